@@ -1,0 +1,23 @@
+# Compiler flags per build kind.
+add_library(pw_flags INTERFACE)
+target_compile_options(pw_flags INTERFACE -Wall -Wextra)
+target_compile_definitions(pw_flags INTERFACE PW_RESOURCE_DIR_DEFAULT="${PW_RESOURCE_DIR}")
+
+if(PW_BUILD_KIND STREQUAL "test")
+  set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
+  target_compile_options(pw_flags INTERFACE -O1 -g -Werror -fno-omit-frame-pointer
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(pw_flags INTERFACE -fsanitize=address,undefined)
+elseif(PW_BUILD_KIND STREQUAL "tsan")
+  set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
+  target_compile_options(pw_flags INTERFACE -O1 -g -fsanitize=thread)
+  target_link_options(pw_flags INTERFACE -fsanitize=thread)
+elseif(PW_BUILD_KIND STREQUAL "fuzz")
+  set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
+  target_compile_options(pw_flags INTERFACE -O1 -g -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(pw_flags INTERFACE -fsanitize=address,undefined)
+else()
+  if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+  endif()
+endif()

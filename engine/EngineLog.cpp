@@ -1,0 +1,109 @@
+// The log sink: gate, formatting, standard output and listeners.
+#include "engine/EngineLog.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+constexpr int kMaxListeners = 8;
+constexpr size_t kLineCapacity = 2048;
+
+struct ListenerSlot {
+    EngineLogListener fn = nullptr;
+    void* context = nullptr;
+};
+
+std::atomic<const uint8_t*> g_loggingFlag{nullptr};
+std::mutex g_sinkMutex;  // serialises output and guards the listener table
+ListenerSlot g_listeners[kMaxListeners];
+std::atomic<int> g_listenerCount{0};
+
+void deliver(const char* line, bool toStdout, bool newline) {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (toStdout) {
+        fputs(line, stdout);
+        if (newline)
+            fputc('\n', stdout);
+        fflush(stdout);
+    }
+    for (const ListenerSlot& slot : g_listeners) {
+        if (slot.fn == nullptr)
+            continue;
+        if (newline) {
+            slot.fn(slot.context, line);
+        } else {
+            // Direct prints carry their own newline; listeners get the line without it.
+            char trimmed[kLineCapacity];
+            snprintf(trimmed, sizeof trimmed, "%s", line);
+            size_t n = strlen(trimmed);
+            while (n > 0 && (trimmed[n - 1] == '\n' || trimmed[n - 1] == '\r'))
+                trimmed[--n] = '\0';
+            slot.fn(slot.context, trimmed);
+        }
+    }
+}
+
+bool gate_open() {
+    const uint8_t* flag = g_loggingFlag.load(std::memory_order_acquire);
+    return flag != nullptr && *flag != 0;
+}
+
+}  // namespace
+
+void engine_log(const char* format, ...) {
+    if (format == nullptr)
+        return;
+    bool open = gate_open();
+    if (!open && g_listenerCount.load(std::memory_order_acquire) == 0)
+        return;
+    char line[kLineCapacity];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    deliver(line, open, true);
+}
+
+void engine_print(const char* format, ...) {
+    if (format == nullptr)
+        return;
+    char line[kLineCapacity];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    deliver(line, true, false);
+}
+
+void engine_log_attach(const uint8_t* loggingFlag) {
+    g_loggingFlag.store(loggingFlag, std::memory_order_release);
+}
+
+int engine_log_add_listener(EngineLogListener listener, void* context) {
+    if (listener == nullptr)
+        return -1;
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    for (int i = 0; i < kMaxListeners; ++i) {
+        if (g_listeners[i].fn == nullptr) {
+            g_listeners[i].fn = listener;
+            g_listeners[i].context = context;
+            g_listenerCount.fetch_add(1, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void engine_log_remove_listener(int handle) {
+    if (handle < 0 || handle >= kMaxListeners)
+        return;
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (g_listeners[handle].fn != nullptr) {
+        g_listeners[handle] = ListenerSlot{};
+        g_listenerCount.fetch_sub(1, std::memory_order_release);
+    }
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every tree and runs every test.
+#   build/          AddressSanitizer + UndefinedBehaviorSanitizer, warnings as errors: all tests
+#   build-tsan/     ThreadSanitizer: the tests of threaded code
+#   build-fuzz/     clang + libFuzzer: each fuzz target on its seed corpus for a few seconds
+#   build-release/  optimised: the game and the benchmarks (built, not run)
+set -euo pipefail
+cd "$(dirname "$0")"
+JOBS=$(nproc)
+
+./scripts/install-deps.sh
+
+status=0
+configure_build() {  # dir kind [extra cmake args]
+  local dir=$1 kind=$2; shift 2
+  cmake -S . -B "$dir" -G Ninja -DPW_BUILD_KIND="$kind" "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+configure_build build test
+configure_build build-tsan tsan
+configure_build build-fuzz fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+configure_build build-release release
+
+ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
+ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
+./scripts/run-fuzzers.sh build-fuzz || status=1
+
+if [ $status -ne 0 ]; then
+  echo "test.sh: FAILED"
+fi
+exit $status
