@@ -1,5 +1,5 @@
 // Text helpers: UTF-8 decoding, replace, tokenise, split, path split, file existence.
-// Not thread-safe where they touch shared data (they do not); they run on the calling thread.
+// No shared state: they run on the calling thread.
 #pragma once
 
 #include <cstdint>
