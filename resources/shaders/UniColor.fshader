@@ -1,0 +1,7 @@
+// One colour.
+precision mediump float;
+uniform vec4 u_Color;
+
+void main() {
+    gl_FragColor = u_Color;
+}
