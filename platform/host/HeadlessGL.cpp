@@ -25,8 +25,12 @@ EGLDisplay open_display() {
 
 HeadlessGL::~HeadlessGL() { Destroy(); }
 
-bool HeadlessGL::Create(int width, int height) {
+bool HeadlessGL::Create(int width, int height, int clientVersion) {
     Destroy();
+    if (clientVersion != 1 && clientVersion != 2) {
+        engine_log("HeadlessGL: no OpenGL ES %d", clientVersion);
+        return false;
+    }
     if (width <= 0 || height <= 0) {
         engine_log("HeadlessGL: bad size %d x %d", width, height);
         return false;
@@ -38,20 +42,21 @@ bool HeadlessGL::Create(int width, int height) {
         return false;
     }
     eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE,
+                                       clientVersion == 1 ? EGL_OPENGL_ES_BIT : EGL_OPENGL_ES2_BIT,
                                        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1) {
-        engine_log("HeadlessGL: no EGL config for OpenGL ES 2");
+        engine_log("HeadlessGL: no EGL config for OpenGL ES %d", clientVersion);
         eglTerminate(display);
         return false;
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, clientVersion, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        engine_log("HeadlessGL: cannot create an OpenGL ES 2 context (0x%x)", eglGetError());
+        engine_log("HeadlessGL: cannot create an OpenGL ES %d context (0x%x)", clientVersion, eglGetError());
         if (context != EGL_NO_CONTEXT)
             eglDestroyContext(display, context);
         eglTerminate(display);
@@ -67,6 +72,8 @@ bool HeadlessGL::Create(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
     glGenRenderbuffers(1, &color);
     glBindRenderbuffer(GL_RENDERBUFFER, color);
+    // The frame-buffer entry points are ES 2 core and OES_framebuffer_object in ES 1; Mesa's
+    // dispatch serves both.
     // RGBA8 renderbuffers come from OES_rgb8_rgba8, which Mesa offers; RGBA4 is the ES 2 fallback.
     glRenderbufferStorage(GL_RENDERBUFFER, 0x8058 /* GL_RGBA8_OES */, width, height);
     if (glGetError() != GL_NO_ERROR)
@@ -117,6 +124,19 @@ bool HeadlessGL::MakeCurrent() {
         return false;
     glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
     return true;
+}
+
+bool HeadlessGL::IsCurrent() const {
+    return m_Context != nullptr && eglGetCurrentContext() == static_cast<EGLContext>(m_Context);
+}
+
+void HeadlessGL::ReleaseCurrent() {
+    if (IsCurrent())
+        eglMakeCurrent(static_cast<EGLDisplay>(m_Display), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+void* HeadlessGL::ProcAddress(const char* name) {
+    return name != nullptr ? reinterpret_cast<void*>(eglGetProcAddress(name)) : nullptr;
 }
 
 bool HeadlessGL::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) {

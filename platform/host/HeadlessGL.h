@@ -16,12 +16,16 @@ public:
     HeadlessGL(const HeadlessGL&) = delete;
     HeadlessGL& operator=(const HeadlessGL&) = delete;
 
-    // Creates the context and a width x height frame buffer, makes both current.
-    // False (with a log line) when no context can be had.
-    bool Create(int width, int height);
+    // Creates the context (OpenGL ES `clientVersion` 2, or 1 for the fixed-function API) and a
+    // width x height frame buffer, makes both current. False (with a log line) when no context
+    // can be had.
+    bool Create(int width, int height, int clientVersion = 2);
     void Destroy();
     bool IsValid() const { return m_Context != nullptr; }
     bool MakeCurrent();
+    bool IsCurrent() const;
+    // Leaves no context current (when this one is).
+    void ReleaseCurrent();
 
     // The frame buffer that stands in for the window's default frame buffer.
     uint32_t GetFrameBuffer() const { return m_FrameBuffer; }
@@ -33,6 +37,8 @@ public:
     static bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba);
     // The GL_RENDERER string ("" without a context).
     static std::string Renderer();
+    // An entry point of the current client API, or null.
+    static void* ProcAddress(const char* name);
 
 private:
     void* m_Display = nullptr;

@@ -1,0 +1,332 @@
+// The view's surface: SDL2 window or headless EGL frame buffer, its input and its clock.
+#include "platform/host/HostDrawable.h"
+
+#include <SDL.h>
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/EngineLog.h"
+
+namespace host {
+
+namespace {
+
+KeyWindow g_keyWindow;
+
+bool env_set(const char* name) {
+    const char* value = getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+}  // namespace
+
+void key_window_set(const KeyWindow& window) { g_keyWindow = window; }
+const KeyWindow& key_window() { return g_keyWindow; }
+
+bool display_available() { return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY"); }
+
+DrawableKind choose_drawable_kind(bool headless) {
+    return !headless && display_available() ? DrawableKind::Window : DrawableKind::Offscreen;
+}
+
+double clock_now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sleep_seconds(double seconds) {
+    if (seconds > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+HostDrawable::~HostDrawable() { Destroy(); }
+
+bool HostDrawable::Create(DrawableKind kind, int width, int height, int glesVersion) {
+    Destroy();
+    if (width <= 0 || height <= 0 || (glesVersion != 1 && glesVersion != 2)) {
+        engine_log("HostDrawable: bad request %d x %d, OpenGL ES %d", width, height, glesVersion);
+        return false;
+    }
+    if (kind == DrawableKind::Window) {
+        if (!OpenWindow(width, height, glesVersion))
+            return false;
+    } else if (kind == DrawableKind::Offscreen) {
+        if (!m_Headless.Create(width, height, glesVersion))
+            return false;
+        m_PointWidth = m_PixelWidth = width;
+        m_PointHeight = m_PixelHeight = height;
+    } else {
+        return false;
+    }
+    m_Kind = kind;
+    m_GLESVersion = glesVersion;
+    return true;
+}
+
+bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
+    // The mouse is turned into touches here; SDL's own conversions either way would double them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine_log("HostDrawable: no video (%s)", SDL_GetError());
+        return false;
+    }
+    m_VideoStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, glesVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, glesVersion == 1 ? 1 : 0);
+    // An opaque 16-bit colour buffer is the least asked for; the display may give more.
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        engine_log("HostDrawable: cannot open the window (%s)", SDL_GetError());
+        Destroy();
+        return false;
+    }
+    m_Window = window;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        engine_log("HostDrawable: cannot create an OpenGL ES %d context (%s)", glesVersion, SDL_GetError());
+        Destroy();
+        return false;
+    }
+    m_GLContext = context;
+    SDL_GL_MakeCurrent(window, context);
+    SDL_GetWindowSize(window, &m_PointWidth, &m_PointHeight);
+    SDL_GL_GetDrawableSize(window, &m_PixelWidth, &m_PixelHeight);
+    if (m_PointWidth <= 0 || m_PointHeight <= 0 || m_PixelWidth <= 0 || m_PixelHeight <= 0) {
+        engine_log("HostDrawable: the window has no size");
+        Destroy();
+        return false;
+    }
+    return true;
+}
+
+void HostDrawable::Destroy() {
+    if (m_GLContext != nullptr) {
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_Window), nullptr);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_GLContext));
+        m_GLContext = nullptr;
+    }
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_Window));
+        m_Window = nullptr;
+    }
+    if (m_VideoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_VideoStarted = false;
+    }
+    m_Headless.Destroy();
+    m_Kind = DrawableKind::None;
+    m_GLESVersion = 0;
+    m_PointWidth = m_PointHeight = m_PixelWidth = m_PixelHeight = 0;
+    m_HasFrame = false;
+    m_Frame.clear();
+    m_PresentCount = 0;
+    for (DownTouch& t : m_Down)
+        t = DownTouch{};
+}
+
+bool HostDrawable::MakeCurrent() {
+    if (m_Kind == DrawableKind::Window)
+        return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_Window), static_cast<SDL_GLContext>(m_GLContext)) == 0;
+    if (m_Kind == DrawableKind::Offscreen)
+        return m_Headless.MakeCurrent();
+    return false;
+}
+
+bool HostDrawable::IsCurrent() const {
+    if (m_Kind == DrawableKind::Window)
+        return SDL_GL_GetCurrentContext() == static_cast<SDL_GLContext>(m_GLContext);
+    if (m_Kind == DrawableKind::Offscreen)
+        return m_Headless.IsCurrent();
+    return false;
+}
+
+void HostDrawable::ReleaseCurrent() {
+    if (!IsCurrent())
+        return;
+    if (m_Kind == DrawableKind::Window)
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_Window), nullptr);
+    else
+        m_Headless.ReleaseCurrent();
+}
+
+uint32_t HostDrawable::GetFrameBuffer() const {
+    return m_Kind == DrawableKind::Offscreen ? m_Headless.GetFrameBuffer() : 0;
+}
+
+uint32_t HostDrawable::GetColorRenderBuffer() const {
+    return m_Kind == DrawableKind::Offscreen ? m_Headless.GetColorRenderBuffer() : 0;
+}
+
+float HostDrawable::GetScale() const {
+    if (m_PointWidth <= 0)
+        return 1.0f;
+    return static_cast<float>(m_PixelWidth) / static_cast<float>(m_PointWidth);
+}
+
+void HostDrawable::SetSwapInterval(int interval) {
+    if (m_Kind == DrawableKind::Window)
+        SDL_GL_SetSwapInterval(interval);
+}
+
+bool HostDrawable::ReadFrame() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, GetFrameBuffer());
+    bool ok = HeadlessGL::ReadPixels(m_PixelWidth, m_PixelHeight, m_Frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return ok;
+}
+
+void HostDrawable::Present() {
+    if (m_Kind == DrawableKind::None)
+        return;
+    // The window's back buffer is undefined after the swap, so the frame is read before it.
+    if (m_Capture)
+        m_HasFrame = ReadFrame();
+    if (m_Kind == DrawableKind::Window)
+        SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_Window));
+    ++m_PresentCount;
+}
+
+bool HostDrawable::GetPresentedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    if (!m_HasFrame) {
+        rgba.clear();
+        width = height = 0;
+        return false;
+    }
+    rgba = m_Frame;
+    width = m_PixelWidth;
+    height = m_PixelHeight;
+    return true;
+}
+
+void HostDrawable::DisableScreenSaver() {
+    if (m_Kind == DrawableKind::Window)
+        SDL_DisableScreenSaver();
+}
+
+void HostDrawable::ClampToWindow(float& x, float& y) const {
+    float maxX = static_cast<float>(m_PointWidth > 0 ? m_PointWidth - 1 : 0);
+    float maxY = static_cast<float>(m_PointHeight > 0 ? m_PointHeight - 1 : 0);
+    x = x < 0.0f ? 0.0f : (x > maxX ? maxX : x);
+    y = y < 0.0f ? 0.0f : (y > maxY ? maxY : y);
+}
+
+void HostDrawable::Deliver(HostInputSink& sink, TouchPhase phase, int64_t id, float x, float y) {
+    ClampToWindow(x, y);
+    DownTouch* down = nullptr;
+    for (DownTouch& t : m_Down)
+        if (t.used && t.id == id)
+            down = &t;
+    if (phase == TouchPhase::Began) {
+        if (down != nullptr)
+            return;  // already down: a repeated press changes nothing
+        for (DownTouch& t : m_Down) {
+            if (!t.used) {
+                down = &t;
+                break;
+            }
+        }
+        if (down == nullptr)
+            return;  // more fingers than are followed
+        down->used = true;
+        down->id = id;
+    } else if (down == nullptr) {
+        return;  // moves and ends of touches that never began here
+    }
+    down->x = x;
+    down->y = y;
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        down->used = false;
+    HostTouch touch{id, x, y};
+    sink.OnHostTouches(phase, &touch, 1);
+}
+
+void HostDrawable::CancelAll(HostInputSink& sink) {
+    for (DownTouch& t : m_Down) {
+        if (!t.used)
+            continue;
+        t.used = false;
+        HostTouch touch{t.id, t.x, t.y};
+        sink.OnHostTouches(TouchPhase::Cancelled, &touch, 1);
+    }
+}
+
+bool HostDrawable::PollEvents(HostInputSink& sink) {
+    if (m_Kind != DrawableKind::Window)
+        return true;
+    bool open = true;
+    const float w = static_cast<float>(m_PointWidth);
+    const float h = static_cast<float>(m_PointHeight);
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                open = false;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                CancelAll(sink);
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_Window), &m_PixelWidth, &m_PixelHeight);
+                SDL_GetWindowSize(static_cast<SDL_Window*>(m_Window), &m_PointWidth, &m_PointHeight);
+                sink.OnHostLayout();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                Deliver(sink, TouchPhase::Began, kMouseTouchId, static_cast<float>(e.button.x),
+                        static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) != 0 && e.motion.which != SDL_TOUCH_MOUSEID)
+                Deliver(sink, TouchPhase::Moved, kMouseTouchId, static_cast<float>(e.motion.x),
+                        static_cast<float>(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                Deliver(sink, TouchPhase::Ended, kMouseTouchId, static_cast<float>(e.button.x),
+                        static_cast<float>(e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
+                break;
+            Deliver(sink,
+                    e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                    : e.type == SDL_FINGERUP   ? TouchPhase::Ended
+                                               : TouchPhase::Moved,
+                    // Finger ids are small and positive; the mouse keeps -1.
+                    static_cast<int64_t>(e.tfinger.fingerId) & INT64_MAX, e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void* HostDrawable::ProcAddress(const char* name) const {
+    if (name == nullptr)
+        return nullptr;
+    if (m_Kind == DrawableKind::Window)
+        return SDL_GL_GetProcAddress(name);
+    return HeadlessGL::ProcAddress(name);
+}
+
+}  // namespace host

@@ -1,0 +1,143 @@
+// The surface the GL view draws into: an SDL2 window of fixed size with an OpenGL ES
+// context where a display exists, else the headless EGL context whose frame-buffer object
+// stands in for the window's frame buffer. Also the window's input (mouse and fingers as
+// touches, in points with the origin at the top left), the clock the main loop runs on, and
+// the read-back of presented frames.
+//
+// The engine finds its "key window" through key_window(): the application sets it before
+// the engine is created; by default there is none and the engine runs without a view.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/HeadlessGL.h"
+
+namespace host {
+
+enum class DrawableKind { None, Window, Offscreen };
+
+constexpr int kDefaultWindowWidth = 1024;  // points
+constexpr int kDefaultWindowHeight = 768;
+
+struct KeyWindow {
+    DrawableKind kind = DrawableKind::None;
+    int width = kDefaultWindowWidth;   // points
+    int height = kDefaultWindowHeight;
+    int deviceType = 2;                // 1 phone, 2 tablet
+};
+
+void key_window_set(const KeyWindow& window);
+const KeyWindow& key_window();
+
+// True when $DISPLAY or $WAYLAND_DISPLAY is set (non-empty).
+bool display_available();
+// A window when a display exists and no headless run was asked for, else off-screen.
+DrawableKind choose_drawable_kind(bool headless);
+
+// Seconds of a monotonic clock.
+double clock_now();
+void sleep_seconds(double seconds);
+
+// One platform touch: its identity and its position in points, origin at the top left.
+struct HostTouch {
+    int64_t id = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class HostInputSink {
+public:
+    virtual ~HostInputSink() = default;
+    virtual void OnHostTouches(TouchPhase phase, const HostTouch* touches, int count) = 0;
+    // The window's size changed (the view lays itself out again).
+    virtual void OnHostLayout() = 0;
+};
+
+class HostDrawable {
+public:
+    // The touch identity of the left mouse button.
+    static constexpr int64_t kMouseTouchId = -1;
+    static constexpr int kMaxDownTouches = 16;
+
+    HostDrawable() = default;
+    ~HostDrawable();
+    HostDrawable(const HostDrawable&) = delete;
+    HostDrawable& operator=(const HostDrawable&) = delete;
+
+    // Creates the surface of width x height points with an OpenGL ES `glesVersion` (1 or 2)
+    // context and makes it current. False (logged) when that is impossible.
+    bool Create(DrawableKind kind, int width, int height, int glesVersion);
+    void Destroy();
+    bool IsValid() const { return m_Kind != DrawableKind::None; }
+    DrawableKind GetKind() const { return m_Kind; }
+    int GetGLESVersion() const { return m_GLESVersion; }
+
+    bool MakeCurrent();
+    bool IsCurrent() const;
+    void ReleaseCurrent();
+
+    // The frame buffer that is shown: 0 for the window, the FBO off-screen.
+    uint32_t GetFrameBuffer() const;
+    uint32_t GetColorRenderBuffer() const;
+    // The window's frame buffer has a depth buffer of its own (attachments cannot be added).
+    bool HasBuiltInDepth() const { return m_Kind == DrawableKind::Window; }
+    int GetPointWidth() const { return m_PointWidth; }
+    int GetPointHeight() const { return m_PointHeight; }
+    int GetPixelWidth() const { return m_PixelWidth; }
+    int GetPixelHeight() const { return m_PixelHeight; }
+    // Pixels per point.
+    float GetScale() const;
+
+    // 1: present waits for the vertical blank; 0: it does not.
+    void SetSwapInterval(int interval);
+    // Shows the frame; with capture on, the frame is read back first.
+    void Present();
+    void SetCaptureOnPresent(bool capture) { m_Capture = capture; }
+    // The last frame read at Present, RGBA rows top to bottom; false when none was captured.
+    bool GetPresentedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    int GetPresentCount() const { return m_PresentCount; }
+
+    // Keeps the screen saver off while the game runs.
+    void DisableScreenSaver();
+
+    // Delivers pending window events to `sink`; false once the window was asked to close.
+    // Mouse positions are clamped into the window; losing the focus cancels every touch down.
+    bool PollEvents(HostInputSink& sink);
+
+    // An entry point of the current client API, or null.
+    void* ProcAddress(const char* name) const;
+
+private:
+    struct DownTouch {
+        int64_t id = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+        bool used = false;
+    };
+    bool OpenWindow(int width, int height, int glesVersion);
+    void ClampToWindow(float& x, float& y) const;
+    void Deliver(HostInputSink& sink, TouchPhase phase, int64_t id, float x, float y);
+    void CancelAll(HostInputSink& sink);
+    bool ReadFrame();
+
+    DrawableKind m_Kind = DrawableKind::None;
+    int m_GLESVersion = 0;
+    HeadlessGL m_Headless;
+    void* m_Window = nullptr;     // SDL_Window
+    void* m_GLContext = nullptr;  // SDL_GLContext
+    bool m_VideoStarted = false;
+    int m_PointWidth = 0;
+    int m_PointHeight = 0;
+    int m_PixelWidth = 0;
+    int m_PixelHeight = 0;
+    bool m_Capture = false;
+    bool m_HasFrame = false;
+    std::vector<uint8_t> m_Frame;
+    int m_PresentCount = 0;
+    DownTouch m_Down[kMaxDownTouches];
+};
+
+}  // namespace host
