@@ -1,9 +1,74 @@
 // The base of every ES 2 draw: a shader object points at the caller's vertex data,
 // matrices and colour and, in Draw, makes its program current and binds those inputs.
 // The caller issues the draw call.
+//
+// Each kind belongs to one GL program, built once per GL context from the resources
+// "shaders/<Program>.vshader" and ".fshader"; the program table below keeps each program's
+// name and the locations of its attributes and uniforms.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Mth.h"
+
+// The fifteen programs, in the order the view builds the first twelve.
+enum HXProgramId : int {
+    HX_PROGRAM_TEXTURE_UNI_COLOR = 0,  // "TextureUniColor"
+    HX_PROGRAM_TEX_COLOR_MOD,          // "TexColorMod"
+    HX_PROGRAM_TEX_MONOCHROME,         // "TexMonochrome"
+    HX_PROGRAM_UNI_COLOR,              // "UniColor"
+    HX_PROGRAM_VERT_COLOR,             // "VertColor"
+    HX_PROGRAM_TEXTURE_VERT_COLOR,     // "TextureVertColor"
+    HX_PROGRAM_BLUR_X,                 // "BlurX"
+    HX_PROGRAM_BLUR_Y,                 // "BlurY"
+    HX_PROGRAM_BRIGHT_PASS,            // "BrightPass"
+    HX_PROGRAM_BLOOM_COMBINE,          // "BloomCombine"
+    HX_PROGRAM_LIGHTMAP,               // "Lightmap"
+    HX_PROGRAM_LIGHTMAP_COMBINE,       // "LightmapCombine"
+    HX_PROGRAM_8BIT,                   // "8Bit"
+    HX_PROGRAM_8BIT_V2,                // "8Bit_v2"
+    HX_PROGRAM_8BIT_V3,                // "8Bit_v3"
+    HX_PROGRAM_COUNT
+};
+
+// A program's GL name (0 until built) and its locations (-1 when the program lacks the name).
+struct HXShaderProgram {
+    const char* m_pName = "";
+    uint32_t m_Program = 0;
+    int32_t a_Position = -1;
+    int32_t a_TexCoord = -1;
+    int32_t a_Color = -1;
+    int32_t u_ModelViewProjection = -1;
+    int32_t u_Texture = -1;
+    int32_t u_Color = -1;
+    int32_t u_ColorMod = -1;
+    int32_t u_Saturation = -1;
+    int32_t u_Scale = -1;
+    int32_t u_Threshold = -1;
+    int32_t u_BloomTexture = -1;
+    int32_t u_Intensity = -1;
+    int32_t u_Contrast = -1;
+    int32_t u_Palette = -1;
+    int32_t u_LightmapTexture = -1;
+    int32_t u_AmbientColor = -1;
+};
+
+// The program table entry of `id` (a bad id gives an empty entry that is never built).
+HXShaderProgram& hx_shader_program(int id);
+// Builds the program through the engine (HelixEngine::CreateShaderProgram) and looks up
+// its locations. Without an engine nothing happens.
+void hx_shader_setup_program(int id);
+// Forgets every program name: called when the GL context they belonged to goes away.
+void hx_shader_programs_forget();
+
+// The three programs no shader kind draws with.
+void SetupVertColorProgram();
+void SetupTextureVertColorProgram();
+void SetupLightmapCombineProgram();
+
+// Counts GL contexts: GL objects made in one context are never deleted in another.
+uint32_t hx_gl_context_generation();
+void hx_gl_context_changed();
 
 class HXShader {
 public:
@@ -35,6 +100,9 @@ public:
             m_pMVP = other->m_pMVP;
     }
 
+    // Positions to draw with: a vertex pointer and 1 to 4 components per vertex.
+    bool HasPositions() const { return m_pVertices != nullptr && m_NumComponents >= 1 && m_NumComponents <= 4; }
+
     int m_Kind = 0;
     const float* m_pVertices = nullptr;      // m_NumComponents floats per vertex; not owned
     int m_NumComponents = 0;
@@ -43,4 +111,21 @@ public:
     const float* m_pColor = nullptr;         // R, G, B, A
     const float* m_pMVP = nullptr;           // 4x4 column-major; when set, the model matrix is ignored
     int m_NumVerts = 0;
+
+protected:
+    // The steps every kind shares: program current, the data check (when `checkName` is
+    // given), the attribute arrays, positions, texture coordinates (when `textured`) and the
+    // matrix. Buffer-object kinds pass their buffer names; client-array kinds pass null.
+    // An array whose data is missing stays disabled, so nothing reads through a null pointer.
+    // False when there is no engine to draw with.
+    bool DrawCommon(const HXShaderProgram& program, bool textured, const char* checkName, bool checkColor,
+                    uint32_t* posVBO, uint32_t* texCoordVBO);
+    // Deletes buffers made by this object in the current GL context; zeroes the names.
+    void DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO);
+    // Uniform helpers that skip a null pointer with one log line naming the kind and uniform.
+    void SetColorUniform(int32_t location, const float* rgba, const char* kindName, const char* uniformName);
+    void SetFloatUniform(int32_t location, const float* value, const char* kindName, const char* uniformName);
+    static void SetSampler(int32_t location, int unit);
+
+    uint32_t m_BufferGeneration = 0;  // GL context in which this object's buffers were made
 };

@@ -10,9 +10,14 @@
 #include <ctime>
 #include <string>
 
+#include <GLES2/gl2.h>
+
 #include "engine/EngineLog.h"
+#include "engine/GLUtils.h"
 #include "engine/MT19937.h"
+#include "engine/iPhoneEAGLView.h"
 #include "platform/PlatformServices.h"
+#include "platform/host/HostDrawable.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace {
@@ -55,9 +60,23 @@ HelixEngineiPhone::~HelixEngineiPhone() { HelixEngineiPhone::Shutdown(); }
 void HelixEngineiPhone::Init() {
     HelixEngine::Init();
     m_PlatformShutDown = false;
-    // The view is created over the host drawable once the GL view exists; until then the
-    // engine runs without one.
-    engine_log("Cannot get the key window. Running without a view.");
+    const host::KeyWindow& window = host::key_window();
+    if (window.kind != host::DrawableKind::None) {
+        m_Config.m_DeviceType = window.deviceType;
+        m_Config.m_ScreenWidth = window.width;
+        m_Config.m_ScreenHeight = window.height;
+        m_pView = new iPhoneEAGLView(this);
+        if (!m_pView->InitWithFrame(0.0f, 0.0f, static_cast<float>(window.width), static_cast<float>(window.height),
+                                    window.kind)) {
+            delete m_pView;
+            m_pView = nullptr;
+        }
+        // A new context: nothing is bound in it yet.
+        m_BoundTexture = 0;
+        m_CurrentProgram = 0;
+    } else {
+        engine_log("Cannot get the key window. Running without a view.");
+    }
     m_HasNetwork = true;
     m_pSocialManager = new SocialManageriOS(&HelixEngine::OnSocialEvent, this);
     if (m_Config.m_SocialLogInAtStart)
@@ -70,6 +89,10 @@ void HelixEngineiPhone::Shutdown() {
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         m_HasNetwork = false;
+        delete m_pView;
+        m_pView = nullptr;
+        m_BoundTexture = 0;
+        m_CurrentProgram = 0;
         delete m_pSocialManager;
         m_pSocialManager = nullptr;
         delete m_pCloudManager;
@@ -83,13 +106,46 @@ void HelixEngineiPhone::Update(float dt) { HelixEngine::Update(dt); }
 void HelixEngineiPhone::Draw() {
     if (m_pView == nullptr || m_DrawPause != 0)
         return;
+    m_pView->StartBGDraw();
+    DrawBackgroundLayers();
+    m_pView->StartDraw();
+    HelixEngine::Draw();
+    m_pView->StartUIDraw();
+    DrawUILayers();
+    m_pView->FinishDraw();
 }
 
-void HelixEngineiPhone::UseShaderProgram(uint32_t program) { m_CurrentProgram = program; }
+void HelixEngineiPhone::UseShaderProgram(uint32_t program) {
+    if (program == m_CurrentProgram)
+        return;
+    m_CurrentProgram = program;
+    if (m_pView != nullptr)
+        glUseProgram(program);
+}
 
 void HelixEngineiPhone::ActivateVertexArrays(const int* locations, int count) {
-    (void)locations;
-    (void)count;
+    if (m_pView != nullptr)
+        m_pView->ActivateVertexArrays(locations, count);
+}
+
+void HelixEngineiPhone::ResetTouches() {
+    HelixEngine::ResetTouches();
+    if (m_pView != nullptr) {
+        // The slots are free again, so the view follows none of its touches any more.
+        m_pView->touchesDict.Clear();
+        m_pView->ResetTElapse();
+    }
+}
+
+void HelixEngineiPhone::ResumeAll() {
+    HelixEngine::ResumeAll();
+    if (m_pView != nullptr)
+        m_pView->SetApplicationSettings();
+}
+
+void HelixEngineiPhone::ResetFrameTimer() {
+    if (m_pView != nullptr)
+        m_pView->ResetTElapse();
 }
 
 // ---- Audio device: silent until the audio device exists -----------------------------------
@@ -247,20 +303,31 @@ float HelixEngineiPhone::GetMusicLibraryVolume() { return 0.0f; }
 // ---- View, configuration and render targets: without a view only the configuration changes --
 
 void HelixEngineiPhone::SetAllowedOrientations(uint32_t orientations) { m_Config.m_AllowedOrientations = orientations; }
-void HelixEngineiPhone::SetTargetFramerate(float rate) { m_Config.m_TargetFrameRate = rate; }
+void HelixEngineiPhone::SetTargetFramerate(float rate) {
+    m_Config.m_TargetFrameRate = rate;
+    if (m_pView != nullptr)
+        m_pView->SetTargetFramerate(rate);
+}
+// The buffers follow the configuration at the first layout; once they exist the view remakes them.
 void HelixEngineiPhone::CreateScreenDepthBuffer(int width, int height) {
     m_Config.m_ScreenDepthBufferWidth = width;
     m_Config.m_ScreenDepthBufferHeight = height;
+    if (m_pView != nullptr && m_pView->IsFrameBufferCreated())
+        m_pView->CreateScreenDepthBuffer(width, height);
 }
 void HelixEngineiPhone::CreateOffScreenBuffer(int width, int height) {
     if (width == m_Config.m_OffScreenBufferWidth && height == m_Config.m_OffScreenBufferHeight)
         return;
     m_Config.m_OffScreenBufferWidth = width;
     m_Config.m_OffScreenBufferHeight = height;
+    if (m_pView != nullptr && m_pView->IsFrameBufferCreated())
+        m_pView->CreateOffScreenBuffer(width, height);
 }
 void HelixEngineiPhone::CreateOffScreenDepthBuffer(int width, int height) {
     m_Config.m_OffScreenDepthBufferWidth = width;
     m_Config.m_OffScreenDepthBufferHeight = height;
+    if (m_pView != nullptr && m_pView->IsFrameBufferCreated())
+        m_pView->CreateOffScreenDepthBuffer(width, height);
 }
 void HelixEngineiPhone::SetClearEveryFrame(bool clear) { m_Config.m_ClearEveryFrame = clear ? 1 : 0; }
 void HelixEngineiPhone::SetEdgeScrollOff(bool off) { m_Config.m_EdgeScrollOff = off ? 1 : 0; }
@@ -271,70 +338,107 @@ void HelixEngineiPhone::EnablePostProcess(bool enable) {
     if (flag == m_Config.m_PostProcessEnabled)
         return;
     m_Config.m_PostProcessEnabled = flag;
+    if (m_pView == nullptr)
+        return;
+    if (enable)
+        m_pView->CreatePostProcessBuffer();
+    else
+        m_pView->DestroyPostProcessBuffer();
 }
-void HelixEngineiPhone::PushContext(bool withMatrices) { (void)withMatrices; }
-void HelixEngineiPhone::PopContext(bool withMatrices) { (void)withMatrices; }
+void HelixEngineiPhone::PushContext(bool withMatrices) {
+    if (m_pView != nullptr)
+        m_pView->PushContext(withMatrices);
+}
+void HelixEngineiPhone::PopContext(bool withMatrices) {
+    if (m_pView != nullptr)
+        m_pView->PopContext(withMatrices);
+}
 void HelixEngineiPhone::GfxContextRestoreDefaultState() {
     engine_log("GfxContextRestoreDefaultState is not yet implemented!");
 }
-void HelixEngineiPhone::RenderToBackBuffer() {}
-void HelixEngineiPhone::RenderToPPBuffer(int index) { (void)index; }
-void HelixEngineiPhone::RenderToOffScreenBuffer() {}
-DataTexture* HelixEngineiPhone::GetOffScreenTexture() { return nullptr; }
+void HelixEngineiPhone::RenderToBackBuffer() {
+    if (m_pView != nullptr)
+        m_pView->RenderToBackBuffer();
+}
+void HelixEngineiPhone::RenderToPPBuffer(int index) {
+    if (m_pView != nullptr)
+        m_pView->RenderToPPBuffer(index);
+}
+void HelixEngineiPhone::RenderToOffScreenBuffer() {
+    if (m_pView != nullptr)
+        m_pView->RenderToOffScreenBuffer();
+}
+DataTexture* HelixEngineiPhone::GetOffScreenTexture() {
+    return m_pView != nullptr ? m_pView->GetOffScreenTexture() : nullptr;
+}
 int HelixEngineiPhone::GetVidMem() {
     engine_log("GetVidMem is not implemented yet for this platform");
     return 0;
 }
 void HelixEngineiPhone::GetWindowSize(int* width, int* height) {
     if (width != nullptr)
-        *width = 0;
+        *width = m_pView != nullptr ? m_pView->GetWindowX() : 0;
     if (height != nullptr)
-        *height = 0;
+        *height = m_pView != nullptr ? m_pView->GetWindowY() : 0;
 }
 int HelixEngineiPhone::GetDPIFromDevice(bool* isDefault) {
     if (isDefault != nullptr)
         *isDefault = true;
     return 96;
 }
-int HelixEngineiPhone::GetMaxTextureSize() { return 1024; }
+int HelixEngineiPhone::GetMaxTextureSize() { return m_pView != nullptr ? m_pView->GetMaxTextureSize() : 1024; }
 void HelixEngineiPhone::SetScissorRect(int x, int y, int width, int height) {
-    (void)x;
-    (void)y;
-    (void)width;
-    (void)height;
+    if (m_pView != nullptr)
+        m_pView->SetScissorRect(x, y, width, height);
 }
-void HelixEngineiPhone::ClearScissorRect() {}
+void HelixEngineiPhone::ClearScissorRect() {
+    if (m_pView != nullptr)
+        m_pView->SetScissorRect(0, 0, 0, 0);
+}
 uint32_t HelixEngineiPhone::CreateShaderProgram(const char* programName) {
-    (void)programName;
-    return 0;
+    return m_pView != nullptr ? m_pView->CreateShaderProgram(programName) : 0;
 }
 void HelixEngineiPhone::GetProjectionMatrix(MthMatrix* out) {
-    if (out != nullptr)
+    if (out == nullptr)
+        return;
+    if (m_pView != nullptr)
+        *out = m_pView->GetProjectionMatrix();
+    else
         MthMatrix_Identity(*out);
 }
-void HelixEngineiPhone::DrawVertList(const float*, int, int, int, const float*, DataTexture*, const float*,
-                                     const MthMatrix*, const MthMatrix*) {}
-void HelixEngineiPhone::DrawWithShader(int, int, HXShader*, DataTexture*) {}
+void HelixEngineiPhone::DrawVertList(const float* vertices, int count, int components, int primitive,
+                                     const float* color, DataTexture* texture, const float* texCoords,
+                                     const MthMatrix* model, const MthMatrix* projection) {
+    if (m_pView != nullptr)
+        GLUtilsDrawVertList(vertices, count, components, primitive, color, texture, texCoords, model, projection);
+}
+void HelixEngineiPhone::DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) {
+    if (m_pView != nullptr)
+        GLUtilsDrawWithShader(primitive, count, shader, texture);
+}
+// Post-processing is off in the start-up configuration; the view makes no buffers for it.
 void HelixEngineiPhone::SetPPEffect(int effect, bool enable, const void* parameters) {
-    (void)effect;
-    (void)enable;
-    (void)parameters;
+    if (m_pView != nullptr)
+        m_pView->SetPPEffect(effect, enable, parameters);
 }
 DataTexture* HelixEngineiPhone::GetPostProcessTexture(int index) {
-    (void)index;
-    return nullptr;
+    return m_pView != nullptr ? m_pView->GetPostProcessTexture(index) : nullptr;
 }
 void HelixEngineiPhone::GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) {
+    const bool view = m_pView != nullptr;
     if (offsets != nullptr)
-        *offsets = nullptr;
+        *offsets = view ? m_pView->m_pFXSW_TexCoordOffsets : nullptr;
     if (columns != nullptr)
-        *columns = 0;
+        *columns = view ? m_pView->m_FXSWNumVertsX : 0;
     if (rows != nullptr)
-        *rows = 0;
+        *rows = view ? m_pView->m_FXSWNumVertsY : 0;
     if (vertices != nullptr)
-        *vertices = nullptr;
+        *vertices = view ? m_pView->m_pFXSW_Verts : nullptr;
 }
-void HelixEngineiPhone::DrawPostProcessBuffer() {}
+void HelixEngineiPhone::DrawPostProcessBuffer() {
+    if (m_pView != nullptr)
+        m_pView->DrawPostProcessBuffer();
+}
 
 // ---- Movie, mail and language ----------------------------------------------------------------
 

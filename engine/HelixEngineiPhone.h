@@ -27,6 +27,11 @@ public:
     void UseShaderProgram(uint32_t program) override;
     void ActivateVertexArrays(const int* locations, int count) override;
 
+    // Resets and application state (the view's frame timer and settings)
+    void ResetTouches() override;
+    void ResumeAll() override;
+    void ResetFrameTimer() override;
+
     // Audio device
     void SetSFXMasterVolume(float volume) override;
     float GetSFXMasterVolume() override;

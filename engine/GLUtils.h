@@ -1,0 +1,43 @@
+// The two functions that issue every textured or coloured draw of the engine, on both GL
+// APIs, the two immediate helpers built on them, and the view's GL error check.
+//
+// GLUtilsDrawVertList reuses two shared shader objects (one textured, one plain). They are
+// made at first use, because no GL exists when the program starts, and freed when the view
+// and its context go (gl_utils_release_shared). Both functions run on the frame thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Mth.h"
+
+class DataTexture;
+class HXShader;
+
+// Primitive index: 0 triangle strip, 1 triangles, 2 triangle fan, 3 lines, 4 line loop,
+// 5 line strip, 6 points; anything else draws lines.
+uint32_t gl_utils_primitive(int index);
+
+// Draws `count` vertices from 0 with the shader's data; a colour with alpha 0 or below draws
+// nothing. The texture, when given, is bound on the current unit through the engine's
+// bound-texture cache. A count above the shader's own vertex count (when it has one) is
+// lowered to it, so no draw reads past the caller's arrays.
+void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture);
+
+// Draws a plain vertex list (`components` floats per vertex). No colour means opaque white;
+// no projection means the engine's current one; the model matrix applies before it.
+void GLUtilsDrawVertList(const float* vertices, int count, int components, int primitive, const float* color,
+                         DataTexture* texture, const float* texCoords, const MthMatrix* model,
+                         const MthMatrix* projection);
+
+// Frees the shared shader objects (with the GL context still current).
+void gl_utils_release_shared();
+
+// A line from `from` to `to` in an RGBA colour, through the engine's DrawVertList.
+void gl_draw_line(const MthVector2& from, const MthVector2& to, const float color[4]);
+// A filled quad of an RGBA colour with its lower left corner at (x, y).
+void gl_draw_gradient_quad(const float color[4], float x, float y, float width, float height);
+
+// The view's GL error check: the pending GL error code, or 0. It queries GL only when the
+// environment sets PW_GL_CHECK=1; otherwise it always answers 0.
+int gl_utils_check_error();
+bool gl_utils_error_check_enabled();

@@ -1,0 +1,1096 @@
+// The GL view: context and buffers over the host drawable, frame passes, main loop, touches,
+// state save and restore, the vertex-array cache and shader programs.
+#include "engine/iPhoneEAGLView.h"
+
+#include <GLES2/gl2.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/DataTexture.h"
+#include "engine/EngineLog.h"
+#include "engine/GLES1.h"
+#include "engine/GLUtils.h"
+#include "engine/HXShader.h"
+#include "engine/HXShaderBlurX.h"
+#include "engine/HXShaderBlurY.h"
+#include "engine/HXShaderBrightPass.h"
+#include "engine/HXShaderLightmap.h"
+#include "engine/HXShaderTexColor.h"
+#include "engine/HXShaderTexColorMod.h"
+#include "engine/HXShaderTexCombine.h"
+#include "engine/HXShaderTexMonochrome.h"
+#include "engine/HXShaderUniColor.h"
+#include "engine/HelixEngineiPhone.h"
+#include "engine/MT19937.h"
+#include "hud/IExternalObject.h"
+#include "platform/IPhoneDeviceUtils.h"
+#include "platform/iPhoneEAGLViewController.h"
+#include "platform/host/ResourceRoot.h"
+
+namespace {
+
+constexpr double kOffscreenStep = 1.0 / 60.0;
+constexpr long kMaxShaderSource = 1 << 20;
+constexpr int kShaderLogLength = 256;
+
+// A fatal start-up error: logged, also written to standard error (the log may be switched
+// off), then the process ends with status 1.
+[[noreturn]] void fatal(const char* text) {
+    engine_log("%s", text);
+    fprintf(stderr, "%s\n", text);
+    fflush(stderr);
+    exit(1);
+}
+
+void* drawable_proc(const char* name, void* context) {
+    return static_cast<host::HostDrawable*>(context)->ProcAddress(name);
+}
+
+// Reads a whole shader source; false with a reason when that is impossible.
+bool read_source(const std::string& path, std::string& out, std::string& reason) {
+    out.clear();
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        reason = std::string(strerror(errno)) + " (" + path + ")";
+        return false;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
+        out.append(buffer, n);
+        if (out.size() > static_cast<size_t>(kMaxShaderSource)) {
+            fclose(f);
+            reason = "file too large (" + path + ")";
+            return false;
+        }
+    }
+    bool failed = ferror(f) != 0;
+    fclose(f);
+    if (failed) {
+        reason = "read error (" + path + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- Touch dictionary ------------------------------------------------------------------------
+
+int iPhoneTouchDict::Find(int64_t touch) const {
+    for (const iPhoneTouchEntry& e : entries)
+        if (e.used && e.touch == touch)
+            return e.slot;
+    return -1;
+}
+
+bool iPhoneTouchDict::Set(int64_t touch, int slot) {
+    for (iPhoneTouchEntry& e : entries) {
+        if (e.used && e.touch == touch) {
+            e.slot = slot;
+            return true;
+        }
+    }
+    for (iPhoneTouchEntry& e : entries) {
+        if (!e.used) {
+            e = iPhoneTouchEntry{touch, slot, true};
+            return true;
+        }
+    }
+    return false;
+}
+
+void iPhoneTouchDict::Remove(int64_t touch) {
+    for (iPhoneTouchEntry& e : entries)
+        if (e.used && e.touch == touch)
+            e = iPhoneTouchEntry{};
+}
+
+void iPhoneTouchDict::Clear() {
+    for (iPhoneTouchEntry& e : entries)
+        e = iPhoneTouchEntry{};
+}
+
+int iPhoneTouchDict::Count() const {
+    int n = 0;
+    for (const iPhoneTouchEntry& e : entries)
+        n += e.used ? 1 : 0;
+    return n;
+}
+
+// ---- Set-up and layout -----------------------------------------------------------------------
+
+iPhoneEAGLView::iPhoneEAGLView(HelixEngineiPhone* engine) : m_pEngine(engine) {
+    MthMatrix_Identity(m_ProjectionMatrix);
+}
+
+iPhoneEAGLView::~iPhoneEAGLView() {
+    delete pDisplayLink;
+    pDisplayLink = nullptr;
+    delete updateTimer;
+    updateTimer = nullptr;
+    DestroyContext();
+    delete viewController;
+    viewController = nullptr;
+    touchesDict.Clear();
+}
+
+void iPhoneEAGLView::DestroyContext() {
+    if (context == nullptr)
+        return;
+    if (context->MakeCurrent()) {
+        // GL objects made for this context go while it is current.
+        gl_utils_release_shared();
+        DestroyPostProcessBuffer();
+        delete offScreenTexture;
+        offScreenTexture = nullptr;
+    }
+    context->ReleaseCurrent();
+    delete context;
+    context = nullptr;
+    gles1_unload();
+    hx_shader_programs_forget();
+    hx_gl_context_changed();
+}
+
+bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, host::DrawableKind kind) {
+    HelixEngineConfig& config = m_pEngine->GetConfig();
+    m_FrameX = x;
+    m_FrameY = y;
+    m_BoundsWidth = width;
+    m_BoundsHeight = height;
+    engine_log("Bounds %f %f", static_cast<double>(width), static_cast<double>(height));
+    if (width < 1.0f || height < 1.0f || kind == host::DrawableKind::None)
+        return false;
+
+    // The drawable is this view's layer; the screen's scale is known once it exists.
+    int glesVersion = config.m_GraphicsAPI == 0 ? 1 : (config.m_GraphicsAPI == 1 ? 2 : 0);
+    if (glesVersion == 0) {
+        engine_log("No OpenGL ES API %d", config.m_GraphicsAPI);
+        return false;
+    }
+    context = new host::HostDrawable();
+    if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion)) {
+        delete context;
+        context = nullptr;
+        return false;
+    }
+    hx_gl_context_changed();
+    hx_shader_programs_forget();
+
+    float screenScale = context->GetScale();
+    if (config.m_ContentScale == 0.0f)
+        config.m_ContentScale = screenScale;
+    config.m_ScreenWidth = static_cast<int32_t>(static_cast<float>(config.m_ScreenWidth) * config.m_ContentScale);
+    config.m_ScreenHeight = static_cast<int32_t>(static_cast<float>(config.m_ScreenHeight) * config.m_ContentScale);
+    m_ContentScaleFactor = config.m_ContentScale;
+    engine_log("ScaleFactor %f", static_cast<double>(config.m_ContentScale));
+    engine_log("Screensize %f %f", static_cast<double>(config.m_ScreenWidth),
+               static_cast<double>(config.m_ScreenHeight));
+
+    if (config.m_GraphicsLevel == 6)
+        config.m_GraphicsLevel = IPhoneDeviceUtils::GetGfxSettingsFromDevice();
+
+    if (!context->MakeCurrent()) {
+        DestroyContext();
+        return false;
+    }
+    if (glesVersion == 1 && !gles1_load(&drawable_proc, context)) {
+        DestroyContext();
+        return false;
+    }
+
+    viewRenderBuffer = viewFrameBuffer = screenDepthBuffer = 0;
+    offScreenFrameBuffer = offScreenDepthBuffer = 0;
+    offScreenTexture = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        m_PostProcessFrameBuffer[i] = 0;
+        m_pPostProcessTexture[i] = nullptr;
+        m_FXFrameBuffer[i] = 0;
+        m_pFXTexture[i] = nullptr;
+    }
+    for (int i = 0; i < 5; ++i) {
+        m_bPostProcessFXEnabled[i] = false;
+        m_pPostProcessFXData[i] = nullptr;
+    }
+    for (bool& active : m_bVertexAttribArrayActive)
+        active = false;
+    bFirstDraw = true;
+    bFrameBufferCreated = false;
+    touchesDict.Clear();
+    MthMatrix_Identity(m_ProjectionMatrix);
+
+    if (config.m_AccelerometerWanted)
+        engine_log("TODO: Accelerometer needs implementing with CoreMotion");
+
+    // Off-screen runs step a clock of their own, so they repeat exactly.
+    if (kind == host::DrawableKind::Offscreen)
+        UseManualClock(0.0);
+    lastTime = Now();
+    engine_log("Target Frame rate %f", static_cast<double>(config.m_TargetFrameRate));
+    if (config.m_TargetFrameRate == 60.0f || config.m_TargetFrameRate == 30.0f) {
+        pDisplayLink = new iPhoneDisplayLink();
+        pDisplayLink->preferredFramesPerSecond = 60;
+        context->SetSwapInterval(1);
+    } else {
+        updateTimer = new iPhoneTimer();
+        updateTimer->interval =
+            config.m_TargetFrameRate > 0.0f ? 1.0 / static_cast<double>(config.m_TargetFrameRate) : kOffscreenStep;
+        context->SetSwapInterval(0);
+    }
+    m_NextTick = Now();
+
+    viewController = new iPhoneEAGLViewController();
+    viewController->InitWithNibName(nullptr, nullptr);
+    viewController->SetView(this);
+    return true;
+}
+
+void iPhoneEAGLView::SetViewController(iPhoneEAGLViewController* controller) {
+    if (controller == viewController)
+        return;
+    delete viewController;
+    viewController = controller;
+}
+
+void iPhoneEAGLView::LayoutSubviews() {
+    if (context == nullptr)
+        return;
+    context->MakeCurrent();
+    if (!bFrameBufferCreated) {
+        DestroyFramebuffer();
+        CreateFramebuffer();
+        CompileShaders();
+    }
+    m_bLaidOut = true;
+    // The engine frees every touch slot, so the touches this view follows are gone too.
+    touchesDict.Clear();
+    m_pEngine->OnViewLayoutChanged(4);
+    m_pEngine->Draw();
+}
+
+// ---- Buffers ---------------------------------------------------------------------------------
+
+bool iPhoneEAGLView::IsES2() const { return m_pEngine->GetConfig().m_GraphicsAPI == 1; }
+
+bool iPhoneEAGLView::CreateFramebuffer() {
+    if (context == nullptr)
+        return false;
+    if (int e = gl_utils_check_error())
+        engine_log("Before framebuffer create gl error: %d", e);
+    HelixEngineConfig& config = m_pEngine->GetConfig();
+    int w = static_cast<int>(m_BoundsWidth * m_ContentScaleFactor);
+    int h = static_cast<int>(m_BoundsHeight * m_ContentScaleFactor);
+    backingWidth = w;
+    backingHeight = h;
+    config.m_ScreenWidth = w;
+    config.m_ScreenHeight = h;
+    config.m_SafeAreaLeft = static_cast<int32_t>(m_SafeInsetLeft * config.m_ContentScale);
+    config.m_SafeAreaRight = static_cast<int32_t>(m_SafeInsetRight * config.m_ContentScale);
+
+    // The drawable owns the on-screen frame buffer and its colour storage.
+    viewFrameBuffer = context->GetFrameBuffer();
+    viewRenderBuffer = context->GetColorRenderBuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
+    if (viewRenderBuffer != 0)
+        glBindRenderbuffer(GL_RENDERBUFFER, viewRenderBuffer);
+    if (context->GetPixelWidth() != config.m_ScreenWidth || context->GetPixelHeight() != config.m_ScreenHeight)
+        engine_log("Framebuffer created does not have the expected size!");
+    bFrameBufferCreated = true;
+
+    CreateScreenDepthBuffer(config.m_ScreenDepthBufferWidth, config.m_ScreenDepthBufferHeight);
+    CreateOffScreenBuffer(config.m_OffScreenBufferWidth, config.m_OffScreenBufferHeight);
+    CreateOffScreenDepthBuffer(config.m_OffScreenDepthBufferWidth, config.m_OffScreenDepthBufferHeight);
+    CreatePostProcessBuffer();
+
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        engine_log("Failed to make complete framebuffer object %x", status);
+        return false;
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (IsES2()) {
+        glActiveTexture(GL_TEXTURE0);
+    } else if (const GLES1Functions* gl1 = gles1_functions()) {
+        glEnable(GL_TEXTURE_2D);
+        gl1->TexEnvi(GLES1_TEXTURE_ENV, GLES1_TEXTURE_ENV_MODE, static_cast<GLint>(GLES1_COMBINE));
+        gl1->EnableClientState(GLES1_VERTEX_ARRAY);
+        gl1->EnableClientState(GLES1_TEXTURE_COORD_ARRAY);
+    }
+    glEnable(GL_BLEND);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    if (int e = gl_utils_check_error())
+        engine_log("Afterframebuffer create gl error: %d", e);
+    return true;
+}
+
+bool iPhoneEAGLView::CreateScreenDepthBuffer(int width, int height) {
+    if (screenDepthBuffer != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        GLuint name = screenDepthBuffer;
+        glDeleteRenderbuffers(1, &name);
+        screenDepthBuffer = 0;
+    }
+    m_bScreenDepthBuiltIn = false;
+    if (width == 0 || height == 0 || context == nullptr)
+        return true;
+    if (width == -1)
+        width = context->GetPixelWidth();
+    if (height == -1)
+        height = context->GetPixelHeight();
+    if (width < 0 || height < 0) {
+        engine_log("createScreenDepthBuffer: bad size %d x %d", width, height);
+        return true;
+    }
+    if (context->HasBuiltInDepth() && viewFrameBuffer == 0) {
+        // The window's frame buffer takes no attachments; it was made with a depth buffer.
+        m_bScreenDepthBuiltIn = true;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
+        GLuint name = 0;
+        glGenRenderbuffers(1, &name);
+        glBindRenderbuffer(GL_RENDERBUFFER, name);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, name);
+        screenDepthBuffer = name;
+    }
+    glDepthFunc(GL_LEQUAL);
+    if (!IsES2())
+        glEnable(GLES1_ALPHA_TEST);
+    return true;
+}
+
+bool iPhoneEAGLView::CreateOffScreenDepthBuffer(int width, int height) {
+    if (offScreenDepthBuffer != 0) {
+        GLuint name = offScreenDepthBuffer;
+        glDeleteRenderbuffers(1, &name);
+        offScreenDepthBuffer = 0;
+    }
+    if (width == 0 || height == 0 || context == nullptr)
+        return true;
+    if (offScreenFrameBuffer == 0) {
+        engine_log("createOffScreenDepthBuffer: there is no off-screen buffer");
+        return true;
+    }
+    if (width == -1)
+        width = context->GetPixelWidth();
+    if (height == -1)
+        height = context->GetPixelHeight();
+    if (width < 0 || height < 0) {
+        engine_log("createOffScreenDepthBuffer: bad size %d x %d", width, height);
+        return true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offScreenFrameBuffer);
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, name);
+    offScreenDepthBuffer = name;
+    glDepthFunc(GL_LEQUAL);
+    if (!IsES2())
+        glEnable(GLES1_ALPHA_TEST);
+    return true;
+}
+
+bool iPhoneEAGLView::CreateOffScreenBuffer(int width, int height) {
+    if (offScreenFrameBuffer != 0) {
+        GLuint name = offScreenFrameBuffer;
+        glDeleteFramebuffers(1, &name);
+        offScreenFrameBuffer = 0;
+    }
+    delete offScreenTexture;
+    offScreenTexture = nullptr;
+    if (width == 0 || height == 0 || context == nullptr)
+        return true;
+    if (width == -1)
+        width = backingWidth;
+    if (height == -1)
+        height = backingHeight;
+    if (width < 1 || height < 1) {
+        engine_log("createOffScreenBuffer: bad size %d x %d", width, height);
+        return true;
+    }
+    offscreenbufferWidth = width;
+    offscreenbufferHeight = height;
+    int textureWidth = width;
+    int textureHeight = height;
+    mth_next_power_of_two(textureWidth);
+    mth_next_power_of_two(textureHeight);
+    offScreenTexture = new DataTexture();
+    offScreenTexture->SetFileName("OffscreenTexture");
+    offScreenTexture->CreateGLTexture(nullptr, kDataTextureFormatRGBA8888, textureWidth, textureHeight, true,
+                                      static_cast<float>(width), static_cast<float>(height));
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offScreenTexture->GetGLName(), 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    m_pEngine->SetBoundTexture(0);
+    offScreenFrameBuffer = fb;
+    return true;
+}
+
+void iPhoneEAGLView::DestroyFramebuffer() {
+    // The on-screen frame buffer and its colour storage belong to the drawable.
+    if (screenDepthBuffer != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        GLuint name = screenDepthBuffer;
+        glDeleteRenderbuffers(1, &name);
+    }
+    if (offScreenFrameBuffer != 0) {
+        GLuint name = offScreenFrameBuffer;
+        glDeleteFramebuffers(1, &name);
+    }
+    if (offScreenDepthBuffer != 0) {
+        GLuint name = offScreenDepthBuffer;
+        glDeleteRenderbuffers(1, &name);
+    }
+    viewFrameBuffer = viewRenderBuffer = screenDepthBuffer = 0;
+    offScreenFrameBuffer = offScreenDepthBuffer = 0;
+    m_bScreenDepthBuiltIn = false;
+    DestroyPostProcessBuffer();
+}
+
+// ---- Frame passes ----------------------------------------------------------------------------
+
+void iPhoneEAGLView::SetOrthoProjection(float left, float right, float bottom, float top) {
+    if (IsES2()) {
+        MthMatrix_Ortho(m_ProjectionMatrix, left, right, bottom, top, -1.0f, 1.0f);
+    } else if (const GLES1Functions* gl1 = gles1_functions()) {
+        gl1->MatrixMode(GLES1_PROJECTION);
+        gl1->LoadIdentity();
+        gl1->Orthof(left, right, bottom, top, -1.0f, 1.0f);
+        gl1->MatrixMode(GLES1_MODELVIEW);
+    }
+}
+
+void iPhoneEAGLView::SetScreenViewportAndProjection() {
+    const float s = m_ContentScaleFactor;
+    const float l = m_SafeInsetLeft * s;
+    const float r = m_SafeInsetRight * s;
+    const float w = static_cast<float>(backingWidth);
+    const float h = static_cast<float>(backingHeight);
+    glViewport(static_cast<GLint>(l), 0, static_cast<GLsizei>(w - (l + r)), backingHeight);
+    if (IsES2())
+        SetOrthoProjection(l, w - r, 0.0f, h);
+    else
+        SetOrthoProjection(0.0f, w, 0.0f, h);
+}
+
+void iPhoneEAGLView::StartBGDraw() {
+    if (int e = gl_utils_check_error())
+        engine_log("Start BG draw gl error: %d", e);
+    if (context == nullptr)
+        return;
+    if (!context->IsCurrent())
+        context->MakeCurrent();
+    uint32_t target = viewFrameBuffer;
+    if (m_PostProcessFrameBuffer[0] != 0 && (ArePPFXActive() || m_pEngine->GetDrawnObjectCount() > 0))
+        target = m_PostProcessFrameBuffer[0];
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    SetScreenViewportAndProjection();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const bool clearColour = m_pEngine->GetConfig().m_ClearEveryFrame != 0 || bFirstDraw;
+    GLbitfield mask = clearColour ? GL_COLOR_BUFFER_BIT : 0;
+    if (HasScreenDepth())
+        mask |= GL_DEPTH_BUFFER_BIT;
+    if (mask != 0)
+        glClear(mask);
+    bFirstDraw = false;
+}
+
+void iPhoneEAGLView::StartDraw() {
+    if (int e = gl_utils_check_error())
+        engine_log("Start draw gl error: %d", e);
+    float scrollX = 0.0f, scrollY = 0.0f, zoom = 1.0f;
+    m_pEngine->GetViewTransform(&scrollX, &scrollY, &zoom);
+    const float amplitude = m_pEngine->GetScreenShakeOffset();
+    float dx = 0.0f, dy = 0.0f;
+    if (amplitude > 0.0f) {
+        dx = amplitude * (random_unit() - 0.5f);
+        dy = amplitude * (random_unit() - 0.5f);
+    }
+    const float s = m_ContentScaleFactor;
+    const float w = static_cast<float>(backingWidth);
+    const float h = static_cast<float>(backingHeight);
+    SetOrthoProjection(scrollX + dx + m_SafeInsetLeft * s, scrollX + dx + w * zoom - m_SafeInsetRight * s,
+                       scrollY + dy, scrollY + dy + h * zoom);
+    if (IExternalObject* handler = m_pEngine->GetExternalGfxContextHandler())
+        handler->OnPreDraw();
+}
+
+void iPhoneEAGLView::StartUIDraw() {
+    if (int e = gl_utils_check_error())
+        engine_log("Start UI draw gl error: %d", e);
+    if (IExternalObject* handler = m_pEngine->GetExternalGfxContextHandler())
+        handler->OnPreUIDraw();
+    if (m_pEngine->GetConfig().m_PostProcessLayer < 0)
+        DrawPostProcessBuffer();
+    const float s = m_ContentScaleFactor;
+    if (IsES2()) {
+        SetOrthoProjection(m_SafeInsetLeft * s, static_cast<float>(backingWidth) - m_SafeInsetRight * s, 0.0f,
+                           static_cast<float>(backingHeight));
+    } else {
+        SetScreenViewportAndProjection();
+    }
+}
+
+void iPhoneEAGLView::FinishDraw() {
+    if (int e = gl_utils_check_error())
+        engine_log("Finish draw gl error: %d", e);
+    if (IExternalObject* handler = m_pEngine->GetExternalGfxContextHandler())
+        handler->OnPostDraw();
+    if (context == nullptr)
+        return;
+    if (viewRenderBuffer != 0)
+        glBindRenderbuffer(GL_RENDERBUFFER, viewRenderBuffer);
+    context->Present();
+}
+
+// ---- Render targets --------------------------------------------------------------------------
+
+void iPhoneEAGLView::RenderToBackBuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_PostProcessFrameBuffer[0] != 0 ? m_PostProcessFrameBuffer[0] : viewFrameBuffer);
+    SetScreenViewportAndProjection();
+}
+
+void iPhoneEAGLView::RenderToPPBuffer(int index) {
+    if (index > 1)
+        return;
+    if (index < 0) {
+        engine_log("renderToPPBuffer: no post-process buffer %d", index);
+        return;
+    }
+    if (m_PostProcessFrameBuffer[index] != 0)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_PostProcessFrameBuffer[index]);
+}
+
+void iPhoneEAGLView::RenderToOffScreenBuffer() {
+    if (offScreenFrameBuffer == 0) {
+        // Binding name 0 would draw onto the screen instead.
+        engine_log("renderToOffScreenBuffer: there is no off-screen buffer");
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offScreenFrameBuffer);
+    const float s = m_ContentScaleFactor;
+    const float l = m_SafeInsetLeft * s;
+    const float r = m_SafeInsetRight * s;
+    glViewport(static_cast<GLint>(l), 0, static_cast<GLsizei>(static_cast<float>(offscreenbufferWidth) - (l + r)),
+               offscreenbufferHeight);
+    SetOrthoProjection(0.0f, static_cast<float>(offscreenbufferWidth), 0.0f,
+                       static_cast<float>(offscreenbufferHeight));
+    if (int e = gl_utils_check_error())
+        engine_log("renderToOffScreenBuffer gl error: %d", e);
+}
+
+void iPhoneEAGLView::SetScissorRect(int x, int y, int width, int height) {
+    if (width == 0 && height == 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    if (width < 0 || height < 0) {
+        engine_log("setScissorRect: bad size %d x %d", width, height);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+}
+
+// ---- Main loop -------------------------------------------------------------------------------
+
+void iPhoneEAGLView::UseManualClock(double start) {
+    m_bManualClock = true;
+    m_ManualTime = start;
+}
+
+double iPhoneEAGLView::Now() const { return m_bManualClock ? m_ManualTime : host::clock_now(); }
+
+void iPhoneEAGLView::MainUpdate() {
+    const HelixEngineConfig& config = m_pEngine->GetConfig();
+    double now = Now();
+    double elapsed = now - lastTime;
+    lastTime = now;
+    float dt = static_cast<float>(elapsed);
+    if (dt > config.m_MaxFrameTime)
+        dt = config.m_MaxFrameTime;
+    if (dt < config.m_MinFrameTime)
+        dt = config.m_MinFrameTime;
+    ++m_TickCount;
+    m_pEngine->Update(dt);
+    m_pEngine->Draw();
+}
+
+void iPhoneEAGLView::SetTargetFramerate(float rate) {
+    if (pDisplayLink != nullptr) {
+        pDisplayLink->preferredFramesPerSecond = static_cast<int>(rate);
+    } else if (updateTimer != nullptr) {
+        if (rate <= 0.0f) {
+            engine_log("setTargetFramerate: bad rate %f", static_cast<double>(rate));
+            return;
+        }
+        delete updateTimer;
+        updateTimer = new iPhoneTimer();
+        updateTimer->interval = 1.0 / static_cast<double>(rate);
+        m_NextTick = Now() + updateTimer->interval;
+    }
+}
+
+void iPhoneEAGLView::ResetTElapse() { lastTime = Now(); }
+
+double iPhoneEAGLView::GetTickInterval() const {
+    if (pDisplayLink != nullptr)
+        return 1.0 / (pDisplayLink->preferredFramesPerSecond > 0 ? pDisplayLink->preferredFramesPerSecond : 60);
+    if (updateTimer != nullptr)
+        return updateTimer->interval;
+    return kOffscreenStep;
+}
+
+bool iPhoneEAGLView::RunLoopOnce(bool* ticked) {
+    if (ticked != nullptr)
+        *ticked = false;
+    if (context == nullptr)
+        return false;
+    bool open = context->PollEvents(*this);
+    if (!m_bLaidOut)
+        LayoutSubviews();
+    if (!open)
+        return false;
+    if (context->GetKind() == host::DrawableKind::Offscreen) {
+        m_ManualTime += kOffscreenStep;
+    } else {
+        double now = Now();
+        if (now < m_NextTick) {
+            // Short sleeps keep the window's events flowing while the next tick is due.
+            double wait = m_NextTick - now;
+            host::sleep_seconds(wait < 0.05 ? wait : 0.05);
+            return true;
+        }
+        m_NextTick += GetTickInterval();
+        if (m_NextTick < now)
+            m_NextTick = now + GetTickInterval();  // fell behind: no catch-up
+    }
+    if (pDisplayLink != nullptr)
+        DisplayLinkMainLoop();
+    else
+        MainUpdate();
+    if (ticked != nullptr)
+        *ticked = true;
+    return true;
+}
+
+void iPhoneEAGLView::SetCaptureFrames(bool capture) {
+    if (context != nullptr)
+        context->SetCaptureOnPresent(capture);
+}
+
+bool iPhoneEAGLView::ReadPresentedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    if (context == nullptr) {
+        rgba.clear();
+        width = height = 0;
+        return false;
+    }
+    return context->GetPresentedFrame(rgba, width, height);
+}
+
+// ---- Touches ---------------------------------------------------------------------------------
+
+MthVector2 iPhoneEAGLView::ConvertTouch(const host::HostTouch& touch) const {
+    const HelixEngineConfig& config = m_pEngine->GetConfig();
+    return MthVector2{touch.x * config.m_ContentScale,
+                      static_cast<float>(config.m_ScreenHeight) - touch.y * config.m_ContentScale};
+}
+
+void iPhoneEAGLView::TouchesBegan(const host::HostTouch* touches, int count) {
+    if (touches == nullptr || count <= 0)
+        return;
+    // A touch that stops a playing movie is taken by it, whole event and all.
+    if (m_pEngine->StopMovie())
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (touchesDict.Find(touches[i].id) >= 0)
+            continue;
+        MthVector2 position = ConvertTouch(touches[i]);
+        int slot = m_pEngine->TouchAddPosition(&position, -1);
+        if (slot >= 0)
+            touchesDict.Set(touches[i].id, slot);
+    }
+}
+
+void iPhoneEAGLView::TouchesMoved(const host::HostTouch* touches, int count) {
+    if (touches == nullptr)
+        return;
+    for (int i = 0; i < count; ++i) {
+        int slot = touchesDict.Find(touches[i].id);
+        if (slot < 0)
+            continue;
+        MthVector2 position = ConvertTouch(touches[i]);
+        m_pEngine->TouchMovePosition(slot, &position);
+    }
+}
+
+void iPhoneEAGLView::TouchesEnded(const host::HostTouch* touches, int count) {
+    if (touches == nullptr)
+        return;
+    for (int i = 0; i < count; ++i) {
+        int slot = touchesDict.Find(touches[i].id);
+        if (slot < 0)
+            continue;
+        touchesDict.Remove(touches[i].id);
+        m_pEngine->TouchRemovePosition(slot);
+    }
+}
+
+void iPhoneEAGLView::TouchesCancelled(const host::HostTouch* touches, int count) { TouchesEnded(touches, count); }
+
+void iPhoneEAGLView::OnHostTouches(host::TouchPhase phase, const host::HostTouch* touches, int count) {
+    switch (phase) {
+    case host::TouchPhase::Began:
+        TouchesBegan(touches, count);
+        break;
+    case host::TouchPhase::Moved:
+        TouchesMoved(touches, count);
+        break;
+    case host::TouchPhase::Ended:
+        TouchesEnded(touches, count);
+        break;
+    case host::TouchPhase::Cancelled:
+        TouchesCancelled(touches, count);
+        break;
+    }
+}
+
+// ---- GL state save and restore ---------------------------------------------------------------
+
+void iPhoneEAGLView::PushContext(bool withMatrices) {
+    GLint v[4] = {};
+    stack_bCullFace = glIsEnabled(GL_CULL_FACE) != 0;
+    glGetIntegerv(GL_CULL_FACE_MODE, v);
+    stack_iCullFaceMode = v[0];
+    glGetIntegerv(GL_FRONT_FACE, v);
+    stack_iFrontFace = v[0];
+    stack_bScissorTest = glIsEnabled(GL_SCISSOR_TEST) != 0;
+    glGetIntegerv(GL_SCISSOR_BOX, stack_iScissorBox);
+    stack_bDepthTest = glIsEnabled(GL_DEPTH_TEST) != 0;
+    glGetIntegerv(GL_DEPTH_FUNC, v);
+    stack_iDepthFunc = v[0];
+    stack_bBlend = glIsEnabled(GL_BLEND) != 0;
+    const GLES1Functions* gl1 = IsES2() ? nullptr : gles1_functions();
+    if (gl1 == nullptr) {
+        glGetIntegerv(GL_BLEND_SRC_RGB, v);
+        stack_iBlendSrc = v[0];
+        glGetIntegerv(GL_BLEND_DST_RGB, v);
+        stack_iBlendDst = v[0];
+        glGetIntegerv(GL_BLEND_EQUATION, v);
+        stack_iBlendEquation = v[0];
+        return;  // the rest is fixed-function state
+    }
+    glGetIntegerv(GLES1_BLEND_SRC, v);
+    stack_iBlendSrc = v[0];
+    glGetIntegerv(GLES1_BLEND_DST, v);
+    stack_iBlendDst = v[0];
+    stack_iBlendEquation = GL_FUNC_ADD;
+    if (gl1->BlendEquationOES != nullptr) {
+        glGetIntegerv(GL_BLEND_EQUATION, v);
+        stack_iBlendEquation = v[0];
+    }
+    stack_bLighting = glIsEnabled(GLES1_LIGHTING) != 0;
+    stack_bVertexArray = glIsEnabled(GLES1_VERTEX_ARRAY) != 0;
+    glGetIntegerv(GLES1_VERTEX_ARRAY_SIZE, v);
+    stack_iVertexArraySize = v[0];
+    glGetIntegerv(GLES1_VERTEX_ARRAY_TYPE, v);
+    stack_iVertexArrayType = v[0];
+    glGetIntegerv(GLES1_VERTEX_ARRAY_STRIDE, v);
+    stack_iVertexArrayStride = v[0];
+    gl1->GetPointerv(GLES1_VERTEX_ARRAY_POINTER, &stack_pVertexArrayPointer);
+    stack_bNormalArray = glIsEnabled(GLES1_NORMAL_ARRAY) != 0;
+    glGetIntegerv(GLES1_NORMAL_ARRAY_TYPE, v);
+    stack_iNormalArrayType = v[0];
+    glGetIntegerv(GLES1_NORMAL_ARRAY_STRIDE, v);
+    stack_iNormalArrayStride = v[0];
+    gl1->GetPointerv(GLES1_NORMAL_ARRAY_POINTER, &stack_pNormalArrayPointer);
+    stack_bTextureCoordArray = glIsEnabled(GLES1_TEXTURE_COORD_ARRAY) != 0;
+    glGetIntegerv(GLES1_TEXTURE_COORD_ARRAY_SIZE, v);
+    stack_iTextureCoordArraySize = v[0];
+    glGetIntegerv(GLES1_TEXTURE_COORD_ARRAY_TYPE, v);
+    stack_iTextureCoordArrayType = v[0];
+    glGetIntegerv(GLES1_TEXTURE_COORD_ARRAY_STRIDE, v);
+    stack_iTextureCoordArrayStride = v[0];
+    gl1->GetPointerv(GLES1_TEXTURE_COORD_ARRAY_POINTER, &stack_pTextureCoordArrayPointer);
+    stack_bColorArray = glIsEnabled(GLES1_COLOR_ARRAY) != 0;
+    stack_bTexture2D = glIsEnabled(GL_TEXTURE_2D) != 0;
+    stack_bAlphaTest = glIsEnabled(GLES1_ALPHA_TEST) != 0;
+    glGetIntegerv(GLES1_ALPHA_TEST_FUNC, v);
+    stack_iAlphaTestFunc = v[0];
+    GLfloat ref = 0.0f;
+    glGetFloatv(GLES1_ALPHA_TEST_REF, &ref);
+    stack_iAlphaTestRef = ref;
+    if (withMatrices) {
+        glGetFloatv(GLES1_PROJECTION_MATRIX, stack_fProjectionMatrix);
+        glGetFloatv(GLES1_MODELVIEW_MATRIX, stack_fModelMatrix);
+    }
+}
+
+namespace {
+void set_enabled(GLenum cap, bool on) {
+    if (on)
+        glEnable(cap);
+    else
+        glDisable(cap);
+}
+}  // namespace
+
+void iPhoneEAGLView::PopContext(bool withMatrices) {
+    set_enabled(GL_CULL_FACE, stack_bCullFace);
+    if (stack_iCullFaceMode != 0)
+        glCullFace(static_cast<GLenum>(stack_iCullFaceMode));
+    if (stack_iFrontFace != 0)
+        glFrontFace(static_cast<GLenum>(stack_iFrontFace));
+    set_enabled(GL_SCISSOR_TEST, stack_bScissorTest);
+    if (stack_iScissorBox[2] >= 0 && stack_iScissorBox[3] >= 0)
+        glScissor(stack_iScissorBox[0], stack_iScissorBox[1], stack_iScissorBox[2], stack_iScissorBox[3]);
+    set_enabled(GL_DEPTH_TEST, stack_bDepthTest);
+    if (stack_iDepthFunc != 0)
+        glDepthFunc(static_cast<GLenum>(stack_iDepthFunc));
+    set_enabled(GL_BLEND, stack_bBlend);
+    if (stack_iBlendSrc != 0 || stack_iBlendDst != 0)
+        glBlendFunc(static_cast<GLenum>(stack_iBlendSrc), static_cast<GLenum>(stack_iBlendDst));
+    const GLES1Functions* gl1 = IsES2() ? nullptr : gles1_functions();
+    if (gl1 == nullptr) {
+        if (stack_iBlendEquation != 0)
+            glBlendEquation(static_cast<GLenum>(stack_iBlendEquation));
+        return;
+    }
+    if (gl1->BlendEquationOES != nullptr && stack_iBlendEquation != 0)
+        gl1->BlendEquationOES(static_cast<GLenum>(stack_iBlendEquation));
+    set_enabled(GLES1_LIGHTING, stack_bLighting);
+    auto client = [gl1](GLenum array, bool on) {
+        if (on)
+            gl1->EnableClientState(array);
+        else
+            gl1->DisableClientState(array);
+    };
+    client(GLES1_VERTEX_ARRAY, stack_bVertexArray);
+    client(GLES1_NORMAL_ARRAY, stack_bNormalArray);
+    client(GLES1_TEXTURE_COORD_ARRAY, stack_bTextureCoordArray);
+    client(GLES1_COLOR_ARRAY, stack_bColorArray);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (stack_iVertexArraySize > 0)
+        gl1->VertexPointer(stack_iVertexArraySize, static_cast<GLenum>(stack_iVertexArrayType),
+                           stack_iVertexArrayStride, stack_pVertexArrayPointer);
+    if (stack_iNormalArrayType != 0)
+        gl1->NormalPointer(static_cast<GLenum>(stack_iNormalArrayType), stack_iNormalArrayStride,
+                           stack_pNormalArrayPointer);
+    if (stack_iTextureCoordArraySize > 0)
+        gl1->TexCoordPointer(stack_iTextureCoordArraySize, static_cast<GLenum>(stack_iTextureCoordArrayType),
+                             stack_iTextureCoordArrayStride, stack_pTextureCoordArrayPointer);
+    set_enabled(GL_TEXTURE_2D, stack_bTexture2D);
+    set_enabled(GLES1_ALPHA_TEST, stack_bAlphaTest);
+    if (stack_iAlphaTestFunc != 0)
+        gl1->AlphaFuncx(static_cast<GLenum>(stack_iAlphaTestFunc), static_cast<GLfixed>(stack_iAlphaTestRef * 65536.0f));
+    if (withMatrices) {
+        gl1->MatrixMode(GLES1_PROJECTION);
+        gl1->LoadMatrixf(stack_fProjectionMatrix);
+        gl1->MatrixMode(GLES1_MODELVIEW);
+        gl1->LoadMatrixf(stack_fModelMatrix);
+    }
+}
+
+// ---- Vertex-array cache and queries ----------------------------------------------------------
+
+void iPhoneEAGLView::ActivateVertexArrays(const int* locations, int count) {
+    if (locations == nullptr || count <= 0)
+        return;
+    bool wanted[kVertexArrays] = {};
+    for (int i = 0; i < count; ++i) {
+        int location = locations[i];
+        if (location < 0 || location >= kVertexArrays) {
+            engine_log("GL ERROR! BAD VERTEX ARRAY INDEX OF %d", location);
+            continue;
+        }
+        wanted[location] = true;
+    }
+    for (int i = 0; i < kVertexArrays; ++i) {
+        if (wanted[i] == m_bVertexAttribArrayActive[i])
+            continue;
+        if (wanted[i])
+            glEnableVertexAttribArray(static_cast<GLuint>(i));
+        else
+            glDisableVertexAttribArray(static_cast<GLuint>(i));
+        m_bVertexAttribArrayActive[i] = wanted[i];
+    }
+}
+
+bool iPhoneEAGLView::IsVertexArrayActive(int index) const {
+    return index >= 0 && index < kVertexArrays && m_bVertexAttribArrayActive[index];
+}
+
+void iPhoneEAGLView::SetApplicationSettings() {
+    if (context != nullptr)
+        context->DisableScreenSaver();
+}
+
+int iPhoneEAGLView::GetMaxTextureSize() const {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+// ---- Shader programs -------------------------------------------------------------------------
+
+uint32_t iPhoneEAGLView::CompileShader(const char* name, uint32_t type) {
+    char line[512];
+    if (name == nullptr || name[0] == '\0') {
+        snprintf(line, sizeof line, "Error loading shader: %s", "no name");
+        fatal(line);
+    }
+    std::string resource = std::string("shaders/") + name + (type == GL_VERTEX_SHADER ? ".vshader" : ".fshader");
+    std::string path;
+    std::string source;
+    std::string reason;
+    if (!host::resource_path(resource, path)) {
+        reason = "not a resource name (" + resource + ")";
+        snprintf(line, sizeof line, "Error loading shader: %s", reason.c_str());
+        fatal(line);
+    }
+    if (!read_source(path, source, reason)) {
+        snprintf(line, sizeof line, "Error loading shader: %s", reason.c_str());
+        fatal(line);
+    }
+    GLuint shader = glCreateShader(static_cast<GLenum>(type));
+    const GLchar* text = source.c_str();
+    const GLint length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint status = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_FALSE) {
+        char log[kShaderLogLength + 1] = {};
+        GLsizei written = 0;
+        glGetShaderInfoLog(shader, kShaderLogLength, &written, log);
+        fatal(log);
+    }
+    return shader;
+}
+
+uint32_t iPhoneEAGLView::CreateShaderProgram(const char* name) {
+    if (context == nullptr)
+        return 0;
+    GLuint vertexShader = CompileShader(name, GL_VERTEX_SHADER);
+    GLuint fragmentShader = CompileShader(name, GL_FRAGMENT_SHADER);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    GLint status = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_FALSE) {
+        char log[kShaderLogLength + 1] = {};
+        GLsizei written = 0;
+        glGetProgramInfoLog(program, kShaderLogLength, &written, log);
+        fatal(log);
+    }
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    m_pEngine->UseShaderProgram(program);
+    return program;
+}
+
+void iPhoneEAGLView::CompileShaders() {
+    if (!IsES2())
+        return;
+    HXShaderTexColor::SetupProgram();
+    HXShaderTexColorMod::SetupProgram();
+    HXShaderTexMonochrome::SetupProgram();
+    HXShaderUniColor::SetupProgram();
+    SetupVertColorProgram();
+    SetupTextureVertColorProgram();
+    HXShaderBlurX::SetupProgram();
+    HXShaderBlurY::SetupProgram();
+    HXShaderBrightPass::SetupProgram();
+    HXShaderTexCombine::SetupProgram();
+    HXShaderLightmap::SetupProgram();
+    SetupLightmapCombineProgram();
+}
+
+// ---- Post-processing -------------------------------------------------------------------------
+// The start-up configuration leaves post-processing off and nothing switches it on, so no
+// post-process buffer is made here: every step below stops at its first test.
+
+void iPhoneEAGLView::CreatePostProcessBuffer() {
+    const HelixEngineConfig& config = m_pEngine->GetConfig();
+    if (!config.m_PostProcessEnabled || !IsES2() || !bFrameBufferCreated)
+        return;
+    engine_log("createPostProcessBuffer: post-processing buffers are not built");
+}
+
+void iPhoneEAGLView::DestroyPostProcessBuffer() {
+    for (int i = 0; i < 2; ++i) {
+        if (m_PostProcessFrameBuffer[i] != 0) {
+            GLuint name = m_PostProcessFrameBuffer[i];
+            glDeleteFramebuffers(1, &name);
+            m_PostProcessFrameBuffer[i] = 0;
+        }
+        delete m_pPostProcessTexture[i];
+        m_pPostProcessTexture[i] = nullptr;
+        if (m_FXFrameBuffer[i] != 0) {
+            GLuint name = m_FXFrameBuffer[i];
+            glDeleteFramebuffers(1, &name);
+            m_FXFrameBuffer[i] = 0;
+        }
+        delete m_pFXTexture[i];
+        m_pFXTexture[i] = nullptr;
+    }
+    DestroyScreenWarpBuffers();
+}
+
+void iPhoneEAGLView::DrawPostProcessBuffer() {
+    if (m_PostProcessFrameBuffer[0] == 0)
+        return;
+}
+
+void iPhoneEAGLView::SetPPEffect(int effect, bool enable, const void* record) {
+    (void)record;
+    if (effect < 0 || effect > 4 || m_PostProcessFrameBuffer[0] == 0)
+        return;
+    m_bPostProcessFXEnabled[effect] = enable;
+}
+
+void iPhoneEAGLView::RenderBloomFX(int source) { (void)source; }
+void iPhoneEAGLView::RenderDynamicLightFX(int source) { (void)source; }
+void iPhoneEAGLView::CreateScreenWarpBuffers() { DestroyScreenWarpBuffers(); }
+
+void iPhoneEAGLView::DestroyScreenWarpBuffers() {
+    GLuint buffers[3] = {m_pFXSW_PosVBO, m_pFXSW_TexCoordVBO, m_pFXSW_IndexVBO};
+    for (GLuint& b : buffers)
+        if (b != 0)
+            glDeleteBuffers(1, &b);
+    delete[] m_pFXSW_Verts;
+    delete[] m_pFXSW_TexCoords;
+    delete[] m_pFXSW_TexCoordOffsets;
+    delete[] m_pFXSW_Indices;
+    m_pFXSW_Verts = m_pFXSW_TexCoords = m_pFXSW_TexCoordOffsets = nullptr;
+    m_pFXSW_Indices = nullptr;
+    m_pFXSW_PosVBO = m_pFXSW_TexCoordVBO = m_pFXSW_IndexVBO = 0;
+    m_FXSW_VertListSize = m_FXSW_IndicesListSize = 0;
+    m_FXSWNumVertsX = m_FXSWNumVertsY = 0;
+}
+
+void iPhoneEAGLView::UpdateScreenWarpTexCoords() {}
+
+bool iPhoneEAGLView::ArePPFXActive() const {
+    for (int effect = 1; effect <= 4; ++effect)
+        if (m_bPostProcessFXEnabled[effect])
+            return true;
+    return false;
+}
+
+DataTexture* iPhoneEAGLView::GetPostProcessTexture(int index) const {
+    return index == 0 || index == 1 ? m_pPostProcessTexture[index] : nullptr;
+}
