@@ -424,7 +424,7 @@ bool iPhoneEAGLView::CreateOffScreenBuffer(int width, int height) {
     mth_next_power_of_two(textureHeight);
     offScreenTexture = new DataTexture();
     offScreenTexture->SetFileName("OffscreenTexture");
-    offScreenTexture->CreateGLTexture(nullptr, kDataTextureFormatRGBA8888, textureWidth, textureHeight, true,
+    offScreenTexture->CreateGLTexture(nullptr, TEXTURE_FORMAT_RGBA8888, textureWidth, textureHeight, true,
                                       static_cast<float>(width), static_cast<float>(height));
     GLuint fb = 0;
     glGenFramebuffers(1, &fb);
