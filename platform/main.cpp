@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
+#include "engine/iPhoneEAGLView.h"
+#include "platform/host/HostDrawable.h"
+#include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace {
@@ -70,18 +74,44 @@ int main(int argc, char** argv) {
     }
     if (!options.resources.empty())
         host::resource_root_set(options.resources);
+    // The key window the engine finds: a window where a display exists, else the headless
+    // frame buffer.
+    host::KeyWindow window;
+    window.kind = host::choose_drawable_kind(options.headless);
+    host::key_window_set(window);
+
     HelixEngineConfig config = helix_startup_config();
     config.m_LoggingEnabled = options.log ? 1 : 0;
     auto* engine = new HelixEngineiPhone(&config);
-    // Without a window there is nothing to close: a run without a frame count stops after 60.
-    long frames = options.frames >= 0 ? options.frames : 60;
-    const float step = 1.0f / 60.0f;
-    for (long i = 0; i < frames; ++i) {
-        engine->Update(step);
-        engine->Draw();
+    iPhoneEAGLView* view = engine->GetView();
+    if (view == nullptr) {
+        fprintf(stderr, "parkwright: no OpenGL ES 2 surface could be made\n");
+        delete engine;
+        return 1;
     }
     if (!options.screenshot.empty())
-        fprintf(stderr, "parkwright: nothing was presented, so no screenshot was written\n");
+        view->SetCaptureFrames(true);
+
+    // The main loop is the view's: a window runs until it is closed or the frame count is
+    // reached; a headless run stops after its frame count (60 when none is given).
+    long frames = options.frames;
+    if (frames < 0 && window.kind != host::DrawableKind::Window)
+        frames = 60;
+    while (frames < 0 || view->GetTickCount() < frames) {
+        if (!view->RunLoopOnce())
+            break;
+    }
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        std::vector<uint8_t> rgba;
+        int width = 0, height = 0;
+        if (!view->ReadPresentedFrame(rgba, width, height) ||
+            !host::png_write_rgba(options.screenshot, rgba.data(), rgba.size(), width, height, false)) {
+            fprintf(stderr, "parkwright: the screenshot %s could not be written\n", options.screenshot.c_str());
+            status = 1;
+        }
+    }
     delete engine;
-    return 0;
+    return status;
 }
