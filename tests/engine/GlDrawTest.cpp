@@ -1,0 +1,179 @@
+// Draw utilities on a headless OpenGL ES 2 context (64 x 48 pixels, screen projection).
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include "engine/DataTexture.h"
+#include "engine/GLUtils.h"
+#include "engine/HXShader.h"
+#include "engine/HXShaderUniColor.h"
+#include "engine/iPhoneEAGLView.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+MthMatrix screen_projection() {
+    MthMatrix ortho;
+    MthMatrix_Ortho(ortho, 0.0f, 64.0f, 0.0f, 48.0f, -1.0f, 1.0f);
+    return ortho;
+}
+
+void quad(float x, float y, float size, float (&out)[12]) {
+    const float v[12] = {x, y, 0, x + size, y, 0, x, y + size, 0, x + size, y + size, 0};
+    for (int i = 0; i < 12; ++i)
+        out[i] = v[i];
+}
+
+}  // namespace
+
+TEST(GlDrawVertList, QuadsReadBackTheirColour) {
+    HeadlessEngine gl;
+    const MthMatrix projection = screen_projection();
+    struct Case {
+        const char* what;
+        const float* colour;
+        int r, g, b;
+    };
+    const float blueish[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+    const Case cases[] = {{"given colour", blueish, 64, 128, 191}, {"no colour is opaque white", nullptr, 255, 255, 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gl.Fill(0, 0, 0, 1);
+        float v[12];
+        quad(8, 8, 16, v);
+        gl.Engine()->DrawVertList(v, 4, 3, 0, c.colour, nullptr, nullptr, nullptr, &projection);
+        EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), c.r, c.g, c.b, 255));
+        EXPECT_TRUE(rgba_near(gl.PixelAt(30, 30), 0, 0, 0, 255));
+    }
+}
+
+TEST(GlDrawVertList, ModelMatrixAppliesBeforeTheProjection) {
+    HeadlessEngine gl;
+    gl.Fill(0, 0, 0, 1);
+    const MthMatrix projection = screen_projection();
+    MthMatrix model;
+    MthMatrix_Identity(model);
+    MthMatrix_SetTranslationXYZ(model, 20.0f, 10.0f, 0.0f);
+    float v[12];
+    quad(0, 0, 8, v);
+    const float red[4] = {1, 0, 0, 1};
+    gl.Engine()->DrawVertList(v, 4, 3, 0, red, nullptr, nullptr, &model, &projection);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(24, 14), 255, 0, 0, 255));
+    EXPECT_TRUE(rgba_near(gl.PixelAt(4, 4), 0, 0, 0, 255));
+}
+
+TEST(GlDrawVertList, GivenProjectionWithoutModelIsTheMatrixExactly) {
+    HeadlessEngine gl;
+    MthMatrix projection;
+    MthMatrix_Ortho(projection, 3.0f, 50.0f, -2.0f, 40.0f, -1.0f, 1.0f);
+    float v[12];
+    quad(8, 8, 4, v);
+    const float green[4] = {0, 1, 0, 1};
+    gl.Engine()->DrawVertList(v, 4, 3, 0, green, nullptr, nullptr, nullptr, &projection);
+    const HXShaderProgram& p = hx_shader_program(HX_PROGRAM_UNI_COLOR);
+    float got[16];
+    glGetUniformfv(p.m_Program, p.u_ModelViewProjection, got);
+    float want[16];
+    MthMatrix_ToMatrix44(projection, want);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(got[i], want[i]) << i;
+}
+
+// Lines: the helper, and a primitive index outside the table, both draw lines.
+TEST(GlDrawVertList, LinesAndGradientQuad) {
+    HeadlessEngine gl;
+    const float white[4] = {1, 1, 1, 1};
+    gl.Fill(0, 0, 0, 1);
+    gl_draw_line(MthVector2{0.0f, 5.5f}, MthVector2{40.0f, 5.5f}, white);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(10, 5), 255, 255, 255, 255));
+    EXPECT_TRUE(rgba_near(gl.PixelAt(10, 20), 0, 0, 0, 255));
+
+    gl.Fill(0, 0, 0, 1);
+    const float vertical[6] = {30.5f, 0.0f, 0.0f, 30.5f, 40.0f, 0.0f};
+    gl.Engine()->DrawVertList(vertical, 2, 3, 9, white, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(30, 20), 255, 255, 255, 255));
+    EXPECT_EQ(gl_utils_primitive(9), static_cast<uint32_t>(GL_LINES));
+    EXPECT_EQ(gl_utils_primitive(2), static_cast<uint32_t>(GL_TRIANGLE_FAN));
+
+    gl.Fill(0, 0, 0, 1);
+    const float blue[4] = {0, 0, 1, 1};
+    gl_draw_gradient_quad(blue, 40.0f, 30.0f, 10.0f, 10.0f);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(45, 35), 0, 0, 255, 255));
+    EXPECT_TRUE(rgba_near(gl.PixelAt(35, 35), 0, 0, 0, 255));
+}
+
+TEST(GlDrawVertList, ZeroAlphaDrawsAreSkippedWithALine) {
+    HeadlessEngine gl;
+    float v[12];
+    quad(8, 8, 16, v);
+    gl.Fill(0, 0, 0, 1);
+    LogCapture log;
+    const float clear[4] = {1, 1, 1, 0};
+    const float negative[4] = {1, 1, 1, -0.5f};
+    gl.Engine()->DrawVertList(v, 4, 3, 0, clear, nullptr, nullptr, nullptr, nullptr);
+    gl.Engine()->DrawVertList(v, 4, 3, 0, negative, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(log.Count("GLUtilsDrawVertList: Zero alpha draw skipped!"), 2);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), 0, 0, 0, 255));
+
+    log.Clear();
+    const float faint[4] = {1, 1, 1, 0.01f};
+    gl.Engine()->DrawVertList(v, 4, 3, 0, faint, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(log.Count("Zero alpha draw skipped!"), 0);
+    EXPECT_GE(gl.PixelAt(16, 16).r, 1);
+
+    HXShaderUniColor shader;
+    shader.m_pVertices = v;
+    shader.m_NumComponents = 3;
+    shader.m_NumVerts = 4;
+    shader.m_pColor = clear;
+    log.Clear();
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    EXPECT_EQ(log.Count("GLUtilsDrawWithShader: Zero alpha draw skipped!"), 1);
+}
+
+TEST(GlDrawVertList, SameTextureIsBoundOnce) {
+    HeadlessEngine gl;
+    const uint8_t pixels[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    DataTexture first, second;
+    ASSERT_TRUE(first.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 2, 2, true, 2.0f, 2.0f));
+    ASSERT_TRUE(second.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 2, 2, true, 2.0f, 2.0f));
+    float v[12];
+    quad(8, 8, 16, v);
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    gl.Fill(0, 0, 0, 1);
+    gl.Engine()->DrawVertList(v, 4, 3, 0, nullptr, &first, uv, nullptr, nullptr);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<uint32_t>(bound), first.GetGLName());
+    EXPECT_EQ(gl.Engine()->GetBoundTexture(), first.GetGLName());
+    EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), 255, 0, 0, 255));
+
+    // Behind the cache's back: the second draw of the same texture must not bind it again.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl.Engine()->DrawVertList(v, 4, 3, 0, nullptr, &first, uv, nullptr, nullptr);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+
+    gl.Engine()->DrawVertList(v, 4, 3, 0, nullptr, &second, uv, nullptr, nullptr);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<uint32_t>(bound), second.GetGLName());
+}
+
+TEST(GlDrawWithShader, CountIsHeldToTheShadersVertices) {
+    HeadlessEngine gl;
+    float v[12];
+    quad(8, 8, 16, v);
+    const float white[4] = {1, 1, 1, 1};
+    HXShaderUniColor shader;
+    shader.m_pVertices = v;
+    shader.m_NumComponents = 3;
+    shader.m_NumVerts = 4;
+    shader.m_pColor = white;
+    float mvp[16];
+    MthMatrix_ToMatrix44(screen_projection(), mvp);
+    shader.m_pMVP = mvp;
+    LogCapture log;
+    gl.Engine()->DrawWithShader(0, 400, &shader, nullptr);
+    EXPECT_EQ(log.Count("400 vertices asked for, the shader holds 4"), 1);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), 255, 255, 255, 255));
+}

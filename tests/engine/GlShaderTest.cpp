@@ -1,0 +1,289 @@
+// Shader programs and kinds on a headless OpenGL ES 2 context.
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/HXShader.h"
+#include "engine/HXShader8Bit.h"
+#include "engine/HXShader8Bit_v2.h"
+#include "engine/HXShader8Bit_v3.h"
+#include "engine/HXShaderTexColorMod.h"
+#include "engine/HXShaderUniColor.h"
+#include "engine/iPhoneEAGLView.h"
+#include "platform/host/ResourceRoot.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void screen_mvp(int width, int height, float (&out)[16]) {
+    MthMatrix ortho;
+    MthMatrix_Ortho(ortho, 0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    MthMatrix_ToMatrix44(ortho, out);
+}
+
+// Copies the real shader sources into `dir`/shaders, leaving out `skip` and replacing the
+// file `replace` by `text`.
+void copy_shaders(const TempDir& dir, const std::string& skip, const std::string& replace, const std::string& text) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& e : fs::directory_iterator(host::resource_root() + "/shaders")) {
+        std::string name = e.path().filename().string();
+        if (name == skip)
+            continue;
+        std::string bytes = name == replace ? text : read_file(e.path().string());
+        ASSERT_TRUE(dir.Write("shaders/" + name, bytes));
+    }
+}
+
+}  // namespace
+
+TEST(GlShaderPrograms, EveryProgramCompilesAndLinks) {
+    HeadlessEngine gl;
+    ASSERT_NE(gl.View(), nullptr);
+    HXShader8Bit::SetupProgram();
+    HXShader8Bit_v2::SetupProgram();
+    HXShader8Bit_v3::SetupProgram();
+    for (int id = 0; id < HX_PROGRAM_COUNT; ++id) {
+        const HXShaderProgram& p = hx_shader_program(id);
+        SCOPED_TRACE(p.m_pName);
+        EXPECT_NE(p.m_Program, 0u);
+        EXPECT_GE(p.a_Position, 0);
+        EXPECT_GE(p.u_ModelViewProjection, 0);
+        bool textured = id != HX_PROGRAM_UNI_COLOR && id != HX_PROGRAM_VERT_COLOR;
+        EXPECT_EQ(p.a_TexCoord >= 0, textured);
+        if (textured) {
+            EXPECT_GE(p.u_Texture, 0);
+        }
+    }
+    // The interface the kinds rely on.
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_TEXTURE_UNI_COLOR).u_Color, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_TEX_COLOR_MOD).u_ColorMod, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_TEX_MONOCHROME).u_Saturation, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_BLUR_X).u_Scale, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_BLUR_Y).u_Scale, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_BRIGHT_PASS).u_Threshold, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_BLOOM_COMBINE).u_BloomTexture, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_BLOOM_COMBINE).u_Intensity, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_LIGHTMAP).u_Contrast, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_VERT_COLOR).a_Color, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_TEXTURE_VERT_COLOR).a_Color, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_LIGHTMAP_COMBINE).u_LightmapTexture, 0);
+    EXPECT_GE(hx_shader_program(HX_PROGRAM_LIGHTMAP_COMBINE).u_AmbientColor, 0);
+    for (int id : {HX_PROGRAM_8BIT, HX_PROGRAM_8BIT_V2, HX_PROGRAM_8BIT_V3})
+        EXPECT_GE(hx_shader_program(id).u_Palette, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(GlShaderPrograms, LayoutBuildsTheTwelveAndLeavesTheLastCurrent) {
+    HeadlessEngine gl;
+    for (int id = 0; id <= HX_PROGRAM_LIGHTMAP_COMBINE; ++id)
+        EXPECT_NE(hx_shader_program(id).m_Program, 0u) << hx_shader_program(id).m_pName;
+    // The palette programs wait for the game view.
+    for (int id = HX_PROGRAM_8BIT; id <= HX_PROGRAM_8BIT_V3; ++id)
+        EXPECT_EQ(hx_shader_program(id).m_Program, 0u);
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(static_cast<uint32_t>(current), hx_shader_program(HX_PROGRAM_LIGHTMAP_COMBINE).m_Program);
+}
+
+TEST(GlShaderPrograms, PaletteSetupBuildsOnce) {
+    HeadlessEngine gl;
+    HXShader8Bit::SetupProgram();
+    uint32_t first = hx_shader_program(HX_PROGRAM_8BIT).m_Program;
+    ASSERT_NE(first, 0u);
+    HXShader8Bit::SetupProgram();
+    EXPECT_EQ(hx_shader_program(HX_PROGRAM_8BIT).m_Program, first);
+    EXPECT_EQ(glIsProgram(first), GL_TRUE);
+}
+
+TEST(GlShaderPrograms, FixedFunctionApiBuildsNothing) {
+    HelixEngineConfig config = helix_startup_config();
+    config.m_GraphicsAPI = 0;
+    HeadlessEngine gl(64, 48, &config);
+    ASSERT_NE(gl.View(), nullptr);
+    for (int id = 0; id < HX_PROGRAM_COUNT; ++id)
+        EXPECT_EQ(hx_shader_program(id).m_Program, 0u);
+}
+
+// A missing source, a compile error and a link error each end the process with status 1.
+TEST(GlShaderProgramsDeathTest, BrokenSourcesExitWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* what;
+        const char* skip;
+        const char* replace;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing file", "BlurY.fshader", "", "", "Error loading shader: .*BlurY.fshader"},
+        {"compile error", "", "UniColor.fshader", "void main() { this is not a shader; }\n", ".+"},
+        {"link error", "", "TexMonochrome.fshader",
+         "precision mediump float;\nvarying vec3 v_NotWritten;\nvoid main() { gl_FragColor = vec4(v_NotWritten, 1.0); }\n",
+         ".+"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        copy_shaders(dir, c.skip, c.replace, c.text);
+        EXPECT_EXIT(
+            {
+                host::resource_root_set(dir.Path());
+                HeadlessEngine gl;
+                exit(0);
+            },
+            testing::ExitedWithCode(1), c.message);
+    }
+}
+
+TEST(GlShaderPrograms, SameProgramTwiceSwitchesOnce) {
+    HeadlessEngine gl;
+    const float quad[8] = {0, 0, 4, 0, 0, 4, 4, 4};
+    const float colour[4] = {1, 0, 0, 1};
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    HXShaderUniColor shader;
+    shader.m_pVertices = quad;
+    shader.m_NumComponents = 2;
+    shader.m_NumVerts = 4;
+    shader.m_pColor = colour;
+    shader.m_pMVP = mvp;
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(static_cast<uint32_t>(current), hx_shader_program(HX_PROGRAM_UNI_COLOR).m_Program);
+    // Behind the cache's back: a second draw of the same kind must not switch again.
+    glUseProgram(0);
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(current, 0);
+}
+
+TEST(GlShaderKinds, NullUniformPointersAreSkippedWithALine) {
+    HeadlessEngine gl;
+    const float quad[8] = {0, 0, 4, 0, 0, 4, 4, 4};
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    HXShaderTexColorMod shader;
+    shader.m_pVertices = quad;
+    shader.m_NumComponents = 2;
+    shader.m_NumVerts = 4;
+    shader.m_pTexCoords = uv;
+    shader.m_pMVP = mvp;
+    LogCapture log;
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    EXPECT_EQ(log.Count("HXShaderTexColorMod: u_Color pointer is null"), 1);
+    EXPECT_EQ(log.Count("HXShaderTexColorMod: u_ColorMod pointer is null"), 1);
+    const float white[4] = {1, 1, 1, 1};
+    const float mod[4] = {0, 0, 0, 0};
+    shader.m_pColor = white;
+    shader.m_pParam = mod;
+    log.Clear();
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    EXPECT_EQ(log.Count("pointer is null"), 0);
+}
+
+TEST(GlShaderKinds, DataCheckLogsAndDrawsNothingWithoutPositions) {
+    HeadlessEngine gl;
+    gl.Fill(0, 0, 0, 1);
+    const float colour[4] = {1, 1, 1, 1};
+    HXShaderUniColor shader;  // no vertices, no matrix
+    shader.m_pColor = colour;
+    shader.m_NumVerts = 4;
+    LogCapture log;
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    EXPECT_EQ(log.Count("HXShaderUniColor: DATA NULL ERROR!"), 1);
+    EXPECT_TRUE(rgba_near(gl.PixelAt(1, 1), 0, 0, 0, 255));
+}
+
+// An 8-bit index image through a 256-entry palette gives exactly the palette's colours, for
+// each of the three variants (odd width, rows not 4-byte aligned).
+TEST(GlPalette, IndexImageThroughPaletteIsExact) {
+    const int w = 33, h = 25;
+    HeadlessEngine gl(64, 48);
+    HXShader8Bit::SetupProgram();
+    HXShader8Bit_v2::SetupProgram();
+    HXShader8Bit_v3::SetupProgram();
+
+    std::vector<uint8_t> index(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            index[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>((x * 7 + y * 13) & 0xff);
+    index[0] = 0;
+    index[1] = 255;
+    index[2] = 128;
+    std::vector<uint8_t> palette(256 * 4);
+    for (int k = 0; k < 256; ++k) {
+        palette[static_cast<size_t>(k * 4 + 0)] = static_cast<uint8_t>(k);
+        palette[static_cast<size_t>(k * 4 + 1)] = static_cast<uint8_t>(255 - k);
+        palette[static_cast<size_t>(k * 4 + 2)] = static_cast<uint8_t>((k * 37) & 0xff);
+        palette[static_cast<size_t>(k * 4 + 3)] = 255;
+    }
+    GLuint textures[2];
+    glGenTextures(2, textures);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures[1]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, palette.data());
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures[0]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, index.data());
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    gl.Engine()->SetBoundTexture(textures[0]);
+
+    const float quad[8] = {0, 0, static_cast<float>(w), 0, 0, static_cast<float>(h), static_cast<float>(w),
+                           static_cast<float>(h)};
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    HXShader8Bit v1;
+    HXShader8Bit_v2 v2;
+    HXShader8Bit_v3 v3;
+    HXShader* variants[3] = {&v1, &v2, &v3};
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v + 1);
+        HXShader* s = variants[v];
+        s->m_pVertices = quad;
+        s->m_NumComponents = 2;
+        s->m_NumVerts = 4;
+        s->m_pTexCoords = uv;
+        s->m_pMVP = mvp;
+        gl.Fill(0, 0, 0, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, gl.View()->GetViewFrameBuffer());
+        glViewport(0, 0, 64, 48);
+        gl.Engine()->DrawWithShader(0, 4, s, nullptr);
+        if (v == 1) {
+            // The client-array kind after a buffer kind reads the caller's memory.
+            GLint arrayBuffer = -1;
+            glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+            EXPECT_EQ(arrayBuffer, 0);
+        }
+        std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        int wrong = 0;
+        for (int i = 0; i < w * h; ++i) {
+            const uint8_t* want = &palette[static_cast<size_t>(index[static_cast<size_t>(i)]) * 4];
+            const uint8_t* got = &px[static_cast<size_t>(i) * 4];
+            if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2] || got[3] != want[3])
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    glDeleteTextures(2, textures);
+    gl.Engine()->SetBoundTexture(0);
+}

@@ -1,0 +1,70 @@
+#include "tests/support/HeadlessEngine.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+
+#include "engine/iPhoneEAGLView.h"
+#include "platform/host/HostDrawable.h"
+
+HeadlessEngine::HeadlessEngine(int width, int height, const HelixEngineConfig* config, bool layout,
+                               const Factory& factory) {
+    host::KeyWindow window;
+    window.kind = host::DrawableKind::Offscreen;
+    window.width = width;
+    window.height = height;
+    host::key_window_set(window);
+    HelixEngineConfig startup = helix_startup_config();
+    const HelixEngineConfig* use = config != nullptr ? config : &startup;
+    m_pEngine.reset(factory ? factory(use) : new HelixEngineiPhone(use));
+    if (layout && View() != nullptr)
+        View()->LayoutSubviews();
+}
+
+HeadlessEngine::~HeadlessEngine() {
+    m_pEngine.reset();
+    host::key_window_set(host::KeyWindow{});
+}
+
+iPhoneEAGLView* HeadlessEngine::View() const { return m_pEngine ? m_pEngine->GetView() : nullptr; }
+
+Rgba HeadlessEngine::PixelAt(int x, int y) const {
+    Rgba out;
+    if (View() == nullptr)
+        return out;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, View()->GetContext()->GetFrameBuffer());
+    uint8_t px[4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    out.r = px[0];
+    out.g = px[1];
+    out.b = px[2];
+    out.a = px[3];
+    return out;
+}
+
+void HeadlessEngine::Fill(float r, float g, float b, float a) const {
+    if (View() == nullptr)
+        return;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, View()->GetContext()->GetFrameBuffer());
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+bool rgba_near(const Rgba& got, int r, int g, int b, int a, int tolerance) {
+    return abs(got.r - r) <= tolerance && abs(got.g - g) <= tolerance && abs(got.b - b) <= tolerance &&
+           abs(got.a - a) <= tolerance;
+}
