@@ -1,8 +1,8 @@
 // Opens the game's window (a display must exist), presents frames through the view's main
 // loop and prints the touches that reach the engine's slots:
 //   "ready" after 60 frames, then "touch began <slot> <x> <y>" and "touch ended <slot> ...".
-// Exits 0 once a touch began and ended after at least 60 presented frames, 1 when none came
-// within 30 s of frames, 2 when no window could be opened.
+// Exits 0 once two touches began and ended after at least 60 presented frames, 1 when they
+// did not come within 30 s of frames, 2 when no window could be opened.
 #include <cstdio>
 
 #include "engine/HelixEngineiPhone.h"
@@ -22,10 +22,11 @@ public:
     void OnTouchEnded(int index, const MthVector2& position) override {
         printf("touch ended %d %.1f %.1f\n", index, static_cast<double>(position.x), static_cast<double>(position.y));
         fflush(stdout);
-        ended = began;
+        if (began)
+            ++ended;
     }
     bool began = false;
-    bool ended = false;
+    int ended = 0;
 };
 
 }  // namespace
@@ -57,11 +58,11 @@ int main() {
             printf("ready\n");
             fflush(stdout);
         }
-        if (ready && printer.ended)
+        if (ready && printer.ended >= 2)
             break;
     }
     printf("presented %d\n", view->GetContext()->GetPresentCount());
-    int status = ready && printer.ended ? 0 : 1;
+    int status = ready && printer.ended >= 2 ? 0 : 1;
     engine->ClearExternalTouchHandler();
     delete engine;
     return status;
