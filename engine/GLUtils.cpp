@@ -31,12 +31,11 @@ void bind_texture(HelixEngine* engine, DataTexture* texture) {
     engine->SetBoundTexture(name);
 }
 
-void draw_vert_list_es1(HelixEngine* engine, const float* vertices, int count, int components, int primitive,
+void draw_vert_list_es1(const float* vertices, int count, int components, int primitive,
                         const float* color, DataTexture* texture, const float* texCoords, const MthMatrix* model) {
     const GLES1Functions* gl1 = gles1_functions();
     if (gl1 == nullptr || vertices == nullptr || components < 2 || components > 4)
         return;
-    (void)engine;
     if (texture == nullptr)
         glDisable(GL_TEXTURE_2D);
     const float* c = color != nullptr ? color : kWhite;
@@ -99,8 +98,8 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
         // The fixed-function path needs the shader's data.
         if (shader == nullptr)
             return;
-        draw_vert_list_es1(engine, shader->m_pVertices, count, shader->m_NumComponents, primitive, shader->m_pColor,
-                           texture, shader->m_pTexCoords, shader->m_pModelMatrix);
+        GLUtilsDrawVertList(shader->m_pVertices, count, shader->m_NumComponents, primitive, shader->m_pColor, texture,
+                            shader->m_pTexCoords, shader->m_pModelMatrix, nullptr);
         return;
     }
     if (texture != nullptr)
@@ -131,7 +130,7 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
     if (texture != nullptr)
         bind_texture(engine, texture);
     if (!is_es2(engine)) {
-        draw_vert_list_es1(engine, vertices, count, components, primitive, color, texture, texCoords, model);
+        draw_vert_list_es1(vertices, count, components, primitive, color, texture, texCoords, model);
         return;
     }
     HXShader* shader;
