@@ -15,37 +15,6 @@
 #include "platform/PlatformServices.h"
 #include "platform/host/ResourceRoot.h"
 
-namespace {
-
-void copy_out(char* buffer, size_t capacity, const std::string& text) {
-    if (buffer == nullptr || capacity == 0)
-        return;
-    snprintf(buffer, capacity, "%s", text.c_str());
-}
-
-// "name.ext" below the resource root; false for a name that would leave the root.
-bool bundle_path(const char* name, const char* extension, std::string& out) {
-    out.clear();
-    if (name == nullptr || name[0] == '\0')
-        return false;
-    std::string file = name;
-    if (extension != nullptr && extension[0] != '\0') {
-        file += '.';
-        file += extension;
-    }
-    return host::resource_path(file, out);
-}
-
-bool regular_file_size(const std::string& path, long long& size) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    size = static_cast<long long>(st.st_size);
-    return true;
-}
-
-}  // namespace
-
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
     HelixEngineiPhone::Init();
 }
@@ -59,10 +28,10 @@ void HelixEngineiPhone::Init() {
     // engine runs without one.
     engine_log("Cannot get the key window. Running without a view.");
     m_HasNetwork = true;
-    m_pSocialManager = new SocialManageriOS(&HelixEngine::OnSocialEvent, this);
+    m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
     if (m_Config.m_SocialLogInAtStart)
         m_pSocialManager->LogIn();
-    m_pCloudManager = new CloudManageriOS(&HelixEngine::OnCloudEvent, this);
+    m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }
 
@@ -109,129 +78,6 @@ float HelixEngineiPhone::GetMusicVolume() { return 0.0f; }
 void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
     (void)targetVolume;
     (void)fadeTime;
-}
-
-// ---- Storage and device ----------------------------------------------------------------------
-
-void HelixEngineiPhone::SaveUserData(const void* bytes, int length, const char* key) {
-    (void)bytes;
-    (void)length;
-    (void)key;
-}
-
-void HelixEngineiPhone::LoadUserData(void* buffer, int* length, const char* key) {
-    (void)buffer;
-    (void)key;
-    if (length != nullptr)
-        *length = 0;
-}
-
-void HelixEngineiPhone::RemoveUserData(const char* key) { (void)key; }
-
-void HelixEngineiPhone::SaveFile(const void* bytes, int length, const char* path, const char* extension) {
-    (void)bytes;
-    (void)length;
-    (void)path;
-    (void)extension;
-    engine_log("Save Failed");
-}
-
-void HelixEngineiPhone::LoadBundleFile(void* buffer, int* length, const char* name, const char* extension) {
-    if (length == nullptr)
-        return;
-    int capacity = *length;
-    *length = 0;
-    std::string path;
-    long long size = 0;
-    if (buffer == nullptr || capacity <= 0 || !bundle_path(name, extension, path) || !regular_file_size(path, size) ||
-        size <= 0 || size > capacity)
-        return;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return;
-    size_t got = fread(buffer, 1, static_cast<size_t>(size), f);
-    fclose(f);
-    if (got == static_cast<size_t>(size))
-        *length = static_cast<int>(size);
-}
-
-int HelixEngineiPhone::GetBundleFileSize(const char* name, const char* extension) {
-    std::string path;
-    long long size = 0;
-    if (!bundle_path(name, extension, path) || !regular_file_size(path, size) || size > 0x7fffffffLL)
-        return 0;
-    return static_cast<int>(size);
-}
-
-int HelixEngineiPhone::GetFileTime() {
-    engine_log("GetFileTime is not implemented on this platform");
-    return 0;
-}
-
-void HelixEngineiPhone::GetFileList() { engine_log("GetFileList is not implemented on this platform"); }
-
-bool HelixEngineiPhone::GetAppVersion(char* buffer, size_t capacity) {
-#ifdef PW_VERSION
-    copy_out(buffer, capacity, PW_VERSION);
-    return true;
-#else
-    copy_out(buffer, capacity, "");
-    return false;
-#endif
-}
-
-bool HelixEngineiPhone::GetBundleResourcePath(char* buffer, size_t capacity, const char* name,
-                                              const char* extension) {
-    std::string path;
-    long long size = 0;
-    if (!bundle_path(name, extension, path) || !regular_file_size(path, size)) {
-        copy_out(buffer, capacity, "");
-        return false;
-    }
-    if (buffer == nullptr || path.size() >= capacity) {
-        copy_out(buffer, capacity, "");
-        return false;
-    }
-    copy_out(buffer, capacity, path);
-    return true;
-}
-
-bool HelixEngineiPhone::GetDocumentsPath(char* buffer, size_t capacity) {
-    std::string folder = host::player_data_folder() + "/Documents";
-    if (buffer == nullptr || folder.size() >= capacity || !host::make_folders(folder)) {
-        copy_out(buffer, capacity, "");
-        return false;
-    }
-    copy_out(buffer, capacity, folder);
-    return true;
-}
-
-bool HelixEngineiPhone::GetEngineManagedPath(char* buffer, size_t capacity) {
-    (void)buffer;
-    (void)capacity;
-    return false;
-}
-
-bool HelixEngineiPhone::GetDocumentsPath2(char* buffer, size_t capacity) { return GetDocumentsPath(buffer, capacity); }
-
-int HelixEngineiPhone::GetExternalDocumentPath() {
-    engine_log("GetExternalDocumentPath is not implemented on this platform");
-    return 0;
-}
-
-void HelixEngineiPhone::GetDeviceUniqueId(char* buffer, size_t capacity) { copy_out(buffer, capacity, ""); }
-
-void HelixEngineiPhone::GetDeviceNameCode(char* buffer, size_t capacity) {
-    copy_out(buffer, capacity, "linux-x86_64");
-}
-
-bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int width, int height) {
-    (void)pixels;
-    (void)length;
-    (void)width;
-    (void)height;
-    NotifyImageSaved(1);
-    return false;
 }
 
 // ---- Music library: no player without a view -------------------------------------------------
