@@ -16,10 +16,14 @@
 #include "platform/host/ResourceRoot.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
+    CreateTextureLoader();
     HelixEngineiPhone::Init();
 }
 
-HelixEngineiPhone::~HelixEngineiPhone() { HelixEngineiPhone::Shutdown(); }
+HelixEngineiPhone::~HelixEngineiPhone() {
+    HelixEngineiPhone::Shutdown();
+    DestroyTextureLoader();
+}
 
 void HelixEngineiPhone::Init() {
     HelixEngine::Init();
@@ -36,6 +40,7 @@ void HelixEngineiPhone::Init() {
 }
 
 void HelixEngineiPhone::Shutdown() {
+    StopDataLoadThread();
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         m_HasNetwork = false;
