@@ -52,7 +52,10 @@ void HelixEngineiPhone::Shutdown() {
     HelixEngine::Shutdown();
 }
 
-void HelixEngineiPhone::Update(float dt) { HelixEngine::Update(dt); }
+void HelixEngineiPhone::Update(float dt) {
+    HelixEngine::Update(dt);
+    EngineThread();
+}
 
 void HelixEngineiPhone::Draw() {
     if (m_pView == nullptr || m_DrawPause != 0)
