@@ -7,6 +7,10 @@
 #include "engine/HelixEngine.h"
 
 class iPhoneEAGLView;
+class MailComposer;
+class MoviePlayer;
+class MusicLibraryPlayer;
+class NetworkSession;
 
 class HelixEngineiPhone : public HelixEngine {
 public:
@@ -133,7 +137,7 @@ public:
     void DrawPostProcessBuffer() override;
 
     // Network: no network service on this platform
-    bool HasNetwork() override { return m_HasNetwork; }
+    bool HasNetwork() override { return m_pNetwork != nullptr; }
     void StartNetworkSession(const char*, const char*, int) override {}
     void StopNetworkSession() override {}
     const char* GetAvailablePeerID(int) override { return ""; }
@@ -165,11 +169,18 @@ protected:
     void StopDataLoadThread();
     void CreateTextureLoader();
     void DestroyTextureLoader();
+    // The music-library player (only with a view), then the network, movie and mail objects.
+    void CreatePlatformMembers();
+    void ReleaseNetworkAndMusicLibrary();
+    void ReleaseMovieAndMail();
 
     TextureLoader* m_pLoader = nullptr;
     iPhoneEAGLView* m_pView = nullptr;
     uint32_t m_BoundTexture = 0;
     uint32_t m_CurrentProgram = 0;
-    bool m_HasNetwork = false;
+    MusicLibraryPlayer* m_pMusicLibrary = nullptr;
+    NetworkSession* m_pNetwork = nullptr;
+    MoviePlayer* m_pMoviePlayer = nullptr;
+    MailComposer* m_pMailComposer = nullptr;
     bool m_PlatformShutDown = false;
 };
