@@ -20,42 +20,15 @@
 #include "platform/host/HostDrawable.h"
 #include "platform/host/ResourceRoot.h"
 
-namespace {
-
-void copy_out(char* buffer, size_t capacity, const std::string& text) {
-    if (buffer == nullptr || capacity == 0)
-        return;
-    snprintf(buffer, capacity, "%s", text.c_str());
-}
-
-// "name.ext" below the resource root; false for a name that would leave the root.
-bool bundle_path(const char* name, const char* extension, std::string& out) {
-    out.clear();
-    if (name == nullptr || name[0] == '\0')
-        return false;
-    std::string file = name;
-    if (extension != nullptr && extension[0] != '\0') {
-        file += '.';
-        file += extension;
-    }
-    return host::resource_path(file, out);
-}
-
-bool regular_file_size(const std::string& path, long long& size) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    size = static_cast<long long>(st.st_size);
-    return true;
-}
-
-}  // namespace
-
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
+    CreateTextureLoader();
     HelixEngineiPhone::Init();
 }
 
-HelixEngineiPhone::~HelixEngineiPhone() { HelixEngineiPhone::Shutdown(); }
+HelixEngineiPhone::~HelixEngineiPhone() {
+    HelixEngineiPhone::Shutdown();
+    DestroyTextureLoader();
+}
 
 void HelixEngineiPhone::Init() {
     HelixEngine::Init();
@@ -77,22 +50,24 @@ void HelixEngineiPhone::Init() {
     } else {
         engine_log("Cannot get the key window. Running without a view.");
     }
-    m_HasNetwork = true;
-    m_pSocialManager = new SocialManageriOS(&HelixEngine::OnSocialEvent, this);
+    CreatePlatformMembers();
+    m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
     if (m_Config.m_SocialLogInAtStart)
         m_pSocialManager->LogIn();
-    m_pCloudManager = new CloudManageriOS(&HelixEngine::OnCloudEvent, this);
+    m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }
 
 void HelixEngineiPhone::Shutdown() {
+    StopDataLoadThread();
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
-        m_HasNetwork = false;
+        ReleaseNetworkAndMusicLibrary();
         delete m_pView;
         m_pView = nullptr;
         m_BoundTexture = 0;
         m_CurrentProgram = 0;
+        ReleaseMovieAndMail();
         delete m_pSocialManager;
         m_pSocialManager = nullptr;
         delete m_pCloudManager;
@@ -101,7 +76,10 @@ void HelixEngineiPhone::Shutdown() {
     HelixEngine::Shutdown();
 }
 
-void HelixEngineiPhone::Update(float dt) { HelixEngine::Update(dt); }
+void HelixEngineiPhone::Update(float dt) {
+    HelixEngine::Update(dt);
+    EngineThread();
+}
 
 void HelixEngineiPhone::Draw() {
     if (m_pView == nullptr || m_DrawPause != 0)
@@ -166,139 +144,6 @@ void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
     (void)targetVolume;
     (void)fadeTime;
 }
-
-// ---- Storage and device ----------------------------------------------------------------------
-
-void HelixEngineiPhone::SaveUserData(const void* bytes, int length, const char* key) {
-    (void)bytes;
-    (void)length;
-    (void)key;
-}
-
-void HelixEngineiPhone::LoadUserData(void* buffer, int* length, const char* key) {
-    (void)buffer;
-    (void)key;
-    if (length != nullptr)
-        *length = 0;
-}
-
-void HelixEngineiPhone::RemoveUserData(const char* key) { (void)key; }
-
-void HelixEngineiPhone::SaveFile(const void* bytes, int length, const char* path, const char* extension) {
-    (void)bytes;
-    (void)length;
-    (void)path;
-    (void)extension;
-    engine_log("Save Failed");
-}
-
-void HelixEngineiPhone::LoadBundleFile(void* buffer, int* length, const char* name, const char* extension) {
-    if (length == nullptr)
-        return;
-    int capacity = *length;
-    *length = 0;
-    std::string path;
-    long long size = 0;
-    if (buffer == nullptr || capacity <= 0 || !bundle_path(name, extension, path) || !regular_file_size(path, size) ||
-        size <= 0 || size > capacity)
-        return;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return;
-    size_t got = fread(buffer, 1, static_cast<size_t>(size), f);
-    fclose(f);
-    if (got == static_cast<size_t>(size))
-        *length = static_cast<int>(size);
-}
-
-int HelixEngineiPhone::GetBundleFileSize(const char* name, const char* extension) {
-    std::string path;
-    long long size = 0;
-    if (!bundle_path(name, extension, path) || !regular_file_size(path, size) || size > 0x7fffffffLL)
-        return 0;
-    return static_cast<int>(size);
-}
-
-int HelixEngineiPhone::GetFileTime() {
-    engine_log("GetFileTime is not implemented on this platform");
-    return 0;
-}
-
-void HelixEngineiPhone::GetFileList() { engine_log("GetFileList is not implemented on this platform"); }
-
-bool HelixEngineiPhone::GetAppVersion(char* buffer, size_t capacity) {
-#ifdef PW_VERSION
-    copy_out(buffer, capacity, PW_VERSION);
-    return true;
-#else
-    copy_out(buffer, capacity, "");
-    return false;
-#endif
-}
-
-bool HelixEngineiPhone::GetBundleResourcePath(char* buffer, size_t capacity, const char* name,
-                                              const char* extension) {
-    std::string path;
-    long long size = 0;
-    if (!bundle_path(name, extension, path) || !regular_file_size(path, size)) {
-        copy_out(buffer, capacity, "");
-        return false;
-    }
-    if (buffer == nullptr || path.size() >= capacity) {
-        copy_out(buffer, capacity, "");
-        return false;
-    }
-    copy_out(buffer, capacity, path);
-    return true;
-}
-
-bool HelixEngineiPhone::GetDocumentsPath(char* buffer, size_t capacity) {
-    std::string folder = host::player_data_folder() + "/Documents";
-    if (buffer == nullptr || folder.size() >= capacity || !host::make_folders(folder)) {
-        copy_out(buffer, capacity, "");
-        return false;
-    }
-    copy_out(buffer, capacity, folder);
-    return true;
-}
-
-bool HelixEngineiPhone::GetEngineManagedPath(char* buffer, size_t capacity) {
-    (void)buffer;
-    (void)capacity;
-    return false;
-}
-
-bool HelixEngineiPhone::GetDocumentsPath2(char* buffer, size_t capacity) { return GetDocumentsPath(buffer, capacity); }
-
-int HelixEngineiPhone::GetExternalDocumentPath() {
-    engine_log("GetExternalDocumentPath is not implemented on this platform");
-    return 0;
-}
-
-void HelixEngineiPhone::GetDeviceUniqueId(char* buffer, size_t capacity) { copy_out(buffer, capacity, ""); }
-
-void HelixEngineiPhone::GetDeviceNameCode(char* buffer, size_t capacity) {
-    copy_out(buffer, capacity, "linux-x86_64");
-}
-
-bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int width, int height) {
-    (void)pixels;
-    (void)length;
-    (void)width;
-    (void)height;
-    NotifyImageSaved(1);
-    return false;
-}
-
-// ---- Music library: no player without a view -------------------------------------------------
-
-bool HelixEngineiPhone::HasMusicLibraryPlayer() { return false; }
-void HelixEngineiPhone::ShowMediaPicker() {}
-void HelixEngineiPhone::PauseMusicLibrary() {}
-void HelixEngineiPhone::ResumeMusicLibrary() {}
-bool HelixEngineiPhone::IsMusicLibraryPlaying() { return false; }
-void HelixEngineiPhone::SetMusicLibraryVolume(float volume) { (void)volume; }
-float HelixEngineiPhone::GetMusicLibraryVolume() { return 0.0f; }
 
 // ---- View, configuration and render targets: without a view only the configuration changes --
 
@@ -438,57 +283,4 @@ void HelixEngineiPhone::GetScreenWarpMesh(float** offsets, int* columns, int* ro
 void HelixEngineiPhone::DrawPostProcessBuffer() {
     if (m_pView != nullptr)
         m_pView->DrawPostProcessBuffer();
-}
-
-// ---- Movie, mail and language ----------------------------------------------------------------
-
-void HelixEngineiPhone::PlayMovie(const char* name, const char* extension) {
-    (void)name;
-    (void)extension;
-}
-bool HelixEngineiPhone::IsMoviePlaying() { return false; }
-bool HelixEngineiPhone::StopMovie() { return false; }
-void HelixEngineiPhone::PauseMovie() {}
-void HelixEngineiPhone::ResumeMovie() {}
-void HelixEngineiPhone::OpenEmail(const char* subject, const char* body, const char* attachmentPath,
-                                  const char* mimeType) {
-    (void)subject;
-    (void)body;
-    (void)attachmentPath;
-    (void)mimeType;
-}
-
-int HelixEngineiPhone::GetSystemLanguage() {
-    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    const char* locale = nullptr;
-    for (const char* name : names) {
-        const char* value = getenv(name);
-        if (value != nullptr && value[0] != '\0') {
-            locale = value;
-            break;
-        }
-    }
-    if (locale == nullptr)
-        return 2;
-    char lang[3] = {0, 0, 0};
-    for (int i = 0; i < 2 && isalpha(static_cast<unsigned char>(locale[i])); ++i)
-        lang[i] = static_cast<char>(tolower(static_cast<unsigned char>(locale[i])));
-    if (strcmp(lang, "en") == 0) {
-        // The country follows the language: "en_GB", "en-gb".
-        if ((locale[2] == '_' || locale[2] == '-') && tolower(static_cast<unsigned char>(locale[3])) == 'g' &&
-            tolower(static_cast<unsigned char>(locale[4])) == 'b')
-            return 3;
-        return 2;
-    }
-    if (strcmp(lang, "de") == 0)
-        return 6;
-    if (strcmp(lang, "fr") == 0)
-        return 4;
-    if (strcmp(lang, "it") == 0)
-        return 5;
-    if (strcmp(lang, "es") == 0)
-        return 7;
-    if (strcmp(lang, "nl") == 0)
-        return 8;
-    return 2;
 }
