@@ -93,6 +93,10 @@ void HelixEngineiPhone::Draw() {
     m_pView->FinishDraw();
 }
 
+iPhoneEAGLViewController* HelixEngineiPhone::GetViewController() const {
+    return m_pView != nullptr ? m_pView->GetViewController() : nullptr;
+}
+
 void HelixEngineiPhone::UseShaderProgram(uint32_t program) {
     if (program == m_CurrentProgram)
         return;

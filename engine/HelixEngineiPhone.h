@@ -7,6 +7,7 @@
 #include "engine/HelixEngine.h"
 
 class iPhoneEAGLView;
+class iPhoneEAGLViewController;
 class MailComposer;
 class MoviePlayer;
 class MusicLibraryPlayer;
@@ -24,6 +25,8 @@ public:
     void Draw() override;
 
     iPhoneEAGLView* GetView() const { return m_pView; }
+    // The view's root view controller, or null without a view.
+    iPhoneEAGLViewController* GetViewController() const;
 
     // Texture loading. A synchronous load reads the file and creates the GL texture at once;
     // an asynchronous one is queued for the loader thread, which reads files and region

@@ -10,6 +10,7 @@
 #include "engine/HXShader.h"
 #include "engine/iPhoneEAGLView.h"
 #include "hud/IExternalObject.h"
+#include "platform/iPhoneEAGLViewController.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -382,6 +383,7 @@ TEST(EngineWithoutView, ViewOperationsAreNeutral) {
     HelixEngineConfig config = helix_startup_config();
     HelixEngineiPhone engine(&config);
     EXPECT_EQ(engine.GetView(), nullptr);
+    EXPECT_EQ(engine.GetViewController(), nullptr);
     int w = -1, h = -1;
     engine.GetWindowSize(&w, &h);
     EXPECT_EQ(w, 0);
@@ -398,4 +400,10 @@ TEST(EngineWithoutView, ViewOperationsAreNeutral) {
     engine.Draw();
     engine.ResetFrameTimer();
     engine.ResetTouches();
+}
+
+TEST(GlViewLife, ControllerHoldsTheView) {
+    HeadlessEngine gl(32, 24, nullptr, false);
+    ASSERT_NE(gl.Engine()->GetViewController(), nullptr);
+    EXPECT_EQ(gl.Engine()->GetViewController()->GetView(), gl.View());
 }
