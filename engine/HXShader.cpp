@@ -78,16 +78,12 @@ void hx_gl_context_changed() { ++g_contextGeneration; }
 
 namespace {
 
-// Uploads `floats` floats to the buffer (made on first use) and points the attribute at it.
-void upload_attribute(uint32_t* vbo, uint32_t& generation, int32_t location, const float* data, int components,
-                      int verts) {
-    if (*vbo != 0 && generation != hx_gl_context_generation())
-        *vbo = 0;  // made in a context that is gone
+// Uploads the data to the buffer (made on first use) and points the attribute at it.
+void upload_attribute(uint32_t* vbo, int32_t location, const float* data, int components, int verts) {
     if (*vbo == 0) {
         GLuint name = 0;
         glGenBuffers(1, &name);
         *vbo = name;
-        generation = hx_gl_context_generation();
     }
     glBindBuffer(GL_ARRAY_BUFFER, *vbo);
     glBufferData(GL_ARRAY_BUFFER,
@@ -131,10 +127,17 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
         engine->ActivateVertexArrays(locations, count);
 
     if (posVBO != nullptr) {
+        if (m_BufferGeneration != hx_gl_context_generation()) {
+            // Names made in a context that is gone mean nothing in this one.
+            *posVBO = 0;
+            if (texCoordVBO != nullptr)
+                *texCoordVBO = 0;
+            m_BufferGeneration = hx_gl_context_generation();
+        }
         if (havePositions)
-            upload_attribute(posVBO, m_BufferGeneration, program.a_Position, m_pVertices, m_NumComponents, m_NumVerts);
+            upload_attribute(posVBO, program.a_Position, m_pVertices, m_NumComponents, m_NumVerts);
         if (haveTexCoords && texCoordVBO != nullptr)
-            upload_attribute(texCoordVBO, m_BufferGeneration, program.a_TexCoord, m_pTexCoords, 2, m_NumVerts);
+            upload_attribute(texCoordVBO, program.a_TexCoord, m_pTexCoords, 2, m_NumVerts);
     } else {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         if (havePositions)

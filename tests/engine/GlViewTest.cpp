@@ -8,6 +8,7 @@
 #include "engine/DataTexture.h"
 #include "engine/GLUtils.h"
 #include "engine/HXShader.h"
+#include "engine/HXShaderUniColor.h"
 #include "engine/iPhoneEAGLView.h"
 #include "hud/IExternalObject.h"
 #include "platform/iPhoneEAGLViewController.h"
@@ -406,4 +407,42 @@ TEST(GlViewLife, ControllerHoldsTheView) {
     HeadlessEngine gl(32, 24, nullptr, false);
     ASSERT_NE(gl.Engine()->GetViewController(), nullptr);
     EXPECT_EQ(gl.Engine()->GetViewController()->GetView(), gl.View());
+}
+
+// A shader object outliving its context neither reuses nor deletes buffer names in the next.
+TEST(GlViewLife, ShaderBuffersBelongToTheirContext) {
+    const float v[12] = {0, 0, 0, 8, 0, 0, 0, 8, 0, 8, 8, 0};
+    const float white[4] = {1, 1, 1, 1};
+    float mvp[16];
+    MthMatrix ortho;
+    MthMatrix_Ortho(ortho, 0.0f, 32.0f, 0.0f, 24.0f, -1.0f, 1.0f);
+    MthMatrix_ToMatrix44(ortho, mvp);
+    auto* shader = new HXShaderUniColor();
+    shader->m_pVertices = v;
+    shader->m_NumComponents = 3;
+    shader->m_NumVerts = 4;
+    shader->m_pColor = white;
+    shader->m_pMVP = mvp;
+    {
+        HeadlessEngine first(32, 24);
+        first.Engine()->DrawWithShader(0, 4, shader, nullptr);
+        EXPECT_NE(shader->m_PosVBO, 0u);
+    }
+    HeadlessEngine second(32, 24);
+    GLuint victim = 0;
+    glGenBuffers(1, &victim);
+    glBindBuffer(GL_ARRAY_BUFFER, victim);
+    const float data[4] = {};
+    glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    second.Fill(0, 0, 0, 1);
+    second.Engine()->DrawWithShader(0, 4, shader, nullptr);
+    EXPECT_NE(shader->m_PosVBO, victim);
+    EXPECT_TRUE(rgba_near(second.PixelAt(4, 4), 255, 255, 255, 255));
+    GLint size = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, victim);
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+    EXPECT_EQ(size, static_cast<GLint>(sizeof data));  // not overwritten by the shader's upload
+    delete shader;
+    EXPECT_EQ(glIsBuffer(victim), GL_TRUE);
 }
