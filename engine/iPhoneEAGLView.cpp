@@ -225,7 +225,7 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     MthMatrix_Identity(m_ProjectionMatrix);
 
     if (config.m_AccelerometerWanted)
-        engine_log("TODO: Accelerometer needs implementing with CoreMotion");
+        engine_log("TODO: Accelerometer needs implementing with the motion framework");
 
     // Off-screen runs step a clock of their own, so they repeat exactly.
     if (kind == host::DrawableKind::Offscreen)

@@ -446,3 +446,15 @@ TEST(GlViewLife, ShaderBuffersBelongToTheirContext) {
     delete shader;
     EXPECT_EQ(glIsBuffer(victim), GL_TRUE);
 }
+
+TEST(GlViewLife, SetUpLogsItsValuesAndTheMissingAccelerometer) {
+    HelixEngineConfig config = helix_startup_config();
+    config.m_AccelerometerWanted = 1;
+    LogCapture log;
+    HeadlessEngine gl(40, 30, &config, false);
+    EXPECT_TRUE(log.Contains("Bounds 40.000000 30.000000"));
+    EXPECT_TRUE(log.Contains("Target Frame rate 60.000000"));
+    EXPECT_EQ(log.Count("TODO: Accelerometer needs implementing"), 1);
+    EXPECT_EQ(gl.Engine()->GetConfig().m_GraphicsLevel, 5);  // 6 asked the device
+    EXPECT_EQ(gl.Engine()->GetConfig().m_DeviceType, 2);
+}
