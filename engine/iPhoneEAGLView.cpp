@@ -893,7 +893,8 @@ void iPhoneEAGLView::PopContext(bool withMatrices) {
     set_enabled(GL_TEXTURE_2D, stack_bTexture2D);
     set_enabled(GLES1_ALPHA_TEST, stack_bAlphaTest);
     if (stack_iAlphaTestFunc != 0)
-        gl1->AlphaFuncx(static_cast<GLenum>(stack_iAlphaTestFunc), static_cast<GLfixed>(stack_iAlphaTestRef * 65536.0f));
+        gl1->AlphaFuncx(static_cast<GLenum>(stack_iAlphaTestFunc),
+                        static_cast<GLfixed>(stack_iAlphaTestRef * 65536.0f));  // fixed point 16.16
     if (withMatrices) {
         gl1->MatrixMode(GLES1_PROJECTION);
         gl1->LoadMatrixf(stack_fProjectionMatrix);

@@ -35,7 +35,8 @@ TEST(GlDrawVertList, QuadsReadBackTheirColour) {
         int r, g, b;
     };
     const float blueish[4] = {0.25f, 0.5f, 0.75f, 1.0f};
-    const Case cases[] = {{"given colour", blueish, 64, 128, 191}, {"no colour is opaque white", nullptr, 255, 255, 255}};
+    const Case cases[] = {{"given colour", blueish, 64, 128, 191},
+                          {"no colour is opaque white", nullptr, 255, 255, 255}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gl.Fill(0, 0, 0, 1);

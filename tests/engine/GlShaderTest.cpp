@@ -125,7 +125,8 @@ TEST(GlShaderProgramsDeathTest, BrokenSourcesExitWithStatusOne) {
         {"missing file", "BlurY.fshader", "", "", "Error loading shader: .*BlurY.fshader"},
         {"compile error", "", "UniColor.fshader", "void main() { this is not a shader; }\n", ".+"},
         {"link error", "", "TexMonochrome.fshader",
-         "precision mediump float;\nvarying vec3 v_NotWritten;\nvoid main() { gl_FragColor = vec4(v_NotWritten, 1.0); }\n",
+         "precision mediump float;\nvarying vec3 v_NotWritten;\n"
+         "void main() { gl_FragColor = vec4(v_NotWritten, 1.0); }\n",
          ".+"},
     };
     for (const Case& c : cases) {

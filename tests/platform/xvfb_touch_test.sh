@@ -18,7 +18,9 @@ timeout 50 xvfb-run -a -s "-screen 0 640x480x24 -nolisten tcp" sh -c '
   i=0
   while ! grep -q "^ready" "$out"; do
     i=$((i + 1))
-    if [ "$i" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; echo "probe not ready"; exit 4; fi
+    if [ "$i" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null; echo "probe not ready"; exit 4
+    fi
     sleep 0.1
   done
   tries=0
