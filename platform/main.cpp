@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "engine/HelixEngineiPhone.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace {
@@ -69,14 +70,18 @@ int main(int argc, char** argv) {
     }
     if (!options.resources.empty())
         host::resource_root_set(options.resources);
-    uint8_t logging = options.log ? 1 : 0;
-    engine_log_attach(&logging);
-    // Without a display there is nothing to wait for: a headless run needs a frame count.
-    long frames = options.frames >= 0 ? options.frames : (options.headless ? 60 : 60);
+    HelixEngineConfig config = helix_startup_config();
+    config.m_LoggingEnabled = options.log ? 1 : 0;
+    auto* engine = new HelixEngineiPhone(&config);
+    // Without a window there is nothing to close: a run without a frame count stops after 60.
+    long frames = options.frames >= 0 ? options.frames : 60;
+    const float step = 1.0f / 60.0f;
     for (long i = 0; i < frames; ++i) {
+        engine->Update(step);
+        engine->Draw();
     }
     if (!options.screenshot.empty())
         fprintf(stderr, "parkwright: nothing was presented, so no screenshot was written\n");
-    engine_log_attach(nullptr);
+    delete engine;
     return 0;
 }

@@ -1,0 +1,236 @@
+// The platform engine object on this machine.
+#include "engine/HelixEngineiPhone.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "engine/EngineLog.h"
+#include "engine/MT19937.h"
+#include "platform/PlatformServices.h"
+#include "platform/host/ResourceRoot.h"
+
+HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
+    HelixEngineiPhone::Init();
+}
+
+HelixEngineiPhone::~HelixEngineiPhone() { HelixEngineiPhone::Shutdown(); }
+
+void HelixEngineiPhone::Init() {
+    HelixEngine::Init();
+    m_PlatformShutDown = false;
+    // The view is created over the host drawable once the GL view exists; until then the
+    // engine runs without one.
+    engine_log("Cannot get the key window. Running without a view.");
+    m_HasNetwork = true;
+    m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
+    if (m_Config.m_SocialLogInAtStart)
+        m_pSocialManager->LogIn();
+    m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
+    random_seed(static_cast<uint32_t>(time(nullptr)));
+}
+
+void HelixEngineiPhone::Shutdown() {
+    if (!m_PlatformShutDown) {
+        m_PlatformShutDown = true;
+        m_HasNetwork = false;
+        delete m_pSocialManager;
+        m_pSocialManager = nullptr;
+        delete m_pCloudManager;
+        m_pCloudManager = nullptr;
+    }
+    HelixEngine::Shutdown();
+}
+
+void HelixEngineiPhone::Update(float dt) { HelixEngine::Update(dt); }
+
+void HelixEngineiPhone::Draw() {
+    if (m_pView == nullptr || m_DrawPause != 0)
+        return;
+}
+
+void HelixEngineiPhone::UseShaderProgram(uint32_t program) { m_CurrentProgram = program; }
+
+void HelixEngineiPhone::ActivateVertexArrays(const int* locations, int count) {
+    (void)locations;
+    (void)count;
+}
+
+// ---- Audio device: silent until the audio device exists -----------------------------------
+
+void HelixEngineiPhone::SetSFXMasterVolume(float volume) { (void)volume; }
+float HelixEngineiPhone::GetSFXMasterVolume() { return 0.0f; }
+void HelixEngineiPhone::LoadAndPlayMusic(const char* name, const char* extension, bool loop) {
+    (void)name;
+    (void)extension;
+    (void)loop;
+}
+void HelixEngineiPhone::StopMusic() {}
+void HelixEngineiPhone::PauseMusic() {}
+void HelixEngineiPhone::ResumeMusic() {}
+void HelixEngineiPhone::SetMusicVolume(float volume) { (void)volume; }
+float HelixEngineiPhone::GetMusicVolume() { return 0.0f; }
+void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
+    (void)targetVolume;
+    (void)fadeTime;
+}
+
+// ---- Music library: no player without a view -------------------------------------------------
+
+bool HelixEngineiPhone::HasMusicLibraryPlayer() { return false; }
+void HelixEngineiPhone::ShowMediaPicker() {}
+void HelixEngineiPhone::PauseMusicLibrary() {}
+void HelixEngineiPhone::ResumeMusicLibrary() {}
+bool HelixEngineiPhone::IsMusicLibraryPlaying() { return false; }
+void HelixEngineiPhone::SetMusicLibraryVolume(float volume) { (void)volume; }
+float HelixEngineiPhone::GetMusicLibraryVolume() { return 0.0f; }
+
+// ---- View, configuration and render targets: without a view only the configuration changes --
+
+void HelixEngineiPhone::SetAllowedOrientations(uint32_t orientations) { m_Config.m_AllowedOrientations = orientations; }
+void HelixEngineiPhone::SetTargetFramerate(float rate) { m_Config.m_TargetFrameRate = rate; }
+void HelixEngineiPhone::CreateScreenDepthBuffer(int width, int height) {
+    m_Config.m_ScreenDepthBufferWidth = width;
+    m_Config.m_ScreenDepthBufferHeight = height;
+}
+void HelixEngineiPhone::CreateOffScreenBuffer(int width, int height) {
+    if (width == m_Config.m_OffScreenBufferWidth && height == m_Config.m_OffScreenBufferHeight)
+        return;
+    m_Config.m_OffScreenBufferWidth = width;
+    m_Config.m_OffScreenBufferHeight = height;
+}
+void HelixEngineiPhone::CreateOffScreenDepthBuffer(int width, int height) {
+    m_Config.m_OffScreenDepthBufferWidth = width;
+    m_Config.m_OffScreenDepthBufferHeight = height;
+}
+void HelixEngineiPhone::SetClearEveryFrame(bool clear) { m_Config.m_ClearEveryFrame = clear ? 1 : 0; }
+void HelixEngineiPhone::SetEdgeScrollOff(bool off) { m_Config.m_EdgeScrollOff = off ? 1 : 0; }
+void HelixEngineiPhone::SetUIScale(float scale) { m_Config.m_UIScale = scale; }
+void HelixEngineiPhone::SetReservedValue(int value) { m_Config.m_ReservedValue = value; }
+void HelixEngineiPhone::EnablePostProcess(bool enable) {
+    uint8_t flag = enable ? 1 : 0;
+    if (flag == m_Config.m_PostProcessEnabled)
+        return;
+    m_Config.m_PostProcessEnabled = flag;
+}
+void HelixEngineiPhone::PushContext(bool withMatrices) { (void)withMatrices; }
+void HelixEngineiPhone::PopContext(bool withMatrices) { (void)withMatrices; }
+void HelixEngineiPhone::GfxContextRestoreDefaultState() {
+    engine_log("GfxContextRestoreDefaultState is not yet implemented!");
+}
+void HelixEngineiPhone::RenderToBackBuffer() {}
+void HelixEngineiPhone::RenderToPPBuffer(int index) { (void)index; }
+void HelixEngineiPhone::RenderToOffScreenBuffer() {}
+DataTexture* HelixEngineiPhone::GetOffScreenTexture() { return nullptr; }
+int HelixEngineiPhone::GetVidMem() {
+    engine_log("GetVidMem is not implemented yet for this platform");
+    return 0;
+}
+void HelixEngineiPhone::GetWindowSize(int* width, int* height) {
+    if (width != nullptr)
+        *width = 0;
+    if (height != nullptr)
+        *height = 0;
+}
+int HelixEngineiPhone::GetDPIFromDevice(bool* isDefault) {
+    if (isDefault != nullptr)
+        *isDefault = true;
+    return 96;
+}
+int HelixEngineiPhone::GetMaxTextureSize() { return 1024; }
+void HelixEngineiPhone::SetScissorRect(int x, int y, int width, int height) {
+    (void)x;
+    (void)y;
+    (void)width;
+    (void)height;
+}
+void HelixEngineiPhone::ClearScissorRect() {}
+uint32_t HelixEngineiPhone::CreateShaderProgram(const char* programName) {
+    (void)programName;
+    return 0;
+}
+void HelixEngineiPhone::GetProjectionMatrix(MthMatrix* out) {
+    if (out != nullptr)
+        MthMatrix_Identity(*out);
+}
+void HelixEngineiPhone::DrawVertList(const float*, int, int, int, const float*, DataTexture*, const float*,
+                                     const MthMatrix*, const MthMatrix*) {}
+void HelixEngineiPhone::DrawWithShader(int, int, HXShader*, DataTexture*) {}
+void HelixEngineiPhone::SetPPEffect(int effect, bool enable, const void* parameters) {
+    (void)effect;
+    (void)enable;
+    (void)parameters;
+}
+DataTexture* HelixEngineiPhone::GetPostProcessTexture(int index) {
+    (void)index;
+    return nullptr;
+}
+void HelixEngineiPhone::GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) {
+    if (offsets != nullptr)
+        *offsets = nullptr;
+    if (columns != nullptr)
+        *columns = 0;
+    if (rows != nullptr)
+        *rows = 0;
+    if (vertices != nullptr)
+        *vertices = nullptr;
+}
+void HelixEngineiPhone::DrawPostProcessBuffer() {}
+
+// ---- Movie, mail and language ----------------------------------------------------------------
+
+void HelixEngineiPhone::PlayMovie(const char* name, const char* extension) {
+    (void)name;
+    (void)extension;
+}
+bool HelixEngineiPhone::IsMoviePlaying() { return false; }
+bool HelixEngineiPhone::StopMovie() { return false; }
+void HelixEngineiPhone::PauseMovie() {}
+void HelixEngineiPhone::ResumeMovie() {}
+void HelixEngineiPhone::OpenEmail(const char* subject, const char* body, const char* attachmentPath,
+                                  const char* mimeType) {
+    (void)subject;
+    (void)body;
+    (void)attachmentPath;
+    (void)mimeType;
+}
+
+int HelixEngineiPhone::GetSystemLanguage() {
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    const char* locale = nullptr;
+    for (const char* name : names) {
+        const char* value = getenv(name);
+        if (value != nullptr && value[0] != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    if (locale == nullptr)
+        return 2;
+    char lang[3] = {0, 0, 0};
+    for (int i = 0; i < 2 && isalpha(static_cast<unsigned char>(locale[i])); ++i)
+        lang[i] = static_cast<char>(tolower(static_cast<unsigned char>(locale[i])));
+    if (strcmp(lang, "en") == 0) {
+        // The country follows the language: "en_GB", "en-gb".
+        if ((locale[2] == '_' || locale[2] == '-') && tolower(static_cast<unsigned char>(locale[3])) == 'g' &&
+            tolower(static_cast<unsigned char>(locale[4])) == 'b')
+            return 3;
+        return 2;
+    }
+    if (strcmp(lang, "de") == 0)
+        return 6;
+    if (strcmp(lang, "fr") == 0)
+        return 4;
+    if (strcmp(lang, "it") == 0)
+        return 5;
+    if (strcmp(lang, "es") == 0)
+        return 7;
+    if (strcmp(lang, "nl") == 0)
+        return 8;
+    return 2;
+}

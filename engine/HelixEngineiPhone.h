@@ -1,0 +1,142 @@
+// The concrete engine of the application: the platform members (view, audio device, music
+// library, network, movie, mail, social and cloud services), every platform operation, the
+// frame draw inside the view, and texture loading (synchronous, and asynchronous on a loader
+// thread).
+#pragma once
+
+#include "engine/HelixEngine.h"
+
+class iPhoneEAGLView;
+
+class HelixEngineiPhone : public HelixEngine {
+public:
+    // Base construction, then Init.
+    explicit HelixEngineiPhone(const HelixEngineConfig* config);
+    ~HelixEngineiPhone() override;
+
+    void Init() override;
+    void Shutdown() override;
+    void Update(float dt) override;
+    void Draw() override;
+
+    iPhoneEAGLView* GetView() const { return m_pView; }
+
+    // GL state caches
+    void SetBoundTexture(uint32_t glName) override { m_BoundTexture = glName; }
+    uint32_t GetBoundTexture() override { return m_BoundTexture; }
+    void UseShaderProgram(uint32_t program) override;
+    void ActivateVertexArrays(const int* locations, int count) override;
+
+    // Audio device
+    void SetSFXMasterVolume(float volume) override;
+    float GetSFXMasterVolume() override;
+    void LoadAndPlayMusic(const char* name, const char* extension, bool loop) override;
+    void StopMusic() override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void SetMusicVolume(float volume) override;
+    float GetMusicVolume() override;
+    void FadeMusic(float targetVolume, float fadeTime) override;
+
+    // Storage and device
+    void SaveUserData(const void* bytes, int length, const char* key) override;
+    void LoadUserData(void* buffer, int* length, const char* key) override;
+    void RemoveUserData(const char* key) override;
+    void SaveFile(const void* bytes, int length, const char* path, const char* extension) override;
+    void LoadBundleFile(void* buffer, int* length, const char* name, const char* extension) override;
+    int GetBundleFileSize(const char* name, const char* extension) override;
+    int GetFileTime() override;
+    void GetFileList() override;
+    bool GetAppVersion(char* buffer, size_t capacity) override;
+    bool GetBundleResourcePath(char* buffer, size_t capacity, const char* name, const char* extension) override;
+    bool GetDocumentsPath(char* buffer, size_t capacity) override;
+    bool GetEngineManagedPath(char* buffer, size_t capacity) override;
+    bool GetDocumentsPath2(char* buffer, size_t capacity) override;
+    int GetExternalDocumentPath() override;
+    void GetDeviceUniqueId(char* buffer, size_t capacity) override;
+    void GetDeviceNameCode(char* buffer, size_t capacity) override;
+    bool SaveImageToPhotos(const void* pixels, int length, int width, int height) override;
+
+    // Music library
+    bool HasMusicLibraryPlayer() override;
+    void ShowMediaPicker() override;
+    void PauseMusicLibrary() override;
+    void ResumeMusicLibrary() override;
+    bool IsMusicLibraryPlaying() override;
+    void SetMusicLibraryVolume(float volume) override;
+    float GetMusicLibraryVolume() override;
+
+    // View, configuration and render targets
+    void SetAllowedOrientations(uint32_t orientations) override;
+    void SetTargetFramerate(float rate) override;
+    void CreateScreenDepthBuffer(int width, int height) override;
+    void CreateOffScreenBuffer(int width, int height) override;
+    void CreateOffScreenDepthBuffer(int width, int height) override;
+    void SetClearEveryFrame(bool clear) override;
+    void SetEdgeScrollOff(bool off) override;
+    void SetUIScale(float scale) override;
+    void SetReservedValue(int value) override;
+    void EnablePostProcess(bool enable) override;
+    void PushContext(bool withMatrices) override;
+    void PopContext(bool withMatrices) override;
+    void GfxContextRestoreDefaultState() override;
+    void RenderToBackBuffer() override;
+    void RenderToPPBuffer(int index) override;
+    void RenderToOffScreenBuffer() override;
+    bool SupportsRenderTargets() override { return true; }
+    void ReservedRenderTarget1() override {}
+    void ReservedRenderTarget2() override {}
+    void CopyBackBufferToOffScreenBuffer() override {}
+    DataTexture* GetOffScreenTexture() override;
+    int GetVidMem() override;
+    void GetWindowSize(int* width, int* height) override;
+    void ReservedWindow1() override {}
+    void ReservedWindow2() override {}
+    int GetDPIFromDevice(bool* isDefault) override;
+    int GetMaxTextureSize() override;
+    void SetScissorRect(int x, int y, int width, int height) override;
+    void ClearScissorRect() override;
+    uint32_t CreateShaderProgram(const char* programName) override;
+    int ReservedShader() override { return 0; }
+    void GetProjectionMatrix(MthMatrix* out) override;
+    void DrawVertList(const float* vertices, int count, int components, int primitive, const float* color,
+                      DataTexture* texture, const float* texCoords, const MthMatrix* model,
+                      const MthMatrix* projection) override;
+    void ReservedDraw(int value) override { (void)value; }
+    void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) override;
+    void SetPPEffect(int effect, bool enable, const void* parameters) override;
+    DataTexture* GetPostProcessTexture(int index) override;
+    void GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) override;
+    void DrawPostProcessBuffer() override;
+
+    // Network: no network service on this platform
+    bool HasNetwork() override { return m_HasNetwork; }
+    void StartNetworkSession(const char*, const char*, int) override {}
+    void StopNetworkSession() override {}
+    const char* GetAvailablePeerID(int) override { return ""; }
+    const char* GetConnectedPeerID(int) override { return ""; }
+    const char* GetAvailableName(int) override { return ""; }
+    const char* GetConnectedName(int) override { return ""; }
+    void ConnectToPeer(const char*) override {}
+    void SendData(const void*, int) override {}
+    int GetNumberOfAvailablePlayers() override { return 0; }
+    int GetNumberOfConnectedPlayers() override { return 0; }
+
+    // Movie, mail and language
+    void PlayMovie(const char* name, const char* extension) override;
+    bool IsMoviePlaying() override;
+    bool StopMovie() override;
+    void PauseMovie() override;
+    void ResumeMovie() override;
+    void OpenEmail(const char* subject, const char* body, const char* attachmentPath, const char* mimeType) override;
+    void ReservedMail1() override {}
+    void ReservedMail2() override {}
+    int GetSystemLanguage() override;
+
+protected:
+    iPhoneEAGLView* m_pView = nullptr;
+    uint32_t m_BoundTexture = 0;
+    uint32_t m_CurrentProgram = 0;
+    bool m_HasNetwork = false;
+    bool m_PlatformShutDown = false;
+};

@@ -1,0 +1,47 @@
+// An OpenGL ES 2 context without a display: EGL on Mesa's surfaceless platform, drawing into
+// a frame-buffer object with an RGBA8 colour renderbuffer (and a 16-bit depth buffer).
+// Used by the headless game and by the GL tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class HeadlessGL {
+public:
+    HeadlessGL() = default;
+    ~HeadlessGL();
+    HeadlessGL(const HeadlessGL&) = delete;
+    HeadlessGL& operator=(const HeadlessGL&) = delete;
+
+    // Creates the context and a width x height frame buffer, makes both current.
+    // False (with a log line) when no context can be had.
+    bool Create(int width, int height);
+    void Destroy();
+    bool IsValid() const { return m_Context != nullptr; }
+    bool MakeCurrent();
+
+    // The frame buffer that stands in for the window's default frame buffer.
+    uint32_t GetFrameBuffer() const { return m_FrameBuffer; }
+    uint32_t GetColorRenderBuffer() const { return m_ColorBuffer; }
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+
+    // Reads the bound frame buffer's pixels as RGBA8, rows top to bottom.
+    static bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba);
+    // The GL_RENDERER string ("" without a context).
+    static std::string Renderer();
+
+private:
+    void* m_Display = nullptr;
+    void* m_Context = nullptr;
+    uint32_t m_FrameBuffer = 0;
+    uint32_t m_ColorBuffer = 0;
+    uint32_t m_DepthBuffer = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
+}  // namespace host

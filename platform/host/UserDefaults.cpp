@@ -1,0 +1,174 @@
+#include "platform/host/UserDefaults.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/EngineLog.h"
+#include "platform/host/ResourceRoot.h"
+
+namespace host {
+
+namespace {
+
+const char kMagic[8] = {'P', 'W', 'U', 'D', 'E', 'F', '1', '\n'};
+
+void put_u32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+bool get_u32(const std::vector<uint8_t>& in, size_t& pos, uint32_t& v) {
+    if (in.size() - pos < 4)
+        return false;
+    v = static_cast<uint32_t>(in[pos]) | static_cast<uint32_t>(in[pos + 1]) << 8 |
+        static_cast<uint32_t>(in[pos + 2]) << 16 | static_cast<uint32_t>(in[pos + 3]) << 24;
+    pos += 4;
+    return true;
+}
+
+std::string folder_of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::string& path, const void* bytes, size_t length) {
+    if (path.empty() || (bytes == nullptr && length > 0))
+        return false;
+    std::string tmp = path + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    if (f == nullptr)
+        return false;
+    bool ok = length == 0 || fwrite(bytes, 1, length, f) == length;
+    ok = fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = fclose(f) == 0 && ok;
+    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
+        unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string make_uuid() {
+    std::random_device rd;
+    uint8_t b[16];
+    for (int i = 0; i < 16; i += 4) {
+        uint32_t r = rd();
+        memcpy(b + i, &r, 4);
+    }
+    b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);
+    b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);
+    char text[37];
+    snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[0], b[1],
+             b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    return text;
+}
+
+UserDefaults::UserDefaults(std::string path) : m_Path(std::move(path)) {}
+
+UserDefaults& UserDefaults::Shared() {
+    static UserDefaults shared(player_data_folder() + "/userdefaults.bin");
+    return shared;
+}
+
+void UserDefaults::LoadLocked() {
+    if (m_Loaded)
+        return;
+    m_Loaded = true;
+    m_Values.clear();
+    FILE* f = fopen(m_Path.c_str(), "rb");
+    if (f == nullptr)
+        return;
+    std::vector<uint8_t> data;
+    uint8_t chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
+        data.insert(data.end(), chunk, chunk + n);
+        if (data.size() > kMaxValue * 4) {
+            fclose(f);
+            engine_log("UserDefaults: %s is too large, ignored", m_Path.c_str());
+            return;
+        }
+    }
+    fclose(f);
+    if (data.size() < sizeof kMagic || memcmp(data.data(), kMagic, sizeof kMagic) != 0) {
+        engine_log("UserDefaults: %s is not a defaults file, ignored", m_Path.c_str());
+        return;
+    }
+    size_t pos = sizeof kMagic;
+    std::map<std::string, std::string> values;
+    while (pos < data.size()) {
+        uint32_t keyLength = 0, valueLength = 0;
+        if (!get_u32(data, pos, keyLength) || keyLength > kMaxKey || data.size() - pos < keyLength) {
+            engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
+            return;
+        }
+        std::string key(reinterpret_cast<const char*>(data.data() + pos), keyLength);
+        pos += keyLength;
+        if (!get_u32(data, pos, valueLength) || valueLength > kMaxValue || data.size() - pos < valueLength) {
+            engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
+            return;
+        }
+        values[key].assign(reinterpret_cast<const char*>(data.data() + pos), valueLength);
+        pos += valueLength;
+    }
+    m_Values.swap(values);
+}
+
+bool UserDefaults::SaveLocked() {
+    std::string out(kMagic, sizeof kMagic);
+    for (const auto& [key, value] : m_Values) {
+        put_u32(out, static_cast<uint32_t>(key.size()));
+        out += key;
+        put_u32(out, static_cast<uint32_t>(value.size()));
+        out += value;
+    }
+    std::string folder = folder_of(m_Path);
+    if (!folder.empty())
+        make_folders(folder);
+    if (!write_file_atomic(m_Path, out.data(), out.size())) {
+        engine_log("UserDefaults: cannot write %s", m_Path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool UserDefaults::Set(const std::string& key, const void* bytes, size_t length) {
+    if (key.empty() || key.size() > kMaxKey || length > kMaxValue || (bytes == nullptr && length > 0))
+        return false;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    LoadLocked();
+    std::string& slot = m_Values[key];
+    if (length > 0)
+        slot.assign(static_cast<const char*>(bytes), length);
+    else
+        slot.clear();
+    return SaveLocked();
+}
+
+bool UserDefaults::Get(const std::string& key, std::string& value) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    LoadLocked();
+    auto it = m_Values.find(key);
+    if (it == m_Values.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+bool UserDefaults::Remove(const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    LoadLocked();
+    if (m_Values.erase(key) == 0)
+        return true;
+    return SaveLocked();
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+// A small persistent key-value store standing in for the phone's user defaults.
+//
+// Values are binary-safe. The store lives in one file, read whole at first use; every change
+// is written at once to "<file>.tmp" and renamed over the file, so a failed write never
+// damages the previous good file. A damaged or foreign file is ignored with a log line.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace host {
+
+class UserDefaults {
+public:
+    // `path` is the store's file; its folder is created on the first write.
+    explicit UserDefaults(std::string path);
+
+    // The process-wide store in the player folder ("userdefaults.bin").
+    static UserDefaults& Shared();
+
+    bool Set(const std::string& key, const void* bytes, size_t length);
+    // False when the key is missing.
+    bool Get(const std::string& key, std::string& value);
+    bool Remove(const std::string& key);
+    const std::string& GetPath() const { return m_Path; }
+
+    static constexpr size_t kMaxKey = 1024;
+    static constexpr size_t kMaxValue = 16u << 20;
+
+private:
+    void LoadLocked();
+    bool SaveLocked();
+
+    std::mutex m_Mutex;
+    std::string m_Path;
+    std::map<std::string, std::string> m_Values;
+    bool m_Loaded = false;
+};
+
+// Writes a whole file through "<path>.tmp" and a rename; false (old file untouched) on failure.
+bool write_file_atomic(const std::string& path, const void* bytes, size_t length);
+
+// A random (version 4) UUID in its usual text form.
+std::string make_uuid();
+
+}  // namespace host
