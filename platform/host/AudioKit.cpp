@@ -168,8 +168,10 @@ AudioResult AudioKit::Update() {
         if (n < m_ReclaimedCapacity)
             break;
     }
-    if (m_Output->TakeError())
+    if (m_Output->TakeError() && !m_OutputErrorLogged) {
+        m_OutputErrorLogged = true;  // once: a lost device would report on every frame
         engine_log("Audio kit: output error on device \"%s\"", m_Output->DeviceName());
+    }
     return AudioResult::Ok;
 }
 

@@ -137,6 +137,7 @@ private:
     AudioOutputMode m_Mode = AudioOutputMode::Manual;
     std::atomic<bool> m_Initialised{false};
     bool m_Closed = false;
+    bool m_OutputErrorLogged = false;
     float m_Doppler = 1.0f;
     float m_Distance = 1.0f;
     float m_Rolloff = 1.0f;

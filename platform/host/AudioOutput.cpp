@@ -221,9 +221,11 @@ void AudioOutput::RunDevice() {
         return;
     }
     Al& al = *m_Al;
+    const bool canDisconnect = alcIsExtensionPresent(al.device, "ALC_EXT_disconnect") == ALC_TRUE;
     while (al.freeCount > 0)
         QueueBlock(al.freeBuffers[--al.freeCount]);
     alSourcePlay(al.source);
+    bool lost = false;
     std::unique_lock<std::mutex> lock(m_Mutex);
     while (!m_Stop) {
         // Four blocks of 23 ms are queued; polling every 5 ms keeps the queue full.
@@ -249,11 +251,23 @@ void AudioOutput::RunDevice() {
         }
         if (alGetError() != AL_NO_ERROR)
             m_Error.store(true);
+        if (canDisconnect) {
+            ALCint connected = 1;
+            alcGetIntegerv(al.device, ALC_CONNECTED, 1, &connected);
+            lost = connected == 0;
+        }
         lock.lock();
+        if (lost)
+            break;
     }
     lock.unlock();
     DestroySource();
     UnbindContext();
+    if (lost) {
+        // A device that went away consumes nothing: run on the clock so plays still end.
+        m_Error.store(true);
+        RunClock();
+    }
 }
 
 void AudioOutput::RunClock() {
