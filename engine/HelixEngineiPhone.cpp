@@ -16,10 +16,14 @@
 #include "platform/host/ResourceRoot.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
+    CreateTextureLoader();
     HelixEngineiPhone::Init();
 }
 
-HelixEngineiPhone::~HelixEngineiPhone() { HelixEngineiPhone::Shutdown(); }
+HelixEngineiPhone::~HelixEngineiPhone() {
+    HelixEngineiPhone::Shutdown();
+    DestroyTextureLoader();
+}
 
 void HelixEngineiPhone::Init() {
     HelixEngine::Init();
@@ -27,7 +31,7 @@ void HelixEngineiPhone::Init() {
     // The view is created over the host drawable once the GL view exists; until then the
     // engine runs without one.
     engine_log("Cannot get the key window. Running without a view.");
-    m_HasNetwork = true;
+    CreatePlatformMembers();
     m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
     if (m_Config.m_SocialLogInAtStart)
         m_pSocialManager->LogIn();
@@ -36,9 +40,11 @@ void HelixEngineiPhone::Init() {
 }
 
 void HelixEngineiPhone::Shutdown() {
+    StopDataLoadThread();
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
-        m_HasNetwork = false;
+        ReleaseNetworkAndMusicLibrary();
+        ReleaseMovieAndMail();
         delete m_pSocialManager;
         m_pSocialManager = nullptr;
         delete m_pCloudManager;
@@ -47,7 +53,10 @@ void HelixEngineiPhone::Shutdown() {
     HelixEngine::Shutdown();
 }
 
-void HelixEngineiPhone::Update(float dt) { HelixEngine::Update(dt); }
+void HelixEngineiPhone::Update(float dt) {
+    HelixEngine::Update(dt);
+    EngineThread();
+}
 
 void HelixEngineiPhone::Draw() {
     if (m_pView == nullptr || m_DrawPause != 0)
@@ -79,16 +88,6 @@ void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
     (void)targetVolume;
     (void)fadeTime;
 }
-
-// ---- Music library: no player without a view -------------------------------------------------
-
-bool HelixEngineiPhone::HasMusicLibraryPlayer() { return false; }
-void HelixEngineiPhone::ShowMediaPicker() {}
-void HelixEngineiPhone::PauseMusicLibrary() {}
-void HelixEngineiPhone::ResumeMusicLibrary() {}
-bool HelixEngineiPhone::IsMusicLibraryPlaying() { return false; }
-void HelixEngineiPhone::SetMusicLibraryVolume(float volume) { (void)volume; }
-float HelixEngineiPhone::GetMusicLibraryVolume() { return 0.0f; }
 
 // ---- View, configuration and render targets: without a view only the configuration changes --
 
@@ -181,56 +180,3 @@ void HelixEngineiPhone::GetScreenWarpMesh(float** offsets, int* columns, int* ro
         *vertices = nullptr;
 }
 void HelixEngineiPhone::DrawPostProcessBuffer() {}
-
-// ---- Movie, mail and language ----------------------------------------------------------------
-
-void HelixEngineiPhone::PlayMovie(const char* name, const char* extension) {
-    (void)name;
-    (void)extension;
-}
-bool HelixEngineiPhone::IsMoviePlaying() { return false; }
-bool HelixEngineiPhone::StopMovie() { return false; }
-void HelixEngineiPhone::PauseMovie() {}
-void HelixEngineiPhone::ResumeMovie() {}
-void HelixEngineiPhone::OpenEmail(const char* subject, const char* body, const char* attachmentPath,
-                                  const char* mimeType) {
-    (void)subject;
-    (void)body;
-    (void)attachmentPath;
-    (void)mimeType;
-}
-
-int HelixEngineiPhone::GetSystemLanguage() {
-    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    const char* locale = nullptr;
-    for (const char* name : names) {
-        const char* value = getenv(name);
-        if (value != nullptr && value[0] != '\0') {
-            locale = value;
-            break;
-        }
-    }
-    if (locale == nullptr)
-        return 2;
-    char lang[3] = {0, 0, 0};
-    for (int i = 0; i < 2 && isalpha(static_cast<unsigned char>(locale[i])); ++i)
-        lang[i] = static_cast<char>(tolower(static_cast<unsigned char>(locale[i])));
-    if (strcmp(lang, "en") == 0) {
-        // The country follows the language: "en_GB", "en-gb".
-        if ((locale[2] == '_' || locale[2] == '-') && tolower(static_cast<unsigned char>(locale[3])) == 'g' &&
-            tolower(static_cast<unsigned char>(locale[4])) == 'b')
-            return 3;
-        return 2;
-    }
-    if (strcmp(lang, "de") == 0)
-        return 6;
-    if (strcmp(lang, "fr") == 0)
-        return 4;
-    if (strcmp(lang, "it") == 0)
-        return 5;
-    if (strcmp(lang, "es") == 0)
-        return 7;
-    if (strcmp(lang, "nl") == 0)
-        return 8;
-    return 2;
-}

@@ -7,6 +7,10 @@
 #include "engine/HelixEngine.h"
 
 class iPhoneEAGLView;
+class MailComposer;
+class MoviePlayer;
+class MusicLibraryPlayer;
+class NetworkSession;
 
 class HelixEngineiPhone : public HelixEngine {
 public:
@@ -20,6 +24,29 @@ public:
     void Draw() override;
 
     iPhoneEAGLView* GetView() const { return m_pView; }
+
+    // Texture loading. A synchronous load reads the file and creates the GL texture at once;
+    // an asynchronous one is queued for the loader thread, which reads files and region
+    // descriptions while the frame thread (EngineThread, once a frame) creates the textures.
+    DataTexture* LoadTexture(const char* name, const char* extension, int width, int height, bool useVariant,
+                             int format) override;
+    DataTexture* DataLoadTexture(const char* path, int width, int height, bool useVariant, int format) override;
+    DataTexture* LoadTextureAsync(const char* name, const char* extension, int width, int height, bool useVariant,
+                                  int format) override;
+    DataTexture* DataLoadTextureAsync(const char* path, int width, int height, bool useVariant, int format) override;
+    DataTexture* CreateTextureFromPixels(const void* pixels, int format, float width, float height) override;
+    int GetPendingLoadCount() override;
+    // The device file variant (0 to 4) to load for a path; files are probed, not opened.
+    int GetTextureVariant(const char* path);
+    bool LoadTextureFile(DataTexture* texture, const char* path, bool missingAllowed, int width, int height,
+                         bool createNow);
+    void LoadTextureRegions(DataTexture* texture);
+    void StartDataLoadThread();
+    // The frame thread's half of the asynchronous loader: one hand-over step per call.
+    void EngineThread();
+    // How many loader threads have been started so far (each start logs too).
+    int GetLoaderThreadStarts() const;
+    bool IsLoaderThreadRunning() const;
 
     // GL state caches
     void SetBoundTexture(uint32_t glName) override { m_BoundTexture = glName; }
@@ -110,7 +137,7 @@ public:
     void DrawPostProcessBuffer() override;
 
     // Network: no network service on this platform
-    bool HasNetwork() override { return m_HasNetwork; }
+    bool HasNetwork() override { return m_pNetwork != nullptr; }
     void StartNetworkSession(const char*, const char*, int) override {}
     void StopNetworkSession() override {}
     const char* GetAvailablePeerID(int) override { return ""; }
@@ -134,9 +161,26 @@ public:
     int GetSystemLanguage() override;
 
 protected:
+    struct TextureLoader;
+    static void DataLoadThreadMain(HelixEngineiPhone* engine);
+    // One loader-thread step: takes the next queued texture and reads its file or its region
+    // description. False when the queue was empty.
+    bool LoaderStep();
+    void StopDataLoadThread();
+    void CreateTextureLoader();
+    void DestroyTextureLoader();
+    // The music-library player (only with a view), then the network, movie and mail objects.
+    void CreatePlatformMembers();
+    void ReleaseNetworkAndMusicLibrary();
+    void ReleaseMovieAndMail();
+
+    TextureLoader* m_pLoader = nullptr;
     iPhoneEAGLView* m_pView = nullptr;
     uint32_t m_BoundTexture = 0;
     uint32_t m_CurrentProgram = 0;
-    bool m_HasNetwork = false;
+    MusicLibraryPlayer* m_pMusicLibrary = nullptr;
+    NetworkSession* m_pNetwork = nullptr;
+    MoviePlayer* m_pMoviePlayer = nullptr;
+    MailComposer* m_pMailComposer = nullptr;
     bool m_PlatformShutDown = false;
 };

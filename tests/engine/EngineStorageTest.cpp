@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/HelixEngineiPhone.h"
+#include "hud/IExternalObject.h"
 #include "platform/host/ResourceRoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -149,4 +151,28 @@ TEST_F(EngineStorageTest, FixedAnswersAndNotImplementedLines) {
     char version[32];
     EXPECT_TRUE(m_Engine->GetAppVersion(version, sizeof version));
     EXPECT_GT(strlen(version), 0u);
+}
+
+namespace {
+struct MailRecorder : IExternalObject {
+    void OnEmailResult(int failed) override { m_Results.push_back(failed); }
+    void OnImageSaved(int failed) override { m_Saved.push_back(failed); }
+    std::vector<int> m_Results, m_Saved;
+};
+}  // namespace
+
+TEST_F(EngineStorageTest, ServiceMembersAnswerWithoutAService) {
+    MailRecorder recorder;
+    m_Engine->SetExternalSystemHandler(&recorder);
+    m_Engine->OpenEmail("subject", "<b>body</b>", nullptr, nullptr);
+    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});  // no mail account: failed at once
+    EXPECT_EQ(m_Engine->GetEngineUpdatePauseCount(), 0);  // and nothing stays paused
+    m_Engine->SaveImageToPhotos(nullptr, 0, 0, 0);
+    EXPECT_EQ(recorder.m_Saved, std::vector<int>{1});
+    EXPECT_FALSE(m_Engine->StopMovie());
+    EXPECT_FALSE(m_Engine->IsMoviePlaying());
+    EXPECT_TRUE(m_Engine->HasNetwork());
+    EXPECT_EQ(m_Engine->GetNumberOfConnectedPlayers(), 0);
+    EXPECT_STREQ(m_Engine->GetConnectedName(0), "");
+    m_Engine->ClearExternalSystemHandler();
 }

@@ -1,0 +1,595 @@
+#include "engine/DataTexture.h"
+
+#include <GLES2/gl2.h>
+#include <tinyxml.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+
+#ifndef GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG
+#define GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG 0x8C02
+#endif
+
+namespace {
+
+bool gl_has_extension(const char* name) {
+    const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (list == nullptr || name == nullptr || name[0] == '\0')
+        return false;
+    size_t length = strlen(name);
+    for (const char* at = strstr(list, name); at != nullptr; at = strstr(at + 1, name)) {
+        bool startsWord = at == list || at[-1] == ' ';
+        bool endsWord = at[length] == '\0' || at[length] == ' ';
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int texture_format_bytes_per_pixel(uint32_t format) {
+    switch (format) {
+    case TEXTURE_FORMAT_RGBA8888:
+        return 4;
+    case TEXTURE_FORMAT_RGBA4444:
+    case TEXTURE_FORMAT_RGB565:
+    case TEXTURE_FORMAT_RGBA5551:
+        return 2;
+    case TEXTURE_FORMAT_ALPHA8:
+        return 1;
+    case TEXTURE_FORMAT_RGB888:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+DataTexture::DataTexture() { m_Kind = DATA_KIND_TEXTURE; }
+
+DataTexture::~DataTexture() {
+    if (m_GLName != 0) {
+        HelixEngine* engine = HelixEngine::GetInstance();
+        if (engine != nullptr && engine->GetBoundTexture() == m_GLName)
+            engine->SetBoundTexture(0);
+        GLuint name = m_GLName;
+        glDeleteTextures(1, &name);
+        m_GLName = 0;
+    }
+    FreeRegions();
+}
+
+bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textureWidth, int textureHeight,
+                                  bool makeDefaultRegion, float imageWidth, float imageHeight) {
+    if (glGetError() != GL_NO_ERROR)
+        engine_log("Before Texture Create GL Error!");
+    if (textureWidth <= 0 || textureHeight <= 0) {
+        engine_log("DataTexture: bad texture size %d x %d in %s", textureWidth, textureHeight, m_FileName);
+        return false;
+    }
+    if (format == TEXTURE_FORMAT_PVRTC4 && !gl_has_extension("GL_IMG_texture_compression_pvrtc")) {
+        engine_log("DataTexture: PVRTC textures are not supported by this GL (%s)", m_FileName);
+        return false;
+    }
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (m_GLName != 0) {
+        if (engine != nullptr && engine->GetBoundTexture() == m_GLName)
+            engine->SetBoundTexture(0);
+        GLuint old = m_GLName;
+        glDeleteTextures(1, &old);
+        m_GLName = 0;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0) {
+        engine_log("ERROR: Failed to generate OGL Texture");
+        return false;
+    }
+    GLint previous = 0;
+    if (engine != nullptr)
+        previous = static_cast<GLint>(engine->GetBoundTexture());
+    else
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    // Rows of RGB or odd-width 16-bit images are not 4-byte aligned.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLsizei w = textureWidth;
+    GLsizei h = textureHeight;
+    switch (format) {
+    case TEXTURE_FORMAT_RGBA8888:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        break;
+    case TEXTURE_FORMAT_RGBA4444:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
+        break;
+    case TEXTURE_FORMAT_RGB565:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
+        break;
+    case TEXTURE_FORMAT_RGBA5551:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, pixels);
+        break;
+    case TEXTURE_FORMAT_ALPHA8:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, pixels);
+        break;
+    case TEXTURE_FORMAT_PVRTC4:
+        if (pixels != nullptr)
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG, w, h, 0,
+                                   static_cast<GLsizei>(static_cast<int64_t>(w) * h / 2), pixels);
+        break;
+    case TEXTURE_FORMAT_RGB888:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+        break;
+    default:
+        engine_print("broken pixel format!\n");
+        break;
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    if (glGetError() != GL_NO_ERROR)
+        engine_log("Texture Create GL Error!");
+
+    m_GLName = name;
+    m_Format = format;
+    if (m_DeferredExtents && (m_MaxU != 0.0f || m_MaxV != 0.0f)) {
+        m_ImageWidth = m_MaxU * static_cast<float>(textureWidth);
+        m_ImageHeight = m_MaxV * static_cast<float>(textureHeight);
+    } else {
+        m_ImageWidth = imageWidth;
+        m_ImageHeight = imageHeight;
+        m_MaxU = imageWidth / static_cast<float>(textureWidth);
+        m_MaxV = imageHeight / static_cast<float>(textureHeight);
+    }
+    // The deferred extents are used once; a later re-creation takes its own arguments.
+    m_DeferredExtents = false;
+    if (makeDefaultRegion)
+        SetRegionGrid(1, 1);
+    return true;
+}
+
+void DataTexture::SetFormatAndSize(uint32_t format, float width, float height) {
+    m_Format = format;
+    m_ImageWidth = width;
+    m_ImageHeight = height;
+}
+
+void DataTexture::SetDeferredExtents(float maxU, float maxV) {
+    m_MaxU = maxU;
+    m_MaxV = maxV;
+    m_DeferredExtents = true;
+}
+
+float DataTexture::GetTexturePixelWidth() const { return m_MaxU != 0.0f ? m_ImageWidth / m_MaxU : 0.0f; }
+
+float DataTexture::GetTexturePixelHeight() const { return m_MaxV != 0.0f ? m_ImageHeight / m_MaxV : 0.0f; }
+
+bool DataTexture::IsDoubleResolution() const { return m_Variant == 1 || m_Variant == 3; }
+
+void DataTexture::FreeRegions() {
+    free(m_Regions);
+    m_Regions = nullptr;
+    m_RegionCount = 0;
+}
+
+bool DataTexture::AllocateRegions(int count) {
+    FreeRegions();
+    if (count <= 0)
+        return false;
+    m_Regions = static_cast<DataTextureRegion*>(calloc(static_cast<size_t>(count), sizeof(DataTextureRegion)));
+    if (m_Regions == nullptr) {
+        engine_log("DataTexture: cannot allocate %d regions for %s", count, m_FileName);
+        return false;
+    }
+    m_RegionCount = count;
+    return true;
+}
+
+void DataTexture::SetRegionGrid(int columns, int rows) {
+    if (columns < 1 || rows < 1)
+        return;
+    int64_t count = static_cast<int64_t>(columns) * rows;
+    if (count > kMaxRegionInfoCount) {
+        engine_log("DataTexture: region grid %d x %d is too large for %s", columns, rows, m_FileName);
+        return;
+    }
+    if (!AllocateRegions(static_cast<int>(count)))
+        return;
+    float du = m_MaxU / static_cast<float>(columns);
+    float dv = m_MaxV / static_cast<float>(rows);
+    float cellWidth = du * GetTexturePixelWidth();
+    float cellHeight = dv * GetTexturePixelHeight();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            DataTextureRegion& reg = m_Regions[r * columns + c];
+            float u0 = du * static_cast<float>(c);
+            float u1 = du * static_cast<float>(c + 1);
+            float vNear = dv * static_cast<float>(r);
+            float vFar = dv * static_cast<float>(r + 1);
+            float corners[8] = {u0, vFar, u1, vFar, u0, vNear, u1, vNear};
+            memcpy(reg.m_Corners, corners, sizeof(corners));
+            reg.m_SourceWidth = cellWidth;
+            reg.m_SourceHeight = cellHeight;
+            reg.m_OffsetX = 0.0f;
+            reg.m_OffsetY = 0.0f;
+        }
+    }
+}
+
+void DataTexture::GenerateMipmaps(int minMode, int magMode) {
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, m_GLName);
+    switch (minMode) {
+    case 0:
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        break;
+    case 1:
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        break;
+    case 2:
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        break;
+    default:
+        break;
+    }
+    switch (magMode) {
+    case 0:
+    case 2:
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        break;
+    case 1:
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        break;
+    default:
+        break;
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+}
+
+// ---- Region accessors ------------------------------------------------------------------------
+
+bool DataTexture::CheckIndex(int index, const char* operation) const {
+    if (index >= 0 && index < m_RegionCount && m_Regions != nullptr)
+        return true;
+    engine_log("DataTexture: %s() RegIndex %d too large in %s", operation, index, m_FileName);
+    return false;
+}
+
+const DataTextureRegion* DataTexture::GetRegion(int index) const {
+    if (index < 0 || index >= m_RegionCount || m_Regions == nullptr)
+        return nullptr;
+    return &m_Regions[index];
+}
+
+bool DataTexture::GetTexCoordsForReg(float* out8, int index) const {
+    if (!CheckIndex(index, "GetTexCoordsForReg"))
+        return false;
+    if (out8 != nullptr)
+        memcpy(out8, m_Regions[index].m_Corners, sizeof(m_Regions[index].m_Corners));
+    return true;
+}
+
+bool DataTexture::GetTexOffsetForReg(float* out2, int index) const {
+    if (!CheckIndex(index, "GetTexOffsetForReg"))
+        return false;
+    if (out2 != nullptr) {
+        out2[0] = m_Regions[index].m_OffsetX;
+        out2[1] = m_Regions[index].m_OffsetY;
+    }
+    return true;
+}
+
+float DataTexture::GetRegWidth(int index) const {
+    if (!CheckIndex(index, "GetRegWidth"))
+        return 0.0f;
+    const float* c = m_Regions[index].m_Corners;
+    return fabsf(GetTexturePixelWidth() * (c[2] - c[0]));
+}
+
+float DataTexture::GetRegHeight(int index) const {
+    if (!CheckIndex(index, "GetRegHeight"))
+        return 0.0f;
+    const float* c = m_Regions[index].m_Corners;
+    return fabsf(GetTexturePixelHeight() * (c[3] - c[5]));
+}
+
+float DataTexture::GetRegSourceWidth(int index) const {
+    if (!CheckIndex(index, "GetRegSourceWidth"))
+        return 0.0f;
+    return m_Regions[index].m_SourceWidth;
+}
+
+float DataTexture::GetRegSourceHeight(int index) const {
+    if (!CheckIndex(index, "GetRegSourceHeight"))
+        return 0.0f;
+    return m_Regions[index].m_SourceHeight;
+}
+
+// ---- Region description files ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kPlistKeyCapacity = 64;     // 63 characters kept
+constexpr int kPlistFrameCapacity = 128;  // 127 characters kept
+constexpr int kPlistPointCapacity = 128;  // 127 characters kept
+
+// Copies at most capacity - 1 bytes of text (null gives "").
+void copy_bounded(char* out, size_t capacity, const char* text) {
+    if (capacity == 0)
+        return;
+    size_t length = text != nullptr ? strnlen(text, capacity - 1) : 0;
+    if (length > 0)
+        memcpy(out, text, length);
+    out[length] = '\0';
+}
+
+// atoi without its undefined overflow: the value is clamped to the int range.
+int clamped_atoi(const char* text) {
+    if (text == nullptr)
+        return 0;
+    long long value = strtoll(text, nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(value);
+}
+
+const char* element_text(const TiXmlElement* element) {
+    const char* text = element != nullptr ? element->GetText() : nullptr;
+    return text != nullptr ? text : "";
+}
+
+struct PlistFrame {
+    bool m_HasRect = false;
+    int m_Rect[4] = {0, 0, 0, 0};
+    int m_Offset[2] = {0, 0};
+    int m_Source[2] = {0, 0};
+};
+
+}  // namespace
+
+int DataTexture::ParsePlistPoint(const char* text, int* out, int maxValues) {
+    if (text == nullptr || out == nullptr || maxValues <= 0)
+        return 0;
+    char stripped[kPlistPointCapacity];
+    size_t length = 0;
+    for (const char* at = text; *at != '\0' && length < sizeof(stripped) - 1; ++at)
+        if (*at != '{' && *at != '}')
+            stripped[length++] = *at;
+    stripped[length] = '\0';
+    // Pieces end at each ","; the empty piece after a final "," is not one.
+    int taken = 0;
+    const char* piece = stripped;
+    while (taken < maxValues && *piece != '\0') {
+        out[taken++] = clamped_atoi(piece);
+        const char* comma = strchr(piece, ',');
+        if (comma == nullptr)
+            break;
+        piece = comma + 1;
+    }
+    return taken;
+}
+
+bool DataTexture::LoadRegionFile(const char* path) {
+    if (path == nullptr || path[0] == '\0')
+        return false;
+    return ParseRegionDocument(nullptr, 0, false, path);
+}
+
+bool DataTexture::LoadRegionData(const char* bytes, size_t size) {
+    if (bytes == nullptr || size == 0)
+        return false;
+    return ParseRegionDocument(bytes, size, true, nullptr);
+}
+
+bool DataTexture::ParseRegionDocument(const char* bytes, size_t size, bool fromMemory, const char* path) {
+    TiXmlDocument document;
+    if (fromMemory) {
+        // The parser wants a terminated text.
+        std::string text(bytes, size);
+        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        if (document.Error())
+            return false;
+    } else if (!document.LoadFile(path, TIXML_DEFAULT_ENCODING)) {
+        return false;
+    }
+    const TiXmlElement* root = document.FirstChildElement();
+    if (root == nullptr) {
+        engine_log("XML error: no root found");
+        return false;
+    }
+    FreeRegions();
+    if (root->ValueStr() == "regionInfo") {
+        engine_log("OLD XML FORMAT DETECTED IN %s! PLEASE UPDATE THIS REGION XML!!!!", m_FileName);
+        return ParseXMLRegion(root);
+    }
+    return ParsePlistRegion(root);
+}
+
+bool DataTexture::ParseXMLRegion(const TiXmlElement* root) {
+    FreeRegions();
+    if (root == nullptr)
+        return false;
+    int count = 0;
+    if (root->QueryIntAttribute("count", &count) != TIXML_SUCCESS || count <= 0) {
+        engine_log("XML error: Region count is zero");
+        return false;
+    }
+    if (count > kMaxRegionInfoCount) {
+        engine_log("XML error: Region count %d is too large in %s", count, m_FileName);
+        return false;
+    }
+    if (!AllocateRegions(count))
+        return false;
+    float pixelWidth = GetTexturePixelWidth();
+    float pixelHeight = GetTexturePixelHeight();
+    int read = 0;
+    for (const TiXmlElement* region = root->FirstChildElement("region"); region != nullptr;
+         region = region->NextSiblingElement("region"), ++read) {
+        if (read >= count)
+            continue;  // only counted: the table holds the header's count
+        float p[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        int k = 0;
+        for (const TiXmlElement* coord = region->FirstChildElement("coord"); coord != nullptr && k < 8;
+             coord = coord->NextSiblingElement("coord"), ++k) {
+            double value = 0.0;
+            if (coord->QueryDoubleAttribute("value", &value) == TIXML_SUCCESS)
+                p[k] = static_cast<float>(value);
+        }
+        for (int i = 0; i < 8; i += 2) {
+            p[i] *= m_MaxU;
+            p[i + 1] *= m_MaxV;
+        }
+        DataTextureRegion& reg = m_Regions[read];
+        // The file lists the left edge's two points, then the right edge's.
+        float corners[8] = {p[0], p[1], p[4], p[5], p[2], p[3], p[6], p[7]};
+        memcpy(reg.m_Corners, corners, sizeof(corners));
+        reg.m_SourceWidth = pixelWidth * (p[4] - p[0]);
+        reg.m_SourceHeight = pixelHeight * (p[5] - p[3]);
+        reg.m_OffsetX = 0.0f;
+        reg.m_OffsetY = 0.0f;
+    }
+    if (read < count - 1 || read > count)
+        engine_log("Region XML count mismatch in %s (%d in header, %d in data)", m_FileName, count, read);
+    return true;
+}
+
+bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
+    FreeRegions();
+    if (root == nullptr)
+        return false;
+    const TiXmlElement* top = root->FirstChildElement("dict");
+    const TiXmlElement* frames = nullptr;
+    const TiXmlElement* metadata = nullptr;
+    char key[kPlistKeyCapacity] = {};
+    for (const TiXmlElement* e = top != nullptr ? top->FirstChildElement() : nullptr; e != nullptr;
+         e = e->NextSiblingElement()) {
+        if (e->ValueStr() == "key") {
+            copy_bounded(key, sizeof(key), element_text(e));
+        } else if (e->ValueStr() == "dict") {
+            if (strcmp(key, "frames") == 0)
+                frames = e;
+            else if (strcmp(key, "metadata") == 0)
+                metadata = e;
+        }
+    }
+
+    int sheetWidth = 0;
+    int sheetHeight = 0;
+    if (metadata != nullptr) {
+        key[0] = '\0';
+        for (const TiXmlElement* e = metadata->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+            if (e->ValueStr() == "key") {
+                copy_bounded(key, sizeof(key), element_text(e));
+            } else if (strcmp(key, "size") == 0) {
+                int size[2] = {0, 0};
+                if (ParsePlistPoint(element_text(e), size, 2) == 2) {
+                    sheetWidth = size[0];
+                    sheetHeight = size[1];
+                }
+                key[0] = '\0';
+            }
+        }
+    }
+    if (sheetWidth <= 0 || sheetHeight <= 0) {
+        // No usable sheet size: the texture's own pixel size stands in for it.
+        sheetWidth = static_cast<int>(GetTexturePixelWidth());
+        sheetHeight = static_cast<int>(GetTexturePixelHeight());
+    }
+
+    std::vector<PlistFrame> table(static_cast<size_t>(kMaxPlistFrameIndex) + 1);
+    char frameName[kPlistFrameCapacity] = {};
+    int highest = 0;
+    int frameIndex = -1;
+    bool ignoredLogged = false;
+    for (const TiXmlElement* e = frames != nullptr ? frames->FirstChildElement() : nullptr; e != nullptr;
+         e = e->NextSiblingElement()) {
+        if (e->ValueStr() == "key") {
+            copy_bounded(frameName, sizeof(frameName), element_text(e));
+            const char* underscore = strrchr(frameName, '_');
+            frameIndex = clamped_atoi(underscore != nullptr ? underscore + 1 : frameName);
+            if (frameIndex > kMaxPlistFrameIndex) {
+                if (!ignoredLogged)
+                    engine_log("Region XML frame %s has an index above %d in %s; ignored", frameName,
+                               kMaxPlistFrameIndex, m_FileName);
+                ignoredLogged = true;
+                frameIndex = -1;
+            } else if (frameIndex > highest) {
+                highest = frameIndex;
+            }
+            continue;
+        }
+        if (e->ValueStr() != "dict" || frameIndex < 0)
+            continue;
+        PlistFrame& frame = table[static_cast<size_t>(frameIndex)];
+        char property[kPlistKeyCapacity] = {};
+        for (const TiXmlElement* p = e->FirstChildElement(); p != nullptr; p = p->NextSiblingElement()) {
+            if (p->ValueStr() == "key") {
+                copy_bounded(property, sizeof(property), element_text(p));
+                continue;
+            }
+            const char* text = element_text(p);
+            if (strcmp(property, "frame") == 0 || strcmp(property, "textureRect") == 0) {
+                int rect[4] = {0, 0, 0, 0};
+                ParsePlistPoint(text, rect, 4);
+                memcpy(frame.m_Rect, rect, sizeof(rect));
+                frame.m_HasRect = true;
+            } else if (strcmp(property, "offset") == 0 || strcmp(property, "spriteOffset") == 0) {
+                ParsePlistPoint(text, frame.m_Offset, 2);
+            } else if (strcmp(property, "sourceSize") == 0 || strcmp(property, "spriteSize") == 0) {
+                ParsePlistPoint(text, frame.m_Source, 2);
+            }
+            property[0] = '\0';
+        }
+        frameIndex = -1;
+    }
+
+    int count = highest > 0 ? highest + 1 : 0;
+    if (count == 0) {
+        engine_log("XML error: Region count is zero: %s", frameName);
+        return false;
+    }
+    if (sheetWidth <= 0 || sheetHeight <= 0) {
+        engine_log("XML error: no sheet size for the regions of %s", m_FileName);
+        return false;
+    }
+    if (!AllocateRegions(count))
+        return false;
+    float W = static_cast<float>(sheetWidth);
+    float H = static_cast<float>(sheetHeight);
+    for (int i = 0; i < count; ++i) {
+        const PlistFrame& frame = table[static_cast<size_t>(i)];
+        DataTextureRegion& reg = m_Regions[i];
+        if (frame.m_HasRect) {
+            float x = static_cast<float>(frame.m_Rect[0]);
+            float y = static_cast<float>(frame.m_Rect[1]);
+            float w = static_cast<float>(frame.m_Rect[2]);
+            float h = static_cast<float>(frame.m_Rect[3]);
+            float corners[8] = {x / W, (y + h) / H, (x + w) / W, (y + h) / H, x / W, y / H, (x + w) / W, y / H};
+            memcpy(reg.m_Corners, corners, sizeof(corners));
+            reg.m_SourceWidth = static_cast<float>(frame.m_Source[0]);
+            reg.m_SourceHeight = static_cast<float>(frame.m_Source[1]);
+            reg.m_OffsetX = static_cast<float>(frame.m_Offset[0]);
+            reg.m_OffsetY = static_cast<float>(frame.m_Offset[1]);
+        } else {
+            float corners[8] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f};
+            memcpy(reg.m_Corners, corners, sizeof(corners));
+            reg.m_SourceWidth = W;
+            reg.m_SourceHeight = H;
+            reg.m_OffsetX = 0.0f;
+            reg.m_OffsetY = 0.0f;
+        }
+    }
+    return true;
+}
