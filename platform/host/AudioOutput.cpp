@@ -216,8 +216,12 @@ void AudioOutput::QueueBlock(unsigned buffer) {
 
 void AudioOutput::RunDevice() {
     pthread_setname_np(pthread_self(), "AudioKitOutput");
-    if (!BindContext() || !CreateSource()) {
+    bool bound = BindContext();
+    if (!bound || !CreateSource()) {
+        if (bound)
+            UnbindContext();
         m_Error.store(true);
+        RunClock();  // plays must still end
         return;
     }
     Al& al = *m_Al;
