@@ -58,10 +58,10 @@ void* OpenALGetAudioData(const char* fileURL, int* outSize, int* outFormat, int*
         case host::WavStatus::Ok: break;
         case host::WavStatus::OpenFailed:
         case host::WavStatus::NotWave:
-            engine_print("OpenALGetAudioData: AudioFileOpenURL FAILED, Error = %d\n", code);
+            engine_print("OpenALGetAudioData: file open FAILED, Error = %d\n", code);
             return nullptr;
         case host::WavStatus::NoFormat:
-            engine_print("OpenALGetAudioData: AudioFileGetProperty(kAudioFileProperty_DataFormat) FAILED, Error = %d\n",
+            engine_print("OpenALGetAudioData: reading the data format FAILED, Error = %d\n",
                          code);
             return nullptr;
         case host::WavStatus::TooManyChannels:
@@ -77,7 +77,7 @@ void* OpenALGetAudioData(const char* fileURL, int* outSize, int* outFormat, int*
         case host::WavStatus::NoData:
         case host::WavStatus::Truncated:
             engine_print(
-                "OpenALGetAudioData: AudioFileGetProperty(kAudioFilePropertyAudioDataByteCount) FAILED, Error = %d\n",
+                "OpenALGetAudioData: reading the data byte count FAILED, Error = %d\n",
                 code);
             return nullptr;
     }

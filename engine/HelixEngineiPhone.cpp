@@ -12,6 +12,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/MT19937.h"
+#include "engine/iPhoneAudio.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/ResourceRoot.h"
 
@@ -31,6 +32,8 @@ void HelixEngineiPhone::Init() {
     // The view is created over the host drawable once the GL view exists; until then the
     // engine runs without one.
     engine_log("Cannot get the key window. Running without a view.");
+    if (m_pAudio == nullptr)
+        m_pAudio = new iPhoneAudio();
     CreatePlatformMembers();
     m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
     if (m_Config.m_SocialLogInAtStart)
@@ -44,6 +47,8 @@ void HelixEngineiPhone::Shutdown() {
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         ReleaseNetworkAndMusicLibrary();
+        delete m_pAudio;
+        m_pAudio = nullptr;
         ReleaseMovieAndMail();
         delete m_pSocialManager;
         m_pSocialManager = nullptr;
@@ -55,6 +60,8 @@ void HelixEngineiPhone::Shutdown() {
 
 void HelixEngineiPhone::Update(float dt) {
     HelixEngine::Update(dt);
+    if (m_pAudio != nullptr)
+        m_pAudio->Update(dt);
     EngineThread();
 }
 
@@ -68,25 +75,6 @@ void HelixEngineiPhone::UseShaderProgram(uint32_t program) { m_CurrentProgram = 
 void HelixEngineiPhone::ActivateVertexArrays(const int* locations, int count) {
     (void)locations;
     (void)count;
-}
-
-// ---- Audio device: silent until the audio device exists -----------------------------------
-
-void HelixEngineiPhone::SetSFXMasterVolume(float volume) { (void)volume; }
-float HelixEngineiPhone::GetSFXMasterVolume() { return 0.0f; }
-void HelixEngineiPhone::LoadAndPlayMusic(const char* name, const char* extension, bool loop) {
-    (void)name;
-    (void)extension;
-    (void)loop;
-}
-void HelixEngineiPhone::StopMusic() {}
-void HelixEngineiPhone::PauseMusic() {}
-void HelixEngineiPhone::ResumeMusic() {}
-void HelixEngineiPhone::SetMusicVolume(float volume) { (void)volume; }
-float HelixEngineiPhone::GetMusicVolume() { return 0.0f; }
-void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
-    (void)targetVolume;
-    (void)fadeTime;
 }
 
 // ---- View, configuration and render targets: without a view only the configuration changes --

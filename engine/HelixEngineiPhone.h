@@ -6,6 +6,7 @@
 
 #include "engine/HelixEngine.h"
 
+class iPhoneAudio;
 class iPhoneEAGLView;
 class MailComposer;
 class MoviePlayer;
@@ -53,6 +54,10 @@ public:
     uint32_t GetBoundTexture() override { return m_BoundTexture; }
     void UseShaderProgram(uint32_t program) override;
     void ActivateVertexArrays(const int* locations, int count) override;
+
+    iPhoneAudio* GetAudio() const { return m_pAudio; }
+    DataSound* LoadSound(const char* name, const char* extension) override;
+    DataSound* DataLoadSound(const char* path) override;
 
     // Audio device
     void SetSFXMasterVolume(float volume) override;
@@ -178,6 +183,7 @@ protected:
     iPhoneEAGLView* m_pView = nullptr;
     uint32_t m_BoundTexture = 0;
     uint32_t m_CurrentProgram = 0;
+    iPhoneAudio* m_pAudio = nullptr;
     MusicLibraryPlayer* m_pMusicLibrary = nullptr;
     NetworkSession* m_pNetwork = nullptr;
     MoviePlayer* m_pMoviePlayer = nullptr;

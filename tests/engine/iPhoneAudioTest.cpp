@@ -326,10 +326,10 @@ TEST(AudioDataSound, RefusedFilesPrintWhy) {
         {"rifx.wav", fixtures::wav_rifx(), "OpenALGetAudioData - Unsupported Format, must be little-endian PCM"},
         {"float.wav", fixtures::wav_float(), "OpenALGetAudioData - Unsupported Format, must be little-endian PCM"},
         {"cut.wav", fixtures::wav_truncated_data(),
-         "OpenALGetAudioData: AudioFileGetProperty(kAudioFilePropertyAudioDataByteCount) FAILED, Error = 9"},
-        {"text.wav", "not a sound", "OpenALGetAudioData: AudioFileOpenURL FAILED, Error = 2"},
+         "OpenALGetAudioData: reading the data byte count FAILED, Error = 9"},
+        {"text.wav", "not a sound", "OpenALGetAudioData: file open FAILED, Error = 2"},
         {"nofmt.wav", std::string("RIFF\x04\0\0\0WAVE", 12),
-         "OpenALGetAudioData: AudioFileGetProperty(kAudioFileProperty_DataFormat) FAILED, Error = 4"},
+         "OpenALGetAudioData: reading the data format FAILED, Error = 4"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(dir.Write(c.name, c.bytes));
@@ -348,7 +348,7 @@ TEST(AudioDataSound, RefusedFilesPrintWhy) {
     EXPECT_EQ(OpenALGetAudioData(dir.File("missing.wav").c_str(), nullptr, nullptr, nullptr), nullptr);
     EXPECT_EQ(OpenALGetAudioData(nullptr, nullptr, nullptr, nullptr), nullptr);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("OpenALGetAudioData: AudioFileOpenURL FAILED, Error = 1\n"), std::string::npos);
+    EXPECT_NE(out.find("OpenALGetAudioData: file open FAILED, Error = 1\n"), std::string::npos);
 }
 
 TEST(AudioDataSound, UploadFailuresAreLogged) {
