@@ -15,6 +15,7 @@
 #include "engine/EngineLog.h"
 #include "engine/GLUtils.h"
 #include "engine/MT19937.h"
+#include "engine/iPhoneAudio.h"
 #include "engine/iPhoneEAGLView.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/HostDrawable.h"
@@ -50,6 +51,8 @@ void HelixEngineiPhone::Init() {
     } else {
         engine_log("Cannot get the key window. Running without a view.");
     }
+    if (m_pAudio == nullptr)
+        m_pAudio = new iPhoneAudio();
     CreatePlatformMembers();
     m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
     if (m_Config.m_SocialLogInAtStart)
@@ -63,6 +66,8 @@ void HelixEngineiPhone::Shutdown() {
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         ReleaseNetworkAndMusicLibrary();
+        delete m_pAudio;
+        m_pAudio = nullptr;
         delete m_pView;
         m_pView = nullptr;
         m_BoundTexture = 0;
@@ -78,6 +83,8 @@ void HelixEngineiPhone::Shutdown() {
 
 void HelixEngineiPhone::Update(float dt) {
     HelixEngine::Update(dt);
+    if (m_pAudio != nullptr)
+        m_pAudio->Update(dt);
     EngineThread();
 }
 
@@ -128,25 +135,6 @@ void HelixEngineiPhone::ResumeAll() {
 void HelixEngineiPhone::ResetFrameTimer() {
     if (m_pView != nullptr)
         m_pView->ResetTElapse();
-}
-
-// ---- Audio device: silent until the audio device exists -----------------------------------
-
-void HelixEngineiPhone::SetSFXMasterVolume(float volume) { (void)volume; }
-float HelixEngineiPhone::GetSFXMasterVolume() { return 0.0f; }
-void HelixEngineiPhone::LoadAndPlayMusic(const char* name, const char* extension, bool loop) {
-    (void)name;
-    (void)extension;
-    (void)loop;
-}
-void HelixEngineiPhone::StopMusic() {}
-void HelixEngineiPhone::PauseMusic() {}
-void HelixEngineiPhone::ResumeMusic() {}
-void HelixEngineiPhone::SetMusicVolume(float volume) { (void)volume; }
-float HelixEngineiPhone::GetMusicVolume() { return 0.0f; }
-void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
-    (void)targetVolume;
-    (void)fadeTime;
 }
 
 // ---- View, configuration and render targets: without a view only the configuration changes --

@@ -6,6 +6,7 @@
 
 #include "engine/HelixEngine.h"
 
+class iPhoneAudio;
 class iPhoneEAGLView;
 class iPhoneEAGLViewController;
 class MailComposer;
@@ -61,6 +62,10 @@ public:
     void ResetTouches() override;
     void ResumeAll() override;
     void ResetFrameTimer() override;
+
+    iPhoneAudio* GetAudio() const { return m_pAudio; }
+    DataSound* LoadSound(const char* name, const char* extension) override;
+    DataSound* DataLoadSound(const char* path) override;
 
     // Audio device
     void SetSFXMasterVolume(float volume) override;
@@ -186,6 +191,7 @@ protected:
     iPhoneEAGLView* m_pView = nullptr;
     uint32_t m_BoundTexture = 0;
     uint32_t m_CurrentProgram = 0;
+    iPhoneAudio* m_pAudio = nullptr;
     MusicLibraryPlayer* m_pMusicLibrary = nullptr;
     NetworkSession* m_pNetwork = nullptr;
     MoviePlayer* m_pMoviePlayer = nullptr;

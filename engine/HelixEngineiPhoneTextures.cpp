@@ -53,7 +53,7 @@ struct HelixEngineiPhone::TextureLoader {
 
 namespace {
 
-const char* const kVariantSuffix[5] = {"", "@2x", "~ipad", "@2x~ipad", "@3x"};
+const char* const kVariantSuffix[5] = {"", "@2x", "~tablet", "@2x~tablet", "@3x"};
 constexpr uint32_t kPVRTag = 0x21525650;  // "PVR!"
 constexpr size_t kPVRHeaderSize = 52;
 constexpr int kMaxPVRSide = 4096;

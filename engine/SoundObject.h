@@ -1,5 +1,5 @@
-// A positional sound source bound to one sound buffer. The engine owns sound objects in its
-// 128 sound-object slots.
+// A positional sound source bound to one sound buffer, in the effects context. The engine
+// owns sound objects in its 128 sound-object slots.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,23 @@ class DataSound;
 
 class SoundObject {
 public:
+    // Polls of a stopping source before the destructor deletes it anyway.
+    static constexpr int kStopPolls = 100;
+
     SoundObject();
+    // Stops a playing source, waits a bounded time for it to read stopped, then deletes it.
     virtual ~SoundObject();
     SoundObject(const SoundObject&) = delete;
     SoundObject& operator=(const SoundObject&) = delete;
 
-    // Binds the object to a sound buffer; false when that fails.
+    // Binds the object to a sound buffer (making its source on the first call); false when
+    // that fails.
     bool Init(DataSound* sound);
     bool IsPlaying();
     void Stop();
 
+    uint32_t GetSource() const { return m_Source; }
+
 private:
     uint32_t m_Source = 0;
-    DataSound* m_pSound = nullptr;
 };

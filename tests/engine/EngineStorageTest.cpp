@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataSound.h"
 #include "engine/HelixEngineiPhone.h"
+#include "engine/SoundObject.h"
 #include "hud/IExternalObject.h"
 #include "platform/host/ResourceRoot.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -175,4 +178,26 @@ TEST_F(EngineStorageTest, ServiceMembersAnswerWithoutAService) {
     EXPECT_EQ(m_Engine->GetNumberOfConnectedPlayers(), 0);
     EXPECT_STREQ(m_Engine->GetConnectedName(0), "");
     m_Engine->ClearExternalSystemHandler();
+}
+
+TEST_F(EngineStorageTest, AudioSoundsFromTheResourceFolder) {
+    ASSERT_TRUE(m_Resources.Write("click.wav", fixtures::wav_16bit_stereo()));
+    ASSERT_TRUE(m_Resources.Write("broken.wav", "not a sound"));
+    DataSound* sound = m_Engine->LoadSound("click", "wav");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->GetLoadState(), DATA_STATE_READY);
+    EXPECT_EQ(m_Engine->FindData("click"), sound);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_Engine->LoadSound("broken", "wav"), nullptr);
+    EXPECT_EQ(m_Engine->LoadSound("missing", "wav"), nullptr);
+    EXPECT_EQ(m_Engine->LoadSound("../click", "wav"), nullptr);
+    testing::internal::GetCapturedStdout();
+    SoundObject* object = m_Engine->CreateSoundObject(sound);
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(object->IsPlaying());
+    m_Engine->DestroySoundObject(object);
+    EXPECT_EQ(m_Engine->GetSoundObjectSlot(0), nullptr);
+    // Music and effects volume reach the audio device.
+    m_Engine->SetMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(m_Engine->GetMusicVolume(), 0.25f);
 }

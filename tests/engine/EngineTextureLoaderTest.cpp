@@ -132,8 +132,8 @@ TEST_F(EngineTextureTest, RawPvrOfAVariantIsTwiceTheSize) {
 TEST_F(EngineTextureTest, VariantProbeOrder) {
     m_Dir.Write("a.png", "");
     m_Dir.Write("a@2x.png", "");
-    m_Dir.Write("a~ipad.png", "");
-    m_Dir.Write("a@2x~ipad.png", "");
+    m_Dir.Write("a~tablet.png", "");
+    m_Dir.Write("a@2x~tablet.png", "");
     m_Dir.Write("b@2x.png", "");
     m_Dir.Write("c@3x.png", "");
     std::string a = m_Dir.File("a.png"), b = m_Dir.File("b.png"), c = m_Dir.File("c.png");
