@@ -225,7 +225,7 @@ public:
     virtual void GetWindowSize(int* width, int* height) = 0;
     virtual void ReservedWindow1() = 0;
     virtual void ReservedWindow2() = 0;
-    virtual int GetDPIFromDevice(bool* isDefault) = 0;
+    virtual int GetDPIFromDevice(bool* isKnown) = 0;
     virtual int GetMaxTextureSize() = 0;
     virtual void SetScissorRect(int x, int y, int width, int height) = 0;
     virtual void ClearScissorRect() = 0;

@@ -218,11 +218,7 @@ void HelixEngineiPhone::GetWindowSize(int* width, int* height) {
     if (height != nullptr)
         *height = m_pView != nullptr ? m_pView->GetWindowY() : 0;
 }
-int HelixEngineiPhone::GetDPIFromDevice(bool* isDefault) {
-    if (isDefault != nullptr)
-        *isDefault = true;
-    return 96;
-}
+int HelixEngineiPhone::GetDPIFromDevice(bool* isKnown) { return DeviceUtils::GetDPIFromDevice(isKnown); }
 int HelixEngineiPhone::GetMaxTextureSize() { return m_pView != nullptr ? m_pView->GetMaxTextureSize() : 1024; }
 void HelixEngineiPhone::SetScissorRect(int x, int y, int width, int height) {
     if (m_pView != nullptr)

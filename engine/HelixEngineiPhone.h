@@ -132,7 +132,7 @@ public:
     void GetWindowSize(int* width, int* height) override;
     void ReservedWindow1() override {}
     void ReservedWindow2() override {}
-    int GetDPIFromDevice(bool* isDefault) override;
+    int GetDPIFromDevice(bool* isKnown) override;
     int GetMaxTextureSize() override;
     void SetScissorRect(int x, int y, int width, int height) override;
     void ClearScissorRect() override;

@@ -27,7 +27,7 @@
 #include "engine/HelixEngineiPhone.h"
 #include "engine/MT19937.h"
 #include "hud/IExternalObject.h"
-#include "platform/IPhoneDeviceUtils.h"
+#include "platform/PlatformServices.h"
 #include "platform/iPhoneEAGLViewController.h"
 #include "platform/host/ResourceRoot.h"
 
@@ -193,7 +193,7 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
                static_cast<double>(config.m_ScreenHeight));
 
     if (config.m_GraphicsLevel == 6)
-        config.m_GraphicsLevel = IPhoneDeviceUtils::GetGfxSettingsFromDevice();
+        config.m_GraphicsLevel = DeviceUtils::GetGfxSettingsFromDevice();
 
     if (!context->MakeCurrent()) {
         DestroyContext();
