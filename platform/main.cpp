@@ -11,6 +11,7 @@
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
+#include "platform/host/SoundHardware.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         host::resource_root_set(options.resources);
     // The key window the engine finds: a window where a display exists, else the headless
     // frame buffer.
+    host::audio_prefer_silence_without_hardware();
     host::KeyWindow window;
     window.kind = host::choose_drawable_kind(options.headless);
     host::key_window_set(window);
