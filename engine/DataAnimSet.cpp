@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "engine/ResourceParse.h"
 
 DataAnimSet::DataAnimSet() { m_Kind = DATA_KIND_ANIMSET; }
 
@@ -58,14 +59,16 @@ bool DataAnimSet::ReadDocument(const TiXmlDocument& document) {
                 engine_log("DataAnimSet: Anim %d is missing critical data StartRegion", i);
             if (e->QueryIntAttribute("EndRegion", &anim.m_EndRegion) != TIXML_SUCCESS)
                 engine_log("DataAnimSet: Anim %d is missing critical data EndRegion", i);
-            e->QueryFloatAttribute("FrameDuration", &anim.m_FrameDuration);
+            double frame = 0.0;
+            if (e->QueryDoubleAttribute("FrameDuration", &frame) == TIXML_SUCCESS)
+                anim.m_FrameDuration = resource_to_float(frame);
             double total = 0.0;
             if (e->QueryDoubleAttribute("TotalDuration", &total) == TIXML_SUCCESS) {
                 int64_t frames = static_cast<int64_t>(anim.m_EndRegion) - anim.m_StartRegion + 1;
                 if (anim.m_EndRegion < anim.m_StartRegion)
                     engine_log("DataAnimSet: Anim %d has a TotalDuration, but a bad frame count", i);
                 else
-                    anim.m_FrameDuration = static_cast<float>(total / static_cast<double>(frames));
+                    anim.m_FrameDuration = resource_to_float(total / static_cast<double>(frames));
             }
             if (const char* playback = e->Attribute("PlaybackType")) {
                 if (strcmp(playback, "Normal") == 0)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "engine/ResourceParse.h"
 #include "engine/StringUtils.h"
 
 // ---- HXObjectAnim ----------------------------------------------------------------------------
@@ -185,7 +186,7 @@ bool read_numbers(const TiXmlElement* state, const char* name, int needed, float
     if (static_cast<int>(parts.size()) < needed)
         return false;
     for (int i = 0; i < needed; ++i)
-        out[i] = static_cast<float>(atof(parts[static_cast<size_t>(i)].c_str()));
+        out[i] = resource_to_float(atof(parts[static_cast<size_t>(i)].c_str()));
     return true;
 }
 
@@ -249,9 +250,9 @@ bool DataObjectAnimSet::ReadDocument(const TiXmlDocument& document) {
             SetCurrentLayer(layerIndex);
             for (const TiXmlElement* s = l->FirstChildElement("state"); s != nullptr;
                  s = s->NextSiblingElement("state")) {
-                float tweenTime = 0.0f;
-                s->QueryFloatAttribute("tweenTime", &tweenTime);
-                AddState(tween_type_of(s->Attribute("tweenType")), tweenTime);
+                double tweenTime = 0.0;
+                s->QueryDoubleAttribute("tweenTime", &tweenTime);
+                AddState(tween_type_of(s->Attribute("tweenType")), resource_to_float(tweenTime));
                 float v[4];
                 if (read_numbers(s, "position", 2, v, parts))
                     SetPosition(v[0], v[1]);

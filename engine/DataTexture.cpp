@@ -12,6 +12,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
+#include "engine/ResourceParse.h"
 
 #ifndef GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG
 #define GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG 0x8C02
@@ -445,7 +446,7 @@ bool DataTexture::ParseXMLRegion(const TiXmlElement* root) {
              coord = coord->NextSiblingElement("coord"), ++k) {
             double value = 0.0;
             if (coord->QueryDoubleAttribute("value", &value) == TIXML_SUCCESS)
-                p[k] = static_cast<float>(value);
+                p[k] = resource_to_float(value);
         }
         for (int i = 0; i < 8; i += 2) {
             p[i] *= m_MaxU;
