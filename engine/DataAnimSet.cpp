@@ -21,8 +21,11 @@ bool DataAnimSet::Load(const char* path) {
     Clear();
     if (path == nullptr)
         return false;
+    std::string bytes;
+    if (!resource_read_file(path, bytes))
+        return false;
     TiXmlDocument document;
-    if (!document.LoadFile(path, TIXML_DEFAULT_ENCODING))
+    if (!resource_parse_xml(document, bytes.data(), bytes.size()))
         return false;
     return ReadDocument(document);
 }
@@ -31,10 +34,8 @@ bool DataAnimSet::LoadFromMemory(const char* bytes, size_t size) {
     Clear();
     if (bytes == nullptr)
         return false;
-    std::string text(bytes, size);
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (document.Error())
+    if (!resource_parse_xml(document, bytes, size))
         return false;
     return ReadDocument(document);
 }

@@ -196,24 +196,20 @@ bool DataObjectAnimSet::Load(const char* path) {
     Clear();
     if (path == nullptr)
         return false;
-    TiXmlDocument document;
-    if (!document.LoadFile(path, TIXML_DEFAULT_ENCODING)) {
-        if (document.Error())
-            engine_log("DataObjectAnimSet: Cant't load file! %s Line %d and column %d.", document.ErrorDesc(),
-                       document.ErrorRow(), document.ErrorCol());
+    std::string bytes;
+    if (!resource_read_file(path, bytes)) {
+        engine_log("DataObjectAnimSet: Cant't load file! %s Line %d and column %d.", "Failed to open file", 0, 0);
         return false;
     }
-    return ReadDocument(document);
+    return LoadFromMemory(bytes.data(), bytes.size());
 }
 
 bool DataObjectAnimSet::LoadFromMemory(const char* bytes, size_t size) {
     Clear();
     if (bytes == nullptr)
         return false;
-    std::string text(bytes, size);
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (document.Error()) {
+    if (!resource_parse_xml(document, bytes, size)) {
         engine_log("DataObjectAnimSet: Cant't load file! %s Line %d and column %d.", document.ErrorDesc(),
                    document.ErrorRow(), document.ErrorCol());
         return false;

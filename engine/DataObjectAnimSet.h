@@ -87,7 +87,6 @@ private:
     };
 
     char m_Name[kNameLength + 1] = {};
-    uint32_t m_Reserved = 0;
     int32_t m_LoopCount = 0;
     uint32_t m_CurrentLayer = 0;
     Layer m_Layers[kLayerCount];

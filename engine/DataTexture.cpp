@@ -395,16 +395,16 @@ bool DataTexture::LoadRegionData(const char* bytes, size_t size) {
 }
 
 bool DataTexture::ParseRegionDocument(const char* bytes, size_t size, bool fromMemory, const char* path) {
-    TiXmlDocument document;
-    if (fromMemory) {
-        // The parser wants a terminated text.
-        std::string text(bytes, size);
-        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        if (document.Error())
+    std::string fileBytes;
+    if (!fromMemory) {
+        if (!resource_read_file(path, fileBytes))
             return false;
-    } else if (!document.LoadFile(path, TIXML_DEFAULT_ENCODING)) {
-        return false;
+        bytes = fileBytes.data();
+        size = fileBytes.size();
     }
+    TiXmlDocument document;
+    if (!resource_parse_xml(document, bytes, size))
+        return false;
     const TiXmlElement* root = document.FirstChildElement();
     if (root == nullptr) {
         engine_log("XML error: no root found");

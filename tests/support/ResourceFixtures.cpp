@@ -111,6 +111,10 @@ const std::vector<MalformedFixture>& malformed_fixtures() {
              std::string(3000, 'n') + "_2</key><dict><key>frame</key><string>{{" + std::string(4000, '9') +
              ",1},{2,3}}</string></dict></dict></dict></plist>",
          "XML error: Region count is zero: nnnn"},
+        // A multi-byte sequence cut by the end of the text.
+        {"region-utf8-cut", MalformedKind::RegionFile,
+         "<plist><dict><key>frames</key><dict><key>a_1.png\xda\xda\xda<?x\x93\x93s</key><dict><keyy>a_1.\xda\xda#\xda",
+         ""},
         // Sprite animation sets
         {"anim-no-root", MalformedKind::AnimSet, "<Other><HXAnimDefinition/></Other>",
          "DataAnimSet: missing DataAnimSet from XML file"},
@@ -144,7 +148,13 @@ const std::vector<MalformedFixture>& malformed_fixtures() {
          "Type=\"1\"/></HXAnimDefinition></DataAnimSet>",
          "DataAnimSet: Anim 0 is missing an event TriggerRegion for event 0"},
         {"anim-unclosed", MalformedKind::AnimSet, "<DataAnimSet><HXAnimDefinition StartRegion=\"0\"", ""},
+        {"anim-utf8-cut", MalformedKind::AnimSet,
+         "<?xml a=\"1\"><HXAnimEventDefinition Type=\"1\"/><HXAFimDefinition ime=\"1\" t=\"E\xd2\xd2\xd2<?\xd2 E=\xff\x01"
+         "egi\xff\xd2\xd2\xd2\xd2\xd2",
+         ""},
         // Object animation sets
+        {"object-anim-utf8-cut", MalformedKind::ObjectAnimSet, "<DataObjectAnimSet>&\xf4",
+         "DataObjectAnimSet: Cant't load file!"},
         {"object-anim-unclosed", MalformedKind::ObjectAnimSet, "<DataObjectAnimSet>\n<HXObjectAnim name=\"a\">\n",
          "DataObjectAnimSet: Cant't load file!"},
         {"object-anim-not-first", MalformedKind::ObjectAnimSet, "<Other/>", "DataObjectAnimSet: Not a object anim file!"},
