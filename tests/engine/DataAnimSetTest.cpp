@@ -228,6 +228,12 @@ TEST(DataObjectAnimSetLoad, UnreadableFilesAreReportedWithTheirPosition) {
     ASSERT_TRUE(log.Contains("DataObjectAnimSet: Cant't load file! "));
     EXPECT_TRUE(log.Contains("Line 3 and column"));
     EXPECT_EQ(set.GetAnimCount(), 0);
+    log.Clear();
+    EXPECT_FALSE(set.Load(dir.File("absent.xml").c_str()));
+    EXPECT_TRUE(log.Contains("DataObjectAnimSet: Cant't load file! Failed to open file Line 0 and column 0."));
+    ASSERT_TRUE(dir.Write("good.xml", "<DataObjectAnimSet>\r\n<HXObjectAnim name=\"a\"/>\r\n</DataObjectAnimSet>\r\n"));
+    EXPECT_TRUE(set.Load(dir.File("good.xml").c_str()));
+    EXPECT_NE(set.FindAnim("a"), nullptr);
 }
 
 TEST(DataAnimSetMalformed, EveryFixtureIsRefusedWithItsLine) {
