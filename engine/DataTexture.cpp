@@ -12,6 +12,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
+#include "engine/ResourceParse.h"
 
 #ifndef GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG
 #define GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG 0x8C02
@@ -394,16 +395,16 @@ bool DataTexture::LoadRegionData(const char* bytes, size_t size) {
 }
 
 bool DataTexture::ParseRegionDocument(const char* bytes, size_t size, bool fromMemory, const char* path) {
-    TiXmlDocument document;
-    if (fromMemory) {
-        // The parser wants a terminated text.
-        std::string text(bytes, size);
-        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        if (document.Error())
+    std::string fileBytes;
+    if (!fromMemory) {
+        if (!resource_read_file(path, fileBytes))
             return false;
-    } else if (!document.LoadFile(path, TIXML_DEFAULT_ENCODING)) {
-        return false;
+        bytes = fileBytes.data();
+        size = fileBytes.size();
     }
+    TiXmlDocument document;
+    if (!resource_parse_xml(document, bytes, size))
+        return false;
     const TiXmlElement* root = document.FirstChildElement();
     if (root == nullptr) {
         engine_log("XML error: no root found");
@@ -445,7 +446,7 @@ bool DataTexture::ParseXMLRegion(const TiXmlElement* root) {
              coord = coord->NextSiblingElement("coord"), ++k) {
             double value = 0.0;
             if (coord->QueryDoubleAttribute("value", &value) == TIXML_SUCCESS)
-                p[k] = static_cast<float>(value);
+                p[k] = resource_to_float(value);
         }
         for (int i = 0; i < 8; i += 2) {
             p[i] *= m_MaxU;
@@ -485,8 +486,8 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
         }
     }
 
-    int sheetWidth = 0;
-    int sheetHeight = 0;
+    float W = 0.0f;
+    float H = 0.0f;
     if (metadata != nullptr) {
         key[0] = '\0';
         for (const TiXmlElement* e = metadata->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
@@ -495,17 +496,17 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
             } else if (strcmp(key, "size") == 0) {
                 int size[2] = {0, 0};
                 if (ParsePlistPoint(element_text(e), size, 2) == 2) {
-                    sheetWidth = size[0];
-                    sheetHeight = size[1];
+                    W = static_cast<float>(size[0]);
+                    H = static_cast<float>(size[1]);
                 }
                 key[0] = '\0';
             }
         }
     }
-    if (sheetWidth <= 0 || sheetHeight <= 0) {
+    if (!(W > 0.0f) || !(H > 0.0f)) {
         // No usable sheet size: the texture's own pixel size stands in for it.
-        sheetWidth = static_cast<int>(GetTexturePixelWidth());
-        sheetHeight = static_cast<int>(GetTexturePixelHeight());
+        W = GetTexturePixelWidth();
+        H = GetTexturePixelHeight();
     }
 
     std::vector<PlistFrame> table(static_cast<size_t>(kMaxPlistFrameIndex) + 1);
@@ -560,14 +561,12 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
         engine_log("XML error: Region count is zero: %s", frameName);
         return false;
     }
-    if (sheetWidth <= 0 || sheetHeight <= 0) {
+    if (!(W > 0.0f) || !(H > 0.0f) || !std::isfinite(W) || !std::isfinite(H)) {
         engine_log("XML error: no sheet size for the regions of %s", m_FileName);
         return false;
     }
     if (!AllocateRegions(count))
         return false;
-    float W = static_cast<float>(sheetWidth);
-    float H = static_cast<float>(sheetHeight);
     for (int i = 0; i < count; ++i) {
         const PlistFrame& frame = table[static_cast<size_t>(i)];
         DataTextureRegion& reg = m_Regions[i];

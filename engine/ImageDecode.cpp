@@ -91,7 +91,8 @@ void png_decode(PngDecode* d) {
     }
     png_set_read_fn(d->m_Png, d->m_Input, png_read_input);
     png_set_sig_bytes(d->m_Png, 8);
-    png_set_user_limits(d->m_Png, kImageDecodeMaxSide, kImageDecodeMaxSide);
+    // Sizes are judged by the caller's check after the header, not by the library.
+    png_set_user_limits(d->m_Png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_read_info(d->m_Png, d->m_Info);
     png_uint_32 width = 0;
     png_uint_32 height = 0;
