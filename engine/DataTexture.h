@@ -98,7 +98,7 @@ public:
     // The texture's size in pixels (image size / share); 0 while unknown.
     float GetTexturePixelWidth() const;
     float GetTexturePixelHeight() const;
-    // True for the "@2x" and "@2x~ipad" variants.
+    // True for the "@2x" and "@2x~tablet" variants.
     bool IsDoubleResolution() const;
 
     // Reads a region description file (region-info or property-list XML) into the region

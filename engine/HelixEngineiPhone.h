@@ -66,6 +66,10 @@ public:
     iPhoneAudio* GetAudio() const { return m_pAudio; }
     DataSound* LoadSound(const char* name, const char* extension) override;
     DataSound* DataLoadSound(const char* path) override;
+    DataAnimSet* LoadAnimSet(const char* name, const char* extension) override;
+    DataAnimSet* DataLoadAnimSet(const char* path) override;
+    DataObjectAnimSet* LoadObjectAnimSet(const char* name, const char* extension) override;
+    DataObjectAnimSet* DataLoadObjectAnimSet(const char* path) override;
 
     // Audio device
     void SetSFXMasterVolume(float volume) override;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/DataAnimSet.h"
+#include "engine/DataObjectAnimSet.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "platform/PlatformServices.h"
@@ -187,4 +189,56 @@ bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int wi
     engine_log("SaveImageToPhotos: no photo library on this platform");
     NotifyImageSaved(1);
     return true;
+}
+
+// ---- Animation sets from the resource folder -----------------------------------------------
+
+namespace {
+
+// The path of an existing resource file, or false.
+bool existing_resource(const char* name, const char* extension, std::string& path) {
+    long long size = 0;
+    return bundle_path(name, extension, path) && regular_file_size(path, size);
+}
+
+}  // namespace
+
+DataAnimSet* HelixEngineiPhone::LoadAnimSet(const char* name, const char* extension) {
+    std::string path;
+    if (!existing_resource(name, extension, path))
+        return nullptr;
+    return DataLoadAnimSet(path.c_str());
+}
+
+DataAnimSet* HelixEngineiPhone::DataLoadAnimSet(const char* path) {
+    if (path == nullptr || FindFreeDataSlot() < 0)
+        return nullptr;
+    auto* set = new DataAnimSet();
+    set->Load(path);  // kept even without definitions
+    set->SetFileName(path);
+    if (!StoreData(set)) {
+        delete set;
+        return nullptr;
+    }
+    return set;
+}
+
+DataObjectAnimSet* HelixEngineiPhone::LoadObjectAnimSet(const char* name, const char* extension) {
+    std::string path;
+    if (!existing_resource(name, extension, path))
+        return nullptr;
+    return DataLoadObjectAnimSet(path.c_str());
+}
+
+DataObjectAnimSet* HelixEngineiPhone::DataLoadObjectAnimSet(const char* path) {
+    if (path == nullptr || FindFreeDataSlot() < 0)
+        return nullptr;
+    auto* set = new DataObjectAnimSet();
+    set->Load(path);
+    set->SetFileName(path);
+    if (!StoreData(set)) {
+        delete set;
+        return nullptr;
+    }
+    return set;
 }

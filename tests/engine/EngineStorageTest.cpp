@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataAnimSet.h"
+#include "engine/DataObjectAnimSet.h"
 #include "engine/DataSound.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/SoundObject.h"
 #include "hud/IExternalObject.h"
 #include "platform/host/ResourceRoot.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ResourceFixtures.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -200,4 +203,27 @@ TEST_F(EngineStorageTest, AudioSoundsFromTheResourceFolder) {
     // Music and effects volume reach the audio device.
     m_Engine->SetMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(m_Engine->GetMusicVolume(), 0.25f);
+}
+
+TEST_F(EngineStorageTest, AnimationSetsFromTheResourceFolder) {
+    ASSERT_TRUE(m_Resources.Write(
+        "HudSprites.xml", anim_set({R"(<HXAnimDefinition Name="spin" StartRegion="0" EndRegion="3" FrameDuration="0.1"/>)"})));
+    ASSERT_TRUE(m_Resources.Write("Empty.xml", "<DataAnimSet></DataAnimSet>"));
+    ASSERT_TRUE(m_Resources.Write(
+        "HudObjectAnim.xml",
+        R"(<DataObjectAnimSet><HXObjectAnim name="pop" loopCount="1"><layer index="0"><state tweenTime="0.5" tweenType="Linear"><alpha>0.5</alpha></state></layer></HXObjectAnim></DataObjectAnimSet>)"));
+    DataAnimSet* sprites = m_Engine->LoadAnimSet("HudSprites", "xml");
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(sprites->GetLoadState(), DATA_STATE_READY);
+    EXPECT_NE(sprites->GetAnim("spin", false), nullptr);
+    DataAnimSet* empty = m_Engine->LoadAnimSet("Empty", "xml");
+    ASSERT_NE(empty, nullptr);  // kept even without definitions
+    EXPECT_EQ(empty->GetLoadState(), DATA_STATE_IDLE);
+    EXPECT_EQ(m_Engine->LoadAnimSet("Missing", "xml"), nullptr);
+    DataObjectAnimSet* objects = m_Engine->LoadObjectAnimSet("HudObjectAnim", "xml");
+    ASSERT_NE(objects, nullptr);
+    EXPECT_NE(objects->FindAnim("pop"), nullptr);
+    EXPECT_EQ(m_Engine->FindData("HudObjectAnim"), objects);
+    m_Engine->ReleaseData(empty);  // never leaves state 0: released at once
+    EXPECT_EQ(m_Engine->FindData("Empty"), nullptr);
 }
