@@ -174,7 +174,10 @@ TEST_F(EngineStorageTest, ServiceMembersAnswerWithoutAService) {
     EXPECT_EQ(recorder.m_Results, std::vector<int>{1});  // no mail account: failed at once
     EXPECT_EQ(m_Engine->GetEngineUpdatePauseCount(), 0);  // and nothing stays paused
     m_Engine->SaveImageToPhotos(nullptr, 0, 0, 0);
-    EXPECT_EQ(recorder.m_Saved, std::vector<int>{1});
+    std::vector<uint8_t> pixels(4 * 3 * 4, 0x7F);
+    m_Engine->SaveImageToPhotos(pixels.data(), 10, 4, 3);  // too short for 4 x 3: refused
+    m_Engine->SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 4, 3);
+    EXPECT_EQ(recorder.m_Saved, (std::vector<int>{1, 1, 0}));
     EXPECT_FALSE(m_Engine->StopMovie());
     EXPECT_FALSE(m_Engine->IsMoviePlaying());
     EXPECT_TRUE(m_Engine->HasNetwork());
