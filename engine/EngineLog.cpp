@@ -47,6 +47,12 @@ void deliver(const char* line, bool toStdout, bool newline) {
     }
 }
 
+void format_and_deliver(const char* format, va_list args, bool toStdout, bool newline) {
+    char line[kLineCapacity];
+    vsnprintf(line, sizeof line, format, args);
+    deliver(line, toStdout, newline);
+}
+
 bool gate_open() {
     const uint8_t* flag = g_loggingFlag.load(std::memory_order_acquire);
     return flag != nullptr && *flag != 0;
@@ -60,23 +66,19 @@ void engine_log(const char* format, ...) {
     bool open = gate_open();
     if (!open && g_listenerCount.load(std::memory_order_acquire) == 0)
         return;
-    char line[kLineCapacity];
     va_list args;
     va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
+    format_and_deliver(format, args, open, true);
     va_end(args);
-    deliver(line, open, true);
 }
 
 void engine_print(const char* format, ...) {
     if (format == nullptr)
         return;
-    char line[kLineCapacity];
     va_list args;
     va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
+    format_and_deliver(format, args, true, false);
     va_end(args);
-    deliver(line, true, false);
 }
 
 void engine_log_attach(const uint8_t* loggingFlag) {

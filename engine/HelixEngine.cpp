@@ -356,12 +356,16 @@ HXLinkedList* HelixEngine::WorldList(int layer) {
     return &m_pWorldLists[layer];
 }
 
-bool HelixEngine::PlaceNewObject(GameObject* object, int type, int layer) {
-    HXLinkedList* list = nullptr;
+HXLinkedList* HelixEngine::ObjectList(int type, int layer) {
     if (type == GAMEOBJECT_TYPE_WORLD)
-        list = WorldList(layer);
-    else if (type == GAMEOBJECT_TYPE_BACKGROUND)
-        list = BackgroundList(layer);
+        return WorldList(layer);
+    if (type == GAMEOBJECT_TYPE_BACKGROUND)
+        return BackgroundList(layer);
+    return nullptr;
+}
+
+bool HelixEngine::PlaceNewObject(GameObject* object, int type, int layer) {
+    HXLinkedList* list = ObjectList(type, layer);
     if (list == nullptr) {
         delete object;
         return false;
@@ -376,8 +380,7 @@ bool HelixEngine::PlaceNewObject(GameObject* object, int type, int layer) {
 }
 
 GameObjectSprite* HelixEngine::CreateSpriteObject(int type, DataTexture* texture, int layer, int region) {
-    if ((type == GAMEOBJECT_TYPE_WORLD ? WorldList(layer) : type == GAMEOBJECT_TYPE_BACKGROUND ? BackgroundList(layer)
-                                                                                                : nullptr) == nullptr)
+    if (ObjectList(type, layer) == nullptr)
         return nullptr;
     auto* sprite = new GameObjectSprite();
     sprite->SetTexture(texture);
@@ -391,8 +394,7 @@ GameObjectSpriteParticle* HelixEngine::CreateParticleObject(int type, DataTextur
                                                             const float acceleration[3], bool additive,
                                                             float lifetime, float startSize, float endSize,
                                                             float spin) {
-    if ((type == GAMEOBJECT_TYPE_WORLD ? WorldList(layer) : type == GAMEOBJECT_TYPE_BACKGROUND ? BackgroundList(layer)
-                                                                                                : nullptr) == nullptr)
+    if (ObjectList(type, layer) == nullptr)
         return nullptr;
     auto* particle = new GameObjectSpriteParticle();
     particle->SetTexture(texture);
@@ -404,8 +406,7 @@ GameObjectSpriteParticle* HelixEngine::CreateParticleObject(int type, DataTextur
 }
 
 GameObjectBeam* HelixEngine::CreateBeamObject(int type, DataTexture* texture, int layer) {
-    if ((type == GAMEOBJECT_TYPE_WORLD ? WorldList(layer) : type == GAMEOBJECT_TYPE_BACKGROUND ? BackgroundList(layer)
-                                                                                                : nullptr) == nullptr)
+    if (ObjectList(type, layer) == nullptr)
         return nullptr;
     GameObjectBeam* beam = GameObjectBeam::Create();
     beam->SetTexture(texture);
@@ -413,8 +414,7 @@ GameObjectBeam* HelixEngine::CreateBeamObject(int type, DataTexture* texture, in
 }
 
 GameObjectText* HelixEngine::CreateTextObject(int type, DataTexture* font, int layer) {
-    if ((type == GAMEOBJECT_TYPE_WORLD ? WorldList(layer) : type == GAMEOBJECT_TYPE_BACKGROUND ? BackgroundList(layer)
-                                                                                                : nullptr) == nullptr)
+    if (ObjectList(type, layer) == nullptr)
         return nullptr;
     auto* text = new GameObjectText();
     text->SetFont(font);
@@ -430,9 +430,7 @@ void HelixEngine::ObjectDestroy(GameObject* object) {
             m_pGUIManager->DestroyObject(static_cast<GUIObject*>(object));
         return;
     }
-    HXLinkedList* list = type == GAMEOBJECT_TYPE_WORLD        ? WorldList(object->GetLayer())
-                         : type == GAMEOBJECT_TYPE_BACKGROUND ? BackgroundList(object->GetLayer())
-                                                              : nullptr;
+    HXLinkedList* list = ObjectList(type, object->GetLayer());
     if (list == nullptr || object->m_Link.GetList() != list || !list->Remove(&object->m_Link)) {
         engine_log("ObjectDestroy FAILED!");
         return;
@@ -443,16 +441,8 @@ void HelixEngine::ObjectDestroy(GameObject* object) {
 void HelixEngine::MoveObjectToLayer(GameObject* object, int layer) {
     if (object == nullptr || object->GetLayer() == layer)
         return;
-    int type = object->GetObjectType();
-    HXLinkedList* to = nullptr;
-    HXLinkedList* from = nullptr;
-    if (type == GAMEOBJECT_TYPE_WORLD) {
-        to = WorldList(layer);
-        from = WorldList(object->GetLayer());
-    } else if (type == GAMEOBJECT_TYPE_BACKGROUND) {
-        to = BackgroundList(layer);
-        from = BackgroundList(object->GetLayer());
-    }
+    HXLinkedList* to = ObjectList(object->GetObjectType(), layer);
+    HXLinkedList* from = ObjectList(object->GetObjectType(), object->GetLayer());
     if (to == nullptr || from == nullptr || object->m_Link.GetList() != from)
         return;
     from->Remove(&object->m_Link);

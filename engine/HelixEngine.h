@@ -471,6 +471,8 @@ protected:
     void ReleaseDeferredData();
     HXLinkedList* BackgroundList(int layer);
     HXLinkedList* WorldList(int layer);
+    // The list of an object type (1 background, 2 world) and layer; null when out of range.
+    HXLinkedList* ObjectList(int type, int layer);
     // Links a new object into the list of its type and layer; deletes it and gives false when
     // the type or layer is out of range.
     bool PlaceNewObject(GameObject* object, int type, int layer);

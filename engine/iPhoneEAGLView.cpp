@@ -33,6 +33,17 @@
 
 namespace {
 
+// A 16-bit depth renderbuffer of width x height attached to the frame buffer (left bound).
+GLuint attach_depth_buffer(GLuint frameBuffer, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, name);
+    return name;
+}
+
 constexpr double kOffscreenStep = 1.0 / 60.0;
 constexpr long kMaxShaderSource = 1 << 20;
 constexpr int kShaderLogLength = 256;
@@ -351,13 +362,7 @@ bool iPhoneEAGLView::CreateScreenDepthBuffer(int width, int height) {
         // The window's frame buffer takes no attachments; it was made with a depth buffer.
         m_bScreenDepthBuiltIn = true;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
-        GLuint name = 0;
-        glGenRenderbuffers(1, &name);
-        glBindRenderbuffer(GL_RENDERBUFFER, name);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, name);
-        screenDepthBuffer = name;
+        screenDepthBuffer = attach_depth_buffer(viewFrameBuffer, width, height);
     }
     glDepthFunc(GL_LEQUAL);
     if (!IsES2())
@@ -385,13 +390,7 @@ bool iPhoneEAGLView::CreateOffScreenDepthBuffer(int width, int height) {
         engine_log("createOffScreenDepthBuffer: bad size %d x %d", width, height);
         return true;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, offScreenFrameBuffer);
-    GLuint name = 0;
-    glGenRenderbuffers(1, &name);
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, name);
-    offScreenDepthBuffer = name;
+    offScreenDepthBuffer = attach_depth_buffer(offScreenFrameBuffer, width, height);
     glDepthFunc(GL_LEQUAL);
     if (!IsES2())
         glEnable(GLES1_ALPHA_TEST);
