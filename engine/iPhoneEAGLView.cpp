@@ -92,43 +92,43 @@ bool read_source(const std::string& path, std::string& out, std::string& reason)
 
 // ---- Touch dictionary ------------------------------------------------------------------------
 
-int iPhoneTouchDict::Find(int64_t touch) const {
-    for (const iPhoneTouchEntry& e : entries)
+int ViewTouchDict::Find(int64_t touch) const {
+    for (const ViewTouchEntry& e : entries)
         if (e.used && e.touch == touch)
             return e.slot;
     return -1;
 }
 
-bool iPhoneTouchDict::Set(int64_t touch, int slot) {
-    for (iPhoneTouchEntry& e : entries) {
+bool ViewTouchDict::Set(int64_t touch, int slot) {
+    for (ViewTouchEntry& e : entries) {
         if (e.used && e.touch == touch) {
             e.slot = slot;
             return true;
         }
     }
-    for (iPhoneTouchEntry& e : entries) {
+    for (ViewTouchEntry& e : entries) {
         if (!e.used) {
-            e = iPhoneTouchEntry{touch, slot, true};
+            e = ViewTouchEntry{touch, slot, true};
             return true;
         }
     }
     return false;
 }
 
-void iPhoneTouchDict::Remove(int64_t touch) {
-    for (iPhoneTouchEntry& e : entries)
+void ViewTouchDict::Remove(int64_t touch) {
+    for (ViewTouchEntry& e : entries)
         if (e.used && e.touch == touch)
-            e = iPhoneTouchEntry{};
+            e = ViewTouchEntry{};
 }
 
-void iPhoneTouchDict::Clear() {
-    for (iPhoneTouchEntry& e : entries)
-        e = iPhoneTouchEntry{};
+void ViewTouchDict::Clear() {
+    for (ViewTouchEntry& e : entries)
+        e = ViewTouchEntry{};
 }
 
-int iPhoneTouchDict::Count() const {
+int ViewTouchDict::Count() const {
     int n = 0;
-    for (const iPhoneTouchEntry& e : entries)
+    for (const ViewTouchEntry& e : entries)
         n += e.used ? 1 : 0;
     return n;
 }
@@ -244,11 +244,11 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     lastTime = Now();
     engine_log("Target Frame rate %f", static_cast<double>(config.m_TargetFrameRate));
     if (config.m_TargetFrameRate == 60.0f || config.m_TargetFrameRate == 30.0f) {
-        pDisplayLink = new iPhoneDisplayLink();
+        pDisplayLink = new ViewDisplayLink();
         pDisplayLink->preferredFramesPerSecond = 60;
         context->SetSwapInterval(1);
     } else {
-        updateTimer = new iPhoneTimer();
+        updateTimer = new ViewTimer();
         updateTimer->interval =
             config.m_TargetFrameRate > 0.0f ? 1.0 / static_cast<double>(config.m_TargetFrameRate) : kOffscreenStep;
         context->SetSwapInterval(0);
@@ -635,7 +635,7 @@ void iPhoneEAGLView::SetTargetFramerate(float rate) {
             return;
         }
         delete updateTimer;
-        updateTimer = new iPhoneTimer();
+        updateTimer = new ViewTimer();
         updateTimer->interval = 1.0 / static_cast<double>(rate);
         m_NextTick = Now() + updateTimer->interval;
     }

@@ -20,26 +20,26 @@ class HelixEngineiPhone;
 class iPhoneEAGLViewController;
 
 // The main-loop trigger tied to the display's refresh.
-struct iPhoneDisplayLink {
+struct ViewDisplayLink {
     int preferredFramesPerSecond = 60;
 };
 
 // A repeating timer.
-struct iPhoneTimer {
+struct ViewTimer {
     double interval = 0.0;  // seconds
 };
 
 // One tracked touch: platform touch identity to engine touch slot.
-struct iPhoneTouchEntry {
+struct ViewTouchEntry {
     int64_t touch = 0;
     int slot = -1;
     bool used = false;
 };
 
 // The view's touch dictionary; room for the engine's eight slots.
-struct iPhoneTouchDict {
+struct ViewTouchDict {
     static constexpr int kCapacity = 8;
-    iPhoneTouchEntry entries[kCapacity];
+    ViewTouchEntry entries[kCapacity];
     // Slot of a tracked touch, or -1.
     int Find(int64_t touch) const;
     bool Set(int64_t touch, int slot);
@@ -142,11 +142,11 @@ public:
     int GetOffScreenBufferWidth() const { return offscreenbufferWidth; }
     int GetOffScreenBufferHeight() const { return offscreenbufferHeight; }
     float GetContentScaleFactor() const { return m_ContentScaleFactor; }
-    const iPhoneTouchDict& GetTouchesDict() const { return touchesDict; }
+    const ViewTouchDict& GetTouchesDict() const { return touchesDict; }
 
     // Main-loop trigger: a display link (target 60 or 30) or a timer (any other rate).
-    const iPhoneDisplayLink* GetDisplayLink() const { return pDisplayLink; }
-    const iPhoneTimer* GetUpdateTimer() const { return updateTimer; }
+    const ViewDisplayLink* GetDisplayLink() const { return pDisplayLink; }
+    const ViewTimer* GetUpdateTimer() const { return updateTimer; }
     // Seconds between main-loop ticks.
     double GetTickInterval() const;
 
@@ -194,12 +194,12 @@ public:
     uint32_t offScreenDepthBuffer = 0;
     bool bFirstDraw = true;
     bool bFrameBufferCreated = false;
-    iPhoneTouchDict touchesDict;
+    ViewTouchDict touchesDict;
     DataTexture* offScreenTexture = nullptr;  // owned
     iPhoneEAGLViewController* viewController = nullptr;  // owned
-    iPhoneTimer* updateTimer = nullptr;  // owned
+    ViewTimer* updateTimer = nullptr;  // owned
     double lastTime = 0.0;
-    iPhoneDisplayLink* pDisplayLink = nullptr;  // owned
+    ViewDisplayLink* pDisplayLink = nullptr;  // owned
 
     bool stack_bLighting = false;
     bool stack_bCullFace = false;
