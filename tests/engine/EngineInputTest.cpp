@@ -39,7 +39,7 @@ struct FakeInput : PhysicalInputInterface {
     float m_X = 0, m_Y = 0;
 };
 
-class EngineInputTest : public testing::Test {
+class EngineInput : public testing::Test {
 protected:
     void SetUp() override {
         g_touchEvents.clear();
@@ -55,7 +55,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EngineInputTest, NinthTouchIsRefusedAndAFreedSlotIsReused) {
+TEST_F(EngineInput, NinthTouchIsRefusedAndAFreedSlotIsReused) {
     for (int i = 0; i < 8; ++i) {
         MthVector2 p{float(i * 10), 5};
         EXPECT_EQ(m_Engine->TouchAddPosition(&p, -1), i);
@@ -70,7 +70,7 @@ TEST_F(EngineInputTest, NinthTouchIsRefusedAndAFreedSlotIsReused) {
     EXPECT_EQ(m_Engine->TouchAddPosition(nullptr, -1), -1);
 }
 
-TEST_F(EngineInputTest, HandlerHearsEachChangeBeforeTheWidgetManager) {
+TEST_F(EngineInput, HandlerHearsEachChangeBeforeTheWidgetManager) {
     MthVector2 p{10, 20}, q{30, 40};
     int slot = m_Engine->TouchAddPosition(&p, 5);
     EXPECT_EQ(slot, 5);
@@ -82,7 +82,7 @@ TEST_F(EngineInputTest, HandlerHearsEachChangeBeforeTheWidgetManager) {
     EXPECT_TRUE(m_Engine->GetGUIManager()->GetTouchRecord(5).m_Ended);
 }
 
-TEST_F(EngineInputTest, PreferredIndexInUseFallsBackToFirstFree) {
+TEST_F(EngineInput, PreferredIndexInUseFallsBackToFirstFree) {
     MthVector2 p{1, 1};
     EXPECT_EQ(m_Engine->TouchAddPosition(&p, 0), 0);
     LogCapture log;
@@ -91,7 +91,7 @@ TEST_F(EngineInputTest, PreferredIndexInUseFallsBackToFirstFree) {
     EXPECT_EQ(m_Engine->TouchAddPosition(&p, 42), 2);  // out of range: any free slot
 }
 
-TEST_F(EngineInputTest, ByIndexActsOnThatSlotAndByPositionOnTheLowest) {
+TEST_F(EngineInput, ByIndexActsOnThatSlotAndByPositionOnTheLowest) {
     MthVector2 same{50, 50};
     m_Engine->TouchAddPosition(&same, -1);
     m_Engine->TouchAddPosition(&same, -1);
@@ -110,7 +110,7 @@ TEST_F(EngineInputTest, ByIndexActsOnThatSlotAndByPositionOnTheLowest) {
     EXPECT_EQ(m_Engine->GetTouchCount(), 2);
 }
 
-TEST_F(EngineInputTest, BadIndicesAreRefusedWithALine) {
+TEST_F(EngineInput, BadIndicesAreRefusedWithALine) {
     LogCapture log;
     MthVector2 p{1, 1};
     m_Engine->TouchRemovePosition(4);
@@ -123,7 +123,7 @@ TEST_F(EngineInputTest, BadIndicesAreRefusedWithALine) {
     EXPECT_TRUE(g_touchEvents.empty());
 }
 
-TEST_F(EngineInputTest, OtherTouchAndReset) {
+TEST_F(EngineInput, OtherTouchAndReset) {
     MthVector2 a{1, 1}, b{2, 2}, c{3, 3}, out{9, 9};
     m_Engine->TouchAddPosition(&a, -1);
     m_Engine->TouchAddPosition(&b, -1);
@@ -141,7 +141,7 @@ TEST_F(EngineInputTest, OtherTouchAndReset) {
     EXPECT_EQ(out.x, 0.0f);
 }
 
-TEST_F(EngineInputTest, HoverNeedsAPointerDevice) {
+TEST_F(EngineInput, HoverNeedsAPointerDevice) {
     EXPECT_FALSE(m_Engine->HasPointerDevice());
     m_Engine->Update(1.0f);
     EXPECT_EQ(m_Engine->GetHoverTime(), 0.0f);
@@ -155,7 +155,7 @@ TEST_F(EngineInputTest, HoverNeedsAPointerDevice) {
     EXPECT_FALSE(m_Engine->IsKeyDown(16));
 }
 
-TEST_F(EngineInputTest, GamepadWithoutStateLogsAndReadsReleased) {
+TEST_F(EngineInput, GamepadWithoutStateLogsAndReadsReleased) {
     LogCapture log;
     m_Engine->GamepadInitBindings(76);
     EXPECT_TRUE(m_Engine->HasGamepadBindings());
@@ -170,7 +170,7 @@ TEST_F(EngineInputTest, GamepadWithoutStateLogsAndReadsReleased) {
     EXPECT_FALSE(m_Engine->IsGamepadModifierHeld());
 }
 
-TEST_F(EngineInputTest, GamepadBindingsAgainstAFakePad) {
+TEST_F(EngineInput, GamepadBindingsAgainstAFakePad) {
     GamepadState pad;
     FakeInput inputs[GamepadState::kInputCount];
     for (int i = 0; i < GamepadState::kInputCount; ++i)

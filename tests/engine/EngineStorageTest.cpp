@@ -19,7 +19,7 @@
 
 namespace {
 
-class EngineStorageTest : public testing::Test {
+class EngineStorage : public testing::Test {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", m_Data.Path().c_str(), 1);
@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EngineStorageTest, BundleFilesCopyWholeOrNothing) {
+TEST_F(EngineStorage, BundleFilesCopyWholeOrNothing) {
     ASSERT_TRUE(m_Resources.Write("ten.bin", "0123456789"));
     ASSERT_TRUE(m_Resources.Write("empty.bin", ""));
     ASSERT_TRUE(m_Resources.Write("sub/deep.txt", "abc"));
@@ -72,7 +72,7 @@ TEST_F(EngineStorageTest, BundleFilesCopyWholeOrNothing) {
     EXPECT_FALSE(m_Engine->GetBundleResourcePath(path, sizeof path, "missing", "bin"));
 }
 
-TEST_F(EngineStorageTest, SaveFileReportsAndReplaces) {
+TEST_F(EngineStorage, SaveFileReportsAndReplaces) {
     LogCapture log;
     std::string target = m_Data.File("park");
     m_Engine->SaveFile("first", 5, target.c_str(), "sv6");
@@ -83,7 +83,7 @@ TEST_F(EngineStorageTest, SaveFileReportsAndReplaces) {
     EXPECT_EQ(log.Count("Save Failed"), 1);
 }
 
-TEST_F(EngineStorageTest, UserDataCopiesAtMostTheCapacity) {
+TEST_F(EngineStorage, UserDataCopiesAtMostTheCapacity) {
     m_Engine->SaveUserData("abcdef", 6, "key");
     char buffer[16] = {};
     int length = 4;
@@ -102,7 +102,7 @@ TEST_F(EngineStorageTest, UserDataCopiesAtMostTheCapacity) {
     EXPECT_EQ(length, 0);
 }
 
-TEST_F(EngineStorageTest, DeviceIdIsMadeOnceAndKept) {
+TEST_F(EngineStorage, DeviceIdIsMadeOnceAndKept) {
     char first[64], second[64];
     m_Engine->GetDeviceUniqueId(first, sizeof first);
     m_Engine->GetDeviceUniqueId(second, sizeof second);
@@ -113,7 +113,7 @@ TEST_F(EngineStorageTest, DeviceIdIsMadeOnceAndKept) {
     EXPECT_GT(strlen(code), 0u);
 }
 
-TEST_F(EngineStorageTest, DocumentsFolderIsInThePlayerFolder) {
+TEST_F(EngineStorage, DocumentsFolderIsInThePlayerFolder) {
     char path[512];
     ASSERT_TRUE(m_Engine->GetDocumentsPath(path, sizeof path));
     EXPECT_EQ(std::string(path), m_Data.Path() + "/parkwright/Documents");
@@ -125,7 +125,7 @@ TEST_F(EngineStorageTest, DocumentsFolderIsInThePlayerFolder) {
     EXPECT_STREQ(small, "");
 }
 
-TEST_F(EngineStorageTest, SystemLanguageFromTheEnvironment) {
+TEST_F(EngineStorage, SystemLanguageFromTheEnvironment) {
     struct Case {
         const char* value;
         int language;
@@ -140,7 +140,7 @@ TEST_F(EngineStorageTest, SystemLanguageFromTheEnvironment) {
     }
 }
 
-TEST_F(EngineStorageTest, FixedAnswersAndNotImplementedLines) {
+TEST_F(EngineStorage, FixedAnswersAndNotImplementedLines) {
     LogCapture log;
     EXPECT_FALSE(m_Engine->IsKeyDown(16));
     EXPECT_FALSE(m_Engine->HasPointerDevice());
@@ -167,7 +167,7 @@ struct MailRecorder : IExternalObject {
 };
 }  // namespace
 
-TEST_F(EngineStorageTest, ServiceMembersAnswerWithoutAService) {
+TEST_F(EngineStorage, ServiceMembersAnswerWithoutAService) {
     MailRecorder recorder;
     m_Engine->SetExternalSystemHandler(&recorder);
     m_Engine->OpenEmail("subject", "<b>body</b>", nullptr, nullptr);
@@ -186,7 +186,7 @@ TEST_F(EngineStorageTest, ServiceMembersAnswerWithoutAService) {
     m_Engine->ClearExternalSystemHandler();
 }
 
-TEST_F(EngineStorageTest, AudioSoundsFromTheResourceFolder) {
+TEST_F(EngineStorage, AudioSoundsFromTheResourceFolder) {
     ASSERT_TRUE(m_Resources.Write("click.wav", fixtures::wav_16bit_stereo()));
     ASSERT_TRUE(m_Resources.Write("broken.wav", "not a sound"));
     DataSound* sound = m_Engine->LoadSound("click", "wav");
@@ -208,7 +208,7 @@ TEST_F(EngineStorageTest, AudioSoundsFromTheResourceFolder) {
     EXPECT_FLOAT_EQ(m_Engine->GetMusicVolume(), 0.25f);
 }
 
-TEST_F(EngineStorageTest, AnimationSetsFromTheResourceFolder) {
+TEST_F(EngineStorage, AnimationSetsFromTheResourceFolder) {
     ASSERT_TRUE(m_Resources.Write(
         "HudSprites.xml", anim_set({R"(<HXAnimDefinition Name="spin" StartRegion="0" EndRegion="3" FrameDuration="0.1"/>)"})));
     ASSERT_TRUE(m_Resources.Write("Empty.xml", "<DataAnimSet></DataAnimSet>"));

@@ -52,7 +52,7 @@ bool write_png(const std::string& path, int width, int height) {
     return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
-class EngineTextureTest : public testing::Test {
+class EngineTextures : public testing::Test {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", m_Dir.Path().c_str(), 1);
@@ -83,7 +83,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EngineTextureTest, PvrHeaderAndSizesAreValidated) {
+TEST_F(EngineTextures, PvrHeaderAndSizesAreValidated) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -115,7 +115,7 @@ TEST_F(EngineTextureTest, PvrHeaderAndSizesAreValidated) {
     }
 }
 
-TEST_F(EngineTextureTest, RawPvrOfAVariantIsTwiceTheSize) {
+TEST_F(EngineTextures, RawPvrOfAVariantIsTwiceTheSize) {
     m_Dir.Write("big@2x.pvr", std::string(512 * 512 / 2, 'x'));
     DataTexture texture;
     texture.SetVariant(1);
@@ -129,7 +129,7 @@ TEST_F(EngineTextureTest, RawPvrOfAVariantIsTwiceTheSize) {
     EXPECT_TRUE(log.Contains("Missing Texture: "));
 }
 
-TEST_F(EngineTextureTest, VariantProbeOrder) {
+TEST_F(EngineTextures, VariantProbeOrder) {
     m_Dir.Write("a.png", "");
     m_Dir.Write("a@2x.png", "");
     m_Dir.Write("a~tablet.png", "");
@@ -156,7 +156,7 @@ TEST_F(EngineTextureTest, VariantProbeOrder) {
     EXPECT_EQ(m_Engine->GetTextureVariant(nullptr), 0);
 }
 
-TEST_F(EngineTextureTest, AsyncLoadsShareOneThreadAndTheNextStartsAnother) {
+TEST_F(EngineTextures, AsyncLoadsShareOneThreadAndTheNextStartsAnother) {
     LogCapture log;
     std::vector<DataTexture*> textures;
     for (int i = 0; i < 3; ++i) {
@@ -182,7 +182,7 @@ TEST_F(EngineTextureTest, AsyncLoadsShareOneThreadAndTheNextStartsAnother) {
     EXPECT_EQ(fourth->GetLoadState(), DATA_STATE_READY);
 }
 
-TEST_F(EngineTextureTest, AFailedAsyncLoadEndsFailedAndIsReported) {
+TEST_F(EngineTextures, AFailedAsyncLoadEndsFailedAndIsReported) {
     DataTexture* missing = m_Engine->DataLoadTextureAsync(m_Dir.File("none.raw").c_str(), 64, 64, false, 0);
     ASSERT_NE(missing, nullptr);
     RunFrames();
@@ -191,7 +191,7 @@ TEST_F(EngineTextureTest, AFailedAsyncLoadEndsFailedAndIsReported) {
     EXPECT_EQ(m_Recorder.m_Loaded[0], missing);
 }
 
-TEST_F(EngineTextureTest, SyncLoadWaitsForPendingAsyncLoads) {
+TEST_F(EngineTextures, SyncLoadWaitsForPendingAsyncLoads) {
     LogCapture log;
     DataTexture* a = m_Engine->DataLoadTextureAsync(Raw("a.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
     DataTexture* b = m_Engine->DataLoadTextureAsync(Raw("b.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
@@ -206,7 +206,7 @@ TEST_F(EngineTextureTest, SyncLoadWaitsForPendingAsyncLoads) {
     EXPECT_EQ(m_Recorder.m_Loaded.size(), 2u);
 }
 
-TEST_F(EngineTextureTest, ReleaseDuringALoadIsDeferred) {
+TEST_F(EngineTextures, ReleaseDuringALoadIsDeferred) {
     DataTexture* t = m_Engine->DataLoadTextureAsync(Raw("r.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
     ASSERT_NE(t, nullptr);
     m_Engine->ReleaseData(t);
@@ -218,7 +218,7 @@ TEST_F(EngineTextureTest, ReleaseDuringALoadIsDeferred) {
     EXPECT_EQ(m_Engine->GetDeferredReleaseCount(), 0);
 }
 
-TEST_F(EngineTextureTest, ShutdownWithLoadsInFlightStopsTheThread) {
+TEST_F(EngineTextures, ShutdownWithLoadsInFlightStopsTheThread) {
     for (int i = 0; i < 4; ++i) {
         std::string name = "s" + std::to_string(i) + ".raw";
         m_Engine->DataLoadTextureAsync(Raw(name.c_str(), 64 * 64 / 2).c_str(), 64, 64, false, 0);
@@ -229,11 +229,11 @@ TEST_F(EngineTextureTest, ShutdownWithLoadsInFlightStopsTheThread) {
 
 namespace {
 
-class GlEngineTextures : public EngineTextureTest {
+class GlEngineTextures : public EngineTextures {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_GL.Create(64, 64));
-        EngineTextureTest::SetUp();
+        EngineTextures::SetUp();
     }
     host::HeadlessGL m_GL;
 };

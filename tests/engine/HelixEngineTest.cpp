@@ -59,7 +59,7 @@ struct Data : DataBase {
     }
 };
 
-class EngineTest : public testing::Test {
+class EngineCore : public testing::Test {
 protected:
     void SetUp() override {
         g_events.clear();
@@ -101,7 +101,7 @@ TEST(EngineConfig, DefaultsStartupValuesAndNegativeCounts) {
     EXPECT_EQ(small.World(2), nullptr);
 }
 
-TEST_F(EngineTest, InstanceAndLogGateFollowInitAndShutdown) {
+TEST_F(EngineCore, InstanceAndLogGateFollowInitAndShutdown) {
     EXPECT_EQ(HelixEngine::GetInstance(), m_Engine);
     EXPECT_NE(m_Engine->GetGUIManager(), nullptr);
     EXPECT_EQ(m_Engine->GetGUIManager()->GetTypeCount(), 11);
@@ -112,7 +112,7 @@ TEST_F(EngineTest, InstanceAndLogGateFollowInitAndShutdown) {
     m_Engine->Shutdown();  // twice is harmless
 }
 
-TEST_F(EngineTest, PauseCountTable) {
+TEST_F(EngineCore, PauseCountTable) {
     struct Step {
         int which;  // 0 engine, 1 external, 2 draw
         bool pause;
@@ -152,7 +152,7 @@ TEST_F(EngineTest, PauseCountTable) {
     }
 }
 
-TEST_F(EngineTest, PauseAllAndResumeAll) {
+TEST_F(EngineCore, PauseAllAndResumeAll) {
     MthVector2 p{10, 10};
     m_Engine->TouchAddPosition(&p, -1);
     m_Engine->PauseAll();
@@ -170,7 +170,7 @@ TEST_F(EngineTest, PauseAllAndResumeAll) {
     EXPECT_EQ(m_Engine->GetDrawPauseCount(), 0);
 }
 
-TEST_F(EngineTest, PausesStopObjectsAndExternalsButNotWidgets) {
+TEST_F(EngineCore, PausesStopObjectsAndExternalsButNotWidgets) {
     RecordingObject ext("ext");
     m_Engine->AddExternalObject(&ext);
     auto* sprite = new RecordingSprite("sprite");
@@ -197,7 +197,7 @@ TEST_F(EngineTest, PausesStopObjectsAndExternalsButNotWidgets) {
     m_Engine->RemoveExternalObject(&ext);
 }
 
-TEST_F(EngineTest, ExternalObjectsUpdateInOrderAndMayLeaveDuringTheirUpdate) {
+TEST_F(EngineCore, ExternalObjectsUpdateInOrderAndMayLeaveDuringTheirUpdate) {
     RecordingObject a("a"), b("b"), c("c");
     b.m_RemoveSelf = true;
     b.m_Engine = m_Engine;
@@ -223,7 +223,7 @@ TEST_F(EngineTest, ExternalObjectsUpdateInOrderAndMayLeaveDuringTheirUpdate) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"update a", "update c"}));
 }
 
-TEST_F(EngineTest, HandlerReplacementLogsAndClears) {
+TEST_F(EngineCore, HandlerReplacementLogsAndClears) {
     RecordingObject first("1"), second("2");
     using Setter = void (*)(HelixEngine*, IExternalObject*);
     struct Row {
@@ -264,7 +264,7 @@ TEST_F(EngineTest, HandlerReplacementLogsAndClears) {
     m_Engine->ClearExternalCloudHandler();
 }
 
-TEST_F(EngineTest, DataSlotsFillAndReport) {
+TEST_F(EngineCore, DataSlotsFillAndReport) {
     for (int i = 0; i < HelixEngine::kDataSlots; ++i)
         ASSERT_TRUE(m_Engine->StoreData(new Data("x.png")));
     LogCapture log;
@@ -277,7 +277,7 @@ TEST_F(EngineTest, DataSlotsFillAndReport) {
     EXPECT_EQ(m_Engine->FindFreeDataSlot(), 0);
 }
 
-TEST_F(EngineTest, FindDataMatchesBaseNamePrefixInSlotOrder) {
+TEST_F(EngineCore, FindDataMatchesBaseNamePrefixInSlotOrder) {
     auto* a = new Data("/res/HudTextures.png");
     auto* b = new Data("/res/HudText.mlt");
     auto* c = new Data("/res/noextension");
@@ -292,7 +292,7 @@ TEST_F(EngineTest, FindDataMatchesBaseNamePrefixInSlotOrder) {
     EXPECT_EQ(m_Engine->FindData(nullptr), nullptr);
 }
 
-TEST_F(EngineTest, ReleaseDestroysAtOnceUnlessLoading) {
+TEST_F(EngineCore, ReleaseDestroysAtOnceUnlessLoading) {
     struct Case {
         uint32_t state;
         bool deferred;
@@ -322,7 +322,7 @@ TEST_F(EngineTest, ReleaseDestroysAtOnceUnlessLoading) {
     EXPECT_EQ(log.Count("Data is not NULL but could not be found in Data List"), 1);
 }
 
-TEST_F(EngineTest, ShutdownFreesResourcesStillLoading) {
+TEST_F(EngineCore, ShutdownFreesResourcesStillLoading) {
     auto* d = new Data("late.png", DATA_STATE_READING);
     m_Engine->StoreData(d);
     m_Engine->ReleaseData(d);
@@ -330,7 +330,7 @@ TEST_F(EngineTest, ShutdownFreesResourcesStillLoading) {
     EXPECT_EQ(m_Engine->GetDeferredReleaseCount(), 0);
 }
 
-TEST_F(EngineTest, ObjectsByTypeAndLayer) {
+TEST_F(EngineCore, ObjectsByTypeAndLayer) {
     EXPECT_EQ(m_Engine->CreateSpriteObject(GAMEOBJECT_TYPE_WORLD, nullptr, 48, 0), nullptr);
     EXPECT_EQ(m_Engine->CreateSpriteObject(GAMEOBJECT_TYPE_WORLD, nullptr, -1, 0), nullptr);
     EXPECT_EQ(m_Engine->CreateSpriteObject(3, nullptr, 0, 0), nullptr);
@@ -360,7 +360,7 @@ TEST_F(EngineTest, ObjectsByTypeAndLayer) {
     EXPECT_EQ(m_Engine->Background(1)->GetCount(), 0);
 }
 
-TEST_F(EngineTest, DrawPassesInLayerOrder) {
+TEST_F(EngineCore, DrawPassesInLayerOrder) {
     HelixEngineConfig& config = m_Engine->GetConfig();
     config.m_PostProcessEnabled = 1;
     config.m_PostProcessLayer = 2;
@@ -384,7 +384,7 @@ TEST_F(EngineTest, DrawPassesInLayerOrder) {
     m_Engine->DestroyAllObjects();
 }
 
-TEST_F(EngineTest, UILayersDrawUpToTheHighestSlot) {
+TEST_F(EngineCore, UILayersDrawUpToTheHighestSlot) {
     GUIManager* gui = m_Engine->GetGUIManager();
     gui->RegisterObjectType(20, "Counting", &create_counting_widget);
     std::vector<GUIObject*> widgets;
@@ -407,7 +407,7 @@ TEST_F(EngineTest, UILayersDrawUpToTheHighestSlot) {
     EXPECT_EQ(m_Engine->GetGUIObjectLayer(view), 7);
 }
 
-TEST_F(EngineTest, FrameRateIsFramesOverAccumulatedTime) {
+TEST_F(EngineCore, FrameRateIsFramesOverAccumulatedTime) {
     m_Engine->Update(0.5f);  // exactly 0.5 s: measured at once
     EXPECT_FLOAT_EQ(m_Engine->GetFrameRate(), 2.0f);
     m_Engine->Update(0.1f);
@@ -422,7 +422,7 @@ TEST_F(EngineTest, FrameRateIsFramesOverAccumulatedTime) {
     EXPECT_EQ(m_Engine->GetScreenShakeOffset(), 0.0f);
 }
 
-TEST_F(EngineTest, ForwardersAreSafeWithoutServices) {
+TEST_F(EngineCore, ForwardersAreSafeWithoutServices) {
     EXPECT_EQ(m_Engine->SocialSubmitScore(1, 100), -1);
     EXPECT_EQ(m_Engine->SocialSubmitScoreByName("x", 100), -1);
     EXPECT_FALSE(m_Engine->SocialIsAchievementUnlockedByNumber(3));
@@ -436,7 +436,7 @@ TEST_F(EngineTest, ForwardersAreSafeWithoutServices) {
     m_Engine->NotifyEmailResult(1);
 }
 
-TEST_F(EngineTest, SocialForwardersLookUpIdsFirst) {
+TEST_F(EngineCore, SocialForwardersLookUpIdsFirst) {
     auto* social = new SocialManager();
     m_Engine->SetSocialManager(social);
     m_Engine->SocialAddAchievement(7, "first", "game.first", "", "", "");
