@@ -154,12 +154,14 @@ void HelixEngine::Update(float dt) {
                     m_ShakeAmplitude = m_ShakeRemaining = m_ShakeMagnitude = m_ShakeDuration = 0.0f;
                 }
             }
-            if (m_EngineUpdatePause == 0) {
+            if (m_EngineUpdatePause == 0 && m_pBackgroundLists != nullptr) {
                 for (int layer = 0; layer < m_Config.m_BackgroundLayerCount; ++layer) {
                     HXLinkedList& list = m_pBackgroundLists[layer];
                     for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
                         static_cast<GameObject*>(n->m_Data)->Update(step);
                 }
+            }
+            if (m_EngineUpdatePause == 0 && m_pWorldLists != nullptr) {
                 for (int layer = 0; layer < m_Config.m_WorldLayerCount; ++layer) {
                     HXLinkedList& list = m_pWorldLists[layer];
                     for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
@@ -183,7 +185,7 @@ void HelixEngine::Update(float dt) {
 
 void HelixEngine::DrawBackgroundLayers() {
     m_DrawnObjectCount = 0;
-    for (int layer = 0; layer < m_Config.m_BackgroundLayerCount; ++layer) {
+    for (int layer = 0; layer < m_Config.m_BackgroundLayerCount && m_pBackgroundLists != nullptr; ++layer) {
         HXLinkedList& list = m_pBackgroundLists[layer];
         for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
             static_cast<GameObject*>(n->m_Data)->Draw();
@@ -191,7 +193,7 @@ void HelixEngine::DrawBackgroundLayers() {
 }
 
 void HelixEngine::Draw() {
-    for (int layer = 0; layer < m_Config.m_WorldLayerCount; ++layer) {
+    for (int layer = 0; layer < m_Config.m_WorldLayerCount && m_pWorldLists != nullptr; ++layer) {
         if (m_Config.m_PostProcessEnabled && layer == m_Config.m_PostProcessLayer)
             DrawPostProcessBuffer();
         HXLinkedList& list = m_pWorldLists[layer];
@@ -219,7 +221,7 @@ void HelixEngine::DrawUILayers() {
 }
 
 void HelixEngine::DrawDynamicLightLayers(float intensity) {
-    for (int layer = 0; layer < m_Config.m_WorldLayerCount; ++layer) {
+    for (int layer = 0; layer < m_Config.m_WorldLayerCount && m_pWorldLists != nullptr; ++layer) {
         HXLinkedList& list = m_pWorldLists[layer];
         for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
             static_cast<GameObject*>(n->m_Data)->DrawLightPass(intensity);
@@ -228,7 +230,7 @@ void HelixEngine::DrawDynamicLightLayers(float intensity) {
 
 void HelixEngine::DrawRefractionLayers(int postProcessTexture, const MthMatrix* projection, float uScale,
                                        float vScale) {
-    for (int layer = 0; layer < m_Config.m_WorldLayerCount; ++layer) {
+    for (int layer = 0; layer < m_Config.m_WorldLayerCount && m_pWorldLists != nullptr; ++layer) {
         HXLinkedList& list = m_pWorldLists[layer];
         for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
             static_cast<GameObject*>(n->m_Data)->DrawProjected(postProcessTexture, projection, uScale, vScale);

@@ -35,7 +35,9 @@ void HelixEngineiPhone::Init() {
     HelixEngine::Init();
     m_PlatformShutDown = false;
     const host::KeyWindow& window = host::key_window();
-    if (window.kind != host::DrawableKind::None) {
+    if (m_pView != nullptr) {
+        // Already initialised: the view and the members below exist.
+    } else if (window.kind != host::DrawableKind::None) {
         m_Config.m_DeviceType = window.deviceType;
         m_Config.m_ScreenWidth = window.width;
         m_Config.m_ScreenHeight = window.height;
@@ -54,10 +56,13 @@ void HelixEngineiPhone::Init() {
     if (m_pAudio == nullptr)
         m_pAudio = new iPhoneAudio();
     CreatePlatformMembers();
-    m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
-    if (m_Config.m_SocialLogInAtStart)
-        m_pSocialManager->LogIn();
-    m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
+    if (m_pSocialManager == nullptr) {
+        m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
+        if (m_Config.m_SocialLogInAtStart)
+            m_pSocialManager->LogIn();
+    }
+    if (m_pCloudManager == nullptr)
+        m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }
 

@@ -110,6 +110,12 @@ TEST_F(EngineCore, InstanceAndLogGateFollowInitAndShutdown) {
     EXPECT_EQ(HelixEngine::GetInstance(), nullptr);
     EXPECT_EQ(m_Engine->GetGUIManager(), nullptr);
     m_Engine->Shutdown();  // twice is harmless
+    // A frame after shutdown finds no lists and does nothing.
+    m_Engine->Update(0.1f);
+    m_Engine->DrawBackgroundLayers();
+    m_Engine->Draw();
+    m_Engine->DrawUILayers();
+    EXPECT_EQ(m_Engine->CreateSpriteObject(GAMEOBJECT_TYPE_WORLD, nullptr, 0, 0), nullptr);
 }
 
 TEST_F(EngineCore, PauseCountTable) {
