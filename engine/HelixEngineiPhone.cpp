@@ -12,6 +12,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/DataBase.h"
 #include "engine/EngineLog.h"
 #include "engine/GLUtils.h"
 #include "engine/MT19937.h"
@@ -71,6 +72,13 @@ void HelixEngineiPhone::Shutdown() {
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         ReleaseNetworkAndMusicLibrary();
+        // Sound sources and buffers live in the audio device's context: they go before it.
+        DestroyAllSoundObjects();
+        for (int i = 0; i < kDataSlots; ++i) {
+            DataBase* data = GetDataSlot(i);
+            if (data != nullptr && data->GetKind() == DATA_KIND_SOUND)
+                ReleaseData(data);
+        }
         delete m_pAudio;
         m_pAudio = nullptr;
         delete m_pView;

@@ -206,6 +206,12 @@ TEST_F(EngineStorage, AudioSoundsFromTheResourceFolder) {
     // Music and effects volume reach the audio device.
     m_Engine->SetMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(m_Engine->GetMusicVolume(), 0.25f);
+    // Sounds still held at shutdown go before the audio device that owns their buffers.
+    ASSERT_NE(m_Engine->CreateSoundObject(sound), nullptr);
+    LogCapture log;
+    delete m_Engine;
+    m_Engine = nullptr;
+    EXPECT_FALSE(log.Contains("Error deleting")) << log.Lines().size();
 }
 
 TEST_F(EngineStorage, AnimationSetsFromTheResourceFolder) {
