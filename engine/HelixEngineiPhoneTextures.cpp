@@ -510,9 +510,14 @@ void HelixEngineiPhone::EngineThread() {
                 pixels += read_u32(pixels);  // the header length was checked by the reader
             int w = static_cast<int>(texture->GetImageWidth());
             int h = static_cast<int>(texture->GetImageHeight());
-            texture->CreateGLTexture(pixels, texture->GetFormat(), w, h, true, texture->GetImageWidth(),
-                                     texture->GetImageHeight());
+            bool made = texture->CreateGLTexture(pixels, texture->GetFormat(), w, h, true,
+                                                 texture->GetImageWidth(), texture->GetImageHeight());
             texture->FreeRawData();
+            if (!made) {
+                // A texture the GL refused is a failed load, not a ready one.
+                texture->SetLoadState(DATA_STATE_READ_FAILED);
+                return;
+            }
             texture->SetLoadState(DATA_STATE_TEXTURE_CREATED);
             m_pLoader->Push(texture);
             return;

@@ -1,6 +1,5 @@
 // Texture loading of the platform engine: variants, PVR validation, the synchronous load and
-// the asynchronous loader thread. The loader suites use raw PVR data, which needs no GL
-// context to be read, so they also run under ThreadSanitizer.
+// the asynchronous loader thread (these tests also run under ThreadSanitizer).
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -52,9 +51,10 @@ bool write_png(const std::string& path, int width, int height) {
     return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
-class EngineTextures : public testing::Test {
+class GlEngineTextures : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(m_GL.Create(64, 64));
         setenv("XDG_DATA_HOME", m_Dir.Path().c_str(), 1);
         host::resource_root_set(m_Dir.Path());
         HelixEngineConfig config = helix_startup_config();
@@ -76,6 +76,12 @@ protected:
         m_Dir.Write(name, std::string(bytes, '\x11'));
         return m_Dir.File(name);
     }
+    std::string Png(const std::string& name) {
+        std::string path = m_Dir.File(name + ".png");
+        EXPECT_TRUE(write_png(path, 64, 64));
+        return path;
+    }
+    host::HeadlessGL m_GL;
     TempDir m_Dir;
     HelixEngineiPhone* m_Engine = nullptr;
     LoadRecorder m_Recorder;
@@ -83,7 +89,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EngineTextures, PvrHeaderAndSizesAreValidated) {
+TEST_F(GlEngineTextures, PvrHeaderAndSizesAreValidated) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -115,7 +121,7 @@ TEST_F(EngineTextures, PvrHeaderAndSizesAreValidated) {
     }
 }
 
-TEST_F(EngineTextures, RawPvrOfAVariantIsTwiceTheSize) {
+TEST_F(GlEngineTextures, RawPvrOfAVariantIsTwiceTheSize) {
     m_Dir.Write("big@2x.pvr", std::string(512 * 512 / 2, 'x'));
     DataTexture texture;
     texture.SetVariant(1);
@@ -129,7 +135,7 @@ TEST_F(EngineTextures, RawPvrOfAVariantIsTwiceTheSize) {
     EXPECT_TRUE(log.Contains("Missing Texture: "));
 }
 
-TEST_F(EngineTextures, VariantProbeOrder) {
+TEST_F(GlEngineTextures, VariantProbeOrder) {
     m_Dir.Write("a.png", "");
     m_Dir.Write("a@2x.png", "");
     m_Dir.Write("a~tablet.png", "");
@@ -156,12 +162,11 @@ TEST_F(EngineTextures, VariantProbeOrder) {
     EXPECT_EQ(m_Engine->GetTextureVariant(nullptr), 0);
 }
 
-TEST_F(EngineTextures, AsyncLoadsShareOneThreadAndTheNextStartsAnother) {
+TEST_F(GlEngineTextures, AsyncLoadsShareOneThreadAndTheNextStartsAnother) {
     LogCapture log;
     std::vector<DataTexture*> textures;
     for (int i = 0; i < 3; ++i) {
-        std::string name = "q" + std::to_string(i) + ".raw";
-        textures.push_back(m_Engine->DataLoadTextureAsync(Raw(name.c_str(), 64 * 64 / 2).c_str(), 64, 64, false, 0));
+        textures.push_back(m_Engine->DataLoadTextureAsync(Png("q" + std::to_string(i)).c_str(), 0, 0, false, 0));
         ASSERT_NE(textures.back(), nullptr);
     }
     EXPECT_EQ(m_Engine->GetPendingLoadCount(), 3);
@@ -175,39 +180,41 @@ TEST_F(EngineTextures, AsyncLoadsShareOneThreadAndTheNextStartsAnother) {
     EXPECT_EQ(log.Count("DataLoad thread started!!"), 1);
     EXPECT_EQ(log.Count("DataLoad thread finished!!"), 1);
 
-    DataTexture* fourth = m_Engine->DataLoadTextureAsync(Raw("q3.raw", 64 * 64 / 2).c_str(), 64, 64, false, 0);
+    DataTexture* fourth = m_Engine->DataLoadTextureAsync(Png("q3").c_str(), 0, 0, false, 0);
     ASSERT_NE(fourth, nullptr);
     RunFrames();
     EXPECT_EQ(m_Engine->GetLoaderThreadStarts(), 2);
     EXPECT_EQ(fourth->GetLoadState(), DATA_STATE_READY);
 }
 
-TEST_F(EngineTextures, AFailedAsyncLoadEndsFailedAndIsReported) {
+TEST_F(GlEngineTextures, FailedAsyncLoadsEndFailedAndAreReported) {
     DataTexture* missing = m_Engine->DataLoadTextureAsync(m_Dir.File("none.raw").c_str(), 64, 64, false, 0);
-    ASSERT_NE(missing, nullptr);
+    // Read fine, but this GL takes no compressed textures: the creation fails.
+    DataTexture* refused = m_Engine->DataLoadTextureAsync(Raw("pvr.raw", 64 * 64 / 2).c_str(), 64, 64, false, 0);
+    ASSERT_TRUE(missing && refused);
     RunFrames();
     EXPECT_EQ(missing->GetLoadState(), DATA_STATE_FAILED);
-    ASSERT_EQ(m_Recorder.m_Loaded.size(), 1u);
-    EXPECT_EQ(m_Recorder.m_Loaded[0], missing);
+    EXPECT_EQ(refused->GetLoadState(), DATA_STATE_FAILED);
+    EXPECT_EQ(refused->GetRawData(), nullptr);
+    ASSERT_EQ(m_Recorder.m_Loaded.size(), 2u);
 }
 
-TEST_F(EngineTextures, SyncLoadWaitsForPendingAsyncLoads) {
+TEST_F(GlEngineTextures, SyncLoadWaitsForPendingAsyncLoads) {
     LogCapture log;
-    DataTexture* a = m_Engine->DataLoadTextureAsync(Raw("a.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
-    DataTexture* b = m_Engine->DataLoadTextureAsync(Raw("b.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
+    DataTexture* a = m_Engine->DataLoadTextureAsync(Png("a").c_str(), 0, 0, false, 0);
+    DataTexture* b = m_Engine->DataLoadTextureAsync(Png("b").c_str(), 0, 0, false, 0);
     ASSERT_TRUE(a && b);
-    // The synchronous load itself fails (no PVR support in this GL), but only after both
-    // queued loads were finished and reported.
-    m_Engine->DataLoadTexture(Raw("c.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
+    DataTexture* c = m_Engine->DataLoadTexture(Png("c").c_str(), 0, 0, false, 0);
+    EXPECT_NE(c, nullptr);
     EXPECT_TRUE(log.Contains("waiting for Async load to finish"));
     EXPECT_EQ(m_Engine->GetPendingLoadCount(), 0);
-    EXPECT_TRUE(a->IsLoadFinished());
-    EXPECT_TRUE(b->IsLoadFinished());
+    EXPECT_EQ(a->GetLoadState(), DATA_STATE_READY);
+    EXPECT_EQ(b->GetLoadState(), DATA_STATE_READY);
     EXPECT_EQ(m_Recorder.m_Loaded.size(), 2u);
 }
 
-TEST_F(EngineTextures, ReleaseDuringALoadIsDeferred) {
-    DataTexture* t = m_Engine->DataLoadTextureAsync(Raw("r.raw", 32 * 32 / 2).c_str(), 32, 32, false, 0);
+TEST_F(GlEngineTextures, ReleaseDuringALoadIsDeferred) {
+    DataTexture* t = m_Engine->DataLoadTextureAsync(Png("r").c_str(), 0, 0, false, 0);
     ASSERT_NE(t, nullptr);
     m_Engine->ReleaseData(t);
     EXPECT_EQ(m_Engine->GetDeferredReleaseCount(), 1);
@@ -218,27 +225,14 @@ TEST_F(EngineTextures, ReleaseDuringALoadIsDeferred) {
     EXPECT_EQ(m_Engine->GetDeferredReleaseCount(), 0);
 }
 
-TEST_F(EngineTextures, ShutdownWithLoadsInFlightStopsTheThread) {
+TEST_F(GlEngineTextures, ShutdownWithLoadsInFlightStopsTheThread) {
     for (int i = 0; i < 4; ++i) {
-        std::string name = "s" + std::to_string(i) + ".raw";
-        m_Engine->DataLoadTextureAsync(Raw(name.c_str(), 64 * 64 / 2).c_str(), 64, 64, false, 0);
+        m_Engine->DataLoadTextureAsync(Png("s" + std::to_string(i)).c_str(), 0, 0, false, 0);
     }
     m_Engine->Shutdown();
     EXPECT_FALSE(m_Engine->IsLoaderThreadRunning());
 }
 
-namespace {
-
-class GlEngineTextures : public EngineTextures {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_GL.Create(64, 64));
-        EngineTextures::SetUp();
-    }
-    host::HeadlessGL m_GL;
-};
-
-}  // namespace
 
 TEST_F(GlEngineTextures, SyncPngLoadIsReadyInASlot) {
     ASSERT_TRUE(write_png(m_Dir.File("hud.png"), 64, 32));
