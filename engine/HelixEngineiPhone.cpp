@@ -1,14 +1,7 @@
 // The platform engine object on this machine.
 #include "engine/HelixEngineiPhone.h"
 
-#include <sys/stat.h>
-
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <string>
 
 #include <GLES2/gl2.h>
 
@@ -20,7 +13,6 @@
 #include "engine/iPhoneEAGLView.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/HostDrawable.h"
-#include "platform/host/ResourceRoot.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
     CreateTextureLoader();

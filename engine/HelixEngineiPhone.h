@@ -4,6 +4,8 @@
 // thread).
 #pragma once
 
+#include <string>
+
 #include "engine/HelixEngine.h"
 
 class iPhoneAudio;
@@ -184,6 +186,9 @@ protected:
     // description. False when the queue was empty.
     bool LoaderStep();
     void StopDataLoadThread();
+    // The path of the resource "name.ext" in the resource folder; false for a name that would
+    // leave the folder, or, with mustExist, for a name that is not a file there.
+    static bool ResourceFilePath(const char* name, const char* extension, bool mustExist, std::string& out);
     void CreateTextureLoader();
     void DestroyTextureLoader();
     // The music-library player (only with a view), then the network, movie and mail objects.

@@ -7,7 +7,6 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneAudio.h"
-#include "platform/host/ResourceRoot.h"
 
 void HelixEngineiPhone::SetSFXMasterVolume(float volume) {
     if (m_pAudio != nullptr)
@@ -50,12 +49,8 @@ void HelixEngineiPhone::FadeMusic(float targetVolume, float fadeTime) {
 
 DataSound* HelixEngineiPhone::LoadSound(const char* name, const char* extension) {
     std::string path;
-    if (name == nullptr || extension == nullptr || !host::resource_path(std::string(name) + "." + extension, path))
+    if (extension == nullptr || !ResourceFilePath(name, extension, true, path))
         return nullptr;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return nullptr;
-    fclose(f);
     return DataLoadSound(path.c_str());
 }
 

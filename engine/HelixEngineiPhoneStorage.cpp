@@ -212,19 +212,15 @@ bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int wi
 
 // ---- Animation sets from the resource folder -----------------------------------------------
 
-namespace {
-
-// The path of an existing resource file, or false.
-bool existing_resource(const char* name, const char* extension, std::string& path) {
+bool HelixEngineiPhone::ResourceFilePath(const char* name, const char* extension, bool mustExist,
+                                         std::string& out) {
     long long size = 0;
-    return bundle_path(name, extension, path) && regular_file_size(path, size);
+    return bundle_path(name, extension, out) && (!mustExist || regular_file_size(out, size));
 }
-
-}  // namespace
 
 DataAnimSet* HelixEngineiPhone::LoadAnimSet(const char* name, const char* extension) {
     std::string path;
-    if (!existing_resource(name, extension, path))
+    if (!ResourceFilePath(name, extension, true, path))
         return nullptr;
     return DataLoadAnimSet(path.c_str());
 }
@@ -244,7 +240,7 @@ DataAnimSet* HelixEngineiPhone::DataLoadAnimSet(const char* path) {
 
 DataObjectAnimSet* HelixEngineiPhone::LoadObjectAnimSet(const char* name, const char* extension) {
     std::string path;
-    if (!existing_resource(name, extension, path))
+    if (!ResourceFilePath(name, extension, true, path))
         return nullptr;
     return DataLoadObjectAnimSet(path.c_str());
 }

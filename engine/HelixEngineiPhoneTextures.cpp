@@ -27,7 +27,6 @@
 #include "engine/ImageDecode.h"
 #include "engine/Mth.h"
 #include "engine/StringUtils.h"
-#include "platform/host/ResourceRoot.h"
 
 struct HelixEngineiPhone::TextureLoader {
     std::mutex m_Mutex;
@@ -295,7 +294,7 @@ void HelixEngineiPhone::LoadTextureRegions(DataTexture* texture) {
 DataTexture* HelixEngineiPhone::LoadTexture(const char* name, const char* extension, int width, int height,
                                             bool useVariant, int format) {
     std::string path;
-    if (name == nullptr || extension == nullptr || !host::resource_path(std::string(name) + "." + extension, path)) {
+    if (extension == nullptr || !ResourceFilePath(name, extension, false, path)) {
         engine_log("Missing Texture: %s", name != nullptr ? name : "");
         return nullptr;
     }
@@ -305,7 +304,7 @@ DataTexture* HelixEngineiPhone::LoadTexture(const char* name, const char* extens
 DataTexture* HelixEngineiPhone::LoadTextureAsync(const char* name, const char* extension, int width, int height,
                                                  bool useVariant, int format) {
     std::string path;
-    if (name == nullptr || extension == nullptr || !host::resource_path(std::string(name) + "." + extension, path)) {
+    if (extension == nullptr || !ResourceFilePath(name, extension, false, path)) {
         engine_log("Missing Texture: %s", name != nullptr ? name : "");
         return nullptr;
     }

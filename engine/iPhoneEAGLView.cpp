@@ -33,6 +33,20 @@
 
 namespace {
 
+// A depth buffer size of -1 means the on-screen colour buffer's; other negative sizes are
+// refused with a line.
+bool resolve_depth_size(const host::HostDrawable& drawable, int& width, int& height, const char* what) {
+    if (width == -1)
+        width = drawable.GetPixelWidth();
+    if (height == -1)
+        height = drawable.GetPixelHeight();
+    if (width < 0 || height < 0) {
+        engine_log("%s: bad size %d x %d", what, width, height);
+        return false;
+    }
+    return true;
+}
+
 // A 16-bit depth renderbuffer of width x height attached to the frame buffer (left bound).
 GLuint attach_depth_buffer(GLuint frameBuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
@@ -350,14 +364,8 @@ bool iPhoneEAGLView::CreateScreenDepthBuffer(int width, int height) {
     m_bScreenDepthBuiltIn = false;
     if (width == 0 || height == 0 || context == nullptr)
         return true;
-    if (width == -1)
-        width = context->GetPixelWidth();
-    if (height == -1)
-        height = context->GetPixelHeight();
-    if (width < 0 || height < 0) {
-        engine_log("createScreenDepthBuffer: bad size %d x %d", width, height);
+    if (!resolve_depth_size(*context, width, height, "createScreenDepthBuffer"))
         return true;
-    }
     if (context->HasBuiltInDepth() && viewFrameBuffer == 0) {
         // The window's frame buffer takes no attachments; it was made with a depth buffer.
         m_bScreenDepthBuiltIn = true;
@@ -382,14 +390,8 @@ bool iPhoneEAGLView::CreateOffScreenDepthBuffer(int width, int height) {
         engine_log("createOffScreenDepthBuffer: there is no off-screen buffer");
         return true;
     }
-    if (width == -1)
-        width = context->GetPixelWidth();
-    if (height == -1)
-        height = context->GetPixelHeight();
-    if (width < 0 || height < 0) {
-        engine_log("createOffScreenDepthBuffer: bad size %d x %d", width, height);
+    if (!resolve_depth_size(*context, width, height, "createOffScreenDepthBuffer"))
         return true;
-    }
     offScreenDepthBuffer = attach_depth_buffer(offScreenFrameBuffer, width, height);
     glDepthFunc(GL_LEQUAL);
     if (!IsES2())

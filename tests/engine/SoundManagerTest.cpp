@@ -23,7 +23,7 @@ public:
 namespace {
 
 std::string constant_wav(int frames, int rate = 44100) {
-    fixtures::WavSpec s;
+    fixtures::WavLayout s;
     s.frames = frames;
     s.rate = rate;
     return fixtures::make_wav(s);

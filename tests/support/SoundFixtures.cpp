@@ -31,33 +31,33 @@ void put32(std::string& s, uint32_t v, bool be) {
     }
 }
 
-double sample_at(const WavSpec& spec, int frame, int channel) {
-    if (spec.sineHz <= 0.0)
-        return spec.amplitude;
+double sample_at(const WavLayout& layout, int frame, int channel) {
+    if (layout.sineHz <= 0.0)
+        return layout.amplitude;
     // Channel 1 runs a quarter period behind so stereo sides differ.
-    double phase = 2.0 * kPi * spec.sineHz * frame / spec.rate + channel * kPi / 2.0;
-    return spec.amplitude * std::sin(phase);
+    double phase = 2.0 * kPi * layout.sineHz * frame / layout.rate + channel * kPi / 2.0;
+    return layout.amplitude * std::sin(phase);
 }
 
 }  // namespace
 
-std::string make_wav(const WavSpec& spec) {
-    const bool be = spec.rifx;
-    const int bytesPerSample = spec.bits / 8;
+std::string make_wav(const WavLayout& layout) {
+    const bool be = layout.rifx;
+    const int bytesPerSample = layout.bits / 8;
     std::string data;
-    for (int f = 0; f < spec.frames; ++f) {
-        for (int c = 0; c < spec.channels; ++c) {
-            double v = sample_at(spec, f, c);
-            if (spec.formatTag == 3 && spec.bits == 32) {
+    for (int f = 0; f < layout.frames; ++f) {
+        for (int c = 0; c < layout.channels; ++c) {
+            double v = sample_at(layout, f, c);
+            if (layout.formatTag == 3 && layout.bits == 32) {
                 float x = static_cast<float>(v);
                 uint32_t u;
                 memcpy(&u, &x, 4);
                 put32(data, u, be);
-            } else if (spec.bits == 8) {
+            } else if (layout.bits == 8) {
                 data += static_cast<char>(static_cast<uint8_t>(std::lround(128.0 + v * 127.0)));
-            } else if (spec.bits == 16) {
+            } else if (layout.bits == 16) {
                 put16(data, static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.0))), be);
-            } else if (spec.bits == 24) {
+            } else if (layout.bits == 24) {
                 auto i = static_cast<int32_t>(std::lround(v * 8388607.0));
                 data += static_cast<char>(i & 0xFF);
                 data += static_cast<char>((i >> 8) & 0xFF);
@@ -70,27 +70,27 @@ std::string make_wav(const WavSpec& spec) {
     }
 
     std::string fmt;
-    put16(fmt, spec.extensible ? 0xFFFE : spec.formatTag, be);
-    put16(fmt, static_cast<uint16_t>(spec.channels), be);
-    put32(fmt, static_cast<uint32_t>(spec.rate), be);
-    put32(fmt, static_cast<uint32_t>(spec.rate * spec.channels * bytesPerSample), be);
-    put16(fmt, static_cast<uint16_t>(spec.channels * bytesPerSample), be);
-    put16(fmt, static_cast<uint16_t>(spec.bits), be);
-    if (spec.extensible) {
+    put16(fmt, layout.extensible ? 0xFFFE : layout.formatTag, be);
+    put16(fmt, static_cast<uint16_t>(layout.channels), be);
+    put32(fmt, static_cast<uint32_t>(layout.rate), be);
+    put32(fmt, static_cast<uint32_t>(layout.rate * layout.channels * bytesPerSample), be);
+    put16(fmt, static_cast<uint16_t>(layout.channels * bytesPerSample), be);
+    put16(fmt, static_cast<uint16_t>(layout.bits), be);
+    if (layout.extensible) {
         put16(fmt, 22, be);
-        put16(fmt, static_cast<uint16_t>(spec.bits), be);
-        put32(fmt, spec.channels == 1 ? 0x4 : 0x3, be);
-        put16(fmt, spec.formatTag, be);
+        put16(fmt, static_cast<uint16_t>(layout.bits), be);
+        put32(fmt, layout.channels == 1 ? 0x4 : 0x3, be);
+        put16(fmt, layout.formatTag, be);
         const uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                   0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
         fmt.append(reinterpret_cast<const char*>(tail), sizeof tail);
     }
 
     uint32_t declared = static_cast<uint32_t>(data.size());
-    if (spec.dataSize == WavSpec::DataSize::Streaming)
+    if (layout.dataSize == WavLayout::DataSize::Streaming)
         declared = 0xFFFFFFFFu;
-    else if (spec.dataSize == WavSpec::DataSize::PastEnd)
-        declared += spec.pastEndBytes;
+    else if (layout.dataSize == WavLayout::DataSize::PastEnd)
+        declared += layout.pastEndBytes;
 
     std::string out = be ? "RIFX" : "RIFF";
     put32(out, static_cast<uint32_t>(4 + 8 + fmt.size() + 8 + data.size()), be);
@@ -105,13 +105,13 @@ std::string make_wav(const WavSpec& spec) {
     out += "data";
     put32(out, declared, be);
     out += data;
-    if (spec.cutBytes > 0 && static_cast<size_t>(spec.cutBytes) < out.size())
-        out.resize(out.size() - static_cast<size_t>(spec.cutBytes));
+    if (layout.cutBytes > 0 && static_cast<size_t>(layout.cutBytes) < out.size())
+        out.resize(out.size() - static_cast<size_t>(layout.cutBytes));
     return out;
 }
 
 std::string wav_8bit_mono(int frames, int rate, double amplitude) {
-    WavSpec s;
+    WavLayout s;
     s.bits = 8;
     s.frames = frames;
     s.rate = rate;
@@ -120,7 +120,7 @@ std::string wav_8bit_mono(int frames, int rate, double amplitude) {
 }
 
 std::string wav_16bit_stereo(int frames, int rate, double amplitude) {
-    WavSpec s;
+    WavLayout s;
     s.channels = 2;
     s.frames = frames;
     s.rate = rate;
@@ -129,28 +129,28 @@ std::string wav_16bit_stereo(int frames, int rate, double amplitude) {
 }
 
 std::string wav_24bit(int frames) {
-    WavSpec s;
+    WavLayout s;
     s.bits = 24;
     s.frames = frames;
     return make_wav(s);
 }
 
 std::string wav_3_channels(int frames) {
-    WavSpec s;
+    WavLayout s;
     s.channels = 3;
     s.frames = frames;
     return make_wav(s);
 }
 
 std::string wav_rifx(int frames) {
-    WavSpec s;
+    WavLayout s;
     s.rifx = true;
     s.frames = frames;
     return make_wav(s);
 }
 
 std::string wav_float(int frames) {
-    WavSpec s;
+    WavLayout s;
     s.formatTag = 3;
     s.bits = 32;
     s.frames = frames;
@@ -158,7 +158,7 @@ std::string wav_float(int frames) {
 }
 
 std::string wav_truncated_data(int frames) {
-    WavSpec s;
+    WavLayout s;
     s.frames = frames;
     // Keep "data" and two bytes of its size.
     s.cutBytes = frames * 2 + 2;
@@ -166,9 +166,9 @@ std::string wav_truncated_data(int frames) {
 }
 
 std::string wav_data_size_past_file(int frames, uint32_t extra) {
-    WavSpec s;
+    WavLayout s;
     s.frames = frames;
-    s.dataSize = extra == 0 ? WavSpec::DataSize::Streaming : WavSpec::DataSize::PastEnd;
+    s.dataSize = extra == 0 ? WavLayout::DataSize::Streaming : WavLayout::DataSize::PastEnd;
     s.pastEndBytes = extra;
     return make_wav(s);
 }

@@ -8,7 +8,7 @@
 
 namespace fixtures {
 
-struct WavSpec {
+struct WavLayout {
     int channels = 1;
     int bits = 16;
     int rate = 22050;
@@ -25,7 +25,7 @@ struct WavSpec {
 };
 
 // The bytes of a WAVE file.
-std::string make_wav(const WavSpec& spec);
+std::string make_wav(const WavLayout& layout);
 
 // Named cases.
 std::string wav_8bit_mono(int frames = 441, int rate = 22050, double amplitude = 0.5);

@@ -77,7 +77,7 @@ protected:
 
 // A constant level makes the gains easy to read off the mix.
 std::string constant_mono(int frames, int rate, double amplitude) {
-    fixtures::WavSpec s;
+    fixtures::WavLayout s;
     s.frames = frames;
     s.rate = rate;
     s.amplitude = amplitude;
@@ -85,7 +85,7 @@ std::string constant_mono(int frames, int rate, double amplitude) {
 }
 
 std::string constant_stereo(int frames, int rate, double amplitude) {
-    fixtures::WavSpec s;
+    fixtures::WavLayout s;
     s.channels = 2;
     s.frames = frames;
     s.rate = rate;
@@ -322,7 +322,7 @@ TEST_F(AudioKitMix, FrequencySetsThePitch) {
     EXPECT_FALSE(Playing(ch));
 
     // A sine keeps its level through the resampler.
-    fixtures::WavSpec sine;
+    fixtures::WavLayout sine;
     sine.rate = 22050;
     sine.frames = 22050;
     sine.sineHz = 441;
@@ -464,7 +464,7 @@ TEST_F(AudioKitStream, AFileThatGoesBadIsReported) {
 TEST_F(AudioKitOutput, LoopbackDeviceHearsPlayingSoundsOnly) {
     StartKit(16, host::AudioOutputMode::Loopback);
     ASSERT_EQ(m_Kit->OutputMode(), host::AudioOutputMode::Loopback) << "no loopback device";
-    fixtures::WavSpec sine;
+    fixtures::WavLayout sine;
     sine.rate = 44100;
     sine.frames = 44100;
     sine.sineHz = 440;

@@ -23,17 +23,17 @@ std::string with_fmt_size(std::string s, uint32_t size) {
 }  // namespace
 
 TEST(AudioWavReader, AcceptsAndRefusesByFormat) {
-    fixtures::WavSpec extensible;
+    fixtures::WavLayout extensible;
     extensible.extensible = true;
     extensible.channels = 2;
-    fixtures::WavSpec extensibleFloat = extensible;
+    fixtures::WavLayout extensibleFloat = extensible;
     extensibleFloat.formatTag = 3;
     extensibleFloat.bits = 32;
     const std::string stereo = fixtures::wav_16bit_stereo(441);
     // Everything up to the data chunk: fmt and LIST but no data.
     const std::string noData = cut(stereo, stereo.size() - 441 * 4 - 8);
-    fixtures::WavSpec oddTail;
-    oddTail.dataSize = fixtures::WavSpec::DataSize::Streaming;
+    fixtures::WavLayout oddTail;
+    oddTail.dataSize = fixtures::WavLayout::DataSize::Streaming;
     oddTail.frames = 100;
 
     struct Case {
