@@ -1,0 +1,56 @@
+#include "game/files/filer.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct FilerFixture : ::testing::Test {
+    TempDir m_Dir;
+    void SetUp() override { filer_set_search_path(1, m_Dir.Path().c_str()); }
+    void TearDown() override { filer_destroy(); }
+};
+
+}  // namespace
+
+TEST_F(FilerFixture, WritesReadsAndListsByExtension)
+{
+    FilerHandle* out = filer_open_write("a.cfg", 1, true);
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(filer_write(out, 3, "abc"));
+    EXPECT_TRUE(filer_close(out));
+    FilerHandle* tmp = filer_open_write("b.cfg.tmp", 1, true);
+    EXPECT_TRUE(filer_write(tmp, 1, "x"));
+    filer_close(tmp);
+
+    EXPECT_TRUE(filer_exists("a.cfg", 1));
+    FilerHandle* in = filer_open_read("a.cfg", 1, true);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(filer_size(in), 3u);
+    char buffer[8] = {};
+    EXPECT_EQ(filer_read(in, sizeof(buffer), buffer), 3u);
+    EXPECT_STREQ(buffer, "abc");
+    filer_close(in);
+
+    const FilerFileRecord* r = filer_find_first(1, ".cfg");
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->m_Name, "a.cfg");
+    EXPECT_EQ(r->m_Size, 3u);
+    EXPECT_EQ(filer_find_next(), nullptr);  // the ".tmp" file never matches
+}
+
+TEST_F(FilerFixture, RefusesNamesThatLeaveTheFolder)
+{
+    for (const char* name : {"../x", "a/b", "..", "", "/etc/passwd"}) {
+        EXPECT_EQ(filer_open_write(name, 1, true), nullptr) << name;
+        EXPECT_FALSE(filer_exists(name, 1)) << name;
+    }
+    EXPECT_EQ(filer_open_read("a", 7, true), nullptr);
+    EXPECT_EQ(filer_open_read("a", -1, true), nullptr);
+    char small[4];
+    EXPECT_FALSE(filer_full_path(1, small, sizeof(small), "long-name.cfg"));
+    EXPECT_EQ(small[0], 0);
+    EXPECT_TRUE(filer_close(nullptr));
+}
