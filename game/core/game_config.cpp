@@ -63,7 +63,7 @@ uint32_t read_u32(const uint8_t* bytes, size_t offset)
            uint32_t(bytes[offset + 3]) << 24;
 }
 
-void fill_defaults(GameConfig& config)
+void fill_defaults(GameConfig& config, int language)
 {
     uint8_t* b = config.m_Bytes;
     std::memset(b + GAME_CONFIG_OFFSET_RESERVED8, 0, GAME_CONFIG_BYTES - GAME_CONFIG_OFFSET_RESERVED8);
@@ -73,7 +73,7 @@ void fill_defaults(GameConfig& config)
     b[GAME_CONFIG_OFFSET_SOUND] = 0x0F;
     b[GAME_CONFIG_OFFSET_OPTIONS] = 0x35;
     b[GAME_CONFIG_OFFSET_GRIDLINES] = 2;
-    const LanguageDefaults lang = language_defaults(game_language_index());
+    const LanguageDefaults lang = language_defaults(language);
     b[GAME_CONFIG_OFFSET_UNITS] = lang.m_Units;
     b[GAME_CONFIG_OFFSET_TEMPERATURE] = lang.m_Temperature;
     b[GAME_CONFIG_OFFSET_CURRENCY] = lang.m_Currency;
@@ -176,7 +176,12 @@ void game_config_set_u32(size_t offset, uint32_t value)
 
 void game_config_defaults()
 {
-    fill_defaults(g_GameConfig);
+    game_config_defaults_for_language(game_language_index());
+}
+
+void game_config_defaults_for_language(int language)
+{
+    fill_defaults(g_GameConfig, language);
     g_GameConfigSideByte = 255;
     g_GameConfigSideWord = -1;
 }

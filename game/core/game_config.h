@@ -72,6 +72,8 @@ extern int32_t g_GameConfigSideWord;   // -1 after the defaults
 // Zeroes bytes 8 to 2617 and sets the defaults (units, temperature and currency by
 // the language of the language file).
 void game_config_defaults();
+// The same for a given language index.
+void game_config_defaults_for_language(int language);
 // Defaults first, then "game.cfg" from the documents folder when it holds an accepted
 // version (older ones brought up to date); fields out of range take their defaults.
 void game_config_load();
