@@ -253,6 +253,19 @@ TEST_F(GameCommandExecutor, CashFlagsAndRefunds)
     EXPECT_EQ(g_GameCommandErrorReason, STRING_NOT_ENOUGH_CASH);
 }
 
+TEST_F(GameCommandExecutor, ChargesBeyond32BitsAreClampedInTheCash)
+{
+    GameCommandRowGuard guard(OUTER, outer_handler);
+    s_Outer.m_TestCost = s_Outer.m_ApplyCost = -INT32_MAX;
+    EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), -INT32_MAX);
+    EXPECT_EQ(finance_get_cash(), INT32_MAX);
+
+    set_cash(-100);
+    s_Outer.m_TestCost = s_Outer.m_ApplyCost = INT32_MAX;
+    EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_NO_CASH_CHECK), INT32_MAX);
+    EXPECT_EQ(finance_get_cash(), INT32_MIN);
+}
+
 TEST_F(GameCommandExecutor, ApplyPassNeverChargesLessThanTheTestPromised)
 {
     GameCommandRowGuard guard(OUTER, outer_handler, GAME_COMMAND_ROW_PASSES_MAY_DIFFER);
