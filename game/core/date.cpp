@@ -50,7 +50,7 @@ void run_jobs(DateJob job)
 
 // [SECTION] Climate tables
 
-// The spec of one month: base temperature and how many entries each weather has.
+// One month as written down: base temperature and how many entries each weather has.
 struct ClimateMonthCounts {
     uint8_t m_Base;
     uint8_t m_Counts[WEATHER_COUNT];
