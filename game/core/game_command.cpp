@@ -1,13 +1,301 @@
-// Least body until the executor lands: every command fails.
+// The game command executor and the one table of all 58 commands.
 #include "game/core/game_command.h"
 
-uint32_t g_GameCommandFlags;
-uint16_t g_GameCommandErrorTitle = 0xFFFF;
-uint16_t g_GameCommandErrorReason = 0xFFFF;
-uint8_t g_GameCommandExpenditureCategory;
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 
-int32_t execute_game_command(int, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
-                             int32_t*, int32_t*)
+#include "engine/EngineLog.h"
+#include "game/core/finance.h"
+#include "game/core/game_text.h"
+#include "game/core/park_start.h"
+
+uint32_t g_GameCommandFlags;
+uint16_t g_GameCommandErrorTitle = STRING_ID_NONE;
+uint16_t g_GameCommandErrorReason = STRING_ID_NONE;
+uint8_t g_GameCommandExpenditureCategory;
+int32_t g_GameCommandTestCost;
+uint8_t g_GameCommandNestLevel;
+GameCommandPosition g_GameCommandPosition = {GAME_COMMAND_POSITION_NONE, 0, 0};
+
+namespace {
+
+// A handler that never returns before the depth is reached would overflow the byte
+// counter and charge nested commands as if they were outermost.
+constexpr int MAX_NEST_LEVEL = 64;
+
+// Rows of modules not built yet run game_command_not_built; each module's issue puts
+// its handler in its row.
+constexpr GameCommandRow k_CommandTable[] = {
+    /*  0 */ {game_command_not_built, 0, "game_command_set_ride_appearance"},
+    /*  1 */ {game_command_not_built, 0, "game_command_set_land_height"},
+    /*  2 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /*  3 */ {game_command_not_built, 0, "game_command_place_track"},
+    /*  4 */ {game_command_not_built, 0, "game_command_remove_track"},
+    /*  5 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /*  6 */ {game_command_not_built, 0, "game_command_create_ride"},
+    /*  7 */ {game_command_not_built, 0, "game_command_demolish_ride"},
+    /*  8 */ {game_command_not_built, 0, "game_command_set_ride_status"},
+    /*  9 */ {game_command_not_built, 0, "game_command_set_ride_vehicles"},
+    /* 10 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 11 */ {game_command_not_built, 0, "game_command_set_ride_operation"},
+    /* 12 */ {game_command_not_built, 0, "game_command_place_ride_entrance_exit"},
+    /* 13 */ {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"},
+    /* 14 */ {game_command_not_built, 0, "small_scenery_remove"},
+    /* 15 */ {game_command_not_built, 0, "small_scenery_place"},
+    /* 16 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 17 */ {game_command_not_built, 0, "game_command_modify_footpath"},
+    /* 18 */ {game_command_not_built, 0, "game_command_place_footpath"},
+    /* 19 */ {game_command_not_built, 0, "game_command_remove_footpath"},
+    /* 20 */ {game_command_not_built, 0, "game_command_set_surface_style_area"},
+    /* 21 */ {game_command_not_built, 0, "game_command_set_ride_price"},
+    /* 22 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 23 */ {game_command_not_built, 0, "game_command_raise_land_area"},
+    /* 24 */ {game_command_not_built, 0, "game_command_lower_land_area"},
+    /* 25 */ {game_command_not_built, 0, "game_command_smooth_land_area"},
+    /* 26 */ {game_command_not_built, 0, "game_command_raise_water"},
+    /* 27 */ {game_command_not_built, 0, "game_command_lower_water"},
+    /* 28 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 29 */ {game_command_not_built, 0, "game_command_hire_staff"},
+    /* 30 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 31 */ {game_command_not_built, 0, "game_command_fire_staff"},
+    /* 32 */ {game_command_not_built, 0, "game_command_set_staff_orders"},
+    /* 33 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 34 */ {game_command_not_built, 0, "game_command_park_control"},
+    // Buying a tile's ownership value prices the land in the test pass and charges
+    // nothing in the apply pass; the executor keeps the larger.
+    /* 35 */ {game_command_not_built, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"},
+    /* 36 */ {game_command_not_built, 0, "game_command_place_park_entrance"},
+    /* 37 */ {game_command_not_built, 0, "game_command_remove_park_entrance"},
+    /* 38 */ {game_command_not_built, 0, "game_command_maze_place_tile"},
+    /* 39 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 40 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 41 */ {game_command_not_built, 0, "game_command_place_wall"},
+    /* 42 */ {game_command_not_built, 0, "game_command_remove_wall"},
+    /* 43 */ {game_command_not_built, 0, "game_command_place_large_scenery"},
+    /* 44 */ {game_command_not_built, 0, "game_command_remove_large_scenery"},
+    /* 45 */ {game_command_not_built, 0, "game_command_set_loan"},
+    /* 46 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 47 */ {game_command_not_built, 0, "game_command_place_track_design"},
+    /* 48 */ {game_command_not_built, 0, "game_command_start_marketing_campaign"},
+    /* 49 */ {game_command_not_built, 0, "game_command_maze_set_height_tile"},
+    /* 50 */ {game_command_not_built, 0, "game_command_place_banner"},
+    /* 51 */ {game_command_not_built, 0, "game_command_remove_banner"},
+    /* 52 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 53 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 54 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 55 */ {game_command_unhandled, 0, "game_command_unhandled"},
+    /* 56 */ {game_command_not_built, 0, "game_command_set_land_ownership_area"},
+    /* 57 */ {game_command_not_built, 0, "game_command_clear_scenery_area"},
+};
+static_assert(std::size(k_CommandTable) == GAME_COMMAND_COUNT);
+
+// Rows swapped by tests (GameCommandRowGuard); the table itself never changes.
+GameCommandRow s_OverrideRows[GAME_COMMAND_COUNT];
+bool s_Overridden[GAME_COMMAND_COUNT];
+
+char s_ErrorText[GAME_COMMAND_ERROR_TEXT_BYTES];
+int s_CurrentCommand = -1;
+int s_PassMismatches;
+
+// Room for the formatted title and reason before the cut to the error text.
+constexpr size_t FORMAT_BUFFER_BYTES = 512;
+
+int16_t clamp_to_i16(int32_t value)
 {
-    return GAME_COMMAND_FAILURE;
+    if (value > INT16_MAX) return INT16_MAX;
+    if (value < INT16_MIN + 1) return INT16_MIN + 1;   // INT16_MIN is "no position"
+    return int16_t(value);
+}
+
+int64_t magnitude(int32_t value)
+{
+    return std::llabs(int64_t(value));
+}
+
+void run_handler(const GameCommandRow& row, int command, int32_t x, int32_t y, uint32_t flags,
+                 int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t* cost, int32_t* res1,
+                 int32_t* res2)
+{
+    const int outer = s_CurrentCommand;
+    s_CurrentCommand = command;
+    *cost = GAME_COMMAND_FAILURE;
+    row.m_Handler(x, y, flags, v1, v2, v3, v4, cost, res1, res2);
+    s_CurrentCommand = outer;
+}
+
+#ifndef NDEBUG
+void check_passes_agree(int command, const GameCommandRow& row, int32_t testCost, int32_t applyCost)
+{
+    if ((row.m_Flags & GAME_COMMAND_ROW_PASSES_MAY_DIFFER) != 0 || applyCost == testCost) return;
+    ++s_PassMismatches;
+    engine_log("Game command %d (%s): the test pass gave %d, the apply pass %d", command, row.m_Name,
+               int(testCost), int(applyCost));
+}
+#endif
+
+}  // namespace
+
+const GameCommandRow& game_command_row(int command)
+{
+    if (command < 0 || command >= GAME_COMMAND_COUNT) return k_CommandTable[2];
+    return s_Overridden[command] ? s_OverrideRows[command] : k_CommandTable[command];
+}
+
+void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
+                            int32_t* cost, int32_t* res1, int32_t* res2)
+{
+    engine_log("Unhandled Event function");
+    *cost = GAME_COMMAND_FAILURE;
+    *res1 = 0;
+    *res2 = 0;
+}
+
+void game_command_not_built(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
+                            int32_t* cost, int32_t* res1, int32_t* res2)
+{
+    engine_log("Game command %d (%s) is not built yet", s_CurrentCommand,
+               game_command_row(s_CurrentCommand).m_Name);
+    *cost = GAME_COMMAND_FAILURE;
+    *res1 = 0;
+    *res2 = 0;
+}
+
+int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1,
+                             int32_t v2, int32_t v3, int32_t v4, int32_t* res1, int32_t* res2)
+{
+    if (command < 0 || command >= GAME_COMMAND_COUNT) {
+        engine_log("Invalid event type");
+        return GAME_COMMAND_FAILURE;
+    }
+    if (g_GameCommandNestLevel >= MAX_NEST_LEVEL) {
+        engine_log("Game command %d refused: commands nested %d deep", command, MAX_NEST_LEVEL);
+        return GAME_COMMAND_FAILURE;
+    }
+    // A copy: a handler may not change the row under its own call, but a test guard
+    // going out of scope inside a handler must not either.
+    const GameCommandRow row = game_command_row(command);
+    int32_t spare1 = 0;
+    int32_t spare2 = 0;
+    if (!res1) res1 = &spare1;
+    if (!res2) res2 = &spare2;
+
+    const uint32_t outerFlags = g_GameCommandFlags;
+    g_GameCommandFlags = flags;
+    g_GameCommandErrorReason = STRING_ID_NONE;
+    if (g_GameCommandNestLevel == 0) g_GameCommandPosition = {GAME_COMMAND_POSITION_NONE, 0, 0};
+    ++g_GameCommandNestLevel;
+
+    int32_t cost = GAME_COMMAND_FAILURE;
+    run_handler(row, command, x, y, flags & ~GAME_COMMAND_FLAG_APPLY, v1, v2, v3, v4, &cost, res1, res2);
+    g_GameCommandFlags = flags;
+    if (editor_mode_active() && cost != GAME_COMMAND_FAILURE) cost = 0;
+    // Kept locally as well: a nested command in the apply pass replaces the global.
+    const int32_t testCost = cost;
+    g_GameCommandTestCost = cost;
+
+    if ((flags & (GAME_COMMAND_FLAG_NO_CASH_CHECK | GAME_COMMAND_FLAG_FREE)) == 0 &&
+        cost != GAME_COMMAND_FAILURE && g_GameCommandNestLevel == 1 && !finance_can_afford(cost)) {
+        game_text_args_set_u32(g_CommonFormatArgs, 0, uint32_t(cost));
+        cost = GAME_COMMAND_FAILURE;
+    }
+
+    if (cost == GAME_COMMAND_FAILURE) {
+        if (flags & GAME_COMMAND_FLAG_NO_ERROR_TEXT) g_GameCommandErrorReason = STRING_ID_NONE;
+        s_ErrorText[0] = 0;
+        --g_GameCommandNestLevel;
+        if (g_GameCommandNestLevel == 0 && (flags & GAME_COMMAND_FLAG_NO_ERROR_TEXT) == 0 &&
+            g_GameCommandErrorReason != STRING_ID_NONE) {
+            char text[FORMAT_BUFFER_BYTES];
+            format_two_strings(g_GameCommandErrorTitle, g_GameCommandErrorReason, text, sizeof(text));
+            game_command_set_error_text(text);
+        }
+        g_GameCommandFlags = outerFlags;
+        return GAME_COMMAND_FAILURE;
+    }
+
+    if ((flags & GAME_COMMAND_FLAG_APPLY) == 0) {
+        --g_GameCommandNestLevel;
+        g_GameCommandFlags = outerFlags;
+        return testCost;
+    }
+
+    run_handler(row, command, x, y, flags, v1, v2, v3, v4, &cost, res1, res2);
+    g_GameCommandFlags = outerFlags;
+    if (editor_mode_active() && cost != GAME_COMMAND_FAILURE) cost = 0;
+#ifndef NDEBUG
+    check_passes_agree(command, row, testCost, cost);
+#endif
+    // The apply pass never charges less than the test promised.
+    if (cost != GAME_COMMAND_FAILURE && magnitude(cost) < magnitude(testCost)) cost = testCost;
+
+    --g_GameCommandNestLevel;
+    if (cost == GAME_COMMAND_FAILURE) {
+        s_ErrorText[0] = 0;   // no text for an apply failure, not the last command's
+        return GAME_COMMAND_FAILURE;
+    }
+    if (g_GameCommandNestLevel == 0 && (flags & GAME_COMMAND_FLAG_FREE) == 0) finance_payment(cost);
+    return cost;
+}
+
+void game_command_set_position(int32_t x, int32_t y, int32_t z)
+{
+    g_GameCommandPosition = {clamp_to_i16(x), clamp_to_i16(y), clamp_to_i16(z)};
+}
+
+const char* game_command_error_text()
+{
+    return s_ErrorText;
+}
+
+void game_command_set_error_text(const char* text)
+{
+    if (!text) {
+        s_ErrorText[0] = 0;
+        return;
+    }
+    size_t length = std::strlen(text);
+    if (length >= sizeof(s_ErrorText)) {
+        length = sizeof(s_ErrorText) - 1;
+        // Back off continuation bytes to the lead byte of the character that does not
+        // fit (at most three), and leave that character out.
+        size_t back = 0;
+        while (back < 3 && length > 0 && (uint8_t(text[length]) & 0xC0) == 0x80) {
+            --length;
+            ++back;
+        }
+    }
+    std::memcpy(s_ErrorText, text, length);
+    s_ErrorText[length] = 0;
+}
+
+GameCommandRowGuard::GameCommandRowGuard(int command, GameCommandHandler handler, uint8_t rowFlags)
+    : m_Command(command)
+{
+    if (command < 0 || command >= GAME_COMMAND_COUNT || !handler) {
+        engine_log("Game command row guard: no command %d", command);
+        m_Command = -1;
+        return;
+    }
+    m_HadOverride = s_Overridden[command];
+    m_Previous = s_OverrideRows[command];
+    s_OverrideRows[command] = {handler, rowFlags, "test handler"};
+    s_Overridden[command] = true;
+}
+
+GameCommandRowGuard::~GameCommandRowGuard()
+{
+    if (m_Command < 0) return;
+    s_OverrideRows[m_Command] = m_Previous;
+    s_Overridden[m_Command] = m_HadOverride;
+}
+
+int game_command_pass_mismatches()
+{
+    return s_PassMismatches;
+}
+
+void game_command_reset_pass_mismatches()
+{
+    s_PassMismatches = 0;
 }
