@@ -455,8 +455,9 @@ void expand(const char*& source, const char* end, GameTextOutput& out, GameTextA
         ++source;
         if (c < 32) {
             const int extra = inline_byte_count(c);
-            if (end - source < extra) {
-                source = end - 1;  // every store ends in a 0
+            // The store's last byte is always a 0 and never an inline byte.
+            if (end - source < extra + 1) {
+                source = end - 1;
                 break;
             }
             char sequence[5];
