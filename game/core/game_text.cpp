@@ -22,6 +22,9 @@ const char NULL_STRING_TEXT[] = "Null String Pointer";
 const char LANGUAGE_ERROR_TEXT[] = "LANGUAGE FILE ERROR";
 
 constexpr int MAX_NESTING = 8;
+// Source bytes one expansion may walk, nested texts included: texts of a damaged file
+// that nest wide and deep would otherwise take forever while writing nothing.
+constexpr int EXPANSION_STEP_BUDGET = 1 << 16;
 constexpr size_t EXPANSION_BYTES = 512;
 constexpr size_t DISPLAY_BYTES = 1024;
 constexpr size_t HUD_TEXT_BYTES = 256;
@@ -342,19 +345,28 @@ TextRef lookup(uint16_t id, GameTextArgCursor& args)
 
 // ---- Expansion ------------------------------------------------------------------
 
-void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth);
+struct ExpandLimits {
+    int m_Steps = EXPANSION_STEP_BUDGET;
+    bool m_DepthReported = false;
+    bool m_StepsReported = false;
+};
 
-void expand_id(uint16_t id, GameTextOutput& out, GameTextArgCursor& args, int depth)
+void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth,
+            ExpandLimits& limits);
+
+void expand_id(uint16_t id, GameTextOutput& out, GameTextArgCursor& args, int depth, ExpandLimits& limits)
 {
     if (depth >= MAX_NESTING) {
-        engine_log("Text nesting deeper than %d levels at string %u: cut", MAX_NESTING, unsigned(id));
+        if (!limits.m_DepthReported)
+            engine_log("Text nesting deeper than %d levels at string %u: cut", MAX_NESTING, unsigned(id));
+        limits.m_DepthReported = true;
         return;
     }
     TextRef ref = lookup(id, args);
-    expand(ref.m_Text, ref.m_End, out, args, depth + 1);
+    expand(ref.m_Text, ref.m_End, out, args, depth + 1, limits);
 }
 
-void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int depth)
+void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int depth, ExpandLimits& limits)
 {
     switch (code) {
     case TEXT_FORMAT_COMMA32:
@@ -387,7 +399,7 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
         put_hud_text(out);
         break;
     case TEXT_FORMAT_STRINGID:
-        expand_id(arg_u16(args), out, args, depth);
+        expand_id(arg_u16(args), out, args, depth, limits);
         break;
     case TEXT_FORMAT_STRING:
         engine_log("TEXCODETODO TEXTCODE TC_STRINGI");
@@ -407,7 +419,7 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
         if (depth >= MAX_NESTING) break;
         GameTextArgCursor date_args{scratch, 4, 0};
         const char* date = s_Text.m_DateText;
-        expand(date, date + std::strlen(date) + 1, out, date_args, depth + 1);
+        expand(date, date + std::strlen(date) + 1, out, date_args, depth + 1, limits);
         break;
     }
     case TEXT_FORMAT_MONTH:
@@ -447,11 +459,18 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
 
 // Walks the source up to its 0 or the end of its store. Inline bytes may be 0 (image
 // ids), so only the store's end can cut a sequence short; a cut sequence is dropped.
-void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth)
+// Once the output is full nothing more can show, so the walk stops there.
+void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth,
+            ExpandLimits& limits)
 {
-    while (source < end) {
+    while (source < end && out.m_Pos < out.m_End) {
         const uint8_t c = uint8_t(*source);
         if (c == 0) break;
+        if (--limits.m_Steps < 0) {
+            if (!limits.m_StepsReported) engine_log("Text expansion too long: cut");
+            limits.m_StepsReported = true;
+            break;
+        }
         ++source;
         if (c < 32) {
             const int extra = inline_byte_count(c);
@@ -468,7 +487,7 @@ void expand(const char*& source, const char* end, GameTextOutput& out, GameTextA
         } else if (c <= 122) {
             put_char(out, char(c));
         } else if (c <= 141) {
-            format_code(c, out, args, depth);
+            format_code(c, out, args, depth, limits);
         } else if (c <= 155 || c == 159 || c >= 191) {
             put_char(out, char(c));
         } else if (c <= 158) {
@@ -655,12 +674,14 @@ void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCu
         terminate(out);
         return;
     }
-    expand(source, source + std::strlen(source) + 1, out, args, 0);
+    ExpandLimits limits;
+    expand(source, source + std::strlen(source) + 1, out, args, 0, limits);
 }
 
 void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args)
 {
-    expand_id(id, out, args, 0);
+    ExpandLimits limits;
+    expand_id(id, out, args, 0, limits);
     terminate(out);
 }
 

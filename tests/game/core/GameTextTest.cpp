@@ -30,13 +30,22 @@ const std::map<int, std::string> TEXTS = {
     {2414, "Choose"},
 };
 
+std::string repeated(const std::string& part, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 class GameText : public ::testing::Test {
 protected:
     void SetUp() override
     {
         game_text_unload_language();
         set_game_language(0);
-        const std::string file = make_language_file(TEXTS);
+        std::map<int, std::string> texts = TEXTS;
+        texts[19] = repeated("\x82\x89", 50);  // each code nests the same text again
+        const std::string file = make_language_file(texts);
         ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
         game_text_args_clear(g_CommonFormatArgs);
         user_strings_clear_all();
@@ -175,6 +184,15 @@ TEST_F(GameText, NestingStopsAtEightLevels)
     LogCapture log;
     EXPECT_EQ(format_id(12, &args), "aaaaaaaa");
     EXPECT_EQ(log.Count("Text nesting deeper than 8 levels"), 1);
+}
+
+TEST_F(GameText, WideNestingIsCutByAWorkLimit)
+{
+    GameTextArgs args;
+    for (int i = 0; i < 40; ++i) game_text_args_set_u16(args, i * 2, 19);
+    LogCapture log;
+    EXPECT_EQ(format_id(19, &args), "");
+    EXPECT_EQ(log.Count("Text expansion too long: cut"), 1);
 }
 
 TEST_F(GameText, OutputIsCutAndAlwaysTerminated)
