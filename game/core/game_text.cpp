@@ -520,29 +520,29 @@ void to_display(const char* text, size_t length, char* out, size_t capacity)
 {
     if (!out || capacity == 0) return;
     size_t n = 0;
-    bool full = false;
-    auto put = [&](const char* utf8) {
-        const size_t size = std::strlen(utf8);
-        if (full || n + size > capacity - 1) {
-            full = true;
-            return;
+    const size_t limit = capacity - 1;
+    size_t i = 0;
+    while (i < length) {
+        const uint8_t c = uint8_t(text[i]);
+        i += 1 + size_t(inline_byte_count(c));
+        if (c >= 32 && c <= 122) {
+            if (n >= limit) break;
+            out[n++] = char(c);
+            continue;
         }
+        const char* utf8 = nullptr;
+        if (c == 180)
+            utf8 = "\"";
+        else if (c < 128 || (c >= 142 && c <= 156) || c == 160 || c == 164 || c == 165 || (c >= 170 && c <= 173) ||
+                 (c >= 175 && c <= 178) || (c >= 182 && c <= 190))
+            continue;  // dropped
+        else
+            utf8 = s_Charset.m_Utf8[c] ? s_Charset.m_Utf8[c] : "?";
+        const size_t size = std::strlen(utf8);
+        if (n + size > limit) break;
         std::memcpy(out + n, utf8, size);
         n += size;
-    };
-    walk_expanded(text, length, [&](size_t, uint8_t c) {
-        if (c >= 32 && c <= 122) {
-            const char one[2] = {char(c), 0};
-            put(one);
-        } else if (c == 180) {
-            put("\"");
-        } else if (c < 128 || (c >= 142 && c <= 156) || c == 160 || c == 164 || c == 165 ||
-                   (c >= 170 && c <= 173) || (c >= 175 && c <= 178) || (c >= 182 && c <= 190)) {
-            // dropped
-        } else {
-            put(s_Charset.m_Utf8[c] ? s_Charset.m_Utf8[c] : "?");
-        }
-    });
+    }
     out[n] = 0;
 }
 
@@ -730,6 +730,11 @@ static void copy_utf8_bounded(char* buffer, size_t length, const char* text)
     if (!buffer || length == 0) return;
     size_t n = 0;
     while (text[n]) {
+        if (uint8_t(text[n]) < 0x80) {
+            if (n + 1 > length - 1) break;
+            ++n;
+            continue;
+        }
         const int size = utf8_sequence_length(reinterpret_cast<const uint8_t*>(text + n));
         if (n + size_t(size) > length - 1) break;
         n += size_t(size);
