@@ -1,6 +1,12 @@
 #include "game/core/game_random.h"
 
+#include <cstddef>
+
 #include "game/core/GameState.h"
+
+// Park files carry the two words as bytes 8 to 15 of the state block.
+static_assert(offsetof(GameState, m_Date) + offsetof(GameDateRecord, m_RandomS0) == 8);
+static_assert(offsetof(GameState, m_Date) + offsetof(GameDateRecord, m_RandomS1) == 12);
 
 namespace {
 uint32_t ror32(uint32_t value, int shift)
