@@ -6,9 +6,7 @@
 #include <cstdint>
 
 #include "game/core/date_types.h"
-
-// The game's random generator (the only source of chance in the simulation).
-uint32_t game_random();
+#include "game/core/game_random.h"
 
 constexpr int DATE_MONTHS_PER_YEAR = 8;
 constexpr int DATE_TICKS_PER_MONTH = 16384;

@@ -10,6 +10,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_text.h"
 #include "game/core/park_start.h"
+#include "tests/support/LanguageFileBuilder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -221,7 +222,11 @@ TEST_F(GameCommandExecutor, CashCheckRefusesAtTheOutermostLevelWithTheCostInTheA
     EXPECT_EQ(g_GameCommandErrorReason, STRING_NOT_ENOUGH_CASH);
     EXPECT_EQ(s_Outer.m_FlagsSeen.size(), 1u);   // the apply pass never ran
     EXPECT_EQ(g_CommonFormatArgs.m_Bytes[0] | g_CommonFormatArgs.m_Bytes[1] << 8, 601);
-    EXPECT_EQ(game_command_error_text(), expected_error_text(900, STRING_NOT_ENOUGH_CASH));
+    {
+        // Read before the expected text is made: both use the one error buffer.
+        const std::string text = game_command_error_text();
+        EXPECT_EQ(text, expected_error_text(900, STRING_NOT_ENOUGH_CASH));
+    }
     EXPECT_EQ(finance_get_cash(), 600);
 
     // Exactly the cash is enough.
@@ -310,13 +315,41 @@ TEST_F(GameCommandExecutor, RefusedTestPassLeavesTheReasonAndItsText)
     EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
     EXPECT_EQ(s_Outer.m_FlagsSeen.size(), 1u);
     EXPECT_EQ(g_GameCommandErrorReason, 1726);
-    EXPECT_EQ(game_command_error_text(), expected_error_text(900, 1726));
+    {
+        // Read before the expected text is made: both use the one error buffer.
+        const std::string text = game_command_error_text();
+        EXPECT_EQ(text, expected_error_text(900, 1726));
+    }
 
     // No error text wanted: the reason is dropped and nothing is formatted.
     game_command_set_error_text("stale");
     EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_NO_ERROR_TEXT), GAME_COMMAND_FAILURE);
     EXPECT_EQ(g_GameCommandErrorReason, 0xFFFF);
     EXPECT_STREQ(game_command_error_text(), "");
+}
+
+// With a language loaded the error text is the title and the reason in display form,
+// cut on a character boundary to fit its 128 bytes.
+TEST_F(GameCommandExecutor, ErrorTextIsTitleAndReasonInUtf8)
+{
+    game_text_unload_language();
+    // 246 is the game's o with diaeresis: two bytes in UTF-8.
+    const std::string longReason = std::string(120, 'x') + std::string(5, char(246));
+    const std::string file = make_language_file({{900, "Can't build this here"}, {1726, "Too high"}, {1727, longReason}});
+    ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
+    GameCommandRowGuard guard(OUTER, outer_handler);
+    s_Outer.m_TestCost = GAME_COMMAND_FAILURE;
+    s_Outer.m_Reason = 1726;
+    EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
+    EXPECT_STREQ(game_command_error_text(), "Can't build this here\nToo high");
+
+    g_GameCommandErrorTitle = STRING_ID_NONE;
+    s_Outer.m_Reason = 1727;
+    EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
+    const std::string text = game_command_error_text();
+    // No title: an empty first line. 127 bytes; a fourth two-byte letter would not fit.
+    EXPECT_EQ(text, "\n" + longReason.substr(0, 120) + "\xC3\xB6\xC3\xB6\xC3\xB6");
+    game_text_unload_language();
 }
 
 TEST_F(GameCommandExecutor, NestedRefusalLeavesTheTextToTheOutermostCall)
@@ -331,7 +364,11 @@ TEST_F(GameCommandExecutor, NestedRefusalLeavesTheTextToTheOutermostCall)
     EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
     EXPECT_EQ(s_Outer.m_NestedResult, GAME_COMMAND_FAILURE);
     EXPECT_EQ(g_GameCommandErrorReason, 1180);
-    EXPECT_EQ(game_command_error_text(), expected_error_text(900, 1180));
+    {
+        // Read before the expected text is made: both use the one error buffer.
+        const std::string text = game_command_error_text();
+        EXPECT_EQ(text, expected_error_text(900, 1180));
+    }
 }
 
 TEST_F(GameCommandExecutor, ApplyFailureReturnsFailureWithoutTextOrCharge)
