@@ -35,6 +35,8 @@ void bounded_text(const NewsItem& item, char (&out)[NEWS_TEXT_BYTES])
 // the queue is full.
 NewsItem& claim_live_slot()
 {
+    // The slot after the last item is always empty, whatever a file held there.
+    live()[NEWS_LIVE_SLOTS - 1].m_Type = NEWS_TYPE_NONE;
     int slot = news_live_count();
     if (slot >= NEWS_LIVE_ITEMS) {
         news_archive_head();

@@ -161,17 +161,28 @@ void free_slot_header(uint16_t index)
     sprite.m_NextInTile = SPRITE_INDEX_NONE;
 }
 
-// The list a used slot belongs on after a repair: its own code when that is a used
-// list, else the list of its kind; -1 when the kind is unknown.
+// The list a slot belongs on after a repair: its own code when that is valid and
+// agrees with a known kind (or a slot just taken, still kind 255), else the list of
+// its kind; free for anything else.
 int repaired_list(const SpriteRecord& sprite)
 {
-    if (sprite.m_List != SPRITE_LIST_FREE && list_code_valid(sprite.m_List)) return sprite.m_List;
-    switch (sprite.m_Kind) {
+    bool known_kind = sprite.m_Kind <= SPRITE_KIND_LITTER;
+    if (list_code_valid(sprite.m_List)) {
+        if (sprite.m_List == SPRITE_LIST_FREE) return known_kind ? -1 : SPRITE_LIST_FREE;
+        if (known_kind || sprite.m_Kind == SPRITE_KIND_FREE) return sprite.m_List;
+        return SPRITE_LIST_FREE;
+    }
+    return -1;
+}
+
+int list_of_kind(uint8_t kind)
+{
+    switch (kind) {
     case SPRITE_KIND_VEHICLE: return SPRITE_LIST_VEHICLES;
     case SPRITE_KIND_PERSON: return SPRITE_LIST_PEOPLE;
     case SPRITE_KIND_EFFECT: return SPRITE_LIST_EFFECTS;
     case SPRITE_KIND_LITTER: return SPRITE_LIST_LITTER;
-    default: return -1;
+    default: return SPRITE_LIST_FREE;
     }
 }
 
@@ -370,11 +381,13 @@ bool sprite_pool_check()
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
         const SpriteRecord& sprite = slots()[i];
         if (sprite.m_Index != i) return false;
-        if (sprite.m_Kind == SPRITE_KIND_FREE) {
-            if (sprite.m_List != SPRITE_LIST_FREE) return false;
+        // Used or free by the list; a slot just taken keeps kind 255 until its caller
+        // sets the kind.
+        if (!list_code_valid(sprite.m_List)) return false;
+        if (sprite.m_List == SPRITE_LIST_FREE) {
+            if (sprite.m_Kind != SPRITE_KIND_FREE) return false;
             if (!is_extended && i >= SPRITE_BASE_SLOT_COUNT) ++unlinked_free;
-        } else if (sprite.m_List == SPRITE_LIST_FREE || !list_code_valid(sprite.m_List) ||
-                   sprite.m_Kind > SPRITE_KIND_LITTER) {
+        } else if (sprite.m_Kind > SPRITE_KIND_LITTER && sprite.m_Kind != SPRITE_KIND_FREE) {
             return false;
         } else if (!is_extended && i >= SPRITE_BASE_SLOT_COUNT) {
             return false;
@@ -426,12 +439,10 @@ void sprite_pool_repair()
         SpriteRecord& sprite = slots()[i];
         uint16_t index = uint16_t(i);
         sprite.m_Index = index;
-        int list = sprite.m_Kind == SPRITE_KIND_FREE ? SPRITE_LIST_FREE : repaired_list(sprite);
-        if (list < 0) {
-            sprite.m_Kind = SPRITE_KIND_FREE;
-            list = SPRITE_LIST_FREE;
-        }
+        int list = repaired_list(sprite);
+        if (list < 0) list = list_of_kind(sprite.m_Kind);
         if (list == SPRITE_LIST_FREE) {
+            sprite.m_Kind = SPRITE_KIND_FREE;
             sprite.m_List = SPRITE_LIST_FREE;
             if (!is_extended && i >= SPRITE_BASE_SLOT_COUNT) {
                 sprite.m_Next = SPRITE_INDEX_NONE;
