@@ -34,7 +34,6 @@ protected:
 
 }  // namespace
 
-// Suites named for the module and topic.
 class HudBridgeWithoutHud : public HudBridgeFixture {};
 class HudBridgeRequests : public HudBridgeFixture {};
 
