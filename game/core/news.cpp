@@ -16,9 +16,6 @@ constexpr uint16_t DAYS_IN_MONTH[8] = {31, 30, 31, 30, 31, 31, 30, 31};
 constexpr const char* NEW_LEVEL_TITLE = "New Level Open";
 // The whole text of a new-level item, both terminators included.
 constexpr size_t NEW_LEVEL_TEXT_LIMIT = 254;
-constexpr uint8_t COLOUR_CODE_FIRST = 142;
-constexpr uint8_t COLOUR_CODE_LAST = 155;
-constexpr uint8_t COLOUR_DEFAULT = 1;
 constexpr int MAP_LIMIT = 8192;
 
 NewsItem* live() { return g_GameState.m_Park.m_News.m_Live; }
@@ -54,14 +51,6 @@ void stamp_date(NewsItem& item)
     item.m_MonthYear = date.m_MonthYear;
     uint32_t days = DAYS_IN_MONTH[date.m_MonthYear & 7];
     item.m_Day = uint8_t((days * date.m_MonthProgress + 0x10000u) >> 16);
-}
-
-// Colour number of the first colour code in the text; the default when there is none.
-uint8_t first_colour(const char* text)
-{
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        if (*p >= COLOUR_CODE_FIRST && *p <= COLOUR_CODE_LAST) return uint8_t(*p - COLOUR_CODE_FIRST);
-    return COLOUR_DEFAULT;
 }
 
 // Subjects come from park files: one that names nothing in range offers no jump.
@@ -231,7 +220,7 @@ void news_build_display_record(const NewsItem* item, NewsDisplayRecord* record)
             record->m_Text[at + length] = 0;
         }
     }
-    record->m_TextColour = first_colour(text);
+    record->m_TextColour = uint8_t(text_first_colour(text));
 
     int type = item->m_Type;
     if ((item->m_Flags & NEWS_FLAG_READ) || type < NEWS_TYPE_RIDE || type > NEWS_TYPE_NOTICE_9) return;
