@@ -4,6 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/date.h"
 #include "game/core/game_text.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/locator.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t DAYS_IN_MONTH[8] = {31, 30, 31, 30, 31, 31, 30, 31};
 constexpr const char* NEW_LEVEL_TITLE = "New Level Open";
 // The whole text of a new-level item, both terminators included.
 constexpr size_t NEW_LEVEL_TEXT_LIMIT = 254;
@@ -49,7 +49,7 @@ void stamp_date(NewsItem& item)
 {
     const GameDateRecord& date = g_GameState.m_Date;
     item.m_MonthYear = date.m_MonthYear;
-    uint32_t days = DAYS_IN_MONTH[date.m_MonthYear & 7];
+    const uint32_t days = uint32_t(date_days_in_month(date.m_MonthYear & 7));
     item.m_Day = uint8_t((days * date.m_MonthProgress + 0x10000u) >> 16);
 }
 
