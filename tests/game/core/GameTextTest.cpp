@@ -1,3 +1,4 @@
+#include "game/core/game_config.h"
 #include "game/core/game_text.h"
 
 #include <gtest/gtest.h>
@@ -453,4 +454,34 @@ TEST(GameTextCompare, OrdersTexts)
     const std::string big1 = "n" + std::string(100, '9');
     const std::string big2 = "n1" + std::string(100, '0');
     EXPECT_EQ(string_compare_natural(big1.c_str(), big2.c_str(), false), -1);
+}
+
+// The unit and upper-case options come from the options block.
+TEST_F(GameText, OptionsChooseSpeedUnitsAndCase)
+{
+    const uint8_t units = game_config_get_u8(GAME_CONFIG_OFFSET_UNITS);
+    struct Case {
+        int m_Language;
+        uint8_t m_Metric;
+        const char* m_Expected;
+    } cases[] = {
+        {0, 1, "64km/h"}, {6, 1, "64kmu"}, {2, 0, "40miles/h"}, {6, 0, "40mph"},
+    };
+    for (const Case& c : cases) {
+        game_text_unload_language();
+        set_game_language(c.m_Language);
+        const std::string file = make_language_file(TEXTS);
+        ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
+        game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, c.m_Metric);
+        EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), c.m_Expected) << c.m_Language;
+    }
+    game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, units);
+
+    char out[64];
+    game_set_uppercase_banners(true);
+    format_string_ui(18, out, sizeof(out), nullptr);
+    EXPECT_STREQ(out, "ABC\xC9\xF7");  // the accented letter too; the division sign stays
+    game_set_uppercase_banners(false);
+    format_string_ui(18, out, sizeof(out), nullptr);
+    EXPECT_STREQ(out, "abc\xE9\xF7");
 }
