@@ -222,6 +222,7 @@ void game_tick_reset()
     s_SecondAccumulator = 0.0f;
     s_TicksThisSecond = 0;
     s_AnyViewDirty = false;
+    s_GameSpeed = 0;
     palette_clock = 0;
     g_ListWindowFlags = 0;
     game_tick_reset_totals();

@@ -34,7 +34,8 @@ void game_audio_place_listener(int view);
 // the HUD for the open-park hint.
 void game_check_open_park_hint();
 
-// Scheduler state. Start-up step 0 resets it; a park start resets the two totals.
+// Scheduler state, game speed included. Start-up step 0 resets it; a park start resets
+// the two totals.
 void game_tick_reset();
 void game_tick_reset_totals();
 // Game speed 0 to 3 (larger values are taken as 3); the paused bit is bit 0 of the

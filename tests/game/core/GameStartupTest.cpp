@@ -207,7 +207,7 @@ TEST_F(GameStartup, Step12LogsTheLoadedOptionsVersion)
 
 TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick)
 {
-    game_tick_set_speed(0);
+    game_tick_set_speed(2);
     game_frame_tick(0.06f);  // two ticks due, a rest left over
     ASSERT_GT(game_tick_run_total(), 0u);
     EXPECT_STREQ(game_version_string(), "2.xx.xxx");
@@ -215,6 +215,8 @@ TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick)
     EXPECT_STREQ(game_version_string(), "2.12.003");
     EXPECT_EQ(game_tick_run_total(), 0u);
     EXPECT_EQ(game_tick_accumulator(), 0.0f);
+    EXPECT_EQ(game_tick_speed(), 0);
+    EXPECT_EQ(palette_clock, 0u);
     EXPECT_FALSE(game_tick_any_view_dirty());
 }
 
