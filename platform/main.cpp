@@ -193,5 +193,6 @@ int main(int argc, char** argv) {
     }
     engine->RemoveExternalObject(&game);
     delete engine;
+    filer_destroy();
     return status;
 }
