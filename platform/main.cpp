@@ -8,6 +8,11 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
+#include "game/core/game_init.h"
+#include "game/core/game_tick.h"
+#include "game/core/window_update.h"
+#include "game/files/filer.h"
+#include "hud/IExternalObject.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
@@ -65,6 +70,69 @@ bool parse(int argc, char** argv, RunOptions& out) {
     return true;
 }
 
+// The file layer's folders: resources where the engine finds its own, the player's
+// files in the player folder.
+void set_game_folders() {
+    const std::string player = host::player_data_folder();
+    filer_set_search_path(0, host::resource_root().c_str());
+    filer_set_search_path(1, player.c_str());
+    filer_set_search_path(2, (player + "/extended").c_str());
+    filer_set_search_path(3, (player + "/photos").c_str());
+    filer_set_search_path(4, (player + "/external").c_str());
+    filer_init_paths(filer_get(), 0);
+}
+
+// Stands in for the game interface until it exists: one start-up step per frame, then
+// the frame tick inside a window-update batch.
+class GameDriver : public IExternalObject {
+public:
+    explicit GameDriver(HelixEngine* engine) : m_pEngine(engine) {}
+
+    bool Update(float dt) override {
+        ++m_Frames;
+        if (!game_init_is_done()) {
+            StartUpStep();
+            return false;
+        }
+        begin_window_update_batch();
+        game_frame_tick(dt);
+        flush_window_updates();
+        return false;
+    }
+
+    bool StartUpFailed() const { return game_init_failure_step() >= 0 && !game_init_is_done(); }
+
+private:
+    void StartUpStep() {
+        if (game_init_failure_step() >= 0) {
+            if (!m_FailureReported)
+                engine_log("Game start-up failed at step %d", game_init_failure_step());
+            m_FailureReported = true;
+            return;
+        }
+        const int before = game_init_current_step();
+        if (before == 0)
+            filer_init_paths(filer_get(), 1);
+        game_init_step();
+        if (before == 0 && game_init_current_step() == 1) {
+            engine_log("Code base %s", game_version_string());
+            char text[128] = {};
+            m_pEngine->GetAppVersion(text, sizeof(text));
+            parse_version_string(text);
+            engine_log("Bundle version (engine) %s (config)%s", text, game_bundle_version_string());
+            char id[128] = {};
+            m_pEngine->GetDeviceUniqueId(id, sizeof(id));
+            game_config_hash(id);
+        }
+        if (game_init_is_done())
+            engine_log("Game start-up finished after %ld frames", m_Frames);
+    }
+
+    HelixEngine* m_pEngine;
+    long m_Frames = 0;
+    bool m_FailureReported = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +162,10 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty())
         view->SetCaptureFrames(true);
 
+    set_game_folders();
+    GameDriver game(engine);
+    engine->AddExternalObject(&game);
+
     // The main loop is the view's: a window runs until it is closed or the frame count is
     // reached; a headless run stops after its frame count (60 when none is given).
     long frames = options.frames;
@@ -105,6 +177,11 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
+    engine_log("Game ticks run: %u", unsigned(game_tick_run_total()));
+    if (game.StartUpFailed()) {
+        fprintf(stderr, "parkwright: the game could not start (step %d failed)\n", game_init_failure_step());
+        status = 1;
+    }
     if (!options.screenshot.empty()) {
         std::vector<uint8_t> rgba;
         int width = 0, height = 0;
@@ -114,6 +191,8 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    engine->RemoveExternalObject(&game);
     delete engine;
+    filer_destroy();
     return status;
 }

@@ -202,6 +202,7 @@ const FilerFileRecord* filer_find_next()
 const char* file_get_fixed_name(int index)
 {
     switch (index) {
+    case 0: return "g1.dat";
     case 1: return "plugin.idx";
     case 2: return "game.cfg";
     default: return "";

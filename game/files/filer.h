@@ -53,5 +53,6 @@ bool filer_delete(const char* name, int path);
 const FilerFileRecord* filer_find_first(int path, const char* extension);
 const FilerFileRecord* filer_find_next();
 
-// 1 "plugin.idx", 2 "game.cfg", 5 the title-screen park; others "".
+// 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 5 the title-screen park;
+// others "".
 const char* file_get_fixed_name(int index);

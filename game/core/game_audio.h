@@ -1,0 +1,27 @@
+#pragma once
+// Game sound control: which park sounds are heard and how. Only what the start-up
+// steps and the frame tick call is declared so far; each body is the least one and
+// keeps no channel.
+#include <cstdint>
+
+// The view area the sounds follow, in view pixels.
+struct GameAudioView {
+    int32_t m_X;
+    int32_t m_Y;
+    int32_t m_Width;
+    int32_t m_Height;
+};
+
+// Resets every sound state (start-up).
+void game_audio_init();
+// Stores the view area and zoom the sounds follow (listener placement, each tick).
+void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_step);
+// The area and zoom stored by the last game_audio_set_view.
+const GameAudioView& game_audio_view();
+int game_audio_view_zoom();
+
+// Per-tick and per-frame sound upkeep.
+void update_vehicle_sounds();
+void game_audio_update_crowd();
+void game_audio_update_rain();
+void game_audio_update_title_music();

@@ -1,0 +1,291 @@
+#include "game/core/game_tick.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/EngineLog.h"
+#include "game/core/GameState.h"
+#include "game/core/game_audio.h"
+#include "game/core/game_tick_internal.h"
+#include "game/peeps/peep.h"
+#include "game/rides/ride.h"
+
+uint32_t palette_clock;
+uint16_t g_ListWindowFlags;
+
+namespace {
+
+constexpr int kSpeedMinimumTicks[GAME_SPEED_COUNT] = {1, 2, 5, 10};
+constexpr int kSpeedTimeMultiplier[GAME_SPEED_COUNT] = {1, 2, 4, 8};
+constexpr uint8_t kPausedBit = 0x01;
+
+float s_TickAccumulator;
+float s_SecondAccumulator;
+uint32_t s_TicksThisSecond;
+uint32_t s_FrameTickTotal;
+uint32_t s_RunTickTotal;
+uint8_t s_GameSpeed;
+bool s_AnyViewDirty;
+
+void place_listener_on_top_view();
+
+// The built-in order. Empty slots name what runs there once its module is in the game
+// (docs/game-tick.md).
+const GameTickSlots kBuiltInSlots = {
+    .m_EveryTick = {{"get_local_hour_minute", nullptr}},
+    .m_Listener = {"game_audio_place_listener", place_listener_on_top_view},
+    .m_Compaction = {"map_compact_step", nullptr},
+    .m_Unpaused = {
+        {"date_tick", nullptr},
+        {"climate_update", nullptr},
+        {"map_update_tiles_step", nullptr},
+        {"footpath_map_sweep", nullptr},
+        {"update_all_guests", update_all_guests},
+        {"vehicles_update_all", vehicles_update_all},
+        {"misc_update_all", nullptr},
+        {"ride_update_all", ride_update_all},
+        {"park_periodic_update", nullptr},
+        {"research_update", nullptr},
+        {"ride_ratings_update", ride_ratings_update},
+        {"ride_measurements_update", ride_measurements_update},
+        {"map_animations_update", nullptr},
+        {"update_vehicle_sounds", update_vehicle_sounds},
+        {"game_audio_update_crowd", game_audio_update_crowd},
+        {"game_audio_update_title_music", game_audio_update_title_music},
+        {"list_models_tick", nullptr},
+    },
+    .m_Always = {
+        {"ride_construction_refresh", ride_construction_refresh},
+        {"track_design_tool_tick", nullptr},
+        {"footpath_tool_update_frame", nullptr},
+    },
+    .m_News = {"news_tick", nullptr},
+    .m_Frame = {
+        {"game_audio_update_rain", game_audio_update_rain},
+        {"palette_update", nullptr},
+        {"park_map_update", nullptr},
+        {"game_check_open_park_hint", game_check_open_park_hint},
+    },
+    .m_SetHudCounter = nullptr,
+    .m_PeopleCount = nullptr,
+    .m_TopMiniViewId = nullptr,
+    .m_ViewState = nullptr,
+    .m_TutorialIdle = nullptr,
+};
+
+GameTickSlots s_Slots = kBuiltInSlots;
+
+void send_counter(int counter, int32_t value)
+{
+    if (s_Slots.m_SetHudCounter) s_Slots.m_SetHudCounter(counter, value);
+}
+
+void place_listener_on_top_view()
+{
+    game_audio_place_listener(s_Slots.m_TopMiniViewId ? s_Slots.m_TopMiniViewId() : 0);
+}
+
+float clamp_frame_time(float dt)
+{
+    // NaN fails both comparisons and ends up 0.
+    if (!(dt > 0.0f)) return 0.0f;
+    return dt < GAME_FRAME_TIME_MAX ? dt : GAME_FRAME_TIME_MAX;
+}
+
+}  // namespace
+
+// The tick is 0.025f = 13,421,773 x 2^-29. Within one binade [2^e, 2^(e+1)) every float is
+// a multiple of u = 2^(e-23), and subtracting the tick rounds to u. From e = -4 up the
+// tick / u = 13,421,773 / 2^(6+e) is never half-way between integers, so each subtraction
+// that stays in the binade takes the same whole number d of units u. A run of such steps
+// is taken in one division; only the step that leaves a binade (and those below 2^-4,
+// at most three) is done as the plain float subtraction. That repeats the rounding of
+// "while (acc >= tick) acc -= tick" exactly, in at most a few steps per binade.
+int game_tick_take_whole_ticks(float& accumulator)
+{
+    constexpr int64_t kTickSignificand = 13421773;  // 0.025f = this x 2^-29
+    constexpr int64_t kBinadeUnits = int64_t(1) << 23;
+    int ticks = 0;
+    for (int step = 0; step < 64 && accumulator >= GAME_TICK_SECONDS; ++step) {
+        int exponent = 0;
+        std::frexp(accumulator, &exponent);
+        const int e = exponent - 1;  // accumulator in [2^e, 2^(e+1))
+        if (e >= -4 && e <= 16) {
+            const int shift = 6 + e;
+            const int64_t denominator = int64_t(1) << shift;
+            const int64_t m = int64_t(std::ldexp(accumulator, 23 - e));
+            const int64_t d = (kTickSignificand + denominator / 2) >> shift;
+            // Steps j = 1..k stay in the binade while m - (j-1)d - tick/u >= 2^23.
+            const int64_t room = m * denominator - kTickSignificand - kBinadeUnits * denominator;
+            if (room >= 0) {
+                const int64_t k = room / (d * denominator) + 1;
+                ticks += int(k);
+                accumulator = float(std::ldexp(double(m - k * d), e - 23));
+                continue;
+            }
+        }
+        accumulator -= GAME_TICK_SECONDS;
+        ++ticks;
+    }
+    // Not reached with a clamped frame time; a surplus beyond it would be dropped anyway.
+    if (accumulator >= GAME_TICK_SECONDS) accumulator = 0.0f;
+    return ticks;
+}
+
+int game_frame_tick(float dt)
+{
+    dt = clamp_frame_time(dt);
+
+    s_SecondAccumulator += dt;
+    if (s_SecondAccumulator >= 1.0f) {
+        send_counter(GAME_COUNTER_TICKS_PER_SECOND, int32_t(s_TicksThisSecond));
+        s_SecondAccumulator = 0.0f;
+        s_TicksThisSecond = 0;
+    }
+    if (s_Slots.m_PeopleCount) send_counter(GAME_COUNTER_PEOPLE, int32_t(s_Slots.m_PeopleCount()));
+
+    const int speed = s_GameSpeed;
+    if (!game_tick_is_paused())
+        palette_clock += uint32_t(dt * 1000.0f * float(kSpeedTimeMultiplier[speed]));
+
+    s_TickAccumulator += dt;
+    int due = game_tick_take_whole_ticks(s_TickAccumulator);
+    send_counter(GAME_COUNTER_TICKS_DUE_RAW, due);
+    if (due > GAME_TICKS_DUE_MAX) due = GAME_TICKS_DUE_MAX;  // the surplus time is dropped
+    send_counter(GAME_COUNTER_TICKS_DUE, due);
+    if (due == 0) return 0;
+
+    s_FrameTickTotal += uint32_t(due);
+    int run = due;
+    if (speed != 0 && run < kSpeedMinimumTicks[speed]) run = kSpeedMinimumTicks[speed];
+
+    for (int i = 0; i < run; ++i) {
+        ++s_TicksThisSecond;
+        ++s_RunTickTotal;
+        game_slots_run(s_Slots.m_EveryTick);
+        if (!game_tick_is_paused()) {
+            if (s_Slots.m_Listener.m_Fn) s_Slots.m_Listener.m_Fn();
+            ++g_GameState.m_Date.m_TickCounter;
+            ++g_GameState.m_Park.m_ScenarioTicks;
+            if (i == 0 && s_Slots.m_Compaction.m_Fn) s_Slots.m_Compaction.m_Fn();
+            game_slots_run(s_Slots.m_Unpaused);
+        }
+        game_slots_run(s_Slots.m_Always);
+        s_AnyViewDirty = true;
+    }
+
+    const uint16_t flags = g_ListWindowFlags;
+    g_ListWindowFlags = uint16_t(((flags & ~0x000Fu) | ((flags & 0x0005u) << 1)) + 0x4000u);
+
+    // Per tick due, not per tick run: messages last as long at every game speed.
+    for (int i = 0; i < due; ++i)
+        if (!game_tick_is_paused() && s_Slots.m_News.m_Fn) s_Slots.m_News.m_Fn();
+
+    game_slots_run(s_Slots.m_Frame);
+    return due;
+}
+
+void game_audio_place_listener(int view)
+{
+    // Without a view list there is nothing to follow yet.
+    if (!s_Slots.m_ViewState) return;
+    GameAudioView area{};
+    int zoom_level = 0;
+    int zoom_step = 0;
+    if (!s_Slots.m_ViewState(view, &area, &zoom_level, &zoom_step) &&
+        !s_Slots.m_ViewState(0, &area, &zoom_level, &zoom_step)) {
+        engine_log("***FATAL***%s:%d", "GameCode/Game/Main", __LINE__);
+        engine_log("Sound listener can't find a buffer");
+        engine_log("\n***FATAL***");
+        return;
+    }
+    game_audio_set_view(area, zoom_level, zoom_step);
+}
+
+void game_check_open_park_hint()
+{
+    const ParkState& park = g_GameState.m_Park;
+    if (park.m_Mode.m_GameModeFlags != 0) return;
+    if (park.m_Head.m_Flags & PARK_FLAG_OPEN) return;
+    if (park.m_GuestsInPark != 0) return;
+    for (const Ride& ride : park.m_Rides) {
+        if (ride.m_Type != RIDE_TYPE_NONE && ride_get_status(ride) == RIDE_STATUS_OPEN) {
+            if (s_Slots.m_TutorialIdle) s_Slots.m_TutorialIdle(GAME_TUTORIAL_OPEN_PARK_HINT);
+            return;
+        }
+    }
+}
+
+void game_tick_reset()
+{
+    s_TickAccumulator = 0.0f;
+    s_SecondAccumulator = 0.0f;
+    s_TicksThisSecond = 0;
+    s_AnyViewDirty = false;
+    s_GameSpeed = 0;
+    palette_clock = 0;
+    g_ListWindowFlags = 0;
+    game_tick_reset_totals();
+}
+
+void game_tick_reset_totals()
+{
+    s_FrameTickTotal = 0;
+    s_RunTickTotal = 0;
+}
+
+void game_tick_set_speed(unsigned speed)
+{
+    s_GameSpeed = uint8_t(speed < GAME_SPEED_COUNT ? speed : GAME_SPEED_COUNT - 1);
+}
+
+int game_tick_speed()
+{
+    return s_GameSpeed;
+}
+
+void game_tick_set_paused(bool paused)
+{
+    uint8_t& flags = g_GameState.m_Park.m_Mode.m_PauseFlags;
+    flags = uint8_t(paused ? flags | kPausedBit : flags & ~kPausedBit);
+}
+
+bool game_tick_is_paused()
+{
+    return (g_GameState.m_Park.m_Mode.m_PauseFlags & kPausedBit) != 0;
+}
+
+uint32_t game_tick_frame_total()
+{
+    return s_FrameTickTotal;
+}
+
+uint32_t game_tick_run_total()
+{
+    return s_RunTickTotal;
+}
+
+float game_tick_accumulator()
+{
+    return s_TickAccumulator;
+}
+
+bool game_tick_any_view_dirty()
+{
+    return s_AnyViewDirty;
+}
+
+void game_tick_clear_any_view_dirty()
+{
+    s_AnyViewDirty = false;
+}
+
+GameTickSlots& game_tick_slots()
+{
+    return s_Slots;
+}
+
+void game_tick_slots_restore()
+{
+    s_Slots = kBuiltInSlots;
+}

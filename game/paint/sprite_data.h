@@ -1,0 +1,38 @@
+#pragma once
+// The sprite table and its loader. Every picture of the park world is an image of this
+// table; the file's images are loaded at start-up and live for the whole run.
+#include <cstddef>
+#include <cstdint>
+
+#include "game/paint/sprite_data_types.h"
+
+// The file's images (0 to 29356) and the object images registered after them.
+extern SpriteEntry sprite_table[SPRITE_TABLE_COUNT];
+// The file's graphics data block (null before the first load) and its size.
+extern const uint8_t* graphics_data;
+extern uint32_t graphics_data_size;
+
+// Module state of the drawing code, valid during one draw and read afterwards.
+struct SpriteDrawState {
+    uint32_t m_ImageId;
+    int32_t m_X;
+    int32_t m_Y;
+    const SpriteEntry* m_Entry;
+    int32_t m_LastXOffset;
+    int32_t m_LastYOffset;
+};
+extern SpriteDrawState g_SpriteDrawState;
+
+// Loads fixed file 0 of the resources search path into the table: 1 when loaded, else
+// 0 (a missing file silently, anything else with its message). A file whose header,
+// entry table or image data does not fit its size is refused; a refused file leaves
+// the table as it was.
+int load_graphics_dat();
+// The same from bytes in memory (tools and fuzzing).
+int sprite_data_load_bytes(const uint8_t* bytes, size_t size);
+
+// The entry of an image index, or null outside the table (logged).
+const SpriteEntry* sprite_table_get(uint32_t index);
+// Bytes from an image's data to the end of its block (0 when it has none); for readers
+// of palette images and colour maps, whose size the entry does not give.
+size_t sprite_data_bytes_from(const SpriteEntry& entry);

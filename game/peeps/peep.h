@@ -1,0 +1,14 @@
+#pragma once
+// Guests and staff: the resets and the tick the start-up steps and the frame tick call.
+// Until the guest code is built they do nothing.
+
+// Start-up and new-game resets.
+void peep_reset_guest_numbering();
+void staff_reset_patrol_areas();
+void peep_pickup_reset();
+void peep_list_state_reset();
+void staff_reset_flag();
+void guest_trails_reset();
+
+// Per unpaused tick: every guest and staff member.
+void update_all_guests();

@@ -1,0 +1,278 @@
+#include "game/core/game_init.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/game_tick.h"
+#include "game/files/filer.h"
+#include "game/paint/sprite_data.h"
+#include "tests/support/GameSlotRecorder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SpriteDataBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// What the services of the steps were asked, and what they answer.
+struct StartupServices {
+    int m_CacheAnswer = 0;
+    int m_RebuildStepsUntilDone = 1;
+    int m_RebuildBegins = 0;
+    int m_RebuildSteps = 0;
+    int m_FilesFreed = 0;
+};
+StartupServices* s_Services;
+
+int cache_answer() { return s_Services->m_CacheAnswer; }
+void rebuild_begin() { ++s_Services->m_RebuildBegins; }
+int rebuild_step() { return ++s_Services->m_RebuildSteps >= s_Services->m_RebuildStepsUntilDone ? 1 : 0; }
+
+struct GameStartup : ::testing::Test {
+    TempDir m_Dir;
+    StartupServices m_Answers;
+
+    void SetUp() override
+    {
+        s_Services = &m_Answers;
+        filer_set_search_path(0, m_Dir.Path().c_str());
+        game_state_clear();
+        game_init_reset_state();
+        game_init_slots_restore();
+        game_tick_slots_restore();
+        GameInitSlots& slots = game_init_slots();
+        slots.m_ObjectListLoadCache = cache_answer;
+        slots.m_ObjectListRebuildBegin = rebuild_begin;
+        slots.m_ObjectListRebuildStep = rebuild_step;
+        WriteSpriteFile(sprite_data_test_bytes());
+    }
+    void TearDown() override
+    {
+        game_init_slots_restore();
+        game_tick_slots_restore();
+        game_init_reset_state();
+        filer_destroy();
+        s_Services = nullptr;
+    }
+
+    void WriteSpriteFile(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(m_Dir.Write("g1.dat", bytes.data(), bytes.size()));
+    }
+
+    // Records every call of every step's table.
+    void RecordSteps(GameSlotRecorder& recorder)
+    {
+        for (auto& step : game_init_slots().m_Steps) recorder.Capture(step);
+    }
+
+    // The step number after each call, until done or `limit` calls.
+    std::vector<int> RunSteps(int limit)
+    {
+        std::vector<int> steps;
+        for (int i = 0; i < limit && !game_init_is_done(); ++i) {
+            game_init_step();
+            steps.push_back(game_init_current_step());
+        }
+        return steps;
+    }
+};
+
+std::vector<std::string> names_of_steps(std::initializer_list<int> steps)
+{
+    std::vector<std::string> names;
+    for (int step : steps)
+        for (const GameSlot& slot : game_init_slots().m_Steps[step])
+            if (slot.m_Name) names.push_back(slot.m_Name);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(GameStartup, StepsRunInOrderToInitDone)
+{
+    m_Answers.m_RebuildStepsUntilDone = 3;  // the object list takes three frames
+    GameSlotRecorder recorder;
+    RecordSteps(recorder);
+    LogCapture log;
+
+    EXPECT_EQ(game_init_current_step(), 0);
+    const std::vector<int> progress = RunSteps(40);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 7, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_TRUE(game_init_is_done());
+    EXPECT_EQ(game_init_failure_step(), -1);
+    EXPECT_EQ(m_Answers.m_RebuildBegins, 1);
+    EXPECT_EQ(m_Answers.m_RebuildSteps, 3);
+    EXPECT_EQ(recorder.m_Calls, names_of_steps({0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 8, 9, 10, 11, 12}));
+    // The sprite data came from the synthetic file.
+    EXPECT_EQ(sprite_table[SPRITE_TEST_BITMAP].m_Width, 3);
+
+    // Once done, further calls do nothing.
+    const size_t calls = recorder.m_Calls.size();
+    game_init_step();
+    EXPECT_EQ(recorder.m_Calls.size(), calls);
+    EXPECT_EQ(game_init_current_step(), GAME_INIT_STEP_COUNT);
+}
+
+TEST_F(GameStartup, BuiltInStepsRunWithTheModulesThatExist)
+{
+    LogCapture log;
+    game_state_clear();
+    RunSteps(40);
+    ASSERT_TRUE(game_init_is_done());
+    EXPECT_TRUE(log.Contains("Memory at start of init:"));
+    EXPECT_TRUE(log.Contains("Codebase version string: 2.12.003"));
+    EXPECT_TRUE(log.Contains("PlugIn data initialised by startup"));
+    EXPECT_TRUE(log.Contains("Current config version 00000000"));
+    EXPECT_TRUE(log.Contains("This code config version 20170328"));
+    EXPECT_TRUE(log.Contains("Memory at end of init:"));
+    // Step 12 marked every ride free.
+    for (const Ride& ride : g_GameState.m_Park.m_Rides) EXPECT_EQ(ride.m_Type, RIDE_TYPE_NONE);
+}
+
+TEST_F(GameStartup, AValidObjectListCacheSkipsTheRebuild)
+{
+    m_Answers.m_CacheAnswer = 1;
+    const std::vector<int> progress = RunSteps(40);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(m_Answers.m_RebuildBegins, 0);
+    EXPECT_EQ(m_Answers.m_RebuildSteps, 0);
+}
+
+TEST_F(GameStartup, ABrokenSpriteFileStopsStartUpAtStep10)
+{
+    const SpriteDataFault faults[] = {SpriteDataFault::WrongCount, SpriteDataFault::TruncatedData,
+                                      SpriteDataFault::RleRunPastBlock};
+    for (SpriteDataFault fault : faults) {
+        game_init_reset_state();
+        WriteSpriteFile(sprite_data_test_bytes(fault));
+        GameSlotRecorder recorder;
+        recorder.Capture(game_init_slots().m_Steps[11]);
+        recorder.Capture(game_init_slots().m_Steps[12]);
+
+        RunSteps(30);
+        EXPECT_FALSE(game_init_is_done());
+        EXPECT_EQ(game_init_current_step(), GAME_INIT_SPRITE_STEP);
+        EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
+        EXPECT_TRUE(recorder.m_Calls.empty());  // nothing after step 10 ran
+
+        // A good file on a later try lets start-up finish.
+        WriteSpriteFile(sprite_data_test_bytes());
+        RunSteps(5);
+        EXPECT_TRUE(game_init_is_done());
+        EXPECT_EQ(game_init_failure_step(), -1);
+    }
+}
+
+TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo)
+{
+    ASSERT_TRUE(filer_delete("g1.dat", 0));
+    RunSteps(20);
+    EXPECT_EQ(game_init_current_step(), GAME_INIT_SPRITE_STEP);
+    EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
+}
+
+TEST_F(GameStartup, Step8LogsAndFreesTheInternalFileErrors)
+{
+    static int freed;
+    freed = 0;
+    GameInitSlots& slots = game_init_slots();
+    slots.m_FileErrorCount = [] { return 2; };
+    slots.m_FileErrorGet = [](int index, GameInitFileError* out) {
+        if (index != 0) return false;
+        out->m_Reason = 7;
+        std::memset(out->m_FileName, 'x', sizeof(out->m_FileName));  // no terminator
+        std::memcpy(out->m_FileName, "park.sv6", 9);
+        return true;
+    };
+    slots.m_FileErrorFree = [] { ++freed; };
+    LogCapture log;
+    RunSteps(9);
+    ASSERT_EQ(game_init_current_step(), 9);
+    EXPECT_TRUE(log.Contains("Internal file error 0:\n\tReason: 7\n\tFile: park.sv6"));
+    EXPECT_TRUE(log.Contains("internal file error 1 unavailable"));
+    EXPECT_EQ(freed, 1);
+}
+
+TEST_F(GameStartup, Step12LogsTheLoadedOptionsVersion)
+{
+    game_init_slots().m_ConfigVersion = [] { return 0x20160101u; };
+    LogCapture log;
+    RunSteps(40);
+    EXPECT_TRUE(log.Contains("Current config version 20160101"));
+    EXPECT_TRUE(log.Contains("This code config version 20170328"));
+}
+
+TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick)
+{
+    game_tick_set_speed(2);
+    game_frame_tick(0.06f);  // two ticks due, a rest left over
+    ASSERT_GT(game_tick_run_total(), 0u);
+    EXPECT_STREQ(game_version_string(), "2.xx.xxx");
+    game_init_step();
+    EXPECT_STREQ(game_version_string(), "2.12.003");
+    EXPECT_EQ(game_tick_run_total(), 0u);
+    EXPECT_EQ(game_tick_accumulator(), 0.0f);
+    EXPECT_EQ(game_tick_speed(), 0);
+    EXPECT_EQ(palette_clock, 0u);
+    EXPECT_FALSE(game_tick_any_view_dirty());
+}
+
+TEST(GameStartupVersion, ParsesBundleVersionsIn64Bits)
+{
+    struct Case {
+        const char* m_Text;
+        uint32_t m_Number;
+        const char* m_Shown;
+    };
+    const Case cases[] = {
+        {"1.2.3", 1002000003u, "1.2.3"},
+        {"2.12.3", 2012000003u, "2.12.3"},
+        {"4.99.999999", 4099999999u, "4.99.999999"},
+        // From major 5 on the number does not fit 32 bits: kept modulo 2^32, shown whole.
+        {"5.0.0", uint32_t(5000000000ull), "5.0.0"},
+        {"99.99.999999", uint32_t(99099999999ull), "99.99.999999"},
+        {"123.456.7890123", uint32_t(23056890123ull), "23.56.890123"},
+        {"0.0.0", 0u, "0.0.0"},
+        {"000000000000000000000001.2.99999999999999999999999", uint32_t(1002999999ull), "1.2.999999"},
+    };
+    game_init_reset_state();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Text);
+        EXPECT_TRUE(parse_version_string(c.m_Text));
+        EXPECT_EQ(game_bundle_version_number(), c.m_Number);
+        EXPECT_STREQ(game_bundle_version_string(), c.m_Shown);
+    }
+}
+
+TEST(GameStartupVersion, RefusesOtherTextsAndKeepsTheLastVersion)
+{
+    game_init_reset_state();
+    EXPECT_STREQ(game_bundle_version_string(), "xxx.xxx.xxxxxx");
+    ASSERT_TRUE(parse_version_string("3.4.5"));
+    const char* bad[] = {"", "1.2", "1.2.3.4", "a.b.c", "1..3", "-1.2.3", " 1.2.3", "1.2.3x", "1.2.-3", nullptr};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text ? text : "(null)");
+        EXPECT_FALSE(parse_version_string(text));
+        EXPECT_EQ(game_bundle_version_number(), 3004000005u);
+        EXPECT_STREQ(game_bundle_version_string(), "3.4.5");
+    }
+}
+
+TEST(GameStartupVersion, HashesTextsByTimes33Xor)
+{
+    game_config_hash("");
+    EXPECT_EQ(game_config_hash_value(), 0u);
+    game_config_hash("ab");
+    EXPECT_EQ(game_config_hash_value(), (97u * 33u) ^ 98u);
+    // Wraps in 32 bits; bytes above 127 count unsigned.
+    std::string text(40, '\xff');
+    uint32_t expected = 0;
+    for (unsigned char c : text) expected = expected * 33u ^ c;
+    game_config_hash(text.c_str());
+    EXPECT_EQ(game_config_hash_value(), expected);
+    game_config_hash(nullptr);
+    EXPECT_EQ(game_config_hash_value(), 0u);
+}

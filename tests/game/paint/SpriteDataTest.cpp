@@ -1,0 +1,186 @@
+#include "game/paint/sprite_data.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "game/files/filer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SpriteDataBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct SpriteData : ::testing::Test {
+    TempDir m_Dir;
+    void SetUp() override { filer_set_search_path(0, m_Dir.Path().c_str()); }
+    void TearDown() override { filer_destroy(); }
+
+    void WriteFile(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(m_Dir.Write("g1.dat", bytes.data(), bytes.size()));
+    }
+};
+
+// Pixels of run-length rows, decoded the way the blitters read them.
+std::vector<uint8_t> decode_rle(const SpriteEntry& e)
+{
+    std::vector<uint8_t> pixels(size_t(e.m_Width) * size_t(e.m_Height), 0);
+    const uint8_t* p = e.m_Pixels + (e.m_Pixels[0] | (e.m_Pixels[1] << 8));
+    for (int row = 0; row < e.m_Height; ++row) {
+        for (;;) {
+            const uint8_t head = *p++;
+            const int column = *p++;
+            const int length = head & SPRITE_RLE_LENGTH_MASK;
+            for (int i = 0; i < length; ++i) pixels[size_t(row) * size_t(e.m_Width) + size_t(column + i)] = *p++;
+            if (head & SPRITE_RLE_LAST_RUN) break;
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+TEST_F(SpriteData, LoadsTheImagesOfTheFile)
+{
+    const std::vector<uint8_t> file = sprite_data_test_bytes();
+    WriteFile(file);
+    ASSERT_EQ(load_graphics_dat(), 1);
+    EXPECT_EQ(graphics_data_size, file.size() - SPRITE_FILE_DATA_START);
+
+    // Base palette: 256 colours from index 0, the standard colours as data.
+    const SpriteEntry& palette = sprite_table[SPRITE_BASE_PALETTE];
+    EXPECT_EQ(palette.m_Width, 256);
+    EXPECT_EQ(palette.m_XOffset, 0);
+    ASSERT_GE(sprite_data_bytes_from(palette), 768u);
+    EXPECT_EQ(std::memcmp(palette.m_Pixels, sprite_data_standard_palette().data(), 768), 0);
+    EXPECT_EQ(sprite_table[SPRITE_WATER_CYCLE_2 + 1].m_Width, 15);
+    EXPECT_EQ(sprite_table[SPRITE_WATER_CYCLE_2 + 1].m_XOffset, 235);
+    EXPECT_EQ(sprite_table[SPRITE_LIGHT_CYCLE + 2].m_Width, 3);
+
+    const SpriteEntry& bitmap = sprite_table[SPRITE_TEST_BITMAP];
+    EXPECT_EQ(bitmap.m_Flags, SPRITE_FLAG_BITMAP);
+    EXPECT_EQ(bitmap.m_Width, 3);
+    EXPECT_EQ(bitmap.m_Height, 2);
+    EXPECT_EQ(bitmap.m_XOffset, -1);
+    EXPECT_EQ(bitmap.m_YOffset, -2);
+    EXPECT_EQ(std::vector<uint8_t>(bitmap.m_Pixels, bitmap.m_Pixels + 6), sprite_data_test_bitmap_pixels());
+    EXPECT_EQ(sprite_table[SPRITE_TEST_HALF_SIZE].m_ZoomOffset, 2);
+
+    const SpriteEntry& rle = sprite_table[SPRITE_TEST_RLE];
+    EXPECT_EQ(rle.m_Flags, SPRITE_FLAG_RLE);
+    EXPECT_EQ(decode_rle(rle), sprite_data_test_rle_pixels());
+
+    // Blank images point into the block and hold nothing.
+    EXPECT_EQ(sprite_table[0].m_Width, 0);
+    EXPECT_EQ(sprite_table[0].m_Pixels, graphics_data);
+}
+
+TEST_F(SpriteData, ReplacesImage5563WithTheBuiltInBitmap)
+{
+    std::vector<uint8_t> file = sprite_data_test_bytes();
+    SpriteFileEntry e = sprite_data_read_entry(file, SPRITE_BUILT_IN_IMAGE);
+    e.m_Flags = SPRITE_FLAG_RLE;  // whatever the file says, it becomes a plain bitmap
+    e.m_Width = 20;
+    e.m_Height = 10;
+    e.m_XOffset = -7;
+    sprite_data_patch_entry(file, SPRITE_BUILT_IN_IMAGE, e);
+    WriteFile(file);
+    ASSERT_EQ(load_graphics_dat(), 1);
+
+    const SpriteEntry& image = sprite_table[SPRITE_BUILT_IN_IMAGE];
+    EXPECT_EQ(image.m_Flags, SPRITE_FLAG_BITMAP);
+    EXPECT_EQ(image.m_Width, 20);
+    EXPECT_EQ(image.m_Height, 10);
+    EXPECT_EQ(image.m_XOffset, -7);
+    EXPECT_GE(sprite_data_bytes_from(image), 200u);
+    EXPECT_EQ(g_SpriteDrawState.m_ImageId, SPRITE_BUILT_IN_IMAGE);
+    EXPECT_EQ(g_SpriteDrawState.m_Entry, &image);
+
+    // A box larger than the built-in bitmap is cut to it.
+    e.m_Width = 300;
+    e.m_Height = 40;
+    sprite_data_patch_entry(file, SPRITE_BUILT_IN_IMAGE, e);
+    WriteFile(file);
+    LogCapture log;
+    ASSERT_EQ(load_graphics_dat(), 1);
+    EXPECT_EQ(image.m_Width, 64);
+    EXPECT_EQ(image.m_Height, 40);
+    EXPECT_GE(sprite_data_bytes_from(image), 64u * 40u);
+    EXPECT_TRUE(log.Contains("larger than the built-in image"));
+}
+
+TEST_F(SpriteData, MissingFileFailsWithoutAMessage)
+{
+    LogCapture log;
+    EXPECT_EQ(load_graphics_dat(), 0);
+    EXPECT_FALSE(log.Contains("Graphics dat"));
+}
+
+TEST_F(SpriteData, RefusesBrokenFilesAndKeepsTheLoadedTable)
+{
+    struct Case {
+        SpriteDataFault m_Fault;
+        const char* m_Message;
+    };
+    const Case cases[] = {
+        {SpriteDataFault::TruncatedHeader, "Graphics dat has wrong size"},
+        {SpriteDataFault::WrongCount, "Graphics dat has incorrect stored count (has 29356 should be 29357)"},
+        {SpriteDataFault::TruncatedTable, "Graphics dat has wrong size for graphinfo"},
+        {SpriteDataFault::DataSizeBeyondFile, "Graphics dat has wrong size for graphdata"},
+        {SpriteDataFault::TruncatedData, "Graphics dat has wrong size for graphdata"},
+        {SpriteDataFault::OffsetPastBlock, "Graphics dat image 0 does not fit"},
+        {SpriteDataFault::BitmapPastBlock, "Graphics dat image 29300 does not fit"},
+        {SpriteDataFault::NegativeSize, "Graphics dat image 29300 does not fit"},
+        {SpriteDataFault::PalettePastBlock, "Graphics dat image 1539 does not fit"},
+        {SpriteDataFault::RleTablePastBlock, "Graphics dat image 29356 does not fit"},
+        {SpriteDataFault::RleRowOutOfOrder, "Graphics dat image 29356 does not fit"},
+        {SpriteDataFault::RleRunPastBlock, "Graphics dat image 29356 does not fit"},
+        {SpriteDataFault::ZoomOffsetBelowZero, "Graphics dat image 5 does not fit"},
+    };
+    WriteFile(sprite_data_test_bytes());
+    ASSERT_EQ(load_graphics_dat(), 1);
+    const uint8_t* block = graphics_data;
+    const SpriteEntry bitmap = sprite_table[SPRITE_TEST_BITMAP];
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Message);
+        WriteFile(sprite_data_test_bytes(c.m_Fault));
+        LogCapture log;
+        EXPECT_EQ(load_graphics_dat(), 0);
+        EXPECT_TRUE(log.Contains(c.m_Message));
+        // Each message once; entry faults are reported as a data block too small.
+        EXPECT_EQ(log.Count("Graphics dat has"), 1);
+        EXPECT_EQ(graphics_data, block);
+        EXPECT_EQ(sprite_table[SPRITE_TEST_BITMAP].m_Pixels, bitmap.m_Pixels);
+        EXPECT_EQ(sprite_table[SPRITE_TEST_BITMAP].m_Width, bitmap.m_Width);
+    }
+}
+
+TEST_F(SpriteData, LoadsFromMemoryWithTheSameChecks)
+{
+    const std::vector<uint8_t> good = sprite_data_test_bytes();
+    EXPECT_EQ(sprite_data_load_bytes(good.data(), good.size()), 1);
+    const std::vector<uint8_t> bad = sprite_data_test_bytes(SpriteDataFault::RleRunPastBlock);
+    EXPECT_EQ(sprite_data_load_bytes(bad.data(), bad.size()), 0);
+    EXPECT_EQ(sprite_data_load_bytes(nullptr, 100), 0);
+}
+
+TEST_F(SpriteData, TheBuildWritesALoadableFileIntoTheResourceFolder)
+{
+    filer_set_search_path(0, PW_RESOURCE_DIR_DEFAULT);
+    ASSERT_EQ(load_graphics_dat(), 1);
+    EXPECT_EQ(sprite_table[SPRITE_BASE_PALETTE].m_Width, 256);
+    EXPECT_EQ(sprite_table[SPRITE_WATER_CYCLE_1].m_Width, 15);
+    EXPECT_EQ(sprite_table[SPRITE_LIGHT_CYCLE].m_Width, 3);
+}
+
+TEST_F(SpriteData, TableLookupsOutsideTheTableAreRefused)
+{
+    LogCapture log;
+    EXPECT_EQ(sprite_table_get(SPRITE_TABLE_COUNT), nullptr);
+    EXPECT_EQ(sprite_table_get(0xFFFFFFFFu), nullptr);
+    EXPECT_EQ(sprite_table_get(SPRITE_TABLE_COUNT - 1), &sprite_table[SPRITE_TABLE_COUNT - 1]);
+    EXPECT_EQ(log.Count("outside the sprite table"), 2);
+}

@@ -1,0 +1,127 @@
+#include "tests/support/SpriteDataBuilder.h"
+
+#include <utility>
+
+namespace {
+
+void put32(std::vector<uint8_t>& file, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = uint8_t(value >> (8 * i));
+}
+
+size_t entry_at(uint32_t index)
+{
+    return SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES;
+}
+
+}  // namespace
+
+const std::vector<uint8_t>& sprite_data_test_bitmap_pixels()
+{
+    static const std::vector<uint8_t> pixels = {1, 0, 3, 4, 5, 0};
+    return pixels;
+}
+
+const std::vector<uint8_t>& sprite_data_test_rle_pixels()
+{
+    static const std::vector<uint8_t> pixels = {
+        0, 9, 9, 0, 7,
+        0, 0, 0, 0, 0,
+        1, 2, 3, 4, 5,
+        0, 0, 0, 0, 6,
+    };
+    return pixels;
+}
+
+SpriteDataWriter sprite_data_test_writer()
+{
+    SpriteDataWriter writer;
+    sprite_data_add_standard_images(writer);
+    writer.SetBitmap(SPRITE_TEST_BITMAP, 3, 2, -1, -2, sprite_data_test_bitmap_pixels().data());
+    writer.SetRle(SPRITE_TEST_RLE, 5, 4, -2, -4, sprite_data_test_rle_pixels().data());
+    return writer;
+}
+
+SpriteFileEntry sprite_data_read_entry(const std::vector<uint8_t>& file, uint32_t index)
+{
+    return sprite_file_entry_decode(file.data() + entry_at(index));
+}
+
+void sprite_data_patch_entry(std::vector<uint8_t>& file, uint32_t index, const SpriteFileEntry& entry)
+{
+    sprite_file_entry_encode(entry, file.data() + entry_at(index));
+}
+
+std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault)
+{
+    std::vector<uint8_t> file = sprite_data_test_writer().Bytes();
+    SpriteFileEntry compressed{};
+    compressed.m_Flags = SPRITE_FLAG_COMPRESSED;
+    compressed.m_Width = 8;
+    compressed.m_Height = 8;
+    sprite_data_patch_entry(file, SPRITE_TEST_COMPRESSED, compressed);
+    SpriteFileEntry half = sprite_data_read_entry(file, SPRITE_TEST_BITMAP);
+    half.m_Flags |= SPRITE_FLAG_HAS_HALF_SIZE;
+    half.m_ZoomOffset = uint16_t(SPRITE_TEST_HALF_SIZE - SPRITE_TEST_BITMAP);
+    sprite_data_patch_entry(file, SPRITE_TEST_HALF_SIZE, half);
+
+    const uint32_t data_size = uint32_t(file.size() - SPRITE_FILE_DATA_START);
+    auto patch = [&file](uint32_t index, auto change) {
+        SpriteFileEntry e = sprite_data_read_entry(file, index);
+        change(e);
+        sprite_data_patch_entry(file, index, e);
+    };
+    const SpriteFileEntry rle = sprite_data_read_entry(file, SPRITE_TEST_RLE);
+    const size_t rle_start = SPRITE_FILE_DATA_START + rle.m_Offset;
+
+    switch (fault) {
+    case SpriteDataFault::None:
+        break;
+    case SpriteDataFault::TruncatedHeader:
+        file.resize(5);
+        break;
+    case SpriteDataFault::WrongCount:
+        put32(file, 0, SPRITE_FILE_ENTRY_COUNT - 1);
+        break;
+    case SpriteDataFault::TruncatedTable:
+        file.resize(SPRITE_FILE_DATA_START - 7);
+        break;
+    case SpriteDataFault::DataSizeBeyondFile:
+        put32(file, 4, 0xFFFFFFFFu);
+        break;
+    case SpriteDataFault::TruncatedData:
+        file.resize(file.size() - 3);
+        break;
+    case SpriteDataFault::OffsetPastBlock:
+        patch(0, [data_size](SpriteFileEntry& e) { e.m_Offset = data_size + 1; });
+        break;
+    case SpriteDataFault::BitmapPastBlock:
+        patch(SPRITE_TEST_BITMAP, [](SpriteFileEntry& e) { e.m_Width = 30000; });
+        break;
+    case SpriteDataFault::NegativeSize:
+        patch(SPRITE_TEST_BITMAP, [](SpriteFileEntry& e) { e.m_Width = -1; });
+        break;
+    case SpriteDataFault::PalettePastBlock:
+        patch(SPRITE_LIGHT_CYCLE, [](SpriteFileEntry& e) { e.m_Width = 32000; });
+        break;
+    case SpriteDataFault::RleTablePastBlock:
+        patch(SPRITE_TEST_RLE, [](SpriteFileEntry& e) { e.m_Height = 30000; });
+        break;
+    case SpriteDataFault::RleRowOutOfOrder:
+        std::swap(file[rle_start + 2], file[rle_start + 4]);
+        std::swap(file[rle_start + 3], file[rle_start + 5]);
+        break;
+    case SpriteDataFault::RleRunPastBlock: {
+        // The last row is one last run of one pixel at the end of the block.
+        file[file.size() - 3] = uint8_t(SPRITE_RLE_LAST_RUN | 5);
+        break;
+    }
+    case SpriteDataFault::ZoomOffsetBelowZero:
+        patch(5, [](SpriteFileEntry& e) {
+            e.m_Flags |= SPRITE_FLAG_HAS_HALF_SIZE;
+            e.m_ZoomOffset = 6;
+        });
+        break;
+    }
+    return file;
+}
