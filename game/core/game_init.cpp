@@ -4,9 +4,16 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "game/core/date.h"
 #include "game/core/game_audio.h"
+#include "game/core/game_config.h"
+#include "game/core/game_memory.h"
 #include "game/core/game_text.h"
 #include "game/core/game_tick.h"
+#include "game/core/game_utils.h"
+#include "game/core/list_models.h"
+#include "game/core/news.h"
+#include "game/core/sprite.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
 #include "game/peeps/peep.h"
@@ -46,6 +53,26 @@ void clear_any_view_dirty()
 
 void log_config_versions();
 
+void read_local_date()
+{
+    get_local_day_month(g_RealTimeClock.m_Day, g_RealTimeClock.m_Month);
+}
+
+void save_options()
+{
+    game_config_save();
+}
+
+void climate_init_default()
+{
+    climate_init(0);
+}
+
+uint32_t loaded_config_version()
+{
+    return game_config_get_u32(GAME_CONFIG_OFFSET_VERSION);
+}
+
 void log_memory_at_end()
 {
     engine_log("Memory at end of init:");
@@ -58,7 +85,7 @@ const GameInitSlots kBuiltInSlots = {
         // 0
         {
             {"log_memory_at_start", log_memory_at_start},
-            {"game_memory_report", nullptr},
+            {"game_memory_report", game_memory_report},
             {"print_code_version", print_code_version},
             {"debug_options_rebuild_mask", nullptr},
             {"game_tick_reset", game_tick_reset},
@@ -66,24 +93,24 @@ const GameInitSlots kBuiltInSlots = {
             {"palette_set_default", nullptr},
             {"map_reset_element_store_end", nullptr},
             {"park_map_reset_image_state", nullptr},
-            {"list_models_reset_all", nullptr},
+            {"list_models_reset_all", list_models_reset_all},
             {"locator_registry_clear", nullptr},
             {"plugin_data_init", plugin_data_init},
             {"vehicle_motion_data_init", vehicle_motion_data_init},
         },
         // 1
-        {{"game_config_defaults", nullptr}},
+        {{"game_config_defaults", game_config_defaults}},
         // 2
-        {{"get_local_day_month", nullptr}},
+        {{"get_local_day_month", read_local_date}},
         // 3
         {
             {"file_init", nullptr},
             {"load_language_file", load_language_file},
         },
         // 4
-        {{"game_config_load", nullptr}},
+        {{"game_config_load", game_config_load}},
         // 5: a first start writes the options file
-        {{"game_config_save", nullptr}},
+        {{"game_config_save", save_options}},
         // 6: the object list cache (services)
         {},
         // 7: one rebuild step of the object list (services)
@@ -106,19 +133,19 @@ const GameInitSlots kBuiltInSlots = {
         {
             {"graphics_init_tables", nullptr},
             {"game_audio_init", game_audio_init},
-            {"news_clear", nullptr},
-            {"get_local_hour_minute", nullptr},
+            {"news_clear", news_clear},
+            {"get_local_hour_minute", get_local_hour_minute},
             {"park_reset_spawns_and_flags", nullptr},
             {"user_strings_clear_all", user_strings_clear_all},
-            {"sprite_pool_reset", nullptr},
+            {"sprite_pool_reset", sprite_pool_reset},
             {"rides_reset_all", rides_reset_all},
             {"peep_reset_guest_numbering", peep_reset_guest_numbering},
             {"staff_reset_patrol_areas", staff_reset_patrol_areas},
             {"peep_pickup_reset", peep_pickup_reset},
             {"map_init", nullptr},
             {"park_reset_defaults", nullptr},
-            {"date_reset", nullptr},
-            {"climate_init", nullptr},
+            {"date_reset", date_reset},
+            {"climate_init", climate_init_default},
             {"scenery_refresh_group_lists", nullptr},
             {"ride_construction_state_reset", ride_construction_state_reset},
             {"peep_list_state_reset", peep_list_state_reset},
@@ -126,7 +153,7 @@ const GameInitSlots kBuiltInSlots = {
             {"guest_trails_reset", guest_trails_reset},
             {"log_config_versions", log_config_versions},
             {"log_memory_at_end", log_memory_at_end},
-            {"game_memory_report", nullptr},
+            {"game_memory_report", game_memory_report},
         },
     },
     .m_ObjectListLoadCache = plugin_list_load_cache,
@@ -136,7 +163,7 @@ const GameInitSlots kBuiltInSlots = {
     .m_FileErrorGet = nullptr,
     .m_FileErrorFree = nullptr,
     .m_LoadSpriteData = load_graphics_dat,
-    .m_ConfigVersion = nullptr,
+    .m_ConfigVersion = loaded_config_version,
 };
 
 GameInitSlots s_Slots = kBuiltInSlots;

@@ -5,8 +5,13 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/date.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_tick_internal.h"
+#include "game/core/game_utils.h"
+#include "game/core/hud_bridge.h"
+#include "game/core/news.h"
+#include "game/core/sprite.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
 
@@ -29,15 +34,35 @@ bool s_AnyViewDirty;
 
 void place_listener_on_top_view();
 
+void set_hud_counter(int counter, int32_t value)
+{
+    hud_bridge_set_counter(hud_bridge_get(), counter, value);
+}
+
+uint32_t people_count()
+{
+    return sprite_list_count(SPRITE_LIST_PEOPLE);
+}
+
+int top_mini_view_id()
+{
+    return hud_bridge_get_top_mini_view_id(hud_bridge_get());
+}
+
+void tutorial_idle(int code)
+{
+    hud_bridge_tutorial_idle(hud_bridge_get(), code);
+}
+
 // The built-in order. Empty slots name what runs there once its module is in the game
 // (docs/game-tick.md).
 const GameTickSlots kBuiltInSlots = {
-    .m_EveryTick = {{"get_local_hour_minute", nullptr}},
+    .m_EveryTick = {{"get_local_hour_minute", get_local_hour_minute}},
     .m_Listener = {"game_audio_place_listener", place_listener_on_top_view},
     .m_Compaction = {"map_compact_step", nullptr},
     .m_Unpaused = {
-        {"date_tick", nullptr},
-        {"climate_update", nullptr},
+        {"date_tick", date_tick},
+        {"climate_update", climate_update},
         {"map_update_tiles_step", nullptr},
         {"footpath_map_sweep", nullptr},
         {"update_all_guests", update_all_guests},
@@ -59,18 +84,18 @@ const GameTickSlots kBuiltInSlots = {
         {"track_design_tool_tick", nullptr},
         {"footpath_tool_update_frame", nullptr},
     },
-    .m_News = {"news_tick", nullptr},
+    .m_News = {"news_tick", news_tick},
     .m_Frame = {
         {"game_audio_update_rain", game_audio_update_rain},
         {"palette_update", nullptr},
         {"park_map_update", nullptr},
         {"game_check_open_park_hint", game_check_open_park_hint},
     },
-    .m_SetHudCounter = nullptr,
-    .m_PeopleCount = nullptr,
-    .m_TopMiniViewId = nullptr,
+    .m_SetHudCounter = set_hud_counter,
+    .m_PeopleCount = people_count,
+    .m_TopMiniViewId = top_mini_view_id,
     .m_ViewState = nullptr,
-    .m_TutorialIdle = nullptr,
+    .m_TutorialIdle = tutorial_idle,
 };
 
 GameTickSlots s_Slots = kBuiltInSlots;

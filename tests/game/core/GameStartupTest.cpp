@@ -38,6 +38,7 @@ struct GameStartup : ::testing::Test {
     {
         s_Services = &m_Answers;
         filer_set_search_path(0, m_Dir.Path().c_str());
+        filer_set_search_path(1, m_Dir.Path().c_str());  // the options file is written there
         game_state_clear();
         game_init_reset_state();
         game_init_slots_restore();
@@ -125,7 +126,9 @@ TEST_F(GameStartup, BuiltInStepsRunWithTheModulesThatExist)
     EXPECT_TRUE(log.Contains("Memory at start of init:"));
     EXPECT_TRUE(log.Contains("Codebase version string: 2.12.003"));
     EXPECT_TRUE(log.Contains("PlugIn data initialised by startup"));
-    EXPECT_TRUE(log.Contains("Current config version 00000000"));
+    // No options file yet: the defaults, written out by step 5.
+    EXPECT_TRUE(log.Contains("Current config version 20170328"));
+    EXPECT_TRUE(filer_exists("game.cfg", 1));
     EXPECT_TRUE(log.Contains("This code config version 20170328"));
     EXPECT_TRUE(log.Contains("Memory at end of init:"));
     // Step 12 marked every ride free.
