@@ -37,7 +37,12 @@ bool path_of(const char* name, int path, std::string& out)
         return false;
     }
     const std::string& dir = filer_get()->m_Paths[path];
-    out = dir.empty() ? std::string(name) : dir + "/" + name;
+    if (dir.empty()) {
+        // Never the working folder: a file would land wherever the game was started.
+        engine_log("Filer: search path %d is not set\n", path);
+        return false;
+    }
+    out = dir + "/" + name;
     return true;
 }
 
