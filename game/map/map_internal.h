@@ -1,0 +1,13 @@
+#pragma once
+// What only the map's own files share.
+#include <cstdint>
+
+#include "game/map/map_types.h"
+
+// The map's packing buffer (as many slots as the game state's store).
+TileElement* map_pack_buffer();
+uint32_t map_pack_buffer_capacity();
+
+// The fatal-check lines of the map: "***FATAL***<source>:<line>", the message, then
+// "\n***FATAL***" on standard output. The game carries on.
+void map_log_fatal(const char* source, int line, const char* message);
