@@ -69,7 +69,7 @@ bool map_animation_register_handler(int kind, MapAnimationHandler handler)
 
 bool map_animation_create(int x, int y, int base, int kind)
 {
-    if (!map_coords_valid(x, y) || base < 0 || base > 255 || kind < 0 || kind > 255) {
+    if (!map_coords_valid(x, y) || base < 0 || base > 255 || kind < 0 || kind >= MAP_ANIMATION_KIND_COUNT) {
         engine_log("Map: tile animation refused at %d,%d,%d kind %d", x, y, base, kind);
         return false;
     }

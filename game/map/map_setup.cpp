@@ -317,6 +317,11 @@ void map_compact_after_load()
                 continue;
             }
             const bool surface = tile_element_get_kind(&in) == TILE_ELEMENT_KIND_SURFACE;
+            if (surface && has_surface) {
+                // A tile has one surface.
+                repaired = true;
+                continue;
+            }
             const uint32_t reserve = later_tiles + ((has_surface || surface) ? 0 : 1);
             if (w + 1 + reserve > capacity) {
                 repaired = true;

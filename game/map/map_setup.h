@@ -40,7 +40,8 @@ void map_set_edge_surfaces();
 // Resets one tile outside the playable area to a bare void surface.
 void map_clear_outside_tile(int x, int y);
 // Packs a freshly read store: elements of invalid kinds are dropped, and a damaged
-// store is repaired to one run per tile; either raises the invalid-park-data flag.
+// store is repaired to one run with one surface per tile (runs that overrun the store
+// are cut, missing surfaces added); either raises the invalid-park-data flag.
 void map_compact_after_load();
 // Removes the construction previews saved with a park, and the rides left without
 // track by that.
