@@ -21,6 +21,18 @@ TileElement g_PackBuffer[MAP_ELEMENT_STORE_COUNT];
 
 bool g_RebuildRepairing = false;
 
+// The free slots a compaction step left just below the next run in the store. The
+// step that moves that run knows them without counting again; any other change to
+// the store forgets them.
+struct KnownHole {
+    const TileElement* m_Store = nullptr;
+    uint32_t m_Generation = 0;
+    uint32_t m_Start = 0;
+    uint32_t m_End = 0;
+};
+KnownHole g_Hole;
+uint32_t g_StoreGeneration = 1;
+
 uint32_t run_length(uint32_t first)
 {
     const TileGrid& g = g_TileGrid;
@@ -43,6 +55,7 @@ bool is_first_of_run(const TileElement* e)
 }  // namespace
 
 TileElement* map_pack_buffer() { return g_PackBuffer; }
+void map_store_changed() { ++g_StoreGeneration; }
 uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
 void map_log_fatal(const char* source, int line, const char* message)
@@ -123,6 +136,7 @@ TileElement* map_insert_element(int x, int y, int height, int quarter_bits)
         }
     }
 
+    map_store_changed();
     const uint32_t src = g.m_Tiles[tile];
     uint32_t dst = g.m_End;
     g.m_Tiles[tile] = dst;
@@ -163,6 +177,7 @@ void map_remove_element(TileElement* element)
         engine_log("Map: remove refused, the only element of its tile");
         return;
     }
+    map_store_changed();
     TileGrid& g = g_TileGrid;
     TileElement* end = g.m_Store + g.m_End;
     TileElement* e = element;
@@ -205,6 +220,8 @@ void map_compact_step()
     if (first >= g.m_End) return;
 
     uint32_t gap = 0;
+    if (g_Hole.m_Store == g.m_Store && g_Hole.m_Generation == g_StoreGeneration && g_Hole.m_End == first)
+        gap = first - g_Hole.m_Start;
     while (gap < first && tile_element_is_free_slot(&g.m_Store[first - gap - 1])) ++gap;
     if (gap == 0) return;
 
@@ -214,6 +231,8 @@ void map_compact_step()
         tile_element_mark_free(&g.m_Store[first + i]);
     }
     g.m_Tiles[m.m_CompactionCursor] = first - gap;
+    // The gap now lies just above the moved run.
+    g_Hole = KnownHole{g.m_Store, g_StoreGeneration, first - gap + n, first + n};
     while (g.m_End > 0 && tile_element_is_free_slot(&g.m_Store[g.m_End - 1])) --g.m_End;
 }
 
@@ -227,6 +246,7 @@ void map_defragment_elements()
         engine_log("To do - full defragment - This *should* never be needed though as the scrap buffer is large enough");
         return;
     }
+    map_store_changed();
     TileElement* buffer = map_pack_buffer();
     std::memset(buffer, 0, size_t(g.m_Capacity) * sizeof(TileElement));
     uint32_t w = 0;
@@ -243,6 +263,7 @@ void map_defragment_elements()
 
 bool map_rebuild_tile_pointers()
 {
+    map_store_changed();
     TileGrid& g = g_TileGrid;
     std::memset(g.m_Tiles, 0, sizeof(g.m_Tiles));
     uint32_t slot = 0;
@@ -274,6 +295,7 @@ bool map_rebuild_tile_pointers()
 
 void map_clear_element_store()
 {
+    map_store_changed();
     TileGrid& g = g_TileGrid;
     uint32_t slots = 0x80000 / sizeof(TileElement);
     if (slots > g.m_Capacity) slots = g.m_Capacity;
@@ -284,6 +306,7 @@ void map_clear_element_store()
 
 void map_grid_reset()
 {
+    map_store_changed();
     g_TileGrid.m_Store = g_GameState.m_Elements;
     g_TileGrid.m_Capacity = MAP_ELEMENT_STORE_COUNT;
     g_TileGrid.m_End = 0;

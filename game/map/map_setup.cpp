@@ -293,6 +293,7 @@ void map_clear_outside_tile(int x, int y)
 
 void map_compact_after_load()
 {
+    map_store_changed();
     TileGrid& g = g_TileGrid;
     TileElement* out = map_pack_buffer();
     uint32_t capacity = g.m_Capacity;

@@ -205,6 +205,90 @@ TEST_F(MapStore, CompactionAndDefragmentationReclaimFreedSlotsAndKeepEveryRun)
         ASSERT_EQ(g_TileGrid.m_Tiles[t], g_TileGrid.m_Tiles[t - 1] + runs2[size_t(t - 1)].size()) << t;
 }
 
+TEST_F(MapStore, CompactionInterleavedWithChangesKeepsEveryRun)
+{
+    // A model of 40 tiles' runs (kind, base) against the store, through insertions,
+    // removals and compaction steps in a fixed pseudo-random order.
+    struct Entry {
+        int kind, base;
+    };
+    std::vector<std::vector<Entry>> model(40, std::vector<Entry>{{TILE_ELEMENT_KIND_SURFACE, 14}});
+    auto tile_x = [](int i) { return (10 + (i % 8) * 13) * 32; };
+    auto tile_y = [](int i) { return (20 + (i / 8) * 7) * 32; };
+    uint32_t r = 12345;
+    auto next = [&r](uint32_t n) {
+        r = r * 1103515245u + 12345u;
+        return (r >> 8) % n;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const int i = int(next(40));
+        auto& run = model[size_t(i)];
+        if (next(3) != 0 || run.size() == 1) {
+            const int base = 10 + int(next(12));
+            const int kind = 1 + int(next(7));
+            ASSERT_NE(map_test_add(tile_x(i), tile_y(i), kind, base, base + 2, 0xF), nullptr);
+            size_t at = 0;
+            while (at < run.size() && run[at].base <= base) ++at;
+            run.insert(run.begin() + long(at), Entry{kind, base});
+        } else {
+            size_t k = 1 + next(uint32_t(run.size() - 1));
+            if (run[k].kind == TILE_ELEMENT_KIND_SURFACE) k = 0;   // the surface stays
+            if (k == 0) continue;
+            TileElement* e = map_get_first_element_at(tile_x(i), tile_y(i));
+            for (size_t j = 0; j < k; ++j) e = map_next_element(e);
+            map_remove_element(e);
+            run.erase(run.begin() + long(k));
+        }
+        for (int c = int(next(4)); c > 0; --c) map_compact_step();
+        if (step % 4000 == 0)
+            for (int f = 0; f < MAP_TILE_COUNT; ++f) map_compact_step();
+    }
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<TileElement> run = map_test_run(tile_x(i), tile_y(i));
+        ASSERT_EQ(run.size(), model[size_t(i)].size()) << i;
+        for (size_t k = 0; k < run.size(); ++k) {
+            EXPECT_EQ(tile_element_get_kind(&run[k]), model[size_t(i)][k].kind) << i << ":" << k;
+            EXPECT_EQ(tile_element_get_base(&run[k]), model[size_t(i)][k].base) << i << ":" << k;
+        }
+    }
+    map_test_expect_well_formed();
+    // Every slot in use belongs to exactly one run or is free.
+    uint32_t in_runs = 0;
+    for (int t = 0; t < MAP_TILE_COUNT; ++t)
+        in_runs += uint32_t(map_count_elements_at((t % 256) * 32, (t / 256) * 32));
+    uint32_t free_slots = 0;
+    for (uint32_t k = 0; k < g_TileGrid.m_End; ++k) free_slots += tile_element_is_free_slot(&g_TileGrid.m_Store[k]);
+    EXPECT_EQ(in_runs + free_slots, g_TileGrid.m_End);
+}
+
+TEST_F(MapStore, CompactionForgetsFreeSlotsThatAnInsertionReused)
+{
+    auto step_tile = [](int x, int y) {
+        g_GameState.m_Park.m_Map.m_CompactionCursor = uint32_t(map_tile_index(x, y) - 1);
+        map_compact_step();
+    };
+    map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 20, 22, 0xF);
+    map_test_add(96, 64, TILE_ELEMENT_KIND_WALL, 20, 22, 0);
+    map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 22, 24, 0xF);   // on top again, two free slots below the wall's run
+    step_tile(96, 64);   // moves down into them
+    step_tile(64, 64);   // follows; the slots it leaves are the top of the store
+    const uint32_t end = g_TileGrid.m_End;
+    // The next two runs take those slots and the ones after them.
+    map_test_add(128, 64, TILE_ELEMENT_KIND_BANNER, 20, 22, 0);
+    EXPECT_EQ(g_TileGrid.m_Tiles[map_tile_index(128, 64)], end);
+    map_test_add(160, 64, TILE_ELEMENT_KIND_SMALL_SCENERY, 20, 22, 0x1);
+    step_tile(160, 64);
+
+    const auto banner = map_test_run(128, 64);
+    ASSERT_EQ(banner.size(), 2u);
+    EXPECT_EQ(tile_element_get_kind(&banner[1]), TILE_ELEMENT_KIND_BANNER);
+    const auto scenery = map_test_run(160, 64);
+    ASSERT_EQ(scenery.size(), 2u);
+    EXPECT_EQ(tile_element_get_kind(&scenery[1]), TILE_ELEMENT_KIND_SMALL_SCENERY);
+    EXPECT_EQ(map_test_run(64, 64).size(), 3u);
+    EXPECT_EQ(map_test_run(96, 64).size(), 2u);
+}
+
 TEST_F(MapStore, CompactionWaitsWhileRideDesignSceneryIsSelected)
 {
     map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
