@@ -86,7 +86,8 @@ struct ParkState {
     uint8_t m_Raw57852[2144];                // 57,852
     uint32_t m_ScenarioTicks;                // 59,996  +1 per unpaused tick
     Ride m_Rides[RIDE_COUNT];                // 60,000
-    uint8_t m_Raw215040[273772];             // 215,040
+    uint8_t m_Raw215040[261768];             // 215,040
+    MapAnimationState m_TileAnimations;      // 476,808
 };
 static_assert(sizeof(ParkState) == 488812);
 static_assert(alignof(ParkState) <= 4);
@@ -102,6 +103,8 @@ static_assert(offsetof(ParkState, m_News) == 8736);
 static_assert(offsetof(ParkState, m_UserStrings) == 25084);
 static_assert(offsetof(ParkState, m_ScenarioTicks) + 4 == offsetof(ParkState, m_Rides));
 static_assert(offsetof(ParkState, m_Rides) == 60000);
+static_assert(offsetof(ParkState, m_Map) == 8464);
+static_assert(offsetof(ParkState, m_TileAnimations) == 476808);
 
 struct GameState {
     GameDateRecord m_Date;                                  // 0

@@ -1,0 +1,10 @@
+// Least body until the ride-design module lands: only the on/off state is kept.
+#include "game/files/track_design_scenery.h"
+
+namespace {
+bool g_ScenerySelectActive = false;
+}
+
+void track_design_scenery_select_begin() { g_ScenerySelectActive = true; }
+void track_design_scenery_select_end() { g_ScenerySelectActive = false; }
+bool track_design_scenery_select_is_active() { return g_ScenerySelectActive; }

@@ -1,0 +1,17 @@
+#pragma once
+// What only the map's own files share.
+#include <cstdint>
+
+#include "game/map/map_types.h"
+
+// The map's packing buffer (as many slots as the game state's store).
+TileElement* map_pack_buffer();
+uint32_t map_pack_buffer_capacity();
+
+// Every change to the store other than a compaction step calls this (it forgets what
+// the compaction remembered about free slots).
+void map_store_changed();
+
+// The fatal-check lines of the map: "***FATAL***<source>:<line>", the message, then
+// "\n***FATAL***" on standard output. The game carries on.
+void map_log_fatal(const char* source, int line, const char* message);

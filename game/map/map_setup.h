@@ -1,0 +1,48 @@
+#pragma once
+// Laying down a map: the flat new maps, the tiles at and beyond the edge of the
+// playable area, and the clean-up after a park is loaded into the store.
+//
+// A load runs, in order: map_clear_element_store, the file layer fills the store,
+// map_compact_after_load, map_rebuild_tile_pointers, and (in the after-load fix-ups)
+// map_remove_ghost_elements. The passes that remove elements through game commands
+// rescan a tile after every command and always end, also when commands are refused.
+#include <cstdint>
+
+#include "game/map/map_types.h"
+
+// How these passes issue game commands (returns the cost or GAME_COMMAND_FAILURE).
+// The default runs execute_game_command; tests put a recorder in its place.
+using MapCommandIssuer = int32_t (*)(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1,
+                                     int32_t v2, int32_t v3, int32_t v4);
+// Null restores the default.
+void map_set_command_issuer(MapCommandIssuer issuer);
+
+// Command flag sets of these passes.
+constexpr uint32_t MAP_CLEANUP_GHOST_FLAGS = 0x69;       // apply, allowed while paused, free, ghost
+constexpr uint32_t MAP_CLEANUP_NON_GHOST_FLAGS = 0x29;   // apply, allowed while paused, free
+constexpr uint32_t MAP_SETUP_FLAGS = 0x21;               // apply, free
+
+// The most commands one tile may take in one pass (a guard; a tile never needs this many).
+constexpr int MAP_CLEANUP_COMMANDS_PER_TILE = 4096;
+
+// A new flat grass map of 150 tiles.
+void map_init();
+// A new designer-workspace landscape of 200 tiles with a lake on its far side.
+void map_init_editor();
+// Voids the tiles beyond the current size and takes ownership from the outermost
+// playable ring (the game's pause flag is lifted meanwhile).
+void map_reset_edges();
+// Makes the park own every tile from (64, 64) to (N x 32 - 64, N x 32 - 64).
+void map_set_all_land_owned();
+// After the editor grew the map by one: shapes the new border row and column from
+// their inner neighbours.
+void map_set_edge_surfaces();
+// Resets one tile outside the playable area to a bare void surface.
+void map_clear_outside_tile(int x, int y);
+// Packs a freshly read store: elements of invalid kinds are dropped, and a damaged
+// store is repaired to one run with one surface per tile (runs that overrun the store
+// are cut, missing surfaces added); either raises the invalid-park-data flag.
+void map_compact_after_load();
+// Removes the construction previews saved with a park, and the rides left without
+// track by that.
+void map_remove_ghost_elements();

@@ -1,0 +1,59 @@
+// What the map needs of the rides.
+#include "game/rides/ride_map.h"
+
+#include "game/core/game_command.h"
+#include "game/map/map.h"
+
+namespace {
+
+constexpr int GAME_COMMAND_REMOVE_PARK_ENTRANCE = 37;
+constexpr uint16_t ERROR_TITLE_CANNOT_REMOVE = 1158;
+
+// World step of one tile in each map direction (0 -x, 1 +y, 2 +x, 3 -y).
+constexpr int DIRECTION_STEP_X[4] = {-32, 0, 32, 0};
+constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
+
+}  // namespace
+
+bool ride_find_first_track_element(int ride, int32_t* x, int32_t* y, TileElement** element)
+{
+    if (element) *element = nullptr;
+    if (ride < 0 || ride > 254) return false;
+    for (int ty = 0; ty < MAP_WORLD_SIZE; ty += MAP_TILE_SIZE) {
+        for (int tx = 0; tx < MAP_WORLD_SIZE; tx += MAP_TILE_SIZE) {
+            for (TileElement* e = map_get_first_element_at(tx, ty); e != nullptr; e = map_next_element(e)) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK || track_element_get_ride(e) != ride)
+                    continue;
+                if (x) *x = tx;
+                if (y) *y = ty;
+                if (element) *element = e;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void park_entrance_remove_at_element(const TileElement* element, int x, int y)
+{
+    if (element == nullptr || tile_element_get_kind(element) != TILE_ELEMENT_KIND_ENTRANCE) return;
+    const int d = entrance_element_get_direction(element);
+    const int side = (d + 1) & 3;
+    switch (entrance_element_get_sequence(element)) {
+    case 1:
+        x += DIRECTION_STEP_X[side];
+        y += DIRECTION_STEP_Y[side];
+        break;
+    case 2:
+        x -= DIRECTION_STEP_X[side];
+        y -= DIRECTION_STEP_Y[side];
+        break;
+    default:
+        break;
+    }
+    g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
+    int32_t res1 = 0;
+    int32_t res2 = 0;
+    execute_game_command(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
+                         tile_element_get_base(element) / 2, 0, 0, 0, &res1, &res2);
+}

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <map>
+
+#include "tests/game/map/MapTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using MapCleanup = MapTest;
+
+int tile_of(int col, int row) { return row * MAP_TILE_COLUMNS + col; }
+
+// The load sequence on a hand-made store.
+void load_store(const std::map<int, std::vector<TileElement>>& tiles)
+{
+    map_clear_element_store();
+    map_test_write_store([&](int t, std::vector<TileElement>& run) {
+        auto it = tiles.find(t);
+        if (it != tiles.end()) run = it->second;
+    });
+    map_compact_after_load();
+    EXPECT_TRUE(map_rebuild_tile_pointers());
+}
+
+TileElement track(int base, int ride, int type, bool ghost)
+{
+    TileElement e = map_test_element(TILE_ELEMENT_KIND_TRACK, base, base + 4, 0xF, ghost);
+    track_element_set_ride(&e, ride);
+    track_element_set_type(&e, type);
+    track_element_set_direction(&e, 3);
+    return e;
+}
+
+std::vector<TileElement> run_at(int col, int row) { return map_test_run(col * 32, row * 32); }
+
+}  // namespace
+
+TEST_F(MapCleanup, LoadDropsElementsOfInvalidKinds)
+{
+    TileElement path = map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
+    TileElement bad9 = map_test_element(9, 16, 18, 0xF);
+    TileElement bad12 = map_test_element(12, 15, 18, 0xF);
+    TileElement scenery = map_test_element(TILE_ELEMENT_KIND_SMALL_SCENERY, 16, 20, 0x1);
+    load_store({{tile_of(10, 20), {map_test_surface(14), path, bad9}},
+                {tile_of(11, 20), {map_test_surface(14), bad12, scenery}}});
+
+    EXPECT_TRUE(map_get_invalid_park_data());
+    const auto a = run_at(10, 20);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(tile_element_get_kind(&a[1]), TILE_ELEMENT_KIND_PATH);
+    EXPECT_TRUE(tile_element_is_last(&a[1]));
+    EXPECT_FALSE(tile_element_is_last(&a[0]));
+    const auto b = run_at(11, 20);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(tile_element_get_kind(&b[1]), TILE_ELEMENT_KIND_SMALL_SCENERY);
+    EXPECT_EQ(g_TileGrid.m_End, uint32_t(MAP_TILE_COUNT + 2));
+    map_test_expect_well_formed();
+    // Nothing is left behind the packed runs.
+    for (uint32_t i = g_TileGrid.m_End; i < MAP_ELEMENT_STORE_COUNT; ++i)
+        ASSERT_EQ(tile_element_get_byte(&g_GameState.m_Elements[i], 1), 0) << i;
+
+    map_set_invalid_park_data(false);
+    load_store({{tile_of(3, 3), {map_test_surface(14), path}}});
+    EXPECT_FALSE(map_get_invalid_park_data());
+}
+
+TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"no last flag anywhere", [] { map_clear_element_store(); std::memset(g_GameState.m_Elements, 0, MAP_ELEMENT_STORE_BYTES); }},
+        {"the store ends after ten tiles", [] {
+             map_test_write_store([](int, std::vector<TileElement>&) {});
+             std::memset(&g_GameState.m_Elements[10], 0, (MAP_ELEMENT_STORE_COUNT - 10) * sizeof(TileElement));
+         }},
+        {"a run without a surface", [] {
+             map_test_write_store([](int t, std::vector<TileElement>& run) {
+                 if (t == 5) run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF));
+             });
+         }},
+        {"a run that never ends", [] {
+             const uint32_t n = map_test_write_store([](int, std::vector<TileElement>&) {});
+             for (uint32_t i = n; i < MAP_ELEMENT_STORE_COUNT; ++i)
+                 g_GameState.m_Elements[i] = map_test_element(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
+             // Tile 65535's run runs on to the end of the store.
+             tile_element_set_last(&g_GameState.m_Elements[n - 1], false);
+         }},
+        {"a free-slot mark inside a run", [] {
+             map_test_write_store([](int t, std::vector<TileElement>& run) {
+                 if (t != 7) return;
+                 run.push_back(map_test_surface(14));
+                 run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 255, 255, 0xF));
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map_set_invalid_park_data(false);
+        c.write();
+        LogCapture log;
+        map_compact_after_load();
+        EXPECT_TRUE(map_rebuild_tile_pointers());
+        EXPECT_TRUE(map_get_invalid_park_data());
+        EXPECT_TRUE(log.Contains("Map: loaded park data had"));
+        map_test_expect_well_formed();
+        EXPECT_LE(g_TileGrid.m_End, MAP_ELEMENT_STORE_COUNT);
+    }
+    // The tile without a surface got one, before its path.
+    map_set_invalid_park_data(false);
+    cases[2].write();
+    map_compact_after_load();
+    map_rebuild_tile_pointers();
+    const auto run = run_at(5, 0);
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(tile_element_get_kind(&run[0]), TILE_ELEMENT_KIND_SURFACE);
+    EXPECT_EQ(tile_element_get_kind(&run[1]), TILE_ELEMENT_KIND_PATH);
+}
+
+TEST_F(MapCleanup, IndexingAStoreThatEndsEarlyRepairsIt)
+{
+    std::memset(g_GameState.m_Elements, 0, MAP_ELEMENT_STORE_BYTES);
+    LogCapture log;
+    EXPECT_FALSE(map_rebuild_tile_pointers());
+    EXPECT_TRUE(log.Contains("Map: element store ends at tile"));
+    map_test_expect_well_formed();
+}
+
+TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack)
+{
+    for (int ride : {5, 6, 7, 8}) g_GameState.m_Park.m_Rides[ride].m_Type = 1;
+    g_GameState.m_Park.m_Rides[9].m_Type = RIDE_TYPE_NONE;
+
+    TileElement real_path = map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
+    path_element_set_addition(&real_path, 3);
+    path_element_set_addition_ghost(&real_path, true);
+    path_element_set_station(&real_path, 5);
+    TileElement real_track = track(14, 6, 10, false);
+    track_element_set_highlighted(&real_track, true);
+    TileElement ghost_wall = map_test_element(TILE_ELEMENT_KIND_WALL, 14, 18, 0, true);
+    wall_element_set_edge(&ghost_wall, 2);
+    TileElement ghost_entrance = map_test_element(TILE_ELEMENT_KIND_ENTRANCE, 14, 18, 0xF, true);
+    entrance_element_set_ride(&ghost_entrance, 8);
+    entrance_element_set_station(&ghost_entrance, 2);
+    TileElement park_side = map_test_element(TILE_ELEMENT_KIND_ENTRANCE, 14, 26, 0xF, true);
+    entrance_element_set_entrance_kind(&park_side, ENTRANCE_KIND_PARK_ENTRANCE);
+    entrance_element_set_sequence(&park_side, 1);
+    TileElement park_middle = park_side;
+    entrance_element_set_sequence(&park_middle, 0);
+
+    load_store({
+        {tile_of(10, 10), {map_test_surface(14), map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF, true)}},
+        {tile_of(11, 10), {map_test_surface(14), real_path}},
+        {tile_of(12, 10), {map_test_surface(14), track(14, 5, 10, true)}},
+        {tile_of(13, 10), {map_test_surface(14), real_track}},
+        {tile_of(14, 10), {map_test_surface(14), track(14, 6, 10, true)}},
+        {tile_of(15, 10), {map_test_surface(14), ghost_wall,
+                           map_test_element(TILE_ELEMENT_KIND_SMALL_SCENERY, 16, 20, 0x1, true)}},
+        {tile_of(16, 10), {map_test_surface(14), track(14, 7, TRACK_TYPE_MAZE, true)}},
+        {tile_of(17, 10), {map_test_surface(14), ghost_entrance}},
+        {tile_of(18, 10), {map_test_surface(14), park_side}},
+        {tile_of(19, 10), {map_test_surface(14), park_middle}},
+        {tile_of(20, 10), {map_test_surface(14), track(14, 9, 10, true)}},
+        // Beyond the playable area nothing is touched.
+        {tile_of(149, 10), {map_test_surface(14), map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF, true)}},
+    });
+    g_GameState.m_Park.m_Mode.m_PauseFlags = 1;
+    g_MapCommandReply = [](const MapCommandCall& c) {
+        return c.command == 42 ? GAME_COMMAND_FAILURE : map_test_remove_as_commanded(c);
+    };
+    map_remove_ghost_elements();
+
+    EXPECT_EQ(run_at(10, 10).size(), 1u);
+    const auto path = run_at(11, 10);
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path_element_get_addition(&path[1]), 0);
+    EXPECT_FALSE(path_element_is_addition_ghost(&path[1]));
+    EXPECT_EQ(path_element_get_station(&path[1]), 5);
+    EXPECT_EQ(run_at(12, 10).size(), 1u);
+    const auto kept = run_at(13, 10);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(track_element_is_highlighted(&kept[1]));
+    EXPECT_EQ(run_at(14, 10).size(), 1u);
+    const auto wall = run_at(15, 10);   // the refused wall stays, the scenery after it went
+    ASSERT_EQ(wall.size(), 2u);
+    EXPECT_EQ(tile_element_get_kind(&wall[1]), TILE_ELEMENT_KIND_WALL);
+    EXPECT_EQ(run_at(16, 10).size(), 1u);
+    EXPECT_EQ(run_at(17, 10).size(), 1u);
+    EXPECT_EQ(run_at(18, 10).size(), 2u);   // a side tile goes with its middle tile
+    EXPECT_EQ(run_at(19, 10).size(), 1u);
+    EXPECT_EQ(run_at(149, 10).size(), 2u);
+
+    int maze_quarters = 0;
+    std::vector<int> demolished;
+    for (const MapCommandCall& c : g_MapCommandCalls) {
+        switch (c.command) {
+        case 4:
+            EXPECT_EQ(c.flags, 0x69u);
+            EXPECT_EQ(c.v1, 14 * 8);
+            EXPECT_EQ(c.v2, 10);
+            EXPECT_EQ(c.v3, 3);
+            break;
+        case 38:
+            EXPECT_EQ(c.flags, 0x29u);
+            EXPECT_EQ(c.v1, 14 * 8);
+            EXPECT_EQ(c.v2, 7);
+            EXPECT_EQ(c.v3, maze_quarters++);
+            EXPECT_EQ(c.v4, 2);
+            break;
+        case 13:
+            EXPECT_EQ(c.flags, 0x69u);
+            EXPECT_EQ(c.v1, 8);
+            EXPECT_EQ(c.v2, 2);
+            break;
+        case 37:
+            EXPECT_EQ(c.flags, 0x29u);
+            EXPECT_EQ(c.x, 19 * 32);
+            EXPECT_EQ(c.v1, 7);
+            break;
+        case 42:
+            EXPECT_EQ(c.flags, 0x69u);
+            EXPECT_EQ(c.v1, 2);
+            EXPECT_EQ(c.v2, 14);
+            break;
+        case 7:
+            EXPECT_EQ(c.flags, 0x21u);
+            EXPECT_EQ(c.pause_flags, 0);
+            demolished.push_back(c.v1);
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_EQ(maze_quarters, 4);
+    EXPECT_EQ(map_test_count_calls(37), 1);
+    EXPECT_LE(map_test_count_calls(42), 2);
+    // Ride 6 keeps its real track; ride 9's slot is free.
+    EXPECT_EQ(demolished, (std::vector<int>{5, 7, 8}));
+    EXPECT_EQ(g_GameState.m_Park.m_Mode.m_PauseFlags, 1);
+}
+
+TEST_F(MapCleanup, RemovalPassesEndWhateverTheCommandsDo)
+{
+    // A tile crowded with ghosts of every kind the passes remove by command.
+    const int kinds[] = {TILE_ELEMENT_KIND_PATH, TILE_ELEMENT_KIND_TRACK, TILE_ELEMENT_KIND_SMALL_SCENERY,
+                         TILE_ELEMENT_KIND_ENTRANCE, TILE_ELEMENT_KIND_WALL, TILE_ELEMENT_KIND_LARGE_SCENERY,
+                         TILE_ELEMENT_KIND_BANNER};
+    std::vector<TileElement> crowded = {map_test_surface(14)};
+    for (int i = 0; i < 49; ++i) crowded.push_back(map_test_element(kinds[i % 7], 14 + i / 7, 18 + i / 7, 0xF, true));
+
+    const std::function<int32_t(const MapCommandCall&)> replies[] = {
+        nullptr,                                                   // every command refused
+        [](const MapCommandCall&) { return 0; },                   // success that removes nothing
+        [](const MapCommandCall& c) {                              // every other removal carried out
+            static int n = 0;
+            return (n++ & 1) ? map_test_remove_as_commanded(c) : GAME_COMMAND_FAILURE;
+        },
+    };
+    for (size_t r = 0; r < std::size(replies); ++r) {
+        SCOPED_TRACE(r);
+        load_store({{tile_of(30, 30), crowded}});
+        g_MapCommandCalls.clear();
+        g_MapCommandReply = replies[r];
+        map_remove_ghost_elements();
+        const size_t left = run_at(30, 30).size();
+        EXPECT_LE(left, crowded.size());
+        if (r < 2) {
+            EXPECT_EQ(left, crowded.size());
+            // No removal happened, so no element was tried twice (maze tiles aside).
+            EXPECT_LE(g_MapCommandCalls.size(), crowded.size());
+        }
+
+        // The outside-tile pass likewise.
+        load_store({{tile_of(0, 30), crowded}});
+        g_MapCommandCalls.clear();
+        map_clear_outside_tile(0, 30 * 32);
+        EXPECT_GE(map_count_elements_at(0, 30 * 32), 1);
+    }
+}
