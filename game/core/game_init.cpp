@@ -14,6 +14,8 @@
 #include "game/core/list_models.h"
 #include "game/core/news.h"
 #include "game/core/sprite.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
 #include "game/peeps/peep.h"
@@ -91,7 +93,7 @@ const GameInitSlots kBuiltInSlots = {
             {"game_tick_reset", game_tick_reset},
             {"clear_any_view_dirty", clear_any_view_dirty},
             {"palette_set_default", nullptr},
-            {"map_reset_element_store_end", nullptr},
+            {"map_reset_element_store_end", map_grid_reset},
             {"park_map_reset_image_state", nullptr},
             {"list_models_reset_all", list_models_reset_all},
             {"locator_registry_clear", nullptr},
@@ -142,7 +144,7 @@ const GameInitSlots kBuiltInSlots = {
             {"peep_reset_guest_numbering", peep_reset_guest_numbering},
             {"staff_reset_patrol_areas", staff_reset_patrol_areas},
             {"peep_pickup_reset", peep_pickup_reset},
-            {"map_init", nullptr},
+            {"map_init", map_init},
             {"park_reset_defaults", nullptr},
             {"date_reset", date_reset},
             {"climate_init", climate_init_default},

@@ -12,6 +12,8 @@
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
 #include "game/core/sprite.h"
+#include "game/map/map.h"
+#include "game/map/map_animation.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
 
@@ -59,7 +61,7 @@ void tutorial_idle(int code)
 const GameTickSlots kBuiltInSlots = {
     .m_EveryTick = {{"get_local_hour_minute", get_local_hour_minute}},
     .m_Listener = {"game_audio_place_listener", place_listener_on_top_view},
-    .m_Compaction = {"map_compact_step", nullptr},
+    .m_Compaction = {"map_compact_step", map_compact_step},
     .m_Unpaused = {
         {"date_tick", date_tick},
         {"climate_update", climate_update},
@@ -73,7 +75,7 @@ const GameTickSlots kBuiltInSlots = {
         {"research_update", nullptr},
         {"ride_ratings_update", ride_ratings_update},
         {"ride_measurements_update", ride_measurements_update},
-        {"map_animations_update", nullptr},
+        {"map_animations_update", map_animations_update},
         {"update_vehicle_sounds", update_vehicle_sounds},
         {"game_audio_update_crowd", game_audio_update_crowd},
         {"game_audio_update_title_music", game_audio_update_title_music},

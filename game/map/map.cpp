@@ -5,6 +5,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/game_config.h"
 #include "game/files/track_design_scenery.h"
 #include "game/map/map_internal.h"
 #include "game/map/map_setup.h"
@@ -432,8 +433,15 @@ void map_clear_spawn_points_on_tile(int x, int y)
     }
 }
 
-bool map_get_invalid_park_data() { return map_state().m_InvalidParkData != 0; }
-void map_set_invalid_park_data(bool on) { map_state().m_InvalidParkData = on ? 1 : 0; }
+// One flag, kept beside the options block: the interface reads and clears it.
+bool map_get_invalid_park_data() { return game_has_invalid_park_data(); }
+void map_set_invalid_park_data(bool on)
+{
+    if (on)
+        game_set_invalid_park_data();
+    else
+        game_clear_invalid_park_data();
+}
 
 // [SECTION] Button images
 

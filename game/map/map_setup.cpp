@@ -5,6 +5,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/date.h"
 #include "game/core/game_command.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
@@ -85,7 +86,6 @@ void lay_flat_map(int size, int far_columns_base)
     m.m_TileUpdateCounter = 0;
     m.m_FootpathSweepX = 0;
     m.m_FootpathSweepY = 0;
-    m.m_InvalidParkData = 0;
     map_set_size(size);
     m.m_HeightLabelOffset = 7;
     map_rebuild_tile_pointers();
@@ -170,16 +170,19 @@ void map_set_command_issuer(MapCommandIssuer issuer) { g_Issuer = issuer ? issue
 
 void map_init()
 {
-    // The date and the climate are reset by their own module with a new map.
+    date_reset();
     lay_flat_map(150, NEW_MAP_BASE);
     map_reset_edges();
+    climate_init(1);
 }
 
 void map_init_editor()
 {
+    date_reset();
     lay_flat_map(200, NEW_LAKE_BASE);
     water_fill_low_land();
     map_reset_edges();
+    climate_init(1);
 }
 
 void map_reset_edges()

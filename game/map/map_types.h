@@ -52,8 +52,7 @@ struct MapState {
     uint16_t m_FootpathSweepX;       // 16
     uint16_t m_FootpathSweepY;       // 18
     MapSpawnPoint m_SpawnPoints[MAP_SPAWN_POINT_COUNT];  // 20
-    uint8_t m_InvalidParkData;       // 32  a load dropped elements it could not use
-    uint8_t m_Reserved33[223];       // 33
+    uint8_t m_Reserved32[224];       // 32
 };
 static_assert(sizeof(MapState) == 256);
 static_assert(alignof(MapState) <= 4);

@@ -16,7 +16,7 @@ TEST_F(MapSetup, NewMapOf150TilesWithItsEdges)
 {
     map_animation_create(320, 320, 14, MAP_ANIMATION_TRACK_112);
     g_GameState.m_Park.m_Mode.m_PauseFlags = 3;
-    g_GameState.m_Park.m_Map.m_InvalidParkData = 1;
+    g_GameState.m_Date.m_MonthYear = 9;
     map_init();
 
     const MapState& m = g_GameState.m_Park.m_Map;
@@ -26,7 +26,8 @@ TEST_F(MapSetup, NewMapOf150TilesWithItsEdges)
     EXPECT_EQ(m.m_HighestCoordinate, 4767);
     EXPECT_EQ(m.m_HeightLabelOffset, 7);
     EXPECT_EQ(m.m_CompactionCursor, 0u);
-    EXPECT_EQ(m.m_InvalidParkData, 0);
+    EXPECT_EQ(g_GameState.m_Date.m_MonthYear, 0);   // a new date
+    EXPECT_EQ(g_GameState.m_Park.m_Climate.m_Type, 1);
     EXPECT_EQ(map_animation_count(), 0);
     EXPECT_EQ(g_TileGrid.m_End, uint32_t(MAP_TILE_COUNT));
     EXPECT_EQ(g_GameState.m_Park.m_Mode.m_PauseFlags, 3);
