@@ -37,3 +37,6 @@ void update_vehicle_sounds() {}
 void game_audio_update_crowd() {}
 void game_audio_update_rain() {}
 void game_audio_update_title_music() {}
+
+// Nothing is playing yet, so an option change has nothing to stop.
+void game_audio_apply_options() {}

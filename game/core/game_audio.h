@@ -20,6 +20,10 @@ void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_ste
 const GameAudioView& game_audio_view();
 int game_audio_view_zoom();
 
+// After an option change: sound off stops ambient, vehicle, effect and crowd sounds;
+// music or sound off stops ride music and the title tune.
+void game_audio_apply_options();
+
 // Per-tick and per-frame sound upkeep.
 void update_vehicle_sounds();
 void game_audio_update_crowd();

@@ -6,11 +6,11 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
-#include "game/core/game_audio_options.h"
+#include "game/core/game_audio.h"
 #include "game/core/game_text.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
-#include "game/peeps/peep_names.h"
+#include "game/peeps/peep.h"
 
 GameConfig g_GameConfig;
 uint8_t g_GameConfigSideByte = 255;

@@ -18,6 +18,7 @@
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
 

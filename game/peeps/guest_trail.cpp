@@ -2,3 +2,4 @@
 #include "game/peeps/guest_trail.h"
 
 void guest_trail_clear(SpriteRecord*) {}
+void guest_trails_reset() {}

@@ -5,3 +5,5 @@ struct SpriteRecord;
 
 // Empties the trail record of a person whose sprite is being removed.
 void guest_trail_clear(SpriteRecord* sprite);
+// Empties the whole trail store (start-up, new parks).
+void guest_trails_reset();

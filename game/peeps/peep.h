@@ -8,7 +8,9 @@ void staff_reset_patrol_areas();
 void peep_pickup_reset();
 void peep_list_state_reset();
 void staff_reset_flag();
-void guest_trails_reset();
+
+// 1: every guest shows a generated real name (park flag 4 set); 0: numbered guests.
+void peep_set_real_names(int realNames);
 
 // Per unpaused tick: every guest and staff member.
 void update_all_guests();
