@@ -9,6 +9,7 @@
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/game_init.h"
+#include "game/core/game_memory.h"
 #include "game/core/game_tick.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
@@ -162,6 +163,8 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty())
         view->SetCaptureFrames(true);
 
+    // Until the game interface exists, the game's memory pool and file layer are made here.
+    cGame_Utils_Memory::Create();
     set_game_folders();
     GameDriver game(engine);
     engine->AddExternalObject(&game);
@@ -194,5 +197,6 @@ int main(int argc, char** argv) {
     engine->RemoveExternalObject(&game);
     delete engine;
     filer_destroy();
+    cGame_Utils_Memory::Destroy();
     return status;
 }

@@ -154,8 +154,13 @@ void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_
 void game_command_not_built(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
                             int32_t* cost, int32_t* res1, int32_t* res2)
 {
-    engine_log("Game command %d (%s) is not built yet", s_CurrentCommand,
-               game_command_row(s_CurrentCommand).m_Name);
+    // Once per command: map set-up issues some of them for every edge tile.
+    static bool s_Logged[GAME_COMMAND_COUNT];
+    if (s_CurrentCommand >= 0 && s_CurrentCommand < GAME_COMMAND_COUNT && !s_Logged[s_CurrentCommand]) {
+        s_Logged[s_CurrentCommand] = true;
+        engine_log("Game command %d (%s) is not built yet", s_CurrentCommand,
+                   game_command_row(s_CurrentCommand).m_Name);
+    }
     *cost = GAME_COMMAND_FAILURE;
     *res1 = 0;
     *res2 = 0;

@@ -35,6 +35,8 @@ void cGame_Utils_Memory::Destroy()
 
 void cGame_Utils_Memory::Init()
 {
+    // A second Init starts over rather than losing the blocks it holds.
+    FreeAll();
     std::memset(m_Blocks, 0, sizeof(m_Blocks));
     m_ScratchSize = GAME_MEMORY_SCRATCH_BYTES;
     m_Scratch = static_cast<uint8_t*>(Alloc(m_ScratchSize));

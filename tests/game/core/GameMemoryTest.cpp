@@ -26,6 +26,11 @@ TEST_F(GameMemory, InitRegistersTheScratchBlockAndReportsIt)
     EXPECT_TRUE(log.Contains("*** MEMORY REPORT BEGINS***"));
     EXPECT_TRUE(log.Contains("Total memory allocated: 2097152 bytes (2 MB)"));
     EXPECT_TRUE(log.Contains("*** MEMORY REPORT ENDS***"));
+
+    // A second Init frees what the pool held (ASan would report the lost block).
+    ASSERT_NE(m_Pool->Alloc(100), nullptr);
+    m_Pool->Init();
+    EXPECT_EQ(m_Pool->TotalAllocated(), 0x200000);
 }
 
 TEST_F(GameMemory, ScratchAllocationsAdvanceInStepsOfFour)
