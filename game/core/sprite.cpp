@@ -186,6 +186,12 @@ int list_of_kind(uint8_t kind)
     }
 }
 
+int repair_target_list(const SpriteRecord& sprite)
+{
+    int list = repaired_list(sprite);
+    return list < 0 ? list_of_kind(sprite.m_Kind) : list;
+}
+
 }  // namespace
 
 SpriteRecord* sprite_get(int index)
@@ -421,8 +427,9 @@ void sprite_pool_repair()
 {
     SpritePoolState& state = pool();
     if (!extended()) {
+        // A slot just taken (kind still free, on the new list) is in use as well.
         for (int i = SPRITE_BASE_SLOT_COUNT; i < SPRITE_SLOT_COUNT; ++i) {
-            if (slots()[i].m_Kind != SPRITE_KIND_FREE) {
+            if (repair_target_list(slots()[i]) != SPRITE_LIST_FREE) {
                 g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_EXTENDED_SPRITES;
                 break;
             }
@@ -439,8 +446,7 @@ void sprite_pool_repair()
         SpriteRecord& sprite = slots()[i];
         uint16_t index = uint16_t(i);
         sprite.m_Index = index;
-        int list = repaired_list(sprite);
-        if (list < 0) list = list_of_kind(sprite.m_Kind);
+        int list = repair_target_list(sprite);
         if (list == SPRITE_LIST_FREE) {
             sprite.m_Kind = SPRITE_KIND_FREE;
             sprite.m_List = SPRITE_LIST_FREE;

@@ -398,3 +398,20 @@ TEST_F(SpritePool, UsedSlotAboveTheBasePoolExtendsOnRepair)
     EXPECT_EQ(Walk(SPRITE_LIST_EFFECTS), (std::vector<uint16_t>{12000}));
     EXPECT_EQ(sprite_free_count(), 14999);
 }
+
+TEST_F(SpritePool, JustTakenSlotAboveTheBasePoolExtendsOnRepair)
+{
+    // Taken from the free list but given no kind yet, as a file can hold it.
+    SpriteRecord* high = sprite_get(12000);
+    high->m_List = SPRITE_LIST_NEW;
+    high->m_X = SPRITE_LOCATION_NULL;
+    EXPECT_FALSE(sprite_pool_after_load());
+    EXPECT_TRUE(sprite_pool_is_extended());
+    EXPECT_TRUE(sprite_pool_check());
+    EXPECT_EQ(Walk(SPRITE_LIST_NEW), (std::vector<uint16_t>{12000}));
+    EXPECT_EQ(sprite_free_count(), 14999);
+    // Allocation never hands it out a second time.
+    for (int i = 0; i < 14999; ++i) ASSERT_NE(sprite_index_of(sprite_allocate(0)), 12000);
+    EXPECT_EQ(sprite_allocate(0), nullptr);
+    EXPECT_TRUE(sprite_pool_check());
+}
