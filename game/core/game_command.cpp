@@ -97,6 +97,8 @@ bool s_Overridden[GAME_COMMAND_COUNT];
 char s_ErrorText[GAME_COMMAND_ERROR_TEXT_BYTES];
 int s_CurrentCommand = -1;
 int s_PassMismatches;
+// Once per command: map set-up issues some of them for every edge tile.
+bool s_NotBuiltLogged[GAME_COMMAND_COUNT];
 
 // Room for the formatted title and reason before the cut to the error text.
 constexpr size_t FORMAT_BUFFER_BYTES = 512;
@@ -154,10 +156,8 @@ void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_
 void game_command_not_built(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
                             int32_t* cost, int32_t* res1, int32_t* res2)
 {
-    // Once per command: map set-up issues some of them for every edge tile.
-    static bool s_Logged[GAME_COMMAND_COUNT];
-    if (s_CurrentCommand >= 0 && s_CurrentCommand < GAME_COMMAND_COUNT && !s_Logged[s_CurrentCommand]) {
-        s_Logged[s_CurrentCommand] = true;
+    if (s_CurrentCommand >= 0 && s_CurrentCommand < GAME_COMMAND_COUNT && !s_NotBuiltLogged[s_CurrentCommand]) {
+        s_NotBuiltLogged[s_CurrentCommand] = true;
         engine_log("Game command %d (%s) is not built yet", s_CurrentCommand,
                    game_command_row(s_CurrentCommand).m_Name);
     }
@@ -303,4 +303,9 @@ int game_command_pass_mismatches()
 void game_command_reset_pass_mismatches()
 {
     s_PassMismatches = 0;
+}
+
+void game_command_reset_not_built_log()
+{
+    for (bool& logged : s_NotBuiltLogged) logged = false;
 }

@@ -49,7 +49,8 @@ const GameCommandRow& game_command_row(int command);
 // Numbers without a command: logs "Unhandled Event function", fails, result words 0.
 void game_command_unhandled(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
                             int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2);
-// Commands whose module has not been built yet: logs the command, fails, result words 0.
+// Commands whose module has not been built yet: logs the command (once per command),
+// fails, result words 0.
 void game_command_not_built(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
                             int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2);
 
@@ -96,3 +97,6 @@ private:
 // or cost although their row does not allow it. Always 0 in release builds.
 int game_command_pass_mismatches();
 void game_command_reset_pass_mismatches();
+
+// [For tests] Lets every command not built yet log its line again.
+void game_command_reset_not_built_log();

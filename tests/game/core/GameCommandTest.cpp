@@ -129,6 +129,8 @@ constexpr int INNER = 5;
 TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly)
 {
     const int unhandled[] = {2, 5, 10, 16, 22, 28, 30, 33, 39, 40, 46, 52, 53, 54, 55};
+    // Earlier tests in this process (start-up, map set-up) may have issued some of them.
+    game_command_reset_not_built_log();
     LogCapture log;
     for (int command = 0; command < GAME_COMMAND_COUNT; ++command) {
         const GameCommandRow& row = game_command_row(command);
@@ -152,6 +154,9 @@ TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly)
         EXPECT_EQ(log.Contains("Unhandled Event function"), isUnhandled) << command;
         if (!isUnhandled) {
             EXPECT_TRUE(log.Contains(row.m_Name)) << command;
+            log.Clear();   // once per command: map set-up issues some for every edge tile
+            EXPECT_EQ(run(command, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE) << command;
+            EXPECT_FALSE(log.Contains(row.m_Name)) << command;
         }
     }
     EXPECT_EQ(finance_get_cash(), 100000);

@@ -45,13 +45,20 @@ void put32(std::string& b, size_t at, uint32_t v)
 
 struct GameConfigFile : ::testing::Test {
     TempDir m_Dir;
+    GameConfig m_Before{};
     void SetUp() override
     {
+        m_Before = g_GameConfig;
         filer_set_search_path(1, m_Dir.Path().c_str());
         game_state_clear();
         game_config_defaults();
     }
-    void TearDown() override { filer_destroy(); }
+    void TearDown() override
+    {
+        filer_destroy();
+        // Other suites in this process read options (the upper-case text of game text).
+        g_GameConfig = m_Before;
+    }
 
     std::string saved() const { return read_file(m_Dir.File("game.cfg")); }
     void write_config(const std::string& bytes) const { ASSERT_TRUE(m_Dir.Write("game.cfg", bytes)); }
