@@ -279,7 +279,7 @@ void game_tick_set_paused(bool paused)
 
 bool game_tick_is_paused()
 {
-    return (g_GameState.m_Park.m_Mode.m_PauseFlags & kPausedBit) != 0;
+    return g_GameState.m_Park.m_Mode.m_PauseFlags != 0;
 }
 
 uint32_t game_tick_frame_total()

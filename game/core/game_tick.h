@@ -38,8 +38,9 @@ void game_check_open_park_hint();
 // the two totals.
 void game_tick_reset();
 void game_tick_reset_totals();
-// Game speed 0 to 3 (larger values are taken as 3); the paused bit is bit 0 of the
-// game state flags byte.
+// Game speed 0 to 3 (larger values are taken as 3). set_paused sets or clears the
+// paused bit (bit 0 of the game state's pause flags byte); the simulation stops while
+// any bit of that byte is set (the ride-design scenery selection sets bit 2).
 void game_tick_set_speed(unsigned speed);
 int game_tick_speed();
 void game_tick_set_paused(bool paused);

@@ -240,13 +240,22 @@ TEST_F(GameTick, APausedGameRunsOnlyTheToolsAndTheFrameWork)
     EXPECT_EQ(palette_clock, 0u);
     EXPECT_TRUE(game_tick_any_view_dirty());
 
-    // Only bit 0 pauses: the design-scenery marker alone does not.
-    game_tick_set_paused(false);
+    // Any bit of the pause flags stops the simulation: the ride-design scenery
+    // selection pauses through bit 2 alone, and clearing the paused bit keeps it.
     g_GameState.m_Park.m_Mode.m_PauseFlags = 0x04;
+    EXPECT_TRUE(game_tick_is_paused());
+    game_tick_set_paused(false);
     recorder.m_Calls.clear();
     ASSERT_EQ(game_frame_tick(0.025f), 1);
-    EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 102u);
+    EXPECT_EQ(recorder.m_Calls, expected);
+    EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 100u);
     EXPECT_EQ(g_GameState.m_Park.m_Mode.m_PauseFlags, 0x04);
+    EXPECT_EQ(palette_clock, 0u);
+
+    // With every bit clear the simulation runs again.
+    g_GameState.m_Park.m_Mode.m_PauseFlags = 0;
+    ASSERT_EQ(game_frame_tick(0.025f), 1);
+    EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 102u);
 }
 
 TEST_F(GameTick, CountersAndTheAnimationClockFollowTheSpeed)
