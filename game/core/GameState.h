@@ -48,7 +48,7 @@ static_assert(sizeof(ParkHead) == 72);
 // Mode and pause bytes.
 struct GameModeState {
     uint8_t m_GameModeFlags;     // bit 0 title-screen park, bit 1 scenario editor, bit 2 track designer
-    uint8_t m_PauseFlags;        // bit 0 paused (the simulation stops); bit 2 while design scenery is selected
+    uint8_t m_PauseFlags;        // non-zero: paused; bit 0 the player's pause, bit 2 while design scenery is selected
     uint8_t m_ViewRestriction;   // bit 0 design scenery selection, bit 1 audio suppression
     uint8_t m_EditorStage;
     uint8_t m_Raw4[12];
