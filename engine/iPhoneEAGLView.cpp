@@ -58,6 +58,32 @@ GLuint attach_depth_buffer(GLuint frameBuffer, int width, int height) {
     return name;
 }
 
+// Deletes a frame buffer or renderbuffer the view holds and forgets its name.
+void delete_framebuffer(uint32_t& name) {
+    if (name == 0)
+        return;
+    GLuint n = name;
+    glDeleteFramebuffers(1, &n);
+    name = 0;
+}
+
+void delete_renderbuffer(uint32_t& name) {
+    if (name == 0)
+        return;
+    GLuint n = name;
+    glDeleteRenderbuffers(1, &n);
+    name = 0;
+}
+
+// The screen's depth buffer is detached from the view's frame buffer before it goes.
+void delete_screen_depth_buffer(GLuint viewFrameBuffer, uint32_t& depth) {
+    if (depth == 0)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    delete_renderbuffer(depth);
+}
+
 constexpr double kOffscreenStep = 1.0 / 60.0;
 constexpr long kMaxShaderSource = 1 << 20;
 constexpr int kShaderLogLength = 256;
@@ -354,13 +380,7 @@ bool iPhoneEAGLView::CreateFramebuffer() {
 }
 
 bool iPhoneEAGLView::CreateScreenDepthBuffer(int width, int height) {
-    if (screenDepthBuffer != 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        GLuint name = screenDepthBuffer;
-        glDeleteRenderbuffers(1, &name);
-        screenDepthBuffer = 0;
-    }
+    delete_screen_depth_buffer(viewFrameBuffer, screenDepthBuffer);
     m_bScreenDepthBuiltIn = false;
     if (width == 0 || height == 0 || context == nullptr)
         return true;
@@ -379,11 +399,7 @@ bool iPhoneEAGLView::CreateScreenDepthBuffer(int width, int height) {
 }
 
 bool iPhoneEAGLView::CreateOffScreenDepthBuffer(int width, int height) {
-    if (offScreenDepthBuffer != 0) {
-        GLuint name = offScreenDepthBuffer;
-        glDeleteRenderbuffers(1, &name);
-        offScreenDepthBuffer = 0;
-    }
+    delete_renderbuffer(offScreenDepthBuffer);
     if (width == 0 || height == 0 || context == nullptr)
         return true;
     if (offScreenFrameBuffer == 0) {
@@ -400,11 +416,7 @@ bool iPhoneEAGLView::CreateOffScreenDepthBuffer(int width, int height) {
 }
 
 bool iPhoneEAGLView::CreateOffScreenBuffer(int width, int height) {
-    if (offScreenFrameBuffer != 0) {
-        GLuint name = offScreenFrameBuffer;
-        glDeleteFramebuffers(1, &name);
-        offScreenFrameBuffer = 0;
-    }
+    delete_framebuffer(offScreenFrameBuffer);
     delete offScreenTexture;
     offScreenTexture = nullptr;
     if (width == 0 || height == 0 || context == nullptr)
@@ -439,22 +451,10 @@ bool iPhoneEAGLView::CreateOffScreenBuffer(int width, int height) {
 
 void iPhoneEAGLView::DestroyFramebuffer() {
     // The on-screen frame buffer and its colour storage belong to the drawable.
-    if (screenDepthBuffer != 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        GLuint name = screenDepthBuffer;
-        glDeleteRenderbuffers(1, &name);
-    }
-    if (offScreenFrameBuffer != 0) {
-        GLuint name = offScreenFrameBuffer;
-        glDeleteFramebuffers(1, &name);
-    }
-    if (offScreenDepthBuffer != 0) {
-        GLuint name = offScreenDepthBuffer;
-        glDeleteRenderbuffers(1, &name);
-    }
-    viewFrameBuffer = viewRenderBuffer = screenDepthBuffer = 0;
-    offScreenFrameBuffer = offScreenDepthBuffer = 0;
+    delete_screen_depth_buffer(viewFrameBuffer, screenDepthBuffer);
+    delete_framebuffer(offScreenFrameBuffer);
+    delete_renderbuffer(offScreenDepthBuffer);
+    viewFrameBuffer = viewRenderBuffer = 0;
     m_bScreenDepthBuiltIn = false;
     DestroyPostProcessBuffer();
 }
@@ -1034,18 +1034,10 @@ void iPhoneEAGLView::CreatePostProcessBuffer() {
 
 void iPhoneEAGLView::DestroyPostProcessBuffer() {
     for (int i = 0; i < 2; ++i) {
-        if (m_PostProcessFrameBuffer[i] != 0) {
-            GLuint name = m_PostProcessFrameBuffer[i];
-            glDeleteFramebuffers(1, &name);
-            m_PostProcessFrameBuffer[i] = 0;
-        }
+        delete_framebuffer(m_PostProcessFrameBuffer[i]);
         delete m_pPostProcessTexture[i];
         m_pPostProcessTexture[i] = nullptr;
-        if (m_FXFrameBuffer[i] != 0) {
-            GLuint name = m_FXFrameBuffer[i];
-            glDeleteFramebuffers(1, &name);
-            m_FXFrameBuffer[i] = 0;
-        }
+        delete_framebuffer(m_FXFrameBuffer[i]);
         delete m_pFXTexture[i];
         m_pFXTexture[i] = nullptr;
     }
