@@ -66,11 +66,6 @@ private:
     size_t m_Position = 0;
 };
 
-uint32_t read_u32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
 // Run-length rows: the row table, then every row in row order, each row's runs ending
 // with the last-run bit; each table entry must be where its row follows the one before,
 // since the blitters read on from the first visible row.
@@ -78,9 +73,9 @@ bool rle_fits(const uint8_t* image, size_t available, int height)
 {
     if (height == 0) return true;
     if (size_t(height) * 2 > available) return false;
-    size_t position = size_t(image[0] | (image[1] << 8));
+    size_t position = sprite_file_get_u16(image);
     for (int row = 0; row < height; ++row) {
-        const size_t start = size_t(image[row * 2] | (image[row * 2 + 1] << 8));
+        const size_t start = sprite_file_get_u16(image + row * 2);
         if (start != position) return false;
         for (;;) {
             if (position + 2 > available) return false;
@@ -151,8 +146,8 @@ int load_from(SpriteDataSource& source)
         engine_log("Graphics dat has wrong size");
         return 0;
     }
-    const uint32_t count = read_u32(header);
-    const uint32_t data_size = read_u32(header + 4);
+    const uint32_t count = sprite_file_get_u32(header);
+    const uint32_t data_size = sprite_file_get_u32(header + 4);
     if (count != SPRITE_FILE_ENTRY_COUNT) {
         engine_log("Graphics dat has incorrect stored count (has %d should be %d)", int(count),
                    int(SPRITE_FILE_ENTRY_COUNT));

@@ -54,36 +54,44 @@ struct SpriteFileEntry {
     uint16_t m_ZoomOffset;  // the half-size image is this index minus the zoom offset
 };
 
+// The file's numbers: the header fields, the entry fields and the run-length row offsets.
+inline uint16_t sprite_file_get_u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint32_t sprite_file_get_u32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+inline void sprite_file_put_u16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline void sprite_file_put_u32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
 inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p)
 {
-    auto u16 = [p](int at) { return uint16_t(p[at] | (p[at + 1] << 8)); };
     SpriteFileEntry e;
-    e.m_Offset = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    e.m_Width = int16_t(u16(4));
-    e.m_Height = int16_t(u16(6));
-    e.m_XOffset = int16_t(u16(8));
-    e.m_YOffset = int16_t(u16(10));
-    e.m_Flags = u16(12);
-    e.m_ZoomOffset = u16(14);
+    e.m_Offset = sprite_file_get_u32(p);
+    e.m_Width = int16_t(sprite_file_get_u16(p + 4));
+    e.m_Height = int16_t(sprite_file_get_u16(p + 6));
+    e.m_XOffset = int16_t(sprite_file_get_u16(p + 8));
+    e.m_YOffset = int16_t(sprite_file_get_u16(p + 10));
+    e.m_Flags = sprite_file_get_u16(p + 12);
+    e.m_ZoomOffset = sprite_file_get_u16(p + 14);
     return e;
 }
 
 inline void sprite_file_entry_encode(const SpriteFileEntry& e, uint8_t* p)
 {
-    auto put16 = [p](int at, uint16_t v) {
-        p[at] = uint8_t(v);
-        p[at + 1] = uint8_t(v >> 8);
-    };
-    p[0] = uint8_t(e.m_Offset);
-    p[1] = uint8_t(e.m_Offset >> 8);
-    p[2] = uint8_t(e.m_Offset >> 16);
-    p[3] = uint8_t(e.m_Offset >> 24);
-    put16(4, uint16_t(e.m_Width));
-    put16(6, uint16_t(e.m_Height));
-    put16(8, uint16_t(e.m_XOffset));
-    put16(10, uint16_t(e.m_YOffset));
-    put16(12, e.m_Flags);
-    put16(14, e.m_ZoomOffset);
+    sprite_file_put_u32(p, e.m_Offset);
+    sprite_file_put_u16(p + 4, uint16_t(e.m_Width));
+    sprite_file_put_u16(p + 6, uint16_t(e.m_Height));
+    sprite_file_put_u16(p + 8, uint16_t(e.m_XOffset));
+    sprite_file_put_u16(p + 10, uint16_t(e.m_YOffset));
+    sprite_file_put_u16(p + 12, e.m_Flags);
+    sprite_file_put_u16(p + 14, e.m_ZoomOffset);
 }
 
 // One image of the sprite table, in memory.

@@ -4,11 +4,6 @@
 
 namespace {
 
-void put32(std::vector<uint8_t>& file, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = uint8_t(value >> (8 * i));
-}
-
 size_t entry_at(uint32_t index)
 {
     return SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES;
@@ -81,13 +76,13 @@ std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault)
         file.resize(5);
         break;
     case SpriteDataFault::WrongCount:
-        put32(file, 0, SPRITE_FILE_ENTRY_COUNT - 1);
+        sprite_file_put_u32(file.data(), SPRITE_FILE_ENTRY_COUNT - 1);
         break;
     case SpriteDataFault::TruncatedTable:
         file.resize(SPRITE_FILE_DATA_START - 7);
         break;
     case SpriteDataFault::DataSizeBeyondFile:
-        put32(file, 4, 0xFFFFFFFFu);
+        sprite_file_put_u32(file.data() + 4, 0xFFFFFFFFu);
         break;
     case SpriteDataFault::TruncatedData:
         file.resize(file.size() - 3);
