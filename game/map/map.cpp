@@ -91,6 +91,13 @@ TileElement* map_get_surface_element_at(int x, int y)
     return nullptr;
 }
 
+TileElement* map_element_at_index(int x, int y, long index)
+{
+    TileElement* e = map_get_first_element_at(x, y);
+    for (long i = 0; e != nullptr && i < index; ++i) e = map_next_element(e);
+    return e;
+}
+
 int map_count_elements_at(int x, int y)
 {
     int n = 0;
@@ -258,7 +265,6 @@ void map_defragment_elements()
         for (uint32_t i = 0; i < n && w < g.m_Capacity; ++i) buffer[w++] = g.m_Store[first + i];
     }
     std::memcpy(g.m_Store, buffer, size_t(g.m_Capacity) * sizeof(TileElement));
-    std::memset(g.m_Tiles, 0, sizeof(g.m_Tiles));
     map_rebuild_tile_pointers();
 }
 

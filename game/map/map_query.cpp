@@ -8,6 +8,7 @@
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
 #include "game/map/map.h"
+#include "game/map/map_internal.h"
 
 ClearanceCallback g_ClearanceCallback = nullptr;
 uint8_t g_ClearanceResultFlags = 0;
@@ -47,18 +48,6 @@ uint16_t ride_word(const Ride& ride, int offset)
     return v;
 }
 
-// Corner raised twice on each steep shape (the one opposite the missing corner).
-int steep_double_corner(int slope)
-{
-    switch (slope) {
-    case 27: return 0;
-    case 23: return 1;
-    case 30: return 2;
-    case 29: return 3;
-    default: return -1;
-    }
-}
-
 // Index of `e` within the run starting at `first`; -1 when it lies before it.
 long index_in_run(const TileElement* first, const TileElement* e)
 {
@@ -66,13 +55,6 @@ long index_in_run(const TileElement* first, const TileElement* e)
     const auto b = reinterpret_cast<uintptr_t>(e);
     if (b < a) return -1;
     return long((b - a) / sizeof(TileElement));
-}
-
-TileElement* element_at(int x, int y, long index)
-{
-    TileElement* e = map_get_first_element_at(x, y);
-    for (long i = 0; e != nullptr && i < index; ++i) e = map_next_element(e);
-    return e;
 }
 
 struct ClearanceGuard {
@@ -112,12 +94,24 @@ InTheWay handle_in_the_way(int x, int y, TileElement* e, uint16_t plain_error, b
 
 }  // namespace
 
+// The corner opposite the missing one of each steep shape.
+int map_steep_double_corner(int slope)
+{
+    switch (slope) {
+    case 27: return 0;
+    case 23: return 1;
+    case 30: return 2;
+    case 29: return 3;
+    default: return -1;
+    }
+}
+
 int map_surface_corner_height(const TileElement* surface, int corner)
 {
     const int slope = surface_element_get_slope(surface);
     int h = tile_element_get_base(surface);
     if (slope & (1 << (corner & 3))) h += 2;
-    if (steep_double_corner(slope) == (corner & 3)) h += 2;
+    if (map_steep_double_corner(slope) == (corner & 3)) h += 2;
     return h;
 }
 
@@ -151,7 +145,7 @@ int map_test_clearance(int x, int y, int z_low, int z_high, int quarters)
                     if (handle_in_the_way(x, y, e, MAP_ERROR_UNDER_WATER, false, ignored) == InTheWay::Refused)
                         return 0;
                     // Accepted: the surface's other tests follow (surfaces are never removed).
-                    e = element_at(x, y, index);
+                    e = map_element_at_index(x, y, index);
                     if (e == nullptr) break;
                     if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_SURFACE) continue;
                 }
@@ -182,7 +176,7 @@ int map_test_clearance(int x, int y, int z_low, int z_high, int quarters)
             ++index;
         } else {
             index = next;
-            e = element_at(x, y, index);
+            e = map_element_at_index(x, y, index);
         }
     }
     return 1;

@@ -59,13 +59,6 @@ int32_t issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1 = 0,
 
 MapState& map_state() { return g_GameState.m_Park.m_Map; }
 
-TileElement* element_at(int x, int y, int index)
-{
-    TileElement* e = map_get_first_element_at(x, y);
-    for (int i = 0; e != nullptr && i < index; ++i) e = map_next_element(e);
-    return e;
-}
-
 // Lays out one flat surface per tile, in tile order, and indexes them.
 void lay_flat_map(int size, int far_columns_base)
 {
@@ -133,17 +126,8 @@ void rebuild_edge_surface(TileElement* dst, const TileElement* inner, bool row)
         if (b) new_slope |= sideB;
     } else {
         base += 2;
-        if (slope & 0x10) {
-            int doubled = -1;
-            switch (slope) {
-            case 27: doubled = 0; break;
-            case 23: doubled = 1; break;
-            case 30: doubled = 2; break;
-            case 29: doubled = 3; break;
-            default: break;
-            }
-            if (doubled >= 0) new_slope = ((sideA >> doubled) & 1) ? sideA : sideB;
-        }
+        const int doubled = map_steep_double_corner(slope);
+        if (doubled >= 0) new_slope = ((sideA >> doubled) & 1) ? sideA : sideB;
     }
     surface_element_set_style(dst, surface_element_get_style(inner));
     surface_element_set_edge_style(dst, surface_element_get_edge_style(inner));
@@ -246,7 +230,7 @@ void map_clear_outside_tile(int x, int y)
     map_clear_spawn_points_on_tile(x, y);
     TilePass pass{x, y};
     for (;;) {
-        TileElement* e = element_at(x, y, pass.index);
+        TileElement* e = map_element_at_index(x, y, pass.index);
         if (e == nullptr) break;
         const int kind = tile_element_get_kind(e);
         if (kind == TILE_ELEMENT_KIND_SURFACE) {
@@ -362,7 +346,7 @@ void map_remove_ghost_elements()
         for (int x = 0; x < limit && x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
             TilePass pass{x, y};
             for (;;) {
-                TileElement* e = element_at(x, y, pass.index);
+                TileElement* e = map_element_at_index(x, y, pass.index);
                 if (e == nullptr) break;
                 const int kind = tile_element_get_kind(e);
                 if (kind == TILE_ELEMENT_KIND_TRACK) track_element_set_highlighted(e, false);
