@@ -116,11 +116,7 @@ GUIObject* GUIManager::SpawnObject(int32_t typeId, int32_t layer) {
     GUIObject* object = def->m_Create();
     if (object == nullptr)
         return nullptr;
-    m_Slots[static_cast<size_t>(layer) * static_cast<size_t>(m_SlotsPerLayer) + static_cast<size_t>(slot)] = object;
-    int32_t& highest = m_HighestSlot[static_cast<size_t>(layer)];
-    if (slot > highest)
-        highest = slot;
-    object->SetLayerSlot(slot, layer);
+    PlaceObject(object, layer, slot);
     object->SetObjectType(GAMEOBJECT_TYPE_GUI);
     return object;
 }
@@ -156,17 +152,8 @@ void GUIManager::MoveObjectToLayer(GUIObject* object, int32_t layer) {
     int32_t slot = FindFreeSlot(layer);
     if (slot < 0)
         return;
-    int32_t oldSlot = object->GetSlot();
-    m_Slots[static_cast<size_t>(oldLayer) * static_cast<size_t>(m_SlotsPerLayer) + static_cast<size_t>(oldSlot)] =
-        nullptr;
-    int32_t& oldHighest = m_HighestSlot[static_cast<size_t>(oldLayer)];
-    while (oldHighest >= 0 && GetObject(oldHighest, oldLayer) == nullptr)
-        --oldHighest;
-    m_Slots[static_cast<size_t>(layer) * static_cast<size_t>(m_SlotsPerLayer) + static_cast<size_t>(slot)] = object;
-    int32_t& highest = m_HighestSlot[static_cast<size_t>(layer)];
-    if (slot > highest)
-        highest = slot;
-    object->SetLayerSlot(slot, layer);
+    ClearSlot(oldLayer, object->GetSlot());
+    PlaceObject(object, layer, slot);
 }
 
 int32_t GUIManager::GetObjectLayer(GUIObject* object) const {
@@ -192,7 +179,7 @@ int32_t GUIManager::GetHighestSlot(int32_t layer) const {
 GUIObject* GUIManager::GetObject(int32_t slot, int32_t layer) const {
     if (layer < 0 || layer >= m_LayerCount || slot < 0 || slot >= m_SlotsPerLayer)
         return nullptr;
-    return m_Slots[static_cast<size_t>(layer) * static_cast<size_t>(m_SlotsPerLayer) + static_cast<size_t>(slot)];
+    return m_Slots[SlotIndex(layer, slot)];
 }
 
 void GUIManager::AddEventIgnore(GUIObject* object, int32_t eventType) {
@@ -218,11 +205,26 @@ void GUIManager::RaiseEvent(GUIObject* widget, int32_t eventType) {
     m_EventHandler(&record);
 }
 
-void GUIManager::DeleteObjectAt(int32_t layer, int32_t slot) {
-    size_t index = static_cast<size_t>(layer) * static_cast<size_t>(m_SlotsPerLayer) + static_cast<size_t>(slot);
-    delete m_Slots[index];
-    m_Slots[index] = nullptr;
+size_t GUIManager::SlotIndex(int32_t layer, int32_t slot) const {
+    return static_cast<size_t>(layer) * static_cast<size_t>(m_SlotsPerLayer) + static_cast<size_t>(slot);
+}
+
+void GUIManager::PlaceObject(GUIObject* object, int32_t layer, int32_t slot) {
+    m_Slots[SlotIndex(layer, slot)] = object;
+    int32_t& highest = m_HighestSlot[static_cast<size_t>(layer)];
+    if (slot > highest)
+        highest = slot;
+    object->SetLayerSlot(slot, layer);
+}
+
+void GUIManager::ClearSlot(int32_t layer, int32_t slot) {
+    m_Slots[SlotIndex(layer, slot)] = nullptr;
     int32_t& highest = m_HighestSlot[static_cast<size_t>(layer)];
     while (highest >= 0 && GetObject(highest, layer) == nullptr)
         --highest;
+}
+
+void GUIManager::DeleteObjectAt(int32_t layer, int32_t slot) {
+    delete m_Slots[SlotIndex(layer, slot)];
+    ClearSlot(layer, slot);
 }

@@ -4,6 +4,7 @@
 // There is one, created and owned by the engine, which installs itself as the event handler.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,11 @@ public:
     const GUITouchRecord& GetTouchRecord(int32_t index) const { return m_Touches[index & 7]; }
 
 private:
+    // Layer and slot in range for these.
+    size_t SlotIndex(int32_t layer, int32_t slot) const;
+    void PlaceObject(GUIObject* object, int32_t layer, int32_t slot);
+    // Empties the slot and lowers the layer's highest slot past empty ones.
+    void ClearSlot(int32_t layer, int32_t slot);
     void DeleteObjectAt(int32_t layer, int32_t slot);
 
     GUIEventHandler m_EventHandler = nullptr;

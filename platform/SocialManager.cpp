@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/EngineLog.h"
-
 namespace {
 
 void copy_text(char* out, size_t capacity, const char* text) {
@@ -87,10 +85,8 @@ int32_t SocialManager::SubmitScore(int32_t leaderboardId, int64_t score) {
     event.m_Type = 12;
     event.m_LeaderboardId = leaderboardId;
     SendEvent(&event);
-    if (FindLeaderboard(leaderboardId) == nullptr) {
+    if (FindLeaderboard(leaderboardId) == nullptr)
         ReportError(&event, 5, "Leaderboard doesn't exist.");
-        return -1;
-    }
     return -1;
 }
 

@@ -146,6 +146,15 @@ private:
     bool m_Seekable = false;
 };
 
+template <typename Decoder>
+AudioResult open_as(const char* path, std::unique_ptr<AudioDecoder>& out) {
+    auto d = std::make_unique<Decoder>();
+    AudioResult r = d->Open(path);
+    if (r == AudioResult::Ok)
+        out = std::move(d);
+    return r;
+}
+
 }  // namespace
 
 AudioResult audio_decoder_open(const char* path, std::unique_ptr<AudioDecoder>& out) {
@@ -158,23 +167,11 @@ AudioResult audio_decoder_open(const char* path, std::unique_ptr<AudioDecoder>& 
     char magic[4] = {};
     size_t got = fread(magic, 1, sizeof magic, f);
     fclose(f);
-    if (got == sizeof magic && memcmp(magic, "OggS", 4) == 0) {
-        auto d = std::make_unique<OggDecoder>();
-        AudioResult r = d->Open(path);
-        if (r != AudioResult::Ok)
-            return r;
-        out = std::move(d);
-        return AudioResult::Ok;
-    }
+    if (got == sizeof magic && memcmp(magic, "OggS", 4) == 0)
+        return open_as<OggDecoder>(path, out);
     if (got == sizeof magic &&
-        (memcmp(magic, "RIFF", 4) == 0 || memcmp(magic, "RIFX", 4) == 0 || memcmp(magic, "FORM", 4) == 0)) {
-        auto d = std::make_unique<WavDecoder>();
-        AudioResult r = d->Open(path);
-        if (r != AudioResult::Ok)
-            return r;
-        out = std::move(d);
-        return AudioResult::Ok;
-    }
+        (memcmp(magic, "RIFF", 4) == 0 || memcmp(magic, "RIFX", 4) == 0 || memcmp(magic, "FORM", 4) == 0))
+        return open_as<WavDecoder>(path, out);
     return AudioResult::FileBad;
 }
 

@@ -60,6 +60,13 @@ struct AudioMixer::Voice {
     }
 
     int64_t Position() const { return curIndex >= 0 ? curIndex : startIndex; }
+
+    // Back to a fresh voice; the generation stays so old handles keep failing.
+    void Clear() {
+        uint32_t kept = generation;
+        *this = Voice();
+        generation = kept;
+    }
 };
 
 AudioMixer::AudioMixer(int voices) {
@@ -105,6 +112,16 @@ void AudioMixer::PushLoop(Voice& v) {
         v.stream->SetLoop(v.Loops(), v.loopCount);
 }
 
+template <typename Fn>
+AudioResult AudioMixer::WithVoice(AudioChannel ch, Fn&& fn) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Voice* v = Find(ch);
+    if (v == nullptr)
+        return AudioResult::InvalidHandle;
+    fn(*v);
+    return AudioResult::Ok;
+}
+
 AudioResult AudioMixer::Start(const MixSource& source, bool paused, AudioChannel& out, MixReclaimed& reclaimed) {
     out = AudioChannel();
     if (source.channels < 1 || source.channels > 2 || (!source.stream && source.samples == nullptr) ||
@@ -119,9 +136,7 @@ AudioResult AudioMixer::Start(const MixSource& source, bool paused, AudioChannel
             reclaimed.owner = v.owner;
             reclaimed.stream = std::move(v.streamRef);
         }
-        uint32_t generation = v.generation;
-        v = Voice();
-        v.generation = generation;
+        v.Clear();
         v.state = Voice::Active;
         v.owner = source.owner;
         v.samples = source.samples;
@@ -142,17 +157,12 @@ AudioResult AudioMixer::Start(const MixSource& source, bool paused, AudioChannel
 }
 
 AudioResult AudioMixer::Stop(AudioChannel ch, std::shared_ptr<AudioStream>& released) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    released = std::move(v->streamRef);
-    uint32_t generation = v->generation;
-    *v = Voice();
-    v->generation = generation;
-    Finish(*v);
-    v->state = Voice::Free;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) {
+        released = std::move(v.streamRef);
+        v.Clear();
+        Finish(v);
+        v.state = Voice::Free;
+    });
 }
 
 AudioResult AudioMixer::IsPlaying(AudioChannel ch, bool& playing) {
@@ -162,115 +172,65 @@ AudioResult AudioMixer::IsPlaying(AudioChannel ch, bool& playing) {
 }
 
 AudioResult AudioMixer::SetPaused(AudioChannel ch, bool paused) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    v->paused = paused;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { v.paused = paused; });
 }
 
 AudioResult AudioMixer::GetPaused(AudioChannel ch, bool& paused) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    paused = v->paused;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { paused = v.paused; });
 }
 
 AudioResult AudioMixer::SetVolume(AudioChannel ch, float volume) {
     if (!std::isfinite(volume))
         return AudioResult::InvalidParam;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    v->volume = volume < 0.0f ? 0.0f : (volume > kMaxVolume ? kMaxVolume : volume);
-    return AudioResult::Ok;
+    return WithVoice(ch,
+                     [&](Voice& v) { v.volume = volume < 0.0f ? 0.0f : (volume > kMaxVolume ? kMaxVolume : volume); });
 }
 
 AudioResult AudioMixer::GetVolume(AudioChannel ch, float& volume) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    volume = v->volume;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { volume = v.volume; });
 }
 
 AudioResult AudioMixer::SetPan(AudioChannel ch, float pan) {
     if (!std::isfinite(pan))
         return AudioResult::InvalidParam;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    v->pan = pan < -1.0f ? -1.0f : (pan > 1.0f ? 1.0f : pan);
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { v.pan = pan < -1.0f ? -1.0f : (pan > 1.0f ? 1.0f : pan); });
 }
 
 AudioResult AudioMixer::GetPan(AudioChannel ch, float& pan) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    pan = v->pan;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { pan = v.pan; });
 }
 
 AudioResult AudioMixer::SetFrequency(AudioChannel ch, float hz) {
     if (!std::isfinite(hz) || hz < 0.0f)
         return AudioResult::InvalidParam;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    v->frequency = hz > kMaxFrequency ? kMaxFrequency : hz;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { v.frequency = hz > kMaxFrequency ? kMaxFrequency : hz; });
 }
 
 AudioResult AudioMixer::GetFrequency(AudioChannel ch, float& hz) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    hz = v->frequency;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { hz = v.frequency; });
 }
 
 AudioResult AudioMixer::SetMode(AudioChannel ch, uint32_t mode) {
     uint32_t loop = mode & ~(kAudioMode2D | kAudioMode3D);
     if (loop > kAudioModeLoopNormal)
         return AudioResult::InvalidParam;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    v->mode = loop;
-    PushLoop(*v);
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) {
+        v.mode = loop;
+        PushLoop(v);
+    });
 }
 
 AudioResult AudioMixer::GetMode(AudioChannel ch, uint32_t& mode) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    mode = v->mode;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { mode = v.mode; });
 }
 
 AudioResult AudioMixer::SetLoopCount(AudioChannel ch, int count) {
     if (count < -1)
         return AudioResult::InvalidParam;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    v->loopCount = count;
-    PushLoop(*v);
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) {
+        v.loopCount = count;
+        PushLoop(v);
+    });
 }
 
 AudioResult AudioMixer::SetPositionFrames(AudioChannel ch, int64_t frame) {
@@ -306,21 +266,11 @@ AudioResult AudioMixer::SetPositionFrames(AudioChannel ch, int64_t frame) {
 }
 
 AudioResult AudioMixer::GetPositionFrames(AudioChannel ch, int64_t& frame) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    frame = v->Position();
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { frame = v.Position(); });
 }
 
 AudioResult AudioMixer::GetSourceRate(AudioChannel ch, int& rate) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    Voice* v = Find(ch);
-    if (v == nullptr)
-        return AudioResult::InvalidHandle;
-    rate = v->rate;
-    return AudioResult::Ok;
+    return WithVoice(ch, [&](Voice& v) { rate = v.rate; });
 }
 
 int AudioMixer::Reclaim(MixReclaimed* out, int capacity) {
@@ -334,9 +284,7 @@ int AudioMixer::Reclaim(MixReclaimed* out, int capacity) {
         out[n].owner = v.owner;
         out[n].stream = std::move(v.streamRef);
         ++n;
-        uint32_t generation = v.generation;
-        v = Voice();
-        v.generation = generation;
+        v.Clear();
     }
     return n;
 }
@@ -352,10 +300,8 @@ int AudioMixer::StopOwner(const void* owner, MixReclaimed* out, int capacity) {
         out[n].owner = v.owner;
         out[n].stream = std::move(v.streamRef);
         ++n;
-        uint32_t generation = v.generation;
         bool active = v.state == Voice::Active;
-        v = Voice();
-        v.generation = generation;
+        v.Clear();
         if (active)
             Finish(v);
         v.state = Voice::Free;

@@ -98,6 +98,9 @@ private:
     struct Voice;
     std::span<Voice> Voices();
     Voice* Find(AudioChannel ch);
+    // Runs `fn` on the live voice of `ch` under the lock; InvalidHandle when there is none.
+    template <typename Fn>
+    AudioResult WithVoice(AudioChannel ch, Fn&& fn);
     static AudioChannel HandleOf(int index, uint32_t generation);
     void Finish(Voice& v);
     void PushLoop(Voice& v);

@@ -206,11 +206,11 @@ void AudioOutput::DestroySource() {
     alGetError();
 }
 
-void AudioOutput::QueueBlock(unsigned buffer) {
-    m_Mixer.Render(m_Mix.get(), kBlockFrames);
-    to_pcm16(m_Mix.get(), m_Pcm.get(), kBlockFrames * kAudioMixChannels);
+void AudioOutput::QueueBlock(unsigned buffer, int frames) {
+    m_Mixer.Render(m_Mix.get(), frames);
+    to_pcm16(m_Mix.get(), m_Pcm.get(), frames * kAudioMixChannels);
     ALuint b = buffer;
-    alBufferData(b, AL_FORMAT_STEREO16, m_Pcm.get(), kBlockFrames * kAudioMixChannels * 2, kAudioMixRate);
+    alBufferData(b, AL_FORMAT_STEREO16, m_Pcm.get(), frames * kAudioMixChannels * 2, kAudioMixRate);
     alSourceQueueBuffers(m_Al->source, 1, &b);
 }
 
@@ -227,7 +227,7 @@ void AudioOutput::RunDevice() {
     Al& al = *m_Al;
     const bool canDisconnect = alcIsExtensionPresent(al.device, "ALC_EXT_disconnect") == ALC_TRUE;
     while (al.freeCount > 0)
-        QueueBlock(al.freeBuffers[--al.freeCount]);
+        QueueBlock(al.freeBuffers[--al.freeCount], kBlockFrames);
     alSourcePlay(al.source);
     bool lost = false;
     std::unique_lock<std::mutex> lock(m_Mutex);
@@ -248,7 +248,7 @@ void AudioOutput::RunDevice() {
             while (processed-- > 0) {
                 ALuint b = 0;
                 alSourceUnqueueBuffers(al.source, 1, &b);
-                QueueBlock(b);
+                QueueBlock(b, kBlockFrames);
             }
             if (state != AL_PLAYING)
                 alSourcePlay(al.source);  // after an underrun or a pause
@@ -315,11 +315,7 @@ int AudioOutput::RenderLoopback(int16_t* out, int frames, void (*beforeBlock)(vo
         if (beforeBlock != nullptr)
             beforeBlock(context);
         if (al.freeCount > 0) {
-            ALuint b = al.freeBuffers[--al.freeCount];
-            m_Mixer.Render(m_Mix.get(), n);
-            to_pcm16(m_Mix.get(), m_Pcm.get(), n * kAudioMixChannels);
-            alBufferData(b, AL_FORMAT_STEREO16, m_Pcm.get(), n * kAudioMixChannels * 2, kAudioMixRate);
-            alSourceQueueBuffers(al.source, 1, &b);
+            QueueBlock(al.freeBuffers[--al.freeCount], n);
             ALint state = AL_STOPPED;
             alGetSourcei(al.source, AL_SOURCE_STATE, &state);
             if (state != AL_PLAYING)

@@ -53,7 +53,8 @@ private:
     void UnbindContext();
     bool CreateSource();
     void DestroySource();
-    void QueueBlock(unsigned buffer);
+    // Mixes `frames` (at most kBlockFrames) into `buffer` and queues it on the source.
+    void QueueBlock(unsigned buffer, int frames);
     void RunDevice();
     void RunClock();
 
