@@ -34,6 +34,18 @@ bool gl_has_extension(const char* name) {
     return false;
 }
 
+// Deletes the texture, first clearing the engine's bound-texture cache if it names it.
+void delete_texture(uint32_t& name) {
+    if (name == 0)
+        return;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine != nullptr && engine->GetBoundTexture() == name)
+        engine->SetBoundTexture(0);
+    GLuint n = name;
+    glDeleteTextures(1, &n);
+    name = 0;
+}
+
 }  // namespace
 
 int texture_format_bytes_per_pixel(uint32_t format) {
@@ -53,17 +65,22 @@ int texture_format_bytes_per_pixel(uint32_t format) {
     }
 }
 
+bool texture_format_gl(uint32_t format, uint32_t* glFormat, uint32_t* glType) {
+    switch (format) {
+    case TEXTURE_FORMAT_RGBA8888: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_BYTE; return true;
+    case TEXTURE_FORMAT_RGBA4444: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_SHORT_4_4_4_4; return true;
+    case TEXTURE_FORMAT_RGB565: *glFormat = GL_RGB; *glType = GL_UNSIGNED_SHORT_5_6_5; return true;
+    case TEXTURE_FORMAT_RGBA5551: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_SHORT_5_5_5_1; return true;
+    case TEXTURE_FORMAT_ALPHA8: *glFormat = GL_ALPHA; *glType = GL_UNSIGNED_BYTE; return true;
+    case TEXTURE_FORMAT_RGB888: *glFormat = GL_RGB; *glType = GL_UNSIGNED_BYTE; return true;
+    default: return false;
+    }
+}
+
 DataTexture::DataTexture() { m_Kind = DATA_KIND_TEXTURE; }
 
 DataTexture::~DataTexture() {
-    if (m_GLName != 0) {
-        HelixEngine* engine = HelixEngine::GetInstance();
-        if (engine != nullptr && engine->GetBoundTexture() == m_GLName)
-            engine->SetBoundTexture(0);
-        GLuint name = m_GLName;
-        glDeleteTextures(1, &name);
-        m_GLName = 0;
-    }
+    delete_texture(m_GLName);
     FreeRegions();
 }
 
@@ -79,14 +96,8 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
         engine_log("DataTexture: PVRTC textures are not supported by this GL (%s)", m_FileName);
         return false;
     }
+    delete_texture(m_GLName);
     HelixEngine* engine = HelixEngine::GetInstance();
-    if (m_GLName != 0) {
-        if (engine != nullptr && engine->GetBoundTexture() == m_GLName)
-            engine->SetBoundTexture(0);
-        GLuint old = m_GLName;
-        glDeleteTextures(1, &old);
-        m_GLName = 0;
-    }
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) {
@@ -107,33 +118,15 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLsizei w = textureWidth;
     GLsizei h = textureHeight;
-    switch (format) {
-    case TEXTURE_FORMAT_RGBA8888:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        break;
-    case TEXTURE_FORMAT_RGBA4444:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
-        break;
-    case TEXTURE_FORMAT_RGB565:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
-        break;
-    case TEXTURE_FORMAT_RGBA5551:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, pixels);
-        break;
-    case TEXTURE_FORMAT_ALPHA8:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, pixels);
-        break;
-    case TEXTURE_FORMAT_PVRTC4:
+    GLenum glFormat = 0, glType = 0;
+    if (format == TEXTURE_FORMAT_PVRTC4) {
         if (pixels != nullptr)
             glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG, w, h, 0,
                                    static_cast<GLsizei>(static_cast<int64_t>(w) * h / 2), pixels);
-        break;
-    case TEXTURE_FORMAT_RGB888:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
-        break;
-    default:
+    } else if (texture_format_gl(format, &glFormat, &glType)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), w, h, 0, glFormat, glType, pixels);
+    } else {
         engine_print("broken pixel format!\n");
-        break;
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     if (glGetError() != GL_NO_ERROR)

@@ -31,6 +31,9 @@ enum DataTextureFormat : uint32_t {
 
 // Bytes per pixel of an uncompressed format code; 0 for none, PVRTC and unknown codes.
 int texture_format_bytes_per_pixel(uint32_t format);
+// The GL pixel format and type of an uncompressed format code; false (outputs unchanged) for
+// none, PVRTC and unknown codes.
+bool texture_format_gl(uint32_t format, uint32_t* glFormat, uint32_t* glType);
 
 // One region: four corners (u, v) in the order left-far, right-far, left-near, right-near
 // (near = smaller v), the untrimmed source size in pixels and the trim offset in pixels.

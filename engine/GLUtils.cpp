@@ -150,11 +150,8 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
         proj = *projection;
     else
         engine->GetProjectionMatrix(&proj);
-    MthMatrix combined = proj;
-    if (model != nullptr)
-        MthMatrix_Multiply(combined, *model, proj);
     float mvp[16];
-    MthMatrix_ToMatrix44(combined, mvp);
+    hx_model_view_projection(proj, model, mvp);
 
     shader->m_pVertices = vertices;
     shader->m_NumVerts = count;

@@ -73,6 +73,13 @@ void SetupVertColorProgram() { hx_shader_setup_program(HX_PROGRAM_VERT_COLOR); }
 void SetupTextureVertColorProgram() { hx_shader_setup_program(HX_PROGRAM_TEXTURE_VERT_COLOR); }
 void SetupLightmapCombineProgram() { hx_shader_setup_program(HX_PROGRAM_LIGHTMAP_COMBINE); }
 
+void hx_model_view_projection(const MthMatrix& projection, const MthMatrix* model, float (&out)[16]) {
+    MthMatrix combined = projection;
+    if (model != nullptr)
+        MthMatrix_Multiply(combined, *model, projection);
+    MthMatrix_ToMatrix44(combined, out);
+}
+
 uint32_t hx_gl_context_generation() { return g_contextGeneration; }
 void hx_gl_context_changed() { ++g_contextGeneration; }
 
@@ -152,13 +159,10 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
         } else {
             MthMatrix projection;
             engine->GetProjectionMatrix(&projection);
-            MthMatrix combined = projection;
-            // The model transform applies first, then the projection. Without a model matrix
-            // (already reported by the data check) the projection stands alone.
-            if (m_pModelMatrix != nullptr)
-                MthMatrix_Multiply(combined, *m_pModelMatrix, projection);
+            // Without a model matrix (already reported by the data check) the projection
+            // stands alone.
             float mvp[16];
-            MthMatrix_ToMatrix44(combined, mvp);
+            hx_model_view_projection(projection, m_pModelMatrix, mvp);
             glUniformMatrix4fv(program.u_ModelViewProjection, 1, GL_FALSE, mvp);
         }
     }

@@ -66,6 +66,10 @@ void SetupVertColorProgram();
 void SetupTextureVertColorProgram();
 void SetupLightmapCombineProgram();
 
+// The model transform followed by the projection (no model: the projection alone), as a
+// column-major 4x4 for u_ModelViewProjection.
+void hx_model_view_projection(const MthMatrix& projection, const MthMatrix* model, float (&out)[16]);
+
 // Counts GL contexts: GL objects made in one context are never deleted in another.
 uint32_t hx_gl_context_generation();
 void hx_gl_context_changed();

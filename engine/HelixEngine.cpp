@@ -48,6 +48,25 @@ void replace_handler(IExternalObject*& slot, IExternalObject* handler, const cha
     slot = handler;
 }
 
+// The game objects of `count` layer lists (null: none).
+void update_objects(HXLinkedList* lists, int count, float step) {
+    for (int layer = 0; layer < count && lists != nullptr; ++layer) {
+        HXLinkedList& list = lists[layer];
+        for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
+            static_cast<GameObject*>(n->m_Data)->Update(step);
+    }
+}
+
+void destroy_objects(HXLinkedList* lists, int count) {
+    for (int layer = 0; layer < count && lists != nullptr; ++layer) {
+        HXLinkedList& list = lists[layer];
+        for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext()) {
+            list.Remove(n);
+            delete static_cast<GameObject*>(n->m_Data);
+        }
+    }
+}
+
 }  // namespace
 
 HelixEngine* HelixEngine::GetInstance() { return g_pEngine; }
@@ -154,19 +173,9 @@ void HelixEngine::Update(float dt) {
                     m_ShakeAmplitude = m_ShakeRemaining = m_ShakeMagnitude = m_ShakeDuration = 0.0f;
                 }
             }
-            if (m_EngineUpdatePause == 0 && m_pBackgroundLists != nullptr) {
-                for (int layer = 0; layer < m_Config.m_BackgroundLayerCount; ++layer) {
-                    HXLinkedList& list = m_pBackgroundLists[layer];
-                    for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
-                        static_cast<GameObject*>(n->m_Data)->Update(step);
-                }
-            }
-            if (m_EngineUpdatePause == 0 && m_pWorldLists != nullptr) {
-                for (int layer = 0; layer < m_Config.m_WorldLayerCount; ++layer) {
-                    HXLinkedList& list = m_pWorldLists[layer];
-                    for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext())
-                        static_cast<GameObject*>(n->m_Data)->Update(step);
-                }
+            if (m_EngineUpdatePause == 0) {
+                update_objects(m_pBackgroundLists, m_Config.m_BackgroundLayerCount, step);
+                update_objects(m_pWorldLists, m_Config.m_WorldLayerCount, step);
             }
             if (m_ExternalUpdatePause == 0) {
                 for (HXLinkedListNode* n = m_UpdateList.GetFirst(); n != nullptr; n = m_UpdateList.GetNext())
@@ -454,24 +463,10 @@ void HelixEngine::MoveObjectToLayer(GameObject* object, int layer) {
 
 int HelixEngine::GetObjectLayer(GameObject* object) { return object != nullptr ? object->GetLayer() : -1; }
 
-void HelixEngine::DestroyBackgroundObjects() {
-    for (int layer = 0; layer < m_Config.m_BackgroundLayerCount && m_pBackgroundLists != nullptr; ++layer) {
-        HXLinkedList& list = m_pBackgroundLists[layer];
-        for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext()) {
-            list.Remove(n);
-            delete static_cast<GameObject*>(n->m_Data);
-        }
-    }
-}
+void HelixEngine::DestroyBackgroundObjects() { destroy_objects(m_pBackgroundLists, m_Config.m_BackgroundLayerCount); }
 
 void HelixEngine::DestroyAllObjects() {
-    for (int layer = 0; layer < m_Config.m_WorldLayerCount && m_pWorldLists != nullptr; ++layer) {
-        HXLinkedList& list = m_pWorldLists[layer];
-        for (HXLinkedListNode* n = list.GetFirst(); n != nullptr; n = list.GetNext()) {
-            list.Remove(n);
-            delete static_cast<GameObject*>(n->m_Data);
-        }
-    }
+    destroy_objects(m_pWorldLists, m_Config.m_WorldLayerCount);
     DestroyBackgroundObjects();
     if (m_pGUIManager != nullptr)
         m_pGUIManager->DestroyAllObjects();

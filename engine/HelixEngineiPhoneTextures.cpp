@@ -15,7 +15,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -116,18 +115,6 @@ uint32_t format_from_prefix(const std::string& base) {
     if (base.compare(0, 4, "565_") == 0)
         return TEXTURE_FORMAT_RGB565;
     return 0;
-}
-
-bool gl_format_of(uint32_t format, GLenum* glFormat, GLenum* glType) {
-    switch (format) {
-    case TEXTURE_FORMAT_RGBA8888: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_BYTE; return true;
-    case TEXTURE_FORMAT_RGBA4444: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_SHORT_4_4_4_4; return true;
-    case TEXTURE_FORMAT_RGB565: *glFormat = GL_RGB; *glType = GL_UNSIGNED_SHORT_5_6_5; return true;
-    case TEXTURE_FORMAT_RGBA5551: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_SHORT_5_5_5_1; return true;
-    case TEXTURE_FORMAT_ALPHA8: *glFormat = GL_ALPHA; *glType = GL_UNSIGNED_BYTE; return true;
-    case TEXTURE_FORMAT_RGB888: *glFormat = GL_RGB; *glType = GL_UNSIGNED_BYTE; return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -391,7 +378,7 @@ DataTexture* HelixEngineiPhone::CreateTextureFromPixels(const void* pixels, int 
         return nullptr;
     }
     GLenum glFormat = 0, glType = 0;
-    if (pixels != nullptr && gl_format_of(static_cast<uint32_t>(format), &glFormat, &glType)) {
+    if (pixels != nullptr && texture_format_gl(static_cast<uint32_t>(format), &glFormat, &glType)) {
         GLint previous = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
         glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
