@@ -92,8 +92,9 @@ const char* filer_search_path(int path)
 
 void filer_init_paths(cGame_Utils_Filer* filer, int pass)
 {
-    if (!filer) return;
-    (void)pass;
+    // The folders are set by the caller; pass 1 (before the first start-up step) makes
+    // the writable ones, so pass 0 has nothing left to do.
+    if (!filer || pass != 1) return;
     std::error_code ec;
     for (int i = 1; i < FILER_SEARCH_PATH_COUNT; ++i)
         if (!filer->m_Paths[i].empty()) std::filesystem::create_directories(filer->m_Paths[i], ec);
