@@ -20,15 +20,6 @@ const std::map<int, std::string> TEXTS = {
     {5, "Plain text of an ordinary window label without any code"},
 };
 
-void load_texts()
-{
-    game_text_unload_language();
-    set_game_language(0);
-    const std::string file = make_language_file(TEXTS);
-    load_language_file_bytes(file.data(), file.size());
-    user_strings_clear_all();
-}
-
 GameTextArgs args_for(int id, uint16_t ride_name)
 {
     GameTextArgs args;
@@ -54,12 +45,22 @@ GameTextArgs args_for(int id, uint16_t ride_name)
     return args;
 }
 
+// Loads the texts and fills one argument block per text.
+void prepare(GameTextArgs (&args)[6])
+{
+    game_text_unload_language();
+    set_game_language(0);
+    const std::string file = make_language_file(TEXTS);
+    load_language_file_bytes(file.data(), file.size());
+    user_strings_clear_all();
+    const uint16_t ride = user_string_find_slot("Corkscrew Coaster", 4);
+    for (int i = 0; i < 6; ++i) args[i] = args_for(i, ride);
+}
+
 void BM_FormatMixed(benchmark::State& state)
 {
-    load_texts();
-    const uint16_t ride = user_string_find_slot("Corkscrew Coaster", 4);
     GameTextArgs args[6];
-    for (int i = 0; i < 6; ++i) args[i] = args_for(i, ride);
+    prepare(args);
     char out[512];
     for (auto _ : state) {
         for (int i = 0; i < 6; ++i) {
@@ -73,10 +74,8 @@ BENCHMARK(BM_FormatMixed);
 
 void BM_DisplayMixed(benchmark::State& state)
 {
-    load_texts();
-    const uint16_t ride = user_string_find_slot("Corkscrew Coaster", 4);
     GameTextArgs args[6];
-    for (int i = 0; i < 6; ++i) args[i] = args_for(i, ride);
+    prepare(args);
     char out[256];
     for (auto _ : state) {
         for (int i = 0; i < 6; ++i) {

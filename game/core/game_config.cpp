@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_text.h"
+#include "game/core/game_utils.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/peeps/peep.h"
@@ -45,31 +46,13 @@ LanguageDefaults language_defaults(int language)
     }
 }
 
-void put_u16(uint8_t* bytes, size_t offset, uint16_t value)
-{
-    bytes[offset] = uint8_t(value);
-    bytes[offset + 1] = uint8_t(value >> 8);
-}
-
-void put_u32(uint8_t* bytes, size_t offset, uint32_t value)
-{
-    put_u16(bytes, offset, uint16_t(value));
-    put_u16(bytes, offset + 2, uint16_t(value >> 16));
-}
-
-uint32_t read_u32(const uint8_t* bytes, size_t offset)
-{
-    return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 | uint32_t(bytes[offset + 2]) << 16 |
-           uint32_t(bytes[offset + 3]) << 24;
-}
-
 void fill_defaults(GameConfig& config, int language)
 {
     uint8_t* b = config.m_Bytes;
     std::memset(b + GAME_CONFIG_OFFSET_RESERVED8, 0, GAME_CONFIG_BYTES - GAME_CONFIG_OFFSET_RESERVED8);
-    put_u32(b, GAME_CONFIG_OFFSET_VERSION, GAME_CONFIG_VERSION);
-    put_u16(b, GAME_CONFIG_OFFSET_MARKER_STEP, 0);
-    put_u16(b, GAME_CONFIG_OFFSET_VIEW_FLAGS, 0);
+    write_le32(b + GAME_CONFIG_OFFSET_VERSION, GAME_CONFIG_VERSION);
+    write_le16(b + GAME_CONFIG_OFFSET_MARKER_STEP, 0);
+    write_le16(b + GAME_CONFIG_OFFSET_VIEW_FLAGS, 0);
     b[GAME_CONFIG_OFFSET_SOUND] = 0x0F;
     b[GAME_CONFIG_OFFSET_OPTIONS] = 0x35;
     b[GAME_CONFIG_OFFSET_GRIDLINES] = 2;
@@ -81,8 +64,8 @@ void fill_defaults(GameConfig& config, int language)
     b[GAME_CONFIG_OFFSET_RESERVED2071] = 7;
     b[GAME_CONFIG_OFFSET_RESERVED2071 + 1] = 7;
     b[GAME_CONFIG_OFFSET_TUTORIAL] = 1;
-    put_u32(b, GAME_CONFIG_OFFSET_SCROLL_SPEED, 0xFFFFFFFFu);
-    put_u32(b, GAME_CONFIG_OFFSET_TOOLTIP_DELAY, 1);
+    write_le32(b + GAME_CONFIG_OFFSET_SCROLL_SPEED, 0xFFFFFFFFu);
+    write_le32(b + GAME_CONFIG_OFFSET_TOOLTIP_DELAY, 1);
 }
 
 // Fields that the interface uses as table indices: a value a file brings in out of
@@ -148,13 +131,13 @@ uint8_t game_config_get_u8(size_t offset)
 uint16_t game_config_get_u16(size_t offset)
 {
     if (offset + 2 > GAME_CONFIG_BYTES) return 0;
-    return uint16_t(g_GameConfig.m_Bytes[offset] | g_GameConfig.m_Bytes[offset + 1] << 8);
+    return read_le16(g_GameConfig.m_Bytes + offset);
 }
 
 uint32_t game_config_get_u32(size_t offset)
 {
     if (offset + 4 > GAME_CONFIG_BYTES) return 0;
-    return read_u32(g_GameConfig.m_Bytes, offset);
+    return read_le32(g_GameConfig.m_Bytes + offset);
 }
 
 void game_config_set_u8(size_t offset, uint8_t value)
@@ -164,12 +147,12 @@ void game_config_set_u8(size_t offset, uint8_t value)
 
 void game_config_set_u16(size_t offset, uint16_t value)
 {
-    if (offset + 2 <= GAME_CONFIG_BYTES) put_u16(g_GameConfig.m_Bytes, offset, value);
+    if (offset + 2 <= GAME_CONFIG_BYTES) write_le16(g_GameConfig.m_Bytes + offset, value);
 }
 
 void game_config_set_u32(size_t offset, uint32_t value)
 {
-    if (offset + 4 <= GAME_CONFIG_BYTES) put_u32(g_GameConfig.m_Bytes, offset, value);
+    if (offset + 4 <= GAME_CONFIG_BYTES) write_le32(g_GameConfig.m_Bytes + offset, value);
 }
 
 // [SECTION] The file
@@ -195,12 +178,12 @@ void game_config_load_bytes(const uint8_t* bytes, size_t size)
         GameConfig file;
         std::memcpy(file.m_Bytes, bytes, GAME_CONFIG_BYTES);
         bool accepted = true;
-        switch (read_u32(file.m_Bytes, GAME_CONFIG_OFFSET_VERSION)) {
+        switch (read_le32(file.m_Bytes + GAME_CONFIG_OFFSET_VERSION)) {
         case 0x20160929:
         case 0x20170112:
         case 0x20170125:
-            put_u32(file.m_Bytes, GAME_CONFIG_OFFSET_SCROLL_SPEED, game_get_view_scroll_speed());
-            put_u32(file.m_Bytes, GAME_CONFIG_OFFSET_TOOLTIP_DELAY, game_get_tooltip_delay());
+            write_le32(file.m_Bytes + GAME_CONFIG_OFFSET_SCROLL_SPEED, game_get_view_scroll_speed());
+            write_le32(file.m_Bytes + GAME_CONFIG_OFFSET_TOOLTIP_DELAY, game_get_tooltip_delay());
             file.m_Bytes[GAME_CONFIG_OFFSET_TOUCH] = 0;
             break;
         case 0x20170315:

@@ -1,7 +1,6 @@
 #include "game/core/game_init.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "engine/EngineLog.h"
 #include "game/core/date.h"

@@ -9,6 +9,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_config.h"
+#include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
 #include "game/files/filer.h"
 
@@ -410,12 +411,8 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
     case TEXT_FORMAT_MONTHYEAR: {
         const uint16_t months = arg_u16(args);
         uint8_t scratch[4];
-        const uint16_t year = uint16_t(months / 8 + 1);
-        const uint16_t month = uint16_t(months % 8);
-        scratch[0] = uint8_t(year);
-        scratch[1] = uint8_t(year >> 8);
-        scratch[2] = uint8_t(month);
-        scratch[3] = uint8_t(month >> 8);
+        write_le16(scratch, uint16_t(months / 8 + 1));
+        write_le16(scratch + 2, uint16_t(months % 8));
         if (depth >= MAX_NESTING) break;
         GameTextArgCursor date_args{scratch, 4, 0};
         const char* date = s_Text.m_DateText;
@@ -564,9 +561,8 @@ bool read_language(Read read, size_t available, const char* name)
         engine_log("Language file %s: header cut short", name);
         return false;
     }
-    const uint32_t total = uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 |
-                           uint32_t(header[3]) << 24;
-    const uint16_t count = uint16_t(header[4] | header[5] << 8);
+    const uint32_t total = read_le32(header);
+    const uint16_t count = read_le16(header + 4);
     if (count != LANGUAGE_TEXT_COUNT) {
         engine_log("Language file %s: %u texts, not %d", name, unsigned(count), LANGUAGE_TEXT_COUNT);
         return false;
@@ -593,9 +589,7 @@ bool read_language(Read read, size_t available, const char* name)
     }
     block[block_size] = 0;  // the last text may lack its terminator
     for (int i = 0; i < LANGUAGE_TEXT_COUNT; ++i) {
-        const uint8_t* e = table + i * LANGUAGE_ENTRY_BYTES;
-        const int32_t offset = int32_t(uint32_t(e[0]) | uint32_t(e[1]) << 8 | uint32_t(e[2]) << 16 |
-                                       uint32_t(e[3]) << 24);
+        const int32_t offset = int32_t(read_le32(table + i * LANGUAGE_ENTRY_BYTES));
         if (offset < 0 || uint32_t(offset) >= block_size) {
             engine_log("Language file %s: text %d starts outside the text block", name, i);
             return false;
@@ -603,10 +597,8 @@ bool read_language(Read read, size_t available, const char* name)
     }
     for (int i = 0; i < LANGUAGE_TEXT_COUNT; ++i) {
         const uint8_t* e = table + i * LANGUAGE_ENTRY_BYTES;
-        const int32_t offset = int32_t(uint32_t(e[0]) | uint32_t(e[1]) << 8 | uint32_t(e[2]) << 16 |
-                                       uint32_t(e[3]) << 24);
-        s_Text.m_Entries[i].m_Text = block.get() + offset;
-        s_Text.m_Entries[i].m_Length = uint16_t(e[4] | e[5] << 8);
+        s_Text.m_Entries[i].m_Text = block.get() + read_le32(e);
+        s_Text.m_Entries[i].m_Length = read_le16(e + 4);
     }
     s_Text.m_BlockEnd = block.get() + block_size + 1;
     s_Text.m_Block = std::move(block);
@@ -639,15 +631,13 @@ void game_text_args_clear(GameTextArgs& args) { std::memset(&args, 0, sizeof(arg
 void game_text_args_set_u16(GameTextArgs& args, int offset, uint16_t value)
 {
     if (offset < 0 || offset + 2 > 80) return;
-    args.m_Bytes[offset] = uint8_t(value);
-    args.m_Bytes[offset + 1] = uint8_t(value >> 8);
+    write_le16(args.m_Bytes + offset, value);
 }
 
 void game_text_args_set_u32(GameTextArgs& args, int offset, uint32_t value)
 {
     if (offset < 0 || offset + 4 > 80) return;
-    game_text_args_set_u16(args, offset, uint16_t(value));
-    game_text_args_set_u16(args, offset + 2, uint16_t(value >> 16));
+    write_le32(args.m_Bytes + offset, value);
 }
 
 GameTextOutput game_text_output(char* buffer, size_t capacity)

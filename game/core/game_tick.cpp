@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/date.h"
 #include "game/core/game_audio.h"
@@ -221,9 +220,7 @@ void game_audio_place_listener(int view)
     int zoom_step = 0;
     if (!s_Slots.m_ViewState(view, &area, &zoom_level, &zoom_step) &&
         !s_Slots.m_ViewState(0, &area, &zoom_level, &zoom_step)) {
-        engine_log("***FATAL***%s:%d", "GameCode/Game/Main", __LINE__);
-        engine_log("Sound listener can't find a buffer");
-        engine_log("\n***FATAL***");
+        game_fatal_check("GameCode/Game/Main", __LINE__, "Sound listener can't find a buffer");
         return;
     }
     game_audio_set_view(area, zoom_level, zoom_step);

@@ -36,14 +36,21 @@ bool list_code_valid(int list) { return list >= 0 && list <= SPRITE_LIST_NEW && 
 
 void log_locking() { engine_log("%s", LOCKING_LINE); }
 
+// The header of a free slot: kind and list code free, linked into no list or tile chain.
+void set_free_header(SpriteRecord& sprite, uint16_t index)
+{
+    sprite.m_Kind = SPRITE_KIND_FREE;
+    sprite.m_Index = index;
+    sprite.m_List = SPRITE_LIST_FREE;
+    sprite.m_Next = SPRITE_INDEX_NONE;
+    sprite.m_Previous = SPRITE_INDEX_NONE;
+    sprite.m_NextInTile = SPRITE_INDEX_NONE;
+}
+
 SpriteRecord* scratch_record()
 {
     std::memset(&s_Scratch, 0, sizeof(s_Scratch));
-    s_Scratch.m_Kind = SPRITE_KIND_FREE;
-    s_Scratch.m_NextInTile = SPRITE_INDEX_NONE;
-    s_Scratch.m_Next = SPRITE_INDEX_NONE;
-    s_Scratch.m_Previous = SPRITE_INDEX_NONE;
-    s_Scratch.m_Index = SPRITE_INDEX_NONE;
+    set_free_header(s_Scratch, SPRITE_INDEX_NONE);
     s_Scratch.m_X = SPRITE_LOCATION_NULL;
     s_Scratch.m_Y = SPRITE_LOCATION_NULL;
     s_Scratch.m_BoxLeft = SPRITE_LOCATION_NULL;
@@ -148,17 +155,6 @@ void compute_box(SpriteRecord& sprite)
     sprite.m_BoxRight = int16_t(sx + sprite.m_HalfWidth);
     sprite.m_BoxTop = int16_t(sy - sprite.m_ExtentAbove);
     sprite.m_BoxBottom = int16_t(sy + sprite.m_ExtentBelow);
-}
-
-void free_slot_header(uint16_t index)
-{
-    SpriteRecord& sprite = slots()[index];
-    sprite.m_Kind = SPRITE_KIND_FREE;
-    sprite.m_Index = index;
-    sprite.m_List = SPRITE_LIST_FREE;
-    sprite.m_Next = SPRITE_INDEX_NONE;
-    sprite.m_Previous = SPRITE_INDEX_NONE;
-    sprite.m_NextInTile = SPRITE_INDEX_NONE;
 }
 
 // The list a slot belongs on after a repair: its own code when that is valid and
@@ -314,7 +310,7 @@ void sprite_pool_reset()
         state.m_ListHeads[i] = SPRITE_INDEX_NONE;
         state.m_ListCounts[i] = 0;
     }
-    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) free_slot_header(uint16_t(i));
+    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) set_free_header(slots()[i], uint16_t(i));
     for (int i = 0; i < SPRITE_BASE_SLOT_COUNT; ++i) {
         SpriteRecord& sprite = slots()[i];
         sprite.m_Previous = i == 0 ? SPRITE_INDEX_NONE : uint16_t(i - 1);
@@ -331,8 +327,8 @@ void sprite_pool_extend()
     SpritePoolState& state = pool();
     for (int i = SPRITE_BASE_SLOT_COUNT; i < SPRITE_SLOT_COUNT; ++i) {
         uint16_t index = uint16_t(i);
-        free_slot_header(index);
         SpriteRecord& sprite = slots()[index];
+        set_free_header(sprite, index);
         sprite.m_Next = state.m_ListHeads[0];
         if (index_valid(sprite.m_Next)) slots()[sprite.m_Next].m_Previous = index;
         state.m_ListHeads[0] = index;

@@ -13,14 +13,16 @@
 
 namespace {
 
+void put32(std::string& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (8 * i));
+}
+
 // The options file as the table describes it, for language 0.
 std::string default_image()
 {
     std::string b(2618, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (8 * i));
-    };
-    put32(0, 0x20170328);
+    put32(b, 0, 0x20170328);
     b[2062] = char(0x0F);
     b[2063] = char(0x35);
     b[2064] = 2;
@@ -28,19 +30,14 @@ std::string default_image()
     b[2071] = 7;
     b[2072] = 7;
     b[2073] = 1;
-    put32(2106, 0xFFFFFFFF);
-    put32(2110, 1);
+    put32(b, 2106, 0xFFFFFFFF);
+    put32(b, 2110, 1);
     return b;
 }
 
 std::string block()
 {
     return std::string(reinterpret_cast<const char*>(g_GameConfig.m_Bytes), GAME_CONFIG_BYTES);
-}
-
-void put32(std::string& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (8 * i));
 }
 
 struct GameConfigFile : ::testing::Test {

@@ -41,33 +41,22 @@ std::string text_of(uint16_t id, const GameTextArgs* args = nullptr)
     return out;
 }
 
-std::string date_of(uint16_t months)
+// A language text holding only the code is not needed: the code can be expanded
+// straight from a source text.
+std::string expand_code(const char* source, uint16_t value)
 {
-    // A language text holding only the date code is not needed: the date code can be
-    // expanded straight from a source text.
     GameTextArgs args;
     game_text_args_clear(args);
-    game_text_args_set_u16(args, 0, months);
+    game_text_args_set_u16(args, 0, value);
     char out[64];
-    const char* source = "\x85";
     GameTextOutput output = game_text_output(out, sizeof(out));
     GameTextArgCursor cursor = game_text_arg_cursor(&args);
     format_string_codes(source, output, cursor);
     return out;
 }
 
-std::string speed_of(uint16_t speed)
-{
-    GameTextArgs args;
-    game_text_args_clear(args);
-    game_text_args_set_u16(args, 0, speed);
-    char out[64];
-    const char* source = "\x87";
-    GameTextOutput output = game_text_output(out, sizeof(out));
-    GameTextArgCursor cursor = game_text_arg_cursor(&args);
-    format_string_codes(source, output, cursor);
-    return out;
-}
+std::string date_of(uint16_t months) { return expand_code("\x85", months); }
+std::string speed_of(uint16_t speed) { return expand_code("\x87", speed); }
 
 }  // namespace
 
