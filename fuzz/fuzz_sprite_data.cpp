@@ -19,14 +19,14 @@ void read_image(uint32_t index, const SpriteEntry& e)
         if (e.m_Height > 0) {
             // The blitters start at any row through the table and read on in sequence.
             const int first = e.m_Height - 1;
-            const uint8_t* row = p + sprite_file_get_u16(p + first * 2);
+            const uint8_t* row = p + read_le16(p + first * 2);
             for (;;) {
                 const uint8_t head = *row++;
                 ++row;
                 for (int i = 0; i < (head & SPRITE_RLE_LENGTH_MASK); ++i) sum ^= *row++;
                 if (head & SPRITE_RLE_LAST_RUN) break;
             }
-            row = p + sprite_file_get_u16(p);
+            row = p + read_le16(p);
             for (int r = 0; r < e.m_Height; ++r) {
                 for (;;) {
                     const uint8_t head = *row++;

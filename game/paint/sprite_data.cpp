@@ -73,9 +73,9 @@ bool rle_fits(const uint8_t* image, size_t available, int height)
 {
     if (height == 0) return true;
     if (size_t(height) * 2 > available) return false;
-    size_t position = sprite_file_get_u16(image);
+    size_t position = read_le16(image);
     for (int row = 0; row < height; ++row) {
-        const size_t start = sprite_file_get_u16(image + row * 2);
+        const size_t start = read_le16(image + row * 2);
         if (start != position) return false;
         for (;;) {
             if (position + 2 > available) return false;
@@ -146,8 +146,8 @@ int load_from(SpriteDataSource& source)
         engine_log("Graphics dat has wrong size");
         return 0;
     }
-    const uint32_t count = sprite_file_get_u32(header);
-    const uint32_t data_size = sprite_file_get_u32(header + 4);
+    const uint32_t count = read_le32(header);
+    const uint32_t data_size = read_le32(header + 4);
     if (count != SPRITE_FILE_ENTRY_COUNT) {
         engine_log("Graphics dat has incorrect stored count (has %d should be %d)", int(count),
                    int(SPRITE_FILE_ENTRY_COUNT));

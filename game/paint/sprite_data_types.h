@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/game_utils.h"
+
 constexpr uint32_t SPRITE_FILE_ENTRY_COUNT = 29357;
 constexpr size_t SPRITE_FILE_HEADER_BYTES = 8;
 constexpr size_t SPRITE_FILE_ENTRY_BYTES = 16;
@@ -54,44 +56,29 @@ struct SpriteFileEntry {
     uint16_t m_ZoomOffset;  // the half-size image is this index minus the zoom offset
 };
 
-// The file's numbers: the header fields, the entry fields and the run-length row offsets.
-inline uint16_t sprite_file_get_u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-inline uint32_t sprite_file_get_u32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline void sprite_file_put_u16(uint8_t* p, uint16_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-inline void sprite_file_put_u32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-
+// The file's numbers are little-endian (game/core/game_utils.h).
 inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p)
 {
     SpriteFileEntry e;
-    e.m_Offset = sprite_file_get_u32(p);
-    e.m_Width = int16_t(sprite_file_get_u16(p + 4));
-    e.m_Height = int16_t(sprite_file_get_u16(p + 6));
-    e.m_XOffset = int16_t(sprite_file_get_u16(p + 8));
-    e.m_YOffset = int16_t(sprite_file_get_u16(p + 10));
-    e.m_Flags = sprite_file_get_u16(p + 12);
-    e.m_ZoomOffset = sprite_file_get_u16(p + 14);
+    e.m_Offset = read_le32(p);
+    e.m_Width = int16_t(read_le16(p + 4));
+    e.m_Height = int16_t(read_le16(p + 6));
+    e.m_XOffset = int16_t(read_le16(p + 8));
+    e.m_YOffset = int16_t(read_le16(p + 10));
+    e.m_Flags = read_le16(p + 12);
+    e.m_ZoomOffset = read_le16(p + 14);
     return e;
 }
 
 inline void sprite_file_entry_encode(const SpriteFileEntry& e, uint8_t* p)
 {
-    sprite_file_put_u32(p, e.m_Offset);
-    sprite_file_put_u16(p + 4, uint16_t(e.m_Width));
-    sprite_file_put_u16(p + 6, uint16_t(e.m_Height));
-    sprite_file_put_u16(p + 8, uint16_t(e.m_XOffset));
-    sprite_file_put_u16(p + 10, uint16_t(e.m_YOffset));
-    sprite_file_put_u16(p + 12, e.m_Flags);
-    sprite_file_put_u16(p + 14, e.m_ZoomOffset);
+    write_le32(p, e.m_Offset);
+    write_le16(p + 4, uint16_t(e.m_Width));
+    write_le16(p + 6, uint16_t(e.m_Height));
+    write_le16(p + 8, uint16_t(e.m_XOffset));
+    write_le16(p + 10, uint16_t(e.m_YOffset));
+    write_le16(p + 12, e.m_Flags);
+    write_le16(p + 14, e.m_ZoomOffset);
 }
 
 // One image of the sprite table, in memory.

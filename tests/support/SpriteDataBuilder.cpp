@@ -76,13 +76,13 @@ std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault)
         file.resize(5);
         break;
     case SpriteDataFault::WrongCount:
-        sprite_file_put_u32(file.data(), SPRITE_FILE_ENTRY_COUNT - 1);
+        write_le32(file.data(), SPRITE_FILE_ENTRY_COUNT - 1);
         break;
     case SpriteDataFault::TruncatedTable:
         file.resize(SPRITE_FILE_DATA_START - 7);
         break;
     case SpriteDataFault::DataSizeBeyondFile:
-        sprite_file_put_u32(file.data() + 4, 0xFFFFFFFFu);
+        write_le32(file.data() + 4, 0xFFFFFFFFu);
         break;
     case SpriteDataFault::TruncatedData:
         file.resize(file.size() - 3);

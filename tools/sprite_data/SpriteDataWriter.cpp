@@ -54,7 +54,7 @@ bool encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_
         rows[last_head] |= SPRITE_RLE_LAST_RUN;
     }
     out.assign(table, 0);
-    for (int y = 0; y < height; ++y) sprite_file_put_u16(out.data() + size_t(y) * 2, starts[size_t(y)]);
+    for (int y = 0; y < height; ++y) write_le16(out.data() + size_t(y) * 2, starts[size_t(y)]);
     out.insert(out.end(), rows.begin(), rows.end());
     return true;
 }
@@ -143,8 +143,8 @@ std::vector<uint8_t> SpriteDataWriter::Bytes() const
     for (const Image& image : m_Images) data_size += image.m_Data.size();
     std::vector<uint8_t> out(SPRITE_FILE_DATA_START);
     out.reserve(SPRITE_FILE_DATA_START + data_size);
-    sprite_file_put_u32(out.data(), SPRITE_FILE_ENTRY_COUNT);
-    sprite_file_put_u32(out.data() + 4, uint32_t(data_size));
+    write_le32(out.data(), SPRITE_FILE_ENTRY_COUNT);
+    write_le32(out.data() + 4, uint32_t(data_size));
     uint32_t offset = 0;
     for (size_t i = 0; i < m_Images.size(); ++i) {
         SpriteFileEntry e = m_Images[i].m_Entry;

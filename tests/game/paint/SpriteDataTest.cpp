@@ -27,7 +27,7 @@ struct SpriteData : ::testing::Test {
 std::vector<uint8_t> decode_rle(const SpriteEntry& e)
 {
     std::vector<uint8_t> pixels(size_t(e.m_Width) * size_t(e.m_Height), 0);
-    const uint8_t* p = e.m_Pixels + sprite_file_get_u16(e.m_Pixels);
+    const uint8_t* p = e.m_Pixels + read_le16(e.m_Pixels);
     for (int row = 0; row < e.m_Height; ++row) {
         for (;;) {
             const uint8_t head = *p++;
