@@ -19,14 +19,12 @@ struct Walker {
     int m_Dy;
 };
 
-uint32_t next_random(uint32_t& state)
-{
+uint32_t next_random(uint32_t& state) {
     state = state * 1664525u + 1013904223u;
     return state >> 8;
 }
 
-std::vector<Walker> populate()
-{
+std::vector<Walker> populate() {
     game_state_clear();
     sprite_pool_reset();
     view_set_rotation_cache(0, 0);
@@ -48,21 +46,22 @@ std::vector<Walker> populate()
     return walkers;
 }
 
-void step(Walker& w)
-{
+void step(Walker& w) {
     SpriteRecord* s = w.m_Sprite;
     int x = s->m_X + w.m_Dx;
     int y = s->m_Y + w.m_Dy;
-    if (x < 3072 || x >= 5120) w.m_Dx = -w.m_Dx;
-    if (y < 3072 || y >= 5120) w.m_Dy = -w.m_Dy;
+    if (x < 3072 || x >= 5120)
+        w.m_Dx = -w.m_Dx;
+    if (y < 3072 || y >= 5120)
+        w.m_Dy = -w.m_Dy;
     sprite_move(s, s->m_X + w.m_Dx, s->m_Y + w.m_Dy, s->m_Z);
 }
 
-void BM_SpriteMoveTick(benchmark::State& state)
-{
+void BM_SpriteMoveTick(benchmark::State& state) {
     std::vector<Walker> walkers = populate();
     for (auto _ : state) {
-        for (Walker& w : walkers) step(w);
+        for (Walker& w : walkers)
+            step(w);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
@@ -70,8 +69,7 @@ void BM_SpriteMoveTick(benchmark::State& state)
 BENCHMARK(BM_SpriteMoveTick)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // As the people update does it: the old box and the new box marked dirty around each step.
-void BM_SpriteMoveTickWithInvalidation(benchmark::State& state)
-{
+void BM_SpriteMoveTickWithInvalidation(benchmark::State& state) {
     std::vector<Walker> walkers = populate();
     ViewDrawingArea area;
     area.m_Left = -2048;

@@ -13,15 +13,16 @@ namespace {
 
 const std::map<int, std::string> TEXTS = {
     {0, "Guests in park: \x7B"},
-    {1, "\x8E" "Cash: \x7D  Loan: \x7D"},
+    {1,
+     "\x8E"
+     "Cash: \x7D  Loan: \x7D"},
     {2, "\x85"},
     {3, "\x82 is heading for \x82"},
     {4, "\x91Built \x85 - excitement \x7E, intensity \x7E"},
     {5, "Plain text of an ordinary window label without any code"},
 };
 
-GameTextArgs args_for(int id, uint16_t ride_name)
-{
+GameTextArgs args_for(int id, uint16_t ride_name) {
     GameTextArgs args;
     game_text_args_clear(args);
     switch (id) {
@@ -46,19 +47,18 @@ GameTextArgs args_for(int id, uint16_t ride_name)
 }
 
 // Loads the texts and fills one argument block per text.
-void prepare(GameTextArgs (&args)[6])
-{
+void prepare(GameTextArgs (&args)[6]) {
     game_text_unload_language();
     set_game_language(0);
     const std::string file = make_language_file(TEXTS);
     load_language_file_bytes(file.data(), file.size());
     user_strings_clear_all();
     const uint16_t ride = user_string_find_slot("Corkscrew Coaster", 4);
-    for (int i = 0; i < 6; ++i) args[i] = args_for(i, ride);
+    for (int i = 0; i < 6; ++i)
+        args[i] = args_for(i, ride);
 }
 
-void BM_FormatMixed(benchmark::State& state)
-{
+void BM_FormatMixed(benchmark::State& state) {
     GameTextArgs args[6];
     prepare(args);
     char out[512];
@@ -72,8 +72,7 @@ void BM_FormatMixed(benchmark::State& state)
 }
 BENCHMARK(BM_FormatMixed);
 
-void BM_DisplayMixed(benchmark::State& state)
-{
+void BM_DisplayMixed(benchmark::State& state) {
     GameTextArgs args[6];
     prepare(args);
     char out[256];

@@ -27,8 +27,8 @@ enum DataLoadState : uint32_t {
     DATA_STATE_DESCRIPTION_READING = 5,
     DATA_STATE_DESCRIPTION_READ = 6,
     DATA_STATE_READ_FAILED = 7,
-    DATA_STATE_FAILED = 8,   // terminal
-    DATA_STATE_READY = 9,    // terminal
+    DATA_STATE_FAILED = 8,  // terminal
+    DATA_STATE_READY = 9,   // terminal
 };
 
 class DataBase {

@@ -114,9 +114,7 @@ void DataObjectAnimSet::AddState(int tweenType, float tweenTime) {
         m_Anims.back()->AddState(tweenType, tweenTime);
 }
 
-HXObjectAnimState* DataObjectAnimSet::LastState() {
-    return m_Anims.empty() ? nullptr : m_Anims.back()->GetLastState();
-}
+HXObjectAnimState* DataObjectAnimSet::LastState() { return m_Anims.empty() ? nullptr : m_Anims.back()->GetLastState(); }
 
 void DataObjectAnimSet::SetPosition(float x, float y) {
     if (HXObjectAnimState* s = LastState()) {

@@ -55,31 +55,28 @@ void* OpenALGetAudioData(const char* fileURL, int* outSize, int* outFormat, int*
     host::WavStatus status = file.Open(fileURL);
     const int code = static_cast<int>(status);
     switch (status) {
-        case host::WavStatus::Ok: break;
-        case host::WavStatus::OpenFailed:
-        case host::WavStatus::NotWave:
-            engine_print("OpenALGetAudioData: file open FAILED, Error = %d\n", code);
-            return nullptr;
-        case host::WavStatus::NoFormat:
-            engine_print("OpenALGetAudioData: reading the data format FAILED, Error = %d\n",
-                         code);
-            return nullptr;
-        case host::WavStatus::TooManyChannels:
-            engine_print("OpenALGetAudioData - Unsupported Format, channel count is greater than stereo\n");
-            return nullptr;
-        case host::WavStatus::BigEndian:
-        case host::WavStatus::NotPcm:
-            engine_print("OpenALGetAudioData - Unsupported Format, must be little-endian PCM\n");
-            return nullptr;
-        case host::WavStatus::BadBitDepth:
-            engine_print("OpenALGetAudioData - Unsupported Format, must be 8 or 16 bit PCM\n");
-            return nullptr;
-        case host::WavStatus::NoData:
-        case host::WavStatus::Truncated:
-            engine_print(
-                "OpenALGetAudioData: reading the data byte count FAILED, Error = %d\n",
-                code);
-            return nullptr;
+    case host::WavStatus::Ok: break;
+    case host::WavStatus::OpenFailed:
+    case host::WavStatus::NotWave:
+        engine_print("OpenALGetAudioData: file open FAILED, Error = %d\n", code);
+        return nullptr;
+    case host::WavStatus::NoFormat:
+        engine_print("OpenALGetAudioData: reading the data format FAILED, Error = %d\n", code);
+        return nullptr;
+    case host::WavStatus::TooManyChannels:
+        engine_print("OpenALGetAudioData - Unsupported Format, channel count is greater than stereo\n");
+        return nullptr;
+    case host::WavStatus::BigEndian:
+    case host::WavStatus::NotPcm:
+        engine_print("OpenALGetAudioData - Unsupported Format, must be little-endian PCM\n");
+        return nullptr;
+    case host::WavStatus::BadBitDepth:
+        engine_print("OpenALGetAudioData - Unsupported Format, must be 8 or 16 bit PCM\n");
+        return nullptr;
+    case host::WavStatus::NoData:
+    case host::WavStatus::Truncated:
+        engine_print("OpenALGetAudioData: reading the data byte count FAILED, Error = %d\n", code);
+        return nullptr;
     }
 
     const host::WavFormat& f = file.Format();

@@ -50,29 +50,42 @@ void delete_texture(uint32_t& name) {
 
 int texture_format_bytes_per_pixel(uint32_t format) {
     switch (format) {
-    case TEXTURE_FORMAT_RGBA8888:
-        return 4;
+    case TEXTURE_FORMAT_RGBA8888: return 4;
     case TEXTURE_FORMAT_RGBA4444:
     case TEXTURE_FORMAT_RGB565:
-    case TEXTURE_FORMAT_RGBA5551:
-        return 2;
-    case TEXTURE_FORMAT_ALPHA8:
-        return 1;
-    case TEXTURE_FORMAT_RGB888:
-        return 3;
-    default:
-        return 0;
+    case TEXTURE_FORMAT_RGBA5551: return 2;
+    case TEXTURE_FORMAT_ALPHA8: return 1;
+    case TEXTURE_FORMAT_RGB888: return 3;
+    default: return 0;
     }
 }
 
 bool texture_format_gl(uint32_t format, uint32_t* glFormat, uint32_t* glType) {
     switch (format) {
-    case TEXTURE_FORMAT_RGBA8888: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_BYTE; return true;
-    case TEXTURE_FORMAT_RGBA4444: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_SHORT_4_4_4_4; return true;
-    case TEXTURE_FORMAT_RGB565: *glFormat = GL_RGB; *glType = GL_UNSIGNED_SHORT_5_6_5; return true;
-    case TEXTURE_FORMAT_RGBA5551: *glFormat = GL_RGBA; *glType = GL_UNSIGNED_SHORT_5_5_5_1; return true;
-    case TEXTURE_FORMAT_ALPHA8: *glFormat = GL_ALPHA; *glType = GL_UNSIGNED_BYTE; return true;
-    case TEXTURE_FORMAT_RGB888: *glFormat = GL_RGB; *glType = GL_UNSIGNED_BYTE; return true;
+    case TEXTURE_FORMAT_RGBA8888:
+        *glFormat = GL_RGBA;
+        *glType = GL_UNSIGNED_BYTE;
+        return true;
+    case TEXTURE_FORMAT_RGBA4444:
+        *glFormat = GL_RGBA;
+        *glType = GL_UNSIGNED_SHORT_4_4_4_4;
+        return true;
+    case TEXTURE_FORMAT_RGB565:
+        *glFormat = GL_RGB;
+        *glType = GL_UNSIGNED_SHORT_5_6_5;
+        return true;
+    case TEXTURE_FORMAT_RGBA5551:
+        *glFormat = GL_RGBA;
+        *glType = GL_UNSIGNED_SHORT_5_5_5_1;
+        return true;
+    case TEXTURE_FORMAT_ALPHA8:
+        *glFormat = GL_ALPHA;
+        *glType = GL_UNSIGNED_BYTE;
+        return true;
+    case TEXTURE_FORMAT_RGB888:
+        *glFormat = GL_RGB;
+        *glType = GL_UNSIGNED_BYTE;
+        return true;
     default: return false;
     }
 }
@@ -223,29 +236,19 @@ void DataTexture::GenerateMipmaps(int minMode, int magMode) {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, m_GLName);
     switch (minMode) {
-    case 0:
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        break;
-    case 1:
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        break;
+    case 0: glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR); break;
+    case 1: glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST); break;
     case 2:
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         break;
-    default:
-        break;
+    default: break;
     }
     switch (magMode) {
     case 0:
-    case 2:
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        break;
-    case 1:
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        break;
-    default:
-        break;
+    case 2: glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR); break;
+    case 1: glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST); break;
+    default: break;
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }

@@ -81,9 +81,7 @@ void engine_print(const char* format, ...) {
     va_end(args);
 }
 
-void engine_log_attach(const uint8_t* loggingFlag) {
-    g_loggingFlag.store(loggingFlag, std::memory_order_release);
-}
+void engine_log_attach(const uint8_t* loggingFlag) { g_loggingFlag.store(loggingFlag, std::memory_order_release); }
 
 int engine_log_add_listener(EngineLogListener listener, void* context) {
     if (listener == nullptr)

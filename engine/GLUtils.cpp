@@ -31,8 +31,8 @@ void bind_texture(HelixEngine* engine, DataTexture* texture) {
     engine->SetBoundTexture(name);
 }
 
-void draw_vert_list_es1(const float* vertices, int count, int components, int primitive,
-                        const float* color, DataTexture* texture, const float* texCoords, const MthMatrix* model) {
+void draw_vert_list_es1(const float* vertices, int count, int components, int primitive, const float* color,
+                        DataTexture* texture, const float* texCoords, const MthMatrix* model) {
     const GLES1Functions* gl1 = gles1_functions();
     if (gl1 == nullptr || vertices == nullptr || components < 2 || components > 4)
         return;
@@ -67,22 +67,14 @@ void draw_vert_list_es1(const float* vertices, int count, int components, int pr
 
 uint32_t gl_utils_primitive(int index) {
     switch (index) {
-    case 0:
-        return GL_TRIANGLE_STRIP;
-    case 1:
-        return GL_TRIANGLES;
-    case 2:
-        return GL_TRIANGLE_FAN;
-    case 3:
-        return GL_LINES;
-    case 4:
-        return GL_LINE_LOOP;
-    case 5:
-        return GL_LINE_STRIP;
-    case 6:
-        return GL_POINTS;
-    default:
-        return GL_LINES;
+    case 0: return GL_TRIANGLE_STRIP;
+    case 1: return GL_TRIANGLES;
+    case 2: return GL_TRIANGLE_FAN;
+    case 3: return GL_LINES;
+    case 4: return GL_LINE_LOOP;
+    case 5: return GL_LINE_STRIP;
+    case 6: return GL_POINTS;
+    default: return GL_LINES;
     }
 }
 
@@ -106,8 +98,7 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
         bind_texture(engine, texture);
     if (shader != nullptr) {
         if (shader->m_NumVerts > 0 && count > shader->m_NumVerts) {
-            engine_log("GLUtilsDrawWithShader: %d vertices asked for, the shader holds %d", count,
-                       shader->m_NumVerts);
+            engine_log("GLUtilsDrawWithShader: %d vertices asked for, the shader holds %d", count, shader->m_NumVerts);
             count = shader->m_NumVerts;
         }
         shader->Draw();

@@ -9,9 +9,9 @@
 namespace {
 
 const char* const kProgramNames[HX_PROGRAM_COUNT] = {
-    "TextureUniColor", "TexColorMod", "TexMonochrome", "UniColor",     "VertColor",
-    "TextureVertColor", "BlurX",      "BlurY",         "BrightPass",   "BloomCombine",
-    "Lightmap",         "LightmapCombine", "8Bit",     "8Bit_v2",      "8Bit_v3",
+    "TextureUniColor",  "TexColorMod",     "TexMonochrome", "UniColor",   "VertColor",
+    "TextureVertColor", "BlurX",           "BlurY",         "BrightPass", "BloomCombine",
+    "Lightmap",         "LightmapCombine", "8Bit",          "8Bit_v2",    "8Bit_v3",
 };
 
 HXShaderProgram g_programs[HX_PROGRAM_COUNT];

@@ -108,12 +108,12 @@ public:
     bool HasPositions() const { return m_pVertices != nullptr && m_NumComponents >= 1 && m_NumComponents <= 4; }
 
     int m_Kind = 0;
-    const float* m_pVertices = nullptr;      // m_NumComponents floats per vertex; not owned
+    const float* m_pVertices = nullptr;  // m_NumComponents floats per vertex; not owned
     int m_NumComponents = 0;
-    const float* m_pTexCoords = nullptr;     // 2 floats per vertex; not owned
+    const float* m_pTexCoords = nullptr;  // 2 floats per vertex; not owned
     const MthMatrix* m_pModelMatrix = nullptr;
-    const float* m_pColor = nullptr;         // R, G, B, A
-    const float* m_pMVP = nullptr;           // 4x4 column-major; when set, the model matrix is ignored
+    const float* m_pColor = nullptr;  // R, G, B, A
+    const float* m_pMVP = nullptr;    // 4x4 column-major; when set, the model matrix is ignored
     int m_NumVerts = 0;
 
 protected:

@@ -402,9 +402,8 @@ GameObjectSprite* HelixEngine::CreateSpriteObject(int type, DataTexture* texture
 GameObjectSpriteParticle* HelixEngine::CreateParticleObject(int type, DataTexture* texture, int region, int layer,
                                                             const float position[3], const float startColor[4],
                                                             const float endColor[4], const float velocity[3],
-                                                            const float acceleration[3], bool additive,
-                                                            float lifetime, float startSize, float endSize,
-                                                            float spin) {
+                                                            const float acceleration[3], bool additive, float lifetime,
+                                                            float startSize, float endSize, float spin) {
     if (ObjectList(type, layer) == nullptr)
         return nullptr;
     auto* particle = new GameObjectSpriteParticle();

@@ -126,9 +126,8 @@ public:
     virtual GameObjectSpriteParticle* CreateParticleObject(int type, DataTexture* texture, int region, int layer,
                                                            const float position[3], const float startColor[4],
                                                            const float endColor[4], const float velocity[3],
-                                                           const float acceleration[3], bool additive,
-                                                           float lifetime, float startSize, float endSize,
-                                                           float spin);
+                                                           const float acceleration[3], bool additive, float lifetime,
+                                                           float startSize, float endSize, float spin);
     virtual GameObjectBeam* CreateBeamObject(int type, DataTexture* texture, int layer);
     virtual GameObjectText* CreateTextObject(int type, DataTexture* font, int layer);
     virtual void ObjectDestroy(GameObject* object);
@@ -152,7 +151,10 @@ public:
     // ---- [SECTION] Input -------------------------------------------------------------------
     // Stores a new touch (preferred index 0..7, or -1 for any); returns its slot or -1.
     virtual int TouchAddPosition(const MthVector2* position, int preferredIndex);
-    virtual bool IsKeyDown(int keyCode) { (void)keyCode; return false; }
+    virtual bool IsKeyDown(int keyCode) {
+        (void)keyCode;
+        return false;
+    }
     virtual void SetPointerPosition(const MthVector2& position) { (void)position; }
     virtual void PointerPrimaryPress(PhysicalInputInterface* input) { (void)input; }
     virtual void PointerSecondaryPress(PhysicalInputInterface* input) { (void)input; }
@@ -264,8 +266,7 @@ public:
     virtual bool StopMovie() = 0;
     virtual void PauseMovie() = 0;
     virtual void ResumeMovie() = 0;
-    virtual void OpenEmail(const char* subject, const char* body, const char* attachmentPath,
-                           const char* mimeType) = 0;
+    virtual void OpenEmail(const char* subject, const char* body, const char* attachmentPath, const char* mimeType) = 0;
     virtual void ReservedMail1() = 0;
     virtual void ReservedMail2() = 0;
     // 2 English (US), 3 English (UK), 4 French, 5 Italian, 6 German, 7 Spanish, 8 Dutch.
@@ -308,10 +309,21 @@ public:
     virtual bool SocialIsAPIAvailable(int kind);
 
     // ---- [SECTION] Optional services (none installed; -1 where a result is expected) ----
-    virtual void CommsInit(const char* a, const char* b) { (void)a; (void)b; }
-    virtual int CommsPost(const char* a, const char* b, int c) { (void)a; (void)b; (void)c; return -1; }
+    virtual void CommsInit(const char* a, const char* b) {
+        (void)a;
+        (void)b;
+    }
+    virtual int CommsPost(const char* a, const char* b, int c) {
+        (void)a;
+        (void)b;
+        (void)c;
+        return -1;
+    }
     virtual int CommsPostMulti(const char* a, const char* b, const char* c, int d) {
-        (void)a; (void)b; (void)c; (void)d;
+        (void)a;
+        (void)b;
+        (void)c;
+        (void)d;
         return -1;
     }
     virtual int OptionalServiceB1() { return -1; }

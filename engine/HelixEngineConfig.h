@@ -12,13 +12,13 @@ struct HelixEngineConfig {
     int32_t m_GraphicsLevel = 6;          // 6 = ask the device (0..5)
     int32_t m_ScreenWidth = 0;            // points, set by Init; pixels once the view exists
     int32_t m_ScreenHeight = 0;
-    float m_ContentScale = 1.0f;          // 0 = take the screen's scale factor
-    int32_t m_DesignWidth = 640;          // layout design size of the widget toolkit
+    float m_ContentScale = 1.0f;  // 0 = take the screen's scale factor
+    int32_t m_DesignWidth = 640;  // layout design size of the widget toolkit
     int32_t m_DesignHeight = 480;
     float m_UIScale = 1.0f;
     int32_t m_UIScaleMode = 2;
     float m_TargetFrameRate = 60.0f;
-    float m_MaxFrameTime = 0.1f;          // seconds, clamps of the frame time handed to Update
+    float m_MaxFrameTime = 0.1f;  // seconds, clamps of the frame time handed to Update
     float m_MinFrameTime = 0.0001f;
     int32_t m_ScreenDepthBufferWidth = 0;  // 0 = none
     int32_t m_ScreenDepthBufferHeight = 0;
@@ -27,10 +27,10 @@ struct HelixEngineConfig {
     int32_t m_OffScreenDepthBufferWidth = 0;
     int32_t m_OffScreenDepthBufferHeight = 0;
     uint8_t m_ClearEveryFrame = 0;
-    uint8_t m_AccelerometerWanted = 0;    // only logged by the view
+    uint8_t m_AccelerometerWanted = 0;  // only logged by the view
     uint8_t m_PostProcessEnabled = 0;
-    int32_t m_PostProcessLayer = -1;      // world layer before which the post-process buffer is drawn
-    float m_HoverDelay = 0.5f;            // seconds
+    int32_t m_PostProcessLayer = -1;  // world layer before which the post-process buffer is drawn
+    float m_HoverDelay = 0.5f;        // seconds
     uint8_t m_SocialLogInAtStart = 1;
     uint8_t m_LoggingEnabled = 0;         // gate of engine_log
     int32_t m_BackgroundLayerCount = -1;  // negative = 4
@@ -41,7 +41,7 @@ struct HelixEngineConfig {
     int32_t m_SafeAreaTop = 0;
     int32_t m_SafeAreaLeft = 0;
     int32_t m_SafeAreaRight = 0;
-    int32_t m_ReservedValue = 2;          // written by SetReservedValue; nothing reads it
+    int32_t m_ReservedValue = 2;  // written by SetReservedValue; nothing reads it
 };
 
 // Later parts of the program call the record by its shorter name.

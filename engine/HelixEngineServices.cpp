@@ -33,8 +33,7 @@ void HelixEngine::SocialUnlockAchievementProgress(int id, bool showNotification,
         m_pSocialManager->UnlockAchievement(id, showNotification, percent);
 }
 
-void HelixEngine::SocialUnlockAchievementProgressByName(const char* platformId, bool showNotification,
-                                                        float percent) {
+void HelixEngine::SocialUnlockAchievementProgressByName(const char* platformId, bool showNotification, float percent) {
     if (m_pSocialManager != nullptr)
         SocialUnlockAchievementProgress(m_pSocialManager->FindAchievementIdByName(platformId), showNotification,
                                         percent);

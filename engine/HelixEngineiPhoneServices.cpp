@@ -57,7 +57,9 @@ void HelixEngineiPhone::SetMusicLibraryVolume(float volume) {
         m_pMusicLibrary->SetVolume(volume);
 }
 
-float HelixEngineiPhone::GetMusicLibraryVolume() { return m_pMusicLibrary != nullptr ? m_pMusicLibrary->GetVolume() : 0.0f; }
+float HelixEngineiPhone::GetMusicLibraryVolume() {
+    return m_pMusicLibrary != nullptr ? m_pMusicLibrary->GetVolume() : 0.0f;
+}
 
 void HelixEngineiPhone::PlayMovie(const char* name, const char* extension) {
     if (m_pMoviePlayer != nullptr)

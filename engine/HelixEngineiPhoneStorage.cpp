@@ -10,8 +10,8 @@
 #include "engine/DataAnimSet.h"
 #include "engine/DataObjectAnimSet.h"
 #include "engine/EngineLog.h"
-#include "engine/StringUtils.h"
 #include "engine/HelixEngineiPhone.h"
+#include "engine/StringUtils.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
@@ -133,8 +133,7 @@ bool HelixEngineiPhone::GetAppVersion(char* buffer, size_t capacity) {
 #endif
 }
 
-bool HelixEngineiPhone::GetBundleResourcePath(char* buffer, size_t capacity, const char* name,
-                                              const char* extension) {
+bool HelixEngineiPhone::GetBundleResourcePath(char* buffer, size_t capacity, const char* name, const char* extension) {
     std::string path;
     long long size = 0;
     if (buffer == nullptr || !bundle_path(name, extension, path) || !regular_file_size(path, size) ||
@@ -200,8 +199,8 @@ bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int wi
             std::string path = base + ".png";
             for (int n = 2; file_exists(path.c_str()) && n < 100; ++n)
                 path = base + "-" + std::to_string(n) + ".png";
-            saved = host::png_write_rgba(path, static_cast<const uint8_t*>(pixels), static_cast<size_t>(length),
-                                         width, height, false);
+            saved = host::png_write_rgba(path, static_cast<const uint8_t*>(pixels), static_cast<size_t>(length), width,
+                                         height, false);
         }
     }
     if (!saved)
@@ -212,8 +211,7 @@ bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int wi
 
 // ---- Animation sets from the resource folder -----------------------------------------------
 
-bool HelixEngineiPhone::ResourceFilePath(const char* name, const char* extension, bool mustExist,
-                                         std::string& out) {
+bool HelixEngineiPhone::ResourceFilePath(const char* name, const char* extension, bool mustExist, std::string& out) {
     long long size = 0;
     return bundle_path(name, extension, out) && (!mustExist || regular_file_size(out, size));
 }

@@ -298,8 +298,7 @@ DataTexture* HelixEngineiPhone::LoadTextureAsync(const char* name, const char* e
     return DataLoadTextureAsync(path.c_str(), width, height, useVariant, format);
 }
 
-DataTexture* HelixEngineiPhone::DataLoadTexture(const char* path, int width, int height, bool useVariant,
-                                                int format) {
+DataTexture* HelixEngineiPhone::DataLoadTexture(const char* path, int width, int height, bool useVariant, int format) {
     if (FindFreeDataSlot() < 0)
         return nullptr;
     if (m_pLoader->m_Pending.load(std::memory_order_acquire) > 0) {
@@ -450,8 +449,7 @@ bool HelixEngineiPhone::LoaderStep() {
     uint32_t state = texture->GetLoadState();
     if (state == DATA_STATE_QUEUED) {
         texture->SetLoadState(DATA_STATE_READING);
-        bool read = LoadTextureFile(texture, texture->GetFileName(), false,
-                                    static_cast<int>(texture->GetImageWidth()),
+        bool read = LoadTextureFile(texture, texture->GetFileName(), false, static_cast<int>(texture->GetImageWidth()),
                                     static_cast<int>(texture->GetImageHeight()), false);
         texture->SetLoadState(read ? DATA_STATE_READ : DATA_STATE_READ_FAILED);
     } else if (state == DATA_STATE_TEXTURE_CREATED) {
@@ -496,8 +494,8 @@ void HelixEngineiPhone::EngineThread() {
                 pixels += read_u32(pixels);  // the header length was checked by the reader
             int w = static_cast<int>(texture->GetImageWidth());
             int h = static_cast<int>(texture->GetImageHeight());
-            bool made = texture->CreateGLTexture(pixels, texture->GetFormat(), w, h, true,
-                                                 texture->GetImageWidth(), texture->GetImageHeight());
+            bool made = texture->CreateGLTexture(pixels, texture->GetFormat(), w, h, true, texture->GetImageWidth(),
+                                                 texture->GetImageHeight());
             texture->FreeRawData();
             if (!made) {
                 // A texture the GL refused is a failed load, not a ready one.

@@ -159,12 +159,9 @@ bool decoder_size_ok(uint32_t width, uint32_t height) {
 
 uint16_t pack_pixel(uint32_t format, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     switch (format) {
-    case TEXTURE_FORMAT_RGBA4444:
-        return static_cast<uint16_t>((r >> 4) << 12 | (g >> 4) << 8 | (b >> 4) << 4 | a >> 4);
-    case TEXTURE_FORMAT_RGBA5551:
-        return static_cast<uint16_t>((r >> 3) << 11 | (g >> 3) << 6 | (b >> 3) << 1 | a >> 7);
-    default:
-        return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+    case TEXTURE_FORMAT_RGBA4444: return static_cast<uint16_t>((r >> 4) << 12 | (g >> 4) << 8 | (b >> 4) << 4 | a >> 4);
+    case TEXTURE_FORMAT_RGBA5551: return static_cast<uint16_t>((r >> 3) << 11 | (g >> 3) << 6 | (b >> 3) << 1 | a >> 7);
+    default: return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
     }
 }
 

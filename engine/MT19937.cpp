@@ -37,14 +37,8 @@ uint32_t MT19937::Next32() {
     return y;
 }
 
-uint32_t random_next() {
-    return g_random.Next31();
-}
+uint32_t random_next() { return g_random.Next31(); }
 
-float random_unit() {
-    return static_cast<float>(g_random.Next31() % 1001u) * 0.001f;
-}
+float random_unit() { return static_cast<float>(g_random.Next31() % 1001u) * 0.001f; }
 
-void random_seed(uint32_t seed) {
-    g_random.Seed(seed);
-}
+void random_seed(uint32_t seed) { g_random.Seed(seed); }

@@ -51,9 +51,7 @@ float MthVector2_DistanceSq(const MthVector2& a, const MthVector2& b) {
     return MthVector2_LengthSq(MthVector2{b.x - a.x, b.y - a.y});
 }
 
-float MthVector2_Distance(const MthVector2& a, const MthVector2& b) {
-    return std::sqrt(MthVector2_DistanceSq(a, b));
-}
+float MthVector2_Distance(const MthVector2& a, const MthVector2& b) { return std::sqrt(MthVector2_DistanceSq(a, b)); }
 
 void MthVector3_Normalize(MthVector3& v) {
     float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -101,13 +99,9 @@ void MthMatrix_SetTranslationXYZ(MthMatrix& m, float x, float y, float z) {
     m.m[11] = z;
 }
 
-void MthMatrix_GetTranslation2(const MthMatrix& m, MthVector2& out) {
-    out = MthVector2{m.m[9], m.m[10]};
-}
+void MthMatrix_GetTranslation2(const MthMatrix& m, MthVector2& out) { out = MthVector2{m.m[9], m.m[10]}; }
 
-void MthMatrix_GetTranslation(const MthMatrix& m, MthVector3& out) {
-    out = MthVector3{m.m[9], m.m[10], m.m[11]};
-}
+void MthMatrix_GetTranslation(const MthMatrix& m, MthVector3& out) { out = MthVector3{m.m[9], m.m[10], m.m[11]}; }
 
 void MthMatrix_Translate2(MthMatrix& m, float dx, float dy) {
     m.m[9] += dx;
@@ -176,8 +170,7 @@ void MthMatrix_ToMatrix44(const MthMatrix& m, float (&out)[16]) {
     out[15] = 1.0f;
 }
 
-void MthMatrix_Ortho(MthMatrix& m, float left, float right, float bottom, float top, float nearZ,
-                     float farZ) {
+void MthMatrix_Ortho(MthMatrix& m, float left, float right, float bottom, float top, float nearZ, float farZ) {
     float w = right - left, h = top - bottom, d = farZ - nearZ;
     if (w == 0.0f || h == 0.0f || d == 0.0f) {
         engine_log("MthMatrix_Ortho: empty extent %f x %f x %f", w, h, d);

@@ -69,5 +69,4 @@ void MthMatrix_TransformPoint3(const MthMatrix& m, MthVector3& p);
 // Column-major 4x4 for GL.
 void MthMatrix_ToMatrix44(const MthMatrix& m, float (&out)[16]);
 // Orthographic projection. An empty extent (right == left, ...) logs and gives the identity.
-void MthMatrix_Ortho(MthMatrix& m, float left, float right, float bottom, float top, float nearZ,
-                     float farZ);
+void MthMatrix_Ortho(MthMatrix& m, float left, float right, float bottom, float top, float nearZ, float farZ);

@@ -70,18 +70,12 @@ const PoolMessages kMonitoredMessages = {
 };
 
 const PoolMessages kMusicMessages = {
-    "SoundManager: Music Set Paused (Slot empty) error!",
-    "SoundManager: Music Set Paused Audio Kit error! (%d)",
-    "SoundManager: Music Stop (Slot empty) error!",
-    nullptr,
-    "SoundManager: Music Set Volume (Slot empty) error!",
-    "SoundManager: Music Set Volume Audio Kit error! (%d)",
-    "SoundManager: Music Set Pan (Slot empty) error!",
-    "SoundManager: Music Set Pan Audio Kit error! (%d)",
-    "SoundManager: Music Set Mode (Slot empty) error!",
-    "SoundManager: Music Set Mode Audio Kit error! (%d)",
-    "SoundManager: Music Set Frequency (Slot empty) error!",
-    "SoundManager: Music Set Frequency Audio Kit error! (%d)",
+    "SoundManager: Music Set Paused (Slot empty) error!",    "SoundManager: Music Set Paused Audio Kit error! (%d)",
+    "SoundManager: Music Stop (Slot empty) error!",          nullptr,
+    "SoundManager: Music Set Volume (Slot empty) error!",    "SoundManager: Music Set Volume Audio Kit error! (%d)",
+    "SoundManager: Music Set Pan (Slot empty) error!",       "SoundManager: Music Set Pan Audio Kit error! (%d)",
+    "SoundManager: Music Set Mode (Slot empty) error!",      "SoundManager: Music Set Mode Audio Kit error! (%d)",
+    "SoundManager: Music Set Frequency (Slot empty) error!", "SoundManager: Music Set Frequency Audio Kit error! (%d)",
 };
 
 const PoolMessages kUIMessages = {
@@ -138,12 +132,14 @@ SoundManager::SoundManager() {
     host::AudioResult r = host::AudioKit::Create(host::kAudioKitHeaderVersion, &m_pSystem);
     log_kit_error("SoundManager: Create Audio Kit error! (%d)", r);
     if (m_pSystem != nullptr) {
-        log_kit_error("SoundManager: Init Audio Kit error! (%d)", m_pSystem->Init(kKitChannels, host::kAudioInitNormal));
+        log_kit_error("SoundManager: Init Audio Kit error! (%d)",
+                      m_pSystem->Init(kKitChannels, host::kAudioInitNormal));
         // The kit has no debug logging and says so; as with any error, only logged.
         log_kit_error("SoundManager: Debug Init Audio Kit error! (%d)", m_pSystem->DebugInit(0));
         log_kit_error("SoundManager: Get Master Channel Group Audio Kit error! (%d)",
                       m_pSystem->GetMasterChannelGroup(&m_pMasterGroup));
-        log_kit_error("SoundManager: Set 3D Settings Audio Kit error! (%d)", m_pSystem->Set3DSettings(1.0f, 1.0f, 1.0f));
+        log_kit_error("SoundManager: Set 3D Settings Audio Kit error! (%d)",
+                      m_pSystem->Set3DSettings(1.0f, 1.0f, 1.0f));
     }
     g_pSoundManager = this;
 }
@@ -308,10 +304,10 @@ void SoundManager::EmptyRecord(ChannelRecord& record) {
 
 static const PoolMessages& messages_of(int pool) {
     switch (pool) {
-        case 0: return kUnmonitoredMessages;
-        case 1: return kMonitoredMessages;
-        case 2: return kMusicMessages;
-        default: return kUIMessages;
+    case 0: return kUnmonitoredMessages;
+    case 1: return kMonitoredMessages;
+    case 2: return kMusicMessages;
+    default: return kUIMessages;
     }
 }
 

@@ -111,14 +111,11 @@ void split_string(std::vector<std::string>& out, const char* text, char separato
     split_into(out, text, strlen(text), separator);
 }
 
-int string_vector_count(const std::vector<std::string>& pieces) {
-    return static_cast<int>(pieces.size());
-}
+int string_vector_count(const std::vector<std::string>& pieces) { return static_cast<int>(pieces.size()); }
 
 const char* string_vector_item(const std::vector<std::string>& pieces, int index) {
     if (index < 0 || index >= string_vector_count(pieces)) {
-        engine_log("string_vector_item: index %d out of range (count %d)", index,
-                   string_vector_count(pieces));
+        engine_log("string_vector_item: index %d out of range (count %d)", index, string_vector_count(pieces));
         return "";
     }
     return pieces[static_cast<size_t>(index)].c_str();

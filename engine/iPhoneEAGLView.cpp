@@ -28,8 +28,8 @@
 #include "engine/MT19937.h"
 #include "hud/IExternalObject.h"
 #include "platform/PlatformServices.h"
-#include "platform/iPhoneEAGLViewController.h"
 #include "platform/host/ResourceRoot.h"
+#include "platform/iPhoneEAGLViewController.h"
 
 namespace {
 
@@ -521,8 +521,8 @@ void iPhoneEAGLView::StartDraw() {
     const float s = m_ContentScaleFactor;
     const float w = static_cast<float>(backingWidth);
     const float h = static_cast<float>(backingHeight);
-    SetOrthoProjection(scrollX + dx + m_SafeInsetLeft * s, scrollX + dx + w * zoom - m_SafeInsetRight * s,
-                       scrollY + dy, scrollY + dy + h * zoom);
+    SetOrthoProjection(scrollX + dx + m_SafeInsetLeft * s, scrollX + dx + w * zoom - m_SafeInsetRight * s, scrollY + dy,
+                       scrollY + dy + h * zoom);
     if (IExternalObject* handler = m_pEngine->GetExternalGfxContextHandler())
         handler->OnPreDraw();
 }
@@ -585,8 +585,7 @@ void iPhoneEAGLView::RenderToOffScreenBuffer() {
     const float r = m_SafeInsetRight * s;
     glViewport(static_cast<GLint>(l), 0, static_cast<GLsizei>(static_cast<float>(offscreenbufferWidth) - (l + r)),
                offscreenbufferHeight);
-    SetOrthoProjection(0.0f, static_cast<float>(offscreenbufferWidth), 0.0f,
-                       static_cast<float>(offscreenbufferHeight));
+    SetOrthoProjection(0.0f, static_cast<float>(offscreenbufferWidth), 0.0f, static_cast<float>(offscreenbufferHeight));
     if (int e = gl_utils_check_error())
         engine_log("renderToOffScreenBuffer gl error: %d", e);
 }
@@ -752,18 +751,10 @@ void iPhoneEAGLView::TouchesCancelled(const host::HostTouch* touches, int count)
 
 void iPhoneEAGLView::OnHostTouches(host::TouchPhase phase, const host::HostTouch* touches, int count) {
     switch (phase) {
-    case host::TouchPhase::Began:
-        TouchesBegan(touches, count);
-        break;
-    case host::TouchPhase::Moved:
-        TouchesMoved(touches, count);
-        break;
-    case host::TouchPhase::Ended:
-        TouchesEnded(touches, count);
-        break;
-    case host::TouchPhase::Cancelled:
-        TouchesCancelled(touches, count);
-        break;
+    case host::TouchPhase::Began: TouchesBegan(touches, count); break;
+    case host::TouchPhase::Moved: TouchesMoved(touches, count); break;
+    case host::TouchPhase::Ended: TouchesEnded(touches, count); break;
+    case host::TouchPhase::Cancelled: TouchesCancelled(touches, count); break;
     }
 }
 

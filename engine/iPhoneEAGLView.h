@@ -195,9 +195,9 @@ public:
     bool bFirstDraw = true;
     bool bFrameBufferCreated = false;
     ViewTouchDict touchesDict;
-    DataTexture* offScreenTexture = nullptr;  // owned
+    DataTexture* offScreenTexture = nullptr;             // owned
     iPhoneEAGLViewController* viewController = nullptr;  // owned
-    ViewTimer* updateTimer = nullptr;  // owned
+    ViewTimer* updateTimer = nullptr;                    // owned
     double lastTime = 0.0;
     ViewDisplayLink* pDisplayLink = nullptr;  // owned
 
@@ -261,7 +261,7 @@ private:
     // Host state
     float m_FrameX = 0.0f;
     float m_FrameY = 0.0f;
-    float m_BoundsWidth = 0.0f;   // points
+    float m_BoundsWidth = 0.0f;  // points
     float m_BoundsHeight = 0.0f;
     float m_ContentScaleFactor = 1.0f;
     float m_SafeInsetLeft = 0.0f;  // points

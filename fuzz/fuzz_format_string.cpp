@@ -10,8 +10,7 @@
 #include "game/core/game_text.h"
 #include "tests/support/LanguageFileBuilder.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameTextArgs args;
     std::memset(&args, 0, sizeof(args));
     const size_t arg_bytes = size < 80 ? size : 80;
@@ -24,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t start = 0;
     for (int id = 0; start <= rest.size() && id < 64; ++id) {
         size_t end = rest.find('\0', start);
-        if (end == std::string::npos) end = rest.size();
+        if (end == std::string::npos)
+            end = rest.size();
         texts[id] = rest.substr(start, end - start);
         start = end + 1;
     }

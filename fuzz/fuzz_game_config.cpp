@@ -12,15 +12,17 @@ namespace {
 
 const uint32_t k_Versions[] = {0x20160929, 0x20170112, 0x20170125, 0x20170315, 0x20170328};
 
-void check_invariants()
-{
-    if (game_config_get_u32(GAME_CONFIG_OFFSET_VERSION) != GAME_CONFIG_VERSION) std::abort();
+void check_invariants() {
+    if (game_config_get_u32(GAME_CONFIG_OFFSET_VERSION) != GAME_CONFIG_VERSION)
+        std::abort();
     if (game_get_gridlines() > 2 || game_get_measurement_units() > 1 || game_get_temperature_units() > 1 ||
         game_get_currency() > 9 || game_get_construction_markers() > 1)
         std::abort();
-    if (!game_get_touch_screen_ui() || game_get_view_option_flags() != 0) std::abort();
+    if (!game_get_touch_screen_ui() || game_get_view_option_flags() != 0)
+        std::abort();
     const uint16_t step = game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP);
-    if (step != (game_get_height_markers() ? 0 : game_get_measurement_units() ? 512 : 256)) std::abort();
+    if (step != (game_get_height_markers() ? 0 : game_get_measurement_units() ? 512 : 256))
+        std::abort();
 }
 
 }  // namespace
@@ -38,13 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static uint8_t file[GAME_CONFIG_BYTES];
         std::memset(file, 0, sizeof(file));
         std::memcpy(file, data, size < sizeof(file) ? size : sizeof(file));
-        for (int i = 0; i < 4; ++i) file[i] = uint8_t(k_Versions[mode] >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            file[i] = uint8_t(k_Versions[mode] >> (8 * i));
         game_config_load_bytes(file, sizeof(file));
     } else {
         game_config_load_bytes(data, size);
     }
     check_invariants();
-    for (int hint = -2; hint < 260; ++hint) game_is_tutorial_hint_seen(hint);
+    for (int hint = -2; hint < 260; ++hint)
+        game_is_tutorial_hint_seen(hint);
     game_view_flags_from_options();
     return 0;
 }

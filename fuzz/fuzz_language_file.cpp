@@ -4,13 +4,13 @@
 
 #include "game/core/game_text.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game_text_unload_language();
     set_game_language(size > 0 ? data[0] % 16 : 0);
     load_language_file_bytes(data, size);
     GameTextArgs args;
-    for (int i = 0; i < 80; ++i) args.m_Bytes[i] = uint8_t(i < int(size) ? data[size - 1 - i] : 0);
+    for (int i = 0; i < 80; ++i)
+        args.m_Bytes[i] = uint8_t(i < int(size) ? data[size - 1 - i] : 0);
     char out[512];
     char utf8[1024];
     // The first texts, the last ones and a spread between them.

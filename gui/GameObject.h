@@ -42,7 +42,10 @@ public:
     virtual bool Update(float dt);
     virtual void DrawLightPass(float intensity) { (void)intensity; }
     virtual void DrawProjected(int postProcessTexture, const MthMatrix* projection, float uScale, float vScale) {
-        (void)postProcessTexture; (void)projection; (void)uScale; (void)vScale;
+        (void)postProcessTexture;
+        (void)projection;
+        (void)uScale;
+        (void)vScale;
     }
     virtual MthMatrix* GetTransform() { return &m_Transform; }
     virtual void SetAlpha(float alpha) { m_Color[3] = alpha; }

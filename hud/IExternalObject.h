@@ -24,25 +24,48 @@ public:
     IExternalObject& operator=(const IExternalObject&) = delete;
 
     // Once per engine sub-step while in the engine's update list; the engine ignores the result.
-    virtual bool Update(float dt) { (void)dt; return false; }
+    virtual bool Update(float dt) {
+        (void)dt;
+        return false;
+    }
     // World pass, for each world layer whose external list holds the object.
     virtual void Draw(int worldLayer) { (void)worldLayer; }
     virtual void DrawUI(int guiLayer) { (void)guiLayer; }
     // On the touch handler, before the widget manager hears of the touch.
-    virtual void OnTouchBegan(int index, const MthVector2& position) { (void)index; (void)position; }
+    virtual void OnTouchBegan(int index, const MthVector2& position) {
+        (void)index;
+        (void)position;
+    }
     virtual void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
-        (void)index; (void)from; (void)to;
+        (void)index;
+        (void)from;
+        (void)to;
     }
     // The slot is already free when this is called.
-    virtual void OnTouchEnded(int index, const MthVector2& position) { (void)index; (void)position; }
+    virtual void OnTouchEnded(int index, const MthVector2& position) {
+        (void)index;
+        (void)position;
+    }
     virtual void ReservedA() {}
-    virtual void OnInputPressed(int keyCode, int modifiers) { (void)keyCode; (void)modifiers; }
-    virtual void OnInputReleased(int keyCode, int modifiers) { (void)keyCode; (void)modifiers; }
+    virtual void OnInputPressed(int keyCode, int modifiers) {
+        (void)keyCode;
+        (void)modifiers;
+    }
+    virtual void OnInputReleased(int keyCode, int modifiers) {
+        (void)keyCode;
+        (void)modifiers;
+    }
     // dy > 0 zooms in, < 0 zooms out in the park view.
-    virtual void OnMouseWheel(float dx, float dy) { (void)dx; (void)dy; }
+    virtual void OnMouseWheel(float dx, float dy) {
+        (void)dx;
+        (void)dy;
+    }
     virtual void OnMouseButtonDown(int button) { (void)button; }
     virtual void OnMouseButtonUp() {}
-    virtual bool IsHandledCode(int code) { (void)code; return true; }
+    virtual bool IsHandledCode(int code) {
+        (void)code;
+        return true;
+    }
     virtual void OnViewLayoutChanged(int value) { (void)value; }
     virtual void ReservedB() {}
     virtual void OnMovieFinished() {}
@@ -55,14 +78,21 @@ public:
     virtual void ReservedD() {}
     virtual void ReservedE() {}
     virtual void ReservedF() {}
-    virtual void QueryModal(int a, int b, int c) { (void)a; (void)b; (void)c; }
+    virtual void QueryModal(int a, int b, int c) {
+        (void)a;
+        (void)b;
+        (void)c;
+    }
     virtual void OnAppActivated() {}
     virtual void OnAppDeactivated() {}
     virtual void OnEmailResult(int failed) { (void)failed; }
     virtual void OnImageSaved(int failed) { (void)failed; }
     virtual void ReservedG() {}
     // On the UI handler for every GUI event (event type is a GUIEventType).
-    virtual void OnEvent(GUIObject* sender, int eventType) { (void)sender; (void)eventType; }
+    virtual void OnEvent(GUIObject* sender, int eventType) {
+        (void)sender;
+        (void)eventType;
+    }
     virtual void ReservedH() {}
     virtual void ReservedI() {}
     virtual void ReservedJ() {}

@@ -86,15 +86,25 @@ public:
     virtual void ReservedAction() {}
     virtual void LoadLocalDocumentsFromCloud(CloudFileList* files) { (void)files; }
     virtual void SaveLocalDocumentsToCloud(CloudFileList* files) { (void)files; }
-    virtual bool CopyFile(const char* destination, const char* source) { (void)destination; (void)source; return false; }
+    virtual bool CopyFile(const char* destination, const char* source) {
+        (void)destination;
+        (void)source;
+        return false;
+    }
     virtual std::vector<CloudDocList>& GetDocumentList() { return m_Documents; }
     virtual void ResolveConflictByIndex(int32_t index);
     virtual void ResolveConflictsInFile(const char* fileName) { (void)fileName; }
     virtual void CheckAllSaves() {}
-    virtual bool CheckFile(const char* fileName) { (void)fileName; return false; }
+    virtual bool CheckFile(const char* fileName) {
+        (void)fileName;
+        return false;
+    }
     virtual void Log(const char* text) { (void)text; }
     virtual void SetBusyFlag() { m_Busy = true; }
-    virtual const char* GetCloudPathForFileName(const char* fileName) { (void)fileName; return ""; }
+    virtual const char* GetCloudPathForFileName(const char* fileName) {
+        (void)fileName;
+        return "";
+    }
     virtual void UploadFile(const char* fileName) { (void)fileName; }
     virtual void DownloadAllSaves() {}
     virtual void DownloadFile(const char* fileName) { (void)fileName; }

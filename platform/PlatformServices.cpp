@@ -20,8 +20,7 @@ bool MoviePlayer::Stop() {
 
 void MusicLibraryPlayer::ShowMediaPicker() { engine_log("MusicLibraryPlayer: no music library on this platform"); }
 
-void MailComposer::OpenEmail(const char* subject, const char* body, const char* attachmentPath,
-                             const char* mimeType) {
+void MailComposer::OpenEmail(const char* subject, const char* body, const char* attachmentPath, const char* mimeType) {
     (void)subject;
     (void)body;
     (void)attachmentPath;

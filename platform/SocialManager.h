@@ -73,12 +73,24 @@ public:
     virtual void LaunchDashboard() {}
     virtual void LaunchLeaderboardDashboard(int32_t leaderboardId) { (void)leaderboardId; }
     virtual void LaunchAchievementDashboard() {}
-    virtual bool IsAPIAvailable(int32_t kind) { (void)kind; return false; }
+    virtual bool IsAPIAvailable(int32_t kind) {
+        (void)kind;
+        return false;
+    }
     virtual bool ReservedFlag() { return false; }
-    virtual bool CanSupportPostService(int32_t service) { (void)service; return false; }
-    virtual bool IsPostServiceLoggedIn(int32_t service) { (void)service; return false; }
+    virtual bool CanSupportPostService(int32_t service) {
+        (void)service;
+        return false;
+    }
+    virtual bool IsPostServiceLoggedIn(int32_t service) {
+        (void)service;
+        return false;
+    }
     virtual void PostToWall(int32_t service, const char* text, const char* imagePath, const char* url) {
-        (void)service; (void)text; (void)imagePath; (void)url;
+        (void)service;
+        (void)text;
+        (void)imagePath;
+        (void)url;
     }
     virtual void OnOnlineUnlockResult(int32_t achievementId, bool success);
     virtual void OnOnlineSubmitResult(int32_t leaderboardId, bool success);

@@ -30,8 +30,7 @@ struct RunOptions {
 };
 
 void usage() {
-    fprintf(stderr,
-            "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--resources DIR] [--log]\n");
+    fprintf(stderr, "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--resources DIR] [--log]\n");
 }
 
 bool parse(int argc, char** argv, RunOptions& out) {

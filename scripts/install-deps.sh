@@ -9,6 +9,7 @@ PACKAGES=(
   ninja-build         # the build tool behind cmake
   pkg-config          # finds GLES2, EGL, TinyXML, vorbisfile
   clang               # the fuzz tree (libFuzzer)
+  clang-format        # the source format check of ./test.sh
   libclang-rt-14-dev  # libFuzzer and sanitizer runtimes for clang
   libgtest-dev        # unit tests
   googletest          # GoogleMock and the GoogleTest sources

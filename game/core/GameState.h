@@ -40,16 +40,16 @@ struct ParkHead {
     uint16_t m_NameArg0;
     uint16_t m_NameArg1;
     uint16_t m_Reserved6;
-    uint32_t m_Flags;          // PARK_FLAG_*
+    uint32_t m_Flags;  // PARK_FLAG_*
     uint8_t m_Raw12[60];
 };
 static_assert(sizeof(ParkHead) == 72);
 
 // Mode and pause bytes.
 struct GameModeState {
-    uint8_t m_GameModeFlags;     // bit 0 title-screen park, bit 1 scenario editor, bit 2 track designer
-    uint8_t m_PauseFlags;        // non-zero: paused; bit 0 the player's pause, bit 2 while design scenery is selected
-    uint8_t m_ViewRestriction;   // bit 0 design scenery selection, bit 1 audio suppression
+    uint8_t m_GameModeFlags;    // bit 0 title-screen park, bit 1 scenario editor, bit 2 track designer
+    uint8_t m_PauseFlags;       // non-zero: paused; bit 0 the player's pause, bit 2 while design scenery is selected
+    uint8_t m_ViewRestriction;  // bit 0 design scenery selection, bit 1 audio suppression
     uint8_t m_EditorStage;
     uint8_t m_Raw4[12];
 };
@@ -58,36 +58,36 @@ static_assert(sizeof(GameModeState) == 16);
 // The 488,812-byte park state. Offsets 0 to 4,996 hold the pieces a scenario file
 // stores one by one; from 4,996 (the objective outcome) on it stores the rest whole.
 struct ParkState {
-    ParkHead m_Head;                         //      0
-    uint16_t m_GuestsInPark;                 //     72
-    uint16_t m_GuestsHeadingForPark;         //     74
-    uint8_t m_Piece76[8];                    //     76
-    uint16_t m_ParkRating;                   //     84
-    uint8_t m_Piece86[1082];                 //     86
-    int32_t m_DailyIncome;                   //  1,168
-    int32_t m_WeeklyProfitEstimate;          //  1,172
-    int32_t m_ProfitHistorySum;              //  1,176
-    int32_t m_ProfitHistoryDays;             //  1,180
-    int32_t m_ParkValue;                     //  1,184
-    uint8_t m_Unsaved1188[3808];             //  1,188  not in scenario files
-    int32_t m_ObjectiveOutcome;              //  4,996  0x80000000 open, 0x80000001 failed
-    uint8_t m_ObjectiveType;                 //  5,000
-    uint8_t m_ObjectiveYears;                //  5,001
-    uint16_t m_ObjectiveGuests;              //  5,002
-    int32_t m_ObjectiveMoney;                //  5,004
-    uint8_t m_Raw5008[3104];                 //  5,008
-    char m_ScenarioFileName[256];            //  8,112  the folder marker follows its terminator
-    ClimateState m_Climate;                  //  8,368
-    SpritePoolState m_SpritePool;            //  8,400
-    MapState m_Map;                          //  8,464
-    GameModeState m_Mode;                    //  8,720
-    NewsState m_News;                        //  8,736
+    ParkHead m_Head;                                           //      0
+    uint16_t m_GuestsInPark;                                   //     72
+    uint16_t m_GuestsHeadingForPark;                           //     74
+    uint8_t m_Piece76[8];                                      //     76
+    uint16_t m_ParkRating;                                     //     84
+    uint8_t m_Piece86[1082];                                   //     86
+    int32_t m_DailyIncome;                                     //  1,168
+    int32_t m_WeeklyProfitEstimate;                            //  1,172
+    int32_t m_ProfitHistorySum;                                //  1,176
+    int32_t m_ProfitHistoryDays;                               //  1,180
+    int32_t m_ParkValue;                                       //  1,184
+    uint8_t m_Unsaved1188[3808];                               //  1,188  not in scenario files
+    int32_t m_ObjectiveOutcome;                                //  4,996  0x80000000 open, 0x80000001 failed
+    uint8_t m_ObjectiveType;                                   //  5,000
+    uint8_t m_ObjectiveYears;                                  //  5,001
+    uint16_t m_ObjectiveGuests;                                //  5,002
+    int32_t m_ObjectiveMoney;                                  //  5,004
+    uint8_t m_Raw5008[3104];                                   //  5,008
+    char m_ScenarioFileName[256];                              //  8,112  the folder marker follows its terminator
+    ClimateState m_Climate;                                    //  8,368
+    SpritePoolState m_SpritePool;                              //  8,400
+    MapState m_Map;                                            //  8,464
+    GameModeState m_Mode;                                      //  8,720
+    NewsState m_News;                                          //  8,736
     char m_UserStrings[USER_STRING_COUNT][USER_STRING_BYTES];  // 25,084
-    uint8_t m_Raw57852[2144];                // 57,852
-    uint32_t m_ScenarioTicks;                // 59,996  +1 per unpaused tick
-    Ride m_Rides[RIDE_COUNT];                // 60,000
-    uint8_t m_Raw215040[261768];             // 215,040
-    MapAnimationState m_TileAnimations;      // 476,808
+    uint8_t m_Raw57852[2144];                                  // 57,852
+    uint32_t m_ScenarioTicks;                                  // 59,996  +1 per unpaused tick
+    Ride m_Rides[RIDE_COUNT];                                  // 60,000
+    uint8_t m_Raw215040[261768];                               // 215,040
+    MapAnimationState m_TileAnimations;                        // 476,808
 };
 static_assert(sizeof(ParkState) == 488812);
 static_assert(alignof(ParkState) <= 4);
@@ -107,11 +107,11 @@ static_assert(offsetof(ParkState, m_Map) == 8464);
 static_assert(offsetof(ParkState, m_TileAnimations) == 476808);
 
 struct GameState {
-    GameDateRecord m_Date;                                  // 0
-    TileElement m_Elements[MAP_ELEMENT_STORE_COUNT];        // 16
-    uint32_t m_StateWord;                                   // 1,572,880
-    SpriteRecord m_Sprites[SPRITE_SLOT_COUNT];              // 1,572,884
-    ParkState m_Park;                                       // 5,412,884
+    GameDateRecord m_Date;                            // 0
+    TileElement m_Elements[MAP_ELEMENT_STORE_COUNT];  // 16
+    uint32_t m_StateWord;                             // 1,572,880
+    SpriteRecord m_Sprites[SPRITE_SLOT_COUNT];        // 1,572,884
+    ParkState m_Park;                                 // 5,412,884
 };
 static_assert(sizeof(GameState) == 5901696);
 static_assert(offsetof(GameState, m_Elements) == 16);

@@ -26,16 +26,18 @@ struct DateJobList {
 
 DateJobList s_Jobs[DATE_JOB_COUNT];
 
-bool objective_checked_daily()
-{
+bool objective_checked_daily() {
     switch (g_GameState.m_Park.m_ObjectiveType) {
-    case 5: case 6: case 8: case 9: case 10: return true;
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 10: return true;
     default: return false;
     }
 }
 
-void run_jobs(DateJob job)
-{
+void run_jobs(DateJob job) {
     const DateJobList& list = s_Jobs[job];
     for (int i = 0; i < list.m_Count; ++i) {
         const DateJobEntry& entry = list.m_Entries[i];
@@ -57,14 +59,38 @@ struct ClimateMonthCounts {
 };
 
 constexpr ClimateMonthCounts k_ClimateCounts[CLIMATE_COUNT][DATE_MONTHS_PER_YEAR] = {
-    {{8, {1, 5, 7, 3, 2, 0}}, {10, {0, 5, 9, 3, 3, 1}}, {14, {3, 6, 4, 3, 1, 0}}, {17, {4, 7, 4, 2, 0, 0}},
-     {19, {10, 6, 5, 1, 1, 0}}, {20, {6, 8, 4, 1, 3, 1}}, {16, {3, 5, 6, 2, 2, 1}}, {13, {2, 4, 6, 2, 1, 1}}},
-    {{12, {5, 8, 7, 0, 1, 0}}, {13, {5, 6, 9, 1, 0, 1}}, {16, {6, 6, 4, 1, 0, 0}}, {19, {6, 7, 4, 1, 0, 0}},
-     {21, {10, 9, 3, 0, 0, 0}}, {22, {9, 5, 2, 0, 0, 1}}, {19, {5, 5, 6, 1, 0, 0}}, {16, {2, 5, 9, 0, 1, 0}}},
-    {{12, {4, 8, 2, 1, 0, 0}}, {14, {5, 5, 2, 0, 0, 0}}, {16, {6, 4, 1, 0, 0, 0}}, {19, {6, 3, 0, 0, 0, 0}},
-     {21, {10, 3, 0, 0, 0, 0}}, {22, {9, 2, 0, 0, 0, 0}}, {21, {7, 3, 1, 0, 0, 1}}, {16, {8, 3, 1, 1, 0, 0}}},
-    {{4, {4, 5, 7, 1, 1, 0}}, {5, {4, 5, 9, 1, 1, 1}}, {7, {4, 7, 4, 1, 1, 0}}, {9, {4, 7, 4, 2, 0, 0}},
-     {10, {10, 6, 5, 1, 1, 0}}, {11, {6, 10, 4, 1, 1, 1}}, {9, {5, 5, 6, 1, 1, 1}}, {6, {2, 4, 6, 2, 1, 1}}},
+    {{8, {1, 5, 7, 3, 2, 0}},
+     {10, {0, 5, 9, 3, 3, 1}},
+     {14, {3, 6, 4, 3, 1, 0}},
+     {17, {4, 7, 4, 2, 0, 0}},
+     {19, {10, 6, 5, 1, 1, 0}},
+     {20, {6, 8, 4, 1, 3, 1}},
+     {16, {3, 5, 6, 2, 2, 1}},
+     {13, {2, 4, 6, 2, 1, 1}}},
+    {{12, {5, 8, 7, 0, 1, 0}},
+     {13, {5, 6, 9, 1, 0, 1}},
+     {16, {6, 6, 4, 1, 0, 0}},
+     {19, {6, 7, 4, 1, 0, 0}},
+     {21, {10, 9, 3, 0, 0, 0}},
+     {22, {9, 5, 2, 0, 0, 1}},
+     {19, {5, 5, 6, 1, 0, 0}},
+     {16, {2, 5, 9, 0, 1, 0}}},
+    {{12, {4, 8, 2, 1, 0, 0}},
+     {14, {5, 5, 2, 0, 0, 0}},
+     {16, {6, 4, 1, 0, 0, 0}},
+     {19, {6, 3, 0, 0, 0, 0}},
+     {21, {10, 3, 0, 0, 0, 0}},
+     {22, {9, 2, 0, 0, 0, 0}},
+     {21, {7, 3, 1, 0, 0, 1}},
+     {16, {8, 3, 1, 1, 0, 0}}},
+    {{4, {4, 5, 7, 1, 1, 0}},
+     {5, {4, 5, 9, 1, 1, 1}},
+     {7, {4, 7, 4, 1, 1, 0}},
+     {9, {4, 7, 4, 2, 0, 0}},
+     {10, {10, 6, 5, 1, 1, 0}},
+     {11, {6, 10, 4, 1, 1, 1}},
+     {9, {5, 5, 6, 1, 1, 1}},
+     {6, {2, 4, 6, 2, 1, 1}}},
 };
 
 constexpr int MAX_CHOICES = 32;
@@ -76,8 +102,7 @@ struct ClimateMonth {
     uint8_t m_Weathers[MAX_CHOICES];
 };
 
-constexpr std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> expand_climates()
-{
+constexpr std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> expand_climates() {
     std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> out{};
     for (int c = 0; c < CLIMATE_COUNT; ++c) {
         for (int m = 0; m < DATE_MONTHS_PER_YEAR; ++m) {
@@ -85,7 +110,8 @@ constexpr std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> expand_
             ClimateMonth& rec = out[size_t(c * DATE_MONTHS_PER_YEAR + m)];
             rec.m_Base = in.m_Base;
             for (int w = 0; w < WEATHER_COUNT; ++w)
-                for (int k = 0; k < in.m_Counts[w]; ++k) rec.m_Weathers[rec.m_Count++] = uint8_t(w);
+                for (int k = 0; k < in.m_Counts[w]; ++k)
+                    rec.m_Weathers[rec.m_Count++] = uint8_t(w);
         }
     }
     return out;
@@ -93,98 +119,94 @@ constexpr std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> expand_
 
 constexpr auto k_ClimateMonths = expand_climates();
 
-constexpr bool every_month_has_choices()
-{
+constexpr bool every_month_has_choices() {
     for (const ClimateMonth& rec : k_ClimateMonths)
-        if (rec.m_Count == 0) return false;
+        if (rec.m_Count == 0)
+            return false;
     return true;
 }
 static_assert(every_month_has_choices());
 
-ClimateState& climate()
-{
-    return g_GameState.m_Park.m_Climate;
-}
+ClimateState& climate() { return g_GameState.m_Park.m_Climate; }
 
-int current_month_index()
-{
-    return g_GameState.m_Date.m_MonthYear & 7;
-}
+int current_month_index() { return g_GameState.m_Date.m_MonthYear & 7; }
 
 // A climate type from a loaded park may be anything; the tables have four.
-int checked_climate_type()
-{
+int checked_climate_type() {
     const int type = climate().m_Type;
-    if (type < CLIMATE_COUNT) return type;
+    if (type < CLIMATE_COUNT)
+        return type;
     engine_log("Climate type %d out of range; climate 0 used", type);
     return 0;
 }
 
-const ClimateMonth& month_record(int type, int monthIndex)
-{
+const ClimateMonth& month_record(int type, int monthIndex) {
     return k_ClimateMonths[size_t(type * DATE_MONTHS_PER_YEAR + monthIndex)];
 }
 
 template <typename T>
-T step_toward(T value, T target)
-{
+T step_toward(T value, T target) {
     return value < target ? T(value + 1) : T(value - 1);
 }
 
 }  // namespace
 
 const WeatherTableEntry g_WeatherTable[WEATHER_COUNT] = {
-    {10, 0, 0, 0, 23229}, {5, 0, 0, 0, 23230}, {0, 0, 0, 0, 23231},
+    {10, 0, 0, 0, 23229}, {5, 0, 0, 0, 23230},  {0, 0, 0, 0, 23231},
     {-2, 1, 1, 1, 23232}, {-4, 1, 2, 2, 23233}, {2, 2, 2, 2, 23234},
 };
 
 // [SECTION] Calendar
 
-void date_reset()
-{
+void date_reset() {
     g_GameState.m_Date.m_MonthYear = 0;
     g_GameState.m_Date.m_MonthProgress = 0;
     g_GameState.m_Date.m_TickCounter = 0;
 }
 
-void date_tick()
-{
-    if (editor_mode_active()) return;
+void date_tick() {
+    if (editor_mode_active())
+        return;
     GameDateRecord& date = g_GameState.m_Date;
     const uint32_t progress = date.m_MonthProgress;
     const uint32_t days = k_DaysInMonth[date.m_MonthYear & 7];
 
-    if (((days * progress) ^ (days * (progress + 4))) & 0xFF0000u) run_jobs(DATE_JOB_DAILY);
-    if ((progress & 0x3FFC) == 0x3FFC) run_jobs(DATE_JOB_QUARTER_MONTH);
-    if ((progress & 0x7FFC) == 0x7FFC) run_jobs(DATE_JOB_HALF_MONTH);
+    if (((days * progress) ^ (days * (progress + 4))) & 0xFF0000u)
+        run_jobs(DATE_JOB_DAILY);
+    if ((progress & 0x3FFC) == 0x3FFC)
+        run_jobs(DATE_JOB_QUARTER_MONTH);
+    if ((progress & 0x7FFC) == 0x7FFC)
+        run_jobs(DATE_JOB_HALF_MONTH);
 
     date.m_MonthProgress = uint16_t(progress + 4);
     if (progress == 0xFFFC) {
         ++date.m_MonthYear;
         run_jobs(DATE_JOB_MONTHLY);
-        if ((date.m_MonthYear & 7) == 0) run_jobs(DATE_JOB_YEARLY);
+        if ((date.m_MonthYear & 7) == 0)
+            run_jobs(DATE_JOB_YEARLY);
     }
 }
 
-void date_get(int* day, int* month, int* year)
-{
+void date_get(int* day, int* month, int* year) {
     const GameDateRecord& date = g_GameState.m_Date;
     const int index = date.m_MonthYear & 7;
-    if (day) *day = int(((uint32_t(k_DaysInMonth[index]) * date.m_MonthProgress) >> 16) & 0xFF);
-    if (month) *month = index + 2;
-    if (year) *year = date.m_MonthYear / DATE_MONTHS_PER_YEAR + 1;
+    if (day)
+        *day = int(((uint32_t(k_DaysInMonth[index]) * date.m_MonthProgress) >> 16) & 0xFF);
+    if (month)
+        *month = index + 2;
+    if (year)
+        *year = date.m_MonthYear / DATE_MONTHS_PER_YEAR + 1;
 }
 
-int date_days_in_month(int monthIndex)
-{
-    if (monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR) return 0;
+int date_days_in_month(int monthIndex) {
+    if (monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR)
+        return 0;
     return k_DaysInMonth[monthIndex];
 }
 
 // [SECTION] Date jobs
 
-bool date_add_job(DateJob job, int step, DateJobFn hook)
-{
+bool date_add_job(DateJob job, int step, DateJobFn hook) {
     if (job < 0 || job >= DATE_JOB_COUNT || !hook) {
         engine_log("Date job %d refused", int(job));
         return false;
@@ -204,39 +226,40 @@ bool date_add_job(DateJob job, int step, DateJobFn hook)
     return true;
 }
 
-void date_remove_job(DateJob job, DateJobFn hook)
-{
-    if (job < 0 || job >= DATE_JOB_COUNT) return;
+void date_remove_job(DateJob job, DateJobFn hook) {
+    if (job < 0 || job >= DATE_JOB_COUNT)
+        return;
     DateJobList& list = s_Jobs[job];
     int kept = 0;
     for (int i = 0; i < list.m_Count; ++i)
-        if (list.m_Entries[i].m_Hook != hook) list.m_Entries[kept++] = list.m_Entries[i];
+        if (list.m_Entries[i].m_Hook != hook)
+            list.m_Entries[kept++] = list.m_Entries[i];
     list.m_Count = kept;
 }
 
-void date_clear_jobs()
-{
-    for (DateJobList& list : s_Jobs) list.m_Count = 0;
+void date_clear_jobs() {
+    for (DateJobList& list : s_Jobs)
+        list.m_Count = 0;
 }
 
 // [SECTION] Climate
 
-int climate_base_temperature(int type, int monthIndex)
-{
-    if (type < 0 || type >= CLIMATE_COUNT || monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR) return 0;
+int climate_base_temperature(int type, int monthIndex) {
+    if (type < 0 || type >= CLIMATE_COUNT || monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR)
+        return 0;
     return month_record(type, monthIndex).m_Base;
 }
 
-int climate_weather_choices(int type, int monthIndex, uint8_t* out, int capacity)
-{
-    if (type < 0 || type >= CLIMATE_COUNT || monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR) return 0;
+int climate_weather_choices(int type, int monthIndex, uint8_t* out, int capacity) {
+    if (type < 0 || type >= CLIMATE_COUNT || monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR)
+        return 0;
     const ClimateMonth& rec = month_record(type, monthIndex);
-    for (int i = 0; out && i < rec.m_Count && i < capacity; ++i) out[i] = rec.m_Weathers[i];
+    for (int i = 0; out && i < rec.m_Count && i < capacity; ++i)
+        out[i] = rec.m_Weathers[i];
     return rec.m_Count;
 }
 
-void climate_init(int type)
-{
+void climate_init(int type) {
     if (type < 0 || type >= CLIMATE_COUNT) {
         engine_log("Climate type %d out of range; climate 0 used", type);
         type = 0;
@@ -252,8 +275,7 @@ void climate_init(int type)
     climate_next_weather();
 }
 
-void climate_next_weather()
-{
+void climate_next_weather() {
     ClimateState& c = climate();
     const ClimateMonth& rec = month_record(checked_climate_type(), current_month_index());
     const uint32_t r = game_random();
@@ -267,15 +289,16 @@ void climate_next_weather()
     c.m_WeatherTimer = WEATHER_HOLD_TICKS;
 }
 
-void climate_update()
-{
-    if (editor_mode_active()) return;
+void climate_update() {
+    if (editor_mode_active())
+        return;
     ClimateState& c = climate();
     if (c.m_WeatherTimer != 0) {
         --c.m_WeatherTimer;
         return;
     }
-    if ((g_GameState.m_Date.m_TickCounter & 0x7F) != 0) return;
+    if ((g_GameState.m_Date.m_TickCounter & 0x7F) != 0)
+        return;
 
     if (c.m_CurrentTemperature != c.m_NextTemperature) {
         c.m_CurrentTemperature = step_toward(c.m_CurrentTemperature, c.m_NextTemperature);

@@ -26,45 +26,45 @@ int date_days_in_month(int monthIndex);
 // Later modules hang their periodic work on these lists. A job's hooks run in
 // increasing step order (hooks of one step in the order they were added).
 enum DateJob : int {
-    DATE_JOB_DAILY,           // when the day number changes
-    DATE_JOB_QUARTER_MONTH,   // last tick of each quarter (progress 0x3FFC, 0x7FFC, 0xBFFC, 0xFFFC)
-    DATE_JOB_HALF_MONTH,      // progress 0x7FFC and 0xFFFC
-    DATE_JOB_MONTHLY,         // after the month-year counter moved on
-    DATE_JOB_YEARLY,          // after the monthly work, when a new year begins
+    DATE_JOB_DAILY,          // when the day number changes
+    DATE_JOB_QUARTER_MONTH,  // last tick of each quarter (progress 0x3FFC, 0x7FFC, 0xBFFC, 0xFFFC)
+    DATE_JOB_HALF_MONTH,     // progress 0x7FFC and 0xFFFC
+    DATE_JOB_MONTHLY,        // after the month-year counter moved on
+    DATE_JOB_YEARLY,         // after the monthly work, when a new year begins
     DATE_JOB_COUNT,
 };
 
 enum DateDailyStep : int {
-    DATE_DAILY_FINANCE = 10,           // finance_daily_update
-    DATE_DAILY_QUEUE_TIMES = 20,       // peep_update_queue_times
-    DATE_DAILY_LOCAL_CLOCK = 30,       // get_local_hour_minute
-    DATE_DAILY_RATING_WARNING = 40,    // park_rating_warning_tick
+    DATE_DAILY_FINANCE = 10,         // finance_daily_update
+    DATE_DAILY_QUEUE_TIMES = 20,     // peep_update_queue_times
+    DATE_DAILY_LOCAL_CLOCK = 30,     // get_local_hour_minute
+    DATE_DAILY_RATING_WARNING = 40,  // park_rating_warning_tick
     // Runs only while the objective type is 5, 6, 8, 9 or 10.
-    DATE_DAILY_OBJECTIVE = 50,         // scenario_check_objective
+    DATE_DAILY_OBJECTIVE = 50,  // scenario_check_objective
 };
 
 enum DateQuarterStep : int {
-    DATE_QUARTER_STAFF_WAGES = 10,       // staff_pay_wages
+    DATE_QUARTER_STAFF_WAGES = 10,  // staff_pay_wages
     DATE_QUARTER_RESEARCH_FUNDING = 20,
-    DATE_QUARTER_LOAN_INTEREST = 30,     // finance_pay_loan_interest
-    DATE_QUARTER_MARKETING = 40,         // marketing_update_campaigns
-    DATE_QUARTER_PARK_PROBLEMS = 50,     // peep_check_park_problems
-    DATE_QUARTER_RIDE_ENTRANCES = 60,    // ride entrance and exit paths, guest counts
+    DATE_QUARTER_LOAN_INTEREST = 30,   // finance_pay_loan_interest
+    DATE_QUARTER_MARKETING = 40,       // marketing_update_campaigns
+    DATE_QUARTER_PARK_PROBLEMS = 50,   // peep_check_park_problems
+    DATE_QUARTER_RIDE_ENTRANCES = 60,  // ride entrance and exit paths, guest counts
     // Runs only in the first two months of a year; the hook itself checks for a water
     // object that allows ducks and tries to spawn one up to 100 times.
     DATE_QUARTER_DUCKS = 70,
-    DATE_QUARTER_PARK_HISTORIES = 80,    // park_update_histories, park_count_owned_land
+    DATE_QUARTER_PARK_HISTORIES = 80,  // park_update_histories, park_count_owned_land
 };
 
 enum DateHalfMonthStep : int {
-    DATE_HALF_MONTH_RIDES = 10,   // the fortnightly ride update
+    DATE_HALF_MONTH_RIDES = 10,  // the fortnightly ride update
 };
 
 enum DateMonthlyStep : int {
-    DATE_MONTHLY_FINANCE_HISTORY = 10,   // finance_shift_history
-    DATE_MONTHLY_OBJECTIVE = 20,         // scenario_check_objective
-    DATE_MONTHLY_ENTRANCE_FEE = 30,      // park_entrance_fee_warning
-    DATE_MONTHLY_AWARDS = 40,            // park_update_awards
+    DATE_MONTHLY_FINANCE_HISTORY = 10,  // finance_shift_history
+    DATE_MONTHLY_OBJECTIVE = 20,        // scenario_check_objective
+    DATE_MONTHLY_ENTRANCE_FEE = 30,     // park_entrance_fee_warning
+    DATE_MONTHLY_AWARDS = 40,           // park_update_awards
 };
 
 using DateJobFn = void (*)();

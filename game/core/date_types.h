@@ -16,9 +16,9 @@ static_assert(sizeof(GameDateRecord) == 16);
 // The park's climate and weather, kept in the park state (saved with the park).
 // Weathers are 0 to 5, effects 0 to 2, gloom and rain levels 0 to 2.
 struct ClimateState {
-    uint8_t m_Type;               // 0 to 3
+    uint8_t m_Type;  // 0 to 3
     uint8_t m_Reserved1;
-    uint16_t m_WeatherTimer;      // ticks before the weather starts to move
+    uint16_t m_WeatherTimer;  // ticks before the weather starts to move
     uint8_t m_CurrentWeather;
     uint8_t m_NextWeather;
     int8_t m_CurrentTemperature;  // degrees Celsius

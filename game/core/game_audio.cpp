@@ -8,29 +8,21 @@ int s_ZoomStep;
 
 }  // namespace
 
-void game_audio_init()
-{
+void game_audio_init() {
     s_View = GameAudioView{};
     s_ZoomLevel = 0;
     s_ZoomStep = 0;
 }
 
-void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_step)
-{
+void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_step) {
     s_View = view;
     s_ZoomLevel = zoom_level;
     s_ZoomStep = zoom_step;
 }
 
-const GameAudioView& game_audio_view()
-{
-    return s_View;
-}
+const GameAudioView& game_audio_view() { return s_View; }
 
-int game_audio_view_zoom()
-{
-    return s_ZoomLevel;
-}
+int game_audio_view_zoom() { return s_ZoomLevel; }
 
 // No sound plays until the sound control is built: nothing to update.
 void update_vehicle_sounds() {}

@@ -103,22 +103,18 @@ bool s_NotBuiltLogged[GAME_COMMAND_COUNT];
 // Room for the formatted title and reason before the cut to the error text.
 constexpr size_t FORMAT_BUFFER_BYTES = 512;
 
-int16_t clamp_to_i16(int32_t value)
-{
-    if (value > INT16_MAX) return INT16_MAX;
-    if (value < INT16_MIN + 1) return INT16_MIN + 1;   // INT16_MIN is "no position"
+int16_t clamp_to_i16(int32_t value) {
+    if (value > INT16_MAX)
+        return INT16_MAX;
+    if (value < INT16_MIN + 1)
+        return INT16_MIN + 1;  // INT16_MIN is "no position"
     return int16_t(value);
 }
 
-int64_t magnitude(int32_t value)
-{
-    return std::llabs(int64_t(value));
-}
+int64_t magnitude(int32_t value) { return std::llabs(int64_t(value)); }
 
-void run_handler(const GameCommandRow& row, int command, int32_t x, int32_t y, uint32_t flags,
-                 int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t* cost, int32_t* res1,
-                 int32_t* res2)
-{
+void run_handler(const GameCommandRow& row, int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
+                 int32_t v3, int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     const int outer = s_CurrentCommand;
     s_CurrentCommand = command;
     *cost = GAME_COMMAND_FAILURE;
@@ -127,35 +123,33 @@ void run_handler(const GameCommandRow& row, int command, int32_t x, int32_t y, u
 }
 
 #ifndef NDEBUG
-void check_passes_agree(int command, const GameCommandRow& row, int32_t testCost, int32_t applyCost)
-{
-    if ((row.m_Flags & GAME_COMMAND_ROW_PASSES_MAY_DIFFER) != 0 || applyCost == testCost) return;
+void check_passes_agree(int command, const GameCommandRow& row, int32_t testCost, int32_t applyCost) {
+    if ((row.m_Flags & GAME_COMMAND_ROW_PASSES_MAY_DIFFER) != 0 || applyCost == testCost)
+        return;
     ++s_PassMismatches;
-    engine_log("Game command %d (%s): the test pass gave %d, the apply pass %d", command, row.m_Name,
-               int(testCost), int(applyCost));
+    engine_log("Game command %d (%s): the test pass gave %d, the apply pass %d", command, row.m_Name, int(testCost),
+               int(applyCost));
 }
 #endif
 
 }  // namespace
 
-const GameCommandRow& game_command_row(int command)
-{
-    if (command < 0 || command >= GAME_COMMAND_COUNT) return k_CommandTable[2];
+const GameCommandRow& game_command_row(int command) {
+    if (command < 0 || command >= GAME_COMMAND_COUNT)
+        return k_CommandTable[2];
     return s_Overridden[command] ? s_OverrideRows[command] : k_CommandTable[command];
 }
 
-void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
-                            int32_t* cost, int32_t* res1, int32_t* res2)
-{
+void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
+                            int32_t* res1, int32_t* res2) {
     engine_log("Unhandled Event function");
     *cost = GAME_COMMAND_FAILURE;
     *res1 = 0;
     *res2 = 0;
 }
 
-void game_command_not_built(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
-                            int32_t* cost, int32_t* res1, int32_t* res2)
-{
+void game_command_not_built(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
+                            int32_t* res1, int32_t* res2) {
     if (s_CurrentCommand >= 0 && s_CurrentCommand < GAME_COMMAND_COUNT && !s_NotBuiltLogged[s_CurrentCommand]) {
         s_NotBuiltLogged[s_CurrentCommand] = true;
         engine_log("Game command %d (%s) is not built yet", s_CurrentCommand,
@@ -166,9 +160,8 @@ void game_command_not_built(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_
     *res2 = 0;
 }
 
-int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1,
-                             int32_t v2, int32_t v3, int32_t v4, int32_t* res1, int32_t* res2)
-{
+int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
+                             int32_t v4, int32_t* res1, int32_t* res2) {
     if (command < 0 || command >= GAME_COMMAND_COUNT) {
         engine_log("Invalid event type");
         return GAME_COMMAND_FAILURE;
@@ -182,31 +175,36 @@ int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, 
     const GameCommandRow row = game_command_row(command);
     int32_t spare1 = 0;
     int32_t spare2 = 0;
-    if (!res1) res1 = &spare1;
-    if (!res2) res2 = &spare2;
+    if (!res1)
+        res1 = &spare1;
+    if (!res2)
+        res2 = &spare2;
 
     const uint32_t outerFlags = g_GameCommandFlags;
     g_GameCommandFlags = flags;
     g_GameCommandErrorReason = STRING_ID_NONE;
-    if (g_GameCommandNestLevel == 0) g_GameCommandPosition = {GAME_COMMAND_POSITION_NONE, 0, 0};
+    if (g_GameCommandNestLevel == 0)
+        g_GameCommandPosition = {GAME_COMMAND_POSITION_NONE, 0, 0};
     ++g_GameCommandNestLevel;
 
     int32_t cost = GAME_COMMAND_FAILURE;
     run_handler(row, command, x, y, flags & ~GAME_COMMAND_FLAG_APPLY, v1, v2, v3, v4, &cost, res1, res2);
     g_GameCommandFlags = flags;
-    if (editor_mode_active() && cost != GAME_COMMAND_FAILURE) cost = 0;
+    if (editor_mode_active() && cost != GAME_COMMAND_FAILURE)
+        cost = 0;
     // Kept locally as well: a nested command in the apply pass replaces the global.
     const int32_t testCost = cost;
     g_GameCommandTestCost = cost;
 
-    if ((flags & (GAME_COMMAND_FLAG_NO_CASH_CHECK | GAME_COMMAND_FLAG_FREE)) == 0 &&
-        cost != GAME_COMMAND_FAILURE && g_GameCommandNestLevel == 1 && !finance_can_afford(cost)) {
+    if ((flags & (GAME_COMMAND_FLAG_NO_CASH_CHECK | GAME_COMMAND_FLAG_FREE)) == 0 && cost != GAME_COMMAND_FAILURE &&
+        g_GameCommandNestLevel == 1 && !finance_can_afford(cost)) {
         game_text_args_set_u32(g_CommonFormatArgs, 0, uint32_t(cost));
         cost = GAME_COMMAND_FAILURE;
     }
 
     if (cost == GAME_COMMAND_FAILURE) {
-        if (flags & GAME_COMMAND_FLAG_NO_ERROR_TEXT) g_GameCommandErrorReason = STRING_ID_NONE;
+        if (flags & GAME_COMMAND_FLAG_NO_ERROR_TEXT)
+            g_GameCommandErrorReason = STRING_ID_NONE;
         s_ErrorText[0] = 0;
         --g_GameCommandNestLevel;
         if (g_GameCommandNestLevel == 0 && (flags & GAME_COMMAND_FLAG_NO_ERROR_TEXT) == 0 &&
@@ -227,34 +225,32 @@ int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, 
 
     run_handler(row, command, x, y, flags, v1, v2, v3, v4, &cost, res1, res2);
     g_GameCommandFlags = outerFlags;
-    if (editor_mode_active() && cost != GAME_COMMAND_FAILURE) cost = 0;
+    if (editor_mode_active() && cost != GAME_COMMAND_FAILURE)
+        cost = 0;
 #ifndef NDEBUG
     check_passes_agree(command, row, testCost, cost);
 #endif
     // The apply pass never charges less than the test promised.
-    if (cost != GAME_COMMAND_FAILURE && magnitude(cost) < magnitude(testCost)) cost = testCost;
+    if (cost != GAME_COMMAND_FAILURE && magnitude(cost) < magnitude(testCost))
+        cost = testCost;
 
     --g_GameCommandNestLevel;
     if (cost == GAME_COMMAND_FAILURE) {
-        s_ErrorText[0] = 0;   // no text for an apply failure, not the last command's
+        s_ErrorText[0] = 0;  // no text for an apply failure, not the last command's
         return GAME_COMMAND_FAILURE;
     }
-    if (g_GameCommandNestLevel == 0 && (flags & GAME_COMMAND_FLAG_FREE) == 0) finance_payment(cost);
+    if (g_GameCommandNestLevel == 0 && (flags & GAME_COMMAND_FLAG_FREE) == 0)
+        finance_payment(cost);
     return cost;
 }
 
-void game_command_set_position(int32_t x, int32_t y, int32_t z)
-{
+void game_command_set_position(int32_t x, int32_t y, int32_t z) {
     g_GameCommandPosition = {clamp_to_i16(x), clamp_to_i16(y), clamp_to_i16(z)};
 }
 
-const char* game_command_error_text()
-{
-    return s_ErrorText;
-}
+const char* game_command_error_text() { return s_ErrorText; }
 
-void game_command_set_error_text(const char* text)
-{
+void game_command_set_error_text(const char* text) {
     if (!text) {
         s_ErrorText[0] = 0;
         return;
@@ -275,8 +271,7 @@ void game_command_set_error_text(const char* text)
 }
 
 GameCommandRowGuard::GameCommandRowGuard(int command, GameCommandHandler handler, uint8_t rowFlags)
-    : m_Command(command)
-{
+    : m_Command(command) {
     if (command < 0 || command >= GAME_COMMAND_COUNT || !handler) {
         engine_log("Game command row guard: no command %d", command);
         m_Command = -1;
@@ -288,24 +283,18 @@ GameCommandRowGuard::GameCommandRowGuard(int command, GameCommandHandler handler
     s_Overridden[command] = true;
 }
 
-GameCommandRowGuard::~GameCommandRowGuard()
-{
-    if (m_Command < 0) return;
+GameCommandRowGuard::~GameCommandRowGuard() {
+    if (m_Command < 0)
+        return;
     s_OverrideRows[m_Command] = m_Previous;
     s_Overridden[m_Command] = m_HadOverride;
 }
 
-int game_command_pass_mismatches()
-{
-    return s_PassMismatches;
-}
+int game_command_pass_mismatches() { return s_PassMismatches; }
 
-void game_command_reset_pass_mismatches()
-{
-    s_PassMismatches = 0;
-}
+void game_command_reset_pass_mismatches() { s_PassMismatches = 0; }
 
-void game_command_reset_not_built_log()
-{
-    for (bool& logged : s_NotBuiltLogged) logged = false;
+void game_command_reset_not_built_log() {
+    for (bool& logged : s_NotBuiltLogged)
+        logged = false;
 }

@@ -35,19 +35,22 @@ struct LanguageDefaults {
     uint8_t m_Currency;
 };
 
-LanguageDefaults language_defaults(int language)
-{
+LanguageDefaults language_defaults(int language) {
     switch (language) {
     case 1: return {0, 1, 1};
-    case 2: case 3: case 4: case 5: case 6: case 14: return {1, 0, 9};
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 14: return {1, 0, 9};
     case 7: return {1, 0, 8};
     case 13: return {1, 0, 7};
     default: return {0, 0, 0};
     }
 }
 
-void fill_defaults(GameConfig& config, int language)
-{
+void fill_defaults(GameConfig& config, int language) {
     uint8_t* b = config.m_Bytes;
     std::memset(b + GAME_CONFIG_OFFSET_RESERVED8, 0, GAME_CONFIG_BYTES - GAME_CONFIG_OFFSET_RESERVED8);
     write_le32(b + GAME_CONFIG_OFFSET_VERSION, GAME_CONFIG_VERSION);
@@ -70,51 +73,45 @@ void fill_defaults(GameConfig& config, int language)
 
 // Fields that the interface uses as table indices: a value a file brings in out of
 // range takes its default, the file's layout stays as it is.
-void check_ranges(const GameConfig& defaults)
-{
+void check_ranges(const GameConfig& defaults) {
     struct Range {
         size_t m_Offset;
         uint8_t m_Max;
     };
     static constexpr Range k_Ranges[] = {
-        {GAME_CONFIG_OFFSET_GRIDLINES, 2},   {GAME_CONFIG_OFFSET_UNITS, 1},
-        {GAME_CONFIG_OFFSET_TEMPERATURE, 1}, {GAME_CONFIG_OFFSET_CURRENCY, 9},
+        {GAME_CONFIG_OFFSET_GRIDLINES, 2},
+        {GAME_CONFIG_OFFSET_UNITS, 1},
+        {GAME_CONFIG_OFFSET_TEMPERATURE, 1},
+        {GAME_CONFIG_OFFSET_CURRENCY, 9},
         {GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS, 1},
     };
     for (const Range& r : k_Ranges) {
         uint8_t& value = g_GameConfig.m_Bytes[r.m_Offset];
-        if (value <= r.m_Max) continue;
+        if (value <= r.m_Max)
+            continue;
         engine_log("game.cfg: option at %d out of range (%d), default used", int(r.m_Offset), int(value));
         value = defaults.m_Bytes[r.m_Offset];
     }
 }
 
-uint16_t marker_step_for_units()
-{
-    return game_config_get_u8(GAME_CONFIG_OFFSET_UNITS) == 1 ? 512 : 256;
-}
+uint16_t marker_step_for_units() { return game_config_get_u8(GAME_CONFIG_OFFSET_UNITS) == 1 ? 512 : 256; }
 
-void set_bit(size_t offset, uint8_t bit, bool on)
-{
+void set_bit(size_t offset, uint8_t bit, bool on) {
     uint8_t value = game_config_get_u8(offset);
     game_config_set_u8(offset, on ? uint8_t(value | bit) : uint8_t(value & ~bit));
 }
 
-bool get_bit(size_t offset, uint8_t bit)
-{
-    return (game_config_get_u8(offset) & bit) != 0;
-}
+bool get_bit(size_t offset, uint8_t bit) { return (game_config_get_u8(offset) & bit) != 0; }
 
-void set_sound_bit_if_on(uint8_t bit, bool on)
-{
-    if (!get_bit(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON)) return;
+void set_sound_bit_if_on(uint8_t bit, bool on) {
+    if (!get_bit(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON))
+        return;
     set_bit(GAME_CONFIG_OFFSET_SOUND, bit, on);
     game_config_save();
     game_audio_apply_options();
 }
 
-void set_option_bit(uint8_t bit, bool on)
-{
+void set_option_bit(uint8_t bit, bool on) {
     set_bit(GAME_CONFIG_OFFSET_OPTIONS, bit, on);
     game_config_save();
 }
@@ -123,54 +120,46 @@ void set_option_bit(uint8_t bit, bool on)
 
 // [SECTION] Block access
 
-uint8_t game_config_get_u8(size_t offset)
-{
-    return offset < GAME_CONFIG_BYTES ? g_GameConfig.m_Bytes[offset] : 0;
-}
+uint8_t game_config_get_u8(size_t offset) { return offset < GAME_CONFIG_BYTES ? g_GameConfig.m_Bytes[offset] : 0; }
 
-uint16_t game_config_get_u16(size_t offset)
-{
-    if (offset + 2 > GAME_CONFIG_BYTES) return 0;
+uint16_t game_config_get_u16(size_t offset) {
+    if (offset + 2 > GAME_CONFIG_BYTES)
+        return 0;
     return read_le16(g_GameConfig.m_Bytes + offset);
 }
 
-uint32_t game_config_get_u32(size_t offset)
-{
-    if (offset + 4 > GAME_CONFIG_BYTES) return 0;
+uint32_t game_config_get_u32(size_t offset) {
+    if (offset + 4 > GAME_CONFIG_BYTES)
+        return 0;
     return read_le32(g_GameConfig.m_Bytes + offset);
 }
 
-void game_config_set_u8(size_t offset, uint8_t value)
-{
-    if (offset < GAME_CONFIG_BYTES) g_GameConfig.m_Bytes[offset] = value;
+void game_config_set_u8(size_t offset, uint8_t value) {
+    if (offset < GAME_CONFIG_BYTES)
+        g_GameConfig.m_Bytes[offset] = value;
 }
 
-void game_config_set_u16(size_t offset, uint16_t value)
-{
-    if (offset + 2 <= GAME_CONFIG_BYTES) write_le16(g_GameConfig.m_Bytes + offset, value);
+void game_config_set_u16(size_t offset, uint16_t value) {
+    if (offset + 2 <= GAME_CONFIG_BYTES)
+        write_le16(g_GameConfig.m_Bytes + offset, value);
 }
 
-void game_config_set_u32(size_t offset, uint32_t value)
-{
-    if (offset + 4 <= GAME_CONFIG_BYTES) write_le32(g_GameConfig.m_Bytes + offset, value);
+void game_config_set_u32(size_t offset, uint32_t value) {
+    if (offset + 4 <= GAME_CONFIG_BYTES)
+        write_le32(g_GameConfig.m_Bytes + offset, value);
 }
 
 // [SECTION] The file
 
-void game_config_defaults()
-{
-    game_config_defaults_for_language(game_language_index());
-}
+void game_config_defaults() { game_config_defaults_for_language(game_language_index()); }
 
-void game_config_defaults_for_language(int language)
-{
+void game_config_defaults_for_language(int language) {
     fill_defaults(g_GameConfig, language);
     g_GameConfigSideByte = 255;
     g_GameConfigSideWord = -1;
 }
 
-void game_config_load_bytes(const uint8_t* bytes, size_t size)
-{
+void game_config_load_bytes(const uint8_t* bytes, size_t size) {
     game_config_defaults();
     s_GameInitialised = true;
 
@@ -186,14 +175,9 @@ void game_config_load_bytes(const uint8_t* bytes, size_t size)
             write_le32(file.m_Bytes + GAME_CONFIG_OFFSET_TOOLTIP_DELAY, game_get_tooltip_delay());
             file.m_Bytes[GAME_CONFIG_OFFSET_TOUCH] = 0;
             break;
-        case 0x20170315:
-            file.m_Bytes[GAME_CONFIG_OFFSET_TOUCH] = 0;
-            break;
-        case GAME_CONFIG_VERSION:
-            break;
-        default:
-            accepted = false;
-            break;
+        case 0x20170315: file.m_Bytes[GAME_CONFIG_OFFSET_TOUCH] = 0; break;
+        case GAME_CONFIG_VERSION: break;
+        default: accepted = false; break;
         }
         if (accepted) {
             const GameConfig defaults = g_GameConfig;
@@ -209,8 +193,7 @@ void game_config_load_bytes(const uint8_t* bytes, size_t size)
     set_bit(GAME_CONFIG_OFFSET_TOUCH, 0x01, true);
 }
 
-void game_config_load()
-{
+void game_config_load() {
     GameConfig file;
     size_t size = 0;
     if (FilerHandle* in = filer_open_read(file_get_fixed_name(CONFIG_FIXED_FILE), CONFIG_SEARCH_PATH, true)) {
@@ -220,8 +203,7 @@ void game_config_load()
     game_config_load_bytes(file.m_Bytes, size);
 }
 
-int game_config_save()
-{
+int game_config_save() {
     GameConfig out = g_GameConfig;
     std::memset(out.m_Bytes + GAME_CONFIG_OFFSET_RESERVED8, 0, RESERVED8_BYTES);
 
@@ -229,7 +211,8 @@ int game_config_save()
     char temporary[64];
     std::snprintf(temporary, sizeof(temporary), "%s.tmp", name);
     FilerHandle* handle = filer_open_write(temporary, CONFIG_SEARCH_PATH, true);
-    if (!handle) return 0;
+    if (!handle)
+        return 0;
     bool written = filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
     written = filer_close(handle) && written;
     if (!written || !filer_rename(temporary, name, CONFIG_SEARCH_PATH)) {
@@ -246,8 +229,7 @@ void game_set_invalid_park_data() { s_InvalidParkData = true; }
 
 // [SECTION] Options
 
-void game_set_sound_on(bool on)
-{
+void game_set_sound_on(bool on) {
     set_bit(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON, on);
     game_config_save();
     game_audio_apply_options();
@@ -265,28 +247,29 @@ bool game_is_music_playing() { return game_get_music_option() && game_get_sound_
 bool game_is_message_sound_on() { return game_get_message_sound_option() && game_get_sound_option(); }
 bool game_are_button_sounds_on() { return game_get_button_sound_option() && game_get_sound_option(); }
 
-void game_set_measurement_units(int units)
-{
-    if (units != 0 && units != 1) return;
+void game_set_measurement_units(int units) {
+    if (units != 0 && units != 1)
+        return;
     game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, uint8_t(units));
-    if (!game_get_height_markers()) game_config_set_u16(GAME_CONFIG_OFFSET_MARKER_STEP, marker_step_for_units());
+    if (!game_get_height_markers())
+        game_config_set_u16(GAME_CONFIG_OFFSET_MARKER_STEP, marker_step_for_units());
     game_config_save();
 }
 
 int game_get_measurement_units() { return game_config_get_u8(GAME_CONFIG_OFFSET_UNITS); }
 
-void game_set_temperature_units(int units)
-{
-    if (units != 0 && units != 1) return;
+void game_set_temperature_units(int units) {
+    if (units != 0 && units != 1)
+        return;
     game_config_set_u8(GAME_CONFIG_OFFSET_TEMPERATURE, uint8_t(units));
     game_config_save();
 }
 
 int game_get_temperature_units() { return game_config_get_u8(GAME_CONFIG_OFFSET_TEMPERATURE); }
 
-void game_set_currency(int currency)
-{
-    if (currency < 0 || currency > 9) return;
+void game_set_currency(int currency) {
+    if (currency < 0 || currency > 9)
+        return;
     game_config_set_u8(GAME_CONFIG_OFFSET_CURRENCY, uint8_t(currency));
     post_window_update(27, 0);
     game_config_save();
@@ -294,9 +277,9 @@ void game_set_currency(int currency)
 
 int game_get_currency() { return game_config_get_u8(GAME_CONFIG_OFFSET_CURRENCY); }
 
-void game_set_height_markers(int on)
-{
-    if (on != 0 && on != 1) return;
+void game_set_height_markers(int on) {
+    if (on != 0 && on != 1)
+        return;
     set_bit(GAME_CONFIG_OFFSET_OPTIONS, GAME_OPTION_HEIGHT_MARKERS, on == 1);
     game_config_set_u16(GAME_CONFIG_OFFSET_MARKER_STEP, on == 1 ? 0 : marker_step_for_units());
     game_config_save();
@@ -317,43 +300,41 @@ bool game_get_guest_income() { return !get_bit(GAME_CONFIG_OFFSET_OPTIONS, GAME_
 void game_set_reverse_right_mouse(bool on) { set_option_bit(GAME_OPTION_REVERSE_RIGHT_MOUSE, on); }
 bool game_get_reverse_right_mouse() { return get_bit(GAME_CONFIG_OFFSET_OPTIONS, GAME_OPTION_REVERSE_RIGHT_MOUSE); }
 
-void game_set_gridlines(int mode)
-{
-    if (mode < 0 || mode > 2) return;
+void game_set_gridlines(int mode) {
+    if (mode < 0 || mode > 2)
+        return;
     game_config_set_u8(GAME_CONFIG_OFFSET_GRIDLINES, uint8_t(mode));
     game_config_save();
 }
 
 int game_get_gridlines() { return game_config_get_u8(GAME_CONFIG_OFFSET_GRIDLINES); }
 
-void game_set_construction_markers(int on)
-{
-    if (on != 0 && on != 1) return;
+void game_set_construction_markers(int on) {
+    if (on != 0 && on != 1)
+        return;
     game_config_set_u8(GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS, uint8_t(on));
     game_config_save();
 }
 
 int game_get_construction_markers() { return game_config_get_u8(GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS); }
 
-void game_set_loading_tips(bool on)
-{
+void game_set_loading_tips(bool on) {
     set_bit(GAME_CONFIG_OFFSET_LOADING, 0x01, on);
     game_config_save();
 }
 
 bool game_get_loading_tips() { return get_bit(GAME_CONFIG_OFFSET_LOADING, 0x01); }
 
-void game_set_loading_facts(bool on)
-{
+void game_set_loading_facts(bool on) {
     set_bit(GAME_CONFIG_OFFSET_LOADING, 0x02, on);
     game_config_save();
 }
 
 bool game_get_loading_facts() { return get_bit(GAME_CONFIG_OFFSET_LOADING, 0x02); }
 
-void game_set_loading_tip_index(int index)
-{
-    if (index < 0 || index > 255) return;
+void game_set_loading_tip_index(int index) {
+    if (index < 0 || index > 255)
+        return;
     game_config_set_u8(GAME_CONFIG_OFFSET_LOADING_TIP, uint8_t(index));
     game_config_save();
 }
@@ -363,43 +344,39 @@ int game_get_loading_tip_index() { return game_config_get_u8(GAME_CONFIG_OFFSET_
 void game_set_tutorial_hints(bool on) { set_bit(GAME_CONFIG_OFFSET_TUTORIAL, 0x01, on); }
 bool game_get_tutorial_hints() { return get_bit(GAME_CONFIG_OFFSET_TUTORIAL, 0x01); }
 
-void game_mark_tutorial_hint_seen(int hint)
-{
-    if (hint < 0 || hint >= int(HINT_BYTES * 8)) return;
+void game_mark_tutorial_hint_seen(int hint) {
+    if (hint < 0 || hint >= int(HINT_BYTES * 8))
+        return;
     set_bit(GAME_CONFIG_OFFSET_HINTS_SEEN + size_t(hint / 8), uint8_t(1u << (hint % 8)), true);
     game_config_save();
 }
 
-bool game_is_tutorial_hint_seen(int hint)
-{
-    if (hint < 0 || hint >= int(HINT_BYTES * 8)) return false;
+bool game_is_tutorial_hint_seen(int hint) {
+    if (hint < 0 || hint >= int(HINT_BYTES * 8))
+        return false;
     return get_bit(GAME_CONFIG_OFFSET_HINTS_SEEN + size_t(hint / 8), uint8_t(1u << (hint % 8)));
 }
 
-void game_reset_tutorial_hints_seen()
-{
+void game_reset_tutorial_hints_seen() {
     std::memset(g_GameConfig.m_Bytes + GAME_CONFIG_OFFSET_HINTS_SEEN, 0, HINT_BYTES);
     game_config_save();
 }
 
-void game_set_view_scroll_speed(uint32_t step)
-{
+void game_set_view_scroll_speed(uint32_t step) {
     game_config_set_u32(GAME_CONFIG_OFFSET_SCROLL_SPEED, step);
     game_config_save();
 }
 
 uint32_t game_get_view_scroll_speed() { return game_config_get_u32(GAME_CONFIG_OFFSET_SCROLL_SPEED); }
 
-void game_set_tooltip_delay(uint32_t step)
-{
+void game_set_tooltip_delay(uint32_t step) {
     game_config_set_u32(GAME_CONFIG_OFFSET_TOOLTIP_DELAY, step);
     game_config_save();
 }
 
 uint32_t game_get_tooltip_delay() { return game_config_get_u32(GAME_CONFIG_OFFSET_TOOLTIP_DELAY); }
 
-void game_set_touch_screen_ui(bool on)
-{
+void game_set_touch_screen_ui(bool on) {
     set_bit(GAME_CONFIG_OFFSET_TOUCH, 0x01, on);
     game_config_save();
 }
@@ -410,13 +387,13 @@ void game_set_view_option_flags(uint16_t flags) { game_config_set_u16(GAME_CONFI
 void game_clear_view_option_flags() { game_config_set_u16(GAME_CONFIG_OFFSET_VIEW_FLAGS, 0); }
 uint16_t game_get_view_option_flags() { return game_config_get_u16(GAME_CONFIG_OFFSET_VIEW_FLAGS); }
 
-uint16_t game_view_flags_from_options()
-{
+uint16_t game_view_flags_from_options() {
     const uint32_t v = game_get_view_option_flags();
     uint32_t flags = v & 0x01;
     flags |= ((v >> 3) & 0x07) << 1;
     flags |= ((v >> 7) & 0x07) << 4;
-    if (game_get_gridlines() == 1) flags |= 0x80;
+    if (game_get_gridlines() == 1)
+        flags |= 0x80;
     flags |= ((v >> 6) & 0x01) << 11;
     flags |= ((v >> 1) & 0x03) << 12;
     return uint16_t(flags);
@@ -425,8 +402,7 @@ uint16_t game_view_flags_from_options()
 void game_set_real_names(bool on) { peep_set_real_names(on ? 1 : 0); }
 bool game_get_real_names() { return (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_SHOW_REAL_NAMES) != 0; }
 
-void game_set_game_audio_suppressed(bool on)
-{
+void game_set_game_audio_suppressed(bool on) {
     s_GameAudioSuppressed = on;
     views_reset_dirty_state();
 }

@@ -15,26 +15,26 @@ static_assert(sizeof(GameConfig) == GAME_CONFIG_BYTES);
 
 // Field offsets in the block and the file.
 enum : size_t {
-    GAME_CONFIG_OFFSET_VERSION = 0,            // u32
-    GAME_CONFIG_OFFSET_MARKER_STEP = 4,        // u16: 0 markers on, else 256 imperial / 512 metric
-    GAME_CONFIG_OFFSET_VIEW_FLAGS = 6,         // u16, not kept across runs
-    GAME_CONFIG_OFFSET_RESERVED8 = 8,          // 2050 bytes, always written as zeros
-    GAME_CONFIG_OFFSET_SOUND = 2062,           // bit 0 music, 1 sound, 2 messages, 3 buttons
+    GAME_CONFIG_OFFSET_VERSION = 0,      // u32
+    GAME_CONFIG_OFFSET_MARKER_STEP = 4,  // u16: 0 markers on, else 256 imperial / 512 metric
+    GAME_CONFIG_OFFSET_VIEW_FLAGS = 6,   // u16, not kept across runs
+    GAME_CONFIG_OFFSET_RESERVED8 = 8,    // 2050 bytes, always written as zeros
+    GAME_CONFIG_OFFSET_SOUND = 2062,     // bit 0 music, 1 sound, 2 messages, 3 buttons
     GAME_CONFIG_OFFSET_OPTIONS = 2063,
-    GAME_CONFIG_OFFSET_GRIDLINES = 2064,       // 0 to 2
-    GAME_CONFIG_OFFSET_UNITS = 2065,           // 0 imperial, 1 metric
-    GAME_CONFIG_OFFSET_TEMPERATURE = 2066,     // 0 Celsius, 1 Fahrenheit
-    GAME_CONFIG_OFFSET_CURRENCY = 2067,        // 0 to 9
+    GAME_CONFIG_OFFSET_GRIDLINES = 2064,    // 0 to 2
+    GAME_CONFIG_OFFSET_UNITS = 2065,        // 0 imperial, 1 metric
+    GAME_CONFIG_OFFSET_TEMPERATURE = 2066,  // 0 Celsius, 1 Fahrenheit
+    GAME_CONFIG_OFFSET_CURRENCY = 2067,     // 0 to 9
     GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS = 2068,
-    GAME_CONFIG_OFFSET_LOADING = 2069,         // bit 0 tips, bit 1 facts
+    GAME_CONFIG_OFFSET_LOADING = 2069,  // bit 0 tips, bit 1 facts
     GAME_CONFIG_OFFSET_LOADING_TIP = 2070,
-    GAME_CONFIG_OFFSET_RESERVED2071 = 2071,    // 2 bytes
-    GAME_CONFIG_OFFSET_TUTORIAL = 2073,        // bit 0 tutorial hints
-    GAME_CONFIG_OFFSET_HINTS_SEEN = 2074,      // 32 bytes, 256 bits
-    GAME_CONFIG_OFFSET_SCROLL_SPEED = 2106,    // u32
-    GAME_CONFIG_OFFSET_TOOLTIP_DELAY = 2110,   // u32
-    GAME_CONFIG_OFFSET_TOUCH = 2114,           // bit 0 touch-screen interface
-    GAME_CONFIG_OFFSET_RESERVED2115 = 2115,    // 503 bytes
+    GAME_CONFIG_OFFSET_RESERVED2071 = 2071,   // 2 bytes
+    GAME_CONFIG_OFFSET_TUTORIAL = 2073,       // bit 0 tutorial hints
+    GAME_CONFIG_OFFSET_HINTS_SEEN = 2074,     // 32 bytes, 256 bits
+    GAME_CONFIG_OFFSET_SCROLL_SPEED = 2106,   // u32
+    GAME_CONFIG_OFFSET_TOOLTIP_DELAY = 2110,  // u32
+    GAME_CONFIG_OFFSET_TOUCH = 2114,          // bit 0 touch-screen interface
+    GAME_CONFIG_OFFSET_RESERVED2115 = 2115,   // 503 bytes
 };
 
 // Bits of the sound byte and the option byte.
@@ -64,8 +64,8 @@ void game_config_set_u16(size_t offset, uint16_t value);
 void game_config_set_u32(size_t offset, uint32_t value);
 
 // Two values the defaults also set outside the block (their users are not built yet).
-extern uint8_t g_GameConfigSideByte;   // 255 after the defaults
-extern int32_t g_GameConfigSideWord;   // -1 after the defaults
+extern uint8_t g_GameConfigSideByte;  // 255 after the defaults
+extern int32_t g_GameConfigSideWord;  // -1 after the defaults
 
 // [SECTION] The file
 
@@ -93,9 +93,9 @@ void game_set_invalid_park_data();
 // [SECTION] Options. Setters save the file unless noted.
 
 void game_set_sound_on(bool on);
-void game_set_music_on(bool on);           // only while sound is on
-void game_set_message_sound_on(bool on);   // only while sound is on
-void game_set_button_sound_on(bool on);    // only while sound is on
+void game_set_music_on(bool on);          // only while sound is on
+void game_set_message_sound_on(bool on);  // only while sound is on
+void game_set_button_sound_on(bool on);   // only while sound is on
 bool game_is_music_playing();
 bool game_is_message_sound_on();
 bool game_are_button_sounds_on();

@@ -53,14 +53,14 @@ constexpr int GAME_INIT_STEP_SLOTS = 24;
 struct GameInitSlots {
     GameSlot m_Steps[GAME_INIT_STEP_COUNT][GAME_INIT_STEP_SLOTS];
     // Services with results (null: not in the game yet).
-    int (*m_ObjectListLoadCache)();      // plugin_list_load_cache: 1 when the cache is valid
-    void (*m_ObjectListRebuildBegin)();  // plugin_list_rebuild_begin
-    int (*m_ObjectListRebuildStep)();    // plugin_list_rebuild_step: 1 when finished
-    int (*m_FileErrorCount)();           // file_entry_list_count
+    int (*m_ObjectListLoadCache)();                             // plugin_list_load_cache: 1 when the cache is valid
+    void (*m_ObjectListRebuildBegin)();                         // plugin_list_rebuild_begin
+    int (*m_ObjectListRebuildStep)();                           // plugin_list_rebuild_step: 1 when finished
+    int (*m_FileErrorCount)();                                  // file_entry_list_count
     bool (*m_FileErrorGet)(int index, GameInitFileError* out);  // file_entry_list_get
-    void (*m_FileErrorFree)();           // file_entry_list_free
-    int (*m_LoadSpriteData)();           // load_graphics_dat: 1 when loaded
-    uint32_t (*m_ConfigVersion)();       // the version of the loaded options
+    void (*m_FileErrorFree)();                                  // file_entry_list_free
+    int (*m_LoadSpriteData)();                                  // load_graphics_dat: 1 when loaded
+    uint32_t (*m_ConfigVersion)();                              // the version of the loaded options
 };
 
 // The live table; tests may change it and put the built-in one back.

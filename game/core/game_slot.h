@@ -10,14 +10,13 @@ struct GameSlot {
 };
 
 // Runs every slot of a table up to its end marker or its capacity, in order.
-inline void game_slots_run(const GameSlot* slots, size_t capacity)
-{
+inline void game_slots_run(const GameSlot* slots, size_t capacity) {
     for (size_t i = 0; i < capacity && slots[i].m_Name; ++i)
-        if (slots[i].m_Fn) slots[i].m_Fn();
+        if (slots[i].m_Fn)
+            slots[i].m_Fn();
 }
 
 template <size_t N>
-inline void game_slots_run(const GameSlot (&slots)[N])
-{
+inline void game_slots_run(const GameSlot (&slots)[N]) {
     game_slots_run(slots, N);
 }

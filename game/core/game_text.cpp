@@ -47,66 +47,74 @@ struct CharsetEntry {
 // Searched in this order; the first match wins both ways.
 const CharsetEntry CHARSET_TABLE[] = {
     {163, "\xC2\xA3"}, {181, "\xE2\x82\xAC"}, {169, "\xC2\xA9"}, {228, "\xC3\xA4"}, {196, "\xC3\x84"},
-    {226, "\xC3\xA2"}, {194, "\xC3\x82"}, {224, "\xC3\xA0"}, {192, "\xC3\x80"}, {225, "\xC3\xA1"},
-    {193, "\xC3\x81"}, {197, "\xC3\xA5"}, {235, "\xC3\xAB"}, {203, "\xC3\x8B"}, {233, "\xC3\xA9"},
-    {201, "\xC3\x89"}, {232, "\xC3\xA8"}, {200, "\xC3\x88"}, {234, "\xC3\xAA"}, {202, "\xC3\x8A"},
-    {236, "\xC3\xAC"}, {204, "\xC3\x8C"}, {237, "\xC3\xAD"}, {205, "\xC3\x8D"}, {238, "\xC3\xAE"},
-    {206, "\xC3\x8E"}, {239, "\xC3\xAF"}, {207, "\xC3\x8F"}, {246, "\xC3\xB6"}, {214, "\xC3\x96"},
-    {243, "\xC3\xB3"}, {211, "\xC3\x93"}, {242, "\xC3\xB2"}, {210, "\xC3\x92"}, {245, "\xC3\xB5"},
-    {213, "\xC3\x95"}, {244, "\xC3\xB4"}, {212, "\xC3\x94"}, {249, "\xC3\xB9"}, {217, "\xC3\x99"},
-    {250, "\xC3\xBA"}, {218, "\xC3\x9A"}, {251, "\xC3\xBB"}, {219, "\xC3\x9B"}, {252, "\xC3\xBC"},
-    {220, "\xC3\x9C"}, {231, "\xC3\xA7"}, {223, "\xC3\x9F"}, {241, "\xC3\xB1"}, {209, "\xC3\x91"},
+    {226, "\xC3\xA2"}, {194, "\xC3\x82"},     {224, "\xC3\xA0"}, {192, "\xC3\x80"}, {225, "\xC3\xA1"},
+    {193, "\xC3\x81"}, {197, "\xC3\xA5"},     {235, "\xC3\xAB"}, {203, "\xC3\x8B"}, {233, "\xC3\xA9"},
+    {201, "\xC3\x89"}, {232, "\xC3\xA8"},     {200, "\xC3\x88"}, {234, "\xC3\xAA"}, {202, "\xC3\x8A"},
+    {236, "\xC3\xAC"}, {204, "\xC3\x8C"},     {237, "\xC3\xAD"}, {205, "\xC3\x8D"}, {238, "\xC3\xAE"},
+    {206, "\xC3\x8E"}, {239, "\xC3\xAF"},     {207, "\xC3\x8F"}, {246, "\xC3\xB6"}, {214, "\xC3\x96"},
+    {243, "\xC3\xB3"}, {211, "\xC3\x93"},     {242, "\xC3\xB2"}, {210, "\xC3\x92"}, {245, "\xC3\xB5"},
+    {213, "\xC3\x95"}, {244, "\xC3\xB4"},     {212, "\xC3\x94"}, {249, "\xC3\xB9"}, {217, "\xC3\x99"},
+    {250, "\xC3\xBA"}, {218, "\xC3\x9A"},     {251, "\xC3\xBB"}, {219, "\xC3\x9B"}, {252, "\xC3\xBC"},
+    {220, "\xC3\x9C"}, {231, "\xC3\xA7"},     {223, "\xC3\x9F"}, {241, "\xC3\xB1"}, {209, "\xC3\x91"},
 };
 static_assert(sizeof(CHARSET_TABLE) / sizeof(CHARSET_TABLE[0]) == 50);
 
 struct CharsetTables {
-    const char* m_Utf8[256];   // UTF-8 text of a game code, null when none
+    const char* m_Utf8[256];  // UTF-8 text of a game code, null when none
     uint8_t m_Upper[256];
-    CharsetTables()
-    {
+    CharsetTables() {
         for (int i = 0; i < 256; ++i) {
             m_Utf8[i] = nullptr;
             m_Upper[i] = uint8_t(i);
         }
         for (const CharsetEntry& entry : CHARSET_TABLE)
-            if (!m_Utf8[entry.m_Code]) m_Utf8[entry.m_Code] = entry.m_Utf8;
-        for (int c = 97; c <= 122; ++c) m_Upper[c] = uint8_t(c - 32);
+            if (!m_Utf8[entry.m_Code])
+                m_Utf8[entry.m_Code] = entry.m_Utf8;
+        for (int c = 97; c <= 122; ++c)
+            m_Upper[c] = uint8_t(c - 32);
         for (int c = 224; c <= 252; ++c)
-            if (c != 247) m_Upper[c] = uint8_t(c - 32);
+            if (c != 247)
+                m_Upper[c] = uint8_t(c - 32);
     }
 };
 const CharsetTables s_Charset;
 
 // Inline bytes that follow a control code in expanded text.
-int inline_byte_count(uint8_t code)
-{
-    if (code >= 1 && code <= 4) return 1;
-    if (code >= 17 && code <= 22) return 2;
-    if (code == TEXT_INLINE_IMAGE) return 4;
+int inline_byte_count(uint8_t code) {
+    if (code >= 1 && code <= 4)
+        return 1;
+    if (code >= 17 && code <= 22)
+        return 2;
+    if (code == TEXT_INLINE_IMAGE)
+        return 4;
     return 0;
 }
 
 // Length of the UTF-8 sequence at `s`; never steps over a 0 (it is no continuation byte).
-int utf8_sequence_length(const uint8_t* s)
-{
+int utf8_sequence_length(const uint8_t* s) {
     const uint8_t lead = s[0];
     int length = 1;
-    if (lead >= 0xF0 && lead < 0xF8) length = 4;
-    else if (lead >= 0xE0) length = lead < 0xF0 ? 3 : 1;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = lead < 0xF0 ? 3 : 1;
+    else if (lead >= 0xC0)
+        length = 2;
     for (int i = 1; i < length; ++i)
-        if ((s[i] & 0xC0) != 0x80) return i;
+        if ((s[i] & 0xC0) != 0x80)
+            return i;
     return length;
 }
 
 // Index of the table entry whose UTF-8 text starts at `s`, or -1.
-int charset_match(const uint8_t* s)
-{
+int charset_match(const uint8_t* s) {
     for (int i = 0; i < int(sizeof(CHARSET_TABLE) / sizeof(CHARSET_TABLE[0])); ++i) {
         const uint8_t* u = reinterpret_cast<const uint8_t*>(CHARSET_TABLE[i].m_Utf8);
         int k = 0;
-        while (u[k] && s[k] == u[k]) ++k;
-        if (!u[k]) return i;
+        while (u[k] && s[k] == u[k])
+            ++k;
+        if (!u[k])
+            return i;
     }
     return -1;
 }
@@ -118,12 +126,22 @@ struct MonthSet {
     const char* m_YearWord;
 };
 
-enum { MONTHS_ENGLISH, MONTHS_FRENCH, MONTHS_GERMAN, MONTHS_SPANISH, MONTHS_ITALIAN, MONTHS_DUTCH,
-       MONTHS_SWEDISH, MONTHS_PORTUGUESE };
+enum {
+    MONTHS_ENGLISH,
+    MONTHS_FRENCH,
+    MONTHS_GERMAN,
+    MONTHS_SPANISH,
+    MONTHS_ITALIAN,
+    MONTHS_DUTCH,
+    MONTHS_SWEDISH,
+    MONTHS_PORTUGUESE
+};
 
 const MonthSet MONTH_SETS[] = {
     {{"March", "April", "May", "June", "July", "August", "September", "October"}, "Year"},
-    {{"Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xFBt", "Septembre", "Octobre"}, "Ann\xE9" "e"},
+    {{"Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xFBt", "Septembre", "Octobre"},
+     "Ann\xE9"
+     "e"},
     {{"M\xE4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober"}, "Jahr"},
     {{"Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre"}, "A\xF1o"},
     {{"Marzo", "Aprile", "Maggio", "Giugno", "Luglio", "Agosto", "Settembre", "Ottobre"}, "Anno"},
@@ -184,19 +202,20 @@ const LanguageInfo& current_language() { return LANGUAGES[s_Text.m_Language]; }
 const MonthSet& current_months() { return MONTH_SETS[current_language().m_Months]; }
 
 // Date text: code 136, code 134, ", ", the year word, " ", 137, 137, 126, 136.
-void build_date_text()
-{
+void build_date_text() {
     char* out = s_Text.m_DateText;
     size_t n = 0;
     const size_t cap = sizeof(s_Text.m_DateText) - 1;
     auto put = [&](char c) {
-        if (n < cap) out[n++] = c;
+        if (n < cap)
+            out[n++] = c;
     };
     put(char(TEXT_FORMAT_POP16));
     put(char(TEXT_FORMAT_MONTH));
     put(',');
     put(' ');
-    for (const char* w = current_months().m_YearWord; *w; ++w) put(*w);
+    for (const char* w = current_months().m_YearWord; *w; ++w)
+        put(*w);
     put(' ');
     put(char(TEXT_FORMAT_PUSH16));
     put(char(TEXT_FORMAT_PUSH16));
@@ -212,45 +231,44 @@ const DateTextInit s_DateTextInit;
 
 // ---- Argument cursor and output -------------------------------------------------
 
-uint8_t arg_byte(const GameTextArgCursor& args, int offset)
-{
-    if (!args.m_Bytes || offset < 0 || offset >= args.m_Size) return 0;
+uint8_t arg_byte(const GameTextArgCursor& args, int offset) {
+    if (!args.m_Bytes || offset < 0 || offset >= args.m_Size)
+        return 0;
     return args.m_Bytes[offset];
 }
 
-void arg_skip(GameTextArgCursor& args, int bytes)
-{
+void arg_skip(GameTextArgCursor& args, int bytes) {
     // Kept near the block so runaway cursor moves cannot overflow.
     int next = args.m_Offset + bytes;
-    if (next < -1024) next = -1024;
-    if (next > args.m_Size + 1024) next = args.m_Size + 1024;
+    if (next < -1024)
+        next = -1024;
+    if (next > args.m_Size + 1024)
+        next = args.m_Size + 1024;
     args.m_Offset = next;
 }
 
-uint16_t arg_u16(GameTextArgCursor& args)
-{
+uint16_t arg_u16(GameTextArgCursor& args) {
     const uint16_t value = uint16_t(arg_byte(args, args.m_Offset) | arg_byte(args, args.m_Offset + 1) << 8);
     arg_skip(args, 2);
     return value;
 }
 
-uint32_t arg_u32(GameTextArgCursor& args)
-{
+uint32_t arg_u32(GameTextArgCursor& args) {
     uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | arg_byte(args, args.m_Offset + i);
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | arg_byte(args, args.m_Offset + i);
     arg_skip(args, 4);
     return value;
 }
 
-void put_char(GameTextOutput& out, char c)
-{
-    if (out.m_Pos < out.m_End) *out.m_Pos++ = c;
+void put_char(GameTextOutput& out, char c) {
+    if (out.m_Pos < out.m_End)
+        *out.m_Pos++ = c;
 }
 
 // A control sequence is written whole or not at all; once one does not fit, the
 // output ends there so it stays a clean prefix.
-void put_sequence(GameTextOutput& out, const char* bytes, int count)
-{
+void put_sequence(GameTextOutput& out, const char* bytes, int count) {
     if (out.m_End - out.m_Pos < count) {
         out.m_End = out.m_Pos;
         return;
@@ -259,19 +277,18 @@ void put_sequence(GameTextOutput& out, const char* bytes, int count)
     out.m_Pos += count;
 }
 
-void put_text(GameTextOutput& out, const char* text)
-{
-    while (*text && out.m_Pos < out.m_End) *out.m_Pos++ = *text++;
+void put_text(GameTextOutput& out, const char* text) {
+    while (*text && out.m_Pos < out.m_End)
+        *out.m_Pos++ = *text++;
 }
 
-void terminate(GameTextOutput& out)
-{
-    if (out.m_Pos) *out.m_Pos = 0;
+void terminate(GameTextOutput& out) {
+    if (out.m_Pos)
+        *out.m_Pos = 0;
 }
 
 // Decimal with a comma between groups of three when `grouped`.
-void put_number(GameTextOutput& out, uint32_t value, bool grouped)
-{
+void put_number(GameTextOutput& out, uint32_t value, bool grouped) {
     char digits[16];
     int n = 0;
     do {
@@ -281,18 +298,17 @@ void put_number(GameTextOutput& out, uint32_t value, bool grouped)
     while (n > 0) {
         --n;
         put_char(out, digits[n]);
-        if (grouped && n > 0 && n % 3 == 0) put_char(out, ',');
+        if (grouped && n > 0 && n % 3 == 0)
+            put_char(out, ',');
     }
 }
 
 // A comma before the last three digits only for four- or five-digit numbers.
-void put_number_short_grouped(GameTextOutput& out, uint32_t value)
-{
+void put_number_short_grouped(GameTextOutput& out, uint32_t value) {
     put_number(out, value, value >= 1000 && value <= 99999);
 }
 
-void put_hud_text(GameTextOutput& out)
-{
+void put_hud_text(GameTextOutput& out) {
     utf8_to_game_charset(s_Text.m_HudUtf8, s_Text.m_HudGame, sizeof(s_Text.m_HudGame));
     put_text(out, s_Text.m_HudGame);
 }
@@ -304,16 +320,13 @@ struct TextRef {
     const char* m_End;  // end of the store the text lives in
 };
 
-TextRef plain_ref(const char* text)
-{
-    return {text, text + std::strlen(text) + 1};
-}
+TextRef plain_ref(const char* text) { return {text, text + std::strlen(text) + 1}; }
 
-TextRef lookup(uint16_t id, GameTextArgCursor& args)
-{
+TextRef lookup(uint16_t id, GameTextArgCursor& args) {
     if (id < LANGUAGE_TEXT_COUNT) {
         const char* text = s_Text.m_Entries[id].m_Text;
-        if (!text) return plain_ref(NULL_STRING_TEXT);
+        if (!text)
+            return plain_ref(NULL_STRING_TEXT);
         if (s_Text.m_Block && text >= s_Text.m_Block.get() && text < s_Text.m_BlockEnd)
             return {text, s_Text.m_BlockEnd};
         return plain_ref(text);
@@ -355,8 +368,7 @@ struct ExpandLimits {
 void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth,
             ExpandLimits& limits);
 
-void expand_id(uint16_t id, GameTextOutput& out, GameTextArgCursor& args, int depth, ExpandLimits& limits)
-{
+void expand_id(uint16_t id, GameTextOutput& out, GameTextArgCursor& args, int depth, ExpandLimits& limits) {
     if (depth >= MAX_NESTING) {
         if (!limits.m_DepthReported)
             engine_log("Text nesting deeper than %d levels at string %u: cut", MAX_NESTING, unsigned(id));
@@ -367,29 +379,21 @@ void expand_id(uint16_t id, GameTextOutput& out, GameTextArgCursor& args, int de
     expand(ref.m_Text, ref.m_End, out, args, depth + 1, limits);
 }
 
-void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int depth, ExpandLimits& limits)
-{
+void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int depth, ExpandLimits& limits) {
     switch (code) {
-    case TEXT_FORMAT_COMMA32:
-        put_number(out, arg_u32(args), true);
-        break;
-    case TEXT_FORMAT_INT32:
-        put_number(out, arg_u32(args), false);
-        break;
+    case TEXT_FORMAT_COMMA32: put_number(out, arg_u32(args), true); break;
+    case TEXT_FORMAT_INT32: put_number(out, arg_u32(args), false); break;
     case TEXT_FORMAT_COMMA2DP32: {
         const uint32_t value = arg_u32(args);
-        if (value >= 100) put_number(out, value / 100, true);
+        if (value >= 100)
+            put_number(out, value / 100, true);
         put_char(out, '.');
         put_char(out, char('0' + value % 100 / 10));
         put_char(out, char('0' + value % 10));
         break;
     }
-    case TEXT_FORMAT_COMMA16:
-        put_number_short_grouped(out, arg_u16(args));
-        break;
-    case TEXT_FORMAT_UINT16:
-        put_number(out, arg_u16(args), false);
-        break;
+    case TEXT_FORMAT_COMMA16: put_number_short_grouped(out, arg_u16(args)); break;
+    case TEXT_FORMAT_UINT16: put_number(out, arg_u16(args), false); break;
     case TEXT_FORMAT_CURRENCY2DP:
         hud_bridge_format_money(hud_bridge_get(), int32_t(arg_u32(args)), s_Text.m_HudUtf8, sizeof(s_Text.m_HudUtf8));
         put_hud_text(out);
@@ -399,58 +403,41 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
                                       sizeof(s_Text.m_HudUtf8));
         put_hud_text(out);
         break;
-    case TEXT_FORMAT_STRINGID:
-        expand_id(arg_u16(args), out, args, depth, limits);
-        break;
-    case TEXT_FORMAT_STRING:
-        engine_log("TEXCODETODO TEXTCODE TC_STRINGI");
-        break;
-    case TEXT_FORMAT_STRINGADDRESS:
-        engine_log("TEXCODETODO TEXTCODE TC_STRINGADDRESS");
-        break;
+    case TEXT_FORMAT_STRINGID: expand_id(arg_u16(args), out, args, depth, limits); break;
+    case TEXT_FORMAT_STRING: engine_log("TEXCODETODO TEXTCODE TC_STRINGI"); break;
+    case TEXT_FORMAT_STRINGADDRESS: engine_log("TEXCODETODO TEXTCODE TC_STRINGADDRESS"); break;
     case TEXT_FORMAT_MONTHYEAR: {
         const uint16_t months = arg_u16(args);
         uint8_t scratch[4];
         write_le16(scratch, uint16_t(months / 8 + 1));
         write_le16(scratch + 2, uint16_t(months % 8));
-        if (depth >= MAX_NESTING) break;
+        if (depth >= MAX_NESTING)
+            break;
         GameTextArgCursor date_args{scratch, 4, 0};
         const char* date = s_Text.m_DateText;
         expand(date, date + std::strlen(date) + 1, out, date_args, depth + 1, limits);
         break;
     }
-    case TEXT_FORMAT_MONTH:
-        put_text(out, current_months().m_Months[(arg_u16(args) & 0xFF) & 7]);
-        break;
+    case TEXT_FORMAT_MONTH: put_text(out, current_months().m_Months[(arg_u16(args) & 0xFF) & 7]); break;
     case TEXT_FORMAT_VELOCITY: {
         uint32_t speed = arg_u16(args);
         const bool metric = game_get_measurement_units() == 1;
-        if (metric) speed = speed * 1648 / 1024;
+        if (metric)
+            speed = speed * 1648 / 1024;
         put_number_short_grouped(out, speed);
         put_text(out, metric ? current_language().m_SpeedMetric : current_language().m_SpeedImperial);
         break;
     }
-    case TEXT_FORMAT_POP16:
-        arg_skip(args, 2);
-        break;
-    case TEXT_FORMAT_PUSH16:
-        arg_skip(args, -2);
-        break;
-    case TEXT_FORMAT_DURATION:
-        engine_log("TEXCODETODO TEXTCODE TC_TIMESECS");
-        break;
-    case TEXT_FORMAT_REALTIME:
-        engine_log("TEXCODETODO TEXTCODE TC_TIMEMINS");
-        break;
+    case TEXT_FORMAT_POP16: arg_skip(args, 2); break;
+    case TEXT_FORMAT_PUSH16: arg_skip(args, -2); break;
+    case TEXT_FORMAT_DURATION: engine_log("TEXCODETODO TEXTCODE TC_TIMESECS"); break;
+    case TEXT_FORMAT_REALTIME: engine_log("TEXCODETODO TEXTCODE TC_TIMEMINS"); break;
     case TEXT_FORMAT_LENGTH:
         hud_bridge_format_length(hud_bridge_get(), arg_u16(args), s_Text.m_HudUtf8, sizeof(s_Text.m_HudUtf8));
         put_hud_text(out);
         break;
-    case TEXT_FORMAT_SKIP32:
-        arg_skip(args, 4);
-        break;
-    default:
-        break;
+    case TEXT_FORMAT_SKIP32: arg_skip(args, 4); break;
+    default: break;
     }
 }
 
@@ -458,13 +445,14 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
 // ids), so only the store's end can cut a sequence short; a cut sequence is dropped.
 // Once the output is full nothing more can show, so the walk stops there.
 void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth,
-            ExpandLimits& limits)
-{
+            ExpandLimits& limits) {
     while (source < end && out.m_Pos < out.m_End) {
         const uint8_t c = uint8_t(*source);
-        if (c == 0) break;
+        if (c == 0)
+            break;
         if (--limits.m_Steps < 0) {
-            if (!limits.m_StepsReported) engine_log("Text expansion too long: cut");
+            if (!limits.m_StepsReported)
+                engine_log("Text expansion too long: cut");
             limits.m_StepsReported = true;
             break;
         }
@@ -491,8 +479,7 @@ void expand(const char*& source, const char* end, GameTextOutput& out, GameTextA
             // dropped
         } else if (c == 180) {
             put_char(out, '"');
-        } else if (c == 161 || c == 162 || c == 166 || c == 167 || c == 168 || c == 169 || c == 174 ||
-                   c == 179) {
+        } else if (c == 161 || c == 162 || c == 166 || c == 167 || c == 168 || c == 169 || c == 174 || c == 179) {
             put_char(out, char(c));
         }
     }
@@ -502,8 +489,7 @@ void expand(const char*& source, const char* end, GameTextOutput& out, GameTextA
 // Steps over text of a known length, calling `visit` for each character that is not
 // an inline byte of a control code.
 template <typename Visit>
-void walk_expanded(const char* text, size_t length, Visit visit)
-{
+void walk_expanded(const char* text, size_t length, Visit visit) {
     size_t i = 0;
     while (i < length) {
         const uint8_t c = uint8_t(text[i]);
@@ -513,9 +499,9 @@ void walk_expanded(const char* text, size_t length, Visit visit)
 }
 
 // Display text of `length` bytes of expanded game text into `out`.
-void to_display(const char* text, size_t length, char* out, size_t capacity)
-{
-    if (!out || capacity == 0) return;
+void to_display(const char* text, size_t length, char* out, size_t capacity) {
+    if (!out || capacity == 0)
+        return;
     size_t n = 0;
     const size_t limit = capacity - 1;
     size_t i = 0;
@@ -523,7 +509,8 @@ void to_display(const char* text, size_t length, char* out, size_t capacity)
         const uint8_t c = uint8_t(text[i]);
         i += 1 + size_t(inline_byte_count(c));
         if (c >= 32 && c <= 122) {
-            if (n >= limit) break;
+            if (n >= limit)
+                break;
             out[n++] = char(c);
             continue;
         }
@@ -536,15 +523,15 @@ void to_display(const char* text, size_t length, char* out, size_t capacity)
         else
             utf8 = s_Charset.m_Utf8[c] ? s_Charset.m_Utf8[c] : "?";
         const size_t size = std::strlen(utf8);
-        if (n + size > limit) break;
+        if (n + size > limit)
+            break;
         std::memcpy(out + n, utf8, size);
         n += size;
     }
     out[n] = 0;
 }
 
-void fill_error_texts()
-{
+void fill_error_texts() {
     for (LanguageTextEntry& entry : s_Text.m_Entries) {
         entry.m_Text = LANGUAGE_ERROR_TEXT;
         entry.m_Length = 19;
@@ -554,8 +541,7 @@ void fill_error_texts()
 // Reads a language file through `read` (exactly `n` bytes or false); `available` is
 // the number of bytes the file holds.
 template <typename Read>
-bool read_language(Read read, size_t available, const char* name)
-{
+bool read_language(Read read, size_t available, const char* name) {
     uint8_t header[LANGUAGE_HEADER_BYTES];
     if (!read(header, sizeof(header))) {
         engine_log("Language file %s: header cut short", name);
@@ -605,16 +591,16 @@ bool read_language(Read read, size_t available, const char* name)
     return true;
 }
 
-void language_load_begin()
-{
-    for (const char*& text : s_Text.m_Fixed) text = nullptr;
-    for (const char*& text : s_Text.m_Objects) text = nullptr;
+void language_load_begin() {
+    for (const char*& text : s_Text.m_Fixed)
+        text = nullptr;
+    for (const char*& text : s_Text.m_Objects)
+        text = nullptr;
     s_Text.m_Block.reset();
     s_Text.m_BlockEnd = nullptr;
 }
 
-void language_load_end(bool ok)
-{
+void language_load_end(bool ok) {
     if (!ok) {
         engine_log("Failed to load language text file correctly - clearing text!");
         fill_error_texts();
@@ -628,38 +614,33 @@ void language_load_end(bool ok)
 
 void game_text_args_clear(GameTextArgs& args) { std::memset(&args, 0, sizeof(args)); }
 
-void game_text_args_set_u16(GameTextArgs& args, int offset, uint16_t value)
-{
-    if (offset < 0 || offset + 2 > 80) return;
+void game_text_args_set_u16(GameTextArgs& args, int offset, uint16_t value) {
+    if (offset < 0 || offset + 2 > 80)
+        return;
     write_le16(args.m_Bytes + offset, value);
 }
 
-void game_text_args_set_u32(GameTextArgs& args, int offset, uint32_t value)
-{
-    if (offset < 0 || offset + 4 > 80) return;
+void game_text_args_set_u32(GameTextArgs& args, int offset, uint32_t value) {
+    if (offset < 0 || offset + 4 > 80)
+        return;
     write_le32(args.m_Bytes + offset, value);
 }
 
-GameTextOutput game_text_output(char* buffer, size_t capacity)
-{
-    if (!buffer || capacity == 0) return {nullptr, nullptr};
+GameTextOutput game_text_output(char* buffer, size_t capacity) {
+    if (!buffer || capacity == 0)
+        return {nullptr, nullptr};
     return {buffer, buffer + capacity - 1};
 }
 
-GameTextArgCursor game_text_arg_cursor(const GameTextArgs* args)
-{
+GameTextArgCursor game_text_arg_cursor(const GameTextArgs* args) {
     return {(args ? args : &g_CommonFormatArgs)->m_Bytes, int(sizeof(GameTextArgs)), 0};
 }
 
 // ---- Lookup and expansion -------------------------------------------------------
 
-const char* string_id_lookup(uint16_t id, GameTextArgCursor& args)
-{
-    return lookup(id, args).m_Text;
-}
+const char* string_id_lookup(uint16_t id, GameTextArgCursor& args) { return lookup(id, args).m_Text; }
 
-void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCursor& args)
-{
+void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCursor& args) {
     if (!source) {
         terminate(out);
         return;
@@ -668,34 +649,29 @@ void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCu
     expand(source, source + std::strlen(source) + 1, out, args, 0, limits);
 }
 
-void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args)
-{
+void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args) {
     ExpandLimits limits;
     expand_id(id, out, args, 0, limits);
     terminate(out);
 }
 
-void format_string(uint16_t id, char* out, size_t capacity, const GameTextArgs* args)
-{
+void format_string(uint16_t id, char* out, size_t capacity, const GameTextArgs* args) {
     GameTextOutput output = game_text_output(out, capacity);
     GameTextArgCursor cursor = game_text_arg_cursor(args);
     format_string_into(id, output, cursor);
 }
 
-void format_string_upper(uint16_t id, char* out, size_t capacity, const GameTextArgs* args)
-{
+void format_string_upper(uint16_t id, char* out, size_t capacity, const GameTextArgs* args) {
     GameTextOutput output = game_text_output(out, capacity);
     GameTextArgCursor cursor = game_text_arg_cursor(args);
     format_string_into(id, output, cursor);
-    if (!output.m_Pos) return;
+    if (!output.m_Pos)
+        return;
     // Inline bytes are values (image ids, pen moves), not letters.
-    walk_expanded(out, size_t(output.m_Pos - out), [&](size_t i, uint8_t c) {
-        out[i] = char(s_Charset.m_Upper[c]);
-    });
+    walk_expanded(out, size_t(output.m_Pos - out), [&](size_t i, uint8_t c) { out[i] = char(s_Charset.m_Upper[c]); });
 }
 
-void format_string_ui(uint16_t id, char* out, size_t capacity, const GameTextArgs* args)
-{
+void format_string_ui(uint16_t id, char* out, size_t capacity, const GameTextArgs* args) {
     if (game_get_uppercase_banners())
         format_string_upper(id, out, capacity, args);
     else
@@ -704,8 +680,7 @@ void format_string_ui(uint16_t id, char* out, size_t capacity, const GameTextArg
 
 // ---- Display forms --------------------------------------------------------------
 
-const char* game_string_to_display(uint16_t id)
-{
+const char* game_string_to_display(uint16_t id) {
     GameTextOutput output = game_text_output(s_Text.m_Expansion, sizeof(s_Text.m_Expansion));
     GameTextArgCursor cursor = game_text_arg_cursor(nullptr);
     format_string_into(id, output, cursor);
@@ -715,50 +690,57 @@ const char* game_string_to_display(uint16_t id)
 }
 
 // Copies UTF-8 text into at most length - 1 bytes, never ending inside a character.
-static void copy_utf8_bounded(char* buffer, size_t length, const char* text)
-{
-    if (!buffer || length == 0) return;
+static void copy_utf8_bounded(char* buffer, size_t length, const char* text) {
+    if (!buffer || length == 0)
+        return;
     size_t n = 0;
     while (text[n]) {
         if (uint8_t(text[n]) < 0x80) {
-            if (n + 1 > length - 1) break;
+            if (n + 1 > length - 1)
+                break;
             ++n;
             continue;
         }
         const int size = utf8_sequence_length(reinterpret_cast<const uint8_t*>(text + n));
-        if (n + size_t(size) > length - 1) break;
+        if (n + size_t(size) > length - 1)
+            break;
         n += size_t(size);
     }
     std::memcpy(buffer, text, n);
     buffer[n] = 0;
 }
 
-void get_string(uint16_t id, char* buffer, size_t length)
-{
-    if (!buffer || length == 0) return;
+void get_string(uint16_t id, char* buffer, size_t length) {
+    if (!buffer || length == 0)
+        return;
     const char* text = game_string_to_display(id);
-    while (*text == ' ') ++text;
+    while (*text == ' ')
+        ++text;
     copy_utf8_bounded(buffer, length, text);
 }
 
-void format_two_strings(uint16_t first, uint16_t second, char* buffer, size_t length)
-{
-    if (!buffer || length == 0) return;
+void format_two_strings(uint16_t first, uint16_t second, char* buffer, size_t length) {
+    if (!buffer || length == 0)
+        return;
     buffer[0] = 0;
-    if (first != STRING_ID_NONE) get_string(first, buffer, length);
-    if (second == STRING_ID_NONE) return;
+    if (first != STRING_ID_NONE)
+        get_string(first, buffer, length);
+    if (second == STRING_ID_NONE)
+        return;
     const size_t used = std::strlen(buffer);
-    if (length - used < 3) return;
+    if (length - used < 3)
+        return;
     buffer[used] = '\n';
     get_string(second, buffer + used + 1, length - used - 1);
 }
 
-void game_charset_to_utf8(const char* text, char* buffer, size_t length)
-{
-    if (!buffer || length == 0) return;
+void game_charset_to_utf8(const char* text, char* buffer, size_t length) {
+    if (!buffer || length == 0)
+        return;
     size_t n = 0;
     buffer[0] = 0;
-    if (!text) return;
+    if (!text)
+        return;
     const uint8_t* s = reinterpret_cast<const uint8_t*>(text);
     while (*s) {
         const uint8_t c = *s;
@@ -777,7 +759,8 @@ void game_charset_to_utf8(const char* text, char* buffer, size_t length)
         }
         if (utf8) {
             const size_t size = std::strlen(utf8);
-            if (n + size > length - 1) break;
+            if (n + size > length - 1)
+                break;
             std::memcpy(buffer + n, utf8, size);
             n += size;
         }
@@ -788,18 +771,20 @@ void game_charset_to_utf8(const char* text, char* buffer, size_t length)
             ++s;
             ++k;
         }
-        if (k < extra) break;
+        if (k < extra)
+            break;
     }
     buffer[n] = 0;
 }
 
 namespace {
 // Shared by both UTF-8 conversions; `player` keeps only the printable characters.
-void utf8_convert(const char* text, char* buffer, size_t length, bool player)
-{
-    if (!buffer || length == 0) return;
+void utf8_convert(const char* text, char* buffer, size_t length, bool player) {
+    if (!buffer || length == 0)
+        return;
     buffer[0] = 0;
-    if (!text) return;
+    if (!text)
+        return;
     size_t n = 0;
     int dropped = 0;
     const uint8_t* s = reinterpret_cast<const uint8_t*>(text);
@@ -825,25 +810,22 @@ void utf8_convert(const char* text, char* buffer, size_t length, bool player)
         s += utf8_sequence_length(s);
     }
     buffer[n] = 0;
-    if (dropped) engine_log("Typed text: %d characters the game cannot show were left out", dropped);
+    if (dropped)
+        engine_log("Typed text: %d characters the game cannot show were left out", dropped);
 }
 }  // namespace
 
-void utf8_to_game_charset(const char* text, char* buffer, size_t length)
-{
-    utf8_convert(text, buffer, length, false);
-}
+void utf8_to_game_charset(const char* text, char* buffer, size_t length) { utf8_convert(text, buffer, length, false); }
 
-void player_text_to_game_charset(const char* text, char* buffer, size_t length)
-{
+void player_text_to_game_charset(const char* text, char* buffer, size_t length) {
     utf8_convert(text, buffer, length, true);
 }
 
 // ---- User strings ---------------------------------------------------------------
 
-uint16_t user_string_find_slot(const char* text, uint8_t flags)
-{
-    if (!text) text = "";
+uint16_t user_string_find_slot(const char* text, uint8_t flags) {
+    if (!text)
+        text = "";
     int candidate = -1;
     for (int slot = 0; slot < USER_STRING_COUNT; ++slot) {
         const char* stored = g_GameState.m_Park.m_UserStrings[slot];
@@ -851,9 +833,11 @@ uint16_t user_string_find_slot(const char* text, uint8_t flags)
             candidate = slot;
             continue;
         }
-        if (flags & USER_STRING_ALLOW_DUPLICATE) continue;
+        if (flags & USER_STRING_ALLOW_DUPLICATE)
+            continue;
         int i = 0;
-        while (i < USER_STRING_BYTES && stored[i] == text[i] && stored[i] != 0) ++i;
+        while (i < USER_STRING_BYTES && stored[i] == text[i] && stored[i] != 0)
+            ++i;
         if (i == USER_STRING_BYTES || stored[i] == text[i]) {
             g_GameCommandErrorReason = 825;
             return STRING_ID_NONE;
@@ -874,35 +858,31 @@ uint16_t user_string_find_slot(const char* text, uint8_t flags)
     return uint16_t(STRING_ID_USER_FIRST + candidate + 512 * (flags & 6));
 }
 
-void user_string_free(uint16_t id)
-{
-    if (id < STRING_ID_USER_FIRST || id > STRING_ID_USER_LAST) return;
+void user_string_free(uint16_t id) {
+    if (id < STRING_ID_USER_FIRST || id > STRING_ID_USER_LAST)
+        return;
     std::memset(g_GameState.m_Park.m_UserStrings[id & 0x3FF], 0, USER_STRING_BYTES);
 }
 
-void user_strings_clear_all()
-{
+void user_strings_clear_all() {
     std::memset(g_GameState.m_Park.m_UserStrings, 0, sizeof(g_GameState.m_Park.m_UserStrings));
 }
 
 // ---- Object strings -------------------------------------------------------------
 
-void game_text_set_object_string(uint16_t id, const char* text)
-{
-    if (id < STRING_ID_OBJECT_FIRST || id >= STRING_ID_OBJECT_FIRST + OBJECT_STRING_COUNT) return;
+void game_text_set_object_string(uint16_t id, const char* text) {
+    if (id < STRING_ID_OBJECT_FIRST || id >= STRING_ID_OBJECT_FIRST + OBJECT_STRING_COUNT)
+        return;
     s_Text.m_Objects[id - STRING_ID_OBJECT_FIRST] = text;
 }
 
-void game_text_clear_object_string(uint16_t id)
-{
-    game_text_set_object_string(id, nullptr);
-}
+void game_text_clear_object_string(uint16_t id) { game_text_set_object_string(id, nullptr); }
 
 // ---- Language -------------------------------------------------------------------
 
-void set_game_language(int index)
-{
-    if (s_Text.m_Loaded) return;
+void set_game_language(int index) {
+    if (s_Text.m_Loaded)
+        return;
     engine_log("Setting language");
     int chosen = index;
     if (index < 0 || index >= LANGUAGE_COUNT) {
@@ -922,17 +902,16 @@ int game_language_index() { return s_Text.m_Language; }
 
 bool game_language_loaded() { return s_Text.m_Loaded; }
 
-void load_language_file()
-{
-    if (s_Text.m_Loaded) return;
+void load_language_file() {
+    if (s_Text.m_Loaded)
+        return;
     language_load_begin();
     const char* name = current_language().m_File;
     FilerHandle* handle = filer_open_read(name, 0, true);
     bool ok = false;
     if (handle) {
         const size_t available = filer_size(handle);
-        ok = read_language([&](void* buffer, size_t n) { return filer_read(handle, n, buffer) == n; }, available,
-                           name);
+        ok = read_language([&](void* buffer, size_t n) { return filer_read(handle, n, buffer) == n; }, available, name);
         filer_close(handle);
     } else {
         engine_log("Language file %s cannot be opened", name);
@@ -940,14 +919,15 @@ void load_language_file()
     language_load_end(ok);
 }
 
-bool load_language_file_bytes(const void* bytes, size_t size)
-{
-    if (s_Text.m_Loaded) return false;
+bool load_language_file_bytes(const void* bytes, size_t size) {
+    if (s_Text.m_Loaded)
+        return false;
     language_load_begin();
     const uint8_t* data = static_cast<const uint8_t*>(bytes);
     size_t position = 0;
     auto read = [&](void* buffer, size_t n) {
-        if (!data || size - position < n) return false;
+        if (!data || size - position < n)
+            return false;
         std::memcpy(buffer, data + position, n);
         position += n;
         return true;
@@ -957,33 +937,35 @@ bool load_language_file_bytes(const void* bytes, size_t size)
     return ok;
 }
 
-void game_text_unload_language()
-{
+void game_text_unload_language() {
     language_load_begin();
-    for (LanguageTextEntry& entry : s_Text.m_Entries) entry = {};
+    for (LanguageTextEntry& entry : s_Text.m_Entries)
+        entry = {};
     s_Text.m_Loaded = false;
 }
 
 // ---- Utilities ------------------------------------------------------------------
 
-int text_first_colour(const char* text)
-{
-    if (!text) return 1;
+int text_first_colour(const char* text) {
+    if (!text)
+        return 1;
     const uint8_t* s = reinterpret_cast<const uint8_t*>(text);
     while (*s) {
         const uint8_t c = *s++;
-        if (c >= TEXT_COLOUR_FIRST && c <= TEXT_COLOUR_LAST) return c - TEXT_COLOUR_FIRST;
+        if (c >= TEXT_COLOUR_FIRST && c <= TEXT_COLOUR_LAST)
+            return c - TEXT_COLOUR_FIRST;
         for (int k = inline_byte_count(c); k > 0; --k) {
-            if (!*s) return 1;
+            if (!*s)
+                return 1;
             ++s;
         }
     }
     return 1;
 }
 
-void string_copy_bounded(char* destination, const char* source, size_t length)
-{
-    if (!destination || length == 0) return;
+void string_copy_bounded(char* destination, const char* source, size_t length) {
+    if (!destination || length == 0)
+        return;
     size_t n = 0;
     if (source)
         while (n < length - 1 && source[n]) {
@@ -993,33 +975,29 @@ void string_copy_bounded(char* destination, const char* source, size_t length)
     destination[n] = 0;
 }
 
-size_t text_length_plain(const char* text)
-{
-    return text ? std::strlen(text) : 0;
-}
+size_t text_length_plain(const char* text) { return text ? std::strlen(text) : 0; }
 
 namespace {
-int fold(int c, bool fold_case)
-{
-    return fold_case && c >= 'a' && c <= 'z' ? c - 32 : c;
-}
+int fold(int c, bool fold_case) { return fold_case && c >= 'a' && c <= 'z' ? c - 32 : c; }
 
 // Signed 8-bit comparison of one character each.
-int compare_char(char a, char b, bool fold_case)
-{
+int compare_char(char a, char b, bool fold_case) {
     const int x = fold(int(int8_t(a)), fold_case);
     const int y = fold(int(int8_t(b)), fold_case);
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-int compare_texts(const char* a, const char* b, bool fold_case)
-{
-    if (!a) a = "";
-    if (!b) b = "";
+int compare_texts(const char* a, const char* b, bool fold_case) {
+    if (!a)
+        a = "";
+    if (!b)
+        b = "";
     for (;; ++a, ++b) {
-        if (!*a || !*b) return *a == *b ? 0 : (*a ? 1 : -1);
+        if (!*a || !*b)
+            return *a == *b ? 0 : (*a ? 1 : -1);
         const int r = compare_char(*a, *b, fold_case);
-        if (r) return r;
+        if (r)
+            return r;
     }
 }
 
@@ -1030,30 +1008,39 @@ int string_compare(const char* a, const char* b) { return compare_texts(a, b, fa
 
 int string_compare_nocase(const char* a, const char* b) { return compare_texts(a, b, true); }
 
-int string_compare_natural(const char* a, const char* b, bool fold_case)
-{
-    if (!a) a = "";
-    if (!b) b = "";
+int string_compare_natural(const char* a, const char* b, bool fold_case) {
+    if (!a)
+        a = "";
+    if (!b)
+        b = "";
     for (;;) {
-        if (!*a || !*b) return *a == *b ? 0 : (*a ? 1 : -1);
+        if (!*a || !*b)
+            return *a == *b ? 0 : (*a ? 1 : -1);
         if (is_digit(*a) && is_digit(*b)) {
             // Runs of at most 127 digits, compared by value without converting them.
             int la = 0, lb = 0;
-            while (la < 127 && is_digit(a[la])) ++la;
-            while (lb < 127 && is_digit(b[lb])) ++lb;
+            while (la < 127 && is_digit(a[la]))
+                ++la;
+            while (lb < 127 && is_digit(b[lb]))
+                ++lb;
             int za = 0, zb = 0;
-            while (za < la - 1 && a[za] == '0') ++za;
-            while (zb < lb - 1 && b[zb] == '0') ++zb;
+            while (za < la - 1 && a[za] == '0')
+                ++za;
+            while (zb < lb - 1 && b[zb] == '0')
+                ++zb;
             const int sa = la - za, sb = lb - zb;
-            if (sa != sb) return sa < sb ? -1 : 1;
+            if (sa != sb)
+                return sa < sb ? -1 : 1;
             for (int i = 0; i < sa; ++i)
-                if (a[za + i] != b[zb + i]) return a[za + i] < b[zb + i] ? -1 : 1;
+                if (a[za + i] != b[zb + i])
+                    return a[za + i] < b[zb + i] ? -1 : 1;
             a += la;
             b += lb;
             continue;
         }
         const int r = compare_char(*a, *b, fold_case);
-        if (r) return r;
+        if (r)
+            return r;
         ++a;
         ++b;
     }

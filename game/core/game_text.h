@@ -9,12 +9,12 @@
 constexpr uint16_t STRING_ID_NONE = 0xFFFF;
 
 // String id ranges.
-constexpr int LANGUAGE_TEXT_COUNT = 3493;             // ids 0 to 3492
-constexpr uint16_t STRING_ID_FIXED_FIRST = 3493;      // 16 fixed-text slots
+constexpr int LANGUAGE_TEXT_COUNT = 3493;         // ids 0 to 3492
+constexpr uint16_t STRING_ID_FIXED_FIRST = 3493;  // 16 fixed-text slots
 constexpr int FIXED_TEXT_COUNT = 16;
-constexpr uint16_t STRING_ID_OBJECT_FIRST = 3509;     // 979 object string slots
+constexpr uint16_t STRING_ID_OBJECT_FIRST = 3509;  // 979 object string slots
 constexpr int OBJECT_STRING_COUNT = 979;
-constexpr uint16_t STRING_ID_USER_FIRST = 0x8000;     // to 0x8FFF
+constexpr uint16_t STRING_ID_USER_FIRST = 0x8000;  // to 0x8FFF
 constexpr uint16_t STRING_ID_USER_LAST = 0x8FFF;
 constexpr uint16_t STRING_ID_GUEST_NAME_FIRST = 0xA000;
 

@@ -35,25 +35,13 @@ bool s_AnyViewDirty;
 
 void place_listener_on_top_view();
 
-void set_hud_counter(int counter, int32_t value)
-{
-    hud_bridge_set_counter(hud_bridge_get(), counter, value);
-}
+void set_hud_counter(int counter, int32_t value) { hud_bridge_set_counter(hud_bridge_get(), counter, value); }
 
-uint32_t people_count()
-{
-    return sprite_list_count(SPRITE_LIST_PEOPLE);
-}
+uint32_t people_count() { return sprite_list_count(SPRITE_LIST_PEOPLE); }
 
-int top_mini_view_id()
-{
-    return hud_bridge_get_top_mini_view_id(hud_bridge_get());
-}
+int top_mini_view_id() { return hud_bridge_get_top_mini_view_id(hud_bridge_get()); }
 
-void tutorial_idle(int code)
-{
-    hud_bridge_tutorial_idle(hud_bridge_get(), code);
-}
+void tutorial_idle(int code) { hud_bridge_tutorial_idle(hud_bridge_get(), code); }
 
 // The built-in order. Empty slots name what runs there once its module is in the game
 // (docs/game-tick.md).
@@ -61,37 +49,40 @@ const GameTickSlots kBuiltInSlots = {
     .m_EveryTick = {{"get_local_hour_minute", get_local_hour_minute}},
     .m_Listener = {"game_audio_place_listener", place_listener_on_top_view},
     .m_Compaction = {"map_compact_step", map_compact_step},
-    .m_Unpaused = {
-        {"date_tick", date_tick},
-        {"climate_update", climate_update},
-        {"map_update_tiles_step", nullptr},
-        {"footpath_map_sweep", nullptr},
-        {"update_all_guests", update_all_guests},
-        {"vehicles_update_all", vehicles_update_all},
-        {"misc_update_all", nullptr},
-        {"ride_update_all", ride_update_all},
-        {"park_periodic_update", nullptr},
-        {"research_update", nullptr},
-        {"ride_ratings_update", ride_ratings_update},
-        {"ride_measurements_update", ride_measurements_update},
-        {"map_animations_update", map_animations_update},
-        {"update_vehicle_sounds", update_vehicle_sounds},
-        {"game_audio_update_crowd", game_audio_update_crowd},
-        {"game_audio_update_title_music", game_audio_update_title_music},
-        {"list_models_tick", nullptr},
-    },
-    .m_Always = {
-        {"ride_construction_refresh", ride_construction_refresh},
-        {"track_design_tool_tick", nullptr},
-        {"footpath_tool_update_frame", nullptr},
-    },
+    .m_Unpaused =
+        {
+            {"date_tick", date_tick},
+            {"climate_update", climate_update},
+            {"map_update_tiles_step", nullptr},
+            {"footpath_map_sweep", nullptr},
+            {"update_all_guests", update_all_guests},
+            {"vehicles_update_all", vehicles_update_all},
+            {"misc_update_all", nullptr},
+            {"ride_update_all", ride_update_all},
+            {"park_periodic_update", nullptr},
+            {"research_update", nullptr},
+            {"ride_ratings_update", ride_ratings_update},
+            {"ride_measurements_update", ride_measurements_update},
+            {"map_animations_update", map_animations_update},
+            {"update_vehicle_sounds", update_vehicle_sounds},
+            {"game_audio_update_crowd", game_audio_update_crowd},
+            {"game_audio_update_title_music", game_audio_update_title_music},
+            {"list_models_tick", nullptr},
+        },
+    .m_Always =
+        {
+            {"ride_construction_refresh", ride_construction_refresh},
+            {"track_design_tool_tick", nullptr},
+            {"footpath_tool_update_frame", nullptr},
+        },
     .m_News = {"news_tick", news_tick},
-    .m_Frame = {
-        {"game_audio_update_rain", game_audio_update_rain},
-        {"palette_update", nullptr},
-        {"park_map_update", nullptr},
-        {"game_check_open_park_hint", game_check_open_park_hint},
-    },
+    .m_Frame =
+        {
+            {"game_audio_update_rain", game_audio_update_rain},
+            {"palette_update", nullptr},
+            {"park_map_update", nullptr},
+            {"game_check_open_park_hint", game_check_open_park_hint},
+        },
     .m_SetHudCounter = set_hud_counter,
     .m_PeopleCount = people_count,
     .m_TopMiniViewId = top_mini_view_id,
@@ -101,20 +92,19 @@ const GameTickSlots kBuiltInSlots = {
 
 GameTickSlots s_Slots = kBuiltInSlots;
 
-void send_counter(int counter, int32_t value)
-{
-    if (s_Slots.m_SetHudCounter) s_Slots.m_SetHudCounter(counter, value);
+void send_counter(int counter, int32_t value) {
+    if (s_Slots.m_SetHudCounter)
+        s_Slots.m_SetHudCounter(counter, value);
 }
 
-void place_listener_on_top_view()
-{
+void place_listener_on_top_view() {
     game_audio_place_listener(s_Slots.m_TopMiniViewId ? s_Slots.m_TopMiniViewId() : 0);
 }
 
-float clamp_frame_time(float dt)
-{
+float clamp_frame_time(float dt) {
     // NaN fails both comparisons and ends up 0.
-    if (!(dt > 0.0f)) return 0.0f;
+    if (!(dt > 0.0f))
+        return 0.0f;
     return dt < GAME_FRAME_TIME_MAX ? dt : GAME_FRAME_TIME_MAX;
 }
 
@@ -127,8 +117,7 @@ float clamp_frame_time(float dt)
 // is taken in one division; only the step that leaves a binade (and those below 2^-4,
 // at most three) is done as the plain float subtraction. That repeats the rounding of
 // "while (acc >= tick) acc -= tick" exactly, in at most a few steps per binade.
-int game_tick_take_whole_ticks(float& accumulator)
-{
+int game_tick_take_whole_ticks(float& accumulator) {
     constexpr int64_t kTickSignificand = 13421773;  // 0.025f = this x 2^-29
     constexpr int64_t kBinadeUnits = int64_t(1) << 23;
     int ticks = 0;
@@ -154,12 +143,12 @@ int game_tick_take_whole_ticks(float& accumulator)
         ++ticks;
     }
     // Not reached with a clamped frame time; a surplus beyond it would be dropped anyway.
-    if (accumulator >= GAME_TICK_SECONDS) accumulator = 0.0f;
+    if (accumulator >= GAME_TICK_SECONDS)
+        accumulator = 0.0f;
     return ticks;
 }
 
-int game_frame_tick(float dt)
-{
+int game_frame_tick(float dt) {
     dt = clamp_frame_time(dt);
 
     s_SecondAccumulator += dt;
@@ -168,7 +157,8 @@ int game_frame_tick(float dt)
         s_SecondAccumulator = 0.0f;
         s_TicksThisSecond = 0;
     }
-    if (s_Slots.m_PeopleCount) send_counter(GAME_COUNTER_PEOPLE, int32_t(s_Slots.m_PeopleCount()));
+    if (s_Slots.m_PeopleCount)
+        send_counter(GAME_COUNTER_PEOPLE, int32_t(s_Slots.m_PeopleCount()));
 
     const int speed = s_GameSpeed;
     if (!game_tick_is_paused())
@@ -177,23 +167,28 @@ int game_frame_tick(float dt)
     s_TickAccumulator += dt;
     int due = game_tick_take_whole_ticks(s_TickAccumulator);
     send_counter(GAME_COUNTER_TICKS_DUE_RAW, due);
-    if (due > GAME_TICKS_DUE_MAX) due = GAME_TICKS_DUE_MAX;  // the surplus time is dropped
+    if (due > GAME_TICKS_DUE_MAX)
+        due = GAME_TICKS_DUE_MAX;  // the surplus time is dropped
     send_counter(GAME_COUNTER_TICKS_DUE, due);
-    if (due == 0) return 0;
+    if (due == 0)
+        return 0;
 
     s_FrameTickTotal += uint32_t(due);
     int run = due;
-    if (speed != 0 && run < kSpeedMinimumTicks[speed]) run = kSpeedMinimumTicks[speed];
+    if (speed != 0 && run < kSpeedMinimumTicks[speed])
+        run = kSpeedMinimumTicks[speed];
 
     for (int i = 0; i < run; ++i) {
         ++s_TicksThisSecond;
         ++s_RunTickTotal;
         game_slots_run(s_Slots.m_EveryTick);
         if (!game_tick_is_paused()) {
-            if (s_Slots.m_Listener.m_Fn) s_Slots.m_Listener.m_Fn();
+            if (s_Slots.m_Listener.m_Fn)
+                s_Slots.m_Listener.m_Fn();
             ++g_GameState.m_Date.m_TickCounter;
             ++g_GameState.m_Park.m_ScenarioTicks;
-            if (i == 0 && s_Slots.m_Compaction.m_Fn) s_Slots.m_Compaction.m_Fn();
+            if (i == 0 && s_Slots.m_Compaction.m_Fn)
+                s_Slots.m_Compaction.m_Fn();
             game_slots_run(s_Slots.m_Unpaused);
         }
         game_slots_run(s_Slots.m_Always);
@@ -205,16 +200,17 @@ int game_frame_tick(float dt)
 
     // Per tick due, not per tick run: messages last as long at every game speed.
     for (int i = 0; i < due; ++i)
-        if (!game_tick_is_paused() && s_Slots.m_News.m_Fn) s_Slots.m_News.m_Fn();
+        if (!game_tick_is_paused() && s_Slots.m_News.m_Fn)
+            s_Slots.m_News.m_Fn();
 
     game_slots_run(s_Slots.m_Frame);
     return due;
 }
 
-void game_audio_place_listener(int view)
-{
+void game_audio_place_listener(int view) {
     // Without a view list there is nothing to follow yet.
-    if (!s_Slots.m_ViewState) return;
+    if (!s_Slots.m_ViewState)
+        return;
     GameAudioView area{};
     int zoom_level = 0;
     int zoom_step = 0;
@@ -226,22 +222,24 @@ void game_audio_place_listener(int view)
     game_audio_set_view(area, zoom_level, zoom_step);
 }
 
-void game_check_open_park_hint()
-{
+void game_check_open_park_hint() {
     const ParkState& park = g_GameState.m_Park;
-    if (park.m_Mode.m_GameModeFlags != 0) return;
-    if (park.m_Head.m_Flags & PARK_FLAG_OPEN) return;
-    if (park.m_GuestsInPark != 0) return;
+    if (park.m_Mode.m_GameModeFlags != 0)
+        return;
+    if (park.m_Head.m_Flags & PARK_FLAG_OPEN)
+        return;
+    if (park.m_GuestsInPark != 0)
+        return;
     for (const Ride& ride : park.m_Rides) {
         if (ride.m_Type != RIDE_TYPE_NONE && ride_get_status(ride) == RIDE_STATUS_OPEN) {
-            if (s_Slots.m_TutorialIdle) s_Slots.m_TutorialIdle(GAME_TUTORIAL_OPEN_PARK_HINT);
+            if (s_Slots.m_TutorialIdle)
+                s_Slots.m_TutorialIdle(GAME_TUTORIAL_OPEN_PARK_HINT);
             return;
         }
     }
 }
 
-void game_tick_reset()
-{
+void game_tick_reset() {
     s_TickAccumulator = 0.0f;
     s_SecondAccumulator = 0.0f;
     s_TicksThisSecond = 0;
@@ -252,64 +250,34 @@ void game_tick_reset()
     game_tick_reset_totals();
 }
 
-void game_tick_reset_totals()
-{
+void game_tick_reset_totals() {
     s_FrameTickTotal = 0;
     s_RunTickTotal = 0;
 }
 
-void game_tick_set_speed(unsigned speed)
-{
+void game_tick_set_speed(unsigned speed) {
     s_GameSpeed = uint8_t(speed < GAME_SPEED_COUNT ? speed : GAME_SPEED_COUNT - 1);
 }
 
-int game_tick_speed()
-{
-    return s_GameSpeed;
-}
+int game_tick_speed() { return s_GameSpeed; }
 
-void game_tick_set_paused(bool paused)
-{
+void game_tick_set_paused(bool paused) {
     uint8_t& flags = g_GameState.m_Park.m_Mode.m_PauseFlags;
     flags = uint8_t(paused ? flags | kPausedBit : flags & ~kPausedBit);
 }
 
-bool game_tick_is_paused()
-{
-    return g_GameState.m_Park.m_Mode.m_PauseFlags != 0;
-}
+bool game_tick_is_paused() { return g_GameState.m_Park.m_Mode.m_PauseFlags != 0; }
 
-uint32_t game_tick_frame_total()
-{
-    return s_FrameTickTotal;
-}
+uint32_t game_tick_frame_total() { return s_FrameTickTotal; }
 
-uint32_t game_tick_run_total()
-{
-    return s_RunTickTotal;
-}
+uint32_t game_tick_run_total() { return s_RunTickTotal; }
 
-float game_tick_accumulator()
-{
-    return s_TickAccumulator;
-}
+float game_tick_accumulator() { return s_TickAccumulator; }
 
-bool game_tick_any_view_dirty()
-{
-    return s_AnyViewDirty;
-}
+bool game_tick_any_view_dirty() { return s_AnyViewDirty; }
 
-void game_tick_clear_any_view_dirty()
-{
-    s_AnyViewDirty = false;
-}
+void game_tick_clear_any_view_dirty() { s_AnyViewDirty = false; }
 
-GameTickSlots& game_tick_slots()
-{
-    return s_Slots;
-}
+GameTickSlots& game_tick_slots() { return s_Slots; }
 
-void game_tick_slots_restore()
-{
-    s_Slots = kBuiltInSlots;
-}
+void game_tick_slots_restore() { s_Slots = kBuiltInSlots; }

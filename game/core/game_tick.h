@@ -61,20 +61,20 @@ extern uint16_t g_ListWindowFlags;
 
 // The order of the tick's calls. Each table ends at its first slot without a name.
 struct GameTickSlots {
-    GameSlot m_EveryTick[4];    // each tick, paused or not, before the simulation
-    GameSlot m_Listener;        // first of the unpaused work
-    GameSlot m_Compaction;      // unpaused, first tick of a frame only
-    GameSlot m_Unpaused[24];    // the simulation, in order
-    GameSlot m_Always[8];       // each tick, paused or not, after the simulation
-    GameSlot m_News;            // once per tick due, unpaused
-    GameSlot m_Frame[8];        // once per frame in which a tick is due
+    GameSlot m_EveryTick[4];  // each tick, paused or not, before the simulation
+    GameSlot m_Listener;      // first of the unpaused work
+    GameSlot m_Compaction;    // unpaused, first tick of a frame only
+    GameSlot m_Unpaused[24];  // the simulation, in order
+    GameSlot m_Always[8];     // each tick, paused or not, after the simulation
+    GameSlot m_News;          // once per tick due, unpaused
+    GameSlot m_Frame[8];      // once per frame in which a tick is due
     // Services with arguments (null: not in the game yet).
     void (*m_SetHudCounter)(int counter, int32_t value);  // hud_bridge_set_counter
     uint32_t (*m_PeopleCount)();                          // sprites in the guest and staff list
     int (*m_TopMiniViewId)();                             // hud_bridge_get_top_mini_view_id
     // The visible area and zoom of a view; false when the view does not exist.
     bool (*m_ViewState)(int view, GameAudioView* area, int* zoom_level, int* zoom_step);
-    void (*m_TutorialIdle)(int code);                     // hud_bridge_tutorial_idle
+    void (*m_TutorialIdle)(int code);  // hud_bridge_tutorial_idle
 };
 
 // The live table; tests may change it and put the built-in one back.

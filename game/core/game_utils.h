@@ -59,17 +59,14 @@ void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32
 // Little-endian fields of byte images (files, the options block, argument blocks).
 // The caller checks that the bytes are there.
 inline uint16_t read_le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-inline uint32_t read_le32(const uint8_t* p)
-{
+inline uint32_t read_le32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-inline void write_le16(uint8_t* p, uint16_t value)
-{
+inline void write_le16(uint8_t* p, uint16_t value) {
     p[0] = uint8_t(value);
     p[1] = uint8_t(value >> 8);
 }
-inline void write_le32(uint8_t* p, uint32_t value)
-{
+inline void write_le32(uint8_t* p, uint32_t value) {
     write_le16(p, uint16_t(value));
     write_le16(p + 2, uint16_t(value >> 16));
 }

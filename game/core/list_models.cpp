@@ -7,8 +7,7 @@ StaffListModel s_Staff;
 RideListModel s_Rides;
 
 template <typename Model>
-void refresh(Model& model, uint16_t id)
-{
+void refresh(Model& model, uint16_t id) {
     model.m_Changed = 1;
     ++model.m_RefreshCount;
     model.m_LastRefresh = id;
@@ -19,8 +18,7 @@ GuestListModel* guest_list_model() { return &s_Guests; }
 StaffListModel* staff_list_model() { return &s_Staff; }
 RideListModel* ride_list_model() { return &s_Rides; }
 
-void list_models_reset_all()
-{
+void list_models_reset_all() {
     s_Guests = GuestListModel{};
     s_Staff = StaffListModel{};
     s_Rides = RideListModel{};

@@ -4,21 +4,21 @@
 #include <cstdint>
 
 struct GuestListModel {
-    uint8_t m_Changed;          // set by a refresh, cleared by the window
+    uint8_t m_Changed;  // set by a refresh, cleared by the window
     uint32_t m_RefreshCount;
-    uint16_t m_LastRefresh;     // sprite index of the last refresh, 0xFFFF: all
+    uint16_t m_LastRefresh;  // sprite index of the last refresh, 0xFFFF: all
 };
 
 struct StaffListModel {
     uint8_t m_Changed;
     uint32_t m_RefreshCount;
-    uint16_t m_LastRefresh;     // sprite index, 0xFFFF: all
+    uint16_t m_LastRefresh;  // sprite index, 0xFFFF: all
 };
 
 struct RideListModel {
     uint8_t m_Changed;
     uint32_t m_RefreshCount;
-    uint16_t m_LastRefresh;     // ride index, 0xFFFF: all
+    uint16_t m_LastRefresh;  // ride index, 0xFFFF: all
 };
 
 GuestListModel* guest_list_model();

@@ -16,9 +16,9 @@ void set_id(Locator& locator, uint8_t kind, uint64_t index) { locator.m_Id = kin
 void locator_clear(Locator& locator) { std::memset(&locator, 0xFF, sizeof(locator)); }
 
 // Heights stay 0 until the map can answer the land height at a point.
-void SetLocatorResultFromTypeAndIndex(int type, uint32_t index, Locator* locator)
-{
-    if (locator == nullptr) return;
+void SetLocatorResultFromTypeAndIndex(int type, uint32_t index, Locator* locator) {
+    if (locator == nullptr)
+        return;
     switch (type) {
     case LOCATOR_INFO_MAP_POSITION: {
         std::memset(locator, 0, sizeof(*locator));
@@ -66,8 +66,6 @@ void SetLocatorResultFromTypeAndIndex(int type, uint32_t index, Locator* locator
         locator->m_Pointer = sprite;
         return;
     }
-    default:
-        engine_log("SetLocatorResultFromTypeAndIndex unhandled for type %d", type);
-        return;
+    default: engine_log("SetLocatorResultFromTypeAndIndex unhandled for type %d", type); return;
     }
 }

@@ -27,13 +27,13 @@ struct LocatorElementKey {
 };
 
 struct Locator {
-    uint64_t m_Id;            // kind + 256 x index (ride, sprite, banner, or x | y << 16)
-    uint8_t m_ElementFlag;    // 1: names a map element
-    uint8_t m_PickKind;       // 1 map position, 2 sprite, 3 ride, 7 footpath addition
+    uint64_t m_Id;          // kind + 256 x index (ride, sprite, banner, or x | y << 16)
+    uint8_t m_ElementFlag;  // 1: names a map element
+    uint8_t m_PickKind;     // 1 map position, 2 sprite, 3 ride, 7 footpath addition
     int16_t m_X;
     int16_t m_Y;
     int16_t m_Z;
-    void* m_Pointer;          // the element, sprite or ride record
+    void* m_Pointer;  // the element, sprite or ride record
     LocatorElementKey m_Key;
 };
 static_assert(sizeof(void*) != 8 || sizeof(Locator) == 40);

@@ -17,7 +17,8 @@ constexpr const char* LOCKING_LINE = "Attempted to getobjaddr for index 0xffff -
 // Chain heads live outside the game state: they are rebuilt after every load.
 constinit std::array<uint16_t, SPRITE_TILE_CHAIN_COUNT> s_TileHeads = [] {
     std::array<uint16_t, SPRITE_TILE_CHAIN_COUNT> heads{};
-    for (uint16_t& head : heads) head = SPRITE_INDEX_NONE;
+    for (uint16_t& head : heads)
+        head = SPRITE_INDEX_NONE;
     return heads;
 }();
 
@@ -37,8 +38,7 @@ bool list_code_valid(int list) { return list >= 0 && list <= SPRITE_LIST_NEW && 
 void log_locking() { engine_log("%s", LOCKING_LINE); }
 
 // The header of a free slot: kind and list code free, linked into no list or tile chain.
-void set_free_header(SpriteRecord& sprite, uint16_t index)
-{
+void set_free_header(SpriteRecord& sprite, uint16_t index) {
     sprite.m_Kind = SPRITE_KIND_FREE;
     sprite.m_Index = index;
     sprite.m_List = SPRITE_LIST_FREE;
@@ -47,8 +47,7 @@ void set_free_header(SpriteRecord& sprite, uint16_t index)
     sprite.m_NextInTile = SPRITE_INDEX_NONE;
 }
 
-SpriteRecord* scratch_record()
-{
+SpriteRecord* scratch_record() {
     std::memset(&s_Scratch, 0, sizeof(s_Scratch));
     set_free_header(s_Scratch, SPRITE_INDEX_NONE);
     s_Scratch.m_X = SPRITE_LOCATION_NULL;
@@ -58,24 +57,24 @@ SpriteRecord* scratch_record()
 }
 
 // The slot index of a record inside the pool, or -1 (silently) for anything else.
-int slot_of(const SpriteRecord* sprite)
-{
-    if (sprite == nullptr) return -1;
+int slot_of(const SpriteRecord* sprite) {
+    if (sprite == nullptr)
+        return -1;
     const SpriteRecord* first = slots();
-    if (sprite < first || sprite >= first + SPRITE_SLOT_COUNT) return -1;
+    if (sprite < first || sprite >= first + SPRITE_SLOT_COUNT)
+        return -1;
     return int(sprite - first);
 }
 
 // Mutating calls on the scratch record or a foreign pointer are refused with the line.
-int checked_slot(const SpriteRecord* sprite)
-{
+int checked_slot(const SpriteRecord* sprite) {
     int index = slot_of(sprite);
-    if (index < 0) log_locking();
+    if (index < 0)
+        log_locking();
     return index;
 }
 
-void chain_push(uint32_t key, uint16_t index)
-{
+void chain_push(uint32_t key, uint16_t index) {
     SpriteRecord& sprite = slots()[index];
     sprite.m_NextInTile = s_TileHeads[key];
     s_TileHeads[key] = index;
@@ -83,12 +82,12 @@ void chain_push(uint32_t key, uint16_t index)
 
 // Unlinks `index` from the chain of `key`; false when it is not found there (a walk
 // longer than the pool or a bad link ends the search too).
-bool chain_unlink(uint32_t key, uint16_t index)
-{
+bool chain_unlink(uint32_t key, uint16_t index) {
     uint16_t* link = &s_TileHeads[key];
     for (int steps = 0; steps < SPRITE_SLOT_COUNT; ++steps) {
         uint16_t current = *link;
-        if (!index_valid(current)) return false;
+        if (!index_valid(current))
+            return false;
         SpriteRecord& sprite = slots()[current];
         if (current == index) {
             *link = sprite.m_NextInTile;
@@ -100,50 +99,54 @@ bool chain_unlink(uint32_t key, uint16_t index)
     return false;
 }
 
-void list_push(int list, uint16_t index)
-{
+void list_push(int list, uint16_t index) {
     SpritePoolState& state = pool();
     SpriteRecord& sprite = slots()[index];
     int slot = list >> 1;
     sprite.m_List = uint8_t(list);
     sprite.m_Previous = SPRITE_INDEX_NONE;
     sprite.m_Next = state.m_ListHeads[slot];
-    if (sprite.m_Next != SPRITE_INDEX_NONE) slots()[sprite.m_Next].m_Previous = index;
+    if (sprite.m_Next != SPRITE_INDEX_NONE)
+        slots()[sprite.m_Next].m_Previous = index;
     state.m_ListHeads[slot] = index;
     ++state.m_ListCounts[slot];
 }
 
 // Unlinks `index` from its list; false (nothing changed) when its list code or links
 // do not agree with the pool.
-bool list_unlink(uint16_t index)
-{
+bool list_unlink(uint16_t index) {
     SpritePoolState& state = pool();
     SpriteRecord& sprite = slots()[index];
-    if (!list_code_valid(sprite.m_List)) return false;
+    if (!list_code_valid(sprite.m_List))
+        return false;
     int slot = sprite.m_List >> 1;
     uint16_t previous = sprite.m_Previous;
     uint16_t next = sprite.m_Next;
-    if (!link_valid(previous) || !link_valid(next)) return false;
+    if (!link_valid(previous) || !link_valid(next))
+        return false;
     if (previous == SPRITE_INDEX_NONE) {
-        if (state.m_ListHeads[slot] != index) return false;
+        if (state.m_ListHeads[slot] != index)
+            return false;
     } else if (slots()[previous].m_Next != index) {
         return false;
     }
-    if (next != SPRITE_INDEX_NONE && slots()[next].m_Previous != index) return false;
+    if (next != SPRITE_INDEX_NONE && slots()[next].m_Previous != index)
+        return false;
 
     if (previous == SPRITE_INDEX_NONE)
         state.m_ListHeads[slot] = next;
     else
         slots()[previous].m_Next = next;
-    if (next != SPRITE_INDEX_NONE) slots()[next].m_Previous = previous;
-    if (state.m_ListCounts[slot] > 0) --state.m_ListCounts[slot];
+    if (next != SPRITE_INDEX_NONE)
+        slots()[next].m_Previous = previous;
+    if (state.m_ListCounts[slot] > 0)
+        --state.m_ListCounts[slot];
     sprite.m_Next = SPRITE_INDEX_NONE;
     sprite.m_Previous = SPRITE_INDEX_NONE;
     return true;
 }
 
-void compute_box(SpriteRecord& sprite)
-{
+void compute_box(SpriteRecord& sprite) {
     if (sprite.m_X == SPRITE_LOCATION_NULL) {
         sprite.m_BoxLeft = SPRITE_LOCATION_NULL;
         return;
@@ -160,19 +163,19 @@ void compute_box(SpriteRecord& sprite)
 // The list a slot belongs on after a repair: its own code when that is valid and
 // agrees with a known kind (or a slot just taken, still kind 255), else the list of
 // its kind; free for anything else.
-int repaired_list(const SpriteRecord& sprite)
-{
+int repaired_list(const SpriteRecord& sprite) {
     bool known_kind = sprite.m_Kind <= SPRITE_KIND_LITTER;
     if (list_code_valid(sprite.m_List)) {
-        if (sprite.m_List == SPRITE_LIST_FREE) return known_kind ? -1 : SPRITE_LIST_FREE;
-        if (known_kind || sprite.m_Kind == SPRITE_KIND_FREE) return sprite.m_List;
+        if (sprite.m_List == SPRITE_LIST_FREE)
+            return known_kind ? -1 : SPRITE_LIST_FREE;
+        if (known_kind || sprite.m_Kind == SPRITE_KIND_FREE)
+            return sprite.m_List;
         return SPRITE_LIST_FREE;
     }
     return -1;
 }
 
-int list_of_kind(uint8_t kind)
-{
+int list_of_kind(uint8_t kind) {
     switch (kind) {
     case SPRITE_KIND_VEHICLE: return SPRITE_LIST_VEHICLES;
     case SPRITE_KIND_PERSON: return SPRITE_LIST_PEOPLE;
@@ -182,16 +185,14 @@ int list_of_kind(uint8_t kind)
     }
 }
 
-int repair_target_list(const SpriteRecord& sprite)
-{
+int repair_target_list(const SpriteRecord& sprite) {
     int list = repaired_list(sprite);
     return list < 0 ? list_of_kind(sprite.m_Kind) : list;
 }
 
 }  // namespace
 
-SpriteRecord* sprite_get(int index)
-{
+SpriteRecord* sprite_get(int index) {
     if (index < 0 || index >= SPRITE_SLOT_COUNT) {
         log_locking();
         return scratch_record();
@@ -199,26 +200,28 @@ SpriteRecord* sprite_get(int index)
     return &slots()[index];
 }
 
-uint16_t sprite_index_of(const SpriteRecord* sprite)
-{
+uint16_t sprite_index_of(const SpriteRecord* sprite) {
     int index = checked_slot(sprite);
     return index < 0 ? SPRITE_INDEX_NONE : uint16_t(index);
 }
 
-SpriteRecord* sprite_allocate(uint32_t flags)
-{
+SpriteRecord* sprite_allocate(uint32_t flags) {
     SpritePoolState& state = pool();
-    if (!extended() && state.m_ListCounts[0] < EXTEND_BELOW_FREE) sprite_pool_extend();
+    if (!extended() && state.m_ListCounts[0] < EXTEND_BELOW_FREE)
+        sprite_pool_extend();
     int list = (flags & SPRITE_ALLOCATE_EFFECT) ? SPRITE_LIST_EFFECTS : SPRITE_LIST_NEW;
-    if (state.m_ListCounts[0] == 0) return nullptr;
+    if (state.m_ListCounts[0] == 0)
+        return nullptr;
 
     uint16_t head = state.m_ListHeads[0];
     if (!index_valid(head) || slots()[head].m_List != SPRITE_LIST_FREE) {
         log_locking();
         sprite_pool_repair();
-        if (state.m_ListHeads[0] == SPRITE_INDEX_NONE && !extended()) sprite_pool_extend();
+        if (state.m_ListHeads[0] == SPRITE_INDEX_NONE && !extended())
+            sprite_pool_extend();
         head = state.m_ListHeads[0];
-        if (!index_valid(head)) return nullptr;
+        if (!index_valid(head))
+            return nullptr;
     }
 
     SpriteRecord& sprite = slots()[head];
@@ -236,29 +239,32 @@ SpriteRecord* sprite_allocate(uint32_t flags)
     return &sprite;
 }
 
-void sprite_move_to_list(SpriteRecord* sprite, int list)
-{
+void sprite_move_to_list(SpriteRecord* sprite, int list) {
     int index = checked_slot(sprite);
-    if (index < 0) return;
+    if (index < 0)
+        return;
     if (!list_code_valid(list)) {
         engine_log("Sprite %d: no list %d", index, list);
         return;
     }
-    if (sprite->m_List == list) return;
+    if (sprite->m_List == list)
+        return;
     if (!list_unlink(uint16_t(index))) {
         log_locking();
         sprite_pool_repair();
-        if (sprite->m_List == list) return;
+        if (sprite->m_List == list)
+            return;
         // A repair leaves the pool consistent, so this unlink holds.
-        if (!list_unlink(uint16_t(index))) return;
+        if (!list_unlink(uint16_t(index)))
+            return;
     }
     list_push(list, uint16_t(index));
 }
 
-void sprite_move(SpriteRecord* sprite, int x, int y, int z)
-{
+void sprite_move(SpriteRecord* sprite, int x, int y, int z) {
     int index = checked_slot(sprite);
-    if (index < 0) return;
+    if (index < 0)
+        return;
     int16_t nx = int16_t(x);
     int16_t ny = int16_t(y);
     uint32_t old_key = sprite_tile_key(sprite->m_X, sprite->m_Y);
@@ -276,14 +282,16 @@ void sprite_move(SpriteRecord* sprite, int x, int y, int z)
     sprite->m_Y = ny;
     sprite->m_Z = int16_t(z);
     compute_box(*sprite);
-    if (rebuild) sprite_rebuild_spatial_hash();
+    if (rebuild)
+        sprite_rebuild_spatial_hash();
 }
 
-void sprite_remove(SpriteRecord* sprite)
-{
+void sprite_remove(SpriteRecord* sprite) {
     int index = checked_slot(sprite);
-    if (index < 0) return;
-    if (sprite->m_Kind == SPRITE_KIND_PERSON) guest_trail_clear(sprite);
+    if (index < 0)
+        return;
+    if (sprite->m_Kind == SPRITE_KIND_PERSON)
+        guest_trail_clear(sprite);
     sprite_move_to_list(sprite, SPRITE_LIST_FREE);
     user_string_free(sprite->m_NameId);
     sprite->m_Kind = SPRITE_KIND_FREE;
@@ -293,16 +301,13 @@ void sprite_remove(SpriteRecord* sprite)
     }
 }
 
-int sprite_spare_count()
-{
+int sprite_spare_count() {
     const SpritePoolState& state = pool();
-    int spare = int(state.m_ListCounts[0]) + int(state.m_ListCounts[SPRITE_LIST_EFFECTS >> 1]) -
-                SPRITE_SPARE_RESERVE;
+    int spare = int(state.m_ListCounts[0]) + int(state.m_ListCounts[SPRITE_LIST_EFFECTS >> 1]) - SPRITE_SPARE_RESERVE;
     return spare < 0 ? 0 : spare;
 }
 
-void sprite_pool_reset()
-{
+void sprite_pool_reset() {
     g_GameState.m_Park.m_Head.m_Flags &= ~PARK_FLAG_EXTENDED_SPRITES;
     std::memset(slots(), 0, sizeof(SpriteRecord) * SPRITE_SLOT_COUNT);
     SpritePoolState& state = pool();
@@ -310,7 +315,8 @@ void sprite_pool_reset()
         state.m_ListHeads[i] = SPRITE_INDEX_NONE;
         state.m_ListCounts[i] = 0;
     }
-    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) set_free_header(slots()[i], uint16_t(i));
+    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i)
+        set_free_header(slots()[i], uint16_t(i));
     for (int i = 0; i < SPRITE_BASE_SLOT_COUNT; ++i) {
         SpriteRecord& sprite = slots()[i];
         sprite.m_Previous = i == 0 ? SPRITE_INDEX_NONE : uint16_t(i - 1);
@@ -321,33 +327,33 @@ void sprite_pool_reset()
     sprite_rebuild_spatial_hash();
 }
 
-void sprite_pool_extend()
-{
-    if (extended()) return;
+void sprite_pool_extend() {
+    if (extended())
+        return;
     SpritePoolState& state = pool();
     for (int i = SPRITE_BASE_SLOT_COUNT; i < SPRITE_SLOT_COUNT; ++i) {
         uint16_t index = uint16_t(i);
         SpriteRecord& sprite = slots()[index];
         set_free_header(sprite, index);
         sprite.m_Next = state.m_ListHeads[0];
-        if (index_valid(sprite.m_Next)) slots()[sprite.m_Next].m_Previous = index;
+        if (index_valid(sprite.m_Next))
+            slots()[sprite.m_Next].m_Previous = index;
         state.m_ListHeads[0] = index;
     }
     g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_EXTENDED_SPRITES;
 }
 
-void sprite_rebuild_spatial_hash()
-{
+void sprite_rebuild_spatial_hash() {
     s_TileHeads.fill(SPRITE_INDEX_NONE);
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
         const SpriteRecord& sprite = slots()[i];
-        if (sprite.m_Kind == SPRITE_KIND_FREE) continue;
+        if (sprite.m_Kind == SPRITE_KIND_FREE)
+            continue;
         chain_push(sprite_tile_key(sprite.m_X, sprite.m_Y), uint16_t(i));
     }
 }
 
-void sprite_reset_free_slots()
-{
+void sprite_reset_free_slots() {
     uint16_t index = pool().m_ListHeads[0];
     for (int steps = 0; steps < SPRITE_SLOT_COUNT && index_valid(index); ++steps) {
         SpriteRecord& sprite = slots()[index];
@@ -363,17 +369,16 @@ void sprite_reset_free_slots()
     }
 }
 
-void sprites_reposition_all()
-{
+void sprites_reposition_all() {
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
         SpriteRecord& sprite = slots()[i];
-        if (sprite.m_Kind == SPRITE_KIND_FREE) continue;
+        if (sprite.m_Kind == SPRITE_KIND_FREE)
+            continue;
         sprite_move(&sprite, sprite.m_X, sprite.m_Y, sprite.m_Z);
     }
 }
 
-bool sprite_pool_check()
-{
+bool sprite_pool_check() {
     const SpritePoolState& state = pool();
     const bool is_extended = extended();
     // Which list each slot was reached from, to find slots on two lists or on none.
@@ -382,20 +387,25 @@ bool sprite_pool_check()
     int unlinked_free = 0;
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
         const SpriteRecord& sprite = slots()[i];
-        if (sprite.m_Index != i) return false;
+        if (sprite.m_Index != i)
+            return false;
         // Used or free by the list; a slot just taken keeps kind 255 until its caller
         // sets the kind.
-        if (!list_code_valid(sprite.m_List)) return false;
+        if (!list_code_valid(sprite.m_List))
+            return false;
         if (sprite.m_List == SPRITE_LIST_FREE) {
-            if (sprite.m_Kind != SPRITE_KIND_FREE) return false;
-            if (!is_extended && i >= SPRITE_BASE_SLOT_COUNT) ++unlinked_free;
+            if (sprite.m_Kind != SPRITE_KIND_FREE)
+                return false;
+            if (!is_extended && i >= SPRITE_BASE_SLOT_COUNT)
+                ++unlinked_free;
         } else if (sprite.m_Kind > SPRITE_KIND_LITTER && sprite.m_Kind != SPRITE_KIND_FREE) {
             return false;
         } else if (!is_extended && i >= SPRITE_BASE_SLOT_COUNT) {
             return false;
         }
     }
-    if (!is_extended && unlinked_free != SPRITE_SLOT_COUNT - SPRITE_BASE_SLOT_COUNT) return false;
+    if (!is_extended && unlinked_free != SPRITE_SLOT_COUNT - SPRITE_BASE_SLOT_COUNT)
+        return false;
 
     int linked = 0;
     for (int list = 0; list < SPRITE_LIST_COUNT; ++list) {
@@ -403,24 +413,27 @@ bool sprite_pool_check()
         uint16_t index = state.m_ListHeads[list];
         int count = 0;
         while (index != SPRITE_INDEX_NONE) {
-            if (!index_valid(index) || seen[index] != 0xFF) return false;
+            if (!index_valid(index) || seen[index] != 0xFF)
+                return false;
             const SpriteRecord& sprite = slots()[index];
-            if (sprite.m_List != list * 2 || sprite.m_Previous != previous) return false;
-            if (!is_extended && index >= SPRITE_BASE_SLOT_COUNT) return false;
+            if (sprite.m_List != list * 2 || sprite.m_Previous != previous)
+                return false;
+            if (!is_extended && index >= SPRITE_BASE_SLOT_COUNT)
+                return false;
             seen[index] = uint8_t(list);
             ++count;
             previous = index;
             index = sprite.m_Next;
         }
         int expected = count + (list == 0 ? unlinked_free : 0);
-        if (state.m_ListCounts[list] != expected) return false;
+        if (state.m_ListCounts[list] != expected)
+            return false;
         linked += count;
     }
     return linked + unlinked_free == SPRITE_SLOT_COUNT;
 }
 
-void sprite_pool_repair()
-{
+void sprite_pool_repair() {
     SpritePoolState& state = pool();
     if (!extended()) {
         // A slot just taken (kind still free, on the new list) is in use as well.
@@ -460,8 +473,7 @@ void sprite_pool_repair()
     engine_log("Sprite pool relinked from its slots");
 }
 
-bool sprite_pool_after_load()
-{
+bool sprite_pool_after_load() {
     bool sound = sprite_pool_check();
     if (!sound) {
         engine_log("Sprite pool from the file is inconsistent");
@@ -474,34 +486,28 @@ bool sprite_pool_after_load()
 
 bool sprite_pool_is_extended() { return extended(); }
 
-uint16_t sprite_list_head(int list)
-{
+uint16_t sprite_list_head(int list) {
     return list_code_valid(list) ? pool().m_ListHeads[list >> 1] : SPRITE_INDEX_NONE;
 }
 
-uint16_t sprite_list_count(int list)
-{
-    return list_code_valid(list) ? pool().m_ListCounts[list >> 1] : 0;
-}
+uint16_t sprite_list_count(int list) { return list_code_valid(list) ? pool().m_ListCounts[list >> 1] : 0; }
 
 uint16_t sprite_free_count() { return pool().m_ListCounts[0]; }
 
-uint32_t sprite_tile_key(int x, int y)
-{
+uint32_t sprite_tile_key(int x, int y) {
     // The shifted key only stays inside the chain table for coordinates on the map.
-    if (x < 0 || x > 8191 || y < 0 || y > 8191) return SPRITE_TILE_KEY_OFF_MAP;
+    if (x < 0 || x > 8191 || y < 0 || y > 8191)
+        return SPRITE_TILE_KEY_OFF_MAP;
     return (uint32_t(x << 3) & 0x7FF00u) | uint32_t(y >> 5);
 }
 
-uint16_t sprite_tile_chain_head(uint32_t key)
-{
+uint16_t sprite_tile_chain_head(uint32_t key) {
     return key < uint32_t(SPRITE_TILE_CHAIN_COUNT) ? s_TileHeads[key] : SPRITE_INDEX_NONE;
 }
 
 uint16_t sprite_first_on_tile(int x, int y) { return s_TileHeads[sprite_tile_key(x, y)]; }
 
-void sprite_world_to_screen(int x, int y, int z, int rotation, int* sx, int* sy)
-{
+void sprite_world_to_screen(int x, int y, int z, int rotation, int* sx, int* sy) {
     int px = 0;
     int py = 0;
     switch (rotation & 3) {
@@ -522,6 +528,8 @@ void sprite_world_to_screen(int x, int y, int z, int rotation, int* sx, int* sy)
         py = (x - y) / 2 - z;
         break;
     }
-    if (sx) *sx = px;
-    if (sy) *sy = py;
+    if (sx)
+        *sx = px;
+    if (sy)
+        *sy = py;
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 constexpr int SPRITE_SLOT_COUNT = 15000;
-constexpr int SPRITE_BASE_SLOT_COUNT = 10000;      // linked at a reset; the rest on extension
+constexpr int SPRITE_BASE_SLOT_COUNT = 10000;  // linked at a reset; the rest on extension
 constexpr uint16_t SPRITE_INDEX_NONE = 0xFFFF;
-constexpr int16_t SPRITE_LOCATION_NULL = INT16_MIN; // 0x8000: x of a sprite off the map
+constexpr int16_t SPRITE_LOCATION_NULL = INT16_MIN;  // 0x8000: x of a sprite off the map
 
 // Kinds (byte 0).
 enum : uint8_t {
@@ -32,27 +32,27 @@ constexpr int SPRITE_LIST_COUNT = 6;
 // One sprite slot. The header fields are shared by every kind; the rest belongs to
 // the kind (vehicle, person, effect, litter).
 struct SpriteRecord {
-    uint8_t m_Kind;          // SPRITE_KIND_*
+    uint8_t m_Kind;  // SPRITE_KIND_*
     uint8_t m_Subtype;
-    uint16_t m_NextInTile;   // next sprite in the same tile chain, 0xFFFF: end
-    uint16_t m_Next;         // next in the same list, 0xFFFF: end
-    uint16_t m_Previous;     // previous in the same list, 0xFFFF: none
-    uint8_t m_List;          // SPRITE_LIST_*
-    uint8_t m_ExtentAbove;   // screen pixels above the position (box top)
-    uint16_t m_Index;        // own slot index
+    uint16_t m_NextInTile;  // next sprite in the same tile chain, 0xFFFF: end
+    uint16_t m_Next;        // next in the same list, 0xFFFF: end
+    uint16_t m_Previous;    // previous in the same list, 0xFFFF: none
+    uint8_t m_List;         // SPRITE_LIST_*
+    uint8_t m_ExtentAbove;  // screen pixels above the position (box top)
+    uint16_t m_Index;       // own slot index
     uint16_t m_Flags;
-    int16_t m_X;             // world units; 0x8000: off the map
+    int16_t m_X;  // world units; 0x8000: off the map
     int16_t m_Y;
     int16_t m_Z;
-    uint8_t m_HalfWidth;     // screen pixels
-    uint8_t m_ExtentBelow;   // screen pixels below the position
-    int16_t m_BoxLeft;       // 0x8000: no box
+    uint8_t m_HalfWidth;    // screen pixels
+    uint8_t m_ExtentBelow;  // screen pixels below the position
+    int16_t m_BoxLeft;      // 0x8000: no box
     int16_t m_BoxTop;
     int16_t m_BoxRight;
     int16_t m_BoxBottom;
     uint8_t m_Orientation;
     uint8_t m_Raw31[3];
-    uint16_t m_NameId;       // user string id, 0: none
+    uint16_t m_NameId;  // user string id, 0: none
     uint8_t m_Body[220];
 };
 static_assert(sizeof(SpriteRecord) == 256);
@@ -83,7 +83,7 @@ static_assert(offsetof(SpriteRecord, m_Body) == 36);
 // slots not yet linked (10,000 to 14,999 before the pool is extended). Whether the
 // pool is extended is park flag PARK_FLAG_EXTENDED_SPRITES.
 struct SpritePoolState {
-    uint16_t m_ListHeads[SPRITE_LIST_COUNT];   // 0xFFFF: empty
+    uint16_t m_ListHeads[SPRITE_LIST_COUNT];  // 0xFFFF: empty
     uint16_t m_ListCounts[SPRITE_LIST_COUNT];
     uint8_t m_Raw24[40];
 };

@@ -29,8 +29,7 @@ uint32_t s_DedupStamp = 1;
 
 uint32_t request_key(uint16_t type, uint16_t index) { return uint32_t(type) << 16 | index; }
 
-void dedup_new_batch()
-{
+void dedup_new_batch() {
     if (++s_DedupStamp == 0) {
         std::memset(s_DedupStamps, 0, sizeof(s_DedupStamps));
         s_DedupStamp = 1;
@@ -38,8 +37,7 @@ void dedup_new_batch()
 }
 
 // Adds the key; false when it was already in the batch.
-bool dedup_insert(uint32_t key)
-{
+bool dedup_insert(uint32_t key) {
     uint32_t slot = (key * 0x9E3779B1u) >> (32 - 13);
     static_assert(DEDUP_SLOTS == 1 << 13);
     for (;;) {
@@ -48,7 +46,8 @@ bool dedup_insert(uint32_t key)
             s_DedupKeys[slot] = key;
             return true;
         }
-        if (s_DedupKeys[slot] == key) return false;
+        if (s_DedupKeys[slot] == key)
+            return false;
         slot = (slot + 1) & (DEDUP_SLOTS - 1);
     }
 }
@@ -69,8 +68,7 @@ uint8_t s_CurrentRotation;
 bool view_valid(int view) { return view >= 0 && view < GAME_VIEW_COUNT; }
 
 // Column-space coordinate of a world point for a rotation.
-int column_coordinate(int x, int y, int rotation)
-{
+int column_coordinate(int x, int y, int rotation) {
     switch (rotation & 3) {
     case 0: return y - x + 8192;
     case 1: return 16384 - x - y;
@@ -80,8 +78,7 @@ int column_coordinate(int x, int y, int rotation)
 }
 
 // Where a screen box lands in column space for a rotation.
-int box_column_offset(int rotation)
-{
+int box_column_offset(int rotation) {
     switch (rotation & 3) {
     case 0:
     case 2: return 8192;
@@ -90,9 +87,9 @@ int box_column_offset(int rotation)
     }
 }
 
-bool zoom_in_class(uint16_t zoom, int zoom_class)
-{
-    if (zoom == VIEW_ZOOM_NOT_IN_USE) return false;
+bool zoom_in_class(uint16_t zoom, int zoom_class) {
+    if (zoom == VIEW_ZOOM_NOT_IN_USE)
+        return false;
     switch (zoom_class) {
     case VIEW_ZOOM_CLASS_ZOOM0: return zoom == 0;
     case VIEW_ZOOM_CLASS_ZOOM1: return zoom == 1;
@@ -102,8 +99,7 @@ bool zoom_in_class(uint16_t zoom, int zoom_class)
 }
 
 // Sets the bits of columns first to last (0 to 511, inclusive).
-void mark_columns(ViewDirtyState& view, int first, int last)
-{
+void mark_columns(ViewDirtyState& view, int first, int last) {
     for (int word = first >> 5; word <= last >> 5; ++word) {
         int low = std::max(first, word * 32) - word * 32;
         int high = std::min(last, word * 32 + 31) - word * 32;
@@ -113,17 +109,16 @@ void mark_columns(ViewDirtyState& view, int first, int last)
 }
 
 // Marks the column-space span from `start` to `end`, clamped to the space.
-void mark_span(ViewDirtyState& view, int start, int end)
-{
-    if (start >= VIEW_COLUMN_SPACE || end < 0) return;
+void mark_span(ViewDirtyState& view, int start, int end) {
+    if (start >= VIEW_COLUMN_SPACE || end < 0)
+        return;
     mark_columns(view, std::max(start, 0) >> 5, std::min(end, VIEW_COLUMN_SPACE - 1) >> 5);
 }
 
-void invalidate_sprite_box(const SpriteRecord* sprite, int zoom_class)
-{
-    if (sprite == nullptr || sprite->m_BoxLeft == SPRITE_LOCATION_NULL) return;
-    view_invalidate_box(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom,
-                        zoom_class);
+void invalidate_sprite_box(const SpriteRecord* sprite, int zoom_class) {
+    if (sprite == nullptr || sprite->m_BoxLeft == SPRITE_LOCATION_NULL)
+        return;
+    view_invalidate_box(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom, zoom_class);
 }
 
 int tile_centre(int v) { return (v & 0xFFE0) | 16; }
@@ -132,15 +127,13 @@ int tile_centre(int v) { return (v & 0xFFE0) | 16; }
 
 // --- Window updates ------------------------------------------------------------------
 
-void begin_window_update_batch()
-{
+void begin_window_update_batch() {
     s_QueueCount = 0;
     s_Batching = 1;
     dedup_new_batch();
 }
 
-void post_window_update(uint16_t type, uint16_t index)
-{
+void post_window_update(uint16_t type, uint16_t index) {
     if (!s_Batching) {
         apply_window_update(type, index);
         return;
@@ -151,12 +144,12 @@ void post_window_update(uint16_t type, uint16_t index)
         apply_window_update(type, index);
         return;
     }
-    if (!dedup_insert(request_key(type, index))) return;
+    if (!dedup_insert(request_key(type, index)))
+        return;
     s_Queue[s_QueueCount++] = WindowUpdateRequest{type, index};
 }
 
-void flush_window_updates()
-{
+void flush_window_updates() {
     int count = s_QueueCount;
     s_QueueCount = 0;
     s_Batching = 0;
@@ -170,13 +163,13 @@ void flush_window_updates()
         return;
     }
     // Batching is over, so anything an update posts is applied at once.
-    for (int i = 0; i < count; ++i) apply_window_update(s_Queue[i].m_Type, s_Queue[i].m_Index);
+    for (int i = 0; i < count; ++i)
+        apply_window_update(s_Queue[i].m_Type, s_Queue[i].m_Index);
 }
 
 void request_full_window_refresh() { s_FullRefresh = 1; }
 
-void apply_window_update(uint16_t type, uint16_t index)
-{
+void apply_window_update(uint16_t type, uint16_t index) {
     int targeted = 0;
     int sub_id = 0;
     int kind = type;
@@ -197,9 +190,7 @@ void apply_window_update(uint16_t type, uint16_t index)
     case WINDOW_UPDATE_PARK: code = 9; break;
     case WINDOW_UPDATE_FINANCE: code = 13; break;
     case WINDOW_UPDATE_NEWS: code = 11; break;
-    default:
-        engine_log("Update for type %d needed", kind);
-        return;
+    default: engine_log("Update for type %d needed", kind); return;
     }
     hud_bridge_refresh_window(hud_bridge_get(), code, targeted, sub_id);
 }
@@ -208,9 +199,9 @@ int window_updates_queued() { return s_QueueCount; }
 
 // --- View dirty state ----------------------------------------------------------------
 
-void view_cache_set(int view, const ViewDrawingArea* area)
-{
-    if (!view_valid(view)) return;
+void view_cache_set(int view, const ViewDrawingArea* area) {
+    if (!view_valid(view))
+        return;
     if (area) {
         s_Views[view].m_Area = *area;
     } else {
@@ -219,9 +210,9 @@ void view_cache_set(int view, const ViewDrawingArea* area)
     }
 }
 
-void view_set_rotation_cache(int view, int rotation)
-{
-    if (!view_valid(view)) return;
+void view_set_rotation_cache(int view, int rotation) {
+    if (!view_valid(view))
+        return;
     s_Views[view].m_Rotation = uint8_t(rotation & 3);
     view_mark_dirty(view);
     if (view == 0) {
@@ -232,22 +223,21 @@ void view_set_rotation_cache(int view, int rotation)
 
 int view_current_rotation() { return s_CurrentRotation; }
 
-void view_mark_dirty(int view)
-{
+void view_mark_dirty(int view) {
     s_AnyDirty = 1;
-    if (view_valid(view)) s_Views[view].m_Whole = 1;
+    if (view_valid(view))
+        s_Views[view].m_Whole = 1;
 }
 
-void views_mark_all_dirty()
-{
+void views_mark_all_dirty() {
     s_AnyDirty = 1;
-    for (ViewDirtyState& view : s_Views) view.m_Whole = 1;
+    for (ViewDirtyState& view : s_Views)
+        view.m_Whole = 1;
 }
 
 bool views_any_dirty() { return s_AnyDirty != 0; }
 
-void views_clear_dirty()
-{
+void views_clear_dirty() {
     s_AnyDirty = 0;
     for (ViewDirtyState& view : s_Views) {
         view.m_Whole = 0;
@@ -255,26 +245,29 @@ void views_clear_dirty()
     }
 }
 
-void views_reset_dirty_records()
-{
-    for (ViewDirtyState& view : s_Views) std::memset(view.m_Columns, 0xFF, sizeof(view.m_Columns));
+void views_reset_dirty_records() {
+    for (ViewDirtyState& view : s_Views)
+        std::memset(view.m_Columns, 0xFF, sizeof(view.m_Columns));
 }
 
 void views_reset_dirty_state() { views_reset_dirty_records(); }
 
-bool view_get_cached_centre(int view, int* x, int* y, int* rotation, int* zoom)
-{
-    if (!view_valid(view)) return false;
+bool view_get_cached_centre(int view, int* x, int* y, int* rotation, int* zoom) {
+    if (!view_valid(view))
+        return false;
     const ViewDrawingArea& area = s_Views[view].m_Area;
-    if (x) *x = area.m_Left + area.m_Width / 2;
-    if (y) *y = area.m_Top + area.m_Height / 2;
-    if (rotation) *rotation = s_CurrentRotation;
-    if (zoom) *zoom = area.m_Zoom;
+    if (x)
+        *x = area.m_Left + area.m_Width / 2;
+    if (y)
+        *y = area.m_Top + area.m_Height / 2;
+    if (rotation)
+        *rotation = s_CurrentRotation;
+    if (zoom)
+        *zoom = area.m_Zoom;
     return true;
 }
 
-void game_views_reset()
-{
+void game_views_reset() {
     for (ViewDirtyState& view : s_Views) {
         view.m_Whole = 0;
         view.m_Rotation = 0;
@@ -286,16 +279,15 @@ bool view_is_wholly_dirty(int view) { return view_valid(view) && s_Views[view].m
 
 const uint32_t* view_column_mask(int view) { return view_valid(view) ? s_Views[view].m_Columns : nullptr; }
 
-bool view_column_is_dirty(int view, int column)
-{
-    if (!view_valid(view) || column < 0 || column >= VIEW_COLUMN_WORDS * 32) return false;
+bool view_column_is_dirty(int view, int column) {
+    if (!view_valid(view) || column < 0 || column >= VIEW_COLUMN_WORDS * 32)
+        return false;
     return (s_Views[view].m_Columns[column >> 5] >> (column & 31)) & 1u;
 }
 
 void invalidate_tile(int x, int y) { view_invalidate_tile_column(tile_centre(x), tile_centre(y), 32); }
 
-void invalidate_tile_range(int x, int y, int low_z, int high_z, int zoom_class)
-{
+void invalidate_tile_range(int x, int y, int low_z, int high_z, int zoom_class) {
     view_invalidate_tile_heights(tile_centre(x), tile_centre(y), low_z, high_z, 32, zoom_class);
 }
 
@@ -303,39 +295,43 @@ void invalidate_entity(const SpriteRecord* sprite) { invalidate_sprite_box(sprit
 void invalidate_entity_zoom0(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM0); }
 void invalidate_entity_zoom01(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM01); }
 
-void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class)
-{
+void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class) {
     for (ViewDirtyState& view : s_Views) {
         const ViewDrawingArea& area = view.m_Area;
-        if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class)) continue;
-        if (area.m_Left > right || left - area.m_Left > area.m_Width) continue;
-        if (area.m_Top > bottom || top - area.m_Top > area.m_Height) continue;
+        if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class))
+            continue;
+        if (area.m_Left > right || left - area.m_Left > area.m_Width)
+            continue;
+        if (area.m_Top > bottom || top - area.m_Top > area.m_Height)
+            continue;
         int offset = box_column_offset(view.m_Rotation);
         mark_span(view, left + offset, right + offset);
     }
 }
 
-void view_invalidate_tile_column(int x, int y, int width)
-{
+void view_invalidate_tile_column(int x, int y, int width) {
     for (ViewDirtyState& view : s_Views) {
-        if (view.m_Whole) continue;
+        if (view.m_Whole)
+            continue;
         int start = column_coordinate(x, y, view.m_Rotation) - width / 2;
         mark_span(view, start, start + width);
     }
 }
 
-void view_invalidate_tile_heights(int x, int y, int low_z, int high_z, int width, int zoom_class)
-{
+void view_invalidate_tile_heights(int x, int y, int low_z, int high_z, int width, int zoom_class) {
     for (ViewDirtyState& view : s_Views) {
         const ViewDrawingArea& area = view.m_Area;
-        if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class)) continue;
+        if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class))
+            continue;
         int sx = 0;
         int sy = 0;
         sprite_world_to_screen(x, y, high_z, view.m_Rotation, &sx, &sy);
         int r = sx - width / 2 - area.m_Left;
-        if (r + width < -32 || r > area.m_Width + 32) continue;
+        if (r + width < -32 || r > area.m_Width + 32)
+            continue;
         int v = sy - area.m_Top;
-        if (v < low_z - high_z - 16 || v > area.m_Height + 16) continue;
+        if (v < low_z - high_z - 16 || v > area.m_Height + 16)
+            continue;
         int start = column_coordinate(x, y, view.m_Rotation) - width / 2;
         mark_span(view, start, start + width);
     }

@@ -6,23 +6,23 @@
 struct SpriteRecord;
 
 struct WindowUpdateRequest {
-    uint16_t m_Type;   // bits 0-6 type, bit 7 targeted, bits 8-15 sub-id
+    uint16_t m_Type;  // bits 0-6 type, bit 7 targeted, bits 8-15 sub-id
     uint16_t m_Index;
 };
 
 // Update types (the low 7 bits of a targeted type word).
 enum : uint16_t {
-    WINDOW_UPDATE_RIDE = 12,          // index: ride
-    WINDOW_UPDATE_RIDE_LIST = 15,     // index: ride, 0xFFFF all
+    WINDOW_UPDATE_RIDE = 12,       // index: ride
+    WINDOW_UPDATE_RIDE_LIST = 15,  // index: ride, 0xFFFF all
     WINDOW_UPDATE_RESEARCH = 16,
     WINDOW_UPDATE_INVENTION = 18,
-    WINDOW_UPDATE_PERSON = 23,        // index: sprite
-    WINDOW_UPDATE_GUEST_LIST = 24,    // index: sprite, 0xFFFF all
-    WINDOW_UPDATE_STAFF_LIST = 25,    // index: sprite, 0xFFFF all
+    WINDOW_UPDATE_PERSON = 23,      // index: sprite
+    WINDOW_UPDATE_GUEST_LIST = 24,  // index: sprite, 0xFFFF all
+    WINDOW_UPDATE_STAFF_LIST = 25,  // index: sprite, 0xFFFF all
     WINDOW_UPDATE_PARK = 27,
     WINDOW_UPDATE_FINANCE = 28,
     WINDOW_UPDATE_NEWS = 31,
-    WINDOW_UPDATE_TARGETED = 0x80,    // the high byte names one window of the HUD
+    WINDOW_UPDATE_TARGETED = 0x80,  // the high byte names one window of the HUD
 };
 
 constexpr int WINDOW_UPDATE_QUEUE_CAPACITY = 4096;
@@ -43,7 +43,7 @@ int window_updates_queued();
 
 // Views 0 to 14; view 0 is the main view.
 constexpr int GAME_VIEW_COUNT = 15;
-constexpr int VIEW_COLUMN_WORDS = 16;           // 512 columns of 32 units
+constexpr int VIEW_COLUMN_WORDS = 16;  // 512 columns of 32 units
 constexpr int VIEW_COLUMN_SPACE = 16384;
 constexpr uint16_t VIEW_ZOOM_NOT_IN_USE = 255;
 

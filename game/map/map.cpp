@@ -34,21 +34,21 @@ struct KnownHole {
 KnownHole g_Hole;
 uint32_t g_StoreGeneration = 1;
 
-uint32_t run_length(uint32_t first)
-{
+uint32_t run_length(uint32_t first) {
     const TileGrid& g = g_TileGrid;
     uint32_t n = 0;
     while (first + n < g.m_End) {
         ++n;
-        if (tile_element_is_last(&g.m_Store[first + n - 1])) break;
+        if (tile_element_is_last(&g.m_Store[first + n - 1]))
+            break;
     }
     return n;
 }
 
 // A run starts where the slot before it ends another run or belongs to none.
-bool is_first_of_run(const TileElement* e)
-{
-    if (e == g_TileGrid.m_Store) return true;
+bool is_first_of_run(const TileElement* e) {
+    if (e == g_TileGrid.m_Store)
+        return true;
     const TileElement* before = e - 1;
     return tile_element_is_last(before) || tile_element_is_free_slot(before);
 }
@@ -59,65 +59,65 @@ TileElement* map_pack_buffer() { return g_PackBuffer; }
 void map_store_changed() { ++g_StoreGeneration; }
 uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
-void map_log_fatal(const char* source, int line, const char* message)
-{
+void map_log_fatal(const char* source, int line, const char* message) {
     engine_log("***FATAL***%s:%d\n\t%s", source, line, message);
     engine_print("\n***FATAL***\n");
 }
 
 // [SECTION] Walking a tile
 
-TileElement* map_get_first_element_at(int x, int y)
-{
-    if (!map_coords_valid(x, y)) return nullptr;
+TileElement* map_get_first_element_at(int x, int y) {
+    if (!map_coords_valid(x, y))
+        return nullptr;
     const TileGrid& g = g_TileGrid;
     const uint32_t first = g.m_Tiles[map_tile_index(x, y)];
-    if (g.m_Store == nullptr || first >= g.m_End) return nullptr;
+    if (g.m_Store == nullptr || first >= g.m_End)
+        return nullptr;
     return g.m_Store + first;
 }
 
-TileElement* map_next_element(TileElement* element)
-{
-    if (element == nullptr || tile_element_is_last(element)) return nullptr;
+TileElement* map_next_element(TileElement* element) {
+    if (element == nullptr || tile_element_is_last(element))
+        return nullptr;
     TileElement* next = element + 1;
-    if (next >= g_TileGrid.m_Store + g_TileGrid.m_End) return nullptr;
+    if (next >= g_TileGrid.m_Store + g_TileGrid.m_End)
+        return nullptr;
     return next;
 }
 
-TileElement* map_get_surface_element_at(int x, int y)
-{
+TileElement* map_get_surface_element_at(int x, int y) {
     for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
-        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_SURFACE) return e;
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_SURFACE)
+            return e;
     return nullptr;
 }
 
-TileElement* map_element_at_index(int x, int y, long index)
-{
+TileElement* map_element_at_index(int x, int y, long index) {
     TileElement* e = map_get_first_element_at(x, y);
-    for (long i = 0; e != nullptr && i < index; ++i) e = map_next_element(e);
+    for (long i = 0; e != nullptr && i < index; ++i)
+        e = map_next_element(e);
     return e;
 }
 
-int map_count_elements_at(int x, int y)
-{
+int map_count_elements_at(int x, int y) {
     int n = 0;
-    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e)) ++n;
+    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
+        ++n;
     return n;
 }
 
-bool map_element_in_store(const TileElement* element)
-{
+bool map_element_in_store(const TileElement* element) {
     const auto p = reinterpret_cast<uintptr_t>(element);
     const auto base = reinterpret_cast<uintptr_t>(g_TileGrid.m_Store);
-    if (element == nullptr || p < base) return false;
+    if (element == nullptr || p < base)
+        return false;
     const uintptr_t offset = p - base;
     return offset % sizeof(TileElement) == 0 && offset / sizeof(TileElement) < g_TileGrid.m_End;
 }
 
 // [SECTION] Insertion and removal
 
-TileElement* map_insert_element(int x, int y, int height, int quarter_bits)
-{
+TileElement* map_insert_element(int x, int y, int height, int quarter_bits) {
     if (!map_coords_valid(x, y)) {
         engine_log("Map: insert refused off the map at %d,%d", x, y);
         return nullptr;
@@ -130,7 +130,8 @@ TileElement* map_insert_element(int x, int y, int height, int quarter_bits)
         engine_log("Map: insert refused, tile %d,%d has no elements", x, y);
         return nullptr;
     }
-    if (!map_check_free_element_space()) return nullptr;
+    if (!map_check_free_element_space())
+        return nullptr;
 
     TileGrid& g = g_TileGrid;
     const int tile = map_tile_index(x, y);
@@ -171,8 +172,7 @@ TileElement* map_insert_element(int x, int y, int height, int quarter_bits)
     return placed;
 }
 
-void map_remove_element(TileElement* element)
-{
+void map_remove_element(TileElement* element) {
     if (!map_element_in_store(element) || tile_element_is_free_slot(element)) {
         engine_log("Map: remove refused, not an element of the store");
         return;
@@ -199,15 +199,17 @@ void map_remove_element(TileElement* element)
         }
     }
     tile_element_mark_free(e);
-    if (e + 1 == end) --g.m_End;
+    if (e + 1 == end)
+        --g.m_End;
 }
 
-bool map_check_free_element_space()
-{
+bool map_check_free_element_space() {
     TileGrid& g = g_TileGrid;
     if (g.m_Capacity - g.m_End <= MAP_LOW_FREE_SLOTS) {
-        for (int i = 0; i < MAP_COMPACTION_BURST; ++i) map_compact_step();
-        if (g.m_Capacity - g.m_End <= MAP_LOW_FREE_SLOTS) map_defragment_elements();
+        for (int i = 0; i < MAP_COMPACTION_BURST; ++i)
+            map_compact_step();
+        if (g.m_Capacity - g.m_End <= MAP_LOW_FREE_SLOTS)
+            map_defragment_elements();
     }
     if (g.m_End >= g.m_Capacity) {
         engine_log("Map: element store full");
@@ -218,20 +220,23 @@ bool map_check_free_element_space()
 
 // [SECTION] Store upkeep
 
-void map_compact_step()
-{
-    if (track_design_scenery_select_is_active()) return;
+void map_compact_step() {
+    if (track_design_scenery_select_is_active())
+        return;
     TileGrid& g = g_TileGrid;
     MapState& m = map_state();
     m.m_CompactionCursor = (m.m_CompactionCursor + 1) & (MAP_TILE_COUNT - 1);
     const uint32_t first = g.m_Tiles[m.m_CompactionCursor];
-    if (first >= g.m_End) return;
+    if (first >= g.m_End)
+        return;
 
     uint32_t gap = 0;
     if (g_Hole.m_Store == g.m_Store && g_Hole.m_Generation == g_StoreGeneration && g_Hole.m_End == first)
         gap = first - g_Hole.m_Start;
-    while (gap < first && tile_element_is_free_slot(&g.m_Store[first - gap - 1])) ++gap;
-    if (gap == 0) return;
+    while (gap < first && tile_element_is_free_slot(&g.m_Store[first - gap - 1]))
+        ++gap;
+    if (gap == 0)
+        return;
 
     const uint32_t n = run_length(first);
     for (uint32_t i = 0; i < n; ++i) {
@@ -241,17 +246,19 @@ void map_compact_step()
     g.m_Tiles[m.m_CompactionCursor] = first - gap;
     // The gap now lies just above the moved run.
     g_Hole = KnownHole{g.m_Store, g_StoreGeneration, first - gap + n, first + n};
-    while (g.m_End > 0 && tile_element_is_free_slot(&g.m_Store[g.m_End - 1])) --g.m_End;
+    while (g.m_End > 0 && tile_element_is_free_slot(&g.m_Store[g.m_End - 1]))
+        --g.m_End;
 }
 
-void map_defragment_elements()
-{
+void map_defragment_elements() {
     // Held element pointers must stay valid while a ride design's scenery is chosen.
-    if (track_design_scenery_select_is_active()) return;
+    if (track_design_scenery_select_is_active())
+        return;
     TileGrid& g = g_TileGrid;
     if (g.m_Capacity > map_pack_buffer_capacity()) {
         engine_log("TODO:");
-        engine_log("To do - full defragment - This *should* never be needed though as the scrap buffer is large enough");
+        engine_log(
+            "To do - full defragment - This *should* never be needed though as the scrap buffer is large enough");
         return;
     }
     map_store_changed();
@@ -260,27 +267,31 @@ void map_defragment_elements()
     uint32_t w = 0;
     for (int t = 0; t < MAP_TILE_COUNT; ++t) {
         const uint32_t first = g.m_Tiles[t];
-        if (first >= g.m_End) continue;
+        if (first >= g.m_End)
+            continue;
         const uint32_t n = run_length(first);
-        for (uint32_t i = 0; i < n && w < g.m_Capacity; ++i) buffer[w++] = g.m_Store[first + i];
+        for (uint32_t i = 0; i < n && w < g.m_Capacity; ++i)
+            buffer[w++] = g.m_Store[first + i];
     }
     std::memcpy(g.m_Store, buffer, size_t(g.m_Capacity) * sizeof(TileElement));
     map_rebuild_tile_pointers();
 }
 
-bool map_rebuild_tile_pointers()
-{
+bool map_rebuild_tile_pointers() {
     map_store_changed();
     TileGrid& g = g_TileGrid;
     std::memset(g.m_Tiles, 0, sizeof(g.m_Tiles));
     uint32_t slot = 0;
     int tile = 0;
     for (; tile < MAP_TILE_COUNT; ++tile) {
-        if (slot >= g.m_Capacity) break;
+        if (slot >= g.m_Capacity)
+            break;
         g.m_Tiles[tile] = slot;
         bool last = false;
-        while (!last && slot < g.m_Capacity) last = tile_element_is_last(&g.m_Store[slot++]);
-        if (!last) break;
+        while (!last && slot < g.m_Capacity)
+            last = tile_element_is_last(&g.m_Store[slot++]);
+        if (!last)
+            break;
     }
     if (tile == MAP_TILE_COUNT) {
         g.m_End = slot;
@@ -300,19 +311,18 @@ bool map_rebuild_tile_pointers()
     return false;
 }
 
-void map_clear_element_store()
-{
+void map_clear_element_store() {
     map_store_changed();
     TileGrid& g = g_TileGrid;
     uint32_t slots = 0x80000 / sizeof(TileElement);
-    if (slots > g.m_Capacity) slots = g.m_Capacity;
+    if (slots > g.m_Capacity)
+        slots = g.m_Capacity;
     std::memset(g.m_Store, 0, size_t(slots) * sizeof(TileElement));
     // The index is stale until the store is read and indexed again.
     g.m_End = 0;
 }
 
-void map_grid_reset()
-{
+void map_grid_reset() {
     map_store_changed();
     g_TileGrid.m_Store = g_GameState.m_Elements;
     g_TileGrid.m_Capacity = MAP_ELEMENT_STORE_COUNT;
@@ -322,9 +332,9 @@ void map_grid_reset()
 
 // [SECTION] Locators
 
-void map_element_locator_init(TileElementLocator* locator, TileElement* element, int x, int y)
-{
-    if (locator == nullptr) return;
+void map_element_locator_init(TileElementLocator* locator, TileElement* element, int x, int y) {
+    if (locator == nullptr)
+        return;
     locator->m_Element = element;
     if (element != nullptr)
         locator->m_Copy = *element;
@@ -334,9 +344,9 @@ void map_element_locator_init(TileElementLocator* locator, TileElement* element,
     locator->m_Y = uint16_t(y & ~(MAP_TILE_SIZE - 1));
 }
 
-TileElement* map_element_locator_find(TileElementLocator* locator)
-{
-    if (locator == nullptr) return nullptr;
+TileElement* map_element_locator_find(TileElementLocator* locator) {
+    if (locator == nullptr)
+        return nullptr;
     const TileElement* c = &locator->m_Copy;
     TileElement* found = nullptr;
     for (TileElement* e = map_get_first_element_at(locator->m_X, locator->m_Y); e != nullptr; e = map_next_element(e)) {
@@ -348,7 +358,8 @@ TileElement* map_element_locator_find(TileElementLocator* locator)
         const bool byte4 = kind == TILE_ELEMENT_KIND_PATH || kind == TILE_ELEMENT_KIND_SMALL_SCENERY ||
                            kind == TILE_ELEMENT_KIND_WALL || kind == TILE_ELEMENT_KIND_BANNER ||
                            kind == TILE_ELEMENT_KIND_LARGE_SCENERY;
-        if (byte4 && tile_element_get_byte(e, 4) != tile_element_get_byte(c, 4)) continue;
+        if (byte4 && tile_element_get_byte(e, 4) != tile_element_get_byte(c, 4))
+            continue;
         if (kind == TILE_ELEMENT_KIND_LARGE_SCENERY && tile_element_get_byte(e, 5) != tile_element_get_byte(c, 5))
             continue;
         found = e;
@@ -358,14 +369,15 @@ TileElement* map_element_locator_find(TileElementLocator* locator)
     return found;
 }
 
-TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, uint8_t sub_index)
-{
+TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, uint8_t sub_index) {
     for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e)) {
-        if (z < 0 || tile_element_get_base(e) != z / 8 || tile_element_get_byte(e, 0) != byte0) continue;
+        if (z < 0 || tile_element_get_base(e) != z / 8 || tile_element_get_byte(e, 0) != byte0)
+            continue;
         const int kind = tile_element_get_kind(e);
         if (kind == TILE_ELEMENT_KIND_LARGE_SCENERY && ((tile_element_get_byte(e, 5) ^ sub_index) & 0xFC) != 0)
             continue;
-        if (kind == TILE_ELEMENT_KIND_BANNER && tile_element_get_byte(e, 5) != sub_index) continue;
+        if (kind == TILE_ELEMENT_KIND_BANNER && tile_element_get_byte(e, 5) != sub_index)
+            continue;
         return e;
     }
     map_log_fatal("GameCode/Game/Land", 1506, "COULD NOT LOCATE LANDDATA FROM LOCATOR!!!!");
@@ -374,8 +386,7 @@ TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, u
 
 // [SECTION] Map limits and spawn points
 
-bool map_set_size(int size)
-{
+bool map_set_size(int size) {
     if (size < MAP_SIZE_MIN || size > MAP_SIZE_MAX) {
         engine_log("Map: map size %d refused", size);
         return false;
@@ -393,14 +404,12 @@ int map_get_playable_limit() { return map_state().m_PlayableLimit; }
 int map_get_highest_coordinate() { return map_state().m_HighestCoordinate; }
 void map_set_playable_limit(int limit) { map_state().m_PlayableLimit = uint16_t(limit); }
 
-bool map_is_inside_playable_area(int x, int y)
-{
+bool map_is_inside_playable_area(int x, int y) {
     const int limit = map_get_playable_limit();
     return x >= 32 && y >= 32 && x < limit && y < limit;
 }
 
-const MapSpawnPoint* map_get_spawn_point(int index)
-{
+const MapSpawnPoint* map_get_spawn_point(int index) {
     if (index < 0 || index >= MAP_SPAWN_POINT_COUNT) {
         engine_log("Map: spawn point %d does not exist", index);
         return nullptr;
@@ -408,15 +417,14 @@ const MapSpawnPoint* map_get_spawn_point(int index)
     return &map_state().m_SpawnPoints[index];
 }
 
-bool map_spawn_point_exists(int index)
-{
+bool map_spawn_point_exists(int index) {
     const MapSpawnPoint* p = map_get_spawn_point(index);
     return p != nullptr && p->m_X != MAP_SPAWN_POINT_NONE;
 }
 
-void map_set_spawn_point(int index, int x, int y, int z, int direction)
-{
-    if (map_get_spawn_point(index) == nullptr) return;
+void map_set_spawn_point(int index, int x, int y, int z, int direction) {
+    if (map_get_spawn_point(index) == nullptr)
+        return;
     MapSpawnPoint& p = map_state().m_SpawnPoints[index];
     p.m_X = uint16_t(x);
     p.m_Y = uint16_t(y);
@@ -424,16 +432,16 @@ void map_set_spawn_point(int index, int x, int y, int z, int direction)
     p.m_Direction = uint8_t(direction & 3);
 }
 
-void map_clear_spawn_point(int index)
-{
-    if (map_get_spawn_point(index) == nullptr) return;
+void map_clear_spawn_point(int index) {
+    if (map_get_spawn_point(index) == nullptr)
+        return;
     map_state().m_SpawnPoints[index].m_X = MAP_SPAWN_POINT_NONE;
 }
 
-void map_clear_spawn_points_on_tile(int x, int y)
-{
+void map_clear_spawn_points_on_tile(int x, int y) {
     for (MapSpawnPoint& p : map_state().m_SpawnPoints) {
-        if (p.m_X == MAP_SPAWN_POINT_NONE) continue;
+        if (p.m_X == MAP_SPAWN_POINT_NONE)
+            continue;
         if (p.m_X / MAP_TILE_SIZE == x / MAP_TILE_SIZE && p.m_Y / MAP_TILE_SIZE == y / MAP_TILE_SIZE)
             p.m_X = MAP_SPAWN_POINT_NONE;
     }
@@ -441,8 +449,7 @@ void map_clear_spawn_points_on_tile(int x, int y)
 
 // One flag, kept beside the options block: the interface reads and clears it.
 bool map_get_invalid_park_data() { return game_has_invalid_park_data(); }
-void map_set_invalid_park_data(bool on)
-{
+void map_set_invalid_park_data(bool on) {
     if (on)
         game_set_invalid_park_data();
     else
@@ -451,9 +458,10 @@ void map_set_invalid_park_data(bool on)
 
 // [SECTION] Button images
 
-uint32_t map_get_preview_image(int sub_kind, bool animate, uint32_t time)
-{
-    if (sub_kind == 0) return animate ? 5603 + ((time >> 2) & 7) : 5603;
-    if (sub_kind == 1) return animate ? 5477 + ((time >> 2) & 15) : 5477;
+uint32_t map_get_preview_image(int sub_kind, bool animate, uint32_t time) {
+    if (sub_kind == 0)
+        return animate ? 5603 + ((time >> 2) & 7) : 5603;
+    if (sub_kind == 1)
+        return animate ? 5477 + ((time >> 2) & 15) : 5477;
     return 5235;
 }

@@ -21,9 +21,9 @@
 // Code that lays out a temporary map elsewhere saves this record, points it at its
 // own block and restores it afterwards.
 struct TileGrid {
-    TileElement* m_Store;         // first slot of the active store
-    uint32_t m_Capacity;          // slots in the active store
-    uint32_t m_End;               // one past the last slot in use
+    TileElement* m_Store;              // first slot of the active store
+    uint32_t m_Capacity;               // slots in the active store
+    uint32_t m_End;                    // one past the last slot in use
     uint32_t m_Tiles[MAP_TILE_COUNT];  // slot of each tile's first element, row * 256 + column
 };
 

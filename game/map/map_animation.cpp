@@ -9,27 +9,26 @@
 namespace {
 
 MapAnimationHandler g_Handlers[MAP_ANIMATION_KIND_COUNT] = {
-    nullptr,                              // ride entrance: registered by the rides
-    nullptr,                              // queue banner: registered by the painter
-    nullptr,                              // small scenery
-    nullptr,                              // park entrance: registered by the rides
+    nullptr,  // ride entrance: registered by the rides
+    nullptr,  // queue banner: registered by the painter
+    nullptr,  // small scenery
+    nullptr,  // park entrance: registered by the rides
     track_animation_type112,
     track_animation_type113,
     track_animation_countdown_type114,
     track_animation_type120,
     track_animation_type173,
     map_animation_unhandled,
-    nullptr,                              // banner
-    nullptr,                              // large scenery
-    nullptr,                              // wall door
-    nullptr,                              // wall
+    nullptr,  // banner
+    nullptr,  // large scenery
+    nullptr,  // wall door
+    nullptr,  // wall
 };
 
 MapAnimationState& list() { return g_GameState.m_Park.m_TileAnimations; }
 
 // The count as stored; a loaded park may carry any value.
-int checked_count()
-{
+int checked_count() {
     MapAnimationState& l = list();
     if (l.m_Count > MAP_ANIMATION_CAPACITY) {
         engine_log("Map: tile animation count %d cut to %d", l.m_Count, MAP_ANIMATION_CAPACITY);
@@ -38,8 +37,7 @@ int checked_count()
     return l.m_Count;
 }
 
-TileElement* find_track_piece(int x, int y, int base, int type)
-{
+TileElement* find_track_piece(int x, int y, int base, int type) {
     for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e)) {
         if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && tile_element_get_base(e) == base &&
             track_element_get_type(e) == type)
@@ -48,17 +46,16 @@ TileElement* find_track_piece(int x, int y, int base, int type)
     return nullptr;
 }
 
-int keep_track_piece(int x, int y, int base, int type, int low, int high, int zoom_class)
-{
-    if (find_track_piece(x, y, base, type) == nullptr) return 0;
+int keep_track_piece(int x, int y, int base, int type, int low, int high, int zoom_class) {
+    if (find_track_piece(x, y, base, type) == nullptr)
+        return 0;
     invalidate_tile_range(x, y, base * 8 + low, base * 8 + high, zoom_class);
     return 1;
 }
 
 }  // namespace
 
-bool map_animation_register_handler(int kind, MapAnimationHandler handler)
-{
+bool map_animation_register_handler(int kind, MapAnimationHandler handler) {
     if (kind < 0 || kind >= MAP_ANIMATION_KIND_COUNT) {
         engine_log("Map: no tile animation kind %d", kind);
         return false;
@@ -67,8 +64,7 @@ bool map_animation_register_handler(int kind, MapAnimationHandler handler)
     return true;
 }
 
-bool map_animation_create(int x, int y, int base, int kind)
-{
+bool map_animation_create(int x, int y, int base, int kind) {
     if (!map_coords_valid(x, y) || base < 0 || base > 255 || kind < 0 || kind >= MAP_ANIMATION_KIND_COUNT) {
         engine_log("Map: tile animation refused at %d,%d,%d kind %d", x, y, base, kind);
         return false;
@@ -79,9 +75,11 @@ bool map_animation_create(int x, int y, int base, int kind)
     const uint16_t ay = uint16_t(y & ~(MAP_TILE_SIZE - 1));
     for (int i = 0; i < count; ++i) {
         const MapAnimation& a = l.m_Entries[i];
-        if (a.m_X == ax && a.m_Y == ay && a.m_BaseHeight == base && a.m_Kind == kind) return true;
+        if (a.m_X == ax && a.m_Y == ay && a.m_BaseHeight == base && a.m_Kind == kind)
+            return true;
     }
-    if (count >= MAP_ANIMATION_CAPACITY) return false;
+    if (count >= MAP_ANIMATION_CAPACITY)
+        return false;
     MapAnimation& a = l.m_Entries[count];
     a.m_BaseHeight = uint8_t(base);
     a.m_Kind = uint8_t(kind);
@@ -91,8 +89,7 @@ bool map_animation_create(int x, int y, int base, int kind)
     return true;
 }
 
-void map_animations_update()
-{
+void map_animations_update() {
     MapAnimationState& l = list();
     int i = 0;
     while (i < checked_count()) {
@@ -105,7 +102,8 @@ void map_animations_update()
             ++i;
             continue;
         }
-        for (int j = i + 1; j < count; ++j) l.m_Entries[j - 1] = l.m_Entries[j];
+        for (int j = i + 1; j < count; ++j)
+            l.m_Entries[j - 1] = l.m_Entries[j];
         l.m_Count = uint16_t(count - 1);
     }
 }
@@ -114,9 +112,9 @@ void map_animations_clear() { list().m_Count = 0; }
 
 int map_animation_count() { return checked_count(); }
 
-const MapAnimation* map_animation_get(int index)
-{
-    if (index < 0 || index >= checked_count()) return nullptr;
+const MapAnimation* map_animation_get(int index) {
+    if (index < 0 || index >= checked_count())
+        return nullptr;
     return &list().m_Entries[index];
 }
 
@@ -125,19 +123,19 @@ int track_animation_type113(int x, int y, int base) { return keep_track_piece(x,
 int track_animation_type120(int x, int y, int base) { return keep_track_piece(x, y, base, 120, 14, 32, 1); }
 int track_animation_type173(int x, int y, int base) { return keep_track_piece(x, y, base, 173, 14, 46, 3); }
 
-int track_animation_countdown_type114(int x, int y, int base)
-{
+int track_animation_countdown_type114(int x, int y, int base) {
     TileElement* e = find_track_piece(x, y, base, 114);
-    if (e == nullptr) return 0;
+    if (e == nullptr)
+        return 0;
     invalidate_tile_range(x, y, base * 8, tile_element_get_clearance(e) * 8, 3);
     const int countdown = track_element_get_countdown(e);
-    if (countdown == 0) return 0;
+    if (countdown == 0)
+        return 0;
     track_element_set_countdown(e, countdown - 1);
     return 1;
 }
 
-int map_animation_unhandled(int x, int y, int base)
-{
+int map_animation_unhandled(int x, int y, int base) {
     engine_log("Unhandled anim type @ %d,%d,%d", x, y, base);
     return 1;
 }

@@ -24,7 +24,7 @@ enum : uint8_t {
     CLEARANCE_RESULT_ABOVE_GROUND = 1,
     CLEARANCE_RESULT_UNDERGROUND = 2,
     CLEARANCE_RESULT_GROUND_MASK = 3,
-    CLEARANCE_RESULT_UNDER_WATER = 4,   // the range reaches below the water surface
+    CLEARANCE_RESULT_UNDER_WATER = 4,  // the range reaches below the water surface
 };
 extern uint8_t g_ClearanceResultFlags;
 
@@ -39,7 +39,7 @@ enum : uint16_t {
     MAP_ERROR_UNDER_WATER = 1029,
     MAP_ERROR_TOO_HIGH = 1035,
     MAP_ERROR_FOOTPATH_IN_THE_WAY = 1179,
-    MAP_ERROR_NAMED_IN_THE_WAY = 1411,   // the name id (and for rides its two words) as arguments
+    MAP_ERROR_NAMED_IN_THE_WAY = 1411,  // the name id (and for rides its two words) as arguments
 };
 
 // Quarter mask bits 4-7: bit k + 4 leaves the land under quarter k untested.
@@ -66,9 +66,9 @@ int map_surface_corner_height(const TileElement* surface, int corner);
 TileElement* map_get_element_at_point(int x, int y, int z);
 
 // Results of land_get_height_and_slope, in world units.
-extern uint16_t g_LandHeightAtPoint;    // land surface at the point
-extern uint16_t g_WaterHeightAtPoint;   // water level x 16, 0 for none
-extern uint16_t g_TileBaseHeightAtPoint;   // surface base x 8
+extern uint16_t g_LandHeightAtPoint;      // land surface at the point
+extern uint16_t g_WaterHeightAtPoint;     // water level x 16, 0 for none
+extern uint16_t g_TileBaseHeightAtPoint;  // surface base x 8
 
 // The tile's surface, with the three point results written; off the map (or a tile
 // without a surface) all three are 0 and the result is null.

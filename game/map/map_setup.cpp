@@ -41,9 +41,8 @@ constexpr int NEW_LAKE_FIRST_COLUMN = 177;
 constexpr int VOID_BASE = 2;
 constexpr int GRASS_MOWN = 1;
 
-int32_t issue_through_executor(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
-                               int32_t v3, int32_t v4)
-{
+int32_t issue_through_executor(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
+                               int32_t v4) {
     int32_t res1 = 0;
     int32_t res2 = 0;
     return execute_game_command(command, x, y, flags, v1, v2, v3, v4, &res1, &res2);
@@ -52,16 +51,14 @@ int32_t issue_through_executor(int command, int32_t x, int32_t y, uint32_t flags
 MapCommandIssuer g_Issuer = issue_through_executor;
 
 int32_t issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
-              int32_t v4 = 0)
-{
+              int32_t v4 = 0) {
     return g_Issuer(command, x, y, flags, v1, v2, v3, v4);
 }
 
 MapState& map_state() { return g_GameState.m_Park.m_Map; }
 
 // Lays out one flat surface per tile, in tile order, and indexes them.
-void lay_flat_map(int size, int far_columns_base)
-{
+void lay_flat_map(int size, int far_columns_base) {
     map_animations_clear();
     MapState& m = map_state();
     m.m_CompactionCursor = 0;
@@ -93,14 +90,13 @@ struct TilePass {
     int index = 0;
     int commands = 0;
 
-    bool exhausted()
-    {
-        if (++commands <= MAP_CLEANUP_COMMANDS_PER_TILE) return false;
+    bool exhausted() {
+        if (++commands <= MAP_CLEANUP_COMMANDS_PER_TILE)
+            return false;
         engine_log("Map: clean-up gave up on tile %d,%d after %d commands", x, y, MAP_CLEANUP_COMMANDS_PER_TILE);
         return true;
     }
-    void after_removal(int count_before)
-    {
+    void after_removal(int count_before) {
         if (map_count_elements_at(x, y) < count_before)
             index = 0;
         else
@@ -108,26 +104,28 @@ struct TilePass {
     }
 };
 
-void rebuild_edge_surface(TileElement* dst, const TileElement* inner, bool row)
-{
+void rebuild_edge_surface(TileElement* dst, const TileElement* inner, bool row) {
     // Corners of the inner tile on the shared edge, and the corners of the rebuilt tile
     // on the same side as each.
     const int cornerA = 0;
     const int cornerB = row ? 3 : 1;
-    const int sideA = row ? 0x3 : 0x9;   // corners 0 and 1 (row), 0 and 3 (column)
-    const int sideB = row ? 0xC : 0x6;   // corners 2 and 3 (row), 1 and 2 (column)
+    const int sideA = row ? 0x3 : 0x9;  // corners 0 and 1 (row), 0 and 3 (column)
+    const int sideB = row ? 0xC : 0x6;  // corners 2 and 3 (row), 1 and 2 (column)
     const int slope = surface_element_get_slope(inner);
     const bool a = (slope & (1 << cornerA)) != 0;
     const bool b = (slope & (1 << cornerB)) != 0;
     int base = tile_element_get_base(inner);
     int new_slope = 0;
     if (!(a && b)) {
-        if (a) new_slope |= sideA;
-        if (b) new_slope |= sideB;
+        if (a)
+            new_slope |= sideA;
+        if (b)
+            new_slope |= sideB;
     } else {
         base += 2;
         const int doubled = map_steep_double_corner(slope);
-        if (doubled >= 0) new_slope = ((sideA >> doubled) & 1) ? sideA : sideB;
+        if (doubled >= 0)
+            new_slope = ((sideA >> doubled) & 1) ? sideA : sideB;
     }
     surface_element_set_style(dst, surface_element_get_style(inner));
     surface_element_set_edge_style(dst, surface_element_get_edge_style(inner));
@@ -139,8 +137,7 @@ void rebuild_edge_surface(TileElement* dst, const TileElement* inner, bool row)
     tile_element_set_clearance(dst, base);
 }
 
-TileElement default_surface()
-{
+TileElement default_surface() {
     TileElement e{};
     tile_element_set_base(&e, NEW_MAP_BASE);
     tile_element_set_clearance(&e, NEW_MAP_BASE);
@@ -152,16 +149,14 @@ TileElement default_surface()
 
 void map_set_command_issuer(MapCommandIssuer issuer) { g_Issuer = issuer ? issuer : issue_through_executor; }
 
-void map_init()
-{
+void map_init() {
     date_reset();
     lay_flat_map(150, NEW_MAP_BASE);
     map_reset_edges();
     climate_init(1);
 }
 
-void map_init_editor()
-{
+void map_init_editor() {
     date_reset();
     lay_flat_map(200, NEW_LAKE_BASE);
     water_fill_low_land();
@@ -169,8 +164,7 @@ void map_init_editor()
     climate_init(1);
 }
 
-void map_reset_edges()
-{
+void map_reset_edges() {
     uint8_t& pause = g_GameState.m_Park.m_Mode.m_PauseFlags;
     const uint8_t saved_pause = pause;
     pause = 0;
@@ -193,34 +187,34 @@ void map_reset_edges()
     pause = saved_pause;
 }
 
-void map_set_all_land_owned()
-{
+void map_set_all_land_owned() {
     const int far = map_get_size() * MAP_TILE_SIZE - 64;
     issue(COMMAND_SET_LAND_OWNERSHIP_AREA, 64, 64, GAME_COMMAND_FLAG_APPLY, far, far, OWNERSHIP_OWNED);
 }
 
-void map_set_edge_surfaces()
-{
+void map_set_edge_surfaces() {
     const int n = map_get_size();
-    if (n < 3) return;
+    if (n < 3)
+        return;
     const int outer = (n - 2) * MAP_TILE_SIZE;
     const int inner = (n - 3) * MAP_TILE_SIZE;
     for (int col = 0; col < MAP_TILE_COLUMNS; ++col) {
         const int x = col * MAP_TILE_SIZE;
         TileElement* dst = map_get_surface_element_at(x, outer);
         const TileElement* src = map_get_surface_element_at(x, inner);
-        if (dst != nullptr && src != nullptr) rebuild_edge_surface(dst, src, true);
+        if (dst != nullptr && src != nullptr)
+            rebuild_edge_surface(dst, src, true);
     }
     for (int row = 0; row < MAP_TILE_COLUMNS; ++row) {
         const int y = row * MAP_TILE_SIZE;
         TileElement* dst = map_get_surface_element_at(outer, y);
         const TileElement* src = map_get_surface_element_at(inner, y);
-        if (dst != nullptr && src != nullptr) rebuild_edge_surface(dst, src, false);
+        if (dst != nullptr && src != nullptr)
+            rebuild_edge_surface(dst, src, false);
     }
 }
 
-void map_clear_outside_tile(int x, int y)
-{
+void map_clear_outside_tile(int x, int y) {
     if (!map_coords_valid(x, y)) {
         engine_log("Map: no tile to clear at %d,%d", x, y);
         return;
@@ -231,7 +225,8 @@ void map_clear_outside_tile(int x, int y)
     TilePass pass{x, y};
     for (;;) {
         TileElement* e = map_element_at_index(x, y, pass.index);
-        if (e == nullptr) break;
+        if (e == nullptr)
+            break;
         const int kind = tile_element_get_kind(e);
         if (kind == TILE_ELEMENT_KIND_SURFACE) {
             tile_element_set_base(e, VOID_BASE);
@@ -241,22 +236,20 @@ void map_clear_outside_tile(int x, int y)
             surface_element_set_water_level(e, 0);
             surface_element_set_style(e, surface_element_get_style(e) & ~7);
             surface_element_set_grass(e, GRASS_MOWN);
-            if (tile_element_is_last(e)) break;
+            if (tile_element_is_last(e))
+                break;
             ++pass.index;
             continue;
         }
-        if (pass.exhausted()) break;
+        if (pass.exhausted())
+            break;
         const int before = map_count_elements_at(x, y);
         const int base = tile_element_get_base(e);
         switch (kind) {
         case TILE_ELEMENT_KIND_PATH:
         case TILE_ELEMENT_KIND_TRACK:
-        case TILE_ELEMENT_KIND_SMALL_SCENERY:
-            map_remove_element(e);
-            break;
-        case TILE_ELEMENT_KIND_ENTRANCE:
-            park_entrance_remove_at_element(e, x, y);
-            break;
+        case TILE_ELEMENT_KIND_SMALL_SCENERY: map_remove_element(e); break;
+        case TILE_ELEMENT_KIND_ENTRANCE: park_entrance_remove_at_element(e, x, y); break;
         case TILE_ELEMENT_KIND_WALL:
             g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
             issue(COMMAND_REMOVE_WALL, x, y, MAP_SETUP_FLAGS, wall_element_get_edge(e), base);
@@ -270,7 +263,7 @@ void map_clear_outside_tile(int x, int y)
             g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
             issue(COMMAND_REMOVE_BANNER, x, y, MAP_SETUP_FLAGS, base, banner_element_get_position(e));
             break;
-        default:   // kinds 8-15
+        default:  // kinds 8-15
             map_remove_element(e);
             break;
         }
@@ -278,13 +271,13 @@ void map_clear_outside_tile(int x, int y)
     }
 }
 
-void map_compact_after_load()
-{
+void map_compact_after_load() {
     map_store_changed();
     TileGrid& g = g_TileGrid;
     TileElement* out = map_pack_buffer();
     uint32_t capacity = g.m_Capacity;
-    if (capacity > map_pack_buffer_capacity()) capacity = map_pack_buffer_capacity();
+    if (capacity > map_pack_buffer_capacity())
+        capacity = map_pack_buffer_capacity();
     std::memset(out, 0, size_t(capacity) * sizeof(TileElement));
 
     uint32_t r = 0;
@@ -320,7 +313,8 @@ void map_compact_after_load()
             ++w;
             has_surface = has_surface || surface;
         }
-        if (!ended) repaired = true;
+        if (!ended)
+            repaired = true;
         if (!has_surface) {
             std::memmove(&out[run_start + 1], &out[run_start], size_t(w - run_start) * sizeof(TileElement));
             out[run_start] = default_surface();
@@ -332,14 +326,13 @@ void map_compact_after_load()
     std::memcpy(g.m_Store, out, size_t(capacity) * sizeof(TileElement));
     g.m_End = 0;
     if (dropped || repaired) {
-        engine_log("Map: loaded park data had %s", repaired ? "a damaged element store (repaired)"
-                                                              : "elements of unknown kinds (dropped)");
+        engine_log("Map: loaded park data had %s",
+                   repaired ? "a damaged element store (repaired)" : "elements of unknown kinds (dropped)");
         map_set_invalid_park_data(true);
     }
 }
 
-void map_remove_ghost_elements()
-{
+void map_remove_ghost_elements() {
     bool noted[RIDE_COUNT] = {};
     const int limit = map_get_playable_limit();
     for (int y = 0; y < limit && y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE) {
@@ -347,9 +340,11 @@ void map_remove_ghost_elements()
             TilePass pass{x, y};
             for (;;) {
                 TileElement* e = map_element_at_index(x, y, pass.index);
-                if (e == nullptr) break;
+                if (e == nullptr)
+                    break;
                 const int kind = tile_element_get_kind(e);
-                if (kind == TILE_ELEMENT_KIND_TRACK) track_element_set_highlighted(e, false);
+                if (kind == TILE_ELEMENT_KIND_TRACK)
+                    track_element_set_highlighted(e, false);
                 if (kind == TILE_ELEMENT_KIND_PATH && !tile_element_is_ghost(e) && path_element_is_addition_ghost(e) &&
                     path_element_get_addition(e) != 0) {
                     path_element_set_addition(e, 0);
@@ -359,17 +354,17 @@ void map_remove_ghost_elements()
                     ++pass.index;
                     continue;
                 }
-                if (pass.exhausted()) break;
+                if (pass.exhausted())
+                    break;
                 const int before = map_count_elements_at(x, y);
                 const int base = tile_element_get_base(e);
                 const uint32_t f = MAP_CLEANUP_GHOST_FLAGS;
                 switch (kind) {
-                case TILE_ELEMENT_KIND_PATH:
-                    issue(COMMAND_REMOVE_FOOTPATH, x, y, f, base);
-                    break;
+                case TILE_ELEMENT_KIND_PATH: issue(COMMAND_REMOVE_FOOTPATH, x, y, f, base); break;
                 case TILE_ELEMENT_KIND_TRACK: {
                     const int ride = track_element_get_ride(e);
-                    if (ride < RIDE_COUNT) noted[ride] = true;
+                    if (ride < RIDE_COUNT)
+                        noted[ride] = true;
                     if (track_element_get_type(e) == TRACK_TYPE_MAZE) {
                         for (int q = 0; q < 4; ++q)
                             issue(COMMAND_MAZE_PLACE_TILE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS, base * 8, ride, q,
@@ -392,14 +387,13 @@ void map_remove_ghost_elements()
                             issue(COMMAND_REMOVE_PARK_ENTRANCE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS, base / 2);
                     } else if (entrance == ENTRANCE_KIND_RIDE_ENTRANCE || entrance == ENTRANCE_KIND_RIDE_EXIT) {
                         const int ride = entrance_element_get_ride(e);
-                        if (ride < RIDE_COUNT) noted[ride] = true;
+                        if (ride < RIDE_COUNT)
+                            noted[ride] = true;
                         issue(COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, x, y, f, ride, entrance_element_get_station(e));
                     }
                     break;
                 }
-                case TILE_ELEMENT_KIND_WALL:
-                    issue(COMMAND_REMOVE_WALL, x, y, f, wall_element_get_edge(e), base);
-                    break;
+                case TILE_ELEMENT_KIND_WALL: issue(COMMAND_REMOVE_WALL, x, y, f, wall_element_get_edge(e), base); break;
                 case TILE_ELEMENT_KIND_LARGE_SCENERY:
                     issue(COMMAND_REMOVE_LARGE_SCENERY, x, y, f, base, large_scenery_element_get_tile_index(e),
                           large_scenery_element_get_direction(e));
@@ -407,8 +401,7 @@ void map_remove_ghost_elements()
                 case TILE_ELEMENT_KIND_BANNER:
                     issue(COMMAND_REMOVE_BANNER, x, y, f, base, banner_element_get_position(e));
                     break;
-                default:
-                    break;
+                default: break;
                 }
                 pass.after_removal(before);
             }
@@ -417,8 +410,10 @@ void map_remove_ghost_elements()
 
     uint8_t& pause = g_GameState.m_Park.m_Mode.m_PauseFlags;
     for (int ride = 0; ride < RIDE_COUNT; ++ride) {
-        if (!noted[ride] || g_GameState.m_Park.m_Rides[ride].m_Type == RIDE_TYPE_NONE) continue;
-        if (ride_find_first_track_element(ride, nullptr, nullptr, nullptr)) continue;
+        if (!noted[ride] || g_GameState.m_Park.m_Rides[ride].m_Type == RIDE_TYPE_NONE)
+            continue;
+        if (ride_find_first_track_element(ride, nullptr, nullptr, nullptr))
+            continue;
         const uint8_t saved_pause = pause;
         pause = 0;
         issue(COMMAND_DEMOLISH_RIDE, 0, 0, MAP_SETUP_FLAGS, ride);

@@ -42,17 +42,17 @@ static_assert(sizeof(MapSpawnPoint) == 6);
 
 // Map values kept in the park state (saved with the park).
 struct MapState {
-    uint16_t m_PlayableLimit;        //  0  placeable tiles lie above 31 and below it
-    uint16_t m_OuterLimit;           //  2
-    uint16_t m_MapSize;              //  4  tiles per side
-    uint16_t m_HighestCoordinate;    //  6
-    uint16_t m_HeightLabelOffset;    //  8  subtracted from heights by the height labels
-    uint16_t m_TileUpdateCounter;    // 10  tile upkeep position
-    uint32_t m_CompactionCursor;     // 12  last tile moved by a compaction step
-    uint16_t m_FootpathSweepX;       // 16
-    uint16_t m_FootpathSweepY;       // 18
+    uint16_t m_PlayableLimit;                            //  0  placeable tiles lie above 31 and below it
+    uint16_t m_OuterLimit;                               //  2
+    uint16_t m_MapSize;                                  //  4  tiles per side
+    uint16_t m_HighestCoordinate;                        //  6
+    uint16_t m_HeightLabelOffset;                        //  8  subtracted from heights by the height labels
+    uint16_t m_TileUpdateCounter;                        // 10  tile upkeep position
+    uint32_t m_CompactionCursor;                         // 12  last tile moved by a compaction step
+    uint16_t m_FootpathSweepX;                           // 16
+    uint16_t m_FootpathSweepY;                           // 18
     MapSpawnPoint m_SpawnPoints[MAP_SPAWN_POINT_COUNT];  // 20
-    uint8_t m_Reserved32[224];       // 32
+    uint8_t m_Reserved32[224];                           // 32
 };
 static_assert(sizeof(MapState) == 256);
 static_assert(alignof(MapState) <= 4);
@@ -61,7 +61,7 @@ static_assert(alignof(MapState) <= 4);
 struct MapAnimation {
     uint8_t m_BaseHeight;
     uint8_t m_Kind;
-    uint16_t m_X;   // world units, multiple of 32
+    uint16_t m_X;  // world units, multiple of 32
     uint16_t m_Y;
 };
 static_assert(sizeof(MapAnimation) == 6);

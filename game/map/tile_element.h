@@ -16,7 +16,7 @@ enum : int {
     TILE_ELEMENT_KIND_WALL = 5,
     TILE_ELEMENT_KIND_LARGE_SCENERY = 6,
     TILE_ELEMENT_KIND_BANNER = 7,
-    TILE_ELEMENT_KIND_COUNT = 8,   // 8 to 15 are invalid
+    TILE_ELEMENT_KIND_COUNT = 8,  // 8 to 15 are invalid
 };
 
 enum : uint8_t {
@@ -38,12 +38,10 @@ enum : uint8_t {
 constexpr uint8_t TRACK_TYPE_MAZE = 101;
 
 namespace tile_element_detail {
-inline uint8_t bits(const TileElement* e, int byte, int shift, int width)
-{
+inline uint8_t bits(const TileElement* e, int byte, int shift, int width) {
     return uint8_t((e->m_Bytes[byte] >> shift) & ((1u << width) - 1u));
 }
-inline void set_bits(TileElement* e, int byte, int shift, int width, unsigned value)
-{
+inline void set_bits(TileElement* e, int byte, int shift, int width, unsigned value) {
     const unsigned mask = ((1u << width) - 1u) << shift;
     e->m_Bytes[byte] = uint8_t((e->m_Bytes[byte] & ~mask) | ((value << shift) & mask));
 }
@@ -54,12 +52,18 @@ inline void set_bits(TileElement* e, int byte, int shift, int width, unsigned va
 // [SECTION] Every kind
 
 inline int tile_element_get_kind(const TileElement* e) { return tile_element_detail::bits(e, 0, 2, 4); }
-inline void tile_element_set_kind(TileElement* e, int kind) { tile_element_detail::set_bits(e, 0, 2, 4, unsigned(kind)); }
-inline bool tile_element_kind_is_valid(const TileElement* e) { return tile_element_get_kind(e) < TILE_ELEMENT_KIND_COUNT; }
+inline void tile_element_set_kind(TileElement* e, int kind) {
+    tile_element_detail::set_bits(e, 0, 2, 4, unsigned(kind));
+}
+inline bool tile_element_kind_is_valid(const TileElement* e) {
+    return tile_element_get_kind(e) < TILE_ELEMENT_KIND_COUNT;
+}
 
 // Byte 0 bits 0-1: a direction or edge for most kinds.
 inline int tile_element_get_direction(const TileElement* e) { return tile_element_detail::bits(e, 0, 0, 2); }
-inline void tile_element_set_direction(TileElement* e, int d) { tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d)); }
+inline void tile_element_set_direction(TileElement* e, int d) {
+    tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d));
+}
 
 inline int tile_element_get_quarters(const TileElement* e) { return e->m_Bytes[1] & TILE_ELEMENT_QUARTERS_MASK; }
 inline void tile_element_set_quarters(TileElement* e, int q) { tile_element_detail::set_bits(e, 1, 0, 4, unsigned(q)); }
@@ -79,211 +83,507 @@ inline void tile_element_mark_free(TileElement* e) { e->m_Bytes[2] = TILE_ELEMEN
 // Whole bytes, for code that compares or copies elements without reading fields
 // (locators, the store's own upkeep).
 inline uint8_t tile_element_get_byte(const TileElement* e, int index) { return e->m_Bytes[index & 7]; }
-inline void tile_element_clear(TileElement* e)
-{
-    for (uint8_t& b : e->m_Bytes) b = 0;
+inline void tile_element_clear(TileElement* e) {
+    for (uint8_t& b : e->m_Bytes)
+        b = 0;
 }
-inline bool tile_element_equal(const TileElement* a, const TileElement* b)
-{
+inline bool tile_element_equal(const TileElement* a, const TileElement* b) {
     for (int i = 0; i < 8; ++i)
-        if (a->m_Bytes[i] != b->m_Bytes[i]) return false;
+        if (a->m_Bytes[i] != b->m_Bytes[i])
+            return false;
     return true;
 }
 
 // [SECTION] Surface (kind 0): one per tile; a surface occupies no quarters.
 
 // Slope: bits 0-3 the raised corners, bit 4 steep (one corner two steps up).
-inline int surface_element_get_slope(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); return tile_element_detail::bits(e, 4, 0, 5); }
-inline void surface_element_set_slope(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); tile_element_detail::set_bits(e, 4, 0, 5, unsigned(s)); }
-inline int surface_element_get_edge_style(const TileElement* e)
-{
+inline int surface_element_get_slope(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    return tile_element_detail::bits(e, 4, 0, 5);
+}
+inline void surface_element_set_slope(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    tile_element_detail::set_bits(e, 4, 0, 5, unsigned(s));
+}
+inline int surface_element_get_edge_style(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
     return tile_element_detail::bits(e, 0, 7, 1) * 8 + tile_element_detail::bits(e, 4, 5, 3);
 }
-inline void surface_element_set_edge_style(TileElement* e, int style)
-{
+inline void surface_element_set_edge_style(TileElement* e, int style) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
     tile_element_detail::set_bits(e, 0, 7, 1, unsigned(style) >> 3);
     tile_element_detail::set_bits(e, 4, 5, 3, unsigned(style));
 }
-inline int surface_element_get_style(const TileElement* e)
-{
+inline int surface_element_get_style(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
     return tile_element_detail::bits(e, 0, 0, 2) * 8 + tile_element_detail::bits(e, 5, 5, 3);
 }
-inline void surface_element_set_style(TileElement* e, int style)
-{
+inline void surface_element_set_style(TileElement* e, int style) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
     tile_element_detail::set_bits(e, 0, 0, 2, unsigned(style) >> 3);
     tile_element_detail::set_bits(e, 5, 5, 3, unsigned(style));
 }
 // Water level in steps of 16 world units; 0 = no water.
-inline int surface_element_get_water_level(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); return tile_element_detail::bits(e, 5, 0, 5); }
-inline void surface_element_set_water_level(TileElement* e, int level) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); tile_element_detail::set_bits(e, 5, 0, 5, unsigned(level)); }
+inline int surface_element_get_water_level(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    return tile_element_detail::bits(e, 5, 0, 5);
+}
+inline void surface_element_set_water_level(TileElement* e, int level) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    tile_element_detail::set_bits(e, 5, 0, 5, unsigned(level));
+}
 // Grass state: bits 0-2 length, bit 3 half-step toggle, bits 4-7 growth counter.
-inline int surface_element_get_grass(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); return e->m_Bytes[6]; }
-inline void surface_element_set_grass(TileElement* e, int g) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); e->m_Bytes[6] = uint8_t(g); }
+inline int surface_element_get_grass(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    return e->m_Bytes[6];
+}
+inline void surface_element_set_grass(TileElement* e, int g) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    e->m_Bytes[6] = uint8_t(g);
+}
 // Ownership: bit 7 land for sale, 6 rights for sale, 5 owned, 4 rights owned, 0-3 fences.
-inline int surface_element_get_ownership(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); return e->m_Bytes[7]; }
-inline void surface_element_set_ownership(TileElement* e, int o) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); e->m_Bytes[7] = uint8_t(o); }
+inline int surface_element_get_ownership(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    return e->m_Bytes[7];
+}
+inline void surface_element_set_ownership(TileElement* e, int o) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    e->m_Bytes[7] = uint8_t(o);
+}
 // Set while a track piece of a ride that needs water stands on the tile.
-inline bool surface_element_is_water_bound(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); return tile_element_detail::bits(e, 0, 6, 1) != 0; }
-inline void surface_element_set_water_bound(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE); tile_element_detail::set_bits(e, 0, 6, 1, on ? 1u : 0u); }
+inline bool surface_element_is_water_bound(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    return tile_element_detail::bits(e, 0, 6, 1) != 0;
+}
+inline void surface_element_set_water_bound(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SURFACE);
+    tile_element_detail::set_bits(e, 0, 6, 1, on ? 1u : 0u);
+}
 
 // [SECTION] Footpath (kind 1)
 
-inline bool path_element_is_queue(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 0, 0, 1) != 0; }
-inline void path_element_set_queue(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 0, 0, 1, on ? 1u : 0u); }
-inline bool path_element_is_wide(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 0, 1, 1) != 0; }
-inline void path_element_set_wide(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 0, 1, 1, on ? 1u : 0u); }
-inline int path_element_get_banner_direction(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 0, 6, 2); }
-inline void path_element_set_banner_direction(TileElement* e, int d) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 0, 6, 2, unsigned(d)); }
-inline bool path_element_is_addition_broken(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 1, 5, 1) != 0; }
-inline void path_element_set_addition_broken(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 1, 5, 1, on ? 1u : 0u); }
+inline bool path_element_is_queue(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 0, 0, 1) != 0;
+}
+inline void path_element_set_queue(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 0, 0, 1, on ? 1u : 0u);
+}
+inline bool path_element_is_wide(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 0, 1, 1) != 0;
+}
+inline void path_element_set_wide(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 0, 1, 1, on ? 1u : 0u);
+}
+inline int path_element_get_banner_direction(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 0, 6, 2);
+}
+inline void path_element_set_banner_direction(TileElement* e, int d) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 0, 6, 2, unsigned(d));
+}
+inline bool path_element_is_addition_broken(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 1, 5, 1) != 0;
+}
+inline void path_element_set_addition_broken(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 1, 5, 1, on ? 1u : 0u);
+}
 // Footpath object slot.
-inline int path_element_get_type(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 4, 4, 4); }
-inline void path_element_set_type(TileElement* e, int slot) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 4, 4, 4, unsigned(slot)); }
-inline bool path_element_has_queue_banner(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 4, 3, 1) != 0; }
-inline void path_element_set_queue_banner(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 4, 3, 1, on ? 1u : 0u); }
-inline bool path_element_is_sloped(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 4, 2, 1) != 0; }
-inline void path_element_set_sloped(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 4, 2, 1, on ? 1u : 0u); }
+inline int path_element_get_type(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 4, 4, 4);
+}
+inline void path_element_set_type(TileElement* e, int slot) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 4, 4, 4, unsigned(slot));
+}
+inline bool path_element_has_queue_banner(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 4, 3, 1) != 0;
+}
+inline void path_element_set_queue_banner(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 4, 3, 1, on ? 1u : 0u);
+}
+inline bool path_element_is_sloped(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 4, 2, 1) != 0;
+}
+inline void path_element_set_sloped(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 4, 2, 1, on ? 1u : 0u);
+}
 // Uphill direction of a sloped path.
-inline int path_element_get_slope_direction(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 4, 0, 2); }
-inline void path_element_set_slope_direction(TileElement* e, int d) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 4, 0, 2, unsigned(d)); }
+inline int path_element_get_slope_direction(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 4, 0, 2);
+}
+inline void path_element_set_slope_direction(TileElement* e, int d) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 4, 0, 2, unsigned(d));
+}
 // Path addition: addition object slot + 1, 0 none.
-inline int path_element_get_addition(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 5, 0, 4); }
-inline void path_element_set_addition(TileElement* e, int a) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 5, 0, 4, unsigned(a)); }
-inline int path_element_get_station(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 5, 4, 3); }
-inline void path_element_set_station(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s)); }
-inline bool path_element_is_addition_ghost(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 5, 7, 1) != 0; }
-inline void path_element_set_addition_ghost(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 5, 7, 1, on ? 1u : 0u); }
-inline int path_element_get_edges(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 6, 0, 4); }
-inline void path_element_set_edges(TileElement* e, int edges) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 6, 0, 4, unsigned(edges)); }
-inline int path_element_get_corners(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return tile_element_detail::bits(e, 6, 4, 4); }
-inline void path_element_set_corners(TileElement* e, int corners) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); tile_element_detail::set_bits(e, 6, 4, 4, unsigned(corners)); }
+inline int path_element_get_addition(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 5, 0, 4);
+}
+inline void path_element_set_addition(TileElement* e, int a) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 5, 0, 4, unsigned(a));
+}
+inline int path_element_get_station(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 5, 4, 3);
+}
+inline void path_element_set_station(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s));
+}
+inline bool path_element_is_addition_ghost(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 5, 7, 1) != 0;
+}
+inline void path_element_set_addition_ghost(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 5, 7, 1, on ? 1u : 0u);
+}
+inline int path_element_get_edges(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 6, 0, 4);
+}
+inline void path_element_set_edges(TileElement* e, int edges) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 6, 0, 4, unsigned(edges));
+}
+inline int path_element_get_corners(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return tile_element_detail::bits(e, 6, 4, 4);
+}
+inline void path_element_set_corners(TileElement* e, int corners) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    tile_element_detail::set_bits(e, 6, 4, 4, unsigned(corners));
+}
 // Ride of a queue line, 255 none.
-inline int path_element_get_ride(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); return e->m_Bytes[7]; }
-inline void path_element_set_ride(TileElement* e, int ride) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH); e->m_Bytes[7] = uint8_t(ride); }
+inline int path_element_get_ride(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return e->m_Bytes[7];
+}
+inline void path_element_set_ride(TileElement* e, int ride) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    e->m_Bytes[7] = uint8_t(ride);
+}
 
 // [SECTION] Track (kind 2; written by the ride code)
 
-inline int track_element_get_direction(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return tile_element_detail::bits(e, 0, 0, 2); }
-inline void track_element_set_direction(TileElement* e, int d) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d)); }
-inline bool track_element_is_highlighted(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return tile_element_detail::bits(e, 0, 6, 1) != 0; }
-inline void track_element_set_highlighted(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); tile_element_detail::set_bits(e, 0, 6, 1, on ? 1u : 0u); }
-inline int track_element_get_type(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return e->m_Bytes[4]; }
-inline void track_element_set_type(TileElement* e, int type) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); e->m_Bytes[4] = uint8_t(type); }
-inline int track_element_get_sequence(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return tile_element_detail::bits(e, 5, 0, 4); }
-inline void track_element_set_sequence(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); tile_element_detail::set_bits(e, 5, 0, 4, unsigned(s)); }
-inline int track_element_get_station(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return tile_element_detail::bits(e, 5, 4, 3); }
-inline void track_element_set_station(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s)); }
+inline int track_element_get_direction(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 0, 0, 2);
+}
+inline void track_element_set_direction(TileElement* e, int d) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d));
+}
+inline bool track_element_is_highlighted(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 0, 6, 1) != 0;
+}
+inline void track_element_set_highlighted(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 0, 6, 1, on ? 1u : 0u);
+}
+inline int track_element_get_type(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return e->m_Bytes[4];
+}
+inline void track_element_set_type(TileElement* e, int type) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    e->m_Bytes[4] = uint8_t(type);
+}
+inline int track_element_get_sequence(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 5, 0, 4);
+}
+inline void track_element_set_sequence(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 5, 0, 4, unsigned(s));
+}
+inline int track_element_get_station(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 5, 4, 3);
+}
+inline void track_element_set_station(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s));
+}
 // Byte 5 bits 4-7 of the pieces that count down while animating (they overlay the
 // station bits there).
-inline int track_element_get_countdown(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return tile_element_detail::bits(e, 5, 4, 4); }
-inline void track_element_set_countdown(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); tile_element_detail::set_bits(e, 5, 4, 4, unsigned(c)); }
-inline int track_element_get_colour_scheme(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return tile_element_detail::bits(e, 6, 0, 2); }
-inline void track_element_set_colour_scheme(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); tile_element_detail::set_bits(e, 6, 0, 2, unsigned(c)); }
-inline int track_element_get_ride(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); return e->m_Bytes[7]; }
-inline void track_element_set_ride(TileElement* e, int ride) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK); e->m_Bytes[7] = uint8_t(ride); }
+inline int track_element_get_countdown(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 5, 4, 4);
+}
+inline void track_element_set_countdown(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 5, 4, 4, unsigned(c));
+}
+inline int track_element_get_colour_scheme(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 6, 0, 2);
+}
+inline void track_element_set_colour_scheme(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 6, 0, 2, unsigned(c));
+}
+inline int track_element_get_ride(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return e->m_Bytes[7];
+}
+inline void track_element_set_ride(TileElement* e, int ride) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    e->m_Bytes[7] = uint8_t(ride);
+}
 
 // [SECTION] Small scenery (kind 3)
 
-inline int small_scenery_element_get_rotation(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return tile_element_detail::bits(e, 0, 0, 2); }
-inline void small_scenery_element_set_rotation(TileElement* e, int r) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); tile_element_detail::set_bits(e, 0, 0, 2, unsigned(r)); }
-inline int small_scenery_element_get_quadrant(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return tile_element_detail::bits(e, 0, 6, 2); }
-inline void small_scenery_element_set_quadrant(TileElement* e, int q) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); tile_element_detail::set_bits(e, 0, 6, 2, unsigned(q)); }
-inline int small_scenery_element_get_slot(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return e->m_Bytes[4]; }
-inline void small_scenery_element_set_slot(TileElement* e, int slot) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); e->m_Bytes[4] = uint8_t(slot); }
-inline int small_scenery_element_get_age(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return e->m_Bytes[5]; }
-inline void small_scenery_element_set_age(TileElement* e, int age) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); e->m_Bytes[5] = uint8_t(age); }
-inline int small_scenery_element_get_primary_colour(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return tile_element_detail::bits(e, 6, 0, 5); }
-inline void small_scenery_element_set_primary_colour(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); tile_element_detail::set_bits(e, 6, 0, 5, unsigned(c)); }
+inline int small_scenery_element_get_rotation(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return tile_element_detail::bits(e, 0, 0, 2);
+}
+inline void small_scenery_element_set_rotation(TileElement* e, int r) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    tile_element_detail::set_bits(e, 0, 0, 2, unsigned(r));
+}
+inline int small_scenery_element_get_quadrant(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return tile_element_detail::bits(e, 0, 6, 2);
+}
+inline void small_scenery_element_set_quadrant(TileElement* e, int q) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    tile_element_detail::set_bits(e, 0, 6, 2, unsigned(q));
+}
+inline int small_scenery_element_get_slot(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return e->m_Bytes[4];
+}
+inline void small_scenery_element_set_slot(TileElement* e, int slot) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    e->m_Bytes[4] = uint8_t(slot);
+}
+inline int small_scenery_element_get_age(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return e->m_Bytes[5];
+}
+inline void small_scenery_element_set_age(TileElement* e, int age) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    e->m_Bytes[5] = uint8_t(age);
+}
+inline int small_scenery_element_get_primary_colour(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return tile_element_detail::bits(e, 6, 0, 5);
+}
+inline void small_scenery_element_set_primary_colour(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    tile_element_detail::set_bits(e, 6, 0, 5, unsigned(c));
+}
 // Placed at a chosen height rather than on the land.
-inline bool small_scenery_element_is_raised(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return tile_element_detail::bits(e, 6, 5, 1) != 0; }
-inline void small_scenery_element_set_raised(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); tile_element_detail::set_bits(e, 6, 5, 1, on ? 1u : 0u); }
-inline int small_scenery_element_get_secondary_colour(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); return tile_element_detail::bits(e, 7, 0, 5); }
-inline void small_scenery_element_set_secondary_colour(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY); tile_element_detail::set_bits(e, 7, 0, 5, unsigned(c)); }
+inline bool small_scenery_element_is_raised(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return tile_element_detail::bits(e, 6, 5, 1) != 0;
+}
+inline void small_scenery_element_set_raised(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    tile_element_detail::set_bits(e, 6, 5, 1, on ? 1u : 0u);
+}
+inline int small_scenery_element_get_secondary_colour(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    return tile_element_detail::bits(e, 7, 0, 5);
+}
+inline void small_scenery_element_set_secondary_colour(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    tile_element_detail::set_bits(e, 7, 0, 5, unsigned(c));
+}
 
 // [SECTION] Entrance (kind 4; ride entrances and exits, park entrances)
 
-inline int entrance_element_get_direction(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); return tile_element_detail::bits(e, 0, 0, 2); }
-inline void entrance_element_set_direction(TileElement* e, int d) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d)); }
-inline int entrance_element_get_entrance_kind(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); return e->m_Bytes[4]; }
-inline void entrance_element_set_entrance_kind(TileElement* e, int k) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); e->m_Bytes[4] = uint8_t(k); }
+inline int entrance_element_get_direction(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    return tile_element_detail::bits(e, 0, 0, 2);
+}
+inline void entrance_element_set_direction(TileElement* e, int d) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d));
+}
+inline int entrance_element_get_entrance_kind(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    return e->m_Bytes[4];
+}
+inline void entrance_element_set_entrance_kind(TileElement* e, int k) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    e->m_Bytes[4] = uint8_t(k);
+}
 // Tile of a park entrance: 0 the middle, 1 and 2 the sides.
-inline int entrance_element_get_sequence(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); return tile_element_detail::bits(e, 5, 0, 4); }
-inline void entrance_element_set_sequence(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); tile_element_detail::set_bits(e, 5, 0, 4, unsigned(s)); }
-inline int entrance_element_get_station(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); return tile_element_detail::bits(e, 5, 4, 3); }
-inline void entrance_element_set_station(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s)); }
-inline int entrance_element_get_ride(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); return e->m_Bytes[7]; }
-inline void entrance_element_set_ride(TileElement* e, int ride) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE); e->m_Bytes[7] = uint8_t(ride); }
+inline int entrance_element_get_sequence(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    return tile_element_detail::bits(e, 5, 0, 4);
+}
+inline void entrance_element_set_sequence(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    tile_element_detail::set_bits(e, 5, 0, 4, unsigned(s));
+}
+inline int entrance_element_get_station(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    return tile_element_detail::bits(e, 5, 4, 3);
+}
+inline void entrance_element_set_station(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s));
+}
+inline int entrance_element_get_ride(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    return e->m_Bytes[7];
+}
+inline void entrance_element_set_ride(TileElement* e, int ride) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
+    e->m_Bytes[7] = uint8_t(ride);
+}
 
 // [SECTION] Wall (kind 5)
 
 // The tile edge the wall stands on (a map direction).
-inline int wall_element_get_edge(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return tile_element_detail::bits(e, 0, 0, 2); }
-inline void wall_element_set_edge(TileElement* e, int edge) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); tile_element_detail::set_bits(e, 0, 0, 2, unsigned(edge)); }
-inline int wall_element_get_slant(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return tile_element_detail::bits(e, 0, 6, 2); }
-inline void wall_element_set_slant(TileElement* e, int s) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); tile_element_detail::set_bits(e, 0, 6, 2, unsigned(s)); }
-inline int wall_element_get_slot(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return e->m_Bytes[4]; }
-inline void wall_element_set_slot(TileElement* e, int slot) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); e->m_Bytes[4] = uint8_t(slot); }
+inline int wall_element_get_edge(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return tile_element_detail::bits(e, 0, 0, 2);
+}
+inline void wall_element_set_edge(TileElement* e, int edge) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    tile_element_detail::set_bits(e, 0, 0, 2, unsigned(edge));
+}
+inline int wall_element_get_slant(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return tile_element_detail::bits(e, 0, 6, 2);
+}
+inline void wall_element_set_slant(TileElement* e, int s) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    tile_element_detail::set_bits(e, 0, 6, 2, unsigned(s));
+}
+inline int wall_element_get_slot(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return e->m_Bytes[4];
+}
+inline void wall_element_set_slot(TileElement* e, int slot) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    e->m_Bytes[4] = uint8_t(slot);
+}
 // Byte 5: the banner slot of a wall that carries text, else its tertiary colour.
-inline int wall_element_get_banner_slot(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return e->m_Bytes[5]; }
-inline void wall_element_set_banner_slot(TileElement* e, int slot) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); e->m_Bytes[5] = uint8_t(slot); }
-inline int wall_element_get_tertiary_colour(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return e->m_Bytes[5]; }
-inline void wall_element_set_tertiary_colour(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); e->m_Bytes[5] = uint8_t(c); }
-inline int wall_element_get_primary_colour(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return tile_element_detail::bits(e, 6, 0, 5); }
-inline void wall_element_set_primary_colour(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); tile_element_detail::set_bits(e, 6, 0, 5, unsigned(c)); }
+inline int wall_element_get_banner_slot(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return e->m_Bytes[5];
+}
+inline void wall_element_set_banner_slot(TileElement* e, int slot) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    e->m_Bytes[5] = uint8_t(slot);
+}
+inline int wall_element_get_tertiary_colour(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return e->m_Bytes[5];
+}
+inline void wall_element_set_tertiary_colour(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    e->m_Bytes[5] = uint8_t(c);
+}
+inline int wall_element_get_primary_colour(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return tile_element_detail::bits(e, 6, 0, 5);
+}
+inline void wall_element_set_primary_colour(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    tile_element_detail::set_bits(e, 6, 0, 5, unsigned(c));
+}
 // Secondary colour: low three bits in byte 6 bits 5-7, high two in byte 1 bits 5-6.
-inline int wall_element_get_secondary_colour(const TileElement* e)
-{
+inline int wall_element_get_secondary_colour(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
     return tile_element_detail::bits(e, 6, 5, 3) | (tile_element_detail::bits(e, 1, 5, 2) << 3);
 }
-inline void wall_element_set_secondary_colour(TileElement* e, int c)
-{
+inline void wall_element_set_secondary_colour(TileElement* e, int c) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
     tile_element_detail::set_bits(e, 6, 5, 3, unsigned(c));
     tile_element_detail::set_bits(e, 1, 5, 2, unsigned(c) >> 3);
 }
-inline bool wall_element_is_door(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return tile_element_detail::bits(e, 7, 2, 1) != 0; }
-inline void wall_element_set_door(TileElement* e, bool on) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); tile_element_detail::set_bits(e, 7, 2, 1, on ? 1u : 0u); }
-inline int wall_element_get_door_frame(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); return tile_element_detail::bits(e, 7, 3, 4); }
-inline void wall_element_set_door_frame(TileElement* e, int f) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL); tile_element_detail::set_bits(e, 7, 3, 4, unsigned(f)); }
+inline bool wall_element_is_door(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return tile_element_detail::bits(e, 7, 2, 1) != 0;
+}
+inline void wall_element_set_door(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    tile_element_detail::set_bits(e, 7, 2, 1, on ? 1u : 0u);
+}
+inline int wall_element_get_door_frame(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    return tile_element_detail::bits(e, 7, 3, 4);
+}
+inline void wall_element_set_door_frame(TileElement* e, int f) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_WALL);
+    tile_element_detail::set_bits(e, 7, 3, 4, unsigned(f));
+}
 
 // [SECTION] Large scenery (kind 6): one element on every tile of a piece.
 
-inline int large_scenery_element_get_direction(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); return tile_element_detail::bits(e, 0, 0, 2); }
-inline void large_scenery_element_set_direction(TileElement* e, int d) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d)); }
+inline int large_scenery_element_get_direction(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    return tile_element_detail::bits(e, 0, 0, 2);
+}
+inline void large_scenery_element_set_direction(TileElement* e, int d) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    tile_element_detail::set_bits(e, 0, 0, 2, unsigned(d));
+}
 // Object slot: byte 4 and byte 5 bits 0-1 (10 bits).
-inline int large_scenery_element_get_slot(const TileElement* e)
-{
+inline int large_scenery_element_get_slot(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
     return e->m_Bytes[4] | (tile_element_detail::bits(e, 5, 0, 2) << 8);
 }
-inline void large_scenery_element_set_slot(TileElement* e, int slot)
-{
+inline void large_scenery_element_set_slot(TileElement* e, int slot) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
     e->m_Bytes[4] = uint8_t(slot);
     tile_element_detail::set_bits(e, 5, 0, 2, unsigned(slot) >> 8);
 }
 // Index of this tile within the piece's tile list.
-inline int large_scenery_element_get_tile_index(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); return tile_element_detail::bits(e, 5, 2, 6); }
-inline void large_scenery_element_set_tile_index(TileElement* e, int i) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); tile_element_detail::set_bits(e, 5, 2, 6, unsigned(i)); }
-inline int large_scenery_element_get_primary_colour(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); return tile_element_detail::bits(e, 6, 0, 5); }
-inline void large_scenery_element_set_primary_colour(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); tile_element_detail::set_bits(e, 6, 0, 5, unsigned(c)); }
-inline int large_scenery_element_get_secondary_colour(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); return tile_element_detail::bits(e, 7, 0, 5); }
-inline void large_scenery_element_set_secondary_colour(TileElement* e, int c) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY); tile_element_detail::set_bits(e, 7, 0, 5, unsigned(c)); }
+inline int large_scenery_element_get_tile_index(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    return tile_element_detail::bits(e, 5, 2, 6);
+}
+inline void large_scenery_element_set_tile_index(TileElement* e, int i) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    tile_element_detail::set_bits(e, 5, 2, 6, unsigned(i));
+}
+inline int large_scenery_element_get_primary_colour(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    return tile_element_detail::bits(e, 6, 0, 5);
+}
+inline void large_scenery_element_set_primary_colour(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    tile_element_detail::set_bits(e, 6, 0, 5, unsigned(c));
+}
+inline int large_scenery_element_get_secondary_colour(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    return tile_element_detail::bits(e, 7, 0, 5);
+}
+inline void large_scenery_element_set_secondary_colour(TileElement* e, int c) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    tile_element_detail::set_bits(e, 7, 0, 5, unsigned(c));
+}
 // Banner slot of a sign: bits 0-2 in byte 7 bits 5-7, bits 3-5 in byte 6 bits 5-7,
 // bits 6-7 in byte 0 bits 6-7.
-inline int large_scenery_element_get_banner_slot(const TileElement* e)
-{
+inline int large_scenery_element_get_banner_slot(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
     return tile_element_detail::bits(e, 7, 5, 3) | (tile_element_detail::bits(e, 6, 5, 3) << 3) |
            (tile_element_detail::bits(e, 0, 6, 2) << 6);
 }
-inline void large_scenery_element_set_banner_slot(TileElement* e, int slot)
-{
+inline void large_scenery_element_set_banner_slot(TileElement* e, int slot) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
     tile_element_detail::set_bits(e, 7, 5, 3, unsigned(slot));
     tile_element_detail::set_bits(e, 6, 5, 3, unsigned(slot) >> 3);
@@ -292,11 +592,29 @@ inline void large_scenery_element_set_banner_slot(TileElement* e, int slot)
 
 // [SECTION] Banner (kind 7)
 
-inline int banner_element_get_slot(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER); return e->m_Bytes[4]; }
-inline void banner_element_set_slot(TileElement* e, int slot) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER); e->m_Bytes[4] = uint8_t(slot); }
+inline int banner_element_get_slot(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);
+    return e->m_Bytes[4];
+}
+inline void banner_element_set_slot(TileElement* e, int slot) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);
+    e->m_Bytes[4] = uint8_t(slot);
+}
 // The path edge the banner stands on.
-inline int banner_element_get_position(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER); return tile_element_detail::bits(e, 5, 0, 2); }
-inline void banner_element_set_position(TileElement* e, int p) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER); tile_element_detail::set_bits(e, 5, 0, 2, unsigned(p)); }
+inline int banner_element_get_position(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);
+    return tile_element_detail::bits(e, 5, 0, 2);
+}
+inline void banner_element_set_position(TileElement* e, int p) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);
+    tile_element_detail::set_bits(e, 5, 0, 2, unsigned(p));
+}
 // Path edges guests may pass (255 all).
-inline int banner_element_get_allowed_edges(const TileElement* e) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER); return e->m_Bytes[6]; }
-inline void banner_element_set_allowed_edges(TileElement* e, int edges) { PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER); e->m_Bytes[6] = uint8_t(edges); }
+inline int banner_element_get_allowed_edges(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);
+    return e->m_Bytes[6];
+}
+inline void banner_element_set_allowed_edges(TileElement* e, int edges) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);
+    e->m_Bytes[6] = uint8_t(edges);
+}

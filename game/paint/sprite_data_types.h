@@ -24,7 +24,7 @@ constexpr uint32_t SPRITE_TABLE_COUNT = 291501;
 
 // Fixed images of the file.
 constexpr uint32_t SPRITE_BASE_PALETTE = 1532;
-constexpr uint32_t SPRITE_WATER_CYCLE_1 = 1533;   // three weather variants
+constexpr uint32_t SPRITE_WATER_CYCLE_1 = 1533;  // three weather variants
 constexpr uint32_t SPRITE_WATER_CYCLE_2 = 1536;
 constexpr uint32_t SPRITE_LIGHT_CYCLE = 1539;
 constexpr uint32_t SPRITE_PALETTE_LAST = 1541;
@@ -33,11 +33,11 @@ constexpr uint32_t SPRITE_PALETTE_LAST = 1541;
 constexpr uint32_t SPRITE_BUILT_IN_IMAGE = 5563;
 
 enum : uint16_t {
-    SPRITE_FLAG_BITMAP = 0x01,           // plain bitmap, width x height bytes
-    SPRITE_FLAG_COMPRESSED = 0x02,       // a form that is never drawn
-    SPRITE_FLAG_RLE = 0x04,              // run-length rows
-    SPRITE_FLAG_HAS_HALF_SIZE = 0x10,    // the zoom offset names the half-size image
-    SPRITE_FLAG_NO_ZOOMED_OUT = 0x20,    // not drawn on a zoomed-out target
+    SPRITE_FLAG_BITMAP = 0x01,         // plain bitmap, width x height bytes
+    SPRITE_FLAG_COMPRESSED = 0x02,     // a form that is never drawn
+    SPRITE_FLAG_RLE = 0x04,            // run-length rows
+    SPRITE_FLAG_HAS_HALF_SIZE = 0x10,  // the zoom offset names the half-size image
+    SPRITE_FLAG_NO_ZOOMED_OUT = 0x20,  // not drawn on a zoomed-out target
 };
 
 // A run byte: bits 0-6 the length, bit 7 the last run of its row; then the start
@@ -47,18 +47,17 @@ constexpr uint8_t SPRITE_RLE_LENGTH_MASK = 0x7F;
 
 // One 16-byte entry of the file.
 struct SpriteFileEntry {
-    uint32_t m_Offset;   // from the start of the graphics data block
+    uint32_t m_Offset;  // from the start of the graphics data block
     int16_t m_Width;
     int16_t m_Height;
-    int16_t m_XOffset;   // added to the draw position: the image's left column
-    int16_t m_YOffset;   // and top row
+    int16_t m_XOffset;  // added to the draw position: the image's left column
+    int16_t m_YOffset;  // and top row
     uint16_t m_Flags;
     uint16_t m_ZoomOffset;  // the half-size image is this index minus the zoom offset
 };
 
 // The file's numbers are little-endian (game/core/game_utils.h).
-inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p)
-{
+inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p) {
     SpriteFileEntry e;
     e.m_Offset = read_le32(p);
     e.m_Width = int16_t(read_le16(p + 4));
@@ -70,8 +69,7 @@ inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p)
     return e;
 }
 
-inline void sprite_file_entry_encode(const SpriteFileEntry& e, uint8_t* p)
-{
+inline void sprite_file_entry_encode(const SpriteFileEntry& e, uint8_t* p) {
     write_le32(p, e.m_Offset);
     write_le16(p + 4, uint16_t(e.m_Width));
     write_le16(p + 6, uint16_t(e.m_Height));

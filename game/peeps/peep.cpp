@@ -11,8 +11,7 @@ void staff_reset_flag() {}
 void update_all_guests() {}
 
 // Until the guests are built only the park flag that their names follow changes.
-void peep_set_real_names(int realNames)
-{
+void peep_set_real_names(int realNames) {
     uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
     flags = realNames ? (flags | PARK_FLAG_SHOW_REAL_NAMES) : (flags & ~PARK_FLAG_SHOW_REAL_NAMES);
 }

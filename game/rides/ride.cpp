@@ -8,21 +8,15 @@ constexpr int RIDE_STATUS_OFFSET = 73;
 
 }  // namespace
 
-uint8_t ride_get_status(const Ride& ride)
-{
-    return ride.m_Raw[RIDE_STATUS_OFFSET - 1];
-}
+uint8_t ride_get_status(const Ride& ride) { return ride.m_Raw[RIDE_STATUS_OFFSET - 1]; }
 
-void ride_set_status(Ride& ride, uint8_t status)
-{
-    ride.m_Raw[RIDE_STATUS_OFFSET - 1] = status;
-}
+void ride_set_status(Ride& ride, uint8_t status) { ride.m_Raw[RIDE_STATUS_OFFSET - 1] = status; }
 
 void vehicle_motion_data_init() {}
 
-void rides_reset_all()
-{
-    for (Ride& ride : g_GameState.m_Park.m_Rides) ride.m_Type = RIDE_TYPE_NONE;
+void rides_reset_all() {
+    for (Ride& ride : g_GameState.m_Park.m_Rides)
+        ride.m_Type = RIDE_TYPE_NONE;
 }
 
 void ride_construction_state_reset() {}

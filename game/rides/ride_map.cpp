@@ -15,18 +15,22 @@ constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
 
 }  // namespace
 
-bool ride_find_first_track_element(int ride, int32_t* x, int32_t* y, TileElement** element)
-{
-    if (element) *element = nullptr;
-    if (ride < 0 || ride > 254) return false;
+bool ride_find_first_track_element(int ride, int32_t* x, int32_t* y, TileElement** element) {
+    if (element)
+        *element = nullptr;
+    if (ride < 0 || ride > 254)
+        return false;
     for (int ty = 0; ty < MAP_WORLD_SIZE; ty += MAP_TILE_SIZE) {
         for (int tx = 0; tx < MAP_WORLD_SIZE; tx += MAP_TILE_SIZE) {
             for (TileElement* e = map_get_first_element_at(tx, ty); e != nullptr; e = map_next_element(e)) {
                 if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK || track_element_get_ride(e) != ride)
                     continue;
-                if (x) *x = tx;
-                if (y) *y = ty;
-                if (element) *element = e;
+                if (x)
+                    *x = tx;
+                if (y)
+                    *y = ty;
+                if (element)
+                    *element = e;
                 return true;
             }
         }
@@ -34,9 +38,9 @@ bool ride_find_first_track_element(int ride, int32_t* x, int32_t* y, TileElement
     return false;
 }
 
-void park_entrance_remove_at_element(const TileElement* element, int x, int y)
-{
-    if (element == nullptr || tile_element_get_kind(element) != TILE_ELEMENT_KIND_ENTRANCE) return;
+void park_entrance_remove_at_element(const TileElement* element, int x, int y) {
+    if (element == nullptr || tile_element_get_kind(element) != TILE_ELEMENT_KIND_ENTRANCE)
+        return;
     const int d = entrance_element_get_direction(element);
     const int side = (d + 1) & 3;
     switch (entrance_element_get_sequence(element)) {
@@ -48,8 +52,7 @@ void park_entrance_remove_at_element(const TileElement* element, int x, int y)
         x -= DIRECTION_STEP_X[side];
         y -= DIRECTION_STEP_Y[side];
         break;
-    default:
-        break;
+    default: break;
     }
     g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
     int32_t res1 = 0;

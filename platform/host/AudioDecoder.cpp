@@ -17,13 +17,13 @@ public:
     AudioResult Open(const char* path) {
         WavStatus s = m_File.Open(path);
         switch (s) {
-            case WavStatus::Ok: break;
-            case WavStatus::OpenFailed: return AudioResult::FileNotFound;
-            case WavStatus::TooManyChannels:
-            case WavStatus::NotPcm:
-            case WavStatus::BadBitDepth:
-            case WavStatus::BigEndian: return AudioResult::Format;
-            default: return AudioResult::FileBad;
+        case WavStatus::Ok: break;
+        case WavStatus::OpenFailed: return AudioResult::FileNotFound;
+        case WavStatus::TooManyChannels:
+        case WavStatus::NotPcm:
+        case WavStatus::BadBitDepth:
+        case WavStatus::BigEndian: return AudioResult::Format;
+        default: return AudioResult::FileBad;
         }
         const WavFormat& f = m_File.Format();
         m_Channels = f.channels;

@@ -440,27 +440,31 @@ AudioResult AudioKit::ChannelStop(AudioChannel ch) {
     return r;
 }
 
-#define PW_CHANNEL_CALL(expr)                  \
-    do {                                       \
-        if (!m_Initialised.load())             \
-            return AudioResult::NotReady;      \
-        return (expr);                         \
+#define PW_CHANNEL_CALL(expr)             \
+    do {                                  \
+        if (!m_Initialised.load())        \
+            return AudioResult::NotReady; \
+        return (expr);                    \
     } while (0)
 
-#define PW_CHANNEL_GET(out, expr)              \
-    do {                                       \
-        if ((out) == nullptr)                  \
-            return AudioResult::InvalidParam;  \
-        if (!m_Initialised.load())             \
-            return AudioResult::NotReady;      \
-        return (expr);                         \
+#define PW_CHANNEL_GET(out, expr)             \
+    do {                                      \
+        if ((out) == nullptr)                 \
+            return AudioResult::InvalidParam; \
+        if (!m_Initialised.load())            \
+            return AudioResult::NotReady;     \
+        return (expr);                        \
     } while (0)
 
-AudioResult AudioKit::ChannelSetPaused(AudioChannel ch, bool paused) { PW_CHANNEL_CALL(m_Mixer->SetPaused(ch, paused)); }
+AudioResult AudioKit::ChannelSetPaused(AudioChannel ch, bool paused) {
+    PW_CHANNEL_CALL(m_Mixer->SetPaused(ch, paused));
+}
 AudioResult AudioKit::ChannelGetPaused(AudioChannel ch, bool* paused) {
     PW_CHANNEL_GET(paused, m_Mixer->GetPaused(ch, *paused));
 }
-AudioResult AudioKit::ChannelSetVolume(AudioChannel ch, float volume) { PW_CHANNEL_CALL(m_Mixer->SetVolume(ch, volume)); }
+AudioResult AudioKit::ChannelSetVolume(AudioChannel ch, float volume) {
+    PW_CHANNEL_CALL(m_Mixer->SetVolume(ch, volume));
+}
 AudioResult AudioKit::ChannelGetVolume(AudioChannel ch, float* volume) {
     PW_CHANNEL_GET(volume, m_Mixer->GetVolume(ch, *volume));
 }

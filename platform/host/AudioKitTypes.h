@@ -8,15 +8,15 @@ namespace host {
 // Every kit call returns one of these; callers log non-zero codes as numbers.
 enum class AudioResult : int {
     Ok = 0,
-    InvalidParam = 1,       // a null pointer, a value out of range, a mode the kit does not know
-    InvalidHandle = 2,      // a channel that ended or was reused, or a sound that is not the kit's
-    NotReady = 3,           // the system is not initialised, or already closed
+    InvalidParam = 1,   // a null pointer, a value out of range, a mode the kit does not know
+    InvalidHandle = 2,  // a channel that ended or was reused, or a sound that is not the kit's
+    NotReady = 3,       // the system is not initialised, or already closed
     AlreadyInitialised = 4,
-    Unsupported = 5,        // the call exists but this kit does not provide it
-    HeaderMismatch = 6,     // the caller was built against another kit version
+    Unsupported = 5,     // the call exists but this kit does not provide it
+    HeaderMismatch = 6,  // the caller was built against another kit version
     FileNotFound = 7,
-    FileBad = 8,            // a file that is not a sound this kit reads, or is damaged
-    Format = 9,             // a sound format the kit refuses (channels, bits, length)
+    FileBad = 8,  // a file that is not a sound this kit reads, or is damaged
+    Format = 9,   // a sound format the kit refuses (channels, bits, length)
     ChannelsExhausted = 10,
     StreamsExhausted = 11,
 };

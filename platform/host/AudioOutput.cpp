@@ -118,11 +118,15 @@ bool AudioOutput::OpenAl(bool loopback) {
         if (openLoopback == nullptr || supported == nullptr || al.renderSamples == nullptr)
             return false;
         al.device = openLoopback(nullptr);
-        if (al.device == nullptr ||
-            !supported(al.device, kAudioMixRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
+        if (al.device == nullptr || !supported(al.device, kAudioMixRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
             return false;
-        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                ALC_FREQUENCY, kAudioMixRate, 0};
+        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_SHORT_SOFT,
+                                ALC_FREQUENCY,
+                                kAudioMixRate,
+                                0};
         al.context = alcCreateContext(al.device, attrs);
     } else {
         al.device = alcOpenDevice(nullptr);

@@ -108,7 +108,7 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::shared_ptr<AudioStream> m_Streams[kMaxStreams];  // under m_Mutex
-    bool m_Stop = false;                                   // under m_Mutex
+    bool m_Stop = false;                                  // under m_Mutex
     std::thread m_Thread;
 };
 

@@ -1,8 +1,8 @@
 // The view's surface: SDL2 window or headless EGL frame buffer, its input and its clock.
 #include "platform/host/HostDrawable.h"
 
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -85,8 +85,8 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         engine_log("HostDrawable: cannot open the window (%s)", SDL_GetError());
         Destroy();
@@ -273,9 +273,7 @@ bool HostDrawable::PollEvents(HostInputSink& sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-        case SDL_QUIT:
-            open = false;
-            break;
+        case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 open = false;
@@ -308,14 +306,13 @@ bool HostDrawable::PollEvents(HostInputSink& sink) {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
                 break;
             Deliver(sink,
-                    e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                    : e.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                               : TouchPhase::Moved,
+                    e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                             : TouchPhase::Moved,
                     // Finger ids are small and positive; the mouse keeps -1.
                     static_cast<int64_t>(e.tfinger.fingerId) & INT64_MAX, e.tfinger.x * w, e.tfinger.y * h);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return open;

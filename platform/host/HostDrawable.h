@@ -22,9 +22,9 @@ constexpr int kDefaultWindowHeight = 768;
 
 struct KeyWindow {
     DrawableKind kind = DrawableKind::None;
-    int width = kDefaultWindowWidth;   // points
+    int width = kDefaultWindowWidth;  // points
     int height = kDefaultWindowHeight;
-    int deviceType = 2;                // 1 phone, 2 tablet
+    int deviceType = 2;  // 1 phone, 2 tablet
 };
 
 void key_window_set(const KeyWindow& window);

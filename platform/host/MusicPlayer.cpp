@@ -195,12 +195,12 @@ void MusicPlayer::Update() {
         return;
     // Last: the delegate may destroy this player.
     switch (e) {
-        case Event::Finished: delegate->MusicPlayerDidFinish(this, true); break;
-        case Event::Failed: delegate->MusicPlayerDidFinish(this, false); break;
-        case Event::DecodeError: delegate->MusicPlayerDecodeError(this); break;
-        case Event::InterruptionBegan: delegate->MusicPlayerInterruptionBegan(this); break;
-        case Event::InterruptionEnded: delegate->MusicPlayerInterruptionEnded(this); break;
-        case Event::None: break;
+    case Event::Finished: delegate->MusicPlayerDidFinish(this, true); break;
+    case Event::Failed: delegate->MusicPlayerDidFinish(this, false); break;
+    case Event::DecodeError: delegate->MusicPlayerDecodeError(this); break;
+    case Event::InterruptionBegan: delegate->MusicPlayerInterruptionBegan(this); break;
+    case Event::InterruptionEnded: delegate->MusicPlayerInterruptionEnded(this); break;
+    case Event::None: break;
     }
 }
 

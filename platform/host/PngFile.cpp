@@ -29,8 +29,8 @@ bool write_stream(FILE* file, png_bytep* rows, int width, int height, bool keepA
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     if (!keepAlpha)
         png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows keep 4 bytes per pixel; the 4th is dropped
@@ -42,8 +42,7 @@ bool write_stream(FILE* file, png_bytep* rows, int width, int height, bool keepA
 
 }  // namespace
 
-bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, int width, int height,
-                    bool keepAlpha) {
+bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, int width, int height, bool keepAlpha) {
     if (path.empty() || rgba == nullptr || width <= 0 || height <= 0 ||
         size / 4 / static_cast<size_t>(width) < static_cast<size_t>(height)) {
         engine_log("png_write_rgba: no image to write to %s", path.c_str());

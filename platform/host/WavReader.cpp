@@ -152,16 +152,16 @@ WavStatus parse(const Source& src, WavFormat& out) {
 
 const char* wav_status_text(WavStatus status) {
     switch (status) {
-        case WavStatus::Ok: return "ok";
-        case WavStatus::OpenFailed: return "cannot open file";
-        case WavStatus::NotWave: return "not a WAVE file";
-        case WavStatus::BigEndian: return "big-endian file";
-        case WavStatus::NoFormat: return "no usable format chunk";
-        case WavStatus::TooManyChannels: return "more than two channels";
-        case WavStatus::NotPcm: return "not PCM";
-        case WavStatus::BadBitDepth: return "not 8 or 16 bits";
-        case WavStatus::NoData: return "no data chunk";
-        case WavStatus::Truncated: return "truncated file";
+    case WavStatus::Ok: return "ok";
+    case WavStatus::OpenFailed: return "cannot open file";
+    case WavStatus::NotWave: return "not a WAVE file";
+    case WavStatus::BigEndian: return "big-endian file";
+    case WavStatus::NoFormat: return "no usable format chunk";
+    case WavStatus::TooManyChannels: return "more than two channels";
+    case WavStatus::NotPcm: return "not PCM";
+    case WavStatus::BadBitDepth: return "not 8 or 16 bits";
+    case WavStatus::NoData: return "no data chunk";
+    case WavStatus::Truncated: return "truncated file";
     }
     return "unknown";
 }

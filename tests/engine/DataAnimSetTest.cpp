@@ -32,8 +32,10 @@ TEST(DataAnimSetLoad, DefinitionsAndTheirFields) {
     std::string text = anim_set({
         "<HXAnimDefinition Name=\"walk\" StartRegion=\"4\" EndRegion=\"7\" FrameDuration=\"0.3\" TotalDuration=\"2.0\" "
         "PlaybackType=\"PingPong\" LoopCount=\"-1\" ResetOnFinish=\"1\"/>",
-        "<HXAnimDefinition Name=\"" + name32 + "\" StartRegion=\"0\" EndRegion=\"2\" FrameDuration=\"0.25\" "
-        "PlaybackType=\"Reverse\">" + events(9) + "</HXAnimDefinition>",
+        "<HXAnimDefinition Name=\"" + name32 +
+            "\" StartRegion=\"0\" EndRegion=\"2\" FrameDuration=\"0.25\" "
+            "PlaybackType=\"Reverse\">" +
+            events(9) + "</HXAnimDefinition>",
         "<HXAnimDefinition Name=\"" + name33 + "\" StartRegion=\"1\" EndRegion=\"1\" PlaybackType=\"Backwards\"/>",
         "<HXAnimDefinition Name=\"nostart\" EndRegion=\"3\"/>",
     });

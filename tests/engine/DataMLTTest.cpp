@@ -25,7 +25,9 @@ TEST(DataMLTHash, KnownKeys) {
         {"ab", 0xC42},
         {"ba", 0xC21},
         {"\x80", 0xFFFFFFFFFFFFFF80ull},
-        {"\x80" "a", 0xFFFFFFFFFFFFF07Eull},
+        {"\x80"
+         "a",
+         0xFFFFFFFFFFFFF07Eull},
         {"abcdefgh", 0x31040731798ull},
         {"HUD_FINANCE_RESEARCH", 0x6AD9DF7C88A81F54ull},
     };
@@ -42,7 +44,10 @@ TEST(DataMLTParse, LinesFieldsAndTheLastByte) {
         std::vector<const char*> absent;
     };
     const Case cases[] = {
-        {"crlf", "ONE|First\r\nTWO|Second\r\nTHREE|Third\r\n", {{"ONE", "First"}, {"TWO", "Second"}, {"THREE", "Third"}}, {}},
+        {"crlf",
+         "ONE|First\r\nTWO|Second\r\nTHREE|Third\r\n",
+         {{"ONE", "First"}, {"TWO", "Second"}, {"THREE", "Third"}},
+         {}},
         // A lone LF as the file's last byte is never examined: the last line is lost.
         {"lf", "ONE|First\nTWO|Second\nTHREE|Third\n", {{"ONE", "First"}, {"TWO", "Second"}}, {"THREE"}},
         {"duplicate", "KEY|First\r\nKEY|Second\r\nX1|y1\r\n", {{"KEY", "First"}}, {}},

@@ -148,8 +148,8 @@ TEST(GlDataTexture, EveryUncompressedFormatUploads) {
     TextureDrawer drawer;
     ASSERT_TRUE(drawer.Create(4, 2));
     // Eight texels per format, with values every format holds exactly.
-    const uint8_t rgba[8][4] = {{255, 0, 0, 255}, {0, 255, 0, 255},   {0, 0, 255, 255},   {255, 255, 255, 255},
-                                {0, 0, 0, 255},   {255, 255, 0, 0},   {0, 255, 255, 255}, {255, 0, 255, 0}};
+    const uint8_t rgba[8][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},   {255, 255, 255, 255},
+                                {0, 0, 0, 255},   {255, 255, 0, 0}, {0, 255, 255, 255}, {255, 0, 255, 0}};
     for (uint32_t format : {1u, 2u, 3u, 4u, 5u, 7u}) {
         std::vector<uint8_t> pixels;
         std::vector<uint8_t> expected;

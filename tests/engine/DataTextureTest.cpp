@@ -187,8 +187,8 @@ TEST(DataTextureRegionFile, RegionInfoCountMismatch) {
 TEST(DataTextureRegionFile, PlistGapsCoverTheWholeTexture) {
     DataTexture texture;
     set_sizes(texture, 128.0f, 64.0f, 1.0f, 1.0f);
-    std::string text = region_plist({{1, 0, 0, 32, 32, 2, -3, 40, 36}, {3, 32, 0, 32, 32, 0, 0, 32, 32}}, 128, 64,
-                                    true, false, "a_");
+    std::string text =
+        region_plist({{1, 0, 0, 32, 32, 2, -3, 40, 36}, {3, 32, 0, 32, 32, 0, 0, 32, 32}}, 128, 64, true, false, "a_");
     ASSERT_TRUE(texture.LoadRegionData(text.c_str(), text.size()));
     ASSERT_EQ(texture.GetRegionCount(), 4);
     for (int i : {0, 2}) {
@@ -231,10 +231,11 @@ TEST(DataTextureRegionFile, PlistWithoutSizeUsesTheTexturePixelSize) {
 TEST(DataTextureRegionFile, PlistFrameIndicesAboveTheCapAreIgnored) {
     DataTexture texture;
     set_sizes(texture, 64.0f, 64.0f, 1.0f, 1.0f);
-    std::string text =
-        region_plist({{2, 0, 0, 8, 8, 0, 0, 8, 8}, {1023, 8, 0, 8, 8, 0, 0, 8, 8}, {1024, 0, 8, 8, 8, 0, 0, 8, 8},
-                      {99999999, 0, 8, 8, 8, 0, 0, 8, 8}},
-                     64, 64);
+    std::string text = region_plist({{2, 0, 0, 8, 8, 0, 0, 8, 8},
+                                     {1023, 8, 0, 8, 8, 0, 0, 8, 8},
+                                     {1024, 0, 8, 8, 8, 0, 0, 8, 8},
+                                     {99999999, 0, 8, 8, 8, 0, 0, 8, 8}},
+                                    64, 64);
     LogCapture log;
     ASSERT_TRUE(texture.LoadRegionData(text.c_str(), text.size()));
     EXPECT_EQ(texture.GetRegionCount(), 1024);

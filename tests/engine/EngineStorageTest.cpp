@@ -48,9 +48,9 @@ TEST_F(EngineStorage, BundleFilesCopyWholeOrNothing) {
         int capacity;
         int expect;
     } cases[] = {
-        {"ten", "bin", 10, 10}, {"ten", "bin", 64, 10}, {"ten", "bin", 5, 0},    {"ten", "bin", 0, 0},
-        {"empty", "bin", 8, 0}, {"missing", "bin", 8, 0}, {"sub/deep", "txt", 8, 3}, {"../x", "bin", 8, 0},
-        {"/etc/passwd", "", 4096, 0},
+        {"ten", "bin", 10, 10},    {"ten", "bin", 64, 10}, {"ten", "bin", 5, 0},
+        {"ten", "bin", 0, 0},      {"empty", "bin", 8, 0}, {"missing", "bin", 8, 0},
+        {"sub/deep", "txt", 8, 3}, {"../x", "bin", 8, 0},  {"/etc/passwd", "", 4096, 0},
     };
     for (const Case& c : cases) {
         char buffer[64];
@@ -171,7 +171,7 @@ TEST_F(EngineStorage, ServiceMembersAnswerWithoutAService) {
     MailRecorder recorder;
     m_Engine->SetExternalSystemHandler(&recorder);
     m_Engine->OpenEmail("subject", "<b>body</b>", nullptr, nullptr);
-    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});  // no mail account: failed at once
+    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});   // no mail account: failed at once
     EXPECT_EQ(m_Engine->GetEngineUpdatePauseCount(), 0);  // and nothing stays paused
     m_Engine->SaveImageToPhotos(nullptr, 0, 0, 0);
     std::vector<uint8_t> pixels(4 * 3 * 4, 0x7F);
@@ -216,7 +216,8 @@ TEST_F(EngineStorage, AudioSoundsFromTheResourceFolder) {
 
 TEST_F(EngineStorage, AnimationSetsFromTheResourceFolder) {
     ASSERT_TRUE(m_Resources.Write(
-        "HudSprites.xml", anim_set({R"(<HXAnimDefinition Name="spin" StartRegion="0" EndRegion="3" FrameDuration="0.1"/>)"})));
+        "HudSprites.xml",
+        anim_set({R"(<HXAnimDefinition Name="spin" StartRegion="0" EndRegion="3" FrameDuration="0.1"/>)"})));
     ASSERT_TRUE(m_Resources.Write("Empty.xml", "<DataAnimSet></DataAnimSet>"));
     ASSERT_TRUE(m_Resources.Write(
         "HudObjectAnim.xml",

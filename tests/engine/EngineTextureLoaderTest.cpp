@@ -156,8 +156,8 @@ TEST_F(GlEngineTextures, VariantProbeOrder) {
     for (const Case& k : cases) {
         config.m_DeviceType = k.device;
         config.m_ContentScale = k.scale;
-        EXPECT_EQ(m_Engine->GetTextureVariant(k.path->c_str()), k.variant) << k.device << " " << k.scale << " "
-                                                                         << *k.path;
+        EXPECT_EQ(m_Engine->GetTextureVariant(k.path->c_str()), k.variant)
+            << k.device << " " << k.scale << " " << *k.path;
     }
     EXPECT_EQ(m_Engine->GetTextureVariant(nullptr), 0);
 }
@@ -232,7 +232,6 @@ TEST_F(GlEngineTextures, ShutdownWithLoadsInFlightStopsTheThread) {
     m_Engine->Shutdown();
     EXPECT_FALSE(m_Engine->IsLoaderThreadRunning());
 }
-
 
 TEST_F(GlEngineTextures, SyncPngLoadIsReadyInASlot) {
     ASSERT_TRUE(write_png(m_Dir.File("hud.png"), 64, 32));

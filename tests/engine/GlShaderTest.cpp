@@ -246,8 +246,8 @@ TEST(GlPalette, IndexImageThroughPaletteIsExact) {
         glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
     gl.Engine()->SetBoundTexture(textures[0]);
 
-    const float quad[8] = {0, 0, static_cast<float>(w), 0, 0, static_cast<float>(h), static_cast<float>(w),
-                           static_cast<float>(h)};
+    const float quad[8] = {
+        0, 0, static_cast<float>(w), 0, 0, static_cast<float>(h), static_cast<float>(w), static_cast<float>(h)};
     const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
     float mvp[16];
     screen_mvp(64, 48, mvp);

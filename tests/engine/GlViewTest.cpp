@@ -283,7 +283,7 @@ TEST(GlViewTouches, PositionsAreConvertedAndTracked) {
     ASSERT_GE(slot, 0);
     EXPECT_FLOAT_EQ(engine->GetTouchPosition(slot).x, 10.0f);
     EXPECT_FLOAT_EQ(engine->GetTouchPosition(slot).y, 40.0f);  // 48 - 8
-    view->TouchesBegan(&a, 1);  // already tracked
+    view->TouchesBegan(&a, 1);                                 // already tracked
     EXPECT_EQ(engine->GetTouchCount(), 1);
     a.x = 20.0f;
     view->TouchesMoved(&a, 1);

@@ -22,12 +22,12 @@ TEST(HXShaderKinds, KindNumbers) {
         int kind;
     };
     Case cases[] = {
-        {std::make_unique<HXShaderTexColor>(), 1},  {std::make_unique<HXShaderTexColorMod>(), 2},
-        {std::make_unique<HXShaderUniColor>(), 3},  {std::make_unique<HXShaderTexMonochrome>(), 6},
-        {std::make_unique<HXShaderBlurX>(), 7},     {std::make_unique<HXShaderBlurY>(), 8},
+        {std::make_unique<HXShaderTexColor>(), 1},   {std::make_unique<HXShaderTexColorMod>(), 2},
+        {std::make_unique<HXShaderUniColor>(), 3},   {std::make_unique<HXShaderTexMonochrome>(), 6},
+        {std::make_unique<HXShaderBlurX>(), 7},      {std::make_unique<HXShaderBlurY>(), 8},
         {std::make_unique<HXShaderBrightPass>(), 9}, {std::make_unique<HXShaderTexCombine>(), 10},
-        {std::make_unique<HXShaderLightmap>(), 11}, {std::make_unique<HXShader8Bit>(), -1},
-        {std::make_unique<HXShader8Bit_v2>(), -1},  {std::make_unique<HXShader8Bit_v3>(), -1},
+        {std::make_unique<HXShaderLightmap>(), 11},  {std::make_unique<HXShader8Bit>(), -1},
+        {std::make_unique<HXShader8Bit_v2>(), -1},   {std::make_unique<HXShader8Bit_v3>(), -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.shader->m_Kind, c.kind);

@@ -47,7 +47,9 @@ struct RecordingSprite : GameObjectSprite {
 
 struct CountingWidget : GUIObject {
     CountingWidget() : GUIObject(GUITYPE_VIEW) {}
-    void Draw() override { g_events.push_back("widget " + std::to_string(GetLayer()) + ":" + std::to_string(GetSlot())); }
+    void Draw() override {
+        g_events.push_back("widget " + std::to_string(GetLayer()) + ":" + std::to_string(GetSlot()));
+    }
 };
 
 GUIObject* create_counting_widget() { return new CountingWidget(); }
@@ -302,8 +304,8 @@ TEST_F(EngineCore, ReleaseDestroysAtOnceUnlessLoading) {
     struct Case {
         uint32_t state;
         bool deferred;
-    } cases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true},
-                 {6, true},  {7, true}, {8, false}, {9, false}};
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, true},  {4, true},
+                 {5, true},  {6, true}, {7, true}, {8, false}, {9, false}};
     for (const Case& c : cases) {
         auto* d = new Data("t.png", c.state);
         ASSERT_TRUE(m_Engine->StoreData(d));
@@ -402,8 +404,8 @@ TEST_F(EngineCore, UILayersDrawUpToTheHighestSlot) {
     EXPECT_EQ(gui->GetHighestSlot(1), -1);
     g_events.clear();
     m_Engine->DrawUILayers();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"widget 2:0", "widget 2:1", "widget 2:3", "widget 2:4",
-                                                  "widget 2:5"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"widget 2:0", "widget 2:1", "widget 2:3", "widget 2:4", "widget 2:5"}));
     EXPECT_EQ(m_Engine->SpawnGUIView(20), nullptr);  // no such layer
     GUIObject* view = m_Engine->SpawnGUIView(0);
     ASSERT_NE(view, nullptr);

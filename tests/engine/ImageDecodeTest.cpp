@@ -23,8 +23,8 @@ std::vector<PngFixture> every_png_kind(int width, int height) {
         bool keyable;
     };
     const Kind kinds[] = {
-        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}, true},    {PNG_COLOR_TYPE_RGB, {8, 16}, true},
-        {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}, true},     {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}, false},
+        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}, true}, {PNG_COLOR_TYPE_RGB, {8, 16}, true},
+        {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}, true},  {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}, false},
         {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}, false},
     };
     std::vector<PngFixture> out;

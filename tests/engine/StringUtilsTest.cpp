@@ -92,11 +92,7 @@ TEST(StringSplit, PiecesAndItems) {
         const char* text;
         std::vector<std::string> want;
     } cases[] = {
-        {",a,,b,", {"", "a", "", "b"}},
-        {"", {}},
-        {"abc", {"abc"}},
-        {",", {""}},
-        {"a,b", {"a", "b"}},
+        {",a,,b,", {"", "a", "", "b"}}, {"", {}}, {"abc", {"abc"}}, {",", {""}}, {"a,b", {"a", "b"}},
     };
     std::vector<std::string> pieces{"stale"};
     for (const Case& c : cases) {

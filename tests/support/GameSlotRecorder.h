@@ -21,18 +21,17 @@ public:
     GameSlotRecorder& operator=(const GameSlotRecorder&) = delete;
 
     // Every named slot of a table, up to its end marker.
-    void Capture(GameSlot* slots, size_t capacity)
-    {
-        for (size_t i = 0; i < capacity && slots[i].m_Name; ++i) Capture(slots[i]);
+    void Capture(GameSlot* slots, size_t capacity) {
+        for (size_t i = 0; i < capacity && slots[i].m_Name; ++i)
+            Capture(slots[i]);
     }
     template <size_t N>
-    void Capture(GameSlot (&slots)[N])
-    {
+    void Capture(GameSlot (&slots)[N]) {
         Capture(slots, N);
     }
-    void Capture(GameSlot& slot)
-    {
-        if (!slot.m_Name || m_Names.size() >= kCapacity) return;
+    void Capture(GameSlot& slot) {
+        if (!slot.m_Name || m_Names.size() >= kCapacity)
+            return;
         slot.m_Fn = Recorders()[m_Names.size()];
         m_Names.push_back(slot.m_Name);
     }
@@ -40,23 +39,20 @@ public:
     std::vector<std::string> m_Calls;
 
 private:
-    static GameSlotRecorder*& Current()
-    {
+    static GameSlotRecorder*& Current() {
         static GameSlotRecorder* current = nullptr;
         return current;
     }
     template <size_t I>
-    static void Record()
-    {
-        if (GameSlotRecorder* r = Current()) r->m_Calls.push_back(r->m_Names[I]);
+    static void Record() {
+        if (GameSlotRecorder* r = Current())
+            r->m_Calls.push_back(r->m_Names[I]);
     }
     template <size_t... I>
-    static constexpr std::array<void (*)(), sizeof...(I)> MakeRecorders(std::index_sequence<I...>)
-    {
+    static constexpr std::array<void (*)(), sizeof...(I)> MakeRecorders(std::index_sequence<I...>) {
         return {&Record<I>...};
     }
-    static const std::array<void (*)(), kCapacity>& Recorders()
-    {
+    static const std::array<void (*)(), kCapacity>& Recorders() {
         static constexpr std::array<void (*)(), kCapacity> recorders =
             MakeRecorders(std::make_index_sequence<kCapacity>{});
         return recorders;

@@ -10,14 +10,10 @@ namespace {
 int channels_of(int colorType) {
     switch (colorType) {
     case PNG_COLOR_TYPE_GRAY:
-    case PNG_COLOR_TYPE_PALETTE:
-        return 1;
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-        return 2;
-    case PNG_COLOR_TYPE_RGB:
-        return 3;
-    default:
-        return 4;
+    case PNG_COLOR_TYPE_PALETTE: return 1;
+    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
+    case PNG_COLOR_TYPE_RGB: return 3;
+    default: return 4;
     }
 }
 
@@ -197,20 +193,11 @@ void png_fixture_expected(const PngFixture& f, int x, int y, uint8_t rgba[4]) {
 std::string png_fixture_name(const PngFixture& f) {
     const char* type = "rgba";
     switch (f.m_ColorType) {
-    case PNG_COLOR_TYPE_GRAY:
-        type = "grey";
-        break;
-    case PNG_COLOR_TYPE_PALETTE:
-        type = "palette";
-        break;
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-        type = "grey-alpha";
-        break;
-    case PNG_COLOR_TYPE_RGB:
-        type = "rgb";
-        break;
-    default:
-        break;
+    case PNG_COLOR_TYPE_GRAY: type = "grey"; break;
+    case PNG_COLOR_TYPE_PALETTE: type = "palette"; break;
+    case PNG_COLOR_TYPE_GRAY_ALPHA: type = "grey-alpha"; break;
+    case PNG_COLOR_TYPE_RGB: type = "rgb"; break;
+    default: break;
     }
     char text[96];
     snprintf(text, sizeof(text), "%s%d %dx%d%s%s", type, f.m_BitDepth, f.m_Width, f.m_Height,

@@ -15,27 +15,23 @@ public:
     ~RecordingHudTarget() override { hud_bridge_set_target(nullptr); }
 
     // Money: "$12" whole, "$12.34" with decimals (value in hundredths); length: "<n>m".
-    void FormatMoney(int32_t value, bool decimals, char* out, size_t capacity) override
-    {
+    void FormatMoney(int32_t value, bool decimals, char* out, size_t capacity) override {
         if (decimals)
             std::snprintf(out, capacity, "$%d.%02d", value / 100, (value < 0 ? -value : value) % 100);
         else
             std::snprintf(out, capacity, "$%d", value);
         m_Calls.push_back(decimals ? "money" : "money_whole");
     }
-    void FormatLength(uint16_t length, char* out, size_t capacity) override
-    {
+    void FormatLength(uint16_t length, char* out, size_t capacity) override {
         std::snprintf(out, capacity, "%um", unsigned(length));
         m_Calls.push_back("length");
     }
 
-    void SetCounter(int counter, int32_t value) override
-    {
+    void SetCounter(int counter, int32_t value) override {
         m_Counters[counter] = value;
         Record("SetCounter", counter, value);
     }
-    int32_t GetCounter(int counter) override
-    {
+    int32_t GetCounter(int counter) override {
         auto found = m_Counters.find(counter);
         return found == m_Counters.end() ? 0 : found->second;
     }
@@ -43,17 +39,14 @@ public:
     void ResetGameSpeed() override { Record("ResetGameSpeed"); }
     void OpenParkWindow() override { Record("OpenParkWindow"); }
     void CloseWindowsOfObject(int32_t unique_id) override { Record("CloseWindowsOfObject", unique_id); }
-    void* QueryLayout(int layout_type, int query) override
-    {
+    void* QueryLayout(int layout_type, int query) override {
         Record("QueryLayout", layout_type, query);
         return m_LayoutAnswer;
     }
-    void RefreshWindow(int32_t code, int32_t value1, int32_t value2) override
-    {
+    void RefreshWindow(int32_t code, int32_t value1, int32_t value2) override {
         Record("RefreshWindow", code, value1, value2);
     }
-    void OpenRideWindowForRide(int ride, int tab, bool raise) override
-    {
+    void OpenRideWindowForRide(int ride, int tab, bool raise) override {
         Record("OpenRideWindowForRide", ride, tab, raise ? 1 : 0);
     }
     void RefreshAllLayouts() override { Record("RefreshAllLayouts"); }
@@ -62,37 +55,31 @@ public:
     int GetLayoutId() override { return m_LayoutId; }
     void ReportGroupComplete(int group) override { Record("ReportGroupComplete", group); }
     int GetTopMiniViewId() override { return m_TopMiniViewId; }
-    void ShowMessage(const NewsDisplayRecord& record) override
-    {
+    void ShowMessage(const NewsDisplayRecord& record) override {
         m_Shown.push_back(record);
         Record("ShowMessage", record.m_Type);
     }
     void CloseMessage() override { Record("CloseMessage"); }
     // Texts by key from m_Texts; unknown keys give "?<key>".
-    void GetText(const char* key, char* out, size_t capacity) override
-    {
+    void GetText(const char* key, char* out, size_t capacity) override {
         auto found = m_Texts.find(key);
-        std::snprintf(out, capacity, "%s", found == m_Texts.end() ? ("?" + std::string(key)).c_str()
-                                                                   : found->second.c_str());
+        std::snprintf(out, capacity, "%s",
+                      found == m_Texts.end() ? ("?" + std::string(key)).c_str() : found->second.c_str());
     }
-    void ForwardTo3DView(int32_t a, int32_t b, int32_t c, int32_t d) override
-    {
-        Record("ForwardTo3DView", a, b, c, d);
-    }
+    void ForwardTo3DView(int32_t a, int32_t b, int32_t c, int32_t d) override { Record("ForwardTo3DView", a, b, c, d); }
     bool CloudCanSync() override { return m_CloudCanSync; }
-    bool CloudSaveData(const void*, size_t length) override
-    {
+    bool CloudSaveData(const void*, size_t length) override {
         Record("CloudSaveData", int32_t(length));
         return m_CloudCanSync;
     }
     void TutorialIdle(int code) override { Record("TutorialIdle", code); }
 
     // Calls whose text starts with `name`.
-    std::vector<std::string> CallsNamed(const std::string& name) const
-    {
+    std::vector<std::string> CallsNamed(const std::string& name) const {
         std::vector<std::string> out;
         for (const std::string& call : m_Calls)
-            if (call.compare(0, name.size(), name) == 0) out.push_back(call);
+            if (call.compare(0, name.size(), name) == 0)
+                out.push_back(call);
         return out;
     }
 
@@ -108,8 +95,7 @@ public:
 private:
     void Record(const char* name) { m_Calls.push_back(name); }
     template <typename... Values>
-    void Record(const char* name, Values... values)
-    {
+    void Record(const char* name, Values... values) {
         std::string call = name;
         ((call += " " + std::to_string(values)), ...);
         m_Calls.push_back(call);

@@ -149,7 +149,8 @@ const std::vector<MalformedFixture>& malformed_fixtures() {
          "DataAnimSet: Anim 0 is missing an event TriggerRegion for event 0"},
         {"anim-unclosed", MalformedKind::AnimSet, "<DataAnimSet><HXAnimDefinition StartRegion=\"0\"", ""},
         {"anim-utf8-cut", MalformedKind::AnimSet,
-         "<?xml a=\"1\"><HXAnimEventDefinition Type=\"1\"/><HXAFimDefinition ime=\"1\" t=\"E\xd2\xd2\xd2<?\xd2 E=\xff\x01"
+         "<?xml a=\"1\"><HXAnimEventDefinition Type=\"1\"/><HXAFimDefinition ime=\"1\" t=\"E\xd2\xd2\xd2<?\xd2 "
+         "E=\xff\x01"
          "egi\xff\xd2\xd2\xd2\xd2\xd2",
          ""},
         // Object animation sets
@@ -157,7 +158,8 @@ const std::vector<MalformedFixture>& malformed_fixtures() {
          "DataObjectAnimSet: Cant't load file!"},
         {"object-anim-unclosed", MalformedKind::ObjectAnimSet, "<DataObjectAnimSet>\n<HXObjectAnim name=\"a\">\n",
          "DataObjectAnimSet: Cant't load file!"},
-        {"object-anim-not-first", MalformedKind::ObjectAnimSet, "<Other/>", "DataObjectAnimSet: Not a object anim file!"},
+        {"object-anim-not-first", MalformedKind::ObjectAnimSet, "<Other/>",
+         "DataObjectAnimSet: Not a object anim file!"},
         {"object-anim-bad-layer", MalformedKind::ObjectAnimSet,
          "<DataObjectAnimSet><HXObjectAnim name=\"a\"><layer index=\"-7\"><state tweenTime=\"1\"/></layer>"
          "<layer index=\"9\"/></HXObjectAnim></DataObjectAnimSet>",

@@ -15,8 +15,8 @@ struct SheetFrame {
 
 // The property-list form. `sizeKey` false leaves out the metadata size; `aliases` uses
 // textureRect / spriteOffset / spriteSize in place of frame / offset / sourceSize.
-std::string region_plist(const std::vector<SheetFrame>& frames, int sheetWidth, int sheetHeight,
-                         bool sizeKey = true, bool aliases = false, const std::string& prefix = "frame_");
+std::string region_plist(const std::vector<SheetFrame>& frames, int sheetWidth, int sheetHeight, bool sizeKey = true,
+                         bool aliases = false, const std::string& prefix = "frame_");
 
 // The region-info form of the same untrimmed frames (indices 0..n-1 in order, as fractions of
 // the image), announcing `count` regions (-1: the number of frames).

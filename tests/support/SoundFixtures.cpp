@@ -81,8 +81,7 @@ std::string make_wav(const WavLayout& layout) {
         put16(fmt, static_cast<uint16_t>(layout.bits), be);
         put32(fmt, layout.channels == 1 ? 0x4 : 0x3, be);
         put16(fmt, layout.formatTag, be);
-        const uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
-                                  0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+        const uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
         fmt.append(reinterpret_cast<const char*>(tail), sizeof tail);
     }
 
@@ -214,8 +213,8 @@ std::string make_ogg_sine(int channels, int rate, double seconds, double hz, dou
             float** buf = vorbis_analysis_buffer(&vd, n);
             for (int i = 0; i < n; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buf[c][i] = static_cast<float>(
-                        amplitude * std::sin(2.0 * kPi * hz * (done + i) / rate + c * kPi / 2.0));
+                    buf[c][i] =
+                        static_cast<float>(amplitude * std::sin(2.0 * kPi * hz * (done + i) / rate + c * kPi / 2.0));
             vorbis_analysis_wrote(&vd, n);
             done += n;
         } else {

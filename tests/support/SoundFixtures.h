@@ -13,9 +13,9 @@ struct WavLayout {
     int bits = 16;
     int rate = 22050;
     int frames = 441;
-    uint16_t formatTag = 1;      // 1 PCM, 3 IEEE float
-    bool extensible = false;     // WAVE_FORMAT_EXTENSIBLE wrapping formatTag
-    bool rifx = false;           // big-endian container
+    uint16_t formatTag = 1;   // 1 PCM, 3 IEEE float
+    bool extensible = false;  // WAVE_FORMAT_EXTENSIBLE wrapping formatTag
+    bool rifx = false;        // big-endian container
     // Samples: a sine of `sineHz` (0: a constant) at `amplitude` (full scale 1.0).
     double sineHz = 0.0;
     double amplitude = 0.5;

@@ -4,32 +4,23 @@
 
 namespace {
 
-size_t entry_at(uint32_t index)
-{
-    return SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES;
-}
+size_t entry_at(uint32_t index) { return SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES; }
 
 }  // namespace
 
-const std::vector<uint8_t>& sprite_data_test_bitmap_pixels()
-{
+const std::vector<uint8_t>& sprite_data_test_bitmap_pixels() {
     static const std::vector<uint8_t> pixels = {1, 0, 3, 4, 5, 0};
     return pixels;
 }
 
-const std::vector<uint8_t>& sprite_data_test_rle_pixels()
-{
+const std::vector<uint8_t>& sprite_data_test_rle_pixels() {
     static const std::vector<uint8_t> pixels = {
-        0, 9, 9, 0, 7,
-        0, 0, 0, 0, 0,
-        1, 2, 3, 4, 5,
-        0, 0, 0, 0, 6,
+        0, 9, 9, 0, 7, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0, 0, 6,
     };
     return pixels;
 }
 
-SpriteDataWriter sprite_data_test_writer()
-{
+SpriteDataWriter sprite_data_test_writer() {
     SpriteDataWriter writer;
     sprite_data_add_standard_images(writer);
     writer.SetBitmap(SPRITE_TEST_BITMAP, 3, 2, -1, -2, sprite_data_test_bitmap_pixels().data());
@@ -37,18 +28,15 @@ SpriteDataWriter sprite_data_test_writer()
     return writer;
 }
 
-SpriteFileEntry sprite_data_read_entry(const std::vector<uint8_t>& file, uint32_t index)
-{
+SpriteFileEntry sprite_data_read_entry(const std::vector<uint8_t>& file, uint32_t index) {
     return sprite_file_entry_decode(file.data() + entry_at(index));
 }
 
-void sprite_data_patch_entry(std::vector<uint8_t>& file, uint32_t index, const SpriteFileEntry& entry)
-{
+void sprite_data_patch_entry(std::vector<uint8_t>& file, uint32_t index, const SpriteFileEntry& entry) {
     sprite_file_entry_encode(entry, file.data() + entry_at(index));
 }
 
-std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault)
-{
+std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault) {
     std::vector<uint8_t> file = sprite_data_test_writer().Bytes();
     SpriteFileEntry compressed{};
     compressed.m_Flags = SPRITE_FLAG_COMPRESSED;
@@ -70,32 +58,19 @@ std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault)
     const size_t rle_start = SPRITE_FILE_DATA_START + rle.m_Offset;
 
     switch (fault) {
-    case SpriteDataFault::None:
-        break;
-    case SpriteDataFault::TruncatedHeader:
-        file.resize(5);
-        break;
-    case SpriteDataFault::WrongCount:
-        write_le32(file.data(), SPRITE_FILE_ENTRY_COUNT - 1);
-        break;
-    case SpriteDataFault::TruncatedTable:
-        file.resize(SPRITE_FILE_DATA_START - 7);
-        break;
-    case SpriteDataFault::DataSizeBeyondFile:
-        write_le32(file.data() + 4, 0xFFFFFFFFu);
-        break;
-    case SpriteDataFault::TruncatedData:
-        file.resize(file.size() - 3);
-        break;
+    case SpriteDataFault::None: break;
+    case SpriteDataFault::TruncatedHeader: file.resize(5); break;
+    case SpriteDataFault::WrongCount: write_le32(file.data(), SPRITE_FILE_ENTRY_COUNT - 1); break;
+    case SpriteDataFault::TruncatedTable: file.resize(SPRITE_FILE_DATA_START - 7); break;
+    case SpriteDataFault::DataSizeBeyondFile: write_le32(file.data() + 4, 0xFFFFFFFFu); break;
+    case SpriteDataFault::TruncatedData: file.resize(file.size() - 3); break;
     case SpriteDataFault::OffsetPastBlock:
         patch(0, [data_size](SpriteFileEntry& e) { e.m_Offset = data_size + 1; });
         break;
     case SpriteDataFault::BitmapPastBlock:
         patch(SPRITE_TEST_BITMAP, [](SpriteFileEntry& e) { e.m_Width = 30000; });
         break;
-    case SpriteDataFault::NegativeSize:
-        patch(SPRITE_TEST_BITMAP, [](SpriteFileEntry& e) { e.m_Width = -1; });
-        break;
+    case SpriteDataFault::NegativeSize: patch(SPRITE_TEST_BITMAP, [](SpriteFileEntry& e) { e.m_Width = -1; }); break;
     case SpriteDataFault::PalettePastBlock:
         patch(SPRITE_LIGHT_CYCLE, [](SpriteFileEntry& e) { e.m_Width = 32000; });
         break;

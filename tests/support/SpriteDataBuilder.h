@@ -18,19 +18,19 @@ constexpr uint32_t SPRITE_TEST_RLE = 29356;         // 5 x 4 run-length rows, on
 // One way of breaking the file.
 enum class SpriteDataFault {
     None,
-    TruncatedHeader,       // 5 bytes
-    WrongCount,            // 29356 entries stored
-    TruncatedTable,        // cut inside the entry table
-    DataSizeBeyondFile,    // the header claims 4 GB of data
-    TruncatedData,         // cut 3 bytes before the end of the data block
-    OffsetPastBlock,       // a blank entry pointing past the block
-    BitmapPastBlock,       // a plain bitmap whose pixels run past the block
-    NegativeSize,          // width -1
-    PalettePastBlock,      // a palette image of more colours than the block holds
-    RleTablePastBlock,     // more rows than the block holds offsets for
-    RleRowOutOfOrder,      // two row offsets swapped
-    RleRunPastBlock,       // the last run longer than the bytes left
-    ZoomOffsetBelowZero,   // a half-size image before image 0
+    TruncatedHeader,      // 5 bytes
+    WrongCount,           // 29356 entries stored
+    TruncatedTable,       // cut inside the entry table
+    DataSizeBeyondFile,   // the header claims 4 GB of data
+    TruncatedData,        // cut 3 bytes before the end of the data block
+    OffsetPastBlock,      // a blank entry pointing past the block
+    BitmapPastBlock,      // a plain bitmap whose pixels run past the block
+    NegativeSize,         // width -1
+    PalettePastBlock,     // a palette image of more colours than the block holds
+    RleTablePastBlock,    // more rows than the block holds offsets for
+    RleRowOutOfOrder,     // two row offsets swapped
+    RleRunPastBlock,      // the last run longer than the bytes left
+    ZoomOffsetBelowZero,  // a half-size image before image 0
 };
 
 // The writer with the standard and the test images.

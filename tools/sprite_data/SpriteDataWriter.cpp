@@ -5,30 +5,26 @@
 
 namespace {
 
-SpriteFileEntry blank_entry()
-{
+SpriteFileEntry blank_entry() {
     SpriteFileEntry e{};
     e.m_Flags = SPRITE_FLAG_BITMAP;
     return e;
 }
 
-bool fits_i16(int v)
-{
-    return v >= -32768 && v <= 32767;
-}
+bool fits_i16(int v) { return v >= -32768 && v <= 32767; }
 
 const std::vector<uint8_t> kNoData;
 
 // Row-major pixels as run-length rows: the row offset table, then each row's runs of
 // non-zero pixels (at most 127 each); a row without pixels is one empty last run.
 // False when a row starts beyond the reach of the 16-bit row offsets.
-bool encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_t>& out)
-{
+bool encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_t>& out) {
     std::vector<uint8_t> rows;
     std::vector<uint16_t> starts;
     const size_t table = size_t(height) * 2;
     for (int y = 0; y < height; ++y) {
-        if (table + rows.size() > 0xFFFF) return false;
+        if (table + rows.size() > 0xFFFF)
+            return false;
         starts.push_back(uint16_t(table + rows.size()));
         const uint8_t* row = pixels + size_t(y) * size_t(width);
         size_t last_head = SIZE_MAX;
@@ -39,7 +35,8 @@ bool encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_
                 continue;
             }
             int length = 0;
-            while (x + length < width && row[x + length] != 0 && length < SPRITE_RLE_LENGTH_MASK) ++length;
+            while (x + length < width && row[x + length] != 0 && length < SPRITE_RLE_LENGTH_MASK)
+                ++length;
             last_head = rows.size();
             rows.push_back(uint8_t(length));
             rows.push_back(uint8_t(x));
@@ -54,7 +51,8 @@ bool encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_
         rows[last_head] |= SPRITE_RLE_LAST_RUN;
     }
     out.assign(table, 0);
-    for (int y = 0; y < height; ++y) write_le16(out.data() + size_t(y) * 2, starts[size_t(y)]);
+    for (int y = 0; y < height; ++y)
+        write_le16(out.data() + size_t(y) * 2, starts[size_t(y)]);
     out.insert(out.end(), rows.begin(), rows.end());
     return true;
 }
@@ -63,16 +61,15 @@ bool encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_
 
 SpriteDataWriter::SpriteDataWriter() : m_Images(SPRITE_FILE_ENTRY_COUNT, Image{blank_entry(), {}}) {}
 
-bool SpriteDataWriter::SetBlank(uint32_t index)
-{
-    if (index >= m_Images.size()) return false;
+bool SpriteDataWriter::SetBlank(uint32_t index) {
+    if (index >= m_Images.size())
+        return false;
     m_Images[index] = Image{blank_entry(), {}};
     return true;
 }
 
 bool SpriteDataWriter::SetBitmap(uint32_t index, int width, int height, int x_offset, int y_offset,
-                                 const uint8_t* pixels)
-{
+                                 const uint8_t* pixels) {
     if (index >= m_Images.size() || width < 0 || height < 0 || !fits_i16(width) || !fits_i16(height) ||
         !fits_i16(x_offset) || !fits_i16(y_offset) || (!pixels && width * height > 0))
         return false;
@@ -81,19 +78,20 @@ bool SpriteDataWriter::SetBitmap(uint32_t index, int width, int height, int x_of
     image.m_Entry.m_Height = int16_t(height);
     image.m_Entry.m_XOffset = int16_t(x_offset);
     image.m_Entry.m_YOffset = int16_t(y_offset);
-    if (width * height > 0) image.m_Data.assign(pixels, pixels + size_t(width) * size_t(height));
+    if (width * height > 0)
+        image.m_Data.assign(pixels, pixels + size_t(width) * size_t(height));
     m_Images[index] = std::move(image);
     return true;
 }
 
 bool SpriteDataWriter::SetRle(uint32_t index, int width, int height, int x_offset, int y_offset,
-                              const uint8_t* pixels)
-{
+                              const uint8_t* pixels) {
     if (index >= m_Images.size() || width < 0 || width > 256 || height < 0 || !fits_i16(height) ||
         !fits_i16(x_offset) || !fits_i16(y_offset) || (!pixels && width * height > 0))
         return false;
     std::vector<uint8_t> data;
-    if (!encode_rle(width, height, pixels, data)) return false;
+    if (!encode_rle(width, height, pixels, data))
+        return false;
     Image image{SpriteFileEntry{}, std::move(data)};
     image.m_Entry.m_Width = int16_t(width);
     image.m_Entry.m_Height = int16_t(height);
@@ -104,43 +102,42 @@ bool SpriteDataWriter::SetRle(uint32_t index, int width, int height, int x_offse
     return true;
 }
 
-bool SpriteDataWriter::SetPalette(uint32_t index, int first, int count, const uint8_t* bgr)
-{
+bool SpriteDataWriter::SetPalette(uint32_t index, int first, int count, const uint8_t* bgr) {
     if (index >= m_Images.size() || first < 0 || count < 0 || first + count > 256 || (!bgr && count > 0))
         return false;
     Image image{blank_entry(), {}};
     image.m_Entry.m_Width = int16_t(count);
     image.m_Entry.m_Height = 1;
     image.m_Entry.m_XOffset = int16_t(first);
-    if (count > 0) image.m_Data.assign(bgr, bgr + size_t(count) * 3);
+    if (count > 0)
+        image.m_Data.assign(bgr, bgr + size_t(count) * 3);
     m_Images[index] = std::move(image);
     return true;
 }
 
-bool SpriteDataWriter::SetTable(uint32_t index, const uint8_t* bytes, size_t size)
-{
-    if (index >= m_Images.size() || (!bytes && size > 0)) return false;
+bool SpriteDataWriter::SetTable(uint32_t index, const uint8_t* bytes, size_t size) {
+    if (index >= m_Images.size() || (!bytes && size > 0))
+        return false;
     Image image{blank_entry(), {}};
-    if (size > 0) image.m_Data.assign(bytes, bytes + size);
+    if (size > 0)
+        image.m_Data.assign(bytes, bytes + size);
     m_Images[index] = std::move(image);
     return true;
 }
 
-const SpriteFileEntry& SpriteDataWriter::Entry(uint32_t index) const
-{
+const SpriteFileEntry& SpriteDataWriter::Entry(uint32_t index) const {
     static const SpriteFileEntry kNone = blank_entry();
     return index < m_Images.size() ? m_Images[index].m_Entry : kNone;
 }
 
-const std::vector<uint8_t>& SpriteDataWriter::Data(uint32_t index) const
-{
+const std::vector<uint8_t>& SpriteDataWriter::Data(uint32_t index) const {
     return index < m_Images.size() ? m_Images[index].m_Data : kNoData;
 }
 
-std::vector<uint8_t> SpriteDataWriter::Bytes() const
-{
+std::vector<uint8_t> SpriteDataWriter::Bytes() const {
     size_t data_size = 0;
-    for (const Image& image : m_Images) data_size += image.m_Data.size();
+    for (const Image& image : m_Images)
+        data_size += image.m_Data.size();
     std::vector<uint8_t> out(SPRITE_FILE_DATA_START);
     out.reserve(SPRITE_FILE_DATA_START + data_size);
     write_le32(out.data(), SPRITE_FILE_ENTRY_COUNT);
@@ -152,25 +149,27 @@ std::vector<uint8_t> SpriteDataWriter::Bytes() const
         sprite_file_entry_encode(e, out.data() + SPRITE_FILE_HEADER_BYTES + i * SPRITE_FILE_ENTRY_BYTES);
         offset += uint32_t(m_Images[i].m_Data.size());
     }
-    for (const Image& image : m_Images) out.insert(out.end(), image.m_Data.begin(), image.m_Data.end());
+    for (const Image& image : m_Images)
+        out.insert(out.end(), image.m_Data.begin(), image.m_Data.end());
     return out;
 }
 
-bool SpriteDataWriter::WriteFile(const std::string& path) const
-{
+bool SpriteDataWriter::WriteFile(const std::string& path) const {
     const std::vector<uint8_t> bytes = Bytes();
     const std::string temporary = path + ".tmp";
     std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
+    if (ok)
+        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+        std::remove(temporary.c_str());
     return ok;
 }
 
-std::vector<uint8_t> sprite_data_standard_palette()
-{
+std::vector<uint8_t> sprite_data_standard_palette() {
     // Twelve-shade ramps from index 10; ramp 5 is grass green, ramp 15 water blue.
     static const float kRampHues[18][3] = {
         {1.00f, 1.00f, 1.00f}, {0.75f, 0.62f, 0.50f}, {0.90f, 0.70f, 0.45f}, {1.00f, 0.55f, 0.20f},
@@ -186,15 +185,18 @@ std::vector<uint8_t> sprite_data_standard_palette()
         bgr[size_t(index) * 3 + 1] = byte(g);
         bgr[size_t(index) * 3 + 2] = byte(r);
     };
-    for (int i = 1; i < 10; ++i) set(i, float(i) / 40.0f, float(i) / 40.0f, float(i) / 40.0f);
+    for (int i = 1; i < 10; ++i)
+        set(i, float(i) / 40.0f, float(i) / 40.0f, float(i) / 40.0f);
     for (int ramp = 0; ramp < 18; ++ramp) {
         for (int shade = 0; shade < 12; ++shade) {
             const float k = 0.12f + 0.88f * float(shade) / 11.0f;
             set(10 + ramp * 12 + shade, kRampHues[ramp][0] * k, kRampHues[ramp][1] * k, kRampHues[ramp][2] * k);
         }
     }
-    for (int i = 226; i < 243; ++i) set(i, 0.5f, 0.5f, 0.5f);
-    for (int i = 230; i < 240; ++i) set(i, 0.20f, 0.45f + 0.03f * float(i - 230), 0.80f);
+    for (int i = 226; i < 243; ++i)
+        set(i, 0.5f, 0.5f, 0.5f);
+    for (int i = 230; i < 240; ++i)
+        set(i, 0.20f, 0.45f + 0.03f * float(i - 230), 0.80f);
     for (int shade = 0; shade < 12; ++shade) {
         const float k = 0.12f + 0.88f * float(shade) / 11.0f;
         set(243 + shade, 0.95f * k, 0.35f * k, 0.25f * k);
@@ -203,8 +205,7 @@ std::vector<uint8_t> sprite_data_standard_palette()
     return bgr;
 }
 
-void sprite_data_add_standard_images(SpriteDataWriter& writer)
-{
+void sprite_data_add_standard_images(SpriteDataWriter& writer) {
     const std::vector<uint8_t> base = sprite_data_standard_palette();
     writer.SetPalette(SPRITE_BASE_PALETTE, 0, 256, base.data());
 
@@ -215,18 +216,17 @@ void sprite_data_add_standard_images(SpriteDataWriter& writer)
             uint8_t colours[15 * 3];
             for (int j = 0; j < 15; ++j) {
                 const float wave = 0.55f + 0.25f * std::sin(float(j) * 6.2831853f / 15.0f);
-                colours[j * 3] = uint8_t(230.0f * wave * dim);                        // blue
+                colours[j * 3] = uint8_t(230.0f * wave * dim);                         // blue
                 colours[j * 3 + 1] = uint8_t((cycle ? 150.0f : 120.0f) * wave * dim);  // green
-                colours[j * 3 + 2] = uint8_t(50.0f * wave * dim);                       // red
+                colours[j * 3 + 2] = uint8_t(50.0f * wave * dim);                      // red
             }
             const uint32_t image = (cycle ? SPRITE_WATER_CYCLE_2 : SPRITE_WATER_CYCLE_1) + uint32_t(variant);
             writer.SetPalette(image, cycle ? 235 : 230, 15, colours);
         }
         // Lights: three colours chasing round.
         const uint8_t lights[3 * 3] = {
-            uint8_t(160 * dim), uint8_t(255 * dim), uint8_t(255 * dim),
-            uint8_t(80 * dim), uint8_t(200 * dim), uint8_t(255 * dim),
-            uint8_t(40 * dim), uint8_t(140 * dim), uint8_t(200 * dim),
+            uint8_t(160 * dim), uint8_t(255 * dim), uint8_t(255 * dim), uint8_t(80 * dim),  uint8_t(200 * dim),
+            uint8_t(255 * dim), uint8_t(40 * dim),  uint8_t(140 * dim), uint8_t(200 * dim),
         };
         writer.SetPalette(SPRITE_LIGHT_CYCLE + uint32_t(variant), 243, 3, lights);
     }

@@ -17,11 +17,9 @@ public:
     // image it cannot store.
     bool SetBlank(uint32_t index);
     // A plain bitmap of width x height pixels, row by row (0 is transparent).
-    bool SetBitmap(uint32_t index, int width, int height, int x_offset, int y_offset,
-                   const uint8_t* pixels);
+    bool SetBitmap(uint32_t index, int width, int height, int x_offset, int y_offset, const uint8_t* pixels);
     // The same pixels stored as run-length rows (width at most 256).
-    bool SetRle(uint32_t index, int width, int height, int x_offset, int y_offset,
-                const uint8_t* pixels);
+    bool SetRle(uint32_t index, int width, int height, int x_offset, int y_offset, const uint8_t* pixels);
     // A palette image: `count` colours (blue, green, red each) replacing the palette
     // from index `first`.
     bool SetPalette(uint32_t index, int first, int count, const uint8_t* bgr);

@@ -4,8 +4,7 @@
 
 #include "tools/sprite_data/SpriteDataWriter.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sprite_data OUTPUT\n");
         return 2;

@@ -1,8 +1,8 @@
 #include "game/core/game_command.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -32,13 +32,12 @@ struct Script {
 Script s_Outer;
 Script s_Inner;
 
-void scripted(Script& s, uint32_t flags, int32_t* cost, int32_t* res1)
-{
+void scripted(Script& s, uint32_t flags, int32_t* cost, int32_t* res1) {
     s.m_FlagsSeen.push_back(flags);
     s.m_CurrentFlagsSeen.push_back(g_GameCommandFlags);
     if (s.m_NestedCommand >= 0) {
-        s.m_NestedResult = execute_game_command(s.m_NestedCommand, 0, 0, flags & GAME_COMMAND_FLAG_APPLY, 0, 0, 0,
-                                                0, nullptr, nullptr);
+        s.m_NestedResult = execute_game_command(s.m_NestedCommand, 0, 0, flags & GAME_COMMAND_FLAG_APPLY, 0, 0, 0, 0,
+                                                nullptr, nullptr);
         s.m_CurrentFlagsAfterNested = g_GameCommandFlags;
     }
     const int32_t c = (flags & GAME_COMMAND_FLAG_APPLY) ? s.m_ApplyCost : s.m_TestCost;
@@ -50,40 +49,34 @@ void scripted(Script& s, uint32_t flags, int32_t* cost, int32_t* res1)
     *cost = c;
 }
 
-void outer_handler(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
-                   int32_t* res1, int32_t*)
-{
+void outer_handler(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t* res1,
+                   int32_t*) {
     scripted(s_Outer, flags, cost, res1);
 }
 
-void inner_handler(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
-                   int32_t* res1, int32_t*)
-{
+void inner_handler(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t* res1,
+                   int32_t*) {
     scripted(s_Inner, flags, cost, res1);
 }
 
-void positioned_handler(int32_t x, int32_t y, uint32_t, int32_t z, int32_t, int32_t, int32_t, int32_t* cost,
-                        int32_t*, int32_t*)
-{
+void positioned_handler(int32_t x, int32_t y, uint32_t, int32_t z, int32_t, int32_t, int32_t, int32_t* cost, int32_t*,
+                        int32_t*) {
     game_command_set_position(x + 16, y + 16, z);
     *cost = 0;
 }
 
-void runaway_handler(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
-                     int32_t*, int32_t*)
-{
+void runaway_handler(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t*,
+                     int32_t*) {
     *cost = execute_game_command(40, 0, 0, flags, 0, 0, 0, 0, nullptr, nullptr);
 }
 
-int32_t run(int command, uint32_t flags, int32_t* res1 = nullptr)
-{
+int32_t run(int command, uint32_t flags, int32_t* res1 = nullptr) {
     return execute_game_command(command, 0, 0, flags, 0, 0, 0, 0, res1, nullptr);
 }
 
 // The error text the executor should hold for a refused title and reason: whatever
 // the text module formats, cut to the error text's size.
-std::string expected_error_text(uint16_t title, uint16_t reason)
-{
+std::string expected_error_text(uint16_t title, uint16_t reason) {
     char formatted[512];
     format_two_strings(title, reason, formatted, sizeof(formatted));
     game_command_set_error_text(formatted);
@@ -93,15 +86,13 @@ std::string expected_error_text(uint16_t title, uint16_t reason)
 }
 
 // Cash of 100000 after the reset; a payment brings it to the amount wanted.
-void set_cash(int32_t cash)
-{
+void set_cash(int32_t cash) {
     finance_reset();
     finance_payment(finance_get_cash() - cash);
 }
 
 struct GameCommandExecutor : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         finance_reset();
         g_EditorModeFlags = 0;
@@ -113,21 +104,19 @@ struct GameCommandExecutor : ::testing::Test {
         s_Outer = {};
         s_Inner = {};
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(g_GameCommandNestLevel, 0);
         EXPECT_EQ(game_command_pass_mismatches(), 0);
         game_command_reset_pass_mismatches();
     }
 };
 
-constexpr int OUTER = 2;   // rows swapped in by the tests
+constexpr int OUTER = 2;  // rows swapped in by the tests
 constexpr int INNER = 5;
 
 }  // namespace
 
-TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly)
-{
+TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly) {
     const int unhandled[] = {2, 5, 10, 16, 22, 28, 30, 33, 39, 40, 46, 52, 53, 54, 55};
     // Earlier tests in this process (start-up, map set-up) may have issued some of them.
     game_command_reset_not_built_log();
@@ -139,14 +128,16 @@ TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly)
         const bool isUnhandled = std::find(std::begin(unhandled), std::end(unhandled), command) != std::end(unhandled);
         EXPECT_EQ(row.m_Handler == game_command_unhandled, isUnhandled) << command;
         // Rows filled by their modules are tested there.
-        if (row.m_Handler != game_command_unhandled && row.m_Handler != game_command_not_built) continue;
+        if (row.m_Handler != game_command_unhandled && row.m_Handler != game_command_not_built)
+            continue;
 
         game_command_set_error_text("stale");
         int32_t res1 = 5;
         int32_t res2 = 6;
         log.Clear();
         EXPECT_EQ(execute_game_command(command, 0, 0, GAME_COMMAND_FLAG_APPLY, 0, 0, 0, 0, &res1, &res2),
-                  GAME_COMMAND_FAILURE) << command;
+                  GAME_COMMAND_FAILURE)
+            << command;
         EXPECT_EQ(res1, 0) << command;
         EXPECT_EQ(res2, 0) << command;
         EXPECT_EQ(g_GameCommandErrorReason, 0xFFFF) << command;
@@ -154,7 +145,7 @@ TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly)
         EXPECT_EQ(log.Contains("Unhandled Event function"), isUnhandled) << command;
         if (!isUnhandled) {
             EXPECT_TRUE(log.Contains(row.m_Name)) << command;
-            log.Clear();   // once per command: map set-up issues some for every edge tile
+            log.Clear();  // once per command: map set-up issues some for every edge tile
             EXPECT_EQ(run(command, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE) << command;
             EXPECT_FALSE(log.Contains(row.m_Name)) << command;
         }
@@ -162,8 +153,7 @@ TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly)
     EXPECT_EQ(finance_get_cash(), 100000);
 }
 
-TEST_F(GameCommandExecutor, OutOfRangeNumbersAreRefusedWithoutTouchingTheExecutor)
-{
+TEST_F(GameCommandExecutor, OutOfRangeNumbersAreRefusedWithoutTouchingTheExecutor) {
     LogCapture log;
     g_GameCommandErrorReason = 1234;
     for (int command : {GAME_COMMAND_COUNT, -1, 1000}) {
@@ -173,8 +163,7 @@ TEST_F(GameCommandExecutor, OutOfRangeNumbersAreRefusedWithoutTouchingTheExecuto
     EXPECT_EQ(g_GameCommandErrorReason, 1234);
 }
 
-TEST_F(GameCommandExecutor, TestOnlyCallRunsOnePassAndChargesNothing)
-{
+TEST_F(GameCommandExecutor, TestOnlyCallRunsOnePassAndChargesNothing) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     s_Outer.m_TestCost = 400;
     int32_t res1 = 0;
@@ -185,8 +174,7 @@ TEST_F(GameCommandExecutor, TestOnlyCallRunsOnePassAndChargesNothing)
     EXPECT_EQ(finance_get_cash(), 100000);
 }
 
-TEST_F(GameCommandExecutor, ApplyRunsTestThenApplyAndChargesOnce)
-{
+TEST_F(GameCommandExecutor, ApplyRunsTestThenApplyAndChargesOnce) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     s_Outer.m_TestCost = s_Outer.m_ApplyCost = 250;
     const uint32_t flags = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_GHOST | 0x80;
@@ -197,8 +185,7 @@ TEST_F(GameCommandExecutor, ApplyRunsTestThenApplyAndChargesOnce)
     EXPECT_EQ(finance_get_cash(), 100000 - 250);
 }
 
-TEST_F(GameCommandExecutor, NestedCommandsAreNeitherCheckedNorChargedOnTheirOwn)
-{
+TEST_F(GameCommandExecutor, NestedCommandsAreNeitherCheckedNorChargedOnTheirOwn) {
     GameCommandRowGuard outer(OUTER, outer_handler);
     GameCommandRowGuard inner(INNER, inner_handler);
     set_cash(600);
@@ -218,14 +205,13 @@ TEST_F(GameCommandExecutor, NestedCommandsAreNeitherCheckedNorChargedOnTheirOwn)
     EXPECT_EQ(g_GameCommandFlags, 0x1234u);
 }
 
-TEST_F(GameCommandExecutor, CashCheckRefusesAtTheOutermostLevelWithTheCostInTheArguments)
-{
+TEST_F(GameCommandExecutor, CashCheckRefusesAtTheOutermostLevelWithTheCostInTheArguments) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     set_cash(600);
     s_Outer.m_TestCost = s_Outer.m_ApplyCost = 601;
     EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
     EXPECT_EQ(g_GameCommandErrorReason, STRING_NOT_ENOUGH_CASH);
-    EXPECT_EQ(s_Outer.m_FlagsSeen.size(), 1u);   // the apply pass never ran
+    EXPECT_EQ(s_Outer.m_FlagsSeen.size(), 1u);  // the apply pass never ran
     EXPECT_EQ(g_CommonFormatArgs.m_Bytes[0] | g_CommonFormatArgs.m_Bytes[1] << 8, 601);
     {
         // Read before the expected text is made: both use the one error buffer.
@@ -240,8 +226,7 @@ TEST_F(GameCommandExecutor, CashCheckRefusesAtTheOutermostLevelWithTheCostInTheA
     EXPECT_EQ(finance_get_cash(), 0);
 }
 
-TEST_F(GameCommandExecutor, CashFlagsAndRefunds)
-{
+TEST_F(GameCommandExecutor, CashFlagsAndRefunds) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     set_cash(100);
     s_Outer.m_TestCost = s_Outer.m_ApplyCost = 300;
@@ -263,8 +248,7 @@ TEST_F(GameCommandExecutor, CashFlagsAndRefunds)
     EXPECT_EQ(g_GameCommandErrorReason, STRING_NOT_ENOUGH_CASH);
 }
 
-TEST_F(GameCommandExecutor, ChargesBeyond32BitsAreClampedInTheCash)
-{
+TEST_F(GameCommandExecutor, ChargesBeyond32BitsAreClampedInTheCash) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     s_Outer.m_TestCost = s_Outer.m_ApplyCost = -INT32_MAX;
     EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), -INT32_MAX);
@@ -276,14 +260,13 @@ TEST_F(GameCommandExecutor, ChargesBeyond32BitsAreClampedInTheCash)
     EXPECT_EQ(finance_get_cash(), INT32_MIN);
 }
 
-TEST_F(GameCommandExecutor, ApplyPassNeverChargesLessThanTheTestPromised)
-{
+TEST_F(GameCommandExecutor, ApplyPassNeverChargesLessThanTheTestPromised) {
     GameCommandRowGuard guard(OUTER, outer_handler, GAME_COMMAND_ROW_PASSES_MAY_DIFFER);
     struct Case {
         int32_t m_Test, m_Apply, m_Charged;
     };
-    for (const Case& c : {Case{1000, 800, 1000}, Case{1000, 1200, 1200}, Case{-500, -200, -500},
-                          Case{-500, 700, 700}, Case{0, 0, 0}}) {
+    for (const Case& c :
+         {Case{1000, 800, 1000}, Case{1000, 1200, 1200}, Case{-500, -200, -500}, Case{-500, 700, 700}, Case{0, 0, 0}}) {
         set_cash(5000);
         s_Outer.m_TestCost = c.m_Test;
         s_Outer.m_ApplyCost = c.m_Apply;
@@ -293,8 +276,7 @@ TEST_F(GameCommandExecutor, ApplyPassNeverChargesLessThanTheTestPromised)
 }
 
 #ifndef NDEBUG
-TEST_F(GameCommandExecutor, PassesThatDisagreeAreReportedUnlessTheRowAllowsIt)
-{
+TEST_F(GameCommandExecutor, PassesThatDisagreeAreReportedUnlessTheRowAllowsIt) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     s_Outer.m_TestCost = 1000;
     s_Outer.m_ApplyCost = 800;
@@ -311,8 +293,7 @@ TEST_F(GameCommandExecutor, PassesThatDisagreeAreReportedUnlessTheRowAllowsIt)
 }
 #endif
 
-TEST_F(GameCommandExecutor, RefusedTestPassLeavesTheReasonAndItsText)
-{
+TEST_F(GameCommandExecutor, RefusedTestPassLeavesTheReasonAndItsText) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     s_Outer.m_TestCost = GAME_COMMAND_FAILURE;
     s_Outer.m_Reason = 1726;
@@ -335,12 +316,12 @@ TEST_F(GameCommandExecutor, RefusedTestPassLeavesTheReasonAndItsText)
 
 // With a language loaded the error text is the title and the reason in display form,
 // cut on a character boundary to fit its 128 bytes.
-TEST_F(GameCommandExecutor, ErrorTextIsTitleAndReasonInUtf8)
-{
+TEST_F(GameCommandExecutor, ErrorTextIsTitleAndReasonInUtf8) {
     game_text_unload_language();
     // 246 is the game's o with diaeresis: two bytes in UTF-8.
     const std::string longReason = std::string(120, 'x') + std::string(5, char(246));
-    const std::string file = make_language_file({{900, "Can't build this here"}, {1726, "Too high"}, {1727, longReason}});
+    const std::string file =
+        make_language_file({{900, "Can't build this here"}, {1726, "Too high"}, {1727, longReason}});
     ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
     GameCommandRowGuard guard(OUTER, outer_handler);
     s_Outer.m_TestCost = GAME_COMMAND_FAILURE;
@@ -357,12 +338,11 @@ TEST_F(GameCommandExecutor, ErrorTextIsTitleAndReasonInUtf8)
     game_text_unload_language();
 }
 
-TEST_F(GameCommandExecutor, NestedRefusalLeavesTheTextToTheOutermostCall)
-{
+TEST_F(GameCommandExecutor, NestedRefusalLeavesTheTextToTheOutermostCall) {
     GameCommandRowGuard outer(OUTER, outer_handler);
     GameCommandRowGuard inner(INNER, inner_handler);
     s_Outer.m_NestedCommand = INNER;
-    s_Outer.m_TestCost = GAME_COMMAND_FAILURE;   // the outer gives up when the inner does
+    s_Outer.m_TestCost = GAME_COMMAND_FAILURE;  // the outer gives up when the inner does
     s_Outer.m_Reason = 1180;
     s_Inner.m_TestCost = GAME_COMMAND_FAILURE;
     s_Inner.m_Reason = 1180;
@@ -376,8 +356,7 @@ TEST_F(GameCommandExecutor, NestedRefusalLeavesTheTextToTheOutermostCall)
     }
 }
 
-TEST_F(GameCommandExecutor, ApplyFailureReturnsFailureWithoutTextOrCharge)
-{
+TEST_F(GameCommandExecutor, ApplyFailureReturnsFailureWithoutTextOrCharge) {
     GameCommandRowGuard guard(OUTER, outer_handler, GAME_COMMAND_ROW_PASSES_MAY_DIFFER);
     s_Outer.m_TestCost = 300;
     s_Outer.m_ApplyCost = GAME_COMMAND_FAILURE;
@@ -389,8 +368,7 @@ TEST_F(GameCommandExecutor, ApplyFailureReturnsFailureWithoutTextOrCharge)
     EXPECT_EQ(finance_get_cash(), 100000);
 }
 
-TEST_F(GameCommandExecutor, CommandsAreFreeInTheEditors)
-{
+TEST_F(GameCommandExecutor, CommandsAreFreeInTheEditors) {
     GameCommandRowGuard guard(OUTER, outer_handler);
     set_cash(0);
     s_Outer.m_TestCost = s_Outer.m_ApplyCost = 5000;
@@ -409,8 +387,7 @@ TEST_F(GameCommandExecutor, CommandsAreFreeInTheEditors)
     EXPECT_EQ(run(OUTER, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
 }
 
-TEST_F(GameCommandExecutor, LastPositionIsNoneUntilAHandlerSetsIt)
-{
+TEST_F(GameCommandExecutor, LastPositionIsNoneUntilAHandlerSetsIt) {
     GameCommandRowGuard guard(OUTER, positioned_handler);
     GameCommandRowGuard other(INNER, outer_handler);
     EXPECT_EQ(execute_game_command(OUTER, 64, 96, GAME_COMMAND_FLAG_APPLY, 40, 0, 0, 0, nullptr, nullptr), 0);
@@ -422,19 +399,17 @@ TEST_F(GameCommandExecutor, LastPositionIsNoneUntilAHandlerSetsIt)
 
     game_command_set_position(100000, -100000, 7);
     EXPECT_EQ(g_GameCommandPosition.m_X, 32767);
-    EXPECT_EQ(g_GameCommandPosition.m_Y, -32767);   // never mistaken for "none"
+    EXPECT_EQ(g_GameCommandPosition.m_Y, -32767);  // never mistaken for "none"
 }
 
-TEST_F(GameCommandExecutor, RunawayNestingStopsAndUnwinds)
-{
+TEST_F(GameCommandExecutor, RunawayNestingStopsAndUnwinds) {
     GameCommandRowGuard guard(40, runaway_handler);
     LogCapture log;
     EXPECT_EQ(run(40, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
     EXPECT_EQ(log.Count("nested 64 deep"), 1);
 }
 
-TEST_F(GameCommandExecutor, RowGuardsRestoreTheRowsTheyReplaced)
-{
+TEST_F(GameCommandExecutor, RowGuardsRestoreTheRowsTheyReplaced) {
     const GameCommandHandler original = game_command_row(45).m_Handler;
     {
         GameCommandRowGuard first(45, outer_handler);
@@ -450,8 +425,7 @@ TEST_F(GameCommandExecutor, RowGuardsRestoreTheRowsTheyReplaced)
     EXPECT_TRUE(log.Contains("no command 58"));
 }
 
-TEST(GameCommandErrorText, IsCutOnACharacterBoundary)
-{
+TEST(GameCommandErrorText, IsCutOnACharacterBoundary) {
     struct Case {
         std::string m_Text;
         size_t m_Kept;
@@ -460,9 +434,9 @@ TEST(GameCommandErrorText, IsCutOnACharacterBoundary)
     const Case cases[] = {
         {std::string(127, 'a'), 127},
         {std::string(200, 'a'), 127},
-        {a126 + "\xC3\xA9", 126},                                // two-byte character over the end
-        {std::string(125, 'a') + "\xE2\x82\xAC" + "b", 125},     // three bytes from 125
-        {std::string(124, 'a') + "\xE2\x82\xAC" + "b", 127},     // ends exactly at 127
+        {a126 + "\xC3\xA9", 126},                             // two-byte character over the end
+        {std::string(125, 'a') + "\xE2\x82\xAC" + "b", 125},  // three bytes from 125
+        {std::string(124, 'a') + "\xE2\x82\xAC" + "b", 127},  // ends exactly at 127
         {std::string(120, 'a') + "\xF0\x9F\x8E\xA2\xF0\x9F\x8E\xA2", 124},
         {"", 0},
     };

@@ -1,10 +1,10 @@
 #include "game/core/game_config.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 
 #include "game/core/GameState.h"
 #include "game/files/filer.h"
@@ -13,14 +13,13 @@
 
 namespace {
 
-void put32(std::string& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (8 * i));
+void put32(std::string& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = char(v >> (8 * i));
 }
 
 // The options file as the table describes it, for language 0.
-std::string default_image()
-{
+std::string default_image() {
     std::string b(2618, '\0');
     put32(b, 0, 0x20170328);
     b[2062] = char(0x0F);
@@ -35,23 +34,18 @@ std::string default_image()
     return b;
 }
 
-std::string block()
-{
-    return std::string(reinterpret_cast<const char*>(g_GameConfig.m_Bytes), GAME_CONFIG_BYTES);
-}
+std::string block() { return std::string(reinterpret_cast<const char*>(g_GameConfig.m_Bytes), GAME_CONFIG_BYTES); }
 
 struct GameConfigFile : ::testing::Test {
     TempDir m_Dir;
     GameConfig m_Before{};
-    void SetUp() override
-    {
+    void SetUp() override {
         m_Before = g_GameConfig;
         filer_set_search_path(1, m_Dir.Path().c_str());
         game_state_clear();
         game_config_defaults();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         filer_destroy();
         // Other suites in this process read options (the upper-case text of game text).
         g_GameConfig = m_Before;
@@ -63,15 +57,13 @@ struct GameConfigFile : ::testing::Test {
 
 }  // namespace
 
-TEST_F(GameConfigFile, DefaultsByteForByte)
-{
+TEST_F(GameConfigFile, DefaultsByteForByte) {
     EXPECT_EQ(block(), default_image());
     EXPECT_EQ(g_GameConfigSideByte, 255);
     EXPECT_EQ(g_GameConfigSideWord, -1);
 }
 
-TEST_F(GameConfigFile, DefaultsByLanguage)
-{
+TEST_F(GameConfigFile, DefaultsByLanguage) {
     struct Case {
         int m_Language, m_Units, m_Temperature, m_Currency;
     };
@@ -86,11 +78,10 @@ TEST_F(GameConfigFile, DefaultsByLanguage)
     }
 }
 
-TEST_F(GameConfigFile, MissingTruncatedOrUnknownFilesGiveTheDefaults)
-{
+TEST_F(GameConfigFile, MissingTruncatedOrUnknownFilesGiveTheDefaults) {
     std::string expected = default_image();
-    expected[4] = 0;           // height markers on: marker step 0
-    expected[2114] = 1;        // touch-screen bit set at every load
+    expected[4] = 0;     // height markers on: marker step 0
+    expected[2114] = 1;  // touch-screen bit set at every load
 
     game_config_load();
     EXPECT_TRUE(game_is_game_initialised());
@@ -114,25 +105,24 @@ TEST_F(GameConfigFile, MissingTruncatedOrUnknownFilesGiveTheDefaults)
     EXPECT_EQ(game_config_get_u8(GAME_CONFIG_OFFSET_SOUND), 0);
 }
 
-TEST_F(GameConfigFile, EachAcceptedVersionIsBroughtUpToDate)
-{
+TEST_F(GameConfigFile, EachAcceptedVersionIsBroughtUpToDate) {
     struct Case {
         uint32_t m_Version;
-        bool m_OldSteps;   // scroll speed and tooltip delay reset
+        bool m_OldSteps;  // scroll speed and tooltip delay reset
         bool m_TouchCleared;
     };
     for (const Case& c : {Case{0x20160929, true, true}, Case{0x20170112, true, true}, Case{0x20170125, true, true},
                           Case{0x20170315, false, true}, Case{0x20170328, false, false}}) {
         std::string file = default_image();
         put32(file, 0, c.m_Version);
-        file[4] = char(0x99);          // marker step is recomputed
-        file[6] = char(0x55);          // view flags are not kept
-        file[2062] = 0x03;             // music and sound only
-        file[2063] = char(0x24);       // height markers off, export plug-ins, cloud save
-        file[2065] = 1;                // metric
+        file[4] = char(0x99);     // marker step is recomputed
+        file[6] = char(0x55);     // view flags are not kept
+        file[2062] = 0x03;        // music and sound only
+        file[2063] = char(0x24);  // height markers off, export plug-ins, cloud save
+        file[2065] = 1;           // metric
         file[2067] = 5;
         file[2114] = char(0xFE);
-        file[2200] = 9;                // reserved tail round-trips
+        file[2200] = 9;  // reserved tail round-trips
         put32(file, 2106, 77);
         put32(file, 2110, 9);
         write_config(file);
@@ -148,21 +138,21 @@ TEST_F(GameConfigFile, EachAcceptedVersionIsBroughtUpToDate)
         EXPECT_TRUE(game_get_cloud_save());
         EXPECT_EQ(game_get_view_scroll_speed(), c.m_OldSteps ? 0xFFFFFFFFu : 77u) << std::hex << c.m_Version;
         EXPECT_EQ(game_get_tooltip_delay(), c.m_OldSteps ? 1u : 9u) << std::hex << c.m_Version;
-        EXPECT_EQ(game_config_get_u8(GAME_CONFIG_OFFSET_TOUCH), c.m_TouchCleared ? 0x01 : 0xFF) << std::hex << c.m_Version;
+        EXPECT_EQ(game_config_get_u8(GAME_CONFIG_OFFSET_TOUCH), c.m_TouchCleared ? 0x01 : 0xFF)
+            << std::hex << c.m_Version;
         EXPECT_EQ(game_config_get_u8(2200), 9);
     }
 }
 
-TEST_F(GameConfigFile, OutOfRangeFieldsTakeTheirDefaults)
-{
+TEST_F(GameConfigFile, OutOfRangeFieldsTakeTheirDefaults) {
     std::string file = default_image();
     file[2062] = 0x01;
-    file[2064] = 7;                // grid-line mode
-    file[2065] = 3;                // units
-    file[2066] = 2;                // temperature
-    file[2067] = char(200);        // currency
-    file[2068] = 5;                // construction markers
-    file[2070] = char(250);        // any tip index is kept
+    file[2064] = 7;          // grid-line mode
+    file[2065] = 3;          // units
+    file[2066] = 2;          // temperature
+    file[2067] = char(200);  // currency
+    file[2068] = 5;          // construction markers
+    file[2070] = char(250);  // any tip index is kept
     write_config(file);
     LogCapture log;
     game_config_load();
@@ -190,25 +180,23 @@ TEST_F(GameConfigFile, OutOfRangeFieldsTakeTheirDefaults)
     EXPECT_EQ(game_get_construction_markers(), 1);
 }
 
-TEST_F(GameConfigFile, SaveWritesTheBlockWithTheReservedAreaZeroed)
-{
+TEST_F(GameConfigFile, SaveWritesTheBlockWithTheReservedAreaZeroed) {
     g_GameConfig.m_Bytes[8] = 1;
     g_GameConfig.m_Bytes[2057] = 2;
-    g_GameConfig.m_Bytes[2058] = 3;    // not in the zeroed range
+    g_GameConfig.m_Bytes[2058] = 3;  // not in the zeroed range
     g_GameConfig.m_Bytes[2617] = 4;
     ASSERT_EQ(game_config_save(), 1);
     std::string expected = block();
     expected[8] = 0;
     expected[2057] = 0;
     EXPECT_EQ(saved(), expected);
-    EXPECT_EQ(g_GameConfig.m_Bytes[8], 1);   // the block itself keeps them
+    EXPECT_EQ(g_GameConfig.m_Bytes[8], 1);  // the block itself keeps them
     EXPECT_FALSE(filer_exists("game.cfg.tmp", 1));
 }
 
-TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile)
-{
+TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile) {
     write_config("old options");
-    ASSERT_EQ(mkdir(m_Dir.File("game.cfg.tmp").c_str(), 0700), 0);   // the temporary cannot be written
+    ASSERT_EQ(mkdir(m_Dir.File("game.cfg.tmp").c_str(), 0700), 0);  // the temporary cannot be written
     game_set_currency(3);
     EXPECT_EQ(game_config_save(), 0);
     EXPECT_EQ(saved(), "old options");
@@ -220,8 +208,7 @@ TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(saved()[2067], 3);
 }
 
-TEST_F(GameConfigFile, SettersChangeTheirFieldAndSave)
-{
+TEST_F(GameConfigFile, SettersChangeTheirFieldAndSave) {
     game_set_cloud_save(false);
     const uint8_t before = game_config_get_u8(GAME_CONFIG_OFFSET_OPTIONS);
     game_set_cloud_save(true);
@@ -230,7 +217,8 @@ TEST_F(GameConfigFile, SettersChangeTheirFieldAndSave)
 
     // The upper-case option keeps the other bits and does not save.
     game_set_uppercase_banners(false);
-    EXPECT_EQ(game_config_get_u8(GAME_CONFIG_OFFSET_OPTIONS), (before | GAME_OPTION_CLOUD_SAVE) & ~GAME_OPTION_UPPERCASE);
+    EXPECT_EQ(game_config_get_u8(GAME_CONFIG_OFFSET_OPTIONS),
+              (before | GAME_OPTION_CLOUD_SAVE) & ~GAME_OPTION_UPPERCASE);
     EXPECT_EQ(uint8_t(saved()[2063]), before | GAME_OPTION_CLOUD_SAVE);
 
     // Inverted options read back the way they were set.
@@ -242,15 +230,14 @@ TEST_F(GameConfigFile, SettersChangeTheirFieldAndSave)
     EXPECT_TRUE(game_config_get_u8(GAME_CONFIG_OFFSET_OPTIONS) & GAME_OPTION_GUEST_INCOME_HIDDEN);
 }
 
-TEST_F(GameConfigFile, SoundOptionsOnlyWhileSoundIsOn)
-{
+TEST_F(GameConfigFile, SoundOptionsOnlyWhileSoundIsOn) {
     game_set_sound_on(false);
     ASSERT_EQ(std::remove(m_Dir.File("game.cfg").c_str()), 0);
     game_set_music_on(false);
     game_set_message_sound_on(false);
     EXPECT_TRUE(game_get_music_option());
     EXPECT_FALSE(game_is_music_playing());
-    EXPECT_FALSE(filer_exists("game.cfg", 1));   // nothing was written
+    EXPECT_FALSE(filer_exists("game.cfg", 1));  // nothing was written
 
     game_set_sound_on(true);
     game_set_button_sound_on(false);
@@ -259,34 +246,36 @@ TEST_F(GameConfigFile, SoundOptionsOnlyWhileSoundIsOn)
     EXPECT_EQ(uint8_t(saved()[2062]), GAME_SOUND_ON | GAME_SOUND_MUSIC | GAME_SOUND_MESSAGES);
 }
 
-TEST_F(GameConfigFile, UnitsAndHeightMarkersKeepTheMarkerStep)
-{
+TEST_F(GameConfigFile, UnitsAndHeightMarkersKeepTheMarkerStep) {
     game_set_height_markers(0);
     EXPECT_EQ(game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP), 256);
     game_set_measurement_units(1);
     EXPECT_EQ(game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP), 512);
-    game_set_measurement_units(2);   // ignored
+    game_set_measurement_units(2);  // ignored
     EXPECT_EQ(game_get_measurement_units(), 1);
     game_set_height_markers(1);
     EXPECT_EQ(game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP), 0);
     game_set_measurement_units(0);
     EXPECT_EQ(game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP), 0);
-    game_set_height_markers(5);      // ignored
+    game_set_height_markers(5);  // ignored
     EXPECT_TRUE(game_get_height_markers());
     EXPECT_EQ(saved()[4], 0);
 
-    for (int bad : {-1, 3}) game_set_gridlines(bad);
-    for (int bad : {-1, 10}) game_set_currency(bad);
-    for (int bad : {-1, 2}) game_set_temperature_units(bad);
-    for (int bad : {-1, 2}) game_set_construction_markers(bad);
+    for (int bad : {-1, 3})
+        game_set_gridlines(bad);
+    for (int bad : {-1, 10})
+        game_set_currency(bad);
+    for (int bad : {-1, 2})
+        game_set_temperature_units(bad);
+    for (int bad : {-1, 2})
+        game_set_construction_markers(bad);
     EXPECT_EQ(game_get_gridlines(), 2);
     EXPECT_EQ(game_get_currency(), 0);
     EXPECT_EQ(game_get_temperature_units(), 0);
     EXPECT_EQ(game_get_construction_markers(), 0);
 }
 
-TEST_F(GameConfigFile, TutorialHintsSeen)
-{
+TEST_F(GameConfigFile, TutorialHintsSeen) {
     game_mark_tutorial_hint_seen(255);
     EXPECT_EQ(uint8_t(saved()[2105]), 0x80);
     EXPECT_TRUE(game_is_tutorial_hint_seen(255));
@@ -303,8 +292,7 @@ TEST_F(GameConfigFile, TutorialHintsSeen)
     EXPECT_EQ(uint8_t(saved()[2105]), 0);
 }
 
-TEST_F(GameConfigFile, ViewFlagsFromTheOptions)
-{
+TEST_F(GameConfigFile, ViewFlagsFromTheOptions) {
     struct Case {
         uint16_t m_ViewFlags;
         int m_Grid;
@@ -321,8 +309,7 @@ TEST_F(GameConfigFile, ViewFlagsFromTheOptions)
     EXPECT_EQ(game_get_view_option_flags(), 0);
 }
 
-TEST_F(GameConfigFile, RealNamesLiveInTheParkFlags)
-{
+TEST_F(GameConfigFile, RealNamesLiveInTheParkFlags) {
     game_set_real_names(true);
     EXPECT_TRUE(g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_SHOW_REAL_NAMES);
     EXPECT_TRUE(game_get_real_names());
@@ -339,8 +326,7 @@ TEST_F(GameConfigFile, RealNamesLiveInTheParkFlags)
     game_set_game_audio_suppressed(false);
 }
 
-TEST_F(GameConfigFile, BlockAccessStaysInside)
-{
+TEST_F(GameConfigFile, BlockAccessStaysInside) {
     game_config_set_u32(2616, 0xFFFFFFFF);
     game_config_set_u16(2617, 0xFFFF);
     game_config_set_u8(2618, 0xFF);

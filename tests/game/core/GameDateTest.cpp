@@ -18,23 +18,21 @@ struct Call {
 std::vector<Call> s_Calls;
 
 template <int Tag>
-void record()
-{
+void record() {
     s_Calls.push_back({Tag, g_GameState.m_Date.m_MonthYear, g_GameState.m_Date.m_MonthProgress});
 }
 
 enum Tag { DAILY = 1, QUARTER, HALF, MONTHLY, YEARLY, OBJECTIVE, DUCKS };
 
-std::vector<Call> calls_of(int tag)
-{
+std::vector<Call> calls_of(int tag) {
     std::vector<Call> out;
     for (const Call& c : s_Calls)
-        if (c.m_Tag == tag) out.push_back(c);
+        if (c.m_Tag == tag)
+            out.push_back(c);
     return out;
 }
 
-void run_ticks(int ticks)
-{
+void run_ticks(int ticks) {
     for (int i = 0; i < ticks; ++i) {
         ++g_GameState.m_Date.m_TickCounter;
         date_tick();
@@ -42,8 +40,7 @@ void run_ticks(int ticks)
 }
 
 struct GameDateCalendar : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         g_EditorModeFlags = 0;
         date_clear_jobs();
@@ -52,8 +49,7 @@ struct GameDateCalendar : ::testing::Test {
     }
     void TearDown() override { date_clear_jobs(); }
 
-    void add_all_jobs()
-    {
+    void add_all_jobs() {
         ASSERT_TRUE(date_add_job(DATE_JOB_DAILY, DATE_DAILY_FINANCE, record<DAILY>));
         ASSERT_TRUE(date_add_job(DATE_JOB_QUARTER_MONTH, DATE_QUARTER_STAFF_WAGES, record<QUARTER>));
         ASSERT_TRUE(date_add_job(DATE_JOB_HALF_MONTH, DATE_HALF_MONTH_RIDES, record<HALF>));
@@ -64,19 +60,17 @@ struct GameDateCalendar : ::testing::Test {
 
 }  // namespace
 
-TEST_F(GameDateCalendar, DateOfANewParkAndAcrossMonthsAndYears)
-{
+TEST_F(GameDateCalendar, DateOfANewParkAndAcrossMonthsAndYears) {
     struct Case {
-        int m_Ticks, m_Day, m_Month, m_Year;   // ticks from the park's start
+        int m_Ticks, m_Day, m_Month, m_Year;  // ticks from the park's start
     };
     const Case cases[] = {
-        {0, 0, 2, 1},
-        {528, 0, 2, 1},             // progress 2112: 31 x 2112 < 65536
-        {529, 1, 2, 1},             // progress 2116 starts day 1
-        {16383, 30, 2, 1},          // last tick of the 31-day first month
-        {16384, 0, 3, 1},           // a month is 16384 ticks
-        {16384 * 7, 0, 9, 1},       // the last month of the season
-        {16384 * 8, 0, 2, 2},       // the year has 8 months
+        {0, 0, 2, 1},         {528, 0, 2, 1},  // progress 2112: 31 x 2112 < 65536
+        {529, 1, 2, 1},                        // progress 2116 starts day 1
+        {16383, 30, 2, 1},                     // last tick of the 31-day first month
+        {16384, 0, 3, 1},                      // a month is 16384 ticks
+        {16384 * 7, 0, 9, 1},                  // the last month of the season
+        {16384 * 8, 0, 2, 2},                  // the year has 8 months
     };
     int done = 0;
     int day = -1, month = -1, year = -1;
@@ -88,15 +82,14 @@ TEST_F(GameDateCalendar, DateOfANewParkAndAcrossMonthsAndYears)
         EXPECT_EQ(month, c.m_Month) << c.m_Ticks;
         EXPECT_EQ(year, c.m_Year) << c.m_Ticks;
     }
-    date_get(nullptr, nullptr, nullptr);   // null outputs are skipped
+    date_get(nullptr, nullptr, nullptr);  // null outputs are skipped
     date_reset();
     EXPECT_EQ(g_GameState.m_Date.m_MonthYear, 0);
     EXPECT_EQ(g_GameState.m_Date.m_MonthProgress, 0);
     EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 0u);
 }
 
-TEST_F(GameDateCalendar, EachJobFiresAtItsPointOverAYear)
-{
+TEST_F(GameDateCalendar, EachJobFiresAtItsPointOverAYear) {
     add_all_jobs();
     run_ticks(DATE_TICKS_PER_MONTH * DATE_MONTHS_PER_YEAR);
 
@@ -107,7 +100,8 @@ TEST_F(GameDateCalendar, EachJobFiresAtItsPointOverAYear)
     EXPECT_EQ(daily[0].m_Progress, 2112);
     for (int m = 0; m < DATE_MONTHS_PER_YEAR; ++m) {
         int inMonth = 0;
-        for (const Call& c : daily) inMonth += c.m_MonthYear == m;
+        for (const Call& c : daily)
+            inMonth += c.m_MonthYear == m;
         EXPECT_EQ(inMonth, date_days_in_month(m)) << m;
     }
 
@@ -119,7 +113,8 @@ TEST_F(GameDateCalendar, EachJobFiresAtItsPointOverAYear)
     }
     const std::vector<Call> half = calls_of(HALF);
     ASSERT_EQ(half.size(), 16u);
-    for (size_t i = 0; i < half.size(); ++i) EXPECT_EQ(half[i].m_Progress, i % 2 ? 0xFFFC : 0x7FFC);
+    for (size_t i = 0; i < half.size(); ++i)
+        EXPECT_EQ(half[i].m_Progress, i % 2 ? 0xFFFC : 0x7FFC);
 
     // Month-end work sees the new month; the year's work follows the last month's.
     const std::vector<Call> monthly = calls_of(MONTHLY);
@@ -140,16 +135,16 @@ TEST_F(GameDateCalendar, EachJobFiresAtItsPointOverAYear)
     EXPECT_EQ(tail, (std::vector<int>{DAILY, QUARTER, HALF, MONTHLY, YEARLY}));
 }
 
-TEST_F(GameDateCalendar, HooksRunInStepOrderWhateverTheOrderTheyWereAdded)
-{
+TEST_F(GameDateCalendar, HooksRunInStepOrderWhateverTheOrderTheyWereAdded) {
     ASSERT_TRUE(date_add_job(DATE_JOB_MONTHLY, DATE_MONTHLY_AWARDS, record<4>));
     ASSERT_TRUE(date_add_job(DATE_JOB_MONTHLY, DATE_MONTHLY_FINANCE_HISTORY, record<1>));
     ASSERT_TRUE(date_add_job(DATE_JOB_MONTHLY, DATE_MONTHLY_ENTRANCE_FEE, record<3>));
     ASSERT_TRUE(date_add_job(DATE_JOB_MONTHLY, DATE_MONTHLY_OBJECTIVE, record<2>));
-    ASSERT_TRUE(date_add_job(DATE_JOB_MONTHLY, DATE_MONTHLY_ENTRANCE_FEE, record<5>));   // same step: after
+    ASSERT_TRUE(date_add_job(DATE_JOB_MONTHLY, DATE_MONTHLY_ENTRANCE_FEE, record<5>));  // same step: after
     run_ticks(DATE_TICKS_PER_MONTH);
     std::vector<int> order;
-    for (const Call& c : s_Calls) order.push_back(c.m_Tag);
+    for (const Call& c : s_Calls)
+        order.push_back(c.m_Tag);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 5, 4}));
 
     date_remove_job(DATE_JOB_MONTHLY, record<3>);
@@ -158,8 +153,7 @@ TEST_F(GameDateCalendar, HooksRunInStepOrderWhateverTheOrderTheyWereAdded)
     EXPECT_EQ(s_Calls.size(), 4u);
 }
 
-TEST_F(GameDateCalendar, DailyObjectiveCheckOnlyForTheObjectivesCheckedDaily)
-{
+TEST_F(GameDateCalendar, DailyObjectiveCheckOnlyForTheObjectivesCheckedDaily) {
     ASSERT_TRUE(date_add_job(DATE_JOB_DAILY, DATE_DAILY_OBJECTIVE, record<OBJECTIVE>));
     ASSERT_TRUE(date_add_job(DATE_JOB_DAILY, DATE_DAILY_RATING_WARNING, record<DAILY>));
     for (int type = 0; type < 13; ++type) {
@@ -173,19 +167,18 @@ TEST_F(GameDateCalendar, DailyObjectiveCheckOnlyForTheObjectivesCheckedDaily)
     }
 }
 
-TEST_F(GameDateCalendar, DucksOnlyInTheFirstTwoMonthsOfAYear)
-{
+TEST_F(GameDateCalendar, DucksOnlyInTheFirstTwoMonthsOfAYear) {
     ASSERT_TRUE(date_add_job(DATE_JOB_QUARTER_MONTH, DATE_QUARTER_DUCKS, record<DUCKS>));
     ASSERT_TRUE(date_add_job(DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, record<QUARTER>));
     run_ticks(DATE_TICKS_PER_MONTH * DATE_MONTHS_PER_YEAR * 2);
     const std::vector<Call> ducks = calls_of(DUCKS);
     ASSERT_EQ(ducks.size(), 16u);
-    for (const Call& c : ducks) EXPECT_EQ(c.m_MonthYear & 7, c.m_MonthYear & 1) << c.m_MonthYear;
+    for (const Call& c : ducks)
+        EXPECT_EQ(c.m_MonthYear & 7, c.m_MonthYear & 1) << c.m_MonthYear;
     EXPECT_EQ(calls_of(QUARTER).size(), 64u);
 }
 
-TEST_F(GameDateCalendar, TheEditorsStopTheCalendar)
-{
+TEST_F(GameDateCalendar, TheEditorsStopTheCalendar) {
     add_all_jobs();
     g_GameState.m_Date.m_MonthProgress = 0xFFFC;
     for (uint8_t mode : {0x02, 0x04, 0x08}) {
@@ -194,15 +187,15 @@ TEST_F(GameDateCalendar, TheEditorsStopTheCalendar)
     }
     EXPECT_EQ(g_GameState.m_Date.m_MonthProgress, 0xFFFC);
     EXPECT_TRUE(s_Calls.empty());
-    g_EditorModeFlags = EDITOR_MODE_TITLE_PARK;   // the title park's calendar runs
+    g_EditorModeFlags = EDITOR_MODE_TITLE_PARK;  // the title park's calendar runs
     date_tick();
     EXPECT_EQ(g_GameState.m_Date.m_MonthYear, 1);
 }
 
-TEST_F(GameDateCalendar, JobListsRefuseWhatTheyCannotHold)
-{
+TEST_F(GameDateCalendar, JobListsRefuseWhatTheyCannotHold) {
     LogCapture log;
-    for (int i = 0; i < DATE_JOB_CAPACITY; ++i) EXPECT_TRUE(date_add_job(DATE_JOB_HALF_MONTH, i, record<HALF>));
+    for (int i = 0; i < DATE_JOB_CAPACITY; ++i)
+        EXPECT_TRUE(date_add_job(DATE_JOB_HALF_MONTH, i, record<HALF>));
     EXPECT_FALSE(date_add_job(DATE_JOB_HALF_MONTH, 0, record<HALF>));
     EXPECT_FALSE(date_add_job(DATE_JOB_DAILY, 0, nullptr));
     EXPECT_FALSE(date_add_job(DateJob(DATE_JOB_COUNT), 0, record<HALF>));
@@ -216,8 +209,7 @@ TEST_F(GameDateCalendar, JobListsRefuseWhatTheyCannotHold)
 namespace {
 
 struct GameClimateWeather : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         g_EditorModeFlags = 0;
     }
@@ -226,8 +218,7 @@ struct GameClimateWeather : ::testing::Test {
 
 }  // namespace
 
-TEST_F(GameClimateWeather, InitFromAFixedGeneratorState)
-{
+TEST_F(GameClimateWeather, InitFromAFixedGeneratorState) {
     // From s0 = 1, s1 = 0 the first draw is 0x20000000; climate 0 in the first month
     // has 18 choices and entry 0x20000000 mod 18 = 14 is weather 3.
     g_GameState.m_Date.m_RandomS0 = 1;
@@ -245,11 +236,10 @@ TEST_F(GameClimateWeather, InitFromAFixedGeneratorState)
     EXPECT_EQ(c().m_NextGloom, 1);
     EXPECT_EQ(c().m_NextRain, 1);
     EXPECT_EQ(c().m_WeatherTimer, WEATHER_HOLD_TICKS);
-    EXPECT_EQ(g_GameState.m_Date.m_RandomS1, 0x20000000u);   // exactly one draw
+    EXPECT_EQ(g_GameState.m_Date.m_RandomS1, 0x20000000u);  // exactly one draw
 }
 
-TEST_F(GameClimateWeather, TablesHoldTheChoicesOfEachMonthInAscendingOrder)
-{
+TEST_F(GameClimateWeather, TablesHoldTheChoicesOfEachMonthInAscendingOrder) {
     struct Cell {
         int m_Climate, m_Month, m_Base, m_Count;
     };
@@ -276,8 +266,7 @@ TEST_F(GameClimateWeather, TablesHoldTheChoicesOfEachMonthInAscendingOrder)
     EXPECT_EQ(g_WeatherTable[5].m_IconSprite, 23234u);
 }
 
-TEST_F(GameClimateWeather, WeatherHoldsThenMovesOneStepEvery128Ticks)
-{
+TEST_F(GameClimateWeather, WeatherHoldsThenMovesOneStepEvery128Ticks) {
     c().m_WeatherTimer = WEATHER_HOLD_TICKS;
     c().m_CurrentWeather = 0;
     c().m_NextWeather = 4;
@@ -310,9 +299,9 @@ TEST_F(GameClimateWeather, WeatherHoldsThenMovesOneStepEvery128Ticks)
     // 1920 ticks held; then the next multiples of 128: four degrees, two gloom steps,
     // the effect with the first rain step, the second rain step, then the new weather.
     const std::vector<Change> expected = {
-        {2048, 19, 0, 0, 0, 0}, {2176, 18, 0, 0, 0, 0}, {2304, 17, 0, 0, 0, 0}, {2432, 16, 0, 0, 0, 0},
-        {2560, 16, 1, 0, 0, 0}, {2688, 16, 2, 0, 0, 0}, {2816, 16, 2, 1, 1, 0}, {2944, 16, 2, 1, 2, 0},
-        {3072, 16, 2, 1, 2, 4},
+        {2048, 19, 0, 0, 0, 0}, {2176, 18, 0, 0, 0, 0}, {2304, 17, 0, 0, 0, 0},
+        {2432, 16, 0, 0, 0, 0}, {2560, 16, 1, 0, 0, 0}, {2688, 16, 2, 0, 0, 0},
+        {2816, 16, 2, 1, 1, 0}, {2944, 16, 2, 1, 2, 0}, {3072, 16, 2, 1, 2, 4},
     };
     ASSERT_EQ(changes.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -326,16 +315,14 @@ TEST_F(GameClimateWeather, WeatherHoldsThenMovesOneStepEvery128Ticks)
     EXPECT_EQ(c().m_WeatherTimer, WEATHER_HOLD_TICKS);
 }
 
-TEST_F(GameClimateWeather, StandsStillInTheEditors)
-{
+TEST_F(GameClimateWeather, StandsStillInTheEditors) {
     c().m_WeatherTimer = 5;
     g_EditorModeFlags = 0x04;
     climate_update();
     EXPECT_EQ(c().m_WeatherTimer, 5);
 }
 
-TEST_F(GameClimateWeather, OutOfRangeClimateFromAParkFallsBackToTheFirst)
-{
+TEST_F(GameClimateWeather, OutOfRangeClimateFromAParkFallsBackToTheFirst) {
     LogCapture log;
     c().m_Type = 200;
     climate_next_weather();

@@ -20,13 +20,11 @@ const std::map<int, std::string> TEXTS = {
 
 class GameLanguage : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_text_unload_language();
         filer_set_search_path(0, m_Dir.Path().c_str());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         game_text_unload_language();
         set_game_language(0);
         filer_destroy();
@@ -34,8 +32,7 @@ protected:
     TempDir m_Dir;
 };
 
-std::string text_of(uint16_t id, const GameTextArgs* args = nullptr)
-{
+std::string text_of(uint16_t id, const GameTextArgs* args = nullptr) {
     char out[128];
     format_string(id, out, sizeof(out), args);
     return out;
@@ -43,8 +40,7 @@ std::string text_of(uint16_t id, const GameTextArgs* args = nullptr)
 
 // A language text holding only the code is not needed: the code can be expanded
 // straight from a source text.
-std::string expand_code(const char* source, uint16_t value)
-{
+std::string expand_code(const char* source, uint16_t value) {
     GameTextArgs args;
     game_text_args_clear(args);
     game_text_args_set_u16(args, 0, value);
@@ -60,8 +56,7 @@ std::string speed_of(uint16_t speed) { return expand_code("\x87", speed); }
 
 }  // namespace
 
-TEST_F(GameLanguage, LoadsTheChosenLanguageFile)
-{
+TEST_F(GameLanguage, LoadsTheChosenLanguageFile) {
     ASSERT_TRUE(m_Dir.Write("English.lng", make_language_file(TEXTS)));
     set_game_language(0);
     EXPECT_EQ(text_of(0), "Null String Pointer");  // nothing loaded yet
@@ -76,8 +71,7 @@ TEST_F(GameLanguage, LoadsTheChosenLanguageFile)
     EXPECT_EQ(date_of(17), "April, Year 3");
 }
 
-TEST_F(GameLanguage, LanguageChoiceAndItsDates)
-{
+TEST_F(GameLanguage, LanguageChoiceAndItsDates) {
     struct Case {
         int m_Request;
         int m_Chosen;
@@ -91,7 +85,10 @@ TEST_F(GameLanguage, LanguageChoiceAndItsDates)
         {14, 0, "basaltgame language requested (14 - Swiss) not available - using English", "March, Year 1", "40mph"},
         {15, 0, "basaltgame language request 15 invalid", "March, Year 1", "40mph"},
         {-1, 0, "basaltgame language request -1 invalid", "March, Year 1", "40mph"},
-        {2, 2, "Setting basaltgame language to 2(French)", "Mars, Ann\xE9" "e 1", "40miles/h"},
+        {2, 2, "Setting basaltgame language to 2(French)",
+         "Mars, Ann\xE9"
+         "e 1",
+         "40miles/h"},
         {3, 3, "Setting basaltgame language to 3(German)", "M\xE4rz, Jahr 1", "40mph"},
         {4, 4, "Setting basaltgame language to 4(Spanish)", "Marzo, A\xF1o 1", "40mph"},
         {6, 6, "Setting basaltgame language to 6(Dutch)", "maart, jaar 1", "40mph"},
@@ -108,8 +105,7 @@ TEST_F(GameLanguage, LanguageChoiceAndItsDates)
     }
 }
 
-TEST_F(GameLanguage, PortugueseDatesReadTheEnglishFile)
-{
+TEST_F(GameLanguage, PortugueseDatesReadTheEnglishFile) {
     ASSERT_TRUE(m_Dir.Write("English.lng", make_language_file(TEXTS)));
     set_game_language(13);
     load_language_file();
@@ -117,8 +113,7 @@ TEST_F(GameLanguage, PortugueseDatesReadTheEnglishFile)
     EXPECT_EQ(date_of(1), "Abril, Ano 1");
 }
 
-TEST_F(GameLanguage, TheChoiceIsFixedOnceLoaded)
-{
+TEST_F(GameLanguage, TheChoiceIsFixedOnceLoaded) {
     ASSERT_TRUE(m_Dir.Write("French.lng", make_language_file({{0, "Premier"}})));
     set_game_language(2);
     load_language_file();
@@ -131,19 +126,18 @@ TEST_F(GameLanguage, TheChoiceIsFixedOnceLoaded)
     EXPECT_EQ(text_of(0), "Premier");
 }
 
-TEST_F(GameLanguage, AMissingFileClearsEveryText)
-{
+TEST_F(GameLanguage, AMissingFileClearsEveryText) {
     set_game_language(5);
     LogCapture log;
     load_language_file();
     EXPECT_TRUE(log.Contains("Failed to load language text file correctly - clearing text!"));
     EXPECT_TRUE(game_language_loaded());
-    for (uint16_t id : {0, 1, 1700, 3492}) EXPECT_EQ(text_of(id), "LANGUAGE FILE ERROR") << id;
+    for (uint16_t id : {0, 1, 1700, 3492})
+        EXPECT_EQ(text_of(id), "LANGUAGE FILE ERROR") << id;
     EXPECT_EQ(text_of(3493), "Null String Pointer");
 }
 
-TEST_F(GameLanguage, MalformedFilesAreRefused)
-{
+TEST_F(GameLanguage, MalformedFilesAreRefused) {
     struct Case {
         const char* m_Name;
         LanguageFileFault m_Fault;
@@ -166,8 +160,7 @@ TEST_F(GameLanguage, MalformedFilesAreRefused)
         ASSERT_TRUE(m_Dir.Write("English.lng", make_language_file(TEXTS, c.m_Fault))) << c.m_Name;
         LogCapture log;
         load_language_file();
-        EXPECT_EQ(log.Contains("Failed to load language text file correctly - clearing text!"), !c.m_Loads)
-            << c.m_Name;
+        EXPECT_EQ(log.Contains("Failed to load language text file correctly - clearing text!"), !c.m_Loads) << c.m_Name;
         EXPECT_EQ(text_of(1), c.m_Loads ? "Second" : "LANGUAGE FILE ERROR") << c.m_Name;
         if (c.m_Loads) {
             EXPECT_EQ(text_of(3492), "Last") << c.m_Name;
@@ -175,8 +168,7 @@ TEST_F(GameLanguage, MalformedFilesAreRefused)
     }
 }
 
-TEST_F(GameLanguage, LoadingClearsObjectStrings)
-{
+TEST_F(GameLanguage, LoadingClearsObjectStrings) {
     static const char kText[] = "Bench";
     game_text_set_object_string(3600, kText);
     ASSERT_EQ(text_of(3600), "Bench");

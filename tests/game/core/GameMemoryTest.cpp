@@ -16,8 +16,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(GameMemory, InitRegistersTheScratchBlockAndReportsIt)
-{
+TEST_F(GameMemory, InitRegistersTheScratchBlockAndReportsIt) {
     ASSERT_EQ(g_GameMemory, m_Pool);
     ASSERT_NE(m_Pool->GetScratchBlock(), nullptr);
     EXPECT_EQ(m_Pool->GetScratchSize(), 0x200000);
@@ -33,8 +32,7 @@ TEST_F(GameMemory, InitRegistersTheScratchBlockAndReportsIt)
     EXPECT_EQ(m_Pool->TotalAllocated(), 0x200000);
 }
 
-TEST_F(GameMemory, ScratchAllocationsAdvanceInStepsOfFour)
-{
+TEST_F(GameMemory, ScratchAllocationsAdvanceInStepsOfFour) {
     uint8_t* start = m_Pool->GetScratchBlock();
     EXPECT_EQ(m_Pool->ScratchAlloc(5), start);
     EXPECT_EQ(m_Pool->ScratchAlloc(2), start + 8);
@@ -49,11 +47,11 @@ TEST_F(GameMemory, ScratchAllocationsAdvanceInStepsOfFour)
     EXPECT_EQ(m_Pool->ScratchAlloc(1), start);
 }
 
-TEST_F(GameMemory, ReallocKeepsTheContentsThatFit)
-{
+TEST_F(GameMemory, ReallocKeepsTheContentsThatFit) {
     auto* bytes = static_cast<uint8_t*>(m_Pool->Alloc(16));
     ASSERT_NE(bytes, nullptr);
-    for (int i = 0; i < 16; ++i) bytes[i] = uint8_t(i + 1);
+    for (int i = 0; i < 16; ++i)
+        bytes[i] = uint8_t(i + 1);
     auto* smaller = static_cast<uint8_t*>(m_Pool->Realloc(bytes, 4));
     ASSERT_NE(smaller, nullptr);
     EXPECT_EQ(std::memcmp(smaller, "\x01\x02\x03\x04", 4), 0);
@@ -65,8 +63,7 @@ TEST_F(GameMemory, ReallocKeepsTheContentsThatFit)
     EXPECT_EQ(m_Pool->TotalAllocated(), 0x200000);
 }
 
-TEST_F(GameMemory, AFailedReallocLeavesTheOldBlock)
-{
+TEST_F(GameMemory, AFailedReallocLeavesTheOldBlock) {
     auto* bytes = static_cast<uint8_t*>(m_Pool->Alloc(8));
     ASSERT_NE(bytes, nullptr);
     bytes[0] = 42;
@@ -79,8 +76,7 @@ TEST_F(GameMemory, AFailedReallocLeavesTheOldBlock)
     m_Pool->Free(bytes);
 }
 
-TEST_F(GameMemory, UnknownPointersAreLoggedAndLeftAlone)
-{
+TEST_F(GameMemory, UnknownPointersAreLoggedAndLeftAlone) {
     void* block = m_Pool->Alloc(32);
     m_Pool->Free(block);
     const int64_t total = m_Pool->TotalAllocated();
@@ -102,8 +98,7 @@ TEST_F(GameMemory, UnknownPointersAreLoggedAndLeftAlone)
     EXPECT_EQ(m_Pool->TotalAllocated(), total);
 }
 
-TEST_F(GameMemory, TheTableRunsOutAfter8192Blocks)
-{
+TEST_F(GameMemory, TheTableRunsOutAfter8192Blocks) {
     std::vector<void*> blocks;
     for (int i = 1; i < GAME_MEMORY_BLOCK_COUNT; ++i) {
         void* block = m_Pool->Alloc(1);
@@ -119,8 +114,7 @@ TEST_F(GameMemory, TheTableRunsOutAfter8192Blocks)
     EXPECT_EQ(m_Pool->ScratchAlloc(1), nullptr);
 }
 
-TEST_F(GameMemory, CreateReplacesTheInstanceAndDestroyClearsIt)
-{
+TEST_F(GameMemory, CreateReplacesTheInstanceAndDestroyClearsIt) {
     m_Pool->Alloc(100);
     cGame_Utils_Memory* second = cGame_Utils_Memory::Create();
     EXPECT_EQ(g_GameMemory, second);

@@ -6,8 +6,7 @@
 
 #include "game/core/GameState.h"
 
-TEST(GameRandom, StepsFromAFixedState)
-{
+TEST(GameRandom, StepsFromAFixedState) {
     g_GameState.m_Date.m_RandomS0 = 1;
     g_GameState.m_Date.m_RandomS1 = 0;
     EXPECT_EQ(game_random(), 0x20000000u);
@@ -18,8 +17,7 @@ TEST(GameRandom, StepsFromAFixedState)
 }
 
 // Values worked out from the generator's definition, independently of this code.
-TEST(GameRandom, ALongRunMatchesTheReferenceAndTheSeededForm)
-{
+TEST(GameRandom, ALongRunMatchesTheReferenceAndTheSeededForm) {
     g_GameState.m_Date.m_RandomS0 = 1;
     g_GameState.m_Date.m_RandomS1 = 0;
     uint32_t s0 = 1, s1 = 0;
@@ -36,8 +34,7 @@ TEST(GameRandom, ALongRunMatchesTheReferenceAndTheSeededForm)
 }
 
 // Park files carry the generator as bytes 8 to 15 of the state block.
-TEST(GameRandom, TheStateIsBytesEightToFifteenOfTheBlock)
-{
+TEST(GameRandom, TheStateIsBytesEightToFifteenOfTheBlock) {
     const uint8_t words[8] = {0x0F, 0xB3, 0xE4, 0xD1, 0x2B, 0x1A, 0x91, 0x3F};
     std::memcpy(reinterpret_cast<uint8_t*>(&g_GameState) + 8, words, 8);
     EXPECT_EQ(g_GameState.m_Date.m_RandomS0, 0xD1E4B30Fu);

@@ -1,7 +1,7 @@
 #include "game/core/game_init.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,8 +34,7 @@ struct GameStartup : ::testing::Test {
     TempDir m_Dir;
     StartupServices m_Answers;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         s_Services = &m_Answers;
         filer_set_search_path(0, m_Dir.Path().c_str());
         filer_set_search_path(1, m_Dir.Path().c_str());  // the options file is written there
@@ -49,8 +48,7 @@ struct GameStartup : ::testing::Test {
         slots.m_ObjectListRebuildStep = rebuild_step;
         WriteSpriteFile(sprite_data_test_bytes());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         game_init_slots_restore();
         game_tick_slots_restore();
         game_init_reset_state();
@@ -58,20 +56,18 @@ struct GameStartup : ::testing::Test {
         s_Services = nullptr;
     }
 
-    void WriteSpriteFile(const std::vector<uint8_t>& bytes)
-    {
+    void WriteSpriteFile(const std::vector<uint8_t>& bytes) {
         ASSERT_TRUE(m_Dir.Write("g1.dat", bytes.data(), bytes.size()));
     }
 
     // Records every call of every step's table.
-    void RecordSteps(GameSlotRecorder& recorder)
-    {
-        for (auto& step : game_init_slots().m_Steps) recorder.Capture(step);
+    void RecordSteps(GameSlotRecorder& recorder) {
+        for (auto& step : game_init_slots().m_Steps)
+            recorder.Capture(step);
     }
 
     // The step number after each call, until done or `limit` calls.
-    std::vector<int> RunSteps(int limit)
-    {
+    std::vector<int> RunSteps(int limit) {
         std::vector<int> steps;
         for (int i = 0; i < limit && !game_init_is_done(); ++i) {
             game_init_step();
@@ -81,19 +77,18 @@ struct GameStartup : ::testing::Test {
     }
 };
 
-std::vector<std::string> names_of_steps(std::initializer_list<int> steps)
-{
+std::vector<std::string> names_of_steps(std::initializer_list<int> steps) {
     std::vector<std::string> names;
     for (int step : steps)
         for (const GameSlot& slot : game_init_slots().m_Steps[step])
-            if (slot.m_Name) names.push_back(slot.m_Name);
+            if (slot.m_Name)
+                names.push_back(slot.m_Name);
     return names;
 }
 
 }  // namespace
 
-TEST_F(GameStartup, StepsRunInOrderToInitDone)
-{
+TEST_F(GameStartup, StepsRunInOrderToInitDone) {
     m_Answers.m_RebuildStepsUntilDone = 3;  // the object list takes three frames
     GameSlotRecorder recorder;
     RecordSteps(recorder);
@@ -117,8 +112,7 @@ TEST_F(GameStartup, StepsRunInOrderToInitDone)
     EXPECT_EQ(game_init_current_step(), GAME_INIT_STEP_COUNT);
 }
 
-TEST_F(GameStartup, BuiltInStepsRunWithTheModulesThatExist)
-{
+TEST_F(GameStartup, BuiltInStepsRunWithTheModulesThatExist) {
     LogCapture log;
     game_state_clear();
     RunSteps(40);
@@ -132,11 +126,11 @@ TEST_F(GameStartup, BuiltInStepsRunWithTheModulesThatExist)
     EXPECT_TRUE(log.Contains("This code config version 20170328"));
     EXPECT_TRUE(log.Contains("Memory at end of init:"));
     // Step 12 marked every ride free.
-    for (const Ride& ride : g_GameState.m_Park.m_Rides) EXPECT_EQ(ride.m_Type, RIDE_TYPE_NONE);
+    for (const Ride& ride : g_GameState.m_Park.m_Rides)
+        EXPECT_EQ(ride.m_Type, RIDE_TYPE_NONE);
 }
 
-TEST_F(GameStartup, AValidObjectListCacheSkipsTheRebuild)
-{
+TEST_F(GameStartup, AValidObjectListCacheSkipsTheRebuild) {
     m_Answers.m_CacheAnswer = 1;
     const std::vector<int> progress = RunSteps(40);
     EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}));
@@ -144,8 +138,7 @@ TEST_F(GameStartup, AValidObjectListCacheSkipsTheRebuild)
     EXPECT_EQ(m_Answers.m_RebuildSteps, 0);
 }
 
-TEST_F(GameStartup, ABrokenSpriteFileStopsStartUpAtStep10)
-{
+TEST_F(GameStartup, ABrokenSpriteFileStopsStartUpAtStep10) {
     const SpriteDataFault faults[] = {SpriteDataFault::WrongCount, SpriteDataFault::TruncatedData,
                                       SpriteDataFault::RleRunPastBlock};
     for (SpriteDataFault fault : faults) {
@@ -169,22 +162,21 @@ TEST_F(GameStartup, ABrokenSpriteFileStopsStartUpAtStep10)
     }
 }
 
-TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo)
-{
+TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo) {
     ASSERT_TRUE(filer_delete("g1.dat", 0));
     RunSteps(20);
     EXPECT_EQ(game_init_current_step(), GAME_INIT_SPRITE_STEP);
     EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
 }
 
-TEST_F(GameStartup, Step8LogsAndFreesTheInternalFileErrors)
-{
+TEST_F(GameStartup, Step8LogsAndFreesTheInternalFileErrors) {
     static int freed;
     freed = 0;
     GameInitSlots& slots = game_init_slots();
     slots.m_FileErrorCount = [] { return 2; };
     slots.m_FileErrorGet = [](int index, GameInitFileError* out) {
-        if (index != 0) return false;
+        if (index != 0)
+            return false;
         out->m_Reason = 7;
         std::memset(out->m_FileName, 'x', sizeof(out->m_FileName));  // no terminator
         std::memcpy(out->m_FileName, "park.sv6", 9);
@@ -199,8 +191,7 @@ TEST_F(GameStartup, Step8LogsAndFreesTheInternalFileErrors)
     EXPECT_EQ(freed, 1);
 }
 
-TEST_F(GameStartup, Step12LogsTheLoadedOptionsVersion)
-{
+TEST_F(GameStartup, Step12LogsTheLoadedOptionsVersion) {
     game_init_slots().m_ConfigVersion = [] { return 0x20160101u; };
     LogCapture log;
     RunSteps(40);
@@ -208,8 +199,7 @@ TEST_F(GameStartup, Step12LogsTheLoadedOptionsVersion)
     EXPECT_TRUE(log.Contains("This code config version 20170328"));
 }
 
-TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick)
-{
+TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick) {
     game_tick_set_speed(2);
     game_frame_tick(0.06f);  // two ticks due, a rest left over
     ASSERT_GT(game_tick_run_total(), 0u);
@@ -223,8 +213,7 @@ TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick)
     EXPECT_FALSE(game_tick_any_view_dirty());
 }
 
-TEST(GameStartupVersion, ParsesBundleVersionsIn64Bits)
-{
+TEST(GameStartupVersion, ParsesBundleVersionsIn64Bits) {
     struct Case {
         const char* m_Text;
         uint32_t m_Number;
@@ -250,8 +239,7 @@ TEST(GameStartupVersion, ParsesBundleVersionsIn64Bits)
     }
 }
 
-TEST(GameStartupVersion, RefusesOtherTextsAndKeepsTheLastVersion)
-{
+TEST(GameStartupVersion, RefusesOtherTextsAndKeepsTheLastVersion) {
     game_init_reset_state();
     EXPECT_STREQ(game_bundle_version_string(), "xxx.xxx.xxxxxx");
     ASSERT_TRUE(parse_version_string("3.4.5"));
@@ -264,8 +252,7 @@ TEST(GameStartupVersion, RefusesOtherTextsAndKeepsTheLastVersion)
     }
 }
 
-TEST(GameStartupVersion, HashesTextsByTimes33Xor)
-{
+TEST(GameStartupVersion, HashesTextsByTimes33Xor) {
     game_config_hash("");
     EXPECT_EQ(game_config_hash_value(), 0u);
     game_config_hash("ab");
@@ -273,7 +260,8 @@ TEST(GameStartupVersion, HashesTextsByTimes33Xor)
     // Wraps in 32 bits; bytes above 127 count unsigned.
     std::string text(40, '\xff');
     uint32_t expected = 0;
-    for (unsigned char c : text) expected = expected * 33u ^ c;
+    for (unsigned char c : text)
+        expected = expected * 33u ^ c;
     game_config_hash(text.c_str());
     EXPECT_EQ(game_config_hash_value(), expected);
     game_config_hash(nullptr);

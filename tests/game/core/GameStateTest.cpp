@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 // The byte ranges park files carry, as offsets from the start of the block.
-TEST(GameStateLayout, FileRangesSitWhereFilesExpectThem)
-{
+TEST(GameStateLayout, FileRangesSitWhereFilesExpectThem) {
     EXPECT_EQ(sizeof(GameState), 5901696u);
     EXPECT_EQ(offsetof(GameState, m_Date.m_RandomS0), 8u);
     EXPECT_EQ(offsetof(GameState, m_Date.m_RandomS1), 12u);
@@ -15,13 +14,13 @@ TEST(GameStateLayout, FileRangesSitWhereFilesExpectThem)
     EXPECT_EQ(sizeof(GameState) - (offsetof(GameState, m_Park) + offsetof(ParkState, m_ObjectiveOutcome)), 483816u);
 }
 
-TEST(GameStateLayout, ClearZeroesTheWholeBlock)
-{
+TEST(GameStateLayout, ClearZeroesTheWholeBlock) {
     g_GameState.m_Park.m_Rides[254].m_Raw[606] = 7;
     g_GameState.m_Date.m_RandomS1 = 9;
     game_state_clear();
     const auto* bytes = reinterpret_cast<const unsigned char*>(&g_GameState);
     size_t nonzero = 0;
-    for (size_t i = 0; i < sizeof(g_GameState); ++i) nonzero += bytes[i] != 0;
+    for (size_t i = 0; i < sizeof(g_GameState); ++i)
+        nonzero += bytes[i] != 0;
     EXPECT_EQ(nonzero, 0u);
 }

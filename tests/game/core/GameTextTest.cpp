@@ -20,8 +20,8 @@ namespace {
 // Texts of the synthetic language the text tests run on.
 const std::map<int, std::string> TEXTS = {
     {10, "Hello"},
-    {11, "[\x82]"},                         // a nested string id
-    {12, "a\x82"},                          // nests itself as long as the arguments say so
+    {11, "[\x82]"},  // a nested string id
+    {12, "a\x82"},   // nests itself as long as the arguments say so
     {13, "   lead and  inner"},
     {14, "Title"},
     {15, "Reason"},
@@ -31,17 +31,16 @@ const std::map<int, std::string> TEXTS = {
     {2414, "Choose"},
 };
 
-std::string repeated(const std::string& part, int times)
-{
+std::string repeated(const std::string& part, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += part;
+    for (int i = 0; i < times; ++i)
+        text += part;
     return text;
 }
 
 class GameText : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_text_unload_language();
         set_game_language(0);
         std::map<int, std::string> texts = TEXTS;
@@ -51,23 +50,20 @@ protected:
         game_text_args_clear(g_CommonFormatArgs);
         user_strings_clear_all();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         game_text_unload_language();
         user_strings_clear_all();
     }
 };
 
-std::string format_id(uint16_t id, const GameTextArgs* args = nullptr, size_t capacity = 512)
-{
+std::string format_id(uint16_t id, const GameTextArgs* args = nullptr, size_t capacity = 512) {
     std::vector<char> out(capacity, '#');
     format_string(id, out.data(), capacity, args);
     return std::string(out.data());
 }
 
 // Expands `source` from an exactly sized heap copy, so any read past its end is caught.
-std::string expand(const std::string& source, const GameTextArgs& args, size_t capacity = 256)
-{
+std::string expand(const std::string& source, const GameTextArgs& args, size_t capacity = 256) {
     std::vector<char> text(source.begin(), source.end());
     text.push_back(0);
     std::vector<char> out(capacity, '#');
@@ -84,8 +80,7 @@ struct Arg {
     int m_Bytes;  // 2 or 4
 };
 
-GameTextArgs make_args(std::initializer_list<Arg> list)
-{
+GameTextArgs make_args(std::initializer_list<Arg> list) {
     GameTextArgs args;
     game_text_args_clear(args);
     for (const Arg& a : list) {
@@ -106,8 +101,7 @@ struct FormatCase {
 
 }  // namespace
 
-TEST_F(GameText, FormatCodesExpandExactly)
-{
+TEST_F(GameText, FormatCodesExpandExactly) {
     const FormatCase cases[] = {
         {"comma32 max", "\x7B", make_args({{0, 4294967295u, 4}}), "4,294,967,295"},
         {"comma32 small", "\x7B", make_args({{0, 999, 4}}), "999"},
@@ -133,23 +127,45 @@ TEST_F(GameText, FormatCodesExpandExactly)
         {"before the block", "\x89\x89\x7F", make_args({{0, 5, 2}}), "0"},
         {"past the block", std::string(19, '\x8D') + "\x7F\x7F", make_args({{76, 3, 2}}), "30"},
         {"u32 across the end", std::string(19, '\x8D') + "\x88\x7C", make_args({{78, 0xFFFF, 2}}), "65535"},
-        {"colour and font codes", "\x8E" "red\x07" "big\x0A" "small\x9B", make_args({}),
-         "\x8E" "red\x07" "big\x0A" "small\x9B"},
-        {"inline bytes copied", "\x01\x05" "a\x11\x01\x02" "b\x17\x01\x02\x03\x04" "c", make_args({}),
-         "\x01\x05" "a\x11\x01\x02" "b\x17\x01\x02\x03\x04" "c"},
+        {"colour and font codes",
+         "\x8E"
+         "red\x07"
+         "big\x0A"
+         "small\x9B",
+         make_args({}),
+         "\x8E"
+         "red\x07"
+         "big\x0A"
+         "small\x9B"},
+        {"inline bytes copied",
+         "\x01\x05"
+         "a\x11\x01\x02"
+         "b\x17\x01\x02\x03\x04"
+         "c",
+         make_args({}),
+         "\x01\x05"
+         "a\x11\x01\x02"
+         "b\x17\x01\x02\x03\x04"
+         "c"},
         {"ends inside inline bytes", "ab\x17\x01\x02", make_args({}), "ab"},
         {"ends inside a pen move", "ab\x01", make_args({}), "ab"},
-        {"dropped and mapped", "a\x9C\x9D\x9E\xA0\xA3\xB5" "b\xB4" "c\xA1\x9F\xE9", make_args({}),
-         "ab\"c\xA1\x9F\xE9"},
+        {"dropped and mapped",
+         "a\x9C\x9D\x9E\xA0\xA3\xB5"
+         "b\xB4"
+         "c\xA1\x9F\xE9",
+         make_args({}), "ab\"c\xA1\x9F\xE9"},
         {"unbuilt codes", "\x83\x84\x8A\x8B\x7F", make_args({{0, 9, 2}}), "9"},
-        {"money without a HUD", "a\x80" "b\x81\x7F", make_args({{8, 6, 2}}), "ab6"},
+        {"money without a HUD",
+         "a\x80"
+         "b\x81\x7F",
+         make_args({{8, 6, 2}}), "ab6"},
         {"length without a HUD", "\x8C\x7F", make_args({{2, 4, 2}}), "4"},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(expand(c.m_Source, c.m_Args), c.m_Expected) << c.m_Name;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(expand(c.m_Source, c.m_Args), c.m_Expected) << c.m_Name;
 }
 
-TEST_F(GameText, UnbuiltCodesAreLogged)
-{
+TEST_F(GameText, UnbuiltCodesAreLogged) {
     LogCapture log;
     expand("\x83\x84\x8A\x8B", make_args({}));
     EXPECT_TRUE(log.Contains("TEXCODETODO TEXTCODE TC_STRINGI"));
@@ -158,8 +174,7 @@ TEST_F(GameText, UnbuiltCodesAreLogged)
     EXPECT_TRUE(log.Contains("TEXCODETODO TEXTCODE TC_TIMEMINS"));
 }
 
-TEST_F(GameText, NestedStringsGuestNamesAndUserStrings)
-{
+TEST_F(GameText, NestedStringsGuestNamesAndUserStrings) {
     const uint16_t user = user_string_find_slot("Big Wheel", 2);
     ASSERT_EQ(user, 0x8000 + 1023 + 1024);
     const FormatCase cases[] = {
@@ -175,69 +190,67 @@ TEST_F(GameText, NestedStringsGuestNamesAndUserStrings)
         {"never issued", "\x82", make_args({{0, 0x9000, 2}}), "Null String Pointer"},
         {"free user slot", "\x82", make_args({{0, 0x8005, 2}}), ""},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(expand(c.m_Source, c.m_Args), c.m_Expected) << c.m_Name;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(expand(c.m_Source, c.m_Args), c.m_Expected) << c.m_Name;
 }
 
-TEST_F(GameText, NestingStopsAtEightLevels)
-{
+TEST_F(GameText, NestingStopsAtEightLevels) {
     GameTextArgs args;
-    for (int i = 0; i < 40; ++i) game_text_args_set_u16(args, i * 2, 12);
+    for (int i = 0; i < 40; ++i)
+        game_text_args_set_u16(args, i * 2, 12);
     LogCapture log;
     EXPECT_EQ(format_id(12, &args), "aaaaaaaa");
     EXPECT_EQ(log.Count("Text nesting deeper than 8 levels"), 1);
 }
 
-TEST_F(GameText, WideNestingIsCutByAWorkLimit)
-{
+TEST_F(GameText, WideNestingIsCutByAWorkLimit) {
     GameTextArgs args;
-    for (int i = 0; i < 40; ++i) game_text_args_set_u16(args, i * 2, 19);
+    for (int i = 0; i < 40; ++i)
+        game_text_args_set_u16(args, i * 2, 19);
     LogCapture log;
     EXPECT_EQ(format_id(19, &args), "");
     EXPECT_EQ(log.Count("Text expansion too long: cut"), 1);
 }
 
-TEST_F(GameText, OutputIsCutAndAlwaysTerminated)
-{
+TEST_F(GameText, OutputIsCutAndAlwaysTerminated) {
     EXPECT_EQ(format_id(10, nullptr, 5), "Hell");
     EXPECT_EQ(format_id(10, nullptr, 1), "");
     char untouched[4] = {'z', 'z', 'z', 0};
     format_string(10, untouched, 0, nullptr);
     EXPECT_STREQ(untouched, "zzz");
     // A control sequence that does not fit ends the output; nothing after it is written.
-    EXPECT_EQ(expand("ab\x17\x01\x02\x03\x04" "cd", make_args({}), 5), "ab");
+    EXPECT_EQ(expand("ab\x17\x01\x02\x03\x04"
+                     "cd",
+                     make_args({}), 5),
+              "ab");
     // Numbers and nested texts are cut like any other text.
     EXPECT_EQ(expand("\x7B", make_args({{0, 4294967295u, 4}}), 6), "4,294");
 }
 
-TEST_F(GameText, LanguageTextsKeepInlineImagesWithZeroBytes)
-{
+TEST_F(GameText, LanguageTextsKeepInlineImagesWithZeroBytes) {
     char out[32];
     format_string(17, out, sizeof(out), nullptr);
     EXPECT_EQ(std::string(out, 7), std::string("x\x17\x10\x27\x00\x00y", 7));
 }
 
-TEST_F(GameText, BridgeCodesGoThroughTheHud)
-{
+TEST_F(GameText, BridgeCodesGoThroughTheHud) {
     RecordingHudTarget hud;
     EXPECT_EQ(expand("\x80 \x81 \x8C", make_args({{0, 1234, 4}, {4, 12, 4}, {8, 30, 2}})), "$12.34 $12 30m");
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"money", "money_whole", "length"}));
 }
 
-TEST_F(GameText, BridgeTextIsConvertedToTheGameSet)
-{
+TEST_F(GameText, BridgeTextIsConvertedToTheGameSet) {
     struct EuroTarget : HudBridgeTarget {
         EuroTarget() { hud_bridge_set_target(this); }
         ~EuroTarget() override { hud_bridge_set_target(nullptr); }
-        void FormatMoney(int32_t value, bool, char* out, size_t capacity) override
-        {
+        void FormatMoney(int32_t value, bool, char* out, size_t capacity) override {
             std::snprintf(out, capacity, "%d \xE2\x82\xAC", int(value));
         }
     } hud;
     EXPECT_EQ(expand("\x81", make_args({{0, 5, 4}})), "5 \xB5");
 }
 
-TEST_F(GameText, UpperCaseSparesInlineBytes)
-{
+TEST_F(GameText, UpperCaseSparesInlineBytes) {
     char out[32];
     format_string_upper(18, out, sizeof(out), nullptr);
     EXPECT_STREQ(out, "ABC\xC9\xF7");
@@ -249,8 +262,7 @@ TEST_F(GameText, UpperCaseSparesInlineBytes)
     EXPECT_STREQ(out, "abc\xE9\xF7");
 }
 
-TEST_F(GameText, DisplayTextsAndTheirBuffers)
-{
+TEST_F(GameText, DisplayTextsAndTheirBuffers) {
     char buffer[64];
     get_string(13, buffer, sizeof(buffer));
     EXPECT_STREQ(buffer, "lead and  inner");
@@ -278,15 +290,15 @@ TEST_F(GameText, DisplayTextsAndTheirBuffers)
     EXPECT_STREQ(buffer, "Title");
 }
 
-TEST_F(GameText, CharsetRoundTripsThroughUtf8)
-{
+TEST_F(GameText, CharsetRoundTripsThroughUtf8) {
     // Every code the table knows survives the trip out and back.
     std::string all;
     for (int c = 128; c < 256; ++c) {
         char one[2] = {char(c), 0};
         char utf8[8];
         game_charset_to_utf8(one, utf8, sizeof(utf8));
-        if (!utf8[0] || c == 180) continue;  // 180 shows as a plain double quote
+        if (!utf8[0] || c == 180)
+            continue;  // 180 shows as a plain double quote
         char back[4];
         utf8_to_game_charset(utf8, back, sizeof(back));
         EXPECT_EQ(uint8_t(back[0]), c) << c;
@@ -298,9 +310,16 @@ TEST_F(GameText, CharsetRoundTripsThroughUtf8)
     char out[64];
     utf8_to_game_charset("\xC3\xB6", out, sizeof(out));
     EXPECT_STREQ(out, "\xF6");
-    game_charset_to_utf8("a\x05" "b\xE5\xA1{c", out, sizeof(out));
+    game_charset_to_utf8(
+        "a\x05"
+        "b\xE5\xA1{c",
+        out, sizeof(out));
     EXPECT_STREQ(out, "a\nbc");  // no entry for 229 or 161; format codes dropped
-    game_charset_to_utf8("a\x17" "ABCD" "b", out, sizeof(out));
+    game_charset_to_utf8(
+        "a\x17"
+        "ABCD"
+        "b",
+        out, sizeof(out));
     EXPECT_STREQ(out, "ab");
     game_charset_to_utf8("ab\xE9", out, 4);
     EXPECT_STREQ(out, "ab");  // é needs two bytes and does not fit
@@ -308,8 +327,7 @@ TEST_F(GameText, CharsetRoundTripsThroughUtf8)
     EXPECT_STREQ(out, "");
 }
 
-TEST_F(GameText, BadUtf8IsLoggedAndSkipped)
-{
+TEST_F(GameText, BadUtf8IsLoggedAndSkipped) {
     char out[32];
     {
         LogCapture log;
@@ -319,7 +337,9 @@ TEST_F(GameText, BadUtf8IsLoggedAndSkipped)
     }
     // Sequences are stepped over by their real length and never past the terminator.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"a\xF0\x9F\x98\x80" "b", "ab"},
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "ab"},
         {"a\xE2\x82", "a"},
         {"a\xC3", "a"},
         {"\x80\x80z", "z"},
@@ -336,18 +356,19 @@ TEST_F(GameText, BadUtf8IsLoggedAndSkipped)
     EXPECT_STREQ(out, "");
 }
 
-TEST_F(GameText, TypedTextCannotCarryCodes)
-{
+TEST_F(GameText, TypedTextCannotCarryCodes) {
     char out[32];
-    player_text_to_game_charset("A{b}|~\x7F\x01\x17" "c\xC3\xAB\xC3\x85\t", out, sizeof(out));
+    player_text_to_game_charset(
+        "A{b}|~\x7F\x01\x17"
+        "c\xC3\xAB\xC3\x85\t",
+        out, sizeof(out));
     EXPECT_STREQ(out, "Abc\xEB");
     const std::string typed = "x{y";
     player_text_to_game_charset(typed.c_str(), out, sizeof(out));
     EXPECT_EQ(expand(out, make_args({{0, 99, 4}})), "xy");
 }
 
-TEST_F(GameText, UserStringsTakeTheHighestFreeSlot)
-{
+TEST_F(GameText, UserStringsTakeTheHighestFreeSlot) {
     g_GameCommandErrorReason = 0xFFFF;
     EXPECT_EQ(user_string_find_slot("Bob", 0), 0x8000 + 1023);
     EXPECT_EQ(user_string_find_slot("Bob", 0), STRING_ID_NONE);
@@ -371,8 +392,7 @@ TEST_F(GameText, UserStringsTakeTheHighestFreeSlot)
     EXPECT_EQ(user_string_find_slot("Zed", 0), 0x8000 + 1023);
 }
 
-TEST_F(GameText, AFullStoreRefusesWithItsReason)
-{
+TEST_F(GameText, AFullStoreRefusesWithItsReason) {
     char name[16];
     for (int i = 0; i < USER_STRING_COUNT; ++i) {
         std::snprintf(name, sizeof(name), "n%d", i);
@@ -383,15 +403,13 @@ TEST_F(GameText, AFullStoreRefusesWithItsReason)
     EXPECT_EQ(g_GameCommandErrorReason, 826);
 }
 
-TEST_F(GameText, AnUnterminatedSlotReadsAsThirtyOneCharacters)
-{
+TEST_F(GameText, AnUnterminatedSlotReadsAsThirtyOneCharacters) {
     std::memset(g_GameState.m_Park.m_UserStrings[7], 'x', USER_STRING_BYTES);
     std::memset(g_GameState.m_Park.m_UserStrings[8], 'y', USER_STRING_BYTES);
     EXPECT_EQ(format_id(0x8000 + 7), std::string(31, 'x'));
 }
 
-TEST_F(GameText, ObjectStringsComeAndGo)
-{
+TEST_F(GameText, ObjectStringsComeAndGo) {
     static const char kText[] = "Oak Tree";
     game_text_set_object_string(3509, kText);
     game_text_set_object_string(4487, kText);
@@ -404,9 +422,10 @@ TEST_F(GameText, ObjectStringsComeAndGo)
     EXPECT_EQ(format_id(3493), "Null String Pointer");  // fixed slots are never filled
 }
 
-TEST_F(GameText, FirstColourAndBoundedCopies)
-{
-    EXPECT_EQ(text_first_colour("ab\x90" "c\x8E"), 2);
+TEST_F(GameText, FirstColourAndBoundedCopies) {
+    EXPECT_EQ(text_first_colour("ab\x90"
+                                "c\x8E"),
+              2);
     EXPECT_EQ(text_first_colour("\x8E"), 0);
     EXPECT_EQ(text_first_colour("\x9B"), 13);
     EXPECT_EQ(text_first_colour("plain"), 1);
@@ -424,25 +443,18 @@ TEST_F(GameText, FirstColourAndBoundedCopies)
     EXPECT_EQ(text_length_plain("abc\x8E"), 4u);
 }
 
-TEST(GameTextCompare, OrdersTexts)
-{
+TEST(GameTextCompare, OrdersTexts) {
     struct Case {
         const char* m_A;
         const char* m_B;
         int m_Plain, m_NoCase, m_Natural, m_NaturalNoCase;
     };
     const Case cases[] = {
-        {"abc", "abc", 0, 0, 0, 0},
-        {"ab", "abc", -1, -1, -1, -1},
-        {"abc", "ab", 1, 1, 1, 1},
-        {"abc", "ABC", 1, 0, 1, 0},
-        {"a\xE9", "az", -1, -1, -1, -1},  // signed bytes: 233 sorts before 'z'
-        {"", "\xE9", -1, -1, -1, -1},      // a text that ends first sorts first
-        {"Ride 9", "Ride 10", 1, 1, -1, -1},
-        {"Ride 10", "ride 9", -1, -1, -1, 1},
-        {"x007", "x7", -1, -1, 0, 0},
-        {"x7a", "x07b", 1, 1, -1, -1},
-        {"a1", "ab", -1, -1, -1, -1},
+        {"abc", "abc", 0, 0, 0, 0},          {"ab", "abc", -1, -1, -1, -1},        {"abc", "ab", 1, 1, 1, 1},
+        {"abc", "ABC", 1, 0, 1, 0},          {"a\xE9", "az", -1, -1, -1, -1},  // signed bytes: 233 sorts before 'z'
+        {"", "\xE9", -1, -1, -1, -1},                                          // a text that ends first sorts first
+        {"Ride 9", "Ride 10", 1, 1, -1, -1}, {"Ride 10", "ride 9", -1, -1, -1, 1}, {"x007", "x7", -1, -1, 0, 0},
+        {"x7a", "x07b", 1, 1, -1, -1},       {"a1", "ab", -1, -1, -1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(string_compare(c.m_A, c.m_B), c.m_Plain) << c.m_A << " / " << c.m_B;
@@ -457,15 +469,17 @@ TEST(GameTextCompare, OrdersTexts)
 }
 
 // The unit and upper-case options come from the options block.
-TEST_F(GameText, OptionsChooseSpeedUnitsAndCase)
-{
+TEST_F(GameText, OptionsChooseSpeedUnitsAndCase) {
     const uint8_t units = game_config_get_u8(GAME_CONFIG_OFFSET_UNITS);
     struct Case {
         int m_Language;
         uint8_t m_Metric;
         const char* m_Expected;
     } cases[] = {
-        {0, 1, "64km/h"}, {6, 1, "64kmu"}, {2, 0, "40miles/h"}, {6, 0, "40mph"},
+        {0, 1, "64km/h"},
+        {6, 1, "64kmu"},
+        {2, 0, "40miles/h"},
+        {6, 0, "40mph"},
     };
     for (const Case& c : cases) {
         game_text_unload_language();

@@ -1,8 +1,8 @@
 #include "game/core/game_tick.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <string>
@@ -18,8 +18,7 @@
 namespace {
 
 // The tick count as the frame tick's algorithm states it: subtract one tick at a time.
-int reference_take(float& accumulator)
-{
+int reference_take(float& accumulator) {
     int ticks = 0;
     while (accumulator >= GAME_TICK_SECONDS) {
         accumulator -= GAME_TICK_SECONDS;
@@ -28,9 +27,9 @@ int reference_take(float& accumulator)
     return ticks;
 }
 
-float reference_clamp(float dt)
-{
-    if (std::isnan(dt) || dt < 0.0f) return 0.0f;
+float reference_clamp(float dt) {
+    if (std::isnan(dt) || dt < 0.0f)
+        return 0.0f;
     return dt > GAME_FRAME_TIME_MAX ? GAME_FRAME_TIME_MAX : dt;
 }
 
@@ -40,8 +39,7 @@ void record_counter(int counter, int32_t value) { (*s_Counters)[counter].push_ba
 struct GameTick : ::testing::Test {
     std::map<int, std::vector<int32_t>> m_Counters;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         s_Counters = &m_Counters;
         game_state_clear();
         game_tick_slots_restore();
@@ -50,16 +48,14 @@ struct GameTick : ::testing::Test {
         game_tick_set_paused(false);
         game_tick_slots().m_SetHudCounter = record_counter;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         game_tick_slots_restore();
         game_tick_set_speed(0);
         s_Counters = nullptr;
     }
 
     // Records every void slot of the tick.
-    void RecordAll(GameSlotRecorder& recorder)
-    {
+    void RecordAll(GameSlotRecorder& recorder) {
         GameTickSlots& slots = game_tick_slots();
         recorder.Capture(slots.m_EveryTick);
         recorder.Capture(slots.m_Listener);
@@ -72,23 +68,21 @@ struct GameTick : ::testing::Test {
 };
 
 template <size_t N>
-std::vector<std::string> names(const GameSlot (&slots)[N])
-{
+std::vector<std::string> names(const GameSlot (&slots)[N]) {
     std::vector<std::string> out;
     for (const GameSlot& s : slots)
-        if (s.m_Name) out.push_back(s.m_Name);
+        if (s.m_Name)
+            out.push_back(s.m_Name);
     return out;
 }
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& more)
-{
+void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
 }  // namespace
 
-TEST_F(GameTick, TicksForFrameTimesAndSpeeds)
-{
+TEST_F(GameTick, TicksForFrameTimesAndSpeeds) {
     struct Case {
         float m_Dt;
         unsigned m_Speed;
@@ -98,11 +92,10 @@ TEST_F(GameTick, TicksForFrameTimesAndSpeeds)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {0.024f, 0, 0, 0},  {0.025f, 0, 1, 1},  {0.05f, 0, 2, 2},  {0.1f, 0, 4, 4},
-        {0.2f, 0, 4, 4},    {0.125f, 0, 4, 4},  {0.025f, 1, 1, 2}, {0.025f, 2, 1, 5},
-        {0.025f, 3, 1, 10}, {0.075f, 1, 3, 3},  {0.1f, 2, 4, 5},   {0.1f, 3, 4, 10},
-        {0.024f, 3, 0, 0},  {-1.0f, 0, 0, 0},   {-inf, 3, 0, 0},   {nan, 0, 0, 0},
-        {inf, 0, 4, 4},     {1e30f, 3, 4, 10},  {5.0f, 1, 4, 4},
+        {0.024f, 0, 0, 0}, {0.025f, 0, 1, 1}, {0.05f, 0, 2, 2},  {0.1f, 0, 4, 4},    {0.2f, 0, 4, 4},
+        {0.125f, 0, 4, 4}, {0.025f, 1, 1, 2}, {0.025f, 2, 1, 5}, {0.025f, 3, 1, 10}, {0.075f, 1, 3, 3},
+        {0.1f, 2, 4, 5},   {0.1f, 3, 4, 10},  {0.024f, 3, 0, 0}, {-1.0f, 0, 0, 0},   {-inf, 3, 0, 0},
+        {nan, 0, 0, 0},    {inf, 0, 4, 4},    {1e30f, 3, 4, 10}, {5.0f, 1, 4, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt " << c.m_Dt << " speed " << c.m_Speed);
@@ -121,8 +114,7 @@ TEST_F(GameTick, TicksForFrameTimesAndSpeeds)
     }
 }
 
-TEST_F(GameTick, AFrameShorterThanATickCarriesItsTime)
-{
+TEST_F(GameTick, AFrameShorterThanATickCarriesItsTime) {
     EXPECT_EQ(game_frame_tick(0.024f), 0);
     EXPECT_EQ(game_tick_accumulator(), 0.024f);
     EXPECT_EQ(game_tick_run_total(), 0u);
@@ -130,19 +122,22 @@ TEST_F(GameTick, AFrameShorterThanATickCarriesItsTime)
     EXPECT_EQ(game_tick_run_total(), 1u);
 }
 
-TEST_F(GameTick, WholeTicksAgreeWithOneAtATimeSubtraction)
-{
+TEST_F(GameTick, WholeTicksAgreeWithOneAtATimeSubtraction) {
     // Accumulator values across the whole clamped range, and around every tick boundary.
     std::vector<float> values;
-    for (float a = 0.0f; a < 1.03f; a = std::nextafter(a + a * 1e-4f + 1e-7f, 2.0f)) values.push_back(a);
+    for (float a = 0.0f; a < 1.03f; a = std::nextafter(a + a * 1e-4f + 1e-7f, 2.0f))
+        values.push_back(a);
     for (int k = 1; k <= 41; ++k) {
         float edge = 0.0f;
-        for (int i = 0; i < k; ++i) edge += GAME_TICK_SECONDS;
+        for (int i = 0; i < k; ++i)
+            edge += GAME_TICK_SECONDS;
         const float products[] = {float(k) * GAME_TICK_SECONDS, float(double(k) * 0.025), edge};
         for (float p : products) {
             float v = p;
-            for (int i = 0; i < 4; ++i) v = std::nextafter(v, 0.0f);
-            for (int i = 0; i < 9; ++i, v = std::nextafter(v, 2.0f)) values.push_back(v);
+            for (int i = 0; i < 4; ++i)
+                v = std::nextafter(v, 0.0f);
+            for (int i = 0; i < 9; ++i, v = std::nextafter(v, 2.0f))
+                values.push_back(v);
         }
     }
     for (float value : values) {
@@ -154,8 +149,7 @@ TEST_F(GameTick, WholeTicksAgreeWithOneAtATimeSubtraction)
     }
 }
 
-TEST_F(GameTick, FrameSequencesMatchTheStatedSubtraction)
-{
+TEST_F(GameTick, FrameSequencesMatchTheStatedSubtraction) {
     // A run of frame times of every size, including stalls, against the stated steps 4-5.
     uint32_t seed = 12345;
     float reference = 0.0f;
@@ -163,12 +157,16 @@ TEST_F(GameTick, FrameSequencesMatchTheStatedSubtraction)
     for (int frame = 0; frame < 20000; ++frame) {
         seed = seed * 1664525u + 1013904223u;
         float dt = float(seed >> 8) / float(1u << 24) * 0.15f;
-        if (frame % 97 == 0) dt = 2.0f;
-        if (frame % 89 == 0) dt = float(seed % 9) * GAME_TICK_SECONDS;
-        if (frame % 7 == 0) dt = 1.0f / 60.0f;
+        if (frame % 97 == 0)
+            dt = 2.0f;
+        if (frame % 89 == 0)
+            dt = float(seed % 9) * GAME_TICK_SECONDS;
+        if (frame % 7 == 0)
+            dt = 1.0f / 60.0f;
         reference += reference_clamp(dt);
         int expected = reference_take(reference);
-        if (expected > GAME_TICKS_DUE_MAX) expected = GAME_TICKS_DUE_MAX;
+        if (expected > GAME_TICKS_DUE_MAX)
+            expected = GAME_TICKS_DUE_MAX;
         total += uint32_t(expected);
         ASSERT_EQ(game_frame_tick(dt), expected) << "frame " << frame;
         ASSERT_EQ(game_tick_accumulator(), reference) << "frame " << frame;
@@ -176,14 +174,13 @@ TEST_F(GameTick, FrameSequencesMatchTheStatedSubtraction)
     EXPECT_EQ(game_tick_frame_total(), total);
 }
 
-TEST_F(GameTick, SixtyFramesOfASixtiethRunFortyTicks)
-{
-    for (int i = 0; i < 60; ++i) game_frame_tick(1.0f / 60.0f);
+TEST_F(GameTick, SixtyFramesOfASixtiethRunFortyTicks) {
+    for (int i = 0; i < 60; ++i)
+        game_frame_tick(1.0f / 60.0f);
     EXPECT_EQ(game_tick_run_total(), 40u);
 }
 
-TEST_F(GameTick, RunsTheSlotsInTheirOrder)
-{
+TEST_F(GameTick, RunsTheSlotsInTheirOrder) {
     GameSlotRecorder recorder;
     RecordAll(recorder);
     const GameTickSlots& slots = game_tick_slots();
@@ -193,7 +190,8 @@ TEST_F(GameTick, RunsTheSlotsInTheirOrder)
     for (int tick = 0; tick < 2; ++tick) {
         append(expected, names(slots.m_EveryTick));
         expected.push_back("game_audio_place_listener");
-        if (tick == 0) expected.push_back("map_compact_step");
+        if (tick == 0)
+            expected.push_back("map_compact_step");
         append(expected, names(slots.m_Unpaused));
         append(expected, names(slots.m_Always));
     }
@@ -203,20 +201,31 @@ TEST_F(GameTick, RunsTheSlotsInTheirOrder)
     EXPECT_EQ(recorder.m_Calls, expected);
 
     // The simulation's own order, as the tick runs it.
-    const std::vector<std::string> simulation = {
-        "date_tick", "climate_update", "map_update_tiles_step", "footpath_map_sweep", "update_all_guests",
-        "vehicles_update_all", "misc_update_all", "ride_update_all", "park_periodic_update", "research_update",
-        "ride_ratings_update", "ride_measurements_update", "map_animations_update", "update_vehicle_sounds",
-        "game_audio_update_crowd", "game_audio_update_title_music", "list_models_tick"};
+    const std::vector<std::string> simulation = {"date_tick",
+                                                 "climate_update",
+                                                 "map_update_tiles_step",
+                                                 "footpath_map_sweep",
+                                                 "update_all_guests",
+                                                 "vehicles_update_all",
+                                                 "misc_update_all",
+                                                 "ride_update_all",
+                                                 "park_periodic_update",
+                                                 "research_update",
+                                                 "ride_ratings_update",
+                                                 "ride_measurements_update",
+                                                 "map_animations_update",
+                                                 "update_vehicle_sounds",
+                                                 "game_audio_update_crowd",
+                                                 "game_audio_update_title_music",
+                                                 "list_models_tick"};
     EXPECT_EQ(names(slots.m_Unpaused), simulation);
-    EXPECT_EQ(names(slots.m_Always),
-              (std::vector<std::string>{"ride_construction_refresh", "track_design_tool_tick", "footpath_tool_update_frame"}));
+    EXPECT_EQ(names(slots.m_Always), (std::vector<std::string>{"ride_construction_refresh", "track_design_tool_tick",
+                                                               "footpath_tool_update_frame"}));
     EXPECT_EQ(names(slots.m_Frame), (std::vector<std::string>{"game_audio_update_rain", "palette_update",
                                                               "park_map_update", "game_check_open_park_hint"}));
 }
 
-TEST_F(GameTick, APausedGameRunsOnlyTheToolsAndTheFrameWork)
-{
+TEST_F(GameTick, APausedGameRunsOnlyTheToolsAndTheFrameWork) {
     GameSlotRecorder recorder;
     RecordAll(recorder);
     const GameTickSlots& slots = game_tick_slots();
@@ -258,8 +267,7 @@ TEST_F(GameTick, APausedGameRunsOnlyTheToolsAndTheFrameWork)
     EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 102u);
 }
 
-TEST_F(GameTick, CountersAndTheAnimationClockFollowTheSpeed)
-{
+TEST_F(GameTick, CountersAndTheAnimationClockFollowTheSpeed) {
     struct Case {
         unsigned m_Speed;
         uint32_t m_Clock;  // after 0.05 s
@@ -288,8 +296,7 @@ TEST_F(GameTick, CountersAndTheAnimationClockFollowTheSpeed)
     EXPECT_EQ(game_tick_frame_total(), 0u);
 }
 
-TEST_F(GameTick, AtSpeed3OneTickDueRunsTenTicksButOneNewsTick)
-{
+TEST_F(GameTick, AtSpeed3OneTickDueRunsTenTicksButOneNewsTick) {
     GameSlotRecorder recorder;
     GameTickSlots& slots = game_tick_slots();
     recorder.Capture(slots.m_Compaction);
@@ -298,15 +305,15 @@ TEST_F(GameTick, AtSpeed3OneTickDueRunsTenTicksButOneNewsTick)
     game_tick_set_speed(3);
     ASSERT_EQ(game_frame_tick(0.025f), 1);
     int dates = 0;
-    for (const std::string& call : recorder.m_Calls) dates += call == "date_tick";
+    for (const std::string& call : recorder.m_Calls)
+        dates += call == "date_tick";
     EXPECT_EQ(dates, 10);
     EXPECT_EQ(recorder.m_Calls.front(), "map_compact_step");
     EXPECT_EQ(std::count(recorder.m_Calls.begin(), recorder.m_Calls.end(), "map_compact_step"), 1);
     EXPECT_EQ(std::count(recorder.m_Calls.begin(), recorder.m_Calls.end(), "news_tick"), 1);
 }
 
-TEST_F(GameTick, AFrameWithoutATickDueDoesNothingElse)
-{
+TEST_F(GameTick, AFrameWithoutATickDueDoesNothingElse) {
     GameSlotRecorder recorder;
     RecordAll(recorder);
     g_ListWindowFlags = 0x0005;
@@ -316,8 +323,7 @@ TEST_F(GameTick, AFrameWithoutATickDueDoesNothingElse)
     EXPECT_FALSE(game_tick_any_view_dirty());
 }
 
-TEST_F(GameTick, ListWindowFlagsMoveToLastFrameAndCount)
-{
+TEST_F(GameTick, ListWindowFlagsMoveToLastFrameAndCount) {
     struct Case {
         uint16_t m_Before;
         uint16_t m_After;
@@ -332,10 +338,10 @@ TEST_F(GameTick, ListWindowFlagsMoveToLastFrameAndCount)
     }
 }
 
-TEST_F(GameTick, SendsTheHudCountersEachFrameAndEachSecond)
-{
+TEST_F(GameTick, SendsTheHudCountersEachFrameAndEachSecond) {
     game_tick_slots().m_PeopleCount = [] { return 17u; };
-    for (int i = 0; i < 61; ++i) game_frame_tick(1.0f / 60.0f);
+    for (int i = 0; i < 61; ++i)
+        game_frame_tick(1.0f / 60.0f);
     EXPECT_EQ(m_Counters[GAME_COUNTER_PEOPLE].size(), 61u);
     EXPECT_EQ(m_Counters[GAME_COUNTER_PEOPLE].back(), 17);
     EXPECT_EQ(m_Counters[GAME_COUNTER_TICKS_DUE].size(), 61u);
@@ -346,8 +352,7 @@ TEST_F(GameTick, SendsTheHudCountersEachFrameAndEachSecond)
     EXPECT_LE(first_second, 40);
 }
 
-TEST_F(GameTick, TheSpeedIsAtMost3)
-{
+TEST_F(GameTick, TheSpeedIsAtMost3) {
     game_tick_set_speed(7);
     EXPECT_EQ(game_tick_speed(), 3);
     game_tick_set_speed(0xFFFFFFFFu);
@@ -360,16 +365,14 @@ namespace {
 
 int s_Hints;
 int s_LastHint;
-void record_hint(int code)
-{
+void record_hint(int code) {
     ++s_Hints;
     s_LastHint = code;
 }
 
 }  // namespace
 
-TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide)
-{
+TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
     struct Case {
         const char* m_Name;
         uint8_t m_ModeFlags;
@@ -411,24 +414,20 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide)
 
 namespace {
 
-bool view_state_only_view_0(int view, GameAudioView* area, int* zoom, int* step)
-{
-    if (view != 0) return false;
+bool view_state_only_view_0(int view, GameAudioView* area, int* zoom, int* step) {
+    if (view != 0)
+        return false;
     *area = GameAudioView{10, 20, 300, 200};
     *zoom = 2;
     *step = 1;
     return true;
 }
 
-bool no_view(int, GameAudioView*, int*, int*)
-{
-    return false;
-}
+bool no_view(int, GameAudioView*, int*, int*) { return false; }
 
 }  // namespace
 
-TEST_F(GameTick, TheListenerFallsBackToView0AndReportsNoView)
-{
+TEST_F(GameTick, TheListenerFallsBackToView0AndReportsNoView) {
     game_audio_init();
     GameTickSlots& slots = game_tick_slots();
     slots.m_TopMiniViewId = [] { return 6; };

@@ -11,8 +11,7 @@
 namespace {
 class GameUtilsDropdown : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_text_unload_language();
         set_game_language(0);
         const std::string file = make_language_file({{5, "  Five"}, {2414, "Choose"}});
@@ -22,8 +21,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(GameUtilsDropdown, FillsUpToSixtyFourEntriesAndSelectsByValue)
-{
+TEST_F(GameUtilsDropdown, FillsUpToSixtyFourEntriesAndSelectsByValue) {
     DropdownList list;
     std::memset(&list, 0x55, sizeof(list));
     dropdown_list_reset(list);
@@ -48,8 +46,7 @@ TEST_F(GameUtilsDropdown, FillsUpToSixtyFourEntriesAndSelectsByValue)
     EXPECT_EQ(list.m_Selected, 42);
 }
 
-TEST_F(GameUtilsDropdown, LongTextsAreCutToTheEntry)
-{
+TEST_F(GameUtilsDropdown, LongTextsAreCutToTheEntry) {
     DropdownList list;
     dropdown_list_reset(list);
     const std::string long_text(100, 'x');
@@ -57,8 +54,7 @@ TEST_F(GameUtilsDropdown, LongTextsAreCutToTheEntry)
     EXPECT_EQ(std::strlen(list.m_Entries[0].m_Text), 63u);
 }
 
-TEST(GameUtils, ValueRangeAndBitHelpers)
-{
+TEST(GameUtils, ValueRangeAndBitHelpers) {
     ValueRange range;
     range.m_Flag = 9;
     value_range_init(range, 2, 6, 2, 1);
@@ -83,8 +79,7 @@ TEST(GameUtils, ValueRangeAndBitHelpers)
     EXPECT_EQ(key8_equal(a, b), 0);
 }
 
-TEST(GameUtils, ClockReadersGiveCalendarRanges)
-{
+TEST(GameUtils, ClockReadersGiveCalendarRanges) {
     uint16_t day = 0, month = 0;
     get_local_day_month(day, month);
     EXPECT_GE(day, 1);

@@ -21,8 +21,7 @@ void record_stop(int32_t id) { g_Stopped.push_back(id); }
 
 class HudBridgeFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_Bridge = hud_bridge_create();
         g_Stopped.clear();
         hud_bridge_set_stop_following(record_stop);
@@ -31,14 +30,12 @@ protected:
     HudBridge* m_Bridge = nullptr;
 };
 
-
 }  // namespace
 
 class HudBridgeWithoutHud : public HudBridgeFixture {};
 class HudBridgeRequests : public HudBridgeFixture {};
 
-TEST_F(HudBridgeWithoutHud, EveryRequestIsNeutral)
-{
+TEST_F(HudBridgeWithoutHud, EveryRequestIsNeutral) {
     ASSERT_EQ(hud_bridge_target(), nullptr);
     ASSERT_EQ(SoundManager::GetInstance(), nullptr);
     char text[32];
@@ -82,8 +79,7 @@ TEST_F(HudBridgeWithoutHud, EveryRequestIsNeutral)
     hud_bridge_set_music_volume(m_Bridge, 0, 0.5f);
 }
 
-TEST_F(HudBridgeWithoutHud, RemovedObjectsStillStopTheViewsFollowingThem)
-{
+TEST_F(HudBridgeWithoutHud, RemovedObjectsStillStopTheViewsFollowingThem) {
     hud_bridge_object_removed(m_Bridge, 5 * 256 + 14);
     EXPECT_EQ(g_Stopped, (std::vector<int32_t>{5 * 256 + 14}));
     hud_bridge_set_stop_following(nullptr);
@@ -91,8 +87,7 @@ TEST_F(HudBridgeWithoutHud, RemovedObjectsStillStopTheViewsFollowingThem)
     EXPECT_EQ(g_Stopped.size(), 1u);
 }
 
-TEST_F(HudBridgeRequests, EachRequestReachesTheTarget)
-{
+TEST_F(HudBridgeRequests, EachRequestReachesTheTarget) {
     RecordingHudTarget hud;
     const struct {
         std::function<void()> call;
@@ -147,8 +142,7 @@ TEST_F(HudBridgeRequests, EachRequestReachesTheTarget)
     EXPECT_EQ(hud.m_Shown[0].m_Type, 5);
 }
 
-TEST_F(HudBridgeRequests, FormatsEmptyFirstAndStayInsideTheBuffer)
-{
+TEST_F(HudBridgeRequests, FormatsEmptyFirstAndStayInsideTheBuffer) {
     RecordingHudTarget hud;
     char text[16];
     hud_bridge_format_money(m_Bridge, 1234, text, sizeof(text));
@@ -162,8 +156,7 @@ TEST_F(HudBridgeRequests, FormatsEmptyFirstAndStayInsideTheBuffer)
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"money", "money_whole", "length"}));
 }
 
-TEST_F(HudBridgeRequests, UnlockTextsComeFromTheHudTextTable)
-{
+TEST_F(HudBridgeRequests, UnlockTextsComeFromTheHudTextTable) {
     RecordingHudTarget hud;
     hud.m_Texts = {{"HUD_UNOCK_SCENARIO_GROUP_1", "Unlocked"},
                    {"HUD_UNOCK_SCENARIO_GROUP_2", "and"},
@@ -188,8 +181,7 @@ TEST_F(HudBridgeRequests, UnlockTextsComeFromTheHudTextTable)
     EXPECT_STREQ(small, "Unlocke");
 }
 
-TEST_F(HudBridgeRequests, CreateReplacesTheBridgeAndTargetsCanLeave)
-{
+TEST_F(HudBridgeRequests, CreateReplacesTheBridgeAndTargetsCanLeave) {
     HudBridge* second = hud_bridge_create();
     EXPECT_EQ(hud_bridge_get(), second);
     {
@@ -203,8 +195,7 @@ TEST_F(HudBridgeRequests, CreateReplacesTheBridgeAndTargetsCanLeave)
 // The sound requests against a real sound manager over a kit that renders on demand.
 class AudioHudBridge : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         host::audio_kit_set_default_output(host::AudioOutputMode::Manual);
         fixtures::WavLayout layout;
         layout.frames = 44100;
@@ -217,8 +208,7 @@ protected:
         m_Manager->CreateMusic(2, "theme", "ogg", 1);
         m_Bridge = hud_bridge_create();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete m_Manager;
         delete m_Engine;
         host::audio_kit_set_default_output(host::AudioOutputMode::Device);
@@ -230,8 +220,7 @@ protected:
     HudBridge* m_Bridge = nullptr;
 };
 
-TEST_F(AudioHudBridge, SoundRequestsReachTheSoundManager)
-{
+TEST_F(AudioHudBridge, SoundRequestsReachTheSoundManager) {
     int channel = hud_bridge_play_monitored(m_Bridge, 3, 1, 1.0f, 0.0f);
     ASSERT_GE(channel, 0);
     EXPECT_EQ(hud_bridge_is_monitored_playing(m_Bridge, channel), 1);

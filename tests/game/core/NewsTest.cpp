@@ -16,8 +16,7 @@ namespace {
 
 class News : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         sprite_pool_reset();
         begin_window_update_batch();
@@ -29,12 +28,12 @@ protected:
     static NewsItem& Archived(int i) { return g_GameState.m_Park.m_News.m_Archive[i]; }
 
     // Ticks until the front item leaves the live queue; -1 when it stays for 2000.
-    static int TicksUntilArchived()
-    {
+    static int TicksUntilArchived() {
         int archived = news_archive_count();
         for (int tick = 1; tick <= 2000; ++tick) {
             news_tick();
-            if (news_archive_count() != archived) return tick;
+            if (news_archive_count() != archived)
+                return tick;
         }
         return -1;
     }
@@ -42,8 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(News, AddedItemsCarryTypeSubjectAndDate)
-{
+TEST_F(News, AddedItemsCarryTypeSubjectAndDate) {
     g_GameState.m_Date.m_MonthYear = 13;         // year 2, month index 5 (31 days)
     g_GameState.m_Date.m_MonthProgress = 32768;  // half way
     news_add_item(NEWS_TYPE_RIDE, 1000, 7);
@@ -76,9 +74,9 @@ TEST_F(News, AddedItemsCarryTypeSubjectAndDate)
     EXPECT_EQ(log.Count("refused"), 2);
 }
 
-TEST_F(News, TheEleventhItemArchivesTheFrontFirst)
-{
-    for (uint32_t i = 0; i < 10; ++i) news_add_item(NEWS_TYPE_PLAIN, 1000, i);
+TEST_F(News, TheEleventhItemArchivesTheFrontFirst) {
+    for (uint32_t i = 0; i < 10; ++i)
+        news_add_item(NEWS_TYPE_PLAIN, 1000, i);
     EXPECT_EQ(news_live_count(), 10);
     EXPECT_EQ(news_archive_count(), 0);
     news_add_item(NEWS_TYPE_PLAIN, 1000, 10);
@@ -90,11 +88,11 @@ TEST_F(News, TheEleventhItemArchivesTheFrontFirst)
     EXPECT_EQ(Live(10).m_Type, NEWS_TYPE_NONE);
 }
 
-TEST_F(News, OneItemIsShownOnceForItsTimeThenArchived)
-{
+TEST_F(News, OneItemIsShownOnceForItsTimeThenArchived) {
     RecordingHudTarget hud;
     news_add_item(NEWS_TYPE_PLAIN, 1000, 0);
-    for (int i = 0; i < 384; ++i) news_tick();
+    for (int i = 0; i < 384; ++i)
+        news_tick();
     EXPECT_EQ(news_live_count(), 1);
     EXPECT_EQ(Live(0).m_Ticks, 384);
     EXPECT_EQ(hud.CallsNamed("ShowMessage"), (std::vector<std::string>{"ShowMessage 4"}));
@@ -112,21 +110,20 @@ TEST_F(News, OneItemIsShownOnceForItsTimeThenArchived)
     EXPECT_TRUE(hud.m_Calls.empty());
 }
 
-TEST_F(News, TimeShrinksAsTheQueueGrows)
-{
+TEST_F(News, TimeShrinksAsTheQueueGrows) {
     const struct {
         int waiting;
         int ticks;
     } cases[] = {{1, 385}, {2, 321}, {3, 321}, {4, 289}, {5, 289}, {6, 257}, {10, 257}};
     for (const auto& c : cases) {
         news_clear();
-        for (int i = 0; i < c.waiting; ++i) news_add_item(NEWS_TYPE_PLAIN, 1000, uint32_t(i));
+        for (int i = 0; i < c.waiting; ++i)
+            news_add_item(NEWS_TYPE_PLAIN, 1000, uint32_t(i));
         EXPECT_EQ(TicksUntilArchived(), c.ticks) << c.waiting << " waiting";
     }
 }
 
-TEST_F(News, TheFiftyFirstArchivedItemDropsTheOldest)
-{
+TEST_F(News, TheFiftyFirstArchivedItemDropsTheOldest) {
     for (uint32_t i = 0; i < 51; ++i) {
         news_add_item(NEWS_TYPE_PLAIN, 1000, i);
         news_archive_head();
@@ -142,9 +139,9 @@ TEST_F(News, TheFiftyFirstArchivedItemDropsTheOldest)
     EXPECT_EQ(news_archive_build_display(records, 3), 50);
 }
 
-TEST_F(News, ArchiveAllAndClear)
-{
-    for (uint32_t i = 0; i < 4; ++i) news_add_item(NEWS_TYPE_PLAIN, 1000, i);
+TEST_F(News, ArchiveAllAndClear) {
+    for (uint32_t i = 0; i < 4; ++i)
+        news_add_item(NEWS_TYPE_PLAIN, 1000, i);
     news_archive_all();
     EXPECT_EQ(news_live_count(), 0);
     EXPECT_EQ(news_archive_count(), 4);
@@ -153,8 +150,7 @@ TEST_F(News, ArchiveAllAndClear)
     EXPECT_EQ(news_archive_count(), 0);
 }
 
-TEST_F(News, SubjectsGiveJumpTargetsUntilRead)
-{
+TEST_F(News, SubjectsGiveJumpTargetsUntilRead) {
     Ride& ride = g_GameState.m_Park.m_Rides[3];
     ride.m_Type = 0;
     ride.m_Raw[79] = 5;  // overall-view tile (5, 9)
@@ -232,17 +228,16 @@ TEST_F(News, SubjectsGiveJumpTargetsUntilRead)
     EXPECT_EQ(locator_kind(r.m_Locator), LOCATOR_KIND_NONE);
 }
 
-TEST_F(News, SubjectsThatNameNothingOfferNoJump)
-{
+TEST_F(News, SubjectsThatNameNothingOfferNoJump) {
     const struct {
         uint8_t type;
         uint32_t subject;
     } cases[] = {
-        {NEWS_TYPE_RIDE, 300},           // past the ride table
-        {NEWS_TYPE_RIDE, 4},             // a free ride slot
-        {NEWS_TYPE_GUEST, 20000},        // past the pool
+        {NEWS_TYPE_RIDE, 300},     // past the ride table
+        {NEWS_TYPE_RIDE, 4},       // a free ride slot
+        {NEWS_TYPE_GUEST, 20000},  // past the pool
         {NEWS_TYPE_PERSON, 0xFFFF},
-        {NEWS_TYPE_GUEST, 12},           // a free slot, not a person
+        {NEWS_TYPE_GUEST, 12},             // a free slot, not a person
         {NEWS_TYPE_POSITION, 0x00002000},  // x past the map
         {NEWS_TYPE_POSITION, 0x20000000},  // y past the map
     };
@@ -263,8 +258,7 @@ TEST_F(News, SubjectsThatNameNothingOfferNoJump)
     EXPECT_EQ(log.Count("Warning - infotype person not from man!"), 1);
 }
 
-TEST_F(News, MarkingASubjectReadReachesBothQueues)
-{
+TEST_F(News, MarkingASubjectReadReachesBothQueues) {
     RecordingHudTarget hud;
     news_add_item(NEWS_TYPE_RIDE, 1000, 2);
     news_archive_head();
@@ -287,8 +281,7 @@ TEST_F(News, MarkingASubjectReadReachesBothQueues)
     EXPECT_EQ(news_archive_count(), 1);
 }
 
-TEST_F(News, NewLevelOpenItemsAreReadWithTwoTexts)
-{
+TEST_F(News, NewLevelOpenItemsAreReadWithTwoTexts) {
     news_add_new_level_open("Group four");
     ASSERT_EQ(news_live_count(), 1);
     const NewsItem& item = Live(0);
@@ -316,8 +309,7 @@ TEST_F(News, NewLevelOpenItemsAreReadWithTwoTexts)
     EXPECT_EQ(r.m_TextColour, NEWS_HIGHLIGHT_COLOUR_CODE - 142);
 }
 
-TEST_F(News, ScenarioCompletedTextStartsWithTheHighlight)
-{
+TEST_F(News, ScenarioCompletedTextStartsWithTheHighlight) {
     news_add_item(NEWS_TYPE_PLAIN, NEWS_STRING_SCENARIO_COMPLETED, 0);
     news_add_item(NEWS_TYPE_PLAIN, 1000, 0);
     EXPECT_EQ(uint8_t(Live(0).m_Text[0]), NEWS_HIGHLIGHT_COLOUR_CODE);
@@ -329,11 +321,11 @@ TEST_F(News, ScenarioCompletedTextStartsWithTheHighlight)
     EXPECT_EQ(r.m_TextColour, 1);  // no colour code
 }
 
-TEST_F(News, LoadedJunkStaysInsideItsSlots)
-{
+TEST_F(News, LoadedJunkStaysInsideItsSlots) {
     // A queue with no empty slot anywhere and texts without terminators.
     std::memset(&g_GameState.m_Park.m_News, 0x41, sizeof(g_GameState.m_Park.m_News));
-    for (int i = 0; i < NEWS_LIVE_SLOTS; ++i) Live(i).m_Type = NEWS_TYPE_PLAIN;
+    for (int i = 0; i < NEWS_LIVE_SLOTS; ++i)
+        Live(i).m_Type = NEWS_TYPE_PLAIN;
     EXPECT_EQ(news_live_count(), 10);
     EXPECT_EQ(news_archive_count(), 50);
     NewsDisplayRecord records[50];
@@ -341,7 +333,8 @@ TEST_F(News, LoadedJunkStaysInsideItsSlots)
     news_add_item(NEWS_TYPE_RIDE, 1000, 1);
     EXPECT_EQ(news_live_count(), 10);
     EXPECT_EQ(news_archive_count(), 50);
-    for (int i = 0; i < 3000; ++i) news_tick();
+    for (int i = 0; i < 3000; ++i)
+        news_tick();
     EXPECT_EQ(news_live_count(), 0);
     EXPECT_EQ(Archived(49).m_Type, NEWS_TYPE_RIDE);
     Archived(48).m_Flags = 0;

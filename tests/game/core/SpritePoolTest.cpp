@@ -15,8 +15,7 @@ const char* const kLocking = "Attempted to getobjaddr for index 0xffff - LOCKING
 
 class SpritePool : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         sprite_pool_reset();
         view_set_rotation_cache(0, 0);
@@ -25,8 +24,7 @@ protected:
     static SpritePoolState& Pool() { return g_GameState.m_Park.m_SpritePool; }
 
     // The indices of a list from its head.
-    static std::vector<uint16_t> Walk(int list)
-    {
+    static std::vector<uint16_t> Walk(int list) {
         std::vector<uint16_t> out;
         for (uint16_t i = sprite_list_head(list); i != SPRITE_INDEX_NONE && out.size() <= 15000;
              i = sprite_get(i)->m_Next)
@@ -35,8 +33,7 @@ protected:
     }
 
     // The indices of a tile chain from its head.
-    static std::vector<uint16_t> Chain(uint32_t key)
-    {
+    static std::vector<uint16_t> Chain(uint32_t key) {
         std::vector<uint16_t> out;
         for (uint16_t i = sprite_tile_chain_head(key); i != SPRITE_INDEX_NONE && out.size() <= 15000;
              i = sprite_get(i)->m_NextInTile)
@@ -44,8 +41,7 @@ protected:
         return out;
     }
 
-    static SpriteRecord* Person(int x, int y, int z)
-    {
+    static SpriteRecord* Person(int x, int y, int z) {
         SpriteRecord* s = sprite_allocate(0);
         s->m_Kind = SPRITE_KIND_PERSON;
         sprite_move_to_list(s, SPRITE_LIST_PEOPLE);
@@ -56,8 +52,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SpritePool, HeaderFieldsSitAtTheirFileOffsets)
-{
+TEST_F(SpritePool, HeaderFieldsSitAtTheirFileOffsets) {
     SpriteRecord s;
     std::memset(&s, 0, sizeof(s));
     s.m_Kind = 0x11;
@@ -77,31 +72,30 @@ TEST_F(SpritePool, HeaderFieldsSitAtTheirFileOffsets)
     const struct {
         int offset;
         uint8_t value;
-    } cases[] = {{0, 0x11}, {2, 0x33},  {3, 0x22},  {4, 0x55},  {6, 0x77},  {8, 0x88},  {10, 0xAA},
-                 {11, 0x99}, {14, 0x02}, {16, 0x04}, {18, 0x06}, {22, 0x08}, {28, 0x0A}, {30, 0x0B},
-                 {34, 0x0D}, {35, 0x0C}};
-    for (const auto& c : cases) EXPECT_EQ(b[c.offset], c.value) << "offset " << c.offset;
+    } cases[] = {{0, 0x11},  {2, 0x33},  {3, 0x22},  {4, 0x55},  {6, 0x77},  {8, 0x88},  {10, 0xAA}, {11, 0x99},
+                 {14, 0x02}, {16, 0x04}, {18, 0x06}, {22, 0x08}, {28, 0x0A}, {30, 0x0B}, {34, 0x0D}, {35, 0x0C}};
+    for (const auto& c : cases)
+        EXPECT_EQ(b[c.offset], c.value) << "offset " << c.offset;
     EXPECT_EQ(offsetof(ParkState, m_SpritePool), 8400u);
     EXPECT_EQ(offsetof(GameState, m_Sprites), 1572884u);
 }
 
-TEST_F(SpritePool, ResetLinksTheFirstTenThousandAndCountsAll)
-{
+TEST_F(SpritePool, ResetLinksTheFirstTenThousandAndCountsAll) {
     EXPECT_FALSE(sprite_pool_is_extended());
     EXPECT_EQ(sprite_free_count(), 15000);
     std::vector<uint16_t> free_list = Walk(SPRITE_LIST_FREE);
     ASSERT_EQ(free_list.size(), 10000u);
     EXPECT_EQ(free_list.front(), 0);
     EXPECT_EQ(free_list.back(), 9999);
-    for (int list = 2; list <= 10; list += 2) EXPECT_EQ(sprite_list_head(list), SPRITE_INDEX_NONE);
+    for (int list = 2; list <= 10; list += 2)
+        EXPECT_EQ(sprite_list_head(list), SPRITE_INDEX_NONE);
     EXPECT_EQ(sprite_get(12345)->m_Kind, SPRITE_KIND_FREE);
     EXPECT_EQ(sprite_get(12345)->m_Index, 12345);
     EXPECT_TRUE(Chain(SPRITE_TILE_KEY_OFF_MAP).empty());
     EXPECT_TRUE(sprite_pool_check());
 }
 
-TEST_F(SpritePool, AllocationTakesDefaultsAndTheRightList)
-{
+TEST_F(SpritePool, AllocationTakesDefaultsAndTheRightList) {
     SpriteRecord* fresh = sprite_allocate(0);
     SpriteRecord* effect = sprite_allocate(SPRITE_ALLOCATE_EFFECT);
     ASSERT_NE(fresh, nullptr);
@@ -125,10 +119,10 @@ TEST_F(SpritePool, AllocationTakesDefaultsAndTheRightList)
     EXPECT_EQ(Chain(SPRITE_TILE_KEY_OFF_MAP), (std::vector<uint16_t>{1, 0}));
 }
 
-TEST_F(SpritePool, AllocatesUntilFullAndBack)
-{
+TEST_F(SpritePool, AllocatesUntilFullAndBack) {
     std::vector<SpriteRecord*> taken;
-    for (int i = 0; i < 9301; ++i) taken.push_back(sprite_allocate(0));
+    for (int i = 0; i < 9301; ++i)
+        taken.push_back(sprite_allocate(0));
     EXPECT_FALSE(sprite_pool_is_extended());
     EXPECT_EQ(sprite_free_count(), 5699);
     // Below 5,700 free the pool grows first; the slots added last come out first.
@@ -138,7 +132,8 @@ TEST_F(SpritePool, AllocatesUntilFullAndBack)
     }
     EXPECT_TRUE(sprite_pool_is_extended());
 
-    while (SpriteRecord* s = sprite_allocate(0)) taken.push_back(s);
+    while (SpriteRecord* s = sprite_allocate(0))
+        taken.push_back(s);
     EXPECT_EQ(taken.size(), 15000u);
     EXPECT_EQ(sprite_free_count(), 0);
     EXPECT_EQ(sprite_list_count(SPRITE_LIST_NEW), 15000);
@@ -146,7 +141,8 @@ TEST_F(SpritePool, AllocatesUntilFullAndBack)
     EXPECT_TRUE(sprite_pool_check());
 
     // Newest first, so that each leaves from the head of the off-map chain.
-    for (size_t i = taken.size(); i-- > 0;) sprite_remove(taken[i]);
+    for (size_t i = taken.size(); i-- > 0;)
+        sprite_remove(taken[i]);
     EXPECT_EQ(sprite_free_count(), 15000);
     EXPECT_EQ(sprite_list_count(SPRITE_LIST_NEW), 0);
     EXPECT_EQ(sprite_list_head(SPRITE_LIST_NEW), SPRITE_INDEX_NONE);
@@ -156,10 +152,10 @@ TEST_F(SpritePool, AllocatesUntilFullAndBack)
     EXPECT_EQ(sprite_allocate(0), taken.front());
 }
 
-TEST_F(SpritePool, ListMovesKeepCountsAndLinks)
-{
+TEST_F(SpritePool, ListMovesKeepCountsAndLinks) {
     SpriteRecord* s[5];
-    for (SpriteRecord*& sprite : s) sprite = sprite_allocate(0);
+    for (SpriteRecord*& sprite : s)
+        sprite = sprite_allocate(0);
     sprite_move_to_list(s[0], SPRITE_LIST_VEHICLES);
     sprite_move_to_list(s[1], SPRITE_LIST_PEOPLE);
     sprite_move_to_list(s[2], SPRITE_LIST_PEOPLE);
@@ -182,14 +178,14 @@ TEST_F(SpritePool, ListMovesKeepCountsAndLinks)
     EXPECT_EQ(sprite_get(1)->m_Previous, SPRITE_INDEX_NONE);
 
     LogCapture log;
-    for (int bad : {-2, 3, 12, 255}) sprite_move_to_list(s[4], bad);
+    for (int bad : {-2, 3, 12, 255})
+        sprite_move_to_list(s[4], bad);
     EXPECT_EQ(s[4]->m_List, SPRITE_LIST_NEW);
     EXPECT_EQ(log.Count("no list"), 4);
     EXPECT_TRUE(sprite_pool_check());
 }
 
-TEST_F(SpritePool, SpareCountKeepsAReserve)
-{
+TEST_F(SpritePool, SpareCountKeepsAReserve) {
     Pool().m_ListCounts[0] = 350;
     Pool().m_ListCounts[SPRITE_LIST_EFFECTS / 2] = 20;
     EXPECT_EQ(sprite_spare_count(), 0);
@@ -197,8 +193,7 @@ TEST_F(SpritePool, SpareCountKeepsAReserve)
     EXPECT_EQ(sprite_spare_count(), 620);
 }
 
-TEST_F(SpritePool, TileChainsFollowASpriteAcrossTilesAndOffTheMap)
-{
+TEST_F(SpritePool, TileChainsFollowASpriteAcrossTilesAndOffTheMap) {
     SpriteRecord* a = Person(100, 40, 0);
     uint16_t ia = sprite_index_of(a);
     uint32_t key = sprite_tile_key(100, 40);
@@ -247,17 +242,16 @@ TEST_F(SpritePool, TileChainsFollowASpriteAcrossTilesAndOffTheMap)
     EXPECT_TRUE(sprite_pool_check());
 }
 
-TEST_F(SpritePool, ScreenBoxFollowsTheViewRotation)
-{
+TEST_F(SpritePool, ScreenBoxFollowsTheViewRotation) {
     SpriteRecord* s = Person(101, 40, 8);
     const struct {
         int rotation;
         int sx, sy;
     } cases[] = {
-        {0, -61, 62},   // y - x, (x + y) / 2 - z
-        {1, -141, -38}, // -(x + y), (y - x) / 2 - z: -61 / 2 truncates to -30
-        {2, 61, -78},   // x - y, -((x + y) / 2) - z
-        {3, 141, 22},   // x + y, (x - y) / 2 - z
+        {0, -61, 62},    // y - x, (x + y) / 2 - z
+        {1, -141, -38},  // -(x + y), (y - x) / 2 - z: -61 / 2 truncates to -30
+        {2, 61, -78},    // x - y, -((x + y) / 2) - z
+        {3, 141, 22},    // x + y, (x - y) / 2 - z
     };
     for (const auto& c : cases) {
         view_set_rotation_cache(0, c.rotation);
@@ -269,8 +263,7 @@ TEST_F(SpritePool, ScreenBoxFollowsTheViewRotation)
     view_set_rotation_cache(0, 0);
 }
 
-TEST_F(SpritePool, RemoveFreesTheSlotAndResetKeepsLinks)
-{
+TEST_F(SpritePool, RemoveFreesTheSlotAndResetKeepsLinks) {
     SpriteRecord* a = Person(64, 64, 0);
     SpriteRecord* b = Person(64, 64, 0);
     a->m_Body[10] = 0x5A;
@@ -295,8 +288,7 @@ TEST_F(SpritePool, RemoveFreesTheSlotAndResetKeepsLinks)
     EXPECT_TRUE(sprite_pool_check());
 }
 
-TEST_F(SpritePool, RebuildFindsLoadedPositions)
-{
+TEST_F(SpritePool, RebuildFindsLoadedPositions) {
     SpriteRecord* a = Person(10, 10, 0);
     SpriteRecord* b = Person(40, 10, 0);
     // As a load leaves them: positions written straight into the slots.
@@ -309,8 +301,7 @@ TEST_F(SpritePool, RebuildFindsLoadedPositions)
     EXPECT_EQ(sprite_first_on_tile(10, 10), SPRITE_INDEX_NONE);
 }
 
-TEST_F(SpritePool, BadIndexGivesAHarmlessRecord)
-{
+TEST_F(SpritePool, BadIndexGivesAHarmlessRecord) {
     LogCapture log;
     for (int bad : {0xFFFF, -1, 15000}) {
         SpriteRecord* s = sprite_get(bad);
@@ -331,8 +322,7 @@ TEST_F(SpritePool, BadIndexGivesAHarmlessRecord)
     EXPECT_TRUE(sprite_pool_check());
 }
 
-TEST_F(SpritePool, BrokenFreeHeadIsRepairedNotFollowed)
-{
+TEST_F(SpritePool, BrokenFreeHeadIsRepairedNotFollowed) {
     Person(64, 64, 0);
     Pool().m_ListHeads[0] = SPRITE_INDEX_NONE;  // count still says 14,999 free
     LogCapture log;
@@ -343,8 +333,7 @@ TEST_F(SpritePool, BrokenFreeHeadIsRepairedNotFollowed)
     EXPECT_TRUE(sprite_pool_check());
 }
 
-TEST_F(SpritePool, MissingChainLinkRebuildsTheChains)
-{
+TEST_F(SpritePool, MissingChainLinkRebuildsTheChains) {
     SpriteRecord* a = Person(64, 64, 0);
     SpriteRecord* b = Person(64, 64, 0);
     b->m_NextInTile = SPRITE_INDEX_NONE;  // a is lost from its chain
@@ -355,8 +344,7 @@ TEST_F(SpritePool, MissingChainLinkRebuildsTheChains)
     EXPECT_EQ(Chain(sprite_tile_key(64, 64)), (std::vector<uint16_t>{sprite_index_of(b)}));
 }
 
-TEST_F(SpritePool, LoadedPoolWithBadLinksIsRelinkedFromItsSlots)
-{
+TEST_F(SpritePool, LoadedPoolWithBadLinksIsRelinkedFromItsSlots) {
     SpriteRecord* a = Person(64, 64, 0);
     SpriteRecord* b = Person(96, 64, 0);
     SpriteRecord* litter = sprite_allocate(0);
@@ -386,8 +374,7 @@ TEST_F(SpritePool, LoadedPoolWithBadLinksIsRelinkedFromItsSlots)
     EXPECT_EQ(sprite_index_of(next), 3);
 }
 
-TEST_F(SpritePool, UsedSlotAboveTheBasePoolExtendsOnRepair)
-{
+TEST_F(SpritePool, UsedSlotAboveTheBasePoolExtendsOnRepair) {
     SpriteRecord* high = sprite_get(12000);
     high->m_Kind = SPRITE_KIND_EFFECT;
     high->m_List = SPRITE_LIST_EFFECTS;
@@ -399,8 +386,7 @@ TEST_F(SpritePool, UsedSlotAboveTheBasePoolExtendsOnRepair)
     EXPECT_EQ(sprite_free_count(), 14999);
 }
 
-TEST_F(SpritePool, JustTakenSlotAboveTheBasePoolExtendsOnRepair)
-{
+TEST_F(SpritePool, JustTakenSlotAboveTheBasePoolExtendsOnRepair) {
     // Taken from the free list but given no kind yet, as a file can hold it.
     SpriteRecord* high = sprite_get(12000);
     high->m_List = SPRITE_LIST_NEW;
@@ -411,7 +397,8 @@ TEST_F(SpritePool, JustTakenSlotAboveTheBasePoolExtendsOnRepair)
     EXPECT_EQ(Walk(SPRITE_LIST_NEW), (std::vector<uint16_t>{12000}));
     EXPECT_EQ(sprite_free_count(), 14999);
     // Allocation never hands it out a second time.
-    for (int i = 0; i < 14999; ++i) ASSERT_NE(sprite_index_of(sprite_allocate(0)), 12000);
+    for (int i = 0; i < 14999; ++i)
+        ASSERT_NE(sprite_index_of(sprite_allocate(0)), 12000);
     EXPECT_EQ(sprite_allocate(0), nullptr);
     EXPECT_TRUE(sprite_pool_check());
 }

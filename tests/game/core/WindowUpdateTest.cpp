@@ -13,8 +13,7 @@
 
 namespace {
 
-void reset_views()
-{
+void reset_views() {
     for (int v = 0; v < GAME_VIEW_COUNT; ++v) {
         view_cache_set(v, nullptr);
         view_set_rotation_cache(v, 0);
@@ -25,8 +24,7 @@ void reset_views()
 
 class WindowUpdates : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         sprite_pool_reset();
         begin_window_update_batch();
@@ -34,8 +32,7 @@ protected:
         reset_views();
         list_models_reset_all();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         begin_window_update_batch();
         flush_window_updates();
     }
@@ -44,8 +41,7 @@ protected:
 class ViewInvalidation : public WindowUpdates {
 protected:
     // A view in use at the given zoom, over the screen area given (zoom-0 units).
-    static void UseView(int view, int rotation, int zoom, int left, int top, int width, int height)
-    {
+    static void UseView(int view, int rotation, int zoom, int left, int top, int width, int height) {
         ViewDrawingArea area;
         area.m_Left = int16_t(left);
         area.m_Top = int16_t(top);
@@ -58,11 +54,11 @@ protected:
     }
 
     // The dirty columns of a view as [first, last] runs.
-    static std::vector<std::pair<int, int>> Runs(int view)
-    {
+    static std::vector<std::pair<int, int>> Runs(int view) {
         std::vector<std::pair<int, int>> runs;
         for (int c = 0; c < 512; ++c) {
-            if (!view_column_is_dirty(view, c)) continue;
+            if (!view_column_is_dirty(view, c))
+                continue;
             if (!runs.empty() && runs.back().second == c - 1)
                 runs.back().second = c;
             else
@@ -75,8 +71,7 @@ protected:
 
 }  // namespace
 
-TEST_F(WindowUpdates, DuplicatesInABatchAreDroppedAndOrderKept)
-{
+TEST_F(WindowUpdates, DuplicatesInABatchAreDroppedAndOrderKept) {
     RecordingHudTarget hud;
     begin_window_update_batch();
     post_window_update(WINDOW_UPDATE_RIDE, 5);
@@ -99,8 +94,7 @@ TEST_F(WindowUpdates, DuplicatesInABatchAreDroppedAndOrderKept)
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"RefreshWindow 1287 0 0"}));
 }
 
-TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels)
-{
+TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels) {
     RecordingHudTarget hud;
     const struct {
         uint16_t type, index;
@@ -142,8 +136,7 @@ TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels)
                                                      "Update for type 0 needed"}));
 }
 
-TEST_F(WindowUpdates, OutsideABatchRequestsApplyAtOnce)
-{
+TEST_F(WindowUpdates, OutsideABatchRequestsApplyAtOnce) {
     RecordingHudTarget hud;
     post_window_update(WINDOW_UPDATE_PARK, 0);
     post_window_update(WINDOW_UPDATE_PARK, 0);
@@ -159,11 +152,11 @@ TEST_F(WindowUpdates, OutsideABatchRequestsApplyAtOnce)
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"RefreshWindow 11 0 0"}));
 }
 
-TEST_F(WindowUpdates, AFullQueueAppliesTheOverflowAtOnce)
-{
+TEST_F(WindowUpdates, AFullQueueAppliesTheOverflowAtOnce) {
     RecordingHudTarget hud;
     begin_window_update_batch();
-    for (int i = 0; i < WINDOW_UPDATE_QUEUE_CAPACITY; ++i) post_window_update(WINDOW_UPDATE_RIDE, uint16_t(i));
+    for (int i = 0; i < WINDOW_UPDATE_QUEUE_CAPACITY; ++i)
+        post_window_update(WINDOW_UPDATE_RIDE, uint16_t(i));
     EXPECT_EQ(window_updates_queued(), 4096);
     EXPECT_TRUE(hud.m_Calls.empty());
 
@@ -181,8 +174,7 @@ TEST_F(WindowUpdates, AFullQueueAppliesTheOverflowAtOnce)
     EXPECT_EQ(hud.m_Calls.back(), "RefreshWindow " + std::to_string(4095 << 8 | 7) + " 0 0");
 }
 
-TEST_F(WindowUpdates, FullRefreshReplacesTheBatch)
-{
+TEST_F(WindowUpdates, FullRefreshReplacesTheBatch) {
     RecordingHudTarget hud;
     begin_window_update_batch();
     post_window_update(WINDOW_UPDATE_PARK, 0);
@@ -194,7 +186,8 @@ TEST_F(WindowUpdates, FullRefreshReplacesTheBatch)
     EXPECT_EQ(staff_list_model()->m_LastRefresh, 0xFFFF);
     EXPECT_EQ(ride_list_model()->m_RefreshCount, 0u);
     for (int v = 0; v < GAME_VIEW_COUNT; ++v)
-        for (int w = 0; w < VIEW_COLUMN_WORDS; ++w) ASSERT_EQ(view_column_mask(v)[w], ~0u);
+        for (int w = 0; w < VIEW_COLUMN_WORDS; ++w)
+            ASSERT_EQ(view_column_mask(v)[w], ~0u);
 
     // Only once.
     hud.m_Calls.clear();
@@ -204,8 +197,7 @@ TEST_F(WindowUpdates, FullRefreshReplacesTheBatch)
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"RefreshWindow 9 0 0"}));
 }
 
-TEST_F(WindowUpdates, WithoutAHudOnlyTheListModelsHear)
-{
+TEST_F(WindowUpdates, WithoutAHudOnlyTheListModelsHear) {
     begin_window_update_batch();
     post_window_update(WINDOW_UPDATE_PARK, 0);
     post_window_update(WINDOW_UPDATE_GUEST_LIST, 3);
@@ -216,12 +208,12 @@ TEST_F(WindowUpdates, WithoutAHudOnlyTheListModelsHear)
     EXPECT_EQ(ride_list_model()->m_LastRefresh, 4);
 }
 
-TEST_F(ViewInvalidation, MarksAndClears)
-{
+TEST_F(ViewInvalidation, MarksAndClears) {
     view_mark_dirty(20);
     view_mark_dirty(-1);
     EXPECT_TRUE(views_any_dirty());
-    for (int v = 0; v < GAME_VIEW_COUNT; ++v) EXPECT_FALSE(view_is_wholly_dirty(v));
+    for (int v = 0; v < GAME_VIEW_COUNT; ++v)
+        EXPECT_FALSE(view_is_wholly_dirty(v));
     view_mark_dirty(3);
     EXPECT_TRUE(view_is_wholly_dirty(3));
     EXPECT_FALSE(view_is_wholly_dirty(2));
@@ -229,14 +221,15 @@ TEST_F(ViewInvalidation, MarksAndClears)
     EXPECT_FALSE(views_any_dirty());
     EXPECT_FALSE(view_is_wholly_dirty(3));
     views_mark_all_dirty();
-    for (int v = 0; v < GAME_VIEW_COUNT; ++v) EXPECT_TRUE(view_is_wholly_dirty(v));
+    for (int v = 0; v < GAME_VIEW_COUNT; ++v)
+        EXPECT_TRUE(view_is_wholly_dirty(v));
     EXPECT_EQ(view_column_mask(15), nullptr);
     EXPECT_FALSE(view_column_is_dirty(0, 512));
 }
 
-TEST_F(ViewInvalidation, TileColumnsByRotation)
-{
-    for (int v = 0; v < 4; ++v) view_set_rotation_cache(v, v);
+TEST_F(ViewInvalidation, TileColumnsByRotation) {
+    for (int v = 0; v < 4; ++v)
+        view_set_rotation_cache(v, v);
     views_clear_dirty();
     // Tile (64, 96): centre (80, 112), 32 wide.
     invalidate_tile(70, 100);
@@ -250,11 +243,11 @@ TEST_F(ViewInvalidation, TileColumnsByRotation)
     views_clear_dirty();
     view_invalidate_tile_column(8190, 8190, 100);  // rotation 3: 16330 to 16430, clamped
     EXPECT_EQ(Runs(3), (Runs_t{{510, 511}}));
-    view_invalidate_tile_column(0, 0, 100);        // rotation 3: -50 to 50, clamped at 0
+    view_invalidate_tile_column(0, 0, 100);  // rotation 3: -50 to 50, clamped at 0
     EXPECT_EQ(Runs(3), (Runs_t{{0, 1}, {510, 511}}));
     views_clear_dirty();
-    view_invalidate_tile_column(8192, 8192, 32);   // rotation 3: 16368 to 16400 -> 511
-    view_invalidate_tile_column(9000, 9000, 32);   // wholly past the space: nothing
+    view_invalidate_tile_column(8192, 8192, 32);  // rotation 3: 16368 to 16400 -> 511
+    view_invalidate_tile_column(9000, 9000, 32);  // wholly past the space: nothing
     EXPECT_EQ(Runs(3), (Runs_t{{511, 511}}));
 
     // A view already wholly dirty needs nothing more.
@@ -265,8 +258,7 @@ TEST_F(ViewInvalidation, TileColumnsByRotation)
     EXPECT_FALSE(Runs(0).empty());
 }
 
-TEST_F(ViewInvalidation, SpriteBoxesByZoomClass)
-{
+TEST_F(ViewInvalidation, SpriteBoxesByZoomClass) {
     UseView(0, 0, 0, -1000, -1000, 2000, 2000);
     UseView(1, 0, 1, -1000, -1000, 2000, 2000);
     UseView(2, 0, 2, -1000, -1000, 2000, 2000);
@@ -292,12 +284,13 @@ TEST_F(ViewInvalidation, SpriteBoxesByZoomClass)
     sprite_move(s, 0x8000, 0, 0);
     invalidate_entity(s);
     invalidate_entity(nullptr);
-    for (int v = 0; v < GAME_VIEW_COUNT; ++v) EXPECT_TRUE(Runs(v).empty());
+    for (int v = 0; v < GAME_VIEW_COUNT; ++v)
+        EXPECT_TRUE(Runs(v).empty());
 }
 
-TEST_F(ViewInvalidation, BoxesShiftIntoColumnSpaceByRotation)
-{
-    for (int v = 0; v < 4; ++v) UseView(v, v, 0, -20000, -20000, 40000, 40000);
+TEST_F(ViewInvalidation, BoxesShiftIntoColumnSpaceByRotation) {
+    for (int v = 0; v < 4; ++v)
+        UseView(v, v, 0, -20000, -20000, 40000, 40000);
     view_invalidate_box(-100, 0, -50, 10, VIEW_ZOOM_CLASS_ALL);
     EXPECT_EQ(Runs(0), (Runs_t{{(8192 - 100) >> 5, (8192 - 50) >> 5}}));
     EXPECT_EQ(Runs(1), (Runs_t{{(16384 - 100) >> 5, (16384 - 50) >> 5}}));
@@ -307,8 +300,7 @@ TEST_F(ViewInvalidation, BoxesShiftIntoColumnSpaceByRotation)
     EXPECT_EQ(Runs(3), (Runs_t{{0, 1}}));
 }
 
-TEST_F(ViewInvalidation, TileHeightsOnlyWhereTheViewSeesThem)
-{
+TEST_F(ViewInvalidation, TileHeightsOnlyWhereTheViewSeesThem) {
     // Tile centre (80, 112) at rotation 0: screen x 32, y 96 - high z.
     UseView(0, 0, 0, 0, 0, 200, 200);
     UseView(1, 0, 0, 1000, 0, 200, 200);  // far to the right
@@ -324,8 +316,7 @@ TEST_F(ViewInvalidation, TileHeightsOnlyWhereTheViewSeesThem)
     EXPECT_TRUE(Runs(4).empty());  // not in use
 }
 
-TEST_F(ViewInvalidation, ResetMarksEverythingAndRotationMovesSprites)
-{
+TEST_F(ViewInvalidation, ResetMarksEverythingAndRotationMovesSprites) {
     views_reset_dirty_state();
     EXPECT_EQ(Runs(7), (Runs_t{{0, 511}}));
 

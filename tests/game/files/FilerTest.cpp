@@ -1,7 +1,7 @@
 #include "game/files/filer.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "tests/support/TempDir.h"
 
@@ -15,8 +15,7 @@ struct FilerFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FilerFixture, WritesReadsAndListsByExtension)
-{
+TEST_F(FilerFixture, WritesReadsAndListsByExtension) {
     FilerHandle* out = filer_open_write("a.cfg", 1, true);
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(filer_write(out, 3, "abc"));
@@ -41,8 +40,7 @@ TEST_F(FilerFixture, WritesReadsAndListsByExtension)
     EXPECT_EQ(filer_find_next(), nullptr);  // the ".tmp" file never matches
 }
 
-TEST_F(FilerFixture, RefusesNamesThatLeaveTheFolder)
-{
+TEST_F(FilerFixture, RefusesNamesThatLeaveTheFolder) {
     for (const char* name : {"../x", "a/b", "..", "", "/etc/passwd"}) {
         EXPECT_EQ(filer_open_write(name, 1, true), nullptr) << name;
         EXPECT_FALSE(filer_exists(name, 1)) << name;

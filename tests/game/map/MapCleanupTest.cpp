@@ -15,19 +15,18 @@ using MapCleanup = MapTest;
 int tile_of(int col, int row) { return row * MAP_TILE_COLUMNS + col; }
 
 // The load sequence on a hand-made store.
-void load_store(const std::map<int, std::vector<TileElement>>& tiles)
-{
+void load_store(const std::map<int, std::vector<TileElement>>& tiles) {
     map_clear_element_store();
     map_test_write_store([&](int t, std::vector<TileElement>& run) {
         auto it = tiles.find(t);
-        if (it != tiles.end()) run = it->second;
+        if (it != tiles.end())
+            run = it->second;
     });
     map_compact_after_load();
     EXPECT_TRUE(map_rebuild_tile_pointers());
 }
 
-TileElement track(int base, int ride, int type, bool ghost)
-{
+TileElement track(int base, int ride, int type, bool ghost) {
     TileElement e = map_test_element(TILE_ELEMENT_KIND_TRACK, base, base + 4, 0xF, ghost);
     track_element_set_ride(&e, ride);
     track_element_set_type(&e, type);
@@ -39,8 +38,7 @@ std::vector<TileElement> run_at(int col, int row) { return map_test_run(col * 32
 
 }  // namespace
 
-TEST_F(MapCleanup, LoadDropsElementsOfInvalidKinds)
-{
+TEST_F(MapCleanup, LoadDropsElementsOfInvalidKinds) {
     TileElement path = map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
     TileElement bad9 = map_test_element(9, 16, 18, 0xF);
     TileElement bad12 = map_test_element(12, 15, 18, 0xF);
@@ -68,33 +66,42 @@ TEST_F(MapCleanup, LoadDropsElementsOfInvalidKinds)
     EXPECT_FALSE(map_get_invalid_park_data());
 }
 
-TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile)
-{
+TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile) {
     struct Case {
         const char* name;
         std::function<void()> write;
     };
     const Case cases[] = {
-        {"no last flag anywhere", [] { map_clear_element_store(); std::memset(g_GameState.m_Elements, 0, MAP_ELEMENT_STORE_BYTES); }},
-        {"the store ends after ten tiles", [] {
+        {"no last flag anywhere",
+         [] {
+             map_clear_element_store();
+             std::memset(g_GameState.m_Elements, 0, MAP_ELEMENT_STORE_BYTES);
+         }},
+        {"the store ends after ten tiles",
+         [] {
              map_test_write_store([](int, std::vector<TileElement>&) {});
              std::memset(&g_GameState.m_Elements[10], 0, (MAP_ELEMENT_STORE_COUNT - 10) * sizeof(TileElement));
          }},
-        {"a run without a surface", [] {
+        {"a run without a surface",
+         [] {
              map_test_write_store([](int t, std::vector<TileElement>& run) {
-                 if (t == 5) run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF));
+                 if (t == 5)
+                     run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF));
              });
          }},
-        {"a run that never ends", [] {
+        {"a run that never ends",
+         [] {
              const uint32_t n = map_test_write_store([](int, std::vector<TileElement>&) {});
              for (uint32_t i = n; i < MAP_ELEMENT_STORE_COUNT; ++i)
                  g_GameState.m_Elements[i] = map_test_element(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
              // Tile 65535's run runs on to the end of the store.
              tile_element_set_last(&g_GameState.m_Elements[n - 1], false);
          }},
-        {"a free-slot mark inside a run", [] {
+        {"a free-slot mark inside a run",
+         [] {
              map_test_write_store([](int t, std::vector<TileElement>& run) {
-                 if (t != 7) return;
+                 if (t != 7)
+                     return;
                  run.push_back(map_test_surface(14));
                  run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 255, 255, 0xF));
              });
@@ -123,8 +130,7 @@ TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile)
     EXPECT_EQ(tile_element_get_kind(&run[1]), TILE_ELEMENT_KIND_PATH);
 }
 
-TEST_F(MapCleanup, IndexingAStoreThatEndsEarlyRepairsIt)
-{
+TEST_F(MapCleanup, IndexingAStoreThatEndsEarlyRepairsIt) {
     std::memset(g_GameState.m_Elements, 0, MAP_ELEMENT_STORE_BYTES);
     LogCapture log;
     EXPECT_FALSE(map_rebuild_tile_pointers());
@@ -132,9 +138,9 @@ TEST_F(MapCleanup, IndexingAStoreThatEndsEarlyRepairsIt)
     map_test_expect_well_formed();
 }
 
-TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack)
-{
-    for (int ride : {5, 6, 7, 8}) g_GameState.m_Park.m_Rides[ride].m_Type = 1;
+TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack) {
+    for (int ride : {5, 6, 7, 8})
+        g_GameState.m_Park.m_Rides[ride].m_Type = 1;
     g_GameState.m_Park.m_Rides[9].m_Type = RIDE_TYPE_NONE;
 
     TileElement real_path = map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
@@ -160,8 +166,8 @@ TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack)
         {tile_of(12, 10), {map_test_surface(14), track(14, 5, 10, true)}},
         {tile_of(13, 10), {map_test_surface(14), real_track}},
         {tile_of(14, 10), {map_test_surface(14), track(14, 6, 10, true)}},
-        {tile_of(15, 10), {map_test_surface(14), ghost_wall,
-                           map_test_element(TILE_ELEMENT_KIND_SMALL_SCENERY, 16, 20, 0x1, true)}},
+        {tile_of(15, 10),
+         {map_test_surface(14), ghost_wall, map_test_element(TILE_ELEMENT_KIND_SMALL_SCENERY, 16, 20, 0x1, true)}},
         {tile_of(16, 10), {map_test_surface(14), track(14, 7, TRACK_TYPE_MAZE, true)}},
         {tile_of(17, 10), {map_test_surface(14), ghost_entrance}},
         {tile_of(18, 10), {map_test_surface(14), park_side}},
@@ -187,12 +193,12 @@ TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack)
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(track_element_is_highlighted(&kept[1]));
     EXPECT_EQ(run_at(14, 10).size(), 1u);
-    const auto wall = run_at(15, 10);   // the refused wall stays, the scenery after it went
+    const auto wall = run_at(15, 10);  // the refused wall stays, the scenery after it went
     ASSERT_EQ(wall.size(), 2u);
     EXPECT_EQ(tile_element_get_kind(&wall[1]), TILE_ELEMENT_KIND_WALL);
     EXPECT_EQ(run_at(16, 10).size(), 1u);
     EXPECT_EQ(run_at(17, 10).size(), 1u);
-    EXPECT_EQ(run_at(18, 10).size(), 2u);   // a side tile goes with its middle tile
+    EXPECT_EQ(run_at(18, 10).size(), 2u);  // a side tile goes with its middle tile
     EXPECT_EQ(run_at(19, 10).size(), 1u);
     EXPECT_EQ(run_at(149, 10).size(), 2u);
 
@@ -233,8 +239,7 @@ TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack)
             EXPECT_EQ(c.pause_flags, 0);
             demolished.push_back(c.v1);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     EXPECT_EQ(maze_quarters, 4);
@@ -245,19 +250,19 @@ TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack)
     EXPECT_EQ(g_GameState.m_Park.m_Mode.m_PauseFlags, 1);
 }
 
-TEST_F(MapCleanup, RemovalPassesEndWhateverTheCommandsDo)
-{
+TEST_F(MapCleanup, RemovalPassesEndWhateverTheCommandsDo) {
     // A tile crowded with ghosts of every kind the passes remove by command.
-    const int kinds[] = {TILE_ELEMENT_KIND_PATH, TILE_ELEMENT_KIND_TRACK, TILE_ELEMENT_KIND_SMALL_SCENERY,
-                         TILE_ELEMENT_KIND_ENTRANCE, TILE_ELEMENT_KIND_WALL, TILE_ELEMENT_KIND_LARGE_SCENERY,
+    const int kinds[] = {TILE_ELEMENT_KIND_PATH,     TILE_ELEMENT_KIND_TRACK, TILE_ELEMENT_KIND_SMALL_SCENERY,
+                         TILE_ELEMENT_KIND_ENTRANCE, TILE_ELEMENT_KIND_WALL,  TILE_ELEMENT_KIND_LARGE_SCENERY,
                          TILE_ELEMENT_KIND_BANNER};
     std::vector<TileElement> crowded = {map_test_surface(14)};
-    for (int i = 0; i < 49; ++i) crowded.push_back(map_test_element(kinds[i % 7], 14 + i / 7, 18 + i / 7, 0xF, true));
+    for (int i = 0; i < 49; ++i)
+        crowded.push_back(map_test_element(kinds[i % 7], 14 + i / 7, 18 + i / 7, 0xF, true));
 
     const std::function<int32_t(const MapCommandCall&)> replies[] = {
-        nullptr,                                                   // every command refused
-        [](const MapCommandCall&) { return 0; },                   // success that removes nothing
-        [](const MapCommandCall& c) {                              // every other removal carried out
+        nullptr,                                  // every command refused
+        [](const MapCommandCall&) { return 0; },  // success that removes nothing
+        [](const MapCommandCall& c) {             // every other removal carried out
             static int n = 0;
             return (n++ & 1) ? map_test_remove_as_commanded(c) : GAME_COMMAND_FAILURE;
         },

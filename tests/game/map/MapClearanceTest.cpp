@@ -12,16 +12,14 @@ namespace {
 
 using MapClearance = MapTest;
 
-constexpr int TX = 64 * 32;   // the test tile
+constexpr int TX = 64 * 32;  // the test tile
 constexpr int TY = 64 * 32;
 
-uint16_t arg_u16(int offset)
-{
+uint16_t arg_u16(int offset) {
     return uint16_t(g_CommonFormatArgs.m_Bytes[offset] | (g_CommonFormatArgs.m_Bytes[offset + 1] << 8));
 }
 
-void set_ride_name(int ride, uint16_t name, uint16_t a0, uint16_t a1)
-{
+void set_ride_name(int ride, uint16_t name, uint16_t a0, uint16_t a1) {
     Ride& r = g_GameState.m_Park.m_Rides[ride];
     r.m_Type = 3;
     std::memcpy(&r.m_Raw[73], &name, 2);
@@ -34,18 +32,18 @@ struct ClearanceCase {
     std::function<void()> setup;
     int x, y, z_low, z_high, quarters;
     int result;
-    uint16_t error;   // checked when refused
-    uint8_t flags;    // checked when clear
+    uint16_t error;  // checked when refused
+    uint8_t flags;   // checked when clear
 };
 
-void run_cases(const ClearanceCase* cases, size_t count)
-{
+void run_cases(const ClearanceCase* cases, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const ClearanceCase& c = cases[i];
         SCOPED_TRACE(c.name);
         game_state_clear();
         map_init();
-        if (c.setup) c.setup();
+        if (c.setup)
+            c.setup();
         g_GameCommandErrorReason = STRING_ID_NONE;
         EXPECT_EQ(map_test_clearance_no_callback(c.x, c.y, c.z_low, c.z_high, c.quarters), c.result);
         if (c.result == 0)
@@ -55,8 +53,7 @@ void run_cases(const ClearanceCase* cases, size_t count)
     }
 }
 
-void add(int kind, int base, int clearance, int quarters, bool ghost = false)
-{
+void add(int kind, int base, int clearance, int quarters, bool ghost = false) {
     map_test_add(TX, TY, kind, base, clearance, quarters, ghost);
 }
 
@@ -66,8 +63,7 @@ int g_CallbackCalls = 0;
 
 }  // namespace
 
-TEST_F(MapClearance, TableOfPlacements)
-{
+TEST_F(MapClearance, TableOfPlacements) {
     const ClearanceCase cases[] = {
         {"x = 31 is off the map", nullptr, 31, TY, 20, 24, 0xF, 0, 1028, 0},
         {"y = 31 is off the map", nullptr, TX, 31, 20, 24, 0xF, 0, 1028, 0},
@@ -79,63 +75,69 @@ TEST_F(MapClearance, TableOfPlacements)
         {"flat land at 14 does not block from 14", nullptr, TX, TY, 14, 20, 0xF, 1, 0, 1},
         {"quarters 0xF1 leave the land untested", nullptr, TX, TY, 13, 20, 0xF1, 1, 0, 1},
         {"a range below the land is underground", nullptr, TX, TY, 4, 14, 0xF, 1, 0, 2},
-        {"a raised corner blocks its quarter",
-         [] { surface_element_set_slope(surface(), 1); }, TX, TY, 15, 20, 0x1, 0, 933, 0},
-        {"a raised corner leaves the other quarters",
-         [] { surface_element_set_slope(surface(), 1); }, TX, TY, 15, 20, 0xE, 1, 0, 1},
-        {"bit k + 4 skips the land under quarter k",
-         [] { surface_element_set_slope(surface(), 1); }, TX, TY, 15, 20, 0x11, 1, 0, 1},
-        {"the doubly raised corner of a steep slope",
-         [] { surface_element_set_slope(surface(), 27); }, TX, TY, 17, 24, 0x1, 0, 933, 0},
-        {"a steep slope's single corners",
-         [] { surface_element_set_slope(surface(), 27); }, TX, TY, 16, 24, 0xA, 1, 0, 1},
-        {"a range wholly under water",
-         [] { surface_element_set_water_level(surface(), 10); }, TX, TY, 15, 18, 0xF, 0, 1029, 0},
-        {"a range dipping into the water",
-         [] { surface_element_set_water_level(surface(), 10); }, TX, TY, 16, 24, 0xF, 1, 0, 1 | 4},
-        {"a range above the water",
-         [] { surface_element_set_water_level(surface(), 10); }, TX, TY, 20, 24, 0xF, 1, 0, 1},
-        {"high construction: base + 18 passes",
-         [] { g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_FORBID_HIGH_CONSTRUCTION; }, TX, TY, 20, 32, 0xF, 1, 0,
+        {"a raised corner blocks its quarter", [] { surface_element_set_slope(surface(), 1); }, TX, TY, 15, 20, 0x1, 0,
+         933, 0},
+        {"a raised corner leaves the other quarters", [] { surface_element_set_slope(surface(), 1); }, TX, TY, 15, 20,
+         0xE, 1, 0, 1},
+        {"bit k + 4 skips the land under quarter k", [] { surface_element_set_slope(surface(), 1); }, TX, TY, 15, 20,
+         0x11, 1, 0, 1},
+        {"the doubly raised corner of a steep slope", [] { surface_element_set_slope(surface(), 27); }, TX, TY, 17, 24,
+         0x1, 0, 933, 0},
+        {"a steep slope's single corners", [] { surface_element_set_slope(surface(), 27); }, TX, TY, 16, 24, 0xA, 1, 0,
          1},
+        {"a range wholly under water", [] { surface_element_set_water_level(surface(), 10); }, TX, TY, 15, 18, 0xF, 0,
+         1029, 0},
+        {"a range dipping into the water", [] { surface_element_set_water_level(surface(), 10); }, TX, TY, 16, 24, 0xF,
+         1, 0, 1 | 4},
+        {"a range above the water", [] { surface_element_set_water_level(surface(), 10); }, TX, TY, 20, 24, 0xF, 1, 0,
+         1},
+        {"high construction: base + 18 passes",
+         [] { g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_FORBID_HIGH_CONSTRUCTION; }, TX, TY, 20, 32, 0xF, 1, 0, 1},
         {"high construction: base + 19 fails",
-         [] { g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_FORBID_HIGH_CONSTRUCTION; }, TX, TY, 20, 33, 0xF, 0,
-         1035, 0},
+         [] { g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_FORBID_HIGH_CONSTRUCTION; }, TX, TY, 20, 33, 0xF, 0, 1035,
+         0},
         {"a ghost never blocks", [] { add(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF, true); }, TX, TY, 20, 24, 0xF, 1, 0, 1},
         {"other quarters pass", [] { add(TILE_ELEMENT_KIND_PATH, 20, 24, 0x1); }, TX, TY, 20, 24, 0x2, 1, 0, 1},
         {"a shared quarter blocks", [] { add(TILE_ELEMENT_KIND_PATH, 20, 24, 0x1); }, TX, TY, 20, 24, 0x3, 0, 1179, 0},
         {"touching from above passes", [] { add(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF); }, TX, TY, 24, 28, 0xF, 1, 0, 1},
         {"touching from below passes", [] { add(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF); }, TX, TY, 16, 20, 0xF, 1, 0, 1},
-        {"a ride entrance", [] {
-             add(TILE_ELEMENT_KIND_ENTRANCE, 20, 24, 0xF);
-         }, TX, TY, 20, 24, 0xF, 0, 934, 0},
-        {"a ride exit", [] {
+        {"a ride entrance", [] { add(TILE_ELEMENT_KIND_ENTRANCE, 20, 24, 0xF); }, TX, TY, 20, 24, 0xF, 0, 934, 0},
+        {"a ride exit",
+         [] {
              add(TILE_ELEMENT_KIND_ENTRANCE, 20, 24, 0xF);
              entrance_element_set_entrance_kind(surface() + 1, ENTRANCE_KIND_RIDE_EXIT);
-         }, TX, TY, 20, 24, 0xF, 0, 935, 0},
-        {"a park entrance", [] {
+         },
+         TX, TY, 20, 24, 0xF, 0, 935, 0},
+        {"a park entrance",
+         [] {
              add(TILE_ELEMENT_KIND_ENTRANCE, 20, 24, 0xF);
              entrance_element_set_entrance_kind(surface() + 1, ENTRANCE_KIND_PARK_ENTRANCE);
-         }, TX, TY, 20, 24, 0xF, 0, 936, 0},
-        {"an entrance of unknown kind", [] {
+         },
+         TX, TY, 20, 24, 0xF, 0, 936, 0},
+        {"an entrance of unknown kind",
+         [] {
              add(TILE_ELEMENT_KIND_ENTRANCE, 20, 24, 0xF);
              entrance_element_set_entrance_kind(surface() + 1, 7);
-         }, TX, TY, 20, 24, 0xF, 0, 881, 0},
+         },
+         TX, TY, 20, 24, 0xF, 0, 881, 0},
         {"a banner", [] { add(TILE_ELEMENT_KIND_BANNER, 20, 22, 0xF); }, TX, TY, 20, 24, 0xF, 0, 881, 0},
-        {"a ride without a slot", [] {
+        {"a ride without a slot",
+         [] {
              add(TILE_ELEMENT_KIND_TRACK, 20, 24, 0xF);
              track_element_set_ride(surface() + 1, 255);
-         }, TX, TY, 20, 24, 0xF, 0, 881, 0},
-        {"small scenery of a slot past the table", [] {
+         },
+         TX, TY, 20, 24, 0xF, 0, 881, 0},
+        {"small scenery of a slot past the table",
+         [] {
              add(TILE_ELEMENT_KIND_SMALL_SCENERY, 20, 24, 0xF);
              small_scenery_element_set_slot(surface() + 1, 252);
-         }, TX, TY, 20, 24, 0xF, 0, 881, 0},
+         },
+         TX, TY, 20, 24, 0xF, 0, 881, 0},
     };
     run_cases(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
-TEST_F(MapClearance, NamedBlockersLeaveTheirNameAsArgument)
-{
+TEST_F(MapClearance, NamedBlockersLeaveTheirNameAsArgument) {
     struct Case {
         int kind;
         std::function<void(TileElement*)> fill;
@@ -169,17 +171,18 @@ TEST_F(MapClearance, NamedBlockersLeaveTheirNameAsArgument)
     EXPECT_EQ(g_GameCommandErrorReason, MAP_ERROR_SOMETHING_IN_THE_WAY);
 }
 
-TEST_F(MapClearance, CallbackDecidesWhatIsInTheWay)
-{
+TEST_F(MapClearance, CallbackDecidesWhatIsInTheWay) {
     add(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
     add(TILE_ELEMENT_KIND_SMALL_SCENERY, 20, 24, 0x1);
 
     // Accepting everything: clear; the callback saw both.
     g_CallbackCalls = 0;
-    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF, [](TileElement**) {
-                  ++g_CallbackCalls;
-                  return 1;
-              }), 1);
+    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF,
+                                               [](TileElement**) {
+                                                   ++g_CallbackCalls;
+                                                   return 1;
+                                               }),
+              1);
     EXPECT_EQ(g_CallbackCalls, 2);
 
     // The surface-or-scenery callback refuses the path with the path's error.
@@ -189,11 +192,13 @@ TEST_F(MapClearance, CallbackDecidesWhatIsInTheWay)
     EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 13, 18, 0x1, clearance_allow_scenery_or_surface), 1);
 
     // A refusal that clears the scan position keeps the callback's own error.
-    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF, [](TileElement** scan) {
-                  g_GameCommandErrorReason = 4242;
-                  *scan = nullptr;
-                  return 0;
-              }), 0);
+    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF,
+                                               [](TileElement** scan) {
+                                                   g_GameCommandErrorReason = 4242;
+                                                   *scan = nullptr;
+                                                   return 0;
+                                               }),
+              0);
     EXPECT_EQ(g_GameCommandErrorReason, 4242);
 
     // The no-callback form clears the callback.
@@ -201,8 +206,7 @@ TEST_F(MapClearance, CallbackDecidesWhatIsInTheWay)
     EXPECT_EQ(g_ClearanceCallback, nullptr);
 }
 
-TEST_F(MapClearance, CallbackThatRemovesGoesOnWithTheElementMovedIntoPlace)
-{
+TEST_F(MapClearance, CallbackThatRemovesGoesOnWithTheElementMovedIntoPlace) {
     // An underground path first in the run, then the surface, then two paths in the way.
     add(TILE_ELEMENT_KIND_PATH, 4, 8, 0xF);
     add(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
@@ -210,7 +214,8 @@ TEST_F(MapClearance, CallbackThatRemovesGoesOnWithTheElementMovedIntoPlace)
     add(TILE_ELEMENT_KIND_SMALL_SCENERY, 30, 34, 0xF);
     const auto remover = [](TileElement** scan) {
         ++g_CallbackCalls;
-        if (tile_element_get_kind(*scan) != TILE_ELEMENT_KIND_PATH) return 0;
+        if (tile_element_get_kind(*scan) != TILE_ELEMENT_KIND_PATH)
+            return 0;
         TileElement* e = *scan;
         map_remove_element(e);
         *scan = e - 1;
@@ -225,30 +230,32 @@ TEST_F(MapClearance, CallbackThatRemovesGoesOnWithTheElementMovedIntoPlace)
     EXPECT_EQ(tile_element_get_kind(&run[1]), TILE_ELEMENT_KIND_SMALL_SCENERY);
 }
 
-TEST_F(MapClearance, WaterOverTheRangeIsTheCallbacksToAccept)
-{
+TEST_F(MapClearance, WaterOverTheRangeIsTheCallbacksToAccept) {
     surface_element_set_water_level(surface(), 10);
     EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 15, 18, 0xF0, [](TileElement**) { return 1; }), 1);
     EXPECT_EQ(g_ClearanceResultFlags, 1 | 4);
     EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 15, 18, 0xF0, [](TileElement**) { return 0; }), 0);
     EXPECT_EQ(g_GameCommandErrorReason, MAP_ERROR_UNDER_WATER);
-    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 15, 18, 0xF0, [](TileElement** scan) {
-                  *scan = nullptr;
-                  g_GameCommandErrorReason = 77;
-                  return 0;
-              }), 0);
+    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 15, 18, 0xF0,
+                                               [](TileElement** scan) {
+                                                   *scan = nullptr;
+                                                   g_GameCommandErrorReason = 77;
+                                                   return 0;
+                                               }),
+              0);
     EXPECT_EQ(g_GameCommandErrorReason, 77);
 }
 
-TEST_F(MapClearance, NoTestStartsInsideACallback)
-{
+TEST_F(MapClearance, NoTestStartsInsideACallback) {
     add(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
     LogCapture log;
     static int inner = -1;
-    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF, [](TileElement**) {
-                  inner = map_test_clearance_no_callback(TX + 32, TY, 20, 24, 0xF);
-                  return 1;
-              }), 1);
+    EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF,
+                                               [](TileElement**) {
+                                                   inner = map_test_clearance_no_callback(TX + 32, TY, 20, 24, 0xF);
+                                                   return 1;
+                                               }),
+              1);
     EXPECT_EQ(inner, 0);
     EXPECT_TRUE(log.Contains("Map: clearance test refused inside a clearance callback"));
     // The outer test's callback was left alone.

@@ -12,8 +12,7 @@ const TileElement* surface_at(int col, int row) { return map_get_surface_element
 
 }  // namespace
 
-TEST_F(MapSetup, NewMapOf150TilesWithItsEdges)
-{
+TEST_F(MapSetup, NewMapOf150TilesWithItsEdges) {
     map_animation_create(320, 320, 14, MAP_ANIMATION_TRACK_112);
     g_GameState.m_Park.m_Mode.m_PauseFlags = 3;
     g_GameState.m_Date.m_MonthYear = 9;
@@ -26,7 +25,7 @@ TEST_F(MapSetup, NewMapOf150TilesWithItsEdges)
     EXPECT_EQ(m.m_HighestCoordinate, 4767);
     EXPECT_EQ(m.m_HeightLabelOffset, 7);
     EXPECT_EQ(m.m_CompactionCursor, 0u);
-    EXPECT_EQ(g_GameState.m_Date.m_MonthYear, 0);   // a new date
+    EXPECT_EQ(g_GameState.m_Date.m_MonthYear, 0);  // a new date
     EXPECT_EQ(g_GameState.m_Park.m_Climate.m_Type, 1);
     EXPECT_EQ(map_animation_count(), 0);
     EXPECT_EQ(g_TileGrid.m_End, uint32_t(MAP_TILE_COUNT));
@@ -62,8 +61,7 @@ TEST_F(MapSetup, NewMapOf150TilesWithItsEdges)
     }
 }
 
-TEST_F(MapSetup, NewEditorLandscapeOf200TilesWithItsLake)
-{
+TEST_F(MapSetup, NewEditorLandscapeOf200TilesWithItsLake) {
     map_init_editor();
     const MapState& m = g_GameState.m_Park.m_Map;
     EXPECT_EQ(m.m_PlayableLimit, 6368);
@@ -82,19 +80,18 @@ TEST_F(MapSetup, NewEditorLandscapeOf200TilesWithItsLake)
     EXPECT_EQ(map_test_count_calls(35), 198 + 198 - 1);
 }
 
-TEST_F(MapSetup, ShrinkingVoidsTheTilesBeyondTheNewSize)
-{
+TEST_F(MapSetup, ShrinkingVoidsTheTilesBeyondTheNewSize) {
     map_set_size(100);
     map_reset_edges();
     EXPECT_EQ(tile_element_get_base(surface_at(99, 50)), 2);
     EXPECT_EQ(tile_element_get_base(surface_at(50, 99)), 2);
     EXPECT_EQ(tile_element_get_base(surface_at(98, 98)), 14);
-    for (const MapCommandCall& c : g_MapCommandCalls) EXPECT_TRUE(c.x == 98 * 32 || c.y == 98 * 32);
+    for (const MapCommandCall& c : g_MapCommandCalls)
+        EXPECT_TRUE(c.x == 98 * 32 || c.y == 98 * 32);
     EXPECT_EQ(map_test_count_calls(35), 98 + 98 - 1);
 }
 
-TEST_F(MapSetup, AllLandOwnedThroughTheAreaCommand)
-{
+TEST_F(MapSetup, AllLandOwnedThroughTheAreaCommand) {
     map_set_all_land_owned();
     ASSERT_EQ(g_MapCommandCalls.size(), 1u);
     const MapCommandCall& c = g_MapCommandCalls[0];
@@ -107,8 +104,7 @@ TEST_F(MapSetup, AllLandOwnedThroughTheAreaCommand)
     EXPECT_EQ(c.v3, 2);
 }
 
-TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused)
-{
+TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused) {
     const int x = 0, y = 10 * 32;
     map_set_spawn_point(0, x + 5, y + 16, 1, 0);
     TileElement* s = map_get_surface_element_at(x, y);
@@ -130,12 +126,12 @@ TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused)
     e = map_test_add(x, y, TILE_ELEMENT_KIND_BANNER, 30, 32, 0);
     tile_element_set_kind(e, 11);
 
-    g_MapCommandReply = nullptr;   // every command refused
+    g_MapCommandReply = nullptr;  // every command refused
     map_clear_outside_tile(x, y);
 
     EXPECT_FALSE(map_spawn_point_exists(0));
     const std::vector<TileElement> run = map_test_run(x, y);
-    ASSERT_EQ(run.size(), 4u);   // surface, then the refused wall, banner and park entrance
+    ASSERT_EQ(run.size(), 4u);  // surface, then the refused wall, banner and park entrance
     EXPECT_EQ(tile_element_get_kind(&run[0]), TILE_ELEMENT_KIND_SURFACE);
     EXPECT_EQ(tile_element_get_kind(&run[1]), TILE_ELEMENT_KIND_WALL);
     EXPECT_EQ(tile_element_get_kind(&run[2]), TILE_ELEMENT_KIND_BANNER);
@@ -145,7 +141,7 @@ TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused)
     EXPECT_EQ(tile_element_get_clearance(v), 2);
     EXPECT_EQ(surface_element_get_slope(v), 0);
     EXPECT_EQ(surface_element_get_water_level(v), 0);
-    EXPECT_EQ(surface_element_get_style(v), 8);       // the high style bits stay in byte 0
+    EXPECT_EQ(surface_element_get_style(v), 8);  // the high style bits stay in byte 0
     EXPECT_EQ(surface_element_get_edge_style(v), 8);
     EXPECT_EQ(surface_element_get_grass(v), 1);
     EXPECT_EQ(surface_element_get_ownership(v), 0x25);
@@ -166,11 +162,10 @@ TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused)
     // When the commands are carried out the tile is bare afterwards.
     g_MapCommandReply = map_test_remove_as_commanded;
     map_clear_outside_tile(x, y);
-    EXPECT_EQ(map_count_elements_at(x, y), 2);   // the park entrance's own removal is the rides'
+    EXPECT_EQ(map_count_elements_at(x, y), 2);  // the park entrance's own removal is the rides'
 }
 
-TEST_F(MapSetup, GrowingShapesTheNewBorderFromItsInnerNeighbours)
-{
+TEST_F(MapSetup, GrowingShapesTheNewBorderFromItsInnerNeighbours) {
     // Row 148 and column 148 are the inner neighbours when the map grows to 151.
     struct Case {
         int inner_slope;

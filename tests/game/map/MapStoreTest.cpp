@@ -12,37 +12,36 @@ namespace {
 
 using MapStore = MapTest;
 
-std::vector<int> bases_of(int x, int y)
-{
+std::vector<int> bases_of(int x, int y) {
     std::vector<int> out;
-    for (const TileElement& e : map_test_run(x, y)) out.push_back(tile_element_get_base(&e));
+    for (const TileElement& e : map_test_run(x, y))
+        out.push_back(tile_element_get_base(&e));
     return out;
 }
 
-std::vector<bool> last_flags_of(int x, int y)
-{
+std::vector<bool> last_flags_of(int x, int y) {
     std::vector<bool> out;
-    for (const TileElement& e : map_test_run(x, y)) out.push_back(tile_element_is_last(&e));
+    for (const TileElement& e : map_test_run(x, y))
+        out.push_back(tile_element_is_last(&e));
     return out;
 }
 
 // A packed store whose slots in use stop `free_slots` short of the end (tile 65535
 // carries the bulk).
-void write_store_with_free_slots(uint32_t free_slots)
-{
+void write_store_with_free_slots(uint32_t free_slots) {
     const uint32_t extra = MAP_ELEMENT_STORE_COUNT - free_slots - MAP_TILE_COUNT;
     map_test_write_store([&](int t, std::vector<TileElement>& run) {
         run.push_back(map_test_surface(14));
         if (t == MAP_TILE_COUNT - 1)
-            for (uint32_t i = 0; i < extra; ++i) run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF));
+            for (uint32_t i = 0; i < extra; ++i)
+                run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF));
     });
     map_rebuild_tile_pointers();
     ASSERT_EQ(g_TileGrid.m_End, MAP_ELEMENT_STORE_COUNT - free_slots);
 }
 
 // Fragments the store: elements added on many tiles move their runs to the end.
-void fragment_store()
-{
+void fragment_store() {
     for (int i = 0; i < 300; ++i) {
         const int x = 32 + (i * 37 % 140) * 32;
         const int y = 32 + (i * 53 % 140) * 32;
@@ -52,29 +51,29 @@ void fragment_store()
     }
 }
 
-std::vector<std::vector<TileElement>> all_runs()
-{
+std::vector<std::vector<TileElement>> all_runs() {
     std::vector<std::vector<TileElement>> runs;
     for (int t = 0; t < MAP_TILE_COUNT; ++t)
         runs.push_back(map_test_run((t % MAP_TILE_COLUMNS) * 32, (t / MAP_TILE_COLUMNS) * 32));
     return runs;
 }
 
-bool same_runs(const std::vector<std::vector<TileElement>>& a, const std::vector<std::vector<TileElement>>& b)
-{
-    if (a.size() != b.size()) return false;
+bool same_runs(const std::vector<std::vector<TileElement>>& a, const std::vector<std::vector<TileElement>>& b) {
+    if (a.size() != b.size())
+        return false;
     for (size_t t = 0; t < a.size(); ++t) {
-        if (a[t].size() != b[t].size()) return false;
+        if (a[t].size() != b[t].size())
+            return false;
         for (size_t i = 0; i < a[t].size(); ++i)
-            if (!tile_element_equal(&a[t][i], &b[t][i])) return false;
+            if (!tile_element_equal(&a[t][i], &b[t][i]))
+                return false;
     }
     return true;
 }
 
 }  // namespace
 
-TEST_F(MapStore, InsertionKeepsBaseOrderAndMovesTheLastFlag)
-{
+TEST_F(MapStore, InsertionKeepsBaseOrderAndMovesTheLastFlag) {
     const int x = 64, y = 96;
     const uint32_t end_before = g_TileGrid.m_End;
     TileElement* a = map_test_add(x, y, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
@@ -92,9 +91,10 @@ TEST_F(MapStore, InsertionKeepsBaseOrderAndMovesTheLastFlag)
 
     const std::vector<TileElement> run = map_test_run(x, y);
     ASSERT_EQ(run.size(), 6u);
-    const int kinds[] = {TILE_ELEMENT_KIND_TRACK, TILE_ELEMENT_KIND_SURFACE, TILE_ELEMENT_KIND_PATH,
-                         TILE_ELEMENT_KIND_SMALL_SCENERY, TILE_ELEMENT_KIND_BANNER, TILE_ELEMENT_KIND_WALL};
-    for (size_t i = 0; i < run.size(); ++i) EXPECT_EQ(tile_element_get_kind(&run[i]), kinds[i]) << i;
+    const int kinds[] = {TILE_ELEMENT_KIND_TRACK,         TILE_ELEMENT_KIND_SURFACE, TILE_ELEMENT_KIND_PATH,
+                         TILE_ELEMENT_KIND_SMALL_SCENERY, TILE_ELEMENT_KIND_BANNER,  TILE_ELEMENT_KIND_WALL};
+    for (size_t i = 0; i < run.size(); ++i)
+        EXPECT_EQ(tile_element_get_kind(&run[i]), kinds[i]) << i;
     EXPECT_EQ(bases_of(x, y), (std::vector<int>{6, 14, 14, 14, 20, 30}));
     EXPECT_EQ(last_flags_of(x, y), (std::vector<bool>{false, false, false, false, false, true}));
 
@@ -107,11 +107,11 @@ TEST_F(MapStore, InsertionKeepsBaseOrderAndMovesTheLastFlag)
     EXPECT_TRUE(tile_element_is_ghost(g));
     EXPECT_EQ(tile_element_get_quarters(g), 0x3);
     EXPECT_EQ(tile_element_get_clearance(g), 40);
-    for (int i = 4; i < 8; ++i) EXPECT_EQ(tile_element_get_byte(g, i), 0);
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(tile_element_get_byte(g, i), 0);
 }
 
-TEST_F(MapStore, RemovalShiftsTheRunAndLowersTheStoreEnd)
-{
+TEST_F(MapStore, RemovalShiftsTheRunAndLowersTheStoreEnd) {
     const int x = 128, y = 128;
     map_test_add(x, y, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
     map_test_add(x, y, TILE_ELEMENT_KIND_SMALL_SCENERY, 16, 20, 0x1);
@@ -133,22 +133,20 @@ TEST_F(MapStore, RemovalShiftsTheRunAndLowersTheStoreEnd)
     EXPECT_EQ(g_TileGrid.m_End, end - 2);
 }
 
-TEST_F(MapStore, RemovalRefusesWhatWouldBreakTheStore)
-{
+TEST_F(MapStore, RemovalRefusesWhatWouldBreakTheStore) {
     LogCapture log;
     const std::vector<TileElement> before = map_test_run(64, 64);
     TileElement outside{};
     TileElement* surface = map_get_surface_element_at(64, 64);
-    map_remove_element(surface);                       // a tile keeps its surface
-    map_remove_element(&outside);                      // not in the store
+    map_remove_element(surface);   // a tile keeps its surface
+    map_remove_element(&outside);  // not in the store
     map_remove_element(nullptr);
-    map_remove_element(g_TileGrid.m_Store + g_TileGrid.m_End);   // past the slots in use
+    map_remove_element(g_TileGrid.m_Store + g_TileGrid.m_End);  // past the slots in use
     EXPECT_EQ(map_test_run(64, 64).size(), before.size());
     EXPECT_EQ(log.Count("Map: remove refused"), 4);
 }
 
-TEST_F(MapStore, CompactionRunsWhenFreeSlotsReach512)
-{
+TEST_F(MapStore, CompactionRunsWhenFreeSlotsReach512) {
     struct Case {
         uint32_t free_slots;
         int expected_steps;
@@ -162,19 +160,18 @@ TEST_F(MapStore, CompactionRunsWhenFreeSlotsReach512)
     }
 }
 
-TEST_F(MapStore, CompactionLeavesAPackedStoreAlone)
-{
+TEST_F(MapStore, CompactionLeavesAPackedStoreAlone) {
     std::vector<TileElement> before(g_TileGrid.m_Store, g_TileGrid.m_Store + MAP_ELEMENT_STORE_COUNT);
     std::vector<uint32_t> tiles(g_TileGrid.m_Tiles, g_TileGrid.m_Tiles + MAP_TILE_COUNT);
     const uint32_t end = g_TileGrid.m_End;
-    for (int i = 0; i < MAP_TILE_COUNT + 10; ++i) map_compact_step();
+    for (int i = 0; i < MAP_TILE_COUNT + 10; ++i)
+        map_compact_step();
     EXPECT_EQ(g_TileGrid.m_End, end);
     EXPECT_EQ(std::memcmp(before.data(), g_TileGrid.m_Store, MAP_ELEMENT_STORE_BYTES), 0);
     EXPECT_EQ(std::memcmp(tiles.data(), g_TileGrid.m_Tiles, sizeof(g_TileGrid.m_Tiles)), 0);
 }
 
-TEST_F(MapStore, CompactionAndDefragmentationReclaimFreedSlotsAndKeepEveryRun)
-{
+TEST_F(MapStore, CompactionAndDefragmentationReclaimFreedSlotsAndKeepEveryRun) {
     // Three runs moved to the end leave three holes; the rolling compaction carries the
     // holes up to the end of the store within a few passes over the tiles.
     map_test_add(5000, 3000, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
@@ -185,7 +182,8 @@ TEST_F(MapStore, CompactionAndDefragmentationReclaimFreedSlotsAndKeepEveryRun)
     EXPECT_EQ(g_TileGrid.m_End, used + 3);
     int passes = 0;
     while (g_TileGrid.m_End > used && passes < 10) {
-        for (int i = 0; i < MAP_TILE_COUNT; ++i) map_compact_step();
+        for (int i = 0; i < MAP_TILE_COUNT; ++i)
+            map_compact_step();
         ++passes;
     }
     EXPECT_EQ(g_TileGrid.m_End, used);
@@ -195,7 +193,8 @@ TEST_F(MapStore, CompactionAndDefragmentationReclaimFreedSlotsAndKeepEveryRun)
     fragment_store();
     const auto runs2 = all_runs();
     uint32_t used2 = 0;
-    for (const auto& r : runs2) used2 += uint32_t(r.size());
+    for (const auto& r : runs2)
+        used2 += uint32_t(r.size());
     ASSERT_GT(g_TileGrid.m_End, used2);
     map_defragment_elements();
     EXPECT_EQ(g_TileGrid.m_End, used2);
@@ -205,8 +204,7 @@ TEST_F(MapStore, CompactionAndDefragmentationReclaimFreedSlotsAndKeepEveryRun)
         ASSERT_EQ(g_TileGrid.m_Tiles[t], g_TileGrid.m_Tiles[t - 1] + runs2[size_t(t - 1)].size()) << t;
 }
 
-TEST_F(MapStore, CompactionInterleavedWithChangesKeepsEveryRun)
-{
+TEST_F(MapStore, CompactionInterleavedWithChangesKeepsEveryRun) {
     // A model of 40 tiles' runs (kind, base) against the store, through insertions,
     // removals and compaction steps in a fixed pseudo-random order.
     struct Entry {
@@ -228,20 +226,26 @@ TEST_F(MapStore, CompactionInterleavedWithChangesKeepsEveryRun)
             const int kind = 1 + int(next(7));
             ASSERT_NE(map_test_add(tile_x(i), tile_y(i), kind, base, base + 2, 0xF), nullptr);
             size_t at = 0;
-            while (at < run.size() && run[at].base <= base) ++at;
+            while (at < run.size() && run[at].base <= base)
+                ++at;
             run.insert(run.begin() + long(at), Entry{kind, base});
         } else {
             size_t k = 1 + next(uint32_t(run.size() - 1));
-            if (run[k].kind == TILE_ELEMENT_KIND_SURFACE) k = 0;   // the surface stays
-            if (k == 0) continue;
+            if (run[k].kind == TILE_ELEMENT_KIND_SURFACE)
+                k = 0;  // the surface stays
+            if (k == 0)
+                continue;
             TileElement* e = map_get_first_element_at(tile_x(i), tile_y(i));
-            for (size_t j = 0; j < k; ++j) e = map_next_element(e);
+            for (size_t j = 0; j < k; ++j)
+                e = map_next_element(e);
             map_remove_element(e);
             run.erase(run.begin() + long(k));
         }
-        for (int c = int(next(4)); c > 0; --c) map_compact_step();
+        for (int c = int(next(4)); c > 0; --c)
+            map_compact_step();
         if (step % 4000 == 0)
-            for (int f = 0; f < MAP_TILE_COUNT; ++f) map_compact_step();
+            for (int f = 0; f < MAP_TILE_COUNT; ++f)
+                map_compact_step();
     }
     for (int i = 0; i < 40; ++i) {
         const std::vector<TileElement> run = map_test_run(tile_x(i), tile_y(i));
@@ -257,21 +261,21 @@ TEST_F(MapStore, CompactionInterleavedWithChangesKeepsEveryRun)
     for (int t = 0; t < MAP_TILE_COUNT; ++t)
         in_runs += uint32_t(map_count_elements_at((t % 256) * 32, (t / 256) * 32));
     uint32_t free_slots = 0;
-    for (uint32_t k = 0; k < g_TileGrid.m_End; ++k) free_slots += tile_element_is_free_slot(&g_TileGrid.m_Store[k]);
+    for (uint32_t k = 0; k < g_TileGrid.m_End; ++k)
+        free_slots += tile_element_is_free_slot(&g_TileGrid.m_Store[k]);
     EXPECT_EQ(in_runs + free_slots, g_TileGrid.m_End);
 }
 
-TEST_F(MapStore, CompactionForgetsFreeSlotsThatAnInsertionReused)
-{
+TEST_F(MapStore, CompactionForgetsFreeSlotsThatAnInsertionReused) {
     auto step_tile = [](int x, int y) {
         g_GameState.m_Park.m_Map.m_CompactionCursor = uint32_t(map_tile_index(x, y) - 1);
         map_compact_step();
     };
     map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 20, 22, 0xF);
     map_test_add(96, 64, TILE_ELEMENT_KIND_WALL, 20, 22, 0);
-    map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 22, 24, 0xF);   // on top again, two free slots below the wall's run
-    step_tile(96, 64);   // moves down into them
-    step_tile(64, 64);   // follows; the slots it leaves are the top of the store
+    map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 22, 24, 0xF);  // on top again, two free slots below the wall's run
+    step_tile(96, 64);                                          // moves down into them
+    step_tile(64, 64);                                          // follows; the slots it leaves are the top of the store
     const uint32_t end = g_TileGrid.m_End;
     // The next two runs take those slots and the ones after them.
     map_test_add(128, 64, TILE_ELEMENT_KIND_BANNER, 20, 22, 0);
@@ -289,12 +293,12 @@ TEST_F(MapStore, CompactionForgetsFreeSlotsThatAnInsertionReused)
     EXPECT_EQ(map_test_run(96, 64).size(), 2u);
 }
 
-TEST_F(MapStore, CompactionWaitsWhileRideDesignSceneryIsSelected)
-{
+TEST_F(MapStore, CompactionWaitsWhileRideDesignSceneryIsSelected) {
     map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
     std::vector<uint32_t> tiles(g_TileGrid.m_Tiles, g_TileGrid.m_Tiles + MAP_TILE_COUNT);
     track_design_scenery_select_begin();
-    for (int i = 0; i < MAP_TILE_COUNT; ++i) map_compact_step();
+    for (int i = 0; i < MAP_TILE_COUNT; ++i)
+        map_compact_step();
     map_defragment_elements();
     EXPECT_EQ(std::memcmp(tiles.data(), g_TileGrid.m_Tiles, sizeof(g_TileGrid.m_Tiles)), 0);
     track_design_scenery_select_end();
@@ -302,8 +306,7 @@ TEST_F(MapStore, CompactionWaitsWhileRideDesignSceneryIsSelected)
     EXPECT_NE(std::memcmp(tiles.data(), g_TileGrid.m_Tiles, sizeof(g_TileGrid.m_Tiles)), 0);
 }
 
-TEST_F(MapStore, FullStoreRefusesTheInsertAndChangesNothing)
-{
+TEST_F(MapStore, FullStoreRefusesTheInsertAndChangesNothing) {
     for (uint32_t free_slots : {0u, 1u}) {
         SCOPED_TRACE(free_slots);
         write_store_with_free_slots(free_slots);
@@ -318,8 +321,7 @@ TEST_F(MapStore, FullStoreRefusesTheInsertAndChangesNothing)
     }
 }
 
-TEST_F(MapStore, CoordinatesOutsideTheMapReachNothing)
-{
+TEST_F(MapStore, CoordinatesOutsideTheMapReachNothing) {
     const int points[][2] = {{-1, 64}, {64, -1}, {8192, 64}, {64, 8192}, {INT_MIN, 0}, {0, INT_MAX}, {-32, -32}};
     for (const auto& p : points) {
         SCOPED_TRACE(p[0]);
@@ -337,8 +339,7 @@ TEST_F(MapStore, CoordinatesOutsideTheMapReachNothing)
     EXPECT_NE(map_get_first_element_at(8191, 8191), nullptr);
 }
 
-TEST_F(MapStore, LocatorsStopResolvingWhenTheirElementChanges)
-{
+TEST_F(MapStore, LocatorsStopResolvingWhenTheirElementChanges) {
     TileElement* path = map_test_add(96, 96, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
     path_element_set_type(path, 2);
     TileElementLocator locator;
@@ -366,8 +367,7 @@ TEST_F(MapStore, LocatorsStopResolvingWhenTheirElementChanges)
     EXPECT_EQ(map_element_locator_find(&locator), nullptr);
 }
 
-TEST_F(MapStore, WorldLocatorKeysFindElementsOrLogTheFatalCheck)
-{
+TEST_F(MapStore, WorldLocatorKeysFindElementsOrLogTheFatalCheck) {
     TileElement* banner = map_test_add(200, 200, TILE_ELEMENT_KIND_BANNER, 16, 18, 0);
     banner_element_set_position(banner, 2);
     TileElement* piece = map_test_add(200, 200, TILE_ELEMENT_KIND_LARGE_SCENERY, 16, 30, 0xF);
@@ -375,22 +375,20 @@ TEST_F(MapStore, WorldLocatorKeysFindElementsOrLogTheFatalCheck)
     const uint8_t banner_byte0 = tile_element_get_byte(banner, 0);
     const uint8_t piece_byte0 = tile_element_get_byte(piece, 0);
 
-    banner = map_get_surface_element_at(200, 200) + 1;   // the second insertion moved the run
+    banner = map_get_surface_element_at(200, 200) + 1;  // the second insertion moved the run
     EXPECT_EQ(map_find_element_from_locator(200, 200, 16 * 8, banner_byte0, 2), banner);
-    EXPECT_EQ(map_find_element_from_locator(210, 220, 16 * 8 + 7, piece_byte0, tile_element_get_byte(piece, 5)),
-              piece);
+    EXPECT_EQ(map_find_element_from_locator(210, 220, 16 * 8 + 7, piece_byte0, tile_element_get_byte(piece, 5)), piece);
 
     LogCapture log;
-    EXPECT_EQ(map_find_element_from_locator(200, 200, 16 * 8, banner_byte0, 1), nullptr);   // other position
+    EXPECT_EQ(map_find_element_from_locator(200, 200, 16 * 8, banner_byte0, 1), nullptr);  // other position
     EXPECT_EQ(map_find_element_from_locator(200, 200, 16 * 8, piece_byte0, 4 << 2), nullptr);
-    EXPECT_EQ(map_find_element_from_locator(200, 200, 17 * 8, banner_byte0, 2), nullptr);   // other height
+    EXPECT_EQ(map_find_element_from_locator(200, 200, 17 * 8, banner_byte0, 2), nullptr);  // other height
     EXPECT_EQ(log.Count("***FATAL***GameCode/Game/Land:1506"), 3);
     EXPECT_EQ(log.Count("COULD NOT LOCATE LANDDATA FROM LOCATOR!!!!"), 3);
     EXPECT_EQ(log.Count("***FATAL***"), 6);
 }
 
-TEST_F(MapStore, MapLimitsFollowTheMapSize)
-{
+TEST_F(MapStore, MapLimitsFollowTheMapSize) {
     struct Case {
         int size, playable, outer, highest;
     };
@@ -413,13 +411,12 @@ TEST_F(MapStore, MapLimitsFollowTheMapSize)
     EXPECT_FALSE(map_is_inside_playable_area(64, 8160));
 }
 
-TEST_F(MapStore, SpawnPointsAreClearedWithTheirTile)
-{
+TEST_F(MapStore, SpawnPointsAreClearedWithTheirTile) {
     map_set_spawn_point(0, 1000, 2000, 7, 2);
     map_set_spawn_point(1, 3000, 2000, 4, 5);
     EXPECT_TRUE(map_spawn_point_exists(0));
     EXPECT_EQ(map_get_spawn_point(1)->m_Direction, 1);
-    map_clear_spawn_points_on_tile(992, 1984);   // the tile of spawn point 0
+    map_clear_spawn_points_on_tile(992, 1984);  // the tile of spawn point 0
     EXPECT_FALSE(map_spawn_point_exists(0));
     EXPECT_TRUE(map_spawn_point_exists(1));
 
@@ -430,8 +427,7 @@ TEST_F(MapStore, SpawnPointsAreClearedWithTheirTile)
     EXPECT_FALSE(map_spawn_point_exists(-1));
 }
 
-TEST_F(MapStore, LandButtonImagesAnimateByTime)
-{
+TEST_F(MapStore, LandButtonImagesAnimateByTime) {
     struct Case {
         int sub_kind;
         bool animate;

@@ -21,7 +21,7 @@ struct MapCommandCall {
     int32_t x, y;
     uint32_t flags;
     int32_t v1, v2, v3, v4;
-    int playable_limit;   // the limit while the command ran
+    int playable_limit;  // the limit while the command ran
     uint8_t pause_flags;
 };
 
@@ -30,25 +30,23 @@ inline std::vector<MapCommandCall> g_MapCommandCalls;
 inline std::function<int32_t(const MapCommandCall&)> g_MapCommandReply;
 
 inline int32_t map_test_record_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
-                                       int32_t v3, int32_t v4)
-{
-    MapCommandCall call{command, x, y, flags, v1, v2, v3, v4, map_get_playable_limit(),
-                        g_GameState.m_Park.m_Mode.m_PauseFlags};
+                                       int32_t v3, int32_t v4) {
+    MapCommandCall call{
+        command, x, y, flags, v1, v2, v3, v4, map_get_playable_limit(), g_GameState.m_Park.m_Mode.m_PauseFlags};
     g_MapCommandCalls.push_back(call);
     return g_MapCommandReply ? g_MapCommandReply(call) : GAME_COMMAND_FAILURE;
 }
 
-inline int map_test_count_calls(int command)
-{
+inline int map_test_count_calls(int command) {
     int n = 0;
-    for (const MapCommandCall& c : g_MapCommandCalls) n += c.command == command;
+    for (const MapCommandCall& c : g_MapCommandCalls)
+        n += c.command == command;
     return n;
 }
 
 // A fresh 150-tile map for each test; commands go to the recorder.
 struct MapTest : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         game_state_clear();
         map_set_command_issuer(nullptr);
         map_init();
@@ -56,8 +54,7 @@ struct MapTest : ::testing::Test {
         g_MapCommandReply = nullptr;
         map_set_command_issuer(map_test_record_command);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         map_set_command_issuer(nullptr);
         g_MapCommandReply = nullptr;
         g_MapCommandCalls.clear();
@@ -68,44 +65,70 @@ struct MapTest : ::testing::Test {
 // A reply that carries out the removal commands the map issues: the first element of
 // the command's kind (at its base, and with the command's ghost flag where the
 // command asks for one) goes; none found: refused.
-inline int32_t map_test_remove_as_commanded(const MapCommandCall& c)
-{
+inline int32_t map_test_remove_as_commanded(const MapCommandCall& c) {
     int kind = -1;
     int base = -1;
     bool match_ghost = true;
     switch (c.command) {
-    case 4: kind = TILE_ELEMENT_KIND_TRACK; base = c.v1 / 8; break;
+    case 4:
+        kind = TILE_ELEMENT_KIND_TRACK;
+        base = c.v1 / 8;
+        break;
     case 13: kind = TILE_ELEMENT_KIND_ENTRANCE; break;
-    case 14: kind = TILE_ELEMENT_KIND_SMALL_SCENERY; base = c.v1; break;
-    case 19: kind = TILE_ELEMENT_KIND_PATH; base = c.v1; break;
-    case 37: kind = TILE_ELEMENT_KIND_ENTRANCE; base = c.v1 * 2; match_ghost = false; break;
-    case 38: kind = TILE_ELEMENT_KIND_TRACK; base = c.v1 / 8; match_ghost = false; break;
-    case 42: kind = TILE_ELEMENT_KIND_WALL; base = c.v2; break;
-    case 44: kind = TILE_ELEMENT_KIND_LARGE_SCENERY; base = c.v1; break;
-    case 51: kind = TILE_ELEMENT_KIND_BANNER; base = c.v1; break;
+    case 14:
+        kind = TILE_ELEMENT_KIND_SMALL_SCENERY;
+        base = c.v1;
+        break;
+    case 19:
+        kind = TILE_ELEMENT_KIND_PATH;
+        base = c.v1;
+        break;
+    case 37:
+        kind = TILE_ELEMENT_KIND_ENTRANCE;
+        base = c.v1 * 2;
+        match_ghost = false;
+        break;
+    case 38:
+        kind = TILE_ELEMENT_KIND_TRACK;
+        base = c.v1 / 8;
+        match_ghost = false;
+        break;
+    case 42:
+        kind = TILE_ELEMENT_KIND_WALL;
+        base = c.v2;
+        break;
+    case 44:
+        kind = TILE_ELEMENT_KIND_LARGE_SCENERY;
+        base = c.v1;
+        break;
+    case 51:
+        kind = TILE_ELEMENT_KIND_BANNER;
+        base = c.v1;
+        break;
     default: return GAME_COMMAND_FAILURE;
     }
     const bool ghost = (c.flags & GAME_COMMAND_FLAG_GHOST) != 0;
     for (TileElement* e = map_get_first_element_at(c.x, c.y); e != nullptr; e = map_next_element(e)) {
-        if (tile_element_get_kind(e) != kind || (base >= 0 && tile_element_get_base(e) != base)) continue;
-        if (match_ghost && tile_element_is_ghost(e) != ghost) continue;
+        if (tile_element_get_kind(e) != kind || (base >= 0 && tile_element_get_base(e) != base))
+            continue;
+        if (match_ghost && tile_element_is_ghost(e) != ghost)
+            continue;
         map_remove_element(e);
         return 0;
     }
     return GAME_COMMAND_FAILURE;
 }
 
-inline TileElement* map_test_add(int x, int y, int kind, int base, int clearance, int quarters, bool ghost = false)
-{
+inline TileElement* map_test_add(int x, int y, int kind, int base, int clearance, int quarters, bool ghost = false) {
     TileElement* e = map_insert_element(x, y, base, quarters | (ghost ? TILE_ELEMENT_FLAG_GHOST : 0));
-    if (e == nullptr) return nullptr;
+    if (e == nullptr)
+        return nullptr;
     tile_element_set_kind(e, kind);
     tile_element_set_clearance(e, clearance);
     return e;
 }
 
-inline TileElement map_test_surface(int base)
-{
+inline TileElement map_test_surface(int base) {
     TileElement e{};
     tile_element_set_base(&e, base);
     tile_element_set_clearance(&e, base);
@@ -113,8 +136,7 @@ inline TileElement map_test_surface(int base)
     return e;
 }
 
-inline TileElement map_test_element(int kind, int base, int clearance, int quarters, bool ghost = false)
-{
+inline TileElement map_test_element(int kind, int base, int clearance, int quarters, bool ghost = false) {
     TileElement e{};
     tile_element_set_kind(&e, kind);
     tile_element_set_base(&e, base);
@@ -127,8 +149,7 @@ inline TileElement map_test_element(int kind, int base, int clearance, int quart
 // Writes the runs of all tiles in tile order from the start of the store (as a park
 // file holds them) and zeroes the rest; `run` fills tile t's elements (none: a flat
 // surface at 14). The last flags are set here. Returns the slots written.
-inline uint32_t map_test_write_store(const std::function<void(int tile, std::vector<TileElement>& run)>& run)
-{
+inline uint32_t map_test_write_store(const std::function<void(int tile, std::vector<TileElement>& run)>& run) {
     TileElement* store = g_GameState.m_Elements;
     std::memset(store, 0, MAP_ELEMENT_STORE_BYTES);
     std::vector<TileElement> elements;
@@ -136,7 +157,8 @@ inline uint32_t map_test_write_store(const std::function<void(int tile, std::vec
     for (int t = 0; t < MAP_TILE_COUNT; ++t) {
         elements.clear();
         run(t, elements);
-        if (elements.empty()) elements.push_back(map_test_surface(14));
+        if (elements.empty())
+            elements.push_back(map_test_surface(14));
         for (size_t i = 0; i < elements.size(); ++i) {
             TileElement e = elements[i];
             tile_element_set_last(&e, i + 1 == elements.size());
@@ -147,16 +169,15 @@ inline uint32_t map_test_write_store(const std::function<void(int tile, std::vec
 }
 
 // The elements of one tile, in run order.
-inline std::vector<TileElement> map_test_run(int x, int y)
-{
+inline std::vector<TileElement> map_test_run(int x, int y) {
     std::vector<TileElement> out;
-    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e)) out.push_back(*e);
+    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
+        out.push_back(*e);
     return out;
 }
 
 // Every tile has one run, ended by exactly one last flag and holding a surface.
-inline void map_test_expect_well_formed()
-{
+inline void map_test_expect_well_formed() {
     for (int t = 0; t < MAP_TILE_COUNT; ++t) {
         const int x = (t % MAP_TILE_COLUMNS) * MAP_TILE_SIZE;
         const int y = (t / MAP_TILE_COLUMNS) * MAP_TILE_SIZE;

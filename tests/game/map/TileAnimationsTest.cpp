@@ -7,8 +7,7 @@
 namespace {
 
 struct TileAnimations : MapTest {
-    void TearDown() override
-    {
+    void TearDown() override {
         map_animation_register_handler(MAP_ANIMATION_SMALL_SCENERY, nullptr);
         MapTest::TearDown();
     }
@@ -17,16 +16,14 @@ struct TileAnimations : MapTest {
 // Kind-2 test handler: keeps the entries whose x is not in the drop column.
 int g_DropX = -1;
 int g_Calls = 0;
-int keep_unless_dropped(int x, int, int)
-{
+int keep_unless_dropped(int x, int, int) {
     ++g_Calls;
     return x != g_DropX;
 }
 
 }  // namespace
 
-TEST_F(TileAnimations, EntriesAreRoundedToTheirTileAndNeverDoubled)
-{
+TEST_F(TileAnimations, EntriesAreRoundedToTheirTileAndNeverDoubled) {
     EXPECT_TRUE(map_animation_create(45, 70, 9, MAP_ANIMATION_TRACK_112));
     EXPECT_TRUE(map_animation_create(32, 64, 9, MAP_ANIMATION_TRACK_112));
     EXPECT_TRUE(map_animation_create(40, 90, 9, MAP_ANIMATION_TRACK_112));
@@ -49,8 +46,7 @@ TEST_F(TileAnimations, EntriesAreRoundedToTheirTileAndNeverDoubled)
     EXPECT_EQ(map_animation_count(), 3);
 }
 
-TEST_F(TileAnimations, TheListHoldsAtMost2000)
-{
+TEST_F(TileAnimations, TheListHoldsAtMost2000) {
     for (int i = 0; i < MAP_ANIMATION_CAPACITY; ++i)
         ASSERT_TRUE(map_animation_create((i % 250) * 32, (i / 250) * 32, 5, MAP_ANIMATION_WALL));
     EXPECT_FALSE(map_animation_create(0, 200 * 32, 5, MAP_ANIMATION_WALL));
@@ -59,11 +55,11 @@ TEST_F(TileAnimations, TheListHoldsAtMost2000)
     EXPECT_TRUE(map_animation_create(0, 0, 5, MAP_ANIMATION_WALL));
 }
 
-TEST_F(TileAnimations, RefusedEntriesAreDroppedInTheSameTick)
-{
+TEST_F(TileAnimations, RefusedEntriesAreDroppedInTheSameTick) {
     map_animation_register_handler(MAP_ANIMATION_SMALL_SCENERY, keep_unless_dropped);
     const int xs[] = {32, 64, 64, 96, 64, 128};
-    for (int i = 0; i < 6; ++i) map_animation_create(xs[i], 32 * (i + 1), 5, MAP_ANIMATION_SMALL_SCENERY);
+    for (int i = 0; i < 6; ++i)
+        map_animation_create(xs[i], 32 * (i + 1), 5, MAP_ANIMATION_SMALL_SCENERY);
     g_DropX = 64;
     g_Calls = 0;
     map_animations_update();
@@ -76,9 +72,8 @@ TEST_F(TileAnimations, RefusedEntriesAreDroppedInTheSameTick)
     EXPECT_EQ(map_animation_count(), 3);
 }
 
-TEST_F(TileAnimations, KindsWithoutAHandlerAreDroppedAndKindNineIsKept)
-{
-    map_animation_create(64, 96, 5, MAP_ANIMATION_BANNER);   // nobody has registered banners
+TEST_F(TileAnimations, KindsWithoutAHandlerAreDroppedAndKindNineIsKept) {
+    map_animation_create(64, 96, 5, MAP_ANIMATION_BANNER);  // nobody has registered banners
     map_animation_create(64, 96, 5, MAP_ANIMATION_UNHANDLED);
     // A loaded park may carry any kind and count.
     MapAnimationState& list = g_GameState.m_Park.m_TileAnimations;
@@ -95,8 +90,7 @@ TEST_F(TileAnimations, KindsWithoutAHandlerAreDroppedAndKindNineIsKept)
     EXPECT_TRUE(log.Contains("Map: tile animation count 60000 cut to 2000"));
 }
 
-TEST_F(TileAnimations, TrackPiecesAnimateWhileTheyStand)
-{
+TEST_F(TileAnimations, TrackPiecesAnimateWhileTheyStand) {
     struct Case {
         int kind, type;
     };
@@ -107,7 +101,7 @@ TEST_F(TileAnimations, TrackPiecesAnimateWhileTheyStand)
         TileElement* piece = map_test_add(320, 320, TILE_ELEMENT_KIND_TRACK, 20, 24, 0xF);
         track_element_set_type(piece, c.type);
         map_animation_create(320, 320, 20, c.kind);
-        map_animation_create(320, 320, 21, c.kind);   // no piece at that height
+        map_animation_create(320, 320, 21, c.kind);  // no piece at that height
         map_animations_update();
         map_animations_update();
         ASSERT_EQ(map_animation_count(), 1);
@@ -118,12 +112,11 @@ TEST_F(TileAnimations, TrackPiecesAnimateWhileTheyStand)
     }
 }
 
-TEST_F(TileAnimations, CountdownPieceRunsOutAfterItsSteps)
-{
+TEST_F(TileAnimations, CountdownPieceRunsOutAfterItsSteps) {
     TileElement* piece = map_test_add(320, 320, TILE_ELEMENT_KIND_TRACK, 20, 24, 0xF);
     track_element_set_type(piece, 114);
     track_element_set_sequence(piece, 5);
-    track_element_set_countdown(piece, 3);   // byte 5 = 0x35
+    track_element_set_countdown(piece, 3);  // byte 5 = 0x35
     map_animation_create(320, 320, 20, MAP_ANIMATION_TRACK_114);
     for (uint8_t expected : {0x25, 0x15, 0x05}) {
         map_animations_update();

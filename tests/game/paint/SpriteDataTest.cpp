@@ -1,7 +1,7 @@
 #include "game/paint/sprite_data.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,15 +17,13 @@ struct SpriteData : ::testing::Test {
     void SetUp() override { filer_set_search_path(0, m_Dir.Path().c_str()); }
     void TearDown() override { filer_destroy(); }
 
-    void WriteFile(const std::vector<uint8_t>& bytes)
-    {
+    void WriteFile(const std::vector<uint8_t>& bytes) {
         ASSERT_TRUE(m_Dir.Write("g1.dat", bytes.data(), bytes.size()));
     }
 };
 
 // Pixels of run-length rows, decoded the way the blitters read them.
-std::vector<uint8_t> decode_rle(const SpriteEntry& e)
-{
+std::vector<uint8_t> decode_rle(const SpriteEntry& e) {
     std::vector<uint8_t> pixels(size_t(e.m_Width) * size_t(e.m_Height), 0);
     const uint8_t* p = e.m_Pixels + read_le16(e.m_Pixels);
     for (int row = 0; row < e.m_Height; ++row) {
@@ -33,8 +31,10 @@ std::vector<uint8_t> decode_rle(const SpriteEntry& e)
             const uint8_t head = *p++;
             const int column = *p++;
             const int length = head & SPRITE_RLE_LENGTH_MASK;
-            for (int i = 0; i < length; ++i) pixels[size_t(row) * size_t(e.m_Width) + size_t(column + i)] = *p++;
-            if (head & SPRITE_RLE_LAST_RUN) break;
+            for (int i = 0; i < length; ++i)
+                pixels[size_t(row) * size_t(e.m_Width) + size_t(column + i)] = *p++;
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
         }
     }
     return pixels;
@@ -42,8 +42,7 @@ std::vector<uint8_t> decode_rle(const SpriteEntry& e)
 
 }  // namespace
 
-TEST_F(SpriteData, LoadsTheImagesOfTheFile)
-{
+TEST_F(SpriteData, LoadsTheImagesOfTheFile) {
     const std::vector<uint8_t> file = sprite_data_test_bytes();
     WriteFile(file);
     ASSERT_EQ(load_graphics_dat(), 1);
@@ -77,8 +76,7 @@ TEST_F(SpriteData, LoadsTheImagesOfTheFile)
     EXPECT_EQ(sprite_table[0].m_Pixels, graphics_data);
 }
 
-TEST_F(SpriteData, ReplacesImage5563WithTheBuiltInBitmap)
-{
+TEST_F(SpriteData, ReplacesImage5563WithTheBuiltInBitmap) {
     std::vector<uint8_t> file = sprite_data_test_bytes();
     SpriteFileEntry e = sprite_data_read_entry(file, SPRITE_BUILT_IN_IMAGE);
     e.m_Flags = SPRITE_FLAG_RLE;  // whatever the file says, it becomes a plain bitmap
@@ -111,15 +109,13 @@ TEST_F(SpriteData, ReplacesImage5563WithTheBuiltInBitmap)
     EXPECT_TRUE(log.Contains("larger than the built-in image"));
 }
 
-TEST_F(SpriteData, MissingFileFailsWithoutAMessage)
-{
+TEST_F(SpriteData, MissingFileFailsWithoutAMessage) {
     LogCapture log;
     EXPECT_EQ(load_graphics_dat(), 0);
     EXPECT_FALSE(log.Contains("Graphics dat"));
 }
 
-TEST_F(SpriteData, RefusesBrokenFilesAndKeepsTheLoadedTable)
-{
+TEST_F(SpriteData, RefusesBrokenFilesAndKeepsTheLoadedTable) {
     struct Case {
         SpriteDataFault m_Fault;
         const char* m_Message;
@@ -158,8 +154,7 @@ TEST_F(SpriteData, RefusesBrokenFilesAndKeepsTheLoadedTable)
     }
 }
 
-TEST_F(SpriteData, LoadsFromMemoryWithTheSameChecks)
-{
+TEST_F(SpriteData, LoadsFromMemoryWithTheSameChecks) {
     const std::vector<uint8_t> good = sprite_data_test_bytes();
     EXPECT_EQ(sprite_data_load_bytes(good.data(), good.size()), 1);
     const std::vector<uint8_t> bad = sprite_data_test_bytes(SpriteDataFault::RleRunPastBlock);
@@ -167,8 +162,7 @@ TEST_F(SpriteData, LoadsFromMemoryWithTheSameChecks)
     EXPECT_EQ(sprite_data_load_bytes(nullptr, 100), 0);
 }
 
-TEST_F(SpriteData, TheBuildWritesALoadableFileIntoTheResourceFolder)
-{
+TEST_F(SpriteData, TheBuildWritesALoadableFileIntoTheResourceFolder) {
     filer_set_search_path(0, PW_RESOURCE_DIR_DEFAULT);
     ASSERT_EQ(load_graphics_dat(), 1);
     EXPECT_EQ(sprite_table[SPRITE_BASE_PALETTE].m_Width, 256);
@@ -176,8 +170,7 @@ TEST_F(SpriteData, TheBuildWritesALoadableFileIntoTheResourceFolder)
     EXPECT_EQ(sprite_table[SPRITE_LIGHT_CYCLE].m_Width, 3);
 }
 
-TEST_F(SpriteData, TableLookupsOutsideTheTableAreRefused)
-{
+TEST_F(SpriteData, TableLookupsOutsideTheTableAreRefused) {
     LogCapture log;
     EXPECT_EQ(sprite_table_get(SPRITE_TABLE_COUNT), nullptr);
     EXPECT_EQ(sprite_table_get(0xFFFFFFFFu), nullptr);

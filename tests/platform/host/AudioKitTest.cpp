@@ -345,8 +345,8 @@ TEST_F(AudioKitMix, LoopModes) {
         int loopCount;  // -2: not set
         int endsAfter;  // frames; 0 = still playing after 3000
     } cases[] = {
-        {host::kAudioModeDefault, -2, 441},  {host::kAudioModeLoopOff, -2, 441},
-        {host::kAudioModeLoopNormal, -2, 0}, {host::kAudioModeLoopNormal, 2, 441 * 3},
+        {host::kAudioModeDefault, -2, 441},   {host::kAudioModeLoopOff, -2, 441},
+        {host::kAudioModeLoopNormal, -2, 0},  {host::kAudioModeLoopNormal, 2, 441 * 3},
         {host::kAudioModeLoopNormal, 0, 441},
     };
     for (const Case& c : cases) {

@@ -106,7 +106,7 @@ TEST(AudioKitThreads, MusicPlayersWithInterruptionsFromAnotherThread) {
     std::thread raiser([] {
         for (int i = 0; i < 50; ++i) {
             host::audio_session_raise_interruption(i % 2 == 0 ? host::AudioSessionInterruption::Begin
-                                                               : host::AudioSessionInterruption::End);
+                                                              : host::AudioSessionInterruption::End);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });

@@ -28,8 +28,8 @@ bool read_png(const std::string& path, std::vector<uint8_t>& rgba, int& width, i
 
 TEST(HostPngFile, RoundTripsRgbAndRgba) {
     TempDir dir;
-    const uint8_t pixels[3 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255,
-                                       1, 2, 3, 4,     250, 251, 252, 253, 9, 8, 7, 6};
+    const uint8_t pixels[3 * 2 * 4] = {255, 0, 0, 255, 0,   255, 0,   128, 0, 0, 255, 255,
+                                       1,   2, 3, 4,   250, 251, 252, 253, 9, 8, 7,   6};
     for (bool keepAlpha : {false, true}) {
         SCOPED_TRACE(keepAlpha);
         std::string path = dir.File(keepAlpha ? "rgba.png" : "rgb.png");

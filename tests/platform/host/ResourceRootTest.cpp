@@ -9,10 +9,17 @@ TEST(HostResourceRoot, NamesStayInsideTheRoot) {
         const char* name;
         bool safe;
     } cases[] = {
-        {"HudText_US.mlt", true}, {"shaders/UniColor.vshader", true}, {"", false},
-        {"/etc/passwd", false},   {"../secret", false},              {"a/../../b", false},
-        {"a//b", false},          {"./a", false},                    {"a/", false},
-        {"..", false},            {"a..b", true},
+        {"HudText_US.mlt", true},
+        {"shaders/UniColor.vshader", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"../secret", false},
+        {"a/../../b", false},
+        {"a//b", false},
+        {"./a", false},
+        {"a/", false},
+        {"..", false},
+        {"a..b", true},
     };
     host::resource_root_set("/srv/res/");
     for (const Case& c : cases) {

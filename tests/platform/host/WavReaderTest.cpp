@@ -50,12 +50,16 @@ TEST(AudioWavReader, AcceptsAndRefusesByFormat) {
         {"streaming size runs to the end", fixtures::wav_data_size_past_file(300), WavStatus::Ok, 1, 16, 600},
         {"streaming size, odd tail byte", fixtures::make_wav(oddTail) + "x", WavStatus::Ok, 1, 16, 200},
         {"data size past the end", fixtures::wav_data_size_past_file(300, 5000), WavStatus::Ok, 1, 16, 600},
-        {"cut inside the samples", cut(stereo, stereo.size() - 441 * 4 + 401), WavStatus::Ok, 2, 16,
-         400},
+        {"cut inside the samples", cut(stereo, stereo.size() - 441 * 4 + 401), WavStatus::Ok, 2, 16, 400},
         {"24-bit", fixtures::wav_24bit(), WavStatus::BadBitDepth, 0, 0, 0},
         {"3 channels", fixtures::wav_3_channels(), WavStatus::TooManyChannels, 0, 0, 0},
         {"RIFX", fixtures::wav_rifx(), WavStatus::BigEndian, 0, 0, 0},
-        {"AIFF", std::string("FORM\0\0\0\x20" "AIFF", 12) + std::string(32, '\0'), WavStatus::BigEndian, 0, 0, 0},
+        {"AIFF",
+         std::string("FORM\0\0\0\x20"
+                     "AIFF",
+                     12) +
+             std::string(32, '\0'),
+         WavStatus::BigEndian, 0, 0, 0},
         {"float", fixtures::wav_float(), WavStatus::NotPcm, 0, 0, 0},
         {"extensible float", fixtures::make_wav(extensibleFloat), WavStatus::NotPcm, 0, 0, 0},
         {"cut inside the data header", fixtures::wav_truncated_data(), WavStatus::Truncated, 0, 0, 0},
@@ -71,8 +75,7 @@ TEST(AudioWavReader, AcceptsAndRefusesByFormat) {
     TempDir dir;
     for (const Case& c : cases) {
         WavFormat f;
-        EXPECT_EQ(host::wav_parse_memory(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), f),
-                  c.status)
+        EXPECT_EQ(host::wav_parse_memory(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), f), c.status)
             << c.name;
         ASSERT_TRUE(dir.Write("case.wav", c.bytes));
         WavFile file;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Checks every C++ source of the work tree against .clang-format (Debian's clang-format 14).
+#   scripts/check-format.sh          report files that differ, exit 1 if any
+#   scripts/check-format.sh --fix    format them in place
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-}
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+[ ${#files[@]} -eq 0 ] && exit 0
+if [ "$mode" = "--fix" ]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+if ! clang-format --dry-run -Werror "${files[@]}" 2>/tmp/pw-format.$$; then
+  grep -oE '^[^:]+\.(cpp|h)' /tmp/pw-format.$$ | sort -u | sed 's/^/format: /'
+  rm -f /tmp/pw-format.$$
+  echo "format: run scripts/check-format.sh --fix" >&2
+  exit 1
+fi
+rm -f /tmp/pw-format.$$
