@@ -11,6 +11,10 @@ JOBS=$(nproc)
 ./scripts/install-deps.sh
 
 status=0
+./scripts/check-format.sh || status=1
+# Tests must leave the work tree as they found it (build trees are ignored).
+tree_before=$(git status --porcelain 2>/dev/null || true)
+
 configure_build() {  # dir kind [extra cmake args]
   local dir=$1 kind=$2; shift 2
   cmake -S . -B "$dir" -G Ninja -DPW_BUILD_KIND="$kind" "$@" >/dev/null
@@ -25,6 +29,13 @@ configure_build build-release release
 ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
 ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
 ./scripts/run-fuzzers.sh build-fuzz || status=1
+
+tree_after=$(git status --porcelain 2>/dev/null || true)
+if [ "$tree_before" != "$tree_after" ]; then
+  echo "test.sh: the tests changed the work tree:"
+  diff <(echo "$tree_before") <(echo "$tree_after") | sed -n 's/^> /  /p'
+  status=1
+fi
 
 if [ $status -ne 0 ]; then
   echo "test.sh: FAILED"
