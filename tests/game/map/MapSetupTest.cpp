@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "tests/game/map/MapTestSupport.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#pragma once
 // Small builders for map tests: elements on a fresh map, hand-made stores, and a
 // recorder in place of the game commands the map's passes issue.
-#pragma once
 
 #include <gtest/gtest.h>
 
