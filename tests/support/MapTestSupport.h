@@ -70,38 +70,38 @@ inline int32_t map_test_remove_as_commanded(const MapCommandCall& c) {
     int base = -1;
     bool match_ghost = true;
     switch (c.command) {
-    case 4:
+    case GAME_COMMAND_REMOVE_TRACK:
         kind = TILE_ELEMENT_KIND_TRACK;
         base = c.v1 / 8;
         break;
-    case 13: kind = TILE_ELEMENT_KIND_ENTRANCE; break;
-    case 14:
+    case GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT: kind = TILE_ELEMENT_KIND_ENTRANCE; break;
+    case GAME_COMMAND_REMOVE_SMALL_SCENERY:
         kind = TILE_ELEMENT_KIND_SMALL_SCENERY;
         base = c.v1;
         break;
-    case 19:
+    case GAME_COMMAND_REMOVE_FOOTPATH:
         kind = TILE_ELEMENT_KIND_PATH;
         base = c.v1;
         break;
-    case 37:
+    case GAME_COMMAND_REMOVE_PARK_ENTRANCE:
         kind = TILE_ELEMENT_KIND_ENTRANCE;
         base = c.v1 * 2;
         match_ghost = false;
         break;
-    case 38:
+    case GAME_COMMAND_MAZE_PLACE_TILE:
         kind = TILE_ELEMENT_KIND_TRACK;
         base = c.v1 / 8;
         match_ghost = false;
         break;
-    case 42:
+    case GAME_COMMAND_REMOVE_WALL:
         kind = TILE_ELEMENT_KIND_WALL;
         base = c.v2;
         break;
-    case 44:
+    case GAME_COMMAND_REMOVE_LARGE_SCENERY:
         kind = TILE_ELEMENT_KIND_LARGE_SCENERY;
         base = c.v1;
         break;
-    case 51:
+    case GAME_COMMAND_REMOVE_BANNER:
         kind = TILE_ELEMENT_KIND_BANNER;
         base = c.v1;
         break;
