@@ -105,6 +105,9 @@ constexpr bool rows_follow_command_numbers() {
 }
 static_assert(rows_follow_command_numbers(), "every row sits at its command number");
 
+// Where game_command_issue sends commands (GameCommandIssuerGuard).
+GameCommandIssuer s_Issuer = execute_game_command;
+
 // Rows swapped by tests (GameCommandRowGuard); the table itself never changes.
 GameCommandRow s_OverrideRows[GAME_COMMAND_COUNT];
 bool s_Overridden[GAME_COMMAND_COUNT];
@@ -259,6 +262,11 @@ int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, 
     return cost;
 }
 
+int32_t game_command_issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
+                           int32_t v4, int32_t* res1, int32_t* res2) {
+    return s_Issuer(command, x, y, flags, v1, v2, v3, v4, res1, res2);
+}
+
 void game_command_set_position(int32_t x, int32_t y, int32_t z) {
     g_GameCommandPosition = {clamp_to_i16(x), clamp_to_i16(y), clamp_to_i16(z)};
 }
@@ -304,6 +312,12 @@ GameCommandRowGuard::~GameCommandRowGuard() {
     s_OverrideRows[m_Command] = m_Previous;
     s_Overridden[m_Command] = m_HadOverride;
 }
+
+GameCommandIssuerGuard::GameCommandIssuerGuard(GameCommandIssuer issuer) : m_Previous(s_Issuer) {
+    s_Issuer = issuer ? issuer : execute_game_command;
+}
+
+GameCommandIssuerGuard::~GameCommandIssuerGuard() { s_Issuer = m_Previous; }
 
 int game_command_pass_mismatches() { return s_PassMismatches; }
 

@@ -107,6 +107,13 @@ struct GameCommandRow {
 int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
                              int32_t v4, int32_t* res1, int32_t* res2);
 
+// How game code issues a command: the arguments of execute_game_command, which runs
+// it unless a test has put another issuer in its place (GameCommandIssuerGuard).
+using GameCommandIssuer = int32_t (*)(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
+                                      int32_t v3, int32_t v4, int32_t* res1, int32_t* res2);
+int32_t game_command_issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1 = 0, int32_t v2 = 0,
+                           int32_t v3 = 0, int32_t v4 = 0, int32_t* res1 = nullptr, int32_t* res2 = nullptr);
+
 // The row of a command number (0 to 57) as the executor would run it now; an
 // out-of-range number gives the unhandled row.
 const GameCommandRow& game_command_row(int command);
@@ -156,6 +163,19 @@ private:
     int m_Command;
     bool m_HadOverride = false;
     GameCommandRow m_Previous{};
+};
+
+// [For tests] Sends every command that game code issues to `issuer` (null: the
+// executor) for the life of the guard, then puts the previous issuer back; guards nest.
+class GameCommandIssuerGuard {
+public:
+    explicit GameCommandIssuerGuard(GameCommandIssuer issuer);
+    ~GameCommandIssuerGuard();
+    GameCommandIssuerGuard(const GameCommandIssuerGuard&) = delete;
+    GameCommandIssuerGuard& operator=(const GameCommandIssuerGuard&) = delete;
+
+private:
+    GameCommandIssuer m_Previous;
 };
 
 // [Checked builds] Commands whose apply pass disagreed with the test pass on success

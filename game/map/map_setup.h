@@ -11,14 +11,7 @@
 #include "game/core/game_command.h"
 #include "game/map/map_types.h"
 
-// How these passes issue game commands (returns the cost or GAME_COMMAND_FAILURE).
-// The default runs execute_game_command; tests put a recorder in its place.
-using MapCommandIssuer = int32_t (*)(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
-                                     int32_t v3, int32_t v4);
-// Null restores the default.
-void map_set_command_issuer(MapCommandIssuer issuer);
-
-// Command flag sets of these passes.
+// Command flag sets of these passes (commands go through game_command_issue).
 constexpr uint32_t MAP_CLEANUP_NON_GHOST_FLAGS =
     GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_NO_ERROR_TEXT | GAME_COMMAND_FLAG_FREE;  // also while paused
 constexpr uint32_t MAP_CLEANUP_GHOST_FLAGS = MAP_CLEANUP_NON_GHOST_FLAGS | GAME_COMMAND_FLAG_GHOST;

@@ -52,8 +52,6 @@ void park_entrance_remove_at_element(const TileElement* element, int x, int y) {
     default: break;
     }
     g_GameCommandErrorTitle = STRING_CANNOT_REMOVE;
-    int32_t res1 = 0;
-    int32_t res2 = 0;
-    execute_game_command(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
-                         tile_element_get_base(element) / 2, 0, 0, 0, &res1, &res2);
+    game_command_issue(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
+                       tile_element_get_base(element) / 2);
 }

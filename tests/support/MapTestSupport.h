@@ -1,11 +1,12 @@
 #pragma once
 // Small builders for map tests: elements on a fresh map, hand-made stores, and a
-// recorder in place of the game commands the map's passes issue.
+// recorder in place of the game commands that game code issues.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/core/GameState.h"
@@ -30,7 +31,7 @@ inline std::vector<MapCommandCall> g_MapCommandCalls;
 inline std::function<int32_t(const MapCommandCall&)> g_MapCommandReply;
 
 inline int32_t map_test_record_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
-                                       int32_t v3, int32_t v4) {
+                                       int32_t v3, int32_t v4, int32_t*, int32_t*) {
     MapCommandCall call{
         command, x, y, flags, v1, v2, v3, v4, map_get_playable_limit(), g_GameState.m_Park.m_Mode.m_PauseFlags};
     g_MapCommandCalls.push_back(call);
@@ -48,18 +49,19 @@ inline int map_test_count_calls(int command) {
 struct MapTest : ::testing::Test {
     void SetUp() override {
         game_state_clear();
-        map_set_command_issuer(nullptr);
         map_init();
         g_MapCommandCalls.clear();
         g_MapCommandReply = nullptr;
-        map_set_command_issuer(map_test_record_command);
+        m_Commands.emplace(map_test_record_command);
     }
     void TearDown() override {
-        map_set_command_issuer(nullptr);
+        m_Commands.reset();
         g_MapCommandReply = nullptr;
         g_MapCommandCalls.clear();
         track_design_scenery_select_end();
     }
+
+    std::optional<GameCommandIssuerGuard> m_Commands;
 };
 
 // A reply that carries out the removal commands the map issues: the first element of

@@ -425,6 +425,52 @@ TEST_F(GameCommandExecutor, RowGuardsRestoreTheRowsTheyReplaced) {
     EXPECT_TRUE(log.Contains("no command 58"));
 }
 
+namespace {
+
+std::vector<int> s_Issued;
+
+int32_t record_issue(int command, int32_t x, int32_t, uint32_t flags, int32_t v1, int32_t, int32_t, int32_t v4,
+                     int32_t* res1, int32_t* res2) {
+    s_Issued.push_back(command);
+    EXPECT_EQ(x, 32);
+    EXPECT_EQ(flags, GAME_COMMAND_FLAG_APPLY);
+    EXPECT_EQ(v1, 7);
+    EXPECT_EQ(v4, 0);  // values left out are 0
+    EXPECT_EQ(res1, nullptr);
+    EXPECT_EQ(res2, nullptr);
+    return 123;
+}
+
+int32_t refuse_issue(int command, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t*, int32_t*) {
+    s_Issued.push_back(-command);
+    return GAME_COMMAND_FAILURE;
+}
+
+}  // namespace
+
+TEST_F(GameCommandExecutor, IssuedCommandsReachTheExecutorUnlessAGuardSwapsTheIssuer) {
+    GameCommandRowGuard row(OUTER, outer_handler);
+    s_Outer.m_TestCost = s_Outer.m_ApplyCost = 40;
+    s_Issued.clear();
+    EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 40);
+    EXPECT_EQ(finance_get_cash(), 100000 - 40);
+    {
+        GameCommandIssuerGuard first(record_issue);
+        EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 123);
+        {
+            GameCommandIssuerGuard second(refuse_issue);
+            EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), GAME_COMMAND_FAILURE);
+            GameCommandIssuerGuard executor(nullptr);
+            EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 40);
+        }
+        EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 123);
+    }
+    EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 40);
+    EXPECT_EQ(s_Issued, (std::vector<int>{OUTER, -OUTER, OUTER}));
+    EXPECT_EQ(s_Outer.m_FlagsSeen.size(), 6u);  // three commands reached the handler
+    EXPECT_EQ(finance_get_cash(), 100000 - 120);
+}
+
 TEST(GameCommandErrorText, IsCutOnACharacterBoundary) {
     struct Case {
         std::string m_Text;
