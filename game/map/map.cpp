@@ -6,6 +6,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_config.h"
+#include "game/core/game_utils.h"
 #include "game/files/track_design_scenery.h"
 #include "game/map/map_internal.h"
 #include "game/map/map_setup.h"
@@ -58,11 +59,6 @@ bool is_first_of_run(const TileElement* e) {
 TileElement* map_pack_buffer() { return g_PackBuffer; }
 void map_store_changed() { ++g_StoreGeneration; }
 uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
-
-void map_log_fatal(const char* source, int line, const char* message) {
-    engine_log("***FATAL***%s:%d\n\t%s", source, line, message);
-    engine_print("\n***FATAL***\n");
-}
 
 // [SECTION] Walking a tile
 
@@ -380,7 +376,7 @@ TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, u
             continue;
         return e;
     }
-    map_log_fatal("GameCode/Game/Land", 1506, "COULD NOT LOCATE LANDDATA FROM LOCATOR!!!!");
+    game_fatal_check("GameCode/Game/Land", 1506, "COULD NOT LOCATE LANDDATA FROM LOCATOR!!!!");
     return nullptr;
 }
 

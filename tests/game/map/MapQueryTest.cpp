@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/map/map_query.h"
-#include "tests/game/map/MapTestSupport.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 

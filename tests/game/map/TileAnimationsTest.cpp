@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/map/map_animation.h"
-#include "tests/game/map/MapTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 
