@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/game_memory.h"
 #include "game/core/game_tick.h"
 #include "game/files/filer.h"
 #include "game/paint/sprite_data.h"
@@ -36,6 +37,7 @@ struct GameStartup : ::testing::Test {
 
     void SetUp() override {
         s_Services = &m_Answers;
+        cGame_Utils_Memory::Create();  // made with the game interface, before step 0
         filer_set_search_path(0, m_Dir.Path().c_str());
         filer_set_search_path(1, m_Dir.Path().c_str());  // the options file is written there
         game_state_clear();
@@ -53,6 +55,7 @@ struct GameStartup : ::testing::Test {
         game_tick_slots_restore();
         game_init_reset_state();
         filer_destroy();
+        cGame_Utils_Memory::Destroy();
         s_Services = nullptr;
     }
 
