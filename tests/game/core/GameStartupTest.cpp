@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
 #include "game/core/game_tick.h"
@@ -170,6 +171,51 @@ TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo) {
     RunSteps(20);
     EXPECT_EQ(game_init_current_step(), GAME_INIT_SPRITE_STEP);
     EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
+}
+
+TEST_F(GameStartup, AFailedStartUpSaysWhyWithLoggingOff) {
+    struct Case {
+        SpriteDataFault m_Fault;
+        bool m_Missing;
+        const char* m_Reason;
+    };
+    const Case cases[] = {
+        {SpriteDataFault::WrongCount, false, "Graphics dat has incorrect stored count (has 29356 should be 29357)"},
+        {SpriteDataFault::BitmapPastBlock, false, "Graphics dat image 29300 does not fit the data"},
+        {SpriteDataFault::None, true, "g1.dat could not be opened"},
+    };
+    const uint8_t logging = 0;
+    engine_log_attach(&logging);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Reason);
+        game_init_reset_state();
+        if (c.m_Missing)
+            ASSERT_TRUE(filer_delete("g1.dat", 0));
+        else
+            WriteSpriteFile(sprite_data_test_bytes(c.m_Fault));
+        testing::internal::CaptureStdout();
+        RunSteps(20);
+        game_init_print_failure();
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
+        EXPECT_NE(std::string(game_init_failure_reason()).find(c.m_Reason), std::string::npos);
+        // The loader's log line stays behind the gate; the report reaches standard output.
+        const size_t report = out.find("Game start-up failed at step 10: ");
+        ASSERT_NE(report, std::string::npos) << out;
+        const size_t reason = out.find(c.m_Reason);
+        ASSERT_NE(reason, std::string::npos) << out;
+        EXPECT_GT(reason, report) << out;
+    }
+    engine_log_attach(nullptr);
+
+    // A start-up that finished has nothing to report.
+    WriteSpriteFile(sprite_data_test_bytes());
+    RunSteps(5);
+    ASSERT_TRUE(game_init_is_done());
+    EXPECT_STREQ(game_init_failure_reason(), "");
+    testing::internal::CaptureStdout();
+    game_init_print_failure();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(GameStartup, Step8LogsAndFreesTheInternalFileErrors) {
