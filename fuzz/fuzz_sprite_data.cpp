@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/game_memory.h"
 #include "game/paint/sprite_data.h"
 
 namespace {
@@ -50,6 +51,12 @@ void read_image(uint32_t index, const SpriteEntry& e) {
 }
 
 }  // namespace
+
+// The data block comes from the game memory pool, as in the game.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cGame_Utils_Memory::Create();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sprite_data_load_bytes(data, size) != 1)

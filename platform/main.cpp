@@ -106,7 +106,7 @@ private:
     void StartUpStep() {
         if (game_init_failure_step() >= 0) {
             if (!m_FailureReported)
-                engine_print("Game start-up failed at step %d\n", game_init_failure_step());  // shown without --log too
+                game_init_print_failure();  // the step and its reason, shown without --log too
             m_FailureReported = true;
             return;
         }
@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
     int status = 0;
     engine_log("Game ticks run: %u", unsigned(game_tick_run_total()));
     if (game.StartUpFailed()) {
-        fprintf(stderr, "parkwright: the game could not start (step %d failed)\n", game_init_failure_step());
+        fprintf(stderr, "parkwright: the game could not start (step %d failed: %s)\n", game_init_failure_step(),
+                game_init_failure_reason());
         status = 1;
     }
     if (!options.screenshot.empty()) {

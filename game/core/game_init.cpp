@@ -30,6 +30,7 @@ constexpr int kCodeVersionPatch = 3;
 uint8_t s_Step;
 bool s_Done;
 int8_t s_FailureStep = -1;
+char s_FailureReason[256];
 
 char s_VersionText[GAME_VERSION_TEXT_BYTES] = "2.xx.xxx";
 char s_BundleVersionText[GAME_BUNDLE_VERSION_TEXT_BYTES] = "xxx.xxx.xxxxxx";
@@ -144,6 +145,7 @@ const GameInitSlots kBuiltInSlots = {
     .m_FileErrorGet = nullptr,
     .m_FileErrorFree = nullptr,
     .m_LoadSpriteData = load_graphics_dat,
+    .m_SpriteDataError = sprite_data_last_error,
     .m_ConfigVersion = loaded_config_version,
 };
 
@@ -187,6 +189,9 @@ int run_step(int step) {
     case 8: log_file_errors(); return 9;
     case GAME_INIT_SPRITE_STEP:
         if (!s_Slots.m_LoadSpriteData || !s_Slots.m_LoadSpriteData()) {
+            const char* reason = s_Slots.m_SpriteDataError ? s_Slots.m_SpriteDataError() : nullptr;
+            std::snprintf(s_FailureReason, sizeof(s_FailureReason), "%s",
+                          reason && reason[0] ? reason : "the sprite data did not load");
             s_FailureStep = GAME_INIT_SPRITE_STEP;
             return GAME_INIT_SPRITE_STEP;
         }
@@ -216,8 +221,10 @@ void game_init_step() {
         return;
     const int step = s_Step;
     const int next = run_step(step);
-    if (step == GAME_INIT_SPRITE_STEP && next != step)
+    if (step == GAME_INIT_SPRITE_STEP && next != step) {
         s_FailureStep = -1;  // a retry worked
+        s_FailureReason[0] = '\0';
+    }
     if (step == GAME_INIT_STEP_COUNT - 1) {
         s_Done = true;
         s_Step = GAME_INIT_STEP_COUNT;
@@ -232,10 +239,19 @@ bool game_init_is_done() { return s_Done; }
 
 int game_init_failure_step() { return s_FailureStep; }
 
+const char* game_init_failure_reason() { return s_FailureReason; }
+
+void game_init_print_failure() {
+    if (s_FailureStep < 0)
+        return;
+    engine_print("Game start-up failed at step %d: %s\n", int(s_FailureStep), s_FailureReason);
+}
+
 void game_init_reset_state() {
     s_Step = 0;
     s_Done = false;
     s_FailureStep = -1;
+    s_FailureReason[0] = '\0';
     std::snprintf(s_VersionText, sizeof(s_VersionText), "%s", "2.xx.xxx");
     std::snprintf(s_BundleVersionText, sizeof(s_BundleVersionText), "%s", "xxx.xxx.xxxxxx");
     s_BundleVersion = 0;

@@ -29,8 +29,9 @@ constexpr uint32_t SPRITE_WATER_CYCLE_2 = 1536;
 constexpr uint32_t SPRITE_LIGHT_CYCLE = 1539;
 constexpr uint32_t SPRITE_PALETTE_LAST = 1541;
 // Replaced after loading by a bitmap the program carries (its size and offsets stay
-// those of the file entry).
+// those of the file entry); a file whose entry is larger on either side is refused.
 constexpr uint32_t SPRITE_BUILT_IN_IMAGE = 5563;
+constexpr int SPRITE_BUILT_IN_MAX_SIDE = 256;
 
 enum : uint16_t {
     SPRITE_FLAG_BITMAP = 0x01,         // plain bitmap, width x height bytes

@@ -92,6 +92,16 @@ std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault) {
             e.m_ZoomOffset = 6;
         });
         break;
+    case SpriteDataFault::PalettePastIndex255:
+        // The three colours' bytes are there; only the palette index is out of range.
+        patch(SPRITE_LIGHT_CYCLE, [](SpriteFileEntry& e) { e.m_XOffset = 254; });
+        break;
+    case SpriteDataFault::PaletteBelowIndex0:
+        patch(SPRITE_LIGHT_CYCLE, [](SpriteFileEntry& e) { e.m_XOffset = -1; });
+        break;
+    case SpriteDataFault::BuiltInTooLarge:
+        patch(SPRITE_BUILT_IN_IMAGE, [](SpriteFileEntry& e) { e.m_Width = SPRITE_BUILT_IN_MAX_SIDE + 1; });
+        break;
     }
     return file;
 }
