@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/AtomicFile.h"
 #include "engine/DataAnimSet.h"
 #include "engine/DataObjectAnimSet.h"
 #include "engine/EngineLog.h"
@@ -83,7 +84,7 @@ void HelixEngineiPhone::SaveFile(const void* bytes, int length, const char* path
         file += '.';
         file += extension;
     }
-    if (host::write_file_atomic(file, bytes, static_cast<size_t>(length)))
+    if (write_file_atomic(file, bytes, static_cast<size_t>(length)))
         engine_log("Save Success");
     else
         engine_log("Save Failed");

@@ -1,13 +1,12 @@
 #include "platform/host/UserDefaults.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
 #include "platform/host/ResourceRoot.h"
 
@@ -37,24 +36,6 @@ std::string folder_of(const std::string& path) {
 }
 
 }  // namespace
-
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length) {
-    if (path.empty() || (bytes == nullptr && length > 0))
-        return false;
-    std::string tmp = path + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (f == nullptr)
-        return false;
-    bool ok = length == 0 || fwrite(bytes, 1, length, f) == length;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
 
 std::string make_uuid() {
     std::random_device rd;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+#include "engine/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -51,4 +52,24 @@ TEST_F(FilerFixture, RefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(filer_full_path(1, small, sizeof(small), "long-name.cfg"));
     EXPECT_EQ(small[0], 0);
     EXPECT_TRUE(filer_close(nullptr));
+}
+
+TEST_F(FilerFixture, WriteReplacesTheFileOnlyWhenClosedWhole) {
+    ASSERT_TRUE(m_Dir.Write("a.cfg", "old"));
+    FilerHandle* out = filer_open_write("a.cfg", 1, true);
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(filer_write(out, 3, "new"));
+    EXPECT_EQ(read_file(m_Dir.File("a.cfg")), "old");  // not before the close
+    EXPECT_EQ(filer_read(out, 3, nullptr), 0u);
+    EXPECT_TRUE(filer_close(out));
+    EXPECT_EQ(read_file(m_Dir.File("a.cfg")), "new");
+
+    out = filer_open_write("a.cfg", 1, true);
+    ASSERT_NE(out, nullptr);
+    atomic_file_fail_next(AtomicFileStep::Write);
+    EXPECT_FALSE(filer_write(out, 5, "newer"));
+    EXPECT_FALSE(filer_write(out, 1, "!"));
+    EXPECT_FALSE(filer_close(out));
+    EXPECT_EQ(read_file(m_Dir.File("a.cfg")), "new");
+    EXPECT_FALSE(filer_exists("a.cfg.tmp", 1));
 }

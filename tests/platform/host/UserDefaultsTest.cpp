@@ -59,14 +59,20 @@ TEST(HostUserDefaults, DamagedFilesAreIgnoredAndReplacedWhole) {
     }
 }
 
-TEST(HostUserDefaults, AtomicWriteKeepsTheOldFileOnFailure) {
+TEST(HostUserDefaults, FailedWriteKeepsTheOldFile) {
     TempDir dir;
-    std::string path = dir.File("file.dat");
-    ASSERT_TRUE(host::write_file_atomic(path, "old", 3));
+    std::string path = dir.File("defaults.bin");
+    host::UserDefaults defaults(path);
+    ASSERT_TRUE(defaults.Set("key", "old", 3));
     // The temporary name is taken by a folder: the write fails and the old file stays.
-    ASSERT_TRUE(dir.Write("file.dat.tmp/x", "", 0));
-    EXPECT_FALSE(host::write_file_atomic(path, "new", 3));
-    EXPECT_EQ(read_file(path), "old");
+    ASSERT_TRUE(dir.Write("defaults.bin.tmp/x", "", 0));
+    LogCapture log;
+    EXPECT_FALSE(defaults.Set("key", "new", 3));
+    EXPECT_TRUE(log.Contains("UserDefaults: cannot write"));
+    host::UserDefaults reread(path);
+    std::string value;
+    ASSERT_TRUE(reread.Get("key", value));
+    EXPECT_EQ(value, "old");
 }
 
 TEST(HostUserDefaults, UuidsAreVersionFour) {
