@@ -8,6 +8,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ FilerHandle* filer_open_read(const char* name, int path, bool byte_mode) {
     std::string full;
     if (!path_of(name, path, full))
         return nullptr;
-    std::FILE* f = std::fopen(full.c_str(), "rb");
+    std::FILE* f = open_regular_file(full.c_str());
     if (!f)
         return nullptr;
     auto* handle = new FilerHandle;

@@ -38,6 +38,7 @@ void filer_init_paths(cGame_Utils_Filer* filer, int pass);
 void filer_set_search_path(int path, const char* directory);
 const char* filer_search_path(int path);
 
+// Only a regular file is opened for reading (a pipe or folder of that name is refused).
 FilerHandle* filer_open_read(const char* name, int path, bool byte_mode);
 // A write goes to "<name>.tmp" and replaces the file only when the handle is closed with
 // every write done (engine/AtomicFile.h); until then, and after a failure, the old file stays.

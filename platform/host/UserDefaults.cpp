@@ -8,6 +8,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "engine/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace host {
@@ -64,7 +65,7 @@ void UserDefaults::LoadLocked() {
         return;
     m_Loaded = true;
     m_Values.clear();
-    FILE* f = fopen(m_Path.c_str(), "rb");
+    FILE* f = open_regular_file(m_Path.c_str());
     if (f == nullptr)
         return;
     std::vector<uint8_t> data;

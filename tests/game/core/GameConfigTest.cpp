@@ -9,6 +9,7 @@
 #include "engine/AtomicFile.h"
 #include "game/core/GameState.h"
 #include "game/files/filer.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -219,6 +220,16 @@ TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile) {
     game_set_currency(5);
     EXPECT_EQ(saved()[2067], 4);
     EXPECT_FALSE(filer_exists("game.cfg.tmp", 1));
+}
+
+TEST_F(GameConfigFile, PipeInPlaceOfTheFileGivesTheDefaults) {
+    ASSERT_EQ(mkfifo(m_Dir.File("game.cfg").c_str(), 0600), 0);
+    g_GameConfig.m_Bytes[2067] = 3;  // the load must not keep it
+    ASSERT_TRUE(finishes_on_fifo(m_Dir.File("game.cfg"), [] { game_config_load(); })) << "the load blocked";
+    std::string expected = default_image();
+    expected[4] = 0;
+    expected[2114] = 1;
+    EXPECT_EQ(block(), expected);
 }
 
 TEST_F(GameConfigFile, SettersChangeTheirFieldAndSave) {

@@ -1,9 +1,11 @@
 #include "platform/host/UserDefaults.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
+#include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -73,6 +75,17 @@ TEST(HostUserDefaults, FailedWriteKeepsTheOldFile) {
     std::string value;
     ASSERT_TRUE(reread.Get("key", value));
     EXPECT_EQ(value, "old");
+}
+
+TEST(HostUserDefaults, PipeInPlaceOfTheStoreIsIgnored) {
+    TempDir dir;
+    std::string path = dir.File("defaults.bin");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    host::UserDefaults defaults(path);
+    std::string value;
+    bool found = true;
+    ASSERT_TRUE(finishes_on_fifo(path, [&] { found = defaults.Get("key", value); })) << "the load blocked";
+    EXPECT_FALSE(found);
 }
 
 TEST(HostUserDefaults, UuidsAreVersionFour) {
