@@ -25,6 +25,7 @@
 #include "engine/HelixEngineiPhone.h"
 #include "engine/ImageDecode.h"
 #include "engine/Mth.h"
+#include "engine/RegularFile.h"
 #include "engine/StringUtils.h"
 
 struct HelixEngineiPhone::TextureLoader {
@@ -74,7 +75,7 @@ bool starts_with_pvr(const std::string& extension) {
 bool read_whole_file(const std::string& path, uint8_t** data, size_t* size) {
     *data = nullptr;
     *size = 0;
-    FILE* f = fopen(path.c_str(), "rb");
+    FILE* f = open_regular_file(path.c_str());
     if (f == nullptr)
         return false;
     if (fseek(f, 0, SEEK_END) != 0) {

@@ -12,6 +12,7 @@
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/Mth.h"
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ bool image_pack_16bit(const uint8_t* source, int channels, size_t pixelCount, ui
 bool PNGLoadTexture(const char* path, DataTexture** texture, bool createNow) {
     if (path == nullptr || texture == nullptr)
         return false;
-    FILE* file = fopen(path, "rb");
+    FILE* file = open_regular_file(path);
     if (file == nullptr)
         return false;
     uint8_t signature[8];
@@ -329,7 +330,7 @@ bool ImageDecodeTextureData(const void* bytes, size_t size, ImageTextureData* ou
 bool ImageDecodeTextureFile(const char* path, ImageTextureData* out) {
     if (path == nullptr || out == nullptr)
         return false;
-    FILE* file = fopen(path, "rb");
+    FILE* file = open_regular_file(path);
     if (file == nullptr) {
         engine_log("ImageDecode: cannot open %s", path);
         return false;

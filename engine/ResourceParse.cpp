@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/RegularFile.h"
+
 namespace {
 
 constexpr size_t kParsePadding = 16;
@@ -32,7 +34,7 @@ bool resource_read_file(const char* path, std::string& out) {
     out.clear();
     if (path == nullptr)
         return false;
-    FILE* file = fopen(path, "rb");
+    FILE* file = open_regular_file(path);
     if (file == nullptr)
         return false;
     char block[16384];

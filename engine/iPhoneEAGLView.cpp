@@ -26,6 +26,7 @@
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/MT19937.h"
+#include "engine/RegularFile.h"
 #include "hud/IExternalObject.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/ResourceRoot.h"
@@ -104,7 +105,7 @@ void* drawable_proc(const char* name, void* context) {
 // Reads a whole shader source; false with a reason when that is impossible.
 bool read_source(const std::string& path, std::string& out, std::string& reason) {
     out.clear();
-    FILE* f = fopen(path.c_str(), "rb");
+    FILE* f = open_regular_file(path.c_str());
     if (f == nullptr) {
         reason = std::string(strerror(errno)) + " (" + path + ")";
         return false;

@@ -1,18 +1,14 @@
 // Writes the seed corpora of the language-file and string-expansion fuzz targets
 // into the folder given as the first argument.
-#include <cstdio>
 #include <map>
 #include <string>
 
+#include "engine/AtomicFile.h"
 #include "tests/support/LanguageFileBuilder.h"
 
 namespace {
 bool write(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
+    return write_file_atomic(path, bytes.data(), bytes.size());
 }
 
 // A literal with its inner 0 bytes, without the final one.

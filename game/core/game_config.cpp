@@ -207,16 +207,13 @@ int game_config_save() {
     GameConfig out = g_GameConfig;
     std::memset(out.m_Bytes + GAME_CONFIG_OFFSET_RESERVED8, 0, RESERVED8_BYTES);
 
+    // The file layer writes it atomically: a failed save keeps the old options file.
     const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
-    char temporary[64];
-    std::snprintf(temporary, sizeof(temporary), "%s.tmp", name);
-    FilerHandle* handle = filer_open_write(temporary, CONFIG_SEARCH_PATH, true);
-    if (!handle)
-        return 0;
-    bool written = filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
+    FilerHandle* handle = filer_open_write(name, CONFIG_SEARCH_PATH, true);
+    bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
     written = filer_close(handle) && written;
-    if (!written || !filer_rename(temporary, name, CONFIG_SEARCH_PATH)) {
-        filer_delete(temporary, CONFIG_SEARCH_PATH);
+    if (!written) {
+        engine_log("Options: \"%s\" could not be saved", name);
         return 0;
     }
     return 1;

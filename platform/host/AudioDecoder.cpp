@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/RegularFile.h"
 #include "platform/host/WavReader.h"
 
 namespace host {
@@ -83,7 +84,7 @@ public:
     }
 
     AudioResult Open(const char* path) {
-        FILE* f = fopen(path, "rb");
+        FILE* f = open_regular_file(path);
         if (f == nullptr)
             return AudioResult::FileNotFound;
         // On success the decoder owns the file and closes it in ov_clear.
@@ -161,7 +162,7 @@ AudioResult audio_decoder_open(const char* path, std::unique_ptr<AudioDecoder>& 
     out.reset();
     if (path == nullptr || path[0] == '\0')
         return AudioResult::InvalidParam;
-    FILE* f = fopen(path, "rb");
+    FILE* f = open_regular_file(path);
     if (f == nullptr)
         return AudioResult::FileNotFound;
     char magic[4] = {};

@@ -86,8 +86,10 @@ std::string player_data_folder() {
     const char* xdg = getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/')
         return std::string(xdg) + "/parkwright";
+    // A relative HOME would put the player's files below whatever folder the game was
+    // started in: refused like a relative XDG_DATA_HOME.
     const char* home = getenv("HOME");
-    if (home != nullptr && home[0] != '\0')
+    if (home != nullptr && home[0] == '/')
         return std::string(home) + "/.local/share/parkwright";
     return "/tmp/parkwright";
 }

@@ -1,14 +1,14 @@
 #include "platform/host/UserDefaults.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "engine/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace host {
@@ -38,24 +38,6 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length) {
-    if (path.empty() || (bytes == nullptr && length > 0))
-        return false;
-    std::string tmp = path + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (f == nullptr)
-        return false;
-    bool ok = length == 0 || fwrite(bytes, 1, length, f) == length;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
-
 std::string make_uuid() {
     std::random_device rd;
     uint8_t b[16];
@@ -83,7 +65,7 @@ void UserDefaults::LoadLocked() {
         return;
     m_Loaded = true;
     m_Values.clear();
-    FILE* f = fopen(m_Path.c_str(), "rb");
+    FILE* f = open_regular_file(m_Path.c_str());
     if (f == nullptr)
         return;
     std::vector<uint8_t> data;

@@ -1,8 +1,8 @@
 // A small persistent key-value store standing in for the phone's user defaults.
 //
 // Values are binary-safe. The store lives in one file, read whole at first use; every change
-// is written at once to "<file>.tmp" and renamed over the file, so a failed write never
-// damages the previous good file. A damaged or foreign file is ignored with a log line.
+// is written at once, atomically (engine/AtomicFile.h), so a failed write never damages the
+// previous good file. A damaged or foreign file is ignored with a log line.
 #pragma once
 
 #include <cstddef>
@@ -38,9 +38,6 @@ private:
     std::map<std::string, std::string> m_Values;
     bool m_Loaded = false;
 };
-
-// Writes a whole file through "<path>.tmp" and a rename; false (old file untouched) on failure.
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length);
 
 // A random (version 4) UUID in its usual text form.
 std::string make_uuid();

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/RegularFile.h"
+
 namespace host {
 namespace {
 
@@ -178,7 +180,7 @@ WavStatus WavFile::Open(const char* path) {
     Close();
     if (path == nullptr)
         return WavStatus::OpenFailed;
-    FILE* f = fopen(path, "rb");
+    FILE* f = open_regular_file(path);
     if (f == nullptr)
         return WavStatus::OpenFailed;
     struct stat st;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/AtomicFile.h"
+
 namespace {
 
 SpriteFileEntry blank_entry() {
@@ -156,17 +158,7 @@ std::vector<uint8_t> SpriteDataWriter::Bytes() const {
 
 bool SpriteDataWriter::WriteFile(const std::string& path) const {
     const std::vector<uint8_t> bytes = Bytes();
-    const std::string temporary = path + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        std::remove(temporary.c_str());
-    return ok;
+    return write_file_atomic(path, bytes.data(), bytes.size());
 }
 
 std::vector<uint8_t> sprite_data_standard_palette() {
