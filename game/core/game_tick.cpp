@@ -11,6 +11,7 @@
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
 #include "game/peeps/peep.h"
@@ -31,7 +32,6 @@ uint32_t s_TicksThisSecond;
 uint32_t s_FrameTickTotal;
 uint32_t s_RunTickTotal;
 uint8_t s_GameSpeed;
-bool s_AnyViewDirty;
 
 void place_listener_on_top_view();
 
@@ -192,7 +192,7 @@ int game_frame_tick(float dt) {
             game_slots_run(s_Slots.m_Unpaused);
         }
         game_slots_run(s_Slots.m_Always);
-        s_AnyViewDirty = true;
+        views_mark_any_dirty();
     }
 
     const uint16_t flags = g_ListWindowFlags;
@@ -243,7 +243,6 @@ void game_tick_reset() {
     s_TickAccumulator = 0.0f;
     s_SecondAccumulator = 0.0f;
     s_TicksThisSecond = 0;
-    s_AnyViewDirty = false;
     s_GameSpeed = 0;
     palette_clock = 0;
     g_ListWindowFlags = 0;
@@ -273,10 +272,6 @@ uint32_t game_tick_frame_total() { return s_FrameTickTotal; }
 uint32_t game_tick_run_total() { return s_RunTickTotal; }
 
 float game_tick_accumulator() { return s_TickAccumulator; }
-
-bool game_tick_any_view_dirty() { return s_AnyViewDirty; }
-
-void game_tick_clear_any_view_dirty() { s_AnyViewDirty = false; }
 
 GameTickSlots& game_tick_slots() { return s_Slots; }
 

@@ -11,6 +11,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_tick_internal.h"
+#include "game/core/window_update.h"
 #include "game/rides/ride.h"
 #include "tests/support/GameSlotRecorder.h"
 #include "tests/support/LogCapture.h"
@@ -47,6 +48,7 @@ struct GameTick : ::testing::Test {
         game_tick_set_speed(0);
         game_tick_set_paused(false);
         game_tick_slots().m_SetHudCounter = record_counter;
+        views_clear_dirty();
     }
     void TearDown() override {
         game_tick_slots_restore();
@@ -247,7 +249,7 @@ TEST_F(GameTick, APausedGameRunsOnlyTheToolsAndTheFrameWork) {
     EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 100u);
     EXPECT_EQ(g_GameState.m_Park.m_ScenarioTicks, 200u);
     EXPECT_EQ(palette_clock, 0u);
-    EXPECT_TRUE(game_tick_any_view_dirty());
+    EXPECT_TRUE(views_any_dirty());
 
     // Any bit of the pause flags stops the simulation: the ride-design scenery
     // selection pauses through bit 2 alone, and clearing the paused bit keeps it.
@@ -320,7 +322,15 @@ TEST_F(GameTick, AFrameWithoutATickDueDoesNothingElse) {
     EXPECT_EQ(game_frame_tick(0.02f), 0);
     EXPECT_TRUE(recorder.m_Calls.empty());
     EXPECT_EQ(g_ListWindowFlags, 0x0005);
-    EXPECT_FALSE(game_tick_any_view_dirty());
+    EXPECT_FALSE(views_any_dirty());
+}
+
+TEST_F(GameTick, EachTickLeavesTheViewsDirtyForTheRenderer) {
+    ASSERT_EQ(game_frame_tick(0.025f), 1);
+    EXPECT_TRUE(views_any_dirty());
+    EXPECT_FALSE(view_is_wholly_dirty(0));  // only the flag for all views
+    views_clear_dirty();                    // what the renderer does after drawing
+    EXPECT_FALSE(views_any_dirty());
 }
 
 TEST_F(GameTick, ListWindowFlagsMoveToLastFrameAndCount) {
