@@ -10,6 +10,7 @@
 #include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
+#include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
@@ -223,9 +224,10 @@ void game_audio_place_listener(int view) {
 }
 
 void game_check_open_park_hint() {
-    const ParkState& park = g_GameState.m_Park;
-    if (park.m_Mode.m_GameModeFlags != 0)
+    // Any editor-mode bit, the title-screen park's included.
+    if (g_EditorModeFlags != 0)
         return;
+    const ParkState& park = g_GameState.m_Park;
     if (park.m_Head.m_Flags & PARK_FLAG_OPEN)
         return;
     if (park.m_GuestsInPark != 0)

@@ -31,8 +31,8 @@ int game_frame_tick(float dt);
 
 // Places the sound listener on the visible area of a view (view 0 when it has none).
 void game_audio_place_listener(int view);
-// Outside the editors, with the park closed, empty and at least one ride open, asks
-// the HUD for the open-park hint.
+// Outside the editors and the title-screen park (editor-mode flags 0), with the park
+// closed, empty and at least one ride open, asks the HUD for the open-park hint.
 void game_check_open_park_hint();
 
 // Scheduler state, game speed included. Start-up step 0 resets it; a park start resets

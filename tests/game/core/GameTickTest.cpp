@@ -11,6 +11,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_tick_internal.h"
+#include "game/core/park_start.h"
 #include "game/core/window_update.h"
 #include "game/rides/ride.h"
 #include "tests/support/GameSlotRecorder.h"
@@ -43,6 +44,7 @@ struct GameTick : ::testing::Test {
     void SetUp() override {
         s_Counters = &m_Counters;
         game_state_clear();
+        g_EditorModeFlags = 0;
         game_tick_slots_restore();
         game_tick_reset();
         game_tick_set_speed(0);
@@ -385,7 +387,7 @@ void record_hint(int code) {
 TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
     struct Case {
         const char* m_Name;
-        uint8_t m_ModeFlags;
+        uint8_t m_EditorMode;
         uint32_t m_ParkFlags;
         uint16_t m_Guests;
         uint8_t m_RideType;
@@ -396,7 +398,9 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
         {"closed, empty, one ride open", 0, 0, 0, 3, RIDE_STATUS_OPEN, 1},
         {"park open", 0, PARK_FLAG_OPEN, 0, 3, RIDE_STATUS_OPEN, 0},
         {"guests in the park", 0, 0, 1, 3, RIDE_STATUS_OPEN, 0},
-        {"scenario editor", 2, 0, 0, 3, RIDE_STATUS_OPEN, 0},
+        {"title-screen park", EDITOR_MODE_TITLE_PARK, 0, 0, 3, RIDE_STATUS_OPEN, 0},
+        {"scenario editor", 0x02, 0, 0, 3, RIDE_STATUS_OPEN, 0},
+        {"track designer", 0x04, 0, 0, 3, RIDE_STATUS_OPEN, 0},
         {"ride testing", 0, 0, 0, 3, RIDE_STATUS_TESTING, 0},
         {"free slot marked open", 0, 0, 0, RIDE_TYPE_NONE, RIDE_STATUS_OPEN, 0},
     };
@@ -406,7 +410,7 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
         game_state_clear();
         rides_reset_all();
         ParkState& park = g_GameState.m_Park;
-        park.m_Mode.m_GameModeFlags = c.m_ModeFlags;
+        g_EditorModeFlags = c.m_EditorMode;
         park.m_Head.m_Flags = c.m_ParkFlags;
         park.m_GuestsInPark = c.m_Guests;
         park.m_Rides[200].m_Type = c.m_RideType;
@@ -420,6 +424,7 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
             EXPECT_EQ(s_LastHint, GAME_TUTORIAL_OPEN_PARK_HINT);
         }
     }
+    g_EditorModeFlags = 0;
 }
 
 namespace {
