@@ -441,8 +441,9 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
     }
 }
 
-// Walks the source up to its 0 or the end of its store. Inline bytes may be 0 (image
-// ids), so only the store's end can cut a sequence short; a cut sequence is dropped.
+// Walks the source up to its 0 or `end` (the end of its store, or of the length a
+// caller gave). Inline bytes may be 0 (image ids), so only `end` can cut a sequence
+// short; a cut sequence is dropped.
 // Once the output is full nothing more can show, so the walk stops there.
 void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth,
             ExpandLimits& limits) {
@@ -459,7 +460,8 @@ void expand(const char*& source, const char* end, GameTextOutput& out, GameTextA
         ++source;
         if (c < 32) {
             const int extra = inline_byte_count(c);
-            // The store's last byte is always a 0 and never an inline byte.
+            // The last byte before `end` is never an inline byte: in a store it is the
+            // store's closing 0.
             if (end - source < extra + 1) {
                 source = end - 1;
                 break;
@@ -645,8 +647,21 @@ void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCu
         terminate(out);
         return;
     }
+    // The text ends at the first 0 that is no inline byte.
+    const char* end = source;
+    while (*end)
+        end += 1 + inline_byte_count(uint8_t(*end));
     ExpandLimits limits;
-    expand(source, source + std::strlen(source) + 1, out, args, 0, limits);
+    expand(source, end + 1, out, args, 0, limits);
+}
+
+void format_string_codes(const char*& source, size_t length, GameTextOutput& out, GameTextArgCursor& args) {
+    if (!source || length == 0) {
+        terminate(out);
+        return;
+    }
+    ExpandLimits limits;
+    expand(source, source + length, out, args, 0, limits);
 }
 
 void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args) {
