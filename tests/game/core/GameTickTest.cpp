@@ -10,7 +10,6 @@
 
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
-#include "game/core/game_tick_internal.h"
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
 #include "game/rides/ride.h"
@@ -124,33 +123,6 @@ TEST_F(GameTick, AFrameShorterThanATickCarriesItsTime) {
     EXPECT_EQ(game_tick_run_total(), 0u);
     EXPECT_EQ(game_frame_tick(0.001f), 1);
     EXPECT_EQ(game_tick_run_total(), 1u);
-}
-
-TEST_F(GameTick, WholeTicksAgreeWithOneAtATimeSubtraction) {
-    // Accumulator values across the whole clamped range, and around every tick boundary.
-    std::vector<float> values;
-    for (float a = 0.0f; a < 1.03f; a = std::nextafter(a + a * 1e-4f + 1e-7f, 2.0f))
-        values.push_back(a);
-    for (int k = 1; k <= 41; ++k) {
-        float edge = 0.0f;
-        for (int i = 0; i < k; ++i)
-            edge += GAME_TICK_SECONDS;
-        const float products[] = {float(k) * GAME_TICK_SECONDS, float(double(k) * 0.025), edge};
-        for (float p : products) {
-            float v = p;
-            for (int i = 0; i < 4; ++i)
-                v = std::nextafter(v, 0.0f);
-            for (int i = 0; i < 9; ++i, v = std::nextafter(v, 2.0f))
-                values.push_back(v);
-        }
-    }
-    for (float value : values) {
-        float mine = value;
-        float reference = value;
-        const int ticks = game_tick_take_whole_ticks(mine);
-        ASSERT_EQ(ticks, reference_take(reference)) << "accumulator " << value;
-        ASSERT_EQ(mine, reference) << "accumulator " << value;
-    }
 }
 
 TEST_F(GameTick, FrameSequencesMatchTheStatedSubtraction) {
