@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/le_fields.h"
 #include "game/paint/sprite_data.h"
 
 namespace {

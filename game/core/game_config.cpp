@@ -8,7 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_text.h"
-#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/peeps/peep.h"

@@ -9,8 +9,8 @@
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_config.h"
-#include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 
 extern const char* const g_GuestFirstNames[1024];

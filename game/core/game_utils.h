@@ -1,7 +1,7 @@
 #pragma once
 // Small routines several game modules share: the local clock, the choice list that
-// fills dropdown menus, a numeric value range, little-endian fields, bit and key
-// helpers, and the fatal-check log lines.
+// fills dropdown menus, a numeric value range, bit and key helpers, and the
+// fatal-check log lines.
 #include <cstdint>
 
 #include "engine/EngineLog.h"
@@ -55,21 +55,6 @@ struct ValueRange {
     uint8_t m_Flag;
 };
 void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step);
-
-// Little-endian fields of byte images (files, the options block, argument blocks).
-// The caller checks that the bytes are there.
-inline uint16_t read_le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-inline uint32_t read_le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline void write_le16(uint8_t* p, uint16_t value) {
-    p[0] = uint8_t(value);
-    p[1] = uint8_t(value >> 8);
-}
-inline void write_le32(uint8_t* p, uint32_t value) {
-    write_le16(p, uint16_t(value));
-    write_le16(p + 2, uint16_t(value >> 16));
-}
 
 // 1 with the index (0 to 31) of the lowest set bit; 0 with the index untouched for 0.
 int lowest_set_bit(int& index, uint32_t word);

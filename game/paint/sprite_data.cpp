@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/EngineLog.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 
 SpriteEntry sprite_table[SPRITE_TABLE_COUNT];

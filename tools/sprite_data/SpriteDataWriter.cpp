@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/core/le_fields.h"
+
 namespace {
 
 SpriteFileEntry blank_entry() {

@@ -7,16 +7,14 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-void put32(std::string& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + size_t(i)] = char(v >> (8 * i));
-}
+void put32(std::string& b, size_t at, uint32_t v) { write_le32(reinterpret_cast<uint8_t*>(&b[at]), v); }
 
 // The options file as the table describes it, for language 0.
 std::string default_image() {

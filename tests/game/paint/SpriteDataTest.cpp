@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SpriteDataBuilder.h"
