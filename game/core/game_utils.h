@@ -1,7 +1,6 @@
 #pragma once
-// Small routines several game modules share: the local clock, the choice list that
-// fills dropdown menus, a numeric value range, bit and key helpers, and the
-// fatal-check log lines.
+// Small routines several game modules share: the local clock, bit and key helpers,
+// and the fatal-check log lines.
 #include <cstdint>
 
 #include "engine/EngineLog.h"
@@ -21,40 +20,6 @@ void get_local_day_month(uint16_t& day, uint16_t& month);
 void get_local_hour_minute();
 // Seconds since the epoch.
 int64_t get_time_now();
-
-constexpr int DROPDOWN_LIST_MAX = 64;
-constexpr int DROPDOWN_TEXT_BYTES = 64;
-constexpr uint8_t DROPDOWN_NONE = 255;
-
-struct DropdownEntry {
-    char m_Text[DROPDOWN_TEXT_BYTES];
-    int32_t m_Value;
-    uint8_t m_Flag;
-};
-
-struct DropdownList {
-    uint8_t m_Count;
-    uint8_t m_Selected;
-    DropdownEntry m_Entries[DROPDOWN_LIST_MAX];
-    char m_Title[DROPDOWN_TEXT_BYTES];
-};
-
-// Empties the list; the title becomes the text of string 2414.
-void dropdown_list_reset(DropdownList& list);
-// A full list is left as it is.
-void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value);
-void dropdown_list_add_string_id(DropdownList& list, uint16_t id, int32_t value);
-// Selects the first entry with the value; unchanged when none has it.
-void dropdown_list_select_value(DropdownList& list, int32_t value);
-
-struct ValueRange {
-    int32_t m_Current;
-    int32_t m_Minimum;
-    int32_t m_Maximum;
-    int32_t m_Step;
-    uint8_t m_Flag;
-};
-void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step);
 
 // 1 with the index (0 to 31) of the lowest set bit; 0 with the index untouched for 0.
 int lowest_set_bit(int& index, uint32_t word);
