@@ -53,6 +53,8 @@ enum : uint8_t {
     GAME_OPTION_REVERSE_RIGHT_MOUSE = 0x80,
 };
 
+// Read freely; write through the functions below, which also tell game text of the
+// options it follows (units and upper case).
 extern GameConfig g_GameConfig;
 
 // Little-endian access to the block; offsets past the end read 0 and write nothing.

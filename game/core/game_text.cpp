@@ -8,7 +8,6 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
-#include "game/core/game_config.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
@@ -197,6 +196,7 @@ struct TextState {
     char m_HudGame[HUD_TEXT_BYTES] = {};
 };
 TextState s_Text;
+GameTextOptions s_Options;
 
 const LanguageInfo& current_language() { return LANGUAGES[s_Text.m_Language]; }
 const MonthSet& current_months() { return MONTH_SETS[current_language().m_Months]; }
@@ -421,7 +421,7 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
     case TEXT_FORMAT_MONTH: put_text(out, current_months().m_Months[(arg_u16(args) & 0xFF) & 7]); break;
     case TEXT_FORMAT_VELOCITY: {
         uint32_t speed = arg_u16(args);
-        const bool metric = game_get_measurement_units() == 1;
+        const bool metric = s_Options.m_MetricSpeeds;
         if (metric)
             speed = speed * 1648 / 1024;
         put_number_short_grouped(out, speed);
@@ -687,7 +687,7 @@ void format_string_upper(uint16_t id, char* out, size_t capacity, const GameText
 }
 
 void format_string_ui(uint16_t id, char* out, size_t capacity, const GameTextArgs* args) {
-    if (game_get_uppercase_banners())
+    if (s_Options.m_UpperCase)
         format_string_upper(id, out, capacity, args);
     else
         format_string(id, out, capacity, args);
@@ -892,6 +892,8 @@ void game_text_set_object_string(uint16_t id, const char* text) {
 }
 
 void game_text_clear_object_string(uint16_t id) { game_text_set_object_string(id, nullptr); }
+
+void game_text_set_options(const GameTextOptions& options) { s_Options = options; }
 
 // ---- Language -------------------------------------------------------------------
 

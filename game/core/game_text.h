@@ -95,6 +95,15 @@ void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCu
 void format_string_codes(const char*& source, size_t length, GameTextOutput& out, GameTextArgCursor& args);
 void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args);
 
+// The two options text follows: code 135 gives km/h instead of mph, and the interface
+// form upper-cases. The options module sets them whenever the options change; text
+// never reads the options itself.
+struct GameTextOptions {
+    bool m_MetricSpeeds = false;
+    bool m_UpperCase = false;
+};
+void game_text_set_options(const GameTextOptions& options);
+
 // Expansion of a string id into game text (`args` null: the shared block).
 void format_string(uint16_t id, char* out, size_t capacity, const GameTextArgs* args);
 void format_string_ui(uint16_t id, char* out, size_t capacity, const GameTextArgs* args);

@@ -506,6 +506,13 @@ TEST_F(GameText, OptionsChooseSpeedUnitsAndCase) {
         game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, c.m_Metric);
         EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), c.m_Expected) << c.m_Language;
     }
+    // The defaults by language bring their units along.
+    const GameConfig saved = g_GameConfig;
+    game_config_defaults_for_language(2);
+    EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), "64kmu");
+    game_config_defaults_for_language(0);
+    EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), "40mph");
+    g_GameConfig = saved;
     game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, units);
 
     char out[64];
