@@ -27,7 +27,6 @@ constexpr size_t HINT_BYTES = 32;
 
 bool s_GameInitialised;
 bool s_InvalidParkData;
-bool s_GameAudioSuppressed;
 
 struct LanguageDefaults {
     uint8_t m_Units;
@@ -414,10 +413,3 @@ uint16_t game_view_flags_from_options() {
 
 void game_set_real_names(bool on) { peep_set_real_names(on ? 1 : 0); }
 bool game_get_real_names() { return (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_SHOW_REAL_NAMES) != 0; }
-
-void game_set_game_audio_suppressed(bool on) {
-    s_GameAudioSuppressed = on;
-    views_reset_dirty_state();
-}
-
-bool game_is_game_audio_suppressed() { return s_GameAudioSuppressed; }

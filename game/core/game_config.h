@@ -162,7 +162,3 @@ uint16_t game_view_flags_from_options();
 // Real guest names: park flag 4, not kept in this file.
 void game_set_real_names(bool on);
 bool game_get_real_names();
-
-// Silences game sounds while front-end screens cover the park; not an option of the file.
-void game_set_game_audio_suppressed(bool on);
-bool game_is_game_audio_suppressed();

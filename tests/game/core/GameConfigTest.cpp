@@ -319,9 +319,6 @@ TEST_F(GameConfigFile, RealNamesLiveInTheParkFlags) {
     EXPECT_TRUE(game_has_invalid_park_data());
     game_clear_invalid_park_data();
     EXPECT_FALSE(game_has_invalid_park_data());
-    game_set_game_audio_suppressed(true);
-    EXPECT_TRUE(game_is_game_audio_suppressed());
-    game_set_game_audio_suppressed(false);
 }
 
 TEST_F(GameConfigFile, BlockAccessStaysInside) {
