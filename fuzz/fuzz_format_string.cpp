@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const char* source = text.c_str();
         GameTextOutput output = game_text_output(out, capacity);
         GameTextArgCursor cursor = game_text_arg_cursor(&args);
-        format_string_codes(source, output, cursor);
+        format_string_codes(source, text.size() + 1, output, cursor);
         string_compare_natural(text.c_str(), texts[0].c_str(), id & 1);
         string_compare(text.c_str(), texts[0].c_str());
     }

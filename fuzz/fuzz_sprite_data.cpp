@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
 #include "game/paint/sprite_data.h"
 
 namespace {

@@ -45,11 +45,17 @@ struct ParkHead {
 };
 static_assert(sizeof(ParkHead) == 72);
 
+// Bits of the view-restriction byte.
+enum : uint8_t {
+    VIEW_RESTRICTION_DESIGN_SCENERY = 0x01,    // only one ride's entrances are painted
+    VIEW_RESTRICTION_AUDIO_SUPPRESSED = 0x02,  // front-end screens cover the park: no sounds, no entrances
+};
+
 // Mode and pause bytes.
 struct GameModeState {
     uint8_t m_GameModeFlags;    // bit 0 title-screen park, bit 1 scenario editor, bit 2 track designer
     uint8_t m_PauseFlags;       // non-zero: paused; bit 0 the player's pause, bit 2 while design scenery is selected
-    uint8_t m_ViewRestriction;  // bit 0 design scenery selection, bit 1 audio suppression
+    uint8_t m_ViewRestriction;  // VIEW_RESTRICTION_*
     uint8_t m_EditorStage;
     uint8_t m_Raw4[12];
 };

@@ -1,5 +1,8 @@
 #include "game/core/game_audio.h"
 
+#include "game/core/GameState.h"
+#include "game/core/window_update.h"
+
 namespace {
 
 GameAudioView s_View;
@@ -23,6 +26,17 @@ void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_ste
 const GameAudioView& game_audio_view() { return s_View; }
 
 int game_audio_view_zoom() { return s_ZoomLevel; }
+
+void game_set_game_audio_suppressed(bool on) {
+    uint8_t& restriction = g_GameState.m_Park.m_Mode.m_ViewRestriction;
+    restriction = uint8_t(on ? restriction | VIEW_RESTRICTION_AUDIO_SUPPRESSED
+                             : restriction & ~VIEW_RESTRICTION_AUDIO_SUPPRESSED);
+    views_reset_dirty_state();
+}
+
+bool game_is_game_audio_suppressed() {
+    return (g_GameState.m_Park.m_Mode.m_ViewRestriction & VIEW_RESTRICTION_AUDIO_SUPPRESSED) != 0;
+}
 
 // No sound plays until the sound control is built: nothing to update.
 void update_vehicle_sounds() {}

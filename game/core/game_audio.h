@@ -20,6 +20,12 @@ void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_ste
 const GameAudioView& game_audio_view();
 int game_audio_view_zoom();
 
+// While front-end screens cover the park: sets or clears VIEW_RESTRICTION_AUDIO_SUPPRESSED
+// of the game state's view-restriction byte (game sounds fall silent, the painters
+// leave entrances out) and redraws every view. Not an option of the file.
+void game_set_game_audio_suppressed(bool on);
+bool game_is_game_audio_suppressed();
+
 // After an option change: sound off stops ambient, vehicle, effect and crowd sounds;
 // music or sound off stops ride music and the title tune.
 void game_audio_apply_options();

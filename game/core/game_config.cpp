@@ -8,7 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_text.h"
-#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/peeps/peep.h"
@@ -27,7 +27,6 @@ constexpr size_t HINT_BYTES = 32;
 
 bool s_GameInitialised;
 bool s_InvalidParkData;
-bool s_GameAudioSuppressed;
 
 struct LanguageDefaults {
     uint8_t m_Units;
@@ -94,6 +93,15 @@ void check_ranges(const GameConfig& defaults) {
     }
 }
 
+// Text shows speeds by the units and upper-cases by the option byte; it learns of every
+// change here, so it never reads the options back.
+void tell_text() {
+    GameTextOptions options;
+    options.m_MetricSpeeds = g_GameConfig.m_Bytes[GAME_CONFIG_OFFSET_UNITS] == 1;
+    options.m_UpperCase = (g_GameConfig.m_Bytes[GAME_CONFIG_OFFSET_OPTIONS] & GAME_OPTION_UPPERCASE) != 0;
+    game_text_set_options(options);
+}
+
 uint16_t marker_step_for_units() { return game_config_get_u8(GAME_CONFIG_OFFSET_UNITS) == 1 ? 512 : 256; }
 
 void set_bit(size_t offset, uint8_t bit, bool on) {
@@ -137,16 +145,19 @@ uint32_t game_config_get_u32(size_t offset) {
 void game_config_set_u8(size_t offset, uint8_t value) {
     if (offset < GAME_CONFIG_BYTES)
         g_GameConfig.m_Bytes[offset] = value;
+    tell_text();
 }
 
 void game_config_set_u16(size_t offset, uint16_t value) {
     if (offset + 2 <= GAME_CONFIG_BYTES)
         write_le16(g_GameConfig.m_Bytes + offset, value);
+    tell_text();
 }
 
 void game_config_set_u32(size_t offset, uint32_t value) {
     if (offset + 4 <= GAME_CONFIG_BYTES)
         write_le32(g_GameConfig.m_Bytes + offset, value);
+    tell_text();
 }
 
 // [SECTION] The file
@@ -155,6 +166,7 @@ void game_config_defaults() { game_config_defaults_for_language(game_language_in
 
 void game_config_defaults_for_language(int language) {
     fill_defaults(g_GameConfig, language);
+    tell_text();
     g_GameConfigSideByte = 255;
     g_GameConfigSideWord = -1;
 }
@@ -398,10 +410,3 @@ uint16_t game_view_flags_from_options() {
 
 void game_set_real_names(bool on) { peep_set_real_names(on ? 1 : 0); }
 bool game_get_real_names() { return (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_SHOW_REAL_NAMES) != 0; }
-
-void game_set_game_audio_suppressed(bool on) {
-    s_GameAudioSuppressed = on;
-    views_reset_dirty_state();
-}
-
-bool game_is_game_audio_suppressed() { return s_GameAudioSuppressed; }

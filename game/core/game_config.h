@@ -53,6 +53,8 @@ enum : uint8_t {
     GAME_OPTION_REVERSE_RIGHT_MOUSE = 0x80,
 };
 
+// Read freely; write through the functions below, which also tell game text of the
+// options it follows (units and upper case).
 extern GameConfig g_GameConfig;
 
 // Little-endian access to the block; offsets past the end read 0 and write nothing.
@@ -160,7 +162,3 @@ uint16_t game_view_flags_from_options();
 // Real guest names: park flag 4, not kept in this file.
 void game_set_real_names(bool on);
 bool game_get_real_names();
-
-// Silences game sounds while front-end screens cover the park; not an option of the file.
-void game_set_game_audio_suppressed(bool on);
-bool game_is_game_audio_suppressed();

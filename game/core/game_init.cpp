@@ -13,6 +13,7 @@
 #include "game/core/list_models.h"
 #include "game/core/news.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
@@ -45,7 +46,7 @@ void print_code_version() {
     engine_log("Codebase version string: %s", s_VersionText);
 }
 
-void clear_any_view_dirty() { game_tick_clear_any_view_dirty(); }
+void clear_any_view_dirty() { views_clear_dirty(); }
 
 void log_config_versions();
 

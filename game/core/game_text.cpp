@@ -8,9 +8,8 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
-#include "game/core/game_config.h"
-#include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 
 extern const char* const g_GuestFirstNames[1024];
@@ -197,6 +196,7 @@ struct TextState {
     char m_HudGame[HUD_TEXT_BYTES] = {};
 };
 TextState s_Text;
+GameTextOptions s_Options;
 
 const LanguageInfo& current_language() { return LANGUAGES[s_Text.m_Language]; }
 const MonthSet& current_months() { return MONTH_SETS[current_language().m_Months]; }
@@ -421,7 +421,7 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
     case TEXT_FORMAT_MONTH: put_text(out, current_months().m_Months[(arg_u16(args) & 0xFF) & 7]); break;
     case TEXT_FORMAT_VELOCITY: {
         uint32_t speed = arg_u16(args);
-        const bool metric = game_get_measurement_units() == 1;
+        const bool metric = s_Options.m_MetricSpeeds;
         if (metric)
             speed = speed * 1648 / 1024;
         put_number_short_grouped(out, speed);
@@ -441,8 +441,9 @@ void format_code(uint8_t code, GameTextOutput& out, GameTextArgCursor& args, int
     }
 }
 
-// Walks the source up to its 0 or the end of its store. Inline bytes may be 0 (image
-// ids), so only the store's end can cut a sequence short; a cut sequence is dropped.
+// Walks the source up to its 0 or `end` (the end of its store, or of the length a
+// caller gave). Inline bytes may be 0 (image ids), so only `end` can cut a sequence
+// short; a cut sequence is dropped.
 // Once the output is full nothing more can show, so the walk stops there.
 void expand(const char*& source, const char* end, GameTextOutput& out, GameTextArgCursor& args, int depth,
             ExpandLimits& limits) {
@@ -459,7 +460,8 @@ void expand(const char*& source, const char* end, GameTextOutput& out, GameTextA
         ++source;
         if (c < 32) {
             const int extra = inline_byte_count(c);
-            // The store's last byte is always a 0 and never an inline byte.
+            // The last byte before `end` is never an inline byte: in a store it is the
+            // store's closing 0.
             if (end - source < extra + 1) {
                 source = end - 1;
                 break;
@@ -645,8 +647,21 @@ void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCu
         terminate(out);
         return;
     }
+    // The text ends at the first 0 that is no inline byte.
+    const char* end = source;
+    while (*end)
+        end += 1 + inline_byte_count(uint8_t(*end));
     ExpandLimits limits;
-    expand(source, source + std::strlen(source) + 1, out, args, 0, limits);
+    expand(source, end + 1, out, args, 0, limits);
+}
+
+void format_string_codes(const char*& source, size_t length, GameTextOutput& out, GameTextArgCursor& args) {
+    if (!source || length == 0) {
+        terminate(out);
+        return;
+    }
+    ExpandLimits limits;
+    expand(source, source + length, out, args, 0, limits);
 }
 
 void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args) {
@@ -672,7 +687,7 @@ void format_string_upper(uint16_t id, char* out, size_t capacity, const GameText
 }
 
 void format_string_ui(uint16_t id, char* out, size_t capacity, const GameTextArgs* args) {
-    if (game_get_uppercase_banners())
+    if (s_Options.m_UpperCase)
         format_string_upper(id, out, capacity, args);
     else
         format_string(id, out, capacity, args);
@@ -877,6 +892,8 @@ void game_text_set_object_string(uint16_t id, const char* text) {
 }
 
 void game_text_clear_object_string(uint16_t id) { game_text_set_object_string(id, nullptr); }
+
+void game_text_set_options(const GameTextOptions& options) { s_Options = options; }
 
 // ---- Language -------------------------------------------------------------------
 

@@ -87,8 +87,22 @@ const char* string_id_lookup(uint16_t id, GameTextArgCursor& args);
 
 // Expands `source` into `out`; all three cursors advance; a 0 is written at the final
 // output position without advancing it. Nesting through string ids stops at 8 levels.
+// Inline bytes after a control code are stepped over by their count (image ids hold
+// 0s), so a text given without a length must hold all of them before its 0. With a
+// length, nothing from source + length on is read, and a control sequence that does
+// not fit before the last of those bytes is dropped.
 void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCursor& args);
+void format_string_codes(const char*& source, size_t length, GameTextOutput& out, GameTextArgCursor& args);
 void format_string_into(uint16_t id, GameTextOutput& out, GameTextArgCursor& args);
+
+// The two options text follows: code 135 gives km/h instead of mph, and the interface
+// form upper-cases. The options module sets them whenever the options change; text
+// never reads the options itself.
+struct GameTextOptions {
+    bool m_MetricSpeeds = false;
+    bool m_UpperCase = false;
+};
+void game_text_set_options(const GameTextOptions& options);
 
 // Expansion of a string id into game text (`args` null: the shared block).
 void format_string(uint16_t id, char* out, size_t capacity, const GameTextArgs* args);

@@ -6,6 +6,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 
 SpriteEntry sprite_table[SPRITE_TABLE_COUNT];

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
 
 constexpr uint32_t SPRITE_FILE_ENTRY_COUNT = 29357;
 constexpr size_t SPRITE_FILE_HEADER_BYTES = 8;
@@ -57,7 +57,7 @@ struct SpriteFileEntry {
     uint16_t m_ZoomOffset;  // the half-size image is this index minus the zoom offset
 };
 
-// The file's numbers are little-endian (game/core/game_utils.h).
+// The file's numbers are little-endian (game/core/le_fields.h).
 inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p) {
     SpriteFileEntry e;
     e.m_Offset = read_le32(p);

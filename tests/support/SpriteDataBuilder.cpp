@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/core/le_fields.h"
+
 namespace {
 
 size_t entry_at(uint32_t index) { return SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/AtomicFile.h"
+#include "game/core/le_fields.h"
 
 namespace {
 

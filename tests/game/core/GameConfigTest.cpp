@@ -8,6 +8,7 @@
 
 #include "engine/AtomicFile.h"
 #include "game/core/GameState.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 #include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-void put32(std::string& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + size_t(i)] = char(v >> (8 * i));
-}
+void put32(std::string& b, size_t at, uint32_t v) { write_le32(reinterpret_cast<uint8_t*>(&b[at]), v); }
 
 // The options file as the table describes it, for language 0.
 std::string default_image() {
@@ -345,9 +343,6 @@ TEST_F(GameConfigFile, RealNamesLiveInTheParkFlags) {
     EXPECT_TRUE(game_has_invalid_park_data());
     game_clear_invalid_park_data();
     EXPECT_FALSE(game_has_invalid_park_data());
-    game_set_game_audio_suppressed(true);
-    EXPECT_TRUE(game_is_game_audio_suppressed());
-    game_set_game_audio_suppressed(false);
 }
 
 TEST_F(GameConfigFile, BlockAccessStaysInside) {

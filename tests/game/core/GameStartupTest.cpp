@@ -9,6 +9,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
 #include "game/core/game_tick.h"
+#include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/paint/sprite_data.h"
 #include "tests/support/GameSlotRecorder.h"
@@ -341,7 +342,7 @@ TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick) {
     EXPECT_EQ(game_tick_accumulator(), 0.0f);
     EXPECT_EQ(game_tick_speed(), 0);
     EXPECT_EQ(palette_clock, 0u);
-    EXPECT_FALSE(game_tick_any_view_dirty());
+    EXPECT_FALSE(views_any_dirty());
 }
 
 TEST(GameStartupVersion, ParsesBundleVersionsIn64Bits) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SpriteDataBuilder.h"
