@@ -60,7 +60,7 @@ void HelixEngineiPhone::Init() {
 }
 
 void HelixEngineiPhone::Shutdown() {
-    StopDataLoadThread();
+    DrainTextureLoader();
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         ReleaseNetworkAndMusicLibrary();
