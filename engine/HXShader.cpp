@@ -107,6 +107,7 @@ void point_attribute(int32_t location, const float* data, int components) {
 
 bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const char* checkName, bool checkColor,
                           uint32_t* posVBO, uint32_t* texCoordVBO) {
+    m_bReadyToDraw = false;
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return false;
@@ -119,6 +120,11 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
 
     // Buffer kinds upload m_NumVerts vertices; client arrays are read for the drawn count.
     const bool enoughVerts = posVBO == nullptr || m_NumVerts > 0;
+    if (!enoughVerts && HasPositions() && !m_bReportedNoVertices) {
+        // Drawn again each frame: once is enough.
+        m_bReportedNoVertices = true;
+        engine_log("%s: no vertices, draw skipped", checkName != nullptr ? checkName : program.m_pName);
+    }
     const bool havePositions = HasPositions() && enoughVerts && program.a_Position >= 0;
     const bool haveTexCoords = textured && m_pTexCoords != nullptr && enoughVerts && program.a_TexCoord >= 0;
     int locations[2];
@@ -128,10 +134,10 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
         locations[count++] = program.a_Position;
     if (haveTexCoords || (textured && program.a_TexCoord < 0))
         locations[count++] = program.a_TexCoord;
-    // With nothing to list the arrays stay as they are; no draw call follows then (see
-    // HasPositions).
     if (count > 0)
         engine->ActivateVertexArrays(locations, count);
+    else
+        engine->DisableVertexArrays();
 
     if (posVBO != nullptr) {
         if (m_BufferGeneration != hx_gl_context_generation()) {
@@ -166,6 +172,7 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
             glUniformMatrix4fv(program.u_ModelViewProjection, 1, GL_FALSE, mvp);
         }
     }
+    m_bReadyToDraw = havePositions;
     return true;
 }
 

@@ -106,6 +106,8 @@ public:
 
     // Positions to draw with: a vertex pointer and 1 to 4 components per vertex.
     bool HasPositions() const { return m_pVertices != nullptr && m_NumComponents >= 1 && m_NumComponents <= 4; }
+    // True when the last Draw bound this object's own positions, so a draw call may follow.
+    bool IsReadyToDraw() const { return m_bReadyToDraw; }
 
     int m_Kind = 0;
     const float* m_pVertices = nullptr;  // m_NumComponents floats per vertex; not owned
@@ -120,8 +122,9 @@ protected:
     // The steps every kind shares: program current, the data check (when `checkName` is
     // given), the attribute arrays, positions, texture coordinates (when `textured`) and the
     // matrix. Buffer-object kinds pass their buffer names; client-array kinds pass null.
-    // An array whose data is missing stays disabled, so nothing reads through a null pointer.
-    // False when there is no engine to draw with.
+    // An array whose data is missing stays disabled, so nothing reads through a null pointer
+    // or through the arrays of an earlier draw; a buffer kind without a vertex count has
+    // nothing to upload and is skipped (one line per object). False when there is no engine to draw with.
     bool DrawCommon(const HXShaderProgram& program, bool textured, const char* checkName, bool checkColor,
                     uint32_t* posVBO, uint32_t* texCoordVBO);
     // Deletes buffers made by this object in the current GL context; zeroes the names.
@@ -132,4 +135,6 @@ protected:
     static void SetSampler(int32_t location, int unit);
 
     uint32_t m_BufferGeneration = 0;  // GL context in which this object's buffers were made
+    bool m_bReadyToDraw = false;
+    bool m_bReportedNoVertices = false;
 };

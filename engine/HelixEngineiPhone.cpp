@@ -122,6 +122,11 @@ void HelixEngineiPhone::ActivateVertexArrays(const int* locations, int count) {
         m_pView->ActivateVertexArrays(locations, count);
 }
 
+void HelixEngineiPhone::DisableVertexArrays() {
+    if (m_pView != nullptr)
+        m_pView->DisableVertexArrays();
+}
+
 void HelixEngineiPhone::ResetTouches() {
     HelixEngine::ResetTouches();
     if (m_pView != nullptr) {

@@ -59,6 +59,7 @@ public:
     uint32_t GetBoundTexture() override { return m_BoundTexture; }
     void UseShaderProgram(uint32_t program) override;
     void ActivateVertexArrays(const int* locations, int count) override;
+    void DisableVertexArrays() override;
 
     // Resets and application state (the view's frame timer and settings)
     void ResetTouches() override;
