@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 
@@ -190,21 +192,41 @@ void HXShader::DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO) {
     }
 }
 
-void HXShader::SetColorUniform(int32_t location, const float* rgba, const char* kindName, const char* uniformName) {
+namespace {
+
+void report_null_uniform(const HXShaderProgram& program, const char* kindName, const char* uniformName) {
+    static const char* const kNullable[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
+                                            "u_Threshold", "u_Intensity", "u_Contrast"};
+    uint32_t bit = 1u << 31;  // any other name
+    for (size_t i = 0; i < sizeof kNullable / sizeof kNullable[0]; ++i) {
+        if (strcmp(kNullable[i], uniformName) == 0)
+            bit = 1u << i;
+    }
+    if ((program.m_NullUniformsReported & bit) != 0)
+        return;
+    program.m_NullUniformsReported |= bit;
+    engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+}
+
+}  // namespace
+
+void HXShader::SetColorUniform(const HXShaderProgram& program, int32_t location, const float* rgba,
+                               const char* kindName, const char* uniformName) {
     if (location < 0)
         return;
     if (rgba == nullptr) {
-        engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+        report_null_uniform(program, kindName, uniformName);
         return;
     }
     glUniform4fv(location, 1, rgba);
 }
 
-void HXShader::SetFloatUniform(int32_t location, const float* value, const char* kindName, const char* uniformName) {
+void HXShader::SetFloatUniform(const HXShaderProgram& program, int32_t location, const float* value,
+                               const char* kindName, const char* uniformName) {
     if (location < 0)
         return;
     if (value == nullptr) {
-        engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+        report_null_uniform(program, kindName, uniformName);
         return;
     }
     glUniform1f(location, *value);

@@ -51,6 +51,9 @@ struct HXShaderProgram {
     int32_t u_Palette = -1;
     int32_t u_LightmapTexture = -1;
     int32_t u_AmbientColor = -1;
+    // Uniforms of this program already reported as skipped for a null pointer: a caller that
+    // leaves one unset does so every frame, so the line comes once.
+    mutable uint32_t m_NullUniformsReported = 0;
 };
 
 // The program table entry of `id` (a bad id gives an empty entry that is never built).
@@ -129,9 +132,12 @@ protected:
                     uint32_t* posVBO, uint32_t* texCoordVBO);
     // Deletes buffers made by this object in the current GL context; zeroes the names.
     void DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO);
-    // Uniform helpers that skip a null pointer with one log line naming the kind and uniform.
-    void SetColorUniform(int32_t location, const float* rgba, const char* kindName, const char* uniformName);
-    void SetFloatUniform(int32_t location, const float* value, const char* kindName, const char* uniformName);
+    // Uniform helpers that skip a null pointer, with a line naming the kind and uniform the
+    // first time for this program and uniform.
+    static void SetColorUniform(const HXShaderProgram& program, int32_t location, const float* rgba,
+                                const char* kindName, const char* uniformName);
+    static void SetFloatUniform(const HXShaderProgram& program, int32_t location, const float* value,
+                                const char* kindName, const char* uniformName);
     static void SetSampler(int32_t location, int unit);
 
     uint32_t m_BufferGeneration = 0;  // GL context in which this object's buffers were made

@@ -183,6 +183,13 @@ TEST(GlShaderKinds, NullUniformPointersAreSkippedWithALine) {
     gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
     EXPECT_EQ(log.Count("HXShaderTexColorMod: u_Color pointer is null"), 1);
     EXPECT_EQ(log.Count("HXShaderTexColorMod: u_ColorMod pointer is null"), 1);
+    // Once per program and uniform, not once per draw or per object.
+    HXShaderTexColorMod other;
+    other.CopyUnsetFrom(&shader);
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    gl.Engine()->DrawWithShader(0, 4, &other, nullptr);
+    EXPECT_EQ(log.Count("HXShaderTexColorMod: u_Color pointer is null"), 1);
+    EXPECT_EQ(log.Count("HXShaderTexColorMod: u_ColorMod pointer is null"), 1);
     const float white[4] = {1, 1, 1, 1};
     const float mod[4] = {0, 0, 0, 0};
     shader.m_pColor = white;
