@@ -4,11 +4,11 @@
 
 PhysicalInputInterface* GamepadState::GetPhysicalInput(int id) {
     if (id < 0 || id >= kInputCount) {
-        engine_print("Error: ID %d is out of bounds. Valid range: 0 to %d\n", id, kInputCount - 1);
+        engine_print("Error: ID %d is out of bounds. Valid range: 0 to %d", id, kInputCount - 1);
         return nullptr;
     }
     if (m_Inputs[id] == nullptr) {
-        engine_print("Error: Input at ID %d is null\n", id);
+        engine_print("Error: Input at ID %d is null", id);
         return nullptr;
     }
     return m_Inputs[id];

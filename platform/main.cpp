@@ -106,7 +106,7 @@ private:
     void StartUpStep() {
         if (game_init_failure_step() >= 0) {
             if (!m_FailureReported)
-                engine_print("Game start-up failed at step %d\n", game_init_failure_step());  // shown without --log too
+                engine_print("Game start-up failed at step %d", game_init_failure_step());  // shown without --log too
             m_FailureReported = true;
             return;
         }

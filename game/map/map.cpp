@@ -61,7 +61,7 @@ uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
 void map_log_fatal(const char* source, int line, const char* message) {
     engine_log("***FATAL***%s:%d\n\t%s", source, line, message);
-    engine_print("\n***FATAL***\n");
+    engine_print("\n***FATAL***");
 }
 
 // [SECTION] Walking a tile
