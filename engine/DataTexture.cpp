@@ -139,7 +139,7 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
     } else if (texture_format_gl(format, &glFormat, &glType)) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), w, h, 0, glFormat, glType, pixels);
     } else {
-        engine_print("broken pixel format!\n");
+        engine_print("broken pixel format!");
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     if (glGetError() != GL_NO_ERROR)

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 
 namespace {
@@ -22,35 +21,23 @@ std::mutex g_sinkMutex;  // serialises output and guards the listener table
 ListenerSlot g_listeners[kMaxListeners];
 std::atomic<int> g_listenerCount{0};
 
-void deliver(const char* line, bool toStdout, bool newline) {
+void deliver(const char* line, bool toStdout) {
     std::lock_guard<std::mutex> lock(g_sinkMutex);
     if (toStdout) {
         fputs(line, stdout);
-        if (newline)
-            fputc('\n', stdout);
+        fputc('\n', stdout);
         fflush(stdout);
     }
     for (const ListenerSlot& slot : g_listeners) {
-        if (slot.fn == nullptr)
-            continue;
-        if (newline) {
+        if (slot.fn != nullptr)
             slot.fn(slot.context, line);
-        } else {
-            // Direct prints carry their own newline; listeners get the line without it.
-            char trimmed[kLineCapacity];
-            snprintf(trimmed, sizeof trimmed, "%s", line);
-            size_t n = strlen(trimmed);
-            while (n > 0 && (trimmed[n - 1] == '\n' || trimmed[n - 1] == '\r'))
-                trimmed[--n] = '\0';
-            slot.fn(slot.context, trimmed);
-        }
     }
 }
 
-void format_and_deliver(const char* format, va_list args, bool toStdout, bool newline) {
+void format_and_deliver(const char* format, va_list args, bool toStdout) {
     char line[kLineCapacity];
     vsnprintf(line, sizeof line, format, args);
-    deliver(line, toStdout, newline);
+    deliver(line, toStdout);
 }
 
 bool gate_open() {
@@ -68,7 +55,7 @@ void engine_log(const char* format, ...) {
         return;
     va_list args;
     va_start(args, format);
-    format_and_deliver(format, args, open, true);
+    format_and_deliver(format, args, open);
     va_end(args);
 }
 
@@ -77,7 +64,7 @@ void engine_print(const char* format, ...) {
         return;
     va_list args;
     va_start(args, format);
-    format_and_deliver(format, args, true, false);
+    format_and_deliver(format, args, true);
     va_end(args);
 }
 

@@ -102,8 +102,8 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
             count = shader->m_NumVerts;
         }
         shader->Draw();
-        if (!shader->HasPositions())
-            return;  // nothing to draw from (the shader's data check has said so)
+        if (!shader->IsReadyToDraw())
+            return;  // nothing of its own to draw from (the shader has said why)
     }
     glDrawArrays(gl_utils_primitive(primitive), 0, count);
 }

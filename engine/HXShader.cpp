@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 
@@ -107,6 +109,7 @@ void point_attribute(int32_t location, const float* data, int components) {
 
 bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const char* checkName, bool checkColor,
                           uint32_t* posVBO, uint32_t* texCoordVBO) {
+    m_bReadyToDraw = false;
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return false;
@@ -119,6 +122,11 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
 
     // Buffer kinds upload m_NumVerts vertices; client arrays are read for the drawn count.
     const bool enoughVerts = posVBO == nullptr || m_NumVerts > 0;
+    if (!enoughVerts && HasPositions() && !m_bReportedNoVertices) {
+        // Drawn again each frame: once is enough.
+        m_bReportedNoVertices = true;
+        engine_log("%s: no vertices, draw skipped", checkName != nullptr ? checkName : program.m_pName);
+    }
     const bool havePositions = HasPositions() && enoughVerts && program.a_Position >= 0;
     const bool haveTexCoords = textured && m_pTexCoords != nullptr && enoughVerts && program.a_TexCoord >= 0;
     int locations[2];
@@ -128,10 +136,10 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
         locations[count++] = program.a_Position;
     if (haveTexCoords || (textured && program.a_TexCoord < 0))
         locations[count++] = program.a_TexCoord;
-    // With nothing to list the arrays stay as they are; no draw call follows then (see
-    // HasPositions).
     if (count > 0)
         engine->ActivateVertexArrays(locations, count);
+    else
+        engine->DisableVertexArrays();
 
     if (posVBO != nullptr) {
         if (m_BufferGeneration != hx_gl_context_generation()) {
@@ -166,6 +174,7 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
             glUniformMatrix4fv(program.u_ModelViewProjection, 1, GL_FALSE, mvp);
         }
     }
+    m_bReadyToDraw = havePositions;
     return true;
 }
 
@@ -183,21 +192,41 @@ void HXShader::DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO) {
     }
 }
 
-void HXShader::SetColorUniform(int32_t location, const float* rgba, const char* kindName, const char* uniformName) {
+namespace {
+
+void report_null_uniform(const HXShaderProgram& program, const char* kindName, const char* uniformName) {
+    static const char* const kNullable[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
+                                            "u_Threshold", "u_Intensity", "u_Contrast"};
+    uint32_t bit = 1u << 31;  // any other name
+    for (size_t i = 0; i < sizeof kNullable / sizeof kNullable[0]; ++i) {
+        if (strcmp(kNullable[i], uniformName) == 0)
+            bit = 1u << i;
+    }
+    if ((program.m_NullUniformsReported & bit) != 0)
+        return;
+    program.m_NullUniformsReported |= bit;
+    engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+}
+
+}  // namespace
+
+void HXShader::SetColorUniform(const HXShaderProgram& program, int32_t location, const float* rgba,
+                               const char* kindName, const char* uniformName) {
     if (location < 0)
         return;
     if (rgba == nullptr) {
-        engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+        report_null_uniform(program, kindName, uniformName);
         return;
     }
     glUniform4fv(location, 1, rgba);
 }
 
-void HXShader::SetFloatUniform(int32_t location, const float* value, const char* kindName, const char* uniformName) {
+void HXShader::SetFloatUniform(const HXShaderProgram& program, int32_t location, const float* value,
+                               const char* kindName, const char* uniformName) {
     if (location < 0)
         return;
     if (value == nullptr) {
-        engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+        report_null_uniform(program, kindName, uniformName);
         return;
     }
     glUniform1f(location, *value);

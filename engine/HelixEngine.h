@@ -84,6 +84,8 @@ public:
     // Makes the program current unless it already is.
     virtual void UseShaderProgram(uint32_t program) = 0;
     virtual void ActivateVertexArrays(const int* locations, int count) = 0;
+    // Disables every attribute array (an empty list leaves them as they are).
+    virtual void DisableVertexArrays() {}
 
     // ---- [SECTION] Resources ---------------------------------------------------------------
     // Each creating operation takes the first free data slot and returns null when there is none.

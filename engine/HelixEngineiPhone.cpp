@@ -60,7 +60,7 @@ void HelixEngineiPhone::Init() {
 }
 
 void HelixEngineiPhone::Shutdown() {
-    StopDataLoadThread();
+    DrainTextureLoader();
     if (!m_PlatformShutDown) {
         m_PlatformShutDown = true;
         ReleaseNetworkAndMusicLibrary();
@@ -120,6 +120,11 @@ void HelixEngineiPhone::UseShaderProgram(uint32_t program) {
 void HelixEngineiPhone::ActivateVertexArrays(const int* locations, int count) {
     if (m_pView != nullptr)
         m_pView->ActivateVertexArrays(locations, count);
+}
+
+void HelixEngineiPhone::DisableVertexArrays() {
+    if (m_pView != nullptr)
+        m_pView->DisableVertexArrays();
 }
 
 void HelixEngineiPhone::ResetTouches() {

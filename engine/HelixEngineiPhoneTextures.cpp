@@ -469,6 +469,15 @@ void HelixEngineiPhone::StopDataLoadThread() {
         std::this_thread::yield();
 }
 
+void HelixEngineiPhone::DrainTextureLoader() {
+    if (m_pLoader == nullptr)
+        return;
+    StopDataLoadThread();
+    std::lock_guard<std::mutex> lock(m_pLoader->m_Mutex);
+    m_pLoader->m_Queue.clear();
+    m_pLoader->m_Pending.store(0, std::memory_order_release);
+}
+
 void HelixEngineiPhone::EngineThread() {
     if (m_pLoader->m_Pending.load(std::memory_order_acquire) < 1)
         return;

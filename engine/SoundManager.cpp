@@ -5,11 +5,12 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
-#include "hud/HudFrontend.h"
 
 namespace {
 
 SoundManager* g_pSoundManager = nullptr;
+SoundManager::TitleTrackHook s_TitleTrackHook = nullptr;
+void* s_pTitleTrackContext = nullptr;
 
 constexpr int kPathCapacity = 512;
 constexpr int kTitleTrackA = 14;
@@ -528,6 +529,11 @@ bool SoundManager::IsMonitoredPlaying(int channel) {
 
 // ---- Music ---------------------------------------------------------------------------------
 
+void SoundManager::SetTitleTrackHook(TitleTrackHook hook, void* context) {
+    s_TitleTrackHook = hook;
+    s_pTitleTrackContext = hook != nullptr ? context : nullptr;
+}
+
 int SoundManager::PlayMusic(int musicId, bool loop, int positionMs, float volume, float pan) {
     if (!MusicIdValid(musicId, "Music Play Sound"))
         return -1;
@@ -544,8 +550,8 @@ int SoundManager::PlayMusic(int musicId, bool loop, int positionMs, float volume
     }
     if (musicId == kTitleTrackA || musicId == kTitleTrackB) {
         m_TitleTrack = musicId;
-        if (HudFrontend* frontend = HudFrontend::Instance())
-            frontend->ResetTitleSequence();
+        if (s_TitleTrackHook != nullptr)
+            s_TitleTrackHook(s_pTitleTrackContext);
     }
     ChannelRecord& record = m_MusicChannels[index];
     if (m_pMusic[musicId] == nullptr || m_pSystem == nullptr) {

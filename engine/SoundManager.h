@@ -88,6 +88,12 @@ public:
     // The last title-screen track started (14 or 47), 0 until one starts.
     int GetTitleTrack() const { return m_TitleTrack; }
 
+    // Called with its context whenever a title-screen track starts. The front end registers
+    // it to restart its title sequence (the engine knows nothing of the front end); null
+    // removes it. It outlives any one manager.
+    using TitleTrackHook = void (*)(void* context);
+    static void SetTitleTrackHook(TitleTrackHook hook, void* context);
+
     // The kit system (null when it could not be created), for diagnostics.
     host::AudioKit* GetSystem() const { return m_pSystem; }
 

@@ -921,6 +921,15 @@ void iPhoneEAGLView::ActivateVertexArrays(const int* locations, int count) {
     }
 }
 
+void iPhoneEAGLView::DisableVertexArrays() {
+    for (int i = 0; i < kVertexArrays; ++i) {
+        if (!m_bVertexAttribArrayActive[i])
+            continue;
+        glDisableVertexAttribArray(static_cast<GLuint>(i));
+        m_bVertexAttribArrayActive[i] = false;
+    }
+}
+
 bool iPhoneEAGLView::IsVertexArrayActive(int index) const {
     return index >= 0 && index < kVertexArrays && m_bVertexAttribArrayActive[index];
 }

@@ -102,6 +102,8 @@ public:
 
     // Enables exactly the listed attribute arrays (0..7); GL is touched only for changes.
     void ActivateVertexArrays(const int* locations, int count);
+    // Disables every attribute array, through the same cache.
+    void DisableVertexArrays();
 
     void SetApplicationSettings();
     int GetWindowX() const { return backingWidth; }

@@ -5,9 +5,26 @@
 
 #include <cstdint>
 
+#include "engine/SoundManager.h"
+
 class HudFrontend {
 public:
-    // The front end while one exists (its constructor publishes itself), else null.
+    // Publishes the front end and registers the sound manager's title-track hook, which
+    // restarts the title sequence whenever a title track starts.
+    HudFrontend() {
+        Instance() = this;
+        SoundManager::SetTitleTrackHook(&HudFrontend::OnTitleTrackStarted, this);
+    }
+    virtual ~HudFrontend() {
+        if (Instance() != this)
+            return;
+        Instance() = nullptr;
+        SoundManager::SetTitleTrackHook(nullptr, nullptr);
+    }
+    HudFrontend(const HudFrontend&) = delete;
+    HudFrontend& operator=(const HudFrontend&) = delete;
+
+    // The front end while one exists, else null.
     static HudFrontend*& Instance() {
         static HudFrontend* instance = nullptr;
         return instance;
@@ -25,4 +42,7 @@ public:
 protected:
     float m_SequenceTimer = 0.0f;
     uint8_t m_SequencePhase = 0;
+
+private:
+    static void OnTitleTrackStarted(void* context) { static_cast<HudFrontend*>(context)->ResetTitleSequence(); }
 };

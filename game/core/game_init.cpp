@@ -245,7 +245,7 @@ const char* game_init_failure_reason() { return s_FailureReason; }
 void game_init_print_failure() {
     if (s_FailureStep < 0)
         return;
-    engine_print("Game start-up failed at step %d: %s\n", int(s_FailureStep), s_FailureReason);
+    engine_print("Game start-up failed at step %d: %s", int(s_FailureStep), s_FailureReason);
 }
 
 void game_init_reset_state() {

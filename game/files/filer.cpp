@@ -32,17 +32,17 @@ bool name_is_safe(const char* name) {
 
 bool path_of(const char* name, int path, std::string& out) {
     if (path < 0 || path >= FILER_SEARCH_PATH_COUNT) {
-        engine_log("Filer: search path %d invalid\n", path);
+        engine_log("Filer: search path %d invalid", path);
         return false;
     }
     if (!name_is_safe(name)) {
-        engine_log("Filer: file name refused\n");
+        engine_log("Filer: file name refused");
         return false;
     }
     const std::string& dir = filer_get()->m_Paths[path];
     if (dir.empty()) {
         // Never the working folder: a file would land wherever the game was started.
-        engine_log("Filer: search path %d is not set\n", path);
+        engine_log("Filer: search path %d is not set", path);
         return false;
     }
     out = dir + "/" + name;

@@ -226,3 +226,21 @@ TEST(EngineGamepadState, UnknownInputsPrintToStandardOutput) {
     EXPECT_NE(out.find("Error: ID -4 is out of bounds."), std::string::npos);
     EXPECT_NE(out.find("Error: Input at ID 3 is null\n"), std::string::npos);
 }
+
+// Actions are read every frame: a bad action id is reported once, not once per read.
+TEST(EngineGamepadBindings, OutOfRangeActionsLogOnce) {
+    GamepadBindingTable table(76);
+    PhysicalInputInterface input;
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(table.GetActionState(500).m_Input, table.GetDefaultInput());
+        EXPECT_FALSE(table.GetActionValues(500).m_Pressed);
+        EXPECT_EQ(table.GetActionState(-1).m_State, 0u);
+    }
+    EXPECT_FALSE(table.SetBinding(&input, 2, 500));
+    EXPECT_FALSE(table.SetModifierBinding(&input, 2, 76));
+    EXPECT_EQ(log.Count("action 500 out of range (76 actions)"), 1);
+    EXPECT_EQ(log.Count("action -1 out of range"), 1);
+    EXPECT_EQ(log.Count("action 76 out of range"), 1);
+    EXPECT_EQ(table.GetBinding(76), nullptr);
+}
