@@ -11,6 +11,7 @@
 #include "game/core/hud_bridge.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 extern const char* const g_GuestFirstNames[1024];
 
@@ -827,12 +828,12 @@ uint16_t user_string_find_slot(const char* text, uint8_t flags) {
         while (i < USER_STRING_BYTES && stored[i] == text[i] && stored[i] != 0)
             ++i;
         if (i == USER_STRING_BYTES || stored[i] == text[i]) {
-            g_GameCommandErrorReason = 825;
+            g_GameCommandErrorReason = TEXT_NAME_IN_USE;
             return STRING_ID_NONE;
         }
     }
     if (candidate < 0) {
-        g_GameCommandErrorReason = 826;
+        g_GameCommandErrorReason = TEXT_TOO_MANY_NAMES;
         return STRING_ID_NONE;
     }
     char* slot = g_GameState.m_Park.m_UserStrings[candidate];
