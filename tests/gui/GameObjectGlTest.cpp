@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/DataTexture.h"
+#include "engine/HelixEngineConfig.h"
 #include "gui/GameObject.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -82,5 +83,40 @@ TEST(GlGuiSprite, GlowPassAddsTheLitColourAroundTheOrigin) {
         sprite.DrawLightPass(c.intensity);
         EXPECT_TRUE(rgb_near(gl.PixelAt(32, 24), c.r, 0, 255));
         EXPECT_TRUE(rgb_near(gl.PixelAt(44, 24), 0, 0, 255));  // inside the sprite, outside its glow
+    }
+}
+
+// The fixed-function renderer: an alpha-only texture is drawn in the sprite's own colour
+// (REPLACE), every other one tinted by it (COMBINE).
+TEST(GlGuiSprite, TextureEnvironmentOnTheFixedFunctionApi) {
+    HelixEngineConfig config = helix_startup_config();
+    config.m_GraphicsAPI = 0;
+    HeadlessEngine gl(64, 48, &config);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.Engine()->RenderToBackBuffer();
+    DataTexture mask, red;
+    const uint8_t opaque[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(mask.CreateGLTexture(opaque, TEXTURE_FORMAT_ALPHA8, 2, 2, true, 2.0f, 2.0f));
+    ASSERT_TRUE(make_red(red));
+    struct Case {
+        const char* what;
+        DataTexture* texture;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"alpha only: the sprite's colour", &mask, 0, 255, 0},
+        {"colour texture: tinted", &red, 0, 0, 127},
+        {"alpha only again", &mask, 0, 255, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gl.Fill(0, 0, 1, 1);
+        GameObjectSprite sprite;
+        sprite.SetTexture(c.texture);
+        sprite.SetSize(32, 32);
+        sprite.SetPosition(32, 24, 0);
+        sprite.SetColor(0, 1, 0, 1);
+        sprite.Draw();
+        EXPECT_TRUE(rgb_near(gl.PixelAt(32, 24), c.r, c.g, c.b));
     }
 }
