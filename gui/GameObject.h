@@ -96,7 +96,6 @@ public:
     int32_t GetObjectType() const { return m_ObjectType; }
     int32_t GetClassKind() const { return m_ClassKind; }
     DataTexture* GetTexture() const { return m_Texture; }
-    HXShader* GetShader() const { return m_Shader; }
 
     HXLinkedListNode m_Link;  // the engine layer list holding the object
 
@@ -252,8 +251,7 @@ public:
     void SetTextureRepeat(float factor) { m_textureRepeat = factor; }
     void SetTileByLength(bool tile);
     float GetScrollOffset() const { return m_scrollOffset; }
-    // Rebuilt at the next draw; these give what the last build made.
-    const float* GetCorners() const { return m_beamVerts; }
+    // The texture coordinates of the last draw.
     const float* GetUVs() const { return m_beamUVs; }
 
 protected:

@@ -31,12 +31,9 @@ public:
     bool Update(float dt);
 
     bool IsPlaying() const { return m_Playing != 0; }
-    int32_t GetFrame() const { return m_Frame; }
     int32_t GetFrameCount() const { return m_FrameCount; }
-    float GetTotalTime() const { return m_TotalTime; }
     // A negative speed plays backwards.
     void SetSpeed(float speed) { m_Speed = speed; }
-    float GetSpeed() const { return m_Speed; }
     const HXAnimDefinition& GetDefinition() const { return m_Definition; }
 
 private:
