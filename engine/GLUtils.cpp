@@ -159,6 +159,22 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
     shader->m_pMVP = nullptr;
 }
 
+void gl_utils_set_blend(int blend, const DataTexture* texture) {
+    switch (blend) {
+    case HX_BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+    case HX_BLEND_PREMULTIPLIED: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (texture == nullptr || engine == nullptr || is_es2(engine))
+        return;
+    const GLES1Functions* gl1 = gles1_functions();
+    if (gl1 == nullptr)
+        return;
+    GLenum mode = texture->GetPixelFormat() == TEXTURE_FORMAT_ALPHA8 ? GL_REPLACE : GLES1_COMBINE;
+    gl1->TexEnvi(GLES1_TEXTURE_ENV, GLES1_TEXTURE_ENV_MODE, static_cast<GLint>(mode));
+}
+
 void gl_utils_release_shared() {
     delete g_sharedTexColor;
     g_sharedTexColor = nullptr;

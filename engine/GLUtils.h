@@ -29,6 +29,11 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
                          DataTexture* texture, const float* texCoords, const MthMatrix* model,
                          const MthMatrix* projection);
 
+// Sets the blend function of an HXBlendMode (others: the alpha blend); on the fixed-function
+// renderer also the texture environment for `texture`: REPLACE for pixel format 5 (alpha
+// only), COMBINE for the rest. A null texture leaves the environment.
+void gl_utils_set_blend(int blend, const DataTexture* texture);
+
 // Frees the shared shader objects (with the GL context still current).
 void gl_utils_release_shared();
 

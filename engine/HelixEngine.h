@@ -51,6 +51,13 @@ struct SocialLeaderboardRecord;
 struct GamepadActionState;
 struct GamepadActionValues;
 
+// Blend functions of SetDrawBlend.
+enum HXBlendMode : int {
+    HX_BLEND_ALPHA = 0,          // (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)
+    HX_BLEND_ADDITIVE = 1,       // (SRC_ALPHA, ONE)
+    HX_BLEND_PREMULTIPLIED = 2,  // (ONE, ONE_MINUS_SRC_ALPHA)
+};
+
 class HelixEngine {
 public:
     static constexpr int kDataSlots = 512;
@@ -242,6 +249,13 @@ public:
                               const MthMatrix* projection) = 0;
     virtual void ReservedDraw(int value) = 0;
     virtual void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) = 0;
+    // The blend function of the draws that follow (HXBlendMode); on the fixed-function
+    // renderer also the texture environment for `texture` (REPLACE for pixel format 5, else
+    // COMBINE). A null texture leaves the environment as it is. Nothing without a view.
+    virtual void SetDrawBlend(int blend, const DataTexture* texture) {
+        (void)blend;
+        (void)texture;
+    }
     // Effect 0 to 4; `parameters` points at that effect's record, or is null.
     virtual void SetPPEffect(int effect, bool enable, const void* parameters) = 0;
     virtual DataTexture* GetPostProcessTexture(int index) = 0;

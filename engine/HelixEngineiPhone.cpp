@@ -259,6 +259,10 @@ void HelixEngineiPhone::DrawWithShader(int primitive, int count, HXShader* shade
     if (m_pView != nullptr)
         GLUtilsDrawWithShader(primitive, count, shader, texture);
 }
+void HelixEngineiPhone::SetDrawBlend(int blend, const DataTexture* texture) {
+    if (m_pView != nullptr)
+        gl_utils_set_blend(blend, texture);
+}
 // Post-processing is off in the start-up configuration; the view makes no buffers for it.
 void HelixEngineiPhone::SetPPEffect(int effect, bool enable, const void* parameters) {
     if (m_pView != nullptr)

@@ -151,6 +151,7 @@ public:
                       const MthMatrix* projection) override;
     void ReservedDraw(int value) override { (void)value; }
     void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) override;
+    void SetDrawBlend(int blend, const DataTexture* texture) override;
     void SetPPEffect(int effect, bool enable, const void* parameters) override;
     DataTexture* GetPostProcessTexture(int index) override;
     void GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) override;

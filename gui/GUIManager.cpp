@@ -228,3 +228,53 @@ void GUIManager::DeleteObjectAt(int32_t layer, int32_t slot) {
     delete m_Slots[SlotIndex(layer, slot)];
     ClearSlot(layer, slot);
 }
+
+// ---- Hit geometry ----------------------------------------------------------------------------
+
+bool GUIManager::SegmentsIntersect(float* outX, float* outY, const MthVector2& a, const MthVector2& b,
+                                   const MthVector2& c, const MthVector2& d) {
+    const float rx = b.x - a.x, ry = b.y - a.y;
+    const float sx = d.x - c.x, sy = d.y - c.y;
+    const float k = rx * sy - ry * sx;
+    if (k == 0.0f)
+        return false;
+    const float t = (sx * (a.y - c.y) - sy * (a.x - c.x)) / k;
+    const float u = (rx * (a.y - c.y) - ry * (a.x - c.x)) / k;
+    if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f)
+        return false;
+    if (outX != nullptr)
+        *outX = a.x + t * rx;
+    if (outY != nullptr)
+        *outY = a.y + t * ry;
+    return true;
+}
+
+bool GUIManager::PointInPolygon(const MthVector2& point, const float* vertices, int floatCount) {
+    if (vertices == nullptr || floatCount < 2 || (floatCount & 1) != 0)
+        return false;
+    const int count = floatCount / 2;
+    float minX = vertices[0];
+    for (int i = 1; i < count; ++i)
+        if (vertices[i * 2] < minX)
+            minX = vertices[i * 2];
+    const MthVector2 outside{minX - 100.0f, point.y};
+    int crossings = 0;
+    for (int j = 0; j < count; ++j) {
+        const int next = j + 1 < count ? j + 1 : 0;
+        const MthVector2 from{vertices[j * 2], vertices[j * 2 + 1]};
+        const MthVector2 to{vertices[next * 2], vertices[next * 2 + 1]};
+        if (SegmentsIntersect(nullptr, nullptr, outside, point, from, to))
+            ++crossings;
+    }
+    return (crossings & 1) != 0;
+}
+
+bool GUIManager::PointInTriangleList(const MthVector2& point, const float* vertices, int floatCount) {
+    if (vertices == nullptr || floatCount < 6)
+        return false;
+    const int count = floatCount / 2;
+    for (int i = 0; i + 2 < count; ++i)
+        if (PointInPolygon(point, &vertices[i * 2], 6))
+            return true;
+    return false;
+}

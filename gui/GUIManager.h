@@ -85,6 +85,16 @@ public:
 
     const GUITouchRecord& GetTouchRecord(int32_t index) const { return m_Touches[index & 7]; }
 
+    // Hit geometry (vertices are (x, y) float pairs, `floatCount` floats in all).
+    // True when segment a-b crosses segment c-d, ends included; parallel segments never do.
+    // The crossing point is written to the outputs that are given.
+    static bool SegmentsIntersect(float* outX, float* outY, const MthVector2& a, const MthVector2& b,
+                                  const MthVector2& c, const MthVector2& d);
+    // Even-odd test; false for fewer than 2 floats or an odd count.
+    static bool PointInPolygon(const MthVector2& point, const float* vertices, int floatCount);
+    // True inside any triangle of the strip (0 1 2), (1 2 3) ...; false below 6 floats.
+    static bool PointInTriangleList(const MthVector2& point, const float* vertices, int floatCount);
+
 private:
     // Layer and slot in range for these.
     size_t SlotIndex(int32_t layer, int32_t slot) const;

@@ -27,7 +27,11 @@ class GUIObject : public GameObjectSprite {
 public:
     explicit GUIObject(int32_t typeId = GUITYPE_NONE);
 
+    // The local position (x, y) in design units; the widget base has none and writes nothing.
+    virtual void GetPosition(MthVector2* out) const { (void)out; }
     virtual int32_t GetTypeId() const { return m_TypeId; }
+    // Multiplies the colour alpha when drawn; shared by a subtree.
+    float GetMasterAlpha() const { return m_MasterAlpha; }
     // Marks the widget for deletion at the manager's next update.
     virtual void MarkDestroyed() { m_Destroyed = 1; }
     bool IsDestroyed() const { return m_Destroyed != 0; }
@@ -35,6 +39,7 @@ public:
 protected:
     int32_t m_TypeId;
     uint8_t m_Destroyed = 0;
+    float m_MasterAlpha = 1.0f;
 };
 
 // Creation functions of the engine's GUI types 0 to 10; each returns a new widget.

@@ -1,0 +1,143 @@
+// A FakeEngine that records every draw and scissor call instead of drawing, for tests of
+// what the GUI draws: primitive, count, texture, colour, the blend in force, the first
+// vertices and texture coordinates, the model matrix and (light map) the shader's parameter.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "engine/HXShader.h"
+#include "engine/HXShaderLightmap.h"
+#include "tests/support/FakeEngine.h"
+
+struct DrawRecord {
+    static constexpr int kMaxVertices = 8;
+
+    bool m_WithShader = false;  // DrawWithShader; else DrawVertList
+    int m_ShaderKind = 0;
+    int m_Primitive = 0;
+    int m_Count = 0;
+    int m_Components = 0;
+    DataTexture* m_Texture = nullptr;
+    bool m_HasColor = false;
+    float m_Color[4] = {};
+    int m_Blend = -1;  // the last SetDrawBlend before the draw, -1 for none
+    const DataTexture* m_BlendTexture = nullptr;
+    int m_VertexCount = 0;  // vertices copied below (at most kMaxVertices)
+    float m_Vertices[kMaxVertices * 4] = {};
+    bool m_HasUVs = false;
+    float m_UVs[kMaxVertices * 2] = {};
+    bool m_HasModel = false;
+    MthMatrix m_Model;
+    bool m_HasProjection = false;
+    MthMatrix m_Projection;
+    bool m_HasParam = false;
+    float m_Param = 0.0f;
+
+    // Vertex i, component c (0 for a vertex or component not copied).
+    float Vertex(int i, int c) const {
+        return i < m_VertexCount && c < m_Components ? m_Vertices[i * m_Components + c] : 0.0f;
+    }
+    float U(int i) const { return i < m_VertexCount ? m_UVs[i * 2] : 0.0f; }
+    float V(int i) const { return i < m_VertexCount ? m_UVs[i * 2 + 1] : 0.0f; }
+};
+
+struct ScissorRecord {
+    bool m_Clear = false;
+    int m_X = 0, m_Y = 0, m_Width = 0, m_Height = 0;
+};
+
+class RecordingEngine : public FakeEngine {
+public:
+    explicit RecordingEngine(const HelixEngineConfig* config = nullptr) : FakeEngine(config) {}
+
+    std::vector<DrawRecord> m_Draws;
+    std::vector<ScissorRecord> m_Scissors;
+    int m_Blend = -1;
+    const DataTexture* m_BlendTexture = nullptr;
+    DataTexture* m_PostProcess[2] = {};
+
+    void Clear() {
+        m_Draws.clear();
+        m_Scissors.clear();
+    }
+
+    void SetDrawBlend(int blend, const DataTexture* texture) override {
+        m_Blend = blend;
+        m_BlendTexture = texture;
+    }
+
+    void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) override {
+        DrawRecord r = Begin(primitive, count, texture);
+        r.m_WithShader = true;
+        if (shader != nullptr) {
+            r.m_ShaderKind = shader->m_Kind;
+            int verts = shader->m_NumVerts > 0 && shader->m_NumVerts < count ? shader->m_NumVerts : count;
+            Copy(r, shader->m_pVertices, verts, shader->m_NumComponents, shader->m_pTexCoords);
+            CopyColor(r, shader->m_pColor);
+            if (shader->m_pModelMatrix != nullptr) {
+                r.m_HasModel = true;
+                r.m_Model = *shader->m_pModelMatrix;
+            }
+            if (shader->m_Kind == 11) {
+                const float* param = static_cast<HXShaderLightmap*>(shader)->m_pParam;
+                r.m_HasParam = param != nullptr;
+                r.m_Param = param != nullptr ? *param : 0.0f;
+            }
+        }
+        m_Draws.push_back(r);
+    }
+
+    void DrawVertList(const float* vertices, int count, int components, int primitive, const float* color,
+                      DataTexture* texture, const float* texCoords, const MthMatrix* model,
+                      const MthMatrix* projection) override {
+        DrawRecord r = Begin(primitive, count, texture);
+        Copy(r, vertices, count, components, texCoords);
+        CopyColor(r, color);
+        if (model != nullptr) {
+            r.m_HasModel = true;
+            r.m_Model = *model;
+        }
+        if (projection != nullptr) {
+            r.m_HasProjection = true;
+            r.m_Projection = *projection;
+        }
+        m_Draws.push_back(r);
+    }
+
+    void SetScissorRect(int x, int y, int width, int height) override {
+        m_Scissors.push_back(ScissorRecord{false, x, y, width, height});
+    }
+    void ClearScissorRect() override { m_Scissors.push_back(ScissorRecord{true, 0, 0, 0, 0}); }
+    DataTexture* GetPostProcessTexture(int index) override {
+        return index >= 0 && index < 2 ? m_PostProcess[index] : nullptr;
+    }
+
+private:
+    DrawRecord Begin(int primitive, int count, DataTexture* texture) const {
+        DrawRecord r;
+        r.m_Primitive = primitive;
+        r.m_Count = count;
+        r.m_Texture = texture;
+        r.m_Blend = m_Blend;
+        r.m_BlendTexture = m_BlendTexture;
+        return r;
+    }
+    static void Copy(DrawRecord& r, const float* vertices, int count, int components, const float* uvs) {
+        if (vertices == nullptr || components < 1 || components > 4 || count <= 0)
+            return;
+        r.m_Components = components;
+        r.m_VertexCount = count < DrawRecord::kMaxVertices ? count : DrawRecord::kMaxVertices;
+        memcpy(r.m_Vertices, vertices, sizeof(float) * static_cast<size_t>(r.m_VertexCount * components));
+        if (uvs != nullptr) {
+            r.m_HasUVs = true;
+            memcpy(r.m_UVs, uvs, sizeof(float) * static_cast<size_t>(r.m_VertexCount * 2));
+        }
+    }
+    static void CopyColor(DrawRecord& r, const float* color) {
+        if (color == nullptr)
+            return;
+        r.m_HasColor = true;
+        memcpy(r.m_Color, color, sizeof r.m_Color);
+    }
+};
