@@ -254,7 +254,8 @@ void HelixEngineiPhone::DrawWithShader(int primitive, int count, HXShader* shade
     if (m_pView != nullptr)
         GLUtilsDrawWithShader(primitive, count, shader, texture);
 }
-// Post-processing is off in the start-up configuration; the view makes no buffers for it.
+// Post-processing is off in the start-up configuration: the view makes its buffers only once
+// the configuration or EnablePostProcess asks, and effects run only once switched on here.
 void HelixEngineiPhone::SetPPEffect(int effect, bool enable, const void* parameters) {
     if (m_pView != nullptr)
         m_pView->SetPPEffect(effect, enable, parameters);
