@@ -263,7 +263,8 @@ void HelixEngineiPhone::SetDrawBlend(int blend, const DataTexture* texture) {
     if (m_pView != nullptr)
         gl_utils_set_blend(blend, texture);
 }
-// Post-processing is off in the start-up configuration; the view makes no buffers for it.
+// Post-processing is off in the start-up configuration: the view makes its buffers only once
+// the configuration or EnablePostProcess asks, and effects run only once switched on here.
 void HelixEngineiPhone::SetPPEffect(int effect, bool enable, const void* parameters) {
     if (m_pView != nullptr)
         m_pView->SetPPEffect(effect, enable, parameters);
