@@ -46,8 +46,8 @@ struct RecordingSprite : GameObjectSprite {
 };
 
 struct CountingWidget : GUIObject {
-    CountingWidget() : GUIObject(GUITYPE_VIEW) {}
-    void Draw() override {
+    CountingWidget() : GUIObject(20) {}
+    void Render() override {
         g_events.push_back("widget " + std::to_string(GetLayer()) + ":" + std::to_string(GetSlot()));
     }
 };
@@ -260,10 +260,10 @@ TEST_F(EngineCore, HandlerReplacementLogsAndClears) {
     }
     EXPECT_EQ(m_Engine->GetExternalUIHandler(), &second);
     // GUI events reach the UI handler.
-    m_Engine->GetGUIManager()->RaiseEvent(nullptr, 24);
+    m_Engine->GetGUIManager()->SendEvent(nullptr, 24);
     EXPECT_EQ(g_events, (std::vector<std::string>{"event 24"}));
     m_Engine->ClearExternalUIHandler();
-    m_Engine->GetGUIManager()->RaiseEvent(nullptr, 24);
+    m_Engine->GetGUIManager()->SendEvent(nullptr, 24);
     EXPECT_EQ(g_events.size(), 1u);
     m_Engine->ClearExternalSystemHandler();
     m_Engine->ClearExternalGfxContextHandler();
