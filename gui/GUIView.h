@@ -104,6 +104,8 @@ public:
     const float* GetWorldQuad() const { return m_WorldQuad; }
     const MthVector2& GetCentre() const { return m_Centre; }
     bool GetResizeToRegion() const { return m_ResizeToRegion != 0; }
+    bool GetCanScaleWidth() const { return m_CanScaleWidth != 0; }
+    bool GetCanScaleHeight() const { return m_CanScaleHeight != 0; }
     bool HasDragArea() const { return m_HasDragArea != 0; }
 
 protected:

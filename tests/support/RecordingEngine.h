@@ -1,6 +1,7 @@
 // A FakeEngine that records every draw and scissor call instead of drawing, for tests of
-// what the GUI draws: primitive, count, texture, colour, the blend in force, the first
-// vertices and texture coordinates, the model matrix and (light map) the shader's parameter.
+// what the GUI draws: primitive, count, texture, colour, the blend and the scissor in force,
+// the first vertices and texture coordinates, the model matrix, a shader's own 4x4 matrix and
+// (light map) the shader's parameter. The projection it hands out can be set.
 #pragma once
 
 #include <cstring>
@@ -33,6 +34,10 @@ struct DrawRecord {
     MthMatrix m_Projection;
     bool m_HasParam = false;
     float m_Param = 0.0f;
+    bool m_HasMVP = false;  // the shader's own matrix (column-major), which replaces the model
+    float m_MVP[16] = {};
+    bool m_Scissored = false;  // the scissor rectangle in force at the draw
+    int m_Scissor[4] = {};
 
     // Vertex i, component c (0 for a vertex or component not copied).
     float Vertex(int i, int c) const {
@@ -49,13 +54,17 @@ struct ScissorRecord {
 
 class RecordingEngine : public FakeEngine {
 public:
-    explicit RecordingEngine(const HelixEngineConfig* config = nullptr) : FakeEngine(config) {}
+    explicit RecordingEngine(const HelixEngineConfig* config = nullptr) : FakeEngine(config) {
+        MthMatrix_Identity(m_ProjectionMatrix);
+    }
 
     std::vector<DrawRecord> m_Draws;
     std::vector<ScissorRecord> m_Scissors;
     int m_Blend = -1;
     const DataTexture* m_BlendTexture = nullptr;
     DataTexture* m_PostProcess[2] = {};
+    MthMatrix m_ProjectionMatrix;
+    ScissorRecord m_ScissorInForce{true, 0, 0, 0, 0};
 
     void Clear() {
         m_Draws.clear();
@@ -78,6 +87,10 @@ public:
             if (shader->m_pModelMatrix != nullptr) {
                 r.m_HasModel = true;
                 r.m_Model = *shader->m_pModelMatrix;
+            }
+            if (shader->m_pMVP != nullptr) {
+                r.m_HasMVP = true;
+                memcpy(r.m_MVP, shader->m_pMVP, sizeof r.m_MVP);
             }
             if (shader->m_Kind == 11) {
                 const float* param = static_cast<HXShaderLightmap*>(shader)->m_pParam;
@@ -106,9 +119,17 @@ public:
     }
 
     void SetScissorRect(int x, int y, int width, int height) override {
-        m_Scissors.push_back(ScissorRecord{false, x, y, width, height});
+        m_ScissorInForce = ScissorRecord{false, x, y, width, height};
+        m_Scissors.push_back(m_ScissorInForce);
     }
-    void ClearScissorRect() override { m_Scissors.push_back(ScissorRecord{true, 0, 0, 0, 0}); }
+    void ClearScissorRect() override {
+        m_ScissorInForce = ScissorRecord{true, 0, 0, 0, 0};
+        m_Scissors.push_back(m_ScissorInForce);
+    }
+    void GetProjectionMatrix(MthMatrix* out) override {
+        if (out != nullptr)
+            *out = m_ProjectionMatrix;
+    }
     DataTexture* GetPostProcessTexture(int index) override {
         return index >= 0 && index < 2 ? m_PostProcess[index] : nullptr;
     }
@@ -121,6 +142,11 @@ private:
         r.m_Texture = texture;
         r.m_Blend = m_Blend;
         r.m_BlendTexture = m_BlendTexture;
+        r.m_Scissored = !m_ScissorInForce.m_Clear;
+        r.m_Scissor[0] = m_ScissorInForce.m_X;
+        r.m_Scissor[1] = m_ScissorInForce.m_Y;
+        r.m_Scissor[2] = m_ScissorInForce.m_Width;
+        r.m_Scissor[3] = m_ScissorInForce.m_Height;
         return r;
     }
     static void Copy(DrawRecord& r, const float* vertices, int count, int components, const float* uvs) {
