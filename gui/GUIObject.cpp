@@ -338,16 +338,24 @@ void GUIObject::UpdateChildren(float dt) {
 }
 
 void GUIObject::UpdateChildDrawBounds() {
+    // The clip bounds are needed only by a child that tests against them; children do not
+    // move this object, so they are the same whenever they are taken.
     MthVector2 clipMin, clipMax;
-    GetClipBounds(&clipMin, &clipMax);
+    bool haveClip = false;
     for (GUIObject* child = m_pFirstChild; child != nullptr; child = child->m_pNextSibling) {
         const bool verticesWereDirty = (child->m_Flags & GUI_FLAG_VERTICES_DIRTY) != 0;
         child->ProcessDirtyFlags();
+        const bool checked = child->HasFlags(GUI_FLAG_CHECK_DRAW_BOUNDS);
         bool descend = true;
-        if (child->HasFlags(GUI_FLAG_CHECK_DRAW_BOUNDS) && !child->HasFlags(GUI_FLAG_REFRESH_STATE))
+        if (checked && !child->HasFlags(GUI_FLAG_REFRESH_STATE))
             descend = child->m_InDrawBounds != 0;
-        if (verticesWereDirty)
+        if (verticesWereDirty) {
+            if (checked && !haveClip) {
+                GetClipBounds(&clipMin, &clipMax);
+                haveClip = true;
+            }
             child->m_InDrawBounds = child->TestDrawBounds(clipMin, clipMax) ? 1 : 0;
+        }
         if (descend)
             child->UpdateChildDrawBounds();
     }
