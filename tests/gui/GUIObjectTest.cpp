@@ -1,5 +1,6 @@
 // The widget tree: parents and siblings, searches by id, destruction, flags on one widget or
-// a subtree, master alpha, casts, and widgets deleted behind the manager's back.
+// a subtree, master alpha and object animations, casts, and widgets deleted behind the
+// manager's back.
 #include "gui/GUIObject.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataObjectAnimSet.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIView.h"
 #include "tests/gui/GuiFixtures.h"
@@ -198,4 +200,36 @@ TEST_F(GuiObjectTree, AWidgetDeletedBehindTheManagersBackLeavesNoPointerToIt) {
     EXPECT_FALSE(log.Contains("without using GUIObjectDestroy"));
     // The freed slot is taken again.
     EXPECT_EQ(Spawn()->GetSlot(), slot);
+}
+
+TEST_F(GuiObjectTree, AChildsObjectAnimationMovesItAndFadesItsSubtreeInTheSameFrame) {
+    DataObjectAnimSet set;
+    set.AddAnim("Slide", 0);
+    set.SetCurrentLayer(0);
+    set.AddState(TWEEN_LINEAR, 0.0f);
+    set.SetPosition(0, 0);
+    set.AddState(TWEEN_LINEAR, 1.0f);
+    set.SetPosition(10, 0);
+    set.SetCurrentLayer(1);
+    set.AddState(TWEEN_LINEAR, 0.0f);
+    set.SetAlpha(1.0f);
+    set.AddState(TWEEN_LINEAR, 1.0f);
+    set.SetAlpha(0.0f);
+    GUIView* root = Spawn();
+    GUIView* panel = Named("Panel", root);
+    panel->SetPositionXY(5, 5);
+    GUIView* inner = Named("Inner", panel);
+    panel->SetObjectAnimSet(&set);
+    EXPECT_FALSE(root->PlayChildObjectAnim("Missing", "Slide"));
+    EXPECT_FALSE(root->PlayChildObjectAnim("Panel", "Nope"));
+    EXPECT_TRUE(root->PlayChildObjectAnim("Panel", "Slide"));
+    Frame(0.5f);
+    MthVector2 local;
+    panel->GetPosition(&local);
+    EXPECT_FLOAT_EQ(local.x, 10.0f);  // from 5, half of the way of 10
+    EXPECT_FLOAT_EQ(local.y, 5.0f);
+    EXPECT_FLOAT_EQ(inner->GetMasterAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(root->GetMasterAlpha(), 1.0f);
+    // Laid out again after the update: the move is on screen this frame.
+    EXPECT_FLOAT_EQ(panel->GetWorldTransform()->m[9], 10.0f);
 }

@@ -152,6 +152,18 @@ TEST_F(GuiView, SetPositionXYSwitchesScalingOn) {
     EXPECT_FLOAT_EQ(local.x, 15);
 }
 
+TEST_F(GuiView, RefreshLayoutNowRebuildsTheSubtreeAtOnce) {
+    GUIView* parent = SpawnAt(100, 100, 20, 20);
+    GUIView* child = SpawnAt(0, 0, 10, 10, parent);
+    Frame();
+    parent->SetPositionXY(300, 100);
+    EXPECT_FLOAT_EQ(child->GetWorldQuad()[0], 85.0f);  // marked only
+    EXPECT_TRUE(child->HasFlags(GUI_FLAG_WORLD_TRANSFORM_DIRTY | GUI_FLAG_VERTICES_DIRTY));
+    parent->RefreshLayout(true);
+    EXPECT_FLOAT_EQ(parent->GetWorldQuad()[0], 290.0f);
+    EXPECT_FLOAT_EQ(child->GetWorldQuad()[0], 285.0f);
+}
+
 TEST_F(GuiView, ARegionSizedViewReportsItsWidthInDesignUnits) {
     SetContentScale(2.0f);
     GUIView* view = Spawn();
