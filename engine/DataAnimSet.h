@@ -1,3 +1,4 @@
+#pragma once
 // Sprite animation sets: named frame animations as runs of texture regions, with timing,
 // playback direction, loops and trigger events, read from an XML file:
 //
@@ -9,7 +10,6 @@
 //   </DataAnimSet>
 //
 // The frame-animation controller of the widget toolkit plays them by name. Frame thread only.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

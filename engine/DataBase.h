@@ -1,9 +1,9 @@
+#pragma once
 // The base of every loaded resource: kind, file variant, load state, raw bytes, name.
 //
 // The load state is the hand-over word between the texture loader thread and the frame
 // thread: each side writes the resource's other fields first and then the state (release);
 // the other side reads the state (acquire) before touching those fields.
-#pragma once
 
 #include <atomic>
 #include <cstddef>

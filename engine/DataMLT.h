@@ -1,3 +1,4 @@
+#pragma once
 // A language text table: user-interface texts by key, read from a per-language text file
 // ("<base>_<code>.<ext>") in the resource folder.
 //
@@ -7,7 +8,6 @@
 // last line ended by a lone LF is lost; our own files end their lines with CR LF.
 //
 // Keys are reduced to a 64-bit hash. Frame thread only.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+#pragma once
 // Object animation sets: tweened animations of a widget's position, scale, rotation, colour
 // and alpha on up to four layers, read from an XML file:
 //
@@ -15,7 +16,6 @@
 // A new state on a layer starts as a copy of the layer's last state, so a property once set
 // carries over. The object-animation controller of the widget toolkit plays them by name.
 // Frame thread only.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+#pragma once
 // The texture resource: one GL ES 2 texture object, the bookkeeping that lets an image of any
 // size live in a power-of-two texture, and the region table (the sub-rectangles that sprites,
 // widgets and fonts draw).
@@ -9,7 +10,6 @@
 // GL work (CreateGLTexture, GenerateMipmaps, the destructor) runs on the frame thread; the
 // decoders and LoadRegionFile may also run on the loader thread while the load state hands
 // the texture over (see DataBase.h).
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

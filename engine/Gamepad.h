@@ -1,5 +1,5 @@
-// Game-controller input: physical inputs, the controller state and the action bindings.
 #pragma once
+// Game-controller input: physical inputs, the controller state and the action bindings.
 
 #include <cstddef>
 #include <cstdint>

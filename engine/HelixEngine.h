@@ -1,3 +1,4 @@
+#pragma once
 // The engine object: the one entry point through which every subsystem reaches resources,
 // game objects, widgets, touches, pauses, audio, files, device queries, render targets and
 // the platform's services and handlers.
@@ -12,7 +13,6 @@
 // view, configuration and render targets; network; movie, mail and language; social service;
 // optional services; cloud service; notifications, Init and Shutdown; then the non-virtual
 // operations and the state.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

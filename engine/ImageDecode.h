@@ -1,3 +1,4 @@
+#pragma once
 // The general image decoder behind textures that the PNG texture path does not take (any
 // size): it turns encoded image bytes into a pixel buffer laid out in a power-of-two canvas.
 //
@@ -8,7 +9,6 @@
 // - the canvas is cleared and the image put unscaled into its top-left corner, top row first.
 // An alpha-only canvas (format 5) is for images without a colour space, which PNG never has.
 // Runs on any thread.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

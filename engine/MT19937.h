@@ -1,7 +1,7 @@
+#pragma once
 // The engine's random-number generator: the published 32-bit Mersenne Twister.
 // (The game simulation has its own generator; game code never uses this one.)
 // Not thread-safe: used on the frame thread.
-#pragma once
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-// Small helpers shared by the readers of resource files (region files, animation sets).
 #pragma once
+// Small helpers shared by the readers of resource files (region files, animation sets).
 
 #include <cfloat>
 #include <cmath>

@@ -1,3 +1,4 @@
+#pragma once
 // Every sound effect and music track of the game, through the audio kit.
 //
 // Sounds (ids 0 to 65) and music streams (ids 0 to 47) are loaded into slots; they play
@@ -10,7 +11,6 @@
 //
 // One manager at a time, published through GetInstance. Frame thread only; the kit keeps
 // threads of its own.
-#pragma once
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
+#pragma once
 // A positional sound source bound to one sound buffer, in the effects context. The engine
 // owns sound objects in its 128 sound-object slots.
-#pragma once
 
 #include <cstdint>
 

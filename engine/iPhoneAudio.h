@@ -1,10 +1,10 @@
+#pragma once
 // The engine's own audio layer: the audio session and its interruptions, the effects device
 // (an OpenAL device and context with a master gain) and one streamed music track with timed
 // fades and a one-track queue.
 //
 // Frame thread, except the session's interruption listener (the thread that raised the
 // interruption), which touches only the session and the effects context.
-#pragma once
 
 #include <AL/alc.h>
 

@@ -1,3 +1,4 @@
+#pragma once
 // The platform view the whole game draws into: the OpenGL ES context and the on-screen
 // colour buffer (over the host drawable: a window, or a headless frame buffer), the optional
 // depth, off-screen and post-processing buffers, the main-loop trigger that drives the
@@ -7,7 +8,6 @@
 //
 // Drawing coordinates are buffer pixels with the origin at the bottom left; platform touches
 // arrive in points with the origin at the top left.
-#pragma once
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
+#pragma once
 // The owner of every widget: type registry, layer slot tables, spawning, deferred deletion,
 // per-frame update, layer drawing and touch input.
 //
 // There is one, created and owned by the engine, which installs itself as the event handler.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
+#pragma once
 // The base of every widget. Widgets are created only through the widget manager, live in
 // its layer slot tables and are deleted at the manager's next update after DestroyObject.
-#pragma once
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
+#pragma once
 // Shared widget geometry: bounds of a point list, the rectangle test, and the builders of
 // nine-part frames, their 3 x 3 texture coordinates and the half-texel inset.
 //
 // Points are (x, y) float pairs stored one after another; y grows upwards.
-#pragma once
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
+#pragma once
 // Tweened animation of a sprite: up to four tracks move its position, scale, rotation, colour
 // and alpha from keyframe state to keyframe state with linear or quadratic easing.
 //
 // The controller composes outputs; its owner applies them after an update that reports new
 // ones. The sprite owns the controller; the animation set is not owned.
-#pragma once
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+#pragma once
 // The audio kit: a system of sounds and channels for effects and music.
 //
 // A system owns its sounds, a software mixer of `maxChannels` voices, a feeder thread that
@@ -9,7 +10,6 @@
 //
 // Thread safety: every call may come from any thread. The manager that owns a system
 // calls it from the frame thread.
-#pragma once
 
 #include <atomic>
 #include <cstdint>

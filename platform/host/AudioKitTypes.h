@@ -1,5 +1,5 @@
-// Result codes, modes and handles of the audio kit.
 #pragma once
+// Result codes, modes and handles of the audio kit.
 
 #include <cstdint>
 

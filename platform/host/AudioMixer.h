@@ -1,3 +1,4 @@
+#pragma once
 // The kit's software mixer: a fixed table of voices summed into 44.1 kHz float stereo.
 //
 // Every voice operation and Render take the one mixer lock, so the frame thread and the
@@ -5,7 +6,6 @@
 // arrive through their rings. A voice that reaches its end is marked finished by Render and
 // its handle stops working at once; the slot returns to the pool through Reclaim (or the
 // next Start), on the caller's thread, which also drops the voice's stream.
-#pragma once
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
+#pragma once
 // Where the kit's mix goes: one OpenAL Soft streaming source on the kit's own device.
 //
 // The kit opens a device and context of its own and binds the context only to the
 // threads that feed it (ALC_EXT_thread_local_context), so the process-wide current context
 // that the engine's effects use is never changed and the two never share listener or
 // device state. Without a device the mix still advances on the clock, silently.
-#pragma once
 
 #include <atomic>
 #include <condition_variable>

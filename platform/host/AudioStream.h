@@ -1,9 +1,9 @@
+#pragma once
 // One play of a streamed sound: a decoder that fills a ring buffer ahead of the mixer.
 //
 // The ring has one producer (whoever holds the decoder lock: the feeder thread, or the
 // frame thread while it starts or seeks the play) and one consumer (the mixer, under the
 // mixer's lock). The mixer never decodes, never allocates and never waits on the decoder.
-#pragma once
 
 #include <atomic>
 #include <condition_variable>

@@ -1,3 +1,4 @@
+#pragma once
 // The surface the GL view draws into: an SDL2 window of fixed size with an OpenGL ES
 // context where a display exists, else the headless EGL context whose frame-buffer object
 // stands in for the window's frame buffer. Also the window's input (mouse and fingers as
@@ -6,7 +7,6 @@
 //
 // The engine finds its "key window" through key_window(): the application sets it before
 // the engine is created; by default there is none and the engine runs without a view.
-#pragma once
 
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,4 @@
+#pragma once
 // The music player: one file (Ogg Vorbis or WAV) streamed through the audio kit.
 //
 // Every player plays through one kit shared by all players (its own output device). The
@@ -5,7 +6,6 @@
 // on the frame thread from Update, one call per Update; the delegate may destroy the
 // player from inside its call. An interruption pauses a playing track; it is the
 // delegate's choice to play again when the interruption ends.
-#pragma once
 
 #include <memory>
 #include <mutex>

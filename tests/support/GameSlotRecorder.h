@@ -1,7 +1,7 @@
+#pragma once
 // Replaces the functions of game slots with recorders that note each call's slot name.
 // One recorder is current at a time; Capture keeps the names, so the slots' tables
 // must outlive the recording.
-#pragma once
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
+#pragma once
 // A FakeEngine that records every draw and scissor call instead of drawing, for tests of
 // what the GUI draws: primitive, count, texture, colour, the blend in force, the first
 // vertices and texture coordinates, the model matrix and (light map) the shader's parameter.
-#pragma once
 
 #include <cstring>
 #include <vector>
