@@ -8,7 +8,7 @@
 // (GL state, audio device, files, device, view, network, movie, mail, language) is pure here
 // and supplied by the platform engine class.
 //
-// [SECTION] index: life cycle and frame; GL state caches; resources; resets; game objects;
+// Sections: life cycle and frame; GL state caches; resources; resets; game objects;
 // sound objects; audio device; input; storage and device; application state; music library;
 // view, configuration and render targets; network; movie, mail and language; social service;
 // optional services; cloud service; notifications, Init and Shutdown; then the non-virtual

@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint16_t k_DaysInMonth[DATE_MONTHS_PER_YEAR] = {31, 30, 31, 30, 31, 31, 30, 31};
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 
 struct DateJobEntry {
     int m_Step;
@@ -50,7 +50,7 @@ void run_jobs(DateJob job) {
     }
 }
 
-// [SECTION] Climate tables
+// ---- Climate tables -----------------------------------------------------------------------------
 
 // One month as written down: base temperature and how many entries each weather has.
 struct ClimateMonthCounts {
@@ -156,7 +156,7 @@ const WeatherTableEntry g_WeatherTable[WEATHER_COUNT] = {
     {-2, 1, 1, 1, 23232}, {-4, 1, 2, 2, 23233}, {2, 2, 2, 2, 23234},
 };
 
-// [SECTION] Calendar
+// ---- Calendar -----------------------------------------------------------------------------------
 
 void date_reset() {
     g_GameState.m_Date.m_MonthYear = 0;
@@ -204,7 +204,7 @@ int date_days_in_month(int monthIndex) {
     return k_DaysInMonth[monthIndex];
 }
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 
 bool date_add_job(DateJob job, int step, DateJobFn hook) {
     if (job < 0 || job >= DATE_JOB_COUNT || !hook) {
@@ -242,7 +242,7 @@ void date_clear_jobs() {
         list.m_Count = 0;
 }
 
-// [SECTION] Climate
+// ---- Climate ------------------------------------------------------------------------------------
 
 int climate_base_temperature(int type, int monthIndex) {
     if (type < 0 || type >= CLIMATE_COUNT || monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR)

@@ -60,7 +60,7 @@ TileElement* map_pack_buffer() { return g_PackBuffer; }
 void map_store_changed() { ++g_StoreGeneration; }
 uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
-// [SECTION] Walking a tile
+// ---- Walking a tile -----------------------------------------------------------------------------
 
 TileElement* map_get_first_element_at(int x, int y) {
     if (!map_coords_valid(x, y))
@@ -111,7 +111,7 @@ bool map_element_in_store(const TileElement* element) {
     return offset % sizeof(TileElement) == 0 && offset / sizeof(TileElement) < g_TileGrid.m_End;
 }
 
-// [SECTION] Insertion and removal
+// ---- Insertion and removal ----------------------------------------------------------------------
 
 TileElement* map_insert_element(int x, int y, int height, int quarter_bits) {
     if (!map_coords_valid(x, y)) {
@@ -214,7 +214,7 @@ bool map_check_free_element_space() {
     return true;
 }
 
-// [SECTION] Store upkeep
+// ---- Store upkeep -------------------------------------------------------------------------------
 
 void map_compact_step() {
     if (track_design_scenery_select_is_active())
@@ -326,7 +326,7 @@ void map_grid_reset() {
     std::memset(g_TileGrid.m_Tiles, 0, sizeof(g_TileGrid.m_Tiles));
 }
 
-// [SECTION] Locators
+// ---- Locators -----------------------------------------------------------------------------------
 
 void map_element_locator_init(TileElementLocator* locator, TileElement* element, int x, int y) {
     if (locator == nullptr)
@@ -380,7 +380,7 @@ TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, u
     return nullptr;
 }
 
-// [SECTION] Map limits and spawn points
+// ---- Map limits and spawn points ----------------------------------------------------------------
 
 bool map_set_size(int size) {
     if (size < MAP_SIZE_MIN || size > MAP_SIZE_MAX) {
@@ -452,7 +452,7 @@ void map_set_invalid_park_data(bool on) {
         game_clear_invalid_park_data();
 }
 
-// [SECTION] Button images
+// ---- Button images ------------------------------------------------------------------------------
 
 uint32_t map_get_preview_image(int sub_kind, bool animate, uint32_t time) {
     if (sub_kind == 0)
