@@ -33,7 +33,7 @@ enum DataLoadState : uint32_t {
 
 class DataBase {
 public:
-    static constexpr size_t kFileNameCapacity = 256;
+    static constexpr size_t FILE_NAME_CAPACITY = 256;
 
     DataBase() = default;
     virtual ~DataBase();
@@ -73,6 +73,6 @@ protected:
     std::atomic<uint32_t> m_LoadState{DATA_STATE_IDLE};
     void* m_RawData = nullptr;
     size_t m_RawDataSize = 0;
-    char m_FileName[kFileNameCapacity] = {};
+    char m_FileName[FILE_NAME_CAPACITY] = {};
     uint8_t m_ReleasePending = 0;
 };

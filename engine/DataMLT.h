@@ -18,9 +18,9 @@
 
 class DataMLT : public DataBase {
 public:
-    static constexpr int kLanguageCount = 9;
+    static constexpr int LANGUAGE_COUNT = 9;
     // Text files above this size are refused.
-    static constexpr int kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr int MAX_FILE_SIZE = 16 * 1024 * 1024;
 
     DataMLT();
     ~DataMLT() override;

@@ -49,9 +49,9 @@ static_assert(sizeof(DataTextureRegion) == 12 * sizeof(float), "a region is twel
 class DataTexture : public DataBase {
 public:
     // Region-info files announce their count; anything above this is refused as too large.
-    static constexpr int kMaxRegionInfoCount = 65536;
+    static constexpr int MAX_REGION_INFO_COUNT = 65536;
     // Property-list frame indices above this are ignored (logged).
-    static constexpr int kMaxPlistFrameIndex = 1023;
+    static constexpr int MAX_PLIST_FRAME_INDEX = 1023;
 
     DataTexture();
     ~DataTexture() override;

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kMaxListeners = 8;
-constexpr size_t kLineCapacity = 2048;
+constexpr int MAX_LISTENERS = 8;
+constexpr size_t LINE_CAPACITY = 2048;
 
 struct ListenerSlot {
     EngineLogListener fn = nullptr;
@@ -18,7 +18,7 @@ struct ListenerSlot {
 
 std::atomic<const uint8_t*> g_loggingFlag{nullptr};
 std::mutex g_sinkMutex;  // serialises output and guards the listener table
-ListenerSlot g_listeners[kMaxListeners];
+ListenerSlot g_listeners[MAX_LISTENERS];
 std::atomic<int> g_listenerCount{0};
 
 void deliver(const char* line, bool toStdout) {
@@ -35,7 +35,7 @@ void deliver(const char* line, bool toStdout) {
 }
 
 void format_and_deliver(const char* format, va_list args, bool toStdout) {
-    char line[kLineCapacity];
+    char line[LINE_CAPACITY];
     vsnprintf(line, sizeof line, format, args);
     deliver(line, toStdout);
 }
@@ -74,7 +74,7 @@ int engine_log_add_listener(EngineLogListener listener, void* context) {
     if (listener == nullptr)
         return -1;
     std::lock_guard<std::mutex> lock(g_sinkMutex);
-    for (int i = 0; i < kMaxListeners; ++i) {
+    for (int i = 0; i < MAX_LISTENERS; ++i) {
         if (g_listeners[i].fn == nullptr) {
             g_listeners[i].fn = listener;
             g_listeners[i].context = context;
@@ -86,7 +86,7 @@ int engine_log_add_listener(EngineLogListener listener, void* context) {
 }
 
 void engine_log_remove_listener(int handle) {
-    if (handle < 0 || handle >= kMaxListeners)
+    if (handle < 0 || handle >= MAX_LISTENERS)
         return;
     std::lock_guard<std::mutex> lock(g_sinkMutex);
     if (g_listeners[handle].fn != nullptr) {

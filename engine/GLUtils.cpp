@@ -18,7 +18,7 @@ namespace {
 HXShaderTexColor* g_sharedTexColor = nullptr;
 HXShaderUniColor* g_sharedUniColor = nullptr;
 
-const float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+const float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 bool is_es2(const HelixEngine* engine) { return engine->GetConfig().m_GraphicsAPI != 0; }
 
@@ -38,7 +38,7 @@ void draw_vert_list_es1(const float* vertices, int count, int components, int pr
         return;
     if (texture == nullptr)
         glDisable(GL_TEXTURE_2D);
-    const float* c = color != nullptr ? color : kWhite;
+    const float* c = color != nullptr ? color : WHITE;
     gl1->Color4f(c[0], c[1], c[2], c[3]);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl1->VertexPointer(components, GL_FLOAT, 0, vertices);
@@ -135,7 +135,7 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
         shader = g_sharedUniColor;
     }
     float rgba[4];
-    memcpy(rgba, color != nullptr ? color : kWhite, sizeof rgba);
+    memcpy(rgba, color != nullptr ? color : WHITE, sizeof rgba);
     MthMatrix proj;
     if (projection != nullptr)
         proj = *projection;

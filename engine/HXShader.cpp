@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kProgramNames[HX_PROGRAM_COUNT] = {
+const char* const PROGRAM_NAMES[HX_PROGRAM_COUNT] = {
     "TextureUniColor",  "TexColorMod",     "TexMonochrome", "UniColor",   "VertColor",
     "TextureVertColor", "BlurX",           "BlurY",         "BrightPass", "BloomCombine",
     "Lightmap",         "LightmapCombine", "8Bit",          "8Bit_v2",    "8Bit_v3",
@@ -29,7 +29,7 @@ HXShaderProgram& hx_shader_program(int id) {
         return g_noProgram;
     }
     HXShaderProgram& p = g_programs[id];
-    p.m_pName = kProgramNames[id];
+    p.m_pName = PROGRAM_NAMES[id];
     return p;
 }
 
@@ -67,7 +67,7 @@ void hx_shader_setup_program(int id) {
 void hx_shader_programs_forget() {
     for (int i = 0; i < HX_PROGRAM_COUNT; ++i) {
         g_programs[i] = HXShaderProgram{};
-        g_programs[i].m_pName = kProgramNames[i];
+        g_programs[i].m_pName = PROGRAM_NAMES[i];
     }
 }
 
@@ -195,11 +195,11 @@ void HXShader::DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO) {
 namespace {
 
 void report_null_uniform(const HXShaderProgram& program, const char* kindName, const char* uniformName) {
-    static const char* const kNullable[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
-                                            "u_Threshold", "u_Intensity", "u_Contrast"};
+    static const char* const NULLABLE[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
+                                           "u_Threshold", "u_Intensity", "u_Contrast"};
     uint32_t bit = 1u << 31;  // any other name
-    for (size_t i = 0; i < sizeof kNullable / sizeof kNullable[0]; ++i) {
-        if (strcmp(kNullable[i], uniformName) == 0)
+    for (size_t i = 0; i < sizeof NULLABLE / sizeof NULLABLE[0]; ++i) {
+        if (strcmp(NULLABLE[i], uniformName) == 0)
             bit = 1u << i;
     }
     if ((program.m_NullUniformsReported & bit) != 0)

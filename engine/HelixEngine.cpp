@@ -18,10 +18,10 @@ namespace {
 
 HelixEngine* g_pEngine = nullptr;
 
-constexpr int kDefaultBackgroundLayers = 4;
-constexpr int kDefaultWorldLayers = 48;
-constexpr int kDefaultGUILayers = 4;
-constexpr int kDefaultGUISlots = 2048;
+constexpr int DEFAULT_BACKGROUND_LAYERS = 4;
+constexpr int DEFAULT_WORLD_LAYERS = 48;
+constexpr int DEFAULT_GUI_LAYERS = 4;
+constexpr int DEFAULT_GUI_SLOTS = 2048;
 
 // The base name of a file name: its last path component up to the first '.'. Empty when the
 // last component has no '.'.
@@ -75,13 +75,13 @@ HelixEngine::HelixEngine(const HelixEngineConfig* config) {
     if (config != nullptr)
         m_Config = *config;
     if (m_Config.m_BackgroundLayerCount < 0)
-        m_Config.m_BackgroundLayerCount = kDefaultBackgroundLayers;
+        m_Config.m_BackgroundLayerCount = DEFAULT_BACKGROUND_LAYERS;
     if (m_Config.m_WorldLayerCount < 0)
-        m_Config.m_WorldLayerCount = kDefaultWorldLayers;
+        m_Config.m_WorldLayerCount = DEFAULT_WORLD_LAYERS;
     if (m_Config.m_GUILayerCount < 0)
-        m_Config.m_GUILayerCount = kDefaultGUILayers;
+        m_Config.m_GUILayerCount = DEFAULT_GUI_LAYERS;
     if (m_Config.m_GUISlotsPerLayer < 0)
-        m_Config.m_GUISlotsPerLayer = kDefaultGUISlots;
+        m_Config.m_GUISlotsPerLayer = DEFAULT_GUI_SLOTS;
     if (m_Config.m_BackgroundLayerCount != 0)
         m_pBackgroundLists = new HXLinkedList[static_cast<size_t>(m_Config.m_BackgroundLayerCount)];
     if (m_Config.m_WorldLayerCount >= 1) {
@@ -261,7 +261,7 @@ DataObjectAnimSet* HelixEngine::LoadObjectAnimSet(const char*, const char*) { re
 DataObjectAnimSet* HelixEngine::DataLoadObjectAnimSet(const char*) { return nullptr; }
 
 int HelixEngine::FindFreeDataSlot() {
-    for (int i = 0; i < kDataSlots; ++i)
+    for (int i = 0; i < DATA_SLOTS; ++i)
         if (m_pDataSlots[i] == nullptr)
             return i;
     engine_log("No Free Data Slots left!");
@@ -279,7 +279,7 @@ bool HelixEngine::StoreData(DataBase* data) {
 }
 
 DataBase* HelixEngine::GetDataSlot(int index) const {
-    if (index < 0 || index >= kDataSlots)
+    if (index < 0 || index >= DATA_SLOTS)
         return nullptr;
     return m_pDataSlots[index];
 }
@@ -509,7 +509,7 @@ void HelixEngine::DestroyAllSoundObjects() {
 }
 
 SoundObject* HelixEngine::GetSoundObjectSlot(int index) const {
-    if (index < 0 || index >= kSoundObjectSlots)
+    if (index < 0 || index >= SOUND_OBJECT_SLOTS)
         return nullptr;
     return m_pSoundObjects[index];
 }

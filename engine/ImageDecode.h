@@ -23,7 +23,7 @@ struct ImageTextureData {
 };
 
 // Images larger than this on either side are refused (the canvas would not fit a texture).
-constexpr int kImageDecodeMaxSide = 8192;
+constexpr int IMAGE_DECODE_MAX_SIDE = 8192;
 
 // Decodes `size` bytes; false (out untouched, logged) on failure.
 bool ImageDecodeTextureData(const void* bytes, size_t size, ImageTextureData* out);

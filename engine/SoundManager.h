@@ -18,13 +18,13 @@
 
 class SoundManager {
 public:
-    static constexpr int kSoundSlots = 66;
-    static constexpr int kMusicSlots = 48;
-    static constexpr int kUnmonitoredChannels = 128;
-    static constexpr int kMusicChannels = 32;
-    static constexpr int kMonitoredChannels = 128;
-    static constexpr int kUIChannels = 7;
-    static constexpr int kKitChannels = 512;
+    static constexpr int SOUND_SLOTS = 66;
+    static constexpr int MUSIC_SLOTS = 48;
+    static constexpr int UNMONITORED_CHANNELS = 128;
+    static constexpr int MUSIC_CHANNELS = 32;
+    static constexpr int MONITORED_CHANNELS = 128;
+    static constexpr int UI_CHANNELS = 7;
+    static constexpr int KIT_CHANNELS = 512;
 
     struct ChannelRecord {
         uint8_t m_InUse = 0;
@@ -120,12 +120,12 @@ private:
 
     int32_t m_TitleTrack = 0;
     host::AudioKit* m_pSystem = nullptr;
-    host::AudioSound* m_pSounds[kSoundSlots] = {};
-    UnmonitoredRecord m_Unmonitored[kUnmonitoredChannels];
-    host::AudioSound* m_pMusic[kMusicSlots] = {};
-    ChannelRecord m_MusicChannels[kMusicChannels];
-    ChannelRecord m_Monitored[kMonitoredChannels];
-    ChannelRecord m_UIChannels[kUIChannels];
+    host::AudioSound* m_pSounds[SOUND_SLOTS] = {};
+    UnmonitoredRecord m_Unmonitored[UNMONITORED_CHANNELS];
+    host::AudioSound* m_pMusic[MUSIC_SLOTS] = {};
+    ChannelRecord m_MusicChannels[MUSIC_CHANNELS];
+    ChannelRecord m_Monitored[MONITORED_CHANNELS];
+    ChannelRecord m_UIChannels[UI_CHANNELS];
     host::AudioChannelGroup* m_pMasterGroup = nullptr;
     uint32_t m_SequenceCounter = 0;
     int32_t m_SuspendState = -1;  // -1 neither yet, 1 suspended, 0 resumed

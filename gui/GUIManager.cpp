@@ -57,7 +57,7 @@ void GUIManager::DrawObject(int32_t slot, int32_t layer) {
 }
 
 void GUIManager::TouchBegan(int32_t index, const MthVector2& position) {
-    if (index < 0 || index >= kMaxTouches)
+    if (index < 0 || index >= MAX_TOUCHES)
         return;
     GUITouchRecord& touch = m_Touches[index];
     touch.m_Began = 1;
@@ -66,7 +66,7 @@ void GUIManager::TouchBegan(int32_t index, const MthVector2& position) {
 }
 
 void GUIManager::TouchMoved(int32_t index, const MthVector2& from, const MthVector2& to) {
-    if (index < 0 || index >= kMaxTouches)
+    if (index < 0 || index >= MAX_TOUCHES)
         return;
     GUITouchRecord& touch = m_Touches[index];
     touch.m_Moved = 1;
@@ -75,7 +75,7 @@ void GUIManager::TouchMoved(int32_t index, const MthVector2& from, const MthVect
 }
 
 void GUIManager::TouchEnded(int32_t index, const MthVector2& position) {
-    if (index < 0 || index >= kMaxTouches)
+    if (index < 0 || index >= MAX_TOUCHES)
         return;
     GUITouchRecord& touch = m_Touches[index];
     touch.m_Ended = 1;
@@ -83,7 +83,7 @@ void GUIManager::TouchEnded(int32_t index, const MthVector2& position) {
 }
 
 void GUIManager::RegisterObjectType(int32_t typeId, const char* className, GUICreateFunction create) {
-    if (m_TypeCount >= kMaxTypes)
+    if (m_TypeCount >= MAX_TYPES)
         return;
     GUITypeDefinition& def = m_Types[m_TypeCount++];
     def.m_TypeId = typeId;

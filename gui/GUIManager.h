@@ -36,8 +36,8 @@ struct GUITouchRecord {
 
 class GUIManager {
 public:
-    static constexpr int kMaxTypes = 32;
-    static constexpr int kMaxTouches = 8;
+    static constexpr int MAX_TYPES = 32;
+    static constexpr int MAX_TOUCHES = 8;
 
     GUIManager() = default;
     virtual ~GUIManager();
@@ -109,10 +109,10 @@ private:
     std::vector<int32_t> m_HighestSlot;
     int32_t m_LayerCount = 0;
     int32_t m_SlotsPerLayer = 0;
-    GUITypeDefinition m_Types[kMaxTypes];
+    GUITypeDefinition m_Types[MAX_TYPES];
     int32_t m_TypeCount = 0;
     uint8_t m_DeletionsPending = 0;
-    GUITouchRecord m_Touches[kMaxTouches];
+    GUITouchRecord m_Touches[MAX_TOUCHES];
     struct EventIgnore {
         GUIObject* m_Object = nullptr;
         int32_t m_EventType = 0;

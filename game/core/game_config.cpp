@@ -77,14 +77,14 @@ void check_ranges(const GameConfig& defaults) {
         size_t m_Offset;
         uint8_t m_Max;
     };
-    static constexpr Range k_Ranges[] = {
+    static constexpr Range RANGES[] = {
         {GAME_CONFIG_OFFSET_GRIDLINES, 2},
         {GAME_CONFIG_OFFSET_UNITS, 1},
         {GAME_CONFIG_OFFSET_TEMPERATURE, 1},
         {GAME_CONFIG_OFFSET_CURRENCY, 9},
         {GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS, 1},
     };
-    for (const Range& r : k_Ranges) {
+    for (const Range& r : RANGES) {
         uint8_t& value = g_GameConfig.m_Bytes[r.m_Offset];
         if (value <= r.m_Max)
             continue;

@@ -23,8 +23,8 @@ struct MixSource {
     const float* samples = nullptr;
     int64_t lengthFrames = 0;
     int channels = 1;
-    int rate = kAudioMixRate;  // the sound's sample rate, for positions in milliseconds
-    float frequency = kAudioMixRate;
+    int rate = AUDIO_MIX_RATE;  // the sound's sample rate, for positions in milliseconds
+    float frequency = AUDIO_MIX_RATE;
     bool soundLoops = false;
     std::shared_ptr<AudioStream> stream;
 };
@@ -48,7 +48,7 @@ struct MixReclaimed {
 
 class AudioMixer {
 public:
-    static constexpr int kMaxVoices = 4095;
+    static constexpr int MAX_VOICES = 4095;
 
     explicit AudioMixer(int voices);
     ~AudioMixer();

@@ -6,7 +6,7 @@
 namespace host {
 namespace {
 
-constexpr int kMaxObservers = 16;
+constexpr int MAX_OBSERVERS = 16;
 
 struct Entry {
     AudioSessionListener fn = nullptr;
@@ -15,7 +15,7 @@ struct Entry {
 
 std::mutex g_stateMutex;  // guards the fields below
 Entry g_listener;
-Entry g_observers[kMaxObservers];
+Entry g_observers[MAX_OBSERVERS];
 AudioSessionCategory g_category = AudioSessionCategory::None;
 bool g_active = false;
 
@@ -86,16 +86,16 @@ void audio_session_remove_observer(AudioSessionListener observer, void* userData
 void audio_session_raise_interruption(AudioSessionInterruption state) {
     std::lock_guard<std::recursive_mutex> dispatch(g_dispatchMutex);
     Entry listener;
-    Entry observers[kMaxObservers];
+    Entry observers[MAX_OBSERVERS];
     {
         std::lock_guard<std::mutex> lock(g_stateMutex);
         listener = g_listener;
-        for (int i = 0; i < kMaxObservers; ++i)
+        for (int i = 0; i < MAX_OBSERVERS; ++i)
             observers[i] = g_observers[i];
     }
     if (listener.fn != nullptr)
         listener.fn(listener.userData, state);
-    for (int i = 0; i < kMaxObservers; ++i) {
+    for (int i = 0; i < MAX_OBSERVERS; ++i) {
         // An observer removed by an earlier callback is skipped.
         bool still = false;
         {

@@ -287,17 +287,17 @@ bool HostDrawable::PollEvents(HostInputSink& sink) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Began, kMouseTouchId, static_cast<float>(e.button.x),
+                Deliver(sink, TouchPhase::Began, MOUSE_TOUCH_ID, static_cast<float>(e.button.x),
                         static_cast<float>(e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) != 0 && e.motion.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Moved, kMouseTouchId, static_cast<float>(e.motion.x),
+                Deliver(sink, TouchPhase::Moved, MOUSE_TOUCH_ID, static_cast<float>(e.motion.x),
                         static_cast<float>(e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Ended, kMouseTouchId, static_cast<float>(e.button.x),
+                Deliver(sink, TouchPhase::Ended, MOUSE_TOUCH_ID, static_cast<float>(e.button.x),
                         static_cast<float>(e.button.y));
             break;
         case SDL_FINGERDOWN:

@@ -59,7 +59,7 @@ public:
 
 private:
     enum class Event { None, Finished, Failed, DecodeError, InterruptionBegan, InterruptionEnded };
-    static constexpr int kMaxEvents = 8;
+    static constexpr int MAX_EVENTS = 8;
 
     MusicPlayer(AudioKit* kit, AudioSound* sound);
     static void OnInterruption(void* self, AudioSessionInterruption state);
@@ -74,7 +74,7 @@ private:
     int m_Loops = 0;
     float m_Volume = 1.0f;
     bool m_Playing = false;
-    Event m_Events[kMaxEvents] = {};
+    Event m_Events[MAX_EVENTS] = {};
     int m_EventCount = 0;
 };
 

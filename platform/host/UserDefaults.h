@@ -26,8 +26,8 @@ public:
     bool Remove(const std::string& key);
     const std::string& GetPath() const { return m_Path; }
 
-    static constexpr size_t kMaxKey = 1024;
-    static constexpr size_t kMaxValue = 16u << 20;
+    static constexpr size_t MAX_KEY = 1024;
+    static constexpr size_t MAX_VALUE = 16u << 20;
 
 private:
     void LoadLocked();

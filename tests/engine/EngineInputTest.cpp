@@ -172,8 +172,8 @@ TEST_F(EngineInput, GamepadWithoutStateLogsAndReadsReleased) {
 
 TEST_F(EngineInput, GamepadBindingsAgainstAFakePad) {
     GamepadState pad;
-    FakeInput inputs[GamepadState::kInputCount];
-    for (int i = 0; i < GamepadState::kInputCount; ++i)
+    FakeInput inputs[GamepadState::INPUT_COUNT];
+    for (int i = 0; i < GamepadState::INPUT_COUNT; ++i)
         pad.SetPhysicalInput(i, &inputs[i]);
     m_Engine->SetGamepadState(&pad);
     m_Engine->GamepadInitBindings(76);

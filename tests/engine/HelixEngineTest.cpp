@@ -273,7 +273,7 @@ TEST_F(EngineCore, HandlerReplacementLogsAndClears) {
 }
 
 TEST_F(EngineCore, DataSlotsFillAndReport) {
-    for (int i = 0; i < HelixEngine::kDataSlots; ++i)
+    for (int i = 0; i < HelixEngine::DATA_SLOTS; ++i)
         ASSERT_TRUE(m_Engine->StoreData(new Data("x.png")));
     LogCapture log;
     EXPECT_EQ(m_Engine->FindFreeDataSlot(), -1);
