@@ -15,8 +15,8 @@
 
 namespace {
 
-HXShaderTexColor* g_sharedTexColor = nullptr;
-HXShaderUniColor* g_sharedUniColor = nullptr;
+HXShaderTexColor* s_SharedTexColor = nullptr;
+HXShaderUniColor* s_SharedUniColor = nullptr;
 
 const float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -126,13 +126,13 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
     }
     HXShader* shader;
     if (texture != nullptr) {
-        if (g_sharedTexColor == nullptr)
-            g_sharedTexColor = new HXShaderTexColor();
-        shader = g_sharedTexColor;
+        if (s_SharedTexColor == nullptr)
+            s_SharedTexColor = new HXShaderTexColor();
+        shader = s_SharedTexColor;
     } else {
-        if (g_sharedUniColor == nullptr)
-            g_sharedUniColor = new HXShaderUniColor();
-        shader = g_sharedUniColor;
+        if (s_SharedUniColor == nullptr)
+            s_SharedUniColor = new HXShaderUniColor();
+        shader = s_SharedUniColor;
     }
     float rgba[4];
     memcpy(rgba, color != nullptr ? color : WHITE, sizeof rgba);
@@ -176,10 +176,10 @@ void gl_utils_set_blend(int blend, const DataTexture* texture) {
 }
 
 void gl_utils_release_shared() {
-    delete g_sharedTexColor;
-    g_sharedTexColor = nullptr;
-    delete g_sharedUniColor;
-    g_sharedUniColor = nullptr;
+    delete s_SharedTexColor;
+    s_SharedTexColor = nullptr;
+    delete s_SharedUniColor;
+    s_SharedUniColor = nullptr;
 }
 
 void gl_draw_line(const MthVector2& from, const MthVector2& to, const float color[4]) {

@@ -16,19 +16,19 @@ const char* const PROGRAM_NAMES[HX_PROGRAM_COUNT] = {
     "Lightmap",         "LightmapCombine", "8Bit",          "8Bit_v2",    "8Bit_v3",
 };
 
-HXShaderProgram g_programs[HX_PROGRAM_COUNT];
-HXShaderProgram g_noProgram;
-uint32_t g_contextGeneration = 1;
+HXShaderProgram s_Programs[HX_PROGRAM_COUNT];
+HXShaderProgram s_NoProgram;
+uint32_t s_ContextGeneration = 1;
 
 }  // namespace
 
 HXShaderProgram& hx_shader_program(int id) {
     if (id < 0 || id >= HX_PROGRAM_COUNT) {
         engine_log("hx_shader_program: no program %d", id);
-        g_noProgram = HXShaderProgram{};
-        return g_noProgram;
+        s_NoProgram = HXShaderProgram{};
+        return s_NoProgram;
     }
-    HXShaderProgram& p = g_programs[id];
+    HXShaderProgram& p = s_Programs[id];
     p.m_pName = PROGRAM_NAMES[id];
     return p;
 }
@@ -66,8 +66,8 @@ void hx_shader_setup_program(int id) {
 
 void hx_shader_programs_forget() {
     for (int i = 0; i < HX_PROGRAM_COUNT; ++i) {
-        g_programs[i] = HXShaderProgram{};
-        g_programs[i].m_pName = PROGRAM_NAMES[i];
+        s_Programs[i] = HXShaderProgram{};
+        s_Programs[i].m_pName = PROGRAM_NAMES[i];
     }
 }
 
@@ -82,8 +82,8 @@ void hx_model_view_projection(const MthMatrix& projection, const MthMatrix* mode
     MthMatrix_ToMatrix44(combined, out);
 }
 
-uint32_t hx_gl_context_generation() { return g_contextGeneration; }
-void hx_gl_context_changed() { ++g_contextGeneration; }
+uint32_t hx_gl_context_generation() { return s_ContextGeneration; }
+void hx_gl_context_changed() { ++s_ContextGeneration; }
 
 namespace {
 

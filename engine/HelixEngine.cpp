@@ -16,7 +16,7 @@
 
 namespace {
 
-HelixEngine* g_pEngine = nullptr;
+HelixEngine* s_PEngine = nullptr;
 
 constexpr int DEFAULT_BACKGROUND_LAYERS = 4;
 constexpr int DEFAULT_WORLD_LAYERS = 48;
@@ -69,7 +69,7 @@ void destroy_objects(HXLinkedList* lists, int count) {
 
 }  // namespace
 
-HelixEngine* HelixEngine::GetInstance() { return g_pEngine; }
+HelixEngine* HelixEngine::GetInstance() { return s_PEngine; }
 
 HelixEngine::HelixEngine(const HelixEngineConfig* config) {
     if (config != nullptr)
@@ -96,7 +96,7 @@ HelixEngine::~HelixEngine() { HelixEngine::Shutdown(); }
 
 void HelixEngine::Init() {
     m_ShutDown = false;
-    g_pEngine = this;
+    s_PEngine = this;
     engine_log_attach(&m_Config.m_LoggingEnabled);
     if (m_pGUIManager == nullptr) {
         m_pGUIManager = new GUIManager();
@@ -129,8 +129,8 @@ void HelixEngine::Shutdown() {
     }
     m_DeferredReleaseCount = 0;
     DestroyAllSoundObjects();
-    if (g_pEngine == this) {
-        g_pEngine = nullptr;
+    if (s_PEngine == this) {
+        s_PEngine = nullptr;
         engine_log_attach(nullptr);
     }
     delete[] m_pBackgroundLists;

@@ -11,7 +11,7 @@ constexpr uint32_t twist(uint32_t u, uint32_t v) {
 }
 
 // Constant-initialised, so other start-up code may draw from it in any order.
-constinit MT19937 g_random{12345u};
+constinit MT19937 s_Random{12345u};
 
 }  // namespace
 
@@ -37,8 +37,8 @@ uint32_t MT19937::Next32() {
     return y;
 }
 
-uint32_t random_next() { return g_random.Next31(); }
+uint32_t random_next() { return s_Random.Next31(); }
 
-float random_unit() { return static_cast<float>(g_random.Next31() % 1001u) * 0.001f; }
+float random_unit() { return static_cast<float>(s_Random.Next31() % 1001u) * 0.001f; }
 
-void random_seed(uint32_t seed) { g_random.Seed(seed); }
+void random_seed(uint32_t seed) { s_Random.Seed(seed); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-SoundManager* g_pSoundManager = nullptr;
+SoundManager* s_PSoundManager = nullptr;
 SoundManager::TitleTrackHook s_TitleTrackHook = nullptr;
 void* s_pTitleTrackContext = nullptr;
 
@@ -127,7 +127,7 @@ void bundle_path(char* out, size_t capacity, const char* name, const char* exten
 
 }  // namespace
 
-SoundManager* SoundManager::GetInstance() { return g_pSoundManager; }
+SoundManager* SoundManager::GetInstance() { return s_PSoundManager; }
 
 SoundManager::SoundManager() {
     host::AudioResult r = host::AudioKit::Create(host::AUDIO_KIT_HEADER_VERSION, &m_pSystem);
@@ -142,12 +142,12 @@ SoundManager::SoundManager() {
         log_kit_error("SoundManager: Set 3D Settings Audio Kit error! (%d)",
                       m_pSystem->Set3DSettings(1.0f, 1.0f, 1.0f));
     }
-    g_pSoundManager = this;
+    s_PSoundManager = this;
 }
 
 SoundManager::~SoundManager() {
-    if (g_pSoundManager == this)
-        g_pSoundManager = nullptr;
+    if (s_PSoundManager == this)
+        s_PSoundManager = nullptr;
     engine_log("SoundManager: Removing Sounds");
     RemoveAllSounds();
     engine_log("SoundManager: Removing Moosic");

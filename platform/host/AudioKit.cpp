@@ -13,7 +13,7 @@ namespace host {
 
 namespace {
 
-std::atomic<int> g_defaultOutput{static_cast<int>(AudioOutputMode::Device)};
+std::atomic<int> s_DefaultOutput{static_cast<int>(AudioOutputMode::Device)};
 
 // Sounds held in memory are short effects; longer files must be streams.
 constexpr int64_t MAX_MEMORY_FRAMES = int64_t(1) << 23;
@@ -46,9 +46,9 @@ public:
     bool decodeError = false;
 };
 
-void audio_kit_set_default_output(AudioOutputMode mode) { g_defaultOutput.store(static_cast<int>(mode)); }
+void audio_kit_set_default_output(AudioOutputMode mode) { s_DefaultOutput.store(static_cast<int>(mode)); }
 
-AudioOutputMode audio_kit_default_output() { return static_cast<AudioOutputMode>(g_defaultOutput.load()); }
+AudioOutputMode audio_kit_default_output() { return static_cast<AudioOutputMode>(s_DefaultOutput.load()); }
 
 AudioResult AudioChannelGroup::SetVolume(float volume) {
     if (!std::isfinite(volume))

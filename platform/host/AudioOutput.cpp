@@ -16,10 +16,10 @@
 namespace host {
 namespace {
 
-std::atomic<bool> g_loggedNoDevice{false};
+std::atomic<bool> s_LoggedNoDevice{false};
 
 void log_no_device(const char* why) {
-    if (!g_loggedNoDevice.exchange(true))
+    if (!s_LoggedNoDevice.exchange(true))
         engine_log("Audio kit: no output device (%s), sound is off", why);
 }
 

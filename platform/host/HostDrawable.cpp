@@ -14,7 +14,7 @@ namespace host {
 
 namespace {
 
-KeyWindow g_keyWindow;
+KeyWindow s_KeyWindow;
 
 bool env_set(const char* name) {
     const char* value = getenv(name);
@@ -23,8 +23,8 @@ bool env_set(const char* name) {
 
 }  // namespace
 
-void key_window_set(const KeyWindow& window) { g_keyWindow = window; }
-const KeyWindow& key_window() { return g_keyWindow; }
+void key_window_set(const KeyWindow& window) { s_KeyWindow = window; }
+const KeyWindow& key_window() { return s_KeyWindow; }
 
 bool display_available() { return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY"); }
 

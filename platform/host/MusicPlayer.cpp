@@ -11,13 +11,13 @@ namespace {
 // Music streams need few channels: one per player, and players are few.
 constexpr int SHARED_KIT_CHANNELS = 8;
 
-std::mutex g_kitMutex;  // guards the shared kit and its count
-AudioKit* g_kit = nullptr;
-int g_kitUsers = 0;
+std::mutex s_KitMutex;  // guards the shared kit and its count
+AudioKit* s_Kit = nullptr;
+int s_KitUsers = 0;
 
 AudioKit* acquire_kit() {
-    std::lock_guard<std::mutex> lock(g_kitMutex);
-    if (g_kit == nullptr) {
+    std::lock_guard<std::mutex> lock(s_KitMutex);
+    if (s_Kit == nullptr) {
         AudioKit* kit = nullptr;
         AudioResult r = AudioKit::Create(AUDIO_KIT_HEADER_VERSION, &kit);
         if (r == AudioResult::Ok)
@@ -28,25 +28,25 @@ AudioKit* acquire_kit() {
                 kit->Release();
             return nullptr;
         }
-        g_kit = kit;
+        s_Kit = kit;
     }
-    ++g_kitUsers;
-    return g_kit;
+    ++s_KitUsers;
+    return s_Kit;
 }
 
 void release_kit() {
-    std::lock_guard<std::mutex> lock(g_kitMutex);
-    if (--g_kitUsers == 0 && g_kit != nullptr) {
-        g_kit->Release();
-        g_kit = nullptr;
+    std::lock_guard<std::mutex> lock(s_KitMutex);
+    if (--s_KitUsers == 0 && s_Kit != nullptr) {
+        s_Kit->Release();
+        s_Kit = nullptr;
     }
 }
 
 }  // namespace
 
 AudioKit* MusicPlayer::SharedKit() {
-    std::lock_guard<std::mutex> lock(g_kitMutex);
-    return g_kit;
+    std::lock_guard<std::mutex> lock(s_KitMutex);
+    return s_Kit;
 }
 
 std::unique_ptr<MusicPlayer> MusicPlayer::Create(const char* path) {

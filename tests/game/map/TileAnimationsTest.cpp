@@ -19,11 +19,11 @@ struct TileAnimations : MapTest {
 };
 
 // Kind-2 test handler: keeps the entries whose x is not in the drop column.
-int g_DropX = -1;
-int g_Calls = 0;
+int s_DropX = -1;
+int s_Calls = 0;
 int keep_unless_dropped(int x, int, int) {
-    ++g_Calls;
-    return x != g_DropX;
+    ++s_Calls;
+    return x != s_DropX;
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ TEST_F(TileAnimations, RefusedEntriesAreDroppedInTheSameTick) {
     const int xs[] = {32, 64, 64, 96, 64, 128};
     for (int i = 0; i < 6; ++i)
         map_animation_create(xs[i], 32 * (i + 1), 5, MAP_ANIMATION_SMALL_SCENERY);
-    g_DropX = 64;
-    g_Calls = 0;
+    s_DropX = 64;
+    s_Calls = 0;
     map_animations_update();
-    EXPECT_EQ(g_Calls, 6);
+    EXPECT_EQ(s_Calls, 6);
     ASSERT_EQ(map_animation_count(), 3);
     EXPECT_EQ(map_animation_get(0)->m_X, 32);
     EXPECT_EQ(map_animation_get(1)->m_X, 96);
