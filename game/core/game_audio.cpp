@@ -461,6 +461,7 @@ void game_audio_play_ride_music(int x, int y, int z, int frequency, int ride, ui
         const int ms = hud_bridge_get_music_position(bridge(), slot.m_Channel);
         if (ms < 0 || !info) {
             forget_ride_channel(slot);
+            slot.m_Track = GAME_MUSIC_TRACK_NONE;
             *track = GAME_MUSIC_TRACK_NONE;
         } else {
             *position = uint32_t(int64_t(ms) * info->m_Rate / 1000);
