@@ -58,29 +58,31 @@ public:
     void RemoveAllSounds();
     void RemoveAllMusic();
 
-    void PlayUnmonitored(int soundId, float volume, float pan);
-    void StopAllUnmonitored();
+    // The requests the game makes are virtual, so a test can stand a recording manager in
+    // its place.
+    virtual void PlayUnmonitored(int soundId, float volume, float pan);
+    virtual void StopAllUnmonitored();
 
     // The monitored channel's index, or -1 when no record is free or the play failed.
-    int PlayMonitored(int soundId, bool loop, float volume, float pan);
-    void StopMonitored(int channel);
-    void SetMonitoredFrequency(int channel, int hz);
-    void SetMonitoredVolume(int channel, float volume);
-    void SetMonitoredPan(int channel, float pan);
-    bool IsMonitoredPlaying(int channel);
+    virtual int PlayMonitored(int soundId, bool loop, float volume, float pan);
+    virtual void StopMonitored(int channel);
+    virtual void SetMonitoredFrequency(int channel, int hz);
+    virtual void SetMonitoredVolume(int channel, float volume);
+    virtual void SetMonitoredPan(int channel, float pan);
+    virtual bool IsMonitoredPlaying(int channel);
 
     // The music channel's index, or -1 when no record is free or the play failed.
-    int PlayMusic(int musicId, bool loop, int positionMs, float volume, float pan);
-    void StopMusicChannel(int channel);
-    void SetMusicFrequency(int channel, int hz);
-    void SetMusicVolume(int channel, float volume);
-    void SetMusicPan(int channel, float pan);
+    virtual int PlayMusic(int musicId, bool loop, int positionMs, float volume, float pan);
+    virtual void StopMusicChannel(int channel);
+    virtual void SetMusicFrequency(int channel, int hz);
+    virtual void SetMusicVolume(int channel, float volume);
+    virtual void SetMusicPan(int channel, float pan);
     // Milliseconds; -1 when the channel is out of range or not playing, 0 after a kit error.
-    int GetMusicPosition(int channel);
+    virtual int GetMusicPosition(int channel);
     // Milliseconds; 0 for an empty slot.
-    int GetMusicTrackLength(int musicId);
+    virtual int GetMusicTrackLength(int musicId);
     // Hz; 0 for an empty slot.
-    int GetMusicTrackFrequency(int musicId);
+    virtual int GetMusicTrackFrequency(int musicId);
 
     // The caller picks the UI channel (0 to 6); an earlier sound on it plays on to its end.
     bool PlayUISound(int uiChannel, int soundId, float volume, float pan);
