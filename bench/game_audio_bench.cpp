@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr int kTrains = 100;
-constexpr int kCarsPerTrain = 5;
-constexpr int kGuests = 5000;
-constexpr int kGround = 112;
+constexpr int TRAINS = 100;
+constexpr int CARS_PER_TRAIN = 5;
+constexpr int GUESTS = 5000;
+constexpr int GROUND = 112;
 // Every sprite stands in a 2048-unit square whose screen box this view holds.
-const GameAudioView kView{-2048, 2960, 4096, 2048};
+const GameAudioView VIEW{-2048, 2960, 4096, 2048};
 
 uint32_t next_random(uint32_t& state) {
     state = state * 1664525u + 1013904223u;
@@ -33,7 +33,7 @@ uint32_t next_random(uint32_t& state) {
 void place(SpriteRecord* s, uint32_t& seed) {
     const int x = 3072 + int(next_random(seed) % 2048);
     const int y = 3072 + int(next_random(seed) % 2048);
-    sprite_move(s, x, y, kGround);
+    sprite_move(s, x, y, GROUND);
 }
 
 void populate() {
@@ -46,9 +46,9 @@ void populate() {
     g_EditorModeFlags = 0;
     g_GameState.m_Date.m_TickCounter = 100;
     uint32_t seed = 4242;
-    for (int t = 0; t < kTrains; ++t) {
+    for (int t = 0; t < TRAINS; ++t) {
         SpriteRecord* previous = nullptr;
-        for (int c = 0; c < kCarsPerTrain; ++c) {
+        for (int c = 0; c < CARS_PER_TRAIN; ++c) {
             SpriteRecord* s = sprite_allocate(0);
             std::memset(s->m_Body, 0, sizeof s->m_Body);
             s->m_Kind = SPRITE_KIND_VEHICLE;
@@ -66,7 +66,7 @@ void populate() {
             previous = s;
         }
     }
-    for (int g = 0; g < kGuests; ++g) {
+    for (int g = 0; g < GUESTS; ++g) {
         SpriteRecord* s = sprite_allocate(0);
         std::memset(s->m_Body, 0, sizeof s->m_Body);
         s->m_Kind = SPRITE_KIND_PERSON;
@@ -75,7 +75,7 @@ void populate() {
         place(s, seed);
     }
     game_audio_init();
-    game_audio_set_view(kView, 0, 0);
+    game_audio_set_view(VIEW, 0, 0);
 }
 
 bool meets(const SpriteRecord& s, int left, int top, int right, int bottom) {
@@ -85,8 +85,8 @@ bool meets(const SpriteRecord& s, int left, int top, int right, int bottom) {
 
 // The same lists, the same links and the same box test, with nothing decided.
 int plain_box_loop() {
-    const int left = kView.m_X, top = kView.m_Y;
-    const int right = kView.m_X + kView.m_Width, bottom = kView.m_Y + kView.m_Height;
+    const int left = VIEW.m_X, top = VIEW.m_Y;
+    const int right = VIEW.m_X + VIEW.m_Width, bottom = VIEW.m_Y + VIEW.m_Height;
     int met = 0;
     for (uint16_t i = sprite_list_head(SPRITE_LIST_VEHICLES); i < SPRITE_SLOT_COUNT;) {
         const SpriteRecord* head = sprite_get(i);
@@ -109,7 +109,7 @@ void BM_PlainBoxLoop(benchmark::State& state) {
     populate();
     for (auto _ : state)
         benchmark::DoNotOptimize(plain_box_loop());
-    state.SetItemsProcessed(state.iterations() * (kTrains * kCarsPerTrain + kGuests));
+    state.SetItemsProcessed(state.iterations() * (TRAINS * CARS_PER_TRAIN + GUESTS));
 }
 BENCHMARK(BM_PlainBoxLoop);
 
@@ -117,7 +117,7 @@ void BM_UpdateVehicleSounds(benchmark::State& state) {
     populate();
     for (auto _ : state)
         update_vehicle_sounds();
-    state.SetItemsProcessed(state.iterations() * kTrains * kCarsPerTrain);
+    state.SetItemsProcessed(state.iterations() * TRAINS * CARS_PER_TRAIN);
 }
 BENCHMARK(BM_UpdateVehicleSounds);
 
@@ -125,7 +125,7 @@ void BM_UpdateCrowd(benchmark::State& state) {
     populate();
     for (auto _ : state)
         game_audio_update_crowd();
-    state.SetItemsProcessed(state.iterations() * kGuests);
+    state.SetItemsProcessed(state.iterations() * GUESTS);
 }
 BENCHMARK(BM_UpdateCrowd);
 
@@ -136,7 +136,7 @@ void BM_SoundTick(benchmark::State& state) {
         update_vehicle_sounds();
         game_audio_update_crowd();
     }
-    state.SetItemsProcessed(state.iterations() * (kTrains * kCarsPerTrain + kGuests));
+    state.SetItemsProcessed(state.iterations() * (TRAINS * CARS_PER_TRAIN + GUESTS));
 }
 BENCHMARK(BM_SoundTick);
 

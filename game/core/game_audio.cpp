@@ -43,7 +43,7 @@ constexpr std::array<GameSoundInfo, GAME_SOUND_COUNT> make_sound_table() {
     t[57].m_FrequencyFlags |= GAME_SOUND_FREQUENCY_HALVED;
     return t;
 }
-constexpr std::array<GameSoundInfo, GAME_SOUND_COUNT> kSounds = make_sound_table();
+constexpr std::array<GameSoundInfo, GAME_SOUND_COUNT> SOUNDS = make_sound_table();
 
 constexpr int32_t track_rate(int track) {
     if (track <= 12 || track == 39)
@@ -65,22 +65,22 @@ constexpr std::array<StyleList, GAME_MUSIC_STYLE_COUNT> make_styles() {
         t[size_t(s)] = StyleList{1, uint8_t(15 + s - 2)};
     return t;
 }
-constexpr std::array<StyleList, GAME_MUSIC_STYLE_COUNT> kStyles = make_styles();
+constexpr std::array<StyleList, GAME_MUSIC_STYLE_COUNT> STYLES = make_styles();
 // Style 1 in the Italian language.
-constexpr StyleList kStyle1Italian = {9, 0, 3, 4, 5, 7, 8, 9, 10, 11};
-constexpr int kLanguageItalian = 5;
-constexpr StyleList kStyleSilent = {1, GAME_MUSIC_TRACK_NONE};
+constexpr StyleList STYLE_1I_TALIAN = {9, 0, 3, 4, 5, 7, 8, 9, 10, 11};
+constexpr int LANGUAGE_ITALIAN = 5;
+constexpr StyleList STYLE_SILENT = {1, GAME_MUSIC_TRACK_NONE};
 
-constexpr int kRideMusicAttenuation[4] = {0, 25, 40, 55};
-constexpr int kVehicleAttenuation[4] = {0, 20, 45, 80};
+constexpr int RIDE_MUSIC_ATTENUATION[4] = {0, 25, 40, 55};
+constexpr int VEHICLE_ATTENUATION[4] = {0, 20, 45, 80};
 
-constexpr int kVolumeSilent = -10000;
-constexpr uint8_t kEditorScenario = 0x02;
-constexpr uint8_t kEditorTrackDesigner = 0x04;
-constexpr uint8_t kEditorStageTrackDesignerPlay = 6;
-constexpr int kVehicleFadeStart = 48;
-constexpr int kVehicleUndergroundDrop = 48;
-constexpr int kTrainCarsMax = 256;  // a walk along next_car links from a file stops here
+constexpr int VOLUME_SILENT = -10000;
+constexpr uint8_t EDITOR_SCENARIO = 0x02;
+constexpr uint8_t EDITOR_TRACK_DESIGNER = 0x04;
+constexpr uint8_t EDITOR_STAGE_TRACK_DESIGNER_PLAY = 6;
+constexpr int VEHICLE_FADE_START = 48;
+constexpr int VEHICLE_UNDERGROUND_DROP = 48;
+constexpr int TRAIN_CARS_MAX = 256;  // a walk along next_car links from a file stops here
 
 // The view renderer's two-device-pixels mode is not in the game yet.
 bool renderer_is_high_resolution() { return false; }
@@ -137,7 +137,7 @@ struct ThunderChannel {
     int32_t m_Volume;
 };
 
-constexpr int32_t kRainIdle = 1;
+constexpr int32_t RAIN_IDLE = 1;
 
 struct GameAudioState {
     GameAudioView m_View;
@@ -173,7 +173,7 @@ float gain_of(int32_t volume) { return float(std::pow(10.0, double(volume) / 200
 bool sound_on() { return (game_config_get_u8(GAME_CONFIG_OFFSET_SOUND) & GAME_SOUND_ON) != 0; }
 bool music_on() { return (game_config_get_u8(GAME_CONFIG_OFFSET_SOUND) & GAME_SOUND_MUSIC) != 0; }
 bool title_screen() { return (g_EditorModeFlags & EDITOR_MODE_TITLE_PARK) != 0; }
-bool scenario_editor() { return (g_EditorModeFlags & kEditorScenario) != 0; }
+bool scenario_editor() { return (g_EditorModeFlags & EDITOR_SCENARIO) != 0; }
 
 int32_t clamp32(int64_t v, int32_t low, int32_t high) { return int32_t(v < low ? low : (v > high ? high : v)); }
 
@@ -186,11 +186,11 @@ bool box_meets(const SpriteRecord& s, int32_t left, int32_t top, int32_t right, 
 }
 
 // The guest fields the crowd reads (the guest code keeps the rest of the record).
-constexpr int kPeepOffsetState = 43;
-constexpr int kPeepOffsetType = 46;
-constexpr uint8_t kPeepStateCrowdHalf = 6;
-bool peep_is_guest(const SpriteRecord& s) { return reinterpret_cast<const uint8_t*>(&s)[kPeepOffsetType] == 0; }
-uint8_t peep_state(const SpriteRecord& s) { return reinterpret_cast<const uint8_t*>(&s)[kPeepOffsetState]; }
+constexpr int PEEP_OFFSET_STATE = 43;
+constexpr int PEEP_OFFSET_TYPE = 46;
+constexpr uint8_t PEEP_STATE_CROWD_HALF = 6;
+bool peep_is_guest(const SpriteRecord& s) { return reinterpret_cast<const uint8_t*>(&s)[PEEP_OFFSET_TYPE] == 0; }
+uint8_t peep_state(const SpriteRecord& s) { return reinterpret_cast<const uint8_t*>(&s)[PEEP_OFFSET_STATE]; }
 
 void stop_monitored(int32_t& channel) {
     if (channel >= 0)
@@ -209,7 +209,7 @@ void free_vehicle_slot(VehicleSoundSlot& slot) {
     stop_monitored(slot.m_Channel[1]);
     slot.m_Sprite = -1;
     slot.m_SoundId[0] = slot.m_SoundId[1] = VEHICLE_SOUND_NONE;
-    slot.m_Fade = kVehicleFadeStart;
+    slot.m_Fade = VEHICLE_FADE_START;
 }
 
 void forget_ride_channel(RideMusicSlot& slot) {
@@ -233,7 +233,7 @@ void stop_effects() { hud_bridge_stop_all_sounds(bridge()); }
 const GameSoundInfo* game_audio_sound_info(int sound) {
     if (sound < 0 || sound >= GAME_SOUND_COUNT)
         return nullptr;
-    return &kSounds[size_t(sound)];
+    return &SOUNDS[size_t(sound)];
 }
 
 const GameMusicTrack* game_audio_track(int track) {
@@ -244,10 +244,10 @@ const GameMusicTrack* game_audio_track(int track) {
 
 const uint8_t* game_audio_style_tracks(int style) {
     if (style < 0 || style >= GAME_MUSIC_STYLE_COUNT)
-        return kStyleSilent.data();
-    if (style == 1 && game_language_index() == kLanguageItalian)
-        return kStyle1Italian.data();
-    return kStyles[size_t(style)].data();
+        return STYLE_SILENT.data();
+    if (style == 1 && game_language_index() == LANGUAGE_ITALIAN)
+        return STYLE_1I_TALIAN.data();
+    return STYLES[size_t(style)].data();
 }
 
 void game_audio_init() {
@@ -256,7 +256,7 @@ void game_audio_init() {
     s_Audio.m_CrowdChannel = -1;
     s_Audio.m_CrowdVolume = 1;
     s_Audio.m_RainChannel = -1;
-    s_Audio.m_RainFade = kRainIdle;
+    s_Audio.m_RainFade = RAIN_IDLE;
     for (ThunderChannel& t : s_Audio.m_Thunder)
         t = ThunderChannel{-1, THUNDER_IDLE, 0, 0};
     for (VehicleSoundSlot& slot : s_Audio.m_Vehicles) {
@@ -284,7 +284,7 @@ void game_audio_init() {
 
 void game_audio_stop_ambient() {
     stop_monitored(s_Audio.m_RainChannel);
-    s_Audio.m_RainFade = kRainIdle;
+    s_Audio.m_RainFade = RAIN_IDLE;
     for (ThunderChannel& t : s_Audio.m_Thunder) {
         stop_monitored(t.m_Channel);
         t.m_State = THUNDER_IDLE;
@@ -338,8 +338,8 @@ void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_ste
     s_Audio.m_Zoom = zoom < 0 ? 0 : zoom;
     hud_bridge_set_counter(bridge(), GAME_COUNTER_AUDIO_RAW_ZOOM, s_Audio.m_RawZoom);
     hud_bridge_set_counter(bridge(), GAME_COUNTER_AUDIO_ZOOM, s_Audio.m_Zoom);
-    s_Audio.m_RideMusicAttenuation = kRideMusicAttenuation[zoom_index(s_Audio.m_Zoom)];
-    s_Audio.m_VehicleAttenuation = kVehicleAttenuation[zoom_index(s_Audio.m_Zoom)];
+    s_Audio.m_RideMusicAttenuation = RIDE_MUSIC_ATTENUATION[zoom_index(s_Audio.m_Zoom)];
+    s_Audio.m_VehicleAttenuation = VEHICLE_ATTENUATION[zoom_index(s_Audio.m_Zoom)];
 }
 
 const GameAudioView& game_audio_view() { return s_Audio.m_View; }
@@ -380,7 +380,7 @@ void play_sound_at_position(int sound, int x, int y, int z) {
         return;
     const int zoom = zoom_index(s_Audio.m_Zoom);
     const int32_t volume = ((zoom * -600 - 1) * (1 << shift)) + info->m_Volume + 1;
-    if (volume < kVolumeSilent)
+    if (volume < VOLUME_SILENT)
         return;
     const int32_t half = (view.m_Width >> zoom) / 2;
     if (half == 0)
@@ -590,9 +590,9 @@ int collect_vehicle_candidates(VehicleCandidate* list) {
         if (head->m_Kind != SPRITE_KIND_VEHICLE || vehicle_is_trailing_car(head))
             continue;
         // The train's cars, and the mass of each car with every car behind it.
-        const SpriteRecord* cars[kTrainCarsMax];
+        const SpriteRecord* cars[TRAIN_CARS_MAX];
         int n = 0;
-        for (const SpriteRecord* car = head; car && n < kTrainCarsMax;) {
+        for (const SpriteRecord* car = head; car && n < TRAIN_CARS_MAX;) {
             cars[n++] = car;
             const uint16_t next = vehicle_get_next_car(car);
             car = next < SPRITE_SLOT_COUNT && sprite_get(next)->m_Kind == SPRITE_KIND_VEHICLE ? sprite_get(next)
@@ -618,7 +618,7 @@ int collect_vehicle_candidates(VehicleCandidate* list) {
             const int64_t frequency =
                 int64_t(vehicle_get_sound_shift(&car)) * 16 + ((((speed << s) >> 5) * 5512) >> 14) + 11025;
             c.m_Frequency = clamp32(frequency, 0, INT32_MAX);
-            c.m_Drop = car_below_surface(car) ? kVehicleUndergroundDrop : 0;
+            c.m_Drop = car_below_surface(car) ? VEHICLE_UNDERGROUND_DROP : 0;
             insert_candidate(list, count, c);
         }
     }
@@ -683,8 +683,8 @@ void update_vehicle_sounds() {
         return;
     VehicleCandidate candidates[GAME_VEHICLE_SOUND_SLOTS];
     int count = 0;
-    const bool editor = (g_EditorModeFlags & (kEditorScenario | kEditorTrackDesigner)) != 0 &&
-                        g_GameState.m_Park.m_Mode.m_EditorStage != kEditorStageTrackDesignerPlay;
+    const bool editor = (g_EditorModeFlags & (EDITOR_SCENARIO | EDITOR_TRACK_DESIGNER)) != 0 &&
+                        g_GameState.m_Park.m_Mode.m_EditorStage != EDITOR_STAGE_TRACK_DESIGNER_PLAY;
     if (!editor && !game_is_game_audio_suppressed())
         count = collect_vehicle_candidates(candidates);
 
@@ -776,21 +776,21 @@ void game_audio_update_crowd() {
         if (peep->m_Kind != SPRITE_KIND_PERSON || peep->m_X == SPRITE_LOCATION_NULL || !peep_is_guest(*peep))
             continue;
         if (box_meets(*peep, left, top, right, bottom))
-            count += peep_state(*peep) == kPeepStateCrowdHalf ? 1 : 2;
+            count += peep_state(*peep) == PEEP_STATE_CROWD_HALF ? 1 : 2;
     }
 
     if (count <= 11) {
         stop_crowd();
         return;
     }
-    constexpr int64_t kFull = 207360000;  // 120^4
+    constexpr int64_t FULL = 207360000;  // 120^4
     const int64_t half = count / 2 < 120 ? count / 2 : 120;
     const int64_t m = 120 - half;
-    int64_t o = kFull - m * m * m * m;
-    constexpr double kZoomFactor[5] = {1.0, 0.7, 0.5, 0.3, 0.2};
+    int64_t o = FULL - m * m * m * m;
+    constexpr double ZOOM_FACTOR[5] = {1.0, 0.7, 0.5, 0.3, 0.2};
     const int zoom = s_Audio.m_Zoom > 4 ? 4 : s_Audio.m_Zoom;
-    o = int64_t(double(o) * kZoomFactor[zoom]);
-    const int32_t volume = int32_t(-((kFull - o) >> 16) - 150);
+    o = int64_t(double(o) * ZOOM_FACTOR[zoom]);
+    const int32_t volume = int32_t(-((FULL - o) >> 16) - 150);
     if (s_Audio.m_CrowdChannel < 0) {
         s_Audio.m_CrowdChannel = hud_bridge_play_music(bridge(), GAME_MUSIC_TRACK_CROWD, 1, 0, gain_of(volume), 0.0f);
         s_Audio.m_CrowdVolume = volume;
@@ -883,7 +883,7 @@ void game_audio_update_rain() {
         s_Audio.m_RainFade -= 80;
         if (s_Audio.m_RainFade < -3919) {
             stop_monitored(s_Audio.m_RainChannel);
-            s_Audio.m_RainFade = kRainIdle;
+            s_Audio.m_RainFade = RAIN_IDLE;
         } else {
             hud_bridge_set_monitored_volume(bridge(), s_Audio.m_RainChannel, gain_of(s_Audio.m_RainFade));
         }

@@ -1,6 +1,6 @@
+#pragma once
 // Reads a PNG file back through libpng for tests of the writers: the header, the text
 // chunks and, when asked, the pixels as written (no expansion).
-#pragma once
 
 #include <cstdint>
 #include <string>

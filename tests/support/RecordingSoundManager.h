@@ -1,8 +1,8 @@
+#pragma once
 // A real sound manager over the audio kit (OpenAL Soft's null device under CTest) that
 // records every request the game makes and passes it on. Every game sound slot and every
 // music slot holds a ten-second tone, so nothing ends while a test runs unless the test
 // says so (EndMonitored, EndMusic).
-#pragma once
 
 #include <set>
 #include <string>
@@ -130,13 +130,13 @@ private:
 // game sound and track loaded from them.
 class RecordingSoundRig {
 public:
-    static constexpr int kToneRate = 8000;
-    static constexpr int kToneSeconds = 10;
+    static constexpr int TONE_RATE = 8000;
+    static constexpr int TONE_SECONDS = 10;
 
     RecordingSoundRig() {
         fixtures::WavLayout tone;
-        tone.rate = kToneRate;
-        tone.frames = kToneRate * kToneSeconds;
+        tone.rate = TONE_RATE;
+        tone.frames = TONE_RATE * TONE_SECONDS;
         tone.sineHz = 220.0;
         m_Dir.Write("tone.wav", fixtures::make_wav(tone));
         m_Engine = new AudioTestEngine(m_Dir);
@@ -144,7 +144,7 @@ public:
         m_Manager = new RecordingSoundManager();
         for (int id = 0; id < 64; ++id)
             m_Manager->CreateSound(id, "tone", "wav", 1);
-        for (int id = 0; id < SoundManager::kMusicSlots; ++id)
+        for (int id = 0; id < SoundManager::MUSIC_SLOTS; ++id)
             m_Manager->CreateMusic(id, "tone", "wav", 1);
     }
     ~RecordingSoundRig() {

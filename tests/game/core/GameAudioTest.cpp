@@ -45,14 +45,14 @@ TEST(GameAudioSuppression, IsBit1OfTheViewRestrictionByte) {
 
 namespace {
 
-constexpr int kGround = 14 * 8;  // the new map's land, world units
-constexpr int kCentreY = 3000;   // screen y of the view's centre
-const GameAudioView kView{-512, kCentreY - 256, 1024, 512};
+constexpr int GROUND = 14 * 8;  // the new map's land, world units
+constexpr int CENTRE_Y = 3000;  // screen y of the view's centre
+const GameAudioView VIEW{-512, CENTRE_Y - 256, 1024, 512};
 
 // World x and y of the point at height z seen at screen offset (dx, dy) from the view's
 // centre for rotation 0 (dx even).
 void world_at(int dx, int dy, int z, int* x, int* y) {
-    const int sum = 2 * (kCentreY + dy + z);
+    const int sum = 2 * (CENTRE_Y + dy + z);
     *y = (sum + dx) / 2;
     *x = *y - dx;
 }
@@ -80,7 +80,7 @@ protected:
         g_EditorModeFlags = 0;
         g_GameState.m_Date.m_TickCounter = 100;
         game_audio_init();
-        game_audio_set_view(kView, 0, 0);
+        game_audio_set_view(VIEW, 0, 0);
         Sounds().Clear();
     }
     void TearDown() override {
@@ -118,22 +118,22 @@ TEST_F(AudioGameSoundEffects, VolumeByZoomAndDepthPanByScreenPlace) {
         int volume;
         float pan;
     };
-    const GameAudioView narrow{-1, kCentreY - 256, 1, 512};
-    const GameAudioView no_width{-512, kCentreY - 256, 0, 512};
+    const GameAudioView narrow{-1, CENTRE_Y - 256, 1, 512};
+    const GameAudioView no_width{-512, CENTRE_Y - 256, 0, 512};
     const Case cases[] = {
-        {"on the land, centre", 5, 0, 0, 0, kView, true, 0, 0.0f},
-        {"10 under at zoom 0", 5, 0, 10, 0, kView, true, -511, 0.0f},
-        {"10 under at zoom 1", 5, 0, 10, 1, kView, false, 0, 0.0f},
-        {"5 under is not underground", 5, 0, 5, 0, kView, true, 0, 0.0f},
-        {"zoom 1", 5, 0, 0, 1, kView, true, -600, 0.0f},
-        {"zoom 3", 5, 0, 0, 3, kView, true, -1800, 0.0f},
-        {"base volume of sound 13", 13, 0, 0, 0, kView, true, -400, 0.0f},
-        {"left edge", 5, -512, 0, 0, kView, true, 0, -1.0f},
-        {"half way right", 5, 256, 0, 0, kView, true, 0, 0.5f},
-        {"right of the view", 5, 512, 0, 0, kView, false, 0, 0.0f},
+        {"on the land, centre", 5, 0, 0, 0, VIEW, true, 0, 0.0f},
+        {"10 under at zoom 0", 5, 0, 10, 0, VIEW, true, -511, 0.0f},
+        {"10 under at zoom 1", 5, 0, 10, 1, VIEW, false, 0, 0.0f},
+        {"5 under is not underground", 5, 0, 5, 0, VIEW, true, 0, 0.0f},
+        {"zoom 1", 5, 0, 0, 1, VIEW, true, -600, 0.0f},
+        {"zoom 3", 5, 0, 0, 3, VIEW, true, -1800, 0.0f},
+        {"base volume of sound 13", 13, 0, 0, 0, VIEW, true, -400, 0.0f},
+        {"left edge", 5, -512, 0, 0, VIEW, true, 0, -1.0f},
+        {"half way right", 5, 256, 0, 0, VIEW, true, 0, 0.5f},
+        {"right of the view", 5, 512, 0, 0, VIEW, false, 0, 0.0f},
         {"view without width", 5, 0, 0, 0, no_width, false, 0, 0.0f},
         {"view too narrow to pan in", 5, 0, 0, 0, narrow, false, 0, 0.0f},
-        {"not a game sound", 64, 0, 0, 0, kView, false, 0, 0.0f},
+        {"not a game sound", 64, 0, 0, 0, VIEW, false, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +141,8 @@ TEST_F(AudioGameSoundEffects, VolumeByZoomAndDepthPanByScreenPlace) {
         Sounds().Clear();
         int x = 0;
         int y = 0;
-        world_at(c.dx, 0, kGround - c.depth, &x, &y);
-        play_sound_at_position(c.sound, x, y, kGround - c.depth);
+        world_at(c.dx, 0, GROUND - c.depth, &x, &y);
+        play_sound_at_position(c.sound, x, y, GROUND - c.depth);
         std::vector<SoundRequest> played = Sounds().Of(SoundRequest::PlaySound);
         ASSERT_EQ(played.size(), c.heard ? 1u : 0u);
         if (!c.heard)
@@ -153,13 +153,13 @@ TEST_F(AudioGameSoundEffects, VolumeByZoomAndDepthPanByScreenPlace) {
     }
 
     // Above and below the view: nothing.
-    game_audio_set_view(kView, 0, 0);
+    game_audio_set_view(VIEW, 0, 0);
     Sounds().Clear();
     for (int dy : {-257, 256}) {
         int x = 0;
         int y = 0;
-        world_at(0, dy, kGround, &x, &y);
-        play_sound_at_position(5, x, y, kGround);
+        world_at(0, dy, GROUND, &x, &y);
+        play_sound_at_position(5, x, y, GROUND);
     }
     EXPECT_EQ(Sounds().Count(SoundRequest::PlaySound), 0);
 }
@@ -167,7 +167,7 @@ TEST_F(AudioGameSoundEffects, VolumeByZoomAndDepthPanByScreenPlace) {
 TEST_F(AudioGameSoundEffects, SilencedBySuppressionSoundOffAndTheTitleScreen) {
     int x = 0;
     int y = 0;
-    world_at(0, 0, kGround, &x, &y);
+    world_at(0, 0, GROUND, &x, &y);
     game_audio_play_ui_sound(44);
     std::vector<SoundRequest> played = Sounds().Of(SoundRequest::PlaySound);
     ASSERT_EQ(played.size(), 1u);
@@ -177,15 +177,15 @@ TEST_F(AudioGameSoundEffects, SilencedBySuppressionSoundOffAndTheTitleScreen) {
 
     Sounds().Clear();
     game_set_game_audio_suppressed(true);
-    play_sound_at_position(5, x, y, kGround);
+    play_sound_at_position(5, x, y, GROUND);
     game_audio_play_ui_sound(44);
     game_set_game_audio_suppressed(false);
     game_config_set_u8(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_MUSIC);
-    play_sound_at_position(5, x, y, kGround);
+    play_sound_at_position(5, x, y, GROUND);
     game_audio_play_ui_sound(44);
     game_config_set_u8(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON | GAME_SOUND_MUSIC);
     g_EditorModeFlags = EDITOR_MODE_TITLE_PARK;
-    play_sound_at_position(5, x, y, kGround);
+    play_sound_at_position(5, x, y, GROUND);
     game_audio_play_ui_sound(-1);
     EXPECT_EQ(Sounds().Count(SoundRequest::PlaySound), 0);
 }
@@ -329,8 +329,8 @@ std::vector<SpriteRecord*> add_train(const std::vector<Car>& cars, int dx = 0, i
         vehicle_set_sound2(s, c.sound2, 255);
         int x = 0;
         int y = 0;
-        world_at(dx, 0, kGround - depth, &x, &y);
-        sprite_move(s, x, y, kGround - depth);
+        world_at(dx, 0, GROUND - depth, &x, &y);
+        sprite_move(s, x, y, GROUND - depth);
         made.push_back(s);
     }
     return made;
@@ -461,7 +461,7 @@ TEST_F(AudioGameSoundVehicles, FrequenciesVolumesAndTheOneShotScream) {
 
 TEST_F(AudioGameSoundVehicles, ViewsTooSmallToScaleOffsetsAreSilent) {
     add_train({{100, 1}});
-    for (const GameAudioView& view : {GameAudioView{0, kCentreY, 1, 512}, GameAudioView{-512, kCentreY, 1024, 1}}) {
+    for (const GameAudioView& view : {GameAudioView{0, CENTRE_Y, 1, 512}, GameAudioView{-512, CENTRE_Y, 1024, 1}}) {
         game_audio_set_view(view, 0, 0);
         update_vehicle_sounds();
     }
@@ -480,8 +480,8 @@ void add_guests(int count, uint8_t state, uint8_t type = 0, int dx = 0) {
         s->m_Body[46 - 36] = type;
         int x = 0;
         int y = 0;
-        world_at(dx, 0, kGround, &x, &y);
-        sprite_move(s, x, y, kGround);
+        world_at(dx, 0, GROUND, &x, &y);
+        sprite_move(s, x, y, GROUND);
     }
 }
 
@@ -526,13 +526,13 @@ TEST_F(AudioGameSoundCrowd, ZoomWidensTheAreaAndQuietensTheCrowd) {
     add_guests(6, 0, 0, 1024);  // a view's width right of the centre
     game_audio_update_crowd();
     EXPECT_EQ(Sounds().Count(SoundRequest::PlayMusic), 0);
-    game_audio_set_view(kView, 0, 2);  // zoomed in: raw zoom -2 widens by the view's size
+    game_audio_set_view(VIEW, 0, 2);  // zoomed in: raw zoom -2 widens by the view's size
     game_audio_update_crowd();
     ASSERT_EQ(Sounds().Count(SoundRequest::PlayMusic), 1);
 
     game_audio_stop_all();
     Sounds().Clear();
-    game_audio_set_view(kView, 1, 0);
+    game_audio_set_view(VIEW, 1, 0);
     add_guests(6, 0);
     game_audio_update_crowd();
     ASSERT_EQ(Sounds().Count(SoundRequest::PlayMusic), 1);
@@ -697,10 +697,10 @@ TEST_F(AudioGameSoundStops, PauseAndOptionsStopTheirChannels) {
 
 TEST_F(AudioGameSoundStops, TheViewZoomGoesToHudCounters4And5) {
     RecordingHudTarget hud;
-    game_audio_set_view(kView, 1, 0);
+    game_audio_set_view(VIEW, 1, 0);
     EXPECT_EQ(hud.GetCounter(GAME_COUNTER_AUDIO_RAW_ZOOM), 1);
     EXPECT_EQ(hud.GetCounter(GAME_COUNTER_AUDIO_ZOOM), 1);
-    game_audio_set_view(kView, 0, 3);
+    game_audio_set_view(VIEW, 0, 3);
     EXPECT_EQ(hud.GetCounter(GAME_COUNTER_AUDIO_RAW_ZOOM), -3);
     EXPECT_EQ(hud.GetCounter(GAME_COUNTER_AUDIO_ZOOM), 0);
     EXPECT_EQ(game_audio_view_zoom(), 0);
