@@ -1,10 +1,10 @@
+#pragma once
 // The two functions that issue every textured or coloured draw of the engine, on both GL
 // APIs, the two immediate helpers built on them, and the view's GL error check.
 //
 // GLUtilsDrawVertList reuses two shared shader objects (one textured, one plain). They are
 // made at first use, because no GL exists when the program starts, and freed when the view
 // and its context go (gl_utils_release_shared). Both functions run on the frame thread only.
-#pragma once
 
 #include <cstdint>
 

@@ -66,7 +66,7 @@ void HelixEngineiPhone::Shutdown() {
         ReleaseNetworkAndMusicLibrary();
         // Sound sources and buffers live in the audio device's context: they go before it.
         DestroyAllSoundObjects();
-        for (int i = 0; i < kDataSlots; ++i) {
+        for (int i = 0; i < DATA_SLOTS; ++i) {
             DataBase* data = GetDataSlot(i);
             if (data != nullptr && data->GetKind() == DATA_KIND_SOUND)
                 ReleaseData(data);

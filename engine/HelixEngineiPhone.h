@@ -1,8 +1,8 @@
+#pragma once
 // The concrete engine of the application: the platform members (view, audio device, music
 // library, network, movie, mail, social and cloud services), every platform operation, the
 // frame draw inside the view, and texture loading (synchronous, and asynchronous on a loader
 // thread).
-#pragma once
 
 #include <string>
 

@@ -85,9 +85,9 @@ void delete_screen_depth_buffer(GLuint viewFrameBuffer, uint32_t& depth) {
     delete_renderbuffer(depth);
 }
 
-constexpr double kOffscreenStep = 1.0 / 60.0;
-constexpr long kMaxShaderSource = 1 << 20;
-constexpr int kShaderLogLength = 256;
+constexpr double OFFSCREEN_STEP = 1.0 / 60.0;
+constexpr long MAX_SHADER_SOURCE = 1 << 20;
+constexpr int SHADER_LOG_LENGTH = 256;
 
 // A fatal start-up error: logged, also written to standard error (the log may be switched
 // off), then the process ends with status 1.
@@ -114,7 +114,7 @@ bool read_source(const std::string& path, std::string& out, std::string& reason)
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
         out.append(buffer, n);
-        if (out.size() > static_cast<size_t>(kMaxShaderSource)) {
+        if (out.size() > static_cast<size_t>(MAX_SHADER_SOURCE)) {
             fclose(f);
             reason = "file too large (" + path + ")";
             return false;
@@ -291,7 +291,7 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     } else {
         updateTimer = new ViewTimer();
         updateTimer->interval =
-            config.m_TargetFrameRate > 0.0f ? 1.0 / static_cast<double>(config.m_TargetFrameRate) : kOffscreenStep;
+            config.m_TargetFrameRate > 0.0f ? 1.0 / static_cast<double>(config.m_TargetFrameRate) : OFFSCREEN_STEP;
         context->SetSwapInterval(0);
     }
     m_NextTick = Now();
@@ -651,7 +651,7 @@ double iPhoneEAGLView::GetTickInterval() const {
         return 1.0 / (pDisplayLink->preferredFramesPerSecond > 0 ? pDisplayLink->preferredFramesPerSecond : 60);
     if (updateTimer != nullptr)
         return updateTimer->interval;
-    return kOffscreenStep;
+    return OFFSCREEN_STEP;
 }
 
 bool iPhoneEAGLView::RunLoopOnce(bool* ticked) {
@@ -665,7 +665,7 @@ bool iPhoneEAGLView::RunLoopOnce(bool* ticked) {
     if (!open)
         return false;
     if (context->GetKind() == host::DrawableKind::Offscreen) {
-        m_ManualTime += kOffscreenStep;
+        m_ManualTime += OFFSCREEN_STEP;
     } else {
         double now = Now();
         if (now < m_NextTick) {
@@ -902,16 +902,16 @@ void iPhoneEAGLView::PopContext(bool withMatrices) {
 void iPhoneEAGLView::ActivateVertexArrays(const int* locations, int count) {
     if (locations == nullptr || count <= 0)
         return;
-    bool wanted[kVertexArrays] = {};
+    bool wanted[VERTEX_ARRAYS] = {};
     for (int i = 0; i < count; ++i) {
         int location = locations[i];
-        if (location < 0 || location >= kVertexArrays) {
+        if (location < 0 || location >= VERTEX_ARRAYS) {
             engine_log("GL ERROR! BAD VERTEX ARRAY INDEX OF %d", location);
             continue;
         }
         wanted[location] = true;
     }
-    for (int i = 0; i < kVertexArrays; ++i) {
+    for (int i = 0; i < VERTEX_ARRAYS; ++i) {
         if (wanted[i] == m_bVertexAttribArrayActive[i])
             continue;
         if (wanted[i])
@@ -923,7 +923,7 @@ void iPhoneEAGLView::ActivateVertexArrays(const int* locations, int count) {
 }
 
 void iPhoneEAGLView::DisableVertexArrays() {
-    for (int i = 0; i < kVertexArrays; ++i) {
+    for (int i = 0; i < VERTEX_ARRAYS; ++i) {
         if (!m_bVertexAttribArrayActive[i])
             continue;
         glDisableVertexAttribArray(static_cast<GLuint>(i));
@@ -932,7 +932,7 @@ void iPhoneEAGLView::DisableVertexArrays() {
 }
 
 bool iPhoneEAGLView::IsVertexArrayActive(int index) const {
-    return index >= 0 && index < kVertexArrays && m_bVertexAttribArrayActive[index];
+    return index >= 0 && index < VERTEX_ARRAYS && m_bVertexAttribArrayActive[index];
 }
 
 void iPhoneEAGLView::SetApplicationSettings() {
@@ -975,9 +975,9 @@ uint32_t iPhoneEAGLView::CompileShader(const char* name, uint32_t type) {
     GLint status = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE) {
-        char log[kShaderLogLength + 1] = {};
+        char log[SHADER_LOG_LENGTH + 1] = {};
         GLsizei written = 0;
-        glGetShaderInfoLog(shader, kShaderLogLength, &written, log);
+        glGetShaderInfoLog(shader, SHADER_LOG_LENGTH, &written, log);
         fatal(log);
     }
     return shader;
@@ -995,9 +995,9 @@ uint32_t iPhoneEAGLView::CreateShaderProgram(const char* name) {
     GLint status = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     if (status == GL_FALSE) {
-        char log[kShaderLogLength + 1] = {};
+        char log[SHADER_LOG_LENGTH + 1] = {};
         GLsizei written = 0;
-        glGetProgramInfoLog(program, kShaderLogLength, &written, log);
+        glGetProgramInfoLog(program, SHADER_LOG_LENGTH, &written, log);
         fatal(log);
     }
     glDeleteShader(vertexShader);
@@ -1031,12 +1031,12 @@ void iPhoneEAGLView::CompileShaders() {
 namespace {
 
 // The effect images are this much smaller than the picture in each direction.
-constexpr int kFXDivisor = 8;
+constexpr int FX_DIVISOR = 8;
 // 16-bit indices address at most this many warp-mesh vertices.
-constexpr int64_t kMaxWarpVerts = 65536;
+constexpr int64_t MAX_WARP_VERTS = 65536;
 
-const float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-const float kIdentity44[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+const float IDENTITY_44[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 size_t pp_record_size(int effect) {
     switch (effect) {
@@ -1124,7 +1124,7 @@ void iPhoneEAGLView::CreatePostProcessBuffer() {
             create_pp_image(m_pEngine, "PostProcessTexture", width, height, m_PostProcessFrameBuffer[i]);
     for (int i = 0; i < 2; ++i)
         m_pFXTexture[i] =
-            create_pp_image(m_pEngine, "PPFXTexture", width / kFXDivisor, height / kFXDivisor, m_FXFrameBuffer[i]);
+            create_pp_image(m_pEngine, "PPFXTexture", width / FX_DIVISOR, height / FX_DIVISOR, m_FXFrameBuffer[i]);
     if (int e = gl_utils_check_error())
         engine_log("createPostProcessBuffer gl error: %d", e);
     for (int effect = 0; effect < HX_PP_EFFECT_COUNT; ++effect)
@@ -1179,7 +1179,7 @@ void iPhoneEAGLView::BindPPImage(int image) {
 }
 
 void iPhoneEAGLView::RecordPPPass(int kind, int source, int target) {
-    if (m_PPPassCount < kPPPassLogSize)
+    if (m_PPPassCount < PP_PASS_LOG_SIZE)
         m_PPPasses[m_PPPassCount++] = HXPPPass{kind, source, target};
 }
 
@@ -1231,8 +1231,8 @@ void iPhoneEAGLView::DrawPostProcessBuffer() {
         glEnable(GL_BLEND);
         glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         HXShaderTexColor composite;
-        composite.m_pColor = kWhite;
-        DrawPPQuad(composite, HX_PP_F0, quad, uv, kIdentity44);
+        composite.m_pColor = WHITE;
+        DrawPPQuad(composite, HX_PP_F0, quad, uv, IDENTITY_44);
         RecordPPPass(HX_PP_PASS_LIGHT_MAP, HX_PP_F0, target);
         // The rest of the frame blends as usual again.
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -1260,7 +1260,7 @@ void iPhoneEAGLView::DrawPostProcessBuffer() {
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, m_pFXTexture[0]->GetGLName());
                 glActiveTexture(GL_TEXTURE0);
-                DrawPPQuad(combine, current, quad, uv, kIdentity44);
+                DrawPPQuad(combine, current, quad, uv, IDENTITY_44);
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, 0);
                 glActiveTexture(GL_TEXTURE0);
@@ -1270,7 +1270,7 @@ void iPhoneEAGLView::DrawPostProcessBuffer() {
                 const auto* data = static_cast<const HXPPSaturationData*>(m_pPostProcessFXData[HX_PP_SATURATION]);
                 HXShaderTexMonochrome monochrome;
                 monochrome.m_pParam = &data->m_Saturation;
-                DrawPPQuad(monochrome, current, quad, uv, kIdentity44);
+                DrawPPQuad(monochrome, current, quad, uv, IDENTITY_44);
                 break;
             }
             case HX_PP_COLOR_MOD: {
@@ -1278,8 +1278,8 @@ void iPhoneEAGLView::DrawPostProcessBuffer() {
                 HXShaderTexColorMod colorMod;
                 colorMod.m_pParam = data->m_Color;
                 // Opaque white leaves the modulation alone.
-                colorMod.m_pColor = kWhite;
-                DrawPPQuad(colorMod, current, quad, uv, kIdentity44);
+                colorMod.m_pColor = WHITE;
+                DrawPPQuad(colorMod, current, quad, uv, IDENTITY_44);
                 break;
             }
             default: DrawScreenWarp(current); break;
@@ -1293,9 +1293,9 @@ void iPhoneEAGLView::DrawPostProcessBuffer() {
         // Flagged objects sent the world into P0 with no effect on: it still has to reach the
         // screen.
         HXShaderTexColor copy;
-        copy.m_pColor = kWhite;
+        copy.m_pColor = WHITE;
         BindPPImage(HX_PP_SCREEN);
-        DrawPPQuad(copy, HX_PP_P0, quad, uv, kIdentity44);
+        DrawPPQuad(copy, HX_PP_P0, quad, uv, IDENTITY_44);
         RecordPPPass(HX_PP_PASS_COPY, HX_PP_P0, HX_PP_SCREEN);
     }
     if (worldInPP)
@@ -1393,7 +1393,7 @@ void iPhoneEAGLView::CreateScreenWarpBuffers() {
     }
     // Fewer than two vertices a side leave no cell to map; more than 16-bit indices reach
     // cannot be drawn.
-    if (nx < 2 || ny < 2 || nx * ny > kMaxWarpVerts) {
+    if (nx < 2 || ny < 2 || nx * ny > MAX_WARP_VERTS) {
         engine_log("Screen Mesh failed to create");
         m_bPostProcessFXEnabled[HX_PP_SCREEN_WARP] = false;
         return;
@@ -1526,7 +1526,7 @@ void iPhoneEAGLView::DrawScreenWarp(int source) {
     if (p.u_ModelViewProjection >= 0)
         glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, mvp);
     if (p.u_Color >= 0)
-        glUniform4fv(p.u_Color, 1, kWhite);
+        glUniform4fv(p.u_Color, 1, WHITE);
     UpdateScreenWarpTexCoords();
     glBufferData(GL_ARRAY_BUFFER, m_FXSW_VertListSize, m_pFXSW_TexCoords, GL_DYNAMIC_DRAW);
     glDrawElements(GL_TRIANGLE_STRIP, m_FXSW_IndicesListSize / 2, GL_UNSIGNED_SHORT, nullptr);

@@ -1,3 +1,4 @@
+#pragma once
 // The platform view the whole game draws into: the OpenGL ES context and the on-screen
 // colour buffer (over the host drawable: a window, or a headless frame buffer), the optional
 // depth, off-screen and post-processing buffers, the main-loop trigger that drives the
@@ -7,7 +8,6 @@
 //
 // Drawing coordinates are buffer pixels with the origin at the bottom left; platform touches
 // arrive in points with the origin at the top left.
-#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -99,8 +99,8 @@ struct ViewTouchEntry {
 
 // The view's touch dictionary; room for the engine's eight slots.
 struct ViewTouchDict {
-    static constexpr int kCapacity = 8;
-    ViewTouchEntry entries[kCapacity];
+    static constexpr int CAPACITY = 8;
+    ViewTouchEntry entries[CAPACITY];
     // Slot of a tracked touch, or -1.
     int Find(int64_t touch) const;
     bool Set(int64_t touch, int slot);
@@ -111,7 +111,7 @@ struct ViewTouchDict {
 
 class iPhoneEAGLView : public host::HostInputSink {
 public:
-    static constexpr int kVertexArrays = 8;
+    static constexpr int VERTEX_ARRAYS = 8;
 
     explicit iPhoneEAGLView(HelixEngineiPhone* engine);
     ~iPhoneEAGLView() override;
@@ -336,11 +336,11 @@ public:
     int m_FXSWNumVertsY = 0;
     // Whether the world of this frame is in P0 (not yet on the screen).
     bool m_bWorldInPostProcess = false;
-    static constexpr int kPPPassLogSize = 32;
-    HXPPPass m_PPPasses[kPPPassLogSize] = {};
+    static constexpr int PP_PASS_LOG_SIZE = 32;
+    HXPPPass m_PPPasses[PP_PASS_LOG_SIZE] = {};
     int m_PPPassCount = 0;
 
-    bool m_bVertexAttribArrayActive[kVertexArrays] = {};
+    bool m_bVertexAttribArrayActive[VERTEX_ARRAYS] = {};
 
 private:
     // Host state

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kBoundsStart = 3.4e37f;
+constexpr float BOUNDS_START = 3.4e37f;
 
 // Six vertices of the part centred at (x, y): (lo lo, hi lo, lo hi) and (hi hi, lo hi, hi lo).
 void write_part(float* out, float x, float y, float w, float h) {
@@ -21,7 +21,7 @@ void write_part(float* out, float x, float y, float w, float h) {
 void GUIXML::ComputeBounds(const float* points, int count, MthVector2* min, MthVector2* max, bool reset) {
     if (points == nullptr)
         return;
-    MthVector2 lo{kBoundsStart, kBoundsStart}, hi{-kBoundsStart, -kBoundsStart};
+    MthVector2 lo{BOUNDS_START, BOUNDS_START}, hi{-BOUNDS_START, -BOUNDS_START};
     if (!reset) {
         if (min != nullptr)
             lo = *min;
@@ -49,7 +49,7 @@ bool GUIXML::PointInRect(const MthVector2& point, const MthVector2& min, const M
     return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
 }
 
-void GUIXML::BuildNineSliceQuads(float (&out)[kNineSliceFloats], const bool* hidden, float width, float height,
+void GUIXML::BuildNineSliceQuads(float (&out)[NINE_SLICE_FLOATS], const bool* hidden, float width, float height,
                                  float cornerWidth, float cornerHeight, float centreX, float centreY) {
     const float cw = cornerWidth, ch = cornerHeight;
     const float iw = width - 2.0f * cw, ih = height - 2.0f * ch;
@@ -68,7 +68,7 @@ void GUIXML::BuildNineSliceQuads(float (&out)[kNineSliceFloats], const bool* hid
     }
 }
 
-void GUIXML::BuildThreeByThreeUVs(const DataTexture* texture, float (&out)[kNineSliceFloats], int region) {
+void GUIXML::BuildThreeByThreeUVs(const DataTexture* texture, float (&out)[NINE_SLICE_FLOATS], int region) {
     float c[8] = {};
     if (texture != nullptr)
         texture->GetTexCoordsForReg(c, region);

@@ -1,8 +1,8 @@
+#pragma once
 // Shared widget geometry: bounds of a point list, the rectangle test, and the builders of
 // nine-part frames, their 3 x 3 texture coordinates and the half-texel inset.
 //
 // Points are (x, y) float pairs stored one after another; y grows upwards.
-#pragma once
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class DataTexture;
 class GUIXML {
 public:
     // Nine parts of six (x, y) vertices each: two triangles per part.
-    static constexpr int kNineSliceFloats = 9 * 12;
+    static constexpr int NINE_SLICE_FLOATS = 9 * 12;
 
     // Min and max over `count` points. With reset they start from +-3.4e37, else the given
     // values are grown (how a widget's bounds take in its children's). Either output may be
@@ -25,11 +25,11 @@ public:
     // frame's point (centreX, centreY) at the origin; bottom row first, left to right. A
     // hidden part (flags may be null: none) gets zeros. A frame smaller than two corners has
     // negative inner sizes and its inner parts turn inside out.
-    static void BuildNineSliceQuads(float (&out)[kNineSliceFloats], const bool* hidden, float width, float height,
+    static void BuildNineSliceQuads(float (&out)[NINE_SLICE_FLOATS], const bool* hidden, float width, float height,
                                     float cornerWidth, float cornerHeight, float centreX, float centreY);
     // Texture coordinates of the region cut into 3 x 3 cells, in the vertex order of the
     // nine parts; all zero without a texture or for a region it lacks.
-    static void BuildThreeByThreeUVs(const DataTexture* texture, float (&out)[kNineSliceFloats], int region);
+    static void BuildThreeByThreeUVs(const DataTexture* texture, float (&out)[NINE_SLICE_FLOATS], int region);
     // Insets four corner pairs (quad vertex order) by half a texel; an image without a size
     // insets nothing.
     static void ApplyHalfTexelFix(const DataTexture* texture, float uv[8]);

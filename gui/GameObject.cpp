@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTriangleStrip = 0;
+constexpr int TRIANGLE_STRIP = 0;
 
 // A size measured against the image's share of the texture; a texture without a share
 // (no image) gives 0, so nothing is drawn.
@@ -263,7 +263,7 @@ void GameObjectSprite::Draw() {
     int blend = m_Premultiplied ? HX_BLEND_PREMULTIPLIED : (m_Additive ? HX_BLEND_ADDITIVE : HX_BLEND_ALPHA);
     engine->SetDrawBlend(blend, m_Texture);
     if (m_Shader != nullptr)
-        engine->DrawWithShader(kTriangleStrip, 4, m_Shader, m_Texture);
+        engine->DrawWithShader(TRIANGLE_STRIP, 4, m_Shader, m_Texture);
 }
 
 void GameObjectSprite::DrawLightPass(float intensity) {
@@ -286,7 +286,7 @@ void GameObjectSprite::DrawLightPass(float intensity) {
     shader.m_NumVerts = 4;
     shader.m_pParam = &intensity;
     engine->SetDrawBlend(HX_BLEND_ADDITIVE, nullptr);
-    engine->DrawWithShader(kTriangleStrip, 4, &shader, m_Texture);
+    engine->DrawWithShader(TRIANGLE_STRIP, 4, &shader, m_Texture);
 }
 
 void GameObjectSprite::DrawProjected(int postProcessTexture, const MthMatrix* projection, float uScale, float vScale) {
@@ -313,7 +313,7 @@ void GameObjectSprite::DrawProjected(int postProcessTexture, const MthMatrix* pr
     // The vertices are in clip space already: the projection of the draw is the identity.
     MthMatrix identity;
     MthMatrix_Identity(identity);
-    engine->DrawVertList(vertices, 4, 2, kTriangleStrip, m_Color, engine->GetPostProcessTexture(postProcessTexture),
+    engine->DrawVertList(vertices, 4, 2, TRIANGLE_STRIP, m_Color, engine->GetPostProcessTexture(postProcessTexture),
                          uvs, nullptr, &identity);
 }
 
@@ -581,7 +581,7 @@ void GameObjectBeam::Draw() {
     RebuildIfDirty();
     engine->SetDrawBlend(m_additive ? HX_BLEND_ADDITIVE : HX_BLEND_ALPHA, nullptr);
     if (m_Shader != nullptr)
-        engine->DrawWithShader(kTriangleStrip, 4, m_Shader, m_Texture);
+        engine->DrawWithShader(TRIANGLE_STRIP, 4, m_Shader, m_Texture);
 }
 
 void GameObjectBeam::DrawLightPass(float intensity) {
@@ -611,7 +611,7 @@ void GameObjectBeam::DrawLightPass(float intensity) {
     shader.m_NumVerts = 4;
     shader.m_pParam = &intensity;
     engine->SetDrawBlend(HX_BLEND_ADDITIVE, nullptr);
-    engine->DrawWithShader(kTriangleStrip, 4, &shader, m_Texture);
+    engine->DrawWithShader(TRIANGLE_STRIP, 4, &shader, m_Texture);
 }
 
 // ---- GameObjectText --------------------------------------------------------------------------

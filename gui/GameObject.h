@@ -1,10 +1,10 @@
+#pragma once
 // Drawable engine objects: the base every sprite, beam, text and widget derives from.
 //
 // The engine holds game objects in its per-layer lists through the embedded link (whose data
 // is the object); GUI widgets live in the widget manager's slot tables instead. An object
 // whose Update returns false has removed itself through the engine and is gone: the caller
 // must not touch it again.
-#pragma once
 
 #include <cstdint>
 

@@ -75,7 +75,7 @@ void ObjectAnimController::Play(const char* name) {
 void ObjectAnimController::ResetToStart() {
     if (m_pAnim == nullptr)
         return;
-    for (int layer = 0; layer < kTrackCount; ++layer) {
+    for (int layer = 0; layer < TRACK_COUNT; ++layer) {
         if (!m_pAnim->HasLayer(layer))
             continue;
         Track& track = m_Tracks[layer];
@@ -112,7 +112,7 @@ void ObjectAnimController::ResetToStart() {
 }
 
 void ObjectAnimController::NextTweenState(int layer) {
-    if (m_pAnim == nullptr || layer < 0 || layer >= kTrackCount || !m_pAnim->HasLayer(layer))
+    if (m_pAnim == nullptr || layer < 0 || layer >= TRACK_COUNT || !m_pAnim->HasLayer(layer))
         return;
     Track& track = m_Tracks[layer];
     track.m_pFrom = m_pAnim->GetState(layer, track.m_StateIndex);
@@ -183,7 +183,7 @@ bool ObjectAnimController::UpdateTrack(int layer, float dt) {
 
 void ObjectAnimController::CheckPassEnd() {
     int done = 0, layers = 0;
-    for (int layer = 0; layer < kTrackCount; ++layer) {
+    for (int layer = 0; layer < TRACK_COUNT; ++layer) {
         const Track& track = m_Tracks[layer];
         if (track.m_StateCount >= 1 && track.m_StateIndex >= track.m_StateCount - 1)
             ++done;
@@ -216,7 +216,7 @@ bool ObjectAnimController::Update(float dt) {
         m_ChangedOutputs = 0;
     bool moved = false;
     if (m_State == 1 && m_pAnim != nullptr) {
-        for (int layer = 0; layer < kTrackCount; ++layer)
+        for (int layer = 0; layer < TRACK_COUNT; ++layer)
             if (m_pAnim->HasLayer(layer) && UpdateTrack(layer, dt))
                 moved = true;
         CheckPassEnd();

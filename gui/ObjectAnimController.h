@@ -1,9 +1,9 @@
+#pragma once
 // Tweened animation of a sprite: up to four tracks move its position, scale, rotation, colour
 // and alpha from keyframe state to keyframe state with linear or quadratic easing.
 //
 // The controller composes outputs; its owner applies them after an update that reports new
 // ones. The sprite owns the controller; the animation set is not owned.
-#pragma once
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ class GameObjectSprite;
 
 class ObjectAnimController {
 public:
-    static constexpr int kTrackCount = HXObjectAnim::kLayerCount;
+    static constexpr int TRACK_COUNT = HXObjectAnim::LAYER_COUNT;
 
     enum OutputBits : int32_t {
         OUTPUT_TRANSFORM = 0x2,
@@ -75,7 +75,7 @@ private:
     DataObjectAnimSet* m_pAnimSet = nullptr;  // not owned
     const HXObjectAnim* m_pAnim = nullptr;
     int32_t m_State = 0;  // 0 stopped, 1 playing
-    Track m_Tracks[kTrackCount];
+    Track m_Tracks[TRACK_COUNT];
     int32_t m_LoopsLeft = 0;  // negative: endless
     uint8_t m_BaseCaptured = 0;
     float m_BasePosition[2] = {0.0f, 0.0f};

@@ -1,8 +1,8 @@
+#pragma once
 // Frame animation of a sprite: steps its displayed texture region through a run of regions at
 // a fixed frame time, forwards, backwards or back and forth, with a loop count.
 //
 // The sprite owns its controller; the animation set is not owned.
-#pragma once
 
 #include <cstdint>
 

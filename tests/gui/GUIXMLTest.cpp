@@ -16,7 +16,7 @@ void expect_floats(const float* got, const std::vector<float>& want, float toler
         EXPECT_NEAR(got[i], want[i], tolerance) << "value " << i;
 }
 
-std::vector<float> part(const float (&quads)[GUIXML::kNineSliceFloats], int index) {
+std::vector<float> part(const float (&quads)[GUIXML::NINE_SLICE_FLOATS], int index) {
     return std::vector<float>(&quads[index * 12], &quads[index * 12 + 12]);
 }
 
@@ -65,7 +65,7 @@ TEST(GuiGeometry, BoundsWithAndWithoutReset) {
 }
 
 TEST(GuiGeometry, NineSliceParts) {
-    float quads[GUIXML::kNineSliceFloats];
+    float quads[GUIXML::NINE_SLICE_FLOATS];
     // 100 x 60 with 10 x 20 corners, centred on the origin.
     GUIXML::BuildNineSliceQuads(quads, nullptr, 100, 60, 10, 20, 50, 30);
     expect_floats(part(quads, 0).data(), corners(-50, -30, -40, -10));
@@ -90,7 +90,7 @@ TEST(GuiGeometry, ThreeByThreeUVsStopJustShortOfTheFarEdge) {
     DataTexture texture;
     gui_texture_sizes(texture, 64, 64, 1, 1);
     texture.SetRegionGrid(2, 2);  // region 3: u 0.5..1, v 1 (far) to 0.5 (near)
-    float uvs[GUIXML::kNineSliceFloats];
+    float uvs[GUIXML::NINE_SLICE_FLOATS];
     GUIXML::BuildThreeByThreeUVs(&texture, uvs, 3);
     const float s = 0.333f * 0.5f;
     expect_floats(part(uvs, 0).data(), corners(0.5f, 1.0f, 0.5f + s, 1.0f - s));
@@ -101,7 +101,7 @@ TEST(GuiGeometry, ThreeByThreeUVsStopJustShortOfTheFarEdge) {
     LogCapture log;
     for (int region : {4, -1}) {
         GUIXML::BuildThreeByThreeUVs(&texture, uvs, region);
-        expect_floats(uvs, std::vector<float>(GUIXML::kNineSliceFloats, 0.0f));
+        expect_floats(uvs, std::vector<float>(GUIXML::NINE_SLICE_FLOATS, 0.0f));
     }
     EXPECT_EQ(log.Count("GetTexCoordsForReg() RegIndex"), 2);
     uvs[0] = 5;

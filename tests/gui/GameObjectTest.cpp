@@ -15,14 +15,14 @@ namespace {
 
 // A 64 x 64 image filling its texture: region 0 is 16 x 16 untrimmed, region 1 an 8 x 12
 // cut of a 16 x 16 source placed (2, -1) off its centre.
-const std::vector<SheetFrame> kSheet = {
+const std::vector<SheetFrame> SHEET = {
     {0, 0, 0, 16, 16, 0, 0, 16, 16},
     {1, 16, 0, 8, 12, 2, -1, 16, 16},
 };
 
 void make_sheet(DataTexture& texture, float maxU = 1.0f, float maxV = 1.0f) {
     gui_texture_sizes(texture, 64.0f * maxU, 64.0f * maxV, maxU, maxV);
-    ASSERT_TRUE(gui_texture_regions(texture, kSheet, 64, 64));
+    ASSERT_TRUE(gui_texture_regions(texture, SHEET, 64, 64));
 }
 
 void expect_floats(const float* got, const std::vector<float>& want, float tolerance = 1e-5f) {

@@ -1,6 +1,6 @@
+#pragma once
 // Shared set-up of the toolkit's tests: textures with sizes and regions but no GL object, and
 // a published recording engine.
-#pragma once
 
 #include <gtest/gtest.h>
 

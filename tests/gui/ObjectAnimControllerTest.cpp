@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
+constexpr float HALF_PI = 1.57079633f;
 
 // A widget standing where the layout put it, with a master alpha of its own.
 struct PlacedWidget : GUIObject {
@@ -151,7 +151,7 @@ TEST_F(GuiObjectAnim, BaseIsCapturedOnceScaleBeforeRotation) {
     m_Set.AddState(TWEEN_LINEAR, 0.0f);
     m_Set.SetPosition(0, 0);
     m_Set.SetScale(2, 1);
-    m_Set.SetRotation(kHalfPi);
+    m_Set.SetRotation(HALF_PI);
     m_Set.AddState(TWEEN_LINEAR, 1.0f);
     m_Set.SetPosition(10, 0);
     m_Sprite.SetPosition(5, 6, 0);

@@ -1,3 +1,4 @@
+#pragma once
 // A FakeEngine that records every draw and scissor call instead of drawing, for tests of
 // what the GUI draws: primitive, count, texture, colour, the blend and the scissor in force,
 // the first vertices and texture coordinates, the model matrix, a shader's own 4x4 matrix and
@@ -12,7 +13,7 @@
 #include "tests/support/FakeEngine.h"
 
 struct DrawRecord {
-    static constexpr int kMaxVertices = 8;
+    static constexpr int MAX_VERTICES = 8;
 
     bool m_WithShader = false;  // DrawWithShader; else DrawVertList
     int m_ShaderKind = 0;
@@ -24,10 +25,10 @@ struct DrawRecord {
     float m_Color[4] = {};
     int m_Blend = -1;  // the last SetDrawBlend before the draw, -1 for none
     const DataTexture* m_BlendTexture = nullptr;
-    int m_VertexCount = 0;  // vertices copied below (at most kMaxVertices)
-    float m_Vertices[kMaxVertices * 4] = {};
+    int m_VertexCount = 0;  // vertices copied below (at most MAX_VERTICES)
+    float m_Vertices[MAX_VERTICES * 4] = {};
     bool m_HasUVs = false;
-    float m_UVs[kMaxVertices * 2] = {};
+    float m_UVs[MAX_VERTICES * 2] = {};
     bool m_HasModel = false;
     MthMatrix m_Model;
     bool m_HasProjection = false;
@@ -153,7 +154,7 @@ private:
         if (vertices == nullptr || components < 1 || components > 4 || count <= 0)
             return;
         r.m_Components = components;
-        r.m_VertexCount = count < DrawRecord::kMaxVertices ? count : DrawRecord::kMaxVertices;
+        r.m_VertexCount = count < DrawRecord::MAX_VERTICES ? count : DrawRecord::MAX_VERTICES;
         memcpy(r.m_Vertices, vertices, sizeof(float) * static_cast<size_t>(r.m_VertexCount * components));
         if (uvs != nullptr) {
             r.m_HasUVs = true;
