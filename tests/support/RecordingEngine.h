@@ -3,7 +3,6 @@
 // what the GUI draws: primitive, count, texture, colour, the blend and the scissor in force,
 // the first vertices and texture coordinates, the model matrix, a shader's own 4x4 matrix and
 // (light map) the shader's parameter. The projection it hands out can be set.
-#pragma once
 
 #include <cstring>
 #include <vector>
