@@ -154,8 +154,8 @@ bool is_texture_side(uint32_t side) {
 bool texture_size_ok(uint32_t width, uint32_t height) { return is_texture_side(width) && is_texture_side(height); }
 
 bool decoder_size_ok(uint32_t width, uint32_t height) {
-    return width >= 1 && height >= 1 && width <= static_cast<uint32_t>(kImageDecodeMaxSide) &&
-           height <= static_cast<uint32_t>(kImageDecodeMaxSide);
+    return width >= 1 && height >= 1 && width <= static_cast<uint32_t>(IMAGE_DECODE_MAX_SIDE) &&
+           height <= static_cast<uint32_t>(IMAGE_DECODE_MAX_SIDE);
 }
 
 uint16_t pack_pixel(uint32_t format, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {

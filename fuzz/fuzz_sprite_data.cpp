@@ -9,7 +9,7 @@
 
 namespace {
 
-volatile uint8_t g_Sink;
+volatile uint8_t s_Sink;
 
 void read_image(uint32_t index, const SpriteEntry& e) {
     const uint8_t* p = e.m_Pixels;
@@ -48,7 +48,7 @@ void read_image(uint32_t index, const SpriteEntry& e) {
     }
     if ((e.m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) && e.m_ZoomOffset > index)
         __builtin_trap();
-    g_Sink = sum;
+    s_Sink = sum;
 }
 
 }  // namespace
