@@ -1,3 +1,4 @@
+#pragma once
 // The game's text tables, built from readable sources: the language files (".lng", one
 // per language of the game's table) from english.txt and the translations beside it,
 // the generated header of text id constants, and the HUD text table from hud.txt.
@@ -5,7 +6,6 @@
 // A source that breaks a rule is refused with "file:line:column: reason"; nothing is
 // written then. Files go through the atomic writer and are left untouched when their
 // bytes would not change, so an unchanged build does not rebuild what includes them.
-#pragma once
 
 #include <cstdint>
 #include <map>
