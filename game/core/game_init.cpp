@@ -17,7 +17,9 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
@@ -73,7 +75,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"debug_options_rebuild_mask", nullptr},
                 {"game_tick_reset", game_tick_reset},
                 {"clear_any_view_dirty", clear_any_view_dirty},
-                {"palette_set_default", nullptr},
+                {"palette_set_default", palette_set_default},
                 {"map_reset_element_store_end", map_grid_reset},
                 {"park_map_reset_image_state", nullptr},
                 {"list_models_reset_all", list_models_reset_all},
@@ -114,7 +116,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
             {},
             // 12
             {
-                {"graphics_init_tables", nullptr},
+                {"graphics_init_tables", graphics_init_tables},
                 {"game_audio_init", game_audio_init},
                 {"news_clear", news_clear},
                 {"get_local_hour_minute", get_local_hour_minute},
