@@ -1,7 +1,6 @@
 #include "game/paint/sprite_draw.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -132,24 +131,6 @@ void log_plot_request(uint32_t image, int32_t x, int32_t y) {
 }  // namespace
 
 // ---- Colour maps ---------------------------------------------------------------------------------
-
-namespace {
-
-constexpr std::array<uint32_t, COLOUR_MAP_COUNT> make_colour_map_table() {
-    std::array<uint32_t, COLOUR_MAP_COUNT> t{};
-    constexpr uint32_t MIDDLE[11] = {3132, 3133, 3134, 3135, 3136, 3138, 3139, 3140, 3141, 3142, 3137};
-    for (uint32_t c = 0; c <= 32; ++c)
-        t[c] = 4947 + c;
-    for (uint32_t c = 33; c <= 43; ++c)
-        t[c] = MIDDLE[c - 33];
-    for (uint32_t c = 44; c < uint32_t(COLOUR_MAP_COUNT); ++c)
-        t[c] = 4936 + c;
-    return t;
-}
-
-}  // namespace
-
-const std::array<uint32_t, COLOUR_MAP_COUNT> colour_map_table = make_colour_map_table();
 
 uint8_t two_colour_remap_table[256];
 uint8_t three_colour_remap_table[256];

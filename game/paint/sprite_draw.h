@@ -24,8 +24,22 @@ constexpr int COLOUR_MAP_COUNT = 147;
 constexpr size_t COLOUR_MAP_BYTES = 256;
 constexpr size_t COLOUR_MAP_BLEND_BYTES = 255 * 256;
 
+namespace sprite_draw_detail {
+constexpr std::array<uint32_t, COLOUR_MAP_COUNT> make_colour_map_table() {
+    std::array<uint32_t, COLOUR_MAP_COUNT> t{};
+    constexpr uint32_t MIDDLE[11] = {3132, 3133, 3134, 3135, 3136, 3138, 3139, 3140, 3141, 3142, 3137};
+    for (uint32_t c = 0; c <= 32; ++c)
+        t[c] = 4947 + c;
+    for (uint32_t c = 33; c <= 43; ++c)
+        t[c] = MIDDLE[c - 33];
+    for (uint32_t c = 44; c < uint32_t(COLOUR_MAP_COUNT); ++c)
+        t[c] = 4936 + c;
+    return t;
+}
+}  // namespace sprite_draw_detail
+
 // The image holding colour map c (0 to 146).
-extern const std::array<uint32_t, COLOUR_MAP_COUNT> colour_map_table;
+inline constexpr std::array<uint32_t, COLOUR_MAP_COUNT> colour_map_table = sprite_draw_detail::make_colour_map_table();
 
 // The remap tables of two- and three-colour draws: the identity but for 1, 2, 3 -> 243,
 // 244, 245; each draw refills 243-254, 202-213 and (three colours) 46-57 from the maps.
