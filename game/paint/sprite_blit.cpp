@@ -63,6 +63,13 @@ bool clip(const DrawingTarget& target, const BlitImage& image, Visible& out) {
 template <BlitMode MODE>
 void bitmap_rect(const uint8_t* src, size_t src_pitch, int step, uint8_t* dst, size_t dst_pitch, int cols, int rows,
                  const uint8_t* remap) {
+    // Unscaled rows are contiguous, which lets the compiler vectorise them.
+    if (step == 1) {
+        for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+            for (int c = 0; c < cols; ++c)
+                put<MODE, false>(dst[c], src[c], remap);
+        return;
+    }
     for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
         for (int c = 0; c < cols; ++c)
             put<MODE, false>(dst[c], src[size_t(c) * size_t(step)], remap);
