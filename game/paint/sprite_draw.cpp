@@ -86,7 +86,7 @@ void fill_remap_range(uint8_t* table, int first, uint32_t colour) {
 const uint8_t* remap_table_of(uint32_t image, uint32_t third_colour) {
     if (image & IMAGE_ID_REMAP_COLOURS) {
         const bool two = (image & IMAGE_ID_COLOUR_MAP) != 0;
-        uint8_t* table = two ? two_colour_remap_table : three_colour_remap_table;
+        uint8_t* table = two ? two_colour_remap_table.data() : three_colour_remap_table.data();
         fill_remap_range(table, 243, image_id_colour_1(image));
         fill_remap_range(table, 202, image_id_colour_2(image));
         if (!two)
@@ -132,8 +132,21 @@ void log_plot_request(uint32_t image, int32_t x, int32_t y) {
 
 // ---- Colour maps ---------------------------------------------------------------------------------
 
-uint8_t two_colour_remap_table[256];
-uint8_t three_colour_remap_table[256];
+namespace {
+
+constexpr std::array<uint8_t, 256> initial_remap_table() {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i)
+        t[size_t(i)] = uint8_t(i);
+    for (int i = 1; i <= 3; ++i)
+        t[size_t(i)] = uint8_t(242 + i);
+    return t;
+}
+
+}  // namespace
+
+std::array<uint8_t, 256> two_colour_remap_table = initial_remap_table();
+std::array<uint8_t, 256> three_colour_remap_table = initial_remap_table();
 
 const uint8_t* colour_map_data(uint32_t c, size_t min_bytes) {
     if (c >= uint32_t(COLOUR_MAP_COUNT))
@@ -143,14 +156,8 @@ const uint8_t* colour_map_data(uint32_t c, size_t min_bytes) {
 }
 
 void sprite_draw_init_remap_tables() {
-    for (int i = 0; i < 256; ++i) {
-        two_colour_remap_table[i] = uint8_t(i);
-        three_colour_remap_table[i] = uint8_t(i);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        two_colour_remap_table[i] = uint8_t(242 + i);
-        three_colour_remap_table[i] = uint8_t(242 + i);
-    }
+    two_colour_remap_table = initial_remap_table();
+    three_colour_remap_table = initial_remap_table();
 }
 
 void graphics_init_tables() {

@@ -43,14 +43,15 @@ inline constexpr std::array<uint32_t, COLOUR_MAP_COUNT> colour_map_table = sprit
 
 // The remap tables of two- and three-colour draws: the identity but for 1, 2, 3 -> 243,
 // 244, 245; each draw refills 243-254, 202-213 and (three colours) 46-57 from the maps.
-extern uint8_t two_colour_remap_table[256];
-extern uint8_t three_colour_remap_table[256];
+extern std::array<uint8_t, 256> two_colour_remap_table;
+extern std::array<uint8_t, 256> three_colour_remap_table;
 
 // The 256-byte (at least) table of colour map c, or null when c is not below 147 or its
 // image holds fewer than `min_bytes` bytes.
 const uint8_t* colour_map_data(uint32_t c, size_t min_bytes = COLOUR_MAP_BYTES);
 
-// Puts the two remap tables in their initial state (the graphics tables set-up does).
+// Puts the two remap tables in their initial state, which they also hold before any draw
+// (the graphics tables set-up does).
 void sprite_draw_init_remap_tables();
 
 // Builds the remap tables, then the font glyph tables (game/core/font.h); run once after

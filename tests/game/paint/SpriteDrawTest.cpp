@@ -33,6 +33,8 @@ constexpr uint32_t IMG_NOT_ZOOMED = 20023;     // 0x20, reached through...
 constexpr uint32_t IMG_TO_NOT_ZOOMED = 20024;  // ... this one's zoom offset
 constexpr uint32_t IMG_PAST_ZERO = 20025;      // half-size image before image 0 (patched in)
 constexpr uint32_t IMG_BOXES = 20100;          // numbered boxes
+constexpr uint32_t IMG_DIAMOND = 20110;        // 64 x 32 ground
+constexpr uint32_t IMG_COLUMN = 20111;         // 4 x 10 support
 
 constexpr int W = 12;
 constexpr int H = 10;
@@ -93,6 +95,8 @@ SpriteDataWriter draw_writer() {
             IMG_TO_NOT_ZOOMED - IMG_NOT_ZOOMED, std::vector<uint8_t>(16, 4));
     w.SetBitmap(IMG_PAST_ZERO, 2, 2, 0, 0, std::vector<uint8_t>(4, 3).data());
     sprite_data_add_numbered_boxes(w, IMG_BOXES, 4, 10, 6, -5, -4);
+    sprite_data_add_diamond(w, IMG_DIAMOND, 64, 12);
+    sprite_data_add_column(w, IMG_COLUMN, 4, 10, 13);
     return w;
 }
 
@@ -444,4 +448,26 @@ TEST_F(SpriteDraw, ClearingRemapColoursTouchesRunLengthImagesOnly) {
             EXPECT_EQ(bitmap.At(u, v), p);
         }
     }
+}
+
+TEST_F(SpriteDraw, ShapeHelpersMakeTileDiamondsAndColumns) {
+    // The diamond's top corner and the column's foot are the sprite point.
+    GuardedSurface ground(64, 32);
+    draw_sprite(ground.Target(0, 0, 0), IMG_DIAMOND, 32, 0, 0, false);
+    struct Spot {
+        int m_X, m_Y;
+        bool m_Set;
+    };
+    const Spot spots[] = {{31, 0, true}, {32, 0, true},  {29, 0, false},  {0, 15, true}, {63, 16, true},
+                          {0, 0, false}, {31, 31, true}, {28, 31, false}, {63, 0, false}};
+    for (const Spot& s : spots)
+        EXPECT_EQ(ground.At(s.m_X, s.m_Y), s.m_Set ? 12 : 0) << s.m_X << "," << s.m_Y;
+
+    GuardedSurface support(8, 12);
+    draw_sprite(support.Target(0, 0, 0), IMG_COLUMN, 4, 11, 0, false);
+    EXPECT_EQ(support.At(2, 1), 13);
+    EXPECT_EQ(support.At(5, 10), 13);
+    EXPECT_EQ(support.At(2, 0), 0);
+    EXPECT_EQ(support.At(6, 5), 0);
+    EXPECT_EQ(support.At(1, 5), 0);
 }
