@@ -21,6 +21,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
+#include "game/rides/track_data.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"list_models_reset_all", list_models_reset_all},
                 {"locator_registry_clear", nullptr},
                 {"plugin_data_init", plugin_data_init},
-                {"vehicle_motion_data_init", vehicle_motion_data_init},
+                {"vehicle_motion_data_init", track_data_init_motion},
             },
             // 1
             {{"game_config_defaults", game_config_defaults}},
