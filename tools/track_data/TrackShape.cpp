@@ -149,7 +149,8 @@ void sweep(const std::vector<TrackCurveSample>& curve, std::map<TileKey, TileTou
         const TrackCurveSample& a = curve[i];
         const TrackCurveSample& b = curve[i + 1];
         int64_t cx = (a.m_X + b.m_X) / 2, cy = (a.m_Y + b.m_Y) / 2, cz = (a.m_Z + b.m_Z) / 2;
-        int64_t dx = b.m_X - a.m_X, dy = b.m_Y - a.m_Y;
+        // The curve's own direction: differences of neighbouring samples are too coarse.
+        int64_t dx = (a.m_DirX + b.m_DirX) / 2, dy = (a.m_DirY + b.m_DirY) / 2;
         int64_t len = isqrt(dx * dx + dy * dy);
         if (len == 0)
             continue;
