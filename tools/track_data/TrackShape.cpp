@@ -497,7 +497,7 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
     for (size_t i = 1; i < out.m_Run.size(); i++)
         out.m_RunCost += track_shape_step_cost(out.m_Run[i - 1], out.m_Run[i]);
 
-    // Length: what the cars' point costs measure, in level-straight units, unless printed.
+    // Length: what the cars' point costs measure, in level-straight units, unless given.
     out.m_Length = row.m_Length ? uint32_t(row.m_Length) : (out.m_RunCost + 8716 / 2) / 8716;
     // Price: 1/65536 money units, 8 eighths per 32 units of a level straight, more for
     // slopes, banks, inversions and machinery.

@@ -14,7 +14,7 @@
 
 // Fixed point: 16 fraction bits.
 constexpr int64_t TRACK_FIXED_ONE = 65536;
-// Half the swept width: 9.5 units. The telling footprint of the three-tile quarter turn
+// Half the swept width: 9.5 units. The known footprint of the three-tile quarter turn
 // needs a half-width between 8.45 and 10.5; the S-bend's four tiles need it small enough
 // not to graze the tiles beside its ends.
 constexpr int64_t TRACK_SHAPE_HALF_WIDTH = TRACK_FIXED_ONE * 19 / 2;

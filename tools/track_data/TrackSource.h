@@ -40,7 +40,7 @@ struct TrackSourceRow {
     uint16_t m_SpecialName = 0;    // text id
     uint16_t m_FollowSpecial = 0;  // forward TrackFollowDefaults of a special piece, 0 by rule
     uint8_t m_PriceExtra = 0;      // eighths of the base price added for the piece's machinery
-    int16_t m_Length = 0;          // printed length where no rule gives it, else 0
+    int16_t m_Length = 0;          // given length where no rule gives it, else 0
 };
 
 // The row of (set, type); null for a type the set does not hold (flat-ride set 253-255).

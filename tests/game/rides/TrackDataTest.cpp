@@ -92,7 +92,7 @@ protected:
 };
 
 using TrackDataLookups = TrackDataTest;
-using TrackDataPrinted = TrackDataTest;
+using TrackDataKnownValues = TrackDataTest;
 using TrackDataJoins = TrackDataTest;
 using TrackDataRuns = TrackDataTest;
 using TrackDataCensus = TrackDataTest;
@@ -164,9 +164,9 @@ TEST_F(TrackDataLookups, NoEntryOfAnyKindIsAnEmptyRun) {
         }
 }
 
-// ---- Printed values ----
+// ---- Known values ----
 
-TEST_F(TrackDataPrinted, TellingRows) {
+TEST_F(TrackDataKnownValues, KnownRowsOfTypes0And5And16) {
     const TrackBlock* straight = track_piece_blocks(TRACK_SET_STANDARD, 0);
     ASSERT_NE(straight, nullptr);
     EXPECT_EQ(track_piece_block_count(TRACK_SET_STANDARD, 0), 1);
@@ -198,7 +198,7 @@ TEST_F(TrackDataPrinted, TellingRows) {
     EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 17)->m_ExitY, 64);
 }
 
-TEST_F(TrackDataPrinted, LengthsPriceWallsAndSides) {
+TEST_F(TrackDataKnownValues, LengthsPriceWallsAndSides) {
     EXPECT_EQ(track_piece_length(0), 32u);
     EXPECT_EQ(track_piece_length(16), 124u);
     EXPECT_EQ(track_piece_length(17), 124u);
@@ -214,7 +214,7 @@ TEST_F(TrackDataPrinted, LengthsPriceWallsAndSides) {
     EXPECT_EQ(track_special_piece_name(100), 1673);
 }
 
-TEST_F(TrackDataPrinted, AlternativeMap) {
+TEST_F(TrackDataKnownValues, AlternativeMap) {
     for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
         int expected = type;
         if (type == 0)
@@ -229,7 +229,7 @@ TEST_F(TrackDataPrinted, AlternativeMap) {
     }
 }
 
-TEST_F(TrackDataPrinted, AlternativeCopiesShareTheirPiecesShapeButNotTheLift) {
+TEST_F(TrackDataKnownValues, AlternativeCopiesShareTheirPiecesShapeButNotTheLift) {
     const int ORIGINALS[] = {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 38, 39, 42, 43};
     for (int original : ORIGINALS) {
         int copy = track_alternative_piece(original);
@@ -251,7 +251,7 @@ TEST_F(TrackDataPrinted, AlternativeCopiesShareTheirPiecesShapeButNotTheLift) {
     EXPECT_EQ(track_piece_profile(TRACK_SET_STANDARD, 38)->m_Group, 13);
 }
 
-TEST_F(TrackDataPrinted, ExampleRunAndStraightCost) {
+TEST_F(TrackDataKnownValues, ExampleRunAndStraightCost) {
     std::vector<VehicleMotionPoint> points = run_points(0, 0);
     ASSERT_EQ(points.size(), 32u);
     for (int i = 0; i < 32; i++) {
@@ -377,15 +377,15 @@ TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
 }
 
 // A run's cost is what the cars travel, and the length says how far that is in units of
-// a level straight. The three-tile quarter turns keep their printed 124: the stepped
+// a level straight. The three-tile quarter turns keep their given 124: the stepped
 // points of their arc cost 133 (left, its lane on the outside) and 131.
 TEST_F(TrackDataRuns, CostMatchesTheLength) {
     for (int type : present_types(TRACK_SET_STANDARD)) {
         std::vector<VehicleMotionPoint> points = run_points(type, 0);
         double length = double(track_piece_length(type));
         double travelled = double(run_cost(points)) / COST_X;
-        bool printed = type == 16 || type == 17 || type == 81 || type == 82;
-        EXPECT_NEAR(travelled, length, length * (printed ? 0.08 : 0.03)) << "type " << type;
+        bool given = type == 16 || type == 17 || type == 81 || type == 82;
+        EXPECT_NEAR(travelled, length, length * (given ? 0.08 : 0.03)) << "type " << type;
     }
 }
 
