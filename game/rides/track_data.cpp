@@ -151,6 +151,29 @@ int track_alternative_piece(int type) {
     return TRACK_PIECE_RECORDS[TRACK_SET_STANDARD][type].m_Alternative;
 }
 
+uint8_t track_block_path_connections(int set, int type, int block) { return track_block_sides(set, type, block); }
+
+bool track_piece_door_data(int set, int type, TrackDoorData& out) {
+    const TrackPieceRecord* record = record_of(set, type);
+    if (!record)
+        return false;
+    out.m_FirstTileFlags = record->m_Sides[0];
+    out.m_EntryRotation = record->m_Geometry.m_EntryDirection;
+    out.m_ExitRotation = record->m_Geometry.m_ExitDirection;
+    out.m_EntryHeight = record->m_Geometry.m_EntryHeight;
+    out.m_ExitHeight = record->m_Geometry.m_ExitHeight;
+    return true;
+}
+
+bool track_block_door_tile(int set, int type, int block, int& height_offset, bool& last) {
+    const TrackBlock* b = track_piece_block(set, type, block);
+    if (!b)
+        return false;
+    height_offset = b->m_Z;
+    last = block == track_piece_block_count(set, type) - 1;
+    return true;
+}
+
 void track_piece_rotate(int x, int y, int r, int& out_x, int& out_y) {
     switch (r & 3) {
     case 0:

@@ -140,6 +140,25 @@ TrackFollowDefaults track_follow_defaults(int set, int type);
 // The piece the alternative-track option places instead of `type`; -1 out of range.
 int track_alternative_piece(int type);
 
+// What footpaths and walls read of a piece. The footpath connections of a block are its
+// TrackBlockSides byte (bits 0-3 the sides relative to the piece direction); the edges open
+// for walls are TrackBlockWalls of the ride's set.
+uint8_t track_block_path_connections(int set, int type, int block);
+
+// What door walls read of a piece: its first tile's flags (TrackBlockSides bit 6: no door
+// across its start), entry and exit rotation (geometry directions, bit 2 a diagonal, which
+// has no plain connection) and heights. False when absent.
+struct TrackDoorData {
+    uint8_t m_FirstTileFlags;
+    uint8_t m_EntryRotation;
+    uint8_t m_ExitRotation;
+    int16_t m_EntryHeight;
+    int16_t m_ExitHeight;
+};
+bool track_piece_door_data(int set, int type, TrackDoorData& out);
+// Per tile: its height offset from the origin and whether it is the piece's last tile.
+bool track_block_door_tile(int set, int type, int block, int& height_offset, bool& last);
+
 // Turns an offset in a piece's frame into world axes for piece direction r (0 to 3).
 void track_piece_rotate(int x, int y, int r, int& out_x, int& out_y);
 

@@ -138,6 +138,24 @@ TEST_F(TrackDataLookups, BlockIndexesOutsideThePieceAreAbsent) {
     EXPECT_EQ(track_piece_blocks(TRACK_SET_STANDARD, 16)[7].m_Index, TRACK_BLOCK_END);
 }
 
+TEST_F(TrackDataLookups, FootpathAndDoorReadersAnswerFromTheTables) {
+    EXPECT_EQ(track_block_path_connections(TRACK_SET_STANDARD, 1, 0), 0x5A);
+    EXPECT_EQ(track_block_path_connections(TRACK_SET_STANDARD, 1, 1), 0);
+    TrackDoorData door{};
+    ASSERT_TRUE(track_piece_door_data(TRACK_SET_STANDARD, 16, door));
+    EXPECT_EQ(door.m_EntryRotation, 0);
+    EXPECT_EQ(door.m_ExitRotation, 3);
+    EXPECT_FALSE(track_piece_door_data(TRACK_SET_STANDARD, 18, door));
+    int offset = 1;
+    bool last = false;
+    ASSERT_TRUE(track_block_door_tile(TRACK_SET_STANDARD, 10, 0, offset, last));
+    EXPECT_EQ(offset, -16);
+    EXPECT_TRUE(last);
+    ASSERT_TRUE(track_block_door_tile(TRACK_SET_STANDARD, 16, 5, offset, last));
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(track_block_door_tile(TRACK_SET_STANDARD, 16, 7, offset, last));
+}
+
 TEST_F(TrackDataLookups, MotionLookupsBoundKindIndexAndPoint) {
     EXPECT_EQ(vehicle_motion_data_get(-1, 0).m_Count, 0);
     EXPECT_EQ(vehicle_motion_data_get(VEHICLE_MOTION_KIND_COUNT, 0).m_Count, 0);
