@@ -79,8 +79,10 @@ void GUISwitch::ProcessDirtyFlags() {
         m_OnPos = MthVector2{w / 2.0f - kw / 2.0f, h / 2.0f - kh / 2.0f};
         m_Knob->SetDragArea(m_OffPos.x, m_OffPos.y, m_OnPos.x, m_OnPos.y);
         if (m_PlaceKnobPending) {
+            // The fill's texture cut follows the knob as well as its vertices do.
             m_PlaceKnobPending = false;
             m_Knob->SetPosition(m_ToggleState ? &m_OnPos : &m_OffPos);
+            m_Flags |= GUI_FLAG_UVS_DIRTY;
         }
     }
     GUIView::ProcessDirtyFlags();
