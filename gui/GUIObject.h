@@ -265,7 +265,8 @@ public:
 
     // ---- XML value readers ------------------------------------------------------------------
     // The text of the named child element as one layout expression, truncated toward zero
-    // (0 for a value beyond the int range); false, with 0, when the element or text is missing.
+    // (held at the int range's ends beyond it); false, with 0, when the element or text is
+    // missing or there is no manager.
     bool ReadXMLExpressionInt(const TiXmlElement* element, const char* name, int32_t* out);
     // Two names separated by a comma, horizontal first; fewer leave the anchors unchanged.
     bool ReadXMLAnchorType(const TiXmlElement* element, const char* name, int32_t* horz, int32_t* vert);

@@ -73,7 +73,7 @@ public:
     static float ToFloat(const char* text);
     // Integer conversion of the text's start, clamped to the int range; 0 for none.
     static int32_t ToInt(const char* text);
-    // Truncated toward zero and clamped to -limit..limit; NaN gives 0.
+    // Truncated toward zero and clamped to -limit..limit (limit not negative); NaN gives 0.
     static int32_t TruncateToInt(float value, int32_t limit = INT32_MAX);
     // The attribute is "true", or missing when `missingIsTrue`.
     static bool AttributeIsTrue(const TiXmlElement* element, const char* name, bool missingIsTrue);
