@@ -46,3 +46,4 @@ void game_audio_update_title_music() {}
 
 // Nothing is playing yet, so an option change has nothing to stop.
 void game_audio_apply_options() {}
+void game_audio_stop_all() {}

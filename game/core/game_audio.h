@@ -14,6 +14,8 @@ struct GameAudioView {
 
 // Resets every sound state (start-up).
 void game_audio_init();
+// Stops every game sound and the ride music (mode changes, loads).
+void game_audio_stop_all();
 // Stores the view area and zoom the sounds follow (listener placement, each tick).
 void game_audio_set_view(const GameAudioView& view, int zoom_level, int zoom_step);
 // The area and zoom stored by the last game_audio_set_view.
