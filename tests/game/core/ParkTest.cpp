@@ -96,6 +96,10 @@ using ParkRatingWarning = ParkTest;
 using ScenarioObjective = ParkTest;
 using ParkControl = ParkTest;
 using ParkName = ParkTest;
+using ParkHistory = ParkTest;
+using ParkEntranceFee = ParkTest;
+using ParkLand = ParkTest;
+using ParkStaff = ParkTest;
 
 }  // namespace
 
@@ -752,4 +756,97 @@ TEST_F(ParkName, TheParkWindowReportsRefusals) {
     format_string(park().m_Head.m_NameId, name, sizeof(name), nullptr);
     EXPECT_STREQ(name, "New Name");
     EXPECT_EQ(park_window_adjust_string(4, "x"), STRING_PARK_NAME_REFUSED);
+}
+
+TEST_F(ParkHistory, TrendAndTheQuarterlyPushes) {
+    struct Case {
+        uint16_t m_Last, m_Now;
+        uint8_t m_Trend;
+    };
+    const Case cases[] = {{100, 121, 2}, {100, 120, 0}, {100, 79, 1}, {100, 80, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Now);
+        park().m_Values.m_LastQuarterGuests = c.m_Last;
+        park().m_GuestsInPark = c.m_Now;
+        park_update_histories();
+        EXPECT_EQ(park().m_Values.m_GuestTrend, c.m_Trend);
+        EXPECT_EQ(park().m_Values.m_LastQuarterGuests, c.m_Now);
+    }
+    park_reset_history();
+    park().m_GuestsInPark = 6000;  // counted as 5000
+    park().m_ParkValue = 777;
+    park().m_ProfitHistorySum = 90;
+    park().m_ProfitHistoryDays = 3;
+    park_update_histories();
+    park().m_ProfitHistorySum = 40;
+    park().m_ProfitHistoryDays = 1;  // fewer than two days: the sum itself
+    park_update_histories();
+    const ParkHistories& h = park().m_Histories;
+    EXPECT_EQ(h.m_Guests[0], 250);
+    EXPECT_EQ(h.m_Guests[1], 250);
+    EXPECT_EQ(h.m_Guests[2], PARK_HISTORY_BYTE_NONE);
+    EXPECT_EQ(h.m_WeeklyProfit[0], 40);
+    EXPECT_EQ(h.m_WeeklyProfit[1], 30);
+    EXPECT_EQ(h.m_ParkValue[1], 777);
+    EXPECT_EQ(h.m_CashMinusLoan[0], FINANCE_DEFAULT_CASH - FINANCE_DEFAULT_LOAN);
+    EXPECT_EQ(h.m_ParkValue[2], PARK_HISTORY_VALUE_NONE);
+    EXPECT_EQ(park().m_ProfitHistoryDays, 0);
+    EXPECT_EQ(park().m_ProfitHistorySum, 0);
+}
+
+TEST_F(ParkEntranceFee, WarnsWhenTheFeeIsFarAboveTheRideWorth) {
+    struct Case {
+        bool m_Open;
+        uint16_t m_Fee;
+        uint16_t m_Worth;
+        bool m_Warns;
+    };
+    const Case cases[] = {{true, 151, 100, true}, {true, 150, 100, false}, {false, 500, 0, false}, {true, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Fee);
+        SetUp();
+        park_test_load_texts({2813});
+        park().m_Head.m_Flags = c.m_Open ? uint32_t(PARK_FLAG_OPEN) : 0u;
+        park().m_Head.m_EntranceFee = c.m_Fee;
+        park().m_Values.m_RideValueSum = c.m_Worth;
+        for (ParkEntrance& e : park().m_Head.m_Entrances)
+            e.m_X = PARK_ENTRANCE_NONE;
+        park_entrance_fee_warning();
+        ASSERT_EQ(news_live_count(), c.m_Warns ? 1 : 0);
+        if (c.m_Warns) {
+            EXPECT_EQ(park_test_news_text(0), "T2813");
+            EXPECT_EQ(news_item_subject(park().m_News.m_Live[0]), 0xFFFFFFFFu);  // no entrance: no jump
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ParkLand, OwnedTilesAreCountedByEitherOwnershipBit) {
+    const int before = park_count_owned_land();
+    const struct {
+        int m_X, m_Y;
+        uint8_t m_Ownership;
+    } tiles[] = {{40, 40, 0x20}, {41, 40, 0x10}, {42, 40, 0x80}, {43, 40, 0x40}};
+    int added = 0;
+    for (const auto& t : tiles) {
+        TileElement* surface = map_get_surface_element_at(t.m_X * 32, t.m_Y * 32);
+        ASSERT_NE(surface, nullptr);
+        added -= (surface_element_get_ownership(surface) & 0x30) != 0;
+        surface_element_set_ownership(surface, t.m_Ownership);
+        added += (t.m_Ownership & 0x30) != 0;
+    }
+    EXPECT_EQ(park_count_owned_land(), before + added);
+    EXPECT_EQ(park().m_Values.m_OwnedLandTiles, before + added);
+}
+
+TEST_F(ParkStaff, AUniformColourRecoloursItsTypeOnly) {
+    SpriteRecord* handyman = park_test_add_staff(0);
+    SpriteRecord* mechanic = park_test_add_staff(1);
+    park_set_staff_colour(0, 12);
+    EXPECT_EQ(park().m_Values.m_StaffColours[0], 12);
+    EXPECT_EQ(peep_field_u8(*handyman, PEEP_FIELD_SHIRT_COLOUR), 12);
+    EXPECT_EQ(peep_field_u8(*handyman, PEEP_FIELD_TROUSERS_COLOUR), 12);
+    EXPECT_EQ(peep_field_u8(*mechanic, PEEP_FIELD_SHIRT_COLOUR), 0);
+    park_set_staff_colour(3, 9);  // no uniform of its own
+    EXPECT_EQ(park().m_Values.m_StaffColours[2], 0);
 }
