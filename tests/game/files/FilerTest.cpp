@@ -30,13 +30,13 @@ TEST_F(FilerFixture, WritesReadsAndListsByExtension) {
     EXPECT_TRUE(filer_exists("a.cfg", 1));
     FilerHandle* in = filer_open_read("a.cfg", 1, true);
     ASSERT_NE(in, nullptr);
-    EXPECT_EQ(filer_size(in), 3u);
+    EXPECT_EQ(filer_size(in), 3);
     char buffer[8] = {};
-    EXPECT_EQ(filer_read(in, sizeof(buffer), buffer), 3u);
+    EXPECT_EQ(filer_read(in, sizeof(buffer), buffer), 3);
     EXPECT_STREQ(buffer, "abc");
     filer_close(in);
 
-    const FilerFileRecord* r = filer_find_first(1, ".cfg");
+    const FilerFileRecord* r = filer_find_first("cfg", 1);
     ASSERT_NE(r, nullptr);
     EXPECT_STREQ(r->m_Name, "a.cfg");
     EXPECT_EQ(r->m_Size, 3u);
@@ -51,7 +51,7 @@ TEST_F(FilerFixture, RefusesNamesThatLeaveTheFolder) {
     EXPECT_EQ(filer_open_read("a", 7, true), nullptr);
     EXPECT_EQ(filer_open_read("a", -1, true), nullptr);
     char small[4];
-    EXPECT_FALSE(filer_full_path(1, small, sizeof(small), "long-name.cfg"));
+    EXPECT_FALSE(filer_full_path(small, sizeof(small), "long-name.cfg", 1));
     EXPECT_EQ(small[0], 0);
     EXPECT_TRUE(filer_close(nullptr));
 }
@@ -74,7 +74,7 @@ TEST_F(FilerFixture, WriteReplacesTheFileOnlyWhenClosedWhole) {
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(filer_write(out, 3, "new"));
     EXPECT_EQ(read_file(m_Dir.File("a.cfg")), "old");  // not before the close
-    EXPECT_EQ(filer_read(out, 3, nullptr), 0u);
+    EXPECT_EQ(filer_read(out, 3, nullptr), 0);
     EXPECT_TRUE(filer_close(out));
     EXPECT_EQ(read_file(m_Dir.File("a.cfg")), "new");
 
