@@ -23,7 +23,7 @@ constexpr const char* NO_STRING_TEXT = "No dynamic string found";
 constexpr const char* NO_NAME_TEXT = "NoPluginString";
 constexpr const char* OBJECT_EXTENSION = "pob";
 constexpr int CACHE_FIXED_FILE = 1;
-constexpr uint32_t LIST_CAPACITY_STEP = 4096;
+constexpr uint32_t LIST_CAPACITY_STEP = 4096;  // the first allocation of a build
 constexpr uint32_t TEMP_IMAGE_WINDOW = OBJECT_IMAGE_FIRST - OBJECT_IMAGE_TEMP_FIRST;
 constexpr uint32_t ENTRY_FIXED_BYTES = 25;
 
@@ -68,6 +68,7 @@ struct PluginState {
     int m_TempType = -1;
     uint32_t m_TempImages = 0;
     const char* m_TempSavedStrings[3] = {};
+    bool m_TempSlotChanged = false;  // slot 0 of its type was brought into use or freed since
 
     // The object list.
     std::vector<uint8_t> m_List;
@@ -114,7 +115,14 @@ void blank_images(uint32_t first, uint32_t count) {
         sprite_table[first + i] = SpriteEntry{};
 }
 
+// A temporary load puts slot 0's strings back only when nothing has set them since.
+void note_slot_zero_change(int type, int slot) {
+    if (s_Plugin.m_TempData && type == s_Plugin.m_TempType && slot == 0)
+        s_Plugin.m_TempSlotChanged = true;
+}
+
 void run_init(int type, int slot) {
+    note_slot_zero_change(type, slot);
     const int position = plugin_position(type, slot);
     const uint32_t before = s_Plugin.m_ImageCounter;
     PlugInInitialise_Init(s_Plugin.m_Data[position], s_Plugin.m_Lengths[position], type, slot);
@@ -127,6 +135,7 @@ void free_slot(int type, int slot) {
     const int position = plugin_position(type, slot);
     if (!s_Plugin.m_Data[position])
         return;
+    note_slot_zero_change(type, slot);
     PlugInInitialise_CleanUp(s_Plugin.m_Data[position], s_Plugin.m_Lengths[position], type, slot);
     // The sprite table must not keep pointing into the freed data.
     blank_images(s_Plugin.m_ImageFirst[position], s_Plugin.m_ImageCount[position]);
@@ -220,8 +229,6 @@ bool parse_list(const std::vector<uint8_t>& list, uint32_t count, std::vector<Ob
 void append_entry(const ObjectListEntry& e, const char* file_name, const char* display_name, const uint8_t* members) {
     std::vector<uint8_t>& list = s_Plugin.m_List;
     const uint32_t start = uint32_t(list.size());
-    if (list.capacity() - list.size() < LIST_CAPACITY_STEP)
-        list.reserve(list.capacity() + LIST_CAPACITY_STEP);
     const size_t file_bytes = std::strlen(file_name) + 1;
     const size_t name_bytes = std::strlen(display_name) + 1;
     list.resize(start + ENTRY_FIXED_BYTES);
@@ -1004,6 +1011,7 @@ int plugin_load_temp(const ObjectHeader& header) {
     s_Plugin.m_TempData = loaded.m_Data;
     s_Plugin.m_TempLength = loaded.m_Length;
     s_Plugin.m_TempType = type;
+    s_Plugin.m_TempSlotChanged = false;
     // Init runs as slot 0 of the type: what slot 0's strings point at comes back at the free.
     for (int n = 0; n < OBJECT_STRINGS_PER_OBJECT[type]; ++n)
         s_Plugin.m_TempSavedStrings[n] = s_Strings[object_string_id(type, 0, n) - OBJECT_STRING_FIRST];
@@ -1026,8 +1034,9 @@ void plugin_free_temp() {
     if (!s_Plugin.m_TempData)
         return;
     const int type = s_Plugin.m_TempType;
-    for (int n = 0; n < OBJECT_STRINGS_PER_OBJECT[type]; ++n)
-        set_string(object_string_id(type, 0, n), s_Plugin.m_TempSavedStrings[n]);
+    if (!s_Plugin.m_TempSlotChanged)
+        for (int n = 0; n < OBJECT_STRINGS_PER_OBJECT[type]; ++n)
+            set_string(object_string_id(type, 0, n), s_Plugin.m_TempSavedStrings[n]);
     blank_images(OBJECT_IMAGE_TEMP_FIRST, s_Plugin.m_TempImages);
     std::free(s_Plugin.m_TempData);
     s_Plugin.m_TempData = nullptr;

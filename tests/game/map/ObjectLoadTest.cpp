@@ -341,6 +341,13 @@ TEST_F(ObjectLoad, ATemporaryLoadLeavesSlotZeroAsItWas) {
     EXPECT_EQ(sprite_table[OBJECT_IMAGE_TEMP_FIRST].m_Pixels, nullptr);
     EXPECT_EQ(sprite_table[tree_image].m_Pixels, tree_sprite.m_Pixels);
     EXPECT_EQ(plugin_temp_data(), nullptr);
+
+    // Slot 0 freed while the temporary object is out: nothing points into the freed data.
+    ASSERT_EQ(plugin_load_temp(bush), 1);
+    ASSERT_EQ(plugin_unload(tree), 1);
+    plugin_free_temp();
+    EXPECT_EQ(text_of(name), "Null String Pointer");
+
     // A temporary load is quiet about what it refuses.
     LogCapture log;
     EXPECT_EQ(plugin_load_temp(object_file_header(OBJECT_TYPE_SMALL_SCENERY, "NONE")), 0);
