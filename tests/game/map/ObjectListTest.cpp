@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
@@ -267,4 +269,22 @@ TEST_F(ObjectCache, ADamagedCacheIsRebuilt) {
     }
     ASSERT_TRUE(m_Extended.Write("plugin.idx", good));
     EXPECT_EQ(plugin_list_load_cache(), 1);
+}
+
+TEST_F(ObjectCache, AFailedCacheWriteKeepsTheOldCache) {
+    QuickWalls(m_Resources, 2);
+    BuildList();
+    const std::string old = Cache();
+    Quick(m_Resources, OBJECT_TYPE_WALL, "W9");
+    ASSERT_EQ(plugin_list_load_cache(), 0);
+    plugin_list_rebuild_begin();
+    atomic_file_fail_next(AtomicFileStep::Rename);
+    LogCapture log;
+    while (!plugin_list_rebuild_step()) {
+    }
+    EXPECT_TRUE(log.Contains("Object list: \"plugin.idx\" could not be saved"));
+    EXPECT_EQ(plugin_list_count(), 3);  // the list itself is complete
+    EXPECT_EQ(Cache(), old);
+    EXPECT_FALSE(std::filesystem::exists(m_Extended.File("plugin.idx.tmp")));
+    EXPECT_EQ(plugin_list_load_cache(), 0);
 }
