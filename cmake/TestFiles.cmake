@@ -30,6 +30,11 @@ function(pw_add_test_executable target label)
       continue()
     endif()
     get_filename_component(path "${arg}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    # A file listed twice (say, once with a kind and once without, after a merge) would
+    # get whichever kind comes first.
+    if(path IN_LIST files)
+      message(FATAL_ERROR "${target}: ${arg} is listed twice")
+    endif()
     list(APPEND sources "${arg}")
     list(APPEND files "${path}")
     list(APPEND kinds "${kind}")
