@@ -3,17 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include "game/core/GameState.h"
+#include "game/core/game_command.h"
 #include "game/map/map.h"
 #include "game/map/map_query.h"
 #include "game/map/map_setup.h"
 
 namespace {
 
-int32_t refuse_command(int, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+int32_t refuse_command(int, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t*, int32_t*) {
+    return 0;
+}
 
 void fresh_map() {
     game_state_clear();
-    map_set_command_issuer(refuse_command);
+    const GameCommandIssuerGuard commands(refuse_command);
     map_init();
 }
 

@@ -58,24 +58,24 @@ void* OpenALGetAudioData(const char* fileURL, int* outSize, int* outFormat, int*
     case host::WavStatus::Ok: break;
     case host::WavStatus::OpenFailed:
     case host::WavStatus::NotWave:
-        engine_print("OpenALGetAudioData: file open FAILED, Error = %d\n", code);
+        engine_print("OpenALGetAudioData: file open FAILED, Error = %d", code);
         return nullptr;
     case host::WavStatus::NoFormat:
-        engine_print("OpenALGetAudioData: reading the data format FAILED, Error = %d\n", code);
+        engine_print("OpenALGetAudioData: reading the data format FAILED, Error = %d", code);
         return nullptr;
     case host::WavStatus::TooManyChannels:
-        engine_print("OpenALGetAudioData - Unsupported Format, channel count is greater than stereo\n");
+        engine_print("OpenALGetAudioData - Unsupported Format, channel count is greater than stereo");
         return nullptr;
     case host::WavStatus::BigEndian:
     case host::WavStatus::NotPcm:
-        engine_print("OpenALGetAudioData - Unsupported Format, must be little-endian PCM\n");
+        engine_print("OpenALGetAudioData - Unsupported Format, must be little-endian PCM");
         return nullptr;
     case host::WavStatus::BadBitDepth:
-        engine_print("OpenALGetAudioData - Unsupported Format, must be 8 or 16 bit PCM\n");
+        engine_print("OpenALGetAudioData - Unsupported Format, must be 8 or 16 bit PCM");
         return nullptr;
     case host::WavStatus::NoData:
     case host::WavStatus::Truncated:
-        engine_print("OpenALGetAudioData: reading the data byte count FAILED, Error = %d\n", code);
+        engine_print("OpenALGetAudioData: reading the data byte count FAILED, Error = %d", code);
         return nullptr;
     }
 

@@ -3,19 +3,19 @@
 #include "engine/EngineLog.h"
 
 PhysicalInputInterface* GamepadState::GetPhysicalInput(int id) {
-    if (id < 0 || id >= kInputCount) {
-        engine_print("Error: ID %d is out of bounds. Valid range: 0 to %d\n", id, kInputCount - 1);
+    if (id < 0 || id >= INPUT_COUNT) {
+        engine_print("Error: ID %d is out of bounds. Valid range: 0 to %d", id, INPUT_COUNT - 1);
         return nullptr;
     }
     if (m_Inputs[id] == nullptr) {
-        engine_print("Error: Input at ID %d is null\n", id);
+        engine_print("Error: Input at ID %d is null", id);
         return nullptr;
     }
     return m_Inputs[id];
 }
 
 void GamepadState::SetPhysicalInput(int id, PhysicalInputInterface* input) {
-    if (id >= 0 && id < kInputCount)
+    if (id >= 0 && id < INPUT_COUNT)
         m_Inputs[id] = input;
 }
 
@@ -25,21 +25,25 @@ GamepadBindingTable::GamepadBindingTable(int actionCount)
       m_HasBase(m_Base.size(), 0),
       m_HasModifier(m_Base.size(), 0) {}
 
-bool GamepadBindingTable::SetBinding(PhysicalInputInterface* input, uint32_t requiredBits, int action) {
-    if (action < 0 || action >= GetActionCount()) {
+bool GamepadBindingTable::CheckAction(int action) {
+    if (action >= 0 && action < GetActionCount())
+        return true;
+    if (m_ReportedActions.insert(action).second)
         engine_log("GamepadBindingTable: action %d out of range (%d actions)", action, GetActionCount());
+    return false;
+}
+
+bool GamepadBindingTable::SetBinding(PhysicalInputInterface* input, uint32_t requiredBits, int action) {
+    if (!CheckAction(action))
         return false;
-    }
     m_Base[static_cast<size_t>(action)] = GamepadBinding{requiredBits, 1, input};
     m_HasBase[static_cast<size_t>(action)] = 1;
     return true;
 }
 
 bool GamepadBindingTable::SetModifierBinding(PhysicalInputInterface* input, uint32_t requiredBits, int action) {
-    if (action < 0 || action >= GetActionCount()) {
-        engine_log("GamepadBindingTable: action %d out of range (%d actions)", action, GetActionCount());
+    if (!CheckAction(action))
         return false;
-    }
     m_ModifierBindings[static_cast<size_t>(action)] = GamepadBinding{requiredBits, 1, input};
     m_HasModifier[static_cast<size_t>(action)] = 1;
     return true;
@@ -60,7 +64,7 @@ const GamepadBinding* GamepadBindingTable::GetBinding(int action) const {
 }
 
 GamepadActionState GamepadBindingTable::GetActionState(int action) {
-    const GamepadBinding* binding = GetBinding(action);
+    const GamepadBinding* binding = CheckAction(action) ? GetBinding(action) : nullptr;
     if (binding == nullptr || binding->m_Input == nullptr)
         return GamepadActionState{0, &m_DefaultInput};
     GamepadActionState result{0, binding->m_Input};
@@ -72,7 +76,7 @@ GamepadActionState GamepadBindingTable::GetActionState(int action) {
 }
 
 GamepadActionValues GamepadBindingTable::GetActionValues(int action) {
-    const GamepadBinding* binding = GetBinding(action);
+    const GamepadBinding* binding = CheckAction(action) ? GetBinding(action) : nullptr;
     if (binding == nullptr || binding->m_Input == nullptr)
         return GamepadActionValues{false, 0.0f, 0.0f, &m_DefaultInput};
     GamepadActionValues values;

@@ -1,8 +1,9 @@
-// Game-controller input: physical inputs, the controller state and the action bindings.
 #pragma once
+// Game-controller input: physical inputs, the controller state and the action bindings.
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 // One physical input of a controller (a button, a stick, a trigger). State bit 0 = held.
@@ -27,7 +28,7 @@ public:
 // The controller's state: 31 physical inputs with ids 0 to 30, each an input or null.
 class GamepadState {
 public:
-    static constexpr int kInputCount = 31;
+    static constexpr int INPUT_COUNT = 31;
 
     GamepadState() = default;
     virtual ~GamepadState() = default;
@@ -38,7 +39,7 @@ public:
     void SetPhysicalInput(int id, PhysicalInputInterface* input);
 
 private:
-    PhysicalInputInterface* m_Inputs[kInputCount] = {};
+    PhysicalInputInterface* m_Inputs[INPUT_COUNT] = {};
 };
 
 struct GamepadBinding {
@@ -68,6 +69,8 @@ public:
     void SetModifier(PhysicalInputInterface* input) { m_Modifier = input; }
     PhysicalInputInterface* GetModifier() const { return m_Modifier; }
     // An existing binding is overwritten in place. Actions out of range are refused (false).
+    // Reads of an action out of range give the released default input. Either is logged once
+    // per action id: actions are read every frame.
     bool SetBinding(PhysicalInputInterface* input, uint32_t requiredBits, int action);
     bool SetModifierBinding(PhysicalInputInterface* input, uint32_t requiredBits, int action);
     const GamepadBinding* GetBinding(int action) const;
@@ -77,10 +80,14 @@ public:
     PhysicalInputInterface* GetDefaultInput() { return &m_DefaultInput; }
 
 private:
+    // False, with the line the first time for this id, when the action is out of range.
+    bool CheckAction(int action);
+
     PhysicalInputInterface* m_Modifier = nullptr;
     std::vector<GamepadBinding> m_Base;
     std::vector<GamepadBinding> m_ModifierBindings;
     std::vector<uint8_t> m_HasBase;
     std::vector<uint8_t> m_HasModifier;
     PhysicalInputInterface m_DefaultInput;
+    std::set<int> m_ReportedActions;
 };

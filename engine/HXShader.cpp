@@ -3,31 +3,33 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 
 namespace {
 
-const char* const kProgramNames[HX_PROGRAM_COUNT] = {
+const char* const PROGRAM_NAMES[HX_PROGRAM_COUNT] = {
     "TextureUniColor",  "TexColorMod",     "TexMonochrome", "UniColor",   "VertColor",
     "TextureVertColor", "BlurX",           "BlurY",         "BrightPass", "BloomCombine",
     "Lightmap",         "LightmapCombine", "8Bit",          "8Bit_v2",    "8Bit_v3",
 };
 
-HXShaderProgram g_programs[HX_PROGRAM_COUNT];
-HXShaderProgram g_noProgram;
-uint32_t g_contextGeneration = 1;
+HXShaderProgram s_Programs[HX_PROGRAM_COUNT];
+HXShaderProgram s_NoProgram;
+uint32_t s_ContextGeneration = 1;
 
 }  // namespace
 
 HXShaderProgram& hx_shader_program(int id) {
     if (id < 0 || id >= HX_PROGRAM_COUNT) {
         engine_log("hx_shader_program: no program %d", id);
-        g_noProgram = HXShaderProgram{};
-        return g_noProgram;
+        s_NoProgram = HXShaderProgram{};
+        return s_NoProgram;
     }
-    HXShaderProgram& p = g_programs[id];
-    p.m_pName = kProgramNames[id];
+    HXShaderProgram& p = s_Programs[id];
+    p.m_pName = PROGRAM_NAMES[id];
     return p;
 }
 
@@ -64,8 +66,8 @@ void hx_shader_setup_program(int id) {
 
 void hx_shader_programs_forget() {
     for (int i = 0; i < HX_PROGRAM_COUNT; ++i) {
-        g_programs[i] = HXShaderProgram{};
-        g_programs[i].m_pName = kProgramNames[i];
+        s_Programs[i] = HXShaderProgram{};
+        s_Programs[i].m_pName = PROGRAM_NAMES[i];
     }
 }
 
@@ -80,8 +82,8 @@ void hx_model_view_projection(const MthMatrix& projection, const MthMatrix* mode
     MthMatrix_ToMatrix44(combined, out);
 }
 
-uint32_t hx_gl_context_generation() { return g_contextGeneration; }
-void hx_gl_context_changed() { ++g_contextGeneration; }
+uint32_t hx_gl_context_generation() { return s_ContextGeneration; }
+void hx_gl_context_changed() { ++s_ContextGeneration; }
 
 namespace {
 
@@ -107,6 +109,7 @@ void point_attribute(int32_t location, const float* data, int components) {
 
 bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const char* checkName, bool checkColor,
                           uint32_t* posVBO, uint32_t* texCoordVBO) {
+    m_bReadyToDraw = false;
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return false;
@@ -119,6 +122,11 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
 
     // Buffer kinds upload m_NumVerts vertices; client arrays are read for the drawn count.
     const bool enoughVerts = posVBO == nullptr || m_NumVerts > 0;
+    if (!enoughVerts && HasPositions() && !m_bReportedNoVertices) {
+        // Drawn again each frame: once is enough.
+        m_bReportedNoVertices = true;
+        engine_log("%s: no vertices, draw skipped", checkName != nullptr ? checkName : program.m_pName);
+    }
     const bool havePositions = HasPositions() && enoughVerts && program.a_Position >= 0;
     const bool haveTexCoords = textured && m_pTexCoords != nullptr && enoughVerts && program.a_TexCoord >= 0;
     int locations[2];
@@ -128,10 +136,10 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
         locations[count++] = program.a_Position;
     if (haveTexCoords || (textured && program.a_TexCoord < 0))
         locations[count++] = program.a_TexCoord;
-    // With nothing to list the arrays stay as they are; no draw call follows then (see
-    // HasPositions).
     if (count > 0)
         engine->ActivateVertexArrays(locations, count);
+    else
+        engine->DisableVertexArrays();
 
     if (posVBO != nullptr) {
         if (m_BufferGeneration != hx_gl_context_generation()) {
@@ -166,6 +174,7 @@ bool HXShader::DrawCommon(const HXShaderProgram& program, bool textured, const c
             glUniformMatrix4fv(program.u_ModelViewProjection, 1, GL_FALSE, mvp);
         }
     }
+    m_bReadyToDraw = havePositions;
     return true;
 }
 
@@ -183,21 +192,41 @@ void HXShader::DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO) {
     }
 }
 
-void HXShader::SetColorUniform(int32_t location, const float* rgba, const char* kindName, const char* uniformName) {
+namespace {
+
+void report_null_uniform(const HXShaderProgram& program, const char* kindName, const char* uniformName) {
+    static const char* const NULLABLE[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
+                                           "u_Threshold", "u_Intensity", "u_Contrast"};
+    uint32_t bit = 1u << 31;  // any other name
+    for (size_t i = 0; i < sizeof NULLABLE / sizeof NULLABLE[0]; ++i) {
+        if (strcmp(NULLABLE[i], uniformName) == 0)
+            bit = 1u << i;
+    }
+    if ((program.m_NullUniformsReported & bit) != 0)
+        return;
+    program.m_NullUniformsReported |= bit;
+    engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+}
+
+}  // namespace
+
+void HXShader::SetColorUniform(const HXShaderProgram& program, int32_t location, const float* rgba,
+                               const char* kindName, const char* uniformName) {
     if (location < 0)
         return;
     if (rgba == nullptr) {
-        engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+        report_null_uniform(program, kindName, uniformName);
         return;
     }
     glUniform4fv(location, 1, rgba);
 }
 
-void HXShader::SetFloatUniform(int32_t location, const float* value, const char* kindName, const char* uniformName) {
+void HXShader::SetFloatUniform(const HXShaderProgram& program, int32_t location, const float* value,
+                               const char* kindName, const char* uniformName) {
     if (location < 0)
         return;
     if (value == nullptr) {
-        engine_log("%s: %s pointer is null, uniform skipped", kindName, uniformName);
+        report_null_uniform(program, kindName, uniformName);
         return;
     }
     glUniform1f(location, *value);

@@ -1,3 +1,4 @@
+#pragma once
 // The base of every ES 2 draw: a shader object points at the caller's vertex data,
 // matrices and colour and, in Draw, makes its program current and binds those inputs.
 // The caller issues the draw call.
@@ -5,7 +6,6 @@
 // Each kind belongs to one GL program, built once per GL context from the resources
 // "shaders/<Program>.vshader" and ".fshader"; the program table below keeps each program's
 // name and the locations of its attributes and uniforms.
-#pragma once
 
 #include <cstdint>
 
@@ -51,6 +51,9 @@ struct HXShaderProgram {
     int32_t u_Palette = -1;
     int32_t u_LightmapTexture = -1;
     int32_t u_AmbientColor = -1;
+    // Uniforms of this program already reported as skipped for a null pointer: a caller that
+    // leaves one unset does so every frame, so the line comes once.
+    mutable uint32_t m_NullUniformsReported = 0;
 };
 
 // The program table entry of `id` (a bad id gives an empty entry that is never built).
@@ -106,6 +109,8 @@ public:
 
     // Positions to draw with: a vertex pointer and 1 to 4 components per vertex.
     bool HasPositions() const { return m_pVertices != nullptr && m_NumComponents >= 1 && m_NumComponents <= 4; }
+    // True when the last Draw bound this object's own positions, so a draw call may follow.
+    bool IsReadyToDraw() const { return m_bReadyToDraw; }
 
     int m_Kind = 0;
     const float* m_pVertices = nullptr;  // m_NumComponents floats per vertex; not owned
@@ -120,16 +125,22 @@ protected:
     // The steps every kind shares: program current, the data check (when `checkName` is
     // given), the attribute arrays, positions, texture coordinates (when `textured`) and the
     // matrix. Buffer-object kinds pass their buffer names; client-array kinds pass null.
-    // An array whose data is missing stays disabled, so nothing reads through a null pointer.
-    // False when there is no engine to draw with.
+    // An array whose data is missing stays disabled, so nothing reads through a null pointer
+    // or through the arrays of an earlier draw; a buffer kind without a vertex count has
+    // nothing to upload and is skipped (one line per object). False when there is no engine to draw with.
     bool DrawCommon(const HXShaderProgram& program, bool textured, const char* checkName, bool checkColor,
                     uint32_t* posVBO, uint32_t* texCoordVBO);
     // Deletes buffers made by this object in the current GL context; zeroes the names.
     void DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO);
-    // Uniform helpers that skip a null pointer with one log line naming the kind and uniform.
-    void SetColorUniform(int32_t location, const float* rgba, const char* kindName, const char* uniformName);
-    void SetFloatUniform(int32_t location, const float* value, const char* kindName, const char* uniformName);
+    // Uniform helpers that skip a null pointer, with a line naming the kind and uniform the
+    // first time for this program and uniform.
+    static void SetColorUniform(const HXShaderProgram& program, int32_t location, const float* rgba,
+                                const char* kindName, const char* uniformName);
+    static void SetFloatUniform(const HXShaderProgram& program, int32_t location, const float* value,
+                                const char* kindName, const char* uniformName);
     static void SetSampler(int32_t location, int unit);
 
     uint32_t m_BufferGeneration = 0;  // GL context in which this object's buffers were made
+    bool m_bReadyToDraw = false;
+    bool m_bReportedNoVertices = false;
 };

@@ -52,8 +52,8 @@ void HXShaderTexColorMod::Draw() {
     if (!DrawCommon(p, true, nullptr, false, nullptr, nullptr))
         return;
     SetSampler(p.u_Texture, 0);
-    SetColorUniform(p.u_Color, m_pColor, "HXShaderTexColorMod", "u_Color");
-    SetColorUniform(p.u_ColorMod, m_pParam, "HXShaderTexColorMod", "u_ColorMod");
+    SetColorUniform(p, p.u_Color, m_pColor, "HXShaderTexColorMod", "u_Color");
+    SetColorUniform(p, p.u_ColorMod, m_pParam, "HXShaderTexColorMod", "u_ColorMod");
 }
 
 void HXShaderUniColor::Draw() {
@@ -69,7 +69,7 @@ void HXShaderTexMonochrome::Draw() {
     if (!DrawCommon(p, true, nullptr, false, nullptr, nullptr))
         return;
     SetSampler(p.u_Texture, 0);
-    SetFloatUniform(p.u_Saturation, m_pParam, "HXShaderTexMonochrome", "u_Saturation");
+    SetFloatUniform(p, p.u_Saturation, m_pParam, "HXShaderTexMonochrome", "u_Saturation");
 }
 
 void HXShaderBlurX::Draw() {
@@ -77,7 +77,7 @@ void HXShaderBlurX::Draw() {
     if (!DrawCommon(p, true, nullptr, false, nullptr, nullptr))
         return;
     SetSampler(p.u_Texture, 0);
-    SetFloatUniform(p.u_Scale, m_pParam, "HXShaderBlurX", "u_Scale");
+    SetFloatUniform(p, p.u_Scale, m_pParam, "HXShaderBlurX", "u_Scale");
 }
 
 void HXShaderBlurY::Draw() {
@@ -85,7 +85,7 @@ void HXShaderBlurY::Draw() {
     if (!DrawCommon(p, true, nullptr, false, nullptr, nullptr))
         return;
     SetSampler(p.u_Texture, 0);
-    SetFloatUniform(p.u_Scale, m_pParam, "HXShaderBlurY", "u_Scale");
+    SetFloatUniform(p, p.u_Scale, m_pParam, "HXShaderBlurY", "u_Scale");
 }
 
 void HXShaderBrightPass::Draw() {
@@ -93,7 +93,7 @@ void HXShaderBrightPass::Draw() {
     if (!DrawCommon(p, true, nullptr, false, nullptr, nullptr))
         return;
     SetSampler(p.u_Texture, 0);
-    SetFloatUniform(p.u_Threshold, m_pParam, "HXShaderBrightPass", "u_Threshold");
+    SetFloatUniform(p, p.u_Threshold, m_pParam, "HXShaderBrightPass", "u_Threshold");
 }
 
 void HXShaderTexCombine::Draw() {
@@ -102,7 +102,7 @@ void HXShaderTexCombine::Draw() {
         return;
     SetSampler(p.u_Texture, 0);
     SetSampler(p.u_BloomTexture, 1);
-    SetFloatUniform(p.u_Intensity, m_pParam, "HXShaderTexCombine", "u_Intensity");
+    SetFloatUniform(p, p.u_Intensity, m_pParam, "HXShaderTexCombine", "u_Intensity");
 }
 
 void HXShaderLightmap::Draw() {
@@ -110,8 +110,8 @@ void HXShaderLightmap::Draw() {
     if (!DrawCommon(p, true, nullptr, false, nullptr, nullptr))
         return;
     SetSampler(p.u_Texture, 0);
-    SetColorUniform(p.u_Color, m_pColor, "HXShaderLightmap", "u_Color");
-    SetFloatUniform(p.u_Contrast, m_pParam, "HXShaderLightmap", "u_Contrast");
+    SetColorUniform(p, p.u_Color, m_pColor, "HXShaderLightmap", "u_Color");
+    SetFloatUniform(p, p.u_Contrast, m_pParam, "HXShaderLightmap", "u_Contrast");
 }
 
 void HXShader8Bit::Draw() {

@@ -1,8 +1,8 @@
+#pragma once
 // The concrete engine of the application: the platform members (view, audio device, music
 // library, network, movie, mail, social and cloud services), every platform operation, the
 // frame draw inside the view, and texture loading (synchronous, and asynchronous on a loader
 // thread).
-#pragma once
 
 #include <string>
 
@@ -59,6 +59,7 @@ public:
     uint32_t GetBoundTexture() override { return m_BoundTexture; }
     void UseShaderProgram(uint32_t program) override;
     void ActivateVertexArrays(const int* locations, int count) override;
+    void DisableVertexArrays() override;
 
     // Resets and application state (the view's frame timer and settings)
     void ResetTouches() override;
@@ -150,6 +151,7 @@ public:
                       const MthMatrix* projection) override;
     void ReservedDraw(int value) override { (void)value; }
     void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) override;
+    void SetDrawBlend(int blend, const DataTexture* texture) override;
     void SetPPEffect(int effect, bool enable, const void* parameters) override;
     DataTexture* GetPostProcessTexture(int index) override;
     void GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) override;
@@ -186,6 +188,9 @@ protected:
     // description. False when the queue was empty.
     bool LoaderStep();
     void StopDataLoadThread();
+    // Stops the loader thread and forgets every queued texture: the slots that hold them are
+    // emptied by the base Shutdown, so nothing may point at them or count them afterwards.
+    void DrainTextureLoader();
     // The path of the resource "name.ext" in the resource folder; false for a name that would
     // leave the folder, or, with mustExist, for a name that is not a file there.
     static bool ResourceFilePath(const char* name, const char* extension, bool mustExist, std::string& out);

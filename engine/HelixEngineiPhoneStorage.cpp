@@ -7,10 +7,12 @@
 #include <ctime>
 #include <string>
 
+#include "engine/AtomicFile.h"
 #include "engine/DataAnimSet.h"
 #include "engine/DataObjectAnimSet.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
+#include "engine/RegularFile.h"
 #include "engine/StringUtils.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/PngFile.h"
@@ -83,7 +85,7 @@ void HelixEngineiPhone::SaveFile(const void* bytes, int length, const char* path
         file += '.';
         file += extension;
     }
-    if (host::write_file_atomic(file, bytes, static_cast<size_t>(length)))
+    if (write_file_atomic(file, bytes, static_cast<size_t>(length)))
         engine_log("Save Success");
     else
         engine_log("Save Failed");
@@ -99,7 +101,7 @@ void HelixEngineiPhone::LoadBundleFile(void* buffer, int* length, const char* na
     if (buffer == nullptr || capacity <= 0 || !bundle_path(name, extension, path) || !regular_file_size(path, size) ||
         size <= 0 || size > capacity)
         return;
-    FILE* f = fopen(path.c_str(), "rb");
+    FILE* f = open_regular_file(path.c_str());
     if (f == nullptr)
         return;
     size_t got = fread(buffer, 1, static_cast<size_t>(size), f);

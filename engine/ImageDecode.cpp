@@ -12,6 +12,7 @@
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/Mth.h"
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ void png_on_warning(png_structp, png_const_charp) {}
 // its own chunk limit, so a few bytes could cost gigabytes. Its own allocations (rows,
 // chunks, inflate state) stay far below this; a larger one fails, and libpng skips that
 // chunk or refuses the file.
-constexpr png_alloc_size_t kPngLibraryAllocationMax = 8u << 20;
+constexpr png_alloc_size_t PNG_LIBRARY_ALLOCATION_MAX = 8u << 20;
 
 png_voidp png_capped_malloc(png_structp, png_alloc_size_t size) {
-    return size > kPngLibraryAllocationMax ? nullptr : malloc(size);
+    return size > PNG_LIBRARY_ALLOCATION_MAX ? nullptr : malloc(size);
 }
 
 void png_capped_free(png_structp, png_voidp memory) { free(memory); }
@@ -166,8 +167,8 @@ bool is_texture_side(uint32_t side) {
 bool texture_size_ok(uint32_t width, uint32_t height) { return is_texture_side(width) && is_texture_side(height); }
 
 bool decoder_size_ok(uint32_t width, uint32_t height) {
-    return width >= 1 && height >= 1 && width <= static_cast<uint32_t>(kImageDecodeMaxSide) &&
-           height <= static_cast<uint32_t>(kImageDecodeMaxSide);
+    return width >= 1 && height >= 1 && width <= static_cast<uint32_t>(IMAGE_DECODE_MAX_SIDE) &&
+           height <= static_cast<uint32_t>(IMAGE_DECODE_MAX_SIDE);
 }
 
 uint16_t pack_pixel(uint32_t format, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -196,7 +197,7 @@ bool image_pack_16bit(const uint8_t* source, int channels, size_t pixelCount, ui
 bool PNGLoadTexture(const char* path, DataTexture** texture, bool createNow) {
     if (path == nullptr || texture == nullptr)
         return false;
-    FILE* file = fopen(path, "rb");
+    FILE* file = open_regular_file(path);
     if (file == nullptr)
         return false;
     uint8_t signature[8];
@@ -342,7 +343,7 @@ bool ImageDecodeTextureData(const void* bytes, size_t size, ImageTextureData* ou
 bool ImageDecodeTextureFile(const char* path, ImageTextureData* out) {
     if (path == nullptr || out == nullptr)
         return false;
-    FILE* file = fopen(path, "rb");
+    FILE* file = open_regular_file(path);
     if (file == nullptr) {
         engine_log("ImageDecode: cannot open %s", path);
         return false;

@@ -4,15 +4,17 @@
 
 #include <cstdio>
 
+#include "engine/RegularFile.h"
+
 namespace {
 
-constexpr size_t kParsePadding = 16;
+constexpr size_t PARSE_PADDING = 16;
 
 }  // namespace
 
 bool resource_parse_xml(TiXmlDocument& document, const char* bytes, size_t size) {
     std::string text;
-    text.reserve(size + kParsePadding);
+    text.reserve(size + PARSE_PADDING);
     for (size_t i = 0; i < size; ++i) {
         char c = bytes[i];
         if (c == '\r') {
@@ -23,7 +25,7 @@ bool resource_parse_xml(TiXmlDocument& document, const char* bytes, size_t size)
             text.push_back(c);
         }
     }
-    text.append(kParsePadding, '\0');
+    text.append(PARSE_PADDING, '\0');
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }
@@ -32,7 +34,7 @@ bool resource_read_file(const char* path, std::string& out) {
     out.clear();
     if (path == nullptr)
         return false;
-    FILE* file = fopen(path, "rb");
+    FILE* file = open_regular_file(path);
     if (file == nullptr)
         return false;
     char block[16384];
@@ -40,7 +42,7 @@ bool resource_read_file(const char* path, std::string& out) {
     for (;;) {
         size_t got = fread(block, 1, sizeof(block), file);
         if (got > 0) {
-            if (out.size() + got > kResourceXmlMaxSize) {
+            if (out.size() + got > RESOURCE_XML_MAX_SIZE) {
                 ok = false;
                 break;
             }

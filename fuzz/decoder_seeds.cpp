@@ -6,20 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz/seed_writer.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {
-
-bool write(const std::string& path, const std::string& bytes) {
-    if (bytes.empty())
-        return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
 
 std::string file_name(std::string text) {
     for (char& c : text)
@@ -53,10 +44,10 @@ bool write_png_seeds(const std::string& dir) {
         // Odd sides for the general decoder; the texture path takes only 64 and up.
         f.m_Width = 7;
         f.m_Height = 5;
-        ok &= write(dir + "/" + file_name(png_fixture_name(f)) + ".png", png_fixture_encode(f));
+        ok &= seed_write(dir + "/" + file_name(png_fixture_name(f)) + ".png", png_fixture_encode(f));
         f.m_Width = 64;
         f.m_Height = 64;
-        ok &= write(dir + "/" + file_name(png_fixture_name(f)) + ".png", png_fixture_encode(f));
+        ok &= seed_write(dir + "/" + file_name(png_fixture_name(f)) + ".png", png_fixture_encode(f));
     }
     return ok;
 }
@@ -70,25 +61,25 @@ bool write_wav_seeds(const std::string& dir) {
     WavLayout streaming;
     streaming.frames = 16;
     streaming.dataSize = WavLayout::DataSize::Streaming;
-    bool ok = write(dir + "/8bit_mono.wav", wav_8bit_mono(16));
-    ok &= write(dir + "/16bit_stereo.wav", wav_16bit_stereo(16));
-    ok &= write(dir + "/24bit.wav", wav_24bit(16));
-    ok &= write(dir + "/3_channels.wav", wav_3_channels(16));
-    ok &= write(dir + "/rifx.wav", wav_rifx(16));
-    ok &= write(dir + "/float.wav", wav_float(16));
-    ok &= write(dir + "/truncated_data.wav", wav_truncated_data(16));
-    ok &= write(dir + "/past_file.wav", wav_data_size_past_file(16, 100));
-    ok &= write(dir + "/extensible.wav", make_wav(extensible));
-    ok &= write(dir + "/streaming.wav", make_wav(streaming));
+    bool ok = seed_write(dir + "/8bit_mono.wav", wav_8bit_mono(16));
+    ok &= seed_write(dir + "/16bit_stereo.wav", wav_16bit_stereo(16));
+    ok &= seed_write(dir + "/24bit.wav", wav_24bit(16));
+    ok &= seed_write(dir + "/3_channels.wav", wav_3_channels(16));
+    ok &= seed_write(dir + "/rifx.wav", wav_rifx(16));
+    ok &= seed_write(dir + "/float.wav", wav_float(16));
+    ok &= seed_write(dir + "/truncated_data.wav", wav_truncated_data(16));
+    ok &= seed_write(dir + "/past_file.wav", wav_data_size_past_file(16, 100));
+    ok &= seed_write(dir + "/extensible.wav", make_wav(extensible));
+    ok &= seed_write(dir + "/streaming.wav", make_wav(streaming));
     return ok;
 }
 
 bool write_audio_decoder_seeds(const std::string& dir) {
     using namespace fixtures;
-    bool ok = write(dir + "/mono_8k.ogg", make_ogg_sine(1, 8000, 0.05));
-    ok &= write(dir + "/stereo_22k.ogg", make_ogg_sine(2, 22050, 0.05));
-    ok &= write(dir + "/8bit_mono.wav", wav_8bit_mono(64));
-    ok &= write(dir + "/16bit_stereo.wav", wav_16bit_stereo(64));
+    bool ok = seed_write(dir + "/mono_8k.ogg", make_ogg_sine(1, 8000, 0.05));
+    ok &= seed_write(dir + "/stereo_22k.ogg", make_ogg_sine(2, 22050, 0.05));
+    ok &= seed_write(dir + "/8bit_mono.wav", wav_8bit_mono(64));
+    ok &= seed_write(dir + "/16bit_stereo.wav", wav_16bit_stereo(64));
     return ok;
 }
 

@@ -12,21 +12,21 @@
 
 namespace {
 
-constexpr int kChunkFrames = 1024;
+constexpr int CHUNK_FRAMES = 1024;
 // Decoding is the cost of an input; what lies past this many frames adds little.
-constexpr int64_t kMaxFrames = 1 << 16;
+constexpr int64_t MAX_FRAMES = 1 << 16;
 
 volatile float g_Sink;
 
-// Reads up to kMaxFrames, touching every sample handed back.
+// Reads up to MAX_FRAMES, touching every sample handed back.
 void read_frames(host::AudioDecoder& decoder) {
-    static float s_Buffer[kChunkFrames * 2];
+    static float s_Buffer[CHUNK_FRAMES * 2];
     float sum = 0.0f;
-    for (int64_t total = 0; total < kMaxFrames;) {
-        const int n = decoder.Read(s_Buffer, kChunkFrames);
+    for (int64_t total = 0; total < MAX_FRAMES;) {
+        const int n = decoder.Read(s_Buffer, CHUNK_FRAMES);
         if (n <= 0)
             break;
-        if (n > kChunkFrames)
+        if (n > CHUNK_FRAMES)
             std::abort();
         for (int i = 0; i < n * decoder.Channels(); ++i)
             sum += std::isfinite(s_Buffer[i]) ? s_Buffer[i] : 0.0f;

@@ -1,8 +1,8 @@
+#pragma once
 // Flags a fuzz target runs with unless its command line gives them again (say a smaller
 // -max_len, so that inputs stay small and fast). They are put before the command line's
 // own flags, and libFuzzer takes the last value of a flag.
 //   FUZZ_DEFAULT_FLAGS("-max_len=1024")
-#pragma once
 
 #include <initializer_list>
 #include <vector>

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kMaxTexts = 64;
-constexpr int kUserStrings = 4;
+constexpr int MAX_TEXTS = 64;
+constexpr int USER_STRINGS = 4;
 
 uint16_t text_id(int index) { return uint16_t(1 + index); }
 
@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // were that a text of string codes, every input made of them would fan out until the
     // expansion's step budget (some ten milliseconds each here).
     static FuzzLanguageImage s_Image;
-    std::string_view texts[kMaxTexts];
+    std::string_view texts[MAX_TEXTS];
     int count = 0;
     s_Image.Begin();
     s_Image.Append("", 1);  // the shared empty text
-    for (size_t start = 0; start <= rest.size() && count < kMaxTexts; ++count) {
+    for (size_t start = 0; start <= rest.size() && count < MAX_TEXTS; ++count) {
         size_t end = rest.find('\0', start);
         if (end == std::string_view::npos)
             end = rest.size();
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Each text also on its own, in a block of its exact size, so that reading past its
     // end is an overflow.
-    std::unique_ptr<char[]> copies[kMaxTexts];
-    const char* strings[kMaxTexts];
+    std::unique_ptr<char[]> copies[MAX_TEXTS];
+    const char* strings[MAX_TEXTS];
     for (int id = 0; id < count; ++id) {
         copies[id].reset(new char[texts[id].size() + 1]);
         std::memcpy(copies[id].get(), texts[id].data(), texts[id].size());
@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string s_Rest;
     s_Rest.assign(rest.data(), rest.size());
 
-    uint16_t user_ids[kUserStrings];
+    uint16_t user_ids[USER_STRINGS];
     int users = 0;
-    for (int id = 0; id < kUserStrings && id < count; ++id)
+    for (int id = 0; id < USER_STRINGS && id < count; ++id)
         user_ids[users++] = user_string_find_slot(strings[id], uint8_t(args.m_Bytes[id] | 0x80));
     // Raw bytes in a slot, as a loaded park may hold them.
     std::memcpy(g_GameState.m_Park.m_UserStrings[0], args.m_Bytes, USER_STRING_BYTES);
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const char* source = strings[id];
         GameTextOutput output = game_text_output(out, capacity);
         GameTextArgCursor cursor = game_text_arg_cursor(&args);
-        format_string_codes(source, output, cursor);
+        format_string_codes(source, texts[id].size() + 1, output, cursor);
         string_compare_natural(strings[id], first, id & 1);
         string_compare(strings[id], first);
     }

@@ -1,3 +1,4 @@
+#pragma once
 // The language file fuzz target's input: a small description of a whole ".lng" file, which
 // is the file with no texts (every entry the empty text at offset 0) with some entries
 // replaced and the given texts after the empty one:
@@ -11,7 +12,6 @@
 // Text 0 stays the empty text, as in the builder's files: a string code whose argument
 // block has run out names text 0, and were that a text of string codes, every input made
 // of them would fan out until the expansion's step budget (some ten milliseconds each).
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,6 @@ constexpr uint8_t LANGUAGE_INPUT_RECORD_MASK = 0x1F;
 constexpr uint8_t LANGUAGE_INPUT_SHORT_COUNT = 0x20;
 constexpr uint8_t LANGUAGE_INPUT_SIZE_FIELD = 0x40;
 constexpr uint8_t LANGUAGE_INPUT_CUT = 0x80;
-constexpr size_t LANGUAGE_INPUT_RECORD_BYTES = 2 + FuzzLanguageImage::kEntryBytes;
+constexpr size_t LANGUAGE_INPUT_RECORD_BYTES = 2 + FuzzLanguageImage::ENTRY_BYTES;
 
 inline uint16_t language_input_text_id(uint16_t stored) { return uint16_t(1 + stored % (LANGUAGE_TEXT_COUNT - 1)); }

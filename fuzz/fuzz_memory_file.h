@@ -1,6 +1,6 @@
+#pragma once
 // A file in memory with a path, for readers that take a path: each input is written into one
 // memfd that stays open for the whole run, so no file is left behind and no disk is touched.
-#pragma once
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_sprite_input.h"
+#include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
 #include "game/paint/sprite_data.h"
 
 namespace {
 
-volatile uint8_t g_Sink;
+volatile uint8_t s_Sink;
 
 void read_image(uint32_t index, const SpriteEntry& e) {
     const uint8_t* p = e.m_Pixels;
@@ -51,7 +53,7 @@ void read_image(uint32_t index, const SpriteEntry& e) {
     }
     if ((e.m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) && e.m_ZoomOffset > index)
         __builtin_trap();
-    g_Sink = sum;
+    s_Sink = sum;
 }
 
 struct Standard {
@@ -86,6 +88,12 @@ uint32_t take_u32(const uint8_t*& data, size_t& size) {
 }
 
 }  // namespace
+
+// The data block comes from the game memory pool, as in the game.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cGame_Utils_Memory::Create();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Standard& base = standard();

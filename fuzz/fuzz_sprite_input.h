@@ -1,3 +1,4 @@
+#pragma once
 // The sprite data fuzz target's input: a small description of a whole sprite data file.
 // The file is the project's standard one with some entries replaced and data appended to
 // its block, so that a few hundred bytes reach every check of the loader:
@@ -7,7 +8,6 @@
 //   records    u16 image index (modulo the entry count), then the 16-byte file entry
 //   [u32]      the size field; [u32] the file's length
 //   the rest   appended to the standard data block
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -6,17 +6,10 @@
 #include <string>
 
 #include "fuzz/fuzz_language_input.h"
+#include "fuzz/seed_writer.h"
 #include "tests/support/LanguageFileBuilder.h"
 
 namespace {
-bool write(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
-
 void put_u32(std::string& out, uint32_t value) {
     for (int i = 0; i < 4; ++i)
         out += char(value >> (8 * i));
@@ -25,21 +18,21 @@ void put_u32(std::string& out, uint32_t value) {
 // The language-file input that makes `file` (for `whole` when `file` is cut inside its
 // table); empty when it cannot be said that way (text 0 not the empty text at offset 0).
 std::string input_for(const std::string& file, const std::string& whole) {
-    constexpr size_t kTableEnd = FuzzLanguageImage::kTableEnd;
+    constexpr size_t TABLE_END = FuzzLanguageImage::TABLE_END;
     const std::string empty = make_language_file({});
-    const std::string& full = file.size() < kTableEnd ? whole : file;
+    const std::string& full = file.size() < TABLE_END ? whole : file;
     uint8_t flags = 0;
     std::string records;
     int count = 0;
     for (int id = 0; id < LANGUAGE_TEXT_COUNT; ++id) {
-        const size_t at = FuzzLanguageImage::kHeaderBytes + size_t(id) * FuzzLanguageImage::kEntryBytes;
-        if (full.compare(at, FuzzLanguageImage::kEntryBytes, empty, at, FuzzLanguageImage::kEntryBytes) == 0)
+        const size_t at = FuzzLanguageImage::HEADER_BYTES + size_t(id) * FuzzLanguageImage::ENTRY_BYTES;
+        if (full.compare(at, FuzzLanguageImage::ENTRY_BYTES, empty, at, FuzzLanguageImage::ENTRY_BYTES) == 0)
             continue;
         if (id == 0 || ++count > LANGUAGE_INPUT_RECORD_MASK)
             return {};
         records += char(id - 1);
         records += char((id - 1) >> 8);
-        records += full.substr(at, FuzzLanguageImage::kEntryBytes);
+        records += full.substr(at, FuzzLanguageImage::ENTRY_BYTES);
     }
     flags |= uint8_t(count);
     const uint8_t* header = reinterpret_cast<const uint8_t*>(full.data());
@@ -52,13 +45,13 @@ std::string input_for(const std::string& file, const std::string& whole) {
         flags |= LANGUAGE_INPUT_SIZE_FIELD;
         put_u32(fields, read_le32(header));
     }
-    if (file.size() < kTableEnd) {
+    if (file.size() < TABLE_END) {
         flags |= LANGUAGE_INPUT_CUT;
         put_u32(fields, uint32_t(file.size()));
     }
-    if (full.size() <= kTableEnd || full[kTableEnd] != 0)
+    if (full.size() <= TABLE_END || full[TABLE_END] != 0)
         return {};
-    return std::string(1, char(flags)) + std::string(1, '\0') + records + fields + full.substr(kTableEnd + 1);
+    return std::string(1, char(flags)) + std::string(1, '\0') + records + fields + full.substr(TABLE_END + 1);
 }
 
 // A literal with its inner 0 bytes, without the final one.
@@ -108,18 +101,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "language_seeds: the %s file cannot be written as an input\n", c.name);
             return 1;
         }
-        ok &= write(dir + "/fuzz_language_file/" + c.name + ".bin", input);
+        ok &= seed_write(dir + "/fuzz_language_file/" + c.name + ".bin", input);
     }
 
     std::string args(80, '\0');
     args[0] = 10;  // output capacity and a string id
     args[2] = 2;
-    ok &= write(dir + "/fuzz_format_string/codes.bin",
-                args + bytes("Hello\0[\x82]\0\x7B\x7C\x7D\x7E\x7F\0\x85\x86\x87\x88\x89\x8D\0\x80\x81\x8C\0"));
-    ok &= write(dir + "/fuzz_format_string/inline.bin", args + bytes("a\x01\x05"
-                                                                     "b\x11\x01\x02"
-                                                                     "c\x17\x01\x02\x03\x04"
-                                                                     "d\x9C\xB4\xE9\0\x01"));
-    ok &= write(dir + "/fuzz_format_string/utf8.bin", args + "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3");
+    ok &= seed_write(dir + "/fuzz_format_string/codes.bin",
+                     args + bytes("Hello\0[\x82]\0\x7B\x7C\x7D\x7E\x7F\0\x85\x86\x87\x88\x89\x8D\0\x80\x81\x8C\0"));
+    ok &= seed_write(dir + "/fuzz_format_string/inline.bin", args + bytes("a\x01\x05"
+                                                                          "b\x11\x01\x02"
+                                                                          "c\x17\x01\x02\x03\x04"
+                                                                          "d\x9C\xB4\xE9\0\x01"));
+    ok &= seed_write(dir + "/fuzz_format_string/utf8.bin", args + "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3");
     return ok ? 0 : 1;
 }

@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "fuzz/fuzz_sprite_input.h"
+#include "fuzz/seed_writer.h"
 #include "tests/support/SpriteDataBuilder.h"
 
 namespace {
-
-bool write(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
 
 void put_u32(std::string& out, uint32_t value) {
     for (int i = 0; i < 4; ++i)
@@ -96,14 +89,14 @@ int main(int argc, char** argv) {
         {SpriteDataFault::RleRunPastBlock, "rle_run_past_block"},
         {SpriteDataFault::ZoomOffsetBelowZero, "zoom_offset_below_zero"},
     };
-    bool ok = write(dir + "standard.bin", std::string(1, '\0'));
+    bool ok = seed_write(dir + "standard.bin", std::string(1, '\0'));
     for (const auto& c : cases) {
         const std::string input = input_for(standard, sprite_data_test_bytes(c.fault));
         if (input.empty()) {
             std::fprintf(stderr, "sprite_seeds: the %s file cannot be written as an input\n", c.name);
             return 1;
         }
-        ok &= write(dir + c.name + ".bin", input);
+        ok &= seed_write(dir + c.name + ".bin", input);
     }
     return ok ? 0 : 1;
 }

@@ -1,13 +1,30 @@
+#pragma once
 // The front-end HUD, as far as the sound manager reaches it: whether one exists, and the
 // restart of its title-screen camera sequence. The front end's own work lives with the
 // rest of the HUD; this is its least form until then.
-#pragma once
 
 #include <cstdint>
 
+#include "engine/SoundManager.h"
+
 class HudFrontend {
 public:
-    // The front end while one exists (its constructor publishes itself), else null.
+    // Publishes the front end and registers the sound manager's title-track hook, which
+    // restarts the title sequence whenever a title track starts.
+    HudFrontend() {
+        Instance() = this;
+        SoundManager::SetTitleTrackHook(&HudFrontend::OnTitleTrackStarted, this);
+    }
+    virtual ~HudFrontend() {
+        if (Instance() != this)
+            return;
+        Instance() = nullptr;
+        SoundManager::SetTitleTrackHook(nullptr, nullptr);
+    }
+    HudFrontend(const HudFrontend&) = delete;
+    HudFrontend& operator=(const HudFrontend&) = delete;
+
+    // The front end while one exists, else null.
     static HudFrontend*& Instance() {
         static HudFrontend* instance = nullptr;
         return instance;
@@ -25,4 +42,7 @@ public:
 protected:
     float m_SequenceTimer = 0.0f;
     uint8_t m_SequencePhase = 0;
+
+private:
+    static void OnTitleTrackStarted(void* context) { static_cast<HudFrontend*>(context)->ResetTitleSequence(); }
 };

@@ -14,61 +14,13 @@
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "hud/IExternalObject.h"
+#include "platform/RunOptions.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/SoundHardware.h"
 
 namespace {
-
-struct RunOptions {
-    bool headless = false;
-    long frames = -1;  // -1: until the window closes
-    std::string screenshot;
-    std::string resources;
-    bool log = false;
-};
-
-void usage() {
-    fprintf(stderr, "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--resources DIR] [--log]\n");
-}
-
-bool parse(int argc, char** argv, RunOptions& out) {
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        auto value = [&](const char*& v) {
-            if (i + 1 >= argc)
-                return false;
-            v = argv[++i];
-            return true;
-        };
-        const char* v = nullptr;
-        if (strcmp(a, "--headless") == 0) {
-            out.headless = true;
-        } else if (strcmp(a, "--log") == 0) {
-            out.log = true;
-        } else if (strcmp(a, "--frames") == 0) {
-            if (!value(v))
-                return false;
-            char* end = nullptr;
-            long n = strtol(v, &end, 10);
-            if (end == v || *end != '\0' || n < 0)
-                return false;
-            out.frames = n;
-        } else if (strcmp(a, "--screenshot") == 0) {
-            if (!value(v))
-                return false;
-            out.screenshot = v;
-        } else if (strcmp(a, "--resources") == 0) {
-            if (!value(v))
-                return false;
-            out.resources = v;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The file layer's folders: resources where the engine finds its own, the player's
 // files in the player folder.
@@ -106,7 +58,7 @@ private:
     void StartUpStep() {
         if (game_init_failure_step() >= 0) {
             if (!m_FailureReported)
-                engine_print("Game start-up failed at step %d\n", game_init_failure_step());  // shown without --log too
+                game_init_print_failure();  // the step and its reason, shown without --log too
             m_FailureReported = true;
             return;
         }
@@ -137,21 +89,26 @@ private:
 
 int main(int argc, char** argv) {
     RunOptions options;
-    if (!parse(argc, argv, options)) {
-        usage();
+    std::string reason;
+    if (!run_options_parse(argc, argv, options, reason)) {
+        fprintf(stderr, "parkwright: %s\n%s\n", reason.c_str(), run_options_usage());
         return 2;
     }
-    if (!options.resources.empty())
-        host::resource_root_set(options.resources);
+    if (options.m_Help) {
+        printf("%s\n", run_options_usage());
+        return 0;
+    }
+    if (!options.m_Resources.empty())
+        host::resource_root_set(options.m_Resources);
     // The key window the engine finds: a window where a display exists, else the headless
     // frame buffer.
     host::audio_prefer_silence_without_hardware();
     host::KeyWindow window;
-    window.kind = host::choose_drawable_kind(options.headless);
+    window.kind = host::choose_drawable_kind(options.m_Headless);
     host::key_window_set(window);
 
     HelixEngineConfig config = helix_startup_config();
-    config.m_LoggingEnabled = options.log ? 1 : 0;
+    config.m_LoggingEnabled = options.m_Log ? 1 : 0;
     auto* engine = new HelixEngineiPhone(&config);
     iPhoneEAGLView* view = engine->GetView();
     if (view == nullptr) {
@@ -159,7 +116,7 @@ int main(int argc, char** argv) {
         delete engine;
         return 1;
     }
-    if (!options.screenshot.empty())
+    if (!options.m_Screenshot.empty())
         view->SetCaptureFrames(true);
 
     // Until the game interface exists, the game's memory pool and file layer are made here.
@@ -170,7 +127,7 @@ int main(int argc, char** argv) {
 
     // The main loop is the view's: a window runs until it is closed or the frame count is
     // reached; a headless run stops after its frame count (60 when none is given).
-    long frames = options.frames;
+    long frames = options.m_Frames;
     if (frames < 0 && window.kind != host::DrawableKind::Window)
         frames = 60;
     while (frames < 0 || view->GetTickCount() < frames) {
@@ -181,15 +138,16 @@ int main(int argc, char** argv) {
     int status = 0;
     engine_log("Game ticks run: %u", unsigned(game_tick_run_total()));
     if (game.StartUpFailed()) {
-        fprintf(stderr, "parkwright: the game could not start (step %d failed)\n", game_init_failure_step());
+        fprintf(stderr, "parkwright: the game could not start (step %d failed: %s)\n", game_init_failure_step(),
+                game_init_failure_reason());
         status = 1;
     }
-    if (!options.screenshot.empty()) {
+    if (!options.m_Screenshot.empty()) {
         std::vector<uint8_t> rgba;
         int width = 0, height = 0;
         if (!view->ReadPresentedFrame(rgba, width, height) ||
-            !host::png_write_rgba(options.screenshot, rgba.data(), rgba.size(), width, height, false)) {
-            fprintf(stderr, "parkwright: the screenshot %s could not be written\n", options.screenshot.c_str());
+            !host::png_write_rgba(options.m_Screenshot, rgba.data(), rgba.size(), width, height, false)) {
+            fprintf(stderr, "parkwright: the screenshot %s could not be written\n", options.m_Screenshot.c_str());
             status = 1;
         }
     }

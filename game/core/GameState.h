@@ -45,11 +45,17 @@ struct ParkHead {
 };
 static_assert(sizeof(ParkHead) == 72);
 
+// Bits of the view-restriction byte.
+enum : uint8_t {
+    VIEW_RESTRICTION_DESIGN_SCENERY = 0x01,    // only one ride's entrances are painted
+    VIEW_RESTRICTION_AUDIO_SUPPRESSED = 0x02,  // front-end screens cover the park: no sounds, no entrances
+};
+
 // Mode and pause bytes.
 struct GameModeState {
     uint8_t m_GameModeFlags;    // bit 0 title-screen park, bit 1 scenario editor, bit 2 track designer
     uint8_t m_PauseFlags;       // non-zero: paused; bit 0 the player's pause, bit 2 while design scenery is selected
-    uint8_t m_ViewRestriction;  // bit 0 design scenery selection, bit 1 audio suppression
+    uint8_t m_ViewRestriction;  // VIEW_RESTRICTION_*
     uint8_t m_EditorStage;
     uint8_t m_Raw4[12];
 };
@@ -105,6 +111,119 @@ static_assert(offsetof(ParkState, m_ScenarioTicks) + 4 == offsetof(ParkState, m_
 static_assert(offsetof(ParkState, m_Rides) == 60000);
 static_assert(offsetof(ParkState, m_Map) == 8464);
 static_assert(offsetof(ParkState, m_TileAnimations) == 476808);
+
+// Planned room of the park records not placed yet (docs/game-state.md).
+constexpr uint32_t PARK_OFFSET_ENTRANCES = 12;
+constexpr uint32_t PARK_SIZE_ENTRANCES = 4 * 8;
+constexpr uint32_t PARK_OFFSET_PRICES = 44;
+constexpr uint32_t PARK_SIZE_PRICES = 8;
+constexpr uint32_t PARK_OFFSET_SAME_PRICE_ITEMS = 52;
+constexpr uint32_t PARK_SIZE_SAME_PRICE_ITEMS = 2 * 4;
+constexpr uint32_t PARK_OFFSET_ADMISSIONS = 76;
+constexpr uint32_t PARK_SIZE_ADMISSIONS = 2 * 4;
+constexpr uint32_t PARK_OFFSET_PARK_VALUES = 88;
+constexpr uint32_t PARK_SIZE_PARK_VALUES = 20;
+constexpr uint32_t PARK_OFFSET_GUEST_VALUES = 108;
+constexpr uint32_t PARK_SIZE_GUEST_VALUES = 24;
+constexpr uint32_t PARK_OFFSET_FINANCE = 132;
+constexpr uint32_t PARK_SIZE_FINANCE = 32;
+constexpr uint32_t PARK_OFFSET_SAVED_VIEW = 164;
+constexpr uint32_t PARK_SIZE_SAVED_VIEW = 12;
+constexpr uint32_t PARK_OFFSET_FILE_WORDS = 176;
+constexpr uint32_t PARK_SIZE_FILE_WORDS = 2 * 4;
+constexpr uint32_t PARK_OFFSET_EXPENDITURE = 1188;
+constexpr uint32_t PARK_SIZE_EXPENDITURE = 16 * 14 * 4;
+constexpr uint32_t PARK_OFFSET_MARKETING = 2084;
+constexpr uint32_t PARK_SIZE_MARKETING = 6 * 2;
+constexpr uint32_t PARK_OFFSET_HISTORIES = 2096;
+constexpr uint32_t PARK_SIZE_HISTORIES = 2 * 32 + 3 * 32 * 4;
+constexpr uint32_t PARK_OFFSET_AWARDS = 2544;
+constexpr uint32_t PARK_SIZE_AWARDS = 4 * 4;
+constexpr uint32_t PARK_OFFSET_RATING_PENALTY = 2560;
+constexpr uint32_t PARK_SIZE_RATING_PENALTY = 4;
+constexpr uint32_t PARK_OFFSET_SCENARIO_NAME = 5008;
+constexpr uint32_t PARK_SIZE_SCENARIO_NAME = 64;
+constexpr uint32_t PARK_OFFSET_SCENARIO_DETAILS = 5072;
+constexpr uint32_t PARK_SIZE_SCENARIO_DETAILS = 256;
+constexpr uint32_t PARK_OFFSET_RESEARCH = 5328;
+constexpr uint32_t PARK_SIZE_RESEARCH = 16;
+constexpr uint32_t PARK_OFFSET_INVENTIONS = 5344;
+constexpr uint32_t PARK_SIZE_INVENTIONS = 500 * 5;
+constexpr uint32_t PARK_OFFSET_BANNERS = 57852;
+constexpr uint32_t PARK_SIZE_BANNERS = 250 * 8;
+constexpr uint32_t PARK_OFFSET_RIDE_MEASUREMENTS = 215040;
+constexpr uint32_t PARK_SIZE_RIDE_MEASUREMENTS = 8 * 19212;
+constexpr uint32_t PARK_OFFSET_RIDE_RATINGS = 368736;
+constexpr uint32_t PARK_SIZE_RIDE_RATINGS = 76;
+constexpr uint32_t PARK_OFFSET_STAFF_SLOTS = 368812;
+constexpr uint32_t PARK_SIZE_STAFF_SLOTS = 200 + 200 * 512 + 4;
+constexpr uint32_t PARK_OFFSET_RESEARCH_AVAILABILITY = 471416;
+constexpr uint32_t PARK_SIZE_RESEARCH_AVAILABILITY = 32 + 32 + 224 + 128 * 8;
+
+struct ParkRegion {
+    uint32_t m_Offset;
+    uint32_t m_Size;
+};
+
+constexpr ParkRegion PARK_PLANNED_REGIONS[] = {
+    {PARK_OFFSET_ENTRANCES, PARK_SIZE_ENTRANCES},
+    {PARK_OFFSET_PRICES, PARK_SIZE_PRICES},
+    {PARK_OFFSET_SAME_PRICE_ITEMS, PARK_SIZE_SAME_PRICE_ITEMS},
+    {PARK_OFFSET_ADMISSIONS, PARK_SIZE_ADMISSIONS},
+    {PARK_OFFSET_PARK_VALUES, PARK_SIZE_PARK_VALUES},
+    {PARK_OFFSET_GUEST_VALUES, PARK_SIZE_GUEST_VALUES},
+    {PARK_OFFSET_FINANCE, PARK_SIZE_FINANCE},
+    {PARK_OFFSET_SAVED_VIEW, PARK_SIZE_SAVED_VIEW},
+    {PARK_OFFSET_FILE_WORDS, PARK_SIZE_FILE_WORDS},
+    {PARK_OFFSET_EXPENDITURE, PARK_SIZE_EXPENDITURE},
+    {PARK_OFFSET_MARKETING, PARK_SIZE_MARKETING},
+    {PARK_OFFSET_HISTORIES, PARK_SIZE_HISTORIES},
+    {PARK_OFFSET_AWARDS, PARK_SIZE_AWARDS},
+    {PARK_OFFSET_RATING_PENALTY, PARK_SIZE_RATING_PENALTY},
+    {PARK_OFFSET_SCENARIO_NAME, PARK_SIZE_SCENARIO_NAME},
+    {PARK_OFFSET_SCENARIO_DETAILS, PARK_SIZE_SCENARIO_DETAILS},
+    {PARK_OFFSET_RESEARCH, PARK_SIZE_RESEARCH},
+    {PARK_OFFSET_INVENTIONS, PARK_SIZE_INVENTIONS},
+    {PARK_OFFSET_BANNERS, PARK_SIZE_BANNERS},
+    {PARK_OFFSET_RIDE_MEASUREMENTS, PARK_SIZE_RIDE_MEASUREMENTS},
+    {PARK_OFFSET_RIDE_RATINGS, PARK_SIZE_RIDE_RATINGS},
+    {PARK_OFFSET_STAFF_SLOTS, PARK_SIZE_STAFF_SLOTS},
+    {PARK_OFFSET_RESEARCH_AVAILABILITY, PARK_SIZE_RESEARCH_AVAILABILITY},
+};
+
+constexpr ParkRegion PARK_FIXED_REGIONS[] = {
+    {0, offsetof(ParkState, m_Head.m_Flags) + 4},
+    {offsetof(ParkState, m_GuestsInPark), 4},
+    {offsetof(ParkState, m_ParkRating), 2},
+    {offsetof(ParkState, m_DailyIncome), offsetof(ParkState, m_ParkValue) + 4 - offsetof(ParkState, m_DailyIncome)},
+    {offsetof(ParkState, m_ObjectiveOutcome),
+     offsetof(ParkState, m_ObjectiveMoney) + 4 - offsetof(ParkState, m_ObjectiveOutcome)},
+    {offsetof(ParkState, m_ScenarioFileName),
+     offsetof(ParkState, m_UserStrings) + sizeof(ParkState::m_UserStrings) - offsetof(ParkState, m_ScenarioFileName)},
+    {offsetof(ParkState, m_ScenarioTicks),
+     offsetof(ParkState, m_Rides) + sizeof(ParkState::m_Rides) - offsetof(ParkState, m_ScenarioTicks)},
+    {offsetof(ParkState, m_TileAnimations), sizeof(ParkState) - offsetof(ParkState, m_TileAnimations)},
+};
+
+constexpr bool park_regions_overlap(const ParkRegion& a, const ParkRegion& b) {
+    return a.m_Offset < b.m_Offset + b.m_Size && b.m_Offset < a.m_Offset + a.m_Size;
+}
+
+constexpr bool park_plan_fits() {
+    uint32_t end = 0;
+    for (const ParkRegion& r : PARK_PLANNED_REGIONS) {
+        if (r.m_Size == 0 || r.m_Offset % 4 != 0 || r.m_Offset < end || r.m_Offset + r.m_Size > sizeof(ParkState))
+            return false;
+        for (const ParkRegion& f : PARK_FIXED_REGIONS)
+            if (park_regions_overlap(r, f))
+                return false;
+        end = r.m_Offset + r.m_Size;
+    }
+    return true;
+}
+static_assert(park_plan_fits());
+static_assert(PARK_OFFSET_EXPENDITURE >= offsetof(ParkState, m_ParkValue) + 4);
+static_assert(PARK_OFFSET_RATING_PENALTY + PARK_SIZE_RATING_PENALTY <= offsetof(ParkState, m_ObjectiveOutcome));
 
 struct GameState {
     GameDateRecord m_Date;                            // 0

@@ -24,71 +24,89 @@ namespace {
 // counter and charge nested commands as if they were outermost.
 constexpr int MAX_NEST_LEVEL = 64;
 
+// A row and the command it belongs to, so that the order can be checked.
+struct CommandEntry {
+    GameCommandId m_Command;
+    GameCommandRow m_Row;
+};
+
 // Rows of modules not built yet run game_command_not_built; each module's issue puts
 // its handler in its row.
-constexpr GameCommandRow k_CommandTable[] = {
-    /*  0 */ {game_command_not_built, 0, "game_command_set_ride_appearance"},
-    /*  1 */ {game_command_not_built, 0, "game_command_set_land_height"},
-    /*  2 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /*  3 */ {game_command_not_built, 0, "game_command_place_track"},
-    /*  4 */ {game_command_not_built, 0, "game_command_remove_track"},
-    /*  5 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /*  6 */ {game_command_not_built, 0, "game_command_create_ride"},
-    /*  7 */ {game_command_not_built, 0, "game_command_demolish_ride"},
-    /*  8 */ {game_command_not_built, 0, "game_command_set_ride_status"},
-    /*  9 */ {game_command_not_built, 0, "game_command_set_ride_vehicles"},
-    /* 10 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 11 */ {game_command_not_built, 0, "game_command_set_ride_operation"},
-    /* 12 */ {game_command_not_built, 0, "game_command_place_ride_entrance_exit"},
-    /* 13 */ {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"},
-    /* 14 */ {game_command_not_built, 0, "small_scenery_remove"},
-    /* 15 */ {game_command_not_built, 0, "small_scenery_place"},
-    /* 16 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 17 */ {game_command_not_built, 0, "game_command_modify_footpath"},
-    /* 18 */ {game_command_not_built, 0, "game_command_place_footpath"},
-    /* 19 */ {game_command_not_built, 0, "game_command_remove_footpath"},
-    /* 20 */ {game_command_not_built, 0, "game_command_set_surface_style_area"},
-    /* 21 */ {game_command_not_built, 0, "game_command_set_ride_price"},
-    /* 22 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 23 */ {game_command_not_built, 0, "game_command_raise_land_area"},
-    /* 24 */ {game_command_not_built, 0, "game_command_lower_land_area"},
-    /* 25 */ {game_command_not_built, 0, "game_command_smooth_land_area"},
-    /* 26 */ {game_command_not_built, 0, "game_command_raise_water"},
-    /* 27 */ {game_command_not_built, 0, "game_command_lower_water"},
-    /* 28 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 29 */ {game_command_not_built, 0, "game_command_hire_staff"},
-    /* 30 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 31 */ {game_command_not_built, 0, "game_command_fire_staff"},
-    /* 32 */ {game_command_not_built, 0, "game_command_set_staff_orders"},
-    /* 33 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 34 */ {game_command_not_built, 0, "game_command_park_control"},
+constexpr CommandEntry COMMAND_TABLE[] = {
+    {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_not_built, 0, "game_command_set_ride_appearance"}},
+    {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_not_built, 0, "game_command_set_land_height"}},
+    {GAME_COMMAND_UNHANDLED_2, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_PLACE_TRACK, {game_command_not_built, 0, "game_command_place_track"}},
+    {GAME_COMMAND_REMOVE_TRACK, {game_command_not_built, 0, "game_command_remove_track"}},
+    {GAME_COMMAND_UNHANDLED_5, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_CREATE_RIDE, {game_command_not_built, 0, "game_command_create_ride"}},
+    {GAME_COMMAND_DEMOLISH_RIDE, {game_command_not_built, 0, "game_command_demolish_ride"}},
+    {GAME_COMMAND_SET_RIDE_STATUS, {game_command_not_built, 0, "game_command_set_ride_status"}},
+    {GAME_COMMAND_SET_RIDE_VEHICLES, {game_command_not_built, 0, "game_command_set_ride_vehicles"}},
+    {GAME_COMMAND_UNHANDLED_10, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_SET_RIDE_OPERATION, {game_command_not_built, 0, "game_command_set_ride_operation"}},
+    {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_place_ride_entrance_exit"}},
+    {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"}},
+    {GAME_COMMAND_REMOVE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_remove"}},
+    {GAME_COMMAND_PLACE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_place"}},
+    {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_not_built, 0, "game_command_modify_footpath"}},
+    {GAME_COMMAND_PLACE_FOOTPATH, {game_command_not_built, 0, "game_command_place_footpath"}},
+    {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_not_built, 0, "game_command_remove_footpath"}},
+    {GAME_COMMAND_SET_SURFACE_STYLE_AREA, {game_command_not_built, 0, "game_command_set_surface_style_area"}},
+    {GAME_COMMAND_SET_RIDE_PRICE, {game_command_not_built, 0, "game_command_set_ride_price"}},
+    {GAME_COMMAND_UNHANDLED_22, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_RAISE_LAND_AREA, {game_command_not_built, 0, "game_command_raise_land_area"}},
+    {GAME_COMMAND_LOWER_LAND_AREA, {game_command_not_built, 0, "game_command_lower_land_area"}},
+    {GAME_COMMAND_SMOOTH_LAND_AREA, {game_command_not_built, 0, "game_command_smooth_land_area"}},
+    {GAME_COMMAND_RAISE_WATER, {game_command_not_built, 0, "game_command_raise_water"}},
+    {GAME_COMMAND_LOWER_WATER, {game_command_not_built, 0, "game_command_lower_water"}},
+    {GAME_COMMAND_UNHANDLED_28, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_HIRE_STAFF, {game_command_not_built, 0, "game_command_hire_staff"}},
+    {GAME_COMMAND_UNHANDLED_30, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_FIRE_STAFF, {game_command_not_built, 0, "game_command_fire_staff"}},
+    {GAME_COMMAND_SET_STAFF_ORDERS, {game_command_not_built, 0, "game_command_set_staff_orders"}},
+    {GAME_COMMAND_UNHANDLED_33, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_PARK_CONTROL, {game_command_not_built, 0, "game_command_park_control"}},
     // Buying a tile's ownership value prices the land in the test pass and charges
     // nothing in the apply pass; the executor keeps the larger.
-    /* 35 */ {game_command_not_built, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"},
-    /* 36 */ {game_command_not_built, 0, "game_command_place_park_entrance"},
-    /* 37 */ {game_command_not_built, 0, "game_command_remove_park_entrance"},
-    /* 38 */ {game_command_not_built, 0, "game_command_maze_place_tile"},
-    /* 39 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 40 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 41 */ {game_command_not_built, 0, "game_command_place_wall"},
-    /* 42 */ {game_command_not_built, 0, "game_command_remove_wall"},
-    /* 43 */ {game_command_not_built, 0, "game_command_place_large_scenery"},
-    /* 44 */ {game_command_not_built, 0, "game_command_remove_large_scenery"},
-    /* 45 */ {game_command_not_built, 0, "game_command_set_loan"},
-    /* 46 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 47 */ {game_command_not_built, 0, "game_command_place_track_design"},
-    /* 48 */ {game_command_not_built, 0, "game_command_start_marketing_campaign"},
-    /* 49 */ {game_command_not_built, 0, "game_command_maze_set_height_tile"},
-    /* 50 */ {game_command_not_built, 0, "game_command_place_banner"},
-    /* 51 */ {game_command_not_built, 0, "game_command_remove_banner"},
-    /* 52 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 53 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 54 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 55 */ {game_command_unhandled, 0, "game_command_unhandled"},
-    /* 56 */ {game_command_not_built, 0, "game_command_set_land_ownership_area"},
-    /* 57 */ {game_command_not_built, 0, "game_command_clear_scenery_area"},
+    {GAME_COMMAND_SET_LAND_OWNERSHIP,
+     {game_command_not_built, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"}},
+    {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_place_park_entrance"}},
+    {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_remove_park_entrance"}},
+    {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
+    {GAME_COMMAND_UNHANDLED_39, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_PLACE_WALL, {game_command_not_built, 0, "game_command_place_wall"}},
+    {GAME_COMMAND_REMOVE_WALL, {game_command_not_built, 0, "game_command_remove_wall"}},
+    {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_place_large_scenery"}},
+    {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_remove_large_scenery"}},
+    {GAME_COMMAND_SET_LOAN, {game_command_not_built, 0, "game_command_set_loan"}},
+    {GAME_COMMAND_UNHANDLED_46, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
+    {GAME_COMMAND_START_MARKETING_CAMPAIGN, {game_command_not_built, 0, "game_command_start_marketing_campaign"}},
+    {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_not_built, 0, "game_command_maze_set_height_tile"}},
+    {GAME_COMMAND_PLACE_BANNER, {game_command_not_built, 0, "game_command_place_banner"}},
+    {GAME_COMMAND_REMOVE_BANNER, {game_command_not_built, 0, "game_command_remove_banner"}},
+    {GAME_COMMAND_UNHANDLED_52, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_UNHANDLED_53, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_UNHANDLED_54, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_UNHANDLED_55, {game_command_unhandled, 0, "game_command_unhandled"}},
+    {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, {game_command_not_built, 0, "game_command_set_land_ownership_area"}},
+    {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_not_built, 0, "game_command_clear_scenery_area"}},
 };
-static_assert(std::size(k_CommandTable) == GAME_COMMAND_COUNT);
+static_assert(std::size(COMMAND_TABLE) == GAME_COMMAND_COUNT);
+
+constexpr bool rows_follow_command_numbers() {
+    for (int i = 0; i < GAME_COMMAND_COUNT; ++i)
+        if (COMMAND_TABLE[i].m_Command != i)
+            return false;
+    return true;
+}
+static_assert(rows_follow_command_numbers(), "every row sits at its command number");
+
+// Where game_command_issue sends commands (GameCommandIssuerGuard).
+GameCommandIssuer s_Issuer = execute_game_command;
 
 // Rows swapped by tests (GameCommandRowGuard); the table itself never changes.
 GameCommandRow s_OverrideRows[GAME_COMMAND_COUNT];
@@ -136,8 +154,8 @@ void check_passes_agree(int command, const GameCommandRow& row, int32_t testCost
 
 const GameCommandRow& game_command_row(int command) {
     if (command < 0 || command >= GAME_COMMAND_COUNT)
-        return k_CommandTable[2];
-    return s_Overridden[command] ? s_OverrideRows[command] : k_CommandTable[command];
+        return COMMAND_TABLE[GAME_COMMAND_UNHANDLED_2].m_Row;
+    return s_Overridden[command] ? s_OverrideRows[command] : COMMAND_TABLE[command].m_Row;
 }
 
 void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
@@ -244,6 +262,11 @@ int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, 
     return cost;
 }
 
+int32_t game_command_issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
+                           int32_t v4, int32_t* res1, int32_t* res2) {
+    return s_Issuer(command, x, y, flags, v1, v2, v3, v4, res1, res2);
+}
+
 void game_command_set_position(int32_t x, int32_t y, int32_t z) {
     g_GameCommandPosition = {clamp_to_i16(x), clamp_to_i16(y), clamp_to_i16(z)};
 }
@@ -289,6 +312,12 @@ GameCommandRowGuard::~GameCommandRowGuard() {
     s_OverrideRows[m_Command] = m_Previous;
     s_Overridden[m_Command] = m_HadOverride;
 }
+
+GameCommandIssuerGuard::GameCommandIssuerGuard(GameCommandIssuer issuer) : m_Previous(s_Issuer) {
+    s_Issuer = issuer ? issuer : execute_game_command;
+}
+
+GameCommandIssuerGuard::~GameCommandIssuerGuard() { s_Issuer = m_Previous; }
 
 int game_command_pass_mismatches() { return s_PassMismatches; }
 

@@ -5,8 +5,76 @@
 // interface as one 128-byte UTF-8 error text.
 #include <cstdint>
 
-constexpr int GAME_COMMAND_COUNT = 58;
+#include "text_ids.h"  // generated from resources/text/english.txt
+
+// Command numbers, the rows of the command table in this order. Numbers without a
+// command are named after their number.
+enum GameCommandId : int {
+    GAME_COMMAND_SET_RIDE_APPEARANCE = 0,
+    GAME_COMMAND_SET_LAND_HEIGHT = 1,
+    GAME_COMMAND_UNHANDLED_2 = 2,
+    GAME_COMMAND_PLACE_TRACK = 3,
+    GAME_COMMAND_REMOVE_TRACK = 4,
+    GAME_COMMAND_UNHANDLED_5 = 5,
+    GAME_COMMAND_CREATE_RIDE = 6,
+    GAME_COMMAND_DEMOLISH_RIDE = 7,
+    GAME_COMMAND_SET_RIDE_STATUS = 8,
+    GAME_COMMAND_SET_RIDE_VEHICLES = 9,
+    GAME_COMMAND_UNHANDLED_10 = 10,
+    GAME_COMMAND_SET_RIDE_OPERATION = 11,
+    GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT = 12,
+    GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT = 13,
+    GAME_COMMAND_REMOVE_SMALL_SCENERY = 14,
+    GAME_COMMAND_PLACE_SMALL_SCENERY = 15,
+    GAME_COMMAND_UNHANDLED_16 = 16,
+    GAME_COMMAND_MODIFY_FOOTPATH = 17,
+    GAME_COMMAND_PLACE_FOOTPATH = 18,
+    GAME_COMMAND_REMOVE_FOOTPATH = 19,
+    GAME_COMMAND_SET_SURFACE_STYLE_AREA = 20,
+    GAME_COMMAND_SET_RIDE_PRICE = 21,
+    GAME_COMMAND_UNHANDLED_22 = 22,
+    GAME_COMMAND_RAISE_LAND_AREA = 23,
+    GAME_COMMAND_LOWER_LAND_AREA = 24,
+    GAME_COMMAND_SMOOTH_LAND_AREA = 25,
+    GAME_COMMAND_RAISE_WATER = 26,
+    GAME_COMMAND_LOWER_WATER = 27,
+    GAME_COMMAND_UNHANDLED_28 = 28,
+    GAME_COMMAND_HIRE_STAFF = 29,
+    GAME_COMMAND_UNHANDLED_30 = 30,
+    GAME_COMMAND_FIRE_STAFF = 31,
+    GAME_COMMAND_SET_STAFF_ORDERS = 32,
+    GAME_COMMAND_UNHANDLED_33 = 33,
+    GAME_COMMAND_PARK_CONTROL = 34,
+    GAME_COMMAND_SET_LAND_OWNERSHIP = 35,
+    GAME_COMMAND_PLACE_PARK_ENTRANCE = 36,
+    GAME_COMMAND_REMOVE_PARK_ENTRANCE = 37,
+    GAME_COMMAND_MAZE_PLACE_TILE = 38,
+    GAME_COMMAND_UNHANDLED_39 = 39,
+    GAME_COMMAND_UNHANDLED_40 = 40,
+    GAME_COMMAND_PLACE_WALL = 41,
+    GAME_COMMAND_REMOVE_WALL = 42,
+    GAME_COMMAND_PLACE_LARGE_SCENERY = 43,
+    GAME_COMMAND_REMOVE_LARGE_SCENERY = 44,
+    GAME_COMMAND_SET_LOAN = 45,
+    GAME_COMMAND_UNHANDLED_46 = 46,
+    GAME_COMMAND_PLACE_TRACK_DESIGN = 47,
+    GAME_COMMAND_START_MARKETING_CAMPAIGN = 48,
+    GAME_COMMAND_MAZE_SET_HEIGHT_TILE = 49,
+    GAME_COMMAND_PLACE_BANNER = 50,
+    GAME_COMMAND_REMOVE_BANNER = 51,
+    GAME_COMMAND_UNHANDLED_52 = 52,
+    GAME_COMMAND_UNHANDLED_53 = 53,
+    GAME_COMMAND_UNHANDLED_54 = 54,
+    GAME_COMMAND_UNHANDLED_55 = 55,
+    GAME_COMMAND_SET_LAND_OWNERSHIP_AREA = 56,
+    GAME_COMMAND_CLEAR_SCENERY_AREA = 57,
+};
+constexpr int GAME_COMMAND_COUNT = GAME_COMMAND_CLEAR_SCENERY_AREA + 1;
+static_assert(GAME_COMMAND_COUNT == 58);
 constexpr int32_t GAME_COMMAND_FAILURE = int32_t(0x80000000u);
+
+// Error title of the removal commands.
+constexpr uint16_t STRING_CANNOT_REMOVE = TEXT_CANT_REMOVE;
 
 enum : uint32_t {
     GAME_COMMAND_FLAG_APPLY = 0x01,
@@ -40,6 +108,13 @@ struct GameCommandRow {
 // first when it wants an error text. Result pointers may be null.
 int32_t execute_game_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
                              int32_t v4, int32_t* res1, int32_t* res2);
+
+// How game code issues a command: the arguments of execute_game_command, which runs
+// it unless a test has put another issuer in its place (GameCommandIssuerGuard).
+using GameCommandIssuer = int32_t (*)(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
+                                      int32_t v3, int32_t v4, int32_t* res1, int32_t* res2);
+int32_t game_command_issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1 = 0, int32_t v2 = 0,
+                           int32_t v3 = 0, int32_t v4 = 0, int32_t* res1 = nullptr, int32_t* res2 = nullptr);
 
 // The row of a command number (0 to 57) as the executor would run it now; an
 // out-of-range number gives the unhandled row.
@@ -90,6 +165,19 @@ private:
     int m_Command;
     bool m_HadOverride = false;
     GameCommandRow m_Previous{};
+};
+
+// [For tests] Sends every command that game code issues to `issuer` (null: the
+// executor) for the life of the guard, then puts the previous issuer back; guards nest.
+class GameCommandIssuerGuard {
+public:
+    explicit GameCommandIssuerGuard(GameCommandIssuer issuer);
+    ~GameCommandIssuerGuard();
+    GameCommandIssuerGuard(const GameCommandIssuerGuard&) = delete;
+    GameCommandIssuerGuard& operator=(const GameCommandIssuerGuard&) = delete;
+
+private:
+    GameCommandIssuer m_Previous;
 };
 
 // [Checked builds] Commands whose apply pass disagreed with the test pass on success

@@ -8,7 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_text.h"
-#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/peeps/peep.h"
@@ -27,7 +27,6 @@ constexpr size_t HINT_BYTES = 32;
 
 bool s_GameInitialised;
 bool s_InvalidParkData;
-bool s_GameAudioSuppressed;
 
 struct LanguageDefaults {
     uint8_t m_Units;
@@ -78,20 +77,29 @@ void check_ranges(const GameConfig& defaults) {
         size_t m_Offset;
         uint8_t m_Max;
     };
-    static constexpr Range k_Ranges[] = {
+    static constexpr Range RANGES[] = {
         {GAME_CONFIG_OFFSET_GRIDLINES, 2},
         {GAME_CONFIG_OFFSET_UNITS, 1},
         {GAME_CONFIG_OFFSET_TEMPERATURE, 1},
         {GAME_CONFIG_OFFSET_CURRENCY, 9},
         {GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS, 1},
     };
-    for (const Range& r : k_Ranges) {
+    for (const Range& r : RANGES) {
         uint8_t& value = g_GameConfig.m_Bytes[r.m_Offset];
         if (value <= r.m_Max)
             continue;
         engine_log("game.cfg: option at %d out of range (%d), default used", int(r.m_Offset), int(value));
         value = defaults.m_Bytes[r.m_Offset];
     }
+}
+
+// Text shows speeds by the units and upper-cases by the option byte; it learns of every
+// change here, so it never reads the options back.
+void tell_text() {
+    GameTextOptions options;
+    options.m_MetricSpeeds = g_GameConfig.m_Bytes[GAME_CONFIG_OFFSET_UNITS] == 1;
+    options.m_UpperCase = (g_GameConfig.m_Bytes[GAME_CONFIG_OFFSET_OPTIONS] & GAME_OPTION_UPPERCASE) != 0;
+    game_text_set_options(options);
 }
 
 uint16_t marker_step_for_units() { return game_config_get_u8(GAME_CONFIG_OFFSET_UNITS) == 1 ? 512 : 256; }
@@ -118,7 +126,7 @@ void set_option_bit(uint8_t bit, bool on) {
 
 }  // namespace
 
-// [SECTION] Block access
+// ---- Block access -------------------------------------------------------------------------------
 
 uint8_t game_config_get_u8(size_t offset) { return offset < GAME_CONFIG_BYTES ? g_GameConfig.m_Bytes[offset] : 0; }
 
@@ -137,24 +145,28 @@ uint32_t game_config_get_u32(size_t offset) {
 void game_config_set_u8(size_t offset, uint8_t value) {
     if (offset < GAME_CONFIG_BYTES)
         g_GameConfig.m_Bytes[offset] = value;
+    tell_text();
 }
 
 void game_config_set_u16(size_t offset, uint16_t value) {
     if (offset + 2 <= GAME_CONFIG_BYTES)
         write_le16(g_GameConfig.m_Bytes + offset, value);
+    tell_text();
 }
 
 void game_config_set_u32(size_t offset, uint32_t value) {
     if (offset + 4 <= GAME_CONFIG_BYTES)
         write_le32(g_GameConfig.m_Bytes + offset, value);
+    tell_text();
 }
 
-// [SECTION] The file
+// ---- The file -----------------------------------------------------------------------------------
 
 void game_config_defaults() { game_config_defaults_for_language(game_language_index()); }
 
 void game_config_defaults_for_language(int language) {
     fill_defaults(g_GameConfig, language);
+    tell_text();
     g_GameConfigSideByte = 255;
     g_GameConfigSideWord = -1;
 }
@@ -207,16 +219,13 @@ int game_config_save() {
     GameConfig out = g_GameConfig;
     std::memset(out.m_Bytes + GAME_CONFIG_OFFSET_RESERVED8, 0, RESERVED8_BYTES);
 
+    // The file layer writes it atomically: a failed save keeps the old options file.
     const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
-    char temporary[64];
-    std::snprintf(temporary, sizeof(temporary), "%s.tmp", name);
-    FilerHandle* handle = filer_open_write(temporary, CONFIG_SEARCH_PATH, true);
-    if (!handle)
-        return 0;
-    bool written = filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
+    FilerHandle* handle = filer_open_write(name, CONFIG_SEARCH_PATH, true);
+    bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
     written = filer_close(handle) && written;
-    if (!written || !filer_rename(temporary, name, CONFIG_SEARCH_PATH)) {
-        filer_delete(temporary, CONFIG_SEARCH_PATH);
+    if (!written) {
+        engine_log("Options: \"%s\" could not be saved", name);
         return 0;
     }
     return 1;
@@ -227,7 +236,7 @@ bool game_has_invalid_park_data() { return s_InvalidParkData; }
 void game_clear_invalid_park_data() { s_InvalidParkData = false; }
 void game_set_invalid_park_data() { s_InvalidParkData = true; }
 
-// [SECTION] Options
+// ---- Options ------------------------------------------------------------------------------------
 
 void game_set_sound_on(bool on) {
     set_bit(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON, on);
@@ -401,10 +410,3 @@ uint16_t game_view_flags_from_options() {
 
 void game_set_real_names(bool on) { peep_set_real_names(on ? 1 : 0); }
 bool game_get_real_names() { return (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_SHOW_REAL_NAMES) != 0; }
-
-void game_set_game_audio_suppressed(bool on) {
-    s_GameAudioSuppressed = on;
-    views_reset_dirty_state();
-}
-
-bool game_is_game_audio_suppressed() { return s_GameAudioSuppressed; }

@@ -53,6 +53,8 @@ enum : uint8_t {
     GAME_OPTION_REVERSE_RIGHT_MOUSE = 0x80,
 };
 
+// Read freely; write through the functions below, which also tell game text of the
+// options it follows (units and upper case).
 extern GameConfig g_GameConfig;
 
 // Little-endian access to the block; offsets past the end read 0 and write nothing.
@@ -67,7 +69,7 @@ void game_config_set_u32(size_t offset, uint32_t value);
 extern uint8_t g_GameConfigSideByte;  // 255 after the defaults
 extern int32_t g_GameConfigSideWord;  // -1 after the defaults
 
-// [SECTION] The file
+// ---- The file -----------------------------------------------------------------------------------
 
 // Zeroes bytes 8 to 2617 and sets the defaults (units, temperature and currency by
 // the language of the language file).
@@ -90,7 +92,8 @@ void game_clear_invalid_park_data();
 // Park loading marks a park that carried invalid data.
 void game_set_invalid_park_data();
 
-// [SECTION] Options. Setters save the file unless noted.
+// ---- Options ------------------------------------------------------------------------------------
+// Setters save the file unless noted.
 
 void game_set_sound_on(bool on);
 void game_set_music_on(bool on);          // only while sound is on
@@ -160,7 +163,3 @@ uint16_t game_view_flags_from_options();
 // Real guest names: park flag 4, not kept in this file.
 void game_set_real_names(bool on);
 bool game_get_real_names();
-
-// Silences game sounds while front-end screens cover the park; not an option of the file.
-void game_set_game_audio_suppressed(bool on);
-bool game_is_game_audio_suppressed();

@@ -13,6 +13,7 @@
 #include "game/core/list_models.h"
 #include "game/core/news.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
@@ -23,13 +24,14 @@
 
 namespace {
 
-constexpr int kCodeVersionMajor = 2;
-constexpr int kCodeVersionMinor = 12;
-constexpr int kCodeVersionPatch = 3;
+constexpr int CODE_VERSION_MAJOR = 2;
+constexpr int CODE_VERSION_MINOR = 12;
+constexpr int CODE_VERSION_PATCH = 3;
 
 uint8_t s_Step;
 bool s_Done;
 int8_t s_FailureStep = -1;
+char s_FailureReason[256];
 
 char s_VersionText[GAME_VERSION_TEXT_BYTES] = "2.xx.xxx";
 char s_BundleVersionText[GAME_BUNDLE_VERSION_TEXT_BYTES] = "xxx.xxx.xxxxxx";
@@ -39,12 +41,12 @@ uint32_t s_TextHash;
 void log_memory_at_start() { engine_log("Memory at start of init:"); }
 
 void print_code_version() {
-    std::snprintf(s_VersionText, sizeof(s_VersionText), "%d.%02d.%03d", kCodeVersionMajor, kCodeVersionMinor,
-                  kCodeVersionPatch);
+    std::snprintf(s_VersionText, sizeof(s_VersionText), "%d.%02d.%03d", CODE_VERSION_MAJOR, CODE_VERSION_MINOR,
+                  CODE_VERSION_PATCH);
     engine_log("Codebase version string: %s", s_VersionText);
 }
 
-void clear_any_view_dirty() { game_tick_clear_any_view_dirty(); }
+void clear_any_view_dirty() { views_clear_dirty(); }
 
 void log_config_versions();
 
@@ -60,7 +62,7 @@ void log_memory_at_end() { engine_log("Memory at end of init:"); }
 
 // The built-in steps. Empty slots name what runs there once its module is in the game
 // (docs/game-tick.md).
-const GameInitSlots kBuiltInSlots = {
+const GameInitSlots BUILT_IN_SLOTS = {
     .m_Steps =
         {
             // 0
@@ -144,10 +146,11 @@ const GameInitSlots kBuiltInSlots = {
     .m_FileErrorGet = nullptr,
     .m_FileErrorFree = nullptr,
     .m_LoadSpriteData = load_graphics_dat,
+    .m_SpriteDataError = sprite_data_last_error,
     .m_ConfigVersion = loaded_config_version,
 };
 
-GameInitSlots s_Slots = kBuiltInSlots;
+GameInitSlots s_Slots = BUILT_IN_SLOTS;
 
 void log_config_versions() {
     const uint32_t loaded = s_Slots.m_ConfigVersion ? s_Slots.m_ConfigVersion() : 0;
@@ -187,6 +190,9 @@ int run_step(int step) {
     case 8: log_file_errors(); return 9;
     case GAME_INIT_SPRITE_STEP:
         if (!s_Slots.m_LoadSpriteData || !s_Slots.m_LoadSpriteData()) {
+            const char* reason = s_Slots.m_SpriteDataError ? s_Slots.m_SpriteDataError() : nullptr;
+            std::snprintf(s_FailureReason, sizeof(s_FailureReason), "%s",
+                          reason && reason[0] ? reason : "the sprite data did not load");
             s_FailureStep = GAME_INIT_SPRITE_STEP;
             return GAME_INIT_SPRITE_STEP;
         }
@@ -200,12 +206,12 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Reads decimal digits into `value`, keeping it below 10^18 (the parts are reduced
 // modulo 100 or 10^6 afterwards, which the cap does not change). False without a digit.
 bool read_number(const char*& cursor, uint64_t& value) {
-    constexpr uint64_t kCap = 1000000000000000000ull;
+    constexpr uint64_t CAP = 1000000000000000000ull;
     if (!is_digit(*cursor))
         return false;
     value = 0;
     for (; is_digit(*cursor); ++cursor)
-        value = (value * 10 + uint64_t(*cursor - '0')) % kCap;
+        value = (value * 10 + uint64_t(*cursor - '0')) % CAP;
     return true;
 }
 
@@ -216,8 +222,10 @@ void game_init_step() {
         return;
     const int step = s_Step;
     const int next = run_step(step);
-    if (step == GAME_INIT_SPRITE_STEP && next != step)
+    if (step == GAME_INIT_SPRITE_STEP && next != step) {
         s_FailureStep = -1;  // a retry worked
+        s_FailureReason[0] = '\0';
+    }
     if (step == GAME_INIT_STEP_COUNT - 1) {
         s_Done = true;
         s_Step = GAME_INIT_STEP_COUNT;
@@ -232,10 +240,19 @@ bool game_init_is_done() { return s_Done; }
 
 int game_init_failure_step() { return s_FailureStep; }
 
+const char* game_init_failure_reason() { return s_FailureReason; }
+
+void game_init_print_failure() {
+    if (s_FailureStep < 0)
+        return;
+    engine_print("Game start-up failed at step %d: %s", int(s_FailureStep), s_FailureReason);
+}
+
 void game_init_reset_state() {
     s_Step = 0;
     s_Done = false;
     s_FailureStep = -1;
+    s_FailureReason[0] = '\0';
     std::snprintf(s_VersionText, sizeof(s_VersionText), "%s", "2.xx.xxx");
     std::snprintf(s_BundleVersionText, sizeof(s_BundleVersionText), "%s", "xxx.xxx.xxxxxx");
     s_BundleVersion = 0;
@@ -283,4 +300,4 @@ uint32_t game_config_hash_value() { return s_TextHash; }
 
 GameInitSlots& game_init_slots() { return s_Slots; }
 
-void game_init_slots_restore() { s_Slots = kBuiltInSlots; }
+void game_init_slots_restore() { s_Slots = BUILT_IN_SLOTS; }

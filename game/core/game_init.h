@@ -23,6 +23,11 @@ int game_init_current_step();
 bool game_init_is_done();
 // The step that did not finish (only step 10, the sprite data, can fail), else -1.
 int game_init_failure_step();
+// Why that step did not finish (the sprite data loader's reason), "" without a failure.
+const char* game_init_failure_reason();
+// Prints the failed step and its reason on standard output whatever the log setting, so
+// that a start-up that stops says why; prints nothing without a failure.
+void game_init_print_failure();
 // Back to before step 0 (a fresh process; tests).
 void game_init_reset_state();
 
@@ -60,6 +65,7 @@ struct GameInitSlots {
     bool (*m_FileErrorGet)(int index, GameInitFileError* out);  // file_entry_list_get
     void (*m_FileErrorFree)();                                  // file_entry_list_free
     int (*m_LoadSpriteData)();                                  // load_graphics_dat: 1 when loaded
+    const char* (*m_SpriteDataError)();                         // sprite_data_last_error: why it failed
     uint32_t (*m_ConfigVersion)();                              // the version of the loaded options
 };
 

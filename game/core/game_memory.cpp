@@ -10,6 +10,8 @@ cGame_Utils_Memory* g_GameMemory;
 
 namespace {
 const char* const MEMORY_SOURCE = "GameCode/cGame_Utils_Memory";
+// Counts over every instance, so a new pool at the address of an old one is told apart.
+uint32_t s_LastGeneration;
 
 unsigned low_bits(const void* pointer) { return unsigned(reinterpret_cast<uintptr_t>(pointer)); }
 }  // namespace
@@ -52,6 +54,7 @@ void cGame_Utils_Memory::FreeAll() {
     m_Scratch = nullptr;
     m_ScratchSize = 0;
     m_ScratchOffset = 0;
+    m_Generation = ++s_LastGeneration;
 }
 
 // Free entries hold null, so a search for null must skip them rather than match one.

@@ -38,6 +38,10 @@ public:
     // Sum of the sizes of all registered blocks.
     int64_t TotalAllocated() const;
 
+    // Changes whenever every block is released at once (Init, FreeAll, a new instance),
+    // so that a long-lived holder can tell whether its block is still there.
+    uint32_t Generation() const { return m_Generation; }
+
     uint8_t m_Flag = 0;
 
 private:
@@ -46,6 +50,7 @@ private:
     uint8_t* m_Scratch = nullptr;
     int32_t m_ScratchSize = 0;
     int32_t m_ScratchOffset = 0;
+    uint32_t m_Generation = 0;
     Block m_Blocks[GAME_MEMORY_BLOCK_COUNT] = {};
 };
 

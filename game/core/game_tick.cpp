@@ -1,16 +1,16 @@
 #include "game/core/game_tick.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "game/core/GameState.h"
 #include "game/core/date.h"
 #include "game/core/game_audio.h"
-#include "game/core/game_tick_internal.h"
 #include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
+#include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
 #include "game/peeps/peep.h"
@@ -21,9 +21,9 @@ uint16_t g_ListWindowFlags;
 
 namespace {
 
-constexpr int kSpeedMinimumTicks[GAME_SPEED_COUNT] = {1, 2, 5, 10};
-constexpr int kSpeedTimeMultiplier[GAME_SPEED_COUNT] = {1, 2, 4, 8};
-constexpr uint8_t kPausedBit = 0x01;
+constexpr int SPEED_MINIMUM_TICKS[GAME_SPEED_COUNT] = {1, 2, 5, 10};
+constexpr int SPEED_TIME_MULTIPLIER[GAME_SPEED_COUNT] = {1, 2, 4, 8};
+constexpr uint8_t PAUSED_BIT = 0x01;
 
 float s_TickAccumulator;
 float s_SecondAccumulator;
@@ -31,7 +31,6 @@ uint32_t s_TicksThisSecond;
 uint32_t s_FrameTickTotal;
 uint32_t s_RunTickTotal;
 uint8_t s_GameSpeed;
-bool s_AnyViewDirty;
 
 void place_listener_on_top_view();
 
@@ -45,7 +44,7 @@ void tutorial_idle(int code) { hud_bridge_tutorial_idle(hud_bridge_get(), code);
 
 // The built-in order. Empty slots name what runs there once its module is in the game
 // (docs/game-tick.md).
-const GameTickSlots kBuiltInSlots = {
+const GameTickSlots BUILT_IN_SLOTS = {
     .m_EveryTick = {{"get_local_hour_minute", get_local_hour_minute}},
     .m_Listener = {"game_audio_place_listener", place_listener_on_top_view},
     .m_Compaction = {"map_compact_step", map_compact_step},
@@ -90,7 +89,7 @@ const GameTickSlots kBuiltInSlots = {
     .m_TutorialIdle = tutorial_idle,
 };
 
-GameTickSlots s_Slots = kBuiltInSlots;
+GameTickSlots s_Slots = BUILT_IN_SLOTS;
 
 void send_counter(int counter, int32_t value) {
     if (s_Slots.m_SetHudCounter)
@@ -110,44 +109,6 @@ float clamp_frame_time(float dt) {
 
 }  // namespace
 
-// The tick is 0.025f = 13,421,773 x 2^-29. Within one binade [2^e, 2^(e+1)) every float is
-// a multiple of u = 2^(e-23), and subtracting the tick rounds to u. From e = -4 up the
-// tick / u = 13,421,773 / 2^(6+e) is never half-way between integers, so each subtraction
-// that stays in the binade takes the same whole number d of units u. A run of such steps
-// is taken in one division; only the step that leaves a binade (and those below 2^-4,
-// at most three) is done as the plain float subtraction. That repeats the rounding of
-// "while (acc >= tick) acc -= tick" exactly, in at most a few steps per binade.
-int game_tick_take_whole_ticks(float& accumulator) {
-    constexpr int64_t kTickSignificand = 13421773;  // 0.025f = this x 2^-29
-    constexpr int64_t kBinadeUnits = int64_t(1) << 23;
-    int ticks = 0;
-    for (int step = 0; step < 64 && accumulator >= GAME_TICK_SECONDS; ++step) {
-        int exponent = 0;
-        std::frexp(accumulator, &exponent);
-        const int e = exponent - 1;  // accumulator in [2^e, 2^(e+1))
-        if (e >= -4 && e <= 16) {
-            const int shift = 6 + e;
-            const int64_t denominator = int64_t(1) << shift;
-            const int64_t m = int64_t(std::ldexp(accumulator, 23 - e));
-            const int64_t d = (kTickSignificand + denominator / 2) >> shift;
-            // Steps j = 1..k stay in the binade while m - (j-1)d - tick/u >= 2^23.
-            const int64_t room = m * denominator - kTickSignificand - kBinadeUnits * denominator;
-            if (room >= 0) {
-                const int64_t k = room / (d * denominator) + 1;
-                ticks += int(k);
-                accumulator = float(std::ldexp(double(m - k * d), e - 23));
-                continue;
-            }
-        }
-        accumulator -= GAME_TICK_SECONDS;
-        ++ticks;
-    }
-    // Not reached with a clamped frame time; a surplus beyond it would be dropped anyway.
-    if (accumulator >= GAME_TICK_SECONDS)
-        accumulator = 0.0f;
-    return ticks;
-}
-
 int game_frame_tick(float dt) {
     dt = clamp_frame_time(dt);
 
@@ -162,10 +123,15 @@ int game_frame_tick(float dt) {
 
     const int speed = s_GameSpeed;
     if (!game_tick_is_paused())
-        palette_clock += uint32_t(dt * 1000.0f * float(kSpeedTimeMultiplier[speed]));
+        palette_clock += uint32_t(dt * 1000.0f * float(SPEED_TIME_MULTIPLIER[speed]));
 
+    // The clamp keeps this to at most 41 steps.
     s_TickAccumulator += dt;
-    int due = game_tick_take_whole_ticks(s_TickAccumulator);
+    int due = 0;
+    while (s_TickAccumulator >= GAME_TICK_SECONDS) {
+        s_TickAccumulator -= GAME_TICK_SECONDS;
+        ++due;
+    }
     send_counter(GAME_COUNTER_TICKS_DUE_RAW, due);
     if (due > GAME_TICKS_DUE_MAX)
         due = GAME_TICKS_DUE_MAX;  // the surplus time is dropped
@@ -175,8 +141,8 @@ int game_frame_tick(float dt) {
 
     s_FrameTickTotal += uint32_t(due);
     int run = due;
-    if (speed != 0 && run < kSpeedMinimumTicks[speed])
-        run = kSpeedMinimumTicks[speed];
+    if (speed != 0 && run < SPEED_MINIMUM_TICKS[speed])
+        run = SPEED_MINIMUM_TICKS[speed];
 
     for (int i = 0; i < run; ++i) {
         ++s_TicksThisSecond;
@@ -192,7 +158,7 @@ int game_frame_tick(float dt) {
             game_slots_run(s_Slots.m_Unpaused);
         }
         game_slots_run(s_Slots.m_Always);
-        s_AnyViewDirty = true;
+        views_mark_any_dirty();
     }
 
     const uint16_t flags = g_ListWindowFlags;
@@ -223,9 +189,10 @@ void game_audio_place_listener(int view) {
 }
 
 void game_check_open_park_hint() {
-    const ParkState& park = g_GameState.m_Park;
-    if (park.m_Mode.m_GameModeFlags != 0)
+    // Any editor-mode bit, the title-screen park's included.
+    if (g_EditorModeFlags != 0)
         return;
+    const ParkState& park = g_GameState.m_Park;
     if (park.m_Head.m_Flags & PARK_FLAG_OPEN)
         return;
     if (park.m_GuestsInPark != 0)
@@ -243,7 +210,6 @@ void game_tick_reset() {
     s_TickAccumulator = 0.0f;
     s_SecondAccumulator = 0.0f;
     s_TicksThisSecond = 0;
-    s_AnyViewDirty = false;
     s_GameSpeed = 0;
     palette_clock = 0;
     g_ListWindowFlags = 0;
@@ -263,7 +229,7 @@ int game_tick_speed() { return s_GameSpeed; }
 
 void game_tick_set_paused(bool paused) {
     uint8_t& flags = g_GameState.m_Park.m_Mode.m_PauseFlags;
-    flags = uint8_t(paused ? flags | kPausedBit : flags & ~kPausedBit);
+    flags = uint8_t(paused ? flags | PAUSED_BIT : flags & ~PAUSED_BIT);
 }
 
 bool game_tick_is_paused() { return g_GameState.m_Park.m_Mode.m_PauseFlags != 0; }
@@ -274,10 +240,6 @@ uint32_t game_tick_run_total() { return s_RunTickTotal; }
 
 float game_tick_accumulator() { return s_TickAccumulator; }
 
-bool game_tick_any_view_dirty() { return s_AnyViewDirty; }
-
-void game_tick_clear_any_view_dirty() { s_AnyViewDirty = false; }
-
 GameTickSlots& game_tick_slots() { return s_Slots; }
 
-void game_tick_slots_restore() { s_Slots = kBuiltInSlots; }
+void game_tick_slots_restore() { s_Slots = BUILT_IN_SLOTS; }

@@ -2,7 +2,8 @@
 // The frame tick: turns elapsed real time into whole simulation ticks of 0.025 s and
 // runs the simulation's modules in a fixed order once per tick, then the once-per-frame
 // work. The order lives in one table of slots (docs/game-tick.md); a slot whose module
-// is not in the game yet is empty and skipped.
+// is not in the game yet is empty and skipped. Every tick sets the views' any-dirty
+// flag (window_update.h), which the renderer clears after drawing.
 #include <cstdint>
 
 #include "game/core/game_slot.h"
@@ -30,8 +31,8 @@ int game_frame_tick(float dt);
 
 // Places the sound listener on the visible area of a view (view 0 when it has none).
 void game_audio_place_listener(int view);
-// Outside the editors, with the park closed, empty and at least one ride open, asks
-// the HUD for the open-park hint.
+// Outside the editors and the title-screen park (editor-mode flags 0), with the park
+// closed, empty and at least one ride open, asks the HUD for the open-park hint.
 void game_check_open_park_hint();
 
 // Scheduler state, game speed included. Start-up step 0 resets it; a park start resets
@@ -48,9 +49,6 @@ bool game_tick_is_paused();
 uint32_t game_tick_frame_total();  // sum of the ticks due of every frame
 uint32_t game_tick_run_total();    // ticks run, paused or not
 float game_tick_accumulator();
-// Set after every tick; read and cleared by the view renderer.
-bool game_tick_any_view_dirty();
-void game_tick_clear_any_view_dirty();
 
 // Milliseconds of play time scaled by the game speed; stops while paused. Read by the
 // palette cycling.

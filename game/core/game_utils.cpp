@@ -5,8 +5,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "game/core/game_text.h"
-
 RealTimeClock g_RealTimeClock;
 
 namespace {
@@ -36,47 +34,6 @@ void get_local_hour_minute() {
 }
 
 int64_t get_time_now() { return int64_t(std::time(nullptr)); }
-
-void dropdown_list_reset(DropdownList& list) {
-    list.m_Count = 0;
-    list.m_Selected = 0;
-    get_string(2414, list.m_Title, sizeof(list.m_Title));
-}
-
-void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value) {
-    if (list.m_Count >= DROPDOWN_LIST_MAX)
-        return;
-    DropdownEntry& entry = list.m_Entries[list.m_Count++];
-    string_copy_bounded(entry.m_Text, text ? text : "", sizeof(entry.m_Text));
-    entry.m_Value = value;
-    entry.m_Flag = 0;
-}
-
-void dropdown_list_add_string_id(DropdownList& list, uint16_t id, int32_t value) {
-    if (list.m_Count >= DROPDOWN_LIST_MAX)
-        return;
-    char text[DROPDOWN_TEXT_BYTES];
-    get_string(id, text, sizeof(text));
-    dropdown_list_add_text(list, text, value);
-}
-
-void dropdown_list_select_value(DropdownList& list, int32_t value) {
-    const int count = list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-    for (int i = 0; i < count; ++i) {
-        if (list.m_Entries[i].m_Value == value) {
-            list.m_Selected = uint8_t(i);
-            return;
-        }
-    }
-}
-
-void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step) {
-    range.m_Current = current;
-    range.m_Minimum = minimum;
-    range.m_Maximum = maximum;
-    range.m_Step = step;
-    range.m_Flag = 0;
-}
 
 int lowest_set_bit(int& index, uint32_t word) {
     if (word == 0)

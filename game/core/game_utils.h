@@ -1,7 +1,6 @@
 #pragma once
-// Small routines several game modules share: the local clock, the choice list that
-// fills dropdown menus, a numeric value range, little-endian fields, bit and key
-// helpers, and the fatal-check log lines.
+// Small routines several game modules share: the local clock, bit and key helpers,
+// and the fatal-check log lines.
 #include <cstdint>
 
 #include "engine/EngineLog.h"
@@ -21,55 +20,6 @@ void get_local_day_month(uint16_t& day, uint16_t& month);
 void get_local_hour_minute();
 // Seconds since the epoch.
 int64_t get_time_now();
-
-constexpr int DROPDOWN_LIST_MAX = 64;
-constexpr int DROPDOWN_TEXT_BYTES = 64;
-constexpr uint8_t DROPDOWN_NONE = 255;
-
-struct DropdownEntry {
-    char m_Text[DROPDOWN_TEXT_BYTES];
-    int32_t m_Value;
-    uint8_t m_Flag;
-};
-
-struct DropdownList {
-    uint8_t m_Count;
-    uint8_t m_Selected;
-    DropdownEntry m_Entries[DROPDOWN_LIST_MAX];
-    char m_Title[DROPDOWN_TEXT_BYTES];
-};
-
-// Empties the list; the title becomes the text of string 2414.
-void dropdown_list_reset(DropdownList& list);
-// A full list is left as it is.
-void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value);
-void dropdown_list_add_string_id(DropdownList& list, uint16_t id, int32_t value);
-// Selects the first entry with the value; unchanged when none has it.
-void dropdown_list_select_value(DropdownList& list, int32_t value);
-
-struct ValueRange {
-    int32_t m_Current;
-    int32_t m_Minimum;
-    int32_t m_Maximum;
-    int32_t m_Step;
-    uint8_t m_Flag;
-};
-void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step);
-
-// Little-endian fields of byte images (files, the options block, argument blocks).
-// The caller checks that the bytes are there.
-inline uint16_t read_le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-inline uint32_t read_le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline void write_le16(uint8_t* p, uint16_t value) {
-    p[0] = uint8_t(value);
-    p[1] = uint8_t(value >> 8);
-}
-inline void write_le32(uint8_t* p, uint32_t value) {
-    write_le16(p, uint16_t(value));
-    write_le16(p + 2, uint16_t(value >> 16));
-}
 
 // 1 with the index (0 to 31) of the lowest set bit; 0 with the index untouched for 0.
 int lowest_set_bit(int& index, uint32_t word);

@@ -1,6 +1,9 @@
-// Least body until the list windows land: a refresh only marks the model changed.
 #include "game/core/list_models.h"
 
+#include "game/core/game_text.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
+
+// Least body until the list windows land: a refresh only marks the model changed.
 namespace {
 GuestListModel s_Guests;
 StaffListModel s_Staff;
@@ -27,3 +30,44 @@ void list_models_reset_all() {
 void ride_list_on_window_update(uint16_t ride) { refresh(s_Rides, ride); }
 void guest_list_on_window_update(uint16_t sprite) { refresh(s_Guests, sprite); }
 void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }
+
+void dropdown_list_reset(DropdownList& list) {
+    list.m_Count = 0;
+    list.m_Selected = 0;
+    get_string(TEXT_LIST_TITLE_DEFAULT, list.m_Title, sizeof(list.m_Title));
+}
+
+void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value) {
+    if (list.m_Count >= DROPDOWN_LIST_MAX)
+        return;
+    DropdownEntry& entry = list.m_Entries[list.m_Count++];
+    string_copy_bounded(entry.m_Text, text ? text : "", sizeof(entry.m_Text));
+    entry.m_Value = value;
+    entry.m_Flag = 0;
+}
+
+void dropdown_list_add_string_id(DropdownList& list, uint16_t id, int32_t value) {
+    if (list.m_Count >= DROPDOWN_LIST_MAX)
+        return;
+    char text[DROPDOWN_TEXT_BYTES];
+    get_string(id, text, sizeof(text));
+    dropdown_list_add_text(list, text, value);
+}
+
+void dropdown_list_select_value(DropdownList& list, int32_t value) {
+    const int count = list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    for (int i = 0; i < count; ++i) {
+        if (list.m_Entries[i].m_Value == value) {
+            list.m_Selected = uint8_t(i);
+            return;
+        }
+    }
+}
+
+void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step) {
+    range.m_Current = current;
+    range.m_Minimum = minimum;
+    range.m_Maximum = maximum;
+    range.m_Step = step;
+    range.m_Flag = 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The game-side models of the guest, staff and ride lists. Window updates tell them
-// what changed; the list windows read the records.
+// The game-side models of the guest, staff and ride lists (window updates tell them
+// what changed; the list windows read the records), and the choice list and value
+// range that fill dropdown menus and number steppers.
 #include <cstdint>
 
 struct GuestListModel {
@@ -31,3 +32,37 @@ void list_models_reset_all();
 void ride_list_on_window_update(uint16_t ride);
 void guest_list_on_window_update(uint16_t sprite);
 void staff_list_on_window_update(uint16_t sprite);
+
+constexpr int DROPDOWN_LIST_MAX = 64;
+constexpr int DROPDOWN_TEXT_BYTES = 64;
+constexpr uint8_t DROPDOWN_NONE = 255;
+
+struct DropdownEntry {
+    char m_Text[DROPDOWN_TEXT_BYTES];
+    int32_t m_Value;
+    uint8_t m_Flag;
+};
+
+struct DropdownList {
+    uint8_t m_Count;
+    uint8_t m_Selected;
+    DropdownEntry m_Entries[DROPDOWN_LIST_MAX];
+    char m_Title[DROPDOWN_TEXT_BYTES];
+};
+
+// Empties the list; the title becomes the text of string 2414.
+void dropdown_list_reset(DropdownList& list);
+// A full list is left as it is.
+void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value);
+void dropdown_list_add_string_id(DropdownList& list, uint16_t id, int32_t value);
+// Selects the first entry with the value; unchanged when none has it.
+void dropdown_list_select_value(DropdownList& list, int32_t value);
+
+struct ValueRange {
+    int32_t m_Current;
+    int32_t m_Minimum;
+    int32_t m_Maximum;
+    int32_t m_Step;
+    uint8_t m_Flag;
+};
+void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step);

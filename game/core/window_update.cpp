@@ -235,6 +235,8 @@ void views_mark_all_dirty() {
         view.m_Whole = 1;
 }
 
+void views_mark_any_dirty() { s_AnyDirty = 1; }
+
 bool views_any_dirty() { return s_AnyDirty != 0; }
 
 void views_clear_dirty() {

@@ -77,6 +77,8 @@ int view_current_rotation();
 
 void view_mark_dirty(int view);
 void views_mark_all_dirty();
+// Only the flag for all views: every game tick sets it.
+void views_mark_any_dirty();
 bool views_any_dirty();
 // After rendering: nothing dirty.
 void views_clear_dirty();

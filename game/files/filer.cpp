@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -30,33 +32,21 @@ bool name_is_safe(const char* name) {
 
 bool path_of(const char* name, int path, std::string& out) {
     if (path < 0 || path >= FILER_SEARCH_PATH_COUNT) {
-        engine_log("Filer: search path %d invalid\n", path);
+        engine_log("Filer: search path %d invalid", path);
         return false;
     }
     if (!name_is_safe(name)) {
-        engine_log("Filer: file name refused\n");
+        engine_log("Filer: file name refused");
         return false;
     }
     const std::string& dir = filer_get()->m_Paths[path];
     if (dir.empty()) {
         // Never the working folder: a file would land wherever the game was started.
-        engine_log("Filer: search path %d is not set\n", path);
+        engine_log("Filer: search path %d is not set", path);
         return false;
     }
     out = dir + "/" + name;
     return true;
-}
-
-FilerHandle* open_file(const char* name, int path, const char* mode) {
-    std::string full;
-    if (!path_of(name, path, full))
-        return nullptr;
-    std::FILE* f = std::fopen(full.c_str(), mode);
-    if (!f)
-        return nullptr;
-    auto* handle = new FilerHandle;
-    handle->m_File = f;
-    return handle;
 }
 
 bool ends_with(const std::string& s, const char* tail) {
@@ -103,32 +93,55 @@ void filer_init_paths(cGame_Utils_Filer* filer, int pass) {
 
 FilerHandle* filer_open_read(const char* name, int path, bool byte_mode) {
     (void)byte_mode;  // no text-mode translation on this platform
-    return open_file(name, path, "rb");
+    std::string full;
+    if (!path_of(name, path, full))
+        return nullptr;
+    std::FILE* f = open_regular_file(full.c_str());
+    if (!f)
+        return nullptr;
+    auto* handle = new FilerHandle;
+    handle->m_File = f;
+    return handle;
 }
 
 FilerHandle* filer_open_write(const char* name, int path, bool byte_mode) {
     (void)byte_mode;
-    return open_file(name, path, "wb");
+    std::string full;
+    if (!path_of(name, path, full))
+        return nullptr;
+    auto* writer = new HXAtomicFile;
+    if (!writer->Open(full)) {
+        delete writer;
+        return nullptr;
+    }
+    auto* handle = new FilerHandle;
+    handle->m_Writer = writer;
+    handle->m_File = writer->Stream();
+    return handle;
 }
 
 size_t filer_read(FilerHandle* handle, size_t length, void* buffer) {
-    if (!handle || !handle->m_File || !buffer)
+    if (!handle || !handle->m_File || handle->m_Writer || !buffer)
         return 0;
     return std::fread(buffer, 1, length, handle->m_File);
 }
 
 bool filer_write(FilerHandle* handle, size_t length, const void* bytes) {
-    if (!handle || !handle->m_File || (!bytes && length))
+    if (!handle || !handle->m_Writer)
         return false;
-    return std::fwrite(bytes, 1, length, handle->m_File) == length;
+    return handle->m_Writer->Write(bytes, length);
 }
 
 bool filer_close(FilerHandle* handle) {
     if (!handle)
         return true;
     bool ok = true;
-    if (handle->m_File)
+    if (handle->m_Writer) {
+        ok = handle->m_Writer->Commit();
+        delete handle->m_Writer;
+    } else if (handle->m_File) {
         ok = std::fclose(handle->m_File) == 0;
+    }
     delete handle;
     return ok;
 }

@@ -10,8 +10,11 @@
 
 constexpr int FILER_SEARCH_PATH_COUNT = 5;
 
+class HXAtomicFile;
+
 struct FilerHandle {
-    std::FILE* m_File = nullptr;
+    std::FILE* m_File = nullptr;       // the stream read, or written (a PNG writer streams to it)
+    HXAtomicFile* m_Writer = nullptr;  // a write: the file replaces the old one at close
 };
 
 struct FilerFileRecord {
@@ -35,12 +38,15 @@ void filer_init_paths(cGame_Utils_Filer* filer, int pass);
 void filer_set_search_path(int path, const char* directory);
 const char* filer_search_path(int path);
 
+// Only a regular file is opened for reading (a pipe or folder of that name is refused).
 FilerHandle* filer_open_read(const char* name, int path, bool byte_mode);
+// A write goes to "<name>.tmp" and replaces the file only when the handle is closed with
+// every write done (engine/AtomicFile.h); until then, and after a failure, the old file stays.
 FilerHandle* filer_open_write(const char* name, int path, bool byte_mode);
 size_t filer_read(FilerHandle* handle, size_t length, void* buffer);
-// Returns false when not every byte was written.
+// Returns false when not every byte was written; the write then fails at close.
 bool filer_write(FilerHandle* handle, size_t length, const void* bytes);
-// Returns false when buffered data could not be written out.
+// Returns false when a write failed or could not replace the old file (which then stays).
 bool filer_close(FilerHandle* handle);
 bool filer_exists(const char* name, int path);
 // Size of an open file (0 when unknown); the read position is kept.

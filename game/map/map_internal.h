@@ -17,7 +17,3 @@ int map_steep_double_corner(int slope);
 // Every change to the store other than a compaction step calls this (it forgets what
 // the compaction remembered about free slots).
 void map_store_changed();
-
-// The fatal-check lines of the map: "***FATAL***<source>:<line>", the message, then
-// "\n***FATAL***" on standard output. The game carries on.
-void map_log_fatal(const char* source, int line, const char* message);

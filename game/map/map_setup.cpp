@@ -15,22 +15,6 @@
 
 namespace {
 
-enum : int {
-    COMMAND_REMOVE_TRACK = 4,
-    COMMAND_DEMOLISH_RIDE = 7,
-    COMMAND_REMOVE_RIDE_ENTRANCE_EXIT = 13,
-    COMMAND_REMOVE_SMALL_SCENERY = 14,
-    COMMAND_REMOVE_FOOTPATH = 19,
-    COMMAND_SET_LAND_OWNERSHIP = 35,
-    COMMAND_REMOVE_PARK_ENTRANCE = 37,
-    COMMAND_MAZE_PLACE_TILE = 38,
-    COMMAND_REMOVE_WALL = 42,
-    COMMAND_REMOVE_LARGE_SCENERY = 44,
-    COMMAND_REMOVE_BANNER = 51,
-    COMMAND_SET_LAND_OWNERSHIP_AREA = 56,
-};
-
-constexpr uint16_t ERROR_TITLE_CANNOT_REMOVE = 1158;
 constexpr int OWNERSHIP_MODE_SET_VALUE = 6;
 constexpr int OWNERSHIP_OWNED = 2;
 constexpr int MAZE_MODE_REMOVE_QUARTER = 2;
@@ -40,20 +24,6 @@ constexpr int NEW_LAKE_BASE = 12;
 constexpr int NEW_LAKE_FIRST_COLUMN = 177;
 constexpr int VOID_BASE = 2;
 constexpr int GRASS_MOWN = 1;
-
-int32_t issue_through_executor(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
-                               int32_t v4) {
-    int32_t res1 = 0;
-    int32_t res2 = 0;
-    return execute_game_command(command, x, y, flags, v1, v2, v3, v4, &res1, &res2);
-}
-
-MapCommandIssuer g_Issuer = issue_through_executor;
-
-int32_t issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
-              int32_t v4 = 0) {
-    return g_Issuer(command, x, y, flags, v1, v2, v3, v4);
-}
 
 MapState& map_state() { return g_GameState.m_Park.m_Map; }
 
@@ -147,8 +117,6 @@ TileElement default_surface() {
 
 }  // namespace
 
-void map_set_command_issuer(MapCommandIssuer issuer) { g_Issuer = issuer ? issuer : issue_through_executor; }
-
 void map_init() {
     date_reset();
     lay_flat_map(150, NEW_MAP_BASE);
@@ -179,7 +147,7 @@ void map_reset_edges() {
                 // The ownership command refuses the outermost ring; widen the area for the call.
                 const int limit = map_get_playable_limit();
                 map_set_playable_limit(limit + 32);
-                issue(COMMAND_SET_LAND_OWNERSHIP, x, y, MAP_SETUP_FLAGS, OWNERSHIP_MODE_SET_VALUE, 0);
+                game_command_issue(GAME_COMMAND_SET_LAND_OWNERSHIP, x, y, MAP_SETUP_FLAGS, OWNERSHIP_MODE_SET_VALUE, 0);
                 map_set_playable_limit(limit);
             }
         }
@@ -189,7 +157,8 @@ void map_reset_edges() {
 
 void map_set_all_land_owned() {
     const int far = map_get_size() * MAP_TILE_SIZE - 64;
-    issue(COMMAND_SET_LAND_OWNERSHIP_AREA, 64, 64, GAME_COMMAND_FLAG_APPLY, far, far, OWNERSHIP_OWNED);
+    game_command_issue(GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, 64, 64, GAME_COMMAND_FLAG_APPLY, far, far,
+                       OWNERSHIP_OWNED);
 }
 
 void map_set_edge_surfaces() {
@@ -251,17 +220,17 @@ void map_clear_outside_tile(int x, int y) {
         case TILE_ELEMENT_KIND_SMALL_SCENERY: map_remove_element(e); break;
         case TILE_ELEMENT_KIND_ENTRANCE: park_entrance_remove_at_element(e, x, y); break;
         case TILE_ELEMENT_KIND_WALL:
-            g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
-            issue(COMMAND_REMOVE_WALL, x, y, MAP_SETUP_FLAGS, wall_element_get_edge(e), base);
+            g_GameCommandErrorTitle = STRING_CANNOT_REMOVE;
+            game_command_issue(GAME_COMMAND_REMOVE_WALL, x, y, MAP_SETUP_FLAGS, wall_element_get_edge(e), base);
             break;
         case TILE_ELEMENT_KIND_LARGE_SCENERY:
-            g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
-            issue(COMMAND_REMOVE_LARGE_SCENERY, x, y, MAP_SETUP_FLAGS, base, large_scenery_element_get_tile_index(e),
-                  large_scenery_element_get_direction(e));
+            g_GameCommandErrorTitle = STRING_CANNOT_REMOVE;
+            game_command_issue(GAME_COMMAND_REMOVE_LARGE_SCENERY, x, y, MAP_SETUP_FLAGS, base,
+                               large_scenery_element_get_tile_index(e), large_scenery_element_get_direction(e));
             break;
         case TILE_ELEMENT_KIND_BANNER:
-            g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
-            issue(COMMAND_REMOVE_BANNER, x, y, MAP_SETUP_FLAGS, base, banner_element_get_position(e));
+            g_GameCommandErrorTitle = STRING_CANNOT_REMOVE;
+            game_command_issue(GAME_COMMAND_REMOVE_BANNER, x, y, MAP_SETUP_FLAGS, base, banner_element_get_position(e));
             break;
         default:  // kinds 8-15
             map_remove_element(e);
@@ -360,46 +329,50 @@ void map_remove_ghost_elements() {
                 const int base = tile_element_get_base(e);
                 const uint32_t f = MAP_CLEANUP_GHOST_FLAGS;
                 switch (kind) {
-                case TILE_ELEMENT_KIND_PATH: issue(COMMAND_REMOVE_FOOTPATH, x, y, f, base); break;
+                case TILE_ELEMENT_KIND_PATH: game_command_issue(GAME_COMMAND_REMOVE_FOOTPATH, x, y, f, base); break;
                 case TILE_ELEMENT_KIND_TRACK: {
                     const int ride = track_element_get_ride(e);
                     if (ride < RIDE_COUNT)
                         noted[ride] = true;
                     if (track_element_get_type(e) == TRACK_TYPE_MAZE) {
                         for (int q = 0; q < 4; ++q)
-                            issue(COMMAND_MAZE_PLACE_TILE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS, base * 8, ride, q,
-                                  MAZE_MODE_REMOVE_QUARTER);
+                            game_command_issue(GAME_COMMAND_MAZE_PLACE_TILE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS,
+                                               base * 8, ride, q, MAZE_MODE_REMOVE_QUARTER);
                     } else {
-                        issue(COMMAND_REMOVE_TRACK, x, y, f, base * 8, track_element_get_type(e),
-                              track_element_get_direction(e));
+                        game_command_issue(GAME_COMMAND_REMOVE_TRACK, x, y, f, base * 8, track_element_get_type(e),
+                                           track_element_get_direction(e));
                     }
                     break;
                 }
                 case TILE_ELEMENT_KIND_SMALL_SCENERY:
-                    issue(COMMAND_REMOVE_SMALL_SCENERY, x, y, f, base, small_scenery_element_get_slot(e),
-                          tile_element_get_byte(e, 0));
+                    game_command_issue(GAME_COMMAND_REMOVE_SMALL_SCENERY, x, y, f, base,
+                                       small_scenery_element_get_slot(e), tile_element_get_byte(e, 0));
                     break;
                 case TILE_ELEMENT_KIND_ENTRANCE: {
                     const int entrance = entrance_element_get_entrance_kind(e);
                     if (entrance == ENTRANCE_KIND_PARK_ENTRANCE) {
                         // The side tiles go with the middle one.
                         if (entrance_element_get_sequence(e) == 0)
-                            issue(COMMAND_REMOVE_PARK_ENTRANCE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS, base / 2);
+                            game_command_issue(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS,
+                                               base / 2);
                     } else if (entrance == ENTRANCE_KIND_RIDE_ENTRANCE || entrance == ENTRANCE_KIND_RIDE_EXIT) {
                         const int ride = entrance_element_get_ride(e);
                         if (ride < RIDE_COUNT)
                             noted[ride] = true;
-                        issue(COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, x, y, f, ride, entrance_element_get_station(e));
+                        game_command_issue(GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, x, y, f, ride,
+                                           entrance_element_get_station(e));
                     }
                     break;
                 }
-                case TILE_ELEMENT_KIND_WALL: issue(COMMAND_REMOVE_WALL, x, y, f, wall_element_get_edge(e), base); break;
+                case TILE_ELEMENT_KIND_WALL:
+                    game_command_issue(GAME_COMMAND_REMOVE_WALL, x, y, f, wall_element_get_edge(e), base);
+                    break;
                 case TILE_ELEMENT_KIND_LARGE_SCENERY:
-                    issue(COMMAND_REMOVE_LARGE_SCENERY, x, y, f, base, large_scenery_element_get_tile_index(e),
-                          large_scenery_element_get_direction(e));
+                    game_command_issue(GAME_COMMAND_REMOVE_LARGE_SCENERY, x, y, f, base,
+                                       large_scenery_element_get_tile_index(e), large_scenery_element_get_direction(e));
                     break;
                 case TILE_ELEMENT_KIND_BANNER:
-                    issue(COMMAND_REMOVE_BANNER, x, y, f, base, banner_element_get_position(e));
+                    game_command_issue(GAME_COMMAND_REMOVE_BANNER, x, y, f, base, banner_element_get_position(e));
                     break;
                 default: break;
                 }
@@ -416,7 +389,7 @@ void map_remove_ghost_elements() {
             continue;
         const uint8_t saved_pause = pause;
         pause = 0;
-        issue(COMMAND_DEMOLISH_RIDE, 0, 0, MAP_SETUP_FLAGS, ride);
+        game_command_issue(GAME_COMMAND_DEMOLISH_RIDE, 0, 0, MAP_SETUP_FLAGS, ride);
         pause = saved_pause;
     }
 }

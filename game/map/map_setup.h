@@ -8,19 +8,14 @@
 // rescan a tile after every command and always end, also when commands are refused.
 #include <cstdint>
 
+#include "game/core/game_command.h"
 #include "game/map/map_types.h"
 
-// How these passes issue game commands (returns the cost or GAME_COMMAND_FAILURE).
-// The default runs execute_game_command; tests put a recorder in its place.
-using MapCommandIssuer = int32_t (*)(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
-                                     int32_t v3, int32_t v4);
-// Null restores the default.
-void map_set_command_issuer(MapCommandIssuer issuer);
-
-// Command flag sets of these passes.
-constexpr uint32_t MAP_CLEANUP_GHOST_FLAGS = 0x69;      // apply, allowed while paused, free, ghost
-constexpr uint32_t MAP_CLEANUP_NON_GHOST_FLAGS = 0x29;  // apply, allowed while paused, free
-constexpr uint32_t MAP_SETUP_FLAGS = 0x21;              // apply, free
+// Command flag sets of these passes (commands go through game_command_issue).
+constexpr uint32_t MAP_CLEANUP_NON_GHOST_FLAGS =
+    GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_NO_ERROR_TEXT | GAME_COMMAND_FLAG_FREE;  // also while paused
+constexpr uint32_t MAP_CLEANUP_GHOST_FLAGS = MAP_CLEANUP_NON_GHOST_FLAGS | GAME_COMMAND_FLAG_GHOST;
+constexpr uint32_t MAP_SETUP_FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
 
 // The most commands one tile may take in one pass (a guard; a tile never needs this many).
 constexpr int MAP_CLEANUP_COMMANDS_PER_TILE = 4096;

@@ -1,10 +1,12 @@
 #include "game/paint/sprite_data.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "engine/EngineLog.h"
+#include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 
 SpriteEntry sprite_table[SPRITE_TABLE_COUNT];
@@ -14,12 +16,32 @@ SpriteDrawState g_SpriteDrawState;
 
 namespace {
 
-constexpr int kBuiltInMaxSide = 64;
+constexpr int PALETTE_SIZE = 256;
 
-std::unique_ptr<uint8_t[]> s_Block;
+// The loaded block, taken from the game memory pool, and the pool generation it belongs
+// to: a pool that has since released everything has taken the block with it.
+uint8_t* s_Block;
+uint32_t s_BlockGeneration;
 uint8_t s_TableBytes[SPRITE_FILE_TABLE_BYTES];
 SpriteFileEntry s_Entries[SPRITE_FILE_ENTRY_COUNT];
-uint8_t s_BuiltIn[kBuiltInMaxSide * kBuiltInMaxSide];
+uint8_t s_BuiltIn[SPRITE_BUILT_IN_MAX_SIDE * SPRITE_BUILT_IN_MAX_SIDE];
+char s_LastError[256];
+
+// Logs a refusal and keeps it as the reason of the last load.
+void refuse(const char* format, ...) PW_PRINTF(1, 2);
+void refuse(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(s_LastError, sizeof(s_LastError), format, args);
+    va_end(args);
+    engine_log("%s", s_LastError);
+}
+
+// Hands a block back to the pool it came from, unless that pool released it already.
+void release_block(uint8_t* block, uint32_t generation) {
+    if (block && g_GameMemory && g_GameMemory->Generation() == generation)
+        g_GameMemory->Free(block);
+}
 
 // Where the bytes come from: the file layer or memory. Reads return the bytes read.
 class SpriteDataSource {
@@ -119,16 +141,44 @@ bool entry_fits(uint32_t index, const SpriteFileEntry& e, const uint8_t* block, 
     return true;
 }
 
-// The built-in image: a ringed disc filling the file entry's box (at most 64 x 64).
-void make_built_in_image(SpriteEntry& entry) {
-    int width = entry.m_Width;
-    int height = entry.m_Height;
-    if (width > kBuiltInMaxSide || height > kBuiltInMaxSide) {
-        width = width < kBuiltInMaxSide ? width : kBuiltInMaxSide;
-        height = height < kBuiltInMaxSide ? height : kBuiltInMaxSide;
-        engine_log("Graphics dat image %u is larger than the built-in image: shown at %dx%d",
-                   unsigned(SPRITE_BUILT_IN_IMAGE), width, height);
+// The colours of a palette image replace palette entries x offset to x offset + width - 1.
+bool palette_fits(uint32_t index, const SpriteFileEntry& e) {
+    return !is_palette_image(index) || (e.m_XOffset >= 0 && e.m_XOffset + e.m_Width <= PALETTE_SIZE);
+}
+
+bool built_in_fits(const SpriteFileEntry& e) {
+    return e.m_Width <= SPRITE_BUILT_IN_MAX_SIDE && e.m_Height <= SPRITE_BUILT_IN_MAX_SIDE;
+}
+
+// An entry the loader refuses: the data block is too small for it (or, for the two kinds
+// below, the entry asks for more than the program can give); the second line says which.
+bool check_entry(uint32_t index, const SpriteFileEntry& e, const uint8_t* block, size_t size) {
+    if (!entry_fits(index, e, block, size)) {
+        engine_log("Graphics dat has wrong size for graphdata");
+        refuse("Graphics dat image %u does not fit the data (offset %u, %dx%d, flags 0x%x)", unsigned(index),
+               unsigned(e.m_Offset), int(e.m_Width), int(e.m_Height), unsigned(e.m_Flags));
+        return false;
     }
+    if (!palette_fits(index, e)) {
+        engine_log("Graphics dat has wrong size for graphdata");
+        refuse("Graphics dat image %u does not fit the palette (%d colours from index %d)", unsigned(index),
+               int(e.m_Width), int(e.m_XOffset));
+        return false;
+    }
+    if (index == SPRITE_BUILT_IN_IMAGE && !built_in_fits(e)) {
+        engine_log("Graphics dat has wrong size for graphdata");
+        refuse("Graphics dat image %u is larger than the built-in image can be (%dx%d, at most %dx%d)", unsigned(index),
+               int(e.m_Width), int(e.m_Height), SPRITE_BUILT_IN_MAX_SIDE, SPRITE_BUILT_IN_MAX_SIDE);
+        return false;
+    }
+    return true;
+}
+
+// The built-in image: a ringed disc filling the file entry's box, which the loader has
+// checked against the cap.
+void make_built_in_image(SpriteEntry& entry) {
+    const int width = entry.m_Width;
+    const int height = entry.m_Height;
     std::memset(s_BuiltIn, 0, sizeof(s_BuiltIn));
     const int radius = (width < height ? width : height) / 2;
     for (int y = 0; y < height; ++y) {
@@ -142,55 +192,58 @@ void make_built_in_image(SpriteEntry& entry) {
         }
     }
     entry.m_Pixels = s_BuiltIn;
-    entry.m_Width = int16_t(width);
-    entry.m_Height = int16_t(height);
     entry.m_Flags = SPRITE_FLAG_BITMAP;
 }
 
 int load_from(SpriteDataSource& source) {
+    s_LastError[0] = '\0';
     uint8_t header[SPRITE_FILE_HEADER_BYTES];
     if (source.Read(header, sizeof(header)) < sizeof(header)) {
-        engine_log("Graphics dat has wrong size");
+        refuse("Graphics dat has wrong size");
         return 0;
     }
     const uint32_t count = read_le32(header);
     const uint32_t data_size = read_le32(header + 4);
     if (count != SPRITE_FILE_ENTRY_COUNT) {
-        engine_log("Graphics dat has incorrect stored count (has %d should be %d)", int(count),
-                   int(SPRITE_FILE_ENTRY_COUNT));
+        refuse("Graphics dat has incorrect stored count (has %d should be %d)", int(count),
+               int(SPRITE_FILE_ENTRY_COUNT));
         return 0;
     }
     if (source.Read(s_TableBytes, sizeof(s_TableBytes)) < sizeof(s_TableBytes)) {
-        engine_log("Graphics dat has wrong size for graphinfo");
+        refuse("Graphics dat has wrong size for graphinfo");
         return 0;
     }
     // The stored size is checked against the bytes there before anything is allocated.
     if (data_size > source.Remaining()) {
-        engine_log("Graphics dat has wrong size for graphdata");
+        refuse("Graphics dat has wrong size for graphdata");
         return 0;
     }
-    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[data_size ? data_size : 1]);
+    // The pool's blocks are at most INT32_MAX bytes.
+    uint8_t* block = nullptr;
+    if (g_GameMemory && data_size <= uint32_t(INT32_MAX))
+        block = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(data_size)));
     if (!block) {
-        engine_log("No system memory for graphics data");
+        refuse("No system memory for graphics data");
         return 0;
     }
-    if (source.Read(block.get(), data_size) < data_size) {
-        engine_log("Graphics dat has wrong size for graphdata");
+    const uint32_t generation = g_GameMemory->Generation();
+    if (source.Read(block, data_size) < data_size) {
+        refuse("Graphics dat has wrong size for graphdata");
+        release_block(block, generation);
         return 0;
     }
     for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i) {
         s_Entries[i] = sprite_file_entry_decode(s_TableBytes + i * SPRITE_FILE_ENTRY_BYTES);
-        if (!entry_fits(i, s_Entries[i], block.get(), data_size)) {
-            engine_log("Graphics dat has wrong size for graphdata");
-            engine_log("Graphics dat image %u does not fit the data (offset %u, %dx%d, flags 0x%x)", unsigned(i),
-                       unsigned(s_Entries[i].m_Offset), int(s_Entries[i].m_Width), int(s_Entries[i].m_Height),
-                       unsigned(s_Entries[i].m_Flags));
+        if (!check_entry(i, s_Entries[i], block, data_size)) {
+            release_block(block, generation);
             return 0;
         }
     }
 
-    s_Block = std::move(block);
-    graphics_data = s_Block.get();
+    release_block(s_Block, s_BlockGeneration);
+    s_Block = block;
+    s_BlockGeneration = generation;
+    graphics_data = s_Block;
     graphics_data_size = data_size;
     for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i) {
         const SpriteFileEntry& e = s_Entries[i];
@@ -206,9 +259,16 @@ int load_from(SpriteDataSource& source) {
 }  // namespace
 
 int load_graphics_dat() {
-    FilerHandle* handle = filer_open_read(file_get_fixed_name(0), 0, true);
-    if (!handle)
+    const char* name = file_get_fixed_name(0);
+    FilerHandle* handle = filer_open_read(name, 0, true);
+    if (!handle) {
+        // Not logged; the reason is there for the start-up's failure report.
+        char path[200];
+        if (!filer_full_path(0, path, sizeof(path), name))
+            std::snprintf(path, sizeof(path), "%s", name);
+        std::snprintf(s_LastError, sizeof(s_LastError), "Graphics dat %s could not be opened", path);
         return 0;
+    }
     FileSource source(handle);
     return load_from(source);
 }
@@ -217,6 +277,8 @@ int sprite_data_load_bytes(const uint8_t* bytes, size_t size) {
     MemorySource source(bytes, size);
     return load_from(source);
 }
+
+const char* sprite_data_last_error() { return s_LastError; }
 
 const SpriteEntry* sprite_table_get(uint32_t index) {
     if (index >= SPRITE_TABLE_COUNT) {

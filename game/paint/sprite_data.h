@@ -8,7 +8,8 @@
 
 // The file's images (0 to 29356) and the object images registered after them.
 extern SpriteEntry sprite_table[SPRITE_TABLE_COUNT];
-// The file's graphics data block (null before the first load) and its size.
+// The file's graphics data block (null before the first load) and its size. The block is
+// taken from the game memory pool (game/core/game_memory.h) and lives as long as it.
 extern const uint8_t* graphics_data;
 extern uint32_t graphics_data_size;
 
@@ -25,11 +26,16 @@ extern SpriteDrawState g_SpriteDrawState;
 
 // Loads fixed file 0 of the resources search path into the table: 1 when loaded, else
 // 0 (a missing file silently, anything else with its message). A file whose header,
-// entry table or image data does not fit its size is refused; a refused file leaves
-// the table as it was.
+// entry table or image data does not fit its size is refused, and so are palette
+// colours past palette index 255 and an image 5563 larger than SPRITE_BUILT_IN_MAX_SIDE
+// on a side; a refused file leaves the table as it was. A load that works hands the
+// previous block back to the pool.
 int load_graphics_dat();
 // The same from bytes in memory (tools and fuzzing).
 int sprite_data_load_bytes(const uint8_t* bytes, size_t size);
+// Why the last load failed (its last message; for a missing file the path it tried, which
+// is not logged), "" after a load that worked.
+const char* sprite_data_last_error();
 
 // The entry of an image index, or null outside the table (logged).
 const SpriteEntry* sprite_table_get(uint32_t index);

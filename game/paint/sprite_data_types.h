@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
 
 constexpr uint32_t SPRITE_FILE_ENTRY_COUNT = 29357;
 constexpr size_t SPRITE_FILE_HEADER_BYTES = 8;
@@ -29,8 +29,9 @@ constexpr uint32_t SPRITE_WATER_CYCLE_2 = 1536;
 constexpr uint32_t SPRITE_LIGHT_CYCLE = 1539;
 constexpr uint32_t SPRITE_PALETTE_LAST = 1541;
 // Replaced after loading by a bitmap the program carries (its size and offsets stay
-// those of the file entry).
+// those of the file entry); a file whose entry is larger on either side is refused.
 constexpr uint32_t SPRITE_BUILT_IN_IMAGE = 5563;
+constexpr int SPRITE_BUILT_IN_MAX_SIDE = 256;
 
 enum : uint16_t {
     SPRITE_FLAG_BITMAP = 0x01,         // plain bitmap, width x height bytes
@@ -56,7 +57,7 @@ struct SpriteFileEntry {
     uint16_t m_ZoomOffset;  // the half-size image is this index minus the zoom offset
 };
 
-// The file's numbers are little-endian (game/core/game_utils.h).
+// The file's numbers are little-endian (game/core/le_fields.h).
 inline SpriteFileEntry sprite_file_entry_decode(const uint8_t* p) {
     SpriteFileEntry e;
     e.m_Offset = read_le32(p);

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int GAME_COMMAND_REMOVE_PARK_ENTRANCE = 37;
-constexpr uint16_t ERROR_TITLE_CANNOT_REMOVE = 1158;
-
 // World step of one tile in each map direction (0 -x, 1 +y, 2 +x, 3 -y).
 constexpr int DIRECTION_STEP_X[4] = {-32, 0, 32, 0};
 constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
@@ -54,9 +51,7 @@ void park_entrance_remove_at_element(const TileElement* element, int x, int y) {
         break;
     default: break;
     }
-    g_GameCommandErrorTitle = ERROR_TITLE_CANNOT_REMOVE;
-    int32_t res1 = 0;
-    int32_t res2 = 0;
-    execute_game_command(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
-                         tile_element_get_base(element) / 2, 0, 0, 0, &res1, &res2);
+    g_GameCommandErrorTitle = STRING_CANNOT_REMOVE;
+    game_command_issue(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
+                       tile_element_get_base(element) / 2);
 }

@@ -10,5 +10,5 @@ struct TileElement;
 bool ride_find_first_track_element(int ride, int32_t* x, int32_t* y, TileElement** element);
 
 // Removes the park entrance that an entrance element on tile (x, y) belongs to, through
-// the remove-park-entrance command at its middle tile (error title 1158).
+// the remove-park-entrance command at its middle tile (error title STRING_CANNOT_REMOVE).
 void park_entrance_remove_at_element(const TileElement* element, int x, int y);

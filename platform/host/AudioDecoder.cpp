@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/RegularFile.h"
 #include "platform/host/WavReader.h"
 
 namespace host {
@@ -29,7 +30,7 @@ public:
         m_Channels = f.channels;
         m_Rate = f.sampleRate;
         m_Length = f.dataBytes / static_cast<uint32_t>(f.frameBytes);
-        m_Bytes.resize(kScratchBytes);
+        m_Bytes.resize(SCRATCH_BYTES);
         return AudioResult::Ok;
     }
 
@@ -69,7 +70,7 @@ public:
     }
 
 private:
-    static constexpr size_t kScratchBytes = 8192;
+    static constexpr size_t SCRATCH_BYTES = 8192;
     WavFile m_File;
     std::vector<uint8_t> m_Bytes;
     uint64_t m_Offset = 0;
@@ -83,7 +84,7 @@ public:
     }
 
     AudioResult Open(const char* path) {
-        FILE* f = fopen(path, "rb");
+        FILE* f = open_regular_file(path);
         if (f == nullptr)
             return AudioResult::FileNotFound;
         // On success the decoder owns the file and closes it in ov_clear.
@@ -161,7 +162,7 @@ AudioResult audio_decoder_open(const char* path, std::unique_ptr<AudioDecoder>& 
     out.reset();
     if (path == nullptr || path[0] == '\0')
         return AudioResult::InvalidParam;
-    FILE* f = fopen(path, "rb");
+    FILE* f = open_regular_file(path);
     if (f == nullptr)
         return AudioResult::FileNotFound;
     char magic[4] = {};

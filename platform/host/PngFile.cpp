@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
 
 namespace host {
@@ -52,17 +53,12 @@ bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, i
     for (int y = 0; y < height; ++y)
         rows[static_cast<size_t>(y)] =
             const_cast<png_bytep>(rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4);
-    std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "wb");
-    if (file == nullptr) {
-        engine_log("png_write_rgba: cannot open %s", temp.c_str());
+    HXAtomicFile file;
+    if (!file.Open(path))
         return false;
-    }
-    bool ok = write_stream(file, rows.data(), width, height, keepAlpha);
-    ok = fflush(file) == 0 && ok;
-    ok = fclose(file) == 0 && ok;
-    if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
-        remove(temp.c_str());
+    if (!write_stream(file.Stream(), rows.data(), width, height, keepAlpha))
+        file.MarkFailed();
+    if (!file.Commit()) {
         engine_log("png_write_rgba: writing %s failed", path.c_str());
         return false;
     }

@@ -1,5 +1,5 @@
-// Writes images as PNG files (screenshots, saved pictures).
 #pragma once
+// Writes images as PNG files (screenshots, saved pictures).
 
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +8,8 @@
 namespace host {
 
 // Writes a width x height RGBA8 image (rows top to bottom) as an 8-bit RGB PNG, or RGBA when
-// `keepAlpha`. The file is written as "<path>.tmp" and renamed over `path` only when every
-// write succeeded. `size` is the byte count of `rgba` and must hold the whole image.
+// `keepAlpha`. The file is written atomically (engine/AtomicFile.h): a failed write keeps the
+// old file. `size` is the byte count of `rgba` and must hold the whole image.
 bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, int width, int height, bool keepAlpha);
 
 }  // namespace host

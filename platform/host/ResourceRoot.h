@@ -1,8 +1,8 @@
+#pragma once
 // The folder the game's own resources are read from, and the player's data folder.
 //
 // Resource names come from code and from data files (XML, text tables), so a name is
 // resolved only when it stays inside the root: no absolute names, no ".." components.
-#pragma once
 
 #include <string>
 
@@ -20,8 +20,8 @@ bool resource_name_is_safe(const std::string& name);
 // Joins a safe name below the root into `out`; false (out cleared) for an unsafe name.
 bool resource_path(const std::string& name, std::string& out);
 
-// The player's folder: $XDG_DATA_HOME/parkwright, else ~/.local/share/parkwright.
-// Not created here.
+// The player's folder: $XDG_DATA_HOME/parkwright, else $HOME/.local/share/parkwright, else
+// /tmp/parkwright. A variable that is not an absolute path is ignored. Not created here.
 std::string player_data_folder();
 
 // Creates a folder and its parents (mode 0755); true when it exists afterwards.

@@ -55,7 +55,7 @@ void audio_prefer_silence_without_hardware() {
     if (sound_hardware_present())
         return;
     setenv("ALSOFT_DRIVERS", "null", 0);
-    engine_print("parkwright: no sound device found, running silent\n");
+    engine_print("parkwright: no sound device found, running silent");
 }
 
 }  // namespace host

@@ -1,21 +1,21 @@
 #include "platform/host/UserDefaults.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "engine/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace host {
 
 namespace {
 
-const char kMagic[8] = {'P', 'W', 'U', 'D', 'E', 'F', '1', '\n'};
+const char MAGIC[8] = {'P', 'W', 'U', 'D', 'E', 'F', '1', '\n'};
 
 void put_u32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -37,24 +37,6 @@ std::string folder_of(const std::string& path) {
 }
 
 }  // namespace
-
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length) {
-    if (path.empty() || (bytes == nullptr && length > 0))
-        return false;
-    std::string tmp = path + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (f == nullptr)
-        return false;
-    bool ok = length == 0 || fwrite(bytes, 1, length, f) == length;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
 
 std::string make_uuid() {
     std::random_device rd;
@@ -83,7 +65,7 @@ void UserDefaults::LoadLocked() {
         return;
     m_Loaded = true;
     m_Values.clear();
-    FILE* f = fopen(m_Path.c_str(), "rb");
+    FILE* f = open_regular_file(m_Path.c_str());
     if (f == nullptr)
         return;
     std::vector<uint8_t> data;
@@ -91,28 +73,28 @@ void UserDefaults::LoadLocked() {
     size_t n;
     while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
         data.insert(data.end(), chunk, chunk + n);
-        if (data.size() > kMaxValue * 4) {
+        if (data.size() > MAX_VALUE * 4) {
             fclose(f);
             engine_log("UserDefaults: %s is too large, ignored", m_Path.c_str());
             return;
         }
     }
     fclose(f);
-    if (data.size() < sizeof kMagic || memcmp(data.data(), kMagic, sizeof kMagic) != 0) {
+    if (data.size() < sizeof MAGIC || memcmp(data.data(), MAGIC, sizeof MAGIC) != 0) {
         engine_log("UserDefaults: %s is not a defaults file, ignored", m_Path.c_str());
         return;
     }
-    size_t pos = sizeof kMagic;
+    size_t pos = sizeof MAGIC;
     std::map<std::string, std::string> values;
     while (pos < data.size()) {
         uint32_t keyLength = 0, valueLength = 0;
-        if (!get_u32(data, pos, keyLength) || keyLength > kMaxKey || data.size() - pos < keyLength) {
+        if (!get_u32(data, pos, keyLength) || keyLength > MAX_KEY || data.size() - pos < keyLength) {
             engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
             return;
         }
         std::string key(reinterpret_cast<const char*>(data.data() + pos), keyLength);
         pos += keyLength;
-        if (!get_u32(data, pos, valueLength) || valueLength > kMaxValue || data.size() - pos < valueLength) {
+        if (!get_u32(data, pos, valueLength) || valueLength > MAX_VALUE || data.size() - pos < valueLength) {
             engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
             return;
         }
@@ -123,7 +105,7 @@ void UserDefaults::LoadLocked() {
 }
 
 bool UserDefaults::SaveLocked() {
-    std::string out(kMagic, sizeof kMagic);
+    std::string out(MAGIC, sizeof MAGIC);
     for (const auto& [key, value] : m_Values) {
         put_u32(out, static_cast<uint32_t>(key.size()));
         out += key;
@@ -141,7 +123,7 @@ bool UserDefaults::SaveLocked() {
 }
 
 bool UserDefaults::Set(const std::string& key, const void* bytes, size_t length) {
-    if (key.empty() || key.size() > kMaxKey || length > kMaxValue || (bytes == nullptr && length > 0))
+    if (key.empty() || key.size() > MAX_KEY || length > MAX_VALUE || (bytes == nullptr && length > 0))
         return false;
     std::lock_guard<std::mutex> lock(m_Mutex);
     LoadLocked();

@@ -1,9 +1,9 @@
+#pragma once
 // A small persistent key-value store standing in for the phone's user defaults.
 //
 // Values are binary-safe. The store lives in one file, read whole at first use; every change
-// is written at once to "<file>.tmp" and renamed over the file, so a failed write never
-// damages the previous good file. A damaged or foreign file is ignored with a log line.
-#pragma once
+// is written at once, atomically (engine/AtomicFile.h), so a failed write never damages the
+// previous good file. A damaged or foreign file is ignored with a log line.
 
 #include <cstddef>
 #include <map>
@@ -26,8 +26,8 @@ public:
     bool Remove(const std::string& key);
     const std::string& GetPath() const { return m_Path; }
 
-    static constexpr size_t kMaxKey = 1024;
-    static constexpr size_t kMaxValue = 16u << 20;
+    static constexpr size_t MAX_KEY = 1024;
+    static constexpr size_t MAX_VALUE = 16u << 20;
 
 private:
     void LoadLocked();
@@ -38,9 +38,6 @@ private:
     std::map<std::string, std::string> m_Values;
     bool m_Loaded = false;
 };
-
-// Writes a whole file through "<path>.tmp" and a rename; false (old file untouched) on failure.
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length);
 
 // A random (version 4) UUID in its usual text form.
 std::string make_uuid();

@@ -1,7 +1,9 @@
 #include "engine/DataMLT.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -128,16 +130,50 @@ TEST(DataMLTLoad, FilesThroughTheEngine) {
     EXPECT_EQ(table.GetText("B1"), "Beta");
 }
 
+namespace {
+
+// Drops the calling thread's file-permission overrides while it lives, so that a file
+// without read permission is unreadable to root as well; restored afterwards.
+class PermissionsBindThisThread {
+public:
+    PermissionsBindThisThread() {
+        m_Header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_Header.pid = 0;  // the calling thread
+        if (syscall(SYS_capget, &m_Header, m_Saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_Saved[0], m_Saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_Dropped = syscall(SYS_capset, &m_Header, reduced) == 0;
+    }
+    ~PermissionsBindThisThread() {
+        if (m_Dropped)
+            syscall(SYS_capset, &m_Header, m_Saved);
+    }
+    PermissionsBindThisThread(const PermissionsBindThisThread&) = delete;
+    PermissionsBindThisThread& operator=(const PermissionsBindThisThread&) = delete;
+
+    bool Binding() const { return geteuid() != 0 || m_Dropped; }
+
+private:
+    __user_cap_header_struct m_Header{};
+    __user_cap_data_struct m_Saved[2]{};
+    bool m_Dropped = false;
+};
+
+}  // namespace
+
+// A file that exists with a size but cannot be read.
 TEST(DataMLTLoad, UnreadableFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind root";
     ResourceTestEngine engine;
     ASSERT_TRUE(engine.Write("Locked_US.mlt", text_table({{"A1", "Alpha"}, {"B1", "Beta"}})));
     ASSERT_EQ(chmod(engine.Folder().File("Locked_US.mlt").c_str(), 0), 0);
+    PermissionsBindThisThread binding;
+    ASSERT_TRUE(binding.Binding()) << "the permission override could not be dropped";
     LogCapture log;
     DataMLT table;
     EXPECT_FALSE(table.Load("Locked", "mlt", 2));
     EXPECT_TRUE(log.Contains("DataMLT: Error, can't open file!"));
+    EXPECT_FALSE(log.Contains("DataMLT: File is empty!"));
 }
 
 TEST(DataMLTEngine, LoadMLTFallsBackToUsEnglish) {
@@ -172,7 +208,7 @@ TEST(DataMLTEngine, LoadMLTFallsBackToUsEnglish) {
         EXPECT_NE(engine->FindData("HudText"), nullptr);
     }
     int used = 0;
-    for (int i = 0; i < HelixEngine::kDataSlots; ++i)
+    for (int i = 0; i < HelixEngine::DATA_SLOTS; ++i)
         used += engine->GetDataSlot(i) != nullptr ? 1 : 0;
     EXPECT_EQ(used, 2);  // the failed British table was not kept
     {

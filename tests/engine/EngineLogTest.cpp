@@ -33,12 +33,15 @@ TEST(EngineLog, LongLinesAreCutAndNullFormatIgnored) {
     EXPECT_EQ(lines[0].size(), 2047u);
 }
 
+// Direct prints end their line like every other: callers give the text alone.
 TEST(EngineLog, DirectPrintsAlwaysReachStdout) {
     LogCapture capture;
     testing::internal::CaptureStdout();
-    engine_print("Error: ID %d is out of bounds\n", 40);
+    engine_print("Error: ID %d is out of bounds", 40);
+    engine_print("next");
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Error: ID 40 is out of bounds\n");
-    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(out, "Error: ID 40 is out of bounds\nnext\n");
+    ASSERT_EQ(capture.Lines().size(), 2u);
     EXPECT_EQ(capture.Lines()[0], "Error: ID 40 is out of bounds");
+    EXPECT_EQ(capture.Lines()[1], "next");
 }

@@ -233,6 +233,28 @@ TEST_F(GlEngineTextures, ShutdownWithLoadsInFlightStopsTheThread) {
     EXPECT_FALSE(m_Engine->IsLoaderThreadRunning());
 }
 
+TEST_F(GlEngineTextures, InitAfterShutdownWithLoadsQueuedStartsEmpty) {
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(m_Engine->DataLoadTextureAsync(Png("z" + std::to_string(i)).c_str(), 0, 0, false, 0), nullptr);
+    m_Engine->Shutdown();
+    m_Engine->Init();
+    m_Engine->SetExternalSystemHandler(&m_Recorder);
+    m_Recorder.m_Loaded.clear();
+    // A count left over would make the load below wait for textures that no longer exist.
+    ASSERT_EQ(m_Engine->GetPendingLoadCount(), 0);
+    DataTexture* now = m_Engine->DataLoadTexture(Png("after").c_str(), 0, 0, false, 0);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->GetLoadState(), DATA_STATE_READY);
+
+    DataTexture* queued = m_Engine->DataLoadTextureAsync(Png("later").c_str(), 0, 0, false, 0);
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(m_Engine->GetPendingLoadCount(), 1);
+    RunFrames();
+    EXPECT_EQ(queued->GetLoadState(), DATA_STATE_READY);
+    ASSERT_EQ(m_Recorder.m_Loaded.size(), 1u);
+    EXPECT_EQ(m_Recorder.m_Loaded[0], queued);
+}
+
 TEST_F(GlEngineTextures, SyncPngLoadIsReadyInASlot) {
     ASSERT_TRUE(write_png(m_Dir.File("hud.png"), 64, 32));
     DataTexture* t = m_Engine->LoadTexture("hud", "png", 0, 0, false, 0);

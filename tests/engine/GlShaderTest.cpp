@@ -12,6 +12,7 @@
 #include "engine/HXShader8Bit.h"
 #include "engine/HXShader8Bit_v2.h"
 #include "engine/HXShader8Bit_v3.h"
+#include "engine/HXShaderTexColor.h"
 #include "engine/HXShaderTexColorMod.h"
 #include "engine/HXShaderUniColor.h"
 #include "engine/iPhoneEAGLView.h"
@@ -182,6 +183,13 @@ TEST(GlShaderKinds, NullUniformPointersAreSkippedWithALine) {
     gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
     EXPECT_EQ(log.Count("HXShaderTexColorMod: u_Color pointer is null"), 1);
     EXPECT_EQ(log.Count("HXShaderTexColorMod: u_ColorMod pointer is null"), 1);
+    // Once per program and uniform, not once per draw or per object.
+    HXShaderTexColorMod other;
+    other.CopyUnsetFrom(&shader);
+    gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+    gl.Engine()->DrawWithShader(0, 4, &other, nullptr);
+    EXPECT_EQ(log.Count("HXShaderTexColorMod: u_Color pointer is null"), 1);
+    EXPECT_EQ(log.Count("HXShaderTexColorMod: u_ColorMod pointer is null"), 1);
     const float white[4] = {1, 1, 1, 1};
     const float mod[4] = {0, 0, 0, 0};
     shader.m_pColor = white;
@@ -202,6 +210,52 @@ TEST(GlShaderKinds, DataCheckLogsAndDrawsNothingWithoutPositions) {
     gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
     EXPECT_EQ(log.Count("HXShaderUniColor: DATA NULL ERROR!"), 1);
     EXPECT_TRUE(rgba_near(gl.PixelAt(1, 1), 0, 0, 0, 255));
+}
+
+// A buffer kind without a vertex count has nothing of its own to draw: the arrays of the
+// previous draw must neither be drawn through nor stay enabled.
+TEST(GlShaderKinds, BufferKindWithoutVerticesSkipsTheDraw) {
+    HeadlessEngine gl;
+    const float quad[8] = {8, 8, 24, 8, 8, 24, 24, 24};
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    const float white[4] = {1, 1, 1, 1};
+    const float red[4] = {1, 0, 0, 1};
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    HXShaderUniColor previous;
+    previous.m_pVertices = quad;
+    previous.m_NumComponents = 2;
+    previous.m_NumVerts = 4;
+    previous.m_pColor = white;
+    previous.m_pMVP = mvp;
+
+    HXShaderUniColor uniColor;
+    HXShaderTexColor texColor;
+    struct Case {
+        HXShader* shader;
+        const char* line;
+    } cases[] = {{&uniColor, "HXShaderUniColor: no vertices, draw skipped"},
+                 {&texColor, "HXShaderTexColor: no vertices, draw skipped"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        gl.Engine()->DrawWithShader(0, 4, &previous, nullptr);
+        ASSERT_TRUE(rgba_near(gl.PixelAt(16, 16), 255, 255, 255, 255));
+        gl.Fill(0, 0, 0, 1);
+        c.shader->m_pVertices = quad;
+        c.shader->m_NumComponents = 2;
+        c.shader->m_pTexCoords = uv;
+        c.shader->m_pColor = red;
+        c.shader->m_pMVP = mvp;
+        LogCapture log;
+        gl.Engine()->DrawWithShader(0, 4, c.shader, nullptr);
+        gl.Engine()->DrawWithShader(0, 4, c.shader, nullptr);
+        EXPECT_EQ(log.Count("no vertices, draw skipped"), 1);
+        EXPECT_EQ(log.Count(c.line), 1);
+        EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), 0, 0, 0, 255));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_FALSE(gl.View()->IsVertexArrayActive(i)) << i;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 // An 8-bit index image through a 256-entry palette gives exactly the palette's colours, for

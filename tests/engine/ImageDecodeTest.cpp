@@ -274,7 +274,7 @@ TEST(ImageDecodeCanvas, OtherDataIsRefusedWithALine) {
     PngFixture f;
     std::string good = png_fixture_encode(f);
     PngFixture wide;
-    wide.m_Width = kImageDecodeMaxSide + 1;
+    wide.m_Width = IMAGE_DECODE_MAX_SIDE + 1;
     wide.m_Height = 1;
     wide.m_ColorType = PNG_COLOR_TYPE_GRAY;
     wide.m_BitDepth = 1;

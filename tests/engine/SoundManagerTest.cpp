@@ -215,7 +215,7 @@ TEST_F(AudioSoundManager, VolumesAreSquaredExceptOnUIChannels) {
     EXPECT_FLOAT_EQ(c.volume, 0.25f);
     EXPECT_FLOAT_EQ(c.pan, 0.75f);
     EXPECT_FLOAT_EQ(c.frequency, 22050.0f);
-    EXPECT_EQ(c.mode, host::kAudioModeLoopNormal);
+    EXPECT_EQ(c.mode, host::AUDIO_MODE_LOOP_NORMAL);
     EXPECT_TRUE(m_Manager->IsMonitoredPlaying(m));
     m_Manager->StopMonitored(m);
     EXPECT_FALSE(m_Manager->IsMonitoredPlaying(m));
@@ -327,36 +327,56 @@ TEST_F(AudioSoundManager, UnknownModeLogsAndUsesTheDefault) {
     LogCapture log;
     SoundManagerTestAccess::SetMonitoredMode(*m_Manager, m, 5);
     EXPECT_TRUE(log.Contains("SoundManager: Set Mode (Unknown mode) error! (5)"));
-    EXPECT_EQ(Channels()[0].mode, host::kAudioModeDefault);
+    EXPECT_EQ(Channels()[0].mode, host::AUDIO_MODE_DEFAULT);
     SoundManagerTestAccess::SetMonitoredMode(*m_Manager, 1, 2);
     EXPECT_TRUE(log.Contains("SoundManager: Monitored sound Set Mode (Slot empty) error!"));
 }
 
-TEST_F(AudioSoundManager, TitleTracksRestartTheFrontEndSequence) {
+TEST_F(AudioSoundManager, TitleTracksCallTheRegisteredHook) {
     ASSERT_TRUE(m_Dir.Write("title.ogg", fixtures::make_ogg_sine(1, 22050, 0.2)));
     m_Manager->CreateMusic(47, "title", "ogg", 1);
+    m_Manager->CreateMusic(14, "title", "ogg", 1);
+    m_Manager->CreateMusic(3, "title", "ogg", 1);
+    EXPECT_EQ(m_Manager->GetTitleTrack(), 0);
+    // Without a hook only the title track is recorded.
+    EXPECT_GE(m_Manager->PlayMusic(47, true, 0, 1.0f, 0.0f), 0);
+    EXPECT_EQ(m_Manager->GetTitleTrack(), 47);
+
+    int calls = 0;
+    SoundManager::SetTitleTrackHook([](void* context) { ++*static_cast<int*>(context); }, &calls);
+    EXPECT_GE(m_Manager->PlayMusic(3, false, 0, 1.0f, 0.0f), 0);
+    EXPECT_EQ(calls, 0);
+    int ch = m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f);
+    EXPECT_GE(ch, 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(m_Manager->GetTitleTrack(), 14);
+    SoundManager::SetTitleTrackHook(nullptr, &calls);
+    EXPECT_GE(m_Manager->PlayMusic(47, false, 0, 1.0f, 0.0f), 0);
+    EXPECT_EQ(calls, 1);
+
+    // Music plays through its stream: the channel ends after the track.
+    Render(44100);
+    EXPECT_EQ(m_Manager->GetMusicPosition(ch), -1);
+}
+
+TEST_F(AudioSoundManager, FrontEndRegistersItsTitleSequenceRestart) {
+    ASSERT_TRUE(m_Dir.Write("title.ogg", fixtures::make_ogg_sine(1, 22050, 0.2)));
     m_Manager->CreateMusic(14, "title", "ogg", 1);
     struct FrontEnd : HudFrontend {
         void Advance() {
             m_SequenceTimer = 3.0f;
             m_SequencePhase = 1;
         }
-    } frontend;
-    EXPECT_EQ(m_Manager->GetTitleTrack(), 0);
-    // Without a front end only the title track is recorded.
-    EXPECT_GE(m_Manager->PlayMusic(47, true, 0, 1.0f, 0.0f), 0);
-    EXPECT_EQ(m_Manager->GetTitleTrack(), 47);
-
-    frontend.Advance();
-    HudFrontend::Instance() = &frontend;
-    int ch = m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f);
-    HudFrontend::Instance() = nullptr;
-    EXPECT_GE(ch, 0);
-    EXPECT_EQ(m_Manager->GetTitleTrack(), 14);
-    EXPECT_EQ(frontend.GetSequenceTimer(), 0.0f);
-    EXPECT_EQ(frontend.GetSequencePhase(), 0);
-
-    // Music plays through its stream: the channel ends after the track.
-    Render(44100);
-    EXPECT_EQ(m_Manager->GetMusicPosition(ch), -1);
+    };
+    {
+        FrontEnd frontend;
+        EXPECT_EQ(HudFrontend::Instance(), &frontend);
+        frontend.Advance();
+        EXPECT_GE(m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f), 0);
+        EXPECT_EQ(frontend.GetSequenceTimer(), 0.0f);
+        EXPECT_EQ(frontend.GetSequencePhase(), 0);
+    }
+    // Gone with the front end: a later title track reaches nobody.
+    EXPECT_EQ(HudFrontend::Instance(), nullptr);
+    EXPECT_GE(m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f), 0);
 }

@@ -3,19 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/le_fields.h"
+
 namespace {
 constexpr int TEXT_COUNT = 3493;
 constexpr size_t TABLE_END = 8 + TEXT_COUNT * 8;
 
-void put_u32(std::string& out, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = char(value >> (8 * i));
-}
-
-void put_u16(std::string& out, size_t at, uint16_t value) {
-    out[at] = char(value);
-    out[at + 1] = char(value >> 8);
-}
+uint8_t* at(std::string& out, size_t offset) { return reinterpret_cast<uint8_t*>(&out[offset]); }
 }  // namespace
 
 std::string make_language_file(const std::map<int, std::string>& texts, LanguageFileFault fault) {
@@ -44,11 +38,11 @@ std::string make_language_file(const std::map<int, std::string>& texts, Language
         total = 100;
     if (fault == LanguageFileFault::SizeBeyondFile)
         total += 1000;
-    put_u32(file, 0, total);
-    put_u16(file, 4, fault == LanguageFileFault::WrongCount ? TEXT_COUNT - 1 : TEXT_COUNT);
+    write_le32(at(file, 0), total);
+    write_le16(at(file, 4), fault == LanguageFileFault::WrongCount ? TEXT_COUNT - 1 : TEXT_COUNT);
     for (int i = 0; i < TEXT_COUNT; ++i) {
-        put_u32(file, 8 + i * 8, uint32_t(offsets[i]));
-        put_u16(file, 8 + i * 8 + 4, lengths[i]);
+        write_le32(at(file, 8 + i * 8), uint32_t(offsets[i]));
+        write_le16(at(file, 8 + i * 8 + 4), lengths[i]);
     }
     file += block;
 

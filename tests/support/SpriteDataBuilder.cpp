@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/core/le_fields.h"
+
 namespace {
 
 size_t entry_at(uint32_t index) { return SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES; }
@@ -91,6 +93,16 @@ std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault) {
             e.m_Flags |= SPRITE_FLAG_HAS_HALF_SIZE;
             e.m_ZoomOffset = 6;
         });
+        break;
+    case SpriteDataFault::PalettePastIndex255:
+        // The three colours' bytes are there; only the palette index is out of range.
+        patch(SPRITE_LIGHT_CYCLE, [](SpriteFileEntry& e) { e.m_XOffset = 254; });
+        break;
+    case SpriteDataFault::PaletteBelowIndex0:
+        patch(SPRITE_LIGHT_CYCLE, [](SpriteFileEntry& e) { e.m_XOffset = -1; });
+        break;
+    case SpriteDataFault::BuiltInTooLarge:
+        patch(SPRITE_BUILT_IN_IMAGE, [](SpriteFileEntry& e) { e.m_Width = SPRITE_BUILT_IN_MAX_SIDE + 1; });
         break;
     }
     return file;

@@ -1,6 +1,6 @@
+#pragma once
 // Sprite data files for tests, written by the project's own writer: the standard images
 // plus a few test images, whole or broken in one way.
-#pragma once
 
 #include <cstdint>
 #include <string>
@@ -31,6 +31,9 @@ enum class SpriteDataFault {
     RleRowOutOfOrder,     // two row offsets swapped
     RleRunPastBlock,      // the last run longer than the bytes left
     ZoomOffsetBelowZero,  // a half-size image before image 0
+    PalettePastIndex255,  // three light colours from index 254
+    PaletteBelowIndex0,   // light colours from index -1
+    BuiltInTooLarge,      // image 5563 one pixel wider than the built-in bitmap can be
 };
 
 // The writer with the standard and the test images.

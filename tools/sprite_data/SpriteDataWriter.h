@@ -32,7 +32,7 @@ public:
 
     // The whole file.
     std::vector<uint8_t> Bytes() const;
-    // Writes "<path>.tmp" and renames it over `path` once every byte is written.
+    // Writes the file atomically (engine/AtomicFile.h); false, the old file kept, on failure.
     bool WriteFile(const std::string& path) const;
 
 private:

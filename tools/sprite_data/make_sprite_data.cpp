@@ -2,9 +2,18 @@
 //   make_sprite_data OUTPUT
 #include <cstdio>
 
+#include "engine/EngineLog.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
+namespace {
+
+// No engine opens the log's gate here: the writer's reasons go to stderr.
+void print_line(void*, const char* line) { std::fprintf(stderr, "make_sprite_data: %s\n", line); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    engine_log_add_listener(print_line, nullptr);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sprite_data OUTPUT\n");
         return 2;

@@ -1,8 +1,8 @@
 #include "game/core/game_command.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -116,32 +116,111 @@ constexpr int INNER = 5;
 
 }  // namespace
 
-TEST_F(GameCommandExecutor, RowsWithoutABuiltHandlerFailCleanly) {
-    const int unhandled[] = {2, 5, 10, 16, 22, 28, 30, 33, 39, 40, 46, 52, 53, 54, 55};
+namespace {
+
+// Every command number with the handler its row must name.
+struct CommandName {
+    GameCommandId m_Command;
+    const char* m_Name;
+};
+constexpr const char* UNHANDLED = "game_command_unhandled";
+constexpr CommandName COMMAND_NAMES[] = {
+    {GAME_COMMAND_SET_RIDE_APPEARANCE, "game_command_set_ride_appearance"},
+    {GAME_COMMAND_SET_LAND_HEIGHT, "game_command_set_land_height"},
+    {GAME_COMMAND_UNHANDLED_2, UNHANDLED},
+    {GAME_COMMAND_PLACE_TRACK, "game_command_place_track"},
+    {GAME_COMMAND_REMOVE_TRACK, "game_command_remove_track"},
+    {GAME_COMMAND_UNHANDLED_5, UNHANDLED},
+    {GAME_COMMAND_CREATE_RIDE, "game_command_create_ride"},
+    {GAME_COMMAND_DEMOLISH_RIDE, "game_command_demolish_ride"},
+    {GAME_COMMAND_SET_RIDE_STATUS, "game_command_set_ride_status"},
+    {GAME_COMMAND_SET_RIDE_VEHICLES, "game_command_set_ride_vehicles"},
+    {GAME_COMMAND_UNHANDLED_10, UNHANDLED},
+    {GAME_COMMAND_SET_RIDE_OPERATION, "game_command_set_ride_operation"},
+    {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, "game_command_place_ride_entrance_exit"},
+    {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, "game_command_remove_ride_entrance_exit"},
+    {GAME_COMMAND_REMOVE_SMALL_SCENERY, "small_scenery_remove"},
+    {GAME_COMMAND_PLACE_SMALL_SCENERY, "small_scenery_place"},
+    {GAME_COMMAND_UNHANDLED_16, UNHANDLED},
+    {GAME_COMMAND_MODIFY_FOOTPATH, "game_command_modify_footpath"},
+    {GAME_COMMAND_PLACE_FOOTPATH, "game_command_place_footpath"},
+    {GAME_COMMAND_REMOVE_FOOTPATH, "game_command_remove_footpath"},
+    {GAME_COMMAND_SET_SURFACE_STYLE_AREA, "game_command_set_surface_style_area"},
+    {GAME_COMMAND_SET_RIDE_PRICE, "game_command_set_ride_price"},
+    {GAME_COMMAND_UNHANDLED_22, UNHANDLED},
+    {GAME_COMMAND_RAISE_LAND_AREA, "game_command_raise_land_area"},
+    {GAME_COMMAND_LOWER_LAND_AREA, "game_command_lower_land_area"},
+    {GAME_COMMAND_SMOOTH_LAND_AREA, "game_command_smooth_land_area"},
+    {GAME_COMMAND_RAISE_WATER, "game_command_raise_water"},
+    {GAME_COMMAND_LOWER_WATER, "game_command_lower_water"},
+    {GAME_COMMAND_UNHANDLED_28, UNHANDLED},
+    {GAME_COMMAND_HIRE_STAFF, "game_command_hire_staff"},
+    {GAME_COMMAND_UNHANDLED_30, UNHANDLED},
+    {GAME_COMMAND_FIRE_STAFF, "game_command_fire_staff"},
+    {GAME_COMMAND_SET_STAFF_ORDERS, "game_command_set_staff_orders"},
+    {GAME_COMMAND_UNHANDLED_33, UNHANDLED},
+    {GAME_COMMAND_PARK_CONTROL, "game_command_park_control"},
+    {GAME_COMMAND_SET_LAND_OWNERSHIP, "game_command_set_land_ownership"},
+    {GAME_COMMAND_PLACE_PARK_ENTRANCE, "game_command_place_park_entrance"},
+    {GAME_COMMAND_REMOVE_PARK_ENTRANCE, "game_command_remove_park_entrance"},
+    {GAME_COMMAND_MAZE_PLACE_TILE, "game_command_maze_place_tile"},
+    {GAME_COMMAND_UNHANDLED_39, UNHANDLED},
+    {GAME_COMMAND_UNHANDLED_40, UNHANDLED},
+    {GAME_COMMAND_PLACE_WALL, "game_command_place_wall"},
+    {GAME_COMMAND_REMOVE_WALL, "game_command_remove_wall"},
+    {GAME_COMMAND_PLACE_LARGE_SCENERY, "game_command_place_large_scenery"},
+    {GAME_COMMAND_REMOVE_LARGE_SCENERY, "game_command_remove_large_scenery"},
+    {GAME_COMMAND_SET_LOAN, "game_command_set_loan"},
+    {GAME_COMMAND_UNHANDLED_46, UNHANDLED},
+    {GAME_COMMAND_PLACE_TRACK_DESIGN, "game_command_place_track_design"},
+    {GAME_COMMAND_START_MARKETING_CAMPAIGN, "game_command_start_marketing_campaign"},
+    {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, "game_command_maze_set_height_tile"},
+    {GAME_COMMAND_PLACE_BANNER, "game_command_place_banner"},
+    {GAME_COMMAND_REMOVE_BANNER, "game_command_remove_banner"},
+    {GAME_COMMAND_UNHANDLED_52, UNHANDLED},
+    {GAME_COMMAND_UNHANDLED_53, UNHANDLED},
+    {GAME_COMMAND_UNHANDLED_54, UNHANDLED},
+    {GAME_COMMAND_UNHANDLED_55, UNHANDLED},
+    {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, "game_command_set_land_ownership_area"},
+    {GAME_COMMAND_CLEAR_SCENERY_AREA, "game_command_clear_scenery_area"},
+};
+static_assert(std::size(COMMAND_NAMES) == GAME_COMMAND_COUNT);
+
+}  // namespace
+
+TEST_F(GameCommandExecutor, EveryRowNamesItsHandlerAndRowsWithoutOneFailCleanly) {
     // Earlier tests in this process (start-up, map set-up) may have issued some of them.
     game_command_reset_not_built_log();
     LogCapture log;
+    const std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&g_GameState),
+                                      reinterpret_cast<const uint8_t*>(&g_GameState + 1));
     for (int command = 0; command < GAME_COMMAND_COUNT; ++command) {
+        ASSERT_EQ(COMMAND_NAMES[command].m_Command, command);
         const GameCommandRow& row = game_command_row(command);
         ASSERT_NE(row.m_Handler, nullptr) << command;
         ASSERT_NE(row.m_Name, nullptr) << command;
-        const bool isUnhandled = std::find(std::begin(unhandled), std::end(unhandled), command) != std::end(unhandled);
+        EXPECT_STREQ(row.m_Name, COMMAND_NAMES[command].m_Name) << command;
+        const bool isUnhandled = std::strcmp(COMMAND_NAMES[command].m_Name, UNHANDLED) == 0;
         EXPECT_EQ(row.m_Handler == game_command_unhandled, isUnhandled) << command;
         // Rows filled by their modules are tested there.
         if (row.m_Handler != game_command_unhandled && row.m_Handler != game_command_not_built)
             continue;
 
         game_command_set_error_text("stale");
+        g_GameCommandFlags = 0x1234;
         int32_t res1 = 5;
         int32_t res2 = 6;
         log.Clear();
-        EXPECT_EQ(execute_game_command(command, 0, 0, GAME_COMMAND_FLAG_APPLY, 0, 0, 0, 0, &res1, &res2),
+        EXPECT_EQ(execute_game_command(command, 32, 64, GAME_COMMAND_FLAG_APPLY, 1, 2, 3, 4, &res1, &res2),
                   GAME_COMMAND_FAILURE)
             << command;
         EXPECT_EQ(res1, 0) << command;
         EXPECT_EQ(res2, 0) << command;
         EXPECT_EQ(g_GameCommandErrorReason, 0xFFFF) << command;
         EXPECT_STREQ(game_command_error_text(), "") << command;
+        EXPECT_EQ(g_GameCommandFlags, 0x1234u) << command;
+        EXPECT_EQ(g_GameCommandNestLevel, 0) << command;
+        EXPECT_EQ(std::memcmp(before.data(), &g_GameState, before.size()), 0) << command << ": the park changed";
         EXPECT_EQ(log.Contains("Unhandled Event function"), isUnhandled) << command;
         if (!isUnhandled) {
             EXPECT_TRUE(log.Contains(row.m_Name)) << command;
@@ -423,6 +502,52 @@ TEST_F(GameCommandExecutor, RowGuardsRestoreTheRowsTheyReplaced) {
     LogCapture log;
     GameCommandRowGuard bad(58, outer_handler);
     EXPECT_TRUE(log.Contains("no command 58"));
+}
+
+namespace {
+
+std::vector<int> s_Issued;
+
+int32_t record_issue(int command, int32_t x, int32_t, uint32_t flags, int32_t v1, int32_t, int32_t, int32_t v4,
+                     int32_t* res1, int32_t* res2) {
+    s_Issued.push_back(command);
+    EXPECT_EQ(x, 32);
+    EXPECT_EQ(flags, GAME_COMMAND_FLAG_APPLY);
+    EXPECT_EQ(v1, 7);
+    EXPECT_EQ(v4, 0);  // values left out are 0
+    EXPECT_EQ(res1, nullptr);
+    EXPECT_EQ(res2, nullptr);
+    return 123;
+}
+
+int32_t refuse_issue(int command, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t*, int32_t*) {
+    s_Issued.push_back(-command);
+    return GAME_COMMAND_FAILURE;
+}
+
+}  // namespace
+
+TEST_F(GameCommandExecutor, IssuedCommandsReachTheExecutorUnlessAGuardSwapsTheIssuer) {
+    GameCommandRowGuard row(OUTER, outer_handler);
+    s_Outer.m_TestCost = s_Outer.m_ApplyCost = 40;
+    s_Issued.clear();
+    EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 40);
+    EXPECT_EQ(finance_get_cash(), 100000 - 40);
+    {
+        GameCommandIssuerGuard first(record_issue);
+        EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 123);
+        {
+            GameCommandIssuerGuard second(refuse_issue);
+            EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), GAME_COMMAND_FAILURE);
+            GameCommandIssuerGuard executor(nullptr);
+            EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 40);
+        }
+        EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 123);
+    }
+    EXPECT_EQ(game_command_issue(OUTER, 32, 0, GAME_COMMAND_FLAG_APPLY, 7), 40);
+    EXPECT_EQ(s_Issued, (std::vector<int>{OUTER, -OUTER, OUTER}));
+    EXPECT_EQ(s_Outer.m_FlagsSeen.size(), 6u);  // three commands reached the handler
+    EXPECT_EQ(finance_get_cash(), 100000 - 120);
 }
 
 TEST(GameCommandErrorText, IsCutOnACharacterBoundary) {

@@ -6,17 +6,17 @@
 #include <cstring>
 #include <string>
 
+#include "engine/AtomicFile.h"
 #include "game/core/GameState.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-void put32(std::string& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + size_t(i)] = char(v >> (8 * i));
-}
+void put32(std::string& b, size_t at, uint32_t v) { write_le32(reinterpret_cast<uint8_t*>(&b[at]), v); }
 
 // The options file as the table describes it, for language 0.
 std::string default_image() {
@@ -198,14 +198,36 @@ TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile) {
     write_config("old options");
     ASSERT_EQ(mkdir(m_Dir.File("game.cfg.tmp").c_str(), 0700), 0);  // the temporary cannot be written
     game_set_currency(3);
+    LogCapture log;
     EXPECT_EQ(game_config_save(), 0);
     EXPECT_EQ(saved(), "old options");
+    EXPECT_TRUE(log.Contains("Options: \"game.cfg\" could not be saved"));
 
     // Writing works again once the way is clear, and replaces the file whole.
     ASSERT_EQ(rmdir(m_Dir.File("game.cfg.tmp").c_str()), 0);
     EXPECT_EQ(game_config_save(), 1);
     EXPECT_EQ(saved().size(), 2618u);
     EXPECT_EQ(saved()[2067], 3);
+
+    // A write that fails half way keeps the previous file too.
+    game_set_currency(4);  // saves
+    atomic_file_fail_next(AtomicFileStep::Write);
+    EXPECT_EQ(game_config_save(), 0);
+    EXPECT_EQ(saved()[2067], 4);
+    atomic_file_fail_next(AtomicFileStep::Rename);
+    game_set_currency(5);
+    EXPECT_EQ(saved()[2067], 4);
+    EXPECT_FALSE(filer_exists("game.cfg.tmp", 1));
+}
+
+TEST_F(GameConfigFile, PipeInPlaceOfTheFileGivesTheDefaults) {
+    ASSERT_EQ(mkfifo(m_Dir.File("game.cfg").c_str(), 0600), 0);
+    g_GameConfig.m_Bytes[2067] = 3;  // the load must not keep it
+    ASSERT_TRUE(finishes_on_fifo(m_Dir.File("game.cfg"), [] { game_config_load(); })) << "the load blocked";
+    std::string expected = default_image();
+    expected[4] = 0;
+    expected[2114] = 1;
+    EXPECT_EQ(block(), expected);
 }
 
 TEST_F(GameConfigFile, SettersChangeTheirFieldAndSave) {
@@ -321,9 +343,6 @@ TEST_F(GameConfigFile, RealNamesLiveInTheParkFlags) {
     EXPECT_TRUE(game_has_invalid_park_data());
     game_clear_invalid_park_data();
     EXPECT_FALSE(game_has_invalid_park_data());
-    game_set_game_audio_suppressed(true);
-    EXPECT_TRUE(game_is_game_audio_suppressed());
-    game_set_game_audio_suppressed(false);
 }
 
 TEST_F(GameConfigFile, BlockAccessStaysInside) {

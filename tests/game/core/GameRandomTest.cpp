@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/core/GameState.h"
+#include "game/core/le_fields.h"
 
 TEST(GameRandom, StepsFromAFixedState) {
     g_GameState.m_Date.m_RandomS0 = 1;
@@ -44,6 +45,6 @@ TEST(GameRandom, TheStateIsBytesEightToFifteenOfTheBlock) {
     std::memcpy(after, reinterpret_cast<const uint8_t*>(&g_GameState) + 8, 8);
     uint32_t s0 = 0xD1E4B30F, s1 = 0x3F911A2B;
     game_random_seeded(s0, s1);
-    EXPECT_EQ(after[0] | after[1] << 8 | after[2] << 16 | uint32_t(after[3]) << 24, s0);
-    EXPECT_EQ(after[4] | after[5] << 8 | after[6] << 16 | uint32_t(after[7]) << 24, s1);
+    EXPECT_EQ(read_le32(after), s0);
+    EXPECT_EQ(read_le32(after + 4), s1);
 }

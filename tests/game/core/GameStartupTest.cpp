@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/game_memory.h"
 #include "game/core/game_tick.h"
+#include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/paint/sprite_data.h"
 #include "tests/support/GameSlotRecorder.h"
@@ -36,6 +39,7 @@ struct GameStartup : ::testing::Test {
 
     void SetUp() override {
         s_Services = &m_Answers;
+        cGame_Utils_Memory::Create();  // made with the game interface, before step 0
         filer_set_search_path(0, m_Dir.Path().c_str());
         filer_set_search_path(1, m_Dir.Path().c_str());  // the options file is written there
         game_state_clear();
@@ -53,6 +57,7 @@ struct GameStartup : ::testing::Test {
         game_tick_slots_restore();
         game_init_reset_state();
         filer_destroy();
+        cGame_Utils_Memory::Destroy();
         s_Services = nullptr;
     }
 
@@ -112,6 +117,88 @@ TEST_F(GameStartup, StepsRunInOrderToInitDone) {
     EXPECT_EQ(game_init_current_step(), GAME_INIT_STEP_COUNT);
 }
 
+TEST_F(GameStartup, EachStepMakesTheDesignedCallsInTheDesignedOrder) {
+    // The thirteen steps as the game's design lists them, written out here rather than
+    // taken from the step table: slots by their names, the services of steps 6, 7, 8
+    // and 10 by the functions that fill them.
+    const std::vector<std::vector<std::string>> designed = {
+        {"log_memory_at_start", "game_memory_report", "print_code_version", "debug_options_rebuild_mask",
+         "game_tick_reset", "clear_any_view_dirty", "palette_set_default", "map_reset_element_store_end",
+         "park_map_reset_image_state", "list_models_reset_all", "locator_registry_clear", "plugin_data_init",
+         "vehicle_motion_data_init"},
+        {"game_config_defaults"},
+        {"get_local_day_month"},
+        {"file_init", "load_language_file"},
+        {"game_config_load"},
+        {"game_config_save"},
+        {"plugin_list_load_cache", "plugin_list_rebuild_begin"},
+        {"plugin_list_rebuild_step"},
+        {"records_load", "scenario_list_scan", "saved_games_list_clear", "saved_games_list_scan",
+         "file_entry_list_reset", "file_entry_list_count", "file_entry_list_free"},
+        {"track_design_list_for_ride_type"},
+        {"load_graphics_dat"},
+        {},
+        {"graphics_init_tables",
+         "game_audio_init",
+         "news_clear",
+         "get_local_hour_minute",
+         "park_reset_spawns_and_flags",
+         "user_strings_clear_all",
+         "sprite_pool_reset",
+         "rides_reset_all",
+         "peep_reset_guest_numbering",
+         "staff_reset_patrol_areas",
+         "peep_pickup_reset",
+         "map_init",
+         "park_reset_defaults",
+         "date_reset",
+         "climate_init",
+         "scenery_refresh_group_lists",
+         "ride_construction_state_reset",
+         "peep_list_state_reset",
+         "staff_reset_flag",
+         "guest_trails_reset",
+         "log_config_versions",
+         "log_memory_at_end",
+         "game_memory_report"},
+    };
+    ASSERT_EQ(designed.size(), size_t(GAME_INIT_STEP_COUNT));
+
+    GameSlotRecorder recorder;
+    RecordSteps(recorder);
+    static std::vector<std::string>* calls;
+    calls = &recorder.m_Calls;
+    GameInitSlots& slots = game_init_slots();
+    slots.m_ObjectListLoadCache = [] {
+        calls->push_back("plugin_list_load_cache");
+        return 0;
+    };
+    slots.m_ObjectListRebuildBegin = [] { calls->push_back("plugin_list_rebuild_begin"); };
+    slots.m_ObjectListRebuildStep = [] {
+        calls->push_back("plugin_list_rebuild_step");
+        return 1;
+    };
+    slots.m_FileErrorCount = [] {
+        calls->push_back("file_entry_list_count");
+        return 0;
+    };
+    slots.m_FileErrorFree = [] { calls->push_back("file_entry_list_free"); };
+    slots.m_LoadSpriteData = [] {
+        calls->push_back("load_graphics_dat");
+        return load_graphics_dat();
+    };
+
+    for (int step = 0; step < GAME_INIT_STEP_COUNT; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(game_init_current_step(), step);
+        recorder.m_Calls.clear();
+        game_init_step();
+        EXPECT_EQ(recorder.m_Calls, designed[size_t(step)]);
+    }
+    EXPECT_TRUE(game_init_is_done());
+    calls = nullptr;
+}
+
 TEST_F(GameStartup, BuiltInStepsRunWithTheModulesThatExist) {
     LogCapture log;
     game_state_clear();
@@ -169,6 +256,51 @@ TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo) {
     EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
 }
 
+TEST_F(GameStartup, AFailedStartUpSaysWhyWithLoggingOff) {
+    struct Case {
+        SpriteDataFault m_Fault;
+        bool m_Missing;
+        const char* m_Reason;
+    };
+    const Case cases[] = {
+        {SpriteDataFault::WrongCount, false, "Graphics dat has incorrect stored count (has 29356 should be 29357)"},
+        {SpriteDataFault::BitmapPastBlock, false, "Graphics dat image 29300 does not fit the data"},
+        {SpriteDataFault::None, true, "g1.dat could not be opened"},
+    };
+    const uint8_t logging = 0;
+    engine_log_attach(&logging);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Reason);
+        game_init_reset_state();
+        if (c.m_Missing)
+            ASSERT_TRUE(filer_delete("g1.dat", 0));
+        else
+            WriteSpriteFile(sprite_data_test_bytes(c.m_Fault));
+        testing::internal::CaptureStdout();
+        RunSteps(20);
+        game_init_print_failure();
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
+        EXPECT_NE(std::string(game_init_failure_reason()).find(c.m_Reason), std::string::npos);
+        // The loader's log line stays behind the gate; the report reaches standard output.
+        const size_t report = out.find("Game start-up failed at step 10: ");
+        ASSERT_NE(report, std::string::npos) << out;
+        const size_t reason = out.find(c.m_Reason);
+        ASSERT_NE(reason, std::string::npos) << out;
+        EXPECT_GT(reason, report) << out;
+    }
+    engine_log_attach(nullptr);
+
+    // A start-up that finished has nothing to report.
+    WriteSpriteFile(sprite_data_test_bytes());
+    RunSteps(5);
+    ASSERT_TRUE(game_init_is_done());
+    EXPECT_STREQ(game_init_failure_reason(), "");
+    testing::internal::CaptureStdout();
+    game_init_print_failure();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 TEST_F(GameStartup, Step8LogsAndFreesTheInternalFileErrors) {
     static int freed;
     freed = 0;
@@ -210,7 +342,7 @@ TEST_F(GameStartup, Step0PrintsTheVersionAndResetsTheTick) {
     EXPECT_EQ(game_tick_accumulator(), 0.0f);
     EXPECT_EQ(game_tick_speed(), 0);
     EXPECT_EQ(palette_clock, 0u);
-    EXPECT_FALSE(game_tick_any_view_dirty());
+    EXPECT_FALSE(views_any_dirty());
 }
 
 TEST(GameStartupVersion, ParsesBundleVersionsIn64Bits) {

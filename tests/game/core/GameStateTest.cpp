@@ -24,3 +24,16 @@ TEST(GameStateLayout, ClearZeroesTheWholeBlock) {
         nonzero += bytes[i] != 0;
     EXPECT_EQ(nonzero, 0u);
 }
+
+// The free room docs/game-state.md reports: what neither a fixed field nor a planned record takes.
+TEST(GameStateLayout, PlannedRecordsLeaveTheDocumentedRoom) {
+    uint32_t fixed = 0;
+    for (const ParkRegion& r : PARK_FIXED_REGIONS)
+        fixed += r.m_Size;
+    uint32_t planned = 0;
+    for (const ParkRegion& r : PARK_PLANNED_REGIONS)
+        planned += r.m_Size;
+    EXPECT_EQ(sizeof(ParkState) - fixed, 271974u);
+    EXPECT_EQ(planned, 264052u);
+    EXPECT_EQ(sizeof(ParkState) - fixed - planned, 7922u);
+}

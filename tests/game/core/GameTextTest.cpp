@@ -62,7 +62,8 @@ std::string format_id(uint16_t id, const GameTextArgs* args = nullptr, size_t ca
     return std::string(out.data());
 }
 
-// Expands `source` from an exactly sized heap copy, so any read past its end is caught.
+// Expands `source` from an exactly sized heap copy of known length, so any read past
+// its end is caught.
 std::string expand(const std::string& source, const GameTextArgs& args, size_t capacity = 256) {
     std::vector<char> text(source.begin(), source.end());
     text.push_back(0);
@@ -70,7 +71,7 @@ std::string expand(const std::string& source, const GameTextArgs& args, size_t c
     const char* cursor = text.data();
     GameTextOutput output = game_text_output(out.data(), capacity);
     GameTextArgCursor arg_cursor = game_text_arg_cursor(&args);
-    format_string_codes(cursor, output, arg_cursor);
+    format_string_codes(cursor, text.size(), output, arg_cursor);
     return std::string(out.data());
 }
 
@@ -231,6 +232,22 @@ TEST_F(GameText, LanguageTextsKeepInlineImagesWithZeroBytes) {
     char out[32];
     format_string(17, out, sizeof(out), nullptr);
     EXPECT_EQ(std::string(out, 7), std::string("x\x17\x10\x27\x00\x00y", 7));
+}
+
+TEST_F(GameText, DirectTextsKeepInlineImagesWithZeroBytes) {
+    // An image id below 2^24 after code 23: its high bytes are 0s, not the end of the text.
+    const std::string image("x\x17\x10\x27\x00\x00y\x01\x00z", 10);
+    std::vector<char> exact(image.begin(), image.end());
+    exact.push_back(0);
+    char out[32];
+    std::memset(out, '#', sizeof(out));
+    const char* cursor = exact.data();
+    GameTextOutput output = game_text_output(out, sizeof(out));
+    GameTextArgCursor args = game_text_arg_cursor(nullptr);
+    format_string_codes(cursor, output, args);
+    EXPECT_EQ(std::string(out, 11), image + std::string(1, '\0'));
+    EXPECT_EQ(output.m_Pos - out, 10);
+    EXPECT_EQ(cursor, exact.data() + 10);  // on the text's own 0
 }
 
 TEST_F(GameText, BridgeCodesGoThroughTheHud) {
@@ -410,10 +427,10 @@ TEST_F(GameText, AnUnterminatedSlotReadsAsThirtyOneCharacters) {
 }
 
 TEST_F(GameText, ObjectStringsComeAndGo) {
-    static const char kText[] = "Oak Tree";
-    game_text_set_object_string(3509, kText);
-    game_text_set_object_string(4487, kText);
-    game_text_set_object_string(4488, kText);  // outside the range: ignored
+    static const char TEXT[] = "Oak Tree";
+    game_text_set_object_string(3509, TEXT);
+    game_text_set_object_string(4487, TEXT);
+    game_text_set_object_string(4488, TEXT);  // outside the range: ignored
     EXPECT_EQ(format_id(3509), "Oak Tree");
     EXPECT_EQ(format_id(4487), "Oak Tree");
     EXPECT_EQ(format_id(4488), "Null String Pointer");
@@ -489,6 +506,13 @@ TEST_F(GameText, OptionsChooseSpeedUnitsAndCase) {
         game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, c.m_Metric);
         EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), c.m_Expected) << c.m_Language;
     }
+    // The defaults by language bring their units along.
+    const GameConfig saved = g_GameConfig;
+    game_config_defaults_for_language(2);
+    EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), "64kmu");
+    game_config_defaults_for_language(0);
+    EXPECT_EQ(expand("\x87", make_args({{0, 40, 2}})), "40mph");
+    g_GameConfig = saved;
     game_config_set_u8(GAME_CONFIG_OFFSET_UNITS, units);
 
     char out[64];

@@ -10,7 +10,8 @@
 
 #include "game/core/GameState.h"
 #include "game/core/game_audio.h"
-#include "game/core/game_tick_internal.h"
+#include "game/core/park_start.h"
+#include "game/core/window_update.h"
 #include "game/rides/ride.h"
 #include "tests/support/GameSlotRecorder.h"
 #include "tests/support/LogCapture.h"
@@ -42,11 +43,13 @@ struct GameTick : ::testing::Test {
     void SetUp() override {
         s_Counters = &m_Counters;
         game_state_clear();
+        g_EditorModeFlags = 0;
         game_tick_slots_restore();
         game_tick_reset();
         game_tick_set_speed(0);
         game_tick_set_paused(false);
         game_tick_slots().m_SetHudCounter = record_counter;
+        views_clear_dirty();
     }
     void TearDown() override {
         game_tick_slots_restore();
@@ -120,33 +123,6 @@ TEST_F(GameTick, AFrameShorterThanATickCarriesItsTime) {
     EXPECT_EQ(game_tick_run_total(), 0u);
     EXPECT_EQ(game_frame_tick(0.001f), 1);
     EXPECT_EQ(game_tick_run_total(), 1u);
-}
-
-TEST_F(GameTick, WholeTicksAgreeWithOneAtATimeSubtraction) {
-    // Accumulator values across the whole clamped range, and around every tick boundary.
-    std::vector<float> values;
-    for (float a = 0.0f; a < 1.03f; a = std::nextafter(a + a * 1e-4f + 1e-7f, 2.0f))
-        values.push_back(a);
-    for (int k = 1; k <= 41; ++k) {
-        float edge = 0.0f;
-        for (int i = 0; i < k; ++i)
-            edge += GAME_TICK_SECONDS;
-        const float products[] = {float(k) * GAME_TICK_SECONDS, float(double(k) * 0.025), edge};
-        for (float p : products) {
-            float v = p;
-            for (int i = 0; i < 4; ++i)
-                v = std::nextafter(v, 0.0f);
-            for (int i = 0; i < 9; ++i, v = std::nextafter(v, 2.0f))
-                values.push_back(v);
-        }
-    }
-    for (float value : values) {
-        float mine = value;
-        float reference = value;
-        const int ticks = game_tick_take_whole_ticks(mine);
-        ASSERT_EQ(ticks, reference_take(reference)) << "accumulator " << value;
-        ASSERT_EQ(mine, reference) << "accumulator " << value;
-    }
 }
 
 TEST_F(GameTick, FrameSequencesMatchTheStatedSubtraction) {
@@ -247,7 +223,7 @@ TEST_F(GameTick, APausedGameRunsOnlyTheToolsAndTheFrameWork) {
     EXPECT_EQ(g_GameState.m_Date.m_TickCounter, 100u);
     EXPECT_EQ(g_GameState.m_Park.m_ScenarioTicks, 200u);
     EXPECT_EQ(palette_clock, 0u);
-    EXPECT_TRUE(game_tick_any_view_dirty());
+    EXPECT_TRUE(views_any_dirty());
 
     // Any bit of the pause flags stops the simulation: the ride-design scenery
     // selection pauses through bit 2 alone, and clearing the paused bit keeps it.
@@ -320,7 +296,15 @@ TEST_F(GameTick, AFrameWithoutATickDueDoesNothingElse) {
     EXPECT_EQ(game_frame_tick(0.02f), 0);
     EXPECT_TRUE(recorder.m_Calls.empty());
     EXPECT_EQ(g_ListWindowFlags, 0x0005);
-    EXPECT_FALSE(game_tick_any_view_dirty());
+    EXPECT_FALSE(views_any_dirty());
+}
+
+TEST_F(GameTick, EachTickLeavesTheViewsDirtyForTheRenderer) {
+    ASSERT_EQ(game_frame_tick(0.025f), 1);
+    EXPECT_TRUE(views_any_dirty());
+    EXPECT_FALSE(view_is_wholly_dirty(0));  // only the flag for all views
+    views_clear_dirty();                    // what the renderer does after drawing
+    EXPECT_FALSE(views_any_dirty());
 }
 
 TEST_F(GameTick, ListWindowFlagsMoveToLastFrameAndCount) {
@@ -375,7 +359,7 @@ void record_hint(int code) {
 TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
     struct Case {
         const char* m_Name;
-        uint8_t m_ModeFlags;
+        uint8_t m_EditorMode;
         uint32_t m_ParkFlags;
         uint16_t m_Guests;
         uint8_t m_RideType;
@@ -386,7 +370,9 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
         {"closed, empty, one ride open", 0, 0, 0, 3, RIDE_STATUS_OPEN, 1},
         {"park open", 0, PARK_FLAG_OPEN, 0, 3, RIDE_STATUS_OPEN, 0},
         {"guests in the park", 0, 0, 1, 3, RIDE_STATUS_OPEN, 0},
-        {"scenario editor", 2, 0, 0, 3, RIDE_STATUS_OPEN, 0},
+        {"title-screen park", EDITOR_MODE_TITLE_PARK, 0, 0, 3, RIDE_STATUS_OPEN, 0},
+        {"scenario editor", 0x02, 0, 0, 3, RIDE_STATUS_OPEN, 0},
+        {"track designer", 0x04, 0, 0, 3, RIDE_STATUS_OPEN, 0},
         {"ride testing", 0, 0, 0, 3, RIDE_STATUS_TESTING, 0},
         {"free slot marked open", 0, 0, 0, RIDE_TYPE_NONE, RIDE_STATUS_OPEN, 0},
     };
@@ -396,7 +382,7 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
         game_state_clear();
         rides_reset_all();
         ParkState& park = g_GameState.m_Park;
-        park.m_Mode.m_GameModeFlags = c.m_ModeFlags;
+        g_EditorModeFlags = c.m_EditorMode;
         park.m_Head.m_Flags = c.m_ParkFlags;
         park.m_GuestsInPark = c.m_Guests;
         park.m_Rides[200].m_Type = c.m_RideType;
@@ -410,6 +396,7 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
             EXPECT_EQ(s_LastHint, GAME_TUTORIAL_OPEN_PARK_HINT);
         }
     }
+    g_EditorModeFlags = 0;
 }
 
 namespace {

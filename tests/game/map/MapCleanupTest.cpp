@@ -5,8 +5,8 @@
 #include <iterator>
 #include <map>
 
-#include "tests/game/map/MapTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "tests/game/map/MapTestSupport.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 
@@ -148,6 +148,7 @@ TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused) {
 
     ASSERT_GE(map_test_count_calls(42), 1);
     ASSERT_GE(map_test_count_calls(51), 1);
+    ASSERT_GE(map_test_count_calls(37), 1);  // the park entrance's removal, issued by the rides' code
     for (const MapCommandCall& c : g_MapCommandCalls) {
         EXPECT_EQ(c.flags, 0x21u);
         if (c.command == 42) {
@@ -156,13 +157,16 @@ TEST_F(MapSetup, OutsideTileLosesItsElementsAndKeepsWhatIsRefused) {
         if (c.command == 51) {
             EXPECT_EQ(c.v1, 23);
         }
+        if (c.command == 37) {
+            EXPECT_EQ(c.v1, 12);
+        }
     }
     EXPECT_EQ(g_GameCommandErrorTitle, 1158);
 
     // When the commands are carried out the tile is bare afterwards.
     g_MapCommandReply = map_test_remove_as_commanded;
     map_clear_outside_tile(x, y);
-    EXPECT_EQ(map_count_elements_at(x, y), 2);  // the park entrance's own removal is the rides'
+    EXPECT_EQ(map_count_elements_at(x, y), 1);
 }
 
 TEST_F(MapSetup, GrowingShapesTheNewBorderFromItsInnerNeighbours) {

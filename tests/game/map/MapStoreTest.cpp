@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/map/map_query.h"
-#include "tests/game/map/MapTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/map/map_animation.h"
-#include "tests/game/map/MapTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MapTestSupport.h"
 
 namespace {
 
@@ -14,11 +19,11 @@ struct TileAnimations : MapTest {
 };
 
 // Kind-2 test handler: keeps the entries whose x is not in the drop column.
-int g_DropX = -1;
-int g_Calls = 0;
+int s_DropX = -1;
+int s_Calls = 0;
 int keep_unless_dropped(int x, int, int) {
-    ++g_Calls;
-    return x != g_DropX;
+    ++s_Calls;
+    return x != s_DropX;
 }
 
 }  // namespace
@@ -60,10 +65,10 @@ TEST_F(TileAnimations, RefusedEntriesAreDroppedInTheSameTick) {
     const int xs[] = {32, 64, 64, 96, 64, 128};
     for (int i = 0; i < 6; ++i)
         map_animation_create(xs[i], 32 * (i + 1), 5, MAP_ANIMATION_SMALL_SCENERY);
-    g_DropX = 64;
-    g_Calls = 0;
+    s_DropX = 64;
+    s_Calls = 0;
     map_animations_update();
-    EXPECT_EQ(g_Calls, 6);
+    EXPECT_EQ(s_Calls, 6);
     ASSERT_EQ(map_animation_count(), 3);
     EXPECT_EQ(map_animation_get(0)->m_X, 32);
     EXPECT_EQ(map_animation_get(1)->m_X, 96);
@@ -126,4 +131,73 @@ TEST_F(TileAnimations, CountdownPieceRunsOutAfterItsSteps) {
     map_animations_update();
     EXPECT_EQ(map_animation_count(), 0);
     EXPECT_EQ(tile_element_get_byte(piece, 5), 0x05);
+}
+
+namespace {
+
+// The dirty columns of view 0 after `mark` runs on a clean view of `area`.
+std::vector<uint32_t> columns_marked(const ViewDrawingArea& area, const std::function<void()>& mark) {
+    view_cache_set(0, &area);
+    views_clear_dirty();
+    mark();
+    const uint32_t* mask = view_column_mask(0);
+    return std::vector<uint32_t>(mask, mask + VIEW_COLUMN_WORDS);
+}
+
+}  // namespace
+
+TEST_F(TileAnimations, TrackPiecesMarkTheirHeightRangeInTheirZoomClass) {
+    // Heights in world units above the piece's base x 8; kind 6 up to its clearance x 8.
+    struct Case {
+        int m_Kind, m_Type;
+        int m_Low, m_High;
+        int m_ZoomClass;
+    };
+    constexpr int TO_CLEARANCE = -1;
+    const Case cases[] = {
+        {MAP_ANIMATION_TRACK_112, 112, 14, 60, VIEW_ZOOM_CLASS_ZOOM0},
+        {MAP_ANIMATION_TRACK_113, 113, 14, 32, VIEW_ZOOM_CLASS_ZOOM0},
+        {MAP_ANIMATION_TRACK_120, 120, 14, 32, VIEW_ZOOM_CLASS_ZOOM0},
+        {MAP_ANIMATION_TRACK_173, 173, 14, 46, VIEW_ZOOM_CLASS_ZOOM01},
+        {MAP_ANIMATION_TRACK_114, 114, 0, TO_CLEARANCE, VIEW_ZOOM_CLASS_ZOOM01},
+    };
+    constexpr int X = 320, Y = 320, BASE = 20, CLEARANCE = 27;
+    for (int view = 0; view < GAME_VIEW_COUNT; ++view)
+        view_cache_set(view, nullptr);
+    int sx = 0, sy = 0;
+    sprite_world_to_screen(X + 16, Y + 16, BASE * 8, 0, &sx, &sy);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Type);
+        map_animations_clear();
+        TileElement* piece = map_test_add(X, Y, TILE_ELEMENT_KIND_TRACK, BASE, CLEARANCE, 0xF);
+        track_element_set_type(piece, c.m_Type);
+        map_animation_create(X, Y, BASE, c.m_Kind);
+        const int low = BASE * 8 + c.m_Low;
+        const int high = c.m_High == TO_CLEARANCE ? CLEARANCE * 8 : BASE * 8 + c.m_High;
+        // A short view swept down over the piece: where its top edge starts and stops
+        // seeing the range tells both heights; each zoom tells the class.
+        for (uint16_t zoom = 0; zoom < 4; ++zoom) {
+            int seen = 0, mismatches = 0;
+            for (int top = sy - 200; top < sy + 100; ++top) {
+                const ViewDrawingArea area{nullptr, int16_t(sx - 400), int16_t(top), 800, 24, 800, zoom};
+                const std::vector<uint32_t> by_handler = columns_marked(area, [piece] {
+                    track_element_set_countdown(piece, 8);  // kind 6 keeps its entry
+                    map_animations_update();
+                });
+                const std::vector<uint32_t> expected =
+                    columns_marked(area, [&] { invalidate_tile_range(X, Y, low, high, c.m_ZoomClass); });
+                mismatches += by_handler != expected;
+                seen += expected != std::vector<uint32_t>(VIEW_COLUMN_WORDS, 0);
+            }
+            EXPECT_EQ(mismatches, 0) << "zoom " << zoom;
+            const bool in_class = zoom == 0 || (zoom == 1 && c.m_ZoomClass == VIEW_ZOOM_CLASS_ZOOM01);
+            EXPECT_EQ(seen > 0, in_class) << "zoom " << zoom;
+            EXPECT_LT(seen, 300) << "zoom " << zoom;  // the sweep passes both edges
+        }
+        ASSERT_EQ(map_animation_count(), 1);
+        map_remove_element(piece);
+    }
+    view_cache_set(0, nullptr);
+    views_clear_dirty();
 }

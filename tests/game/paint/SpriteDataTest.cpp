@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
 #include "game/files/filer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SpriteDataBuilder.h"
@@ -14,8 +16,14 @@ namespace {
 
 struct SpriteData : ::testing::Test {
     TempDir m_Dir;
-    void SetUp() override { filer_set_search_path(0, m_Dir.Path().c_str()); }
-    void TearDown() override { filer_destroy(); }
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        filer_set_search_path(0, m_Dir.Path().c_str());
+    }
+    void TearDown() override {
+        filer_destroy();
+        cGame_Utils_Memory::Destroy();
+    }
 
     void WriteFile(const std::vector<uint8_t>& bytes) {
         ASSERT_TRUE(m_Dir.Write("g1.dat", bytes.data(), bytes.size()));
@@ -96,17 +104,66 @@ TEST_F(SpriteData, ReplacesImage5563WithTheBuiltInBitmap) {
     EXPECT_EQ(g_SpriteDrawState.m_ImageId, SPRITE_BUILT_IN_IMAGE);
     EXPECT_EQ(g_SpriteDrawState.m_Entry, &image);
 
-    // A box larger than the built-in bitmap is cut to it.
-    e.m_Width = 300;
-    e.m_Height = 40;
-    sprite_data_patch_entry(file, SPRITE_BUILT_IN_IMAGE, e);
+    // The bitmap takes the entry's size, up to the cap on each side; larger is refused.
+    struct Size {
+        int m_Width, m_Height;
+        bool m_Loads;
+    };
+    const Size sizes[] = {
+        {200, 40, true},
+        {SPRITE_BUILT_IN_MAX_SIDE, SPRITE_BUILT_IN_MAX_SIDE, true},
+        {SPRITE_BUILT_IN_MAX_SIDE + 1, 8, false},
+        {8, SPRITE_BUILT_IN_MAX_SIDE + 1, false},
+    };
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.m_Width << "x" << size.m_Height);
+        e.m_Width = int16_t(size.m_Width);
+        e.m_Height = int16_t(size.m_Height);
+        sprite_data_patch_entry(file, SPRITE_BUILT_IN_IMAGE, e);
+        WriteFile(file);
+        LogCapture log;
+        if (!size.m_Loads) {
+            EXPECT_EQ(load_graphics_dat(), 0);
+            EXPECT_TRUE(log.Contains("Graphics dat image 5563 is larger than the built-in image"));
+            continue;
+        }
+        ASSERT_EQ(load_graphics_dat(), 1);
+        EXPECT_EQ(image.m_Width, size.m_Width);
+        EXPECT_EQ(image.m_Height, size.m_Height);
+        EXPECT_EQ(image.m_XOffset, -7);
+        ASSERT_GE(sprite_data_bytes_from(image), size_t(size.m_Width) * size_t(size.m_Height));
+        EXPECT_NE(image.m_Pixels[size_t(size.m_Height / 2) * size_t(size.m_Width) + size_t(size.m_Width / 2)], 0);
+        EXPECT_FALSE(log.Contains("5563"));
+    }
+}
+
+TEST_F(SpriteData, TheDataBlockIsTakenFromTheGameMemoryPool) {
+    const std::vector<uint8_t> file = sprite_data_test_bytes();
+    const int64_t data_size = int64_t(file.size() - SPRITE_FILE_DATA_START);
+    const int64_t idle = g_GameMemory->TotalAllocated();
+    WriteFile(file);
+    ASSERT_EQ(load_graphics_dat(), 1);
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), idle + data_size);
+    // A second load gives the first block back; a refused one takes nothing.
+    ASSERT_EQ(load_graphics_dat(), 1);
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), idle + data_size);
+    WriteFile(sprite_data_test_bytes(SpriteDataFault::RleRunPastBlock));
+    EXPECT_EQ(load_graphics_dat(), 0);
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), idle + data_size);
+
+    // A new pool has released the old block already: it is not handed back twice.
+    cGame_Utils_Memory::Create();
     WriteFile(file);
     LogCapture log;
     ASSERT_EQ(load_graphics_dat(), 1);
-    EXPECT_EQ(image.m_Width, 64);
-    EXPECT_EQ(image.m_Height, 40);
-    EXPECT_GE(sprite_data_bytes_from(image), 64u * 40u);
-    EXPECT_TRUE(log.Contains("larger than the built-in image"));
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), idle + data_size);
+    EXPECT_FALSE(log.Contains("unknown memory"));
+
+    // Without a pool there is no memory for the data.
+    cGame_Utils_Memory::Destroy();
+    log.Clear();
+    EXPECT_EQ(load_graphics_dat(), 0);
+    EXPECT_TRUE(log.Contains("No system memory for graphics data"));
 }
 
 TEST_F(SpriteData, MissingFileFailsWithoutAMessage) {
@@ -134,6 +191,9 @@ TEST_F(SpriteData, RefusesBrokenFilesAndKeepsTheLoadedTable) {
         {SpriteDataFault::RleRowOutOfOrder, "Graphics dat image 29356 does not fit"},
         {SpriteDataFault::RleRunPastBlock, "Graphics dat image 29356 does not fit"},
         {SpriteDataFault::ZoomOffsetBelowZero, "Graphics dat image 5 does not fit"},
+        {SpriteDataFault::PalettePastIndex255, "Graphics dat image 1539 does not fit the palette"},
+        {SpriteDataFault::PaletteBelowIndex0, "Graphics dat image 1539 does not fit the palette"},
+        {SpriteDataFault::BuiltInTooLarge, "Graphics dat image 5563 is larger than the built-in image"},
     };
     WriteFile(sprite_data_test_bytes());
     ASSERT_EQ(load_graphics_dat(), 1);

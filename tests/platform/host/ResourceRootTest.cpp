@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 TEST(HostResourceRoot, NamesStayInsideTheRoot) {
     struct Case {
@@ -32,6 +33,34 @@ TEST(HostResourceRoot, NamesStayInsideTheRoot) {
             EXPECT_TRUE(path.empty());
     }
     host::resource_root_set("");
+}
+
+TEST(HostResourceRoot, PlayerFolderNeedsAbsoluteVariables) {
+    struct Case {
+        const char* m_Xdg;  // null: unset
+        const char* m_Home;
+        const char* m_Folder;
+    };
+    const Case cases[] = {
+        {nullptr, "/home/p", "/home/p/.local/share/parkwright"},
+        {"", "/home/p", "/home/p/.local/share/parkwright"},
+        {nullptr, "relative/home", "/tmp/parkwright"},
+        {"data", ".", "/tmp/parkwright"},
+        {nullptr, "", "/tmp/parkwright"},
+        {nullptr, nullptr, "/tmp/parkwright"},
+    };
+    const char* xdg = getenv("XDG_DATA_HOME");
+    const char* home = getenv("HOME");
+    const bool had_xdg = xdg != nullptr, had_home = home != nullptr;
+    const std::string saved_xdg = had_xdg ? xdg : "", saved_home = had_home ? home : "";
+    for (const Case& c : cases) {
+        c.m_Xdg ? setenv("XDG_DATA_HOME", c.m_Xdg, 1) : unsetenv("XDG_DATA_HOME");
+        c.m_Home ? setenv("HOME", c.m_Home, 1) : unsetenv("HOME");
+        EXPECT_EQ(host::player_data_folder(), c.m_Folder)
+            << (c.m_Xdg ? c.m_Xdg : "-") << " " << (c.m_Home ? c.m_Home : "-");
+    }
+    had_xdg ? setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    had_home ? setenv("HOME", saved_home.c_str(), 1) : unsetenv("HOME");
 }
 
 TEST(HostResourceRoot, PlayerFolderFollowsXdg) {

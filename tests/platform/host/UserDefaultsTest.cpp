@@ -1,9 +1,11 @@
 #include "platform/host/UserDefaults.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
+#include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -59,14 +61,31 @@ TEST(HostUserDefaults, DamagedFilesAreIgnoredAndReplacedWhole) {
     }
 }
 
-TEST(HostUserDefaults, AtomicWriteKeepsTheOldFileOnFailure) {
+TEST(HostUserDefaults, FailedWriteKeepsTheOldFile) {
     TempDir dir;
-    std::string path = dir.File("file.dat");
-    ASSERT_TRUE(host::write_file_atomic(path, "old", 3));
+    std::string path = dir.File("defaults.bin");
+    host::UserDefaults defaults(path);
+    ASSERT_TRUE(defaults.Set("key", "old", 3));
     // The temporary name is taken by a folder: the write fails and the old file stays.
-    ASSERT_TRUE(dir.Write("file.dat.tmp/x", "", 0));
-    EXPECT_FALSE(host::write_file_atomic(path, "new", 3));
-    EXPECT_EQ(read_file(path), "old");
+    ASSERT_TRUE(dir.Write("defaults.bin.tmp/x", "", 0));
+    LogCapture log;
+    EXPECT_FALSE(defaults.Set("key", "new", 3));
+    EXPECT_TRUE(log.Contains("UserDefaults: cannot write"));
+    host::UserDefaults reread(path);
+    std::string value;
+    ASSERT_TRUE(reread.Get("key", value));
+    EXPECT_EQ(value, "old");
+}
+
+TEST(HostUserDefaults, PipeInPlaceOfTheStoreIsIgnored) {
+    TempDir dir;
+    std::string path = dir.File("defaults.bin");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    host::UserDefaults defaults(path);
+    std::string value;
+    bool found = true;
+    ASSERT_TRUE(finishes_on_fifo(path, [&] { found = defaults.Get("key", value); })) << "the load blocked";
+    EXPECT_FALSE(found);
 }
 
 TEST(HostUserDefaults, UuidsAreVersionFour) {

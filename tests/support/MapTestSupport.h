@@ -1,11 +1,12 @@
-// Small builders for map tests: elements on a fresh map, hand-made stores, and a
-// recorder in place of the game commands the map's passes issue.
 #pragma once
+// Small builders for map tests: elements on a fresh map, hand-made stores, and a
+// recorder in place of the game commands that game code issues.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/core/GameState.h"
@@ -30,7 +31,7 @@ inline std::vector<MapCommandCall> g_MapCommandCalls;
 inline std::function<int32_t(const MapCommandCall&)> g_MapCommandReply;
 
 inline int32_t map_test_record_command(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
-                                       int32_t v3, int32_t v4) {
+                                       int32_t v3, int32_t v4, int32_t*, int32_t*) {
     MapCommandCall call{
         command, x, y, flags, v1, v2, v3, v4, map_get_playable_limit(), g_GameState.m_Park.m_Mode.m_PauseFlags};
     g_MapCommandCalls.push_back(call);
@@ -48,18 +49,19 @@ inline int map_test_count_calls(int command) {
 struct MapTest : ::testing::Test {
     void SetUp() override {
         game_state_clear();
-        map_set_command_issuer(nullptr);
         map_init();
         g_MapCommandCalls.clear();
         g_MapCommandReply = nullptr;
-        map_set_command_issuer(map_test_record_command);
+        m_Commands.emplace(map_test_record_command);
     }
     void TearDown() override {
-        map_set_command_issuer(nullptr);
+        m_Commands.reset();
         g_MapCommandReply = nullptr;
         g_MapCommandCalls.clear();
         track_design_scenery_select_end();
     }
+
+    std::optional<GameCommandIssuerGuard> m_Commands;
 };
 
 // A reply that carries out the removal commands the map issues: the first element of
@@ -70,38 +72,38 @@ inline int32_t map_test_remove_as_commanded(const MapCommandCall& c) {
     int base = -1;
     bool match_ghost = true;
     switch (c.command) {
-    case 4:
+    case GAME_COMMAND_REMOVE_TRACK:
         kind = TILE_ELEMENT_KIND_TRACK;
         base = c.v1 / 8;
         break;
-    case 13: kind = TILE_ELEMENT_KIND_ENTRANCE; break;
-    case 14:
+    case GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT: kind = TILE_ELEMENT_KIND_ENTRANCE; break;
+    case GAME_COMMAND_REMOVE_SMALL_SCENERY:
         kind = TILE_ELEMENT_KIND_SMALL_SCENERY;
         base = c.v1;
         break;
-    case 19:
+    case GAME_COMMAND_REMOVE_FOOTPATH:
         kind = TILE_ELEMENT_KIND_PATH;
         base = c.v1;
         break;
-    case 37:
+    case GAME_COMMAND_REMOVE_PARK_ENTRANCE:
         kind = TILE_ELEMENT_KIND_ENTRANCE;
         base = c.v1 * 2;
         match_ghost = false;
         break;
-    case 38:
+    case GAME_COMMAND_MAZE_PLACE_TILE:
         kind = TILE_ELEMENT_KIND_TRACK;
         base = c.v1 / 8;
         match_ghost = false;
         break;
-    case 42:
+    case GAME_COMMAND_REMOVE_WALL:
         kind = TILE_ELEMENT_KIND_WALL;
         base = c.v2;
         break;
-    case 44:
+    case GAME_COMMAND_REMOVE_LARGE_SCENERY:
         kind = TILE_ELEMENT_KIND_LARGE_SCENERY;
         base = c.v1;
         break;
-    case 51:
+    case GAME_COMMAND_REMOVE_BANNER:
         kind = TILE_ELEMENT_KIND_BANNER;
         base = c.v1;
         break;

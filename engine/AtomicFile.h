@@ -1,0 +1,54 @@
+#pragma once
+// Writes a file so that its previous content survives any failure: the bytes go to
+// "<path>.tmp" in the same folder, which is synced and renamed over the file, and then
+// the folder is synced. Every file the program writes goes through here.
+//
+// A failure is logged with its reason and returned; the temporary is deleted and the old
+// file (if any) is left as it was. Not shared between threads.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+class HXAtomicFile {
+public:
+    HXAtomicFile() = default;
+    // An open write that was not committed is abandoned.
+    ~HXAtomicFile();
+    HXAtomicFile(const HXAtomicFile&) = delete;
+    HXAtomicFile& operator=(const HXAtomicFile&) = delete;
+
+    // Starts a write of `path` (a stale temporary of an earlier run is replaced). False
+    // when the temporary cannot be made, or a write is already open.
+    bool Open(const std::string& path);
+    // Appends bytes; false when not all were written, which marks the write failed (later
+    // writes are refused too).
+    bool Write(const void* bytes, size_t length);
+    // The open temporary's stream, for writers that stream themselves (null when not open).
+    // Errors on it are found by Commit.
+    std::FILE* Stream() const { return m_File; }
+    // Finishes the write: flush, sync, rename over the path, sync the folder. False when
+    // anything failed or was marked failed; before the rename the old file is untouched.
+    // A failed sync of the folder after the rename leaves the new file in place.
+    bool Commit();
+    // Drops the write: the temporary is deleted, the old file stays.
+    void Abort();
+
+    // Marks the write failed so that Commit refuses it (for a stream writer's own errors).
+    void MarkFailed() { m_Failed = true; }
+    bool IsOpen() const { return m_File != nullptr; }
+    const std::string& GetPath() const { return m_Path; }
+
+private:
+    std::FILE* m_File = nullptr;
+    std::string m_Path;
+    std::string m_Temporary;
+    bool m_Failed = false;
+};
+
+// One whole file in one call; false (old file kept) on any failure.
+bool write_file_atomic(const std::string& path, const void* bytes, size_t length);
+
+// Test seam: the next write of the named step fails as the system call would.
+enum class AtomicFileStep { None, Write, Sync, Rename };
+void atomic_file_fail_next(AtomicFileStep step);

@@ -1,0 +1,21 @@
+#pragma once
+// The game's command line: parsed into a record that the shell runs by.
+
+#include <string>
+
+struct RunOptions {
+    bool m_Headless = false;
+    int m_Frames = -1;  // -1: until the window closes (60 frames headless)
+    std::string m_Screenshot;
+    std::string m_Resources;
+    bool m_Log = false;
+    bool m_Help = false;  // --help: print the usage and stop
+};
+
+// The usage line, without a newline.
+const char* run_options_usage();
+
+// Parses argv[1..argc-1] into `out`. False, with a one-line reason, for an unknown
+// argument, a missing value, an empty file or folder name, or a frame count that is not
+// a whole number from 0 to the largest frame count.
+bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason);

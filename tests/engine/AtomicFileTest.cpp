@@ -1,0 +1,125 @@
+#include "engine/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+TEST(EngineAtomicFile, WritesReplacesAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::string path = dir.File("file.dat");
+    ASSERT_TRUE(write_file_atomic(path, "first", 5));
+    EXPECT_EQ(read_file(path), "first");
+    ASSERT_TRUE(write_file_atomic(path, "second!", 7));
+    EXPECT_EQ(read_file(path), "second!");
+    ASSERT_TRUE(write_file_atomic(path, nullptr, 0));
+    EXPECT_TRUE(exists(path));
+    EXPECT_EQ(read_file(path), "");
+    EXPECT_FALSE(exists(path + ".tmp"));
+
+    // A temporary left by an interrupted run is replaced, not appended to.
+    ASSERT_TRUE(dir.Write("file.dat.tmp", "stale bytes"));
+    ASSERT_TRUE(write_file_atomic(path, "third", 5));
+    EXPECT_EQ(read_file(path), "third");
+    EXPECT_FALSE(exists(path + ".tmp"));
+}
+
+TEST(EngineAtomicFile, StreamAndPiecesMakeOneFile) {
+    TempDir dir;
+    const std::string path = dir.File("out.txt");
+    HXAtomicFile file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_FALSE(file.Open(path));  // one write at a time
+    EXPECT_TRUE(file.Write("ab", 2));
+    ASSERT_NE(file.Stream(), nullptr);
+    fprintf(file.Stream(), "%d", 42);
+    EXPECT_TRUE(file.Write("c", 1));
+    EXPECT_FALSE(exists(path));  // nothing shows before the commit
+    ASSERT_TRUE(file.Commit());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(read_file(path), "ab42c");
+    EXPECT_FALSE(exists(path + ".tmp"));
+}
+
+// Every way a write can fail keeps the old file whole and removes the temporary.
+TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
+    enum class How { FolderIsAFile, TemporaryIsAFolder, TargetIsAFolder, Write, Sync, Rename, MarkedFailed, Abandoned };
+    struct Case {
+        How m_How;
+        const char* m_What;
+    };
+    const Case cases[] = {
+        {How::FolderIsAFile, "the folder is a file"},
+        {How::TemporaryIsAFolder, "the temporary name is taken by a folder"},
+        {How::TargetIsAFolder, "the file name is taken by a folder"},
+        {How::Write, "a write fails"},
+        {How::Sync, "the sync fails"},
+        {How::Rename, "the rename fails"},
+        {How::MarkedFailed, "the stream writer failed"},
+        {How::Abandoned, "the write is dropped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        TempDir dir;
+        std::string path = dir.File("file.dat");
+        ASSERT_TRUE(dir.Write("file.dat", "old"));
+        switch (c.m_How) {
+        case How::FolderIsAFile: path = dir.File("file.dat/inner.dat"); break;
+        case How::TemporaryIsAFolder: ASSERT_TRUE(dir.Write("file.dat.tmp/x", "")); break;
+        case How::TargetIsAFolder:
+            path = dir.File("folder");
+            ASSERT_TRUE(dir.Write("folder/x", "old"));
+            break;
+        case How::Write: atomic_file_fail_next(AtomicFileStep::Write); break;
+        case How::Sync: atomic_file_fail_next(AtomicFileStep::Sync); break;
+        case How::Rename: atomic_file_fail_next(AtomicFileStep::Rename); break;
+        default: break;
+        }
+        LogCapture log;
+        bool committed = false;
+        {
+            HXAtomicFile file;
+            if (file.Open(path)) {
+                file.Write("new", 3);
+                if (c.m_How == How::MarkedFailed)
+                    file.MarkFailed();
+                if (c.m_How != How::Abandoned)
+                    committed = file.Commit();
+            }
+        }
+        atomic_file_fail_next(AtomicFileStep::None);
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(read_file(dir.File("file.dat")), "old");
+        EXPECT_EQ(read_file(dir.File("folder/x")), c.m_How == How::TargetIsAFolder ? "old" : "");
+        if (c.m_How != How::TemporaryIsAFolder) {
+            EXPECT_FALSE(exists(path + ".tmp"));
+        }
+        if (c.m_How != How::Abandoned) {
+            EXPECT_TRUE(log.Contains("AtomicFile: ")) << "the failure is logged";
+        }
+    }
+}
+
+TEST(EngineAtomicFile, OneShotRefusesMissingBytes) {
+    TempDir dir;
+    LogCapture log;
+    EXPECT_FALSE(write_file_atomic(dir.File("a"), nullptr, 3));
+    EXPECT_FALSE(write_file_atomic("", "x", 1));
+    EXPECT_FALSE(write_file_atomic(dir.Path() + "/", "x", 1));
+    EXPECT_FALSE(exists(dir.File("a")));
+    EXPECT_EQ(log.Count("AtomicFile: "), 3);
+}

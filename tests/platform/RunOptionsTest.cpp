@@ -1,0 +1,72 @@
+#include "platform/RunOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+    bool m_Ok;
+    RunOptions m_Options;
+    std::string m_Reason;
+};
+
+Parsed parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "parkwright");
+    Parsed p;
+    p.m_Ok = run_options_parse(int(args.size()), args.data(), p.m_Options, p.m_Reason);
+    return p;
+}
+
+}  // namespace
+
+TEST(AppRunOptions, AcceptsEveryFlag) {
+    Parsed p = parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--resources", "res", "--log"});
+    ASSERT_TRUE(p.m_Ok) << p.m_Reason;
+    EXPECT_TRUE(p.m_Options.m_Headless);
+    EXPECT_EQ(p.m_Options.m_Frames, 120);
+    EXPECT_EQ(p.m_Options.m_Screenshot, "shot.png");
+    EXPECT_EQ(p.m_Options.m_Resources, "res");
+    EXPECT_TRUE(p.m_Options.m_Log);
+    EXPECT_FALSE(p.m_Options.m_Help);
+
+    Parsed none = parse({});
+    ASSERT_TRUE(none.m_Ok);
+    EXPECT_EQ(none.m_Options.m_Frames, -1);
+    EXPECT_FALSE(none.m_Options.m_Headless);
+
+    EXPECT_EQ(parse({"--frames", "0"}).m_Options.m_Frames, 0);
+    EXPECT_EQ(parse({"--frames", "2147483647"}).m_Options.m_Frames, 2147483647);
+    EXPECT_EQ(parse({"--frames", "007"}).m_Options.m_Frames, 7);
+    EXPECT_TRUE(parse({"--help"}).m_Options.m_Help);
+}
+
+TEST(AppRunOptions, RefusesWithAReason) {
+    struct Case {
+        std::vector<const char*> m_Args;
+        const char* m_Reason;
+    };
+    const Case cases[] = {
+        {{"--frames", "2147483648"}, "--frames takes a whole number from 0 to 2147483647, not \"2147483648\""},
+        {{"--frames", "99999999999999999999999"}, "--frames takes a whole number"},
+        {{"--frames", "-1"}, "not \"-1\""},
+        {{"--frames", "+5"}, "not \"+5\""},
+        {{"--frames", " 5"}, "not \" 5\""},
+        {{"--frames", "5x"}, "not \"5x\""},
+        {{"--frames", ""}, "not \"\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--resources", ""}, "--resources needs a folder name"},
+        {{"--headless", "--resources"}, "--resources needs a value"},
+        {{"--fast"}, "unknown argument \"--fast\""},
+        {{"--help", "extra"}, "unknown argument \"extra\""},
+    };
+    for (const Case& c : cases) {
+        Parsed p = parse(c.m_Args);
+        EXPECT_FALSE(p.m_Ok) << c.m_Reason;
+        EXPECT_NE(p.m_Reason.find(c.m_Reason), std::string::npos) << p.m_Reason;
+    }
+}
