@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/core/game_text.h"
-#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
 #include "tests/support/LanguageFileBuilder.h"
 
 class FuzzLanguageImage {
