@@ -1,3 +1,4 @@
+#pragma once
 // The engine object: the one entry point through which every subsystem reaches resources,
 // game objects, widgets, touches, pauses, audio, files, device queries, render targets and
 // the platform's services and handlers.
@@ -7,12 +8,11 @@
 // (GL state, audio device, files, device, view, network, movie, mail, language) is pure here
 // and supplied by the platform engine class.
 //
-// [SECTION] index: life cycle and frame; GL state caches; resources; resets; game objects;
+// Sections: life cycle and frame; GL state caches; resources; resets; game objects;
 // sound objects; audio device; input; storage and device; application state; music library;
 // view, configuration and render targets; network; movie, mail and language; social service;
 // optional services; cloud service; notifications, Init and Shutdown; then the non-virtual
 // operations and the state.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -51,12 +51,19 @@ struct SocialLeaderboardRecord;
 struct GamepadActionState;
 struct GamepadActionValues;
 
+// Blend functions of SetDrawBlend.
+enum HXBlendMode : int {
+    HX_BLEND_ALPHA = 0,          // (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)
+    HX_BLEND_ADDITIVE = 1,       // (SRC_ALPHA, ONE)
+    HX_BLEND_PREMULTIPLIED = 2,  // (ONE, ONE_MINUS_SRC_ALPHA)
+};
+
 class HelixEngine {
 public:
-    static constexpr int kDataSlots = 512;
-    static constexpr int kSoundObjectSlots = 128;
-    static constexpr int kTouchSlots = 8;
-    static constexpr int kVertexArrays = 8;
+    static constexpr int DATA_SLOTS = 512;
+    static constexpr int SOUND_OBJECT_SLOTS = 128;
+    static constexpr int TOUCH_SLOTS = 8;
+    static constexpr int VERTEX_ARRAYS = 8;
 
     // Sets the configuration to its defaults, copies the caller's record over it (when given),
     // then allocates the layer tables.
@@ -242,6 +249,13 @@ public:
                               const MthMatrix* projection) = 0;
     virtual void ReservedDraw(int value) = 0;
     virtual void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) = 0;
+    // The blend function of the draws that follow (HXBlendMode); on the fixed-function
+    // renderer also the texture environment for `texture` (REPLACE for pixel format 5, else
+    // COMBINE). A null texture leaves the environment as it is. Nothing without a view.
+    virtual void SetDrawBlend(int blend, const DataTexture* texture) {
+        (void)blend;
+        (void)texture;
+    }
     // Effect 0 to 4; `parameters` points at that effect's record, or is null.
     virtual void SetPPEffect(int effect, bool enable, const void* parameters) = 0;
     virtual DataTexture* GetPostProcessTexture(int index) = 0;
@@ -493,17 +507,17 @@ protected:
     void FreeTouchSlots();
 
     HelixEngineConfig m_Config;
-    DataBase* m_pDataSlots[kDataSlots] = {};
+    DataBase* m_pDataSlots[DATA_SLOTS] = {};
     HXLinkedList* m_pBackgroundLists = nullptr;
     HXLinkedList* m_pWorldLists = nullptr;
-    SoundObject* m_pSoundObjects[kSoundObjectSlots] = {};
+    SoundObject* m_pSoundObjects[SOUND_OBJECT_SLOTS] = {};
     HXLinkedList* m_pWorldExternalLists = nullptr;
     HXLinkedList m_UpdateList;
     int32_t m_DeferredReleaseCount = 0;
     int32_t m_DrawnObjectCount = 0;
 
-    MthVector2 m_TouchPositions[kTouchSlots] = {};
-    bool m_TouchInUse[kTouchSlots] = {};
+    MthVector2 m_TouchPositions[TOUCH_SLOTS] = {};
+    bool m_TouchInUse[TOUCH_SLOTS] = {};
     int32_t m_TouchCount = 0;
     IExternalObject* m_pTouchHandler = nullptr;
 

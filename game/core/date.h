@@ -11,7 +11,7 @@
 constexpr int DATE_MONTHS_PER_YEAR = 8;
 constexpr int DATE_TICKS_PER_MONTH = 16384;
 
-// [SECTION] Calendar
+// ---- Calendar -----------------------------------------------------------------------------------
 
 // Month-year counter, month progress and the tick counter become 0.
 void date_reset();
@@ -22,7 +22,7 @@ void date_get(int* day, int* month, int* year);
 // Days of a month index 0 to 7 (0 outside).
 int date_days_in_month(int monthIndex);
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 // Later modules hang their periodic work on these lists. A job's hooks run in
 // increasing step order (hooks of one step in the order they were added).
 enum DateJob : int {
@@ -76,7 +76,7 @@ bool date_add_job(DateJob job, int step, DateJobFn hook);
 void date_remove_job(DateJob job, DateJobFn hook);
 void date_clear_jobs();
 
-// [SECTION] Climate
+// ---- Climate ------------------------------------------------------------------------------------
 
 struct WeatherTableEntry {
     int8_t m_TemperatureOffset;

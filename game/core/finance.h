@@ -3,6 +3,8 @@
 // executor; periodic costs by the date jobs.
 #include <cstdint>
 
+#include "text_ids.h"  // generated from resources/text/english.txt
+
 // Expenditure categories used by the game core (the others belong to their callers).
 enum : uint8_t {
     EXPENDITURE_LAND_PURCHASE = 2,
@@ -12,7 +14,7 @@ enum : uint8_t {
     EXPENDITURE_INTEREST = 13,
 };
 
-constexpr uint16_t STRING_NOT_ENOUGH_CASH = 827;
+constexpr uint16_t STRING_NOT_ENOUGH_CASH = TEXT_NOT_ENOUGH_CASH;
 
 // Books a cost (positive) or income (negative) under the executor's current
 // expenditure category. The cash is kept within 32 bits (clamped, never wrapped).

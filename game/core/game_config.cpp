@@ -77,14 +77,14 @@ void check_ranges(const GameConfig& defaults) {
         size_t m_Offset;
         uint8_t m_Max;
     };
-    static constexpr Range k_Ranges[] = {
+    static constexpr Range RANGES[] = {
         {GAME_CONFIG_OFFSET_GRIDLINES, 2},
         {GAME_CONFIG_OFFSET_UNITS, 1},
         {GAME_CONFIG_OFFSET_TEMPERATURE, 1},
         {GAME_CONFIG_OFFSET_CURRENCY, 9},
         {GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS, 1},
     };
-    for (const Range& r : k_Ranges) {
+    for (const Range& r : RANGES) {
         uint8_t& value = g_GameConfig.m_Bytes[r.m_Offset];
         if (value <= r.m_Max)
             continue;
@@ -126,7 +126,7 @@ void set_option_bit(uint8_t bit, bool on) {
 
 }  // namespace
 
-// [SECTION] Block access
+// ---- Block access -------------------------------------------------------------------------------
 
 uint8_t game_config_get_u8(size_t offset) { return offset < GAME_CONFIG_BYTES ? g_GameConfig.m_Bytes[offset] : 0; }
 
@@ -160,7 +160,7 @@ void game_config_set_u32(size_t offset, uint32_t value) {
     tell_text();
 }
 
-// [SECTION] The file
+// ---- The file -----------------------------------------------------------------------------------
 
 void game_config_defaults() { game_config_defaults_for_language(game_language_index()); }
 
@@ -237,7 +237,7 @@ bool game_has_invalid_park_data() { return s_InvalidParkData; }
 void game_clear_invalid_park_data() { s_InvalidParkData = false; }
 void game_set_invalid_park_data() { s_InvalidParkData = true; }
 
-// [SECTION] Options
+// ---- Options ------------------------------------------------------------------------------------
 
 void game_set_sound_on(bool on) {
     set_bit(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON, on);

@@ -17,7 +17,7 @@ SpriteDrawState g_SpriteDrawState;
 
 namespace {
 
-constexpr int kPaletteSize = 256;
+constexpr int PALETTE_SIZE = 256;
 
 // The loaded block, taken from the game memory pool, and the pool generation it belongs
 // to: a pool that has since released everything has taken the block with it.
@@ -149,7 +149,7 @@ bool entry_fits(uint32_t index, const SpriteFileEntry& e, const uint8_t* block, 
 
 // The colours of a palette image replace palette entries x offset to x offset + width - 1.
 bool palette_fits(uint32_t index, const SpriteFileEntry& e) {
-    return !is_palette_image(index) || (e.m_XOffset >= 0 && e.m_XOffset + e.m_Width <= kPaletteSize);
+    return !is_palette_image(index) || (e.m_XOffset >= 0 && e.m_XOffset + e.m_Width <= PALETTE_SIZE);
 }
 
 bool built_in_fits(const SpriteFileEntry& e) {

@@ -1,0 +1,3 @@
+#include "game/paint/palette.h"
+
+PaletteEntry game_palette[PALETTE_ENTRY_COUNT];
