@@ -10,14 +10,14 @@
 
 namespace {
 
-const uint32_t k_Capacities[] = {0, 1, 8, 127, 128, 129, 4096, 65536};
+const uint32_t CAPACITIES[] = {0, 1, 8, 127, 128, 129, 4096, 65536};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    const uint32_t capacity = k_Capacities[data[0] % (sizeof(k_Capacities) / sizeof(k_Capacities[0]))];
+    const uint32_t capacity = CAPACITIES[data[0] % (sizeof(CAPACITIES) / sizeof(CAPACITIES[0]))];
     ++data;
     --size;
     // Exactly the capacity, so that a write past it is seen.

@@ -1,6 +1,6 @@
+#pragma once
 // Scratch folders of a fuzz target, in memory where the system has a memory file system;
 // they are removed when the target exits.
-#pragma once
 
 #include <cstdlib>
 #include <filesystem>

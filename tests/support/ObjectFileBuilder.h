@@ -1,6 +1,6 @@
+#pragma once
 // Object files for tests, written by the project's object file writer
 // (tools/object_file/): whole, or broken in one way, into a test's folders.
-#pragma once
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
+#pragma once
 // Object folders for tests: fresh search paths 0 (resources) and 2 (extended resources)
 // and an empty object manager, put back afterwards.
-#pragma once
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ struct TypeFields {
     uint32_t m_Name;
     uint32_t m_Image;
 };
-const TypeFields kFields[OBJECT_TYPE_COUNT] = {
+const TypeFields FIELDS[OBJECT_TYPE_COUNT] = {
     {RIDE_OBJECT_NAME, RIDE_OBJECT_FIRST_IMAGE},
     {SMALL_SCENERY_NAME, SMALL_SCENERY_FIRST_IMAGE},
     {LARGE_SCENERY_NAME, LARGE_SCENERY_FIRST_IMAGE},
@@ -77,10 +77,10 @@ TEST_F(ObjectLoad, EveryTypeLoadsWithItsStringsAndImages) {
         SCOPED_TRACE(type);
         const uint8_t* data = plugin_slot_data(type, 0);
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(read_le16(data + kFields[type].m_Name), object_string_id(type, 0, 0));
+        EXPECT_EQ(read_le16(data + FIELDS[type].m_Name), object_string_id(type, 0, 0));
         if (type == OBJECT_TYPE_SCENARIO_TEXT)
             continue;
-        const uint32_t first = read_le32(data + kFields[type].m_Image);
+        const uint32_t first = read_le32(data + FIELDS[type].m_Image);
         EXPECT_EQ(first, next_image);
         ASSERT_NE(sprite_table[first].m_Pixels, nullptr);
         EXPECT_EQ(sprite_table[first].m_Width, 1);
