@@ -26,7 +26,7 @@ void BM_MixBlock(benchmark::State& state) {
         host::AudioChannel ch;
         host::MixReclaimed reclaimed;
         mixer.Start(source, false, ch, reclaimed);
-        mixer.SetMode(ch, host::kAudioModeLoopNormal);
+        mixer.SetMode(ch, host::AUDIO_MODE_LOOP_NORMAL);
         mixer.SetFrequency(ch, 20000.0f + 37.0f * static_cast<float>(i));
         mixer.SetPan(ch, static_cast<float>(i % 21) / 10.0f - 1.0f);
     }

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kGuests = 5000;
-constexpr int kLitter = 500;
+constexpr int GUESTS = 5000;
+constexpr int LITTER = 500;
 
 uint32_t next_random(uint32_t& state) {
     state = state * 1664525u + 1013904223u;
@@ -34,7 +34,7 @@ void populate() {
     rides_reset_all();
     finance_reset();
     uint32_t seed = 4242;
-    for (int i = 0; i < kGuests; ++i) {
+    for (int i = 0; i < GUESTS; ++i) {
         SpriteRecord* guest =
             guest_create(int(next_random(seed) % 4096) + 2048, int(next_random(seed) % 4096) + 2048, 0);
         peep_set_field_u8(*guest, PEEP_FIELD_OUTSIDE_PARK, next_random(seed) % 20 == 0 ? 1 : 0);
@@ -42,7 +42,7 @@ void populate() {
         peep_set_field_u32(*guest, PEEP_FIELD_FLAGS, next_random(seed) % 50 == 0 ? PEEP_FLAG_LEAVING_PARK : 0);
         peep_set_field_u8(*guest, PEEP_FIELD_TARGET_TIMER, uint8_t(next_random(seed)));
     }
-    g_GameState.m_Park.m_GuestsInPark = kGuests;
+    g_GameState.m_Park.m_GuestsInPark = GUESTS;
     for (int i = 0; i < RIDE_COUNT; ++i) {
         Ride& ride = g_GameState.m_Park.m_Rides[i];
         std::memset(&ride, 0, sizeof(ride));
@@ -57,7 +57,7 @@ void populate() {
             ride_set_field_u16(ride, RIDE_FIELD_CUSTOMER_HISTORY + 2 * k, uint16_t(next_random(seed) % 100));
     }
     g_GameState.m_Park.m_ScenarioTicks = 100000;
-    for (int i = 0; i < kLitter; ++i) {
+    for (int i = 0; i < LITTER; ++i) {
         SpriteRecord* litter = sprite_allocate(0);
         sprite_move_to_list(litter, SPRITE_LIST_LITTER);
         litter->m_Kind = SPRITE_KIND_LITTER;

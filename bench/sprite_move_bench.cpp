@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSprites = 10000;
+constexpr int SPRITES = 10000;
 
 struct Walker {
     SpriteRecord* m_Sprite;
@@ -30,8 +30,8 @@ std::vector<Walker> populate() {
     view_set_rotation_cache(0, 0);
     uint32_t seed = 12345;
     std::vector<Walker> walkers;
-    walkers.reserve(kSprites);
-    for (int i = 0; i < kSprites; ++i) {
+    walkers.reserve(SPRITES);
+    for (int i = 0; i < SPRITES; ++i) {
         SpriteRecord* s = sprite_allocate(0);
         s->m_Kind = SPRITE_KIND_PERSON;
         sprite_move_to_list(s, SPRITE_LIST_PEOPLE);
@@ -64,7 +64,7 @@ void BM_SpriteMoveTick(benchmark::State& state) {
             step(w);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kSprites);
+    state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 BENCHMARK(BM_SpriteMoveTick)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -87,7 +87,7 @@ void BM_SpriteMoveTickWithInvalidation(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kSprites);
+    state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 BENCHMARK(BM_SpriteMoveTickWithInvalidation)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

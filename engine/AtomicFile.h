@@ -1,10 +1,10 @@
+#pragma once
 // Writes a file so that its previous content survives any failure: the bytes go to
 // "<path>.tmp" in the same folder, which is synced and renamed over the file, and then
 // the folder is synced. Every file the program writes goes through here.
 //
 // A failure is logged with its reason and returned; the temporary is deleted and the old
 // file (if any) is left as it was. Not shared between threads.
-#pragma once
 
 #include <cstddef>
 #include <cstdio>

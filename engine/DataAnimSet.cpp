@@ -87,7 +87,7 @@ bool DataAnimSet::ReadDocument(const TiXmlDocument& document) {
                 anim.m_ResetOnFinish = reset != 0 ? 1 : 0;
             if (const char* name = e->Attribute("Name")) {
                 size_t length = strlen(name);
-                if (length > static_cast<size_t>(HXAnimDefinition::kNameLength)) {
+                if (length > static_cast<size_t>(HXAnimDefinition::NAME_LENGTH)) {
                     engine_log("DataAnimSet: Anim %d has a name which is too long (%s)", i, name);
                 } else {
                     memcpy(anim.m_Name, name, length + 1);
@@ -96,7 +96,7 @@ bool DataAnimSet::ReadDocument(const TiXmlDocument& document) {
             int j = 0;
             for (const TiXmlElement* ev = e->FirstChildElement("HXAnimEventDefinition"); ev != nullptr;
                  ev = ev->NextSiblingElement("HXAnimEventDefinition"), ++j) {
-                if (j >= HXAnimDefinition::kEventCount) {
+                if (j >= HXAnimDefinition::EVENT_COUNT) {
                     engine_log("DataAnimSet: Anim %d has too many events!", i);
                     continue;
                 }

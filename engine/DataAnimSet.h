@@ -1,3 +1,4 @@
+#pragma once
 // Sprite animation sets: named frame animations as runs of texture regions, with timing,
 // playback direction, loops and trigger events, read from an XML file:
 //
@@ -9,7 +10,6 @@
 //   </DataAnimSet>
 //
 // The frame-animation controller of the widget toolkit plays them by name. Frame thread only.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +32,8 @@ struct HXAnimEventDefinition {
 };
 
 struct HXAnimDefinition {
-    static constexpr int kNameLength = 32;
-    static constexpr int kEventCount = 8;
+    static constexpr int NAME_LENGTH = 32;
+    static constexpr int EVENT_COUNT = 8;
 
     int32_t m_StartRegion = 0;
     int32_t m_EndRegion = 0;
@@ -41,8 +41,8 @@ struct HXAnimDefinition {
     int32_t m_PlaybackType = ANIM_PLAYBACK_NORMAL;
     int32_t m_LoopCount = 0;
     uint8_t m_ResetOnFinish = 0;
-    char m_Name[kNameLength + 1] = {};
-    HXAnimEventDefinition m_Events[kEventCount];
+    char m_Name[NAME_LENGTH + 1] = {};
+    HXAnimEventDefinition m_Events[EVENT_COUNT];
 };
 
 class DataAnimSet : public DataBase {

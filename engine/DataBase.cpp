@@ -10,8 +10,8 @@ DataBase::~DataBase() { FreeRawData(); }
 bool DataBase::SetFileName(const char* name) {
     if (name == nullptr)
         return false;
-    size_t length = strnlen(name, kFileNameCapacity);
-    if (length >= kFileNameCapacity) {
+    size_t length = strnlen(name, FILE_NAME_CAPACITY);
+    if (length >= FILE_NAME_CAPACITY) {
         engine_log("Filename is too long to be stored for this piece of data! %s", name);
         return false;
     }

@@ -1,9 +1,9 @@
+#pragma once
 // The base of every loaded resource: kind, file variant, load state, raw bytes, name.
 //
 // The load state is the hand-over word between the texture loader thread and the frame
 // thread: each side writes the resource's other fields first and then the state (release);
 // the other side reads the state (acquire) before touching those fields.
-#pragma once
 
 #include <atomic>
 #include <cstddef>
@@ -33,7 +33,7 @@ enum DataLoadState : uint32_t {
 
 class DataBase {
 public:
-    static constexpr size_t kFileNameCapacity = 256;
+    static constexpr size_t FILE_NAME_CAPACITY = 256;
 
     DataBase() = default;
     virtual ~DataBase();
@@ -73,6 +73,6 @@ protected:
     std::atomic<uint32_t> m_LoadState{DATA_STATE_IDLE};
     void* m_RawData = nullptr;
     size_t m_RawDataSize = 0;
-    char m_FileName[kFileNameCapacity] = {};
+    char m_FileName[FILE_NAME_CAPACITY] = {};
     uint8_t m_ReleasePending = 0;
 };

@@ -9,9 +9,9 @@
 
 namespace {
 
-const char kLanguageCodes[DataMLT::kLanguageCount][9] = {"", "", "US", "EN", "FR", "IT", "DE", "ES", "NL"};
+const char LANGUAGE_CODES[DataMLT::LANGUAGE_COUNT][9] = {"", "", "US", "EN", "FR", "IT", "DE", "ES", "NL"};
 
-const std::string kEmptyText;
+const std::string EMPTY_TEXT;
 
 }  // namespace
 
@@ -31,19 +31,19 @@ uint64_t DataMLT::HashKey(const char* key) {
 }
 
 const char* DataMLT::GetLanguageCode(int language) {
-    if (language < 0 || language >= kLanguageCount)
+    if (language < 0 || language >= LANGUAGE_COUNT)
         return "";
-    return kLanguageCodes[language];
+    return LANGUAGE_CODES[language];
 }
 
 bool DataMLT::Load(const char* baseName, const char* extension, int language) {
     if (baseName == nullptr || extension == nullptr)
         return false;
-    if (language < 0 || language >= kLanguageCount) {
+    if (language < 0 || language >= LANGUAGE_COUNT) {
         engine_log("DataMLT: unknown language %d for %s", language, baseName);
         return false;
     }
-    const char* code = kLanguageCodes[language];
+    const char* code = LANGUAGE_CODES[language];
     char resource[64];
     char fileName[128];
     int resourceLength = snprintf(resource, sizeof(resource), "%s_%s", baseName, code);
@@ -61,7 +61,7 @@ bool DataMLT::Load(const char* baseName, const char* extension, int language) {
         engine_log("DataMLT: File is empty!");
         return false;
     }
-    if (size > kMaxFileSize) {
+    if (size > MAX_FILE_SIZE) {
         engine_log("DataMLT: File is too large! %s", fileName);
         return false;
     }
@@ -123,7 +123,7 @@ int DataMLT::ParseText(const char* bytes, size_t size) {
 
 const std::string& DataMLT::GetText(const char* key) {
     if (key == nullptr || key[0] == '\0')
-        return kEmptyText;
+        return EMPTY_TEXT;
     uint64_t hash = HashKey(key);
     auto found = m_Texts.find(hash);
     if (found == m_Texts.end()) {

@@ -1,3 +1,4 @@
+#pragma once
 // A language text table: user-interface texts by key, read from a per-language text file
 // ("<base>_<code>.<ext>") in the resource folder.
 //
@@ -7,7 +8,6 @@
 // last line ended by a lone LF is lost; our own files end their lines with CR LF.
 //
 // Keys are reduced to a 64-bit hash. Frame thread only.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +18,9 @@
 
 class DataMLT : public DataBase {
 public:
-    static constexpr int kLanguageCount = 9;
+    static constexpr int LANGUAGE_COUNT = 9;
     // Text files above this size are refused.
-    static constexpr int kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr int MAX_FILE_SIZE = 16 * 1024 * 1024;
 
     DataMLT();
     ~DataMLT() override;

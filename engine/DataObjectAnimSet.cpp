@@ -14,7 +14,7 @@
 
 HXObjectAnim::HXObjectAnim(const char* name, int loopCount) : m_LoopCount(loopCount) {
     if (name != nullptr) {
-        size_t length = strnlen(name, kNameLength);
+        size_t length = strnlen(name, NAME_LENGTH);
         memcpy(m_Name, name, length);
         m_Name[length] = '\0';
     }
@@ -23,17 +23,17 @@ HXObjectAnim::HXObjectAnim(const char* name, int loopCount) : m_LoopCount(loopCo
 HXObjectAnim::~HXObjectAnim() = default;
 
 bool HXObjectAnim::HasLayer(int layer) const {
-    return layer >= 0 && layer < kLayerCount && m_Layers[layer].m_HasStates != 0;
+    return layer >= 0 && layer < LAYER_COUNT && m_Layers[layer].m_HasStates != 0;
 }
 
 int HXObjectAnim::GetStateCount(int layer) const {
-    if (layer < 0 || layer >= kLayerCount)
+    if (layer < 0 || layer >= LAYER_COUNT)
         return 0;
     return static_cast<int>(m_Layers[layer].m_States.size());
 }
 
 const HXObjectAnimState* HXObjectAnim::GetState(int layer, int index) const {
-    if (layer < 0 || layer >= kLayerCount) {
+    if (layer < 0 || layer >= LAYER_COUNT) {
         engine_log("HXObjectAnim: No animation layer %d !", layer);
         return nullptr;
     }
@@ -46,7 +46,7 @@ const HXObjectAnimState* HXObjectAnim::GetState(int layer, int index) const {
 }
 
 bool HXObjectAnim::SetCurrentLayer(int layer) {
-    if (layer < 0 || layer >= kLayerCount) {
+    if (layer < 0 || layer >= LAYER_COUNT) {
         engine_log("HXObjectAnim: Can't set to layer %d !", layer);
         return false;
     }
@@ -226,7 +226,7 @@ bool DataObjectAnimSet::ReadDocument(const TiXmlDocument& document) {
     for (const TiXmlElement* a = root->FirstChildElement("HXObjectAnim"); a != nullptr;
          a = a->NextSiblingElement("HXObjectAnim")) {
         const char* name = a->Attribute("name");
-        if (name != nullptr && strlen(name) > static_cast<size_t>(HXObjectAnim::kNameLength)) {
+        if (name != nullptr && strlen(name) > static_cast<size_t>(HXObjectAnim::NAME_LENGTH)) {
             // A cut name could answer for another animation's name.
             engine_log("DataObjectAnimSet: animation name is too long, skipped (%s)", name);
             continue;
@@ -238,7 +238,7 @@ bool DataObjectAnimSet::ReadDocument(const TiXmlDocument& document) {
 
         int layerIndex = 0;
         int layers = 0;
-        for (const TiXmlElement* l = a->FirstChildElement("layer"); l != nullptr && layers < HXObjectAnim::kLayerCount;
+        for (const TiXmlElement* l = a->FirstChildElement("layer"); l != nullptr && layers < HXObjectAnim::LAYER_COUNT;
              l = l->NextSiblingElement("layer"), ++layers) {
             l->QueryIntAttribute("index", &layerIndex);  // missing: the previous layer's index
             SetCurrentLayer(layerIndex);

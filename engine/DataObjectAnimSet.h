@@ -1,3 +1,4 @@
+#pragma once
 // Object animation sets: tweened animations of a widget's position, scale, rotation, colour
 // and alpha on up to four layers, read from an XML file:
 //
@@ -15,7 +16,6 @@
 // A new state on a layer starts as a copy of the layer's last state, so a property once set
 // carries over. The object-animation controller of the widget toolkit plays them by name.
 // Frame thread only.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -55,10 +55,10 @@ struct HXObjectAnimState {
 
 class HXObjectAnim {
 public:
-    static constexpr int kLayerCount = 4;
-    static constexpr int kNameLength = 63;
+    static constexpr int LAYER_COUNT = 4;
+    static constexpr int NAME_LENGTH = 63;
 
-    // A name longer than kNameLength is cut; the loader refuses such names before this.
+    // A name longer than NAME_LENGTH is cut; the loader refuses such names before this.
     HXObjectAnim(const char* name, int loopCount);
     virtual ~HXObjectAnim();
 
@@ -86,10 +86,10 @@ private:
         std::vector<HXObjectAnimState> m_States;
     };
 
-    char m_Name[kNameLength + 1] = {};
+    char m_Name[NAME_LENGTH + 1] = {};
     int32_t m_LoopCount = 0;
     uint32_t m_CurrentLayer = 0;
-    Layer m_Layers[kLayerCount];
+    Layer m_Layers[LAYER_COUNT];
 };
 
 class DataObjectAnimSet : public DataBase {

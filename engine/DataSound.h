@@ -1,6 +1,6 @@
+#pragma once
 // A sound buffer resource (kind 2): PCM samples uploaded into one OpenAL buffer of the
 // effects context.
-#pragma once
 
 #include <cstdint>
 

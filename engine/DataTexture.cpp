@@ -204,7 +204,7 @@ void DataTexture::SetRegionGrid(int columns, int rows) {
     if (columns < 1 || rows < 1)
         return;
     int64_t count = static_cast<int64_t>(columns) * rows;
-    if (count > kMaxRegionInfoCount) {
+    if (count > MAX_REGION_INFO_COUNT) {
         engine_log("DataTexture: region grid %d x %d is too large for %s", columns, rows, m_FileName);
         return;
     }
@@ -316,9 +316,9 @@ float DataTexture::GetRegSourceHeight(int index) const {
 
 namespace {
 
-constexpr int kPlistKeyCapacity = 64;     // 63 characters kept
-constexpr int kPlistFrameCapacity = 128;  // 127 characters kept
-constexpr int kPlistPointCapacity = 128;  // 127 characters kept
+constexpr int PLIST_KEY_CAPACITY = 64;     // 63 characters kept
+constexpr int PLIST_FRAME_CAPACITY = 128;  // 127 characters kept
+constexpr int PLIST_POINT_CAPACITY = 128;  // 127 characters kept
 
 // Copies at most capacity - 1 bytes of text (null gives "").
 void copy_bounded(char* out, size_t capacity, const char* text) {
@@ -359,7 +359,7 @@ struct PlistFrame {
 int DataTexture::ParsePlistPoint(const char* text, int* out, int maxValues) {
     if (text == nullptr || out == nullptr || maxValues <= 0)
         return 0;
-    char stripped[kPlistPointCapacity];
+    char stripped[PLIST_POINT_CAPACITY];
     size_t length = 0;
     for (const char* at = text; *at != '\0' && length < sizeof(stripped) - 1; ++at)
         if (*at != '{' && *at != '}')
@@ -423,7 +423,7 @@ bool DataTexture::ParseXMLRegion(const TiXmlElement* root) {
         engine_log("XML error: Region count is zero");
         return false;
     }
-    if (count > kMaxRegionInfoCount) {
+    if (count > MAX_REGION_INFO_COUNT) {
         engine_log("XML error: Region count %d is too large in %s", count, m_FileName);
         return false;
     }
@@ -469,7 +469,7 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
     const TiXmlElement* top = root->FirstChildElement("dict");
     const TiXmlElement* frames = nullptr;
     const TiXmlElement* metadata = nullptr;
-    char key[kPlistKeyCapacity] = {};
+    char key[PLIST_KEY_CAPACITY] = {};
     for (const TiXmlElement* e = top != nullptr ? top->FirstChildElement() : nullptr; e != nullptr;
          e = e->NextSiblingElement()) {
         if (e->ValueStr() == "key") {
@@ -505,8 +505,8 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
         H = GetTexturePixelHeight();
     }
 
-    std::vector<PlistFrame> table(static_cast<size_t>(kMaxPlistFrameIndex) + 1);
-    char frameName[kPlistFrameCapacity] = {};
+    std::vector<PlistFrame> table(static_cast<size_t>(MAX_PLIST_FRAME_INDEX) + 1);
+    char frameName[PLIST_FRAME_CAPACITY] = {};
     int highest = 0;
     int frameIndex = -1;
     bool ignoredLogged = false;
@@ -516,10 +516,10 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
             copy_bounded(frameName, sizeof(frameName), element_text(e));
             const char* underscore = strrchr(frameName, '_');
             frameIndex = clamped_atoi(underscore != nullptr ? underscore + 1 : frameName);
-            if (frameIndex > kMaxPlistFrameIndex) {
+            if (frameIndex > MAX_PLIST_FRAME_INDEX) {
                 if (!ignoredLogged)
                     engine_log("Region XML frame %s has an index above %d in %s; ignored", frameName,
-                               kMaxPlistFrameIndex, m_FileName);
+                               MAX_PLIST_FRAME_INDEX, m_FileName);
                 ignoredLogged = true;
                 frameIndex = -1;
             } else if (frameIndex > highest) {
@@ -530,7 +530,7 @@ bool DataTexture::ParsePlistRegion(const TiXmlElement* root) {
         if (e->ValueStr() != "dict" || frameIndex < 0)
             continue;
         PlistFrame& frame = table[static_cast<size_t>(frameIndex)];
-        char property[kPlistKeyCapacity] = {};
+        char property[PLIST_KEY_CAPACITY] = {};
         for (const TiXmlElement* p = e->FirstChildElement(); p != nullptr; p = p->NextSiblingElement()) {
             if (p->ValueStr() == "key") {
                 copy_bounded(property, sizeof(property), element_text(p));

@@ -1,3 +1,4 @@
+#pragma once
 // The texture resource: one GL ES 2 texture object, the bookkeeping that lets an image of any
 // size live in a power-of-two texture, and the region table (the sub-rectangles that sprites,
 // widgets and fonts draw).
@@ -9,7 +10,6 @@
 // GL work (CreateGLTexture, GenerateMipmaps, the destructor) runs on the frame thread; the
 // decoders and LoadRegionFile may also run on the loader thread while the load state hands
 // the texture over (see DataBase.h).
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -49,9 +49,9 @@ static_assert(sizeof(DataTextureRegion) == 12 * sizeof(float), "a region is twel
 class DataTexture : public DataBase {
 public:
     // Region-info files announce their count; anything above this is refused as too large.
-    static constexpr int kMaxRegionInfoCount = 65536;
+    static constexpr int MAX_REGION_INFO_COUNT = 65536;
     // Property-list frame indices above this are ignored (logged).
-    static constexpr int kMaxPlistFrameIndex = 1023;
+    static constexpr int MAX_PLIST_FRAME_INDEX = 1023;
 
     DataTexture();
     ~DataTexture() override;

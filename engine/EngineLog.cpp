@@ -8,40 +8,40 @@
 
 namespace {
 
-constexpr int kMaxListeners = 8;
-constexpr size_t kLineCapacity = 2048;
+constexpr int MAX_LISTENERS = 8;
+constexpr size_t LINE_CAPACITY = 2048;
 
 struct ListenerSlot {
     EngineLogListener fn = nullptr;
     void* context = nullptr;
 };
 
-std::atomic<const uint8_t*> g_loggingFlag{nullptr};
-std::mutex g_sinkMutex;  // serialises output and guards the listener table
-ListenerSlot g_listeners[kMaxListeners];
-std::atomic<int> g_listenerCount{0};
+std::atomic<const uint8_t*> s_LoggingFlag{nullptr};
+std::mutex s_SinkMutex;  // serialises output and guards the listener table
+ListenerSlot s_Listeners[MAX_LISTENERS];
+std::atomic<int> s_ListenerCount{0};
 
 void deliver(const char* line, bool toStdout) {
-    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    std::lock_guard<std::mutex> lock(s_SinkMutex);
     if (toStdout) {
         fputs(line, stdout);
         fputc('\n', stdout);
         fflush(stdout);
     }
-    for (const ListenerSlot& slot : g_listeners) {
+    for (const ListenerSlot& slot : s_Listeners) {
         if (slot.fn != nullptr)
             slot.fn(slot.context, line);
     }
 }
 
 void format_and_deliver(const char* format, va_list args, bool toStdout) {
-    char line[kLineCapacity];
+    char line[LINE_CAPACITY];
     vsnprintf(line, sizeof line, format, args);
     deliver(line, toStdout);
 }
 
 bool gate_open() {
-    const uint8_t* flag = g_loggingFlag.load(std::memory_order_acquire);
+    const uint8_t* flag = s_LoggingFlag.load(std::memory_order_acquire);
     return flag != nullptr && *flag != 0;
 }
 
@@ -51,7 +51,7 @@ void engine_log(const char* format, ...) {
     if (format == nullptr)
         return;
     bool open = gate_open();
-    if (!open && g_listenerCount.load(std::memory_order_acquire) == 0)
+    if (!open && s_ListenerCount.load(std::memory_order_acquire) == 0)
         return;
     va_list args;
     va_start(args, format);
@@ -68,17 +68,17 @@ void engine_print(const char* format, ...) {
     va_end(args);
 }
 
-void engine_log_attach(const uint8_t* loggingFlag) { g_loggingFlag.store(loggingFlag, std::memory_order_release); }
+void engine_log_attach(const uint8_t* loggingFlag) { s_LoggingFlag.store(loggingFlag, std::memory_order_release); }
 
 int engine_log_add_listener(EngineLogListener listener, void* context) {
     if (listener == nullptr)
         return -1;
-    std::lock_guard<std::mutex> lock(g_sinkMutex);
-    for (int i = 0; i < kMaxListeners; ++i) {
-        if (g_listeners[i].fn == nullptr) {
-            g_listeners[i].fn = listener;
-            g_listeners[i].context = context;
-            g_listenerCount.fetch_add(1, std::memory_order_release);
+    std::lock_guard<std::mutex> lock(s_SinkMutex);
+    for (int i = 0; i < MAX_LISTENERS; ++i) {
+        if (s_Listeners[i].fn == nullptr) {
+            s_Listeners[i].fn = listener;
+            s_Listeners[i].context = context;
+            s_ListenerCount.fetch_add(1, std::memory_order_release);
             return i;
         }
     }
@@ -86,11 +86,11 @@ int engine_log_add_listener(EngineLogListener listener, void* context) {
 }
 
 void engine_log_remove_listener(int handle) {
-    if (handle < 0 || handle >= kMaxListeners)
+    if (handle < 0 || handle >= MAX_LISTENERS)
         return;
-    std::lock_guard<std::mutex> lock(g_sinkMutex);
-    if (g_listeners[handle].fn != nullptr) {
-        g_listeners[handle] = ListenerSlot{};
-        g_listenerCount.fetch_sub(1, std::memory_order_release);
+    std::lock_guard<std::mutex> lock(s_SinkMutex);
+    if (s_Listeners[handle].fn != nullptr) {
+        s_Listeners[handle] = ListenerSlot{};
+        s_ListenerCount.fetch_sub(1, std::memory_order_release);
     }
 }

@@ -1,3 +1,4 @@
+#pragma once
 // The program's one log sink.
 //
 // engine_log is the engine's printf-style log: silent unless an engine is attached
@@ -6,7 +7,6 @@
 // Both feed every registered listener whatever the gate, so tests can capture lines.
 // Each call is one line and the sink ends it: callers never add a trailing "\n".
 // Safe to call from any thread.
-#pragma once
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-GLES1Functions g_functions;
-bool g_loaded = false;
+GLES1Functions s_Functions;
+bool s_Loaded = false;
 
 template <typename F>
 bool find(F& slot, const char* name, void* (*lookup)(const char*, void*), void* context, bool required) {
@@ -42,14 +42,14 @@ bool gles1_load(void* (*lookup)(const char* name, void* context), void* context)
     find(f.BlendEquationOES, "glBlendEquationOES", lookup, context, false);
     if (!ok)
         return false;
-    g_functions = f;
-    g_loaded = true;
+    s_Functions = f;
+    s_Loaded = true;
     return true;
 }
 
 void gles1_unload() {
-    g_functions = GLES1Functions{};
-    g_loaded = false;
+    s_Functions = GLES1Functions{};
+    s_Loaded = false;
 }
 
-const GLES1Functions* gles1_functions() { return g_loaded ? &g_functions : nullptr; }
+const GLES1Functions* gles1_functions() { return s_Loaded ? &s_Functions : nullptr; }

@@ -1,6 +1,6 @@
+#pragma once
 // The fixed-function (OpenGL ES 1) entry points the ES 1 paths use. They are looked up when
 // an ES 1 context is made, so the program never links against the ES 1 library itself.
-#pragma once
 
 #include <GLES2/gl2.h>
 

@@ -15,10 +15,10 @@
 
 namespace {
 
-HXShaderTexColor* g_sharedTexColor = nullptr;
-HXShaderUniColor* g_sharedUniColor = nullptr;
+HXShaderTexColor* s_SharedTexColor = nullptr;
+HXShaderUniColor* s_SharedUniColor = nullptr;
 
-const float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+const float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 bool is_es2(const HelixEngine* engine) { return engine->GetConfig().m_GraphicsAPI != 0; }
 
@@ -38,7 +38,7 @@ void draw_vert_list_es1(const float* vertices, int count, int components, int pr
         return;
     if (texture == nullptr)
         glDisable(GL_TEXTURE_2D);
-    const float* c = color != nullptr ? color : kWhite;
+    const float* c = color != nullptr ? color : WHITE;
     gl1->Color4f(c[0], c[1], c[2], c[3]);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl1->VertexPointer(components, GL_FLOAT, 0, vertices);
@@ -126,16 +126,16 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
     }
     HXShader* shader;
     if (texture != nullptr) {
-        if (g_sharedTexColor == nullptr)
-            g_sharedTexColor = new HXShaderTexColor();
-        shader = g_sharedTexColor;
+        if (s_SharedTexColor == nullptr)
+            s_SharedTexColor = new HXShaderTexColor();
+        shader = s_SharedTexColor;
     } else {
-        if (g_sharedUniColor == nullptr)
-            g_sharedUniColor = new HXShaderUniColor();
-        shader = g_sharedUniColor;
+        if (s_SharedUniColor == nullptr)
+            s_SharedUniColor = new HXShaderUniColor();
+        shader = s_SharedUniColor;
     }
     float rgba[4];
-    memcpy(rgba, color != nullptr ? color : kWhite, sizeof rgba);
+    memcpy(rgba, color != nullptr ? color : WHITE, sizeof rgba);
     MthMatrix proj;
     if (projection != nullptr)
         proj = *projection;
@@ -159,11 +159,27 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
     shader->m_pMVP = nullptr;
 }
 
+void gl_utils_set_blend(int blend, const DataTexture* texture) {
+    switch (blend) {
+    case HX_BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+    case HX_BLEND_PREMULTIPLIED: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (texture == nullptr || engine == nullptr || is_es2(engine))
+        return;
+    const GLES1Functions* gl1 = gles1_functions();
+    if (gl1 == nullptr)
+        return;
+    GLenum mode = texture->GetPixelFormat() == TEXTURE_FORMAT_ALPHA8 ? GL_REPLACE : GLES1_COMBINE;
+    gl1->TexEnvi(GLES1_TEXTURE_ENV, GLES1_TEXTURE_ENV_MODE, static_cast<GLint>(mode));
+}
+
 void gl_utils_release_shared() {
-    delete g_sharedTexColor;
-    g_sharedTexColor = nullptr;
-    delete g_sharedUniColor;
-    g_sharedUniColor = nullptr;
+    delete s_SharedTexColor;
+    s_SharedTexColor = nullptr;
+    delete s_SharedUniColor;
+    s_SharedUniColor = nullptr;
 }
 
 void gl_draw_line(const MthVector2& from, const MthVector2& to, const float color[4]) {

@@ -1,10 +1,10 @@
+#pragma once
 // The two functions that issue every textured or coloured draw of the engine, on both GL
 // APIs, the two immediate helpers built on them, and the view's GL error check.
 //
 // GLUtilsDrawVertList reuses two shared shader objects (one textured, one plain). They are
 // made at first use, because no GL exists when the program starts, and freed when the view
 // and its context go (gl_utils_release_shared). Both functions run on the frame thread only.
-#pragma once
 
 #include <cstdint>
 
@@ -28,6 +28,11 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
 void GLUtilsDrawVertList(const float* vertices, int count, int components, int primitive, const float* color,
                          DataTexture* texture, const float* texCoords, const MthMatrix* model,
                          const MthMatrix* projection);
+
+// Sets the blend function of an HXBlendMode (others: the alpha blend); on the fixed-function
+// renderer also the texture environment for `texture`: REPLACE for pixel format 5 (alpha
+// only), COMBINE for the rest. A null texture leaves the environment.
+void gl_utils_set_blend(int blend, const DataTexture* texture);
 
 // Frees the shared shader objects (with the GL context still current).
 void gl_utils_release_shared();

@@ -3,8 +3,8 @@
 #include "engine/EngineLog.h"
 
 PhysicalInputInterface* GamepadState::GetPhysicalInput(int id) {
-    if (id < 0 || id >= kInputCount) {
-        engine_print("Error: ID %d is out of bounds. Valid range: 0 to %d", id, kInputCount - 1);
+    if (id < 0 || id >= INPUT_COUNT) {
+        engine_print("Error: ID %d is out of bounds. Valid range: 0 to %d", id, INPUT_COUNT - 1);
         return nullptr;
     }
     if (m_Inputs[id] == nullptr) {
@@ -15,7 +15,7 @@ PhysicalInputInterface* GamepadState::GetPhysicalInput(int id) {
 }
 
 void GamepadState::SetPhysicalInput(int id, PhysicalInputInterface* input) {
-    if (id >= 0 && id < kInputCount)
+    if (id >= 0 && id < INPUT_COUNT)
         m_Inputs[id] = input;
 }
 

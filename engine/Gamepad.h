@@ -1,5 +1,5 @@
-// Game-controller input: physical inputs, the controller state and the action bindings.
 #pragma once
+// Game-controller input: physical inputs, the controller state and the action bindings.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ public:
 // The controller's state: 31 physical inputs with ids 0 to 30, each an input or null.
 class GamepadState {
 public:
-    static constexpr int kInputCount = 31;
+    static constexpr int INPUT_COUNT = 31;
 
     GamepadState() = default;
     virtual ~GamepadState() = default;
@@ -39,7 +39,7 @@ public:
     void SetPhysicalInput(int id, PhysicalInputInterface* input);
 
 private:
-    PhysicalInputInterface* m_Inputs[kInputCount] = {};
+    PhysicalInputInterface* m_Inputs[INPUT_COUNT] = {};
 };
 
 struct GamepadBinding {

@@ -1,3 +1,4 @@
+#pragma once
 // Intrusive doubly linked list: the links live in the objects, so the lists never allocate.
 //
 // Walk a list with
@@ -8,7 +9,6 @@
 // when GetNext returns null; a loop that leaves early (break, return) must call EndWalk, or
 // use HXLinkedListWalk below, which does it on scope exit.
 // Not thread-safe: the engine uses its lists on the frame thread only.
-#pragma once
 
 #include <cstdint>
 

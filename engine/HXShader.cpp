@@ -10,26 +10,26 @@
 
 namespace {
 
-const char* const kProgramNames[HX_PROGRAM_COUNT] = {
+const char* const PROGRAM_NAMES[HX_PROGRAM_COUNT] = {
     "TextureUniColor",  "TexColorMod",     "TexMonochrome", "UniColor",   "VertColor",
     "TextureVertColor", "BlurX",           "BlurY",         "BrightPass", "BloomCombine",
     "Lightmap",         "LightmapCombine", "8Bit",          "8Bit_v2",    "8Bit_v3",
 };
 
-HXShaderProgram g_programs[HX_PROGRAM_COUNT];
-HXShaderProgram g_noProgram;
-uint32_t g_contextGeneration = 1;
+HXShaderProgram s_Programs[HX_PROGRAM_COUNT];
+HXShaderProgram s_NoProgram;
+uint32_t s_ContextGeneration = 1;
 
 }  // namespace
 
 HXShaderProgram& hx_shader_program(int id) {
     if (id < 0 || id >= HX_PROGRAM_COUNT) {
         engine_log("hx_shader_program: no program %d", id);
-        g_noProgram = HXShaderProgram{};
-        return g_noProgram;
+        s_NoProgram = HXShaderProgram{};
+        return s_NoProgram;
     }
-    HXShaderProgram& p = g_programs[id];
-    p.m_pName = kProgramNames[id];
+    HXShaderProgram& p = s_Programs[id];
+    p.m_pName = PROGRAM_NAMES[id];
     return p;
 }
 
@@ -66,8 +66,8 @@ void hx_shader_setup_program(int id) {
 
 void hx_shader_programs_forget() {
     for (int i = 0; i < HX_PROGRAM_COUNT; ++i) {
-        g_programs[i] = HXShaderProgram{};
-        g_programs[i].m_pName = kProgramNames[i];
+        s_Programs[i] = HXShaderProgram{};
+        s_Programs[i].m_pName = PROGRAM_NAMES[i];
     }
 }
 
@@ -82,8 +82,8 @@ void hx_model_view_projection(const MthMatrix& projection, const MthMatrix* mode
     MthMatrix_ToMatrix44(combined, out);
 }
 
-uint32_t hx_gl_context_generation() { return g_contextGeneration; }
-void hx_gl_context_changed() { ++g_contextGeneration; }
+uint32_t hx_gl_context_generation() { return s_ContextGeneration; }
+void hx_gl_context_changed() { ++s_ContextGeneration; }
 
 namespace {
 
@@ -195,11 +195,11 @@ void HXShader::DeleteBuffers(uint32_t* posVBO, uint32_t* texCoordVBO) {
 namespace {
 
 void report_null_uniform(const HXShaderProgram& program, const char* kindName, const char* uniformName) {
-    static const char* const kNullable[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
-                                            "u_Threshold", "u_Intensity", "u_Contrast"};
+    static const char* const NULLABLE[] = {"u_Color",     "u_ColorMod",  "u_Saturation", "u_Scale",
+                                           "u_Threshold", "u_Intensity", "u_Contrast"};
     uint32_t bit = 1u << 31;  // any other name
-    for (size_t i = 0; i < sizeof kNullable / sizeof kNullable[0]; ++i) {
-        if (strcmp(kNullable[i], uniformName) == 0)
+    for (size_t i = 0; i < sizeof NULLABLE / sizeof NULLABLE[0]; ++i) {
+        if (strcmp(NULLABLE[i], uniformName) == 0)
             bit = 1u << i;
     }
     if ((program.m_NullUniformsReported & bit) != 0)

@@ -1,3 +1,4 @@
+#pragma once
 // The base of every ES 2 draw: a shader object points at the caller's vertex data,
 // matrices and colour and, in Draw, makes its program current and binds those inputs.
 // The caller issues the draw call.
@@ -5,7 +6,6 @@
 // Each kind belongs to one GL program, built once per GL context from the resources
 // "shaders/<Program>.vshader" and ".fshader"; the program table below keeps each program's
 // name and the locations of its attributes and uniforms.
-#pragma once
 
 #include <cstdint>
 

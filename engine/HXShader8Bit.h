@@ -1,7 +1,7 @@
+#pragma once
 // The game view's 8-bit index image (alpha texture, unit 0) turned into colour through a
 // 256 x 1 RGBA palette (unit 1); positions and texture coordinates go through buffers this
 // object keeps.
-#pragma once
 
 #include "engine/HXShader.h"
 

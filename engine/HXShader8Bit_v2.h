@@ -1,6 +1,6 @@
+#pragma once
 // The palette lookup of HXShader8Bit with the second program variant, reading the caller's
 // arrays directly.
-#pragma once
 
 #include "engine/HXShader.h"
 

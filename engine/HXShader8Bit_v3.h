@@ -1,6 +1,6 @@
+#pragma once
 // The palette lookup of HXShader8Bit with the third program variant, through buffers this
 // object keeps.
-#pragma once
 
 #include "engine/HXShader.h"
 

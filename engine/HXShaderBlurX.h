@@ -1,5 +1,5 @@
-// Horizontal blur.
 #pragma once
+// Horizontal blur.
 
 #include "engine/HXShader.h"
 

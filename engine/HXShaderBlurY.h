@@ -1,5 +1,5 @@
-// Vertical blur.
 #pragma once
+// Vertical blur.
 
 #include "engine/HXShader.h"
 

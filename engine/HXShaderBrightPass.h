@@ -1,5 +1,5 @@
-// The bright parts of a picture.
 #pragma once
+// The bright parts of a picture.
 
 #include "engine/HXShader.h"
 

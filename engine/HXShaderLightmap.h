@@ -1,5 +1,5 @@
-// Light sprites drawn into the light map.
 #pragma once
+// Light sprites drawn into the light map.
 
 #include "engine/HXShader.h"
 

@@ -1,6 +1,6 @@
+#pragma once
 // A texture tinted by one colour (sprites, textured widgets); positions and texture
 // coordinates go through buffers this object keeps.
-#pragma once
 
 #include "engine/HXShader.h"
 

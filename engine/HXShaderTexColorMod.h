@@ -1,5 +1,5 @@
-// A tinted texture pulled towards a modulation colour.
 #pragma once
+// A tinted texture pulled towards a modulation colour.
 
 #include "engine/HXShader.h"
 

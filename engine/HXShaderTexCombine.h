@@ -1,5 +1,5 @@
-// A picture plus its blurred bright parts (texture unit 1).
 #pragma once
+// A picture plus its blurred bright parts (texture unit 1).
 
 #include "engine/HXShader.h"
 

@@ -1,5 +1,5 @@
-// The saturation effect.
 #pragma once
+// The saturation effect.
 
 #include "engine/HXShader.h"
 

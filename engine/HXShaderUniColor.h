@@ -1,5 +1,5 @@
-// One colour (untextured widgets, lines); positions go through a buffer this object keeps.
 #pragma once
+// One colour (untextured widgets, lines); positions go through a buffer this object keeps.
 
 #include "engine/HXShader.h"
 

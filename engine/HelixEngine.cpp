@@ -16,12 +16,12 @@
 
 namespace {
 
-HelixEngine* g_pEngine = nullptr;
+HelixEngine* s_PEngine = nullptr;
 
-constexpr int kDefaultBackgroundLayers = 4;
-constexpr int kDefaultWorldLayers = 48;
-constexpr int kDefaultGUILayers = 4;
-constexpr int kDefaultGUISlots = 2048;
+constexpr int DEFAULT_BACKGROUND_LAYERS = 4;
+constexpr int DEFAULT_WORLD_LAYERS = 48;
+constexpr int DEFAULT_GUI_LAYERS = 4;
+constexpr int DEFAULT_GUI_SLOTS = 2048;
 
 // The base name of a file name: its last path component up to the first '.'. Empty when the
 // last component has no '.'.
@@ -69,19 +69,19 @@ void destroy_objects(HXLinkedList* lists, int count) {
 
 }  // namespace
 
-HelixEngine* HelixEngine::GetInstance() { return g_pEngine; }
+HelixEngine* HelixEngine::GetInstance() { return s_PEngine; }
 
 HelixEngine::HelixEngine(const HelixEngineConfig* config) {
     if (config != nullptr)
         m_Config = *config;
     if (m_Config.m_BackgroundLayerCount < 0)
-        m_Config.m_BackgroundLayerCount = kDefaultBackgroundLayers;
+        m_Config.m_BackgroundLayerCount = DEFAULT_BACKGROUND_LAYERS;
     if (m_Config.m_WorldLayerCount < 0)
-        m_Config.m_WorldLayerCount = kDefaultWorldLayers;
+        m_Config.m_WorldLayerCount = DEFAULT_WORLD_LAYERS;
     if (m_Config.m_GUILayerCount < 0)
-        m_Config.m_GUILayerCount = kDefaultGUILayers;
+        m_Config.m_GUILayerCount = DEFAULT_GUI_LAYERS;
     if (m_Config.m_GUISlotsPerLayer < 0)
-        m_Config.m_GUISlotsPerLayer = kDefaultGUISlots;
+        m_Config.m_GUISlotsPerLayer = DEFAULT_GUI_SLOTS;
     if (m_Config.m_BackgroundLayerCount != 0)
         m_pBackgroundLists = new HXLinkedList[static_cast<size_t>(m_Config.m_BackgroundLayerCount)];
     if (m_Config.m_WorldLayerCount >= 1) {
@@ -96,7 +96,7 @@ HelixEngine::~HelixEngine() { HelixEngine::Shutdown(); }
 
 void HelixEngine::Init() {
     m_ShutDown = false;
-    g_pEngine = this;
+    s_PEngine = this;
     engine_log_attach(&m_Config.m_LoggingEnabled);
     if (m_pGUIManager == nullptr) {
         m_pGUIManager = new GUIManager();
@@ -129,8 +129,8 @@ void HelixEngine::Shutdown() {
     }
     m_DeferredReleaseCount = 0;
     DestroyAllSoundObjects();
-    if (g_pEngine == this) {
-        g_pEngine = nullptr;
+    if (s_PEngine == this) {
+        s_PEngine = nullptr;
         engine_log_attach(nullptr);
     }
     delete[] m_pBackgroundLists;
@@ -261,7 +261,7 @@ DataObjectAnimSet* HelixEngine::LoadObjectAnimSet(const char*, const char*) { re
 DataObjectAnimSet* HelixEngine::DataLoadObjectAnimSet(const char*) { return nullptr; }
 
 int HelixEngine::FindFreeDataSlot() {
-    for (int i = 0; i < kDataSlots; ++i)
+    for (int i = 0; i < DATA_SLOTS; ++i)
         if (m_pDataSlots[i] == nullptr)
             return i;
     engine_log("No Free Data Slots left!");
@@ -279,7 +279,7 @@ bool HelixEngine::StoreData(DataBase* data) {
 }
 
 DataBase* HelixEngine::GetDataSlot(int index) const {
-    if (index < 0 || index >= kDataSlots)
+    if (index < 0 || index >= DATA_SLOTS)
         return nullptr;
     return m_pDataSlots[index];
 }
@@ -509,7 +509,7 @@ void HelixEngine::DestroyAllSoundObjects() {
 }
 
 SoundObject* HelixEngine::GetSoundObjectSlot(int index) const {
-    if (index < 0 || index >= kSoundObjectSlots)
+    if (index < 0 || index >= SOUND_OBJECT_SLOTS)
         return nullptr;
     return m_pSoundObjects[index];
 }

@@ -1,5 +1,5 @@
-// The engine configuration record, filled at start-up and copied whole into the engine.
 #pragma once
+// The engine configuration record, filled at start-up and copied whole into the engine.
 
 #include <cstdint>
 

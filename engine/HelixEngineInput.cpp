@@ -16,7 +16,7 @@ bool same_position(const MthVector2& a, const MthVector2& b) { return a.x == b.x
 }  // namespace
 
 void HelixEngine::FreeTouchSlots() {
-    for (int i = 0; i < kTouchSlots; ++i) {
+    for (int i = 0; i < TOUCH_SLOTS; ++i) {
         m_TouchPositions[i] = MthVector2{-1.0f, -1.0f};
         m_TouchInUse[i] = false;
     }
@@ -30,16 +30,16 @@ void HelixEngine::OnViewLayoutChanged(int value) {
     FreeTouchSlots();
 }
 
-bool HelixEngine::IsTouchSlotInUse(int index) const { return index >= 0 && index < kTouchSlots && m_TouchInUse[index]; }
+bool HelixEngine::IsTouchSlotInUse(int index) const { return index >= 0 && index < TOUCH_SLOTS && m_TouchInUse[index]; }
 
 MthVector2 HelixEngine::GetTouchPosition(int index) const {
-    if (index < 0 || index >= kTouchSlots)
+    if (index < 0 || index >= TOUCH_SLOTS)
         return MthVector2{-1.0f, -1.0f};
     return m_TouchPositions[index];
 }
 
 int HelixEngine::FindFreeTouchSlot() {
-    for (int i = 0; i < kTouchSlots; ++i)
+    for (int i = 0; i < TOUCH_SLOTS; ++i)
         if (!m_TouchInUse[i])
             return i;
     engine_log("No Free Touch Slots left!");
@@ -50,7 +50,7 @@ int HelixEngine::TouchAddPosition(const MthVector2* position, int preferredIndex
     if (position == nullptr)
         return -1;
     int index;
-    if (preferredIndex >= 0 && preferredIndex < kTouchSlots) {
+    if (preferredIndex >= 0 && preferredIndex < TOUCH_SLOTS) {
         index = preferredIndex;
         if (m_TouchInUse[index]) {
             engine_log("TouchAddPosition error preferredIndex already in use!");
@@ -73,7 +73,7 @@ int HelixEngine::TouchAddPosition(const MthVector2* position, int preferredIndex
 }
 
 void HelixEngine::TouchRemovePosition(int index) {
-    if (index < 0 || index >= kTouchSlots) {
+    if (index < 0 || index >= TOUCH_SLOTS) {
         engine_log("TouchRemovePosition: touch index %d is out of range", index);
         return;
     }
@@ -92,7 +92,7 @@ void HelixEngine::TouchRemovePosition(int index) {
 }
 
 void HelixEngine::TouchMovePosition(int index, const MthVector2* position) {
-    if (index < 0 || index >= kTouchSlots) {
+    if (index < 0 || index >= TOUCH_SLOTS) {
         engine_log("TouchMovePosition: touch index %d is out of range", index);
         return;
     }
@@ -114,7 +114,7 @@ void HelixEngine::TouchMovePosition(int index, const MthVector2* position) {
 void HelixEngine::TouchRemoveAt(const MthVector2* position) {
     if (position == nullptr)
         return;
-    for (int i = 0; i < kTouchSlots; ++i) {
+    for (int i = 0; i < TOUCH_SLOTS; ++i) {
         if (m_TouchInUse[i] && same_position(m_TouchPositions[i], *position)) {
             TouchRemovePosition(i);
             return;
@@ -125,7 +125,7 @@ void HelixEngine::TouchRemoveAt(const MthVector2* position) {
 void HelixEngine::TouchMoveAt(const MthVector2* from, const MthVector2* to) {
     if (from == nullptr || to == nullptr || same_position(*from, *to))
         return;
-    for (int i = 0; i < kTouchSlots; ++i) {
+    for (int i = 0; i < TOUCH_SLOTS; ++i) {
         if (m_TouchInUse[i] && same_position(m_TouchPositions[i], *from)) {
             TouchMovePosition(i, to);
             return;
@@ -139,7 +139,7 @@ void HelixEngine::TouchGetOtherTouch(MthVector2* out, int index) {
     if (out == nullptr)
         return;
     *out = MthVector2{0.0f, 0.0f};
-    for (int i = 0; i < kTouchSlots; ++i) {
+    for (int i = 0; i < TOUCH_SLOTS; ++i) {
         if (i != index && m_TouchInUse[i]) {
             *out = m_TouchPositions[i];
             return;

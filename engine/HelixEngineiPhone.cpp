@@ -66,7 +66,7 @@ void HelixEngineiPhone::Shutdown() {
         ReleaseNetworkAndMusicLibrary();
         // Sound sources and buffers live in the audio device's context: they go before it.
         DestroyAllSoundObjects();
-        for (int i = 0; i < kDataSlots; ++i) {
+        for (int i = 0; i < DATA_SLOTS; ++i) {
             DataBase* data = GetDataSlot(i);
             if (data != nullptr && data->GetKind() == DATA_KIND_SOUND)
                 ReleaseData(data);
@@ -259,7 +259,12 @@ void HelixEngineiPhone::DrawWithShader(int primitive, int count, HXShader* shade
     if (m_pView != nullptr)
         GLUtilsDrawWithShader(primitive, count, shader, texture);
 }
-// Post-processing is off in the start-up configuration; the view makes no buffers for it.
+void HelixEngineiPhone::SetDrawBlend(int blend, const DataTexture* texture) {
+    if (m_pView != nullptr)
+        gl_utils_set_blend(blend, texture);
+}
+// Post-processing is off in the start-up configuration: the view makes its buffers only once
+// the configuration or EnablePostProcess asks, and effects run only once switched on here.
 void HelixEngineiPhone::SetPPEffect(int effect, bool enable, const void* parameters) {
     if (m_pView != nullptr)
         m_pView->SetPPEffect(effect, enable, parameters);

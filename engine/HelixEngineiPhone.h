@@ -1,8 +1,8 @@
+#pragma once
 // The concrete engine of the application: the platform members (view, audio device, music
 // library, network, movie, mail, social and cloud services), every platform operation, the
 // frame draw inside the view, and texture loading (synchronous, and asynchronous on a loader
 // thread).
-#pragma once
 
 #include <string>
 
@@ -151,6 +151,7 @@ public:
                       const MthMatrix* projection) override;
     void ReservedDraw(int value) override { (void)value; }
     void DrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) override;
+    void SetDrawBlend(int blend, const DataTexture* texture) override;
     void SetPPEffect(int effect, bool enable, const void* parameters) override;
     DataTexture* GetPostProcessTexture(int index) override;
     void GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) override;

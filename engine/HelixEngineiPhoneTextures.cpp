@@ -52,11 +52,11 @@ struct HelixEngineiPhone::TextureLoader {
 
 namespace {
 
-const char* const kVariantSuffix[5] = {"", "@2x", "~tablet", "@2x~tablet", "@3x"};
-constexpr uint32_t kPVRTag = 0x21525650;  // "PVR!"
-constexpr size_t kPVRHeaderSize = 52;
-constexpr int kMaxPVRSide = 4096;
-constexpr long kMaxTextureFile = 64L << 20;
+const char* const VARIANT_SUFFIX[5] = {"", "@2x", "~tablet", "@2x~tablet", "@3x"};
+constexpr uint32_t PVR_TAG = 0x21525650;  // "PVR!"
+constexpr size_t PVR_HEADER_SIZE = 52;
+constexpr int MAX_PVR_SIDE = 4096;
+constexpr long MAX_TEXTURE_FILE = 64L << 20;
 
 uint32_t read_u32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -83,7 +83,7 @@ bool read_whole_file(const std::string& path, uint8_t** data, size_t* size) {
         return false;
     }
     long length = ftell(f);
-    if (length < 0 || length > kMaxTextureFile || fseek(f, 0, SEEK_SET) != 0) {
+    if (length < 0 || length > MAX_TEXTURE_FILE || fseek(f, 0, SEEK_SET) != 0) {
         fclose(f);
         return false;
     }
@@ -144,7 +144,7 @@ int HelixEngineiPhone::GetTextureVariant(const char* path) {
     if (!split_path(path, &dir, &base, &ext) || ext.empty())
         return 0;
     auto exists = [&](int variant) {
-        std::string name = dir + base + kVariantSuffix[variant] + "." + ext;
+        std::string name = dir + base + VARIANT_SUFFIX[variant] + "." + ext;
         return file_exists(name.c_str());
     };
     if (tablet) {
@@ -182,7 +182,7 @@ bool HelixEngineiPhone::LoadTextureFile(DataTexture* texture, const char* path, 
         return false;
     }
     uint32_t variant = texture->GetVariant() <= 4 ? texture->GetVariant() : 0;
-    std::string file = dir + base + kVariantSuffix[variant] + "." + ext;
+    std::string file = dir + base + VARIANT_SUFFIX[variant] + "." + ext;
 
     if ((width >= 1 && height >= 1) || starts_with_pvr(ext)) {
         uint8_t* data = nullptr;
@@ -194,11 +194,11 @@ bool HelixEngineiPhone::LoadTextureFile(DataTexture* texture, const char* path, 
         }
         size_t offset = 0;
         int w = width, h = height;
-        if (size >= kPVRHeaderSize && read_u32(data + 44) == kPVRTag) {
+        if (size >= PVR_HEADER_SIZE && read_u32(data + 44) == PVR_TAG) {
             offset = read_u32(data);
             h = static_cast<int>(read_u32(data + 4) & 0x7fffffff);
             w = static_cast<int>(read_u32(data + 8) & 0x7fffffff);
-            if (offset < kPVRHeaderSize || offset > size) {
+            if (offset < PVR_HEADER_SIZE || offset > size) {
                 engine_log("PVR ERROR: bad header length %zu in %s", offset, file.c_str());
                 free(data);
                 return false;
@@ -216,7 +216,7 @@ bool HelixEngineiPhone::LoadTextureFile(DataTexture* texture, const char* path, 
         if (need < 32)
             need = 32;
         if (!is_power_of_two(static_cast<uint32_t>(w)) || !is_power_of_two(static_cast<uint32_t>(h)) ||
-            w > kMaxPVRSide || h > kMaxPVRSide || size - offset < need) {
+            w > MAX_PVR_SIDE || h > MAX_PVR_SIDE || size - offset < need) {
             engine_log("PVR ERROR: %d x %d does not fit the data of %s", w, h, file.c_str());
             free(data);
             return false;
@@ -272,7 +272,7 @@ void HelixEngineiPhone::LoadTextureRegions(DataTexture* texture) {
     int variant = 0;
     if (texture->GetVariant() != 0)
         variant = GetTextureVariant(xml.c_str());
-    std::string file = dir + base + kVariantSuffix[variant] + ".xml";
+    std::string file = dir + base + VARIANT_SUFFIX[variant] + ".xml";
     if (file_exists(file.c_str()))
         texture->LoadRegionFile(file.c_str());
 }
@@ -481,7 +481,7 @@ void HelixEngineiPhone::DrainTextureLoader() {
 void HelixEngineiPhone::EngineThread() {
     if (m_pLoader->m_Pending.load(std::memory_order_acquire) < 1)
         return;
-    for (int i = 0; i < kDataSlots; ++i) {
+    for (int i = 0; i < DATA_SLOTS; ++i) {
         DataBase* data = GetDataSlot(i);
         if (data == nullptr)
             continue;
@@ -499,8 +499,8 @@ void HelixEngineiPhone::EngineThread() {
             }
             const auto* pixels = static_cast<const uint8_t*>(texture->GetRawData());
             size_t size = texture->GetRawDataSize();
-            if (texture->GetFormat() == TEXTURE_FORMAT_PVRTC4 && size >= kPVRHeaderSize &&
-                read_u32(pixels + 44) == kPVRTag)
+            if (texture->GetFormat() == TEXTURE_FORMAT_PVRTC4 && size >= PVR_HEADER_SIZE &&
+                read_u32(pixels + 44) == PVR_TAG)
                 pixels += read_u32(pixels);  // the header length was checked by the reader
             int w = static_cast<int>(texture->GetImageWidth());
             int h = static_cast<int>(texture->GetImageHeight());

@@ -1,3 +1,4 @@
+#pragma once
 // The general image decoder behind textures that the PNG texture path does not take (any
 // size): it turns encoded image bytes into a pixel buffer laid out in a power-of-two canvas.
 //
@@ -8,7 +9,6 @@
 // - the canvas is cleared and the image put unscaled into its top-left corner, top row first.
 // An alpha-only canvas (format 5) is for images without a colour space, which PNG never has.
 // Runs on any thread.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ struct ImageTextureData {
 };
 
 // Images larger than this on either side are refused (the canvas would not fit a texture).
-constexpr int kImageDecodeMaxSide = 8192;
+constexpr int IMAGE_DECODE_MAX_SIDE = 8192;
 
 // Decodes `size` bytes; false (out untouched, logged) on failure.
 bool ImageDecodeTextureData(const void* bytes, size_t size, ImageTextureData* out);

@@ -2,27 +2,27 @@
 
 namespace {
 
-constexpr int kShift = 397;
-constexpr uint32_t kMatrixA = 0x9908b0dfu;
+constexpr int SHIFT = 397;
+constexpr uint32_t MATRIX_A = 0x9908b0dfu;
 
 constexpr uint32_t twist(uint32_t u, uint32_t v) {
     uint32_t mixed = (u & 0x80000000u) | (v & 0x7fffffffu);
-    return (mixed >> 1) ^ ((v & 1u) ? kMatrixA : 0u);
+    return (mixed >> 1) ^ ((v & 1u) ? MATRIX_A : 0u);
 }
 
 // Constant-initialised, so other start-up code may draw from it in any order.
-constinit MT19937 g_random{12345u};
+constinit MT19937 s_Random{12345u};
 
 }  // namespace
 
 void MT19937::Reload() {
     int i = 0;
-    for (; i < kWords - kShift; ++i)
-        m_State[i] = m_State[i + kShift] ^ twist(m_State[i], m_State[i + 1]);
-    for (; i < kWords - 1; ++i)
-        m_State[i] = m_State[i + kShift - kWords] ^ twist(m_State[i], m_State[i + 1]);
-    m_State[kWords - 1] = m_State[kShift - 1] ^ twist(m_State[kWords - 1], m_State[0]);
-    m_Left = kWords;
+    for (; i < WORDS - SHIFT; ++i)
+        m_State[i] = m_State[i + SHIFT] ^ twist(m_State[i], m_State[i + 1]);
+    for (; i < WORDS - 1; ++i)
+        m_State[i] = m_State[i + SHIFT - WORDS] ^ twist(m_State[i], m_State[i + 1]);
+    m_State[WORDS - 1] = m_State[SHIFT - 1] ^ twist(m_State[WORDS - 1], m_State[0]);
+    m_Left = WORDS;
     m_Next = 0;
 }
 
@@ -37,8 +37,8 @@ uint32_t MT19937::Next32() {
     return y;
 }
 
-uint32_t random_next() { return g_random.Next31(); }
+uint32_t random_next() { return s_Random.Next31(); }
 
-float random_unit() { return static_cast<float>(g_random.Next31() % 1001u) * 0.001f; }
+float random_unit() { return static_cast<float>(s_Random.Next31() % 1001u) * 0.001f; }
 
-void random_seed(uint32_t seed) { g_random.Seed(seed); }
+void random_seed(uint32_t seed) { s_Random.Seed(seed); }

@@ -14,16 +14,16 @@ float mth_fmod(float x, float y) { return std::fmod(x, y); }
 float mth_max(float a, float b) { return std::fmax(a, b); }
 
 void mth_next_power_of_two(int& value) {
-    constexpr int kLargest = 1 << 30;
+    constexpr int LARGEST = 1 << 30;
     if (value < 0) {
         value = 1;
         return;
     }
     if ((value & (value - 1)) == 0)  // 0 or a power of two
         return;
-    if (value > kLargest) {
+    if (value > LARGEST) {
         engine_log("mth_next_power_of_two: %d is above 2^30, capped", value);
-        value = kLargest;
+        value = LARGEST;
         return;
     }
     int power = 1;

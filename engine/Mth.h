@@ -1,5 +1,5 @@
-// Single-precision maths: scalar helpers, 2- and 3-component vectors and a 3x4 affine matrix.
 #pragma once
+// Single-precision maths: scalar helpers, 2- and 3-component vectors and a 3x4 affine matrix.
 
 struct MthVector2 {
     float x = 0.0f;

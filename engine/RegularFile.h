@@ -1,7 +1,7 @@
+#pragma once
 // Opens files for reading only when they are regular files. A pipe, device or folder
 // under a file's name would hang or feed a reader for ever, so it is refused; the open
 // itself does not block on a pipe. Every file the program reads is opened here.
-#pragma once
 
 #include <cstdio>
 

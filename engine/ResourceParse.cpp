@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr size_t kParsePadding = 16;
+constexpr size_t PARSE_PADDING = 16;
 
 }  // namespace
 
 bool resource_parse_xml(TiXmlDocument& document, const char* bytes, size_t size) {
     std::string text;
-    text.reserve(size + kParsePadding);
+    text.reserve(size + PARSE_PADDING);
     for (size_t i = 0; i < size; ++i) {
         char c = bytes[i];
         if (c == '\r') {
@@ -25,7 +25,7 @@ bool resource_parse_xml(TiXmlDocument& document, const char* bytes, size_t size)
             text.push_back(c);
         }
     }
-    text.append(kParsePadding, '\0');
+    text.append(PARSE_PADDING, '\0');
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }
@@ -42,7 +42,7 @@ bool resource_read_file(const char* path, std::string& out) {
     for (;;) {
         size_t got = fread(block, 1, sizeof(block), file);
         if (got > 0) {
-            if (out.size() + got > kResourceXmlMaxSize) {
+            if (out.size() + got > RESOURCE_XML_MAX_SIZE) {
                 ok = false;
                 break;
             }

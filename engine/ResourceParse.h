@@ -1,5 +1,5 @@
-// Small helpers shared by the readers of resource files (region files, animation sets).
 #pragma once
+// Small helpers shared by the readers of resource files (region files, animation sets).
 
 #include <cfloat>
 #include <cmath>
@@ -9,7 +9,7 @@
 class TiXmlDocument;
 
 // XML resource files above this size are refused.
-constexpr size_t kResourceXmlMaxSize = 16u * 1024u * 1024u;
+constexpr size_t RESOURCE_XML_MAX_SIZE = 16u * 1024u * 1024u;
 
 // A number read from a file as a float: values beyond the float range become +-FLT_MAX
 // (the plain conversion is undefined there); NaN stays NaN.
@@ -27,5 +27,5 @@ inline float resource_to_float(double value) {
 // error (the document tells which).
 bool resource_parse_xml(TiXmlDocument& document, const char* bytes, size_t size);
 
-// Reads a whole file (at most kResourceXmlMaxSize bytes); false when it cannot be read.
+// Reads a whole file (at most RESOURCE_XML_MAX_SIZE bytes); false when it cannot be read.
 bool resource_read_file(const char* path, std::string& out);

@@ -8,16 +8,16 @@
 
 namespace {
 
-SoundManager* g_pSoundManager = nullptr;
+SoundManager* s_PSoundManager = nullptr;
 SoundManager::TitleTrackHook s_TitleTrackHook = nullptr;
 void* s_pTitleTrackContext = nullptr;
 
-constexpr int kPathCapacity = 512;
-constexpr int kTitleTrackA = 14;
-constexpr int kTitleTrackB = 47;
+constexpr int PATH_CAPACITY = 512;
+constexpr int TITLE_TRACK_A = 14;
+constexpr int TITLE_TRACK_B = 47;
 
 // Instance limits by sound id: -1 none; 0 stops the oldest playing instance on every play.
-constexpr int kInstanceLimit(int id) {
+constexpr int INSTANCE_LIMIT(int id) {
     if (id == 17)
         return 4;
     if (id == 63 || id == 64 || id == 65)
@@ -40,7 +40,7 @@ struct PoolMessages {
     const char* frequencyError;
 };
 
-const PoolMessages kUnmonitoredMessages = {
+const PoolMessages UNMONITORED_MESSAGES = {
     "SoundManager: Set Paused (Slot empty) error!",
     "SoundManager: Set Paused Audio Kit error! (%d)",
     "SoundManager: Stop (Slot empty) error!",
@@ -55,7 +55,7 @@ const PoolMessages kUnmonitoredMessages = {
     nullptr,
 };
 
-const PoolMessages kMonitoredMessages = {
+const PoolMessages MONITORED_MESSAGES = {
     "SoundManager: Monitored sound Set Paused (Slot empty) error!",
     "SoundManager: Monitored sound Set Paused Audio Kit error! (%d)",
     "SoundManager: Monitored sound Stop (Slot empty) error!",
@@ -70,7 +70,7 @@ const PoolMessages kMonitoredMessages = {
     "SoundManager: Monitored sound Set Frequency Audio Kit error! (%d)",
 };
 
-const PoolMessages kMusicMessages = {
+const PoolMessages MUSIC_MESSAGES = {
     "SoundManager: Music Set Paused (Slot empty) error!",    "SoundManager: Music Set Paused Audio Kit error! (%d)",
     "SoundManager: Music Stop (Slot empty) error!",          nullptr,
     "SoundManager: Music Set Volume (Slot empty) error!",    "SoundManager: Music Set Volume Audio Kit error! (%d)",
@@ -79,7 +79,7 @@ const PoolMessages kMusicMessages = {
     "SoundManager: Music Set Frequency (Slot empty) error!", "SoundManager: Music Set Frequency Audio Kit error! (%d)",
 };
 
-const PoolMessages kUIMessages = {
+const PoolMessages UI_MESSAGES = {
     "SoundManager: Set UIPaused (Slot empty) error!",
     "SoundManager: Set UIPaused Audio Kit error! (%d)",
     nullptr,
@@ -127,14 +127,14 @@ void bundle_path(char* out, size_t capacity, const char* name, const char* exten
 
 }  // namespace
 
-SoundManager* SoundManager::GetInstance() { return g_pSoundManager; }
+SoundManager* SoundManager::GetInstance() { return s_PSoundManager; }
 
 SoundManager::SoundManager() {
-    host::AudioResult r = host::AudioKit::Create(host::kAudioKitHeaderVersion, &m_pSystem);
+    host::AudioResult r = host::AudioKit::Create(host::AUDIO_KIT_HEADER_VERSION, &m_pSystem);
     log_kit_error("SoundManager: Create Audio Kit error! (%d)", r);
     if (m_pSystem != nullptr) {
         log_kit_error("SoundManager: Init Audio Kit error! (%d)",
-                      m_pSystem->Init(kKitChannels, host::kAudioInitNormal));
+                      m_pSystem->Init(KIT_CHANNELS, host::AUDIO_INIT_NORMAL));
         // The kit has no debug logging and says so; as with any error, only logged.
         log_kit_error("SoundManager: Debug Init Audio Kit error! (%d)", m_pSystem->DebugInit(0));
         log_kit_error("SoundManager: Get Master Channel Group Audio Kit error! (%d)",
@@ -142,12 +142,12 @@ SoundManager::SoundManager() {
         log_kit_error("SoundManager: Set 3D Settings Audio Kit error! (%d)",
                       m_pSystem->Set3DSettings(1.0f, 1.0f, 1.0f));
     }
-    g_pSoundManager = this;
+    s_PSoundManager = this;
 }
 
 SoundManager::~SoundManager() {
-    if (g_pSoundManager == this)
-        g_pSoundManager = nullptr;
+    if (s_PSoundManager == this)
+        s_PSoundManager = nullptr;
     engine_log("SoundManager: Removing Sounds");
     RemoveAllSounds();
     engine_log("SoundManager: Removing Moosic");
@@ -163,14 +163,14 @@ SoundManager::~SoundManager() {
 }
 
 bool SoundManager::SoundIdValid(int id, const char* what) const {
-    if (id >= 0 && id < kSoundSlots)
+    if (id >= 0 && id < SOUND_SLOTS)
         return true;
     engine_log("SoundManager: %s: sound id %d out of range", what, id);
     return false;
 }
 
 bool SoundManager::MusicIdValid(int id, const char* what) const {
-    if (id >= 0 && id < kMusicSlots)
+    if (id >= 0 && id < MUSIC_SLOTS)
         return true;
     engine_log("SoundManager: %s: music id %d out of range", what, id);
     return false;
@@ -219,20 +219,20 @@ void SoundManager::CreateSound(int id, const char* name, const char* extension, 
         engine_log("Create Sound (Slot already used) error!");
         return;
     }
-    uint32_t mode = host::kAudioModeDefault;
+    uint32_t mode = host::AUDIO_MODE_DEFAULT;
     if (type == 2) {
-        mode = host::kAudioMode3D;
+        mode = host::AUDIO_MODE_3D;
     } else if (type != 1) {
         engine_log("SoundManager: Create Sound (Unknown type) error! (%d)", type);
     }
     if (m_pSystem == nullptr)
         return;
-    char path[kPathCapacity];
+    char path[PATH_CAPACITY];
     bundle_path(path, sizeof path, name, extension);
     if (log_kit_error("SoundManager: Create Sound Audio Kit error! (%d)",
                       m_pSystem->CreateSound(path, mode, &m_pSounds[id])))
         return;
-    if (mode == host::kAudioMode3D)
+    if (mode == host::AUDIO_MODE_3D)
         log_kit_error("SoundManager: Create Sound Set 3D Min Max Distance Audio Kit error! (%d)",
                       m_pSystem->SoundSet3DMinMaxDistance(m_pSounds[id], 1.0f, 1000.0f));
 }
@@ -244,20 +244,20 @@ void SoundManager::CreateMusic(int id, const char* name, const char* extension, 
         engine_log("Create Music (Slot already used) error!");
         return;
     }
-    uint32_t mode = host::kAudioModeDefault;
+    uint32_t mode = host::AUDIO_MODE_DEFAULT;
     if (type == 2) {
-        mode = host::kAudioMode3D;
+        mode = host::AUDIO_MODE_3D;
     } else if (type != 1) {
         engine_log("SoundManager: Create Music (Unknown type) error! (%d)", type);
     }
     if (m_pSystem == nullptr)
         return;
-    char path[kPathCapacity];
+    char path[PATH_CAPACITY];
     bundle_path(path, sizeof path, name, extension);
     if (log_kit_error("SoundManager: Create Music Audio Kit error! (%d)",
                       m_pSystem->CreateStream(path, mode, &m_pMusic[id])))
         return;
-    if (mode == host::kAudioMode3D)
+    if (mode == host::AUDIO_MODE_3D)
         log_kit_error("SoundManager: Create Music Set 3D Min Max Distance Audio Kit error! (%d)",
                       m_pSystem->SoundSet3DMinMaxDistance(m_pMusic[id], 1.0f, 1000.0f));
 }
@@ -279,12 +279,12 @@ void SoundManager::RemoveMusic(int id) {
 }
 
 void SoundManager::RemoveAllSounds() {
-    for (int id = 0; id < kSoundSlots; ++id)
+    for (int id = 0; id < SOUND_SLOTS; ++id)
         RemoveSound(id);
 }
 
 void SoundManager::RemoveAllMusic() {
-    for (int id = 0; id < kMusicSlots; ++id)
+    for (int id = 0; id < MUSIC_SLOTS; ++id)
         RemoveMusic(id);
 }
 
@@ -305,10 +305,10 @@ void SoundManager::EmptyRecord(ChannelRecord& record) {
 
 static const PoolMessages& messages_of(int pool) {
     switch (pool) {
-    case 0: return kUnmonitoredMessages;
-    case 1: return kMonitoredMessages;
-    case 2: return kMusicMessages;
-    default: return kUIMessages;
+    case 0: return UNMONITORED_MESSAGES;
+    case 1: return MONITORED_MESSAGES;
+    case 2: return MUSIC_MESSAGES;
+    default: return UI_MESSAGES;
     }
 }
 
@@ -396,12 +396,12 @@ int SoundManager::RecordGetPosition(ChannelRecord& record) {
 // ---- Unmonitored ---------------------------------------------------------------------------
 
 void SoundManager::EnforceInstanceLimit(int soundId) {
-    const int limit = kInstanceLimit(soundId);
+    const int limit = INSTANCE_LIMIT(soundId);
     int count = 0;
     int oldest = -1;
     // Above any sequence number in use.
     uint64_t oldestSequence = static_cast<uint64_t>(m_SequenceCounter) + 2;
-    for (int i = 0; i < kUnmonitoredChannels; ++i) {
+    for (int i = 0; i < UNMONITORED_CHANNELS; ++i) {
         UnmonitoredRecord& r = m_Unmonitored[i];
         if (!r.m_InUse || r.m_SoundId != soundId || !ChannelPlaying(r))
             continue;
@@ -432,7 +432,7 @@ void SoundManager::PlayUnmonitored(int soundId, float volume, float pan) {
         engine_log("SoundManager: No Unmonitored sound slot available");
         return;
     }
-    if (kInstanceLimit(soundId) != -1)
+    if (INSTANCE_LIMIT(soundId) != -1)
         EnforceInstanceLimit(soundId);
     if (m_pSounds[soundId] == nullptr || m_pSystem == nullptr) {
         engine_log("SoundManager: Play Sound (Slot empty) error!");
@@ -464,7 +464,7 @@ int SoundManager::PlayMonitored(int soundId, bool loop, float volume, float pan)
     if (!SoundIdValid(soundId, "Monitored sound Play Sound"))
         return -1;
     int index = -1;
-    for (int i = 0; i < kMonitoredChannels; ++i) {
+    for (int i = 0; i < MONITORED_CHANNELS; ++i) {
         if (!m_Monitored[i].m_InUse) {
             index = i;
             break;
@@ -490,12 +490,12 @@ int SoundManager::PlayMonitored(int soundId, bool loop, float volume, float pan)
     RecordSetPan(Pool::Monitored, record, pan);
     RecordSetPaused(Pool::Monitored, record, false);
     if (loop)
-        RecordSetMode(Pool::Monitored, record, static_cast<int>(host::kAudioModeLoopNormal));
+        RecordSetMode(Pool::Monitored, record, static_cast<int>(host::AUDIO_MODE_LOOP_NORMAL));
     return index;
 }
 
 void SoundManager::StopMonitored(int channel) {
-    if (!channel_in_range(channel, kMonitoredChannels, "Monitored"))
+    if (!channel_in_range(channel, MONITORED_CHANNELS, "Monitored"))
         return;
     ChannelRecord& r = m_Monitored[channel];
     if (m_pSystem != nullptr)
@@ -504,25 +504,25 @@ void SoundManager::StopMonitored(int channel) {
 }
 
 void SoundManager::SetMonitoredFrequency(int channel, int hz) {
-    if (!channel_in_range(channel, kMonitoredChannels, "Monitored") || m_pSystem == nullptr)
+    if (!channel_in_range(channel, MONITORED_CHANNELS, "Monitored") || m_pSystem == nullptr)
         return;
     RecordSetFrequency(Pool::Monitored, m_Monitored[channel], hz);
 }
 
 void SoundManager::SetMonitoredVolume(int channel, float volume) {
-    if (!channel_in_range(channel, kMonitoredChannels, "Monitored") || m_pSystem == nullptr)
+    if (!channel_in_range(channel, MONITORED_CHANNELS, "Monitored") || m_pSystem == nullptr)
         return;
     RecordSetVolume(Pool::Monitored, m_Monitored[channel], volume);
 }
 
 void SoundManager::SetMonitoredPan(int channel, float pan) {
-    if (!channel_in_range(channel, kMonitoredChannels, "Monitored") || m_pSystem == nullptr)
+    if (!channel_in_range(channel, MONITORED_CHANNELS, "Monitored") || m_pSystem == nullptr)
         return;
     RecordSetPan(Pool::Monitored, m_Monitored[channel], pan);
 }
 
 bool SoundManager::IsMonitoredPlaying(int channel) {
-    if (!channel_in_range(channel, kMonitoredChannels, "Monitored"))
+    if (!channel_in_range(channel, MONITORED_CHANNELS, "Monitored"))
         return false;
     return ChannelPlaying(m_Monitored[channel]);
 }
@@ -538,7 +538,7 @@ int SoundManager::PlayMusic(int musicId, bool loop, int positionMs, float volume
     if (!MusicIdValid(musicId, "Music Play Sound"))
         return -1;
     int index = -1;
-    for (int i = 0; i < kMusicChannels; ++i) {
+    for (int i = 0; i < MUSIC_CHANNELS; ++i) {
         if (!m_MusicChannels[i].m_InUse) {
             index = i;
             break;
@@ -548,7 +548,7 @@ int SoundManager::PlayMusic(int musicId, bool loop, int positionMs, float volume
         engine_log("SoundManager: No Music slot available");
         return -1;
     }
-    if (musicId == kTitleTrackA || musicId == kTitleTrackB) {
+    if (musicId == TITLE_TRACK_A || musicId == TITLE_TRACK_B) {
         m_TitleTrack = musicId;
         if (s_TitleTrackHook != nullptr)
             s_TitleTrackHook(s_pTitleTrackContext);
@@ -570,12 +570,12 @@ int SoundManager::PlayMusic(int musicId, bool loop, int positionMs, float volume
     RecordSetPan(Pool::Music, record, pan);
     RecordSetPaused(Pool::Music, record, false);
     if (loop)
-        RecordSetMode(Pool::Music, record, static_cast<int>(host::kAudioModeLoopNormal));
+        RecordSetMode(Pool::Music, record, static_cast<int>(host::AUDIO_MODE_LOOP_NORMAL));
     return index;
 }
 
 void SoundManager::StopMusicChannel(int channel) {
-    if (!channel_in_range(channel, kMusicChannels, "Music"))
+    if (!channel_in_range(channel, MUSIC_CHANNELS, "Music"))
         return;
     ChannelRecord& r = m_MusicChannels[channel];
     if (m_pSystem != nullptr)
@@ -584,25 +584,25 @@ void SoundManager::StopMusicChannel(int channel) {
 }
 
 void SoundManager::SetMusicFrequency(int channel, int hz) {
-    if (!channel_in_range(channel, kMusicChannels, "Music") || m_pSystem == nullptr)
+    if (!channel_in_range(channel, MUSIC_CHANNELS, "Music") || m_pSystem == nullptr)
         return;
     RecordSetFrequency(Pool::Music, m_MusicChannels[channel], hz);
 }
 
 void SoundManager::SetMusicVolume(int channel, float volume) {
-    if (!channel_in_range(channel, kMusicChannels, "Music") || m_pSystem == nullptr)
+    if (!channel_in_range(channel, MUSIC_CHANNELS, "Music") || m_pSystem == nullptr)
         return;
     RecordSetVolume(Pool::Music, m_MusicChannels[channel], volume);
 }
 
 void SoundManager::SetMusicPan(int channel, float pan) {
-    if (!channel_in_range(channel, kMusicChannels, "Music") || m_pSystem == nullptr)
+    if (!channel_in_range(channel, MUSIC_CHANNELS, "Music") || m_pSystem == nullptr)
         return;
     RecordSetPan(Pool::Music, m_MusicChannels[channel], pan);
 }
 
 int SoundManager::GetMusicPosition(int channel) {
-    if (!channel_in_range(channel, kMusicChannels, "Music"))
+    if (!channel_in_range(channel, MUSIC_CHANNELS, "Music"))
         return -1;
     ChannelRecord& r = m_MusicChannels[channel];
     if (!ChannelPlaying(r))
@@ -641,7 +641,7 @@ int SoundManager::GetMusicTrackFrequency(int musicId) {
 // ---- UI ------------------------------------------------------------------------------------
 
 bool SoundManager::PlayUISound(int uiChannel, int soundId, float volume, float pan) {
-    if (!channel_in_range(uiChannel, kUIChannels, "UI") || !SoundIdValid(soundId, "Play UISound"))
+    if (!channel_in_range(uiChannel, UI_CHANNELS, "UI") || !SoundIdValid(soundId, "Play UISound"))
         return false;
     ChannelRecord& record = m_UIChannels[uiChannel];
     if (m_pSounds[soundId] == nullptr || m_pSystem == nullptr) {

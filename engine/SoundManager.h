@@ -1,3 +1,4 @@
+#pragma once
 // Every sound effect and music track of the game, through the audio kit.
 //
 // Sounds (ids 0 to 65) and music streams (ids 0 to 47) are loaded into slots; they play
@@ -10,7 +11,6 @@
 //
 // One manager at a time, published through GetInstance. Frame thread only; the kit keeps
 // threads of its own.
-#pragma once
 
 #include <cstdint>
 
@@ -18,13 +18,13 @@
 
 class SoundManager {
 public:
-    static constexpr int kSoundSlots = 66;
-    static constexpr int kMusicSlots = 48;
-    static constexpr int kUnmonitoredChannels = 128;
-    static constexpr int kMusicChannels = 32;
-    static constexpr int kMonitoredChannels = 128;
-    static constexpr int kUIChannels = 7;
-    static constexpr int kKitChannels = 512;
+    static constexpr int SOUND_SLOTS = 66;
+    static constexpr int MUSIC_SLOTS = 48;
+    static constexpr int UNMONITORED_CHANNELS = 128;
+    static constexpr int MUSIC_CHANNELS = 32;
+    static constexpr int MONITORED_CHANNELS = 128;
+    static constexpr int UI_CHANNELS = 7;
+    static constexpr int KIT_CHANNELS = 512;
 
     struct ChannelRecord {
         uint8_t m_InUse = 0;
@@ -58,29 +58,31 @@ public:
     void RemoveAllSounds();
     void RemoveAllMusic();
 
-    void PlayUnmonitored(int soundId, float volume, float pan);
-    void StopAllUnmonitored();
+    // The requests the game makes are virtual, so a test can stand a recording manager in
+    // its place.
+    virtual void PlayUnmonitored(int soundId, float volume, float pan);
+    virtual void StopAllUnmonitored();
 
     // The monitored channel's index, or -1 when no record is free or the play failed.
-    int PlayMonitored(int soundId, bool loop, float volume, float pan);
-    void StopMonitored(int channel);
-    void SetMonitoredFrequency(int channel, int hz);
-    void SetMonitoredVolume(int channel, float volume);
-    void SetMonitoredPan(int channel, float pan);
-    bool IsMonitoredPlaying(int channel);
+    virtual int PlayMonitored(int soundId, bool loop, float volume, float pan);
+    virtual void StopMonitored(int channel);
+    virtual void SetMonitoredFrequency(int channel, int hz);
+    virtual void SetMonitoredVolume(int channel, float volume);
+    virtual void SetMonitoredPan(int channel, float pan);
+    virtual bool IsMonitoredPlaying(int channel);
 
     // The music channel's index, or -1 when no record is free or the play failed.
-    int PlayMusic(int musicId, bool loop, int positionMs, float volume, float pan);
-    void StopMusicChannel(int channel);
-    void SetMusicFrequency(int channel, int hz);
-    void SetMusicVolume(int channel, float volume);
-    void SetMusicPan(int channel, float pan);
+    virtual int PlayMusic(int musicId, bool loop, int positionMs, float volume, float pan);
+    virtual void StopMusicChannel(int channel);
+    virtual void SetMusicFrequency(int channel, int hz);
+    virtual void SetMusicVolume(int channel, float volume);
+    virtual void SetMusicPan(int channel, float pan);
     // Milliseconds; -1 when the channel is out of range or not playing, 0 after a kit error.
-    int GetMusicPosition(int channel);
+    virtual int GetMusicPosition(int channel);
     // Milliseconds; 0 for an empty slot.
-    int GetMusicTrackLength(int musicId);
+    virtual int GetMusicTrackLength(int musicId);
     // Hz; 0 for an empty slot.
-    int GetMusicTrackFrequency(int musicId);
+    virtual int GetMusicTrackFrequency(int musicId);
 
     // The caller picks the UI channel (0 to 6); an earlier sound on it plays on to its end.
     bool PlayUISound(int uiChannel, int soundId, float volume, float pan);
@@ -120,12 +122,12 @@ private:
 
     int32_t m_TitleTrack = 0;
     host::AudioKit* m_pSystem = nullptr;
-    host::AudioSound* m_pSounds[kSoundSlots] = {};
-    UnmonitoredRecord m_Unmonitored[kUnmonitoredChannels];
-    host::AudioSound* m_pMusic[kMusicSlots] = {};
-    ChannelRecord m_MusicChannels[kMusicChannels];
-    ChannelRecord m_Monitored[kMonitoredChannels];
-    ChannelRecord m_UIChannels[kUIChannels];
+    host::AudioSound* m_pSounds[SOUND_SLOTS] = {};
+    UnmonitoredRecord m_Unmonitored[UNMONITORED_CHANNELS];
+    host::AudioSound* m_pMusic[MUSIC_SLOTS] = {};
+    ChannelRecord m_MusicChannels[MUSIC_CHANNELS];
+    ChannelRecord m_Monitored[MONITORED_CHANNELS];
+    ChannelRecord m_UIChannels[UI_CHANNELS];
     host::AudioChannelGroup* m_pMasterGroup = nullptr;
     uint32_t m_SequenceCounter = 0;
     int32_t m_SuspendState = -1;  // -1 neither yet, 1 suspended, 0 resumed

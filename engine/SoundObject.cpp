@@ -19,7 +19,7 @@ SoundObject::~SoundObject() {
         Stop();
         // A stop takes effect at once on every device we know; the bound keeps a source
         // that never reads stopped from holding the frame thread.
-        for (int poll = 0; poll < kStopPolls; ++poll) {
+        for (int poll = 0; poll < STOP_POLLS; ++poll) {
             ALint state = AL_PLAYING;
             alGetError();
             alGetSourcei(m_Source, AL_SOURCE_STATE, &state);

@@ -1,6 +1,6 @@
+#pragma once
 // A positional sound source bound to one sound buffer, in the effects context. The engine
 // owns sound objects in its 128 sound-object slots.
-#pragma once
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@ class DataSound;
 class SoundObject {
 public:
     // Polls of a stopping source before the destructor deletes it anyway.
-    static constexpr int kStopPolls = 100;
+    static constexpr int STOP_POLLS = 100;
 
     SoundObject();
     // Stops a playing source, waits a bounded time for it to read stopped, then deletes it.

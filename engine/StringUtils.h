@@ -1,6 +1,6 @@
+#pragma once
 // Text helpers: UTF-8 decoding, replace, tokenise, split, path split, file existence.
 // No shared state: they run on the calling thread.
-#pragma once
 
 #include <cstdint>
 #include <string>

@@ -97,7 +97,7 @@ void iPhoneAudioMusic::LoadAndPlayMusic(const char* name, const char* extension,
         return;
     if (m_FadeTime > 0.0f) {
         // A cut name would play another file: refuse it instead.
-        if (strlen(name) >= kQueuedNameCapacity || strlen(extension) >= kQueuedExtensionCapacity) {
+        if (strlen(name) >= QUEUED_NAME_CAPACITY || strlen(extension) >= QUEUED_EXTENSION_CAPACITY) {
             engine_log("Music Player: queued track name too long, not queued (%.40s.%.10s)", name, extension);
             return;
         }
@@ -170,8 +170,8 @@ void iPhoneAudioMusic::Update(float dt) {
         if (m_pAudioPlayer)
             m_pAudioPlayer->SetVolume(m_FadeStartVolume + (m_FadeTargetVolume - m_FadeStartVolume) * t);
         if (m_FadeTime <= 0.0f && m_QueuedFilename[0] != '\0') {
-            char name[kQueuedNameCapacity];
-            char extension[kQueuedExtensionCapacity];
+            char name[QUEUED_NAME_CAPACITY];
+            char extension[QUEUED_EXTENSION_CAPACITY];
             snprintf(name, sizeof name, "%s", m_QueuedFilename);
             snprintf(extension, sizeof extension, "%s", m_QueuedExtension);
             bool loop = m_bQueuedLoop;

@@ -1,10 +1,10 @@
+#pragma once
 // The engine's own audio layer: the audio session and its interruptions, the effects device
 // (an OpenAL device and context with a master gain) and one streamed music track with timed
 // fades and a one-track queue.
 //
 // Frame thread, except the session's interruption listener (the thread that raised the
 // interruption), which touches only the session and the effects context.
-#pragma once
 
 #include <AL/alc.h>
 
@@ -42,8 +42,8 @@ private:
 // One music track played through the platform's music player.
 class iPhoneAudioMusic : public host::MusicPlayerDelegate {
 public:
-    static constexpr size_t kQueuedNameCapacity = 32;
-    static constexpr size_t kQueuedExtensionCapacity = 8;
+    static constexpr size_t QUEUED_NAME_CAPACITY = 32;
+    static constexpr size_t QUEUED_EXTENSION_CAPACITY = 8;
 
     // init: volume 1, no player, empty queue.
     iPhoneAudioMusic();
@@ -85,8 +85,8 @@ private:
     float m_FadeTimer = 0.0f;
     float m_FadeTargetVolume = 0.0f;
     float m_FadeStartVolume = 0.0f;
-    char m_QueuedFilename[kQueuedNameCapacity] = {};
-    char m_QueuedExtension[kQueuedExtensionCapacity] = {};
+    char m_QueuedFilename[QUEUED_NAME_CAPACITY] = {};
+    char m_QueuedExtension[QUEUED_EXTENSION_CAPACITY] = {};
     bool m_bQueuedLoop = false;
 };
 

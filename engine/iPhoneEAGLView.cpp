@@ -85,9 +85,9 @@ void delete_screen_depth_buffer(GLuint viewFrameBuffer, uint32_t& depth) {
     delete_renderbuffer(depth);
 }
 
-constexpr double kOffscreenStep = 1.0 / 60.0;
-constexpr long kMaxShaderSource = 1 << 20;
-constexpr int kShaderLogLength = 256;
+constexpr double OFFSCREEN_STEP = 1.0 / 60.0;
+constexpr long MAX_SHADER_SOURCE = 1 << 20;
+constexpr int SHADER_LOG_LENGTH = 256;
 
 // A fatal start-up error: logged, also written to standard error (the log may be switched
 // off), then the process ends with status 1.
@@ -114,7 +114,7 @@ bool read_source(const std::string& path, std::string& out, std::string& reason)
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
         out.append(buffer, n);
-        if (out.size() > static_cast<size_t>(kMaxShaderSource)) {
+        if (out.size() > static_cast<size_t>(MAX_SHADER_SOURCE)) {
             fclose(f);
             reason = "file too large (" + path + ")";
             return false;
@@ -291,7 +291,7 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     } else {
         updateTimer = new ViewTimer();
         updateTimer->interval =
-            config.m_TargetFrameRate > 0.0f ? 1.0 / static_cast<double>(config.m_TargetFrameRate) : kOffscreenStep;
+            config.m_TargetFrameRate > 0.0f ? 1.0 / static_cast<double>(config.m_TargetFrameRate) : OFFSCREEN_STEP;
         context->SetSwapInterval(0);
     }
     m_NextTick = Now();
@@ -496,6 +496,7 @@ void iPhoneEAGLView::StartBGDraw() {
     uint32_t target = viewFrameBuffer;
     if (m_PostProcessFrameBuffer[0] != 0 && (ArePPFXActive() || m_pEngine->GetDrawnObjectCount() > 0))
         target = m_PostProcessFrameBuffer[0];
+    m_bWorldInPostProcess = target != viewFrameBuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     SetScreenViewportAndProjection();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -650,7 +651,7 @@ double iPhoneEAGLView::GetTickInterval() const {
         return 1.0 / (pDisplayLink->preferredFramesPerSecond > 0 ? pDisplayLink->preferredFramesPerSecond : 60);
     if (updateTimer != nullptr)
         return updateTimer->interval;
-    return kOffscreenStep;
+    return OFFSCREEN_STEP;
 }
 
 bool iPhoneEAGLView::RunLoopOnce(bool* ticked) {
@@ -664,7 +665,7 @@ bool iPhoneEAGLView::RunLoopOnce(bool* ticked) {
     if (!open)
         return false;
     if (context->GetKind() == host::DrawableKind::Offscreen) {
-        m_ManualTime += kOffscreenStep;
+        m_ManualTime += OFFSCREEN_STEP;
     } else {
         double now = Now();
         if (now < m_NextTick) {
@@ -901,16 +902,16 @@ void iPhoneEAGLView::PopContext(bool withMatrices) {
 void iPhoneEAGLView::ActivateVertexArrays(const int* locations, int count) {
     if (locations == nullptr || count <= 0)
         return;
-    bool wanted[kVertexArrays] = {};
+    bool wanted[VERTEX_ARRAYS] = {};
     for (int i = 0; i < count; ++i) {
         int location = locations[i];
-        if (location < 0 || location >= kVertexArrays) {
+        if (location < 0 || location >= VERTEX_ARRAYS) {
             engine_log("GL ERROR! BAD VERTEX ARRAY INDEX OF %d", location);
             continue;
         }
         wanted[location] = true;
     }
-    for (int i = 0; i < kVertexArrays; ++i) {
+    for (int i = 0; i < VERTEX_ARRAYS; ++i) {
         if (wanted[i] == m_bVertexAttribArrayActive[i])
             continue;
         if (wanted[i])
@@ -922,7 +923,7 @@ void iPhoneEAGLView::ActivateVertexArrays(const int* locations, int count) {
 }
 
 void iPhoneEAGLView::DisableVertexArrays() {
-    for (int i = 0; i < kVertexArrays; ++i) {
+    for (int i = 0; i < VERTEX_ARRAYS; ++i) {
         if (!m_bVertexAttribArrayActive[i])
             continue;
         glDisableVertexAttribArray(static_cast<GLuint>(i));
@@ -931,7 +932,7 @@ void iPhoneEAGLView::DisableVertexArrays() {
 }
 
 bool iPhoneEAGLView::IsVertexArrayActive(int index) const {
-    return index >= 0 && index < kVertexArrays && m_bVertexAttribArrayActive[index];
+    return index >= 0 && index < VERTEX_ARRAYS && m_bVertexAttribArrayActive[index];
 }
 
 void iPhoneEAGLView::SetApplicationSettings() {
@@ -974,9 +975,9 @@ uint32_t iPhoneEAGLView::CompileShader(const char* name, uint32_t type) {
     GLint status = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE) {
-        char log[kShaderLogLength + 1] = {};
+        char log[SHADER_LOG_LENGTH + 1] = {};
         GLsizei written = 0;
-        glGetShaderInfoLog(shader, kShaderLogLength, &written, log);
+        glGetShaderInfoLog(shader, SHADER_LOG_LENGTH, &written, log);
         fatal(log);
     }
     return shader;
@@ -994,9 +995,9 @@ uint32_t iPhoneEAGLView::CreateShaderProgram(const char* name) {
     GLint status = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     if (status == GL_FALSE) {
-        char log[kShaderLogLength + 1] = {};
+        char log[SHADER_LOG_LENGTH + 1] = {};
         GLsizei written = 0;
-        glGetProgramInfoLog(program, kShaderLogLength, &written, log);
+        glGetProgramInfoLog(program, SHADER_LOG_LENGTH, &written, log);
         fatal(log);
     }
     glDeleteShader(vertexShader);
@@ -1023,14 +1024,114 @@ void iPhoneEAGLView::CompileShaders() {
 }
 
 // ---- Post-processing -------------------------------------------------------------------------
-// The start-up configuration leaves post-processing off and nothing switches it on, so no
-// post-process buffer is made here: every step below stops at its first test.
+// The start-up configuration leaves post-processing off and nothing in the game switches an
+// effect on, so no post-process buffer is made there and every step below stops at its first
+// test.
+
+namespace {
+
+// The effect images are this much smaller than the picture in each direction.
+constexpr int FX_DIVISOR = 8;
+// 16-bit indices address at most this many warp-mesh vertices.
+constexpr int64_t MAX_WARP_VERTS = 65536;
+
+const float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+const float IDENTITY_44[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+size_t pp_record_size(int effect) {
+    switch (effect) {
+    case HX_PP_LIGHT_MAP: return sizeof(HXPPLightMapData);
+    case HX_PP_BLOOM: return sizeof(HXPPBloomData);
+    case HX_PP_SATURATION: return sizeof(HXPPSaturationData);
+    case HX_PP_COLOR_MOD: return sizeof(HXPPColorModData);
+    case HX_PP_SCREEN_WARP: return sizeof(HXPPScreenWarpData);
+    default: return 0;
+    }
+}
+
+// A record holding the effect's defaults.
+void* pp_new_record(int effect) {
+    switch (effect) {
+    case HX_PP_LIGHT_MAP: return new HXPPLightMapData();
+    case HX_PP_BLOOM: return new HXPPBloomData();
+    case HX_PP_SATURATION: return new HXPPSaturationData();
+    case HX_PP_COLOR_MOD: return new HXPPColorModData();
+    case HX_PP_SCREEN_WARP: return new HXPPScreenWarpData();
+    default: return nullptr;
+    }
+}
+
+void pp_delete_record(int effect, void* record) {
+    switch (effect) {
+    case HX_PP_LIGHT_MAP: delete static_cast<HXPPLightMapData*>(record); break;
+    case HX_PP_BLOOM: delete static_cast<HXPPBloomData*>(record); break;
+    case HX_PP_SATURATION: delete static_cast<HXPPSaturationData*>(record); break;
+    case HX_PP_COLOR_MOD: delete static_cast<HXPPColorModData*>(record); break;
+    case HX_PP_SCREEN_WARP: delete static_cast<HXPPScreenWarpData*>(record); break;
+    default: break;
+    }
+}
+
+// An RGBA image of width x height (linear, clamped at the edges) with a frame buffer of its own.
+DataTexture* create_pp_image(HelixEngineiPhone* engine, const char* name, int width, int height,
+                             uint32_t& frameBuffer) {
+    DataTexture* texture = new DataTexture();
+    texture->SetFileName(name);
+    texture->CreateGLTexture(nullptr, TEXTURE_FORMAT_RGBA8888, width, height, true, static_cast<float>(width),
+                             static_cast<float>(height));
+    glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->GetGLName(), 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    engine->SetBoundTexture(0);
+    frameBuffer = fb;
+    return texture;
+}
+
+// The quad over the used part of an effect image, with its projection.
+struct FXQuad {
+    float vertices[12];
+    float texCoords[8];
+    float mvp[16];
+};
+
+FXQuad make_fx_quad(float fw, float fh, float wr, float hr) {
+    FXQuad q = {
+        {0.0f, 0.0f, 0.0f, fw, 0.0f, 0.0f, 0.0f, fh, 0.0f, fw, fh, 0.0f}, {0.0f, 0.0f, wr, 0.0f, 0.0f, hr, wr, hr}, {}};
+    MthMatrix projection;
+    MthMatrix_Ortho(projection, 0.0f, fw, 0.0f, fh, -1.0f, 1.0f);
+    MthMatrix_ToMatrix44(projection, q.mvp);
+    return q;
+}
+
+}  // namespace
 
 void iPhoneEAGLView::CreatePostProcessBuffer() {
     const HelixEngineConfig& config = m_pEngine->GetConfig();
     if (!config.m_PostProcessEnabled || !IsES2() || !bFrameBufferCreated)
         return;
-    engine_log("createPostProcessBuffer: post-processing buffers are not built");
+    DestroyPostProcessBuffer();
+    int width = backingWidth;
+    int height = backingHeight;
+    mth_next_power_of_two(width);
+    mth_next_power_of_two(height);
+    for (int i = 0; i < 2; ++i)
+        m_pPostProcessTexture[i] =
+            create_pp_image(m_pEngine, "PostProcessTexture", width, height, m_PostProcessFrameBuffer[i]);
+    for (int i = 0; i < 2; ++i)
+        m_pFXTexture[i] =
+            create_pp_image(m_pEngine, "PPFXTexture", width / FX_DIVISOR, height / FX_DIVISOR, m_FXFrameBuffer[i]);
+    if (int e = gl_utils_check_error())
+        engine_log("createPostProcessBuffer gl error: %d", e);
+    for (int effect = 0; effect < HX_PP_EFFECT_COUNT; ++effect)
+        m_pPostProcessFXData[effect] = pp_new_record(effect);
+    // The switches outlive the buffers; a warp still switched on needs its mesh again.
+    if (m_bPostProcessFXEnabled[HX_PP_SCREEN_WARP])
+        CreateScreenWarpBuffers();
 }
 
 void iPhoneEAGLView::DestroyPostProcessBuffer() {
@@ -1038,28 +1139,319 @@ void iPhoneEAGLView::DestroyPostProcessBuffer() {
         delete_framebuffer(m_PostProcessFrameBuffer[i]);
         delete m_pPostProcessTexture[i];
         m_pPostProcessTexture[i] = nullptr;
+    }
+    for (int i = 0; i < 2; ++i) {
         delete_framebuffer(m_FXFrameBuffer[i]);
         delete m_pFXTexture[i];
         m_pFXTexture[i] = nullptr;
     }
+    for (int effect = 0; effect < HX_PP_EFFECT_COUNT; ++effect) {
+        pp_delete_record(effect, m_pPostProcessFXData[effect]);
+        m_pPostProcessFXData[effect] = nullptr;
+    }
     DestroyScreenWarpBuffers();
+    m_bWorldInPostProcess = false;
+}
+
+void iPhoneEAGLView::SetScreenViewport() const {
+    const float s = m_ContentScaleFactor;
+    const float l = m_SafeInsetLeft * s;
+    const float r = m_SafeInsetRight * s;
+    glViewport(static_cast<GLint>(l), 0, static_cast<GLsizei>(static_cast<float>(backingWidth) - (l + r)),
+               backingHeight);
+}
+
+void iPhoneEAGLView::SetFXViewport(float fw, float fh) const {
+    const float s = m_ContentScaleFactor;
+    const float l = m_SafeInsetLeft * s;
+    const float r = m_SafeInsetRight * s;
+    glViewport(static_cast<GLint>(l), 0, static_cast<GLsizei>(fw - (l + r)), static_cast<GLsizei>(fh));
+}
+
+void iPhoneEAGLView::BindPPImage(int image) {
+    switch (image) {
+    case HX_PP_P0:
+    case HX_PP_P1: glBindFramebuffer(GL_FRAMEBUFFER, m_PostProcessFrameBuffer[image - HX_PP_P0]); break;
+    case HX_PP_F0:
+    case HX_PP_F1: glBindFramebuffer(GL_FRAMEBUFFER, m_FXFrameBuffer[image - HX_PP_F0]); break;
+    default: glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer); break;
+    }
+}
+
+void iPhoneEAGLView::RecordPPPass(int kind, int source, int target) {
+    if (m_PPPassCount < PP_PASS_LOG_SIZE)
+        m_PPPasses[m_PPPassCount++] = HXPPPass{kind, source, target};
+}
+
+void iPhoneEAGLView::DrawPPQuad(HXShader& shader, int source, const float* vertices, const float* texCoords,
+                                const float* mvp) {
+    DataTexture* texture = nullptr;
+    if (source == HX_PP_P0 || source == HX_PP_P1)
+        texture = m_pPostProcessTexture[source - HX_PP_P0];
+    else if (source == HX_PP_F0 || source == HX_PP_F1)
+        texture = m_pFXTexture[source - HX_PP_F0];
+    shader.m_pVertices = vertices;
+    shader.m_NumComponents = 3;
+    shader.m_pTexCoords = texCoords;
+    shader.m_pMVP = mvp;
+    shader.m_NumVerts = 4;
+    GLUtilsDrawWithShader(0, 4, &shader, texture);
+}
+
+void iPhoneEAGLView::GetPostProcessRatios(float& wr, float& hr, float& fw, float& fh) const {
+    wr = hr = fw = fh = 0.0f;
+    const DataTexture* picture = m_pPostProcessTexture[0];
+    if (picture == nullptr || picture->GetImageWidth() <= 0.0f || picture->GetImageHeight() <= 0.0f)
+        return;
+    wr = static_cast<float>(backingWidth) / picture->GetImageWidth();
+    hr = static_cast<float>(backingHeight) / picture->GetImageHeight();
+    if (const DataTexture* fx = m_pFXTexture[0]) {
+        fw = wr * fx->GetImageWidth();
+        fh = hr * fx->GetImageHeight();
+    }
 }
 
 void iPhoneEAGLView::DrawPostProcessBuffer() {
     if (m_PostProcessFrameBuffer[0] == 0)
         return;
+    m_PPPassCount = 0;
+    float wr, hr, fw, fh;
+    GetPostProcessRatios(wr, hr, fw, fh);
+    const float quad[12] = {-1.0f, -1.0f, 0.0f, 1.0f, -1.0f, 0.0f, -1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f};
+    const float uv[8] = {0.0f, 0.0f, wr, 0.0f, 0.0f, hr, wr, hr};
+    const bool active = ArePPFXActive();
+    // Where the world of this frame went (the background pass chose): P0 or the screen.
+    const bool worldInPP = m_bWorldInPostProcess;
+
+    if (m_bPostProcessFXEnabled[HX_PP_LIGHT_MAP]) {
+        RenderDynamicLightFX(HX_PP_P0);
+        const int target = worldInPP ? HX_PP_P0 : HX_PP_SCREEN;
+        BindPPImage(target);
+        // The picture is multiplied by the light map.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        HXShaderTexColor composite;
+        composite.m_pColor = WHITE;
+        DrawPPQuad(composite, HX_PP_F0, quad, uv, IDENTITY_44);
+        RecordPPPass(HX_PP_PASS_LIGHT_MAP, HX_PP_F0, target);
+        // The rest of the frame blends as usual again.
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDisable(GL_BLEND);
+
+    if (worldInPP && active) {
+        int current = HX_PP_P0;
+        for (int effect = HX_PP_BLOOM; effect <= HX_PP_SCREEN_WARP; ++effect) {
+            if (!m_bPostProcessFXEnabled[effect])
+                continue;
+            bool last = true;
+            for (int later = effect + 1; later <= HX_PP_SCREEN_WARP; ++later)
+                if (m_bPostProcessFXEnabled[later])
+                    last = false;
+            if (effect == HX_PP_BLOOM)
+                RenderBloomFX(current);
+            const int target = last ? HX_PP_SCREEN : HX_PP_P1 - current;
+            BindPPImage(target);
+            switch (effect) {
+            case HX_PP_BLOOM: {
+                const auto* bloom = static_cast<const HXPPBloomData*>(m_pPostProcessFXData[HX_PP_BLOOM]);
+                HXShaderTexCombine combine;
+                combine.m_pParam = &bloom->m_Intensity;
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, m_pFXTexture[0]->GetGLName());
+                glActiveTexture(GL_TEXTURE0);
+                DrawPPQuad(combine, current, quad, uv, IDENTITY_44);
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, 0);
+                glActiveTexture(GL_TEXTURE0);
+                break;
+            }
+            case HX_PP_SATURATION: {
+                const auto* data = static_cast<const HXPPSaturationData*>(m_pPostProcessFXData[HX_PP_SATURATION]);
+                HXShaderTexMonochrome monochrome;
+                monochrome.m_pParam = &data->m_Saturation;
+                DrawPPQuad(monochrome, current, quad, uv, IDENTITY_44);
+                break;
+            }
+            case HX_PP_COLOR_MOD: {
+                const auto* data = static_cast<const HXPPColorModData*>(m_pPostProcessFXData[HX_PP_COLOR_MOD]);
+                HXShaderTexColorMod colorMod;
+                colorMod.m_pParam = data->m_Color;
+                // Opaque white leaves the modulation alone.
+                colorMod.m_pColor = WHITE;
+                DrawPPQuad(colorMod, current, quad, uv, IDENTITY_44);
+                break;
+            }
+            default: DrawScreenWarp(current); break;
+            }
+            RecordPPPass(effect, current, target);
+            if (last)
+                break;
+            current = HX_PP_P1 - current;
+        }
+    } else if (worldInPP) {
+        // Flagged objects sent the world into P0 with no effect on: it still has to reach the
+        // screen.
+        HXShaderTexColor copy;
+        copy.m_pColor = WHITE;
+        BindPPImage(HX_PP_SCREEN);
+        DrawPPQuad(copy, HX_PP_P0, quad, uv, IDENTITY_44);
+        RecordPPPass(HX_PP_PASS_COPY, HX_PP_P0, HX_PP_SCREEN);
+    }
+    if (worldInPP)
+        m_bWorldInPostProcess = false;  // the rest of the frame draws onto the screen
+    glEnable(GL_BLEND);
 }
 
 void iPhoneEAGLView::SetPPEffect(int effect, bool enable, const void* record) {
-    (void)record;
-    if (effect < 0 || effect > 4 || m_PostProcessFrameBuffer[0] == 0)
+    if (effect < 0) {
+        engine_log("SetPPEffect: no effect %d", effect);
+        return;
+    }
+    if (effect >= HX_PP_EFFECT_COUNT || m_PostProcessFrameBuffer[0] == 0)
         return;
     m_bPostProcessFXEnabled[effect] = enable;
+    if (record != nullptr && m_pPostProcessFXData[effect] != nullptr)
+        memcpy(m_pPostProcessFXData[effect], record, pp_record_size(effect));
+    if (effect == HX_PP_SCREEN_WARP) {
+        if (enable)
+            CreateScreenWarpBuffers();
+        else
+            DestroyScreenWarpBuffers();
+    }
 }
 
-void iPhoneEAGLView::RenderBloomFX(int source) { (void)source; }
-void iPhoneEAGLView::RenderDynamicLightFX(int source) { (void)source; }
-void iPhoneEAGLView::CreateScreenWarpBuffers() { DestroyScreenWarpBuffers(); }
+void iPhoneEAGLView::BlurFXImage(int passes, const float* vertices, const float* texCoords, const float* mvp) {
+    if (m_pFXTexture[0] == nullptr || passes < 1)
+        return;
+    const float stepX = 1.0f / m_pFXTexture[0]->GetImageWidth();
+    const float stepY = 1.0f / m_pFXTexture[0]->GetImageHeight();
+    HXShaderBlurX blurX;
+    blurX.m_pParam = &stepX;
+    HXShaderBlurY blurY;
+    blurY.m_pParam = &stepY;
+    for (int i = 0; i < passes; ++i) {
+        BindPPImage(HX_PP_F1);
+        DrawPPQuad(blurX, HX_PP_F0, vertices, texCoords, mvp);
+        RecordPPPass(HX_PP_PASS_BLUR_X, HX_PP_F0, HX_PP_F1);
+        BindPPImage(HX_PP_F0);
+        DrawPPQuad(blurY, HX_PP_F1, vertices, texCoords, mvp);
+        RecordPPPass(HX_PP_PASS_BLUR_Y, HX_PP_F1, HX_PP_F0);
+    }
+}
+
+void iPhoneEAGLView::RenderBloomFX(int source) {
+    const auto* bloom = static_cast<const HXPPBloomData*>(m_pPostProcessFXData[HX_PP_BLOOM]);
+    if (m_FXFrameBuffer[0] == 0 || bloom == nullptr || (source != HX_PP_P0 && source != HX_PP_P1))
+        return;
+    float wr, hr, fw, fh;
+    GetPostProcessRatios(wr, hr, fw, fh);
+    const FXQuad q = make_fx_quad(fw, fh, wr, hr);
+    BindPPImage(HX_PP_F0);
+    SetFXViewport(fw, fh);
+    HXShaderBrightPass bright;
+    bright.m_pParam = &bloom->m_Threshold;
+    DrawPPQuad(bright, source, q.vertices, q.texCoords, q.mvp);
+    RecordPPPass(HX_PP_PASS_BRIGHT, source, HX_PP_F0);
+    BlurFXImage(bloom->m_BlurPasses, q.vertices, q.texCoords, q.mvp);
+    SetScreenViewport();
+}
+
+void iPhoneEAGLView::RenderDynamicLightFX(int source) {
+    // The light map comes from the world's lights, not from the picture.
+    (void)source;
+    const auto* light = static_cast<const HXPPLightMapData*>(m_pPostProcessFXData[HX_PP_LIGHT_MAP]);
+    if (m_FXFrameBuffer[0] == 0 || light == nullptr)
+        return;
+    float wr, hr, fw, fh;
+    GetPostProcessRatios(wr, hr, fw, fh);
+    BindPPImage(HX_PP_F0);
+    SetFXViewport(fw, fh);
+    const float* ambient = light->m_AmbientColor;
+    glClearColor(ambient[0], ambient[1], ambient[2], ambient[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glEnable(GL_BLEND);
+    m_pEngine->DrawDynamicLightLayers(light->m_LightIntensity);
+    RecordPPPass(HX_PP_PASS_LIGHT_LAYERS, HX_PP_NONE, HX_PP_F0);
+    glDisable(GL_BLEND);
+    if (light->m_BlurPasses >= 1) {
+        const FXQuad q = make_fx_quad(fw, fh, wr, hr);
+        BlurFXImage(light->m_BlurPasses, q.vertices, q.texCoords, q.mvp);
+    }
+    SetScreenViewport();
+}
+
+void iPhoneEAGLView::CreateScreenWarpBuffers() {
+    DestroyScreenWarpBuffers();
+    const auto* warp = static_cast<const HXPPScreenWarpData*>(m_pPostProcessFXData[HX_PP_SCREEN_WARP]);
+    int64_t nx = 0;
+    int64_t ny = 0;
+    if (warp != nullptr && warp->m_CellSize > 0 && warp->m_Width > 0 && warp->m_Height > 0) {
+        nx = static_cast<int64_t>(warp->m_Width) / warp->m_CellSize + 1;
+        ny = static_cast<int64_t>(warp->m_Height) / warp->m_CellSize + 1;
+    }
+    // Fewer than two vertices a side leave no cell to map; more than 16-bit indices reach
+    // cannot be drawn.
+    if (nx < 2 || ny < 2 || nx * ny > MAX_WARP_VERTS) {
+        engine_log("Screen Mesh failed to create");
+        m_bPostProcessFXEnabled[HX_PP_SCREEN_WARP] = false;
+        return;
+    }
+    const int columns = static_cast<int>(nx);
+    const int rows = static_cast<int>(ny);
+    const int verts = columns * rows;
+    const int indices = (rows - 1) * (2 * columns + 2);
+    m_FXSWNumVertsX = columns;
+    m_FXSWNumVertsY = rows;
+    m_FXSW_VertListSize = verts * 8;
+    m_FXSW_IndicesListSize = indices * 2;
+    m_pFXSW_Verts = new float[static_cast<size_t>(verts) * 2];
+    m_pFXSW_TexCoords = new float[static_cast<size_t>(verts) * 2]();
+    m_pFXSW_TexCoordOffsets = new float[static_cast<size_t>(verts) * 2]();
+    m_pFXSW_Indices = new uint16_t[static_cast<size_t>(indices)];
+
+    const int64_t cell = warp->m_CellSize;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            float* v = m_pFXSW_Verts + 2 * (i * columns + j);
+            v[0] = static_cast<float>(warp->m_OriginX + j * cell);
+            v[1] = static_cast<float>(warp->m_OriginY + i * cell);
+        }
+    }
+    // One strip over all rows; the repeated first and last entries of each row pair join the
+    // rows with degenerate triangles.
+    uint16_t* out = m_pFXSW_Indices;
+    for (int r = 0; r + 1 < rows; ++r) {
+        const int a = r * columns;
+        const int b = (r + 1) * columns;
+        const int first = r % 2 == 0 ? a : b;
+        const int second = r % 2 == 0 ? b : a;
+        *out++ = static_cast<uint16_t>(first);
+        for (int j = 0; j < columns; ++j) {
+            *out++ = static_cast<uint16_t>(first + j);
+            *out++ = static_cast<uint16_t>(second + j);
+        }
+        *out++ = static_cast<uint16_t>(second + columns - 1);
+    }
+
+    GLuint buffers[3] = {};
+    glGenBuffers(3, buffers);
+    m_pFXSW_IndexVBO = buffers[0];
+    m_pFXSW_PosVBO = buffers[1];
+    m_pFXSW_TexCoordVBO = buffers[2];
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pFXSW_IndexVBO);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_FXSW_IndicesListSize, m_pFXSW_Indices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, m_pFXSW_PosVBO);
+    glBufferData(GL_ARRAY_BUFFER, m_FXSW_VertListSize, m_pFXSW_Verts, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, m_pFXSW_TexCoordVBO);
+    glBufferData(GL_ARRAY_BUFFER, m_FXSW_VertListSize, m_pFXSW_TexCoords, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (int e = gl_utils_check_error())
+        engine_log("CreateScreenWarpBuffers gl error: %d", e);
+    engine_log("Screen Mesh Created %d x %d (%d verts)", columns, rows, verts);
+}
 
 void iPhoneEAGLView::DestroyScreenWarpBuffers() {
     GLuint buffers[3] = {m_pFXSW_PosVBO, m_pFXSW_TexCoordVBO, m_pFXSW_IndexVBO};
@@ -1077,15 +1469,92 @@ void iPhoneEAGLView::DestroyScreenWarpBuffers() {
     m_FXSWNumVertsX = m_FXSWNumVertsY = 0;
 }
 
-void iPhoneEAGLView::UpdateScreenWarpTexCoords() {}
+void iPhoneEAGLView::UpdateScreenWarpTexCoords() {
+    const auto* warp = static_cast<const HXPPScreenWarpData*>(m_pPostProcessFXData[HX_PP_SCREEN_WARP]);
+    const int columns = m_FXSWNumVertsX;
+    const int rows = m_FXSWNumVertsY;
+    if (warp == nullptr || m_pFXSW_TexCoords == nullptr || m_pFXSW_TexCoordOffsets == nullptr || columns < 2 ||
+        rows < 2)
+        return;
+    float wr, hr, fw, fh;
+    GetPostProcessRatios(wr, hr, fw, fh);
+    MthVector3 a{static_cast<float>(warp->m_OriginX), static_cast<float>(warp->m_OriginY), 0.0f};
+    MthVector3 b{static_cast<float>(static_cast<int64_t>(warp->m_OriginX) + warp->m_Width),
+                 static_cast<float>(static_cast<int64_t>(warp->m_OriginY) + warp->m_Height), 0.0f};
+    MthMatrix_TransformPoint3(m_ProjectionMatrix, a);
+    MthMatrix_TransformPoint3(m_ProjectionMatrix, b);
+    const float uStart = wr * (a.x + 1.0f) / 2.0f;
+    const float du = wr * (b.x + 1.0f) / 2.0f - uStart;
+    const float vStart = hr * (a.y + 1.0f) / 2.0f;
+    const float dv = hr * (b.y + 1.0f) / 2.0f - vStart;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            const int k = 2 * (i * columns + j);
+            const float* offset = m_pFXSW_TexCoordOffsets + k;
+            float* uv = m_pFXSW_TexCoords + k;
+            uv[0] = uStart + (static_cast<float>(j) / static_cast<float>(columns - 1)) * du + offset[0] * du;
+            uv[1] = vStart + (static_cast<float>(i) / static_cast<float>(rows - 1)) * dv + offset[1] * dv;
+        }
+    }
+}
+
+void iPhoneEAGLView::DrawScreenWarp(int source) {
+    const HXShaderProgram& p = hx_shader_program(HX_PROGRAM_TEXTURE_UNI_COLOR);
+    if (m_pFXSW_IndexVBO == 0 || p.m_Program == 0)
+        return;
+    m_pEngine->UseShaderProgram(p.m_Program);
+    const int locations[2] = {p.a_Position, p.a_TexCoord};
+    m_pEngine->ActivateVertexArrays(locations, 2);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pFXSW_IndexVBO);
+    if (DataTexture* picture = m_pPostProcessTexture[source - HX_PP_P0]) {
+        const uint32_t name = picture->GetGLName();
+        if (m_pEngine->GetBoundTexture() != name) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            m_pEngine->SetBoundTexture(name);
+        }
+    }
+    if (p.u_Texture >= 0)
+        glUniform1i(p.u_Texture, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, m_pFXSW_PosVBO);
+    if (p.a_Position >= 0)
+        glVertexAttribPointer(static_cast<GLuint>(p.a_Position), 2, GL_FLOAT, GL_FALSE, 8, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m_pFXSW_TexCoordVBO);
+    if (p.a_TexCoord >= 0)
+        glVertexAttribPointer(static_cast<GLuint>(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 8, nullptr);
+    float mvp[16];
+    MthMatrix_ToMatrix44(m_ProjectionMatrix, mvp);
+    if (p.u_ModelViewProjection >= 0)
+        glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, mvp);
+    if (p.u_Color >= 0)
+        glUniform4fv(p.u_Color, 1, WHITE);
+    UpdateScreenWarpTexCoords();
+    glBufferData(GL_ARRAY_BUFFER, m_FXSW_VertListSize, m_pFXSW_TexCoords, GL_DYNAMIC_DRAW);
+    glDrawElements(GL_TRIANGLE_STRIP, m_FXSW_IndicesListSize / 2, GL_UNSIGNED_SHORT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (int e = gl_utils_check_error())
+        engine_log("Screenwarp After Render gl error: %d", e);
+}
 
 bool iPhoneEAGLView::ArePPFXActive() const {
-    for (int effect = 1; effect <= 4; ++effect)
+    for (int effect = HX_PP_BLOOM; effect <= HX_PP_SCREEN_WARP; ++effect)
         if (m_bPostProcessFXEnabled[effect])
             return true;
     return false;
 }
 
+const void* iPhoneEAGLView::GetPPEffectData(int effect) const {
+    return effect >= 0 && effect < HX_PP_EFFECT_COUNT ? m_pPostProcessFXData[effect] : nullptr;
+}
+
+bool iPhoneEAGLView::IsPPEffectEnabled(int effect) const {
+    return effect >= 0 && effect < HX_PP_EFFECT_COUNT && m_bPostProcessFXEnabled[effect];
+}
+
 DataTexture* iPhoneEAGLView::GetPostProcessTexture(int index) const {
     return index == 0 || index == 1 ? m_pPostProcessTexture[index] : nullptr;
+}
+
+DataTexture* iPhoneEAGLView::GetFXTexture(int index) const {
+    return index == 0 || index == 1 ? m_pFXTexture[index] : nullptr;
 }

@@ -1,3 +1,4 @@
+#pragma once
 // The platform view the whole game draws into: the OpenGL ES context and the on-screen
 // colour buffer (over the host drawable: a window, or a headless frame buffer), the optional
 // depth, off-screen and post-processing buffers, the main-loop trigger that drives the
@@ -7,7 +8,6 @@
 //
 // Drawing coordinates are buffer pixels with the origin at the bottom left; platform touches
 // arrive in points with the origin at the top left.
-#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +16,69 @@
 #include "platform/host/HostDrawable.h"
 
 class DataTexture;
+class HXShader;
 class HelixEngineiPhone;
 class iPhoneEAGLViewController;
+
+// Parameter records of the five screen effects, handed to SetPPEffect (copied whole).
+struct HXPPLightMapData {  // effect 0
+    float m_AmbientColor[4] = {0.2f, 0.2f, 0.2f, 0.4f};
+    float m_LightIntensity = 1.2f;
+    int32_t m_BlurPasses = 0;
+};
+struct HXPPBloomData {  // effect 1
+    float m_Intensity = 1.0f;
+    float m_Threshold = 0.4f;
+    int32_t m_BlurPasses = 2;
+};
+struct HXPPSaturationData {  // effect 2
+    float m_Saturation = 1.0f;
+};
+struct HXPPColorModData {  // effect 3
+    float m_Color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+struct HXPPScreenWarpData {  // effect 4; sizes in pixels
+    int32_t m_CellSize = 48;
+    int32_t m_OriginX = 0;
+    int32_t m_OriginY = 0;
+    int32_t m_Width = 1024;
+    int32_t m_Height = 1024;
+};
+
+enum HXPPEffect : int {
+    HX_PP_LIGHT_MAP = 0,
+    HX_PP_BLOOM,
+    HX_PP_SATURATION,
+    HX_PP_COLOR_MOD,
+    HX_PP_SCREEN_WARP,
+    HX_PP_EFFECT_COUNT
+};
+
+// One draw of the post-processing chain, kept for the last chain run: effect passes carry
+// their effect number; the other kinds are the steps into the effect images and the copy of
+// the world to the screen when no effect is on.
+enum HXPPPassKind : int {
+    HX_PP_PASS_LIGHT_MAP = HX_PP_LIGHT_MAP,
+    HX_PP_PASS_BLOOM = HX_PP_BLOOM,
+    HX_PP_PASS_SATURATION = HX_PP_SATURATION,
+    HX_PP_PASS_COLOR_MOD = HX_PP_COLOR_MOD,
+    HX_PP_PASS_SCREEN_WARP = HX_PP_SCREEN_WARP,
+    HX_PP_PASS_COPY,
+    HX_PP_PASS_LIGHT_LAYERS,
+    HX_PP_PASS_BRIGHT,
+    HX_PP_PASS_BLUR_X,
+    HX_PP_PASS_BLUR_Y,
+};
+enum HXPPImage : int { HX_PP_NONE = -1, HX_PP_P0 = 0, HX_PP_P1, HX_PP_F0, HX_PP_F1, HX_PP_SCREEN };
+
+struct HXPPPass {
+    int kind = 0;
+    int source = HX_PP_NONE;
+    int target = HX_PP_NONE;
+    bool operator==(const HXPPPass& other) const {
+        return kind == other.kind && source == other.source && target == other.target;
+    }
+};
 
 // The main-loop trigger tied to the display's refresh.
 struct ViewDisplayLink {
@@ -38,8 +99,8 @@ struct ViewTouchEntry {
 
 // The view's touch dictionary; room for the engine's eight slots.
 struct ViewTouchDict {
-    static constexpr int kCapacity = 8;
-    ViewTouchEntry entries[kCapacity];
+    static constexpr int CAPACITY = 8;
+    ViewTouchEntry entries[CAPACITY];
     // Slot of a tracked touch, or -1.
     int Find(int64_t touch) const;
     bool Set(int64_t touch, int slot);
@@ -50,7 +111,7 @@ struct ViewTouchDict {
 
 class iPhoneEAGLView : public host::HostInputSink {
 public:
-    static constexpr int kVertexArrays = 8;
+    static constexpr int VERTEX_ARRAYS = 8;
 
     explicit iPhoneEAGLView(HelixEngineiPhone* engine);
     ~iPhoneEAGLView() override;
@@ -120,6 +181,7 @@ public:
     void CreatePostProcessBuffer();
     void DestroyPostProcessBuffer();
     void DrawPostProcessBuffer();
+    // record: null, or the effect's HXPP...Data record, copied whole.
     void SetPPEffect(int effect, bool enable, const void* record);
     void RenderBloomFX(int source);
     void RenderDynamicLightFX(int source);
@@ -127,6 +189,15 @@ public:
     void DestroyScreenWarpBuffers();
     void UpdateScreenWarpTexCoords();
     bool ArePPFXActive() const;
+    // The effect's parameter record (null without buffers or for a bad number).
+    const void* GetPPEffectData(int effect) const;
+    bool IsPPEffectEnabled(int effect) const;
+    DataTexture* GetFXTexture(int index) const;
+    // Shares of the P images the screen covers (wr, hr) and the used size of the F images.
+    void GetPostProcessRatios(float& wr, float& hr, float& fw, float& fh) const;
+    // The draws of the last chain run, in order.
+    int GetPPPassCount() const { return m_PPPassCount; }
+    const HXPPPass* GetPPPasses() const { return m_PPPasses; }
 
     // Property accessors
     host::HostDrawable* GetContext() const { return context; }
@@ -178,6 +249,13 @@ private:
     bool IsES2() const;
     bool HasScreenDepth() const { return screenDepthBuffer != 0 || m_bScreenDepthBuiltIn; }
     MthVector2 ConvertTouch(const host::HostTouch& touch) const;
+    void SetScreenViewport() const;
+    void BindPPImage(int image);
+    void SetFXViewport(float fw, float fh) const;
+    void RecordPPPass(int kind, int source, int target);
+    void DrawPPQuad(HXShader& shader, int source, const float* vertices, const float* texCoords, const float* mvp);
+    void DrawScreenWarp(int source);
+    void BlurFXImage(int passes, const float* vertices, const float* texCoords, const float* mvp);
     void DestroyContext();
 
     HelixEngineiPhone* m_pEngine = nullptr;
@@ -256,8 +334,13 @@ public:
     int m_FXSW_IndicesListSize = 0;
     int m_FXSWNumVertsX = 0;
     int m_FXSWNumVertsY = 0;
+    // Whether the world of this frame is in P0 (not yet on the screen).
+    bool m_bWorldInPostProcess = false;
+    static constexpr int PP_PASS_LOG_SIZE = 32;
+    HXPPPass m_PPPasses[PP_PASS_LOG_SIZE] = {};
+    int m_PPPassCount = 0;
 
-    bool m_bVertexAttribArrayActive[kVertexArrays] = {};
+    bool m_bVertexAttribArrayActive[VERTEX_ARRAYS] = {};
 
 private:
     // Host state

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < objects.GetAnimCount(); ++i) {
         HXObjectAnim* anim = objects.GetAnimAt(i);
         objects.FindAnim(anim->GetName());
-        for (int layer = -1; layer <= HXObjectAnim::kLayerCount; ++layer) {
+        for (int layer = -1; layer <= HXObjectAnim::LAYER_COUNT; ++layer) {
             anim->HasLayer(layer);
             int count = anim->GetStateCount(layer);
             for (int s = -1; s <= count && s < 256; ++s)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const uint32_t k_Versions[] = {0x20160929, 0x20170112, 0x20170125, 0x20170315, 0x20170328};
+const uint32_t VERSIONS[] = {0x20160929, 0x20170112, 0x20170125, 0x20170315, 0x20170328};
 
 void check_invariants() {
     if (game_config_get_u32(GAME_CONFIG_OFFSET_VERSION) != GAME_CONFIG_VERSION)
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memset(file, 0, sizeof(file));
         std::memcpy(file, data, size < sizeof(file) ? size : sizeof(file));
         for (int i = 0; i < 4; ++i)
-            file[i] = uint8_t(k_Versions[mode] >> (8 * i));
+            file[i] = uint8_t(VERSIONS[mode] >> (8 * i));
         game_config_load_bytes(file, sizeof(file));
     } else {
         game_config_load_bytes(data, size);

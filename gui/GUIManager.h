@@ -1,8 +1,12 @@
-// The owner of every widget: type registry, layer slot tables, spawning, deferred deletion,
-// per-frame update, layer drawing and touch input.
-//
-// There is one, created and owned by the engine, which installs itself as the event handler.
 #pragma once
+
+// The owner of every widget: the type registry, the layer-by-slot tables, spawning and
+// deferred deletion, the per-frame update (touch passes, draw bounds, update, layout), the
+// layer drawing, the focus, the dragged view, the scissor stack, the scales and the key queue.
+//
+// There is one, created and owned by the engine, which registers types 0 to 10 and installs
+// itself as the event handler. Widgets live in the slots until deleted at the start of the
+// update after their DestroyObject; the passes walk slots 0..highest of each layer.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +14,10 @@
 
 #include "engine/Mth.h"
 #include "gui/GUIObject.h"
+#include "gui/GUITypes.h"
 
-struct GUIEventRecord {
-    void* m_Context;
-    GUIObject* m_Widget;
-    int32_t m_EventType;
-};
+class DataTexture;
+class GUIView;
 
 using GUIEventHandler = void (*)(GUIEventRecord* record);
 using GUICreateFunction = GUIObject* (*)();
@@ -26,33 +28,39 @@ struct GUITypeDefinition {
     GUICreateFunction m_Create = nullptr;
 };
 
-struct GUITouchRecord {
-    uint8_t m_Began = 0;
-    uint8_t m_Moved = 0;
-    uint8_t m_Ended = 0;
-    MthVector2 m_Position = {0.0f, 0.0f};
-    MthVector2 m_Previous = {0.0f, 0.0f};
-};
-
 class GUIManager {
 public:
-    static constexpr int kMaxTypes = 32;
-    static constexpr int kMaxTouches = 8;
+    static constexpr int MAX_TYPES = GUITYPE_COUNT;
+    static constexpr int MAX_TOUCHES = GUIObject::TOUCH_COUNT;
+    static constexpr int MAX_KEY_EVENTS = 16;
+    static constexpr int SCISSOR_DEPTH = 32;
+    static constexpr int MAX_EVENT_IGNORES = 8;
+    static constexpr int FRAME_TIME_HISTORY = 60;
 
+    // Empties the registry, the focus, the dragged view, the scissor state and the queues.
     GUIManager() = default;
+    // Deletes the widgets still in their slots (the engine has marked them all destroyed).
     virtual ~GUIManager();
     GUIManager(const GUIManager&) = delete;
     GUIManager& operator=(const GUIManager&) = delete;
 
     // Allocates layers x slots from the engine configuration; nothing when the layer count is 0 or less.
     virtual void Init();
+    // Deletion, pointer, hover, press, move/release/keys, draw bounds, update, layout, then the
+    // frame's input is cleared. Widgets are updated with dt averaged over the last 60 calls.
     virtual void Update(float dt);
+    // Every layer in ascending order.
     virtual void Draw();
-    // Draws the widget in that slot when it is live; empty slots draw nothing.
+    // A live top-level widget in draw bounds with CanDraw: its scissor, itself, its children.
     virtual void DrawObject(int32_t slot, int32_t layer);
+    // Records of touch slots 0..7; other indices are not recorded.
     virtual void TouchBegan(int32_t index, const MthVector2& position);
     virtual void TouchMoved(int32_t index, const MthVector2& from, const MthVector2& to);
     virtual void TouchEnded(int32_t index, const MthVector2& position);
+    // Queue a key event of kind 2 (or 4); ignored when 16 are queued. The text is cut to 7
+    // bytes, never inside a character.
+    virtual void AddKeyEvent(int32_t value, const char* text);
+    virtual void AddKeyEventKind4(int32_t value, const char* text);
 
     void SetEventHandler(GUIEventHandler handler, void* context) {
         m_EventHandler = handler;
@@ -63,35 +71,115 @@ public:
     int32_t GetTypeCount() const { return m_TypeCount; }
     const GUITypeDefinition* FindType(int32_t typeId) const;
 
-    // Creates a registered type in the first free slot of the layer; null (logged) for an
-    // unregistered type, a bad layer or a full layer.
+    // ---- Objects and slots -------------------------------------------------------------------------
+    // Creates a registered type in the lowest free slot of the layer, stores the manager in it
+    // and calls its Setup. Null (logged) for a bad layer, an unknown type, a full layer, or a
+    // creation function answering another type.
     GUIObject* SpawnObject(int32_t typeId, int32_t layer);
+    // The lowest free slot; -1 (logged) when the layer is full or out of range.
     int32_t FindFreeSlot(int32_t layer) const;
-    // Marks for deletion at the next update.
+    // Marks the subtree destroyed and takes it apart; deleted at the next update.
     void DestroyObject(GUIObject* object);
+    // Marks every object; the slots are freed at the update after the next DestroyObject.
     void DestroyAllObjects();
-    void MoveObjectToLayer(GUIObject* object, int32_t layer);
+    // Deletes the object in the slot and lowers the layer's highest slot past empty ones.
+    void DeleteObjectAt(int32_t layer, int32_t slot);
+    // By searching every slot; (-1, -1) when absent.
+    void FindObjectPosition(const GUIObject* object, int32_t* layer, int32_t* slot) const;
+    // From the object's cached position, searching (logged) when that is missing or wrong;
+    // -1 for a null or unknown object.
     int32_t GetObjectLayer(GUIObject* object) const;
+    // Into the lowest free slot of the layer; nothing when absent, already there or full.
+    void MoveObjectToLayer(GUIObject* object, int32_t layer);
     int32_t GetHighestSlot(int32_t layer) const;
+    // The layer of the object's top-level ancestor.
+    int32_t GetRootLayer(GUIObject* object) const;
     GUIObject* GetObject(int32_t slot, int32_t layer) const;
-    void AddEventIgnore(GUIObject* object, int32_t eventType);
-    float GetUIScale() const { return m_UIScale; }
-    void SetUIScale(float scale) { m_UIScale = scale; }
     int32_t GetLayerCount() const { return m_LayerCount; }
     int32_t GetSlotsPerLayer() const { return m_SlotsPerLayer; }
+    // Drops every pointer the manager holds to a widget being deleted outside DestroyObject:
+    // its slot, the focus, the dragged view and event ignores.
+    void ForgetObject(GUIObject* object);
+    // `RefreshLayout(now)` on every object in every slot.
+    void RefreshAllLayouts(bool now);
 
+    // ---- Focus and dragging ---------------------------------------------------------------------------
+    // The old focus loses it (event 12), the new one gains it (event 11); the focused object
+    // again changes nothing.
+    void SetFocus(GUIObject* object);
+    // Takes the focus mark off the object and, when it is the focus, empties the focus.
+    void ClearFocus(GUIObject* object);
+    GUIObject* GetFocus() const { return m_pFocus; }
+    void SetDraggedView(GUIView* view) { m_pDraggedView = view; }
+    GUIView* GetDraggedView() const { return m_pDraggedView; }
+    // Empties the dragged view when it is that object.
+    void ForgetDraggedView(const GUIObject* object);
+
+    // ---- Scissor stack ---------------------------------------------------------------------------------
+    // Saves the current state. A push beyond 32 levels is refused with a log line and counted,
+    // and the pops that match refused pushes bring back the state of the deepest level, so
+    // the levels below stay paired.
+    void PushScissor();
+    // Clipped to the current rectangle while scissoring is on.
+    void SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height);
+    void PopScissor();
+    int32_t GetScissorDepth() const { return m_ScissorDepth; }
+    int32_t GetRefusedScissorPushes() const { return m_RefusedScissorPushes; }
+
+    // ---- Scales ------------------------------------------------------------------------------------
+    // From the device type and content scale: a phone c (4 for c = 3), a pad 2 c. A content
+    // scale not yet known (0) counts as 1.
+    float GetUIScale() const;
+    // By the texture's file variant (see the table in docs/gui.md).
+    float GetTextureScale(const DataTexture* texture) const;
+    float GetTextScale() const { return m_TextScale; }
+    void SetTextScale(float scale) { m_TextScale = scale; }
+    // Distance at most 16 times the UI scale.
+    bool IsWithinDragThreshold(const MthVector2& a, const MthVector2& b) const;
+
+    // ---- Events and input ------------------------------------------------------------------------------
     // Delivers an event to the handler (the engine), unless an ignore entry swallows it.
-    void RaiseEvent(GUIObject* widget, int32_t eventType);
-
+    void SendEvent(GUIObject* widget, int32_t eventType);
+    void AddEventIgnore(GUIObject* object, int32_t eventType);
     const GUITouchRecord& GetTouchRecord(int32_t index) const { return m_Touches[index & 7]; }
+    int32_t GetHighestTouch() const { return m_HighestTouch; }
+    int32_t GetKeyEventCount() const { return m_KeyEventCount; }
+    const GUIKeyEvent& GetKeyEvent(int32_t index) const { return m_KeyEvents[index & (MAX_KEY_EVENTS - 1)]; }
+    // The dt the widgets were last updated with.
+    float GetAverageFrameTime() const { return m_AverageFrameTime; }
+
+    // Hit geometry (vertices are (x, y) float pairs, `floatCount` floats in all).
+    // True when segment a-b crosses segment c-d, ends included; parallel segments never do.
+    // The crossing point is written to the outputs that are given.
+    static bool SegmentsIntersect(float* outX, float* outY, const MthVector2& a, const MthVector2& b,
+                                  const MthVector2& c, const MthVector2& d);
+    // Even-odd test; false for fewer than 2 floats or an odd count.
+    static bool PointInPolygon(const MthVector2& point, const float* vertices, int floatCount);
+    // True inside any triangle of the strip (0 1 2), (1 2 3) ...; false below 6 floats.
+    static bool PointInTriangleList(const MthVector2& point, const float* vertices, int floatCount);
 
 private:
+    struct EventIgnore {
+        GUIObject* m_Object = nullptr;
+        int32_t m_EventType = 0;
+    };
+    struct ScissorState {
+        uint8_t m_On = 0;
+        int32_t m_X = 0, m_Y = 0, m_Width = 0, m_Height = 0;
+    };
+
     // Layer and slot in range for these.
     size_t SlotIndex(int32_t layer, int32_t slot) const;
     void PlaceObject(GUIObject* object, int32_t layer, int32_t slot);
     // Empties the slot and lowers the layer's highest slot past empty ones.
     void ClearSlot(int32_t layer, int32_t slot);
-    void DeleteObjectAt(int32_t layer, int32_t slot);
+    // The object's slot from its cache, checked; a search (with `missing` or `wrong` logged,
+    // each given the cached or found position) when the cache is missing or wrong.
+    bool LocateObject(const GUIObject* object, int32_t* layer, int32_t* slot, const char* missing,
+                      const char* wrong) const;
+    void QueueKeyEvent(int32_t kind, int32_t value, const char* text);
+    float AverageFrameTime(float dt);
+    void RestoreScissor(const ScissorState& state);
 
     GUIEventHandler m_EventHandler = nullptr;
     void* m_HandlerContext = nullptr;
@@ -99,13 +187,27 @@ private:
     std::vector<int32_t> m_HighestSlot;
     int32_t m_LayerCount = 0;
     int32_t m_SlotsPerLayer = 0;
-    GUITypeDefinition m_Types[kMaxTypes];
+    GUITypeDefinition m_Types[MAX_TYPES];
     int32_t m_TypeCount = 0;
     uint8_t m_DeletionsPending = 0;
-    GUITouchRecord m_Touches[kMaxTouches];
-    struct EventIgnore {
-        GUIObject* m_Object = nullptr;
-        int32_t m_EventType = 0;
-    } m_Ignores[8];
-    float m_UIScale = 1.0f;
+    float m_FrameTimes[FRAME_TIME_HISTORY] = {};
+    int32_t m_FrameTimeNext = 0;
+    int32_t m_FrameTimeCount = 0;
+    float m_AverageFrameTime = 0.0f;
+    GUITouchRecord m_Touches[MAX_TOUCHES];
+    int32_t m_TouchHitCounters[MAX_TOUCHES] = {};
+    int32_t m_HighestTouch = -1;
+    int32_t m_TouchTopOrder[MAX_TOUCHES] = {};
+    GUIKeyEvent m_KeyEvents[MAX_KEY_EVENTS];
+    int32_t m_KeyEventCount = 0;
+    GUIObject* m_pFocus = nullptr;
+    uint8_t m_ScissorOn = 0;
+    ScissorState m_ScissorStack[SCISSOR_DEPTH];
+    int32_t m_ScissorDepth = 0;
+    int32_t m_ScissorRect[4] = {};
+    int32_t m_RefusedScissorPushes = 0;
+    ScissorState m_ScissorAtOverflow;  // the state when the first refused push came
+    GUIView* m_pDraggedView = nullptr;
+    EventIgnore m_Ignores[MAX_EVENT_IGNORES];
+    float m_TextScale = 1.0f;
 };

@@ -1,8 +1,10 @@
+#pragma once
 // Drawable engine objects: the base every sprite, beam, text and widget derives from.
 //
 // The engine holds game objects in its per-layer lists through the embedded link (whose data
-// is the object); GUI widgets live in the widget manager's slot tables instead.
-#pragma once
+// is the object); GUI widgets live in the widget manager's slot tables instead. An object
+// whose Update returns false has removed itself through the engine and is gone: the caller
+// must not touch it again.
 
 #include <cstdint>
 
@@ -13,6 +15,8 @@ class DataTexture;
 class DataAnimSet;
 class DataObjectAnimSet;
 class HXShader;
+class ObjectAnimController;
+class SpriteAnimController;
 
 enum GameObjectClassKind : int32_t {
     GAMEOBJECT_KIND_BASE = 0,
@@ -38,7 +42,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     virtual void Draw() {}
-    // False when the object removed itself (for example at the end of a fade-out).
+    // Runs the fade. False when the object removed itself (a fade-out that destroys).
     virtual bool Update(float dt);
     virtual void DrawLightPass(float intensity) { (void)intensity; }
     virtual void DrawProjected(int postProcessTexture, const MthMatrix* projection, float uScale, float vScale) {
@@ -55,17 +59,33 @@ public:
     virtual void CreateShader() {}
     virtual void SetActive(bool active) { m_Active = active ? 1 : 0; }
     virtual bool IsActive() { return m_Active != 0; }
-    virtual void BeginFadeIn() {}
-    virtual void BeginFadeOut() {}
-    virtual void ApplyFade() {}
+    // An opaque object starts its fade-in from 0, a transparent one its fade-out from 1; the
+    // alpha then is the fade's start alpha.
+    virtual void BeginFadeIn();
+    virtual void BeginFadeOut();
+    // Alpha from the time left in the fade.
+    virtual void ApplyFade();
 
     void SetPosition(float x, float y, float z);
+    void SetPositionV(const float xyz[3]);
     void GetPosition(float out[3]) const;
     void SetColor(float r, float g, float b, float a);
+    void SetColorV(const float rgba[4]);
+    // A null pointer is ignored.
     void GetColor(float out[4]) const;
     float GetAlpha() const { return m_Color[3]; }
     bool IsProjected() const { return m_Projected != 0; }
     void SetProjected(bool projected) { m_Projected = projected ? 1 : 0; }
+    bool IsVisible() const { return m_Visible != 0; }
+    void SetVisible(bool visible) { m_Visible = visible ? 1 : 0; }
+    float GetGlowSize() const { return m_GlowSize; }
+    // 0 = no glow in the light pass.
+    void SetGlowSize(float size) { m_GlowSize = size; }
+    // Sets up a fade of `duration` seconds after `delay`; BeginFadeIn or BeginFadeOut then
+    // picks the start alpha. A fade-out with destroyWhenFaded removes the object at its end.
+    void SetFade(float duration, float delay, bool fadeIn, bool destroyWhenFaded);
+    bool IsFading() const { return m_FadeRemaining > 0.0f; }
+    float GetFadeStartAlpha() const { return m_FadeStartAlpha; }
     void SetLayerSlot(int32_t slot, int32_t layer) {
         m_Slot = slot;
         m_Layer = layer;
@@ -80,6 +100,10 @@ public:
     HXLinkedListNode m_Link;  // the engine layer list holding the object
 
 protected:
+    // Removes the object through the engine (deleted at once, or for a widget at the widget
+    // manager's next update). The caller returns false and touches nothing afterwards.
+    void DestroySelf();
+
     int32_t m_ClassKind = GAMEOBJECT_KIND_BASE;
     int32_t m_ObjectType = GAMEOBJECT_TYPE_NONE;
     MthMatrix m_Transform;
@@ -90,51 +114,168 @@ protected:
     uint8_t m_Active = 0;
     HXShader* m_Shader = nullptr;
     uint8_t m_ShaderOwned = 1;
-    uint8_t m_Projected = 0;
+    float m_FadeDelay = 0.0f;      // seconds before the fade starts
+    float m_FadeDuration = 0.0f;   // seconds
+    float m_FadeRemaining = 0.0f;  // a fade runs while this is above 0
+    uint8_t m_FadeIn = 0;
+    uint8_t m_DestroyWhenFaded = 0;
+    float m_FadeStartAlpha = 0.0f;
+    float m_GlowSize = 0.0f;
+    uint8_t m_Projected = 0;  // drawn only by the projected pass
     uint8_t m_Visible = 1;
 };
 
-// A textured quad cut from one region of a texture.
+// A textured quad cut from one region of a texture, with three blend modes, scrolling
+// texture coordinates, a glow in the light pass, a screen-projected draw, and frame and
+// tween animation.
 class GameObjectSprite : public GameObject {
 public:
     GameObjectSprite();
+    ~GameObjectSprite() override;
+
+    void Draw() override;
+    // Fade, tween, texture scroll and frames, in that order.
+    bool Update(float dt) override;
+    void DrawLightPass(float intensity) override;
+    void DrawProjected(int postProcessTexture, const MthMatrix* projection, float uScale, float vScale) override;
+    void CreateShader() override;
+
+    // Null is ignored; otherwise region 0 at its natural size.
     virtual void SetTexture(DataTexture* texture);
+    virtual void SetHalfTexelFix(bool fix) { m_HalfTexelFix = fix ? 1 : 0; }
+    virtual bool GetHalfTexelFix() { return m_HalfTexelFix != 0; }
+    // A region outside the texture's table is refused with a log line.
     virtual void AnimationSetDisplayedRegion(int32_t region, bool resize);
     virtual int32_t GetDisplayedRegion() { return m_Region; }
+    virtual void UpdateUVs();
+    virtual void UpdateVertices();
+    // The size that shows the region at its natural pixel size.
+    virtual void ResizeToRegion();
+    // False without a controller or when it composed nothing new.
+    virtual bool UpdateObjectAnim(float dt);
+
+    void SetUVScrollSpeed(float x, float y) {
+        m_UVScrollSpeed[0] = x;
+        m_UVScrollSpeed[1] = y;
+    }
+    void SetUVOffset(float x, float y);
+    void GetUVOffset(float out[2]) const {
+        out[0] = m_UVOffset[0];
+        out[1] = m_UVOffset[1];
+    }
     void SetAdditiveBlend(bool additive) { m_Additive = additive ? 1 : 0; }
     bool IsAdditiveBlend() const { return m_Additive != 0; }
+    void SetPremultipliedAlpha(bool premultiplied) { m_Premultiplied = premultiplied ? 1 : 0; }
+    // With a texture the size is relative to the texture's image share, else plain.
+    void SetSize(float width, float height);
+    float GetSizeX() const { return m_Size[0]; }
+    float GetSizeY() const { return m_Size[1]; }
+    void SetSpriteAnimSet(DataAnimSet* set);
+    void PlaySpriteAnim(const char* name, bool resize, bool removeWhenDone);
+    // Creates the tween controller on first use.
+    void SetObjectAnimSet(DataObjectAnimSet* set);
+    bool PlayObjectAnim(const char* name);
+    bool IsObjectAnimPlaying() const;
+    SpriteAnimController* GetSpriteAnimController() const { return m_pSpriteAnim; }
+    ObjectAnimController* GetObjectAnimController() const { return m_pObjectAnim; }
+    // Scale factors that show `region` at size (width, height); nothing is written without a
+    // texture or for a region without a source size.
+    void GetRegionScale(int32_t region, float* sx, float* sy, float width, float height) const;
+    // The quad corners (x, y) and their texture coordinates, in the order (-x, -y), (+x, -y),
+    // (-x, +y), (+x, +y).
+    const float* GetVertices() const { return m_Vertices; }
+    const float* GetUVs() const { return m_UVs; }
 
 protected:
+    void RebuildIfDirty();
+    bool RegionInTexture(int32_t region) const;
+
+    float m_Size[2] = {0.0f, 0.0f};
     uint8_t m_Additive = 0;
+    uint8_t m_Premultiplied = 0;  // wins over additive
+    float m_UVScrollSpeed[2] = {0.0f, 0.0f};
+    float m_UVOffset[2] = {0.0f, 0.0f};
+    uint8_t m_UVsDirty = 0;
+    uint8_t m_QuadDirty = 0;
+    uint8_t m_HalfTexelFix = 0;
+    float m_RegionPivot[2] = {0.0f, 0.0f};
     int32_t m_Region = 0;
+    SpriteAnimController* m_pSpriteAnim = nullptr;  // owned
+    ObjectAnimController* m_pObjectAnim = nullptr;  // owned, made on first use
+    float m_Vertices[8] = {};
+    float m_UVs[8] = {};
 };
 
-// A short-lived sprite with start and end colour and size; removes itself when its age
-// reaches its lifetime.
+// A short-lived sprite that moves, spins, grows or shrinks and fades between two colours,
+// then removes itself when its age reaches its lifetime.
 class GameObjectSpriteParticle : public GameObjectSprite {
 public:
-    void Init(const float position[3], const float startColor[4], const float endColor[4], const float velocity[3],
+    void Init(const float position[3], const float startColour[4], const float endColour[4], const float velocity[3],
               const float acceleration[3], float lifetime, float startSize, float endSize, float spin);
+    // Size, colour and motion from the age before the step; false once the particle is gone.
     bool Update(float dt) override;
+    float GetAge() const { return m_age; }
 
 protected:
-    float m_Velocity[3] = {};
-    float m_Acceleration[3] = {};
-    float m_StartColor[4] = {1, 1, 1, 1};
-    float m_EndColor[4] = {1, 1, 1, 1};
-    float m_Lifetime = 0.0f;
-    float m_Age = 0.0f;
-    float m_StartSize = 0.0f;
-    float m_EndSize = 0.0f;
-    float m_Spin = 0.0f;
+    float m_age = 0.0f;
+    float m_lifetime = 0.0f;
+    float m_startSize = 0.0f;
+    float m_endSize = 0.0f;
+    float m_startColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float m_endColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float m_particleVelocity[3] = {};
+    float m_acceleration[3] = {};
+    float m_spin = 0.0f;  // radians per second about z
+    float m_angle = 0.0f;
 };
 
-// A textured strip between two end points.
+// A textured ribbon between two points (its position is their midpoint), the texture
+// repeated along its length and scrolling, with a glow in the light pass.
 class GameObjectBeam : public GameObject {
 public:
     GameObjectBeam();
     static GameObjectBeam* Create() { return new GameObjectBeam(); }
-    void SetTexture(DataTexture* texture) { m_Texture = texture; }
+
+    void Draw() override;
+    bool Update(float dt) override;
+    void DrawLightPass(float intensity) override;
+    void CreateShader() override;
+
+    void SetTexture(DataTexture* texture);
+    void SetRegion(int32_t region);
+    void SetStart(const float point[3]);
+    void SetEnd(const float point[3]);
+    // Half the beam's width.
+    void SetWidth(float width);
+    void SetScrollSpeed(float speed) { m_scrollSpeed = speed; }
+    void SetTextureRepeat(float factor) { m_textureRepeat = factor; }
+    void SetTileByLength(bool tile);
+    float GetScrollOffset() const { return m_scrollOffset; }
+    // The texture coordinates of the last draw.
+    const float* GetUVs() const { return m_beamUVs; }
+
+protected:
+    // The draw conditions the glow shares (all but the visible flag).
+    bool CanDraw() const;
+    void RebuildIfDirty();
+    void UpdateCorners();
+    void UpdateUVs();
+    void Direction(float out[3]) const;
+
+    float m_beamVerts[8] = {};
+    float m_beamUVs[8] = {};
+    bool m_vertsDirty = false;
+    bool m_uvsDirty = false;
+    int32_t m_region = 0;
+    float m_start[3] = {};
+    float m_end[3] = {};
+    float m_length = 0.0f;
+    float m_textureRepeat = 1.0f;
+    float m_width = 0.0f;
+    bool m_additive = false;
+    float m_scrollSpeed = 0.0f;
+    float m_scrollOffset = 0.0f;
+    bool m_tileByLength = true;
 };
 
 // Text drawn with a bitmap font texture.

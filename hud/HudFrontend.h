@@ -1,7 +1,7 @@
+#pragma once
 // The front-end HUD, as far as the sound manager reaches it: whether one exists, and the
 // restart of its title-screen camera sequence. The front end's own work lives with the
 // rest of the HUD; this is its least form until then.
-#pragma once
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
+#pragma once
 // The callback interface through which the engine reaches every HUD object.
 //
 // Every operation has a default that does nothing (or answers a constant), so a subclass
 // overrides only what it handles. The engine keeps the objects in intrusive lists through
 // the three embedded links; a link unlinks itself when the object is destroyed.
-#pragma once
 
 #include "engine/HXLinkedList.h"
 #include "engine/Mth.h"

@@ -1,9 +1,9 @@
+#pragma once
 // The platform-neutral cloud document service.
 //
 // The engine creates one, owns it, forwards its cloud operations to it, updates it once a
 // frame and passes its events to the cloud handler. The base answers every operation with a
 // neutral default; a platform class overrides them.
-#pragma once
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
+#pragma once
 // The platform service objects the engine creates on this machine. They keep the interfaces
 // of the phone's services (game centre, cloud documents, music library, movie player, mail
 // composer, network, device queries) where no such service exists here.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The game's command line: parsed into a record that the shell runs by.
 #pragma once
+// The game's command line: parsed into a record that the shell runs by.
 
 #include <string>
 

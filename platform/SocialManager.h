@@ -1,9 +1,9 @@
+#pragma once
 // The platform-neutral achievements and leaderboards service.
 //
 // The engine creates one, owns it, forwards its social operations to it and passes its
 // events to the social handler. The base answers the account and dashboard operations with
 // neutral defaults; the local achievement state and its data file come with the service.
-#pragma once
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
+#pragma once
 // The root view controller of the engine's window. It holds no state of its own beyond its
 // view: the GL view creates it (no nib, no bundle) and makes itself its view.
-#pragma once
 
 class iPhoneEAGLView;
 

@@ -11,6 +11,16 @@ if [ "$mode" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
+# Every header starts with #pragma once.
+bad=0
+for f in "${files[@]}"; do
+  case "$f" in *.h) [ "$(head -n 1 "$f")" = "#pragma once" ] || { echo "format: $f: the first line is not #pragma once"; bad=1; } ;; esac
+done
+# Constants are UPPER_SNAKE: no kName definitions.
+if grep -nE '(constexpr|const)[^=;(]*[[:space:]]k_?[A-Z][A-Za-z0-9]*[[:space:]]*(=|\[|\{)' "${files[@]}"; then
+  echo "format: constants are named UPPER_SNAKE (docs/conventions.md)"
+  bad=1
+fi
 if ! clang-format --dry-run -Werror "${files[@]}" 2>/tmp/pw-format.$$; then
   grep -oE '^[^:]+\.(cpp|h)' /tmp/pw-format.$$ | sort -u | sed 's/^/format: /'
   rm -f /tmp/pw-format.$$
@@ -18,3 +28,4 @@ if ! clang-format --dry-run -Werror "${files[@]}" 2>/tmp/pw-format.$$; then
   exit 1
 fi
 rm -f /tmp/pw-format.$$
+exit $bad

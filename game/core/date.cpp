@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr uint16_t k_DaysInMonth[DATE_MONTHS_PER_YEAR] = {31, 30, 31, 30, 31, 31, 30, 31};
+constexpr uint16_t DAYS_IN_MONTH[DATE_MONTHS_PER_YEAR] = {31, 30, 31, 30, 31, 31, 30, 31};
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 
 struct DateJobEntry {
     int m_Step;
@@ -34,7 +34,7 @@ struct BuiltInJob {
     DateJobFn m_Hook;
 };
 
-constexpr BuiltInJob k_BuiltInJobs[] = {
+constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_DAILY, DATE_DAILY_FINANCE, finance_daily_update},
     {DATE_JOB_DAILY, DATE_DAILY_LOCAL_CLOCK, get_local_hour_minute},
     {DATE_JOB_DAILY, DATE_DAILY_RATING_WARNING, park_rating_warning_tick},
@@ -51,7 +51,7 @@ constexpr BuiltInJob k_BuiltInJobs[] = {
 // The built-in hooks in step order (the table above is written in it).
 constexpr std::array<DateJobList, DATE_JOB_COUNT> built_in_lists() {
     std::array<DateJobList, DATE_JOB_COUNT> lists{};
-    for (const BuiltInJob& job : k_BuiltInJobs) {
+    for (const BuiltInJob& job : BUILT_IN_JOBS) {
         DateJobList& list = lists[size_t(job.m_Job)];
         list.m_Entries[list.m_Count++] = {job.m_Step, job.m_Hook};
     }
@@ -93,7 +93,7 @@ void run_jobs(DateJob job) {
     }
 }
 
-// [SECTION] Climate tables
+// ---- Climate tables -----------------------------------------------------------------------------
 
 // One month as written down: base temperature and how many entries each weather has.
 struct ClimateMonthCounts {
@@ -101,7 +101,7 @@ struct ClimateMonthCounts {
     uint8_t m_Counts[WEATHER_COUNT];
 };
 
-constexpr ClimateMonthCounts k_ClimateCounts[CLIMATE_COUNT][DATE_MONTHS_PER_YEAR] = {
+constexpr ClimateMonthCounts CLIMATE_COUNTS[CLIMATE_COUNT][DATE_MONTHS_PER_YEAR] = {
     {{8, {1, 5, 7, 3, 2, 0}},
      {10, {0, 5, 9, 3, 3, 1}},
      {14, {3, 6, 4, 3, 1, 0}},
@@ -149,7 +149,7 @@ constexpr std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> expand_
     std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> out{};
     for (int c = 0; c < CLIMATE_COUNT; ++c) {
         for (int m = 0; m < DATE_MONTHS_PER_YEAR; ++m) {
-            const ClimateMonthCounts& in = k_ClimateCounts[c][m];
+            const ClimateMonthCounts& in = CLIMATE_COUNTS[c][m];
             ClimateMonth& rec = out[size_t(c * DATE_MONTHS_PER_YEAR + m)];
             rec.m_Base = in.m_Base;
             for (int w = 0; w < WEATHER_COUNT; ++w)
@@ -160,10 +160,10 @@ constexpr std::array<ClimateMonth, CLIMATE_COUNT * DATE_MONTHS_PER_YEAR> expand_
     return out;
 }
 
-constexpr auto k_ClimateMonths = expand_climates();
+constexpr auto CLIMATE_MONTHS = expand_climates();
 
 constexpr bool every_month_has_choices() {
-    for (const ClimateMonth& rec : k_ClimateMonths)
+    for (const ClimateMonth& rec : CLIMATE_MONTHS)
         if (rec.m_Count == 0)
             return false;
     return true;
@@ -184,7 +184,7 @@ int checked_climate_type() {
 }
 
 const ClimateMonth& month_record(int type, int monthIndex) {
-    return k_ClimateMonths[size_t(type * DATE_MONTHS_PER_YEAR + monthIndex)];
+    return CLIMATE_MONTHS[size_t(type * DATE_MONTHS_PER_YEAR + monthIndex)];
 }
 
 template <typename T>
@@ -199,7 +199,7 @@ const WeatherTableEntry g_WeatherTable[WEATHER_COUNT] = {
     {-2, 1, 1, 1, 23232}, {-4, 1, 2, 2, 23233}, {2, 2, 2, 2, 23234},
 };
 
-// [SECTION] Calendar
+// ---- Calendar -----------------------------------------------------------------------------------
 
 void date_reset() {
     g_GameState.m_Date.m_MonthYear = 0;
@@ -212,7 +212,7 @@ void date_tick() {
         return;
     GameDateRecord& date = g_GameState.m_Date;
     const uint32_t progress = date.m_MonthProgress;
-    const uint32_t days = k_DaysInMonth[date.m_MonthYear & 7];
+    const uint32_t days = DAYS_IN_MONTH[date.m_MonthYear & 7];
 
     if (((days * progress) ^ (days * (progress + 4))) & 0xFF0000u)
         run_jobs(DATE_JOB_DAILY);
@@ -234,7 +234,7 @@ void date_get(int* day, int* month, int* year) {
     const GameDateRecord& date = g_GameState.m_Date;
     const int index = date.m_MonthYear & 7;
     if (day)
-        *day = int(((uint32_t(k_DaysInMonth[index]) * date.m_MonthProgress) >> 16) & 0xFF);
+        *day = int(((uint32_t(DAYS_IN_MONTH[index]) * date.m_MonthProgress) >> 16) & 0xFF);
     if (month)
         *month = index + 2;
     if (year)
@@ -244,10 +244,10 @@ void date_get(int* day, int* month, int* year) {
 int date_days_in_month(int monthIndex) {
     if (monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR)
         return 0;
-    return k_DaysInMonth[monthIndex];
+    return DAYS_IN_MONTH[monthIndex];
 }
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 
 bool date_add_job(DateJob job, int step, DateJobFn hook) {
     if (job < 0 || job >= DATE_JOB_COUNT || !hook) {
@@ -287,7 +287,7 @@ void date_clear_jobs() {
 
 void date_jobs_restore() { s_Jobs = built_in_lists(); }
 
-// [SECTION] Climate
+// ---- Climate ------------------------------------------------------------------------------------
 
 int climate_base_temperature(int type, int monthIndex) {
     if (type < 0 || type >= CLIMATE_COUNT || monthIndex < 0 || monthIndex >= DATE_MONTHS_PER_YEAR)

@@ -11,7 +11,7 @@
 constexpr int DATE_MONTHS_PER_YEAR = 8;
 constexpr int DATE_TICKS_PER_MONTH = 16384;
 
-// [SECTION] Calendar
+// ---- Calendar -----------------------------------------------------------------------------------
 
 // Month-year counter, month progress and the tick counter become 0.
 void date_reset();
@@ -22,7 +22,7 @@ void date_get(int* day, int* month, int* year);
 // Days of a month index 0 to 7 (0 outside).
 int date_days_in_month(int monthIndex);
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 // Modules hang their periodic work on these lists. A job's hooks run in increasing
 // step order (hooks of one step in the order they were added). The hooks of finance,
 // the park, the objective and the local clock are in place from the start
@@ -80,7 +80,7 @@ void date_clear_jobs();
 // Back to the built-in hooks only (tests that cleared them).
 void date_jobs_restore();
 
-// [SECTION] Climate
+// ---- Climate ------------------------------------------------------------------------------------
 
 struct WeatherTableEntry {
     int8_t m_TemperatureOffset;

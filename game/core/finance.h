@@ -8,6 +8,7 @@
 
 #include "game/core/finance_types.h"
 #include "game/core/list_models.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 // Expenditure categories used by the game core (the others belong to their callers).
 enum : uint8_t {
@@ -21,10 +22,10 @@ enum : uint8_t {
     EXPENDITURE_INTEREST = 13,
 };
 
-constexpr uint16_t STRING_NOT_ENOUGH_CASH = 827;
-constexpr uint16_t STRING_NOT_ENOUGH_CASH_TO_REPAY = 1919;
-constexpr uint16_t STRING_LOAN_ABOVE_MAXIMUM = 2365;
-constexpr uint16_t STRING_MARKETING_FORBIDDEN = 3050;
+constexpr uint16_t STRING_NOT_ENOUGH_CASH = TEXT_NOT_ENOUGH_CASH;
+constexpr uint16_t STRING_NOT_ENOUGH_CASH_TO_REPAY = TEXT_NOT_ENOUGH_CASH_TO_REPAY;
+constexpr uint16_t STRING_LOAN_ABOVE_MAXIMUM = TEXT_LOAN_ABOVE_MAXIMUM;
+constexpr uint16_t STRING_MARKETING_FORBIDDEN = TEXT_MARKETING_FORBIDDEN;
 
 constexpr int32_t FINANCE_DEFAULT_CASH = 100000;
 constexpr int32_t FINANCE_DEFAULT_LOAN = 100000;
@@ -36,7 +37,7 @@ extern const int32_t g_MarketingWeeklyCost[MARKETING_CAMPAIGN_COUNT];
 extern const uint16_t g_StaffWages[4];
 extern const int32_t g_ResearchFundingCost[4];
 
-// [SECTION] Cash and charges
+// ---- Cash and charges ---------------------------------------------------------------------------
 
 // Books a cost (positive) or income (negative) under the executor's current
 // expenditure category: cash, this month's column of the category, and today's
@@ -55,7 +56,7 @@ bool finance_cash_check_ok();
 // New-park money: cash 100000, loan 100000, maximum 200000, rate 10 %, empty book.
 void finance_reset();
 
-// [SECTION] Periodic work (date jobs)
+// ---- Periodic work (date jobs) ------------------------------------------------------------------
 
 // Day start: the estimate of weekly profit from today's takings and the running costs.
 void finance_daily_update();
@@ -66,7 +67,7 @@ void marketing_update_campaigns();
 // Month end: every month row moves one back; month 0 becomes zeros.
 void finance_shift_history();
 
-// [SECTION] Commands
+// ---- Commands -----------------------------------------------------------------------------------
 
 // Command 45: the first value is the new loan. Cost 0: the cash moves directly.
 void game_command_set_loan(int32_t x, int32_t y, uint32_t flags, int32_t newLoan, int32_t v2, int32_t v3, int32_t v4,
@@ -75,7 +76,7 @@ void game_command_set_loan(int32_t x, int32_t y, uint32_t flags, int32_t newLoan
 void game_command_start_marketing_campaign(int32_t x, int32_t y, uint32_t flags, int32_t type, int32_t target,
                                            int32_t weeks, int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2);
 
-// [SECTION] Window records
+// ---- Window records -----------------------------------------------------------------------------
 
 constexpr int FINANCE_WINDOW_MONTHS = 12;
 constexpr int FINANCE_TITLE_BYTES = 128;

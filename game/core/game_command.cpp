@@ -33,7 +33,7 @@ struct CommandEntry {
 
 // Rows of modules not built yet run game_command_not_built; each module's issue puts
 // its handler in its row.
-constexpr CommandEntry k_CommandTable[] = {
+constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_not_built, 0, "game_command_set_ride_appearance"}},
     {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_not_built, 0, "game_command_set_land_height"}},
     {GAME_COMMAND_UNHANDLED_2, {game_command_unhandled, 0, "game_command_unhandled"}},
@@ -97,11 +97,11 @@ constexpr CommandEntry k_CommandTable[] = {
     {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, {game_command_not_built, 0, "game_command_set_land_ownership_area"}},
     {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_not_built, 0, "game_command_clear_scenery_area"}},
 };
-static_assert(std::size(k_CommandTable) == GAME_COMMAND_COUNT);
+static_assert(std::size(COMMAND_TABLE) == GAME_COMMAND_COUNT);
 
 constexpr bool rows_follow_command_numbers() {
     for (int i = 0; i < GAME_COMMAND_COUNT; ++i)
-        if (k_CommandTable[i].m_Command != i)
+        if (COMMAND_TABLE[i].m_Command != i)
             return false;
     return true;
 }
@@ -156,8 +156,8 @@ void check_passes_agree(int command, const GameCommandRow& row, int32_t testCost
 
 const GameCommandRow& game_command_row(int command) {
     if (command < 0 || command >= GAME_COMMAND_COUNT)
-        return k_CommandTable[GAME_COMMAND_UNHANDLED_2].m_Row;
-    return s_Overridden[command] ? s_OverrideRows[command] : k_CommandTable[command].m_Row;
+        return COMMAND_TABLE[GAME_COMMAND_UNHANDLED_2].m_Row;
+    return s_Overridden[command] ? s_OverrideRows[command] : COMMAND_TABLE[command].m_Row;
 }
 
 void game_command_unhandled(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t* cost,

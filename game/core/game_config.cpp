@@ -77,14 +77,14 @@ void check_ranges(const GameConfig& defaults) {
         size_t m_Offset;
         uint8_t m_Max;
     };
-    static constexpr Range k_Ranges[] = {
+    static constexpr Range RANGES[] = {
         {GAME_CONFIG_OFFSET_GRIDLINES, 2},
         {GAME_CONFIG_OFFSET_UNITS, 1},
         {GAME_CONFIG_OFFSET_TEMPERATURE, 1},
         {GAME_CONFIG_OFFSET_CURRENCY, 9},
         {GAME_CONFIG_OFFSET_CONSTRUCTION_MARKERS, 1},
     };
-    for (const Range& r : k_Ranges) {
+    for (const Range& r : RANGES) {
         uint8_t& value = g_GameConfig.m_Bytes[r.m_Offset];
         if (value <= r.m_Max)
             continue;
@@ -126,7 +126,7 @@ void set_option_bit(uint8_t bit, bool on) {
 
 }  // namespace
 
-// [SECTION] Block access
+// ---- Block access -------------------------------------------------------------------------------
 
 uint8_t game_config_get_u8(size_t offset) { return offset < GAME_CONFIG_BYTES ? g_GameConfig.m_Bytes[offset] : 0; }
 
@@ -160,7 +160,7 @@ void game_config_set_u32(size_t offset, uint32_t value) {
     tell_text();
 }
 
-// [SECTION] The file
+// ---- The file -----------------------------------------------------------------------------------
 
 void game_config_defaults() { game_config_defaults_for_language(game_language_index()); }
 
@@ -209,7 +209,8 @@ void game_config_load() {
     GameConfig file;
     size_t size = 0;
     if (FilerHandle* in = filer_open_read(file_get_fixed_name(CONFIG_FIXED_FILE), CONFIG_SEARCH_PATH, true)) {
-        size = filer_read(in, sizeof(file.m_Bytes), file.m_Bytes);
+        const int32_t n = filer_read(in, sizeof(file.m_Bytes), file.m_Bytes);
+        size = n > 0 ? size_t(n) : 0;
         filer_close(in);
     }
     game_config_load_bytes(file.m_Bytes, size);
@@ -222,7 +223,7 @@ int game_config_save() {
     // The file layer writes it atomically: a failed save keeps the old options file.
     const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
     FilerHandle* handle = filer_open_write(name, CONFIG_SEARCH_PATH, true);
-    bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
+    bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes) == int32_t(sizeof(out.m_Bytes));
     written = filer_close(handle) && written;
     if (!written) {
         engine_log("Options: \"%s\" could not be saved", name);
@@ -236,7 +237,7 @@ bool game_has_invalid_park_data() { return s_InvalidParkData; }
 void game_clear_invalid_park_data() { s_InvalidParkData = false; }
 void game_set_invalid_park_data() { s_InvalidParkData = true; }
 
-// [SECTION] Options
+// ---- Options ------------------------------------------------------------------------------------
 
 void game_set_sound_on(bool on) {
     set_bit(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON, on);

@@ -69,7 +69,7 @@ void game_config_set_u32(size_t offset, uint32_t value);
 extern uint8_t g_GameConfigSideByte;  // 255 after the defaults
 extern int32_t g_GameConfigSideWord;  // -1 after the defaults
 
-// [SECTION] The file
+// ---- The file -----------------------------------------------------------------------------------
 
 // Zeroes bytes 8 to 2617 and sets the defaults (units, temperature and currency by
 // the language of the language file).
@@ -92,7 +92,8 @@ void game_clear_invalid_park_data();
 // Park loading marks a park that carried invalid data.
 void game_set_invalid_park_data();
 
-// [SECTION] Options. Setters save the file unless noted.
+// ---- Options ------------------------------------------------------------------------------------
+// Setters save the file unless noted.
 
 void game_set_sound_on(bool on);
 void game_set_music_on(bool on);          // only while sound is on

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kCodeVersionMajor = 2;
-constexpr int kCodeVersionMinor = 12;
-constexpr int kCodeVersionPatch = 3;
+constexpr int CODE_VERSION_MAJOR = 2;
+constexpr int CODE_VERSION_MINOR = 12;
+constexpr int CODE_VERSION_PATCH = 3;
 
 uint8_t s_Step;
 bool s_Done;
@@ -42,8 +42,8 @@ uint32_t s_TextHash;
 void log_memory_at_start() { engine_log("Memory at start of init:"); }
 
 void print_code_version() {
-    std::snprintf(s_VersionText, sizeof(s_VersionText), "%d.%02d.%03d", kCodeVersionMajor, kCodeVersionMinor,
-                  kCodeVersionPatch);
+    std::snprintf(s_VersionText, sizeof(s_VersionText), "%d.%02d.%03d", CODE_VERSION_MAJOR, CODE_VERSION_MINOR,
+                  CODE_VERSION_PATCH);
     engine_log("Codebase version string: %s", s_VersionText);
 }
 
@@ -63,7 +63,7 @@ void log_memory_at_end() { engine_log("Memory at end of init:"); }
 
 // The built-in steps. Empty slots name what runs there once its module is in the game
 // (docs/game-tick.md).
-const GameInitSlots kBuiltInSlots = {
+const GameInitSlots BUILT_IN_SLOTS = {
     .m_Steps =
         {
             // 0
@@ -151,7 +151,7 @@ const GameInitSlots kBuiltInSlots = {
     .m_ConfigVersion = loaded_config_version,
 };
 
-GameInitSlots s_Slots = kBuiltInSlots;
+GameInitSlots s_Slots = BUILT_IN_SLOTS;
 
 void log_config_versions() {
     const uint32_t loaded = s_Slots.m_ConfigVersion ? s_Slots.m_ConfigVersion() : 0;
@@ -207,12 +207,12 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Reads decimal digits into `value`, keeping it below 10^18 (the parts are reduced
 // modulo 100 or 10^6 afterwards, which the cap does not change). False without a digit.
 bool read_number(const char*& cursor, uint64_t& value) {
-    constexpr uint64_t kCap = 1000000000000000000ull;
+    constexpr uint64_t CAP = 1000000000000000000ull;
     if (!is_digit(*cursor))
         return false;
     value = 0;
     for (; is_digit(*cursor); ++cursor)
-        value = (value * 10 + uint64_t(*cursor - '0')) % kCap;
+        value = (value * 10 + uint64_t(*cursor - '0')) % CAP;
     return true;
 }
 
@@ -301,4 +301,4 @@ uint32_t game_config_hash_value() { return s_TextHash; }
 
 GameInitSlots& game_init_slots() { return s_Slots; }
 
-void game_init_slots_restore() { s_Slots = kBuiltInSlots; }
+void game_init_slots_restore() { s_Slots = BUILT_IN_SLOTS; }

@@ -22,9 +22,9 @@ uint16_t g_ListWindowFlags;
 
 namespace {
 
-constexpr int kSpeedMinimumTicks[GAME_SPEED_COUNT] = {1, 2, 5, 10};
-constexpr int kSpeedTimeMultiplier[GAME_SPEED_COUNT] = {1, 2, 4, 8};
-constexpr uint8_t kPausedBit = 0x01;
+constexpr int SPEED_MINIMUM_TICKS[GAME_SPEED_COUNT] = {1, 2, 5, 10};
+constexpr int SPEED_TIME_MULTIPLIER[GAME_SPEED_COUNT] = {1, 2, 4, 8};
+constexpr uint8_t PAUSED_BIT = 0x01;
 
 float s_TickAccumulator;
 float s_SecondAccumulator;
@@ -45,7 +45,7 @@ void tutorial_idle(int code) { hud_bridge_tutorial_idle(hud_bridge_get(), code);
 
 // The built-in order. Empty slots name what runs there once its module is in the game
 // (docs/game-tick.md).
-const GameTickSlots kBuiltInSlots = {
+const GameTickSlots BUILT_IN_SLOTS = {
     .m_EveryTick = {{"get_local_hour_minute", get_local_hour_minute}},
     .m_Listener = {"game_audio_place_listener", place_listener_on_top_view},
     .m_Compaction = {"map_compact_step", map_compact_step},
@@ -90,7 +90,7 @@ const GameTickSlots kBuiltInSlots = {
     .m_TutorialIdle = tutorial_idle,
 };
 
-GameTickSlots s_Slots = kBuiltInSlots;
+GameTickSlots s_Slots = BUILT_IN_SLOTS;
 
 void send_counter(int counter, int32_t value) {
     if (s_Slots.m_SetHudCounter)
@@ -124,7 +124,7 @@ int game_frame_tick(float dt) {
 
     const int speed = s_GameSpeed;
     if (!game_tick_is_paused())
-        palette_clock += uint32_t(dt * 1000.0f * float(kSpeedTimeMultiplier[speed]));
+        palette_clock += uint32_t(dt * 1000.0f * float(SPEED_TIME_MULTIPLIER[speed]));
 
     // The clamp keeps this to at most 41 steps.
     s_TickAccumulator += dt;
@@ -142,8 +142,8 @@ int game_frame_tick(float dt) {
 
     s_FrameTickTotal += uint32_t(due);
     int run = due;
-    if (speed != 0 && run < kSpeedMinimumTicks[speed])
-        run = kSpeedMinimumTicks[speed];
+    if (speed != 0 && run < SPEED_MINIMUM_TICKS[speed])
+        run = SPEED_MINIMUM_TICKS[speed];
 
     for (int i = 0; i < run; ++i) {
         ++s_TicksThisSecond;
@@ -230,7 +230,7 @@ int game_tick_speed() { return s_GameSpeed; }
 
 void game_tick_set_paused(bool paused) {
     uint8_t& flags = g_GameState.m_Park.m_Mode.m_PauseFlags;
-    flags = uint8_t(paused ? flags | kPausedBit : flags & ~kPausedBit);
+    flags = uint8_t(paused ? flags | PAUSED_BIT : flags & ~PAUSED_BIT);
 }
 
 bool game_tick_is_paused() { return g_GameState.m_Park.m_Mode.m_PauseFlags != 0; }
@@ -243,4 +243,4 @@ float game_tick_accumulator() { return s_TickAccumulator; }
 
 GameTickSlots& game_tick_slots() { return s_Slots; }
 
-void game_tick_slots_restore() { s_Slots = kBuiltInSlots; }
+void game_tick_slots_restore() { s_Slots = BUILT_IN_SLOTS; }

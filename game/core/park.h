@@ -21,7 +21,7 @@ constexpr int32_t OBJECTIVE_FAILED = int32_t(0x80000001u);
 constexpr int PARK_RATING_MAX = 999;
 constexpr uint8_t NEW_GUEST_HAPPINESS_AFTER_FAILURE = 50;
 
-// [SECTION] Resets
+// ---- Resets -------------------------------------------------------------------------------------
 
 // Name id 0, the four entrance slots free, both spawn points none.
 void park_reset_spawns_and_flags();
@@ -31,7 +31,7 @@ void park_reset_defaults();
 // The five histories "none" and the four award slots free.
 void park_reset_history();
 
-// [SECTION] Name, staff colours, land
+// ---- Name, staff colours, land ------------------------------------------------------------------
 
 // Takes a name in the game character set. 1 when the park has that name afterwards
 // (also when it had it already); 0 for null, empty or unterminated (within 32 bytes)
@@ -43,14 +43,14 @@ void park_set_staff_colour(int staffType, uint8_t colour);
 // Counts (and stores) the map tiles whose surface has either ownership bit.
 int park_count_owned_land();
 
-// [SECTION] Command 34
+// ---- Command 34 ---------------------------------------------------------------------------------
 
 // Second value: 0 close, 1 open, 2 and 3 set the park-wide price item set of items
 // 0-31 or 32-63 to the word behind the first result pointer. Cost 0.
 void game_command_park_control(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t mode, int32_t v3, int32_t v4,
                                int32_t* cost, int32_t* res1, int32_t* res2);
 
-// [SECTION] Park life
+// ---- Park life ----------------------------------------------------------------------------------
 
 // Every unpaused tick (nothing in the editors): the figures every 512 ticks, new
 // guests, and the guests the running campaigns bring.
@@ -68,7 +68,7 @@ uint16_t park_guest_generation_probability();
 // or no room. Draws one random number for the spawn point.
 SpriteRecord* park_generate_new_guest();
 
-// [SECTION] Date jobs
+// ---- Date jobs ----------------------------------------------------------------------------------
 
 // Quarter month: trend and the five histories.
 void park_update_histories();
@@ -89,7 +89,7 @@ void scenario_complete();
 // The winner's name (at most 63 characters) for the completion just recorded.
 void scenario_set_winner_name(const char* name);
 
-// [SECTION] Park window
+// ---- Park window --------------------------------------------------------------------------------
 
 constexpr int PARK_WINDOW_PAGE_BYTES = 200;
 constexpr int PARK_WINDOW_TEXT_BYTES = 256;

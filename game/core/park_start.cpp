@@ -68,25 +68,16 @@ bool snapshot_usable() {
            s_Snapshot.m_Size == sizeof(GameState);
 }
 
-// A text of the scenario text object, cut to its field and terminated.
-void copy_object_text(uint16_t id, char* out, size_t capacity) { format_string(id, out, capacity, nullptr); }
-
 void take_scenario_texts() {
     ParkState& park = g_GameState.m_Park;
     park.m_ScenarioName[PARK_SCENARIO_NAME_BYTES - 1] = 0;
     park.m_ScenarioDetails[PARK_SCENARIO_DETAILS_BYTES - 1] = 0;
-    const uint8_t* object = scenario_text_object_get();
-    if (!object)
-        return;
-    const uint16_t nameId = uint16_t(object[SCENARIO_TEXT_FIELD_NAME] | object[SCENARIO_TEXT_FIELD_NAME + 1] << 8);
-    const uint16_t parkId = uint16_t(object[SCENARIO_TEXT_FIELD_SECOND] | object[SCENARIO_TEXT_FIELD_SECOND + 1] << 8);
-    const uint16_t detailsId = uint16_t(object[SCENARIO_TEXT_FIELD_THIRD] | object[SCENARIO_TEXT_FIELD_THIRD + 1] << 8);
     char parkName[32];
-    copy_object_text(parkId, parkName, sizeof(parkName));
+    if (!scenario_text_get_loaded(park.m_ScenarioName, sizeof(park.m_ScenarioName), parkName, sizeof(parkName),
+                                  park.m_ScenarioDetails, sizeof(park.m_ScenarioDetails)))
+        return;
     if (!park_set_name(parkName))
         engine_log("Park start: the scenario's park name could not be stored");
-    copy_object_text(nameId, park.m_ScenarioName, sizeof(park.m_ScenarioName));
-    copy_object_text(detailsId, park.m_ScenarioDetails, sizeof(park.m_ScenarioDetails));
 }
 
 // The steps every mode end and load begin share.

@@ -27,7 +27,7 @@ uint8_t game_mode_flags_for(uint8_t editorFlags);
 // Sets the editor-mode flags and keeps the saved game-mode byte in step.
 void game_mode_set_editor_flags(uint8_t flags);
 
-// [SECTION] Starting play
+// ---- Starting play ------------------------------------------------------------------------------
 
 // The scenario key: the file name, its 0, the scenario code OR 0x80, 0x20, 0x16, in
 // the park state's 256-byte scenario file name (names are cut to fit).
@@ -46,7 +46,7 @@ void game_mode_reset_lists();
 // Before the title-screen park starts: key, lists, snapshot and an immediate restore.
 void game_mode_prepare_park_name(const char* fileName, int scenarioCode);
 
-// [SECTION] Front-end snapshot
+// ---- Front-end snapshot -------------------------------------------------------------------------
 
 // Frees an old snapshot and copies the whole game state into a pool block; false
 // (logged, no snapshot) when the pool refuses the block.
@@ -58,7 +58,7 @@ bool game_front_end_restore();
 bool game_front_end_has_snapshot();
 void game_front_end_free_snapshot();
 
-// [SECTION] Ends of a mode and the editors
+// ---- Ends of a mode and the editors -------------------------------------------------------------
 
 void game_mode_front_end_begin();
 // Also empties the guest trail store.
@@ -73,7 +73,7 @@ void game_mode_leave_editor();
 // The file the editor opens after an editor switch.
 void game_mode_set_editor_file(const char* name, int location);
 
-// [SECTION] Stepwise loads and saves (the file code's results)
+// ---- Stepwise loads and saves (the file code's results) -----------------------------------------
 
 int game_mode_scenario_load_begin(const char* name, int location);
 int game_mode_scenario_load_step(int* percent, int* error);
@@ -86,7 +86,7 @@ int game_mode_game_load_step(int* percent, int* error);
 int game_mode_game_save_begin(const char* name, int location);
 int game_mode_game_save_step(int* percent, int* error);
 
-// [SECTION] File lists (each rescans the lists first when needed)
+// ---- File lists (each rescans the lists first when needed) --------------------------------------
 
 struct ScenarioListEntry;
 struct FileListEntry;
@@ -99,7 +99,7 @@ FileListEntry* game_get_saved_game_list();
 // The park behind the title screen (fixed file name 5).
 const char* game_title_park_file_name();
 
-// [SECTION] The loaded park's view
+// ---- The loaded park's view ---------------------------------------------------------------------
 
 constexpr uint32_t FILE_VERSION_NEW_VIEW_ZOOM = 211000;
 

@@ -2,9 +2,9 @@
 #include "game/files/track_design_scenery.h"
 
 namespace {
-bool g_ScenerySelectActive = false;
+bool s_ScenerySelectActive = false;
 }
 
-void track_design_scenery_select_begin() { g_ScenerySelectActive = true; }
-void track_design_scenery_select_end() { g_ScenerySelectActive = false; }
-bool track_design_scenery_select_is_active() { return g_ScenerySelectActive; }
+void track_design_scenery_select_begin() { s_ScenerySelectActive = true; }
+void track_design_scenery_select_end() { s_ScenerySelectActive = false; }
+bool track_design_scenery_select_is_active() { return s_ScenerySelectActive; }

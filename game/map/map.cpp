@@ -19,9 +19,9 @@ MapState& map_state() { return g_GameState.m_Park.m_Map; }
 
 // Packing buffer of defragmentation and of the load clean-up: the map's own, so the
 // rare full pack never has to allocate.
-TileElement g_PackBuffer[MAP_ELEMENT_STORE_COUNT];
+TileElement s_PackBuffer[MAP_ELEMENT_STORE_COUNT];
 
-bool g_RebuildRepairing = false;
+bool s_RebuildRepairing = false;
 
 // The free slots a compaction step left just below the next run in the store. The
 // step that moves that run knows them without counting again; any other change to
@@ -32,8 +32,8 @@ struct KnownHole {
     uint32_t m_Start = 0;
     uint32_t m_End = 0;
 };
-KnownHole g_Hole;
-uint32_t g_StoreGeneration = 1;
+KnownHole s_Hole;
+uint32_t s_StoreGeneration = 1;
 
 uint32_t run_length(uint32_t first) {
     const TileGrid& g = g_TileGrid;
@@ -56,11 +56,11 @@ bool is_first_of_run(const TileElement* e) {
 
 }  // namespace
 
-TileElement* map_pack_buffer() { return g_PackBuffer; }
-void map_store_changed() { ++g_StoreGeneration; }
+TileElement* map_pack_buffer() { return s_PackBuffer; }
+void map_store_changed() { ++s_StoreGeneration; }
 uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
-// [SECTION] Walking a tile
+// ---- Walking a tile -----------------------------------------------------------------------------
 
 TileElement* map_get_first_element_at(int x, int y) {
     if (!map_coords_valid(x, y))
@@ -111,7 +111,7 @@ bool map_element_in_store(const TileElement* element) {
     return offset % sizeof(TileElement) == 0 && offset / sizeof(TileElement) < g_TileGrid.m_End;
 }
 
-// [SECTION] Insertion and removal
+// ---- Insertion and removal ----------------------------------------------------------------------
 
 TileElement* map_insert_element(int x, int y, int height, int quarter_bits) {
     if (!map_coords_valid(x, y)) {
@@ -214,7 +214,7 @@ bool map_check_free_element_space() {
     return true;
 }
 
-// [SECTION] Store upkeep
+// ---- Store upkeep -------------------------------------------------------------------------------
 
 void map_compact_step() {
     if (track_design_scenery_select_is_active())
@@ -227,8 +227,8 @@ void map_compact_step() {
         return;
 
     uint32_t gap = 0;
-    if (g_Hole.m_Store == g.m_Store && g_Hole.m_Generation == g_StoreGeneration && g_Hole.m_End == first)
-        gap = first - g_Hole.m_Start;
+    if (s_Hole.m_Store == g.m_Store && s_Hole.m_Generation == s_StoreGeneration && s_Hole.m_End == first)
+        gap = first - s_Hole.m_Start;
     while (gap < first && tile_element_is_free_slot(&g.m_Store[first - gap - 1]))
         ++gap;
     if (gap == 0)
@@ -241,7 +241,7 @@ void map_compact_step() {
     }
     g.m_Tiles[m.m_CompactionCursor] = first - gap;
     // The gap now lies just above the moved run.
-    g_Hole = KnownHole{g.m_Store, g_StoreGeneration, first - gap + n, first + n};
+    s_Hole = KnownHole{g.m_Store, s_StoreGeneration, first - gap + n, first + n};
     while (g.m_End > 0 && tile_element_is_free_slot(&g.m_Store[g.m_End - 1]))
         --g.m_End;
 }
@@ -293,17 +293,17 @@ bool map_rebuild_tile_pointers() {
         g.m_End = slot;
         return true;
     }
-    if (g_RebuildRepairing) {
+    if (s_RebuildRepairing) {
         // Cannot happen after a repair: the pack always leaves one run per tile.
         g.m_End = 0;
         return false;
     }
     engine_log("Map: element store ends at tile %d of %d; repairing", tile, MAP_TILE_COUNT);
-    g_RebuildRepairing = true;
+    s_RebuildRepairing = true;
     g.m_End = 0;
     map_compact_after_load();
     map_rebuild_tile_pointers();
-    g_RebuildRepairing = false;
+    s_RebuildRepairing = false;
     return false;
 }
 
@@ -326,7 +326,7 @@ void map_grid_reset() {
     std::memset(g_TileGrid.m_Tiles, 0, sizeof(g_TileGrid.m_Tiles));
 }
 
-// [SECTION] Locators
+// ---- Locators -----------------------------------------------------------------------------------
 
 void map_element_locator_init(TileElementLocator* locator, TileElement* element, int x, int y) {
     if (locator == nullptr)
@@ -380,7 +380,7 @@ TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, u
     return nullptr;
 }
 
-// [SECTION] Map limits and spawn points
+// ---- Map limits and spawn points ----------------------------------------------------------------
 
 bool map_set_size(int size) {
     if (size < MAP_SIZE_MIN || size > MAP_SIZE_MAX) {
@@ -452,7 +452,7 @@ void map_set_invalid_park_data(bool on) {
         game_clear_invalid_park_data();
 }
 
-// [SECTION] Button images
+// ---- Button images ------------------------------------------------------------------------------
 
 uint32_t map_get_preview_image(int sub_kind, bool animate, uint32_t time) {
     if (sub_kind == 0)

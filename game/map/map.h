@@ -36,7 +36,7 @@ constexpr int MAP_COMPACTION_BURST = 1000;
 inline bool map_coords_valid(int x, int y) { return x >= 0 && y >= 0 && x < MAP_WORLD_SIZE && y < MAP_WORLD_SIZE; }
 inline int map_tile_index(int x, int y) { return (y / MAP_TILE_SIZE) * MAP_TILE_COLUMNS + x / MAP_TILE_SIZE; }
 
-// [SECTION] Walking a tile
+// ---- Walking a tile -----------------------------------------------------------------------------
 
 // First element of the tile holding world point (x, y); null off the map.
 TileElement* map_get_first_element_at(int x, int y);
@@ -51,7 +51,7 @@ int map_count_elements_at(int x, int y);
 // Whether the pointer names a slot of the active store that is in use.
 bool map_element_in_store(const TileElement* element);
 
-// [SECTION] Insertion and removal
+// ---- Insertion and removal ----------------------------------------------------------------------
 
 // A new element on tile (x, y) with base = clearance = height, byte 1 = quarter_bits
 // (the ghost bit may be passed in it; the last-element flag is the store's) and bytes
@@ -66,7 +66,7 @@ void map_remove_element(TileElement* element);
 // steps, then a full defragmentation when still low). True when a slot is free.
 bool map_check_free_element_space();
 
-// [SECTION] Store upkeep
+// ---- Store upkeep -------------------------------------------------------------------------------
 
 // One step of the rolling compaction: the next tile's run moves down over the free
 // slots just below it. Suspended while ride-design scenery selection holds pointers.
@@ -82,7 +82,7 @@ void map_clear_element_store();
 // Points the grid at the game state's store (done once at start-up and by map_init).
 void map_grid_reset();
 
-// [SECTION] Locators
+// ---- Locators -----------------------------------------------------------------------------------
 
 // Holds on to one element between frames: the pointer is a hint, the copy and the
 // tile find the element again.
@@ -103,7 +103,7 @@ TileElement* map_element_locator_find(TileElementLocator* locator);
 // banners: byte 5 = sub_index). None logs the fatal-check line and returns null.
 TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, uint8_t sub_index);
 
-// [SECTION] Map limits and spawn points
+// ---- Map limits and spawn points ----------------------------------------------------------------
 
 // Sets the four limits for a map of `size` tiles per side (50-256; other sizes are
 // refused with a log line and the limits stay).
@@ -127,7 +127,7 @@ void map_clear_spawn_points_on_tile(int x, int y);
 bool map_get_invalid_park_data();
 void map_set_invalid_park_data(bool on);
 
-// [SECTION] Button images
+// ---- Button images ------------------------------------------------------------------------------
 
 // Image of a land-category button: sub-kinds 0 (8 frames) and 1 (16 frames) animate
 // with `time` when asked; anything else is one image.

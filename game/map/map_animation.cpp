@@ -8,7 +8,7 @@
 
 namespace {
 
-MapAnimationHandler g_Handlers[MAP_ANIMATION_KIND_COUNT] = {
+MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     nullptr,  // ride entrance: registered by the rides
     nullptr,  // queue banner: registered by the painter
     nullptr,  // small scenery
@@ -60,7 +60,7 @@ bool map_animation_register_handler(int kind, MapAnimationHandler handler) {
         engine_log("Map: no tile animation kind %d", kind);
         return false;
     }
-    g_Handlers[kind] = handler;
+    s_Handlers[kind] = handler;
     return true;
 }
 
@@ -94,7 +94,7 @@ void map_animations_update() {
     int i = 0;
     while (i < checked_count()) {
         const MapAnimation a = l.m_Entries[i];
-        const MapAnimationHandler handler = a.m_Kind < MAP_ANIMATION_KIND_COUNT ? g_Handlers[a.m_Kind] : nullptr;
+        const MapAnimationHandler handler = a.m_Kind < MAP_ANIMATION_KIND_COUNT ? s_Handlers[a.m_Kind] : nullptr;
         const bool keep = handler != nullptr && handler(a.m_X, a.m_Y, a.m_BaseHeight) != 0;
         // A handler may add entries; the count is read again after each call.
         const int count = checked_count();

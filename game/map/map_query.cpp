@@ -30,7 +30,7 @@ constexpr uint16_t WALL_NAME_BASE = 4273;
 // forbids high construction.
 constexpr int HIGH_CONSTRUCTION_ALLOWANCE = 18;
 
-bool g_ClearanceRunning = false;
+bool s_ClearanceRunning = false;
 
 void set_reason(uint16_t id) { g_GameCommandErrorReason = id; }
 
@@ -56,8 +56,8 @@ long index_in_run(const TileElement* first, const TileElement* e) {
 }
 
 struct ClearanceGuard {
-    ClearanceGuard() { g_ClearanceRunning = true; }
-    ~ClearanceGuard() { g_ClearanceRunning = false; }
+    ClearanceGuard() { s_ClearanceRunning = true; }
+    ~ClearanceGuard() { s_ClearanceRunning = false; }
 };
 
 enum class InTheWay { Refused, Accepted };
@@ -120,7 +120,7 @@ int map_surface_corner_height(const TileElement* surface, int corner) {
 }
 
 int map_test_clearance(int x, int y, int z_low, int z_high, int quarters) {
-    if (g_ClearanceRunning) {
+    if (s_ClearanceRunning) {
         engine_log("Map: clearance test refused inside a clearance callback");
         return 0;
     }
@@ -192,7 +192,7 @@ int map_test_clearance(int x, int y, int z_low, int z_high, int quarters) {
 }
 
 int map_test_clearance_with_callback(int x, int y, int z_low, int z_high, int quarters, ClearanceCallback callback) {
-    if (g_ClearanceRunning) {
+    if (s_ClearanceRunning) {
         engine_log("Map: clearance test refused inside a clearance callback");
         return 0;
     }

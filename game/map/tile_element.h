@@ -49,7 +49,7 @@ inline void set_bits(TileElement* e, int byte, int shift, int width, unsigned va
 
 #define PW_TILE_ELEMENT_EXPECT(e, kind) assert(tile_element_get_kind(e) == (kind))
 
-// [SECTION] Every kind
+// ---- Every kind ---------------------------------------------------------------------------------
 
 inline int tile_element_get_kind(const TileElement* e) { return tile_element_detail::bits(e, 0, 2, 4); }
 inline void tile_element_set_kind(TileElement* e, int kind) {
@@ -94,7 +94,8 @@ inline bool tile_element_equal(const TileElement* a, const TileElement* b) {
     return true;
 }
 
-// [SECTION] Surface (kind 0): one per tile; a surface occupies no quarters.
+// ---- Surface (kind 0) ---------------------------------------------------------------------------
+// One per tile; a surface occupies no quarters.
 
 // Slope: bits 0-3 the raised corners, bit 4 steep (one corner two steps up).
 inline int surface_element_get_slope(const TileElement* e) {
@@ -160,7 +161,7 @@ inline void surface_element_set_water_bound(TileElement* e, bool on) {
     tile_element_detail::set_bits(e, 0, 6, 1, on ? 1u : 0u);
 }
 
-// [SECTION] Footpath (kind 1)
+// ---- Footpath (kind 1) --------------------------------------------------------------------------
 
 inline bool path_element_is_queue(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
@@ -279,7 +280,7 @@ inline void path_element_set_ride(TileElement* e, int ride) {
     e->m_Bytes[7] = uint8_t(ride);
 }
 
-// [SECTION] Track (kind 2; written by the ride code)
+// ---- Track (kind 2; written by the ride code) ---------------------------------------------------
 
 inline int track_element_get_direction(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
@@ -348,7 +349,7 @@ inline void track_element_set_ride(TileElement* e, int ride) {
     e->m_Bytes[7] = uint8_t(ride);
 }
 
-// [SECTION] Small scenery (kind 3)
+// ---- Small scenery (kind 3) ---------------------------------------------------------------------
 
 inline int small_scenery_element_get_rotation(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_SMALL_SCENERY);
@@ -408,7 +409,7 @@ inline void small_scenery_element_set_secondary_colour(TileElement* e, int c) {
     tile_element_detail::set_bits(e, 7, 0, 5, unsigned(c));
 }
 
-// [SECTION] Entrance (kind 4; ride entrances and exits, park entrances)
+// ---- Entrance (kind 4; ride entrances and exits, park entrances) --------------------------------
 
 inline int entrance_element_get_direction(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_ENTRANCE);
@@ -452,7 +453,7 @@ inline void entrance_element_set_ride(TileElement* e, int ride) {
     e->m_Bytes[7] = uint8_t(ride);
 }
 
-// [SECTION] Wall (kind 5)
+// ---- Wall (kind 5) ------------------------------------------------------------------------------
 
 // The tile edge the wall stands on (a map direction).
 inline int wall_element_get_edge(const TileElement* e) {
@@ -531,7 +532,8 @@ inline void wall_element_set_door_frame(TileElement* e, int f) {
     tile_element_detail::set_bits(e, 7, 3, 4, unsigned(f));
 }
 
-// [SECTION] Large scenery (kind 6): one element on every tile of a piece.
+// ---- Large scenery (kind 6) ---------------------------------------------------------------------
+// One element on every tile of a piece.
 
 inline int large_scenery_element_get_direction(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_LARGE_SCENERY);
@@ -590,7 +592,7 @@ inline void large_scenery_element_set_banner_slot(TileElement* e, int slot) {
     tile_element_detail::set_bits(e, 0, 6, 2, unsigned(slot) >> 6);
 }
 
-// [SECTION] Banner (kind 7)
+// ---- Banner (kind 7) ----------------------------------------------------------------------------
 
 inline int banner_element_get_slot(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_BANNER);

@@ -1,4 +1,6 @@
-// Least body until the palettes land: there is no game palette to fill.
 #include "game/paint/palette.h"
 
+PaletteEntry game_palette[PALETTE_ENTRY_COUNT];
+
+// Nothing to copy until the palettes land.
 void palette_load_base() {}

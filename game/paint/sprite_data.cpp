@@ -1,5 +1,6 @@
 #include "game/paint/sprite_data.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,7 @@ SpriteDrawState g_SpriteDrawState;
 
 namespace {
 
-constexpr int kPaletteSize = 256;
+constexpr int PALETTE_SIZE = 256;
 
 // The loaded block, taken from the game memory pool, and the pool generation it belongs
 // to: a pool that has since released everything has taken the block with it.
@@ -54,16 +55,21 @@ public:
 
 class FileSource : public SpriteDataSource {
 public:
-    explicit FileSource(FilerHandle* handle) : m_Handle(handle), m_Size(filer_size(handle)) {}
+    explicit FileSource(FilerHandle* handle) : m_Handle(handle), m_Size(size_of(handle)) {}
     ~FileSource() override { filer_close(m_Handle); }
     size_t Read(void* buffer, size_t length) override {
-        size_t n = filer_read(m_Handle, length, buffer);
-        m_Position += n;
-        return n;
+        const int32_t n = filer_read(m_Handle, uint32_t(std::min<size_t>(length, UINT32_MAX)), buffer);
+        const size_t got = n > 0 ? size_t(n) : 0;
+        m_Position += got;
+        return got;
     }
     size_t Remaining() const override { return m_Size > m_Position ? m_Size - m_Position : 0; }
 
 private:
+    static size_t size_of(FilerHandle* handle) {
+        const int32_t size = filer_size(handle);
+        return size > 0 ? size_t(size) : 0;
+    }
     FilerHandle* m_Handle;
     size_t m_Size;
     size_t m_Position = 0;
@@ -143,7 +149,7 @@ bool entry_fits(uint32_t index, const SpriteFileEntry& e, const uint8_t* block, 
 
 // The colours of a palette image replace palette entries x offset to x offset + width - 1.
 bool palette_fits(uint32_t index, const SpriteFileEntry& e) {
-    return !is_palette_image(index) || (e.m_XOffset >= 0 && e.m_XOffset + e.m_Width <= kPaletteSize);
+    return !is_palette_image(index) || (e.m_XOffset >= 0 && e.m_XOffset + e.m_Width <= PALETTE_SIZE);
 }
 
 bool built_in_fits(const SpriteFileEntry& e) {
@@ -263,8 +269,12 @@ int load_graphics_dat() {
     FilerHandle* handle = filer_open_read(name, 0, true);
     if (!handle) {
         // Not logged; the reason is there for the start-up's failure report.
+        // The resource folder hands out no full path: the message builds its own.
         char path[200];
-        if (!filer_full_path(0, path, sizeof(path), name))
+        const char* folder = filer_search_path(0);
+        if (folder[0])
+            std::snprintf(path, sizeof(path), "%s/%s", folder, name);
+        else
             std::snprintf(path, sizeof(path), "%s", name);
         std::snprintf(s_LastError, sizeof(s_LastError), "Graphics dat %s could not be opened", path);
         return 0;

@@ -1,21 +1,34 @@
 #pragma once
-// Ride objects as the object manager holds them: the 450-byte record at the start of
-// each loaded object's data, in 128 slots.
+// Ride objects (object type 0): trains, cars and flat-ride vehicles. Only the object
+// handlers' strings, images and listing word are here so far; the vehicle entries and the
+// ride-type map come with the vehicles (the record: game/map/plugin_types.h).
+#include <cstddef>
 #include <cstdint>
+
+#include "game/map/plugin_types.h"
+
+struct DrawingTarget;
+
+// Strings (name, description, capacity), the colour preset list's offset, the image
+// table; while the object list is built, the listing word (ride types in bits 0-23,
+// the own-name flag in bit 24). The next free image id.
+uint32_t ride_object_load(uint8_t* object, uint32_t length, int slot);
+void ride_object_unload(uint8_t* object, uint32_t length, int slot);
+// The three rating factors are at most 75.
+bool ride_object_validate(const uint8_t* object, uint32_t length);
+// Mode non-zero: the description into the buffer; mode 0 draws nothing yet.
+void ride_object_paint_preview(uint8_t* object, uint32_t length, DrawingTarget* target, int mode, char* text,
+                               size_t text_length);
+// Empties the map from ride type to loaded objects (none is kept yet).
+void ride_type_object_map_reset();
 
 constexpr int RIDE_OBJECT_SLOT_COUNT = 128;
 constexpr int RIDE_OBJECT_RECORD_BYTES = 450;
 
-// Offsets of the record read outside the ride module.
-enum : int {
-    RIDE_OBJECT_FIELD_FLAGS = 8,         // u32
-    RIDE_OBJECT_FIELD_CATEGORIES = 446,  // u8 x 2: the classes counted by awards and objectives
-    RIDE_OBJECT_FIELD_SHOP_ITEM = 448,   // u8; 255 none
-};
 constexpr uint8_t SHOP_ITEM_NONE = 255;
 
 // The record of the ride object loaded in a slot, null for an empty slot or a slot
-// outside 0 to 127. Until the object manager hands its slots over, every slot is empty.
+// outside 0 to 127.
 const uint8_t* ride_object_get(int slot);
 
 // Whether the object in the slot has the class in either class byte.

@@ -30,7 +30,7 @@ public:
         m_Channels = f.channels;
         m_Rate = f.sampleRate;
         m_Length = f.dataBytes / static_cast<uint32_t>(f.frameBytes);
-        m_Bytes.resize(kScratchBytes);
+        m_Bytes.resize(SCRATCH_BYTES);
         return AudioResult::Ok;
     }
 
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    static constexpr size_t kScratchBytes = 8192;
+    static constexpr size_t SCRATCH_BYTES = 8192;
     WavFile m_File;
     std::vector<uint8_t> m_Bytes;
     uint64_t m_Offset = 0;

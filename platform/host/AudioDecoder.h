@@ -1,8 +1,8 @@
+#pragma once
 // Sound file decoders: WAV (our RIFF reader) and Ogg Vorbis (libvorbisfile), to float.
 //
 // The file kind comes from its first bytes, not its name. Only mono and stereo files
 // are accepted.
-#pragma once
 
 #include <cstdint>
 #include <memory>

@@ -13,19 +13,19 @@ namespace host {
 
 namespace {
 
-std::atomic<int> g_defaultOutput{static_cast<int>(AudioOutputMode::Device)};
+std::atomic<int> s_DefaultOutput{static_cast<int>(AudioOutputMode::Device)};
 
 // Sounds held in memory are short effects; longer files must be streams.
-constexpr int64_t kMaxMemoryFrames = int64_t(1) << 23;
+constexpr int64_t MAX_MEMORY_FRAMES = int64_t(1) << 23;
 
-constexpr uint32_t kSoundModeMask = kAudioModeLoopOff | kAudioModeLoopNormal | kAudioMode2D | kAudioMode3D;
+constexpr uint32_t SOUND_MODE_MASK = AUDIO_MODE_LOOP_OFF | AUDIO_MODE_LOOP_NORMAL | AUDIO_MODE_2D | AUDIO_MODE_3D;
 
 bool valid_sound_mode(uint32_t mode) {
-    if ((mode & ~kSoundModeMask) != 0)
+    if ((mode & ~SOUND_MODE_MASK) != 0)
         return false;
-    if ((mode & kAudioModeLoopOff) && (mode & kAudioModeLoopNormal))
+    if ((mode & AUDIO_MODE_LOOP_OFF) && (mode & AUDIO_MODE_LOOP_NORMAL))
         return false;
-    return !((mode & kAudioMode2D) && (mode & kAudioMode3D));
+    return !((mode & AUDIO_MODE_2D) && (mode & AUDIO_MODE_3D));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ class AudioSound {
 public:
     bool stream = false;
     std::string path;
-    uint32_t mode = kAudioModeDefault;
+    uint32_t mode = AUDIO_MODE_DEFAULT;
     int channels = 0;
     int rate = 0;
     int64_t lengthFrames = 0;
@@ -46,9 +46,9 @@ public:
     bool decodeError = false;
 };
 
-void audio_kit_set_default_output(AudioOutputMode mode) { g_defaultOutput.store(static_cast<int>(mode)); }
+void audio_kit_set_default_output(AudioOutputMode mode) { s_DefaultOutput.store(static_cast<int>(mode)); }
 
-AudioOutputMode audio_kit_default_output() { return static_cast<AudioOutputMode>(g_defaultOutput.load()); }
+AudioOutputMode audio_kit_default_output() { return static_cast<AudioOutputMode>(s_DefaultOutput.load()); }
 
 AudioResult AudioChannelGroup::SetVolume(float volume) {
     if (!std::isfinite(volume))
@@ -66,7 +66,7 @@ AudioResult AudioKit::Create(uint32_t headerVersion, AudioKit** out) {
     if (out == nullptr)
         return AudioResult::InvalidParam;
     *out = nullptr;
-    if (headerVersion != kAudioKitHeaderVersion)
+    if (headerVersion != AUDIO_KIT_HEADER_VERSION)
         return AudioResult::HeaderMismatch;
     *out = new AudioKit();
     return AudioResult::Ok;
@@ -88,7 +88,7 @@ AudioResult AudioKit::Init(int maxChannels, uint32_t flags) {
     std::lock_guard<std::mutex> lock(m_StateMutex);
     if (m_Initialised.load() || m_Closed)
         return AudioResult::AlreadyInitialised;
-    if (maxChannels < 1 || maxChannels > AudioMixer::kMaxVoices)
+    if (maxChannels < 1 || maxChannels > AudioMixer::MAX_VOICES)
         return AudioResult::InvalidParam;
     m_Mixer = std::make_unique<AudioMixer>(maxChannels);
     m_Reclaimed = std::make_unique<MixReclaimed[]>(static_cast<size_t>(maxChannels));
@@ -257,22 +257,22 @@ AudioResult AudioKit::CreateSoundImpl(const char* path, uint32_t mode, bool stre
         sound->lengthFrames = decoder->LengthFrames() > 0 ? decoder->LengthFrames() : 0;
     } else {
         const int64_t declared = decoder->LengthFrames();
-        if (declared > kMaxMemoryFrames)
+        if (declared > MAX_MEMORY_FRAMES)
             return AudioResult::Format;
         const size_t ch = static_cast<size_t>(sound->channels);
         if (declared > 0)
             sound->samples.reserve(static_cast<size_t>(declared) * ch);
-        constexpr int kChunk = 4096;
-        float chunk[kChunk * 2];
+        constexpr int CHUNK = 4096;
+        float chunk[CHUNK * 2];
         int64_t frames = 0;
         for (;;) {
-            int got = decoder->Read(chunk, kChunk);
+            int got = decoder->Read(chunk, CHUNK);
             if (got < 0)
                 return AudioResult::FileBad;
             if (got == 0)
                 break;
             frames += got;
-            if (frames > kMaxMemoryFrames)
+            if (frames > MAX_MEMORY_FRAMES)
                 return AudioResult::Format;
             sound->samples.insert(sound->samples.end(), chunk, chunk + static_cast<size_t>(got) * ch);
         }
@@ -378,7 +378,7 @@ AudioResult AudioKit::PlaySound(AudioSound* sound, bool paused, AudioChannel* ou
     source.channels = sound->channels;
     source.rate = sound->rate;
     source.frequency = static_cast<float>(sound->rate);
-    source.soundLoops = (sound->mode & kAudioModeLoopNormal) != 0;
+    source.soundLoops = (sound->mode & AUDIO_MODE_LOOP_NORMAL) != 0;
     if (sound->stream) {
         if (sound->lastChannel) {
             std::shared_ptr<AudioStream> old;
@@ -525,9 +525,9 @@ int AudioKit::Render(float* out, int frames) {
         return 0;
     int done = 0;
     while (done < frames) {
-        int n = std::min(frames - done, AudioOutput::kBlockFrames);
+        int n = std::min(frames - done, AudioOutput::BLOCK_FRAMES);
         m_Feeder->Pump();
-        m_Mixer->Render(out + static_cast<size_t>(done) * kAudioMixChannels, n);
+        m_Mixer->Render(out + static_cast<size_t>(done) * AUDIO_MIX_CHANNELS, n);
         done += n;
     }
     return done;

@@ -1,3 +1,4 @@
+#pragma once
 // The audio kit: a system of sounds and channels for effects and music.
 //
 // A system owns its sounds, a software mixer of `maxChannels` voices, a feeder thread that
@@ -9,7 +10,6 @@
 //
 // Thread safety: every call may come from any thread. The manager that owns a system
 // calls it from the frame thread.
-#pragma once
 
 #include <atomic>
 #include <cstdint>
@@ -43,7 +43,7 @@ AudioOutputMode audio_kit_default_output();
 
 class AudioKit {
 public:
-    // Creates a system; `headerVersion` must be kAudioKitHeaderVersion.
+    // Creates a system; `headerVersion` must be AUDIO_KIT_HEADER_VERSION.
     static AudioResult Create(uint32_t headerVersion, AudioKit** out);
 
     AudioKit(const AudioKit&) = delete;
@@ -66,7 +66,7 @@ public:
     // Closes, frees every sound and the system itself; the pointer is dead afterwards.
     AudioResult Release();
 
-    // `mode`: kAudioModeDefault, kAudioMode2D or kAudioMode3D, optionally with a loop mode.
+    // `mode`: AUDIO_MODE_DEFAULT, AUDIO_MODE_2D or AUDIO_MODE_3D, optionally with a loop mode.
     AudioResult CreateSound(const char* path, uint32_t mode, AudioSound** out);
     AudioResult CreateStream(const char* path, uint32_t mode, AudioSound** out);
     // Stops the sound's channels, then frees it.

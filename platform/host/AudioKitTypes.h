@@ -1,5 +1,5 @@
-// Result codes, modes and handles of the audio kit.
 #pragma once
+// Result codes, modes and handles of the audio kit.
 
 #include <cstdint>
 
@@ -24,21 +24,21 @@ enum class AudioResult : int {
 inline int audio_result_code(AudioResult r) { return static_cast<int>(r); }
 
 // The header version word that `AudioKit::Create` checks.
-constexpr uint32_t kAudioKitHeaderVersion = 0x20225;
+constexpr uint32_t AUDIO_KIT_HEADER_VERSION = 0x20225;
 
 // Sound and channel modes. Channels take 0 (the sound's own), loop off or loop normal;
 // sounds take 2D or 3D on top.
-constexpr uint32_t kAudioModeDefault = 0;
-constexpr uint32_t kAudioModeLoopOff = 1;
-constexpr uint32_t kAudioModeLoopNormal = 2;
-constexpr uint32_t kAudioMode2D = 8;
-constexpr uint32_t kAudioMode3D = 16;
+constexpr uint32_t AUDIO_MODE_DEFAULT = 0;
+constexpr uint32_t AUDIO_MODE_LOOP_OFF = 1;
+constexpr uint32_t AUDIO_MODE_LOOP_NORMAL = 2;
+constexpr uint32_t AUDIO_MODE_2D = 8;
+constexpr uint32_t AUDIO_MODE_3D = 16;
 
-constexpr uint32_t kAudioInitNormal = 0;
+constexpr uint32_t AUDIO_INIT_NORMAL = 0;
 
 // The mixer's output format.
-constexpr int kAudioMixRate = 44100;
-constexpr int kAudioMixChannels = 2;
+constexpr int AUDIO_MIX_RATE = 44100;
+constexpr int AUDIO_MIX_CHANNELS = 2;
 
 // A channel: slot index plus the generation of its play. 0 is "no channel". A handle
 // whose play ended or whose slot was reused is refused with InvalidHandle.

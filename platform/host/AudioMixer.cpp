@@ -7,12 +7,12 @@
 namespace host {
 namespace {
 
-constexpr uint32_t kIndexBits = 12;
-constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
-constexpr uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
-constexpr float kMaxVolume = 16.0f;
-constexpr float kMaxFrequency = kAudioMixRate * 16.0f;
-constexpr double kPi = 3.14159265358979323846;
+constexpr uint32_t INDEX_BITS = 12;
+constexpr uint32_t INDEX_MASK = (1u << INDEX_BITS) - 1;
+constexpr uint32_t GENERATION_MASK = (1u << (32 - INDEX_BITS)) - 1;
+constexpr float MAX_VOLUME = 16.0f;
+constexpr float MAX_FREQUENCY = AUDIO_MIX_RATE * 16.0f;
+constexpr double PI = 3.14159265358979323846;
 
 }  // namespace
 
@@ -25,18 +25,18 @@ struct AudioMixer::Voice {
     const float* samples = nullptr;
     int64_t length = 0;
     int channels = 1;
-    int rate = kAudioMixRate;
+    int rate = AUDIO_MIX_RATE;
     bool soundLoops = false;
     std::shared_ptr<AudioStream> streamRef;  // set and dropped only outside Render
     AudioStream* stream = nullptr;
 
     bool paused = false;
     bool seeking = false;
-    uint32_t mode = kAudioModeDefault;
+    uint32_t mode = AUDIO_MODE_DEFAULT;
     int loopCount = -1;
     float volume = 1.0f;
     float pan = 0.0f;
-    float frequency = kAudioMixRate;
+    float frequency = AUDIO_MIX_RATE;
 
     // Streaming linear resampler: output lies between cur and nxt at `phase`.
     double phase = 2.0;
@@ -48,7 +48,7 @@ struct AudioMixer::Voice {
     int64_t fetchPos = 0;  // memory sounds: the next frame to read
     bool atEnd = false;
 
-    bool Loops() const { return mode == kAudioModeLoopNormal || (mode == kAudioModeDefault && soundLoops); }
+    bool Loops() const { return mode == AUDIO_MODE_LOOP_NORMAL || (mode == AUDIO_MODE_DEFAULT && soundLoops); }
 
     void Rewind(int64_t frame) {
         phase = 2.0;
@@ -72,8 +72,8 @@ struct AudioMixer::Voice {
 AudioMixer::AudioMixer(int voices) {
     if (voices < 1)
         voices = 1;
-    if (voices > kMaxVoices)
-        voices = kMaxVoices;
+    if (voices > MAX_VOICES)
+        voices = MAX_VOICES;
     m_Voices = std::make_unique<Voice[]>(static_cast<size_t>(voices));
     m_VoiceCount = voices;
 }
@@ -86,23 +86,23 @@ std::span<AudioMixer::Voice> AudioMixer::Voices() {
 
 AudioChannel AudioMixer::HandleOf(int index, uint32_t generation) {
     AudioChannel ch;
-    ch.id = (generation << kIndexBits) | (static_cast<uint32_t>(index) + 1);
+    ch.id = (generation << INDEX_BITS) | (static_cast<uint32_t>(index) + 1);
     return ch;
 }
 
 AudioMixer::Voice* AudioMixer::Find(AudioChannel ch) {
-    uint32_t slot = ch.id & kIndexMask;
+    uint32_t slot = ch.id & INDEX_MASK;
     if (slot == 0 || slot > static_cast<uint32_t>(m_VoiceCount))
         return nullptr;
     Voice& v = m_Voices[slot - 1];
-    if (v.state != Voice::Active || v.generation != (ch.id >> kIndexBits))
+    if (v.state != Voice::Active || v.generation != (ch.id >> INDEX_BITS))
         return nullptr;
     return &v;
 }
 
 void AudioMixer::Finish(Voice& v) {
     v.state = Voice::Finished;
-    v.generation = (v.generation + 1) & kGenerationMask;
+    v.generation = (v.generation + 1) & GENERATION_MASK;
     if (v.generation == 0)
         v.generation = 1;
 }
@@ -142,7 +142,7 @@ AudioResult AudioMixer::Start(const MixSource& source, bool paused, AudioChannel
         v.samples = source.samples;
         v.length = source.lengthFrames;
         v.channels = source.channels;
-        v.rate = source.rate > 0 ? source.rate : kAudioMixRate;
+        v.rate = source.rate > 0 ? source.rate : AUDIO_MIX_RATE;
         v.soundLoops = source.soundLoops;
         v.streamRef = source.stream;
         v.stream = source.stream.get();
@@ -183,7 +183,7 @@ AudioResult AudioMixer::SetVolume(AudioChannel ch, float volume) {
     if (!std::isfinite(volume))
         return AudioResult::InvalidParam;
     return WithVoice(ch,
-                     [&](Voice& v) { v.volume = volume < 0.0f ? 0.0f : (volume > kMaxVolume ? kMaxVolume : volume); });
+                     [&](Voice& v) { v.volume = volume < 0.0f ? 0.0f : (volume > MAX_VOLUME ? MAX_VOLUME : volume); });
 }
 
 AudioResult AudioMixer::GetVolume(AudioChannel ch, float& volume) {
@@ -203,7 +203,7 @@ AudioResult AudioMixer::GetPan(AudioChannel ch, float& pan) {
 AudioResult AudioMixer::SetFrequency(AudioChannel ch, float hz) {
     if (!std::isfinite(hz) || hz < 0.0f)
         return AudioResult::InvalidParam;
-    return WithVoice(ch, [&](Voice& v) { v.frequency = hz > kMaxFrequency ? kMaxFrequency : hz; });
+    return WithVoice(ch, [&](Voice& v) { v.frequency = hz > MAX_FREQUENCY ? MAX_FREQUENCY : hz; });
 }
 
 AudioResult AudioMixer::GetFrequency(AudioChannel ch, float& hz) {
@@ -211,8 +211,8 @@ AudioResult AudioMixer::GetFrequency(AudioChannel ch, float& hz) {
 }
 
 AudioResult AudioMixer::SetMode(AudioChannel ch, uint32_t mode) {
-    uint32_t loop = mode & ~(kAudioMode2D | kAudioMode3D);
-    if (loop > kAudioModeLoopNormal)
+    uint32_t loop = mode & ~(AUDIO_MODE_2D | AUDIO_MODE_3D);
+    if (loop > AUDIO_MODE_LOOP_NORMAL)
         return AudioResult::InvalidParam;
     return WithVoice(ch, [&](Voice& v) {
         v.mode = loop;
@@ -342,7 +342,7 @@ void AudioMixer::SetMasterVolume(float volume) {
     if (!std::isfinite(volume))
         return;
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Master = volume < 0.0f ? 0.0f : (volume > kMaxVolume ? kMaxVolume : volume);
+    m_Master = volume < 0.0f ? 0.0f : (volume > MAX_VOLUME ? MAX_VOLUME : volume);
 }
 
 float AudioMixer::MasterVolume() {
@@ -363,7 +363,7 @@ bool AudioMixer::Suspended() {
 void AudioMixer::Render(float* out, int frames) {
     if (out == nullptr || frames <= 0)
         return;
-    memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * kAudioMixChannels);
+    memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * AUDIO_MIX_CHANNELS);
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_Suspended)
         return;
@@ -378,14 +378,14 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
     float gr;
     if (v.channels == 1) {
         // Constant power: the centre sits at -3 dB on each side.
-        double angle = (static_cast<double>(v.pan) + 1.0) * kPi / 4.0;
+        double angle = (static_cast<double>(v.pan) + 1.0) * PI / 4.0;
         gl = volume * static_cast<float>(std::cos(angle));
         gr = volume * static_cast<float>(std::sin(angle));
     } else {
         gl = volume * (v.pan > 0.0f ? 1.0f - v.pan : 1.0f);
         gr = volume * (v.pan < 0.0f ? 1.0f + v.pan : 1.0f);
     }
-    const double step = static_cast<double>(v.frequency) / kAudioMixRate;
+    const double step = static_cast<double>(v.frequency) / AUDIO_MIX_RATE;
     const bool loops = v.Loops();
 
     for (int i = 0; i < frames; ++i) {

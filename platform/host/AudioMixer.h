@@ -1,3 +1,4 @@
+#pragma once
 // The kit's software mixer: a fixed table of voices summed into 44.1 kHz float stereo.
 //
 // Every voice operation and Render take the one mixer lock, so the frame thread and the
@@ -5,7 +6,6 @@
 // arrive through their rings. A voice that reaches its end is marked finished by Render and
 // its handle stops working at once; the slot returns to the pool through Reclaim (or the
 // next Start), on the caller's thread, which also drops the voice's stream.
-#pragma once
 
 #include <cstdint>
 #include <memory>
@@ -23,8 +23,8 @@ struct MixSource {
     const float* samples = nullptr;
     int64_t lengthFrames = 0;
     int channels = 1;
-    int rate = kAudioMixRate;  // the sound's sample rate, for positions in milliseconds
-    float frequency = kAudioMixRate;
+    int rate = AUDIO_MIX_RATE;  // the sound's sample rate, for positions in milliseconds
+    float frequency = AUDIO_MIX_RATE;
     bool soundLoops = false;
     std::shared_ptr<AudioStream> stream;
 };
@@ -48,7 +48,7 @@ struct MixReclaimed {
 
 class AudioMixer {
 public:
-    static constexpr int kMaxVoices = 4095;
+    static constexpr int MAX_VOICES = 4095;
 
     explicit AudioMixer(int voices);
     ~AudioMixer();

@@ -16,10 +16,10 @@
 namespace host {
 namespace {
 
-std::atomic<bool> g_loggedNoDevice{false};
+std::atomic<bool> s_LoggedNoDevice{false};
 
 void log_no_device(const char* why) {
-    if (!g_loggedNoDevice.exchange(true))
+    if (!s_LoggedNoDevice.exchange(true))
         engine_log("Audio kit: no output device (%s), sound is off", why);
 }
 
@@ -40,8 +40,8 @@ struct AudioOutput::Al {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     ALuint source = 0;
-    ALuint buffers[kBuffers] = {};
-    ALuint freeBuffers[kBuffers] = {};
+    ALuint buffers[BUFFERS] = {};
+    ALuint freeBuffers[BUFFERS] = {};
     int freeCount = 0;
     bool loopback = false;
     ALCcontext* previous = nullptr;  // the thread's context before BindContext
@@ -53,8 +53,8 @@ struct AudioOutput::Al {
 
 AudioOutput::AudioOutput(AudioMixer& mixer)
     : m_Mixer(mixer),
-      m_Mix(std::make_unique<float[]>(static_cast<size_t>(kBlockFrames) * kAudioMixChannels)),
-      m_Pcm(std::make_unique<int16_t[]>(static_cast<size_t>(kBlockFrames) * kAudioMixChannels)) {}
+      m_Mix(std::make_unique<float[]>(static_cast<size_t>(BLOCK_FRAMES) * AUDIO_MIX_CHANNELS)),
+      m_Pcm(std::make_unique<int16_t[]>(static_cast<size_t>(BLOCK_FRAMES) * AUDIO_MIX_CHANNELS)) {}
 
 AudioOutput::~AudioOutput() { Close(); }
 
@@ -118,14 +118,14 @@ bool AudioOutput::OpenAl(bool loopback) {
         if (openLoopback == nullptr || supported == nullptr || al.renderSamples == nullptr)
             return false;
         al.device = openLoopback(nullptr);
-        if (al.device == nullptr || !supported(al.device, kAudioMixRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
+        if (al.device == nullptr || !supported(al.device, AUDIO_MIX_RATE, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
             return false;
         const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
                                 ALC_STEREO_SOFT,
                                 ALC_FORMAT_TYPE_SOFT,
                                 ALC_SHORT_SOFT,
                                 ALC_FREQUENCY,
-                                kAudioMixRate,
+                                AUDIO_MIX_RATE,
                                 0};
         al.context = alcCreateContext(al.device, attrs);
     } else {
@@ -134,7 +134,7 @@ bool AudioOutput::OpenAl(bool loopback) {
             log_no_device("none opens");
             return false;
         }
-        const ALCint attrs[] = {ALC_FREQUENCY, kAudioMixRate, 0};
+        const ALCint attrs[] = {ALC_FREQUENCY, AUDIO_MIX_RATE, 0};
         al.context = alcCreateContext(al.device, attrs);
     }
     if (al.context == nullptr) {
@@ -182,7 +182,7 @@ bool AudioOutput::CreateSource() {
         al.source = 0;
         return false;
     }
-    alGenBuffers(kBuffers, al.buffers);
+    alGenBuffers(BUFFERS, al.buffers);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteSources(1, &al.source);
         al.source = 0;
@@ -191,9 +191,9 @@ bool AudioOutput::CreateSource() {
     // The mix is already placed: a plain stereo stream at the listener.
     alSourcei(al.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(al.source, AL_ROLLOFF_FACTOR, 0.0f);
-    for (int i = 0; i < kBuffers; ++i)
+    for (int i = 0; i < BUFFERS; ++i)
         al.freeBuffers[i] = al.buffers[i];
-    al.freeCount = kBuffers;
+    al.freeCount = BUFFERS;
     return alGetError() == AL_NO_ERROR;
 }
 
@@ -204,7 +204,7 @@ void AudioOutput::DestroySource() {
     alSourceStop(al.source);
     alSourcei(al.source, AL_BUFFER, 0);
     alDeleteSources(1, &al.source);
-    alDeleteBuffers(kBuffers, al.buffers);
+    alDeleteBuffers(BUFFERS, al.buffers);
     al.source = 0;
     al.freeCount = 0;
     alGetError();
@@ -212,9 +212,9 @@ void AudioOutput::DestroySource() {
 
 void AudioOutput::QueueBlock(unsigned buffer, int frames) {
     m_Mixer.Render(m_Mix.get(), frames);
-    to_pcm16(m_Mix.get(), m_Pcm.get(), frames * kAudioMixChannels);
+    to_pcm16(m_Mix.get(), m_Pcm.get(), frames * AUDIO_MIX_CHANNELS);
     ALuint b = buffer;
-    alBufferData(b, AL_FORMAT_STEREO16, m_Pcm.get(), frames * kAudioMixChannels * 2, kAudioMixRate);
+    alBufferData(b, AL_FORMAT_STEREO16, m_Pcm.get(), frames * AUDIO_MIX_CHANNELS * 2, AUDIO_MIX_RATE);
     alSourceQueueBuffers(m_Al->source, 1, &b);
 }
 
@@ -231,7 +231,7 @@ void AudioOutput::RunDevice() {
     Al& al = *m_Al;
     const bool canDisconnect = alcIsExtensionPresent(al.device, "ALC_EXT_disconnect") == ALC_TRUE;
     while (al.freeCount > 0)
-        QueueBlock(al.freeBuffers[--al.freeCount], kBlockFrames);
+        QueueBlock(al.freeBuffers[--al.freeCount], BLOCK_FRAMES);
     alSourcePlay(al.source);
     bool lost = false;
     std::unique_lock<std::mutex> lock(m_Mutex);
@@ -252,7 +252,7 @@ void AudioOutput::RunDevice() {
             while (processed-- > 0) {
                 ALuint b = 0;
                 alSourceUnqueueBuffers(al.source, 1, &b);
-                QueueBlock(b, kBlockFrames);
+                QueueBlock(b, BLOCK_FRAMES);
             }
             if (state != AL_PLAYING)
                 alSourcePlay(al.source);  // after an underrun or a pause
@@ -295,12 +295,12 @@ void AudioOutput::RunClock() {
             rendered = 0;
         } else {
             auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - base).count();
-            int64_t due = elapsed * kAudioMixRate / 1000000;
-            if (due - rendered > kAudioMixRate)
-                rendered = due - kAudioMixRate;  // after a stall, skip rather than race
-            while (rendered + kBlockFrames <= due) {
-                m_Mixer.Render(m_Mix.get(), kBlockFrames);
-                rendered += kBlockFrames;
+            int64_t due = elapsed * AUDIO_MIX_RATE / 1000000;
+            if (due - rendered > AUDIO_MIX_RATE)
+                rendered = due - AUDIO_MIX_RATE;  // after a stall, skip rather than race
+            while (rendered + BLOCK_FRAMES <= due) {
+                m_Mixer.Render(m_Mix.get(), BLOCK_FRAMES);
+                rendered += BLOCK_FRAMES;
             }
         }
         lock.lock();
@@ -315,7 +315,7 @@ int AudioOutput::RenderLoopback(int16_t* out, int frames, void (*beforeBlock)(vo
     Al& al = *m_Al;
     int done = 0;
     while (done < frames) {
-        int n = frames - done < kBlockFrames ? frames - done : kBlockFrames;
+        int n = frames - done < BLOCK_FRAMES ? frames - done : BLOCK_FRAMES;
         if (beforeBlock != nullptr)
             beforeBlock(context);
         if (al.freeCount > 0) {
@@ -325,10 +325,10 @@ int AudioOutput::RenderLoopback(int16_t* out, int frames, void (*beforeBlock)(vo
             if (state != AL_PLAYING)
                 alSourcePlay(al.source);
         }
-        al.renderSamples(al.device, out + static_cast<size_t>(done) * kAudioMixChannels, n);
+        al.renderSamples(al.device, out + static_cast<size_t>(done) * AUDIO_MIX_CHANNELS, n);
         ALint processed = 0;
         alGetSourcei(al.source, AL_BUFFERS_PROCESSED, &processed);
-        while (processed-- > 0 && al.freeCount < kBuffers) {
+        while (processed-- > 0 && al.freeCount < BUFFERS) {
             ALuint b = 0;
             alSourceUnqueueBuffers(al.source, 1, &b);
             al.freeBuffers[al.freeCount++] = b;

@@ -1,10 +1,10 @@
+#pragma once
 // Where the kit's mix goes: one OpenAL Soft streaming source on the kit's own device.
 //
 // The kit opens a device and context of its own and binds the context only to the
 // threads that feed it (ALC_EXT_thread_local_context), so the process-wide current context
 // that the engine's effects use is never changed and the two never share listener or
 // device state. Without a device the mix still advances on the clock, silently.
-#pragma once
 
 #include <atomic>
 #include <condition_variable>
@@ -21,8 +21,8 @@ class AudioMixer;
 
 class AudioOutput {
 public:
-    static constexpr int kBlockFrames = 1024;
-    static constexpr int kBuffers = 4;
+    static constexpr int BLOCK_FRAMES = 1024;
+    static constexpr int BUFFERS = 4;
 
     explicit AudioOutput(AudioMixer& mixer);
     ~AudioOutput();
@@ -53,7 +53,7 @@ private:
     void UnbindContext();
     bool CreateSource();
     void DestroySource();
-    // Mixes `frames` (at most kBlockFrames) into `buffer` and queues it on the source.
+    // Mixes `frames` (at most BLOCK_FRAMES) into `buffer` and queues it on the source.
     void QueueBlock(unsigned buffer, int frames);
     void RunDevice();
     void RunClock();
@@ -61,8 +61,8 @@ private:
     AudioMixer& m_Mixer;
     AudioOutputMode m_Mode = AudioOutputMode::Manual;
     std::unique_ptr<Al> m_Al;
-    std::unique_ptr<float[]> m_Mix;    // kBlockFrames stereo floats
-    std::unique_ptr<int16_t[]> m_Pcm;  // kBlockFrames stereo shorts
+    std::unique_ptr<float[]> m_Mix;    // BLOCK_FRAMES stereo floats
+    std::unique_ptr<int16_t[]> m_Pcm;  // BLOCK_FRAMES stereo shorts
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Stop = false;  // under m_Mutex

@@ -1,3 +1,4 @@
+#pragma once
 // The audio session: category, active state and interruptions.
 //
 // This machine has no session service, so every call succeeds and only records what was
@@ -5,7 +6,6 @@
 // such as losing the sound device): the listener given at initialisation hears them first,
 // then every observer (the music players) in the order they registered. Calls may come
 // from any thread; listeners run on the thread that raised the interruption.
-#pragma once
 
 namespace host {
 

@@ -54,8 +54,8 @@ AudioStream::AudioStream(std::unique_ptr<AudioDecoder> decoder)
       m_Rate(decoder->Rate()),
       m_Length(decoder->LengthFrames()),
       m_Decoder(std::move(decoder)),
-      m_Scratch(std::make_unique<float[]>(static_cast<size_t>(kChunkFrames) * 2)),
-      m_Ring(static_cast<size_t>(kRingFrames) * static_cast<size_t>(m_Channels)) {}
+      m_Scratch(std::make_unique<float[]>(static_cast<size_t>(CHUNK_FRAMES) * 2)),
+      m_Ring(static_cast<size_t>(RING_FRAMES) * static_cast<size_t>(m_Channels)) {}
 
 void AudioStream::Fill(int maxFrames) {
     std::unique_lock<std::mutex> lock(m_DecoderMutex, std::try_to_lock);
@@ -70,7 +70,7 @@ void AudioStream::FillLocked(int maxFrames) {
     int emptyPasses = 0;
     while (added < maxFrames && !m_Eof.load(std::memory_order_relaxed)) {
         int room = static_cast<int>(m_Ring.Writable() / ch);
-        int want = kChunkFrames;
+        int want = CHUNK_FRAMES;
         if (want > room)
             want = room;
         if (want > maxFrames - added)
@@ -108,7 +108,7 @@ bool AudioStream::SeekAndRefill(int64_t frame) {
     m_Ring.Reset();
     m_Eof.store(false, std::memory_order_release);
     m_Error.store(false, std::memory_order_release);
-    FillLocked(kRingFrames);
+    FillLocked(RING_FRAMES);
     return true;
 }
 
@@ -121,7 +121,7 @@ void AudioStream::SetLoop(bool loop, int count) {
         if (count > 0)
             m_LoopCount.store(count - 1, std::memory_order_relaxed);
         m_Eof.store(false, std::memory_order_release);
-        FillLocked(kChunkFrames);
+        FillLocked(CHUNK_FRAMES);
     }
 }
 
@@ -196,10 +196,10 @@ bool AudioFeeder::Full() const {
 }
 
 void AudioFeeder::Pump() {
-    std::shared_ptr<AudioStream> local[kMaxStreams];
+    std::shared_ptr<AudioStream> local[MAX_STREAMS];
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        for (int i = 0; i < kMaxStreams; ++i)
+        for (int i = 0; i < MAX_STREAMS; ++i)
             local[i] = m_Streams[i];
     }
     for (auto& s : local)

@@ -1,9 +1,9 @@
+#pragma once
 // One play of a streamed sound: a decoder that fills a ring buffer ahead of the mixer.
 //
 // The ring has one producer (whoever holds the decoder lock: the feeder thread, or the
 // frame thread while it starts or seeks the play) and one consumer (the mixer, under the
 // mixer's lock). The mixer never decodes, never allocates and never waits on the decoder.
-#pragma once
 
 #include <atomic>
 #include <condition_variable>
@@ -40,8 +40,8 @@ private:
 
 class AudioStream {
 public:
-    static constexpr int kRingFrames = 16384;
-    static constexpr int kChunkFrames = 1024;
+    static constexpr int RING_FRAMES = 16384;
+    static constexpr int CHUNK_FRAMES = 1024;
 
     explicit AudioStream(std::unique_ptr<AudioDecoder> decoder);
     AudioStream(const AudioStream&) = delete;
@@ -53,7 +53,7 @@ public:
 
     // Producer: decodes until the ring is full, the file ends or `maxFrames` are added.
     // Skips the round when another producer holds the decoder (a seek in progress).
-    void Fill(int maxFrames = kRingFrames);
+    void Fill(int maxFrames = RING_FRAMES);
     // Producer, with the consumer held off by the caller: moves the decoder to `frame`,
     // empties the ring and fills it again. False when the decoder cannot seek there.
     bool SeekAndRefill(int64_t frame);
@@ -85,7 +85,7 @@ private:
 // The feeder thread: keeps the rings of every playing stream filled.
 class AudioFeeder {
 public:
-    static constexpr int kMaxStreams = 64;
+    static constexpr int MAX_STREAMS = 64;
 
     AudioFeeder() = default;
     ~AudioFeeder();
@@ -107,7 +107,7 @@ private:
 
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
-    std::shared_ptr<AudioStream> m_Streams[kMaxStreams];  // under m_Mutex
+    std::shared_ptr<AudioStream> m_Streams[MAX_STREAMS];  // under m_Mutex
     bool m_Stop = false;                                  // under m_Mutex
     std::thread m_Thread;
 };

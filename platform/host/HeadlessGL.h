@@ -1,7 +1,7 @@
+#pragma once
 // An OpenGL ES 2 context without a display: EGL on Mesa's surfaceless platform, drawing into
 // a frame-buffer object with an RGBA8 colour renderbuffer (and a 16-bit depth buffer).
 // Used by the headless game and by the GL tests.
-#pragma once
 
 #include <cstdint>
 #include <string>

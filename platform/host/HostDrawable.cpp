@@ -14,7 +14,7 @@ namespace host {
 
 namespace {
 
-KeyWindow g_keyWindow;
+KeyWindow s_KeyWindow;
 
 bool env_set(const char* name) {
     const char* value = getenv(name);
@@ -23,8 +23,8 @@ bool env_set(const char* name) {
 
 }  // namespace
 
-void key_window_set(const KeyWindow& window) { g_keyWindow = window; }
-const KeyWindow& key_window() { return g_keyWindow; }
+void key_window_set(const KeyWindow& window) { s_KeyWindow = window; }
+const KeyWindow& key_window() { return s_KeyWindow; }
 
 bool display_available() { return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY"); }
 
@@ -287,17 +287,17 @@ bool HostDrawable::PollEvents(HostInputSink& sink) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Began, kMouseTouchId, static_cast<float>(e.button.x),
+                Deliver(sink, TouchPhase::Began, MOUSE_TOUCH_ID, static_cast<float>(e.button.x),
                         static_cast<float>(e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) != 0 && e.motion.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Moved, kMouseTouchId, static_cast<float>(e.motion.x),
+                Deliver(sink, TouchPhase::Moved, MOUSE_TOUCH_ID, static_cast<float>(e.motion.x),
                         static_cast<float>(e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Ended, kMouseTouchId, static_cast<float>(e.button.x),
+                Deliver(sink, TouchPhase::Ended, MOUSE_TOUCH_ID, static_cast<float>(e.button.x),
                         static_cast<float>(e.button.y));
             break;
         case SDL_FINGERDOWN:

@@ -1,3 +1,4 @@
+#pragma once
 // The surface the GL view draws into: an SDL2 window of fixed size with an OpenGL ES
 // context where a display exists, else the headless EGL context whose frame-buffer object
 // stands in for the window's frame buffer. Also the window's input (mouse and fingers as
@@ -6,7 +7,6 @@
 //
 // The engine finds its "key window" through key_window(): the application sets it before
 // the engine is created; by default there is none and the engine runs without a view.
-#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -17,13 +17,13 @@ namespace host {
 
 enum class DrawableKind { None, Window, Offscreen };
 
-constexpr int kDefaultWindowWidth = 1024;  // points
-constexpr int kDefaultWindowHeight = 768;
+constexpr int DEFAULT_WINDOW_WIDTH = 1024;  // points
+constexpr int DEFAULT_WINDOW_HEIGHT = 768;
 
 struct KeyWindow {
     DrawableKind kind = DrawableKind::None;
-    int width = kDefaultWindowWidth;  // points
-    int height = kDefaultWindowHeight;
+    int width = DEFAULT_WINDOW_WIDTH;  // points
+    int height = DEFAULT_WINDOW_HEIGHT;
     int deviceType = 2;  // 1 phone, 2 tablet
 };
 
@@ -59,8 +59,8 @@ public:
 class HostDrawable {
 public:
     // The touch identity of the left mouse button.
-    static constexpr int64_t kMouseTouchId = -1;
-    static constexpr int kMaxDownTouches = 16;
+    static constexpr int64_t MOUSE_TOUCH_ID = -1;
+    static constexpr int MAX_DOWN_TOUCHES = 16;
 
     HostDrawable() = default;
     ~HostDrawable();
@@ -137,7 +137,7 @@ private:
     bool m_HasFrame = false;
     std::vector<uint8_t> m_Frame;
     int m_PresentCount = 0;
-    DownTouch m_Down[kMaxDownTouches];
+    DownTouch m_Down[MAX_DOWN_TOUCHES];
 };
 
 }  // namespace host

@@ -9,44 +9,44 @@ namespace host {
 namespace {
 
 // Music streams need few channels: one per player, and players are few.
-constexpr int kSharedKitChannels = 8;
+constexpr int SHARED_KIT_CHANNELS = 8;
 
-std::mutex g_kitMutex;  // guards the shared kit and its count
-AudioKit* g_kit = nullptr;
-int g_kitUsers = 0;
+std::mutex s_KitMutex;  // guards the shared kit and its count
+AudioKit* s_Kit = nullptr;
+int s_KitUsers = 0;
 
 AudioKit* acquire_kit() {
-    std::lock_guard<std::mutex> lock(g_kitMutex);
-    if (g_kit == nullptr) {
+    std::lock_guard<std::mutex> lock(s_KitMutex);
+    if (s_Kit == nullptr) {
         AudioKit* kit = nullptr;
-        AudioResult r = AudioKit::Create(kAudioKitHeaderVersion, &kit);
+        AudioResult r = AudioKit::Create(AUDIO_KIT_HEADER_VERSION, &kit);
         if (r == AudioResult::Ok)
-            r = kit->Init(kSharedKitChannels, kAudioInitNormal);
+            r = kit->Init(SHARED_KIT_CHANNELS, AUDIO_INIT_NORMAL);
         if (r != AudioResult::Ok) {
             engine_log("Music Player: audio kit error (%d)", audio_result_code(r));
             if (kit != nullptr)
                 kit->Release();
             return nullptr;
         }
-        g_kit = kit;
+        s_Kit = kit;
     }
-    ++g_kitUsers;
-    return g_kit;
+    ++s_KitUsers;
+    return s_Kit;
 }
 
 void release_kit() {
-    std::lock_guard<std::mutex> lock(g_kitMutex);
-    if (--g_kitUsers == 0 && g_kit != nullptr) {
-        g_kit->Release();
-        g_kit = nullptr;
+    std::lock_guard<std::mutex> lock(s_KitMutex);
+    if (--s_KitUsers == 0 && s_Kit != nullptr) {
+        s_Kit->Release();
+        s_Kit = nullptr;
     }
 }
 
 }  // namespace
 
 AudioKit* MusicPlayer::SharedKit() {
-    std::lock_guard<std::mutex> lock(g_kitMutex);
-    return g_kit;
+    std::lock_guard<std::mutex> lock(s_KitMutex);
+    return s_Kit;
 }
 
 std::unique_ptr<MusicPlayer> MusicPlayer::Create(const char* path) {
@@ -56,7 +56,7 @@ std::unique_ptr<MusicPlayer> MusicPlayer::Create(const char* path) {
     if (kit == nullptr)
         return nullptr;
     AudioSound* sound = nullptr;
-    if (kit->CreateStream(path, kAudioMode2D, &sound) != AudioResult::Ok) {
+    if (kit->CreateStream(path, AUDIO_MODE_2D, &sound) != AudioResult::Ok) {
         release_kit();
         return nullptr;
     }
@@ -94,10 +94,10 @@ void MusicPlayer::ApplyLoopsLocked() {
     if (!m_Channel)
         return;
     if (m_Loops == 0) {
-        m_Kit->ChannelSetMode(m_Channel, kAudioModeLoopOff);
+        m_Kit->ChannelSetMode(m_Channel, AUDIO_MODE_LOOP_OFF);
     } else {
         m_Kit->ChannelSetLoopCount(m_Channel, m_Loops);
-        m_Kit->ChannelSetMode(m_Channel, kAudioModeLoopNormal);
+        m_Kit->ChannelSetMode(m_Channel, AUDIO_MODE_LOOP_NORMAL);
     }
 }
 
@@ -160,7 +160,7 @@ bool MusicPlayer::IsPlaying() const {
 }
 
 void MusicPlayer::PushLocked(Event e) {
-    if (m_EventCount < kMaxEvents)
+    if (m_EventCount < MAX_EVENTS)
         m_Events[m_EventCount++] = e;
 }
 

@@ -1,3 +1,4 @@
+#pragma once
 // The music player: one file (Ogg Vorbis or WAV) streamed through the audio kit.
 //
 // Every player plays through one kit shared by all players (its own output device). The
@@ -5,7 +6,6 @@
 // on the frame thread from Update, one call per Update; the delegate may destroy the
 // player from inside its call. An interruption pauses a playing track; it is the
 // delegate's choice to play again when the interruption ends.
-#pragma once
 
 #include <memory>
 #include <mutex>
@@ -59,7 +59,7 @@ public:
 
 private:
     enum class Event { None, Finished, Failed, DecodeError, InterruptionBegan, InterruptionEnded };
-    static constexpr int kMaxEvents = 8;
+    static constexpr int MAX_EVENTS = 8;
 
     MusicPlayer(AudioKit* kit, AudioSound* sound);
     static void OnInterruption(void* self, AudioSessionInterruption state);
@@ -74,7 +74,7 @@ private:
     int m_Loops = 0;
     float m_Volume = 1.0f;
     bool m_Playing = false;
-    Event m_Events[kMaxEvents] = {};
+    Event m_Events[MAX_EVENTS] = {};
     int m_EventCount = 0;
 };
 

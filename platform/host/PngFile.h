@@ -1,5 +1,5 @@
-// Writes images as PNG files (screenshots, saved pictures).
 #pragma once
+// Writes images as PNG files (screenshots, saved pictures).
 
 #include <cstddef>
 #include <cstdint>

@@ -12,8 +12,8 @@
 namespace host {
 namespace {
 
-std::mutex g_rootMutex;
-std::string g_root;
+std::mutex s_RootMutex;
+std::string s_Root;
 
 bool is_folder(const std::string& path) {
     struct stat st;
@@ -43,17 +43,17 @@ std::string default_root() {
 }  // namespace
 
 void resource_root_set(const std::string& folder) {
-    std::lock_guard<std::mutex> lock(g_rootMutex);
-    g_root = folder;
-    while (g_root.size() > 1 && g_root.back() == '/')
-        g_root.pop_back();
+    std::lock_guard<std::mutex> lock(s_RootMutex);
+    s_Root = folder;
+    while (s_Root.size() > 1 && s_Root.back() == '/')
+        s_Root.pop_back();
 }
 
 const std::string& resource_root() {
-    std::lock_guard<std::mutex> lock(g_rootMutex);
-    if (g_root.empty())
-        g_root = default_root();
-    return g_root;
+    std::lock_guard<std::mutex> lock(s_RootMutex);
+    if (s_Root.empty())
+        s_Root = default_root();
+    return s_Root;
 }
 
 bool resource_name_is_safe(const std::string& name) {

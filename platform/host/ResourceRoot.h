@@ -1,8 +1,8 @@
+#pragma once
 // The folder the game's own resources are read from, and the player's data folder.
 //
 // Resource names come from code and from data files (XML, text tables), so a name is
 // resolved only when it stays inside the root: no absolute names, no ".." components.
-#pragma once
 
 #include <string>
 

@@ -1,6 +1,6 @@
+#pragma once
 // Whether this machine can play sound at all, so that a machine without any keeps its logs
 // free of the audio libraries' device errors and simply runs silent.
-#pragma once
 
 namespace host {
 

@@ -15,7 +15,7 @@ namespace host {
 
 namespace {
 
-const char kMagic[8] = {'P', 'W', 'U', 'D', 'E', 'F', '1', '\n'};
+const char MAGIC[8] = {'P', 'W', 'U', 'D', 'E', 'F', '1', '\n'};
 
 void put_u32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -73,28 +73,28 @@ void UserDefaults::LoadLocked() {
     size_t n;
     while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
         data.insert(data.end(), chunk, chunk + n);
-        if (data.size() > kMaxValue * 4) {
+        if (data.size() > MAX_VALUE * 4) {
             fclose(f);
             engine_log("UserDefaults: %s is too large, ignored", m_Path.c_str());
             return;
         }
     }
     fclose(f);
-    if (data.size() < sizeof kMagic || memcmp(data.data(), kMagic, sizeof kMagic) != 0) {
+    if (data.size() < sizeof MAGIC || memcmp(data.data(), MAGIC, sizeof MAGIC) != 0) {
         engine_log("UserDefaults: %s is not a defaults file, ignored", m_Path.c_str());
         return;
     }
-    size_t pos = sizeof kMagic;
+    size_t pos = sizeof MAGIC;
     std::map<std::string, std::string> values;
     while (pos < data.size()) {
         uint32_t keyLength = 0, valueLength = 0;
-        if (!get_u32(data, pos, keyLength) || keyLength > kMaxKey || data.size() - pos < keyLength) {
+        if (!get_u32(data, pos, keyLength) || keyLength > MAX_KEY || data.size() - pos < keyLength) {
             engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
             return;
         }
         std::string key(reinterpret_cast<const char*>(data.data() + pos), keyLength);
         pos += keyLength;
-        if (!get_u32(data, pos, valueLength) || valueLength > kMaxValue || data.size() - pos < valueLength) {
+        if (!get_u32(data, pos, valueLength) || valueLength > MAX_VALUE || data.size() - pos < valueLength) {
             engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
             return;
         }
@@ -105,7 +105,7 @@ void UserDefaults::LoadLocked() {
 }
 
 bool UserDefaults::SaveLocked() {
-    std::string out(kMagic, sizeof kMagic);
+    std::string out(MAGIC, sizeof MAGIC);
     for (const auto& [key, value] : m_Values) {
         put_u32(out, static_cast<uint32_t>(key.size()));
         out += key;
@@ -123,7 +123,7 @@ bool UserDefaults::SaveLocked() {
 }
 
 bool UserDefaults::Set(const std::string& key, const void* bytes, size_t length) {
-    if (key.empty() || key.size() > kMaxKey || length > kMaxValue || (bytes == nullptr && length > 0))
+    if (key.empty() || key.size() > MAX_KEY || length > MAX_VALUE || (bytes == nullptr && length > 0))
         return false;
     std::lock_guard<std::mutex> lock(m_Mutex);
     LoadLocked();

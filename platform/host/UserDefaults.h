@@ -1,9 +1,9 @@
+#pragma once
 // A small persistent key-value store standing in for the phone's user defaults.
 //
 // Values are binary-safe. The store lives in one file, read whole at first use; every change
 // is written at once, atomically (engine/AtomicFile.h), so a failed write never damages the
 // previous good file. A damaged or foreign file is ignored with a log line.
-#pragma once
 
 #include <cstddef>
 #include <map>
@@ -26,8 +26,8 @@ public:
     bool Remove(const std::string& key);
     const std::string& GetPath() const { return m_Path; }
 
-    static constexpr size_t kMaxKey = 1024;
-    static constexpr size_t kMaxValue = 16u << 20;
+    static constexpr size_t MAX_KEY = 1024;
+    static constexpr size_t MAX_VALUE = 16u << 20;
 
 private:
     void LoadLocked();

@@ -10,10 +10,10 @@
 namespace host {
 namespace {
 
-constexpr uint16_t kFormatPcm = 1;
-constexpr uint16_t kFormatExtensible = 0xFFFE;
+constexpr uint16_t FORMAT_PCM = 1;
+constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
 // The tail shared by every KSDATAFORMAT_SUBTYPE GUID; the first two bytes carry the format tag.
-constexpr uint8_t kSubtypeTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+constexpr uint8_t SUBTYPE_TAIL[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                       0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -94,10 +94,10 @@ WavStatus parse(const Source& src, WavFormat& out) {
             fmt.channels = le16(f + 2);
             fmt.rate = le32(f + 4);
             fmt.bits = le16(f + 14);
-            if (fmt.tag == kFormatExtensible) {
+            if (fmt.tag == FORMAT_EXTENSIBLE) {
                 if (want < 40)
                     return WavStatus::NoFormat;
-                if (memcmp(f + 26, kSubtypeTail, sizeof kSubtypeTail) != 0)
+                if (memcmp(f + 26, SUBTYPE_TAIL, sizeof SUBTYPE_TAIL) != 0)
                     fmt.tag = 0;  // a vendor subtype: not plain PCM
                 else
                     fmt.tag = le16(f + 24);
@@ -131,7 +131,7 @@ WavStatus parse(const Source& src, WavFormat& out) {
         return WavStatus::TooManyChannels;
     if (fmt.channels == 0 || fmt.rate == 0 || fmt.rate > 768000)
         return WavStatus::NoFormat;
-    if (fmt.tag != kFormatPcm)
+    if (fmt.tag != FORMAT_PCM)
         return WavStatus::NotPcm;
     if (fmt.bits != 8 && fmt.bits != 16)
         return WavStatus::BadBitDepth;

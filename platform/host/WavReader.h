@@ -1,3 +1,4 @@
+#pragma once
 // RIFF WAVE reader: little-endian PCM, 8 or 16 bits, mono or stereo.
 //
 // Sound files are untrusted. The chunk walk is bounded by the bytes the file holds. A data
@@ -6,7 +7,6 @@
 // header, inside the format chunk, or inside the data chunk's header is truncated and
 // refused, as is a data chunk with no bytes at all where it declares some. The data length
 // is always a whole number of frames.
-#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -60,7 +60,7 @@ TEST(DataAnimSetLoad, DefinitionsAndTheirFields) {
     ASSERT_NE(longest, nullptr);
     EXPECT_FLOAT_EQ(longest->m_FrameDuration, 0.25f);
     EXPECT_EQ(longest->m_PlaybackType, ANIM_PLAYBACK_REVERSE);
-    for (int j = 0; j < HXAnimDefinition::kEventCount; ++j) {
+    for (int j = 0; j < HXAnimDefinition::EVENT_COUNT; ++j) {
         EXPECT_EQ(longest->m_Events[j].m_Type, j + 1);
         EXPECT_EQ(longest->m_Events[j].m_TriggerRegion, j);
         EXPECT_EQ(longest->m_Events[j].m_AllowMultipleTrigger, 0);

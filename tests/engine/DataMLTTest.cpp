@@ -208,7 +208,7 @@ TEST(DataMLTEngine, LoadMLTFallsBackToUsEnglish) {
         EXPECT_NE(engine->FindData("HudText"), nullptr);
     }
     int used = 0;
-    for (int i = 0; i < HelixEngine::kDataSlots; ++i)
+    for (int i = 0; i < HelixEngine::DATA_SLOTS; ++i)
         used += engine->GetDataSlot(i) != nullptr ? 1 : 0;
     EXPECT_EQ(used, 2);  // the failed British table was not kept
     {

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* kVertexShader =
+const char* VERTEX_SHADER =
     "#version 100\n"
     "attribute vec2 a_Position;\n"
     "varying vec2 v_UV;\n"
@@ -27,7 +27,7 @@ const char* kVertexShader =
     "  gl_Position = vec4(a_Position, 0.0, 1.0);\n"
     "}\n";
 
-const char* kFragmentShader =
+const char* FRAGMENT_SHADER =
     "#version 100\n"
     "precision highp float;\n"
     "uniform sampler2D u_Texture;\n"
@@ -49,8 +49,8 @@ public:
     bool Create(int width, int height) {
         if (!m_GL.Create(width, height))
             return false;
-        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-        GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
+        GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
         if (vs == 0 || fs == 0)
             return false;
         m_Program = glCreateProgram();

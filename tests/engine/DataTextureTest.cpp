@@ -43,7 +43,7 @@ void expect_regions_near(const DataTexture& a, const DataTexture& b) {
     }
 }
 
-const std::vector<SheetFrame> kLayout = {
+const std::vector<SheetFrame> LAYOUT = {
     {0, 0, 0, 16, 16, 0, 0, 16, 16},
     {1, 16, 0, 32, 16, 0, 0, 32, 16},
     {2, 0, 16, 8, 40, 0, 0, 8, 40},
@@ -123,10 +123,10 @@ TEST(DataTextureRegionFile, BothFormatsGiveTheSameRegions) {
     for (DataTexture* t : {&plist, &info, &aliases})
         set_sizes(*t, 64.0f, 64.0f, 1.0f, 1.0f);
     LogCapture log;
-    ASSERT_TRUE(plist.LoadRegionData(region_plist(kLayout, 64, 64).c_str(), region_plist(kLayout, 64, 64).size()));
-    std::string infoText = region_info(kLayout, 64, 64);
+    ASSERT_TRUE(plist.LoadRegionData(region_plist(LAYOUT, 64, 64).c_str(), region_plist(LAYOUT, 64, 64).size()));
+    std::string infoText = region_info(LAYOUT, 64, 64);
     ASSERT_TRUE(info.LoadRegionData(infoText.c_str(), infoText.size()));
-    std::string aliasText = region_plist(kLayout, 64, 64, true, true);
+    std::string aliasText = region_plist(LAYOUT, 64, 64, true, true);
     ASSERT_TRUE(aliases.LoadRegionData(aliasText.c_str(), aliasText.size()));
     EXPECT_EQ(plist.GetRegionCount(), 4);
     expect_regions_near(plist, info);
@@ -261,7 +261,7 @@ TEST(DataTextureRegionFile, FilesThatCannotBeReadChangeNothing) {
     EXPECT_EQ(texture.GetRegionCount(), 0);
     EXPECT_TRUE(log.Contains("XML error: Region count is zero"));
 
-    std::string good = region_plist(kLayout, 64, 64);
+    std::string good = region_plist(LAYOUT, 64, 64);
     ASSERT_TRUE(dir.Write("good.xml", good));
     EXPECT_TRUE(texture.LoadRegionFile(dir.File("good.xml").c_str()));
     EXPECT_EQ(texture.GetRegionCount(), 4);

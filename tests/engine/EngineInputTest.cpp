@@ -12,19 +12,19 @@
 
 namespace {
 
-std::vector<std::string> g_touchEvents;
+std::vector<std::string> s_TouchEvents;
 
 std::string at(const MthVector2& p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
 
 struct TouchRecorder : IExternalObject {
     void OnTouchBegan(int i, const MthVector2& p) override {
-        g_touchEvents.push_back("began " + std::to_string(i) + " " + at(p));
+        s_TouchEvents.push_back("began " + std::to_string(i) + " " + at(p));
     }
     void OnTouchMoved(int i, const MthVector2& a, const MthVector2& b) override {
-        g_touchEvents.push_back("moved " + std::to_string(i) + " " + at(a) + ">" + at(b));
+        s_TouchEvents.push_back("moved " + std::to_string(i) + " " + at(a) + ">" + at(b));
     }
     void OnTouchEnded(int i, const MthVector2& p) override {
-        g_touchEvents.push_back("ended " + std::to_string(i) + " " + at(p));
+        s_TouchEvents.push_back("ended " + std::to_string(i) + " " + at(p));
     }
 };
 
@@ -42,7 +42,7 @@ struct FakeInput : PhysicalInputInterface {
 class EngineInput : public testing::Test {
 protected:
     void SetUp() override {
-        g_touchEvents.clear();
+        s_TouchEvents.clear();
         HelixEngineConfig config = helix_startup_config();
         m_Engine = new FakeEngine(&config);
         m_Engine->Init();
@@ -78,7 +78,7 @@ TEST_F(EngineInput, HandlerHearsEachChangeBeforeTheWidgetManager) {
     m_Engine->TouchMovePosition(5, &q);
     m_Engine->TouchMovePosition(5, &q);  // same point: nobody hears of it
     m_Engine->TouchRemovePosition(5);
-    EXPECT_EQ(g_touchEvents, (std::vector<std::string>{"began 5 10,20", "moved 5 10,20>30,40", "ended 5 30,40"}));
+    EXPECT_EQ(s_TouchEvents, (std::vector<std::string>{"began 5 10,20", "moved 5 10,20>30,40", "ended 5 30,40"}));
     EXPECT_TRUE(m_Engine->GetGUIManager()->GetTouchRecord(5).m_Ended);
 }
 
@@ -120,7 +120,7 @@ TEST_F(EngineInput, BadIndicesAreRefusedWithALine) {
     EXPECT_TRUE(log.Contains("TouchRemovePosition: cannot remove touch at index 4 as it is unused"));
     EXPECT_TRUE(log.Contains("TouchMovePosition: cannot move touch at index 4 as it is unused"));
     EXPECT_EQ(log.Lines().size(), 4u);
-    EXPECT_TRUE(g_touchEvents.empty());
+    EXPECT_TRUE(s_TouchEvents.empty());
 }
 
 TEST_F(EngineInput, OtherTouchAndReset) {
@@ -172,8 +172,8 @@ TEST_F(EngineInput, GamepadWithoutStateLogsAndReadsReleased) {
 
 TEST_F(EngineInput, GamepadBindingsAgainstAFakePad) {
     GamepadState pad;
-    FakeInput inputs[GamepadState::kInputCount];
-    for (int i = 0; i < GamepadState::kInputCount; ++i)
+    FakeInput inputs[GamepadState::INPUT_COUNT];
+    for (int i = 0; i < GamepadState::INPUT_COUNT; ++i)
         pad.SetPhysicalInput(i, &inputs[i]);
     m_Engine->SetGamepadState(&pad);
     m_Engine->GamepadInitBindings(76);

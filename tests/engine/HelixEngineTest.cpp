@@ -18,18 +18,18 @@
 namespace {
 
 // Records the order of updates and draws across objects.
-std::vector<std::string> g_events;
+std::vector<std::string> s_Events;
 
 struct RecordingObject : IExternalObject {
     explicit RecordingObject(std::string name) : m_Name(std::move(name)) {}
     bool Update(float) override {
-        g_events.push_back("update " + m_Name);
+        s_Events.push_back("update " + m_Name);
         if (m_RemoveSelf && m_Engine != nullptr)
             m_Engine->RemoveExternalObject(this);
         return false;
     }
-    void Draw(int layer) override { g_events.push_back("draw " + m_Name + " " + std::to_string(layer)); }
-    void OnEvent(GUIObject*, int type) override { g_events.push_back("event " + std::to_string(type)); }
+    void Draw(int layer) override { s_Events.push_back("draw " + m_Name + " " + std::to_string(layer)); }
+    void OnEvent(GUIObject*, int type) override { s_Events.push_back("event " + std::to_string(type)); }
     std::string m_Name;
     bool m_RemoveSelf = false;
     HelixEngine* m_Engine = nullptr;
@@ -38,17 +38,17 @@ struct RecordingObject : IExternalObject {
 struct RecordingSprite : GameObjectSprite {
     explicit RecordingSprite(std::string name) : m_Name(std::move(name)) {}
     bool Update(float) override {
-        g_events.push_back("object " + m_Name);
+        s_Events.push_back("object " + m_Name);
         return true;
     }
-    void Draw() override { g_events.push_back("drawobj " + m_Name); }
+    void Draw() override { s_Events.push_back("drawobj " + m_Name); }
     std::string m_Name;
 };
 
 struct CountingWidget : GUIObject {
-    CountingWidget() : GUIObject(GUITYPE_VIEW) {}
-    void Draw() override {
-        g_events.push_back("widget " + std::to_string(GetLayer()) + ":" + std::to_string(GetSlot()));
+    CountingWidget() : GUIObject(20) {}
+    void Render() override {
+        s_Events.push_back("widget " + std::to_string(GetLayer()) + ":" + std::to_string(GetSlot()));
     }
 };
 
@@ -64,7 +64,7 @@ struct Data : DataBase {
 class EngineCore : public testing::Test {
 protected:
     void SetUp() override {
-        g_events.clear();
+        s_Events.clear();
         HelixEngineConfig config = helix_startup_config();
         m_Engine = new FakeEngine(&config);
         m_Engine->Init();
@@ -191,12 +191,12 @@ TEST_F(EngineCore, PausesStopObjectsAndExternalsButNotWidgets) {
 
     m_Engine->PauseEngineUpdates(true);
     m_Engine->Update(0.016f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"update ext"}));
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"update ext"}));
     m_Engine->PauseEngineUpdates(false);
     m_Engine->PauseExternalUpdates(true);
-    g_events.clear();
+    s_Events.clear();
     m_Engine->Update(0.016f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"object sprite"}));
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"object sprite"}));
     // The widget manager updates whatever the counts: a destroyed widget goes at its update.
     m_Engine->DestroyGUIObject(widget);
     m_Engine->Update(0.016f);
@@ -214,10 +214,10 @@ TEST_F(EngineCore, ExternalObjectsUpdateInOrderAndMayLeaveDuringTheirUpdate) {
     m_Engine->AddExternalObject(&c);
     m_Engine->AddExternalObject(nullptr);
     m_Engine->Update(0.016f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"update a", "update b", "update c"}));
-    g_events.clear();
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"update a", "update b", "update c"}));
+    s_Events.clear();
     m_Engine->Update(0.016f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"update a", "update c"}));
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"update a", "update c"}));
     {
         // An owner deletes a finished object: its links leave the engine's lists with it.
         auto* d = new RecordingObject("d");
@@ -225,10 +225,10 @@ TEST_F(EngineCore, ExternalObjectsUpdateInOrderAndMayLeaveDuringTheirUpdate) {
         m_Engine->AddWorldLayerExternalObject(d, 0);
         delete d;
     }
-    g_events.clear();
+    s_Events.clear();
     m_Engine->Update(0.016f);
     m_Engine->Draw();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"update a", "update c"}));
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"update a", "update c"}));
 }
 
 TEST_F(EngineCore, HandlerReplacementLogsAndClears) {
@@ -260,11 +260,11 @@ TEST_F(EngineCore, HandlerReplacementLogsAndClears) {
     }
     EXPECT_EQ(m_Engine->GetExternalUIHandler(), &second);
     // GUI events reach the UI handler.
-    m_Engine->GetGUIManager()->RaiseEvent(nullptr, 24);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"event 24"}));
+    m_Engine->GetGUIManager()->SendEvent(nullptr, 24);
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"event 24"}));
     m_Engine->ClearExternalUIHandler();
-    m_Engine->GetGUIManager()->RaiseEvent(nullptr, 24);
-    EXPECT_EQ(g_events.size(), 1u);
+    m_Engine->GetGUIManager()->SendEvent(nullptr, 24);
+    EXPECT_EQ(s_Events.size(), 1u);
     m_Engine->ClearExternalSystemHandler();
     m_Engine->ClearExternalGfxContextHandler();
     m_Engine->ClearExternalTouchHandler();
@@ -273,7 +273,7 @@ TEST_F(EngineCore, HandlerReplacementLogsAndClears) {
 }
 
 TEST_F(EngineCore, DataSlotsFillAndReport) {
-    for (int i = 0; i < HelixEngine::kDataSlots; ++i)
+    for (int i = 0; i < HelixEngine::DATA_SLOTS; ++i)
         ASSERT_TRUE(m_Engine->StoreData(new Data("x.png")));
     LogCapture log;
     EXPECT_EQ(m_Engine->FindFreeDataSlot(), -1);
@@ -384,7 +384,7 @@ TEST_F(EngineCore, DrawPassesInLayerOrder) {
     m_Engine->AddWorldLayerExternalObject(&app, 1);  // refused: already in a list
     m_Engine->DrawBackgroundLayers();
     m_Engine->Draw();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"drawobj bg", "drawobj w0", "draw app 0", "drawobj w1"}));
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"drawobj bg", "drawobj w0", "draw app 0", "drawobj w1"}));
     EXPECT_EQ(m_Engine->GetDrawnObjectCount(), 1);
     EXPECT_EQ(m_Engine->m_PostProcessDraws, 1);
     m_Engine->RemoveWorldLayerExternalObject(&app);
@@ -402,9 +402,9 @@ TEST_F(EngineCore, UILayersDrawUpToTheHighestSlot) {
     gui->Update(0.0f);
     EXPECT_EQ(gui->GetHighestSlot(2), 5);
     EXPECT_EQ(gui->GetHighestSlot(1), -1);
-    g_events.clear();
+    s_Events.clear();
     m_Engine->DrawUILayers();
-    EXPECT_EQ(g_events,
+    EXPECT_EQ(s_Events,
               (std::vector<std::string>{"widget 2:0", "widget 2:1", "widget 2:3", "widget 2:4", "widget 2:5"}));
     EXPECT_EQ(m_Engine->SpawnGUIView(20), nullptr);  // no such layer
     GUIObject* view = m_Engine->SpawnGUIView(0);

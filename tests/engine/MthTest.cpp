@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr float kEps = 1e-5f;
-constexpr float kHalfPi = 1.57079632679f;
+constexpr float EPS = 1e-5f;
+constexpr float HALF_PI = 1.57079632679f;
 
 MthMatrix make(std::initializer_list<float> values) {
     MthMatrix m;
@@ -22,7 +22,7 @@ MthMatrix make(std::initializer_list<float> values) {
 
 void expect_matrix(const MthMatrix& got, const MthMatrix& want) {
     for (int i = 0; i < 12; ++i)
-        EXPECT_NEAR(got.m[i], want.m[i], kEps) << "entry " << i;
+        EXPECT_NEAR(got.m[i], want.m[i], EPS) << "entry " << i;
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ TEST(MthScalar, RoundIsHalfAwayFromZero) {
     EXPECT_EQ(mth_round(-2.5f), -3.0f);
     EXPECT_EQ(mth_round(2.49f), 2.0f);
     EXPECT_EQ(mth_max(-1.0f, -2.0f), -1.0f);
-    EXPECT_NEAR(mth_fmod(7.5f, 2.0f), 1.5f, kEps);
-    EXPECT_NEAR(mth_atan2(1.0f, 0.0f), kHalfPi, kEps);
+    EXPECT_NEAR(mth_fmod(7.5f, 2.0f), 1.5f, EPS);
+    EXPECT_NEAR(mth_atan2(1.0f, 0.0f), HALF_PI, EPS);
 }
 
 TEST(MthVector, NormalizeAndDistances) {
@@ -67,8 +67,8 @@ TEST(MthVector, NormalizeAndDistances) {
     EXPECT_EQ(MthVector2_LengthSq(v), 25.0f);
     EXPECT_EQ(MthVector2_Length(v), 5.0f);
     MthVector2_Normalize(v);
-    EXPECT_NEAR(v.x, 0.6f, kEps);
-    EXPECT_NEAR(v.y, 0.8f, kEps);
+    EXPECT_NEAR(v.x, 0.6f, EPS);
+    EXPECT_NEAR(v.y, 0.8f, EPS);
     MthVector2 n = MthVector2_Negate(MthVector2{1.0f, -2.0f});
     EXPECT_EQ(n.x, -1.0f);
     EXPECT_EQ(n.y, 2.0f);
@@ -77,10 +77,10 @@ TEST(MthVector, NormalizeAndDistances) {
 
     MthVector3 dir;
     MthVector3_Direction(MthVector3{1, 1, 1}, MthVector3{1, 3, 1}, dir);
-    EXPECT_NEAR(dir.x, 0.0f, kEps);
-    EXPECT_NEAR(dir.y, 1.0f, kEps);
-    EXPECT_NEAR(dir.z, 0.0f, kEps);
-    EXPECT_NEAR(MthVector3_Distance(MthVector3{0, 0, 0}, MthVector3{2, 3, 6}), 7.0f, kEps);
+    EXPECT_NEAR(dir.x, 0.0f, EPS);
+    EXPECT_NEAR(dir.y, 1.0f, EPS);
+    EXPECT_NEAR(dir.z, 0.0f, EPS);
+    EXPECT_NEAR(MthVector3_Distance(MthVector3{0, 0, 0}, MthVector3{2, 3, 6}), 7.0f, EPS);
 }
 
 TEST(MthVector, NormalizeOfZeroLeavesTheVectorAndLogs) {
@@ -103,7 +103,7 @@ TEST(MthMatrixOps, MultiplyAppliesAFirst) {
     // b: rotate +90 degrees about z, translate (10, 0, 0).
     MthMatrix a = make({2, 0, 0, 0, 3, 0, 0, 0, 1, 1, 2, 3});
     MthMatrix b;
-    MthMatrix_RotationZ(b, kHalfPi);
+    MthMatrix_RotationZ(b, HALF_PI);
     MthMatrix_SetTranslationXYZ(b, 10, 0, 0);
     MthMatrix out;
     MthMatrix_Multiply(out, a, b);
@@ -115,9 +115,9 @@ TEST(MthMatrixOps, MultiplyAppliesAFirst) {
     MthMatrix_TransformPoint3(out, p);
     MthMatrix_TransformPoint3(a, q);
     MthMatrix_TransformPoint3(b, q);
-    EXPECT_NEAR(p.x, q.x, kEps);
-    EXPECT_NEAR(p.y, q.y, kEps);
-    EXPECT_NEAR(p.z, q.z, kEps);
+    EXPECT_NEAR(p.x, q.x, EPS);
+    EXPECT_NEAR(p.y, q.y, EPS);
+    EXPECT_NEAR(p.z, q.z, EPS);
 
     // A general case, by hand.
     MthMatrix g = make({1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 1, 1});
@@ -148,11 +148,11 @@ TEST(MthMatrixOps, OrthoMapsTheScreenToClipSpace) {
     for (const Case& c : cases) {
         MthVector2 p = c.in;
         MthMatrix_TransformPoint2(m, p);
-        EXPECT_NEAR(p.x, c.out.x, kEps);
-        EXPECT_NEAR(p.y, c.out.y, kEps);
+        EXPECT_NEAR(p.x, c.out.x, EPS);
+        EXPECT_NEAR(p.y, c.out.y, EPS);
     }
-    EXPECT_NEAR(m.m[8], -1.0f, kEps);
-    EXPECT_NEAR(m.m[11], 0.0f, kEps);
+    EXPECT_NEAR(m.m[8], -1.0f, EPS);
+    EXPECT_NEAR(m.m[11], 0.0f, EPS);
 
     LogCapture capture;
     MthMatrix_Ortho(m, 5, 5, 0, 480, -1, 1);  // empty extent: identity, not infinities
@@ -177,14 +177,14 @@ TEST(MthMatrixOps, TransformPoints) {
 
 TEST(MthMatrixOps, RotationScaleAndTranslation) {
     MthMatrix m = make({9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3});
-    MthMatrix_SetRotationZ(m, kHalfPi);
+    MthMatrix_SetRotationZ(m, HALF_PI);
     expect_matrix(m, make({0, 1, 0, -1, 0, 0, 0, 0, 1, 1, 2, 3}));  // translation kept
-    MthMatrix_RotationZ(m, kHalfPi);
+    MthMatrix_RotationZ(m, HALF_PI);
     expect_matrix(m, make({0, 1, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0}));
     MthVector2 p{1, 0};
     MthMatrix_TransformPoint2(m, p);  // +90 degrees: x axis to y axis
-    EXPECT_NEAR(p.x, 0.0f, kEps);
-    EXPECT_NEAR(p.y, 1.0f, kEps);
+    EXPECT_NEAR(p.x, 0.0f, EPS);
+    EXPECT_NEAR(p.y, 1.0f, EPS);
 
     MthMatrix_Scale(m, 2, 3, 4);
     expect_matrix(m, make({2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}));

@@ -215,7 +215,7 @@ TEST_F(AudioSoundManager, VolumesAreSquaredExceptOnUIChannels) {
     EXPECT_FLOAT_EQ(c.volume, 0.25f);
     EXPECT_FLOAT_EQ(c.pan, 0.75f);
     EXPECT_FLOAT_EQ(c.frequency, 22050.0f);
-    EXPECT_EQ(c.mode, host::kAudioModeLoopNormal);
+    EXPECT_EQ(c.mode, host::AUDIO_MODE_LOOP_NORMAL);
     EXPECT_TRUE(m_Manager->IsMonitoredPlaying(m));
     m_Manager->StopMonitored(m);
     EXPECT_FALSE(m_Manager->IsMonitoredPlaying(m));
@@ -327,7 +327,7 @@ TEST_F(AudioSoundManager, UnknownModeLogsAndUsesTheDefault) {
     LogCapture log;
     SoundManagerTestAccess::SetMonitoredMode(*m_Manager, m, 5);
     EXPECT_TRUE(log.Contains("SoundManager: Set Mode (Unknown mode) error! (5)"));
-    EXPECT_EQ(Channels()[0].mode, host::kAudioModeDefault);
+    EXPECT_EQ(Channels()[0].mode, host::AUDIO_MODE_DEFAULT);
     SoundManagerTestAccess::SetMonitoredMode(*m_Manager, 1, 2);
     EXPECT_TRUE(log.Contains("SoundManager: Monitored sound Set Mode (Slot empty) error!"));
 }

@@ -426,7 +426,7 @@ TEST(AudioSoundObject, EngineSlotsHold128AndDestroyByIdentity) {
         AudioTestEngine engine(dir);
         engine.Init();
         std::vector<SoundObject*> objects;
-        for (int i = 0; i < HelixEngine::kSoundObjectSlots; ++i) {
+        for (int i = 0; i < HelixEngine::SOUND_OBJECT_SLOTS; ++i) {
             SoundObject* o = engine.CreateSoundObject(sound.get());
             ASSERT_NE(o, nullptr) << i;
             objects.push_back(o);

@@ -1,6 +1,6 @@
+#pragma once
 // An engine whose bundle is a temporary folder, for the audio classes: it resolves
 // "<name>.<extension>" inside the folder and counts frame-timer resets and music ends.
-#pragma once
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
+#pragma once
 // An engine with every platform operation stubbed, for tests of the engine's own logic.
 // It records the calls tests care about (movie pause and resume, program switches).
-#pragma once
 
 #include <string>
 

@@ -1,6 +1,6 @@
+#pragma once
 // Runs a call that opens a named pipe with a time bound, so that a reader which blocks on
 // the pipe fails its test instead of hanging it.
-#pragma once
 
 #include <fcntl.h>
 #include <unistd.h>

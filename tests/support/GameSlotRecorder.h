@@ -1,7 +1,7 @@
+#pragma once
 // Replaces the functions of game slots with recorders that note each call's slot name.
 // One recorder is current at a time; Capture keeps the names, so the slots' tables
 // must outlive the recording.
-#pragma once
 
 #include <array>
 #include <cstddef>
@@ -13,7 +13,7 @@
 
 class GameSlotRecorder {
 public:
-    static constexpr size_t kCapacity = 512;
+    static constexpr size_t CAPACITY = 512;
 
     GameSlotRecorder() { Current() = this; }
     ~GameSlotRecorder() { Current() = nullptr; }
@@ -30,7 +30,7 @@ public:
         Capture(slots, N);
     }
     void Capture(GameSlot& slot) {
-        if (!slot.m_Name || m_Names.size() >= kCapacity)
+        if (!slot.m_Name || m_Names.size() >= CAPACITY)
             return;
         slot.m_Fn = Recorders()[m_Names.size()];
         m_Names.push_back(slot.m_Name);
@@ -52,9 +52,9 @@ private:
     static constexpr std::array<void (*)(), sizeof...(I)> MakeRecorders(std::index_sequence<I...>) {
         return {&Record<I>...};
     }
-    static const std::array<void (*)(), kCapacity>& Recorders() {
-        static constexpr std::array<void (*)(), kCapacity> recorders =
-            MakeRecorders(std::make_index_sequence<kCapacity>{});
+    static const std::array<void (*)(), CAPACITY>& Recorders() {
+        static constexpr std::array<void (*)(), CAPACITY> recorders =
+            MakeRecorders(std::make_index_sequence<CAPACITY>{});
         return recorders;
     }
 

@@ -1,6 +1,6 @@
+#pragma once
 // An engine with a headless GL view, for the Gl test suites: the key window is an off-screen
 // frame buffer of the given size while the object lives, and none again afterwards.
-#pragma once
 
 #include <cstdint>
 #include <functional>

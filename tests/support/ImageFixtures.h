@@ -1,6 +1,6 @@
+#pragma once
 // PNG files made at test time: every colour type, bit depth and interlacing, with a known
 // pixel pattern and the RGBA value each pixel must decode to.
-#pragma once
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
+#pragma once
 // Builds ".lng" language file images from a table of texts (game character set),
 // whole or with one chosen fault. Texts not in the table share one empty text.
-#pragma once
 
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
-// Collects log lines from the engine's sink for the lifetime of the object.
 #pragma once
+// Collects log lines from the engine's sink for the lifetime of the object.
 
 #include <mutex>
 #include <string>

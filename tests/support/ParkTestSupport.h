@@ -121,9 +121,9 @@ struct TestRideObjects {
 
     void Set(int slot, uint8_t class0, uint8_t class1 = 0, uint8_t shopItem = SHOP_ITEM_NONE) {
         m_Loaded[size_t(slot)] = true;
-        m_Data[size_t(slot)][RIDE_OBJECT_FIELD_CATEGORIES] = class0;
-        m_Data[size_t(slot)][RIDE_OBJECT_FIELD_CATEGORIES + 1] = class1;
-        m_Data[size_t(slot)][RIDE_OBJECT_FIELD_SHOP_ITEM] = shopItem;
+        m_Data[size_t(slot)][RIDE_OBJECT_CATEGORIES] = class0;
+        m_Data[size_t(slot)][RIDE_OBJECT_CATEGORIES + 1] = class1;
+        m_Data[size_t(slot)][RIDE_OBJECT_SHOP_ITEM] = shopItem;
     }
 };
 

@@ -1,6 +1,6 @@
+#pragma once
 // Region description files, text tables and animation sets made at test time, and a table of
 // malformed ones with the log line each must be refused with.
-#pragma once
 
 #include <string>
 #include <vector>

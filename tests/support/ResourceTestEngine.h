@@ -1,6 +1,6 @@
+#pragma once
 // A platform engine whose resource folder is a fresh temporary folder, for tests of the
 // engine's resource operations. The resource root is restored when it ends.
-#pragma once
 
 #include <string>
 

@@ -9,7 +9,7 @@
 namespace fixtures {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double PI = 3.14159265358979323846;
 
 void put16(std::string& s, uint16_t v, bool be) {
     if (be) {
@@ -35,7 +35,7 @@ double sample_at(const WavLayout& layout, int frame, int channel) {
     if (layout.sineHz <= 0.0)
         return layout.amplitude;
     // Channel 1 runs a quarter period behind so stereo sides differ.
-    double phase = 2.0 * kPi * layout.sineHz * frame / layout.rate + channel * kPi / 2.0;
+    double phase = 2.0 * PI * layout.sineHz * frame / layout.rate + channel * PI / 2.0;
     return layout.amplitude * std::sin(phase);
 }
 
@@ -214,7 +214,7 @@ std::string make_ogg_sine(int channels, int rate, double seconds, double hz, dou
             for (int i = 0; i < n; ++i)
                 for (int c = 0; c < channels; ++c)
                     buf[c][i] =
-                        static_cast<float>(amplitude * std::sin(2.0 * kPi * hz * (done + i) / rate + c * kPi / 2.0));
+                        static_cast<float>(amplitude * std::sin(2.0 * PI * hz * (done + i) / rate + c * PI / 2.0));
             vorbis_analysis_wrote(&vd, n);
             done += n;
         } else {

@@ -1,6 +1,6 @@
+#pragma once
 // Sound files made at test time: WAV images of every kind the reader meets, and small
 // Ogg Vorbis sine waves through libvorbisenc.
-#pragma once
 
 #include <cstdint>
 #include <string>

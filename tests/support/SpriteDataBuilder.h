@@ -1,6 +1,6 @@
+#pragma once
 // Sprite data files for tests, written by the project's own writer: the standard images
 // plus a few test images, whole or broken in one way.
-#pragma once
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-// A fresh folder under the system's temporary folder, removed with its contents.
 #pragma once
+// A fresh folder under the system's temporary folder, removed with its contents.
 
 #include <string>
 

@@ -16,7 +16,7 @@ SpriteFileEntry blank_entry() {
 
 bool fits_i16(int v) { return v >= -32768 && v <= 32767; }
 
-const std::vector<uint8_t> kNoData;
+const std::vector<uint8_t> NO_DATA;
 
 // Row-major pixels as run-length rows: the row offset table, then each row's runs of
 // non-zero pixels (at most 127 each); a row without pixels is one empty last run.
@@ -129,12 +129,12 @@ bool SpriteDataWriter::SetTable(uint32_t index, const uint8_t* bytes, size_t siz
 }
 
 const SpriteFileEntry& SpriteDataWriter::Entry(uint32_t index) const {
-    static const SpriteFileEntry kNone = blank_entry();
-    return index < m_Images.size() ? m_Images[index].m_Entry : kNone;
+    static const SpriteFileEntry NONE = blank_entry();
+    return index < m_Images.size() ? m_Images[index].m_Entry : NONE;
 }
 
 const std::vector<uint8_t>& SpriteDataWriter::Data(uint32_t index) const {
-    return index < m_Images.size() ? m_Images[index].m_Data : kNoData;
+    return index < m_Images.size() ? m_Images[index].m_Data : NO_DATA;
 }
 
 std::vector<uint8_t> SpriteDataWriter::Bytes() const {
@@ -164,7 +164,7 @@ bool SpriteDataWriter::WriteFile(const std::string& path) const {
 
 std::vector<uint8_t> sprite_data_standard_palette() {
     // Twelve-shade ramps from index 10; ramp 5 is grass green, ramp 15 water blue.
-    static const float kRampHues[18][3] = {
+    static const float RAMP_HUES[18][3] = {
         {1.00f, 1.00f, 1.00f}, {0.75f, 0.62f, 0.50f}, {0.90f, 0.70f, 0.45f}, {1.00f, 0.55f, 0.20f},
         {1.00f, 0.90f, 0.30f}, {0.35f, 0.75f, 0.25f}, {0.15f, 0.50f, 0.20f}, {0.60f, 0.95f, 0.45f},
         {0.60f, 0.60f, 0.25f}, {0.20f, 0.70f, 0.65f}, {0.55f, 0.80f, 1.00f}, {0.25f, 0.40f, 0.95f},
@@ -183,7 +183,7 @@ std::vector<uint8_t> sprite_data_standard_palette() {
     for (int ramp = 0; ramp < 18; ++ramp) {
         for (int shade = 0; shade < 12; ++shade) {
             const float k = 0.12f + 0.88f * float(shade) / 11.0f;
-            set(10 + ramp * 12 + shade, kRampHues[ramp][0] * k, kRampHues[ramp][1] * k, kRampHues[ramp][2] * k);
+            set(10 + ramp * 12 + shade, RAMP_HUES[ramp][0] * k, RAMP_HUES[ramp][1] * k, RAMP_HUES[ramp][2] * k);
         }
     }
     for (int i = 226; i < 243; ++i)

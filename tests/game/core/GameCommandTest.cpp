@@ -124,7 +124,7 @@ struct CommandName {
     const char* m_Name;
 };
 constexpr const char* UNHANDLED = "game_command_unhandled";
-constexpr CommandName k_CommandNames[] = {
+constexpr CommandName COMMAND_NAMES[] = {
     {GAME_COMMAND_SET_RIDE_APPEARANCE, "game_command_set_ride_appearance"},
     {GAME_COMMAND_SET_LAND_HEIGHT, "game_command_set_land_height"},
     {GAME_COMMAND_UNHANDLED_2, UNHANDLED},
@@ -184,7 +184,7 @@ constexpr CommandName k_CommandNames[] = {
     {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, "game_command_set_land_ownership_area"},
     {GAME_COMMAND_CLEAR_SCENERY_AREA, "game_command_clear_scenery_area"},
 };
-static_assert(std::size(k_CommandNames) == GAME_COMMAND_COUNT);
+static_assert(std::size(COMMAND_NAMES) == GAME_COMMAND_COUNT);
 
 }  // namespace
 
@@ -195,12 +195,12 @@ TEST_F(GameCommandExecutor, EveryRowNamesItsHandlerAndRowsWithoutOneFailCleanly)
     const std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&g_GameState),
                                       reinterpret_cast<const uint8_t*>(&g_GameState + 1));
     for (int command = 0; command < GAME_COMMAND_COUNT; ++command) {
-        ASSERT_EQ(k_CommandNames[command].m_Command, command);
+        ASSERT_EQ(COMMAND_NAMES[command].m_Command, command);
         const GameCommandRow& row = game_command_row(command);
         ASSERT_NE(row.m_Handler, nullptr) << command;
         ASSERT_NE(row.m_Name, nullptr) << command;
-        EXPECT_STREQ(row.m_Name, k_CommandNames[command].m_Name) << command;
-        const bool isUnhandled = std::strcmp(k_CommandNames[command].m_Name, UNHANDLED) == 0;
+        EXPECT_STREQ(row.m_Name, COMMAND_NAMES[command].m_Name) << command;
+        const bool isUnhandled = std::strcmp(COMMAND_NAMES[command].m_Name, UNHANDLED) == 0;
         EXPECT_EQ(row.m_Handler == game_command_unhandled, isUnhandled) << command;
         // Rows filled by their modules are tested there.
         if (row.m_Handler != game_command_unhandled && row.m_Handler != game_command_not_built)

@@ -169,8 +169,8 @@ TEST_F(GameLanguage, MalformedFilesAreRefused) {
 }
 
 TEST_F(GameLanguage, LoadingClearsObjectStrings) {
-    static const char kText[] = "Bench";
-    game_text_set_object_string(3600, kText);
+    static const char TEXT[] = "Bench";
+    game_text_set_object_string(3600, TEXT);
     ASSERT_EQ(text_of(3600), "Bench");
     set_game_language(0);
     EXPECT_TRUE(load_language_file_bytes(make_language_file(TEXTS).data(), make_language_file(TEXTS).size()));

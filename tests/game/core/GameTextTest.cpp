@@ -427,10 +427,10 @@ TEST_F(GameText, AnUnterminatedSlotReadsAsThirtyOneCharacters) {
 }
 
 TEST_F(GameText, ObjectStringsComeAndGo) {
-    static const char kText[] = "Oak Tree";
-    game_text_set_object_string(3509, kText);
-    game_text_set_object_string(4487, kText);
-    game_text_set_object_string(4488, kText);  // outside the range: ignored
+    static const char TEXT[] = "Oak Tree";
+    game_text_set_object_string(3509, TEXT);
+    game_text_set_object_string(4487, TEXT);
+    game_text_set_object_string(4488, TEXT);  // outside the range: ignored
     EXPECT_EQ(format_id(3509), "Oak Tree");
     EXPECT_EQ(format_id(4487), "Oak Tree");
     EXPECT_EQ(format_id(4488), "Null String Pointer");

@@ -16,14 +16,14 @@
 
 namespace {
 
-std::vector<int32_t> g_Stopped;
-void record_stop(int32_t id) { g_Stopped.push_back(id); }
+std::vector<int32_t> s_Stopped;
+void record_stop(int32_t id) { s_Stopped.push_back(id); }
 
 class HudBridgeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Bridge = hud_bridge_create();
-        g_Stopped.clear();
+        s_Stopped.clear();
         hud_bridge_set_stop_following(record_stop);
     }
     void TearDown() override { hud_bridge_set_stop_following(nullptr); }
@@ -81,10 +81,10 @@ TEST_F(HudBridgeWithoutHud, EveryRequestIsNeutral) {
 
 TEST_F(HudBridgeWithoutHud, RemovedObjectsStillStopTheViewsFollowingThem) {
     hud_bridge_object_removed(m_Bridge, 5 * 256 + 14);
-    EXPECT_EQ(g_Stopped, (std::vector<int32_t>{5 * 256 + 14}));
+    EXPECT_EQ(s_Stopped, (std::vector<int32_t>{5 * 256 + 14}));
     hud_bridge_set_stop_following(nullptr);
     hud_bridge_object_removed(m_Bridge, 1);  // nobody to tell: nothing
-    EXPECT_EQ(g_Stopped.size(), 1u);
+    EXPECT_EQ(s_Stopped.size(), 1u);
 }
 
 TEST_F(HudBridgeRequests, EachRequestReachesTheTarget) {
@@ -118,7 +118,7 @@ TEST_F(HudBridgeRequests, EachRequestReachesTheTarget) {
         c.call();
         EXPECT_EQ(hud.m_Calls, c.expected) << (c.expected.empty() ? "" : c.expected[0]);
     }
-    EXPECT_EQ(g_Stopped, (std::vector<int32_t>{270}));
+    EXPECT_EQ(s_Stopped, (std::vector<int32_t>{270}));
 
     // Answers come back from the target.
     int layout = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kLocking = "Attempted to getobjaddr for index 0xffff - LOCKING!";
+const char* const LOCKING = "Attempted to getobjaddr for index 0xffff - LOCKING!";
 
 class SpritePool : public ::testing::Test {
 protected:
@@ -316,7 +316,7 @@ TEST_F(SpritePool, BadIndexGivesAHarmlessRecord) {
         EXPECT_EQ(sprite_index_of(s), SPRITE_INDEX_NONE);
     }
     EXPECT_EQ(sprite_get(0xFFFF)->m_Kind, SPRITE_KIND_FREE);
-    EXPECT_GE(log.Count(kLocking), 3);
+    EXPECT_GE(log.Count(LOCKING), 3);
     EXPECT_EQ(sprite_list_count(SPRITE_LIST_PEOPLE), 0);
     EXPECT_EQ(sprite_first_on_tile(100, 100), SPRITE_INDEX_NONE);
     EXPECT_TRUE(sprite_pool_check());
@@ -329,7 +329,7 @@ TEST_F(SpritePool, BrokenFreeHeadIsRepairedNotFollowed) {
     SpriteRecord* s = sprite_allocate(0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(sprite_index_of(s), 1);
-    EXPECT_EQ(log.Count(kLocking), 1);
+    EXPECT_EQ(log.Count(LOCKING), 1);
     EXPECT_TRUE(sprite_pool_check());
 }
 
@@ -339,7 +339,7 @@ TEST_F(SpritePool, MissingChainLinkRebuildsTheChains) {
     b->m_NextInTile = SPRITE_INDEX_NONE;  // a is lost from its chain
     LogCapture log;
     sprite_move(a, 200, 200, 0);
-    EXPECT_EQ(log.Count(kLocking), 1);
+    EXPECT_EQ(log.Count(LOCKING), 1);
     EXPECT_EQ(sprite_first_on_tile(200, 200), sprite_index_of(a));
     EXPECT_EQ(Chain(sprite_tile_key(64, 64)), (std::vector<uint16_t>{sprite_index_of(b)}));
 }

@@ -59,7 +59,7 @@ void add(int kind, int base, int clearance, int quarters, bool ghost = false) {
 
 TileElement* surface() { return map_get_surface_element_at(TX, TY); }
 
-int g_CallbackCalls = 0;
+int s_CallbackCalls = 0;
 
 }  // namespace
 
@@ -176,14 +176,14 @@ TEST_F(MapClearance, CallbackDecidesWhatIsInTheWay) {
     add(TILE_ELEMENT_KIND_SMALL_SCENERY, 20, 24, 0x1);
 
     // Accepting everything: clear; the callback saw both.
-    g_CallbackCalls = 0;
+    s_CallbackCalls = 0;
     EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF,
                                                [](TileElement**) {
-                                                   ++g_CallbackCalls;
+                                                   ++s_CallbackCalls;
                                                    return 1;
                                                }),
               1);
-    EXPECT_EQ(g_CallbackCalls, 2);
+    EXPECT_EQ(s_CallbackCalls, 2);
 
     // The surface-or-scenery callback refuses the path with the path's error.
     EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 20, 24, 0xF, clearance_allow_scenery_or_surface), 0);
@@ -213,7 +213,7 @@ TEST_F(MapClearance, CallbackThatRemovesGoesOnWithTheElementMovedIntoPlace) {
     add(TILE_ELEMENT_KIND_PATH, 21, 25, 0xF);
     add(TILE_ELEMENT_KIND_SMALL_SCENERY, 30, 34, 0xF);
     const auto remover = [](TileElement** scan) {
-        ++g_CallbackCalls;
+        ++s_CallbackCalls;
         if (tile_element_get_kind(*scan) != TILE_ELEMENT_KIND_PATH)
             return 0;
         TileElement* e = *scan;
@@ -221,9 +221,9 @@ TEST_F(MapClearance, CallbackThatRemovesGoesOnWithTheElementMovedIntoPlace) {
         *scan = e - 1;
         return 1;
     };
-    g_CallbackCalls = 0;
+    s_CallbackCalls = 0;
     EXPECT_EQ(map_test_clearance_with_callback(TX, TY, 2, 26, 0xF | 0xF0, remover), 1);
-    EXPECT_EQ(g_CallbackCalls, 3);
+    EXPECT_EQ(s_CallbackCalls, 3);
     const std::vector<TileElement> run = map_test_run(TX, TY);
     ASSERT_EQ(run.size(), 2u);
     EXPECT_EQ(tile_element_get_kind(&run[0]), TILE_ELEMENT_KIND_SURFACE);

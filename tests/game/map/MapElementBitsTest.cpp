@@ -43,7 +43,7 @@ constexpr int LARGE = TILE_ELEMENT_KIND_LARGE_SCENERY;
 constexpr int BANNER = TILE_ELEMENT_KIND_BANNER;
 
 // Bytes 0 to 7 of each field, as the layout documents them.
-const FieldCase k_Fields[] = {
+const FieldCase FIELDS[] = {
     {SURFACE, PW_FIELD(tile_element_set_kind, tile_element_get_kind), 15, {0x3C}},
     {SURFACE, PW_FIELD(tile_element_set_direction, tile_element_get_direction), 3, {0x03}},
     {SURFACE, PW_FIELD(tile_element_set_quarters, tile_element_get_quarters), 15, {0, 0x0F}},
@@ -160,7 +160,7 @@ TileElement element_of(int kind, uint8_t fill) {
 }  // namespace
 
 TEST(MapElementBits, EverySetterWritesOnlyItsDocumentedBits) {
-    for (const FieldCase& c : k_Fields) {
+    for (const FieldCase& c : FIELDS) {
         SCOPED_TRACE(c.m_Name);
         // All ones into a cleared element, then 0 into a filled one: together they
         // show every bit the setter writes and every bit it must leave alone.
@@ -181,7 +181,7 @@ TEST(MapElementBits, EverySetterWritesOnlyItsDocumentedBits) {
 
 // Values wider than a field are cut to it, never spilling into the next field.
 TEST(MapElementBits, WideValuesStayInsideTheirField) {
-    for (const FieldCase& c : k_Fields) {
+    for (const FieldCase& c : FIELDS) {
         if (c.m_AllOnes == 1)
             continue;  // flags take a bool
         SCOPED_TRACE(c.m_Name);

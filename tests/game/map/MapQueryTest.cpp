@@ -14,7 +14,7 @@ struct SlopeCase {
     int at00, at31_0, at0_31, at31_31, centre;
 };
 
-const SlopeCase kSlopeCases[] = {
+const SlopeCase SLOPE_CASES[] = {
     {0, 0, 0, 0, 0, 0},    {1, 0, 0, 0, 15, 0},     {2, 0, 15, 0, 0, 0},     {3, 1, 16, 1, 16, 9},
     {4, 15, 0, 0, 0, 0},   {5, 0, 0, 0, 15, 0},     {6, 15, 15, 0, 0, 7},    {7, 16, 16, 1, 16, 16},
     {8, 0, 0, 15, 0, 0},   {9, 1, 1, 16, 16, 9},    {10, 0, 15, 0, 0, 0},    {11, 1, 16, 16, 16, 16},
@@ -32,7 +32,7 @@ TEST_F(MapQuery, LandHeightOverEverySlope) {
     TileElement* surface = map_get_surface_element_at(x, y);
     tile_element_set_base(surface, 20);
     surface_element_set_water_level(surface, 12);
-    for (const SlopeCase& c : kSlopeCases) {
+    for (const SlopeCase& c : SLOPE_CASES) {
         SCOPED_TRACE(c.slope);
         surface_element_set_slope(surface, c.slope);
         const int points[5][3] = {

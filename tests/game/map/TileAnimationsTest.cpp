@@ -19,11 +19,11 @@ struct TileAnimations : MapTest {
 };
 
 // Kind-2 test handler: keeps the entries whose x is not in the drop column.
-int g_DropX = -1;
-int g_Calls = 0;
+int s_DropX = -1;
+int s_Calls = 0;
 int keep_unless_dropped(int x, int, int) {
-    ++g_Calls;
-    return x != g_DropX;
+    ++s_Calls;
+    return x != s_DropX;
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ TEST_F(TileAnimations, RefusedEntriesAreDroppedInTheSameTick) {
     const int xs[] = {32, 64, 64, 96, 64, 128};
     for (int i = 0; i < 6; ++i)
         map_animation_create(xs[i], 32 * (i + 1), 5, MAP_ANIMATION_SMALL_SCENERY);
-    g_DropX = 64;
-    g_Calls = 0;
+    s_DropX = 64;
+    s_Calls = 0;
     map_animations_update();
-    EXPECT_EQ(g_Calls, 6);
+    EXPECT_EQ(s_Calls, 6);
     ASSERT_EQ(map_animation_count(), 3);
     EXPECT_EQ(map_animation_get(0)->m_X, 32);
     EXPECT_EQ(map_animation_get(1)->m_X, 96);
@@ -153,28 +153,28 @@ TEST_F(TileAnimations, TrackPiecesMarkTheirHeightRangeInTheirZoomClass) {
         int m_Low, m_High;
         int m_ZoomClass;
     };
-    constexpr int kToClearance = -1;
+    constexpr int TO_CLEARANCE = -1;
     const Case cases[] = {
         {MAP_ANIMATION_TRACK_112, 112, 14, 60, VIEW_ZOOM_CLASS_ZOOM0},
         {MAP_ANIMATION_TRACK_113, 113, 14, 32, VIEW_ZOOM_CLASS_ZOOM0},
         {MAP_ANIMATION_TRACK_120, 120, 14, 32, VIEW_ZOOM_CLASS_ZOOM0},
         {MAP_ANIMATION_TRACK_173, 173, 14, 46, VIEW_ZOOM_CLASS_ZOOM01},
-        {MAP_ANIMATION_TRACK_114, 114, 0, kToClearance, VIEW_ZOOM_CLASS_ZOOM01},
+        {MAP_ANIMATION_TRACK_114, 114, 0, TO_CLEARANCE, VIEW_ZOOM_CLASS_ZOOM01},
     };
-    constexpr int kX = 320, kY = 320, kBase = 20, kClearance = 27;
+    constexpr int X = 320, Y = 320, BASE = 20, CLEARANCE = 27;
     for (int view = 0; view < GAME_VIEW_COUNT; ++view)
         view_cache_set(view, nullptr);
     int sx = 0, sy = 0;
-    sprite_world_to_screen(kX + 16, kY + 16, kBase * 8, 0, &sx, &sy);
+    sprite_world_to_screen(X + 16, Y + 16, BASE * 8, 0, &sx, &sy);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Type);
         map_animations_clear();
-        TileElement* piece = map_test_add(kX, kY, TILE_ELEMENT_KIND_TRACK, kBase, kClearance, 0xF);
+        TileElement* piece = map_test_add(X, Y, TILE_ELEMENT_KIND_TRACK, BASE, CLEARANCE, 0xF);
         track_element_set_type(piece, c.m_Type);
-        map_animation_create(kX, kY, kBase, c.m_Kind);
-        const int low = kBase * 8 + c.m_Low;
-        const int high = c.m_High == kToClearance ? kClearance * 8 : kBase * 8 + c.m_High;
+        map_animation_create(X, Y, BASE, c.m_Kind);
+        const int low = BASE * 8 + c.m_Low;
+        const int high = c.m_High == TO_CLEARANCE ? CLEARANCE * 8 : BASE * 8 + c.m_High;
         // A short view swept down over the piece: where its top edge starts and stops
         // seeing the range tells both heights; each zoom tells the class.
         for (uint16_t zoom = 0; zoom < 4; ++zoom) {
@@ -186,7 +186,7 @@ TEST_F(TileAnimations, TrackPiecesMarkTheirHeightRangeInTheirZoomClass) {
                     map_animations_update();
                 });
                 const std::vector<uint32_t> expected =
-                    columns_marked(area, [&] { invalidate_tile_range(kX, kY, low, high, c.m_ZoomClass); });
+                    columns_marked(area, [&] { invalidate_tile_range(X, Y, low, high, c.m_ZoomClass); });
                 mismatches += by_handler != expected;
                 seen += expected != std::vector<uint32_t>(VIEW_COLUMN_WORDS, 0);
             }

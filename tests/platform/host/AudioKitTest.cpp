@@ -24,9 +24,9 @@ namespace {
 class KitFixture : public ::testing::Test {
 protected:
     void StartKit(int channels = 32, host::AudioOutputMode mode = host::AudioOutputMode::Manual) {
-        ASSERT_EQ(AudioKit::Create(host::kAudioKitHeaderVersion, &m_Kit), AudioResult::Ok);
+        ASSERT_EQ(AudioKit::Create(host::AUDIO_KIT_HEADER_VERSION, &m_Kit), AudioResult::Ok);
         ASSERT_EQ(m_Kit->SetOutputMode(mode), AudioResult::Ok);
-        ASSERT_EQ(m_Kit->Init(channels, host::kAudioInitNormal), AudioResult::Ok);
+        ASSERT_EQ(m_Kit->Init(channels, host::AUDIO_INIT_NORMAL), AudioResult::Ok);
     }
     void TearDown() override {
         if (m_Kit != nullptr)
@@ -34,7 +34,7 @@ protected:
     }
 
     AudioSound* Sound(const std::string& name, const std::string& bytes, bool stream = false,
-                      uint32_t mode = host::kAudioMode2D) {
+                      uint32_t mode = host::AUDIO_MODE_2D) {
         EXPECT_TRUE(m_Dir.Write(name, bytes));
         AudioSound* s = nullptr;
         AudioResult r = stream ? m_Kit->CreateStream(m_Dir.File(name).c_str(), mode, &s)
@@ -106,13 +106,13 @@ TEST_F(AudioKitSystem, LifeCycleAndSettings) {
     EXPECT_EQ(AudioKit::Create(0x10000, &wrong), AudioResult::HeaderMismatch);
     EXPECT_EQ(wrong, nullptr);
 
-    ASSERT_EQ(AudioKit::Create(host::kAudioKitHeaderVersion, &m_Kit), AudioResult::Ok);
+    ASSERT_EQ(AudioKit::Create(host::AUDIO_KIT_HEADER_VERSION, &m_Kit), AudioResult::Ok);
     AudioSound* s = nullptr;
-    EXPECT_EQ(m_Kit->CreateSound("x.wav", host::kAudioMode2D, &s), AudioResult::NotReady);
-    EXPECT_EQ(m_Kit->Init(0, host::kAudioInitNormal), AudioResult::InvalidParam);
+    EXPECT_EQ(m_Kit->CreateSound("x.wav", host::AUDIO_MODE_2D, &s), AudioResult::NotReady);
+    EXPECT_EQ(m_Kit->Init(0, host::AUDIO_INIT_NORMAL), AudioResult::InvalidParam);
     ASSERT_EQ(m_Kit->SetOutputMode(host::AudioOutputMode::Manual), AudioResult::Ok);
-    ASSERT_EQ(m_Kit->Init(512, host::kAudioInitNormal), AudioResult::Ok);
-    EXPECT_EQ(m_Kit->Init(512, host::kAudioInitNormal), AudioResult::AlreadyInitialised);
+    ASSERT_EQ(m_Kit->Init(512, host::AUDIO_INIT_NORMAL), AudioResult::Ok);
+    EXPECT_EQ(m_Kit->Init(512, host::AUDIO_INIT_NORMAL), AudioResult::AlreadyInitialised);
     EXPECT_EQ(m_Kit->SetOutputMode(host::AudioOutputMode::Device), AudioResult::AlreadyInitialised);
     EXPECT_EQ(m_Kit->OutputMode(), host::AudioOutputMode::Manual);
     EXPECT_EQ(m_Kit->DebugInit(0), AudioResult::Unsupported);
@@ -128,14 +128,14 @@ TEST_F(AudioKitSystem, LifeCycleAndSettings) {
     EXPECT_EQ(f, 1.0f);
     EXPECT_EQ(r, 1.0f);
 
-    AudioSound* sound = Sound("a.wav", constant_mono(100, 44100, 0.5), false, host::kAudioMode3D);
+    AudioSound* sound = Sound("a.wav", constant_mono(100, 44100, 0.5), false, host::AUDIO_MODE_3D);
     EXPECT_EQ(m_Kit->SoundSet3DMinMaxDistance(sound, 1.0f, 1000.0f), AudioResult::Ok);
     EXPECT_EQ(m_Kit->SoundSet3DMinMaxDistance(sound, 10.0f, 1.0f), AudioResult::InvalidParam);
     float mn = 0, mx = 0;
     m_Kit->SoundGet3DMinMaxDistance(sound, &mn, &mx);
     EXPECT_EQ(mn, 1.0f);
     EXPECT_EQ(mx, 1000.0f);
-    EXPECT_EQ(m_Kit->CreateSound(m_Dir.File("a.wav").c_str(), host::kAudioMode2D | host::kAudioMode3D, &s),
+    EXPECT_EQ(m_Kit->CreateSound(m_Dir.File("a.wav").c_str(), host::AUDIO_MODE_2D | host::AUDIO_MODE_3D, &s),
               AudioResult::InvalidParam);
 
     EXPECT_EQ(m_Kit->Update(), AudioResult::Ok);
@@ -166,12 +166,12 @@ TEST_F(AudioKitSystem, RefusesFilesItCannotRead) {
     for (const Case& c : cases) {
         ASSERT_TRUE(m_Dir.Write(c.name, c.bytes));
         AudioSound* s = reinterpret_cast<AudioSound*>(1);
-        EXPECT_EQ(m_Kit->CreateSound(m_Dir.File(c.name).c_str(), host::kAudioMode2D, &s), c.memory) << c.name;
+        EXPECT_EQ(m_Kit->CreateSound(m_Dir.File(c.name).c_str(), host::AUDIO_MODE_2D, &s), c.memory) << c.name;
         EXPECT_EQ(s, nullptr);
-        EXPECT_EQ(m_Kit->CreateStream(m_Dir.File(c.name).c_str(), host::kAudioMode2D, &s), c.memory) << c.name;
+        EXPECT_EQ(m_Kit->CreateStream(m_Dir.File(c.name).c_str(), host::AUDIO_MODE_2D, &s), c.memory) << c.name;
     }
     AudioSound* s = nullptr;
-    EXPECT_EQ(m_Kit->CreateSound(m_Dir.File("none.wav").c_str(), host::kAudioMode2D, &s), AudioResult::FileNotFound);
+    EXPECT_EQ(m_Kit->CreateSound(m_Dir.File("none.wav").c_str(), host::AUDIO_MODE_2D, &s), AudioResult::FileNotFound);
 }
 
 TEST_F(AudioKitChannels, PoolExhaustsAndSlotsComeBack) {
@@ -207,7 +207,7 @@ TEST_F(AudioKitChannels, StaleHandlesNeverTouchAnotherPlay) {
     EXPECT_EQ(m_Kit->ChannelSetPan(first, -1.0f), AudioResult::InvalidHandle);
     EXPECT_EQ(m_Kit->ChannelSetPaused(first, true), AudioResult::InvalidHandle);
     EXPECT_EQ(m_Kit->ChannelSetFrequency(first, 100.0f), AudioResult::InvalidHandle);
-    EXPECT_EQ(m_Kit->ChannelSetMode(first, host::kAudioModeLoopNormal), AudioResult::InvalidHandle);
+    EXPECT_EQ(m_Kit->ChannelSetMode(first, host::AUDIO_MODE_LOOP_NORMAL), AudioResult::InvalidHandle);
     EXPECT_EQ(m_Kit->ChannelSetPosition(first, 1), AudioResult::InvalidHandle);
     EXPECT_EQ(m_Kit->ChannelStop(first), AudioResult::InvalidHandle);
     EXPECT_FALSE(Playing(first));
@@ -345,9 +345,9 @@ TEST_F(AudioKitMix, LoopModes) {
         int loopCount;  // -2: not set
         int endsAfter;  // frames; 0 = still playing after 3000
     } cases[] = {
-        {host::kAudioModeDefault, -2, 441},   {host::kAudioModeLoopOff, -2, 441},
-        {host::kAudioModeLoopNormal, -2, 0},  {host::kAudioModeLoopNormal, 2, 441 * 3},
-        {host::kAudioModeLoopNormal, 0, 441},
+        {host::AUDIO_MODE_DEFAULT, -2, 441},    {host::AUDIO_MODE_LOOP_OFF, -2, 441},
+        {host::AUDIO_MODE_LOOP_NORMAL, -2, 0},  {host::AUDIO_MODE_LOOP_NORMAL, 2, 441 * 3},
+        {host::AUDIO_MODE_LOOP_NORMAL, 0, 441},
     };
     for (const Case& c : cases) {
         AudioChannel ch = Play(s);
@@ -371,7 +371,7 @@ TEST_F(AudioKitMix, LoopModes) {
     uint32_t mode = 9;
     EXPECT_EQ(m_Kit->ChannelSetMode(ch, 3), AudioResult::InvalidParam);
     EXPECT_EQ(m_Kit->ChannelGetMode(ch, &mode), AudioResult::Ok);
-    EXPECT_EQ(mode, host::kAudioModeDefault);
+    EXPECT_EQ(mode, host::AUDIO_MODE_DEFAULT);
     EXPECT_EQ(m_Kit->ChannelSetPosition(ch, 5), AudioResult::Ok);
     EXPECT_EQ(PositionMs(ch), 5u);
     EXPECT_EQ(m_Kit->ChannelSetPosition(ch, 10), AudioResult::InvalidParam);  // past the end
@@ -426,7 +426,7 @@ TEST_F(AudioKitStream, LoopsSeeksBackAndRestartsOnANewPlay) {
     AudioSound* s = Sound("m.ogg", fixtures::make_ogg_sine(1, 44100), true);
     AudioChannel ch = Play(s);
     // Looping set after the play started, when the whole short file is already decoded.
-    ASSERT_EQ(m_Kit->ChannelSetMode(ch, host::kAudioModeLoopNormal), AudioResult::Ok);
+    ASSERT_EQ(m_Kit->ChannelSetMode(ch, host::AUDIO_MODE_LOOP_NORMAL), AudioResult::Ok);
     Render(44100);  // five passes
     EXPECT_TRUE(Playing(ch));
     EXPECT_LT(PositionMs(ch), 201u);

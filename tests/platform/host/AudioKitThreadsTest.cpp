@@ -24,14 +24,14 @@ void stress(host::AudioOutputMode mode) {
     ASSERT_TRUE(dir.Write("b.ogg", fixtures::make_ogg_sine(2, 44100, 0.2)));
     ASSERT_TRUE(dir.Write("c.ogg", fixtures::make_ogg_sine(1, 22050, 0.2)));
     AudioKit* kit = nullptr;
-    ASSERT_EQ(AudioKit::Create(host::kAudioKitHeaderVersion, &kit), AudioResult::Ok);
+    ASSERT_EQ(AudioKit::Create(host::AUDIO_KIT_HEADER_VERSION, &kit), AudioResult::Ok);
     ASSERT_EQ(kit->SetOutputMode(mode), AudioResult::Ok);
-    ASSERT_EQ(kit->Init(64, host::kAudioInitNormal), AudioResult::Ok);
+    ASSERT_EQ(kit->Init(64, host::AUDIO_INIT_NORMAL), AudioResult::Ok);
     AudioSound* effect = nullptr;
     AudioSound* streams[2] = {};
-    ASSERT_EQ(kit->CreateSound(dir.File("a.wav").c_str(), host::kAudioMode2D, &effect), AudioResult::Ok);
-    ASSERT_EQ(kit->CreateStream(dir.File("b.ogg").c_str(), host::kAudioMode2D, &streams[0]), AudioResult::Ok);
-    ASSERT_EQ(kit->CreateStream(dir.File("c.ogg").c_str(), host::kAudioMode2D, &streams[1]), AudioResult::Ok);
+    ASSERT_EQ(kit->CreateSound(dir.File("a.wav").c_str(), host::AUDIO_MODE_2D, &effect), AudioResult::Ok);
+    ASSERT_EQ(kit->CreateStream(dir.File("b.ogg").c_str(), host::AUDIO_MODE_2D, &streams[0]), AudioResult::Ok);
+    ASSERT_EQ(kit->CreateStream(dir.File("c.ogg").c_str(), host::AUDIO_MODE_2D, &streams[1]), AudioResult::Ok);
 
     std::atomic<bool> stop{false};
     std::atomic<uint32_t> shared{0};  // the last channel the frame thread started
@@ -65,7 +65,7 @@ void stress(host::AudioOutputMode mode) {
         if (i % 25 == 0) {
             AudioChannel s;
             if (kit->PlaySound(streams[(i / 25) % 2], false, &s) == AudioResult::Ok) {
-                kit->ChannelSetMode(s, host::kAudioModeLoopNormal);
+                kit->ChannelSetMode(s, host::AUDIO_MODE_LOOP_NORMAL);
                 kit->ChannelSetPosition(s, 50);
                 looping = s;
             }

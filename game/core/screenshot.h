@@ -1,0 +1,56 @@
+#pragma once
+// Pictures of the park: the area around the main view at one of three sizes, handed to
+// the platform's photo library as RGBA, or the whole park written as a PNG file in
+// strips. Both render through the ordinary view renderer into game memory pool buffers,
+// with view 1 as the working view. Main thread only.
+#include <cstdint>
+
+// The area asked for, in screen units at zoom 0.
+struct ScreenshotArea {
+    int16_t m_Left;
+    int16_t m_Top;
+    uint16_t m_Width;
+    uint16_t m_Height;
+    uint16_t m_Zoom;  // 0 to 3
+};
+
+enum : int32_t {
+    SCREENSHOT_KIND_FAILED = -1,
+    SCREENSHOT_KIND_FILE = 0,     // the whole park as a file
+    SCREENSHOT_KIND_PICTURE = 1,  // a picture for the photo library
+};
+
+struct ScreenshotResult {
+    int32_t m_Result;  // 1 when the picture was made
+    int32_t m_Kind;    // SCREENSHOT_KIND_*
+    char m_Name[256];
+    char m_Path[512];  // the file's full path (whole park only)
+};
+
+// Size codes of take_screenshot.
+enum : int {
+    SCREENSHOT_SIZE_WHOLE_PARK = 0,
+    SCREENSHOT_SIZE_VIEW = 1,
+    SCREENSHOT_SIZE_DOUBLE = 2,  // twice the area around the same centre
+    SCREENSHOT_SIZE_TRIPLE = 3,
+};
+
+constexpr int SCREENSHOT_WORK_VIEW = 1;
+// A strip of the whole-park file holds at most this many pixels.
+constexpr int64_t SCREENSHOT_STRIP_PIXELS_MAX = 0x800000;
+constexpr int SCREENSHOT_FILE_PATH = 1;  // the documents search path
+
+// Makes a picture (size codes 1 to 3) or the whole-park file (0) of the area for view
+// rotation 0 to 3. An area that the enlargement takes past the screen's 16-bit range, a
+// size code outside 0 to 3, or any failure gives result 0 and kind -1.
+void take_screenshot(const ScreenshotArea& area, int rotation, uint16_t render_flags, int size_code,
+                     ScreenshotResult* result);
+// Writes "<name>.png" (the result's name, cut to 127 characters) in the documents path
+// and stores its full path in the result: 1 when the whole file was written (the old
+// file of that name is kept otherwise).
+int write_screenshot_png(const ScreenshotArea& area, int rotation, uint16_t render_flags, ScreenshotResult* result);
+// Renders the area as RGBA (alpha 255, bottom row first) and hands it to the engine's
+// photo library: 1 when it did. Sizes the pool cannot hold give 0.
+int view_render_region(const ScreenshotArea& area, int rotation, uint16_t render_flags);
+// 2 when the large size is asked for, else 1.
+int game_get_screenshot_scale(int large);
