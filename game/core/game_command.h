@@ -5,6 +5,8 @@
 // interface as one 128-byte UTF-8 error text.
 #include <cstdint>
 
+#include "text_ids.h"  // generated from resources/text/english.txt
+
 // Command numbers, the rows of the command table in this order. Numbers without a
 // command are named after their number.
 enum GameCommandId : int {
@@ -72,7 +74,7 @@ static_assert(GAME_COMMAND_COUNT == 58);
 constexpr int32_t GAME_COMMAND_FAILURE = int32_t(0x80000000u);
 
 // Error title of the removal commands.
-constexpr uint16_t STRING_CANNOT_REMOVE = 1158;
+constexpr uint16_t STRING_CANNOT_REMOVE = TEXT_CANT_REMOVE;
 
 enum : uint32_t {
     GAME_COMMAND_FLAG_APPLY = 0x01,

@@ -11,6 +11,7 @@
 #include "game/core/hud_bridge.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 extern const char* const g_GuestFirstNames[1024];
 
@@ -38,25 +39,7 @@ constexpr uint32_t LANGUAGE_BLOCK_MAX = 16u << 20;
 
 // ---- The character set ----------------------------------------------------------
 
-struct CharsetEntry {
-    uint8_t m_Code;
-    const char* m_Utf8;
-};
-
-// Searched in this order; the first match wins both ways.
-const CharsetEntry CHARSET_TABLE[] = {
-    {163, "\xC2\xA3"}, {181, "\xE2\x82\xAC"}, {169, "\xC2\xA9"}, {228, "\xC3\xA4"}, {196, "\xC3\x84"},
-    {226, "\xC3\xA2"}, {194, "\xC3\x82"},     {224, "\xC3\xA0"}, {192, "\xC3\x80"}, {225, "\xC3\xA1"},
-    {193, "\xC3\x81"}, {197, "\xC3\xA5"},     {235, "\xC3\xAB"}, {203, "\xC3\x8B"}, {233, "\xC3\xA9"},
-    {201, "\xC3\x89"}, {232, "\xC3\xA8"},     {200, "\xC3\x88"}, {234, "\xC3\xAA"}, {202, "\xC3\x8A"},
-    {236, "\xC3\xAC"}, {204, "\xC3\x8C"},     {237, "\xC3\xAD"}, {205, "\xC3\x8D"}, {238, "\xC3\xAE"},
-    {206, "\xC3\x8E"}, {239, "\xC3\xAF"},     {207, "\xC3\x8F"}, {246, "\xC3\xB6"}, {214, "\xC3\x96"},
-    {243, "\xC3\xB3"}, {211, "\xC3\x93"},     {242, "\xC3\xB2"}, {210, "\xC3\x92"}, {245, "\xC3\xB5"},
-    {213, "\xC3\x95"}, {244, "\xC3\xB4"},     {212, "\xC3\x94"}, {249, "\xC3\xB9"}, {217, "\xC3\x99"},
-    {250, "\xC3\xBA"}, {218, "\xC3\x9A"},     {251, "\xC3\xBB"}, {219, "\xC3\x9B"}, {252, "\xC3\xBC"},
-    {220, "\xC3\x9C"}, {231, "\xC3\xA7"},     {223, "\xC3\x9F"}, {241, "\xC3\xB1"}, {209, "\xC3\x91"},
-};
-static_assert(sizeof(CHARSET_TABLE) / sizeof(CHARSET_TABLE[0]) == 50);
+constexpr int CHARSET_ENTRIES = int(sizeof(TEXT_CHARSET_TABLE) / sizeof(TEXT_CHARSET_TABLE[0]));
 
 struct CharsetTables {
     const char* m_Utf8[256];  // UTF-8 text of a game code, null when none
@@ -66,7 +49,7 @@ struct CharsetTables {
             m_Utf8[i] = nullptr;
             m_Upper[i] = uint8_t(i);
         }
-        for (const CharsetEntry& entry : CHARSET_TABLE)
+        for (const TextCharsetEntry& entry : TEXT_CHARSET_TABLE)
             if (!m_Utf8[entry.m_Code])
                 m_Utf8[entry.m_Code] = entry.m_Utf8;
         for (int c = 97; c <= 122; ++c)
@@ -78,16 +61,7 @@ struct CharsetTables {
 };
 const CharsetTables s_Charset;
 
-// Inline bytes that follow a control code in expanded text.
-int inline_byte_count(uint8_t code) {
-    if (code >= 1 && code <= 4)
-        return 1;
-    if (code >= 17 && code <= 22)
-        return 2;
-    if (code == TEXT_INLINE_IMAGE)
-        return 4;
-    return 0;
-}
+int inline_byte_count(uint8_t code) { return text_inline_byte_count(code); }
 
 // Length of the UTF-8 sequence at `s`; never steps over a 0 (it is no continuation byte).
 int utf8_sequence_length(const uint8_t* s) {
@@ -107,8 +81,8 @@ int utf8_sequence_length(const uint8_t* s) {
 
 // Index of the table entry whose UTF-8 text starts at `s`, or -1.
 int charset_match(const uint8_t* s) {
-    for (int i = 0; i < int(sizeof(CHARSET_TABLE) / sizeof(CHARSET_TABLE[0])); ++i) {
-        const uint8_t* u = reinterpret_cast<const uint8_t*>(CHARSET_TABLE[i].m_Utf8);
+    for (int i = 0; i < CHARSET_ENTRIES; ++i) {
+        const uint8_t* u = reinterpret_cast<const uint8_t*>(TEXT_CHARSET_TABLE[i].m_Utf8);
         int k = 0;
         while (u[k] && s[k] == u[k])
             ++k;
@@ -814,8 +788,8 @@ void utf8_convert(const char* text, char* buffer, size_t length, bool player) {
         }
         const int match = charset_match(s);
         if (match >= 0) {
-            buffer[n++] = char(CHARSET_TABLE[match].m_Code);
-            s += std::strlen(CHARSET_TABLE[match].m_Utf8);
+            buffer[n++] = char(TEXT_CHARSET_TABLE[match].m_Code);
+            s += std::strlen(TEXT_CHARSET_TABLE[match].m_Utf8);
             continue;
         }
         if (player)
@@ -854,12 +828,12 @@ uint16_t user_string_find_slot(const char* text, uint8_t flags) {
         while (i < USER_STRING_BYTES && stored[i] == text[i] && stored[i] != 0)
             ++i;
         if (i == USER_STRING_BYTES || stored[i] == text[i]) {
-            g_GameCommandErrorReason = 825;
+            g_GameCommandErrorReason = TEXT_NAME_IN_USE;
             return STRING_ID_NONE;
         }
     }
     if (candidate < 0) {
-        g_GameCommandErrorReason = 826;
+        g_GameCommandErrorReason = TEXT_TOO_MANY_NAMES;
         return STRING_ID_NONE;
     }
     char* slot = g_GameState.m_Park.m_UserStrings[candidate];
@@ -927,8 +901,13 @@ void load_language_file() {
     FilerHandle* handle = filer_open_read(name, 0, true);
     bool ok = false;
     if (handle) {
-        const size_t available = filer_size(handle);
-        ok = read_language([&](void* buffer, size_t n) { return filer_read(handle, n, buffer) == n; }, available, name);
+        const int32_t size = filer_size(handle);
+        const size_t available = size > 0 ? size_t(size) : 0;
+        ok = read_language(
+            [&](void* buffer, size_t n) {
+                return n <= INT32_MAX && filer_read(handle, uint32_t(n), buffer) == int32_t(n);
+            },
+            available, name);
         filer_close(handle);
     } else {
         engine_log("Language file %s cannot be opened", name);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/text_codes.h"
+
 constexpr uint16_t STRING_ID_NONE = 0xFFFF;
 
 // String id ranges.
@@ -19,37 +21,6 @@ constexpr uint16_t STRING_ID_USER_LAST = 0x8FFF;
 constexpr uint16_t STRING_ID_GUEST_NAME_FIRST = 0xA000;
 
 constexpr int LANGUAGE_COUNT = 15;
-
-// Characters of the set.
-enum : uint8_t {
-    TEXT_NEWLINE = 5,
-    TEXT_FONT_2 = 7,
-    TEXT_FONT_3 = 8,
-    TEXT_FONT_1 = 9,
-    TEXT_FONT_0 = 10,
-    TEXT_INLINE_IMAGE = 23,
-    TEXT_FORMAT_COMMA32 = 123,
-    TEXT_FORMAT_INT32 = 124,
-    TEXT_FORMAT_COMMA2DP32 = 125,
-    TEXT_FORMAT_COMMA16 = 126,
-    TEXT_FORMAT_UINT16 = 127,
-    TEXT_FORMAT_CURRENCY2DP = 128,
-    TEXT_FORMAT_CURRENCY = 129,
-    TEXT_FORMAT_STRINGID = 130,
-    TEXT_FORMAT_STRING = 131,
-    TEXT_FORMAT_STRINGADDRESS = 132,
-    TEXT_FORMAT_MONTHYEAR = 133,
-    TEXT_FORMAT_MONTH = 134,
-    TEXT_FORMAT_VELOCITY = 135,
-    TEXT_FORMAT_POP16 = 136,
-    TEXT_FORMAT_PUSH16 = 137,
-    TEXT_FORMAT_DURATION = 138,
-    TEXT_FORMAT_REALTIME = 139,
-    TEXT_FORMAT_LENGTH = 140,
-    TEXT_FORMAT_SKIP32 = 141,
-    TEXT_COLOUR_FIRST = 142,
-    TEXT_COLOUR_LAST = 155,
-};
 
 // The 80-byte little-endian format-argument block.
 struct GameTextArgs {

@@ -1,6 +1,7 @@
 #include "game/core/list_models.h"
 
 #include "game/core/game_text.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 // Least body until the list windows land: a refresh only marks the model changed.
 namespace {
@@ -26,6 +27,8 @@ void list_models_reset_all() {
     s_Rides = RideListModel{};
 }
 
+void list_models_reset_and_name_rides() { list_models_reset_all(); }
+
 void ride_list_on_window_update(uint16_t ride) { refresh(s_Rides, ride); }
 void guest_list_on_window_update(uint16_t sprite) { refresh(s_Guests, sprite); }
 void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }
@@ -33,7 +36,7 @@ void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }
 void dropdown_list_reset(DropdownList& list) {
     list.m_Count = 0;
     list.m_Selected = 0;
-    get_string(2414, list.m_Title, sizeof(list.m_Title));
+    get_string(TEXT_LIST_TITLE_DEFAULT, list.m_Title, sizeof(list.m_Title));
 }
 
 void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value) {

@@ -7,9 +7,10 @@
 
 #include "game/core/locator_types.h"
 #include "game/core/news_types.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 // The scenario-completed message: shown in the highlight colour.
-constexpr uint16_t NEWS_STRING_SCENARIO_COMPLETED = 2788;
+constexpr uint16_t NEWS_STRING_SCENARIO_COMPLETED = TEXT_NEWS_SCENARIO_COMPLETED;
 constexpr uint8_t NEWS_HIGHLIGHT_COLOUR_CODE = 146;
 
 // The guest picture shown beside a guest's message.

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "game/map/map_types.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 // Given the scan position (pointing at the element in the way): non-zero accepts it
 // and the scan goes on after the element the position then points at; 0 refuses. A
@@ -28,18 +29,18 @@ enum : uint8_t {
 };
 extern uint8_t g_ClearanceResultFlags;
 
-// Error reasons of the test and of the elements in the way.
+// Error reasons of the test and of the elements in the way (language texts).
 enum : uint16_t {
-    MAP_ERROR_SOMETHING_IN_THE_WAY = 881,
-    MAP_ERROR_LAND_IN_THE_WAY = 933,
-    MAP_ERROR_RIDE_ENTRANCE_IN_THE_WAY = 934,
-    MAP_ERROR_RIDE_EXIT_IN_THE_WAY = 935,
-    MAP_ERROR_PARK_ENTRANCE_IN_THE_WAY = 936,
-    MAP_ERROR_OFF_EDGE_OF_MAP = 1028,
-    MAP_ERROR_UNDER_WATER = 1029,
-    MAP_ERROR_TOO_HIGH = 1035,
-    MAP_ERROR_FOOTPATH_IN_THE_WAY = 1179,
-    MAP_ERROR_NAMED_IN_THE_WAY = 1411,  // the name id (and for rides its two words) as arguments
+    MAP_ERROR_SOMETHING_IN_THE_WAY = TEXT_SOMETHING_IN_THE_WAY,
+    MAP_ERROR_LAND_IN_THE_WAY = TEXT_LAND_IN_THE_WAY,
+    MAP_ERROR_RIDE_ENTRANCE_IN_THE_WAY = TEXT_RIDE_ENTRANCE_IN_THE_WAY,
+    MAP_ERROR_RIDE_EXIT_IN_THE_WAY = TEXT_RIDE_EXIT_IN_THE_WAY,
+    MAP_ERROR_PARK_ENTRANCE_IN_THE_WAY = TEXT_PARK_ENTRANCE_IN_THE_WAY,
+    MAP_ERROR_OFF_EDGE_OF_MAP = TEXT_OFF_EDGE_OF_MAP,
+    MAP_ERROR_UNDER_WATER = TEXT_UNDER_WATER,
+    MAP_ERROR_TOO_HIGH = TEXT_ABOVE_HEIGHT_LIMIT,
+    MAP_ERROR_FOOTPATH_IN_THE_WAY = TEXT_FOOTPATH_IN_THE_WAY,
+    MAP_ERROR_NAMED_IN_THE_WAY = TEXT_NAMED_IN_THE_WAY,  // the name id (and for rides its two words) as arguments
 };
 
 // Quarter mask bits 4-7: bit k + 4 leaves the land under quarter k untested.

@@ -1,0 +1,238 @@
+// The built text tables against what the game and the HUD ask of them.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/DataMLT.h"
+#include "game/core/game_text.h"
+#include "game/files/filer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "text_ids.h"
+
+namespace {
+
+const std::string RESOURCES = PW_RESOURCE_DIR_DEFAULT;
+
+class TextCensus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_text_unload_language();
+        filer_set_search_path(0, RESOURCES.c_str());
+    }
+    void TearDown() override {
+        game_text_unload_language();
+        set_game_language(0);
+        filer_destroy();
+    }
+};
+
+bool load_english() {
+    const std::string image = read_file(RESOURCES + "/English.lng");
+    return !image.empty() && load_language_file_bytes(image.data(), image.size());
+}
+
+// The source text of a language id as loaded (format codes unexpanded).
+std::string raw_text(uint16_t id) {
+    GameTextArgCursor cursor = game_text_arg_cursor(nullptr);
+    return string_id_lookup(id, cursor);
+}
+
+const TextIdEntry* find_symbol(const char* symbol) {
+    for (const TextIdEntry& entry : TEXT_ID_TABLE)
+        if (std::strcmp(entry.m_Symbol, symbol) == 0)
+            return &entry;
+    return nullptr;
+}
+
+// Source files of the code tree, recursively.
+void collect_sources(const std::string& dir, std::vector<std::string>& out) {
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = dir + "/" + name;
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            collect_sources(path, out);
+        else if (name.size() > 2 && (name.rfind(".cpp") == name.size() - 4 || name.rfind(".h") == name.size() - 2))
+            out.push_back(path);
+    }
+    closedir(d);
+}
+
+std::unique_ptr<DataMLT> load_hud_table() {
+    auto table = std::make_unique<DataMLT>();
+    const std::string bytes = read_file(RESOURCES + "/HudText_US.mlt");
+    table->ParseText(bytes.data(), bytes.size());
+    return table;
+}
+
+}  // namespace
+
+TEST_F(TextCensus, EveryTextConstantHasText) {
+    ASSERT_TRUE(load_english());
+    ASSERT_GT(sizeof(TEXT_ID_TABLE) / sizeof(TEXT_ID_TABLE[0]), 300u);
+    for (const TextIdEntry& entry : TEXT_ID_TABLE)
+        for (int k = 0; k < entry.m_Count; ++k)
+            EXPECT_FALSE(raw_text(uint16_t(entry.m_Id + k)).empty()) << entry.m_Symbol << "[" << k << "]";
+}
+
+TEST_F(TextCensus, EveryRunTheGameCountsOnIsComplete) {
+    struct Run {
+        const char* m_Symbol;
+        uint16_t m_Base;
+        uint16_t m_Count;
+    };
+    // Bases and lengths the game computes "base + n" from.
+    const Run runs[] = {
+        {"RIDE_TYPE_NAME", 2, 91},
+        {"DAY_OF_MONTH", 779, 31},
+        {"RIDE_CATEGORY", 977, 7},
+        {"OPERATING_MODE", 1061, 37},
+        {"VEHICLE_STATUS", 1098, 23},
+        {"VEHICLE_STATUS_ALT", 1121, 7},
+        {"LOAD_LEVEL", 1148, 5},
+        {"THOUGHT", 1480, 174},
+        {"PARK_OPEN_STATE", 1721, 2},
+        {"COSTUME", 1775, 3},
+        {"BREAKDOWN", 1800, 8},
+        {"INSPECTION_INTERVAL", 1879, 7},
+        {"ITEM_PRICE_LABEL", 1960, 28},
+        {"ITEM_NAME", 1988, 28},
+        {"ITEM_NAME_PLURAL", 2016, 28},
+        {"ITEM_CARRIED", 2044, 28},
+        {"ITEM_INVENTORY", 2072, 28},
+        {"ITEM_PRICE_LABEL_HIGH", 2100, 22},
+        {"ITEM_NAME_HIGH", 2122, 22},
+        {"ITEM_NAME_PLURAL_HIGH", 2144, 22},
+        {"ITEM_CARRIED_HIGH", 2166, 22},
+        {"ITEM_INVENTORY_HIGH", 2188, 22},
+        {"RESEARCH_MONTH", 2238, 8},
+        {"RESEARCH_FUNDING", 2260, 4},
+        {"RESEARCH_CATEGORY", 2278, 7},
+        {"RESEARCH_STAGE", 2285, 3},
+        {"OBJECTIVE", 2385, 12},
+        {"VOUCHER", 2418, 4},
+        {"CAMPAIGN", 2424, 6},
+        {"CAMPAIGN_RUNNING", 2430, 6},
+        {"NEWS_CAMPAIGN_ENDED", 2446, 6},
+        {"AWARD", 2814, 17},
+        {"NEWS_AWARD", 2831, 17},
+        {"TRACK_COLOUR_SCHEME", 2973, 4},
+        {"MUSIC_STYLE", 3014, 33},
+        {"MAZE_STYLE", 3060, 4},
+        {"SCENARIO_CATEGORY", 3066, 5},
+        {"ENTRANCE_STYLE", 3080, 12},
+        {"OBJECT_TYPE", 3186, 11},
+        {"CLIMATE", 3295, 4},
+    };
+    for (const Run& run : runs) {
+        const TextIdEntry* entry = find_symbol(run.m_Symbol);
+        ASSERT_NE(entry, nullptr) << run.m_Symbol;
+        EXPECT_EQ(entry->m_Id, run.m_Base) << run.m_Symbol;
+        EXPECT_EQ(entry->m_Count, run.m_Count) << run.m_Symbol;
+    }
+    // The ride types' nouns: fourteen runs of seven from 1229 to 1326.
+    int nouns = 0;
+    for (const TextIdEntry& entry : TEXT_ID_TABLE)
+        if (entry.m_Id >= 1229 && entry.m_Id <= 1326) {
+            EXPECT_EQ(entry.m_Count, 7) << entry.m_Symbol;
+            EXPECT_EQ((entry.m_Id - 1229) % 7, 0) << entry.m_Symbol;
+            ++nouns;
+        }
+    EXPECT_EQ(nouns, 14);
+    // Run members with a role of their own keep it.
+    EXPECT_EQ(TEXT_RIDE_TYPE_NAME + 31, 33);  // also the invention list's divider
+}
+
+TEST_F(TextCensus, EveryHudKeyOfTheCodeAndEveryBuiltKeyHasText) {
+    const std::unique_ptr<DataMLT> hud = load_hud_table();
+    ASSERT_GE(hud->GetEntryCount(), 2u);
+    std::set<std::string> keys;
+    std::vector<std::string> prefixes;  // literals the code completes with a number
+    std::vector<std::string> files;
+    for (const char* dir : {"engine", "game", "gui", "hud", "platform"})
+        collect_sources(std::string(PW_SOURCE_DIR) + "/" + dir, files);
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const std::string text = read_file(file);
+        for (const char* start : {"\"HUD_", "\"HELP_"}) {
+            for (size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+                size_t end = at + 1;
+                while (end < text.size() && (std::isalnum(uint8_t(text[end])) || text[end] == '_'))
+                    ++end;
+                const std::string key = text.substr(at + 1, end - at - 1);
+                if (end < text.size() && text[end] == '%')
+                    prefixes.push_back(key);
+                else
+                    keys.insert(key);
+            }
+        }
+    }
+    const auto add_run = [&](const std::string& prefix, int first, int last, const char* suffix = "") {
+        for (int n = first; n <= last; ++n)
+            keys.insert(prefix + std::to_string(n) + suffix);
+    };
+    add_run("HUD_TIPSHINTS_TIP_", 1, 22);
+    add_run("HUD_TIPSHINTS_HINT_", 1, 10);
+    add_run("HUD_FRONTEND_CREDITS_LINE_", 0, 20);
+    add_run("HUD_FRONTEND_CREDITS_MUSIC_", 1, 45);
+    add_run("HUD_TUTORIALHINTS_TIP_", 0, 31);
+    for (int n : {1, 3})
+        add_run("HUD_TIPSHINTS_TIP_", n, n, "_DT");
+    for (int n : {1, 20, 23, 25, 26})
+        add_run("HUD_TUTORIALHINTS_TIP_", n, n, "_DT");
+    add_run("HUD_DATE_MONTH", 0, 11);
+    add_run("HUD_DATE_MONTHLONG", 0, 11);
+    add_run("HUD_SCENARIOGROUP", 0, 10);
+    add_run("HUD_SCENARIOGROUPORIG", 0, 4);
+    add_run("HUD_OPTIONS_CURRENCY_", 1, 10);
+    for (const char* option : {"DISTANCE", "TEMPERATURE", "HEIGHTMARKERS", "CONSTRUCTIONMARKERS"})
+        add_run(std::string("HUD_OPTIONS_") + option + "_", 1, 2);
+    add_run("HUD_OPTIONS_GRIDLINES_", 1, 3);
+    LogCapture log;
+    for (const std::string& key : keys)
+        EXPECT_NE(hud->GetText(key.c_str()), key) << key;
+    for (const std::string& prefix : prefixes)
+        EXPECT_NE(hud->GetText((prefix + "0").c_str()), prefix + "0") << prefix << "%d";
+    EXPECT_FALSE(log.Contains("Missing MLT!"));
+}
+
+TEST_F(TextCensus, AllEightLanguageFilesLoadWithEveryText) {
+    // The languages with a file of their own, and one that borrows English's.
+    for (int language : {0, 1, 2, 3, 4, 5, 6, 7, 13}) {
+        game_text_unload_language();
+        set_game_language(language);
+        LogCapture log;
+        load_language_file();
+        EXPECT_FALSE(log.Contains("Failed to load language text file")) << language;
+        EXPECT_FALSE(log.Contains("cannot be opened")) << language;
+        char text[64];
+        get_string(TEXT_RIDE_TYPE_NAME, text, sizeof(text));
+        EXPECT_STRNE(text, "") << language;
+        EXPECT_STRNE(text, "LANGUAGE FILE ERROR") << language;
+    }
+    for (const char* file : {"English.lng", "American.lng", "French.lng", "German.lng", "Spanish.lng", "Italian.lng",
+                             "Dutch.lng", "Swedish.lng"}) {
+        const std::string bytes = read_file(RESOURCES + "/" + file);
+        ASSERT_GE(bytes.size(), 8u) << file;
+        EXPECT_EQ(uint8_t(bytes[4]) | uint8_t(bytes[5]) << 8, LANGUAGE_TEXT_COUNT) << file;
+        EXPECT_EQ(uint32_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8 | uint8_t(bytes[2]) << 16 |
+                           uint32_t(uint8_t(bytes[3])) << 24),
+                  bytes.size())
+            << file;
+    }
+}
