@@ -14,3 +14,6 @@ static_assert(sizeof(PaletteEntry) == 4);
 constexpr int PALETTE_ENTRY_COUNT = 256;
 
 extern PaletteEntry game_palette[PALETTE_ENTRY_COUNT];
+
+// Copies the base palette (or the loaded water object's) into the game palette.
+void palette_load_base();
