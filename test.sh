@@ -2,7 +2,7 @@
 # Installs what is missing, builds every tree and runs every test.
 #   build/          AddressSanitizer + UndefinedBehaviorSanitizer, warnings as errors: all tests
 #   build-tsan/     ThreadSanitizer: the tests of threaded code
-#   build-fuzz/     clang + libFuzzer: each fuzz target on its seed corpus for a few seconds
+#   build-fuzz/     clang + libFuzzer: each fuzz target for a few seconds on its seeds and earlier finds
 #   build-release/  optimised: the game and the benchmarks (built, not run)
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -5,6 +5,7 @@ target_compile_definitions(pw_flags INTERFACE PW_RESOURCE_DIR_DEFAULT="${PW_RESO
 
 if(PW_BUILD_KIND STREQUAL "test")
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
+  # Undefined behaviour fails the test that meets it: no recovery, no log-and-continue.
   target_compile_options(pw_flags INTERFACE -O1 -g -Werror -fno-omit-frame-pointer
     -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   target_link_options(pw_flags INTERFACE -fsanitize=address,undefined)
@@ -14,7 +15,9 @@ elseif(PW_BUILD_KIND STREQUAL "tsan")
   target_link_options(pw_flags INTERFACE -fsanitize=thread)
 elseif(PW_BUILD_KIND STREQUAL "fuzz")
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
-  target_compile_options(pw_flags INTERFACE -O1 -g -fsanitize=fuzzer-no-link,address,undefined)
+  # Undefined behaviour stops the fuzzer like a crash does, instead of a line it keeps going past.
+  target_compile_options(pw_flags INTERFACE -O1 -g -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=undefined)
   target_link_options(pw_flags INTERFACE -fsanitize=address,undefined)
 else()
   if(NOT CMAKE_BUILD_TYPE)

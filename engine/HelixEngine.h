@@ -74,7 +74,7 @@ public:
     // The engine between Init and Shutdown, else null.
     static HelixEngine* GetInstance();
 
-    // ---- [SECTION] Life cycle and frame -------------------------------------------------
+    // ---- Life cycle and frame -------------------------------------------------
     virtual ~HelixEngine();
     virtual void Update(float dt);
     virtual void DrawBackgroundLayers();
@@ -85,7 +85,7 @@ public:
     virtual void DrawRefractionLayers(int postProcessTexture, const MthMatrix* projection, float uScale, float vScale);
     virtual void ReservedAfterDraw() {}
 
-    // ---- [SECTION] GL state caches --------------------------------------------------------
+    // ---- GL state caches --------------------------------------------------------
     virtual void SetBoundTexture(uint32_t glName) = 0;
     virtual uint32_t GetBoundTexture() = 0;
     // Makes the program current unless it already is.
@@ -94,7 +94,7 @@ public:
     // Disables every attribute array (an empty list leaves them as they are).
     virtual void DisableVertexArrays() {}
 
-    // ---- [SECTION] Resources ---------------------------------------------------------------
+    // ---- Resources ---------------------------------------------------------------
     // Each creating operation takes the first free data slot and returns null when there is none.
     virtual DataTexture* LoadTexture(const char* name, const char* extension, int width, int height, bool useVariant,
                                      int format);
@@ -121,11 +121,11 @@ public:
     virtual void ReleaseAllData();
     virtual int GetPendingLoadCount() { return 0; }
 
-    // ---- [SECTION] Resets ------------------------------------------------------------------
+    // ---- Resets ------------------------------------------------------------------
     virtual void ResetUpdateState();
     virtual void ResetTouches();
 
-    // ---- [SECTION] Game objects ------------------------------------------------------------
+    // ---- Game objects ------------------------------------------------------------
     virtual void DestroyBackgroundObjects();
     virtual void DestroyAllObjects();
     virtual void MoveObjectToLayer(GameObject* object, int layer);
@@ -141,12 +141,12 @@ public:
     virtual GameObjectText* CreateTextObject(int type, DataTexture* font, int layer);
     virtual void ObjectDestroy(GameObject* object);
 
-    // ---- [SECTION] Sound objects -----------------------------------------------------------
+    // ---- Sound objects -----------------------------------------------------------
     virtual SoundObject* CreateSoundObject(DataSound* sound);
     virtual void DestroySoundObject(SoundObject* object);
     virtual void DestroyAllSoundObjects();
 
-    // ---- [SECTION] Audio device ------------------------------------------------------------
+    // ---- Audio device ------------------------------------------------------------
     virtual void SetSFXMasterVolume(float volume) = 0;
     virtual float GetSFXMasterVolume() = 0;
     virtual void LoadAndPlayMusic(const char* name, const char* extension, bool loop) = 0;
@@ -157,7 +157,7 @@ public:
     virtual float GetMusicVolume() = 0;
     virtual void FadeMusic(float targetVolume, float fadeTime) = 0;
 
-    // ---- [SECTION] Input -------------------------------------------------------------------
+    // ---- Input -------------------------------------------------------------------
     // Stores a new touch (preferred index 0..7, or -1 for any); returns its slot or -1.
     virtual int TouchAddPosition(const MthVector2* position, int preferredIndex);
     virtual bool IsKeyDown(int keyCode) {
@@ -172,7 +172,7 @@ public:
     virtual void ReservedInput() {}
     virtual void SetCursorShape(int cursorId) { (void)cursorId; }
 
-    // ---- [SECTION] Storage and device ------------------------------------------------------
+    // ---- Storage and device ------------------------------------------------------
     // Output buffers come with their capacity; results are cut to fit and NUL-terminated.
     virtual void SaveUserData(const void* bytes, int length, const char* key) = 0;
     // `length` in: capacity, out: bytes copied (0 when missing, empty or capacity 0).
@@ -194,14 +194,14 @@ public:
     virtual void GetDeviceNameCode(char* buffer, size_t capacity) = 0;
     virtual bool SaveImageToPhotos(const void* pixels, int length, int width, int height) = 0;
 
-    // ---- [SECTION] Application state -------------------------------------------------------
+    // ---- Application state -------------------------------------------------------
     virtual void PauseAll();
     virtual void ResumeAll();
     virtual void ResetFrameTimer() {}
     virtual void ShowAdView() {}
     virtual void CloseAdView() {}
 
-    // ---- [SECTION] Music library -----------------------------------------------------------
+    // ---- Music library -----------------------------------------------------------
     virtual bool HasMusicLibraryPlayer() = 0;
     virtual void ShowMediaPicker() = 0;
     virtual void PauseMusicLibrary() = 0;
@@ -210,7 +210,7 @@ public:
     virtual void SetMusicLibraryVolume(float volume) = 0;
     virtual float GetMusicLibraryVolume() = 0;
 
-    // ---- [SECTION] View, configuration and render targets ----------------------------------
+    // ---- View, configuration and render targets ----------------------------------
     virtual void SetAllowedOrientations(uint32_t orientations) = 0;
     virtual void SetTargetFramerate(float rate) = 0;
     virtual void CreateScreenDepthBuffer(int width, int height) = 0;
@@ -262,7 +262,7 @@ public:
     virtual void GetScreenWarpMesh(float** offsets, int* columns, int* rows, float** vertices) = 0;
     virtual void DrawPostProcessBuffer() = 0;
 
-    // ---- [SECTION] Network (no network service exists on this platform) -----------------
+    // ---- Network (no network service exists on this platform) -----------------
     virtual bool HasNetwork() = 0;
     virtual void StartNetworkSession(const char* sessionId, const char* displayName, int mode) = 0;
     virtual void StopNetworkSession() = 0;
@@ -275,7 +275,7 @@ public:
     virtual int GetNumberOfAvailablePlayers() = 0;
     virtual int GetNumberOfConnectedPlayers() = 0;
 
-    // ---- [SECTION] Movie, mail and language ------------------------------------------------
+    // ---- Movie, mail and language ------------------------------------------------
     virtual void PlayMovie(const char* name, const char* extension) = 0;
     virtual bool IsMoviePlaying() = 0;
     // True when a movie was playing (a touch that starts meanwhile only stops it).
@@ -288,7 +288,7 @@ public:
     // 2 English (US), 3 English (UK), 4 French, 5 Italian, 6 German, 7 Spanish, 8 Dutch.
     virtual int GetSystemLanguage() = 0;
 
-    // ---- [SECTION] Social service (each does nothing without the service) --------------
+    // ---- Social service (each does nothing without the service) --------------
     virtual void SocialAddAchievement(int id, const char* key, const char* a, const char* b, const char* c,
                                       const char* d);
     virtual void SocialAddAchievementRecord(const SocialAchievementRecord* record);
@@ -324,7 +324,7 @@ public:
     virtual void SocialPostToWall(int service, const char* text, const char* imagePath, const char* link);
     virtual bool SocialIsAPIAvailable(int kind);
 
-    // ---- [SECTION] Optional services (none installed; -1 where a result is expected) ----
+    // ---- Optional services (none installed; -1 where a result is expected) ----
     virtual void CommsInit(const char* a, const char* b) {
         (void)a;
         (void)b;
@@ -350,7 +350,7 @@ public:
     virtual int OptionalServiceB6() { return -1; }
     virtual int OptionalServiceB7() { return -1; }
 
-    // ---- [SECTION] Cloud service (each does nothing without the service) ---------------
+    // ---- Cloud service (each does nothing without the service) ---------------
     virtual void CloudSetEnabled(bool enable);
     virtual bool CloudIsEnabled();
     virtual void CloudReserved() {}
@@ -368,7 +368,7 @@ public:
     virtual int OptionalServiceC5() { return -1; }
     virtual int OptionalServiceC6() { return -1; }
 
-    // ---- [SECTION] Notifications, Init and Shutdown ----------------------------------------
+    // ---- Notifications, Init and Shutdown ----------------------------------------
     virtual void NotifySystemReserved1();
     virtual void NotifySystemReserved2();
     // Publishes the engine, creates the widget manager and registers GUI types 0 to 10.

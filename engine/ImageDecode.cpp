@@ -60,8 +60,21 @@ void png_on_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 // Warnings (odd colour profiles and the like) do not stop a decode and are not worth a line.
 void png_on_warning(png_structp, png_const_charp) {}
 
+// libpng reads an ancillary chunk whole into a buffer of the length the file claims, past
+// its own chunk limit, so a few bytes could cost gigabytes. Its own allocations (rows,
+// chunks, inflate state) stay far below this; a larger one fails, and libpng skips that
+// chunk or refuses the file.
+constexpr png_alloc_size_t PNG_LIBRARY_ALLOCATION_MAX = 8u << 20;
+
+png_voidp png_capped_malloc(png_structp, png_alloc_size_t size) {
+    return size > PNG_LIBRARY_ALLOCATION_MAX ? nullptr : malloc(size);
+}
+
+void png_capped_free(png_structp, png_voidp memory) { free(memory); }
+
 bool png_create(PngDecode* d) {
-    d->m_Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, png_on_error, png_on_warning);
+    d->m_Png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_on_error, png_on_warning, nullptr,
+                                        png_capped_malloc, png_capped_free);
     if (d->m_Png == nullptr)
         return false;
     d->m_Info = png_create_info_struct(d->m_Png);

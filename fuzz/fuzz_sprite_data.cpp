@@ -1,11 +1,15 @@
-// The sprite data loader on arbitrary bytes. After a load that succeeds every byte the
-// entries claim is read, so a hole in the loader's checks shows as an overflow; then every
-// image is drawn at zoom 0 to 3 into a small target, in the four pixel modes by turns,
-// so the blitters meet what the loader lets through.
+// The sprite data loader on files made from small inputs (fuzz/fuzz_sprite_input.h). After
+// a load that succeeds every byte the changed and the standard entries claim is read, so a
+// hole in the loader's checks shows as an overflow. The file image is kept between inputs
+// and only the entries an input changed are put back. Every image read is then drawn at
+// zoom 0 to 3 into a small target, in the four pixel modes by turns, so the blitters meet
+// what the loader lets through.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "fuzz/fuzz_sprite_input.h"
 #include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/paint/sprite_data.h"
@@ -55,8 +59,37 @@ void read_image(uint32_t index, const SpriteEntry& e) {
     s_Sink = sum;
 }
 
-// 32 x 32 pixels between two guard rows that must stay untouched; the target's full-size
-// sides grow with the zoom.
+struct Standard {
+    std::vector<uint8_t> m_File;
+    size_t m_DataBytes = 0;
+    std::vector<uint32_t> m_Images;  // entries that are not blank, and the built-in image
+};
+
+const Standard& standard() {
+    static const Standard s = [] {
+        Standard out;
+        out.m_File = sprite_input_standard_file();
+        out.m_DataBytes = out.m_File.size() - SPRITE_FILE_DATA_START;
+        for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i) {
+            const SpriteFileEntry e = sprite_file_entry_decode(out.m_File.data() + SPRITE_FILE_HEADER_BYTES +
+                                                               size_t(i) * SPRITE_FILE_ENTRY_BYTES);
+            if (e.m_Offset || e.m_Width || e.m_Height || e.m_Flags != SPRITE_FLAG_BITMAP || i == SPRITE_BUILT_IN_IMAGE)
+                out.m_Images.push_back(i);
+        }
+        return out;
+    }();
+    return s;
+}
+
+uint32_t take_u32(const uint8_t*& data, size_t& size) {
+    uint8_t bytes[4] = {};
+    const size_t n = size < 4 ? size : 4;
+    std::memcpy(bytes, data, n);
+    data += n;
+    size -= n;
+    return read_le32(bytes);
+}
+
 constexpr int SIDE = 32;
 constexpr uint8_t GUARD = 0xA5;
 uint8_t s_Surface[(SIDE + 2) * SIDE];
@@ -101,11 +134,48 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (sprite_data_load_bytes(data, size) != 1)
+    const Standard& base = standard();
+    static std::vector<uint8_t> s_File = base.m_File;
+    if (size == 0)
         return 0;
-    for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i)
-        read_image(i, sprite_table[i]);
-    for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i)
-        draw_image(i);
+    const uint8_t flags = *data++;
+    --size;
+
+    uint32_t touched[SPRITE_INPUT_RECORD_MASK + 1];
+    int records = 0;
+    const int wanted = flags & SPRITE_INPUT_RECORD_MASK;
+    while (records < wanted && size >= SPRITE_INPUT_RECORD_BYTES) {
+        const uint32_t index = read_le16(data) % SPRITE_FILE_ENTRY_COUNT;
+        std::memcpy(s_File.data() + SPRITE_FILE_HEADER_BYTES + size_t(index) * SPRITE_FILE_ENTRY_BYTES, data + 2,
+                    SPRITE_FILE_ENTRY_BYTES);
+        touched[records++] = index;
+        data += SPRITE_INPUT_RECORD_BYTES;
+        size -= SPRITE_INPUT_RECORD_BYTES;
+    }
+    const uint32_t size_field =
+        (flags & SPRITE_INPUT_SIZE_FIELD) ? take_u32(data, size) : uint32_t(base.m_DataBytes + size);
+    const size_t cut = (flags & SPRITE_INPUT_CUT) ? take_u32(data, size) : SIZE_MAX;
+
+    s_File.resize(base.m_File.size());
+    s_File.insert(s_File.end(), data, data + size);
+    write_le32(s_File.data(), SPRITE_FILE_ENTRY_COUNT - ((flags & SPRITE_INPUT_SHORT_COUNT) ? 1 : 0));
+    write_le32(s_File.data() + 4, size_field);
+    const size_t length = cut < s_File.size() ? cut : s_File.size();
+
+    if (sprite_data_load_bytes(s_File.data(), length) == 1) {
+        for (int i = 0; i < records; ++i)
+            read_image(touched[i], sprite_table[touched[i]]);
+        for (uint32_t index : base.m_Images)
+            read_image(index, sprite_table[index]);
+        for (int i = 0; i < records; ++i)
+            draw_image(touched[i]);
+        for (uint32_t index : base.m_Images)
+            draw_image(index);
+    }
+
+    for (int i = 0; i < records; ++i) {
+        const size_t at = SPRITE_FILE_HEADER_BYTES + size_t(touched[i]) * SPRITE_FILE_ENTRY_BYTES;
+        std::memcpy(s_File.data() + at, base.m_File.data() + at, SPRITE_FILE_ENTRY_BYTES);
+    }
     return 0;
 }

@@ -9,9 +9,13 @@
 #include <cstdint>
 
 #include "game/core/date_types.h"
+#include "game/core/finance_types.h"
 #include "game/core/news_types.h"
+#include "game/core/park_types.h"
 #include "game/core/sprite_types.h"
 #include "game/map/map_types.h"
+#include "game/map/research_types.h"
+#include "game/peeps/peep_types.h"
 #include "game/rides/ride_types.h"
 
 constexpr int USER_STRING_COUNT = 1024;
@@ -20,16 +24,20 @@ constexpr int USER_STRING_BYTES = 32;
 // Park flags word (bits used across the game).
 enum : uint32_t {
     PARK_FLAG_OPEN = 1u << 0,
+    PARK_FLAG_SCENARIO_COMPLETE_NAME_INPUT = 1u << 1,  // completed; the winner is not named yet
     PARK_FLAG_TALL_SCENERY_PROTECTED = 1u << 3,
     PARK_FLAG_SHOW_REAL_NAMES = 1u << 4,
     PARK_FLAG_FORBID_HIGH_CONSTRUCTION = 1u << 5,
     PARK_FLAG_PREF_LESS_INTENSE_RIDES = 1u << 6,
+    PARK_FLAG_FORBID_MARKETING_CAMPAIGN = 1u << 7,
     PARK_FLAG_REFUSE_ALL_EXPENSES = 1u << 8,
     PARK_FLAG_PREF_MORE_INTENSE_RIDES = 1u << 9,
     PARK_FLAG_NO_MONEY = 1u << 11,
+    PARK_FLAG_DIFFICULT_GUEST_GENERATION = 1u << 12,  // guests limited by the rides' attractiveness
     PARK_FLAG_FREE_PARK_ENTRY = 1u << 13,
+    PARK_FLAG_DIFFICULT_PARK_RATING = 1u << 14,
     PARK_FLAG_NO_MONEY_SCENARIO = 1u << 17,
-    PARK_FLAG_CONVERTED = 1u << 18,
+    PARK_FLAG_CONVERTED = 1u << 18,  // set when a park starts
     PARK_FLAG_NO_CRASH_NEWS = 1u << 19,
     PARK_FLAG_EXTENDED_SPRITES = 1u << 20,
 };
@@ -40,8 +48,15 @@ struct ParkHead {
     uint16_t m_NameArg0;
     uint16_t m_NameArg1;
     uint16_t m_Reserved6;
-    uint32_t m_Flags;  // PARK_FLAG_*
-    uint8_t m_Raw12[60];
+    uint32_t m_Flags;                               // PARK_FLAG_*
+    ParkEntrance m_Entrances[PARK_ENTRANCE_COUNT];  // 12
+    uint16_t m_EntranceFee;                         // 44
+    uint16_t m_LandPrice;                           // 46
+    uint16_t m_ConstructionRightsPrice;             // 48
+    uint8_t m_LastEntranceStyle;                    // 50
+    uint8_t m_Spare51;
+    uint32_t m_SamePriceItems[2];  // 52: a bit per shop item, items 0-31 and 32-63
+    uint8_t m_Free60[12];
 };
 static_assert(sizeof(ParkHead) == 72);
 
@@ -67,21 +82,37 @@ struct ParkState {
     ParkHead m_Head;                                           //      0
     uint16_t m_GuestsInPark;                                   //     72
     uint16_t m_GuestsHeadingForPark;                           //     74
-    uint8_t m_Piece76[8];                                      //     76
+    ParkAdmissions m_Admissions;                               //     76
     uint16_t m_ParkRating;                                     //     84
-    uint8_t m_Piece86[1082];                                   //     86
-    int32_t m_DailyIncome;                                     //  1,168
+    uint8_t m_Free86[2];                                       //     86
+    ParkValues m_Values;                                       //     88
+    GuestValues m_GuestValues;                                 //    108
+    FinanceState m_Finance;                                    //    132
+    ParkSavedView m_SavedView;                                 //    164
+    uint8_t m_Raw176[8];                                       //    176  park files' format words
+    uint8_t m_Free184[984];                                    //    184
+    int32_t m_DailyIncome;                                     //  1,168  today's takings
     int32_t m_WeeklyProfitEstimate;                            //  1,172
     int32_t m_ProfitHistorySum;                                //  1,176
     int32_t m_ProfitHistoryDays;                               //  1,180
     int32_t m_ParkValue;                                       //  1,184
-    uint8_t m_Unsaved1188[3808];                               //  1,188  not in scenario files
+    ExpenditureTable m_Expenditure;                            //  1,188  not in scenario files from here
+    MarketingCampaign m_Campaigns[MARKETING_CAMPAIGN_COUNT];   //  2,084
+    ParkHistories m_Histories;                                 //  2,096
+    ParkAward m_Awards[PARK_AWARD_SLOTS];                      //  2,544
+    uint16_t m_RatingPenalty;                                  //  2,560
+    uint8_t m_Spare2562[2];                                    //  2,562
+    uint8_t m_Free2564[2432];                                  //  2,564  to here
     int32_t m_ObjectiveOutcome;                                //  4,996  0x80000000 open, 0x80000001 failed
     uint8_t m_ObjectiveType;                                   //  5,000
     uint8_t m_ObjectiveYears;                                  //  5,001
     uint16_t m_ObjectiveGuests;                                //  5,002
     int32_t m_ObjectiveMoney;                                  //  5,004
-    uint8_t m_Raw5008[3104];                                   //  5,008
+    char m_ScenarioName[PARK_SCENARIO_NAME_BYTES];             //  5,008
+    char m_ScenarioDetails[PARK_SCENARIO_DETAILS_BYTES];       //  5,072
+    ResearchState m_Research;                                  //  5,328
+    InventionList m_Inventions;                                //  5,344
+    uint8_t m_Free7844[268];                                   //  7,844
     char m_ScenarioFileName[256];                              //  8,112  the folder marker follows its terminator
     ClimateState m_Climate;                                    //  8,368
     SpritePoolState m_SpritePool;                              //  8,400
@@ -112,7 +143,8 @@ static_assert(offsetof(ParkState, m_Rides) == 60000);
 static_assert(offsetof(ParkState, m_Map) == 8464);
 static_assert(offsetof(ParkState, m_TileAnimations) == 476808);
 
-// Planned room of the park records not placed yet (docs/game-state.md).
+// Planned room of the park records (docs/game-state.md); the records placed so far are
+// checked against it below.
 constexpr uint32_t PARK_OFFSET_ENTRANCES = 12;
 constexpr uint32_t PARK_SIZE_ENTRANCES = 4 * 8;
 constexpr uint32_t PARK_OFFSET_PRICES = 44;
@@ -224,6 +256,41 @@ constexpr bool park_plan_fits() {
 static_assert(park_plan_fits());
 static_assert(PARK_OFFSET_EXPENDITURE >= offsetof(ParkState, m_ParkValue) + 4);
 static_assert(PARK_OFFSET_RATING_PENALTY + PARK_SIZE_RATING_PENALTY <= offsetof(ParkState, m_ObjectiveOutcome));
+
+// Every record placed so far sits at its planned offset and fills its planned room.
+static_assert(offsetof(ParkState, m_Head.m_Entrances) == PARK_OFFSET_ENTRANCES);
+static_assert(sizeof(ParkHead::m_Entrances) == PARK_SIZE_ENTRANCES);
+static_assert(offsetof(ParkState, m_Head.m_EntranceFee) == PARK_OFFSET_PRICES);
+static_assert(offsetof(ParkState, m_Head.m_SamePriceItems) == PARK_OFFSET_SAME_PRICE_ITEMS);
+static_assert(sizeof(ParkHead::m_SamePriceItems) == PARK_SIZE_SAME_PRICE_ITEMS);
+static_assert(offsetof(ParkState, m_Admissions) == PARK_OFFSET_ADMISSIONS);
+static_assert(sizeof(ParkAdmissions) == PARK_SIZE_ADMISSIONS);
+static_assert(offsetof(ParkState, m_Values) == PARK_OFFSET_PARK_VALUES);
+static_assert(sizeof(ParkValues) == PARK_SIZE_PARK_VALUES);
+static_assert(offsetof(ParkState, m_GuestValues) == PARK_OFFSET_GUEST_VALUES);
+static_assert(sizeof(GuestValues) == PARK_SIZE_GUEST_VALUES);
+static_assert(offsetof(ParkState, m_Finance) == PARK_OFFSET_FINANCE);
+static_assert(sizeof(FinanceState) == PARK_SIZE_FINANCE);
+static_assert(offsetof(ParkState, m_SavedView) == PARK_OFFSET_SAVED_VIEW);
+static_assert(sizeof(ParkSavedView) == PARK_SIZE_SAVED_VIEW);
+static_assert(offsetof(ParkState, m_Raw176) == PARK_OFFSET_FILE_WORDS);
+static_assert(offsetof(ParkState, m_Expenditure) == PARK_OFFSET_EXPENDITURE);
+static_assert(sizeof(ExpenditureTable) == PARK_SIZE_EXPENDITURE);
+static_assert(offsetof(ParkState, m_Campaigns) == PARK_OFFSET_MARKETING);
+static_assert(sizeof(ParkState::m_Campaigns) == PARK_SIZE_MARKETING);
+static_assert(offsetof(ParkState, m_Histories) == PARK_OFFSET_HISTORIES);
+static_assert(sizeof(ParkHistories) == PARK_SIZE_HISTORIES);
+static_assert(offsetof(ParkState, m_Awards) == PARK_OFFSET_AWARDS);
+static_assert(sizeof(ParkState::m_Awards) == PARK_SIZE_AWARDS);
+static_assert(offsetof(ParkState, m_RatingPenalty) == PARK_OFFSET_RATING_PENALTY);
+static_assert(offsetof(ParkState, m_ScenarioName) == PARK_OFFSET_SCENARIO_NAME);
+static_assert(sizeof(ParkState::m_ScenarioName) == PARK_SIZE_SCENARIO_NAME);
+static_assert(offsetof(ParkState, m_ScenarioDetails) == PARK_OFFSET_SCENARIO_DETAILS);
+static_assert(sizeof(ParkState::m_ScenarioDetails) == PARK_SIZE_SCENARIO_DETAILS);
+static_assert(offsetof(ParkState, m_Research) == PARK_OFFSET_RESEARCH);
+static_assert(sizeof(ResearchState) == PARK_SIZE_RESEARCH);
+static_assert(offsetof(ParkState, m_Inventions) == PARK_OFFSET_INVENTIONS);
+static_assert(sizeof(InventionList) == PARK_SIZE_INVENTIONS);
 
 struct GameState {
     GameDateRecord m_Date;                            // 0

@@ -5,6 +5,9 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/game_utils.h"
+#include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
 
@@ -24,7 +27,47 @@ struct DateJobList {
     int m_Count;
 };
 
-DateJobList s_Jobs[DATE_JOB_COUNT];
+// The hooks the game's own modules hang on the date, in place from the start.
+struct BuiltInJob {
+    DateJob m_Job;
+    int m_Step;
+    DateJobFn m_Hook;
+};
+
+constexpr BuiltInJob BUILT_IN_JOBS[] = {
+    {DATE_JOB_DAILY, DATE_DAILY_FINANCE, finance_daily_update},
+    {DATE_JOB_DAILY, DATE_DAILY_LOCAL_CLOCK, get_local_hour_minute},
+    {DATE_JOB_DAILY, DATE_DAILY_RATING_WARNING, park_rating_warning_tick},
+    {DATE_JOB_DAILY, DATE_DAILY_OBJECTIVE, scenario_check_objective},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_LOAN_INTEREST, finance_pay_loan_interest},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, park_update_histories_and_owned_land},
+    {DATE_JOB_MONTHLY, DATE_MONTHLY_FINANCE_HISTORY, finance_shift_history},
+    {DATE_JOB_MONTHLY, DATE_MONTHLY_OBJECTIVE, scenario_check_objective},
+    {DATE_JOB_MONTHLY, DATE_MONTHLY_ENTRANCE_FEE, park_entrance_fee_warning},
+    {DATE_JOB_MONTHLY, DATE_MONTHLY_AWARDS, park_update_awards},
+};
+
+// The built-in hooks in step order (the table above is written in it).
+constexpr std::array<DateJobList, DATE_JOB_COUNT> built_in_lists() {
+    std::array<DateJobList, DATE_JOB_COUNT> lists{};
+    for (const BuiltInJob& job : BUILT_IN_JOBS) {
+        DateJobList& list = lists[size_t(job.m_Job)];
+        list.m_Entries[list.m_Count++] = {job.m_Step, job.m_Hook};
+    }
+    return lists;
+}
+
+constexpr bool built_in_lists_ordered() {
+    for (const DateJobList& list : built_in_lists())
+        for (int i = 1; i < list.m_Count; ++i)
+            if (list.m_Entries[i - 1].m_Step > list.m_Entries[i].m_Step)
+                return false;
+    return true;
+}
+static_assert(built_in_lists_ordered());
+
+std::array<DateJobList, DATE_JOB_COUNT> s_Jobs = built_in_lists();
 
 bool objective_checked_daily() {
     switch (g_GameState.m_Park.m_ObjectiveType) {
@@ -38,7 +81,7 @@ bool objective_checked_daily() {
 }
 
 void run_jobs(DateJob job) {
-    const DateJobList& list = s_Jobs[job];
+    const DateJobList& list = s_Jobs[size_t(job)];
     for (int i = 0; i < list.m_Count; ++i) {
         const DateJobEntry& entry = list.m_Entries[i];
         if (job == DATE_JOB_DAILY && entry.m_Step == DATE_DAILY_OBJECTIVE && !objective_checked_daily())
@@ -211,7 +254,7 @@ bool date_add_job(DateJob job, int step, DateJobFn hook) {
         engine_log("Date job %d refused", int(job));
         return false;
     }
-    DateJobList& list = s_Jobs[job];
+    DateJobList& list = s_Jobs[size_t(job)];
     if (list.m_Count >= DATE_JOB_CAPACITY) {
         engine_log("Date job %d is full", int(job));
         return false;
@@ -229,7 +272,7 @@ bool date_add_job(DateJob job, int step, DateJobFn hook) {
 void date_remove_job(DateJob job, DateJobFn hook) {
     if (job < 0 || job >= DATE_JOB_COUNT)
         return;
-    DateJobList& list = s_Jobs[job];
+    DateJobList& list = s_Jobs[size_t(job)];
     int kept = 0;
     for (int i = 0; i < list.m_Count; ++i)
         if (list.m_Entries[i].m_Hook != hook)
@@ -241,6 +284,8 @@ void date_clear_jobs() {
     for (DateJobList& list : s_Jobs)
         list.m_Count = 0;
 }
+
+void date_jobs_restore() { s_Jobs = built_in_lists(); }
 
 // ---- Climate ------------------------------------------------------------------------------------
 

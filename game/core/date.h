@@ -23,8 +23,10 @@ void date_get(int* day, int* month, int* year);
 int date_days_in_month(int monthIndex);
 
 // ---- Date jobs ----------------------------------------------------------------------------------
-// Later modules hang their periodic work on these lists. A job's hooks run in
-// increasing step order (hooks of one step in the order they were added).
+// Modules hang their periodic work on these lists. A job's hooks run in increasing
+// step order (hooks of one step in the order they were added). The hooks of finance,
+// the park, the objective and the local clock are in place from the start
+// (docs/game-commands.md lists them).
 enum DateJob : int {
     DATE_JOB_DAILY,          // when the day number changes
     DATE_JOB_QUARTER_MONTH,  // last tick of each quarter (progress 0x3FFC, 0x7FFC, 0xBFFC, 0xFFFC)
@@ -75,6 +77,8 @@ bool date_add_job(DateJob job, int step, DateJobFn hook);
 // Removes every entry of the hook from the job's list.
 void date_remove_job(DateJob job, DateJobFn hook);
 void date_clear_jobs();
+// Back to the built-in hooks only (tests that cleared them).
+void date_jobs_restore();
 
 // ---- Climate ------------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/finance.h"
 #include "game/core/game_text.h"
+#include "game/core/park.h"
 #include "game/core/park_start.h"
 
 uint32_t g_GameCommandFlags;
@@ -67,7 +68,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_FIRE_STAFF, {game_command_not_built, 0, "game_command_fire_staff"}},
     {GAME_COMMAND_SET_STAFF_ORDERS, {game_command_not_built, 0, "game_command_set_staff_orders"}},
     {GAME_COMMAND_UNHANDLED_33, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_PARK_CONTROL, {game_command_not_built, 0, "game_command_park_control"}},
+    {GAME_COMMAND_PARK_CONTROL, {game_command_park_control, 0, "game_command_park_control"}},
     // Buying a tile's ownership value prices the land in the test pass and charges
     // nothing in the apply pass; the executor keeps the larger.
     {GAME_COMMAND_SET_LAND_OWNERSHIP,
@@ -81,10 +82,11 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_REMOVE_WALL, {game_command_not_built, 0, "game_command_remove_wall"}},
     {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_place_large_scenery"}},
     {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_remove_large_scenery"}},
-    {GAME_COMMAND_SET_LOAN, {game_command_not_built, 0, "game_command_set_loan"}},
+    {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},
     {GAME_COMMAND_UNHANDLED_46, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
-    {GAME_COMMAND_START_MARKETING_CAMPAIGN, {game_command_not_built, 0, "game_command_start_marketing_campaign"}},
+    {GAME_COMMAND_START_MARKETING_CAMPAIGN,
+     {game_command_start_marketing_campaign, 0, "game_command_start_marketing_campaign"}},
     {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_not_built, 0, "game_command_maze_set_height_tile"}},
     {GAME_COMMAND_PLACE_BANNER, {game_command_not_built, 0, "game_command_place_banner"}},
     {GAME_COMMAND_REMOVE_BANNER, {game_command_not_built, 0, "game_command_remove_banner"}},

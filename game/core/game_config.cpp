@@ -209,7 +209,8 @@ void game_config_load() {
     GameConfig file;
     size_t size = 0;
     if (FilerHandle* in = filer_open_read(file_get_fixed_name(CONFIG_FIXED_FILE), CONFIG_SEARCH_PATH, true)) {
-        size = filer_read(in, sizeof(file.m_Bytes), file.m_Bytes);
+        const int32_t n = filer_read(in, sizeof(file.m_Bytes), file.m_Bytes);
+        size = n > 0 ? size_t(n) : 0;
         filer_close(in);
     }
     game_config_load_bytes(file.m_Bytes, size);
@@ -222,7 +223,7 @@ int game_config_save() {
     // The file layer writes it atomically: a failed save keeps the old options file.
     const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
     FilerHandle* handle = filer_open_write(name, CONFIG_SEARCH_PATH, true);
-    bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes);
+    bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes) == int32_t(sizeof(out.m_Bytes));
     written = filer_close(handle) && written;
     if (!written) {
         engine_log("Options: \"%s\" could not be saved", name);

@@ -12,6 +12,7 @@
 #include "game/core/game_utils.h"
 #include "game/core/list_models.h"
 #include "game/core/news.h"
+#include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
@@ -23,6 +24,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
+#include "game/rides/track_data.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"list_models_reset_all", list_models_reset_all},
                 {"locator_registry_clear", nullptr},
                 {"plugin_data_init", plugin_data_init},
-                {"vehicle_motion_data_init", vehicle_motion_data_init},
+                {"vehicle_motion_data_init", track_data_init_motion},
             },
             // 1
             {{"game_config_defaults", game_config_defaults}},
@@ -120,7 +122,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"game_audio_init", game_audio_init},
                 {"news_clear", news_clear},
                 {"get_local_hour_minute", get_local_hour_minute},
-                {"park_reset_spawns_and_flags", nullptr},
+                {"park_reset_spawns_and_flags", park_reset_spawns_and_flags},
                 {"user_strings_clear_all", user_strings_clear_all},
                 {"sprite_pool_reset", sprite_pool_reset},
                 {"rides_reset_all", rides_reset_all},
@@ -128,7 +130,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"staff_reset_patrol_areas", staff_reset_patrol_areas},
                 {"peep_pickup_reset", peep_pickup_reset},
                 {"map_init", map_init},
-                {"park_reset_defaults", nullptr},
+                {"park_reset_defaults", park_reset_defaults},
                 {"date_reset", date_reset},
                 {"climate_init", climate_init_default},
                 {"scenery_refresh_group_lists", nullptr},

@@ -901,8 +901,13 @@ void load_language_file() {
     FilerHandle* handle = filer_open_read(name, 0, true);
     bool ok = false;
     if (handle) {
-        const size_t available = filer_size(handle);
-        ok = read_language([&](void* buffer, size_t n) { return filer_read(handle, n, buffer) == n; }, available, name);
+        const int32_t size = filer_size(handle);
+        const size_t available = size > 0 ? size_t(size) : 0;
+        ok = read_language(
+            [&](void* buffer, size_t n) {
+                return n <= INT32_MAX && filer_read(handle, uint32_t(n), buffer) == int32_t(n);
+            },
+            available, name);
         filer_close(handle);
     } else {
         engine_log("Language file %s cannot be opened", name);

@@ -8,6 +8,7 @@
 #include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
+#include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
@@ -59,7 +60,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
             {"vehicles_update_all", vehicles_update_all},
             {"misc_update_all", nullptr},
             {"ride_update_all", ride_update_all},
-            {"park_periodic_update", nullptr},
+            {"park_periodic_update", park_periodic_update},
             {"research_update", nullptr},
             {"ride_ratings_update", ride_ratings_update},
             {"ride_measurements_update", ride_measurements_update},

@@ -27,6 +27,8 @@ void list_models_reset_all() {
     s_Rides = RideListModel{};
 }
 
+void list_models_reset_and_name_rides() { list_models_reset_all(); }
+
 void ride_list_on_window_update(uint16_t ride) { refresh(s_Rides, ride); }
 void guest_list_on_window_update(uint16_t sprite) { refresh(s_Guests, sprite); }
 void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }

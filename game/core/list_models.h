@@ -27,6 +27,8 @@ StaffListModel* staff_list_model();
 RideListModel* ride_list_model();
 
 void list_models_reset_all();
+// The same, and the ride list's cached ride names are rebuilt (none are cached yet).
+void list_models_reset_and_name_rides();
 
 // Refreshes for one entry (ride or sprite index) or for all (0xFFFF).
 void ride_list_on_window_update(uint16_t ride);

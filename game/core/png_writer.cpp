@@ -172,8 +172,8 @@ int PngWriter::Close() {
         }
     }
     if (m_File) {
-        if (!written && m_File->m_Writer)
-            m_File->m_Writer->MarkFailed();
+        if (!written)
+            m_File->m_Writer.MarkFailed();
         if (!filer_close(m_File))
             written = 0;
         m_File = nullptr;

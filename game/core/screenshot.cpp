@@ -179,7 +179,7 @@ int write_screenshot_png(const ScreenshotArea& area, int rotation, uint16_t rend
     char file_name[128];
     if (snprintf(file_name, sizeof file_name, "%s.png", result->m_Name) < 0)
         return 0;
-    if (!filer_full_path(SCREENSHOT_FILE_PATH, result->m_Path, sizeof result->m_Path, file_name))
+    if (!filer_full_path(result->m_Path, sizeof result->m_Path, file_name, SCREENSHOT_FILE_PATH))
         result->m_Path[0] = 0;
 
     const int32_t w = area.m_Width >> area.m_Zoom;

@@ -2,23 +2,34 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
 #include "engine/RegularFile.h"
+#include "game/core/game_utils.h"
 
 namespace {
 
 cGame_Utils_Filer* s_Filer;
+// Handles are taken and released from the cloud thread too.
+std::mutex s_HandleMutex;
 
-struct FindState {
+struct ScanState {
+    bool m_Open = false;
     std::vector<FilerFileRecord> m_Records;
     size_t m_Next = 0;
 };
-FindState s_Find;
+ScanState s_Scan;
+
+struct KeyStream {
+    uint32_t m_Seed[2] = {0, 0};
+};
+KeyStream s_KeyStream;
 
 bool name_is_safe(const char* name) {
     if (!name || !name[0])
@@ -30,22 +41,139 @@ bool name_is_safe(const char* name) {
     return true;
 }
 
+// An absolute path without "." or ".." parts or empty parts.
+bool path_is_plain(const std::string& path) {
+    if (path.size() < 2 || path[0] != '/' || path.back() == '/')
+        return false;
+    size_t start = 1;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+const std::string& folder_of(const cGame_Utils_Filer* filer, int path) {
+    return path == FILER_PATH_ENGINE_MANAGED ? filer->m_EngineManaged : filer->m_Paths[path];
+}
+
+// A search path 5 name: a path the program built, inside one of its folders.
+bool absolute_name_is_known(const char* name) {
+    if (!name || std::strlen(name) > FILER_PATH_MAX)
+        return false;
+    const std::string path = name;
+    if (!path_is_plain(path))
+        return false;
+    const cGame_Utils_Filer* filer = filer_get();
+    for (int i = 0; i < FILER_SEARCH_PATH_COUNT; ++i) {
+        if (i == FILER_PATH_ABSOLUTE)
+            continue;
+        const std::string& folder = folder_of(filer, i);
+        if (folder.empty())
+            continue;
+        const size_t n = folder.size() - (folder.back() == '/' ? 1 : 0);
+        if (path.size() > n + 1 && path.compare(0, n, folder, 0, n) == 0 && path[n] == '/' &&
+            path.find('/', n + 1) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 bool path_of(const char* name, int path, std::string& out) {
     if (path < 0 || path >= FILER_SEARCH_PATH_COUNT) {
         engine_log("Filer: search path %d invalid", path);
         return false;
     }
+    if (path == FILER_PATH_ABSOLUTE) {
+        if (!absolute_name_is_known(name)) {
+            engine_log("Filer: path refused");
+            return false;
+        }
+        out = name;
+        return true;
+    }
     if (!name_is_safe(name)) {
         engine_log("Filer: file name refused");
         return false;
     }
-    const std::string& dir = filer_get()->m_Paths[path];
+    const std::string& dir = folder_of(filer_get(), path);
     if (dir.empty()) {
-        // Never the working folder: a file would land wherever the game was started.
+        // Never the working folder or "/": a file would land wherever the game was started.
         engine_log("Filer: search path %d is not set", path);
         return false;
     }
     out = dir + "/" + name;
+    if (out.size() > FILER_PATH_MAX) {
+        engine_log("Filer: path too long");
+        return false;
+    }
+    return true;
+}
+
+bool stat_regular(const std::string& full, struct stat& st) {
+    return stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int32_t clamp_size(off_t size) { return size < 0 ? 0 : size > INT32_MAX ? INT32_MAX : int32_t(size); }
+
+void reset_handle(FilerHandle& h) {
+    h.m_Name[0] = 0;
+    h.m_SearchPath = 0;
+    h.m_Flags = 0;
+    h.m_File = nullptr;
+    h.m_Size = 0;
+    std::free(h.m_Memory);
+    h.m_Memory = nullptr;
+    h.m_MemoryPosition = 0;
+    h.m_MemoryCapacity = 0;
+    h.m_MemoryDirty = false;
+    h.m_KeyStream = nullptr;
+    h.m_KeyLength = 0;
+    h.m_FullPath.clear();
+}
+
+FilerHandle* take_handle() {
+    std::lock_guard<std::mutex> lock(s_HandleMutex);
+    for (FilerHandle& h : filer_get()->m_Handles) {
+        if (!(h.m_Flags & FILER_FLAG_IN_USE)) {
+            reset_handle(h);
+            h.m_Flags = FILER_FLAG_IN_USE;
+            return &h;
+        }
+    }
+    return nullptr;
+}
+
+void release_handle(FilerHandle* h) {
+    std::lock_guard<std::mutex> lock(s_HandleMutex);
+    reset_handle(*h);
+}
+
+bool is_handle(const FilerHandle* handle) {
+    if (!handle || !s_Filer)
+        return false;
+    const FilerHandle* first = s_Filer->m_Handles;
+    return handle >= first && handle < first + FILER_HANDLE_COUNT && (handle->m_Flags & FILER_FLAG_IN_USE);
+}
+
+bool mask_matches(const char* mask, const std::string& name) {
+    if (!mask || !mask[0] || mask[0] == '*')
+        return true;
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name == "config.dat")
+        return false;
+    const char* ext = name.c_str() + dot + 1;
+    for (const char* m = mask; *m; ++m, ++ext) {
+        if (*m == '*')
+            return true;
+        if (*ext == 0 || (*m != *ext && (*m ^ *ext) != 0x20))
+            return false;
+    }
     return true;
 }
 
@@ -54,176 +182,490 @@ bool ends_with(const std::string& s, const char* tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
+uint32_t rotr32(uint32_t v, unsigned n) { return v >> n | v << (32 - n); }
+
+// Descrambles bytes that were stored from file position `position` on.
+void descramble(const FilerHandle* h, uint8_t* bytes, size_t length, uint64_t position) {
+    const uint8_t* k = h->m_KeyStream;
+    const uint64_t L = h->m_KeyLength;
+    for (size_t i = 0; i < length; ++i) {
+        const uint64_t p = position + i;
+        uint8_t b = bytes[i];
+        b = uint8_t(b - k[(7 * p + 1) % L]);
+        b = uint8_t(b ^ k[(3 * p) % L]);
+        b = uint8_t(b + k[(7 * p) % L]);
+        bytes[i] = b;
+    }
+}
+
 }  // namespace
+
+// ---- The instance and its folders -------------------------------------------------
+
+cGame_Utils_Filer* filer_create() {
+    filer_destroy();
+    s_Filer = new cGame_Utils_Filer;
+    return s_Filer;
+}
 
 cGame_Utils_Filer* filer_get() {
     if (!s_Filer)
-        s_Filer = new cGame_Utils_Filer;
+        filer_create();
     return s_Filer;
 }
 
 void filer_destroy() {
+    if (s_Filer) {
+        for (FilerHandle& h : s_Filer->m_Handles) {
+            if (h.m_Flags & FILER_FLAG_IN_USE) {
+                if (h.m_File && !h.m_Writer.IsOpen())
+                    std::fclose(h.m_File);
+                h.m_Writer.Abort();
+            }
+            reset_handle(h);
+        }
+    }
     delete s_Filer;
     s_Filer = nullptr;
-    s_Find = FindState{};
+    s_Scan = ScanState{};
 }
 
 void filer_set_search_path(int path, const char* directory) {
-    if (path < 0 || path >= FILER_SEARCH_PATH_COUNT)
-        return;
-    filer_get()->m_Paths[path] = directory ? directory : "";
+    cGame_Utils_Filer* filer = filer_get();
+    std::string value = directory ? directory : "";
+    if (value.size() > FILER_PATH_MAX)
+        value.clear();
+    if (path >= 0 && path < FILER_FOLDER_COUNT)
+        filer->m_Paths[path] = value;
+    else if (path == FILER_PATH_ENGINE_MANAGED)
+        filer->m_EngineManaged = value;
 }
 
 const char* filer_search_path(int path) {
-    if (path < 0 || path >= FILER_SEARCH_PATH_COUNT)
-        return "";
-    return filer_get()->m_Paths[path].c_str();
+    if (path >= 0 && path < FILER_FOLDER_COUNT)
+        return filer_get()->m_Paths[path].c_str();
+    if (path == FILER_PATH_ENGINE_MANAGED)
+        return filer_get()->m_EngineManaged.c_str();
+    return "";
 }
 
 void filer_init_paths(cGame_Utils_Filer* filer, int pass) {
-    // The folders are set by the caller; pass 1 (before the first start-up step) makes
-    // the writable ones, so pass 0 has nothing left to do.
-    if (!filer || pass != 1)
+    if (!filer)
+        return;
+    filer_find_close();
+    engine_log(
+        "File paths:\nDocuments:%s\nResources:%s\nExtended Resources:%s\nPhoto Path: %s\nExternally accessible: %s",
+        filer->m_Paths[1].c_str(), filer->m_Paths[0].c_str(), filer->m_Paths[2].c_str(), filer->m_Paths[3].c_str(),
+        filer->m_Paths[4].c_str());
+    if (pass != 1)
         return;
     std::error_code ec;
-    for (int i = 1; i < FILER_SEARCH_PATH_COUNT; ++i)
+    for (int i = 1; i < FILER_FOLDER_COUNT; ++i)
         if (!filer->m_Paths[i].empty())
             std::filesystem::create_directories(filer->m_Paths[i], ec);
 }
 
-FilerHandle* filer_open_read(const char* name, int path, bool byte_mode) {
-    (void)byte_mode;  // no text-mode translation on this platform
-    std::string full;
-    if (!path_of(name, path, full))
-        return nullptr;
-    std::FILE* f = open_regular_file(full.c_str());
-    if (!f)
-        return nullptr;
-    auto* handle = new FilerHandle;
-    handle->m_File = f;
-    return handle;
-}
+// ---- Opening and closing ---------------------------------------------------------
 
-FilerHandle* filer_open_write(const char* name, int path, bool byte_mode) {
-    (void)byte_mode;
-    std::string full;
-    if (!path_of(name, path, full))
+FilerHandle* filer_open(const char* name, int path, int mode, bool binary) {
+    if (mode < FILER_MODE_READ || mode > FILER_MODE_UPDATE)
         return nullptr;
-    auto* writer = new HXAtomicFile;
-    if (!writer->Open(full)) {
-        delete writer;
+    FilerHandle* h = take_handle();
+    if (!h) {
+        engine_log("Failed to assign internal handle");
         return nullptr;
     }
-    auto* handle = new FilerHandle;
-    handle->m_Writer = writer;
-    handle->m_File = writer->Stream();
-    return handle;
+    if (name) {
+        std::strncpy(h->m_Name, name, FILER_NAME_KEPT);
+        h->m_Name[FILER_NAME_KEPT] = 0;
+    }
+    h->m_SearchPath = uint8_t(path);
+    if (mode == FILER_MODE_READ)
+        h->m_Flags |= FILER_FLAG_READ;
+    if (mode == FILER_MODE_UPDATE)
+        h->m_Flags |= FILER_FLAG_UPDATE;
+    if (binary || mode == FILER_MODE_UPDATE)
+        h->m_Flags |= FILER_FLAG_BINARY;
+
+    std::string full;
+    if (!path_of(name, path, full) || (path == FILER_PATH_RESOURCES && mode != FILER_MODE_READ)) {
+        release_handle(h);
+        return nullptr;
+    }
+    if (mode == FILER_MODE_WRITE) {
+        h->m_Size = -1;
+        if (!h->m_Writer.Open(full)) {
+            release_handle(h);
+            return nullptr;
+        }
+        h->m_File = h->m_Writer.Stream();
+        return h;
+    }
+    std::FILE* f = open_regular_file(full.c_str());
+    if (!f) {
+        release_handle(h);
+        return nullptr;
+    }
+    struct stat st;
+    h->m_Size = fstat(fileno(f), &st) == 0 ? clamp_size(st.st_size) : 0;
+    if (mode == FILER_MODE_READ) {
+        h->m_File = f;
+        return h;
+    }
+    // An update works on a copy in memory: the file is replaced whole at close, so a
+    // failure half way never leaves it damaged.
+    const uint32_t size = uint32_t(h->m_Size);
+    h->m_Memory = static_cast<uint8_t*>(std::malloc(size ? size : 1));
+    bool ok = h->m_Memory && std::fread(h->m_Memory, 1, size, f) == size;
+    std::fclose(f);
+    if (!ok) {
+        release_handle(h);
+        return nullptr;
+    }
+    h->m_MemoryCapacity = size ? size : 1;
+    h->m_FullPath = full;
+    return h;
 }
 
-size_t filer_read(FilerHandle* handle, size_t length, void* buffer) {
-    if (!handle || !handle->m_File || handle->m_Writer || !buffer)
-        return 0;
-    return std::fread(buffer, 1, length, handle->m_File);
+FilerHandle* filer_open_read(const char* name, int path, bool binary) {
+    return filer_open(name, path, FILER_MODE_READ, binary);
 }
-
-bool filer_write(FilerHandle* handle, size_t length, const void* bytes) {
-    if (!handle || !handle->m_Writer)
-        return false;
-    return handle->m_Writer->Write(bytes, length);
+FilerHandle* filer_open_write(const char* name, int path, bool binary) {
+    return filer_open(name, path, FILER_MODE_WRITE, binary);
 }
+FilerHandle* filer_open_update(const char* name, int path) { return filer_open(name, path, FILER_MODE_UPDATE, true); }
 
 bool filer_close(FilerHandle* handle) {
-    if (!handle)
+    if (!is_handle(handle))
         return true;
     bool ok = true;
-    if (handle->m_Writer) {
-        ok = handle->m_Writer->Commit();
-        delete handle->m_Writer;
+    if (handle->m_Writer.IsOpen()) {
+        ok = handle->m_Writer.Commit();
     } else if (handle->m_File) {
         ok = std::fclose(handle->m_File) == 0;
+    } else if ((handle->m_Flags & FILER_FLAG_UPDATE) && handle->m_MemoryDirty) {
+        ok = write_file_atomic(handle->m_FullPath, handle->m_Memory, uint32_t(handle->m_Size));
     }
-    delete handle;
+    release_handle(handle);
     return ok;
 }
 
-size_t filer_size(FilerHandle* handle) {
-    if (!handle || !handle->m_File)
+// ---- Reading, writing, positions ---------------------------------------------------
+
+int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer) {
+    if (!is_handle(handle))
+        return -1;
+    if (!buffer || !(handle->m_Flags & (FILER_FLAG_READ | FILER_FLAG_UPDATE)))
         return 0;
-    struct stat st;
-    if (fstat(fileno(handle->m_File), &st) != 0 || st.st_size < 0)
-        return 0;
-    return size_t(st.st_size);
+    if (length > uint32_t(INT32_MAX))
+        length = uint32_t(INT32_MAX);
+    size_t n = 0;
+    uint64_t start = 0;
+    if (handle->m_Memory) {
+        const uint32_t size = uint32_t(handle->m_Size);
+        start = handle->m_MemoryPosition;
+        const uint32_t left = handle->m_MemoryPosition < size ? size - handle->m_MemoryPosition : 0;
+        n = std::min(length, left);
+        std::memcpy(buffer, handle->m_Memory + handle->m_MemoryPosition, n);
+        handle->m_MemoryPosition += uint32_t(n);
+    } else if (handle->m_File) {
+        const long at = std::ftell(handle->m_File);
+        start = at < 0 ? 0 : uint64_t(at);
+        n = std::fread(buffer, 1, length, handle->m_File);
+    }
+    if (handle->m_Flags & FILER_FLAG_SCRAMBLED)
+        descramble(handle, static_cast<uint8_t*>(buffer), n, start);
+    return int32_t(n);
 }
+
+int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data) {
+    if (!is_handle(handle))
+        return -1;
+    if (length == 0)
+        return 0;
+    if (!data || length > uint32_t(INT32_MAX))
+        return 0;
+    if (handle->m_Writer.IsOpen())
+        return handle->m_Writer.Write(data, length) ? int32_t(length) : 0;
+    if (!(handle->m_Flags & FILER_FLAG_UPDATE) || !handle->m_Memory)
+        return 0;
+    const uint64_t end = uint64_t(handle->m_MemoryPosition) + length;
+    if (end > uint64_t(INT32_MAX))
+        return 0;
+    if (end > handle->m_MemoryCapacity) {
+        uint64_t capacity = std::max<uint64_t>(end, uint64_t(handle->m_MemoryCapacity) * 2);
+        capacity = std::min<uint64_t>(capacity, uint64_t(INT32_MAX));
+        auto* grown = static_cast<uint8_t*>(std::realloc(handle->m_Memory, size_t(capacity)));
+        if (!grown)
+            return 0;
+        handle->m_Memory = grown;
+        handle->m_MemoryCapacity = uint32_t(capacity);
+    }
+    if (handle->m_MemoryPosition > uint32_t(handle->m_Size))
+        std::memset(handle->m_Memory + handle->m_Size, 0, handle->m_MemoryPosition - uint32_t(handle->m_Size));
+    std::memcpy(handle->m_Memory + handle->m_MemoryPosition, data, length);
+    handle->m_MemoryPosition = uint32_t(end);
+    handle->m_Size = std::max(handle->m_Size, int32_t(end));
+    handle->m_MemoryDirty = true;
+    return int32_t(length);
+}
+
+int32_t filer_seek(FilerHandle* handle, int32_t offset) {
+    if (!is_handle(handle))
+        return -1;
+    if (handle->m_Memory) {
+        const uint32_t size = uint32_t(handle->m_Size);
+        handle->m_MemoryPosition = offset < 0 ? size : std::min(uint32_t(offset), size);
+        return int32_t(handle->m_MemoryPosition);
+    }
+    if (!handle->m_File)
+        return -1;
+    if (offset < 0)
+        std::fseek(handle->m_File, 0, SEEK_END);
+    else
+        std::fseek(handle->m_File, offset, SEEK_SET);
+    return filer_tell(handle);
+}
+
+int32_t filer_tell(FilerHandle* handle) {
+    if (!is_handle(handle))
+        return -1;
+    if (handle->m_Memory)
+        return int32_t(handle->m_MemoryPosition);
+    if (!handle->m_File)
+        return -1;
+    const long at = std::ftell(handle->m_File);
+    return at < 0 ? -1 : at > INT32_MAX ? INT32_MAX : int32_t(at);
+}
+
+int32_t filer_skip(FilerHandle* handle, int32_t count) {
+    const int32_t at = filer_tell(handle);
+    if (at < 0)
+        return -1;
+    const int64_t target = int64_t(at) + count;
+    return filer_seek(handle, int32_t(std::clamp<int64_t>(target, 0, INT32_MAX)));
+}
+
+int32_t filer_size(FilerHandle* handle) {
+    if (!is_handle(handle) || !(handle->m_Flags & (FILER_FLAG_READ | FILER_FLAG_UPDATE)))
+        return -1;
+    if (handle->m_Memory) {
+        handle->m_MemoryPosition = 0;
+        return handle->m_Size;
+    }
+    if (!handle->m_File)
+        return -1;
+    struct stat st;
+    const int32_t size = fstat(fileno(handle->m_File), &st) == 0 ? clamp_size(st.st_size) : 0;
+    std::fseek(handle->m_File, 0, SEEK_SET);
+    return size;
+}
+
+int filer_load_to_memory(FilerHandle* handle) {
+    if (!is_handle(handle))
+        return 0;
+    if (handle->m_Flags & FILER_FLAG_MEMORY)
+        return 1;
+    if (!(handle->m_Flags & FILER_FLAG_READ) || handle->m_Size <= 0 || !handle->m_File)
+        return 0;
+    const uint32_t size = uint32_t(handle->m_Size);
+    auto* memory = static_cast<uint8_t*>(std::malloc(size));
+    if (!memory)
+        return 0;
+    const long at = std::ftell(handle->m_File);
+    std::fseek(handle->m_File, 0, SEEK_SET);
+    if (std::fread(memory, 1, size, handle->m_File) != size) {
+        std::free(memory);
+        std::fseek(handle->m_File, at < 0 ? 0 : at, SEEK_SET);
+        return 0;
+    }
+    std::fclose(handle->m_File);
+    handle->m_File = nullptr;
+    handle->m_Memory = memory;
+    handle->m_MemoryCapacity = size;
+    handle->m_MemoryPosition = 0;
+    handle->m_Flags |= FILER_FLAG_MEMORY;
+    return 1;
+}
+
+int filer_set_scrambled(FilerHandle* handle) {
+    if (!is_handle(handle))
+        return 0;
+    handle->m_Flags &= ~FILER_FLAG_SCRAMBLED;
+    handle->m_KeyStream = nullptr;
+    handle->m_KeyLength = 0;
+    const char* base = handle->m_Name;
+    for (const char* p = handle->m_Name; *p; ++p)
+        if (*p == '/' || *p == '\\')
+            base = p + 1;
+    const size_t n = std::strlen(base);
+    char reversed[FILER_NAME_KEPT + 1];
+    for (size_t i = 0; i < n; ++i) {
+        char c = base[n - 1 - i];
+        if (uint8_t(c) > 'Y')
+            c = char(c | 0x20);
+        reversed[i] = c;
+    }
+    uint32_t h0 = 0, h1 = 0;
+    for (size_t i = 0; i < n; ++i)
+        h0 = (h0 * 33) ^ uint8_t(reversed[i]);
+    for (size_t i = n; i > 0; --i)
+        h1 = (h1 * 33) ^ uint8_t(reversed[i - 1]);
+    keystream_set_seed(0, h0);
+    keystream_set_seed(1, h1);
+    keystream_fill(handle->m_Key, FILER_KEY_LENGTH);
+    handle->m_KeyStream = handle->m_Key;
+    handle->m_KeyLength = FILER_KEY_LENGTH;
+    handle->m_Flags |= FILER_FLAG_SCRAMBLED;
+    return 1;
+}
+
+void keystream_set_seed(int index, uint32_t value) {
+    if (index == 0 || index == 1)
+        s_KeyStream.m_Seed[index] = value;
+}
+
+void keystream_fill(uint8_t* buffer, uint32_t length) {
+    uint32_t& s0 = s_KeyStream.m_Seed[0];
+    uint32_t& s1 = s_KeyStream.m_Seed[1];
+    for (uint32_t i = 0; i < length; i += 4) {
+        const uint32_t t = rotr32(s1 ^ FILER_KEYSTREAM_MASK, 7);
+        const uint32_t old_s0 = s0;
+        s0 += t;
+        s1 = rotr32(old_s0, 3);
+        for (uint32_t b = 0; b < 4 && i + b < length; ++b)
+            buffer[i + b] = uint8_t(s1 >> (8 * b));
+    }
+}
+
+// ---- Files by name -----------------------------------------------------------------
 
 bool filer_exists(const char* name, int path) {
     std::string full;
     if (!path_of(name, path, full))
         return false;
     struct stat st;
-    return stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    return stat_regular(full, st) && st.st_size > 0;
 }
 
-bool filer_full_path(int path, char* buffer, size_t length, const char* name) {
-    if (!buffer || length == 0)
-        return false;
-    buffer[0] = 0;
+uint32_t filer_stat_size(const char* name, int path) {
     std::string full;
-    if (!path_of(name, path, full))
-        return false;
-    if (full.size() + 1 > length)
-        return false;
-    std::memcpy(buffer, full.c_str(), full.size() + 1);
-    return true;
+    struct stat st;
+    if (path > FILER_PATH_ABSOLUTE || !path_of(name, path, full) || !stat_regular(full, st))
+        return 0;
+    return uint32_t(std::min<off_t>(std::max<off_t>(st.st_size, 0), UINT32_MAX));
 }
 
-bool filer_rename(const char* from, const char* to, int path) {
-    std::string a, b;
-    if (!path_of(from, path, a) || !path_of(to, path, b))
-        return false;
-    return std::rename(a.c_str(), b.c_str()) == 0;
+uint32_t filer_file_time(const char* name, int path) {
+    std::string full;
+    struct stat st;
+    if (path > FILER_PATH_ABSOLUTE || !path_of(name, path, full) || stat(full.c_str(), &st) != 0)
+        return 0;
+    return uint32_t(st.st_mtime);
+}
+
+void filer_file_date(const char* name, int path, uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* hour,
+                     uint8_t* minute, uint8_t* second) {
+    uint16_t y = 0;
+    uint8_t mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    std::string full;
+    struct stat st;
+    if (path <= FILER_PATH_ABSOLUTE && path_of(name, path, full) && stat(full.c_str(), &st) == 0) {
+        const time_t when = st.st_mtime;
+        struct tm local;
+        if (localtime_r(&when, &local)) {
+            y = uint16_t(local.tm_year + 1900);
+            mo = uint8_t(local.tm_mon);
+            d = uint8_t(local.tm_mday);
+            h = uint8_t(local.tm_hour);
+            mi = uint8_t(local.tm_min);
+            s = uint8_t(local.tm_sec);
+        }
+    }
+    if (year)
+        *year = y;
+    if (month)
+        *month = mo;
+    if (day)
+        *day = d;
+    if (hour)
+        *hour = h;
+    if (minute)
+        *minute = mi;
+    if (second)
+        *second = s;
 }
 
 bool filer_delete(const char* name, int path) {
     std::string full;
-    if (!path_of(name, path, full))
+    if (path == FILER_PATH_RESOURCES || !path_of(name, path, full))
         return false;
     return std::remove(full.c_str()) == 0;
 }
 
-const FilerFileRecord* filer_find_first(int path, const char* extension) {
-    s_Find = FindState{};
-    if (path < 0 || path >= FILER_SEARCH_PATH_COUNT || !extension)
+bool filer_rename(const char* from, const char* to, int path) {
+    std::string a, b;
+    if (path == FILER_PATH_RESOURCES || !path_of(from, path, a) || !path_of(to, path, b))
+        return false;
+    // The rename replaces the file of the new name in one step.
+    return std::rename(a.c_str(), b.c_str()) == 0;
+}
+
+int filer_full_path(char* buffer, size_t length, const char* name, int path) {
+    if (!buffer || length == 0)
+        return 0;
+    buffer[0] = 0;
+    std::string full;
+    if (path == FILER_PATH_RESOURCES || !path_of(name, path, full) || full.size() + 1 > length)
+        return 0;
+    std::memcpy(buffer, full.c_str(), full.size() + 1);
+    return 1;
+}
+
+// ---- Directory scans ---------------------------------------------------------------
+
+const FilerFileRecord* filer_find_first(const char* mask, int path) {
+    filer_find_close();
+    if (path < 0 || path >= FILER_FOLDER_COUNT) {
+        game_fatal_check("cGame_Utils_Filer", 412, "INVALID SEARCH PATH %d in FINDFILE", path);
+        return nullptr;
+    }
+    char kept[16] = {};
+    if (mask)
+        std::strncpy(kept, mask, sizeof(kept) - 1);
+    s_Scan.m_Open = true;
+    const std::string& folder = filer_get()->m_Paths[path];
+    if (folder.empty())
         return nullptr;
     std::error_code ec;
-    std::filesystem::directory_iterator it(filer_get()->m_Paths[path], ec), end;
+    std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec))
+        const std::string name = it->path().filename().string();
+        if (ends_with(name, ".tmp") || !mask_matches(kept, name) || name.size() >= sizeof(FilerFileRecord::m_Name))
             continue;
-        std::string name = it->path().filename().string();
-        if (ends_with(name, ".tmp") || !ends_with(name, extension))
-            continue;
-        if (name.size() >= sizeof(FilerFileRecord::m_Name))
+        struct stat st;
+        if (stat(it->path().c_str(), &st) != 0)
             continue;
         FilerFileRecord record{};
         std::memcpy(record.m_Name, name.c_str(), name.size() + 1);
-        uintmax_t size = it->file_size(ec);
-        record.m_Size = uint32_t(std::min<uintmax_t>(size, UINT32_MAX));
-        struct stat st;
-        if (stat(it->path().c_str(), &st) == 0)
-            record.m_Date = uint32_t(st.st_mtime);
-        s_Find.m_Records.push_back(record);
+        record.m_SearchPath = uint8_t(path);
+        record.m_Size = uint32_t(std::min<off_t>(std::max<off_t>(st.st_size, 0), UINT32_MAX));
+        record.m_Date = uint32_t(st.st_mtime);
+        s_Scan.m_Records.push_back(record);
     }
-    // Directory order is not stable: keep the scan repeatable.
-    std::sort(s_Find.m_Records.begin(), s_Find.m_Records.end(),
+    // Directory order is not stable: keep scans repeatable.
+    std::sort(s_Scan.m_Records.begin(), s_Scan.m_Records.end(),
               [](const FilerFileRecord& a, const FilerFileRecord& b) { return std::strcmp(a.m_Name, b.m_Name) < 0; });
     return filer_find_next();
 }
 
 const FilerFileRecord* filer_find_next() {
-    if (s_Find.m_Next >= s_Find.m_Records.size())
+    if (!s_Scan.m_Open || s_Scan.m_Next >= s_Scan.m_Records.size())
         return nullptr;
-    return &s_Find.m_Records[s_Find.m_Next++];
+    return &s_Scan.m_Records[s_Scan.m_Next++];
 }
+
+void filer_find_close() { s_Scan = ScanState{}; }
 
 const char* file_get_fixed_name(int index) {
     switch (index) {

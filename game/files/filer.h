@@ -1,63 +1,157 @@
 #pragma once
-// The game's file layer: files by name within numbered search paths.
-// Search paths: 0 resources, 1 documents (player files), 2 extended resources
-// (writable), 3 photos, 4 externally accessible. Names are plain file names; a name
-// with a folder part, "..", or an empty name is refused.
+// The game's file layer: every file the game reads or writes, named by a bare name and a
+// numbered search path. Eight handles, the folder of each search path, one directory scan
+// at a time, and the descrambling of packaged data files.
+//
+// Search paths: 0 resources (read only: no write, update, delete or rename there, and no
+// full path is handed out), 1 documents (player files), 2 extended resources (writable),
+// 3 photos, 4 externally accessible, 5 absolute (the name is a whole path), 6
+// engine-managed. Names are plain file names: a name with a folder part, "." or "..",
+// or an empty name is refused. A search path 5 name must be a path the program built:
+// absolute, without "." or ".." parts, inside one of the folders of paths 0 to 4 or 6.
+// A folder that is not set refuses every name (never the working folder or "/").
+//
+// Writes never damage a file: a write handle writes "<name>.tmp", which replaces the
+// file only when the handle is closed with every write done (engine/AtomicFile.h); an
+// update handle works on a copy in memory that replaces the file the same way at close.
+//
+// Main thread, except that taking and releasing handles is safe from another thread.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-constexpr int FILER_SEARCH_PATH_COUNT = 5;
+#include "engine/AtomicFile.h"
 
-class HXAtomicFile;
+constexpr int FILER_HANDLE_COUNT = 8;
+constexpr int FILER_SEARCH_PATH_COUNT = 7;
+constexpr int FILER_FOLDER_COUNT = 5;  // the folders of search paths 0 to 4
+constexpr size_t FILER_NAME_KEPT = 63;
+constexpr size_t FILER_PATH_MAX = 511;
+constexpr uint32_t FILER_KEY_LENGTH = 4096;
+
+enum FilerSearchPath : uint8_t {
+    FILER_PATH_RESOURCES = 0,
+    FILER_PATH_DOCUMENTS = 1,
+    FILER_PATH_EXTENDED = 2,
+    FILER_PATH_PHOTOS = 3,
+    FILER_PATH_EXTERNAL = 4,
+    FILER_PATH_ABSOLUTE = 5,
+    FILER_PATH_ENGINE_MANAGED = 6,
+};
+
+enum FilerMode : int { FILER_MODE_READ = 0, FILER_MODE_WRITE = 1, FILER_MODE_UPDATE = 2 };
+
+enum : uint32_t {
+    FILER_FLAG_IN_USE = 0x01,
+    FILER_FLAG_READ = 0x02,
+    FILER_FLAG_UPDATE = 0x04,
+    FILER_FLAG_BINARY = 0x08,
+    FILER_FLAG_MEMORY = 0x10,
+    FILER_FLAG_SCRAMBLED = 0x20,
+};
+
+// The mask of the key stream generator (the same wherever data is scrambled).
+constexpr uint32_t FILER_KEYSTREAM_MASK = 0x6B2F19D3;
 
 struct FilerHandle {
-    std::FILE* m_File = nullptr;       // the stream read, or written (a PNG writer streams to it)
-    HXAtomicFile* m_Writer = nullptr;  // a write: the file replaces the old one at close
+    char m_Name[128] = {};  // as given to open, at most 63 characters kept
+    uint8_t m_SearchPath = 0;
+    uint32_t m_Flags = 0;         // FILER_FLAG_*; a write handle has only in use (and binary)
+    std::FILE* m_File = nullptr;  // the stream read (or written), null while in memory
+    int32_t m_Size = 0;           // read and update: the size at open (0 missing); write: -1
+    uint8_t* m_Memory = nullptr;  // the whole file of a memory-backed or update handle
+    uint32_t m_MemoryPosition = 0;
+    uint32_t m_MemoryCapacity = 0;
+    bool m_MemoryDirty = false;      // an update handle was written to
+    uint8_t* m_KeyStream = nullptr;  // the key of a scrambled handle (m_Key), else null
+    uint32_t m_KeyLength = 0;
+    uint8_t m_Key[FILER_KEY_LENGTH] = {};
+    HXAtomicFile m_Writer;   // the write of a write handle
+    std::string m_FullPath;  // where an update handle is written back
 };
 
+// Found by a directory scan; readable until the next scan call.
 struct FilerFileRecord {
-    char m_Name[256];
+    char m_Name[512];
+    uint8_t m_SearchPath;
     uint32_t m_Size;
-    uint32_t m_Date;
+    uint32_t m_Date;  // modification time, seconds
 };
 
-// The one file layer (created by the game interface; the folders can be set directly).
+// The one file layer.
 class cGame_Utils_Filer {
 public:
-    std::string m_Paths[FILER_SEARCH_PATH_COUNT];
+    FilerHandle m_Handles[FILER_HANDLE_COUNT];
+    // Folders of search paths 0 to 4 and the engine-managed folder (search path 6).
+    std::string m_Paths[FILER_FOLDER_COUNT];
+    std::string m_EngineManaged;
 };
 
+// The global instance, made on first use; filer_create replaces it.
+cGame_Utils_Filer* filer_create();
 cGame_Utils_Filer* filer_get();
 void filer_destroy();
 
-// Pass 0 at construction, pass 1 before the first start-up step: resources from the
-// engine's resource folder, documents and extended resources in the player folder.
+// Pass 0 at construction, pass 1 before the first start-up step: clears the handles and
+// the scan and logs the folders; pass 1 also makes the writable folders. The folders
+// themselves are set by the program (filer_set_search_path): resources from the engine's
+// resource folder, the others in the player folder.
 void filer_init_paths(cGame_Utils_Filer* filer, int pass);
+// Paths 0 to 4 and 6.
 void filer_set_search_path(int path, const char* directory);
 const char* filer_search_path(int path);
 
-// Only a regular file is opened for reading (a pipe or folder of that name is refused).
-FilerHandle* filer_open_read(const char* name, int path, bool byte_mode);
-// A write goes to "<name>.tmp" and replaces the file only when the handle is closed with
-// every write done (engine/AtomicFile.h); until then, and after a failure, the old file stays.
-FilerHandle* filer_open_write(const char* name, int path, bool byte_mode);
-size_t filer_read(FilerHandle* handle, size_t length, void* buffer);
-// Returns false when not every byte was written; the write then fails at close.
-bool filer_write(FilerHandle* handle, size_t length, const void* bytes);
-// Returns false when a write failed or could not replace the old file (which then stays).
+// A free handle or null ("Failed to assign internal handle" when all eight are open).
+// Only a regular file is opened for reading or update.
+FilerHandle* filer_open(const char* name, int path, int mode, bool binary);
+FilerHandle* filer_open_read(const char* name, int path, bool binary);
+FilerHandle* filer_open_write(const char* name, int path, bool binary);
+FilerHandle* filer_open_update(const char* name, int path);
+// Closes and frees the handle (null allowed): false when a write or update could not
+// replace the file (the old one then stays).
 bool filer_close(FilerHandle* handle);
-bool filer_exists(const char* name, int path);
-// Size of an open file (0 when unknown); the read position is kept.
-size_t filer_size(FilerHandle* handle);
-bool filer_full_path(int path, char* buffer, size_t length, const char* name);
-bool filer_rename(const char* from, const char* to, int path);
-bool filer_delete(const char* name, int path);
+// Bytes read; -1 for a null handle, 0 for a handle that does not read.
+int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer);
+// Bytes written (fewer when a write failed: the write then fails at close); -1 for null.
+int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data);
+// An offset of 0 or more is a position, a negative one the end; a memory-backed handle
+// clamps to its size. The new position, -1 for null.
+int32_t filer_seek(FilerHandle* handle, int32_t offset);
+int32_t filer_tell(FilerHandle* handle);
+int32_t filer_skip(FilerHandle* handle, int32_t count);
+// The file's size; a read or update handle is moved back to the start. -1 for a write
+// handle or null.
+int32_t filer_size(FilerHandle* handle);
+// 1 when the read handle is (now) held in memory whole, else 0 (nothing changed).
+int filer_load_to_memory(FilerHandle* handle);
+// Builds the key stream from the handle's base name: reads then descramble. 1 or 0.
+int filer_set_scrambled(FilerHandle* handle);
 
-// Files of a search path whose names end in the extension (".tmp" files never match).
-const FilerFileRecord* filer_find_first(int path, const char* extension);
+bool filer_exists(const char* name, int path);
+// Search paths 0 to 5: size (0 missing), modification time (seconds), and that time
+// broken down in local time (all 0 when it cannot be; month counted from 0).
+uint32_t filer_stat_size(const char* name, int path);
+uint32_t filer_file_time(const char* name, int path);
+void filer_file_date(const char* name, int path, uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* hour,
+                     uint8_t* minute, uint8_t* second);
+bool filer_delete(const char* name, int path);
+// Replaces any file of the new name.
+bool filer_rename(const char* from, const char* to, int path);
+// 1 and the whole path in the buffer; 0 (buffer "") for resources or a path that does not fit.
+int filer_full_path(char* buffer, size_t length, const char* name, int path);
+
+// Files of search path 0 to 4 whose extension (after the last ".") starts with the mask,
+// ignoring case ("*" in the mask ends the comparison); names without a ".", "config.dat"
+// and ".tmp" files never match. An empty, null or "*" mask takes every entry but ".tmp"
+// files. Entries come in name order.
+const FilerFileRecord* filer_find_first(const char* mask, int path);
 const FilerFileRecord* filer_find_next();
+void filer_find_close();
+
+// The key stream generator of scrambled data files.
+void keystream_set_seed(int index, uint32_t value);
+void keystream_fill(uint8_t* buffer, uint32_t length);
 
 // 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 5 the title-screen park;
 // others "".

@@ -1,5 +1,6 @@
 #include "game/paint/sprite_data.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -54,16 +55,21 @@ public:
 
 class FileSource : public SpriteDataSource {
 public:
-    explicit FileSource(FilerHandle* handle) : m_Handle(handle), m_Size(filer_size(handle)) {}
+    explicit FileSource(FilerHandle* handle) : m_Handle(handle), m_Size(size_of(handle)) {}
     ~FileSource() override { filer_close(m_Handle); }
     size_t Read(void* buffer, size_t length) override {
-        size_t n = filer_read(m_Handle, length, buffer);
-        m_Position += n;
-        return n;
+        const int32_t n = filer_read(m_Handle, uint32_t(std::min<size_t>(length, UINT32_MAX)), buffer);
+        const size_t got = n > 0 ? size_t(n) : 0;
+        m_Position += got;
+        return got;
     }
     size_t Remaining() const override { return m_Size > m_Position ? m_Size - m_Position : 0; }
 
 private:
+    static size_t size_of(FilerHandle* handle) {
+        const int32_t size = filer_size(handle);
+        return size > 0 ? size_t(size) : 0;
+    }
     FilerHandle* m_Handle;
     size_t m_Size;
     size_t m_Position = 0;
@@ -263,8 +269,12 @@ int load_graphics_dat() {
     FilerHandle* handle = filer_open_read(name, 0, true);
     if (!handle) {
         // Not logged; the reason is there for the start-up's failure report.
+        // The resource folder hands out no full path: the message builds its own.
         char path[200];
-        if (!filer_full_path(0, path, sizeof(path), name))
+        const char* folder = filer_search_path(0);
+        if (folder[0])
+            std::snprintf(path, sizeof(path), "%s/%s", folder, name);
+        else
             std::snprintf(path, sizeof(path), "%s", name);
         std::snprintf(s_LastError, sizeof(s_LastError), "Graphics dat %s could not be opened", path);
         return 0;

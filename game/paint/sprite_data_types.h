@@ -19,8 +19,10 @@ static_assert(SPRITE_FILE_TABLE_BYTES == 469712);
 static_assert(SPRITE_FILE_DATA_START == 469720);
 
 // Entries 0 to 29356 are the file's images; object images follow (a temporarily loaded
-// object's from 29357, loaded objects' from 62125).
-constexpr uint32_t SPRITE_TABLE_COUNT = 291501;
+// object's from 29357, loaded objects' from 62125). Objects are admitted while the image
+// counter is below 291501, so the last one may end above it: the table has room for one
+// more temporary window beyond that mark, and no object may pass the table.
+constexpr uint32_t SPRITE_TABLE_COUNT = 291501 + 32768;
 
 // Fixed images of the file.
 constexpr uint32_t SPRITE_BASE_PALETTE = 1532;

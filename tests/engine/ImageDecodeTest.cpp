@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -296,6 +297,24 @@ TEST(ImageDecodeCanvas, OtherDataIsRefusedWithALine) {
         EXPECT_EQ(out.m_Pixels, nullptr) << c.name;
         EXPECT_TRUE(log.Contains(c.line)) << c.name;
     }
+}
+
+// A chunk that claims almost 2 GB in a file of a few hundred bytes: libpng would read an
+// ancillary chunk whole into a buffer of the claimed length; the decoder refuses the file
+// without that memory ever being taken.
+TEST(ImageDecodeCanvas, AChunkClaimingGigabytesCostsNoMemory) {
+    std::string bytes = png_fixture_encode(PngFixture{});
+    const size_t after_header = 8 + 4 + 4 + 13 + 4;
+    bytes.insert(after_header, std::string("\x70\x00\x00\x00sPLT", 8));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    LogCapture log;
+    ImageTextureData out;
+    EXPECT_FALSE(ImageDecodeTextureData(bytes.data(), bytes.size(), &out));
+    EXPECT_TRUE(log.Contains("ImageDecode: cannot decode the PNG image"));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256L * 1024) << "kilobytes taken by the decode";
 }
 
 // Whatever PNG files the system holds: each one decodes or is refused, none crashes.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -250,7 +251,7 @@ TEST_F(GameStartup, ABrokenSpriteFileStopsStartUpAtStep10) {
 }
 
 TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo) {
-    ASSERT_TRUE(filer_delete("g1.dat", 0));
+    ASSERT_TRUE(std::filesystem::remove(m_Dir.File("g1.dat")));  // resources are read only to the game
     RunSteps(20);
     EXPECT_EQ(game_init_current_step(), GAME_INIT_SPRITE_STEP);
     EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
@@ -273,7 +274,7 @@ TEST_F(GameStartup, AFailedStartUpSaysWhyWithLoggingOff) {
         SCOPED_TRACE(c.m_Reason);
         game_init_reset_state();
         if (c.m_Missing)
-            ASSERT_TRUE(filer_delete("g1.dat", 0));
+            ASSERT_TRUE(std::filesystem::remove(m_Dir.File("g1.dat")));  // resources are read only to the game
         else
             WriteSpriteFile(sprite_data_test_bytes(c.m_Fault));
         testing::internal::CaptureStdout();

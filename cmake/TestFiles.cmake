@@ -1,0 +1,72 @@
+# Test executables whose CTest labels and environment come from the kind of the file
+# each test is written in:
+#
+#   pw_add_test_executable(<target> <label>
+#     engine/DataBaseTest.cpp            # plain
+#     GL engine/GlDrawTest.cpp           # needs an OpenGL ES context: label "gl"
+#     AUDIO engine/SoundManagerTest.cpp  # uses the audio kit: label "audio"
+#   )
+#
+# A kind word applies to the file after it on the same line, so the lists stay one file
+# per line. Every test gets the label <label> and its kind's label, and the environment
+# PW_TEST_ENV (plain and audio) or PW_TEST_ENV_GL (gl), read from the caller's scope.
+#
+# After each link the executable lists its tests with their files (cmake/TestList.cmake);
+# CTest adds one test per case (cmake/TestCases.cmake), named <Suite>.<Test> as before.
+set(PW_TEST_LIST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestList.cmake)
+set(PW_TEST_CASES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestCases.cmake)
+
+function(pw_add_test_executable target label)
+  set(sources)
+  set(files)
+  set(kinds)
+  set(kind plain)
+  foreach(arg IN LISTS ARGN)
+    if(arg STREQUAL "GL" OR arg STREQUAL "AUDIO")
+      if(NOT kind STREQUAL "plain")
+        message(FATAL_ERROR "${target}: two kinds in a row before '${arg}'")
+      endif()
+      string(TOLOWER "${arg}" kind)
+      continue()
+    endif()
+    get_filename_component(path "${arg}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    # A file listed twice (say, once with a kind and once without, after a merge) would
+    # get whichever kind comes first.
+    if(path IN_LIST files)
+      message(FATAL_ERROR "${target}: ${arg} is listed twice")
+    endif()
+    list(APPEND sources "${arg}")
+    list(APPEND files "${path}")
+    list(APPEND kinds "${kind}")
+    set(kind plain)
+  endforeach()
+  if(NOT kind STREQUAL "plain")
+    message(FATAL_ERROR "${target}: a kind word with no file after it")
+  endif()
+  add_executable(${target} ${sources})
+
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}")
+  set(cases "${dir}/${target}_cases.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D "PW_EXE=$<TARGET_FILE:${target}>" -D "PW_CASES=${cases}" -D "PW_WORK_DIR=${dir}"
+            -P "${PW_TEST_LIST_SCRIPT}"
+    BYPRODUCTS "${cases}"
+    VERBATIM)
+
+  # Read by CTest: this target's files, kinds and environments, then its cases.
+  set(script "${dir}/${target}_tests.cmake")
+  file(GENERATE OUTPUT "${script}" CONTENT "# Written by pw_add_test_executable; read by CTest.
+set(pw_target [==[${target}]==])
+set(pw_exe [==[$<TARGET_FILE:${target}>]==])
+set(pw_work_dir [==[${dir}]==])
+set(pw_label [==[${label}]==])
+set(pw_files [==[${files}]==])
+set(pw_kinds [==[${kinds}]==])
+set(pw_env_plain [==[${PW_TEST_ENV}]==])
+set(pw_env_audio [==[${PW_TEST_ENV}]==])
+set(pw_env_gl [==[${PW_TEST_ENV_GL}]==])
+set(pw_cases [==[${cases}]==])
+include([==[${PW_TEST_CASES_SCRIPT}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()

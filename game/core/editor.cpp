@@ -1,0 +1,27 @@
+// Least bodies until the editors land: entering one sets its editor mode (both the
+// editor-mode flags and the saved game-mode byte) and logs that the workspace is not
+// built; nothing else is set up.
+#include "game/core/editor.h"
+
+#include "engine/EngineLog.h"
+#include "game/core/park_start.h"
+
+namespace {
+
+void enter(const char* what, uint8_t flags) {
+    engine_log("Editor: %s is not built yet", what);
+    game_mode_set_editor_flags(flags);
+}
+
+}  // namespace
+
+void editor_new_scenario() { enter("the new scenario", EDITOR_MODE_SCENARIO_EDITOR); }
+void editor_convert_loaded_game(bool) { enter("the park conversion", EDITOR_MODE_SCENARIO_EDITOR); }
+void editor_new_workspace() { enter("the track designer", EDITOR_MODE_TRACK_DESIGNER); }
+void editor_new_workspace2() { enter("workspace 7", EDITOR_MODE_WORKSPACE_7); }
+void editor_new_workspace3() { enter("workspace 6", EDITOR_MODE_WORKSPACE_6); }
+void editor_go_to_stage(int) {}
+void editor_close_stage() {}
+void editor_set_pending_file(const char*, int) {}
+void editor_set_file_kind(bool, bool) {}
+void editor_prepare_load() {}

@@ -1,0 +1,4 @@
+// Least body until the pick-up lands: nobody can be picked up yet.
+#include "game/peeps/peep_pickup.h"
+
+void peep_pickup_cancel() {}

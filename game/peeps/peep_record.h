@@ -1,0 +1,73 @@
+#pragma once
+// Fields of a person (a sprite slot of kind 1) that code outside the guest module reads
+// and writes, by their byte offsets in the 256-byte record, and the walk of the people
+// list. The slot stays a byte image (SpriteRecord) until the guest module names them.
+#include <cstdint>
+
+struct SpriteRecord;
+
+enum PeepField : int {
+    PEEP_FIELD_ORIENTATION = 30,      // u8: direction x 8
+    PEEP_FIELD_OUTSIDE_PARK = 42,     // u8: 1 outside the park
+    PEEP_FIELD_STATE = 43,            // u8
+    PEEP_FIELD_TYPE = 46,             // u8: 0 guest, 1 staff
+    PEEP_FIELD_STAFF_TYPE = 47,       // u8 (staff)
+    PEEP_FIELD_SHIRT_COLOUR = 48,     // u8
+    PEEP_FIELD_TROUSERS_COLOUR = 49,  // u8
+    PEEP_FIELD_DEST_X = 50,           // i16
+    PEEP_FIELD_DEST_Y = 52,           // i16
+    PEEP_FIELD_DEST_TOLERANCE = 54,   // u8
+    PEEP_FIELD_HAPPINESS = 58,        // u8
+    PEEP_FIELD_DIRECTION = 120,       // u8: 0 to 3
+    PEEP_FIELD_THOUGHT_TYPE = 176,    // u8: the newest thought; 255 none
+    PEEP_FIELD_THOUGHT_AGE = 178,     // u8
+    PEEP_FIELD_TARGET_RIDE = 197,     // u8; 255 none
+    PEEP_FIELD_TARGET_TIMER = 198,    // u8
+    PEEP_FIELD_FLAGS = 200,           // u32
+    PEEP_FIELD_VOUCHER_TYPE = 240,    // u8
+    PEEP_FIELD_VOUCHER_TARGET = 241,  // u8
+    PEEP_FIELD_ITEMS_LOW = 252,       // u32: items 0 to 31
+};
+
+enum : uint8_t {
+    PEEP_TYPE_GUEST = 0,
+    PEEP_TYPE_STAFF = 1,
+    PEEP_STATE_FALLING = 0,
+    PEEP_STATE_ENTERING_PARK = 13,
+};
+
+constexpr int STAFF_TYPE_COUNT = 4;
+constexpr uint32_t PEEP_FLAG_LEAVING_PARK = 0x1;
+constexpr uint32_t PEEP_ITEM_VOUCHER = 0x4000;
+constexpr uint8_t PEEP_THOUGHT_NONE = 255;
+
+uint8_t peep_field_u8(const SpriteRecord& peep, int offset);
+uint16_t peep_field_u16(const SpriteRecord& peep, int offset);
+uint32_t peep_field_u32(const SpriteRecord& peep, int offset);
+void peep_set_field_u8(SpriteRecord& peep, int offset, uint8_t value);
+void peep_set_field_u16(SpriteRecord& peep, int offset, uint16_t value);
+void peep_set_field_u32(SpriteRecord& peep, int offset, uint32_t value);
+
+// Calls `fn` for every person on the people list, in list order. The walk reads each
+// link before the call and stops after as many steps as the pool has slots, so a
+// damaged list from a park file cannot loop.
+template <typename Fn>
+void peep_for_each(Fn&& fn);
+
+// The next person after `index` on the people list, 0xFFFF at the end.
+uint16_t peep_list_next(uint16_t index);
+uint16_t peep_list_first();
+SpriteRecord* peep_at(uint16_t index);
+
+template <typename Fn>
+void peep_for_each(Fn&& fn) {
+    int steps = 0;
+    for (uint16_t i = peep_list_first(); i != 0xFFFF && steps < 15000; ++steps) {
+        SpriteRecord* peep = peep_at(i);
+        const uint16_t next = peep_list_next(i);
+        if (!peep)
+            return;
+        fn(*peep);
+        i = next;
+    }
+}

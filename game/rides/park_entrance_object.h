@@ -1,0 +1,13 @@
+#pragma once
+// The park entrance object (type 8): the gate's images and its name. Only the object
+// handlers are here so far (the record: game/map/plugin_types.h).
+#include <cstddef>
+#include <cstdint>
+
+struct DrawingTarget;
+
+// Name and first image; cleanup zeroes them.
+void park_entrance_object_load(uint8_t* object, uint32_t length, int slot);
+void park_entrance_object_unload(uint8_t* object, uint32_t length, int slot);
+// Draws nothing until the painter exists.
+void park_entrance_object_paint_preview(uint8_t* object, uint32_t length, DrawingTarget* target, int mode);

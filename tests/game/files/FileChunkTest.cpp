@@ -1,0 +1,325 @@
+#include "game/files/file_chunk.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "game/core/le_fields.h"
+#include "game/files/filer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes encode(uint8_t encoding, const Bytes& data, uint32_t head_position = 0) {
+    Bytes out;
+    EXPECT_TRUE(file_chunk_encode(encoding, data.data(), uint32_t(data.size()), head_position, out));
+    return out;
+}
+
+Bytes payload(const Bytes& chunk) { return Bytes(chunk.begin() + FILE_CHUNK_HEAD_BYTES, chunk.end()); }
+
+Bytes chunk(uint8_t encoding, const Bytes& stored) {
+    Bytes out = {encoding, uint8_t(stored.size()), uint8_t(stored.size() >> 8), 0, 0};
+    out.insert(out.end(), stored.begin(), stored.end());
+    return out;
+}
+
+Bytes decode(const Bytes& chunk_bytes, uint32_t capacity, size_t* consumed = nullptr) {
+    Bytes out(capacity);
+    const uint32_t n = file_read_chunk_bytes(chunk_bytes.data(), chunk_bytes.size(), consumed, out.data(), capacity);
+    out.resize(n);
+    return out;
+}
+
+Bytes run(size_t n, uint8_t value) { return Bytes(n, value); }
+
+Bytes counting(size_t n) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = uint8_t(i * 31 + 7);
+    return b;
+}
+
+Bytes join(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(FileChunkCodec, RunLengthCodeOfTheKnownVectors) {
+    struct Case {
+        Bytes m_Data;
+        Bytes m_Code;
+    };
+    const Case cases[] = {
+        {run(200, 0x41), {0x82, 0x41, 0xB8, 0x41}},
+        {{0x01, 0x02, 0x03}, {0x02, 0x01, 0x02, 0x03}},
+        {{0x01, 0x02, 0x02}, {0x00, 0x01, 0xFF, 0x02}},
+        {{0x03, 0x01, 0x05, 0x05}, {0x01, 0x03, 0x01, 0xFF, 0x05}},
+        {{0x09}, {0x00, 0x09}},
+    };
+    for (const Case& c : cases) {
+        const Bytes chunk_bytes = encode(FILE_CHUNK_RLE, c.m_Data);
+        EXPECT_EQ(chunk_bytes[0], FILE_CHUNK_RLE);
+        EXPECT_EQ(payload(chunk_bytes), c.m_Code);
+        EXPECT_EQ(read_le32(chunk_bytes.data() + 1), c.m_Code.size());
+        EXPECT_EQ(file_rle_coded_length(c.m_Data.data(), uint32_t(c.m_Data.size())), c.m_Code.size());
+    }
+    // A write of encoding 2 writes encoding 1.
+    EXPECT_EQ(encode(FILE_CHUNK_RLE_BACK_REFERENCES, run(3, 1))[0], FILE_CHUNK_RLE);
+}
+
+TEST(FileChunkCodec, RunsStopAt127) {
+    uint32_t n = 0;
+    const Bytes same = run(300, 5);
+    EXPECT_TRUE(file_rle_next_run(same.data(), 300, 0, &n));
+    EXPECT_EQ(n, 127u);
+    const Bytes mixed = counting(300);
+    EXPECT_FALSE(file_rle_next_run(mixed.data(), 300, 0, &n));
+    EXPECT_EQ(n, 127u);
+    EXPECT_FALSE(file_rle_next_run(mixed.data(), 300, 299, &n));
+    EXPECT_EQ(n, 1u);
+}
+
+TEST(FileChunkCodec, DecodesTheLongestRuns) {
+    EXPECT_EQ(decode(chunk(FILE_CHUNK_RLE, {0x80, 0x07}), 200), run(129, 7));
+    const Bytes literal = counting(128);
+    EXPECT_EQ(decode(chunk(FILE_CHUNK_RLE, join({{0x7F}, literal})), 200), literal);
+    // Back references: one literal, then two copied from one back.
+    EXPECT_EQ(decode(chunk(FILE_CHUNK_RLE_BACK_REFERENCES, {0x02, 0xFF, 0x61, 0xF9}), 16), Bytes({0x61, 0x61, 0x61}));
+    // 32 back is the farthest (b >> 3 == 0).
+    Bytes text;
+    for (int i = 0; i < 32; ++i)
+        text.insert(text.end(), {0xFF, uint8_t(i)});
+    text.push_back(0x07);  // 8 bytes from 32 back
+    const Bytes out = decode(chunk(FILE_CHUNK_RLE_BACK_REFERENCES, join({{uint8_t(text.size() - 1)}, text})), 64);
+    ASSERT_EQ(out.size(), 40u);
+    EXPECT_EQ(Bytes(out.begin() + 32, out.end()), Bytes(out.begin(), out.begin() + 8));
+}
+
+TEST(FileChunkCodec, RotationOfEncodingThree) {
+    const Bytes stored = payload(encode(FILE_CHUNK_ROTATED, run(5, 0x01)));
+    EXPECT_EQ(stored[0], 0x02);
+    EXPECT_EQ(stored[1], 0x08);
+    EXPECT_EQ(stored[4], 0x02);
+}
+
+TEST(FileChunkCodec, EveryEncodingRoundTrips) {
+    const std::vector<Bytes> data = {
+        {},
+        {0x42},
+        run(128, 9),
+        run(129, 9),
+        counting(128),
+        counting(129),
+        join({counting(127), run(2, 3), counting(1), run(130, 0), {0xFF}}),
+        join({run(1000, 0x80), counting(1000)}),
+    };
+    for (uint8_t encoding : {0, 1, 2, 3, 4, 5}) {
+        for (const Bytes& d : data) {
+            SCOPED_TRACE(testing::Message() << "encoding " << int(encoding) << ", " << d.size() << " bytes");
+            const Bytes c = encode(encoding, d);
+            size_t consumed = 0;
+            Bytes out(d.size() + 1);
+            out.resize(file_read_chunk_bytes(c.data(), c.size(), &consumed, out.data(), uint32_t(out.size())));
+            EXPECT_EQ(consumed, c.size());
+            EXPECT_EQ(out, d);
+            EXPECT_EQ(file_current_encoding(), encoding == 2 ? 1 : encoding);
+        }
+    }
+}
+
+TEST(FileChunkCodec, AnEmptyChunkIsFiveBytes) {
+    size_t consumed = 0;
+    uint8_t out[4];
+    const Bytes c = {FILE_CHUNK_RLE, 0, 0, 0, 0, 0x80, 0x07};
+    EXPECT_EQ(file_read_chunk_bytes(c.data(), c.size(), &consumed, out, sizeof(out)), 0u);
+    EXPECT_EQ(consumed, 5u);
+    EXPECT_EQ(file_decoded_length(), 0u);
+}
+
+TEST(FileChunkCodec, TooSmallBuffersAreNeverPassed) {
+    struct Case {
+        const char* m_What;
+        Bytes m_Chunk;
+        uint32_t m_Decoded;
+        bool m_Warning;
+        bool m_Cut;
+    };
+    const Case cases[] = {
+        {"raw, cut", encode(FILE_CHUNK_RAW, counting(20)), 8, true, true},
+        {"rotated, cut", encode(FILE_CHUNK_ROTATED, counting(20)), 8, true, true},
+        {"scrambled, cut", encode(FILE_CHUNK_SCRAMBLED, counting(20)), 8, true, true},
+        {"run-length, overflowing", encode(FILE_CHUNK_RLE, run(20, 4)), 0, false, true},
+        {"back reference before the output", chunk(FILE_CHUNK_RLE_BACK_REFERENCES, {0x00, 0xF9}), 0, false, true},
+        {"back references overflowing",
+         chunk(FILE_CHUNK_RLE_BACK_REFERENCES, {0x05, 0xFF, 0x01, 0xF9, 0xF9, 0xF9, 0xF9}), 0, false, true},
+        {"unknown encoding", chunk(6, counting(4)), 0, false, false},
+        {"short payload", Bytes({FILE_CHUNK_RLE, 9, 0, 0, 0, 0x80}), 0, false, false},
+    };
+    const Bytes after = encode(FILE_CHUNK_RLE, run(3, 0x77));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        LogCapture log;
+        Bytes file = join({c.m_Chunk, after});
+        Bytes out(8 + 4, 0xEE);
+        EXPECT_EQ(file_read_chunk_bytes(file.data(), file.size(), nullptr, out.data(), 8), c.m_Decoded);
+        EXPECT_EQ(Bytes(out.begin() + 8, out.end()), Bytes(4, 0xEE));  // never past the buffer
+        EXPECT_EQ(log.Contains("Warning: File trying to read into a too small buffer"), c.m_Warning);
+        EXPECT_EQ(file_chunk_last_read_cut(), c.m_Cut);
+    }
+    // A cut chunk leaves the file at the next chunk.
+    for (uint8_t encoding : {0, 1, 3, 4}) {
+        const Bytes file = join({encode(encoding, counting(50)), after});
+        size_t consumed = 0;
+        uint8_t out[8];
+        file_read_chunk_bytes(file.data(), file.size(), &consumed, out, sizeof(out));
+        const Bytes rest(file.begin() + long(consumed), file.end());
+        EXPECT_EQ(decode(rest, 8), run(3, 0x77)) << int(encoding);
+    }
+    // A buffer of size 0 holds nothing.
+    const Bytes raw = encode(FILE_CHUNK_RAW, counting(3));
+    EXPECT_EQ(file_read_chunk_bytes(raw.data(), raw.size(), nullptr, nullptr, 0), 0u);
+}
+
+namespace {
+
+struct FileChunkFiles : ::testing::Test {
+    TempDir m_Dir;
+    void SetUp() override {
+        filer_set_search_path(1, m_Dir.Path().c_str());
+        file_checksum_clear();
+    }
+    void TearDown() override {
+        file_set_current_file(nullptr);
+        filer_destroy();
+    }
+    void WriteWord(const char* name, const Bytes& body, uint32_t word) {
+        Bytes b = body;
+        for (int i = 0; i < 4; ++i)
+            b.push_back(uint8_t(word >> (8 * i)));
+        ASSERT_TRUE(m_Dir.Write(name, b.data(), b.size()));
+    }
+    bool Verifies(const char* name) {
+        FilerHandle* h = filer_open_read(name, 1, true);
+        const bool ok = file_verify_checksum(h);
+        EXPECT_EQ(filer_tell(h), ok ? 0 : filer_tell(h));
+        filer_close(h);
+        return ok;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileChunkFiles, WrittenChunksAddUpToTheRunningChecksum) {
+    FilerHandle* out = filer_open_write("park.sv6", 1, true);
+    file_set_current_file(out);
+    const Bytes data = join({counting(300), run(500, 2)});
+    uint32_t expected_stored[6] = {};
+    for (uint8_t encoding : {0, 1, 2, 3, 4, 5}) {
+        file_set_current_encoding(encoding);
+        expected_stored[encoding] = file_write_chunk(data.data(), uint32_t(data.size()));
+        EXPECT_GT(expected_stored[encoding], 0u);
+    }
+    EXPECT_EQ(file_current_encoding(), FILE_CHUNK_SCRAMBLED_AT);
+    const uint32_t sum = file_checksum();
+    uint8_t tail[4];
+    write_le32(tail, sum + 2);
+    ASSERT_EQ(filer_write(out, 4, tail), 4);
+    ASSERT_TRUE(filer_close(out));
+
+    const std::string file = read_file(m_Dir.File("park.sv6"));
+    uint32_t bytes_sum = 0;
+    for (size_t i = 0; i + 4 < file.size(); ++i)
+        bytes_sum += uint8_t(file[i]);
+    EXPECT_EQ(bytes_sum, sum);
+    EXPECT_TRUE(Verifies("park.sv6"));
+
+    FilerHandle* in = filer_open_read("park.sv6", 1, true);
+    Bytes back(data.size());
+    for (uint8_t encoding : {0, 1, 1, 3, 4, 5}) {
+        ASSERT_EQ(file_read_chunk(in, back.data(), uint32_t(back.size())), data.size());
+        EXPECT_EQ(back, data);
+        EXPECT_EQ(file_current_encoding(), encoding);
+    }
+    filer_close(in);
+}
+
+TEST_F(FileChunkFiles, SkippingMovesTheCurrentFile) {
+    FilerHandle* out = filer_open_write("a.bin", 1, true);
+    file_set_current_file(out);
+    file_set_current_encoding(FILE_CHUNK_RLE);
+    file_write_chunk(counting(40).data(), 40);
+    file_set_current_encoding(FILE_CHUNK_RAW);
+    file_write_chunk(run(3, 9).data(), 3);
+    ASSERT_TRUE(filer_close(out));
+    FilerHandle* in = filer_open_read("a.bin", 1, true);
+    file_set_current_file(in);
+    file_skip_chunk(in);
+    EXPECT_EQ(file_current_encoding(), FILE_CHUNK_RLE);
+    uint8_t back[3];
+    EXPECT_EQ(file_read_chunk(in, back, sizeof(back)), 3u);
+    EXPECT_EQ(Bytes(back, back + 3), run(3, 9));
+    filer_close(in);
+}
+
+TEST_F(FileChunkFiles, AnUnknownEncodingWritesNothing) {
+    FilerHandle* out = filer_open_write("a.bin", 1, true);
+    file_set_current_file(out);
+    file_set_current_encoding(6);
+    LogCapture log;
+    EXPECT_EQ(file_write_chunk("abc", 3), 0u);
+    EXPECT_TRUE(log.Contains("Cannot write in requested format 6"));
+    EXPECT_EQ(file_checksum(), 0u);
+    EXPECT_EQ(filer_tell(out), 0);
+    filer_close(out);
+}
+
+TEST_F(FileChunkFiles, TheTrailingWordMustBeTheSumOrTheSumPlusTwo) {
+    const Bytes body = counting(3000000);  // more than one piece
+    uint32_t sum = 0;
+    for (uint8_t b : body)
+        sum += b;
+    WriteWord("sum.sv6", body, sum);
+    WriteWord("sum2.sv6", body, sum + 2);
+    WriteWord("sum1.sv6", body, sum + 1);
+    Bytes changed = body;
+    changed[12345] ^= 0x10;
+    WriteWord("changed.sv6", changed, sum);
+    EXPECT_TRUE(Verifies("sum.sv6"));
+    EXPECT_TRUE(Verifies("sum2.sv6"));
+    EXPECT_FALSE(Verifies("sum1.sv6"));
+    EXPECT_FALSE(Verifies("changed.sv6"));
+
+    WriteWord("zero.sv6", {}, 0);
+    WriteWord("two.sv6", {}, 2);
+    WriteWord("one.sv6", {}, 1);
+    ASSERT_TRUE(m_Dir.Write("short.sv6", std::string(3, 0)));
+    EXPECT_TRUE(Verifies("zero.sv6"));
+    EXPECT_TRUE(Verifies("two.sv6"));
+    EXPECT_FALSE(Verifies("one.sv6"));
+    EXPECT_FALSE(Verifies("short.sv6"));
+    EXPECT_FALSE(file_checksum_needs_adjust());
+}
+
+TEST_F(FileChunkFiles, StateIsSavedAndRestored) {
+    FilerHandle* out = filer_open_write("a.bin", 1, true);
+    file_set_current_file(out);
+    file_set_current_encoding(FILE_CHUNK_ROTATED);
+    file_checksum_add("ab", 2);
+    const FileChunkState saved = file_chunk_state_save();
+    file_set_current_file(nullptr);
+    file_set_current_encoding(FILE_CHUNK_RAW);
+    file_checksum_clear();
+    file_chunk_state_restore(saved);
+    EXPECT_EQ(file_current_file(), out);
+    EXPECT_EQ(file_current_encoding(), FILE_CHUNK_ROTATED);
+    EXPECT_EQ(file_checksum(), uint32_t('a' + 'b'));
+    filer_close(out);
+}
