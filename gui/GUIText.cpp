@@ -92,6 +92,19 @@ constexpr bool table_is_strictly_ascending() {
 }
 static_assert(table_is_strictly_ascending(), "every code once");
 
+// The table's first 256 codes by code, for the common characters; INT16_MIN where it has none.
+constexpr int16_t NOT_IN_TABLE = INT16_MIN;
+constexpr std::array<int16_t, 256> build_byte_table() {
+    std::array<int16_t, 256> table{};
+    for (int16_t& g : table)
+        g = NOT_IN_TABLE;
+    for (const GlyphEntry& e : GLYPH_TABLE)
+        if (e.m_Code < 256)
+            table[e.m_Code] = static_cast<int16_t>(e.m_Glyph);
+    return table;
+}
+constexpr std::array<int16_t, 256> BYTE_TABLE = build_byte_table();
+
 bool is_space(char c) { return c == ' '; }
 
 }  // namespace
@@ -152,6 +165,8 @@ void GUIText::CreateTextShader() {
 int32_t GUIText::GlyphForCode(uint32_t code) {
     if (code == 0)
         return GLYPH_NONE;
+    if (code < 256 && BYTE_TABLE[code] != NOT_IN_TABLE)
+        return BYTE_TABLE[code];
     size_t lo = 0, hi = GLYPH_TABLE.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
@@ -336,7 +351,7 @@ void GUIText::RebuildIfDirty() {
     m_Flags |= GUI_FLAG_VERTICES_DIRTY;
 }
 
-void GUIText::DecodeText() {
+bool GUIText::DecodeText() {
     m_layoutText.assign(m_text);
     string_replace_all(m_layoutText, "\\n", "\n");
     m_chars.clear();
@@ -349,11 +364,20 @@ void GUIText::DecodeText() {
         if (bytes > size - pos)
             bytes = size - pos;
         // A glyph the font lacks measures nothing and is not drawn.
-        if (glyph >= 0 && !GlyphInFont(glyph))
-            glyph = GLYPH_NONE;
-        m_chars.push_back(Char{glyph, static_cast<uint32_t>(pos), static_cast<uint32_t>(bytes)});
+        float w = 0.0f, h = 0.0f;
+        if (glyph >= 0) {
+            if (GlyphInFont(glyph)) {
+                const DataTextureRegion* region = m_font->GetRegion(glyph);
+                w = region->m_SourceWidth;
+                h = region->m_SourceHeight;
+            } else {
+                glyph = GLYPH_NONE;
+            }
+        }
+        m_chars.push_back(Char{glyph, static_cast<uint32_t>(pos), static_cast<uint32_t>(bytes), w, h});
         pos += bytes;
     }
+    return size == m_text.size();
 }
 
 void GUIText::LayoutLines(float charWidth, float charHeight, float letterHeight) {
@@ -379,10 +403,10 @@ void GUIText::LayoutLines(float charWidth, float charHeight, float letterHeight)
                 break;
             }
             if (c.m_Glyph >= 0) {
-                const float advance = m_font->GetRegSourceWidth(c.m_Glyph) * charWidth;
+                const float advance = c.m_SourceWidth * charWidth;
                 lineWidth += advance;
                 wordWidth += advance;
-                glyphHeight = m_font->GetRegSourceHeight(c.m_Glyph) * charHeight;
+                glyphHeight = c.m_SourceHeight * charHeight;
             }
             if (maxWidth >= 0.0f && truncf(lineWidth) > truncf(maxWidth)) {
                 if (truncf(wordWidth) > truncf(maxWidth)) {
@@ -464,7 +488,8 @@ void GUIText::ReserveArrays(int32_t byteCount) {
     }
 }
 
-void GUIText::EmitGlyph(int32_t glyph, float* penX, float penY, float charWidth, float charHeight, int32_t* vertex) {
+void GUIText::EmitGlyph(const Char& glyph, float* penX, float penY, float charWidth, float charHeight,
+                        int32_t* vertex) {
     const int32_t iv = *vertex;
     if (iv + 6 > m_textVecCount) {
         engine_log("GUIText: iv > m_textVecCount! %d > %d", iv + 6, m_textVecCount);
@@ -474,13 +499,12 @@ void GUIText::EmitGlyph(int32_t glyph, float* penX, float penY, float charWidth,
         engine_log("GUIText: it > m_textTexCoordCount! %d > %d", (iv + 6) * 2, m_textTexCoordCount);
         return;
     }
-    const float w = m_font->GetRegSourceWidth(glyph) * charWidth;
-    const float h = m_font->GetRegSourceHeight(glyph) * charHeight;
+    const float w = glyph.m_SourceWidth * charWidth;
+    const float h = glyph.m_SourceHeight * charHeight;
     const float x = *penX, y = penY;
     const float v[12] = {x, y, x + w, y, x, y + h, x + w, y + h, x, y + h, x + w, y};
     memcpy(&m_textVerts[iv * 2], v, sizeof v);
-    float c[8] = {};
-    m_font->GetTexCoordsForReg(c, glyph);
+    const float* c = m_font->GetRegion(glyph.m_Glyph)->m_Corners;
     const float uv[12] = {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[4], c[5], c[2], c[3]};
     memcpy(&m_textTexCoords[iv * 2], uv, sizeof uv);
     *vertex = iv + 6;
@@ -489,7 +513,8 @@ void GUIText::EmitGlyph(int32_t glyph, float* penX, float penY, float charWidth,
 
 void GUIText::SizeViewToText(int32_t vertexCount) {
     float width = 0.0f, height = 0.0f;
-    if (vertexCount > 0) {
+    // A box gives both sides; the glyphs' bounds are needed only without one.
+    if (vertexCount > 0 && (m_maxSize[0] < 0.0f || m_maxSize[1] < 0.0f)) {
         MthVector2 min, max;
         GUIXML::ComputeBounds(m_textVerts, vertexCount, &min, &max, true);
         width = max.x - min.x;
@@ -521,9 +546,22 @@ void GUIText::Rebuild() {
         return;
     const float textureScale = GetTextureScale(m_font);
     float cw = m_baseCharSize[0] * textureScale, ch = m_baseCharSize[1] * textureScale;
+    const bool charsAreTheText = DecodeText();
     if (m_autoScale && !m_text.empty()) {
+        // The text measured as one line; its characters are decoded already unless a
+        // backslash-n made them differ from it.
         float w = 0.0f, h = 0.0f;
-        MeasureText(m_text.c_str(), &w, &h, cw, ch);
+        if (charsAreTheText) {
+            for (const Char& c : m_chars) {
+                w += c.m_SourceWidth * cw;
+                if (c.m_SourceHeight * ch > h)
+                    h = c.m_SourceHeight * ch;
+            }
+            w = truncf(w);
+            h = truncf(h);
+        } else {
+            MeasureText(m_text.c_str(), &w, &h, cw, ch);
+        }
         float s = cw;
         if (w > 0.0f && m_maxSize[0] >= 0.0f && w > m_maxSize[0])
             s = cw * m_maxSize[0] / w;
@@ -537,7 +575,6 @@ void GUIText::Rebuild() {
     m_charSize[0] = cw;
     m_charSize[1] = ch;
 
-    DecodeText();
     const float letterHeight = GlyphInFont(GLYPH_LETTER_A) ? m_font->GetRegSourceHeight(GLYPH_LETTER_A) * ch : 0.0f;
     LayoutLines(cw, ch, letterHeight);
 
@@ -584,7 +621,7 @@ void GUIText::Rebuild() {
             const Word& word = m_words[i];
             for (uint32_t c = word.m_FirstChar; c < word.m_FirstChar + word.m_CharCount; ++c)
                 if (m_chars[c].m_Glyph >= 0)
-                    EmitGlyph(m_chars[c].m_Glyph, &penX, penY, cw, ch, &vertex);
+                    EmitGlyph(m_chars[c], &penX, penY, cw, ch, &vertex);
         }
     }
     m_textVertCount = vertex;

@@ -128,6 +128,8 @@ protected:
         int32_t m_Glyph;
         uint32_t m_Offset;  // first byte in the layout text
         uint32_t m_Bytes;
+        float m_SourceWidth;  // of the glyph's region; 0 without a glyph
+        float m_SourceHeight;
     };
     struct Word {
         uint32_t m_FirstChar;
@@ -145,13 +147,14 @@ protected:
 
     void Rebuild();
     // The characters of the text with every backslash-n made a newline, each looked up once.
-    void DecodeText();
+    // True when the text had none, so that the characters are the text's own.
+    bool DecodeText();
     void LayoutLines(float charWidth, float charHeight, float letterHeight);
     // The line's words without a leading or trailing run of spaces.
     void KeptWords(const Line& line, uint32_t* first, uint32_t* end) const;
     void MeasureLine(const Line& line, float* width, float* height) const;
     // Six vertices and their texture coordinates at the pen; the pen moves by the glyph's width.
-    void EmitGlyph(int32_t glyph, float* penX, float penY, float charWidth, float charHeight, int32_t* vertex);
+    void EmitGlyph(const Char& glyph, float* penX, float penY, float charWidth, float charHeight, int32_t* vertex);
     // The glyph has a region in the font; a font with fewer regions than the table names is
     // logged once per font.
     bool GlyphInFont(int32_t glyph);
