@@ -25,6 +25,7 @@ constexpr int USER_STRING_BYTES = 32;
 enum : uint32_t {
     PARK_FLAG_OPEN = 1u << 0,
     PARK_FLAG_SCENARIO_COMPLETE_NAME_INPUT = 1u << 1,  // completed; the winner is not named yet
+    PARK_FLAG_FORBID_LANDSCAPE_CHANGES = 1u << 2,
     PARK_FLAG_TALL_SCENERY_PROTECTED = 1u << 3,
     PARK_FLAG_SHOW_REAL_NAMES = 1u << 4,
     PARK_FLAG_FORBID_HIGH_CONSTRUCTION = 1u << 5,

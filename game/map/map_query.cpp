@@ -109,6 +109,13 @@ int map_steep_double_corner(int slope) {
     }
 }
 
+TileElement* map_command_get_surface(int32_t x, int32_t y) {
+    TileElement* surface = map_get_surface_element_at(x, y);
+    if (surface == nullptr)
+        set_reason(MAP_ERROR_OFF_EDGE_OF_MAP);
+    return surface;
+}
+
 int map_surface_corner_height(const TileElement* surface, int corner) {
     const int slope = surface_element_get_slope(surface);
     int h = tile_element_get_base(surface);
