@@ -78,9 +78,9 @@ bool s_SoundMuted = false;
 
 // ---- The smoothing view ---------------------------------------------------------------------
 // A smoothing run reads corner heights that its own sub-commands have just changed. In
-// the test pass nothing changes on the map, so the run keeps the surfaces as its
-// sub-commands leave them here (and the small scenery they have priced for removal);
-// the test pass then takes the same steps as the apply pass and reports the same cost.
+// the test pass nothing changes on the map, so that pass keeps the surfaces as its
+// sub-commands would leave them here (and the small scenery they have priced for
+// removal); it then takes the same steps as the apply pass and reports the same cost.
 
 constexpr int PRICED_SCENERY_MAX = 4096;
 
@@ -109,8 +109,10 @@ void view_begin(bool test_pass) {
 
 void view_end() { s_View.m_Active = false; }
 
+// Only the test pass keeps surfaces here: in the apply pass the map itself changes, and
+// a nested command's own test pass must not show its apply pass a change not yet made.
 void view_record(int x, int y, int base, int slope) {
-    if (!s_View.m_Active)
+    if (!s_View.m_Active || !s_View.m_TestPass)
         return;
     const int t = map_tile_index(x, y);
     s_View.m_Stamp[t] = s_View.m_Generation;
@@ -141,7 +143,7 @@ bool land_view(int x, int y, int* base, int* slope) {
     if (s == nullptr)
         return false;
     const int t = map_tile_index(x, y);
-    if (s_View.m_Active && s_View.m_Stamp[t] == s_View.m_Generation) {
+    if (s_View.m_Active && s_View.m_TestPass && s_View.m_Stamp[t] == s_View.m_Generation) {
         *base = s_View.m_Base[t];
         *slope = s_View.m_Slope[t];
     } else {
