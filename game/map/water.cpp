@@ -176,7 +176,6 @@ void game_command_raise_water(int32_t x0, int32_t y0, uint32_t flags, int32_t x1
                               int32_t* cost, int32_t*, int32_t*) {
     g_GameCommandExpenditureCategory = EXPENDITURE_LANDSCAPING;
     const WaterArea a = water_area(x0, y0, x1, y1);
-    set_water_position(a);
     int lowest = INT32_MAX;
     a.ForEach([&](int x, int y) {
         if (const TileElement* s = map_get_surface_element_at(x, y))
@@ -187,6 +186,8 @@ void game_command_raise_water(int32_t x0, int32_t y0, uint32_t flags, int32_t x1
         *level = lowest + WATER_STEP;
         return water_value(s) <= lowest;
     });
+    // At the water as raised (lowering takes the position first).
+    set_water_position(a);
 }
 
 void game_command_lower_water(int32_t x0, int32_t y0, uint32_t flags, int32_t x1, int32_t y1, int32_t, int32_t,
