@@ -469,3 +469,26 @@ TEST(MapLandTool, HeightsForTheInterface) {
     EXPECT_EQ(low, 14 * 8);
     EXPECT_EQ(high, 14 * 8);
 }
+
+TEST_F(MapSurfaceStyle, TheToolPreviewsAppliesAndIsFreeInTheEditors) {
+    selection_rect_set(COL, ROW, 2, 0);
+    bool changed = false;
+    EXPECT_EQ(land_tool_set_surface_style(4, -1, true, &changed), 4 * 100);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(surface_element_get_style(land_test_surface(COL, ROW)), 0);
+    EXPECT_EQ(land_tool_set_surface_style(4, -1, false, &changed), 4 * 100);
+    EXPECT_EQ(surface_element_get_style(land_test_surface(COL + 1, ROW + 1)), 4);
+    EXPECT_EQ(land_tool_set_surface_style(4, -1, true, &changed), 0);
+    EXPECT_FALSE(changed);
+    game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
+    EXPECT_EQ(land_tool_set_surface_style(5, 2, false, &changed), 0);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(surface_element_get_edge_style(land_test_surface(COL, ROW)), 2);
+
+    LandSurfaceList list;
+    land_tool_build_surface_list(&list);
+    EXPECT_EQ(list.m_Styles[0].m_Images[0], 5614u);
+    EXPECT_EQ(list.m_Styles[13].m_Images[0], 5627u);
+    EXPECT_EQ(list.m_Edges[3].m_Images[0], 5631u);
+    EXPECT_EQ(list.m_Edges[3].m_Count, 1);
+}
