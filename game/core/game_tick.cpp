@@ -199,7 +199,7 @@ void game_check_open_park_hint() {
     if (park.m_GuestsInPark != 0)
         return;
     for (const Ride& ride : park.m_Rides) {
-        if (ride.m_Type != RIDE_TYPE_NONE && ride_get_status(ride) == RIDE_STATUS_OPEN) {
+        if (ride.m_Type != RIDE_TYPE_NONE && ride.m_Status == RIDE_STATUS_OPEN) {
             if (s_Slots.m_TutorialIdle)
                 s_Slots.m_TutorialIdle(GAME_TUTORIAL_OPEN_PARK_HINT);
             return;
