@@ -19,7 +19,8 @@ enum : uint8_t {
 
 // ---- Properties -----------------------------------------------------------------------------------
 
-// Property flag bits. Bits named by the code that reads them have no effect here.
+// Property flag bits. A bit whose effect lies only in code not built yet is named by
+// its number, with its reader.
 enum : uint32_t {
     RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR = 1u << 0,
     RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR = 1u << 1,
