@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/date.h"
 #include "game/core/game_audio.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
@@ -86,7 +87,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
     .m_SetHudCounter = set_hud_counter,
     .m_PeopleCount = people_count,
     .m_TopMiniViewId = top_mini_view_id,
-    .m_ViewState = nullptr,
+    .m_ViewState = game_interface_view_state,
     .m_TutorialIdle = tutorial_idle,
 };
 
