@@ -90,17 +90,27 @@ void copy_failed_object(GameStatusRecord& status) {
     status.m_FailedObjectName[n] = '\0';
 }
 
-// The folders are set by the program before the game exists; a new file layer keeps them.
-void create_file_layer() {
-    cGame_Utils_Filer* old = filer_get();
-    std::string paths[FILER_FOLDER_COUNT];
+// The folders are set by the program before the game exists; a new file layer, and a
+// game interface made again, keep them.
+struct FilerFolders {
+    std::string m_Paths[FILER_FOLDER_COUNT];
+    std::string m_EngineManaged;
+};
+
+FilerFolders current_folders() {
+    const cGame_Utils_Filer* filer = filer_get();
+    FilerFolders folders;
     for (int i = 0; i < FILER_FOLDER_COUNT; ++i)
-        paths[i] = old->m_Paths[i];
-    const std::string engineManaged = old->m_EngineManaged;
+        folders.m_Paths[i] = filer->m_Paths[i];
+    folders.m_EngineManaged = filer->m_EngineManaged;
+    return folders;
+}
+
+void create_file_layer(const FilerFolders& folders) {
     cGame_Utils_Filer* filer = filer_create();
     for (int i = 0; i < FILER_FOLDER_COUNT; ++i)
-        filer->m_Paths[i] = paths[i];
-    filer->m_EngineManaged = engineManaged;
+        filer->m_Paths[i] = folders.m_Paths[i];
+    filer->m_EngineManaged = folders.m_EngineManaged;
     filer_init_paths(filer, 0);
 }
 
@@ -114,7 +124,7 @@ const GameMainViewCapture& game_main_view_capture() { return s_Capture; }
 
 GameInterface::GameInterface() {
     cGame_Utils_Memory::Create();
-    create_file_layer();
+    create_file_layer(current_folders());
     game_renderer_create();
     m_ViewList = new GameViewList(GAME_INTERFACE_VIEW_COUNT, GAME_MAIN_VIEW_WIDTH, GAME_MAIN_VIEW_HEIGHT,
                                   GAME_VIEW_WIDTH, GAME_VIEW_HEIGHT);
@@ -133,7 +143,11 @@ GameInterface::~GameInterface() {
 }
 
 GameInterface* game_interface_create() {
+    const FilerFolders folders = current_folders();
     game_interface_destroy();
+    for (int i = 0; i < FILER_FOLDER_COUNT; ++i)
+        filer_set_search_path(i, folders.m_Paths[i].c_str());
+    filer_set_search_path(FILER_PATH_ENGINE_MANAGED, folders.m_EngineManaged.c_str());
     g_GameInterface = new GameInterface;
     return g_GameInterface;
 }

@@ -16,7 +16,7 @@ constexpr uint8_t QDS_FROM_BACKGROUND_DUMP = 0x80;
 // Starts a dump: "auto.qds" when periodic, else "dezu.qds". False when it cannot start
 // (a file is open; the caller tries again later).
 bool qds_begin_save(bool periodic);
-// Writes the next piece of the dump in progress; nothing when none is.
+// Writes the next block of the dump in progress; nothing when none is.
 void qds_save_step();
 // Writes the rest of the dump in progress.
 void qds_save_finish();

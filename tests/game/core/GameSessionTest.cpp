@@ -106,6 +106,15 @@ TEST_F(GameSessionRequests, SaveNamesAlwaysKeepTheirExtension) {
     EXPECT_EQ(Interface().GetFileName(), std::string(58, 'p') + ".sc6");
 }
 
+TEST_F(GameSessionRequests, CreatingTheGameAgainKeepsTheFoldersAndLoadsTheKeyMap) {
+    const uint8_t keymap[] = {1, 0, 0, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(m_Dir.Write(KEY_BINDING_FILE_NAME, keymap, sizeof keymap));
+    m_Session->CreateGame(0);
+    EXPECT_EQ(std::string(filer_search_path(FILER_PATH_DOCUMENTS)), m_Dir.Path());
+    EXPECT_EQ(m_Session->GetKeyBinding(1), 10);
+    EXPECT_EQ(Status().m_Kind, GAME_STATUS_NOTHING);
+}
+
 TEST_F(GameSessionRequests, FileNamesAreCutTo127Characters) {
     const std::string name(300, 'n');
     m_Session->StartScenario(name.c_str(), 1);
