@@ -15,6 +15,7 @@
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
+#include "game/paint/palette.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
 
@@ -80,7 +81,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
     .m_Frame =
         {
             {"game_audio_update_rain", game_audio_update_rain},
-            {"palette_update", nullptr},
+            {"palette_update", palette_update},
             {"park_map_update", nullptr},
             {"game_check_open_park_hint", game_check_open_park_hint},
         },
