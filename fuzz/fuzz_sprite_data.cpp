@@ -1,7 +1,9 @@
 // The sprite data loader on files made from small inputs (fuzz/fuzz_sprite_input.h). After
 // a load that succeeds every byte the changed and the standard entries claim is read, so a
 // hole in the loader's checks shows as an overflow. The file image is kept between inputs
-// and only the entries an input changed are put back.
+// and only the entries an input changed are put back. Every image read is then drawn at
+// zoom 0 to 3 into a small target, in the four pixel modes by turns, so the blitters meet
+// what the loader lets through.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 
 namespace {
 
@@ -87,11 +90,46 @@ uint32_t take_u32(const uint8_t*& data, size_t& size) {
     return read_le32(bytes);
 }
 
+constexpr int SIDE = 32;
+constexpr uint8_t GUARD = 0xA5;
+uint8_t s_Surface[(SIDE + 2) * SIDE];
+
+void check_guards() {
+    for (int i = 0; i < SIDE; ++i)
+        if (s_Surface[i] != GUARD || s_Surface[(SIDE + 1) * SIDE + i] != GUARD)
+            __builtin_trap();
+}
+
+uint32_t with_mode(uint32_t index) {
+    const uint32_t map = (index >> 2) % COLOUR_MAP_COUNT;
+    switch (index & 3) {
+    case 1: return image_id_with_colour_map(index, map);
+    case 2: return image_id_translucent(index, map);
+    case 3: return image_id_blend(index, map);
+    default: return index;
+    }
+}
+
+void draw_image(uint32_t index) {
+    const SpriteEntry& e = sprite_table[index];
+    // Nothing of an empty image reaches a blitter, unless it leads to a half-size one.
+    if ((e.m_Width == 0 || e.m_Height == 0) && !(e.m_Flags & SPRITE_FLAG_HAS_HALF_SIZE))
+        return;
+    for (uint16_t zoom = 0; zoom <= 3; ++zoom) {
+        const DrawingTarget target{s_Surface + SIDE,       -16,  -16, uint16_t(SIDE << zoom),
+                                   uint16_t(SIDE << zoom), SIDE, zoom};
+        draw_sprite(target, with_mode(index), 0, 0, index & 0xFF, false);
+    }
+    check_guards();
+}
+
 }  // namespace
 
 // The data block comes from the game memory pool, as in the game.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     cGame_Utils_Memory::Create();
+    sprite_draw_init_remap_tables();
+    std::memset(s_Surface, GUARD, sizeof(s_Surface));
     return 0;
 }
 
@@ -129,6 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             read_image(touched[i], sprite_table[touched[i]]);
         for (uint32_t index : base.m_Images)
             read_image(index, sprite_table[index]);
+        for (int i = 0; i < records; ++i)
+            draw_image(touched[i]);
+        for (uint32_t index : base.m_Images)
+            draw_image(index);
     }
 
     for (int i = 0; i < records; ++i) {

@@ -1,5 +1,7 @@
 #include "gui/GUIManager.h"
 
+#include <tinyxml.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +9,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "gui/GUIView.h"
+#include "gui/GUIXML.h"
 
 namespace {
 
@@ -18,6 +21,11 @@ float content_scale(const HelixEngineConfig& config) {
 }
 
 }  // namespace
+
+GUIManager::GUIManager() {
+    for (int32_t i = 0; i < MAX_TOUCHES; ++i)
+        m_Touches[i].m_Index = i;
+}
 
 GUIManager::~GUIManager() {
     // A manager going away sends no more events, and its widgets leave quietly.
@@ -110,12 +118,15 @@ void GUIManager::Update(float dt) {
                 object->ProcessTouchMoveRelease(record);
                 if (object->IsDestroyed())
                     break;
-                if (object->IsSwipePending())
+                if (object->IsSwipePending()) {
                     object->CheckSwipe();
-                if (record.m_Ended && object->m_TouchInside[i] > 0) {
+                    if (object->IsDestroyed())
+                        break;
+                }
+                if (record.HasEnded() && object->m_TouchInside[i] > 0) {
                     object->m_TouchInside[i] = 0;
-                    object->OnTouchLeave();
                     object->m_CapturedTouch = -1;
+                    object->OnTouchLeave();
                 }
             }
             for (int32_t k = 0; k < m_KeyEventCount && !object->IsDestroyed(); ++k)
@@ -161,9 +172,7 @@ void GUIManager::Update(float dt) {
 
     // 9. The frame's input is used up.
     for (int32_t i = 0; i < MAX_TOUCHES; ++i) {
-        m_Touches[i].m_Began = 0;
-        m_Touches[i].m_Moved = 0;
-        m_Touches[i].m_Ended = 0;
+        m_Touches[i].m_Flags = 0;
         m_TouchHitCounters[i] = 0;
         m_TouchTopOrder[i] = 0;
     }
@@ -196,9 +205,11 @@ void GUIManager::TouchBegan(int32_t index, const MthVector2& position) {
     if (index < 0 || index >= MAX_TOUCHES)
         return;
     GUITouchRecord& touch = m_Touches[index];
-    touch.m_Began = 1;
+    touch.m_Index = index;
+    touch.m_Flags |= GUI_TOUCH_BEGAN;
     touch.m_Previous = position;
     touch.m_Position = position;
+    touch.m_Start = position;
     if (index > m_HighestTouch)
         m_HighestTouch = index;
 }
@@ -207,7 +218,8 @@ void GUIManager::TouchMoved(int32_t index, const MthVector2& from, const MthVect
     if (index < 0 || index >= MAX_TOUCHES)
         return;
     GUITouchRecord& touch = m_Touches[index];
-    touch.m_Moved = 1;
+    touch.m_Index = index;
+    touch.m_Flags |= GUI_TOUCH_MOVED;
     touch.m_Previous = from;
     touch.m_Position = to;
     if (index > m_HighestTouch)
@@ -218,10 +230,29 @@ void GUIManager::TouchEnded(int32_t index, const MthVector2& position) {
     if (index < 0 || index >= MAX_TOUCHES)
         return;
     GUITouchRecord& touch = m_Touches[index];
-    touch.m_Ended = 1;
+    touch.m_Index = index;
+    touch.m_Flags |= GUI_TOUCH_ENDED;
     touch.m_Position = position;
     if (index > m_HighestTouch)
         m_HighestTouch = index;
+}
+
+int32_t GUIManager::GetTouchHitOrder(int32_t touch) const {
+    return touch >= 0 && touch < MAX_TOUCHES ? m_TouchTopOrder[touch] : 0;
+}
+
+void GUIManager::SetTouchHitOrder(int32_t touch, int32_t order) {
+    if (touch >= 0 && touch < MAX_TOUCHES)
+        m_TouchTopOrder[touch] = order;
+}
+
+int32_t GUIManager::CountTouchHit(int32_t touch) {
+    if (touch < 0 || touch >= MAX_TOUCHES)
+        return 0;
+    const int32_t n = ++m_TouchHitCounters[touch];
+    if (n > m_TouchTopOrder[touch])
+        m_TouchTopOrder[touch] = n;
+    return n;
 }
 
 void GUIManager::QueueKeyEvent(int32_t kind, int32_t value, const char* text) {
@@ -609,6 +640,8 @@ bool GUIManager::IsWithinDragThreshold(const MthVector2& a, const MthVector2& b)
 // ---- Events -----------------------------------------------------------------------------------
 
 void GUIManager::AddEventIgnore(GUIObject* object, int32_t eventType) {
+    if (object == nullptr)
+        return;
     for (EventIgnore& ignore : m_Ignores) {
         if (ignore.m_Object == nullptr) {
             ignore.m_Object = object;
@@ -616,19 +649,115 @@ void GUIManager::AddEventIgnore(GUIObject* object, int32_t eventType) {
             return;
         }
     }
+    engine_log("GUIManager: Too many Event ignores added");
+}
+
+bool GUIManager::IsEventIgnored(const GUIObject* object, int32_t eventType) const {
+    if (object == nullptr)
+        return false;
+    for (const EventIgnore& ignore : m_Ignores)
+        if (ignore.m_Object == object && (ignore.m_EventType == eventType || eventType == GUI_EVENT_FOCUS_LOST ||
+                                          eventType == GUI_EVENT_TOUCH_LEAVE))
+            return true;
+    return false;
 }
 
 void GUIManager::SendEvent(GUIObject* widget, int32_t eventType) {
-    for (EventIgnore& ignore : m_Ignores) {
-        if (ignore.m_Object != nullptr && ignore.m_Object == widget && ignore.m_EventType == eventType) {
-            ignore = EventIgnore{};
-            return;
+    if (widget != nullptr) {
+        for (EventIgnore& ignore : m_Ignores) {
+            if (ignore.m_Object == widget && (ignore.m_EventType == eventType || eventType == GUI_EVENT_FOCUS_LOST ||
+                                              eventType == GUI_EVENT_TOUCH_LEAVE)) {
+                ignore = EventIgnore{};
+                return;
+            }
         }
     }
     if (m_EventHandler == nullptr)
         return;
     GUIEventRecord record{m_HandlerContext, widget, eventType};
     m_EventHandler(&record);
+}
+
+// ---- Hit queries ------------------------------------------------------------------------------
+
+GUIObject* GUIManager::FindObjectAt(const MthVector2& point) {
+    GUIObject* result = nullptr;
+    bool hitMark = false;
+    for (int32_t layer = 0; layer < m_LayerCount; ++layer)
+        for (int32_t slot = 0; slot <= GetHighestSlot(layer); ++slot) {
+            GUIObject* object = GetObject(slot, layer);
+            if (object != nullptr && !object->IsDestroyed() && object->GetParent() == nullptr)
+                object->FindTopmostAt(point, &result, &hitMark);
+        }
+    return result;
+}
+
+GUIObject* GUIManager::FindBestAt(const MthVector2& point, int32_t minimumLayer,
+                                  bool (*accept)(GUIManager*, GUIObject*, const MthVector2&)) {
+    GUIObject* best = nullptr;
+    int32_t bestLayer = -1;
+    for (int32_t layer = 0; layer < m_LayerCount; ++layer)
+        for (int32_t slot = 0; slot <= GetHighestSlot(layer); ++slot) {
+            GUIObject* object = GetObject(slot, layer);
+            if (object == nullptr || object->IsDestroyed() || !accept(this, object, point))
+                continue;
+            const int32_t rootLayer = GetRootLayer(object);
+            if (rootLayer < minimumLayer || rootLayer < bestLayer)
+                continue;
+            best = object;
+            bestLayer = rootLayer;
+        }
+    return best;
+}
+
+GUIObject* GUIManager::FindToolTipObjectAt() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return nullptr;
+    return FindBestAt(engine->GetPointerPosition(), 0, [](GUIManager*, GUIObject* object, const MthVector2& point) {
+        return object->HasToolTip() && (object->IsDrawnAndVisible() || object->GetSpecialHover()) &&
+               object->HitTestBounds(point);
+    });
+}
+
+GUIObject* GUIManager::FindScrollViewAt() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return nullptr;
+    GUIObject* found =
+        FindBestAt(engine->GetPointerPosition(), 0, [](GUIManager*, GUIObject* object, const MthVector2& point) {
+            const int32_t type = object->GetTypeId();
+            if ((type != GUITYPE_CONTENT_VIEW && type != GUITYPE_MULTI_VIEW) || !object->IsDrawnAndVisible() ||
+                !object->HitTestBounds(point))
+                return false;
+            MthVector2 min{1.0f, 1.0f}, max{-1.0f, -1.0f};
+            object->GetClipBounds(&min, &max);
+            return GUIXML::PointInRect(point, min, max);
+        });
+    if (found == nullptr || found->GetTypeId() != GUITYPE_MULTI_VIEW)
+        return found;
+    // A multi view scrolls through its content view.
+    for (GUIObject* child = found->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (!child->IsDestroyed() && child->GetTypeId() == GUITYPE_CONTENT_VIEW)
+            return child;
+    return nullptr;
+}
+
+bool GUIManager::IsInteractive(GUIObject* object) {
+    if (object == nullptr || object->IsDestroyed() || object->GetMasterAlpha() < 0.001f)
+        return false;
+    const int32_t type = object->GetTypeId();
+    const bool button = type == GUITYPE_BUTTON || type == GUITYPE_BUTTON_TEXT || type == GUITYPE_BUTTON_ICON ||
+                        type == GUITYPE_BUTTON_BAR || type == GUITYPE_BUTTON_FRAME;
+    if (!object->HasToolTip() && !button)
+        return false;
+    return object->IsDrawnAndVisible() || object->GetSpecialHover();
+}
+
+GUIObject* GUIManager::FindInteractiveObjectAt(const MthVector2& point, int32_t minimumLayer) {
+    return FindBestAt(point, minimumLayer, [](GUIManager* manager, GUIObject* object, const MthVector2& at) {
+        return manager->IsInteractive(object) && object->HitTestBounds(at);
+    });
 }
 
 // ---- Hit geometry ----------------------------------------------------------------------------

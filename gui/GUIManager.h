@@ -10,6 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Mth.h"
@@ -18,6 +21,8 @@
 
 class DataTexture;
 class GUIView;
+class TiXmlDocument;
+class TiXmlElement;
 
 using GUIEventHandler = void (*)(GUIEventRecord* record);
 using GUICreateFunction = GUIObject* (*)();
@@ -37,8 +42,11 @@ public:
     static constexpr int MAX_EVENT_IGNORES = 8;
     static constexpr int FRAME_TIME_HISTORY = 60;
 
+    static constexpr int MAX_XML_DEPTH = 32;         // nesting of `children` and template copies
+    static constexpr int MAX_EXPRESSION_PART = 127;  // characters of one part of a layout expression
+
     // Empties the registry, the focus, the dragged view, the scissor state and the queues.
-    GUIManager() = default;
+    GUIManager();
     // Deletes the widgets still in their slots (the engine has marked them all destroyed).
     virtual ~GUIManager();
     GUIManager(const GUIManager&) = delete;
@@ -53,7 +61,8 @@ public:
     virtual void Draw();
     // A live top-level widget in draw bounds with CanDraw: its scissor, itself, its children.
     virtual void DrawObject(int32_t slot, int32_t layer);
-    // Records of touch slots 0..7; other indices are not recorded.
+    // Records of touch slots 0..7 (other indices are not recorded): the flag bit, the position
+    // (a began touch also its start), and the highest touch with input this frame.
     virtual void TouchBegan(int32_t index, const MthVector2& position);
     virtual void TouchMoved(int32_t index, const MthVector2& from, const MthVector2& to);
     virtual void TouchEnded(int32_t index, const MthVector2& position);
@@ -138,15 +147,88 @@ public:
     bool IsWithinDragThreshold(const MthVector2& a, const MthVector2& b) const;
 
     // ---- Events and input ------------------------------------------------------------------------------
-    // Delivers an event to the handler (the engine), unless an ignore entry swallows it.
+    // Delivers an event to the handler (the engine), unless an ignore entry for the widget
+    // swallows it: one of its type, or any entry of the widget for a focus loss (12) or a
+    // touch leave (22). The entry is used up.
     void SendEvent(GUIObject* widget, int32_t eventType);
+    // The next event of that type from the object is swallowed; a null object is ignored, and
+    // a ninth entry is refused with a log line.
     void AddEventIgnore(GUIObject* object, int32_t eventType);
+    // An entry for the object with that type, or any entry of the object for 12 or 22.
+    bool IsEventIgnored(const GUIObject* object, int32_t eventType) const;
     const GUITouchRecord& GetTouchRecord(int32_t index) const { return m_Touches[index & 7]; }
     int32_t GetHighestTouch() const { return m_HighestTouch; }
+    // The highest hit order a touch reached this frame; 0 for indices outside 0..7.
+    int32_t GetTouchHitOrder(int32_t touch) const;
+    void SetTouchHitOrder(int32_t touch, int32_t order);
+    // The hover pass's next hit order of the touch, raising its top order.
+    int32_t CountTouchHit(int32_t touch);
     int32_t GetKeyEventCount() const { return m_KeyEventCount; }
     const GUIKeyEvent& GetKeyEvent(int32_t index) const { return m_KeyEvents[index & (MAX_KEY_EVENTS - 1)]; }
     // The dt the widgets were last updated with.
     float GetAverageFrameTime() const { return m_AverageFrameTime; }
+
+    // ---- Hit queries -------------------------------------------------------------------------------
+    // The widget drawn last at the point (top-level widgets in drawing order, each with its
+    // subtree, CheckParentCollision honoured); null when none.
+    GUIObject* FindObjectAt(const MthVector2& point);
+    // At the pointer: the widget with a tool tip (drawn and collidable, or with special hover)
+    // whose bounds hold it, on the highest root layer; later in layer and slot order on ties.
+    GUIObject* FindToolTipObjectAt();
+    // At the pointer: the content view (7) or multi view (6) on the highest root layer whose
+    // bounds and clip bounds hold it; a multi view answers with its content view child.
+    GUIObject* FindScrollViewAt();
+    // Visible enough, not destroyed, a button or with a tool tip; then drawn and collidable,
+    // or with special hover.
+    bool IsInteractive(GUIObject* object);
+    // The interactive widget whose bounds hold the point on the highest root layer not below
+    // `minimumLayer` (later wins on ties); null when none.
+    GUIObject* FindInteractiveObjectAt(const MthVector2& point, int32_t minimumLayer);
+
+    // ---- XML loading ----------------------------------------------------------------------------------
+    // Parses the text (up to `length` bytes, stopping at a NUL) and spawns its top-level
+    // GUIObject elements; returns how many spawned. A malformed document logs a line and
+    // spawns nothing. The document lives as long as the manager, since templates point into it.
+    int32_t SpawnFromXMLText(const char* text, size_t length);
+    // One widget from a GUIObject element (its template name remembered, its type, layer,
+    // copied template, properties and children), under `parent` when given; null when it
+    // does not spawn. Templates keep pointers into the element's document, which must outlive
+    // the manager's use of them (documents loaded by SpawnFromXMLText do).
+    GUIObject* SpawnFromXML(const TiXmlElement* element, GUIObject* parent);
+    // The first element registered under a name stays.
+    void AddTemplate(const char* name, const TiXmlElement* element);
+    const TiXmlElement* FindTemplate(const char* name) const;
+    // Loads the named template into the object (properties, then children) with LAST
+    // recording off. A missing template logs `missingLine`; a template already being copied
+    // (a copy of itself, directly or through its children) is refused with a log line.
+    bool CopyTemplateInto(GUIObject* object, const char* name, const char* missingLine);
+    void SetLastPosition(float x, float y);
+    void SetLastSize(float width, float height);
+    void SetRecordLast(bool on) { m_RecordLast = on ? 1 : 0; }
+    bool GetRecordLast() const { return m_RecordLast != 0; }
+    float GetLastX() const { return m_LastX; }
+    float GetLastY() const { return m_LastY; }
+    float GetLastW() const { return m_LastW; }
+    float GetLastH() const { return m_LastH; }
+    // The object being loaded, the top of the expression stack (OBJ: terms); null when none.
+    GUIObject* GetExpressionObject() const { return m_ExpressionStack.empty() ? nullptr : m_ExpressionStack.back(); }
+    void PushExpressionObject(GUIObject* object) { m_ExpressionStack.push_back(object); }
+    void PopExpressionObject();
+    // Nesting of children and template copies: Enter is false (logged) past MAX_XML_DEPTH.
+    bool EnterXMLLevel();
+    void LeaveXMLLevel();
+
+    // A layout expression: parts split at "+" and added, each split at "-" (the first minus
+    // the rest), each at "*" (multiplied), each at "/" (divided; a divisor not above 0 is
+    // skipped with "GUIManager: Dividing by zero!"), then terms (numbers, SCALEF, SCREEN:,
+    // LAST:, OBJ:, PARENT:, PREV:). No parentheses, no blanks; an empty text or part is 0, a
+    // part over 127 characters is 0 with a log line.
+    float Evaluate(const char* text);
+    float EvaluateSum(const char* text);
+    float EvaluateDifference(const char* text);
+    float EvaluateProduct(const char* text);
+    float EvaluateQuotient(const char* text);
+    float EvaluateTerm(const char* text);
 
     // Hit geometry (vertices are (x, y) float pairs, `floatCount` floats in all).
     // True when segment a-b crosses segment c-d, ends included; parallel segments never do.
@@ -178,6 +260,10 @@ private:
     bool LocateObject(const GUIObject* object, int32_t* layer, int32_t* slot, const char* missing,
                       const char* wrong) const;
     void QueueKeyEvent(int32_t kind, int32_t value, const char* text);
+    // Of the live widgets `accept` takes, the one on the highest root layer not below the
+    // minimum, later in layer and slot order on ties.
+    GUIObject* FindBestAt(const MthVector2& point, int32_t minimumLayer,
+                          bool (*accept)(GUIManager*, GUIObject*, const MthVector2&));
     float AverageFrameTime(float dt);
     void RestoreScissor(const ScissorState& state);
 
@@ -210,4 +296,11 @@ private:
     GUIView* m_pDraggedView = nullptr;
     EventIgnore m_Ignores[MAX_EVENT_IGNORES];
     float m_TextScale = 1.0f;
+    uint8_t m_RecordLast = 1;
+    float m_LastX = 0.0f, m_LastY = 0.0f, m_LastW = 0.0f, m_LastH = 0.0f;
+    std::map<std::string, const TiXmlElement*> m_Templates;
+    std::vector<GUIObject*> m_ExpressionStack;
+    std::vector<const TiXmlElement*> m_CopyingTemplates;  // templates being copied, outermost first
+    int32_t m_XMLDepth = 0;
+    std::vector<std::unique_ptr<TiXmlDocument>> m_Documents;  // what the templates point into
 };

@@ -1,15 +1,46 @@
 #include "gui/GUIObject.h"
 
+#include <tinyxml.h>
+
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
+#include "engine/MT19937.h"
+#include "engine/StringUtils.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIXML.h"
 #include "gui/ObjectAnimController.h"
 
 namespace {
 
 const char* const NO_ID = "NO ID SET!";
+constexpr float DOUBLE_TAP_SECONDS = 0.4f;
+constexpr size_t XML_ID_BYTES = 64;
+
+// The behaviour bits by their XML names.
+struct FlagName {
+    const char* m_Name;
+    uint32_t m_Bit;
+};
+const FlagName FLAG_NAMES[] = {
+    {"CanCollide", GUI_FLAG_CAN_COLLIDE},
+    {"CanDrag", GUI_FLAG_CAN_DRAG},
+    {"CanScissor", GUI_FLAG_CAN_SCISSOR},
+    {"CanCollideFromBelow", GUI_FLAG_CAN_COLLIDE_FROM_BELOW},
+    {"CanFocus", GUI_FLAG_CAN_FOCUS},
+    {"CanDraw", GUI_FLAG_CAN_DRAW},
+    {"CheckParentCollision", GUI_FLAG_CHECK_PARENT_COLLISION},
+    {"ReleaseOnMove", GUI_FLAG_RELEASE_ON_MOVE},
+    {"CheckDrawBounds", GUI_FLAG_CHECK_DRAW_BOUNDS},
+};
+
+bool has_pointer_device() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    return engine != nullptr && engine->HasPointerDevice();
+}
 
 float clamp_unit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
@@ -327,14 +358,11 @@ bool GUIObject::Update(float dt) {
 }
 
 void GUIObject::UpdateChildren(float dt) {
-    GUIObject* child = m_pFirstChild;
-    while (child != nullptr) {
-        // An update may destroy the child, which detaches it: take the next one first.
-        GUIObject* next = child->m_pNextSibling;
-        if (!child->IsDestroyed() && child->Update(dt) && !child->IsDestroyed())
+    // An update may destroy the child or others, which detaches them.
+    WalkChildren([dt](GUIObject* child) {
+        if (child->Update(dt) && !child->IsDestroyed())
             child->UpdateChildren(dt);
-        child = next;
-    }
+    });
 }
 
 void GUIObject::UpdateChildDrawBounds() {
@@ -386,8 +414,11 @@ void GUIObject::PushScissor() {
     MthVector2 min, max;
     GetBounds(&min, &max, false);
     m_pManager->PushScissor();
-    m_pManager->SetScissorRect(static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x),
-                               static_cast<int>(max.y - min.y));
+    // Bounds from untrusted layouts can be anything: kept where the integer rectangle cannot overflow.
+    const int32_t limit = 1 << 29;
+    m_pManager->SetScissorRect(GUIXML::TruncateToInt(min.x, limit), GUIXML::TruncateToInt(min.y, limit),
+                               GUIXML::TruncateToInt(max.x - min.x, limit),
+                               GUIXML::TruncateToInt(max.y - min.y, limit));
 }
 
 void GUIObject::PopScissor() {
@@ -396,9 +427,169 @@ void GUIObject::PopScissor() {
 }
 
 void GUIObject::ProcessTouchChildren(const GUITouchRecord* records) {
-    for (GUIObject* child = m_pFirstChild; child != nullptr; child = child->m_pNextSibling)
-        if (!child->IsDestroyed())
-            child->ProcessTouchHover(records);
+    WalkChildren([records](GUIObject* child) { child->ProcessTouchHover(records); });
+}
+
+// ---- Touch processing ------------------------------------------------------------------------------
+
+bool GUIObject::HasTouchInside() const {
+    for (int32_t inside : m_TouchInside)
+        if (inside > 0)
+            return true;
+    return false;
+}
+
+bool GUIObject::IsFrontmostForTouch() const {
+    if (m_pManager == nullptr)
+        return false;
+    for (int32_t i = 0; i < TOUCH_COUNT; ++i)
+        if (m_TouchInside[i] > 0 && m_TouchInside[i] >= m_pManager->GetTouchHitOrder(i))
+            return true;
+    return false;
+}
+
+void GUIObject::ProcessTouchHover(const GUITouchRecord* records) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const bool pointer = engine != nullptr && engine->HasPointerDevice();
+    if (m_pManager != nullptr && records != nullptr && IsDrawnAndVisible() && m_pManager->GetHighestTouch() >= 0) {
+        const int32_t highest =
+            m_pManager->GetHighestTouch() < TOUCH_COUNT ? m_pManager->GetHighestTouch() : TOUCH_COUNT - 1;
+        for (int32_t i = 0; i <= highest; ++i) {
+            const GUITouchRecord& record = records[i];
+            if (!record.HasInput() && !(i == 0 && pointer))
+                continue;
+            bool hit = HitTestBounds(record.m_Position) && HitTestShape(record.m_Position);
+            // Inside a collidable parent it counts only while the parent has a touch inside.
+            if (hit && HasFlags(GUI_FLAG_CHECK_PARENT_COLLISION) && m_pParent != nullptr &&
+                m_pParent->IsDrawnAndVisible())
+                hit = m_pParent->HasTouchInside();
+            if (hit) {
+                const int32_t order = m_pManager->CountTouchHit(i);
+                const bool entered = m_TouchInside[i] == 0;
+                m_TouchInside[i] = order;
+                if (entered) {
+                    OnTouchEnter();
+                    if (IsDestroyed())
+                        return;
+                }
+            } else if (m_TouchInside[i] > 0) {
+                // Leaving cancels the press, whichever touch leaves.
+                m_TouchInside[i] = 0;
+                m_CapturedTouch = -1;
+                OnTouchLeave();
+                if (IsDestroyed())
+                    return;
+            }
+        }
+    }
+    if (pointer && m_HasToolTip && records != nullptr) {
+        ProcessToolTip(records[0], engine);
+        if (IsDestroyed())
+            return;
+    }
+    ProcessTouchChildren(records);
+}
+
+void GUIObject::ProcessToolTip(const GUITouchRecord& pointer, HelixEngine* engine) {
+    GUIObject* tip = m_pManager != nullptr ? m_pManager->FindToolTipObjectAt() : nullptr;
+    if (tip != nullptr)
+        engine_log("%s", tip->GetId());
+    if (tip != this) {
+        m_ToolTipArmed = 0;
+        return;
+    }
+    const bool inside = HitTestBounds(pointer.m_Position) && HitTestShape(pointer.m_Position);
+    if (m_SpecialHover && (inside ? 1 : 0) != m_SpecialInside) {
+        m_SpecialInside = inside ? 1 : 0;
+        if (inside) {
+            OnTouchEnter();
+            if (IsDestroyed())
+                return;
+            engine_log("Special Enter! %f", static_cast<double>(random_unit()));
+            if (m_pManager->FindToolTipObjectAt() != this)
+                m_ToolTipArmed = 0;
+        } else {
+            OnTouchLeave();
+            if (IsDestroyed())
+                return;
+            m_ToolTipArmed = 0;
+            engine_log("Special Leave! %f", static_cast<double>(random_unit()));
+        }
+    }
+    const bool reached = engine->IsHoverTimeReached();
+    if (!m_ToolTipArmed && inside && reached)
+        OnToolTipShow();
+    else if (m_ToolTipArmed && !reached)
+        OnToolTipHide();
+}
+
+void GUIObject::ProcessTouchPress(const GUITouchRecord* records) {
+    if (m_pManager == nullptr || records == nullptr || !IsDrawnAndVisible())
+        return;
+    const int32_t highest =
+        m_pManager->GetHighestTouch() < TOUCH_COUNT ? m_pManager->GetHighestTouch() : TOUCH_COUNT - 1;
+    for (int32_t i = 0; i <= highest; ++i) {
+        if (!records[i].HasBegan() || m_TouchInside[i] <= 0)
+            continue;
+        bool allowed = IsFrontmostForTouch();
+        // A scrolling container marked this way takes the press with the child under the finger.
+        if (!allowed && HasFlags(GUI_FLAG_CAN_COLLIDE_FROM_BELOW) && m_pParent != nullptr &&
+            m_pParent->IsDrawnAndVisible() && m_pParent->HasTouchInside())
+            allowed = true;
+        if (allowed && m_CapturedTouch == -1) {
+            m_CapturedTouch = i;
+            OnPress();
+            if (IsDestroyed())
+                return;
+        }
+    }
+}
+
+void GUIObject::ProcessTouchMoveRelease(const GUITouchRecord& record) {
+    const int32_t i = record.m_Index;
+    if (i < 0 || i >= TOUCH_COUNT)
+        return;
+    if (record.HasMoved() && i == m_CapturedTouch && HasFlags(GUI_FLAG_RELEASE_ON_MOVE) && m_pManager != nullptr &&
+        !m_pManager->IsWithinDragThreshold(record.m_Start, record.m_Position)) {
+        const bool wasInside = m_TouchInside[i] > 0;
+        m_TouchInside[i] = 0;
+        m_CapturedTouch = -1;
+        if (wasInside) {
+            OnTouchLeave();
+            if (IsDestroyed())
+                return;
+        }
+        OnReleaseOutside();
+        if (IsDestroyed())
+            return;
+    }
+    if (record.HasEnded() && i == m_CapturedTouch) {
+        OnRelease();
+        if (IsDestroyed())
+            return;
+        if (m_DoubleTapTimer > 0.0f) {
+            OnDoubleTap();
+            if (IsDestroyed())
+                return;
+        }
+        m_DoubleTapTimer = DOUBLE_TAP_SECONDS;
+    }
+}
+
+void GUIObject::CheckSwipe() {
+    m_SwipePending = 0;
+    const float length = MthVector2_Length(m_SwipeVector);
+    const float threshold = m_pManager != nullptr ? 2.0f * m_pManager->GetUIScale() : 2.0f;
+    if (!(length > threshold) || !(m_SwipeTimer > 0.0f))
+        return;
+    // Reported along the dominant axis only.
+    if (m_SwipeVector.x * m_SwipeVector.x > m_SwipeVector.y * m_SwipeVector.y)
+        m_SwipeVector.y = 0.0f;
+    else
+        m_SwipeVector.x = 0.0f;
+    MthVector2 direction = m_SwipeVector;
+    MthVector2_Normalize(direction);
+    OnSwipe(direction, length);
 }
 
 // ---- Hit search ------------------------------------------------------------------------------------
@@ -429,8 +620,33 @@ void GUIObject::SendEvent(int32_t eventType) {
 void GUIObject::OnFocusGained() { SendEvent(GUI_EVENT_FOCUS_GAINED); }
 void GUIObject::OnFocusLost() { SendEvent(GUI_EVENT_FOCUS_LOST); }
 void GUIObject::OnTouchEnter() { SendEvent(GUI_EVENT_TOUCH_ENTER); }
-void GUIObject::OnTouchLeave() { SendEvent(GUI_EVENT_TOUCH_LEAVE); }
-void GUIObject::OnPress() { SendEvent(GUI_EVENT_PRESS); }
+
+void GUIObject::OnTouchLeave() {
+    if (m_HasToolTip && has_pointer_device()) {
+        // A press holds the tool tip off for a few leaves.
+        const int32_t old = m_ToolTipCounter;
+        m_ToolTipCounter = old - 1;
+        if (old < 1) {
+            m_ToolTipCounter = 0;
+            m_ToolTipArmed = 0;
+        }
+    }
+    SendEvent(GUI_EVENT_TOUCH_LEAVE);
+}
+
+void GUIObject::OnPress() {
+    if (m_HasToolTip && has_pointer_device()) {
+        HelixEngine::GetInstance()->SetHoverTime(-1000.0f);
+        m_ToolTipCounter = 2;
+        m_ToolTipArmed = 1;
+    }
+    SendEvent(GUI_EVENT_PRESS);
+    if (IsDestroyed())
+        return;
+    if (HasFlags(GUI_FLAG_CAN_FOCUS) && !m_Focused && m_pManager != nullptr)
+        m_pManager->SetFocus(this);
+}
+
 void GUIObject::OnRelease() { SendEvent(GUI_EVENT_RELEASE); }
 void GUIObject::OnReleaseOutside() { SendEvent(GUI_EVENT_RELEASE_OUTSIDE); }
 void GUIObject::OnDoubleTap() { SendEvent(GUI_EVENT_DOUBLE_TAP); }
@@ -439,12 +655,163 @@ void GUIObject::OnSwipe(const MthVector2& direction, float length) {
     (void)length;
     SendEvent(GUI_EVENT_SWIPE);
 }
-void GUIObject::OnToolTipShow() { SendEvent(GUI_EVENT_TOOL_TIP_SHOW); }
-void GUIObject::OnToolTipHide() { SendEvent(GUI_EVENT_TOOL_TIP_HIDE); }
+
+void GUIObject::OnToolTipShow() {
+    m_ToolTipArmed = 1;
+    if (m_ToolTipCounter != 0)
+        return;
+    if (has_pointer_device() && (m_pManager == nullptr || m_pManager->FindToolTipObjectAt() != this))
+        return;
+    SendEvent(GUI_EVENT_TOOL_TIP_SHOW);
+}
+
+void GUIObject::OnToolTipHide() {
+    m_ToolTipArmed = 0;
+    SendEvent(GUI_EVENT_TOOL_TIP_HIDE);
+}
+
+// ---- Loading -----------------------------------------------------------------------------------------
+
+bool GUIObject::ReadXMLExpressionInt(const TiXmlElement* element, const char* name, int32_t* out) {
+    if (out == nullptr)
+        return false;
+    *out = 0;
+    const char* text = GUIXML::ElementText(element, name);
+    if (text == nullptr || m_pManager == nullptr)
+        return false;
+    *out = GUIXML::TruncateToInt(m_pManager->Evaluate(text));
+    return true;
+}
+
+bool GUIObject::ReadXMLAnchorType(const TiXmlElement* element, const char* name, int32_t* horz, int32_t* vert) {
+    const char* text = GUIXML::ElementText(element, name);
+    if (text == nullptr || horz == nullptr || vert == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    if (parts.size() < 2) {
+        engine_log("Not enough anchor types!");
+        return false;
+    }
+    const std::string& h = parts[0];
+    const std::string& v = parts[1];
+    if (h == "Left" || h == "Center" || h == "Right") {
+        *horz = h == "Left" ? GUI_ANCHOR_LEFT : (h == "Center" ? GUI_ANCHOR_CENTER : GUI_ANCHOR_RIGHT);
+    } else {
+        engine_log("Horz anchor type not specified! %s", h.c_str());
+        *horz = GUI_ANCHOR_LEFT;
+    }
+    if (v == "Top" || v == "Center" || v == "Bottom") {
+        *vert = v == "Top" ? GUI_ANCHOR_TOP : (v == "Center" ? GUI_ANCHOR_CENTER : GUI_ANCHOR_BOTTOM);
+    } else {
+        engine_log("Vert anchor type not specified! %s", v.c_str());
+        *vert = GUI_ANCHOR_BOTTOM;
+    }
+    return true;
+}
+
+bool GUIObject::ReadXMLFlags(const TiXmlElement* element, const char* name, uint32_t* out) {
+    if (out == nullptr)
+        return false;
+    *out = 0;
+    const char* text = GUIXML::ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, '|');
+    for (const std::string& part : parts) {
+        bool known = false;
+        for (const FlagName& flag : FLAG_NAMES)
+            if (part == flag.m_Name) {
+                *out |= flag.m_Bit;
+                known = true;
+                break;
+            }
+        if (!known)
+            engine_log("GUI flag not specified! %s", part.c_str());
+    }
+    return true;
+}
+
+void GUIObject::LoadFromXML(const TiXmlElement* element) {
+    if (element == nullptr)
+        return;
+    char id[XML_ID_BYTES];
+    if (GUIXML::ReadString(element, "ID", id, sizeof id))
+        SetId(id);
+    int32_t tag = 0;
+    if (ReadXMLExpressionInt(element, "tag", &tag))
+        m_Tag = tag;
+    int32_t horz = m_HorzAnchor, vert = m_VertAnchor;
+    if (ReadXMLAnchorType(element, "anchorType", &horz, &vert)) {
+        m_HorzAnchor = horz;
+        m_VertAnchor = vert;
+    }
+    uint32_t bits = 0;
+    if (ReadXMLFlags(element, "addFlag", &bits))
+        m_Flags |= bits;
+    if (ReadXMLFlags(element, "removeFlag", &bits))
+        m_Flags &= ~bits;
+    MthVector2 v;
+    if (GUIXML::ReadVector2(element, "UVOffset", &v))
+        SetUVOffset(v.x, v.y);
+    if (GUIXML::ReadVector2(element, "UVScrollSpeed", &v))
+        SetUVScrollSpeed(v.x, v.y);
+    uint8_t on = 0;
+    if (GUIXML::ReadBool(element, "additiveBlend", &on))
+        SetAdditiveBlend(on != 0);
+    if (GUIXML::ReadBool(element, "preMultAlphaBlend", &on))
+        SetPremultipliedAlpha(on != 0);
+    float color[4];
+    if (GUIXML::ReadColor(element, "color", color))
+        SetColorV(color);
+    if (GUIXML::ReadBool(element, "halfTexelFix", &on))
+        SetHalfTexelFix(on != 0);
+    if (GUIXML::ReadBool(element, "hasToolTip", &on))
+        m_HasToolTip = on;
+}
+
+void GUIObject::LoadChildrenFromXML(const TiXmlElement* element) {
+    if (m_pManager == nullptr || element == nullptr)
+        return;
+    GUIManager* manager = m_pManager;
+    const TiXmlElement* children = element->FirstChildElement("children");
+    if (children != nullptr && manager->EnterXMLLevel()) {
+        // The n-th element of a type restyles the n-th existing child of that type.
+        GUIObject* cursor = m_pFirstChild;
+        for (const TiXmlElement* e = children->FirstChildElement("GUIObject"); e != nullptr && !IsDestroyed();
+             e = e->NextSiblingElement("GUIObject")) {
+            if (const char* name = e->Attribute("templateName"))
+                manager->AddTemplate(name, e);
+            const char* canSpawn = e->Attribute("canSpawn");
+            if (canSpawn != nullptr && strcmp(canSpawn, "false") == 0)
+                continue;
+            const char* typeName = e->Attribute("GUIType");
+            if (typeName != nullptr) {
+                while (cursor != nullptr && (cursor->IsDestroyed() || strcmp(cursor->GetTypeName(), typeName) != 0))
+                    cursor = cursor->m_pNextSibling;
+            }
+            if (typeName == nullptr || cursor == nullptr) {
+                manager->SpawnFromXML(e, this);
+                continue;
+            }
+            GUIObject* child = cursor;
+            if (const char* copy = e->Attribute("copyTemplate"))
+                manager->CopyTemplateInto(child, copy, "GUIObject: Can't find templatName to copy!");
+            child->LoadFromXML(e);
+            child->LoadChildrenFromXML(e);
+            cursor = child->m_pParent == this ? child->m_pNextSibling : nullptr;
+        }
+        manager->LeaveXMLLevel();
+    }
+    float alpha = 0.0f;
+    if (GUIXML::ReadFloat(element, "masterAlpha", &alpha))
+        SetMasterAlpha(alpha);
+}
 
 // ---- Creation functions -----------------------------------------------------------------------------
 
-// gui_create_view is with GUIView.
+// gui_create_view is with GUIView, the switch, its knob and the slider with their classes.
 GUIObject* gui_create_frame_view() { return new GUIObject(GUITYPE_FRAME_VIEW); }
 GUIObject* gui_create_text() { return new GUIObject(GUITYPE_TEXT); }
 GUIObject* gui_create_button() { return new GUIObject(GUITYPE_BUTTON); }
@@ -452,6 +819,3 @@ GUIObject* gui_create_button_text() { return new GUIObject(GUITYPE_BUTTON_TEXT);
 GUIObject* gui_create_button_icon() { return new GUIObject(GUITYPE_BUTTON_ICON); }
 GUIObject* gui_create_multi_view() { return new GUIObject(GUITYPE_MULTI_VIEW); }
 GUIObject* gui_create_content_view() { return new GUIObject(GUITYPE_CONTENT_VIEW); }
-GUIObject* gui_create_switch() { return new GUIObject(GUITYPE_SWITCH); }
-GUIObject* gui_create_switch_toggle() { return new GUIObject(GUITYPE_SWITCH_TOGGLE); }
-GUIObject* gui_create_slider() { return new GUIObject(GUITYPE_SLIDER); }

@@ -20,6 +20,7 @@
 #include "gui/GameObject.h"
 
 class GUIManager;
+class HelixEngine;
 class TiXmlElement;
 
 class GUIObject : public GameObjectSprite {
@@ -142,10 +143,16 @@ public:
     virtual void PopScissor();
 
     // ---- Touch processing ---------------------------------------------------------------------------
-    // `records` are the manager's 8 touch records of this frame. The base only walks the tree.
-    virtual void ProcessTouchHover(const GUITouchRecord* records) { ProcessTouchChildren(records); }
-    virtual void ProcessTouchPress(const GUITouchRecord* records) { (void)records; }
-    virtual void ProcessTouchMoveRelease(const GUITouchRecord& record) { (void)record; }
+    // `records` are the manager's 8 touch records of this frame.
+    // Which touches are inside (enter and leave; a leave cancels the press), the tool tip under
+    // a pointer device, then the children.
+    virtual void ProcessTouchHover(const GUITouchRecord* records);
+    // A touch that began inside takes the press when the widget is frontmost for it (or may
+    // collide from below while its parent has a touch inside) and nothing holds it yet.
+    virtual void ProcessTouchPress(const GUITouchRecord* records);
+    // ReleaseOnMove past the drag threshold, and the release (with the double tap) of the
+    // pressing touch.
+    virtual void ProcessTouchMoveRelease(const GUITouchRecord& record);
     virtual void OnTextEvent(const GUIKeyEvent& event) { (void)event; }
 
     // ---- Events (each sent through the manager) ----------------------------------------------------------
@@ -162,8 +169,14 @@ public:
     virtual void OnToolTipHide();
 
     // ---- Loading and tree walks ---------------------------------------------------------------------------
-    virtual void LoadFromXML(const TiXmlElement* element) { (void)element; }
-    virtual void LoadChildrenFromXML(const TiXmlElement* element) { (void)element; }
+    // The widget base's property elements (ID, tag, anchorType, flags, UV values, blending,
+    // color, halfTexelFix, hasToolTip), each only when present; bad values are logged and
+    // leave the property as it was.
+    virtual void LoadFromXML(const TiXmlElement* element);
+    // The GUIObject elements of the `children` element: the n-th element of a type restyles
+    // the n-th existing child of that type, surplus ones spawn; then `masterAlpha`. Needs a
+    // manager; nesting deeper than the manager allows is refused with a log line.
+    virtual void LoadChildrenFromXML(const TiXmlElement* element);
     // The point the local position is measured from: the parent's local bounds by the anchors,
     // or at top level the screen less its safe-area insets (a centre anchor ignores them).
     virtual MthVector2 GetAnchorOrigin();
@@ -239,8 +252,26 @@ public:
     int32_t GetTouchInside(int touch) const { return touch >= 0 && touch < TOUCH_COUNT ? m_TouchInside[touch] : 0; }
     int32_t GetCapturedTouch() const { return m_CapturedTouch; }
     bool IsSwipePending() const { return m_SwipePending != 0; }
-    // Clears the pending swipe; touch routing decides whether it was one.
-    void CheckSwipe() { m_SwipePending = 0; }
+    // Clears the pending swipe. A last step longer than 2 x UI scale while the swipe timer
+    // runs is a swipe along its dominant axis (the other component becomes 0).
+    void CheckSwipe();
+    const MthVector2& GetSwipeVector() const { return m_SwipeVector; }
+    // Some touch is inside with an order not below the manager's top order for it.
+    bool IsFrontmostForTouch() const;
+    // Any of the 8 inside counters is above 0.
+    bool HasTouchInside() const;
+    bool IsToolTipArmed() const { return m_ToolTipArmed != 0; }
+    int32_t GetToolTipCounter() const { return m_ToolTipCounter; }
+
+    // ---- XML value readers ------------------------------------------------------------------
+    // The text of the named child element as one layout expression, truncated toward zero
+    // (held at the int range's ends beyond it); false, with 0, when the element or text is
+    // missing or there is no manager.
+    bool ReadXMLExpressionInt(const TiXmlElement* element, const char* name, int32_t* out);
+    // Two names separated by a comma, horizontal first; fewer leave the anchors unchanged.
+    bool ReadXMLAnchorType(const TiXmlElement* element, const char* name, int32_t* horz, int32_t* vert);
+    // Flag names joined by "|"; an unknown name adds no bit.
+    bool ReadXMLFlags(const TiXmlElement* element, const char* name, uint32_t* out);
 
     // ---- Alpha and scales ------------------------------------------------------------------------
     // Multiplies the colour alpha when drawn; set on the whole subtree.
@@ -266,8 +297,32 @@ protected:
         else
             m_Flags &= ~bit;
     }
+    // Calls `visit` on each live child in sibling order. A call may destroy or move children
+    // (this one, the next, any): the next child is taken before the call, and when it has gone
+    // the walk goes on after the last child still here. Stops when this object is destroyed.
+    template <typename Visit>
+    void WalkChildren(Visit visit) {
+        GUIObject* child = m_pFirstChild;
+        GUIObject* lastStaying = nullptr;
+        while (child != nullptr) {
+            GUIObject* next = child->m_pNextSibling;
+            if (!child->IsDestroyed())
+                visit(child);
+            if (IsDestroyed())
+                return;
+            if (!child->IsDestroyed() && child->m_pParent == this)
+                lastStaying = child;
+            if (next != nullptr && (next->IsDestroyed() || next->m_pParent != this))
+                next = lastStaying != nullptr ? lastStaying->m_pNextSibling : m_pFirstChild;
+            child = next;
+        }
+    }
     // Sends one event when the object has a manager.
     void SendEvent(int32_t eventType);
+    // The hover pass's tool-tip step under a pointer device: only the tool-tip object stays
+    // armed; special hover raises its own enter and leave; shown once the hover time is
+    // reached, hidden while it is not.
+    void ProcessToolTip(const GUITouchRecord& pointer, HelixEngine* engine);
 
     int32_t m_TypeId;
     GUIManager* m_pManager = nullptr;
@@ -300,8 +355,8 @@ protected:
     uint8_t m_SpecialInside = 0;
 };
 
-// Creation functions of the engine's GUI types 0 to 10; each returns a new widget. Type 0 makes
-// a GUIView; the others make a plain widget of their type until their classes exist.
+// Creation functions of the engine's GUI types 0 to 10; each returns a new widget. Types 0 and 8
+// to 10 make their classes; the others make a plain widget of their type until theirs exist.
 GUIObject* gui_create_view();
 GUIObject* gui_create_frame_view();
 GUIObject* gui_create_text();

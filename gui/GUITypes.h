@@ -97,11 +97,11 @@ enum GUIEventType : int32_t {
     GUI_EVENT_CONTENT_VIEW_1 = 51,
     GUI_EVENT_CONTENT_VIEW_2 = 52,
     GUI_EVENT_CONTENT_VIEW_3 = 53,
-    GUI_EVENT_SWITCH_1 = 60,
-    GUI_EVENT_SWITCH_2 = 61,
-    GUI_EVENT_SWITCH_3 = 62,
-    GUI_EVENT_SWITCH_4 = 63,
-    GUI_EVENT_SLIDER = 70,
+    GUI_EVENT_SWITCH_ON = 60,           // the switch became on
+    GUI_EVENT_SWITCH_OFF = 61,          // it became off
+    GUI_EVENT_SWITCH_ARRIVED_ON = 62,   // its knob arrived at the on position
+    GUI_EVENT_SWITCH_ARRIVED_OFF = 63,  // at the off position
+    GUI_EVENT_SLIDER = 70,              // a touch set the slider's value
     GUI_EVENT_KEYBOARD_KEY = 71,
 };
 
@@ -112,15 +112,25 @@ struct GUIEventRecord {
     int32_t m_EventType;
 };
 
-// One frame's input of one engine touch slot; the manager clears it at the end of its update.
-struct GUITouchRecord {
-    uint8_t m_Began = 0;
-    uint8_t m_Moved = 0;
-    uint8_t m_Ended = 0;
-    MthVector2 m_Position = {0.0f, 0.0f};
-    MthVector2 m_Previous = {0.0f, 0.0f};
+// Bits of a touch record's flags: they accumulate within a frame and are all cleared at its end.
+enum GUITouchFlags : int32_t {
+    GUI_TOUCH_BEGAN = 2,
+    GUI_TOUCH_MOVED = 4,
+    GUI_TOUCH_ENDED = 8,
+};
 
-    bool HasInput() const { return m_Began != 0 || m_Moved != 0 || m_Ended != 0; }
+// One frame's input of one engine touch slot (the record's index is the slot).
+struct GUITouchRecord {
+    int32_t m_Index = 0;
+    int32_t m_Flags = 0;
+    MthVector2 m_Position = {0.0f, 0.0f};  // screen units, y upwards
+    MthVector2 m_Previous = {0.0f, 0.0f};  // before the last move
+    MthVector2 m_Start = {0.0f, 0.0f};     // where the touch began
+
+    bool HasInput() const { return m_Flags != 0; }
+    bool HasBegan() const { return (m_Flags & GUI_TOUCH_BEGAN) != 0; }
+    bool HasMoved() const { return (m_Flags & GUI_TOUCH_MOVED) != 0; }
+    bool HasEnded() const { return (m_Flags & GUI_TOUCH_ENDED) != 0; }
 };
 
 // A queued key: kind 2 or 4, the key value and up to 7 bytes of text.

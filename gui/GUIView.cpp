@@ -1,16 +1,36 @@
 #include "gui/GUIView.h"
 
+#include <tinyxml.h>
+
+#include <vector>
+
+#include "engine/DataAnimSet.h"
+#include "engine/DataObjectAnimSet.h"
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/HXShaderTexColor.h"
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIXML.h"
 
 namespace {
 
 constexpr int TRIANGLE_STRIP = 0;
+constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+constexpr float SWIPE_SECONDS = 0.2f;
+
+// The point through the inverse of the x-y part of an affine transform; the point itself when
+// the transform cannot be inverted.
+MthVector2 inverse_transform_point(const MthMatrix& m, const MthVector2& p) {
+    const float a = m.m[0], b = m.m[1], c = m.m[3], d = m.m[4];
+    const float det = a * d - b * c;
+    if (det == 0.0f || !(det == det))
+        return p;
+    const float x = p.x - m.m[9], y = p.y - m.m[10];
+    return MthVector2{(x * d - y * c) / det, (y * a - x * b) / det};
+}
 
 float per_share(float value, float share) { return share > 0.0f ? value / share : 0.0f; }
 
@@ -18,7 +38,7 @@ float per_share(float value, float share) { return share > 0.0f ? value / share 
 
 GUIObject* gui_create_view() { return new GUIView(); }
 
-GUIView::GUIView() : GUIObject(GUITYPE_VIEW) {
+GUIView::GUIView(int32_t typeId) : GUIObject(typeId) {
     SetColor(1.0f, 1.0f, 1.0f, 1.0f);
     GUIView::CreateShader();
 }
@@ -234,12 +254,14 @@ void GUIView::BuildQuad(const DataTexture* texture, int32_t region, const MthVec
         h = m_Size[1];
     } else {
         texture->GetTexOffsetForReg(m_RegionPivot, region);
-        float sx = 1.0f, sy = 1.0f;
-        GetRegionScale(region, &sx, &sy, m_Size[0], m_Size[1]);
         const float rw = texture->GetRegWidth(region);
         const float rh = texture->GetRegHeight(region);
         float qw, qh;
         RegionShare(texture, region, &qw, &qh);
+        // The region scale of the texture being placed (the sprite's own for the view's quad;
+        // a slider's middle and front quads bring textures of their own).
+        const float sx = qw > 0.0f ? m_Size[0] / qw : 1.0f;
+        const float sy = qh > 0.0f ? m_Size[1] / qh : 1.0f;
         x0 = m_RegionPivot[0] * sx + qw * sx / 2.0f - centre.x - rw * sx / 2.0f;
         y0 = m_RegionPivot[1] * sy + qh * sy / 2.0f - centre.y - rh * sy / 2.0f;
         w = rw * sx;
@@ -383,4 +405,228 @@ void GUIView::ClampToDragArea(MthVector2* point) const {
         point->y = m_DragArea[1];
     else if (point->y > m_DragArea[3])
         point->y = m_DragArea[3];
+}
+
+// ---- Touch: drags and swipes ------------------------------------------------------------------------
+
+MthVector2 GUIView::MapTouchPoint(const MthVector2& point) {
+    MthVector2 p = point;
+    if (m_pParent != nullptr)
+        p = inverse_transform_point(*m_pParent->GetWorldTransform(), p);
+    const float s = GetUIScale();
+    if (s != 0.0f) {
+        if (m_CanScaleX)
+            p.x /= s;
+        if (m_CanScaleY)
+            p.y /= s;
+    }
+    return p;
+}
+
+void GUIView::ProcessTouchMoveRelease(const GUITouchRecord& record) {
+    GUIObject::ProcessTouchMoveRelease(record);
+    const int32_t i = record.m_Index;
+    if (IsDestroyed() || i < 0 || i >= TOUCH_COUNT)
+        return;
+    if (record.HasBegan() && i == m_CapturedTouch && HasFlags(GUI_FLAG_CAN_DRAG) && m_DraggingTouch == -1 &&
+        m_pManager != nullptr && m_pManager->GetDraggedView() == nullptr) {
+        m_pManager->SetDraggedView(this);
+        const MthVector2 p = MapTouchPoint(record.m_Position);
+        MthVector2 position;
+        GetPosition(&position);
+        m_DragGrabOffset = MthVector2{position.x - p.x, position.y - p.y};
+        m_DraggingTouch = m_CapturedTouch;
+        OnDragStart();
+        if (IsDestroyed())
+            return;
+    }
+    if (record.HasMoved()) {
+        if (i == m_CapturedTouch) {
+            m_SwipeVector =
+                MthVector2{record.m_Position.x - record.m_Previous.x, record.m_Position.y - record.m_Previous.y};
+            m_SwipeTouch = i;
+            m_SwipeTimer = SWIPE_SECONDS;
+        }
+        if (i == m_DraggingTouch) {
+            const MthVector2 mapped = MapTouchPoint(record.m_Position);
+            MthVector2 p{mapped.x + m_DragGrabOffset.x, mapped.y + m_DragGrabOffset.y};
+            ClampToDragArea(&p);
+            SetPosition(&p);
+            OnDragMove();
+            if (IsDestroyed())
+                return;
+        }
+    }
+    if (record.HasEnded()) {
+        if (i == m_DraggingTouch) {
+            m_DraggingTouch = -1;
+            if (m_pManager != nullptr)
+                m_pManager->ForgetDraggedView(this);
+            OnDragEnd();
+            if (IsDestroyed())
+                return;
+        }
+        if (i == m_SwipeTouch) {
+            m_SwipeTouch = -1;
+            m_SwipePending = 1;
+        }
+    }
+}
+
+void GUIView::OnDragEnd() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine != nullptr && engine->HasPointerDevice()) {
+        m_ToolTipArmed = 1;
+        m_ToolTipCounter = 2;
+    }
+    SendEvent(GUI_EVENT_DRAG_END);
+}
+
+// ---- XML -------------------------------------------------------------------------------------------------
+
+bool GUIView::ReadXMLSize(const TiXmlElement* element, float* width, float* height, bool* canScaleWidth,
+                          bool* canScaleHeight) {
+    const char* text = GUIXML::ElementText(element, "size");
+    if (text == nullptr || m_pManager == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    if (parts.size() != 2) {
+        engine_log("Not enough values for size!");
+        return false;
+    }
+    const TiXmlElement* size = element->FirstChildElement("size");
+    *width = m_pManager->Evaluate(parts[0].c_str());
+    *height = m_pManager->Evaluate(parts[1].c_str());
+    *canScaleWidth = GUIXML::AttributeIsTrue(size, "canScaleWidth", true);
+    *canScaleHeight = GUIXML::AttributeIsTrue(size, "canScaleHeight", true);
+    m_pManager->SetLastSize(*width, *height);
+    return true;
+}
+
+bool GUIView::ReadXMLPosition(const TiXmlElement* element, MthVector2* position, bool* canScaleX, bool* canScaleY) {
+    const char* text = GUIXML::ElementText(element, "position");
+    if (text == nullptr || m_pManager == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    if (parts.size() < 2) {
+        engine_log("Not enough values for position!");
+        return false;
+    }
+    const TiXmlElement* node = element->FirstChildElement("position");
+    position->x = m_pManager->Evaluate(parts[0].c_str());
+    position->y = m_pManager->Evaluate(parts[1].c_str());
+    *canScaleX = GUIXML::AttributeIsTrue(node, "canScaleX", true);
+    *canScaleY = GUIXML::AttributeIsTrue(node, "canScaleY", true);
+    m_pManager->SetLastPosition(position->x, position->y);
+    return true;
+}
+
+bool GUIView::ReadXMLResource(const TiXmlElement* element, const char* name, uint32_t kind, const char* missingLine,
+                              DataBase** resource, std::string* second) {
+    *resource = nullptr;
+    second->clear();
+    const char* text = GUIXML::ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    const std::string resourceName = parts.empty() ? std::string() : parts[0];
+    if (parts.size() > 1)
+        *second = parts[1];
+    HelixEngine* engine = HelixEngine::GetInstance();
+    DataBase* found = engine != nullptr && !resourceName.empty() ? engine->FindData(resourceName.c_str()) : nullptr;
+    if (found == nullptr || found->GetKind() != kind) {
+        engine_log(missingLine, resourceName.c_str());
+        return true;
+    }
+    *resource = found;
+    return true;
+}
+
+bool GUIView::ReadXMLTexture(const TiXmlElement* element, const char* name, DataTexture** texture, int32_t* region,
+                             bool* resizeToRegion) {
+    DataBase* found = nullptr;
+    std::string second;
+    if (!ReadXMLResource(element, name, DATA_KIND_TEXTURE, "Can't find texture while loading GUI! %s", &found, &second))
+        return false;
+    *texture = static_cast<DataTexture*>(found);
+    *region = GUIXML::ToInt(second.c_str());
+    *resizeToRegion = GUIXML::AttributeIsTrue(element->FirstChildElement(name), "resizeToRegion", false);
+    return true;
+}
+
+bool GUIView::ReadXMLMinMax(const TiXmlElement* element, const char* name, MthVector2* min, MthVector2* max) {
+    const char* text = GUIXML::ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    if (parts.size() < 4) {
+        engine_log("Not enough values for min max!");
+        return false;
+    }
+    *min = MthVector2{GUIXML::ToFloat(parts[0].c_str()), GUIXML::ToFloat(parts[1].c_str())};
+    *max = MthVector2{GUIXML::ToFloat(parts[2].c_str()), GUIXML::ToFloat(parts[3].c_str())};
+    return true;
+}
+
+bool GUIView::ReadXMLAnim(const TiXmlElement* element, DataAnimSet** set, std::string* animName) {
+    DataBase* found = nullptr;
+    const bool read =
+        ReadXMLResource(element, "anim", DATA_KIND_ANIMSET, "Can't find anim while loading GUI! %s", &found, animName);
+    *set = static_cast<DataAnimSet*>(found);
+    return read;
+}
+
+bool GUIView::ReadXMLObjectAnim(const TiXmlElement* element, DataObjectAnimSet** set, std::string* animName) {
+    DataBase* found = nullptr;
+    const bool read = ReadXMLResource(element, "objectAnim", DATA_KIND_OBJECT_ANIMSET,
+                                      "Can't find object anim while loading GUI! %s", &found, animName);
+    *set = static_cast<DataObjectAnimSet*>(found);
+    return read;
+}
+
+void GUIView::LoadFromXML(const TiXmlElement* element) {
+    GUIObject::LoadFromXML(element);
+    if (element == nullptr)
+        return;
+    float width = 0.0f, height = 0.0f;
+    bool canScaleWidth = true, canScaleHeight = true;
+    if (ReadXMLSize(element, &width, &height, &canScaleWidth, &canScaleHeight)) {
+        MthVector2 centre;
+        if (GUIXML::ReadVector2(element, "center", &centre))
+            SetSizeCentered(&centre, canScaleWidth, canScaleHeight, width, height);
+        else
+            SetSizeScaled(canScaleWidth, canScaleHeight, width, height);
+    }
+    MthVector2 position;
+    bool canScaleX = true, canScaleY = true;
+    if (ReadXMLPosition(element, &position, &canScaleX, &canScaleY))
+        SetPositionScaled(&position, canScaleX, canScaleY);
+    float angle = 0.0f;
+    if (GUIXML::ReadFloat(element, "angle", &angle))
+        SetRotation(angle * DEGREES_TO_RADIANS);
+    DataTexture* texture = nullptr;
+    int32_t region = 0;
+    bool resize = false;
+    if (ReadXMLTexture(element, "texture", &texture, &region, &resize))
+        SetTexture(texture, region, resize, true);
+    MthVector2 min, max;
+    if (ReadXMLMinMax(element, "dragArea", &min, &max))
+        SetDragArea(min.x, min.y, max.x, max.y);
+    std::string animName;
+    DataAnimSet* anims = nullptr;
+    if (ReadXMLAnim(element, &anims, &animName) && anims != nullptr) {
+        SetSpriteAnimSet(anims);
+        if (!animName.empty())
+            PlaySpriteAnim(animName.c_str(), false, false);
+    }
+    DataObjectAnimSet* objectAnims = nullptr;
+    if (ReadXMLObjectAnim(element, &objectAnims, &animName) && objectAnims != nullptr) {
+        SetObjectAnimSet(objectAnims);
+        if (!animName.empty())
+            PlayObjectAnim(animName.c_str());
+    }
 }

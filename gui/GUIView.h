@@ -10,12 +10,17 @@
 // multiplied by the UI scale. Setters only mark dirty bits; ProcessDirtyFlags rebuilds.
 
 #include <cstdint>
+#include <string>
 
 #include "gui/GUIObject.h"
 
+class DataAnimSet;
+class DataBase;
+class DataObjectAnimSet;
+
 class GUIView : public GUIObject {
 public:
-    GUIView();
+    explicit GUIView(int32_t typeId = GUITYPE_VIEW);
     ~GUIView() override = default;
 
     // Accepts type 0 only, so derived widgets do not convert.
@@ -73,6 +78,12 @@ public:
     // Colour alpha times master alpha, through the engine's projection; nothing when either is 0.
     void Render() override;
     void PostRender() override {}
+    // The widget base's touch steps, then the drag (start, move with the grab offset inside
+    // the drag area, end; one dragged view per manager), the swipe step and the swipe's end.
+    void ProcessTouchMoveRelease(const GUITouchRecord& record) override;
+    // The widget base's elements, then size, position, angle, texture, dragArea, anim and
+    // objectAnim, each only when present.
+    void LoadFromXML(const TiXmlElement* element) override;
     void UpdateWorldTransform() override;
     // Inside the bounds, edges included.
     bool HitTestBounds(const MthVector2& point) override;
@@ -95,7 +106,33 @@ public:
     virtual void FitRegionToBox(float a, float b);
     virtual void OnDragStart() { SendEvent(GUI_EVENT_DRAG_START); }
     virtual void OnDragMove() { SendEvent(GUI_EVENT_DRAG_MOVE); }
-    virtual void OnDragEnd() { SendEvent(GUI_EVENT_DRAG_END); }
+    // Under a pointer device the tool tip is re-armed and held off first.
+    virtual void OnDragEnd();
+
+    // ---- XML readers (false, outputs untouched, when the element is missing or refused) ----
+    // Exactly two layout expressions "w,h"; the canScaleWidth/canScaleHeight attributes are
+    // true unless present with another text. Records LAST:W and LAST:H.
+    bool ReadXMLSize(const TiXmlElement* element, float* width, float* height, bool* canScaleWidth,
+                     bool* canScaleHeight);
+    // Two or more layout expressions "x,y" (the first two count), canScaleX/canScaleY as above.
+    // Records LAST:X and LAST:Y.
+    bool ReadXMLPosition(const TiXmlElement* element, MthVector2* position, bool* canScaleX, bool* canScaleY);
+    // "name[,region]" of a loaded texture resource; a missing one is logged and gives null
+    // (still true: the view becomes plain). resizeToRegion is true only for "true".
+    bool ReadXMLTexture(const TiXmlElement* element, const char* name, DataTexture** texture, int32_t* region,
+                        bool* resizeToRegion);
+    // Four numbers "min x,min y,max x,max y".
+    bool ReadXMLMinMax(const TiXmlElement* element, const char* name, MthVector2* min, MthVector2* max);
+    // "set[,animation]" of `anim` and `objectAnim`: a loaded animation set (object animation
+    // set); a missing one is logged and gives null.
+    bool ReadXMLAnim(const TiXmlElement* element, DataAnimSet** set, std::string* animName);
+    bool ReadXMLObjectAnim(const TiXmlElement* element, DataObjectAnimSet** set, std::string* animName);
+
+    int32_t GetDraggingTouch() const { return m_DraggingTouch; }
+    const MthVector2& GetDragGrabOffset() const { return m_DragGrabOffset; }
+    // A screen point in the space of the view's position: through the inverse of the parent's
+    // world transform, then divided by the UI scale on each axis whose position scales.
+    MthVector2 MapTouchPoint(const MthVector2& point);
 
     // The quad of `texture` and `region` around `centre`, corners in the order (-x, -y),
     // (+x, -y), (-x, +y), (+x, +y). With a texture the region's offset becomes the pivot.
@@ -114,6 +151,10 @@ protected:
     void RegionShare(const DataTexture* texture, int32_t region, float* qw, float* qh) const;
     // A size from the region scaled by r, its offset moving the centre.
     void SizeFromRegion(float r, bool canScaleWidth, bool canScaleHeight);
+    // "resource[,second]" of the named element: the resource found by name when it is of
+    // `kind` (else `missingLine` with the name, and null) and the second part.
+    bool ReadXMLResource(const TiXmlElement* element, const char* name, uint32_t kind, const char* missingLine,
+                         DataBase** resource, std::string* second);
 
     uint8_t m_ResizeToRegion = 1;
     float m_WorldQuad[8] = {};

@@ -1,8 +1,17 @@
 #include "gui/GUIXML.h"
 
+#include <tinyxml.h>
+
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/DataTexture.h"
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+#include "gui/GUIManager.h"
 
 namespace {
 
@@ -95,4 +104,170 @@ void GUIXML::ApplyHalfTexelFix(const DataTexture* texture, float uv[8]) {
     const float inset[8] = {hx, -hy, -hx, -hy, hx, hy, -hx, hy};
     for (int i = 0; i < 8; ++i)
         uv[i] += inset[i];
+}
+
+void GUIXML::CutQuad(float (&quad)[8], float f) {
+    quad[2] = quad[0] + (quad[2] - quad[0]) * f;
+    quad[6] = quad[4] + (quad[6] - quad[4]) * f;
+}
+
+bool GUIXML::CutRegionUVs(const DataTexture* texture, int32_t region, float f, bool halfTexelFix, const float offset[2],
+                          float (&out)[8]) {
+    if (texture == nullptr || region < 0 || region >= texture->GetRegionCount())
+        return false;
+    float c[8];
+    if (!texture->GetTexCoordsForReg(c, region))
+        return false;
+    float hx = 0.0f, hy = 0.0f;
+    if (halfTexelFix) {
+        if (texture->GetImageWidth() > 0.0f)
+            hx = 0.5f / texture->GetImageWidth() * texture->GetTextureWidth();
+        if (texture->GetImageHeight() > 0.0f)
+            hy = 0.5f / texture->GetImageHeight() * texture->GetTextureHeight();
+    }
+    const float uv[8] = {c[0] + hx, c[1] - hy, c[0] + (c[2] - c[0]) * f - hx, c[3] - hy,
+                         c[4] + hx, c[5] + hy, c[4] + (c[6] - c[4]) * f - hx, c[7] + hy};
+    for (int i = 0; i < 8; ++i)
+        out[i] = uv[i] + offset[i & 1];
+    return true;
+}
+
+// ---- XML value readers ------------------------------------------------------------------------
+
+const char* GUIXML::ElementText(const TiXmlElement* element, const char* name) {
+    if (element == nullptr || name == nullptr)
+        return nullptr;
+    const TiXmlElement* child = element->FirstChildElement(name);
+    return child != nullptr ? child->GetText() : nullptr;
+}
+
+bool GUIXML::ReadString(const TiXmlElement* element, const char* name, char* buffer, size_t capacity) {
+    if (buffer == nullptr || capacity == 0)
+        return false;
+    buffer[0] = '\0';
+    const char* text = ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    const size_t length = strnlen(text, capacity - 1);
+    memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return true;
+}
+
+bool GUIXML::ReadStdString(const TiXmlElement* element, const char* name, std::string* out) {
+    if (out == nullptr)
+        return false;
+    out->clear();
+    const char* text = ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    *out = text;
+    return true;
+}
+
+bool GUIXML::ReadFloat(const TiXmlElement* element, const char* name, float* out) {
+    if (out == nullptr)
+        return false;
+    *out = 0.0f;
+    const char* text = ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    *out = ToFloat(text);
+    return true;
+}
+
+bool GUIXML::ReadInt(const TiXmlElement* element, const char* name, int32_t* out) {
+    if (out == nullptr)
+        return false;
+    *out = 0;
+    const char* text = ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    *out = ToInt(text);
+    return true;
+}
+
+bool GUIXML::ReadBool(const TiXmlElement* element, const char* name, uint8_t* out) {
+    if (out == nullptr)
+        return false;
+    *out = 0;
+    const char* text = ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    *out = strcmp(text, "true") == 0 ? 1 : 0;
+    return true;
+}
+
+bool GUIXML::ReadVector2(const TiXmlElement* element, const char* name, MthVector2* out) {
+    if (out == nullptr)
+        return false;
+    *out = MthVector2{};
+    const char* text = ElementText(element, name);
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIManager* manager = engine != nullptr ? engine->GetGUIManager() : nullptr;
+    if (text == nullptr || manager == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    if (parts.size() < 2) {
+        engine_log("Not enough values for vector2!");
+        return false;
+    }
+    out->x = manager->Evaluate(parts[0].c_str());
+    out->y = manager->Evaluate(parts[1].c_str());
+    return true;
+}
+
+bool GUIXML::ReadColor(const TiXmlElement* element, const char* name, float (&out)[4]) {
+    for (float& c : out)
+        c = 0.0f;
+    const char* text = ElementText(element, name);
+    if (text == nullptr)
+        return false;
+    std::vector<std::string> parts;
+    split_string(parts, text, ',');
+    if (parts.size() < 4) {
+        engine_log("Not enough values for color!");
+        return false;
+    }
+    for (int i = 0; i < 4; ++i)
+        out[i] = ToFloat(parts[static_cast<size_t>(i)].c_str());
+    return true;
+}
+
+// ---- Conversions --------------------------------------------------------------------------------
+
+float GUIXML::ToFloat(const char* text) {
+    if (text == nullptr)
+        return 0.0f;
+    return strtof(text, nullptr);
+}
+
+int32_t GUIXML::ToInt(const char* text) {
+    if (text == nullptr)
+        return 0;
+    const long value = strtol(text, nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < -INT32_MAX)
+        return -INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+int32_t GUIXML::TruncateToInt(float value, int32_t limit) {
+    const double v = value;
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(limit))
+        return limit;
+    if (v <= -static_cast<double>(limit))
+        return -limit;
+    return static_cast<int32_t>(v);
+}
+
+bool GUIXML::AttributeIsTrue(const TiXmlElement* element, const char* name, bool missingIsTrue) {
+    const char* value = element != nullptr ? element->Attribute(name) : nullptr;
+    if (value == nullptr)
+        return missingIsTrue;
+    return strcmp(value, "true") == 0;
 }

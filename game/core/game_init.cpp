@@ -18,10 +18,13 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
+#include "game/rides/track_data.h"
 
 namespace {
 
@@ -74,13 +77,13 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"debug_options_rebuild_mask", nullptr},
                 {"game_tick_reset", game_tick_reset},
                 {"clear_any_view_dirty", clear_any_view_dirty},
-                {"palette_set_default", nullptr},
+                {"palette_set_default", palette_set_default},
                 {"map_reset_element_store_end", map_grid_reset},
                 {"park_map_reset_image_state", nullptr},
                 {"list_models_reset_all", list_models_reset_all},
                 {"locator_registry_clear", nullptr},
                 {"plugin_data_init", plugin_data_init},
-                {"vehicle_motion_data_init", vehicle_motion_data_init},
+                {"vehicle_motion_data_init", track_data_init_motion},
             },
             // 1
             {{"game_config_defaults", game_config_defaults}},
@@ -115,7 +118,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
             {},
             // 12
             {
-                {"graphics_init_tables", nullptr},
+                {"graphics_init_tables", graphics_init_tables},
                 {"game_audio_init", game_audio_init},
                 {"news_clear", news_clear},
                 {"get_local_hour_minute", get_local_hour_minute},

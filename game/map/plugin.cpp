@@ -832,14 +832,17 @@ uint32_t plugin_read_image_table(PluginCursor& cursor) {
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* e = table + size_t(i) * OBJECT_IMAGE_ENTRY_BYTES;
         const uint32_t offset = read_le32(e);
-        SpriteEntry& s = sprite_table[first + i];
-        s.m_Pixels = offset < pixel_bytes ? pixels + offset : nullptr;
-        s.m_Width = int16_t(read_le16(e + 4));
-        s.m_Height = int16_t(read_le16(e + 6));
-        s.m_XOffset = int16_t(read_le16(e + 8));
-        s.m_YOffset = int16_t(read_le16(e + 10));
-        s.m_Flags = read_le16(e + 12);
-        s.m_ZoomOffset = read_le16(e + 14);
+        SpriteFileEntry file_entry{};
+        file_entry.m_Offset = offset;
+        file_entry.m_Width = int16_t(read_le16(e + 4));
+        file_entry.m_Height = int16_t(read_le16(e + 6));
+        file_entry.m_XOffset = int16_t(read_le16(e + 8));
+        file_entry.m_YOffset = int16_t(read_le16(e + 10));
+        file_entry.m_Flags = read_le16(e + 12);
+        file_entry.m_ZoomOffset = read_le16(e + 14);
+        // The blitters read no further than the object's own pixel data.
+        sprite_table[first + i] = offset < pixel_bytes ? sprite_entry_from_file(file_entry, pixels, pixel_bytes)
+                                                       : sprite_entry_from_file(file_entry, nullptr, 0);
     }
     s_Plugin.m_ImageCounter = first + count;
     return first;
@@ -990,6 +993,7 @@ int plugin_list_rebuild_step() {
 
 int plugin_list_file_count() { return s_Plugin.m_FileCount; }
 int plugin_list_files_processed() { return s_Plugin.m_Processed; }
+bool plugin_list_rebuild_active() { return s_Plugin.m_Listing; }
 
 void plugin_list_scan_words(uint32_t words[3]) {
     for (int i = 0; i < 3; ++i)

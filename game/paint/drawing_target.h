@@ -1,5 +1,7 @@
 #pragma once
-// The surface every painter writes: 8-bit palette indices, one byte a pixel.
+// The surface every painter writes: 8-bit palette indices, one byte a pixel. Callers build
+// their own (views, previews, glyph scratch, the one-pixel pick target); width and height
+// are multiples of 2^zoom, or 1 for a pick target, whose buffer holds one pixel.
 #include <cstdint>
 
 struct DrawingTarget {

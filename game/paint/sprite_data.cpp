@@ -198,6 +198,7 @@ void make_built_in_image(SpriteEntry& entry) {
         }
     }
     entry.m_Pixels = s_BuiltIn;
+    entry.m_DataSize = uint32_t(sizeof(s_BuiltIn));
     entry.m_Flags = SPRITE_FLAG_BITMAP;
 }
 
@@ -253,8 +254,7 @@ int load_from(SpriteDataSource& source) {
     graphics_data_size = data_size;
     for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i) {
         const SpriteFileEntry& e = s_Entries[i];
-        sprite_table[i] = SpriteEntry{
-            graphics_data + e.m_Offset, e.m_Width, e.m_Height, e.m_XOffset, e.m_YOffset, e.m_Flags, e.m_ZoomOffset};
+        sprite_table[i] = sprite_entry_from_file(e, graphics_data, data_size);
     }
     make_built_in_image(sprite_table[SPRITE_BUILT_IN_IMAGE]);
     g_SpriteDrawState.m_ImageId = SPRITE_BUILT_IN_IMAGE;
@@ -298,13 +298,14 @@ const SpriteEntry* sprite_table_get(uint32_t index) {
     return &sprite_table[index];
 }
 
-size_t sprite_data_bytes_from(const SpriteEntry& entry) {
-    const uint8_t* p = entry.m_Pixels;
-    if (!p)
-        return 0;
-    if (graphics_data && p >= graphics_data && p <= graphics_data + graphics_data_size)
-        return size_t(graphics_data + graphics_data_size - p);
-    if (p >= s_BuiltIn && p < s_BuiltIn + sizeof(s_BuiltIn))
-        return size_t(s_BuiltIn + sizeof(s_BuiltIn) - p);
-    return 0;
+size_t sprite_data_bytes_from(const SpriteEntry& entry) { return entry.m_Pixels ? entry.m_DataSize : 0; }
+
+SpriteEntry sprite_entry_from_file(const SpriteFileEntry& e, const uint8_t* block, size_t block_size) {
+    SpriteEntry entry{nullptr, e.m_Width, e.m_Height, e.m_XOffset, e.m_YOffset, e.m_Flags, e.m_ZoomOffset, 0};
+    if (block && e.m_Offset <= block_size) {
+        entry.m_Pixels = block + e.m_Offset;
+        const size_t rest = block_size - e.m_Offset;
+        entry.m_DataSize = rest > UINT32_MAX ? UINT32_MAX : uint32_t(rest);
+    }
+    return entry;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/paint/drawing_target.h"
 #include "game/paint/sprite_data_types.h"
 
 // The file's images (0 to 29356) and the object images registered after them.
@@ -13,12 +14,16 @@ extern SpriteEntry sprite_table[SPRITE_TABLE_COUNT];
 extern const uint8_t* graphics_data;
 extern uint32_t graphics_data_size;
 
-// Module state of the drawing code, valid during one draw and read afterwards.
+// Module state of the drawing code (game/paint/sprite_draw.h), valid during one draw and
+// read afterwards: the id, position and entry as they stand after the zoom fall-back.
 struct SpriteDrawState {
     uint32_t m_ImageId;
     int32_t m_X;
     int32_t m_Y;
+    const DrawingTarget* m_Target;  // the caller's target, or m_Scratch when zoomed out
+    DrawingTarget m_Scratch;        // the copy a zoomed-out draw halves
     const SpriteEntry* m_Entry;
+    const uint8_t* m_Remap;  // null, a colour map's data or one of the two remap tables
     int32_t m_LastXOffset;
     int32_t m_LastYOffset;
 };
@@ -42,3 +47,7 @@ const SpriteEntry* sprite_table_get(uint32_t index);
 // Bytes from an image's data to the end of its block (0 when it has none); for readers
 // of palette images and colour maps, whose size the entry does not give.
 size_t sprite_data_bytes_from(const SpriteEntry& entry);
+// The table record of a file entry whose data lies in `block` (the file's graphics data,
+// or an object's image data): its pixels at the entry's offset, readable to the end of
+// the block. An offset past the block gives a record without data, which is not drawn.
+SpriteEntry sprite_entry_from_file(const SpriteFileEntry& entry, const uint8_t* block, size_t block_size);

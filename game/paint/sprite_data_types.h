@@ -91,5 +91,6 @@ struct SpriteEntry {
     int16_t m_YOffset;
     uint16_t m_Flags;
     uint16_t m_ZoomOffset;
+    uint32_t m_DataSize;  // bytes readable from m_Pixels; the blitters read no further (0: none)
 };
 static_assert(sizeof(void*) != 8 || sizeof(SpriteEntry) == 24);

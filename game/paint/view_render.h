@@ -1,22 +1,18 @@
 #pragma once
-// Painting a view into its drawing target, and the projection of world points to the
-// screen that picking and screenshots use.
+// Painting a view into its drawing target.
 //
 // Until the tile painters are in the game, a render only fills the target with its
 // background colour.
 #include <cstdint>
 
 #include "game/paint/drawing_target.h"
+#include "game/paint/paint_session.h"
 
-// Paint flag: background colour 0 and no sprites.
-constexpr uint16_t PAINT_FLAG_NO_SPRITES = 0x4000;
+// The colour of the area outside the map.
 constexpr uint8_t PAINT_BACKGROUND_COLOUR = 10;
 
 // Paints view `view` (0 to 14) for rotation 0 to 3 into the target; returns 1.
 int game_view_render(DrawingTarget target, int32_t view, uint32_t rotation, uint16_t paint_flags);
-
-// Screen point of a world point for view rotation 0 to 3.
-void paint_world_to_screen(int x, int y, int z, int* sx, int* sy, int rotation);
 
 // [For tests] Sends every game_view_render to `render` (null: the painter) for the life
 // of the guard, then puts the previous one back; guards nest.

@@ -74,12 +74,12 @@ TEST_F(EngineInput, HandlerHearsEachChangeBeforeTheWidgetManager) {
     MthVector2 p{10, 20}, q{30, 40};
     int slot = m_Engine->TouchAddPosition(&p, 5);
     EXPECT_EQ(slot, 5);
-    EXPECT_TRUE(m_Engine->GetGUIManager()->GetTouchRecord(5).m_Began);
+    EXPECT_TRUE(m_Engine->GetGUIManager()->GetTouchRecord(5).HasBegan());
     m_Engine->TouchMovePosition(5, &q);
     m_Engine->TouchMovePosition(5, &q);  // same point: nobody hears of it
     m_Engine->TouchRemovePosition(5);
     EXPECT_EQ(s_TouchEvents, (std::vector<std::string>{"began 5 10,20", "moved 5 10,20>30,40", "ended 5 30,40"}));
-    EXPECT_TRUE(m_Engine->GetGUIManager()->GetTouchRecord(5).m_Ended);
+    EXPECT_TRUE(m_Engine->GetGUIManager()->GetTouchRecord(5).HasEnded());
 }
 
 TEST_F(EngineInput, PreferredIndexInUseFallsBackToFirstFree) {

@@ -469,7 +469,8 @@ TEST_F(GuiManager, AnEndedTouchLeavesTheWidgetsItWasInside) {
     Frame();
     EXPECT_EQ(view->GetTouchInside(2), 0);
     EXPECT_EQ(view->GetCapturedTouch(), -1);
-    EXPECT_EQ(s_Events, (std::vector<std::pair<GUIObject*, int>>{{static_cast<GUIObject*>(view), 22}}));
+    // The touch had pressed it: its end releases the widget, then leaves it.
+    EXPECT_EQ(s_Events, (std::vector<std::pair<GUIObject*, int>>{{static_cast<GUIObject*>(view), 24}, {view, 22}}));
     EXPECT_EQ(m_Gui->GetHighestTouch(), -1);
-    EXPECT_FALSE(m_Gui->GetTouchRecord(2).m_Ended);
+    EXPECT_FALSE(m_Gui->GetTouchRecord(2).HasEnded());
 }

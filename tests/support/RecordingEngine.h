@@ -2,7 +2,8 @@
 // A FakeEngine that records every draw and scissor call instead of drawing, for tests of
 // what the GUI draws: primitive, count, texture, colour, the blend and the scissor in force,
 // the first vertices and texture coordinates, the model matrix, a shader's own 4x4 matrix and
-// (light map) the shader's parameter. The projection it hands out can be set.
+// (light map) the shader's parameter. The projection it hands out can be set, and it can play
+// a pointer device whose position the test sets.
 
 #include <cstring>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     DataTexture* m_PostProcess[2] = {};
     MthMatrix m_ProjectionMatrix;
     ScissorRecord m_ScissorInForce{true, 0, 0, 0, 0};
+    bool m_PointerDevice = false;  // a mouse drives the GUI: touch 0 follows the pointer
+
+    bool HasPointerDevice() override { return m_PointerDevice; }
+    void SetPointerPosition(const MthVector2& position) override { m_PointerPosition = position; }
 
     void Clear() {
         m_Draws.clear();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/le_fields.h"
+#include "game/paint/sprite_draw.h"
 
 namespace {
 
@@ -106,4 +107,87 @@ std::vector<uint8_t> sprite_data_test_bytes(SpriteDataFault fault) {
         break;
     }
     return file;
+}
+
+// ---- Images for drawing and painting tests -----------------------------------------------------
+
+uint8_t sprite_data_test_blend(uint8_t source, uint8_t target) { return uint8_t(((source * 7) ^ target) | 1); }
+
+uint8_t sprite_data_test_map_entry(uint32_t c, int i) {
+    if (i >= 243 && i <= 254)
+        return uint8_t(10 + (c * 12 + uint32_t(i - 243)) % 200);
+    return uint8_t(i);
+}
+
+void sprite_data_add_test_colour_maps(SpriteDataWriter& writer) {
+    for (uint32_t c = 0; c < uint32_t(COLOUR_MAP_COUNT); ++c) {
+        if (c == SPRITE_TEST_BLEND_MAP) {
+            std::vector<uint8_t> blend(COLOUR_MAP_BLEND_BYTES);
+            for (int s = 1; s < 256; ++s)
+                for (int d = 0; d < 256; ++d)
+                    blend[size_t(s - 1) * 256 + size_t(d)] = sprite_data_test_blend(uint8_t(s), uint8_t(d));
+            writer.SetTable(colour_map_table[c], blend.data(), blend.size());
+            continue;
+        }
+        uint8_t map[256];
+        for (int i = 0; i < 256; ++i)
+            map[i] = sprite_data_test_map_entry(c, i);
+        writer.SetTable(colour_map_table[c], map, sizeof(map));
+    }
+}
+
+int sprite_data_test_glyph_width(int, int c) { return c % 6 + 2; }
+
+uint8_t sprite_data_test_glyph_pixel(int, int u, int v) { return u == 0 ? 0 : uint8_t((u + v) % 4 + 1); }
+
+void sprite_data_add_test_fonts(SpriteDataWriter& writer) {
+    constexpr uint32_t BASES[4] = {3893, 4117, 4341, 4565};
+    for (int font = 0; font < 4; ++font) {
+        for (int c = 32; c < 256; ++c) {
+            const int width = sprite_data_test_glyph_width(font, c);
+            std::vector<uint8_t> pixels(size_t(width) * 8);
+            for (int v = 0; v < 8; ++v)
+                for (int u = 0; u < width; ++u)
+                    pixels[size_t(v * width + u)] = font == 2 ? sprite_data_test_glyph_pixel(c, u, v) : 1;
+            writer.SetBitmap(BASES[font] + uint32_t(c - 32), width, 8, 0, 0, pixels.data());
+        }
+    }
+}
+
+bool sprite_data_add_diamond(SpriteDataWriter& writer, uint32_t index, int width, uint8_t colour) {
+    const int height = width / 2;
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
+    for (int y = 0; y < height; ++y) {
+        // Half the row's span grows to the middle row, then shrinks.
+        const int half = y < height / 2 ? 2 * y + 2 : 2 * (height - y);
+        for (int x = width / 2 - half; x < width / 2 + half; ++x)
+            if (x >= 0 && x < width)
+                pixels[size_t(y * width + x)] = colour;
+    }
+    return writer.SetRle(index, width, height, -width / 2, 0, pixels.data());
+}
+
+bool sprite_data_add_column(SpriteDataWriter& writer, uint32_t index, int width, int height, uint8_t colour) {
+    const std::vector<uint8_t> pixels(size_t(width) * size_t(height), colour);
+    return writer.SetRle(index, width, height, -width / 2, -height, pixels.data());
+}
+
+uint8_t sprite_data_numbered_box_colour(int i) { return uint8_t(i % 254 + 1); }
+
+void sprite_data_add_numbered_boxes(SpriteDataWriter& writer, uint32_t first, int count, int width, int height,
+                                    int x_offset, int y_offset, bool rle) {
+    for (int i = 0; i < count; ++i) {
+        const std::vector<uint8_t> pixels(size_t(width) * size_t(height), sprite_data_numbered_box_colour(i));
+        if (rle)
+            writer.SetRle(first + uint32_t(i), width, height, x_offset, y_offset, pixels.data());
+        else
+            writer.SetBitmap(first + uint32_t(i), width, height, x_offset, y_offset, pixels.data());
+    }
+}
+
+SpriteDataWriter sprite_data_paint_writer() {
+    SpriteDataWriter writer = sprite_data_test_writer();
+    sprite_data_add_test_colour_maps(writer);
+    sprite_data_add_test_fonts(writer);
+    return writer;
 }

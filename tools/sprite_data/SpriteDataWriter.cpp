@@ -5,6 +5,7 @@
 
 #include "engine/AtomicFile.h"
 #include "game/core/le_fields.h"
+#include "game/paint/default_palette.h"
 
 namespace {
 
@@ -128,6 +129,16 @@ bool SpriteDataWriter::SetTable(uint32_t index, const uint8_t* bytes, size_t siz
     return true;
 }
 
+bool SpriteDataWriter::SetRaw(uint32_t index, const SpriteFileEntry& entry, const uint8_t* bytes, size_t size) {
+    if (index >= m_Images.size() || (!bytes && size > 0))
+        return false;
+    Image image{entry, {}};
+    if (size > 0)
+        image.m_Data.assign(bytes, bytes + size);
+    m_Images[index] = std::move(image);
+    return true;
+}
+
 const SpriteFileEntry& SpriteDataWriter::Entry(uint32_t index) const {
     static const SpriteFileEntry NONE = blank_entry();
     return index < m_Images.size() ? m_Images[index].m_Entry : NONE;
@@ -163,38 +174,12 @@ bool SpriteDataWriter::WriteFile(const std::string& path) const {
 }
 
 std::vector<uint8_t> sprite_data_standard_palette() {
-    // Twelve-shade ramps from index 10; ramp 5 is grass green, ramp 15 water blue.
-    static const float RAMP_HUES[18][3] = {
-        {1.00f, 1.00f, 1.00f}, {0.75f, 0.62f, 0.50f}, {0.90f, 0.70f, 0.45f}, {1.00f, 0.55f, 0.20f},
-        {1.00f, 0.90f, 0.30f}, {0.35f, 0.75f, 0.25f}, {0.15f, 0.50f, 0.20f}, {0.60f, 0.95f, 0.45f},
-        {0.60f, 0.60f, 0.25f}, {0.20f, 0.70f, 0.65f}, {0.55f, 0.80f, 1.00f}, {0.25f, 0.40f, 0.95f},
-        {0.60f, 0.35f, 0.85f}, {1.00f, 0.60f, 0.75f}, {0.90f, 0.20f, 0.20f}, {0.30f, 0.55f, 0.85f},
-        {0.75f, 0.30f, 0.60f}, {0.95f, 0.85f, 0.60f},
-    };
     std::vector<uint8_t> bgr(256 * 3, 0);
-    auto set = [&bgr](int index, float r, float g, float b) {
-        auto byte = [](float v) { return uint8_t(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); };
-        bgr[size_t(index) * 3] = byte(b);
-        bgr[size_t(index) * 3 + 1] = byte(g);
-        bgr[size_t(index) * 3 + 2] = byte(r);
-    };
-    for (int i = 1; i < 10; ++i)
-        set(i, float(i) / 40.0f, float(i) / 40.0f, float(i) / 40.0f);
-    for (int ramp = 0; ramp < 18; ++ramp) {
-        for (int shade = 0; shade < 12; ++shade) {
-            const float k = 0.12f + 0.88f * float(shade) / 11.0f;
-            set(10 + ramp * 12 + shade, RAMP_HUES[ramp][0] * k, RAMP_HUES[ramp][1] * k, RAMP_HUES[ramp][2] * k);
-        }
+    for (size_t i = 0; i < PALETTE_DEFAULT.size(); ++i) {
+        bgr[i * 3] = PALETTE_DEFAULT[i].m_Blue;
+        bgr[i * 3 + 1] = PALETTE_DEFAULT[i].m_Green;
+        bgr[i * 3 + 2] = PALETTE_DEFAULT[i].m_Red;
     }
-    for (int i = 226; i < 243; ++i)
-        set(i, 0.5f, 0.5f, 0.5f);
-    for (int i = 230; i < 240; ++i)
-        set(i, 0.20f, 0.45f + 0.03f * float(i - 230), 0.80f);
-    for (int shade = 0; shade < 12; ++shade) {
-        const float k = 0.12f + 0.88f * float(shade) / 11.0f;
-        set(243 + shade, 0.95f * k, 0.35f * k, 0.25f * k);
-    }
-    set(255, 1.0f, 1.0f, 1.0f);
     return bgr;
 }
 

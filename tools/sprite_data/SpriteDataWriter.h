@@ -25,6 +25,10 @@ public:
     bool SetPalette(uint32_t index, int first, int count, const uint8_t* bgr);
     // Any other table (colour maps): raw bytes behind a 0 x 0 plain entry.
     bool SetTable(uint32_t index, const uint8_t* bytes, size_t size);
+    // An entry as given (its offset is assigned by Bytes) over raw data: images the other
+    // setters do not make, such as run-length rows with empty runs or chains of half-size
+    // images.
+    bool SetRaw(uint32_t index, const SpriteFileEntry& entry, const uint8_t* bytes, size_t size);
 
     // The entry as it will be written (its offset is assigned by Bytes) and its data.
     const SpriteFileEntry& Entry(uint32_t index) const;
@@ -46,5 +50,6 @@ private:
 // The game's standard images: the base palette, the water and light cycles, the entry
 // of the image the program replaces, and blank images elsewhere.
 void sprite_data_add_standard_images(SpriteDataWriter& writer);
-// The 256 colours (blue, green, red) of the standard base palette.
+// The 256 colours (blue, green, red) of the standard base palette: the game's built-in
+// default palette (game/paint/default_palette.h).
 std::vector<uint8_t> sprite_data_standard_palette();

@@ -84,6 +84,10 @@ TEST_F(ObjectLoad, EveryTypeLoadsWithItsStringsAndImages) {
         EXPECT_EQ(first, next_image);
         ASSERT_NE(sprite_table[first].m_Pixels, nullptr);
         EXPECT_EQ(sprite_table[first].m_Width, 1);
+        // The blitters may read the image's pixels, and no further than the object's data.
+        EXPECT_GT(sprite_table[first].m_DataSize, 0u);
+        EXPECT_LE(sprite_table[first].m_Pixels + sprite_table[first].m_DataSize,
+                  plugin_slot_data(type, 0) + plugin_slot_length(type, 0));
         next_image += image_count(type, 0);
     }
     EXPECT_EQ(plugin_image_counter(), next_image);

@@ -1,0 +1,102 @@
+#pragma once
+// The paint session: the adds every painter calls, the projection of world points and
+// the screen-to-map helpers of picking, then ordering the structs back to front and
+// drawing or picking them. Main thread only; the session is global and not re-entrant.
+//
+// Units: world x and y (a tile is 32), z (a height step is 8); screen points are view
+// pixels at zoom 0. Painters' offsets are turned by the view rotation about the origin.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "game/paint/paint_session_types.h"
+
+extern PaintSession g_PaintSession;
+extern InteractionRecord g_PaintInteraction;  // the record g_PaintSession.m_Interaction names
+extern PaintColourWords g_PaintColourWords;
+
+// ---- Adds ------------------------------------------------------------------------------------------
+// Each returns 1 when a struct (or an attached sprite) was made, else 0: the pool is full
+// (the cursor reached the end marker) or the sprite does not touch the current target.
+
+// Cursor to the first slot, no last parent or attached, empty parent stack and depth
+// lists. The box-offset register, rotation, origin and end marker stay.
+void paint_session_reset();
+
+// An image whose box starts at its offset (the register is neither read nor written).
+int paint_add_sprite(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                     int32_t len_z);
+// An image whose box starts at the box offsets (PAINT_KEEP keeps the register's value;
+// box z is relative to z). Makes the struct the last parent.
+int paint_add_sprite_box(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                         int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z);
+// The same, put in no depth list.
+int paint_add_sprite_box_unsorted(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                                  int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z);
+// Chained after the last parent (replacing its child) and drawn straight after it; with no
+// last parent a sorted add.
+int paint_add_sprite_child(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                           int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z);
+// An image drawn at a screen offset from the last parent's point, at the front of its
+// attached list; the caller sets the record's second word and flags.
+int paint_attach_sprite(uint32_t image, int16_t x, int16_t y);
+// The same, linked after the last attached sprite when there is one.
+int paint_attach_sprite_after(uint32_t image, int16_t x, int16_t y);
+// With flag 0 a box add; otherwise the extra image (coloured by extra_colour, or the
+// supports colour word for PAINT_KEEP) raised by extra_dz (0 for PAINT_KEEP), then the
+// image as its child.
+void paint_add_sprite_two_layer(int32_t flag, int32_t ignored, uint32_t image, int32_t z, int32_t off_x, int32_t off_y,
+                                int32_t len_x, int32_t len_y, int16_t len_z, int16_t box_x, int16_t box_y,
+                                int16_t box_z, int32_t extra_image, int32_t extra_colour, int32_t extra_dz);
+// A two-entry stack of last parents; a third push and a pop of an empty stack do nothing.
+void paint_push_parent();
+void paint_pop_parent();
+
+// ---- Projection and picking helpers --------------------------------------------------------------
+
+// Screen point of a world point for view rotation 0 to 3.
+void paint_world_to_screen(uint16_t x, uint16_t y, uint16_t z, int32_t* sx, int32_t* sy, uint8_t rotation);
+// Map offset of a screen offset per rotation.
+void paint_screen_offset_to_map(int32_t dx, int32_t dy, int32_t* mx, int32_t* my, uint32_t rotation);
+void paint_screen_offset_to_map16(int32_t dx, int32_t dy, int16_t* mx, int16_t* my, uint32_t rotation);
+// The land point under a point of the view's bitmap, kept inside one tile, and its height.
+void paint_screen_to_surface_in_tile(const DrawingTarget& view, uint32_t rotation, int32_t screen_x, int32_t screen_y,
+                                     uint16_t tile_x, uint16_t tile_y, int16_t* x, int16_t* y, uint16_t* z);
+// The tile edge (0 to 3) nearest a world point.
+int paint_tile_edge_at_point(int32_t x, int32_t y);
+// The tile quarter (0 to 3) of a world point, or 4 near the tile's centre.
+int paint_tile_quarter_or_centre_at_point(int32_t x, int32_t y);
+// The tile quarter (0 to 3) of a world point.
+int paint_tile_quarter_at_point(int32_t x, int32_t y);
+
+// ---- Sorting, drawing, picking -----------------------------------------------------------------
+
+// The box-order table: byte rotation x 64 + code is 1 when a candidate whose box compares
+// to the placed struct's by `code` must be drawn before it. Code bits: 5 C.x0 < D.x1,
+// 4 C.y0 < D.y1, 3 C.z0 < D.z1, 2 C.x1 < D.x0, 1 C.y1 < D.y0, 0 C.z1 < D.z0.
+namespace paint_session_detail {
+constexpr std::array<uint8_t, 256> make_box_order() {
+    constexpr uint8_t LOW[4] = {0b000, 0b100, 0b110, 0b010};
+    constexpr uint8_t HIGH[4] = {0b111, 0b011, 0b001, 0b101};
+    std::array<uint8_t, 256> t{};
+    for (int r = 0; r < 4; ++r)
+        for (int code = 0; code < 64; ++code)
+            t[size_t(r * 64 + code)] = ((code & 7) == LOW[r] && (code >> 3) != HIGH[r]) ? 1 : 0;
+    return t;
+}
+}  // namespace paint_session_detail
+inline constexpr std::array<uint8_t, 256> PAINT_BOX_ORDER = paint_session_detail::make_box_order();
+
+// Joins the depth lists into one list behind a head slot and orders it back to front.
+void paint_arrange();
+// Orders the window of quadrants q and q + 1 (called by paint_arrange).
+void paint_sort_quadrant(uint32_t quadrant, int32_t first);
+// Draws the ordered list into the current target.
+void paint_draw_structs();
+// Tests the ordered list against the one-pixel current target for the kinds of `mask`
+// and leaves the front-most hit in m_Picked (null for none). Stored kinds stay as they are.
+void paint_pick_interaction(uint32_t mask);
+
+// Whether a wall or large scenery element's object carries scrolling text (the pick's
+// sign masks). The objects of those kinds complete it; until then none does.
+bool paint_element_has_scrolling_text(uint8_t kind, const void* element);

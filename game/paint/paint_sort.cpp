@@ -1,0 +1,240 @@
+// Ordering the paint structs back to front, drawing them, and picking the front-most one
+// under a point.
+#include "game/core/sprite_types.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/sprite_draw.h"
+
+namespace {
+
+constexpr uint8_t SORT_PENDING = 0x01;  // still to be placed in this window
+constexpr uint8_t SORT_MOVABLE = 0x02;  // may be moved in front of the struct being placed
+constexpr uint8_t SORT_WINDOW_END = 0x80;
+
+// Masks of the pick.
+constexpr uint32_t PICK_LAND_HIDES = 0x10000;
+constexpr uint32_t PICK_GHOSTS_ONLY = 0x20000;
+constexpr uint32_t PICK_PARK_ENTRANCE_ELEMENTS = 0x8000;
+constexpr uint32_t PICK_SIGNS = 0x2800;
+
+uint8_t box_code(const PaintStruct& c, const PaintStruct& d) {
+    return uint8_t((c.m_BoxX0 < d.m_BoxX1 ? 0x20 : 0) | (c.m_BoxY0 < d.m_BoxY1 ? 0x10 : 0) |
+                   (c.m_BoxZ0 < d.m_BoxZ1 ? 0x08 : 0) | (c.m_BoxX1 < d.m_BoxX0 ? 0x04 : 0) |
+                   (c.m_BoxY1 < d.m_BoxY0 ? 0x02 : 0) | (c.m_BoxZ1 < d.m_BoxZ0 ? 0x01 : 0));
+}
+
+bool see_through(uint8_t kind, uint16_t flags) {
+    if ((flags & PAINT_FLAG_SEE_THROUGH_TRACK) && kind == PAINT_KIND_TRACK)
+        return true;
+    if ((flags & PAINT_FLAG_SEE_THROUGH_WALLS) && kind == PAINT_KIND_WALL)
+        return true;
+    return (flags & PAINT_FLAG_SEE_THROUGH_SCENERY) && (kind == PAINT_KIND_SMALL_SCENERY || kind == PAINT_KIND_WALL ||
+                                                        kind == PAINT_KIND_LARGE_SCENERY || kind == PAINT_KIND_BANNER);
+}
+
+uint32_t glass_image(uint32_t image, bool see) {
+    return (see && !(image & IMAGE_ID_TRANSLUCENT)) ? (image & IMAGE_ID_INDEX_MASK) | IMAGE_ID_GLASS : image;
+}
+
+enum class Candidate {
+    NO,
+    PIXEL,       // drawn into the pixel; a hit picks it
+    HIT,         // picked without a pixel test
+    LAND_HIDES,  // drawn into the pixel; a hit picks nothing
+};
+
+Candidate candidate_of(uint8_t kind, const PaintStruct& ps, uint32_t mask, uint16_t flags) {
+    auto pixel_if = [](bool yes) { return yes ? Candidate::PIXEL : Candidate::NO; };
+    switch (kind) {
+    case PAINT_KIND_LAND:
+        if (mask & PICK_LAND_HIDES)
+            return Candidate::LAND_HIDES;
+        return pixel_if(mask & 0x0001);
+    case PAINT_KIND_ENTITY: {
+        if (!(mask & 0x6802))
+            return Candidate::NO;
+        const auto* sprite = static_cast<const SpriteRecord*>(ps.m_Element);
+        return (sprite && sprite->m_Kind != SPRITE_KIND_VEHICLE) ? Candidate::HIT : Candidate::PIXEL;
+    }
+    case PAINT_KIND_TRACK: return pixel_if((mask & 0x6804) && !(flags & PAINT_FLAG_SEE_THROUGH_TRACK));
+    case PAINT_KIND_WATER: return pixel_if(mask & 0x0008);
+    case PAINT_KIND_SMALL_SCENERY: return pixel_if((mask & 0x4810) && !(flags & PAINT_FLAG_SEE_THROUGH_SCENERY));
+    case PAINT_KIND_FOOTPATH: return pixel_if(mask & 0x4820);
+    case PAINT_KIND_PATH_ADDITION: return pixel_if(mask & 0x4840);
+    case PAINT_KIND_PARK_ENTRANCE: {
+        const auto* element = static_cast<const TileElement*>(ps.m_Element);
+        return pixel_if((mask & 0x6880) || ((mask & PICK_PARK_ENTRANCE_ELEMENTS) && element &&
+                                            tile_element_get_kind(element) == TILE_ELEMENT_KIND_ENTRANCE));
+    }
+    case PAINT_KIND_WALL:
+    case PAINT_KIND_LARGE_SCENERY: {
+        if (flags & PAINT_FLAG_SEE_THROUGH_SCENERY)
+            return Candidate::NO;
+        const uint32_t own = kind == PAINT_KIND_WALL ? 0x4900 : 0x4A00;
+        return pixel_if((mask & own) || ((mask & PICK_SIGNS) && paint_element_has_scrolling_text(kind, ps.m_Element)));
+    }
+    case PAINT_KIND_BANNER: return pixel_if(mask & 0x6C00);
+    default: return Candidate::NO;
+    }
+}
+
+// Draws an image into the one-pixel target: true when it covers the pixel.
+bool covers_pixel(const DrawingTarget& target, uint32_t image, int32_t x, int32_t y, uint32_t third_colour) {
+    *target.m_Bits = 0;
+    draw_sprite(target, image, x, y, third_colour, false);
+    return *target.m_Bits != 0;
+}
+
+}  // namespace
+
+bool paint_element_has_scrolling_text(uint8_t, const void*) { return false; }
+
+void paint_arrange() {
+    PaintSession& s = g_PaintSession;
+    PaintStruct* head = &s.m_Pool[s.m_NextFree].m_Struct;
+    ++s.m_NextFree;
+    *head = PaintStruct{};
+    s.m_SortedHead = head;
+    if (s.m_QuadrantLowest == PAINT_QUADRANT_NONE)
+        return;
+    PaintStruct* tail = head;
+    for (uint32_t q = s.m_QuadrantLowest; q <= s.m_QuadrantHighest; ++q) {
+        if (!s.m_Quadrants[q])
+            continue;
+        tail->m_Next = s.m_Quadrants[q];
+        while (tail->m_Next)
+            tail = tail->m_Next;
+    }
+    s.m_SortResume[0] = s.m_SortResume[1] = nullptr;
+    paint_sort_quadrant(s.m_QuadrantLowest, 1);
+    for (uint32_t q = s.m_QuadrantLowest + 1; q < s.m_QuadrantHighest; ++q)
+        paint_sort_quadrant(q, 0);
+}
+
+void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
+    PaintSession& s = g_PaintSession;
+    if (!s.m_SortedHead)
+        return;
+    const int32_t q = int32_t(quadrant);
+    PaintStruct* p = s.m_SortResume[0] ? s.m_SortResume[0] : s.m_SortedHead;
+    while (p->m_Next && int32_t(p->m_Next->m_Quadrant) < q)
+        p = p->m_Next;
+    if (!p->m_Next)
+        return;
+    s.m_SortResume[0] = s.m_SortResume[1];
+    s.m_SortResume[1] = p;
+
+    for (PaintStruct* ps = p->m_Next; ps; ps = ps->m_Next) {
+        const int32_t pq = ps->m_Quadrant;
+        if (pq > q + 1) {
+            ps->m_SortFlags = SORT_WINDOW_END;
+            break;
+        }
+        if (pq == q + 1)
+            ps->m_SortFlags = SORT_PENDING | SORT_MOVABLE;
+        else if (pq == q)
+            ps->m_SortFlags = first ? uint8_t(SORT_PENDING | SORT_MOVABLE) : SORT_PENDING;
+        else
+            ps->m_SortFlags = 0;
+    }
+
+    const uint32_t base = (s.m_Rotation & 3) * 64;
+    PaintStruct** link = &p->m_Next;
+    PaintStruct* c = *link;
+    for (;;) {
+        if (!c || (c->m_SortFlags & SORT_WINDOW_END))
+            return;
+        if (!(c->m_SortFlags & SORT_PENDING)) {
+            link = &c->m_Next;
+            c = c->m_Next;
+            continue;
+        }
+        c->m_SortFlags &= uint8_t(~SORT_PENDING);
+        PaintStruct** d_link = &c->m_Next;
+        PaintStruct* d = *d_link;
+        while (d && !(d->m_SortFlags & SORT_WINDOW_END)) {
+            if ((d->m_SortFlags & SORT_MOVABLE) && PAINT_BOX_ORDER[base + box_code(*c, *d)]) {
+                // D moves straight before the struct `link` points to.
+                *d_link = d->m_Next;
+                d->m_Next = *link;
+                *link = d;
+                d = *d_link;
+                continue;
+            }
+            d_link = &d->m_Next;
+            d = *d_link;
+        }
+        c = *link;
+    }
+}
+
+void paint_draw_structs() {
+    PaintSession& s = g_PaintSession;
+    const DrawingTarget* target = s.m_Target;
+    if (!target || !s.m_SortedHead)
+        return;
+    const int32_t zoom_mask = target->m_Zoom == 0 ? ~0 : target->m_Zoom == 1 ? ~1 : target->m_Zoom <= 3 ? ~3 : 0;
+    for (PaintStruct* ps = s.m_SortedHead->m_Next; ps; ps = ps->m_Next) {
+        const PaintStruct* last = ps;
+        int32_t x = 0;
+        int32_t y = 0;
+        bool see = false;
+        for (const PaintStruct* t = ps; t; t = t->m_Child) {
+            x = t->m_ScreenX;
+            y = t->m_ScreenY;
+            if (t->m_Kind == PAINT_KIND_ENTITY) {
+                x &= zoom_mask;
+                y &= zoom_mask;
+            }
+            see = see_through(t->m_Kind, s.m_PaintFlags);
+            draw_sprite(*target, glass_image(t->m_Image, see), x, y, t->m_ThirdColour, false);
+            last = t;
+        }
+        for (const PaintAttachedSprite* a = last->m_Attached; a; a = a->m_Next) {
+            const uint32_t image = glass_image(a->m_Image, see);
+            if (a->m_Flags & PAINT_ATTACHED_MASK)
+                draw_sprite_through_mask(*target, image, a->m_Second, x + a->m_X, y + a->m_Y);
+            else
+                draw_sprite(*target, image, x + a->m_X, y + a->m_Y, a->m_Second, false);
+        }
+    }
+}
+
+void paint_pick_interaction(uint32_t mask) {
+    PaintSession& s = g_PaintSession;
+    s.m_Picked = nullptr;
+    const DrawingTarget* target = s.m_Target;
+    if (!target || !target->m_Bits || !s.m_SortedHead)
+        return;
+    const bool ghosts_only = (mask & PICK_GHOSTS_ONLY) != 0;
+    for (PaintStruct* ps = s.m_SortedHead->m_Next; ps; ps = ps->m_Next) {
+        PaintStruct* last = ps;
+        Candidate last_candidate = Candidate::NO;
+        for (PaintStruct* t = ps; t; t = t->m_Child) {
+            last = t;
+            last_candidate = Candidate::NO;
+            uint8_t kind = t->m_Kind;
+            if (ghosts_only != ((kind & PAINT_KIND_GHOST) != 0))
+                continue;
+            kind &= uint8_t(~PAINT_KIND_GHOST);
+            const Candidate c = candidate_of(kind, *t, mask, s.m_PaintFlags);
+            last_candidate = c;
+            if (c == Candidate::NO)
+                continue;
+            if (c == Candidate::HIT) {
+                s.m_Picked = t;
+                continue;
+            }
+            if (covers_pixel(*target, t->m_Image, t->m_ScreenX, t->m_ScreenY, t->m_ThirdColour))
+                s.m_Picked = c == Candidate::LAND_HIDES ? nullptr : t;
+        }
+        if (last_candidate == Candidate::NO)
+            continue;
+        for (const PaintAttachedSprite* a = last->m_Attached; a; a = a->m_Next) {
+            if (a->m_Flags & PAINT_ATTACHED_MASK)
+                continue;
+            if (covers_pixel(*target, a->m_Image, last->m_ScreenX + a->m_X, last->m_ScreenY + a->m_Y, a->m_Second))
+                s.m_Picked = last_candidate == Candidate::LAND_HIDES ? nullptr : last;
+        }
+    }
+}

@@ -1,0 +1,329 @@
+// The blitters: plain bitmaps and run-length rows, unscaled and subsampled, in the four
+// pixel modes. Every read stays inside the image's data and every write inside the
+// target's surface.
+#include <algorithm>
+
+#include "game/core/le_fields.h"
+#include "game/paint/sprite_data_types.h"
+#include "game/paint/sprite_draw_internal.h"
+
+namespace {
+
+// One pixel of a mode. The subsampled run-length blitter writes every sampled pixel of a
+// run in plain mode (0 included) and tests the source pixel, not its remap, in source
+// remap mode.
+template <BlitMode MODE, bool SCALED_RLE>
+inline void put(uint8_t& d, uint8_t s, const uint8_t* remap) {
+    if constexpr (MODE == BlitMode::PLAIN) {
+        if (SCALED_RLE || s != 0)
+            d = s;
+    } else if constexpr (MODE == BlitMode::SOURCE_REMAP) {
+        if constexpr (SCALED_RLE) {
+            if (s != 0)
+                d = remap[s];
+        } else {
+            const uint8_t v = remap[s];
+            if (v != 0)
+                d = v;
+        }
+    } else if constexpr (MODE == BlitMode::DEST_REMAP) {
+        if (s != 0)
+            d = remap[d];
+    } else {
+        if (s != 0)
+            d = remap[size_t(s - 1) * 256 + d];
+    }
+}
+
+// The part of an image inside the target, in full-size units: image columns u0 to u0 +
+// cols - 1 and rows v0 to v0 + rows - 1, whose first pixel lies at target column x and
+// row y.
+struct Visible {
+    int32_t m_U0;
+    int32_t m_V0;
+    int32_t m_Cols;
+    int32_t m_Rows;
+    int32_t m_X;
+    int32_t m_Y;
+};
+
+bool clip(const DrawingTarget& target, const BlitImage& image, Visible& out) {
+    const int64_t left = int64_t(image.m_Left) - target.m_X;
+    const int64_t top = int64_t(image.m_Top) - target.m_Y;
+    const int64_t u0 = std::max<int64_t>(0, -left);
+    const int64_t u1 = std::min<int64_t>(image.m_Width, int64_t(target.m_Width) - left);
+    const int64_t v0 = std::max<int64_t>(0, -top);
+    const int64_t v1 = std::min<int64_t>(image.m_Height, int64_t(target.m_Height) - top);
+    if (u1 <= u0 || v1 <= v0)
+        return false;
+    out = Visible{int32_t(u0), int32_t(v0), int32_t(u1 - u0), int32_t(v1 - v0), int32_t(left + u0), int32_t(top + v0)};
+    return true;
+}
+
+template <BlitMode MODE>
+void bitmap_rect(const uint8_t* src, size_t src_pitch, int step, uint8_t* dst, size_t dst_pitch, int cols, int rows,
+                 const uint8_t* remap) {
+    // Unscaled rows are contiguous, which lets the compiler vectorise them.
+    if (step == 1) {
+        for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+            for (int c = 0; c < cols; ++c)
+                put<MODE, false>(dst[c], src[c], remap);
+        return;
+    }
+    for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+        for (int c = 0; c < cols; ++c)
+            put<MODE, false>(dst[c], src[size_t(c) * size_t(step)], remap);
+}
+
+void bitmap_rect_mode(BlitMode mode, const uint8_t* src, size_t src_pitch, int step, uint8_t* dst, size_t dst_pitch,
+                      int cols, int rows, const uint8_t* remap) {
+    switch (mode) {
+    case BlitMode::PLAIN: bitmap_rect<BlitMode::PLAIN>(src, src_pitch, step, dst, dst_pitch, cols, rows, remap); break;
+    case BlitMode::SOURCE_REMAP:
+        bitmap_rect<BlitMode::SOURCE_REMAP>(src, src_pitch, step, dst, dst_pitch, cols, rows, remap);
+        break;
+    case BlitMode::DEST_REMAP:
+        bitmap_rect<BlitMode::DEST_REMAP>(src, src_pitch, step, dst, dst_pitch, cols, rows, remap);
+        break;
+    case BlitMode::BLEND: bitmap_rect<BlitMode::BLEND>(src, src_pitch, step, dst, dst_pitch, cols, rows, remap); break;
+    }
+}
+
+// ---- Run-length rows, unscaled ----------------------------------------------------------------
+
+template <BlitMode MODE>
+bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uint8_t* remap) {
+    const int64_t top = int64_t(image.m_Top) - target.m_Y;
+    const int64_t left = int64_t(image.m_Left) - target.m_X;
+    const int64_t tw = target.m_Width;
+    const int64_t v0 = std::max<int64_t>(0, -top);
+    const int64_t v1 = std::min<int64_t>(image.m_Height, int64_t(target.m_Height) - top);
+    if (v1 <= v0 || left >= tw || left + image.m_Width <= 0)
+        return true;
+    const uint8_t* data = image.m_Data;
+    const size_t size = image.m_Size;
+    const int width = image.m_Width;
+    size_t pos = read_le16(data + size_t(v0) * 2);
+    uint8_t* row = target.m_Bits + size_t(top + v0) * target.m_Pitch;
+    for (int64_t v = v0; v < v1; ++v, row += target.m_Pitch) {
+        for (;;) {
+            if (pos + 2 > size)
+                return false;
+            const uint8_t head = data[pos];
+            const int column = data[pos + 1];
+            const int n = head & SPRITE_RLE_LENGTH_MASK;
+            pos += 2;
+            if (pos + size_t(n) > size)
+                return false;
+            const uint8_t* run = data + pos;
+            pos += size_t(n);
+            const int length = column >= width ? 0 : std::min(n, width - column);
+            const int64_t tc = left + column;
+            if (length > 0 && tc < tw) {
+                const int64_t i0 = std::max<int64_t>(0, -tc);
+                const int64_t i1 = std::min<int64_t>(length, tw - tc);
+                uint8_t* d = row + tc;
+                for (int64_t i = i0; i < i1; ++i)
+                    put<MODE, false>(d[i], run[i], remap);
+            }
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+    return true;
+}
+
+// ---- Run-length rows, subsampled --------------------------------------------------------------
+
+template <BlitMode MODE>
+bool rle_scaled(const DrawingTarget& target, const BlitImage& image, const uint8_t* remap) {
+    const int z = target.m_Zoom;
+    const int64_t s = int64_t(1) << z;
+    const int64_t m = s - 1;
+    const int64_t th = target.m_Height;
+    const int64_t tw = target.m_Width;
+    const uint8_t* data = image.m_Data;
+    const size_t size = image.m_Size;
+    const int width = image.m_Width;
+    const int height = image.m_Height;
+
+    // Rows: the last full-size row of each s-row block is sampled.
+    const int64_t t = int64_t(image.m_Top) - target.m_Y - m;
+    int64_t rows = height;
+    int64_t r = 0;
+    int64_t target_row = 0;
+    if (t < 0) {
+        rows += t;
+        if (rows < 1)
+            return true;
+        r = -t;
+    } else {
+        r = -(t & m);
+        rows += t & m;
+        target_row = t >> z;
+    }
+    const int64_t t0 = std::max<int64_t>(t, 0);
+    if (t0 + rows > th) {
+        rows = th - t0;
+        if (rows < 1)
+            return true;
+    }
+    if (r < 0) {
+        r += s;
+        target_row += 1;
+        rows -= s;
+    }
+
+    // Columns: runs are aligned to the s-column grid of the image's rounded-down left.
+    const int64_t L = (int64_t(image.m_Left) & ~m) - target.m_X;
+    int64_t cols = width;
+    int64_t phase = 0;
+    int64_t first_column = 0;
+    if (L < 0) {
+        cols += L;
+        if (cols < 1)
+            return true;
+        phase = -L;
+    } else {
+        phase = -(L & m);
+        first_column = L >> z;
+    }
+    const int64_t L0 = std::max<int64_t>(L, 0);
+    if (L0 + cols > tw) {
+        cols = tw - L0;
+        if (cols < 1)
+            return true;
+    }
+
+    for (; rows >= 1; rows -= s, r += s, ++target_row) {
+        if (r < 0 || r >= height || size_t(r) * 2 + 2 > size)
+            return false;
+        size_t pos = read_le16(data + size_t(r) * 2);
+        uint8_t* row = target.m_Bits + size_t(target_row) * target.m_Pitch + first_column;
+        for (;;) {
+            if (pos + 2 > size)
+                return false;
+            const uint8_t head = data[pos];
+            const int column = data[pos + 1];
+            const int stored = head & SPRITE_RLE_LENGTH_MASK;
+            pos += 2;
+            if (pos + size_t(stored) > size)
+                return false;
+            const uint8_t* run = data + pos;
+            pos += size_t(stored);
+            int64_t n = column >= width ? 0 : std::min(stored, width - column);
+            int64_t off = column - phase;
+            bool skip = n < 1;
+            // Drop leading pixels until the run starts on the sampling grid.
+            if (!skip && (off & 1)) {
+                if (n < 2) {
+                    skip = true;
+                } else {
+                    n -= 1;
+                    off += 1;
+                    run += 1;
+                }
+            }
+            if (!skip && z >= 2 && (off & 2)) {
+                if (n < 3) {
+                    skip = true;
+                } else {
+                    n -= 2;
+                    off += 2;
+                    run += 2;
+                }
+            }
+            if (!skip && z == 3 && (off & 4)) {
+                if (n < 5) {
+                    skip = true;
+                } else {
+                    n -= 4;
+                    off += 4;
+                    run += 4;
+                }
+            }
+            if (!skip && off <= 0) {
+                n += off;
+                if (n < 1) {
+                    skip = true;
+                } else {
+                    run -= off;
+                    off = 0;
+                }
+            }
+            if (!skip && off + n > cols) {
+                n = cols - off;
+                skip = n < 1;
+            }
+            if (!skip) {
+                uint8_t* d = row + (off >> z);
+                const int64_t count = (n + m) >> z;
+                for (int64_t k = 0; k < count; ++k)
+                    put<MODE, true>(d[k], run[k * s], remap);
+            }
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void blit_bitmap_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap) {
+    Visible v;
+    if (!clip(target, image, v))
+        return;
+    const uint8_t* src = image.m_Data + size_t(v.m_V0) * size_t(image.m_Width) + size_t(v.m_U0);
+    uint8_t* dst = target.m_Bits + size_t(v.m_Y) * target.m_Pitch + size_t(v.m_X);
+    bitmap_rect_mode(mode, src, size_t(image.m_Width), 1, dst, target.m_Pitch, v.m_Cols, v.m_Rows, remap);
+}
+
+void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap) {
+    Visible v;
+    if (!clip(target, image, v))
+        return;
+    const int z = target.m_Zoom;
+    const int cols = v.m_Cols >> z;
+    const int rows = v.m_Rows >> z;
+    if (cols < 1 || rows < 1)
+        return;
+    const uint8_t* src = image.m_Data + size_t(v.m_V0) * size_t(image.m_Width) + size_t(v.m_U0);
+    uint8_t* dst = target.m_Bits + size_t(v.m_Y >> z) * target.m_Pitch + size_t(v.m_X >> z);
+    bitmap_rect_mode(mode, src, size_t(image.m_Width) << z, 1 << z, dst, target.m_Pitch, cols, rows, remap);
+}
+
+bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap) {
+    switch (mode) {
+    case BlitMode::PLAIN: return rle_unscaled<BlitMode::PLAIN>(target, image, remap);
+    case BlitMode::SOURCE_REMAP: return rle_unscaled<BlitMode::SOURCE_REMAP>(target, image, remap);
+    case BlitMode::DEST_REMAP: return rle_unscaled<BlitMode::DEST_REMAP>(target, image, remap);
+    case BlitMode::BLEND: return rle_unscaled<BlitMode::BLEND>(target, image, remap);
+    }
+    return true;
+}
+
+bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap) {
+    switch (mode) {
+    case BlitMode::PLAIN: return rle_scaled<BlitMode::PLAIN>(target, image, remap);
+    case BlitMode::SOURCE_REMAP: return rle_scaled<BlitMode::SOURCE_REMAP>(target, image, remap);
+    case BlitMode::DEST_REMAP: return rle_scaled<BlitMode::DEST_REMAP>(target, image, remap);
+    case BlitMode::BLEND: return rle_scaled<BlitMode::BLEND>(target, image, remap);
+    }
+    return true;
+}
+
+void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask, const uint8_t* colour) {
+    Visible v;
+    if (!clip(target, mask, v))
+        return;
+    const size_t width = size_t(mask.m_Width);
+    const size_t first = size_t(v.m_V0) * width + size_t(v.m_U0);
+    const uint8_t* m = mask.m_Data + first;
+    const uint8_t* c = colour + first;
+    uint8_t* dst = target.m_Bits + size_t(v.m_Y) * target.m_Pitch + size_t(v.m_X);
+    for (int r = 0; r < v.m_Rows; ++r, m += width, c += width, dst += target.m_Pitch)
+        for (int i = 0; i < v.m_Cols; ++i)
+            if (m[i] != 0 && c[i] != 0)
+                dst[i] = c[i];
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The blitters behind draw_sprite (game/paint/sprite_draw.h), shared by its files only.
+#include <cstddef>
+#include <cstdint>
+
+#include "game/paint/drawing_target.h"
+
+enum class BlitMode : uint8_t {
+    PLAIN,         // d = s where s is opaque
+    SOURCE_REMAP,  // d = T[s]
+    DEST_REMAP,    // d = T[d] under opaque s
+    BLEND,         // d = T[(s - 1) x 256 + d] under opaque s (run-length only)
+};
+
+// One image placed on the screen: its data (at most m_Size bytes are read), its size and
+// the screen point (zoom-0 units) of its top-left pixel.
+struct BlitImage {
+    const uint8_t* m_Data;
+    size_t m_Size;
+    int32_t m_Width;
+    int32_t m_Height;
+    int32_t m_Left;
+    int32_t m_Top;
+};
+
+// Plain bitmaps (m_Size >= width x height) at zoom 0 and zoom 1 to 3.
+void blit_bitmap_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
+void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
+// Run-length rows (m_Size >= 2 x height); false when a row ran past the image's data (the
+// rows before it are drawn).
+bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
+bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
+// The colour pixels (read with the mask's width as row length; at least mask width x
+// height bytes) where both they and the mask are opaque; zoom 0.
+void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask, const uint8_t* colour);

@@ -1,0 +1,473 @@
+#include "game/paint/sprite_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/core/le_fields.h"
+#include "tests/game/paint/PaintTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+// Test images, in a range the standard images leave blank.
+constexpr uint32_t IMG_BITMAP = 20000;   // 12 x 10, offsets 0
+constexpr uint32_t IMG_RLE = 20001;      // the same pixels as run-length rows
+constexpr uint32_t IMG_OFFSET = 20002;   // 10 x 4 with offsets (-5, -2)
+constexpr uint32_t IMG_COLOURS = 20003;  // 4 x 1: 1, 2, 3, 243
+constexpr uint32_t IMG_THIRD = 20004;    // 2 x 1: 46, 202
+constexpr uint32_t IMG_MASK = 20005;     // 4 x 2 mask
+constexpr uint32_t IMG_MASK_COLOUR = 20006;
+constexpr uint32_t IMG_EMPTY_RUNS = 20007;   // run-length rows with runs of length 0
+constexpr uint32_t IMG_WIDE_RUN = 20008;     // a run reaching past the image's width
+constexpr uint32_t IMG_ZERO_IN_RUN = 20009;  // a run holding a 0 pixel
+constexpr uint32_t IMG_FLAGLESS = 20010;     // data but none of the drawing flags
+constexpr uint32_t IMG_COMPRESSED = 20011;   // flag 2
+// Zoom chains: HALF_A -> HALF_B -> QUARTER by zoom offsets.
+constexpr uint32_t IMG_QUARTER = 20020;        // 2 x 2 of 7
+constexpr uint32_t IMG_HALF_B = 20021;         // 4 x 4 of 6, half-size image: QUARTER
+constexpr uint32_t IMG_HALF_A = 20022;         // 8 x 8 of 5, half-size image: HALF_B
+constexpr uint32_t IMG_NOT_ZOOMED = 20023;     // 0x20, reached through...
+constexpr uint32_t IMG_TO_NOT_ZOOMED = 20024;  // ... this one's zoom offset
+constexpr uint32_t IMG_PAST_ZERO = 20025;      // half-size image before image 0 (patched in)
+constexpr uint32_t IMG_BOXES = 20100;          // numbered boxes
+constexpr uint32_t IMG_DIAMOND = 20110;        // 64 x 32 ground
+constexpr uint32_t IMG_COLUMN = 20111;         // 4 x 10 support
+
+constexpr int W = 12;
+constexpr int H = 10;
+
+uint8_t test_pixel(int u, int v) { return (u * 3 + v * 5) % 7 == 0 ? 0 : uint8_t(240 + (u + 2 * v) % 16); }
+
+std::vector<uint8_t> test_pixels() {
+    std::vector<uint8_t> p(W * H);
+    for (int v = 0; v < H; ++v)
+        for (int u = 0; u < W; ++u)
+            p[size_t(v * W + u)] = test_pixel(u, v);
+    return p;
+}
+
+void set_raw(SpriteDataWriter& w, uint32_t index, int width, int height, int x_offset, int y_offset, uint16_t flags,
+             uint16_t zoom_offset, const std::vector<uint8_t>& data) {
+    SpriteFileEntry e{};
+    e.m_Width = int16_t(width);
+    e.m_Height = int16_t(height);
+    e.m_XOffset = int16_t(x_offset);
+    e.m_YOffset = int16_t(y_offset);
+    e.m_Flags = flags;
+    e.m_ZoomOffset = zoom_offset;
+    ASSERT_TRUE(w.SetRaw(index, e, data.data(), data.size()));
+}
+
+SpriteDataWriter draw_writer() {
+    SpriteDataWriter w = sprite_data_paint_writer();
+    const std::vector<uint8_t> pixels = test_pixels();
+    w.SetBitmap(IMG_BITMAP, W, H, 0, 0, pixels.data());
+    w.SetRle(IMG_RLE, W, H, 0, 0, pixels.data());
+    const std::vector<uint8_t> box(40, 9);
+    w.SetBitmap(IMG_OFFSET, 10, 4, -5, -2, box.data());
+    const uint8_t colours[4] = {1, 2, 3, 243};
+    w.SetBitmap(IMG_COLOURS, 4, 1, 0, 0, colours);
+    const uint8_t third[2] = {46, 202};
+    w.SetBitmap(IMG_THIRD, 2, 1, 0, 0, third);
+    const uint8_t mask[8] = {1, 0, 1, 1, 0, 1, 1, 1};
+    w.SetBitmap(IMG_MASK, 4, 2, 0, 0, mask);
+    const uint8_t mask_colour[8] = {20, 21, 0, 23, 24, 25, 26, 27};
+    w.SetBitmap(IMG_MASK_COLOUR, 4, 2, 0, 0, mask_colour);
+    // Row 0: an empty run at column 2, then a run of one pixel at 0; row 1: only an empty run.
+    set_raw(w, IMG_EMPTY_RUNS, 4, 2, 0, 0, SPRITE_FLAG_RLE, 0, {4, 0, 9, 0, 0x00, 2, 0x81, 0, 33, 0x80, 0});
+    // One row: a run of 4 pixels from column 2 of an image 3 wide.
+    set_raw(w, IMG_WIDE_RUN, 3, 1, 0, 0, SPRITE_FLAG_RLE, 0, {2, 0, 0x84, 2, 40, 41, 42, 43});
+    // Two rows: a run of 0, 50 from column 0 (row 0 and 1 the same).
+    set_raw(w, IMG_ZERO_IN_RUN, 2, 2, 0, 0, SPRITE_FLAG_RLE, 0, {4, 0, 8, 0, 0x82, 0, 0, 50, 0x82, 0, 0, 50});
+    set_raw(w, IMG_FLAGLESS, 1, 1, 0, 0, 0, 0, {5});
+    set_raw(w, IMG_COMPRESSED, 8, 8, 0, 0, SPRITE_FLAG_COMPRESSED, 0, {5});
+    w.SetBitmap(IMG_QUARTER, 2, 2, 0, 0, std::vector<uint8_t>(4, 7).data());
+    set_raw(w, IMG_HALF_B, 4, 4, 0, 0, SPRITE_FLAG_BITMAP | SPRITE_FLAG_HAS_HALF_SIZE, IMG_HALF_B - IMG_QUARTER,
+            std::vector<uint8_t>(16, 6));
+    set_raw(w, IMG_HALF_A, 8, 8, 0, 0, SPRITE_FLAG_BITMAP | SPRITE_FLAG_HAS_HALF_SIZE, IMG_HALF_A - IMG_HALF_B,
+            std::vector<uint8_t>(64, 5));
+    set_raw(w, IMG_NOT_ZOOMED, 2, 2, 0, 0, SPRITE_FLAG_BITMAP | SPRITE_FLAG_NO_ZOOMED_OUT, 0,
+            std::vector<uint8_t>(4, 8));
+    set_raw(w, IMG_TO_NOT_ZOOMED, 4, 4, 0, 0, SPRITE_FLAG_BITMAP | SPRITE_FLAG_HAS_HALF_SIZE,
+            IMG_TO_NOT_ZOOMED - IMG_NOT_ZOOMED, std::vector<uint8_t>(16, 4));
+    w.SetBitmap(IMG_PAST_ZERO, 2, 2, 0, 0, std::vector<uint8_t>(4, 3).data());
+    sprite_data_add_numbered_boxes(w, IMG_BOXES, 4, 10, 6, -5, -4);
+    sprite_data_add_diamond(w, IMG_DIAMOND, 64, 12);
+    sprite_data_add_column(w, IMG_COLUMN, 4, 10, 13);
+    return w;
+}
+
+struct SpriteDraw : SpriteTableTest {
+    void SetUp() override {
+        LoadTable(draw_writer());
+        sprite_draw_init_remap_tables();
+    }
+};
+
+// ---- The blit table: zoom 0-3 x plain and run-length rows x four modes x clip edges ----
+
+enum class Mode { PLAIN, SOURCE, DEST, BLEND };
+constexpr uint32_t SOURCE_MAP = 7;
+constexpr uint32_t DEST_MAP = 9;
+
+uint32_t image_of(uint32_t index, Mode mode) {
+    switch (mode) {
+    case Mode::PLAIN: return index;
+    case Mode::SOURCE: return image_id_with_colour_map(index, SOURCE_MAP);
+    case Mode::DEST: return image_id_translucent(index, DEST_MAP);
+    case Mode::BLEND: return image_id_blend(index, SPRITE_TEST_BLEND_MAP);
+    }
+    return index;
+}
+
+// One pixel as the modes define it. A bitmap given the blend bits recolours the target
+// through the blend map's first table.
+uint8_t expected_pixel(Mode mode, bool rle, uint8_t s, uint8_t d) {
+    if (s == 0)
+        return d;
+    switch (mode) {
+    case Mode::PLAIN: return s;
+    case Mode::SOURCE: return sprite_data_test_map_entry(SOURCE_MAP, s);
+    case Mode::DEST: return sprite_data_test_map_entry(DEST_MAP, d);
+    case Mode::BLEND: return rle ? sprite_data_test_blend(s, d) : sprite_data_test_blend(1, d);
+    }
+    return d;
+}
+
+uint8_t background(int x, int y) { return uint8_t(243 + (x + 2 * y) % 12); }
+
+struct Placement {
+    const char* m_Name;
+    int m_X;  // image top-left relative to the target, full-size units (multiples of 8)
+    int m_Y;
+    bool m_OnePixel;
+};
+
+// The surface as the sampling rules give it, for placements on the 8-unit grid: zoom 0
+// puts pixel (u, v) at (x + u, y + v); a zoomed bitmap takes the first pixel of each
+// s x s block lying wholly inside the image and the target; zoomed run-length rows take
+// the first column and the last row of each block the target starts.
+std::vector<uint8_t> expected_surface(const Placement& p, int zoom, bool rle, Mode mode, int tw, int th) {
+    const int s = 1 << zoom;
+    const int cols = p.m_OnePixel ? 1 : tw >> zoom;
+    const int rows = p.m_OnePixel ? 1 : th >> zoom;
+    std::vector<uint8_t> out(size_t(cols * rows));
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < cols; ++i) {
+            const uint8_t d = background(i, j);
+            out[size_t(j * cols + i)] = d;
+            int u = i * s - p.m_X;
+            int v = j * s - p.m_Y;
+            bool inside = false;
+            if (zoom == 0) {
+                inside = u >= 0 && u < W && v >= 0 && v < H;
+            } else if (!rle) {
+                inside = u >= 0 && v >= 0 && u + s <= W && v + s <= H && i * s + s <= tw && j * s + s <= th;
+            } else {
+                v += s - 1;
+                inside = u >= 0 && u < W && v >= 0 && v < H;
+            }
+            if (inside)
+                out[size_t(j * cols + i)] = expected_pixel(mode, rle, test_pixel(u, v), d);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SpriteDraw, BlitsEveryZoomEncodingModeAndClipEdge) {
+    const Placement placements[] = {
+        {"inside", 8, 8, false}, {"negative x", -8, 8, false}, {"negative y", 8, -8, false},
+        {"right", 24, 8, false}, {"bottom", 8, 16, false},     {"one pixel", -8, -8, true},
+    };
+    const Mode modes[] = {Mode::PLAIN, Mode::SOURCE, Mode::DEST, Mode::BLEND};
+    constexpr int16_t TX = -16;
+    constexpr int16_t TY = 8;
+    for (int zoom = 0; zoom <= 3; ++zoom) {
+        for (bool rle : {false, true}) {
+            for (Mode mode : modes) {
+                for (const Placement& p : placements) {
+                    SCOPED_TRACE(std::string(p.m_Name) + " zoom " + std::to_string(zoom) + (rle ? " rle" : " bitmap") +
+                                 " mode " + std::to_string(int(mode)));
+                    // 32 x 24 full-size units; the pick target is one unit at any zoom.
+                    const int tw = p.m_OnePixel ? 1 : 32;
+                    const int th = p.m_OnePixel ? 1 : 24;
+                    const int cols = p.m_OnePixel ? 1 : tw >> zoom;
+                    const int rows = p.m_OnePixel ? 1 : th >> zoom;
+                    GuardedSurface surface(cols, rows);
+                    for (int y = 0; y < rows; ++y)
+                        for (int x = 0; x < cols; ++x)
+                            surface.At(x, y) = background(x, y);
+                    DrawingTarget target = surface.Target(TX, TY, uint16_t(zoom));
+                    target.m_Width = uint16_t(tw);
+                    target.m_Height = uint16_t(th);
+                    draw_sprite(target, image_of(rle ? IMG_RLE : IMG_BITMAP, mode), TX + p.m_X, TY + p.m_Y, 0, false);
+                    EXPECT_EQ(surface.Pixels(), expected_surface(p, zoom, rle, mode, tw, th));
+                    EXPECT_TRUE(surface.GuardIntact());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SpriteDraw, ZoomedOutTargetsFollowTheHalfSizeImages) {
+    // At zoom 2 the quarter image is drawn by the unscaled blitter at a quarter of the position.
+    GuardedSurface surface(8, 8);
+    draw_sprite(surface.Target(0, 0, 2), IMG_HALF_A, 8, 4, 0, false);
+    EXPECT_EQ(g_SpriteDrawState.m_Entry, &sprite_table[IMG_QUARTER]);
+    EXPECT_EQ(g_SpriteDrawState.m_Target->m_Zoom, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(surface.At(x, y), (x >= 2 && x < 4 && y >= 1 && y < 3) ? 7 : 0) << x << "," << y;
+
+    // Flag 0x20 stops the draw on a zoomed-out target, also when reached through a zoom offset.
+    struct Case {
+        uint32_t m_Image;
+        uint16_t m_Zoom;
+        bool m_Drawn;
+    };
+    const Case cases[] = {
+        {IMG_NOT_ZOOMED, 0, true},     {IMG_NOT_ZOOMED, 1, false},
+        {IMG_TO_NOT_ZOOMED, 0, true},  {IMG_TO_NOT_ZOOMED, 1, true},  // reached at zoom 0: drawn
+        {IMG_TO_NOT_ZOOMED, 2, false}, {IMG_TO_NOT_ZOOMED, 3, false},
+    };
+    for (const Case& c : cases) {
+        GuardedSurface s(8, 8);
+        draw_sprite(s.Target(0, 0, c.m_Zoom), c.m_Image, 0, 0, 0, false);
+        EXPECT_EQ(s.At(0, 0) != 0, c.m_Drawn) << c.m_Image << " zoom " << c.m_Zoom;
+    }
+}
+
+TEST_F(SpriteDraw, TheFallBackHalvesTowardZeroAndKeepsAOnePixelTarget) {
+    uint8_t pixel = 0;
+    const DrawingTarget pick{&pixel, 10, -5, 1, 1, 1, 1};
+    draw_sprite(pick, IMG_HALF_A, -3, 7, 0, false);
+    const DrawingTarget& scratch = g_SpriteDrawState.m_Scratch;
+    EXPECT_EQ(g_SpriteDrawState.m_X, -1);
+    EXPECT_EQ(g_SpriteDrawState.m_Y, 3);
+    EXPECT_EQ(scratch.m_X, 5);
+    EXPECT_EQ(scratch.m_Y, -2);
+    EXPECT_EQ(scratch.m_Width, 1);
+    EXPECT_EQ(scratch.m_Height, 1);
+    EXPECT_EQ(scratch.m_Zoom, 0);
+
+    GuardedSurface surface(4, 4);
+    draw_sprite(surface.Target(-6, 6, 1), IMG_HALF_A, 0, 0, 0, false);
+    EXPECT_EQ(g_SpriteDrawState.m_Scratch.m_X, -3);
+    EXPECT_EQ(g_SpriteDrawState.m_Scratch.m_Width, 4);
+    EXPECT_EQ(g_SpriteDrawState.m_Scratch.m_Height, 4);
+}
+
+TEST_F(SpriteDraw, OffsetsBoundsAndTheTopLeftFlag) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    sprite_bounds(IMG_OFFSET | IMAGE_ID_REMAP_COLOURS, 100, 50, &l, &t, &r, &b);
+    EXPECT_EQ((std::vector<int32_t>{l, t, r, b}), (std::vector<int32_t>{95, 48, 105, 52}));
+    sprite_bounds(0x7FFFF, 3, 4, &l, &t, &r, &b);
+    EXPECT_EQ((std::vector<int32_t>{l, t, r, b}), (std::vector<int32_t>{3, 4, 3, 4}));
+
+    GuardedSurface surface(20, 10);
+    int32_t ox = 1, oy = 1;
+    draw_sprite(surface.Target(0, 0, 0), IMG_OFFSET, 6, 3, 0, false);
+    draw_sprite_get_last_offset(&ox, &oy);
+    EXPECT_EQ(ox, -5);
+    EXPECT_EQ(oy, -2);
+    EXPECT_EQ(surface.At(1, 1), 9);
+    EXPECT_EQ(surface.At(0, 1), 0);
+
+    GuardedSurface corner(20, 10);
+    draw_sprite(corner.Target(0, 0, 0), IMG_OFFSET, 6, 3, 0, true);
+    draw_sprite_get_last_offset(&ox, &oy);
+    EXPECT_EQ(ox, 0);
+    EXPECT_EQ(oy, 0);
+    EXPECT_EQ(corner.At(6, 3), 9);
+    EXPECT_EQ(corner.At(5, 3), 0);
+    EXPECT_EQ(corner.At(15, 6), 9);
+    EXPECT_EQ(corner.At(16, 6), 0);
+}
+
+TEST_F(SpriteDraw, RunLengthRowsSkipEmptyRunsAndStayInsideTheImage) {
+    GuardedSurface surface(6, 2, 1);
+    draw_sprite(surface.Target(0, 0, 0), IMG_EMPTY_RUNS, 0, 0, 0, false);
+    EXPECT_EQ(surface.Pixels(), (std::vector<uint8_t>{33, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+
+    // A run reaching past the width is cut at the image's right edge.
+    GuardedSurface wide(6, 1);
+    draw_sprite(wide.Target(0, 0, 0), IMG_WIDE_RUN, 0, 0, 0, false);
+    EXPECT_EQ(wide.Pixels(), (std::vector<uint8_t>{0, 0, 40, 0, 0, 0}));
+    GuardedSurface wide_zoomed(3, 1);
+    DrawingTarget zoomed = wide_zoomed.Target(0, 0, 1);
+    draw_sprite(zoomed, IMG_WIDE_RUN, 0, 1, 0, false);
+    EXPECT_EQ(wide_zoomed.Pixels(), (std::vector<uint8_t>{0, 40, 0}));
+
+    // Zoomed out, plain run-length rows write the sampled pixels of a run, 0 included.
+    GuardedSurface zero(1, 1, 77);
+    draw_sprite(zero.Target(0, 0, 1), IMG_ZERO_IN_RUN, 0, 0, 0, false);
+    EXPECT_EQ(zero.At(0, 0), 0);
+    GuardedSurface zero_unscaled(2, 2, 77);
+    draw_sprite(zero_unscaled.Target(0, 0, 0), IMG_ZERO_IN_RUN, 0, 0, 0, false);
+    EXPECT_EQ(zero_unscaled.Pixels(), (std::vector<uint8_t>{77, 50, 77, 50}));
+}
+
+TEST_F(SpriteDraw, ColourRemapsTurnPixels1To3IntoTheLightColours) {
+    GuardedSurface two(4, 1);
+    draw_sprite(two.Target(0, 0, 0), image_id_with_two_colours(IMG_COLOURS, 3, 5), 0, 0, 0, false);
+    EXPECT_EQ(two.Pixels(), (std::vector<uint8_t>{243, 244, 245, sprite_data_test_map_entry(3, 243)}));
+
+    GuardedSurface three(2, 1);
+    draw_sprite(three.Target(0, 0, 0), image_id_with_three_colours(IMG_THIRD, 3, 5), 0, 0, 11, false);
+    EXPECT_EQ(three.Pixels(),
+              (std::vector<uint8_t>{sprite_data_test_map_entry(11, 243), sprite_data_test_map_entry(5, 243)}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(two_colour_remap_table[i], 242 + i);
+        EXPECT_EQ(three_colour_remap_table[i], 242 + i);
+    }
+    EXPECT_EQ(three_colour_remap_table[100], 100);
+}
+
+TEST_F(SpriteDraw, MissingOrShortColourMapsDrawWithoutRemap) {
+    LogCapture log;
+    // Map 200 is beyond the table; map 7 (as an object's map might be) holds one table only.
+    sprite_table[colour_map_table[7]].m_DataSize = COLOUR_MAP_BYTES;
+    sprite_table[colour_map_table[8]].m_DataSize = 100;
+    GuardedSurface short_map(12, 10, 0);
+    draw_sprite(short_map.Target(0, 0, 0), image_id_with_colour_map(IMG_BITMAP, 8), 0, 0, 0, false);
+    EXPECT_EQ(short_map.Pixels(), test_pixels());
+    GuardedSurface beyond(12, 10, 0);
+    draw_sprite(beyond.Target(0, 0, 0), image_id_translucent(IMG_BITMAP, 200), 0, 0, 0, false);
+    GuardedSurface short_blend(12, 10, 0);
+    draw_sprite(short_blend.Target(0, 0, 0), image_id_blend(IMG_RLE, 7), 0, 0, 0, false);
+    EXPECT_EQ(beyond.Pixels(), test_pixels());
+    EXPECT_EQ(short_blend.Pixels(), test_pixels());
+    EXPECT_TRUE(log.Contains("Colour map 200 is missing or too short"));
+    EXPECT_TRUE(log.Contains("Colour map 7 is missing or too short"));
+}
+
+TEST_F(SpriteDraw, ImagesThatCannotBeDrawnAreLoggedOncePerImage) {
+    // Entries an object loader might leave: no data, a negative size, too little data,
+    // run-length rows past their data, a half-size image before image 0.
+    constexpr uint32_t NO_DATA = 70000, NEGATIVE = 70001, SHORT = 70002, RUNS_PAST = 70003;
+    static const uint8_t rows[] = {2, 0, 0x85, 0, 1, 2};  // a run of 5 with 2 pixels there
+    static const uint8_t bytes[4] = {1, 2, 3, 4};
+    sprite_table[NO_DATA] = SpriteEntry{nullptr, 4, 4, 0, 0, SPRITE_FLAG_BITMAP, 0, 0};
+    sprite_table[NEGATIVE] = SpriteEntry{bytes, -4, 1, 0, 0, SPRITE_FLAG_BITMAP, 0, 4};
+    sprite_table[SHORT] = SpriteEntry{bytes, 4, 4, 0, 0, SPRITE_FLAG_BITMAP, 0, 4};
+    sprite_table[RUNS_PAST] = SpriteEntry{rows, 8, 1, 0, 0, SPRITE_FLAG_RLE, 0, sizeof(rows)};
+    sprite_table[IMG_PAST_ZERO].m_Flags |= SPRITE_FLAG_HAS_HALF_SIZE;
+    sprite_table[IMG_PAST_ZERO].m_ZoomOffset = uint16_t(IMG_PAST_ZERO + 1);
+
+    struct Case {
+        uint32_t m_Image;
+        uint16_t m_Zoom;
+        const char* m_Message;
+    };
+    const Case cases[] = {
+        {SPRITE_TABLE_COUNT, 0, "is outside the sprite table"},
+        {NO_DATA, 0, "Sprite 70000 has no data"},
+        {NEGATIVE, 0, "Sprite 70001 has a negative size"},
+        {SHORT, 0, "Sprite 70002 has 4 bytes of data"},
+        {RUNS_PAST, 0, "Sprite 70003: its run-length rows run past its data"},
+        {IMG_PAST_ZERO, 1, "past image 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Message);
+        LogCapture log;
+        GuardedSurface surface(8, 8);
+        for (int i = 0; i < 3; ++i)
+            draw_sprite(surface.Target(0, 0, c.m_Zoom), c.m_Image, 0, 0, 0, false);
+        EXPECT_EQ(log.Count(c.m_Message), 1);
+        EXPECT_TRUE(surface.GuardIntact());
+    }
+}
+
+TEST_F(SpriteDraw, UndrawableFlagsAndMasksGiveTheirMessages) {
+    struct Case {
+        const char* m_Message;
+        uint16_t m_Zoom;
+        bool m_Mask;
+        uint32_t m_Image;
+    };
+    const Case cases[] = {
+        {"Unhandled plot code - unscaled compressed", 0, false, IMG_COMPRESSED},
+        {"Unhandled plot code - scaled compressed", 1, false, IMG_COMPRESSED},
+        {"Plot requested: ID 20010, x 3, y 4", 0, false, IMG_FLAGLESS},
+        {"PLOTGRAPHICTHROUGHMASK need scaling", 1, true, IMG_MASK},
+        {"Plot requested: ID 20006, x 3, y 4", 0, true, IMG_RLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Message);
+        LogCapture log;
+        GuardedSurface surface(8, 8);
+        if (c.m_Mask)
+            draw_sprite_through_mask(surface.Target(0, 0, c.m_Zoom), c.m_Image, IMG_MASK_COLOUR, 3, 4);
+        else
+            draw_sprite(surface.Target(0, 0, c.m_Zoom), c.m_Image, 3, 4, 0, false);
+        EXPECT_TRUE(log.Contains(c.m_Message));
+        EXPECT_EQ(surface.Pixels(), std::vector<uint8_t>(64, 0));
+    }
+}
+
+TEST_F(SpriteDraw, ThroughMaskDrawsWhereMaskAndColourAreOpaque) {
+    GuardedSurface surface(5, 3, 1);
+    draw_sprite_through_mask(surface.Target(-1, 0, 0), IMG_MASK, IMG_MASK_COLOUR, 0, 1);
+    EXPECT_EQ(surface.Pixels(), (std::vector<uint8_t>{1, 1, 1, 1, 1, 1, 20, 1, 1, 23, 1, 1, 25, 26, 27}));
+    EXPECT_TRUE(surface.GuardIntact());
+}
+
+TEST_F(SpriteDraw, FillRectFillsTheZoomedSurfaceOnly) {
+    GuardedSurface surface(4, 3);
+    fill_rect(surface.Target(0, 0, 1), 10);
+    EXPECT_EQ(surface.Pixels(), std::vector<uint8_t>(12, 10));
+    EXPECT_TRUE(surface.GuardIntact());
+}
+
+TEST_F(SpriteDraw, MeasuresExtentsOfARunOfImages) {
+    uint8_t w = 0, above = 0, below = 0;
+    measure_sprite_extents(IMG_BOXES, 2, &w, &above, &below);
+    EXPECT_EQ((std::vector<int>{w, above, below}), (std::vector<int>{6, 5, 2}));
+    for (int i = 0; i < 2; ++i) {
+        measure_sprite_extents(IMG_COMPRESSED, 1, &w, &above, &below);
+        EXPECT_EQ((std::vector<int>{w, above, below}), (std::vector<int>{1, 1, 1}));
+    }
+}
+
+TEST_F(SpriteDraw, ClearingRemapColoursTouchesRunLengthImagesOnly) {
+    sprite_rle_clear_remap_colours(IMG_RLE);
+    sprite_rle_clear_remap_colours(IMG_BITMAP);
+    GuardedSurface rle(W, H);
+    draw_sprite(rle.Target(0, 0, 0), IMG_RLE, 0, 0, 0, false);
+    GuardedSurface bitmap(W, H);
+    draw_sprite(bitmap.Target(0, 0, 0), IMG_BITMAP, 0, 0, 0, false);
+    for (int v = 0; v < H; ++v) {
+        for (int u = 0; u < W; ++u) {
+            const uint8_t p = test_pixel(u, v);
+            EXPECT_EQ(rle.At(u, v), p >= 243 && p <= 254 ? 0 : p);
+            EXPECT_EQ(bitmap.At(u, v), p);
+        }
+    }
+}
+
+TEST_F(SpriteDraw, ShapeHelpersMakeTileDiamondsAndColumns) {
+    // The diamond's top corner and the column's foot are the sprite point.
+    GuardedSurface ground(64, 32);
+    draw_sprite(ground.Target(0, 0, 0), IMG_DIAMOND, 32, 0, 0, false);
+    struct Spot {
+        int m_X, m_Y;
+        bool m_Set;
+    };
+    const Spot spots[] = {{31, 0, true}, {32, 0, true},  {29, 0, false},  {0, 15, true}, {63, 16, true},
+                          {0, 0, false}, {31, 31, true}, {28, 31, false}, {63, 0, false}};
+    for (const Spot& s : spots)
+        EXPECT_EQ(ground.At(s.m_X, s.m_Y), s.m_Set ? 12 : 0) << s.m_X << "," << s.m_Y;
+
+    GuardedSurface support(8, 12);
+    draw_sprite(support.Target(0, 0, 0), IMG_COLUMN, 4, 11, 0, false);
+    EXPECT_EQ(support.At(2, 1), 13);
+    EXPECT_EQ(support.At(5, 10), 13);
+    EXPECT_EQ(support.At(2, 0), 0);
+    EXPECT_EQ(support.At(6, 5), 0);
+    EXPECT_EQ(support.At(1, 5), 0);
+}

@@ -1,0 +1,459 @@
+#include "game/rides/track_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int DIRECTION_STEP_X[4] = {-32, 0, 32, 0};
+constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
+constexpr uint32_t COST_X = 8716;
+
+// Stands in for the ride-type tables until they exist: the ride types the generated
+// tables cover so far, with the track types their construction can reach.
+struct CoveredRideType {
+    int m_RideType;  // -1: a test track of the pieces built so far
+    int m_Set;
+    bool m_Cars;
+    std::vector<int> m_Types;  // the first track type, then what the feature groups give
+};
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> types;
+    for (int t = from; t <= to; t++)
+        types.push_back(t);
+    return types;
+}
+
+std::vector<CoveredRideType> covered_ride_types() {
+    std::vector<CoveredRideType> rides;
+    rides.push_back({72, TRACK_SET_STANDARD, true, {1, 0, 2, 3, 16, 17, 38, 39, 42, 43}});
+    // Stalls and facilities: single-piece flat rides on 118 or 121.
+    for (int stall : {28, 30, 32, 36, 45, 48, 80, 82, 83, 84})
+        rides.push_back({stall, TRACK_SET_FLAT_RIDE, false, {118}});
+    for (int facility : {29, 31, 34, 35})
+        rides.push_back({facility, TRACK_SET_FLAT_RIDE, false, {121}});
+    std::vector<int> test_track = range(0, 17);
+    for (int t : {50, 51, 99, 100, 182, 216})
+        test_track.push_back(t);
+    for (int t = 68; t <= 86; t++)
+        test_track.push_back(t);
+    rides.push_back({-1, TRACK_SET_STANDARD, true, test_track});
+    return rides;
+}
+
+std::vector<VehicleMotionPoint> run_points(int type, int direction) {
+    std::vector<VehicleMotionPoint> points;
+    VehicleMotionRun run = vehicle_motion_data_get(0, type * 4 + direction);
+    VehicleMotionPoint p{};
+    for (int i = 0; vehicle_motion_point(run, i, p); i++)
+        points.push_back(p);
+    return points;
+}
+
+uint32_t step_cost(const VehicleMotionPoint& a, const VehicleMotionPoint& b) {
+    static const uint32_t COST[8] = {0, 8716, 8716, 12327, 6554, 10905, 10905, 13961};
+    return COST[(a.m_X != b.m_X ? 1 : 0) | (a.m_Y != b.m_Y ? 2 : 0) | (a.m_Z != b.m_Z ? 4 : 0)];
+}
+
+// The run's cost with the step onto its first point from one unit behind the entry.
+uint32_t run_cost(const std::vector<VehicleMotionPoint>& points) {
+    VehicleMotionPoint behind = points.front();
+    behind.m_X = int16_t(behind.m_X + 1);
+    uint32_t cost = step_cost(behind, points.front());
+    for (size_t i = 1; i < points.size(); i++)
+        cost += step_cost(points[i - 1], points[i]);
+    return cost;
+}
+
+bool unit_step(int ax, int ay, int az, int bx, int by, int bz) {
+    int dx = std::abs(ax - bx), dy = std::abs(ay - by), dz = std::abs(az - bz);
+    return dx <= 1 && dy <= 1 && dz <= 1 && dx + dy + dz > 0;
+}
+
+int heading_difference(int a, int b) {
+    int d = (a - b) & 31;
+    return d > 16 ? 32 - d : d;
+}
+
+std::vector<int> present_types(int set) {
+    std::vector<int> types;
+    for (int t = 0; t < TRACK_TYPE_COUNT; t++)
+        if (track_data_has_piece(set, t))
+            types.push_back(t);
+    return types;
+}
+
+class TrackDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { track_data_init_motion(); }
+};
+
+using TrackDataLookups = TrackDataTest;
+using TrackDataKnownValues = TrackDataTest;
+using TrackDataJoins = TrackDataTest;
+using TrackDataRuns = TrackDataTest;
+using TrackDataCensus = TrackDataTest;
+
+// ---- Look-ups ----
+
+TEST_F(TrackDataLookups, OutOfRangeAndMissingPiecesAreAbsent) {
+    struct Case {
+        int m_Set;
+        int m_Type;
+    };
+    for (Case c : {Case{-1, 0}, Case{2, 0}, Case{TRACK_SET_STANDARD, -1}, Case{TRACK_SET_STANDARD, 256},
+                   Case{TRACK_SET_FLAT_RIDE, 253}, Case{TRACK_SET_FLAT_RIDE, 255}, Case{TRACK_SET_STANDARD, 18},
+                   Case{TRACK_SET_FLAT_RIDE, 95}}) {
+        SCOPED_TRACE(testing::Message() << "set " << c.m_Set << " type " << c.m_Type);
+        EXPECT_FALSE(track_data_has_piece(c.m_Set, c.m_Type));
+        EXPECT_EQ(track_piece_geometry(c.m_Set, c.m_Type), nullptr);
+        EXPECT_EQ(track_piece_profile(c.m_Set, c.m_Type), nullptr);
+        EXPECT_EQ(track_piece_blocks(c.m_Set, c.m_Type), nullptr);
+        EXPECT_EQ(track_piece_block_count(c.m_Set, c.m_Type), 0);
+        EXPECT_EQ(track_piece_block(c.m_Set, c.m_Type, 0), nullptr);
+        EXPECT_EQ(track_piece_flags(c.m_Set, c.m_Type), 0);
+        EXPECT_EQ(track_block_sides(c.m_Set, c.m_Type, 0), 0);
+        EXPECT_EQ(track_block_walls(c.m_Set, c.m_Type, 0), 0);
+        EXPECT_EQ(track_piece_price(c.m_Set, c.m_Type), 0);
+        EXPECT_EQ(track_follow_defaults(c.m_Set, c.m_Type).m_Forward, TRACK_FOLLOW_NONE);
+    }
+    EXPECT_EQ(track_piece_length(-1), 0u);
+    EXPECT_EQ(track_piece_length(256), 0u);
+    EXPECT_EQ(track_piece_length(18), 0u);
+    EXPECT_EQ(track_alternative_piece(-1), -1);
+    EXPECT_EQ(track_alternative_piece(256), -1);
+}
+
+TEST_F(TrackDataLookups, BlockIndexesOutsideThePieceAreAbsent) {
+    ASSERT_EQ(track_piece_block_count(TRACK_SET_STANDARD, 16), 7);
+    EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, 16, -1), nullptr);
+    EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, 16, 7), nullptr);
+    EXPECT_EQ(track_block_sides(TRACK_SET_STANDARD, 1, 1), 0);
+    EXPECT_EQ(track_block_walls(TRACK_SET_STANDARD, 0, 1), 0);
+    EXPECT_EQ(track_block_walls(TRACK_SET_STANDARD, 16, 16), 0);
+    ASSERT_NE(track_piece_block(TRACK_SET_STANDARD, 16, 6), nullptr);
+    EXPECT_EQ(track_piece_blocks(TRACK_SET_STANDARD, 16)[7].m_Index, TRACK_BLOCK_END);
+}
+
+TEST_F(TrackDataLookups, FootpathAndDoorReadersAnswerFromTheTables) {
+    EXPECT_EQ(track_block_path_connections(TRACK_SET_STANDARD, 1, 0), 0x5A);
+    EXPECT_EQ(track_block_path_connections(TRACK_SET_STANDARD, 1, 1), 0);
+    TrackDoorData door{};
+    ASSERT_TRUE(track_piece_door_data(TRACK_SET_STANDARD, 16, door));
+    EXPECT_EQ(door.m_EntryRotation, 0);
+    EXPECT_EQ(door.m_ExitRotation, 3);
+    EXPECT_FALSE(track_piece_door_data(TRACK_SET_STANDARD, 18, door));
+    int offset = 1;
+    bool last = false;
+    ASSERT_TRUE(track_block_door_tile(TRACK_SET_STANDARD, 10, 0, offset, last));
+    EXPECT_EQ(offset, -16);
+    EXPECT_TRUE(last);
+    ASSERT_TRUE(track_block_door_tile(TRACK_SET_STANDARD, 16, 5, offset, last));
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(track_block_door_tile(TRACK_SET_STANDARD, 16, 7, offset, last));
+}
+
+TEST_F(TrackDataLookups, MotionLookupsBoundKindIndexAndPoint) {
+    EXPECT_EQ(vehicle_motion_data_get(-1, 0).m_Count, 0);
+    EXPECT_EQ(vehicle_motion_data_get(VEHICLE_MOTION_KIND_COUNT, 0).m_Count, 0);
+    EXPECT_EQ(vehicle_motion_data_get(0, -1).m_Count, 0);
+    EXPECT_EQ(vehicle_motion_data_get(0, 4 * 256).m_Count, 0);
+    EXPECT_EQ(vehicle_motion_data_get(5, 4 * 52).m_Count, 0);  // beyond kind 5's types
+    EXPECT_EQ(vehicle_motion_data_get(1, 0).m_Count, 0);       // no chairlift runs yet
+    EXPECT_EQ(vehicle_motion_data_get(0, 18 * 4).m_Points, nullptr);
+    VehicleMotionRun run = vehicle_motion_data_get(0, 0);
+    ASSERT_GT(run.m_Count, 0);
+    VehicleMotionPoint p{};
+    EXPECT_FALSE(vehicle_motion_point(run, -1, p));
+    EXPECT_FALSE(vehicle_motion_point(run, run.m_Count, p));
+    EXPECT_FALSE(vehicle_motion_point(VehicleMotionRun{}, 0, p));
+    for (int animation : {-1, 0, 8, 9})
+        EXPECT_EQ(vehicle_motion_data_length(animation).m_Frames, nullptr);
+}
+
+TEST_F(TrackDataLookups, NoEntryOfAnyKindIsAnEmptyRun) {
+    for (int kind = 0; kind < VEHICLE_MOTION_KIND_COUNT; kind++)
+        for (int i = 0; i < 4 * VEHICLE_MOTION_KIND_TYPES[kind]; i++) {
+            VehicleMotionRun run = vehicle_motion_data_get(kind, i);
+            EXPECT_EQ(run.m_Points == nullptr, run.m_Count == 0) << "kind " << kind << " entry " << i;
+        }
+}
+
+// ---- Known values ----
+
+TEST_F(TrackDataKnownValues, KnownRowsOfTypes0And5And16) {
+    const TrackBlock* straight = track_piece_blocks(TRACK_SET_STANDARD, 0);
+    ASSERT_NE(straight, nullptr);
+    EXPECT_EQ(track_piece_block_count(TRACK_SET_STANDARD, 0), 1);
+    EXPECT_EQ(straight[0].m_X, 0);
+    EXPECT_EQ(straight[0].m_Y, 0);
+    EXPECT_EQ(straight[0].m_Z, 0);
+    EXPECT_EQ(straight[0].m_Clearance, 0);
+    EXPECT_EQ(straight[0].m_Quadrants, 0x0F);
+
+    ASSERT_EQ(track_piece_block_count(TRACK_SET_STANDARD, 5), 1);
+    EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, 5, 0)->m_Clearance, 64);
+    EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, 5, 0)->m_Quadrants, 0xCF);
+
+    struct Block {
+        int m_X, m_Y, m_Quadrants;
+    };
+    const Block TURN[] = {{0, 0, 15},    {0, -32, 8},   {-32, 0, 7},   {-32, -32, 13},
+                          {-32, -64, 8}, {-64, -32, 7}, {-64, -64, 15}};
+    ASSERT_EQ(track_piece_block_count(TRACK_SET_STANDARD, 16), 7);
+    for (int i = 0; i < 7; i++) {
+        const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, 16, i);
+        EXPECT_EQ(b->m_Index, i);
+        EXPECT_EQ(b->m_X, TURN[i].m_X) << "block " << i;
+        EXPECT_EQ(b->m_Y, TURN[i].m_Y) << "block " << i;
+        EXPECT_EQ(b->m_Quadrants, TURN[i].m_Quadrants) << "block " << i;
+    }
+    EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 16)->m_ExitX, -64);
+    EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 16)->m_ExitY, -64);
+    EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 17)->m_ExitY, 64);
+}
+
+TEST_F(TrackDataKnownValues, LengthsPriceWallsAndSides) {
+    EXPECT_EQ(track_piece_length(0), 32u);
+    EXPECT_EQ(track_piece_length(16), 124u);
+    EXPECT_EQ(track_piece_length(17), 124u);
+    EXPECT_EQ(track_piece_price(TRACK_SET_STANDARD, 0), 65536);
+    EXPECT_EQ(track_block_walls(TRACK_SET_STANDARD, 0, 0), 0x0A);
+    for (int station : {1, 2, 3}) {
+        EXPECT_EQ(track_block_sides(TRACK_SET_STANDARD, station, 0), 0x5A);
+        EXPECT_EQ(track_block_sides(TRACK_SET_FLAT_RIDE, station, 0), 0x1A);
+        EXPECT_EQ(track_follow_defaults(TRACK_SET_STANDARD, station).m_Forward, 0x101);
+        EXPECT_EQ(track_follow_defaults(TRACK_SET_STANDARD, station).m_Backward, 0x101);
+    }
+    EXPECT_EQ(track_block_sides(TRACK_SET_STANDARD, 0, 0), 0);
+    EXPECT_EQ(track_special_piece_name(100), 1673);
+}
+
+TEST_F(TrackDataKnownValues, AlternativeMap) {
+    for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
+        int expected = type;
+        if (type == 0)
+            expected = 68;
+        else if (type >= 4 && type <= 17)
+            expected = 69 + type - 4;
+        else if (type == 38 || type == 39)
+            expected = 83 + type - 38;
+        else if (type == 42 || type == 43)
+            expected = 85 + type - 42;
+        EXPECT_EQ(track_alternative_piece(type), expected) << "type " << type;
+    }
+}
+
+TEST_F(TrackDataKnownValues, AlternativeCopiesShareTheirPiecesShapeButNotTheLift) {
+    const int ORIGINALS[] = {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 38, 39, 42, 43};
+    for (int original : ORIGINALS) {
+        int copy = track_alternative_piece(original);
+        SCOPED_TRACE(testing::Message() << "type " << original << " as " << copy);
+        ASSERT_TRUE(track_data_has_piece(TRACK_SET_STANDARD, copy));
+        ASSERT_EQ(track_piece_block_count(TRACK_SET_STANDARD, copy),
+                  track_piece_block_count(TRACK_SET_STANDARD, original));
+        for (int b = 0; b < track_piece_block_count(TRACK_SET_STANDARD, original); b++) {
+            const TrackBlock* a = track_piece_block(TRACK_SET_STANDARD, original, b);
+            const TrackBlock* c = track_piece_block(TRACK_SET_STANDARD, copy, b);
+            EXPECT_EQ(a->m_X, c->m_X);
+            EXPECT_EQ(a->m_Y, c->m_Y);
+            EXPECT_EQ(a->m_Z, c->m_Z);
+        }
+        EXPECT_EQ(track_piece_flags(TRACK_SET_STANDARD, copy) & TRACK_FLAG_LIFT_ALLOWED, 0);
+        EXPECT_EQ(run_points(copy, 0).size(), run_points(original, 0).size());
+    }
+    EXPECT_EQ(track_piece_profile(TRACK_SET_STANDARD, 83)->m_Group, 0);
+    EXPECT_EQ(track_piece_profile(TRACK_SET_STANDARD, 38)->m_Group, 13);
+}
+
+TEST_F(TrackDataKnownValues, ExampleRunAndStraightCost) {
+    std::vector<VehicleMotionPoint> points = run_points(0, 0);
+    ASSERT_EQ(points.size(), 32u);
+    for (int i = 0; i < 32; i++) {
+        EXPECT_EQ(points[i].m_X, 31 - i);
+        EXPECT_EQ(points[i].m_Y, 16);
+        EXPECT_EQ(points[i].m_Z, 0);
+        EXPECT_EQ(points[i].m_Direction, 0);
+        EXPECT_EQ(points[i].m_Pitch, 0);
+        EXPECT_EQ(points[i].m_Bank, 0);
+    }
+    EXPECT_EQ(run_cost(points), 278912u);
+}
+
+// ---- Joins ----
+
+// Every pair of the same set whose exit and entry profiles agree, in all four directions:
+// B placed at A's exit by the placement geometry enters at A's exit height on the height
+// grid its flags ask for, and the cars step from A's last point onto B's first.
+TEST_F(TrackDataJoins, EveryAllowedPairJoinsInEveryDirection) {
+    int pairs = 0;
+    for (int set = 0; set < TRACK_SET_COUNT; set++) {
+        std::vector<int> types = present_types(set);
+        for (int a : types) {
+            const TrackPieceProfile* pa = track_piece_profile(set, a);
+            const TrackPieceGeometry* ga = track_piece_geometry(set, a);
+            for (int b : types) {
+                const TrackPieceProfile* pb = track_piece_profile(set, b);
+                const TrackPieceGeometry* gb = track_piece_geometry(set, b);
+                if (pa->m_ExitSlope != pb->m_EntrySlope || pa->m_ExitBank != pb->m_EntryBank)
+                    continue;
+                for (int r = 0; r < 4; r++) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "set " << set << " " << a << " then " << b << " direction " << r);
+                    pairs++;
+                    const int x = 320, y = 320;
+                    const int z = 64 + ((track_piece_flags(set, a) & TRACK_FLAG_HALF_STEP) ? 8 : 0);
+                    int ex, ey;
+                    track_piece_rotate(ga->m_ExitX, ga->m_ExitY, r, ex, ey);
+                    int d = (r + ga->m_ExitDirection) & 3;
+                    int exit_z = z + ga->m_ExitHeight;
+                    int bx = x + ex + DIRECTION_STEP_X[d], by = y + ey + DIRECTION_STEP_Y[d];
+                    int rb = (d - gb->m_EntryDirection) & 3;
+                    int bz = exit_z - gb->m_EntryHeight;
+                    ASSERT_EQ(((rb + gb->m_EntryDirection) & 3), d);
+                    bool half = (track_piece_flags(set, b) & TRACK_FLAG_HALF_STEP) != 0;
+                    EXPECT_EQ(((bz % 16) + 16) % 16, half ? 8 : 0);
+
+                    std::vector<VehicleMotionPoint> ra = run_points(a, r), rbp = run_points(b, rb);
+                    if (ra.empty() || rbp.empty())
+                        continue;  // footprints carry no cars
+                    const VehicleMotionPoint& last = ra.back();
+                    const VehicleMotionPoint& first = rbp.front();
+                    EXPECT_TRUE(unit_step(x + last.m_X, y + last.m_Y, z + last.m_Z, bx + first.m_X, by + first.m_Y,
+                                          bz + first.m_Z))
+                        << "last (" << x + last.m_X << ", " << y + last.m_Y << ", " << z + last.m_Z << ") first ("
+                        << bx + first.m_X << ", " << by + first.m_Y << ", " << bz + first.m_Z << ")";
+                    EXPECT_EQ(last.m_Pitch, first.m_Pitch);
+                    EXPECT_LE(heading_difference(last.m_Direction, first.m_Direction), 1);
+                }
+            }
+        }
+    }
+    EXPECT_GT(pairs, 1000);
+}
+
+// ---- Runs ----
+
+TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
+    for (int type : present_types(TRACK_SET_STANDARD)) {
+        std::vector<VehicleMotionPoint> base = run_points(type, 0);
+        ASSERT_FALSE(base.empty()) << "type " << type;
+        const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, type);
+        for (int r = 0; r < 4; r++) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " direction " << r);
+            std::vector<VehicleMotionPoint> points = run_points(type, r);
+            ASSERT_EQ(points.size(), base.size());
+            for (size_t i = 0; i < points.size(); i++) {
+                const VehicleMotionPoint& p = points[i];
+                if (i > 0) {
+                    const VehicleMotionPoint& q = points[i - 1];
+                    EXPECT_TRUE(unit_step(q.m_X, q.m_Y, q.m_Z, p.m_X, p.m_Y, p.m_Z)) << "point " << i;
+                }
+                // Over one of the piece's blocks, within its height span.
+                bool over = false;
+                for (int b = 0; b < track_piece_block_count(TRACK_SET_STANDARD, type); b++) {
+                    const TrackBlock* block = track_piece_block(TRACK_SET_STANDARD, type, b);
+                    int tx, ty;
+                    track_piece_rotate(block->m_X, block->m_Y, r, tx, ty);
+                    if (p.m_X >= tx && p.m_X < tx + 32 && p.m_Y >= ty && p.m_Y < ty + 32 && p.m_Z >= block->m_Z &&
+                        p.m_Z <= block->m_Z + block->m_Clearance)
+                        over = true;
+                }
+                EXPECT_TRUE(over) << "point " << i << " (" << p.m_X << ", " << p.m_Y << ", " << p.m_Z << ")";
+            }
+            // Direction r is direction 0 turned r times.
+            for (size_t i = 0; i < points.size(); i++) {
+                VehicleMotionPoint p = base[i];
+                for (int k = 0; k < r; k++) {
+                    int x = p.m_X;
+                    p.m_X = p.m_Y;
+                    p.m_Y = int16_t(31 - x);
+                    p.m_Direction = uint8_t((p.m_Direction + 8) & 31);
+                }
+                EXPECT_EQ(points[i].m_X, p.m_X);
+                EXPECT_EQ(points[i].m_Y, p.m_Y);
+                EXPECT_EQ(points[i].m_Z, p.m_Z);
+                EXPECT_EQ(points[i].m_Direction, p.m_Direction);
+            }
+        }
+        // Entry and exit edges, in the piece's own frame.
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        EXPECT_EQ(base.front().m_X, 31);
+        EXPECT_GE(base.front().m_Y, 0);
+        EXPECT_LE(base.front().m_Y, 31);
+        EXPECT_LE(std::abs(base.front().m_Z - g->m_EntryHeight), 1);
+        const VehicleMotionPoint& last = base.back();
+        int lx = last.m_X - g->m_ExitX, ly = last.m_Y - g->m_ExitY;
+        EXPECT_TRUE(lx >= 0 && lx < 32 && ly >= 0 && ly < 32);
+        const int EDGE[4] = {lx, 31 - ly, 31 - lx, ly};  // distance from the exit side
+        EXPECT_EQ(EDGE[g->m_ExitDirection & 3], 0);
+        EXPECT_LE(std::abs(last.m_Z - g->m_ExitHeight), 1);
+    }
+}
+
+// A run's cost is what the cars travel, and the length says how far that is in units of
+// a level straight. The three-tile quarter turns keep their given 124: the stepped
+// points of their arc cost 133 (left, its lane on the outside) and 131.
+TEST_F(TrackDataRuns, CostMatchesTheLength) {
+    for (int type : present_types(TRACK_SET_STANDARD)) {
+        std::vector<VehicleMotionPoint> points = run_points(type, 0);
+        double length = double(track_piece_length(type));
+        double travelled = double(run_cost(points)) / COST_X;
+        bool given = type == 16 || type == 17 || type == 81 || type == 82;
+        EXPECT_NEAR(travelled, length, length * (given ? 0.08 : 0.03)) << "type " << type;
+    }
+}
+
+TEST_F(TrackDataRuns, SBendTurnsBackAtPoint48) {
+    for (int type : {38, 39}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        std::vector<VehicleMotionPoint> points = run_points(type, 0);
+        ASSERT_EQ(points.size(), 96u);
+        int sign = type == 38 ? -1 : 1;  // the left S-bend turns left first
+        auto signed_heading = [](int h) { return h > 16 ? h - 32 : h; };
+        for (size_t i = 1; i < points.size(); i++) {
+            int step = signed_heading(points[i].m_Direction) - signed_heading(points[i - 1].m_Direction);
+            if (i < 48)
+                EXPECT_GE(step * sign, 0) << "point " << i;
+            else
+                EXPECT_LE(step * sign, 0) << "point " << i;
+        }
+        EXPECT_NE(signed_heading(points[47].m_Direction), 0);
+        EXPECT_EQ(points.front().m_Direction, 0);
+        EXPECT_EQ(points.back().m_Direction, 0);
+    }
+}
+
+TEST_F(TrackDataRuns, PitchFollowsTheSlope) {
+    struct Case {
+        int m_Type;
+        int m_First;
+        int m_Last;
+    };
+    for (Case c : {Case{4, 2, 2}, Case{5, 4, 4}, Case{6, 0, 2}, Case{7, 2, 4}, Case{9, 2, 0}, Case{10, 6, 6},
+                   Case{11, 8, 8}, Case{15, 6, 0}, Case{182, 2, 2}}) {
+        std::vector<VehicleMotionPoint> points = run_points(c.m_Type, 0);
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points.front().m_Pitch, c.m_First) << "type " << c.m_Type;
+        EXPECT_EQ(points.back().m_Pitch, c.m_Last) << "type " << c.m_Type;
+    }
+}
+
+// ---- Census ----
+
+TEST_F(TrackDataCensus, EveryTrackTypeACoveredRideTypeReachesHasData) {
+    for (const CoveredRideType& ride : covered_ride_types())
+        for (int type : ride.m_Types) {
+            SCOPED_TRACE(testing::Message() << "ride type " << ride.m_RideType << ": track type " << type);
+            EXPECT_GT(track_piece_block_count(ride.m_Set, type), 0);
+            if (ride.m_Cars) {
+                for (int r = 0; r < 4; r++)
+                    EXPECT_GT(vehicle_motion_data_get(0, type * 4 + r).m_Count, 0);
+            }
+        }
+}
+
+}  // namespace

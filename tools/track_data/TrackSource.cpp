@@ -1,0 +1,395 @@
+#include "tools/track_data/TrackSource.h"
+
+#include <array>
+
+#include "game/rides/track_data.h"
+
+namespace {
+
+constexpr uint8_t F = TRACK_SLOPE_FLAT;
+constexpr uint8_t GU = TRACK_SLOPE_GENTLE_UP;
+constexpr uint8_t SU = TRACK_SLOPE_STEEP_UP;
+constexpr uint8_t GD = TRACK_SLOPE_GENTLE_DOWN;
+constexpr uint8_t SD = TRACK_SLOPE_STEEP_DOWN;
+constexpr uint8_t VU = TRACK_SLOPE_VERTICAL_UP;
+constexpr uint8_t VD = TRACK_SLOPE_VERTICAL_DOWN;
+constexpr uint8_t N = TRACK_BANK_NONE;
+constexpr uint8_t L = TRACK_BANK_LEFT;
+constexpr uint8_t R = TRACK_BANK_RIGHT;
+constexpr uint8_t U = TRACK_BANK_UPSIDE_DOWN;
+
+constexpr uint16_t BIG = TRACK_MARK_LARGE | TRACK_MARK_INVERSION;
+constexpr uint16_t HELIX = TRACK_MARK_HELIX;
+
+// Special pieces of one ride type only.
+constexpr uint8_t only(int ride_type) { return uint8_t(128 + ride_type); }
+
+// Text ids of the special-piece names the texts hold so far.
+constexpr uint16_t TEXT_BRAKES = 1763;
+constexpr uint16_t TEXT_BOOSTER = 1673;
+
+struct Declared {
+    uint8_t m_Type;
+    uint8_t m_Blocks;
+    int16_t m_Height;
+    uint8_t m_EntrySlope, m_ExitSlope, m_EntryBank, m_ExitBank;
+    uint8_t m_Group;
+    uint16_t m_Marks;
+};
+
+// The numbering of track types, standard set: type, blocks, height, entry slope, exit
+// slope, entry bank, exit bank, group, marks.
+constexpr Declared STANDARD[] = {
+    {0, 1, 0, F, F, N, N, 0, 0},
+    {1, 1, 0, F, F, N, N, 2, 0},
+    {2, 1, 0, F, F, N, N, 0, 0},
+    {3, 1, 0, F, F, N, N, 0, 0},
+    {4, 1, 16, GU, GU, N, N, 0, 0},
+    {5, 1, 64, SU, SU, N, N, 0, 0},
+    {6, 1, 8, F, GU, N, N, 0, 0},
+    {7, 1, 32, GU, SU, N, N, 0, 0},
+    {8, 1, 32, SU, GU, N, N, 0, 0},
+    {9, 1, 8, GU, F, N, N, 0, 0},
+    {10, 1, -16, GD, GD, N, N, 0, 0},
+    {11, 1, -64, SD, SD, N, N, 0, 0},
+    {12, 1, -8, F, GD, N, N, 0, 0},
+    {13, 1, -32, GD, SD, N, N, 0, 0},
+    {14, 1, -32, SD, GD, N, N, 0, 0},
+    {15, 1, -8, GD, F, N, N, 0, 0},
+    {16, 7, 0, F, F, N, N, 0, 0},
+    {17, 7, 0, F, F, N, N, 0, 0},
+    {18, 1, 0, F, F, N, L, 0, 0},
+    {19, 1, 0, F, F, N, R, 0, 0},
+    {20, 1, 0, F, F, L, N, 0, 0},
+    {21, 1, 0, F, F, R, N, 0, 0},
+    {22, 7, 0, F, F, L, L, 0, 0},
+    {23, 7, 0, F, F, R, R, 0, 0},
+    {24, 1, 8, F, GU, L, N, 0, 0},
+    {25, 1, 8, F, GU, R, N, 0, 0},
+    {26, 1, 8, GU, F, N, L, 0, 0},
+    {27, 1, 8, GU, F, N, R, 0, 0},
+    {28, 1, -8, F, GD, L, N, 0, 0},
+    {29, 1, -8, F, GD, R, N, 0, 0},
+    {30, 1, -8, GD, F, N, L, 0, 0},
+    {31, 1, -8, GD, F, N, R, 0, 0},
+    {32, 1, 0, F, F, L, L, 0, 0},
+    {33, 1, 0, F, F, R, R, 0, 0},
+    {34, 7, 64, GU, GU, N, N, 0, 0},
+    {35, 7, 64, GU, GU, N, N, 0, 0},
+    {36, 7, -64, GD, GD, N, N, 0, 0},
+    {37, 7, -64, GD, GD, N, N, 0, 0},
+    {38, 4, 0, F, F, N, N, 13, 0},
+    {39, 4, 0, F, F, N, N, 13, 0},
+    {40, 10, 0, GU, GD, N, N, 7, BIG},
+    {41, 10, 0, GU, GD, N, N, 7, BIG},
+    {42, 4, 0, F, F, N, N, 0, 0},
+    {43, 4, 0, F, F, N, N, 0, 0},
+    {44, 4, 0, F, F, L, L, 0, 0},
+    {45, 4, 0, F, F, R, R, 0, 0},
+    {46, 4, 32, GU, GU, N, N, 0, 0},
+    {47, 4, 32, GU, GU, N, N, 0, 0},
+    {48, 4, -32, GD, GD, N, N, 0, 0},
+    {49, 4, -32, GD, GD, N, N, 0, 0},
+    {50, 1, 0, F, F, N, N, 0, 0},
+    {51, 1, 0, F, F, N, N, 0, 0},
+    {52, 3, 16, F, F, N, U, 17, BIG},
+    {53, 3, 16, F, F, N, U, 17, BIG},
+    {54, 3, -16, F, F, U, N, 17, BIG},
+    {55, 3, -16, F, F, U, N, 17, BIG},
+    {56, 4, 152, GU, F, N, U, 18, BIG},
+    {57, 4, -152, F, GD, U, N, 18, BIG},
+    {58, 3, 80, F, F, N, U, 19, BIG},
+    {59, 3, 80, F, F, N, U, 19, BIG},
+    {60, 3, -80, F, F, U, N, 19, BIG},
+    {61, 3, -80, F, F, U, N, 19, BIG},
+    {62, 1, 24, F, SU, N, N, 0, 0},
+    {63, 1, 24, SU, F, N, N, 0, 0},
+    {64, 1, -24, F, SD, N, N, 0, 0},
+    {65, 1, -24, SD, F, N, N, 0, 0},
+    {66, 9, 96, F, VU, N, N, 20, 0},
+    {67, 2, 32, VU, VU, N, N, 20, 0},
+    // 68 to 86: filled from the pieces they stand for (below).
+    {87, 8, 16, F, F, L, L, 21, HELIX},
+    {88, 8, 16, F, F, R, R, 21, HELIX},
+    {89, 8, -16, F, F, L, L, 21, HELIX},
+    {90, 8, -16, F, F, R, R, 21, HELIX},
+    {91, 14, 16, F, F, L, L, 21, HELIX},
+    {92, 14, 16, F, F, R, R, 21, HELIX},
+    {93, 14, -16, F, F, L, L, 21, HELIX},
+    {94, 14, -16, F, F, R, R, 21, HELIX},
+    {95, 1, 64, SU, SU, N, N, 0, 0},
+    {96, 1, 64, SU, SU, N, N, 0, 0},
+    {97, 1, -64, SD, SD, N, N, 0, 0},
+    {98, 1, -64, SD, SD, N, N, 0, 0},
+    {99, 1, 0, F, F, N, N, 24, 0},
+    {100, 1, 0, F, F, N, N, 47, 0},
+    {101, 1, 0, F, F, N, N, 0, 0},
+    {102, 7, 16, F, F, L, L, 22, HELIX},
+    {103, 7, 16, F, F, R, R, 22, HELIX},
+    {104, 7, -16, F, F, L, L, 22, HELIX},
+    {105, 7, -16, F, F, R, R, 22, HELIX},
+    {106, 7, 16, F, F, N, N, 23, HELIX},
+    {107, 7, 16, F, F, N, N, 23, HELIX},
+    {108, 7, -16, F, F, N, N, 23, HELIX},
+    {109, 7, -16, F, F, N, N, 23, HELIX},
+    {110, 1, 16, GU, GU, L, L, 0, 0},
+    {111, 1, 16, GU, GU, R, R, 0, 0},
+    {112, 1, 0, F, F, N, N, only(24), 0},
+    {113, 1, 0, F, F, N, N, 52, 0},
+    {114, 1, 0, F, F, N, N, 26, 0},
+    {115, 1, -16, GD, GD, L, L, 0, 0},
+    {116, 1, -16, GD, GD, R, R, 0, 0},
+    {117, 5, 0, F, F, N, N, 27, 0},
+    {118, 4, 88, F, SU, N, N, 0, 0},
+    {119, 4, 88, SU, F, N, N, 0, 0},
+    {120, 1, 0, F, F, N, N, only(24), 0},
+    {121, 4, -88, SD, F, N, N, 0, 0},
+    {122, 4, -88, F, SD, N, N, 0, 0},
+    {123, 4, -96, GU, SD, N, N, 43, 0},
+    {124, 7, 240, F, VU, N, N, 36, 0},
+    {125, 2, 80, VU, VU, N, N, 36, 0},
+    {126, 2, 32, VU, VU, N, N, 0, 0},
+    {127, 2, -32, VD, VD, N, N, 0, 0},
+    {128, 2, 56, SU, VU, N, N, 0, 0},
+    {129, 1, -56, VD, SD, N, N, 0, 0},
+    {130, 1, 56, VU, SU, N, N, 0, 0},
+    {131, 2, -56, SD, VD, N, N, 0, 0},
+    {132, 1, -24, F, SD, N, N, only(44), 0},
+    {133, 5, 0, F, F, N, N, 0, 0},
+    {134, 5, 0, F, F, N, N, 0, 0},
+    {135, 5, 0, F, F, N, N, 0, 0},
+    {136, 5, 0, F, F, N, N, 0, 0},
+    {137, 5, 0, F, F, L, L, 0, 0},
+    {138, 5, 0, F, F, R, R, 0, 0},
+    {139, 5, 0, F, F, L, L, 0, 0},
+    {140, 5, 0, F, F, R, R, 0, 0},
+    {141, 4, 0, F, F, N, N, 0, 0},
+    {142, 4, 16, GU, GU, N, N, 0, 0},
+    {143, 4, 64, SU, SU, N, N, 0, 0},
+    {144, 4, 8, F, GU, N, N, 0, 0},
+    {145, 4, 32, GU, SU, N, N, 0, 0},
+    {146, 4, 32, SU, GU, N, N, 0, 0},
+    {147, 4, 8, GU, F, N, N, 0, 0},
+    {148, 4, -16, GD, GD, N, N, 0, 0},
+    {149, 4, -64, SD, SD, N, N, 0, 0},
+    {150, 4, -8, F, GD, N, N, 0, 0},
+    {151, 4, -32, GD, SD, N, N, 0, 0},
+    {152, 4, -32, SD, GD, N, N, 0, 0},
+    {153, 4, -8, GD, F, N, N, 0, 0},
+    {154, 4, 24, F, SU, N, N, 0, 0},
+    {155, 4, 24, SU, F, N, N, 0, 0},
+    {156, 4, -24, F, SD, N, N, 0, 0},
+    {157, 4, -24, SD, F, N, N, 0, 0},
+    {158, 4, 0, F, F, N, L, 0, 0},
+    {159, 4, 0, F, F, N, R, 0, 0},
+    {160, 4, 0, F, F, L, N, 0, 0},
+    {161, 4, 0, F, F, R, N, 0, 0},
+    {162, 4, 8, F, GU, L, N, 0, 0},
+    {163, 4, 8, F, GU, R, N, 0, 0},
+    {164, 4, 8, GU, F, N, L, 0, 0},
+    {165, 4, 8, GU, F, N, R, 0, 0},
+    {166, 4, -8, F, GD, L, N, 0, 0},
+    {167, 4, -8, F, GD, R, N, 0, 0},
+    {168, 4, -8, GD, F, N, L, 0, 0},
+    {169, 4, -8, GD, F, N, R, 0, 0},
+    {170, 4, 0, F, F, L, L, 0, 0},
+    {171, 4, 0, F, F, R, R, 0, 0},
+    {172, 1, 0, F, F, N, N, 33, 0},
+    {173, 1, 0, F, F, N, N, 46, 0},
+    {174, 3, 32, F, F, N, U, 29, BIG},
+    {175, 3, 32, F, F, N, U, 29, BIG},
+    {176, 3, -32, F, F, U, N, 29, BIG},
+    {177, 3, -32, F, F, U, N, 29, BIG},
+    {178, 4, 24, F, GU, L, N, 0, 0},
+    {179, 4, 24, F, GU, R, N, 0, 0},
+    {180, 4, -24, GD, F, N, L, 0, 0},
+    {181, 4, -24, GD, F, N, R, 0, 0},
+    {182, 1, 16, GU, GU, N, N, 30, 0},
+    {183, 7, 280, GU, F, N, U, 31, BIG},
+    {184, 7, 280, GU, F, N, U, 31, BIG},
+    {185, 7, -280, F, GD, U, N, 31, BIG},
+    {186, 7, -280, F, GD, U, N, 31, BIG},
+    {187, 3, -16, F, F, N, U, 48, BIG},
+    {188, 3, -16, F, F, N, U, 48, BIG},
+    {189, 3, 16, F, F, N, U, 49, BIG},
+    {190, 3, 16, F, F, N, U, 49, BIG},
+    {191, 4, 120, GU, F, N, U, 53, BIG},
+    {192, 4, -120, F, GD, U, U, 54, BIG},
+    {193, 3, 48, F, F, N, U, only(62), BIG},
+    {194, 3, 48, F, F, N, U, only(62), BIG},
+    {195, 3, -48, F, F, N, U, only(64), BIG},
+    {196, 3, -48, F, F, N, U, only(64), BIG},
+    {197, 4, 32, F, F, N, N, only(66), 0},
+    {198, 4, -32, F, F, N, N, only(66), 0},
+    {199, 6, 0, F, F, N, N, 34, BIG},
+    {200, 6, 0, F, F, N, N, 34, BIG},
+    {201, 2, 0, F, F, N, N, only(67), 0},
+    {202, 2, 0, F, F, N, N, only(67), 0},
+    {203, 2, 0, F, F, N, N, only(67), 0},
+    {204, 3, 0, F, F, N, N, only(67), 0},
+    {205, 3, 0, F, F, N, N, only(67), 0},
+    {206, 4, -96, F, VD, N, U, 51, BIG},
+    {207, 3, 128, VU, F, N, U, 45, BIG},
+    {208, 4, -128, F, VD, U, N, 45, BIG},
+    {209, 4, 16, F, F, N, N, 44, 0},
+    {210, 4, 16, F, F, N, N, 44, 0},
+    {211, 6, 0, F, F, N, N, 35, 0},
+    {212, 6, 0, F, F, N, N, 35, 0},
+    {213, 4, 0, VU, VD, N, N, 37, 0},
+    {214, 2, -80, VD, VD, N, N, 37, 0},
+    {215, 7, -240, VD, F, N, N, 37, 0},
+    {216, 1, 0, F, F, N, N, 38, 0},
+    {217, 4, 32, GU, GU, L, L, 0, 0},
+    {218, 4, 32, GU, GU, R, R, 0, 0},
+    {219, 4, -32, GD, GD, L, L, 0, 0},
+    {220, 4, -32, GD, GD, R, R, 0, 0},
+    {221, 7, 64, GU, GU, L, L, 0, 0},
+    {222, 7, 64, GU, GU, R, R, 0, 0},
+    {223, 7, -64, GD, GD, L, L, 0, 0},
+    {224, 7, -64, GD, GD, R, R, 0, 0},
+    {225, 1, 16, GU, GU, N, L, 0, 0},
+    {226, 1, 16, GU, GU, N, R, 0, 0},
+    {227, 1, 16, GU, GU, L, N, 0, 0},
+    {228, 1, 16, GU, GU, R, N, 0, 0},
+    {229, 1, -16, GD, GD, N, L, 0, 0},
+    {230, 1, -16, GD, GD, N, R, 0, 0},
+    {231, 1, -16, GD, GD, L, N, 0, 0},
+    {232, 1, -16, GD, GD, R, N, 0, 0},
+    {233, 1, 8, F, GU, L, L, 0, 0},
+    {234, 1, 8, F, GU, R, R, 0, 0},
+    {235, 1, 8, GU, F, L, L, 0, 0},
+    {236, 1, 8, GU, F, R, R, 0, 0},
+    {237, 1, -8, F, GD, L, L, 0, 0},
+    {238, 1, -8, F, GD, R, R, 0, 0},
+    {239, 1, -8, GD, F, L, L, 0, 0},
+    {240, 1, -8, GD, F, R, R, 0, 0},
+    {241, 1, 8, F, GU, N, L, 0, 0},
+    {242, 1, 8, F, GU, N, R, 0, 0},
+    {243, 1, 8, GU, F, L, N, 0, 0},
+    {244, 1, 8, GU, F, R, N, 0, 0},
+    {245, 1, -8, F, GD, N, L, 0, 0},
+    {246, 1, -8, F, GD, N, R, 0, 0},
+    {247, 1, -8, GD, F, L, N, 0, 0},
+    {248, 1, -8, GD, F, R, N, 0, 0},
+    {249, 2, 96, VU, VU, N, N, 0, 0},
+    {250, 2, 96, VU, VU, N, N, 0, 0},
+    {251, 2, -96, VD, VD, N, N, 0, 0},
+    {252, 2, -96, VD, VD, N, N, 0, 0},
+    {253, 3, 96, VU, F, N, U, 50, BIG},
+    {254, 4, -128, F, VD, N, U, 50, BIG},
+    {255, 3, 128, VU, F, N, U, 51, BIG},
+};
+
+// The flat-ride set differs at these types; 118 and 121 are single tiles, the others are
+// footprints of 4, 5, 8, 9 or 16 tiles whose rows come with the rides that build them.
+constexpr uint8_t FLAT_RIDE_OWN[] = {66,  95,  110, 111, 113, 115, 116, 118, 119, 121, 122, 123,
+                                     127, 129, 173, 187, 188, 189, 190, 191, 192, 206, 207, 208};
+
+struct Sources {
+    std::array<TrackSourceRow, TRACK_TYPE_COUNT> m_Rows[TRACK_SET_COUNT];
+};
+
+void set_shape(TrackSourceRow& row, uint8_t shape, int size, int side) {
+    row.m_Shape = shape;
+    row.m_Size = int16_t(size);
+    row.m_Side = int8_t(side);
+}
+
+Sources make_sources() {
+    Sources sources;
+    std::array<TrackSourceRow, TRACK_TYPE_COUNT>& standard = sources.m_Rows[TRACK_SET_STANDARD];
+    for (const Declared& d : STANDARD) {
+        TrackSourceRow& row = standard[d.m_Type];
+        row.m_Set = TRACK_SET_STANDARD;
+        row.m_Type = d.m_Type;
+        row.m_Blocks = d.m_Blocks;
+        row.m_Height = d.m_Height;
+        row.m_EntrySlope = d.m_EntrySlope;
+        row.m_ExitSlope = d.m_ExitSlope;
+        row.m_EntryBank = d.m_EntryBank;
+        row.m_ExitBank = d.m_ExitBank;
+        row.m_Group = d.m_Group;
+        row.m_Marks = d.m_Marks;
+    }
+
+    // ---- Shapes built so far ----
+    for (int type : {0, 1, 2, 3, 99, 100, 216})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    for (int type = 4; type <= 15; type++)
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    set_shape(standard[182], TRACK_SHAPE_STRAIGHT, 1, 0);
+    set_shape(standard[16], TRACK_SHAPE_TURN, 80, -1);
+    set_shape(standard[17], TRACK_SHAPE_TURN, 80, +1);
+    set_shape(standard[42], TRACK_SHAPE_TURN, 48, -1);
+    set_shape(standard[43], TRACK_SHAPE_TURN, 48, +1);
+    set_shape(standard[50], TRACK_SHAPE_TURN, 16, -1);
+    set_shape(standard[51], TRACK_SHAPE_TURN, 16, +1);
+    set_shape(standard[38], TRACK_SHAPE_S_BEND, 0, -1);
+    set_shape(standard[39], TRACK_SHAPE_S_BEND, 0, +1);
+
+    // ---- Transcribed values ----
+    for (int type : {1, 2, 3})
+        standard[type].m_Sides = 0x5A;
+    standard[101].m_Sides = 0x1F;
+    standard[173].m_Sides = 0x40;
+    standard[99].m_SpecialName = TEXT_BRAKES;
+    standard[100].m_SpecialName = TEXT_BOOSTER;
+    standard[52].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 54;
+    standard[53].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 55;
+    for (int type : {1, 2, 3})
+        standard[type].m_PriceExtra = 4;
+    standard[99].m_PriceExtra = 8;
+    standard[216].m_PriceExtra = 12;
+    standard[100].m_PriceExtra = 16;
+    standard[182].m_PriceExtra = 24;
+    // The three-tile quarter turns measure 124 whatever their run costs.
+    standard[16].m_Length = 124;
+    standard[17].m_Length = 124;
+
+    // ---- Alternative copies: 68 to 86 stand for 0, 4-17, 38, 39, 42, 43 ----
+    int type = 68;
+    for (int original : {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 38, 39, 42, 43}) {
+        TrackSourceRow row = standard[original];
+        row.m_Type = uint8_t(type);
+        row.m_Marks |= TRACK_MARK_NO_LIFT;
+        if (original == 38 || original == 39)
+            row.m_Group = 0;
+        standard[type++] = row;
+    }
+
+    // ---- Flat-ride set ----
+    std::array<TrackSourceRow, TRACK_TYPE_COUNT>& flat = sources.m_Rows[TRACK_SET_FLAT_RIDE];
+    for (int t = 0; t < TRACK_FLAT_RIDE_TYPE_COUNT; t++) {
+        flat[t] = standard[t];
+        flat[t].m_Set = TRACK_SET_FLAT_RIDE;
+    }
+    for (uint8_t own : FLAT_RIDE_OWN) {
+        TrackSourceRow row;
+        row.m_Set = TRACK_SET_FLAT_RIDE;
+        row.m_Type = own;
+        row.m_Blocks = own == 95 ? 4 : own == 111 ? 16 : own == 66 || own == 123 ? 9 : 0;
+        flat[own] = row;
+    }
+    for (int single : {118, 121}) {
+        flat[single].m_Blocks = 1;
+        set_shape(flat[single], TRACK_SHAPE_FOOTPRINT, 1, 0);
+    }
+    for (int t : {1, 2, 3})
+        flat[t].m_Sides = 0x1A;
+    return sources;
+}
+
+const Sources& sources() {
+    static const Sources s_Sources = make_sources();
+    return s_Sources;
+}
+
+}  // namespace
+
+const TrackSourceRow* track_source_row(int set, int type) {
+    if (set < 0 || set >= TRACK_SET_COUNT || type < 0)
+        return nullptr;
+    if (type >= (set == TRACK_SET_FLAT_RIDE ? TRACK_FLAT_RIDE_TYPE_COUNT : TRACK_TYPE_COUNT))
+        return nullptr;
+    return &sources().m_Rows[set][type];
+}

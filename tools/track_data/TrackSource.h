@@ -1,0 +1,47 @@
+#pragma once
+// The source of the track tables: one row per (table set, track type) as the numbering of
+// track types declares it (block count, height change, entry and exit slope and bank,
+// group), the shape primitive that builds it (none yet for most types: those are absent
+// from the generated tables), and the values that are transcribed rather than derived
+// (block sides, special names, follow-on specials, price extras).
+#include <cstdint>
+
+enum : uint8_t {
+    TRACK_SHAPE_NONE = 0,   // declared only; no data generated yet
+    TRACK_SHAPE_STRAIGHT,   // m_Size tiles along -x
+    TRACK_SHAPE_TURN,       // quarter turn of radius m_Size, m_Side -1 left, +1 right
+    TRACK_SHAPE_S_BEND,     // three tiles on, one tile aside, m_Side -1 left, +1 right
+    TRACK_SHAPE_FOOTPRINT,  // a flat-ride footprint of one tile, no centre line
+};
+
+// Marks a row carries that no profile rule gives.
+enum : uint16_t {
+    TRACK_MARK_LARGE = 0x0080,
+    TRACK_MARK_HELIX = 0x0800,
+    TRACK_MARK_INVERSION = 0x4000,
+    TRACK_MARK_NO_LIFT = 0x0001,  // the alternative copies 68 to 86
+};
+
+struct TrackSourceRow {
+    uint8_t m_Set = 0;
+    uint8_t m_Type = 0;
+    uint8_t m_Blocks = 0;  // declared block count; 0 where the numbering gives none
+    int16_t m_Height = 0;  // exit height minus entry height
+    uint8_t m_EntrySlope = 0;
+    uint8_t m_ExitSlope = 0;
+    uint8_t m_EntryBank = 0;
+    uint8_t m_ExitBank = 0;
+    uint8_t m_Group = 0;
+    uint16_t m_Marks = 0;
+    uint8_t m_Shape = TRACK_SHAPE_NONE;
+    int16_t m_Size = 0;
+    int8_t m_Side = 0;
+    uint8_t m_Sides = 0;           // TrackBlockSides of every block
+    uint16_t m_SpecialName = 0;    // text id
+    uint16_t m_FollowSpecial = 0;  // forward TrackFollowDefaults of a special piece, 0 by rule
+    uint8_t m_PriceExtra = 0;      // eighths of the base price added for the piece's machinery
+    int16_t m_Length = 0;          // given length where no rule gives it, else 0
+};
+
+// The row of (set, type); null for a type the set does not hold (flat-ride set 253-255).
+const TrackSourceRow* track_source_row(int set, int type);
