@@ -47,14 +47,14 @@ void populate() {
         Ride& ride = g_GameState.m_Park.m_Rides[i];
         std::memset(&ride, 0, sizeof(ride));
         ride.m_Type = uint8_t(next_random(seed) % 91);
-        ride_set_status(ride, next_random(seed) % 8 == 0 ? RIDE_STATUS_CLOSED : RIDE_STATUS_OPEN);
-        ride_set_field_u16(ride, RIDE_FIELD_EXCITEMENT, uint16_t(next_random(seed) % 900));
-        ride_set_field_u16(ride, RIDE_FIELD_INTENSITY, uint16_t(next_random(seed) % 900));
-        ride_set_field_u16(ride, RIDE_FIELD_VALUE, uint16_t(next_random(seed) % 200));
-        ride_set_field_u16(ride, RIDE_FIELD_PRICE, uint16_t(next_random(seed) % 50));
-        ride_set_field_u8(ride, RIDE_FIELD_DOWNTIME, uint8_t(next_random(seed) % 30));
+        ride.m_Status = next_random(seed) % 8 == 0 ? RIDE_STATUS_CLOSED : RIDE_STATUS_OPEN;
+        ride.m_Excitement = uint16_t(next_random(seed) % 900);
+        ride.m_Intensity = uint16_t(next_random(seed) % 900);
+        ride.m_Value = uint16_t(next_random(seed) % 200);
+        ride.m_Price = uint16_t(next_random(seed) % 50);
+        ride.m_Downtime = uint8_t(next_random(seed) % 30);
         for (int k = 0; k < RIDE_CUSTOMER_HISTORY_COUNT; ++k)
-            ride_set_field_u16(ride, RIDE_FIELD_CUSTOMER_HISTORY + 2 * k, uint16_t(next_random(seed) % 100));
+            ride.m_CustomerHistory[k] = uint16_t(next_random(seed) % 100);
     }
     g_GameState.m_Park.m_ScenarioTicks = 100000;
     for (int i = 0; i < LITTER; ++i) {

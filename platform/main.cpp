@@ -9,9 +9,8 @@
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/game_init.h"
-#include "game/core/game_memory.h"
+#include "game/core/game_session.h"
 #include "game/core/game_tick.h"
-#include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "hud/IExternalObject.h"
 #include "platform/RunOptions.h"
@@ -22,8 +21,11 @@
 
 namespace {
 
+// Until the application manager derives it from the device language.
+constexpr int GAME_LANGUAGE = 0;
+
 // The file layer's folders: resources where the engine finds its own, the player's
-// files in the player folder.
+// files in the player folder. The game interface keeps them when it makes its file layer.
 void set_game_folders() {
     const std::string player = host::player_data_folder();
     filer_set_search_path(0, host::resource_root().c_str());
@@ -31,57 +33,40 @@ void set_game_folders() {
     filer_set_search_path(2, (player + "/extended").c_str());
     filer_set_search_path(3, (player + "/photos").c_str());
     filer_set_search_path(4, (player + "/external").c_str());
-    filer_init_paths(filer_get(), 0);
 }
 
-// Stands in for the game interface until it exists: one start-up step per frame, then
-// the frame tick inside a window-update batch.
+// Stands in for the application manager until it exists: the session's update in the
+// engine's update pass and its render in the draw pass. Nothing is requested after
+// start-up, so the session stays idle.
 class GameDriver : public IExternalObject {
 public:
-    explicit GameDriver(HelixEngine* engine) : m_pEngine(engine) {}
+    explicit GameDriver(GameSession* session) : m_pSession(session) {}
 
     bool Update(float dt) override {
         ++m_Frames;
-        if (!game_init_is_done()) {
-            StartUpStep();
-            return false;
+        m_pSession->Update(dt);
+        const GameStatusRecord& status = m_pSession->GetStatus();
+        if (status.m_Kind == GAME_STATUS_IDLE && !m_IdleReported) {
+            engine_log("Game start-up finished after %ld frames", m_Frames);
+            engine_log("Game session idle: status %d, progress %d of %d", int(status.m_Kind),
+                       int(status.m_ProgressValue), int(status.m_ProgressMax));
+            m_IdleReported = true;
         }
-        begin_window_update_batch();
-        game_frame_tick(dt);
-        flush_window_updates();
+        if (status.m_ErrorCode == GAME_ERROR_INIT_FAILURE && !m_FailureReported) {
+            game_init_print_failure();  // the step and its reason, shown without --log too
+            m_FailureReported = true;
+        }
         return false;
     }
+
+    void Draw(int) override { m_pSession->Render(); }
 
     bool StartUpFailed() const { return game_init_failure_step() >= 0 && !game_init_is_done(); }
 
 private:
-    void StartUpStep() {
-        if (game_init_failure_step() >= 0) {
-            if (!m_FailureReported)
-                game_init_print_failure();  // the step and its reason, shown without --log too
-            m_FailureReported = true;
-            return;
-        }
-        const int before = game_init_current_step();
-        if (before == 0)
-            filer_init_paths(filer_get(), 1);
-        game_init_step();
-        if (before == 0 && game_init_current_step() == 1) {
-            engine_log("Code base %s", game_version_string());
-            char text[128] = {};
-            m_pEngine->GetAppVersion(text, sizeof(text));
-            parse_version_string(text);
-            engine_log("Bundle version (engine) %s (config)%s", text, game_bundle_version_string());
-            char id[128] = {};
-            m_pEngine->GetDeviceUniqueId(id, sizeof(id));
-            game_config_hash(id);
-        }
-        if (game_init_is_done())
-            engine_log("Game start-up finished after %ld frames", m_Frames);
-    }
-
-    HelixEngine* m_pEngine;
+    GameSession* m_pSession;
     long m_Frames = 0;
+    bool m_IdleReported = false;
     bool m_FailureReported = false;
 };
 
@@ -119,11 +104,16 @@ int main(int argc, char** argv) {
     if (!options.m_Screenshot.empty())
         view->SetCaptureFrames(true);
 
-    // Until the game interface exists, the game's memory pool and file layer are made here.
-    cGame_Utils_Memory::Create();
+    // The session makes the game interface, which makes the game's memory pool, file
+    // layer and view renderer.
     set_game_folders();
-    GameDriver game(engine);
+    GameSession* session = game_session_create();
+    session->CreateGame(GAME_LANGUAGE);
+    // The application is active from the start (the application manager will tell it).
+    session->OnBecomeActive();
+    GameDriver game(session);
     engine->AddExternalObject(&game);
+    engine->AddWorldLayerExternalObject(&game, 0);
 
     // The main loop is the view's: a window runs until it is closed or the frame count is
     // reached; a headless run stops after its frame count (60 when none is given).
@@ -151,9 +141,10 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    engine->RemoveWorldLayerExternalObject(&game);
     engine->RemoveExternalObject(&game);
+    game_session_destroy();
     delete engine;
     filer_destroy();
-    cGame_Utils_Memory::Destroy();
     return status;
 }

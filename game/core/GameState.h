@@ -25,6 +25,7 @@ constexpr int USER_STRING_BYTES = 32;
 enum : uint32_t {
     PARK_FLAG_OPEN = 1u << 0,
     PARK_FLAG_SCENARIO_COMPLETE_NAME_INPUT = 1u << 1,  // completed; the winner is not named yet
+    PARK_FLAG_FORBID_LANDSCAPE_CHANGES = 1u << 2,
     PARK_FLAG_TALL_SCENERY_PROTECTED = 1u << 3,
     PARK_FLAG_SHOW_REAL_NAMES = 1u << 4,
     PARK_FLAG_FORBID_HIGH_CONSTRUCTION = 1u << 5,
@@ -79,52 +80,55 @@ static_assert(sizeof(GameModeState) == 16);
 // The 488,812-byte park state. Offsets 0 to 4,996 hold the pieces a scenario file
 // stores one by one; from 4,996 (the objective outcome) on it stores the rest whole.
 struct ParkState {
-    ParkHead m_Head;                                           //      0
-    uint16_t m_GuestsInPark;                                   //     72
-    uint16_t m_GuestsHeadingForPark;                           //     74
-    ParkAdmissions m_Admissions;                               //     76
-    uint16_t m_ParkRating;                                     //     84
-    uint8_t m_Free86[2];                                       //     86
-    ParkValues m_Values;                                       //     88
-    GuestValues m_GuestValues;                                 //    108
-    FinanceState m_Finance;                                    //    132
-    ParkSavedView m_SavedView;                                 //    164
-    uint8_t m_Raw176[8];                                       //    176  park files' format words
-    uint8_t m_Free184[984];                                    //    184
-    int32_t m_DailyIncome;                                     //  1,168  today's takings
-    int32_t m_WeeklyProfitEstimate;                            //  1,172
-    int32_t m_ProfitHistorySum;                                //  1,176
-    int32_t m_ProfitHistoryDays;                               //  1,180
-    int32_t m_ParkValue;                                       //  1,184
-    ExpenditureTable m_Expenditure;                            //  1,188  not in scenario files from here
-    MarketingCampaign m_Campaigns[MARKETING_CAMPAIGN_COUNT];   //  2,084
-    ParkHistories m_Histories;                                 //  2,096
-    ParkAward m_Awards[PARK_AWARD_SLOTS];                      //  2,544
-    uint16_t m_RatingPenalty;                                  //  2,560
-    uint8_t m_Spare2562[2];                                    //  2,562
-    uint8_t m_Free2564[2432];                                  //  2,564  to here
-    int32_t m_ObjectiveOutcome;                                //  4,996  0x80000000 open, 0x80000001 failed
-    uint8_t m_ObjectiveType;                                   //  5,000
-    uint8_t m_ObjectiveYears;                                  //  5,001
-    uint16_t m_ObjectiveGuests;                                //  5,002
-    int32_t m_ObjectiveMoney;                                  //  5,004
-    char m_ScenarioName[PARK_SCENARIO_NAME_BYTES];             //  5,008
-    char m_ScenarioDetails[PARK_SCENARIO_DETAILS_BYTES];       //  5,072
-    ResearchState m_Research;                                  //  5,328
-    InventionList m_Inventions;                                //  5,344
-    uint8_t m_Free7844[268];                                   //  7,844
-    char m_ScenarioFileName[256];                              //  8,112  the folder marker follows its terminator
-    ClimateState m_Climate;                                    //  8,368
-    SpritePoolState m_SpritePool;                              //  8,400
-    MapState m_Map;                                            //  8,464
-    GameModeState m_Mode;                                      //  8,720
-    NewsState m_News;                                          //  8,736
-    char m_UserStrings[USER_STRING_COUNT][USER_STRING_BYTES];  // 25,084
-    uint8_t m_Raw57852[2144];                                  // 57,852
-    uint32_t m_ScenarioTicks;                                  // 59,996  +1 per unpaused tick
-    Ride m_Rides[RIDE_COUNT];                                  // 60,000
-    uint8_t m_Raw215040[261768];                               // 215,040
-    MapAnimationState m_TileAnimations;                        // 476,808
+    ParkHead m_Head;                                             //      0
+    uint16_t m_GuestsInPark;                                     //     72
+    uint16_t m_GuestsHeadingForPark;                             //     74
+    ParkAdmissions m_Admissions;                                 //     76
+    uint16_t m_ParkRating;                                       //     84
+    uint8_t m_Free86[2];                                         //     86
+    ParkValues m_Values;                                         //     88
+    GuestValues m_GuestValues;                                   //    108
+    FinanceState m_Finance;                                      //    132
+    ParkSavedView m_SavedView;                                   //    164
+    uint8_t m_Raw176[8];                                         //    176  park files' format words
+    uint8_t m_Free184[984];                                      //    184
+    int32_t m_DailyIncome;                                       //  1,168  today's takings
+    int32_t m_WeeklyProfitEstimate;                              //  1,172
+    int32_t m_ProfitHistorySum;                                  //  1,176
+    int32_t m_ProfitHistoryDays;                                 //  1,180
+    int32_t m_ParkValue;                                         //  1,184
+    ExpenditureTable m_Expenditure;                              //  1,188  not in scenario files from here
+    MarketingCampaign m_Campaigns[MARKETING_CAMPAIGN_COUNT];     //  2,084
+    ParkHistories m_Histories;                                   //  2,096
+    ParkAward m_Awards[PARK_AWARD_SLOTS];                        //  2,544
+    uint16_t m_RatingPenalty;                                    //  2,560
+    uint8_t m_Spare2562[2];                                      //  2,562
+    uint8_t m_Free2564[2432];                                    //  2,564  to here
+    int32_t m_ObjectiveOutcome;                                  //  4,996  0x80000000 open, 0x80000001 failed
+    uint8_t m_ObjectiveType;                                     //  5,000
+    uint8_t m_ObjectiveYears;                                    //  5,001
+    uint16_t m_ObjectiveGuests;                                  //  5,002
+    int32_t m_ObjectiveMoney;                                    //  5,004
+    char m_ScenarioName[PARK_SCENARIO_NAME_BYTES];               //  5,008
+    char m_ScenarioDetails[PARK_SCENARIO_DETAILS_BYTES];         //  5,072
+    ResearchState m_Research;                                    //  5,328
+    InventionList m_Inventions;                                  //  5,344
+    uint8_t m_Free7844[268];                                     //  7,844
+    char m_ScenarioFileName[256];                                //  8,112  the folder marker follows its terminator
+    ClimateState m_Climate;                                      //  8,368
+    SpritePoolState m_SpritePool;                                //  8,400
+    MapState m_Map;                                              //  8,464
+    GameModeState m_Mode;                                        //  8,720
+    NewsState m_News;                                            //  8,736
+    char m_UserStrings[USER_STRING_COUNT][USER_STRING_BYTES];    // 25,084
+    uint8_t m_Raw57852[2144];                                    // 57,852
+    uint32_t m_ScenarioTicks;                                    // 59,996  +1 per unpaused tick
+    Ride m_Rides[RIDE_COUNT];                                    // 60,000
+    RideMeasurement m_RideMeasurements[RIDE_MEASUREMENT_COUNT];  // 215,040
+    RideRatingsState m_RideRatings;                              // 368,736
+    uint8_t m_StaffSlots[102604];                                // 368,812  room of the staff slot table
+    uint8_t m_Raw471416[5392];                                   // 471,416
+    MapAnimationState m_TileAnimations;                          // 476,808
 };
 static_assert(sizeof(ParkState) == 488812);
 static_assert(alignof(ParkState) <= 4);
@@ -291,6 +295,13 @@ static_assert(offsetof(ParkState, m_Research) == PARK_OFFSET_RESEARCH);
 static_assert(sizeof(ResearchState) == PARK_SIZE_RESEARCH);
 static_assert(offsetof(ParkState, m_Inventions) == PARK_OFFSET_INVENTIONS);
 static_assert(sizeof(InventionList) == PARK_SIZE_INVENTIONS);
+static_assert(offsetof(ParkState, m_RideMeasurements) == PARK_OFFSET_RIDE_MEASUREMENTS);
+static_assert(sizeof(ParkState::m_RideMeasurements) == PARK_SIZE_RIDE_MEASUREMENTS);
+static_assert(offsetof(ParkState, m_RideRatings) == PARK_OFFSET_RIDE_RATINGS);
+static_assert(sizeof(RideRatingsState) == PARK_SIZE_RIDE_RATINGS);
+static_assert(offsetof(ParkState, m_StaffSlots) == PARK_OFFSET_STAFF_SLOTS);
+static_assert(sizeof(ParkState::m_StaffSlots) == PARK_SIZE_STAFF_SLOTS);
+static_assert(offsetof(ParkState, m_Raw471416) == PARK_OFFSET_RESEARCH_AVAILABILITY);
 
 struct GameState {
     GameDateRecord m_Date;                            // 0

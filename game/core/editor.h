@@ -15,8 +15,13 @@ void editor_new_workspace3();
 void editor_go_to_stage(int stage);
 // Leaves the current stage, releasing what it holds.
 void editor_close_stage();
-// The file the editor opens after an editor switch.
+// The file the editor opens after an editor switch (null or "" for none; names are
+// cut to 127 characters), read and emptied by the game-mode machine once the editor is
+// set up.
 void editor_set_pending_file(const char* name, int location);
+const char* editor_pending_file_name();
+int editor_pending_file_location();
+void editor_clear_pending_file();
 // Before a scenario save: keeps the stage byte and marks the file finished or a workspace.
 void editor_set_file_kind(bool finished, bool workspace);
 // Before an editor load: back to stage 1 unless a track designer mode is active.

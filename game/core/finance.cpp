@@ -125,8 +125,7 @@ void set_campaign_subject_args(GameTextArgs& args, int offset, int campaign, uin
     }
     if (campaign_targets_ride(campaign)) {
         const Ride& ride = *ride_get_used(target);
-        set_name_args(args, offset, ride_field_u16(ride, RIDE_FIELD_NAME), ride_field_u16(ride, RIDE_FIELD_NAME_ARG),
-                      ride_field_u16(ride, RIDE_FIELD_NAME_NUMBER));
+        set_name_args(args, offset, ride.m_Name, ride.m_NameArg, ride.m_NameNumber);
     } else if (campaign_targets_item(campaign)) {
         game_text_args_set_u16(args, offset, item_name_id(target));
     } else {
@@ -172,9 +171,9 @@ int funding_level() {
 int64_t ride_running_costs() {
     int64_t total = 0;
     for (const Ride& ride : park().m_Rides) {
-        if (!ride_is_used(ride) || ride_get_status(ride) == RIDE_STATUS_CLOSED)
+        if (!ride_is_used(ride) || ride.m_Status == RIDE_STATUS_CLOSED)
             continue;
-        const uint16_t cost = ride_field_u16(ride, RIDE_FIELD_RUNNING_COST);
+        const uint16_t cost = ride.m_RunningCost;
         if (cost != RIDE_RUNNING_COST_NONE)
             total += cost;
     }
@@ -239,10 +238,9 @@ void build_marketing_targets(MarketingWindowRecord& w) {
         for (int i = 0; i < count; ++i) {
             const Ride& ride = *ride_get_used(list[i]);
             GameTextArgs args{};
-            set_name_args(args, 0, ride_field_u16(ride, RIDE_FIELD_NAME_ARG),
-                          ride_field_u16(ride, RIDE_FIELD_NAME_NUMBER), 0);
+            set_name_args(args, 0, ride.m_NameArg, ride.m_NameNumber, 0);
             char name[DROPDOWN_TEXT_BYTES];
-            format_utf8(ride_field_u16(ride, RIDE_FIELD_NAME), &args, name, sizeof(name));
+            format_utf8(ride.m_Name, &args, name, sizeof(name));
             dropdown_list_add_text(w.m_Targets, name, list[i]);
         }
     } else if (campaign_targets_item(w.m_Type)) {
@@ -256,8 +254,8 @@ void build_marketing_targets(MarketingWindowRecord& w) {
 // The displayed name of a ride, for sorting.
 void ride_display_name(const Ride& ride, char* out, size_t capacity) {
     GameTextArgs args{};
-    set_name_args(args, 0, ride_field_u16(ride, RIDE_FIELD_NAME_ARG), ride_field_u16(ride, RIDE_FIELD_NAME_NUMBER), 0);
-    format_string(ride_field_u16(ride, RIDE_FIELD_NAME), out, capacity, &args);
+    set_name_args(args, 0, ride.m_NameArg, ride.m_NameNumber, 0);
+    format_string(ride.m_Name, out, capacity, &args);
 }
 
 }  // namespace
@@ -604,8 +602,7 @@ int marketing_build_ride_list(uint8_t* out) {
     while (count > MARKETING_RIDE_LIST_MAX) {
         int smallest = 0;
         for (int i = 1; i < count; ++i)
-            if (ride_field_u16(park().m_Rides[list[i]], RIDE_FIELD_VALUE) <=
-                ride_field_u16(park().m_Rides[list[smallest]], RIDE_FIELD_VALUE))
+            if (park().m_Rides[list[i]].m_Value <= park().m_Rides[list[smallest]].m_Value)
                 smallest = i;
         list[smallest] = list[--count];
     }
@@ -641,7 +638,7 @@ int marketing_build_item_list(uint8_t* out) {
     for (const Ride& ride : park().m_Rides) {
         if (!ride_is_used(ride))
             continue;
-        const uint8_t item = ride_object_shop_item(ride_field_u8(ride, RIDE_FIELD_OBJECT));
+        const uint8_t item = ride_object_shop_item(ride.m_Object);
         if (item < SHOP_ITEM_COUNT)
             sold[item >> 5] |= 1u << (item & 31);
     }

@@ -10,6 +10,9 @@
 #include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
+#include "game/map/land.h"
+#include "game/map/land_ownership.h"
+#include "game/map/water.h"
 
 uint32_t g_GameCommandFlags;
 uint16_t g_GameCommandErrorTitle = STRING_ID_NONE;
@@ -35,7 +38,7 @@ struct CommandEntry {
 // its handler in its row.
 constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_not_built, 0, "game_command_set_ride_appearance"}},
-    {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_not_built, 0, "game_command_set_land_height"}},
+    {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_set_land_height, 0, "game_command_set_land_height"}},
     {GAME_COMMAND_UNHANDLED_2, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_TRACK, {game_command_not_built, 0, "game_command_place_track"}},
     {GAME_COMMAND_REMOVE_TRACK, {game_command_not_built, 0, "game_command_remove_track"}},
@@ -54,14 +57,15 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_not_built, 0, "game_command_modify_footpath"}},
     {GAME_COMMAND_PLACE_FOOTPATH, {game_command_not_built, 0, "game_command_place_footpath"}},
     {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_not_built, 0, "game_command_remove_footpath"}},
-    {GAME_COMMAND_SET_SURFACE_STYLE_AREA, {game_command_not_built, 0, "game_command_set_surface_style_area"}},
+    {GAME_COMMAND_SET_SURFACE_STYLE_AREA,
+     {game_command_set_surface_style_area, 0, "game_command_set_surface_style_area"}},
     {GAME_COMMAND_SET_RIDE_PRICE, {game_command_not_built, 0, "game_command_set_ride_price"}},
     {GAME_COMMAND_UNHANDLED_22, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_RAISE_LAND_AREA, {game_command_not_built, 0, "game_command_raise_land_area"}},
-    {GAME_COMMAND_LOWER_LAND_AREA, {game_command_not_built, 0, "game_command_lower_land_area"}},
-    {GAME_COMMAND_SMOOTH_LAND_AREA, {game_command_not_built, 0, "game_command_smooth_land_area"}},
-    {GAME_COMMAND_RAISE_WATER, {game_command_not_built, 0, "game_command_raise_water"}},
-    {GAME_COMMAND_LOWER_WATER, {game_command_not_built, 0, "game_command_lower_water"}},
+    {GAME_COMMAND_RAISE_LAND_AREA, {game_command_raise_land_area, 0, "game_command_raise_land_area"}},
+    {GAME_COMMAND_LOWER_LAND_AREA, {game_command_lower_land_area, 0, "game_command_lower_land_area"}},
+    {GAME_COMMAND_SMOOTH_LAND_AREA, {game_command_smooth_land_area, 0, "game_command_smooth_land_area"}},
+    {GAME_COMMAND_RAISE_WATER, {game_command_raise_water, 0, "game_command_raise_water"}},
+    {GAME_COMMAND_LOWER_WATER, {game_command_lower_water, 0, "game_command_lower_water"}},
     {GAME_COMMAND_UNHANDLED_28, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_HIRE_STAFF, {game_command_not_built, 0, "game_command_hire_staff"}},
     {GAME_COMMAND_UNHANDLED_30, {game_command_unhandled, 0, "game_command_unhandled"}},
@@ -72,7 +76,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     // Buying a tile's ownership value prices the land in the test pass and charges
     // nothing in the apply pass; the executor keeps the larger.
     {GAME_COMMAND_SET_LAND_OWNERSHIP,
-     {game_command_not_built, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"}},
+     {game_command_set_land_ownership, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"}},
     {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_place_park_entrance"}},
     {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_remove_park_entrance"}},
     {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
@@ -94,7 +98,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_UNHANDLED_53, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_54, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_55, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, {game_command_not_built, 0, "game_command_set_land_ownership_area"}},
+    {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA,
+     {game_command_set_land_ownership_area, 0, "game_command_set_land_ownership_area"}},
     {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_not_built, 0, "game_command_clear_scenery_area"}},
 };
 static_assert(std::size(COMMAND_TABLE) == GAME_COMMAND_COUNT);

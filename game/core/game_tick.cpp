@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/date.h"
 #include "game/core/game_audio.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/news.h"
@@ -87,7 +88,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
     .m_SetHudCounter = set_hud_counter,
     .m_PeopleCount = people_count,
     .m_TopMiniViewId = top_mini_view_id,
-    .m_ViewState = nullptr,
+    .m_ViewState = game_interface_view_state,
     .m_TutorialIdle = tutorial_idle,
 };
 
@@ -200,7 +201,7 @@ void game_check_open_park_hint() {
     if (park.m_GuestsInPark != 0)
         return;
     for (const Ride& ride : park.m_Rides) {
-        if (ride.m_Type != RIDE_TYPE_NONE && ride_get_status(ride) == RIDE_STATUS_OPEN) {
+        if (ride.m_Type != RIDE_TYPE_NONE && ride.m_Status == RIDE_STATUS_OPEN) {
             if (s_Slots.m_TutorialIdle)
                 s_Slots.m_TutorialIdle(GAME_TUTORIAL_OPEN_PARK_HINT);
             return;

@@ -7,9 +7,6 @@
 #include "game/core/sprite.h"
 
 namespace {
-// Byte offset of a ride's overall-view tile (u16: tile x | tile y << 8).
-constexpr int RIDE_OVERALL_VIEW_OFFSET = 80;
-
 void set_id(Locator& locator, uint8_t kind, uint64_t index) { locator.m_Id = kind | index << 8; }
 }  // namespace
 
@@ -39,9 +36,8 @@ void SetLocatorResultFromTypeAndIndex(int type, uint32_t index, Locator* locator
             return;
         }
         Ride& ride = g_GameState.m_Park.m_Rides[index];
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&ride);
-        int tile_x = bytes[RIDE_OVERALL_VIEW_OFFSET];
-        int tile_y = bytes[RIDE_OVERALL_VIEW_OFFSET + 1];
+        int tile_x = ride.m_OverallView & 0xFF;
+        int tile_y = ride.m_OverallView >> 8;
         std::memset(locator, 0, sizeof(*locator));
         set_id(*locator, LOCATOR_KIND_RIDE, index);
         locator->m_ElementFlag = 0;

@@ -99,7 +99,7 @@ void campaign_guests() {
             continue;
         int chance = CAMPAIGN_GUEST_CHANCE[c];
         if ((c == 0 && p.m_Head.m_EntranceFee < 40) || (c == 2 && p.m_Head.m_EntranceFee < 60) ||
-            (c == 1 && ride_field_u16(*ride_get_used(target), RIDE_FIELD_PRICE) < 30))
+            (c == 1 && ride_get_used(target)->m_Price < 30))
             chance /= 8;
         if (int(game_random() & 0xFFFF) > chance)
             continue;
@@ -322,11 +322,11 @@ int park_calculate_rating() {
     int64_t intensity = 0;
     for_each_used_ride([&](const Ride& ride, int) {
         ++used;
-        uptime += 100 - ride_field_u8(ride, RIDE_FIELD_DOWNTIME);
-        if (ride_field_u16(ride, RIDE_FIELD_EXCITEMENT) != RIDE_RATING_NONE) {
+        uptime += 100 - ride.m_Downtime;
+        if (ride.m_Excitement != RIDE_RATING_NONE) {
             ++rated;
-            excitement += ride_field_u16(ride, RIDE_FIELD_EXCITEMENT) / 8;
-            intensity += ride_field_u16(ride, RIDE_FIELD_INTENSITY) / 8;
+            excitement += ride.m_Excitement / 8;
+            intensity += ride.m_Intensity / 8;
         }
     });
     if (used != 0)
@@ -361,12 +361,12 @@ int park_calculate_rating() {
 int32_t park_calculate_value() {
     int64_t value = 0;
     for_each_used_ride([&](const Ride& ride, int) {
-        const uint16_t rideValue = ride_field_u16(ride, RIDE_FIELD_VALUE);
+        const uint16_t rideValue = ride.m_Value;
         if (rideValue == RIDE_VALUE_NONE)
             return;
         int64_t customers = 0;
         for (int i = 0; i < RIDE_CUSTOMER_HISTORY_COUNT; ++i)
-            customers += ride_field_u16(ride, RIDE_FIELD_CUSTOMER_HISTORY + 2 * i);
+            customers += ride.m_CustomerHistory[i];
         value += int64_t(rideValue) * (customers + 4 * int64_t(ride_type_attraction(ride.m_Type))) * 10;
     });
     value += int64_t(park().m_GuestsInPark) * 70;
@@ -383,15 +383,14 @@ uint16_t park_guest_generation_probability() {
     int64_t attractiveness = 0;
     int64_t valueSum = 0;
     const auto counts = [](const Ride& ride) {
-        return ride_is_open(ride) && (ride_field_u32(ride, RIDE_FIELD_LIFECYCLE) &
-                                      (RIDE_LIFECYCLE_BROKEN_DOWN | RIDE_LIFECYCLE_CRASHED)) == 0;
+        return ride_is_open(ride) && (ride.m_Lifecycle & (RIDE_LIFECYCLE_BROKEN_DOWN | RIDE_LIFECYCLE_CRASHED)) == 0;
     };
     for_each_used_ride([&](const Ride& ride, int) {
         if (!counts(ride))
             return;
         attractiveness += ride_type_attraction(ride.m_Type);
-        const uint16_t value = ride_field_u16(ride, RIDE_FIELD_VALUE);
-        const int64_t margin = int64_t(value) - ride_field_u16(ride, RIDE_FIELD_PRICE);
+        const uint16_t value = ride.m_Value;
+        const int64_t margin = int64_t(value) - ride.m_Price;
         if (value != RIDE_VALUE_NONE && margin >= 0)
             valueSum += 2 * margin;
     });
@@ -400,12 +399,11 @@ uint16_t park_guest_generation_probability() {
         if (attractiveness > 1000)
             attractiveness = 1000;
         for_each_used_ride([&](const Ride& ride, int) {
-            if (!counts(ride) || (ride_field_u32(ride, RIDE_FIELD_LIFECYCLE) & RIDE_LIFECYCLE_TESTED) == 0)
+            if (!counts(ride) || (ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED) == 0)
                 return;
             if ((ride_type_flags(ride.m_Type) & RIDE_TYPE_GUEST_BONUS) != RIDE_TYPE_GUEST_BONUS)
                 return;
-            if ((ride_field_u32(ride, RIDE_FIELD_STATION_LENGTHS) >> 19) < 75 ||
-                ride_field_u16(ride, RIDE_FIELD_EXCITEMENT) < 600)
+            if ((ride.m_StationRideLengths[0] >> 19) < 75 || ride.m_Excitement < 600)
                 return;
             attractiveness += 2 * ride_type_attraction(ride.m_Type);
         });

@@ -84,22 +84,22 @@ void take_census(AwardCensus& c) {
     uint32_t items[2] = {0, 0};
     for_each_used_ride([&](const Ride& ride, int) {
         const uint32_t typeFlags = ride_type_flags(ride.m_Type);
-        const uint32_t lifecycle = ride_field_u32(ride, RIDE_FIELD_LIFECYCLE);
-        const uint8_t object = ride_field_u8(ride, RIDE_FIELD_OBJECT);
-        if (ride_field_u8(ride, RIDE_FIELD_CRASH_TIMER) != 0)
+        const uint32_t lifecycle = ride.m_Lifecycle;
+        const uint8_t object = ride.m_Object;
+        if (ride.m_CrashTimer != 0)
             c.m_AnyCrash = true;
-        if (ride_field_u8(ride, RIDE_FIELD_DOWNTIME) > 25)
+        if (ride.m_Downtime > 25)
             c.m_AnyLongDowntime = true;
         if (typeFlags & RIDE_TYPE_FLAG_SAVEABLE) {
-            const uint8_t colour = ride_field_u8(ride, RIDE_FIELD_TRACK_MAIN_COLOURS);
+            const uint8_t colour = ride.m_TrackMainColours[0];
             if (colour == 5 || colour == 14 || colour == 20 || colour == 30)
                 ++c.m_ColouredSaveable;
             else
                 ++c.m_OtherSaveable;
         }
-        const uint16_t excitement = ride_field_u16(ride, RIDE_FIELD_EXCITEMENT);
+        const uint16_t excitement = ride.m_Excitement;
         if (excitement != RIDE_RATING_NONE) {
-            const uint8_t popularity = ride_field_u8(ride, RIDE_FIELD_POPULARITY);
+            const uint8_t popularity = ride.m_Popularity;
             if (popularity != RIDE_POPULARITY_NONE) {
                 ++c.m_PopularityMeasured;
                 if (popularity < 7)
@@ -121,7 +121,7 @@ void take_census(AwardCensus& c) {
                 if (ride_object_has_category(object, uint8_t(k)))
                     ++c.m_OpenByClass[k];
         if ((typeFlags & RIDE_TYPE_FLAG_SAVEABLE) &&
-            (lifecycle & (RIDE_LIFECYCLE_NOT_CUSTOM_DESIGN | RIDE_LIFECYCLE_CRASHED)) == 0 && excitement >= 550)
+            (lifecycle & (RIDE_LIFECYCLE_FROM_DESIGN | RIDE_LIFECYCLE_CRASHED)) == 0 && excitement >= 550)
             ++c.m_CoasterDesigns;
     });
     c.m_StallItemKinds = __builtin_popcount(items[0]) + __builtin_popcount(items[1]);

@@ -23,7 +23,7 @@ inline int32_t clamp_i32(int64_t value) {
 
 inline bool money_disabled() { return (park().m_Head.m_Flags & PARK_FLAG_NO_MONEY) != 0; }
 
-inline bool ride_is_open(const Ride& ride) { return ride_get_status(ride) == RIDE_STATUS_OPEN; }
+inline bool ride_is_open(const Ride& ride) { return ride.m_Status == RIDE_STATUS_OPEN; }
 
 // Every used ride, in index order.
 template <typename Fn>

@@ -28,19 +28,19 @@ int different_coasters(uint16_t minExcitement, bool checkLength, uint32_t minLen
     bool seen[RIDE_OBJECT_SLOT_COUNT] = {};
     int count = 0;
     for_each_used_ride([&](const Ride& ride, int) {
-        const uint8_t object = ride_field_u8(ride, RIDE_FIELD_OBJECT);
-        const uint16_t excitement = ride_field_u16(ride, RIDE_FIELD_EXCITEMENT);
+        const uint8_t object = ride.m_Object;
+        const uint16_t excitement = ride.m_Excitement;
         if (!ride_is_open(ride) || excitement == RIDE_RATING_NONE || excitement < minExcitement)
             return;
         if (object >= RIDE_OBJECT_SLOT_COUNT || seen[object] || !ride_object_has_category(object, RIDE_CLASS_COASTER))
             return;
         if (checkLength) {
             // The station count comes from the park file; a ride has at most four.
-            int stations = ride_field_u8(ride, RIDE_FIELD_NUM_STATIONS);
+            int stations = ride.m_NumStations;
             stations = stations < RIDE_STATION_COUNT ? stations : RIDE_STATION_COUNT;
             uint64_t length = 0;
             for (int s = 0; s < stations; ++s)
-                length += ride_field_u32(ride, RIDE_FIELD_STATION_LENGTHS + 4 * s);
+                length += ride.m_StationRideLengths[s];
             if ((length >> 16) < minLength)
                 return;
         }
@@ -53,8 +53,8 @@ int different_coasters(uint16_t minExcitement, bool checkLength, uint32_t minLen
 bool first_rides_exciting(int32_t minimum) {
     for (int i = 0; i < 5; ++i) {
         const Ride& ride = park().m_Rides[i];
-        const uint16_t excitement = ride_field_u16(ride, RIDE_FIELD_EXCITEMENT);
-        if (!ride_is_used(ride) || ride_get_status(ride) == RIDE_STATUS_CLOSED || excitement == RIDE_RATING_NONE ||
+        const uint16_t excitement = ride.m_Excitement;
+        if (!ride_is_used(ride) || ride.m_Status == RIDE_STATUS_CLOSED || excitement == RIDE_RATING_NONE ||
             int32_t(excitement) < minimum)
             return false;
     }

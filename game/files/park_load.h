@@ -7,6 +7,8 @@
 // error word (0, or -3 for a step without an open file).
 #include <cstdint>
 
+#include "game/files/quick_dump.h"
+
 int scenario_load_begin(const char* name, int location);
 int scenario_load_step(int* percent, int* error);
 int editor_load_begin(const char* name, int location);
@@ -19,6 +21,8 @@ int game_save_begin(const char* name, int location);
 int game_save_step(int* percent, int* error);
 // Closes the file of an unfinished load or save; harmless when none is open.
 void file_abort();
+// Whether the last saved-park load read a quick-resume dump.
+bool game_load_was_qds();
 
 // The file version stamp of the last loaded park (211000 and up: the stored view zoom
 // has its new form); the loaders set it when they read a park.
@@ -30,5 +34,37 @@ void rides_recount_queues();
 // Data corrections for two built-in scenarios; each checks that the park matches.
 void scenario_fixup_oasis();
 void scenario_fixup_castle();
-// Deletes both quick-resume dumps.
-void qds_delete_all();
+// The most entries the internal file-error list held (nothing fills it: 0).
+int file_entry_list_peak_count();
+
+// ---- The provider behind the stepwise file functions -------------------------------------
+
+// Each entry, when set, answers in place of one function of this file, of quick_dump.h
+// or of objects_reload.h; a null entry keeps the built-in body. Tests script loads,
+// saves and dumps through it.
+struct ParkFileProvider {
+    int (*m_ScenarioLoadBegin)(const char* name, int location);
+    int (*m_ScenarioLoadStep)(int* percent, int* error);
+    int (*m_EditorLoadBegin)(const char* name, int location);
+    int (*m_EditorLoadStep)(int* percent, int* error);
+    int (*m_GameLoadBegin)(const char* name, int location);
+    int (*m_GameLoadStep)(int* percent, int* error);
+    int (*m_ScenarioSaveBegin)(const char* name, int location, bool finished, bool workspace);
+    int (*m_ScenarioSaveStep)(int* percent, int* error);
+    int (*m_GameSaveBegin)(const char* name, int location);
+    int (*m_GameSaveStep)(int* percent, int* error);
+    void (*m_Abort)();
+    bool (*m_GameLoadWasQds)();
+    void (*m_ObjectsReloadBegin)();
+    bool (*m_ObjectsReloadStep)(int* percent, int* error);
+    bool (*m_QdsBeginSave)(bool periodic);
+    void (*m_QdsSaveStep)();
+    void (*m_QdsSaveFinish)();
+    uint8_t (*m_QdsFindLatest)();
+    void (*m_QdsMarkResumed)(const char* name, int location);
+};
+
+// Null puts the built-in bodies back. The provider must outlive its use.
+void park_file_provider_set(const ParkFileProvider* provider);
+// Never null: an empty provider when none is set.
+const ParkFileProvider& park_file_provider();

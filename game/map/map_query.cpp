@@ -39,13 +39,6 @@ void set_named_reason(uint16_t name) {
     game_text_args_set_u16(g_CommonFormatArgs, 0, name);
 }
 
-uint16_t ride_word(const Ride& ride, int offset) {
-    // Offsets in the 608-byte ride record; byte 0 is the type, the rest is m_Raw.
-    uint16_t v;
-    std::memcpy(&v, &ride.m_Raw[offset - 1], sizeof v);
-    return v;
-}
-
 // Index of `e` within the run starting at `first`; -1 when it lies before it.
 long index_in_run(const TileElement* first, const TileElement* e) {
     const auto a = reinterpret_cast<uintptr_t>(first);
@@ -107,6 +100,13 @@ int map_steep_double_corner(int slope) {
     case 29: return 3;
     default: return -1;
     }
+}
+
+TileElement* map_command_get_surface(int32_t x, int32_t y) {
+    TileElement* surface = map_get_surface_element_at(x, y);
+    if (surface == nullptr)
+        set_reason(MAP_ERROR_OFF_EDGE_OF_MAP);
+    return surface;
 }
 
 int map_surface_corner_height(const TileElement* surface, int corner) {
@@ -224,9 +224,9 @@ void map_clearance_error_for_element(const TileElement* element) {
         if (ride >= RIDE_COUNT)
             break;
         const Ride& r = g_GameState.m_Park.m_Rides[ride];
-        set_named_reason(ride_word(r, 74));
-        game_text_args_set_u16(g_CommonFormatArgs, 2, ride_word(r, 76));
-        game_text_args_set_u16(g_CommonFormatArgs, 4, ride_word(r, 78));
+        set_named_reason(r.m_Name);
+        game_text_args_set_u16(g_CommonFormatArgs, 2, r.m_NameArg);
+        game_text_args_set_u16(g_CommonFormatArgs, 4, r.m_NameNumber);
         return;
     }
     case TILE_ELEMENT_KIND_SMALL_SCENERY: {

@@ -993,6 +993,7 @@ int plugin_list_rebuild_step() {
 
 int plugin_list_file_count() { return s_Plugin.m_FileCount; }
 int plugin_list_files_processed() { return s_Plugin.m_Processed; }
+bool plugin_list_rebuild_active() { return s_Plugin.m_Listing; }
 
 void plugin_list_scan_words(uint32_t words[3]) {
     for (int i = 0; i < 3; ++i)

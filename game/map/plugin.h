@@ -146,6 +146,8 @@ int plugin_list_rebuild_step();
 // Object files found by the last cache check, and those a build has taken so far.
 int plugin_list_file_count();
 int plugin_list_files_processed();
+// True from plugin_list_rebuild_begin until the rebuild has finished.
+bool plugin_list_rebuild_active();
 // The cache head's first three words for the last scan (tools, fuzzing).
 void plugin_list_scan_words(uint32_t words[3]);
 

@@ -221,6 +221,7 @@ constexpr uint32_t RIDE_OBJECT_COLOUR_PRESETS = 430;       // u32, load: offset 
 constexpr uint32_t RIDE_OBJECT_EXCITEMENT_FACTOR = 434;
 constexpr uint32_t RIDE_OBJECT_INTENSITY_FACTOR = 435;
 constexpr uint32_t RIDE_OBJECT_NAUSEA_FACTOR = 436;
+constexpr uint32_t RIDE_OBJECT_MAX_HEIGHT = 437;  // track above the land, height steps / 2; 0 the type's
 constexpr uint32_t RIDE_OBJECT_CATEGORIES = 446;
 constexpr uint32_t RIDE_OBJECT_SHOP_ITEM = 448;
 constexpr uint32_t RIDE_OBJECT_FLAG_OWN_NAME = 1u << 12;

@@ -39,3 +39,19 @@ void small_scenery_object_paint_preview(uint8_t* data, uint32_t length, int x, i
     (void)y;
     (void)target;
 }
+
+bool small_scenery_get_info(int slot, SmallSceneryInfo* info) {
+    SmallSceneryInfo found{};
+    const uint8_t* data = plugin_slot_data(OBJECT_TYPE_SMALL_SCENERY, slot);
+    const bool loaded = data != nullptr && plugin_slot_length(OBJECT_TYPE_SMALL_SCENERY, slot) >=
+                                               OBJECT_RECORD_BYTES[OBJECT_TYPE_SMALL_SCENERY];
+    if (loaded) {
+        found.m_Flags = read_le32(data + SMALL_SCENERY_FLAGS);
+        found.m_Height = data[SMALL_SCENERY_HEIGHT];
+        found.m_Price = int16_t(read_le16(data + SMALL_SCENERY_PRICE));
+        found.m_RemovalPrice = int16_t(read_le16(data + SMALL_SCENERY_REMOVAL_PRICE));
+    }
+    if (info != nullptr)
+        *info = found;
+    return loaded;
+}

@@ -2,7 +2,44 @@
 #include "game/map/wall.h"
 
 #include "game/core/le_fields.h"
+#include "game/core/window_update.h"
+#include "game/map/map.h"
 #include "game/map/plugin.h"
+
+namespace {
+
+// Walls the removal routines repaint above their base.
+constexpr int WALL_REPAINT_HEIGHT = 72;
+constexpr int WALL_AT_HEIGHT_RANGE = 48;
+
+// Removes the walls of the tile for which `matches` holds. A removal shifts the rest
+// of the run down, so the walk goes on from the same slot.
+template <typename Match>
+void remove_walls(int x, int y, Match&& matches) {
+    TileElement* e = map_get_first_element_at(x, y);
+    // One step per element of the run: a refused removal cannot hold the walk.
+    for (int steps = map_count_elements_at(x, y); e != nullptr && steps > 0; --steps) {
+        if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_WALL || !matches(e)) {
+            e = map_next_element(e);
+            continue;
+        }
+        const int base = tile_element_get_base(e);
+        const bool last = tile_element_is_last(e);
+        invalidate_tile_range(x, y, base * 8, base * 8 + WALL_REPAINT_HEIGHT, VIEW_ZOOM_CLASS_ALL);
+        map_remove_element(e);
+        if (last)
+            break;
+    }
+}
+
+bool overlaps(const TileElement* e, int low, int high) {
+    return tile_element_get_base(e) < high && low < tile_element_get_clearance(e);
+}
+
+// Height units of a world height, rounded down also below 0.
+int height_units(int z) { return z >= 0 ? z / 8 : -((-z + 7) / 8); }
+
+}  // namespace
 
 void wall_object_load(uint8_t* data, uint32_t length, int type, int slot) {
     if ((type != OBJECT_TYPE_WALL && type != OBJECT_TYPE_PATH_ADDITION) || length < OBJECT_RECORD_BYTES[type])
@@ -35,4 +72,19 @@ void wall_object_paint_preview(uint8_t* data, uint32_t length, int x, int y, Dra
     (void)x;
     (void)y;
     (void)target;
+}
+
+// ---- Clearing walls ----------------------------------------------------------------------
+
+void wall_remove_at_height(int x, int y, int z) { wall_remove_in_height_range(x, y, z, WALL_AT_HEIGHT_RANGE); }
+
+void wall_remove_in_height_range(int x, int y, int z, int range) {
+    const int low = height_units(z);
+    const int high = low + range / 8;
+    remove_walls(x, y, [&](const TileElement* e) { return overlaps(e, low, high); });
+}
+
+void wall_remove_on_edge(int x, int y, int low, int high, int edge) {
+    remove_walls(
+        x, y, [&](const TileElement* e) { return wall_element_get_edge(e) == (edge & 3) && overlaps(e, low, high); });
 }

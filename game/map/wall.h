@@ -1,7 +1,7 @@
 #pragma once
-// Walls and fences on tile edges (object type 3). Only the object handlers are here so
-// far (the record: game/map/plugin_types.h). The wall init loads path additions (type 6)
-// too, at their own offsets.
+// Walls and fences on tile edges (object type 3): the object handlers (the record:
+// game/map/plugin_types.h) and the routines other commands clear walls with. The wall
+// init loads path additions (type 6) too, at their own offsets.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,3 +13,14 @@ void wall_object_unload(uint8_t* data, uint32_t length, int slot);
 // The height must be above 0.
 bool wall_object_validate(const uint8_t* data, uint32_t length);
 void wall_object_paint_preview(uint8_t* data, uint32_t length, int x, int y, DrawingTarget* target);
+
+// ---- Clearing walls -------------------------------------------------------------------
+// Each removes every wall of the tile that matches, ghosts included, and repaints from
+// its base for 72 units. A point off the map removes nothing.
+
+// The walls overlapping the 48 world units from z (world units).
+void wall_remove_at_height(int x, int y, int z);
+// The walls overlapping [z / 8, z / 8 + range / 8) (z and range in world units).
+void wall_remove_in_height_range(int x, int y, int z, int range);
+// The walls on one edge overlapping [low, high) (height units).
+void wall_remove_on_edge(int x, int y, int low, int high, int edge);

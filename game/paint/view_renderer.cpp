@@ -1,7 +1,5 @@
 #include "game/paint/view_renderer.h"
 
-GameViewRenderer* g_GameViewRenderer;
-
 void paint_screen_offset_to_map(int sx, int sy, int* x, int* y, int rotation) {
     // The projection: rotation 0 gives sx = y - x, sy = (x + y) / 2; the others turn it
     // a quarter further each.

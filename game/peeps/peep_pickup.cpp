@@ -2,3 +2,5 @@
 #include "game/peeps/peep_pickup.h"
 
 void peep_pickup_cancel() {}
+
+SpriteRecord* peep_pickup_get_ghost(int32_t*, int32_t*, int32_t*) { return nullptr; }

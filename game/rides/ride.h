@@ -1,26 +1,61 @@
 #pragma once
-// Rides and vehicles: the resets and ticks the start-up steps and the frame tick call.
-// Until the ride code is built the ticks do nothing.
+// Rides and vehicles: the whole-table operations, the look-ups and checks other code
+// calls, and the resets and ticks the start-up steps and the frame tick call. Ride
+// arguments are indices 0 to 254; any other index, or a free slot, finds nothing and
+// fails every check. Until the ride code is built the ticks do nothing.
 #include <cstdint>
 
 #include "game/rides/ride_types.h"
 
-enum : uint8_t {
-    RIDE_STATUS_CLOSED = 0,
-    RIDE_STATUS_OPEN = 1,
-    RIDE_STATUS_TESTING = 2,
-};
-
-// Byte 73 of the ride record.
-uint8_t ride_get_status(const Ride& ride);
-void ride_set_status(Ride& ride, uint8_t status);
+// ---- Whole table ----------------------------------------------------------------------------------
 
 // Start-up: the tables of the built-in vehicle track-motion data.
 void vehicle_motion_data_init();
-// Marks all 255 ride slots free (ride type 255).
+// Frees all 255 slots (type 255), restarts the ratings cycle at ride 0, step 0 and
+// frees the eight measurement records (their ride byte 255).
 void rides_reset_all();
 // Forgets the ride-construction selection state.
 void ride_construction_state_reset();
+
+// ---- Look-ups -------------------------------------------------------------------------------------
+
+// Links the entrance of every station that has one to the queue line in front of it:
+// the first entrance element on the entrance tile at the station's height, walked in
+// the direction opposite to its own. Exits are not relinked.
+void ride_update_entrance_connections(int ride);
+// The ride of the first track element on the tile of world point (x, y) that is no
+// stall or facility and reaches above z (z < clearance x 8 + 32); 255 when none.
+uint8_t ride_find_track_at(int x, int y, int z);
+// The ride a sign at (x, y, z) belongs to: the track look-up at the eight neighbouring
+// tiles and then the tile itself; without a hit the used ride, not a stall or facility,
+// whose overall view tile is nearest (16-bit distance, the lower index on a tie); 255
+// when there is none.
+uint8_t ride_find_nearest(int x, int y, int z);
+
+// ---- Checks ---------------------------------------------------------------------------------------
+// Each returns 1 when the ride passes, else 0 with the text in g_GameCommandErrorReason.
+
+// One station only in modes 2, 3, 19, 35 and for types 22 and 67 (1015); mode 4 needs
+// two (1016).
+int ride_check_station_count(int ride);
+// Stalls and facilities pass. Otherwise, over the stations that exist: no station or no
+// entrance anywhere 1146, no exit anywhere 1147, a station with neither 1146.
+int ride_check_entrances_exits(int ride);
+// Stalls and facilities pass. Otherwise the first station, in order, with no entrance
+// 1146 or with an entrance but no exit 1147.
+int ride_check_entrances_exits_strict(int ride);
+
+// ---- After a load ---------------------------------------------------------------------------------
+
+// Every used, closed ride with a ride object gets at least the object's fewest cars
+// per train.
+void rides_clamp_cars_per_train_after_load();
+// False, with a log line for each, when a used slot holds a type, mode, ride object,
+// measurement or station byte that cannot index its table: the loader refuses such a
+// file.
+bool rides_validate_after_load();
+
+// ---- Ticks ----------------------------------------------------------------------------------------
 
 // Per unpaused tick.
 void vehicles_update_all();

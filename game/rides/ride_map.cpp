@@ -3,6 +3,9 @@
 
 #include "game/core/game_command.h"
 #include "game/map/map.h"
+#include "game/map/plugin_types.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
 
 namespace {
 
@@ -54,4 +57,14 @@ void park_entrance_remove_at_element(const TileElement* element, int x, int y) {
     g_GameCommandErrorTitle = STRING_CANNOT_REMOVE;
     game_command_issue(GAME_COMMAND_REMOVE_PARK_ENTRANCE, x, y, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
                        tile_element_get_base(element) / 2);
+}
+
+int ride_get_max_support_height(int ride) {
+    const Ride* r = ride_get_used(ride);
+    if (r == nullptr)
+        return RIDE_SUPPORT_HEIGHT_UNLIMITED;
+    const uint8_t* object = ride_object_get(ride_field_u8(*r, RIDE_FIELD_OBJECT));
+    if (object != nullptr && object[RIDE_OBJECT_MAX_HEIGHT] != 0)
+        return object[RIDE_OBJECT_MAX_HEIGHT];
+    return RIDE_SUPPORT_HEIGHT_UNLIMITED;
 }

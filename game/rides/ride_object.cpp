@@ -7,6 +7,7 @@
 
 namespace {
 constexpr uint32_t PRESET_TRIPLES_FIXED = 32;
+constexpr uint32_t MIN_CARS = 15;  // u8 in the record
 }  // namespace
 
 uint32_t ride_object_load(uint8_t* object, uint32_t length, int slot) {
@@ -92,6 +93,11 @@ bool ride_object_has_category(int slot, uint8_t category) {
 uint8_t ride_object_shop_item(int slot) {
     const uint8_t* data = ride_object_get(slot);
     return data ? data[RIDE_OBJECT_SHOP_ITEM] : SHOP_ITEM_NONE;
+}
+
+uint8_t ride_object_min_cars(int slot) {
+    const uint8_t* data = ride_object_get(slot);
+    return data ? data[MIN_CARS] : 0;
 }
 
 RideObjectLookupGuard::RideObjectLookupGuard(RideObjectLookup lookup) : m_Previous(s_Lookup) { s_Lookup = lookup; }

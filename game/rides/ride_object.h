@@ -35,6 +35,8 @@ const uint8_t* ride_object_get(int slot);
 bool ride_object_has_category(int slot, uint8_t category);
 // The item its rides sell, SHOP_ITEM_NONE when none (or no object).
 uint8_t ride_object_shop_item(int slot);
+// The fewest cars per train of the object's trains; 0 when the slot holds no object.
+uint8_t ride_object_min_cars(int slot);
 
 // [For tests] Where ride_object_get looks for the slots (null: nowhere) for the life of
 // the guard; guards nest.

@@ -7,10 +7,50 @@ namespace {
 
 bool in_record(int offset, int width) { return offset >= 1 && offset + width <= int(sizeof(Ride)); }
 
-const uint8_t* field(const Ride& ride, int offset) { return &ride.m_Raw[offset - 1]; }
-uint8_t* field(Ride& ride, int offset) { return &ride.m_Raw[offset - 1]; }
+const uint8_t* field(const Ride& ride, int offset) { return reinterpret_cast<const uint8_t*>(&ride) + offset; }
+uint8_t* field(Ride& ride, int offset) { return reinterpret_cast<uint8_t*>(&ride) + offset; }
+
+bool station_ok(int station) { return station >= 0 && station < RIDE_STATION_COUNT; }
 
 }  // namespace
+
+// ---- Slots ----------------------------------------------------------------------------------------
+
+Ride* ride_get_used(int index) {
+    if (index < 0 || index >= RIDE_COUNT)
+        return nullptr;
+    Ride& ride = g_GameState.m_Park.m_Rides[index];
+    return ride_is_used(ride) ? &ride : nullptr;
+}
+
+bool ride_is_valid(int index) { return ride_get_used(index) != nullptr; }
+
+uint8_t ride_get_free_slot() {
+    for (int i = 0; i < RIDE_COUNT; ++i)
+        if (!ride_is_used(g_GameState.m_Park.m_Rides[i]))
+            return uint8_t(i);
+    return RIDE_INDEX_NONE;
+}
+
+// ---- Stations -------------------------------------------------------------------------------------
+
+uint16_t ride_get_station_start(const Ride& ride, int station) {
+    return station_ok(station) ? ride.m_StationStarts[station] : RIDE_TILE_NONE;
+}
+
+uint8_t ride_get_station_height(const Ride& ride, int station) {
+    return station_ok(station) ? ride.m_StationHeights[station] : 0;
+}
+
+uint16_t ride_get_entrance(const Ride& ride, int station) {
+    return station_ok(station) ? ride.m_Entrances[station] : RIDE_TILE_NONE;
+}
+
+uint16_t ride_get_exit(const Ride& ride, int station) {
+    return station_ok(station) ? ride.m_Exits[station] : RIDE_TILE_NONE;
+}
+
+// ---- Fields by record offset ----------------------------------------------------------------------
 
 uint8_t ride_field_u8(const Ride& ride, int offset) { return in_record(offset, 1) ? *field(ride, offset) : 0; }
 
@@ -37,17 +77,11 @@ void ride_set_field_u32(Ride& ride, int offset, uint32_t value) {
         write_le32(field(ride, offset), value);
 }
 
-Ride* ride_get_used(int index) {
-    if (index < 0 || index >= RIDE_COUNT)
-        return nullptr;
-    Ride& ride = g_GameState.m_Park.m_Rides[index];
-    return ride_is_used(ride) ? &ride : nullptr;
-}
+// ---- Park start -----------------------------------------------------------------------------------
 
 void rides_rebase_build_dates() {
     const uint16_t now = g_GameState.m_Date.m_MonthYear;
     for (Ride& ride : g_GameState.m_Park.m_Rides)
         if (ride_is_used(ride))
-            ride_set_field_u16(ride, RIDE_FIELD_BUILD_DATE,
-                               uint16_t(ride_field_u16(ride, RIDE_FIELD_BUILD_DATE) - now));
+            ride.m_BuildDate = uint16_t(ride.m_BuildDate - now);
 }

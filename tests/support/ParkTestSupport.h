@@ -51,24 +51,24 @@ inline Ride& park_test_add_ride(int index, const TestRide& spec) {
     Ride& ride = g_GameState.m_Park.m_Rides[index];
     std::memset(&ride, 0, sizeof(ride));
     ride.m_Type = spec.m_Type;
-    ride_set_status(ride, spec.m_Status);
-    ride_set_field_u8(ride, RIDE_FIELD_OBJECT, spec.m_Object);
-    ride_set_field_u16(ride, RIDE_FIELD_EXCITEMENT, spec.m_Excitement);
-    ride_set_field_u16(ride, RIDE_FIELD_INTENSITY, spec.m_Intensity);
-    ride_set_field_u16(ride, RIDE_FIELD_VALUE, spec.m_Value);
-    ride_set_field_u16(ride, RIDE_FIELD_PRICE, spec.m_Price);
-    ride_set_field_u8(ride, RIDE_FIELD_DOWNTIME, spec.m_Downtime);
+    ride.m_Status = spec.m_Status;
+    ride.m_Object = spec.m_Object;
+    ride.m_Excitement = spec.m_Excitement;
+    ride.m_Intensity = spec.m_Intensity;
+    ride.m_Value = spec.m_Value;
+    ride.m_Price = spec.m_Price;
+    ride.m_Downtime = spec.m_Downtime;
     for (int i = 0; i < RIDE_CUSTOMER_HISTORY_COUNT; ++i)
-        ride_set_field_u16(ride, RIDE_FIELD_CUSTOMER_HISTORY + 2 * i, spec.m_Customers);
-    ride_set_field_u16(ride, RIDE_FIELD_RUNNING_COST, spec.m_RunningCost);
-    ride_set_field_u32(ride, RIDE_FIELD_LIFECYCLE, spec.m_Lifecycle);
-    ride_set_field_u8(ride, RIDE_FIELD_POPULARITY, spec.m_Popularity);
-    ride_set_field_u8(ride, RIDE_FIELD_CRASH_TIMER, spec.m_CrashTimer);
-    ride_set_field_u8(ride, RIDE_FIELD_TRACK_MAIN_COLOURS, spec.m_Colour);
-    ride_set_field_u8(ride, RIDE_FIELD_NUM_STATIONS, spec.m_Stations);
+        ride.m_CustomerHistory[i] = spec.m_Customers;
+    ride.m_RunningCost = spec.m_RunningCost;
+    ride.m_Lifecycle = spec.m_Lifecycle;
+    ride.m_Popularity = spec.m_Popularity;
+    ride.m_CrashTimer = spec.m_CrashTimer;
+    ride.m_TrackMainColours[0] = spec.m_Colour;
+    ride.m_NumStations = spec.m_Stations;
     for (int s = 0; s < spec.m_Stations && s < RIDE_STATION_COUNT; ++s)
-        ride_set_field_u32(ride, RIDE_FIELD_STATION_LENGTHS + 4 * s, spec.m_StationLength);
-    ride_set_field_u16(ride, RIDE_FIELD_NAME, spec.m_Name);
+        ride.m_StationRideLengths[s] = spec.m_StationLength;
+    ride.m_Name = spec.m_Name;
     return ride;
 }
 

@@ -15,7 +15,7 @@ TEST(GameStateLayout, FileRangesSitWhereFilesExpectThem) {
 }
 
 TEST(GameStateLayout, ClearZeroesTheWholeBlock) {
-    g_GameState.m_Park.m_Rides[254].m_Raw[606] = 7;
+    g_GameState.m_Park.m_Rides[254].m_Raw520[87] = 7;
     g_GameState.m_Date.m_RandomS1 = 9;
     game_state_clear();
     const auto* bytes = reinterpret_cast<const unsigned char*>(&g_GameState);

@@ -386,9 +386,9 @@ TEST_F(GameTick, TheOpenParkHintWantsAClosedEmptyParkWithAnOpenRide) {
         park.m_Head.m_Flags = c.m_ParkFlags;
         park.m_GuestsInPark = c.m_Guests;
         park.m_Rides[200].m_Type = c.m_RideType;
-        ride_set_status(park.m_Rides[200], c.m_RideStatus);
+        park.m_Rides[200].m_Status = c.m_RideStatus;
         park.m_Rides[201].m_Type = 5;  // a second open ride: still one hint
-        ride_set_status(park.m_Rides[201], c.m_RideType == 3 ? c.m_RideStatus : 0);
+        park.m_Rides[201].m_Status = c.m_RideType == 3 ? c.m_RideStatus : 0;
         s_Hints = 0;
         game_check_open_park_hint();
         EXPECT_EQ(s_Hints, c.m_Hints);

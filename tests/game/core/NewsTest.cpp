@@ -153,8 +153,7 @@ TEST_F(News, ArchiveAllAndClear) {
 TEST_F(News, SubjectsGiveJumpTargetsUntilRead) {
     Ride& ride = g_GameState.m_Park.m_Rides[3];
     ride.m_Type = 0;
-    ride.m_Raw[79] = 5;  // overall-view tile (5, 9)
-    ride.m_Raw[80] = 9;
+    ride.m_OverallView = 5 | 9 << 8;
     SpriteRecord* guest = sprite_allocate(0);
     guest->m_Kind = SPRITE_KIND_PERSON;
     sprite_move_to_list(guest, SPRITE_LIST_PEOPLE);

@@ -126,7 +126,7 @@ TEST_F(ParkStart, ASyntheticScenarioStarts) {
         std::memset(park().m_ScenarioName, 'x', sizeof(park().m_ScenarioName));
         TestRide ride;
         park_test_add_ride(0, ride);
-        ride_set_field_u16(park().m_Rides[0], RIDE_FIELD_BUILD_DATE, 16);
+        park().m_Rides[0].m_BuildDate = 16;
         park_test_add_duck();
         news_add_item(NEWS_TYPE_PLAIN, 0, 0);
 
@@ -144,7 +144,7 @@ TEST_F(ParkStart, ASyntheticScenarioStarts) {
         EXPECT_EQ(std::memcmp(park().m_ScenarioFileName, key, sizeof(key)), 0);
         EXPECT_EQ(g_GameState.m_Date.m_MonthYear, 0);
         EXPECT_EQ(g_GameState.m_Date.m_MonthProgress, 0);
-        EXPECT_EQ(ride_field_u16(park().m_Rides[0], RIDE_FIELD_BUILD_DATE), 65532);  // four months old
+        EXPECT_EQ(park().m_Rides[0].m_BuildDate, 65532);  // four months old
         EXPECT_EQ(finance_get_cash(), 5000);
         EXPECT_TRUE(finance_cash_check_ok());
         EXPECT_EQ(park().m_Expenditure[3][2], 0);

@@ -22,9 +22,9 @@ uint16_t arg_u16(int offset) {
 void set_ride_name(int ride, uint16_t name, uint16_t a0, uint16_t a1) {
     Ride& r = g_GameState.m_Park.m_Rides[ride];
     r.m_Type = 3;
-    std::memcpy(&r.m_Raw[73], &name, 2);
-    std::memcpy(&r.m_Raw[75], &a0, 2);
-    std::memcpy(&r.m_Raw[77], &a1, 2);
+    r.m_Name = name;
+    r.m_NameArg = a0;
+    r.m_NameNumber = a1;
 }
 
 struct ClearanceCase {

@@ -1,0 +1,182 @@
+#pragma once
+// The one object between the application and the procedural game. It owns the views and
+// their caches, runs the game-mode machine (the park behind the title screen, park
+// play, the editors, and the loads and saves that lead between them, one step a frame),
+// drives the game tick while a park or editor runs, writes the per-frame status the
+// screens read, and renders the views. The game session is its only client; there is
+// one game interface, published in g_GameInterface. Main thread only.
+#include <cstdint>
+
+class GameViewList;
+class SpritePreviewCache;
+class IndexedBitmap;
+struct GameAudioView;
+struct GameStatusRecord;
+struct GameViewTexture;
+
+// The current and requested mode.
+enum GameMode : int32_t {
+    GAME_MODE_NONE = 0,  // start-up running
+    GAME_MODE_IDLE = 1,
+    GAME_MODE_TITLE_PARK = 2,
+    GAME_MODE_PARK = 3,
+    GAME_MODE_SCENARIO_EDITOR = 4,
+    GAME_MODE_TRACK_DESIGNER = 5,
+    GAME_MODE_WORKSPACE_6 = 6,
+    GAME_MODE_WORKSPACE_7 = 7,
+    GAME_MODE_LOAD_FRONT_END = 8,
+    GAME_MODE_LOAD_SCENARIO = 9,
+    GAME_MODE_LOAD_SAVED_GAME = 10,
+    GAME_MODE_RELOAD_SAVED_GAME = 11,  // a saved-park load asked for during one
+    GAME_MODE_LOAD_INTO_EDITOR = 13,
+    GAME_MODE_SAVE_SCENARIO = 14,
+    GAME_MODE_SAVE_LANDSCAPE = 15,
+    GAME_MODE_SAVE_WORKSPACE = 16,
+    GAME_MODE_SAVE_GAME = 17,
+    GAME_MODE_EDITOR_SWITCH = 24,
+};
+
+constexpr int GAME_INTERFACE_VIEW_COUNT = 15;
+constexpr int32_t GAME_MAIN_VIEW_WIDTH = 2048;
+constexpr int32_t GAME_MAIN_VIEW_HEIGHT = 1024;
+constexpr int32_t GAME_VIEW_WIDTH = 1024;
+constexpr int32_t GAME_VIEW_HEIGHT = 512;
+constexpr int32_t GAME_FILE_PREVIEW_SIZE = 512;
+constexpr int GAME_INTERFACE_FILE_NAME_BYTES = 128;
+// Modes whose number + 1 has a bit here draw a blank frame instead of the park.
+constexpr uint32_t GAME_MODE_BLANK_MASK = 0x4FFEE07;
+// Ticks due before the periodic dump, and before the background dump may be written.
+constexpr int32_t GAME_PERIODIC_DUMP_TICKS = 1200;
+constexpr int32_t GAME_BACKGROUND_DUMP_TICKS = 200;
+// Below this many ticks before a weather change the coming weather is shown.
+constexpr uint16_t GAME_WEATHER_SHOWN_AHEAD = 960;
+// The main view's position and zoom kept while a park or editor runs: the savers store
+// it with the file, and a park save goes on from it.
+struct GameMainViewCapture {
+    int32_t m_CentreX;
+    int32_t m_CentreY;
+    uint8_t m_ZoomLevel;
+    uint8_t m_ZoomStep;
+    uint8_t m_DetailLevel;  // zoom level, + 1 on the high-resolution renderer at sub-step 0, levels 0 to 2
+};
+const GameMainViewCapture& game_main_view_capture();
+
+class GameInterface {
+public:
+    GameInterface();
+    ~GameInterface();
+    GameInterface(const GameInterface&) = delete;
+    GameInterface& operator=(const GameInterface&) = delete;
+
+    // The frame's driver: the start-up steps, then mode changes, the mode's step and the
+    // status; dt in seconds. Nothing while the renderer is off or inactive.
+    void Update(GameStatusRecord& status, float dt);
+    // Renders and shows the views: 1 when the current mode shows the park, 0 when the
+    // renderer is off or a blank frame was drawn.
+    int RenderViews();
+
+    // Requests take effect at the next Update. Names are cut to 127 characters.
+    void RequestFrontEnd();
+    void RequestScenario(const char* name, int location);
+    void RequestSavedGame(const char* name, int location);
+    void LoadSavedGameIntoEditor(const char* name, int location);
+    void RequestEditorLoad(const char* name, int location, int designer);
+    void RequestSaveScenarioFile(const char* name, int finished, int workspace);
+    void SaveGame(const char* name);
+    // The file (null for none) is opened once the editor is set up.
+    void RequestScenarioEditor(const char* file, int location);
+    void RequestTrackDesigner(const char* file, int location);
+    void StartWorkspaceMode6();
+    void StartWorkspaceMode7();
+    // After a load or save: logs the memory report and requests the after-load mode.
+    void FinishLoad();
+
+    // The newest dump that may be resumed (QDS_NONE for none), and its resume stamp.
+    uint8_t FindLatestQuickSave();
+    void OpenQuickSave(const char* name, int location);
+
+    void OnBecomeActive();
+    // In park play and the editors, after more than 200 ticks, the background dump.
+    void OnWillResignActive();
+    void EnsureRendererActive();
+    void ApplyRendererState();
+
+    // Sets or clears the paused bit, then lets the sounds follow.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
+    // Taken as unsigned, at most 3; returns the speed in force.
+    int SetGameSpeed(unsigned speed);
+    int GetGameSpeed() const;
+    uint8_t GetMainViewZoomLevel() const;
+    uint8_t GetMainViewZoomStep() const;
+    uint8_t GetMainViewDetailLevel() const;
+    void MarkAllViewsDirty();
+
+    // Operations the session and the frame pass use.
+    void SetLanguage(int languageIndex);
+    bool IsHighResolutionRenderer() const;
+    void ClearViewOptionFlags();
+    void SetInteractionMode(uint16_t mode) { m_InteractionMode = mode; }
+    void SetViewOptionMask(uint16_t mask) { m_ViewOptionSuppressMask = mask; }
+    // A world point as a screen point of the view; false (0, 0) when the view is not in use.
+    bool WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, int32_t* sx, int32_t* sy);
+
+    GameViewList* GetViewList() { return m_ViewList; }
+    SpritePreviewCache* GetSpritePreviewCache() { return m_PreviewCache; }
+    int32_t GetCurrentMode() const { return m_CurrentMode; }
+    int32_t GetRequestedMode() const { return m_RequestedMode; }
+    int32_t GetAfterLoadMode() const { return m_AfterLoadMode; }
+    const char* GetFileName() const { return m_FileName; }
+    int32_t GetFileLocation() const { return m_FileLocation; }
+    uint16_t GetInteractionMode() const { return m_InteractionMode; }
+    uint16_t GetViewOptionMask() const { return m_ViewOptionSuppressMask; }
+    int32_t GetTicksSincePeriodicDump() const { return m_TicksSincePeriodicDump; }
+    int32_t GetTicksSinceBackgroundDump() const { return m_TicksSinceBackgroundDump; }
+    bool IsRendererOn() const { return m_RendererOn != 0; }
+    const GameViewTexture* GetFilePreviewTexture() const { return m_FilePreviewTexture; }
+
+private:
+    void StartUpStep(GameStatusRecord& status);
+    void CaptureMainView();
+    void ChangeMode(GameStatusRecord& status);
+    void SetUpMode(GameStatusRecord& status);
+    void RunModeStep(GameStatusRecord& status, float dt);
+    void PlayStep(GameStatusRecord& status, float dt);
+    void FillParkStatus(GameStatusRecord& status) const;
+    void AcquireMainView();
+    void AcquireEditorView();
+    void CentreOnSavedView();
+    void CentreOnDefault();
+    void FinishViewSetUp();
+    void CheckPendingEditorFile(GameStatusRecord& status);
+    void FailLoad(GameStatusRecord& status, uint8_t kind, int32_t error);
+    void SetRequest(int32_t requested, int32_t afterLoad, const char* name, int location);
+    void UpdateViewForFrame(int view);
+
+    GameViewList* m_ViewList = nullptr;
+    SpritePreviewCache* m_PreviewCache = nullptr;
+    IndexedBitmap* m_FilePreviewBitmap = nullptr;  // made once bitmaps are in the game
+    GameViewTexture* m_FilePreviewTexture = nullptr;
+    uint8_t m_ActivatedOnce = 0;
+    uint8_t m_RendererOn = 0;
+    uint8_t m_RendererReleased = 0;
+    int32_t m_TicksSincePeriodicDump = 0;
+    int32_t m_TicksSinceBackgroundDump = 0;
+    int32_t m_CurrentMode = GAME_MODE_NONE;
+    int32_t m_RequestedMode = GAME_MODE_NONE;
+    int32_t m_AfterLoadMode = -1;
+    char m_FileName[GAME_INTERFACE_FILE_NAME_BYTES] = {};
+    int32_t m_FileLocation = 0;
+    uint16_t m_InteractionMode = 0;
+    uint16_t m_ViewOptionSuppressMask = 0;
+};
+
+extern GameInterface* g_GameInterface;
+
+// Destroys any game interface, makes a new one and publishes it.
+GameInterface* game_interface_create();
+void game_interface_destroy();
+
+// The tick's view-state service: the drawing area of a view of the game interface and
+// its zoom; false when there is no game interface or the view is not in use.
+bool game_interface_view_state(int view, GameAudioView* area, int* zoomLevel, int* zoomStep);

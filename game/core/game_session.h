@@ -1,0 +1,163 @@
+#pragma once
+// The facade through which the user interface reaches the game. Screens never touch game
+// state: they call the session, which forwards to the game interface and keeps in its own
+// body the records the screens read back (the per-frame status, the quick-resume answer,
+// the tool results), the key-binding table and the tools' on/off flags. There is one
+// session, published in g_GameSession. Main thread only.
+#include <cstdint>
+
+#include "game/core/game_session_types.h"
+#include "game/core/key_bindings.h"
+#include "game/core/locator_types.h"
+#include "game/files/records.h"
+
+class GameInterface;
+
+constexpr int GAME_SAVE_NAME_BYTES = 64;
+
+// The game's shared no-result value (a failed game command).
+extern int32_t g_GameNoResult;
+constexpr int32_t GAME_NO_RESULT = int32_t(0x80000000u);
+
+// HUD statistics counters the session bumps.
+enum : int {
+    GAME_COUNTER_UPDATES = 0,
+    GAME_COUNTER_RENDERS = 1,
+};
+
+class GameSession {
+public:
+    GameSession() = default;
+    // Destroys the game interface.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Makes the game interface, chooses the language, loads the key bindings, clears the
+    // status and the tool flags, and lets removed objects stop the views following them.
+    void CreateGame(int languageIndex);
+    void Update(float dt);
+    void Render();
+    // Only at status kinds 18 and 19: switches to the after-load mode and returns true.
+    bool FinishLoad();
+    GameInterface* GetGameInterface() const;
+    const GameStatusRecord& GetStatus() const { return m_Status; }
+
+    void OnBecomeActive();
+    void OnWillResignActive();
+    void EnsureRendererActive();
+    // Returns the paused bit as it now stands.
+    bool SetPaused(bool paused);
+    bool IsPaused() const;
+    int SetGameSpeed(unsigned speed);
+    int GetGameSpeed() const;
+
+    // Mode requests; each writes its status kind at once.
+    void StartFrontEnd();
+    void StartScenario(const char* name, int location);
+    void LoadParkFile(const char* name, int location);
+    void LoadSavedGameIntoEditor(const char* name, int location);
+    void LoadIntoScenarioEditor(const char* name, int location);
+    void LoadIntoTrackDesigner(const char* name, int location);
+    void StartScenarioEditor();
+    void StartScenarioEditorWithFile(const char* file, int location);
+    void StartTrackDesigner();
+    void StartTrackDesignerWithFile(const char* file, int location);
+    void StartWorkspaceMode6();
+    void StartWorkspaceMode7();
+    // Base names: ".sc6", ".rd6" or ".sv6" is added; a long base name is cut so that
+    // the extension always fits the 64-byte name.
+    void SaveScenario(const char* baseName);
+    void SaveLandscape(const char* baseName);
+    void SaveWorkspace(const char* baseName);
+    void SaveGame(const char* baseName);
+
+    // Finds the newest dump that may be resumed, stamps it and says what it holds.
+    const QuickResumeRecord& ResumeQuickSave();
+    const QuickResumeRecord& GetResumeRecord() const { return m_Resume; }
+
+    // The interaction mode of the first active tool; with no tool active and the flag
+    // set, the view option flags are cleared too.
+    void RefreshInputMode(int clearViewOptions);
+
+    // Key bindings (key_bindings.cpp).
+    void LoadKeymap();
+    // Writes "keymap.cfg" only when something changed since the last load or save.
+    void SaveKeymap();
+    // -1 for a slot above 63 (taken as unsigned).
+    int32_t GetKeyBinding(int slot) const;
+    // Slots outside 0 to 63 change nothing.
+    void SetKeyBinding(int slot, int32_t value);
+    void ResetKeyBindings();
+    // Pairs until a slot of -1; pairs outside 0 to 63 are skipped.
+    void ApplyDefaultKeyBindings(const KeyBindingPair* list);
+    int CountKeyBindings() const;
+    bool KeyBindingsDirty() const { return m_KeyBindingsDirty != 0; }
+
+    // Tool flags (0 off); the tools' begin and end methods set them.
+    struct ToolFlags {
+        uint8_t m_Terraform;
+        uint8_t m_ClearScenery;
+        uint8_t m_Scenery;
+        uint8_t m_RideConstruction;
+        uint8_t m_DesignTool;
+        uint8_t m_DesignScenerySelection;
+        uint8_t m_PathTool;
+        uint8_t m_Patrol;
+        uint8_t m_BuyLand;
+        uint8_t m_BuyRights;
+        uint8_t m_LandOwnership;
+        uint8_t m_GuestSpawn;
+        uint8_t m_ParkEntrance;
+    };
+    ToolFlags GetToolFlags() const;
+    void SetToolFlags(const ToolFlags& flags);
+
+private:
+    void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
+    void ClearToolFlags();
+
+    // Members in the order of the design; the records of later tools join them in place.
+    GameStatusRecord m_Status;
+    QuickResumeRecord m_Resume;
+    // pick result, world-info record and train record: with the view picks and locators
+    ToolResult m_DestroyResult;
+    int32_t m_DestroyX;
+    int32_t m_DestroyY;
+    int32_t m_DestroyZ;
+    // ride construction title and design-scenery toggle records: with their tools
+    Locator m_MechanicLocator;
+    // guest drop result: with the pick-up
+    Locator m_NearestStaffLocator;
+    // view-target, view-subject and snapshot name records: with the view operations
+    ScenarioRecord m_ScenarioRecord;
+    // person trail record: with the trails
+    ToolResult m_TerraformResult;
+    uint8_t m_TerraformActive;
+    ToolResult m_ClearSceneryResult;
+    uint8_t m_ClearSceneryActive;
+    ToolResult m_SceneryResult;
+    uint8_t m_SceneryActive;
+    uint8_t m_RideConstructionActive;
+    Locator m_ConstructionRideLocator;
+    uint8_t m_DesignToolActive;
+    uint8_t m_DesignScenerySelection;
+    uint8_t m_PathToolActive;
+    uint8_t m_PatrolToolActive;
+    uint8_t m_BuyLandActive;
+    uint8_t m_BuyRightsActive;
+    uint8_t m_LandOwnershipActive;
+    uint8_t m_GuestSpawnActive;
+    uint8_t m_ParkEntranceActive;
+    // export, import and import refresh records: with the file exchange
+    int32_t m_KeyBindings[KEY_BINDING_SLOTS];
+    uint8_t m_KeyBindingsDirty;
+    // cursor-info record: with the locators
+};
+
+extern GameSession* g_GameSession;
+
+// Deletes any previous session, sets the shared no-result value and publishes a new,
+// value-initialised session.
+GameSession* game_session_create();
+void game_session_destroy();
