@@ -12,6 +12,7 @@
 #include "game/core/park_start.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
+#include "game/map/small_scenery.h"
 #include "game/map/water.h"
 
 uint32_t g_GameCommandFlags;
@@ -51,8 +52,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_OPERATION, {game_command_not_built, 0, "game_command_set_ride_operation"}},
     {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_place_ride_entrance_exit"}},
     {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"}},
-    {GAME_COMMAND_REMOVE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_remove"}},
-    {GAME_COMMAND_PLACE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_place"}},
+    {GAME_COMMAND_REMOVE_SMALL_SCENERY, {small_scenery_remove, 0, "small_scenery_remove"}},
+    {GAME_COMMAND_PLACE_SMALL_SCENERY, {small_scenery_place, 0, "small_scenery_place"}},
     {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_not_built, 0, "game_command_modify_footpath"}},
     {GAME_COMMAND_PLACE_FOOTPATH, {game_command_not_built, 0, "game_command_place_footpath"}},

@@ -5,13 +5,14 @@
 #include "game/core/GameState.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
+#include "game/map/small_scenery.h"
 
 namespace {
 
 MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     nullptr,  // ride entrance: registered by the rides
     nullptr,  // queue banner: registered by the painter
-    nullptr,  // small scenery
+    small_scenery_animation_update,
     nullptr,  // park entrance: registered by the rides
     track_animation_type112,
     track_animation_type113,
