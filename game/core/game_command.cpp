@@ -10,6 +10,7 @@
 #include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
+#include "game/map/banner.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
 #include "game/map/water.h"
@@ -92,8 +93,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_START_MARKETING_CAMPAIGN,
      {game_command_start_marketing_campaign, 0, "game_command_start_marketing_campaign"}},
     {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_not_built, 0, "game_command_maze_set_height_tile"}},
-    {GAME_COMMAND_PLACE_BANNER, {game_command_not_built, 0, "game_command_place_banner"}},
-    {GAME_COMMAND_REMOVE_BANNER, {game_command_not_built, 0, "game_command_remove_banner"}},
+    {GAME_COMMAND_PLACE_BANNER, {game_command_place_banner, 0, "game_command_place_banner"}},
+    {GAME_COMMAND_REMOVE_BANNER, {game_command_remove_banner, 0, "game_command_remove_banner"}},
     {GAME_COMMAND_UNHANDLED_52, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_53, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_54, {game_command_unhandled, 0, "game_command_unhandled"}},
