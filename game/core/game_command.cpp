@@ -11,6 +11,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/map/banner.h"
+#include "game/map/footpath.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
 #include "game/map/water.h"
@@ -55,9 +56,9 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_REMOVE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_remove"}},
     {GAME_COMMAND_PLACE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_place"}},
     {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_not_built, 0, "game_command_modify_footpath"}},
-    {GAME_COMMAND_PLACE_FOOTPATH, {game_command_not_built, 0, "game_command_place_footpath"}},
-    {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_not_built, 0, "game_command_remove_footpath"}},
+    {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_modify_footpath, 0, "game_command_modify_footpath"}},
+    {GAME_COMMAND_PLACE_FOOTPATH, {game_command_place_footpath, 0, "game_command_place_footpath"}},
+    {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_remove_footpath, 0, "game_command_remove_footpath"}},
     {GAME_COMMAND_SET_SURFACE_STYLE_AREA,
      {game_command_set_surface_style_area, 0, "game_command_set_surface_style_area"}},
     {GAME_COMMAND_SET_RIDE_PRICE, {game_command_not_built, 0, "game_command_set_ride_price"}},

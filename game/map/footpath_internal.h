@@ -33,3 +33,19 @@ constexpr uint32_t MARKED_COLOUR_WORD = 0x21880000;
 inline uint32_t footpath_ghost_colour_word() {
     return game_get_construction_markers() ? GHOST_COLOUR_WORD_MARKERS : GHOST_COLOUR_WORD_PLAIN;
 }
+
+struct TileElement;
+
+// Where a queue walk stopped: the last path it moved on from (null: none), its tile and
+// the direction it left that tile in.
+struct FootpathQueueWalkEnd {
+    TileElement* m_Last;
+    int m_X;
+    int m_Y;
+    int m_Direction;
+};
+// The queue walk of footpath_link_ride_entrance from `from` on tile (x, y). With `assign`
+// each queue reached gets the ride and station and loses its banner; without it nothing
+// changes (the guests' look-ahead).
+FootpathQueueWalkEnd footpath_walk_queue(TileElement* from, int x, int y, int direction, int ride, int station,
+                                         bool assign);
