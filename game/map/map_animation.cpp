@@ -4,6 +4,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/window_update.h"
+#include "game/map/banner.h"
 #include "game/map/map.h"
 #include "game/map/small_scenery.h"
 
@@ -20,7 +21,7 @@ MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     track_animation_type120,
     track_animation_type173,
     map_animation_unhandled,
-    nullptr,  // banner
+    banner_animation_update,
     nullptr,  // large scenery
     nullptr,  // wall door
     nullptr,  // wall

@@ -11,7 +11,7 @@ constexpr int REDRAW_HEIGHT = 72;
 struct MarkedElements {
     TileElementLocator m_Entries[MARKED_ELEMENT_CAPACITY];
     int m_Count = 0;
-    uint16_t m_Kinds = 0;
+    uint16_t m_Flags = 0;
 };
 
 MarkedElements s_Marked;
@@ -36,21 +36,33 @@ const TileElementLocator* marked_elements_get(int index) {
     return &s_Marked.m_Entries[index];
 }
 
-uint16_t marked_elements_kinds() { return s_Marked.m_Kinds; }
-void marked_elements_set_kinds(uint16_t kinds) { s_Marked.m_Kinds = kinds; }
-void marked_elements_add_kinds(uint16_t kinds) { s_Marked.m_Kinds = uint16_t(s_Marked.m_Kinds | kinds); }
+uint16_t marked_elements_flags() { return s_Marked.m_Flags; }
+void marked_elements_set_flags(uint16_t flags) { s_Marked.m_Flags = flags; }
+void marked_elements_add_flags(uint16_t flags) { s_Marked.m_Flags = uint16_t(s_Marked.m_Flags | flags); }
 
-bool marked_elements_contains(const TileElement* element, int x, int y, uint16_t kind) {
-    if (element == nullptr || (s_Marked.m_Kinds & kind) == 0 || s_Marked.m_Count == 0)
+bool marked_elements_contains(const TileElement* element) {
+    if (element == nullptr)
         return false;
-    const uint16_t tx = uint16_t(x & ~(MAP_TILE_SIZE - 1));
-    const uint16_t ty = uint16_t(y & ~(MAP_TILE_SIZE - 1));
     for (int i = 0; i < s_Marked.m_Count; ++i) {
-        const TileElementLocator& l = s_Marked.m_Entries[i];
-        if (l.m_X == tx && l.m_Y == ty && tile_element_equal(&l.m_Copy, element))
+        TileElementLocator& l = s_Marked.m_Entries[i];
+        if (!tile_element_equal(&l.m_Copy, element))
+            continue;
+        if (l.m_Element == element)
             return true;
+        // The hint went stale (the run moved): the element is listed when it lies on the
+        // listed tile; the hint follows it.
+        for (TileElement* e = map_get_first_element_at(l.m_X, l.m_Y); e != nullptr; e = map_next_element(e)) {
+            if (e == element) {
+                l.m_Element = e;
+                return true;
+            }
+        }
     }
     return false;
+}
+
+bool marked_elements_shows(const TileElement* element, uint16_t kind) {
+    return (s_Marked.m_Flags & kind) != 0 && s_Marked.m_Count > 0 && marked_elements_contains(element);
 }
 
 void map_invalidate_marked_elements() {

@@ -74,6 +74,17 @@ void wall_object_paint_preview(uint8_t* data, uint32_t length, int x, int y, Dra
     (void)target;
 }
 
+// ---- Queries -------------------------------------------------------------------------------
+
+bool wall_blocks_edge(int x, int y, int z_low, int z_high, int edge) {
+    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e)) {
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_WALL && !tile_element_is_ghost(e) &&
+            wall_element_get_edge(e) == (edge & 3) && overlaps(e, z_low, z_high))
+            return true;
+    }
+    return false;
+}
+
 // ---- Clearing walls ----------------------------------------------------------------------
 
 void wall_remove_at_height(int x, int y, int z) { wall_remove_in_height_range(x, y, z, WALL_AT_HEIGHT_RANGE); }

@@ -14,6 +14,12 @@ void wall_object_unload(uint8_t* data, uint32_t length, int slot);
 bool wall_object_validate(const uint8_t* data, uint32_t length);
 void wall_object_paint_preview(uint8_t* data, uint32_t length, int x, int y, DrawingTarget* target);
 
+// ---- Queries -------------------------------------------------------------------------------
+
+// Whether a real (not ghost) wall stands on the edge of the tile overlapping [z_low,
+// z_high) (height units); footpaths do not connect across it.
+bool wall_blocks_edge(int x, int y, int z_low, int z_high, int edge);
+
 // ---- Clearing walls -------------------------------------------------------------------
 // Each removes every wall of the tile that matches, ghosts included, and repaints from
 // its base for 72 units. A point off the map removes nothing.

@@ -65,12 +65,12 @@ Box item_box(uint32_t flags, int direction, int view_quadrant) {
     return QUARTER_BOXES[view_quadrant & 3];
 }
 
-uint32_t element_colour_word(const TileElement* e, int x, int y) {
+uint32_t element_colour_word(const TileElement* e) {
     if (track_design_scenery_select_is_active())
         return track_design_scenery_is_selected(e) ? 0 : PAINT_COLOUR_GREY;
     if (tile_element_is_ghost(e))
         return paint_ghost_colour_word();
-    if (marked_elements_contains(e, x, y, MARKED_KIND_SMALL_SCENERY))
+    if (marked_elements_shows(e, MARKED_ELEMENTS_SMALL_SCENERY))
         return PAINT_COLOUR_MARKED;
     return 0;
 }
@@ -99,7 +99,7 @@ void small_scenery_paint(const TileElement* element, int direction, int height) 
     }
     const uint32_t of = info.m_Flags;
     direction &= 3;
-    const uint32_t word = element_colour_word(element, s.m_TileX, s.m_TileY);
+    const uint32_t word = element_colour_word(element);
 
     uint32_t colours = 0;
     if (of & SMALL_SCENERY_FLAG_PRIMARY_COLOUR) {

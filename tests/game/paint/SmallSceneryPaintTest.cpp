@@ -129,16 +129,16 @@ TEST_F(PaintSmallScenery, GhostsMarkedItemsAndAnimation) {
     // Marked for removal: the marking colour replaces the element's colours.
     marked_elements_clear();
     marked_elements_add(e, X, Y);
-    marked_elements_set_kinds(MARKED_KIND_SMALL_SCENERY | MARKED_KIND_REMOVAL_PREVIEW);
+    marked_elements_set_flags(MARKED_ELEMENTS_SMALL_SCENERY | MARKED_ELEMENTS_REMOVAL_PREVIEW);
     scenery_test_paint_session(target, X, Y, 0, 2);
     small_scenery_paint(e, 0, GROUND);
     EXPECT_EQ(g_PaintSession.m_Pool[0].m_Struct.m_Image, SCENERY_TEST_FIRST_IMAGE | PAINT_COLOUR_MARKED);
-    marked_elements_set_kinds(MARKED_KIND_WALL);
+    marked_elements_set_flags(MARKED_ELEMENTS_WALLS);
     scenery_test_paint_session(target, X, Y, 0, 2);
     small_scenery_paint(e, 0, GROUND);
     EXPECT_EQ(g_PaintSession.m_Pool[0].m_Struct.m_Image, base);
     marked_elements_clear();
-    marked_elements_set_kinds(0);
+    marked_elements_set_flags(0);
 
     tile_element_set_ghost(e, true);
     scenery_test_paint_session(target, X, Y, 0, 2);
