@@ -14,6 +14,8 @@
 #include "game/map/footpath.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
+#include "game/map/large_scenery.h"
+#include "game/map/scenery_clear.h"
 #include "game/map/small_scenery.h"
 #include "game/map/water.h"
 
@@ -87,8 +89,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_WALL, {game_command_not_built, 0, "game_command_place_wall"}},
     {GAME_COMMAND_REMOVE_WALL, {game_command_not_built, 0, "game_command_remove_wall"}},
-    {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_place_large_scenery"}},
-    {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_remove_large_scenery"}},
+    {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_place_large_scenery, 0, "game_command_place_large_scenery"}},
+    {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_remove_large_scenery, 0, "game_command_remove_large_scenery"}},
     {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},
     {GAME_COMMAND_UNHANDLED_46, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
@@ -103,7 +105,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_UNHANDLED_55, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA,
      {game_command_set_land_ownership_area, 0, "game_command_set_land_ownership_area"}},
-    {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_not_built, 0, "game_command_clear_scenery_area"}},
+    {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_clear_scenery_area, 0, "game_command_clear_scenery_area"}},
 };
 static_assert(std::size(COMMAND_TABLE) == GAME_COMMAND_COUNT);
 

@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/window_update.h"
 #include "game/map/banner.h"
+#include "game/map/large_scenery.h"
 #include "game/map/map.h"
 #include "game/map/small_scenery.h"
 
@@ -22,7 +23,7 @@ MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     track_animation_type173,
     map_animation_unhandled,
     banner_animation_update,
-    nullptr,  // large scenery
+    large_scenery_animation_update,
     nullptr,  // wall door
     nullptr,  // wall
 };
