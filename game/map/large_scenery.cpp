@@ -355,12 +355,10 @@ void game_command_place_large_scenery(int32_t x, int32_t y, uint32_t flags, int3
             refuse(TEXT_BELOW_WATER_SURFACE);
             return;
         }
+        // Once a tile stands above the ground every later one must: a piece below the
+        // ground from its first tile on is underground, one that dips below it is partly so.
         if (result & CLEARANCE_RESULT_UNDERGROUND) {
-            refuse(TEXT_UNDERGROUND);
-            return;
-        }
-        if (above_ground_seen && (result & CLEARANCE_RESULT_ABOVE_GROUND) == 0) {
-            refuse(TEXT_PARTLY_UNDERGROUND);
+            refuse(above_ground_seen ? TEXT_PARTLY_UNDERGROUND : TEXT_UNDERGROUND);
             return;
         }
         if (result & CLEARANCE_RESULT_ABOVE_GROUND)
