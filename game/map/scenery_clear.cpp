@@ -52,8 +52,11 @@ bool clear_element(int x, int y, uint32_t flags, TileElement* e, ClearTotal& tot
         const TileElement copy = *e;
         r = game_command_issue(GAME_COMMAND_REMOVE_LARGE_SCENERY, x, y, flags, tile_element_get_base(&copy),
                                large_scenery_element_get_tile_index(&copy), large_scenery_element_get_direction(&copy));
-        if (r != GAME_COMMAND_FAILURE && test)
+        if (r != GAME_COMMAND_FAILURE && test) {
             large_scenery_collect_tiles(e, x, y, true);
+            // Without its flag the painters would not show the marked piece.
+            marked_elements_add_flags(MARKED_ELEMENTS_LARGE_SCENERY);
+        }
         break;
     }
     case TILE_ELEMENT_KIND_WALL: {
