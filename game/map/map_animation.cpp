@@ -6,12 +6,14 @@
 #include "game/core/window_update.h"
 #include "game/map/banner.h"
 #include "game/map/map.h"
+#include "game/map/wall.h"
+#include "game/paint/paint_path.h"
 
 namespace {
 
 MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     nullptr,  // ride entrance: registered by the rides
-    nullptr,  // queue banner: registered by the painter
+    footpath_animation_handler,
     nullptr,  // small scenery
     nullptr,  // park entrance: registered by the rides
     track_animation_type112,
@@ -22,8 +24,8 @@ MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     map_animation_unhandled,
     banner_animation_update,
     nullptr,  // large scenery
-    nullptr,  // wall door
-    nullptr,  // wall
+    wall_door_animation_update,
+    wall_animation_update,
 };
 
 MapAnimationState& list() { return g_GameState.m_Park.m_TileAnimations; }
