@@ -133,7 +133,7 @@ void paint_wall(TileElement* element, int direction, int height) {
     } else if (ghost) {
         colours = footpath_ghost_colour_word();
         plain = false;
-    } else if (marked_elements_contains(element)) {
+    } else if (marked_elements_shows(element, MARKED_ELEMENTS_WALLS)) {
         colours = MARKED_COLOUR_WORD;
         plain = false;
     }

@@ -467,3 +467,16 @@ TEST_F(PathSweep, NothingInTheDesigners) {
     EXPECT_EQ(g_GameState.m_Park.m_Map.m_FootpathSweepX, 32 * FOOTPATH_SWEEP_POSITIONS);
     EXPECT_EQ(g_GameState.m_Park.m_Map.m_FootpathSweepY, 0);
 }
+
+TEST_F(QueueLine, TheBannerAnimationLastsWhileTheBannerStands) {
+    AddEntrance();
+    ASSERT_EQ(build_queue(COL + 1, ROW), FOOTPATH_BUILD_COST);
+    ASSERT_EQ(build(COL + 2, ROW), FOOTPATH_BUILD_COST);
+    ASSERT_TRUE(path_element_has_queue_banner(path_at(COL + 1, ROW)));
+    const int before = map_animation_count();
+    map_animations_update();
+    EXPECT_EQ(map_animation_count(), before);
+    path_element_set_queue_banner(path_at(COL + 1, ROW), false);
+    map_animations_update();
+    EXPECT_EQ(map_animation_count(), before - 1);
+}
