@@ -17,6 +17,7 @@
 #include "game/map/large_scenery.h"
 #include "game/map/scenery_clear.h"
 #include "game/map/small_scenery.h"
+#include "game/map/wall.h"
 #include "game/map/water.h"
 
 uint32_t g_GameCommandFlags;
@@ -87,8 +88,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
     {GAME_COMMAND_UNHANDLED_39, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_PLACE_WALL, {game_command_not_built, 0, "game_command_place_wall"}},
-    {GAME_COMMAND_REMOVE_WALL, {game_command_not_built, 0, "game_command_remove_wall"}},
+    {GAME_COMMAND_PLACE_WALL, {game_command_place_wall, 0, "game_command_place_wall"}},
+    {GAME_COMMAND_REMOVE_WALL, {game_command_remove_wall, 0, "game_command_remove_wall"}},
     {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_place_large_scenery, 0, "game_command_place_large_scenery"}},
     {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_remove_large_scenery, 0, "game_command_remove_large_scenery"}},
     {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},

@@ -19,6 +19,8 @@
 #include "game/map/map_query.h"
 #include "game/map/plugin.h"
 #include "game/map/scenery_tool.h"
+#include "game/paint/image_id.h"
+#include "game/paint/sprite_draw.h"
 
 namespace {
 
@@ -281,9 +283,10 @@ bool banner_object_validate(const uint8_t* data, uint32_t length) {
 }
 
 void banner_object_paint_preview(uint8_t* data, uint32_t length, int x, int y, DrawingTarget* target) {
-    (void)data;
-    (void)length;
-    (void)x;
-    (void)y;
-    (void)target;
+    constexpr uint32_t PREVIEW_COLOUR = 26;
+    if (target == nullptr || length < OBJECT_RECORD_BYTES[OBJECT_TYPE_BANNER])
+        return;
+    const uint32_t first = read_le32(data + BANNER_FIRST_IMAGE) & IMAGE_ID_INDEX_MASK;
+    draw_sprite(*target, image_id_with_colour_map(first, PREVIEW_COLOUR), x, y, 0, false);
+    draw_sprite(*target, image_id_with_colour_map(first + 1, PREVIEW_COLOUR), x, y, 0, false);
 }

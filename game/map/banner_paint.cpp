@@ -84,7 +84,7 @@ void paint_banner(TileElement* element, int, int height) {
     uint32_t colours = image_id_with_colour_map(0, b->m_Colour);
     if (ghost)
         colours = footpath_ghost_colour_word();
-    else if (marked_elements_contains(element))
+    else if (marked_elements_shows(element, MARKED_ELEMENTS_BANNER))
         colours = MARKED_COLOUR_WORD;
     for (int post = 0; post < 2; ++post)
         paint_add_sprite_box((index + uint32_t(post)) | colours, height - 16, 0, 0, 1, 1, POST_BOX_HEIGHT,

@@ -8,12 +8,14 @@
 #include "game/map/large_scenery.h"
 #include "game/map/map.h"
 #include "game/map/small_scenery.h"
+#include "game/map/wall.h"
+#include "game/paint/paint_path.h"
 
 namespace {
 
 MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     nullptr,  // ride entrance: registered by the rides
-    nullptr,  // queue banner: registered by the painter
+    footpath_animation_handler,
     small_scenery_animation_update,
     nullptr,  // park entrance: registered by the rides
     track_animation_type112,
@@ -24,8 +26,8 @@ MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     map_animation_unhandled,
     banner_animation_update,
     large_scenery_animation_update,
-    nullptr,  // wall door
-    nullptr,  // wall
+    wall_door_animation_update,
+    wall_animation_update,
 };
 
 MapAnimationState& list() { return g_GameState.m_Park.m_TileAnimations; }

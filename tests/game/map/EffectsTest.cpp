@@ -91,7 +91,8 @@ TEST_F(Effects, LifetimesInTicks) {
         {"splash", [] { return misc_create_crash_splash(X, Y, GROUND); }, 85, GROUND + 3},
         {"explosion flare", [] { return misc_create_explosion_flare(X, Y, GROUND); }, 124, GROUND + 4},
         {"burst balloon", [] { return misc_create_balloon(X, Y, GROUND, true, 4); }, 5, GROUND},
-        {"removed at once", [] {
+        {"removed at once",
+         [] {
              SpriteRecord* s = misc_create_rising_puff(X, Y, GROUND);
              s->m_Subtype = MISC_SPRITE_REMOVED;
              return s;
@@ -268,7 +269,8 @@ TEST_F(Fountain, ATurningBackJetStopsAfterItsEighthGeneration) {
         // The follow-up turned back: it flies the other way from where the jet landed.
         SpriteRecord* next = nullptr;
         for (SpriteRecord* s : all)
-            if (s != jet && misc_field_u16(*s, MISC_FIELD_JET_GENERATION) == misc_field_u16(*jet, MISC_FIELD_JET_GENERATION))
+            if (s != jet &&
+                misc_field_u16(*s, MISC_FIELD_JET_GENERATION) == misc_field_u16(*jet, MISC_FIELD_JET_GENERATION))
                 next = s;
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(misc_field_u8(*next, MISC_FIELD_JET_DIRECTION), misc_field_u8(*jet, MISC_FIELD_JET_DIRECTION) ^ 2);
