@@ -15,6 +15,7 @@
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
+#include "game/map/research.h"
 #include "game/paint/palette.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
@@ -62,7 +63,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
             {"misc_update_all", nullptr},
             {"ride_update_all", ride_update_all},
             {"park_periodic_update", park_periodic_update},
-            {"research_update", nullptr},
+            {"research_update", research_update},
             {"ride_ratings_update", ride_ratings_update},
             {"ride_measurements_update", ride_measurements_update},
             {"map_animations_update", map_animations_update},
