@@ -430,6 +430,7 @@ void allocate() {
     s_Selection.m_Warning = false;
     s_Selection.m_Title = 0;
     s_Selection.m_Reason = 0;
+    s_Selection.m_Preview = PluginSelectionPreview{};
 }
 
 }  // namespace
