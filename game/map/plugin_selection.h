@@ -2,7 +2,7 @@
 // The editors' object selection: one selection byte per object list entry, what is in
 // use and cannot be dropped, the per-type limits and the image budget, required and
 // member objects, the selection screen's records, and applying the selection to the
-// loaded objects (docs/objects.md). Research uses it to load a newly invented scenery
+// loaded objects (docs/research.md). Research uses it to load a newly invented scenery
 // group's members, the save steps to drop scenery that is neither placed nor invented.
 //
 // Refusals leave a title and a reason text id for the screen (with the object's
