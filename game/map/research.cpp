@@ -88,7 +88,7 @@ bool same_item(int32_t a, uint32_t b) {
            (uint32_t(a) & RESEARCH_ITEM_IDENTITY_MASK) == (b & RESEARCH_ITEM_IDENTITY_MASK);
 }
 
-// The entries from `from` to the end of the list move up by one over `at`.
+// The entries after `at`, up to the end of the list, move up by one over it.
 void remove_at(int at, int end) {
     for (int i = at; i < end; ++i)
         entry(i) = entry(i + 1);
@@ -213,7 +213,7 @@ void invent_ride(uint32_t item) {
 }
 
 void invent_scenery(uint32_t item, bool fromResearch) {
-    const int slot = int(item);
+    const int slot = int(item & RESEARCH_ITEM_IDENTITY_MASK);
     if (fromResearch)
         plugin_selection_refresh_group(slot);
     const uint8_t* group = scenery_group(slot);
@@ -640,7 +640,9 @@ void research_item_invented(uint32_t item, bool fromResearch) {
         engine_log("Research: %08x is not an item to invent", unsigned(item));
         return;
     }
-    if (!research_item_is_ride(item) && (item >= uint32_t(RESEARCH_SCENERY_GROUP_SLOTS) || !scenery_group(int(item)))) {
+    const uint32_t group = item & RESEARCH_ITEM_IDENTITY_MASK;
+    if (!research_item_is_ride(item) &&
+        (group >= uint32_t(RESEARCH_SCENERY_GROUP_SLOTS) || !scenery_group(int(group)))) {
         engine_log("Research: scenery item %u names no loaded scenery group; not invented", unsigned(item));
         return;
     }

@@ -39,8 +39,9 @@ constexpr uint8_t RESEARCH_EXPECTED_NONE = 255;
 inline constexpr bool research_item_is_marker(int32_t item) {
     return item == RESEARCH_ITEM_DIVIDER || item == RESEARCH_ITEM_END_OF_RESEARCH || item == RESEARCH_ITEM_END_OF_LIST;
 }
+// The editor's marks in the top byte do not make a scenery item a ride item.
 inline constexpr bool research_item_is_ride(uint32_t item) {
-    return !research_item_is_marker(int32_t(item)) && item >= RESEARCH_ITEM_RIDE;
+    return !research_item_is_marker(int32_t(item)) && (item & RESEARCH_ITEM_IDENTITY_MASK) >= RESEARCH_ITEM_RIDE;
 }
 inline constexpr uint32_t research_ride_item(int rideType, int objectSlot) {
     return RESEARCH_ITEM_RIDE | uint32_t(rideType & 0xFF) << 8 | uint32_t(objectSlot & 0xFF);

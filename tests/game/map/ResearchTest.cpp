@@ -479,9 +479,12 @@ TEST_F(ResearchEditor, OnlyTheFirstPlainObjectOfARideTypeKeepsItsItem) {
     const int32_t a = int32_t(research_ride_item(5, 0)), b = int32_t(research_ride_item(5, 1));
     const int32_t c = int32_t(research_ride_item(5, 2)), d5 = int32_t(research_ride_item(5, 3));
     const int32_t d6 = int32_t(research_ride_item(6, 3));
-    SetList({{b, 0}, {DIV, 0}, {c, 0}, {a, 0}, {d5, 0}, {d6, 0}, {EOR, 0}, {EOL, 0}});
+    // A default group's mark does not make it a ride item of slot 3.
+    const int32_t a0 = int32_t(research_ride_item(0, 0));
+    const int32_t group = int32_t(RESEARCH_ITEM_DEFAULT_GROUP | 3);
+    SetList({{b, 0}, {a0, 0}, {DIV, 0}, {group, 6}, {c, 0}, {a, 0}, {d5, 0}, {d6, 0}, {EOR, 0}, {EOL, 0}});
     research_remove_duplicate_ride_types();
-    EXPECT_EQ(Items(), (std::vector<int32_t>{b, DIV, c, d6, EOR, EOL}));
+    EXPECT_EQ(Items(), (std::vector<int32_t>{b, a0, DIV, group, c, d6, EOR, EOL}));
 }
 
 TEST_F(ResearchEditor, UsedAndDefaultItemsMoveToTheFrontWithTheirMarks) {
