@@ -308,7 +308,8 @@ void apply_filters() {
                 offered[first] = true;
             }
         } else {
-            shown = ride_types_have(e->m_ExtraWord, [](int t) { return ride_type_has_flags(t, 1u << 11); });
+            shown =
+                ride_types_have(e->m_ExtraWord, [](int t) { return ride_type_has_flags(t, RIDE_TYPE_FLAG_BIT_11); });
         }
         if (!shown)
             s_Selection.m_Bytes[size_t(i)] |= PLUGIN_SELECTION_HIDDEN;

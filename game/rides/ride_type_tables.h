@@ -33,7 +33,7 @@ enum : uint32_t {
     RIDE_TYPE_FLAG_BIT_8 = 1u << 8,  // read by ride construction
     RIDE_TYPE_FLAG_HAS_MEASUREMENT = 1u << 9,
     RIDE_TYPE_FLAG_HAS_DROPS = 1u << 10,
-    RIDE_TYPE_FLAG_BIT_11 = 1u << 11,  // read by train building and the ride window
+    RIDE_TYPE_FLAG_BIT_11 = 1u << 11,  // read by train building, the ride window and the track designer's objects
     RIDE_TYPE_FLAG_ALTERNATIVE_TRACK = 1u << 12,
     RIDE_TYPE_FLAG_NO_VEHICLES = 1u << 13,
     RIDE_TYPE_FLAG_HAS_LOAD_OPTIONS = 1u << 14,  // load level and waiting times
