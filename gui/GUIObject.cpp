@@ -811,10 +811,7 @@ void GUIObject::LoadChildrenFromXML(const TiXmlElement* element) {
 
 // ---- Creation functions -----------------------------------------------------------------------------
 
-// gui_create_view is with GUIView, the switch, its knob and the slider with their classes.
-GUIObject* gui_create_frame_view() { return new GUIObject(GUITYPE_FRAME_VIEW); }
-GUIObject* gui_create_text() { return new GUIObject(GUITYPE_TEXT); }
-GUIObject* gui_create_button() { return new GUIObject(GUITYPE_BUTTON); }
+// Types 0 to 3 and 8 to 10 are made by their classes' files.
 GUIObject* gui_create_button_text() { return new GUIObject(GUITYPE_BUTTON_TEXT); }
 GUIObject* gui_create_button_icon() { return new GUIObject(GUITYPE_BUTTON_ICON); }
 GUIObject* gui_create_multi_view() { return new GUIObject(GUITYPE_MULTI_VIEW); }

@@ -355,8 +355,9 @@ protected:
     uint8_t m_SpecialInside = 0;
 };
 
-// Creation functions of the engine's GUI types 0 to 10; each returns a new widget. Types 0 and 8
-// to 10 make their classes; the others make a plain widget of their type until theirs exist.
+// Creation functions of the engine's GUI types 0 to 10; each returns a new widget. Types 0 to 3
+// and 8 to 10 make their classes; the others make a plain widget of their type until theirs
+// exist. The HUD's types come with their classes (GUIBarView::Create and the like).
 GUIObject* gui_create_view();
 GUIObject* gui_create_frame_view();
 GUIObject* gui_create_text();

@@ -484,9 +484,9 @@ void GUIView::OnDragEnd() {
 
 // ---- XML -------------------------------------------------------------------------------------------------
 
-bool GUIView::ReadXMLSize(const TiXmlElement* element, float* width, float* height, bool* canScaleWidth,
-                          bool* canScaleHeight) {
-    const char* text = GUIXML::ElementText(element, "size");
+bool GUIView::ReadXMLSize(const TiXmlElement* element, const char* name, float* width, float* height,
+                          bool* canScaleWidth, bool* canScaleHeight) {
+    const char* text = GUIXML::ElementText(element, name);
     if (text == nullptr || m_pManager == nullptr)
         return false;
     std::vector<std::string> parts;
@@ -495,7 +495,7 @@ bool GUIView::ReadXMLSize(const TiXmlElement* element, float* width, float* heig
         engine_log("Not enough values for size!");
         return false;
     }
-    const TiXmlElement* size = element->FirstChildElement("size");
+    const TiXmlElement* size = element->FirstChildElement(name);
     *width = m_pManager->Evaluate(parts[0].c_str());
     *height = m_pManager->Evaluate(parts[1].c_str());
     *canScaleWidth = GUIXML::AttributeIsTrue(size, "canScaleWidth", true);

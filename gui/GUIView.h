@@ -113,6 +113,11 @@ public:
     // Exactly two layout expressions "w,h"; the canScaleWidth/canScaleHeight attributes are
     // true unless present with another text. Records LAST:W and LAST:H.
     bool ReadXMLSize(const TiXmlElement* element, float* width, float* height, bool* canScaleWidth,
+                     bool* canScaleHeight) {
+        return ReadXMLSize(element, "size", width, height, canScaleWidth, canScaleHeight);
+    }
+    // The same from the element of another name (a frame's or a bar's size, a text's box).
+    bool ReadXMLSize(const TiXmlElement* element, const char* name, float* width, float* height, bool* canScaleWidth,
                      bool* canScaleHeight);
     // Two or more layout expressions "x,y" (the first two count), canScaleX/canScaleY as above.
     // Records LAST:X and LAST:Y.

@@ -1,5 +1,6 @@
 #include "gui/GameObject.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/DataTexture.h"
@@ -617,3 +618,63 @@ void GameObjectBeam::DrawLightPass(float intensity) {
 // ---- GameObjectText --------------------------------------------------------------------------
 
 GameObjectText::GameObjectText() { m_ClassKind = GAMEOBJECT_KIND_TEXT; }
+
+void GameObjectText::SetText(const char* text) {
+    const size_t length = text != nullptr ? strnlen(text, TEXT_CAPACITY - 1) : 0;
+    if (length > 0)
+        memcpy(m_textBuffer, text, length);
+    m_textBuffer[length] = '\0';
+}
+
+int32_t GameObjectText::GlyphForChar(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= '0' && byte <= '9')
+        return byte - '0';
+    if (byte >= 'A' && byte <= 'Z')
+        return 16 + (byte - 'A');
+    if (byte >= 'a' && byte <= 'z')
+        return 42 + (byte - 'a');
+    struct Entry {
+        unsigned char m_Byte;
+        int16_t m_Glyph;
+    };
+    static const Entry ENTRIES[] = {
+        {' ', 68},   {'!', 70},   {'"', 69},  {'$', 10},   {'%', 79},   {'&', 72},   {'\'', 71},  {'(', 75},
+        {')', 76},   {'*', 77},   {'+', 73},  {',', 12},   {'-', 74},   {'.', 11},   {'/', 14},   {':', 13},
+        {'?', 15},   {'@', 107},  {'_', 195}, {0x82, 77},  {0x96, 80},  {0x9C, 81},  {0x9F, 84},  {0xA0, 85},
+        {0xA1, 91},  {0xA2, 86},  {0xA3, 78}, {0xA4, 83},  {0xA5, 92},  {0xA6, 93},  {0xA7, 95},  {0xA8, 88},
+        {0xA9, 87},  {0xAA, 89},  {0xAB, 97}, {0xAC, 98},  {0xAD, 99},  {0xAE, 100}, {0xAF, 101}, {0xB1, 96},
+        {0xB2, 102}, {0xB3, 103}, {0xB4, 90}, {0xB5, 104}, {0xB6, 105}, {0xBC, 82},  {0xC2, 106},
+    };
+    for (const Entry& e : ENTRIES)
+        if (e.m_Byte == byte)
+            return e.m_Glyph;
+    return -1;
+}
+
+void GameObjectText::Draw() {
+    if (!m_Visible || m_Texture == nullptr || !(GetAlpha() > 0.0f) || m_textBuffer[0] == '\0')
+        return;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return;
+    engine->SetDrawBlend(m_additive ? HX_BLEND_ADDITIVE : HX_BLEND_ALPHA, m_Texture);
+    float x = roundf(-m_penOffset);
+    for (const char* p = m_textBuffer; *p != '\0'; ++p) {
+        const int32_t glyph = GlyphForChar(*p);
+        // A glyph the font lacks has no texture coordinates: skipped without a word.
+        if (glyph < 0 || glyph >= m_Texture->GetRegionCount())
+            continue;
+        float uv[8];
+        if (!m_Texture->GetTexCoordsForReg(uv, glyph))
+            continue;
+        if (m_halfTexelFix)
+            GUIXML::ApplyHalfTexelFix(m_Texture, uv);
+        const float w = m_Texture->GetRegWidth(glyph) * m_charScale[0];
+        const float h = m_Texture->GetRegHeight(glyph) * m_charScale[1];
+        const float vertices[12] = {x, -h / 2.0f, 0.0f, x + w, -h / 2.0f, 0.0f,
+                                    x, h / 2.0f,  0.0f, x + w, h / 2.0f,  0.0f};
+        engine->DrawVertList(vertices, 4, 3, TRIANGLE_STRIP, m_Color, m_Texture, uv, &m_Transform, nullptr);
+        x += w;
+    }
+}

@@ -6,6 +6,7 @@
 // whose Update returns false has removed itself through the engine and is gone: the caller
 // must not touch it again.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/HXLinkedList.h"
@@ -278,13 +279,41 @@ protected:
     bool m_tileByLength = true;
 };
 
-// Text drawn with a bitmap font texture.
+// One line of 8-bit text in an engine layer, drawn with a bitmap font (the object's texture)
+// glyph by glyph, centred vertically on the object's origin. Bytes map to glyphs through the
+// object's own table; bytes without a glyph are skipped.
 class GameObjectText : public GameObject {
 public:
+    // The buffer's size, its terminating NUL included.
+    static constexpr size_t TEXT_CAPACITY = 256;
+
     GameObjectText();
-    void SetFont(DataTexture* font) { m_Font = font; }
-    DataTexture* GetFont() const { return m_Font; }
+
+    // Nothing unless visible, with a font, an alpha above 0 and a text. One 4-vertex strip per
+    // glyph, region size times the character scale, the pen starting at the whole number
+    // nearest to minus the pen offset.
+    void Draw() override;
+
+    void SetFont(DataTexture* font) { m_Texture = font; }
+    DataTexture* GetFont() const { return m_Texture; }
+    // Copied into the buffer; what does not fit is cut off. Null empties it.
+    void SetText(const char* text);
+    const char* GetText() const { return m_textBuffer; }
+    void SetCharScale(float x, float y) {
+        m_charScale[0] = x;
+        m_charScale[1] = y;
+    }
+    void SetPenOffset(float offset) { m_penOffset = offset; }
+    void SetAdditive(bool additive) { m_additive = additive; }
+    // Texture coordinates moved half a texel inwards.
+    void SetHalfTexelFix(bool fix) { m_halfTexelFix = fix; }
+    // The glyph of a byte (taken as a signed 8-bit character), or -1.
+    static int32_t GlyphForChar(char c);
 
 protected:
-    DataTexture* m_Font = nullptr;
+    char m_textBuffer[TEXT_CAPACITY] = {};
+    float m_charScale[2] = {1.0f, 1.0f};
+    float m_penOffset = 0.0f;
+    bool m_additive = false;
+    bool m_halfTexelFix = false;
 };

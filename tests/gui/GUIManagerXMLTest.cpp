@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/DataTexture.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUISlider.h"
 #include "gui/GUISwitch.h"
 #include "gui/GUISwitchToggle.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "tests/gui/GuiFixtures.h"
 #include "tests/gui/GuiXmlDocuments.h"
@@ -59,6 +62,34 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(GuiXml, AFramedToggleWithItsLabelsLoadsAndDraws) {
+    DataTexture* ui = AddUITexture();
+    LogCapture log;
+    EXPECT_EQ(Load(GUI_XML_WIDGETS), 1);
+    auto* button = GUIButton::FromObject(Find("Toggle"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetCanToggle());
+    EXPECT_FALSE(button->GetToggleState());
+    EXPECT_EQ(button->GetTexture(), ui);
+    EXPECT_EQ(button->GetDisplayedRegion(), 1);  // Off
+    auto* frame = GUIFrameView::FromObject(Find("Frame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetParent(), button);
+    EXPECT_TRUE(frame->IsPartHidden(1));
+    EXPECT_FALSE(frame->IsPartHidden(2));
+    EXPECT_TRUE(frame->IsPartHidden(3));
+    auto* label = GUIText::FromObject(Find("Label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetFont(), ui);
+    Frame();
+    DrawFrame();
+    // The font has two regions: only the digits 0 and 1 have glyphs.
+    EXPECT_EQ(label->GetTextVertCount(), 12);
+    EXPECT_TRUE(log.Contains("GUIText: font ui.png has 2 regions"));
+    EXPECT_TRUE(log.Contains("GUIText: The text is too big for the maximum width"));
+    EXPECT_FALSE(m_Engine->m_Draws.empty());
+}
 
 TEST_F(GuiXml, APositionFromTheScreenAndTheLastWidget) {
     EXPECT_EQ(Load(GUI_XML_LAST_VALUES), 2);

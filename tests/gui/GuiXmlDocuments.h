@@ -117,6 +117,33 @@ inline constexpr const char* GUI_XML_TEXTURES = R"(
 </GUIObject>
 )";
 
+// A framed toggle button with a label, the label's font being "ui" (two regions: every glyph of
+// the table beyond them is left out), and a word too wide for its box.
+inline constexpr const char* GUI_XML_WIDGETS = R"(
+<GUIObject GUIType="GUIButton" layer="1">
+  <ID>Toggle</ID><size>120,40</size><position>512,384</position>
+  <buttonStates>
+    <buttonState state="Normal"><texture>ui,0</texture><color>1,1,1,1</color></buttonState>
+    <buttonState state="Off"><texture>ui,1</texture></buttonState>
+    <buttonState state="Unknown"><color>0.5,0.5,0.5,0.5</color></buttonState>
+  </buttonStates>
+  <canToggle>true</canToggle><toggleState>false</toggleState>
+  <children>
+    <GUIObject GUIType="GUIFrameView">
+      <ID>Frame</ID><frameSize>120,40</frameSize><frameTexture>ui,1</frameTexture>
+      <frameCornerSize>80,80</frameCornerSize><hideParts>false,true,,true</hideParts>
+    </GUIObject>
+    <GUIObject GUIType="GUIText">
+      <ID>Label</ID><fontTexture>ui</fontTexture><text>Go\nnow 0123 caf&#233;</text>
+      <textMaxSize>100,30</textMaxSize><textAutoScale>true,0.5</textAutoScale><textJustify>Right,Top</textJustify>
+    </GUIObject>
+    <GUIObject GUIType="GUIText">
+      <ID>Narrow</ID><fontTexture>ui</fontTexture><text>00000000</text><textMaxSize>0,0</textMaxSize>
+    </GUIObject>
+  </children>
+</GUIObject>
+)";
+
 // Documents that must load nothing, or stop where they go wrong.
 inline constexpr const char* GUI_XML_TRUNCATED = R"(<GUIObject GUIType="GUIView"><ID>Cut</I)";
 inline constexpr const char* GUI_XML_UNKNOWN_TYPE = R"(<GUIObject GUIType="GUIWidget"><ID>Nobody</ID></GUIObject>)";
@@ -142,5 +169,5 @@ inline constexpr GuiXmlDocument GUI_XML_DOCUMENTS[] = {
     {"last_values", GUI_XML_LAST_VALUES}, {"templates", GUI_XML_TEMPLATES},       {"restyle", GUI_XML_RESTYLE},
     {"layout", GUI_XML_LAYOUT},           {"bad_values", GUI_XML_BAD_VALUES},     {"textures", GUI_XML_TEXTURES},
     {"truncated", GUI_XML_TRUNCATED},     {"unknown_type", GUI_XML_UNKNOWN_TYPE}, {"bad_layer", GUI_XML_BAD_LAYER},
-    {"self_copy", GUI_XML_SELF_COPY},
+    {"self_copy", GUI_XML_SELF_COPY},     {"widgets", GUI_XML_WIDGETS},
 };
