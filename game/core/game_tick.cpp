@@ -13,6 +13,7 @@
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/map/footpath_connections.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
 #include "game/map/research.h"
@@ -57,7 +58,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
             {"date_tick", date_tick},
             {"climate_update", climate_update},
             {"map_update_tiles_step", nullptr},
-            {"footpath_map_sweep", nullptr},
+            {"footpath_map_sweep", footpath_map_sweep},
             {"update_all_guests", update_all_guests},
             {"vehicles_update_all", vehicles_update_all},
             {"misc_update_all", nullptr},
