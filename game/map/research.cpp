@@ -14,7 +14,6 @@
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
 #include "game/map/footpath_tool.h"
-#include "game/map/footpath_tool_types_copy.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_selection.h"
 #include "game/map/scenery_group.h"
