@@ -18,6 +18,7 @@
 #include "game/map/map_animation.h"
 #include "game/map/map_upkeep.h"
 #include "game/map/misc_sprites.h"
+#include "game/map/research.h"
 #include "game/paint/palette.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
@@ -65,7 +66,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
             {"misc_update_all", misc_update_all},
             {"ride_update_all", ride_update_all},
             {"park_periodic_update", park_periodic_update},
-            {"research_update", nullptr},
+            {"research_update", research_update},
             {"ride_ratings_update", ride_ratings_update},
             {"ride_measurements_update", ride_measurements_update},
             {"map_animations_update", map_animations_update},
