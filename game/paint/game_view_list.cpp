@@ -160,9 +160,7 @@ GameViewList::~GameViewList() {
 
 GameView* GameViewList::View(int index) { return index >= 0 && index < m_Count ? m_Views[index] : nullptr; }
 
-const GameView* GameViewList::View(int index) const {
-    return index >= 0 && index < m_Count ? m_Views[index] : nullptr;
-}
+const GameView* GameViewList::View(int index) const { return index >= 0 && index < m_Count ? m_Views[index] : nullptr; }
 
 GameView* GameViewList::Used(int index) {
     GameView* view = View(index);
@@ -280,6 +278,10 @@ bool GameViewList::GetDrawingTarget(int index, DrawingTarget* target) const {
     target->m_Pitch = uint16_t(view->m_Bitmap->GetPitch());
     target->m_Zoom = uint16_t(z);
     return true;
+}
+
+const DrawingTarget* GameViewList::GetDrawingTarget(int index) {
+    return GetDrawingTarget(index, &m_Target) ? &m_Target : nullptr;
 }
 
 // ---- Movement -----------------------------------------------------------------------------------

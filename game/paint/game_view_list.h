@@ -124,6 +124,8 @@ public:
     // The target for painting the view: its bitmap area and the screen rectangle around
     // its centre for its rotation and zoom; false when not in use.
     bool GetDrawingTarget(int index, DrawingTarget* target) const;
+    // The same in the list's scratch target (valid until the next call); null when not in use.
+    const DrawingTarget* GetDrawingTarget(int index);
 
     // Starts a move (type and skip flag kept); 1 when the centre changed at once.
     int SetViewCentre(int index, int32_t x, int32_t y, int32_t z, int32_t moveType, int32_t skipVoidTest);
@@ -195,4 +197,5 @@ private:
     int m_Cursor = -1;
     GameView** m_Views = nullptr;
     GameViewBitmapInfo m_BitmapInfo{};
+    DrawingTarget m_Target{};
 };

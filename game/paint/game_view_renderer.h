@@ -35,6 +35,7 @@ constexpr int32_t GAME_VIEW_DEFAULT_DEVICE_SIZE = 512;
 constexpr int32_t GAME_VIEW_INDEX_TEXTURE_WIDTH = 2048;
 constexpr int32_t GAME_VIEW_INDEX_TEXTURE_HEIGHT = 1024;
 constexpr int GAME_VIEW_PALETTE_SHADER_COUNT = 3;
+constexpr int GAME_VIEW_ZOOM_LEVELS = 4;
 constexpr int GAME_VIEW_RAIN_FRAMES = 16;
 constexpr int32_t GAME_VIEW_OVERLAY_BYTES = 65536;  // pixel data of an overlay file
 constexpr int32_t GAME_VIEW_OVERLAY_HEADER_BYTES = 18;
@@ -118,8 +119,7 @@ public:
     // The texture through the current palette shader as the quad (x, y) to (x + w, y + h)
     // with coordinates for (x, y), (x, y + h), (x + w, y), (x + w, y + h).
     void DrawIndexedQuad(GameViewTexture* texture, const float* texCoords, float x, float y, float w, float h);
-    int DrawIndexedQuadChecked(GameViewTexture* texture, const float* texCoords, float x, float y, float w,
-                               float h);
+    int DrawIndexedQuadChecked(GameViewTexture* texture, const float* texCoords, float x, float y, float w, float h);
     // Uploads bitmap and palette and draws the source rectangle (buffer pixels) at the
     // screen rectangle, the bitmap's first row on top.
     void UploadAndDrawView(const IndexedBitmap* bitmap, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t x,
@@ -131,8 +131,7 @@ public:
     // the rain overlay 1 (light) or 2 (heavy).
     void DrawIndexedBitmap(const IndexedBitmap* bitmap, int32_t x, int32_t y, int32_t width, int32_t height,
                            int overlay);
-    void DrawIndexedBitmapScaled(const IndexedBitmap* bitmap, int overlay, float x, float y, float width,
-                                 float height);
+    void DrawIndexedBitmapScaled(const IndexedBitmap* bitmap, int overlay, float x, float y, float width, float height);
     // Chooses the palette shader variant that reads a test pattern back right.
     void PickShaderVariant(int32_t x, int32_t y);
     // One rain frame tiled over the rectangle, turned a little.
@@ -158,6 +157,11 @@ private:
     void DeriveBuffer();
     bool HasGL() const { return m_HasGL; }
     GameViewTexture* CreateTexture(int32_t width, int32_t height, uint32_t format, const void* pixels);
+    // `rows` rows of `pitch` bytes into the texture at (x, y), cut at its edges.
+    void UploadPixels(const uint8_t* pixels, int32_t pitch, int32_t rows, GameViewTexture* texture, int32_t x,
+                      int32_t y);
+    // Bitmap and palette uploaded, then the index texture drawn with these coordinates.
+    void DrawView(const IndexedBitmap* bitmap, const float* coords, float x, float y, float w, float h);
     void CreateOverlays();
     void DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x, float y, float w,
                       float h, const float* colour);
@@ -188,7 +192,8 @@ private:
     int32_t m_BufferWidth = 0;
     int32_t m_BufferHeight = 0;
     uint8_t m_HighResolution = 0;
-    bool m_HasGL = false;  // set up over an engine that reported a window
+    bool m_HasGL = false;      // set up over an engine that reported a window
+    bool m_SizeGiven = false;  // SetDeviceSize stands in for the engine's window
     DrawCounts m_Counts;
 };
 
