@@ -314,8 +314,9 @@ GameViewTexture* GameViewRenderer::CreateTexture(int32_t width, int32_t height, 
     texture->m_Height = height;
     if (m_HasGL) {
         texture->CreateGLTexture(pixels, format, width, height, true, float(width), float(height));
-        if (format == TEXTURE_FORMAT_ALPHA8)
-            texture->GenerateMipmaps(1, 1);  // indices must never be blended with their neighbours
+        // Indices and palette entries must never be blended with their neighbours.
+        if (format == TEXTURE_FORMAT_ALPHA8 || height == 1)
+            texture->GenerateMipmaps(1, 1);
         // Uploads change the binding of unit 0: the engine's cache no longer knows it.
         if (HelixEngine* engine = HelixEngine::GetInstance())
             engine->SetBoundTexture(0);
@@ -564,6 +565,13 @@ void GameViewRenderer::PickShaderVariant(int32_t x, int32_t y) {
                direct[0], direct[1], direct[2]);
     if (m_PaletteShaders[m_ChosenVariant])
         m_CurrentShader = m_PaletteShaders[m_ChosenVariant];
+}
+
+bool GameViewRenderer::UseVariant(int variant) {
+    if (variant < 0 || variant >= GAME_VIEW_PALETTE_SHADER_COUNT || !m_PaletteShaders[variant])
+        return false;
+    m_CurrentShader = m_PaletteShaders[variant];
+    return true;
 }
 
 void GameViewRenderer::DrawRainOverlay(int heavy, uint32_t frame, float x, float y, float width, float height) {

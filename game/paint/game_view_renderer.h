@@ -148,6 +148,9 @@ public:
 
     // ---- State ----
     int GetChosenVariant() const { return m_ChosenVariant; }
+    // Draws with palette shader variant 0 to 2 from now on (the choice stays); false when it
+    // is missing.
+    bool UseVariant(int variant);
     const HXShader* GetCurrentPaletteShader() const { return m_CurrentShader; }
     GameViewTexture* GetIndexTexture() const { return m_IndexTexture; }
     GameViewTexture* GetPaletteTexture() const { return m_PaletteTexture; }

@@ -48,9 +48,16 @@ TEST(GameViewRenderer, ConversionsBetweenScreenBufferAndWorld) {
         int32_t m_A, m_B;
     };
     const Case cases[] = {
-        {0, 0, 0, 15, 25},  {1, 0, 0, 30, 50}, {0, 0, 1, -25, 15}, {0, 0, 2, -15, -25}, {0, 0, 3, 25, -15},
-        {0, 1, 0, 8, 12},   {0, 2, 0, 5, 7},   {0, 3, 0, 4, 6},    {0, 7, 0, 15, 25},  // a sub-level outside 0 to 3
-                                                                                       // does not scale
+        {0, 0, 0, 15, 25},
+        {1, 0, 0, 30, 50},
+        {0, 0, 1, -25, 15},
+        {0, 0, 2, -15, -25},
+        {0, 0, 3, 25, -15},
+        {0, 1, 0, 8, 12},
+        {0, 2, 0, 5, 7},
+        {0, 3, 0, 4, 6},
+        {0, 7, 0, 15, 25},  // a sub-level outside 0 to 3
+                            // does not scale
         {0, -1, 0, 15, 25},
     };
     for (const Case& c : cases) {
