@@ -1,9 +1,5 @@
-// Least bodies of the land, footpath and track painters.
+// Least bodies of the footpath and track painters; the land painter is paint_surface.cpp.
 #include "game/paint/element_painters.h"
-
-#include "game/paint/view_render.h"
-
-void paint_surface_element(TileElement* element, int, int) { g_PaintTileSurface = element; }
 
 void paint_path_element(TileElement*, int, int) {}
 

@@ -3,8 +3,7 @@
 // footpath and the track piece dispatch.
 struct TileElement;
 
-// The land surface. So far it only makes the element the tile's surface; the land images
-// come with the land painter.
+// The land surface (paint_surface.h).
 void paint_surface_element(TileElement* element, int direction, int height);
 // Footpaths: nothing painted until the footpath painter exists.
 void paint_path_element(TileElement* element, int direction, int height);

@@ -1,9 +1,10 @@
 #pragma once
 // What the painters of one tile share about supports: nine segment heights, the general
 // support height for tile-wide supports and the tile's water surface (SegmentSupportBlock),
-// and the wooden supports drawn below raised elements. The tile painter resets the block
-// for every tile. The support columns themselves come with the support painters; until
-// then paint_wooden_support_variant draws nothing.
+// and the supports drawn below raised elements: wooden columns across the whole tile and
+// metal columns at one segment. The tile painter resets the block for every tile, the
+// land painter fills it from the land's slope, and each raised piece draws its supports
+// from the recorded heights and then records itself (segments blocked, general raised).
 #include <cstdint>
 
 constexpr int PAINT_SEGMENT_COUNT = 9;
@@ -52,7 +53,74 @@ void paint_set_general_support_height(uint16_t height, uint8_t slope);
 // its corner and the two edges beside it.
 uint16_t paint_quadrant_segments(int q);
 
+// The land's slope (0-31) fills segments 0-8 and the general entry with the heights and
+// foot codes of that shape at land height `height`; flags and the water entry stay.
+void paint_set_segment_heights_flat(uint16_t height);
+void paint_set_segment_heights_for_slope(int slope, uint16_t height);
+
+constexpr int PAINT_WOODEN_SUPPORT_TYPES = 12;
+constexpr int PAINT_WOODEN_SPECIAL_PIECES = 49;
+constexpr int PAINT_METAL_SUPPORT_TYPES = 13;
+
 // A tile-wide column of wooden supports from the general support height up to `height`
 // in support `type` (0-11) and `colour`, then the special piece `special` (1-49, 0 none).
-// 1 when a sprite was added. Draws nothing until the support painters exist.
+// 1 when a sprite was added. A type or special piece outside its table draws nothing of it.
+int paint_wooden_support(uint16_t height, uint32_t type, uint32_t colour, uint32_t special);
+// The same, but a tile with no general height counts as ground 0, and on top of a flat
+// piece with no room for a column only the special piece is drawn.
 int paint_wooden_support_variant(uint16_t height, uint32_t type, uint32_t colour, uint32_t special);
+
+// The images of one wooden support set, and its special pieces.
+struct WoodenSpecialPiece {
+    uint8_t m_X;
+    uint8_t m_Y;
+    uint8_t m_Z;
+    int8_t m_LengthX;
+    int8_t m_LengthY;
+    uint8_t m_LengthZLess1;
+    uint8_t m_Hung;  // hangs under the session's support anchor when one is set
+    uint8_t m_Valid;
+};
+struct WoodenSupportImages {
+    uint32_t m_Full;       // 32 units
+    uint32_t m_Half;       // 16 units
+    uint32_t m_FlatFoot;   // on top of a flat piece
+    uint32_t m_SlopeFoot;  // + the foot offset of the slope; 0 none
+    uint32_t m_Special;    // + piece - 1; 0 none
+    const WoodenSpecialPiece* m_Pieces;
+    int m_PieceCount;
+};
+// The column of paint_wooden_support (variant false) or its variant with any image set.
+int paint_wooden_support_with(const WoodenSupportImages& images, uint16_t height, uint32_t colour, uint32_t special,
+                              bool variant);
+
+// A metal column at segment `segment` (0-8) up to `height` in support `type` (0-12) and
+// `colour` (added to the image); when the segment is taken or higher, a crossbeam carries
+// the piece over to a lower neighbouring segment. `extension` adds pieces above (positive)
+// or below (negative) the top. 1 when done (or not drawn because supports are hidden or
+// the tile has no land), 0 when no segment could carry it.
+int paint_metal_support_segment(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension);
+// The same, but a crossbeam across the whole tile (kinds 4-7) counts as no place.
+int paint_metal_support_segment_simple(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
+                                       int32_t extension);
+// The column stands on the general support height instead of the segment's own.
+int paint_metal_support_segment_from_general(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
+                                             int32_t extension);
+// Only on every other tile (in a checkerboard); 1 without drawing on the others.
+int paint_metal_support_alternate_tiles(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
+                                        int32_t extension);
+
+// The metal column parts a painter may draw itself: tile-local segment positions.
+struct PaintSegmentPosition {
+    int8_t m_X;
+    int8_t m_Y;
+};
+extern const PaintSegmentPosition g_PaintSegmentPositions[PAINT_SEGMENT_COUNT];
+// Foot offsets by slope code (0-31) of wooden and metal feet.
+uint32_t paint_wooden_foot_offset(uint8_t code);
+uint32_t paint_metal_foot_offset(uint8_t code);
+
+// The piece epilogue: the segments of the mask are taken (0xFFFF), and the general height
+// rises to `top` (code 0x20) when that is higher; a top of 0xFFFF blocks the tile.
+void paint_block_segments(uint16_t segments);
+void paint_raise_general_support(uint16_t top);

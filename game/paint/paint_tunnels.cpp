@@ -10,3 +10,27 @@ void paint_tunnels_reset() {
     t.m_RightCount = 0;
     t.m_Single = {PAINT_TUNNEL_END, 0};
 }
+
+void paint_push_tunnel(uint32_t side, uint16_t height, uint8_t type, int32_t offset) {
+    TunnelList& t = g_PaintTunnels;
+    const uint8_t h = uint8_t((int32_t(height) + offset) >> 4);
+    PaintTunnel* list = nullptr;
+    uint8_t* count = nullptr;
+    switch (side) {
+    case PAINT_TUNNEL_SIDE_LEFT:
+        list = t.m_Left;
+        count = &t.m_LeftCount;
+        break;
+    case PAINT_TUNNEL_SIDE_RIGHT:
+        list = t.m_Right;
+        count = &t.m_RightCount;
+        break;
+    case PAINT_TUNNEL_SIDE_SINGLE: t.m_Single = {h, type}; return;
+    default: return;
+    }
+    if (*count >= PAINT_TUNNEL_CAPACITY)
+        return;
+    list[*count] = {h, type};
+    ++*count;
+    list[*count] = {PAINT_TUNNEL_END, 0};
+}

@@ -24,3 +24,13 @@ extern TunnelList g_PaintTunnels;
 
 // Both lists empty, the single slot empty.
 void paint_tunnels_reset();
+
+enum : uint32_t {
+    PAINT_TUNNEL_SIDE_LEFT = 0,    // the tile's +x edge as seen from the view
+    PAINT_TUNNEL_SIDE_RIGHT = 1,   // the +y edge
+    PAINT_TUNNEL_SIDE_SINGLE = 2,  // a vertical opening in the land's top
+};
+
+// Records an opening of `type` at (height + offset) >> 4 on `side`; other sides, and a
+// list already holding PAINT_TUNNEL_CAPACITY entries, take nothing.
+void paint_push_tunnel(uint32_t side, uint16_t height, uint8_t type, int32_t offset);
