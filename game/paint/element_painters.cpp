@@ -1,6 +1,5 @@
-// Least bodies of the footpath and track painters; the land painter is paint_surface.cpp.
+// Least body of the track painter; the land and footpath painters are paint_surface.cpp and
+// paint_path.cpp.
 #include "game/paint/element_painters.h"
-
-void paint_path_element(TileElement*, int, int) {}
 
 void paint_track_element(TileElement*, int, int) {}

@@ -5,7 +5,7 @@ struct TileElement;
 
 // The land surface (paint_surface.h).
 void paint_surface_element(TileElement* element, int direction, int height);
-// Footpaths: nothing painted until the footpath painter exists.
+// Footpaths (paint_path.h).
 void paint_path_element(TileElement* element, int direction, int height);
 // Track pieces: nothing painted until the track painters exist.
 void paint_track_element(TileElement* element, int direction, int height);
