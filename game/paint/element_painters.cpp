@@ -1,5 +1,3 @@
-// Least body of the track painter; the land and footpath painters are paint_surface.cpp and
-// paint_path.cpp.
+// The element painters declared in element_painters.h live with their helpers: the land in
+// paint_surface.cpp, footpaths in paint_path.cpp and the track dispatch in paint_track.cpp.
 #include "game/paint/element_painters.h"
-
-void paint_track_element(TileElement*, int, int) {}

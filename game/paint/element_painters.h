@@ -7,5 +7,5 @@ struct TileElement;
 void paint_surface_element(TileElement* element, int direction, int height);
 // Footpaths (paint_path.h).
 void paint_path_element(TileElement* element, int direction, int height);
-// Track pieces: nothing painted until the track painters exist.
+// Track pieces (paint_track.h).
 void paint_track_element(TileElement* element, int direction, int height);
