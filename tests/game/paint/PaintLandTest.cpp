@@ -2,6 +2,7 @@
 
 #include "game/core/map_selection.h"
 #include "game/paint/paint_surface.h"
+#include "tests/game/map/PathTestSupport.h"
 #include "tests/game/paint/PaintTileTestSupport.h"
 
 namespace {
@@ -195,4 +196,64 @@ TEST_F(PaintLand, SelectionImagesByType) {
     const PaintedTile t = Paint(COL, ROW, 0);
     EXPECT_TRUE(t.HasAttached(0x1280000 + 0x20000C03));
     EXPECT_FALSE(t.HasAttached((33u << 19) + 0x20000C03));
+}
+
+TEST_F(PaintLand, APatchAtEveryRotation) {
+    // Five by five tiles at base 8: slopes, a cliff four steps up along the last column,
+    // a flooded basin, a flush path, a raised queue and a fenced tile.
+    constexpr int C0 = 40;
+    constexpr int R0 = 40;
+    for (int row = R0; row < R0 + 5; ++row)
+        for (int col = C0; col < C0 + 5; ++col) {
+            land_test_shape(col, row, col == C0 + 4 ? 16 : 8);
+            surface_element_set_edge_style(land_test_surface(col, row), 0);
+        }
+    land_test_shape(C0 + 1, R0 + 1, 8, 1);
+    land_test_shape(C0 + 2, R0 + 1, 8, 3);
+    land_test_shape(C0 + 3, R0 + 1, 8, 0x10 | 7);
+    land_test_shape(C0 + 2, R0 + 3, 6);
+    surface_element_set_water_level(land_test_surface(C0 + 2, R0 + 3), 4);
+    surface_element_set_ownership(land_test_surface(C0 + 3, R0 + 3), 0x20 | 0x0F);
+    uint8_t* object = path_test_footpath_object(0, 0);
+    write_le32(object + FOOTPATH_FIRST_IMAGE, SCENERY_TEST_FIRST_IMAGE);
+    write_le32(object + FOOTPATH_SECOND_IMAGE, SCENERY_TEST_FIRST_IMAGE + 109);
+    TileElement* path = path_test_add_path(C0 + 1, R0 + 3, 8, 0b0101);
+    TileElement* queue = path_test_add_path(C0, R0 + 3, 12, 0b0101, true);
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(queue, nullptr);
+
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        // Seen from the view, depth grows towards the viewer along (vx, vy).
+        constexpr int VIEW[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+        int faces = 0;
+        bool fence = false;
+        for (int row = R0; row < R0 + 5; ++row)
+            for (int col = C0; col < C0 + 5; ++col) {
+                paint_test_tile_session(m_Target, col, row, rotation);
+                map_paint_tile(uint16_t(col * 32), uint16_t(row * 32), 0);
+                const PaintedTile t = paint_test_read_pool();
+                TileElement* land = land_test_surface(col, row);
+                ASSERT_FALSE(t.m_Structs.empty()) << col << "," << row << " rotation " << rotation;
+                EXPECT_EQ(t.m_Structs[0]->m_Element, land) << col << "," << row << " rotation " << rotation;
+                EXPECT_EQ(t.m_Structs[0]->m_Kind, PAINT_KIND_LAND);
+                for (TileElement* e = map_get_first_element_at(col * 32, row * 32); e != nullptr;
+                     e = map_next_element(e)) {
+                    bool painted = false;
+                    for (const PaintStruct* p : t.m_Structs)
+                        painted = painted || p->m_Element == e;
+                    EXPECT_TRUE(painted) << col << "," << row << " kind " << tile_element_get_kind(e) << " rotation "
+                                         << rotation;
+                }
+                for (const PaintStruct* p : t.Between(1611, 1620)) {
+                    ++faces;
+                    const int cx = (p->m_BoxX0 + p->m_BoxX1) / 2 - (col * 32 + 16);
+                    const int cy = (p->m_BoxY0 + p->m_BoxY1) / 2 - (row * 32 + 16);
+                    EXPECT_GT(cx * VIEW[rotation][0] + cy * VIEW[rotation][1], 0)
+                        << "a face away from the viewer on " << col << "," << row << " rotation " << rotation;
+                }
+                fence = fence || !t.Between(22911, 22917).empty();
+            }
+        EXPECT_GT(faces, 0) << rotation;
+        EXPECT_TRUE(fence) << rotation;
+    }
 }
