@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
 #include "game/core/window_update.h"
+#include "game/files/filer.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/tile_element.h"
@@ -19,6 +21,7 @@
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SpriteDataBuilder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -200,4 +203,47 @@ TEST(GlGameViewRenderer, ViewZeroShowsEachTilesImageAtItsProjectedPointInEveryRo
     EXPECT_GE(checked, 8);  // every rotation shows tiles
     g_ElementPainterTable = saved;
     cGame_Utils_Memory::Destroy();
+}
+
+TEST(GlGameViewRenderer, UploadsStayInsideTheTextureAndAShortOverlayFileIsTransparentAfterItsEnd) {
+    HeadlessEngine gl(W, H);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();
+    TempDir dir;
+    std::string shortFile(18, '\0');
+    shortFile += std::string("\xFF\x00\x00\xFF", 4);  // one pixel, then the file ends
+    ASSERT_TRUE(dir.Write("pincers.tga", shortFile));
+    const std::string before = filer_search_path(0);
+    filer_set_search_path(0, dir.Path().c_str());
+
+    struct Case {
+        bool m_File;
+        bool m_Transparent;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.m_File);
+        if (!c.m_File)
+            std::remove(dir.File("pincers.tga").c_str());
+        GameViewRenderer renderer;
+        renderer.Setup();
+        ASSERT_TRUE(renderer.IsActive());
+        gl.Fill(0, 1, 0, 1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        renderer.DrawGrabOverlay(0, 0, W, H);
+        EXPECT_EQ(rgba_near(gl.PixelAt(W / 2, H / 2), 0, 255, 0, 255), c.m_Transparent);
+
+        GameViewTexture* small = renderer.CreateIndexTexture(32, 32);
+        IndexedBitmap big(64, 40);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        renderer.UploadBitmapToTexture(&big, small, 16, 16);
+        renderer.UploadBitmapToTexture(&big, small, -1, 0);
+        renderer.UploadBitmapToTexture(&big, small, 40, 0);
+        renderer.UploadBitmapToTexture(&big, nullptr, 0, 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        renderer.DeleteTexture(small);
+    }
+    filer_set_search_path(0, before.c_str());
 }
