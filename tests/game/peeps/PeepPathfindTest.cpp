@@ -14,6 +14,13 @@ struct PeepPathfindTest : PeepTest {
         path_element_set_ride(e, 5);
     }
     static void Wide(TileElement* e) { path_element_set_wide(e, true); }
+    // An entrance of ride 7 on (53, 50).
+    static void Entrance(int kind, int direction) {
+        TileElement* e = AddElement(53, 50, TILE_ELEMENT_KIND_ENTRANCE);
+        entrance_element_set_entrance_kind(e, kind);
+        entrance_element_set_direction(e, direction);
+        entrance_element_set_ride(e, 7);
+    }
     static void NorthPair(void (*first)(TileElement*)) {
         Route({{JX, JY}, {49, 50}, {49, 49}, {49, 48}, {49, 47}, {49, 46}, {49, 45}});
         Route({{JX, JY}, {51, 50}, {51, 49}});
@@ -126,13 +133,6 @@ TEST_F(PeepPathfindTest, LookAheadAndWideTest) {
         void (*m_Lay)();
         int m_Expected;
     };
-    auto entrance = [](int kind, int direction) {
-        TileElement* e = AddElement(53, 50, TILE_ELEMENT_KIND_ENTRANCE);
-        entrance_element_set_entrance_kind(e, kind);
-        entrance_element_set_direction(e, direction);
-        entrance_element_set_ride(e, 7);
-    };
-    static decltype(entrance)* s_Entrance = &entrance;
     const Case cases[] = {
         {"dead end",
          [] {
@@ -155,28 +155,28 @@ TEST_F(PeepPathfindTest, LookAheadAndWideTest) {
          [] {
              Route({{JX, JY}, {51, 50}, {52, 50}});
              Link(52, 50, Ground(), 2);
-             (*s_Entrance)(ENTRANCE_KIND_PARK_ENTRANCE, 0);
+             Entrance(ENTRANCE_KIND_PARK_ENTRANCE, 0);
          },
          PATH_AHEAD_PARK_ENTRANCE},
         {"ride entrance facing the walk",
          [] {
              Route({{JX, JY}, {51, 50}, {52, 50}});
              Link(52, 50, Ground(), 2);
-             (*s_Entrance)(ENTRANCE_KIND_RIDE_ENTRANCE, 2);
+             Entrance(ENTRANCE_KIND_RIDE_ENTRANCE, 2);
          },
          PATH_AHEAD_RIDE_ENTRANCE},
         {"ride entrance facing away",
          [] {
              Route({{JX, JY}, {51, 50}, {52, 50}});
              Link(52, 50, Ground(), 2);
-             (*s_Entrance)(ENTRANCE_KIND_RIDE_ENTRANCE, 0);
+             Entrance(ENTRANCE_KIND_RIDE_ENTRANCE, 0);
          },
          PATH_AHEAD_DEAD_END},
         {"ride exit facing the walk",
          [] {
              Route({{JX, JY}, {51, 50}, {52, 50}});
              Link(52, 50, Ground(), 2);
-             (*s_Entrance)(ENTRANCE_KIND_RIDE_EXIT, 2);
+             Entrance(ENTRANCE_KIND_RIDE_EXIT, 2);
          },
          PATH_AHEAD_RIDE_EXIT},
     };
