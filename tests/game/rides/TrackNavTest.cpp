@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rides/ride_map.h"
 #include "game/rides/track_nav.h"
 #include "tests/game/rides/TrackTestSupport.h"
 
@@ -239,6 +240,30 @@ TEST_F(TrackNav, GetOriginFailsAtAMissingBlockAfterChangingThoseBefore) {
     // Wrong type or direction: nothing found.
     EXPECT_FALSE(track_piece_get_origin(start.x, start.y, start.z, 17, 3, 0, 0, &o));
     EXPECT_FALSE(track_piece_get_origin(start.x, start.y, start.z, 16, 0, 0, 0, &o));
+}
+
+// x in the outer loop, y in the inner one; a station's front end first, else any piece.
+TEST_F(TrackNav, FirstTrackElementIsAStationFrontEndInColumnOrder) {
+    auto put = [](int type, int tx, int ty) { track_test_put_piece(RIDE, STANDARD, type, {tx * 32, ty * 32, 112, 0}); };
+    put(0, 40, 50);
+    put(TRACK_TYPE_STATION_MIDDLE, 41, 50);
+    put(TRACK_TYPE_STATION_FRONT, 46, 5);
+    put(TRACK_TYPE_STATION_FRONT, 45, 60);
+    int32_t x = 0;
+    int32_t y = 0;
+    TileElement* e = nullptr;
+    ASSERT_TRUE(ride_find_first_track_element(RIDE, &x, &y, &e));
+    EXPECT_EQ(x, 45 * 32);
+    EXPECT_EQ(y, 60 * 32);
+    map_remove_element(e);
+    ASSERT_TRUE(ride_find_first_track_element(RIDE, &x, &y, &e));
+    EXPECT_EQ(x, 46 * 32);
+    map_remove_element(e);
+    ASSERT_TRUE(ride_find_first_track_element(RIDE, &x, &y, &e));
+    EXPECT_EQ(x, 40 * 32);
+    EXPECT_EQ(track_element_get_type(e), 0);
+    EXPECT_FALSE(ride_find_first_track_element(RIDE + 1, &x, &y, &e));
+    EXPECT_EQ(e, nullptr);
 }
 
 TEST(TrackNavGeometry, QuadrantsTurnEachHalfAndStepsFollowTheDirections) {
