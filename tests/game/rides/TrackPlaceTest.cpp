@@ -173,6 +173,39 @@ TEST_F(TrackPlace, CostsCountSupportsSceneryAndAParkWithoutMoney) {
     EXPECT_EQ(place_cost(0, {AT.x, AT.y, TRACK_TEST_GROUND + 64, 0}), 0);
 }
 
+// A booster with a speed setting is priced as piece 182; a flat-ride type prices from
+// its own table set.
+TEST_F(TrackPlace, BoostersAndFlatRidesTakeTheirOwnPrices) {
+    int booster_type = -1;
+    for (int t = 0; t < RIDE_TYPE_COUNT && booster_type < 0; ++t)
+        if (ride_type_defaults(t)->m_FlagsC & RIDE_DEFAULTS_C_BOOSTERS)
+            booster_type = t;
+    ASSERT_GE(booster_type, 0);
+    track_test_add_ride(RIDE, booster_type);
+    const int factor = ride_type_price_factors(booster_type)->m_PieceFactor;
+    const int64_t price = (int64_t(track_piece_price(STANDARD, TRACK_TYPE_BOOSTER_PRICE)) * factor) >> 16;
+    EXPECT_EQ(place_cost(TRACK_TYPE_BOOSTER, AT), price / 2 * 10);
+    track_test_add_ride(RIDE, TRACKED_TYPE);
+    const int64_t plain = (int64_t(track_piece_price(STANDARD, TRACK_TYPE_BOOSTER)) * 70) >> 16;
+    EXPECT_EQ(place_cost(TRACK_TYPE_BOOSTER, AT), plain / 2 * 10);
+}
+
+// Construction ghosts keep the reference tile where the first piece put it; a real station
+// piece takes it.
+TEST_F(TrackPlace, TheReferenceTileMovesToStationsUnlessKept) {
+    const TrackCursor far{AT.x, AT.y + 10 * 32, AT.z, 0};
+    track_test_lay(RIDE, {0}, AT);
+    const uint16_t first = uint16_t((AT.x / 32) | (AT.y / 32) << 8);
+    ASSERT_EQ(ride().m_OverallView, first);
+    track_test_place(RIDE, 1, far,
+                     GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE | TRACK_PLACE_FLAG_KEEP_REFERENCE_TILE);
+    EXPECT_EQ(ride().m_OverallView, first);
+    // (0x20 is also the executor's free flag: the handler is called directly.)
+    const TrackCursor next = track_test_advance(STANDARD, 1, far);
+    EXPECT_NE(place_cost(1, next, GAME_COMMAND_FLAG_APPLY), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(ride().m_OverallView, uint16_t((next.x / 32) | (next.y / 32) << 8));
+}
+
 TEST_F(TrackPlace, ElementBytesFollowTheWords) {
     const int z = AT.z;
     const int32_t height_word = z | 2 << 24 | 9 << 28;
