@@ -231,6 +231,12 @@ void game_command_place_track(int32_t x, int32_t y, uint32_t flags, int32_t heig
         refuse(TEXT_NO_LIFT_ON_STEEP_SLOPE);
         return;
     }
+    // The origin holds block 0: off the map the clearance test would refuse it the same way,
+    // and block offsets are never added to a coordinate far outside it.
+    if (!map_coords_valid(x, y)) {
+        refuse(MAP_ERROR_OFF_EDGE_OF_MAP);
+        return;
+    }
     if (!store_has_room(blocks, x, y, z, direction))
         return;
 
