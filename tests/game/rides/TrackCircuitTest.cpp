@@ -141,8 +141,8 @@ TEST_F(TrackCircuit, OpenTracksReportStationsAndEnds) {
     EXPECT_EQ(ride_track_length(RIDE), int32_t(sum) - int32_t(track_piece_length(1)));
 }
 
-TEST_F(TrackCircuit, AnInvertingStartPieceIsIgnored) {
-    // No generated piece inverts; the flag check is on the walk's other pieces.
+// No generated piece inverts or banks yet: an open track of plain pieces passes both.
+TEST_F(TrackCircuit, PlainOpenTracksHaveNoInversionsOrBanks) {
     track_test_lay(RIDE, {0, 0}, AT);
     EXPECT_TRUE(track_check_no_inversions(at(0, AT)));
     EXPECT_TRUE(track_check_no_banking(at(0, AT)));

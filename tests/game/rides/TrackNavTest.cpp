@@ -73,6 +73,7 @@ TEST_F(TrackNav, ClosedCircuitWalksBothWaysInEveryDirection) {
         SetUp();
         const TrackCursor start{64 * 32, 64 * 32, TRACK_TEST_GROUND + 16, dir};
         ASSERT_EQ(track_test_lay(RIDE, types, start), start);
+        EXPECT_EQ(game_command_pass_mismatches(), 0);
         const std::vector<LaidPiece> laid = find_laid(RIDE, types, start);
         const size_t n = laid.size();
         for (size_t i = 0; i < n; ++i) {

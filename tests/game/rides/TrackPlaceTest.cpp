@@ -291,6 +291,7 @@ TEST_F(TrackPlace, AStationTakesTwelvePiecesAndRefusesTheThirteenth) {
     g_GameCommandErrorReason = 0xFFFF;
     EXPECT_EQ(track_test_place(RIDE, 1, c), GAME_COMMAND_FAILURE);
     EXPECT_EQ(g_GameCommandErrorReason, TEXT_STATION_TOO_LONG);
+    EXPECT_EQ(game_command_pass_mismatches(), 0);
 }
 
 TEST_F(TrackPlace, AFourStationRideKeepsItsMiddlePiecesButMayLoseAnEnd) {
