@@ -81,7 +81,7 @@ double floor_seconds_per_widget(const Scene& scene, int reps) {
     for (int r = 0; r < reps; ++r)
         for (GUIView* view : scene.m_Views) {
             GUIObject* object = view;
-            benchmark::DoNotOptimize(object->IsPastMinY());
+            benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
         }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count() / (static_cast<double>(reps) * WIDGETS);
@@ -160,7 +160,7 @@ void BM_VirtualCallFloor(benchmark::State& state) {
     for (auto _ : state)
         for (GUIView* view : scene.m_Views) {
             GUIObject* object = view;
-            benchmark::DoNotOptimize(object->IsPastMinY());
+            benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
         }
     state.SetItemsProcessed(state.iterations() * WIDGETS);
 }
