@@ -13,6 +13,7 @@
 #include "game/core/news_types.h"
 #include "game/core/park_types.h"
 #include "game/core/sprite_types.h"
+#include "game/map/banner_types.h"
 #include "game/map/map_types.h"
 #include "game/map/research_types.h"
 #include "game/peeps/peep_types.h"
@@ -121,7 +122,8 @@ struct ParkState {
     GameModeState m_Mode;                                        //  8,720
     NewsState m_News;                                            //  8,736
     char m_UserStrings[USER_STRING_COUNT][USER_STRING_BYTES];    // 25,084
-    uint8_t m_Raw57852[2144];                                    // 57,852
+    Banner m_Banners[BANNER_COUNT];                              // 57,852
+    uint8_t m_Free59852[144];                                    // 59,852
     uint32_t m_ScenarioTicks;                                    // 59,996  +1 per unpaused tick
     Ride m_Rides[RIDE_COUNT];                                    // 60,000
     RideMeasurement m_RideMeasurements[RIDE_MEASUREMENT_COUNT];  // 215,040
@@ -301,6 +303,8 @@ static_assert(offsetof(ParkState, m_RideRatings) == PARK_OFFSET_RIDE_RATINGS);
 static_assert(sizeof(RideRatingsState) == PARK_SIZE_RIDE_RATINGS);
 static_assert(offsetof(ParkState, m_StaffSlots) == PARK_OFFSET_STAFF_SLOTS);
 static_assert(sizeof(ParkState::m_StaffSlots) == PARK_SIZE_STAFF_SLOTS);
+static_assert(offsetof(ParkState, m_Banners) == PARK_OFFSET_BANNERS);
+static_assert(sizeof(ParkState::m_Banners) == PARK_SIZE_BANNERS);
 static_assert(offsetof(ParkState, m_Raw471416) == PARK_OFFSET_RESEARCH_AVAILABILITY);
 
 struct GameState {

@@ -10,6 +10,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
+#include "game/map/research.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_DAILY, DATE_DAILY_LOCAL_CLOCK, get_local_hour_minute},
     {DATE_JOB_DAILY, DATE_DAILY_RATING_WARNING, park_rating_warning_tick},
     {DATE_JOB_DAILY, DATE_DAILY_OBJECTIVE, scenario_check_objective},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_RESEARCH_FUNDING, research_charge_funding},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_LOAN_INTEREST, finance_pay_loan_interest},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, park_update_histories_and_owned_land},

@@ -10,8 +10,11 @@
 #include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
+#include "game/map/banner.h"
+#include "game/map/footpath.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
+#include "game/map/wall.h"
 #include "game/map/water.h"
 
 uint32_t g_GameCommandFlags;
@@ -54,9 +57,9 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_REMOVE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_remove"}},
     {GAME_COMMAND_PLACE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_place"}},
     {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_not_built, 0, "game_command_modify_footpath"}},
-    {GAME_COMMAND_PLACE_FOOTPATH, {game_command_not_built, 0, "game_command_place_footpath"}},
-    {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_not_built, 0, "game_command_remove_footpath"}},
+    {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_modify_footpath, 0, "game_command_modify_footpath"}},
+    {GAME_COMMAND_PLACE_FOOTPATH, {game_command_place_footpath, 0, "game_command_place_footpath"}},
+    {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_remove_footpath, 0, "game_command_remove_footpath"}},
     {GAME_COMMAND_SET_SURFACE_STYLE_AREA,
      {game_command_set_surface_style_area, 0, "game_command_set_surface_style_area"}},
     {GAME_COMMAND_SET_RIDE_PRICE, {game_command_not_built, 0, "game_command_set_ride_price"}},
@@ -82,8 +85,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
     {GAME_COMMAND_UNHANDLED_39, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_PLACE_WALL, {game_command_not_built, 0, "game_command_place_wall"}},
-    {GAME_COMMAND_REMOVE_WALL, {game_command_not_built, 0, "game_command_remove_wall"}},
+    {GAME_COMMAND_PLACE_WALL, {game_command_place_wall, 0, "game_command_place_wall"}},
+    {GAME_COMMAND_REMOVE_WALL, {game_command_remove_wall, 0, "game_command_remove_wall"}},
     {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_place_large_scenery"}},
     {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_remove_large_scenery"}},
     {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},
@@ -92,8 +95,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_START_MARKETING_CAMPAIGN,
      {game_command_start_marketing_campaign, 0, "game_command_start_marketing_campaign"}},
     {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_not_built, 0, "game_command_maze_set_height_tile"}},
-    {GAME_COMMAND_PLACE_BANNER, {game_command_not_built, 0, "game_command_place_banner"}},
-    {GAME_COMMAND_REMOVE_BANNER, {game_command_not_built, 0, "game_command_remove_banner"}},
+    {GAME_COMMAND_PLACE_BANNER, {game_command_place_banner, 0, "game_command_place_banner"}},
+    {GAME_COMMAND_REMOVE_BANNER, {game_command_remove_banner, 0, "game_command_remove_banner"}},
     {GAME_COMMAND_UNHANDLED_52, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_53, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_54, {game_command_unhandled, 0, "game_command_unhandled"}},

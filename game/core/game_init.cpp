@@ -18,6 +18,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/scenery_lists.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
@@ -133,7 +134,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"park_reset_defaults", park_reset_defaults},
                 {"date_reset", date_reset},
                 {"climate_init", climate_init_default},
-                {"scenery_refresh_group_lists", nullptr},
+                {"scenery_refresh_group_lists", scenery_refresh_group_lists},
                 {"ride_construction_state_reset", ride_construction_state_reset},
                 {"peep_list_state_reset", peep_list_state_reset},
                 {"staff_reset_flag", staff_reset_flag},

@@ -13,8 +13,10 @@
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/map/footpath_connections.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
+#include "game/map/research.h"
 #include "game/paint/palette.h"
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
@@ -56,13 +58,13 @@ const GameTickSlots BUILT_IN_SLOTS = {
             {"date_tick", date_tick},
             {"climate_update", climate_update},
             {"map_update_tiles_step", nullptr},
-            {"footpath_map_sweep", nullptr},
+            {"footpath_map_sweep", footpath_map_sweep},
             {"update_all_guests", update_all_guests},
             {"vehicles_update_all", vehicles_update_all},
             {"misc_update_all", nullptr},
             {"ride_update_all", ride_update_all},
             {"park_periodic_update", park_periodic_update},
-            {"research_update", nullptr},
+            {"research_update", research_update},
             {"ride_ratings_update", ride_ratings_update},
             {"ride_measurements_update", ride_measurements_update},
             {"map_animations_update", map_animations_update},

@@ -4,13 +4,16 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/window_update.h"
+#include "game/map/banner.h"
 #include "game/map/map.h"
+#include "game/map/wall.h"
+#include "game/paint/paint_path.h"
 
 namespace {
 
 MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     nullptr,  // ride entrance: registered by the rides
-    nullptr,  // queue banner: registered by the painter
+    footpath_animation_handler,
     nullptr,  // small scenery
     nullptr,  // park entrance: registered by the rides
     track_animation_type112,
@@ -19,10 +22,10 @@ MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     track_animation_type120,
     track_animation_type173,
     map_animation_unhandled,
-    nullptr,  // banner
+    banner_animation_update,
     nullptr,  // large scenery
-    nullptr,  // wall door
-    nullptr,  // wall
+    wall_door_animation_update,
+    wall_animation_update,
 };
 
 MapAnimationState& list() { return g_GameState.m_Park.m_TileAnimations; }

@@ -695,6 +695,11 @@ uint32_t plugin_image_counter() { return s_Plugin.m_ImageCounter; }
 void plugin_set_image_counter(uint32_t counter) { s_Plugin.m_ImageCounter = counter; }
 void plugin_set_preview_cache_reset(void (*reset)()) { s_PreviewCacheReset = reset; }
 
+void plugin_reset_preview_cache() {
+    if (s_PreviewCacheReset)
+        s_PreviewCacheReset();
+}
+
 void plugin_header_id_to_text(const ObjectHeader& header, char* text, size_t size) {
     if (!text || size == 0)
         return;

@@ -65,6 +65,8 @@ void plugin_set_image_counter(uint32_t counter);
 // The game interface's sprite preview cache reset, run at the end of plugin_reinit_all
 // (none until the game interface exists).
 void plugin_set_preview_cache_reset(void (*reset)());
+// Runs that reset now (research does when it makes objects available).
+void plugin_reset_preview_cache();
 
 // "<identifier without spaces>/<bytes 0-3 as hex><checksum as hex>", upper case.
 void plugin_header_id_to_text(const ObjectHeader& header, char* text, size_t size);

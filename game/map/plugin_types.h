@@ -225,6 +225,7 @@ constexpr uint32_t RIDE_OBJECT_MAX_HEIGHT = 437;  // track above the land, heigh
 constexpr uint32_t RIDE_OBJECT_CATEGORIES = 446;
 constexpr uint32_t RIDE_OBJECT_SHOP_ITEM = 448;
 constexpr uint32_t RIDE_OBJECT_FLAG_OWN_NAME = 1u << 12;
+constexpr uint32_t RIDE_OBJECT_FLAG_INVENTED_ALONE = 1u << 13;  // offered and invented on its own
 constexpr int RIDE_OBJECT_VEHICLE_ENTRY_COUNT = 4;
 constexpr uint8_t RIDE_OBJECT_PRESETS_FIXED = 255;  // a preset count of 255: exactly 32 triples
 

@@ -9,6 +9,7 @@ void peep_pickup_reset() {}
 void peep_list_state_reset() {}
 void staff_reset_flag() {}
 void update_all_guests() {}
+void peep_reset_ride_exit_walkers(int, int, int) {}
 
 // Until the guests are built only the park flag that their names follow changes.
 void peep_set_real_names(int realNames) {

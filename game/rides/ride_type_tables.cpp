@@ -969,6 +969,23 @@ const RideTypeLayoutEntry g_RideTypeLayout[RIDE_TYPE_COUNT] = {
     {1, 5},    // 90
 };
 
+// Not filled in yet: no type has a bit of the property byte.
+const uint8_t g_RideTypePropertyByte[RIDE_TYPE_COUNT] = {};
+
+// Until the selector's own order is chosen, the types are presented by number.
+const uint8_t g_RideTypePresentationOrder[RIDE_TYPE_COUNT] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   // 0
+    10, 11, 12, 13, 14, 15, 16, 17, 18, 19,  // 10
+    20, 21, 22, 23, 24, 25, 26, 27, 28, 29,  // 20
+    30, 31, 32, 33, 34, 35, 36, 37, 38, 39,  // 30
+    40, 41, 42, 43, 44, 45, 46, 47, 48, 49,  // 40
+    50, 51, 52, 53, 54, 55, 56, 57, 58, 59,  // 50
+    60, 61, 62, 63, 64, 65, 66, 67, 68, 69,  // 60
+    70, 71, 72, 73, 74, 75, 76, 77, 78, 79,  // 70
+    80, 81, 82, 83, 84, 85, 86, 87, 88, 89,  // 80
+    90,                                      // 90
+};
+
 // ---- Accessors ------------------------------------------------------------------------------------
 
 namespace {
@@ -1007,6 +1024,18 @@ const RideTypeTrackFeaturesEntry* ride_type_track_features(int type) { return ro
 const RideTypeNounsEntry* ride_type_nouns(int type) { return row(g_RideTypeNouns, type); }
 const RideTypeVehicleDataEntry* ride_type_vehicle_data(int type) { return row(g_RideTypeVehicleData, type); }
 const RideTypeLayoutEntry* ride_type_layout(int type) { return row(g_RideTypeLayout, type); }
+
+uint8_t ride_type_property_byte(int type) { return ride_type_is_valid(type) ? g_RideTypePropertyByte[type] : 0; }
+
+uint8_t ride_type_alternative(int type) {
+    if (!ride_type_is_valid(type) || !(g_RideTypeDefaults[type].m_FlagsA & RIDE_DEFAULTS_A_COMPANION))
+        return RIDE_TYPE_NONE_ALTERNATIVE;
+    return g_RideTypeDefaults[type].m_CompanionType;
+}
+
+uint8_t ride_type_presentation_order(int position) {
+    return position >= 0 && position < RIDE_TYPE_COUNT ? g_RideTypePresentationOrder[position] : uint8_t(255);
+}
 
 const uint8_t* ride_type_modes(int type) { return ride_type_is_valid(type) ? g_RideTypeModes[type].m_Modes : NO_MODES; }
 

@@ -33,7 +33,7 @@ enum : uint32_t {
     RIDE_TYPE_FLAG_BIT_8 = 1u << 8,  // read by ride construction
     RIDE_TYPE_FLAG_HAS_MEASUREMENT = 1u << 9,
     RIDE_TYPE_FLAG_HAS_DROPS = 1u << 10,
-    RIDE_TYPE_FLAG_BIT_11 = 1u << 11,  // read by train building and the ride window
+    RIDE_TYPE_FLAG_BIT_11 = 1u << 11,  // read by train building, the ride window and the track designer's objects
     RIDE_TYPE_FLAG_ALTERNATIVE_TRACK = 1u << 12,
     RIDE_TYPE_FLAG_NO_VEHICLES = 1u << 13,
     RIDE_TYPE_FLAG_HAS_LOAD_OPTIONS = 1u << 14,  // load level and waiting times
@@ -112,6 +112,14 @@ static_assert(sizeof(RideTypeSettingsEntry) == 4);
 constexpr int RIDE_TYPE_MODES_MAX = 4;
 constexpr uint8_t RIDE_MODE_END = 255;
 
+// The property byte (RIDE_TYPE_PROPERTY_*); 0 without a row.
+uint8_t ride_type_property_byte(int type);
+// The alternative type inventing this one makes buildable too (defaults byte 2 bit 3,
+// named by byte 5); RIDE_TYPE_NONE_ALTERNATIVE when it has none or without a row.
+uint8_t ride_type_alternative(int type);
+// The ride type at position 0 to 90 of the presentation order (255 outside).
+uint8_t ride_type_presentation_order(int position);
+
 // The allowed modes in list order, ended by RIDE_MODE_END.
 struct RideTypeModesEntry {
     uint8_t m_Modes[RIDE_TYPE_MODES_MAX + 1];
@@ -177,6 +185,16 @@ struct RideTypeLayoutEntry {
     uint8_t m_Kind;            // RIDE_LAYOUT_*
 };
 
+// ---- Selection and research ----------------------------------------------------------------------
+
+// A property byte of each type: bit 7 its entrances and exits report no station, bit 4
+// the object-only editor offers its ride objects. Not filled in yet: every type reads 0.
+enum : uint8_t {
+    RIDE_TYPE_PROPERTY_OBJECT_EDITOR = 0x10,
+    RIDE_TYPE_PROPERTY_NO_ENTRANCE_STATION = 0x80,
+};
+constexpr uint8_t RIDE_TYPE_NONE_ALTERNATIVE = 255;
+
 // ---- Tables ---------------------------------------------------------------------------------------
 
 extern const uint8_t g_RideTypeClass[RIDE_TYPE_COUNT];
@@ -191,6 +209,9 @@ extern const RideTypeTrackFeaturesEntry g_RideTypeTrackFeatures[RIDE_TYPE_COUNT]
 extern const RideTypeNounsEntry g_RideTypeNouns[RIDE_TYPE_COUNT];
 extern const RideTypeVehicleDataEntry g_RideTypeVehicleData[RIDE_TYPE_COUNT];
 extern const RideTypeLayoutEntry g_RideTypeLayout[RIDE_TYPE_COUNT];
+extern const uint8_t g_RideTypePropertyByte[RIDE_TYPE_COUNT];
+// The fixed order in which the ride selector presents the types (each type once).
+extern const uint8_t g_RideTypePresentationOrder[RIDE_TYPE_COUNT];
 
 // ---- Accessors by ride type -----------------------------------------------------------------------
 

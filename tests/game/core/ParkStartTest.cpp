@@ -14,6 +14,7 @@
 #include "game/core/park.h"
 #include "game/files/park_load.h"
 #include "game/map/map.h"
+#include "game/map/research.h"
 #include "game/paint/view_renderer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkTestSupport.h"
@@ -43,6 +44,8 @@ void build_park() {
     park_test_add_ride(4, ride);
     g_GameCommandExpenditureCategory = EXPENDITURE_PARK_ENTRANCE_TICKETS;
     finance_payment(-1234);
+    // As at a park start: the restore resets research too.
+    research_reset(false);
     news_add_item(NEWS_TYPE_PLAIN, 0, 0);
     sprite_rebuild_spatial_hash();
 }
