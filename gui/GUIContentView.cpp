@@ -60,6 +60,18 @@ void GUIContentView::ParentSize(float* width, float* height) const {
     *height = m_pParent != nullptr ? m_pParent->GetHeight() : 0.0f;
 }
 
+void GUIContentView::ParentBoundsSize(float* width, float* height) const {
+    *width = 0.0f;
+    *height = 0.0f;
+    if (m_pParent == nullptr)
+        return;
+    MthVector2 pmin, pmax;
+    m_pParent->GetBounds(&pmin, &pmax, false);
+    const float s = GetUIScale();
+    *width = (pmax.x - pmin.x) / s;
+    *height = (pmax.y - pmin.y) / s;
+}
+
 // ---- Settings and queries ---------------------------------------------------------------------------
 
 void GUIContentView::SetSize(float width, float height) { SetSizeScaled(true, true, width, height); }
@@ -148,9 +160,7 @@ void GUIContentView::GetChildrenExtent(float* width, float* height) {
 GUIObject* GUIContentView::FindNearestChild(const MthVector2& point, MthVector2* centre) {
     MthVector2 cmin, cmax;
     GetBounds(&cmin, &cmax, false);
-    const GUIMultiView* multi = GetMultiView();
-    const bool top = multi != nullptr && multi->GetOrderType() == GUIMultiView::ORDER_TOP;
-    const MthVector2 ref{cmin.x, top ? cmax.y : cmin.y};
+    const MthVector2 ref{cmin.x, IsTopOrder() ? cmax.y : cmin.y};
     const float s = GetUIScale();
     GUIObject* best = nullptr;
     float bestDistance = 0.0f;
@@ -173,9 +183,21 @@ GUIObject* GUIContentView::FindNearestChild(const MthVector2& point, MthVector2*
     return best;
 }
 
+bool GUIContentView::IsTopOrder() const {
+    const GUIMultiView* multi = GetMultiView();
+    return multi != nullptr && multi->GetOrderType() == GUIMultiView::ORDER_TOP;
+}
+
+float GUIContentView::CentringOffsetY(float parentHeight) const {
+    // Child centres are measured from the edge the content hangs from: upwards from its bottom,
+    // or (negative) downwards from its top. The view's middle lies half its height from that edge.
+    return IsTopOrder() ? -parentHeight / 2.0f : parentHeight / 2.0f;
+}
+
 void GUIContentView::ComputeScrollLimits() {
     MthVector2 cmin, cmax;
     GetBounds(&cmin, &cmax, false);
+    const float refY = IsTopOrder() ? cmax.y : cmin.y;
     const float s = GetUIScale();
     MthVector2 lo{BIG, BIG}, hi{-BIG, -BIG};
     bool any = false;
@@ -183,7 +205,7 @@ void GUIContentView::ComputeScrollLimits() {
         if (child->IsDestroyed())
             continue;
         const MthVector2 c = centre_of(child);
-        const float v[2] = {(c.x - cmin.x) / s, (c.y - cmin.y) / s};
+        const float v[2] = {(c.x - cmin.x) / s, (c.y - refY) / s};
         GUIXML::ComputeBounds(v, 1, &lo, &hi, false);
         any = true;
     }
@@ -193,17 +215,13 @@ void GUIContentView::ComputeScrollLimits() {
             limit = 0.0f;
         return;
     }
-    float hw = 0.0f, hh = 0.0f;
-    if (m_pParent != nullptr) {
-        MthVector2 pmin, pmax;
-        m_pParent->GetBounds(&pmin, &pmax, false);
-        hw = (pmax.x - pmin.x) / 2.0f / s;
-        hh = (pmax.y - pmin.y) / 2.0f / s;
-    }
+    float pw = 0.0f, ph = 0.0f;
+    ParentBoundsSize(&pw, &ph);
+    const float hw = pw / 2.0f, my = CentringOffsetY(ph);
     m_childLimits[0] = hw - hi.x;
-    m_childLimits[1] = hh - hi.y;
+    m_childLimits[1] = my - hi.y;
     m_childLimits[2] = hw - lo.x;
-    m_childLimits[3] = hh - lo.y;
+    m_childLimits[3] = my - lo.y;
 }
 
 void GUIContentView::ClampToDragArea(MthVector2* point) {
@@ -281,20 +299,15 @@ void GUIContentView::ScrollTo(const MthVector2& target, float speed) {
     GetLimits(l);
     if (m_stopOnChildren) {
         float pw = 0.0f, ph = 0.0f;
-        if (m_pParent != nullptr) {
-            MthVector2 pmin, pmax;
-            m_pParent->GetBounds(&pmin, &pmax, false);
-            const float s = GetUIScale();
-            pw = (pmax.x - pmin.x) / s;
-            ph = (pmax.y - pmin.y) / s;
-        }
-        const MthVector2 q{pw / 2.0f - target.x, -target.y - ph / 2.0f};
+        ParentBoundsSize(&pw, &ph);
+        const float my = CentringOffsetY(ph);
+        const MthVector2 q{pw / 2.0f - target.x, my - target.y};
         MthVector2 o;
         if (FindNearestChild(q, &o) != nullptr) {
             if (target.x >= l[0] && target.x <= l[2])
                 m_targetPos.x = pw / 2.0f - o.x;
             if (target.y >= l[1] && target.y <= l[3])
-                m_targetPos.y = -ph / 2.0f - o.y;
+                m_targetPos.y = my - o.y;
         }
     }
     // An axis the content cannot scroll along stays on the limit it sits on.
@@ -338,7 +351,7 @@ bool GUIContentView::Update(float dt) {
         GUIMultiView* multi = GetMultiView();
         if (m_stopOnChildren && multi != nullptr) {
             t.x += multi->GetWidth() / 2.0f;
-            t.y += multi->GetHeight() / 2.0f;
+            t.y += CentringOffsetY(multi->GetHeight());
         }
         ScrollTo(t, m_snapSpeedCoef * SNAP_SPEED);
         if (IsDestroyed())

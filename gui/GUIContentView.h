@@ -102,7 +102,8 @@ public:
     // when given. Null without children.
     GUIObject* FindNearestChild(const MthVector2& point, MthVector2* centre);
     // The stop-on-children limits: the positions at which the parent's middle lies between the
-    // outermost child centres; (0, 0, 0, 0) without children.
+    // outermost child centres, measured as FindNearestChild measures them, so a settle inside
+    // the limits lands on a child for either order; (0, 0, 0, 0) without children.
     void ComputeScrollLimits();
     // The parent when it is a multi view.
     GUIMultiView* GetMultiView() const;
@@ -124,6 +125,11 @@ protected:
     void ClampToLimits(MthVector2* point) const;
     // The parent's size in layout units (0 without one).
     void ParentSize(float* width, float* height) const;
+    // The parent's bounds in layout units (0 without one).
+    void ParentBoundsSize(float* width, float* height) const;
+    bool IsTopOrder() const;
+    // The position that centres a child at centre offset 0 from the hanging edge, on y.
+    float CentringOffsetY(float parentHeight) const;
 
     MthVector2 m_targetPos = {0.0f, 0.0f};
     bool m_isMoving = false;
