@@ -293,8 +293,11 @@ void GUIMultiView::UpdateScrollBars(float dt) {
         const float h = GetHeight(), ch = m_contentView->GetHeight();
         // The bar's length divides by the content's height: without one it stays hidden.
         if (ch > 0.0f) {
+            // Measured from the position that shows the content's top edge: 0 for Top, the
+            // lowest limit for Bottom, whose content at 0 shows its bottom.
+            const float showsTop = m_contentView->HasDragArea() ? m_contentView->GetDragArea()[1] : 0.0f;
             float len = h * h / ch;
-            float y = -c.y * h / ch - len / 2.0f;
+            float y = -(c.y - showsTop) * h / ch - len / 2.0f;
             if (y > -len / 2.0f) {  // pulled past its top
                 len = len / 2.0f - y;
                 y = -len / 2.0f;

@@ -80,7 +80,8 @@ public:
     void AddHorizontalScrollArrows(DataTexture* texture, int32_t region, const float* color, float size, float margin,
                                    float fade);
     void LayoutScrollArrows();
-    // A bar's length and place from the content position, shortened when pulled past an end;
+    // A bar's length and place from the content position (the bar at the top while the content
+    // shows its top edge, for either order), shortened when pulled past an end;
     // at full strength while the content moves or is held, fading out over 2/3 s once it
     // rests, invisible while the content fits. A content without height (width) hides it.
     void UpdateScrollBars(float dt);

@@ -165,6 +165,36 @@ TEST_F(GuiMultiView, BarsHideWhileTheContentFitsShowWhileItMovesAndFadeOnceItRes
     EXPECT_EQ(list->GetScrollBarH()->GetAlpha(), 0.0f);  // as wide as the view
 }
 
+TEST_F(GuiMultiView, TheVerticalBarSitsAtTheTopWhileTheContentShowsItsTopForEitherOrder) {
+    // 100 of 300 shown: a bar a third as long as the view, its centre below the top edge.
+    const float len = 100.0f / 3.0f;
+    struct Case {
+        int32_t m_Order;
+        float m_Position, m_BarY;
+    };
+    const Case cases[] = {
+        {GUIMultiView::ORDER_TOP, 0, -len / 2},
+        {GUIMultiView::ORDER_TOP, 200, len / 2 - 100},
+        {GUIMultiView::ORDER_TOP, 100, -50},
+        {GUIMultiView::ORDER_BOTTOM, -200, -len / 2},
+        {GUIMultiView::ORDER_BOTTOM, 0, len / 2 - 100},
+        {GUIMultiView::ORDER_BOTTOM, -100, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_Order << " at " << c.m_Position);
+        GUIMultiView* list = MakeList(c.m_Order, 200, 300);
+        ASSERT_NE(list, nullptr);
+        list->AddVerticalScrollBar(nullptr, -1, BAR_COLOR, GUI_ANCHOR_RIGHT, 4, -2);
+        GUIContentView* content = list->GetContentView();
+        const MthVector2 at{0, c.m_Position};
+        content->SetPosition(&at);
+        list->UpdateScrollBars(1.0f / 60.0f);
+        EXPECT_NEAR(list->GetScrollBarV()->GetHeight(), len, 0.001f);
+        EXPECT_NEAR(Position(list->GetScrollBarV()).y, c.m_BarY, 0.001f);
+        m_Gui->DestroyObject(list);
+    }
+}
+
 TEST_F(GuiMultiView, ArrowsShowOnTheSideOfHiddenContent) {
     GUIMultiView* list = MakeRows(15);
     ASSERT_NE(list, nullptr);
