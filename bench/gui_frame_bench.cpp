@@ -5,8 +5,8 @@
 // widgets collidable and moves two touches across them every frame, so the hover, press and
 // move/release passes do their hit tests; its x_untouched counter is its time over the
 // untouched frame's, both measured in that run. A third run flings a scrolling list of 300
-// rows (a new fling whenever it comes to rest, so it always coasts, brakes or springs back);
-// its x_resting counter is its time over the same list's resting frame, both measured in
+// rows (a new fling whenever it comes to rest, so it always coasts or brakes); its x_resting
+// counter is its time over the same list's resting frame, both measured in
 // that run.
 #include <benchmark/benchmark.h>
 
@@ -169,6 +169,8 @@ struct ListScene {
     GUIMultiView* m_List = nullptr;
     GUIContentView* m_Content = nullptr;
     std::vector<GUIView*> m_Views;
+    bool m_FlingDown = true;
+    int m_Flings = 0;
 };
 
 // A 300 x 400 Top list of 300 rows 24 high, every fifth row textured, with a fading bar.
@@ -191,6 +193,7 @@ bool build_list(ListScene& scene, DataTexture& texture) {
     const float barColor[4] = {1, 1, 1, 0.8f};
     scene.m_List->AddVerticalScrollBar(nullptr, -1, barColor, GUI_ANCHOR_RIGHT, 4, -3);
     scene.m_Content = scene.m_List->GetContentView();
+    scene.m_Content->JumpBy(MthVector2{0.0f, 1.0f}, (24.0f * LIST_ROWS - 400.0f) / 2.0f / 16.0f);  // the middle
     for (int j = 0; j < LIST_ROWS; ++j) {
         GUIView* row = GUIView::FromObject(gui->SpawnObject(GUITYPE_VIEW, 0));
         if (row == nullptr)
@@ -208,14 +211,15 @@ bool build_list(ListScene& scene, DataTexture& texture) {
     return true;
 }
 
-// A fling down the list, or back up from its lower half, whenever it rests.
+// Whenever it rests, a fling of 1920 units (a swipe step of 120), down and up by turns from the
+// middle of the list, so it never reaches a limit (a fling needs room on its axis).
 void list_frame(ListScene& scene, bool fling) {
     GUIContentView* content = scene.m_Content;
     if (fling && !content->IsMoving() && MthVector2_Length(content->GetVelocity()) <= 0.0001f) {
-        MthVector2 p;
-        content->GetPosition(&p);
-        const MthVector2 direction{0.0f, p.y < 24.0f * LIST_ROWS / 2.0f ? 1.0f : -1.0f};
+        const MthVector2 direction{0.0f, scene.m_FlingDown ? 1.0f : -1.0f};
+        scene.m_FlingDown = !scene.m_FlingDown;
         content->OnSwipe(direction, 120.0f);
+        ++scene.m_Flings;
     }
     GUIManager* gui = scene.m_Engine->GetGUIManager();
     gui->Update(1.0f / 60.0f);
@@ -249,8 +253,7 @@ void BM_GuiFlungList(benchmark::State& state) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     // Back at rest first: the last fling coasts out.
-    scene.m_Content->JumpBy(MthVector2{0.0f, -1.0f}, 1e6f);
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 600 && scene.m_Content->IsMoving(); ++i)
         list_frame(scene, false);
     const double after = resting_seconds();
     if (after < resting)
@@ -272,6 +275,7 @@ void BM_GuiFlungList(benchmark::State& state) {
     state.counters["resting_ns"] = resting * 1e9;
     state.counters["x_resting"] = resting > 0.0 ? perWidget / resting : 0.0;
     state.counters["x_floor"] = floor > 0.0 ? perWidget / floor : 0.0;
+    state.counters["flings"] = scene.m_Flings;
 }
 BENCHMARK(BM_GuiFlungList)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
