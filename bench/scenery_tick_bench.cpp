@@ -216,9 +216,12 @@ int walk_effect_records() {
     return sum;
 }
 
-void finish(benchmark::State& state, int64_t items_per_tick) {
+// The effects counter is the list's length at the end (none for the upkeep alone, whose
+// jets are cleared every 256 ticks).
+void finish(benchmark::State& state, int64_t items_per_tick, bool count_effects = true) {
     state.SetItemsProcessed(int64_t(state.iterations()) * items_per_tick);
-    state.counters["effects"] = double(sprite_list_count(SPRITE_LIST_EFFECTS));
+    if (count_effects)
+        state.counters["effects"] = double(sprite_list_count(SPRITE_LIST_EFFECTS));
 }
 
 // ---- Tile upkeep ----------------------------------------------------------------------------
@@ -236,7 +239,7 @@ void BM_TileUpkeepStep(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    finish(state, MAP_UPKEEP_TILES_PER_TICK);
+    finish(state, MAP_UPKEEP_TILES_PER_TICK, false);
 }
 BENCHMARK(BM_TileUpkeepStep)->Unit(benchmark::kMicrosecond);
 
@@ -245,7 +248,7 @@ void BM_WalkUpkeepTiles(benchmark::State& state) {
     uint16_t counter = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(walk_upkeep_tiles(counter));
-    finish(state, MAP_UPKEEP_TILES_PER_TICK);
+    finish(state, MAP_UPKEEP_TILES_PER_TICK, false);
 }
 BENCHMARK(BM_WalkUpkeepTiles)->Unit(benchmark::kMicrosecond);
 
