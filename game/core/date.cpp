@@ -10,6 +10,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
+#include "game/map/misc_sprites.h"
 #include "game/map/research.h"
 
 namespace {
@@ -43,6 +44,7 @@ constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_RESEARCH_FUNDING, research_charge_funding},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_LOAN_INTEREST, finance_pay_loan_interest},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_DUCKS, misc_ducks_quarter_month},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, park_update_histories_and_owned_land},
     {DATE_JOB_MONTHLY, DATE_MONTHLY_FINANCE_HISTORY, finance_shift_history},
     {DATE_JOB_MONTHLY, DATE_MONTHLY_OBJECTIVE, scenario_check_objective},

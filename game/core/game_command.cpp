@@ -14,6 +14,9 @@
 #include "game/map/footpath.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
+#include "game/map/large_scenery.h"
+#include "game/map/scenery_clear.h"
+#include "game/map/small_scenery.h"
 #include "game/map/wall.h"
 #include "game/map/water.h"
 
@@ -54,8 +57,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_OPERATION, {game_command_not_built, 0, "game_command_set_ride_operation"}},
     {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_place_ride_entrance_exit"}},
     {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"}},
-    {GAME_COMMAND_REMOVE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_remove"}},
-    {GAME_COMMAND_PLACE_SMALL_SCENERY, {game_command_not_built, 0, "small_scenery_place"}},
+    {GAME_COMMAND_REMOVE_SMALL_SCENERY, {small_scenery_remove, 0, "small_scenery_remove"}},
+    {GAME_COMMAND_PLACE_SMALL_SCENERY, {small_scenery_place, 0, "small_scenery_place"}},
     {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_MODIFY_FOOTPATH, {game_command_modify_footpath, 0, "game_command_modify_footpath"}},
     {GAME_COMMAND_PLACE_FOOTPATH, {game_command_place_footpath, 0, "game_command_place_footpath"}},
@@ -87,8 +90,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_WALL, {game_command_place_wall, 0, "game_command_place_wall"}},
     {GAME_COMMAND_REMOVE_WALL, {game_command_remove_wall, 0, "game_command_remove_wall"}},
-    {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_place_large_scenery"}},
-    {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_not_built, 0, "game_command_remove_large_scenery"}},
+    {GAME_COMMAND_PLACE_LARGE_SCENERY, {game_command_place_large_scenery, 0, "game_command_place_large_scenery"}},
+    {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_remove_large_scenery, 0, "game_command_remove_large_scenery"}},
     {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},
     {GAME_COMMAND_UNHANDLED_46, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
@@ -103,7 +106,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_UNHANDLED_55, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_SET_LAND_OWNERSHIP_AREA,
      {game_command_set_land_ownership_area, 0, "game_command_set_land_ownership_area"}},
-    {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_not_built, 0, "game_command_clear_scenery_area"}},
+    {GAME_COMMAND_CLEAR_SCENERY_AREA, {game_command_clear_scenery_area, 0, "game_command_clear_scenery_area"}},
 };
 static_assert(std::size(COMMAND_TABLE) == GAME_COMMAND_COUNT);
 

@@ -16,6 +16,8 @@
 #include "game/map/footpath_connections.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
+#include "game/map/map_upkeep.h"
+#include "game/map/misc_sprites.h"
 #include "game/map/research.h"
 #include "game/paint/palette.h"
 #include "game/peeps/peep.h"
@@ -57,11 +59,11 @@ const GameTickSlots BUILT_IN_SLOTS = {
         {
             {"date_tick", date_tick},
             {"climate_update", climate_update},
-            {"map_update_tiles_step", nullptr},
+            {"map_update_tiles_step", map_update_tiles_step},
             {"footpath_map_sweep", footpath_map_sweep},
             {"update_all_guests", update_all_guests},
             {"vehicles_update_all", vehicles_update_all},
-            {"misc_update_all", nullptr},
+            {"misc_update_all", misc_update_all},
             {"ride_update_all", ride_update_all},
             {"park_periodic_update", park_periodic_update},
             {"research_update", research_update},

@@ -5,7 +5,9 @@
 #include "game/core/GameState.h"
 #include "game/core/window_update.h"
 #include "game/map/banner.h"
+#include "game/map/large_scenery.h"
 #include "game/map/map.h"
+#include "game/map/small_scenery.h"
 #include "game/map/wall.h"
 #include "game/paint/paint_path.h"
 
@@ -14,7 +16,7 @@ namespace {
 MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     nullptr,  // ride entrance: registered by the rides
     footpath_animation_handler,
-    nullptr,  // small scenery
+    small_scenery_animation_update,
     nullptr,  // park entrance: registered by the rides
     track_animation_type112,
     track_animation_type113,
@@ -23,7 +25,7 @@ MapAnimationHandler s_Handlers[MAP_ANIMATION_KIND_COUNT] = {
     track_animation_type173,
     map_animation_unhandled,
     banner_animation_update,
-    nullptr,  // large scenery
+    large_scenery_animation_update,
     wall_door_animation_update,
     wall_animation_update,
 };

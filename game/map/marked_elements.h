@@ -2,7 +2,8 @@
 // The marked-element list: the elements a tool highlights (the clear-scenery preview, the
 // removal tool's selection, every tile of a large piece) and a flags word saying which
 // kinds it holds. The painters draw listed elements in the marking colour. Elements are
-// kept as locators, so an insertion that moves a tile's run leaves no stale pointer.
+// kept as locators, so an insertion that moves a tile's run leaves no stale pointer: a
+// listed element is matched by its bytes and found again on its tile.
 // Session state, not saved with the park. Main thread only.
 #include <cstdint>
 
@@ -39,6 +40,6 @@ bool marked_elements_contains(const TileElement* element);
 // Whether it is listed while the flags hold `kind` (the painters' question).
 bool marked_elements_shows(const TileElement* element, uint16_t kind);
 
-// Marks dirty the tile of every listed element; the tools call it before they change the
-// list.
+// Marks dirty the tile of every listed element from its base for 72 units (where it stood
+// when it is gone); the tools call it before they change the list.
 void map_invalidate_marked_elements();
