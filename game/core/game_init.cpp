@@ -11,6 +11,7 @@
 #include "game/core/game_tick.h"
 #include "game/core/game_utils.h"
 #include "game/core/list_models.h"
+#include "game/core/locator_registry.h"
 #include "game/core/news.h"
 #include "game/core/park.h"
 #include "game/core/sprite.h"
@@ -82,7 +83,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"map_reset_element_store_end", map_grid_reset},
                 {"park_map_reset_image_state", nullptr},
                 {"list_models_reset_all", list_models_reset_all},
-                {"locator_registry_clear", nullptr},
+                {"locator_registry_clear", locator_registry_clear},
                 {"plugin_data_init", plugin_data_init},
                 {"vehicle_motion_data_init", track_data_init_motion},
             },

@@ -26,3 +26,13 @@ void scenery_tool_set_text_entry(int state, TileElement* element, int x, int y) 
 }
 
 int scenery_tool_text_entry_state() { return s_TextEntryState; }
+
+TileElement* scenery_tool_text_entry_element(int* x, int* y) {
+    if (s_TextEntryState == SCENERY_TEXT_ENTRY_NONE)
+        return nullptr;
+    if (x)
+        *x = s_TextEntryElement.m_X;
+    if (y)
+        *y = s_TextEntryElement.m_Y;
+    return map_element_locator_find(&s_TextEntryElement);
+}

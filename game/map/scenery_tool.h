@@ -8,6 +8,7 @@
 enum : int {
     SCENERY_TEXT_ENTRY_NONE = 0,
     SCENERY_TEXT_ENTRY_WALL = 20,
+    SCENERY_TEXT_ENTRY_LARGE_SCENERY = 24,
     SCENERY_TEXT_ENTRY_BANNER = 28,
 };
 
@@ -16,3 +17,6 @@ void scenery_tool_set_last_placed(TileElement* element, int x, int y);
 TileElement* scenery_tool_last_placed();
 void scenery_tool_set_text_entry(int state, TileElement* element, int x, int y);
 int scenery_tool_text_entry_state();
+// The element the text entry is for, found again (null when there is none or it is gone),
+// and its tile's world position.
+TileElement* scenery_tool_text_entry_element(int* x, int* y);
