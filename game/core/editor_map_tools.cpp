@@ -8,6 +8,7 @@
 #include "game/core/editor_internal.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
+#include "game/core/locator_objects.h"
 #include "game/core/locator_types.h"
 #include "game/core/map_selection.h"
 #include "game/core/window_update.h"
@@ -64,7 +65,9 @@ void clear_marker() {
     s_Marker = {};
     s_Marker.m_TileX[0] = NO_POSITION;
     s_Marker.m_TileY[0] = NO_POSITION;
-    g_MapSelection.m_Flags &= uint16_t(~MAP_SELECTION_FLAG_RECTANGLE);
+    MapSelection& s = g_MapSelection;
+    s.m_Flags &= uint16_t(~(MAP_SELECTION_FLAG_RECTANGLE | MAP_SELECTION_FLAG_TILE_LIST));
+    s.m_Tiles[0] = {MAP_SELECTION_LIST_END, MAP_SELECTION_LIST_END};
 }
 
 void redraw_rectangle() {
@@ -98,6 +101,11 @@ void mark_entrance_tiles(int x, int y, int direction) {
     s_Marker.m_TileX[EDITOR_MARKER_TILES] = NO_POSITION;
     s_Marker.m_TileY[EDITOR_MARKER_TILES] = NO_POSITION;
     s_Marker.m_Flags |= EDITOR_MARKER_TILE_LIST;
+    MapSelection& s = g_MapSelection;
+    for (int i = 0; i < EDITOR_MARKER_TILES; ++i)
+        s.m_Tiles[i] = {uint16_t(xs[i]), uint16_t(ys[i])};
+    s.m_Tiles[EDITOR_MARKER_TILES] = {MAP_SELECTION_LIST_END, MAP_SELECTION_LIST_END};
+    s.m_Flags |= MAP_SELECTION_FLAG_TILE_LIST;
 }
 
 bool tile_has_park_entrance(int x, int y) {
@@ -330,7 +338,7 @@ void editor_update_park_entrance_tool(const Locator& record) {
     const LocatorElementKey& k = record.m_Key;
     if (!map_coords_valid(k.m_X, k.m_Y))
         return;
-    TileElement* e = map_find_element_from_locator(k.m_X, k.m_Y, k.m_Z, k.m_Byte0, k.m_Bytes4To7[1]);
+    TileElement* e = locator_element(record);
     if (!e || tile_element_get_kind(e) != TILE_ELEMENT_KIND_ENTRANCE ||
         entrance_element_get_entrance_kind(e) != ENTRANCE_KIND_PARK_ENTRANCE)
         return;

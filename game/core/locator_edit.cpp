@@ -8,6 +8,7 @@
 #include "game/core/game_audio.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
+#include "game/core/locator_objects.h"
 #include "game/core/park_start.h"
 #include "game/core/text_codes.h"
 #include "game/map/banner.h"
@@ -27,7 +28,7 @@ TileElement* element_of(const Locator& l) {
     const LocatorElementKey& k = l.m_Key;
     if (!map_coords_valid(k.m_X, k.m_Y) || k.m_Z < 0)
         return nullptr;
-    return map_find_element_from_locator(k.m_X, k.m_Y, k.m_Z, k.m_Byte0, k.m_Bytes4To7[1]);
+    return locator_element(l);
 }
 
 // The banner record a slot byte names, null for a slot outside the table or not in use.

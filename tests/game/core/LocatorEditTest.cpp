@@ -118,6 +118,22 @@ TEST_F(LocatorEdits, EachKindReachesItsCommand) {
     }
 }
 
+void costly_removal(int32_t, int32_t, uint32_t flags, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t*,
+                    int32_t*) {
+    EXPECT_TRUE(flags & GAME_COMMAND_FLAG_FREE);
+    *cost = 100;
+}
+
+TEST_F(LocatorEdits, FootpathInTheEditorCostsNothing) {
+    GameCommandRowGuard row(GAME_COMMAND_REMOVE_FOOTPATH, costly_removal);
+    GameCommandIssuerGuard executor(nullptr);
+    game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
+    TileElement* e = add(320, 320, TILE_ELEMENT_KIND_PATH, 10);
+    int32_t cost = -1;
+    EXPECT_EQ(locator_destroy(locator_of(LOCATOR_KIND_FOOTPATH, 320, 320, e), false, &cost), 0);
+    EXPECT_EQ(cost, 0);
+}
+
 TEST_F(LocatorEdits, DestroyRefusalsAndStaleLocators) {
     TileElement* e = add(320, 320, TILE_ELEMENT_KIND_PATH, 10);
     Locator path = locator_of(LOCATOR_KIND_FOOTPATH, 320, 320, e);
