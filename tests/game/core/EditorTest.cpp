@@ -169,6 +169,59 @@ TEST_F(EditorStages, BackStepPermissions) {
     }
 }
 
+TEST_F(EditorStages, Starts) {
+    struct Case {
+        const char* m_Name;
+        void (*m_Start)();
+        uint8_t m_Flags;
+        uint8_t m_Stage;
+        const char* m_File;
+        int m_MapSize;
+    };
+    const Case cases[] = {
+        {"scenario", editor_new_scenario, EDITOR_MODE_SCENARIO_EDITOR, 0, "new scenario", 150},
+        {"designer", editor_new_workspace, EDITOR_MODE_TRACK_DESIGNER, 6, "workspace", 200},
+        {"workspace 7", editor_new_workspace2, EDITOR_MODE_WORKSPACE_7, 0, "workspace", 200},
+        {"workspace 6", editor_new_workspace3, EDITOR_MODE_WORKSPACE_6, 0, "kept", 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        editor_set_park_file_name("kept");
+        game_mode_set_editor_flags(0);
+        c.m_Start();
+        EXPECT_EQ(g_EditorModeFlags, c.m_Flags);
+        EXPECT_EQ(editor_stage(), c.m_Stage);
+        EXPECT_STREQ(editor_park_file_name(), c.m_File);
+        EXPECT_EQ(map_get_size(), c.m_MapSize);
+        EXPECT_TRUE(editor_valid());
+    }
+    EXPECT_EQ(editor_scenario_category(), EDITOR_SCENARIO_CATEGORY_OTHER);
+}
+
+TEST_F(EditorStages, SavedParkBecomesAScenario) {
+    park().m_Head.m_Flags = PARK_FLAG_CONVERTED | PARK_FLAG_NO_MONEY | PARK_FLAG_SCENARIO_COMPLETE_NAME_INPUT;
+    park().m_ObjectiveType = 6;
+    park().m_ObjectiveGuests = 1800;
+    SpriteRecord* guest = sprite_allocate(0);
+    ASSERT_NE(guest, nullptr);
+    guest->m_Kind = SPRITE_KIND_PERSON;
+    editor_convert_loaded_game(true);
+    const uint32_t flags = park().m_Head.m_Flags;
+    EXPECT_TRUE(flags & PARK_FLAG_NO_MONEY_SCENARIO);
+    EXPECT_TRUE(flags & PARK_FLAG_NO_MONEY);
+    EXPECT_FALSE(flags & PARK_FLAG_SCENARIO_COMPLETE_NAME_INPUT);
+    EXPECT_EQ(g_EditorSession.m_SavedObjectiveType, 6);
+    EXPECT_EQ(g_EditorSession.m_SavedObjectiveGuests, 1800);
+    EXPECT_EQ(sprite_free_count(), SPRITE_SLOT_COUNT);  // people and vehicles removed
+    EXPECT_TRUE(editor_new_scenario_marker());
+    EXPECT_EQ(g_EditorModeFlags, EDITOR_MODE_SCENARIO_EDITOR);
+
+    park().m_Head.m_Flags = 0;  // not a saved park: nothing converted
+    editor_convert_loaded_game(true);
+    EXPECT_FALSE(editor_new_scenario_marker());
+    EXPECT_EQ(park().m_Head.m_Flags, 0u);
+}
+
 TEST_F(EditorStages, FileKindAndStageFlag) {
     editor_set_stage(EDITOR_STAGE_SAVE);
     editor_set_file_kind(false, true);
