@@ -16,14 +16,14 @@ enum : int {
 struct EditorState {
     uint8_t m_Valid;
     char m_Error[EDITOR_ERROR_BYTES];
-    int32_t m_PreviewView;  // -1 none
+    int32_t m_PreviewView = -1;  // none
     uint8_t m_PreviewDrawn;
     void* m_Blocks[EDITOR_BLOCK_COUNT];
     uint32_t m_BlockGeneration;  // the pool's generation the blocks came from
     int32_t m_InventionCount;
     int32_t m_Researched;
     int32_t m_Unresearched;
-    int32_t m_Divider;
+    int32_t m_Divider = -1;
     DropdownList m_ObjectiveTypes;
     DropdownList m_Climates;
     DropdownList m_Categories;

@@ -11,6 +11,7 @@
 #include "game/core/text_codes.h"
 #include "game/map/banner.h"
 #include "game/map/tile_element.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
 
 namespace {
@@ -132,6 +133,25 @@ TEST_F(LocatorEdits, FootpathInTheEditorCostsNothing) {
     int32_t cost = -1;
     EXPECT_EQ(locator_destroy(locator_of(LOCATOR_KIND_FOOTPATH, 320, 320, e), false, &cost), 0);
     EXPECT_EQ(cost, 0);
+}
+
+TEST_F(LocatorEdits, RepaintByKind) {
+    TileElement* tree = add(320, 320, TILE_ELEMENT_KIND_SMALL_SCENERY, 10);
+    small_scenery_element_set_primary_colour(tree, 1);
+    small_scenery_element_set_secondary_colour(tree, 2);
+    Locator l = locator_of(LOCATOR_KIND_SCENERY, 320, 320, tree);
+    locator_repaint(l, 7, LOCATOR_KEEP_COLOUR, LOCATOR_KEEP_COLOUR);
+    EXPECT_EQ(small_scenery_element_get_primary_colour(tree), 7);
+    EXPECT_EQ(small_scenery_element_get_secondary_colour(tree), 2);
+
+    LogCapture log;
+    TileElement* path = add(640, 640, TILE_ELEMENT_KIND_PATH, 10);
+    locator_repaint(locator_of(LOCATOR_KIND_SCENERY, 640, 640, path), 7, 7, 7);
+    EXPECT_TRUE(log.Contains("Landtype: 1"));
+    l.m_Id = LOCATOR_KIND_RIDE;
+    locator_repaint(l, 9, 9, 9);
+    EXPECT_EQ(log.Count("Repaint called for unrepaintable locator"), 2);
+    EXPECT_EQ(small_scenery_element_get_primary_colour(tree), 7);
 }
 
 TEST_F(LocatorEdits, DestroyRefusalsAndStaleLocators) {
