@@ -31,6 +31,18 @@ TileElement* element_of(const Locator& l) {
     return locator_element(l);
 }
 
+// Whether the element is of a kind the locator kind may name.
+bool element_fits(uint8_t locatorKind, int elementKind) {
+    switch (locatorKind) {
+    case LOCATOR_KIND_FOOTPATH:
+    case LOCATOR_KIND_FOOTPATH_ADDITION: return elementKind == TILE_ELEMENT_KIND_PATH;
+    case LOCATOR_KIND_BANNER: return elementKind == TILE_ELEMENT_KIND_BANNER;
+    case LOCATOR_KIND_SIGN:
+        return elementKind == TILE_ELEMENT_KIND_WALL || elementKind == TILE_ELEMENT_KIND_LARGE_SCENERY;
+    default: return true;
+    }
+}
+
 // The banner record a slot byte names, null for a slot outside the table or not in use.
 Banner* banner_of_slot(int slot) { return banner_is_used(slot) ? banner_get(slot) : nullptr; }
 
@@ -168,9 +180,8 @@ int32_t locator_destroy(const Locator& l, bool testOnly, int32_t* cost) {
         const uint8_t b0 = tile_element_get_byte(e, 0);
         const uint8_t b4 = tile_element_get_byte(e, 4);
         const uint8_t b5 = tile_element_get_byte(e, 5);
-        int elementKind = tile_element_get_kind(e);
-        if (kind == LOCATOR_KIND_SIGN && elementKind != TILE_ELEMENT_KIND_WALL &&
-            elementKind != TILE_ELEMENT_KIND_LARGE_SCENERY)
+        const int elementKind = tile_element_get_kind(e);
+        if (!element_fits(kind, elementKind))
             return out;
         if (kind == LOCATOR_KIND_FOOTPATH) {
             command = GAME_COMMAND_REMOVE_FOOTPATH;
