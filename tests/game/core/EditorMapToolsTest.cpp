@@ -2,6 +2,7 @@
 // the map size, with the commands they issue recorded.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -144,7 +145,36 @@ TEST_F(EditorMapTools, TwoPlacementsKeepTheFirstAsSecondSpawn) {
     EXPECT_EQ(editor_tool_marker().m_Flags, 0);
 }
 
-TEST_F(EditorMapTools, EntranceGhostPlacementAndRemoval) {
+// Rows in place of the entrance commands, which their module has not built: the apply
+// passes are recorded; the executor runs in between.
+bool s_EntranceRowsRefuse = false;
+
+template <int COMMAND>
+void entrance_row(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t* cost,
+                  int32_t*, int32_t*) {
+    if (flags & GAME_COMMAND_FLAG_APPLY)
+        g_MapCommandCalls.push_back({COMMAND, x, y, flags, v1, v2, v3, v4, 0, 0});
+    if (s_EntranceRowsRefuse)
+        g_GameCommandErrorReason = STRING_ID_NONE;
+    *cost = s_EntranceRowsRefuse ? GAME_COMMAND_FAILURE : 0;
+}
+
+struct EditorEntranceTool : EditorMapTools {
+    void SetUp() override {
+        EditorMapTools::SetUp();
+        s_EntranceRowsRefuse = false;
+        m_Executor.emplace(nullptr);
+    }
+    void TearDown() override {
+        m_Executor.reset();
+        EditorMapTools::TearDown();
+    }
+    GameCommandRowGuard m_Place{GAME_COMMAND_PLACE_PARK_ENTRANCE, entrance_row<GAME_COMMAND_PLACE_PARK_ENTRANCE>};
+    GameCommandRowGuard m_Remove{GAME_COMMAND_REMOVE_PARK_ENTRANCE, entrance_row<GAME_COMMAND_REMOVE_PARK_ENTRANCE>};
+    std::optional<GameCommandIssuerGuard> m_Executor;
+};
+
+TEST_F(EditorEntranceTool, GhostPlacementAndRemoval) {
     editor_begin_park_entrance_tool();
     Locator at{};
     at.m_Id = LOCATOR_KIND_MAP_POSITION;
@@ -199,13 +229,10 @@ TEST_F(EditorMapTools, EntranceGhostPlacementAndRemoval) {
     EXPECT_EQ(g_MapCommandCalls[0].v1, 7);
 }
 
-TEST_F(EditorMapTools, RefusedGhostWritesTheError) {
+TEST_F(EditorEntranceTool, RefusedGhostWritesTheError) {
     const std::string file = make_language_file({{1811, "No entrance"}, {1158, "No removal"}});
     load_language_file_bytes(file.data(), file.size());
-    g_MapCommandReply = [](const MapCommandCall&) {
-        g_GameCommandErrorReason = STRING_ID_NONE;
-        return GAME_COMMAND_FAILURE;
-    };
+    s_EntranceRowsRefuse = true;
     editor_begin_park_entrance_tool();
     editor_park_entrance_ghost_at(320, 320, 0);
     EXPECT_EQ(editor_park_entrance_tool_state(), EDITOR_ENTRANCE_TOOL_NONE);
