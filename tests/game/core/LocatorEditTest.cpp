@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/game_text.h"
@@ -152,6 +153,43 @@ TEST_F(LocatorEdits, RepaintByKind) {
     locator_repaint(l, 9, 9, 9);
     EXPECT_EQ(log.Count("Repaint called for unrepaintable locator"), 2);
     EXPECT_EQ(small_scenery_element_get_primary_colour(tree), 7);
+}
+
+// Rows for the ride and staff commands, which their modules have not built.
+struct RowCall {
+    int m_Command;
+    int32_t m_X, m_Y;
+    uint32_t m_Flags;
+    int32_t m_V1, m_V2;
+};
+std::vector<RowCall> s_RowCalls;
+
+template <int COMMAND>
+void recording_row(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t, int32_t, int32_t* cost,
+                   int32_t*, int32_t*) {
+    s_RowCalls.push_back({COMMAND, x, y, flags, v1, v2});
+    *cost = 500;
+}
+
+TEST_F(LocatorEdits, RideAndStaffThroughTheExecutor) {
+    GameCommandRowGuard demolish(GAME_COMMAND_DEMOLISH_RIDE, recording_row<GAME_COMMAND_DEMOLISH_RIDE>);
+    GameCommandRowGuard fire(GAME_COMMAND_FIRE_STAFF, recording_row<GAME_COMMAND_FIRE_STAFF>);
+    GameCommandIssuerGuard executor(nullptr);
+    for (const uint8_t kind : {LOCATOR_KIND_RIDE, LOCATOR_KIND_PERSON}) {
+        SCOPED_TRACE(int(kind));
+        s_RowCalls.clear();
+        game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
+        Locator l{};
+        l.m_Id = kind | (uint64_t(9) << 8);
+        EXPECT_EQ(locator_destroy(l, false, nullptr), 0);
+        ASSERT_EQ(s_RowCalls.size(), 2u);  // test pass, then apply pass
+        const RowCall& apply = s_RowCalls[1];
+        EXPECT_EQ(apply.m_Command, kind == LOCATOR_KIND_RIDE ? 7 : 31);
+        EXPECT_EQ(apply.m_Flags, 0x21u);
+        EXPECT_EQ(apply.m_X, 0);
+        EXPECT_EQ(apply.m_V1, 9);
+        EXPECT_EQ(apply.m_V2, -1);
+    }
 }
 
 TEST_F(LocatorEdits, DestroyRefusalsAndStaleLocators) {
