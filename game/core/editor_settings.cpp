@@ -504,6 +504,7 @@ void sync_game_flags_to_hud() {
     for (const SwitchSpec& sw : SWITCH_SPECS)
         h.m_Switches[sw.m_Id] = park_flag(sw.m_Flag) ? 1 : 0;
     h.m_EntryChoice = park_flag(PARK_FLAG_FREE_PARK_ENTRY) ? 0 : 1;
+    dropdown_list_select_value(s.m_EntryChoice, h.m_EntryChoice);
     h.m_NoCrashNews = park_flag(PARK_FLAG_NO_CRASH_NEWS) ? 1 : 0;
     for (const FieldSpec& f : FIELD_SPECS)
         value_range_init(s.m_Fields[f.m_Id], f.m_Minimum, f.m_Maximum, game_value(f.m_Id), f.m_Step);

@@ -314,9 +314,14 @@ TEST_F(EditorValues, EntryPriceMenu) {
     editor_adjust_menu_option(17, 0);
     EXPECT_TRUE(park().m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY);
     EXPECT_EQ(park().m_Head.m_EntranceFee, 0);
+    editor_fill_options_lists();
+    EXPECT_EQ(editor_entry_choice_list().m_Selected, 0);
     editor_adjust_menu_option(17, 1);
     EXPECT_FALSE(park().m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY);
     EXPECT_EQ(park().m_Head.m_EntranceFee, 100);
+    sync_game_flags_to_hud();
+    EXPECT_EQ(editor_entry_choice_list().m_Selected, 1);
+    EXPECT_EQ(editor_hud_record().m_EntryChoice, 1);
 }
 
 TEST_F(EditorValues, ObjectiveListsAndFallbacks) {
