@@ -1,5 +1,5 @@
 // The editor's map tools: the ownership brush, guest spawns, the entrance placer and
-// the map size, with the commands they issue recorded.
+// the map size, with the commands they send recorded.
 #include <gtest/gtest.h>
 
 #include <optional>
