@@ -1,6 +1,10 @@
 #include "game/core/locator_preview.h"
 
+#include <cstring>
+
 #include "game/map/map.h"
+#include "game/paint/drawing_target.h"
+#include "game/paint/sprite_draw.h"
 
 namespace {
 
@@ -113,4 +117,22 @@ void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time
     }
     record->m_OneImage = 1;
     sprite_group_compute_bounds(&g, 1);
+}
+
+bool game_draw_sprite_into_buffer(uint32_t image, uint32_t colours, uint8_t* buffer, int32_t width, int32_t height,
+                                  bool clear, int32_t x, int32_t y, bool doubleSize) {
+    const int64_t w = int64_t(width) * (doubleSize ? 2 : 1);
+    const int64_t h = int64_t(height) * (doubleSize ? 2 : 1);
+    if (buffer == nullptr || width <= 0 || height <= 0 || w > UINT16_MAX || h > UINT16_MAX)
+        return false;
+    if (clear)
+        std::memset(buffer, 0, size_t(w * h));
+    DrawingTarget target{};
+    target.m_Bits = buffer;
+    target.m_Width = uint16_t(w);
+    target.m_Height = uint16_t(h);
+    target.m_Pitch = uint16_t(w);
+    const int32_t scale = doubleSize ? 2 : 1;
+    draw_sprite(target, image | colours, x * scale, y * scale, 0, false);
+    return true;
 }
