@@ -285,7 +285,7 @@ TEST_F(LocatorPick, SelectionRectangle) {
     EXPECT_EQ(g_MapSelection.m_HighlightColour, 48);
     game_views_reset();
     EXPECT_EQ(g_MapSelection.m_Flags, 0);
-    EXPECT_EQ(g_MapSelection.m_Tiles[0].m_X, MAP_SELECTION_LIST_END);
+    EXPECT_EQ(g_MapSelection.m_Tiles[0].m_X, MAP_SELECTION_TILE_LIST_END);
     EXPECT_EQ(g_MapSelection.m_MarkedKind, 0);
     EXPECT_EQ(g_MapSelection.m_Highlight, 0);
 }
