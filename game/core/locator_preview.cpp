@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/paint/drawing_target.h"
 #include "game/paint/sprite_draw.h"
+#include "game/paint/view_render.h"
 
 namespace {
 
@@ -134,5 +136,27 @@ bool game_draw_sprite_into_buffer(uint32_t image, uint32_t colours, uint8_t* buf
     target.m_Pitch = uint16_t(w);
     const int32_t scale = doubleSize ? 2 : 1;
     draw_sprite(target, image | colours, x * scale, y * scale, 0, false);
+    return true;
+}
+
+bool game_view_render_offscreen(uint8_t* pixels, int32_t width, int32_t height) {
+    if (pixels == nullptr || width <= 0 || height <= 0)
+        return false;
+    const SavedMainView& saved = view_render_saved_main_view();
+    const int zoom = saved.m_Target.m_Zoom & 3;
+    const int64_t w = int64_t(width) * 2;
+    const int64_t h = int64_t(height) * 2;
+    if ((w << zoom) > UINT16_MAX || (h << zoom) > UINT16_MAX)
+        return false;
+    DrawingTarget target = saved.m_Target;
+    target.m_Bits = pixels;
+    target.m_Width = uint16_t(w << zoom);
+    target.m_Height = uint16_t(h << zoom);
+    target.m_Pitch = uint16_t(w);
+    target.m_X = int16_t(saved.m_Target.m_X + saved.m_Target.m_Width / 2 - target.m_Width / 2);
+    target.m_Y = int16_t(saved.m_Target.m_Y + saved.m_Target.m_Height / 2 - target.m_Height / 2);
+    target.m_Zoom = uint16_t(zoom);
+    view_mark_dirty(0);
+    game_view_render(target, 0, saved.m_Rotation, saved.m_PaintFlags);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/map/banner.h"
 #include "game/map/scenery_tool.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/view_render.h"
 #include "game/rides/vehicle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -373,6 +374,28 @@ TEST(LocatorPreview, SpriteIntoABuffer) {
     EXPECT_FALSE(game_draw_sprite_into_buffer(0, 0, nullptr, 4, 3, true, 0, 0, false));
     EXPECT_FALSE(game_draw_sprite_into_buffer(0, 0, buffer, 40000, 3, true, 0, 0, true));
     EXPECT_FALSE(game_draw_sprite_into_buffer(0, 0, buffer, -4, 3, true, 0, 0, false));
+}
+
+DrawingTarget s_Rendered;
+int render_recorder(DrawingTarget target, int32_t, uint32_t, uint16_t) {
+    s_Rendered = target;
+    return 1;
+}
+
+TEST_F(LocatorPick, OffscreenRenderAtTwiceTheSizeAboutTheSameCentre) {
+    std::vector<uint8_t> pixels(200 * 100);
+    DrawingTarget main{pixels.data(), 1000, 500, 64, 32, 64, 0};
+    game_view_render(main, 0, 1, 0);  // becomes the saved main view
+    GameViewRenderGuard guard(render_recorder);
+    views_clear_dirty();
+    ASSERT_TRUE(game_view_render_offscreen(pixels.data(), 100, 50));
+    EXPECT_EQ(s_Rendered.m_Width, 200);
+    EXPECT_EQ(s_Rendered.m_Height, 100);
+    EXPECT_EQ(s_Rendered.m_Pitch, 200);
+    EXPECT_EQ(s_Rendered.m_X + s_Rendered.m_Width / 2, 1000 + 32);
+    EXPECT_EQ(s_Rendered.m_Y + s_Rendered.m_Height / 2, 500 + 16);
+    EXPECT_TRUE(view_is_wholly_dirty(0));
+    EXPECT_FALSE(game_view_render_offscreen(pixels.data(), 40000, 50));
 }
 
 // ---- Preview images ----
