@@ -44,9 +44,9 @@ uint8_t plain_type(bool tracked) {
 }
 
 Ride& add_ride(int index, bool tracked = false) {
-    TestRide spec;
-    spec.m_Type = plain_type(tracked);
-    Ride& ride = park_test_add_ride(index, spec);
+    TestRide fields;
+    fields.m_Type = plain_type(tracked);
+    Ride& ride = park_test_add_ride(index, fields);
     for (uint16_t& t : ride.m_Trains)
         t = SPRITE_INDEX_NONE;
     return ride;
