@@ -23,6 +23,7 @@
 #include "game/map/wall.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/sprite_draw.h"
+#include "game/paint/view_render.h"
 #include "game/rides/ride_construction.h"
 
 namespace {
@@ -216,22 +217,38 @@ bool remember_ghost(int x, int y, int base) {
     return true;
 }
 
+// The arrow is the map selection's, which the painter draws.
 void hide_arrow() {
     FootpathToolArrow& a = s_Tool.m_Arrow;
     if (a.m_Shown)
         invalidate_tile(a.m_X, a.m_Y);
     a.m_Shown = false;
+    g_MapSelection.m_Flags &= uint16_t(~MAP_SELECTION_FLAG_ARROW);
 }
 
 void show_arrow(int x, int y, int z, int direction) {
     hide_arrow();
+    if (!map_coords_valid(x, y) || z < 0)
+        return;
     s_Tool.m_Arrow = {true, x, y, z, uint8_t(direction & 3)};
+    MapSelection& sel = g_MapSelection;
+    sel.m_ArrowX = uint16_t(x);
+    sel.m_ArrowY = uint16_t(y);
+    sel.m_ArrowZ = uint16_t(z);
+    sel.m_ArrowDirection = uint8_t(direction & 3);
+    sel.m_Flags |= MAP_SELECTION_FLAG_ARROW;
     invalidate_tile(x, y);
+}
+
+void clear_tile_list() {
+    map_invalidate_selection_list();
+    g_MapSelection.m_Flags &= uint16_t(~MAP_SELECTION_FLAG_TILE_LIST);
+    g_MapSelection.m_Tiles[0].m_X = MAP_SELECTION_TILE_LIST_END;
 }
 
 void clear_selection() {
     selection_rect_clear();
-    selection_list_clear();
+    clear_tile_list();
 }
 
 // ---- Panel ------------------------------------------------------------------------------------
@@ -326,12 +343,12 @@ void fill_build_buttons(FootpathPanelRecord& p) {
 
 void show_next_in_selection_list() {
     const NextPiece n = next_position();
-    selection_list_clear();
+    clear_tile_list();
     if (!map_coords_valid(n.m_X, n.m_Y))
         return;
-    g_GameSelection.m_Tiles[0] = {uint16_t(n.m_X), uint16_t(n.m_Y)};
-    g_GameSelection.m_Tiles[1].m_X = GAME_SELECTION_LIST_END;
-    g_GameSelection.m_Flags |= GAME_SELECTION_LIST;
+    g_MapSelection.m_Tiles[0] = {uint16_t(n.m_X), uint16_t(n.m_Y)};
+    g_MapSelection.m_Tiles[1].m_X = MAP_SELECTION_TILE_LIST_END;
+    g_MapSelection.m_Flags |= MAP_SELECTION_FLAG_TILE_LIST;
     invalidate_tile(n.m_X, n.m_Y);
 }
 
@@ -396,6 +413,7 @@ int create_preview_view() {
     const int v = views->AcquireView(0, 0);
     if (v < 0)
         return -1;
+    views->SetBackgroundColour(v, 0, 0, 0, 0);
     views->SetViewFlags(v, 1);
     views->ResizeView(v, PREVIEW_VIEW_SIZE, PREVIEW_VIEW_SIZE, 1);
     views->SetZoomLevel(v, 0, 0);

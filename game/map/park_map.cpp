@@ -10,6 +10,7 @@
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_query.h"
+#include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/palette.h"
 #include "game/peeps/peep_record.h"
@@ -247,8 +248,8 @@ const ParkMapRecord* park_map_open(int width, int height, float scale) {
     park_map_create_surface();
     s_Record.m_Open = 1;
     s_Record.m_InGame = editor_mode_active() ? 0 : 1;
-    s_Record.m_WidgetWidth = width;
-    s_Record.m_WidgetHeight = height;
+    s_Record.m_DisplayWidth = width;
+    s_Record.m_DisplayHeight = height;
     s_Record.m_Scale = scale;
     fill_legend();
     std::memcpy(s_Record.m_Display, DISPLAY_FIELDS, sizeof DISPLAY_FIELDS);
@@ -274,10 +275,10 @@ const ParkMapRecord* park_map_set_mode(int mode) {
 }
 
 const ParkMapRecord* park_map_set_view(int width, int height, float scale) {
-    s_Record.m_ScrollX = 0.0f;
-    s_Record.m_ScrollY = 0.0f;
-    s_Record.m_WidgetWidth = width;
-    s_Record.m_WidgetHeight = height;
+    s_Record.m_CentreX = 0.0f;
+    s_Record.m_CentreY = 0.0f;
+    s_Record.m_DisplayWidth = width;
+    s_Record.m_DisplayHeight = height;
     s_Record.m_Scale = scale;
     return &s_Record;
 }
@@ -288,8 +289,8 @@ const ParkMapRecord* park_map_set_scale(float scale) {
 }
 
 const ParkMapRecord* park_map_scroll(float dx, float dy) {
-    s_Record.m_ScrollX = clamp_scroll(s_Record.m_ScrollX - dx);
-    s_Record.m_ScrollY = clamp_scroll(s_Record.m_ScrollY - dy);
+    s_Record.m_CentreX = clamp_scroll(s_Record.m_CentreX - dx);
+    s_Record.m_CentreY = clamp_scroll(s_Record.m_CentreY - dy);
     return &s_Record;
 }
 
@@ -300,6 +301,7 @@ void park_map_create_surface() {
     const int v = views->AcquireView(0, 0);
     if (v < 0)
         return;
+    views->SetBackgroundColour(v, 64, 0, 0, 255);
     views->SetViewFlags(v, 1);
     views->ResizeView(v, PARK_MAP_SIZE, PARK_MAP_SIZE, 1);
     views->SetZoomLevel(v, 0, 0);
@@ -324,8 +326,8 @@ void park_map_update() {
         int column = 0;
         int row = 0;
         main_view_marker_point(rotation, &column, &row);
-        s_Record.m_ScrollX = clamp_scroll(float(column));
-        s_Record.m_ScrollY = clamp_scroll(float(row));
+        s_Record.m_CentreX = clamp_scroll(float(column));
+        s_Record.m_CentreY = clamp_scroll(float(row));
         park_map_clear_image();
     }
     for (int i = 0; i < PARK_MAP_ROWS_PER_UPDATE; ++i) {
@@ -346,24 +348,21 @@ const ParkMapRecord* park_map_draw_overlay(int x, int y) {
             park_map_draw_vehicles(s_Picture);
         else
             park_map_draw_peeps(s_Picture);
-        DrawingTarget target{};
-        if (views->GetDrawingTarget(s_Record.m_View, &target) && target.m_Bits != nullptr &&
-            target.m_Width >= PARK_MAP_SIZE && target.m_Height >= PARK_MAP_SIZE && target.m_Pitch >= PARK_MAP_SIZE)
-            for (int r = 0; r < PARK_MAP_SIZE; ++r)
-                std::memcpy(target.m_Bits + r * target.m_Pitch, s_Picture + r * PARK_MAP_SIZE, PARK_MAP_SIZE);
+        if (IndexedBitmap* bitmap = views->View(s_Record.m_View)->m_Bitmap)
+            bitmap->CopyRows(s_Picture, PARK_MAP_SIZE, PARK_MAP_SIZE);
     }
     const int rotation = view_current_rotation() & 3;
     main_view_marker_point(rotation, &s_Record.m_MarkerX, &s_Record.m_MarkerY);
     const GameView* main = views != nullptr ? views->View(0) : nullptr;
-    s_Record.m_MarkerWidth = main != nullptr ? main->m_Width / 64 : 0;
-    s_Record.m_MarkerHeight = main != nullptr ? main->m_Height / 32 : 0;
+    s_Record.m_MarkerHalfWidth = main != nullptr ? main->m_Width / 64 : 0;
+    s_Record.m_MarkerHalfHeight = main != nullptr ? main->m_Height / 32 : 0;
     return &s_Record;
 }
 
 int park_map_screen_to_tile(int x, int y, int* tile_x, int* tile_y, int* height) {
     const float scale = s_Record.m_Scale > 0.0f ? s_Record.m_Scale : 1.0f;
-    const float fx = float(x - s_Record.m_WidgetWidth / 2) / scale + s_Record.m_ScrollX;
-    const float fy = float(y - s_Record.m_WidgetHeight / 2) / scale + s_Record.m_ScrollY;
+    const float fx = float(x - s_Record.m_DisplayWidth / 2) / scale + s_Record.m_CentreX;
+    const float fy = float(y - s_Record.m_DisplayHeight / 2) / scale + s_Record.m_CentreY;
     const int ix = fx < 0.0f ? 0 : (fx > float(IMAGE_LAST) ? IMAGE_LAST : int(fx));
     const int iy = fy < 0.0f ? 0 : (fy > float(IMAGE_LAST) ? IMAGE_LAST : int(fy));
     // The exact inverse of the tile geometry: image rows run upwards on screen, and the

@@ -25,25 +25,27 @@ enum : uint8_t {
     PARK_MAP_DOT_CAR = 171,
 };
 
+// Returned to the map screen by every operation; the renderer places the bitmap and the
+// marker of the main view from it.
 struct ParkMapRecord {
     int32_t m_Mode;
     int32_t m_Display[8];                          // the map screen's fields, set on opening
-    uint8_t m_Legend[PARK_MAP_LEGEND_COLOURS][3];  // each ride group's colour in the palette's byte order
+    uint8_t m_Legend[PARK_MAP_LEGEND_COLOURS][3];  // each ride group's colour, red, green, blue as the palette
     int32_t m_View;                                // the drawing surface, -1 none
     uint8_t m_Open;
     uint8_t m_InGame;
-    float m_ScrollX;  // image pixels, 0 to 512
-    float m_ScrollY;
+    float m_CentreX;  // the image point (pixels, 0 to 512) at the widget's centre: the scroll
+    float m_CentreY;
     float m_Scale;
     uint8_t m_RotationChanged;
     int32_t m_WidgetX;
     int32_t m_WidgetY;
-    int32_t m_WidgetWidth;
-    int32_t m_WidgetHeight;
-    int32_t m_MarkerX;
+    int32_t m_DisplayWidth;  // the widget's size
+    int32_t m_DisplayHeight;
+    int32_t m_MarkerX;  // image pixels
     int32_t m_MarkerY;
-    int32_t m_MarkerWidth;
-    int32_t m_MarkerHeight;
+    int32_t m_MarkerHalfWidth;
+    int32_t m_MarkerHalfHeight;
 };
 
 const ParkMapRecord* park_map_open(int width, int height, float scale);

@@ -8,7 +8,6 @@
 #include "game/core/game_audio.h"
 #include "game/core/game_command.h"
 #include "game/core/game_random.h"
-#include "game/core/game_selection.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/core/map_selection.h"
@@ -21,6 +20,7 @@
 #include "game/map/marked_elements.h"
 #include "game/map/plugin.h"
 #include "game/map/small_scenery.h"
+#include "game/paint/view_render.h"
 #include "game/rides/ride_construction.h"
 
 namespace {
@@ -195,9 +195,15 @@ void restore_addition() {
         clear_addition(path, s.m_AdditionX, s.m_AdditionY);
 }
 
+void clear_tile_list() {
+    map_invalidate_selection_list();
+    g_MapSelection.m_Flags &= uint16_t(~MAP_SELECTION_FLAG_TILE_LIST);
+    g_MapSelection.m_Tiles[0].m_X = MAP_SELECTION_TILE_LIST_END;
+}
+
 void clear_tool_selection() {
     selection_rect_clear();
-    selection_list_clear();
+    clear_tile_list();
 }
 
 // The height the wall and small-scenery commands get: 0 (on the land) when z is the
@@ -309,10 +315,11 @@ int32_t place_wall(int tx, int ty, int z, int flags, int edge, int slot, int col
 }
 
 void mark_large_tiles(int tx, int ty, int slot, int direction) {
-    selection_list_clear();
+    clear_tile_list();
+    MapSelection& sel = g_MapSelection;
     int n = 0;
     LargeSceneryTile tile{};
-    for (int i = 0; n < GAME_SELECTION_TILES_MAX && large_scenery_get_tile(slot, i, &tile); ++i) {
+    for (int i = 0; n < MAP_SELECTION_TILE_LIST_CAPACITY && large_scenery_get_tile(slot, i, &tile); ++i) {
         int x = 0;
         int y = 0;
         large_scenery_rotate_offset(tile.m_X, tile.m_Y, direction, &x, &y);
@@ -320,10 +327,10 @@ void mark_large_tiles(int tx, int ty, int slot, int direction) {
         y += ty;
         if (!map_coords_valid(x, y))
             continue;
-        g_GameSelection.m_Tiles[n++] = {uint16_t(x), uint16_t(y)};
+        sel.m_Tiles[n++] = {uint16_t(x), uint16_t(y)};
     }
-    g_GameSelection.m_Tiles[n].m_X = GAME_SELECTION_LIST_END;
-    g_GameSelection.m_Flags |= GAME_SELECTION_LIST;
+    sel.m_Tiles[n].m_X = MAP_SELECTION_TILE_LIST_END;
+    sel.m_Flags |= MAP_SELECTION_FLAG_TILE_LIST;
 }
 
 int32_t place_large(int tx, int ty, int z, int flags, int slot, int direction, int colours, int steps, int* up,

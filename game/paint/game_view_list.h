@@ -3,12 +3,7 @@
 // centre, rotation, zoom, an object it may follow and the bitmap the park is painted
 // into. The game interface owns the list and hands views out by index; every operation
 // on an index out of range or a view not in use does nothing or returns its neutral
-// value.
-//
-// So far a view keeps its use, sizes, centre and target, zoom, rotation, follow target,
-// flags, render flags and bitmap information; moves jump straight to their target and
-// views have no bitmap yet (the void test, which reads the bitmap, is not run: the
-// void-only byte keeps what it holds).
+// value. Main thread only.
 #include <cstdint>
 
 #include "game/paint/drawing_target.h"
@@ -16,20 +11,29 @@
 class IndexedBitmap;
 
 constexpr int GAME_VIEW_SCROLL_RECORD_BYTES = 72;
+// Bytes of the scroll record the void test reads: a drag and a pinch in progress.
+constexpr int GAME_VIEW_SCROLL_DRAG_BYTE = 0;
+constexpr int GAME_VIEW_SCROLL_PINCH_BYTE = 21;
 constexpr int GAME_VIEW_ZOOM_LEVEL_MAX = 3;
 constexpr int GAME_VIEW_ZOOM_STEP_MAX = 3;
+// The ease counter of a fresh move; the remaining distance is (steps / 256) squared.
+constexpr int32_t GAME_VIEW_EASE_START = 255;
+// The palette index of the area outside the map, which the void test looks for.
+constexpr uint8_t GAME_VIEW_VOID_COLOUR = 10;
 
-// Move types of SetViewCentre and SetViewTarget.
+// Move types of SetViewCentre and SetViewTarget; other values hold an ease where it is.
 enum : int32_t {
     GAME_VIEW_MOVE_NONE = -1,
     GAME_VIEW_MOVE_JUMP = 0,
-    GAME_VIEW_MOVE_EASE = 2,
+    GAME_VIEW_MOVE_EASE_SLOW = 1,  // 4 steps an update: 64 updates
+    GAME_VIEW_MOVE_EASE = 2,       // 5 steps: 51 updates
+    GAME_VIEW_MOVE_EASE_FAST = 3,  // 8 steps: 32 updates
 };
 
 // Filled by GetBitmapInfo; valid until the next call.
 struct GameViewBitmapInfo {
-    IndexedBitmap* m_Bitmap;  // null while views have no bitmap
-    int32_t m_Width;          // current size (buffer pixels)
+    IndexedBitmap* m_Bitmap;
+    int32_t m_Width;  // current size (buffer pixels)
     int32_t m_Height;
     int32_t m_ScreenX;
     int32_t m_ScreenY;
@@ -37,7 +41,19 @@ struct GameViewBitmapInfo {
     int32_t m_RequestedHeight;
 };
 
-struct GameView {
+class GameView {
+public:
+    // Not in use; current size (w, h), centre and target at its middle; a w x h bitmap.
+    GameView(int32_t width, int32_t height);
+    ~GameView();
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    // One update: the void test, then one step of the move; 1 when the centre changed.
+    int UpdatePosition();
+    // A new sub-level sizes the bitmap area from the base size; then the level.
+    void SetZoom(int level, int step);
+
     int64_t m_FollowTarget = -1;  // unique id, -1 none
     int64_t m_AlternateTarget = -1;
     int32_t m_FollowKind = 0;  // move type while following
@@ -51,12 +67,16 @@ struct GameView {
     int32_t m_Height = 0;
     int32_t m_CentreX = 0;
     int32_t m_CentreY = 0;
-    int32_t m_CentreZ = 0;
+    int32_t m_CentreZ = 0;  // height offset still being eased out
     int32_t m_TargetX = 0;
     int32_t m_TargetY = 0;
     int32_t m_TargetZ = 0;
     int32_t m_MoveType = GAME_VIEW_MOVE_NONE;
-    int32_t m_SkipVoidTest = 0;
+    int32_t m_PreviousX = 0;  // where the current move started
+    int32_t m_PreviousY = 0;
+    int32_t m_PreviousZ = 0;
+    int32_t m_EaseSteps = 0;
+    int32_t m_SkipVoidTest = 0;  // only the low byte counts
     float m_ZoomScale = 1.0f;
     uint8_t m_Rotation = 0;
     uint8_t m_ZoomLevel = 0;
@@ -71,8 +91,10 @@ struct GameView {
     IndexedBitmap* m_Bitmap = nullptr;
     uint8_t m_ScrollRecord[GAME_VIEW_SCROLL_RECORD_BYTES] = {};
     int32_t m_RenderCount = 0;
-    int32_t m_BitmapWidth = 0;  // the largest size the view's bitmap holds
-    int32_t m_BitmapHeight = 0;
+
+private:
+    // Whether every sampled pixel of the bitmap area shows the area outside the map.
+    bool SeesOnlyVoid() const;
 };
 
 class GameViewList {
@@ -99,8 +121,11 @@ public:
 
     // Null when the view is not in use.
     const GameViewBitmapInfo* GetBitmapInfo(int index);
-    // The view's drawing target (bits null while it has no bitmap); false when not in use.
+    // The target for painting the view: its bitmap area and the screen rectangle around
+    // its centre for its rotation and zoom; false when not in use.
     bool GetDrawingTarget(int index, DrawingTarget* target) const;
+    // The same in the list's scratch target (valid until the next call); null when not in use.
+    const DrawingTarget* GetDrawingTarget(int index);
 
     // Starts a move (type and skip flag kept); 1 when the centre changed at once.
     int SetViewCentre(int index, int32_t x, int32_t y, int32_t z, int32_t moveType, int32_t skipVoidTest);
@@ -127,14 +152,27 @@ public:
     int GetRotation(int index) const;
     // Level 0 to 3; the sub-level (0 to 3) only at level 0.
     void SetZoomLevel(int index, int level, int step);
+    // One step in (direction > 0) or out.
+    void StepZoom(int index, int direction);
+    // Stored as given; the level and sub-level follow from the view's scale table.
+    void SetZoomScale(int index, float scale);
     int GetZoomLevel(int index) const;
     int GetZoomStep(int index) const;
     float GetZoomScale(int index) const;
 
-    // Requested size (w, h); the current size the same when exact, else the renderer's
-    // screen-to-buffer size; never above the view's bitmap size.
+    // Requested size (w, h); the current and base size the same when exact, else the
+    // renderer's screen-to-buffer size; never above the view's bitmap size.
     void ResizeView(int index, int32_t width, int32_t height, int exact);
     void SetScreenOffset(int index, int32_t x, int32_t y);
+    // Sub-regions of the view's bitmap (0 to 7).
+    void SetRegion(int index, int region, int32_t offset, int32_t width, int32_t height);
+    void ResetRegions(int index);
+    // Selects the region and makes its size the requested, current and base size.
+    void SelectRegion(int index, int region);
+    // Palette entry 0 of the view's bitmap.
+    void SetBackgroundColour(int index, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // The whole bitmap to 0 (the value is not used).
+    void ClearBitmap(int index, uint8_t value);
     void SetViewFlags(int index, uint8_t flags);
     uint8_t GetViewFlags(int index) const;
     void SetLinkedView(int index, int32_t view);
@@ -145,8 +183,8 @@ public:
     void ClearRenderCount(int index);
     int32_t GetRenderCount(int index) const;
     uint8_t* GetScrollRecord(int index);
-    // Entries 1 to 255 into the bitmap of every used view of that flags value (views
-    // have no bitmap yet).
+    // Entries 1 to 255 (red, green, blue; alpha 255) of a 256 x 4-byte palette into the
+    // bitmap of every used view whose flags byte equals `flags`.
     void SetPaletteForFlags(const uint8_t* palette, uint8_t flags);
     // Changes nothing any view operation uses.
     void ComputeScrollLimits(int mapSize) { (void)mapSize; }
@@ -154,11 +192,10 @@ public:
 private:
     GameView* Used(int index);
     const GameView* Used(int index) const;
-    static int UpdatePosition(GameView& view);
-    static void SetZoom(GameView& view, int level, int step);
 
     int m_Count = 0;
     int m_Cursor = -1;
-    GameView* m_Views = nullptr;
+    GameView** m_Views = nullptr;
     GameViewBitmapInfo m_BitmapInfo{};
+    DrawingTarget m_Target{};
 };

@@ -1,8 +1,22 @@
-// Least body of the view renderer: sizes and counts, no GL. The shaders, textures and
-// overlays come with the renderer itself.
 #include "game/paint/game_view_renderer.h"
 
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "engine/EngineLog.h"
+#include "engine/HXShader8Bit.h"
+#include "engine/HXShader8Bit_v2.h"
+#include "engine/HXShader8Bit_v3.h"
+#include "engine/HXShaderTexColor.h"
+#include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngine.h"
+#include "engine/Mth.h"
+#include "game/files/filer.h"
+#include "game/map/park_map.h"
+#include "game/paint/IndexedBitmap.h"
 
 GameViewRenderer* g_GameViewRenderer;
 
@@ -11,30 +25,196 @@ namespace {
 // The renderer game_renderer_create made; only that one is deleted.
 GameViewRenderer* s_Owned;
 
+constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr int32_t RAIN_FILE_WIDTH = 256;  // 8 x 2 frames of 32 x 32
+constexpr int32_t RAIN_FRAME_SIZE = 32;
+constexpr int32_t GRAB_SIZE = 64;
+constexpr int32_t MARKER_SIZE = 8;
+constexpr int32_t SHADER_TEST_SIZE = 32;
+constexpr int32_t PALETTE_BYTES = 1024;
+
+// Truncated toward zero, as the scale conversions are.
+int32_t scaled(int32_t value, float scale) { return int32_t(float(value) * scale); }
+
+// The quad (x, y), (x, y + h), (x + w, y), (x + w, y + h) as a strip.
+void quad_vertices(float x, float y, float w, float h, float (&out)[8]) {
+    const float v[8] = {x, y, x, y + h, x + w, y, x + w, y + h};
+    std::memcpy(out, v, sizeof out);
+}
+
+// The 32-bit overlay file's pixels after its header into `buffer` (65536 bytes); what the
+// file lacks stays zero. False when it cannot be opened.
+bool read_overlay(const char* name, uint8_t* buffer) {
+    FilerHandle* handle = filer_open_read(name, 0, true);
+    if (!handle)
+        return false;
+    std::memset(buffer, 0, GAME_VIEW_OVERLAY_BYTES);
+    uint8_t header[GAME_VIEW_OVERLAY_HEADER_BYTES];
+    if (filer_read(handle, sizeof header, header) == int32_t(sizeof header))
+        filer_read(handle, GAME_VIEW_OVERLAY_BYTES, buffer);
+    filer_close(handle);
+    return true;
+}
+
+// The stand-in of a missing overlay, 256 pixels a row.
+void overlay_pattern(uint8_t* buffer) {
+    for (int32_t i = 0; i < GAME_VIEW_OVERLAY_BYTES / 4; ++i) {
+        const int32_t p = i % RAIN_FILE_WIDTH;
+        const int32_t r = i / RAIN_FILE_WIDTH;
+        uint8_t* px = buffer + i * 4;
+        px[0] = uint8_t((p + r) & 255);
+        px[1] = uint8_t((p * r) & 255);
+        px[2] = uint8_t(p ^ r);
+        px[3] = 255;
+    }
+}
+
+void set_blend(GLenum source, GLenum destination) {
+    glEnable(GL_BLEND);
+    glBlendFunc(source, destination);
+}
+
 }  // namespace
 
-void GameViewRenderer::Setup() {
+GameViewRenderer::GameViewRenderer() = default;
+
+GameViewRenderer::GameViewRenderer(bool highResolution) : m_HighResolution(highResolution ? 1 : 0) {}
+
+GameViewRenderer::~GameViewRenderer() { ReleaseResources(); }
+
+// ---- Life cycle ----------------------------------------------------------------------------------
+
+void GameViewRenderer::Setup(int) {
     if (m_Active)
         return;
     ++m_Counts.m_Setups;
-    if (!m_SizeGiven) {
-        int32_t width = 0;
-        int32_t height = 0;
-        if (HelixEngine* engine = HelixEngine::GetInstance())
-            engine->GetWindowSize(&width, &height);
-        m_DeviceWidth = width > 0 ? width : GAME_VIEW_DEFAULT_DEVICE_SIZE;
-        m_DeviceHeight = height > 0 ? height : GAME_VIEW_DEFAULT_DEVICE_SIZE;
+    ReleaseResources();
+    HelixEngine* engine = HelixEngine::GetInstance();
+    bool faked = false;
+    if (engine) {
+        int w = 0;
+        int h = 0;
+        engine->GetWindowSize(&w, &h);
+        bool known = false;
+        m_DeviceDpi = engine->GetDPIFromDevice(&known);
+        m_ReportedWidth = w;
+        m_ReportedHeight = h;
+        m_DeviceWidth = w;
+        m_DeviceHeight = h;
+        if (w == 0 || h == 0) {
+            engine_log("FAKING RESOLUTIONS!!!");
+            faked = true;
+        }
+    } else if (!m_SizeGiven) {
+        m_DeviceWidth = 0;
+        m_DeviceHeight = 0;
+    }
+    if (m_DeviceWidth <= 0 || m_DeviceHeight <= 0) {
+        m_DeviceWidth = GAME_VIEW_DEFAULT_DEVICE_SIZE;
+        m_DeviceHeight = GAME_VIEW_DEFAULT_DEVICE_SIZE;
     }
     DeriveBuffer();
-    m_Active = true;
+    m_HasGL = engine != nullptr && !faked;
+
+    m_PaletteTexture = CreateRgbaTexture(256, 1);
+    m_IndexTexture = CreateIndexTexture(GAME_VIEW_INDEX_TEXTURE_WIDTH, GAME_VIEW_INDEX_TEXTURE_HEIGHT);
+    if (faked)
+        return;
+    CreateOverlays();
+    if (m_HasGL) {
+        HXShader8Bit::SetupProgram();
+        HXShader8Bit_v2::SetupProgram();
+        HXShader8Bit_v3::SetupProgram();
+        HXShaderUniColor::SetupProgram();
+        HXShaderTexColor::SetupProgram();
+        m_PaletteShaders[0] = new HXShader8Bit;
+        m_PaletteShaders[1] = new HXShader8Bit_v2;
+        m_PaletteShaders[2] = new HXShader8Bit_v3;
+        m_ColourShader = new HXShaderUniColor;
+        m_TextureShader = new HXShaderTexColor;
+        m_CurrentShader = m_PaletteShaders[m_ChosenVariant >= 0 ? m_ChosenVariant : 0];
+    }
+    m_Active = 1;
 }
 
 void GameViewRenderer::SetActive(int mode) {
     if (mode != 0)
         Setup();
     else
-        m_Active = false;
+        m_Active = 0;
 }
+
+void GameViewRenderer::ReleaseResources() {
+    for (HXShader*& shader : m_PaletteShaders) {
+        delete shader;
+        shader = nullptr;
+    }
+    delete m_ColourShader;
+    delete m_TextureShader;
+    m_ColourShader = nullptr;
+    m_TextureShader = nullptr;
+    m_CurrentShader = nullptr;
+    DeleteTexture(m_IndexTexture);
+    DeleteTexture(m_PaletteTexture);
+    DeleteTexture(m_GrabTexture);
+    DeleteTexture(m_MarkerTexture);
+    m_IndexTexture = m_PaletteTexture = m_GrabTexture = m_MarkerTexture = nullptr;
+    for (int i = 0; i < GAME_VIEW_RAIN_FRAMES; ++i) {
+        DeleteTexture(m_LightRain[i]);
+        DeleteTexture(m_HeavyRain[i]);
+        m_LightRain[i] = m_HeavyRain[i] = nullptr;
+    }
+    m_Active = 0;
+}
+
+void GameViewRenderer::CreateOverlays() {
+    uint8_t* work = new (std::nothrow) uint8_t[GAME_VIEW_OVERLAY_BYTES];
+    uint8_t frame[RAIN_FRAME_SIZE * RAIN_FRAME_SIZE * 4] = {};
+    const char* rainFiles[2] = {"rainlight.tga", "rainheavy.tga"};
+    GameViewTexture** sets[2] = {m_LightRain, m_HeavyRain};
+    for (int s = 0; s < 2; ++s) {
+        if (work && !read_overlay(rainFiles[s], work))
+            overlay_pattern(work);
+        for (int k = 0; k < GAME_VIEW_RAIN_FRAMES; ++k) {
+            if (work) {
+                const int32_t column = RAIN_FRAME_SIZE * (k % 8);
+                const int32_t row = RAIN_FRAME_SIZE * (k / 8);
+                for (int32_t y = 0; y < RAIN_FRAME_SIZE; ++y) {
+                    for (int32_t x = 0; x < RAIN_FRAME_SIZE; ++x) {
+                        const uint8_t* src = work + ((row + y) * RAIN_FILE_WIDTH + column + x) * 4;
+                        uint8_t* dst = frame + (y * RAIN_FRAME_SIZE + x) * 4;
+                        dst[0] = src[2];
+                        dst[1] = src[1];
+                        dst[2] = src[0];
+                        dst[3] = src[3];
+                    }
+                }
+            }
+            sets[s][k] =
+                CreateTexture(RAIN_FRAME_SIZE, RAIN_FRAME_SIZE, TEXTURE_FORMAT_RGBA8888, work ? frame : nullptr);
+        }
+    }
+    if (work && !read_overlay("pincers.tga", work)) {
+        overlay_pattern(work);
+        for (int32_t i = 0; i < 32 * 32; ++i)
+            work[i * 4 + 3] = 79;
+    }
+    m_GrabTexture = CreateTexture(GRAB_SIZE, GRAB_SIZE, TEXTURE_FORMAT_RGBA8888, work);
+    uint8_t marker[MARKER_SIZE * MARKER_SIZE * 4] = {};
+    for (int32_t i = 0; i < MARKER_SIZE * MARKER_SIZE; ++i) {
+        const int32_t x = i % MARKER_SIZE;
+        const int32_t y = i / MARKER_SIZE;
+        if ((y == 0 && x <= 6) || (x == 0 && y <= 5)) {
+            uint8_t* px = marker + i * 4;
+            px[0] = 255, px[1] = 255, px[2] = 64, px[3] = 255;
+        }
+    }
+    m_MarkerTexture = CreateTexture(MARKER_SIZE, MARKER_SIZE, TEXTURE_FORMAT_RGBA8888, marker);
+    delete[] work;
+}
+
+// ---- Sizes and scalers ---------------------------------------------------------------------------
 
 void GameViewRenderer::GetDeviceSize(int32_t* width, int32_t* height) const {
     if (width)
@@ -51,8 +231,8 @@ void GameViewRenderer::GetBufferSize(int32_t* width, int32_t* height) const {
 }
 
 void GameViewRenderer::SetDeviceSize(int32_t width, int32_t height) {
-    m_DeviceWidth = width > 0 ? width : GAME_VIEW_DEFAULT_DEVICE_SIZE;
-    m_DeviceHeight = height > 0 ? height : GAME_VIEW_DEFAULT_DEVICE_SIZE;
+    m_DeviceWidth = width > 0 && height > 0 ? width : GAME_VIEW_DEFAULT_DEVICE_SIZE;
+    m_DeviceHeight = width > 0 && height > 0 ? height : GAME_VIEW_DEFAULT_DEVICE_SIZE;
     m_SizeGiven = true;
     DeriveBuffer();
 }
@@ -64,33 +244,95 @@ void GameViewRenderer::DeriveBuffer() {
         m_BufferWidth /= 2;
         m_BufferHeight /= 2;
     }
-    m_HighResolution = m_BufferWidth > GAME_VIEW_HIGH_RESOLUTION_WIDTH;
+    m_HighResolution = m_BufferWidth > GAME_VIEW_HIGH_RESOLUTION_WIDTH ? 1 : 0;
+    SetScalers(m_BufferWidth, m_BufferHeight);
 }
 
-void GameViewRenderer::EndFrameBlank() { ++m_Counts.m_BlankFrames; }
-
-void GameViewRenderer::DrawIndexedBitmap(const IndexedBitmap*, int32_t, int32_t, int32_t, int32_t, int) {
-    ++m_Counts.m_BitmapDraws;
+void GameViewRenderer::SetScalers(int32_t bufferWidth, int32_t bufferHeight) {
+    const float dw = float(m_DeviceWidth > 0 ? m_DeviceWidth : 1);
+    const float dh = float(m_DeviceHeight > 0 ? m_DeviceHeight : 1);
+    const float bw = float(bufferWidth > 0 ? bufferWidth : 1);
+    const float bh = float(bufferHeight > 0 ? bufferHeight : 1);
+    m_ScreenToBufferX = bw / dw;
+    m_ScreenToBufferY = bh / dh;
+    m_BufferToScreenX = dw / bw;
+    m_BufferToScreenY = dh / bh;
+    engine_log("Scalers (device %d,%d - buff %d,%d)", m_DeviceWidth, m_DeviceHeight, bufferWidth, bufferHeight);
+    engine_log("BTSS - %f,%f", double(m_BufferToScreenX), double(m_BufferToScreenY));
+    engine_log("STBS - %f,%f", double(m_ScreenToBufferX), double(m_ScreenToBufferY));
 }
-
-void GameViewRenderer::DrawGrabOverlay(float, float, float, float) { ++m_Counts.m_GrabOverlays; }
 
 void GameViewRenderer::BufferToScreen(int32_t x, int32_t y, int32_t* sx, int32_t* sy) const {
-    // Integer form of the buffer-to-screen scales (device / buffer).
-    const int64_t bw = m_BufferWidth > 0 ? m_BufferWidth : 1;
-    const int64_t bh = m_BufferHeight > 0 ? m_BufferHeight : 1;
     if (sx)
-        *sx = int32_t(int64_t(x) * m_DeviceWidth / bw);
+        *sx = scaled(x, m_BufferToScreenX);
     if (sy)
-        *sy = int32_t(int64_t(y) * m_DeviceHeight / bh);
+        *sy = scaled(y, m_BufferToScreenY);
+}
+
+void GameViewRenderer::ScreenToBufferEven(int32_t width, int32_t height, int32_t* bw, int32_t* bh) const {
+    if (bw)
+        *bw = (scaled(width, m_ScreenToBufferX) + 1) & ~1;
+    if (bh)
+        *bh = (scaled(height, m_ScreenToBufferY) + 1) & ~1;
+}
+
+void GameViewRenderer::ScreenDeltaToWorld(int32_t dx, int32_t dy, int level, int step, int rotation, int32_t* a,
+                                          int32_t* b) const {
+    float fx = float(dx) * m_ScreenToBufferX;
+    float fy = float(dy) * m_ScreenToBufferY;
+    // Sub-levels magnify the picture; one outside 0 to 3 is taken as full size.
+    switch (step) {
+    case 1: fx *= 0.5f, fy *= 0.5f; break;
+    case 2: fx /= 3.0f, fy /= 3.0f; break;
+    case 3: fx *= 0.25f, fy *= 0.25f; break;
+    default: break;
+    }
+    const int shift = level < 0 ? 0 : (level > GAME_VIEW_ZOOM_LEVELS - 1 ? GAME_VIEW_ZOOM_LEVELS - 1 : level);
+    const int32_t X = int32_t(fx) * (1 << shift);
+    const int32_t Y = int32_t(fy) * (1 << shift);
+    const int32_t h = X / 2;
+    int32_t ra = 0;
+    int32_t rb = 0;
+    switch (rotation & 3) {
+    case 0: ra = Y - h, rb = Y + h; break;
+    case 1: ra = -(Y + h), rb = Y - h; break;
+    case 2: ra = h - Y, rb = -(Y + h); break;
+    default: ra = Y + h, rb = h - Y; break;
+    }
+    if (a)
+        *a = ra;
+    if (b)
+        *b = rb;
+}
+
+// ---- Textures ------------------------------------------------------------------------------------
+
+GameViewTexture* GameViewRenderer::CreateTexture(int32_t width, int32_t height, uint32_t format, const void* pixels) {
+    ++m_Counts.m_TexturesCreated;
+    GameViewTexture* texture = new GameViewTexture;
+    texture->m_Width = width;
+    texture->m_Height = height;
+    if (m_HasGL) {
+        texture->CreateGLTexture(pixels, format, width, height, true, float(width), float(height));
+        // Indices and palette entries must never be blended with their neighbours.
+        if (format == TEXTURE_FORMAT_ALPHA8 || height == 1)
+            texture->GenerateMipmaps(1, 1);
+        // Uploads change the binding of unit 0: the engine's cache no longer knows it.
+        if (HelixEngine* engine = HelixEngine::GetInstance())
+            engine->SetBoundTexture(0);
+    } else {
+        texture->SetFormatAndSize(format, float(width), float(height));
+    }
+    return texture;
 }
 
 GameViewTexture* GameViewRenderer::CreateIndexTexture(int32_t width, int32_t height) {
-    ++m_Counts.m_TexturesCreated;
-    return new GameViewTexture{width, height};
+    return CreateTexture(width, height, TEXTURE_FORMAT_ALPHA8, nullptr);
 }
 
-void GameViewRenderer::ReleaseTextureHook(GameViewTexture*) {}
+GameViewTexture* GameViewRenderer::CreateRgbaTexture(int32_t width, int32_t height) {
+    return CreateTexture(width, height, TEXTURE_FORMAT_RGBA8888, nullptr);
+}
 
 void GameViewRenderer::DeleteTexture(GameViewTexture* texture) {
     if (!texture)
@@ -98,6 +340,310 @@ void GameViewRenderer::DeleteTexture(GameViewTexture* texture) {
     ++m_Counts.m_TexturesDeleted;
     delete texture;
 }
+
+void GameViewRenderer::UploadPalette(const uint8_t* palette) {
+    if (!palette || !m_PaletteTexture || !m_HasGL || m_PaletteTexture->GetGLName() == 0)
+        return;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_PaletteTexture->GetGLName());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 1, GL_RGBA, GL_UNSIGNED_BYTE, palette);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GameViewRenderer::UploadPixels(const uint8_t* pixels, int32_t pitch, int32_t rows, GameViewTexture* texture,
+                                    int32_t x, int32_t y) {
+    if (!texture || !pixels || !m_HasGL || texture->GetGLName() == 0 || x < 0 || y < 0)
+        return;
+    // Never past the texture: a wider area is cut to what fits.
+    int32_t width = pitch;
+    if (width > texture->m_Width - x)
+        width = texture->m_Width - x;
+    if (rows > texture->m_Height - y)
+        rows = texture->m_Height - y;
+    if (width <= 0 || rows <= 0)
+        return;
+    uint8_t* packed = nullptr;
+    if (width != pitch) {
+        packed = new (std::nothrow) uint8_t[size_t(width) * size_t(rows)];
+        if (!packed)
+            return;
+        for (int32_t r = 0; r < rows; ++r)
+            std::memcpy(packed + size_t(r) * size_t(width), pixels + size_t(r) * size_t(pitch), size_t(width));
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, rows, GL_ALPHA, GL_UNSIGNED_BYTE, packed ? packed : pixels);
+    glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    delete[] packed;
+}
+
+void GameViewRenderer::UploadBitmapToTexture(const IndexedBitmap* bitmap, GameViewTexture* texture, int32_t x,
+                                             int32_t y) {
+    if (!bitmap)
+        return;
+    UploadPixels(bitmap->GetPixels(), bitmap->GetPitch(), bitmap->GetClipHeight(), texture, x, y);
+}
+
+// ---- Draws ---------------------------------------------------------------------------------------
+
+void GameViewRenderer::DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x,
+                                    float y, float w, float h, const float* colour) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (!shader || !engine || !m_HasGL)
+        return;
+    float vertices[8];
+    quad_vertices(x, y, w, h, vertices);
+    MthMatrix identity;
+    MthMatrix_Identity(identity);
+    shader->m_pVertices = vertices;
+    shader->m_NumComponents = 2;
+    shader->m_NumVerts = 4;
+    shader->m_pTexCoords = texCoords;
+    shader->m_pModelMatrix = &identity;
+    shader->m_pColor = colour;
+    shader->m_pMVP = nullptr;
+    engine->DrawWithShader(0, 4, shader, texture);
+    // The shader keeps no pointer into this frame.
+    shader->m_pVertices = nullptr;
+    shader->m_pTexCoords = nullptr;
+    shader->m_pModelMatrix = nullptr;
+    shader->m_pColor = nullptr;
+}
+
+void GameViewRenderer::DrawIndexedQuad(GameViewTexture* texture, const float* texCoords, float x, float y, float w,
+                                       float h) {
+    if (!m_CurrentShader || !texture)
+        return;
+    DrawTextured(m_CurrentShader, texture, texCoords, x, y, w, h, WHITE);
+}
+
+int GameViewRenderer::DrawIndexedQuadChecked(GameViewTexture* texture, const float* texCoords, float x, float y,
+                                             float w, float h) {
+    DrawIndexedQuad(texture, texCoords, x, y, w, h);
+    return 1;
+}
+
+void GameViewRenderer::UploadAndDrawView(const IndexedBitmap* bitmap, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                                         int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!m_CurrentShader || !bitmap)
+        return;
+    const float tw = float(m_TextureWidth);
+    const float th = float(m_TextureHeight);
+    const float coords[8] = {float(sx) / tw,      float(sy + sh) / th, float(sx) / tw,      float(sy) / th,
+                             float(sx + sw) / tw, float(sy + sh) / th, float(sx + sw) / tw, float(sy) / th};
+    DrawView(bitmap, coords, float(x), float(y), float(w), float(h));
+}
+
+void GameViewRenderer::UploadAndDrawViewScaled(const IndexedBitmap* bitmap, float sx, float sy, float sw, float sh,
+                                               float x, float y, float w, float h) {
+    if (!m_CurrentShader || !bitmap)
+        return;
+    const float tw = float(m_TextureWidth);
+    const float th = float(m_TextureHeight);
+    const float far_u = (sx + sw - 1.0f) / tw;
+    const float far_v = (sy + sh - 1.0f) / th;
+    const float coords[8] = {sx / tw, far_v, sx / tw, sy / th, far_u, far_v, far_u, sy / th};
+    DrawView(bitmap, coords, x, y, w, h);
+}
+
+void GameViewRenderer::DrawView(const IndexedBitmap* bitmap, const float* coords, float x, float y, float w, float h) {
+    UploadBitmapToTexture(bitmap, m_IndexTexture, 0, 0);
+    UploadPalette(bitmap->GetPalette());
+    if (m_HasGL)
+        set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
+}
+
+void GameViewRenderer::DrawIndexedBitmap(const IndexedBitmap* bitmap, int32_t x, int32_t y, int32_t width,
+                                         int32_t height, int overlay) {
+    ++m_Counts.m_BitmapDraws;
+    if (!bitmap)
+        return;
+    if (m_ChosenVariant < 0)
+        PickShaderVariant(x, y);
+    UploadAndDrawView(bitmap, 0, 0, bitmap->GetClipWidth(), bitmap->GetClipHeight(), x, y, width, height);
+    if (overlay == GAME_VIEW_OVERLAY_LIGHT_RAIN || overlay == GAME_VIEW_OVERLAY_HEAVY_RAIN)
+        DrawRainOverlay(overlay == GAME_VIEW_OVERLAY_HEAVY_RAIN, m_FrameCounter, float(x), float(y), float(width),
+                        float(height));
+}
+
+void GameViewRenderer::DrawIndexedBitmapScaled(const IndexedBitmap* bitmap, int overlay, float x, float y, float width,
+                                               float height) {
+    ++m_Counts.m_BitmapDraws;
+    if (!bitmap)
+        return;
+    if (m_ChosenVariant < 0)
+        PickShaderVariant(int32_t(x), int32_t(y));
+    UploadAndDrawViewScaled(bitmap, 0.0f, 0.0f, float(bitmap->GetClipWidth()), float(bitmap->GetClipHeight()), x, y,
+                            width, height);
+    if (overlay == GAME_VIEW_OVERLAY_LIGHT_RAIN || overlay == GAME_VIEW_OVERLAY_HEAVY_RAIN)
+        DrawRainOverlay(overlay == GAME_VIEW_OVERLAY_HEAVY_RAIN, m_FrameCounter, x, y, width, height);
+}
+
+void GameViewRenderer::PickShaderVariant(int32_t x, int32_t y) {
+    ++m_Counts.m_ShaderTests;
+    if (!m_HasGL || !m_IndexTexture) {
+        // Nothing to test against: the first variant, decided once.
+        if (m_ChosenVariant < 0)
+            m_ChosenVariant = 0;
+        return;
+    }
+    engine_log("Trying to identify shader to use");
+    uint8_t palette[PALETTE_BYTES];
+    for (int i = 0; i < 256; ++i) {
+        palette[i * 4] = uint8_t(i);
+        palette[i * 4 + 1] = uint8_t((i << 4) & 255);
+        palette[i * 4 + 2] = uint8_t(i & 0xF0);
+        palette[i * 4 + 3] = 255;
+    }
+    UploadPalette(palette);
+    const float s = float(SHADER_TEST_SIZE);
+    const float coords[8] = {0.0f,
+                             s / float(m_TextureHeight),
+                             0.0f,
+                             0.0f,
+                             s / float(m_TextureWidth),
+                             s / float(m_TextureHeight),
+                             s / float(m_TextureWidth),
+                             0.0f};
+    set_blend(GL_ONE, GL_ZERO);
+    uint8_t image[SHADER_TEST_SIZE * SHADER_TEST_SIZE];
+    for (int k = 0; k < SHADER_TEST_SIZE; ++k)
+        for (int c = 0; c < SHADER_TEST_SIZE; ++c)
+            image[k * SHADER_TEST_SIZE + c] = uint8_t(16 * (k / 2) + c / 2);
+    int errors[GAME_VIEW_PALETTE_SHADER_COUNT] = {};
+    int direct[GAME_VIEW_PALETTE_SHADER_COUNT] = {};
+    uint8_t last255 = 255;
+    static uint8_t s_ReadBack[SHADER_TEST_SIZE * SHADER_TEST_SIZE * 4];
+    for (int v = 0; v < GAME_VIEW_PALETTE_SHADER_COUNT; ++v) {
+        if (!m_PaletteShaders[v])
+            continue;
+        UploadPixels(image, SHADER_TEST_SIZE, SHADER_TEST_SIZE, m_IndexTexture, 0, 0);
+        DrawTextured(m_PaletteShaders[v], m_IndexTexture, coords, float(x), float(y), s, s, WHITE);
+        std::memset(s_ReadBack, 0, sizeof s_ReadBack);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, SHADER_TEST_SIZE, SHADER_TEST_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, s_ReadBack);
+        for (int i = 0; i < 256; ++i) {
+            const int row = 30 - 2 * (i / 16);
+            const int column = 2 * (i % 16);
+            const uint8_t* px = s_ReadBack + (row * SHADER_TEST_SIZE + column) * 4;
+            if (((px[2] & 0xF0) | (px[1] >> 4)) != i)
+                ++errors[v];
+            if (px[0] != i)
+                ++direct[v];
+            if (v == 0 && i == 255)
+                last255 = uint8_t((px[2] & 0xF0) | (px[1] >> 4));
+        }
+        engine_log("Errors per shader %d", errors[v]);
+        engine_log("Direct check Errors per shader %d", direct[v]);
+    }
+    if (m_ChosenVariant < 0) {
+        const int e0 = errors[0], e1 = errors[1], e2 = errors[2];
+        int choice = 0;
+        const char* message = "Shader pick 0 - default";
+        if (e0 == 0) {
+            message = "Shader pick 0 - no error";
+        } else if (e0 == 1 && last255 != 255) {
+            message = "Shader pick 0 - single 255 error";
+        } else if (e0 == 255 && e1 == 255 && e2 == 255) {
+            choice = 2;
+            message = "Shader pick 2 - failures indicate the tegra chip issue";
+        } else if (e1 == 0) {
+            choice = 1;
+            message = "Shader pick 1 - no error";
+        } else if (e0 == 216 && e1 == 216 && e2 == 218) {
+            choice = 1;
+            message = "Shader pick 1 - failures indicate the iPad2";
+        }
+        engine_log("%s", message);
+        m_ChosenVariant = choice;
+    }
+    engine_log("SHADERUSE:%d_eps[]_%d_%d_%d_dcs[]_%d_%d_%d", m_ChosenVariant, errors[0], errors[1], errors[2],
+               direct[0], direct[1], direct[2]);
+    if (m_PaletteShaders[m_ChosenVariant])
+        m_CurrentShader = m_PaletteShaders[m_ChosenVariant];
+}
+
+bool GameViewRenderer::UseVariant(int variant) {
+    if (variant < 0 || variant >= GAME_VIEW_PALETTE_SHADER_COUNT || !m_PaletteShaders[variant])
+        return false;
+    m_CurrentShader = m_PaletteShaders[variant];
+    return true;
+}
+
+void GameViewRenderer::DrawRainOverlay(int heavy, uint32_t frame, float x, float y, float width, float height) {
+    ++m_Counts.m_RainOverlays;
+    const uint32_t k = frame % uint32_t(GAME_VIEW_RAIN_FRAMES);
+    GameViewTexture* texture = heavy ? m_HeavyRain[k] : m_LightRain[k];
+    if (!texture || !m_TextureShader)
+        return;
+    const float f = m_HighResolution ? 1.0f : 2.0f;
+    const float rx = f * m_ScreenToBufferX * width / 32.0f;
+    const float ry = f * m_ScreenToBufferY * height / 32.0f;
+    const float angle = (heavy ? 20.0f : 5.0f) * float(M_PI) / 180.0f;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float plain[8] = {0.0f, ry, 0.0f, 0.0f, rx, ry, rx, 0.0f};
+    float coords[8];
+    for (int i = 0; i < 4; ++i) {
+        const float u = plain[i * 2];
+        const float v = plain[i * 2 + 1];
+        coords[i * 2] = u * c - v * s;
+        coords[i * 2 + 1] = u * s + v * c;
+    }
+    DrawTextured(m_TextureShader, texture, coords, x, y, width, height, WHITE);
+}
+
+void GameViewRenderer::DrawGrabOverlay(float x, float y, float width, float height) {
+    ++m_Counts.m_GrabOverlays;
+    const float coords[8] = {1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+    DrawTextured(m_TextureShader, m_GrabTexture, coords, x, y, width, height, WHITE);
+}
+
+void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& map, const IndexedBitmap* bitmap) {
+    if (!bitmap)
+        return;
+    const int32_t w = map.m_DisplayWidth;
+    const int32_t h = map.m_DisplayHeight;
+    const float s = map.m_Scale;
+    UploadAndDrawView(bitmap, 0, 0, 4, 4, x, y, w, h);
+    const int32_t left = x + w / 2 - int32_t(s * map.m_CentreX);
+    const int32_t bottom = y + h / 2 - int32_t(s * map.m_CentreY);
+    const int32_t side = int32_t(512.0f * s);
+    DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
+    DrawMapViewMarker(float(left + int32_t(s * float(map.m_MarkerX))),
+                      float(bottom + int32_t(s * float(map.m_MarkerY))), 0.0f, 0.0f, float(map.m_MarkerHalfWidth),
+                      float(map.m_MarkerHalfHeight));
+}
+
+void GameViewRenderer::DrawMapViewMarker(float x, float y, float, float, float w, float h) {
+    if (!m_MarkerTexture || !m_TextureShader)
+        return;
+    const float m = float(MARKER_SIZE);
+    // Each bracket's corner lies on the rectangle's corner, its arms along the edges.
+    const float upright[8] = {0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f};
+    const float mirrorX[8] = {1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+    const float mirrorBoth[8] = {1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    const float mirrorY[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
+    DrawTextured(m_TextureShader, m_MarkerTexture, upright, x - w, y + h, m, m, WHITE);
+    DrawTextured(m_TextureShader, m_MarkerTexture, mirrorX, x + w, y + h, m, m, WHITE);
+    DrawTextured(m_TextureShader, m_MarkerTexture, mirrorBoth, x + w, y - h, m, m, WHITE);
+    DrawTextured(m_TextureShader, m_MarkerTexture, mirrorY, x - w, y - h, m, m, WHITE);
+}
+
+void GameViewRenderer::DrawBlank() {
+    ++m_Counts.m_BlankFrames;
+    if (!m_ColourShader)
+        return;
+    if (m_HasGL)
+        set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawTextured(m_ColourShader, nullptr, nullptr, 0.0f, 0.0f, float(m_DeviceWidth), float(m_DeviceHeight), BLACK);
+}
+
+// ---- The one renderer ----------------------------------------------------------------------------
 
 GameViewRenderer* game_renderer_create() {
     game_renderer_destroy();

@@ -1,88 +1,202 @@
 #pragma once
-// The renderer that puts the 8-bit park pictures on the screen, as far as the game asks
-// it so far: whether it is active, its device and buffer sizes, its animation frame
-// counter, its textures and its draws. It draws nothing yet; every draw is counted, so
-// that the game interface's frame pass can be followed without a GL context.
+// The renderer that puts the 8-bit park pictures on the screen: a 2048 x 1024
+// single-channel index texture and a 256 x 1 RGBA palette texture (texture unit 1) that
+// the palette shader turns into colour, the rain, grab and park-map overlays, a blank
+// frame, and the scale factors between device pixels and buffer pixels. One renderer,
+// published in g_GameViewRenderer. GL is called here only for uploads, texture units,
+// blending and the shader test's read-back; every draw goes through the engine's
+// DrawWithShader, in the engine's 2D space (screen pixels, y growing upwards).
+//
+// Without an engine (the game run by tests) the renderer takes a 512 x 512 device,
+// becomes active and makes no GL resources: its draws only count. An engine that reports
+// a zero window size gets the same faked size and leaves the renderer inactive.
+// Main thread only, inside the engine's draw pass or its set-up.
 #include <cstdint>
 
-class IndexedBitmap;
+#include "engine/DataTexture.h"
 
-// A texture the renderer made (512 x 512 file preview, atlases).
-struct GameViewTexture {
-    int32_t m_Width;
-    int32_t m_Height;
+class HXShader;
+class IndexedBitmap;
+struct ParkMapRecord;
+
+// A texture the renderer made (the index and palette textures, overlay frames, the file
+// preview, atlases); without GL it has its size and no GL name.
+struct GameViewTexture : public DataTexture {
+    int32_t m_Width = 0;
+    int32_t m_Height = 0;
 };
 
 // Buffer sizes are the device size halved (both together) while either exceeds this.
 constexpr int32_t GAME_VIEW_BUFFER_MAX = 2048;
 // A buffer wider than this is drawn at two device pixels per buffer pixel.
 constexpr int32_t GAME_VIEW_HIGH_RESOLUTION_WIDTH = 799;
-// Used when no engine reports a window size.
+// Used when the engine reports no window size.
 constexpr int32_t GAME_VIEW_DEFAULT_DEVICE_SIZE = 512;
+constexpr int32_t GAME_VIEW_INDEX_TEXTURE_WIDTH = 2048;
+constexpr int32_t GAME_VIEW_INDEX_TEXTURE_HEIGHT = 1024;
+constexpr int GAME_VIEW_PALETTE_SHADER_COUNT = 3;
+constexpr int GAME_VIEW_ZOOM_LEVELS = 4;
+constexpr int GAME_VIEW_RAIN_FRAMES = 16;
+constexpr int32_t GAME_VIEW_OVERLAY_BYTES = 65536;  // pixel data of an overlay file
+constexpr int32_t GAME_VIEW_OVERLAY_HEADER_BYTES = 18;
+// Rain overlays of DrawIndexedBitmap.
+enum : int {
+    GAME_VIEW_OVERLAY_NONE = 0,
+    GAME_VIEW_OVERLAY_LIGHT_RAIN = 1,
+    GAME_VIEW_OVERLAY_HEAVY_RAIN = 2,
+};
 
 class GameViewRenderer {
 public:
-    // What the renderer was asked to draw (its picture is not drawn yet).
+    // What the renderer was asked to draw, with or without GL (tests follow the frame
+    // pass by these).
     struct DrawCounts {
         int m_BlankFrames = 0;
         int m_BitmapDraws = 0;
         int m_GrabOverlays = 0;
+        int m_RainOverlays = 0;
+        int m_ShaderTests = 0;
         int m_TexturesCreated = 0;
         int m_TexturesDeleted = 0;
         int m_Setups = 0;
     };
 
-    GameViewRenderer() = default;
+    GameViewRenderer();
     // A renderer of a fixed kind, not set up (tests of code that only asks the kind).
-    explicit GameViewRenderer(bool highResolution) : m_HighResolution(highResolution) {}
+    explicit GameViewRenderer(bool highResolution);
+    ~GameViewRenderer();
     GameViewRenderer(const GameViewRenderer&) = delete;
     GameViewRenderer& operator=(const GameViewRenderer&) = delete;
 
-    // Advanced by the game interface once per unpaused frame.
+    // Advanced by the game interface once per unpaused frame; picks the rain frame.
     uint32_t m_FrameCounter = 0;
 
-    // Takes the device size from the engine's window (512 x 512 without one) and becomes
-    // active; nothing while active.
-    void Setup();
-    // Non-zero: Setup; 0: inactive (the sizes are kept).
+    // ---- Life cycle ----
+    // Releases everything, takes the device size from the engine, sets the scalers, makes
+    // the textures and shaders and becomes active; nothing while active.
+    void Setup(int mode = 0);
+    // Non-zero: Setup; 0: inactive (resources kept until the next set-up).
     void SetActive(int mode);
-    bool IsActive() const { return m_Active; }
-    bool IsHighResolution() const { return m_HighResolution; }
+    bool IsActive() const { return m_Active != 0; }
+    // The five shaders and every texture; inactive.
+    void ReleaseResources();
+    void ReleaseHooks() {}
+    void ReleaseTextureHook(GameViewTexture*) {}
+
+    // ---- Sizes and scalers ----
+    bool IsHighResolution() const { return m_HighResolution != 0; }
     // In device pixels.
     void GetDeviceSize(int32_t* width, int32_t* height) const;
     void GetBufferSize(int32_t* width, int32_t* height) const;
-    // Replaces the device size as if the engine had reported it (headless runs, tests)
-    // and derives the buffer size and the high-resolution flag again.
+    // The size steps of Setup as if the engine had reported this size: the device size
+    // (512 x 512 for a zero side), the buffer, high resolution and the scalers.
     void SetDeviceSize(int32_t width, int32_t height);
-
-    // A full-screen black frame.
-    void EndFrameBlank();
-    // The bitmap's current area at the screen rectangle, with the rain overlay 1
-    // (light) or 2 (heavy).
-    void DrawIndexedBitmap(const IndexedBitmap* bitmap, int32_t x, int32_t y, int32_t width, int32_t height,
-                           int overlay);
-    // The grab hand over a picked-up person.
-    void DrawGrabOverlay(float x, float y, float width, float height);
+    // The four scale factors between device and buffer pixels (logged).
+    void SetScalers(int32_t bufferWidth, int32_t bufferHeight);
     // A buffer point in screen pixels, each truncated toward zero.
     void BufferToScreen(int32_t x, int32_t y, int32_t* sx, int32_t* sy) const;
+    // A screen size in buffer pixels, truncated, then rounded up to even.
+    void ScreenToBufferEven(int32_t width, int32_t height, int32_t* bw, int32_t* bh) const;
+    // A finger movement as the world movement a view of that zoom and rotation subtracts
+    // from its centre.
+    void ScreenDeltaToWorld(int32_t dx, int32_t dy, int level, int step, int rotation, int32_t* a, int32_t* b) const;
+    float GetScreenToBufferX() const { return m_ScreenToBufferX; }
+    float GetScreenToBufferY() const { return m_ScreenToBufferY; }
 
+    // ---- Textures ----
+    // A texture of that size without pixels: single-channel 8-bit / RGBA.
     GameViewTexture* CreateIndexTexture(int32_t width, int32_t height);
-    void ReleaseTextureHook(GameViewTexture* texture);
+    GameViewTexture* CreateRgbaTexture(int32_t width, int32_t height);
     // Null allowed.
     void DeleteTexture(GameViewTexture* texture);
+    // 1024 bytes (256 x red, green, blue, alpha) into the palette texture.
+    void UploadPalette(const uint8_t* palette);
+    // The bitmap's current area into the texture at (x, y), cut at the texture's edges;
+    // the binding of unit 0 is kept. A null texture does nothing.
+    void UploadBitmapToTexture(const IndexedBitmap* bitmap, GameViewTexture* texture, int32_t x, int32_t y);
 
+    // ---- Draws ----
+    // The texture through the current palette shader as the quad (x, y) to (x + w, y + h)
+    // with coordinates for (x, y), (x, y + h), (x + w, y), (x + w, y + h).
+    void DrawIndexedQuad(GameViewTexture* texture, const float* texCoords, float x, float y, float w, float h);
+    int DrawIndexedQuadChecked(GameViewTexture* texture, const float* texCoords, float x, float y, float w, float h);
+    // Uploads bitmap and palette and draws the source rectangle (buffer pixels) at the
+    // screen rectangle, the bitmap's first row on top.
+    void UploadAndDrawView(const IndexedBitmap* bitmap, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t x,
+                           int32_t y, int32_t w, int32_t h);
+    // The same with a float screen rectangle and coordinates one texel shorter.
+    void UploadAndDrawViewScaled(const IndexedBitmap* bitmap, float sx, float sy, float sw, float sh, float x, float y,
+                                 float w, float h);
+    // The bitmap's whole current area at the rectangle (after the shader test, once), then
+    // the rain overlay 1 (light) or 2 (heavy).
+    void DrawIndexedBitmap(const IndexedBitmap* bitmap, int32_t x, int32_t y, int32_t width, int32_t height,
+                           int overlay);
+    void DrawIndexedBitmapScaled(const IndexedBitmap* bitmap, int overlay, float x, float y, float width, float height);
+    // Chooses the palette shader variant that reads a test pattern back right.
+    void PickShaderVariant(int32_t x, int32_t y);
+    // One rain frame tiled over the rectangle, turned a little.
+    void DrawRainOverlay(int heavy, uint32_t frame, float x, float y, float width, float height);
+    // The grab hand over a picked-up person, mirrored left to right.
+    void DrawGrabOverlay(float x, float y, float width, float height);
+    // The park map bitmap placed by the record, its background and its view marker.
+    void DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& map, const IndexedBitmap* bitmap);
+    // Four corner brackets of the rectangle centred on (x, y) with half sizes w, h.
+    void DrawMapViewMarker(float x, float y, float unused0, float unused1, float w, float h);
+    // A black full-screen quad.
+    void DrawBlank();
+    void EndFrameBlank() { DrawBlank(); }
+
+    // ---- State ----
+    int GetChosenVariant() const { return m_ChosenVariant; }
+    // Draws with palette shader variant 0 to 2 from now on (the choice stays); false when it
+    // is missing.
+    bool UseVariant(int variant);
+    const HXShader* GetCurrentPaletteShader() const { return m_CurrentShader; }
+    GameViewTexture* GetIndexTexture() const { return m_IndexTexture; }
+    GameViewTexture* GetPaletteTexture() const { return m_PaletteTexture; }
     const DrawCounts& Counts() const { return m_Counts; }
 
 private:
     void DeriveBuffer();
+    bool HasGL() const { return m_HasGL; }
+    GameViewTexture* CreateTexture(int32_t width, int32_t height, uint32_t format, const void* pixels);
+    // `rows` rows of `pitch` bytes into the texture at (x, y), cut at its edges.
+    void UploadPixels(const uint8_t* pixels, int32_t pitch, int32_t rows, GameViewTexture* texture, int32_t x,
+                      int32_t y);
+    // Bitmap and palette uploaded, then the index texture drawn with these coordinates.
+    void DrawView(const IndexedBitmap* bitmap, const float* coords, float x, float y, float w, float h);
+    void CreateOverlays();
+    void DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x, float y, float w,
+                      float h, const float* colour);
 
+    HXShader* m_CurrentShader = nullptr;
+    HXShader* m_PaletteShaders[GAME_VIEW_PALETTE_SHADER_COUNT] = {};
+    int32_t m_ChosenVariant = -1;
+    HXShader* m_ColourShader = nullptr;
+    HXShader* m_TextureShader = nullptr;
+    GameViewTexture* m_IndexTexture = nullptr;
+    GameViewTexture* m_PaletteTexture = nullptr;
+    GameViewTexture* m_LightRain[GAME_VIEW_RAIN_FRAMES] = {};
+    GameViewTexture* m_HeavyRain[GAME_VIEW_RAIN_FRAMES] = {};
+    GameViewTexture* m_GrabTexture = nullptr;
+    GameViewTexture* m_MarkerTexture = nullptr;
+    int32_t m_ReportedWidth = -1;
+    int32_t m_ReportedHeight = -1;
+    int32_t m_DeviceDpi = 0;
     int32_t m_DeviceWidth = 0;
     int32_t m_DeviceHeight = 0;
+    int32_t m_TextureWidth = GAME_VIEW_INDEX_TEXTURE_WIDTH;
+    int32_t m_TextureHeight = GAME_VIEW_INDEX_TEXTURE_HEIGHT;
+    float m_ScreenToBufferX = 1.0f;
+    float m_ScreenToBufferY = 1.0f;
+    float m_BufferToScreenX = 1.0f;
+    float m_BufferToScreenY = 1.0f;
+    uint8_t m_Active = 0;
     int32_t m_BufferWidth = 0;
     int32_t m_BufferHeight = 0;
-    bool m_Active = false;
-    bool m_HighResolution = false;
-    bool m_SizeGiven = false;
+    uint8_t m_HighResolution = 0;
+    bool m_HasGL = false;      // set up over an engine that reported a window
+    bool m_SizeGiven = false;  // SetDeviceSize stands in for the engine's window
     DrawCounts m_Counts;
 };
 
