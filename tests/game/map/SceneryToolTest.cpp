@@ -183,6 +183,10 @@ TEST_F(SceneryTools, RemovalPreviewsMarkByKindAndAnAdditionCostsNothing) {
     TileElement* path = path_test_add_path(COL, ROW + 4, LAND, 0x01);
     path_element_set_addition(path, 1);
     ASSERT_NE(land_test_run(GAME_COMMAND_PLACE_BANNER, X, Y + 128, 1, LAND * 8, 0, 0, 0), GAME_COMMAND_FAILURE);
+    LargeSceneryObject piece;
+    piece.tiles = {{0, 0, 0, 16, 0xF, 0}, {32, 0, 0, 16, 0xF, 0}};
+    scenery_test_large_object(0, piece);
+    ASSERT_NE(land_test_run(GAME_COMMAND_PLACE_LARGE_SCENERY, X, Y + 256, 1, 0, 0, 0, 0), GAME_COMMAND_FAILURE);
 
     SceneryToolRecord record{};
     scenery_remove_tool_begin(&record);
@@ -197,13 +201,14 @@ TEST_F(SceneryTools, RemovalPreviewsMarkByKindAndAnAdditionCostsNothing) {
         {COL, ROW + 4, TILE_ELEMENT_KIND_BANNER, 0, 0x3008},
         {COL, ROW + 4, TILE_ELEMENT_KIND_PATH, SCENERY_TOOL_FILTER_ADDITIONS, 0x3001},
         {COL, ROW + 4, TILE_ELEMENT_KIND_PATH, 0, 0x3003},
+        {COL + 1, ROW + 8, TILE_ELEMENT_KIND_LARGE_SCENERY, 0, 0x0004},
     };
     for (const Case& c : cases) {
         TileElement* e = path_test_find(c.m_Col, c.m_Row, c.m_Kind);
         ASSERT_NE(e, nullptr) << c.m_Marked;
         scenery_remove_tool_select(c.m_Filter, e, c.m_Col * 32, c.m_Row * 32);
         EXPECT_EQ(marked_elements_flags(), c.m_Marked);
-        EXPECT_EQ(marked_elements_count(), 1);
+        EXPECT_EQ(marked_elements_count(), c.m_Kind == TILE_ELEMENT_KIND_LARGE_SCENERY ? 2 : 1);
         EXPECT_EQ(record.m_Head.m_Code, TOOL_RESULT_GHOST_PLACED) << c.m_Marked;
         EXPECT_EQ(record.m_HasCost, 1) << c.m_Marked;
     }
