@@ -64,6 +64,8 @@ constexpr ElementPainterTable DEFAULT_PAINTERS = {{
     paint_nothing_element,
 }};
 
+constexpr SpritePainterTable DEFAULT_SPRITE_PAINTERS = {{vehicle_paint, paint_peep, paint_misc_sprite, paint_litter}};
+
 PaintSession& session() { return g_PaintSession; }
 
 InteractionRecord& interaction() {
@@ -102,6 +104,10 @@ void paint_strip(DrawingTarget& strip) {
 ElementPainterTable g_ElementPainterTable = DEFAULT_PAINTERS;
 
 const ElementPainterTable& element_painter_table_default() { return DEFAULT_PAINTERS; }
+
+SpritePainterTable g_SpritePainterTable = DEFAULT_SPRITE_PAINTERS;
+
+const SpritePainterTable& sprite_painter_table_default() { return DEFAULT_SPRITE_PAINTERS; }
 
 const SavedMainView& view_render_saved_main_view() { return s_SavedMainView; }
 
@@ -348,13 +354,8 @@ void paint_tile_sprites(uint16_t x, uint16_t y) {
         rec.m_Kind = INTERACTION_SPRITE;
         rec.m_Element = sprite;
         const int direction = int((sprite->m_Orientation + rotation * 8) & 31);
-        switch (sprite->m_Kind) {
-        case SPRITE_KIND_VEHICLE: vehicle_paint(sprite, sprite->m_Z, direction); break;
-        case SPRITE_KIND_PERSON: paint_peep(sprite, sprite->m_Z, direction); break;
-        case SPRITE_KIND_EFFECT: paint_misc_sprite(sprite, sprite->m_Z, direction); break;
-        case SPRITE_KIND_LITTER: paint_litter(sprite, sprite->m_Z, direction); break;
-        default: break;
-        }
+        if (sprite->m_Kind <= SPRITE_KIND_LITTER && g_SpritePainterTable.m_Painters[sprite->m_Kind])
+            g_SpritePainterTable.m_Painters[sprite->m_Kind](sprite, sprite->m_Z, direction);
     }
 }
 

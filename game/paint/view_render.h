@@ -31,6 +31,15 @@ extern ElementPainterTable g_ElementPainterTable;
 // The table as the game sets it up.
 const ElementPainterTable& element_painter_table_default();
 
+// Painters of moving sprites, by sprite kind (vehicle, person, effect, litter); called with
+// the sprite, its z and its direction seen from the view.
+using SpritePainter = void (*)(const SpriteRecord* sprite, int z, int direction);
+struct SpritePainterTable {
+    SpritePainter m_Painters[4];
+};
+extern SpritePainterTable g_SpritePainterTable;
+const SpritePainterTable& sprite_painter_table_default();
+
 // Per-tile state shared with the painters: the tile's surface element (set by the land
 // painter, null until then) and the content flags (PAINT_TILE_*).
 extern TileElement* g_PaintTileSurface;
