@@ -248,7 +248,7 @@ TEST_F(LocatorInfo, RidingGuestFollowsItsCar) {
     SpriteRecord* second_train = add_train(ride, 6, 1, 3);
     SpriteRecord* guest = park_test_add_guest();
     sprite_move(guest, SPRITE_LOCATION_NULL, 0, 0);
-    peep_set_field_u8(*guest, PEEP_FIELD_STATE, PEEP_STATE_RIDING);
+    peep_set_field_u8(*guest, PEEP_FIELD_STATE, PEEP_STATE_LEAVING_RIDE);
     peep_set_field_u8(*guest, PEEP_FIELD_CURRENT_RIDE, 6);
     peep_set_field_u8(*guest, PEEP_FIELD_CURRENT_TRAIN, 1);
     peep_set_field_u8(*guest, PEEP_FIELD_CURRENT_CAR, 2);
