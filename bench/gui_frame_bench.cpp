@@ -4,7 +4,10 @@
 // in the same run: one plain virtual call on each of the same widgets. A second run makes the
 // widgets collidable and moves two touches across them every frame, so the hover, press and
 // move/release passes do their hit tests; its x_untouched counter is its time over the
-// untouched frame's, both measured in that run.
+// untouched frame's, both measured in that run. A third run flings a scrolling list of 300
+// rows (a new fling whenever it comes to rest, so it always coasts or brakes); its x_resting
+// counter is its time over the same list's resting frame, both measured in
+// that run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +15,9 @@
 #include <vector>
 
 #include "engine/DataTexture.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIView.h"
 #include "tests/support/FakeEngine.h"
 
@@ -81,7 +86,7 @@ double floor_seconds_per_widget(const Scene& scene, int reps) {
     for (int r = 0; r < reps; ++r)
         for (GUIView* view : scene.m_Views) {
             GUIObject* object = view;
-            benchmark::DoNotOptimize(object->IsPastMinY());
+            benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
         }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count() / (static_cast<double>(reps) * WIDGETS);
@@ -154,13 +159,133 @@ void BM_GuiFrameTwoTouches(benchmark::State& state) {
 }
 BENCHMARK(BM_GuiFrameTwoTouches)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// ---- A flung list ------------------------------------------------------------------------------
+
+constexpr int LIST_ROWS = 300;
+constexpr int LIST_WIDGETS = LIST_ROWS + 2;  // rows, content and container
+
+struct ListScene {
+    std::unique_ptr<FakeEngine> m_Engine;
+    GUIMultiView* m_List = nullptr;
+    GUIContentView* m_Content = nullptr;
+    std::vector<GUIView*> m_Views;
+    bool m_FlingDown = true;
+    int m_Flings = 0;
+};
+
+// A 300 x 400 Top list of 300 rows 24 high, every fifth row textured, with a fading bar.
+bool build_list(ListScene& scene, DataTexture& texture) {
+    HelixEngineConfig config = helix_startup_config();
+    config.m_DeviceType = 1;
+    config.m_ContentScale = 1.0f;
+    config.m_ScreenWidth = 1024;
+    config.m_ScreenHeight = 768;
+    scene.m_Engine = std::make_unique<FakeEngine>(&config);
+    scene.m_Engine->Init();
+    GUIManager* gui = scene.m_Engine->GetGUIManager();
+    scene.m_List = GUIMultiView::FromObject(gui->SpawnObject(GUITYPE_MULTI_VIEW, 0));
+    if (scene.m_List == nullptr || scene.m_List->GetContentView() == nullptr)
+        return false;
+    scene.m_List->SetSize(300, 400);
+    scene.m_List->SetPositionXY(512, 384);
+    scene.m_List->SetOrderType(GUIMultiView::ORDER_TOP);
+    scene.m_List->SetContentSize(300, 24.0f * LIST_ROWS);
+    const float barColor[4] = {1, 1, 1, 0.8f};
+    scene.m_List->AddVerticalScrollBar(nullptr, -1, barColor, GUI_ANCHOR_RIGHT, 4, -3);
+    scene.m_Content = scene.m_List->GetContentView();
+    scene.m_Content->JumpBy(MthVector2{0.0f, 1.0f}, (24.0f * LIST_ROWS - 400.0f) / 2.0f / 16.0f);  // the middle
+    for (int j = 0; j < LIST_ROWS; ++j) {
+        GUIView* row = GUIView::FromObject(gui->SpawnObject(GUITYPE_VIEW, 0));
+        if (row == nullptr)
+            return false;
+        row->SetParent(scene.m_Content);
+        row->SetHorzAnchor(GUI_ANCHOR_LEFT);
+        row->SetVertAnchor(GUI_ANCHOR_TOP);
+        row->SetSize(300, 24);
+        row->SetPositionXY(150, -12.0f - 24.0f * static_cast<float>(j));
+        if (j % 5 == 0)
+            row->SetTexture(&texture, j % 16, false, true);
+        scene.m_Views.push_back(row);
+    }
+    gui->Update(1.0f / 60.0f);
+    return true;
+}
+
+// Whenever it rests, a fling of 1920 units (a swipe step of 120), down and up by turns from the
+// middle of the list, so it never reaches a limit (a fling needs room on its axis).
+void list_frame(ListScene& scene, bool fling) {
+    GUIContentView* content = scene.m_Content;
+    if (fling && !content->IsMoving() && MthVector2_Length(content->GetVelocity()) <= 0.0001f) {
+        const MthVector2 direction{0.0f, scene.m_FlingDown ? 1.0f : -1.0f};
+        scene.m_FlingDown = !scene.m_FlingDown;
+        content->OnSwipe(direction, 120.0f);
+        ++scene.m_Flings;
+    }
+    GUIManager* gui = scene.m_Engine->GetGUIManager();
+    gui->Update(1.0f / 60.0f);
+    gui->Draw();
+}
+
+void BM_GuiFlungList(benchmark::State& state) {
+    DataTexture texture;
+    texture.SetFormatAndSize(TEXTURE_FORMAT_RGBA8888, 64.0f, 64.0f);
+    texture.SetDeferredExtents(1.0f, 1.0f);
+    texture.SetRegionGrid(4, 4);
+    ListScene scene;
+    if (!build_list(scene, texture)) {
+        state.SkipWithError("the list did not spawn");
+        return;
+    }
+    // The same list at rest, for the ratio; measured before and after, the faster counts.
+    const auto resting_seconds = [&scene]() {
+        const auto from = std::chrono::steady_clock::now();
+        for (int i = 0; i < 2000; ++i)
+            list_frame(scene, false);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - from;
+        return took.count() / (2000.0 * LIST_WIDGETS);
+    };
+    double resting = resting_seconds();
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        list_frame(scene, true);
+        ++frames;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    // Back at rest first: the last fling coasts out.
+    for (int i = 0; i < 600 && scene.m_Content->IsMoving(); ++i)
+        list_frame(scene, false);
+    const double after = resting_seconds();
+    if (after < resting)
+        resting = after;
+    const double perWidget = elapsed.count() / (static_cast<double>(frames) * LIST_WIDGETS);
+    double floor = 0.0;
+    {
+        const auto floorStart = std::chrono::steady_clock::now();
+        for (int r = 0; r < 20000; ++r)
+            for (GUIView* view : scene.m_Views) {
+                GUIObject* object = view;
+                benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
+            }
+        const std::chrono::duration<double> floorElapsed = std::chrono::steady_clock::now() - floorStart;
+        floor = floorElapsed.count() / (20000.0 * LIST_ROWS);
+    }
+    state.SetItemsProcessed(state.iterations() * LIST_WIDGETS);
+    state.counters["ns_per_widget"] = perWidget * 1e9;
+    state.counters["resting_ns"] = resting * 1e9;
+    state.counters["x_resting"] = resting > 0.0 ? perWidget / resting : 0.0;
+    state.counters["x_floor"] = floor > 0.0 ? perWidget / floor : 0.0;
+    state.counters["flings"] = scene.m_Flings;
+}
+BENCHMARK(BM_GuiFlungList)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
 void BM_VirtualCallFloor(benchmark::State& state) {
     Scene scene;
     build(scene);
     for (auto _ : state)
         for (GUIView* view : scene.m_Views) {
             GUIObject* object = view;
-            benchmark::DoNotOptimize(object->IsPastMinY());
+            benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
         }
     state.SetItemsProcessed(state.iterations() * WIDGETS);
 }

@@ -111,9 +111,43 @@ void GUIButton::ApplyState(int32_t state) {
         m_Color[3] = record->m_Color[3] * m_baseAlpha;
         m_appliedAlpha = m_Color[3];
     }
-    if (state == GUI_BUTTON_STATE_OFF && record->m_Texture == nullptr && record->m_Region == -1 &&
-        !record->m_HasColor && m_canToggle)
-        engine_log("GUIButton: Warning! Toggle set but no OFF state ID:%s", GetId());
+    WarnMissingOff("GUIButton", state, *record, record->m_HasColor != 0);
+}
+
+void GUIButton::WarnMissingOff(const char* className, int32_t state, const StateRecord& record,
+                               bool firstColorSet) const {
+    if (state == GUI_BUTTON_STATE_OFF && record.m_Texture == nullptr && record.m_Region == -1 && !firstColorSet &&
+        m_canToggle)
+        engine_log("%s: Warning! Toggle set but no OFF state ID:%s", className, GetId());
+}
+
+// ---- Parts of the kinds ------------------------------------------------------------------------------
+
+GUIObject* GUIButton::SpawnPart(int32_t typeId) {
+    if (m_pManager == nullptr)
+        return nullptr;
+    GUIObject* part = m_pManager->SpawnObject(typeId, 0);
+    if (part == nullptr)
+        return nullptr;
+    part->SetParent(this);
+    part->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    part->SetVertAnchor(GUI_ANCHOR_CENTER);
+    part->SetPositionXY(0.0f, 0.0f);
+    return part;
+}
+
+void GUIButton::MatchIconSize(GUIView* icon, bool integerForm) {
+    if (icon == nullptr)
+        return;
+    const auto none = [integerForm](float w, float h) {
+        return integerForm ? GUIXML::TruncateToInt(w) == 0 && GUIXML::TruncateToInt(h) == 0 : w == 0.0f && h == 0.0f;
+    };
+    if (none(GetWidth(), GetHeight()))
+        SetSize(icon->GetWidth(), icon->GetHeight());
+    if (none(icon->GetWidth(), icon->GetHeight())) {
+        const float h = GetHeight();
+        icon->SetSize(integerForm ? h : GetWidth(), h);
+    }
 }
 
 void GUIButton::SetState(int32_t state) {

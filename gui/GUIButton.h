@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "gui/GUIManager.h"
 #include "gui/GUIView.h"
 
 // The index of a visual state and of its record.
@@ -95,6 +96,29 @@ public:
     bool HasCustomShader() const { return m_customShader; }
 
 protected:
+    // ---- For the kinds, which add parts (child widgets they spawn, size and restyle) ----------
+    // A part on layer 0 through the manager: a child anchored centre/centre at (0, 0). Null
+    // without a manager or when the type does not spawn.
+    GUIObject* SpawnPart(int32_t typeId);
+    // Hands the part to the manager (it is forgotten through OnChildRemoved) and forgets it.
+    template <typename T>
+    void DestroyPart(T*& part) {
+        T* doomed = part;
+        part = nullptr;
+        if (doomed != nullptr && m_pManager != nullptr)
+            m_pManager->DestroyObject(doomed);
+    }
+    template <typename T>
+    static void ForgetPart(const GUIObject* child, T*& part) {
+        if (child != nullptr && part == child)
+            part = nullptr;
+    }
+    // A 0 x 0 button takes the icon's size, then a 0 x 0 icon the button's. The integer form
+    // compares sizes truncated to whole units and gives the icon a square of the button's height.
+    void MatchIconSize(GUIView* icon, bool integerForm);
+    // The toggle's missing Off look, logged with the kind's class name.
+    void WarnMissingOff(const char* className, int32_t state, const StateRecord& record, bool firstColorSet) const;
+
     StateRecord* m_states[GUI_BUTTON_STATE_COUNT] = {};  // owned
     int32_t m_currentState = -1;
     bool m_canToggle = false;

@@ -8,6 +8,10 @@
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIView.h"
 #include "gui/GUIXML.h"
 
@@ -737,10 +741,7 @@ GUIObject* GUIManager::FindScrollViewAt() {
     if (found == nullptr || found->GetTypeId() != GUITYPE_MULTI_VIEW)
         return found;
     // A multi view scrolls through its content view.
-    for (GUIObject* child = found->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
-        if (!child->IsDestroyed() && child->GetTypeId() == GUITYPE_CONTENT_VIEW)
-            return child;
-    return nullptr;
+    return static_cast<GUIMultiView*>(found)->GetContentView();
 }
 
 bool GUIManager::IsInteractive(GUIObject* object) {
@@ -749,6 +750,12 @@ bool GUIManager::IsInteractive(GUIObject* object) {
     const int32_t type = object->GetTypeId();
     const bool button = type == GUITYPE_BUTTON || type == GUITYPE_BUTTON_TEXT || type == GUITYPE_BUTTON_ICON ||
                         type == GUITYPE_BUTTON_BAR || type == GUITYPE_BUTTON_FRAME;
+    // A frame button whose frame is invisible shows nothing to press.
+    if (type == GUITYPE_BUTTON_FRAME) {
+        const GUIFrameView* frame = static_cast<GUIButtonFrame*>(object)->GetFrame();
+        if (frame != nullptr && frame->GetFrameColor()[3] < 0.001f)
+            return false;
+    }
     if (!object->HasToolTip() && !button)
         return false;
     return object->IsDrawnAndVisible() || object->GetSpecialHover();

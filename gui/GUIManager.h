@@ -176,10 +176,10 @@ public:
     // whose bounds hold it, on the highest root layer; later in layer and slot order on ties.
     GUIObject* FindToolTipObjectAt();
     // At the pointer: the content view (7) or multi view (6) on the highest root layer whose
-    // bounds and clip bounds hold it; a multi view answers with its content view child.
+    // bounds and clip bounds hold it; a multi view answers with its content view.
     GUIObject* FindScrollViewAt();
-    // Visible enough, not destroyed, a button or with a tool tip; then drawn and collidable,
-    // or with special hover.
+    // Visible enough (a frame button's frame too), not destroyed, a button or with a tool tip;
+    // then drawn and collidable, or with special hover.
     bool IsInteractive(GUIObject* object);
     // The interactive widget whose bounds hold the point on the highest root layer not below
     // `minimumLayer` (later wins on ties); null when none.

@@ -808,11 +808,3 @@ void GUIObject::LoadChildrenFromXML(const TiXmlElement* element) {
     if (GUIXML::ReadFloat(element, "masterAlpha", &alpha))
         SetMasterAlpha(alpha);
 }
-
-// ---- Creation functions -----------------------------------------------------------------------------
-
-// Types 0 to 3 and 8 to 10 are made by their classes' files.
-GUIObject* gui_create_button_text() { return new GUIObject(GUITYPE_BUTTON_TEXT); }
-GUIObject* gui_create_button_icon() { return new GUIObject(GUITYPE_BUTTON_ICON); }
-GUIObject* gui_create_multi_view() { return new GUIObject(GUITYPE_MULTI_VIEW); }
-GUIObject* gui_create_content_view() { return new GUIObject(GUITYPE_CONTENT_VIEW); }

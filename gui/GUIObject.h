@@ -111,11 +111,28 @@ public:
         (void)min;
         (void)max;
     }
-    // Scrolling content views answer these.
-    virtual bool IsPastMinY() { return false; }
-    virtual bool IsPastMaxY() { return false; }
-    virtual bool IsPastMaxX() { return false; }
-    virtual bool IsPastMinX() { return false; }
+    // Scrolling content views answer these: the position lies more than `margin` (times the
+    // UI scale when `scaled`) inside that limit, so content is hidden on that side.
+    virtual bool IsPastMinY(float margin, bool scaled) {
+        (void)margin;
+        (void)scaled;
+        return false;
+    }
+    virtual bool IsPastMaxY(float margin, bool scaled) {
+        (void)margin;
+        (void)scaled;
+        return false;
+    }
+    virtual bool IsPastMaxX(float margin, bool scaled) {
+        (void)margin;
+        (void)scaled;
+        return false;
+    }
+    virtual bool IsPastMinX(float margin, bool scaled) {
+        (void)margin;
+        (void)scaled;
+        return false;
+    }
 
     // ---- Tree notifications and type -------------------------------------------------------------------
     virtual void OnChildRemoved(GUIObject* child) { (void)child; }
@@ -355,9 +372,9 @@ protected:
     uint8_t m_SpecialInside = 0;
 };
 
-// Creation functions of the engine's GUI types 0 to 10; each returns a new widget. Types 0 to 3
-// and 8 to 10 make their classes; the others make a plain widget of their type until theirs
-// exist. The HUD's types come with their classes (GUIBarView::Create and the like).
+// Creation functions of the engine's GUI types 0 to 10, each defined with its class; each
+// returns a new widget. The HUD's types come with their classes (GUIBarView::Create and the
+// like).
 GUIObject* gui_create_view();
 GUIObject* gui_create_frame_view();
 GUIObject* gui_create_text();

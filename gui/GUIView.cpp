@@ -394,7 +394,7 @@ void GUIView::SetDragArea(float minX, float minY, float maxX, float maxY) {
     m_HasDragArea = 1;
 }
 
-void GUIView::ClampToDragArea(MthVector2* point) const {
+void GUIView::ClampToDragArea(MthVector2* point) {
     if (!m_HasDragArea || point == nullptr)
         return;
     if (point->x < m_DragArea[0])

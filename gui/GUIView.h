@@ -92,8 +92,8 @@ public:
 
     // ---- The view's own operations -------------------------------------------------------------
     void SetDragArea(float minX, float minY, float maxX, float maxY);
-    // Within the drag area, when one is set.
-    void ClampToDragArea(MthVector2* point) const;
+    // Within the drag area, when one is set. Drags place the view through it.
+    virtual void ClampToDragArea(MthVector2* point);
     // The centre must be given; nothing changes when size, centre and switches are the same.
     virtual void SetSizeCentered(const MthVector2* centre, bool canScaleWidth, bool canScaleHeight, float width,
                                  float height);
@@ -149,6 +149,8 @@ public:
     bool GetCanScaleWidth() const { return m_CanScaleWidth != 0; }
     bool GetCanScaleHeight() const { return m_CanScaleHeight != 0; }
     bool HasDragArea() const { return m_HasDragArea != 0; }
+    // min x, min y, max x, max y.
+    const float* GetDragArea() const { return m_DragArea; }
 
 protected:
     void MarkLayoutDirty() { AddFlags(GUI_FLAG_WORLD_TRANSFORM_DIRTY | GUI_FLAG_VERTICES_DIRTY, true); }

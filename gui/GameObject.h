@@ -58,6 +58,8 @@ public:
     // shader is deleted.
     virtual void SetShader(HXShader* shader, bool owned);
     virtual void CreateShader() {}
+    HXShader* GetShader() const { return m_Shader; }
+    bool OwnsShader() const { return m_ShaderOwned != 0; }
     virtual void SetActive(bool active) { m_Active = active ? 1 : 0; }
     virtual bool IsActive() { return m_Active != 0; }
     // An opaque object starts its fade-in from 0, a transparent one its fade-out from 1; the

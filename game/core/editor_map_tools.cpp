@@ -67,7 +67,7 @@ void clear_marker() {
     s_Marker.m_TileY[0] = NO_POSITION;
     MapSelection& s = g_MapSelection;
     s.m_Flags &= uint16_t(~(MAP_SELECTION_FLAG_RECTANGLE | MAP_SELECTION_FLAG_TILE_LIST));
-    s.m_Tiles[0] = {MAP_SELECTION_LIST_END, MAP_SELECTION_LIST_END};
+    s.m_Tiles[0] = {MAP_SELECTION_TILE_LIST_END, MAP_SELECTION_TILE_LIST_END};
 }
 
 void redraw_rectangle() {
@@ -104,7 +104,7 @@ void mark_entrance_tiles(int x, int y, int direction) {
     MapSelection& s = g_MapSelection;
     for (int i = 0; i < EDITOR_MARKER_TILES; ++i)
         s.m_Tiles[i] = {uint16_t(xs[i]), uint16_t(ys[i])};
-    s.m_Tiles[EDITOR_MARKER_TILES] = {MAP_SELECTION_LIST_END, MAP_SELECTION_LIST_END};
+    s.m_Tiles[EDITOR_MARKER_TILES] = {MAP_SELECTION_TILE_LIST_END, MAP_SELECTION_TILE_LIST_END};
     s.m_Flags |= MAP_SELECTION_FLAG_TILE_LIST;
 }
 

@@ -226,14 +226,14 @@ void player_text(const char* utf8, char* out, size_t capacity) {
 // ---- Set-up check -------------------------------------------------------------------------------
 
 int16_t trace_paths(int x, int y, int z, int direction, uint8_t flags, bool* foundPath) {
-    PeepPathfindContext& c = g_PeepPathfindContext;
+    PeepPathfindContext& c = g_PeepPathfind;
     c.m_JunctionAllowance = 16;
     c.m_QueueRule = 1;
     c.m_CorridorSteps = 0;
     c.m_SearchFlags = flags;
     int16_t result = -1;
     footpath_trace_from_entrance(x, y, z, direction, 0, &result);
-    *foundPath = (c.m_SearchFlags & PEEP_PATHFIND_TRACE_FOUND_PATH) != 0;
+    *foundPath = (c.m_SearchFlags & PATHFIND_FLAG_TRACE_FOUND_PATH) != 0;
     return result;
 }
 
@@ -476,7 +476,7 @@ int editor_check_park_setup(uint16_t* reason) {
             out = found ? TEXT_ENTRANCE_PATH_LEADS_OUT : TEXT_ENTRANCE_NOT_CONNECTED;
             return 0;
         }
-        s_Trace(e.m_X, e.m_Y, e.m_Z / 8, direction, PEEP_PATHFIND_TRACE_CLEARS_OWNERSHIP, &found);
+        s_Trace(e.m_X, e.m_Y, e.m_Z / 8, direction, PATHFIND_FLAG_TRACE_CLEAR_OWNERSHIP, &found);
     }
     if (entrances == 0) {
         out = TEXT_NO_PARK_ENTRANCE;

@@ -19,6 +19,7 @@
 #include "game/map/small_scenery.h"
 #include "game/map/wall.h"
 #include "game/map/water.h"
+#include "game/rides/track_place.h"
 
 uint32_t g_GameCommandFlags;
 uint16_t g_GameCommandErrorTitle = STRING_ID_NONE;
@@ -46,8 +47,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_not_built, 0, "game_command_set_ride_appearance"}},
     {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_set_land_height, 0, "game_command_set_land_height"}},
     {GAME_COMMAND_UNHANDLED_2, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_PLACE_TRACK, {game_command_not_built, 0, "game_command_place_track"}},
-    {GAME_COMMAND_REMOVE_TRACK, {game_command_not_built, 0, "game_command_remove_track"}},
+    {GAME_COMMAND_PLACE_TRACK, {game_command_place_track, 0, "game_command_place_track"}},
+    {GAME_COMMAND_REMOVE_TRACK, {game_command_remove_track, 0, "game_command_remove_track"}},
     {GAME_COMMAND_UNHANDLED_5, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_CREATE_RIDE, {game_command_not_built, 0, "game_command_create_ride"}},
     {GAME_COMMAND_DEMOLISH_RIDE, {game_command_not_built, 0, "game_command_demolish_ride"}},

@@ -18,6 +18,7 @@
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
+#include "game/map/park_map.h"
 #include "game/map/plugin.h"
 #include "game/map/scenery_lists.h"
 #include "game/paint/palette.h"
@@ -81,7 +82,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"clear_any_view_dirty", clear_any_view_dirty},
                 {"palette_set_default", palette_set_default},
                 {"map_reset_element_store_end", map_grid_reset},
-                {"park_map_reset_image_state", nullptr},
+                {"park_map_reset_image_state", park_map_reset_image_state},
                 {"list_models_reset_all", list_models_reset_all},
                 {"locator_registry_clear", locator_registry_clear},
                 {"plugin_data_init", plugin_data_init},

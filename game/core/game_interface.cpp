@@ -735,13 +735,13 @@ int GameInterface::RenderViews() {
                                     info->m_RequestedHeight, g_GameState.m_Park.m_Climate.m_CurrentEffect);
         m_ViewList->ClearRenderCount(0);
         int32_t gx = 0, gy = 0, gz = 0;
-        if (const SpriteRecord* ghost = peep_pickup_get_ghost(&gx, &gy, &gz)) {
+        if (peep_pickup_get_ghost(&gx, &gy, &gz)) {
             m_PreviewCache->SetBackgroundColour(0);
             int32_t sx = 0, sy = 0;
             WorldToViewPoint(0, gx, gy, gz + GHOST_LIFT, &sx, &sy);
             const float size = GRAB_OVERLAY_SIZE * (renderer->IsHighResolution() ? 2.0f : 1.0f);
             renderer->DrawGrabOverlay(float(sx), float(sy), size, size);
-            m_PreviewCache->Draw(ghost, 0, 0, float(sx), float(sy), size, size);
+            // The guest's own picture comes with the object button images.
         }
     }
 

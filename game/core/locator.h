@@ -60,3 +60,44 @@ void view_pick_sloped_path(const PickResult& pick, int* found, int* x1, int* y1,
 // A world point as a point of the view's bitmap: projected for the rotation, less the
 // view's origin, divided by 2^zoom.
 void view_world_to_screen(const DrawingTarget& view, int rotation, int x, int y, int z, int32_t* sx, int32_t* sy);
+
+// ---- Picks in a view ----------------------------------------------------------------------------
+
+// What a pick asks of a view: its drawing target, rotation and paint flags.
+struct LocatorView {
+    DrawingTarget m_Target;
+    uint32_t m_Rotation;
+    uint16_t m_PaintFlags;
+};
+
+// view_pick_at flags.
+enum : uint32_t {
+    LOCATOR_PICK_FLAG_SEE_THROUGH_LAND = 0x800,  // land only while the land is not see-through
+    LOCATOR_PICK_FLAG_NO_LAND = 0x1000,          // no land picks; walls see-through instead
+};
+
+// The object under bitmap point (x, y) of the view for the kind mask, as a pick result
+// (hit type -1 when nothing is there).
+void view_pick_at(const LocatorView& view, int32_t x, int32_t y, uint32_t mask, uint32_t flags, PickResult* result);
+// The land or path tile under the point and its height: a sequence of picks until one hits
+// (see the tool sequences in locator_view.cpp). True when a tile was found.
+bool view_pick_tile_edge(const LocatorView& view, int32_t x, int32_t y, uint32_t mask, int32_t* outX, int32_t* outY,
+                         int32_t* outHeight, int* entrance, int* surface, int option, PickResult* result);
+// The footpath tool tells whether it is building (its picks then prefer entrances).
+void view_pick_set_path_building(bool building);
+
+// [For tests] Sends the picks of view_pick_at and view_pick_tile_edge to `pick` (null:
+// the painter's view pick) for the life of the guard; guards nest.
+using LocatorPickFn = const InteractionRecord* (*)(const DrawingTarget& view, int32_t ignored, uint32_t rotation,
+                                                   uint16_t paint_flags, int32_t x, int32_t y, uint32_t mask,
+                                                   Locator* out);
+class LocatorPickGuard {
+public:
+    explicit LocatorPickGuard(LocatorPickFn pick);
+    ~LocatorPickGuard();
+    LocatorPickGuard(const LocatorPickGuard&) = delete;
+    LocatorPickGuard& operator=(const LocatorPickGuard&) = delete;
+
+private:
+    LocatorPickFn m_Previous;
+};

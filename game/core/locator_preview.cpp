@@ -1,6 +1,13 @@
 #include "game/core/locator_preview.h"
 
+#include <cstring>
+
+#include "game/core/editor.h"
+#include "game/core/window_update.h"
 #include "game/map/map.h"
+#include "game/paint/drawing_target.h"
+#include "game/paint/sprite_draw.h"
+#include "game/paint/view_render.h"
 
 namespace {
 
@@ -82,16 +89,8 @@ void peep_type_preview_images(ObjectPreviewRecord* record, int animate, uint32_t
 }
 
 void editor_invention_preview_images(ObjectPreviewRecord* record, int animate, uint32_t time) {
-    if (record == nullptr)
-        return;
-    uint32_t image = OBJECT_PREVIEW_DEFAULT_IMAGE;
-    switch (record->m_Kind) {
-    case 0: image = 5296 + (animate ? (time / 2) % 8 : 0); break;
-    case 1: image = 5603 + (animate ? (time / 4) % 8 : 0); break;
-    case 2: image = 5501; break;
-    default: break;
-    }
-    set_one(record->m_Group, image);
+    if (record != nullptr)
+        set_one(record->m_Group, editor_invention_preview_images(record->m_Kind, animate != 0, time));
 }
 
 // The list tabs, persons, banners and rides keep the base image until their owners
@@ -113,4 +112,44 @@ void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time
     }
     record->m_OneImage = 1;
     sprite_group_compute_bounds(&g, 1);
+}
+
+bool game_draw_sprite_into_buffer(uint32_t image, uint32_t colours, uint8_t* buffer, int32_t width, int32_t height,
+                                  bool clear, int32_t x, int32_t y, bool doubleSize) {
+    const int64_t w = int64_t(width) * (doubleSize ? 2 : 1);
+    const int64_t h = int64_t(height) * (doubleSize ? 2 : 1);
+    if (buffer == nullptr || width <= 0 || height <= 0 || w > UINT16_MAX || h > UINT16_MAX)
+        return false;
+    if (clear)
+        std::memset(buffer, 0, size_t(w * h));
+    DrawingTarget target{};
+    target.m_Bits = buffer;
+    target.m_Width = uint16_t(w);
+    target.m_Height = uint16_t(h);
+    target.m_Pitch = uint16_t(w);
+    const int32_t scale = doubleSize ? 2 : 1;
+    draw_sprite(target, image | colours, x * scale, y * scale, 0, false);
+    return true;
+}
+
+bool game_view_render_offscreen(uint8_t* pixels, int32_t width, int32_t height) {
+    if (pixels == nullptr || width <= 0 || height <= 0)
+        return false;
+    const SavedMainView& saved = view_render_saved_main_view();
+    const int zoom = saved.m_Target.m_Zoom & 3;
+    const int64_t w = int64_t(width) * 2;
+    const int64_t h = int64_t(height) * 2;
+    if ((w << zoom) > UINT16_MAX || (h << zoom) > UINT16_MAX)
+        return false;
+    DrawingTarget target = saved.m_Target;
+    target.m_Bits = pixels;
+    target.m_Width = uint16_t(w << zoom);
+    target.m_Height = uint16_t(h << zoom);
+    target.m_Pitch = uint16_t(w);
+    target.m_X = int16_t(saved.m_Target.m_X + saved.m_Target.m_Width / 2 - target.m_Width / 2);
+    target.m_Y = int16_t(saved.m_Target.m_Y + saved.m_Target.m_Height / 2 - target.m_Height / 2);
+    target.m_Zoom = uint16_t(zoom);
+    view_mark_dirty(0);
+    game_view_render(target, 0, saved.m_Rotation, saved.m_PaintFlags);
+    return true;
 }

@@ -9,8 +9,11 @@
 #include "game/map/map_query.h"
 #include "game/map/marked_elements.h"
 
-MapSelection g_MapSelection = {0, 0, 0, 0,     0, 0, 0, {{MAP_SELECTION_LIST_END, MAP_SELECTION_LIST_END}},
-                               0, 0, 0, false, 0};
+MapSelection g_MapSelection = [] {
+    MapSelection s{};
+    s.m_Tiles[0] = {MAP_SELECTION_TILE_LIST_END, MAP_SELECTION_TILE_LIST_END};
+    return s;
+}();
 
 namespace {
 
@@ -29,7 +32,7 @@ void put(int* out, int value) {
 void map_selection_reset() {
     MapSelection& s = g_MapSelection;
     s.m_Flags = 0;
-    s.m_Tiles[0].m_X = MAP_SELECTION_LIST_END;
+    s.m_Tiles[0].m_X = MAP_SELECTION_TILE_LIST_END;
     s.m_MarkedKind = 0;
     s.m_Highlight = 0;
 }
@@ -68,12 +71,12 @@ void selection_rect_clear() {
 void selection_list_clear() {
     MapSelection& s = g_MapSelection;
     for (const MapSelectionTile& tile : s.m_Tiles) {
-        if (tile.m_X == MAP_SELECTION_LIST_END)
+        if (tile.m_X == MAP_SELECTION_TILE_LIST_END)
             break;
         invalidate_tile(tile.m_X, tile.m_Y);
     }
     s.m_Flags &= uint16_t(~(MAP_SELECTION_FLAG_RECTANGLE | MAP_SELECTION_FLAG_TILE_LIST | MAP_SELECTION_FLAG_MARKER));
-    s.m_Tiles[0].m_X = MAP_SELECTION_LIST_END;
+    s.m_Tiles[0].m_X = MAP_SELECTION_TILE_LIST_END;
 }
 
 void game_clear_marked_elements() {

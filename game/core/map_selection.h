@@ -8,19 +8,21 @@
 enum : uint16_t {
     MAP_SELECTION_FLAG_RECTANGLE = 0x01,  // the rectangle is shown
     MAP_SELECTION_FLAG_TILE_LIST = 0x02,  // the selected-tile list is shown
+    MAP_SELECTION_FLAG_ARROW = 0x04,      // the construction arrow is shown
     MAP_SELECTION_FLAG_MARKER = 0x10,     // a further marker
+};
+
+constexpr int MAP_SELECTION_TILE_LIST_CAPACITY = 7;
+constexpr uint16_t MAP_SELECTION_TILE_LIST_END = 0xFFFF;  // x of the entry after the last
+
+struct MapSelectionTile {
+    uint16_t m_X;  // world units
+    uint16_t m_Y;
 };
 
 // The corner argument of the land area commands that acts on whole tiles.
 constexpr int MAP_SELECTION_WHOLE_TILES = 4;
-constexpr int MAP_SELECTION_TILES_MAX = 7;
-constexpr uint16_t MAP_SELECTION_LIST_END = 0xFFFF;
 constexpr uint8_t MAP_SELECTION_HIGHLIGHT_COLOUR = 48;
-
-struct MapSelectionTile {
-    uint16_t m_X;  // world units; MAP_SELECTION_LIST_END ends the list
-    uint16_t m_Y;
-};
 
 struct MapSelection {
     uint16_t m_Flags;  // MAP_SELECTION_FLAG_*
@@ -31,13 +33,19 @@ struct MapSelection {
     uint16_t m_Y2;
     uint16_t m_MarkerKind;
     int32_t m_Size;
-    MapSelectionTile m_Tiles[MAP_SELECTION_TILES_MAX + 1];
     int32_t m_MarkedKind;  // what the marked elements are marked for
     uint8_t m_Highlight;   // the pick highlight is on
     uint8_t m_HighlightColour;
     // The land tool moves one corner (m_Corner, 0-3) of each tile rather than whole tiles.
     bool m_CornerMode;
     uint8_t m_Corner;
+    // The construction arrow: its tile (world units), height and direction.
+    uint16_t m_ArrowX;
+    uint16_t m_ArrowY;
+    uint16_t m_ArrowZ;
+    uint8_t m_ArrowDirection;
+    // Selected tiles, ended by an entry whose x is MAP_SELECTION_TILE_LIST_END.
+    MapSelectionTile m_Tiles[MAP_SELECTION_TILE_LIST_CAPACITY + 1];
 };
 
 extern MapSelection g_MapSelection;

@@ -339,8 +339,8 @@ void map_remove_ghost_elements() {
                             game_command_issue(GAME_COMMAND_MAZE_PLACE_TILE, x, y, MAP_CLEANUP_NON_GHOST_FLAGS,
                                                base * 8, ride, q, MAZE_MODE_REMOVE_QUARTER);
                     } else {
-                        game_command_issue(GAME_COMMAND_REMOVE_TRACK, x, y, f, base * 8, track_element_get_type(e),
-                                           track_element_get_direction(e));
+                        game_command_issue(GAME_COMMAND_REMOVE_TRACK, x, y, f, base * 8, track_element_get_direction(e),
+                                           track_element_get_type(e), track_element_get_sequence(e) | ride << 16);
                     }
                     break;
                 }

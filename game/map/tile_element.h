@@ -340,6 +340,71 @@ inline void track_element_set_colour_scheme(TileElement* e, int c) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
     tile_element_detail::set_bits(e, 6, 0, 2, unsigned(c));
 }
+// Byte 0 bit 7: the piece carries a chain lift.
+inline bool track_element_has_lift(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 0, 7, 1) != 0;
+}
+inline void track_element_set_lift(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 0, 7, 1, on ? 1u : 0u);
+}
+// Byte 1 bit 6: the piece belongs to the scenario's objective and cannot be removed.
+inline bool track_element_is_protected(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 1, 6, 1) != 0;
+}
+inline void track_element_set_protected(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 1, 6, 1, on ? 1u : 0u);
+}
+// Byte 5 bits 4-7 of a brake, and of a booster on ride types with booster speeds: the
+// speed setting halved (the setting is speed units 0 to 30, even).
+inline int track_element_get_half_speed(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 5, 4, 4);
+}
+inline void track_element_set_half_speed(TileElement* e, int half) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 5, 4, 4, unsigned(half));
+}
+// Byte 6 bit 2: the inverted variant of the piece.
+inline bool track_element_is_inverted(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 6, 2, 1) != 0;
+}
+inline void track_element_set_inverted(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 6, 2, 1, on ? 1u : 0u);
+}
+// Byte 6 bit 3: the cable-lift piece and the pieces between the station and it.
+inline bool track_element_is_cable_lift_run(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 6, 3, 1) != 0;
+}
+inline void track_element_set_cable_lift_run(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 6, 3, 1, on ? 1u : 0u);
+}
+// Byte 6 bits 4-7 (all pieces but brakes and booster-speed boosters).
+inline int track_element_get_seat_rotation(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 6, 4, 4);
+}
+inline void track_element_set_seat_rotation(TileElement* e, int r) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 6, 4, 4, unsigned(r));
+}
+// Bytes 5 and 6 of a maze tile (type 101): one 16-bit wall mask, byte 5 the low half.
+inline int track_element_get_maze_walls(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return e->m_Bytes[5] | e->m_Bytes[6] << 8;
+}
+inline void track_element_set_maze_walls(TileElement* e, int walls) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    e->m_Bytes[5] = uint8_t(walls);
+    e->m_Bytes[6] = uint8_t(walls >> 8);
+}
 inline int track_element_get_ride(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
     return e->m_Bytes[7];

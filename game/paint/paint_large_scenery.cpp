@@ -47,6 +47,8 @@ constexpr uint8_t LETTERING_VERTICAL = 0x01;
 constexpr uint8_t LETTERING_TWO_LINES = 0x02;
 
 bool s_MissingLogged[LARGE_SCENERY_SLOT_COUNT];
+// Signs whose banner slot is empty, logged once per slot (the painter runs every frame).
+bool s_SignLogged[256];
 
 uint32_t element_colour_word(const TileElement* e) {
     if (track_design_scenery_select_is_active())
@@ -65,7 +67,11 @@ bool sign_text(const TileElement* element, uint16_t wrapper, uint8_t colour, cha
     const int slot = large_scenery_element_get_banner_slot(element);
     const Banner* b = banner_get(slot);
     if (b == nullptr || b->m_Object == BANNER_OBJECT_FREE) {
-        engine_log("Large scenery painter: sign names banner slot %d, which holds no banner", slot);
+        if (slot < 0 || slot >= 256 || !s_SignLogged[slot]) {
+            if (slot >= 0 && slot < 256)
+                s_SignLogged[slot] = true;
+            engine_log("Large scenery painter: sign names banner slot %d, which holds no banner", slot);
+        }
         return false;
     }
     uint16_t name = b->m_TextId;

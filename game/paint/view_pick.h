@@ -31,3 +31,7 @@ const ViewPickOffset* view_pick_offsets(bool narrow, int* count);
 const InteractionRecord* view_pick_paint(const DrawingTarget& view, int32_t ignored, uint32_t rotation,
                                          uint16_t paint_flags, int32_t screen_x, int32_t screen_y, uint32_t mask,
                                          Locator* out);
+
+// The game's narrow-pick switch: the narrow list instead of the wide one.
+void view_pick_set_narrow(bool narrow);
+bool view_pick_is_narrow();

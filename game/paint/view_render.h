@@ -1,18 +1,75 @@
 #pragma once
-// Painting a view into its drawing target.
-//
-// Until the tile painters are in the game, a render only fills the target with its
-// background colour.
+// Painting a view: the view's drawing target is cut into strips 32 view units wide; each
+// dirty strip is filled and gets its own paint pass, which walks the map tiles that can
+// reach it from back to front for the rotation. Each tile's elements are painted through
+// the element painter table, then the moving sprites linked to the tile.
+// Main thread only; render and pick share the one paint session.
 #include <cstdint>
 
 #include "game/paint/drawing_target.h"
 #include "game/paint/paint_session.h"
 
+struct TileElement;
+struct SpriteRecord;
+
 // The colour of the area outside the map.
 constexpr uint8_t PAINT_BACKGROUND_COLOUR = 10;
+constexpr int VIEW_RENDER_STRIP_WIDTH = 32;
+constexpr int VIEW_RENDER_COLUMNS = 512;
+// A tile's sprite chain longer than this is taken as broken and cut.
+constexpr int VIEW_RENDER_SPRITE_CHAIN_LIMIT = 15000;
+// Bits of the tile content flags.
+constexpr uint16_t PAINT_TILE_HAS_LAND = 0x0001;
 
-// Paints view `view` (0 to 14) for rotation 0 to 3 into the target; returns 1.
+// Painters of map elements, by element kind ((byte 0 >> 2) & 15).
+using ElementPainter = void (*)(TileElement* element, int direction, int height);
+struct ElementPainterTable {
+    ElementPainter m_Painters[16];
+};
+// The table the tile walk uses; tests may swap entries.
+extern ElementPainterTable g_ElementPainterTable;
+// The table as the game sets it up.
+const ElementPainterTable& element_painter_table_default();
+
+// Painters of moving sprites, by sprite kind (vehicle, person, effect, litter); called with
+// the sprite, its z and its direction seen from the view.
+using SpritePainter = void (*)(const SpriteRecord* sprite, int z, int direction);
+struct SpritePainterTable {
+    SpritePainter m_Painters[4];
+};
+extern SpritePainterTable g_SpritePainterTable;
+const SpritePainterTable& sprite_painter_table_default();
+
+// Per-tile state shared with the painters: the tile's surface element (set by the land
+// painter, null until then) and the content flags (PAINT_TILE_*).
+extern TileElement* g_PaintTileSurface;
+extern uint16_t g_PaintTileContent;
+
+// The drawing target, rotation and paint flags of the last render of view 0.
+struct SavedMainView {
+    DrawingTarget m_Target;
+    uint8_t m_Rotation;
+    uint16_t m_PaintFlags;
+};
+const SavedMainView& view_render_saved_main_view();
+
+// Paints view `view` (0 to 14) for rotation 0 to 3 into the target; returns 1. Only the
+// strips whose column is dirty (or all, when the view is wholly dirty) are repainted.
 int game_view_render(DrawingTarget target, int32_t view, uint32_t rotation, uint16_t paint_flags);
+
+// The tile walk of the session's current target and rotation.
+void map_paint_visible_tiles();
+// Paints one tile (world units); highlight marks the general support entry.
+void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight);
+void map_paint_tile_highlighted(uint16_t x, uint16_t y);
+// Paints the moving sprites linked to one tile.
+void paint_tile_sprites(uint16_t x, uint16_t y);
+void paint_nothing_element(TileElement* element, int direction, int height);
+
+// Mark dirty the tiles of the selection rectangle (and the construction arrow's tile) and
+// of the selected-tile list.
+void map_invalidate_selection_rect();
+void map_invalidate_selection_list();
 
 // [For tests] Sends every game_view_render to `render` (null: the painter) for the life
 // of the guard, then puts the previous one back; guards nest.

@@ -1,18 +1,752 @@
 #include "game/peeps/peep.h"
 
-#include "game/core/GameState.h"
+#include <cstdlib>
 
-// No guest or staff member exists until the guest code is built.
-void peep_reset_guest_numbering() {}
+#include "engine/EngineLog.h"
+#include "game/core/GameState.h"
+#include "game/core/game_audio.h"
+#include "game/core/game_random.h"
+#include "game/core/hud_bridge.h"
+#include "game/core/le_fields.h"
+#include "game/core/news.h"
+#include "game/core/sprite.h"
+#include "game/core/window_update.h"
+#include "game/map/footpath.h"
+#include "game/map/map.h"
+#include "game/map/misc_sprites.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_types.h"
+#include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_choice.h"
+#include "game/peeps/peep_pathfind.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_ride_visit.h"
+#include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_walk.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
+
+uint16_t g_GuestListSelectedRow = 0xFFFF;
+
+namespace {
+
+constexpr int SOUND_EXPLOSION = 14;
+constexpr uint32_t HUD_PERSON_CODE = 8;
+constexpr int PREVIOUS_RIDE_FORGET_TICKS = 720;
+constexpr int STAFF_SLOT_FLAG_COUNT = 200;
+constexpr uint8_t GAME_MODE_EDITORS = 0x0E;
+constexpr uint8_t RIDE_TYPE_MUSIC_A = 33;
+constexpr uint8_t RIDE_TYPE_MUSIC_B = 25;
+constexpr uint8_t RIDE_MUSIC_ALWAYS = 40;
+
+// Thoughts of guests with the crowded-name flag: one of these at random, 255 none.
+constexpr uint8_t RANDOM_THOUGHTS[16] = {16, 19, 26, 20, 21, 35, 32, 34, 35, 37, 71, 13, 14, 22, 255, 255};
+
+// Food and drink items and the containers they leave.
+struct ContainerEntry {
+    uint8_t m_Item;
+    uint8_t m_Container;
+};
+constexpr ContainerEntry CONTAINERS[] = {
+    {5, 10},  {6, 12},  {7, 11},  {13, 11}, {15, 11}, {22, 23}, {24, 26}, {25, 27}, {36, 23},
+    {37, 23}, {40, 53}, {41, 53}, {42, 49}, {43, 49}, {44, 51}, {45, 50}, {46, 50},
+};
+
+PeepStateHandler s_Handlers[PEEP_STATE_COUNT] = {};
+int s_PeriodicPhase;
+
+GameState& state() { return g_GameState; }
+ParkState& park() { return g_GameState.m_Park; }
+uint32_t ticks() { return park().m_ScenarioTicks; }
+uint16_t rand16() { return uint16_t(game_random() & 0xFFFF); }
+
+void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
+
+bool carries_food(const Peep& p) {
+    return (p.m_ItemsLow & PEEP_ITEMS_FOOD_LOW) || (p.m_ItemsHigh & PEEP_ITEMS_FOOD_HIGH);
+}
+bool carries_food_or_drink(const Peep& p) {
+    return (p.m_ItemsLow & PEEP_ITEMS_FOOD_OR_DRINK_LOW) || (p.m_ItemsHigh & PEEP_ITEMS_FOOD_OR_DRINK_HIGH);
+}
+
+bool is_walking_or_entering(const Peep& p) {
+    return p.m_State == PEEP_STATE_WALKING || p.m_State == PEEP_STATE_ENTERING_PARK ||
+           p.m_State == PEEP_STATE_LEAVING_PARK ||
+           (p.m_State == PEEP_STATE_ENTERING_RIDE && (p.m_SubState == 15 || p.m_SubState == 17));
+}
+
+bool park_has_money() { return (park().m_Head.m_Flags & PARK_FLAG_NO_MONEY) == 0; }
+
+// ---- Effects on the guests around ----
+
+void apply_tile_effects(Peep& peep) {
+    constexpr uint32_t EFFECTS =
+        PEEP_FLAG_PURPLE | PEEP_FLAG_PIZZA | PEEP_FLAG_CONTAGIOUS | PEEP_FLAG_JOY | PEEP_FLAG_ICE_CREAM;
+    const uint32_t flags = peep.m_PeepFlags & EFFECTS;
+    if (flags == 0 || peep.m_X < 0 || peep.m_Y < 0 || peep.m_X >= 8192 || peep.m_Y >= 8192)
+        return;
+    if ((flags & PEEP_FLAG_JOY) && rand16() <= 1456 && peep.m_Action >= PEEP_ACTION_NONE_IDLE)
+        peep_begin_action(peep, PEEP_ACTION_JOY);
+    if ((flags & ~PEEP_FLAG_JOY) == 0)
+        return;
+    uint16_t at = sprite_first_on_tile(peep.m_X, peep.m_Y);
+    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
+        SpriteRecord* sprite = sprite_get(at);
+        at = sprite->m_NextInTile;
+        if (sprite->m_Kind != SPRITE_KIND_PERSON || peep_of(sprite) == &peep)
+            continue;
+        Peep& other = *peep_of(sprite);
+        if (other.m_PeepType != PEEP_TYPE_GUEST || std::abs(other.m_Z - peep.m_Z) > 32)
+            continue;
+        if (flags & PEEP_FLAG_PURPLE) {
+            other.m_ShirtColour = 5;
+            other.m_TrousersColour = 5;
+            redraw(other);
+        }
+        if ((flags & PEEP_FLAG_PIZZA) && !peep_has_item(other, SHOP_ITEM_PIZZA)) {
+            peep_set_item(other, SHOP_ITEM_PIZZA, true);
+            if (other.m_SpriteDirection / 8 == ((peep.m_SpriteDirection / 8) ^ 2) &&
+                other.m_Action >= PEEP_ACTION_NONE_IDLE)
+                peep_begin_action(other, PEEP_ACTION_WAVE);
+        }
+        if ((flags & PEEP_FLAG_CONTAGIOUS) && other.m_Action == PEEP_ACTION_NONE_IDLE)
+            peep_begin_action(other, PEEP_ACTION_SICK);
+        if ((flags & PEEP_FLAG_ICE_CREAM) && !peep_has_item(other, SHOP_ITEM_ICE_CREAM)) {
+            peep_set_item(other, SHOP_ITEM_ICE_CREAM, true);
+            peep_update_sprite_set(other);
+        }
+    }
+}
+
+// ---- Periodic steps ----
+
+void explode(Peep& peep) {
+    play_sound_at_position(SOUND_EXPLOSION, peep.m_X, peep.m_Y, peep.m_Z);
+    misc_create_explosion_cloud(peep.m_X, peep.m_Y, peep.m_Z);
+    misc_create_explosion_flare(peep.m_X, peep.m_Y, peep.m_Z);
+    peep_remove_from_park(peep);
+}
+
+void go_home(Peep& peep) {
+    peep.m_TargetRide = RIDE_INDEX_NONE;
+    if (!(peep.m_PeepFlags & PEEP_FLAG_LEAVING_PARK)) {
+        peep.m_TargetTimer = 24;
+        peep.m_PeepFlags = (peep.m_PeepFlags | PEEP_FLAG_LEAVING_PARK) & ~PEEP_FLAG_PARK_ENTRANCE_CHOSEN;
+    } else if (peep.m_TargetTimer < 60) {
+        return;
+    }
+    peep_insert_thought(peep, PEEP_THOUGHT_GO_HOME, 255);
+    post_window_update(WINDOW_UPDATE_PERSON, peep.m_Index);
+    peep.m_NoTargetCounter = 0;
+}
+
+void digest(Peep& peep) {
+    if (peep.m_Hunger < 3)
+        return;
+    peep.m_Hunger -= 2;
+    peep.m_EnergyTarget = uint8_t(peep.m_EnergyTarget > 253 ? 255 : peep.m_EnergyTarget + 2);
+    peep.m_Toilet = uint8_t(peep.m_Toilet == 255 ? 255 : peep.m_Toilet + 1);
+}
+
+// Needs that lead to a thought and a search, every 1024 ticks inside the park.
+void think_about_needs(Peep& peep) {
+    uint8_t list[5];
+    int n = 0;
+    if (peep.m_PeepFlags & PEEP_FLAG_LEAVING_PARK) {
+        list[n++] = PEEP_THOUGHT_GO_HOME;
+    } else {
+        const bool fed = carries_food_or_drink(peep);
+        if (peep.m_Energy <= 70 && peep.m_Happiness < 128)
+            list[n++] = 19;
+        if (peep.m_Hunger <= 10 && !fed)
+            list[n++] = 20;
+        if (peep.m_Thirst <= 25 && !fed)
+            list[n++] = 21;
+        if (peep.m_Toilet >= 160)
+            list[n++] = 22;
+        if (park_has_money() && peep.m_Cash <= 90 && peep.m_Happiness >= 105 && peep.m_Energy >= 70)
+            list[n++] = 169;
+    }
+    if (n == 0)
+        return;
+    const uint8_t thought = list[((game_random() & 0xFF) * uint32_t(n)) >> 8];
+    peep_insert_thought(peep, thought, 255);
+    switch (thought) {
+    case 20: peep_pick_facility(peep, RIDE_TYPE_FLAG_SELLS_FOOD); break;
+    case 21: peep_pick_facility(peep, RIDE_TYPE_FLAG_SELLS_DRINKS); break;
+    case 22: peep_pick_facility(peep, RIDE_TYPE_FLAG_IS_TOILET); break;
+    case 169: peep_pick_stall(peep, 45); break;
+    default: break;
+    }
+}
+
+// The end of the 512-tick steps for every state: targets drift and a queasy walker may
+// be sick.
+void drift_targets(Peep& peep) {
+    int v = peep.m_HappinessTarget;
+    if (peep.m_Energy <= 50)
+        v = v < 128 ? v - 1 : v - 3;
+    else
+        v = v < 128 ? v + 1 : v - 1;
+    v = v < 0 ? 0 : v;
+    peep.m_NauseaTarget = uint8_t(peep.m_NauseaTarget >= 2 ? peep.m_NauseaTarget - 2 : 0);
+    if (peep.m_Hunger <= 10 && v >= 2)
+        --v;
+    if (peep.m_Thirst <= 10 && v >= 2)
+        --v;
+    if (peep.m_Toilet >= 195 && v != 0)
+        --v;
+    peep.m_HappinessTarget = uint8_t(v);
+    if (peep.m_State == PEEP_STATE_WALKING && peep.m_NauseaTarget >= 128) {
+        const uint32_t chance = ((uint32_t(peep.m_Nausea) + 384) / 2) & 0xFF;
+        if ((game_random() & 0xFF) <= chance && peep.m_Action >= PEEP_ACTION_NONE_IDLE) {
+            peep_begin_action(peep, PEEP_ACTION_SICK);
+            guest_trail_add_event(peep, 58, 255);
+        }
+    }
+}
+
+void periodic_by_state(Peep& peep) {
+    const bool inside = peep.m_OutsidePark == 0;
+    if (is_walking_or_entering(peep)) {
+        if (peep.m_EnergyTarget >= 33)
+            peep.m_EnergyTarget -= 2;
+        if (park().m_Climate.m_CurrentTemperature >= 21 && peep.m_Thirst >= 5)
+            --peep.m_Thirst;
+        if (inside) {
+            if (peep.m_PeepFlags & PEEP_FLAG_LEAVING_PARK) {
+                go_home(peep);
+            } else {
+                bool tired;
+                if (!park_has_money())
+                    tired = peep.m_Energy <= 69 && peep.m_Happiness <= 59;
+                else
+                    tired = peep.m_Energy < 55 || peep.m_Happiness < 45 || peep.m_Cash < 50;
+                if (tired && rand16() <= 3276)
+                    go_home(peep);
+            }
+        }
+        digest(peep);
+    } else if (peep.m_State == PEEP_STATE_QUEUING) {
+        if (peep.m_TimeInQueue >= 2000) {
+            for (TileElement* e = map_get_first_element_at(peep.m_NextX, peep.m_NextY); e; e = map_next_element(e)) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_PATH || tile_element_get_base(e) != peep.m_NextZ)
+                    continue;
+                const int addition = path_element_get_addition(e);
+                if (addition != 0 && !path_element_is_addition_ghost(e) &&
+                    (peep_path_addition_flags(addition) & PATH_ADDITION_FLAG_QUEUE_ONLY)) {
+                    if (peep.m_HappinessTarget < 90)
+                        peep.m_HappinessTarget = 92;
+                    else if (peep.m_HappinessTarget <= 164)
+                        peep.m_HappinessTarget += 2;
+                }
+                break;
+            }
+            peep.m_HappinessTarget = uint8_t(peep.m_HappinessTarget < 5 ? 0 : peep.m_HappinessTarget - 4);
+        }
+        digest(peep);
+    } else if (peep.m_State == PEEP_STATE_SITTING) {
+        if (peep.m_EnergyTarget <= 135)
+            peep.m_EnergyTarget += 5;
+        if (peep.m_Thirst > 5) {
+            peep.m_Thirst -= 4;
+            peep.m_Toilet = uint8_t(peep.m_Toilet > 252 ? 255 : peep.m_Toilet + 3);
+        }
+        if (peep.m_NauseaTarget >= 50)
+            peep.m_NauseaTarget -= 6;
+        digest(peep);
+    }
+}
+
+// Steps P1 to P11, every 512 ticks. False when the guest is gone.
+bool periodic_512(Peep& peep, int c) {
+    s_PeriodicPhase = c;
+    if (peep.m_PeepFlags & PEEP_FLAG_CROWDED) {
+        const uint8_t thought = RANDOM_THOUGHTS[game_random() & 15];
+        if (thought != 255)
+            peep_insert_thought(peep, thought, 255);
+    }
+    if ((peep.m_PeepFlags & PEEP_FLAG_EXPLODE) && peep.m_X != SPRITE_LOCATION_NULL) {
+        explode(peep);
+        return false;
+    }
+    if ((peep.m_PeepFlags & PEEP_FLAG_HUNGER) && peep.m_Hunger >= 15)
+        peep.m_Hunger -= 15;
+    if ((peep.m_PeepFlags & PEEP_FLAG_TOILET) && peep.m_Toilet <= 180)
+        peep.m_Toilet += 50;
+    if (peep.m_PeepFlags & PEEP_FLAG_HAPPINESS)
+        peep.m_HappinessTarget = 5;
+    if (peep.m_PeepFlags & PEEP_FLAG_NAUSEA) {
+        peep.m_NauseaTarget = 200;
+        if (peep.m_Nausea <= 129)
+            peep.m_Nausea = 130;
+    }
+    if (peep.m_AngryTimer != 0)
+        --peep.m_AngryTimer;
+    if (peep.m_State == PEEP_STATE_WALKING || peep.m_State == PEEP_STATE_SITTING) {
+        if (++peep.m_SurroundingsTimer >= 18) {
+            peep.m_SurroundingsTimer = 0;
+            if (peep.m_X != SPRITE_LOCATION_NULL) {
+                const int r = peep_rate_surroundings(peep.m_X & ~31, peep.m_Y & ~31, peep.m_Z);
+                if (r != 0) {
+                    peep.m_HappinessTarget = uint8_t(peep.m_HappinessTarget >= 211 ? 255 : peep.m_HappinessTarget + 45);
+                    peep_insert_thought(peep, uint8_t(r + 33), 255);
+                }
+            }
+        }
+    }
+    peep_update_sprite_set(peep);
+    if (peep.m_State == PEEP_STATE_ON_RIDE || peep.m_State == PEEP_STATE_ENTERING_RIDE) {
+        if (peep.m_RideTime < 255)
+            ++peep.m_RideTime;
+        if (peep.m_PeepFlags & PEEP_FLAG_WOW)
+            peep_insert_thought(peep, 70, 255);
+        if (peep.m_RideTime >= 15)
+            peep.m_HappinessTarget = uint8_t(peep.m_HappinessTarget <= 4 ? 0 : peep.m_HappinessTarget - 5);
+        if (peep.m_RideTime >= 22) {
+            const Ride* ride = ride_get_used(peep.m_CurrentRide);
+            const bool long_ride = ride && ride_type_has_flags(ride->m_Type, RIDE_TYPE_FLAG_LONG_RIDE_THOUGHT);
+            peep_insert_thought(peep, long_ride ? 29 : 28, peep.m_CurrentRide);
+        }
+    }
+    const bool inside = peep.m_OutsidePark == 0;
+    const bool leaving = (peep.m_PeepFlags & PEEP_FLAG_LEAVING_PARK) != 0;
+    if (inside && peep.m_State == PEEP_STATE_WALKING && !leaving && peep.m_RidesRidden == 0 &&
+        peep.m_TargetRide == RIDE_INDEX_NONE && (ticks() - peep.m_ParkEntryTime) / 2048 >= 5) {
+        peep_pick_ride(peep);
+        if (peep.m_TargetRide == RIDE_INDEX_NONE) {
+            peep.m_HappinessTarget = uint8_t(peep.m_HappinessTarget < 128 ? 0 : peep.m_HappinessTarget - 128);
+            go_home(peep);
+            digest(peep);
+            drift_targets(peep);
+            return true;
+        }
+    }
+    if (peep.m_State == PEEP_STATE_WATCHING && !leaving && peep.m_X != SPRITE_LOCATION_NULL) {
+        const uint16_t r = rand16();
+        if (peep.m_TargetRide == RIDE_INDEX_NONE || (r & 0xFFFE) <= 0x5555) {
+            const Ride* ride = ride_get_used(peep.m_CurrentRide);
+            if (ride && peep.m_CurrentRide != peep.m_TargetRide && ride->m_Status == RIDE_STATUS_OPEN) {
+                peep.m_TargetRide = peep.m_CurrentRide;
+                peep.m_TargetTimer = 200;
+                peep.m_CurrentCar = 1;
+                peep_reset_path_goal(peep);
+                post_window_update(WINDOW_UPDATE_PERSON, peep.m_Index);
+                peep.m_NoTargetCounter = 0;
+                if (peep_has_item(peep, SHOP_ITEM_MAP) && peep.m_Action >= PEEP_ACTION_NONE_IDLE)
+                    peep_begin_action(peep, PEEP_ACTION_READ_MAP);
+            }
+        }
+    }
+    if (rand16() < (peep_has_item(peep, SHOP_ITEM_MAP) ? 8192 : 2184))
+        peep_pick_ride(peep);
+    if (((ticks() ^ uint32_t(s_PeriodicPhase)) & 1023) != 0) {
+        if (peep.m_Nausea >= 140) {
+            if (peep.m_Nausea < 200) {
+                peep_insert_thought(peep, 2, 255);
+            } else {
+                peep_pick_stall(peep, 48);
+                peep_insert_thought(peep, 3, 255);
+            }
+        }
+    } else if (inside && (peep.m_State == PEEP_STATE_WALKING || peep.m_State == PEEP_STATE_SITTING)) {
+        think_about_needs(peep);
+    }
+    periodic_by_state(peep);
+    drift_targets(peep);
+    return true;
+}
+
+void use_up_food_or_drink(Peep& peep) {
+    int item = -1;
+    const uint32_t low = peep.m_ItemsLow & PEEP_ITEMS_FOOD_OR_DRINK_LOW;
+    const uint32_t high = peep.m_ItemsHigh & PEEP_ITEMS_FOOD_OR_DRINK_HIGH;
+    for (int i = 0; i < 32 && item < 0; ++i)
+        if (low & (1u << i))
+            item = i;
+    for (int i = 0; i < 32 && item < 0; ++i)
+        if (high & (1u << i))
+            item = 32 + i;
+    if (item < 0)
+        return;
+    peep_set_item(peep, item, false);
+    for (const ContainerEntry& c : CONTAINERS)
+        if (c.m_Item == item)
+            peep_set_item(peep, c.m_Container, true);
+    peep.m_WindowFlags |= PEEP_WINDOW_INVENTORY;
+    peep_update_sprite_set(peep);
+}
+
+void eat_and_drink(Peep& peep) {
+    if (!carries_food_or_drink(peep))
+        return;
+    if (peep.m_ConsumeTime == 0)
+        peep.m_ConsumeTime = 3;
+    if (peep.m_State == PEEP_STATE_ON_RIDE)
+        return;
+    const uint8_t before = peep.m_ConsumeTime;
+    peep.m_ConsumeTime = uint8_t(before < 3 ? 0 : before - 3);
+    if (carries_food(peep)) {
+        peep.m_Hunger = uint8_t(peep.m_Hunger > 248 ? 255 : peep.m_Hunger + 7);
+        peep.m_Thirst = uint8_t(peep.m_Thirst < 3 ? 0 : peep.m_Thirst - 3);
+        peep.m_Toilet = uint8_t(peep.m_Toilet >= 254 ? 255 : peep.m_Toilet + 2);
+    } else {
+        peep.m_Thirst = uint8_t(peep.m_Thirst > 248 ? 255 : peep.m_Thirst + 7);
+    }
+    if (before <= 3)
+        use_up_food_or_drink(peep);
+}
+
+void move_moods(Peep& peep) {
+    const uint8_t energy = peep.m_Energy;
+    int e = energy;
+    if (e > peep.m_EnergyTarget) {
+        e -= 2;
+        e = e < peep.m_EnergyTarget ? peep.m_EnergyTarget : e;
+    } else if (e < peep.m_EnergyTarget) {
+        e += 4;
+        e = e > peep.m_EnergyTarget ? peep.m_EnergyTarget : e;
+    }
+    e = e < 32 ? 32 : (e > 128 ? 128 : e);
+    peep.m_Energy = uint8_t(e);
+    if (peep.m_Energy != energy)
+        peep.m_WindowFlags |= PEEP_WINDOW_NEEDS;
+
+    const uint8_t happiness = peep.m_Happiness;
+    int h = happiness;
+    if (h > peep.m_HappinessTarget)
+        h = h - 4 < peep.m_HappinessTarget ? peep.m_HappinessTarget : h - 4;
+    else if (h < peep.m_HappinessTarget)
+        h = h + 4 > peep.m_HappinessTarget ? peep.m_HappinessTarget : h + 4;
+    peep.m_Happiness = uint8_t(h);
+    if (peep.m_Happiness != happiness)
+        peep.m_WindowFlags |= PEEP_WINDOW_MOOD;
+
+    const uint8_t nausea = peep.m_Nausea;
+    int n = nausea;
+    if (n > peep.m_NauseaTarget)
+        n = n < 4 ? 0 : n - 4;
+    else if (n < peep.m_NauseaTarget)
+        n = n > 251 ? 255 : n + 4;
+    peep.m_Nausea = uint8_t(n);
+    if (peep.m_Nausea != nausea)
+        peep.m_WindowFlags |= PEEP_WINDOW_MOOD;
+}
+
+}  // namespace
+
+// ---- Resets ----
+
+void peep_reset_guest_numbering() {
+    g_GuestListSelectedRow = 0xFFFF;
+    park().m_GuestValues.m_NextGuestNumber = 1;
+}
 void staff_reset_patrol_areas() {}
 void peep_pickup_reset() {}
-void peep_list_state_reset() {}
+void peep_list_state_reset() { g_GuestListSelectedRow = 0xFFFF; }
 void staff_reset_flag() {}
-void update_all_guests() {}
 void peep_reset_ride_exit_walkers(int, int, int) {}
 
-// Until the guests are built only the park flag that their names follow changes.
 void peep_set_real_names(int realNames) {
-    uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
+    uint32_t& flags = park().m_Head.m_Flags;
     flags = realNames ? (flags | PARK_FLAG_SHOW_REAL_NAMES) : (flags & ~PARK_FLAG_SHOW_REAL_NAMES);
+}
+
+// ---- Items and actions ----
+
+bool peep_has_item(const Peep& peep, int item) {
+    if (item < 0 || item >= PEEP_ITEM_COUNT)
+        return false;
+    return item < 32 ? (peep.m_ItemsLow >> item) & 1 : (peep.m_ItemsHigh >> (item - 32)) & 1;
+}
+
+void peep_set_item(Peep& peep, int item, bool on) {
+    if (item < 0 || item >= PEEP_ITEM_COUNT)
+        return;
+    uint32_t& word = item < 32 ? peep.m_ItemsLow : peep.m_ItemsHigh;
+    const uint32_t bit = 1u << (item & 31);
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+void peep_begin_action(Peep& peep, uint8_t action) {
+    peep.m_Action = action;
+    peep.m_AnimFrame = 0;
+    peep.m_ActionStep = 0;
+    peep_update_action_sprite(peep);
+    redraw(peep);
+}
+
+// ---- Handlers ----
+
+PeepStateHandler peep_set_state_handler(int state, PeepStateHandler handler) {
+    if (state < 0 || state >= PEEP_STATE_COUNT)
+        return nullptr;
+    PeepStateHandler old = s_Handlers[state];
+    s_Handlers[state] = handler;
+    return old;
+}
+
+void peep_call_state_handler(Peep& peep) {
+    if (peep.m_State >= PEEP_STATE_COUNT)
+        return;
+    if (PeepStateHandler handler = s_Handlers[peep.m_State])
+        handler(peep);
+}
+
+// ---- The update loop ----
+
+void update_all_guests() {
+    if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
+        return;
+    const uint32_t tick = ticks();
+    uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
+    int c = 0;
+    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
+        Peep* peep = peep_get(at);
+        if (peep == nullptr)
+            return;
+        const uint16_t next = peep->m_Next;
+        bool present = true;
+        if (((tick ^ uint32_t(c)) & 127) == 0) {
+            guest_update_periodic(*peep, c);
+            present = peep->m_List == SPRITE_LIST_PEOPLE;
+        }
+        if (present) {
+            guest_update_tick(*peep);
+            if (peep->m_List == SPRITE_LIST_PEOPLE && peep->m_WindowFlags != 0) {
+                hud_bridge_refresh_window(hud_bridge_get(), int32_t(HUD_PERSON_CODE + uint32_t(peep->m_Index) * 256), 0,
+                                          0);
+                peep->m_WindowFlags = 0;
+            }
+            ++c;
+        }
+        // A removal may have taken the next person too: then the walk stops for this tick.
+        if (next != SPRITE_INDEX_NONE && peep_get(next) == nullptr)
+            return;
+        at = next;
+    }
+}
+
+void guest_update_tick(Peep& peep) {
+    if (peep.m_PeepType == PEEP_TYPE_GUEST) {
+        if (peep.m_PreviousRide != RIDE_INDEX_NONE) {
+            if (peep.m_PreviousRideTimer < 0xFFFF)
+                ++peep.m_PreviousRideTimer;
+            if (peep.m_PreviousRideTimer >= PREVIOUS_RIDE_FORGET_TICKS)
+                peep.m_PreviousRide = RIDE_INDEX_NONE;
+        }
+        peep_thoughts_age(peep);
+    }
+    const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
+    int gain = peep.m_Energy;
+    if (peep.m_Energy <= 94 && queuing)
+        gain = 95;
+    if ((peep.m_PeepFlags & PEEP_FLAG_SLOW_WALK) && !queuing)
+        gain /= 2;
+    if (peep.m_Action == PEEP_ACTION_NONE && (peep.m_NextFlags & PEEP_NEXT_SLOPED))
+        gain = queuing ? gain / 2 + gain / 4 : gain / 2;
+    const int sum = peep.m_StepBudget + gain;
+    peep.m_StepBudget = uint8_t(sum);
+    if (sum >= 256) {
+        peep_call_state_handler(peep);
+        return;
+    }
+    apply_tile_effects(peep);
+}
+
+void guest_update_periodic(Peep& peep, int c) {
+    if (peep.m_PeepType != PEEP_TYPE_GUEST) {
+        staff_update_security_sprite(peep);
+        return;
+    }
+    if (((ticks() ^ uint32_t(c)) & 511) == 0) {
+        if (!periodic_512(peep, c))
+            return;
+    }
+    eat_and_drink(peep);
+    move_moods(peep);
+}
+
+// ---- State changes and removal ----
+
+void peep_leave_ride_count(Peep& peep) {
+    if (peep.m_State != PEEP_STATE_ON_RIDE && peep.m_State != PEEP_STATE_ENTERING_RIDE)
+        return;
+    if (Ride* ride = ride_get_used(peep.m_CurrentRide)) {
+        if (ride->m_NumRiders > 0)
+            --ride->m_NumRiders;
+        ride->m_WindowRefresh |= RIDE_REFRESH_STATUS;
+    }
+}
+
+void peep_state_changed(Peep& peep) {
+    if (peep.m_PeepType != PEEP_TYPE_GUEST) {
+        staff_window_refresh();
+        return;
+    }
+    if (peep.m_State == PEEP_STATE_ON_RIDE || peep.m_State == PEEP_STATE_ENTERING_RIDE) {
+        if (Ride* ride = ride_get_used(peep.m_CurrentRide)) {
+            if (ride->m_NumRiders < 255)
+                ++ride->m_NumRiders;
+            ride->m_WindowRefresh |= RIDE_REFRESH_STATUS;
+        }
+    }
+    post_window_update(WINDOW_UPDATE_GUEST_LIST, peep.m_Index);
+}
+
+void peep_set_state(Peep& peep, uint8_t new_state) {
+    peep_leave_ride_count(peep);
+    peep.m_State = new_state;
+    peep_state_changed(peep);
+}
+
+void peep_leave_state(Peep& peep) {
+    if (peep.m_State == PEEP_STATE_QUEUING)
+        peep_remove_from_queue(peep);
+    peep_set_state(peep, PEEP_STATE_LANDED);
+    peep_set_activity_sprite(peep, 0);
+}
+
+void peep_remove(Peep& peep) {
+    peep_leave_state(peep);
+    redraw(peep);
+    hud_bridge_object_removed(hud_bridge_get(), int32_t(HUD_PERSON_CODE + uint32_t(peep.m_Index) * 256));
+    const bool staff = peep.m_PeepType != PEEP_TYPE_GUEST;
+    post_window_update(staff ? WINDOW_UPDATE_STAFF_LIST : WINDOW_UPDATE_GUEST_LIST, peep.m_Index);
+    if (staff) {
+        if (peep.m_TargetRide < STAFF_SLOT_FLAG_COUNT)
+            park().m_StaffSlots[peep.m_TargetRide] = 0;
+        // The patrol rebuild skips this member while its type reads 255.
+        peep.m_PeepType = 255;
+        staff_build_patrol_bitmaps();
+        peep.m_PeepType = PEEP_TYPE_STAFF;
+    }
+    news_mark_subject_read(staff ? 3 : 2, peep.m_Index);
+    sprite_remove(peep_sprite(peep));
+}
+
+void peep_remove_from_park(Peep& peep) {
+    if (peep.m_PeepType == PEEP_TYPE_GUEST) {
+        if (peep.m_OutsidePark == 0) {
+            if (park().m_GuestsInPark > 0)
+                --park().m_GuestsInPark;
+            post_window_update(WINDOW_UPDATE_PARK, 0);
+        }
+        if (peep.m_State == PEEP_STATE_ENTERING_PARK && park().m_GuestsHeadingForPark > 0)
+            --park().m_GuestsHeadingForPark;
+    }
+    peep_remove(peep);
+}
+
+// ---- Surroundings ----
+
+uint16_t peep_path_addition_flags(int addition) {
+    if (addition <= 0)
+        return 0;
+    const int slot = addition - 1;
+    const uint8_t* data = plugin_slot_data(OBJECT_TYPE_PATH_ADDITION, slot);
+    if (data == nullptr ||
+        plugin_slot_length(OBJECT_TYPE_PATH_ADDITION, slot) < OBJECT_RECORD_BYTES[OBJECT_TYPE_PATH_ADDITION])
+        return 0;
+    return read_le16(data + PATH_ADDITION_FLAGS);
+}
+
+int peep_rate_surroundings(int x, int y, int z) {
+    TileElement* surface = map_get_surface_element_at(x, y);
+    if (surface == nullptr || z < tile_element_get_base(surface) * 8)
+        return 0;
+    int fountains = 0, scenery = 0, dirt = 0, music = 0;
+    for (int ty = y - 160; ty <= y + 160; ty += 32) {
+        for (int tx = x - 160; tx <= x + 160; tx += 32) {
+            if (tx < 0 || ty < 0 || tx > 8190 || ty > 8190)
+                continue;
+            for (TileElement* e = map_get_first_element_at(tx, ty); e; e = map_next_element(e)) {
+                switch (tile_element_get_kind(e)) {
+                case TILE_ELEMENT_KIND_PATH: {
+                    const int addition = path_element_get_addition(e);
+                    if (addition == 0)
+                        break;
+                    if (peep_path_addition_flags(addition) & PATH_ADDITION_FLAG_FOUNTAIN)
+                        ++fountains;
+                    if (path_element_is_addition_broken(e))
+                        ++dirt;
+                    break;
+                }
+                case TILE_ELEMENT_KIND_SMALL_SCENERY:
+                case TILE_ELEMENT_KIND_LARGE_SCENERY: ++scenery; break;
+                case TILE_ELEMENT_KIND_TRACK: {
+                    const Ride* ride = ride_get_used(track_element_get_ride(e));
+                    if (ride == nullptr)
+                        break;
+                    if ((ride->m_Type == RIDE_TYPE_MUSIC_A && ride->m_MusicTune != RIDE_MUSIC_TUNE_NONE) ||
+                        ride->m_MusicTune == RIDE_MUSIC_ALWAYS)
+                        music |= 1;
+                    if (ride->m_Type == RIDE_TYPE_MUSIC_B && ride->m_MusicTune != RIDE_MUSIC_TUNE_NONE)
+                        music |= 2;
+                    break;
+                }
+                default: break;
+                }
+            }
+        }
+    }
+    uint16_t at = sprite_list_head(SPRITE_LIST_LITTER);
+    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
+        const SpriteRecord* litter = sprite_get(at);
+        at = litter->m_Next;
+        if (litter->m_List != SPRITE_LIST_LITTER)
+            break;
+        if (std::abs(litter->m_X - x) <= 159 && std::abs(litter->m_Y - y) <= 159)
+            ++dirt;
+    }
+    if (fountains >= 5 && dirt < 20)
+        return 3;
+    if (scenery >= 40 && dirt < 8)
+        return 1;
+    if (music == 1 && dirt < 20)
+        return 4;
+    if (dirt < 2)
+        return 2;
+    return 0;
+}
+
+// ---- Loaded parks ----
+
+bool peeps_validate_after_load() {
+    bool sound = true;
+    uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
+    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
+        if (at >= SPRITE_SLOT_COUNT) {
+            engine_log("Peeps: list link %u outside the pool", unsigned(at));
+            return false;
+        }
+        const SpriteRecord* sprite = sprite_get(at);
+        const Peep& p = *peep_of(sprite);
+        at = p.m_Next;
+        if (sprite->m_Kind != SPRITE_KIND_PERSON)
+            continue;
+        auto fault = [&](const char* what, unsigned value) {
+            engine_log("Peeps: person %u has %s %u", unsigned(p.m_Index), what, value);
+            sound = false;
+        };
+        if (p.m_State >= PEEP_STATE_COUNT)
+            fault("state", p.m_State);
+        if (p.m_SpriteSet >= PEEP_SPRITE_SET_COUNT)
+            fault("sprite set", p.m_SpriteSet);
+        if (p.m_AnimGroup >= PEEP_ANIM_GROUP_COUNT && p.m_AnimGroup != PEEP_ANIM_GROUP_NONE)
+            fault("animation group", p.m_AnimGroup);
+        if (p.m_PendingAnim >= PEEP_ANIM_GROUP_COUNT)
+            fault("pending animation", p.m_PendingAnim);
+        if (p.m_Action >= PEEP_ACTION_COUNT && p.m_Action < PEEP_ACTION_NONE_IDLE)
+            fault("action", p.m_Action);
+        if (p.m_NextInQueue != SPRITE_INDEX_NONE && p.m_NextInQueue >= SPRITE_SLOT_COUNT)
+            fault("queue link", p.m_NextInQueue);
+        if (p.m_NextInTile != SPRITE_INDEX_NONE && p.m_NextInTile >= SPRITE_SLOT_COUNT)
+            fault("tile link", p.m_NextInTile);
+        if (p.m_Next != SPRITE_INDEX_NONE && p.m_Next >= SPRITE_SLOT_COUNT)
+            fault("list link", p.m_Next);
+    }
+    return sound;
 }

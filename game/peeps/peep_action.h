@@ -1,9 +1,9 @@
 #pragma once
 // A person's state and one-shot action as map code uses them (a clock stops a walking
-// guest to check the time), by the offsets of the 256-byte person record until the guest
-// module names its fields. The animation groups come with the guest module: until then
-// peep_update_action_sprite only redraws the person.
+// guest to check the time).
 #include <cstdint>
+
+#include "game/peeps/peep_types.h"
 
 struct SpriteRecord;
 
@@ -11,10 +11,7 @@ constexpr int PEEP_FIELD_ANIM_FRAME = 112;   // u8: frame of the current image
 constexpr int PEEP_FIELD_ACTION = 113;       // u8: the running action, 254 and 255 none
 constexpr int PEEP_FIELD_ACTION_STEP = 114;  // u8: frame counter of the action
 
-constexpr uint8_t PEEP_STATE_WALKING = 5;
 constexpr uint8_t PEEP_ACTION_CHECK_TIME = 0;
-constexpr uint8_t PEEP_ACTION_NONE_IDLE = 254;  // none, free for an idle action
-constexpr uint8_t PEEP_ACTION_NONE = 255;
 
 uint8_t peep_get_state(const SpriteRecord& peep);
 uint8_t peep_get_action(const SpriteRecord& peep);

@@ -1,5 +1,6 @@
 #include "game/peeps/peep_info.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "game/core/game_text.h"
@@ -8,6 +9,10 @@
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
 #include "text_ids.h"
+
+static_assert(PEEP_FIELD_CURRENT_RIDE == offsetof(Peep, m_CurrentRide));
+static_assert(PEEP_FIELD_CURRENT_TRAIN == offsetof(Peep, m_CurrentTrain));
+static_assert(PEEP_FIELD_CURRENT_CAR == offsetof(Peep, m_CurrentCar));
 
 namespace {
 
@@ -81,7 +86,7 @@ int peep_get_face_index(const SpriteRecord& peep) {
 
 bool peep_is_on_ride(const SpriteRecord& peep) {
     const uint8_t state = peep_field_u8(peep, PEEP_FIELD_STATE);
-    return state == PEEP_STATE_ON_RIDE || state == PEEP_STATE_RIDING;
+    return state == PEEP_STATE_ON_RIDE || state == PEEP_STATE_LEAVING_RIDE;
 }
 
 SpriteRecord* peep_get_car(const SpriteRecord& peep) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/peeps/peep_types.h"
+
 struct GameTextArgs;
 struct SpriteRecord;
 
@@ -14,11 +16,6 @@ enum PeepRideField : int {
     PEEP_FIELD_CURRENT_RIDE = 104,  // u8: 255 none
     PEEP_FIELD_CURRENT_TRAIN = 106,
     PEEP_FIELD_CURRENT_CAR = 107,
-};
-
-enum : uint8_t {
-    PEEP_STATE_ON_RIDE = 3,
-    PEEP_STATE_RIDING = 4,
 };
 
 struct PersonWindowRecord {

@@ -1,7 +1,25 @@
 #include "game/peeps/peep_record.h"
 
+#include <cstddef>
+
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+
+static_assert(sizeof(Peep) == sizeof(SpriteRecord));
+static_assert(offsetof(Peep, m_NextInTile) == offsetof(SpriteRecord, m_NextInTile));
+static_assert(offsetof(Peep, m_X) == offsetof(SpriteRecord, m_X));
+static_assert(offsetof(Peep, m_NameId) == offsetof(SpriteRecord, m_NameId));
+static_assert(PEEP_FIELD_STATE == offsetof(Peep, m_State));
+static_assert(PEEP_FIELD_TYPE == offsetof(Peep, m_PeepType));
+static_assert(PEEP_FIELD_HAPPINESS == offsetof(Peep, m_Happiness));
+static_assert(PEEP_FIELD_THOUGHT_TYPE == offsetof(Peep, m_Thoughts));
+static_assert(PEEP_FIELD_THOUGHT_AGE == offsetof(Peep, m_Thoughts) + 2);
+static_assert(PEEP_FIELD_TARGET_RIDE == offsetof(Peep, m_TargetRide));
+static_assert(PEEP_FIELD_FLAGS == offsetof(Peep, m_PeepFlags));
+static_assert(PEEP_FIELD_VOUCHER_TYPE == offsetof(Peep, m_VoucherType));
+static_assert(PEEP_FIELD_ITEMS_LOW == offsetof(Peep, m_ItemsLow));
+static_assert(PEEP_FIELD_DIRECTION == offsetof(Peep, m_Direction));
+static_assert(PEEP_FIELD_DEST_TOLERANCE == offsetof(Peep, m_DestTolerance));
 
 namespace {
 
@@ -49,4 +67,9 @@ SpriteRecord* peep_at(uint16_t index) {
 uint16_t peep_list_next(uint16_t index) {
     const SpriteRecord* sprite = peep_at(index);
     return sprite ? sprite->m_Next : SPRITE_INDEX_NONE;
+}
+
+Peep* peep_get(uint16_t index) {
+    SpriteRecord* sprite = peep_at(index);
+    return sprite && sprite->m_List == SPRITE_LIST_PEOPLE ? peep_of(sprite) : nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Fields of a person (a sprite slot of kind 1) that code outside the guest module reads
-// and writes, by their byte offsets in the 256-byte record, and the walk of the people
-// list. The slot stays a byte image (SpriteRecord) until the guest module names them.
+// and writes, by their byte offsets in the 256-byte record (the offsets of Peep), the
+// walk of the people list, and the Peep view of a slot.
 #include <cstdint>
+
+#include "game/peeps/peep_types.h"
 
 struct SpriteRecord;
 
@@ -29,17 +31,14 @@ enum PeepField : int {
     PEEP_FIELD_ITEMS_LOW = 252,       // u32: items 0 to 31
 };
 
-enum : uint8_t {
-    PEEP_TYPE_GUEST = 0,
-    PEEP_TYPE_STAFF = 1,
-    PEEP_STATE_FALLING = 0,
-    PEEP_STATE_ENTERING_PARK = 13,
-};
-
 constexpr int STAFF_TYPE_COUNT = 4;
-constexpr uint32_t PEEP_FLAG_LEAVING_PARK = 0x1;
 constexpr uint32_t PEEP_ITEM_VOUCHER = 0x4000;
-constexpr uint8_t PEEP_THOUGHT_NONE = 255;
+
+// The Peep view of a sprite slot and back; the slot is the record.
+inline Peep* peep_of(SpriteRecord* sprite) { return reinterpret_cast<Peep*>(sprite); }
+inline const Peep* peep_of(const SpriteRecord* sprite) { return reinterpret_cast<const Peep*>(sprite); }
+inline SpriteRecord* peep_sprite(Peep& peep) { return reinterpret_cast<SpriteRecord*>(&peep); }
+inline const SpriteRecord* peep_sprite(const Peep& peep) { return reinterpret_cast<const SpriteRecord*>(&peep); }
 
 uint8_t peep_field_u8(const SpriteRecord& peep, int offset);
 uint16_t peep_field_u16(const SpriteRecord& peep, int offset);
@@ -58,6 +57,9 @@ void peep_for_each(Fn&& fn);
 uint16_t peep_list_next(uint16_t index);
 uint16_t peep_list_first();
 SpriteRecord* peep_at(uint16_t index);
+// The person in slot `index`, null when the index is outside the pool or the slot is not
+// a person on the people list.
+Peep* peep_get(uint16_t index);
 
 template <typename Fn>
 void peep_for_each(Fn&& fn) {

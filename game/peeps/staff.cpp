@@ -16,3 +16,9 @@ int staff_count() {
 
 void staff_update_names() {}
 void staff_reset_stats_on_start() {}
+
+// Least bodies until staff behaviour lands.
+int staff_choose_direction(Peep&) { return 0; }
+void staff_update_security_sprite(Peep&) {}
+void staff_window_refresh() {}
+void staff_build_patrol_bitmaps() {}

@@ -6,12 +6,20 @@
 #include "game/map/plugin_types.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
 
 namespace {
 
 // World step of one tile in each map direction (0 -x, 1 +y, 2 +x, 3 -y).
 constexpr int DIRECTION_STEP_X[4] = {-32, 0, 32, 0};
 constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
+
+// Read from the standard set whatever the ride type.
+bool is_station_start(int type) {
+    return type != TRACK_TYPE_STATION_BACK && type != TRACK_TYPE_STATION_MIDDLE &&
+           (track_block_sides(TRACK_SET_STANDARD, type, 0) & TRACK_SIDES_STATION) != 0;
+}
 
 }  // namespace
 
@@ -20,22 +28,38 @@ bool ride_find_first_track_element(int ride, int32_t* x, int32_t* y, TileElement
         *element = nullptr;
     if (ride < 0 || ride > 254)
         return false;
-    for (int ty = 0; ty < MAP_WORLD_SIZE; ty += MAP_TILE_SIZE) {
+    TileElement* first = nullptr;
+    int first_x = 0;
+    int first_y = 0;
+    auto scan = [&]() {
         for (int tx = 0; tx < MAP_WORLD_SIZE; tx += MAP_TILE_SIZE) {
-            for (TileElement* e = map_get_first_element_at(tx, ty); e != nullptr; e = map_next_element(e)) {
-                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK || track_element_get_ride(e) != ride)
-                    continue;
-                if (x)
-                    *x = tx;
-                if (y)
-                    *y = ty;
-                if (element)
-                    *element = e;
-                return true;
+            for (int ty = 0; ty < MAP_WORLD_SIZE; ty += MAP_TILE_SIZE) {
+                for (TileElement* e = map_get_first_element_at(tx, ty); e != nullptr; e = map_next_element(e)) {
+                    if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK || track_element_get_ride(e) != ride)
+                        continue;
+                    // A station's front end (or a one-piece station) is where a walk starts.
+                    const bool start = is_station_start(track_element_get_type(e));
+                    if (start || first == nullptr) {
+                        first = e;
+                        first_x = tx;
+                        first_y = ty;
+                    }
+                    if (start)
+                        return;
+                }
             }
         }
-    }
-    return false;
+    };
+    scan();
+    if (first == nullptr)
+        return false;
+    if (x)
+        *x = first_x;
+    if (y)
+        *y = first_y;
+    if (element)
+        *element = first;
+    return true;
 }
 
 void park_entrance_remove_at_element(const TileElement* element, int x, int y) {

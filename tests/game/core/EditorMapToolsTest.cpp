@@ -196,7 +196,7 @@ TEST_F(EditorEntranceTool, GhostPlacementAndRemoval) {
     EXPECT_EQ(m.m_TileX[3], -1);
     EXPECT_TRUE(g_MapSelection.m_Flags & MAP_SELECTION_FLAG_TILE_LIST);
     EXPECT_EQ(g_MapSelection.m_Tiles[2].m_Y, 640 + 32);
-    EXPECT_EQ(g_MapSelection.m_Tiles[3].m_X, MAP_SELECTION_LIST_END);
+    EXPECT_EQ(g_MapSelection.m_Tiles[3].m_X, MAP_SELECTION_TILE_LIST_END);
 
     editor_rotate_park_entrance_tool(1);  // ghost removed, placed again turned
     ASSERT_EQ(g_MapCommandCalls.size(), 3u);

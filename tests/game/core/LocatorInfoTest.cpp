@@ -44,9 +44,9 @@ uint8_t plain_type(bool tracked) {
 }
 
 Ride& add_ride(int index, bool tracked = false) {
-    TestRide spec;
-    spec.m_Type = plain_type(tracked);
-    Ride& ride = park_test_add_ride(index, spec);
+    TestRide fields;
+    fields.m_Type = plain_type(tracked);
+    Ride& ride = park_test_add_ride(index, fields);
     for (uint16_t& t : ride.m_Trains)
         t = SPRITE_INDEX_NONE;
     return ride;
@@ -248,7 +248,7 @@ TEST_F(LocatorInfo, RidingGuestFollowsItsCar) {
     SpriteRecord* second_train = add_train(ride, 6, 1, 3);
     SpriteRecord* guest = park_test_add_guest();
     sprite_move(guest, SPRITE_LOCATION_NULL, 0, 0);
-    peep_set_field_u8(*guest, PEEP_FIELD_STATE, PEEP_STATE_RIDING);
+    peep_set_field_u8(*guest, PEEP_FIELD_STATE, PEEP_STATE_LEAVING_RIDE);
     peep_set_field_u8(*guest, PEEP_FIELD_CURRENT_RIDE, 6);
     peep_set_field_u8(*guest, PEEP_FIELD_CURRENT_TRAIN, 1);
     peep_set_field_u8(*guest, PEEP_FIELD_CURRENT_CAR, 2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "game/core/locator.h"
 #include "game/core/locator_preview.h"
 #include "game/core/map_selection.h"
@@ -7,6 +10,7 @@
 #include "game/map/banner.h"
 #include "game/map/scenery_tool.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/view_render.h"
 #include "game/rides/vehicle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -282,9 +286,116 @@ TEST_F(LocatorPick, SelectionRectangle) {
     EXPECT_EQ(g_MapSelection.m_HighlightColour, 48);
     game_views_reset();
     EXPECT_EQ(g_MapSelection.m_Flags, 0);
-    EXPECT_EQ(g_MapSelection.m_Tiles[0].m_X, MAP_SELECTION_LIST_END);
+    EXPECT_EQ(g_MapSelection.m_Tiles[0].m_X, MAP_SELECTION_TILE_LIST_END);
     EXPECT_EQ(g_MapSelection.m_MarkedKind, 0);
     EXPECT_EQ(g_MapSelection.m_Highlight, 0);
+}
+
+// ---- Tile edge picks ----
+
+std::vector<uint32_t> s_Masks;
+const InteractionRecord* s_Answers[4];
+
+const InteractionRecord* scripted(const DrawingTarget&, int32_t, uint32_t, uint16_t, int32_t, int32_t, uint32_t mask,
+                                  Locator*) {
+    const size_t n = s_Masks.size();
+    s_Masks.push_back(mask);
+    return n < 4 ? s_Answers[n] : nullptr;
+}
+
+TEST_F(LocatorPick, TileEdgeSequences) {
+    LocatorPickGuard guard(scripted);
+    const LocatorView view{};
+    struct Case {
+        const char* name;
+        bool building;
+        int option;
+        std::vector<uint32_t> masks;
+    };
+    const Case cases[] = {
+        {"plain", false, 0, {0x3021 | 0x10020, 0x21, 0x20 | 0x1}},
+        {"plain, option", false, 1, {0x3021 | 0x90020, 0x21 | 0x80021, 0x20 | 0x80001}},
+        {"building", true, 0, {0x3021 | 0x4, 0x3021 | 0x10020, 0x21 | 0x10024, 0x21 | 0x25}},
+        {"building, option", true, 1, {0x3021 | 0x80004, 0x3021 | 0x90020, 0x21 | 0x90024, 0x21 | 0x80025}},
+    };
+    for (const Case& c : cases) {
+        s_Masks.clear();
+        for (auto& a : s_Answers)
+            a = nullptr;
+        view_pick_set_path_building(c.building);
+        EXPECT_FALSE(
+            view_pick_tile_edge(view, 5, 5, 0x21, nullptr, nullptr, nullptr, nullptr, nullptr, c.option, nullptr))
+            << c.name;
+        EXPECT_EQ(s_Masks, c.masks) << c.name;
+    }
+
+    // While building, an entrance of the first pick is taken at once; a later hit on
+    // scenery is refused, and land is a surface.
+    TileElement* entrance = map_test_add(320, 352, TILE_ELEMENT_KIND_ENTRANCE, 20, 24, 0xF);
+    TileElement* scenery = map_test_add(320, 352, TILE_ELEMENT_KIND_SMALL_SCENERY, 30, 34, 0xF);
+    const InteractionRecord at_entrance{PAINT_KIND_TRACK, 320, 352, entrance};
+    const InteractionRecord at_scenery{PAINT_KIND_SMALL_SCENERY, 320, 352, scenery};
+    const InteractionRecord at_land{PAINT_KIND_LAND, 320, 352, map_get_surface_element_at(320, 352)};
+    int32_t x = 0, y = 0, h = 0;
+    int flag = 0, surface = 0;
+    struct Hit {
+        const InteractionRecord* first;
+        const InteractionRecord* second;
+        bool found;
+        int entrance;
+        int surface;
+    };
+    const Hit hits[] = {
+        {&at_entrance, nullptr, true, 1, 0},
+        {nullptr, &at_scenery, false, 0, 0},
+        {nullptr, &at_land, true, 0, 1},
+    };
+    for (const Hit& hit : hits) {
+        s_Masks.clear();
+        s_Answers[0] = hit.first;
+        s_Answers[1] = hit.second;
+        EXPECT_EQ(view_pick_tile_edge(view, 5, 5, 0x21, &x, &y, &h, &flag, &surface, 0, nullptr), hit.found);
+        if (hit.found) {
+            EXPECT_EQ(flag, hit.entrance);
+            EXPECT_EQ(surface, hit.surface);
+            EXPECT_EQ(x, 320);
+        }
+    }
+    EXPECT_EQ(h, 112);
+    view_pick_set_path_building(false);
+}
+
+TEST(LocatorPreview, SpriteIntoABuffer) {
+    uint8_t buffer[8 * 6];
+    std::memset(buffer, 7, sizeof(buffer));
+    EXPECT_TRUE(game_draw_sprite_into_buffer(0, 0, buffer, 4, 3, true, 0, 0, true));
+    for (uint8_t b : buffer)
+        EXPECT_EQ(b, 0);
+    EXPECT_FALSE(game_draw_sprite_into_buffer(0, 0, nullptr, 4, 3, true, 0, 0, false));
+    EXPECT_FALSE(game_draw_sprite_into_buffer(0, 0, buffer, 40000, 3, true, 0, 0, true));
+    EXPECT_FALSE(game_draw_sprite_into_buffer(0, 0, buffer, -4, 3, true, 0, 0, false));
+}
+
+DrawingTarget s_Rendered;
+int render_recorder(DrawingTarget target, int32_t, uint32_t, uint16_t) {
+    s_Rendered = target;
+    return 1;
+}
+
+TEST_F(LocatorPick, OffscreenRenderAtTwiceTheSizeAboutTheSameCentre) {
+    std::vector<uint8_t> pixels(200 * 100);
+    DrawingTarget main{pixels.data(), 1000, 500, 64, 32, 64, 0};
+    game_view_render(main, 0, 1, 0);  // becomes the saved main view
+    GameViewRenderGuard guard(render_recorder);
+    views_clear_dirty();
+    ASSERT_TRUE(game_view_render_offscreen(pixels.data(), 100, 50));
+    EXPECT_EQ(s_Rendered.m_Width, 200);
+    EXPECT_EQ(s_Rendered.m_Height, 100);
+    EXPECT_EQ(s_Rendered.m_Pitch, 200);
+    EXPECT_EQ(s_Rendered.m_X + s_Rendered.m_Width / 2, 1000 + 32);
+    EXPECT_EQ(s_Rendered.m_Y + s_Rendered.m_Height / 2, 500 + 16);
+    EXPECT_TRUE(view_is_wholly_dirty(0));
+    EXPECT_FALSE(game_view_render_offscreen(pixels.data(), 40000, 50));
 }
 
 // ---- Preview images ----

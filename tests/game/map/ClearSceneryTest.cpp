@@ -180,3 +180,22 @@ TEST_F(ClearScenery, TheTool) {
     EXPECT_EQ(cost, 0);
     EXPECT_EQ(finance_get_cash(), before);
 }
+
+TEST_F(ClearScenery, OneCommandTakesAt1024Pieces) {
+    LargeSceneryObject one_tile;
+    one_tile.removal_price = 0;  // the park's cash need not cover a thousand removals
+    one_tile.tiles = {{0, 0, 0, 24, 0xF}};
+    scenery_test_large_object(PIECE, one_tile);
+    // 1,025 one-tile pieces over 33 columns by 32 rows, put straight on the map.
+    constexpr int PIECES = SCENERY_CLEAR_PIECE_CAPACITY + 1;
+    for (int i = 0; i < PIECES; ++i) {
+        TileElement* e = land_test_add_element(20 + i % 33, 20 + i / 33, TILE_ELEMENT_KIND_LARGE_SCENERY, 14, 17, 0xF);
+        ASSERT_NE(e, nullptr);
+        large_scenery_element_set_slot(e, PIECE);
+    }
+    EXPECT_EQ(clear(20, 20, 52, 51), 0);
+    EXPECT_EQ(count_kind(20, 20, 52, 51, TILE_ELEMENT_KIND_LARGE_SCENERY), 1);
+    // The next command starts a fresh list.
+    EXPECT_EQ(clear(20, 20, 52, 51), 0);
+    EXPECT_EQ(count_kind(20, 20, 52, 51, TILE_ELEMENT_KIND_LARGE_SCENERY), 0);
+}

@@ -307,6 +307,86 @@ TEST_F(Fountain, FollowUpsNeedANeighbouringFountain) {
     EXPECT_EQ(effects().size(), before);
 }
 
+TEST_F(Fountain, StartPatternsByTheClock) {
+    fountain_path(COL, ROW, 0x10);
+    TileElement* path = map_get_first_element_at(X, Y);
+    while (tile_element_get_kind(path) != TILE_ELEMENT_KIND_PATH)
+        path = map_next_element(path);
+    // Start index i: corner offset, direction i & 3, side bit.
+    const int start_x[8] = {32, 0, 0, 32, 32, 32, 0, 0};
+    const int start_y[8] = {0, 0, 32, 32, 32, 0, 0, 32};
+    const int start_side[8] = {0, 0, 1, 1, 1, 1, 0, 0};
+    const size_t jets_by_pattern[8] = {4, 1, 2, 1, 2, 1, 1, 1};
+    const int flags_by_pattern[8] = {8, 3, 16, 5, 2, 7, 0, 1};
+    for (int pattern = 0; pattern < 8; ++pattern) {
+        sprite_pool_reset();
+        g_GameState.m_Date.m_TickCounter = uint32_t(pattern) << 11;
+        seed(uint32_t(pattern) * 31 + 1, uint32_t(pattern) * 17 + 5);
+        fountain_start_jets_a(X, Y, path);
+        const std::vector<SpriteRecord*> jets = effects_of(MISC_SPRITE_FOUNTAIN_JET);
+        ASSERT_EQ(jets.size(), jets_by_pattern[pattern]) << pattern;
+        std::vector<int> indices;
+        for (SpriteRecord* j : jets) {
+            const int d = misc_field_u8(*j, MISC_FIELD_JET_DIRECTION);
+            int index = -1;
+            for (int i = d; i < 8; i += 4)
+                if (j->m_X == X + start_x[i] && j->m_Y == Y + start_y[i])
+                    index = i;
+            ASSERT_GE(index, 0) << pattern;
+            indices.push_back(index);
+            const int flags = misc_field_u8(*j, MISC_FIELD_JET_FLAGS);
+            EXPECT_EQ(flags & 0x7F, flags_by_pattern[pattern]) << pattern;
+            EXPECT_EQ(flags >> 7, start_side[index]) << pattern << " " << index;
+            EXPECT_EQ(misc_field_u16(*j, MISC_FIELD_JET_GENERATION), 0);
+        }
+        std::sort(indices.begin(), indices.end());
+        if (pattern == 2 || pattern == 4) {
+            EXPECT_EQ(indices[1] - indices[0], pattern);
+        }
+    }
+}
+
+TEST_F(Fountain, SecondKindJetsLookOnlyStraightOn) {
+    // The fountain the follow-ups look for stands at (FX, Y): a jet landing on (FX + 32, Y).
+    constexpr int FX = X - 32;
+    fountain_path(COL - 1, ROW, 0x20);
+    struct Case {
+        const char* name;
+        int direction;
+        int flags;
+        int generation;
+        bool follows;
+        int next_generation;
+    };
+    const Case cases[] = {
+        {"straight on, facing 0", 0, FOUNTAIN_FLAG_PREFER_STRAIGHT, 0, true, 0},
+        {"turning back, facing 2", 2, FOUNTAIN_FLAG_TURN_BACK, 0, true, 1},
+        {"turning back, facing 1", 1, FOUNTAIN_FLAG_TURN_BACK, 0, false, 0},
+        {"turning back past generation 7", 2, FOUNTAIN_FLAG_TURN_BACK, 7, false, 0},
+        {"no follow-up", 0, FOUNTAIN_FLAG_NO_FOLLOW_UP, 0, false, 0},
+        {"split at generation 1", 0, FOUNTAIN_FLAG_SPLIT, 1, true, 2},
+        {"split past generation 2", 0, FOUNTAIN_FLAG_SPLIT, 3, false, 0},
+    };
+    const int from_x[4] = {FX + 64, FX + 32, FX, FX + 32};
+    const int from_y[4] = {Y, Y - 32, Y, Y + 32};
+    for (const Case& c : cases) {
+        sprite_pool_reset();
+        SpriteRecord* jet = misc_create_fountain_jet_b(from_x[c.direction], from_y[c.direction], GROUND, c.direction,
+                                                       c.flags | FOUNTAIN_FLAG_SIDE, c.generation);
+        fountain_jet_b_continue(jet);
+        const std::vector<SpriteRecord*> all = effects_of(MISC_SPRITE_FOUNTAIN_JET_B);
+        ASSERT_EQ(all.size(), c.follows ? 2u : 1u) << c.name;
+        if (!c.follows)
+            continue;
+        const SpriteRecord* next = all[0] == jet ? all[1] : all[0];
+        EXPECT_EQ(next->m_X, FX + 32) << c.name;
+        EXPECT_EQ(next->m_Y, Y) << c.name;
+        EXPECT_EQ(misc_field_u8(*next, MISC_FIELD_JET_DIRECTION), 0) << c.name;
+        EXPECT_EQ(misc_field_u8(*next, MISC_FIELD_JET_FLAGS), c.flags) << c.name;  // the side bit goes
+        EXPECT_EQ(misc_field_u16(*next, MISC_FIELD_JET_GENERATION), c.next_generation) << c.name;
+    }
+}
+
 // ---- Ducks ------------------------------------------------------------------------------------------
 
 TEST_F(Ducks, AtMostFivePerSpawnOnOwnedOpenWater) {

@@ -303,3 +303,88 @@ TEST_F(LargeSceneryWalk, TheAnimationKeepsAnimatedPieces) {
     EXPECT_EQ(large_scenery_animation_update(X, Y, GROUND + 1), 0);
     EXPECT_EQ(large_scenery_animation_update(X + 64, Y, GROUND), 0);
 }
+
+// ---- The object record ----------------------------------------------------------------------
+
+using LargeSceneryRecord = LargeScenery;
+
+TEST_F(LargeSceneryRecord, LoadFindsTheBlocksAndSplitsTheImages) {
+    struct Case {
+        const char* name;
+        bool lettering;
+        uint8_t lettering_flags;
+        uint32_t glyph_images;  // 10 glyphs: 4 images each, 2 in the vertical style
+    };
+    const Case cases[] = {
+        {"no lettering", false, 0, 0},
+        {"lettering", true, 0, 40},
+        {"vertical lettering", true, 1, 20},
+    };
+    const uint32_t blocks = OBJECT_RECORD_BYTES[OBJECT_TYPE_LARGE_SCENERY] + 1 + OBJECT_HEADER_BYTES;
+    int slot = 0;
+    for (const Case& c : cases) {
+        LargeSceneryObject o = two_tiles();
+        if (c.lettering) {
+            o.flags = LARGE_SCENERY_FLAG_LETTERING;
+            o.lettering.assign(14, 0);
+            o.lettering[12] = c.lettering_flags;
+            o.lettering[13] = 10;
+        }
+        scenery_test_large_object(slot, o);
+        uint8_t* data = plugin_slot_data(OBJECT_TYPE_LARGE_SCENERY, slot);
+        large_scenery_object_load(data, plugin_slot_length(OBJECT_TYPE_LARGE_SCENERY, slot), slot);
+        EXPECT_EQ(data[LARGE_SCENERY_GROUP_SLOT], 255) << c.name;
+        EXPECT_EQ(read_le32(data + LARGE_SCENERY_LETTERING), c.lettering ? blocks : 0xFFFFFFFFu) << c.name;
+        EXPECT_EQ(read_le32(data + LARGE_SCENERY_TILES), blocks + (c.lettering ? LARGE_SCENERY_LETTERING_BYTES : 0))
+            << c.name;
+        if (c.lettering) {
+            EXPECT_EQ(read_le32(data + LARGE_SCENERY_FIRST_IMAGE) - read_le32(data + LARGE_SCENERY_GLYPH_IMAGE),
+                      c.glyph_images)
+                << c.name;
+        }
+        LargeSceneryInfo info;
+        ASSERT_TRUE(large_scenery_get_info(slot, &info)) << c.name;
+        EXPECT_EQ(info.m_TileCount, 2) << c.name;
+        EXPECT_EQ(info.m_Lettering != nullptr, c.lettering) << c.name;
+        large_scenery_object_unload(data, plugin_slot_length(OBJECT_TYPE_LARGE_SCENERY, slot), slot);
+        ++slot;
+        EXPECT_EQ(read_le32(data + LARGE_SCENERY_FIRST_IMAGE), 0u);
+        EXPECT_EQ(read_le32(data + LARGE_SCENERY_TILES), 0u);
+        EXPECT_EQ(read_le32(data + LARGE_SCENERY_LETTERING), 0u);
+    }
+}
+
+TEST_F(LargeSceneryRecord, ValidationAndAListCutShort) {
+    struct Case {
+        int price;
+        int removal_price;
+        bool valid;
+    };
+    const Case cases[] = {{10, 4, true}, {10, -10, true}, {10, -11, false}, {0, 0, false}, {-5, 0, false}};
+    int slot = 1;
+    for (const Case& c : cases) {
+        LargeSceneryObject o = two_tiles();
+        o.price = c.price;
+        o.removal_price = c.removal_price;
+        scenery_test_large_object(slot, o);
+        EXPECT_EQ(large_scenery_object_validate(plugin_slot_data(OBJECT_TYPE_LARGE_SCENERY, slot),
+                                                plugin_slot_length(OBJECT_TYPE_LARGE_SCENERY, slot)),
+                  c.valid)
+            << c.price << " " << c.removal_price;
+        ++slot;
+    }
+    // A file whose tile list runs off its end: only the whole entries inside it count.
+    scenery_test_large_object(PIECE, two_tiles());
+    uint8_t* data = plugin_slot_data(OBJECT_TYPE_LARGE_SCENERY, PIECE);
+    const uint32_t tiles = read_le32(data + LARGE_SCENERY_TILES);
+    const ObjectHeader header = *plugin_slot_header(OBJECT_TYPE_LARGE_SCENERY, PIECE);
+    plugin_install_in_slot(OBJECT_TYPE_LARGE_SCENERY, PIECE, data, tiles + LARGE_SCENERY_TILE_BYTES + 5, header);
+    LargeSceneryInfo info;
+    ASSERT_TRUE(large_scenery_get_info(PIECE, &info));
+    EXPECT_EQ(info.m_TileCount, 1);
+    EXPECT_FALSE(large_scenery_get_tile(PIECE, 1, nullptr));
+    // Its offset past the data: no object at all.
+    write_le32(data + LARGE_SCENERY_TILES, tiles + 4096);
+    EXPECT_FALSE(large_scenery_get_info(PIECE, &info));
+    EXPECT_EQ(place(PIECE, 0), GAME_COMMAND_FAILURE);
+}

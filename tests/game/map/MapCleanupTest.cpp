@@ -209,8 +209,9 @@ TEST_F(MapCleanup, LoadRemovesGhostsAndRidesLeftWithoutTrack) {
         case 4:
             EXPECT_EQ(c.flags, 0x69u);
             EXPECT_EQ(c.v1, 14 * 8);
-            EXPECT_EQ(c.v2, 10);
-            EXPECT_EQ(c.v3, 3);
+            EXPECT_EQ(c.v2, 3);  // direction, track type, block index | ride << 16
+            EXPECT_EQ(c.v3, 10);
+            EXPECT_EQ(c.v4 & 0xFFFF, 0);
             break;
         case 38:
             EXPECT_EQ(c.flags, 0x29u);

@@ -83,6 +83,13 @@ const FieldCase FIELDS[] = {
     {TRACK, PW_FIELD(track_element_set_countdown, track_element_get_countdown), 15, {0, 0, 0, 0, 0, 0xF0}},
     {TRACK, PW_FIELD(track_element_set_colour_scheme, track_element_get_colour_scheme), 3, {0, 0, 0, 0, 0, 0, 0x03}},
     {TRACK, PW_FIELD(track_element_set_ride, track_element_get_ride), 255, {0, 0, 0, 0, 0, 0, 0, 0xFF}},
+    {TRACK, PW_FIELD(track_element_set_lift, track_element_has_lift), 1, {0x80}},
+    {TRACK, PW_FIELD(track_element_set_protected, track_element_is_protected), 1, {0, 0x40}},
+    {TRACK, PW_FIELD(track_element_set_half_speed, track_element_get_half_speed), 15, {0, 0, 0, 0, 0, 0xF0}},
+    {TRACK, PW_FIELD(track_element_set_inverted, track_element_is_inverted), 1, {0, 0, 0, 0, 0, 0, 0x04}},
+    {TRACK, PW_FIELD(track_element_set_cable_lift_run, track_element_is_cable_lift_run), 1, {0, 0, 0, 0, 0, 0, 0x08}},
+    {TRACK, PW_FIELD(track_element_set_seat_rotation, track_element_get_seat_rotation), 15, {0, 0, 0, 0, 0, 0, 0xF0}},
+    {TRACK, PW_FIELD(track_element_set_maze_walls, track_element_get_maze_walls), 0xFFFF, {0, 0, 0, 0, 0, 0xFF, 0xFF}},
 
     {SMALL, PW_FIELD(small_scenery_element_set_rotation, small_scenery_element_get_rotation), 3, {0x03}},
     {SMALL, PW_FIELD(small_scenery_element_set_quadrant, small_scenery_element_get_quadrant), 3, {0xC0}},

@@ -4,11 +4,24 @@
 #include <string>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include "engine/iPhoneEAGLView.h"
+#include "game/core/GameState.h"
+#include "game/core/game_memory.h"
+#include "game/core/window_update.h"
+#include "game/files/filer.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/tile_element.h"
 #include "game/paint/IndexedBitmap.h"
+#include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/view_render.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SpriteDataBuilder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -109,4 +122,128 @@ TEST(GlGameViewRenderer, AZeroDeviceSizeDrawsNothing) {
     renderer.DrawBlank();
     EXPECT_TRUE(rgba_near(gl.PixelAt(W / 2, H / 2), 0, 255, 0, 255));
     EXPECT_FALSE(log.Contains("Trying to identify shader to use"));
+}
+
+namespace {
+
+constexpr uint32_t IMG_TILE = 20900;  // 4 x 4 boxes centred on their point, one per tile
+constexpr int TILE_IMAGES = 40;
+constexpr int FIRST_TILE_IMAGE = 10;  // box colours from 11 on: never the background's 10
+
+int tile_image(int x, int y) { return FIRST_TILE_IMAGE + ((x / 32) * 5 + (y / 32)) % 25; }
+
+void numbered_surface(TileElement* e, int, int height) {
+    const int i = tile_image(g_PaintSession.m_TileX, g_PaintSession.m_TileY);
+    (void)e;
+    paint_add_sprite(IMG_TILE + uint32_t(i), height, 0, 0, 1, 1, 0);
+}
+
+// The corner of the tile the session's origin sits on for the rotation.
+void origin_of(int x, int y, int r, int* ox, int* oy) {
+    *ox = (r == 1 || r == 2) ? x + 32 : x;
+    *oy = (r == 2 || r == 3) ? y + 32 : y;
+}
+
+}  // namespace
+
+TEST(GlGameViewRenderer, ViewZeroShowsEachTilesImageAtItsProjectedPointInEveryRotation) {
+    HeadlessEngine gl(W, H);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();
+    cGame_Utils_Memory::Create();
+    SpriteDataWriter w = sprite_data_paint_writer();
+    sprite_data_add_numbered_boxes(w, IMG_TILE, TILE_IMAGES, 4, 4, -2, -2);
+    ASSERT_TRUE(sprite_data_load_writer(w)) << sprite_data_last_error();
+    game_state_clear();
+    map_init();
+    const ElementPainterTable saved = g_ElementPainterTable;
+    for (ElementPainter& p : g_ElementPainterTable.m_Painters)
+        p = paint_nothing_element;
+    g_ElementPainterTable.m_Painters[TILE_ELEMENT_KIND_SURFACE] = numbered_surface;
+
+    GameViewRenderer renderer;
+    renderer.Setup();
+    ASSERT_TRUE(renderer.IsActive());
+    GameViewList list(15, 2048, 1024, 1024, 512);
+    ASSERT_EQ(list.AcquireView(0, 1), 0);
+    list.ResizeView(0, W, H, 1);
+    IndexedBitmap& bitmap = *list.View(0)->m_Bitmap;
+    for (int i = 0; i < 256; ++i)
+        bitmap.SetPaletteEntry(uint8_t(i), uint8_t(i), uint8_t(255 - i), uint8_t((i * 7) & 255), 255);
+    const int mid = map_get_size() * 16;
+    int checked = 0;
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        list.SetRotation(0, r);
+        list.SetViewCentre(0, mid, mid, 0, GAME_VIEW_MOVE_JUMP, 1);
+        const DrawingTarget* t = list.GetDrawingTarget(0);
+        ASSERT_NE(t, nullptr);
+        view_mark_dirty(0);
+        game_view_render(*t, 0, uint32_t(r), 0);
+        gl.Fill(0, 0, 0, 1);
+        renderer.DrawIndexedBitmap(&bitmap, 0, 0, W, H, GAME_VIEW_OVERLAY_NONE);
+        for (int x = mid - 160; x <= mid + 160; x += 32) {
+            for (int y = mid - 160; y <= mid + 160; y += 32) {
+                int ox = 0, oy = 0;
+                origin_of(x, y, r, &ox, &oy);
+                const int z = tile_element_get_base(map_get_surface_element_at(x, y)) * 8;
+                int32_t sx = 0, sy = 0;
+                paint_world_to_screen(uint16_t(ox), uint16_t(oy), uint16_t(z), &sx, &sy, uint8_t(r));
+                const int px = sx - t->m_X;
+                const int py = sy - t->m_Y;
+                if (px < 2 || py < 2 || px >= W - 2 || py >= H - 2)
+                    continue;
+                const int c = sprite_data_numbered_box_colour(tile_image(x, y));
+                EXPECT_TRUE(rgba_near(gl.PixelAt(px, H - 1 - py), c, 255 - c, (c * 7) & 255, 255)) << x << "," << y;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 8);  // every rotation shows tiles
+    g_ElementPainterTable = saved;
+    cGame_Utils_Memory::Destroy();
+}
+
+TEST(GlGameViewRenderer, UploadsStayInsideTheTextureAndAShortOverlayFileIsTransparentAfterItsEnd) {
+    HeadlessEngine gl(W, H);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();
+    TempDir dir;
+    std::string shortFile(18, '\0');
+    shortFile += std::string("\xFF\x00\x00\xFF", 4);  // one pixel, then the file ends
+    ASSERT_TRUE(dir.Write("pincers.tga", shortFile));
+    const std::string before = filer_search_path(0);
+    filer_set_search_path(0, dir.Path().c_str());
+
+    struct Case {
+        bool m_File;
+        bool m_Transparent;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.m_File);
+        if (!c.m_File)
+            std::remove(dir.File("pincers.tga").c_str());
+        GameViewRenderer renderer;
+        renderer.Setup();
+        ASSERT_TRUE(renderer.IsActive());
+        gl.Fill(0, 1, 0, 1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        renderer.DrawGrabOverlay(0, 0, W, H);
+        EXPECT_EQ(rgba_near(gl.PixelAt(W / 2, H / 2), 0, 255, 0, 255), c.m_Transparent);
+
+        GameViewTexture* small = renderer.CreateIndexTexture(32, 32);
+        IndexedBitmap big(64, 40);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        renderer.UploadBitmapToTexture(&big, small, 16, 16);
+        renderer.UploadBitmapToTexture(&big, small, -1, 0);
+        renderer.UploadBitmapToTexture(&big, small, 40, 0);
+        renderer.UploadBitmapToTexture(&big, nullptr, 0, 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        renderer.DeleteTexture(small);
+    }
+    filer_set_search_path(0, before.c_str());
 }

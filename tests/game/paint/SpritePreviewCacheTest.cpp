@@ -1,0 +1,141 @@
+#include "game/paint/sprite_preview_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "game/paint/IndexedBitmap.h"
+#include "tests/game/paint/PaintTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace preview_cache_tests {
+namespace {
+
+constexpr uint32_t IMG_SMALL = 20700;  // 65 boxes of 8 x 8
+constexpr uint32_t IMG_64 = 20800;     // 64 x 64
+constexpr uint32_t IMG_65 = 20801;     // 65 x 10
+constexpr uint32_t IMG_256 = 20802;    // 256 x 256
+constexpr uint32_t IMG_257 = 20803;    // 257 x 1
+
+// The suite is named after the class; the class itself is ::SpritePreviewCache here.
+struct SpritePreviewCache : SpriteTableTest {
+    void SetUp() override {
+        SpriteDataWriter w = sprite_data_paint_writer();
+        sprite_data_add_numbered_boxes(w, IMG_SMALL, 65, 8, 8, 0, 0);
+        sprite_data_add_numbered_boxes(w, IMG_64, 1, 64, 64, 0, 0);
+        sprite_data_add_numbered_boxes(w, IMG_65, 1, 65, 10, 0, 0);
+        sprite_data_add_numbered_boxes(w, IMG_256, 1, 256, 256, 0, 0);
+        sprite_data_add_numbered_boxes(w, IMG_257, 1, 257, 1, 0, 0);
+        LoadTable(w);
+    }
+    static SpritePreviewRecord one(uint32_t image) {
+        SpritePreviewRecord r{};
+        r.m_FrameCount = 1;
+        r.m_ImagesPerFrame = 1;
+        r.m_TopLeft = 1;
+        r.m_Images[0][0] = image;
+        sprite_group_compute_bounds(r, 0);
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(SpritePreviewCache, SizeClassesAndTheRefusedFrame) {
+    ::SpritePreviewCache cache;
+    cache.BeginFrame();
+    LogCapture log;
+    struct Case {
+        uint32_t m_Image;
+        int m_Class;
+    };
+    const Case cases[] = {{IMG_64, 0}, {IMG_65, 1}, {IMG_256, 2}, {IMG_257, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Image);
+        const SpritePreviewRecord r = one(c.m_Image);
+        EXPECT_EQ(cache.Find(&r), -1);
+        const int code = cache.Allocate(&r);
+        EXPECT_EQ(code < 0 ? -1 : code >> 16, c.m_Class);
+        if (code >= 0) {
+            EXPECT_EQ(cache.Find(&r), code);
+        }
+    }
+    EXPECT_EQ(log.Count("Cannot fit in JIT map"), 1);
+    // The picture was painted at its size: the 64-pixel box fills the scratch area.
+    const SpritePreviewRecord r = one(IMG_64);
+    cache.Allocate(&r);
+    EXPECT_EQ(cache.Scratch().GetClipWidth(), 64);
+    EXPECT_EQ(cache.Scratch().GetPixels()[63 * cache.Scratch().GetPitch() + 63], sprite_data_numbered_box_colour(0));
+}
+
+TEST_F(SpritePreviewCache, APictureIsPaintedOnceAndAFullFrameReplacesSlotZero) {
+    ::SpritePreviewCache cache;
+    cache.BeginFrame();
+    SpritePreviewRecord records[65];
+    for (int i = 0; i < 65; ++i)
+        records[i] = one(IMG_SMALL + uint32_t(i));
+    cache.Draw(&records[0], 0, 0, 0, 0, 8, 8);
+    cache.Draw(&records[0], 0, 1, 0, 0, 8, 8);
+    EXPECT_EQ(cache.Counts().m_Paints, 1);
+    for (int i = 1; i < 64; ++i)
+        cache.Draw(&records[i], 0, 0, 0, 0, 8, 8);
+    EXPECT_EQ(cache.Find(&records[63]), 63);
+    EXPECT_EQ(cache.Allocate(&records[64]), 0);
+    EXPECT_EQ(cache.Find(&records[0]), -1);
+
+    // Next frame an older slot goes first.
+    cache.BeginFrame();
+    cache.BeginFrame();
+    cache.Draw(&records[0], 0, 0, 0, 0, 8, 8);
+    EXPECT_EQ(cache.Find(&records[0]), 0);  // slot 0 had age 2 like the rest
+}
+
+TEST_F(SpritePreviewCache, IdentitiesReplaceTheirOwnSlotAndRemapsMakeNewEntries) {
+    ::SpritePreviewCache cache;
+    cache.BeginFrame();
+    SpritePreviewRecord owned = one(IMG_SMALL);
+    owned.m_IdentityA = 3;
+    owned.m_IdentityWord = 77;
+    SpritePreviewRecord other = one(IMG_SMALL + 9);
+    cache.Draw(&other, 0, 0, 0, 0, 8, 8);
+    const int first = cache.Allocate(&owned);
+    owned.m_Images[0][0] = IMG_SMALL + 1;
+    EXPECT_EQ(cache.Allocate(&owned), first);
+
+    SpritePreviewRecord plain = one(IMG_SMALL + 2);
+    cache.SetRemapColours(1, 2, 3);
+    const int before = cache.Allocate(&plain);
+    cache.SetRemapColour(0, 4 | 32);
+    EXPECT_EQ(cache.RemapColour(0), 4);
+    EXPECT_EQ(cache.Find(&plain), -1);
+    const int after = cache.Allocate(&plain);
+    EXPECT_NE(after, before);
+    cache.SetRemapColour(0, 1);
+    EXPECT_EQ(cache.Find(&plain), before);  // the old entry stays to age
+
+    // Frame count 2 and frame counter 5 draw frame 1.
+    SpritePreviewRecord two = one(IMG_SMALL + 3);
+    two.m_FrameCount = 2;
+    two.m_Images[1][0] = IMG_SMALL + 4;
+    sprite_group_compute_bounds(two, 0);
+    cache.SetFrame(5);
+    cache.Draw(&two, 0, 0, 0, 0, 8, 8);
+    EXPECT_EQ(cache.CurrentFrame(), 1);
+}
+
+TEST_F(SpritePreviewCache, PaletteBackgroundAndAlphaMarkTheUploadDue) {
+    ::SpritePreviewCache cache;
+    uint8_t palette[1024] = {};
+    palette[0] = 9;
+    cache.SetPalette(palette);
+    EXPECT_EQ(cache.BackgroundColour(), 0xFF000009u);
+    const SpritePreviewRecord r = one(IMG_SMALL);
+    cache.Draw(&r, 0, 0, 0, 0, 8, 8);  // no renderer: nothing uploaded, the flag stays
+    cache.BeginFrame();
+    EXPECT_TRUE(cache.PaletteChanged());
+    cache.SetBackgroundColour(0xFF000009u);  // written again after a new frame
+    EXPECT_EQ(cache.Scratch().GetPalette()[0], 9);
+    cache.SetAlpha(128);
+    EXPECT_EQ(cache.Scratch().GetPalette()[7 * 4 + 3], 128);
+    EXPECT_EQ(cache.Scratch().GetPalette()[3], 255);  // entry 0 keeps its own
+}
+
+}  // namespace preview_cache_tests
