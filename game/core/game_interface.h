@@ -209,6 +209,10 @@ public:
     int PickTileEdgeAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t* x, int32_t* y, int32_t* height,
                                   uint8_t* edge, int* kind, int flags);
     int LocateRideEntranceAtScreenPoint(int view, int32_t sx, int32_t sy, int station, int side, PickResult* result);
+    // Recolours the scenery, wall, banner or large piece under the point (a colour of
+    // LOCATOR_KEEP_COLOUR keeps that one); `result` gets what was found.
+    void RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3,
+                              PickResult* result);
     void LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result);
     int64_t GetLocatorUniqueId(const Locator& locator);
 

@@ -10,6 +10,7 @@
 #include "game/core/game_audio.h"
 #include "game/core/game_interface.h"
 #include "game/core/locator.h"
+#include "game/core/locator_edit.h"
 #include "game/core/locator_registry.h"
 #include "game/core/window_update.h"
 #include "game/paint/IndexedBitmap.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr uint32_t ROTATE_PICK_MASK = 41;
 constexpr uint32_t ROTATE_PICK_MASK_WIDE = 573;
 constexpr uint32_t RIDE_TRACK_MASK = 4;
+constexpr uint32_t REPAINT_MASK = 1808;  // small scenery, wall, large scenery, banner
 constexpr int FOLLOW_KIND_SWAPPED = 2;
 constexpr int UNIQUE_KIND_PERSON = 8;
 constexpr float PIXEL_SCALE = 20.0f;
@@ -522,6 +524,15 @@ int GameInterface::LocateRideEntranceAtScreenPoint(int view, int32_t sx, int32_t
         return 0;
     (void)station;
     return locator_ride_entrance_at(r->m_Locator, int(locator_index(r->m_Locator) & 0xFF), side);
+}
+
+void GameInterface::RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3,
+                                         PickResult* result) {
+    PickResult local{};
+    PickResult* r = result ? result : &local;
+    LocateAtScreenPoint(view, sx, sy, REPAINT_MASK, r);
+    if (r->m_HitType >= 0)
+        locator_repaint(r->m_Locator, colour1, colour2, colour3);
 }
 
 void GameInterface::LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result) {

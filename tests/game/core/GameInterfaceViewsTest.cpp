@@ -5,6 +5,9 @@
 
 #include "game/core/game_interface.h"
 #include "game/core/locator.h"
+#include "game/core/locator_edit.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/paint_session.h"
@@ -192,6 +195,26 @@ TEST_F(GameViews, CentreLogsMissingSmoothing) {
     Interface().GetViewSubjectInfo(view, 1, &info);
     EXPECT_STREQ(info.m_Name, "Other (20)");
     EXPECT_EQ(info.m_Alternate, 0);
+}
+
+TEST_F(GameViews, RepaintRecoloursWhatThePickFinds) {
+    TileElement* tree = map_insert_element(3008, 2976, 10, 0);
+    ASSERT_NE(tree, nullptr);
+    tile_element_set_kind(tree, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    small_scenery_element_set_primary_colour(tree, 1);
+    small_scenery_element_set_secondary_colour(tree, 2);
+    PickResult r{};
+    Interface().RepaintAtScreenPoint(0, W / 2, H / 2, 7, LOCATOR_KEEP_COLOUR, 9, &r);  // nothing under the point
+    ASSERT_EQ(s_Masks.size(), 1u);
+    EXPECT_EQ(s_Masks[0], 1808u);
+    EXPECT_EQ(r.m_HitType, -1);
+    EXPECT_EQ(small_scenery_element_get_primary_colour(tree), 1);
+
+    s_Hit = true;
+    s_Answer = {PAINT_KIND_SMALL_SCENERY, 3008, 2976, tree};
+    Interface().RepaintAtScreenPoint(0, W / 2, H / 2, 7, LOCATOR_KEEP_COLOUR, 9, nullptr);
+    EXPECT_EQ(small_scenery_element_get_primary_colour(tree), 7);
+    EXPECT_EQ(small_scenery_element_get_secondary_colour(tree), 2);
 }
 
 }  // namespace
