@@ -1,20 +1,83 @@
 #pragma once
-// The scenario editor and track designer workspaces, as far as the game-mode steps
-// enter and leave them.
+// The scenario editor and track designer workspaces: starting them, the stages with
+// the checks that allow moving on, the settings the editor screens change, the
+// invention list and the copy of the editor state the HUD reads. Every function first
+// sets the valid flag; a refusal clears it and leaves "title\nreason" (UTF-8) in the
+// 512-byte error buffer. A refused step changes no game state.
+#include <cstddef>
+#include <cstdint>
+
+#include "game/core/list_models.h"
+
+// Editor stage byte (the park state's mode record).
+enum : uint8_t {
+    EDITOR_STAGE_OBJECT_SELECTION = 0,
+    EDITOR_STAGE_LANDSCAPE = 1,
+    EDITOR_STAGE_INVENTIONS = 2,
+    EDITOR_STAGE_OPTIONS = 3,
+    EDITOR_STAGE_OBJECTIVE = 4,
+    EDITOR_STAGE_SAVE = 5,
+    EDITOR_STAGE_TRACK_DESIGNER = 6,  // game mode 5 after the object selection
+    EDITOR_STAGE_OBJECT_ONLY = 7,     // game mode 6 after the object selection
+    EDITOR_STAGE_WORKSPACE_MARK = 0x80,
+    EDITOR_STAGE_FINISHED = 255,
+};
+
+constexpr int EDITOR_ERROR_BYTES = 512;
+// Each of the two joined texts is cut to this, so the buffer always ends in its 0.
+constexpr int EDITOR_ERROR_PART_BYTES = 255;
+constexpr int EDITOR_STAGE_BLOCK_COUNT = 11;
+constexpr int EDITOR_FIELD_COUNT = 25;  // value ids 0 to 24
+constexpr uint8_t EDITOR_SCENARIO_CATEGORY_OTHER = 4;
+constexpr int EDITOR_PREVIEW_SIZE = 112;
+
+// ---- State --------------------------------------------------------------------------------------
+
+// Everything the editor holds between a start and the return to the front end.
+void editor_reset_state();
+bool editor_valid();
+const char* editor_error_text();
+uint8_t editor_stage();
+uint8_t editor_scenario_category();
+// The park file name the editor gives a new or renamed scenario, and the marker of a
+// scenario made in this session.
+const char* editor_park_file_name();
+bool editor_new_scenario_marker();
+
+// ---- Starts -------------------------------------------------------------------------------------
 
 // An empty scenario (editor-mode flags 2).
 void editor_new_scenario();
-// The loaded park as a scenario at the objective stage; `resetStage` also puts the
-// stage to 0 and the scenario category to 4.
-void editor_convert_loaded_game(bool resetStage);
 // Empty track designer workspaces: game modes 5 (flags 4), 7 (flags 20) and 6 (flags 8).
 void editor_new_workspace();
 void editor_new_workspace2();
 void editor_new_workspace3();
+// The loaded saved park as a scenario at the objective stage.
+void editor_new_scenario_from_park();
+// The same for a loaded saved park (park flag 18); `resetStage` also puts the stage to 0
+// and the category to 4. Anything else only gets the palette and cleared counters.
+void editor_convert_loaded_game(bool resetStage);
+
+// ---- Stage machine ------------------------------------------------------------------------------
+
+int editor_stage_next();
+int editor_stage_back();
+// -1 or +1: 1 when the stage moved.
+int editor_change_stage(int step);
 // Steps the editor stage toward n while the steps succeed.
 void editor_go_to_stage(int stage);
+void editor_enter_stage();
 // Leaves the current stage, releasing what it holds.
 void editor_close_stage();
+void editor_release_stage_resources();
+void editor_enter_inventions();
+void editor_leave_inventions();
+void editor_reset_to_object_stage();
+void editor_clear_stage_flag();
+// Before a scenario save: keeps the stage byte and marks the file finished or a workspace.
+void editor_set_file_kind(bool finished, bool workspace);
+// Before an editor load: back to stage 1 unless a track designer mode is active.
+void editor_prepare_load();
 // The file the editor opens after an editor switch (null or "" for none; names are
 // cut to 127 characters), read and emptied by the game-mode machine once the editor is
 // set up.
@@ -22,7 +85,87 @@ void editor_set_pending_file(const char* name, int location);
 const char* editor_pending_file_name();
 int editor_pending_file_location();
 void editor_clear_pending_file();
-// Before a scenario save: keeps the stage byte and marks the file finished or a workspace.
-void editor_set_file_kind(bool finished, bool workspace);
-// Before an editor load: back to stage 1 unless a track designer mode is active.
-void editor_prepare_load();
+
+// ---- Object stage -------------------------------------------------------------------------------
+
+int editor_validate_object_selection();
+int editor_toggle_object_selection(int entry);
+void editor_show_object_preview(int entry);
+// The preview view (-1 none) and whether a preview was drawn into it.
+int editor_preview_view();
+bool editor_preview_drawn();
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+int editor_adjust_value(int id, int32_t value);
+int editor_adjust_bool(int id, bool on);
+int editor_adjust_menu_option(int id, int entry);
+int editor_adjust_string(int id, const char* utf8);
+
+// The objective fields a type shows, with their records.
+struct EditorObjectiveFields {
+    uint8_t m_ShowValue1;  // field 22
+    uint8_t m_ShowValue2;  // field 23
+    uint8_t m_ShowYears;   // field 24
+};
+
+struct EditorScenarioTexts {
+    char m_Name[64];
+    char m_Details[128];
+    char m_Description[256];
+    uint8_t m_FromPark[3];  // which of the three came from the park rather than a header
+};
+
+void editor_fill_options_lists();
+void editor_fill_objective_lists();
+void editor_fill_scenario_details();
+// 1 when the park may leave the landscape stage; else 0 with the reason's text id.
+int editor_check_park_setup(uint16_t* reason);
+
+const DropdownList& editor_objective_list();
+const DropdownList& editor_climate_list();
+const DropdownList& editor_category_list();
+const DropdownList& editor_entry_choice_list();
+const EditorObjectiveFields& editor_objective_fields();
+const EditorScenarioTexts& editor_scenario_texts();
+// The record of a value id (0 to 24; others give an empty record).
+const ValueRange& editor_field(int id);
+
+// ---- Inventions ---------------------------------------------------------------------------------
+
+struct EditorInventionRecord {
+    char m_Name[256];  // UTF-8
+    uint8_t m_Divider;
+    uint8_t m_AlwaysResearched;
+    uint8_t m_UsedByRide;
+};
+static_assert(sizeof(EditorInventionRecord) == 259);
+
+// One record per invention-table entry before its end, into the stage's pool block.
+void build_invention_list();
+int editor_invention_count();
+int editor_invention_researched_count();
+int editor_invention_unresearched_count();
+// Position of the divider between researched and unresearched items, -1 none.
+int editor_invention_divider();
+const EditorInventionRecord* editor_invention_record(int index);
+void editor_shuffle_inventions();
+void editor_move_invention(int from, int to);
+void draw_invention_preview(int entry);
+// Button images by category (0, 1, 2, others), animated with `time` when asked.
+uint32_t editor_invention_preview_images(int category, bool animate, uint32_t time);
+
+// ---- HUD copy -----------------------------------------------------------------------------------
+
+struct EditorHudRecord {
+    uint8_t m_Stage;
+    uint8_t m_ParkInUse;  // scenario editor with sprites in use, or a converted park
+    uint16_t m_MapSize;
+    uint8_t m_Switches[17];  // by switch id (0, 1, 6, 7, 12 to 16)
+    uint8_t m_EntryChoice;   // 1 when entry is charged
+    uint8_t m_NoCrashNews;   // park flag 19
+    ValueRange m_Fields[EDITOR_FIELD_COUNT];
+};
+
+void sync_game_flags_to_hud();
+const EditorHudRecord& editor_hud_record();

@@ -11,12 +11,14 @@
 #include "game/core/game_tick.h"
 #include "game/core/game_utils.h"
 #include "game/core/list_models.h"
+#include "game/core/locator_registry.h"
 #include "game/core/news.h"
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
+#include "game/map/park_map.h"
 #include "game/map/plugin.h"
 #include "game/map/scenery_lists.h"
 #include "game/paint/palette.h"
@@ -80,9 +82,9 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"clear_any_view_dirty", clear_any_view_dirty},
                 {"palette_set_default", palette_set_default},
                 {"map_reset_element_store_end", map_grid_reset},
-                {"park_map_reset_image_state", nullptr},
+                {"park_map_reset_image_state", park_map_reset_image_state},
                 {"list_models_reset_all", list_models_reset_all},
-                {"locator_registry_clear", nullptr},
+                {"locator_registry_clear", locator_registry_clear},
                 {"plugin_data_init", plugin_data_init},
                 {"vehicle_motion_data_init", track_data_init_motion},
             },

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 class GameViewList;
+struct DrawingTarget;
+struct Locator;
+struct PickResult;
 class SpritePreviewCache;
 class IndexedBitmap;
 struct GameAudioView;
@@ -60,6 +63,34 @@ struct GameMainViewCapture {
     uint8_t m_DetailLevel;  // zoom level, + 1 on the high-resolution renderer at sub-step 0, levels 0 to 2
 };
 const GameMainViewCapture& game_main_view_capture();
+
+// A view's touch scroll, kept in the view's scroll record bytes (natural layout).
+struct GameViewScroll {
+    uint8_t m_DragActive;
+    int32_t m_StartCentreX;
+    int32_t m_StartCentreY;
+    int32_t m_Dx;  // accumulated screen offset
+    int32_t m_Dy;
+    uint8_t m_PinchDuringDrag;
+    uint8_t m_PinchActive;
+    float m_StartZoomScale;
+    float m_StartDistance;
+    int32_t m_StartTouches[4];  // x1, y1, x2, y2
+    int32_t m_StartMidX;        // relative to the display centre
+    int32_t m_StartMidY;
+    int32_t m_LastMidX;
+    int32_t m_LastMidY;
+    int32_t m_AnchorX;  // world point under the start midpoint
+    int32_t m_AnchorY;
+};
+
+constexpr int GAME_VIEW_SUBJECT_NAME_BYTES = 128;
+// What a view shows: the object it follows (or its alternate) and that object's name.
+struct GameViewSubjectInfo {
+    int64_t m_UniqueId;
+    char m_Name[GAME_VIEW_SUBJECT_NAME_BYTES];
+    uint8_t m_Alternate;
+};
 
 class GameInterface {
 public:
@@ -120,6 +151,78 @@ public:
     void SetViewOptionMask(uint16_t mask) { m_ViewOptionSuppressMask = mask; }
     // A world point as a screen point of the view; false (0, 0) when the view is not in use.
     bool WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, int32_t* sx, int32_t* sy);
+
+    // ---- Views (an index not in use: nothing, 0, -1, 1.0 or null) ----
+    int CreateView(int zoomKind);
+    void ReleaseView(int view);
+    void ResetViewRegions(int view);
+    void SetViewRegion(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height);
+    void ResizeView(int view, int region);
+    void SetViewBackgroundColour(int view, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void SetViewFlags(int view, uint8_t flags);
+    void SetViewLinkedView(int view, int other);
+    void ClearViewBitmap(int view, uint8_t value);
+    const DrawingTarget* GetViewState(int view);
+    void SetSoundListenerView(int view);
+
+    int GetViewZoomLevel(int view) const;
+    int GetViewZoomStep(int view) const;
+    void GetViewZoom(int view, int* level, int* step) const;
+    float GetViewZoomScale(int view) const;
+    void SetViewZoomScale(int view, float scale);
+    void SetViewZoomLevel(int view, int level, int step);
+    void ZoomViewIn(int view);
+    void ZoomViewOut(int view);
+    // High resolution: level 0, sub-step n; else n 0 is level 1 and n >= 1 level 0, sub-step n - 1.
+    void StepViewZoom(int view, int n);
+    void ResetViewZoom(int view);
+
+    int GetViewRotation(int view) const;
+    void SetViewRotation(int view, int rotation);
+    // Turns about the point at the view's centre (the followed object stays centred).
+    int RotateView(int view, int turns);
+    int SetViewCentre(int view, int32_t x, int32_t y, int32_t z, int32_t smoothing);
+    void CentreViewOnScreenPoint(int view, int32_t sx, int32_t sy, int32_t smoothing);
+    void ZoomViewToObject(int view, const Locator& locator, uint32_t secondary, int32_t smoothing);
+    void GetViewCentre(int view, int32_t* x, int32_t* y, int32_t* z) const;
+    void SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind);
+    void SwapViewTargets(int view);
+    void ClearViewAlternateTarget(int view, int64_t value);
+    void StopViewsFollowing(int64_t uniqueId);
+    void GetViewSubjectInfo(int view, int nameFlag, GameViewSubjectInfo* record);
+    void SetViewScrollPosition(int view, int32_t x, int32_t y, int32_t z);
+
+    void DrawView(int view, int32_t x, int32_t y, int32_t width, int32_t height);
+    int DrawViewResized(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height);
+    int DrawViewWithShader(int view, float x, float y, float width, float height);
+    int DrawViewSecondPath(int view, float x, float y, float width, float height);
+
+    int32_t DisplayToViewDistance(int32_t d) const;
+    float GetViewPixelScale(int view) const;
+    // The map point under a screen point at `height`; zeros outside the view.
+    void ScreenToTile(int view, int32_t sx, int32_t sy, int32_t height, int32_t* x, int32_t* y, int32_t* outHeight);
+    // The screen-to-bitmap rule: false when the point is outside the view's bitmap.
+    bool ScreenToBitmap(int view, int32_t sx, int32_t sy, int32_t* bx, int32_t* by);
+
+    void LocateAtScreenPoint(int view, int32_t sx, int32_t sy, uint32_t mask, PickResult* result);
+    void LocateLandAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t height, PickResult* result);
+    int PickTileEdgeAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t* x, int32_t* y, int32_t* height,
+                                  uint8_t* edge, int* kind, int flags);
+    int LocateRideEntranceAtScreenPoint(int view, int32_t sx, int32_t sy, int station, int side, PickResult* result);
+    // Recolours the scenery, wall, banner or large piece under the point (a colour of
+    // LOCATOR_KEEP_COLOUR keeps that one); `result` gets what was found.
+    void RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3,
+                              PickResult* result);
+    void LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result);
+    int64_t GetLocatorUniqueId(const Locator& locator);
+
+    GameViewScroll BeginViewScroll(int view);
+    GameViewScroll ScrollView(int view, int32_t dx, int32_t dy, int32_t flag);
+    GameViewScroll ApplyViewScroll(int view);
+    void ScrollViewByZoomSteps(int view, int32_t a, int32_t b);
+    int UpdateViewScroll(int view, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t height,
+                         float scale);
+    GameViewScroll EndViewScroll(int view);
 
     GameViewList* GetViewList() { return m_ViewList; }
     SpritePreviewCache* GetSpritePreviewCache() { return m_PreviewCache; }

@@ -14,10 +14,12 @@
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/footpath_connections.h"
+#include "game/map/footpath_tool.h"
 #include "game/map/map.h"
 #include "game/map/map_animation.h"
 #include "game/map/map_upkeep.h"
 #include "game/map/misc_sprites.h"
+#include "game/map/park_map.h"
 #include "game/map/research.h"
 #include "game/paint/palette.h"
 #include "game/peeps/peep.h"
@@ -79,14 +81,14 @@ const GameTickSlots BUILT_IN_SLOTS = {
         {
             {"ride_construction_refresh", ride_construction_refresh},
             {"track_design_tool_tick", nullptr},
-            {"footpath_tool_update_frame", nullptr},
+            {"footpath_tool_update_frame", footpath_tool_update_frame},
         },
     .m_News = {"news_tick", news_tick},
     .m_Frame =
         {
             {"game_audio_update_rain", game_audio_update_rain},
             {"palette_update", palette_update},
-            {"park_map_update", nullptr},
+            {"park_map_update", park_map_update},
             {"game_check_open_park_hint", game_check_open_park_hint},
         },
     .m_SetHudCounter = set_hud_counter,

@@ -1,11 +1,17 @@
 #pragma once
-// The world-object locator: what a pick, a news item or a window names in the park.
-// Held in memory only (never in a file), so it may carry a pointer.
+// The world-object locator: what a pick, a news item or a window names in the park, and
+// the records built from it (pick results, tooltips, information windows, camera
+// targets, train car lists). Held in memory only (never in a file), so they may carry
+// pointers.
 #include <cstdint>
+
+#include "game/peeps/peep_info.h"
+#include "game/rides/ride_info.h"
 
 // Locator kinds (the low byte of the first word).
 enum : uint8_t {
     LOCATOR_KIND_MAP_POSITION = 0,
+    LOCATOR_KIND_RESERVED = 1,  // only named in info records
     LOCATOR_KIND_FOOTPATH = 2,
     LOCATOR_KIND_FOOTPATH_ADDITION = 3,
     LOCATOR_KIND_SCENERY = 4,
@@ -15,6 +21,14 @@ enum : uint8_t {
     LOCATOR_KIND_PERSON = 8,
     LOCATOR_KIND_PARK = 9,
     LOCATOR_KIND_NONE = 255,
+};
+
+// Pick sub-kinds.
+enum : uint8_t {
+    LOCATOR_PICK_MAP_POSITION = 1,
+    LOCATOR_PICK_SPRITE = 2,
+    LOCATOR_PICK_RIDE = 3,
+    LOCATOR_PICK_PATH_ADDITION = 7,
 };
 
 // What finds the named map element again: its position, byte 0 and bytes 4 to 7.
@@ -29,7 +43,7 @@ struct LocatorElementKey {
 struct Locator {
     uint64_t m_Id;          // kind + 256 x index (ride, sprite, banner, or x | y << 16)
     uint8_t m_ElementFlag;  // 1: names a map element
-    uint8_t m_PickKind;     // 1 map position, 2 sprite, 3 ride, 7 footpath addition
+    uint8_t m_PickKind;     // LOCATOR_PICK_*
     int16_t m_X;
     int16_t m_Y;
     int16_t m_Z;
@@ -40,3 +54,75 @@ static_assert(sizeof(void*) != 8 || sizeof(Locator) == 40);
 
 inline uint8_t locator_kind(const Locator& locator) { return uint8_t(locator.m_Id & 0xFF); }
 inline uint64_t locator_index(const Locator& locator) { return locator.m_Id >> 8; }
+
+// Secondary indices of a ride locator: the ride, its n-th existing station, its train n.
+constexpr uint32_t LOCATOR_SECONDARY_STATION = 256;
+constexpr uint32_t LOCATOR_SECONDARY_TRAIN = 512;
+
+// What a screen-point pick fills. The hit type is negative when nothing was hit.
+struct PickResult {
+    int32_t m_HitType;
+    uint32_t m_Entity;  // non-zero when the hit is a moving thing rather than a map element
+    int32_t m_TileX;    // world units
+    int32_t m_TileY;
+    uint32_t m_TileZ;
+    uint32_t m_Reserved;
+    uint8_t m_Edge;  // 255 none
+    uint8_t m_QuarterOrCentre;
+    uint8_t m_Quarter;
+    uint8_t m_Spare;
+    int16_t m_SurfaceX;
+    int16_t m_SurfaceY;
+    int16_t m_SurfaceZ;
+    Locator m_Locator;
+};
+
+// ---- Info records -------------------------------------------------------------------------------
+
+constexpr int LOCATOR_TEXT_BYTES = 256;
+constexpr int LOCATOR_NAME_BYTES = 128;
+constexpr int LOCATOR_DETAILS_TEXT_BYTES = 32;
+constexpr uint8_t LOCATOR_INFO_NONE = 255;
+constexpr uint8_t LOCATOR_COLOUR_NONE = 255;
+
+// Tooltip contents; texts are display text (UTF-8).
+struct CursorInfoRecord {
+    uint32_t m_Type;  // 255: nothing to show
+    uint8_t m_EntranceFlag;
+    uint8_t m_GuestFlag;
+    uint8_t m_RideIndex;  // 255 none
+    uint8_t m_Face;
+    char m_First[LOCATOR_TEXT_BYTES];
+    char m_Second[LOCATOR_TEXT_BYTES];
+};
+
+struct ParkWindowRecord;
+
+// What an information window shows.
+struct WorldInfoRecord {
+    uint8_t m_Type;  // 255: nothing
+    char m_Name[LOCATOR_NAME_BYTES];
+    // Kinds 2 to 6: a text and, for banners and signs, the no-entry flag or first colour,
+    // the second colour and the text colour (255 not applicable).
+    char m_Text[LOCATOR_DETAILS_TEXT_BYTES];
+    uint8_t m_Colours[3];
+    // Rides, persons and the park: the window records their owners fill.
+    RideWindowRecord m_Ride;
+    PersonWindowRecord m_Person;
+    ParkWindowRecord* m_Park;  // the park module's record
+};
+
+// A random camera target.
+struct ViewTargetRecord {
+    uint8_t m_Found;
+    Locator m_Locator;
+    uint32_t m_Secondary;  // 0, or 512 + train number
+};
+
+constexpr int LOCATOR_TRAIN_CARS_MAX = 512;
+struct TrainCarList {
+    uint32_t m_Count;
+    uint8_t m_Spare[4];
+    Locator m_Cars[LOCATOR_TRAIN_CARS_MAX];
+};
+static_assert(sizeof(void*) != 8 || sizeof(TrainCarList) == 20488);

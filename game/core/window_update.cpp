@@ -6,6 +6,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/list_models.h"
+#include "game/core/map_selection.h"
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"
 
@@ -275,6 +276,7 @@ void game_views_reset() {
         view.m_Rotation = 0;
         std::memset(view.m_Columns, 0, sizeof(view.m_Columns));
     }
+    map_selection_reset();
 }
 
 bool view_is_wholly_dirty(int view) { return view_valid(view) && s_Views[view].m_Whole != 0; }

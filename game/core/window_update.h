@@ -88,7 +88,7 @@ void views_reset_dirty_state();
 // Centre of the cached area, the current rotation and the view's zoom; false (outputs
 // untouched) for a view number out of range.
 bool view_get_cached_centre(int view, int* x, int* y, int* rotation, int* zoom);
-// Whole-view flags, rotations and column masks cleared.
+// Whole-view flags, rotations and column masks cleared, and nothing selected on the map.
 void game_views_reset();
 
 // What the renderer reads.

@@ -1,5 +1,150 @@
 #pragma once
-// The footpath construction tool's selected type, kept across mode changes.
+// The footpath construction tool: the game-side half of the path panel. In adjust mode the
+// player points at paths and land to change a path's type or remove it; from a chosen
+// start the path is built piece by piece, with a ghost piece and a blinking arrow where
+// the next piece goes. Everything is built through commands 17 and 19; the panel record
+// is filled here and read by the panel screen. Ghosts are kept as locators and are found
+// again before they are removed, so the tool never removes an element twice or one that
+// is not its own. Main thread only.
+#include <cstdint>
+
+#include "game/paint/sprite_group.h"
+
+constexpr int FOOTPATH_PANEL_KIND = 12;
+constexpr int FOOTPATH_PANEL_TEXT_BYTES = 512;
+constexpr int FOOTPATH_TOOL_TYPE_CAPACITY = 16;
+constexpr int32_t FOOTPATH_TOOL_COST_NONE = int32_t(0x80000000u);
+constexpr uint16_t FOOTPATH_TOOL_MARKER_NONE = 0xFFFF;
+constexpr uint8_t FOOTPATH_TOOL_DIRECTION_NONE = 255;
+// Images of a footpath object's type-list entry, added to its first image.
+constexpr uint32_t FOOTPATH_TOOL_PATH_IMAGE = 71;
+constexpr uint32_t FOOTPATH_TOOL_QUEUE_IMAGE = 72;
+
+enum : uint8_t {
+    FOOTPATH_TOOL_ADJUST = 0,  // pointing at paths and land
+    FOOTPATH_TOOL_CHOOSE_START = 1,
+    FOOTPATH_TOOL_BUILD = 2,        // from a path or an entrance
+    FOOTPATH_TOOL_BUILD_FIRST = 3,  // the first piece, on the start tile itself
+};
+
+// Slope modes of the build states.
+enum : uint8_t {
+    FOOTPATH_TOOL_SLOPE_FLAT = 0,
+    FOOTPATH_TOOL_SLOPE_UP = 2,
+    FOOTPATH_TOOL_SLOPE_DOWN = 6,
+};
+
+enum : int32_t {
+    FOOTPATH_PANEL_STATUS_OK = 0,
+    FOOTPATH_PANEL_STATUS_ERROR = -16382,  // the record carries an error text
+    FOOTPATH_PANEL_MODE_ADJUST = 258,
+    FOOTPATH_PANEL_MODE_BUILD = 513,
+};
+
+enum : uint8_t {
+    FOOTPATH_BUTTON_OFF = 0,
+    FOOTPATH_BUTTON_AVAILABLE = 1,
+    FOOTPATH_BUTTON_SELECTED = 2,
+};
+
+// Panel buttons.
+enum : int {
+    FOOTPATH_BUTTON_FOOTPATH = 0,
+    FOOTPATH_BUTTON_QUEUE = 1,
+    FOOTPATH_BUTTON_ARROW_FIRST = 2,  // 2 to 5, turned by the view rotation
+    FOOTPATH_BUTTON_SLOPE_DOWN = 6,
+    FOOTPATH_BUTTON_SLOPE_FLAT = 7,
+    FOOTPATH_BUTTON_SLOPE_UP = 8,
+    FOOTPATH_BUTTON_APPLY_TYPE = 9,
+    FOOTPATH_BUTTON_BUILD = 10,
+    FOOTPATH_BUTTON_REMOVE = 11,
+    FOOTPATH_BUTTON_DEMOLISH = 12,
+    FOOTPATH_BUTTON_APPLY_TYPE_2 = 13,
+    FOOTPATH_BUTTON_STOP = 14,
+    FOOTPATH_BUTTON_CHOOSE_START = 15,
+    FOOTPATH_BUTTON_HIDE = 16,
+};
+
+// What the panel screen reads. Arrow states are by map direction (0 -x, 1 +y, 2 +x,
+// 3 -y); slope buttons down, flat, up.
+struct FootpathPanelRecord {
+    int32_t m_Kind;
+    int32_t m_Status;
+    uint16_t m_ErrorReason;  // the reason last formatted
+    uint8_t m_NewText;       // set when the text was formatted by this refresh
+    char m_Text[FOOTPATH_PANEL_TEXT_BYTES];
+    int32_t m_ErrorX;
+    int32_t m_ErrorY;
+    int32_t m_ErrorZ;
+    int32_t m_LastCost;
+    int32_t m_ActionCost;  // the last build or removal, where it acted and the position after it
+    int32_t m_ActionX;
+    int32_t m_ActionY;
+    int32_t m_ActionZ;
+    int32_t m_NextX;
+    int32_t m_NextY;
+    int32_t m_NextZ;
+    int32_t m_BuildCost;
+    int32_t m_ChangeCost;
+    int32_t m_RemoveCost;
+    int32_t m_Mode;
+    uint8_t m_Arrows[4];
+    uint8_t m_Slopes[3];
+    uint8_t m_CanBuild;
+    uint8_t m_CanChange;
+    uint8_t m_CanRemove;
+    int32_t m_TypeCount;
+    uint8_t m_TypeSlots[FOOTPATH_TOOL_TYPE_CAPACITY];
+    SpriteGroup m_PathImages[FOOTPATH_TOOL_TYPE_CAPACITY];
+    SpriteGroup m_QueueImages[FOOTPATH_TOOL_TYPE_CAPACITY];
+    int32_t m_SelectedIndex;  // -1 when the selected type is not listed
+    uint8_t m_OutsideEditor;
+    int32_t m_PreviewView;  // -1 none
+};
+
+// The arrow that points where the next piece goes.
+struct FootpathToolArrow {
+    bool m_Shown;
+    int32_t m_X;
+    int32_t m_Y;
+    int32_t m_Z;
+    uint8_t m_Direction;
+};
+
+// ---- The panel's operations ---------------------------------------------------------------
+
+// Opens the tool in adjust mode and fills the record (which must outlive the tool).
+void footpath_tool_open(FootpathPanelRecord* record);
+// Releases the preview view, keeps the type, clears the selection and the marked
+// elements, removes the ghost and closes. Nothing when closed.
+void footpath_tool_close();
+bool footpath_tool_is_open();
+// The type at `index` of the record's type list; an index outside it is ignored.
+void footpath_tool_select_type(int index);
+// Buttons 0 to 16; any other logs and changes nothing.
+void HandlePathConstructionBoxButton(int button);
+// The pointer at world point (x, y, z) (z in world units). `direction` bit 7 keeps the
+// current direction; `is_entrance` when an entrance is pointed at. Runs with the pause
+// lifted.
+void footpath_tool_place_unpaused(int x, int y, int z, int direction, bool is_entrance);
+// Outside adjust mode: all four arrows available, the current one selected.
+void footpath_tool_update_arrows();
+// Each tick while open, paused or not: the preview picture, the ghost of the next piece
+// and the arrow's blink.
+void footpath_tool_update_frame();
+
+// ---- State the tests and the screens read -------------------------------------------------
+
+int footpath_tool_state();
+int footpath_tool_direction();
+int footpath_tool_slope_mode();
+// Construction position (world units).
+void footpath_tool_position(int* x, int* y, int* z);
+const FootpathToolArrow& footpath_tool_arrow();
+// Whether the tool has a ghost on the map (found again, not just remembered).
+bool footpath_tool_has_ghost();
+
+// ---- The selected type --------------------------------------------------------------------
 
 // The selected footpath type (object slot 0-15).
 int footpath_tool_get_selected_type();
@@ -9,5 +154,6 @@ void footpath_tool_set_selected_type(int slot);
 void footpath_save_selected_type();
 void footpath_restore_selected_type();
 
-// Rebuilds the tool's type list from the loaded footpath objects (research makes new ones available).
+// Rebuilds the tool's type list from the loaded footpath objects (research makes new ones
+// available): every footpath slot that holds an object, hidden ones only in the editors.
 void footpath_tool_build_type_list();

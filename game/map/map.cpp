@@ -7,6 +7,7 @@
 #include "game/core/GameState.h"
 #include "game/core/game_config.h"
 #include "game/core/game_utils.h"
+#include "game/core/locator_types.h"
 #include "game/files/track_design_scenery.h"
 #include "game/map/map_internal.h"
 #include "game/map/map_setup.h"
@@ -378,6 +379,13 @@ TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, u
     }
     game_fatal_check("GameCode/Game/Land", 1506, "COULD NOT LOCATE LANDDATA FROM LOCATOR!!!!");
     return nullptr;
+}
+
+TileElement* map_find_element_from_locator(const Locator& locator) {
+    if (locator.m_ElementFlag != 1)
+        return nullptr;
+    const LocatorElementKey& key = locator.m_Key;
+    return map_find_element_from_locator(key.m_X, key.m_Y, key.m_Z, key.m_Byte0, key.m_Bytes4To7[1]);
 }
 
 // ---- Map limits and spawn points ----------------------------------------------------------------

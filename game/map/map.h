@@ -17,6 +17,8 @@
 #include "game/map/map_types.h"
 #include "game/map/tile_element.h"
 
+struct Locator;
+
 // The active store and the tile index (outside the game state: rebuilt after a load).
 // Code that lays out a temporary map elsewhere saves this record, points it at its
 // own block and restores it afterwards.
@@ -102,6 +104,10 @@ TileElement* map_element_locator_find(TileElementLocator* locator);
 // element with base z / 8 and byte 0 = byte0 (large scenery: tile index = sub_index;
 // banners: byte 5 = sub_index). None logs the fatal-check line and returns null.
 TileElement* map_find_element_from_locator(int x, int y, int z, uint8_t byte0, uint8_t sub_index);
+// The same for a world-object locator: its element key (byte 5 is the sub-index). A
+// locator that names no element, or whose element changed or is gone, gives null (with
+// the fatal-check line when the key finds nothing); never the stored pointer unchecked.
+TileElement* map_find_element_from_locator(const Locator& locator);
 
 // ---- Map limits and spawn points ----------------------------------------------------------------
 

@@ -109,8 +109,11 @@ const InteractionRecord* view_pick_paint(const DrawingTarget& view, int32_t, uin
     // The target was local: nothing may draw through it later.
     s.m_Target = nullptr;
     s.m_Picked = nullptr;
-    if (out)
-        locator_clear(*out);  // the locator of a hit comes with locator_from_pick
+    if (out) {
+        PickResult named;
+        locator_from_pick(result, &named, (mask & VIEW_PICK_NO_SOUND) ? 0 : 1);
+        *out = named.m_Locator;
+    }
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
+#include "game/core/locator.h"
 #include "game/core/map_selection.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
@@ -355,7 +356,8 @@ TEST_F(ViewRender, APickOverLandOnlyUnderTheLandGoesOnMaskTriesEveryOffset) {
         SCOPED_TRACE(c.m_Mask + (c.m_Narrow ? 1000000u : 0u));
         view_pick_set_narrow(c.m_Narrow);
         s_Visits.clear();
-        const InteractionRecord* hit = view_pick_paint(view, 0, 0, 0, 32, 32, c.m_Mask, nullptr);
+        Locator named;
+        const InteractionRecord* hit = view_pick_paint(view, 0, 0, 0, 32, 32, c.m_Mask | VIEW_PICK_NO_SOUND, &named);
         std::set<std::pair<int, int>> points;
         for (const Visit& v : s_Visits)
             points.insert({v.m_StripX, v.m_TargetY});
@@ -364,6 +366,10 @@ TEST_F(ViewRender, APickOverLandOnlyUnderTheLandGoesOnMaskTriesEveryOffset) {
         if (hit) {
             EXPECT_EQ(hit->m_Kind, 1);
             EXPECT_EQ(map_get_surface_element_at(hit->m_TileX, hit->m_TileY), hit->m_Element);
+            // The hit also comes back as a locator naming the same element.
+            EXPECT_EQ(map_find_element_from_locator(named), hit->m_Element);
+        } else {
+            EXPECT_EQ(locator_kind(named), 0xFF);
         }
     }
     view_pick_set_narrow(false);

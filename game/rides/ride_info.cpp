@@ -1,0 +1,118 @@
+#include "game/rides/ride_info.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "game/core/game_text.h"
+#include "game/core/sprite.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
+#include "game/rides/vehicle.h"
+
+namespace {
+
+constexpr uint16_t STATUS_CLOSED = 1194;
+constexpr uint16_t STATUS_TESTING = 1195;
+constexpr uint16_t STATUS_FACILITY = 1196;
+constexpr uint16_t STATUS_BROKEN_DOWN = 1197;
+constexpr uint16_t STATUS_CRASHED = 1198;
+constexpr uint16_t STATUS_ONE_RIDER = 1199;
+constexpr uint16_t STATUS_RIDERS = 1200;
+constexpr int FORMAT_BYTES = 512;
+
+void format_display(uint16_t id, const GameTextArgs* args, char* out, size_t capacity) {
+    char text[FORMAT_BYTES];
+    format_string(id, text, sizeof(text), args);
+    game_charset_to_utf8(text, out, capacity);
+}
+
+SpriteRecord* vehicle_at(uint16_t index) {
+    if (index >= SPRITE_SLOT_COUNT)
+        return nullptr;
+    SpriteRecord* s = sprite_get(index);
+    return s->m_Kind == SPRITE_KIND_VEHICLE ? s : nullptr;
+}
+
+}  // namespace
+
+void ride_window_fill_data(int ride, RideWindowRecord* record) {
+    if (record == nullptr)
+        return;
+    const Ride* r = ride_get_used(ride);
+    record->m_RideIndex = uint8_t(ride);
+    record->m_Refresh = 0;
+    record->m_Filled = r != nullptr;
+    record->m_Name[0] = 0;
+    if (r == nullptr)
+        return;
+    ride_format_name(*r, record->m_Name, sizeof(record->m_Name));
+}
+
+void ride_format_name(const Ride& ride, char* out, size_t capacity) {
+    GameTextArgs args{};
+    game_text_args_set_u16(args, 0, ride.m_NameArg);
+    game_text_args_set_u16(args, 2, ride.m_NameNumber);
+    format_display(ride.m_Name, &args, out, capacity);
+}
+
+void ride_set_name_args(const Ride& ride, GameTextArgs& args, int offset) {
+    game_text_args_set_u16(args, offset, ride.m_Name);
+    game_text_args_set_u16(args, offset + 2, ride.m_NameArg);
+    game_text_args_set_u16(args, offset + 4, ride.m_NameNumber);
+}
+
+// Races and their winners are the ride code's; until then a racing ride reads as open.
+uint16_t ride_get_status_text(int ride, GameTextArgs& args, int offset) {
+    const Ride* r = ride_get_used(ride);
+    if (r == nullptr)
+        return STATUS_CLOSED;
+    const bool broken = (r->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) != 0;
+    if ((r->m_Lifecycle & RIDE_LIFECYCLE_CRASHED) && (broken || r->m_Status == RIDE_STATUS_CLOSED))
+        return STATUS_CRASHED;
+    if (broken)
+        return STATUS_BROKEN_DOWN;
+    if (r->m_Status == RIDE_STATUS_TESTING)
+        return STATUS_TESTING;
+    if (r->m_Status == RIDE_STATUS_CLOSED)
+        return STATUS_CLOSED;
+    if (ride_type_is_stall_or_facility(r->m_Type))
+        return STATUS_FACILITY;
+    game_text_args_set_u16(args, offset, r->m_NumRiders);
+    return r->m_NumRiders == 1 ? STATUS_ONE_RIDER : STATUS_RIDERS;
+}
+
+void vehicle_get_name_text(int sprite, char* out, size_t capacity) {
+    if (out == nullptr || capacity == 0)
+        return;
+    const SpriteRecord* v = sprite >= 0 ? vehicle_at(uint16_t(sprite)) : nullptr;
+    const Ride* ride = v ? ride_get_used(vehicle_get_ride(v)) : nullptr;
+    if (ride == nullptr) {
+        std::snprintf(out, capacity, "%s", "not a train");
+        return;
+    }
+    char name[RIDE_INFO_NAME_BYTES];
+    ride_format_name(*ride, name, sizeof(name));
+    int train = -1;
+    for (int t = 0; t < RIDE_TRAIN_COUNT && t < ride->m_NumTrains; ++t)
+        if (ride->m_Trains[t] == uint16_t(sprite))
+            train = t;
+    if (train < 0)
+        std::snprintf(out, capacity, "%s", name);
+    else
+        std::snprintf(out, capacity, "%s - %d", name, train + 1);
+}
+
+// The types whose cars-per-train count lives elsewhere are the ride code's to tell apart.
+int ride_cars_per_train(const Ride& ride) { return ride.m_NumCarsPerTrain; }
+
+SpriteRecord* ride_train_first_car(const Ride& ride, int train) {
+    if (train < 0 || train >= RIDE_TRAIN_COUNT)
+        return nullptr;
+    return vehicle_at(ride.m_Trains[train]);
+}
+
+SpriteRecord* vehicle_next_car(const SpriteRecord* car) {
+    if (car == nullptr)
+        return nullptr;
+    return vehicle_at(vehicle_get_next_car(car));
+}
