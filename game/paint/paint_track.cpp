@@ -35,6 +35,9 @@ void track_paint_sequence(const TrackPainter* table, size_t count, const TileEle
 
 namespace {
 
+bool s_LeftLogged[256];
+bool s_AbortLogged[256];
+
 struct MarkerRange {
     uint8_t m_First, m_Last;
     uint16_t m_Mask;
@@ -120,13 +123,20 @@ void paint_track_element(TileElement* element, int direction, int height) {
         g_PaintColourWords.m_Fourth = WORD_FOURTH;
     }
 
+    // Both lines come once per ride index or ride type: the painter runs every frame.
     if (ride == nullptr || ride->m_Type == RIDE_TYPE_NONE) {
-        engine_log("Piece left on map!!!!");
+        if (!s_LeftLogged[ride_index & 0xFF]) {
+            s_LeftLogged[ride_index & 0xFF] = true;
+            engine_log("Piece left on map!!!!");
+        }
         return;
     }
     const TrackPaintElementTable* table = ride_type_paint_row(ride->m_Type);
     if (table == nullptr) {
-        engine_log("Abort on type %d", ride->m_Type);
+        if (!s_AbortLogged[ride->m_Type & 0xFF]) {
+            s_AbortLogged[ride->m_Type & 0xFF] = true;
+            engine_log("Abort on type %d", ride->m_Type);
+        }
         return;
     }
     g_PaintCurrentTrackElement = element;

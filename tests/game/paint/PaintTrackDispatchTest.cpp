@@ -187,6 +187,9 @@ TEST_F(PaintTrackDispatch, BadIndicesPaintNothing) {
         EXPECT_TRUE(s_Calls.empty()) << c.name;
         if (c.line != nullptr) {
             EXPECT_TRUE(log.Contains(c.line)) << c.name;
+            // Painted again (the next frame) it is not logged again.
+            Paint(m_Element);
+            EXPECT_EQ(log.Count(c.line), 1) << c.name;
         }
     }
     // The sequence dispatcher calls tile 2's painter with the same arguments.
