@@ -16,6 +16,11 @@ class IndexedBitmap;
 struct GameAudioView;
 struct GameStatusRecord;
 struct GameViewTexture;
+struct FileExportRecord;
+struct ScenarioListEntry;
+struct LandOwnershipResult;
+struct ImportStatusRecord;
+struct ImportRefreshRecord;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -83,6 +88,15 @@ struct GameViewScroll {
     int32_t m_AnchorX;  // world point under the start midpoint
     int32_t m_AnchorY;
 };
+
+// A window change's answer: 0 applied, else the text id to show.
+struct GameWindowChange {
+    uint16_t m_Result;
+};
+
+// GetLastError's map-flag ids: show the copied text, or show the missing-message text.
+constexpr int32_t GAME_ERROR_ID_TEXT = -16382;
+constexpr int32_t GAME_ERROR_ID_NO_TEXT = -16383;
 
 constexpr int GAME_VIEW_SUBJECT_NAME_BYTES = 128;
 // What a view shows: the object it follows (or its alternate) and that object's name.
@@ -223,6 +237,151 @@ public:
     int UpdateViewScroll(int view, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t height,
                          float scale);
     GameViewScroll EndViewScroll(int view);
+
+    // ---- General and files (game_interface_ops.cpp) ----
+    const char* GetVersionString() const;
+    int GetScreenshotScale(int sizeCode) const;
+    bool HasInvalidParkData() const;
+    void ClearInvalidParkData();
+    bool IsGameInitialised() const;
+    void OnCloudDocumentLoaded(const void* document);
+    int IsCloudDocumentReady() const { return 1; }
+    int CanSaveOverExisting() const { return 1; }
+    // Entries of a built-in scenario group whose scenario was completed.
+    int CountCompletedInGroup(int group) const;
+    ScenarioListEntry* GetScenarioGroupHead(int group) const;
+    // A file-safe copy of the text in a static buffer (until the next call).
+    const char* MakeSafeFileName(const char* text);
+
+    // ---- Options: "views" setters mark every view dirty, the others return the getter ----
+    void SetCurrency(int currency);
+    int GetCurrency() const;
+    void SetMusicOn(bool on);
+    bool GetMusicOption() const;
+    bool IsMusicPlaying() const;
+    void SetSoundOn(bool on);
+    bool GetSoundOption() const;
+    void SetMessageSoundOn(bool on);
+    bool GetMessageSoundOption() const;
+    bool IsMessageSoundOn() const;
+    void SetButtonSoundOn(bool on);
+    bool GetButtonSoundOption() const;
+    bool AreButtonSoundsOn() const;
+    void SetMeasurementUnits(int units);
+    int GetMeasurementUnits() const;
+    void SetTemperatureUnits(int units);
+    int GetTemperatureUnits() const;
+    void SetHeightMarkers(int on);
+    bool GetHeightMarkers() const;
+    void SetSmoothing(bool on);
+    bool GetSmoothing() const;
+    void SetExportPlugIns(bool on);
+    bool GetExportPlugIns() const;
+    void SetGridlines(int mode);
+    int GetGridlines() const;
+    void SetConstructionMarkers(int on);
+    int GetConstructionMarkers() const;
+    void SetRealNames(bool on);
+    bool GetRealNames() const;
+    // Empties the scrolling-text slots: their texts are drawn in the old case.
+    void SetUppercaseBanners(bool on);
+    bool GetUppercaseBanners() const;
+    void SetViewOptionFlags(uint16_t flags);
+    uint16_t GetViewOptionFlags() const;
+    bool SetLoadingTips(bool on);
+    bool GetLoadingTips() const;
+    bool SetLoadingFacts(bool on);
+    bool GetLoadingFacts() const;
+    int SetLoadingTipIndex(int index);
+    int GetLoadingTipIndex() const;
+    bool SetCloudSave(bool on);
+    bool GetCloudSave() const;
+    bool SetTutorialHints(bool on);
+    bool GetTutorialHints() const;
+    void ResetTutorialHintsSeen();
+    bool MarkTutorialHintSeen(int hint);
+    bool IsTutorialHintSeen(int hint) const;
+    bool SetGuestIncome(bool on);
+    bool GetGuestIncome() const;
+    bool SetReverseRightMouse(bool on);
+    bool GetReverseRightMouse() const;
+    bool SetTouchScreenUI(bool on);
+    bool GetTouchScreenUI() const;
+    uint32_t SetViewScrollSpeed(uint32_t step);
+    uint32_t GetViewScrollSpeed() const;
+    uint32_t SetTooltipDelay(uint32_t step);
+    uint32_t GetTooltipDelay() const;
+
+    // ---- Selection and errors ----
+    void SetPickHighlight(bool on);
+    void ClearMarkedElements();
+    void ClearSelectionRect();
+    void ClearSelectionList();
+    // Marker kinds are given as seen on screen and turned into map directions by the
+    // main view's rotation.
+    void SetSelectionMarkers(int tileX, int tileY, int size, int kind);
+    // The last error's text id and (length > 0) its text, cut to fit and ended; with the
+    // map flag the id says whether there is text to show.
+    void GetLastError(int32_t* id, char* text, int length, int mapFlag) const;
+    void GetLastCommandPosition(int32_t* x, int32_t* y, int32_t* z) const;
+    void GetSelectionCentreLand(bool water, int* x, int* y, int* height) const;
+    void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
+
+    // ---- Terraform, scenery and news ----
+    void ApplyClearScenery(bool test, int32_t* cost);
+    void BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record);
+
+    // ---- Located objects ----
+    // `test` set: only the cost is asked.
+    void DestroyLocatedObject(const Locator& locator, int test, int32_t* cost);
+
+    // ---- Guests and staff ----
+    // The staff member's sprite index, 0xFFFF for nobody.
+    uint16_t FindNearestStaff(int type, int32_t x, int32_t y);
+
+    // ---- Window changes of located objects: only for their own locator kind ----
+    GameWindowChange* RideWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
+                                             const char* text);
+    GameWindowChange* RideWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
+    GameWindowChange* RideWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
+    GameWindowChange* RideWindowAdjustMenuOption(const Locator& locator, GameWindowChange* record, int id,
+                                                 int32_t choice);
+    GameWindowChange* PersonWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
+                                               const char* text);
+    GameWindowChange* PersonWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
+    GameWindowChange* PersonWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
+    GameWindowChange* PersonWindowAdjustMenuOption(const Locator& locator, GameWindowChange* record, int id,
+                                                   int32_t choice);
+    GameWindowChange* ParkWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
+                                             const char* text);
+    GameWindowChange* ParkWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
+    GameWindowChange* ParkWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
+
+    // ---- File exchange (game_interface_exchange.cpp) ----
+    // Export of a documents file as an attachment: BeginExport, ExportFile, then the
+    // mailer takes the path, then ClearExportStatus. ExportFile returns the state.
+    void BeginExport(FileExportRecord* record);
+    void ClearExportStatus(FileExportRecord* record);
+    int32_t ExportFile(FileExportRecord* record, const char* name, int location);
+    // Received files ("sc_", "sv_", "td_") are taken one at a time: each candidate is
+    // imported under its target name or skipped, until the state is FILE_IMPORT_NONE.
+    void ScanImportFiles(ImportStatusRecord* record);
+    void ResetImportStatus(ImportStatusRecord* record);
+    int32_t CountImportFiles();
+    void FindNextImportFile(ImportStatusRecord* record);
+    // Returns whether the safe name with the kind's extension exists already.
+    uint8_t SetImportFileName(ImportStatusRecord* record, const char* text);
+    // One rename of the candidate onto its target (replacing a file of that name); a
+    // failed rename leaves both files and the candidate pending.
+    void ImportFile(ImportStatusRecord* record);
+    void SkipImportFile(ImportStatusRecord* record);
+    // Park files with upper-case extensions get lower-case ones, under a free name.
+    void NormaliseImportNames();
+    // Counts the ride designs and lets the design index follow.
+    void CheckDesignCount();
+    void BeginImportRefresh(ImportRefreshRecord* record);
+    void ClearImportRefresh(ImportRefreshRecord* record);
+    void StepImportRefresh(ImportRefreshRecord* record);
 
     GameViewList* GetViewList() { return m_ViewList; }
     SpritePreviewCache* GetSpritePreviewCache() { return m_PreviewCache; }

@@ -6,14 +6,27 @@
 // session, published in g_GameSession. Main thread only.
 #include <cstdint>
 
+#include "game/core/file_exchange_types.h"
 #include "game/core/game_session_types.h"
 #include "game/core/key_bindings.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
+#include "game/map/land_ownership.h"
 
 class GameInterface;
 
 constexpr int GAME_SAVE_NAME_BYTES = 64;
+constexpr int32_t TOOL_RESULT_BUY = 14;
+constexpr int32_t TOOL_RESULT_CLEAR_PREVIEW = 5;
+constexpr int CLEAR_SCENERY_SIZE_MIN = 1;
+constexpr int CLEAR_SCENERY_SIZE_MAX = 5;
+
+// The buy tools' record, room kept after the result for the screens' own fields.
+struct BuyToolRecord {
+    LandOwnershipResult m_Result;
+    uint8_t m_Tail[8];
+};
+static_assert(sizeof(BuyToolRecord) >= 544);
 
 // The game's shared no-result value (a failed game command).
 extern int32_t g_GameNoResult;
@@ -113,6 +126,50 @@ public:
     ToolFlags GetToolFlags() const;
     void SetToolFlags(const ToolFlags& flags);
 
+    // File exchange (game_session_exchange.cpp): the records stay here for the screens.
+    void BeginExport();
+    void ClearExportStatus();
+    int32_t ExportFile(const char* name, int location);
+    const FileExportRecord& GetExportStatus() const { return m_Export; }
+    void ScanImportFiles();
+    void ResetImportStatus();
+    int32_t CountImportFiles();
+    // Normalises the names, lets the design index follow, and counts the received files.
+    int32_t PrepareImport();
+    uint8_t SetImportFileName(const char* text);
+    void ImportFile();
+    void SkipImportFile();
+    const ImportStatusRecord& GetImportStatus() const { return m_Import; }
+    void BeginImportRefresh();
+    void ClearImportRefresh();
+    void StepImportRefresh();
+    const ImportRefreshRecord& GetImportRefresh() const { return m_ImportRefresh; }
+
+    // ---- Tools (game_session_tools.cpp) ----
+    void BeginClearSceneryTool();
+    void EndClearSceneryTool();
+    void ResetClearSceneryArea();
+    // Sizes below 1 become 1, above 5 become 5; the cost preview follows.
+    const ClearSceneryRecord& SetClearSceneryArea(int32_t x, int32_t y, int size);
+    // The test cost, with the pause lifted for the test only.
+    const ClearSceneryRecord& RefreshClearSceneryCost();
+    const ClearSceneryRecord& ApplyClearScenery();
+    const ClearSceneryRecord& GetClearSceneryRecord() const { return m_ClearScenery; }
+    int GetClearScenerySize() const { return m_ClearScenerySize; }
+
+    void BeginBuyLandTool();
+    void BeginBuyRightsTool();
+    void EndBuyLandTool();
+    void EndBuyRightsTool();
+    const BuyToolRecord& BuyLandAt(int32_t x, int32_t y);
+    const BuyToolRecord& BuyRightsAt(int32_t x, int32_t y);
+    const BuyToolRecord& GetBuyRecord() const { return m_Buy; }
+
+    // Code 7 with the cost, or -15 with the game's error text.
+    const ToolResult& DestroyLocatedObject(const Locator& locator, int a);
+    // Null when nobody of the type is found (the kept locator is then unchanged).
+    const Locator* FindNearestStaff(int type, int32_t x, int32_t y);
+
 private:
     void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
     void ClearToolFlags();
@@ -134,8 +191,11 @@ private:
     // person trail record: with the trails
     ToolResult m_TerraformResult;
     uint8_t m_TerraformActive;
-    ToolResult m_ClearSceneryResult;
+    ClearSceneryRecord m_ClearScenery;
     uint8_t m_ClearSceneryActive;
+    int32_t m_ClearSceneryX;
+    int32_t m_ClearSceneryY;
+    int32_t m_ClearScenerySize;
     ToolResult m_SceneryResult;
     uint8_t m_SceneryActive;
     uint8_t m_RideConstructionActive;
@@ -146,10 +206,13 @@ private:
     uint8_t m_PatrolToolActive;
     uint8_t m_BuyLandActive;
     uint8_t m_BuyRightsActive;
+    BuyToolRecord m_Buy;
     uint8_t m_LandOwnershipActive;
     uint8_t m_GuestSpawnActive;
     uint8_t m_ParkEntranceActive;
-    // export, import and import refresh records: with the file exchange
+    FileExportRecord m_Export;
+    ImportStatusRecord m_Import;
+    ImportRefreshRecord m_ImportRefresh;
     int32_t m_KeyBindings[KEY_BINDING_SLOTS];
     uint8_t m_KeyBindingsDirty;
     // cursor-info record: with the locators

@@ -112,6 +112,14 @@ struct ToolResult {
     int64_t m_Cost;  // 0 after a failure
 };
 
+// The clear-scenery tool's record: the head's cost is the cost of the last clearing.
+struct ClearSceneryRecord {
+    ToolResult m_Head;
+    uint8_t m_CostValid;
+    int32_t m_TestCost;
+    int32_t m_CentreLand[3];  // land height, slope and flag at the selection centre
+};
+
 // ---- HUD text keys -------------------------------------------------------------------
 
 // How the HUD shows an error: the text of the key, "%s: %s" with the failed object's

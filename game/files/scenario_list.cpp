@@ -10,3 +10,8 @@ FileListEntry* landscape_list_head() { return nullptr; }
 FileListEntry* workspace_list_head() { return nullptr; }
 FileListEntry* scenario_file_list_head() { return nullptr; }
 FileListEntry* saved_games_head() { return nullptr; }
+void scenario_list_scan() {}
+void saved_games_list_clear() {}
+void saved_games_list_scan() {}
+ScenarioListEntry* scenario_list_entry_next(const ScenarioListEntry*) { return nullptr; }
+bool scenario_list_entry_completed(const ScenarioListEntry*) { return false; }

@@ -8,6 +8,11 @@ struct FileListEntry;
 
 // Rescans the file lists when they changed.
 void file_lists_refresh();
+// Reads the scenario files into the scenario list again.
+void scenario_list_scan();
+// Empties and refills the saved-park list.
+void saved_games_list_clear();
+void saved_games_list_scan();
 // Links the scenario entries to their completion records (with `all`: every entry).
 void scenario_list_link_records(bool all);
 // Sorts the scenario entries into their groups again.
@@ -21,3 +26,7 @@ FileListEntry* landscape_list_head();
 FileListEntry* workspace_list_head();
 FileListEntry* scenario_file_list_head();
 FileListEntry* saved_games_head();
+// The next entry of a scenario group's list (null at its end), and whether the entry's
+// scenario has been completed.
+ScenarioListEntry* scenario_list_entry_next(const ScenarioListEntry* entry);
+bool scenario_list_entry_completed(const ScenarioListEntry* entry);

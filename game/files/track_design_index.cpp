@@ -7,3 +7,5 @@ int track_design_list_for_ride_type(int rideType, int vehicle, int mode) {
     (void)mode;
     return 0;
 }
+
+void track_design_index_check(int count) { (void)count; }

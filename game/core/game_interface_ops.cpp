@@ -1,0 +1,286 @@
+// The small operations the session reaches the game through: nearly all forward one call
+// and hand back its answer; the few that do more say so.
+#include <cstring>
+
+#include "game/core/game_command.h"
+#include "game/core/game_config.h"
+#include "game/core/game_init.h"
+#include "game/core/game_interface.h"
+#include "game/core/locator_edit.h"
+#include "game/core/locator_types.h"
+#include "game/core/map_selection.h"
+#include "game/core/park.h"
+#include "game/core/screenshot.h"
+#include "game/core/scrolling_text.h"
+#include "game/core/window_update.h"
+#include "game/files/received_files.h"
+#include "game/files/scenario_list.h"
+#include "game/map/land_ownership.h"
+#include "game/map/scenery_clear.h"
+#include "game/paint/game_view_list.h"
+#include "game/peeps/person_window.h"
+#include "game/peeps/staff_find.h"
+#include "game/rides/ride_window.h"
+
+namespace {
+
+constexpr int SCENARIO_GROUP_COUNT = 11;
+
+// Marker kinds as seen on screen become map directions under the view's rotation.
+int turned_marker_kind(int kind, int rotation) {
+    if (kind >= 0 && kind <= 3)
+        return (kind - rotation + 4) & 3;
+    if (kind >= 6 && kind <= 9)
+        return ((kind - rotation + 2 + 4) & 3) + 6;
+    if (kind >= 10 && kind <= 13)
+        return ((kind - rotation + 2 + 4) & 3) + 10;
+    return kind;
+}
+
+}  // namespace
+
+// ---- General and files ----
+
+const char* GameInterface::GetVersionString() const { return game_version_string(); }
+int GameInterface::GetScreenshotScale(int sizeCode) const { return game_get_screenshot_scale(sizeCode); }
+bool GameInterface::HasInvalidParkData() const { return game_has_invalid_park_data(); }
+void GameInterface::ClearInvalidParkData() { game_clear_invalid_park_data(); }
+bool GameInterface::IsGameInitialised() const { return game_is_game_initialised(); }
+void GameInterface::OnCloudDocumentLoaded(const void*) {}
+
+int GameInterface::CountCompletedInGroup(int group) const {
+    int count = 0;
+    for (const ScenarioListEntry* e = GetScenarioGroupHead(group); e; e = scenario_list_entry_next(e))
+        count += scenario_list_entry_completed(e) ? 1 : 0;
+    return count;
+}
+
+ScenarioListEntry* GameInterface::GetScenarioGroupHead(int group) const {
+    if (group < 0 || group >= SCENARIO_GROUP_COUNT)
+        return nullptr;
+    return scenario_list_group_head(group);
+}
+
+const char* GameInterface::MakeSafeFileName(const char* text) {
+    static char s_Name[FILE_SAFE_NAME_BYTES];
+    file_make_safe_name(s_Name, text);
+    return s_Name;
+}
+
+// ---- Options ----
+
+void GameInterface::SetCurrency(int currency) { game_set_currency(currency); }
+int GameInterface::GetCurrency() const { return game_get_currency(); }
+void GameInterface::SetMusicOn(bool on) { game_set_music_on(on); }
+bool GameInterface::GetMusicOption() const { return game_get_music_option(); }
+bool GameInterface::IsMusicPlaying() const { return game_is_music_playing(); }
+void GameInterface::SetSoundOn(bool on) { game_set_sound_on(on); }
+bool GameInterface::GetSoundOption() const { return game_get_sound_option(); }
+void GameInterface::SetMessageSoundOn(bool on) { game_set_message_sound_on(on); }
+bool GameInterface::GetMessageSoundOption() const { return game_get_message_sound_option(); }
+bool GameInterface::IsMessageSoundOn() const { return game_is_message_sound_on(); }
+void GameInterface::SetButtonSoundOn(bool on) { game_set_button_sound_on(on); }
+bool GameInterface::GetButtonSoundOption() const { return game_get_button_sound_option(); }
+bool GameInterface::AreButtonSoundsOn() const { return game_are_button_sounds_on(); }
+
+void GameInterface::SetMeasurementUnits(int units) {
+    game_set_measurement_units(units);
+    views_mark_all_dirty();
+}
+int GameInterface::GetMeasurementUnits() const { return game_get_measurement_units(); }
+void GameInterface::SetTemperatureUnits(int units) { game_set_temperature_units(units); }
+int GameInterface::GetTemperatureUnits() const { return game_get_temperature_units(); }
+void GameInterface::SetHeightMarkers(int on) {
+    game_set_height_markers(on);
+    views_mark_all_dirty();
+}
+bool GameInterface::GetHeightMarkers() const { return game_get_height_markers(); }
+void GameInterface::SetSmoothing(bool on) {
+    game_set_smoothing(on);
+    views_mark_all_dirty();
+}
+bool GameInterface::GetSmoothing() const { return game_get_smoothing(); }
+void GameInterface::SetExportPlugIns(bool on) {
+    game_set_export_plugins(on);
+    views_mark_all_dirty();
+}
+bool GameInterface::GetExportPlugIns() const { return option_get_export_plugins(); }
+void GameInterface::SetGridlines(int mode) {
+    game_set_gridlines(mode);
+    views_mark_all_dirty();
+}
+int GameInterface::GetGridlines() const { return game_get_gridlines(); }
+void GameInterface::SetConstructionMarkers(int on) {
+    game_set_construction_markers(on);
+    views_mark_all_dirty();
+}
+int GameInterface::GetConstructionMarkers() const { return game_get_construction_markers(); }
+void GameInterface::SetRealNames(bool on) { game_set_real_names(on); }
+bool GameInterface::GetRealNames() const { return game_get_real_names(); }
+void GameInterface::SetUppercaseBanners(bool on) {
+    game_set_uppercase_banners(on);
+    scrolling_text_invalidate_all();
+    views_mark_all_dirty();
+}
+bool GameInterface::GetUppercaseBanners() const { return game_get_uppercase_banners(); }
+void GameInterface::SetViewOptionFlags(uint16_t flags) {
+    game_set_view_option_flags(flags);
+    views_mark_all_dirty();
+}
+uint16_t GameInterface::GetViewOptionFlags() const { return game_get_view_option_flags(); }
+
+bool GameInterface::SetLoadingTips(bool on) {
+    game_set_loading_tips(on);
+    return GetLoadingTips();
+}
+bool GameInterface::GetLoadingTips() const { return game_get_loading_tips(); }
+bool GameInterface::SetLoadingFacts(bool on) {
+    game_set_loading_facts(on);
+    return GetLoadingFacts();
+}
+bool GameInterface::GetLoadingFacts() const { return game_get_loading_facts(); }
+int GameInterface::SetLoadingTipIndex(int index) {
+    game_set_loading_tip_index(index);
+    return GetLoadingTipIndex();
+}
+int GameInterface::GetLoadingTipIndex() const { return game_get_loading_tip_index(); }
+bool GameInterface::SetCloudSave(bool on) {
+    game_set_cloud_save(on);
+    return GetCloudSave();
+}
+bool GameInterface::GetCloudSave() const { return game_get_cloud_save(); }
+bool GameInterface::SetTutorialHints(bool on) {
+    game_set_tutorial_hints(on);
+    return GetTutorialHints();
+}
+bool GameInterface::GetTutorialHints() const { return game_get_tutorial_hints(); }
+void GameInterface::ResetTutorialHintsSeen() { game_reset_tutorial_hints_seen(); }
+bool GameInterface::MarkTutorialHintSeen(int hint) {
+    game_mark_tutorial_hint_seen(hint);
+    return IsTutorialHintSeen(hint);
+}
+bool GameInterface::IsTutorialHintSeen(int hint) const { return game_is_tutorial_hint_seen(hint); }
+bool GameInterface::SetGuestIncome(bool on) {
+    game_set_guest_income(on);
+    return GetGuestIncome();
+}
+bool GameInterface::GetGuestIncome() const { return game_get_guest_income(); }
+bool GameInterface::SetReverseRightMouse(bool on) {
+    game_set_reverse_right_mouse(on);
+    return GetReverseRightMouse();
+}
+bool GameInterface::GetReverseRightMouse() const { return game_get_reverse_right_mouse(); }
+bool GameInterface::SetTouchScreenUI(bool on) {
+    game_set_touch_screen_ui(on);
+    return GetTouchScreenUI();
+}
+bool GameInterface::GetTouchScreenUI() const { return game_get_touch_screen_ui(); }
+uint32_t GameInterface::SetViewScrollSpeed(uint32_t step) {
+    game_set_view_scroll_speed(step);
+    return GetViewScrollSpeed();
+}
+uint32_t GameInterface::GetViewScrollSpeed() const { return game_get_view_scroll_speed(); }
+uint32_t GameInterface::SetTooltipDelay(uint32_t step) {
+    game_set_tooltip_delay(step);
+    return GetTooltipDelay();
+}
+uint32_t GameInterface::GetTooltipDelay() const { return game_get_tooltip_delay(); }
+
+// ---- Selection and errors ----
+
+void GameInterface::SetPickHighlight(bool on) { game_set_pick_highlight(on); }
+void GameInterface::ClearMarkedElements() { game_clear_marked_elements(); }
+void GameInterface::ClearSelectionRect() {
+    selection_rect_clear();
+    views_mark_all_dirty();
+}
+void GameInterface::ClearSelectionList() {
+    selection_list_clear();
+    views_mark_all_dirty();
+}
+
+void GameInterface::SetSelectionMarkers(int tileX, int tileY, int size, int kind) {
+    selection_rect_set(tileX, tileY, size, turned_marker_kind(kind, view_current_rotation() & 3));
+    views_mark_all_dirty();
+}
+
+void GameInterface::GetLastError(int32_t* id, char* text, int length, int mapFlag) const {
+    int32_t value = g_GameCommandErrorReason;
+    if (length > 0 && text) {
+        const char* message = game_command_error_text();
+        size_t n = message ? std::strlen(message) : 0;
+        if (n > size_t(length - 1))
+            n = size_t(length - 1);
+        if (n)
+            std::memcpy(text, message, n);
+        text[n] = 0;
+    }
+    if (mapFlag)
+        value = length > 0 ? GAME_ERROR_ID_TEXT : GAME_ERROR_ID_NO_TEXT;
+    if (id)
+        *id = value;
+}
+
+void GameInterface::GetLastCommandPosition(int32_t* x, int32_t* y, int32_t* z) const {
+    if (x)
+        *x = g_GameCommandPosition.m_X;
+    if (y)
+        *y = g_GameCommandPosition.m_Y;
+    if (z)
+        *z = g_GameCommandPosition.m_Z;
+}
+
+void GameInterface::GetSelectionCentreLand(bool water, int* x, int* y, int* height) const {
+    game_get_selection_centre_land(water, x, y, height);
+}
+
+void GameInterface::GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const {
+    game_get_land_info_at(tileX, tileY, x, y, height);
+}
+
+// ---- Terraform, scenery, located objects, staff ----
+
+void GameInterface::ApplyClearScenery(bool test, int32_t* cost) { scenery_clear_tool_apply(test, cost); }
+
+void GameInterface::BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record) {
+    land_ownership_command_ui(land != 0, x, y, record);
+}
+
+void GameInterface::DestroyLocatedObject(const Locator& locator, int test, int32_t* cost) {
+    locator_destroy(locator, test != 0, cost);
+}
+
+uint16_t GameInterface::FindNearestStaff(int type, int32_t x, int32_t y) {
+    return staff_find_nearest_of_type(type, x, y);
+}
+
+// ---- Window changes of located objects ----
+
+#define GAME_WINDOW_CHANGE(Method, Kind, Type, Call)                                                                \
+    GameWindowChange* GameInterface::Method(const Locator& locator, GameWindowChange* record, int id, Type value) { \
+        if (record && locator_kind(locator) == (Kind))                                                              \
+            record->m_Result = Call;                                                                                \
+        return record;                                                                                              \
+    }
+
+GAME_WINDOW_CHANGE(RideWindowAdjustString, LOCATOR_KIND_RIDE, const char*,
+                   ride_window_adjust_string(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(RideWindowAdjustValue, LOCATOR_KIND_RIDE, int32_t,
+                   ride_window_adjust_value(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(RideWindowAdjustBool, LOCATOR_KIND_RIDE, bool,
+                   ride_window_adjust_boolu8(int(locator_index(locator)), id, value ? 1 : 0))
+GAME_WINDOW_CHANGE(RideWindowAdjustMenuOption, LOCATOR_KIND_RIDE, int32_t,
+                   ride_window_adjust_menuoption(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(PersonWindowAdjustString, LOCATOR_KIND_PERSON, const char*,
+                   person_window_adjust_string(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(PersonWindowAdjustValue, LOCATOR_KIND_PERSON, int32_t,
+                   person_window_adjust_value(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(PersonWindowAdjustBool, LOCATOR_KIND_PERSON, bool,
+                   person_window_adjust_bool(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(PersonWindowAdjustMenuOption, LOCATOR_KIND_PERSON, int32_t,
+                   person_window_adjust_menu(int(locator_index(locator)), id, value))
+GAME_WINDOW_CHANGE(ParkWindowAdjustString, LOCATOR_KIND_PARK, const char*, park_window_adjust_string(id, value))
+GAME_WINDOW_CHANGE(ParkWindowAdjustValue, LOCATOR_KIND_PARK, int32_t, park_window_adjust_value(id, value))
+GAME_WINDOW_CHANGE(ParkWindowAdjustBool, LOCATOR_KIND_PARK, bool, park_window_adjust_bool(id, value))
+
+#undef GAME_WINDOW_CHANGE

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_command.h"
+#include "game/core/locator_types.h"
+#include "tests/support/GameSessionTestSupport.h"
+
+namespace {
+
+using SessionTools = GameSessionTest;
+
+int32_t s_Answer = 0;
+int32_t answering_issuer(int, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t*, int32_t*) {
+    if (s_Answer == GAME_COMMAND_FAILURE)
+        game_command_set_error_text("Not allowed");
+    return s_Answer;
+}
+
+}  // namespace
+
+TEST_F(SessionTools, ClearSceneryAreaSizesAreKeptWithinOneToFive) {
+    m_Session->BeginClearSceneryTool();
+    const int sizes[][2] = {{0, 1}, {1, 1}, {3, 3}, {5, 5}, {9, 5}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s[0]);
+        m_Session->SetClearSceneryArea(10, 10, s[0]);
+        EXPECT_EQ(m_Session->GetClearScenerySize(), s[1]);
+    }
+    m_Session->EndClearSceneryTool();
+    EXPECT_EQ(m_Session->GetClearSceneryRecord().m_Head.m_Code, TOOL_ERROR_IDLE);
+}
+
+TEST_F(SessionTools, ACostPreviewWhilePausedLeavesTheGamePaused) {
+    Interface().SetPaused(true);
+    m_Session->BeginClearSceneryTool();
+    EXPECT_EQ(m_Session->SetClearSceneryArea(10, 10, 2).m_Head.m_Code, TOOL_RESULT_CLEAR_PREVIEW);
+    EXPECT_TRUE(Interface().IsPaused());
+}
+
+TEST_F(SessionTools, DestroyGivesSevenWithTheCostOrMinusFifteenWithTheError) {
+    GameCommandIssuerGuard guard(answering_issuer);
+    Locator ride{};
+    ride.m_Id = LOCATOR_KIND_RIDE + 256 * 2;
+    s_Answer = 500;
+    const ToolResult& done = m_Session->DestroyLocatedObject(ride, 0);
+    EXPECT_EQ(done.m_Code, TOOL_RESULT_REMOVED);
+    EXPECT_EQ(done.m_Cost, 500);
+    s_Answer = GAME_COMMAND_FAILURE;
+    const ToolResult& refused = m_Session->DestroyLocatedObject(ride, 0);
+    EXPECT_EQ(refused.m_Code, TOOL_ERROR_REMOVAL_FAILED);
+    EXPECT_EQ(refused.m_Cost, 0);
+    EXPECT_EQ(refused.m_MessageId, TOOL_ERROR_GAME_TEXT);
+    EXPECT_STREQ(refused.m_Message, "Not allowed");
+}
+
+TEST_F(SessionTools, NearestStaffWithNobodyIsNull) { EXPECT_EQ(m_Session->FindNearestStaff(0, 100, 100), nullptr); }
+
+TEST_F(SessionTools, ABuyToolStartsFromAClearedRecord) {
+    m_Session->BeginBuyLandTool();
+    EXPECT_EQ(m_Session->GetBuyRecord().m_Result.m_Code, TOOL_RESULT_BUY);
+    EXPECT_EQ(m_Session->GetBuyRecord().m_Result.m_Text[0], 0);
+    EXPECT_EQ(m_Session->GetToolFlags().m_BuyLand, 1);
+    m_Session->EndBuyLandTool();
+    EXPECT_EQ(m_Session->GetToolFlags().m_BuyLand, 0);
+}
