@@ -19,6 +19,7 @@ struct GameViewTexture;
 struct FileExportRecord;
 struct ScenarioListEntry;
 struct LandOwnershipResult;
+struct LandSurfaceList;
 struct ImportStatusRecord;
 struct ImportRefreshRecord;
 
@@ -319,7 +320,8 @@ public:
     void ClearSelectionList();
     // Marker kinds are given as seen on screen and turned into map directions by the
     // main view's rotation.
-    void SetSelectionMarkers(int tileX, int tileY, int size, int kind);
+    // Without `wholeTiles` the land tool moves the marked corner of the tile.
+    void SetSelectionMarkers(int tileX, int tileY, int size, int kind, int wholeTiles = 1);
     // The last error's text id and (length > 0) its text, cut to fit and ended; with the
     // map flag the id says whether there is text to show.
     void GetLastError(int32_t* id, char* text, int length, int mapFlag) const;
@@ -328,6 +330,14 @@ public:
     void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
 
     // ---- Terraform, scenery and news ----
+    void BuildLandSurfaceList(LandSurfaceList* record);
+    void GetLandToolCosts(int32_t* raiseCost, int32_t* lowerCost);
+    void ApplyLandTool(int raise, int32_t* cost);
+    void GetWaterToolCosts(int32_t* raiseCost, int32_t* lowerCost);
+    void ApplyWaterTool(int raise, int32_t* cost);
+    // -1 leaves a style as it is; `test` only asks the cost.
+    void SetSurfaceStyle(int surface, int edge, int test, int32_t* cost, uint8_t* result);
+    void GetLandHeightForUi(int32_t x, int32_t y, int* low, int* high);
     void ApplyClearScenery(bool test, int32_t* cost);
     void BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record);
 

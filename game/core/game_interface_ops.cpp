@@ -15,8 +15,10 @@
 #include "game/core/window_update.h"
 #include "game/files/received_files.h"
 #include "game/files/scenario_list.h"
+#include "game/map/land.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_clear.h"
+#include "game/map/water.h"
 #include "game/paint/game_view_list.h"
 #include "game/peeps/person_window.h"
 #include "game/peeps/staff_find.h"
@@ -199,8 +201,9 @@ void GameInterface::ClearSelectionList() {
     views_mark_all_dirty();
 }
 
-void GameInterface::SetSelectionMarkers(int tileX, int tileY, int size, int kind) {
+void GameInterface::SetSelectionMarkers(int tileX, int tileY, int size, int kind, int wholeTiles) {
     selection_rect_set(tileX, tileY, size, turned_marker_kind(kind, view_current_rotation() & 3));
+    g_MapSelection.m_CornerMode = wholeTiles == 0;
     views_mark_all_dirty();
 }
 
@@ -239,6 +242,29 @@ void GameInterface::GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* hei
 }
 
 // ---- Terraform, scenery, located objects, staff ----
+
+void GameInterface::BuildLandSurfaceList(LandSurfaceList* record) { land_tool_build_surface_list(record); }
+void GameInterface::GetLandToolCosts(int32_t* raiseCost, int32_t* lowerCost) {
+    land_tool_get_costs(raiseCost, lowerCost);
+}
+void GameInterface::ApplyLandTool(int raise, int32_t* cost) { land_tool_apply(raise != 0, cost, false); }
+void GameInterface::GetWaterToolCosts(int32_t* raiseCost, int32_t* lowerCost) {
+    water_tool_get_costs(raiseCost, lowerCost);
+}
+void GameInterface::ApplyWaterTool(int raise, int32_t* cost) { water_tool_apply(raise != 0, cost, false); }
+
+void GameInterface::SetSurfaceStyle(int surface, int edge, int test, int32_t* cost, uint8_t* result) {
+    bool changed = false;
+    const int32_t c = land_tool_set_surface_style(surface, edge, test != 0, &changed);
+    if (cost)
+        *cost = c;
+    if (result)
+        *result = changed ? 1 : 0;
+}
+
+void GameInterface::GetLandHeightForUi(int32_t x, int32_t y, int* low, int* high) {
+    land_get_height_for_ui(x, y, low, high, true);
+}
 
 void GameInterface::ApplyClearScenery(bool test, int32_t* cost) { scenery_clear_tool_apply(test, cost); }
 

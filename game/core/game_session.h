@@ -17,6 +17,10 @@ class GameInterface;
 
 constexpr int GAME_SAVE_NAME_BYTES = 64;
 constexpr int32_t TOOL_RESULT_BUY = 14;
+constexpr int32_t TOOL_RESULT_TERRAFORM_PREVIEW = 3;
+constexpr int TERRAFORM_SIZE_MAX = 7;
+constexpr int TERRAFORM_SURFACE_STYLE_MAX = 13;
+constexpr int TERRAFORM_EDGE_STYLE_MAX = 3;
 constexpr int32_t TOOL_RESULT_CLEAR_PREVIEW = 5;
 constexpr int CLEAR_SCENERY_SIZE_MIN = 1;
 constexpr int CLEAR_SCENERY_SIZE_MAX = 5;
@@ -146,6 +150,27 @@ public:
     const ImportRefreshRecord& GetImportRefresh() const { return m_ImportRefresh; }
 
     // ---- Tools (game_session_tools.cpp) ----
+    // Terraform: land or water over an area; size 0 moves one corner of one tile (land).
+    void BeginLandTool();
+    void BeginWaterTool();
+    void EndTerraformTool();
+    void ClearTerraformSelection();
+    const TerraformRecord& SetTerraformToolPosition(int32_t x, int32_t y, int size, int corner, int half);
+    void SetTerraformApplying(int flag);
+    void RefreshTerraformMarkers();
+    // The cost preview, with the pause lifted for its tests only.
+    void UpdateTerraformGhost();
+    const TerraformRecord& UpdateTerraformSelection();
+    // In land mode the enabled styles are painted too and their cost is added.
+    const TerraformRecord& RaiseTerraform();
+    const TerraformRecord& LowerTerraform();
+    const TerraformRecord& SetTerraformSurfaceStyle(int style);
+    const TerraformRecord& SetTerraformEdgeStyle(int style);
+    const TerraformRecord& SetTerraformSurfaceEnabled(int flag);
+    const TerraformRecord& SetTerraformEdgeEnabled(int flag);
+    const TerraformRecord& ApplyTerraformStyle();
+    const TerraformRecord& GetTerraformRecord() const { return m_Terraform; }
+
     void BeginClearSceneryTool();
     void EndClearSceneryTool();
     void ResetClearSceneryArea();
@@ -173,6 +198,10 @@ public:
 private:
     void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
     void ClearToolFlags();
+    const TerraformRecord& TerraformChange(bool raise);
+    // Paints the enabled styles (a test when asked): the cost, or the no-result value.
+    int32_t PaintTerraformStyles(bool test, uint8_t* result);
+    void ReadTerraformCentre();
 
     // Members in the order of the design; the records of later tools join them in place.
     GameStatusRecord m_Status;
@@ -189,8 +218,20 @@ private:
     // view-target, view-subject and snapshot name records: with the view operations
     ScenarioRecord m_ScenarioRecord;
     // person trail record: with the trails
-    ToolResult m_TerraformResult;
+    TerraformRecord m_Terraform;
     uint8_t m_TerraformActive;
+    uint8_t m_TerraformLandMode;
+    uint8_t m_TerraformApplying;
+    int32_t m_TerraformAreaX;  // -1: no position
+    int32_t m_TerraformAreaY;
+    int32_t m_TerraformCentreX;
+    int32_t m_TerraformCentreY;
+    int32_t m_TerraformSize;
+    int32_t m_TerraformCorner;
+    int32_t m_TerraformSurfaceStyle;
+    int32_t m_TerraformEdgeStyle;
+    uint8_t m_TerraformSurfaceEnabled;
+    uint8_t m_TerraformEdgeEnabled;
     ClearSceneryRecord m_ClearScenery;
     uint8_t m_ClearSceneryActive;
     int32_t m_ClearSceneryX;

@@ -33,6 +33,248 @@ void set_failure(ToolResult& head, int32_t code) {
 
 }  // namespace
 
+// ---- Terraform ----
+
+void GameSession::BeginLandTool() {
+    m_TerraformActive = 1;
+    m_TerraformLandMode = 1;
+    m_TerraformApplying = 0;
+    ClearTerraformSelection();
+    m_TerraformSize = 1;
+    m_TerraformAreaX = -1;
+    m_TerraformAreaY = -1;
+    m_TerraformCorner = 0;
+    m_TerraformSurfaceStyle = 0;
+    m_TerraformEdgeStyle = 0;
+    m_TerraformSurfaceEnabled = 0;
+    m_TerraformEdgeEnabled = 0;
+    m_Terraform.m_Head.m_Code = TOOL_ERROR_IDLE;
+    m_Terraform.m_RaiseCostValid = 0;
+    m_Terraform.m_LowerCostValid = 0;
+    g_GameInterface->BuildLandSurfaceList(&m_Terraform.m_Surfaces);
+    RefreshInputMode(0);
+}
+
+void GameSession::BeginWaterTool() {
+    m_TerraformActive = 1;
+    m_TerraformLandMode = 0;
+    m_TerraformApplying = 0;
+    ClearTerraformSelection();
+    m_TerraformAreaX = 0;
+    m_TerraformAreaY = 0;
+    m_TerraformSize = 1;
+    m_TerraformCorner = 0;
+    m_Terraform.m_Head.m_Code = TOOL_ERROR_IDLE;
+    m_Terraform.m_RaiseCostValid = 0;
+    m_Terraform.m_LowerCostValid = 0;
+    g_GameInterface->BuildLandSurfaceList(&m_Terraform.m_Surfaces);
+    RefreshInputMode(0);
+}
+
+void GameSession::ClearTerraformSelection() {
+    m_TerraformAreaX = -1;
+    m_TerraformAreaY = -1;
+    m_TerraformSize = 0;
+    m_TerraformCorner = 0;
+    m_Terraform.m_RaiseCostValid = 0;
+    m_Terraform.m_LowerCostValid = 0;
+    g_GameInterface->ClearMarkedElements();
+    g_GameInterface->ClearSelectionRect();
+}
+
+void GameSession::EndTerraformTool() {
+    m_TerraformActive = 0;
+    g_GameInterface->ClearMarkedElements();
+    g_GameInterface->ClearSelectionRect();
+    m_Terraform.m_Head.m_Code = TOOL_ERROR_IDLE;
+    m_Terraform.m_RaiseCostValid = 0;
+    m_Terraform.m_LowerCostValid = 0;
+    g_GameInterface->BuildLandSurfaceList(&m_Terraform.m_Surfaces);
+    RefreshInputMode(1);
+}
+
+const TerraformRecord& GameSession::SetTerraformToolPosition(int32_t x, int32_t y, int size, int corner, int half) {
+    m_TerraformCentreX = x;
+    m_TerraformCentreY = y;
+    m_TerraformAreaX = x - half;
+    m_TerraformAreaY = y - half;
+    if (size < (m_TerraformLandMode ? 0 : 1))
+        size = m_TerraformLandMode ? 0 : 1;
+    m_TerraformSize = size > TERRAFORM_SIZE_MAX ? TERRAFORM_SIZE_MAX : size;
+    if (corner >= 0 && corner <= 3)
+        m_TerraformCorner = corner;
+    RefreshTerraformMarkers();
+    UpdateTerraformGhost();
+    return m_Terraform;
+}
+
+void GameSession::SetTerraformApplying(int flag) {
+    if (m_TerraformLandMode && flag) {
+        m_TerraformApplying = 1;
+        m_TerraformSize = 1;
+    } else {
+        m_TerraformApplying = 0;
+    }
+    RefreshTerraformMarkers();
+    UpdateTerraformGhost();
+}
+
+void GameSession::RefreshTerraformMarkers() {
+    if (!m_TerraformActive)
+        return;
+    if (m_TerraformAreaX < 0 || m_TerraformAreaY < 0) {
+        g_GameInterface->ClearMarkedElements();
+        g_GameInterface->ClearSelectionRect();
+        return;
+    }
+    const int32_t x = m_TerraformAreaX;
+    const int32_t y = m_TerraformAreaY;
+    if (!m_TerraformLandMode)
+        g_GameInterface->SetSelectionMarkers(x, y, m_TerraformSize, 5, 1);
+    else if (m_TerraformApplying)
+        g_GameInterface->SetSelectionMarkers(x, y, 0, 4, 1);
+    else if (m_TerraformSize >= 1)
+        g_GameInterface->SetSelectionMarkers(x, y, m_TerraformSize, 4, 1);
+    else
+        g_GameInterface->SetSelectionMarkers(x, y, 1, m_TerraformCorner, 0);
+}
+
+void GameSession::ReadTerraformCentre() {
+    int* land = m_Terraform.m_CentreLand;
+    g_GameInterface->GetSelectionCentreLand(!m_TerraformLandMode, &land[0], &land[1], &land[2]);
+}
+
+int32_t GameSession::PaintTerraformStyles(bool test, uint8_t* result) {
+    int32_t cost = GAME_COMMAND_FAILURE;
+    g_GameInterface->SetSurfaceStyle(m_TerraformSurfaceEnabled ? m_TerraformSurfaceStyle : -1,
+                                     m_TerraformEdgeEnabled ? m_TerraformEdgeStyle : -1, test ? 1 : 0, &cost, result);
+    return cost;
+}
+
+void GameSession::UpdateTerraformGhost() {
+    if (!m_TerraformActive)
+        return;
+    PauseLifted lifted;
+    TerraformRecord& r = m_Terraform;
+    const bool placed = m_TerraformAreaX >= 0 && m_TerraformAreaY >= 0;
+    if (!placed) {
+        r.m_RaiseCostValid = 0;
+        r.m_LowerCostValid = 0;
+        r.m_RaiseCost = 0;
+        r.m_LowerCost = 0;
+        r.m_StyleCost = 0;
+        r.m_StyleResult = 0;
+        r.m_TileCentreX = r.m_TileCentreY = r.m_TileCornerX = r.m_TileCornerY = 0xFFFF;
+    } else {
+        int32_t raise = GAME_COMMAND_FAILURE;
+        int32_t lower = GAME_COMMAND_FAILURE;
+        if (m_TerraformLandMode)
+            g_GameInterface->GetLandToolCosts(&raise, &lower);
+        else
+            g_GameInterface->GetWaterToolCosts(&raise, &lower);
+        r.m_RaiseCostValid = raise != GAME_COMMAND_FAILURE ? 1 : 0;
+        r.m_RaiseCost = r.m_RaiseCostValid ? raise : 0;
+        r.m_LowerCostValid = lower != GAME_COMMAND_FAILURE ? 1 : 0;
+        r.m_LowerCost = r.m_LowerCostValid ? lower : 0;
+        r.m_TileCentreX = uint16_t(m_TerraformCentreX * 32 + 16);
+        r.m_TileCentreY = uint16_t(m_TerraformCentreY * 32 + 16);
+        r.m_TileCornerX = uint16_t(m_TerraformCentreX * 32);
+        r.m_TileCornerY = uint16_t(m_TerraformCentreY * 32);
+        g_GameInterface->GetLandHeightForUi(r.m_TileCentreX & ~0xF, r.m_TileCentreY & ~0xF, &r.m_LandDetails[0],
+                                            &r.m_LandDetails[1]);
+    }
+    r.m_SurfaceStyle = m_TerraformSurfaceStyle;
+    r.m_EdgeStyle = m_TerraformEdgeStyle;
+    r.m_SurfaceEnabled = m_TerraformSurfaceEnabled;
+    r.m_EdgeEnabled = m_TerraformEdgeEnabled;
+    if (placed) {
+        const int32_t cost = PaintTerraformStyles(true, &r.m_StyleResult);
+        r.m_StyleCost = cost != GAME_COMMAND_FAILURE ? cost : 0;
+    }
+    r.m_Applying = m_TerraformApplying;
+    r.m_LandMode = m_TerraformLandMode;
+    r.m_Head.m_Code = TOOL_RESULT_TERRAFORM_PREVIEW;
+}
+
+const TerraformRecord& GameSession::UpdateTerraformSelection() {
+    UpdateTerraformGhost();
+    return m_Terraform;
+}
+
+const TerraformRecord& GameSession::TerraformChange(bool raise) {
+    int32_t cost = GAME_COMMAND_FAILURE;
+    if (m_TerraformLandMode)
+        g_GameInterface->ApplyLandTool(raise ? 1 : 0, &cost);
+    else
+        g_GameInterface->ApplyWaterTool(raise ? 1 : 0, &cost);
+    ReadTerraformCentre();
+    if (cost == GAME_COMMAND_FAILURE) {
+        set_failure(m_Terraform.m_Head, TOOL_ERROR_TERRAFORM_FAILED);
+        return m_Terraform;
+    }
+    m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
+    m_Terraform.m_Head.m_Cost = cost;
+    if (m_TerraformLandMode && (m_TerraformSurfaceEnabled || m_TerraformEdgeEnabled)) {
+        const int32_t styles = PaintTerraformStyles(false, &m_Terraform.m_StyleResult);
+        if (styles != GAME_COMMAND_FAILURE)
+            m_Terraform.m_Head.m_Cost += styles;
+    }
+    return m_Terraform;
+}
+
+const TerraformRecord& GameSession::RaiseTerraform() { return TerraformChange(true); }
+const TerraformRecord& GameSession::LowerTerraform() { return TerraformChange(false); }
+
+const TerraformRecord& GameSession::SetTerraformSurfaceStyle(int style) {
+    m_TerraformSurfaceStyle =
+        style < 0 ? 0 : (style > TERRAFORM_SURFACE_STYLE_MAX ? TERRAFORM_SURFACE_STYLE_MAX : style);
+    m_Terraform.m_SurfaceStyle = m_TerraformSurfaceStyle;
+    m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
+    m_Terraform.m_Head.m_Cost = 0;
+    ReadTerraformCentre();
+    UpdateTerraformGhost();
+    return m_Terraform;
+}
+
+const TerraformRecord& GameSession::SetTerraformEdgeStyle(int style) {
+    m_TerraformEdgeStyle = style < 0 ? 0 : (style > TERRAFORM_EDGE_STYLE_MAX ? TERRAFORM_EDGE_STYLE_MAX : style);
+    m_Terraform.m_EdgeStyle = m_TerraformEdgeStyle;
+    m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
+    m_Terraform.m_Head.m_Cost = 0;
+    UpdateTerraformGhost();
+    return m_Terraform;
+}
+
+const TerraformRecord& GameSession::SetTerraformSurfaceEnabled(int flag) {
+    m_TerraformSurfaceEnabled = flag ? 1 : 0;
+    m_Terraform.m_SurfaceEnabled = m_TerraformSurfaceEnabled;
+    m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
+    m_Terraform.m_Head.m_Cost = 0;
+    UpdateTerraformGhost();
+    return m_Terraform;
+}
+
+const TerraformRecord& GameSession::SetTerraformEdgeEnabled(int flag) {
+    m_TerraformEdgeEnabled = flag ? 1 : 0;
+    m_Terraform.m_EdgeEnabled = m_TerraformEdgeEnabled;
+    m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
+    m_Terraform.m_Head.m_Cost = 0;
+    UpdateTerraformGhost();
+    return m_Terraform;
+}
+
+const TerraformRecord& GameSession::ApplyTerraformStyle() {
+    const int32_t cost = PaintTerraformStyles(false, &m_Terraform.m_StyleResult);
+    ReadTerraformCentre();
+    if (cost == GAME_COMMAND_FAILURE) {
+        set_failure(m_Terraform.m_Head, TOOL_ERROR_TERRAFORM_FAILED);
+    } else {
+        m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
+        m_Terraform.m_Head.m_Cost = cost;
+    }
+    return m_Terraform;
+}
+
 // ---- Clear scenery ----
 
 void GameSession::BeginClearSceneryTool() {

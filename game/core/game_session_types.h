@@ -4,6 +4,8 @@
 // status kinds, the error codes and the HUD text keys they are shown by. In memory only.
 #include <cstdint>
 
+#include "game/map/land.h"
+
 // Status kinds.
 enum : uint8_t {
     GAME_STATUS_NOTHING = 0,
@@ -118,6 +120,30 @@ struct ClearSceneryRecord {
     uint8_t m_CostValid;
     int32_t m_TestCost;
     int32_t m_CentreLand[3];  // land height, slope and flag at the selection centre
+};
+
+// The terraform tool's record: the head's cost is the cost of the last change.
+struct TerraformRecord {
+    ToolResult m_Head;
+    uint8_t m_RaiseCostValid;
+    uint8_t m_LowerCostValid;
+    uint8_t m_Applying;
+    uint8_t m_LandMode;  // 1 land, 0 water
+    int32_t m_RaiseCost;
+    int32_t m_LowerCost;
+    int32_t m_CentreLand[3];  // land height, slope and flag at the selection centre
+    uint16_t m_TileCentreX;   // world units
+    uint16_t m_TileCentreY;
+    uint16_t m_TileCornerX;
+    uint16_t m_TileCornerY;
+    int32_t m_LandDetails[2];  // low and high height at the centre, for the HUD
+    LandSurfaceList m_Surfaces;
+    int32_t m_SurfaceStyle;
+    int32_t m_EdgeStyle;
+    uint8_t m_SurfaceEnabled;
+    uint8_t m_EdgeEnabled;
+    uint8_t m_StyleResult;
+    int32_t m_StyleCost;
 };
 
 // ---- HUD text keys -------------------------------------------------------------------

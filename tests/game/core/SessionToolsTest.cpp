@@ -62,3 +62,35 @@ TEST_F(SessionTools, ABuyToolStartsFromAClearedRecord) {
     m_Session->EndBuyLandTool();
     EXPECT_EQ(m_Session->GetToolFlags().m_BuyLand, 0);
 }
+
+namespace {
+int32_t s_Paused = -1;
+int32_t costing_issuer(int command, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t*,
+                       int32_t*) {
+    s_Paused = g_GameInterface->IsPaused() ? 1 : 0;
+    return command == GAME_COMMAND_SET_SURFACE_STYLE_AREA ? 30 : 100;
+}
+}  // namespace
+
+TEST_F(SessionTools, RaisingWithAStyleChargesOneCombinedCost) {
+    GameCommandIssuerGuard guard(costing_issuer);
+    m_Session->BeginLandTool();
+    m_Session->SetTerraformToolPosition(10, 10, 1, 0, 0);
+    m_Session->SetTerraformSurfaceEnabled(1);
+    const TerraformRecord& r = m_Session->RaiseTerraform();
+    EXPECT_EQ(r.m_Head.m_Code, TOOL_RESULT_DONE);
+    EXPECT_EQ(r.m_Head.m_Cost, 130);
+    m_Session->SetTerraformSurfaceEnabled(0);
+    EXPECT_EQ(m_Session->LowerTerraform().m_Head.m_Cost, 100);
+    m_Session->EndTerraformTool();
+}
+
+TEST_F(SessionTools, TheTerraformPreviewRunsUnpausedAndLeavesTheGamePaused) {
+    GameCommandIssuerGuard guard(costing_issuer);
+    Interface().SetPaused(true);
+    m_Session->BeginLandTool();
+    s_Paused = -1;
+    EXPECT_EQ(m_Session->SetTerraformToolPosition(10, 10, 2, 0, 1).m_Head.m_Code, TOOL_RESULT_TERRAFORM_PREVIEW);
+    EXPECT_EQ(s_Paused, 0);
+    EXPECT_TRUE(Interface().IsPaused());
+}
