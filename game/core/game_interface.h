@@ -313,6 +313,37 @@ public:
     uint32_t SetTooltipDelay(uint32_t step);
     uint32_t GetTooltipDelay() const;
 
+    // ---- Editor ----
+    void SyncGameFlagsToHud();
+    int ValidateObjectSelection();
+    int EditorPreviousStage();
+    int EditorNextStage();
+    int ToggleObjectSelection(int entry);
+    void ShowObjectPreview(int entry);
+    int EditorAdjustValue(int id, int32_t value);
+    int EditorAdjustBool(int id, bool on);
+    int EditorAdjustString(int id, const char* text);
+    int EditorAdjustMenuOption(int id, int entry);
+    void BeginLandOwnershipTool();
+    void EndLandOwnershipTool();
+    void ApplyLandOwnership();
+    void SetLandOwnershipToolArea(int x, int y, int size);
+    void SetLandOwnershipType(int type);
+    void BeginGuestSpawnTool();
+    void EndGuestSpawnTool();
+    void PlaceGuestSpawn();
+    void SetGuestSpawnToolPosition(int x, int y, int z, int direction);
+    void BeginParkEntranceTool();
+    void EndParkEntranceTool();
+    void UpdateParkEntranceTool(const Locator& locator);
+    void RotateParkEntranceTool(int direction);
+    void PlaceParkEntrance();
+    void RemoveParkEntranceWithTool();
+    void ChangeMapSize(int step);
+    void ShuffleInventions();
+    void MoveInvention(int entry, int target);
+    void ShowInventionPreview(int entry);
+
     // ---- Selection and errors ----
     void SetPickHighlight(bool on);
     void ClearMarkedElements();

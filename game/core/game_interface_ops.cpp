@@ -2,6 +2,8 @@
 // and hand back its answer; the few that do more say so.
 #include <cstring>
 
+#include "game/core/editor.h"
+#include "game/core/editor_map_tools.h"
 #include "game/core/game_command.h"
 #include "game/core/game_config.h"
 #include "game/core/game_init.h"
@@ -187,6 +189,42 @@ uint32_t GameInterface::SetTooltipDelay(uint32_t step) {
     return GetTooltipDelay();
 }
 uint32_t GameInterface::GetTooltipDelay() const { return game_get_tooltip_delay(); }
+
+// ---- Editor ----
+
+void GameInterface::SyncGameFlagsToHud() { sync_game_flags_to_hud(); }
+int GameInterface::ValidateObjectSelection() { return editor_validate_object_selection(); }
+int GameInterface::EditorPreviousStage() { return editor_change_stage(-1); }
+int GameInterface::EditorNextStage() { return editor_change_stage(1); }
+int GameInterface::ToggleObjectSelection(int entry) { return editor_toggle_object_selection(entry); }
+void GameInterface::ShowObjectPreview(int entry) { editor_show_object_preview(entry); }
+int GameInterface::EditorAdjustValue(int id, int32_t value) { return editor_adjust_value(id, value); }
+int GameInterface::EditorAdjustBool(int id, bool on) { return editor_adjust_bool(id, on); }
+int GameInterface::EditorAdjustString(int id, const char* text) { return editor_adjust_string(id, text); }
+int GameInterface::EditorAdjustMenuOption(int id, int entry) { return editor_adjust_menu_option(id, entry); }
+void GameInterface::BeginLandOwnershipTool() { editor_begin_land_ownership_tool(); }
+void GameInterface::EndLandOwnershipTool() { editor_end_land_ownership_tool(); }
+void GameInterface::ApplyLandOwnership() { editor_apply_land_ownership(); }
+void GameInterface::SetLandOwnershipToolArea(int x, int y, int size) {
+    editor_set_land_ownership_tool_area(x, y, size);
+}
+void GameInterface::SetLandOwnershipType(int type) { editor_set_land_ownership_type(type); }
+void GameInterface::BeginGuestSpawnTool() { editor_begin_guest_spawn_tool(); }
+void GameInterface::EndGuestSpawnTool() { editor_end_guest_spawn_tool(); }
+void GameInterface::PlaceGuestSpawn() { editor_place_guest_spawn(); }
+void GameInterface::SetGuestSpawnToolPosition(int x, int y, int z, int direction) {
+    editor_set_guest_spawn_tool_position(x, y, z, direction);
+}
+void GameInterface::BeginParkEntranceTool() { editor_begin_park_entrance_tool(); }
+void GameInterface::EndParkEntranceTool() { editor_end_park_entrance_tool(); }
+void GameInterface::UpdateParkEntranceTool(const Locator& locator) { editor_update_park_entrance_tool(locator); }
+void GameInterface::RotateParkEntranceTool(int direction) { editor_rotate_park_entrance_tool(direction); }
+void GameInterface::PlaceParkEntrance() { editor_place_park_entrance(); }
+void GameInterface::RemoveParkEntranceWithTool() { editor_remove_park_entrance_with_tool(); }
+void GameInterface::ChangeMapSize(int step) { editor_change_map_size(step); }
+void GameInterface::ShuffleInventions() { editor_shuffle_inventions(); }
+void GameInterface::MoveInvention(int entry, int target) { editor_move_invention(entry, target); }
+void GameInterface::ShowInventionPreview(int entry) { draw_invention_preview(entry); }
 
 // ---- Selection and errors ----
 

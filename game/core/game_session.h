@@ -149,6 +149,35 @@ public:
     void StepImportRefresh();
     const ImportRefreshRecord& GetImportRefresh() const { return m_ImportRefresh; }
 
+    // ---- Editor (game_session_editor.cpp): each syncs the game flags to the HUD after ----
+    int EditorPreviousStage();
+    int EditorNextStage();
+    int ValidateObjectSelection();
+    int ToggleObjectSelection(int entry);
+    void ShowObjectPreview(int entry);
+    int EditorAdjustValue(int id, int32_t value);
+    int EditorAdjustBool(int id, bool on);
+    int EditorAdjustString(int id, const char* text);
+    int EditorAdjustMenuOption(int id, int entry);
+    void BeginLandOwnershipTool();
+    void EndLandOwnershipTool();
+    void ApplyLandOwnership();
+    void SetLandOwnershipToolArea(int x, int y, int size);
+    void SetLandOwnershipType(int type);
+    void BeginGuestSpawnTool();
+    void EndGuestSpawnTool();
+    void PlaceGuestSpawn();
+    void SetGuestSpawnToolPosition(int x, int y, int z, int direction);
+    void BeginParkEntranceTool();
+    void EndParkEntranceTool();
+    void RotateParkEntranceTool(int direction);
+    void PlaceParkEntrance();
+    void RemoveParkEntranceWithTool();
+    void ChangeMapSize(int step);
+    void ShuffleInventions();
+    void MoveInvention(int entry, int target);
+    void ShowInventionPreview(int entry);
+
     // ---- Tools (game_session_tools.cpp) ----
     // Terraform: land or water over an area; size 0 moves one corner of one tile (land).
     void BeginLandTool();

@@ -94,3 +94,12 @@ TEST_F(SessionTools, TheTerraformPreviewRunsUnpausedAndLeavesTheGamePaused) {
     EXPECT_EQ(s_Paused, 0);
     EXPECT_TRUE(Interface().IsPaused());
 }
+
+TEST_F(SessionTools, EditorToolsSetTheirFlagAndTheInputMode) {
+    m_Session->BeginLandOwnershipTool();
+    EXPECT_EQ(m_Session->GetToolFlags().m_LandOwnership, 1);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0x380);
+    m_Session->EndLandOwnershipTool();
+    EXPECT_EQ(m_Session->GetToolFlags().m_LandOwnership, 0);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0);
+}
