@@ -20,6 +20,7 @@ struct FileExportRecord;
 struct ScenarioListEntry;
 struct LandOwnershipResult;
 struct LandSurfaceList;
+struct FootpathPanelRecord;
 struct ImportStatusRecord;
 struct ImportRefreshRecord;
 
@@ -371,6 +372,12 @@ public:
     void GetLandHeightForUi(int32_t x, int32_t y, int* low, int* high);
     void ApplyClearScenery(bool test, int32_t* cost);
     void BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record);
+
+    // ---- Footpath tool ----
+    void BeginPathTool(FootpathPanelRecord* record);
+    void EndPathTool();
+    void SelectPathType(int index);
+    void HandlePathConstructionBoxButton(int button);
 
     // ---- Located objects ----
     // `test` set: only the cost is asked.

@@ -17,6 +17,7 @@
 #include "game/core/window_update.h"
 #include "game/files/received_files.h"
 #include "game/files/scenario_list.h"
+#include "game/map/footpath_tool.h"
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_clear.h"
@@ -309,6 +310,11 @@ void GameInterface::ApplyClearScenery(bool test, int32_t* cost) { scenery_clear_
 void GameInterface::BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record) {
     land_ownership_command_ui(land != 0, x, y, record);
 }
+
+void GameInterface::BeginPathTool(FootpathPanelRecord* record) { footpath_tool_open(record); }
+void GameInterface::EndPathTool() { footpath_tool_close(); }
+void GameInterface::SelectPathType(int index) { footpath_tool_select_type(index); }
+void GameInterface::HandlePathConstructionBoxButton(int button) { ::HandlePathConstructionBoxButton(button); }
 
 void GameInterface::DestroyLocatedObject(const Locator& locator, int test, int32_t* cost) {
     locator_destroy(locator, test != 0, cost);

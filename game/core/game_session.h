@@ -11,12 +11,14 @@
 #include "game/core/key_bindings.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
+#include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 
 class GameInterface;
 
 constexpr int GAME_SAVE_NAME_BYTES = 64;
 constexpr int32_t TOOL_RESULT_BUY = 14;
+constexpr int32_t TOOL_RESULT_PATH_TOOL = 12;
 constexpr int32_t TOOL_RESULT_TERRAFORM_PREVIEW = 3;
 constexpr int TERRAFORM_SIZE_MAX = 7;
 constexpr int TERRAFORM_SURFACE_STYLE_MAX = 13;
@@ -211,6 +213,11 @@ public:
     const ClearSceneryRecord& GetClearSceneryRecord() const { return m_ClearScenery; }
     int GetClearScenerySize() const { return m_ClearScenerySize; }
 
+    void BeginPathTool();
+    void EndPathTool();
+    void ClearPathToolMessage();
+    const FootpathPanelRecord& GetPathToolRecord() const { return m_PathRecord; }
+
     void BeginBuyLandTool();
     void BeginBuyRightsTool();
     void EndBuyLandTool();
@@ -273,6 +280,7 @@ private:
     uint8_t m_DesignToolActive;
     uint8_t m_DesignScenerySelection;
     uint8_t m_PathToolActive;
+    FootpathPanelRecord m_PathRecord;
     uint8_t m_PatrolToolActive;
     uint8_t m_BuyLandActive;
     uint8_t m_BuyRightsActive;

@@ -343,6 +343,24 @@ const ClearSceneryRecord& GameSession::ApplyClearScenery() {
     return m_ClearScenery;
 }
 
+// ---- Footpath tool ----
+
+void GameSession::BeginPathTool() {
+    m_PathToolActive = 1;
+    g_GameInterface->BeginPathTool(&m_PathRecord);
+    m_PathRecord.m_Kind = TOOL_RESULT_PATH_TOOL;
+    RefreshInputMode(0);
+}
+
+void GameSession::EndPathTool() {
+    m_PathToolActive = 0;
+    g_GameInterface->EndPathTool();
+    g_GameInterface->ClearSelectionList();
+    RefreshInputMode(1);
+}
+
+void GameSession::ClearPathToolMessage() { m_PathRecord.m_Text[0] = 0; }
+
 // ---- Land purchase ----
 
 void GameSession::BeginBuyLandTool() {

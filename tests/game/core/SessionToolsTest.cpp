@@ -103,3 +103,13 @@ TEST_F(SessionTools, EditorToolsSetTheirFlagAndTheInputMode) {
     EXPECT_EQ(m_Session->GetToolFlags().m_LandOwnership, 0);
     EXPECT_EQ(Interface().GetInteractionMode(), 0);
 }
+
+TEST_F(SessionTools, ThePathToolKeepsItsRecordFlagAndInputMode) {
+    m_Session->BeginPathTool();
+    EXPECT_EQ(m_Session->GetPathToolRecord().m_Kind, TOOL_RESULT_PATH_TOOL);
+    EXPECT_EQ(m_Session->GetToolFlags().m_PathTool, 1);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0x80);
+    m_Session->EndPathTool();
+    EXPECT_EQ(m_Session->GetToolFlags().m_PathTool, 0);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0);
+}
