@@ -371,6 +371,12 @@ public:
     void SetSurfaceStyle(int surface, int edge, int test, int32_t* cost, uint8_t* result);
     void GetLandHeightForUi(int32_t x, int32_t y, int* low, int* high);
     void ApplyClearScenery(bool test, int32_t* cost);
+    void BeginSceneryTool();
+    void CancelSceneryTool();
+    void RemoveSceneryGhosts();
+    // Places with the pause check lifted: the cost or the no-result value.
+    int32_t PlaceScenery(int x, int y, int z, int flags, int quadrant, int kind, int slot, int rotation, int colours,
+                         int* heightUp, int* heightDown, int* windowKind);
     void BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record);
 
     // ---- Footpath tool ----

@@ -21,6 +21,7 @@
 #include "game/map/land.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_clear.h"
+#include "game/map/scenery_tool.h"
 #include "game/map/water.h"
 #include "game/paint/game_view_list.h"
 #include "game/peeps/person_window.h"
@@ -306,6 +307,15 @@ void GameInterface::GetLandHeightForUi(int32_t x, int32_t y, int* low, int* high
 }
 
 void GameInterface::ApplyClearScenery(bool test, int32_t* cost) { scenery_clear_tool_apply(test, cost); }
+
+void GameInterface::BeginSceneryTool() { scenery_tool_reset(); }
+void GameInterface::CancelSceneryTool() { scenery_tool_cancel(); }
+void GameInterface::RemoveSceneryGhosts() { scenery_tool_remove_ghosts(); }
+int32_t GameInterface::PlaceScenery(int x, int y, int z, int flags, int quadrant, int kind, int slot, int rotation,
+                                    int colours, int* heightUp, int* heightDown, int* windowKind) {
+    return scenery_tool_place_unpaused(x, y, z, flags, quadrant, kind, slot, rotation, colours, heightUp, heightDown,
+                                       windowKind);
+}
 
 void GameInterface::BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record) {
     land_ownership_command_ui(land != 0, x, y, record);

@@ -213,6 +213,14 @@ public:
     const ClearSceneryRecord& GetClearSceneryRecord() const { return m_ClearScenery; }
     int GetClearScenerySize() const { return m_ClearScenerySize; }
 
+    void BeginSceneryTool();
+    void EndSceneryTool();
+    void ResetSceneryPlacement();
+    // Code 8 for a ghost (bit 0 of ghostFlag), 9 placed, -16 refused with the error text.
+    const SceneryPlacementRecord& PlaceScenery(int x, int y, int z, int flags, int quadrant, int kind, int slot,
+                                               int rotation, int colours, int ghostFlag);
+    const SceneryPlacementRecord& GetSceneryRecord() const { return m_Scenery; }
+
     void BeginPathTool();
     void EndPathTool();
     void ClearPathToolMessage();
@@ -273,7 +281,8 @@ private:
     int32_t m_ClearSceneryX;
     int32_t m_ClearSceneryY;
     int32_t m_ClearScenerySize;
-    ToolResult m_SceneryResult;
+    SceneryPlacementRecord m_Scenery;
+    PickResult m_SignPick;
     uint8_t m_SceneryActive;
     uint8_t m_RideConstructionActive;
     Locator m_ConstructionRideLocator;

@@ -343,6 +343,60 @@ const ClearSceneryRecord& GameSession::ApplyClearScenery() {
     return m_ClearScenery;
 }
 
+// ---- Scenery placement ----
+
+void GameSession::BeginSceneryTool() {
+    m_SceneryActive = 1;
+    g_GameInterface->BeginSceneryTool();
+    m_Scenery.m_Head.m_Code = TOOL_RESULT_GHOST_PLACED;
+    RefreshInputMode(0);
+}
+
+void GameSession::EndSceneryTool() {
+    m_SceneryActive = 0;
+    g_GameInterface->RemoveSceneryGhosts();
+    g_GameInterface->CancelSceneryTool();
+    g_GameInterface->ClearSelectionRect();
+    g_GameInterface->ClearMarkedElements();
+    RefreshInputMode(1);
+}
+
+void GameSession::ResetSceneryPlacement() {
+    m_Scenery.m_GhostPlaced = 0;
+    m_Scenery.m_GhostCost = 0;
+    g_GameInterface->RemoveSceneryGhosts();
+    m_Scenery.m_Head.m_Code = TOOL_RESULT_GHOST_PLACED;
+}
+
+const SceneryPlacementRecord& GameSession::PlaceScenery(int x, int y, int z, int flags, int quadrant, int kind,
+                                                        int slot, int rotation, int colours, int ghostFlag) {
+    int windowKind = 255;
+    const int32_t cost = g_GameInterface->PlaceScenery(x, y, z, flags, quadrant, kind, slot, rotation & 3, colours,
+                                                       &m_Scenery.m_HeightUp, &m_Scenery.m_HeightDown, &windowKind);
+    m_Scenery.m_GhostPlaced = 0;
+    m_Scenery.m_GhostCost = 0;
+    m_Scenery.m_Sign = nullptr;
+    if (cost == GAME_COMMAND_FAILURE) {
+        set_failure(m_Scenery.m_Head, TOOL_ERROR_PLACEMENT_FAILED);
+        return m_Scenery;
+    }
+    if (ghostFlag & 1) {
+        m_Scenery.m_GhostPlaced = 1;
+        m_Scenery.m_GhostCost = cost;
+        m_Scenery.m_Head.m_Code = TOOL_RESULT_GHOST_PLACED;
+    } else {
+        m_Scenery.m_Head.m_Code = TOOL_RESULT_PLACED;
+    }
+    m_Scenery.m_Head.m_Cost = cost;
+    g_GameInterface->GetLastCommandPosition(&m_Scenery.m_LastX, &m_Scenery.m_LastY, &m_Scenery.m_LastZ);
+    if (windowKind == LOCATOR_KIND_SIGN) {
+        // The element the tool just placed, so that the screen can open the sign's text.
+        g_GameInterface->LocatorFromTypeAndIndex(LOCATOR_KIND_SIGN, 0xFFFF, &m_SignPick);
+        m_Scenery.m_Sign = &m_SignPick;
+    }
+    return m_Scenery;
+}
+
 // ---- Footpath tool ----
 
 void GameSession::BeginPathTool() {

@@ -4,6 +4,7 @@
 // status kinds, the error codes and the HUD text keys they are shown by. In memory only.
 #include <cstdint>
 
+#include "game/core/locator_types.h"
 #include "game/map/land.h"
 
 // Status kinds.
@@ -144,6 +145,19 @@ struct TerraformRecord {
     uint8_t m_EdgeEnabled;
     uint8_t m_StyleResult;
     int32_t m_StyleCost;
+};
+
+// The scenery tool's placement record: the head's cost is the last placement's.
+struct SceneryPlacementRecord {
+    ToolResult m_Head;
+    uint8_t m_GhostPlaced;
+    int64_t m_GhostCost;
+    int32_t m_HeightUp;  // the two values the placement reports
+    int32_t m_HeightDown;
+    const PickResult* m_Sign;  // a sign just placed, for its text editor; else null
+    int32_t m_LastX;
+    int32_t m_LastY;
+    int32_t m_LastZ;
 };
 
 // ---- HUD text keys -------------------------------------------------------------------

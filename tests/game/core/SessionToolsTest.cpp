@@ -113,3 +113,29 @@ TEST_F(SessionTools, ThePathToolKeepsItsRecordFlagAndInputMode) {
     EXPECT_EQ(m_Session->GetToolFlags().m_PathTool, 0);
     EXPECT_EQ(Interface().GetInteractionMode(), 0);
 }
+
+TEST_F(SessionTools, SceneryPlacementCodes) {
+    GameCommandIssuerGuard guard(answering_issuer);
+    m_Session->BeginSceneryTool();
+    EXPECT_EQ(m_Session->GetSceneryRecord().m_Head.m_Code, TOOL_RESULT_GHOST_PLACED);
+    struct Case {
+        int32_t m_Answer;
+        int m_GhostFlag;
+        int32_t m_Code;
+        uint8_t m_GhostPlaced;
+    };
+    const Case cases[] = {
+        {40, 1, TOOL_RESULT_GHOST_PLACED, 1},
+        {40, 0, TOOL_RESULT_PLACED, 0},
+        {GAME_COMMAND_FAILURE, 0, TOOL_ERROR_PLACEMENT_FAILED, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Code);
+        s_Answer = c.m_Answer;
+        const SceneryPlacementRecord& r = m_Session->PlaceScenery(320, 320, 16, 0, 0, 0, 0, 0, 0, c.m_GhostFlag);
+        EXPECT_EQ(r.m_Head.m_Code, c.m_Code);
+        EXPECT_EQ(r.m_GhostPlaced, c.m_GhostPlaced);
+    }
+    m_Session->EndSceneryTool();
+    EXPECT_EQ(m_Session->GetToolFlags().m_Scenery, 0);
+}
