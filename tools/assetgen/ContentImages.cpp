@@ -153,6 +153,8 @@ constexpr uint32_t METAL_FIRST = 3156;
 constexpr uint32_t METAL_LAST = 3421;
 constexpr uint32_t WOODEN_FIRST = 3422;
 constexpr uint32_t WOODEN_LAST = 3892;
+constexpr uint32_t FENCE_FIRST = 22911;
+constexpr uint32_t FENCE_LAST = 22916;
 constexpr int RAMP_GREY = 0;
 constexpr int RAMP_EARTH = 1;
 constexpr int RAMP_GRASS = 5;
@@ -258,6 +260,25 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         z1 = z0 + 1.0f;
     ContentMaterial m;
     m.m_ShadeShift = 1;
+    if (index >= FENCE_FIRST && index <= FENCE_LAST) {
+        // Park fence: posts every eight units along the long side and two rails.
+        m.m_Ramp = RAMP_EARTH;
+        const bool along_a = a1 - a0 >= b1 - b0;
+        const float length = along_a ? a1 - a0 : b1 - b0;
+        const float h = z1 - z0;
+        for (float t = 0.0f; t <= length - 2.0f; t += 8.0f) {
+            const float u = std::min(t, length - 2.0f);
+            if (along_a)
+                canvas.Box(a0 + u, b0, z0, a0 + u + 2.0f, b1, z1, m);
+            else
+                canvas.Box(a0, b0 + u, z0, a1, b0 + u + 2.0f, z1, m);
+        }
+        for (const float rail : {0.4f, 0.85f}) {
+            const float rz = z0 + h * rail;
+            canvas.Box(a0, b0, rz - 1.0f, a1, b1, rz + 1.0f, m);
+        }
+        return true;
+    }
     if (index >= WOODEN_FIRST && index <= WOODEN_LAST && a1 - a0 >= 8.0f && b1 - b0 >= 8.0f) {
         // Wooden trestle: four posts and a beam round the top, in the supports colour.
         m.m_Remap = true;

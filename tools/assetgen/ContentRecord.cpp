@@ -174,6 +174,10 @@ void content_record_land(ContentRecorder& recorder) {
                         paint_one(recorder, col, ROW, rotation, 0);
                     }
                     surface_element_set_water_level(surface(col, ROW), 0);
+                    // Park fences on all four edges.
+                    surface_element_set_ownership(surface(col, ROW), 0x0F);
+                    paint_one(recorder, col, ROW, rotation, 0);
+                    surface_element_set_ownership(surface(col, ROW), 0);
                 }
                 shape(col, ROW, nb, 0);
             }

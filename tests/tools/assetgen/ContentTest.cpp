@@ -121,10 +121,12 @@ TEST(ContentRecord, LandUsesEverySlopeOfTheGroundGrassAndWater) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     const ContentRecorder& r = built().m_Recorder;
     const std::pair<uint32_t, uint32_t> runs[] = {
-        {1947, 1965},  // style 0
-        {1966, 1984},  // style 0 with the grid
-        {2695, 2770},  // mown grass by rotation and grid
-        {5083, 5083},  // flat water
+        {1947, 1965},    // style 0
+        {1966, 1984},    // style 0 with the grid
+        {2695, 2770},    // mown grass by rotation and grid
+        {5083, 5083},    // flat water
+        {22911, 22912},  // park fences
+        {3156, 3156},    // the shortest metal column
     };
     for (const auto& [first, last] : runs)
         for (uint32_t id = first; id <= last; ++id)
