@@ -6,6 +6,7 @@
 
 #include "game/paint/sprite_data_types.h"
 #include "game/paint/sprite_draw.h"
+#include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentRaster.h"
 
 const uint8_t CONTENT_RIDE_COLOURS[32][3] = {
@@ -339,9 +340,15 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
     return true;
 }
 
-bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded) {
+bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded,
+                               ContentFontAdvances* advances) {
     sprite_data_add_standard_images(writer);
     content_add_colour_maps(writer);
+    ContentFontAdvances font_advances;
+    if (!content_add_fonts(writer, PW_FONT_SANS, PW_FONT_MONO, &font_advances, error))
+        return false;
+    if (advances)
+        *advances = font_advances;
     ContentRecorder recorder;
     content_record_land(recorder);
     content_record_supports(recorder);

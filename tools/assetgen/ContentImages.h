@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
@@ -29,7 +30,9 @@ ContentMargin content_margin(uint32_t index);
 // image no recipe covers or one a recipe cannot store.
 bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error);
 
-// The whole sprite data file: standard images, colour maps, and the images the land and
-// support painters use (what was recorded into `recorded` when given). False with a reason
+// The whole sprite data file: standard images, colour maps, the fonts, and the images the
+// land (ground, water, edges, park fences) and support painters use. What was recorded
+// and the fonts' advances go to `recorded` and `advances` when given. False with a reason
 // when a step fails.
-bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded = nullptr);
+bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded = nullptr,
+                               ContentFontAdvances* advances = nullptr);

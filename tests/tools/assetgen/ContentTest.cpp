@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/font.h"
 #include "game/core/game_memory.h"
 #include "game/paint/default_palette.h"
 #include "game/paint/paint_session.h"
@@ -18,6 +19,7 @@ namespace {
 struct Built {
     SpriteDataWriter m_Writer;
     ContentRecorder m_Recorder;
+    ContentFontAdvances m_Advances;
     std::vector<uint8_t> m_Bytes;
     std::string m_Error;
     bool m_Ok = false;
@@ -26,7 +28,7 @@ struct Built {
 const Built& built() {
     static Built* s_Built = [] {
         auto* b = new Built;
-        b->m_Ok = content_build_sprite_data(b->m_Writer, &b->m_Error, &b->m_Recorder);
+        b->m_Ok = content_build_sprite_data(b->m_Writer, &b->m_Error, &b->m_Recorder, &b->m_Advances);
         b->m_Bytes = b->m_Writer.Bytes();
         return b;
     }();
@@ -242,6 +244,35 @@ TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
                 at += 2 + count;
             }
         }
+    }
+}
+
+// The game measures the generator's advances; the sign font stays inside its cell with
+// pixel values 1-4 only.
+TEST_F(ContentImages, FontWidthsAreTheAdvancesAndTheSignFontFitsItsCell) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    build_font_glyph_tables();
+    for (int font = 0; font < FONT_COUNT; ++font)
+        for (int c = 32; c < 256; ++c) {
+            const int expected = c >= 123 && c <= 158 ? 0 : built().m_Advances.m_Advance[font][c - 32];
+            ASSERT_EQ(g_FontGlyphWidths[font * FONT_GLYPH_COUNT + c - 32], expected) << font << " " << c;
+            if (c == 'A') {
+                EXPECT_GT(expected, 2) << font;
+            }
+        }
+    for (int c = 32; c < 256; ++c) {
+        uint8_t cell[10 * 10] = {};
+        const DrawingTarget target{cell + 11, 0, 0, 8, 8, 10, 0};
+        draw_sprite(target, FONT_SPRITE_BASE[2] + uint32_t(c - 32), -1, 0, 0, false);
+        for (uint8_t v : cell)
+            ASSERT_LE(v, 4) << c;
+        const SpriteEntry* e = sprite_table_get(FONT_SPRITE_BASE[2] + uint32_t(c - 32));
+        if (e->m_Width == 0)
+            continue;
+        ASSERT_LE(e->m_XOffset - 1 + e->m_Width, 8) << c;
+        ASSERT_GE(e->m_XOffset - 1, 0) << c;
+        ASSERT_LE(e->m_YOffset + e->m_Height, 8) << c;
     }
 }
 
