@@ -247,6 +247,46 @@ TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
     }
 }
 
+// A 4 x 4 patch of flat ground, and one of a plane of sloped ground, drawn by the game's
+// blitters: every pixel inside the patch's outline is drawn exactly once.
+TEST_F(ContentImages, GroundPatchesHaveNoHoleAndNoDoublePixel) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    constexpr int W = 320, H = 240, OX = 160, OY = 60;
+    struct Patch {
+        const char* name;
+        uint32_t image;  // flat, or the slope raised along a = 0
+        int rise;        // land steps down per tile along a
+    };
+    const Patch patches[] = {{"flat", 1947, 0}, {"plane sloping down along a", 1947 + 12, 1}};
+    for (const Patch& p : patches) {
+        std::vector<int> count(size_t(W) * H, 0);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                std::vector<uint8_t> tile(size_t(W) * H, 0);
+                const DrawingTarget target{tile.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
+                const int z = (3 - i) * 16 * p.rise;
+                draw_sprite(target, p.image, OX + 32 * (j - i), OY + 16 * (i + j) - z, 0, false);
+                for (size_t k = 0; k < tile.size(); ++k)
+                    count[k] += tile[k] != 0 ? 1 : 0;
+            }
+        for (int y = 0; y < H; ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < W; ++x) {
+                const int c = count[size_t(y) * W + size_t(x)];
+                ASSERT_LE(c, 1) << p.name << " at " << x << ", " << y;
+                if (c == 1) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+            }
+            for (int x = first; first >= 0 && x <= last; ++x)
+                ASSERT_EQ(count[size_t(y) * W + size_t(x)], 1) << p.name << " hole at " << x << ", " << y;
+        }
+    }
+}
+
 // The game measures the generator's advances; the sign font stays inside its cell with
 // pixel values 1-4 only.
 TEST_F(ContentImages, FontWidthsAreTheAdvancesAndTheSignFontFitsItsCell) {
