@@ -154,6 +154,8 @@ constexpr uint32_t METAL_FIRST = 3156;
 constexpr uint32_t METAL_LAST = 3421;
 constexpr uint32_t WOODEN_FIRST = 3422;
 constexpr uint32_t WOODEN_LAST = 3892;
+constexpr uint32_t SELECTION_FIRST = 3075;  // whole tile, quarter, edge: 19 slopes each
+constexpr uint32_t SELECTION_LAST = 3131;
 constexpr uint32_t FENCE_FIRST = 22911;
 constexpr uint32_t FENCE_LAST = 22916;
 constexpr int RAMP_GREY = 0;
@@ -174,6 +176,22 @@ void slope_corners(int offset, int* corners) {
     case 29: corners[3] = 2; break;
     default: break;
     }
+}
+
+// The part (a0..a1, b0..b1) of a slope's surface, raised by `lift` units.
+void draw_ground_part(ContentCanvas& canvas, int offset, float a0, float a1, float b0, float b1, float lift,
+                      const ContentMaterial& m) {
+    int c[4];
+    slope_corners(offset, c);
+    // Bilinear over the corners: bit 0 at (32, 32), 1 at (32, 0), 2 at (0, 0), 3 at (0, 32).
+    // The high corner facing the viewer stands a little lower, as in draw_ground.
+    const float h0 = c[0] == 2 ? 29.0f / 16.0f : float(c[0]);
+    const auto z_at = [&](float a, float b) {
+        const float u = a / 32.0f, v = b / 32.0f;
+        return lift + 16.0f * (float(c[2]) * (1 - u) * (1 - v) + float(c[1]) * u * (1 - v) + h0 * u * v +
+                               float(c[3]) * (1 - u) * v);
+    };
+    canvas.Quad({a1, b1, z_at(a1, b1)}, {a1, b0, z_at(a1, b0)}, {a0, b0, z_at(a0, b0)}, {a0, b1, z_at(a0, b1)}, m);
 }
 
 void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
@@ -200,7 +218,7 @@ void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
 
 ContentMargin content_margin(uint32_t index) {
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
-        (index >= PLAIN_FIRST && index <= PLAIN_LAST))
+        (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST))
         return {1, 1, 33};  // sloped ground rises up to two land steps over a flat box
     if (index >= EDGES_FIRST && index <= EDGES_LAST)
         return {2, 1, 2};
@@ -233,6 +251,21 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         // Sets by rotation and grid: the grid sets are the odd ones.
         if (set % 2 == 1)
             canvas.Outline(m, 3);
+        return true;
+    }
+    if (index >= SELECTION_FIRST && index <= SELECTION_LAST) {
+        // Outlines of the tile, its quarter and its edge, recoloured by the tool's map.
+        const uint32_t kind = (index - SELECTION_FIRST) / 19;
+        const int offset = int((index - SELECTION_FIRST) % 19);
+        ContentMaterial m;
+        m.m_Ramp = RAMP_GREY;
+        if (kind == 0)
+            draw_ground_part(canvas, offset, 0, 32, 0, 32, 1, m);
+        else if (kind == 1)
+            draw_ground_part(canvas, offset, 16, 32, 16, 32, 1, m);
+        else
+            draw_ground_part(canvas, offset, 26, 32, 0, 32, 1, m);
+        canvas.OutlineOnly(m, 11);
         return true;
     }
     if (index >= WATER_FIRST && index <= WATER_LAST) {

@@ -138,6 +138,21 @@ void ContentCanvas::Outline(const ContentMaterial& m, int shade) {
         }
 }
 
+void ContentCanvas::OutlineOnly(const ContentMaterial& m, int shade) {
+    // Marks the outline with index 1, which no recipe draws with, then keeps only it.
+    const std::vector<uint8_t> before = m_Pixels;
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            const size_t i = size_t(y) * size_t(m_Width) + size_t(x);
+            if (before[i] == 0)
+                continue;
+            const bool edge = x == 0 || y == 0 || x == m_Width - 1 || y == m_Height - 1 || before[i - 1] == 0 ||
+                              before[i + 1] == 0 || before[i - size_t(m_Width)] == 0 ||
+                              before[i + size_t(m_Width)] == 0;
+            m_Pixels[i] = edge ? content_material_index(m, shade) : 0;
+        }
+}
+
 void ContentCanvas::Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade) {
     const uint8_t colour = content_material_index(m, shade);
     for (int y = 0; y < m_Height; ++y)

@@ -34,6 +34,8 @@ public:
     void Box(float a0, float b0, float z0, float a1, float b1, float z1, const ContentMaterial& m);
     // Darkens the pixels on the image's outline to `shade` of `m` (grid lines).
     void Outline(const ContentMaterial& m, int shade);
+    // Keeps only the outline, in `shade` of `m` (markers drawn round a shape).
+    void OutlineOnly(const ContentMaterial& m, int shade);
     // Recolours a few opaque pixels, picked by a hash of `seed` and their place.
     void Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade);
 

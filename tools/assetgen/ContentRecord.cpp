@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/core/GameState.h"
+#include "game/core/map_selection.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
@@ -174,6 +175,19 @@ void content_record_land(ContentRecorder& recorder) {
                         paint_one(recorder, col, ROW, rotation, 0);
                     }
                     surface_element_set_water_level(surface(col, ROW), 0);
+                    // Every kind of selection marker, dry and under water.
+                    for (uint16_t kind = 0; kind < 12; ++kind) {
+                        g_MapSelection = MapSelection{};
+                        g_MapSelection.m_Flags = MAP_SELECTION_FLAG_RECTANGLE;
+                        g_MapSelection.m_MarkerKind = kind;
+                        g_MapSelection.m_X1 = g_MapSelection.m_X2 = uint16_t(col * MAP_TILE_SIZE);
+                        g_MapSelection.m_Y1 = g_MapSelection.m_Y2 = uint16_t(ROW * MAP_TILE_SIZE);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        surface_element_set_water_level(surface(col, ROW), BASE / 2 + 1);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        surface_element_set_water_level(surface(col, ROW), 0);
+                    }
+                    g_MapSelection = MapSelection{};
                     // Park fences on all four edges.
                     surface_element_set_ownership(surface(col, ROW), 0x0F);
                     paint_one(recorder, col, ROW, rotation, 0);

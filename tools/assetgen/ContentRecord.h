@@ -46,7 +46,8 @@ private:
 
 // Runs the land painter over every slope at every rotation with each image-picking
 // factor varied in turn (neighbour heights, water, grass length and tile parity, grid,
-// see-through land, park fences), recording into `recorder`. Leaves the map cleared.
+// see-through land, selection markers,
+// park fences), recording into `recorder`. Leaves the map cleared.
 void content_record_land(ContentRecorder& recorder);
 
 // Runs the support painters: wooden supports of every type on every land slope, with and

@@ -128,6 +128,7 @@ TEST(ContentRecord, LandUsesEverySlopeOfTheGroundGrassAndWater) {
         {2695, 2770},    // mown grass by rotation and grid
         {5083, 5083},    // flat water
         {22911, 22912},  // park fences
+        {3075, 3131},    // selection overlays
         {3156, 3156},    // the shortest metal column
     };
     for (const auto& [first, last] : runs)
