@@ -229,7 +229,7 @@ void PlugInInitialise_DisplayInfo(uint8_t* data, uint32_t length, int type, int 
                                   bool text_request, char* text, size_t text_length) {
     switch (type) {
     case OBJECT_TYPE_RIDE:
-        ride_object_paint_preview(data, length, target, text_request ? 1 : 0, text, text_length);
+        ride_object_paint_preview(data, length, target, x, y, text_request ? 1 : 0, text, text_length);
         return;
     case OBJECT_TYPE_SCENARIO_TEXT:
         scenario_text_object_paint_preview(data, length, text_request, text, text_length);
