@@ -81,23 +81,35 @@ TileElement* station_element(int ride, const Ride& r, int station, int* x, int* 
 
 // ---- Names ----
 
+bool is_user_string(uint16_t id) { return id >= 0x8000 && id < 0x9000; }
+
+// Whether another used ride shows the same name: default names by their fields (the same
+// text, argument and number), names of user strings by their text.
+bool name_taken(int index, const Ride& ride) {
+    char mine[RIDE_INFO_NAME_BYTES];
+    char other[RIDE_INFO_NAME_BYTES];
+    ride_format_name(ride, mine, sizeof mine);
+    for (int i = 0; i < RIDE_COUNT; ++i) {
+        const Ride* r = ride_get_used(i);
+        if (!r || i == index)
+            continue;
+        if (r->m_Name == ride.m_Name && r->m_NameArg == ride.m_NameArg && r->m_NameNumber == ride.m_NameNumber)
+            return true;
+        if (is_user_string(r->m_Name)) {
+            ride_format_name(*r, other, sizeof other);
+            if (std::strcmp(mine, other) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 void default_name(int index, Ride& ride) {
     ride.m_Name = TEXT_RIDE_NAME_DEFAULT;
     ride.m_NameArg = uint16_t(ride.m_Type + 2);
-    char mine[RIDE_INFO_NAME_BYTES];
-    char other[RIDE_INFO_NAME_BYTES];
-    for (uint16_t n = 1;; ++n) {
+    for (uint16_t n = 1; n < 0xFFFF; ++n) {
         ride.m_NameNumber = n;
-        ride_format_name(ride, mine, sizeof mine);
-        bool taken = false;
-        for (int i = 0; i < RIDE_COUNT && !taken; ++i) {
-            const Ride* r = ride_get_used(i);
-            if (!r || i == index)
-                continue;
-            ride_format_name(*r, other, sizeof other);
-            taken = std::strcmp(mine, other) == 0;
-        }
-        if (!taken || n == 0xFFFF)
+        if (!name_taken(index, ride))
             return;
     }
 }
@@ -289,7 +301,7 @@ void game_command_create_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1, 
 uint8_t ride_create(int ride_type, int ride_object) {
     g_GameCommandErrorTitle = TEXT_CANT_CREATE_RIDE;
     int32_t index = RIDE_INDEX_NONE;
-    const int32_t cost = game_command_issue(0, 0, GAME_COMMAND_FLAG_APPLY, GAME_COMMAND_CREATE_RIDE, ride_type,
+    const int32_t cost = game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, GAME_COMMAND_FLAG_APPLY, ride_type,
                                             ride_object, 0, 0, &index, nullptr);
     return cost == GAME_COMMAND_FAILURE ? RIDE_INDEX_NONE : uint8_t(index);
 }
@@ -394,7 +406,7 @@ void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1
     *cost = ride_remove_all_track(index);
     ride_relink_stations(index);
     guests_forget_ride(index);
-    if (r->m_Name >= 0x8000 && r->m_Name < 0x9000)
+    if (is_user_string(r->m_Name))
         user_string_free(r->m_Name);
     r->m_Type = RIDE_TYPE_NONE;
     g_GameCommandExpenditureCategory = 0;
