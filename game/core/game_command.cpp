@@ -19,6 +19,7 @@
 #include "game/map/small_scenery.h"
 #include "game/map/wall.h"
 #include "game/map/water.h"
+#include "game/rides/entrance.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/track_place.h"
 
@@ -58,8 +59,11 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_VEHICLES, {game_command_set_ride_vehicles, 0, "game_command_set_ride_vehicles"}},
     {GAME_COMMAND_UNHANDLED_10, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_SET_RIDE_OPERATION, {game_command_set_ride_operation, 0, "game_command_set_ride_operation"}},
-    {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_place_ride_entrance_exit"}},
-    {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"}},
+    {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT,
+     {game_command_place_ride_entrance_exit, GAME_COMMAND_ROW_PASSES_MAY_DIFFER,
+      "game_command_place_ride_entrance_exit"}},
+    {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT,
+     {game_command_remove_ride_entrance_exit, 0, "game_command_remove_ride_entrance_exit"}},
     {GAME_COMMAND_REMOVE_SMALL_SCENERY, {small_scenery_remove, 0, "small_scenery_remove"}},
     {GAME_COMMAND_PLACE_SMALL_SCENERY, {small_scenery_place, 0, "small_scenery_place"}},
     {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
@@ -86,8 +90,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     // nothing in the apply pass; the executor keeps the larger.
     {GAME_COMMAND_SET_LAND_OWNERSHIP,
      {game_command_set_land_ownership, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"}},
-    {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_place_park_entrance"}},
-    {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_remove_park_entrance"}},
+    {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_place_park_entrance, 0, "game_command_place_park_entrance"}},
+    {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_remove_park_entrance, 0, "game_command_remove_park_entrance"}},
     {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
     {GAME_COMMAND_UNHANDLED_39, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
