@@ -493,7 +493,7 @@ bool open_checks(int index, Ride& r, bool apply, uint8_t status, int32_t* cost) 
         return true;
     ride_prepare_track_for_opening(index, x, y, e);
     if (!ride_type_has_flags(r.m_Type, RIDE_TYPE_FLAG_NO_VEHICLES) && !(r.m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT) &&
-        !ride_create_trains(index)) {
+        !ride_create_trains(index, x, y, e, true)) {
         *cost = GAME_COMMAND_FAILURE;
         return false;
     }
