@@ -135,3 +135,22 @@ TEST_F(RideTrains, OpeningBuildsColouredTrainsAndClosingTwiceRemovesThem) {
     EXPECT_EQ(r.m_Type, RIDE_TYPE_NONE);
     EXPECT_EQ(game_command_pass_mismatches(), 0);
 }
+
+TEST_F(RideTrains, OneSpriteSlotShortRefusesToOpen) {
+    make_object(3, 2, 2, 20000);
+    const uint8_t index = ride_create(0, 0);
+    ASSERT_NE(index, RIDE_INDEX_NONE);
+    Ride& r = g_GameState.m_Park.m_Rides[index];
+    track_test_lay(index, track_test_circuit_types(), AT);
+    r.m_Entrances[0] = uint16_t(64 | 63 << 8);
+    r.m_Exits[0] = uint16_t(64 | 65 << 8);
+    // Three trains of two cars need six spare slots; leave five.
+    while (sprite_spare_count() > 5)
+        ASSERT_NE(sprite_allocate(0), nullptr);
+    g_GameCommandErrorReason = 0xFFFF;
+    EXPECT_EQ(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, APPLY, index, RIDE_STATUS_OPEN),
+              GAME_COMMAND_FAILURE);
+    EXPECT_EQ(g_GameCommandErrorReason, TEXT_TOO_MANY_VEHICLES);
+    EXPECT_FALSE(r.m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT);
+    EXPECT_EQ(r.m_Status, RIDE_STATUS_CLOSED);
+}
