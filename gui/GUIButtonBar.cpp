@@ -16,20 +16,15 @@ GUIButtonBar* GUIButtonBar::FromObject(GUIObject* object) {
 }
 
 void GUIButtonBar::Setup(int32_t slot, int32_t layer) {
-    for (GUIButton::StateRecord*& record : m_states)
-        if (record == nullptr)
-            record = new StateRecord();
+    MakeRecords<StateRecord>();
     GUIButton::Setup(slot, layer);
     SetColor(0.0f, 0.0f, 0.0f, 0.0f);
     if (m_bar == nullptr)
         m_bar = static_cast<GUIBarView*>(SpawnPart(GUITYPE_BAR_VIEW));
     if (m_icon == nullptr)
         m_icon = static_cast<GUIView*>(SpawnPart(GUITYPE_VIEW));
-    if (m_label == nullptr) {
-        m_label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
-        if (m_label != nullptr)
-            m_label->SetAutoScale(true, 0.0f);
-    }
+    if (m_label == nullptr)
+        m_label = SpawnLabel();
 }
 
 void GUIButtonBar::OnChildRemoved(GUIObject* child) {
@@ -93,10 +88,6 @@ void GUIButtonBar::ApplyState(int32_t state) {
     WarnMissingOff("GUIButtonBar", state, *record, record->m_HasColor != 0);
     if (m_icon != nullptr)
         MatchIconSize(m_icon, false);
-    if (m_label != nullptr) {
-        if (record->m_HasTextColor)
-            m_label->SetColorV(record->m_TextColor);
-        if (record->m_HasText)
-            m_label->SetText(record->m_Text.c_str());
-    }
+    if (m_label != nullptr)
+        record->ApplyLabel(m_label);
 }

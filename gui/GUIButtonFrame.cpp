@@ -21,20 +21,15 @@ GUIButtonFrame* GUIButtonFrame::FromObject(GUIObject* object) {
 }
 
 void GUIButtonFrame::Setup(int32_t slot, int32_t layer) {
-    for (GUIButton::StateRecord*& record : m_states)
-        if (record == nullptr)
-            record = new StateRecord();
+    MakeRecords<StateRecord>();
     GUIButton::Setup(slot, layer);
     SetColor(0.0f, 0.0f, 0.0f, 0.0f);
     if (m_frame == nullptr)
         m_frame = static_cast<GUIFrameView*>(SpawnPart(GUITYPE_FRAME_VIEW));
     if (m_icon == nullptr)
         m_icon = static_cast<GUIView*>(SpawnPart(GUITYPE_VIEW));
-    if (m_label == nullptr) {
-        m_label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
-        if (m_label != nullptr)
-            m_label->SetAutoScale(true, 0.0f);
-    }
+    if (m_label == nullptr)
+        m_label = SpawnLabel();
 }
 
 void GUIButtonFrame::OnChildRemoved(GUIObject* child) {
@@ -77,14 +72,7 @@ void GUIButtonFrame::WriteStateImage(GUIButton& button, int32_t state, DataTextu
     if (record == nullptr)
         return;
     button.GUIButton::SetStateImage(state, iconTexture, iconRegion, iconResize, iconColor);
-    if (textColor != nullptr) {
-        memcpy(record->m_TextColor, textColor, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    if (text != nullptr) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
+    record->SetLabel(textColor, text);
     if (partTexture != nullptr) {
         record->m_PartTexture = partTexture;
         record->m_PartRegion = partRegion;
@@ -109,16 +97,8 @@ void GUIButtonFrame::ReadPartState(GUIButton& button, const TiXmlElement* elemen
     auto* record = dynamic_cast<StateRecord*>(button.GetStateRecord(state));
     if (record == nullptr)
         return;
+    record->ReadLabel(element);
     float color[4];
-    if (GUIXML::ReadColor(element, "textColor", color)) {
-        memcpy(record->m_TextColor, color, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    std::string text;
-    if (GUIXML::ReadStdString(element, "text", &text)) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
     DataTexture* texture = nullptr;
     int32_t region = 0;
     bool resize = false;
@@ -157,10 +137,6 @@ void GUIButtonFrame::ApplyState(int32_t state) {
     WarnMissingOff("GUIButtonFrame", state, *record, record->m_HasColor != 0);
     if (m_icon != nullptr)
         MatchIconSize(m_icon, false);
-    if (m_label != nullptr) {
-        if (record->m_HasTextColor)
-            m_label->SetColorV(record->m_TextColor);
-        if (record->m_HasText)
-            m_label->SetText(record->m_Text.c_str());
-    }
+    if (m_label != nullptr)
+        record->ApplyLabel(m_label);
 }

@@ -6,9 +6,9 @@
 // keeps its states in the same record. The HUD registers the type.
 
 #include <cstdint>
-#include <string>
 
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonParts.h"
 
 class GUIFrameView;
 class GUIText;
@@ -16,11 +16,7 @@ class GUIText;
 class GUIButtonFrame : public GUIButton {
 public:
     // The first fields are the icon's image and colour; the part is the frame (or the bar).
-    struct StateRecord : GUIButton::StateRecord {
-        float m_TextColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        uint8_t m_HasTextColor = 0;
-        std::string m_Text;
-        uint8_t m_HasText = 0;
+    struct StateRecord : GUIButtonLabelRecord {
         DataTexture* m_PartTexture = nullptr;  // not owned
         int32_t m_PartRegion = -1;
         float m_PartColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
