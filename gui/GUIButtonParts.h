@@ -1,7 +1,7 @@
 #pragma once
 
-// The label fields of a button state record, shared by the kinds that spawn a GUIText label,
-// with the steps that fill them from code or XML and show them.
+// The state record fields several button kinds share: a GUIText label's colour and text (with
+// the steps that fill them from code or XML and show them), and the frame or bar part's look.
 
 #include <cstdint>
 #include <string>
@@ -23,4 +23,13 @@ struct GUIButtonLabelRecord : GUIButton::StateRecord {
     void ReadLabel(const TiXmlElement* element);
     // The colour and the text, each only when set.
     void ApplyLabel(GUIText* label) const;
+};
+
+// The first fields are the icon's image and colour; the part is the frame or the bar.
+// The first fields are the icon's image and colour; the part is the frame or the bar.
+struct GUIButtonPanelRecord : GUIButtonLabelRecord {
+    DataTexture* m_PartTexture = nullptr;  // not owned
+    int32_t m_PartRegion = -1;
+    float m_PartColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    uint8_t m_HasPartColor = 0;
 };
