@@ -6,6 +6,7 @@
 
 #include "engine/EngineLog.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "gui/GUIXML.h"
 
 namespace {
@@ -134,6 +135,13 @@ GUIObject* GUIButton::SpawnPart(int32_t typeId) {
     part->SetVertAnchor(GUI_ANCHOR_CENTER);
     part->SetPositionXY(0.0f, 0.0f);
     return part;
+}
+
+GUIText* GUIButton::SpawnLabel() {
+    auto* label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
+    if (label != nullptr)
+        label->SetAutoScale(true, 0.0f);
+    return label;
 }
 
 void GUIButton::MatchIconSize(GUIView* icon, bool integerForm) {

@@ -12,6 +12,8 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIView.h"
 
+class GUIText;
+
 // The index of a visual state and of its record.
 enum GUIButtonState : int32_t {
     GUI_BUTTON_STATE_NORMAL = 0,    // enabled and idle; a toggle: idle and switched on
@@ -100,6 +102,15 @@ protected:
     // A part on layer 0 through the manager: a child anchored centre/centre at (0, 0). Null
     // without a manager or when the type does not spawn.
     GUIObject* SpawnPart(int32_t typeId);
+    // A label part that shrinks to fit (down to scale 0).
+    GUIText* SpawnLabel();
+    // Every record not made yet as the kind's own record type.
+    template <typename T>
+    void MakeRecords() {
+        for (StateRecord*& record : m_states)
+            if (record == nullptr)
+                record = new T();
+    }
     // Hands the part to the manager (it is forgotten through OnChildRemoved) and forgets it.
     template <typename T>
     void DestroyPart(T*& part) {

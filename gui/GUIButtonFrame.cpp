@@ -4,68 +4,12 @@
 
 #include <cstring>
 
-#include "gui/GUIFrameView.h"
-#include "gui/GUIText.h"
 #include "gui/GUIXML.h"
 
-GUIButtonFrame::GUIButtonFrame() : GUIButton(GUITYPE_BUTTON_FRAME) {}
-
-GUIButtonFrame::~GUIButtonFrame() {
-    DestroyPart(m_frame);
-    DestroyPart(m_icon);
-    DestroyPart(m_label);
-}
+GUIButtonFrame::GUIButtonFrame() : GUIButtonPanel(GUITYPE_BUTTON_FRAME, "GUIButtonFrame") {}
 
 GUIButtonFrame* GUIButtonFrame::FromObject(GUIObject* object) {
     return static_cast<GUIButtonFrame*>(CheckCast(object, GUITYPE_BUTTON_FRAME, "GUIButtonFrame"));
-}
-
-void GUIButtonFrame::Setup(int32_t slot, int32_t layer) {
-    for (GUIButton::StateRecord*& record : m_states)
-        if (record == nullptr)
-            record = new StateRecord();
-    GUIButton::Setup(slot, layer);
-    SetColor(0.0f, 0.0f, 0.0f, 0.0f);
-    if (m_frame == nullptr)
-        m_frame = static_cast<GUIFrameView*>(SpawnPart(GUITYPE_FRAME_VIEW));
-    if (m_icon == nullptr)
-        m_icon = static_cast<GUIView*>(SpawnPart(GUITYPE_VIEW));
-    if (m_label == nullptr) {
-        m_label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
-        if (m_label != nullptr)
-            m_label->SetAutoScale(true, 0.0f);
-    }
-}
-
-void GUIButtonFrame::OnChildRemoved(GUIObject* child) {
-    ForgetPart(child, m_frame);
-    ForgetPart(child, m_icon);
-    ForgetPart(child, m_label);
-    GUIButton::OnChildRemoved(child);
-}
-
-void GUIButtonFrame::SetAlpha(float alpha) {
-    GUIButton::SetAlpha(alpha);
-    for (GUIButton::StateRecord* base : m_states) {
-        auto* record = dynamic_cast<StateRecord*>(base);
-        if (record == nullptr)
-            continue;
-        if (record->m_HasColor && m_icon != nullptr)
-            record->m_Color[3] = alpha;
-        if (record->m_HasPartColor)
-            record->m_PartColor[3] = alpha;
-        if (record->m_HasTextColor && m_label != nullptr)
-            record->m_TextColor[3] = alpha;
-    }
-}
-
-void GUIButtonFrame::SetSizeCentered(const MthVector2* centre, bool canScaleWidth, bool canScaleHeight, float width,
-                                     float height) {
-    GUIButton::SetSizeCentered(centre, canScaleWidth, canScaleHeight, width, height);
-    if (m_frame != nullptr)
-        m_frame->SetFrameSizeScaled(canScaleWidth, canScaleHeight, width, height);
-    if (m_label != nullptr)
-        m_label->SetSizeScaled(canScaleWidth, canScaleHeight, width, height);
 }
 
 // ---- Records ----------------------------------------------------------------------------------------
@@ -77,14 +21,7 @@ void GUIButtonFrame::WriteStateImage(GUIButton& button, int32_t state, DataTextu
     if (record == nullptr)
         return;
     button.GUIButton::SetStateImage(state, iconTexture, iconRegion, iconResize, iconColor);
-    if (textColor != nullptr) {
-        memcpy(record->m_TextColor, textColor, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    if (text != nullptr) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
+    record->SetLabel(textColor, text);
     if (partTexture != nullptr) {
         record->m_PartTexture = partTexture;
         record->m_PartRegion = partRegion;
@@ -109,16 +46,8 @@ void GUIButtonFrame::ReadPartState(GUIButton& button, const TiXmlElement* elemen
     auto* record = dynamic_cast<StateRecord*>(button.GetStateRecord(state));
     if (record == nullptr)
         return;
+    record->ReadLabel(element);
     float color[4];
-    if (GUIXML::ReadColor(element, "textColor", color)) {
-        memcpy(record->m_TextColor, color, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    std::string text;
-    if (GUIXML::ReadStdString(element, "text", &text)) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
     DataTexture* texture = nullptr;
     int32_t region = 0;
     bool resize = false;
@@ -134,33 +63,4 @@ void GUIButtonFrame::ReadPartState(GUIButton& button, const TiXmlElement* elemen
 
 void GUIButtonFrame::LoadStateFromXML(const TiXmlElement* element, int32_t state) {
     ReadPartState(*this, element, state, "frameTexture", "frameColor");
-}
-
-// ---- States -----------------------------------------------------------------------------------------
-
-void GUIButtonFrame::ApplyState(int32_t state) {
-    StateRecord* record = GetRecord(state);
-    if (record == nullptr)
-        return;
-    if (m_frame != nullptr) {
-        if (record->m_HasPartColor)
-            m_frame->SetFrameColor(record->m_PartColor);
-        if (record->m_PartTexture != nullptr && record->m_PartRegion >= 0)
-            m_frame->SetFrameTexture(record->m_PartTexture, record->m_PartRegion);
-    }
-    if (m_icon != nullptr) {
-        if (record->m_Texture != nullptr && record->m_Region >= 0)
-            m_icon->SetTexture(record->m_Texture, record->m_Region, record->m_Resize != 0, true);
-        if (record->m_HasColor)
-            m_icon->SetColorV(record->m_Color);
-    }
-    WarnMissingOff("GUIButtonFrame", state, *record, record->m_HasColor != 0);
-    if (m_icon != nullptr)
-        MatchIconSize(m_icon, false);
-    if (m_label != nullptr) {
-        if (record->m_HasTextColor)
-            m_label->SetColorV(record->m_TextColor);
-        if (record->m_HasText)
-            m_label->SetText(record->m_Text.c_str());
-    }
 }

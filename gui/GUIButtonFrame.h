@@ -6,50 +6,26 @@
 // keeps its states in the same record. The HUD registers the type.
 
 #include <cstdint>
-#include <string>
 
-#include "gui/GUIButton.h"
+#include "gui/GUIButtonPanel.h"
 
 class GUIFrameView;
-class GUIText;
 
-class GUIButtonFrame : public GUIButton {
+class GUIButtonFrame : public GUIButtonPanel<GUIFrameView> {
 public:
     // The first fields are the icon's image and colour; the part is the frame (or the bar).
-    struct StateRecord : GUIButton::StateRecord {
-        float m_TextColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        uint8_t m_HasTextColor = 0;
-        std::string m_Text;
-        uint8_t m_HasText = 0;
-        DataTexture* m_PartTexture = nullptr;  // not owned
-        int32_t m_PartRegion = -1;
-        float m_PartColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        uint8_t m_HasPartColor = 0;
-    };
+    using StateRecord = GUIButtonPanelRecord;
 
     GUIButtonFrame();
-    // Hands frame, icon and label to the manager.
-    ~GUIButtonFrame() override;
 
     static GUIButtonFrame* FromObject(GUIObject* object);
     // The creation function of the type, for the HUD's registry.
     static GUIObject* Create() { return new GUIButtonFrame(); }
 
-    // The button's alpha, then every set colour of every record takes it (icon and text colours
-    // only while their part exists).
-    void SetAlpha(float alpha) override;
-    void OnChildRemoved(GUIObject* child) override;
     const char* GetTypeName() override { return "GUIButtonFrame"; }
     int32_t GetTypeId() const override { return GUITYPE_BUTTON_FRAME; }
-    // The records, the button's set-up, its own colour (0, 0, 0, 0), then frame, icon, label.
-    void Setup(int32_t slot, int32_t layer) override;
-    // The view's size, then the frame's and the label's box; the icon keeps its size.
-    void SetSizeCentered(const MthVector2* centre, bool canScaleWidth, bool canScaleHeight, float width,
-                         float height) override;
     // texture and color (the icon's), textColor, text, frameTexture and frameColor.
     void LoadStateFromXML(const TiXmlElement* element, int32_t state) override;
-    // Frame colour and image, icon image and colour, the Off warning, the size match, the label.
-    void ApplyState(int32_t state) override;
 
     using GUIButton::SetStateImage;
     // Each non-null pointer sets its value (a texture its region and resize too).
@@ -57,10 +33,7 @@ public:
                        const float* iconColor, const float* textColor, const char* text, DataTexture* partTexture,
                        int32_t partRegion, const float* partColor);
 
-    GUIFrameView* GetFrame() const { return m_frame; }
-    GUIView* GetIcon() const { return m_icon; }
-    GUIText* GetLabel() const { return m_label; }
-    StateRecord* GetRecord(int32_t state) const { return dynamic_cast<StateRecord*>(GetStateRecord(state)); }
+    GUIFrameView* GetFrame() const { return m_part; }
 
     // The record operations the bar button shares.
     static void WriteStateImage(GUIButton& button, int32_t state, DataTexture* iconTexture, int32_t iconRegion,
@@ -69,9 +42,4 @@ public:
     // The part's texture (no resize attribute) and colour from the elements of those names.
     static void ReadPartState(GUIButton& button, const TiXmlElement* element, int32_t state, const char* textureName,
                               const char* colorName);
-
-protected:
-    GUIFrameView* m_frame = nullptr;
-    GUIView* m_icon = nullptr;
-    GUIText* m_label = nullptr;
 };

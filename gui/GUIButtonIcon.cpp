@@ -21,18 +21,13 @@ GUIButtonIcon* GUIButtonIcon::FromObject(GUIObject* object) {
 }
 
 void GUIButtonIcon::Setup(int32_t slot, int32_t layer) {
-    for (GUIButton::StateRecord*& record : m_states)
-        if (record == nullptr)
-            record = new StateRecord();
+    MakeRecords<StateRecord>();
     GUIButton::Setup(slot, layer);
     SetColor(0.0f, 0.0f, 0.0f, 0.0f);
     if (m_icon == nullptr)
         m_icon = static_cast<GUIView*>(SpawnPart(GUITYPE_VIEW));
-    if (m_label == nullptr) {
-        m_label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
-        if (m_label != nullptr)
-            m_label->SetAutoScale(true, 0.0f);
-    }
+    if (m_label == nullptr)
+        m_label = SpawnLabel();
 }
 
 void GUIButtonIcon::OnChildRemoved(GUIObject* child) {
@@ -93,14 +88,7 @@ void GUIButtonIcon::SetStateImage(int32_t state, DataTexture* iconTexture, int32
     if (record == nullptr)
         return;
     GUIButton::SetStateImage(state, iconTexture, iconRegion, iconResize, iconColor);
-    if (textColor != nullptr) {
-        memcpy(record->m_TextColor, textColor, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    if (text != nullptr) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
+    record->SetLabel(textColor, text);
     if (backTexture != nullptr) {
         record->m_BackTexture = backTexture;
         record->m_BackRegion = backRegion;
@@ -129,12 +117,8 @@ void GUIButtonIcon::ApplyState(int32_t state) {
     WarnMissingOff("GUIButtonIcon", state, *record, record->m_HasColor != 0);
     if (m_icon != nullptr)
         MatchIconSize(m_icon, false);
-    if (m_label != nullptr) {
-        if (record->m_HasTextColor)
-            m_label->SetColorV(record->m_TextColor);
-        if (record->m_HasText)
-            m_label->SetText(record->m_Text.c_str());
-    }
+    if (m_label != nullptr)
+        record->ApplyLabel(m_label);
 }
 
 void GUIButtonIcon::LoadStateFromXML(const TiXmlElement* element, int32_t state) {
@@ -143,16 +127,8 @@ void GUIButtonIcon::LoadStateFromXML(const TiXmlElement* element, int32_t state)
     StateRecord* record = GetRecord(state);
     if (record == nullptr)
         return;
+    record->ReadLabel(element);
     float color[4];
-    if (GUIXML::ReadColor(element, "textColor", color)) {
-        memcpy(record->m_TextColor, color, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    std::string text;
-    if (GUIXML::ReadStdString(element, "text", &text)) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
     DataTexture* texture = nullptr;
     int32_t region = 0;
     bool resize = false;

@@ -6,20 +6,16 @@
 // gives it a back colour, so an icon button without one shows only its icon and label.
 
 #include <cstdint>
-#include <string>
 
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonParts.h"
 
 class GUIText;
 
 class GUIButtonIcon : public GUIButton {
 public:
     // The first fields are the icon's image and colour.
-    struct StateRecord : GUIButton::StateRecord {
-        float m_TextColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        uint8_t m_HasTextColor = 0;
-        std::string m_Text;
-        uint8_t m_HasText = 0;
+    struct StateRecord : GUIButtonLabelRecord {
         DataTexture* m_BackTexture = nullptr;  // not owned
         int32_t m_BackRegion = -1;
         uint8_t m_BackResize = 1;

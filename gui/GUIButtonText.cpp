@@ -1,11 +1,6 @@
 #include "gui/GUIButtonText.h"
 
-#include <tinyxml.h>
-
-#include <cstring>
-
 #include "gui/GUIText.h"
-#include "gui/GUIXML.h"
 
 GUIObject* gui_create_button_text() { return new GUIButtonText(); }
 
@@ -18,15 +13,10 @@ GUIButtonText* GUIButtonText::FromObject(GUIObject* object) {
 }
 
 void GUIButtonText::Setup(int32_t slot, int32_t layer) {
-    for (GUIButton::StateRecord*& record : m_states)
-        if (record == nullptr)
-            record = new StateRecord();
+    MakeRecords<StateRecord>();
     GUIButton::Setup(slot, layer);
-    if (m_label == nullptr) {
-        m_label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
-        if (m_label != nullptr)
-            m_label->SetAutoScale(true, 0.0f);
-    }
+    if (m_label == nullptr)
+        m_label = SpawnLabel();
 }
 
 void GUIButtonText::OnChildRemoved(GUIObject* child) {
@@ -47,14 +37,7 @@ void GUIButtonText::SetStateImage(int32_t state, DataTexture* texture, int32_t r
     if (record == nullptr)
         return;
     GUIButton::SetStateImage(state, texture, region, resize, color);
-    if (textColor != nullptr) {
-        memcpy(record->m_TextColor, textColor, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    if (text != nullptr) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
+    record->SetLabel(textColor, text);
 }
 
 void GUIButtonText::ApplyState(int32_t state) {
@@ -79,14 +62,5 @@ void GUIButtonText::LoadStateFromXML(const TiXmlElement* element, int32_t state)
     StateRecord* record = GetRecord(state);
     if (record == nullptr)
         return;
-    float color[4];
-    if (GUIXML::ReadColor(element, "textColor", color)) {
-        memcpy(record->m_TextColor, color, sizeof record->m_TextColor);
-        record->m_HasTextColor = 1;
-    }
-    std::string text;
-    if (GUIXML::ReadStdString(element, "text", &text)) {
-        record->m_Text = text;
-        record->m_HasText = 1;
-    }
+    record->ReadLabel(element);
 }

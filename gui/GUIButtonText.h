@@ -5,21 +5,16 @@
 // The label shrinks to fit the button.
 
 #include <cstdint>
-#include <string>
 
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonParts.h"
 
 class GUIText;
 
 class GUIButtonText : public GUIButton {
 public:
     // The button's own image and colour, then the label's colour and text.
-    struct StateRecord : GUIButton::StateRecord {
-        float m_TextColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        uint8_t m_HasTextColor = 0;
-        std::string m_Text;
-        uint8_t m_HasText = 0;
-    };
+    using StateRecord = GUIButtonLabelRecord;
 
     GUIButtonText();
     // Hands the label to the manager.

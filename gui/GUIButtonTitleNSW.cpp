@@ -18,19 +18,14 @@ GUIButtonTitleNSW* GUIButtonTitleNSW::FromObject(GUIObject* object) {
 }
 
 void GUIButtonTitleNSW::Setup(int32_t slot, int32_t layer) {
-    for (GUIButton::StateRecord*& record : m_states)
-        if (record == nullptr)
-            record = new StateRecord();
+    MakeRecords<StateRecord>();
     GUIButton::Setup(slot, layer);
     if (m_back == nullptr)
         m_back = static_cast<GUIView*>(SpawnPart(GUITYPE_VIEW));
     if (m_icon == nullptr)
         m_icon = static_cast<GUIView*>(SpawnPart(GUITYPE_VIEW));
-    if (m_label == nullptr) {
-        m_label = static_cast<GUIText*>(SpawnPart(GUITYPE_TEXT));
-        if (m_label != nullptr)
-            m_label->SetAutoScale(true, 0.0f);
-    }
+    if (m_label == nullptr)
+        m_label = SpawnLabel();
 }
 
 void GUIButtonTitleNSW::OnChildRemoved(GUIObject* child) {
@@ -114,10 +109,7 @@ void GUIButtonTitleNSW::ApplyRowState(int32_t state, const char* className, bool
     if (m_label != nullptr) {
         if (record->m_Font != nullptr)
             m_label->SetFont(record->m_Font);
-        if (record->m_HasTextColor)
-            m_label->SetColorV(record->m_TextColor);
-        if (record->m_HasText)
-            m_label->SetText(record->m_Text.c_str());
+        record->ApplyLabel(m_label);
     }
 }
 

@@ -6,9 +6,9 @@
 // state that brings it an image. The HUD registers the type; XML templates can name it.
 
 #include <cstdint>
-#include <string>
 
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonParts.h"
 
 class GUIText;
 
@@ -16,12 +16,8 @@ class GUIButtonTitleNSW : public GUIButton {
 public:
     // The first fields are the icon's image and the back panel's colour. Font, text colour,
     // text and icon colour are applied when set; only code writes them.
-    struct StateRecord : GUIButton::StateRecord {
+    struct StateRecord : GUIButtonLabelRecord {
         DataTexture* m_Font = nullptr;  // not owned
-        float m_TextColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        uint8_t m_HasTextColor = 0;
-        std::string m_Text;
-        uint8_t m_HasText = 0;
         float m_IconColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         uint8_t m_HasIconColor = 0;
     };

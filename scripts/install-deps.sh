@@ -26,6 +26,8 @@ PACKAGES=(
   libpng-dev          # PNG textures and screenshots
   zlib1g-dev          # used by libpng
   libtinyxml-dev      # region descriptions and animation sets
+  libfreetype-dev     # the content generator draws the game's fonts
+  fonts-dejavu-core   # the outline fonts it draws them from
 )
 
 missing=()

@@ -19,6 +19,8 @@
 #include "game/map/small_scenery.h"
 #include "game/map/wall.h"
 #include "game/map/water.h"
+#include "game/rides/entrance.h"
+#include "game/rides/ride_commands.h"
 #include "game/rides/track_place.h"
 
 uint32_t g_GameCommandFlags;
@@ -44,20 +46,24 @@ struct CommandEntry {
 // Rows of modules not built yet run game_command_not_built; each module's issue puts
 // its handler in its row.
 constexpr CommandEntry COMMAND_TABLE[] = {
-    {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_not_built, 0, "game_command_set_ride_appearance"}},
+    {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_set_ride_appearance, 0, "game_command_set_ride_appearance"}},
     {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_set_land_height, 0, "game_command_set_land_height"}},
     {GAME_COMMAND_UNHANDLED_2, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_TRACK, {game_command_place_track, 0, "game_command_place_track"}},
     {GAME_COMMAND_REMOVE_TRACK, {game_command_remove_track, 0, "game_command_remove_track"}},
     {GAME_COMMAND_UNHANDLED_5, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_CREATE_RIDE, {game_command_not_built, 0, "game_command_create_ride"}},
-    {GAME_COMMAND_DEMOLISH_RIDE, {game_command_not_built, 0, "game_command_demolish_ride"}},
-    {GAME_COMMAND_SET_RIDE_STATUS, {game_command_not_built, 0, "game_command_set_ride_status"}},
-    {GAME_COMMAND_SET_RIDE_VEHICLES, {game_command_not_built, 0, "game_command_set_ride_vehicles"}},
+    {GAME_COMMAND_CREATE_RIDE, {game_command_create_ride, 0, "game_command_create_ride"}},
+    {GAME_COMMAND_DEMOLISH_RIDE,
+     {game_command_demolish_ride, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_demolish_ride"}},
+    {GAME_COMMAND_SET_RIDE_STATUS, {game_command_set_ride_status, 0, "game_command_set_ride_status"}},
+    {GAME_COMMAND_SET_RIDE_VEHICLES, {game_command_set_ride_vehicles, 0, "game_command_set_ride_vehicles"}},
     {GAME_COMMAND_UNHANDLED_10, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_SET_RIDE_OPERATION, {game_command_not_built, 0, "game_command_set_ride_operation"}},
-    {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_place_ride_entrance_exit"}},
-    {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, {game_command_not_built, 0, "game_command_remove_ride_entrance_exit"}},
+    {GAME_COMMAND_SET_RIDE_OPERATION, {game_command_set_ride_operation, 0, "game_command_set_ride_operation"}},
+    {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT,
+     {game_command_place_ride_entrance_exit, GAME_COMMAND_ROW_PASSES_MAY_DIFFER,
+      "game_command_place_ride_entrance_exit"}},
+    {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT,
+     {game_command_remove_ride_entrance_exit, 0, "game_command_remove_ride_entrance_exit"}},
     {GAME_COMMAND_REMOVE_SMALL_SCENERY, {small_scenery_remove, 0, "small_scenery_remove"}},
     {GAME_COMMAND_PLACE_SMALL_SCENERY, {small_scenery_place, 0, "small_scenery_place"}},
     {GAME_COMMAND_UNHANDLED_16, {game_command_unhandled, 0, "game_command_unhandled"}},
@@ -66,7 +72,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_REMOVE_FOOTPATH, {game_command_remove_footpath, 0, "game_command_remove_footpath"}},
     {GAME_COMMAND_SET_SURFACE_STYLE_AREA,
      {game_command_set_surface_style_area, 0, "game_command_set_surface_style_area"}},
-    {GAME_COMMAND_SET_RIDE_PRICE, {game_command_not_built, 0, "game_command_set_ride_price"}},
+    {GAME_COMMAND_SET_RIDE_PRICE, {game_command_set_ride_price, 0, "game_command_set_ride_price"}},
     {GAME_COMMAND_UNHANDLED_22, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_RAISE_LAND_AREA, {game_command_raise_land_area, 0, "game_command_raise_land_area"}},
     {GAME_COMMAND_LOWER_LAND_AREA, {game_command_lower_land_area, 0, "game_command_lower_land_area"}},
@@ -84,8 +90,8 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     // nothing in the apply pass; the executor keeps the larger.
     {GAME_COMMAND_SET_LAND_OWNERSHIP,
      {game_command_set_land_ownership, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"}},
-    {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_place_park_entrance"}},
-    {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_not_built, 0, "game_command_remove_park_entrance"}},
+    {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_place_park_entrance, 0, "game_command_place_park_entrance"}},
+    {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_remove_park_entrance, 0, "game_command_remove_park_entrance"}},
     {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
     {GAME_COMMAND_UNHANDLED_39, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},

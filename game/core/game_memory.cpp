@@ -12,6 +12,7 @@ namespace {
 const char* const MEMORY_SOURCE = "GameCode/cGame_Utils_Memory";
 // Counts over every instance, so a new pool at the address of an old one is told apart.
 uint32_t s_LastGeneration;
+GameMemoryReleaseHook s_ReleaseHooks[GAME_MEMORY_RELEASE_HOOK_COUNT];
 
 unsigned low_bits(const void* pointer) { return unsigned(reinterpret_cast<uintptr_t>(pointer)); }
 }  // namespace
@@ -55,6 +56,21 @@ void cGame_Utils_Memory::FreeAll() {
     m_ScratchSize = 0;
     m_ScratchOffset = 0;
     m_Generation = ++s_LastGeneration;
+    for (GameMemoryReleaseHook hook : s_ReleaseHooks)
+        if (hook)
+            hook();
+}
+
+bool game_memory_add_release_hook(GameMemoryReleaseHook hook) {
+    for (GameMemoryReleaseHook& slot : s_ReleaseHooks) {
+        if (slot == hook)
+            return true;
+        if (!slot) {
+            slot = hook;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Free entries hold null, so a search for null must skip them rather than match one.

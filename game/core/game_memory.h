@@ -59,3 +59,10 @@ extern cGame_Utils_Memory* g_GameMemory;
 
 // Logs the total of all registered blocks.
 void game_memory_report();
+
+// Run after every release of all blocks at once (Init, FreeAll, Destroy), so that a holder
+// of a pool block forgets its pointers before anything can read through them. Adding a
+// hook twice keeps one; false when all GAME_MEMORY_RELEASE_HOOK_COUNT places are taken.
+constexpr int GAME_MEMORY_RELEASE_HOOK_COUNT = 8;
+using GameMemoryReleaseHook = void (*)();
+bool game_memory_add_release_hook(GameMemoryReleaseHook hook);

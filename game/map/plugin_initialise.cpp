@@ -229,7 +229,7 @@ void PlugInInitialise_DisplayInfo(uint8_t* data, uint32_t length, int type, int 
                                   bool text_request, char* text, size_t text_length) {
     switch (type) {
     case OBJECT_TYPE_RIDE:
-        ride_object_paint_preview(data, length, target, text_request ? 1 : 0, text, text_length);
+        ride_object_paint_preview(data, length, target, x, y, text_request ? 1 : 0, text, text_length);
         return;
     case OBJECT_TYPE_SCENARIO_TEXT:
         scenario_text_object_paint_preview(data, length, text_request, text, text_length);
@@ -251,7 +251,7 @@ void PlugInInitialise_DisplayInfo(uint8_t* data, uint32_t length, int type, int 
     case OBJECT_TYPE_FOOTPATH: footpath_object_paint_preview(data, length, x, y, target); return;
     case OBJECT_TYPE_PATH_ADDITION: path_addition_object_paint_preview(data, length, x, y, target); return;
     case OBJECT_TYPE_SCENERY_GROUP: scenery_group_object_paint_preview(data, length, x, y, target); return;
-    case OBJECT_TYPE_PARK_ENTRANCE: park_entrance_object_paint_preview(data, length, target, 0); return;
+    case OBJECT_TYPE_PARK_ENTRANCE: park_entrance_object_paint_preview(data, length, target, x, y, 0); return;
     default: return;  // water has no preview
     }
 }

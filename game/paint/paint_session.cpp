@@ -14,6 +14,8 @@ namespace {
 
 PaintSession& session() { return g_PaintSession; }
 
+const PaintObserver* s_Observer = nullptr;
+
 // The pool is full at the end marker; the last slot always stays for the list head.
 bool pool_full() {
     const PaintSession& s = session();
@@ -47,6 +49,9 @@ void rotate(int32_t a, int32_t b, uint32_t rotation, int32_t* x, int32_t* y) {
 PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
                          int32_t len_z, int32_t bx, int32_t by, int32_t bz) {
     PaintSession& s = session();
+    if (s_Observer)
+        s_Observer->m_Add(s_Observer->m_User,
+                          PaintObservedAdd{image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz, s.m_Rotation & 3});
     if (pool_full())
         return nullptr;
     const uint32_t r = s.m_Rotation & 3;
@@ -178,6 +183,8 @@ PaintAttachedSprite* take_attached(uint32_t image, int16_t x, int16_t y) {
 
 // ---- Adds ------------------------------------------------------------------------------------------
 
+void paint_session_set_observer(const PaintObserver* observer) { s_Observer = observer; }
+
 void paint_session_reset() {
     PaintSession& s = session();
     s.m_NextFree = 0;
@@ -234,6 +241,8 @@ int paint_add_sprite_child(uint32_t image, int32_t z, int32_t off_x, int32_t off
 
 int paint_attach_sprite(uint32_t image, int16_t x, int16_t y) {
     PaintSession& s = session();
+    if (s_Observer)
+        s_Observer->m_Attach(s_Observer->m_User, image, x, y);
     PaintStruct* parent = s.m_LastParent;
     if (!parent || pool_full())
         return 0;
@@ -249,6 +258,8 @@ int paint_attach_sprite_after(uint32_t image, int16_t x, int16_t y) {
     PaintAttachedSprite* previous = s.m_LastAttached;
     if (!previous)
         return paint_attach_sprite(image, x, y);
+    if (s_Observer)
+        s_Observer->m_Attach(s_Observer->m_User, image, x, y);
     if (pool_full())
         return 0;
     PaintAttachedSprite* a = take_attached(image, x, y);

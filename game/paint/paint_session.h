@@ -52,6 +52,26 @@ void paint_add_sprite_two_layer(int32_t flag, int32_t ignored, uint32_t image, i
 void paint_push_parent();
 void paint_pop_parent();
 
+// ---- Observer --------------------------------------------------------------------------------------
+// The content tools learn each image's anchor and box from the painters' own adds: an
+// observer sees every add and attach before the pool or the target can refuse it. Offsets
+// are the painter's (before the view rotation); the box z is absolute.
+struct PaintObservedAdd {
+    uint32_t m_Image;
+    int32_t m_Z;
+    int32_t m_OffX, m_OffY;
+    int32_t m_LenX, m_LenY, m_LenZ;
+    int32_t m_BoxX, m_BoxY, m_BoxZ;
+    uint32_t m_Rotation;
+};
+struct PaintObserver {
+    void (*m_Add)(void* user, const PaintObservedAdd& add);
+    void (*m_Attach)(void* user, uint32_t image, int16_t x, int16_t y);
+    void* m_User;
+};
+// Null (the default) stops observing.
+void paint_session_set_observer(const PaintObserver* observer);
+
 // ---- Projection and picking helpers --------------------------------------------------------------
 
 // Screen point of a world point for view rotation 0 to 3.

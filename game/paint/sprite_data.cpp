@@ -44,6 +44,22 @@ void release_block(uint8_t* block, uint32_t generation) {
         g_GameMemory->Free(block);
 }
 
+// The pool released everything, the block with it: the file's images keep their boxes but
+// no pixels, so nothing reads the freed block (the built-in image has its own buffer).
+void forget_block() {
+    if (!s_Block)
+        return;
+    s_Block = nullptr;
+    graphics_data = nullptr;
+    graphics_data_size = 0;
+    for (uint32_t i = 0; i < SPRITE_FILE_ENTRY_COUNT; ++i) {
+        if (i == SPRITE_BUILT_IN_IMAGE)
+            continue;
+        sprite_table[i].m_Pixels = nullptr;
+        sprite_table[i].m_DataSize = 0;
+    }
+}
+
 // Where the bytes come from: the file layer or memory. Reads return the bytes read.
 class SpriteDataSource {
 public:
@@ -248,6 +264,7 @@ int load_from(SpriteDataSource& source) {
     }
 
     release_block(s_Block, s_BlockGeneration);
+    game_memory_add_release_hook(forget_block);
     s_Block = block;
     s_BlockGeneration = generation;
     graphics_data = s_Block;

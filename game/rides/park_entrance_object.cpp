@@ -3,6 +3,7 @@
 
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
+#include "game/paint/sprite_draw.h"
 
 void park_entrance_object_load(uint8_t* object, uint32_t length, int slot) {
     if (length < OBJECT_RECORD_BYTES[OBJECT_TYPE_PARK_ENTRANCE])
@@ -22,9 +23,13 @@ void park_entrance_object_unload(uint8_t* object, uint32_t length, int slot) {
     write_le32(object + PARK_ENTRANCE_FIRST_IMAGE, 0);
 }
 
-void park_entrance_object_paint_preview(uint8_t* object, uint32_t length, DrawingTarget* target, int mode) {
-    (void)object;
-    (void)length;
-    (void)target;
-    (void)mode;
+void park_entrance_object_paint_preview(uint8_t* object, uint32_t length, DrawingTarget* target, int x, int y,
+                                        int mode) {
+    if (mode != 0 || !target || length < OBJECT_RECORD_BYTES[OBJECT_TYPE_PARK_ENTRANCE])
+        return;
+    // The gate's two sides and its middle.
+    const uint32_t first = read_le32(object + PARK_ENTRANCE_FIRST_IMAGE);
+    draw_sprite(*target, first + 1, x - 32, y + 12, 0, false);
+    draw_sprite(*target, first + 0, x, y + 28, 0, false);
+    draw_sprite(*target, first + 2, x + 32, y + 44, 0, false);
 }

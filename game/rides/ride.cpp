@@ -1,5 +1,7 @@
 #include "game/rides/ride.h"
 
+#include "game/rides/entrance.h"
+
 #include <cstdlib>
 
 #include "engine/EngineLog.h"
@@ -47,7 +49,7 @@ uint16_t distance16(int tile, int world) { return uint16_t(std::abs(int16_t(uint
 
 // ---- Whole table ----------------------------------------------------------------------------------
 
-void vehicle_motion_data_init() {}
+void vehicle_motion_data_init() { entrance_animations_register(); }
 
 void rides_reset_all() {
     ParkState& park = g_GameState.m_Park;

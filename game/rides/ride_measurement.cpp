@@ -1,6 +1,4 @@
-// Least bodies: the measurement records and train building fill them in.
+// Least body: the measurement records fill it in (train limits: train.cpp).
 #include "game/rides/ride_measurement.h"
 
 void ride_clear_measurement(int) {}
-
-void ride_update_max_trains(int) {}

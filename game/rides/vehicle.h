@@ -2,6 +2,7 @@
 // The vehicle fields of a sprite slot of kind 0: every car of a train is one slot, its
 // fields at fixed byte offsets of the 256-byte record (park files carry them as bytes).
 // Only the fields read and written outside the ride code so far have accessors.
+#include <cstddef>
 #include <cstdint>
 
 #include "game/core/le_fields.h"
@@ -107,3 +108,112 @@ inline bool vehicle_sound_pitch_doubled(const SpriteRecord* v) {
     (void)v;
     return false;
 }
+
+// ---- The record ----
+
+// A car as a whole record over its sprite slot; the accessors above stay for code that
+// reads single fields.
+struct Vehicle {
+    uint8_t m_Kind;
+    uint8_t m_IsTrailingCar;
+    uint8_t m_Header2[10];
+    uint16_t m_SpriteFlags;  // bit 7: wreckage
+    uint8_t m_Header14[17];
+    uint8_t m_Pitch;
+    uint8_t m_Bank;
+    uint8_t m_Raw33[3];
+    int32_t m_RemainingDistance;
+    int32_t m_Velocity;
+    int32_t m_Acceleration;
+    uint8_t m_Ride;
+    uint8_t m_Entry;
+    uint8_t m_MainColour;
+    uint8_t m_AdditionalColour;
+    uint16_t m_TrackProgress;
+    uint16_t m_TrackTypeDir;
+    uint16_t m_TrackX;
+    uint16_t m_TrackY;
+    uint16_t m_TrackZ;
+    uint16_t m_NextCar;
+    uint16_t m_PrevOnRide;
+    uint16_t m_NextOnRide;
+    uint16_t m_HalfLength;
+    uint16_t m_Mass;
+    uint16_t m_UpdateFlags;  // VehicleUpdateFlags
+    uint8_t m_SwingImage;
+    uint8_t m_CurrentStation;
+    int16_t m_SwingAngle;
+    int16_t m_SwingSpeed;
+    uint8_t m_Status;
+    uint8_t m_SubState;
+    uint16_t m_Riders[32];
+    uint8_t m_RiderColours[32];
+    uint8_t m_SeatCount;
+    uint8_t m_RiderCount;
+    uint8_t m_SeatsTaken;
+    uint8_t m_RestraintPosition;
+    int16_t m_SpinSpeed;
+    uint16_t m_SoundFlags;
+    uint8_t m_SpinPosition;
+    uint8_t m_Sound1Id;
+    uint8_t m_Sound1Volume;
+    uint8_t m_Sound2Id;
+    uint8_t m_Sound2Volume;
+    int8_t m_SoundShift;
+    uint16_t m_StatusTimer;
+    uint8_t m_TopSpeed;
+    uint8_t m_Power;
+    uint8_t m_BumpState;
+    uint8_t m_AnimationFrame;
+    uint8_t m_Raw198[2];
+    uint32_t m_AnimationTimer;
+    uint8_t m_ScreamSound;
+    uint8_t m_MotionKind;
+    uint8_t m_LapCount;
+    uint8_t m_BrakeSpeed;
+    uint16_t m_LostTimer;
+    int8_t m_DropCountdown;
+    uint8_t m_GolfWait;
+    uint8_t m_GolfAnimation;
+    uint8_t m_GolfFlags;
+    uint8_t m_RideObject;
+    uint8_t m_ThirdColour;
+    uint8_t m_SeatRotation;
+    uint8_t m_TargetSeatRotation;
+    uint8_t m_Raw218[38];
+};
+static_assert(sizeof(Vehicle) == sizeof(SpriteRecord));
+static_assert(offsetof(Vehicle, m_SpriteFlags) == 12 && offsetof(Vehicle, m_Pitch) == 31);
+static_assert(offsetof(Vehicle, m_RemainingDistance) == 36);
+static_assert(offsetof(Vehicle, m_Velocity) == VEHICLE_OFFSET_VELOCITY);
+static_assert(offsetof(Vehicle, m_Ride) == VEHICLE_OFFSET_RIDE && offsetof(Vehicle, m_Entry) == VEHICLE_OFFSET_ENTRY);
+static_assert(offsetof(Vehicle, m_TrackProgress) == 52 && offsetof(Vehicle, m_TrackX) == 56);
+static_assert(offsetof(Vehicle, m_NextCar) == VEHICLE_OFFSET_NEXT_CAR && offsetof(Vehicle, m_NextOnRide) == 66);
+static_assert(offsetof(Vehicle, m_Mass) == VEHICLE_OFFSET_MASS && offsetof(Vehicle, m_UpdateFlags) == 72);
+static_assert(offsetof(Vehicle, m_Status) == VEHICLE_OFFSET_STATUS && offsetof(Vehicle, m_Riders) == 82);
+static_assert(offsetof(Vehicle, m_RiderColours) == 146 && offsetof(Vehicle, m_SeatCount) == 178);
+static_assert(offsetof(Vehicle, m_SpinSpeed) == 182 && offsetof(Vehicle, m_Sound1Id) == VEHICLE_OFFSET_SOUND1_ID);
+static_assert(offsetof(Vehicle, m_SoundShift) == VEHICLE_OFFSET_SOUND_SHIFT && offsetof(Vehicle, m_StatusTimer) == 192);
+static_assert(offsetof(Vehicle, m_AnimationTimer) == 200 && offsetof(Vehicle, m_MotionKind) == 205);
+static_assert(offsetof(Vehicle, m_LostTimer) == 208 && offsetof(Vehicle, m_RideObject) == VEHICLE_OFFSET_RIDE_OBJECT);
+static_assert(offsetof(Vehicle, m_TargetSeatRotation) == 217);
+
+enum VehicleUpdateFlags : uint16_t {
+    VEHICLE_UPDATE_ON_LIFT = 1u << 0,
+    VEHICLE_UPDATE_COLLISIONS_OFF = 1u << 1,
+    VEHICLE_UPDATE_WAIT_ADJACENT = 1u << 2,
+    VEHICLE_UPDATE_BACKWARDS = 1u << 3,
+    VEHICLE_UPDATE_READY = 1u << 4,
+    VEHICLE_UPDATE_TESTING = 1u << 5,
+    VEHICLE_UPDATE_COLLIDED = 1u << 6,
+    VEHICLE_UPDATE_HELD = 1u << 7,
+    VEHICLE_UPDATE_RESTRAINTS_STUCK = 1u << 8,
+    VEHICLE_UPDATE_MALFUNCTION = 1u << 9,
+    VEHICLE_UPDATE_DROP_HOLD = 1u << 10,
+    VEHICLE_UPDATE_INVERTED = 1u << 11,
+    VEHICLE_UPDATE_LAST_LAP = 1u << 12,
+    VEHICLE_UPDATE_ROTATION_OFF = 1u << 13,
+    VEHICLE_UPDATE_DESIGNER_RUN = 1u << 14,
+};
+
+inline Vehicle* vehicle_of(SpriteRecord* s) { return reinterpret_cast<Vehicle*>(s); }

@@ -159,6 +159,14 @@ TEST_F(SpriteData, TheDataBlockIsTakenFromTheGameMemoryPool) {
     EXPECT_EQ(g_GameMemory->TotalAllocated(), idle + data_size);
     EXPECT_FALSE(log.Contains("unknown memory"));
 
+    // Releasing the pool leaves no image pointing into the freed block (the palette
+    // cycling reads images every frame); the built-in image keeps its own pixels.
+    g_GameMemory->FreeAll();
+    EXPECT_EQ(graphics_data, nullptr);
+    EXPECT_EQ(sprite_table[SPRITE_BASE_PALETTE].m_Pixels, nullptr);
+    EXPECT_EQ(sprite_data_bytes_from(sprite_table[SPRITE_BASE_PALETTE]), 0u);
+    EXPECT_NE(sprite_table[SPRITE_BUILT_IN_IMAGE].m_Pixels, nullptr);
+
     // Without a pool there is no memory for the data.
     cGame_Utils_Memory::Destroy();
     log.Clear();

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "game/core/park_types.h"
+#include "game/map/map_animation.h"
+#include "game/rides/entrance.h"
+#include "game/rides/ride_commands.h"
+#include "game/rides/ride_map.h"
+#include "game/rides/track_check.h"
+#include "tests/game/rides/TrackTestSupport.h"
+
+namespace {
+
+constexpr TrackCursor AT{64 * 32, 64 * 32, TRACK_TEST_GROUND + 16, 0};
+constexpr uint32_t APPLY = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
+
+struct RideEntrance : TrackTest {
+    void SetUp() override {
+        TrackTest::SetUp();
+        for (ParkEntrance& p : g_GameState.m_Park.m_Head.m_Entrances)
+            p.m_X = PARK_ENTRANCE_NONE;
+        m_Ride = ride_create(0, RIDE_OBJECT_NONE);
+        ASSERT_NE(m_Ride, RIDE_INDEX_NONE);
+        track_test_lay(m_Ride, track_test_circuit_types(), AT);
+        ASSERT_NE(ride().m_StationStarts[0], RIDE_TILE_NONE);
+    }
+    Ride& ride() { return g_GameState.m_Park.m_Rides[m_Ride]; }
+    int32_t Place(int tx, int ty, int direction, bool exit, uint32_t flags = APPLY) {
+        return game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, tx * 32, ty * 32, flags, direction, m_Ride,
+                                  exit ? 1 : 0, 0);
+    }
+    int Entrances(int tx, int ty) {
+        int n = 0;
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e; e = map_next_element(e))
+            n += tile_element_get_kind(e) == TILE_ELEMENT_KIND_ENTRANCE;
+        return n;
+    }
+    int32_t PlacePark(int tx, int ty, uint32_t flags = APPLY) {
+        return game_command_issue(GAME_COMMAND_PLACE_PARK_ENTRANCE, tx * 32, ty * 32, flags, TRACK_TEST_GROUND / 16, 0);
+    }
+    uint8_t m_Ride = 0;
+};
+
+}  // namespace
+
+TEST_F(RideEntrance, PlacingAgainMovesTheEntranceAndAGhostNeverReplaces) {
+    ASSERT_NE(Place(64, 63, 1, false), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(ride().m_Entrances[0], uint16_t(64 | 63 << 8));
+    EXPECT_EQ(Entrances(64, 63), 1);
+    EXPECT_EQ(Place(63, 63, 1, false, APPLY | GAME_COMMAND_FLAG_GHOST), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(Entrances(63, 63), 0);
+    ASSERT_NE(Place(63, 63, 1, false), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(Entrances(64, 63), 0);
+    EXPECT_EQ(Entrances(63, 63), 1);
+    EXPECT_EQ(ride().m_Entrances[0], uint16_t(63 | 63 << 8));
+    ASSERT_NE(Place(64, 65, 3, true), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(ride().m_Exits[0], uint16_t(64 | 65 << 8));
+    EXPECT_EQ(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, APPLY, m_Ride, RIDE_STATUS_OPEN), 0);
+    // An open ride keeps its entrances.
+    g_GameCommandErrorReason = 0xFFFF;
+    EXPECT_EQ(Place(62, 63, 1, false), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(g_GameCommandErrorReason, TEXT_RIDE_MUST_BE_CLOSED);
+    EXPECT_EQ(game_command_pass_mismatches(), 0);
+}
+
+TEST_F(RideEntrance, TheAnimationEndsWithTheEntrance) {
+    ASSERT_NE(Place(64, 63, 1, false), GAME_COMMAND_FAILURE);
+    const int base = ride().m_StationHeights[0];
+    EXPECT_EQ(map_animation_ride_entrance(64 * 32, 63 * 32, base), 1);
+    ASSERT_NE(game_command_issue(GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, 64 * 32, 63 * 32, APPLY, m_Ride, 0),
+              GAME_COMMAND_FAILURE);
+    EXPECT_EQ(ride().m_Entrances[0], RIDE_TILE_NONE);
+    EXPECT_EQ(map_animation_ride_entrance(64 * 32, 63 * 32, base), 0);
+}
+
+TEST_F(RideEntrance, ParkEntrances) {
+    g_GameCommandErrorReason = 0xFFFF;
+    EXPECT_EQ(PlacePark(1, 20), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(g_GameCommandErrorReason, TEXT_TOO_CLOSE_TO_EDGE);
+    for (int i = 0; i < PARK_ENTRANCE_COUNT; ++i)
+        ASSERT_NE(PlacePark(10 + 5 * i, 20), GAME_COMMAND_FAILURE) << i;
+    EXPECT_EQ(Entrances(10, 20), 1);
+    EXPECT_EQ(Entrances(10, 19), 1);
+    EXPECT_EQ(Entrances(10, 21), 1);
+    EXPECT_EQ(map_animation_park_entrance(10 * 32, 20 * 32, TRACK_TEST_GROUND / 8), 1);
+    g_GameCommandErrorReason = 0xFFFF;
+    EXPECT_EQ(PlacePark(40, 20), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(g_GameCommandErrorReason, TEXT_TOO_MANY_PARK_ENTRANCES);
+    // Nothing to remove: success, nothing changes.
+    EXPECT_EQ(game_command_issue(GAME_COMMAND_REMOVE_PARK_ENTRANCE, 40 * 32, 20 * 32, APPLY, TRACK_TEST_GROUND / 16),
+              0);
+    // Removing from a side tile finds the middle.
+    TileElement* side = nullptr;
+    for (TileElement* e = map_get_first_element_at(10 * 32, 21 * 32); e; e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_ENTRANCE)
+            side = e;
+    ASSERT_NE(side, nullptr);
+    park_entrance_remove_at_element(side, 10 * 32, 21 * 32);
+    EXPECT_EQ(Entrances(10, 19) + Entrances(10, 20) + Entrances(10, 21), 0);
+    EXPECT_EQ(g_GameState.m_Park.m_Head.m_Entrances[0].m_X, PARK_ENTRANCE_NONE);
+    EXPECT_EQ(map_animation_park_entrance(10 * 32, 20 * 32, TRACK_TEST_GROUND / 8), 0);
+    EXPECT_NE(PlacePark(40, 20), GAME_COMMAND_FAILURE);
+}

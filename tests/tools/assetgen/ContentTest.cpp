@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/core/font.h"
+#include "game/core/game_memory.h"
+#include "game/paint/default_palette.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentRecord.h"
+
+namespace {
+
+// One build shared by the tests that only read it.
+struct Built {
+    SpriteDataWriter m_Writer;
+    ContentRecorder m_Recorder;
+    ContentFontAdvances m_Advances;
+    std::vector<uint8_t> m_Bytes;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const Built& built() {
+    static Built* s_Built = [] {
+        auto* b = new Built;
+        b->m_Ok = content_build_sprite_data(b->m_Writer, &b->m_Error, &b->m_Recorder, &b->m_Advances);
+        b->m_Bytes = b->m_Writer.Bytes();
+        return b;
+    }();
+    return *s_Built;
+}
+
+const std::vector<uint8_t>& table(uint32_t map) { return built().m_Writer.Data(colour_map_table[map]); }
+
+int luma(int i) {
+    const DefaultPaletteColour& c = PALETTE_DEFAULT[size_t(i)];
+    return 299 * c.m_Red + 587 * c.m_Green + 114 * c.m_Blue;
+}
+
+bool in_land_or_water(uint32_t index) {
+    return (index >= 1947 && index <= 2630) || (index >= 2695 && index <= 3074) || (index >= 5083 && index <= 5092);
+}
+
+}  // namespace
+
+// ---- Palette and maps ----
+
+TEST(ContentPalette, BuildsAndMatchesTheDefaultPalette) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const std::vector<uint8_t>& base = built().m_Writer.Data(SPRITE_BASE_PALETTE);
+    ASSERT_EQ(base.size(), 256u * 3u);
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(base[size_t(i) * 3], PALETTE_DEFAULT[size_t(i)].m_Blue) << i;
+        EXPECT_EQ(base[size_t(i) * 3 + 2], PALETTE_DEFAULT[size_t(i)].m_Red) << i;
+    }
+    for (int ramp = 0; ramp < 18; ++ramp)
+        for (int shade = 1; shade < 12; ++shade)
+            EXPECT_GT(luma(10 + 12 * ramp + shade), luma(10 + 12 * ramp + shade - 1)) << ramp << " " << shade;
+}
+
+TEST(ContentPalette, NoMapSendsAColourToTransparent) {
+    for (uint32_t map = 0; map < uint32_t(COLOUR_MAP_COUNT); ++map) {
+        const std::vector<uint8_t>& t = table(map);
+        ASSERT_GE(t.size(), 256u) << map;
+        const size_t rows = map == 32 ? 255 : 1;
+        for (size_t row = 0; row < rows; ++row)
+            for (size_t i = map == 32 ? 0 : 1; i < 256; ++i)
+                ASSERT_NE(t[row * 256 + i], 0) << "map " << map << " entry " << i;
+    }
+}
+
+TEST(ContentPalette, RemapMapsRebuildOnlyTheirRampAroundTheRideColour) {
+    const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    for (uint32_t k = 0; k < 32; ++k) {
+        const std::vector<uint8_t>& t = table(k);
+        for (int i = 0; i < 256; ++i) {
+            if (i < 243 || i > 254) {
+                ASSERT_EQ(t[size_t(i)], i) << "map " << k;
+            }
+        }
+        const uint8_t* c = CONTENT_RIDE_COLOURS[k];
+        EXPECT_EQ(t[249], content_nearest_colour(bgr, c[0], c[1], c[2])) << "map " << k;
+    }
+}
+
+TEST(ContentPalette, NearestColourIsTrulyNearest) {
+    const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    const int probes[][3] = {{0, 0, 0}, {255, 255, 255}, {200, 30, 30}, {30, 200, 30}, {12, 40, 160}};
+    for (const auto& p : probes) {
+        const int got = content_nearest_colour(bgr, p[0], p[1], p[2]);
+        ASSERT_NE(got, 0);
+        auto d = [&](int i) {
+            const int dr = bgr[size_t(i) * 3 + 2] - p[0], dg = bgr[size_t(i) * 3 + 1] - p[1],
+                      db = bgr[size_t(i) * 3] - p[2];
+            return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        };
+        for (int i = 1; i < 256; ++i)
+            EXPECT_LE(d(got), d(i)) << i;
+    }
+}
+
+// The park map's fixed legend colours show the hue they name.
+TEST(ContentPalette, MapLegendIndicesHaveTheirHues) {
+    const DefaultPaletteColour grass = PALETTE_DEFAULT[0x49];
+    const DefaultPaletteColour water = PALETTE_DEFAULT[0xC3];
+    const DefaultPaletteColour outside = PALETTE_DEFAULT[10];
+    EXPECT_GT(grass.m_Green, grass.m_Red);
+    EXPECT_GT(grass.m_Green, grass.m_Blue);
+    EXPECT_GT(water.m_Blue, water.m_Red);
+    EXPECT_GT(water.m_Blue, water.m_Green);
+    EXPECT_LT(luma(10), luma(0x11));
+    EXPECT_EQ(outside.m_Red, outside.m_Blue);
+}
+
+// ---- Recording ----
+
+TEST(ContentRecord, LandUsesEverySlopeOfTheGroundGrassAndWater) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const ContentRecorder& r = built().m_Recorder;
+    const std::pair<uint32_t, uint32_t> runs[] = {
+        {1947, 1965},    // style 0
+        {1966, 1984},    // style 0 with the grid
+        {2695, 2770},    // mown grass by rotation and grid
+        {5083, 5083},    // flat water
+        {22911, 22912},  // park fences
+        {3075, 3131},    // selection overlays
+        {3156, 3156},    // the shortest metal column
+    };
+    for (const auto& [first, last] : runs)
+        for (uint32_t id = first; id <= last; ++id)
+            EXPECT_TRUE(r.Uses().count(id)) << id;
+    const ContentUse& flat = r.Uses().at(1947);
+    EXPECT_EQ(flat.m_AnchorX, 0);
+    EXPECT_EQ(flat.m_AnchorZ, 0);
+    EXPECT_EQ(flat.m_BoxX1, 32);
+}
+
+// The observer hears of an add the session refuses (no target) and of attachments, with
+// the box seen from the sprite point.
+TEST(ContentRecord, ObserverSeesAddsBeforeTheyAreRefused) {
+    ContentRecorder r;
+    const PaintObserver observer{[](void* user, const PaintObservedAdd& a) {
+                                     static_cast<ContentRecorder*>(user)->Add(a.m_Image, a.m_Z, a.m_OffX, a.m_OffY,
+                                                                              a.m_LenX, a.m_LenY, a.m_LenZ, a.m_BoxX,
+                                                                              a.m_BoxY, a.m_BoxZ);
+                                 },
+                                 [](void* user, uint32_t image, int16_t x, int16_t y) {
+                                     static_cast<ContentRecorder*>(user)->Attach(image, x, y);
+                                 },
+                                 &r};
+    g_PaintSession.m_Target = nullptr;
+    paint_session_reset();
+    paint_session_set_observer(&observer);
+    r.SetHeight(64);
+    EXPECT_EQ(paint_add_sprite_box(0x20000000 | 3000, 80, 2, 4, 10, 12, 6, 1, 1, 3), 0);
+    r.Attach(3001, 0, -16);
+    paint_session_set_observer(nullptr);
+    EXPECT_EQ(paint_add_sprite(3002, 80, 0, 0, 1, 1, 1), 0);
+    ASSERT_EQ(r.Uses().size(), 2u);
+    const ContentUse& u = r.Uses().at(3000);
+    EXPECT_EQ(u.m_AnchorX, 2);
+    EXPECT_EQ(u.m_AnchorZ, 16);
+    EXPECT_EQ(u.m_BoxZ0, 3);
+    EXPECT_EQ(u.m_BoxX1, 9);  // measured from the sprite point
+    EXPECT_EQ(r.Uses().at(3001).m_BoxZ0, 3 - 16);
+}
+
+// ---- Images ----
+
+// The loader needs the game's memory pool.
+struct ContentImages : ::testing::Test {
+    void SetUp() override { cGame_Utils_Memory::Create(); }
+    void TearDown() override { cGame_Utils_Memory::Destroy(); }
+};
+
+TEST_F(ContentImages, FileLoadsAndEveryRecordedImageIsDrawable) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1) << sprite_data_last_error();
+    for (const auto& [index, use] : built().m_Recorder.Uses()) {
+        const SpriteEntry* e = sprite_table_get(index);
+        ASSERT_NE(e, nullptr) << index;
+        EXPECT_GT(e->m_Width, 0) << index;
+        EXPECT_GT(e->m_Height, 0) << index;
+        EXPECT_GT(e->m_DataSize, 0u) << index;
+    }
+}
+
+// Every image, put at its recorded sprite point, stays inside its box as the game
+// projects it, grown by its recipe's margin.
+TEST_F(ContentImages, EveryImageLiesInsideItsProjectedBox) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    constexpr int ORIGIN = 4096;  // keeps the projected points' coordinates positive
+    for (const auto& [index, use] : built().m_Recorder.Uses()) {
+        const ContentMargin m = content_margin(index);
+        int32_t px = 0, py = 0;
+        paint_world_to_screen(uint16_t(ORIGIN + use.m_AnchorX), uint16_t(ORIGIN + use.m_AnchorY), uint16_t(ORIGIN), &px,
+                              &py, 0);
+        px += use.m_ScreenDX;
+        py += use.m_ScreenDY;
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        sprite_bounds(index, px, py, &left, &top, &right, &bottom);
+        int32_t bl = INT32_MAX, bt = INT32_MAX, br = INT32_MIN, bb = INT32_MIN;
+        for (int corner = 0; corner < 8; ++corner) {
+            const int a = use.m_AnchorX + ((corner & 1) ? use.m_BoxX1 + m.m_Sides : use.m_BoxX0 - m.m_Sides);
+            const int b = use.m_AnchorY + ((corner & 2) ? use.m_BoxY1 + m.m_Sides : use.m_BoxY0 - m.m_Sides);
+            const int z = (corner & 4) ? use.m_BoxZ1 + m.m_Above : use.m_BoxZ0 - m.m_Below;
+            int32_t sx = 0, sy = 0;
+            paint_world_to_screen(uint16_t(ORIGIN + a), uint16_t(ORIGIN + b), uint16_t(ORIGIN + z), &sx, &sy, 0);
+            bl = std::min(bl, sx);
+            bt = std::min(bt, sy);
+            br = std::max(br, sx);
+            bb = std::max(bb, sy);
+        }
+        EXPECT_GE(left, bl) << index;
+        EXPECT_GE(top, bt) << index;
+        EXPECT_LE(right, br) << index;
+        EXPECT_LE(bottom, bb) << index;
+    }
+}
+
+TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
+    const int outside = luma(10);
+    for (const auto& [index, use] : built().m_Recorder.Uses()) {
+        if (!in_land_or_water(index))
+            continue;
+        const SpriteFileEntry& e = built().m_Writer.Entry(index);
+        ASSERT_EQ(e.m_Flags & SPRITE_FLAG_RLE, SPRITE_FLAG_RLE) << index;
+        // Run-length rows: scan the literal pixels of every run.
+        const std::vector<uint8_t>& data = built().m_Writer.Data(index);
+        const size_t rows = size_t(e.m_Height);
+        for (size_t row = 0; row < rows; ++row) {
+            size_t at = size_t(data[row * 2]) | size_t(data[row * 2 + 1]) << 8;
+            for (bool last = false; !last && at + 1 < data.size();) {
+                const size_t count = data[at] & 0x7F;
+                last = (data[at] & 0x80) != 0;
+                for (size_t i = 0; i < count && at + 2 + i < data.size(); ++i)
+                    ASSERT_LT(outside, luma(data[at + 2 + i])) << index;
+                at += 2 + count;
+            }
+        }
+    }
+}
+
+// A 4 x 4 patch of flat ground, and one of a plane of sloped ground, drawn by the game's
+// blitters: every pixel inside the patch's outline is drawn exactly once.
+TEST_F(ContentImages, GroundPatchesHaveNoHoleAndNoDoublePixel) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    constexpr int W = 320, H = 240, OX = 160, OY = 60;
+    struct Patch {
+        const char* name;
+        uint32_t image;  // flat, or the slope raised along a = 0
+        int rise;        // land steps down per tile along a
+    };
+    const Patch patches[] = {{"flat", 1947, 0}, {"plane sloping down along a", 1947 + 12, 1}};
+    for (const Patch& p : patches) {
+        std::vector<int> count(size_t(W) * H, 0);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                std::vector<uint8_t> tile(size_t(W) * H, 0);
+                const DrawingTarget target{tile.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
+                const int z = (3 - i) * 16 * p.rise;
+                draw_sprite(target, p.image, OX + 32 * (j - i), OY + 16 * (i + j) - z, 0, false);
+                for (size_t k = 0; k < tile.size(); ++k)
+                    count[k] += tile[k] != 0 ? 1 : 0;
+            }
+        for (int y = 0; y < H; ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < W; ++x) {
+                const int c = count[size_t(y) * W + size_t(x)];
+                ASSERT_LE(c, 1) << p.name << " at " << x << ", " << y;
+                if (c == 1) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+            }
+            for (int x = first; first >= 0 && x <= last; ++x)
+                ASSERT_EQ(count[size_t(y) * W + size_t(x)], 1) << p.name << " hole at " << x << ", " << y;
+        }
+    }
+}
+
+// The game measures the generator's advances; the sign font stays inside its cell with
+// pixel values 1-4 only.
+TEST_F(ContentImages, FontWidthsAreTheAdvancesAndTheSignFontFitsItsCell) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    build_font_glyph_tables();
+    for (int font = 0; font < FONT_COUNT; ++font)
+        for (int c = 32; c < 256; ++c) {
+            const int expected = c >= 123 && c <= 158 ? 0 : built().m_Advances.m_Advance[font][c - 32];
+            ASSERT_EQ(g_FontGlyphWidths[font * FONT_GLYPH_COUNT + c - 32], expected) << font << " " << c;
+            if (c == 'A') {
+                EXPECT_GT(expected, 2) << font;
+            }
+        }
+    for (int c = 32; c < 256; ++c) {
+        uint8_t cell[10 * 10] = {};
+        const DrawingTarget target{cell + 11, 0, 0, 8, 8, 10, 0};
+        draw_sprite(target, FONT_SPRITE_BASE[2] + uint32_t(c - 32), -1, 0, 0, false);
+        for (uint8_t v : cell)
+            ASSERT_LE(v, 4) << c;
+        const SpriteEntry* e = sprite_table_get(FONT_SPRITE_BASE[2] + uint32_t(c - 32));
+        if (e->m_Width == 0)
+            continue;
+        ASSERT_LE(e->m_XOffset - 1 + e->m_Width, 8) << c;
+        ASSERT_GE(e->m_XOffset - 1, 0) << c;
+        ASSERT_LE(e->m_YOffset + e->m_Height, 8) << c;
+    }
+}
+
+// ---- Determinism ----
+
+TEST(ContentDeterminism, TwoBuildsGiveIdenticalBytes) {
+    SpriteDataWriter again;
+    std::string error;
+    ASSERT_TRUE(content_build_sprite_data(again, &error)) << error;
+    EXPECT_TRUE(again.Bytes() == built().m_Bytes);
+}

@@ -1,0 +1,118 @@
+#include "tools/assetgen/ContentFonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "game/core/font.h"
+
+namespace {
+
+// Pixel sizes of fonts 0, 1 and 3; font 2 is the 8 x 8 sign font.
+constexpr int SIZES[4] = {9, 11, 8, 13};
+constexpr int CELL = 8;
+
+// The character a game code stands for: ASCII, then ISO 8859-1 from 159, with 180 an
+// opening double quote; 0 for the codes that are no characters (123-158).
+uint32_t code_point(int c) {
+    if (c >= 123 && c <= 158)
+        return 0;
+    if (c == 180)
+        return 0x201C;
+    return uint32_t(c);
+}
+
+struct FaceGuard {
+    FT_Library m_Library = nullptr;
+    FT_Face m_Sans = nullptr;
+    FT_Face m_Mono = nullptr;
+    ~FaceGuard() {
+        if (m_Sans)
+            FT_Done_Face(m_Sans);
+        if (m_Mono)
+            FT_Done_Face(m_Mono);
+        if (m_Library)
+            FT_Done_FreeType(m_Library);
+    }
+};
+
+bool fail(std::string* error, const char* what, int font, int c) {
+    char line[120];
+    std::snprintf(line, sizeof(line), "font %d character %d: %s", font, c, what);
+    *error = line;
+    return false;
+}
+
+}  // namespace
+
+bool content_add_fonts(SpriteDataWriter& writer, const std::string& sans, const std::string& mono,
+                       ContentFontAdvances* advances, std::string* error) {
+    FaceGuard faces;
+    if (FT_Init_FreeType(&faces.m_Library) != 0) {
+        *error = "the font library did not start";
+        return false;
+    }
+    if (FT_New_Face(faces.m_Library, sans.c_str(), 0, &faces.m_Sans) != 0) {
+        *error = "cannot read the font " + sans + " (package fonts-dejavu-core)";
+        return false;
+    }
+    if (FT_New_Face(faces.m_Library, mono.c_str(), 0, &faces.m_Mono) != 0) {
+        *error = "cannot read the font " + mono + " (package fonts-dejavu-core)";
+        return false;
+    }
+    for (int font = 0; font < FONT_COUNT; ++font) {
+        const bool sign = font == 2;
+        FT_Face face = sign ? faces.m_Mono : faces.m_Sans;
+        if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(SIZES[font])) != 0)
+            return fail(error, "no such size", font, 0);
+        const int ascent = int(face->size->metrics.ascender >> 6);
+        const int height = sign ? CELL : int((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
+        for (int c = 32; c < 256; ++c) {
+            const uint32_t index = FONT_SPRITE_BASE[font] + uint32_t(c - 32);
+            const uint32_t cp = code_point(c);
+            int advance = 0;
+            const FT_GlyphSlot g = face->glyph;
+            if (cp != 0) {
+                if (FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+                    return fail(error, "cannot be drawn", font, c);
+                advance = int((g->advance.x + 32) >> 6);
+                if (sign)
+                    advance = std::clamp(advance, 2, CELL + 1);
+                else
+                    advance = std::max(advance, 1);
+            }
+            advances->m_Advance[font][c - 32] = advance;
+            if (cp == 0) {
+                writer.SetBlank(index);
+                continue;
+            }
+            // The image is the advance + 1 wide (the sign font's 1 less), never cropped.
+            const int width = sign ? advance - 1 : advance + 1;
+            std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
+            const FT_Bitmap& bm = g->bitmap;
+            const int left = g->bitmap_left;
+            const int top = (sign ? CELL - 2 : ascent) - g->bitmap_top;
+            for (int y = 0; y < int(bm.rows); ++y)
+                for (int x = 0; x < int(bm.width); ++x) {
+                    const int px = left + x;
+                    const int py = top + y;
+                    if (px < 0 || py < 0 || px >= width || py >= height)
+                        continue;
+                    const int cover = bm.buffer[y * bm.pitch + x];
+                    uint8_t value = 0;
+                    if (sign)
+                        value = cover >= 192 ? 1 : cover >= 128 ? 2 : cover >= 80 ? 3 : cover >= 40 ? 4 : 0;
+                    else
+                        value = cover >= 128 ? 1 : cover >= 48 ? 2 : 0;  // text colour, then its edge
+                    pixels[size_t(py) * size_t(width) + size_t(px)] = value;
+                }
+            // The sign font is drawn one pixel left, so its image starts one to the right.
+            if (!writer.SetRle(index, width, height, sign ? 1 : 0, 0, pixels.data()))
+                return fail(error, "cannot be stored", font, c);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,195 @@
+#include "tools/assetgen/ContentRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Light from the upper left of the screen: towards the viewer's left and above.
+constexpr float LIGHT[3] = {-0.3f, 0.5f, 0.81f};
+
+int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2) {
+    const float ux = p1.m_A - p0.m_A, uy = p1.m_B - p0.m_B, uz = p1.m_Z - p0.m_Z;
+    const float vx = p2.m_A - p0.m_A, vy = p2.m_B - p0.m_B, vz = p2.m_Z - p0.m_Z;
+    float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const float len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (len <= 0.0f)
+        return 6;
+    nx /= len;
+    ny /= len;
+    nz /= len;
+    // Face the viewer, who looks along -(1, 1, 1).
+    if (nx + ny + nz < 0.0f) {
+        nx = -nx;
+        ny = -ny;
+        nz = -nz;
+    }
+    const float lambert = std::max(0.0f, nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]);
+    return std::clamp(int(2.0f + lambert * 9.5f), 0, 11);
+}
+
+// Edge function with the top-left rule: a pixel centre exactly on an edge belongs to the
+// triangle only when the edge is a top or a left edge, so shared edges draw once.
+bool inside_edge(float ax, float ay, float bx, float by, float px, float py) {
+    const float w = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    if (w > 0.0f)
+        return true;
+    if (w < 0.0f)
+        return false;
+    const float dy = by - ay;
+    const float dx = bx - ax;
+    return (dy == 0.0f && dx < 0.0f) || dy > 0.0f;
+}
+
+}  // namespace
+
+uint8_t content_material_index(const ContentMaterial& material, int shade) {
+    const int s = std::clamp(shade + material.m_ShadeShift, 0, 11);
+    if (material.m_Remap)
+        return uint8_t(243 + s);
+    return uint8_t(10 + 12 * std::clamp(material.m_Ramp, 0, 17) + s);
+}
+
+ContentCanvas::ContentCanvas(int left, int top, int width, int height, ContentPoint origin, int shift_x, int shift_y)
+    : m_Left(left),
+      m_Top(top),
+      m_ShiftX(shift_x),
+      m_ShiftY(shift_y),
+      m_Width(std::max(width, 0)),
+      m_Height(std::max(height, 0)),
+      m_Origin(origin),
+      m_Pixels(size_t(m_Width) * size_t(m_Height), 0),
+      m_Depth(m_Pixels.size(), -1e30f) {}
+
+void ContentCanvas::Project(const ContentPoint& p, float* sx, float* sy, float* depth) const {
+    const float a = p.m_A - m_Origin.m_A;
+    const float b = p.m_B - m_Origin.m_B;
+    const float z = p.m_Z - m_Origin.m_Z;
+    // The sprite point is the origin's own projection, so offsets are relative to it.
+    *sx = (p.m_B - p.m_A) - (m_Origin.m_B - m_Origin.m_A) - float(m_Left + m_ShiftX);
+    *sy = (p.m_A + p.m_B) * 0.5f - p.m_Z - ((m_Origin.m_A + m_Origin.m_B) * 0.5f - m_Origin.m_Z) -
+          float(m_Top + m_ShiftY);
+    *depth = a + b + z;
+}
+
+void ContentCanvas::Triangle(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2,
+                             const ContentMaterial& m) {
+    float x[3], y[3], d[3];
+    Project(p0, &x[0], &y[0], &d[0]);
+    Project(p1, &x[1], &y[1], &d[1]);
+    Project(p2, &x[2], &y[2], &d[2]);
+    float area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    if (area == 0.0f)
+        return;
+    if (area < 0.0f) {
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
+        std::swap(d[1], d[2]);
+        area = -area;
+    }
+    const uint8_t colour = content_material_index(m, lit_shade(p0, p1, p2));
+    const int x0 = std::max(0, int(std::floor(std::min({x[0], x[1], x[2]}))));
+    const int x1 = std::min(m_Width - 1, int(std::ceil(std::max({x[0], x[1], x[2]}))));
+    const int y0 = std::max(0, int(std::floor(std::min({y[0], y[1], y[2]}))));
+    const int y1 = std::min(m_Height - 1, int(std::ceil(std::max({y[0], y[1], y[2]}))));
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            const float cx = float(px) + 0.5f;
+            const float cy = float(py) + 0.5f;
+            if (!inside_edge(x[0], y[0], x[1], y[1], cx, cy) || !inside_edge(x[1], y[1], x[2], y[2], cx, cy) ||
+                !inside_edge(x[2], y[2], x[0], y[0], cx, cy))
+                continue;
+            const float w0 = ((x[1] - cx) * (y[2] - cy) - (y[1] - cy) * (x[2] - cx)) / area;
+            const float w1 = ((x[2] - cx) * (y[0] - cy) - (y[2] - cy) * (x[0] - cx)) / area;
+            const float depth = w0 * d[0] + w1 * d[1] + (1.0f - w0 - w1) * d[2];
+            const size_t i = size_t(py) * size_t(m_Width) + size_t(px);
+            if (depth >= m_Depth[i]) {
+                m_Depth[i] = depth;
+                m_Pixels[i] = colour;
+            }
+        }
+}
+
+void ContentCanvas::Quad(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2, const ContentPoint& p3,
+                         const ContentMaterial& m) {
+    Triangle(p0, p1, p2, m);
+    Triangle(p0, p2, p3, m);
+}
+
+void ContentCanvas::Box(float a0, float b0, float z0, float a1, float b1, float z1, const ContentMaterial& m) {
+    Quad({a0, b0, z1}, {a1, b0, z1}, {a1, b1, z1}, {a0, b1, z1}, m);  // top
+    Quad({a1, b0, z0}, {a1, b1, z0}, {a1, b1, z1}, {a1, b0, z1}, m);  // +a face
+    Quad({a0, b1, z0}, {a1, b1, z0}, {a1, b1, z1}, {a0, b1, z1}, m);  // +b face
+}
+
+void ContentCanvas::Outline(const ContentMaterial& m, int shade) {
+    const std::vector<uint8_t> before = m_Pixels;
+    const uint8_t colour = content_material_index(m, shade);
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            const size_t i = size_t(y) * size_t(m_Width) + size_t(x);
+            if (before[i] == 0)
+                continue;
+            const bool edge = x == 0 || y == 0 || x == m_Width - 1 || y == m_Height - 1 || before[i - 1] == 0 ||
+                              before[i + 1] == 0 || before[i - size_t(m_Width)] == 0 ||
+                              before[i + size_t(m_Width)] == 0;
+            if (edge)
+                m_Pixels[i] = colour;
+        }
+}
+
+void ContentCanvas::OutlineOnly(const ContentMaterial& m, int shade) {
+    // Marks the outline with index 1, which no recipe draws with, then keeps only it.
+    const std::vector<uint8_t> before = m_Pixels;
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            const size_t i = size_t(y) * size_t(m_Width) + size_t(x);
+            if (before[i] == 0)
+                continue;
+            const bool edge = x == 0 || y == 0 || x == m_Width - 1 || y == m_Height - 1 || before[i - 1] == 0 ||
+                              before[i + 1] == 0 || before[i - size_t(m_Width)] == 0 ||
+                              before[i + size_t(m_Width)] == 0;
+            m_Pixels[i] = edge ? content_material_index(m, shade) : 0;
+        }
+}
+
+void ContentCanvas::Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade) {
+    const uint8_t colour = content_material_index(m, shade);
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            const size_t i = size_t(y) * size_t(m_Width) + size_t(x);
+            if (m_Pixels[i] == 0)
+                continue;
+            uint32_t h = seed * 2654435761u ^ uint32_t(x + m_Left) * 40503u ^ uint32_t(y + m_Top) * 2246822519u;
+            h ^= h >> 15;
+            h *= 2246822519u;
+            h ^= h >> 13;
+            if (int(h % 1000u) < per_mille)
+                m_Pixels[i] = colour;
+        }
+}
+
+void ContentCanvas::Crop(int* x_off, int* y_off, int* width, int* height, std::vector<uint8_t>* pixels) const {
+    int x0 = m_Width, y0 = m_Height, x1 = -1, y1 = -1;
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x)
+            if (m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)] != 0) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    pixels->clear();
+    if (x1 < 0) {
+        *x_off = *y_off = *width = *height = 0;
+        return;
+    }
+    *x_off = m_Left + x0;
+    *y_off = m_Top + y0;
+    *width = x1 - x0 + 1;
+    *height = y1 - y0 + 1;
+    pixels->reserve(size_t(*width) * size_t(*height));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            pixels->push_back(m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)]);
+}

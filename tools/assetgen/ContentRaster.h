@@ -1,0 +1,53 @@
+#pragma once
+// A small software rasteriser for the generated art: triangles in the painter frame
+// (a, b, z) projected to the screen as the game projects them, depth-tested along the
+// view direction, flat-lit and quantised to the twelve shades of a palette ramp.
+#include <cstdint>
+#include <vector>
+
+struct ContentPoint {
+    float m_A, m_B, m_Z;
+};
+
+// Where a material's colours come from: a fixed ramp (0-17) or the first remap colour.
+struct ContentMaterial {
+    int m_Ramp = 0;
+    bool m_Remap = false;
+    int m_ShadeShift = 0;  // added to the lit shade (darker below zero)
+};
+
+// The palette index of `shade` (0 darkest to 11 brightest) of a material.
+uint8_t content_material_index(const ContentMaterial& material, int shade);
+
+class ContentCanvas {
+public:
+    // A canvas whose pixel (0, 0) is screen point (left, top) relative to the sprite point;
+    // `origin` is the painter-frame point the sprite point stands for, and an attached
+    // image's sprite point lies `shift` screen pixels from that point's projection.
+    ContentCanvas(int left, int top, int width, int height, ContentPoint origin, int shift_x = 0, int shift_y = 0);
+
+    void Triangle(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2, const ContentMaterial& m);
+    // Corners in order round the quad (split along p0-p2).
+    void Quad(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2, const ContentPoint& p3,
+              const ContentMaterial& m);
+    // The three faces the viewer sees of a box from (a0, b0, z0) to (a1, b1, z1).
+    void Box(float a0, float b0, float z0, float a1, float b1, float z1, const ContentMaterial& m);
+    // Darkens the pixels on the image's outline to `shade` of `m` (grid lines).
+    void Outline(const ContentMaterial& m, int shade);
+    // Keeps only the outline, in `shade` of `m` (markers drawn round a shape).
+    void OutlineOnly(const ContentMaterial& m, int shade);
+    // Recolours a few opaque pixels, picked by a hash of `seed` and their place.
+    void Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade);
+
+    // The opaque part: its top-left in sprite-point coordinates and its pixels. An empty
+    // canvas gives a 0 x 0 result.
+    void Crop(int* x_off, int* y_off, int* width, int* height, std::vector<uint8_t>* pixels) const;
+
+private:
+    void Project(const ContentPoint& p, float* sx, float* sy, float* depth) const;
+
+    int m_Left, m_Top, m_ShiftX, m_ShiftY, m_Width, m_Height;
+    ContentPoint m_Origin;
+    std::vector<uint8_t> m_Pixels;
+    std::vector<float> m_Depth;
+};

@@ -1,0 +1,268 @@
+#include "tools/assetgen/ContentRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/core/GameState.h"
+#include "game/core/map_selection.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/paint_supports.h"
+#include "game/paint/paint_surface.h"
+#include "game/paint/paint_tunnels.h"
+#include "game/paint/view_render.h"
+
+namespace {
+
+constexpr uint32_t IMAGE_INDEX_MASK = 0x7FFFF;
+
+bool same_anchor(const ContentUse& a, const ContentUse& b) {
+    return a.m_ScreenDX == b.m_ScreenDX && a.m_ScreenDY == b.m_ScreenDY;
+}
+
+}  // namespace
+
+void ContentRecorder::Note(uint32_t index, const ContentUse& use) {
+    auto it = m_Uses.find(index);
+    if (it == m_Uses.end()) {
+        m_Uses.emplace(index, use);
+        return;
+    }
+    ContentUse& old = it->second;
+    if (!same_anchor(old, use)) {
+        char line[160];
+        std::snprintf(line, sizeof(line), "image %u: anchor (%d, %d) step (%d, %d) and (%d, %d) step (%d, %d)",
+                      unsigned(index), old.m_AnchorX, old.m_AnchorY, old.m_ScreenDX, old.m_ScreenDY, use.m_AnchorX,
+                      use.m_AnchorY, use.m_ScreenDX, use.m_ScreenDY);
+        if (std::find(m_Conflicts.begin(), m_Conflicts.end(), line) == m_Conflicts.end())
+            m_Conflicts.emplace_back(line);
+        return;
+    }
+    old.m_BoxX0 = std::min(old.m_BoxX0, use.m_BoxX0);
+    old.m_BoxY0 = std::min(old.m_BoxY0, use.m_BoxY0);
+    old.m_BoxZ0 = std::min(old.m_BoxZ0, use.m_BoxZ0);
+    old.m_BoxX1 = std::max(old.m_BoxX1, use.m_BoxX1);
+    old.m_BoxY1 = std::max(old.m_BoxY1, use.m_BoxY1);
+    old.m_BoxZ1 = std::max(old.m_BoxZ1, use.m_BoxZ1);
+    ++old.m_Uses;
+}
+
+void ContentRecorder::Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                          int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+    ContentUse use;
+    use.m_AnchorX = off_x;
+    use.m_AnchorY = off_y;
+    use.m_AnchorZ = z - m_Height;
+    use.m_BoxX0 = box_x - off_x;
+    use.m_BoxY0 = box_y - off_y;
+    use.m_BoxZ0 = box_z - z;
+    use.m_BoxX1 = use.m_BoxX0 + std::max(len_x, 0);
+    use.m_BoxY1 = use.m_BoxY0 + std::max(len_y, 0);
+    use.m_BoxZ1 = use.m_BoxZ0 + std::max(len_z, 0);
+    use.m_Uses = 1;
+    m_LastAdd = use;
+    m_HaveLast = true;
+    Note(image & IMAGE_INDEX_MASK, use);
+}
+
+void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
+    if (!m_HaveLast)
+        return;
+    // A vertical screen step is a change of height: the parent's box seen from the raised
+    // point lies that much lower, and the picture is the same at any height.
+    ContentUse use = m_LastAdd;
+    use.m_ScreenDX = x;
+    use.m_BoxZ0 += y;
+    use.m_BoxZ1 += y;
+    use.m_Attached = true;
+    Note(image & IMAGE_INDEX_MASK, use);
+}
+
+// ---- Land --------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int COL = 20;
+constexpr int ROW = 20;
+constexpr int BASE = 16;  // height steps of 8 units: four land steps up
+
+void on_add(void* user, const PaintObservedAdd& a) {
+    static_cast<ContentRecorder*>(user)->Add(a.m_Image, a.m_Z, a.m_OffX, a.m_OffY, a.m_LenX, a.m_LenY, a.m_LenZ,
+                                             a.m_BoxX, a.m_BoxY, a.m_BoxZ);
+}
+
+void on_attach(void* user, uint32_t image, int16_t x, int16_t y) {
+    static_cast<ContentRecorder*>(user)->Attach(image, x, y);
+}
+
+TileElement* surface(int col, int row) { return map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE); }
+
+void shape(int col, int row, int base, int slope) {
+    TileElement* s = surface(col, row);
+    tile_element_set_base(s, base);
+    tile_element_set_clearance(s, base);
+    surface_element_set_slope(s, slope);
+    surface_element_set_style(s, 0);
+    surface_element_set_edge_style(s, 0);
+    surface_element_set_grass(s, 0);
+    surface_element_set_water_level(s, 0);
+}
+
+void paint_one(ContentRecorder& recorder, int col, int row, int rotation, uint16_t flags) {
+    DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
+    PaintSession& s = g_PaintSession;
+    s.m_Target = &target;
+    s.m_Rotation = uint32_t(rotation);
+    s.m_OriginX = int16_t(col * MAP_TILE_SIZE);
+    s.m_OriginY = int16_t(row * MAP_TILE_SIZE);
+    s.m_TileX = s.m_OriginX;
+    s.m_TileY = s.m_OriginY;
+    s.m_Interaction = nullptr;
+    s.m_EndMarker = PAINT_POOL_END_MARKER;
+    paint_session_reset();
+    s.m_PaintFlags = flags;
+    s.m_PickMode = 0;
+    s.m_SupportAnchor = nullptr;
+    paint_supports_reset();
+    paint_tunnels_reset();
+    g_PaintTileSurface = nullptr;
+    g_PaintTileContent = 0;
+    TileElement* e = surface(col, row);
+    const int height = tile_element_get_base(e) * 8;
+    recorder.SetHeight(height);
+    paint_surface_element(e, 0, height);
+    s.m_Target = nullptr;
+}
+
+// The 19 slope values the ground images are drawn for.
+constexpr int SLOPES[19] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 23, 27, 29};
+
+}  // namespace
+
+void content_record_land(ContentRecorder& recorder) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    g_PaintGameInputs = PaintGameInputs{};
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    paint_session_set_observer(&observer);
+
+    const uint16_t flag_sets[] = {0, PAINT_FLAG_GRID, PAINT_FLAG_SEE_THROUGH_LAND};
+    const int neighbour_bases[] = {BASE, BASE - 4, BASE + 4, 2};
+    for (int nb : neighbour_bases) {
+        for (int row = ROW - 1; row <= ROW + 2; ++row)
+            for (int col = COL - 1; col <= COL + 2; ++col)
+                shape(col, row, nb, 0);
+        for (int slope : SLOPES) {
+            for (int parity = 0; parity < 2; ++parity) {
+                const int col = COL + parity;
+                shape(col, ROW, BASE, slope);
+                for (int rotation = 0; rotation < 4; ++rotation) {
+                    for (uint16_t flags : flag_sets)
+                        paint_one(recorder, col, ROW, rotation, flags);
+                    for (int grass = 1; grass < 8; ++grass) {
+                        surface_element_set_grass(surface(col, ROW), grass);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        paint_one(recorder, col, ROW, rotation, PAINT_FLAG_GRID);
+                    }
+                    surface_element_set_grass(surface(col, ROW), 0);
+                    // Water one and two land steps over the tile's base.
+                    for (int level = BASE / 2 + 1; level <= BASE / 2 + 2; ++level) {
+                        surface_element_set_water_level(surface(col, ROW), level);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                    }
+                    surface_element_set_water_level(surface(col, ROW), 0);
+                    // Every kind of selection marker, dry and under water.
+                    for (uint16_t kind = 0; kind < 12; ++kind) {
+                        g_MapSelection = MapSelection{};
+                        g_MapSelection.m_Flags = MAP_SELECTION_FLAG_RECTANGLE;
+                        g_MapSelection.m_MarkerKind = kind;
+                        g_MapSelection.m_X1 = g_MapSelection.m_X2 = uint16_t(col * MAP_TILE_SIZE);
+                        g_MapSelection.m_Y1 = g_MapSelection.m_Y2 = uint16_t(ROW * MAP_TILE_SIZE);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        surface_element_set_water_level(surface(col, ROW), BASE / 2 + 1);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        surface_element_set_water_level(surface(col, ROW), 0);
+                    }
+                    g_MapSelection = MapSelection{};
+                    // Park fences on all four edges.
+                    surface_element_set_ownership(surface(col, ROW), 0x0F);
+                    paint_one(recorder, col, ROW, rotation, 0);
+                    surface_element_set_ownership(surface(col, ROW), 0);
+                }
+                shape(col, ROW, nb, 0);
+            }
+        }
+    }
+    paint_session_set_observer(nullptr);
+    map_init();
+}
+
+// ---- Supports ----------------------------------------------------------------------------------------
+
+namespace {
+
+// A fresh tile: the session over it and its support block filled from land of `slope`
+// at land height `land`.
+void support_tile(ContentRecorder& recorder, DrawingTarget& target, int slope, uint16_t land) {
+    PaintSession& s = g_PaintSession;
+    s.m_Target = &target;
+    s.m_Rotation = 0;
+    s.m_OriginX = int16_t(COL * MAP_TILE_SIZE);
+    s.m_OriginY = int16_t(ROW * MAP_TILE_SIZE);
+    s.m_TileX = s.m_OriginX;
+    s.m_TileY = s.m_OriginY;
+    s.m_Interaction = nullptr;
+    s.m_EndMarker = PAINT_POOL_END_MARKER;
+    paint_session_reset();
+    s.m_PaintFlags = 0;
+    s.m_PickMode = 0;
+    s.m_SupportAnchor = nullptr;
+    paint_supports_reset();
+    paint_tunnels_reset();
+    paint_set_segment_heights_for_slope(slope, land);
+    g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;
+    recorder.SetHeight(0);
+}
+
+}  // namespace
+
+void content_record_supports(ContentRecorder& recorder) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    paint_session_set_observer(&observer);
+    DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
+    constexpr uint16_t LAND = 64;
+    const uint16_t tops[] = {LAND + 16, LAND + 24, LAND + 48, LAND + 96, LAND + 200};
+    for (int slope : SLOPES) {
+        for (uint32_t type = 0; type < uint32_t(PAINT_WOODEN_SUPPORT_TYPES); ++type)
+            for (uint32_t special = 0; special <= uint32_t(PAINT_WOODEN_SPECIAL_PIECES); ++special)
+                for (uint16_t top : tops) {
+                    support_tile(recorder, target, slope, LAND);
+                    paint_wooden_support(top, type, 0, special);
+                    support_tile(recorder, target, slope, LAND);
+                    paint_wooden_support_variant(top, type, 0, special);
+                }
+        for (uint32_t type = 0; type < uint32_t(PAINT_METAL_SUPPORT_TYPES); ++type)
+            for (uint32_t segment = 0; segment < uint32_t(PAINT_SEGMENT_COUNT); ++segment)
+                for (uint16_t top : tops)
+                    for (int extension : {0, 2, -1}) {
+                        support_tile(recorder, target, slope, LAND);
+                        paint_metal_support_segment(top, segment, type, 0, extension);
+                        // Taken: a crossbeam carries the column to a neighbour.
+                        support_tile(recorder, target, slope, LAND);
+                        paint_block_segments(uint16_t(1u << segment));
+                        paint_metal_support_segment(top, segment, type, 0, extension);
+                        support_tile(recorder, target, slope, LAND);
+                        paint_metal_support_segment_from_general(top, segment, type, 0, extension);
+                    }
+    }
+    g_PaintSession.m_Target = nullptr;
+    paint_session_set_observer(nullptr);
+    map_init();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The content generator's first pass: the game's own painters run over small made-up
+// worlds while an observer notes every image they add, where its sprite point sits in
+// the painter frame and the boxes it is given. Each image is then drawn to fit them.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// One image as the painters use it. The anchor is the painter-frame offset of its sprite
+// point as first seen (z above the element's height); boxes are measured from the sprite
+// point, since a picture does not depend on where it is put (column feet at every segment,
+// faces at every height). An attached image keeps its parent's anchor and box plus a
+// sideways screen step (a vertical step counts as height).
+struct ContentUse {
+    int32_t m_AnchorX = 0, m_AnchorY = 0, m_AnchorZ = 0;
+    int32_t m_ScreenDX = 0, m_ScreenDY = 0;  // attached images only; the vertical step stays 0
+    int32_t m_BoxX0 = 0, m_BoxY0 = 0, m_BoxZ0 = 0;
+    int32_t m_BoxX1 = 0, m_BoxY1 = 0, m_BoxZ1 = 0;  // exclusive: the union of every box seen
+    bool m_Attached = false;
+    uint32_t m_Uses = 0;
+};
+
+class ContentRecorder {
+public:
+    // The element height the next adds are relative to.
+    void SetHeight(int32_t height) { m_Height = height; }
+    void Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y, int32_t len_z,
+             int32_t box_x, int32_t box_y, int32_t box_z);
+    void Attach(uint32_t image, int16_t x, int16_t y);
+
+    // By image index (the low 19 bits of an image word), in index order.
+    const std::map<uint32_t, ContentUse>& Uses() const { return m_Uses; }
+    // Attached images seen at two different sideways steps, one line each.
+    const std::vector<std::string>& Conflicts() const { return m_Conflicts; }
+
+private:
+    void Note(uint32_t index, const ContentUse& use);
+
+    std::map<uint32_t, ContentUse> m_Uses;
+    std::vector<std::string> m_Conflicts;
+    ContentUse m_LastAdd;
+    bool m_HaveLast = false;
+    int32_t m_Height = 0;
+};
+
+// Runs the land painter over every slope at every rotation with each image-picking
+// factor varied in turn (neighbour heights, water, grass length and tile parity, grid,
+// see-through land, selection markers,
+// park fences), recording into `recorder`. Leaves the map cleared.
+void content_record_land(ContentRecorder& recorder);
+
+// Runs the support painters: wooden supports of every type on every land slope, with and
+// without each special piece, and metal supports of every type at every segment, alone
+// and beside taken segments (crossbeams), at several heights.
+void content_record_supports(ContentRecorder& recorder);
