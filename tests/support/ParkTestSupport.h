@@ -47,28 +47,28 @@ struct TestRide {
     uint16_t m_Name = 0;
 };
 
-inline Ride& park_test_add_ride(int index, const TestRide& spec) {
+inline Ride& park_test_add_ride(int index, const TestRide& wanted) {
     Ride& ride = g_GameState.m_Park.m_Rides[index];
     std::memset(&ride, 0, sizeof(ride));
-    ride.m_Type = spec.m_Type;
-    ride.m_Status = spec.m_Status;
-    ride.m_Object = spec.m_Object;
-    ride.m_Excitement = spec.m_Excitement;
-    ride.m_Intensity = spec.m_Intensity;
-    ride.m_Value = spec.m_Value;
-    ride.m_Price = spec.m_Price;
-    ride.m_Downtime = spec.m_Downtime;
+    ride.m_Type = wanted.m_Type;
+    ride.m_Status = wanted.m_Status;
+    ride.m_Object = wanted.m_Object;
+    ride.m_Excitement = wanted.m_Excitement;
+    ride.m_Intensity = wanted.m_Intensity;
+    ride.m_Value = wanted.m_Value;
+    ride.m_Price = wanted.m_Price;
+    ride.m_Downtime = wanted.m_Downtime;
     for (int i = 0; i < RIDE_CUSTOMER_HISTORY_COUNT; ++i)
-        ride.m_CustomerHistory[i] = spec.m_Customers;
-    ride.m_RunningCost = spec.m_RunningCost;
-    ride.m_Lifecycle = spec.m_Lifecycle;
-    ride.m_Popularity = spec.m_Popularity;
-    ride.m_CrashTimer = spec.m_CrashTimer;
-    ride.m_TrackMainColours[0] = spec.m_Colour;
-    ride.m_NumStations = spec.m_Stations;
-    for (int s = 0; s < spec.m_Stations && s < RIDE_STATION_COUNT; ++s)
-        ride.m_StationRideLengths[s] = spec.m_StationLength;
-    ride.m_Name = spec.m_Name;
+        ride.m_CustomerHistory[i] = wanted.m_Customers;
+    ride.m_RunningCost = wanted.m_RunningCost;
+    ride.m_Lifecycle = wanted.m_Lifecycle;
+    ride.m_Popularity = wanted.m_Popularity;
+    ride.m_CrashTimer = wanted.m_CrashTimer;
+    ride.m_TrackMainColours[0] = wanted.m_Colour;
+    ride.m_NumStations = wanted.m_Stations;
+    for (int s = 0; s < wanted.m_Stations && s < RIDE_STATION_COUNT; ++s)
+        ride.m_StationRideLengths[s] = wanted.m_StationLength;
+    ride.m_Name = wanted.m_Name;
     return ride;
 }
 

@@ -309,10 +309,10 @@ TEST_F(MarketingLists, MoreThanFortyCandidatesKeepTheMostValuableSortedByName) {
     for (int i = 0; i < 45; ++i) {
         char name[8];
         std::snprintf(name, sizeof(name), "R%02d", 44 - i);  // names sort against the index
-        TestRide spec;
-        spec.m_Value = uint16_t(1000 - i);
-        spec.m_Name = user_string_find_slot(name, USER_STRING_ALLOW_DUPLICATE);
-        park_test_add_ride(i, spec);
+        TestRide wanted;
+        wanted.m_Value = uint16_t(1000 - i);
+        wanted.m_Name = user_string_find_slot(name, USER_STRING_ALLOW_DUPLICATE);
+        park_test_add_ride(i, wanted);
     }
     TestRide unrated;
     unrated.m_Value = RIDE_VALUE_NONE;  // counts as the largest
@@ -338,9 +338,9 @@ TEST_F(MarketingLists, TheItemListHoldsTheAllowedItemsSold) {
     const uint8_t items[] = {5, 0, 34, 35, 5, SHOP_ITEM_NONE, 21};
     for (int i = 0; i < int(sizeof(items)); ++i) {
         park_test_ride_objects().Set(i, 0, 0, items[i]);
-        TestRide spec;
-        spec.m_Object = uint8_t(i);
-        park_test_add_ride(i, spec);
+        TestRide wanted;
+        wanted.m_Object = uint8_t(i);
+        park_test_add_ride(i, wanted);
     }
     uint8_t list[65];
     ASSERT_EQ(marketing_build_item_list(list), 3);

@@ -34,9 +34,9 @@ struct PeepWalkTest : PeepTest {
         return limit + 1;
     }
     static Ride& AddRide(int index, uint8_t type) {
-        TestRide spec;
-        spec.m_Type = type;
-        Ride& ride = park_test_add_ride(index, spec);
+        TestRide wanted;
+        wanted.m_Type = type;
+        Ride& ride = park_test_add_ride(index, wanted);
         for (int s = 0; s < RIDE_STATION_COUNT; ++s) {
             ride.m_Entrances[s] = RIDE_TILE_NONE;
             ride.m_Exits[s] = RIDE_TILE_NONE;
