@@ -272,10 +272,6 @@ private:
     int32_t m_TerraformCentreY;
     int32_t m_TerraformSize;
     int32_t m_TerraformCorner;
-    int32_t m_TerraformSurfaceStyle;
-    int32_t m_TerraformEdgeStyle;
-    uint8_t m_TerraformSurfaceEnabled;
-    uint8_t m_TerraformEdgeEnabled;
     ClearSceneryRecord m_ClearScenery;
     uint8_t m_ClearSceneryActive;
     int32_t m_ClearSceneryX;

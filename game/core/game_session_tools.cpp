@@ -44,10 +44,10 @@ void GameSession::BeginLandTool() {
     m_TerraformAreaX = -1;
     m_TerraformAreaY = -1;
     m_TerraformCorner = 0;
-    m_TerraformSurfaceStyle = 0;
-    m_TerraformEdgeStyle = 0;
-    m_TerraformSurfaceEnabled = 0;
-    m_TerraformEdgeEnabled = 0;
+    m_Terraform.m_SurfaceStyle = 0;
+    m_Terraform.m_EdgeStyle = 0;
+    m_Terraform.m_SurfaceEnabled = 0;
+    m_Terraform.m_EdgeEnabled = 0;
     m_Terraform.m_Head.m_Code = TOOL_ERROR_IDLE;
     m_Terraform.m_RaiseCostValid = 0;
     m_Terraform.m_LowerCostValid = 0;
@@ -146,8 +146,9 @@ void GameSession::ReadTerraformCentre() {
 
 int32_t GameSession::PaintTerraformStyles(bool test, uint8_t* result) {
     int32_t cost = GAME_COMMAND_FAILURE;
-    g_GameInterface->SetSurfaceStyle(m_TerraformSurfaceEnabled ? m_TerraformSurfaceStyle : -1,
-                                     m_TerraformEdgeEnabled ? m_TerraformEdgeStyle : -1, test ? 1 : 0, &cost, result);
+    const TerraformRecord& r = m_Terraform;
+    g_GameInterface->SetSurfaceStyle(r.m_SurfaceEnabled ? r.m_SurfaceStyle : -1, r.m_EdgeEnabled ? r.m_EdgeStyle : -1,
+                                     test ? 1 : 0, &cost, result);
     return cost;
 }
 
@@ -183,10 +184,6 @@ void GameSession::UpdateTerraformGhost() {
         g_GameInterface->GetLandHeightForUi(r.m_TileCentreX & ~0xF, r.m_TileCentreY & ~0xF, &r.m_LandDetails[0],
                                             &r.m_LandDetails[1]);
     }
-    r.m_SurfaceStyle = m_TerraformSurfaceStyle;
-    r.m_EdgeStyle = m_TerraformEdgeStyle;
-    r.m_SurfaceEnabled = m_TerraformSurfaceEnabled;
-    r.m_EdgeEnabled = m_TerraformEdgeEnabled;
     if (placed) {
         const int32_t cost = PaintTerraformStyles(true, &r.m_StyleResult);
         r.m_StyleCost = cost != GAME_COMMAND_FAILURE ? cost : 0;
@@ -214,7 +211,7 @@ const TerraformRecord& GameSession::TerraformChange(bool raise) {
     }
     m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
     m_Terraform.m_Head.m_Cost = cost;
-    if (m_TerraformLandMode && (m_TerraformSurfaceEnabled || m_TerraformEdgeEnabled)) {
+    if (m_TerraformLandMode && (m_Terraform.m_SurfaceEnabled || m_Terraform.m_EdgeEnabled)) {
         const int32_t styles = PaintTerraformStyles(false, &m_Terraform.m_StyleResult);
         if (styles != GAME_COMMAND_FAILURE)
             m_Terraform.m_Head.m_Cost += styles;
@@ -226,9 +223,8 @@ const TerraformRecord& GameSession::RaiseTerraform() { return TerraformChange(tr
 const TerraformRecord& GameSession::LowerTerraform() { return TerraformChange(false); }
 
 const TerraformRecord& GameSession::SetTerraformSurfaceStyle(int style) {
-    m_TerraformSurfaceStyle =
+    m_Terraform.m_SurfaceStyle =
         style < 0 ? 0 : (style > TERRAFORM_SURFACE_STYLE_MAX ? TERRAFORM_SURFACE_STYLE_MAX : style);
-    m_Terraform.m_SurfaceStyle = m_TerraformSurfaceStyle;
     m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
     m_Terraform.m_Head.m_Cost = 0;
     ReadTerraformCentre();
@@ -237,8 +233,7 @@ const TerraformRecord& GameSession::SetTerraformSurfaceStyle(int style) {
 }
 
 const TerraformRecord& GameSession::SetTerraformEdgeStyle(int style) {
-    m_TerraformEdgeStyle = style < 0 ? 0 : (style > TERRAFORM_EDGE_STYLE_MAX ? TERRAFORM_EDGE_STYLE_MAX : style);
-    m_Terraform.m_EdgeStyle = m_TerraformEdgeStyle;
+    m_Terraform.m_EdgeStyle = style < 0 ? 0 : (style > TERRAFORM_EDGE_STYLE_MAX ? TERRAFORM_EDGE_STYLE_MAX : style);
     m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
     m_Terraform.m_Head.m_Cost = 0;
     UpdateTerraformGhost();
@@ -246,8 +241,7 @@ const TerraformRecord& GameSession::SetTerraformEdgeStyle(int style) {
 }
 
 const TerraformRecord& GameSession::SetTerraformSurfaceEnabled(int flag) {
-    m_TerraformSurfaceEnabled = flag ? 1 : 0;
-    m_Terraform.m_SurfaceEnabled = m_TerraformSurfaceEnabled;
+    m_Terraform.m_SurfaceEnabled = flag ? 1 : 0;
     m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
     m_Terraform.m_Head.m_Cost = 0;
     UpdateTerraformGhost();
@@ -255,8 +249,7 @@ const TerraformRecord& GameSession::SetTerraformSurfaceEnabled(int flag) {
 }
 
 const TerraformRecord& GameSession::SetTerraformEdgeEnabled(int flag) {
-    m_TerraformEdgeEnabled = flag ? 1 : 0;
-    m_Terraform.m_EdgeEnabled = m_TerraformEdgeEnabled;
+    m_Terraform.m_EdgeEnabled = flag ? 1 : 0;
     m_Terraform.m_Head.m_Code = TOOL_RESULT_DONE;
     m_Terraform.m_Head.m_Cost = 0;
     UpdateTerraformGhost();
