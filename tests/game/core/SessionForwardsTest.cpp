@@ -81,3 +81,17 @@ TEST_F(SessionForwards, WorldInfoAndWindowChangesRefillTheRecord) {
     nothing.m_Id = LOCATOR_KIND_NONE;
     EXPECT_EQ(m_Session->GetCursorInfo(nothing).m_Type, LOCATOR_INFO_NONE);
 }
+
+TEST_F(SessionForwards, MovingAViewStopsItFollowingFirst) {
+    const int view = m_Session->CreateView(0);
+    ASSERT_GE(view, 0);
+    m_Session->SetViewFollowTarget(view, 77, 0);
+    m_Session->SetViewCentre(view, 320, 320, 0, 2);
+    EXPECT_EQ(Views().GetFollowTarget(view), -1);
+    EXPECT_EQ(Views().GetFollowKind(view), 2);
+    m_Session->SetViewFollowTarget(view, 77, 0);
+    Locator park{};
+    park.m_Id = LOCATOR_KIND_PARK;
+    m_Session->ZoomViewToObject(view, park, 0, 1);
+    EXPECT_EQ(Views().GetFollowKind(view), 1);
+}
