@@ -7,6 +7,7 @@
 #include "game/core/list_models.h"
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
+#include "game/core/park_start.h"
 #include "game/map/park_map.h"
 #include "game/map/scenery_tool.h"
 #include "game/paint/sprite_preview_cache.h"
@@ -99,4 +100,11 @@ TEST_F(GameInterfaceForwards, SceneryRemovalStartsOnTheCallersRecord) {
     // A locator without an element selects nothing.
     Interface().SelectSceneryForRemoval(locator_of(LOCATOR_KIND_SCENERY, 0));
     EXPECT_EQ(Interface().RemoveSelectedScenery(), GAME_COMMAND_FAILURE);
+}
+
+TEST_F(GameInterfaceForwards, RidesAndFilesAnswerTheGamesRecords) {
+    EXPECT_EQ(Interface().GetRideSelectorGroups(), game_ride_selector_groups());
+    EXPECT_EQ(Interface().GetScenarioRecord(0), nullptr);
+    EXPECT_EQ(Interface().GetDebugOptionCount(), 0);
+    EXPECT_STREQ(Interface().GetDebugOptionName(3), "");
 }
