@@ -42,6 +42,9 @@ constexpr int32_t NO_MONEY_EFFECT = 0x8000;
 constexpr uint8_t CATEGORY_RIDE_RUNNING = 1;
 constexpr uint8_t CATEGORY_RIDE_TICKETS = 5;
 constexpr uint8_t RIDE_TYPE_MAZE = 20;
+// Types whose windows are redrawn in full when their vehicles change.
+constexpr uint8_t RIDE_TYPE_REFRESH_ON_VEHICLES = 81;
+constexpr uint8_t RIDE_TYPE_REFRESH_ON_TRAINS = 41;
 constexpr uint8_t RIDE_TYPE_TOILETS_PRICE = 36;  // the type whose price is item 31's
 constexpr uint8_t ITEM_OF_TYPE_36 = 31;
 constexpr uint32_t PARK_FLAG_PAY_FOR_RIDES_SET = 1u << 13;
@@ -760,6 +763,8 @@ void game_command_set_ride_vehicles(int32_t x, int32_t y, uint32_t flags, int32_
     ride_remove_trains(index);
     ride_move_guests_off(index);
     r->m_VehicleChangeTimer = 100;
+    if (r->m_Type == RIDE_TYPE_REFRESH_ON_VEHICLES)
+        request_full_window_refresh();
     const uint8_t value = uint8_t(v3);
     switch (v2) {
     case 2:
@@ -772,7 +777,11 @@ void game_command_set_ride_vehicles(int32_t x, int32_t y, uint32_t flags, int32_
             o ? std::clamp(value, o->MinCars(), std::max(o->MinCars(), o->MaxCars())) : value;
         break;
     }
-    case 0: r->m_ProposedNumTrains = value; break;
+    case 0:
+        r->m_ProposedNumTrains = value;
+        if (r->m_Type == RIDE_TYPE_REFRESH_ON_TRAINS)
+            request_full_window_refresh();
+        break;
     default: break;
     }
     r->m_NumCircuits = 1;
@@ -897,6 +906,8 @@ void game_command_set_ride_appearance(int32_t x, int32_t y, uint32_t flags, int3
     }
     if (v2 == 2 || v2 == 3 || v2 == 5 || v2 == 7)
         ride_apply_vehicle_colours(index);
+    else
+        request_full_window_refresh();
     post_window_update(WINDOW_UPDATE_RIDE, uint16_t(index));
 }
 
