@@ -238,6 +238,4 @@ bool rides_validate_after_load() {
 // No ride or vehicle moves until the ride code is built.
 void vehicles_update_all() {}
 void ride_update_all() {}
-void ride_ratings_update() {}
-void ride_measurements_update() {}
 void ride_construction_refresh() {}
