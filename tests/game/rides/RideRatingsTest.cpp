@@ -250,6 +250,57 @@ TEST_F(RideRatingsScore, SurroundingsFillTheirCounters) {
     EXPECT_EQ(p[12], 0);  // nothing of another ride on the piece's own tile
 }
 
+TEST_F(RideRatingsScore, StackedAndNearbyElementsCountByHeight) {
+    // The scored piece lies on the ground: base 14, clearance 18.
+    struct Case {
+        int kind;
+        int beside;  // 0 the piece's own tile, 1 the tile beside
+        int base;
+        int clearance;
+        int ride;  // track only
+        int track_type;
+        int path_slot;
+        int counter;
+        int expected;
+    };
+    constexpr int OTHER = RIDE + 1;
+    const Case cases[] = {
+        {TILE_ELEMENT_KIND_TRACK, 0, 18, 22, RIDE, 0, 0, 10, 1},       // resting on the piece
+        {TILE_ELEMENT_KIND_TRACK, 0, 8, 12, RIDE, 0, 0, 11, 1},        // 2 below
+        {TILE_ELEMENT_KIND_TRACK, 0, 18, 22, RIDE, 1, 0, 17, 1},       // a station piece on it
+        {TILE_ELEMENT_KIND_TRACK, 0, 40, 44, OTHER, 0, 0, 12, 1},      // another ride anywhere
+        {TILE_ELEMENT_KIND_TRACK, 0, 18, 22, OTHER, 0, 0, 13, 1},      // touching
+        {TILE_ELEMENT_KIND_TRACK, 0, 24, 28, OTHER, 0, 0, 14, 1},      // 6 above
+        {TILE_ELEMENT_KIND_TRACK, 0, 29, 33, OTHER, 0, 0, 14, 0},      // 11 above: too far
+        {TILE_ELEMENT_KIND_TRACK, 0, 24, 28, OTHER, 40, 0, 22, 0},     // loop piece, sequence 0
+        {TILE_ELEMENT_KIND_PATH, 0, 18, 22, 0, 0, 0, 7, 1},            // path on the piece
+        {TILE_ELEMENT_KIND_PATH, 0, 10, 14, 0, 0, 0, 6, 1},            // piece on the path
+        {TILE_ELEMENT_KIND_PATH, 0, 18, 22, 0, 0, 1, 9, 1},            // other footpath slot
+        {TILE_ELEMENT_KIND_SMALL_SCENERY, 1, 14, 20, 0, 0, 0, 15, 1},  // beside, reaching up
+        {TILE_ELEMENT_KIND_SMALL_SCENERY, 1, 10, 12, 0, 0, 0, 16, 1},  // beside, below
+        {TILE_ELEMENT_KIND_LARGE_SCENERY, 1, 18, 30, 0, 0, 0, 15, 0},  // beside, above
+    };
+    for (const Case& c : cases) {
+        TrackTest::SetUp();
+        add_ride(RIDE, 0);
+        track_test_add_ride(OTHER, 0);
+        track_test_put_piece(RIDE, STANDARD, 0, START);
+        TileElement* x = map_insert_element(START.x, START.y + 32 * c.beside, c.base, 15);
+        ASSERT_NE(x, nullptr);
+        tile_element_set_kind(x, c.kind);
+        tile_element_set_clearance(x, c.clearance);
+        if (c.kind == TILE_ELEMENT_KIND_TRACK) {
+            track_element_set_ride(x, c.ride);
+            track_element_set_type(x, c.track_type);
+        } else if (c.kind == TILE_ELEMENT_KIND_PATH) {
+            path_element_set_type(x, c.path_slot);
+        }
+        score(0, START, 0);
+        EXPECT_EQ(rating_state().m_Proximity[c.counter], c.expected)
+            << "kind " << c.kind << " base " << c.base << " counter " << c.counter;
+    }
+}
+
 // ---- Value ----------------------------------------------------------------------------------
 
 TEST(RideRatingsValue, WeightsRatingsAgeAndRidesOfTheSameType) {

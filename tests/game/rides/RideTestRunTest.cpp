@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameState.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/tile_element.h"
 #include "game/rides/ride_test.h"
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
@@ -206,6 +209,36 @@ TEST_F(RideTestRun, SmoothedGForcesAndAirTime) {
     EXPECT_EQ(m_Ride->m_MaxNegativeG, -13);
     EXPECT_EQ(m_Ride->m_AirTime, 1);
     EXPECT_EQ(m_Ride->m_MaxLateralG, 225);  // |(-300 + -150) >> 1|
+}
+
+TEST_F(RideTestRun, ShelterCountsSectionsAndTheDistanceUnderCover) {
+    map_init();
+    SpriteRecord* s = reinterpret_cast<SpriteRecord*>(m_Head);
+    s->m_X = 20 * 32 + 16;
+    s->m_Y = 20 * 32 + 16;
+    s->m_Z = TRACK_TEST_GROUND;
+    TileElement* roof = map_insert_element(s->m_X, s->m_Y, TRACK_TEST_GROUND / 8 + 8, 15);
+    ASSERT_NE(roof, nullptr);
+    tile_element_set_kind(roof, TILE_ELEMENT_KIND_PATH);
+    tile_element_set_clearance(roof, TRACK_TEST_GROUND / 8 + 12);
+    ride_test_departure_step(m_Head, RIDE);
+    m_Head->m_Velocity = 1 << 16;
+    m_Head->m_Pitch = 2;
+    ticks(10);
+    EXPECT_EQ(m_Ride->m_ShelteredSections, 1 | 0x20);
+    EXPECT_EQ(m_Ride->m_ShelteredLength, 10u * 64 * 42);
+    // Out from under it and back in: a second section.
+    s->m_Y += 32;
+    ticks(1);
+    EXPECT_EQ(m_Ride->m_TestState & TEST_STATE_SHELTERED, 0u);
+    s->m_Y -= 32;
+    m_Head->m_Pitch = 0;
+    ticks(1);
+    EXPECT_EQ(m_Ride->m_ShelteredSections, 2 | 0x20);
+    // Off the map nothing shelters.
+    s->m_X = int16_t(0x8000);
+    ticks(1);
+    EXPECT_EQ(m_Ride->m_TestState & TEST_STATE_SHELTERED, 0u);
 }
 
 TEST_F(RideTestRun, HireBoatOnOpenWaterEndsWithoutResults) {
