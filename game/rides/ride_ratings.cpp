@@ -74,12 +74,16 @@ constexpr std::array<RideTypeRatingData, RIDE_TYPE_COUNT> WEIGHTS = build_weight
 RideRatingsState& state() { return g_GameState.m_Park.m_RideRatings; }
 
 // A walk that never meets its start again (a track that runs into a loop) would hold
-// the cycle on one ride; it ends after as many steps as the ride has pieces. The count
-// is not saved: after a load the bound starts again, which still ends the walk.
+// the cycle on one ride; it ends after as many steps as the ride has pieces. Counting
+// them reads the whole map, so that is done only once a walk has gone on longer than
+// any ordinary ride. The count is not saved: after a load the bound starts again,
+// which still ends the walk.
+constexpr int WALK_STEPS_BEFORE_COUNTING = 1024;
+
 struct WalkBound {
     uint8_t m_Ride = RIDE_INDEX_NONE;
     int m_Steps = 0;
-    int m_Limit = 0;
+    int m_Limit = -1;  // not counted yet
 };
 WalkBound s_WalkBound;
 
@@ -89,11 +93,15 @@ void walk_bound_reset() { s_WalkBound = WalkBound{}; }
 bool walk_bound_step() {
     const uint8_t ride = state().m_CurrentRide;
     if (s_WalkBound.m_Ride != ride) {
+        s_WalkBound = WalkBound{};
         s_WalkBound.m_Ride = ride;
-        s_WalkBound.m_Steps = 0;
-        s_WalkBound.m_Limit = track_count_ride_pieces(ride);
     }
-    return ++s_WalkBound.m_Steps <= s_WalkBound.m_Limit;
+    ++s_WalkBound.m_Steps;
+    if (s_WalkBound.m_Steps <= WALK_STEPS_BEFORE_COUNTING)
+        return true;
+    if (s_WalkBound.m_Limit < 0)
+        s_WalkBound.m_Limit = track_count_ride_pieces(ride);
+    return s_WalkBound.m_Steps <= s_WalkBound.m_Limit;
 }
 
 bool world_in_range(int x, int y) { return x >= 0 && y >= 0 && x <= WORLD_LIMIT && y <= WORLD_LIMIT; }

@@ -138,9 +138,12 @@ TEST_F(RideRatings, WalkIntoALoopThatMissesTheStartEnds) {
     const TrackCursor loop = track_test_lay(RIDE, {0, 0}, START, true);
     ASSERT_EQ(track_test_lay(RIDE, {50, 50, 50, 50}, loop, true), loop);
     set_station(0, START, true);
-    const std::vector<int> states = run_pass(1000);
-    ASSERT_LT(states.size(), 1000u);
+    const std::vector<int> states = run_pass(3000);
+    ASSERT_LT(states.size(), 3000u);
     EXPECT_EQ(states.back(), RIDE_RATINGS_STATE_FIND_RIDE);
+    // 1024 steps go by before the pieces are counted, then the walk turns back; the
+    // start piece has nothing behind it.
+    EXPECT_EQ(rating_state().m_PiecesScored, 1024 + 1 + 1);
 }
 
 TEST_F(RideRatings, EditorBitFreezesTheStateRecord) {
