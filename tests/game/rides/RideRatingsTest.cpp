@@ -304,6 +304,47 @@ TEST_F(RideRatingsScore, StackedAndNearbyElementsCountByHeight) {
     }
 }
 
+TEST_F(RideRatingsScore, LoopPiecesCountCrossingTrackAndPathsOnTheirTileAndAhead) {
+    // The track tables hold no loop blocks yet: one element stands for the piece.
+    const int base = START.z / 8;
+    TileElement* e = map_insert_element(START.x, START.y, base, 15);
+    ASSERT_NE(e, nullptr);
+    tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+    track_element_set_ride(e, RIDE);
+    track_element_set_type(e, 40);
+    tile_element_set_clearance(e, base + 4);
+    // Crossing another ride's track on the tile ahead (direction 0 is -x), a quarter
+    // turn off, 2 steps up; a path on the piece's own tile 16 up.
+    track_test_add_ride(RIDE + 1, 0);
+    TileElement* cross = map_insert_element(START.x - 32, START.y, base + 2, 15);
+    ASSERT_NE(cross, nullptr);
+    tile_element_set_kind(cross, TILE_ELEMENT_KIND_TRACK);
+    track_element_set_ride(cross, RIDE + 1);
+    track_element_set_direction(cross, 1);
+    tile_element_set_clearance(cross, base + 6);
+    TileElement* path = map_insert_element(START.x, START.y, base + 16, 15);
+    ASSERT_NE(path, nullptr);
+    tile_element_set_kind(path, TILE_ELEMENT_KIND_PATH);
+    tile_element_set_clearance(path, base + 20);
+    RideRatingsState& s = rating_state();
+    s.m_CurrentRide = RIDE;
+    s.m_X = uint16_t(START.x);
+    s.m_Y = uint16_t(START.y);
+    s.m_Z = uint16_t(START.z);
+    s.m_TrackType = 40;
+    // Inserting moves a tile's elements: find the piece again.
+    e = nullptr;
+    for (TileElement* t = map_get_first_element_at(START.x, START.y); t != nullptr; t = map_next_element(t))
+        if (tile_element_get_kind(t) == TILE_ELEMENT_KIND_TRACK)
+            e = t;
+    ASSERT_NE(e, nullptr);
+    ride_ratings_measure_track(e);
+    const uint16_t* p = s.m_Proximity;
+    EXPECT_EQ(p[19], 1);
+    EXPECT_EQ(p[20], 1);
+    EXPECT_EQ(p[21], 0);
+}
+
 // ---- Value ----------------------------------------------------------------------------------
 
 TEST(RideRatingsValue, WeightsRatingsAgeAndRidesOfTheSameType) {
