@@ -61,8 +61,6 @@ void rides_reset_all() {
         m.m_Ride = RIDE_INDEX_NONE;
 }
 
-void ride_construction_state_reset() {}
-
 // ---- Look-ups -------------------------------------------------------------------------------------
 
 void ride_update_entrance_connections(int ride) {
@@ -240,4 +238,3 @@ void vehicles_update_all() {}
 void ride_update_all() {}
 void ride_ratings_update() {}
 void ride_measurements_update() {}
-void ride_construction_refresh() {}
