@@ -193,8 +193,6 @@ uint64_t construction_disabled_codes(const ConstructionChoice& ch) {
     } else if (!level) {
         d |= codes(12, 14, 15, 16, 18, 19);
     }
-    if (special)
-        d |= SLOPES | bit(27) | BANKS;
     // 2
     if (!a(A, 6))
         d |= BANKS;
@@ -336,6 +334,9 @@ uint64_t construction_disabled_codes(const ConstructionChoice& ch) {
         if (ch.m_SpeedKind == RIDE_SPEED_KIND_NONE)
             d |= BANKS;
     }
+    // A special piece disables slopes, lift and banks whatever the turn steps took out.
+    if (special)
+        d |= SLOPES | bit(27) | BANKS;
     return d;
 }
 
