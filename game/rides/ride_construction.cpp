@@ -153,6 +153,12 @@ void set_highlight(bool on) {
                            on ? TRACK_ORIGIN_SET_HIGHLIGHT : TRACK_ORIGIN_CLEAR_HIGHLIGHT, 0, &o);
 }
 
+// Block 0's height (x 8) of a piece whose origin is at height z.
+int block0_z(int type, int z) {
+    const TrackBlock* b = track_piece_block(track_ride_table_set(C().m_Ride), type, 0);
+    return b ? z + b->m_Z : z;
+}
+
 int64_t cost_or_none(int32_t cost) { return cost == GAME_COMMAND_FAILURE ? RIDE_CONSTRUCTION_COST_NONE : cost; }
 
 // ---- Ghosts ----
@@ -183,7 +189,7 @@ bool place_ghost() {
         return false;
     c.m_GhostX = r.m_X;
     c.m_GhostY = r.m_Y;
-    c.m_GhostZ = r.m_Z;
+    c.m_GhostZ = block0_z(r.m_Type, r.m_Z);
     c.m_GhostDirection = r.m_Direction & 3;
     c.m_GhostType = r.m_Type;
     c.m_GhostFlags |= RIDE_GHOST_PIECE;
@@ -676,8 +682,9 @@ void construction_place() {
         ride_construction_set_view_mode(RIDE_CONSTRUCTION_VIEW_POINTING);
     const GameCommandPosition at = g_GameCommandPosition;
 
-    if (find_piece(r.m_X, r.m_Y, r.m_Z, r.m_Direction, r.m_Type) != nullptr) {
-        select_piece(r.m_X, r.m_Y, r.m_Z, r.m_Direction, r.m_Type);
+    const int placed_z = block0_z(r.m_Type, r.m_Z);
+    if (find_piece(r.m_X, r.m_Y, placed_z, r.m_Direction, r.m_Type) != nullptr) {
+        select_piece(r.m_X, r.m_Y, placed_z, r.m_Direction, r.m_Type);
         if (backwards)
             construction_select_previous();
         else

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/core/GameState.h"
+#include "game/core/finance.h"
 #include "game/core/le_fields.h"
 #include "game/rides/ride_construction.h"
 #include "game/rides/ride_object.h"
@@ -34,6 +35,7 @@ inline void construction_test_set_groups(int ride_type, uint32_t a, uint32_t b) 
 struct ConstructionTest : TrackTest {
     void SetUp() override {
         TrackTest::SetUp();
+        finance_reset();
         ride_construction_state_reset();
         std::memset(&m_Record, 0, sizeof m_Record);
     }
