@@ -1,7 +1,13 @@
 #pragma once
 // The maze ride: maze tiles (track type 101 over a whole tile, a 16-bit wall mask in bytes 5
 // and 6) carved and filled by a cursor in half-tile steps (command 38) or placed with a given
-// mask (command 49, for stored designs). Bit layout: docs/track.md.
+// mask (command 49, for stored designs). The element: docs/map-elements.md.
+//
+// The tile's quarters of 16 x 16 are named by their closed bit: 3 at (0, 0), 7 at (0, 16),
+// 11 at (16, 16), 15 at (16, 0). Below each closed bit q lie its walls: q - 3 and q - 2 on
+// the tile's edges (0/1 beside quarter 3 on -y/-x, 4/5 beside 7 on -x/+y, 8/9 beside 11 on
+// +y/+x, 12/13 beside 15 on +x/-y) and q - 1 the inner wall to the next quarter. An edge wall
+// is kept on both tiles that share the edge.
 #include <cstdint>
 
 struct TileElement;

@@ -11,6 +11,7 @@
 #include "game/rides/construction_preview.h"
 #include "tests/game/map/SceneryTestSupport.h"
 #include "tests/game/rides/ConstructionTestSupport.h"
+#include "tests/support/GameSessionTestSupport.h"
 
 namespace {
 
@@ -143,6 +144,39 @@ TEST(ConstructionViewMode, ModesSetAndClearTheViewOptions) {
         EXPECT_EQ(game_get_view_option_flags(), c.m_After) << "mode " << c.m_Mode;
     }
     game_set_view_option_flags(0);
+}
+
+}  // namespace
+
+// ---- The preview view of a running game ----
+
+namespace {
+
+struct ConstructionPreviewView : GameSessionTest {};
+
+TEST_F(ConstructionPreviewView, IsMadeAtItsSizeRefreshedAndReleasedByTheEnd) {
+    RideConstructionState record{};
+    Ride& r = track_test_add_ride(TRACK_TEST_RIDE, 0);
+    r.m_Object = 0;
+    RideObjectLookupGuard objects(construction_test_lookup);
+    construction_test_set_groups(0, 1u << 1 | 1u << 2, 0);
+    ride_construction_start_new(TRACK_TEST_RIDE, 0, 0, &record);
+    ride_construction_create_preview_view(&record);
+    const int view = record.m_PreviewView;
+    ASSERT_GT(view, 0) << "never the main view";
+    EXPECT_EQ(g_RideConstruction.m_PreviewView, view);
+    const GameViewBitmapInfo* info = Views().GetBitmapInfo(view);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_Width, CONSTRUCTION_PREVIEW_SIZE);
+    EXPECT_EQ(info->m_Height, CONSTRUCTION_PREVIEW_SIZE);
+    EXPECT_EQ(Views().GetRotation(view), 0);
+    ride_construction_refresh();  // paints (nothing: no painter) and runs the ghost update
+    ride_construction_end();
+    EXPECT_EQ(g_RideConstruction.m_PreviewView, -1);
+    EXPECT_EQ(record.m_PreviewView, -1);
+    EXPECT_EQ(Views().GetDrawingTarget(view), nullptr) << "released";
+    ride_construction_state_reset();
+    g_RideConstruction.m_Record = nullptr;
 }
 
 }  // namespace
