@@ -310,7 +310,9 @@ void construction_select_previous();
 void construction_return(bool clear_costs_too) {
     RideConstructionGlobals& c = C();
     construction_stop();
-    if (!building_state(c.m_State)) {
+    // The previous state is the one to go back to after states 5 to 8; a selected piece or
+    // an idle construction stays as it is.
+    if (c.m_State >= RIDE_CONSTRUCTION_ENTRANCE_EXIT) {
         const uint8_t s = c.m_State;
         c.m_State = c.m_PreviousState;
         c.m_PreviousState = s;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/core/locator_types.h"
 #include "game/map/map.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_map.h"
@@ -345,6 +346,49 @@ TEST_F(RideConstruction, StartEditSelectsTheTrackOrReportsNothing) {
     EXPECT_TRUE(g_RideConstruction.m_State == RIDE_CONSTRUCTION_FORWARDS ||
                 g_RideConstruction.m_State == RIDE_CONSTRUCTION_BACKWARDS)
         << int(g_RideConstruction.m_State);
+}
+
+}  // namespace
+
+namespace {
+
+// A locator naming a map element, as a pick leaves it.
+Locator element_locator(TileElement* e, int x, int y) {
+    Locator l{};
+    l.m_Id = LOCATOR_KIND_RIDE;
+    l.m_ElementFlag = 1;
+    l.m_Key.m_X = int16_t(x);
+    l.m_Key.m_Y = int16_t(y);
+    l.m_Key.m_Z = int16_t(tile_element_get_base(e) * 8);
+    l.m_Key.m_Byte0 = tile_element_get_byte(e, 0);
+    for (int i = 0; i < 4; ++i)
+        l.m_Key.m_Bytes4To7[i] = tile_element_get_byte(e, 4 + i);
+    l.m_Pointer = e;
+    return l;
+}
+
+TEST_F(RideConstruction, SelectingAPickedPieceOfAClosedRide) {
+    AddRide(0, GROUPS);
+    const TrackCursor start{START_X, START_Y, TRACK_TEST_GROUND, 0};
+    track_test_lay(TRACK_TEST_RIDE, track_test_circuit_types(), start);
+    TileElement* station = track_test_block(TRACK_TEST_RIDE, TRACK_SET_STANDARD, 1, start);
+    ASSERT_NE(station, nullptr);
+    const Locator picked = element_locator(station, START_X, START_Y);
+    EXPECT_EQ(ride_construction_ride_of_element(picked), TRACK_TEST_RIDE);
+    ride_construction_select_locator(picked, &m_Record);
+    EXPECT_EQ(m_Record.m_Result, RIDE_CONSTRUCTION_RESULT_DONE);
+    EXPECT_TRUE(g_RideConstruction.m_Active);
+    EXPECT_EQ(m_Record.m_Ride, TRACK_TEST_RIDE);
+    EXPECT_EQ(g_RideConstruction.m_State, RIDE_CONSTRUCTION_SELECTED) << "a closed circuit has no open end";
+    EXPECT_EQ(g_RideConstruction.m_X, START_X);
+    // An open ride is refused with its reason; nothing picked finds no ride.
+    g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE].m_Status = RIDE_STATUS_OPEN;
+    EXPECT_EQ(ride_construction_ride_of_element(picked), RIDE_CONSTRUCTION_NO_RIDE);
+    Locator none{};
+    EXPECT_EQ(ride_construction_ride_of_element(none), RIDE_CONSTRUCTION_NO_RIDE);
+    ride_construction_select_locator(none, &m_Record);
+    EXPECT_EQ(m_Record.m_Result, RIDE_CONSTRUCTION_RESULT_NOTHING);
+    EXPECT_FALSE(g_RideConstruction.m_Active);
 }
 
 }  // namespace
