@@ -392,3 +392,27 @@ TEST_F(RideConstruction, SelectingAPickedPieceOfAClosedRide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RideConstruction, HeightStepsMoveTheGhostAndFindTheNeighbours) {
+    Start();
+    Tap(START_X, START_Y, TRACK_TEST_GROUND);
+    ASSERT_NE(g_RideConstruction.m_GhostFlags & RIDE_GHOST_PIECE, 0);
+    ride_construction_button(RIDE_CODE_HEIGHT_UP);
+    EXPECT_EQ(g_RideConstruction.m_Z, TRACK_TEST_GROUND + 16);
+    EXPECT_NE(g_RideConstruction.m_GhostFlags & RIDE_GHOST_PIECE, 0);
+    EXPECT_EQ(m_Record.m_AboveHeight, TRACK_TEST_GROUND + 32);
+    EXPECT_EQ(m_Record.m_BelowHeight, TRACK_TEST_GROUND);
+    EXPECT_EQ(m_Record.m_Enabled[RIDE_CODE_HEIGHT_DOWN], 1);
+    ride_construction_button(RIDE_CODE_HEIGHT_DOWN);
+    EXPECT_EQ(g_RideConstruction.m_Z, TRACK_TEST_GROUND);
+    EXPECT_EQ(g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE].m_Type, 0);
+    int ghosts = 0;
+    for (int x = START_X - 64; x <= START_X + 64; x += 32)
+        for (TileElement* e = map_get_first_element_at(x, START_Y); e; e = map_next_element(e))
+            ghosts += tile_element_is_ghost(e) ? 1 : 0;
+    EXPECT_EQ(ghosts, 1) << "one ghost at a time";
+}
+
+}  // namespace
