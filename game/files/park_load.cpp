@@ -153,6 +153,9 @@ int object_step(int table_error, int object_error) {
     switch (s_Load.m_Step) {
     case Step::Embedded: {
         s.m_Installed = false;
+        // Installing unloads the objects the current park uses.
+        if (s.m_Header.m_ObjectCount > 0)
+            s.m_Touched = true;
         for (int i = 0; i < s.m_Header.m_ObjectCount; ++i)
             if (plugin_install_embedded() == 1)
                 s.m_Installed = true;
@@ -281,9 +284,19 @@ bool map_validate_after_load() {
     return ok;
 }
 
+// Texts of the loaded state end within their fields before anything formats them.
+void terminate_state_texts() {
+    ParkState& p = g_GameState.m_Park;
+    p.m_ScenarioName[sizeof(p.m_ScenarioName) - 1] = 0;
+    p.m_ScenarioDetails[sizeof(p.m_ScenarioDetails) - 1] = 0;
+    for (char* text : p.m_UserStrings)
+        text[USER_STRING_BYTES - 1] = 0;
+}
+
 // The last step of every loader: object set-up, map and sprite upkeep, the checks and
 // the fix-ups. False when the loaded records cannot be used.
 bool finish_load(bool game, bool qds) {
+    terminate_state_texts();
     plugin_reinit_all();
     map_compact_after_load();
     map_rebuild_tile_pointers();
@@ -631,7 +644,7 @@ void rides_recount_queues() {
     for (Ride& ride : park.m_Rides)
         if (ride.m_Type != RIDE_TYPE_NONE)
             std::memset(ride.m_QueueLengths, 0, sizeof(ride.m_QueueLengths));
-    uint16_t index = sprite_list_head(SPRITE_LIST_PEOPLE / 2);
+    uint16_t index = sprite_list_head(SPRITE_LIST_PEOPLE);
     for (int guard = 0; index < SPRITE_SLOT_COUNT && guard < SPRITE_SLOT_COUNT; ++guard) {
         const SpriteRecord& sprite = g_GameState.m_Sprites[index];
         const Peep& peep = *reinterpret_cast<const Peep*>(&sprite);

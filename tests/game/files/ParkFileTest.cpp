@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "game/core/GameState.h"
 #include "game/core/file_exchange_types.h"
 #include "game/core/finance.h"
+#include "game/core/game_config.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
+#include "game/core/news.h"
 #include "game/core/sprite.h"
 #include "game/files/file_chunk.h"
 #include "game/files/park_file.h"
@@ -21,6 +24,7 @@
 #include "game/map/map_setup.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail_store.h"
+#include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/ParkFileFixtures.h"
@@ -105,9 +109,10 @@ protected:
         g_GameState.m_Date.m_MonthProgress = 0x8000;
         g_GameState.m_Date.m_RandomS0 = uint32_t(seed * 7919);
         for (int i = 0; i < 3 * seed; ++i) {
-            SpriteRecord* s = sprite_allocate(SPRITE_LIST_LITTER);
+            SpriteRecord* s = sprite_allocate(0);
             ASSERT_NE(s, nullptr);
             s->m_Kind = SPRITE_KIND_LITTER;
+            sprite_move_to_list(s, SPRITE_LIST_LITTER);
             sprite_move(s, 64 + 32 * i, 96, 16);
         }
         TileElement* surface = map_get_surface_element_at(32 * (5 + seed), 32 * 7);
@@ -508,4 +513,129 @@ TEST_F(ParkFile, ADamagedChunkFailsTheLoadAndLeavesAnEmptyPark) {
             EXPECT_EQ(g_GameState.m_Park.m_GuestsInPark, 0);
         }
     }
+}
+
+TEST_F(ParkFile, AFinishedScenarioSaveClearsTheNewsAndALandscapeSaveDoesNot) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished);
+        NewPark(1);
+        news_add_item(1, 2, 0);
+        const NewsItem item = g_GameState.m_Park.m_News.m_Live[0];
+        ASSERT_NE(item.m_Type, 0);
+        ASSERT_TRUE(SaveScenario("n.sc6", finished, false));
+        EXPECT_EQ(g_GameState.m_Park.m_News.m_Live[0].m_Type, finished ? 0 : item.m_Type);
+        // Cash minus loan is kept for the scenario.
+        EXPECT_EQ(g_GameState.m_Park.m_Finance.m_CashMinusLoanAtSave, 10000 - 5000);
+    }
+}
+
+TEST_F(ParkFile, CarriedObjectsAreInstalledAndAMissingObjectFailsTheLoad) {
+    ObjectFileWriter custom(OBJECT_TYPE_SMALL_SCENERY, "MYTREE", "My tree", 0);
+    const ObjectHeader mine = Resource(custom);
+    const std::vector<ObjectFileWriter> set = object_file_standard_set();
+    const ObjectHeader shared = Resource(set[OBJECT_TYPE_RIDE]);
+    BuildList();
+    ASSERT_EQ(plugin_load(mine), 1);
+    ASSERT_EQ(plugin_load(shared), 1);
+    plugin_reinit_all();
+    game_set_export_plugins(true);
+    std::string bytes;
+    ASSERT_TRUE(SaveGame("o.sv6", &bytes));
+    game_set_export_plugins(false);
+    EXPECT_EQ(header_of(bytes).m_ObjectCount, 1);
+
+    // The custom object's file is gone: the park brings it along.
+    std::filesystem::remove(m_Resources.File(object_file_name(mine)));
+    plugin_data_init();
+    EXPECT_EQ(LoadGame("o.sv6"), 0);
+    int type = 0, slot = 0;
+    EXPECT_TRUE(plugin_find_loaded(mine, &type, &slot));
+    EXPECT_TRUE(plugin_find_loaded(shared, &type, &slot));
+
+    // A shared object nobody has fails with 249, and the park is left empty.
+    std::filesystem::remove(m_Resources.File(object_file_name(shared)));
+    std::filesystem::remove(m_Extended.File("plugin.idx"));
+    plugin_data_init();
+    NewPark(2);
+    EXPECT_EQ(LoadGame("o.sv6"), 249);
+    EXPECT_EQ(g_GameState.m_Park.m_GuestsInPark, 0);
+}
+
+TEST_F(ParkFile, ObjectiveMarksFollowTheObjectiveType) {
+    Ride& ride = g_GameState.m_Park.m_Rides[0];
+    ride.m_Type = 4;
+    TileElement* e = map_insert_element(32 * 20, 32 * 21, 14, 0xF);
+    ASSERT_NE(e, nullptr);
+    tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+    track_element_set_ride(e, 0);
+    for (const uint8_t objective : {9, 1}) {
+        g_GameState.m_Park.m_ObjectiveType = objective;
+        track_elements_mark_for_objective();
+        EXPECT_EQ(track_element_is_protected(e), objective == 9);
+        EXPECT_EQ((ride.m_Lifecycle & 0x8000u) != 0, objective == 9);
+    }
+}
+
+TEST_F(ParkFile, QueuesAreCountedFromTheQueuingGuests) {
+    Ride& ride = g_GameState.m_Park.m_Rides[2];
+    ride.m_Type = 4;
+    ride.m_QueueLengths[1] = 40;
+    const struct {
+        uint8_t m_State;
+        uint8_t m_Station;
+    } guests[] = {{PEEP_STATE_QUEUING, 1},
+                  {PEEP_STATE_QUEUING_FRONT, 1},
+                  {PEEP_STATE_QUEUING, 0},
+                  {0, 1},
+                  {PEEP_STATE_QUEUING, 9}};
+    for (const auto& g : guests) {
+        SpriteRecord* s = sprite_allocate(0);
+        ASSERT_NE(s, nullptr);
+        s->m_Kind = SPRITE_KIND_PERSON;
+        sprite_move_to_list(s, SPRITE_LIST_PEOPLE);
+        Peep& peep = *reinterpret_cast<Peep*>(s);
+        peep.m_State = g.m_State;
+        peep.m_CurrentRide = 2;
+        peep.m_CurrentStation = g.m_Station;
+    }
+    rides_recount_queues();
+    EXPECT_EQ(ride.m_QueueLengths[0], 1);
+    EXPECT_EQ(ride.m_QueueLengths[1], 2);
+}
+
+TEST_F(ParkFile, TheCastleFixUpOwnsTheTwoTilesOnlyForItsPark) {
+    ParkState& p = g_GameState.m_Park;
+    std::snprintf(p.m_ScenarioFileName, sizeof(p.m_ScenarioFileName), "Dark Age - Castle.SC6");
+    const int16_t xs[4] = {PARK_ENTRANCE_NONE, 3232, PARK_ENTRANCE_NONE, 3232};
+    const int16_t ys[4] = {1824, 1920, 1920, 1824};
+    for (int i = 0; i < 4; ++i) {
+        p.m_Head.m_Entrances[i].m_X = xs[i];
+        p.m_Head.m_Entrances[i].m_Y = ys[i];
+    }
+    TileElement* a = map_get_surface_element_at(2752, 2208);
+    TileElement* b = map_get_surface_element_at(2752, 2240);
+    surface_element_set_ownership(a, 0);
+    surface_element_set_ownership(b, 0);
+    p.m_Head.m_Entrances[3].m_Y = 1825;
+    scenario_fixup_castle();
+    EXPECT_EQ(surface_element_get_ownership(a), 0);
+    p.m_Head.m_Entrances[3].m_Y = 1824;
+    scenario_fixup_castle();
+    EXPECT_EQ(surface_element_get_ownership(a), 0x20);
+    EXPECT_EQ(surface_element_get_ownership(b), 0x20);
+}
+
+TEST_F(ParkFile, ProgressNeverDividesByADivisorBelowOne) {
+    ParkFileSession& s = park_file_session();
+    const struct {
+        int m_Count;
+        int m_Divisor;
+        int m_Percent;
+    } cases[] = {{3, 6, 50}, {5, 0, 0}, {5, -4, 0}, {9, 6, 100}};
+    for (const auto& c : cases) {
+        s.m_ProgressCount = c.m_Count;
+        s.m_ProgressDivisor = c.m_Divisor;
+        EXPECT_EQ(park_file_percent(), c.m_Percent) << c.m_Divisor;
+    }
+    s = ParkFileSession{};
 }
