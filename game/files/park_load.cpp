@@ -26,6 +26,8 @@
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/track_repair.h"
 #include "game/rides/vehicle_validate.h"
@@ -279,6 +281,15 @@ bool map_validate_after_load() {
         if (station >= RIDE_STATION_COUNT) {
             engine_log("Map element %u: station %d out of range", i, station);
             ok = false;
+        }
+        // Flat rides index a table of 253 track types.
+        if (kind == TILE_ELEMENT_KIND_TRACK && track_element_get_type(e) >= TRACK_FLAT_RIDE_TYPE_COUNT) {
+            const int ride = track_element_get_ride(e);
+            if (ride < RIDE_COUNT &&
+                ride_type_has_flags(g_GameState.m_Park.m_Rides[ride].m_Type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK)) {
+                engine_log("Map element %u: track type %d on a flat ride", i, track_element_get_type(e));
+                ok = false;
+            }
         }
     }
     return ok;

@@ -26,6 +26,7 @@
 #include "game/peeps/guest_trail_store.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_type_tables.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/ParkFileFixtures.h"
 
@@ -638,4 +639,41 @@ TEST_F(ParkFile, ProgressNeverDividesByADivisorBelowOne) {
         EXPECT_EQ(park_file_percent(), c.m_Percent) << c.m_Divisor;
     }
     s = ParkFileSession{};
+}
+
+TEST_F(ParkFile, ElementsThatWouldIndexPastTheirTablesFailTheLoad) {
+    int flat = -1;
+    for (int type = 0; type < RIDE_TYPE_COUNT && flat < 0; ++type)
+        if (ride_type_has_flags(type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK))
+            flat = type;
+    ASSERT_GE(flat, 0);
+    struct Case {
+        const char* m_What;
+        int m_Kind;
+        int m_Value;
+        int m_Error;
+    };
+    const Case cases[] = {
+        {"entrance station 3", TILE_ELEMENT_KIND_ENTRANCE, 3, 0},
+        {"entrance station 5", TILE_ELEMENT_KIND_ENTRANCE, 5, 252},
+        {"flat-ride track type 252", TILE_ELEMENT_KIND_TRACK, 252, 0},
+        {"flat-ride track type 254", TILE_ELEMENT_KIND_TRACK, 254, 252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        NewPark(1);
+        g_GameState.m_Park.m_Rides[1].m_Type = uint8_t(flat);
+        TileElement* e = map_insert_element(32 * 30, 32 * 30, 14, 0xF);
+        ASSERT_NE(e, nullptr);
+        tile_element_set_kind(e, c.m_Kind);
+        if (c.m_Kind == TILE_ELEMENT_KIND_ENTRANCE) {
+            entrance_element_set_station(e, c.m_Value);
+        } else {
+            track_element_set_type(e, c.m_Value);
+            track_element_set_ride(e, 1);
+        }
+        ASSERT_TRUE(SaveGame("e.sv6"));
+        EXPECT_EQ(LoadGame("e.sv6"), c.m_Error);
+        EXPECT_EQ(g_GameState.m_Park.m_GuestsInPark, c.m_Error ? 0 : 12);
+    }
 }
