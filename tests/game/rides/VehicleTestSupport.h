@@ -43,6 +43,7 @@ inline Vehicle* vehicle_test_add_car(int ride, int type, const TrackCursor& c, i
         return nullptr;
     Vehicle* v = vehicle_of(s);
     const uint16_t index = sprite_index_of(s);
+    std::memset(s->m_Body, 0, sizeof s->m_Body);
     v->m_Kind = SPRITE_KIND_VEHICLE;
     v->m_IsTrailingCar = 0;
     sprite_move_to_list(s, SPRITE_LIST_VEHICLES);
