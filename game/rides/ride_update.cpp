@@ -14,6 +14,7 @@
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/vehicle_motion.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
 
@@ -64,10 +65,10 @@ void update_customer_statistics(Ride& r) {
     int32_t margin = r.m_Price;
     const uint8_t first = ride_object_shop_item(r.m_Object);
     if (first != SHOP_ITEM_NONE)
-        margin -= ride_shop_item_cost(first);
+        margin -= shop_item_cost(first);
     const uint8_t second = ride_object_second_shop_item(r.m_Object);
     if (second != SHOP_ITEM_NONE)
-        margin = ((int32_t(r.m_SecondaryPrice) - ride_shop_item_cost(second)) + margin) / 2;
+        margin = ((int32_t(r.m_SecondaryPrice) - shop_item_cost(second)) + margin) / 2;
     r.m_IncomePerHour = customers * margin;
     r.m_WindowRefresh |= RIDE_REFRESH_INCOME;
     if (r.m_RunningCost != RIDE_RUNNING_COST_NONE)
@@ -81,8 +82,6 @@ bool track_element_get_station_signal(const TileElement* e) { return (e->m_Bytes
 void track_element_set_station_signal(TileElement* e, bool on) {
     e->m_Bytes[5] = uint8_t(on ? e->m_Bytes[5] | 0x80 : e->m_Bytes[5] & 0x7F);
 }
-
-int32_t ride_shop_item_cost(int) { return 0; }
 
 void ride_update_station_signals(int ride) {
     Ride* r = ride_get_used(ride);

@@ -17,6 +17,3 @@ void track_element_set_station_signal(TileElement* e, bool on);
 // The station signals of one ride for this tick (modes 12 and 13 run races and are left
 // to the race code).
 void ride_update_station_signals(int ride);
-// What a ride earns on an item sold: its cost to the park. The shop item table is not
-// built yet: every item costs 0.
-int32_t ride_shop_item_cost(int item);
