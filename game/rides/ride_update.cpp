@@ -101,7 +101,7 @@ void ride_update_station_signals(int ride) {
             continue;
         }
         const bool running = !(r->m_Lifecycle & (RIDE_LIFECYCLE_BROKEN_DOWN | RIDE_LIFECYCLE_CRASHED)) &&
-                             (r->m_Status == RIDE_STATUS_OPEN || (r->m_Mode != 5 && r->m_NumRiders != 0));
+                             (r->m_Status != RIDE_STATUS_CLOSED || (r->m_Mode != 5 && r->m_NumRiders != 0));
         uint8_t& depart = r->m_StationDepart[s];
         if (running) {
             const int count = depart & 0x7F;

@@ -372,7 +372,7 @@ void update_waiting_to_depart(Ride& r, Vehicle* head) {
     const int station = station_of(head);
     const uint8_t kind = r.m_BreakdownPending;
     const bool stopped =
-        r.m_Status != RIDE_STATUS_OPEN || ((r.m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) && (kind < 1 || kind > 4));
+        r.m_Status == RIDE_STATUS_CLOSED || ((r.m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) && (kind < 1 || kind > 4));
     if (stopped) {
         const Seats s = seats_of(head);
         if (seat_pair_mode(r.m_Mode)) {
