@@ -90,6 +90,11 @@ void fade(uint8_t& id, uint8_t& volume, uint8_t wanted, uint8_t target, bool scr
 
 }  // namespace
 
+bool vehicle_sound_pitch_doubled(const SpriteRecord* v) {
+    const RideVehicleEntry* e = vehicle_entry_of(vehicle_of(v));
+    return e && (e->m_Bytes[VEHICLE_ENTRY_SOUND_PITCH_DOUBLE] & 1);
+}
+
 int8_t vehicle_sound_shift(int32_t velocity, int direction) {
     const int64_t shift = (int64_t(velocity >> 14) * DIRECTION_SHIFT[direction & 31]) >> 14;
     return int8_t(std::clamp<int64_t>(shift, -127, 127));

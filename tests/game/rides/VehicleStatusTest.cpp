@@ -250,6 +250,39 @@ TEST_F(VehicleSound, AFreshScreamStartsAtFullVolume) {
     EXPECT_EQ(head->m_ScreamSound, head->m_Sound2Id);
 }
 
+TEST_F(VehicleSound, KindFourNoisesPlayBothWaysKindThreeOnlyForwards) {
+    uint8_t* entry = g_VehicleTestObject + RIDE_OBJECT_VEHICLE_ENTRIES;
+    struct Case {
+        uint8_t m_Kind;
+        int32_t m_Velocity;
+        uint8_t m_Sound;  // VEHICLE_SOUND_NONE: never heard
+    };
+    for (const Case& c :
+         {Case{3, 300000, 18}, Case{3, -300000, VEHICLE_SOUND_NONE}, Case{4, 300000, 59}, Case{4, -300000, 59}}) {
+        entry[VEHICLE_ENTRY_SCREAM_KIND] = c.m_Kind;
+        g_GameState.m_Date.m_RandomS0 = 0x12345678;
+        g_GameState.m_Date.m_RandomS1 = 0x9ABCDEF0;
+        Vehicle* head = Train();
+        head->m_Velocity = c.m_Velocity;
+        uint8_t heard = VEHICLE_SOUND_NONE;
+        // A noise is drawn on every 128th tick, one chance in three.
+        for (uint32_t k = 1; k <= 64 && heard == VEHICLE_SOUND_NONE; ++k) {
+            g_GameState.m_Date.m_TickCounter = k * 128;
+            vehicle_update_sounds(head);
+            heard = head->m_Sound2Id;
+        }
+        EXPECT_EQ(heard, c.m_Sound) << int(c.m_Kind) << " " << c.m_Velocity;
+        if (c.m_Sound != VEHICLE_SOUND_NONE) {
+            EXPECT_EQ(head->m_Sound2Volume, 255);
+            // Between draws the noise keeps playing.
+            ++g_GameState.m_Date.m_TickCounter;
+            vehicle_update_sounds(head);
+            EXPECT_EQ(head->m_Sound2Id, c.m_Sound);
+        }
+        sprite_remove(reinterpret_cast<SpriteRecord*>(head));
+    }
+}
+
 TEST(VehicleSoundShift, SpeedAndDirection) {
     struct Case {
         int32_t m_Velocity;
