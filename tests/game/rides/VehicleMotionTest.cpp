@@ -214,6 +214,37 @@ TEST_F(VehicleMotion, LastCarLeavingABlockClosesItAndOpensTheOneBehind) {
     EXPECT_FALSE(track_element_is_block_closed(station));
 }
 
+TEST_F(VehicleMotion, AGoKartFindsTheKartAheadOfIt) {
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_TEST_ALL_NEARBY | VEHICLE_ENTRY_FLAG_GO_KART);
+    struct Case {
+        const char* m_What;
+        int m_OtherDX;
+        uint8_t m_OtherDirection;
+        bool m_Hit;
+    };
+    const Case CASES[] = {
+        {"ahead towards -x", -5, 0, true},
+        {"behind", 5, 0, false},
+        {"ahead, facing the other way", -5, 16, false},
+    };
+    for (const Case& c : CASES) {
+        Vehicle* car = Car(1, 10);
+        Vehicle* other = Car(1, 10);
+        SpriteRecord* cs = reinterpret_cast<SpriteRecord*>(car);
+        SpriteRecord* os = reinterpret_cast<SpriteRecord*>(other);
+        cs->m_Orientation = 30;
+        os->m_Orientation = c.m_OtherDirection;
+        sprite_move(os, cs->m_X + c.m_OtherDX, cs->m_Y, cs->m_Z);
+        uint16_t hit = 0xFFFF;
+        EXPECT_EQ(vehicle_check_collision(car, cs->m_X, cs->m_Y, cs->m_Z, 0xFFFF, &hit), c.m_Hit) << c.m_What;
+        if (c.m_Hit) {
+            EXPECT_EQ(hit, vehicle_index(other)) << c.m_What;
+        }
+        sprite_remove(cs);
+        sprite_remove(os);
+    }
+}
+
 // ---- G-forces ----
 
 TEST(VehicleGForce, TableOfCarStates) {
