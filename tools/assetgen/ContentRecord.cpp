@@ -435,7 +435,8 @@ void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t 
                         const int slope = r == 0 ? (uphill >= 0 ? FLUSH_SLOPE[uphill] : 0) : SLOPES[k];
                         surface_element_set_slope(land, slope);
                         // Every edge and corner byte on flat land; the edges alone elsewhere.
-                        const int corner_sets = (r == 0 || k == 0) ? 16 : 1;
+                        // Queues never fill corners: only plain paths do.
+                        const int corner_sets = queue == 0 && (r == 0 || k == 0) ? 16 : 1;
                         for (int edges = 0; edges < 16; ++edges)
                             for (int corners = 0; corners < corner_sets; ++corners) {
                                 path_element_set_edges(path, edges);
@@ -466,7 +467,7 @@ void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t 
     for (int queue = 0; queue < 2; ++queue) {
         path_element_set_queue(path, queue != 0);
         for (int edges = 0; edges < 16; ++edges)
-            for (int corners = 0; corners < 16; ++corners) {
+            for (int corners = 0; corners < (queue ? 1 : 16); ++corners) {
                 path_element_set_edges(path, edges);
                 path_element_set_corners(path, corners);
                 walk_tile(COL, ROW, 0, 0);

@@ -366,6 +366,14 @@ TEST(ContentRecord, ObjectsRecordTheirPaintersImages) {
         EXPECT_TRUE(uses.count(i)) << "queue surface " << i;
     for (uint32_t i : {71u, 72u, 73u, 74u, 79u, 83u, 87u, 93u, 101u, 108u, 109u + 49, 109u + 51})
         EXPECT_TRUE(uses.count(i)) << i;
+    // Railings and posts keep thin boxes: no surface shares their images.
+    for (uint32_t i = 73; i <= 100; ++i) {
+        const auto it = uses.find(i);
+        if (it == uses.end())
+            continue;
+        const ContentUse& u = it->second;
+        EXPECT_LE(std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0), 4) << i;
+    }
     for (const char* tree : {"TG1", "TSH0", "TRF"}) {
         const ContentObject* o = object_named(tree);
         ASSERT_NE(o, nullptr) << tree;
