@@ -282,26 +282,37 @@ TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
     }
 }
 
-// A 4 x 4 patch of flat ground, and one of a plane of sloped ground, drawn by the game's
-// blitters: every pixel inside the patch's outline is drawn exactly once.
-TEST_F(ContentImages, GroundPatchesHaveNoHoleAndNoDoublePixel) {
+// A 4 x 4 patch of flat ground, one of a plane of sloped ground, and cliffs of straight
+// faces four tiles long and four land steps high on the +a and the +b side, drawn by the
+// game's blitters: every pixel inside the patch's outline is drawn exactly once.
+TEST_F(ContentImages, GroundPatchesAndCliffsHaveNoHoleAndNoDoublePixel) {
     const std::vector<uint8_t>& bytes = built().m_Bytes;
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
     constexpr int W = 320, H = 240, OX = 160, OY = 60;
     struct Patch {
         const char* name;
-        uint32_t image;  // flat, or the slope raised along a = 0
-        int rise;        // land steps down per tile along a
+        uint32_t image;
+        // Painter-frame sprite point of piece (i, j).
+        int m_A[3];  // a = m_A[0] + m_A[1] * i + m_A[2] * j, and likewise b and z
+        int m_B[3];
+        int m_Z[3];
     };
-    const Patch patches[] = {{"flat", 1947, 0}, {"plane sloping down along a", 1947 + 12, 1}};
+    const Patch patches[] = {
+        {"flat", 1947, {0, 32, 0}, {0, 0, 32}, {0, 0, 0}},
+        {"plane sloping down along a", 1947 + 12, {0, 32, 0}, {0, 0, 32}, {48, -16, 0}},
+        {"cliff on the +a side", 1611, {30, 0, 0}, {0, 0, 32}, {0, 16, 0}},
+        {"cliff on the +b side", 1616, {0, 0, 32}, {30, 0, 0}, {0, 16, 0}},
+    };
     for (const Patch& p : patches) {
         std::vector<int> count(size_t(W) * H, 0);
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
                 std::vector<uint8_t> tile(size_t(W) * H, 0);
                 const DrawingTarget target{tile.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
-                const int z = (3 - i) * 16 * p.rise;
-                draw_sprite(target, p.image, OX + 32 * (j - i), OY + 16 * (i + j) - z, 0, false);
+                const int a = p.m_A[0] + p.m_A[1] * i + p.m_A[2] * j;
+                const int b = p.m_B[0] + p.m_B[1] * i + p.m_B[2] * j;
+                const int z = p.m_Z[0] + p.m_Z[1] * i + p.m_Z[2] * j;
+                draw_sprite(target, p.image, OX + b - a, OY + (a + b) / 2 - z, 0, false);
                 for (size_t k = 0; k < tile.size(); ++k)
                     count[k] += tile[k] != 0 ? 1 : 0;
             }
