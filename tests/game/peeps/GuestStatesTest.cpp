@@ -12,7 +12,9 @@
 #include "game/peeps/guest_states.h"
 #include "game/peeps/peep_buy.h"
 #include "game/peeps/peep_lost.h"
+#include "game/peeps/peep_ride_visit.h"
 #include "tests/game/peeps/PeepTestSupport.h"
+#include "text_ids.h"
 
 namespace {
 
@@ -235,6 +237,92 @@ TEST_F(GuestStates, SecurityGuardWithANearYStopsVandalism) {
         EXPECT_EQ(path_element_is_addition_broken(path), c.m_Broken);
         EXPECT_EQ(p.m_AngryTimer, c.m_Broken ? 16 : 0);
     }
+}
+
+TEST_F(GuestStates, QueuingGuestLeavesAClosedRideAndBoardsAtTheFront) {
+    struct Case {
+        const char* m_Name;
+        uint8_t m_Status;
+        uint16_t m_ClosingWord;
+        uint8_t m_SubState;
+        bool m_Alone;
+        uint8_t m_State;
+    };
+    const Case cases[] = {
+        {"closed", RIDE_STATUS_CLOSED, 0, PEEP_RIDE_SUB_STATE_QUEUE_END, true, PEEP_STATE_LANDED},
+        {"closing", RIDE_STATUS_OPEN, 5, PEEP_RIDE_SUB_STATE_QUEUE_END, true, PEEP_STATE_LANDED},
+        {"at the front", RIDE_STATUS_OPEN, 0, 0, true, PEEP_STATE_QUEUING_FRONT},
+        {"at the end behind another", RIDE_STATUS_OPEN, 0, 0, false, PEEP_STATE_LANDED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        sprite_pool_reset();
+        TestRide wanted;
+        wanted.m_Status = c.m_Status;
+        Ride& ride = park_test_add_ride(0, wanted);
+        ride.m_VehicleChangeTimer = c.m_ClosingWord;
+        AddPath(TX, TY, 0b0101);
+        Peep& p = AddGuest(TX, TY);
+        p.m_State = PEEP_STATE_QUEUING;
+        p.m_SubState = c.m_SubState;
+        p.m_CurrentRide = 0;
+        p.m_CurrentStation = 0;
+        uint16_t ahead = SPRITE_INDEX_NONE;
+        if (!c.m_Alone)
+            ahead = AddGuest(TX, TY).m_Index;
+        p.m_NextInQueue = ahead;
+        ride.m_LastGuestInQueue[0] = p.m_Index;
+        ride.m_QueueLengths[0] = c.m_Alone ? 1 : 2;
+        peep_update_queuing(p);
+        EXPECT_EQ(p.m_State, c.m_State);
+        if (c.m_State == PEEP_STATE_LANDED) {
+            EXPECT_EQ(ride.m_LastGuestInQueue[0], ahead);
+            EXPECT_EQ(ride.m_QueueLengths[0], c.m_Alone ? 0 : 1);
+        }
+    }
+}
+
+TEST_F(GuestStates, QueueRemovalStopsOnABrokenChain) {
+    TestRide wanted;
+    Ride& ride = park_test_add_ride(0, wanted);
+    Peep& a = AddGuest(TX, TY);
+    Peep& b = AddGuest(TX, TY);
+    Peep& lost = AddGuest(TX, TY);
+    for (Peep* q : {&a, &b, &lost}) {
+        q->m_CurrentRide = 0;
+        q->m_CurrentStation = 0;
+    }
+    // A chain from a damaged file that loops and never reaches `lost`.
+    a.m_NextInQueue = b.m_Index;
+    b.m_NextInQueue = a.m_Index;
+    ride.m_LastGuestInQueue[0] = a.m_Index;
+    ride.m_QueueLengths[0] = 3;
+    peep_remove_from_queue(lost);
+    EXPECT_EQ(ride.m_QueueLengths[0], 2);
+    EXPECT_EQ(a.m_NextInQueue, b.m_Index);
+    EXPECT_EQ(b.m_NextInQueue, a.m_Index);
+}
+
+TEST_F(GuestStates, GuestFallingIntoWaterDrowns) {
+    park_test_load_texts({TEXT_NEWS_GUEST_DROWNED});
+    TileElement* surface = map_get_surface_element_at(TX * 32, TY * 32);
+    const int water = (Ground() * 8 + 32) / 16;
+    surface_element_set_water_level(surface, water);
+    Peep& p = AddGuest(TX, TY);
+    p.m_State = PEEP_STATE_FALLING;
+    g_GameState.m_Park.m_GuestsInPark = 1;
+    g_GameState.m_Park.m_RatingPenalty = 990;
+    sprite_move(peep_sprite(p), p.m_X, p.m_Y, water * 16 - 10);
+    peep_update_falling(p);
+    EXPECT_EQ(p.m_Z, water * 16);
+    EXPECT_EQ(p.m_Action, 11);
+    EXPECT_EQ(p.m_Thoughts[0].m_Type, 15);
+    for (int i = 0; i < 200 && p.m_List == SPRITE_LIST_PEOPLE; ++i)
+        peep_update_falling(p);
+    EXPECT_NE(p.m_List, SPRITE_LIST_PEOPLE);
+    EXPECT_EQ(g_GameState.m_Park.m_GuestsInPark, 0);
+    EXPECT_EQ(g_GameState.m_Park.m_RatingPenalty, 1000);
+    EXPECT_EQ(park_test_news_text(0), "T2347");
 }
 
 TEST_F(GuestStates, SittingGuestStandsUpWhenItsTimerRunsOut) {
