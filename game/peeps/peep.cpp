@@ -59,30 +59,30 @@ constexpr ContainerEntry CONTAINERS[] = {
 
 // The guests' states; ride visits and staff work fill their own.
 PeepStateHandler s_Handlers[PEEP_STATE_COUNT] = {
-    peep_update_falling,
-    peep_update_landed,
-    nullptr,
-    peep_update_on_ride,
-    nullptr,
-    peep_update_walking,
-    peep_update_queuing,
-    nullptr,
-    peep_update_sitting,
-    peep_update_picked,
-    nullptr,
-    nullptr,
-    nullptr,
-    peep_update_entering_park,
-    peep_update_leaving_park,
-    nullptr,
-    nullptr,
-    peep_update_buying,
-    peep_update_watching,
-    nullptr,
-    peep_update_using_bin,
-    nullptr,
-    nullptr,
-    nullptr,
+    peep_update_falling,        // 0
+    peep_update_landed,         // 1
+    nullptr,                    // 2
+    peep_update_on_ride,        // 3
+    nullptr,                    // 4
+    peep_update_walking,        // 5
+    peep_update_queuing,        // 6
+    nullptr,                    // 7
+    peep_update_sitting,        // 8
+    peep_update_picked,         // 9
+    nullptr,                    // 10
+    nullptr,                    // 11
+    nullptr,                    // 12
+    peep_update_entering_park,  // 13
+    peep_update_leaving_park,   // 14
+    nullptr,                    // 15
+    nullptr,                    // 16
+    peep_update_buying,         // 17
+    peep_update_watching,       // 18
+    nullptr,                    // 19
+    peep_update_using_bin,      // 20
+    nullptr,                    // 21
+    nullptr,                    // 22
+    nullptr,                    // 23
 };
 int s_PeriodicPhase;
 
