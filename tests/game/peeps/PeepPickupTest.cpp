@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/game_command.h"
 #include "game/core/map_selection.h"
 #include "game/core/sprite.h"
+#include "game/map/map_query.h"
 #include "game/map/tile_element.h"
 #include "game/peeps/peep_pickup.h"
 #include "tests/game/peeps/PeepTestSupport.h"
@@ -34,14 +36,15 @@ TEST_F(PeepPickup, DropTileTests) {
         const char* m_Name;
         int m_Blocker;  // element kind placed at the drop height, -1 none
         int m_Flag;
-        int m_ZOffset;  // added to the ground height when m_Flag is set
+        int m_ZOffset;      // added to the ground height when m_Flag is set
+        uint16_t m_Reason;  // why the space is not clear, 0 when it is
         bool m_Valid;
     };
     const Case cases[] = {
-        {"open ground", -1, 0, 0, true},
-        {"footpath in the way", TILE_ELEMENT_KIND_PATH, 0, 0, true},
-        {"land in the way", -1, 1, -16, true},
-        {"scenery in the way", TILE_ELEMENT_KIND_SMALL_SCENERY, 0, 0, false},
+        {"open ground", -1, 0, 0, 0, true},
+        {"footpath in the way", TILE_ELEMENT_KIND_PATH, 0, 0, TEXT_FOOTPATH_IN_THE_WAY, true},
+        {"land in the way (a raised corner)", -1, 1, -16, TEXT_LAND_IN_THE_WAY, true},
+        {"scenery in the way", TILE_ELEMENT_KIND_SMALL_SCENERY, 0, 0, 0xFFFF, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
@@ -51,9 +54,18 @@ TEST_F(PeepPickup, DropTileTests) {
         Peep& p = AddGuest(TX, TY);
         peep_pickup_begin(p.m_Index);
         ASSERT_EQ(peep_pickup_held(), p.m_Index);
+        if (c.m_Reason == TEXT_LAND_IN_THE_WAY)
+            surface_element_set_slope(map_get_surface_element_at((TX + 2) * 32, TY * 32), 1);
         if (c.m_Blocker >= 0) {
             TileElement* e = AddElement(TX + 2, TY, c.m_Blocker, Ground() + 2);
             tile_element_set_quarters(e, 15);
+        }
+        const int d = Ground() * 8 + c.m_ZOffset + 16;
+        g_GameCommandErrorReason = 0;
+        const int clear = map_test_clearance_no_callback((TX + 2) * 32, TY * 32, d / 8, d / 8 + 1, 15);
+        EXPECT_EQ(clear != 0, c.m_Reason == 0);
+        if (c.m_Reason != 0 && c.m_Reason != 0xFFFF) {
+            EXPECT_EQ(g_GameCommandErrorReason, c.m_Reason);
         }
         peep_pickup_test_drop(c.m_Flag, (TX + 2) * 32 + 5, TY * 32 + 9, Ground() * 8 + c.m_ZOffset);
         EXPECT_EQ(DropValid(), c.m_Valid);
