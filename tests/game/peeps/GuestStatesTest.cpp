@@ -325,6 +325,36 @@ TEST_F(GuestStates, GuestFallingIntoWaterDrowns) {
     EXPECT_EQ(park_test_news_text(0), "T2347");
 }
 
+TEST_F(GuestStates, WalkerStopsToWatchARideBesideThePath) {
+    TestRide wanted;
+    wanted.m_Status = RIDE_STATUS_TESTING;  // not rated yet
+    park_test_add_ride(0, wanted);
+    TileElement* track = AddElement(TX + 1, TY, TILE_ELEMENT_KIND_TRACK);
+    track_element_set_ride(track, 0);
+    // Joined north and south only: west (nothing there) and east (the ride) are free.
+    AddPath(TX, TY, 0b1010);
+    Peep& p = AddGuest(TX, TY);
+    p.m_Happiness = 200;
+    // Watching starts on a small chance: try from the tile centre until it does.
+    for (int i = 0; i < 2000 && p.m_State == PEEP_STATE_WALKING; ++i) {
+        sprite_move(peep_sprite(p), TX * 32 + 16, TY * 32 + 16, p.m_Z);
+        p.m_NextX = TX * 32;
+        p.m_NextY = TY * 32;
+        p.m_DestX = p.m_X;
+        p.m_DestY = p.m_Y;
+        p.m_DestTolerance = 2;
+        peep_update_walking(p);
+    }
+    ASSERT_EQ(p.m_State, PEEP_STATE_WATCHING);
+    EXPECT_EQ(p.m_StateVar & 3, 2);
+    EXPECT_EQ(p.m_CurrentRide, 0);
+    EXPECT_EQ(p.m_CurrentSeat, PEEP_WATCH_UNRATED);
+    EXPECT_EQ(p.m_Thoughts[0].m_Type, 170);
+    const PeepTilePoint& spot = g_PeepWatchSpots[2][(p.m_StateVar >> 2) & 3];
+    EXPECT_EQ(p.m_DestX, TX * 32 + spot.m_X);
+    EXPECT_EQ(p.m_DestY, TY * 32 + spot.m_Y);
+}
+
 TEST_F(GuestStates, SittingGuestStandsUpWhenItsTimerRunsOut) {
     AddPath(TX, TY, 0b0111);
     Peep& p = AddGuest(TX, TY);
