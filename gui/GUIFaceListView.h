@@ -8,8 +8,6 @@
 
 #include "gui/GUIView.h"
 
-class HXShaderTexColor;
-
 class GUIFaceListView : public GUIView {
 public:
     static constexpr int32_t MAX_FACES = 64;
