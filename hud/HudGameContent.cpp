@@ -52,24 +52,20 @@ void HudGameContent::SetViewZoomScale(int32_t view, float scale) {
         gi->SetViewZoomScale(view, scale);
 }
 
-// The session stops the view following first (follow target -1, the smoothing as kind).
+// The session's own forms: they stop the view following first. Its forwards need an interface.
 void HudGameContent::SetViewCentre(int32_t view, int32_t x, int32_t y, int32_t z, int32_t smoothing) {
-    if (GameInterface* gi = Interface()) {
-        gi->SetViewFollowTarget(view, -1, smoothing);
-        gi->SetViewCentre(view, x, y, z, smoothing);
-    }
+    if (GameSession* session = Session(); session != nullptr && Interface() != nullptr)
+        session->SetViewCentre(view, x, y, z, smoothing);
 }
 
 void HudGameContent::CentreViewOnScreenPoint(int32_t view, int32_t x, int32_t y, int32_t smoothing) {
-    if (GameInterface* gi = Interface()) {
-        gi->SetViewFollowTarget(view, -1, smoothing);
-        gi->CentreViewOnScreenPoint(view, x, y, smoothing);
-    }
+    if (GameSession* session = Session(); session != nullptr && Interface() != nullptr)
+        session->CentreViewOnScreenPoint(view, x, y, smoothing);
 }
 
 void HudGameContent::SetViewScrollOrigin(int32_t view, int32_t width, int32_t height) {
-    if (GameInterface* gi = Interface())
-        gi->SetViewScrollPosition(view, width, height, 0);
+    if (GameSession* session = Session(); session != nullptr && Interface() != nullptr)
+        session->SetViewScrollOrigin(view, width, height);
 }
 
 // Width and height -1: the view's own size.
