@@ -23,6 +23,23 @@ struct LandSurfaceList;
 struct FootpathPanelRecord;
 struct ImportStatusRecord;
 struct ImportRefreshRecord;
+struct FileListEntry;
+struct ScenarioRecord;
+struct NewsDisplayRecord;
+struct SceneryToolRecord;
+struct ScenerySelectorTabs;
+struct RideSelectorTabs;
+struct CursorInfoRecord;
+struct WorldInfoRecord;
+struct TrainCarList;
+struct ViewTargetRecord;
+struct RideMechanicResult;
+struct GuestListModel;
+struct StaffListModel;
+struct RideListModel;
+struct FinanceWindowRecord;
+struct MarketingWindowRecord;
+struct ParkMapRecord;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -410,6 +427,133 @@ public:
                                              const char* text);
     GameWindowChange* ParkWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
     GameWindowChange* ParkWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
+
+    // ---- Forwards of the files, previews, news, rides, locators, people, lists, finance and
+    // park map families (game_interface_forwards.cpp) ----
+    int GetFileListPeakCount() const;
+    ScenarioListEntry* GetScenarioGroup(int n) const;
+    FileListEntry* GetLandscapeList() const;
+    FileListEntry* GetWorkspaceList() const;
+    FileListEntry* GetScenarioFileList() const;
+    FileListEntry* GetSavedGameList() const;
+    ScenarioRecord* GetScenarioRecord(int n) const;
+    void SetScenarioWinnerName(const char* name);
+    int GetDebugOptionCount() const;
+    const char* GetDebugOptionName(int n) const;
+    bool IsDebugOptionOn(int n) const;
+    bool IsDebugOptionHeader(int n) const;
+    void PressDebugOption(int n);
+    void SetGameAudioSuppressed(bool on);
+    void PickRandomViewTarget(int kind, ViewTargetRecord* record);
+    void ResetSpritePreviewCache();
+
+    void SetPreviewBackgroundColour(uint32_t rgba);
+    void SetPreviewAlpha(uint8_t alpha);
+    // Colours 0 to 31, remapped in the next previews.
+    void SetSpritePreviewColours(int colour0, int colour1, int colour2);
+    // Kind 0 the person, 1 what it carries; bit 0 of the flags draws inset by half a texel.
+    void DrawGuestSpritePreview(int guest, int frame, int kind, float x, float y, float width, float height, int flags);
+    void DrawItemPreview(int item, int variant, float x, float y, float width, float height, int flags);
+    void DrawFixedPreview(float x, float y, float width, float height, int flags);
+    uint8_t GetHandymanColour() const;
+    uint8_t GetMechanicColour() const;
+
+    void BeginSceneryRemoval(SceneryToolRecord* record);
+    // The locator's element, its hit kind and its tile.
+    void SelectSceneryForRemoval(const Locator& locator);
+    void ClearScenerySelection();
+    int32_t RemoveSelectedScenery();
+    void BeginSceneryPick(SceneryToolRecord* record);
+    void SelectSceneryPick(const Locator& locator);
+    void ClearSceneryPick();
+    int32_t ApplySceneryPick();
+    // Rebuilds the selector groups; the cached previews of the old groups are dropped.
+    ScenerySelectorTabs* RebuildSceneryGroups();
+    // Display records of the archive into `records`; `count` gets the archived items.
+    void GetNewsArchive(NewsDisplayRecord* records, int capacity, int* count);
+    void ArchiveFrontNewsItem();
+
+    // The new ride's index or 255.
+    uint8_t CreateRide(int type, int variant);
+    void BeginTrackDesignScenerySelect();
+    void EndTrackDesignScenerySelect();
+    RideSelectorTabs* GetRideSelectorGroups();
+    void PlacePathAt(int x, int y, int z, int direction, bool entrance);
+    void UpdatePathArrows();
+
+    void GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
+    void GetCursorInfo(const Locator& locator, CursorInfoRecord* record);
+    int GetLocatorTrainHead(const Locator& locator);
+    void GetLocatorTrainCars(const Locator& locator, TrainCarList* list);
+    int GetLocatorStationEntrance(const Locator& locator);
+    uint16_t SetBannerText(const Locator& locator, const char* text);
+    void SetBannerNoEntry(const Locator& locator, bool on);
+    void SetBannerColour(const Locator& locator, int colour);
+    void SetBannerTextColour(const Locator& locator, int colour);
+    uint16_t SetSignText(const Locator& locator, const char* text);
+    void SetSignColour(const Locator& locator, int colour);
+    void SetSignTextColour(const Locator& locator, int colour);
+    // Rides only; for any other kind the record's first field is cleared.
+    void GetRideMechanicLocator(const Locator& locator, RideMechanicResult* record);
+    void RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds);
+    // The record stops being refreshed.
+    void CloseWorldInfo(WorldInfoRecord* record);
+
+    void CancelGuestPickUp();
+
+    // List windows: each answers the list's model.
+    void MarkListWindowOpen(int list);
+    StaffListModel* OpenStaffList();
+    StaffListModel* CloseStaffList();
+    StaffListModel* ResetStaffListSelection();
+    StaffListModel* BuildStaffList(int type);
+    StaffListModel* SelectStaffListType(int type, int colour);
+    StaffListModel* HireStaff(int type);
+    StaffListModel* FillStaffListRows(int first, int count);
+    StaffListModel* GetStaffListData();
+    GuestListModel* OpenGuestList();
+    GuestListModel* CloseGuestList();
+    GuestListModel* ClearGuestListSelection();
+    GuestListModel* SetGuestListViewMode(int mode);
+    GuestListModel* SetGuestListGroupMode(int kind);
+    GuestListModel* SetGuestListRideFilter(int filter, int ride);
+    GuestListModel* SetGuestListThoughtFilter(int thought);
+    GuestListModel* FilterGuestListByGroup(int row);
+    GuestListModel* FillGuestListRows(int first, int count);
+    GuestListModel* GetGuestListData();
+    RideListModel* OpenRideList();
+    RideListModel* CloseRideList();
+    RideListModel* RefreshRideListNames();
+    RideListModel* ClearRideListChanges();
+    RideListModel* SelectRideListClass(int listClass);
+    RideListModel* SetRideListSort(int infoType);
+    RideListModel* SortRideList(int key);
+    RideListModel* OpenOrCloseAllRides(int open);
+    RideListModel* FillRideListRows(int first, int count);
+    RideListModel* GetRideListModel();
+    // The ride's 64-byte cached name.
+    const char* GetCachedRideName(int ride);
+
+    FinanceWindowRecord* OpenFinanceWindow();
+    FinanceWindowRecord* GetFinanceWindowData();
+    FinanceWindowRecord* FinanceButton(int button);
+    FinanceWindowRecord* FinanceToggle(int button, bool on);
+    FinanceWindowRecord* FinanceMenuChoice(int menu, int choice);
+    FinanceWindowRecord* CloseFinanceWindow();
+    MarketingWindowRecord* OpenMarketingWindow(int campaign);
+    MarketingWindowRecord* RefreshMarketingWindow();
+    MarketingWindowRecord* SetCampaignValue(int id, int weeks);
+    MarketingWindowRecord* SetCampaignMenuChoice(int id, int entry);
+    MarketingWindowRecord* StartMarketingCampaign();
+    MarketingWindowRecord* CloseMarketingWindow();
+
+    const ParkMapRecord* OpenParkMap(int width, int height, float scale);
+    const ParkMapRecord* SetParkMapView(int width, int height, float scale);
+    const ParkMapRecord* SetMapWindowScale(float scale);
+    const ParkMapRecord* SetParkMapMode(int mode);
+    const ParkMapRecord* ScrollParkMap(float dx, float dy);
+    void CloseParkMap();
+    int ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height);
 
     // ---- File exchange (game_interface_exchange.cpp) ----
     // Export of a documents file as an attachment: BeginExport, ExportFile, then the

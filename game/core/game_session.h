@@ -7,14 +7,15 @@
 #include <cstdint>
 
 #include "game/core/file_exchange_types.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_session_types.h"
 #include "game/core/key_bindings.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
-
-class GameInterface;
+#include "game/map/scenery_tool.h"
+#include "game/rides/ride_window_preview.h"
 
 constexpr int GAME_SAVE_NAME_BYTES = 64;
 constexpr int32_t TOOL_RESULT_BUY = 14;
@@ -172,6 +173,8 @@ public:
     void SetGuestSpawnToolPosition(int x, int y, int z, int direction);
     void BeginParkEntranceTool();
     void EndParkEntranceTool();
+    // Moves the entrance ghost to what lies under the main view's point.
+    void UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy);
     void RotateParkEntranceTool(int direction);
     void PlaceParkEntrance();
     void RemoveParkEntranceWithTool();
@@ -239,6 +242,280 @@ public:
     // Null when nobody of the type is found (the kept locator is then unchanged).
     const Locator* FindNearestStaff(int type, int32_t x, int32_t y);
 
+    // ---- Forwards (game_session_forwards.cpp): the game interface's answer unchanged, or
+    // the session's own record filled by it ----
+    void SyncGameFlagsToHud();
+    int GetFileListPeakCount() const;
+    bool HasInvalidParkData() const;
+    void ClearInvalidParkData();
+    int CountCompletedInGroup(int group) const;
+    ScenarioListEntry* GetScenarioGroupHead(int group) const;
+    ScenarioListEntry* GetScenarioGroup(int n) const;
+    FileListEntry* GetLandscapeList() const;
+    FileListEntry* GetWorkspaceList() const;
+    FileListEntry* GetScenarioFileList() const;
+    FileListEntry* GetSavedGameList() const;
+    void OnCloudDocumentLoaded(const void* document);
+    int IsCloudDocumentReady() const;
+    int CanSaveOverExisting() const;
+    // A copy of the record kept here, null when there is none.
+    const ScenarioRecord* GetScenarioRecord(int n);
+    void SetScenarioWinnerName(const char* name);
+    const char* MakeSafeFileName(const char* text);
+    int GetDebugOptionCount() const;
+    const char* GetDebugOptionName(int n) const;
+    bool IsDebugOptionOn(int n) const;
+    bool IsDebugOptionHeader(int n) const;
+    // Every view is redrawn after: options change what they show.
+    void PressDebugOption(int n);
+    int GetScreenshotScale(int sizeCode) const;
+    bool IsGameInitialised() const;
+    const char* GetVersionString() const;
+    void SetGameAudioSuppressed(bool on);
+    int HasStorageSpace(uint64_t bytes) const;
+    // Only logged: the snapshot's record says the rest.
+    void OnSnapshotComplete(int reason);
+
+    // Options: each setter answers the value in force.
+    int SetCurrency(int currency);
+    int GetCurrency() const;
+    bool SetMusicOn(bool on);
+    bool GetMusicOption() const;
+    bool IsMusicPlaying() const;
+    bool SetSoundOn(bool on);
+    bool GetSoundOption() const;
+    bool SetMessageSoundOn(bool on);
+    bool GetMessageSoundOption() const;
+    bool IsMessageSoundOn() const;
+    bool SetButtonSoundOn(bool on);
+    bool GetButtonSoundOption() const;
+    bool AreButtonSoundsOn() const;
+    int SetMeasurementUnits(int units);
+    int GetMeasurementUnits() const;
+    int SetTemperatureUnits(int units);
+    int GetTemperatureUnits() const;
+    bool SetHeightMarkers(int on);
+    bool GetHeightMarkers() const;
+    bool SetSmoothing(bool on);
+    bool GetSmoothing() const;
+    bool SetExportPlugIns(bool on);
+    bool GetExportPlugIns() const;
+    int SetGridlines(int mode);
+    int GetGridlines() const;
+    int SetConstructionMarkers(int on);
+    int GetConstructionMarkers() const;
+    bool SetRealNames(bool on);
+    bool GetRealNames() const;
+    bool SetUppercaseBanners(bool on);
+    bool GetUppercaseBanners() const;
+    // One bit of the view option flags word.
+    void SetViewOption(int bit, bool on);
+    bool GetViewOption(int bit) const;
+    bool SetLoadingTips(bool on);
+    bool GetLoadingTips() const;
+    bool SetLoadingFacts(bool on);
+    bool GetLoadingFacts() const;
+    int SetLoadingTipIndex(int index);
+    int GetLoadingTipIndex() const;
+    bool SetCloudSave(bool on);
+    bool GetCloudSave() const;
+    bool SetTutorialHints(bool on);
+    bool GetTutorialHints() const;
+    void ResetTutorialHintsSeen();
+    bool MarkTutorialHintSeen(int hint);
+    bool IsTutorialHintSeen(int hint) const;
+    bool SetGuestIncome(bool on);
+    bool GetGuestIncome() const;
+    bool SetReverseRightMouse(bool on);
+    bool GetReverseRightMouse() const;
+    bool SetTouchScreenUI(bool on);
+    bool GetTouchScreenUI() const;
+    uint32_t SetViewScrollSpeed(uint32_t step);
+    uint32_t GetViewScrollSpeed() const;
+    uint32_t SetTooltipDelay(uint32_t step);
+    uint32_t GetTooltipDelay() const;
+
+    // Views: the picks fill the session's pick result.
+    int CreateView(int zoomKind);
+    void ReleaseView(int view);
+    void SetViewLinkedView(int view, int other);
+    void SetSoundListenerView(int view);
+    void GetViewZoom(int view, int* level, int* step) const;
+    float GetViewZoomScale(int view) const;
+    void SetViewZoomScale(int view, float scale);
+    void ZoomViewIn(int view);
+    void ZoomViewOut(int view);
+    void ResetViewZoom(int view);
+    int GetViewRotation(int view) const;
+    void SetViewRotation(int view, int rotation);
+    int RotateView(int view, int turns);
+    float GetViewPixelScale(int view) const;
+    bool WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, int32_t* sx, int32_t* sy);
+    int32_t DisplayToViewDistance(int32_t d) const;
+    int64_t GetLocatorUniqueId(const Locator& locator);
+    void SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind);
+    void SwapViewTargets(int view);
+    void ClearViewAlternateTarget(int view, int64_t value);
+    void StopViewsFollowing(int64_t uniqueId);
+    void DrawView(int view, int32_t x, int32_t y, int32_t width, int32_t height);
+    void DrawViewAt(int view, int32_t x, int32_t y, int32_t width, int32_t height);
+    int DrawViewWithShader(int view, float x, float y, float width, float height);
+    int DrawViewResized(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height);
+    GameViewScroll BeginViewScroll(int view);
+    GameViewScroll ScrollView(int view, int32_t dx, int32_t dy, int32_t flag);
+    GameViewScroll ApplyViewScroll(int view);
+    void ScrollViewByZoomSteps(int view, int32_t a, int32_t b);
+    int UpdateViewScroll(int view, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t height,
+                         float scale);
+    GameViewScroll EndViewScroll(int view);
+    // The moves below first stop the view following (the smoothing is the kind).
+    int SetViewCentre(int view, int32_t x, int32_t y, int32_t z, int32_t smoothing);
+    void CentreViewOnScreenPoint(int view, int32_t sx, int32_t sy, int32_t smoothing);
+    void ZoomMainViewToObject(const Locator& locator, uint32_t secondary, int32_t smoothing);
+    void ZoomViewToObject(int view, const Locator& locator, uint32_t secondary, int32_t smoothing);
+    void SetViewScrollOrigin(int view, int32_t x, int32_t y);
+    const GameViewSubjectInfo& GetViewSubjectInfo(int view, int nameFlag);
+    const ViewTargetRecord& PickRandomViewTarget(int kind);
+    const PickResult& LocateAtScreenPoint(int view, int32_t sx, int32_t sy, uint32_t mask);
+    const PickResult& LocateLandAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t height);
+    int PickTileEdgeAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t* x, int32_t* y, int32_t* height,
+                                  uint8_t* edge, int* kind, int flags);
+    const PickResult& LocateRideEntranceAtScreenPoint(int view, int32_t sx, int32_t sy, int station, int side);
+    const PickResult& RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3);
+    const PickResult& LocatorFromTypeAndIndex(int type, uint32_t index);
+    // The low byte is the type, the next 16 bits the index.
+    const PickResult& LocatorFromUniqueId(int64_t uniqueId);
+    const PickResult& GetPickResult() const { return m_Pick; }
+    void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
+
+    // Sprite previews.
+    void SetPreviewBackgroundColour(uint32_t rgba);
+    void SetPreviewAlpha(uint8_t alpha);
+    void SetSpritePreviewColours(int colour0, int colour1, int colour2);
+    void DrawGuestPreview(int guest, int frame, float x, float y, float width, float height, int flags);
+    void DrawCarriedItemPreview(int guest, int frame, float x, float y, float width, float height, int flags);
+    void DrawItemPreview(int item, int variant, float x, float y, float width, float height, int flags);
+    void DrawFixedPreview(float x, float y, float width, float height, int flags);
+    uint8_t GetHandymanColour() const;
+    uint8_t GetMechanicColour() const;
+
+    void ClearMarkedElements();
+    ScenerySelectorTabs* RebuildSceneryGroups();
+    void GetNewsArchive(NewsDisplayRecord* records, int capacity, int* count);
+    void ArchiveFrontNewsItem();
+    RideSelectorTabs* GetRideSelectorGroups();
+    void SelectPathType(int index);
+    void HandlePathConstructionBoxButton(int button);
+    void PlacePathAt(int x, int y, int z, int direction, bool entrance);
+    void UpdatePathArrows();
+
+    // Scenery removal and pick (game_session_tools.cpp): the selections take the
+    // locator's element and tile.
+    void BeginSceneryRemoval();
+    const SceneryToolRecord& SelectSceneryForRemoval(const Locator& locator);
+    void ClearScenerySelection();
+    int32_t RemoveSelectedScenery();
+    void BeginSceneryPickTool();
+    void EndSceneryPickTool();
+    const SceneryToolRecord& SelectSceneryPick(const Locator& locator);
+    void ClearSceneryPick();
+    int32_t ApplySceneryPick();
+    const SceneryToolRecord& GetSceneryRemovalRecord() const { return m_SceneryRemoval; }
+    const SceneryToolRecord& GetSceneryPickRecord() const { return m_SceneryPick; }
+
+    // The design-scenery selection: on and off with its input mode.
+    void BeginTrackDesignScenerySelect();
+    void EndTrackDesignScenerySelect();
+
+    // Located objects: the session's world-info record is refilled after each change.
+    const WorldInfoRecord& GetWorldInfo(const Locator& locator);
+    WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
+    const CursorInfoRecord& GetCursorInfo(const Locator& locator);
+    int GetLocatorTrainHead(const Locator& locator);
+    const TrainCarList& GetLocatorTrainCars(const Locator& locator);
+    int GetLocatorStationEntrance(const Locator& locator);
+    const WorldInfoRecord& SetBannerText(const Locator& locator, const char* text);
+    const WorldInfoRecord& SetBannerNoEntry(const Locator& locator, bool on);
+    const WorldInfoRecord& SetBannerColour(const Locator& locator, int colour);
+    const WorldInfoRecord& SetBannerTextColour(const Locator& locator, int colour);
+    const WorldInfoRecord& SetSignText(const Locator& locator, const char* text);
+    const WorldInfoRecord& SetSignColour(const Locator& locator, int colour);
+    const WorldInfoRecord& SetSignTextColour(const Locator& locator, int colour);
+    // Window changes: the caller's record is refilled for the locator after the change;
+    // the change's own answer stays in GetWindowChange.
+    WorldInfoRecord* RideWindowAdjustValue(const Locator& locator, WorldInfoRecord* record, int id, int32_t value);
+    WorldInfoRecord* RideWindowAdjustBool(const Locator& locator, WorldInfoRecord* record, int id, bool on);
+    WorldInfoRecord* RideWindowAdjustString(const Locator& locator, WorldInfoRecord* record, int id, const char* text);
+    WorldInfoRecord* RideWindowAdjustMenuOption(const Locator& locator, WorldInfoRecord* record, int id,
+                                                int32_t choice);
+    WorldInfoRecord* PersonWindowAdjustValue(const Locator& locator, WorldInfoRecord* record, int id, int32_t value);
+    WorldInfoRecord* PersonWindowAdjustBool(const Locator& locator, WorldInfoRecord* record, int id, bool on);
+    WorldInfoRecord* PersonWindowAdjustString(const Locator& locator, WorldInfoRecord* record, int id,
+                                              const char* text);
+    WorldInfoRecord* PersonWindowAdjustMenuOption(const Locator& locator, WorldInfoRecord* record, int id,
+                                                  int32_t choice);
+    WorldInfoRecord* ParkWindowAdjustValue(const Locator& locator, WorldInfoRecord* record, int id, int32_t value);
+    WorldInfoRecord* ParkWindowAdjustBool(const Locator& locator, WorldInfoRecord* record, int id, bool on);
+    WorldInfoRecord* ParkWindowAdjustString(const Locator& locator, WorldInfoRecord* record, int id, const char* text);
+    const GameWindowChange& GetWindowChange() const { return m_WindowChange; }
+    const RideMechanicResult& GetRideMechanicLocator(const Locator& locator);
+    void RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds);
+    void CloseWorldInfo(WorldInfoRecord* record);
+
+    // Guests and staff: a cancelled pick-up clears the drop marker too.
+    void CancelGuestPickUp();
+
+    // List windows, finance, marketing and the park map.
+    void MarkListWindowOpen(int list);
+    StaffListModel* OpenStaffList();
+    StaffListModel* CloseStaffList();
+    StaffListModel* ResetStaffListSelection();
+    StaffListModel* BuildStaffList(int type);
+    StaffListModel* SelectStaffListType(int type, int colour);
+    StaffListModel* HireStaff(int type);
+    StaffListModel* FillStaffListRows(int first, int count);
+    StaffListModel* GetStaffListData();
+    GuestListModel* OpenGuestList();
+    GuestListModel* CloseGuestList();
+    GuestListModel* ClearGuestListSelection();
+    GuestListModel* SetGuestListViewMode(int mode);
+    GuestListModel* SetGuestListGroupMode(int kind);
+    GuestListModel* SetGuestListRideFilter(int filter, int ride);
+    GuestListModel* SetGuestListThoughtFilter(int thought);
+    GuestListModel* FilterGuestListByGroup(int row);
+    GuestListModel* FillGuestListRows(int first, int count);
+    GuestListModel* GetGuestListData();
+    RideListModel* OpenRideList();
+    RideListModel* CloseRideList();
+    RideListModel* RefreshRideListNames();
+    RideListModel* ClearRideListChanges();
+    RideListModel* SelectRideListClass(int listClass);
+    RideListModel* SetRideListSort(int infoType);
+    RideListModel* SortRideList(int key);
+    RideListModel* OpenOrCloseAllRides(int open);
+    RideListModel* FillRideListRows(int first, int count);
+    RideListModel* GetRideListModel();
+    const char* GetCachedRideName(int ride);
+    FinanceWindowRecord* OpenFinanceWindow();
+    FinanceWindowRecord* GetFinanceWindowData();
+    FinanceWindowRecord* FinanceButton(int button);
+    FinanceWindowRecord* FinanceToggle(int button, bool on);
+    FinanceWindowRecord* FinanceMenuChoice(int menu, int choice);
+    FinanceWindowRecord* CloseFinanceWindow();
+    MarketingWindowRecord* OpenMarketingWindow(int campaign);
+    MarketingWindowRecord* RefreshMarketingWindow();
+    MarketingWindowRecord* SetCampaignValue(int id, int weeks);
+    MarketingWindowRecord* SetCampaignMenuChoice(int id, int entry);
+    MarketingWindowRecord* StartMarketingCampaign();
+    MarketingWindowRecord* CloseMarketingWindow();
+    const ParkMapRecord* OpenParkMap(int width, int height, float scale);
+    const ParkMapRecord* SetParkMapView(int width, int height, float scale);
+    const ParkMapRecord* SetMapWindowScale(float scale);
+    const ParkMapRecord* SetParkMapMode(int mode);
+    const ParkMapRecord* ScrollParkMap(float dx, float dy);
+    void CloseParkMap();
+    int ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height);
+
 private:
     void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
     void ClearToolFlags();
@@ -250,16 +527,20 @@ private:
     // Members in the order of the design; the records of later tools join them in place.
     GameStatusRecord m_Status;
     QuickResumeRecord m_Resume;
-    // pick result, world-info record and train record: with the view picks and locators
+    PickResult m_Pick;
+    WorldInfoRecord m_WorldInfo;
+    TrainCarList m_TrainCars;
     ToolResult m_DestroyResult;
     int32_t m_DestroyX;
     int32_t m_DestroyY;
     int32_t m_DestroyZ;
     // ride construction title and design-scenery toggle records: with their tools
-    Locator m_MechanicLocator;
+    RideMechanicResult m_Mechanic;
     // guest drop result: with the pick-up
     Locator m_NearestStaffLocator;
-    // view-target, view-subject and snapshot name records: with the view operations
+    ViewTargetRecord m_ViewTarget;
+    GameViewSubjectInfo m_ViewSubject;
+    // snapshot name record: with the snapshot
     ScenarioRecord m_ScenarioRecord;
     // person trail record: with the trails
     TerraformRecord m_Terraform;
@@ -279,6 +560,8 @@ private:
     int32_t m_ClearScenerySize;
     SceneryPlacementRecord m_Scenery;
     PickResult m_SignPick;
+    SceneryToolRecord m_SceneryRemoval;
+    SceneryToolRecord m_SceneryPick;
     uint8_t m_SceneryActive;
     uint8_t m_RideConstructionActive;
     Locator m_ConstructionRideLocator;
@@ -298,7 +581,45 @@ private:
     ImportRefreshRecord m_ImportRefresh;
     int32_t m_KeyBindings[KEY_BINDING_SLOTS];
     uint8_t m_KeyBindingsDirty;
-    // cursor-info record: with the locators
+    CursorInfoRecord m_CursorInfo;
+    GameWindowChange m_WindowChange;
+
+    // ---- Drawing (game_session_draw.cpp): the park map, object pictures, the file preview ----
+public:
+    static constexpr int FILE_PREVIEW_SIZE = 512;
+    static constexpr int FILE_PREVIEW_PALETTE_BYTES = 256 * 3;  // blue, green, red
+    // A park file's preview block: width and height (u16, both 512), the pixels, the palette.
+    static constexpr size_t FILE_PREVIEW_BLOCK_BYTES = 4 + size_t(FILE_PREVIEW_SIZE) * FILE_PREVIEW_SIZE + 768;
+    static constexpr int SNAPSHOT_NAME_BYTES = 256;
+
+    // Composes the park map's picture and draws it with its lower-left corner at (x, y).
+    void DrawParkMap(int32_t x, int32_t y);
+    // The picture of a preview record in the rectangle through the sprite preview cache; the
+    // frame is the time x 32 as a byte.
+    void DrawObjectButtonImage(const struct SpritePreviewRecord* entry, int animate, int flags, float time, float x,
+                               float y, float width, float height);
+    // "Screen snapshot - size %d"; the picture of the main view's area at the size code. The
+    // saved name, or null when no picture was made.
+    const char* TakeScreenSnapshot(int sizeCode);
+    // A preview block as a park file holds it; anything but a whole 512 x 512 block is
+    // refused with a line and leaves no preview. The grey factor greys the palette at draw.
+    bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);
+    void ClearFilePreview();
+    bool HasFilePreview() const { return m_FilePreview.m_Present != 0; }
+    // The centred part of the preview (the crop clamped to 512 x 512) at the rectangle, its
+    // palette alpha from `alpha` (0 to 1). Nothing without a preview or a renderer.
+    void DrawFilePreview(float x, float y, float width, float height, int32_t cropWidth, int32_t cropHeight,
+                         float alpha);
+
+private:
+    struct FilePreview {
+        uint8_t m_Present;
+        uint8_t m_GreyFactor;
+        uint8_t m_Pixels[FILE_PREVIEW_SIZE * FILE_PREVIEW_SIZE];
+        uint8_t m_Palette[FILE_PREVIEW_PALETTE_BYTES];
+    };
+    FilePreview m_FilePreview;
+    char m_SnapshotName[SNAPSHOT_NAME_BYTES];
 };
 
 extern GameSession* g_GameSession;

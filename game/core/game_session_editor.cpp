@@ -94,6 +94,11 @@ void GameSession::EndParkEntranceTool() {
     RefreshInputMode(1);
     synced([] { g_GameInterface->EndParkEntranceTool(); });
 }
+void GameSession::UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy) {
+    constexpr uint32_t ENTRANCE_PICK_MASK = 32769;
+    g_GameInterface->LocateAtScreenPoint(0, sx, sy, ENTRANCE_PICK_MASK, &m_Pick);
+    synced([this] { g_GameInterface->UpdateParkEntranceTool(m_Pick.m_Locator); });
+}
 void GameSession::RotateParkEntranceTool(int direction) {
     synced([=] { g_GameInterface->RotateParkEntranceTool(direction); });
 }

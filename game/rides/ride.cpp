@@ -233,8 +233,7 @@ bool rides_validate_after_load() {
 
 // ---- Ticks ----------------------------------------------------------------------------------------
 
-// No ride or vehicle moves until the ride code is built.
-void vehicles_update_all() {}
-void ride_update_all() {}
+// vehicles_update_all and ride_update_all live with the vehicles (vehicle_update.cpp,
+// ride_update.cpp); the others wait for their modules.
 void ride_ratings_update() {}
 void ride_measurements_update() {}

@@ -8,16 +8,25 @@
 #include "game/core/game_command.h"
 #include "game/core/game_random.h"
 #include "game/core/game_text.h"
+#include "game/core/news.h"
+#include "game/core/park.h"
+#include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/map/banner_types.h"
 #include "game/map/map.h"
+#include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_types.h"
+#include "game/peeps/peep_walk.h"
+#include "game/rides/entrance.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_measurement.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/station.h"
 #include "game/rides/track_check.h"
 #include "game/rides/track_data.h"
@@ -29,10 +38,12 @@ namespace {
 
 constexpr int PRESET_TRIES = 199;
 constexpr int NAME_NUMBER_MAX = 99;
-constexpr int32_t NO_MONEY_EFFECT = 0x8000;
 constexpr uint8_t CATEGORY_RIDE_RUNNING = 1;
 constexpr uint8_t CATEGORY_RIDE_TICKETS = 5;
 constexpr uint8_t RIDE_TYPE_MAZE = 20;
+// Types whose windows are redrawn in full when their vehicles change.
+constexpr uint8_t RIDE_TYPE_REFRESH_ON_VEHICLES = 81;
+constexpr uint8_t RIDE_TYPE_REFRESH_ON_TRAINS = 41;
 constexpr uint8_t RIDE_TYPE_TOILETS_PRICE = 36;  // the type whose price is item 31's
 constexpr uint8_t ITEM_OF_TYPE_36 = 31;
 constexpr uint32_t PARK_FLAG_PAY_FOR_RIDES_SET = 1u << 13;
@@ -41,6 +52,9 @@ constexpr uint32_t RIDE_OBJECT_FLAG_NO_INVERSIONS = 1u << 1;
 constexpr uint32_t RIDE_OBJECT_FLAG_NO_BANKING = 1u << 2;
 constexpr uint32_t RIDE_TYPE_FLAG_STATION_OPTIONAL = 1u << 15;
 constexpr uint32_t RIDE_TYPE_FEATURE_SECOND_PRICE = 1u << 26;
+constexpr uint32_t PHOTO_ITEM_LOW = 1u << 3;  // item 3, the photo of m_PhotoRide3
+constexpr int MARKETING_CAMPAIGN_FREE_RIDES = 1;
+constexpr int MARKETING_CAMPAIGN_RIDE = 5;
 
 void fail(int32_t* cost, uint16_t reason) {
     g_GameCommandErrorReason = reason;
@@ -147,6 +161,10 @@ void set_default_prices(int index, Ride& ride) {
     ride.m_SecondaryPrice = d ? d->m_SecondaryPrice : 0;
     const uint8_t item = ride_object_shop_item(ride.m_Object);
     const uint8_t second = ride_object_second_shop_item(ride.m_Object);
+    if (item != SHOP_ITEM_NONE)
+        ride.m_Price = shop_item_default_price(item);
+    if (second != SHOP_ITEM_NONE)
+        ride.m_SecondaryPrice = shop_item_default_price(second);
     if (!(head().m_Flags & PARK_FLAG_PAY_FOR_RIDES_SET) && item == SHOP_ITEM_NONE)
         ride.m_Price = 0;
     if (g_GameState.m_Park.m_ObjectiveType == OBJECTIVE_NO_RIDE_PRICES)
@@ -233,7 +251,7 @@ void game_command_create_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1, 
     }
     if (res1)
         *res1 = index;
-    g_GameCommandPosition.m_X = NO_MONEY_EFFECT;
+    g_GameCommandPosition.m_X = GAME_COMMAND_POSITION_NONE;  // no money effect shown
     if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
 
@@ -308,20 +326,79 @@ uint8_t ride_create(int ride_type, int ride_object) {
 
 // ---- Guests ----
 
-void ride_remove_queued_guests(int ride) { (void)ride; }
+void ride_remove_queued_guests(int ride) {
+    peep_for_each([&](SpriteRecord& s) {
+        Peep& p = *peep_of(&s);
+        if (p.m_State != PEEP_STATE_QUEUING || p.m_CurrentRide != ride)
+            return;
+        peep_remove_from_queue(p);
+        p.m_State = PEEP_STATE_FALLING;
+        peep_state_changed(p);
+    });
+}
+
+namespace {
+
+// Where guests taken off a ride go: beside the first station's exit, on its path side.
+struct DropPoint {
+    bool m_AtExit = false;
+    int m_X = 0;
+    int m_Y = 0;
+    int m_Z = 0;
+};
+
+DropPoint exit_drop_point(int ride, const Ride& r) {
+    DropPoint d;
+    const int s = first_station(r);
+    if (s < 0 || r.m_Exits[s] == RIDE_TILE_NONE)
+        return d;
+    const int x = (r.m_Exits[s] & 0xFF) * 32;
+    const int y = (r.m_Exits[s] >> 8) * 32;
+    for (TileElement* e = map_get_first_element_at(x, y); e; e = map_next_element(e)) {
+        if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_ENTRANCE ||
+            entrance_element_get_entrance_kind(e) != ENTRANCE_KIND_RIDE_EXIT || entrance_element_get_ride(e) != ride)
+            continue;
+        const int dir = entrance_element_get_direction(e);
+        d.m_AtExit = true;
+        d.m_X = x + 16 - 20 * DIRECTION_STEP[dir].m_X / 32;
+        d.m_Y = y + 16 - 20 * DIRECTION_STEP[dir].m_Y / 32;
+        d.m_Z = r.m_StationHeights[s] * 8 + 2;
+        return d;
+    }
+    // An exit tile without its element: the guests stay where they last walked.
+    return d;
+}
+
+}  // namespace
 
 void ride_move_guests_off(int ride) {
     Ride* r = ride_get_used(ride);
     if (!r)
         return;
+    const DropPoint drop = exit_drop_point(ride, *r);
     peep_for_each([&](SpriteRecord& s) {
-        Peep& p = *reinterpret_cast<Peep*>(&s);
+        Peep& p = *peep_of(&s);
         if (p.m_CurrentRide != ride)
             return;
         if (p.m_State != PEEP_STATE_QUEUING_FRONT && p.m_State != PEEP_STATE_ON_RIDE &&
             p.m_State != PEEP_STATE_LEAVING_RIDE && p.m_State != PEEP_STATE_ENTERING_RIDE)
             return;
-        p.m_State = PEEP_STATE_FALLING;
+        if (p.m_State == PEEP_STATE_QUEUING_FRONT && p.m_SubState == 0)
+            peep_remove_from_queue(p);
+        int x = drop.m_X;
+        int y = drop.m_Y;
+        int z = drop.m_Z;
+        if (!drop.m_AtExit) {
+            x = p.m_NextX + 16;
+            y = p.m_NextY + 16;
+            z = p.m_NextZ * 8 + ((p.m_NextFlags & PEEP_NEXT_SLOPED) ? 9 : 1);
+        }
+        invalidate_entity(&s);
+        sprite_move(&s, x, y, z);
+        invalidate_entity(&s);
+        // The state change releases the guest's place among the riders.
+        peep_set_state(p, PEEP_STATE_FALLING);
+        peep_set_activity_sprite(p, 0);
         const uint8_t mood = std::min(p.m_Happiness, p.m_HappinessTarget) / 2;
         p.m_Happiness = mood;
         p.m_HappinessTarget = mood;
@@ -344,6 +421,21 @@ void guests_forget_ride(int ride) {
             p.m_CurrentRide = RIDE_INDEX_NONE;
             p.m_CurrentCar = std::min<uint8_t>(p.m_CurrentCar, 50);
         }
+        if ((p.m_ItemsLow & PEEP_ITEM_VOUCHER) && p.m_VoucherType == PEEP_VOUCHER_FREE_RIDE &&
+            p.m_VoucherTarget == ride) {
+            p.m_ItemsLow &= ~PEEP_ITEM_VOUCHER;
+            p.m_WindowFlags |= PEEP_WINDOW_INVENTORY;
+        }
+        if ((p.m_ItemsLow & PHOTO_ITEM_LOW) && p.m_PhotoRide3 == ride) {
+            p.m_ItemsLow &= ~PHOTO_ITEM_LOW;
+            p.m_WindowFlags |= PEEP_WINDOW_INVENTORY;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if ((p.m_ItemsHigh & (1u << i)) && p.m_PhotoRides[i] == ride) {
+                p.m_ItemsHigh &= ~(1u << i);
+                p.m_WindowFlags |= PEEP_WINDOW_INVENTORY;
+            }
+        }
         if (p.m_TargetRide == ride)
             p.m_TargetRide = RIDE_INDEX_NONE;
         if (p.m_FavouriteRide == ride)
@@ -361,6 +453,27 @@ void guests_forget_ride(int ride) {
         }
     });
 }
+
+void end_campaigns_for(int ride) {
+    for (int c : {MARKETING_CAMPAIGN_FREE_RIDES, MARKETING_CAMPAIGN_RIDE}) {
+        MarketingCampaign& campaign = g_GameState.m_Park.m_Campaigns[c];
+        if (campaign.m_Weeks != 0 && campaign.m_Target == ride)
+            campaign.m_Weeks = 0;
+    }
+}
+
+void unlink_banners(int ride) {
+    for (Banner& b : g_GameState.m_Park.m_Banners) {
+        if (!(b.m_Flags & BANNER_FLAG_SHOW_RIDE_NAME) || b.m_Colour != ride)
+            continue;
+        b.m_Flags = uint8_t(b.m_Flags & ~BANNER_FLAG_SHOW_RIDE_NAME);
+        b.m_TextId = BANNER_DEFAULT_TEXT;
+    }
+}
+
+// The guest trails keep no store yet; once they do, their events naming the ride are
+// rewritten here.
+void trails_forget_ride(int ride) { (void)ride; }
 
 }  // namespace
 
@@ -400,15 +513,20 @@ void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1
         g_GameCommandExpenditureCategory = 0;
         return;
     }
+    end_campaigns_for(index);
     ride_remove_trains(index);
     ride_move_guests_off(index);
     ride_remove_queued_guests(index);
     *cost = ride_remove_all_track(index);
     ride_relink_stations(index);
+    news_mark_subject_read(NEWS_TYPE_RIDE, uint32_t(index));
+    unlink_banners(index);
     guests_forget_ride(index);
+    trails_forget_ride(index);
     if (is_user_string(r->m_Name))
         user_string_free(r->m_Name);
     r->m_Type = RIDE_TYPE_NONE;
+    g_GameState.m_Park.m_ParkValue = park_calculate_value();
     g_GameCommandExpenditureCategory = 0;
     post_window_update(WINDOW_UPDATE_RIDE, uint16_t(index));
     post_window_update(WINDOW_UPDATE_RIDE_LIST, uint16_t(index));
@@ -416,9 +534,92 @@ void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1
 
 // ---- Status ----
 
+namespace {
+
+constexpr uint8_t RIDE_TYPE_BOAT_HIRE = 8;
+
+// Byte 1 bit 5 of a block section's end: a train holds the section ahead.
+void open_block_section(TileElement* e) { tile_element_detail::set_bits(e, 1, 5, 1, 0u); }
+
+bool ends_block_section(int type) {
+    return type == TRACK_TYPE_STATION_FRONT || type == TRACK_TYPE_GENTLE_UP_TO_FLAT ||
+           type == TRACK_TYPE_STEEP_UP_TO_FLAT || type == TRACK_TYPE_CABLE_LIFT ||
+           type == TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT || type == TRACK_TYPE_DIAG_STEEP_UP_TO_FLAT ||
+           type == TRACK_TYPE_BLOCK_BRAKES;
+}
+
+// Boats come back to the piece just after the station: the last piece met walking the
+// circuit backwards from the station.
+void set_boat_return(int ride, Ride& r, int x, int y, TileElement* station) {
+    TileElement* e = station;
+    bool found = false;
+    for (int n = track_count_ride_pieces(ride); n > 0; --n) {
+        TrackPrevious prev;
+        if (!track_block_get_previous(x, y, e, &prev))
+            break;
+        TrackOrigin origin;
+        if (!track_piece_get_origin(prev.m_LastX, prev.m_LastY, tile_element_get_base(prev.m_Element) * 8,
+                                    track_element_get_type(prev.m_Element), track_element_get_direction(prev.m_Element),
+                                    0, 0, &origin) ||
+            origin.m_Element == station)
+            break;
+        x = origin.m_X;
+        y = origin.m_Y;
+        e = origin.m_Element;
+        found = true;
+    }
+    if (!found)
+        return;
+    const TrackPieceGeometry* g = track_piece_geometry(track_ride_table_set(ride), track_element_get_type(e));
+    r.m_BoatReturnPosition = uint16_t((x / 32) | (y / 32) << 8);
+    r.m_BoatReturnDirection = uint8_t((track_element_get_direction(e) + (g ? g->m_ExitDirection : 0)) & 3);
+}
+
+void open_maze_walls(int ride, const Ride& r) {
+    for (int s = 0; s < RIDE_STATION_COUNT; ++s) {
+        for (uint16_t tile : {r.m_Entrances[s], r.m_Exits[s]}) {
+            if (tile == RIDE_TILE_NONE)
+                continue;
+            const int x = (tile & 0xFF) * 32;
+            const int y = (tile >> 8) * 32;
+            for (TileElement* e = map_get_first_element_at(x, y); e; e = map_next_element(e)) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_ENTRANCE ||
+                    entrance_element_get_entrance_kind(e) > ENTRANCE_KIND_RIDE_EXIT ||
+                    entrance_element_get_ride(e) != ride || tile_element_get_base(e) != r.m_StationHeights[0])
+                    continue;
+                maze_open_wall_at_entrance(e, x, y);
+                break;
+            }
+        }
+    }
+}
+
+void open_block_sections(int ride, int x, int y, TileElement* station) {
+    TileElement* e = station;
+    for (int n = track_count_ride_pieces(ride); n > 0; --n) {
+        if (ends_block_section(track_element_get_type(e)))
+            open_block_section(e);
+        TrackNext next;
+        if (!track_block_get_next(x, y, e, &next) || next.m_Element == station)
+            return;
+        x = next.m_X;
+        y = next.m_Y;
+        e = next.m_Element;
+    }
+}
+
+}  // namespace
+
 void ride_prepare_track_for_opening(int ride, int x, int y, TileElement* station) {
-    (void)x, (void)y, (void)station;
-    (void)ride;
+    Ride* r = ride_get_used(ride);
+    if (!r || !station)
+        return;
+    if (r->m_Type == RIDE_TYPE_BOAT_HIRE)
+        set_boat_return(ride, *r, x, y, station);
+    if (r->m_Type == RIDE_TYPE_MAZE)
+        open_maze_walls(ride, *r);
+    if ((r->m_Mode == 34 || r->m_Mode == 36) && !(r->m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT))
+        open_block_sections(ride, x, y, station);
 }
 
 namespace {
@@ -561,6 +762,8 @@ void game_command_set_ride_vehicles(int32_t x, int32_t y, uint32_t flags, int32_
     ride_remove_trains(index);
     ride_move_guests_off(index);
     r->m_VehicleChangeTimer = 100;
+    if (r->m_Type == RIDE_TYPE_REFRESH_ON_VEHICLES)
+        request_full_window_refresh();
     const uint8_t value = uint8_t(v3);
     switch (v2) {
     case 2:
@@ -573,7 +776,11 @@ void game_command_set_ride_vehicles(int32_t x, int32_t y, uint32_t flags, int32_
             o ? std::clamp(value, o->MinCars(), std::max(o->MinCars(), o->MaxCars())) : value;
         break;
     }
-    case 0: r->m_ProposedNumTrains = value; break;
+    case 0:
+        r->m_ProposedNumTrains = value;
+        if (r->m_Type == RIDE_TYPE_REFRESH_ON_TRAINS)
+            request_full_window_refresh();
+        break;
     default: break;
     }
     r->m_NumCircuits = 1;
@@ -698,6 +905,8 @@ void game_command_set_ride_appearance(int32_t x, int32_t y, uint32_t flags, int3
     }
     if (v2 == 2 || v2 == 3 || v2 == 5 || v2 == 7)
         ride_apply_vehicle_colours(index);
+    else
+        request_full_window_refresh();
     post_window_update(WINDOW_UPDATE_RIDE, uint16_t(index));
 }
 

@@ -212,3 +212,17 @@ TEST_F(RideObjectFolders, ColourPresets) {
     }
     rides_reset_all();
 }
+
+TEST(RideObjectValidate, RatingFactorsAreAtMost75) {
+    for (uint32_t factor : {RIDE_OBJECT_EXCITEMENT_FACTOR, RIDE_OBJECT_INTENSITY_FACTOR, RIDE_OBJECT_NAUSEA_FACTOR}) {
+        for (uint8_t value : {75, 76, 128}) {
+            SCOPED_TRACE(testing::Message() << "offset " << factor << " value " << int(value));
+            ObjectFileWriter w = ride_writer("FACTOR", {0, 0});
+            w.SetU8(factor, value);
+            const std::vector<uint8_t> data = w.Data();
+            EXPECT_EQ(ride_object_validate(data.data(), uint32_t(data.size())), value <= 75);
+        }
+    }
+    const std::vector<uint8_t> data = ride_writer("SHORT", {0, 0}).Data();
+    EXPECT_FALSE(ride_object_validate(data.data(), RIDE_OBJECT_RECORD_BYTES - 1));
+}

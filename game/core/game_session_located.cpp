@@ -1,0 +1,155 @@
+// The session's operations on located objects, the scenery removal and pick selections,
+// the design-scenery selection and the pick-up: each refills the record the screen reads.
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+
+namespace {
+
+GameInterface& game() { return *g_GameInterface; }
+
+}  // namespace
+
+// ---- Located objects ----
+
+WorldInfoRecord* GameSession::GetWorldInfo(const Locator& locator, WorldInfoRecord* record) {
+    if (!record)
+        return nullptr;
+    record->m_Type = LOCATOR_INFO_NONE;
+    game().GetWorldInfo(locator, record);
+    return record;
+}
+
+const WorldInfoRecord& GameSession::GetWorldInfo(const Locator& locator) {
+    return *GetWorldInfo(locator, &m_WorldInfo);
+}
+
+const CursorInfoRecord& GameSession::GetCursorInfo(const Locator& locator) {
+    m_CursorInfo.m_Type = LOCATOR_INFO_NONE;
+    game().GetCursorInfo(locator, &m_CursorInfo);
+    return m_CursorInfo;
+}
+
+int GameSession::GetLocatorTrainHead(const Locator& locator) { return game().GetLocatorTrainHead(locator); }
+
+const TrainCarList& GameSession::GetLocatorTrainCars(const Locator& locator) {
+    game().GetLocatorTrainCars(locator, &m_TrainCars);
+    return m_TrainCars;
+}
+
+int GameSession::GetLocatorStationEntrance(const Locator& locator) { return game().GetLocatorStationEntrance(locator); }
+
+const WorldInfoRecord& GameSession::SetBannerText(const Locator& locator, const char* text) {
+    m_WindowChange.m_Result = game().SetBannerText(locator, text);
+    return GetWorldInfo(locator);
+}
+const WorldInfoRecord& GameSession::SetBannerNoEntry(const Locator& locator, bool on) {
+    game().SetBannerNoEntry(locator, on);
+    return GetWorldInfo(locator);
+}
+const WorldInfoRecord& GameSession::SetBannerColour(const Locator& locator, int colour) {
+    game().SetBannerColour(locator, colour);
+    return GetWorldInfo(locator);
+}
+const WorldInfoRecord& GameSession::SetBannerTextColour(const Locator& locator, int colour) {
+    game().SetBannerTextColour(locator, colour);
+    return GetWorldInfo(locator);
+}
+const WorldInfoRecord& GameSession::SetSignText(const Locator& locator, const char* text) {
+    m_WindowChange.m_Result = game().SetSignText(locator, text);
+    return GetWorldInfo(locator);
+}
+const WorldInfoRecord& GameSession::SetSignColour(const Locator& locator, int colour) {
+    game().SetSignColour(locator, colour);
+    return GetWorldInfo(locator);
+}
+const WorldInfoRecord& GameSession::SetSignTextColour(const Locator& locator, int colour) {
+    game().SetSignTextColour(locator, colour);
+    return GetWorldInfo(locator);
+}
+
+// A window change, then the caller's record shows the object as it now is.
+#define SESSION_WINDOW_CHANGE(Method, Type)                                                                     \
+    WorldInfoRecord* GameSession::Method(const Locator& locator, WorldInfoRecord* record, int id, Type value) { \
+        game().Method(locator, &m_WindowChange, id, value);                                                     \
+        return GetWorldInfo(locator, record);                                                                   \
+    }
+
+SESSION_WINDOW_CHANGE(RideWindowAdjustValue, int32_t)
+SESSION_WINDOW_CHANGE(RideWindowAdjustBool, bool)
+SESSION_WINDOW_CHANGE(RideWindowAdjustString, const char*)
+SESSION_WINDOW_CHANGE(RideWindowAdjustMenuOption, int32_t)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustValue, int32_t)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustBool, bool)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustString, const char*)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustMenuOption, int32_t)
+SESSION_WINDOW_CHANGE(ParkWindowAdjustValue, int32_t)
+SESSION_WINDOW_CHANGE(ParkWindowAdjustBool, bool)
+SESSION_WINDOW_CHANGE(ParkWindowAdjustString, const char*)
+
+#undef SESSION_WINDOW_CHANGE
+
+const RideMechanicResult& GameSession::GetRideMechanicLocator(const Locator& locator) {
+    game().GetRideMechanicLocator(locator, &m_Mechanic);
+    return m_Mechanic;
+}
+
+void GameSession::RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds) {
+    game().RenderRideVehiclePreview(record, kind, seconds);
+}
+
+void GameSession::CloseWorldInfo(WorldInfoRecord* record) { game().CloseWorldInfo(record); }
+
+// ---- Scenery removal and pick ----
+
+void GameSession::BeginSceneryRemoval() {
+    game().BeginSceneryRemoval(&m_SceneryRemoval);
+    game().ClearMarkedElements();
+}
+
+const SceneryToolRecord& GameSession::SelectSceneryForRemoval(const Locator& locator) {
+    game().SelectSceneryForRemoval(locator);
+    return m_SceneryRemoval;
+}
+
+void GameSession::ClearScenerySelection() { game().ClearScenerySelection(); }
+int32_t GameSession::RemoveSelectedScenery() { return game().RemoveSelectedScenery(); }
+
+void GameSession::BeginSceneryPickTool() {
+    game().BeginSceneryPick(&m_SceneryPick);
+    game().ClearMarkedElements();
+    game().SetPickHighlight(true);
+}
+
+void GameSession::EndSceneryPickTool() {
+    game().ClearMarkedElements();
+    game().SetPickHighlight(false);
+}
+
+const SceneryToolRecord& GameSession::SelectSceneryPick(const Locator& locator) {
+    game().SelectSceneryPick(locator);
+    return m_SceneryPick;
+}
+
+void GameSession::ClearSceneryPick() { game().ClearSceneryPick(); }
+int32_t GameSession::ApplySceneryPick() { return game().ApplySceneryPick(); }
+
+// ---- Design-scenery selection ----
+
+void GameSession::BeginTrackDesignScenerySelect() {
+    m_DesignScenerySelection = 1;
+    game().BeginTrackDesignScenerySelect();
+    RefreshInputMode(0);
+}
+
+void GameSession::EndTrackDesignScenerySelect() {
+    m_DesignScenerySelection = 0;
+    game().EndTrackDesignScenerySelect();
+    RefreshInputMode(1);
+}
+
+// ---- Guests and staff ----
+
+void GameSession::CancelGuestPickUp() {
+    game().CancelGuestPickUp();
+    game().ClearSelectionRect();
+}

@@ -1,0 +1,43 @@
+// The open marks are real; the rest are least bodies until the list windows land: the
+// models keep what they hold and only their changed flags are cleared on request.
+#include "game/core/list_windows.h"
+
+#include "game/core/game_tick.h"
+#include "game/core/list_models.h"
+
+namespace {
+constexpr uint16_t GUEST_LIST_OPEN = 0x0001;
+constexpr uint16_t STAFF_LIST_OPEN = 0x0004;
+}  // namespace
+
+void list_windows_mark_open(int list) {
+    if (list == 1)
+        g_ListWindowFlags |= GUEST_LIST_OPEN;
+    else if (list == 2)
+        g_ListWindowFlags |= STAFF_LIST_OPEN;
+}
+
+void staff_list_select_type(int) {}
+void staff_list_set_uniform_colour(int) {}
+void staff_list_hire(int) {}
+void staff_list_fill_rows(int, int) {}
+void staff_list_close() { *staff_list_model() = StaffListModel{}; }
+void staff_list_clear_changes() { staff_list_model()->m_Changed = 0; }
+
+void guest_list_set_view_mode(int) {}
+void guest_list_set_summary_kind(int) {}
+void guest_list_set_ride_filter(int, int) {}
+void guest_list_set_thought_filter(int) {}
+void guest_list_filter_by_group(int) {}
+void guest_list_fill_rows(int, int) {}
+void guest_list_close() { *guest_list_model() = GuestListModel{}; }
+void guest_list_clear_changes() { guest_list_model()->m_Changed = 0; }
+
+void ride_list_select_class(int) {}
+void ride_list_set_info_type(int) {}
+void ride_list_set_sort(int) {}
+void ride_list_open_close_all(int) {}
+void ride_list_fill_rows(int, int) {}
+void ride_list_close() { *ride_list_model() = RideListModel{}; }
+void ride_list_clear_changes() { ride_list_model()->m_Changed = 0; }
+const char* ride_list_cached_ride_name(int) { return ""; }

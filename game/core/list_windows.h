@@ -1,0 +1,38 @@
+#pragma once
+// What the staff, guest and ride list windows ask of their models (list_models.h): the
+// selection, the collected entries and the visible rows. Main thread only.
+
+// 1 guest list, 2 staff list: the park map highlights them while the list is in front.
+void list_windows_mark_open(int list);
+
+// Type 0 to 3 (3: no uniform colour).
+void staff_list_select_type(int type);
+void staff_list_set_uniform_colour(int colour);
+void staff_list_hire(int type);
+// Up to 32 visible rows from `first`.
+void staff_list_fill_rows(int first, int count);
+void staff_list_close();
+void staff_list_clear_changes();
+
+void guest_list_set_view_mode(int mode);
+// Thoughts or actions.
+void guest_list_set_summary_kind(int kind);
+void guest_list_set_ride_filter(int filter, int ride);
+void guest_list_set_thought_filter(int thought);
+// An out-of-range row clears the filter.
+void guest_list_filter_by_group(int row);
+void guest_list_fill_rows(int first, int count);
+void guest_list_close();
+void guest_list_clear_changes();
+
+// 0 rides, 1 shops and stalls, 2 facilities.
+void ride_list_select_class(int listClass);
+void ride_list_set_info_type(int infoType);
+void ride_list_set_sort(int key);
+// 1 opens every ride, 0 closes them.
+void ride_list_open_close_all(int open);
+void ride_list_fill_rows(int first, int count);
+void ride_list_close();
+void ride_list_clear_changes();
+// The cached display name (64 bytes); empty for an index outside the table.
+const char* ride_list_cached_ride_name(int ride);

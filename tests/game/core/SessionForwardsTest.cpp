@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_config.h"
+#include "game/core/locator_types.h"
+#include "game/core/map_selection.h"
+#include "game/core/window_update.h"
+#include "tests/support/GameSessionTestSupport.h"
+
+namespace {
+
+using SessionForwards = GameSessionTest;
+
+}  // namespace
+
+TEST_F(SessionForwards, OptionSettersAnswerTheValueInForce) {
+    EXPECT_EQ(m_Session->SetMeasurementUnits(1), 1);
+    EXPECT_EQ(m_Session->GetMeasurementUnits(), 1);
+    EXPECT_EQ(m_Session->SetMeasurementUnits(0), 0);
+    const int gridlines = m_Session->SetGridlines(2);
+    EXPECT_EQ(gridlines, Interface().GetGridlines());
+    // Music plays only with the sound on.
+    m_Session->SetSoundOn(false);
+    EXPECT_FALSE(m_Session->SetMusicOn(true));
+}
+
+TEST_F(SessionForwards, ViewOptionsSetAndClearOneBit) {
+    Interface().SetViewOptionFlags(0x0001);
+    m_Session->SetViewOption(3, true);
+    EXPECT_EQ(Interface().GetViewOptionFlags(), 0x0009);
+    EXPECT_TRUE(m_Session->GetViewOption(3));
+    m_Session->SetViewOption(0, false);
+    EXPECT_EQ(Interface().GetViewOptionFlags(), 0x0008);
+    // Bits outside the word change nothing.
+    m_Session->SetViewOption(16, true);
+    EXPECT_EQ(Interface().GetViewOptionFlags(), 0x0008);
+    EXPECT_FALSE(m_Session->GetViewOption(-1));
+}
+
+TEST_F(SessionForwards, AUniqueIdIsTheTypeInItsLowByteAndTheIndexAbove) {
+    PickResult expected{};
+    Interface().LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0, &expected);
+    const PickResult& pick = m_Session->LocatorFromUniqueId(int64_t(LOCATOR_KIND_PARK) | (int64_t(0x10000) << 8));
+    EXPECT_EQ(&pick, &m_Session->GetPickResult());
+    EXPECT_EQ(pick.m_Locator.m_Id, expected.m_Locator.m_Id);
+    EXPECT_EQ(pick.m_HitType, expected.m_HitType);
+}
+
+TEST_F(SessionForwards, AMissingScenarioRecordIsNull) { EXPECT_EQ(m_Session->GetScenarioRecord(0), nullptr); }
+
+TEST_F(SessionForwards, PressingADebugOptionRedrawsTheViews) {
+    views_clear_dirty();
+    m_Session->PressDebugOption(0);
+    EXPECT_TRUE(views_any_dirty());
+}
+
+TEST_F(SessionForwards, TheDesignScenerySelectionHasItsOwnInputMode) {
+    m_Session->BeginTrackDesignScenerySelect();
+    EXPECT_EQ(m_Session->GetToolFlags().m_DesignScenerySelection, 1);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0x3000);
+    m_Session->EndTrackDesignScenerySelect();
+    EXPECT_EQ(m_Session->GetToolFlags().m_DesignScenerySelection, 0);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0);
+}
+
+TEST_F(SessionForwards, ACancelledPickUpClearsTheDropMarker) {
+    Interface().SetSelectionMarkers(4, 4, 1, 4);
+    ASSERT_NE(g_MapSelection.m_Flags & MAP_SELECTION_FLAG_RECTANGLE, 0);
+    m_Session->CancelGuestPickUp();
+    EXPECT_EQ(g_MapSelection.m_Flags & MAP_SELECTION_FLAG_RECTANGLE, 0);
+}
+
+TEST_F(SessionForwards, WorldInfoAndWindowChangesRefillTheRecord) {
+    Locator guest{};
+    guest.m_Id = LOCATOR_KIND_PERSON + 256u * 3;
+    WorldInfoRecord record{};
+    record.m_Type = LOCATOR_KIND_RIDE;
+    // A ride's change sent for a person changes nothing; the record now shows the person.
+    EXPECT_EQ(m_Session->RideWindowAdjustValue(guest, &record, 1, 5), &record);
+    EXPECT_EQ(record.m_Type, LOCATOR_KIND_PERSON);
+    Locator nothing{};
+    nothing.m_Id = LOCATOR_KIND_NONE;
+    EXPECT_EQ(m_Session->GetCursorInfo(nothing).m_Type, LOCATOR_INFO_NONE);
+}
+
+TEST_F(SessionForwards, MovingAViewStopsItFollowingFirst) {
+    const int view = m_Session->CreateView(0);
+    ASSERT_GE(view, 0);
+    m_Session->SetViewFollowTarget(view, 77, 0);
+    m_Session->SetViewCentre(view, 320, 320, 0, 2);
+    EXPECT_EQ(Views().GetFollowTarget(view), -1);
+    EXPECT_EQ(Views().GetFollowKind(view), 2);
+    m_Session->SetViewFollowTarget(view, 77, 0);
+    Locator park{};
+    park.m_Id = LOCATOR_KIND_PARK;
+    m_Session->ZoomViewToObject(view, park, 0, 1);
+    EXPECT_EQ(Views().GetFollowKind(view), 1);
+}

@@ -1,0 +1,222 @@
+#include "tests/support/TestParkBuilder.h"
+
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/game_command.h"
+#include "game/core/park.h"
+#include "game/core/park_start.h"
+#include "game/core/sprite.h"
+#include "game/map/footpath.h"
+#include "game/map/land_ownership.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/peeps/peep_types.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_commands.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
+#include "tools/object_file/ObjectFileWriter.h"
+
+namespace {
+
+constexpr uint32_t APPLY = GAME_COMMAND_FLAG_APPLY;
+constexpr int TILE = 32;
+
+// A closed circuit of 22 pieces from the station: three station pieces, a hill, turns
+// and straights back to the first station piece.
+const std::vector<int>& circuit() {
+    static const std::vector<int> s_Pieces = {1, 1, 1, 6, 4, 9, 0, 16, 0, 16, 0, 12, 10, 15, 0, 0, 0, 0, 16, 0, 16, 0};
+    return s_Pieces;
+}
+
+ObjectFileWriter ride_object(const char* id, const char* name, uint8_t ride_type) {
+    ObjectFileWriter w(OBJECT_TYPE_RIDE, id, name);
+    w.SetU8(RIDE_OBJECT_RIDE_TYPES, ride_type);
+    w.SetU32(RIDE_OBJECT_FLAGS, 0);
+    // No images: nothing of the object stays in the sprite table after the test.
+    w.SetPlaceholderImages(0);
+    return w;
+}
+
+ObjectFileWriter car_object() {
+    ObjectFileWriter w = ride_object("TPCAR", "Test car", TestParkBuilder::RIDE_TYPE);
+    w.SetU8(RIDE_OBJECT_MIN_CARS, 2);
+    w.SetU8(RIDE_OBJECT_MAX_CARS, 4);
+    w.SetU8(RIDE_OBJECT_FIXED_TRAIN_COUNT, RIDE_OBJECT_FIXED_TRAINS_NONE);
+    const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
+    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, 20000);
+    w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
+    w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, 2);
+    w.SetU32(e + VEHICLE_ENTRY_FLAGS, VEHICLE_ENTRY_FLAG_POWERED);
+    w.SetU8(e + VEHICLE_ENTRY_POWERED_ACCELERATION, 20);
+    w.SetU8(e + VEHICLE_ENTRY_POWERED_TOP_SPEED, 10);
+    return w;
+}
+
+ObjectFileWriter stall_object() {
+    ObjectFileWriter w = ride_object("TPSTALL", "Test stall", TestParkBuilder::STALL_TYPE);
+    w.SetU8(RIDE_OBJECT_SHOP_ITEM, SHOP_ITEM_DRINK);
+    return w;
+}
+
+ObjectFileWriter park_entrance_object() {
+    ObjectFileWriter w(OBJECT_TYPE_PARK_ENTRANCE, "TPGATE", "Test gate");
+    w.SetPlaceholderImages(0);
+    return w;
+}
+
+int32_t issue(int command, int tx, int ty, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
+              int32_t* res1 = nullptr) {
+    return game_command_issue(command, tx * TILE, ty * TILE, APPLY, v1, v2, v3, v4, res1, nullptr);
+}
+
+}  // namespace
+
+TestParkBuilder::TestParkBuilder(std::string folder) : m_Folder(std::move(folder)) {}
+
+bool TestParkBuilder::Objects() {
+    const ObjectFileWriter writers[] = {car_object(), stall_object(), park_entrance_object()};
+    int* slots[] = {&m_Park.m_CarSlot, &m_Park.m_StallSlot, &m_Park.m_ParkEntranceSlot};
+    for (const ObjectFileWriter& w : writers)
+        object_file_write(m_Folder, w);
+    if (!plugin_list_load_cache()) {
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        const ObjectHeader h = writers[i].FinalHeader();
+        EXPECT_EQ(plugin_load(h), 1) << "object " << i;
+        int type = -1;
+        if (!plugin_find_loaded(h, &type, slots[i])) {
+            ADD_FAILURE() << "object " << i << " not loaded";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TestParkBuilder::Land() {
+    map_set_all_land_owned();
+    const TileElement* s = map_get_surface_element_at(TEST_PARK_STATION_X * TILE, TEST_PARK_STATION_Y * TILE);
+    EXPECT_TRUE(s && (surface_element_get_ownership(s) & OWNERSHIP_OWNED));
+    return s && (surface_element_get_ownership(s) & OWNERSHIP_OWNED);
+}
+
+bool TestParkBuilder::ParkEntrance() {
+    const int32_t r =
+        issue(GAME_COMMAND_PLACE_PARK_ENTRANCE, TEST_PARK_GATE_X, TEST_PARK_GATE_Y, TEST_PARK_LAND / 2, 3);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "park entrance";
+    return r != GAME_COMMAND_FAILURE;
+}
+
+bool TestParkBuilder::Paths() {
+    for (const TestParkPath& p : TEST_PARK_PATHS) {
+        const int32_t r = issue(GAME_COMMAND_PLACE_FOOTPATH, p.m_X, p.m_Y, TEST_PARK_LAND,
+                                p.m_Queue ? FOOTPATH_TYPE_QUEUE : 0, p.m_Edges);
+        if (r == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "path at " << p.m_X << "," << p.m_Y;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TestParkBuilder::Ride() {
+    int32_t index = RIDE_INDEX_NONE;
+    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, RIDE_TYPE, m_Park.m_CarSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "create ride";
+        return false;
+    }
+    m_Park.m_Ride = uint8_t(index);
+    const int set = track_ride_table_set(index);
+    int x = TEST_PARK_STATION_X * TILE;
+    int y = TEST_PARK_STATION_Y * TILE;
+    int z = TEST_PARK_LAND * 8;
+    int dir = 0;
+    for (int type : circuit()) {
+        const TrackPieceGeometry* g = track_piece_geometry(set, type);
+        if (g == nullptr) {
+            ADD_FAILURE() << "no piece " << type;
+            return false;
+        }
+        const int origin = z - g->m_EntryHeight;
+        const int32_t piece = index | type << 8;
+        if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, APPLY, origin, dir, piece, 0, nullptr, nullptr) ==
+            GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "track piece " << type << " at " << x / TILE << "," << y / TILE;
+            return false;
+        }
+        int dx = 0;
+        int dy = 0;
+        track_piece_rotate(g->m_ExitX, g->m_ExitY, dir, dx, dy);
+        dir = (dir + g->m_ExitDirection) & 3;
+        x += dx + DIRECTION_STEP[dir].m_X;
+        y += dy + DIRECTION_STEP[dir].m_Y;
+        z = origin + g->m_ExitHeight;
+    }
+    // Entrance and exit face the station (direction 3, towards -y).
+    const int32_t in =
+        issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_ENTRANCE_X, TEST_PARK_SIDE_Y, 3, index, 0, 0);
+    const int32_t out =
+        issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_EXIT_X, TEST_PARK_SIDE_Y, 3, index, 1, 0);
+    EXPECT_NE(in, GAME_COMMAND_FAILURE) << "ride entrance";
+    EXPECT_NE(out, GAME_COMMAND_FAILURE) << "ride exit";
+    return in != GAME_COMMAND_FAILURE && out != GAME_COMMAND_FAILURE;
+}
+
+bool TestParkBuilder::Open() {
+    const int32_t r = issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, m_Park.m_Ride, RIDE_STATUS_OPEN);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "open, reason " << g_GameCommandErrorReason;
+    return r != GAME_COMMAND_FAILURE;
+}
+
+bool TestParkBuilder::Arrivals(uint16_t fee) {
+    for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
+        if (issue(GAME_COMMAND_PLACE_FOOTPATH, p.m_X, p.m_Y, TEST_PARK_LAND, 0, p.m_Edges) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "arrival path at " << p.m_X << "," << p.m_Y;
+            return false;
+        }
+    }
+    // Outside the park: the land of the arrival path is the park's no more.
+    for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
+        if (issue(GAME_COMMAND_SET_LAND_OWNERSHIP, p.m_X, p.m_Y, OWNERSHIP_MODE_SET_VALUE, 0) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "ownership at " << p.m_X << "," << p.m_Y;
+            return false;
+        }
+    }
+    const TestParkPath& last = TEST_PARK_ARRIVAL_PATHS[std::size(TEST_PARK_ARRIVAL_PATHS) - 1];
+    // Spawn heights are in steps of 16; the guests face the opposite way (towards the gate).
+    map_set_spawn_point(0, last.m_X * TILE + 16, last.m_Y * TILE + 16, TEST_PARK_LAND / 2, 1);
+    // The park window's fee field (value id 3).
+    park_window_adjust_value(3, fee);
+    const int32_t r = issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "open the park";
+    EXPECT_EQ(g_GameState.m_Park.m_Head.m_EntranceFee, fee);
+    return r != GAME_COMMAND_FAILURE && g_GameState.m_Park.m_Head.m_EntranceFee == fee;
+}
+
+bool TestParkBuilder::Build() { return Objects() && Land() && ParkEntrance() && Paths() && Ride() && Open(); }
+
+void TestParkTest::SetUp() {
+    ObjectTestFolders::SetUp();
+    game_state_clear();
+    map_init();
+    game_mode_set_editor_flags(0);
+    sprite_pool_reset();
+    rides_reset_all();
+    finance_reset();
+    park_reset_spawns_and_flags();
+    game_command_reset_pass_mismatches();
+}
+
+void TestParkTest::TearDown() {
+    ObjectTestFolders::TearDown();
+    rides_reset_all();
+}
