@@ -20,6 +20,7 @@
 #include "gui/GUITypes.h"
 
 class DataTexture;
+class GUIGameContent;
 class GUIView;
 class TiXmlDocument;
 class TiXmlElement;
@@ -70,6 +71,10 @@ public:
     // bytes, never inside a character.
     virtual void AddKeyEvent(int32_t value, const char* text);
     virtual void AddKeyEventKind4(int32_t value, const char* text);
+
+    // What the game-content widgets draw through (not owned); null: they draw only their quads.
+    void SetGameContent(GUIGameContent* content) { m_pGameContent = content; }
+    GUIGameContent* GetGameContent() const { return m_pGameContent; }
 
     void SetEventHandler(GUIEventHandler handler, void* context) {
         m_EventHandler = handler;
@@ -269,6 +274,7 @@ private:
 
     GUIEventHandler m_EventHandler = nullptr;
     void* m_HandlerContext = nullptr;
+    GUIGameContent* m_pGameContent = nullptr;
     std::vector<GUIObject*> m_Slots;  // layer-major: layer * slots per layer + slot
     std::vector<int32_t> m_HighestSlot;
     int32_t m_LayerCount = 0;

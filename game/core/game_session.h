@@ -583,6 +583,43 @@ private:
     uint8_t m_KeyBindingsDirty;
     CursorInfoRecord m_CursorInfo;
     GameWindowChange m_WindowChange;
+
+    // ---- Drawing (game_session_draw.cpp): the park map, object pictures, the file preview ----
+public:
+    static constexpr int FILE_PREVIEW_SIZE = 512;
+    static constexpr int FILE_PREVIEW_PALETTE_BYTES = 256 * 3;  // blue, green, red
+    // A park file's preview block: width and height (u16, both 512), the pixels, the palette.
+    static constexpr size_t FILE_PREVIEW_BLOCK_BYTES = 4 + size_t(FILE_PREVIEW_SIZE) * FILE_PREVIEW_SIZE + 768;
+    static constexpr int SNAPSHOT_NAME_BYTES = 256;
+
+    // Composes the park map's picture and draws it with its lower-left corner at (x, y).
+    void DrawParkMap(int32_t x, int32_t y);
+    // The picture of a preview record in the rectangle through the sprite preview cache; the
+    // frame is the time x 32 as a byte.
+    void DrawObjectButtonImage(const struct SpritePreviewRecord* entry, int animate, int flags, float time, float x,
+                               float y, float width, float height);
+    // "Screen snapshot - size %d"; the picture of the main view's area at the size code. The
+    // saved name, or null when no picture was made.
+    const char* TakeScreenSnapshot(int sizeCode);
+    // A preview block as a park file holds it; anything but a whole 512 x 512 block is
+    // refused with a line and leaves no preview. The grey factor greys the palette at draw.
+    bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);
+    void ClearFilePreview();
+    bool HasFilePreview() const { return m_FilePreview.m_Present != 0; }
+    // The centred part of the preview (the crop clamped to 512 x 512) at the rectangle, its
+    // palette alpha from `alpha` (0 to 1). Nothing without a preview or a renderer.
+    void DrawFilePreview(float x, float y, float width, float height, int32_t cropWidth, int32_t cropHeight,
+                         float alpha);
+
+private:
+    struct FilePreview {
+        uint8_t m_Present;
+        uint8_t m_GreyFactor;
+        uint8_t m_Pixels[FILE_PREVIEW_SIZE * FILE_PREVIEW_SIZE];
+        uint8_t m_Palette[FILE_PREVIEW_PALETTE_BYTES];
+    };
+    FilePreview m_FilePreview;
+    char m_SnapshotName[SNAPSHOT_NAME_BYTES];
 };
 
 extern GameSession* g_GameSession;

@@ -12,6 +12,7 @@
 #include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
+#include "game/rides/vehicle_gforce.h"
 
 namespace {
 
@@ -237,7 +238,15 @@ void measure_shelter(Ride& ride, const Vehicle* head) {
 }  // namespace
 
 VehicleGForces vehicle_g_forces_level(const Vehicle*) { return {100, 0}; }
-VehicleGForceSource g_VehicleGForceSource = vehicle_g_forces_level;
+
+VehicleGForces vehicle_g_forces_of_car(const Vehicle* car) {
+    int16_t vertical = 0;
+    int16_t lateral = 0;
+    vehicle_get_g_forces(car, &vertical, &lateral);
+    return {vertical, lateral};
+}
+
+VehicleGForceSource g_VehicleGForceSource = vehicle_g_forces_of_car;
 
 void ride_test_begin(Vehicle* head, int index) {
     Ride* ride = ride_at(index);

@@ -25,11 +25,12 @@ struct VehicleGForces {
     int32_t m_Vertical;
     int32_t m_Lateral;
 };
-// Where the test and the measurements take a car's G from: the vehicle motion code sets
-// it. Until then a car feels 1 G straight down.
+// Where the test and the measurements take a car's G from: the car's own G-forces;
+// tests swap in a fixed source (1 G straight down, or their own).
 using VehicleGForceSource = VehicleGForces (*)(const Vehicle* car);
 extern VehicleGForceSource g_VehicleGForceSource;
 VehicleGForces vehicle_g_forces_level(const Vehicle* car);
+VehicleGForces vehicle_g_forces_of_car(const Vehicle* car);
 
 // Starts the test on `head`: every test field to its start value.
 void ride_test_begin(Vehicle* head, int ride);

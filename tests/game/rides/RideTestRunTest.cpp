@@ -30,6 +30,7 @@ struct RideTestRun : ::testing::Test {
 
     void SetUp() override {
         game_state_clear();
+        g_VehicleGForceSource = vehicle_g_forces_level;
         rides_reset_all();
         const int type = track_test_find_ride_type(RIDE_TYPE_FLAG_HAS_G_FORCES, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK);
         ASSERT_GE(type, 0);
@@ -43,7 +44,7 @@ struct RideTestRun : ::testing::Test {
         m_Head->m_TrackY = 32 * 10;
         m_Head->m_TrackZ = 14 * 8;
     }
-    void TearDown() override { g_VehicleGForceSource = vehicle_g_forces_level; }
+    void TearDown() override { g_VehicleGForceSource = vehicle_g_forces_of_car; }
 
     // The head moves onto a piece of `type` at tile (x, y) and height z with `velocity`.
     void onto(int type, int x, int y, int z, int32_t velocity) {

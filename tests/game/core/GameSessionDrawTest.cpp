@@ -1,0 +1,78 @@
+// The session's own drawing: the file preview block and its 512 x 512 check, the snapshot
+// without a main view, object pictures through the cache (huge times too).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/game_session.h"
+#include "game/paint/sprite_preview_cache.h"
+#include "tests/support/GameSessionTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using GameSessionDraw = GameSessionTest;
+
+// A preview block as a park file holds it: width, height, pixels, blue-green-red palette.
+std::vector<uint8_t> preview_block(int width, int height) {
+    std::vector<uint8_t> block(GameSession::FILE_PREVIEW_BLOCK_BYTES, 7);
+    block[0] = uint8_t(width);
+    block[1] = uint8_t(width >> 8);
+    block[2] = uint8_t(height);
+    block[3] = uint8_t(height >> 8);
+    return block;
+}
+
+}  // namespace
+
+TEST_F(GameSessionDraw, OnlyAWhole512By512PreviewBlockIsTaken) {
+    const struct {
+        const char* m_What;
+        int m_Width, m_Height;
+        size_t m_Size;
+        bool m_Taken;
+    } cases[] = {
+        {"whole", 512, 512, GameSession::FILE_PREVIEW_BLOCK_BYTES, true},
+        {"longer", 512, 512, GameSession::FILE_PREVIEW_BLOCK_BYTES + 10, true},
+        {"short by one", 512, 512, GameSession::FILE_PREVIEW_BLOCK_BYTES - 1, false},
+        {"narrow", 256, 512, GameSession::FILE_PREVIEW_BLOCK_BYTES, false},
+        {"tall", 512, 1024, GameSession::FILE_PREVIEW_BLOCK_BYTES, false},
+        {"empty", 0, 0, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        std::vector<uint8_t> block = preview_block(c.m_Width, c.m_Height);
+        block.resize(c.m_Size, 7);
+        LogCapture log;
+        // A refused block also drops the preview loaded before it.
+        ASSERT_TRUE(
+            m_Session->LoadFilePreview(preview_block(512, 512).data(), GameSession::FILE_PREVIEW_BLOCK_BYTES, 0));
+        EXPECT_EQ(m_Session->LoadFilePreview(block.data(), block.size(), 0), c.m_Taken);
+        EXPECT_EQ(m_Session->HasFilePreview(), c.m_Taken);
+        EXPECT_EQ(log.Contains("File preview"), !c.m_Taken);
+    }
+    EXPECT_FALSE(m_Session->LoadFilePreview(nullptr, GameSession::FILE_PREVIEW_BLOCK_BYTES, 0));
+    ASSERT_TRUE(m_Session->LoadFilePreview(preview_block(512, 512).data(), GameSession::FILE_PREVIEW_BLOCK_BYTES, 0));
+    m_Session->ClearFilePreview();
+    EXPECT_FALSE(m_Session->HasFilePreview());
+    // Without a renderer the draw does nothing.
+    m_Session->DrawFilePreview(0, 0, 100, 100, 4096, -3, 2.0f);
+}
+
+TEST_F(GameSessionDraw, ASnapshotWithoutAMainViewLogsAndNamesNoFile) {
+    LogCapture log;
+    EXPECT_EQ(m_Session->TakeScreenSnapshot(2), nullptr);
+    EXPECT_TRUE(log.Contains("Screen snapshot - size 2"));
+}
+
+TEST_F(GameSessionDraw, ObjectPicturesGoThroughTheCacheAndNullEntriesAreSkipped) {
+    SpritePreviewRecord record{};
+    record.m_FrameCount = 1;
+    const SpritePreviewCache& cache = *m_Session->GetGameInterface()->GetSpritePreviewCache();
+    const int before = cache.Counts().m_Draws;
+    m_Session->DrawObjectButtonImage(&record, 1, 0, 8.5f, 0, 0, 10, 10);
+    m_Session->DrawObjectButtonImage(nullptr, 1, 0, 1.0f, 0, 0, 10, 10);
+    m_Session->DrawObjectButtonImage(&record, 0, 0, 1.0e30f, 0, 0, 10, 10);
+    EXPECT_EQ(cache.Counts().m_Draws, before + 2);
+    m_Session->DrawParkMap(10, 20);  // the map has no view: nothing
+}
