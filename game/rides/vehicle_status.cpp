@@ -23,13 +23,13 @@
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/ride_test.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/ride_update.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_gforce.h"
 #include "game/rides/vehicle_motion.h"
-#include "game/rides/ride_test.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {

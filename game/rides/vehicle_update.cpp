@@ -13,12 +13,12 @@
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/ride_test.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_cable_lift.h"
 #include "game/rides/vehicle_motion.h"
 #include "game/rides/vehicle_status.h"
-#include "game/rides/ride_test.h"
 
 namespace {
 
