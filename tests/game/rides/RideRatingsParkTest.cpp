@@ -7,7 +7,9 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_test.h"
 #include "game/rides/track_check.h"
+#include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
+
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
@@ -26,6 +28,7 @@ TEST_F(RideRatingsPark, TheBuildersRideIsTestedOnItsTrainAndWalkedEveryPass) {
     ride_test_departure_step(head, index);
     EXPECT_NE(ride.m_Lifecycle & RIDE_LIFECYCLE_TEST_RUNNING, 0u);
     head->m_Velocity = 3 << 16;
+    head->m_Acceleration = 0;
     for (int i = 0; i < 96; ++i)
         vehicle_update_test_measurements(head, index);
     ride_test_unloaded(head, index);
@@ -50,6 +53,28 @@ TEST_F(RideRatingsPark, TheBuildersRideIsTestedOnItsTrainAndWalkedEveryPass) {
         }
     }
     EXPECT_EQ(passes, 2);
+}
+
+// Opened empty, the ride's own train runs its test through the vehicle update: the test
+// ends with the ride tested and its speed, length and time measured.
+TEST_F(RideRatingsPark, OpeningTheBuildersRideRunsItsTestOnItsOwn) {
+    track_data_init_motion();
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    Ride& ride = g_GameState.m_Park.m_Rides[builder.Park().m_Ride];
+    ride.m_DepartFlags = 0;  // leave without waiting for riders
+    int ticks = 0;
+    for (; ticks < 40000 && !(ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED); ++ticks) {
+        ++g_GameState.m_Date.m_TickCounter;
+        vehicles_update_all();
+        ride_update_all();
+    }
+    ASSERT_NE(ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED, 0u) << "after " << ticks << " ticks";
+    EXPECT_EQ(ride.m_Lifecycle & RIDE_LIFECYCLE_TEST_RUNNING, 0u);
+    EXPECT_GT(ride.m_MaxSpeed, 0u);
+    EXPECT_GT(ride.m_StationRideLengths[0], 0u);
+    EXPECT_GT(ride.m_StationRideTimes[0], 0);
+    EXPECT_EQ(ride.m_Lifecycle & RIDE_LIFECYCLE_CRASHED, 0u);
 }
 
 }  // namespace
