@@ -8,7 +8,9 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
+#include "game/core/default_park.h"
 #include "game/core/game_init.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_tick.h"
 #include "game/files/filer.h"
@@ -36,8 +38,9 @@ void set_game_folders() {
 }
 
 // Stands in for the application manager until it exists: the session's update in the
-// engine's update pass and its render in the draw pass. Nothing is requested after
-// start-up, so the session stays idle.
+// engine's update pass and its render in the draw pass. Once start-up leaves the session
+// idle, the default park is built and shown as the title park (the front end will load
+// its title park file instead).
 class GameDriver : public IExternalObject {
 public:
     explicit GameDriver(GameSession* session) : m_pSession(session) {}
@@ -51,6 +54,11 @@ public:
             engine_log("Game session idle: status %d, progress %d of %d", int(status.m_Kind),
                        int(status.m_ProgressValue), int(status.m_ProgressMax));
             m_IdleReported = true;
+            ShowDefaultPark();
+        }
+        if (status.m_Kind == GAME_STATUS_PLAYING_FIRST && !m_PlayingReported) {
+            engine_log("Game session playing: status %d", int(status.m_Kind));
+            m_PlayingReported = true;
         }
         if (status.m_ErrorCode == GAME_ERROR_INIT_FAILURE && !m_FailureReported) {
             game_init_print_failure();  // the step and its reason, shown without --log too
@@ -64,9 +72,19 @@ public:
     bool StartUpFailed() const { return game_init_failure_step() >= 0 && !game_init_is_done(); }
 
 private:
+    void ShowDefaultPark() {
+        if (g_GameInterface == nullptr || !default_park_build()) {
+            engine_log("The default park could not be built; the session stays idle");
+            return;
+        }
+        g_GameInterface->RequestBuiltTitlePark();
+        engine_log("Default park built: %d tiles a side", DEFAULT_PARK_SIZE);
+    }
+
     GameSession* m_pSession;
     long m_Frames = 0;
     bool m_IdleReported = false;
+    bool m_PlayingReported = false;
     bool m_FailureReported = false;
 };
 

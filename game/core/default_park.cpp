@@ -7,6 +7,8 @@
 #include "game/core/editor_map_tools.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
+#include "game/core/park_start.h"
+#include "game/files/park_load.h"
 #include "game/map/footpath.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -14,6 +16,8 @@
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
 #include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
 
 namespace {
 
@@ -90,6 +94,20 @@ constexpr Tree TREES[] = {
     {34, 44, 2}, {28, 44, 0}, {44, 6, 1}, {46, 16, 0}, {31, 17, 1}, {16, 18, 2},
 };
 
+// The main view the title park opens on, as a park file stores it: a screen point at
+// rotation 0, zoom 0, from a file new enough for its zoom to be taken as stored. The
+// point is that of the land at `height`, so the view centres on the land, not below it.
+void store_view(int height) {
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(at(DEFAULT_PARK_VIEW[0]) + 16), uint16_t(at(DEFAULT_PARK_VIEW[1]) + 16),
+                          uint16_t(height * 8), &sx, &sy, 0);
+    ParkSavedView& view = g_GameState.m_Park.m_SavedView;
+    view = ParkSavedView{};
+    view.m_X = int16_t(sx);
+    view.m_Y = int16_t(sy);
+    file_set_loaded_version(FILE_VERSION_NEW_VIEW_ZOOM);
+}
+
 }  // namespace
 
 bool default_park_build() {
@@ -127,6 +145,7 @@ bool default_park_build() {
     if (footpath < 0 || trees[0] < 0 || trees[1] < 0 || trees[2] < 0)
         return false;
     plugin_reinit_all();
+    palette_load_base();
 
     // A path loop on the flat land, a queue branching off it, and a raised stretch.
     const int flat = tile_element_get_base(map_get_surface_element_at(at(2), at(45)));
@@ -146,5 +165,7 @@ bool default_park_build() {
         ok = issue("planting a tree", GAME_COMMAND_PLACE_SMALL_SCENERY, at(t.m_Col), at(t.m_Row), 0, trees[t.m_Kind],
                    t.m_Kind == 2 ? (t.m_Col + t.m_Row) & 3 : 0, 0);
     }
+    if (ok)
+        store_view(flat);
     return ok;
 }

@@ -170,6 +170,8 @@ void GameInterface::RequestFrontEnd() {
     SetRequest(GAME_MODE_LOAD_FRONT_END, GAME_MODE_TITLE_PARK, game_title_park_file_name(), 0);
 }
 
+void GameInterface::RequestBuiltTitlePark() { SetRequest(GAME_MODE_TITLE_PARK, GAME_MODE_TITLE_PARK, "", 0); }
+
 void GameInterface::RequestScenario(const char* name, int location) {
     SetRequest(GAME_MODE_LOAD_SCENARIO, GAME_MODE_PARK, name, location);
 }

@@ -141,6 +141,9 @@ public:
 
     // Requests take effect at the next Update. Names are cut to 127 characters.
     void RequestFrontEnd();
+    // Shows the park already built in the game state (default_park_build) as the title
+    // park: mode 2 without a file or a load, until the front end loads its title park file.
+    void RequestBuiltTitlePark();
     void RequestScenario(const char* name, int location);
     void RequestSavedGame(const char* name, int location);
     void LoadSavedGameIntoEditor(const char* name, int location);
