@@ -53,8 +53,9 @@ bool hill(int cx, int cy, int steps) {
     return true;
 }
 
-// The object of `type` named `identifier` from the object list, loaded: its slot, or -1.
-int load_object(int type, const char* identifier) {
+}  // namespace
+
+int default_park_load_object(int type, const char* identifier) {
     char padded[8];
     bool ended = false;
     for (size_t k = 0; k < sizeof(padded); ++k) {
@@ -74,6 +75,8 @@ int load_object(int type, const char* identifier) {
     engine_log("Default park: the object %s could not be loaded", identifier);
     return -1;
 }
+
+namespace {
 
 // A path on tile (col, row) at `height`: plain or a queue, flat or rising towards `uphill`.
 bool path(int slot, int col, int row, int height, bool queue = false, int uphill = -1) {
@@ -139,9 +142,10 @@ bool default_park_build() {
         return false;
 
     // The footpath and the trees from the object list.
-    const int footpath = load_object(OBJECT_TYPE_FOOTPATH, "TARMAC");
-    const int trees[3] = {load_object(OBJECT_TYPE_SMALL_SCENERY, "TG1"), load_object(OBJECT_TYPE_SMALL_SCENERY, "TRF"),
-                          load_object(OBJECT_TYPE_SMALL_SCENERY, "TSH0")};
+    const int footpath = default_park_load_object(OBJECT_TYPE_FOOTPATH, "TARMAC");
+    const int trees[3] = {default_park_load_object(OBJECT_TYPE_SMALL_SCENERY, "TG1"),
+                          default_park_load_object(OBJECT_TYPE_SMALL_SCENERY, "TRF"),
+                          default_park_load_object(OBJECT_TYPE_SMALL_SCENERY, "TSH0")};
     if (footpath < 0 || trees[0] < 0 || trees[1] < 0 || trees[2] < 0)
         return false;
     plugin_reinit_all();

@@ -21,3 +21,7 @@ constexpr int DEFAULT_PARK_TREES = 30;
 // and the trees; the base palette loaded and the main view stored. False when an object is missing or a command was
 // refused; the reason is logged.
 bool default_park_build();
+
+// The object of `type` (an OBJECT_TYPE_*) named `identifier` from the object list, loaded:
+// its slot, or -1 (logged).
+int default_park_load_object(int type, const char* identifier);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "tests/support/DenseParkBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -87,6 +90,71 @@ void count_empty(void*, const PaintObservedAdd& a) {
         ++s_EmptyAdds;
 }
 void ignore_attach(void*, uint32_t, int16_t, int16_t) {}
+
+// A convex outline on the view's bitmap: the hull of projected world points.
+struct Outline {
+    std::vector<std::pair<double, double>> m_Points;  // counter-clockwise on screen
+
+    // Distance of (x, y) inside the outline (negative outside).
+    double Inside(double x, double y) const {
+        double d = 1e9;
+        for (size_t i = 0; i < m_Points.size(); ++i) {
+            const auto& a = m_Points[i];
+            const auto& b = m_Points[(i + 1) % m_Points.size()];
+            const double ex = b.first - a.first, ey = b.second - a.second;
+            d = std::min(d, (ex * (y - a.second) - ey * (x - a.first)) / std::hypot(ex, ey));
+        }
+        return d;
+    }
+};
+
+// The hull of the map's square (its edge ring left out when `inner`) between heights z0
+// and z1, on the bitmap of a view at (left, top), `rotation` and `zoom`.
+Outline map_outline(bool inner, int z0, int z1, int rotation, int zoom, int32_t left, int32_t top) {
+    std::vector<std::pair<double, double>> points;
+    const int near = inner ? 32 : 0;
+    const int edge = (map_get_size() - (inner ? 1 : 0)) * 32;
+    for (int z : {z0, z1})
+        for (int corner = 0; corner < 4; ++corner) {
+            int32_t sx = 0, sy = 0;
+            paint_world_to_screen(uint16_t(corner & 1 ? edge : near), uint16_t(corner & 2 ? edge : near), uint16_t(z),
+                                  &sx, &sy, uint8_t(rotation));
+            points.emplace_back(double(sx - left) / (1 << zoom), double(sy - top) / (1 << zoom));
+        }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const auto cross = [](const auto& o, const auto& a, const auto& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    Outline hull;
+    std::vector<std::pair<double, double>>& h = hull.m_Points;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = h.size();
+        for (size_t k = 0; k < points.size(); ++k) {
+            const auto& p = pass == 0 ? points[k] : points[points.size() - 1 - k];
+            while (h.size() >= start + 2 && cross(h[h.size() - 2], h.back(), p) <= 0)
+                h.pop_back();
+            h.push_back(p);
+        }
+        h.pop_back();
+    }
+    return hull;
+}
+
+// The lowest land inside the edge ring (which is not drawn) and the highest top of
+// anything on the map, in height units.
+void map_heights(int* lowest, int* highest) {
+    *lowest = 255 * 8;
+    *highest = 0;
+    for (int row = 0; row < map_get_size(); ++row)
+        for (int col = 0; col < map_get_size(); ++col)
+            for (TileElement* e = map_get_first_element_at(col * 32, row * 32); e; e = map_next_element(e)) {
+                const bool ring = row == 0 || col == 0 || row == map_get_size() - 1 || col == map_get_size() - 1;
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_SURFACE && !ring)
+                    *lowest = std::min(*lowest, tile_element_get_base(e) * 8);
+                *highest = std::max(*highest, tile_element_get_clearance(e) * 8);
+            }
+}
 
 }  // namespace
 
@@ -176,4 +244,68 @@ TEST_F(FirstParkRender, DrawsEveryImageAndShowsTheLake) {
             int32_t l2 = 0, t2 = 0;
             EXPECT_TRUE(Render(rotation, zoom, &l2, &t2) == pixels);
         }
+}
+
+// Each render of the park at every rotation and at zoom 0 and 2, passed to `check` with
+// the outlines of the map's ground at its lowest land and of the map's volume (from the
+// floor, where the edge faces end, to the highest top).
+template <typename Check>
+void for_each_render(FirstParkRender& t, Check check) {
+    int lowest = 0, highest = 0;
+    map_heights(&lowest, &highest);
+    for (int zoom : {0, 2})
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            SCOPED_TRACE(std::to_string(rotation) + " zoom " + std::to_string(zoom));
+            int32_t left = 0, top = 0;
+            const std::vector<uint8_t> pixels = t.Render(rotation, zoom, &left, &top);
+            check(pixels, map_outline(true, lowest, lowest, rotation, zoom, left, top),
+                  map_outline(false, 0, highest, rotation, zoom, left, top));
+        }
+}
+
+// No background shows through a hole in the ground. Off until the generated ground image
+// of slope offset 15 has the steep shape that rotated slope 30 needs: it is drawn as the
+// all-corners-raised shape, which leaves holes beside steep hill sides at one rotation.
+TEST_F(FirstParkRender, DISABLED_CoversTheGround) {
+    for_each_render(*this, [](const std::vector<uint8_t>& pixels, const Outline& ground, const Outline&) {
+        int holes = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                if (pixels[size_t(y) * 1024 + size_t(x)] == OUTSIDE && ground.Inside(x + 0.5, y + 0.5) >= 2.0 &&
+                    ++holes <= 5)
+                    ADD_FAILURE() << "hole at " << x << "," << y;
+        EXPECT_EQ(holes, 0);
+    });
+}
+
+// Nothing is drawn outside the map's volume.
+TEST_F(FirstParkRender, DrawsNothingOutsideTheMap) {
+    for_each_render(*this, [](const std::vector<uint8_t>& pixels, const Outline&, const Outline& volume) {
+        int strays = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                const uint8_t v = pixels[size_t(y) * 1024 + size_t(x)];
+                if (v != OUTSIDE && volume.Inside(x + 0.5, y + 0.5) < -2.0 && ++strays <= 5)
+                    ADD_FAILURE() << "drawn outside the map at " << x << "," << y << ": " << int(v);
+            }
+        EXPECT_EQ(strays, 0);
+    });
+}
+
+// The measuring park: its size, and paths and trees each on some third of its tiles.
+TEST_F(FirstPark, DenseParkHoldsPathsAndTrees) {
+    ASSERT_TRUE(dense_park_build());
+    EXPECT_EQ(map_get_size(), DENSE_PARK_SIZE);
+    int paths = 0, trees = 0, water = 0;
+    for (int row = 0; row < map_get_size(); ++row)
+        for (int col = 0; col < map_get_size(); ++col)
+            for (TileElement* e = map_get_first_element_at(col * 32, row * 32); e; e = map_next_element(e)) {
+                paths += tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH;
+                trees += tile_element_get_kind(e) == TILE_ELEMENT_KIND_SMALL_SCENERY;
+                water += tile_element_get_kind(e) == TILE_ELEMENT_KIND_SURFACE && surface_element_get_water_level(e);
+            }
+    const int tiles = DENSE_PARK_SIZE * DENSE_PARK_SIZE;
+    EXPECT_GT(paths, tiles / 5);
+    EXPECT_GT(trees, tiles / 5);
+    EXPECT_GT(water, 0);
 }
