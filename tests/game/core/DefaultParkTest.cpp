@@ -264,8 +264,9 @@ void for_each_render(FirstParkRender& t, Check check) {
 }
 
 // No background shows through a hole in the ground. Off until the generated ground image
-// of slope offset 15 has the steep shape that rotated slope 30 needs: it is drawn as the
-// all-corners-raised shape, which leaves holes beside steep hill sides at one rotation.
+// of slope offset 15 has the steep shape that rotated slope 30 needs (it is drawn as the
+// all-corners-raised shape, which leaves holes beside steep hill sides at one rotation),
+// and until zoom 2 leaves no one-pixel seams along the tiles' edges.
 TEST_F(FirstParkRender, DISABLED_CoversTheGround) {
     for_each_render(*this, [](const std::vector<uint8_t>& pixels, const Outline& ground, const Outline&) {
         int holes = 0;
