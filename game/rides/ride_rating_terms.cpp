@@ -157,9 +157,9 @@ RideRatingTerms ride_ratings_shelter_terms(const Ride& ride) {
     return t;
 }
 
-uint32_t ride_ratings_proximity_score(const uint16_t* counters) {
-    uint32_t c[RIDE_RATINGS_PROXIMITY_COUNTERS];
-    for (int i = 0; i < RIDE_RATINGS_PROXIMITY_COUNTERS; ++i)
+uint32_t ride_ratings_proximity_score(const uint16_t (&counters)[RIDE_RATINGS_PROXIMITY_COUNT]) {
+    uint32_t c[RIDE_RATINGS_PROXIMITY_COUNT];
+    for (int i = 0; i < RIDE_RATINGS_PROXIMITY_COUNT; ++i)
         c[i] = counters[i];
     uint32_t score = 0;
     score += mul(std::min(c[0], 60u), 43690);

@@ -5,9 +5,7 @@
 // host without relying on overflow.
 #include <cstdint>
 
-struct Ride;
-
-constexpr int RIDE_RATINGS_PROXIMITY_COUNTERS = 26;
+#include "game/rides/ride_types.h"
 
 // Excitement, intensity and nausea of one term routine, before the caller's weights.
 struct RideRatingTerms {
@@ -39,8 +37,8 @@ RideRatingTerms ride_ratings_gforce_terms(const Ride& ride);
 RideRatingTerms ride_ratings_turn_terms(const Ride& ride);
 RideRatingTerms ride_ratings_drop_terms(const Ride& ride);
 RideRatingTerms ride_ratings_shelter_terms(const Ride& ride);
-// Excitement from the surroundings the ratings cycle counted (26 counters).
-uint32_t ride_ratings_proximity_score(const uint16_t* counters);
+// Excitement from the surroundings the ratings cycle counted.
+uint32_t ride_ratings_proximity_score(const uint16_t (&counters)[RIDE_RATINGS_PROXIMITY_COUNT]);
 // Excitement from the scenery around the first station: 40 underground, else 5 per
 // item within five tiles, at most 235.
 uint32_t ride_ratings_scenery_score(const Ride& ride);

@@ -561,9 +561,9 @@ Ratings3 simple_ratings(uint8_t type, const Ride& ride, const RideRatingsState& 
 void calculate_simple(const SimpleRow& row, Ride& ride, const RideRatingsState& ratings) {
     if ((row.m_Flags & SIMPLE_NEEDS_TEST) && !(ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED))
         return;
-    Ratings3 r = simple_ratings(row.m_Type, ride, ratings);
     if (row.m_Flags & SIMPLE_SETS_RATED)
         ride.m_Lifecycle |= RIDE_LIFECYCLE_TESTED | RIDE_LIFECYCLE_RATED_WITHOUT_TEST;
+    Ratings3 r = simple_ratings(row.m_Type, ride, ratings);
     ride.m_Unreliability = uint8_t(row.m_Unreliability + lift_term(ride, false));
     ride_ratings_intensity_penalty(r.m_E, r.m_I);
     ride_ratings_apply_object_adjustments(ride, r.m_E, r.m_I, r.m_N);

@@ -81,7 +81,7 @@ TEST(RideRatingTerms, SlopedTurnCountsAreCapped) {
 }
 
 TEST(RideRatingTerms, ProximityHasABaseAndCountsOnce) {
-    uint16_t counters[RIDE_RATINGS_PROXIMITY_COUNTERS] = {};
+    uint16_t counters[RIDE_RATINGS_PROXIMITY_COUNT] = {};
     EXPECT_EQ(ride_ratings_proximity_score(counters), 50u);
     counters[6] = 9;  // a flat 40 however often it counted
     EXPECT_EQ(ride_ratings_proximity_score(counters), 90u);

@@ -194,6 +194,24 @@ TEST(RideRatingsCalc, TypeRules) {
         EXPECT_EQ(v.m_I - plain.m_I, c.m_I);
     }
 
+    // Shelter excitement is taken off for type 5 and weighed negatively, floored, for
+    // type 18 (-37.9 floors to -38): 11 sheltered sections give a shelter excitement of 129.
+    struct Shelter {
+        uint8_t m_Type;
+        int m_Change;
+    };
+    for (const Shelter& c : {Shelter{5, -12}, Shelter{18, -38}}) {
+        SCOPED_TRACE(int(c.m_Type));
+        Ride open_ride = tested_ride(c.m_Type);
+        open_ride.m_NumStations = 2;
+        Ride sheltered = open_ride;
+        sheltered.m_ShelteredSections = 11;
+        const Rated a = rate(open_ride);
+        const Rated b = rate(sheltered);
+        EXPECT_EQ(b.m_E - a.m_E, c.m_Change);
+        EXPECT_EQ(b.m_I, a.m_I);
+    }
+
     // Type 61 stores six eighths whatever the shelter.
     Ride covered = tested_ride(61);
     rate(covered);
