@@ -9,6 +9,7 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentObjects.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ void BM_ContentGenerate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ContentGenerate)->Unit(benchmark::kMillisecond);
+
+// The objects: the footpath's and the trees' painters recorded, their images drawn.
+void BM_ContentObjects(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<ContentObject> objects;
+        std::string error;
+        const bool ok = content_build_objects(&objects, &error);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(objects.data());
+    }
+}
+BENCHMARK(BM_ContentObjects)->Unit(benchmark::kMillisecond);
 
 void BM_ContentLoadAndDraw(benchmark::State& state) {
     cGame_Utils_Memory::Create();

@@ -20,6 +20,7 @@
 #include "game/map/wall.h"
 #include "game/map/water.h"
 #include "game/rides/entrance.h"
+#include "game/rides/maze.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/track_place.h"
 
@@ -92,7 +93,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
      {game_command_set_land_ownership, GAME_COMMAND_ROW_PASSES_MAY_DIFFER, "game_command_set_land_ownership"}},
     {GAME_COMMAND_PLACE_PARK_ENTRANCE, {game_command_place_park_entrance, 0, "game_command_place_park_entrance"}},
     {GAME_COMMAND_REMOVE_PARK_ENTRANCE, {game_command_remove_park_entrance, 0, "game_command_remove_park_entrance"}},
-    {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_not_built, 0, "game_command_maze_place_tile"}},
+    {GAME_COMMAND_MAZE_PLACE_TILE, {game_command_maze_place_tile, 0, "game_command_maze_place_tile"}},
     {GAME_COMMAND_UNHANDLED_39, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_UNHANDLED_40, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PLACE_WALL, {game_command_place_wall, 0, "game_command_place_wall"}},
@@ -104,7 +105,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
     {GAME_COMMAND_START_MARKETING_CAMPAIGN,
      {game_command_start_marketing_campaign, 0, "game_command_start_marketing_campaign"}},
-    {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_not_built, 0, "game_command_maze_set_height_tile"}},
+    {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_maze_set_height_tile, 0, "game_command_maze_set_height_tile"}},
     {GAME_COMMAND_PLACE_BANNER, {game_command_place_banner, 0, "game_command_place_banner"}},
     {GAME_COMMAND_REMOVE_BANNER, {game_command_remove_banner, 0, "game_command_remove_banner"}},
     {GAME_COMMAND_UNHANDLED_52, {game_command_unhandled, 0, "game_command_unhandled"}},

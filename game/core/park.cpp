@@ -19,6 +19,7 @@
 #include "game/map/misc_sprites.h"
 #include "game/map/research.h"
 #include "game/peeps/guest.h"
+#include "game/peeps/peep_record.h"
 #include "game/rides/ride_type_tables.h"
 
 using namespace park_detail;
@@ -289,6 +290,12 @@ SpriteRecord* park_generate_new_guest() {
     peep_set_field_u16(*guest, PEEP_FIELD_DEST_X, uint16_t((point.m_X & ~0x1F) + 16));
     peep_set_field_u16(*guest, PEEP_FIELD_DEST_Y, uint16_t((point.m_Y & ~0x1F) + 16));
     peep_set_field_u8(*guest, PEEP_FIELD_DEST_TOLERANCE, 5);
+    // It stands on the spawn tile, so its first choice of way is made from there.
+    Peep& arrival = *peep_of(guest);
+    arrival.m_NextX = uint16_t(point.m_X & ~0x1F);
+    arrival.m_NextY = uint16_t(point.m_Y & ~0x1F);
+    arrival.m_NextZ = uint8_t(point.m_Z * 2);
+    arrival.m_NextFlags = 0;
     peep_set_field_u8(*guest, PEEP_FIELD_STATE, PEEP_STATE_ENTERING_PARK);
     return guest;
 }

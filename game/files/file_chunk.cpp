@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "game/core/GameState.h"
 #include "game/core/game_utils.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
+#include "game/map/map.h"
+#include "game/rides/ride_type_tables.h"
 
 namespace {
 
@@ -243,4 +246,21 @@ void file_checksum_add(const void* data, uint32_t length) {
     s_State.m_Checksum = sum;
 }
 
-bool file_checksum_needs_adjust() { return false; }
+bool file_checksum_needs_adjust() {
+    for (int y = 0; y < MAP_TILE_COLUMNS; ++y) {
+        for (int x = 0; x < MAP_TILE_COLUMNS; ++x) {
+            for (const TileElement* e = map_get_first_element_at(x * MAP_TILE_SIZE, y * MAP_TILE_SIZE); e;
+                 e = map_next_element(const_cast<TileElement*>(e))) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK || track_element_get_type(e) != 100)
+                    continue;
+                const int ride = track_element_get_ride(e);
+                if (ride < 0 || ride >= RIDE_COUNT)
+                    continue;
+                const RideTypeDefaultsEntry* d = ride_type_defaults(g_GameState.m_Park.m_Rides[ride].m_Type);
+                if (d && (d->m_FlagsC & RIDE_DEFAULTS_C_BOOSTERS))
+                    return true;
+            }
+        }
+    }
+    return false;
+}

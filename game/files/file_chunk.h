@@ -56,6 +56,6 @@ void file_skip_chunk(FilerHandle* handle);
 bool file_verify_checksum(FilerHandle* handle);
 void file_checksum_add(const void* data, uint32_t length);
 // True when the park holds a piece that makes savers add 2 to the checksum: a track
-// element of type 100 on a ride whose type has flag 0x02 in byte 7 of its type record.
-// The ride type tables do not exist yet, so no ride qualifies.
+// element of type 100 on a ride whose type gives boosters a speed (the type defaults'
+// third flag byte, 0x02).
 bool file_checksum_needs_adjust();

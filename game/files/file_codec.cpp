@@ -1,5 +1,8 @@
 #include "game/files/file_codec.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "game/core/le_fields.h"
 
 namespace {
@@ -178,6 +181,22 @@ bool FileRleDecoder::Text(uint8_t byte) {
     return true;
 }
 
+// Without back references whole runs are copied at once (a park's state block is
+// megabytes of runs); the result is the same as byte by byte, a run too long for the
+// buffer filling it before the decode fails.
+bool FileRleDecoder::Plain(const uint8_t* bytes, uint32_t count, bool repeat) {
+    const uint32_t room = m_Capacity - m_Produced;
+    const uint32_t n = count < room ? count : room;
+    if (n > 0 && repeat)
+        std::memset(m_Output + m_Produced, bytes[0], n);
+    else if (n > 0)
+        std::memcpy(m_Output + m_Produced, bytes, n);
+    m_Produced += n;
+    if (count > room)
+        m_Failed = true;
+    return !m_Failed;
+}
+
 bool FileRleDecoder::Feed(const uint8_t* code, size_t length) {
     for (size_t i = 0; i < length && !m_Failed; ++i) {
         const uint8_t b = code[i];
@@ -192,11 +211,23 @@ bool FileRleDecoder::Feed(const uint8_t* code, size_t length) {
             }
             break;
         case State::Literal:
-            Text(b);
-            if (--m_Count == 0)
+            if (!m_BackReferences) {
+                const uint32_t k = uint32_t(std::min<size_t>(m_Count, length - i));
+                Plain(code + i, k, false);
+                i += k - 1;
+                m_Count -= k;
+            } else {
+                Text(b);
+                --m_Count;
+            }
+            if (m_Count == 0)
                 m_State = State::Control;
             break;
         case State::Repeat:
+            if (!m_BackReferences) {
+                Plain(&b, m_Count, true);
+                m_Count = 0;
+            }
             for (; m_Count > 0 && !m_Failed; --m_Count)
                 Text(b);
             m_State = State::Control;

@@ -69,6 +69,7 @@ public:
 private:
     bool Text(uint8_t byte);
     bool Emit(uint8_t byte);
+    bool Plain(const uint8_t* bytes, uint32_t count, bool repeat);
 
     enum class State : uint8_t { Control, Literal, Repeat };
     uint8_t* m_Output;

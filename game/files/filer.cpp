@@ -350,6 +350,16 @@ bool filer_close(FilerHandle* handle) {
     return ok;
 }
 
+void filer_discard(FilerHandle* handle) {
+    if (!is_handle(handle))
+        return;
+    if (handle->m_Writer.IsOpen())
+        handle->m_Writer.Abort();
+    else if (handle->m_File)
+        std::fclose(handle->m_File);
+    release_handle(handle);
+}
+
 // ---- Reading, writing, positions ---------------------------------------------------
 
 int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer) {

@@ -111,6 +111,9 @@ FilerHandle* filer_open_update(const char* name, int path);
 // Closes and frees the handle (null allowed): false when a write or update could not
 // replace the file (the old one then stays).
 bool filer_close(FilerHandle* handle);
+// Closes and frees the handle without keeping what was written: a write handle's
+// temporary is deleted and the old file stays (null allowed).
+void filer_discard(FilerHandle* handle);
 // Bytes read; -1 for a null handle, 0 for a handle that does not read.
 int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer);
 // Bytes written (fewer when a write failed: the write then fails at close); -1 for null.

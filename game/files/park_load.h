@@ -4,7 +4,10 @@
 //
 // Each begin returns 1 when the file is open and 0 when it cannot be; each step
 // returns 1 on its last step and 0 otherwise, with the progress in percent and an
-// error word (0, or -3 for a step without an open file).
+// error word: 0; -2 (scenario) or -3 (saved park, or any save) for a step without an
+// open file; -5 for a save whose write failed (the old file stays); 252 for a damaged
+// file; 250 (scenario) or 249 (saved park) for an object that could not be loaded; -4
+// and -7 for a dump's object table and objects. The layout: docs/park-files.md.
 #include <cstdint>
 
 #include "game/files/quick_dump.h"
@@ -28,6 +31,13 @@ bool game_load_was_qds();
 // has its new form); the loaders set it when they read a park.
 uint32_t file_loaded_version();
 void file_set_loaded_version(uint32_t version);
+
+// Run by every load, in this order: the invention list against the loaded objects,
+// broken track pieces, cars per train, block sections, ghost elements.
+void file_after_load_fixups();
+// Marks every track piece as the objective's (objective type 9) or clears the marks,
+// and the rides' lifecycle bit 0x8000 with them.
+void track_elements_mark_for_objective();
 
 // Counts the queuing guests of every ride station again.
 void rides_recount_queues();

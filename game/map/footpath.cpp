@@ -334,7 +334,7 @@ void game_command_modify_footpath(int32_t x, int32_t y, uint32_t flags, int32_t 
     const int slope_bits = slope & BYTE4_SLOPE_BITS;
     const int add = addition & 0x0F;
     if (applying(flags))
-        peep_reset_ride_exit_walkers(x, y, height * 8);
+        peep_reset_seated_and_watching(x, y, height * 8);
 
     int64_t total = 0;
     TileElement* found = find_path(x, y, height, slope_bits);
@@ -409,7 +409,7 @@ void game_command_remove_footpath(int32_t x, int32_t y, uint32_t flags, int32_t 
     // Only a path that goes is refunded.
     const bool removed = found != nullptr;
     if (applying(flags)) {
-        peep_reset_ride_exit_walkers(x, y, height * 8);
+        peep_reset_seated_and_watching(x, y, height * 8);
         litter_remove_at(x, y, height * 8);
     }
     if (applying(flags) && found != nullptr) {

@@ -171,7 +171,7 @@ void touch_neighbour_path(const Neighbour& n, int nx, int ny, uint32_t flags) {
     if (n.m_Element == nullptr || !is_path(n.m_Element))
         return;
     if ((flags & (GAME_COMMAND_FLAG_NO_ERROR_TEXT | GAME_COMMAND_FLAG_GHOST)) == 0)
-        peep_reset_ride_exit_walkers(nx, ny, tile_element_get_base(n.m_Element) * 8);
+        peep_reset_seated_and_watching(nx, ny, tile_element_get_base(n.m_Element) * 8);
     invalidate_tile(nx, ny);
 }
 

@@ -270,6 +270,15 @@ inline void path_element_set_corners(TileElement* e, int corners) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
     tile_element_detail::set_bits(e, 6, 4, 4, unsigned(corners));
 }
+// Byte 7 of a path that is not a queue: the bins' fill state, 2 bits per side (3 empty).
+inline int path_element_get_addition_status(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    return e->m_Bytes[7];
+}
+inline void path_element_set_addition_status(TileElement* e, int status) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);
+    e->m_Bytes[7] = uint8_t(status);
+}
 // Ride of a queue line, 255 none.
 inline int path_element_get_ride(const TileElement* e) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_PATH);

@@ -3,6 +3,7 @@
 
 void guest_trail_clear(SpriteRecord*) {}
 void guest_trails_reset() {}
+void guest_trail_init(Peep&) {}
 
 namespace {
 GuestTrailObserver s_Observer;

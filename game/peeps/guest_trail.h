@@ -9,6 +9,8 @@ void guest_trail_clear(SpriteRecord* sprite);
 void guest_trails_reset();
 
 struct Peep;
+// Starts the trail of a new guest.
+void guest_trail_init(Peep& guest);
 // Records an event (a thought is 62 + its type) with its argument in the guest's trail.
 void guest_trail_add_event(Peep& guest, int type, int argument);
 // Until the trail store exists, events go to an observer (tests); null: none.

@@ -16,10 +16,13 @@
 #include "game/map/misc_sprites.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
+#include "game/peeps/guest_create.h"
+#include "game/peeps/guest_states.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_choice.h"
 #include "game/peeps/peep_pathfind.h"
+#include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_thought.h"
@@ -54,7 +57,33 @@ constexpr ContainerEntry CONTAINERS[] = {
     {37, 23}, {40, 53}, {41, 53}, {42, 49}, {43, 49}, {44, 51}, {45, 50}, {46, 50},
 };
 
-PeepStateHandler s_Handlers[PEEP_STATE_COUNT] = {};
+// The guests' states; ride visits and staff work fill their own.
+PeepStateHandler s_Handlers[PEEP_STATE_COUNT] = {
+    peep_update_falling,        // 0
+    peep_update_landed,         // 1
+    nullptr,                    // 2
+    peep_update_on_ride,        // 3
+    nullptr,                    // 4
+    peep_update_walking,        // 5
+    peep_update_queuing,        // 6
+    nullptr,                    // 7
+    peep_update_sitting,        // 8
+    peep_update_picked,         // 9
+    nullptr,                    // 10
+    nullptr,                    // 11
+    nullptr,                    // 12
+    peep_update_entering_park,  // 13
+    peep_update_leaving_park,   // 14
+    nullptr,                    // 15
+    nullptr,                    // 16
+    peep_update_buying,         // 17
+    peep_update_watching,       // 18
+    nullptr,                    // 19
+    peep_update_using_bin,      // 20
+    nullptr,                    // 21
+    nullptr,                    // 22
+    nullptr,                    // 23
+};
 int s_PeriodicPhase;
 
 GameState& state() { return g_GameState; }
@@ -444,15 +473,10 @@ void peep_reset_guest_numbering() {
     park().m_GuestValues.m_NextGuestNumber = 1;
 }
 void staff_reset_patrol_areas() {}
-void peep_pickup_reset() {}
 void peep_list_state_reset() { g_GuestListSelectedRow = 0xFFFF; }
 void staff_reset_flag() {}
-void peep_reset_ride_exit_walkers(int, int, int) {}
 
-void peep_set_real_names(int realNames) {
-    uint32_t& flags = park().m_Head.m_Flags;
-    flags = realNames ? (flags | PARK_FLAG_SHOW_REAL_NAMES) : (flags & ~PARK_FLAG_SHOW_REAL_NAMES);
-}
+void peep_set_real_names(int realNames) { peep_set_generated_names(realNames == 0); }
 
 // ---- Items and actions ----
 
@@ -610,6 +634,7 @@ void peep_leave_state(Peep& peep) {
 }
 
 void peep_remove(Peep& peep) {
+    peep_pickup_cancel_if(peep.m_Index);
     peep_leave_state(peep);
     redraw(peep);
     hud_bridge_object_removed(hud_bridge_get(), int32_t(HUD_PERSON_CODE + uint32_t(peep.m_Index) * 256));

@@ -17,12 +17,13 @@ void staff_reset_flag();
 extern uint16_t g_GuestListSelectedRow;
 
 // 1: every guest shows a generated real name (park flag 4 set); 0: numbered guests.
+// The options' entry to peep_set_generated_names.
 void peep_set_real_names(int realNames);
 
-// Every guest on the tile of (x, y) at height z (world units) who walks towards a ride
-// exit there is sent back to walking towards the tile centre; the footpath commands call
-// it when a path at that height is built, changed or removed.
-void peep_reset_ride_exit_walkers(int x, int y, int z);
+// Every guest seated or watching on the tile of (x, y) at height z (world units) goes
+// back to walking towards the tile centre; the footpath commands call it for every path
+// they build, change or remove.
+void peep_reset_seated_and_watching(int x, int y, int z);
 
 // Per unpaused tick: every guest and staff member (not in the editors). A person removed
 // by its own update is safe: the walk reads each next link first, and ends for the tick

@@ -1,11 +1,38 @@
 #pragma once
-// The pick-up of a person by the player.
+// The pick-up of a person by the player: one person at a time is lifted off the map,
+// carried over candidate drop tiles and dropped, or put back where it was lifted.
 #include <cstdint>
 
 struct SpriteRecord;
 
+constexpr int PEEP_PICKUP_MESSAGE_BYTES = 256;
+
+// The outcome of a drop: status 1 dropped, 0 not, with the message to show (UTF-8).
+struct PeepPickupDropResult {
+    uint8_t m_Status;
+    char m_Message[PEEP_PICKUP_MESSAGE_BYTES];
+};
+static_assert(sizeof(PeepPickupDropResult) == 1 + PEEP_PICKUP_MESSAGE_BYTES);
+
+// Nobody held (a game start).
+void peep_pickup_reset();
+// Lifts the person in sprite slot `index` when its state allows it; a person already
+// held is put back first.
+void peep_pickup_begin(uint16_t index);
 // Puts a picked-up person back where it was taken from; nothing when nobody is held.
 void peep_pickup_cancel();
-// While a person is held: its tentative drop position (world units) and the record
-// drawn under the finger; null (outputs untouched) when nobody is held.
+// Cancels only when `index` is the person held.
+void peep_pickup_cancel_if(uint16_t index);
+// Marks the tile of (x, y) and tests a drop there: `flag` 0 takes the height from the
+// ground, else `z` (world units).
+void peep_pickup_test_drop(int flag, int x, int y, int z);
+// Drops the held person at the tested position.
+void peep_pickup_drop(PeepPickupDropResult* out);
+// The sprite slot of the held person, 0xFFFF none.
+uint16_t peep_pickup_held();
+// While a person is held over a valid drop position: that position (world units) and the
+// record to draw under the finger; null (outputs untouched) otherwise.
 SpriteRecord* peep_pickup_get_ghost(int32_t* x, int32_t* y, int32_t* z);
+// The image of the held person for the ghost at the frame counter `frame`, with its two
+// colours and the remap flags; 0 when nobody is held.
+uint32_t peep_pickup_ghost_image(uint32_t frame);

@@ -61,8 +61,6 @@ void rides_reset_all() {
         m.m_Ride = RIDE_INDEX_NONE;
 }
 
-void ride_construction_state_reset() {}
-
 // ---- Look-ups -------------------------------------------------------------------------------------
 
 void ride_update_entrance_connections(int ride) {
@@ -232,12 +230,3 @@ bool rides_validate_after_load() {
     }
     return ok;
 }
-
-// ---- Ticks ----------------------------------------------------------------------------------------
-
-// No ride or vehicle moves until the ride code is built.
-void vehicles_update_all() {}
-void ride_update_all() {}
-void ride_ratings_update() {}
-void ride_measurements_update() {}
-void ride_construction_refresh() {}

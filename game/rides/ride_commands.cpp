@@ -38,7 +38,6 @@ namespace {
 
 constexpr int PRESET_TRIES = 199;
 constexpr int NAME_NUMBER_MAX = 99;
-constexpr int32_t NO_MONEY_EFFECT = 0x8000;
 constexpr uint8_t CATEGORY_RIDE_RUNNING = 1;
 constexpr uint8_t CATEGORY_RIDE_TICKETS = 5;
 constexpr uint8_t RIDE_TYPE_MAZE = 20;
@@ -252,7 +251,7 @@ void game_command_create_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1, 
     }
     if (res1)
         *res1 = index;
-    g_GameCommandPosition.m_X = NO_MONEY_EFFECT;
+    g_GameCommandPosition.m_X = GAME_COMMAND_POSITION_NONE;  // no money effect shown
     if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
 

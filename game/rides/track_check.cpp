@@ -205,8 +205,6 @@ int32_t length_sum(TrackPosition pos, bool forward) {
 
 }  // namespace
 
-void track_check_remove_construction_ghost(int) {}
-
 int track_count_ride_pieces(int ride) {
     int n = 0;
     for (int x = 0; x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE)

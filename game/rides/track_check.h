@@ -42,6 +42,5 @@ bool track_mark_cable_lift_run(bool apply, int ride);
 int track_count_ride_pieces(int ride);
 
 // Before each check but the length sums: when the ride is the one being built, its
-// construction ghost goes and stops blinking. The construction session fills it in;
-// until then it does nothing.
+// construction ghost goes and stops blinking (ride_construction.cpp).
 void track_check_remove_construction_ghost(int ride);

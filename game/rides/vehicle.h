@@ -103,11 +103,8 @@ inline void vehicle_set_sound_shift(SpriteRecord* v, int8_t shift) {
 }
 
 // Whether the car's vehicle entry in its ride object doubles the speed the running
-// sound's pitch comes from. Ride objects are not loaded into the game yet: never.
-inline bool vehicle_sound_pitch_doubled(const SpriteRecord* v) {
-    (void)v;
-    return false;
-}
+// sound's pitch comes from (bit 0 of the entry's pitch byte); false without an object.
+bool vehicle_sound_pitch_doubled(const SpriteRecord* v);
 
 // ---- The record ----
 
@@ -217,3 +214,4 @@ enum VehicleUpdateFlags : uint16_t {
 };
 
 inline Vehicle* vehicle_of(SpriteRecord* s) { return reinterpret_cast<Vehicle*>(s); }
+inline const Vehicle* vehicle_of(const SpriteRecord* s) { return reinterpret_cast<const Vehicle*>(s); }

@@ -1,5 +1,6 @@
 #include "tests/support/TestParkBuilder.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,31 @@ bool TestParkBuilder::Open() {
     const int32_t r = issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, m_Park.m_Ride, RIDE_STATUS_OPEN);
     EXPECT_NE(r, GAME_COMMAND_FAILURE) << "open, reason " << g_GameCommandErrorReason;
     return r != GAME_COMMAND_FAILURE;
+}
+
+bool TestParkBuilder::Arrivals(uint16_t fee) {
+    for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
+        if (issue(GAME_COMMAND_PLACE_FOOTPATH, p.m_X, p.m_Y, TEST_PARK_LAND, 0, p.m_Edges) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "arrival path at " << p.m_X << "," << p.m_Y;
+            return false;
+        }
+    }
+    // Outside the park: the land of the arrival path is the park's no more.
+    for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
+        if (issue(GAME_COMMAND_SET_LAND_OWNERSHIP, p.m_X, p.m_Y, OWNERSHIP_MODE_SET_VALUE, 0) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "ownership at " << p.m_X << "," << p.m_Y;
+            return false;
+        }
+    }
+    const TestParkPath& last = TEST_PARK_ARRIVAL_PATHS[std::size(TEST_PARK_ARRIVAL_PATHS) - 1];
+    // Spawn heights are in steps of 16; the guests face the opposite way (towards the gate).
+    map_set_spawn_point(0, last.m_X * TILE + 16, last.m_Y * TILE + 16, TEST_PARK_LAND / 2, 1);
+    // The park window's fee field (value id 3).
+    park_window_adjust_value(3, fee);
+    const int32_t r = issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "open the park";
+    EXPECT_EQ(g_GameState.m_Park.m_Head.m_EntranceFee, fee);
+    return r != GAME_COMMAND_FAILURE && g_GameState.m_Park.m_Head.m_EntranceFee == fee;
 }
 
 bool TestParkBuilder::Build() { return Objects() && Land() && ParkEntrance() && Paths() && Ride() && Open(); }

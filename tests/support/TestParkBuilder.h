@@ -38,6 +38,14 @@ inline constexpr TestParkPath TEST_PARK_PATHS[] = {
     {63, 68, 0x05, false}, {64, 68, 0x09, false}, {64, 67, 0x0A, false}, {64, 66, 0x0A, false},
 };
 
+// Outside the gate: the path the guests arrive on, from the gate outwards; they appear on
+// the last tile, facing the gate.
+inline constexpr TestParkPath TEST_PARK_ARRIVAL_PATHS[] = {
+    {62, 71, 0x0A, false},
+    {62, 72, 0x0A, false},
+    {62, 73, 0x08, false},
+};
+
 // What the builder made; -1 or 255 where a step has not run.
 struct TestPark {
     int m_CarSlot = -1;           // ride object slot of the powered car (ride type 72)
@@ -62,6 +70,10 @@ public:
     bool Ride();          // command 6, the circuit by command 3, entrance and exit by command 12
     bool Open();          // command 8
     bool Build();         // every step above, in order
+    // Arriving guests: the park open with entrance fee `fee`, a path out from the gate
+    // (TEST_PARK_ARRIVAL_PATHS) on land the park no longer owns, and the guests' spawn
+    // point on its last tile.
+    bool Arrivals(uint16_t fee);
 
     const TestPark& Park() const { return m_Park; }
 

@@ -148,6 +148,10 @@ constexpr uint32_t WATER_OVERLAY = 5088;
 constexpr uint32_t WATER_LAST = 5092;
 constexpr uint32_t PLAIN_FIRST = 28932;  // blend masks and their colour images
 constexpr uint32_t PLAIN_LAST = 29061;
+constexpr uint32_t BLEND_COLOURS_FIRST = 29008;
+// Masks and colour images share one frame, so a colour image read with its mask's width
+// lines up with every mask: the tile's 64 columns and the rows of its highest corners.
+constexpr int BLEND_X = -32, BLEND_Y = -33, BLEND_WIDTH = 64, BLEND_HEIGHT = 66;
 constexpr uint32_t EDGES_FIRST = 1607;
 constexpr uint32_t EDGES_LAST = 1946;
 constexpr uint32_t METAL_FIRST = 3156;
@@ -158,16 +162,20 @@ constexpr uint32_t SELECTION_FIRST = 3075;  // whole tile, quarter, edge: 19 slo
 constexpr uint32_t SELECTION_LAST = 3131;
 constexpr uint32_t FENCE_FIRST = 22911;
 constexpr uint32_t FENCE_LAST = 22916;
+constexpr uint32_t FACES_FIRST = 1611;  // edge style 0: front, back water, see-through, back outlines
+constexpr uint32_t FACES_LAST = 1646;
+constexpr uint32_t TUNNELS_FIRST = 1647;  // tunnel set 0: four images a type
+constexpr uint32_t TUNNELS_LAST = 1694;
+constexpr uint32_t ARROW_FIRST = 3143;
+constexpr uint32_t ARROW_LAST = 3150;
 constexpr int RAMP_GREY = 0;
 constexpr int RAMP_EARTH = 1;
 constexpr int RAMP_GRASS = 5;
 constexpr int RAMP_WATER = 15;
 
-// Corner heights (land steps) of each slope offset, in the painter frame's corner order
-// (bit 0 at (32, 32), 1 at (32, 0), 2 at (0, 0), 3 at (0, 32)).
-void slope_corners(int offset, int* corners) {
-    constexpr int SLOPE_OF_OFFSET[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, 27, 23, 29};
-    const int slope = offset >= 0 && offset < 19 ? SLOPE_OF_OFFSET[offset] : 0;
+// Corner heights (land steps) of a slope, in the painter frame's corner order (bit 0 at
+// (32, 32), 1 at (32, 0), 2 at (0, 0), 3 at (0, 32)); bit 4 makes it steep.
+void corners_of_slope(int slope, int* corners) {
     for (int b = 0; b < 4; ++b)
         corners[b] = (slope >> b) & 1;
     switch (slope) {
@@ -178,11 +186,15 @@ void slope_corners(int offset, int* corners) {
     }
 }
 
-// The part (a0..a1, b0..b1) of a slope's surface, raised by `lift` units.
-void draw_ground_part(ContentCanvas& canvas, int offset, float a0, float a1, float b0, float b1, float lift,
-                      const ContentMaterial& m) {
-    int c[4];
-    slope_corners(offset, c);
+// The same for each slope offset of the ground images.
+void slope_corners(int offset, int* corners) {
+    constexpr int SLOPE_OF_OFFSET[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, 27, 23, 29};
+    corners_of_slope(offset >= 0 && offset < 19 ? SLOPE_OF_OFFSET[offset] : 0, corners);
+}
+
+// The part (a0..a1, b0..b1) of a slope's surface (corner heights `c`), raised by `lift` units.
+void draw_corners_part(ContentCanvas& canvas, const int* c, float a0, float a1, float b0, float b1, float lift,
+                       const ContentMaterial& m) {
     // Bilinear over the corners: bit 0 at (32, 32), 1 at (32, 0), 2 at (0, 0), 3 at (0, 32).
     // The high corner facing the viewer stands a little lower, as in draw_ground.
     const float h0 = c[0] == 2 ? 29.0f / 16.0f : float(c[0]);
@@ -192,6 +204,13 @@ void draw_ground_part(ContentCanvas& canvas, int offset, float a0, float a1, flo
                                float(c[3]) * (1 - u) * v);
     };
     canvas.Quad({a1, b1, z_at(a1, b1)}, {a1, b0, z_at(a1, b0)}, {a0, b0, z_at(a0, b0)}, {a0, b1, z_at(a0, b1)}, m);
+}
+
+void draw_ground_part(ContentCanvas& canvas, int offset, float a0, float a1, float b0, float b1, float lift,
+                      const ContentMaterial& m) {
+    int c[4];
+    slope_corners(offset, c);
+    draw_corners_part(canvas, c, a0, a1, b0, b1, lift, m);
 }
 
 void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
@@ -214,12 +233,139 @@ void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
         canvas.Quad(p1, p2, p3, p0, m);
 }
 
+// One piece of a land face in the plane a = `plane` (`along_b`) or b = `plane`, 32 units
+// along and one land step high: 0 whole, 1 and 2 tops falling from one end, 3 and 4 feet
+// rising from one end. The ends follow the land painter: pieces 1 and 4 are tallest at the
+// first corner it names (b = 0 on an a plane, a = 32 on a b plane).
+void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bool along_b, float plane,
+                     const ContentMaterial& m) {
+    const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
+    const auto point = [&](float t, float z) {
+        return along_b ? ContentPoint{oa + plane, ob + t, z} : ContentPoint{oa + 32.0f - t, ob + plane, z};
+    };
+    // Bottom and top at each end (t = 0 is the first corner's end).
+    float bottom0 = 0, bottom1 = 0, top0 = 16, top1 = 16;
+    switch (piece) {
+    case 1: top1 = 0; break;
+    case 2: top0 = 0; break;
+    case 3: bottom0 = 16; break;
+    case 4: bottom1 = 16; break;
+    default: break;
+    }
+    canvas.Quad(point(0, bottom0), point(32, bottom1), point(32, top1), point(0, top0), m);
+}
+
+bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    const uint32_t k = index - FACES_FIRST;
+    const float ax = float(use.m_AnchorX), ay = float(use.m_AnchorY);
+    ContentMaterial m;
+    m.m_Ramp = RAMP_EARTH;
+    if (k >= 30) {
+        // The back outline along the -a edge (0-2) or the -b edge (3-5), rising by the
+        // difference of its corners from the sprite point's corner.
+        const bool along_b = k < 33;
+        const float rise = 16.0f * float(int(k - 30) - (along_b ? 1 : 4));
+        m.m_Ramp = RAMP_GRASS;
+        if (along_b)
+            canvas.Quad({ax, ay, 0}, {ax + 1.5f, ay, 0}, {ax + 1.5f, ay + 32, rise}, {ax, ay + 32, rise}, m);
+        else
+            canvas.Quad({ax + 32, ay, 0}, {ax + 32, ay + 1.5f, 0}, {ax, ay + 1.5f, rise}, {ax, ay, rise}, m);
+        canvas.OutlineOnly(m, 2);
+        return true;
+    }
+    const uint32_t group = k / 10;  // front, back over water, see-through
+    const uint32_t j = k % 10;
+    const int piece = int(j % 5);
+    // Straight back pieces over water sit on the tile's edge, the rest two units in.
+    const float plane = group == 1 && piece == 0 ? 0.0f : 2.0f;
+    if (group == 1)
+        m.m_ShadeShift = -2;
+    if (group == 2) {
+        m.m_Ramp = RAMP_GREY;
+        m.m_ShadeShift = 1;
+    }
+    draw_face_piece(canvas, use, piece, j < 5, plane, m);
+    canvas.Speckle(index, group == 2 ? 0 : 120, m, 2);
+    return true;
+}
+
+// Half an arch in a face: the far half (0) or the near half (1) of the opening on the +a
+// face (images 0, 1) or the +b face (2, 3), the type's height in land steps.
+bool draw_tunnel(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    constexpr uint8_t HEIGHTS[12] = {2, 3, 3, 3, 4, 4, 2, 3, 3, 3, 2, 2};
+    const uint32_t k = index - TUNNELS_FIRST;
+    const uint32_t type = k / 4;
+    const bool along_b = (k % 4) < 2;
+    const bool near = (k % 2) == 1;
+    const float height = 16.0f * float(HEIGHTS[type % 12]);
+    const float plane = 2.0f;
+    ContentMaterial stone;
+    stone.m_Ramp = RAMP_GREY;
+    stone.m_ShadeShift = 1;
+    ContentMaterial dark;
+    dark.m_Ramp = RAMP_GREY;
+    dark.m_ShadeShift = -8;
+    // The opening: 24 units wide, straight sides, a round top.
+    const float half_width = 12.0f, side = height * 0.45f;
+    const auto hole = [&](float t) {
+        const float d = std::abs(t - 16.0f);
+        if (d >= half_width)
+            return 0.0f;
+        return side + (height * 0.85f - side) * std::sqrt(1.0f - (d / half_width) * (d / half_width));
+    };
+    const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
+    const auto point = [&](float t, float depth, float z) {
+        return along_b ? ContentPoint{oa + plane - depth, ob + t, z} : ContentPoint{oa + t, ob + plane - depth, z};
+    };
+    const float t0 = near ? 16.0f : 0.0f;
+    for (float t = t0; t < t0 + 16.0f; t += 1.0f) {
+        const float h0 = hole(t), h1 = hole(t + 1.0f);
+        canvas.Quad(point(t, 0, h0), point(t + 1, 0, h1), point(t + 1, 0, height), point(t, 0, height), stone);
+        if (h0 > 0.0f || h1 > 0.0f)
+            canvas.Quad(point(t, 6, 0), point(t + 1, 6, 0), point(t + 1, 6, std::max(h1, 0.5f)),
+                        point(t, 6, std::max(h0, 0.5f)), dark);
+    }
+    canvas.Speckle(index, 60, stone, 3);
+    return true;
+}
+
+// The construction arrow lying flat at the box's height, pointing along the view's
+// direction 0-3 (-a, +b, +a, -b) or between two of them (4-7).
+bool draw_arrow(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    constexpr float DIRS[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+    const uint32_t v = index - ARROW_FIRST;
+    float da = DIRS[v & 3][0], db = DIRS[v & 3][1];
+    if (v >= 4) {
+        da = (DIRS[v & 3][0] + DIRS[(v + 1) & 3][0]) * 0.7071f;
+        db = (DIRS[v & 3][1] + DIRS[(v + 1) & 3][1]) * 0.7071f;
+    }
+    const float ca = float(use.m_AnchorX) + 16.0f, cb = float(use.m_AnchorY) + 16.0f, z = float(use.m_BoxZ0);
+    const auto p = [&](float u, float w) { return ContentPoint{ca + u * da - w * db, cb + u * db + w * da, z}; };
+    ContentMaterial m;
+    m.m_Remap = true;
+    canvas.Quad(p(-11, -3), p(2, -3), p(2, 3), p(-11, 3), m);
+    canvas.Triangle(p(2, -8), p(12, 0), p(2, 8), m);
+    canvas.Outline(m, 2);
+    return true;
+}
+
 }  // namespace
+
+void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, float b0, float b1, float lift,
+                        const ContentMaterial& m) {
+    int c[4];
+    corners_of_slope(slope, c);
+    draw_corners_part(canvas, c, a0, a1, b0, b1, lift, m);
+}
 
 ContentMargin content_margin(uint32_t index) {
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
         (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST))
         return {1, 1, 33};  // sloped ground rises up to two land steps over a flat box
+    if (index >= TUNNELS_FIRST && index <= TUNNELS_LAST)
+        return {16, 1, 2};  // each half of an arch is sorted by a thin wall box at its side
+    if (index >= FACES_FIRST && index <= FACES_LAST)
+        return {2, 17, 17};  // an outline follows its corner's height, wherever its parent sits
     if (index >= EDGES_FIRST && index <= EDGES_LAST)
         return {2, 1, 2};
     return {2, 1, 1};  // thin boxes get a body two units across
@@ -228,6 +374,27 @@ ContentMargin content_margin(uint32_t index) {
 namespace {
 
 bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    if (index >= PLAIN_FIRST && index < BLEND_COLOURS_FIRST) {
+        // A blend mask: a band of the ground along one side (order -a, +b, +a, -b).
+        const uint32_t side = (index - PLAIN_FIRST) / 19;
+        const int offset = int((index - PLAIN_FIRST) % 19);
+        ContentMaterial m;
+        m.m_Ramp = RAMP_GRASS;
+        constexpr float BAND = 8.0f;
+        switch (side) {
+        case 0: draw_ground_part(canvas, offset, 0, BAND, 0, 32, 0, m); break;
+        case 1: draw_ground_part(canvas, offset, 0, 32, 32 - BAND, 32, 0, m); break;
+        case 2: draw_ground_part(canvas, offset, 32 - BAND, 32, 0, 32, 0, m); break;
+        default: draw_ground_part(canvas, offset, 0, 32, 0, BAND, 0, m); break;
+        }
+        return true;
+    }
+    if (index >= FACES_FIRST && index <= FACES_LAST)
+        return draw_faces(index, use, canvas);
+    if (index >= TUNNELS_FIRST && index <= TUNNELS_LAST)
+        return draw_tunnel(index, use, canvas);
+    if (index >= ARROW_FIRST && index <= ARROW_LAST)
+        return draw_arrow(index, use, canvas);
     if (index >= GROUND_FIRST && index <= GROUND_LAST) {
         const uint32_t set = (index - GROUND_FIRST) / 19;
         const int offset = int((index - GROUND_FIRST) % 19);
@@ -336,6 +503,19 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
 
 }  // namespace
 
+void content_draw_use(const ContentUse& use, const std::function<bool(ContentCanvas&)>& draw, ContentPicture* picture,
+                      bool* drawn) {
+    // The canvas: the box's projection grown well past any recipe's margin.
+    const int left = -(std::max(use.m_BoxX1, 0) - std::min(use.m_BoxY0, 0)) - 80 - use.m_ScreenDX;
+    const int right = (std::max(use.m_BoxY1, 0) - std::min(use.m_BoxX0, 0)) + 80 - use.m_ScreenDX;
+    const int top = -std::max(use.m_BoxZ1, 0) + std::min(use.m_BoxX0 + use.m_BoxY0, 0) / 2 - 120 - use.m_ScreenDY;
+    const int bottom = std::max(use.m_BoxX1 + use.m_BoxY1, 0) / 2 - std::min(use.m_BoxZ0, 0) + 60 - use.m_ScreenDY;
+    ContentCanvas canvas(left, top, right - left, bottom - top, {float(use.m_AnchorX), float(use.m_AnchorY), 0.0f},
+                         use.m_ScreenDX, use.m_ScreenDY);
+    *drawn = draw(canvas);
+    canvas.Crop(&picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
+}
+
 bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error) {
     for (const auto& [index, use] : recorder.Uses()) {
         char reason[120];
@@ -344,28 +524,50 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
             *error = reason;
             return false;
         }
-        // The canvas: the box's projection grown well past any recipe's margin.
-        const int left = -(std::max(use.m_BoxX1, 0) - std::min(use.m_BoxY0, 0)) - 80 - use.m_ScreenDX;
-        const int right = (std::max(use.m_BoxY1, 0) - std::min(use.m_BoxX0, 0)) + 80 - use.m_ScreenDX;
-        const int top = -std::max(use.m_BoxZ1, 0) + std::min(use.m_BoxX0 + use.m_BoxY0, 0) / 2 - 120 - use.m_ScreenDY;
-        const int bottom = std::max(use.m_BoxX1 + use.m_BoxY1, 0) / 2 - std::min(use.m_BoxZ0, 0) + 60 - use.m_ScreenDY;
-        ContentCanvas canvas(left, top, right - left, bottom - top, {float(use.m_AnchorX), float(use.m_AnchorY), 0.0f},
-                             use.m_ScreenDX, use.m_ScreenDY);
-        if (!draw_image(index, use, canvas)) {
+        ContentPicture p;
+        bool drawn = false;
+        const ContentUse& u = use;
+        const uint32_t i = index;
+        content_draw_use(
+            use, [&](ContentCanvas& canvas) { return draw_image(i, u, canvas); }, &p, &drawn);
+        if (!drawn) {
             std::snprintf(reason, sizeof(reason), "image %u has no recipe", unsigned(index));
             *error = reason;
             return false;
         }
-        int x_off = 0, y_off = 0, width = 0, height = 0;
-        std::vector<uint8_t> pixels;
-        canvas.Crop(&x_off, &y_off, &width, &height, &pixels);
         const bool plain = index >= PLAIN_FIRST && index <= PLAIN_LAST;
-        const bool ok = width == 0 ? writer.SetBlank(index)
-                        : plain    ? writer.SetBitmap(index, width, height, x_off, y_off, pixels.data())
-                                   : writer.SetRle(index, width, height, x_off, y_off, pixels.data());
+        if (plain) {
+            // Into the blend frame; a colour image fills it with the ground's texture.
+            std::vector<uint8_t> frame(size_t(BLEND_WIDTH) * BLEND_HEIGHT, 0);
+            ContentMaterial grass;
+            grass.m_Ramp = RAMP_GRASS;
+            for (int y = 0; y < BLEND_HEIGHT; ++y)
+                for (int x = 0; x < BLEND_WIDTH; ++x) {
+                    uint8_t& out = frame[size_t(y) * BLEND_WIDTH + size_t(x)];
+                    if (index >= BLEND_COLOURS_FIRST) {
+                        uint32_t h = index * 2654435761u ^ uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u;
+                        h ^= h >> 13;
+                        out = content_material_index(grass, 5 + int(h % 3));
+                        continue;
+                    }
+                    const int px = x + BLEND_X - p.m_XOffset, py = y + BLEND_Y - p.m_YOffset;
+                    if (px >= 0 && py >= 0 && px < p.m_Width && py < p.m_Height)
+                        out = p.m_Pixels[size_t(py) * size_t(p.m_Width) + size_t(px)] != 0 ? 1 : 0;
+                }
+            if (!writer.SetBitmap(index, BLEND_WIDTH, BLEND_HEIGHT, BLEND_X, BLEND_Y, frame.data())) {
+                std::snprintf(reason, sizeof(reason), "image %u could not be stored", unsigned(index));
+                *error = reason;
+                return false;
+            }
+            continue;
+        }
+        const bool ok =
+            p.m_Width == 0 ? writer.SetBlank(index)
+            : plain        ? writer.SetBitmap(index, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data())
+                           : writer.SetRle(index, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data());
         if (!ok) {
-            std::snprintf(reason, sizeof(reason), "image %u could not be stored (%d x %d)", unsigned(index), width,
-                          height);
+            std::snprintf(reason, sizeof(reason), "image %u could not be stored (%d x %d)", unsigned(index), p.m_Width,
+                          p.m_Height);
             *error = reason;
             return false;
         }
@@ -385,6 +587,7 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
     ContentRecorder recorder;
     content_record_land(recorder);
     content_record_supports(recorder);
+    content_record_arrow(recorder);
     if (!recorder.Conflicts().empty()) {
         *error = recorder.Conflicts().front();
         return false;

@@ -2,10 +2,12 @@
 // The content generator's second pass: the palette and colour maps, then every recorded
 // image drawn by the recipe of its id range, into a sprite data writer.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/assetgen/ContentFonts.h"
+#include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
@@ -25,6 +27,21 @@ struct ContentMargin {
     int m_Above;
 };
 ContentMargin content_margin(uint32_t index);
+
+// An image drawn and cropped to its opaque pixels (0 x 0 when nothing was drawn).
+struct ContentPicture {
+    int m_XOffset = 0, m_YOffset = 0, m_Width = 0, m_Height = 0;
+    std::vector<uint8_t> m_Pixels;
+};
+
+// Draws one image for its recorded use: `draw` paints into a canvas whose origin is the
+// use's sprite point; `drawn` is what `draw` returned.
+void content_draw_use(const ContentUse& use, const std::function<bool(ContentCanvas&)>& draw, ContentPicture* picture,
+                      bool* drawn);
+
+// The part (a0..a1, b0..b1) of the surface of land `slope` (bit 4 steep), raised by `lift`.
+void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, float b0, float b1, float lift,
+                        const ContentMaterial& m);
 
 // Draws every recorded image by its recipe. False, naming the image in `error`, for an
 // image no recipe covers or one a recipe cannot store.

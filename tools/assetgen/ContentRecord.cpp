@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/core/GameState.h"
+#include "game/core/le_fields.h"
 #include "game/core/map_selection.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/plugin_internal.h"
+#include "game/map/plugin_types.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
@@ -25,7 +29,13 @@ bool same_anchor(const ContentUse& a, const ContentUse& b) {
 
 }  // namespace
 
-void ContentRecorder::Note(uint32_t index, const ContentUse& use) {
+void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
+    uint32_t index = image & IMAGE_INDEX_MASK;
+    if (m_Count != 0) {
+        if (index < m_First || index - m_First >= m_Count)
+            return;
+        index -= m_First;
+    }
     auto it = m_Uses.find(index);
     if (it == m_Uses.end()) {
         m_Uses.emplace(index, use);
@@ -65,7 +75,7 @@ void ContentRecorder::Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_
     use.m_Uses = 1;
     m_LastAdd = use;
     m_HaveLast = true;
-    Note(image & IMAGE_INDEX_MASK, use);
+    Note(image, use);
 }
 
 void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
@@ -78,7 +88,16 @@ void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
     use.m_BoxZ0 += y;
     use.m_BoxZ1 += y;
     use.m_Attached = true;
-    Note(image & IMAGE_INDEX_MASK, use);
+    Note(image, use);
+}
+
+void ContentRecorder::AddLike(uint32_t image, uint32_t like) {
+    uint32_t index = like & IMAGE_INDEX_MASK;
+    if (m_Count != 0)
+        index -= m_First;
+    const auto it = m_Uses.find(index);
+    if (it != m_Uses.end())
+        Note(image, it->second);
 }
 
 // ---- Land --------------------------------------------------------------------------------------------
@@ -111,7 +130,14 @@ void shape(int col, int row, int base, int slope) {
     surface_element_set_water_level(s, 0);
 }
 
-void paint_one(ContentRecorder& recorder, int col, int row, int rotation, uint16_t flags) {
+// A tunnel pushed on both front edges before the land is painted; type 16 is the vertical
+// opening.
+struct Tunnel {
+    int m_Type = -1;
+    int m_Step = 0;  // land steps of 16 units
+};
+
+void paint_one(ContentRecorder& recorder, int col, int row, int rotation, uint16_t flags, Tunnel tunnel = {}) {
     DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
     PaintSession& s = g_PaintSession;
     s.m_Target = &target;
@@ -132,8 +158,20 @@ void paint_one(ContentRecorder& recorder, int col, int row, int rotation, uint16
     g_PaintTileContent = 0;
     TileElement* e = surface(col, row);
     const int height = tile_element_get_base(e) * 8;
+    if (tunnel.m_Type == 16) {
+        paint_push_tunnel(PAINT_TUNNEL_SIDE_SINGLE, uint16_t(height), 0, 0);
+    } else if (tunnel.m_Type >= 0) {
+        paint_push_tunnel(PAINT_TUNNEL_SIDE_LEFT, uint16_t(tunnel.m_Step * 16), uint8_t(tunnel.m_Type), 0);
+        paint_push_tunnel(PAINT_TUNNEL_SIDE_RIGHT, uint16_t(tunnel.m_Step * 16), uint8_t(tunnel.m_Type), 0);
+    }
     recorder.SetHeight(height);
     paint_surface_element(e, 0, height);
+    // The colour images drawn through blend masks are named in the attachments' second words.
+    for (uint32_t q = 0; q < PAINT_QUADRANT_COUNT; ++q)
+        for (const PaintStruct* ps = s.m_Quadrants[q]; ps != nullptr; ps = ps->m_Next)
+            for (const PaintAttachedSprite* a = ps->m_Attached; a != nullptr; a = a->m_Next)
+                if (a->m_Flags & PAINT_ATTACHED_MASK)
+                    recorder.AddLike(a->m_Second, a->m_Image);
     s.m_Target = nullptr;
 }
 
@@ -150,7 +188,13 @@ void content_record_land(ContentRecorder& recorder) {
     const PaintObserver observer{on_add, on_attach, &recorder};
     paint_session_set_observer(&observer);
 
-    const uint16_t flag_sets[] = {0, PAINT_FLAG_GRID, PAINT_FLAG_SEE_THROUGH_LAND};
+    const uint16_t flag_sets[] = {0,
+                                  PAINT_FLAG_GRID,
+                                  PAINT_FLAG_SEE_THROUGH_LAND,
+                                  PAINT_FLAG_SEE_THROUGH_WALLS,
+                                  PAINT_FLAG_GRID | PAINT_FLAG_SEE_THROUGH_LAND,
+                                  PAINT_FLAG_GRID | PAINT_FLAG_SEE_THROUGH_WALLS,
+                                  PAINT_FLAG_SEE_THROUGH_LAND | PAINT_FLAG_SEE_THROUGH_WALLS};
     const int neighbour_bases[] = {BASE, BASE - 4, BASE + 4, 2};
     for (int nb : neighbour_bases) {
         for (int row = ROW - 1; row <= ROW + 2; ++row)
@@ -188,6 +232,17 @@ void content_record_land(ContentRecorder& recorder) {
                         surface_element_set_water_level(surface(col, ROW), 0);
                     }
                     g_MapSelection = MapSelection{};
+                    // Every tunnel type at the foot of the faces and just under the
+                    // top (where a tall one gives way to its smaller type), and the
+                    // vertical opening; the faces are tall only over far lower land.
+                    if (nb == 2 && slope == 0) {
+                        paint_one(recorder, col, ROW, rotation, 0, {16, 0});
+                        for (int type = 0; type < 16; ++type)
+                            for (int step : {1, BASE / 2 - 2}) {
+                                paint_one(recorder, col, ROW, rotation, 0, {type, step});
+                                paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS, {type, step});
+                            }
+                    }
                     // Park fences on all four edges.
                     surface_element_set_ownership(surface(col, ROW), 0x0F);
                     paint_one(recorder, col, ROW, rotation, 0);
@@ -197,6 +252,21 @@ void content_record_land(ContentRecorder& recorder) {
             }
         }
     }
+    // Blending: the tile and its neighbours on every pair of slopes, so each mask meets
+    // each colour image it is drawn with; with water on the tile, the back faces' feet.
+    for (int own : SLOPES)
+        for (int next : SLOPES) {
+            for (int row = ROW - 1; row <= ROW + 1; ++row)
+                for (int col = COL - 1; col <= COL + 1; ++col)
+                    shape(col, row, BASE, next);
+            shape(COL, ROW, BASE, own);
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                paint_one(recorder, COL, ROW, rotation, 0);
+                surface_element_set_water_level(surface(COL, ROW), BASE / 2 + 2);
+                paint_one(recorder, COL, ROW, rotation, 0);
+                surface_element_set_water_level(surface(COL, ROW), 0);
+            }
+        }
     paint_session_set_observer(nullptr);
     map_init();
 }
@@ -265,4 +335,180 @@ void content_record_supports(ContentRecorder& recorder) {
     g_PaintSession.m_Target = nullptr;
     paint_session_set_observer(nullptr);
     map_init();
+}
+
+// ---- Tile walk ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The tile walk's painting of one tile, as a view at `rotation` does it.
+void walk_tile(int col, int row, int rotation, uint16_t flags) {
+    DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
+    PaintSession& s = g_PaintSession;
+    s.m_Target = &target;
+    s.m_Rotation = uint32_t(rotation);
+    s.m_Interaction = nullptr;
+    s.m_EndMarker = PAINT_POOL_END_MARKER;
+    paint_session_reset();
+    s.m_PaintFlags = flags;
+    s.m_PickMode = 0;
+    s.m_SupportAnchor = nullptr;
+    map_paint_tile(uint16_t(col * MAP_TILE_SIZE), uint16_t(row * MAP_TILE_SIZE), 0);
+    s.m_Target = nullptr;
+}
+
+void walk_begin(ContentRecorder& recorder, const PaintObserver& observer) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    g_PaintGameInputs = PaintGameInputs{};
+    g_MapSelection = MapSelection{};
+    g_ElementPainterTable = element_painter_table_default();
+    recorder.SetHeight(0);
+    for (int row = ROW - 1; row <= ROW + 1; ++row)
+        for (int col = COL - 1; col <= COL + 1; ++col)
+            shape(col, row, BASE, 0);
+    paint_session_set_observer(&observer);
+}
+
+void walk_end() {
+    paint_session_set_observer(nullptr);
+    g_MapSelection = MapSelection{};
+    plugin_data_init();
+    map_init();
+}
+
+// An object record of `type` in slot 0 (the object manager frees it).
+uint8_t* install_object(int type) {
+    const uint32_t length = OBJECT_RECORD_BYTES[type];
+    auto* data = static_cast<uint8_t*>(std::calloc(1, length));
+    ObjectHeader header;
+    header.m_Flags = uint8_t(type);
+    plugin_install_in_slot(type, 0, data, length, header);
+    return data;
+}
+
+TileElement* add_element(int kind, int base, int clearance) {
+    TileElement* e = map_insert_element(COL * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE, base, 0x0F);
+    if (e != nullptr) {
+        tile_element_set_kind(e, kind);
+        tile_element_set_clearance(e, clearance);
+    }
+    return e;
+}
+
+// The land slopes a sloped path lies flush on, by its uphill direction.
+constexpr int FLUSH_SLOPE[4] = {12, 9, 3, 6};
+
+}  // namespace
+
+void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t flags, uint8_t support_kind) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    uint8_t* d = install_object(OBJECT_TYPE_FOOTPATH);
+    write_le32(d + FOOTPATH_FIRST_IMAGE, first);
+    write_le32(d + FOOTPATH_SECOND_IMAGE, first + FOOTPATH_SECOND_IMAGE_STEP);
+    d[FOOTPATH_FLAGS] = flags;
+    d[FOOTPATH_SUPPORT_KIND] = support_kind;
+    TileElement* path = add_element(TILE_ELEMENT_KIND_PATH, BASE, BASE + 4);
+    if (path == nullptr) {
+        walk_end();
+        return;
+    }
+    path_element_set_type(path, 0);
+    path_element_set_ride(path, 255);
+    TileElement* land = surface(COL, ROW);
+    // Raised: one and three land steps over the land; the support pieces follow the land's slope.
+    const int raise[] = {0, 4, 12};
+    for (int queue = 0; queue < 2; ++queue) {
+        path_element_set_queue(path, queue != 0);
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            for (int uphill = -1; uphill < 4; ++uphill) {
+                path_element_set_sloped(path, uphill >= 0);
+                path_element_set_slope_direction(path, uphill >= 0 ? uphill : 0);
+                for (int r : raise) {
+                    tile_element_set_base(path, BASE + r);
+                    tile_element_set_clearance(path, BASE + r + (uphill >= 0 ? 6 : 4));
+                    // Flush paths lie on land of their own shape; raised ones over every slope.
+                    const int slopes = r == 0 ? 1 : 19;
+                    for (int k = 0; k < slopes; ++k) {
+                        const int slope = r == 0 ? (uphill >= 0 ? FLUSH_SLOPE[uphill] : 0) : SLOPES[k];
+                        surface_element_set_slope(land, slope);
+                        // Every edge and corner byte on flat land; the edges alone elsewhere.
+                        // Queues never fill corners: only plain paths do.
+                        const int corner_sets = queue == 0 && (r == 0 || k == 0) ? 16 : 1;
+                        for (int edges = 0; edges < 16; ++edges)
+                            for (int corners = 0; corners < corner_sets; ++corners) {
+                                path_element_set_edges(path, edges);
+                                path_element_set_corners(path, corners);
+                                walk_tile(COL, ROW, rotation, 0);
+                            }
+                        surface_element_set_slope(land, 0);
+                    }
+                }
+                // Banners on each side of a queue.
+                if (queue) {
+                    tile_element_set_base(path, BASE + 4);
+                    path_element_set_queue_banner(path, true);
+                    for (int banner = 0; banner < 4; ++banner) {
+                        path_element_set_banner_direction(path, banner);
+                        walk_tile(COL, ROW, rotation, 0);
+                    }
+                    path_element_set_queue_banner(path, false);
+                }
+            }
+        }
+    }
+    // Without land: the path below the land's surface.
+    tile_element_set_base(land, BASE + 8);
+    tile_element_set_clearance(land, BASE + 8);
+    tile_element_set_base(path, BASE);
+    path_element_set_sloped(path, false);
+    for (int queue = 0; queue < 2; ++queue) {
+        path_element_set_queue(path, queue != 0);
+        for (int edges = 0; edges < 16; ++edges)
+            for (int corners = 0; corners < (queue ? 1 : 16); ++corners) {
+                path_element_set_edges(path, edges);
+                path_element_set_corners(path, corners);
+                walk_tile(COL, ROW, 0, 0);
+            }
+    }
+    walk_end();
+}
+
+void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    uint8_t* d = install_object(OBJECT_TYPE_SMALL_SCENERY);
+    write_le32(d + SMALL_SCENERY_FIRST_IMAGE, first);
+    write_le32(d + SMALL_SCENERY_FLAGS, flags);
+    d[SMALL_SCENERY_HEIGHT] = height;
+    TileElement* item = add_element(TILE_ELEMENT_KIND_SMALL_SCENERY, BASE, BASE + (height + 7) / 8);
+    if (item != nullptr) {
+        small_scenery_element_set_slot(item, 0);
+        for (int rotation = 0; rotation < 4; ++rotation)
+            for (int direction = 0; direction < 4; ++direction)
+                for (int quadrant = 0; quadrant < 4; ++quadrant) {
+                    small_scenery_element_set_rotation(item, direction);
+                    small_scenery_element_set_quadrant(item, quadrant);
+                    walk_tile(COL, ROW, rotation, 0);
+                }
+    }
+    walk_end();
+}
+
+void content_record_arrow(ContentRecorder& recorder) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    for (int rotation = 0; rotation < 4; ++rotation)
+        for (uint8_t direction = 0; direction < 8; ++direction) {
+            g_MapSelection = MapSelection{};
+            g_MapSelection.m_Flags = MAP_SELECTION_FLAG_ARROW;
+            g_MapSelection.m_ArrowX = uint16_t(COL * MAP_TILE_SIZE);
+            g_MapSelection.m_ArrowY = uint16_t(ROW * MAP_TILE_SIZE);
+            g_MapSelection.m_ArrowZ = uint16_t(BASE * 8);
+            g_MapSelection.m_ArrowDirection = direction;
+            walk_tile(COL, ROW, rotation, 0);
+        }
+    walk_end();
 }

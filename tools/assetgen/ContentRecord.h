@@ -25,9 +25,17 @@ class ContentRecorder {
 public:
     // The element height the next adds are relative to.
     void SetHeight(int32_t height) { m_Height = height; }
+    // An object's images: only indices from `first` on, `count` of them, are noted, each
+    // by its place in the object's image table.
+    void SetRange(uint32_t first, uint32_t count) {
+        m_First = first;
+        m_Count = count;
+    }
     void Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y, int32_t len_z,
              int32_t box_x, int32_t box_y, int32_t box_z);
     void Attach(uint32_t image, int16_t x, int16_t y);
+    // An image drawn where `like` was (a colour image through its mask).
+    void AddLike(uint32_t image, uint32_t like);
 
     // By image index (the low 19 bits of an image word), in index order.
     const std::map<uint32_t, ContentUse>& Uses() const { return m_Uses; }
@@ -35,22 +43,38 @@ public:
     const std::vector<std::string>& Conflicts() const { return m_Conflicts; }
 
 private:
-    void Note(uint32_t index, const ContentUse& use);
+    void Note(uint32_t image, const ContentUse& use);
 
     std::map<uint32_t, ContentUse> m_Uses;
     std::vector<std::string> m_Conflicts;
     ContentUse m_LastAdd;
     bool m_HaveLast = false;
     int32_t m_Height = 0;
+    uint32_t m_First = 0;
+    uint32_t m_Count = 0;  // 0: every image, by its index
 };
 
 // Runs the land painter over every slope at every rotation with each image-picking
 // factor varied in turn (neighbour heights, water, grass length and tile parity, grid,
-// see-through land, selection markers,
-// park fences), recording into `recorder`. Leaves the map cleared.
+// see-through land and walls, selection markers, park fences, every tunnel type on both
+// front edges and the vertical opening), recording into `recorder`. Leaves the map cleared.
 void content_record_land(ContentRecorder& recorder);
 
 // Runs the support painters: wooden supports of every type on every land slope, with and
 // without each special piece, and metal supports of every type at every segment, alone
 // and beside taken segments (crossbeams), at several heights.
 void content_record_supports(ContentRecorder& recorder);
+
+// Runs the tile walk over paths of one footpath object whose images start at `first`
+// (its supports' at first + 109): every edge and corner byte, flat and sloped, flush,
+// raised over land of every slope and without land, paths and queues (queues with a
+// banner on each side), at every rotation. `flags` and `support_kind` are the object's.
+void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t flags, uint8_t support_kind);
+
+// Runs the tile walk over one small scenery item (`flags`, `height` as its object's
+// record) whose images start at `first`, in each direction and quarter at every rotation.
+void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height);
+
+// Runs the tile walk with the construction arrow shown in its eight directions at every
+// rotation.
+void content_record_arrow(ContentRecorder& recorder);

@@ -1,10 +1,13 @@
-// make_content: draws the game's own images and writes the sprite data file.
-//   make_content OUTPUT
+// make_content: draws the game's own images and writes the sprite data file and the
+// project's own objects.
+//   make_content SPRITE_FILE [OBJECT_FOLDER]
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentObjects.h"
 
 namespace {
 
@@ -14,8 +17,8 @@ void print_line(void*, const char* line) { std::fprintf(stderr, "make_content: %
 
 int main(int argc, char** argv) {
     engine_log_add_listener(print_line, nullptr);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_content OUTPUT\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_content SPRITE_FILE [OBJECT_FOLDER]\n");
         return 2;
     }
     SpriteDataWriter writer;
@@ -24,9 +27,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());
         return 1;
     }
+    std::vector<ContentObject> objects;
+    if (argc == 3 && !content_build_objects(&objects, &error)) {
+        std::fprintf(stderr, "make_content: %s\n", error.c_str());
+        return 1;
+    }
     if (!writer.WriteFile(argv[1])) {
         std::fprintf(stderr, "make_content: %s could not be written\n", argv[1]);
         return 1;
+    }
+    for (const ContentObject& object : objects) {
+        const std::string path = std::string(argv[2]) + "/" + object_file_name(object.m_Writer.FinalHeader());
+        if (!object.m_Writer.WriteFile(path)) {
+            std::fprintf(stderr, "make_content: %s could not be written\n", path.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/core/file_exchange_types.h"
+#include "game/files/park_file.h"
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ParkFileFixtures.h"
 
 namespace {
 
@@ -20,8 +22,10 @@ struct ImportExport : GameSessionTest {
 }  // namespace
 
 TEST_F(ImportExport, AReceivedParkTakesTheNextFreeName) {
+    // Received files are classified by what they hold: this one reads as a saved park.
+    const std::string second = park_file_fixture_minimal(PARK_FILE_KIND_SAVED_PARK, 0);
     ASSERT_TRUE(m_Dir.Write("Park.sv6", "old"));
-    ASSERT_TRUE(m_Dir.Write("Park.sv_", "second"));
+    ASSERT_TRUE(m_Dir.Write("Park.sv_", second));
     m_Session->ScanImportFiles();
     ASSERT_EQ(Import().m_State, FILE_IMPORT_PENDING);
     EXPECT_EQ(Import().m_Kind, FILE_KIND_SAVED_PARK);
@@ -32,16 +36,17 @@ TEST_F(ImportExport, AReceivedParkTakesTheNextFreeName) {
     EXPECT_EQ(Import().m_Counts[FILE_IMPORT_COUNT_TOTAL], 1);
     m_Session->ImportFile();
     EXPECT_EQ(Import().m_State, FILE_IMPORT_NONE);
-    EXPECT_EQ(read_file(m_Dir.File("Park (2).sv6")), "second");
+    EXPECT_EQ(read_file(m_Dir.File("Park (2).sv6")), second);
     EXPECT_EQ(read_file(m_Dir.File("Park.sv6")), "old");
     EXPECT_FALSE(Exists("Park.sv_"));
 
-    ASSERT_TRUE(m_Dir.Write("Park.sv_", "third"));
+    const std::string third = park_file_fixture_minimal(PARK_FILE_KIND_SAVED_PARK, 0, 3);
+    ASSERT_TRUE(m_Dir.Write("Park.sv_", third));
     m_Session->ScanImportFiles();
     EXPECT_STREQ(Import().m_TargetName, "Park (3)");
     m_Session->ImportFile();
-    EXPECT_EQ(read_file(m_Dir.File("Park (3).sv6")), "third");
-    EXPECT_EQ(read_file(m_Dir.File("Park (2).sv6")), "second");
+    EXPECT_EQ(read_file(m_Dir.File("Park (3).sv6")), third);
+    EXPECT_EQ(read_file(m_Dir.File("Park (2).sv6")), second);
 }
 
 TEST_F(ImportExport, UpperCaseExtensionsBecomeLowerCaseUnderAFreeName) {
@@ -92,19 +97,20 @@ TEST_F(ImportExport, BadNamesAreRefused) {
 }
 
 TEST_F(ImportExport, AFailedRenameLeavesBothFiles) {
-    ASSERT_TRUE(m_Dir.Write("Park.sv_", "new"));
+    const std::string received = park_file_fixture_minimal(PARK_FILE_KIND_SAVED_PARK, 0);
+    ASSERT_TRUE(m_Dir.Write("Park.sv_", received));
     ASSERT_TRUE(m_Dir.Write("Blocked.sv6/inner", "old"));
     m_Session->ScanImportFiles();
     EXPECT_EQ(m_Session->SetImportFileName("Blocked"), 1);
     m_Session->ImportFile();
     EXPECT_EQ(Import().m_State, FILE_IMPORT_PENDING);
-    EXPECT_EQ(read_file(m_Dir.File("Park.sv_")), "new");
+    EXPECT_EQ(read_file(m_Dir.File("Park.sv_")), received);
     EXPECT_EQ(read_file(m_Dir.File("Blocked.sv6/inner")), "old");
     // A file the player chose to replace is replaced in one step.
     ASSERT_TRUE(m_Dir.Write("Chosen.sv6", "old"));
     EXPECT_EQ(m_Session->SetImportFileName("Chosen"), 1);
     m_Session->ImportFile();
-    EXPECT_EQ(read_file(m_Dir.File("Chosen.sv6")), "new");
+    EXPECT_EQ(read_file(m_Dir.File("Chosen.sv6")), received);
     EXPECT_EQ(Import().m_State, FILE_IMPORT_NONE);
 }
 
@@ -151,7 +157,7 @@ TEST_F(ImportExport, EachKindGetsItsExtensionAndOnlyListKindsRefresh) {
 }
 
 TEST_F(ImportExport, SkipDeletesTheCandidateAndMovesOn) {
-    ASSERT_TRUE(m_Dir.Write("A.sc_", "a"));
+    ASSERT_TRUE(m_Dir.Write("A.sc_", park_file_fixture_minimal(PARK_FILE_KIND_SCENARIO, 0xFF)));
     ASSERT_TRUE(m_Dir.Write("B.td_", "b"));
     EXPECT_EQ(m_Session->CountImportFiles(), 2);
     m_Session->ScanImportFiles();

@@ -330,13 +330,13 @@ TEST_F(GameModeFlags, TheSavedByteFollowsEveryModeChange) {
     }
 }
 
-TEST_F(GameModeFlags, FileStepsFailCleanlyUntilTheFileCodeExists) {
+TEST_F(GameModeFlags, FileStepsWithoutAnOpenFileFailCleanly) {
     int percent = 50;
     int error = 0;
     EXPECT_EQ(game_mode_scenario_load_begin("park.sc6", 0), 0);
     EXPECT_EQ(game_mode_scenario_load_step(&percent, &error), 0);
     EXPECT_EQ(percent, 0);
-    EXPECT_EQ(error, -3);
+    EXPECT_EQ(error, -2);
     EXPECT_EQ(game_mode_game_save_begin("mine", 1), 0);
     EXPECT_EQ(game_mode_game_save_step(&percent, &error), 0);
     EXPECT_EQ(game_scenario_group_head(11), nullptr);

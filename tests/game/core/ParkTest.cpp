@@ -842,11 +842,12 @@ TEST_F(ParkLand, OwnedTilesAreCountedByEitherOwnershipBit) {
 TEST_F(ParkStaff, AUniformColourRecoloursItsTypeOnly) {
     SpriteRecord* handyman = park_test_add_staff(0);
     SpriteRecord* mechanic = park_test_add_staff(1);
+    const uint8_t mechanic_shirt = peep_field_u8(*mechanic, PEEP_FIELD_SHIRT_COLOUR);
     park_set_staff_colour(0, 12);
     EXPECT_EQ(park().m_Values.m_StaffColours[0], 12);
     EXPECT_EQ(peep_field_u8(*handyman, PEEP_FIELD_SHIRT_COLOUR), 12);
     EXPECT_EQ(peep_field_u8(*handyman, PEEP_FIELD_TROUSERS_COLOUR), 12);
-    EXPECT_EQ(peep_field_u8(*mechanic, PEEP_FIELD_SHIRT_COLOUR), 0);
+    EXPECT_EQ(peep_field_u8(*mechanic, PEEP_FIELD_SHIRT_COLOUR), mechanic_shirt);
     park_set_staff_colour(3, 9);  // no uniform of its own
     EXPECT_EQ(park().m_Values.m_StaffColours[2], 0);
 }

@@ -15,6 +15,9 @@
 struct PeepTest : ParkTest {
     void SetUp() override {
         ParkTest::SetUp();
+        SetUpOwnership();
+    }
+    static void SetUpOwnership() {
         for (int ty = 1; ty < map_get_size() - 1; ++ty)
             for (int tx = 1; tx < map_get_size() - 1; ++tx)
                 if (TileElement* s = map_get_surface_element_at(tx * 32, ty * 32))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -315,4 +316,29 @@ TEST_F(RideCommand, PreparingTheTrack) {
     ride_prepare_track_for_opening(r, AT.x, AT.y, station);
     EXPECT_EQ(ride(r).m_BoatReturnPosition, uint16_t((AT.x / 32 - 1) | (AT.y / 32) << 8));
     EXPECT_EQ(ride(r).m_BoatReturnDirection, 0);
+}
+
+TEST_F(RideCommand, TrackColoursTakeAPresetNoOtherRideOfTheTypeUses) {
+    const RideTypeColourPresetsEntry* presets = ride_type_colour_presets(ROLLER);
+    ASSERT_NE(presets, nullptr);
+    const int n = std::min<int>(presets->m_Count, RIDE_TYPE_COLOUR_PRESETS_MAX);
+    ASSERT_GT(n, 1);
+    const auto use = [&](int ride_index, int p) {
+        Ride& r = track_test_add_ride(ride_index, ROLLER);
+        r.m_TrackMainColours[0] = presets->m_Presets[p].m_Main;
+        r.m_TrackAdditionalColours[0] = presets->m_Presets[p].m_Additional;
+        r.m_TrackSupportColours[0] = presets->m_Presets[p].m_Support;
+    };
+    // Every preset but the last in use: the last one is found.
+    for (int p = 0; p + 1 < n; ++p)
+        use(p, p);
+    Ride fresh{};
+    ride_choose_track_colour_preset(fresh, ROLLER);
+    EXPECT_EQ(fresh.m_TrackMainColours[3], presets->m_Presets[n - 1].m_Main);
+    EXPECT_EQ(fresh.m_TrackSupportColours[3], presets->m_Presets[n - 1].m_Support);
+    // All in use: preset 0.
+    use(n - 1, n - 1);
+    ride_choose_track_colour_preset(fresh, ROLLER);
+    EXPECT_EQ(fresh.m_TrackMainColours[0], presets->m_Presets[0].m_Main);
+    EXPECT_EQ(fresh.m_TrackAdditionalColours[0], presets->m_Presets[0].m_Additional);
 }

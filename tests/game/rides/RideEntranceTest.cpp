@@ -154,3 +154,64 @@ TEST_F(RideEntrancePark, AHeightTestKeepsTheTrainsARefusedPlacementTakesThemOff)
     EXPECT_EQ(ride().m_NumRiders, 0);
     EXPECT_EQ(game_command_pass_mismatches(), 0);
 }
+
+namespace {
+
+using RideEntranceMaze = TrackTest;
+
+TileElement* put(int tx, int ty, int kind, int base) {
+    TileElement* e = map_insert_element(tx * 32, ty * 32, base, 0x0F);
+    if (e) {
+        tile_element_set_kind(e, kind);
+        tile_element_set_clearance(e, base + 4);
+    }
+    return e;
+}
+
+TileElement* find(int tx, int ty, int kind) {
+    for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e; e = map_next_element(e))
+        if (tile_element_get_kind(e) == kind)
+            return e;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(RideEntranceMaze, TheWallInFrontOfAnEntranceOpensAndCloses) {
+    struct Case {
+        int m_Direction;
+        uint16_t m_OpenClears;
+        uint16_t m_CloseSets;
+    };
+    const Case CASES[] = {{0, 0x9E00, 0x1200}, {1, 0xE009, 0x2001}, {2, 0x009E, 0x0012}, {3, 0x09E0, 0x0120}};
+    constexpr int TX = 64;
+    constexpr int BASE = 14;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.m_Direction);
+        SetUp();
+        Ride& r = track_test_add_ride(TRACK_TEST_RIDE, 20);
+        r.m_Entrances[0] = uint16_t(TX | TX << 8);
+        r.m_StationHeights[0] = BASE;
+        TileElement* entrance = put(TX, TX, TILE_ELEMENT_KIND_ENTRANCE, BASE);
+        ASSERT_NE(entrance, nullptr);
+        entrance_element_set_direction(entrance, c.m_Direction);
+        entrance_element_set_entrance_kind(entrance, ENTRANCE_KIND_RIDE_ENTRANCE);
+        entrance_element_set_ride(entrance, TRACK_TEST_RIDE);
+        const int mx = TX + DIRECTION_STEP[c.m_Direction].m_X / 32;
+        const int my = TX + DIRECTION_STEP[c.m_Direction].m_Y / 32;
+        TileElement* maze = put(mx, my, TILE_ELEMENT_KIND_TRACK, BASE);
+        ASSERT_NE(maze, nullptr);
+        track_element_set_type(maze, TRACK_TYPE_MAZE);
+        track_element_set_ride(maze, TRACK_TEST_RIDE);
+        track_element_set_maze_walls(maze, 0xFFFF);
+        // Opening the maze opens the wall at its entrance (the elements may have moved).
+        entrance = find(TX, TX, TILE_ELEMENT_KIND_ENTRANCE);
+        maze = find(mx, my, TILE_ELEMENT_KIND_TRACK);
+        ASSERT_TRUE(entrance && maze);
+        ride_prepare_track_for_opening(TRACK_TEST_RIDE, mx * 32, my * 32, maze);
+        EXPECT_EQ(track_element_get_maze_walls(maze), 0xFFFF & ~c.m_OpenClears);
+        track_element_set_maze_walls(maze, 0);
+        maze_close_wall_at_entrance(entrance, TX * 32, TX * 32);
+        EXPECT_EQ(track_element_get_maze_walls(maze), c.m_CloseSets);
+    }
+}

@@ -6,11 +6,16 @@
 
 #include "game/core/font.h"
 #include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
+#include "game/map/plugin.h"
+#include "game/map/scenery_group.h"
 #include "game/paint/default_palette.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
+#include "tests/support/ObjectTestFolders.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentRecord.h"
 
 namespace {
@@ -21,6 +26,7 @@ struct Built {
     ContentRecorder m_Recorder;
     ContentFontAdvances m_Advances;
     std::vector<uint8_t> m_Bytes;
+    std::vector<ContentObject> m_Objects;
     std::string m_Error;
     bool m_Ok = false;
 };
@@ -28,7 +34,8 @@ struct Built {
 const Built& built() {
     static Built* s_Built = [] {
         auto* b = new Built;
-        b->m_Ok = content_build_sprite_data(b->m_Writer, &b->m_Error, &b->m_Recorder, &b->m_Advances);
+        b->m_Ok = content_build_sprite_data(b->m_Writer, &b->m_Error, &b->m_Recorder, &b->m_Advances) &&
+                  content_build_objects(&b->m_Objects, &b->m_Error);
         b->m_Bytes = b->m_Writer.Bytes();
         return b;
     }();
@@ -44,6 +51,49 @@ int luma(int i) {
 
 bool in_land_or_water(uint32_t index) {
     return (index >= 1947 && index <= 2630) || (index >= 2695 && index <= 3074) || (index >= 5083 && index <= 5092);
+}
+
+const ContentObject* object_named(const char* identifier) {
+    for (const ContentObject& o : built().m_Objects)
+        if (std::string(o.m_Writer.FinalHeader().m_Identifier, 8).rfind(identifier, 0) == 0 &&
+            o.m_Writer.FinalHeader().m_Identifier[std::string(identifier).size()] == ' ')
+            return &o;
+    return nullptr;
+}
+
+// Where `image`, put at the recorded sprite point, reaches past its box as the game
+// projects it, grown by the margin; empty when it fits.
+std::string outside_box(uint32_t image, const ContentUse& use, int sides, int below, int above) {
+    constexpr int ORIGIN = 4096;  // keeps the projected points' coordinates positive
+    int32_t px = 0, py = 0;
+    paint_world_to_screen(uint16_t(ORIGIN + use.m_AnchorX), uint16_t(ORIGIN + use.m_AnchorY), uint16_t(ORIGIN), &px,
+                          &py, 0);
+    px += use.m_ScreenDX;
+    py += use.m_ScreenDY;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    sprite_bounds(image, px, py, &left, &top, &right, &bottom);
+    int32_t bl = INT32_MAX, bt = INT32_MAX, br = INT32_MIN, bb = INT32_MIN;
+    for (int corner = 0; corner < 8; ++corner) {
+        const int a = use.m_AnchorX + ((corner & 1) ? use.m_BoxX1 + sides : use.m_BoxX0 - sides);
+        const int b = use.m_AnchorY + ((corner & 2) ? use.m_BoxY1 + sides : use.m_BoxY0 - sides);
+        const int z = (corner & 4) ? use.m_BoxZ1 + above : use.m_BoxZ0 - below;
+        int32_t sx = 0, sy = 0;
+        paint_world_to_screen(uint16_t(ORIGIN + a), uint16_t(ORIGIN + b), uint16_t(ORIGIN + z), &sx, &sy, 0);
+        bl = std::min(bl, sx);
+        bt = std::min(bt, sy);
+        br = std::max(br, sx);
+        bb = std::max(bb, sy);
+    }
+    std::string where;
+    if (left < bl)
+        where += " left";
+    if (top < bt)
+        where += " top";
+    if (right > br)
+        where += " right";
+    if (bottom > bb)
+        where += " bottom";
+    return where;
 }
 
 }  // namespace
@@ -123,13 +173,20 @@ TEST(ContentRecord, LandUsesEverySlopeOfTheGroundGrassAndWater) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     const ContentRecorder& r = built().m_Recorder;
     const std::pair<uint32_t, uint32_t> runs[] = {
-        {1947, 1965},    // style 0
-        {1966, 1984},    // style 0 with the grid
-        {2695, 2770},    // mown grass by rotation and grid
-        {5083, 5083},    // flat water
-        {22911, 22912},  // park fences
-        {3075, 3131},    // selection overlays
-        {3156, 3156},    // the shortest metal column
+        {1947, 1965},                  // style 0
+        {1966, 1984},                  // style 0 with the grid
+        {2695, 2770},                  // mown grass by rotation and grid
+        {5083, 5083},                  // flat water
+        {22911, 22912},                // park fences
+        {3075, 3131},                  // selection overlays
+        {3156, 3156},                  // the shortest metal column
+        {1607, 1610},                  // the vertical tunnel's floor pieces
+        {1611, 1621},                  // edge style 0: front faces, back faces over water (their slanted
+        {1624, 1626},                  // tops only at the map's edge), see-through faces
+        {1629, 1631},   {1641, 1646},  // its back outlines
+        {1647, 1694},                  // tunnel set 0, every type's halves on both front edges
+        {3143, 3150},                  // the construction arrow
+        {28932, 29013},                // blend masks and style 0's colour images
     };
     for (const auto& [first, last] : runs)
         for (uint32_t id = first; id <= last; ++id)
@@ -196,32 +253,9 @@ TEST_F(ContentImages, FileLoadsAndEveryRecordedImageIsDrawable) {
 TEST_F(ContentImages, EveryImageLiesInsideItsProjectedBox) {
     const std::vector<uint8_t>& bytes = built().m_Bytes;
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
-    constexpr int ORIGIN = 4096;  // keeps the projected points' coordinates positive
     for (const auto& [index, use] : built().m_Recorder.Uses()) {
         const ContentMargin m = content_margin(index);
-        int32_t px = 0, py = 0;
-        paint_world_to_screen(uint16_t(ORIGIN + use.m_AnchorX), uint16_t(ORIGIN + use.m_AnchorY), uint16_t(ORIGIN), &px,
-                              &py, 0);
-        px += use.m_ScreenDX;
-        py += use.m_ScreenDY;
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        sprite_bounds(index, px, py, &left, &top, &right, &bottom);
-        int32_t bl = INT32_MAX, bt = INT32_MAX, br = INT32_MIN, bb = INT32_MIN;
-        for (int corner = 0; corner < 8; ++corner) {
-            const int a = use.m_AnchorX + ((corner & 1) ? use.m_BoxX1 + m.m_Sides : use.m_BoxX0 - m.m_Sides);
-            const int b = use.m_AnchorY + ((corner & 2) ? use.m_BoxY1 + m.m_Sides : use.m_BoxY0 - m.m_Sides);
-            const int z = (corner & 4) ? use.m_BoxZ1 + m.m_Above : use.m_BoxZ0 - m.m_Below;
-            int32_t sx = 0, sy = 0;
-            paint_world_to_screen(uint16_t(ORIGIN + a), uint16_t(ORIGIN + b), uint16_t(ORIGIN + z), &sx, &sy, 0);
-            bl = std::min(bl, sx);
-            bt = std::min(bt, sy);
-            br = std::max(br, sx);
-            bb = std::max(bb, sy);
-        }
-        EXPECT_GE(left, bl) << index;
-        EXPECT_GE(top, bt) << index;
-        EXPECT_LE(right, br) << index;
-        EXPECT_LE(bottom, bb) << index;
+        EXPECT_EQ(outside_box(index, use, m.m_Sides, m.m_Below, m.m_Above), "") << index;
     }
 }
 
@@ -248,26 +282,37 @@ TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
     }
 }
 
-// A 4 x 4 patch of flat ground, and one of a plane of sloped ground, drawn by the game's
-// blitters: every pixel inside the patch's outline is drawn exactly once.
-TEST_F(ContentImages, GroundPatchesHaveNoHoleAndNoDoublePixel) {
+// A 4 x 4 patch of flat ground, one of a plane of sloped ground, and cliffs of straight
+// faces four tiles long and four land steps high on the +a and the +b side, drawn by the
+// game's blitters: every pixel inside the patch's outline is drawn exactly once.
+TEST_F(ContentImages, GroundPatchesAndCliffsHaveNoHoleAndNoDoublePixel) {
     const std::vector<uint8_t>& bytes = built().m_Bytes;
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
     constexpr int W = 320, H = 240, OX = 160, OY = 60;
     struct Patch {
         const char* name;
-        uint32_t image;  // flat, or the slope raised along a = 0
-        int rise;        // land steps down per tile along a
+        uint32_t image;
+        // Painter-frame sprite point of piece (i, j).
+        int m_A[3];  // a = m_A[0] + m_A[1] * i + m_A[2] * j, and likewise b and z
+        int m_B[3];
+        int m_Z[3];
     };
-    const Patch patches[] = {{"flat", 1947, 0}, {"plane sloping down along a", 1947 + 12, 1}};
+    const Patch patches[] = {
+        {"flat", 1947, {0, 32, 0}, {0, 0, 32}, {0, 0, 0}},
+        {"plane sloping down along a", 1947 + 12, {0, 32, 0}, {0, 0, 32}, {48, -16, 0}},
+        {"cliff on the +a side", 1611, {30, 0, 0}, {0, 0, 32}, {0, 16, 0}},
+        {"cliff on the +b side", 1616, {0, 0, 32}, {30, 0, 0}, {0, 16, 0}},
+    };
     for (const Patch& p : patches) {
         std::vector<int> count(size_t(W) * H, 0);
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
                 std::vector<uint8_t> tile(size_t(W) * H, 0);
                 const DrawingTarget target{tile.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
-                const int z = (3 - i) * 16 * p.rise;
-                draw_sprite(target, p.image, OX + 32 * (j - i), OY + 16 * (i + j) - z, 0, false);
+                const int a = p.m_A[0] + p.m_A[1] * i + p.m_A[2] * j;
+                const int b = p.m_B[0] + p.m_B[1] * i + p.m_B[2] * j;
+                const int z = p.m_Z[0] + p.m_Z[1] * i + p.m_Z[2] * j;
+                draw_sprite(target, p.image, OX + b - a, OY + (a + b) / 2 - z, 0, false);
                 for (size_t k = 0; k < tile.size(); ++k)
                     count[k] += tile[k] != 0 ? 1 : 0;
             }
@@ -317,6 +362,86 @@ TEST_F(ContentImages, FontWidthsAreTheAdvancesAndTheSignFontFitsItsCell) {
     }
 }
 
+// ---- Objects ----
+
+// The footpath painter was seen to use every surface on its own (flush or without land)
+// and as a queue, the railings, the underlays and support pieces; each tree its four views.
+TEST(ContentRecord, ObjectsRecordTheirPaintersImages) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const ContentObject* path = object_named("TARMAC");
+    ASSERT_NE(path, nullptr);
+    const auto& uses = path->m_Recorded.Uses();
+    for (uint32_t i = 0; i <= 50; ++i)
+        EXPECT_TRUE(uses.count(i)) << "surface " << i;
+    for (uint32_t i = 51; i <= 70; ++i)
+        EXPECT_TRUE(uses.count(i)) << "queue surface " << i;
+    for (uint32_t i : {71u, 72u, 73u, 74u, 79u, 83u, 87u, 93u, 101u, 108u, 109u + 49, 109u + 51})
+        EXPECT_TRUE(uses.count(i)) << i;
+    // Railings and posts keep thin boxes: no surface shares their images.
+    for (uint32_t i = 73; i <= 100; ++i) {
+        const auto it = uses.find(i);
+        if (it == uses.end())
+            continue;
+        const ContentUse& u = it->second;
+        EXPECT_LE(std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0), 4) << i;
+    }
+    for (const char* tree : {"TG1", "TSH0", "TRF"}) {
+        const ContentObject* o = object_named(tree);
+        ASSERT_NE(o, nullptr) << tree;
+        EXPECT_EQ(o->m_Recorded.Uses().size(), 4u) << tree;
+    }
+}
+
+// The objects load through the object manager; each recorded image is drawable,
+// non-empty and inside its box as the game projects it, grown by its recipe's margin.
+struct ContentObjectLoad : ObjectTestFolders {
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        ObjectTestFolders::SetUp();
+    }
+    void TearDown() override {
+        ObjectTestFolders::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+};
+
+TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    std::vector<ObjectHeader> headers;
+    for (const ContentObject& o : built().m_Objects)
+        headers.push_back(Resource(o.m_Writer));
+    BuildList();
+    for (const ObjectHeader& h : headers)
+        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+    plugin_reinit_all();
+    for (size_t k = 0; k < headers.size(); ++k) {
+        const ContentObject& o = built().m_Objects[k];
+        if (o.m_Recorded.Uses().empty())
+            continue;
+        int type = -1, slot = -1;
+        ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
+        const uint32_t field = type == OBJECT_TYPE_FOOTPATH ? FOOTPATH_FIRST_IMAGE : SMALL_SCENERY_FIRST_IMAGE;
+        const uint32_t first = read_le32(plugin_slot_data(type, slot) + field);
+        for (const auto& [index, use] : o.m_Recorded.Uses()) {
+            SCOPED_TRACE(std::string(headers[k].m_Identifier, 8) + " image " + std::to_string(index));
+            const SpriteEntry* e = sprite_table_get(first + index);
+            ASSERT_NE(e, nullptr);
+            EXPECT_GT(e->m_Width, 0);
+            EXPECT_GT(e->m_Height, 0);
+            const ContentObjectMargin& m = o.m_Margins[index];
+            EXPECT_EQ(outside_box(first + index, use, m.m_Sides, m.m_Below, m.m_Above), "");
+        }
+    }
+    // The tree group holds the three trees.
+    for (size_t k = 0; k < headers.size(); ++k) {
+        if (built().m_Objects[k].m_Writer.Type() != OBJECT_TYPE_SCENERY_GROUP)
+            continue;
+        int type = -1, slot = -1;
+        ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
+        EXPECT_EQ(scenery_group_item_count(slot), 3);
+    }
+}
+
 // ---- Determinism ----
 
 TEST(ContentDeterminism, TwoBuildsGiveIdenticalBytes) {
@@ -324,4 +449,9 @@ TEST(ContentDeterminism, TwoBuildsGiveIdenticalBytes) {
     std::string error;
     ASSERT_TRUE(content_build_sprite_data(again, &error)) << error;
     EXPECT_TRUE(again.Bytes() == built().m_Bytes);
+    std::vector<ContentObject> objects;
+    ASSERT_TRUE(content_build_objects(&objects, &error)) << error;
+    ASSERT_EQ(objects.size(), built().m_Objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_TRUE(objects[i].m_Writer.FileBytes() == built().m_Objects[i].m_Writer.FileBytes()) << i;
 }

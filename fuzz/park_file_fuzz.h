@@ -1,0 +1,56 @@
+#pragma once
+// Shared by the park-file fuzz targets and their seed builder: a small park made by the
+// game's own code, and the checksum word recomputed so mutations reach past it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/le_fields.h"
+#include "game/core/sprite.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/research.h"
+#include "game/peeps/guest_trail_store.h"
+#include "game/rides/ride.h"
+
+inline void park_fuzz_new_park() {
+    game_state_clear();
+    map_init();
+    sprite_pool_reset();
+    rides_reset_all();
+    finance_reset();
+    guest_trails_restart();
+    research_list_set_empty();
+    for (int i = 0; i < 4; ++i) {
+        SpriteRecord* s = sprite_allocate(0);
+        if (s) {
+            s->m_Kind = SPRITE_KIND_LITTER;
+            sprite_move_to_list(s, SPRITE_LIST_LITTER);
+            sprite_move(s, 64 + 32 * i, 96, 16);
+        }
+    }
+}
+
+// The last four bytes become the sum of the others.
+inline void park_fuzz_fix_checksum(std::vector<uint8_t>& file) {
+    if (file.size() < 4)
+        return;
+    uint32_t sum = 0;
+    for (size_t i = 0; i + 4 < file.size(); ++i)
+        sum += file[i];
+    write_le32(file.data() + file.size() - 4, sum);
+}
+
+// The input as the file the game opens. A plain write: the scratch folder is thrown away,
+// and syncing every input would cost more than the load.
+inline bool park_fuzz_write(const std::string& path, const std::vector<uint8_t>& file) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    return std::fclose(f) == 0 && ok;
+}

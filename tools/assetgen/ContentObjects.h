@@ -1,0 +1,33 @@
+#pragma once
+// The content generator's objects: the footpath and the trees of the project's own object
+// set get images drawn from what the painters were seen to use, in place of the object
+// writer's placeholders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/ContentRecord.h"
+#include "tools/object_file/ObjectFileWriter.h"
+
+// Where an object's images are numbered from while its painter is recorded: the first
+// image the object manager hands out, so recorded indices are the object's own.
+constexpr uint32_t CONTENT_OBJECT_IMAGE_BASE = 62125;
+
+// How much an object image may reach past the box it is drawn in (painter units).
+struct ContentObjectMargin {
+    int m_Sides;
+    int m_Below;
+    int m_Above;
+};
+
+// One generated object: its writer and what its painter was seen to use, by image.
+struct ContentObject {
+    ObjectFileWriter m_Writer;
+    ContentRecorder m_Recorded;
+    std::vector<ContentObjectMargin> m_Margins;  // by image
+};
+
+// The project's own objects: the writer's standard set with the footpath "TARMAC" and the
+// trees "TG1", "TSH0" and "TRF" drawn (the tree group holding all three). False, naming
+// the image, when an image cannot be drawn or stored.
+bool content_build_objects(std::vector<ContentObject>* objects, std::string* error);
