@@ -613,7 +613,7 @@ constexpr std::array<RideRatingsCalculator, RIDE_TYPE_COUNT> build_table() {
 
 }  // namespace
 
-const std::array<RideRatingsCalculator, RIDE_TYPE_COUNT> g_RideTypeRatingsCalculator = build_table();
+std::array<RideRatingsCalculator, RIDE_TYPE_COUNT> g_RideTypeRatingsCalculator = build_table();
 
 RideRatingsCalculator ride_ratings_calculator(int type) {
     return ride_type_is_valid(type) ? g_RideTypeRatingsCalculator[size_t(type)] : nullptr;

@@ -14,8 +14,9 @@ struct RideRatingsState;
 
 using RideRatingsCalculator = void (*)(Ride& ride, const RideRatingsState& ratings);
 
-// Indexed by ride type; null for the types without a calculator (80, 82 to 85, 89).
-extern const std::array<RideRatingsCalculator, RIDE_TYPE_COUNT> g_RideTypeRatingsCalculator;
+// Indexed by ride type; null for the types without a calculator (80, 82 to 85, 89). Tests
+// swap entries and put the table back.
+extern std::array<RideRatingsCalculator, RIDE_TYPE_COUNT> g_RideTypeRatingsCalculator;
 
 // The type's calculator; null for a type without one or without a row.
 RideRatingsCalculator ride_ratings_calculator(int type);
