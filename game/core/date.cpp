@@ -12,6 +12,7 @@
 #include "game/core/window_update.h"
 #include "game/map/misc_sprites.h"
 #include "game/map/research.h"
+#include "game/rides/ride_running_cost.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_DUCKS, misc_ducks_quarter_month},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, park_update_histories_and_owned_land},
+    {DATE_JOB_HALF_MONTH, DATE_HALF_MONTH_RIDES, rides_update_fortnightly},
     {DATE_JOB_MONTHLY, DATE_MONTHLY_FINANCE_HISTORY, finance_shift_history},
     {DATE_JOB_MONTHLY, DATE_MONTHLY_OBJECTIVE, scenario_check_objective},
     {DATE_JOB_MONTHLY, DATE_MONTHLY_ENTRANCE_FEE, park_entrance_fee_warning},
