@@ -27,3 +27,11 @@ ArenaBounds arena_bounds(int track_type);
 // True when a dodgem at (x, y) would stand outside its arena (`other` 0xFFFF) or too
 // close to another car of its ride (`other` that car).
 bool dodgem_spot_blocked(const Vehicle* car, int x, int y, uint16_t* other);
+
+// Speed from which a dodgem hitting something pushes (the other car and itself) away.
+constexpr int32_t DODGEM_PUSH_SPEED = 131072;
+
+// One tick of a dodgem's drive: steering, bounces, pushes and the unit moves.
+void vehicle_update_dodgems(Vehicle* car);
+// Status 10: driving while the ride's dodgem run lasts, then unloading.
+void vehicle_update_dodgems_status(Vehicle* car);

@@ -63,3 +63,21 @@ TEST_F(VehicleFreeMove, AnotherCarOfTheRideBlocksWithinReach) {
     other->m_Ride = TRACK_TEST_RIDE + 1;
     EXPECT_FALSE(dodgem_spot_blocked(car, AT.x + 25 + 19, AT.y + 25, &hit));
 }
+
+TEST_F(VehicleFreeMove, AHitPushesOnlyFromThePushSpeed) {
+    for (int32_t speed : {DODGEM_PUSH_SPEED - 1, DODGEM_PUSH_SPEED}) {
+        Vehicle* car = Car();
+        SpriteRecord* s = reinterpret_cast<SpriteRecord*>(car);
+        s->m_Orientation = 0;  // towards -x, at the arena's inner edge
+        sprite_move(s, AT.x + 14, AT.y + 30, AT.z);
+        car->m_Velocity = speed;
+        car->m_Acceleration = 0;
+        car->m_RemainingDistance = 20000;
+        vehicle_update_dodgems(car);
+        EXPECT_EQ(s->m_X, AT.x + 14) << speed;
+        EXPECT_EQ(car->m_Velocity, 0) << speed;
+        EXPECT_NE(int8_t(car->m_TrackProgress & 0xFF), 0) << speed;  // bouncing off the edge
+        EXPECT_EQ(car->m_BumpState != 0, speed >= DODGEM_PUSH_SPEED) << speed;
+        sprite_remove(s);
+    }
+}
