@@ -14,6 +14,7 @@
 #include "game/core/window_update.h"
 #include "game/map/banner_types.h"
 #include "game/map/map.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
@@ -471,10 +472,6 @@ void unlink_banners(int ride) {
     }
 }
 
-// The guest trails keep no store yet; once they do, their events naming the ride are
-// rewritten here.
-void trails_forget_ride(int ride) { (void)ride; }
-
 }  // namespace
 
 // ---- Demolish ----
@@ -522,7 +519,7 @@ void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1
     news_mark_subject_read(NEWS_TYPE_RIDE, uint32_t(index));
     unlink_banners(index);
     guests_forget_ride(index);
-    trails_forget_ride(index);
+    guest_trails_forget_ride(index);
     if (is_user_string(r->m_Name))
         user_string_free(r->m_Name);
     r->m_Type = RIDE_TYPE_NONE;
