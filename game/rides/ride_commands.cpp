@@ -23,6 +23,7 @@
 #include "game/rides/entrance.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_info.h"
+#include "game/rides/ride_construction.h"
 #include "game/rides/ride_measurement.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -710,6 +711,9 @@ void game_command_set_ride_status(int32_t x, int32_t y, uint32_t flags, int32_t 
     Ride* r = ride_get_used(index);
     if (!r)
         return;
+    // The ride under construction keeps its status until its construction ends.
+    if (ride_construction_get_ride() == index)
+        return;
     const bool apply = (flags & GAME_COMMAND_FLAG_APPLY) != 0;
     if (r->m_Status == status) {
         if (!apply || status != RIDE_STATUS_CLOSED)
@@ -727,6 +731,7 @@ void game_command_set_ride_status(int32_t x, int32_t y, uint32_t flags, int32_t 
             return;
         r->m_RaceWinner = 0xFFFF;
         r->m_Status = status;
+        ride_get_measurement(index);
         update_ride_windows(index);
         return;
     }

@@ -536,7 +536,8 @@ void ride_remove_trains(int ride) {
     Ride* r = ride_get_used(ride);
     if (!r)
         return;
-    ride_clear_measurement(ride);
+    // Only the measurement record goes: the test results and ratings stay with the ride.
+    ride_drop_measurement(ride);
     r->m_Lifecycle &= ~uint32_t(RIDE_LIFECYCLE_BREAKDOWN_PENDING | RIDE_LIFECYCLE_BROKEN_DOWN);
     r->m_WindowRefresh |= 0x0C;
     ride_remove_cable_lift(ride);
