@@ -10,7 +10,6 @@
 #include "game/rides/ride.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_construction.h"
-#include "game/rides/ride_measurement.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/shop_item.h"
 #include "game/rides/track_check.h"
@@ -143,7 +142,7 @@ TEST_F(RideCommandPark, StatusChangesKeepTestResultsAndSkipTheRideUnderConstruct
     ASSERT_TRUE(builder.Build());
     const uint8_t index = builder.Park().m_Ride;
     Ride& r = g_GameState.m_Park.m_Rides[index];
-    EXPECT_EQ(ride_get_measurement(index).m_Found, r.m_Measurement != RIDE_MEASUREMENT_NONE);
+    EXPECT_NE(r.m_Measurement, RIDE_MEASUREMENT_NONE);
     r.m_Lifecycle |= RIDE_LIFECYCLE_TESTED;
     ASSERT_EQ(set_status(index, RIDE_STATUS_CLOSED), 0);
     ASSERT_EQ(set_status(index, RIDE_STATUS_CLOSED), 0);
