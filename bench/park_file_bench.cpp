@@ -19,7 +19,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/research.h"
-#include "game/peeps/guest_trail_store.h"
+#include "game/peeps/guest_trail.h"
 #include "game/rides/ride.h"
 
 namespace {

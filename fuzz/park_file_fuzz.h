@@ -14,7 +14,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/research.h"
-#include "game/peeps/guest_trail_store.h"
+#include "game/peeps/guest_trail.h"
 #include "game/rides/ride.h"
 
 inline void park_fuzz_new_park() {

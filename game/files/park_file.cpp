@@ -12,7 +12,7 @@
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/paint/palette.h"
-#include "game/peeps/guest_trail_store.h"
+#include "game/peeps/guest_trail.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
 

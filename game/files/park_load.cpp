@@ -22,7 +22,7 @@
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
-#include "game/peeps/guest_trail_store.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
@@ -261,8 +261,10 @@ bool read_saved_trails() {
     uint8_t marker[4];
     if (filer_read(file, 4, marker) != 4 || read_le32(marker) != PARK_FILE_TRAIL_MARKER)
         return true;
-    if (read_trails(PARK_FILE_TRAIL_PIECE_BYTES))
+    if (read_trails(PARK_FILE_TRAIL_PIECE_BYTES)) {
+        guest_trails_check_loaded();
         return true;
+    }
     guest_trails_restart();
     return false;
 }

@@ -22,7 +22,7 @@
 #include "game/map/plugin.h"
 #include "game/map/plugin_selection.h"
 #include "game/map/research.h"
-#include "game/peeps/guest_trail_store.h"
+#include "game/peeps/guest_trail.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_type_tables.h"
 

@@ -61,12 +61,12 @@ constexpr ContainerEntry CONTAINERS[] = {
 PeepStateHandler s_Handlers[PEEP_STATE_COUNT] = {
     peep_update_falling,        // 0
     peep_update_landed,         // 1
-    nullptr,                    // 2
+    peep_update_ride_visit,     // 2
     peep_update_on_ride,        // 3
-    nullptr,                    // 4
+    peep_update_ride_visit,     // 4
     peep_update_walking,        // 5
     peep_update_queuing,        // 6
-    nullptr,                    // 7
+    peep_update_ride_visit,     // 7
     peep_update_sitting,        // 8
     peep_update_picked,         // 9
     nullptr,                    // 10

@@ -4,9 +4,10 @@
 
 struct Peep;
 
-// Sets target_ride to a ride worth heading for, or leaves it.
+// Heads for the most exciting rated ride nearby (anywhere with a map) the guest would go
+// on and has not ridden; otherwise leaves the guest as it is.
 void peep_pick_ride(Peep& guest);
-// Heads for the nearest open stall whose ride type has the property bit `bit`.
-void peep_pick_stall(Peep& guest, int bit);
-// Heads for a facility whose ride type has any of `flags`.
+// Heads for the nearest open ride of `ride_type` (a first-aid room or a cash machine).
+void peep_pick_stall(Peep& guest, int ride_type);
+// Heads for the nearest facility whose ride type has any of `flags`.
 void peep_pick_facility(Peep& guest, uint32_t flags);

@@ -5,6 +5,8 @@
 
 #include "game/core/game_text.h"
 #include "game/core/sprite.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
@@ -105,17 +107,33 @@ SpriteRecord* peep_get_car(const SpriteRecord& peep) {
 }
 
 bool peep_get_display_position(const SpriteRecord& peep, int32_t* x, int32_t* y, int32_t* z) {
-    const SpriteRecord* at = &peep;
-    if (peep.m_X == SPRITE_LOCATION_NULL) {
-        at = peep_is_on_ride(peep) ? peep_get_car(peep) : nullptr;
-        if (at == nullptr || at->m_X == SPRITE_LOCATION_NULL)
-            return false;
+    int32_t px = SPRITE_LOCATION_NULL, py = 0, pz = 0;
+    const uint8_t state = peep_field_u8(peep, PEEP_FIELD_STATE);
+    if (state == PEEP_STATE_PICKED_UP) {
+        // Held by the player: nowhere on the map.
+    } else if (peep.m_X != SPRITE_LOCATION_NULL) {
+        px = peep.m_X, py = peep.m_Y, pz = peep.m_Z + 6;
+    } else {
+        const Ride* ride = ride_get_used(peep_field_u8(peep, PEEP_FIELD_CURRENT_RIDE));
+        const bool aboard =
+            state == PEEP_STATE_ON_RIDE || state == PEEP_STATE_LEAVING_RIDE || state == PEEP_STATE_ENTERING_RIDE;
+        const SpriteRecord* car = nullptr;
+        if (ride != nullptr && aboard && (ride->m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT))
+            car = peep_get_car(peep);
+        if (car != nullptr && car->m_X != SPRITE_LOCATION_NULL) {
+            px = car->m_X, py = car->m_Y, pz = car->m_Z;
+        } else if (ride != nullptr && ride->m_OverallView != RIDE_TILE_NONE) {
+            px = (ride->m_OverallView & 0xFF) * 32 + 16;
+            py = (ride->m_OverallView >> 8) * 32 + 16;
+            const TileElement* surface = map_get_surface_element_at(px, py);
+            pz = (surface ? tile_element_get_base(surface) * 8 : 0) + 32;
+        }
     }
     if (x)
-        *x = at->m_X;
+        *x = px;
     if (y)
-        *y = at->m_Y;
+        *y = py;
     if (z)
-        *z = at->m_Z;
-    return true;
+        *z = pz;
+    return px != SPRITE_LOCATION_NULL;
 }

@@ -38,8 +38,9 @@ uint16_t peep_get_status_string(const SpriteRecord& peep, GameTextArgs& args, in
 int peep_get_face_index(const SpriteRecord& peep);
 // Whether the person sits in a ride's car (states 3 and 4).
 bool peep_is_on_ride(const SpriteRecord& peep);
-// Where the person is shown: its car while riding off the map; false when it cannot be
-// shown (off the map without a car on it).
+// Where the person is shown: x 0x8000 (false) while picked up; off the map aboard a ride
+// with its trains built, its car; otherwise off the map, above the ride's overall-view
+// tile; on the map, 6 above its feet.
 bool peep_get_display_position(const SpriteRecord& peep, int32_t* x, int32_t* y, int32_t* z);
 // The car a riding person sits in, null when it has none on record.
 SpriteRecord* peep_get_car(const SpriteRecord& peep);

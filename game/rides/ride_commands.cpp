@@ -14,6 +14,7 @@
 #include "game/core/window_update.h"
 #include "game/map/banner_types.h"
 #include "game/map/map.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
@@ -21,6 +22,7 @@
 #include "game/peeps/peep_walk.h"
 #include "game/rides/entrance.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_construction.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_measurement.h"
 #include "game/rides/ride_object.h"
@@ -471,10 +473,6 @@ void unlink_banners(int ride) {
     }
 }
 
-// The guest trails keep no store yet; once they do, their events naming the ride are
-// rewritten here.
-void trails_forget_ride(int ride) { (void)ride; }
-
 }  // namespace
 
 // ---- Demolish ----
@@ -522,7 +520,7 @@ void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1
     news_mark_subject_read(NEWS_TYPE_RIDE, uint32_t(index));
     unlink_banners(index);
     guests_forget_ride(index);
-    trails_forget_ride(index);
+    guest_trails_forget_ride(index);
     if (is_user_string(r->m_Name))
         user_string_free(r->m_Name);
     r->m_Type = RIDE_TYPE_NONE;
@@ -713,6 +711,9 @@ void game_command_set_ride_status(int32_t x, int32_t y, uint32_t flags, int32_t 
     Ride* r = ride_get_used(index);
     if (!r)
         return;
+    // The ride under construction keeps its status until its construction ends.
+    if (ride_construction_get_ride() == index)
+        return;
     const bool apply = (flags & GAME_COMMAND_FLAG_APPLY) != 0;
     if (r->m_Status == status) {
         if (!apply || status != RIDE_STATUS_CLOSED)
@@ -730,6 +731,7 @@ void game_command_set_ride_status(int32_t x, int32_t y, uint32_t flags, int32_t 
             return;
         r->m_RaceWinner = 0xFFFF;
         r->m_Status = status;
+        ride_get_measurement(index);
         update_ride_windows(index);
         return;
     }

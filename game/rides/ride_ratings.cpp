@@ -9,6 +9,8 @@
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
+#include "game/rides/ride_ratings_calc.h"
+#include "game/rides/ride_running_cost.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_check.h"
 #include "game/rides/track_nav.h"
@@ -221,9 +223,8 @@ void calculate() {
     if (open_ride() == nullptr)
         return;
     const int ride = s.m_CurrentRide;
-    const int type = g_GameState.m_Park.m_Rides[ride].m_Type;
-    if (ride_type_is_valid(type) && g_RideTypeRatingsCalculator[type] != nullptr)
-        g_RideTypeRatingsCalculator[type](ride);
+    // A type without a calculator is not rated; the settings check and the value follow.
+    ride_ratings_calculate(g_GameState.m_Park.m_Rides[ride], s);
     ride_check_settings(ride);
     ride_ratings_calculate_value(ride);
     post_window_update(WINDOW_UPDATE_RIDE, uint16_t(ride));
@@ -351,10 +352,6 @@ void count_brakes_and_reversers(const TileElement* e) {
 }
 
 }  // namespace
-
-RideRatingsCalculator g_RideTypeRatingsCalculator[RIDE_TYPE_COUNT] = {};
-
-void ride_check_settings(int) {}
 
 const RideTypeRatingData& ride_type_rating_data(int type) {
     static constexpr RideTypeRatingData NONE{};

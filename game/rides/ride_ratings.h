@@ -31,11 +31,6 @@ struct RideTypeRatingData {
 // Zero weights for a type outside the table.
 const RideTypeRatingData& ride_type_rating_data(int type);
 
-// Rates one ride from its test results and the cycle's counters. A type without one is
-// not rated; the value and the settings check still follow.
-using RideRatingsCalculator = void (*)(int ride);
-extern RideRatingsCalculator g_RideTypeRatingsCalculator[RIDE_TYPE_COUNT];
-
 // One step of the cycle (the editor leaves it where it stands).
 void ride_ratings_update();
 // Scores the surroundings of the piece `element` at the state's x, y, z.
@@ -44,6 +39,3 @@ void ride_ratings_measure_track(const TileElement* element);
 void ride_ratings_score_beside(const TileElement* element, int direction);
 // The ride's value from its ratings, its age and how many rides share its type.
 void ride_ratings_calculate_value(int ride);
-// Puts the ride's settings back in range after each rating; the running-cost code
-// fills it in.
-void ride_check_settings(int ride);

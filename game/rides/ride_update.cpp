@@ -10,6 +10,8 @@
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_object.h"
@@ -49,6 +51,8 @@ void set_signal(Ride& r, int station, bool on, bool always) {
     track_element_set_station_signal(e, on);
     invalidate_tile_range(x, y, tile_element_get_base(e) * 8, tile_element_get_clearance(e) * 8, SIGNAL_VIEW_CLASS);
 }
+
+constexpr uint8_t RIDE_TYPE_SLIDE = 21;
 
 void update_customer_statistics(Ride& r) {
     if (++r.m_PeriodTicks < PERIOD_TICKS)
@@ -141,6 +145,27 @@ void ride_crash_notify(int ride, int train) {
     news_add_item(NEWS_TYPE_RIDE, TEXT_NEWS_RIDE_CRASHED, uint32_t(ride));
 }
 
+namespace {
+
+// The slide's rider moves on every fourth tick; its phase counter (dest_x) steps on each
+// time a run of 48 ends.
+void update_slide(Ride& r) {
+    if (r.m_Type != RIDE_TYPE_SLIDE || r.m_SlideInUse == 0 || (g_GameState.m_Park.m_ScenarioTicks & 3) != 0)
+        return;
+    if (++r.m_SlideProgress > 47) {
+        --r.m_SlideInUse;
+        if (Peep* guest = peep_get(r.m_SlideGuest))
+            ++guest->m_DestX;
+    }
+    for (int s = 0; s < RIDE_STATION_COUNT; ++s) {
+        const uint16_t start = r.m_StationStarts[s];
+        if (start != RIDE_TILE_NONE)
+            invalidate_tile((start & 0xFF) * 32, (start >> 8) * 32);
+    }
+}
+
+}  // namespace
+
 void ride_update_all() {
     if (g_EditorModeFlags & EDITOR_MODE_SCENARIO_EDITOR)
         return;
@@ -153,6 +178,7 @@ void ride_update_all() {
             --r->m_VehicleChangeTimer;
         ride_update_station_signals(i);
         update_customer_statistics(*r);
+        update_slide(*r);
     }
     game_audio_update_ride_music();
 }

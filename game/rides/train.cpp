@@ -19,6 +19,7 @@
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_animation.h"
+#include "game/rides/vehicle_cable_lift.h"
 #include "game/rides/vehicle_motion.h"
 
 namespace {
@@ -535,9 +536,11 @@ void ride_remove_trains(int ride) {
     Ride* r = ride_get_used(ride);
     if (!r)
         return;
-    ride_clear_measurement(ride);
+    // Only the measurement record goes: the test results and ratings stay with the ride.
+    ride_drop_measurement(ride);
     r->m_Lifecycle &= ~uint32_t(RIDE_LIFECYCLE_BREAKDOWN_PENDING | RIDE_LIFECYCLE_BROKEN_DOWN);
     r->m_WindowRefresh |= 0x0C;
+    ride_remove_cable_lift(ride);
     if (r->m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT) {
         r->m_Lifecycle &= ~uint32_t(0x805);
         for (uint16_t& head : r->m_Trains) {

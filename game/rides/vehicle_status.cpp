@@ -28,6 +28,7 @@
 #include "game/rides/ride_update.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
+#include "game/rides/vehicle_free_move.h"
 #include "game/rides/vehicle_gforce.h"
 #include "game/rides/vehicle_motion.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
@@ -999,6 +1000,7 @@ void vehicle_update_status(Vehicle* head) {
     case VEHICLE_STATUS_CRASHED: update_crash(head); break;
     case VEHICLE_STATUS_WAITING_FOR_CABLE_LIFT: update_waiting_for_cable_lift(*r, head); break;
     case VEHICLE_STATUS_ON_CABLE_LIFT: update_on_cable_lift(*r, head); break;
+    case VEHICLE_STATUS_DODGEMS: vehicle_update_dodgems_status(head); break;
     default:
         // Hire boats, dodgems and the flat-ride motions come with those rides.
         break;

@@ -244,6 +244,7 @@ TEST_F(LocatorInfo, RegistryHoldsThirtyTwoRideRecords) {
 
 TEST_F(LocatorInfo, RidingGuestFollowsItsCar) {
     Ride& ride = add_ride(6);
+    ride.m_Lifecycle |= RIDE_LIFECYCLE_TRAINS_BUILT;
     add_train(ride, 6, 0, 1);
     SpriteRecord* second_train = add_train(ride, 6, 1, 3);
     SpriteRecord* guest = park_test_add_guest();

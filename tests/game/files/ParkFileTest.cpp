@@ -23,7 +23,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/research.h"
-#include "game/peeps/guest_trail_store.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_type_tables.h"

@@ -9,6 +9,7 @@
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_commands.h"
+#include "game/rides/ride_construction.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/shop_item.h"
 #include "game/rides/track_check.h"
@@ -132,6 +133,32 @@ TEST_F(RideCommandPark, OpenCloseTwiceAndDemolishLeaveNothingOfTheRide) {
     EXPECT_EQ(sprite_list_count(SPRITE_LIST_VEHICLES), vehicles);
     EXPECT_EQ(sprite_spare_count(), spare);
     EXPECT_EQ(game_command_pass_mismatches(), 0);
+}
+
+// Opening takes a measurement record; removing the trains gives it back but keeps the
+// test results; the ride under construction keeps its status.
+TEST_F(RideCommandPark, StatusChangesKeepTestResultsAndSkipTheRideUnderConstruction) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    const uint8_t index = builder.Park().m_Ride;
+    Ride& r = g_GameState.m_Park.m_Rides[index];
+    EXPECT_NE(r.m_Measurement, RIDE_MEASUREMENT_NONE);
+    r.m_Lifecycle |= RIDE_LIFECYCLE_TESTED;
+    ASSERT_EQ(set_status(index, RIDE_STATUS_CLOSED), 0);
+    ASSERT_EQ(set_status(index, RIDE_STATUS_CLOSED), 0);
+    EXPECT_FALSE(r.m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT);
+    EXPECT_TRUE(r.m_Lifecycle & RIDE_LIFECYCLE_TESTED);
+    EXPECT_EQ(r.m_Measurement, RIDE_MEASUREMENT_NONE);
+
+    g_RideConstruction.m_Active = true;
+    g_RideConstruction.m_Ride = index;
+    EXPECT_EQ(set_status(index, RIDE_STATUS_OPEN), 0);
+    EXPECT_EQ(r.m_Status, RIDE_STATUS_CLOSED);
+    EXPECT_FALSE(r.m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT);
+    g_RideConstruction.m_Active = false;
+    g_RideConstruction.m_Ride = RIDE_CONSTRUCTION_NO_RIDE;
+    ASSERT_EQ(set_status(index, RIDE_STATUS_OPEN), 0);
+    EXPECT_EQ(r.m_Status, RIDE_STATUS_OPEN);
 }
 
 TEST_F(RideCommandPark, AStallAsksItsItemsDefaultPrice) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
 #include "game/core/GameState.h"
 #include "game/rides/ride_ratings.h"
+#include "game/rides/ride_ratings_calc.h"
 #include "game/rides/ride_type_tables.h"
 #include "tests/game/rides/TrackTestSupport.h"
 
@@ -23,11 +25,13 @@ struct RideRatings : TrackTest {
         // The next step of state 0 picks the test ride.
         rating_state().m_CurrentRide = RIDE - 1;
         rating_state().m_State = RIDE_RATINGS_STATE_FIND_RIDE;
+        // The cycle's own steps, without any type's formula.
+        m_Calculators = g_RideTypeRatingsCalculator;
+        g_RideTypeRatingsCalculator.fill(nullptr);
     }
-    void TearDown() override {
-        for (auto& c : g_RideTypeRatingsCalculator)
-            c = nullptr;
-    }
+    void TearDown() override { g_RideTypeRatingsCalculator = m_Calculators; }
+
+    std::array<RideRatingsCalculator, RIDE_TYPE_COUNT> m_Calculators{};
 
     static Ride& add_ride(int index, int type) {
         Ride& ride = track_test_add_ride(index, type);
@@ -92,7 +96,7 @@ TEST_F(RideRatings, MazeGoesStraightToTheCalculation) {
     set_station(0, START, true);
     static int s_Calls;
     s_Calls = 0;
-    g_RideTypeRatingsCalculator[20] = [](int) { ++s_Calls; };
+    g_RideTypeRatingsCalculator[20] = [](Ride&, const RideRatingsState&) { ++s_Calls; };
     rating_state().m_PiecesScored = 9;
     rating_state().m_Proximity[3] = 9;
     EXPECT_EQ(run_pass(), (std::vector<int>{1, 3, 0}));

@@ -1,3 +1,0 @@
-#include "game/peeps/guest.h"
-
-void peep_applaud_scenario_complete() {}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/game_command.h"
+#include "game/core/game_text.h"
+#include "game/rides/train.h"
+#include "game/rides/vehicle_cable_lift.h"
+#include "game/rides/vehicle_status.h"
+#include "game/rides/vehicle_update.h"
+#include "tests/game/rides/VehicleTestSupport.h"
+
+namespace {
+
+constexpr TrackCursor AT{64 * 32, 64 * 32, TRACK_TEST_GROUND + 16, 0};
+// Station and three straights in a line; the last stands where the cable-lift piece
+// would (the generated tables have no run for it yet).
+const std::vector<int> LINE = {1, 0, 0, 0};
+
+struct VehicleCableLift : TrackTest {
+    void SetUp() override {
+        TrackTest::SetUp();
+        track_data_init_motion();
+        sprite_pool_reset();
+        vehicle_test_make_object(0);
+        Ride& r = track_test_add_ride(TRACK_TEST_RIDE, 0);
+        r.m_Object = 0;
+        r.m_Mode = 1;
+        r.m_NumCircuits = 1;
+        TrackCursor c = AT;
+        for (int type : LINE) {
+            m_Pieces.push_back(c);
+            track_test_put_piece(TRACK_TEST_RIDE, TRACK_SET_STANDARD, type, c);
+            c = track_test_advance(TRACK_SET_STANDARD, type, c);
+        }
+        const TileElement* lift = track_test_block(TRACK_TEST_RIDE, TRACK_SET_STANDARD, 0, m_Pieces[3]);
+        ASSERT_NE(lift, nullptr);
+        r.m_CableLiftX = uint16_t(m_Pieces[3].x);
+        r.m_CableLiftY = uint16_t(m_Pieces[3].y);
+        r.m_CableLiftZ = uint8_t(tile_element_get_base(lift));
+        r.m_Lifecycle |= RIDE_LIFECYCLE_CABLE_LIFT_HILL;
+        const TileElement* station = track_test_block(TRACK_TEST_RIDE, TRACK_SET_STANDARD, 1, m_Pieces[0]);
+        ASSERT_NE(station, nullptr);
+        r.m_StationStarts[0] = uint16_t((m_Pieces[0].x >> 5) | (m_Pieces[0].y >> 5) << 8);
+        r.m_StationHeights[0] = uint8_t(tile_element_get_base(station));
+    }
+    Ride& R() { return g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE]; }
+    std::vector<TrackCursor> m_Pieces;
+    RideObjectLookupGuard m_Objects{vehicle_test_object};
+};
+
+}  // namespace
+
+TEST_F(VehicleCableLift, BuildingIsRefusedForModeCircuitsAndRoom) {
+    struct Case {
+        uint8_t m_Mode;
+        uint8_t m_Circuits;
+        bool m_Crowded;
+        uint16_t m_Reason;
+    };
+    for (const Case& c : {Case{8, 1, false, TEXT_CABLE_LIFT_WRONG_MODE}, Case{1, 2, false, TEXT_ONE_CIRCUIT_ONLY},
+                          Case{34, 1, true, TEXT_TOO_MANY_VEHICLES}}) {
+        sprite_pool_reset();
+        R().m_Mode = c.m_Mode;
+        R().m_NumCircuits = c.m_Circuits;
+        while (c.m_Crowded && sprite_spare_count() > 5)
+            ASSERT_NE(sprite_allocate(0), nullptr);
+        g_GameCommandErrorReason = 0xFFFF;
+        EXPECT_FALSE(ride_create_cable_lift(TRACK_TEST_RIDE, true)) << int(c.m_Mode);
+        EXPECT_EQ(g_GameCommandErrorReason, c.m_Reason) << int(c.m_Mode);
+        EXPECT_FALSE(R().m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_BUILT);
+    }
+    sprite_pool_reset();
+    R().m_Mode = 34;
+    R().m_NumCircuits = 1;
+    while (sprite_spare_count() > 6)
+        ASSERT_NE(sprite_allocate(0), nullptr);
+    EXPECT_TRUE(ride_create_cable_lift(TRACK_TEST_RIDE, false));
+}
+
+TEST_F(VehicleCableLift, BuildsFiveCarsInARingAndRemovesThem) {
+    ASSERT_TRUE(ride_create_cable_lift(TRACK_TEST_RIDE, true));
+    ASSERT_TRUE(R().m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_BUILT);
+    Vehicle* head = vehicle_get(R().m_CableLiftVehicle);
+    ASSERT_NE(head, nullptr);
+    int cars = 0;
+    for (Vehicle* v = head; v; v = vehicle_get(v->m_NextCar), ++cars) {
+        EXPECT_EQ(v->m_RideObject, RIDE_OBJECT_NONE);
+        EXPECT_EQ(v->m_IsTrailingCar, cars == 0 ? 0 : 1);
+        EXPECT_EQ(v->m_TrackTypeDir >> 2, TRACK_TYPE_CABLE_LIFT);
+    }
+    EXPECT_EQ(cars, CABLE_LIFT_CAR_COUNT);
+    EXPECT_EQ(vehicle_get(vehicle_get(head->m_PrevOnRide)->m_NextOnRide), head);
+    const uint16_t used = sprite_list_count(SPRITE_LIST_VEHICLES);
+    ride_remove_trains(TRACK_TEST_RIDE);
+    EXPECT_FALSE(R().m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_BUILT);
+    EXPECT_EQ(sprite_list_count(SPRITE_LIST_VEHICLES), used - 1);
+}
+
+// Coupling takes 16 ticks and hands the train to the lift, releasing 64; a served train
+// that is gone sends the lift back down.
+TEST_F(VehicleCableLift, CouplesReleasesAndRollsBackWithoutItsTrain) {
+    ASSERT_TRUE(ride_create_cable_lift(TRACK_TEST_RIDE, true));
+    Vehicle* lift = vehicle_get(R().m_CableLiftVehicle);
+    ASSERT_NE(lift, nullptr);
+    Vehicle* train = vehicle_test_add_car(TRACK_TEST_RIDE, 1, m_Pieces[0], 8);
+    ASSERT_NE(train, nullptr);
+    train->m_Status = VEHICLE_STATUS_WAITING_FOR_CABLE_LIFT;
+
+    lift->m_Status = CABLE_LIFT_WAITING;
+    cable_lift_update(lift);
+    EXPECT_EQ(lift->m_Status, CABLE_LIFT_WAITING);
+
+    lift->m_Status = CABLE_LIFT_COUPLING;
+    lift->m_SubState = 0;
+    lift->m_StatusTimer = vehicle_index(train);
+    int ticks = 0;
+    for (; ticks < 100 && lift->m_Status == CABLE_LIFT_COUPLING; ++ticks)
+        cable_lift_update(lift);
+    EXPECT_EQ(ticks, 16);
+    EXPECT_EQ(lift->m_Status, CABLE_LIFT_HAULING);
+    EXPECT_EQ(train->m_Status, VEHICLE_STATUS_ON_CABLE_LIFT);
+
+    lift->m_Status = CABLE_LIFT_RELEASING;
+    lift->m_SubState = 0;
+    for (ticks = 0; ticks < 100 && lift->m_Status == CABLE_LIFT_RELEASING; ++ticks)
+        cable_lift_update(lift);
+    EXPECT_EQ(ticks, 64);
+    EXPECT_EQ(lift->m_Status, CABLE_LIFT_ROLLING_BACK);
+
+    for (uint8_t status : {CABLE_LIFT_MEETING_TRAIN, CABLE_LIFT_COUPLING, CABLE_LIFT_HAULING}) {
+        lift->m_Status = status;
+        lift->m_StatusTimer = 0xFFFF;
+        lift->m_Velocity = 12345;
+        cable_lift_update(lift);
+        EXPECT_EQ(lift->m_Status, CABLE_LIFT_ROLLING_BACK) << int(status);
+        EXPECT_EQ(lift->m_Velocity, 0);
+    }
+}
