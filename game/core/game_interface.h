@@ -40,6 +40,8 @@ struct RideListModel;
 struct FinanceWindowRecord;
 struct MarketingWindowRecord;
 struct ParkMapRecord;
+struct PeepPickupDropResult;
+struct RideConstructionState;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -271,6 +273,14 @@ public:
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     // A file-safe copy of the text in a static buffer (until the next call).
     const char* MakeSafeFileName(const char* text);
+    // The same copy in a buffer of its own, so that the two may be held at once.
+    const char* SanitiseFileName(const char* text);
+    // The name of the park file in hand, the current park's name and the editor file's name.
+    const char* GetFileDisplayName() const;
+    const char* GetScenarioFileName() const;
+    const char* GetParkFileName() const;
+    // The saved-park list read again from the documents folder.
+    void RefreshSavedGames();
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
     void SetCurrency(int currency);
@@ -409,6 +419,13 @@ public:
     // ---- Guests and staff ----
     // The staff member's sprite index, 0xFFFF for nobody.
     uint16_t FindNearestStaff(int type, int32_t x, int32_t y);
+    // The pick-up of a person: the locator's index is the sprite index.
+    void PickUpGuest(const Locator& locator);
+    // `flag` 0 takes the drop height from the ground at (x, y), else `z`.
+    void TestGuestDrop(int flag, int32_t x, int32_t y, int32_t z);
+    void DropPickedGuest(PeepPickupDropResult* record);
+    // Puts the person back only when it is the one held.
+    void ReleasePickedGuest(const Locator& locator);
 
     // ---- Window changes of located objects: only for their own locator kind ----
     GameWindowChange* RideWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,

@@ -196,6 +196,12 @@ void GameInterface::CloseWorldInfo(WorldInfoRecord* record) {
 // ---- Guests and staff ----
 
 void GameInterface::CancelGuestPickUp() { peep_pickup_cancel(); }
+void GameInterface::PickUpGuest(const Locator& locator) { peep_pickup_begin(uint16_t(locator_index(locator))); }
+void GameInterface::TestGuestDrop(int flag, int32_t x, int32_t y, int32_t z) { peep_pickup_test_drop(flag, x, y, z); }
+void GameInterface::DropPickedGuest(PeepPickupDropResult* record) { peep_pickup_drop(record); }
+void GameInterface::ReleasePickedGuest(const Locator& locator) {
+    peep_pickup_cancel_if(uint16_t(locator_index(locator)));
+}
 
 // ---- List windows ----
 

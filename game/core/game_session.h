@@ -15,6 +15,8 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/rides/ride_construction.h"
 #include "game/rides/ride_window_preview.h"
 
 constexpr int GAME_SAVE_NAME_BYTES = 64;
@@ -262,6 +264,11 @@ public:
     const ScenarioRecord* GetScenarioRecord(int n);
     void SetScenarioWinnerName(const char* name);
     const char* MakeSafeFileName(const char* text);
+    const char* SanitiseFileName(const char* text);
+    const char* GetFileDisplayName() const;
+    const char* GetScenarioFileName() const;
+    const char* GetParkFileName() const;
+    void RefreshSavedGames();
     int GetDebugOptionCount() const;
     const char* GetDebugOptionName(int n) const;
     bool IsDebugOptionOn(int n) const;
@@ -464,6 +471,13 @@ public:
 
     // Guests and staff: a cancelled pick-up clears the drop marker too.
     void CancelGuestPickUp();
+    void PickUpGuest(const Locator& locator);
+    // Tests a drop where the main view's point meets a footpath (or the land too, while the
+    // underground view is off); nothing when the point meets neither.
+    void MovePickedGuest(int32_t sx, int32_t sy);
+    const PeepPickupDropResult& DropPickedGuest();
+    void ReleasePickedGuest(const Locator& locator);
+    const PeepPickupDropResult& GetGuestDropResult() const { return m_GuestDrop; }
 
     // List windows, finance, marketing and the park map.
     void MarkListWindowOpen(int list);
@@ -536,7 +550,7 @@ private:
     int32_t m_DestroyZ;
     // ride construction title and design-scenery toggle records: with their tools
     RideMechanicResult m_Mechanic;
-    // guest drop result: with the pick-up
+    PeepPickupDropResult m_GuestDrop;
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;
     GameViewSubjectInfo m_ViewSubject;
