@@ -492,6 +492,23 @@ public:
 
     // The new ride's index or 255.
     uint8_t CreateRide(int type, int variant);
+    // Ride construction on the caller's record; the requests that change the construction
+    // refresh the record after the call and return it.
+    void CreateRideConstructionPreview(RideConstructionState* record);
+    void StartNewRideConstruction(int ride, int32_t a, int32_t b, RideConstructionState* record);
+    void StartRideConstructionEdit(int ride, RideConstructionState* record);
+    void StartRideConstructionAtLocator(const Locator& locator, RideConstructionState* record);
+    // The ride of a picked entrance, exit or closed ride's piece; 255 for anything else.
+    int GetLocatorRideIndex(const Locator& locator);
+    void EndRideConstruction();
+    int GetConstructionRide();
+    // False (the locator untouched) when no ride with a reference tile is being built.
+    bool GetConstructionRideLocator(Locator* locator);
+    // The station of the track under the point, then the entrance cursor on the tile under
+    // the point at that station's height.
+    RideConstructionState* SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    RideConstructionState* RideConstructionButton(int button);
+    RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();
     void EndTrackDesignScenerySelect();
     RideSelectorTabs* GetRideSelectorGroups();

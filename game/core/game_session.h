@@ -239,6 +239,25 @@ public:
     const BuyToolRecord& BuyRightsAt(int32_t x, int32_t y);
     const BuyToolRecord& GetBuyRecord() const { return m_Buy; }
 
+    // Ride construction: the state record stays here for the construction screens. Construction
+    // is active from CreateRide on, even when the ride cannot be made (-18 with the error), until
+    // the screen ends it.
+    const RideConstructionState& CreateRide(int type, int variant, int32_t a, int32_t b);
+    // -18 with the error while a construction is active (that one goes on).
+    const RideConstructionState& BeginRideConstruction(const Locator& locator);
+    // Construction of the picked piece; the view options it switches on stay on with the old ones.
+    const RideConstructionState& BeginRideConstructionFromLocator(const Locator& locator);
+    void EndRideConstruction();
+    const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
+    const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    const RideConstructionState& RideConstructionButton(int button);
+    const RideConstructionState& SelectSpecialTrackPiece(int piece);
+    const RideConstructionState& CreateRideConstructionPreview();
+    int GetLocatorRideIndex(const Locator& locator);
+    int GetConstructionRide();
+    // Cleared when no ride with a reference tile is being built.
+    const Locator& GetConstructionRideLocator();
+
     // Code 7 with the cost, or -15 with the game's error text.
     const ToolResult& DestroyLocatedObject(const Locator& locator, int a);
     // Null when nobody of the type is found (the kept locator is then unchanged).
@@ -578,6 +597,7 @@ private:
     SceneryToolRecord m_SceneryPick;
     uint8_t m_SceneryActive;
     uint8_t m_RideConstructionActive;
+    RideConstructionState m_Construction;
     Locator m_ConstructionRideLocator;
     uint8_t m_DesignToolActive;
     uint8_t m_DesignScenerySelection;
