@@ -40,6 +40,8 @@ struct RideListModel;
 struct FinanceWindowRecord;
 struct MarketingWindowRecord;
 struct ParkMapRecord;
+struct PeepPickupDropResult;
+struct RideConstructionState;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -274,6 +276,14 @@ public:
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     // A file-safe copy of the text in a static buffer (until the next call).
     const char* MakeSafeFileName(const char* text);
+    // The same copy in a buffer of its own, so that the two may be held at once.
+    const char* SanitiseFileName(const char* text);
+    // The name of the park file in hand, the current park's name and the editor file's name.
+    const char* GetFileDisplayName() const;
+    const char* GetScenarioFileName() const;
+    const char* GetParkFileName() const;
+    // The saved-park list read again from the documents folder.
+    void RefreshSavedGames();
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
     void SetCurrency(int currency);
@@ -412,6 +422,13 @@ public:
     // ---- Guests and staff ----
     // The staff member's sprite index, 0xFFFF for nobody.
     uint16_t FindNearestStaff(int type, int32_t x, int32_t y);
+    // The pick-up of a person: the locator's index is the sprite index.
+    void PickUpGuest(const Locator& locator);
+    // `flag` 0 takes the drop height from the ground at (x, y), else `z`.
+    void TestGuestDrop(int flag, int32_t x, int32_t y, int32_t z);
+    void DropPickedGuest(PeepPickupDropResult* record);
+    // Puts the person back only when it is the one held.
+    void ReleasePickedGuest(const Locator& locator);
 
     // ---- Window changes of located objects: only for their own locator kind ----
     GameWindowChange* RideWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
@@ -478,6 +495,23 @@ public:
 
     // The new ride's index or 255.
     uint8_t CreateRide(int type, int variant);
+    // Ride construction on the caller's record; the requests that change the construction
+    // refresh the record after the call and return it.
+    void CreateRideConstructionPreview(RideConstructionState* record);
+    void StartNewRideConstruction(int ride, int32_t a, int32_t b, RideConstructionState* record);
+    void StartRideConstructionEdit(int ride, RideConstructionState* record);
+    void StartRideConstructionAtLocator(const Locator& locator, RideConstructionState* record);
+    // The ride of a picked entrance, exit or closed ride's piece; 255 for anything else.
+    int GetLocatorRideIndex(const Locator& locator);
+    void EndRideConstruction();
+    int GetConstructionRide();
+    // False (the locator untouched) when no ride with a reference tile is being built.
+    bool GetConstructionRideLocator(Locator* locator);
+    // The station of the track under the point, then the entrance cursor on the tile under
+    // the point at that station's height.
+    RideConstructionState* SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    RideConstructionState* RideConstructionButton(int button);
+    RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();
     void EndTrackDesignScenerySelect();
     RideSelectorTabs* GetRideSelectorGroups();

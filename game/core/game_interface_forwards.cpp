@@ -27,6 +27,7 @@
 #include "game/paint/sprite_preview_cache.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/ride_commands.h"
+#include "game/rides/ride_construction.h"
 #include "game/rides/ride_window_preview.h"
 
 namespace {
@@ -129,6 +130,51 @@ void GameInterface::ArchiveFrontNewsItem() { news_archive_head(); }
 // ---- Rides and the footpath tool ----
 
 uint8_t GameInterface::CreateRide(int type, int variant) { return ride_create(type, variant); }
+
+void GameInterface::CreateRideConstructionPreview(RideConstructionState* record) {
+    ride_construction_create_preview_view(record);
+}
+void GameInterface::StartNewRideConstruction(int ride, int32_t a, int32_t b, RideConstructionState* record) {
+    ride_construction_start_new(ride, a, b, record);
+}
+void GameInterface::StartRideConstructionEdit(int ride, RideConstructionState* record) {
+    ride_construction_start_edit(ride, record);
+}
+void GameInterface::StartRideConstructionAtLocator(const Locator& locator, RideConstructionState* record) {
+    ride_construction_select_locator(locator, record);
+    ride_construction_refresh();
+}
+int GameInterface::GetLocatorRideIndex(const Locator& locator) { return ride_construction_ride_of_element(locator); }
+void GameInterface::EndRideConstruction() { ride_construction_end(); }
+int GameInterface::GetConstructionRide() { return ride_construction_get_ride(); }
+bool GameInterface::GetConstructionRideLocator(Locator* locator) {
+    return locator && ride_construction_get_locator(locator);
+}
+
+RideConstructionState* GameInterface::SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy) {
+    constexpr uint32_t TRACK_PICK_MASK = 4;
+    PickResult pick{};
+    LocateAtScreenPoint(view, sx, sy, TRACK_PICK_MASK, &pick);
+    if (pick.m_HitType >= 0 && pick.m_Locator.m_ElementFlag == 1)
+        ride_construction_note_station(locator_element(pick.m_Locator));
+    int32_t x = 0, y = 0, height = 0;
+    ScreenToTile(view, sx, sy, ride_construction_station_height(), &x, &y, &height);
+    ride_construction_set_cursor(x, y, height);
+    ride_construction_refresh();
+    return g_RideConstruction.m_Record;
+}
+
+RideConstructionState* GameInterface::RideConstructionButton(int button) {
+    ride_construction_button(button);
+    ride_construction_refresh();
+    return g_RideConstruction.m_Record;
+}
+
+RideConstructionState* GameInterface::SelectSpecialTrackPiece(int piece) {
+    ride_construction_select_special_piece(piece);
+    ride_construction_refresh();
+    return g_RideConstruction.m_Record;
+}
 void GameInterface::BeginTrackDesignScenerySelect() { track_design_scenery_select_begin(); }
 void GameInterface::EndTrackDesignScenerySelect() { track_design_scenery_select_end(); }
 
@@ -196,6 +242,12 @@ void GameInterface::CloseWorldInfo(WorldInfoRecord* record) {
 // ---- Guests and staff ----
 
 void GameInterface::CancelGuestPickUp() { peep_pickup_cancel(); }
+void GameInterface::PickUpGuest(const Locator& locator) { peep_pickup_begin(uint16_t(locator_index(locator))); }
+void GameInterface::TestGuestDrop(int flag, int32_t x, int32_t y, int32_t z) { peep_pickup_test_drop(flag, x, y, z); }
+void GameInterface::DropPickedGuest(PeepPickupDropResult* record) { peep_pickup_drop(record); }
+void GameInterface::ReleasePickedGuest(const Locator& locator) {
+    peep_pickup_cancel_if(uint16_t(locator_index(locator)));
+}
 
 // ---- List windows ----
 

@@ -15,6 +15,8 @@
 #include "game/core/screenshot.h"
 #include "game/core/scrolling_text.h"
 #include "game/core/window_update.h"
+#include "game/files/file_names.h"
+#include "game/files/park_file.h"
 #include "game/files/received_files.h"
 #include "game/files/scenario_list.h"
 #include "game/map/footpath_tool.h"
@@ -71,6 +73,21 @@ const char* GameInterface::MakeSafeFileName(const char* text) {
     static char s_Name[FILE_SAFE_NAME_BYTES];
     file_make_safe_name(s_Name, text);
     return s_Name;
+}
+
+const char* GameInterface::SanitiseFileName(const char* text) {
+    static char s_Name[FILE_SAFE_NAME_BYTES];
+    file_make_safe_name(s_Name, text);
+    return s_Name;
+}
+
+const char* GameInterface::GetFileDisplayName() const { return file_get_display_name(); }
+const char* GameInterface::GetScenarioFileName() const { return park_file_current_park_name(); }
+const char* GameInterface::GetParkFileName() const { return park_file_editor_file_name(); }
+
+void GameInterface::RefreshSavedGames() {
+    saved_games_list_clear();
+    saved_games_list_scan();
 }
 
 // ---- Options ----

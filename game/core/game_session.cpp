@@ -111,6 +111,9 @@ void game_session_destroy() {
 
 GameSession::~GameSession() {
     hud_bridge_set_stop_following(nullptr);
+    // The construction keeps the record it writes across resets: it must not outlive us.
+    if (g_RideConstruction.m_Record == &m_Construction)
+        g_RideConstruction.m_Record = nullptr;
     game_interface_destroy();
 }
 

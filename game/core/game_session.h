@@ -15,6 +15,8 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/rides/ride_construction.h"
 #include "game/rides/ride_window_preview.h"
 
 constexpr int GAME_SAVE_NAME_BYTES = 64;
@@ -237,6 +239,25 @@ public:
     const BuyToolRecord& BuyRightsAt(int32_t x, int32_t y);
     const BuyToolRecord& GetBuyRecord() const { return m_Buy; }
 
+    // Ride construction: the state record stays here for the construction screens. Construction
+    // is active from CreateRide on, even when the ride cannot be made (-18 with the error), until
+    // the screen ends it.
+    const RideConstructionState& CreateRide(int type, int variant, int32_t a, int32_t b);
+    // -18 with the error while a construction is active (that one goes on).
+    const RideConstructionState& BeginRideConstruction(const Locator& locator);
+    // Construction of the picked piece; the view options it switches on stay on with the old ones.
+    const RideConstructionState& BeginRideConstructionFromLocator(const Locator& locator);
+    void EndRideConstruction();
+    const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
+    const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    const RideConstructionState& RideConstructionButton(int button);
+    const RideConstructionState& SelectSpecialTrackPiece(int piece);
+    const RideConstructionState& CreateRideConstructionPreview();
+    int GetLocatorRideIndex(const Locator& locator);
+    int GetConstructionRide();
+    // Cleared when no ride with a reference tile is being built.
+    const Locator& GetConstructionRideLocator();
+
     // Code 7 with the cost, or -15 with the game's error text.
     const ToolResult& DestroyLocatedObject(const Locator& locator, int a);
     // Null when nobody of the type is found (the kept locator is then unchanged).
@@ -262,6 +283,11 @@ public:
     const ScenarioRecord* GetScenarioRecord(int n);
     void SetScenarioWinnerName(const char* name);
     const char* MakeSafeFileName(const char* text);
+    const char* SanitiseFileName(const char* text);
+    const char* GetFileDisplayName() const;
+    const char* GetScenarioFileName() const;
+    const char* GetParkFileName() const;
+    void RefreshSavedGames();
     int GetDebugOptionCount() const;
     const char* GetDebugOptionName(int n) const;
     bool IsDebugOptionOn(int n) const;
@@ -464,6 +490,13 @@ public:
 
     // Guests and staff: a cancelled pick-up clears the drop marker too.
     void CancelGuestPickUp();
+    void PickUpGuest(const Locator& locator);
+    // Tests a drop where the main view's point meets a footpath (or the land too, while the
+    // underground view is off); nothing when the point meets neither.
+    void MovePickedGuest(int32_t sx, int32_t sy);
+    const PeepPickupDropResult& DropPickedGuest();
+    void ReleasePickedGuest(const Locator& locator);
+    const PeepPickupDropResult& GetGuestDropResult() const { return m_GuestDrop; }
 
     // List windows, finance, marketing and the park map.
     void MarkListWindowOpen(int list);
@@ -536,7 +569,7 @@ private:
     int32_t m_DestroyZ;
     // ride construction title and design-scenery toggle records: with their tools
     RideMechanicResult m_Mechanic;
-    // guest drop result: with the pick-up
+    PeepPickupDropResult m_GuestDrop;
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;
     GameViewSubjectInfo m_ViewSubject;
@@ -564,6 +597,7 @@ private:
     SceneryToolRecord m_SceneryPick;
     uint8_t m_SceneryActive;
     uint8_t m_RideConstructionActive;
+    RideConstructionState m_Construction;
     Locator m_ConstructionRideLocator;
     uint8_t m_DesignToolActive;
     uint8_t m_DesignScenerySelection;

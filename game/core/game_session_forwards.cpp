@@ -40,6 +40,11 @@ const ScenarioRecord* GameSession::GetScenarioRecord(int n) {
 
 void GameSession::SetScenarioWinnerName(const char* name) { game().SetScenarioWinnerName(name); }
 const char* GameSession::MakeSafeFileName(const char* text) { return game().MakeSafeFileName(text); }
+const char* GameSession::SanitiseFileName(const char* text) { return game().SanitiseFileName(text); }
+const char* GameSession::GetFileDisplayName() const { return game().GetFileDisplayName(); }
+const char* GameSession::GetScenarioFileName() const { return game().GetScenarioFileName(); }
+const char* GameSession::GetParkFileName() const { return game().GetParkFileName(); }
+void GameSession::RefreshSavedGames() { game().RefreshSavedGames(); }
 int GameSession::GetDebugOptionCount() const { return game().GetDebugOptionCount(); }
 const char* GameSession::GetDebugOptionName(int n) const { return game().GetDebugOptionName(n); }
 bool GameSession::IsDebugOptionOn(int n) const { return game().IsDebugOptionOn(n); }

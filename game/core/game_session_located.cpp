@@ -153,3 +153,24 @@ void GameSession::CancelGuestPickUp() {
     game().CancelGuestPickUp();
     game().ClearSelectionRect();
 }
+
+void GameSession::PickUpGuest(const Locator& locator) { game().PickUpGuest(locator); }
+
+void GameSession::MovePickedGuest(int32_t sx, int32_t sy) {
+    constexpr uint32_t DROP_PICK_PATH = 0x20;
+    constexpr uint32_t DROP_PICK_LAND = 0x01;
+    uint32_t mask = DROP_PICK_PATH;
+    if (!(game().GetViewOptionFlags() & 0x0001))
+        mask |= DROP_PICK_LAND;
+    game().LocateAtScreenPoint(0, sx, sy, mask, &m_Pick);
+    if (m_Pick.m_HitType < 0)
+        return;
+    game().TestGuestDrop(int(m_Pick.m_Entity), m_Pick.m_TileX, m_Pick.m_TileY, int32_t(m_Pick.m_TileZ));
+}
+
+const PeepPickupDropResult& GameSession::DropPickedGuest() {
+    game().DropPickedGuest(&m_GuestDrop);
+    return m_GuestDrop;
+}
+
+void GameSession::ReleasePickedGuest(const Locator& locator) { game().ReleasePickedGuest(locator); }

@@ -2,10 +2,13 @@
 // game interface does the work.
 #include <cstring>
 
+#include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/hud_bridge.h"
+#include "game/core/locator.h"
 #include "game/core/locator_types.h"
 
 namespace {
@@ -29,6 +32,14 @@ void set_failure(ToolResult& head, int32_t code) {
     head.m_Code = code;
     head.m_Cost = 0;
     g_GameInterface->GetLastError(&head.m_MessageId, head.m_Message, TOOL_RESULT_TEXT_BYTES, 1);
+}
+
+// A construction request that came to nothing: the game's error as the message.
+void set_construction_failure(RideConstructionState& state) {
+    state.m_Result = RIDE_CONSTRUCTION_RESULT_NOTHING;
+    int32_t id = 0;
+    g_GameInterface->GetLastError(&id, state.m_MessageText, RIDE_CONSTRUCTION_MESSAGE_BYTES, 1);
+    state.m_MessageId = int16_t(id);
 }
 
 }  // namespace
@@ -466,4 +477,87 @@ const Locator* GameSession::FindNearestStaff(int type, int32_t x, int32_t y) {
     m_NearestStaffLocator = Locator{};
     m_NearestStaffLocator.m_Id = uint64_t(sprite) * 256u + LOCATOR_KIND_PERSON;
     return &m_NearestStaffLocator;
+}
+
+// ---- Ride construction ----
+
+const RideConstructionState& GameSession::CreateRide(int type, int variant, int32_t a, int32_t b) {
+    m_RideConstructionActive = 1;
+    const uint8_t ride = g_GameInterface->CreateRide(type, variant);
+    m_Construction.m_Ride = ride;
+    if (ride == RIDE_CONSTRUCTION_NO_RIDE) {
+        set_construction_failure(m_Construction);
+        return m_Construction;
+    }
+    g_GameInterface->StartNewRideConstruction(ride, a, b, &m_Construction);
+    m_Construction.m_Result = RIDE_CONSTRUCTION_RESULT_DONE;
+    RefreshInputMode(0);
+    return m_Construction;
+}
+
+const RideConstructionState& GameSession::BeginRideConstruction(const Locator& locator) {
+    if (m_RideConstructionActive) {
+        engine_log("Ride construction already active: a new one is not begun");
+        set_construction_failure(m_Construction);
+        return m_Construction;
+    }
+    m_Construction.m_Result = RIDE_CONSTRUCTION_RESULT_NOTHING;
+    g_GameInterface->StartRideConstructionEdit(int(locator_index(locator) & 0xFF), &m_Construction);
+    if (m_Construction.m_Result >= 0) {
+        m_RideConstructionActive = 1;
+        RefreshInputMode(0);
+    }
+    return m_Construction;
+}
+
+const RideConstructionState& GameSession::BeginRideConstructionFromLocator(const Locator& locator) {
+    const uint16_t viewOptions = g_GameInterface->GetViewOptionFlags();
+    m_Construction.m_Result = RIDE_CONSTRUCTION_RESULT_NOTHING;
+    g_GameInterface->StartRideConstructionAtLocator(locator, &m_Construction);
+    if (m_Construction.m_Result >= 0) {
+        m_RideConstructionActive = 1;
+        RefreshInputMode(0);
+        g_GameInterface->SetViewOptionFlags(uint16_t(viewOptions | g_GameInterface->GetViewOptionFlags()));
+    }
+    return m_Construction;
+}
+
+void GameSession::EndRideConstruction() {
+    if (!m_RideConstructionActive)
+        return;
+    m_RideConstructionActive = 0;
+    g_GameInterface->EndRideConstruction();
+    g_GameInterface->ClearSelectionList();
+    RefreshInputMode(1);
+    g_GameInterface->RefreshRideListNames();
+    hud_bridge_refresh_all_layouts(hud_bridge_get());
+}
+
+const RideConstructionState& GameSession::SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy) {
+    g_GameInterface->SelectConstructionPositionAtScreenPoint(view, sx, sy);
+    return m_Construction;
+}
+
+const RideConstructionState& GameSession::RideConstructionButton(int button) {
+    g_GameInterface->RideConstructionButton(button);
+    return m_Construction;
+}
+
+const RideConstructionState& GameSession::SelectSpecialTrackPiece(int piece) {
+    g_GameInterface->SelectSpecialTrackPiece(piece);
+    return m_Construction;
+}
+
+const RideConstructionState& GameSession::CreateRideConstructionPreview() {
+    g_GameInterface->CreateRideConstructionPreview(&m_Construction);
+    return m_Construction;
+}
+
+int GameSession::GetLocatorRideIndex(const Locator& locator) { return g_GameInterface->GetLocatorRideIndex(locator); }
+int GameSession::GetConstructionRide() { return g_GameInterface->GetConstructionRide(); }
+
+const Locator& GameSession::GetConstructionRideLocator() {
+    if (!g_GameInterface->GetConstructionRideLocator(&m_ConstructionRideLocator))
+        locator_clear(m_ConstructionRideLocator);
+    return m_ConstructionRideLocator;
 }

@@ -4,6 +4,10 @@
 #include "game/core/locator_types.h"
 #include "game/core/map_selection.h"
 #include "game/core/window_update.h"
+#include "game/files/file_names.h"
+#include "game/peeps/guest_create.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_record.h"
 #include "tests/support/GameSessionTestSupport.h"
 
 namespace {
@@ -94,4 +98,35 @@ TEST_F(SessionForwards, MovingAViewStopsItFollowingFirst) {
     park.m_Id = LOCATOR_KIND_PARK;
     m_Session->ZoomViewToObject(view, park, 0, 1);
     EXPECT_EQ(Views().GetFollowKind(view), 1);
+}
+
+TEST_F(SessionForwards, AHeldGuestIsPutBackOnlyThroughItsOwnLocator) {
+    peep_pickup_reset();
+    SpriteRecord* guest = guest_create(40 * 32 + 16, 40 * 32 + 16, 14 * 8);
+    ASSERT_NE(guest, nullptr);
+    const uint16_t index = peep_of(guest)->m_Index;
+    Locator held{};
+    held.m_Id = LOCATOR_KIND_PERSON + 256 * uint64_t(index);
+    Locator other{};
+    other.m_Id = LOCATOR_KIND_PERSON + 256 * uint64_t(index + 1);
+    m_Session->PickUpGuest(held);
+    ASSERT_EQ(peep_pickup_held(), index);
+    m_Session->ReleasePickedGuest(other);
+    EXPECT_EQ(peep_pickup_held(), index);
+    // No drop was tested: nothing is dropped.
+    const PeepPickupDropResult& drop = m_Session->DropPickedGuest();
+    EXPECT_EQ(&drop, &m_Session->GetGuestDropResult());
+    EXPECT_EQ(drop.m_Status, 0);
+    EXPECT_EQ(peep_pickup_held(), index);
+    m_Session->ReleasePickedGuest(held);
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+}
+
+TEST_F(SessionForwards, TheTwoSafeNameCopiesAreHeldAtOnce) {
+    const char* sanitised = m_Session->SanitiseFileName("Caf\xC3\xA9");
+    const char* safe = m_Session->MakeSafeFileName("a/b");
+    EXPECT_STREQ(sanitised, "Caf_");
+    EXPECT_STREQ(safe, "a_b");
+    file_set_display_name("My Park.sv6");
+    EXPECT_STREQ(m_Session->GetFileDisplayName(), "My Park");
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/game_command.h"
 #include "game/core/locator_types.h"
+#include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/GameSessionTestSupport.h"
 
 namespace {
@@ -138,4 +139,49 @@ TEST_F(SessionTools, SceneryPlacementCodes) {
     }
     m_Session->EndSceneryTool();
     EXPECT_EQ(m_Session->GetToolFlags().m_Scenery, 0);
+}
+
+// ---- Ride construction ----
+
+namespace {
+int32_t s_NewRide = 0;
+int32_t creating_issuer(int command, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t* res1,
+                        int32_t*) {
+    if (command == GAME_COMMAND_CREATE_RIDE && res1)
+        *res1 = s_NewRide;
+    return 0;
+}
+}  // namespace
+
+TEST_F(SessionTools, AFailedCreateRideLeavesConstructionActiveUntilEnded) {
+    GameCommandIssuerGuard guard(answering_issuer);
+    s_Answer = GAME_COMMAND_FAILURE;
+    const RideConstructionState& r = m_Session->CreateRide(0, 0, 0, 0);
+    EXPECT_EQ(r.m_Result, RIDE_CONSTRUCTION_RESULT_NOTHING);
+    EXPECT_EQ(r.m_Ride, RIDE_CONSTRUCTION_NO_RIDE);
+    EXPECT_EQ(r.m_MessageId, TOOL_ERROR_GAME_TEXT);
+    EXPECT_STREQ(r.m_MessageText, "Not allowed");
+    EXPECT_EQ(m_Session->GetToolFlags().m_RideConstruction, 1);
+    m_Session->EndRideConstruction();
+    EXPECT_EQ(m_Session->GetToolFlags().m_RideConstruction, 0);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0);
+}
+
+TEST_F(SessionTools, BeginningWhileBuildingGivesMinus18AndKeepsTheConstruction) {
+    track_test_add_ride(TRACK_TEST_RIDE, 0);
+    s_NewRide = TRACK_TEST_RIDE;
+    GameCommandIssuerGuard guard(creating_issuer);
+    EXPECT_EQ(m_Session->CreateRide(0, 0, 0, 0).m_Result, RIDE_CONSTRUCTION_RESULT_DONE);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0x80);
+    ASSERT_EQ(m_Session->GetConstructionRide(), TRACK_TEST_RIDE);
+    Locator other{};
+    other.m_Id = LOCATOR_KIND_RIDE + 256 * 5;
+    EXPECT_EQ(m_Session->BeginRideConstruction(other).m_Result, RIDE_CONSTRUCTION_RESULT_NOTHING);
+    EXPECT_EQ(m_Session->GetToolFlags().m_RideConstruction, 1);
+    EXPECT_EQ(m_Session->GetConstructionRide(), TRACK_TEST_RIDE);
+    // No reference tile yet: no ride locator.
+    EXPECT_EQ(locator_kind(m_Session->GetConstructionRideLocator()), 0xFF);
+    m_Session->EndRideConstruction();
+    EXPECT_EQ(m_Session->GetConstructionRide(), RIDE_CONSTRUCTION_NO_RIDE);
+    EXPECT_EQ(m_Session->GetToolFlags().m_RideConstruction, 0);
 }
