@@ -182,13 +182,15 @@ void corners_of_slope(int slope, int* corners) {
     case 23: corners[1] = 2; break;
     case 27: corners[0] = 2; break;
     case 29: corners[3] = 2; break;
+    case 30: corners[2] = 2; break;
     default: break;
     }
 }
 
-// The same for each slope offset of the ground images.
+// The same for each slope offset of the ground images. Offset 15 is the steep slope 30 (the
+// painter also sends slope 15 there, which a stored surface never has).
 void slope_corners(int offset, int* corners) {
-    constexpr int SLOPE_OF_OFFSET[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, 27, 23, 29};
+    constexpr int SLOPE_OF_OFFSET[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 30, 27, 23, 29};
     corners_of_slope(offset >= 0 && offset < 19 ? SLOPE_OF_OFFSET[offset] : 0, corners);
 }
 
