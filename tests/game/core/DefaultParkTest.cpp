@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -250,10 +251,10 @@ TEST_F(FirstParkRender, DrawsEveryImageAndShowsTheLake) {
 // the outlines of the map's ground at its lowest land and of the map's volume (from the
 // floor, where the edge faces end, to the highest top).
 template <typename Check>
-void for_each_render(FirstParkRender& t, Check check) {
+void for_each_render(FirstParkRender& t, Check check, std::initializer_list<int> zooms = {0, 2}) {
     int lowest = 0, highest = 0;
     map_heights(&lowest, &highest);
-    for (int zoom : {0, 2})
+    for (int zoom : zooms)
         for (int rotation = 0; rotation < 4; ++rotation) {
             SCOPED_TRACE(std::to_string(rotation) + " zoom " + std::to_string(zoom));
             int32_t left = 0, top = 0;
@@ -263,21 +264,21 @@ void for_each_render(FirstParkRender& t, Check check) {
         }
 }
 
-// No background shows through a hole in the ground. Off until the generated ground image
-// of slope offset 15 has the steep shape that rotated slope 30 needs (it is drawn as the
-// all-corners-raised shape, which leaves holes beside steep hill sides at one rotation),
-// and until zoom 2 leaves no one-pixel seams along the tiles' edges.
-TEST_F(FirstParkRender, DISABLED_CoversTheGround) {
-    for_each_render(*this, [](const std::vector<uint8_t>& pixels, const Outline& ground, const Outline&) {
-        int holes = 0;
-        for (int y = 0; y < 768; ++y)
-            for (int x = 0; x < 1024; ++x)
-                if (pixels[size_t(y) * 1024 + size_t(x)] == OUTSIDE && ground.Inside(x + 0.5, y + 0.5) >= 2.0 &&
-                    ++holes <= 5)
-                    ADD_FAILURE() << "hole at " << x << "," << y;
-        EXPECT_EQ(holes, 0);
-    });
+// No background shows through a hole in the ground.
+void expect_no_hole(const std::vector<uint8_t>& pixels, const Outline& ground, const Outline&) {
+    int holes = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (pixels[size_t(y) * 1024 + size_t(x)] == FirstParkRender::OUTSIDE &&
+                ground.Inside(x + 0.5, y + 0.5) >= 2.0 && ++holes <= 5)
+                ADD_FAILURE() << "hole at " << x << "," << y;
+    EXPECT_EQ(holes, 0);
 }
+
+TEST_F(FirstParkRender, CoversTheGroundCloseUp) { for_each_render(*this, expect_no_hole, {0}); }
+
+// Off until zoom 2 leaves no one-pixel seams along the tiles' edges.
+TEST_F(FirstParkRender, DISABLED_CoversTheGroundFromAfar) { for_each_render(*this, expect_no_hole, {2}); }
 
 // Nothing is drawn outside the map's volume.
 TEST_F(FirstParkRender, DrawsNothingOutsideTheMap) {
