@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameState.h"
+#include "game/core/finance.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_measurement.h"
 #include "game/rides/ride_ratings.h"
+#include "game/rides/ride_running_cost.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_test.h"
 #include "game/rides/track_check.h"
@@ -57,7 +59,7 @@ TEST_F(RideRatingsPark, TheBuildersRideIsTestedOnItsTrainAndWalkedEveryPass) {
 
 // Opened empty, the ride's own train runs its test through the vehicle update: the test
 // ends with the ride tested and its speed, length and time measured.
-TEST_F(RideRatingsPark, OpeningTheBuildersRideRunsItsTestOnItsOwn) {
+TEST_F(RideRatingsPark, OpenedTheBuildersRideIsTestedRatedAndChargedOnItsOwn) {
     track_data_init_motion();
     TestParkBuilder builder(m_Resources.Path());
     ASSERT_TRUE(builder.Build());
@@ -75,6 +77,18 @@ TEST_F(RideRatingsPark, OpeningTheBuildersRideRunsItsTestOnItsOwn) {
     EXPECT_GT(ride.m_StationRideLengths[0], 0u);
     EXPECT_GT(ride.m_StationRideTimes[0], 0);
     EXPECT_EQ(ride.m_Lifecycle & RIDE_LIFECYCLE_CRASHED, 0u);
+
+    // The cycle then rates it and gives it a value and a running cost, which the half
+    // month charges.
+    for (int tick = 0; tick < 4 * (RIDE_COUNT + 64) && ride.m_Excitement == RIDE_RATING_NONE; ++tick)
+        ride_ratings_update();
+    EXPECT_NE(ride.m_Excitement, RIDE_RATING_NONE);
+    EXPECT_NE(ride.m_Value, RIDE_VALUE_NONE);
+    ASSERT_NE(ride.m_RunningCost, RIDE_RUNNING_COST_NONE);
+    ASSERT_GT(ride.m_RunningCost, 0);
+    const int32_t cash = finance_get_cash();
+    rides_update_fortnightly();
+    EXPECT_EQ(finance_get_cash(), cash - ride.m_RunningCost);
 }
 
 }  // namespace
