@@ -373,6 +373,23 @@ int working(int* percent, int* error) {
     return 0;
 }
 
+// The embedded objects, the rebuild, the object table and the loading, as both loaders
+// run them: on to the date once the objects are in.
+int object_steps(int object_error, int* percent, int* error) {
+    ParkFileSession& s = park_file_session();
+    const Step before = s_Load.m_Step;
+    const int r = object_step(FILE_ERROR_BAD_FILE, object_error);
+    if (r > 1)
+        return fail_load(error, r, "the objects could not be loaded");
+    if (r == 1)
+        return advance(Step::Date, percent, error);
+    if (s_Load.m_Step != before) {
+        ++s.m_Step;
+        ++s.m_ProgressCount;
+    }
+    return working(percent, error);
+}
+
 int done(int* percent, int* error) {
     park_file_session() = ParkFileSession{};
     if (percent)
@@ -456,19 +473,7 @@ int scenario_load_step(int* percent, int* error) {
     case Step::Embedded:
     case Step::Rebuild:
     case Step::ObjectTable:
-    case Step::LoadObjects: {
-        const Step before = s_Load.m_Step;
-        const int r = object_step(FILE_ERROR_BAD_FILE, FILE_ERROR_SCENARIO_OBJECT);
-        if (r > 1)
-            return fail_load(error, r, "the objects could not be loaded");
-        if (r == 1)
-            return advance(Step::Date, percent, error);
-        if (s_Load.m_Step != before) {
-            ++s.m_Step;
-            ++s.m_ProgressCount;
-        }
-        return working(percent, error);
-    }
+    case Step::LoadObjects: return object_steps(FILE_ERROR_SCENARIO_OBJECT, percent, error);
     case Step::Date:
         if (!read_date())
             return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
@@ -560,19 +565,7 @@ int game_load_step(int* percent, int* error) {
     case Step::Embedded:
     case Step::Rebuild:
     case Step::ObjectTable:
-    case Step::LoadObjects: {
-        const Step before = s_Load.m_Step;
-        const int r = object_step(FILE_ERROR_BAD_FILE, FILE_ERROR_GAME_OBJECT);
-        if (r > 1)
-            return fail_load(error, r, "the objects could not be loaded");
-        if (r == 1)
-            return advance(Step::Date, percent, error);
-        if (s_Load.m_Step != before) {
-            ++s.m_Step;
-            ++s.m_ProgressCount;
-        }
-        return working(percent, error);
-    }
+    case Step::LoadObjects: return object_steps(FILE_ERROR_GAME_OBJECT, percent, error);
     case Step::Date:
         if (!read_date())
             return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
