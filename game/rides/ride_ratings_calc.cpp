@@ -54,7 +54,6 @@ enum : uint16_t {
 };
 
 constexpr uint8_t RATINGS_EIGHTHS_MEASURED = 255;
-constexpr uint8_t RATINGS_MODE_NONE = 255;
 constexpr int RATINGS_REQUIREMENTS_MAX = 6;
 
 struct TrackedRow {
