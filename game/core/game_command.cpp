@@ -44,8 +44,8 @@ struct CommandEntry {
     GameCommandRow m_Row;
 };
 
-// Rows of modules not built yet run game_command_not_built; each module's issue puts
-// its handler in its row.
+// Rows of modules not built yet run game_command_not_built; each module puts its
+// handler in its row once it is built.
 constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_SET_RIDE_APPEARANCE, {game_command_set_ride_appearance, 0, "game_command_set_ride_appearance"}},
     {GAME_COMMAND_SET_LAND_HEIGHT, {game_command_set_land_height, 0, "game_command_set_land_height"}},
