@@ -252,7 +252,7 @@ void draw_cone(ContentCanvas& canvas, float ca, float cb, float z0, float z1, fl
 
 enum class TreeKind { Round, Fir, Shrub };
 
-struct TreeSpec {
+struct TreeRecipe {
     const char* m_Identifier;
     TreeKind m_Kind;
     uint32_t m_Flags;
@@ -260,13 +260,13 @@ struct TreeSpec {
     int m_Sides;  // margin: the crown's reach past the item's thin box
 };
 
-constexpr TreeSpec TREES[] = {
+constexpr TreeRecipe TREES[] = {
     {"TG1", TreeKind::Round, SMALL_SCENERY_FLAG_FULL_TILE, 64, 13},
     {"TSH0", TreeKind::Shrub, 0, 24, 8},
     {"TRF", TreeKind::Fir, SMALL_SCENERY_FLAG_FULL_TILE, 88, 12},
 };
 
-bool draw_tree(const TreeSpec& tree, uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+bool draw_tree(const TreeRecipe& tree, uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     if (index > 3)
         return false;
     const Extent e = extent_of(use);
@@ -400,7 +400,7 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     // The trees, in the tree group.
     const ObjectHeader group = set[size_t(group_at)].FinalHeader();
     std::vector<ObjectHeader> members;
-    for (const TreeSpec& tree : TREES) {
+    for (const TreeRecipe& tree : TREES) {
         ObjectFileWriter writer = std::string(tree.m_Identifier) == "TG1"
                                       ? set[size_t(tree_at)]
                                       : ObjectFileWriter(OBJECT_TYPE_SMALL_SCENERY, tree.m_Identifier,
@@ -415,11 +415,11 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
             *error = std::string("object ") + tree.m_Identifier + ": " + item.m_Recorded.Conflicts().front();
             return false;
         }
-        const TreeSpec spec = tree;
         if (!draw_object_images(
-                item, 4, [spec](uint32_t i, const ContentUse& u, ContentCanvas& c) { return draw_tree(spec, i, u, c); },
-                [spec](uint32_t) {
-                    return ContentObjectMargin{spec.m_Sides, 1, 2};
+                item, 4,
+                [&tree](uint32_t i, const ContentUse& u, ContentCanvas& c) { return draw_tree(tree, i, u, c); },
+                [&tree](uint32_t) {
+                    return ContentObjectMargin{tree.m_Sides, 1, 2};
                 },
                 error))
             return false;
