@@ -13,6 +13,7 @@
 #include "game/core/game_tick.h"
 #include "game/core/park.h"
 #include "game/core/sprite.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_table.h"
@@ -23,9 +24,11 @@ namespace {
 
 constexpr uint16_t FEE = 50;
 constexpr uint16_t PRICE = 20;
+constexpr uint16_t STALL_PRICE = 12;
 constexpr int TICKS_PER_DAY = DATE_TICKS_PER_MONTH / 31;
 constexpr int DAYS = 8;
 constexpr int EXPENDITURE_RIDE_TICKETS = 5;
+constexpr int EXPENDITURE_DRINK_SALES = 8;
 
 int32_t ledger_sum() {
     int64_t sum = 0;
@@ -36,6 +39,9 @@ int32_t ledger_sum() {
 }
 
 struct Seen {
+    bool m_Stall = false;                // the park has the builder's stall
+    std::set<uint16_t> m_TrailRide;      // guests whose trail holds a ride event
+    std::set<uint16_t> m_TrailPurchase;  // and a purchase
     std::set<uint16_t> m_Queued;
     std::set<uint16_t> m_Rode;
     std::set<uint16_t> m_GotOut;
@@ -55,6 +61,20 @@ void observe(Seen& seen, int ride) {
             seen.m_GotOut.insert(p.m_Index);
         if (p.m_State == PEEP_STATE_LEAVING_RIDE && p.m_SubState == 18)
             seen.m_LeftByExit.insert(p.m_Index);
+    });
+}
+
+// The ride and purchase events in the trails of the guests now in the park.
+void observe_trails(Seen& seen) {
+    peep_for_each([&](SpriteRecord& sprite) {
+        const Peep& p = *peep_of(&sprite);
+        const GuestTrail& trail = guest_trail_record(p.m_Index);
+        for (const GuestTrailEvent& e : trail.m_Events) {
+            if (e.m_Type == TRAIL_EVENT_RIDE)
+                seen.m_TrailRide.insert(p.m_Index);
+            if (e.m_Type == int(TRAIL_EVENT_ITEM_FIRST) + int(SHOP_ITEM_DRINK))
+                seen.m_TrailPurchase.insert(p.m_Index);
+        }
     });
 }
 
@@ -100,6 +120,9 @@ struct PeepRideVisitPark : TestParkTest {
         TestParkBuilder builder(m_Resources.Path());
         EXPECT_TRUE(builder.Build());
         EXPECT_TRUE(builder.Arrivals(FEE));
+        if (seen.m_Stall) {
+            EXPECT_TRUE(builder.Stall(STALL_PRICE));
+        }
         const int ride = builder.Park().m_Ride;
         EXPECT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, GAME_COMMAND_FLAG_APPLY, ride, 0, PRICE, 0,
                                      nullptr, nullptr),
@@ -107,6 +130,7 @@ struct PeepRideVisitPark : TestParkTest {
         GuestValues& values = g_GameState.m_Park.m_GuestValues;
         values.m_NewGuestCash = 1000;
         values.m_NewGuestHappiness = 128;
+        values.m_NewGuestThirst = 40;
         const int32_t start_cash = finance_get_cash();
         const int32_t start_ledger = ledger_sum();
         for (int day = 1; day <= DAYS; ++day) {
@@ -121,6 +145,7 @@ struct PeepRideVisitPark : TestParkTest {
                 observe(seen, ride);
             }
             check_day(day, ride, start_cash, start_ledger);
+            observe_trails(seen);
         }
         const Ride& r = g_GameState.m_Park.m_Rides[ride];
         EXPECT_GT(r.m_TotalCustomers, 0u);
@@ -131,9 +156,26 @@ struct PeepRideVisitPark : TestParkTest {
         EXPECT_GE(tickets, int64_t(r.m_TotalCustomers) * PRICE);
         EXPECT_TRUE(r.m_Lifecycle & RIDE_LIFECYCLE_TESTED);
         EXPECT_NE(r.m_Excitement, RIDE_RATING_NONE);
+        if (seen.m_Stall)
+            CheckStall(builder.Park().m_Stall);
         return state_hash();
     }
+    static void CheckStall(int stall) {
+        const Ride& s = g_GameState.m_Park.m_Rides[stall];
+        EXPECT_GT(s.m_TotalCustomers, 0u);
+        int64_t sales = 0;
+        int64_t stock = 0;
+        for (const auto& month : g_GameState.m_Park.m_Expenditure) {
+            sales += month[EXPENDITURE_DRINK_SALES];
+            stock += month[EXPENDITURE_FOOD_DRINK_STOCK];
+        }
+        EXPECT_EQ(sales, int64_t(s.m_TotalCustomers) * STALL_PRICE);
+        EXPECT_LT(stock, 0);
+        EXPECT_EQ(s.m_TotalProfit, sales + stock);
+    }
 };
+
+using PeepBuyPark = PeepRideVisitPark;
 
 TEST_F(PeepRideVisitPark, GuestsQueueRideAndLeaveByTheExit) {
     Seen seen;
@@ -153,6 +195,15 @@ TEST_F(PeepRideVisitPark, TwoRunsFromOneStartEndInOneState) {
     const uint64_t b = Run(second);
     EXPECT_EQ(a, b);
     EXPECT_EQ(first.m_Rode, second.m_Rode);
+}
+
+TEST_F(PeepBuyPark, GuestsBuyAtTheStallAndTheirTrailsRecordIt) {
+    Seen seen;
+    seen.m_Stall = true;
+    Run(seen);
+    EXPECT_FALSE(seen.m_Rode.empty());
+    EXPECT_FALSE(seen.m_TrailRide.empty());
+    EXPECT_FALSE(seen.m_TrailPurchase.empty());
 }
 
 }  // namespace
