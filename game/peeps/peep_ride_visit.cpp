@@ -254,9 +254,10 @@ LoadingList loading_list(const Vehicle* car) {
     if (object == nullptr || entry == nullptr)
         return list;
     const uint32_t offset = entry->LoadingPositionsOffset();
+    // An object from outside the object manager (tests) is known only up to its record.
     const uint32_t length = plugin_slot_data(OBJECT_TYPE_RIDE, car->m_RideObject) == object
                                 ? plugin_slot_length(OBJECT_TYPE_RIDE, car->m_RideObject)
-                                : RIDE_OBJECT_RECORD_BYTES + 256u;
+                                : RIDE_OBJECT_RECORD_BYTES;
     if (offset == 0 || offset > length)
         return list;
     const uint32_t count = object[offset - 1];

@@ -3,6 +3,7 @@
 // Invariants are checked once per game day; two runs from one start end in one state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -43,6 +44,7 @@ struct Seen {
     std::set<uint16_t> m_TrailRide;      // guests whose trail holds a ride event
     std::set<uint16_t> m_TrailPurchase;  // and a purchase
     std::set<uint16_t> m_Queued;
+    int m_QueueDays = 0;  // the most days a queuing guest has counted
     std::set<uint16_t> m_Rode;
     std::set<uint16_t> m_GotOut;
     std::set<uint16_t> m_LeftByExit;
@@ -53,8 +55,10 @@ void observe(Seen& seen, int ride) {
         const Peep& p = *peep_of(&sprite);
         if (p.m_CurrentRide != ride)
             return;
-        if (p.m_State == PEEP_STATE_QUEUING)
+        if (p.m_State == PEEP_STATE_QUEUING) {
             seen.m_Queued.insert(p.m_Index);
+            seen.m_QueueDays = std::max<int>(seen.m_QueueDays, p.m_QueueDays);
+        }
         if (p.m_State == PEEP_STATE_ON_RIDE)
             seen.m_Rode.insert(p.m_Index);
         if (p.m_State == PEEP_STATE_LEAVING_RIDE && p.m_SubState >= 8)
@@ -204,6 +208,9 @@ TEST_F(PeepBuyPark, GuestsBuyAtTheStallAndTheirTrailsRecordIt) {
     EXPECT_FALSE(seen.m_Rode.empty());
     EXPECT_FALSE(seen.m_TrailRide.empty());
     EXPECT_FALSE(seen.m_TrailPurchase.empty());
+    // The daily count of queue days reached the queue times.
+    EXPECT_GT(seen.m_QueueDays, 0);
+    EXPECT_GT(g_GameState.m_Park.m_Rides[0].m_QueueTimes[0], 0);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "game/core/GameState.h"
+#include "game/core/le_fields.h"
 #include "game/core/sprite.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/rides/ride_commands.h"
+#include "game/rides/ride_object.h"
 #include "game/rides/ride_update.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_motion.h"
@@ -353,6 +355,43 @@ TEST_F(PeepRideVisit, MovingGuestsOffTakesRidersAndTheFrontButLeavesTheQueue) {
     EXPECT_EQ(behind.m_State, PEEP_STATE_QUEUING);
     EXPECT_EQ(r.m_QueueLengths[0], 1);
     EXPECT_EQ(behind.m_NextInQueue, SPRITE_INDEX_NONE);
+}
+
+TEST_F(PeepRideVisit, WaypointsPastTheirTablesEndTheWalk) {
+    // Loading positions: a car whose entry walks guests along its positions, with no list;
+    // the guest boards where it stands.
+    {
+        Ride& r = AddStation(0);
+        Vehicle& car = AddCar(r, 2);
+        park_test_ride_objects().Set(0, 0);
+        uint8_t* entry = park_test_ride_objects().m_Data[0].data() + RIDE_OBJECT_VEHICLE_ENTRIES;
+        write_le32(entry + VEHICLE_ENTRY_FLAGS, 1u << 26);
+        car.m_RideObject = 0;
+        car.m_SeatsTaken = 1;
+        car.m_Riders[0] = 0;
+        Peep& p = Visitor(3);
+        p.m_CurrentTrain = 0;
+        p.m_CurrentSeat = 0;
+        p.m_DestX = p.m_X;
+        p.m_DestY = p.m_Y;
+        p.m_DestTolerance = 0;
+        peep_update_ride_visit(p);
+        EXPECT_EQ(p.m_SubState, 5);
+        sprite_pool_reset();
+    }
+    // The slide's route: an index beyond its 64 waypoints sends the guest to the exit.
+    {
+        AddStation(21);
+        Peep& p = Visitor(16);
+        p.m_StateVar = 66;
+        p.m_DestX = p.m_X;
+        p.m_DestY = p.m_Y;
+        p.m_DestTolerance = 0;
+        peep_update_ride_visit(p);
+        EXPECT_EQ(p.m_SubState, 9);
+        EXPECT_EQ(p.m_DestX, EXIT_X * 32 + 16);
+        EXPECT_EQ(p.m_DestY, SIDE_Y * 32 + 16 + 20);
+    }
 }
 
 }  // namespace
