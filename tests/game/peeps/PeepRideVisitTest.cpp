@@ -394,4 +394,40 @@ TEST_F(PeepRideVisit, WaypointsPastTheirTablesEndTheWalk) {
     }
 }
 
+TEST_F(PeepRideVisit, AMazeIsWanderedToItsExit) {
+    // One open maze tile on the station start, its exit on the +x side.
+    Ride& r = AddRide(20);
+    const int g = Ground();
+    r.m_StationHeights[0] = uint8_t(g);
+    r.m_Exits[0] = uint16_t((STATION_X + 1) | STATION_Y << 8);
+    TileElement* maze = AddElement(STATION_X, STATION_Y, TILE_ELEMENT_KIND_TRACK, g);
+    track_element_set_type(maze, 101);
+    track_element_set_ride(maze, RIDE);
+    track_element_set_maze_walls(maze, 0);
+    TileElement* exit = AddElement(STATION_X + 1, STATION_Y, TILE_ELEMENT_KIND_ENTRANCE, g);
+    entrance_element_set_entrance_kind(exit, 1);
+    entrance_element_set_direction(exit, 0);
+    entrance_element_set_ride(exit, RIDE);
+    Peep& p = Visitor(17);
+    p.m_StateVar = 3;
+    p.m_Direction = 1;
+    p.m_DestX = int16_t(STATION_X * 32 + 8);
+    p.m_DestY = int16_t(STATION_Y * 32 + 8);
+    p.m_DestTolerance = 0;
+    sprite_move(peep_sprite(p), p.m_DestX, p.m_DestY, g * 8);
+    int calls = 0;
+    for (; calls < 5000 && p.m_SubState == 17; ++calls) {
+        peep_update_ride_visit(p);
+        // Every step stays on the maze tile or its exit.
+        EXPECT_GE(p.m_X, STATION_X * 32);
+        EXPECT_LT(p.m_X, (STATION_X + 2) * 32);
+        EXPECT_GE(p.m_Y, STATION_Y * 32);
+        EXPECT_LT(p.m_Y, (STATION_Y + 1) * 32);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(p.m_SubState, 9);
+    EXPECT_EQ(p.m_DestX, (STATION_X + 1) * 32 + 16 + 20);
+}
+
 }  // namespace
