@@ -85,12 +85,14 @@ bool setup() {
     return true;
 }
 
-// One background dump to its end: the total and the longest call, in milliseconds.
-bool timed_dump(double* total_ms, double* longest_ms) {
+// One background dump to its end: the total, the longest call and the start (state
+// upkeep and the snapshot copy), in milliseconds.
+bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms) {
     const Clock::time_point t0 = Clock::now();
     if (!qds_begin_save(true))
         return false;
-    double longest = ms_since(t0);
+    *begin_ms = ms_since(t0);
+    double longest = *begin_ms;
     for (bool open = qds_save_active(); open;) {
         const Clock::time_point t = Clock::now();
         open = qds_save_step();
@@ -153,12 +155,13 @@ double floor_ms() {
 void BM_SnapshotDumpFullPark(benchmark::State& state) {
     if (!setup())
         return state.SkipWithError("no folder");
-    double total = 0.0, longest = 0.0, longest_all = 0.0;
+    double total = 0.0, longest = 0.0, longest_all = 0.0, begin = 0.0;
     for (auto _ : state) {
-        double t = 0.0, l = 0.0;
-        if (!timed_dump(&t, &l))
+        double t = 0.0, l = 0.0, b = 0.0;
+        if (!timed_dump(&t, &l, &b))
             return state.SkipWithError("dump failed");
         total += t;
+        begin += b;
         longest_all = std::max(longest_all, l);
         longest += l;
     }
@@ -167,6 +170,7 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
     state.counters["total_ms"] = total / n;
     state.counters["longest_call_ms"] = longest / n;
     state.counters["longest_call_max_ms"] = longest_all;
+    state.counters["begin_ms"] = begin / n;
     state.counters["floor_ms"] = floor;
     state.counters["total_ratio"] = floor > 0 ? total / n / floor : 0.0;
     state.counters["hitch_ratio"] = floor > 0 ? longest / n / floor : 0.0;
@@ -175,8 +179,8 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
 BENCHMARK(BM_SnapshotDumpFullPark)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadDumpFullPark(benchmark::State& state) {
-    double a = 0.0, b = 0.0;
-    if (!setup() || !timed_dump(&a, &b))
+    double a = 0.0, b = 0.0, c = 0.0;
+    if (!setup() || !timed_dump(&a, &b, &c))
         return state.SkipWithError("dump failed");
     const GameCommandIssuerGuard commands(refuse_command);
     const double floor = floor_ms();
