@@ -12,6 +12,7 @@
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/game_memory.h"
+#include "game/core/park_start.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
@@ -171,6 +172,19 @@ TEST_F(FirstPark, BuildsTheSameParkEveryTime) {
     plugin_unload_all();
     ASSERT_TRUE(default_park_build());
     EXPECT_TRUE(map_bytes() == first);
+}
+
+// The title park is kept as a snapshot of the park state and restored from it: every
+// tile keeps its elements, though the park was built by commands in no tile order.
+TEST_F(FirstPark, ComesBackWholeFromTheFrontEndSnapshot) {
+    cGame_Utils_Memory::Create();
+    ASSERT_TRUE(default_park_build());
+    const std::vector<uint8_t> built = map_bytes();
+    ASSERT_TRUE(game_front_end_snapshot());
+    EXPECT_TRUE(game_front_end_restore());
+    EXPECT_TRUE(map_bytes() == built);
+    game_front_end_free_snapshot();
+    cGame_Utils_Memory::Destroy();
 }
 
 // The lake holds water over land lower than around it; the hills and the plateau rise
