@@ -291,8 +291,7 @@ void expect_no_hole(const std::vector<uint8_t>& pixels, const Outline& ground, c
 
 TEST_F(FirstParkRender, CoversTheGroundCloseUp) { for_each_render(*this, expect_no_hole, {0}); }
 
-// Off until zoom 2 leaves no one-pixel seams along the tiles' edges.
-TEST_F(FirstParkRender, DISABLED_CoversTheGroundFromAfar) { for_each_render(*this, expect_no_hole, {2}); }
+TEST_F(FirstParkRender, CoversTheGroundFromAfar) { for_each_render(*this, expect_no_hole, {2}); }
 
 // Nothing is drawn outside the map's volume.
 TEST_F(FirstParkRender, DrawsNothingOutsideTheMap) {
