@@ -216,6 +216,13 @@ TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
     EXPECT_EQ(queues, 4);
     EXPECT_GT(paths,
               2 * (DEFAULT_PARK_LOOP[2] - DEFAULT_PARK_LOOP[0]) + 2 * (DEFAULT_PARK_LOOP[3] - DEFAULT_PARK_LOOP[1]));
+    // The raised stretch stands over sloped land, its ramps on the flat land.
+    for (int k = 0; k < 4; ++k) {
+        const TileElement* s = surface(DEFAULT_PARK_BRIDGE[0] + k, DEFAULT_PARK_BRIDGE[1]);
+        const bool level = k == 1 || k == 2;
+        EXPECT_EQ(surface_element_get_slope(s) != 0, level) << k;
+        EXPECT_EQ(tile_element_get_base(s), level ? flat - 2 : flat) << k;
+    }
     int sloped = 0;
     for (int d = -6; d <= 6; ++d)
         sloped += surface_element_get_slope(surface(10 + d, 10)) != 0;
