@@ -15,6 +15,7 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/ride_construction.h"
 #include "game/rides/ride_window_preview.h"
@@ -417,6 +418,7 @@ public:
     // Sprite previews.
     void SetPreviewBackgroundColour(uint32_t rgba);
     void SetPreviewAlpha(uint8_t alpha);
+    void SetSpritePreviewMode(uint32_t mode);
     void SetSpritePreviewColours(int colour0, int colour1, int colour2);
     void DrawGuestPreview(int guest, int frame, float x, float y, float width, float height, int flags);
     void DrawCarriedItemPreview(int guest, int frame, float x, float y, float width, float height, int flags);
@@ -497,6 +499,12 @@ public:
     const PeepPickupDropResult& DropPickedGuest();
     void ReleasePickedGuest(const Locator& locator);
     const PeepPickupDropResult& GetGuestDropResult() const { return m_GuestDrop; }
+    void ClearPersonSelection();
+    // The session's trail record: a new person's trail, or the stored person's again.
+    const GuestTrailDisplay& SelectGuestTrail(uint16_t person);
+    const GuestTrailDisplay& RefreshGuestTrail();
+    // One event's text in the session's 256-byte buffer.
+    const char* GetTrailEventText(int person, int type, int parameter);
 
     // List windows, finance, marketing and the park map.
     void MarkListWindowOpen(int list);
@@ -570,6 +578,8 @@ private:
     // ride construction title and design-scenery toggle records: with their tools
     RideMechanicResult m_Mechanic;
     PeepPickupDropResult m_GuestDrop;
+    GuestTrailDisplay m_Trail{0xFFFF};  // nobody shown
+    char m_TrailText[256] = {};
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;
     GameViewSubjectInfo m_ViewSubject;
