@@ -558,6 +558,12 @@ public:
     int ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height);
 
 private:
+    // The trail record before anybody is shown.
+    static GuestTrailDisplay NoTrail() {
+        GuestTrailDisplay d{};
+        d.m_Sprite = 0xFFFF;
+        return d;
+    }
     void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
     void ClearToolFlags();
     const TerraformRecord& TerraformChange(bool raise);
@@ -578,7 +584,7 @@ private:
     // ride construction title and design-scenery toggle records: with their tools
     RideMechanicResult m_Mechanic;
     PeepPickupDropResult m_GuestDrop;
-    GuestTrailDisplay m_Trail{0xFFFF};  // nobody shown
+    GuestTrailDisplay m_Trail = NoTrail();
     char m_TrailText[256] = {};
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;
