@@ -44,6 +44,7 @@ struct MarketingWindowRecord;
 struct ParkMapRecord;
 struct PeepPickupDropResult;
 struct RideConstructionState;
+struct RideConstructionTitle;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -513,6 +514,9 @@ public:
     // The station of the track under the point, then the entrance cursor on the tile under
     // the point at that station's height.
     RideConstructionState* SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    // The construction ghost moved to the tile under the screen point.
+    RideConstructionState* UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    void GetRideConstructionTitle(RideConstructionTitle* record);
     RideConstructionState* RideConstructionButton(int button);
     RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();

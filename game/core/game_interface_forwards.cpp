@@ -167,6 +167,16 @@ RideConstructionState* GameInterface::SelectConstructionPositionAtScreenPoint(in
     return g_RideConstruction.m_Record;
 }
 
+RideConstructionState* GameInterface::UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy) {
+    int32_t x = 0, y = 0, height = 0;
+    ScreenToTile(view, sx, sy, ride_construction_station_height(), &x, &y, &height);
+    ride_construction_tap(x, y, height);
+    ride_construction_refresh();
+    return g_RideConstruction.m_Record;
+}
+
+void GameInterface::GetRideConstructionTitle(RideConstructionTitle* record) { ride_construction_get_title(record); }
+
 RideConstructionState* GameInterface::RideConstructionButton(int button) {
     ride_construction_button(button);
     ride_construction_refresh();

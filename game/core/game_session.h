@@ -251,6 +251,8 @@ public:
     void EndRideConstruction();
     const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
     const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    const RideConstructionState& UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    const RideConstructionTitle& GetRideConstructionTitle();
     const RideConstructionState& RideConstructionButton(int button);
     const RideConstructionState& SelectSpecialTrackPiece(int piece);
     const RideConstructionState& CreateRideConstructionPreview();
@@ -581,7 +583,8 @@ private:
     int32_t m_DestroyX;
     int32_t m_DestroyY;
     int32_t m_DestroyZ;
-    // ride construction title and design-scenery toggle records: with their tools
+    RideConstructionTitle m_ConstructionTitle{};
+    // design-scenery toggle record: with its tool
     RideMechanicResult m_Mechanic;
     PeepPickupDropResult m_GuestDrop;
     GuestTrailDisplay m_Trail = NoTrail();
