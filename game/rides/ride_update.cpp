@@ -255,7 +255,8 @@ constexpr uint32_t BREAKDOWN_DRAW_MASK = 0x2FFFFF;
 constexpr uint8_t INSPECTION_NEVER = 6;
 constexpr uint8_t INSPECTION_THRESHOLDS[INSPECTION_NEVER] = {10, 20, 30, 45, 60, 120};
 
-uint32_t scenario_ticks() { return g_GameState.m_Park.m_ScenarioTicks; }
+// The tick counter the vehicles and station signals count by (unpaused ticks).
+uint32_t scenario_ticks() { return g_GameState.m_Date.m_TickCounter; }
 
 void update_music(Ride& r, int ride) {
     const RideTypeDefaultsEntry* defaults = ride_type_defaults(r.m_Type);
