@@ -5,7 +5,10 @@
 #include "game/rides/ride.h"
 #include "game/rides/ride_breakdown.h"
 #include "game/rides/ride_running_cost.h"
+#include "game/rides/track_data.h"
+#include "game/rides/vehicle_status.h"
 #include "tests/game/rides/RideUpkeepTestSupport.h"
+#include "tests/support/TestParkBuilder.h"
 
 namespace {
 
@@ -569,6 +572,77 @@ TEST_F(RideBreakdownInspection, InspectedAndFixedRaiseReliability) {
     EXPECT_EQ(head->m_UpdateFlags, VEHICLE_UPDATE_ON_LIFT);
     EXPECT_EQ(tail->m_UpdateFlags, 0);
     EXPECT_EQ(r.m_WindowRefresh & RIDE_REFRESH_BREAKDOWN, RIDE_REFRESH_BREAKDOWN);
+}
+
+}  // namespace
+
+namespace {
+
+using RideBreakdownPark = TestParkTest;
+
+// One tick of the parts of the game tick that move trains and keep rides.
+void tick_rides() {
+    ++g_GameState.m_Date.m_TickCounter;
+    vehicles_update_all();
+    ride_update_all();
+}
+
+// Whether any train's first car moves within `ticks` ticks.
+bool a_train_moves(const Ride& r, int ticks) {
+    int32_t before[RIDE_TRAIN_COUNT][2] = {};
+    for (int i = 0; i < RIDE_TRAIN_COUNT; ++i)
+        if (const Vehicle* head = vehicle_get(r.m_Trains[i])) {
+            before[i][0] = reinterpret_cast<const SpriteRecord*>(head)->m_X;
+            before[i][1] = reinterpret_cast<const SpriteRecord*>(head)->m_Y;
+        }
+    for (int t = 0; t < ticks; ++t)
+        tick_rides();
+    for (int i = 0; i < RIDE_TRAIN_COUNT; ++i)
+        if (const Vehicle* head = vehicle_get(r.m_Trains[i])) {
+            const SpriteRecord* sprite = reinterpret_cast<const SpriteRecord*>(head);
+            if (sprite->m_X != before[i][0] || sprite->m_Y != before[i][1])
+                return true;
+        }
+    return false;
+}
+
+TEST_F(RideBreakdownPark, AMechanicIsSentToTheExitAndTheRideRunsAgainWhenFixed) {
+    track_data_init_motion();
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    const int ride = builder.Park().m_Ride;
+    Ride* r = ride_get_used(ride);
+    ASSERT_NE(r, nullptr);
+    // A mechanic patrolling the path from the exit, made from its record fields.
+    SpriteRecord* s = park_test_add_staff(1);
+    ASSERT_NE(s, nullptr);
+    Peep* m = peep_of(s);
+    sprite_move(s, TEST_PARK_EXIT_X * 32 + 16, 68 * 32 + 16, TEST_PARK_LAND * 8);
+    m->m_State = PEEP_STATE_PATROLLING;
+    m->m_TargetTimer = 3;
+    m->m_TargetRide = 0;
+    g_GameState.m_Park.m_StaffSlots[0] = 1;
+    ASSERT_TRUE(a_train_moves(*r, 200));
+
+    ride_start_breakdown(ride, BREAKDOWN_SAFETY_STOP);
+    EXPECT_EQ(r->m_InspectionStation, 0);
+    ride_update_breakdown_state(ride);
+    EXPECT_TRUE(r->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN);
+    EXPECT_EQ(r->m_MechanicStatus, RIDE_MECHANIC_CALLING);
+    ride_update_breakdown_state(ride);
+    EXPECT_EQ(r->m_MechanicStatus, RIDE_MECHANIC_HEADING);
+    EXPECT_EQ(r->m_Mechanic, s->m_Index);
+    EXPECT_EQ(m->m_State, PEEP_STATE_ANSWERING);
+    EXPECT_EQ(m->m_CurrentRide, ride);
+
+    // The safety cut-out holds the trains where they are (the mechanic's walk and repair
+    // are the staff code's, not run here).
+    for (int t = 0; t < 500; ++t)
+        tick_rides();
+    EXPECT_FALSE(a_train_moves(*r, 2000));
+    ride_fixed_by_mechanic(ride);
+    EXPECT_FALSE(r->m_Lifecycle & (RIDE_LIFECYCLE_BROKEN_DOWN | RIDE_LIFECYCLE_BREAKDOWN_PENDING));
+    EXPECT_TRUE(a_train_moves(*r, 2000));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game_audio.h"
+#include "game/peeps/guest_create.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_update.h"
 #include "game/rides/ride_upkeep.h"
@@ -163,6 +164,30 @@ TEST_F(RideUpdateRaceRide, ARaceWithEveryTrainWaitingStartsAtOnce) {
     EXPECT_TRUE(Signal());
     EXPECT_FALSE(m_Cars[0]->m_UpdateFlags & VEHICLE_UPDATE_COLLIDED);
     EXPECT_TRUE(R(RIDE).m_WindowRefresh & RIDE_REFRESH_STATUS);
+}
+
+TEST_F(RideUpdateRaceRide, TheFirstRidersSpecialNameTunesTheTopSpeed) {
+    struct Case {
+        const char* m_Name;
+        int m_Add;  // -1: the speed becomes 9
+    };
+    const Case CASES[] = {
+        {"Rollo Marsh", 35}, {"senna croft", 25},  {"TOBIAS WREN", 55},
+        {"Mavis Pell", -1},  {"Snapshot Sam", 15}, {"Plain Name", 0},
+    };
+    SpriteRecord* guest = park_test_add_guest();
+    ASSERT_NE(guest, nullptr);
+    m_Cars[0]->m_Riders[0] = guest->m_Index;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.m_Name);
+        ASSERT_EQ(peep_rename(guest->m_Index, c.m_Name), 1);
+        ride_upkeep_seed(31);
+        uint32_t s0 = 31;
+        uint32_t s1 = 0x9E3779B9u;
+        const int base = int(game_random_seeded(s0, s1) & 15) - 8;
+        ride_prepare_race(RIDE);
+        EXPECT_EQ(m_Cars[0]->m_TopSpeed, c.m_Add < 0 ? 9 : uint8_t(base + c.m_Add));
+    }
 }
 
 TEST_F(RideUpdateRaceRide, TheFirstFinisherInTrainOrderWinsAndLaterOnesDoNot) {
