@@ -324,7 +324,7 @@ void update_wheel(Ride& r) {
         if (tile == RIDE_TILE_NONE)
             continue;
         const int z = r.m_EndHeights[end] * 8;
-        invalidate_tile_range((tile & 0xFF) * 32, (tile >> 8) * 32, z, z + 32, 0);
+        invalidate_tile_range((tile & 0xFF) * 32, (tile >> 8) * 32, z, z + 32, VIEW_ZOOM_CLASS_ALL);
     }
 }
 

@@ -474,9 +474,16 @@ TEST_F(RideBreakdownCall, OnParkLandThePatrolAreaDecides) {
     slots[1] |= 2;
     const int cell = (TY / 128) * 64 + TX / 128;
     slots[200 + 1 * 512 + cell / 8] = uint8_t(1 << (cell % 8));
+    // Nearer still, but holding a loaded staff slot beyond the table or one not in use.
+    Peep* beyond = AddMechanic(TX + 1, TY, 2, PEEP_STATE_PATROLLING, 6);
+    beyond->m_TargetRide = 250;
+    Peep* unused = AddMechanic(TX + 2, TY, 2, PEEP_STATE_PATROLLING, 5);
+    slots[5] = 0;
     ride_update_breakdown_state(RIDE);
     EXPECT_EQ(R(RIDE).m_Mechanic, far->m_Index);
     EXPECT_EQ(near->m_State, PEEP_STATE_PATROLLING);
+    EXPECT_EQ(beyond->m_State, PEEP_STATE_PATROLLING);
+    EXPECT_EQ(unused->m_State, PEEP_STATE_PATROLLING);
 }
 
 TEST_F(RideBreakdownCall, NobodyIsSentWithoutATarget) {
