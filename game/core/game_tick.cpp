@@ -8,6 +8,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_utils.h"
 #include "game/core/hud_bridge.h"
+#include "game/core/list_models.h"
 #include "game/core/news.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
@@ -75,7 +76,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
             {"update_vehicle_sounds", update_vehicle_sounds},
             {"game_audio_update_crowd", game_audio_update_crowd},
             {"game_audio_update_title_music", game_audio_update_title_music},
-            {"list_models_tick", nullptr},
+            {"list_models_tick", list_models_tick},
         },
     .m_Always =
         {

@@ -27,10 +27,21 @@ StaffListModel* staff_list_model();
 RideListModel* ride_list_model();
 
 void list_models_reset_all();
-// The same, and the ride list's cached ride names are rebuilt (none are cached yet).
+// The same, and the ride list's cached ride names are rebuilt.
 void list_models_reset_and_name_rides();
 
-// Refreshes for one entry (ride or sprite index) or for all (0xFFFF).
+constexpr int RIDE_LIST_NAME_BYTES = 64;
+// The ride list's display name of a ride (64 bytes, cached on first use); empty for an
+// index outside the table or a free slot. The pointer stays valid for the whole run.
+const char* ride_list_cached_ride_name(int ride);
+// Re-caches one ride's name (after a rename) and marks the ride list changed.
+void ride_list_update_ride_name(int ride);
+// Once per unpaused tick: every ride whose window_refresh byte is set gets its window
+// refreshed, and the byte is cleared.
+void list_models_tick();
+
+// Refreshes for one entry (ride or sprite index) or for all (0xFFFF). A ride list
+// refresh also re-caches the names it covers.
 void ride_list_on_window_update(uint16_t ride);
 void guest_list_on_window_update(uint16_t sprite);
 void staff_list_on_window_update(uint16_t sprite);

@@ -40,4 +40,3 @@ void ride_list_open_close_all(int) {}
 void ride_list_fill_rows(int, int) {}
 void ride_list_close() { *ride_list_model() = RideListModel{}; }
 void ride_list_clear_changes() { ride_list_model()->m_Changed = 0; }
-const char* ride_list_cached_ride_name(int) { return ""; }

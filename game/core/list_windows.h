@@ -34,5 +34,4 @@ void ride_list_open_close_all(int open);
 void ride_list_fill_rows(int first, int count);
 void ride_list_close();
 void ride_list_clear_changes();
-// The cached display name (64 bytes); empty for an index outside the table.
-const char* ride_list_cached_ride_name(int ride);
+// The cached ride names: list_models.h.

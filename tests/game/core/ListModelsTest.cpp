@@ -5,7 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "game/core/GameState.h"
 #include "game/core/game_text.h"
+#include "game/core/window_update.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_table.h"
 #include "tests/support/LanguageFileBuilder.h"
 
 namespace {
@@ -63,4 +67,52 @@ TEST(ListModelsValueRange, InitSetsEveryFieldAndClearsTheFlag) {
     EXPECT_EQ(range.m_Current, 2);
     EXPECT_EQ(range.m_Step, 1);
     EXPECT_EQ(range.m_Flag, 0);
+}
+
+namespace {
+class ListModelsRideNames : public ListModelsDropdown {
+protected:
+    void SetUp() override {
+        game_text_unload_language();
+        set_game_language(0);
+        const std::string file = make_language_file({{5, "Wheel"}, {6, "Slide"}, {2414, "Choose"}});
+        ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
+        game_state_clear();
+        rides_reset_all();
+        list_models_reset_all();
+    }
+    Ride& Add(int index, uint16_t name) {
+        Ride& ride = g_GameState.m_Park.m_Rides[index];
+        std::memset(&ride, 0, sizeof ride);
+        ride.m_Name = name;
+        return ride;
+    }
+};
+}  // namespace
+
+TEST_F(ListModelsRideNames, CachesUntilTheNameIsUpdated) {
+    Ride& ride = Add(4, 5);
+    EXPECT_STREQ(ride_list_cached_ride_name(4), "Wheel");
+    ride.m_Name = 6;
+    EXPECT_STREQ(ride_list_cached_ride_name(4), "Wheel");
+    const uint32_t refreshes = ride_list_model()->m_RefreshCount;
+    ride_list_update_ride_name(4);
+    EXPECT_STREQ(ride_list_cached_ride_name(4), "Slide");
+    EXPECT_EQ(ride_list_model()->m_RefreshCount, refreshes + 1);
+    EXPECT_STREQ(ride_list_cached_ride_name(9), "");  // a free slot
+    EXPECT_STREQ(ride_list_cached_ride_name(-1), "");
+    EXPECT_STREQ(ride_list_cached_ride_name(RIDE_COUNT), "");
+    ride_list_update_ride_name(RIDE_COUNT);  // nothing to do
+}
+
+TEST_F(ListModelsRideNames, TickRefreshesFlaggedRideWindowsOnce) {
+    Add(2, 5).m_WindowRefresh = RIDE_REFRESH_STATUS;
+    Add(7, 6);
+    begin_window_update_batch();
+    list_models_tick();
+    EXPECT_EQ(window_updates_queued(), 1);
+    EXPECT_EQ(g_GameState.m_Park.m_Rides[2].m_WindowRefresh, 0);
+    list_models_tick();
+    EXPECT_EQ(window_updates_queued(), 1);
+    flush_window_updates();
 }
