@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "game/core/game_text.h"
+#include "game/core/list_models.h"
 #include "game/core/sprite.h"
+#include "game/peeps/peep_info.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
@@ -18,6 +20,10 @@ constexpr uint16_t STATUS_BROKEN_DOWN = 1197;
 constexpr uint16_t STATUS_CRASHED = 1198;
 constexpr uint16_t STATUS_ONE_RIDER = 1199;
 constexpr uint16_t STATUS_RIDERS = 1200;
+constexpr uint16_t STATUS_WINNER_NUMBERED = 1739;
+constexpr uint16_t STATUS_WINNER_NAMED = 1740;
+constexpr uint16_t NAME_NUMBERED = 767;
+constexpr int MODE_RACE = 12;
 constexpr int FORMAT_BYTES = 512;
 
 void format_display(uint16_t id, const GameTextArgs* args, char* out, size_t capacity) {
@@ -35,19 +41,6 @@ SpriteRecord* vehicle_at(uint16_t index) {
 
 }  // namespace
 
-void ride_window_fill_data(int ride, RideWindowRecord* record) {
-    if (record == nullptr)
-        return;
-    const Ride* r = ride_get_used(ride);
-    record->m_RideIndex = uint8_t(ride);
-    record->m_Refresh = 0;
-    record->m_Filled = r != nullptr;
-    record->m_Name[0] = 0;
-    if (r == nullptr)
-        return;
-    ride_format_name(*r, record->m_Name, sizeof(record->m_Name));
-}
-
 void ride_format_name(const Ride& ride, char* out, size_t capacity) {
     GameTextArgs args{};
     game_text_args_set_u16(args, 0, ride.m_NameArg);
@@ -61,7 +54,6 @@ void ride_set_name_args(const Ride& ride, GameTextArgs& args, int offset) {
     game_text_args_set_u16(args, offset + 4, ride.m_NameNumber);
 }
 
-// Races and their winners are the ride code's; until then a racing ride reads as open.
 uint16_t ride_get_status_text(int ride, GameTextArgs& args, int offset) {
     const Ride* r = ride_get_used(ride);
     if (r == nullptr)
@@ -75,31 +67,53 @@ uint16_t ride_get_status_text(int ride, GameTextArgs& args, int offset) {
         return STATUS_TESTING;
     if (r->m_Status == RIDE_STATUS_CLOSED)
         return STATUS_CLOSED;
+    if (r->m_Mode == MODE_RACE && !(r->m_Lifecycle & RIDE_LIFECYCLE_RACE_RUNNING) &&
+        r->m_RaceWinner < SPRITE_SLOT_COUNT) {
+        const SpriteRecord* winner = sprite_get(r->m_RaceWinner);
+        if (winner->m_Kind == SPRITE_KIND_PERSON) {
+            const uint16_t name = peep_get_name_args(*winner, args, offset);
+            if (name == NAME_NUMBERED)
+                return STATUS_WINNER_NUMBERED;
+            game_text_args_set_u16(args, offset, name);
+            return STATUS_WINNER_NAMED;
+        }
+    }
     if (ride_type_is_stall_or_facility(r->m_Type))
         return STATUS_FACILITY;
     game_text_args_set_u16(args, offset, r->m_NumRiders);
     return r->m_NumRiders == 1 ? STATUS_ONE_RIDER : STATUS_RIDERS;
 }
 
-void vehicle_get_name_text(int sprite, char* out, size_t capacity) {
+void vehicle_get_name_text(int sprite, char* out, size_t capacity, char* status, size_t status_capacity) {
+    if (status && status_capacity)
+        status[0] = 0;
     if (out == nullptr || capacity == 0)
         return;
     const SpriteRecord* v = sprite >= 0 ? vehicle_at(uint16_t(sprite)) : nullptr;
-    const Ride* ride = v ? ride_get_used(vehicle_get_ride(v)) : nullptr;
+    const int index = v ? vehicle_get_ride(v) : -1;
+    const Ride* ride = v ? ride_get_used(index) : nullptr;
     if (ride == nullptr) {
         std::snprintf(out, capacity, "%s", "not a train");
         return;
     }
-    char name[RIDE_INFO_NAME_BYTES];
-    ride_format_name(*ride, name, sizeof(name));
     int train = -1;
     for (int t = 0; t < RIDE_TRAIN_COUNT && t < ride->m_NumTrains; ++t)
         if (ride->m_Trains[t] == uint16_t(sprite))
             train = t;
-    if (train < 0)
-        std::snprintf(out, capacity, "%s", name);
-    else
-        std::snprintf(out, capacity, "%s - %d", name, train + 1);
+    char noun[RIDE_INFO_NAME_BYTES] = "";
+    const RideTypeNounsEntry* nouns = ride_type_nouns(ride->m_Type);
+    if (train >= 0 && nouns) {
+        GameTextArgs args{};
+        game_text_args_set_u16(args, 0, uint16_t(train + 1));
+        format_display(uint16_t(nouns->m_TrainBase + 6), &args, noun, sizeof(noun));
+    }
+    std::snprintf(out, capacity, "%s - %s", ride_list_cached_ride_name(index), noun);
+    if (status && status_capacity) {
+        GameTextArgs args{};
+        const uint16_t id = ride_window_vehicle_status(*ride, v, args);
+        if (id != 0)
+            format_display(id, &args, status, status_capacity);
+    }
 }
 
 // The types whose cars-per-train count lives elsewhere are the ride code's to tell apart.

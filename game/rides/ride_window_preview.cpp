@@ -6,4 +6,4 @@ void ride_get_mechanic_locator(int, RideMechanicResult* result) {
         *result = RideMechanicResult{};
 }
 
-void ride_window_render_vehicle_preview(RideWindowRecord*, int, float) {}
+void ride_window_render_vehicle_preview(RideWindowData*, int, float) {}

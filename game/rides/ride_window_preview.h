@@ -5,7 +5,7 @@
 
 #include "game/core/locator_types.h"
 
-struct RideWindowRecord;
+struct RideWindowData;
 
 constexpr int RIDE_MECHANIC_TEXT_BYTES = 256;
 
@@ -19,4 +19,4 @@ struct RideMechanicResult {
 
 void ride_get_mechanic_locator(int ride, RideMechanicResult* result);
 // Draws the window's vehicle preview of the kind (1 vehicle tab, 4 colour tab).
-void ride_window_render_vehicle_preview(RideWindowRecord* record, int kind, float seconds);
+void ride_window_render_vehicle_preview(RideWindowData* record, int kind, float seconds);
