@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/game_command.h"
+#include "game/core/game_text.h"
+#include "game/core/list_models.h"
+#include "game/core/park_start.h"
+#include "game/core/sprite.h"
+#include "game/rides/ride_info.h"
+#include "game/rides/ride_type_tables.h"
+#include "game/rides/ride_window.h"
+#include "game/rides/ride_window_data.h"
+#include "tests/game/rides/TrackTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+constexpr int RIDE = 5;
+constexpr int MINI_GOLF = 67;
+
+struct Call {
+    int command;
+    int32_t v1, v2, v3, v4, word;
+};
+std::vector<Call> s_Calls;
+
+int32_t record_command(int command, int32_t, int32_t, uint32_t, int32_t v1, int32_t v2, int32_t v3, int32_t v4,
+                       int32_t* res1, int32_t*) {
+    s_Calls.push_back({command, v1, v2, v3, v4, res1 ? *res1 : 0});
+    return 0;
+}
+
+uint32_t tab(int t) { return 1u << t; }
+
+struct RideWindow : TrackTest {
+    void SetUp() override {
+        TrackTest::SetUp();
+        sprite_pool_reset();
+        g_EditorModeFlags = 0;
+        s_Calls.clear();
+        m_Record = std::make_unique<RideWindowData>();
+        std::memset(m_Record.get(), 0, sizeof(RideWindowData));
+    }
+    void TearDown() override { g_EditorModeFlags = 0; }
+    Ride& Add(int type) { return track_test_add_ride(RIDE, type); }
+    RideWindowData& Fill() {
+        ride_window_fill_data(RIDE, m_Record.get());
+        return *m_Record;
+    }
+    std::unique_ptr<RideWindowData> m_Record;
+};
+
+}  // namespace
+
+TEST_F(RideWindow, FreeSlotGivesResultOneAndLeavesTheRecord) {
+    std::memset(m_Record.get(), 0x5A, sizeof(RideWindowData));
+    Fill();
+    EXPECT_EQ(m_Record->m_Result, 1);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(m_Record.get());
+    for (size_t i = offsetof(RideWindowData, m_Result) + 1; i < sizeof(RideWindowData); ++i)
+        ASSERT_EQ(bytes[i], 0x5A) << i;
+}
+
+TEST_F(RideWindow, TabMaskFollowsTheTypeFlags) {
+    const int stall = track_test_find_ride_type(RIDE_TYPE_FLAG_STALL_OR_FACILITY, 0);
+    const int ride = track_test_find_ride_type(RIDE_TYPE_FLAG_HAS_MEASUREMENT, RIDE_TYPE_FLAG_NO_VEHICLES);
+    ASSERT_GE(stall, 0);
+    ASSERT_GE(ride, 0);
+    ASSERT_NE(ride, 45);
+    struct Case {
+        int type;
+        uint32_t park_flags;
+        uint8_t editor;
+        uint32_t hidden;  // tabs that must be hidden
+        uint32_t shown;   // tabs that must be shown
+    } cases[] = {
+        {stall, 0, 0, tab(2) | tab(3) | tab(6), tab(0)},
+        {MINI_GOLF, 0, 0, tab(1) | tab(2) | tab(3), tab(0) | tab(6)},
+        {ride, 0, 0, 0, tab(0) | tab(2) | tab(3) | tab(6) | tab(7) | tab(8) | tab(9)},
+        {ride, PARK_FLAG_NO_MONEY, 0, tab(8), tab(9)},
+        {ride, 0, EDITOR_MODE_TRACK_DESIGNER, tab(3) | tab(5) | tab(8) | tab(9), tab(0) | tab(2) | tab(6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Add(c.type);
+        g_GameState.m_Park.m_Head.m_Flags = c.park_flags;
+        g_EditorModeFlags = c.editor;
+        m_Record->m_Filled = 0;
+        const RideWindowData& d = Fill();
+        EXPECT_EQ(d.m_Result, 0);
+        EXPECT_EQ(d.m_TabMask & c.hidden, 0u);
+        EXPECT_EQ(d.m_TabMask & c.shown, c.shown);
+        EXPECT_EQ(d.m_TabMask & ~RIDE_WINDOW_ALL_TABS, 0u);
+        EXPECT_EQ(d.m_Stall, c.type == stall);
+    }
+}
+
+TEST_F(RideWindow, OptionBitsPerTab) {
+    const int ride = track_test_find_ride_type(
+        RIDE_TYPE_FLAG_HAS_G_FORCES | RIDE_TYPE_FLAG_HAS_DROPS | RIDE_TYPE_FLAG_HAS_LOAD_OPTIONS,
+        RIDE_TYPE_FLAG_NO_VEHICLES);
+    ASSERT_GE(ride, 0);
+    Ride& r = Add(ride);
+    r.m_Mode = 13;
+    r.m_Lifecycle = RIDE_LIFECYCLE_TESTED;
+    r.m_Inversions = 2;
+    r.m_Excitement = 1600;
+    r.m_Intensity = 700;
+    const RideWindowData& d = Fill();
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_LOAD, RIDE_OPTION_LOAD);
+    EXPECT_EQ(d.m_LoadLevels.m_Count, 5);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_MODE_SETTING, RIDE_OPTION_MODE_SETTING);
+    EXPECT_EQ(d.m_ModeSettingKind, 4);
+    EXPECT_EQ(d.m_ModeSetting.m_Step, 10);
+    const uint32_t results = RIDE_OPTION_RESULTS | RIDE_OPTION_RATINGS | RIDE_OPTION_SPEEDS | RIDE_OPTION_G_FORCES |
+                             RIDE_OPTION_DROPS | RIDE_OPTION_INVERSIONS;
+    EXPECT_EQ(d.m_OptionMask & results, results);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_HOLES, 0u);
+    EXPECT_EQ(d.m_RatingLevels[0], 5);
+    EXPECT_EQ(d.m_RatingLevels[1], 2);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_PRICE, RIDE_OPTION_PRICE);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_SECONDARY_PRICE, 0u);  // no photo, no second item
+    EXPECT_EQ(d.m_MusicStyles.m_Count, 30);
+    EXPECT_EQ(d.m_MusicStyles.m_Entries[0].m_Value, 12);
+    EXPECT_EQ(d.m_MusicStyles.m_Entries[29].m_Value, 24);
+    EXPECT_EQ(d.m_Inspection.m_Count, 7);
+
+    r.m_Mode = 3;  // the mode changed: the setting is rebuilt
+    r.m_Lifecycle = RIDE_LIFECYCLE_PHOTO_SECTION;
+    Fill();
+    EXPECT_EQ(d.m_ModeSettingKind, 3);
+    EXPECT_EQ(d.m_ModeSetting.m_Step, 1);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_RATINGS, RIDE_OPTION_RATINGS);  // results without a test
+    EXPECT_EQ(d.m_Ratings[0], RIDE_RATING_NONE);
+
+    Ride& golf = Add(MINI_GOLF);
+    golf.m_Inversions = 9;
+    m_Record->m_Filled = 0;
+    Fill();
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_HOLES, RIDE_OPTION_HOLES);
+    EXPECT_EQ(d.m_Holes, 9);
+}
+
+TEST_F(RideWindow, TrainEntriesAreFlaggedUntilTheTrainsExist) {
+    const int type = track_test_find_ride_type(0, RIDE_TYPE_FLAG_NO_VEHICLES | RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+    Ride& r = Add(type);
+    r.m_NumTrains = 2;
+    r.m_NumStations = 1;
+    r.m_StationStarts[0] = 10 | 10 << 8;
+    r.m_OverallView = 10 | 10 << 8;
+    RideWindowData& d = Fill();
+    ASSERT_EQ(d.m_ViewTargets.m_Count, 4);
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[0].m_Value, 0);
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[1].m_Value, RIDE_VIEW_TRAIN);
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[1].m_Flag, 1);
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[2].m_Value, RIDE_VIEW_TRAIN + 1);
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[3].m_Value, RIDE_VIEW_STATION);
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[3].m_Flag, 0);
+
+    ride_window_adjust_menuoption(RIDE, &d, 4, 3);  // the station
+    EXPECT_EQ(d.m_ViewTargets.m_Selected, 3);
+    ride_window_adjust_menuoption(RIDE, &d, 4, 2);  // a train that is not there
+    EXPECT_EQ(d.m_ViewTargets.m_Selected, 0);
+
+    r.m_Lifecycle |= RIDE_LIFECYCLE_TRAINS_BUILT;
+    Fill();
+    EXPECT_EQ(d.m_ViewTargets.m_Entries[1].m_Flag, 0);
+    r.m_NumTrains = 1;
+    Fill();
+    EXPECT_EQ(d.m_ViewTargets.m_Count, 3);
+}
+
+TEST_F(RideWindow, StatusTextTable) {
+    const int stall = track_test_find_ride_type(RIDE_TYPE_FLAG_STALL_OR_FACILITY, 0);
+    struct Case {
+        int type;
+        uint8_t status;
+        uint32_t lifecycle;
+        uint8_t riders;
+        uint16_t text;
+    } cases[] = {
+        {0, RIDE_STATUS_CLOSED, RIDE_LIFECYCLE_CRASHED, 0, 1198},
+        {0, RIDE_STATUS_OPEN, RIDE_LIFECYCLE_CRASHED | RIDE_LIFECYCLE_BROKEN_DOWN, 0, 1198},
+        {0, RIDE_STATUS_OPEN, RIDE_LIFECYCLE_BROKEN_DOWN, 0, 1197},
+        {0, RIDE_STATUS_TESTING, 0, 0, 1195},
+        {0, RIDE_STATUS_CLOSED, 0, 0, 1194},
+        {stall, RIDE_STATUS_OPEN, 0, 0, 1196},
+        {0, RIDE_STATUS_OPEN, 0, 1, 1199},
+        {0, RIDE_STATUS_OPEN, 0, 3, 1200},
+        {0, RIDE_STATUS_OPEN, RIDE_LIFECYCLE_CRASHED, 0, 1200},
+    };
+    for (const Case& c : cases) {
+        Ride& r = Add(c.type);
+        r.m_Status = c.status;
+        r.m_Lifecycle = c.lifecycle;
+        r.m_NumRiders = c.riders;
+        GameTextArgs args{};
+        EXPECT_EQ(ride_get_status_text(RIDE, args, 0), c.text) << c.text;
+    }
+}
+
+TEST_F(RideWindow, PerTrainColourSetsResetTheSelectedSet) {
+    const int type =
+        track_test_find_ride_type(RIDE_TYPE_FLAG_VEHICLE_COLOURS, RIDE_TYPE_FLAG_NO_VEHICLES | RIDE_TYPE_FLAG_BIT_16);
+    ASSERT_GE(type, 0);
+    Ride& r = Add(type);
+    r.m_NumTrains = 3;
+    r.m_NumCarsPerTrain = 4;
+    r.m_VehicleColourScheme = 1;
+    RideWindowData& d = Fill();
+    ASSERT_EQ(d.m_TabMask & tab(RIDE_TAB_COLOURS), tab(RIDE_TAB_COLOURS));
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_VEHICLE_SCHEMES, RIDE_OPTION_VEHICLE_SCHEMES);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_VEHICLE_SETS, RIDE_OPTION_VEHICLE_SETS);
+    EXPECT_EQ(d.m_VehicleSets.m_Count, 3);
+    ride_window_adjust_menuoption(RIDE, &d, 28, 2);
+    EXPECT_EQ(d.m_SelectedColourSet, 2);
+    Fill();
+    EXPECT_EQ(d.m_SelectedColourSet, 2);  // nothing changed
+    r.m_VehicleColourScheme = 2;
+    Fill();
+    EXPECT_EQ(d.m_SelectedColourSet, 0);
+    EXPECT_EQ(d.m_VehicleSets.m_Count, 4);
+    r.m_VehicleColourScheme = 0;
+    Fill();
+    EXPECT_EQ(d.m_VehicleSets.m_Count, 0);
+    EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_VEHICLE_SETS, 0u);
+}
+
+TEST_F(RideWindow, AdjustControlsMapToTheirCommands) {
+    Ride& r = Add(0);
+    r.m_DepartFlags = RIDE_DEPART_WAIT_FOR_LOAD | 2;
+    r.m_Price = 30;
+    RideWindowData& d = Fill();
+    d.m_ColourSchemes.m_Selected = 2;
+    d.m_SelectedColourSet = 7;
+    GameCommandIssuerGuard guard(record_command);
+    enum Kind { VALUE, BOOL, MENU };
+    struct Case {
+        Kind kind;
+        int control;
+        int32_t value;
+        int command;
+        int32_t v2, v3, v4;
+    } cases[] = {
+        {VALUE, 2, 1, 8, 1, 0, 0},     {VALUE, 9, 3, 11, 9, 3, 0},    {VALUE, 10, 5, 11, 8, 5, 0},
+        {VALUE, 15, 6, 11, 2, 6, 0},   {VALUE, 17, 7, 11, 3, 7, 0},   {VALUE, 19, 8, 11, 4, 8, 0},
+        {VALUE, 22, 9, 0, 0, 9, 2},    {VALUE, 23, 9, 0, 1, 9, 2},    {VALUE, 24, 9, 0, 4, 9, 2},
+        {VALUE, 29, 9, 0, 2, 9, 7},    {VALUE, 30, 9, 0, 3, 9, 7},    {VALUE, 31, 9, 0, 7, 9, 7},
+        {VALUE, 38, 40, 21, 0, 40, 0}, {VALUE, 40, 41, 21, 1, 41, 0}, {BOOL, 11, 0, 11, 1, 2, 0},
+        {BOOL, 13, 1, 11, 1, 0x1A, 0}, {BOOL, 14, 1, 11, 1, 0x4A, 0}, {BOOL, 16, 1, 11, 1, 0x8A, 0},
+        {BOOL, 18, 1, 11, 1, 0x2A, 0}, {BOOL, 32, 1, 11, 6, 1, 0},    {MENU, 8, 0, 11, 0, ride_type_modes(0)[0], 0},
+        {MENU, 12, 4, 11, 1, 0x0C, 0}, {MENU, 20, 3, 11, 5, 3, 0},    {MENU, 33, 1, 11, 7, 13, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        s_Calls.clear();
+        if (c.kind == VALUE)
+            ride_window_adjust_value(RIDE, &d, c.control, c.value);
+        else if (c.kind == BOOL)
+            ride_window_adjust_boolu8(RIDE, &d, c.control, uint8_t(c.value));
+        else
+            ride_window_adjust_menuoption(RIDE, &d, c.control, c.value);
+        EXPECT_EQ(d.m_Error, 0);
+        ASSERT_EQ(s_Calls.size(), 1u);
+        EXPECT_EQ(s_Calls[0].command, c.command);
+        EXPECT_EQ(s_Calls[0].v1, RIDE);
+        EXPECT_EQ(s_Calls[0].v2, c.v2);
+        EXPECT_EQ(s_Calls[0].v3, c.v3);
+        EXPECT_EQ(s_Calls[0].v4, c.v4);
+    }
+
+    s_Calls.clear();
+    ride_window_adjust_value(RIDE, &d, 1, 6);  // the window's view: no command
+    ride_window_adjust_menuoption(RIDE, &d, 21, 3);
+    EXPECT_TRUE(s_Calls.empty());
+    EXPECT_EQ(d.m_ViewId, 6);
+    EXPECT_EQ(d.m_ColourSchemes.m_Selected, 3);
+
+    g_EditorModeFlags = EDITOR_MODE_TRACK_DESIGNER;  // opening closes instead
+    ride_window_adjust_value(RIDE, &d, 2, 1);
+    ASSERT_EQ(s_Calls.size(), 1u);
+    EXPECT_EQ(s_Calls[0].v2, 0);
+}
+
+TEST_F(RideWindow, SamePriceToggleSetsTheWordAndSpreadsThePrice) {
+    const int facility = 36;
+    Ride& r = Add(facility);
+    r.m_Price = 12;
+    RideWindowData& d = Fill();
+    GameCommandIssuerGuard guard(record_command);
+    ride_window_adjust_boolu8(RIDE, &d, 39, 1);
+    ASSERT_EQ(s_Calls.size(), 2u);
+    EXPECT_EQ(s_Calls[0].command, GAME_COMMAND_PARK_CONTROL);
+    EXPECT_EQ(s_Calls[0].v2, 2);
+    EXPECT_EQ(uint32_t(s_Calls[0].word), 1u << 31);
+    EXPECT_EQ(s_Calls[1].command, GAME_COMMAND_SET_RIDE_PRICE);
+    EXPECT_EQ(s_Calls[1].v3, 12);
+}
+
+TEST_F(RideWindow, RefusedChangesSetTheirTexts) {
+    RideWindowData& d = *m_Record;
+    {
+        GameCommandIssuerGuard guard(record_command);
+        ride_window_adjust_value(RIDE, &d, 38, 1);  // a free slot
+        EXPECT_EQ(d.m_Error, 1741);
+        ride_window_adjust_boolu8(RIDE, &d, 11, 1);
+        EXPECT_EQ(d.m_Error, 1741);
+        ride_window_adjust_menuoption(RIDE, &d, 8, 0);
+        EXPECT_EQ(d.m_Error, 1741);
+        ride_window_adjust_string(RIDE, &d, 0, "Name");
+        EXPECT_EQ(d.m_Error, 1741);
+        EXPECT_TRUE(s_Calls.empty());
+    }
+    Ride& r = Add(0);
+    r.m_Name = 1234;
+    Fill();
+    LogCapture log;
+    GameCommandIssuerGuard guard(record_command);
+    ride_window_adjust_value(RIDE, &d, 3, 1);
+    EXPECT_EQ(d.m_Error, 3359);
+    EXPECT_TRUE(log.Contains("RIDEWINDOWADJUST_VALUE no handler for id 3"));
+    ride_window_adjust_boolu8(RIDE, &d, 99, 1);
+    EXPECT_EQ(d.m_Error, 3359);
+    EXPECT_TRUE(log.Contains("RIDEWINDOWADJUST_BOOLU8 no handler for id 99"));
+    ride_window_adjust_menuoption(RIDE, &d, 3, 0);
+    EXPECT_EQ(d.m_Error, 3359);
+    ride_window_adjust_menuoption(RIDE, &d, 20, 7);  // past the list's end
+    EXPECT_EQ(d.m_Error, 3359);
+    ride_window_adjust_string(RIDE, &d, 1, "Name");
+    EXPECT_EQ(d.m_Error, 3359);
+    EXPECT_TRUE(log.Contains("RIDEWINDOWADJUST_STRING no handler for id 1"));
+    EXPECT_TRUE(s_Calls.empty());
+
+    ride_window_adjust_string(RIDE, &d, 0, "");
+    EXPECT_EQ(d.m_Error, 1060);
+    EXPECT_EQ(r.m_Name, 1234);
+    ride_window_adjust_string(RIDE, &d, 0, "Big One");
+    EXPECT_EQ(d.m_Error, 0);
+    EXPECT_NE(r.m_Name, 1234);
+    EXPECT_STREQ(ride_list_cached_ride_name(RIDE), "Big One");
+}
+
+TEST_F(RideWindow, TheSameMusicStyleAgainChangesNothing) {
+    Ride& r = Add(0);
+    r.m_MusicStyle = 13;
+    r.m_MusicTune = 4;
+    RideWindowData& d = Fill();
+    ride_window_adjust_menuoption(RIDE, &d, 33, 1);  // style 13
+    EXPECT_EQ(d.m_Error, 0);
+    EXPECT_EQ(r.m_MusicStyle, 13);
+    EXPECT_EQ(r.m_MusicTune, 4);
+    ride_window_adjust_menuoption(RIDE, &d, 33, 0);  // style 12
+    EXPECT_EQ(r.m_MusicStyle, 12);
+    EXPECT_EQ(r.m_MusicTune, RIDE_MUSIC_TUNE_NONE);
+}
