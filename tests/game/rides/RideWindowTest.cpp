@@ -16,6 +16,7 @@
 #include "game/rides/ride_window_data.h"
 #include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ParkTestSupport.h"
 
 namespace {
 
@@ -356,4 +357,21 @@ TEST_F(RideWindow, TheSameMusicStyleAgainChangesNothing) {
     ride_window_adjust_menuoption(RIDE, &d, 33, 0);  // style 12
     EXPECT_EQ(r.m_MusicStyle, 12);
     EXPECT_EQ(r.m_MusicTune, RIDE_MUSIC_TUNE_NONE);
+}
+
+TEST_F(RideWindow, ARaceWinnerIsNamedUntilTheNextRace) {
+    SpriteRecord* guest = park_test_add_guest();
+    ASSERT_NE(guest, nullptr);
+    Ride& r = Add(0);
+    r.m_Status = RIDE_STATUS_OPEN;
+    r.m_Mode = 12;
+    r.m_RaceWinner = sprite_index_of(guest);
+    GameTextArgs args{};
+    const uint16_t named = ride_get_status_text(RIDE, args, 0);
+    EXPECT_EQ(named, 1739);  // a new guest has the numbered name
+    r.m_Lifecycle |= RIDE_LIFECYCLE_RACE_RUNNING;
+    EXPECT_EQ(ride_get_status_text(RIDE, args, 0), 1200);
+    r.m_Lifecycle = 0;
+    r.m_RaceWinner = RIDE_SPRITE_NONE;
+    EXPECT_EQ(ride_get_status_text(RIDE, args, 0), 1200);
 }
