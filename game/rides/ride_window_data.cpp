@@ -263,6 +263,8 @@ void fill_vehicles(const Ride& ride, RideWindowData& d, bool first) {
             }
         }
     }
+    d.m_VehicleDescription[0] = 0;
+    d.m_VehicleCapacity[0] = 0;
     if (object) {
         format_display(object->DescriptionString(), nullptr, d.m_VehicleDescription, sizeof(d.m_VehicleDescription));
         format_display(uint16_t(object->DescriptionString() + 1), nullptr, d.m_VehicleCapacity,
@@ -709,7 +711,8 @@ void ride_window_fill_data(int index, RideWindowData* d) {
     const Ride& ride = *found;
     d->m_Result = 0;
     d->m_Refresh = 0;
-    const bool first = d->m_Filled == 0;
+    // A record handed on to another ride starts again: its lists were built for the old one.
+    const bool first = d->m_Filled == 0 || d->m_RideIndex != uint8_t(index);
     if (first) {
         d->m_Error = 0;
         d->m_ViewId = -1;

@@ -375,3 +375,15 @@ TEST_F(RideWindow, ARaceWinnerIsNamedUntilTheNextRace) {
     r.m_RaceWinner = RIDE_SPRITE_NONE;
     EXPECT_EQ(ride_get_status_text(RIDE, args, 0), 1200);
 }
+
+TEST_F(RideWindow, ARecordFilledForAnotherRideIsBuiltAgain) {
+    Ride& other = track_test_add_ride(RIDE + 1, MINI_GOLF);
+    (void)other;
+    ride_window_fill_data(RIDE + 1, m_Record.get());
+    EXPECT_EQ(m_Record->m_TabMask & tab(RIDE_TAB_OPERATING), 0u);
+    Add(0);
+    const RideWindowData& d = Fill();
+    EXPECT_EQ(d.m_RideIndex, RIDE);
+    EXPECT_NE(d.m_TabMask & tab(RIDE_TAB_OPERATING), 0u);
+    EXPECT_GT(d.m_Modes.m_Count, 0);
+}
