@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/GameState.h"
@@ -14,6 +15,7 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/ride_window.h"
 #include "game/rides/ride_window_data.h"
+#include "game/rides/vehicle.h"
 #include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkTestSupport.h"
@@ -386,4 +388,29 @@ TEST_F(RideWindow, ARecordFilledForAnotherRideIsBuiltAgain) {
     EXPECT_EQ(d.m_RideIndex, RIDE);
     EXPECT_NE(d.m_TabMask & tab(RIDE_TAB_OPERATING), 0u);
     EXPECT_GT(d.m_Modes.m_Count, 0);
+}
+
+TEST_F(RideWindow, VehicleNamesAndStatusLines) {
+    Ride& r = Add(0);
+    SpriteRecord* s = sprite_allocate(0);
+    ASSERT_NE(s, nullptr);
+    std::memset(s->m_Body, 0, sizeof s->m_Body);
+    Vehicle* v = vehicle_of(s);
+    v->m_Kind = SPRITE_KIND_VEHICLE;
+    v->m_Ride = RIDE;
+    r.m_NumTrains = 1;
+    r.m_Trains[0] = sprite_index_of(s);
+    char name[64];
+    char status[64] = "x";
+    vehicle_get_name_text(sprite_index_of(s), name, sizeof name, status, sizeof status);
+    const std::string prefix = std::string(ride_list_cached_ride_name(RIDE)) + " - ";
+    EXPECT_EQ(std::string(name).substr(0, prefix.size()), prefix);
+    EXPECT_GT(std::strlen(name), prefix.size());  // the first car names its train
+    EXPECT_STREQ(status, "");                     // standing still
+    v->m_Velocity = -262144;
+    vehicle_get_name_text(sprite_index_of(s), name, sizeof name, status, sizeof status);
+    EXPECT_STRNE(status, "");
+    vehicle_get_name_text(0xFFFF, name, sizeof name, status, sizeof status);
+    EXPECT_STREQ(name, "not a train");
+    EXPECT_STREQ(status, "");
 }
