@@ -102,25 +102,25 @@ const TileElement* entrance_at(int x, int y, int height) {
 
 int abs_of(int v) { return v < 0 ? -v : v; }
 
-// Sends the nearest free mechanic to the station's exit (or entrance).
-void call_mechanic(Ride& r, int ride) {
-    const uint8_t station = r.m_InspectionStation;
-    if (station >= RIDE_STATION_COUNT)
-        return;
-    uint16_t tile = r.m_Exits[station];
+}  // namespace
+
+Peep* ride_find_mechanic_for(int ride, uint8_t station, bool inspection) {
+    const Ride* r = ride_get_used(ride);
+    if (!r || station >= RIDE_STATION_COUNT)
+        return nullptr;
+    uint16_t tile = r->m_Exits[station];
     if (tile == RIDE_TILE_NONE)
-        tile = r.m_Entrances[station];
+        tile = r->m_Entrances[station];
     if (tile == RIDE_TILE_NONE)
-        return;
+        return nullptr;
     const int tx = (tile & 0xFF) * 32;
     const int ty = (tile >> 8) * 32;
-    const TileElement* e = entrance_at(tx, ty, r.m_StationHeights[station]);
+    const TileElement* e = entrance_at(tx, ty, r->m_StationHeights[station]);
     if (!e)
-        return;
+        return nullptr;
     const DirectionStep step = DIRECTION_STEP[entrance_element_get_direction(e) & 3];
     const int x = tx - step.m_X + 16;
     const int y = ty - step.m_Y + 16;
-    const bool inspection = !(r.m_Lifecycle & BREAKDOWN_FLAGS);
     const bool park_land = is_park_land(x, y);
     Peep* best = nullptr;
     int best_distance = 0;
@@ -147,6 +147,16 @@ void call_mechanic(Ride& r, int ride) {
             best_distance = distance;
         }
     });
+    return best;
+}
+
+namespace {
+
+// Sends the nearest free mechanic to the station's exit (or entrance).
+void call_mechanic(Ride& r, int ride) {
+    const uint8_t station = r.m_InspectionStation;
+    const bool inspection = !(r.m_Lifecycle & BREAKDOWN_FLAGS);
+    Peep* best = ride_find_mechanic_for(ride, station, inspection);
     if (!best)
         return;
     peep_leave_ride_count(*best);

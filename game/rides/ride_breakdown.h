@@ -3,6 +3,8 @@
 // mechanic, and what the mechanics report back to a ride when their work on it ends.
 #include <cstdint>
 
+struct Peep;
+
 // The kind drawn for the ride from its type's breakdown mask, or BREAKDOWN_NONE (255)
 // when the mask is empty or the draw is refused (brakes on a young, reliable or locked
 // ride). One random draw.
@@ -22,3 +24,8 @@ void ride_fixed_by_mechanic(int ride);
 
 // The first station with an exit, 0 when none has one.
 uint8_t ride_first_station_with_exit(int ride);
+
+// The nearest mechanic free for the call (a breakdown, or an inspection when `inspection`)
+// to the station's exit, else its entrance; null when the station has neither or no
+// mechanic qualifies. Of equally near mechanics the earlier on the people list wins.
+Peep* ride_find_mechanic_for(int ride, uint8_t station, bool inspection);

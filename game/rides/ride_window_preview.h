@@ -9,7 +9,7 @@ struct RideWindowData;
 
 constexpr int RIDE_MECHANIC_TEXT_BYTES = 256;
 
-// Found 1 with the mechanic (or the station's exit) as a person locator; found 0 with the
+// Found 1 with the mechanic as a person locator; found 0 with the
 // text that says why there is nothing to show.
 struct RideMechanicResult {
     uint8_t m_Found;
