@@ -8,6 +8,7 @@
 #include "game/paint/drawing_target.h"
 #include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
+#include "game/rides/ride_window_preview.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ void editor_invention_preview_images(ObjectPreviewRecord* record, int animate, u
         set_one(record->m_Group, editor_invention_preview_images(record->m_Kind, animate != 0, time));
 }
 
-// The list tabs, persons, banners and rides keep the base image until their owners
-// choose theirs.
+// The list tabs and persons keep the base image until their owners choose theirs.
 void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time) {
     if (record == nullptr)
         return;
@@ -106,6 +106,8 @@ void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time
     case OBJECT_PREVIEW_OWN_IMAGE: g.m_Images[0] = record->m_OwnImage; break;
     case OBJECT_PREVIEW_MAP_GROUND: set_one(g, map_get_preview_image(record->m_Kind, animate != 0, t)); break;
     case OBJECT_PREVIEW_STAFF: finance_entity_preview_image(record, animate, t); break;
+    case OBJECT_PREVIEW_BANNER: ride_button_image_misc(record, animate, t); break;
+    case OBJECT_PREVIEW_RIDE: ride_button_image(record, animate, t); break;
     case OBJECT_PREVIEW_NUMBERED: g.m_Images[0] = NUMBERED_BASE + record->m_Kind; break;
     case OBJECT_PREVIEW_INVENTION: editor_invention_preview_images(record, animate, t); break;
     default: break;

@@ -25,7 +25,7 @@ constexpr uint32_t OBJECT_PREVIEW_DEFAULT_IMAGE = 5235;
 struct ObjectPreviewRecord {
     uint8_t m_Category;     // OBJECT_PREVIEW_*
     uint8_t m_Kind;         // the object's kind within its category
-    uint8_t m_ColourEntry;  // the colour table entry of a coloured overlay
+    uint8_t m_ColourEntry;  // the colour table entry of a coloured overlay; a ride tab's ride
     uint8_t m_OneImage;     // set once chosen: drawn as one group
     uint32_t m_OwnImage;
     SpriteGroup m_Group;
