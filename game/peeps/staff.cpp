@@ -69,8 +69,8 @@ uint32_t free_staff_number(uint8_t type) {
     }
 }
 
-void take_group_bounds(Peep& p) {
-    const PeepAnimationGroup& g = peep_animation_group(p.m_SpriteSet, 0);
+void take_group_bounds(Peep& p, int group) {
+    const PeepAnimationGroup& g = peep_animation_group(p.m_SpriteSet, group);
     p.m_SpriteWidth = g.m_Width;
     p.m_SpriteHeightBelow = g.m_HeightBelow;
     p.m_SpriteHeightAbove = g.m_HeightAbove;
@@ -153,7 +153,7 @@ void game_command_hire_staff(int32_t x, int32_t y, uint32_t flags, int32_t z, in
     p.m_RidesRidden = uint8_t(type);
     p.m_SpriteSet = info.m_SpriteSet;
     p.m_NameId = info.m_NameId;
-    take_group_bounds(p);
+    take_group_bounds(p, 0);
     sprite_move(sprite, x, y, z);
     invalidate_entity(sprite);
     p.m_ParkEntryTime = g_GameState.m_Date.m_MonthYear;
@@ -314,5 +314,8 @@ void staff_update_security_sprite(Peep& staff) {
         staff.m_PeepFlags |= PEEP_FLAG_SLOW_WALK;
     else
         staff.m_PeepFlags &= ~PEEP_FLAG_SLOW_WALK;
+    invalidate_entity(peep_sprite(staff));
     peep_update_action_sprite(staff);
+    take_group_bounds(staff, staff.m_AnimGroup);
+    invalidate_entity(peep_sprite(staff));
 }

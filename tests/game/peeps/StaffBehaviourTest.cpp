@@ -329,6 +329,16 @@ TEST_F(StaffMechanicTest, FarStationEndComesFirstForReasonSix) {
     EXPECT_EQ(TheRide().m_MechanicStatus, RIDE_MECHANIC_FIXING);
 }
 
+TEST_F(StaffMechanicTest, ReasonOneGoesToTheCarFirst) {
+    TheRide().m_BreakdownReason = 1;
+    Peep& m = Mechanic(PEEP_STATE_FIXING);
+    peep_call_state_handler(m);
+    ASSERT_EQ(m.m_SubState, 1);
+    // 12 units short of the car along its direction (-x).
+    EXPECT_EQ(m.m_DestX, SX * 32 + 16 + 12);
+    EXPECT_EQ(m.m_DestY, SY * 32 + 16);
+}
+
 TEST_F(StaffMechanicTest, InspectionCountsAndEnds) {
     TheRide().m_Lifecycle |= RIDE_LIFECYCLE_INSPECTION_DUE;
     Peep& m = Mechanic(PEEP_STATE_INSPECTING);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/core/GameState.h"
+#include "game/core/date.h"
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/sprite.h"
@@ -147,6 +148,14 @@ TEST_F(StaffTest, WagesEachQuarterMonth) {
     const int32_t without = finance_get_cash();
     staff_pay_wages();
     EXPECT_EQ(finance_get_cash(), without);
+}
+
+TEST_F(StaffTest, WagesRunOnTheQuarterMonth) {
+    Hire(1);
+    date_jobs_restore();
+    g_GameState.m_Date.m_MonthProgress = 0x3FFC;
+    date_tick();
+    EXPECT_EQ(g_GameState.m_Park.m_Expenditure[0][STAFF_EXPENDITURE_WAGES], -800 / 4);
 }
 
 TEST_F(StaffTest, ParkStartResetsCountersAndSortsNames) {
