@@ -101,6 +101,22 @@ TEST_F(StaffPatrolTest, OverlayShowsOwnAreaThenTheTypes) {
     EXPECT_EQ(staff_patrol_overlay_colour(2000, 2000), 0x20380000u);
 }
 
+TEST_F(StaffPatrolTest, FiringTakesTheAreaOutOfTheTypeMap) {
+    Peep& a = Hire(0, 1000, 1000);
+    Peep& b = Hire(0, 2000, 2000);
+    Paint(a, 1000, 1000);
+    Paint(b, 2000, 2000);
+    const uint16_t slot = a.m_TargetRide;
+    execute_game_command(GAME_COMMAND_FIRE_STAFF, 0, 0, GAME_COMMAND_FLAG_APPLY, a.m_Index, 0, 0, 0, nullptr, nullptr);
+    EXPECT_EQ(g_GameState.m_Park.m_StaffSlots.m_Flags[slot], 0);
+    int word;
+    uint32_t bit;
+    ASSERT_TRUE(staff_patrol_cell(1000, 1000, &word, &bit));
+    EXPECT_FALSE(staff_type_patrol_map(0)[word] & bit);
+    ASSERT_TRUE(staff_patrol_cell(2000, 2000, &word, &bit));
+    EXPECT_TRUE(staff_type_patrol_map(0)[word] & bit);
+}
+
 TEST_F(StaffPatrolTest, LoadRebuildsTheTypeMaps) {
     Peep& h = Hire(0, 1000, 1000);
     Paint(h, 1000, 1000);
