@@ -36,7 +36,7 @@ std::vector<CoveredRideType> covered_ride_types() {
     for (int facility : {29, 31, 34, 35})
         rides.push_back({facility, TRACK_SET_FLAT_RIDE, false, {121}});
     std::vector<int> test_track = range(0, 17);
-    for (int t : {50, 51, 99, 100, 182, 216})
+    for (int t : {50, 51, 99, 100, 123, 182, 216})
         test_track.push_back(t);
     for (int t = 68; t <= 86; t++)
         test_track.push_back(t);
