@@ -4,6 +4,7 @@
 
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
+#include "game/rides/ride_commands.h"
 #include "game/rides/train.h"
 #include "game/rides/vehicle_cable_lift.h"
 #include "game/rides/vehicle_status.h"
@@ -191,4 +192,64 @@ TEST_F(VehicleCableLift, HaulsATrainUpAndReleasesItAtPoint160) {
     EXPECT_GE(release_to, CABLE_LIFT_RELEASE_POINT);
     EXPECT_GE(release_from, CABLE_LIFT_RELEASE_POINT - 8);
     EXPECT_EQ(tail->m_TrackTypeDir >> 2, TRACK_TYPE_STATION_FRONT);
+}
+
+// ---- Opening ----
+
+namespace {
+
+constexpr int CABLE_LIFT_RIDE_TYPE = 68;  // the type whose defaults build a cable lift
+
+struct VehicleCableLiftOpening : TrackTest {
+    void SetUp() override {
+        TrackTest::SetUp();
+        sprite_pool_reset();
+    }
+    // A circuit whose climb from the station ends in the cable-lift piece: the station, a
+    // climb of 136, the hill and the drop back down, then turns and a straight back.
+    std::vector<int> Circuit() {
+        std::vector<int> types = {1, 1, 1, 6};
+        types.insert(types.end(), 8, 4);
+        for (int t : {123, 14, 15, 0, 16, 0, 16})
+            types.push_back(t);
+        types.insert(types.end(), 20, 0);
+        for (int t : {16, 0, 16, 0})
+            types.push_back(t);
+        return types;
+    }
+};
+
+}  // namespace
+
+TEST_F(VehicleCableLiftOpening, OpeningARideWithItsHillBuildsTheLift) {
+    const int index = ride_create(CABLE_LIFT_RIDE_TYPE, RIDE_OBJECT_NONE);
+    ASSERT_NE(index, RIDE_INDEX_NONE);
+    Ride& r = g_GameState.m_Park.m_Rides[index];
+    track_test_lay(index, Circuit(), {64 * 32, 64 * 32, TRACK_TEST_GROUND + 16, 0});
+    ASSERT_TRUE(r.m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_HILL);
+    r.m_Mode = 1;
+    r.m_Entrances[0] = uint16_t(64 | 63 << 8);
+    r.m_Exits[0] = uint16_t(64 | 65 << 8);
+    ASSERT_EQ(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, index, RIDE_STATUS_OPEN,
+                                 0, 0, nullptr, nullptr),
+              0);
+    ASSERT_TRUE(r.m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_BUILT);
+    const Vehicle* lift = vehicle_get(r.m_CableLiftVehicle);
+    ASSERT_NE(lift, nullptr);
+    EXPECT_EQ(lift->m_RideObject, RIDE_OBJECT_NONE);
+    // Closed and opened again, the ride has one lift of five cars.
+    ASSERT_EQ(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, index, RIDE_STATUS_CLOSED,
+                                 0, 0, nullptr, nullptr),
+              0);
+    ASSERT_EQ(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, index, RIDE_STATUS_OPEN,
+                                 0, 0, nullptr, nullptr),
+              0);
+    int cars = 0;
+    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
+        const SpriteRecord* s = sprite_get(uint16_t(i));
+        if (s->m_Kind == SPRITE_KIND_VEHICLE && vehicle_of(s)->m_Ride == index &&
+            vehicle_of(s)->m_RideObject == RIDE_OBJECT_NONE)
+            ++cars;
+    }
+    EXPECT_EQ(cars, CABLE_LIFT_CAR_COUNT);
 }
