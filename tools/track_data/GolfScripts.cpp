@@ -69,8 +69,13 @@ std::vector<VehicleMotionPoint> golf_script(int kind, int type, const std::vecto
                 out.push_back(instruction(CHOOSE));
             }
         }
-        if (piece == GOLF_TEE && int(i) == TEE_RELEASE)
+        if (piece == GOLF_TEE && int(i) == TEE_RELEASE) {
+            // Kind 9 is also the players' kind as the trains are built: they choose
+            // their path here before leaving the tee.
+            if (kind == GOLF_KIND_FIRST)
+                out.push_back(instruction(CHOOSE));
             out.push_back(instruction(player ? CHOOSE : RELEASE));
+        }
         VehicleMotionPoint p = run[i];
         p.m_Y = int16_t(p.m_Y + offset);
         out.push_back(p);

@@ -201,7 +201,8 @@ TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
                 }
                 const bool player = (kind & 1) == 0;
                 if (type == 1) {
-                    EXPECT_EQ(instructions, player ? (std::vector<int>{1, 4, 5, 2, 7}) : (std::vector<int>{2, 7, 6}));
+                    const std::vector<int> ball = kind == 9 ? std::vector<int>{2, 7, 7, 6} : std::vector<int>{2, 7, 6};
+                    EXPECT_EQ(instructions, player ? (std::vector<int>{1, 4, 5, 2, 7}) : ball);
                 } else {
                     EXPECT_TRUE(instructions.empty());
                 }

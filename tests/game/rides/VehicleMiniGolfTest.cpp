@@ -149,10 +149,25 @@ TEST_F(VehicleMiniGolf, BrokenLinksStopTheCarAndBallsFollowThePath) {
 
     SetUp();
     m_Player->m_TrackProgress = 36;  // the last points of their tee runs
-    m_Ball->m_TrackProgress = 34;
+    m_Ball->m_TrackProgress = 35;
     m_Player->m_MotionKind = 14;
     Tick();
     EXPECT_EQ(m_Player->m_TrackTypeDir >> 2, 0);
     EXPECT_EQ(m_Ball->m_TrackTypeDir >> 2, 0);
     EXPECT_EQ(m_Ball->m_MotionKind, 13);
+}
+
+// Trains are built with every car on kind 9 at point 15 of the tee: the player chooses
+// its path before it leaves the tee, and its ball takes that path on the next piece.
+TEST_F(VehicleMiniGolf, PlayersBuiltOnKind9ChooseTheirPathOnTheTee) {
+    for (Vehicle* v : {m_Player, m_Ball}) {
+        v->m_MotionKind = 9;
+        v->m_TrackProgress = 15;
+    }
+    for (int t = 0; t < 200 && (m_Ball->m_TrackTypeDir >> 2) == TRACK_TYPE_STATION_FRONT; ++t)
+        Tick();
+    ASSERT_EQ(m_Ball->m_TrackTypeDir >> 2, 0);
+    const int kind = m_Player->m_MotionKind;
+    EXPECT_TRUE(kind == 10 || kind == 12 || kind == 14) << kind;
+    EXPECT_EQ(m_Ball->m_MotionKind, kind - 1);
 }
