@@ -227,3 +227,27 @@ TEST_F(VehicleBoat, ComesBackOntoTheTrackAtTheReturnPoint) {
     EXPECT_EQ(boat->m_TrackProgress, 0);
     EXPECT_EQ(s->m_Y, ROW * 32 + 16);
 }
+
+// A boat left to roam the lake for a long trip stays on open water inside it.
+TEST_F(VehicleBoat, ARoamingBoatStaysOnOpenWater) {
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_POWERED);
+    write_le32(g_VehicleTestObject + RIDE_OBJECT_FLAGS, RIDE_OBJECT_FLAG_BOATS_RETURN_LATE);
+    Vehicle* boat = Boat(65, 65, 2);
+    boat->m_TrackTypeDir = uint16_t(66 + 256 * 65);
+    boat->m_TopSpeed = 10;
+    boat->m_Power = 50;
+    const SpriteRecord* s = reinterpret_cast<const SpriteRecord*>(boat);
+    int tiles = 0;
+    uint16_t last = 0xFFFF;
+    for (int t = 0; t < 1500; ++t) {
+        vehicle_update_boat(boat);
+        ASSERT_EQ(boat->m_Status, VEHICLE_STATUS_HIRE_BOAT) << t;
+        ASSERT_TRUE(boat_tile_is_open_water(boat, s->m_X, s->m_Y)) << t << ": " << s->m_X / 32 << ", " << s->m_Y / 32;
+        EXPECT_EQ(boat->m_TrackX, s->m_X & ~31);
+        const uint16_t tile = uint16_t((s->m_X >> 5) | (s->m_Y >> 5) << 8);
+        if (tile != last)
+            ++tiles;
+        last = tile;
+    }
+    EXPECT_GT(tiles, 5);
+}
