@@ -171,3 +171,22 @@ TEST_F(VehicleMiniGolf, PlayersBuiltOnKind9ChooseTheirPathOnTheTee) {
     EXPECT_TRUE(kind == 10 || kind == 12 || kind == 14) << kind;
     EXPECT_EQ(m_Ball->m_MotionKind, kind - 1);
 }
+
+// A ball told to wait for the hold stands while another ball of the ride holds a point on
+// its piece, then takes the hold itself.
+TEST_F(VehicleMiniGolf, ABallWaitsWhileAnotherHoldsThePiece) {
+    Vehicle* other = Golfer(9, 20, true);
+    vehicle_test_ring({m_Player, m_Ball, other});
+    other->m_GolfFlags = GOLF_HOLDING;
+    m_Player->m_GolfWait = 255;
+    m_Ball->m_GolfFlags = GOLF_WAIT_FOR_HOLD;
+    m_Ball->m_TrackProgress = 20;  // past the tee's hand-over
+    const int progress = m_Ball->m_TrackProgress;
+    Tick();
+    Tick();
+    EXPECT_EQ(m_Ball->m_TrackProgress, progress);
+    other->m_TrackX = uint16_t(other->m_TrackX + 32);
+    Tick();
+    EXPECT_GT(m_Ball->m_TrackProgress, progress);
+    EXPECT_EQ(m_Ball->m_GolfFlags, GOLF_HOLDING);
+}
