@@ -57,11 +57,12 @@ protected:
         return e;
     }
     // Paints the element as the tile painter would, seen from view direction d.
-    std::vector<PaintCall> Paint(TileElement* e, int d, int zoom = 0) {
+    std::vector<PaintCall> Paint(TileElement* e, int d, int zoom = 0, uint16_t land = LAND) {
         scenery_test_paint_session(m_Target, COL * 32, ROW * 32, 0, zoom);
         g_PaintSession.m_PaintFlags = 0;
         paint_supports_reset();
-        paint_set_segment_heights_flat(LAND);
+        paint_set_segment_heights_flat(land);
+        g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;  // the land was painted
         paint_tunnels_reset();
         PaintCallLog log;
         paint_entrance_element(e, d, H);
@@ -178,6 +179,20 @@ TEST_F(EntrancePaint, ExitHasLowBoxesNoSignAndLowerTop) {
     EXPECT_EQ(calls[1], (PaintCall{(22711u | RIDE_WORD) + 4, H, 28, 2, 36, 2, 28, H}));
     EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, H + 40);
     EXPECT_EQ(g_PaintTunnels.m_LeftCount, 1);
+}
+
+TEST_F(EntrancePaint, RaisedGatesStandOnSupportsInTheirColour) {
+    // Raised over the land: wooden supports in the supports colour follow the pieces.
+    TileElement* e = Entrance(ENTRANCE_KIND_RIDE_EXIT);
+    std::vector<PaintCall> calls = Paint(e, 0, 0, H - 32);
+    ASSERT_GT(calls.size(), 2u);
+    for (size_t i = 2; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i].m_Image & ~IMAGE_ID_INDEX_MASK, 0x20B80000u) << calls[i];
+    tile_element_set_ghost(e, true);
+    calls = Paint(e, 0, 0, H - 32);
+    ASSERT_GT(calls.size(), 2u);
+    for (const PaintCall& c : calls)
+        EXPECT_EQ(c.m_Image & ~IMAGE_ID_INDEX_MASK, 0x21780000u) << c;
 }
 
 TEST_F(EntrancePaint, DesignSceneryShowsOnlyTheSelectionRide) {
