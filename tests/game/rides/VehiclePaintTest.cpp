@@ -245,6 +245,7 @@ TEST_F(VehiclePaint, SpecialKindsTable) {
         int m_Restraint, m_Riders;
         uint32_t m_Velocity;
         std::vector<uint32_t> m_Indices;
+        uint8_t m_Golf = 0;
     };
     const Case cases[] = {
         {"swinging seat", 2, 0, 0, 0, {G0 + 2, G0 + 1}},
@@ -255,6 +256,9 @@ TEST_F(VehiclePaint, SpecialKindsTable) {
         {"side splash too slow", 11, 0, 0, 0x50000, {}},
         {"side splash", 11, 0, 0, 0x60000, {29095}},
         {"two parts", 16, 0, 0, 0, {G0, G0 + 1}},
+        {"four seats spinning", 15, 0, 2, 0, {G0, G0 + 72, G0 + 144}},
+        {"golf ball at rest", 6, 0, 0, 0, {}},
+        {"golf ball moving", 6, 0, 0, 0, {G0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_What);
@@ -263,6 +267,7 @@ TEST_F(VehiclePaint, SpecialKindsTable) {
         m_Car->m_RestraintPosition = uint8_t(c.m_Restraint);
         m_Car->m_RiderCount = uint8_t(c.m_Riders);
         m_Car->m_Velocity = int32_t(c.m_Velocity);
+        m_Car->m_GolfAnimation = c.m_Golf;
         std::vector<uint32_t> got;
         for (const PaintCall& call : Paint(0))
             got.push_back(call.m_Image & 0x7FFFF);
