@@ -374,9 +374,12 @@ Sources make_sources() {
         row.m_Blocks = own == 95 ? 4 : own == 111 ? 16 : own == 66 || own == 123 ? 9 : 0;
         flat[own] = row;
     }
+    // Stalls and facilities: a station of one tile that serves guests (and joins the
+    // footpath) on its front side.
     for (int single : {118, 121}) {
         flat[single].m_Blocks = 1;
         set_shape(flat[single], TRACK_SHAPE_FOOTPRINT, 1, 0);
+        flat[single].m_Sides = 0x31;
     }
     for (int t : {1, 2, 3})
         flat[t].m_Sides = 0x1A;
