@@ -15,6 +15,7 @@
 #include "game/peeps/peep_daily.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride_running_cost.h"
+#include "game/rides/ride_upkeep.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_LOAN_INTEREST, finance_pay_loan_interest},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_PROBLEMS, peep_check_park_problems},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_RIDE_ENTRANCES, rides_update_quarter_month},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_DUCKS, misc_ducks_quarter_month},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, park_update_histories_and_owned_land},
     {DATE_JOB_HALF_MONTH, DATE_HALF_MONTH_RIDES, rides_update_fortnightly},

@@ -682,6 +682,9 @@ const char* file_get_fixed_name(int index) {
     case 0: return "g1.dat";
     case 1: return "plugin.idx";
     case 2: return "game.cfg";
+    case 9: return "temp.qds";
+    case 10: return "auto.qds";
+    case 11: return "dezu.qds";
     default: return "";
     }
 }

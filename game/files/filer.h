@@ -156,6 +156,6 @@ void filer_find_close();
 void keystream_set_seed(int index, uint32_t value);
 void keystream_fill(uint8_t* buffer, uint32_t length);
 
-// 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 5 the title-screen park;
-// others "".
+// 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 5 the title-screen park,
+// 9 to 11 the quick dumps "temp.qds", "auto.qds" and "dezu.qds"; others "".
 const char* file_get_fixed_name(int index);
