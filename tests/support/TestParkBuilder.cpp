@@ -15,6 +15,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/peeps/peep_types.h"
+#include "game/peeps/staff.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_object.h"
@@ -104,6 +105,10 @@ bool TestParkBuilder::Objects() {
 }
 
 bool TestParkBuilder::Land() {
+    if (m_MapSize != 0 && !map_set_size(m_MapSize)) {
+        ADD_FAILURE() << "map size " << m_MapSize;
+        return false;
+    }
     map_set_all_land_owned();
     const TileElement* s = map_get_surface_element_at(TEST_PARK_STATION_X * TILE, TEST_PARK_STATION_Y * TILE);
     EXPECT_TRUE(s && (surface_element_get_ownership(s) & OWNERSHIP_OWNED));
@@ -234,6 +239,16 @@ bool TestParkBuilder::Stall(uint16_t price) {
         return false;
     }
     return true;
+}
+
+bool TestParkBuilder::Staff() {
+    const int32_t before = finance_get_cash();
+    m_Park.m_Mechanic = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
+    const int32_t after_mechanic = finance_get_cash();
+    m_Park.m_Handyman = test_park_hire_staff(STAFF_TYPE_HANDYMAN, 62, 68);
+    EXPECT_LE(after_mechanic, before);
+    EXPECT_LE(finance_get_cash(), after_mechanic);
+    return m_Park.m_Mechanic >= 0 && m_Park.m_Handyman >= 0;
 }
 
 bool TestParkBuilder::Build() { return Objects() && Land() && ParkEntrance() && Paths() && Ride() && Open(); }

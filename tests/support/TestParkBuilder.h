@@ -55,6 +55,8 @@ struct TestPark {
     int m_ParkEntranceSlot = -1;  // park entrance object slot
     uint8_t m_Ride = 255;         // the ride of type 72
     uint8_t m_Stall = 255;        // the stall of type 28
+    int m_Mechanic = -1;          // sprite indices of the staff Staff hired
+    int m_Handyman = -1;
 };
 
 class TestParkBuilder {
@@ -65,9 +67,12 @@ public:
     // Object files go into `folder` (a search path of the object manager).
     explicit TestParkBuilder(std::string folder);
 
+    // The map's size in tiles for Land (0: the size the cleared map has).
+    void SetMapSize(int tiles) { m_MapSize = tiles; }
+
     // Each step returns false (with a test failure) when a command or load refuses.
     bool Objects();       // writes and loads the three objects
-    bool Land();          // all land owned
+    bool Land();          // the map size set, all land owned
     bool ParkEntrance();  // command 36
     bool Paths();         // command 18: TEST_PARK_PATHS
     bool Ride();          // command 6, the circuit by command 3, entrance and exit by command 12
@@ -80,11 +85,15 @@ public:
     // (TEST_PARK_ARRIVAL_PATHS) on land the park no longer owns, and the guests' spawn
     // point on its last tile.
     bool Arrivals(uint16_t fee);
+    // A mechanic on the exit path and a handyman on the junction, through command 29;
+    // each hire must be paid from the park's cash.
+    bool Staff();
 
     const TestPark& Park() const { return m_Park; }
 
 private:
     std::string m_Folder;
+    int m_MapSize = 0;
     TestPark m_Park;
 };
 

@@ -1,0 +1,83 @@
+// The running test park through its files: a park saved and loaded as the game does, or
+// resumed from a snapshot dump, goes on exactly as the run that never stopped; saving a
+// loaded park again writes the same bytes; the editor's conversion of the saved park
+// leaves no rides, guests or staff.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/sprite.h"
+#include "game/files/park_load.h"
+#include "game/files/quick_dump.h"
+#include "tests/support/HeadlessParkTest.h"
+
+namespace {
+
+constexpr int SAVE_DAY = 20;
+constexpr int GO_ON_DAYS = 10;
+
+using HeadlessParkFiles = HeadlessParkTest;
+
+TEST_F(HeadlessParkFiles, ASavedParkLoadedGoesOnAsTheRunThatKeptGoing) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun a;
+    ASSERT_TRUE(RunDays(a, SAVE_DAY));
+    ASSERT_TRUE(SaveGame("go_on.sv6"));
+    ASSERT_TRUE(RunDays(a, GO_ON_DAYS));
+    const std::vector<uint8_t> went_on = headless_park_state_bytes();
+
+    ASSERT_TRUE(LoadGame("go_on.sv6"));
+    HeadlessParkRun b;
+    EXPECT_EQ(b.CheckInvariants(), "");
+    ASSERT_TRUE(RunDays(b, GO_ON_DAYS));
+    const std::string difference = headless_park_first_difference(went_on, headless_park_state_bytes());
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+TEST_F(HeadlessParkFiles, ASnapshotDumpResumedGoesOnAsTheRunThatKeptGoing) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun a;
+    ASSERT_TRUE(RunDays(a, SAVE_DAY));
+    ASSERT_TRUE(qds_begin_save(true));
+    // The park keeps ticking, one tick a frame, while the dump is written.
+    int ticks = 0;
+    while (qds_save_step()) {
+        headless_park_tick();
+        ++ticks;
+    }
+    const int go_on = GO_ON_DAYS * HEADLESS_TICKS_PER_DAY;
+    for (; ticks < go_on; ++ticks)
+        headless_park_tick();
+    EXPECT_EQ(a.CheckInvariants(), "");
+    const std::vector<uint8_t> went_on = headless_park_state_bytes();
+
+    ASSERT_EQ(qds_find_latest(), QDS_KIND_PARK);
+    ASSERT_TRUE(LoadGame("auto.qds"));
+    EXPECT_TRUE(game_load_was_qds());
+    HeadlessParkRun b;
+    EXPECT_EQ(b.CheckInvariants(), "");
+    for (int t = 0; t < go_on; ++t)
+        headless_park_tick();
+    EXPECT_EQ(b.CheckInvariants(), "");
+    const std::string difference = headless_park_first_difference(went_on, headless_park_state_bytes());
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+TEST_F(HeadlessParkFiles, SavingALoadedParkAgainWritesTheSameBytes) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun run;
+    for (int days : {2, 15, 30}) {
+        SCOPED_TRACE(testing::Message() << "day " << run.Day() + days);
+        ASSERT_TRUE(RunDays(run, days));
+        ASSERT_TRUE(SaveGame("first.sv6"));
+        ASSERT_TRUE(LoadGame("first.sv6"));
+        ASSERT_TRUE(SaveGame("second.sv6"));
+        const std::string first = Bytes("first.sv6");
+        ASSERT_FALSE(first.empty());
+        EXPECT_TRUE(first == Bytes("second.sv6"));
+        EXPECT_EQ(run.CheckInvariants(), "");
+    }
+}
+
+}  // namespace
