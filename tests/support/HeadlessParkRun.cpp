@@ -131,16 +131,28 @@ std::string headless_park_first_difference(const std::vector<uint8_t>& a, const 
         return format("sizes differ: %zu and %zu", a.size(), b.size());
     size_t first = a.size();
     size_t count = 0;
+    std::string regions;  // the first few regions that differ, each named once
+    std::string last_region;
+    int named = 0;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            first = first == a.size() ? i : first;
-            ++count;
+        if (a[i] == b[i])
+            continue;
+        first = first == a.size() ? i : first;
+        ++count;
+        if (named < 6) {
+            std::string region = headless_park_region(i);
+            const std::string base = region.substr(0, region.find(" (+"));
+            if (base != last_region) {
+                regions += format("\n  at %zu: ", i) + region + format(", %02zx against %02zx", a[i], b[i]);
+                last_region = base;
+                ++named;
+            }
         }
     }
     if (count == 0)
         return {};
     return format("first difference at %zu (", first) + headless_park_region(first) +
-           format("): %zu bytes differ, %02zx against %02zx", count, a[first], b[first]);
+           format("), %zu bytes differ; first regions:", count) + regions;
 }
 
 int64_t headless_park_ledger_sum() {

@@ -3,13 +3,16 @@
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
+#include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/rides/track_data.h"
+#include "tests/support/LanguageFileBuilder.h"
 #include "tests/support/ParkFileFixtures.h"
 
 namespace {
@@ -25,6 +28,15 @@ void HeadlessParkTest::SetUp() {
     guest_trails_restart();
     track_data_init_motion();
     qds_set_clock(fixed_clock);
+    // Names in the list order compare as text: the guests' and staff's names must differ.
+    const std::string language = make_language_file({
+        {767, "Guest \x7C"},
+        {768, "Handyman \x7C"},
+        {769, "Mechanic \x7C"},
+        {770, "Security Guard \x7C"},
+        {771, "Entertainer \x7C"},
+    });
+    ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
 }
 
 void HeadlessParkTest::TearDown() {
@@ -32,10 +44,13 @@ void HeadlessParkTest::TearDown() {
     file_abort();
     qds_set_clock(nullptr);
     cGame_Utils_Memory::Destroy();
+    game_text_unload_language();
     TestParkTest::TearDown();
 }
 
 bool HeadlessParkTest::BuildPark() {
+    // A new park's invention list, as the park start leaves it.
+    research_list_set_empty();
     TestParkBuilder builder(m_Resources.Path());
     if (!builder.Build() || !builder.Arrivals(FEE) || !builder.Stall(STALL_PRICE) || !builder.Staff())
         return false;
@@ -76,7 +91,7 @@ bool HeadlessParkTest::SaveGame(const char* name) {
     return ok;
 }
 
-bool HeadlessParkTest::LoadGame(const char* name) {
+bool HeadlessParkTest::LoadGame(const char* name, bool start_play) {
     game_mode_scenario_begin();
     if (!game_load_begin(name, FILER_PATH_DOCUMENTS)) {
         ADD_FAILURE() << "load " << name << " not begun";
@@ -85,7 +100,7 @@ bool HeadlessParkTest::LoadGame(const char* name) {
     int error = 0;
     const bool ok = park_file_fixture_run(game_load_step, &error) == 1;
     EXPECT_TRUE(ok) << "load " << name << ", error " << error;
-    if (ok)
+    if (ok && start_play)
         game_mode_park_start();
     return ok;
 }

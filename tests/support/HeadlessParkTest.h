@@ -29,7 +29,8 @@ protected:
 
     // Whole stepwise saves and loads in the test's folder: false (with a failure) on error.
     bool SaveGame(const char* name);
-    bool LoadGame(const char* name);  // the load steps, then the start of play
+    // The load steps, then (unless `start_play` is false) the mode machine's start of play.
+    bool LoadGame(const char* name, bool start_play = true);
     std::string Bytes(const char* name) const { return read_file(m_Documents.File(name)); }
 
     const TestPark& Park() const { return m_Park; }

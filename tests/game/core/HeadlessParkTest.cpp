@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/core/GameState.h"
+#include "game/core/sprite.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"

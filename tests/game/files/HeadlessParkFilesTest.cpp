@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
@@ -24,10 +25,17 @@ TEST_F(HeadlessParkFiles, ASavedParkLoadedGoesOnAsTheRunThatKeptGoing) {
     HeadlessParkRun a;
     ASSERT_TRUE(RunDays(a, SAVE_DAY));
     ASSERT_TRUE(SaveGame("go_on.sv6"));
+    const std::vector<uint8_t> saved = headless_park_state_bytes();
     ASSERT_TRUE(RunDays(a, GO_ON_DAYS));
     const std::vector<uint8_t> went_on = headless_park_state_bytes();
 
-    ASSERT_TRUE(LoadGame("go_on.sv6"));
+    // Loading a sound park and starting play in it change nothing.
+    ASSERT_TRUE(LoadGame("go_on.sv6", false));
+    const std::string loaded = headless_park_first_difference(saved, headless_park_state_bytes());
+    EXPECT_TRUE(loaded.empty()) << "loaded: " << loaded;
+    game_mode_park_start();
+    const std::string started = headless_park_first_difference(saved, headless_park_state_bytes());
+    EXPECT_TRUE(started.empty()) << "play started: " << started;
     HeadlessParkRun b;
     EXPECT_EQ(b.CheckInvariants(), "");
     ASSERT_TRUE(RunDays(b, GO_ON_DAYS));
