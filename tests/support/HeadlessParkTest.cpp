@@ -52,7 +52,9 @@ bool HeadlessParkTest::BuildPark() {
     // A new park's invention list, as the park start leaves it.
     research_list_set_empty();
     TestParkBuilder builder(m_Resources.Path());
-    if (!builder.Build() || !builder.Arrivals(FEE) || !builder.Stall(STALL_PRICE) || !builder.Staff())
+    if (!builder.Objects() || !builder.SetUpObjects() || !builder.Land() || !builder.ParkEntrance() ||
+        !builder.Paths() || !builder.Ride() || !builder.Open() || !builder.Arrivals(FEE) ||
+        !builder.Stall(STALL_PRICE) || !builder.Staff())
         return false;
     m_Park = builder.Park();
     if (game_command_issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, GAME_COMMAND_FLAG_APPLY, m_Park.m_Ride, 0, RIDE_PRICE, 0,

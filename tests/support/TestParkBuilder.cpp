@@ -14,6 +14,7 @@
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
+#include "game/map/plugin.h"
 #include "game/peeps/peep_types.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride.h"
@@ -102,6 +103,14 @@ bool TestParkBuilder::Objects() {
         }
     }
     return true;
+}
+
+bool TestParkBuilder::SetUpObjects() {
+    plugin_reinit_all();
+    uint8_t slots[RIDE_TYPE_OBJECT_MAP_BYTES];
+    const int n = ride_type_object_list(RIDE_TYPE, slots, RIDE_TYPE_OBJECT_MAP_BYTES);
+    EXPECT_EQ(n, 1) << "objects of ride type " << int(RIDE_TYPE);
+    return n == 1 && slots[0] == m_Park.m_CarSlot;
 }
 
 bool TestParkBuilder::Land() {

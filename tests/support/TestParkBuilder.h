@@ -71,7 +71,10 @@ public:
     void SetMapSize(int tiles) { m_MapSize = tiles; }
 
     // Each step returns false (with a test failure) when a command or load refuses.
-    bool Objects();       // writes and loads the three objects
+    bool Objects();  // writes and loads the three objects
+    // The loaded objects set up as the game sets them up after its loads (their ride-type
+    // lists and images); without it a ride's settings check finds no object for its type.
+    bool SetUpObjects();
     bool Land();          // the map size set, all land owned
     bool ParkEntrance();  // command 36
     bool Paths();         // command 18: TEST_PARK_PATHS
