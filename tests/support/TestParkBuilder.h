@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/support/ObjectTestFolders.h"
 
@@ -57,6 +58,8 @@ struct TestPark {
     uint8_t m_Stall = 255;        // the stall of type 28
     int m_Mechanic = -1;          // sprite indices of the staff Staff hired
     int m_Handyman = -1;
+    std::vector<uint8_t> m_MoreRides;  // ManyRides' rides and stalls, in order along the path
+    std::vector<uint8_t> m_MoreStalls;
 };
 
 class TestParkBuilder {
@@ -91,10 +94,22 @@ public:
     // A mechanic on the exit path and a handyman on the junction, through command 29;
     // each hire must be paid from the park's cash.
     bool Staff();
+    // Rides and stalls side by side: `count` - 1 more copies of the ride, each with its
+    // entrance, exit and queue, along one main path going on east from the first ride's
+    // exit path, with a stall (drinks at `stall_price`) facing the path beside each one.
+    // Needs the map wide enough (SetMapSize) for the count.
+    bool ManyRides(int count, uint16_t stall_price);
+    // Tiles from one ride's first station piece to the next one's.
+    static int RideSpacing();
 
     const TestPark& Park() const { return m_Park; }
 
 private:
+    bool RideAt(int station_x, uint8_t* ride);
+    bool StallAt(int tx, int ty, int direction, uint16_t price, uint8_t* stall);
+    // Removes the path at land height and lays it again with its connections worked out.
+    bool Relay(int tx, int ty);
+
     std::string m_Folder;
     int m_MapSize = 0;
     TestPark m_Park;

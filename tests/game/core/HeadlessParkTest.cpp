@@ -7,6 +7,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/sprite.h"
+#include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
@@ -84,6 +85,29 @@ TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
     }
     const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
     EXPECT_TRUE(difference.empty()) << difference;
+}
+
+TEST_F(HeadlessPark, ManyRidesSideBySideKeepEveryInvariantForAWeek) {
+    constexpr int RIDES = 4;
+    research_list_set_empty();
+    TestParkBuilder builder(m_Resources.Path());
+    builder.SetMapSize(TEST_PARK_STATION_X + RIDES * TestParkBuilder::RideSpacing() + 8);
+    ASSERT_TRUE(builder.Objects() && builder.SetUpObjects() && builder.Land() && builder.ParkEntrance() &&
+                builder.Paths() && builder.Ride() && builder.Open() && builder.Arrivals(FEE) &&
+                builder.ManyRides(RIDES, STALL_PRICE));
+    const TestPark& park = builder.Park();
+    ASSERT_EQ(park.m_MoreRides.size(), size_t(RIDES - 1));
+    ASSERT_EQ(park.m_MoreStalls.size(), size_t(RIDES - 1));
+    HeadlessParkRun run;
+    ASSERT_TRUE(RunDays(run, 7));
+    int ridden = 0;
+    for (uint8_t r : park.m_MoreRides)
+        ridden += g_GameState.m_Park.m_Rides[r].m_TotalCustomers > 0 ? 1 : 0;
+    EXPECT_GT(ridden, 0);
+    int sold = 0;
+    for (uint8_t r : park.m_MoreStalls)
+        sold += g_GameState.m_Park.m_Rides[r].m_TotalCustomers > 0 ? 1 : 0;
+    EXPECT_GT(sold, 0);
 }
 
 }  // namespace
