@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "game/core/le_fields.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/files/filer.h"
+#include "game/files/park_load.h"
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -283,5 +287,64 @@ void BM_ParkTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// ---- The same park through the park files ----
+
+std::string s_Folder;
+
+bool file_setup() {
+    if (!s_Folder.empty())
+        return true;
+    char pattern[] = "/tmp/pw-tick-park-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    s_Folder = pattern;
+    std::atexit([] { std::filesystem::remove_all(s_Folder); });
+    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Folder.c_str());
+    return true;
+}
+
+bool run_steps(int (*step)(int*, int*)) {
+    int percent = 0;
+    for (int i = 0; i < 10000; ++i) {
+        int error = 0;
+        const int r = step(&percent, &error);
+        if (r == 1)
+            return true;
+        if (error != 0)
+            return false;
+    }
+    return false;
+}
+
+bool save_park() { return game_save_begin("tick.sv6", FILER_PATH_DOCUMENTS) && run_steps(game_save_step); }
+
+void BM_SaveTickPark(benchmark::State& state) {
+    make_object();
+    RideObjectLookupGuard objects(bench_object);
+    if (!file_setup())
+        return state.SkipWithError("no folder");
+    build_park();
+    for (auto _ : state)
+        if (!save_park())
+            return state.SkipWithError("save failed");
+    state.counters["bytes"] = double(std::filesystem::file_size(s_Folder + "/tick.sv6"));
+}
+BENCHMARK(BM_SaveTickPark)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTickPark(benchmark::State& state) {
+    make_object();
+    RideObjectLookupGuard objects(bench_object);
+    if (!file_setup())
+        return state.SkipWithError("no folder");
+    build_park();
+    if (!save_park())
+        return state.SkipWithError("save failed");
+    for (auto _ : state)
+        if (!game_load_begin("tick.sv6", FILER_PATH_DOCUMENTS) || !run_steps(game_load_step))
+            return state.SkipWithError("load failed");
+    state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
+}
+BENCHMARK(BM_LoadTickPark)->Unit(benchmark::kMillisecond);
 
 }  // namespace

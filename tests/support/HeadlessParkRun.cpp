@@ -163,7 +163,16 @@ int64_t headless_park_ledger_sum() {
     return sum;
 }
 
-HeadlessParkRun::HeadlessParkRun() : m_StartCash(finance_get_cash()), m_StartLedger(headless_park_ledger_sum()) {}
+HeadlessParkRun::HeadlessParkRun() { TakeCash(); }
+
+void HeadlessParkRun::TakeCash() {
+    m_Cash = finance_get_cash();
+    m_Ledger = headless_park_ledger_sum();
+    m_OldestMonth = 0;
+    for (int32_t cell : g_GameState.m_Park.m_Expenditure[EXPENDITURE_MONTHS - 1])
+        m_OldestMonth += cell;
+    m_MonthYear = g_GameState.m_Date.m_MonthYear;
+}
 
 bool HeadlessParkRun::RunDays(int days, const std::function<void(int day, int tick)>& before_tick) {
     for (int d = 0; d < days; ++d) {
@@ -182,7 +191,7 @@ bool HeadlessParkRun::RunDays(int days, const std::function<void(int day, int ti
     return true;
 }
 
-std::string HeadlessParkRun::CheckInvariants() const {
+std::string HeadlessParkRun::CheckInvariants() {
     std::string out;
     ParkState& park = g_GameState.m_Park;
     if (!sprite_pool_check())
@@ -250,11 +259,17 @@ std::string HeadlessParkRun::CheckInvariants() const {
             add(out, format("ride %zu station links changed by relinking", size_t(i)));
     }
 
-    const int64_t cash = finance_get_cash();
-    const int64_t ledger = headless_park_ledger_sum();
-    if (cash - m_StartCash != ledger - m_StartLedger)
-        add(out,
-            format("cash moved by %zu, the ledger by %zu", size_t(cash - m_StartCash), size_t(ledger - m_StartLedger)));
+    // A check at least once a month: at most one turn of the table since the last.
+    const int64_t cash_moved = int64_t(finance_get_cash()) - m_Cash;
+    const int64_t dropped = g_GameState.m_Date.m_MonthYear != m_MonthYear ? m_OldestMonth : 0;
+    const int64_t ledger_moved = headless_park_ledger_sum() - (m_Ledger - dropped);
+    if (cash_moved != ledger_moved) {
+        char line[96];
+        std::snprintf(line, sizeof line, "cash moved by %lld, the ledger by %lld", static_cast<long long>(cash_moved),
+                      static_cast<long long>(ledger_moved));
+        add(out, line);
+    }
+    TakeCash();
 
     size_t ghosts = 0;
     for (int ty = 0; ty < MAP_TILE_COLUMNS; ++ty) {

@@ -30,7 +30,7 @@ std::string headless_park_first_difference(const std::vector<uint8_t>& a, const 
 
 class HeadlessParkRun {
 public:
-    // Takes the start: cash and the ledger's sum, for the cash invariant.
+    // Takes the start: cash and the ledger, for the cash invariant.
     HeadlessParkRun();
 
     // Runs whole days, the invariants checked after each; `before_tick` (may be empty)
@@ -38,14 +38,20 @@ public:
     // invariant, with Failure() naming it.
     bool RunDays(int days, const std::function<void(int day, int tick)>& before_tick = {});
     // Every invariant now: empty when all hold, else the broken ones separated by "; ".
-    std::string CheckInvariants() const;
+    // The cash invariant compares the cash's change since the last check with the
+    // ledger's, the month the table drops at a month's turn counted in.
+    std::string CheckInvariants();
 
     int Day() const { return m_Day; }
     const std::string& Failure() const { return m_Failure; }
 
 private:
-    int32_t m_StartCash;
-    int64_t m_StartLedger;
+    void TakeCash();
+
+    int32_t m_Cash;
+    int64_t m_Ledger;
+    int64_t m_OldestMonth;  // the sum of the ledger's oldest month, dropped at the next turn
+    uint16_t m_MonthYear;
     int m_Day = 0;
     std::string m_Failure;
 };

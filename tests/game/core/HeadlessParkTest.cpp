@@ -3,6 +3,7 @@
 // and a forced breakdown is mended by the hired mechanic. Two runs agree byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "game/core/GameState.h"
@@ -20,8 +21,14 @@ namespace {
 
 constexpr int YEAR_DAYS = (HEADLESS_TICKS_PER_YEAR + HEADLESS_TICKS_PER_DAY - 1) / HEADLESS_TICKS_PER_DAY;
 constexpr int BREAKDOWN_DAY = 60;
-constexpr int YEARS = 1;
-constexpr int EXPENDITURE_RIDE_RUNNING_COSTS = 1;  // of the determinism check; more by hand in the release tree
+constexpr int EXPENDITURE_RIDE_RUNNING_COSTS = 1;
+
+// Years of the determinism check: 1, or PW_HEADLESS_YEARS (1 to 50) for a longer run by hand.
+int determinism_years() {
+    const char* text = std::getenv("PW_HEADLESS_YEARS");
+    const int years = text ? std::atoi(text) : 1;
+    return years >= 1 && years <= 50 ? years : 1;
+}
 
 int64_t ledger_category(int category) {
     int64_t sum = 0;
@@ -81,7 +88,7 @@ TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
         }
         ASSERT_TRUE(BuildPark());
         HeadlessParkRun run;
-        ASSERT_TRUE(RunDays(run, YEARS * YEAR_DAYS));
+        ASSERT_TRUE(RunDays(run, determinism_years() * YEAR_DAYS));
     }
     const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
     EXPECT_TRUE(difference.empty()) << difference;
