@@ -63,6 +63,8 @@ TEST_F(HeadlessPark, AYearKeepsEveryInvariantAndTheParkWorks) {
         });
     }
     const Ride& ride = g_GameState.m_Park.m_Rides[Park().m_Ride];
+    // The year's cost follows the guests: the figure for the closing note.
+    RecordProperty("guests_entered", int(g_GameState.m_Park.m_Admissions.m_EnteredTotal));
     EXPECT_TRUE(ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED);
     EXPECT_NE(ride.m_Excitement, RIDE_RATING_NONE);
     EXPECT_NE(ride.m_Value, RIDE_VALUE_NONE);
