@@ -167,6 +167,16 @@ TEST_F(PersonWindow, RenamingToAnEmptyTextIsRefused) {
     EXPECT_EQ(person_window_adjust_string(p.m_Index, r, 1, "A very long name that goes on and on and on"), 0);
     EXPECT_EQ(r->m_Message, 0);
     EXPECT_NE(p.m_NameId, name);
+
+    // A name another person has: the refusal's message is its title and reason.
+    park_test_load_texts({TEXT_CANT_RENAME, TEXT_NAME_IN_USE});
+    Peep& q = AddGuest(11, 11);
+    r = new_record();
+    peep_fill_window_data(q.m_Index, r);
+    EXPECT_EQ(person_window_adjust_string(q.m_Index, r, 1, "A very long name that goes on and on and on"),
+              TEXT_NAME_IN_USE);
+    peep_fill_window_data(q.m_Index, r);
+    EXPECT_STREQ(r->m_MessageText, "T1454\nT825");
 }
 
 // ---- Filling ----
@@ -200,6 +210,7 @@ TEST_F(PersonWindow, TabsAndExtrasByStaffType) {
 
 TEST_F(PersonWindow, StaffOrdersAndCounters) {
     Peep& h = AddStaff(0, 0x09);
+    h.m_ParkEntryTime = 2 * 8 + 3;  // hired in the fourth month of year 3
     h.m_EntrySpending = 1;
     h.m_RideSpending = 2;
     h.m_ItemSpendingTally1 = 3;
@@ -211,6 +222,8 @@ TEST_F(PersonWindow, StaffOrdersAndCounters) {
     EXPECT_EQ(r->m_HandymanOrders[3], 1);
     EXPECT_EQ(r->m_HandymanCounts[0], 1);
     EXPECT_EQ(r->m_HandymanCounts[3], 4);
+    EXPECT_EQ(r->m_HireMonth, 5);
+    EXPECT_EQ(r->m_HireYear, 3);
 
     Peep& m = AddStaff(1, 0x02);
     m.m_EntrySpending = 7;  // rides fixed
