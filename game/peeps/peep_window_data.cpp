@@ -120,6 +120,10 @@ void fill_guest_once(const Peep& p, PersonWindowRecord& r) {
 }
 
 void fill_once(const Peep& p, int sprite, PersonWindowRecord& r) {
+    // Nothing of an earlier person stays; the view word is the caller's.
+    const int32_t argument = r.m_Argument;
+    std::memset(&r, 0, sizeof(r));
+    r.m_Argument = argument;
     for (int i = 0; i < PEEP_WINDOW_PREVIEWS; ++i) {
         ObjectPreviewRecord& preview = r.m_Previews[i];
         preview = ObjectPreviewRecord{};
@@ -350,7 +354,8 @@ void peep_fill_window_data(int sprite, PersonWindowRecord* record) {
         return;
     }
     Peep& p = *peep_of(s);
-    const bool first = r.m_Filled == 0;
+    // A record filled for someone else (a shared record moved on) starts again.
+    const bool first = r.m_Filled == 0 || r.m_Sprite != uint16_t(sprite);
     if (first)
         fill_once(p, sprite, r);
     const bool guest = p.m_PeepType == PEEP_TYPE_GUEST;

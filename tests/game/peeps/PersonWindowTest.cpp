@@ -195,7 +195,8 @@ TEST_F(PersonWindow, TabsAndExtrasByStaffType) {
     for (const Case& c : cases) {
         g_GameState.m_Park.m_Head.m_Flags = c.park_flags;
         Peep& p = c.type < 0 ? AddGuest(10, 10) : AddStaff(uint8_t(c.type));
-        PersonWindowRecord* r = new_record();
+        // One record goes from person to person: each is filled as its own.
+        static PersonWindowRecord* r = new_record();
         peep_fill_window_data(p.m_Index, r);
         EXPECT_EQ(r->m_Filled, 1);
         EXPECT_EQ(r->m_IsGuest, c.type < 0);
