@@ -2,6 +2,7 @@
 
 #include "game/core/game_text.h"
 #include "game/core/sprite.h"
+#include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_info.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/vehicle.h"
@@ -209,6 +210,22 @@ TEST_F(PeepInfo, PreviewImagesByKind) {
     peep_get_preview_image(&r, 0, 0);
     EXPECT_EQ(r.m_Group.m_OffsetX[0], 15);
     EXPECT_EQ(r.m_Group.m_OffsetY[0], 24);
+    // A set that stands with a balloon: kind 3 draws the balloon over the person in its colour.
+    for (int set = 0; set < PEEP_SPRITE_SET_COUNT; ++set) {
+        const uint32_t image = peep_animation_group(set, 0).m_FirstImage + 1;
+        if (image < 10816 || image > 10847)
+            continue;
+        p.m_SpriteSet = uint8_t(set);
+        p.m_BalloonColour = 7;
+        r.m_Kind = 3;
+        peep_get_preview_image(&r, 0, 0);
+        ASSERT_EQ(r.m_Group.m_Count, 2);
+        EXPECT_EQ(r.m_Group.m_Images[1], (image + 32) | (7u << 19) | (1u << 29));
+        r.m_Kind = 0;
+        peep_get_preview_image(&r, 0, 0);
+        EXPECT_EQ(r.m_Group.m_Count, 1);
+        break;
+    }
     r.m_OwnImage = SPRITE_SLOT_COUNT;  // no person: the default image
     peep_get_preview_image(&r, 0, 0);
     EXPECT_EQ(r.m_Group.m_Images[0], OBJECT_PREVIEW_DEFAULT_IMAGE);

@@ -11,6 +11,7 @@
 #include "game/map/plugin_internal.h"
 #include "game/map/plugin_types.h"
 #include "game/peeps/peep_info.h"
+#include "game/peeps/peep_thought.h"
 #include "game/peeps/person_window.h"
 #include "tests/game/peeps/PeepTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -283,6 +284,25 @@ TEST_F(PersonWindow, GuestFillListsThoughtsItemsAndRides) {
     g_GameState.m_Date.m_TickCounter = 1000 + PEEP_WINDOW_FIRST_THOUGHT_TICKS + 1;
     peep_fill_window_data(p.m_Index, r);
     EXPECT_EQ(r->m_NextThoughtTime, g_GameState.m_Date.m_TickCounter + PEEP_WINDOW_NEXT_THOUGHT_TICKS);
+}
+
+// The random thought comes by chance once its time has passed, and never while the window
+// has a view of its own.
+TEST_F(PersonWindow, RandomThoughtOnlyWithoutAView) {
+    for (int32_t view : {1, 0}) {
+        Peep& p = AddGuest(10, 10);
+        PersonWindowRecord* r = new_record();
+        r->m_Argument = view;
+        g_GameState.m_Date.m_TickCounter = 0;
+        peep_fill_window_data(p.m_Index, r);
+        bool thought = false;
+        for (int i = 0; i < 60 && !thought; ++i) {
+            g_GameState.m_Date.m_TickCounter = r->m_NextThoughtTime + 1;
+            peep_fill_window_data(p.m_Index, r);
+            thought = p.m_Thoughts[0].m_Type == PEEP_THOUGHT_RANDOM;
+        }
+        EXPECT_EQ(thought, view == 0);
+    }
 }
 
 TEST_F(PersonWindow, AGoneSlotIsMarked) {
