@@ -98,6 +98,25 @@ TEST_F(PeepInfo, StatusStringsByState) {
     }
 }
 
+// The ride a status names comes with its name; a ride index with no ride names nothing.
+TEST_F(PeepInfo, StatusNamesTheRide) {
+    TestRide fields;
+    Ride& ride = park_test_add_ride(3, fields);
+    ride.m_Name = 1234;
+    ride.m_NameArg = 5;
+    Peep& p = AddGuest(10, 10);
+    p.m_State = PEEP_STATE_QUEUING;
+    p.m_CurrentRide = 3;
+    GameTextArgs args{};
+    EXPECT_EQ(peep_get_status_string(*peep_sprite(p), args, 2), TEXT_PEEP_QUEUING_FOR);
+    EXPECT_EQ(args.m_Bytes[2] | args.m_Bytes[3] << 8, 1234);
+    EXPECT_EQ(args.m_Bytes[4], 5);
+    p.m_CurrentRide = 200;
+    GameTextArgs none{};
+    EXPECT_EQ(peep_get_status_string(*peep_sprite(p), none, 0), TEXT_PEEP_QUEUING_FOR);
+    EXPECT_EQ(none.m_Bytes[0] | none.m_Bytes[1], 0);
+}
+
 TEST_F(PeepInfo, StatusOrNewestThought) {
     Peep& p = AddGuest(10, 10);
     GameTextArgs args{};
