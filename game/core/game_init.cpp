@@ -16,6 +16,7 @@
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/files/track_design_index.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/park_map.h"
@@ -114,7 +115,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"file_entry_list_reset", nullptr},
             },
             // 9: the ride-design index from scratch (ride type code 253)
-            {{"track_design_list_for_ride_type", nullptr}},
+            {{"track_design_list_for_ride_type", track_design_index_startup}},
             // 10: the sprite data (services)
             {},
             // 11
