@@ -18,6 +18,7 @@
 #include "game/core/park_start.h"
 #include "game/files/park_load.h"
 #include "game/files/records.h"
+#include "game/files/track_design_save.h"
 #include "game/files/track_design_scenery.h"
 #include "game/map/footpath_tool.h"
 #include "game/map/park_map.h"
@@ -175,7 +176,7 @@ RideConstructionState* GameInterface::SelectSpecialTrackPiece(int piece) {
     ride_construction_refresh();
     return g_RideConstruction.m_Record;
 }
-void GameInterface::BeginTrackDesignScenerySelect() { track_design_scenery_select_begin(); }
+void GameInterface::BeginTrackDesignScenerySelect() { track_design_scenery_select_begin(track_design_source_ride()); }
 void GameInterface::EndTrackDesignScenerySelect() { track_design_scenery_select_end(); }
 
 RideSelectorTabs* GameInterface::GetRideSelectorGroups() {
