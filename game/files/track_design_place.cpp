@@ -300,8 +300,9 @@ bool place_maze(int x0, int y0, int z, int16_t* lift, int32_t* cost) {
             continue;
         int32_t r;
         g_GameCommandErrorTitle = TEXT_CANT_BUILD_ENTRANCE_EXIT;
-        if (t[3] & 0x88) {
-            const int is_exit = (t[3] & 0x08) ? 0 : 1;
+        // Only the exact marks: a tile's wall bits 11 and 15 share these bits.
+        if (t[3] == 8 || t[3] == 128) {
+            const int is_exit = t[3] == 128 ? 1 : 0;
             const int direction = (t[2] + s_Rotation) & 3;
             const bool test = s_Mode == TRACK_DESIGN_MODE_TEST;
             r = game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, x, y, maze_entrance_flags(s_Mode), direction,
@@ -680,7 +681,7 @@ void track_design_mirror() {
              p += TRACK_DESIGN_MAZE_TILE_BYTES) {
             uint8_t* t = g_TrackDesign + p;
             t[1] = uint8_t(-int8_t(t[1]));
-            if (t[3] & 0x88) {
+            if (t[3] == 8 || t[3] == 128) {
                 if (t[2] & 1)
                     t[2] ^= 2;
                 continue;

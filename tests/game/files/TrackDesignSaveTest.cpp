@@ -8,6 +8,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
+#include "game/core/game_text.h"
 #include "game/files/filer.h"
 #include "game/files/track_design_file.h"
 #include "game/files/track_design_index.h"
@@ -163,4 +164,167 @@ TEST_F(TrackDesignSave, ARideRoundTripsThroughItsFileAndCommand47) {
     const std::vector<uint8_t> second = SaveWithTree(copy, TEST_PARK_STATION_X + 1 + dx, TEST_PARK_SIDE_Y + dy, "Copy");
     for (size_t i = 0; i < TRACK_DESIGN_BYTES; ++i)
         ASSERT_EQ(first[i], second[i]) << "byte " << i;
+}
+
+namespace {
+
+// A maze of three tiles in a row with its entrance and exit on the +y side, facing it.
+int build_maze(int tx, int ty) {
+    int32_t ride = RIDE_INDEX_NONE;
+    EXPECT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, GAME_COMMAND_FLAG_APPLY, TRACK_DESIGN_RIDE_TYPE_MAZE,
+                                 RIDE_OBJECT_NONE, 0, 0, &ride),
+              GAME_COMMAND_FAILURE);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(game_command_issue(GAME_COMMAND_MAZE_SET_HEIGHT_TILE, (tx + i) * 32, ty * 32, GAME_COMMAND_FLAG_APPLY,
+                                     TEST_PARK_LAND * 8, ride, 0x21 + i, 0x84),
+                  GAME_COMMAND_FAILURE)
+            << i << " reason " << g_GameCommandErrorReason;
+    EXPECT_NE(game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, tx * 32, (ty + 1) * 32, GAME_COMMAND_FLAG_APPLY,
+                                 3, ride, 0, 0),
+              GAME_COMMAND_FAILURE)
+        << "entrance, reason " << g_GameCommandErrorReason;
+    EXPECT_NE(game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, (tx + 2) * 32, (ty + 1) * 32,
+                                 GAME_COMMAND_FLAG_APPLY, 3, ride, 1, 0),
+              GAME_COMMAND_FAILURE)
+        << "exit, reason " << g_GameCommandErrorReason;
+    return ride;
+}
+
+std::vector<uint8_t> save_plain(int ride, const char* name) {
+    track_design_set_source_ride(ride);
+    uint8_t result[TRACK_DESIGN_RESULT_BYTES] = {};
+    track_design_save(result, 0, name);
+    EXPECT_EQ(result[0], 1) << reinterpret_cast<const char*>(result + 1);
+    EXPECT_EQ(track_design_load(FILER_PATH_DOCUMENTS, (std::string(name) + ".td6").c_str()), 1);
+    return std::vector<uint8_t>(g_TrackDesign, g_TrackDesign + TRACK_DESIGN_BYTES);
+}
+
+}  // namespace
+
+TEST_F(TrackDesignSave, AMazeRoundTripsAndNeedsItsExit) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Objects());
+    ASSERT_TRUE(builder.Land());
+    const int maze = build_maze(80, 80);
+    Rate(maze);
+    const std::vector<uint8_t> first = save_plain(maze, "Maze");
+    EXPECT_EQ(first[TD_RIDE_TYPE], TRACK_DESIGN_RIDE_TYPE_MAZE);
+    EXPECT_EQ(first[TD_FOOTPRINT_X], 3);
+    EXPECT_EQ(first[TD_FOOTPRINT_Y], 2);
+
+    track_design_set_rotation(0);
+    int32_t copy = RIDE_INDEX_NONE;
+    ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_TRACK_DESIGN, 100 * 32, 100 * 32, GAME_COMMAND_FLAG_APPLY,
+                                 TEST_PARK_LAND * 8, 0, 0, 0, nullptr, &copy),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    EXPECT_EQ(game_command_pass_mismatches(), 0);
+    Rate(copy, ride_get_used(maze));
+    EXPECT_NE(ride_get_entrance(*ride_get_used(copy), 0), RIDE_TILE_NONE);
+    EXPECT_NE(ride_get_exit(*ride_get_used(copy), 0), RIDE_TILE_NONE);
+    EXPECT_EQ(track_design_capture(copy), 1);
+    const std::vector<uint8_t> second = save_plain(copy, "Maze2");
+    for (size_t i = 0; i < TRACK_DESIGN_BYTES; ++i)
+        ASSERT_EQ(first[i], second[i]) << "byte " << i;
+
+    // Without its exit the maze cannot be captured.
+    Ride& r = *ride_get_used(maze);
+    r.m_Exits[0] = RIDE_TILE_NONE;
+    track_design_set_source_ride(maze);
+    uint8_t result[TRACK_DESIGN_RESULT_BYTES] = {};
+    track_design_save(result, 0, "NoExit");
+    EXPECT_EQ(result[0], 0);
+    EXPECT_EQ(track_design_file_exists("NoExit"), 0);
+}
+
+TEST_F(TrackDesignSave, UntestedUnratedOrFarRidesAreRefused) {
+    TestParkBuilder builder(m_Resources.Path());
+    const int ride = BuildRide(builder);
+    track_design_set_source_ride(ride);
+    Ride& r = *ride_get_used(ride);
+    uint8_t result[TRACK_DESIGN_RESULT_BYTES];
+    char expected[256];
+    format_two_strings(TEXT_CANT_SAVE_DESIGN, TEXT_DESIGN_NOT_CAPTURED, expected, sizeof expected);
+
+    r.m_Lifecycle &= ~uint32_t(RIDE_LIFECYCLE_TESTED);
+    track_design_save(result, 0, "Untested");
+    EXPECT_EQ(result[0], 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(result + 1), expected);
+    r.m_Lifecycle |= RIDE_LIFECYCLE_TESTED;
+    r.m_Excitement = RIDE_RATING_NONE;
+    track_design_save(result, 0, "Unrated");
+    EXPECT_EQ(result[0], 0);
+    r.m_Excitement = 500;
+    track_design_save(result, 0, "../Escape");
+    EXPECT_EQ(result[0], 0);
+
+    // The entrance's height from the origin: one step down is stored as 0x80; 128 steps fail.
+    struct Case {
+        int m_Base;
+        bool m_Saved;
+        uint8_t m_Stored;
+    };
+    const Case cases[] = {
+        {TEST_PARK_LAND + 16, true, 16}, {TEST_PARK_LAND - 1, true, 0x80}, {TEST_PARK_LAND + 128, false, 0}};
+    const uint16_t tile = ride_get_entrance(r, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Base);
+        for (int s = 0; s < RIDE_STATION_COUNT; ++s)
+            r.m_Exits[s] = RIDE_TILE_NONE;
+        for (TileElement* e = map_get_first_element_at((tile & 0xFF) * 32, (tile >> 8) * 32); e;
+             e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_ENTRANCE)
+                tile_element_set_base(e, c.m_Base);
+        const uint8_t height = r.m_StationHeights[0];
+        r.m_StationHeights[0] = uint8_t(c.m_Base);
+        const int captured = track_design_capture(ride);
+        r.m_StationHeights[0] = height;
+        EXPECT_EQ(captured, c.m_Saved ? 1 : 0);
+        if (!c.m_Saved)
+            continue;
+        TrackDesignLists lists;
+        ASSERT_TRUE(track_design_find_lists(&lists));
+        EXPECT_EQ(g_TrackDesign[lists.m_Entrances], c.m_Stored);
+    }
+}
+
+TEST_F(TrackDesignSave, SceneryFarFromTheOriginFailsTheSave) {
+    TestParkBuilder builder(m_Resources.Path());
+    const int ride = BuildRide(builder);
+    track_design_scenery_select_begin(ride);
+    uint8_t* entry = g_TrackDesign + TRACK_DESIGN_SELECTION_STORE;
+    std::memset(entry, 0, TRACK_DESIGN_SCENERY_BYTES);
+    entry[0] = OBJECT_TYPE_SMALL_SCENERY;
+    entry[16] = uint8_t(TEST_PARK_STATION_X + 128);
+    entry[17] = uint8_t(TEST_PARK_STATION_Y);
+    entry[18] = TEST_PARK_LAND;
+    entry[TRACK_DESIGN_SCENERY_BYTES] = TRACK_DESIGN_LIST_END;
+    track_design_scenery_select_end();
+    uint8_t result[TRACK_DESIGN_RESULT_BYTES];
+    track_design_save(result, 1, "Far");
+    EXPECT_EQ(result[0], 0);
+    entry[16] = uint8_t(TEST_PARK_STATION_X + 127);
+    track_design_save(result, 1, "Near");
+    EXPECT_EQ(result[0], 1);
+}
+
+TEST_F(TrackDesignSave, RenameAndDeleteKeepToUserDesigns) {
+    TestParkBuilder builder(m_Resources.Path());
+    const int ride = BuildRide(builder);
+    save_plain(ride, "One");
+    save_plain(ride, "Two");
+    ASSERT_EQ(track_design_list_user(), 2);
+    EXPECT_EQ(track_design_rename(0, ""), -3);
+    EXPECT_EQ(track_design_rename(0, "a/b"), -3);
+    EXPECT_EQ(track_design_rename(5, "Three"), -2);
+    EXPECT_EQ(track_design_rename(0, "Two"), -1);
+    EXPECT_EQ(track_design_file_exists("One"), 2);
+    EXPECT_EQ(track_design_rename(0, "Three"), 0);
+    EXPECT_EQ(track_design_file_exists("One"), 0);
+    EXPECT_EQ(track_design_file_exists("Three"), 2);
+    ASSERT_EQ(track_design_list_user(), 2);
+    EXPECT_EQ(track_design_delete(9), -1);
+    EXPECT_EQ(track_design_delete(0), 0);
+    EXPECT_EQ(track_design_file_exists("Three"), 0);
+    EXPECT_EQ(track_design_list_user(), 1);
 }
