@@ -328,3 +328,68 @@ TEST_F(TrackDesignSave, RenameAndDeleteKeepToUserDesigns) {
     EXPECT_EQ(track_design_file_exists("Three"), 0);
     EXPECT_EQ(track_design_list_user(), 1);
 }
+
+namespace {
+
+int s_ScratchTrackTries = 0;
+
+// Every command as the executor runs it, but no track piece fits on the scratch map.
+int32_t refuse_scratch_track(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
+                             int32_t v4, int32_t* res1, int32_t* res2) {
+    if (command == GAME_COMMAND_PLACE_TRACK && flags == 0x29) {
+        ++s_ScratchTrackTries;
+        return GAME_COMMAND_FAILURE;
+    }
+    return execute_game_command(command, x, y, flags, v1, v2, v3, v4, res1, res2);
+}
+
+}  // namespace
+
+TEST_F(TrackDesignSave, AListedDesignPreviewsWithItsStatisticsEvenWithoutItsVehicle) {
+    TestParkBuilder builder(m_Resources.Path());
+    const int ride = BuildRide(builder);
+    save_plain(ride, "Loop");
+    ASSERT_EQ(track_design_list_user(), 1);
+    TrackDesignPreview preview{};
+    ASSERT_EQ(track_design_load_at(&preview, 0, 1, 1), 1);
+    EXPECT_STREQ(preview.m_Name, "Loop");
+    EXPECT_EQ(preview.m_Loaded, 1);
+    EXPECT_EQ(preview.m_Rotation, 1);
+    EXPECT_EQ(preview.m_Measured, 1);
+    EXPECT_GT(preview.m_Cost, 0);
+    EXPECT_EQ(preview.m_Excitement, 510);
+    EXPECT_EQ(preview.m_Statistics & (TRACK_DESIGN_STAT_SPEEDS | TRACK_DESIGN_STAT_LENGTH),
+              TRACK_DESIGN_STAT_SPEEDS | TRACK_DESIGN_STAT_LENGTH);
+    EXPECT_TRUE(preview.m_Statistics & TRACK_DESIGN_STAT_FOOTPRINT);
+    EXPECT_EQ(preview.m_VehicleMissing, 0);
+    EXPECT_EQ(track_design_load_at(&preview, 1, 0, 1), 0);
+
+    const ObjectHeader car = *plugin_slot_header(OBJECT_TYPE_RIDE, builder.Park().m_CarSlot);
+    ASSERT_EQ(plugin_unload(car), 1);
+    ASSERT_EQ(track_design_load_at(&preview, 0, 0, 0), 1);
+    EXPECT_EQ(preview.m_Measured, 1);
+    EXPECT_EQ(preview.m_VehicleMissing, 1);
+
+    // A design that fits at none of the sixteen heights is not measured.
+    s_ScratchTrackTries = 0;
+    GameCommandIssuerGuard refuse(refuse_scratch_track);
+    EXPECT_EQ(track_design_measure(), 0);
+    EXPECT_EQ(s_ScratchTrackTries, 16);
+    EXPECT_EQ(track_design_measure_cost(), 0);
+}
+
+TEST_F(TrackDesignSave, AMazePreviewShowsNoSpeedsOrLength) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Objects());
+    ASSERT_TRUE(builder.Land());
+    const int maze = build_maze(80, 80);
+    Rate(maze);
+    save_plain(maze, "Maze");
+    ASSERT_EQ(track_design_list_user(), 1);
+    TrackDesignPreview preview{};
+    ASSERT_EQ(track_design_load_at(&preview, 0, 0, 1), 1);
+    EXPECT_EQ(preview.m_Measured, 1);
+    EXPECT_EQ(preview.m_Statistics & (TRACK_DESIGN_STAT_SPEEDS | TRACK_DESIGN_STAT_LENGTH |
+                                      TRACK_DESIGN_STAT_INVERSIONS | TRACK_DESIGN_STAT_HOLES),
+              0);
+}
