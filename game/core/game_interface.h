@@ -17,6 +17,9 @@ struct GameAudioView;
 struct GameStatusRecord;
 struct GameViewTexture;
 struct FileExportRecord;
+struct TrackDesignPlaceStatus;
+struct TrackDesignPreview;
+struct TrackDesignScenerySelectPick;
 struct ScenarioListEntry;
 struct LandOwnershipResult;
 struct LandSurfaceList;
@@ -514,6 +517,34 @@ public:
     RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();
     void EndTrackDesignScenerySelect();
+    // Ride designs: the source ride and its scenery, the file operations, the lists and
+    // previews, and the placement tool (hover at a tile, place where it hovered).
+    void SetTrackDesignSourceRide(int ride);
+    const char* GetTrackDesignRideName();
+    void ToggleTrackDesignScenery(uint8_t* result, const TrackDesignScenerySelectPick& pick);
+    void SelectNearbyTrackDesignScenery();
+    void ClearTrackDesignScenery();
+    int GetTrackDesignSceneryCount();
+    int TrackDesignFileExists(const char* name);
+    int DeleteTrackDesignFile(const char* name);
+    void SaveTrackDesign(uint8_t* result, int with_scenery, const char* name);
+    int RenameTrackDesign(int index, const char* name);
+    int DeleteTrackDesign(int index);
+    void CreateTrackDesignPreviewViews(int width, int height);
+    void ReleaseTrackDesignPreviewViews();
+    int BuildTrackDesignList(int slot, int ride_type, int export_list);
+    const char* GetTrackDesignName(int index);
+    // On failure the record is marked not loaded and named "FAILTOLOAD".
+    int LoadTrackDesignPreview(TrackDesignPreview* preview, int index, int rotation, int with_scenery);
+    void InitTrackDesignPreview(TrackDesignPreview* preview, int rotation);
+    int UpdateTrackDesignPreview(TrackDesignPreview* preview, int with_scenery);
+    void BeginTrackDesignTool(int rotation, TrackDesignPlaceStatus* status);
+    void PlaceTrackDesignAt(int x, int y);
+    void RefreshTrackDesignTool();
+    void RotateTrackDesignLeft();
+    void RotateTrackDesignRight();
+    void MirrorTrackDesign();
+    void EndTrackDesignTool();
     RideSelectorTabs* GetRideSelectorGroups();
     void PlacePathAt(int x, int y, int z, int direction, bool entrance);
     void UpdatePathArrows();

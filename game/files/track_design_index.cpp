@@ -116,6 +116,14 @@ int track_design_index_load() {
     filer_close(file);
     if (got != size)
         return 0;
+    return track_design_index_load_bytes(block.data(), block.size());
+}
+
+int track_design_index_load_bytes(const uint8_t* bytes, size_t length) {
+    index_free();
+    if (!bytes || length > TRACK_DESIGN_INDEX_BLOCK)
+        return 0;
+    std::vector<uint8_t> block(bytes, bytes + length);
     if (!index_walkable(block)) {
         engine_log("Track design index: damaged, it will be rebuilt");
         return 0;

@@ -25,6 +25,8 @@ constexpr int TRACK_DESIGN_INDEX_REBUILD_FRESH = 253;
 
 // Reads "tracks.idx" whole (any index held is freed first): 1, or 0 with none held.
 int track_design_index_load();
+// The same for an index already read whole.
+int track_design_index_load_bytes(const uint8_t* bytes, size_t length);
 // Makes the index current; force 0 keeps the held (or saved) index while the number of
 // design files is unchanged. Loads every design in turn, so the design buffer holds the
 // last one listed afterwards. Empties the design list.

@@ -194,14 +194,17 @@ int track_design_create_ride(int* ride, int32_t* cost) {
 int track_design_measure() {
     // Everything the build touches lives in the game state or the tile index: both are
     // copied whole and put back, whatever the build did.
-    auto state = std::make_unique<GameState>();
+    // Neither copy nor the scratch store needs clearing first: each is written whole, or
+    // read only where written.
+    std::unique_ptr<GameState> state(new GameState);
     std::memcpy(state.get(), &g_GameState, sizeof(GameState));
     auto grid = std::make_unique<TileGrid>(g_TileGrid);
-    std::vector<TileElement> store(s_ScratchStoreBytes / sizeof(TileElement));
+    constexpr size_t count = s_ScratchStoreBytes / sizeof(TileElement);
+    std::unique_ptr<TileElement[]> store(new TileElement[count]);
 
     map_set_size(MAP_SIZE_MAX);
-    g_TileGrid.m_Store = store.data();
-    g_TileGrid.m_Capacity = uint32_t(store.size());
+    g_TileGrid.m_Store = store.get();
+    g_TileGrid.m_Capacity = uint32_t(count);
     static constexpr uint8_t s_Flat[8] = {0x00, 0x80, 0x02, 0x00, 0x00, 0x00, 0x01, 0x20};
     for (int i = 0; i < MAP_TILE_COUNT; ++i) {
         std::memcpy(store[size_t(i)].m_Bytes, s_Flat, sizeof s_Flat);
