@@ -219,6 +219,7 @@ int GameInterface::UpdateTrackDesignPreview(TrackDesignPreview* preview, int wit
     return track_design_preview_update(preview, with_scenery);
 }
 void GameInterface::BeginTrackDesignTool(int rotation, TrackDesignPlaceStatus* status) {
+    track_design_tool_set_views(m_ViewList);
     track_design_tool_begin(rotation, status);
 }
 void GameInterface::PlaceTrackDesignAt(int x, int y) { track_design_tool_hover(x, y); }

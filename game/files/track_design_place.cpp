@@ -20,6 +20,8 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/small_scenery.h"
+#include "game/paint/drawing_target.h"
+#include "game/paint/game_view_list.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/station.h"
@@ -860,6 +862,24 @@ int s_HoverX = 0xFFFF;
 int s_HoverY = 0;
 int32_t s_LastGhostResult = 0;
 TrackDesignPlaceStatus* s_Status = nullptr;
+GameViewList* s_ToolViews = nullptr;
+int s_PlanView = -1;
+
+void draw_plan() {
+    if (!s_ToolViews || s_PlanView < 0)
+        return;
+    const DrawingTarget* target = s_ToolViews->GetDrawingTarget(s_PlanView);
+    if (!target || !target->m_Bits)
+        return;
+    track_design_plan_draw(target->m_Bits, target->m_Width >> target->m_Zoom, target->m_Height >> target->m_Zoom,
+                           target->m_Pitch, view_current_rotation());
+}
+
+void release_plan() {
+    if (s_ToolViews && s_PlanView >= 0)
+        s_ToolViews->ReleaseView(s_PlanView);
+    s_PlanView = -1;
+}
 
 void status_ready(int32_t ghost_result, int64_t cost) {
     if (!s_Status)
@@ -887,6 +907,7 @@ void after_turn() {
     track_design_tool_remove_ghost();
     s_HoverX = 0xFFFF;
     clear_selection_bits();
+    draw_plan();
     status_ready(0, 0);
 }
 
@@ -899,10 +920,23 @@ void track_design_tool_begin(int rotation, TrackDesignPlaceStatus* status) {
     s_HoverX = 0xFFFF;
     s_Rotation = (((s_ToolViewRotation ^ 1) + rotation + 1) & 3);
     s_Status = status;
+    release_plan();
+    if (s_ToolViews) {
+        s_PlanView = s_ToolViews->AcquireView(0, 0);
+        if (s_PlanView >= 0) {
+            s_ToolViews->SetBackgroundColour(s_PlanView, 0, 0, 0, 0);
+            s_ToolViews->SetViewFlags(s_PlanView, 1);
+            s_ToolViews->ResizeView(s_PlanView, 192, 64, 1);
+            s_ToolViews->SetZoomScale(s_PlanView, 1.0f);
+            s_ToolViews->SetRotation(s_PlanView, 0);
+            s_ToolViews->SetViewCentre(s_PlanView, 4112, 4112, 0, 0, 1);
+        }
+    }
+    draw_plan();
     if (status) {
         std::memset(status, 0, sizeof *status);
         status->m_State = TRACK_DESIGN_TOOL_READY;
-        status->m_PlanView = -1;
+        status->m_PlanView = s_PlanView;
         const RideTypeDefaultsEntry* d = ride_type_defaults(g_TrackDesign[TD_RIDE_TYPE]);
         status->m_CannotMirror = d ? (d->m_FlagsC & RIDE_DEFAULTS_C_DESIGN_PREVIEW) : 0;
         status->m_GhostRide = RIDE_INDEX_NONE;
@@ -1028,14 +1062,133 @@ void track_design_tool_end() {
     track_design_tool_remove_ghost();
     s_HoverX = 0xFFFF;
     clear_selection_bits();
+    release_plan();
     s_GhostRide = RIDE_INDEX_NONE;
     s_Status = nullptr;
 }
 
 void track_design_tool_tick() {
-    if (s_ToolActive && view_current_rotation() != s_ToolViewRotation)
+    if (s_ToolActive && view_current_rotation() != s_ToolViewRotation) {
+        draw_plan();
         s_ToolViewRotation = view_current_rotation();
+    }
 }
+
+void track_design_tool_set_views(GameViewList* views) { s_ToolViews = views; }
 
 bool track_design_tool_active() { return s_ToolActive; }
 bool track_design_tool_ghost_placed() { return s_GhostPlaced; }
+
+// ---- Plan ----
+
+namespace {
+
+struct PlanTile {
+    int32_t m_X;
+    int32_t m_Y;
+    int m_Quadrants;  // turned; 0x10 a whole maze tile
+    bool m_Station;
+};
+
+// The design's tiles laid out from (0, 0) with rotation t, as placement walks them.
+std::vector<PlanTile> plan_tiles(int t) {
+    std::vector<PlanTile> out;
+    TrackDesignLists lists;
+    if (!track_design_find_lists(&lists))
+        return out;
+    if (track_design_is_maze()) {
+        for (size_t p = lists.m_Pieces; p + TRACK_DESIGN_MAZE_TILE_BYTES < lists.m_Scenery;
+             p += TRACK_DESIGN_MAZE_TILE_BYTES) {
+            const uint8_t* e = g_TrackDesign + p;
+            int x = 0;
+            int y = 0;
+            rotate(int8_t(e[0]) * 32, int8_t(e[1]) * 32, t, &x, &y);
+            out.push_back({x, y, 0x10, e[3] == 8 || e[3] == 128});
+        }
+        return out;
+    }
+    const int set = design_table_set();
+    int x = 0;
+    int y = 0;
+    int direction = t;
+    int travel = 0;
+    bool first = true;
+    for (size_t p = lists.m_Pieces; g_TrackDesign[p] != TRACK_DESIGN_LIST_END; p += TRACK_DESIGN_PIECE_BYTES) {
+        const int type = piece_type(g_TrackDesign[p]);
+        const TrackPieceGeometry* g = track_piece_geometry(set, type);
+        const TrackBlock* blocks = track_piece_blocks(set, type);
+        if (!g || !blocks)
+            break;
+        if (!first)
+            direction = (travel - g->m_EntryDirection) & 3;
+        first = false;
+        const bool station = (track_block_sides(set, type, 0) & TRACK_SIDES_STATION) != 0;
+        for (const TrackBlock* b = blocks; b->m_Index != TRACK_BLOCK_END; ++b) {
+            int bx = 0;
+            int by = 0;
+            rotate(b->m_X, b->m_Y, direction, &bx, &by);
+            const int q = b->m_Quadrants & 0x0F;
+            out.push_back({x + bx, y + by, ((q << direction) | (q >> (4 - direction))) & 0x0F, station});
+        }
+        int ex = 0;
+        int ey = 0;
+        rotate(g->m_ExitX, g->m_ExitY, direction, &ex, &ey);
+        x += ex;
+        y += ey;
+        travel = ((direction + g->m_ExitDirection) & 3) | (g->m_ExitDirection & TRACK_DIRECTION_DIAGONAL);
+        if (!(travel & TRACK_DIRECTION_DIAGONAL)) {
+            x += DIRECTION_STEP[travel].m_X;
+            y += DIRECTION_STEP[travel].m_Y;
+        }
+    }
+    return out;
+}
+
+int centre_offset(int32_t low, int32_t high) {
+    int32_t sum = low + high;
+    if (sum < 0)
+        sum += 63;
+    return (sum >> 1) & ~31;
+}
+
+}  // namespace
+
+void track_design_plan_draw(uint8_t* bits, int width, int height, int pitch, int view_rotation) {
+    if (!bits || width <= 0 || height <= 0 || pitch < width)
+        return;
+    for (int row = 0; row < height; ++row)
+        std::memset(bits + size_t(row) * size_t(pitch), TRACK_DESIGN_PLAN_BACKGROUND, size_t(width));
+    const std::vector<PlanTile> tiles = plan_tiles((s_Rotation + view_rotation) & 3);
+    int32_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    for (const PlanTile& t : tiles) {
+        min_x = std::min(min_x, t.m_X);
+        min_y = std::min(min_y, t.m_Y);
+        max_x = std::max(max_x, t.m_X);
+        max_y = std::max(max_y, t.m_Y);
+    }
+    const int ox = -centre_offset(min_x, max_x);
+    const int oy = -centre_offset(min_y, max_y);
+    auto span = [&](int row, int from, int count, uint8_t colour) {
+        if (row < 0 || row >= height)
+            return;
+        for (int c = from; c < from + count; ++c)
+            if (c >= 0 && c < width)
+                bits[size_t(row) * size_t(pitch) + size_t(c)] = colour;
+    };
+    for (const PlanTile& t : tiles) {
+        const int tx = (t.m_X + ox) >> 5;
+        const int ty = (t.m_Y + oy) >> 5;
+        const int r = height / 2 + (tx + ty) * 2;
+        const int c = (ty - tx) * 4 + width / 2;
+        const uint8_t colour = t.m_Station ? TRACK_DESIGN_PLAN_STATION : TRACK_DESIGN_PLAN_TRACK;
+        const int q = t.m_Quadrants == 0x10 ? 0x0F : t.m_Quadrants;
+        if (q & 0x04)
+            span(r, c + 2, 4, colour);
+        if (q & 0x02)
+            span(r + 1, c, 4, colour);
+        if (q & 0x08)
+            span(r + 1, c + 4, 4, colour);
+        if (q & 0x01)
+            span(r + 2, c + 2, 4, colour);
+    }
+}

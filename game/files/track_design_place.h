@@ -65,6 +65,15 @@ void track_design_name_ride(Ride& ride);
 void game_command_place_track_design(int32_t x, int32_t y, uint32_t flags, int32_t z, int32_t v2, int32_t v3,
                                      int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2);
 
+// ---- Plan ----
+
+// The design's flat outline for the placement tool's view: background 220, track 218,
+// stations and maze entrances 222; a maze tile is a whole diamond.
+constexpr uint8_t TRACK_DESIGN_PLAN_BACKGROUND = 220;
+constexpr uint8_t TRACK_DESIGN_PLAN_TRACK = 218;
+constexpr uint8_t TRACK_DESIGN_PLAN_STATION = 222;
+void track_design_plan_draw(uint8_t* bits, int width, int height, int pitch, int view_rotation);
+
 // ---- Tool ----
 
 // The tool's status record, filled by every tool operation.
@@ -103,6 +112,9 @@ constexpr int32_t TRACK_DESIGN_TOOL_ERROR = -17;
 constexpr int32_t TRACK_DESIGN_TOOL_TEXT_IN_MESSAGE = -16382;
 constexpr int TRACK_DESIGN_TOOL_HEIGHTS = 7;
 
+class GameViewList;
+// Where the tool takes its plan view from (null: no plan view).
+void track_design_tool_set_views(GameViewList* views);
 void track_design_tool_begin(int rotation, TrackDesignPlaceStatus* status);
 void track_design_tool_hover(int x, int y);
 void track_design_tool_remove_ghost();

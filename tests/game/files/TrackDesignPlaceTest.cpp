@@ -427,3 +427,26 @@ TEST_F(TrackDesignScenery, SelectNearSkipsTheQueuesOfOtherRides) {
     track_design_scenery_select_end();
     EXPECT_FALSE(g_GameState.m_Park.m_Mode.m_PauseFlags & 0x04);
 }
+
+TEST_F(TrackDesignPlace, ThePlanDrawsAMazeAsDiamonds) {
+    make_maze_design();
+    constexpr int W = 64;
+    constexpr int H = 32;
+    std::vector<uint8_t> bits(W * H, 0);
+    track_design_plan_draw(bits.data(), W, H, W, 0);
+    int track = 0;
+    int station = 0;
+    for (uint8_t b : bits) {
+        track += b == TRACK_DESIGN_PLAN_TRACK;
+        station += b == TRACK_DESIGN_PLAN_STATION;
+    }
+    EXPECT_EQ(track, 3 * 16);  // three maze tiles of 16 pixels each
+    EXPECT_EQ(station, 2 * 16);
+    EXPECT_EQ(bits[0], TRACK_DESIGN_PLAN_BACKGROUND);
+    // Too small a bitmap clips instead of writing past it.
+    std::vector<uint8_t> tiny(4 * 2, 0);
+    track_design_plan_draw(tiny.data(), 4, 2, 4, 3);
+    EXPECT_EQ(tiny[0] == TRACK_DESIGN_PLAN_BACKGROUND || tiny[0] == TRACK_DESIGN_PLAN_TRACK ||
+                  tiny[0] == TRACK_DESIGN_PLAN_STATION,
+              true);
+}
