@@ -23,7 +23,7 @@ struct LandSurfaceList;
 struct FootpathPanelRecord;
 struct ImportStatusRecord;
 struct ImportRefreshRecord;
-struct FileListEntry;
+struct SavedGameEntry;
 struct ScenarioRecord;
 struct NewsDisplayRecord;
 struct SceneryToolRecord;
@@ -452,10 +452,10 @@ public:
     // park map families (game_interface_forwards.cpp) ----
     int GetFileListPeakCount() const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
-    FileListEntry* GetLandscapeList() const;
-    FileListEntry* GetWorkspaceList() const;
-    FileListEntry* GetScenarioFileList() const;
-    FileListEntry* GetSavedGameList() const;
+    ScenarioListEntry* GetLandscapeList() const;
+    ScenarioListEntry* GetWorkspaceList() const;
+    ScenarioListEntry* GetScenarioFileList() const;
+    SavedGameEntry* GetSavedGameList() const;
     ScenarioRecord* GetScenarioRecord(int n) const;
     void SetScenarioWinnerName(const char* name);
     int GetDebugOptionCount() const;

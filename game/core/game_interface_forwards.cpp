@@ -53,10 +53,10 @@ TileElement* element_named(const Locator& locator) {
 
 int GameInterface::GetFileListPeakCount() const { return file_entry_list_peak_count(); }
 ScenarioListEntry* GameInterface::GetScenarioGroup(int n) const { return game_get_scenario_group(n); }
-FileListEntry* GameInterface::GetLandscapeList() const { return game_get_landscape_list(); }
-FileListEntry* GameInterface::GetWorkspaceList() const { return game_get_workspace_list(); }
-FileListEntry* GameInterface::GetScenarioFileList() const { return game_get_scenario_file_list(); }
-FileListEntry* GameInterface::GetSavedGameList() const { return game_get_saved_game_list(); }
+ScenarioListEntry* GameInterface::GetLandscapeList() const { return game_get_landscape_list(); }
+ScenarioListEntry* GameInterface::GetWorkspaceList() const { return game_get_workspace_list(); }
+ScenarioListEntry* GameInterface::GetScenarioFileList() const { return game_get_scenario_file_list(); }
+SavedGameEntry* GameInterface::GetSavedGameList() const { return game_get_saved_game_list(); }
 ScenarioRecord* GameInterface::GetScenarioRecord(int n) const { return records_get(n); }
 void GameInterface::SetScenarioWinnerName(const char* name) { scenario_set_winner_name(name); }
 int GameInterface::GetDebugOptionCount() const { return debug_options_count(); }

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int SCENARIO_GROUP_COUNT = 11;
-
 // Marker kinds as seen on screen become map directions under the view's rotation.
 int turned_marker_kind(int kind, int rotation) {
     if (kind >= 0 && kind <= 3)

@@ -272,10 +272,10 @@ public:
     int CountCompletedInGroup(int group) const;
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
-    FileListEntry* GetLandscapeList() const;
-    FileListEntry* GetWorkspaceList() const;
-    FileListEntry* GetScenarioFileList() const;
-    FileListEntry* GetSavedGameList() const;
+    ScenarioListEntry* GetLandscapeList() const;
+    ScenarioListEntry* GetWorkspaceList() const;
+    ScenarioListEntry* GetScenarioFileList() const;
+    SavedGameEntry* GetSavedGameList() const;
     void OnCloudDocumentLoaded(const void* document);
     int IsCloudDocumentReady() const;
     int CanSaveOverExisting() const;

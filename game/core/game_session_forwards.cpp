@@ -22,10 +22,10 @@ void GameSession::ClearInvalidParkData() { game().ClearInvalidParkData(); }
 int GameSession::CountCompletedInGroup(int group) const { return game().CountCompletedInGroup(group); }
 ScenarioListEntry* GameSession::GetScenarioGroupHead(int group) const { return game().GetScenarioGroupHead(group); }
 ScenarioListEntry* GameSession::GetScenarioGroup(int n) const { return game().GetScenarioGroup(n); }
-FileListEntry* GameSession::GetLandscapeList() const { return game().GetLandscapeList(); }
-FileListEntry* GameSession::GetWorkspaceList() const { return game().GetWorkspaceList(); }
-FileListEntry* GameSession::GetScenarioFileList() const { return game().GetScenarioFileList(); }
-FileListEntry* GameSession::GetSavedGameList() const { return game().GetSavedGameList(); }
+ScenarioListEntry* GameSession::GetLandscapeList() const { return game().GetLandscapeList(); }
+ScenarioListEntry* GameSession::GetWorkspaceList() const { return game().GetWorkspaceList(); }
+ScenarioListEntry* GameSession::GetScenarioFileList() const { return game().GetScenarioFileList(); }
+SavedGameEntry* GameSession::GetSavedGameList() const { return game().GetSavedGameList(); }
 void GameSession::OnCloudDocumentLoaded(const void* document) { game().OnCloudDocumentLoaded(document); }
 int GameSession::IsCloudDocumentReady() const { return game().IsCloudDocumentReady(); }
 int GameSession::CanSaveOverExisting() const { return game().CanSaveOverExisting(); }

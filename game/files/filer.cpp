@@ -677,11 +677,32 @@ const FilerFileRecord* filer_find_next() {
 
 void filer_find_close() { s_Scan = ScanState{}; }
 
+namespace {
+struct FixedName {
+    const char* m_Name;
+    uint8_t m_SearchPath;
+};
+constexpr FixedName FIXED_NAMES[] = {
+    {"g1.dat", FILER_PATH_RESOURCES},
+    {"plugin.idx", FILER_PATH_DOCUMENTS},
+    {"game.cfg", FILER_PATH_DOCUMENTS},
+    {"records.idx", FILER_PATH_DOCUMENTS},
+    {"tracks.idx", FILER_PATH_DOCUMENTS},
+    {"quandle park.sea", FILER_PATH_RESOURCES},
+    {"build your own tallpine park.sea", FILER_PATH_RESOURCES},
+    {"", FILER_PATH_DOCUMENTS},
+    {"++(autosave)++.sv6", FILER_PATH_RESOURCES},
+    {"temp.qds", FILER_PATH_DOCUMENTS},
+    {"auto.qds", FILER_PATH_DOCUMENTS},
+    {"dezu.qds", FILER_PATH_DOCUMENTS},
+};
+constexpr int FIXED_NAME_COUNT = int(sizeof(FIXED_NAMES) / sizeof(FIXED_NAMES[0]));
+}  // namespace
+
 const char* file_get_fixed_name(int index) {
-    switch (index) {
-    case 0: return "g1.dat";
-    case 1: return "plugin.idx";
-    case 2: return "game.cfg";
-    default: return "";
-    }
+    return index >= 0 && index < FIXED_NAME_COUNT ? FIXED_NAMES[index].m_Name : "";
+}
+
+int file_get_fixed_name_path(int index) {
+    return index >= 0 && index < FIXED_NAME_COUNT ? int(FIXED_NAMES[index].m_SearchPath) : int(FILER_PATH_DOCUMENTS);
 }
