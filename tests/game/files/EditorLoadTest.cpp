@@ -6,6 +6,7 @@
 #include "game/core/editor.h"
 #include "game/core/finance.h"
 #include "game/core/sprite.h"
+#include "game/files/objects_reload.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
@@ -162,4 +163,20 @@ TEST_F(EditorLoad, DamagedFilesFailWithTheirCodes) {
     park_file_fixture_set_checksum(bytes, 0);
     ASSERT_TRUE(m_Documents.Write("bad.sv6", bytes));
     EXPECT_NE(Load("bad.sv6"), 0);
+}
+
+TEST_F(EditorLoad, ObjectRefreshUsesAValidCache) {
+    for (const int calls : {-1, 9}) {  // a rebuild first, then the cache it wrote
+        objects_reload_begin();
+        int n = 1;
+        int percent = 0;
+        int error = 1;
+        while (!objects_reload_step(&percent, &error) && n < 100000)
+            ++n;
+        if (calls > 0) {
+            EXPECT_EQ(n, calls);
+        }
+        EXPECT_EQ(percent, 100);
+        EXPECT_EQ(error, 0);
+    }
 }
