@@ -284,6 +284,25 @@ public:
     const char* GetParkFileName() const;
     // The saved-park list read again from the documents folder.
     void RefreshSavedGames();
+    // The cloud copy's hand-over points: a received file (the cloud thread) and the end
+    // of an upload.
+    void ReceiveCloudFile(const char* path);
+    void OnCloudWriteDone(bool success);
+    void ReportScenarioGroupCompletion();
+    // Saved parks, scenarios and workspaces of the documents folder by name without the
+    // extension; renames refuse an existing or unsafe new name (0).
+    bool SavedParkExists(const char* name) const;
+    void DeleteSavedPark(const char* name);
+    bool HasFreeSavedGameEntry() const;
+    int RenameSavedPark(const char* from, const char* to);
+    bool ScenarioFileExists(const char* name) const;
+    bool DeleteScenarioFile(const char* name);
+    int RenameScenarioFile(const char* from, const char* to);
+    bool LandscapeFileExists(const char* name) const;
+    bool DeleteWorkspaceFile(const char* name);
+    int RenameWorkspaceFile(const char* from, const char* to);
+    // Reserved characters of the text become "_", in place.
+    void ReplaceReservedFileCharacters(char* text);
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
     void SetCurrency(int currency);

@@ -45,6 +45,20 @@ const char* GameSession::GetFileDisplayName() const { return game().GetFileDispl
 const char* GameSession::GetScenarioFileName() const { return game().GetScenarioFileName(); }
 const char* GameSession::GetParkFileName() const { return game().GetParkFileName(); }
 void GameSession::RefreshSavedGames() { game().RefreshSavedGames(); }
+void GameSession::ReceiveCloudFile(const char* path) { game().ReceiveCloudFile(path); }
+void GameSession::OnCloudWriteDone(bool success) { game().OnCloudWriteDone(success); }
+void GameSession::ReportScenarioGroupCompletion() { game().ReportScenarioGroupCompletion(); }
+bool GameSession::SavedParkExists(const char* name) const { return game().SavedParkExists(name); }
+void GameSession::DeleteSavedPark(const char* name) { game().DeleteSavedPark(name); }
+bool GameSession::HasFreeSavedGameEntry() const { return game().HasFreeSavedGameEntry(); }
+int GameSession::RenameSavedPark(const char* from, const char* to) { return game().RenameSavedPark(from, to); }
+bool GameSession::ScenarioFileExists(const char* name) const { return game().ScenarioFileExists(name); }
+bool GameSession::DeleteScenarioFile(const char* name) { return game().DeleteScenarioFile(name); }
+int GameSession::RenameScenarioFile(const char* from, const char* to) { return game().RenameScenarioFile(from, to); }
+bool GameSession::LandscapeFileExists(const char* name) const { return game().LandscapeFileExists(name); }
+bool GameSession::DeleteWorkspaceFile(const char* name) { return game().DeleteWorkspaceFile(name); }
+int GameSession::RenameWorkspaceFile(const char* from, const char* to) { return game().RenameWorkspaceFile(from, to); }
+void GameSession::ReplaceReservedFileCharacters(char* text) { game().ReplaceReservedFileCharacters(text); }
 int GameSession::GetDebugOptionCount() const { return game().GetDebugOptionCount(); }
 const char* GameSession::GetDebugOptionName(int n) const { return game().GetDebugOptionName(n); }
 bool GameSession::IsDebugOptionOn(int n) const { return game().IsDebugOptionOn(n); }
