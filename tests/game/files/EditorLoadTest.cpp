@@ -180,3 +180,18 @@ TEST_F(EditorLoad, ObjectRefreshUsesAValidCache) {
         EXPECT_EQ(error, 0);
     }
 }
+
+// Without the large-sprite flag the short form is restored (5,000 more free slots); with
+// it all 15,000 slots are read as they are.
+TEST_F(EditorLoad, LargeSpriteFlagKeepsItsSlots) {
+    for (const bool large : {false, true}) {
+        if (large)
+            sprite_pool_extend();
+        const uint16_t free_before = sprite_free_count();
+        g_GameState.m_Park.m_Mode.m_EditorStage = EDITOR_STAGE_LANDSCAPE | EDITOR_STAGE_WORKSPACE_MARK;
+        ASSERT_TRUE(SaveWorkspace("sprites.rd6"));
+        ASSERT_EQ(Load("sprites.rd6"), 0) << large;
+        EXPECT_EQ(sprite_pool_is_extended(), large);
+        EXPECT_EQ(sprite_free_count(), free_before) << large;
+    }
+}
