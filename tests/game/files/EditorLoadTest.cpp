@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/editor.h"
 #include "game/core/finance.h"
 #include "game/core/sprite.h"
+#include "game/files/file_codec.h"
 #include "game/files/objects_reload.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
 #include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/research.h"
 #include "game/map/tile_element.h"
 #include "game/peeps/guest_trail.h"
 #include "game/rides/ride.h"
@@ -194,4 +199,41 @@ TEST_F(EditorLoad, LargeSpriteFlagKeepsItsSlots) {
         EXPECT_EQ(sprite_pool_is_extended(), large);
         EXPECT_EQ(sprite_free_count(), free_before) << large;
     }
+}
+
+namespace {
+
+void add_chunk(std::string& out, const void* data, uint32_t length) {
+    std::vector<uint8_t> chunk;
+    file_chunk_encode(FILE_CHUNK_RLE, static_cast<const uint8_t*>(data), length, uint32_t(out.size()), chunk);
+    out.append(chunk.begin(), chunk.end());
+}
+
+// A quick-resume dump of the current park in the dump's layout: its head, the object
+// table, date, map, sprite and state block, and the trail store in pieces.
+std::string dump_of_current_park() {
+    std::string out(140, '\0');
+    const std::vector<uint8_t> table(PLUGIN_TABLE_CHUNK_BYTES, 0xFF);
+    add_chunk(out, table.data(), uint32_t(table.size()));
+    add_chunk(out, &g_GameState.m_Date, PARK_FILE_DATE_BYTES);
+    add_chunk(out, g_GameState.m_Elements, PARK_FILE_MAP_MAX_BYTES);
+    add_chunk(out, &g_GameState.m_StateWord, PARK_FILE_STATE_BYTES);
+    for (uint32_t done = 0; done < GUEST_TRAIL_STORE_BYTES; done += 131072)
+        add_chunk(out, guest_trail_store() + done, std::min<uint32_t>(131072, GUEST_TRAIL_STORE_BYTES - done));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(EditorLoad, DumpOpensWithItsStateAndTrails) {
+    research_list_set_empty();
+    SetFinance(76543, 7, 1000, 2000);
+    std::memset(guest_trail_store(), 0x3C, 4096);
+    ASSERT_TRUE(m_Documents.Write("auto.qds", dump_of_current_park()));
+    SetFinance(5, 5, 0, 0);
+    std::memset(guest_trail_store(), 0, 4096);
+    ASSERT_EQ(Load("auto.qds"), 0);
+    EXPECT_EQ(g_GameState.m_Park.m_Finance.m_Cash, 76543);
+    EXPECT_EQ(guest_trail_store()[4095], 0x3C);
+    EXPECT_EQ(guest_trail_store()[4096], 0);
 }
