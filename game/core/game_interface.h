@@ -5,6 +5,7 @@
 // drives the game tick while a park or editor runs, writes the per-frame status the
 // screens read, and renders the views. The game session is its only client; there is
 // one game interface, published in g_GameInterface. Main thread only.
+#include <cstddef>
 #include <cstdint>
 
 class GameViewList;
@@ -14,6 +15,7 @@ struct PickResult;
 class SpritePreviewCache;
 class IndexedBitmap;
 struct GameAudioView;
+struct GuestTrailDisplay;
 struct GameStatusRecord;
 struct GameViewTexture;
 struct FileExportRecord;
@@ -42,6 +44,7 @@ struct MarketingWindowRecord;
 struct ParkMapRecord;
 struct PeepPickupDropResult;
 struct RideConstructionState;
+struct RideConstructionTitle;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -488,6 +491,7 @@ public:
 
     void SetPreviewBackgroundColour(uint32_t rgba);
     void SetPreviewAlpha(uint8_t alpha);
+    void SetSpritePreviewMode(uint32_t mode);
     // Colours 0 to 31, remapped in the next previews.
     void SetSpritePreviewColours(int colour0, int colour1, int colour2);
     // Kind 0 the person, 1 what it carries; bit 0 of the flags draws inset by half a texel.
@@ -529,6 +533,9 @@ public:
     // The station of the track under the point, then the entrance cursor on the tile under
     // the point at that station's height.
     RideConstructionState* SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    // The construction ghost moved to the tile under the screen point.
+    RideConstructionState* UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    void GetRideConstructionTitle(RideConstructionTitle* record);
     RideConstructionState* RideConstructionButton(int button);
     RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();
@@ -556,6 +563,13 @@ public:
     void CloseWorldInfo(WorldInfoRecord* record);
 
     void CancelGuestPickUp();
+    // The person the guest window follows; the clear selects nobody.
+    void SelectPerson(uint16_t sprite);
+    void ClearPersonSelection();
+    // The trail window's record of the person, and the text of one of its events (UTF-8,
+    // cut to `length` bytes).
+    void GetGuestTrail(int sprite, GuestTrailDisplay* record);
+    void GetTrailEventText(int sprite, int type, int parameter, char* buffer, size_t length);
 
     // List windows: each answers the list's model.
     void MarkListWindowOpen(int list);

@@ -309,6 +309,7 @@ void GameSession::GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* heigh
 
 void GameSession::SetPreviewBackgroundColour(uint32_t rgba) { game().SetPreviewBackgroundColour(rgba); }
 void GameSession::SetPreviewAlpha(uint8_t alpha) { game().SetPreviewAlpha(alpha); }
+void GameSession::SetSpritePreviewMode(uint32_t mode) { game().SetSpritePreviewMode(mode); }
 void GameSession::SetSpritePreviewColours(int colour0, int colour1, int colour2) {
     game().SetSpritePreviewColours(colour0, colour1, colour2);
 }

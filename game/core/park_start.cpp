@@ -231,6 +231,9 @@ bool game_front_end_snapshot() {
                    int(sizeof(GameState)));
         return false;
     }
+    // The restore rebuilds the tile index from the store's order, so the store must be in
+    // tile order first: a park built by commands keeps its later elements at the end.
+    map_defragment_elements();
     std::memcpy(block, &g_GameState, sizeof(GameState));
     s_Snapshot.m_Block = block;
     s_Snapshot.m_Generation = g_GameMemory->Generation();

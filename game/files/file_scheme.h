@@ -1,7 +1,8 @@
 #pragma once
-// Constants of the file formats the program chooses itself, kept in one place so that
-// the game and the tools that write its files agree: the records index's integrity
-// word and the cloud blob's checksum and scrambler.
+// Constants of the program's own file schemes, kept in one place so that the game and the
+// tools that write its files agree, and a change of scheme is one edit here: the records
+// index's integrity word, the cloud blob's checksum and scrambler, and the quick-resume
+// dump's integrity word.
 #include <cstdint>
 
 // ---- Records index ----
@@ -31,3 +32,10 @@ constexpr uint32_t cloud_checksum_step(uint32_t sum, uint8_t byte) {
     sum += uint32_t(byte ^ CLOUD_CHECKSUM_MIX);
     return (sum << CLOUD_CHECKSUM_ROTATE) | (sum >> (32 - CLOUD_CHECKSUM_ROTATE));
 }
+
+// ---- Quick-resume dumps ----
+
+// The integrity word of a dump is ((S + QDS_INTEGRITY_ADD) XOR QDS_INTEGRITY_XOR) XOR V:
+// S the byte sum after the head, V the hash of the program's version text.
+constexpr uint32_t QDS_INTEGRITY_ADD = 0x5A17C3E9;
+constexpr uint32_t QDS_INTEGRITY_XOR = 0x9E3D2B61;

@@ -43,8 +43,6 @@ constexpr int FILE_ERROR_QDS_OBJECT = -7;
 constexpr int FILE_ERROR_BAD_FILE = 252;
 constexpr int FILE_ERROR_SCENARIO_OBJECT = 250;
 constexpr int FILE_ERROR_GAME_OBJECT = 249;
-constexpr uint32_t QDS_HEAD_BYTES = 140;
-constexpr uint32_t QDS_TRAIL_PIECE_BYTES = 131072;
 
 const ParkFileProvider EMPTY_PROVIDER{};
 const ParkFileProvider* s_Provider = &EMPTY_PROVIDER;
@@ -404,6 +402,15 @@ int done(int* percent, int* error) {
 
 int qds_step(int* percent, int* error) {
     switch (s_Load.m_Step) {
+    case Step::QdsHead: {
+        // Nothing of a dump is read before it verifies, whatever gave its name.
+        QuickDumpHeader head{};
+        if (!qds_verify(file_current_file()) || !qds_read_head(file_current_file(), &head))
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the dump does not verify");
+        park_file_set_current_park_name(head.m_Name);
+        s_Load.m_Step = Step::ObjectTable;
+        [[fallthrough]];
+    }
     case Step::ObjectTable:
     case Step::LoadObjects: {
         const int r = object_step(FILE_ERROR_QDS_TABLE, FILE_ERROR_QDS_OBJECT);
@@ -427,6 +434,7 @@ int qds_step(int* percent, int* error) {
         guest_trails_restart();
         if (!read_trails(QDS_TRAIL_PIECE_BYTES))
             return fail_load(error, FILE_ERROR_BAD_FILE, "the trail block is damaged");
+        guest_trails_check_loaded();
         return advance(Step::Finish, percent, error);
     default:
         close_file();
@@ -527,19 +535,9 @@ int game_load_begin(const char* name, int location) {
             return 0;
         s_LastLoadWasQds = true;
         ParkFileSession& s = park_file_session();
-        uint8_t head[QDS_HEAD_BYTES] = {};
-        filer_seek(s.m_File, 0);
-        if (filer_read(s.m_File, sizeof(head), head) != int32_t(sizeof(head))) {
-            close_file();
-            s = ParkFileSession{};
-            return 0;
-        }
-        char dump_name[65] = {};
-        std::memcpy(dump_name, head + 36, 64);
-        park_file_set_current_park_name(dump_name);
         s.m_Header = park_file_make_header(PARK_FILE_KIND_SAVED_PARK);
         s.m_Header.m_ObjectCount = 0;
-        s_Load.m_Step = Step::ObjectTable;
+        s_Load.m_Step = Step::QdsHead;
         return 1;
     }
     if (!open_load(ParkFileJob::GameLoad, name, location, 11, 42))
