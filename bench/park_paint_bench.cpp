@@ -1,6 +1,9 @@
 // The painter over a dense park (hills, flat land, lakes, a third paths, a third trees)
 // drawn from the generated art into a 1920 x 1080 bitmap at zoom 0, every strip dirty,
 // beside a memset of the same bitmap; x_memset is the ratio of the two in this run.
+// The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
+// 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size;
+// x_rgba is their ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <GLES2/gl2.h>
+#include "engine/iPhoneEAGLView.h"
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
 #include "game/core/window_update.h"
@@ -20,10 +25,12 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/paint/IndexedBitmap.h"
+#include "game/paint/game_view_renderer.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
 #include "tests/support/DenseParkBuilder.h"
+#include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -102,6 +109,141 @@ void BM_PaintDensePark(benchmark::State& state) {
     cGame_Utils_Memory::Destroy();
 }
 
+// ---- Present -------------------------------------------------------------------------------------
+
+constexpr int VIEW_HEIGHT = 1024;
+
+double elapsed_ns(std::chrono::steady_clock::time_point since) {
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since).count());
+}
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    return ok ? shader : 0;
+}
+
+// The floor: RGBA pixels of the view's size uploaded into a texture and drawn over the
+// frame with a pass-through shader.
+class RgbaPresent {
+public:
+    RgbaPresent() : m_Pixels(size_t(WIDTH) * VIEW_HEIGHT * 4) {
+        for (size_t i = 0; i < m_Pixels.size(); ++i)
+            m_Pixels[i] = uint8_t(i * 7);
+        const GLuint vs = compile(GL_VERTEX_SHADER,
+                                  "attribute vec2 a_pos; attribute vec2 a_uv; varying vec2 v_uv;"
+                                  "void main() { gl_Position = vec4(a_pos, 0.0, 1.0); v_uv = a_uv; }");
+        const GLuint fs = compile(GL_FRAGMENT_SHADER,
+                                  "precision mediump float; varying vec2 v_uv; uniform sampler2D u_tex;"
+                                  "void main() { gl_FragColor = texture2D(u_tex, v_uv); }");
+        if (vs == 0 || fs == 0)
+            return;
+        m_Program = glCreateProgram();
+        glAttachShader(m_Program, vs);
+        glAttachShader(m_Program, fs);
+        glBindAttribLocation(m_Program, 0, "a_pos");
+        glBindAttribLocation(m_Program, 1, "a_uv");
+        glLinkProgram(m_Program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(m_Program, GL_LINK_STATUS, &ok);
+        if (!ok)
+            return;
+        glGenTextures(1, &m_Texture);
+        glBindTexture(GL_TEXTURE_2D, m_Texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GAME_VIEW_INDEX_TEXTURE_WIDTH, GAME_VIEW_INDEX_TEXTURE_HEIGHT, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        m_Ok = glGetError() == GL_NO_ERROR;
+    }
+    ~RgbaPresent() {
+        glDeleteTextures(1, &m_Texture);
+        glDeleteProgram(m_Program);
+    }
+    bool Ok() const { return m_Ok; }
+
+    void Draw() {
+        glUseProgram(m_Program);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m_Texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, WIDTH, VIEW_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
+        const float u = float(WIDTH) / GAME_VIEW_INDEX_TEXTURE_WIDTH;
+        const float v = float(VIEW_HEIGHT) / GAME_VIEW_INDEX_TEXTURE_HEIGHT;
+        const float top = 1.0f - 2.0f * float(HEIGHT - VIEW_HEIGHT) / float(HEIGHT);
+        const float pos[] = {-1, -1, -1, top, 1, -1, 1, top};
+        const float uv[] = {0, v, 0, 0, u, v, u, 0};
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, pos);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, uv);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+
+private:
+    std::vector<uint8_t> m_Pixels;
+    GLuint m_Program = 0;
+    GLuint m_Texture = 0;
+    bool m_Ok = false;
+};
+
+void BM_PresentView(benchmark::State& state) {
+    HeadlessEngine gl(WIDTH, HEIGHT);
+    if (gl.View() == nullptr) {
+        state.SkipWithError("no OpenGL ES 2 surface");
+        return;
+    }
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();
+    GameViewRenderer renderer;
+    renderer.Setup();
+    IndexedBitmap bitmap(WIDTH, VIEW_HEIGHT);
+    for (int y = 0; y < VIEW_HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            bitmap.GetPixels()[size_t(y) * size_t(bitmap.GetPitch()) + size_t(x)] = uint8_t(1 + (x * 3 + y * 5) % 250);
+    for (int i = 0; i < 256; ++i)
+        bitmap.SetPaletteEntry(uint8_t(i), uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255);
+    // The first draw picks the shader variant.
+    renderer.DrawIndexedBitmap(&bitmap, 0, 0, WIDTH, VIEW_HEIGHT, GAME_VIEW_OVERLAY_NONE);
+    glFinish();
+
+    RgbaPresent plain;
+    if (!plain.Ok()) {
+        state.SkipWithError("the RGBA floor could not be set up");
+        return;
+    }
+    constexpr int FLOOR_DRAWS = 20;
+    plain.Draw();
+    glFinish();
+    const auto f0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < FLOOR_DRAWS; ++i) {
+        plain.Draw();
+        glFinish();
+    }
+    const double floor_ns = elapsed_ns(f0) / FLOOR_DRAWS;
+
+    double present_ns = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        renderer.DrawIndexedBitmap(&bitmap, 0, 0, WIDTH, VIEW_HEIGHT, GAME_VIEW_OVERLAY_NONE);
+        glFinish();
+        present_ns += elapsed_ns(t0);
+    }
+    state.counters["rgba_ms"] = floor_ns / 1e6;
+    state.counters["x_rgba"] = present_ns / double(state.iterations()) / floor_ns;
+    renderer.ReleaseResources();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaintDensePark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentView)->Unit(benchmark::kMillisecond);

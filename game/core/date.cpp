@@ -13,7 +13,9 @@
 #include "game/map/misc_sprites.h"
 #include "game/map/research.h"
 #include "game/peeps/peep_daily.h"
+#include "game/peeps/staff.h"
 #include "game/rides/ride_running_cost.h"
+#include "game/rides/ride_upkeep.h"
 
 namespace {
 
@@ -44,10 +46,12 @@ constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_DAILY, DATE_DAILY_LOCAL_CLOCK, get_local_hour_minute},
     {DATE_JOB_DAILY, DATE_DAILY_RATING_WARNING, park_rating_warning_tick},
     {DATE_JOB_DAILY, DATE_DAILY_OBJECTIVE, scenario_check_objective},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_STAFF_WAGES, staff_pay_wages},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_RESEARCH_FUNDING, research_charge_funding},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_LOAN_INTEREST, finance_pay_loan_interest},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_PROBLEMS, peep_check_park_problems},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_RIDE_ENTRANCES, rides_update_quarter_month},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_DUCKS, misc_ducks_quarter_month},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_PARK_HISTORIES, park_update_histories_and_owned_land},
     {DATE_JOB_HALF_MONTH, DATE_HALF_MONTH_RIDES, rides_update_fortnightly},

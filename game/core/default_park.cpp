@@ -159,10 +159,14 @@ bool default_park_build() {
         ok = path(footpath, DEFAULT_PARK_LOOP[0], row, flat) && path(footpath, DEFAULT_PARK_LOOP[2], row, flat);
     for (int col = DEFAULT_PARK_LOOP[2] + 1; ok && col <= DEFAULT_PARK_LOOP[2] + 4; ++col)
         ok = path(footpath, col, (DEFAULT_PARK_LOOP[1] + DEFAULT_PARK_LOOP[3]) / 2, flat, true);
-    // Up a ramp, two tiles one land step over the land, and down again.
-    const int bridge_row = DEFAULT_PARK_LOOP[3] + 3;
-    ok = ok && path(footpath, 8, bridge_row, flat, false, 2) && path(footpath, 9, bridge_row, flat + 2) &&
-         path(footpath, 10, bridge_row, flat + 2) && path(footpath, 11, bridge_row, flat, false, 0);
+    // Up a ramp, two tiles one land step over the land, and down again; then the land under
+    // the two level tiles falls away on its +y side, so the stretch stands over a slope.
+    const int bx = DEFAULT_PARK_BRIDGE[0], by = DEFAULT_PARK_BRIDGE[1];
+    ok = ok && path(footpath, bx, by, flat, false, 2) && path(footpath, bx + 1, by, flat + 2) &&
+         path(footpath, bx + 2, by, flat + 2) && path(footpath, bx + 3, by, flat, false, 0);
+    for (int corner : {0, 3})
+        ok = ok && issue("sloping the land under the raised path", GAME_COMMAND_LOWER_LAND_AREA, at(bx + 1), at(by),
+                         at(bx + 2), at(by), corner);
     for (const Tree& t : TREES) {
         if (!ok)
             break;

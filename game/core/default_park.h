@@ -10,6 +10,9 @@ constexpr int DEFAULT_PARK_LAKE[4] = {28, 28, 37, 37};
 constexpr int DEFAULT_PARK_LAKE_DEPTH = 2;  // land steps below the land around it
 // The path loop's corners (x0, y0, x1, y1); a queue leaves its +x side halfway.
 constexpr int DEFAULT_PARK_LOOP[4] = {6, 20, 24, 26};
+// The raised stretch: a ramp up at x0, level tiles x0 + 1 and x0 + 2 one land step up over
+// land sloping away beneath them, and a ramp down at x0 + 3, on row y.
+constexpr int DEFAULT_PARK_BRIDGE[2] = {8, DEFAULT_PARK_LOOP[3] + 3};
 // The tile the stored main view centres on: the lake, the second hill, the loop and trees
 // in sight.
 constexpr int DEFAULT_PARK_VIEW[2] = {26, 30};

@@ -5,6 +5,7 @@
 // drives the game tick while a park or editor runs, writes the per-frame status the
 // screens read, and renders the views. The game session is its only client; there is
 // one game interface, published in g_GameInterface. Main thread only.
+#include <cstddef>
 #include <cstdint>
 
 class GameViewList;
@@ -14,6 +15,7 @@ struct PickResult;
 class SpritePreviewCache;
 class IndexedBitmap;
 struct GameAudioView;
+struct GuestTrailDisplay;
 struct GameStatusRecord;
 struct GameViewTexture;
 struct FileExportRecord;
@@ -26,7 +28,7 @@ struct LandSurfaceList;
 struct FootpathPanelRecord;
 struct ImportStatusRecord;
 struct ImportRefreshRecord;
-struct FileListEntry;
+struct SavedGameEntry;
 struct ScenarioRecord;
 struct NewsDisplayRecord;
 struct SceneryToolRecord;
@@ -45,6 +47,7 @@ struct MarketingWindowRecord;
 struct ParkMapRecord;
 struct PeepPickupDropResult;
 struct RideConstructionState;
+struct RideConstructionTitle;
 
 // The current and requested mode.
 enum GameMode : int32_t {
@@ -287,6 +290,25 @@ public:
     const char* GetParkFileName() const;
     // The saved-park list read again from the documents folder.
     void RefreshSavedGames();
+    // The cloud copy's hand-over points: a received file (the cloud thread) and the end
+    // of an upload.
+    void ReceiveCloudFile(const char* path);
+    void OnCloudWriteDone(bool success);
+    void ReportScenarioGroupCompletion();
+    // Saved parks, scenarios and workspaces of the documents folder by name without the
+    // extension; renames refuse an existing or unsafe new name (0).
+    bool SavedParkExists(const char* name) const;
+    void DeleteSavedPark(const char* name);
+    bool HasFreeSavedGameEntry() const;
+    int RenameSavedPark(const char* from, const char* to);
+    bool ScenarioFileExists(const char* name) const;
+    bool DeleteScenarioFile(const char* name);
+    int RenameScenarioFile(const char* from, const char* to);
+    bool LandscapeFileExists(const char* name) const;
+    bool DeleteWorkspaceFile(const char* name);
+    int RenameWorkspaceFile(const char* from, const char* to);
+    // Reserved characters of the text become "_", in place.
+    void ReplaceReservedFileCharacters(char* text);
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
     void SetCurrency(int currency);
@@ -455,10 +477,10 @@ public:
     // park map families (game_interface_forwards.cpp) ----
     int GetFileListPeakCount() const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
-    FileListEntry* GetLandscapeList() const;
-    FileListEntry* GetWorkspaceList() const;
-    FileListEntry* GetScenarioFileList() const;
-    FileListEntry* GetSavedGameList() const;
+    ScenarioListEntry* GetLandscapeList() const;
+    ScenarioListEntry* GetWorkspaceList() const;
+    ScenarioListEntry* GetScenarioFileList() const;
+    SavedGameEntry* GetSavedGameList() const;
     ScenarioRecord* GetScenarioRecord(int n) const;
     void SetScenarioWinnerName(const char* name);
     int GetDebugOptionCount() const;
@@ -472,6 +494,7 @@ public:
 
     void SetPreviewBackgroundColour(uint32_t rgba);
     void SetPreviewAlpha(uint8_t alpha);
+    void SetSpritePreviewMode(uint32_t mode);
     // Colours 0 to 31, remapped in the next previews.
     void SetSpritePreviewColours(int colour0, int colour1, int colour2);
     // Kind 0 the person, 1 what it carries; bit 0 of the flags draws inset by half a texel.
@@ -513,6 +536,9 @@ public:
     // The station of the track under the point, then the entrance cursor on the tile under
     // the point at that station's height.
     RideConstructionState* SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    // The construction ghost moved to the tile under the screen point.
+    RideConstructionState* UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    void GetRideConstructionTitle(RideConstructionTitle* record);
     RideConstructionState* RideConstructionButton(int button);
     RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();
@@ -568,6 +594,13 @@ public:
     void CloseWorldInfo(WorldInfoRecord* record);
 
     void CancelGuestPickUp();
+    // The person the guest window follows; the clear selects nobody.
+    void SelectPerson(uint16_t sprite);
+    void ClearPersonSelection();
+    // The trail window's record of the person, and the text of one of its events (UTF-8,
+    // cut to `length` bytes).
+    void GetGuestTrail(int sprite, GuestTrailDisplay* record);
+    void GetTrailEventText(int sprite, int type, int parameter, char* buffer, size_t length);
 
     // List windows: each answers the list's model.
     void MarkListWindowOpen(int list);

@@ -29,6 +29,8 @@
 #include "game/map/scenery_lists.h"
 #include "game/map/scenery_tool.h"
 #include "game/paint/sprite_preview_cache.h"
+#include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_list_select.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_construction.h"
@@ -57,10 +59,10 @@ TileElement* element_named(const Locator& locator) {
 
 int GameInterface::GetFileListPeakCount() const { return file_entry_list_peak_count(); }
 ScenarioListEntry* GameInterface::GetScenarioGroup(int n) const { return game_get_scenario_group(n); }
-FileListEntry* GameInterface::GetLandscapeList() const { return game_get_landscape_list(); }
-FileListEntry* GameInterface::GetWorkspaceList() const { return game_get_workspace_list(); }
-FileListEntry* GameInterface::GetScenarioFileList() const { return game_get_scenario_file_list(); }
-FileListEntry* GameInterface::GetSavedGameList() const { return game_get_saved_game_list(); }
+ScenarioListEntry* GameInterface::GetLandscapeList() const { return game_get_landscape_list(); }
+ScenarioListEntry* GameInterface::GetWorkspaceList() const { return game_get_workspace_list(); }
+ScenarioListEntry* GameInterface::GetScenarioFileList() const { return game_get_scenario_file_list(); }
+SavedGameEntry* GameInterface::GetSavedGameList() const { return game_get_saved_game_list(); }
 ScenarioRecord* GameInterface::GetScenarioRecord(int n) const { return records_get(n); }
 void GameInterface::SetScenarioWinnerName(const char* name) { scenario_set_winner_name(name); }
 int GameInterface::GetDebugOptionCount() const { return debug_options_count(); }
@@ -76,6 +78,7 @@ void GameInterface::ResetSpritePreviewCache() { m_PreviewCache->Reset(); }
 
 void GameInterface::SetPreviewBackgroundColour(uint32_t rgba) { m_PreviewCache->SetBackgroundColour(rgba); }
 void GameInterface::SetPreviewAlpha(uint8_t alpha) { m_PreviewCache->SetAlpha(alpha); }
+void GameInterface::SetSpritePreviewMode(uint32_t mode) { m_PreviewCache->SetMode(mode); }
 void GameInterface::SetSpritePreviewColours(int colour0, int colour1, int colour2) {
     m_PreviewCache->SetRemapColours(uint8_t(colour0), uint8_t(colour1), uint8_t(colour2));
 }
@@ -167,6 +170,16 @@ RideConstructionState* GameInterface::SelectConstructionPositionAtScreenPoint(in
     ride_construction_refresh();
     return g_RideConstruction.m_Record;
 }
+
+RideConstructionState* GameInterface::UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy) {
+    int32_t x = 0, y = 0, height = 0;
+    ScreenToTile(view, sx, sy, ride_construction_station_height(), &x, &y, &height);
+    ride_construction_tap(x, y, height);
+    ride_construction_refresh();
+    return g_RideConstruction.m_Record;
+}
+
+void GameInterface::GetRideConstructionTitle(RideConstructionTitle* record) { ride_construction_get_title(record); }
 
 RideConstructionState* GameInterface::RideConstructionButton(int button) {
     ride_construction_button(button);
@@ -293,6 +306,16 @@ void GameInterface::CloseWorldInfo(WorldInfoRecord* record) {
 // ---- Guests and staff ----
 
 void GameInterface::CancelGuestPickUp() { peep_pickup_cancel(); }
+void GameInterface::SelectPerson(uint16_t sprite) { peep_list_select(sprite); }
+void GameInterface::ClearPersonSelection() { peep_list_select(PEEP_LIST_NONE); }
+void GameInterface::GetGuestTrail(int sprite, GuestTrailDisplay* record) {
+    if (record)
+        guest_trail_get(sprite, *record);
+}
+void GameInterface::GetTrailEventText(int sprite, int type, int parameter, char* buffer, size_t length) {
+    if (buffer && length > 0)
+        guest_trail_event_text(sprite, type, parameter, buffer, length);
+}
 void GameInterface::PickUpGuest(const Locator& locator) { peep_pickup_begin(uint16_t(locator_index(locator))); }
 void GameInterface::TestGuestDrop(int flag, int32_t x, int32_t y, int32_t z) { peep_pickup_test_drop(flag, x, y, z); }
 void GameInterface::DropPickedGuest(PeepPickupDropResult* record) { peep_pickup_drop(record); }

@@ -15,6 +15,7 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/ride_construction.h"
 #include "game/rides/ride_window_preview.h"
@@ -250,6 +251,8 @@ public:
     void EndRideConstruction();
     const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
     const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    const RideConstructionState& UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    const RideConstructionTitle& GetRideConstructionTitle();
     const RideConstructionState& RideConstructionButton(int button);
     const RideConstructionState& SelectSpecialTrackPiece(int piece);
     const RideConstructionState& CreateRideConstructionPreview();
@@ -272,10 +275,10 @@ public:
     int CountCompletedInGroup(int group) const;
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
-    FileListEntry* GetLandscapeList() const;
-    FileListEntry* GetWorkspaceList() const;
-    FileListEntry* GetScenarioFileList() const;
-    FileListEntry* GetSavedGameList() const;
+    ScenarioListEntry* GetLandscapeList() const;
+    ScenarioListEntry* GetWorkspaceList() const;
+    ScenarioListEntry* GetScenarioFileList() const;
+    SavedGameEntry* GetSavedGameList() const;
     void OnCloudDocumentLoaded(const void* document);
     int IsCloudDocumentReady() const;
     int CanSaveOverExisting() const;
@@ -288,6 +291,20 @@ public:
     const char* GetScenarioFileName() const;
     const char* GetParkFileName() const;
     void RefreshSavedGames();
+    void ReceiveCloudFile(const char* path);
+    void OnCloudWriteDone(bool success);
+    void ReportScenarioGroupCompletion();
+    bool SavedParkExists(const char* name) const;
+    void DeleteSavedPark(const char* name);
+    bool HasFreeSavedGameEntry() const;
+    int RenameSavedPark(const char* from, const char* to);
+    bool ScenarioFileExists(const char* name) const;
+    bool DeleteScenarioFile(const char* name);
+    int RenameScenarioFile(const char* from, const char* to);
+    bool LandscapeFileExists(const char* name) const;
+    bool DeleteWorkspaceFile(const char* name);
+    int RenameWorkspaceFile(const char* from, const char* to);
+    void ReplaceReservedFileCharacters(char* text);
     int GetDebugOptionCount() const;
     const char* GetDebugOptionName(int n) const;
     bool IsDebugOptionOn(int n) const;
@@ -417,6 +434,7 @@ public:
     // Sprite previews.
     void SetPreviewBackgroundColour(uint32_t rgba);
     void SetPreviewAlpha(uint8_t alpha);
+    void SetSpritePreviewMode(uint32_t mode);
     void SetSpritePreviewColours(int colour0, int colour1, int colour2);
     void DrawGuestPreview(int guest, int frame, float x, float y, float width, float height, int flags);
     void DrawCarriedItemPreview(int guest, int frame, float x, float y, float width, float height, int flags);
@@ -497,6 +515,12 @@ public:
     const PeepPickupDropResult& DropPickedGuest();
     void ReleasePickedGuest(const Locator& locator);
     const PeepPickupDropResult& GetGuestDropResult() const { return m_GuestDrop; }
+    void ClearPersonSelection();
+    // The session's trail record: a new person's trail, or the stored person's again.
+    const GuestTrailDisplay& SelectGuestTrail(uint16_t person);
+    const GuestTrailDisplay& RefreshGuestTrail();
+    // One event's text in the session's 256-byte buffer.
+    const char* GetTrailEventText(int person, int type, int parameter);
 
     // List windows, finance, marketing and the park map.
     void MarkListWindowOpen(int list);
@@ -550,6 +574,12 @@ public:
     int ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height);
 
 private:
+    // The trail record before anybody is shown.
+    static GuestTrailDisplay NoTrail() {
+        GuestTrailDisplay d{};
+        d.m_Sprite = 0xFFFF;
+        return d;
+    }
     void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
     void ClearToolFlags();
     const TerraformRecord& TerraformChange(bool raise);
@@ -567,9 +597,12 @@ private:
     int32_t m_DestroyX;
     int32_t m_DestroyY;
     int32_t m_DestroyZ;
-    // ride construction title and design-scenery toggle records: with their tools
+    RideConstructionTitle m_ConstructionTitle{};
+    // design-scenery toggle record: with its tool
     RideMechanicResult m_Mechanic;
     PeepPickupDropResult m_GuestDrop;
+    GuestTrailDisplay m_Trail = NoTrail();
+    char m_TrailText[256] = {};
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;
     GameViewSubjectInfo m_ViewSubject;

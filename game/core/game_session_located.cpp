@@ -2,6 +2,7 @@
 // the design-scenery selection and the pick-up: each refills the record the screen reads.
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/peeps/peep_list_select.h"
 
 namespace {
 
@@ -155,6 +156,29 @@ void GameSession::CancelGuestPickUp() {
 }
 
 void GameSession::PickUpGuest(const Locator& locator) { game().PickUpGuest(locator); }
+
+void GameSession::ClearPersonSelection() { game().ClearPersonSelection(); }
+
+const GuestTrailDisplay& GameSession::SelectGuestTrail(uint16_t person) {
+    // A fresh head, so every entry is rebuilt for the new person.
+    m_Trail.m_Sprite = 0xFFFF;
+    m_Trail.m_Changes = 0;
+    m_Trail.m_Changed = 1;
+    game().SelectPerson(person);
+    game().GetGuestTrail(person, &m_Trail);
+    return m_Trail;
+}
+
+const GuestTrailDisplay& GameSession::RefreshGuestTrail() {
+    if (m_Trail.m_Sprite != PEEP_LIST_NONE)
+        game().GetGuestTrail(m_Trail.m_Sprite, &m_Trail);
+    return m_Trail;
+}
+
+const char* GameSession::GetTrailEventText(int person, int type, int parameter) {
+    game().GetTrailEventText(person, type, parameter, m_TrailText, sizeof(m_TrailText));
+    return m_TrailText;
+}
 
 void GameSession::MovePickedGuest(int32_t sx, int32_t sy) {
     constexpr uint32_t DROP_PICK_PATH = 0x20;

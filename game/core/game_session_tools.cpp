@@ -538,6 +538,16 @@ const RideConstructionState& GameSession::SelectConstructionPositionAtScreenPoin
     return m_Construction;
 }
 
+const RideConstructionState& GameSession::UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy) {
+    g_GameInterface->UpdateRideConstructionAtScreenPoint(view, sx, sy);
+    return m_Construction;
+}
+
+const RideConstructionTitle& GameSession::GetRideConstructionTitle() {
+    g_GameInterface->GetRideConstructionTitle(&m_ConstructionTitle);
+    return m_ConstructionTitle;
+}
+
 const RideConstructionState& GameSession::RideConstructionButton(int button) {
     g_GameInterface->RideConstructionButton(button);
     return m_Construction;

@@ -1,42 +1,434 @@
-// Least bodies until the dump files land: no dump starts, none is found.
 #include "game/files/quick_dump.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
 #include "engine/EngineLog.h"
+#include "game/core/GameState.h"
+#include "game/core/game_init.h"
+#include "game/core/game_interface.h"
+#include "game/core/game_memory.h"
+#include "game/core/game_utils.h"
+#include "game/core/le_fields.h"
+#include "game/core/sprite.h"
+#include "game/core/window_update.h"
+#include "game/files/file_chunk.h"
+#include "game/files/file_scheme.h"
+#include "game/files/filer.h"
+#include "game/files/park_file.h"
 #include "game/files/park_load.h"
+#include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/peeps/guest_trail.h"
 
 namespace {
 
-// Play asks for a periodic dump every frame until one starts: say so once.
-bool s_RefusalLogged;
+constexpr uint8_t MODE_TITLE_PARK = 0x01;
+constexpr uint8_t MODE_SCENARIO_EDITOR = 0x02;
+constexpr uint8_t MODE_TRACK_DESIGNER = 0x04;
+constexpr uint32_t STATE_COPY_BYTES = sizeof(GameState);
+constexpr uint32_t HEAD_NAME_BYTES = sizeof(QuickDumpHeader::m_Name);
+
+// The dump being written. Its chunk state (file, encoding, running sum) is kept apart from
+// the park files' and swapped in around every piece.
+struct DumpWriter {
+    FilerHandle* m_File = nullptr;
+    FileChunkState m_Chunk{};
+    int m_Piece = 0;
+    int m_Counter = 0;
+    int m_Target = QDS_FIXED_AUTO;
+    // The snapshot blocks from the memory pool, or null while writing from the live state.
+    uint8_t* m_StateCopy = nullptr;
+    uint8_t* m_TrailCopy = nullptr;
+    // Where the pieces come from: a whole GameState image and the trail store; null once
+    // the snapshot blocks were released under the dump.
+    const uint8_t* m_State = nullptr;
+    const uint8_t* m_Trails = nullptr;
+    uint32_t m_ElementCount = 0;
+    uint32_t m_TrailAt = 0;
+    uint32_t m_TrailLeft = 0;
+};
+DumpWriter s_Dump;
+
+int64_t (*s_Clock)() = nullptr;
+bool s_HookAdded = false;
+// Whether the last dump ended with its target replaced.
+bool s_LastDumpWritten = false;
+
+// Verification reads the file through this piece by piece.
+uint8_t s_Piece[1 << 16];
+
+int64_t now() { return s_Clock ? s_Clock() : get_time_now(); }
+
+uint64_t read_le64(const uint8_t* p) { return uint64_t(read_le32(p)) | uint64_t(read_le32(p + 4)) << 32; }
+void write_le64(uint8_t* p, uint64_t value) {
+    write_le32(p, uint32_t(value));
+    write_le32(p + 4, uint32_t(value >> 32));
+}
+
+const char* target_name() { return file_get_fixed_name(s_Dump.m_Target); }
+
+void release_blocks() {
+    if (g_GameMemory) {
+        if (s_Dump.m_StateCopy)
+            g_GameMemory->Free(s_Dump.m_StateCopy);
+        if (s_Dump.m_TrailCopy)
+            g_GameMemory->Free(s_Dump.m_TrailCopy);
+    }
+    s_Dump.m_StateCopy = nullptr;
+    s_Dump.m_TrailCopy = nullptr;
+}
+
+// The pool let go of every block at once: the copies are gone, and the dump fails at its
+// next piece instead of reading them.
+void forget_blocks() {
+    if (!s_Dump.m_StateCopy && !s_Dump.m_TrailCopy)
+        return;
+    s_Dump.m_StateCopy = nullptr;
+    s_Dump.m_TrailCopy = nullptr;
+    s_Dump.m_State = nullptr;
+    s_Dump.m_Trails = nullptr;
+}
+
+// Ends a dump that could not be written: "temp.qds" goes, the previous dump stays.
+void fail_dump(const char* what) {
+    engine_log("QuickDumpSave: %s failed, \"%s\" not written (the previous one stays)", what, target_name());
+    filer_discard(s_Dump.m_File);
+    file_set_current_file(nullptr);
+    release_blocks();
+    s_Dump = DumpWriter{};
+    s_LastDumpWritten = false;
+}
+
+bool write_chunk(uint8_t encoding, const void* data, uint32_t length) {
+    file_set_current_encoding(encoding);
+    return file_write_chunk(data, length) > 0;
+}
+
+// The integrity word, the file closed, and "temp.qds" renamed over the target in one step.
+void complete_dump() {
+    uint8_t word[4];
+    write_le32(word, qds_integrity_word(file_checksum()));
+    if (filer_write(s_Dump.m_File, sizeof(word), word) != int32_t(sizeof(word)))
+        return fail_dump("the integrity word");
+    FilerHandle* file = s_Dump.m_File;
+    s_Dump.m_File = nullptr;
+    file_set_current_file(nullptr);
+    const char* temp = file_get_fixed_name(QDS_FIXED_TEMP);
+    if (!filer_close(file)) {
+        engine_log("QuickDumpSave: \"%s\" could not be written, \"%s\" not replaced", temp, target_name());
+    } else if (!filer_rename(temp, target_name(), FILER_PATH_DOCUMENTS)) {
+        engine_log("QuickDumpSave: \"%s\" could not replace \"%s\"", temp, target_name());
+        filer_delete(temp, FILER_PATH_DOCUMENTS);
+    } else {
+        s_LastDumpWritten = true;
+    }
+    release_blocks();
+    s_Dump = DumpWriter{};
+}
+
+// Writes the next piece, with the dump's chunk state swapped in.
+void write_piece() {
+    DumpWriter& d = s_Dump;
+    if ((d.m_Piece >= 1 && d.m_Piece <= 3 && !d.m_State) || (d.m_Piece == 5 && !d.m_Trails))
+        return fail_dump("the snapshot was released; the dump");
+    switch (d.m_Piece) {
+    case 0:
+        file_set_current_encoding(FILE_CHUNK_SCRAMBLED);
+        if (plugin_write_object_list_chunk() == 0)
+            return fail_dump("the object table");
+        break;
+    case 1:
+        if (!write_chunk(FILE_CHUNK_RLE, d.m_State + offsetof(GameState, m_Date), PARK_FILE_DATE_BYTES))
+            return fail_dump("the date");
+        break;
+    case 2:
+        if (!write_chunk(FILE_CHUNK_RLE, d.m_State + offsetof(GameState, m_Elements),
+                         d.m_ElementCount * uint32_t(sizeof(TileElement))))
+            return fail_dump("the map");
+        break;
+    case 3:
+        if (!write_chunk(FILE_CHUNK_RLE, d.m_State + offsetof(GameState, m_StateWord), PARK_FILE_STATE_BYTES))
+            return fail_dump("the sprite and state block");
+        break;
+    case 4:
+        d.m_TrailAt = 0;
+        d.m_TrailLeft = GUEST_TRAIL_STORE_BYTES;
+        break;
+    case 5: {
+        const uint32_t n = std::min(QDS_TRAIL_PIECE_BYTES, d.m_TrailLeft);
+        if (!write_chunk(FILE_CHUNK_RLE, d.m_Trails + d.m_TrailAt, n))
+            return fail_dump("a trail chunk");
+        d.m_TrailAt += n;
+        d.m_TrailLeft -= n;
+        if (d.m_TrailLeft > 0)
+            return;
+        break;
+    }
+    default: return complete_dump();
+    }
+    ++d.m_Piece;
+}
+
+// One call's worth of the dump: the counter, and a piece when it comes round.
+void step_dump() {
+    const FileChunkState park = file_chunk_state_save();
+    file_chunk_state_restore(s_Dump.m_Chunk);
+    if (++s_Dump.m_Counter >= QDS_STEP_CALLS) {
+        s_Dump.m_Counter = 0;
+        write_piece();
+    }
+    if (s_Dump.m_File)
+        s_Dump.m_Chunk = file_chunk_state_save();
+    file_chunk_state_restore(park);
+}
+
+void finish_dump() {
+    while (s_Dump.m_File)
+        step_dump();
+}
+
+// The main view as a park file stores it.
+void store_view() {
+    ParkSavedView& view = g_GameState.m_Park.m_SavedView;
+    int x = 0, y = 0, rotation = 0, zoom = 0;
+    if (view_get_cached_centre(0, &x, &y, &rotation, &zoom)) {
+        view.m_X = int16_t(x);
+        view.m_Y = int16_t(y);
+        view.m_Rotation = uint8_t(rotation & 3);
+        view.m_ViewClass = uint8_t(zoom);
+    }
+    const GameMainViewCapture& capture = game_main_view_capture();
+    view.m_DetailLevel = capture.m_DetailLevel;
+    view.m_ZoomLevel = capture.m_ZoomLevel;
+    view.m_ZoomStep = capture.m_ZoomStep;
+}
+
+// What a save does to the state before writing it.
+void prepare_state() {
+    map_defragment_elements();
+    sprite_rebuild_spatial_hash();
+    sprite_reset_free_slots();
+    write_le32(g_GameState.m_Park.m_Raw176, PARK_FILE_FORMAT_WORD);
+    write_le32(g_GameState.m_Park.m_Raw176 + 4, 0);
+}
+
+// Copies of the state and the trails from the pool; false (nothing kept) when either
+// block cannot be had.
+bool take_snapshot() {
+    if (!g_GameMemory)
+        return false;
+    if (!s_HookAdded)
+        s_HookAdded = game_memory_add_release_hook(forget_blocks);
+    s_Dump.m_StateCopy = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(STATE_COPY_BYTES)));
+    s_Dump.m_TrailCopy = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(GUEST_TRAIL_STORE_BYTES)));
+    if (!s_HookAdded || !s_Dump.m_StateCopy || !s_Dump.m_TrailCopy) {
+        release_blocks();
+        return false;
+    }
+    std::memcpy(s_Dump.m_StateCopy, &g_GameState, STATE_COPY_BYTES);
+    std::memcpy(s_Dump.m_TrailCopy, guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
+    s_Dump.m_State = s_Dump.m_StateCopy;
+    s_Dump.m_Trails = s_Dump.m_TrailCopy;
+    return true;
+}
+
+// The current dump file's head, read and checked for a resume: its kind and save time
+// when it exists, has fewer than `limit` resumes and verifies.
+bool examine(int fixed, int limit, QuickDumpHeader* head) {
+    const char* name = file_get_fixed_name(fixed);
+    if (!filer_exists(name, FILER_PATH_DOCUMENTS))
+        return false;
+    FilerHandle* file = filer_open_read(name, FILER_PATH_DOCUMENTS, true);
+    if (!file)
+        return false;
+    bool ok = qds_read_head(file, head) && qds_head_resume_count(*head) < limit;
+    if (ok && !qds_verify(file)) {
+        engine_log("QuickDump: \"%s\" does not verify and is not offered", name);
+        ok = false;
+    }
+    filer_close(file);
+    return ok;
+}
 
 }  // namespace
 
-bool qds_begin_save(bool periodic) {
-    if (park_file_provider().m_QdsBeginSave)
-        return park_file_provider().m_QdsBeginSave(periodic);
-    if (!s_RefusalLogged)
-        engine_log("QuickDumpSave: dumps are not built yet, %s not written", periodic ? "auto.qds" : "dezu.qds");
-    s_RefusalLogged = true;
-    return false;
+// ---- Head ----
+
+uint64_t qds_head_save_time(const QuickDumpHeader& head) { return read_le64(head.m_SaveTime); }
+
+uint64_t qds_head_resume_time(const QuickDumpHeader& head, int slot) {
+    return slot >= 0 && slot < QDS_RESUME_SLOTS ? read_le64(head.m_ResumeTimes[slot]) : 0;
 }
 
-void qds_save_step() {
-    if (park_file_provider().m_QdsSaveStep)
+int qds_head_resume_count(const QuickDumpHeader& head) {
+    int n = 0;
+    for (int i = 0; i < QDS_RESUME_SLOTS; ++i)
+        n += qds_head_resume_time(head, i) != 0 ? 1 : 0;
+    return n;
+}
+
+bool qds_read_head(FilerHandle* handle, QuickDumpHeader* head) {
+    QuickDumpHeader h{};
+    if (filer_seek(handle, 0) != 0 || filer_read(handle, sizeof(h), &h) != int32_t(sizeof(h)))
+        return false;
+    h.m_Name[HEAD_NAME_BYTES - 1] = 0;
+    *head = h;
+    return true;
+}
+
+uint32_t qds_integrity_word(uint32_t sum) {
+    return (sum + QDS_INTEGRITY_ADD) ^ QDS_INTEGRITY_XOR ^ game_config_hash_value();
+}
+
+// ---- Writing ----
+
+bool qds_begin_save(bool snapshot) {
+    if (park_file_provider().m_QdsBeginSave)
+        return park_file_provider().m_QdsBeginSave(snapshot);
+    qds_save_finish();
+    if (park_file_session().m_File) {
+        engine_log("QuickDumpSave failed as LoadSaveFile_Handle in use");
+        return false;
+    }
+    QuickDumpHeader head{};
+    switch (g_GameState.m_Park.m_Mode.m_GameModeFlags &
+            (MODE_TITLE_PARK | MODE_SCENARIO_EDITOR | MODE_TRACK_DESIGNER)) {
+    case 0: head.m_Kind = QDS_KIND_PARK; break;
+    case MODE_SCENARIO_EDITOR: head.m_Kind = QDS_KIND_SCENARIO_EDITOR; break;
+    case MODE_TRACK_DESIGNER: head.m_Kind = QDS_KIND_TRACK_DESIGNER; break;
+    default: return true;  // the title-screen park is never resumed
+    }
+    std::strncpy(head.m_Name, park_file_current_park_name(), HEAD_NAME_BYTES - 1);
+    write_le64(head.m_SaveTime, uint64_t(now()));
+
+    s_Dump = DumpWriter{};
+    s_Dump.m_Target = snapshot ? QDS_FIXED_AUTO : QDS_FIXED_DEZU;
+    const char* temp = file_get_fixed_name(QDS_FIXED_TEMP);
+    filer_delete(temp, FILER_PATH_DOCUMENTS);
+    const FileChunkState park = file_chunk_state_save();
+    FilerHandle* file = filer_open_write(temp, FILER_PATH_DOCUMENTS, true);
+    if (!file) {
+        file_chunk_state_restore(park);
+        engine_log("QuickDumpSave: \"%s\" cannot be created, \"%s\" not written", temp, target_name());
+        return false;
+    }
+    s_Dump.m_File = file;
+    file_set_current_file(file);
+    file_checksum_clear();
+    store_view();
+    if (filer_write(file, sizeof(head), &head) != int32_t(sizeof(head))) {
+        fail_dump("the head");
+        file_chunk_state_restore(park);
+        return false;
+    }
+    prepare_state();
+    s_Dump.m_ElementCount = g_TileGrid.m_End;
+    s_Dump.m_Chunk = file_chunk_state_save();
+    file_chunk_state_restore(park);
+    if (snapshot && take_snapshot())
+        return true;
+    // At once from the live state, also when the snapshot blocks are not to be had.
+    s_Dump.m_State = reinterpret_cast<const uint8_t*>(&g_GameState);
+    s_Dump.m_Trails = guest_trail_store();
+    s_LastDumpWritten = false;
+    finish_dump();
+    return s_LastDumpWritten;
+}
+
+bool qds_save_step() {
+    if (park_file_provider().m_QdsSaveStep) {
         park_file_provider().m_QdsSaveStep();
+        return false;
+    }
+    if (!s_Dump.m_File)
+        return false;
+    step_dump();
+    return s_Dump.m_File != nullptr;
 }
 
 void qds_save_finish() {
-    if (park_file_provider().m_QdsSaveFinish)
+    if (park_file_provider().m_QdsSaveFinish) {
         park_file_provider().m_QdsSaveFinish();
+        return;
+    }
+    finish_dump();
 }
 
+bool qds_save_active() { return s_Dump.m_File != nullptr; }
+
+// ---- Finding, verifying, resuming ----
+
 uint8_t qds_find_latest() {
-    return park_file_provider().m_QdsFindLatest ? park_file_provider().m_QdsFindLatest() : QDS_NONE;
+    if (park_file_provider().m_QdsFindLatest)
+        return park_file_provider().m_QdsFindLatest();
+    if (park_file_session().m_File)
+        return QDS_NONE;
+    QuickDumpHeader dezu{}, autosave{};
+    const bool dezu_ok = examine(QDS_FIXED_DEZU, QDS_DEZU_RESUME_LIMIT, &dezu);
+    const bool auto_ok = examine(QDS_FIXED_AUTO, QDS_AUTO_RESUME_LIMIT, &autosave);
+    if (dezu_ok && (!auto_ok || qds_head_save_time(dezu) >= qds_head_save_time(autosave)))
+        return uint8_t(dezu.m_Kind | QDS_FROM_BACKGROUND_DUMP);
+    return auto_ok ? autosave.m_Kind : QDS_NONE;
+}
+
+bool qds_verify(FilerHandle* handle) {
+    const int32_t size = filer_size(handle);
+    // A dump is at least its head and its word.
+    if (size < int32_t(QDS_HEAD_BYTES + 4)) {
+        filer_seek(handle, 0);
+        return false;
+    }
+    uint32_t sum = 0;
+    bool ok = filer_seek(handle, int32_t(QDS_HEAD_BYTES)) == int32_t(QDS_HEAD_BYTES);
+    for (uint32_t left = uint32_t(size) - QDS_HEAD_BYTES - 4; ok && left > 0;) {
+        const uint32_t n = std::min<uint32_t>(left, sizeof(s_Piece));
+        ok = filer_read(handle, n, s_Piece) == int32_t(n);
+        for (uint32_t i = 0; ok && i < n; ++i)
+            sum += s_Piece[i];
+        left -= n;
+    }
+    uint8_t word[4];
+    ok = ok && filer_read(handle, sizeof(word), word) == int32_t(sizeof(word));
+    filer_seek(handle, 0);
+    return ok && read_le32(word) == qds_integrity_word(sum);
 }
 
 void qds_mark_resumed(const char* name, int location) {
     if (park_file_provider().m_QdsMarkResumed)
-        park_file_provider().m_QdsMarkResumed(name, location);
+        return park_file_provider().m_QdsMarkResumed(name, location);
+    FilerHandle* file = filer_open_update(name, location);
+    if (!file) {
+        engine_log("QuickDump: \"%s\" cannot be opened to record a resume", name ? name : "");
+        return;
+    }
+    // The head as it lies in the file; only the new time changes.
+    uint8_t bytes[QDS_HEAD_BYTES];
+    if (filer_read(file, sizeof(bytes), bytes) != int32_t(sizeof(bytes))) {
+        engine_log("QuickDump: \"%s\" has no head, no resume recorded", name);
+        filer_close(file);
+        return;
+    }
+    QuickDumpHeader head;
+    std::memcpy(&head, bytes, sizeof(head));
+    int slot = 0;
+    while (slot < QDS_RESUME_SLOTS && qds_head_resume_time(head, slot) != 0)
+        ++slot;
+    if (slot == QDS_RESUME_SLOTS) {
+        filer_close(file);
+        return;
+    }
+    write_le64(bytes + offsetof(QuickDumpHeader, m_ResumeTimes) + 8 * size_t(slot), uint64_t(now()));
+    filer_seek(file, 0);
+    const bool written = filer_write(file, sizeof(bytes), bytes) == int32_t(sizeof(bytes));
+    if (!filer_close(file) || !written)
+        engine_log("QuickDump: the resume of \"%s\" could not be recorded", name);
 }
 
-void qds_delete_all() {}
+void qds_delete_all() {
+    filer_delete(file_get_fixed_name(QDS_FIXED_DEZU), FILER_PATH_DOCUMENTS);
+    filer_delete(file_get_fixed_name(QDS_FIXED_AUTO), FILER_PATH_DOCUMENTS);
+}
+
+void qds_set_clock(int64_t (*clock)()) { s_Clock = clock; }

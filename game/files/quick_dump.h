@@ -1,28 +1,92 @@
 #pragma once
-// Quick-resume dumps: "auto.qds", written now and then during play, and "dezu.qds",
-// written when the application goes to the background. A dump holds the whole game
-// state, so the game resumes where it stopped. Their kind byte: 0 park, 1 scenario
-// editor, 2 track designer.
+// Quick-resume dumps: "auto.qds", written now and then during play from a snapshot of the
+// game, and "dezu.qds", written at once when the application goes to the background. A
+// dump holds the whole game state, so the game resumes where it stopped. Both live in the
+// documents folder and are written through "temp.qds", which replaces the dump in one
+// rename once every byte is written: a dump that fails or is cut off half way leaves the
+// previous one as it was.
 //
-// The dump files are not built yet: no dump is written or found (park_load.h's provider
-// can answer in their place).
+// Layout: the 140-byte head (raw), the object table (11,536 bytes, encoding 4), the date
+// block, the map elements (8 bytes each), the state word with the sprite slots and the
+// park state (4,328,816 bytes), the trail store in chunks of at most 131,072 bytes (all
+// encoding 1), then the integrity word (u32, raw) over everything after the head. The
+// head is outside the word, so a resume can stamp its time there.
 #include <cstdint>
+
+struct FilerHandle;
 
 // qds_find_latest's answer when no dump qualifies; otherwise the kind byte, with bit 7
 // for "dezu.qds".
 constexpr uint8_t QDS_NONE = 255;
 constexpr uint8_t QDS_FROM_BACKGROUND_DUMP = 0x80;
 
-// Starts a dump: "auto.qds" when periodic, else "dezu.qds". False when it cannot start
-// (a file is open; the caller tries again later).
-bool qds_begin_save(bool periodic);
-// Writes the next block of the dump in progress; nothing when none is.
-void qds_save_step();
+enum : uint8_t {
+    QDS_KIND_PARK = 0,
+    QDS_KIND_SCENARIO_EDITOR = 1,
+    QDS_KIND_TRACK_DESIGNER = 2,
+};
+
+// Fixed-name indices of "temp.qds", "auto.qds" and "dezu.qds" (file_get_fixed_name).
+constexpr int QDS_FIXED_TEMP = 9;
+constexpr int QDS_FIXED_AUTO = 10;
+constexpr int QDS_FIXED_DEZU = 11;
+
+constexpr uint32_t QDS_HEAD_BYTES = 140;
+constexpr uint32_t QDS_TRAIL_PIECE_BYTES = 131072;
+constexpr int QDS_RESUME_SLOTS = 4;
+// "dezu.qds" is offered while it has fewer resumes than this; "auto.qds" only unresumed.
+constexpr int QDS_DEZU_RESUME_LIMIT = 3;
+constexpr int QDS_AUTO_RESUME_LIMIT = 1;
+// A background dump writes one piece every this many calls of qds_save_step.
+constexpr int QDS_STEP_CALLS = 17;
+
+// The head as it lies in the file; the times are u64 little-endian seconds since 1970,
+// a resume time of 0 being an unused slot.
+struct QuickDumpHeader {
+    uint8_t m_Kind;  // QDS_KIND_*
+    uint8_t m_Zero[35];
+    char m_Name[64];  // the park name
+    uint8_t m_SaveTime[8];
+    uint8_t m_ResumeTimes[QDS_RESUME_SLOTS][8];
+};
+static_assert(sizeof(QuickDumpHeader) == QDS_HEAD_BYTES);
+
+uint64_t qds_head_save_time(const QuickDumpHeader& head);
+uint64_t qds_head_resume_time(const QuickDumpHeader& head, int slot);
+int qds_head_resume_count(const QuickDumpHeader& head);
+// Reads exactly the 140 head bytes from the start of the file, the name terminated; the
+// position is left after the head. False on a short read.
+bool qds_read_head(FilerHandle* handle, QuickDumpHeader* head);
+
+// The integrity word for the byte sum S of everything between the head and the word.
+uint32_t qds_integrity_word(uint32_t sum);
+
+// Starts a dump: with `snapshot` "auto.qds" from copies of the state and the trails,
+// written piece by piece by later qds_save_step calls (or at once when the copies cannot
+// be had); without it "dezu.qds" from the live state before returning. Any dump still in
+// progress is completed first. True when started or written, or when the mode writes no
+// dump (the title-screen park); false when a park file is open, "temp.qds" cannot be made
+// or an immediate dump failed (the old dump stays).
+bool qds_begin_save(bool snapshot);
+// Advances the dump in progress: one piece every QDS_STEP_CALLS calls. True while the
+// dump file is still open.
+bool qds_save_step();
 // Writes the rest of the dump in progress.
 void qds_save_finish();
-// The newest dump that may still be resumed, or QDS_NONE.
+// True while a dump is in progress.
+bool qds_save_active();
+// The newest dump that may still be resumed ("dezu.qds" with fewer than three resumes,
+// "auto.qds" with none, either verified; the later save time, a tie to "dezu.qds"), or
+// QDS_NONE, also while a park file is open.
 uint8_t qds_find_latest();
-// Writes the current time into the next free resume-time slot of the named dump.
+// True when the dump's integrity word matches; the position is left at 0.
+bool qds_verify(FilerHandle* handle);
+// Writes the current time into the first free resume-time slot of the named dump's head;
+// nothing when all are used. Only the head is written.
 void qds_mark_resumed(const char* name, int location);
-// Deletes both dumps.
+// Deletes "dezu.qds" and "auto.qds".
 void qds_delete_all();
+
+// The clock of the save and resume times (seconds since 1970); null puts the system
+// clock back.
+void qds_set_clock(int64_t (*clock)());

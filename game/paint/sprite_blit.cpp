@@ -35,6 +35,13 @@ inline void put(uint8_t& d, uint8_t s, const uint8_t* remap) {
     }
 }
 
+// Plain pixels of a run, 0 kept transparent; source and target never overlap, which
+// lets the compiler vectorise the select.
+inline void plain_run(uint8_t* __restrict d, const uint8_t* __restrict s, int64_t n) {
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = s[i] != 0 ? s[i] : d[i];
+}
+
 // The part of an image inside the target, in full-size units: image columns u0 to u0 +
 // cols - 1 and rows v0 to v0 + rows - 1, whose first pixel lies at target column x and
 // row y.
@@ -123,8 +130,11 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
                 const int64_t i0 = std::max<int64_t>(0, -tc);
                 const int64_t i1 = std::min<int64_t>(length, tw - tc);
                 uint8_t* d = row + tc;
-                for (int64_t i = i0; i < i1; ++i)
-                    put<MODE, false>(d[i], run[i], remap);
+                if constexpr (MODE == BlitMode::PLAIN)
+                    plain_run(d + i0, run + i0, i1 - i0);
+                else
+                    for (int64_t i = i0; i < i1; ++i)
+                        put<MODE, false>(d[i], run[i], remap);
             }
             if (head & SPRITE_RLE_LAST_RUN)
                 break;
@@ -293,6 +303,15 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
     bitmap_rect_mode(mode, src, size_t(image.m_Width) << z, 1 << z, dst, target.m_Pitch, cols, rows, remap);
 }
 
+namespace {
+
+inline void masked_row(uint8_t* __restrict d, const uint8_t* __restrict m, const uint8_t* __restrict c, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = m[i] != 0 && c[i] != 0 ? c[i] : d[i];
+}
+
+}  // namespace
+
 bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap) {
     switch (mode) {
     case BlitMode::PLAIN: return rle_unscaled<BlitMode::PLAIN>(target, image, remap);
@@ -323,7 +342,5 @@ void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask
     const uint8_t* c = colour + first;
     uint8_t* dst = target.m_Bits + size_t(v.m_Y) * target.m_Pitch + size_t(v.m_X);
     for (int r = 0; r < v.m_Rows; ++r, m += width, c += width, dst += target.m_Pitch)
-        for (int i = 0; i < v.m_Cols; ++i)
-            if (m[i] != 0 && c[i] != 0)
-                dst[i] = c[i];
+        masked_row(dst, m, c, v.m_Cols);
 }

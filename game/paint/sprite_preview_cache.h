@@ -55,6 +55,8 @@ public:
     // Alpha of entries 1 to 255.
     void SetAlpha(uint8_t alpha);
     void SetFrame(uint8_t counter) { m_FrameCounter = counter; }
+    // A word the screens set for their previews; the cache keeps it for them.
+    void SetMode(uint32_t mode) { m_Mode = mode; }
     // Colour numbers AND 31; an index outside 0 to 2 is ignored.
     void SetRemapColour(int index, uint8_t colour);
     void SetRemapColours(uint8_t colour0, uint8_t colour1, uint8_t colour2);
@@ -71,6 +73,7 @@ public:
     uint32_t BackgroundColour() const { return m_Background; }
     uint8_t Alpha() const { return m_Alpha; }
     uint8_t Frame() const { return m_FrameCounter; }
+    uint32_t Mode() const { return m_Mode; }
     uint8_t RemapColour(int index) const { return index >= 0 && index < 3 ? m_RemapColours[index] : 0; }
     bool PaletteChanged() const { return m_PaletteChanged; }
     int CurrentFrame() const { return m_CurrentFrame; }
@@ -97,6 +100,7 @@ private:
     uint8_t m_Alpha = 255;
     bool m_PaletteChanged = false;
     uint8_t m_FrameCounter = 0;
+    uint32_t m_Mode = 0;
     uint8_t m_RemapColours[3] = {};
     uint8_t m_CurrentFrame = 0;
     uint8_t m_CurrentSubFrame = 0;

@@ -1443,6 +1443,17 @@ void ride_construction_end() {
 
 int ride_construction_get_ride() { return C().m_Active ? C().m_Ride : RIDE_CONSTRUCTION_NO_RIDE; }
 
+void ride_construction_get_title(RideConstructionTitle* record) {
+    if (record == nullptr)
+        return;
+    const int ride = ride_construction_get_ride();
+    const Ride* r = ride == RIDE_CONSTRUCTION_NO_RIDE ? nullptr : ride_get_used(ride);
+    record->m_Ride = r ? uint8_t(ride) : RIDE_CONSTRUCTION_NO_RIDE;
+    record->m_Name[0] = 0;
+    if (r)
+        ride_format_name(*r, record->m_Name, sizeof(record->m_Name));
+}
+
 bool ride_construction_get_locator(Locator* out) {
     const RideConstructionGlobals& c = C();
     const Ride* r = ride_get_used(c.m_Ride);

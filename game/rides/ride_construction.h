@@ -206,6 +206,12 @@ void ride_construction_select_locator(const Locator& locator, RideConstructionSt
 int ride_construction_ride_of_element(const Locator& locator);
 void ride_construction_end();
 int ride_construction_get_ride();
+// The construction window's title: the ride being built and its name (empty when none).
+struct RideConstructionTitle {
+    uint8_t m_Ride;
+    char m_Name[64];
+};
+void ride_construction_get_title(RideConstructionTitle* record);
 // A ride locator (kind 7) when a ride with a reference tile is being built; false otherwise.
 bool ride_construction_get_locator(Locator* out);
 void ride_construction_tap(int32_t x, int32_t y, int32_t height);

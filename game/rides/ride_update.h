@@ -1,6 +1,7 @@
 #pragma once
-// The per-tick ride update's loop and the ride-level reports the vehicles make: a
-// breakdown that stops the ride and a crash.
+// The per-tick ride update (music, station signals and races, customer statistics, the
+// animated types, reliability, breakdowns and inspections) and the ride-level reports
+// the vehicles make: a breakdown that stops the ride and a crash.
 #include <cstdint>
 
 struct TileElement;
@@ -14,6 +15,9 @@ void ride_crash_notify(int ride, int train);
 bool track_element_get_station_signal(const TileElement* e);
 void track_element_set_station_signal(TileElement* e, bool on);
 
-// The station signals of one ride for this tick (modes 12 and 13 run races and are left
-// to the race code).
+// The station signals of one ride for this tick; in modes 12 (races) and 13 (dodgem
+// runs) they start and end the runs.
 void ride_update_station_signals(int ride);
+// A race starts: every train's first car gets a top speed around its powered top speed,
+// raised (or set) by its first rider's special name.
+void ride_prepare_race(int ride);

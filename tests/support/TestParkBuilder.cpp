@@ -19,6 +19,7 @@
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
 #include "tools/object_file/ObjectFileWriter.h"
@@ -202,6 +203,39 @@ bool TestParkBuilder::Arrivals(uint16_t fee) {
     return r != GAME_COMMAND_FAILURE && g_GameState.m_Park.m_Head.m_EntranceFee == fee;
 }
 
+bool TestParkBuilder::Stall(uint16_t price) {
+    int32_t index = RIDE_INDEX_NONE;
+    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, STALL_TYPE, m_Park.m_StallSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "create stall, reason " << g_GameCommandErrorReason;
+        return false;
+    }
+    m_Park.m_Stall = uint8_t(index);
+    const int piece_type = ride_type_layout(STALL_TYPE)->m_FirstTrackType;
+    const TrackPieceGeometry* g = track_piece_geometry(track_ride_table_set(index), piece_type);
+    const int origin = TEST_PARK_LAND * 8 - (g ? g->m_EntryHeight : 0);
+    // Facing +x, towards the junction.
+    if (game_command_issue(GAME_COMMAND_PLACE_TRACK, TEST_PARK_STALL_X * TILE, TEST_PARK_STALL_Y * TILE, APPLY, origin,
+                           2, index | piece_type << 8, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "stall piece, reason " << g_GameCommandErrorReason;
+        return false;
+    }
+    // The junction is laid again with its connections worked out, so it joins the stall
+    // as well as its paths.
+    const int jx = TEST_PARK_STALL_X + 1;
+    const int jy = TEST_PARK_STALL_Y;
+    if (issue(GAME_COMMAND_REMOVE_FOOTPATH, jx, jy, TEST_PARK_LAND) == GAME_COMMAND_FAILURE ||
+        issue(GAME_COMMAND_MODIFY_FOOTPATH, jx, jy, TEST_PARK_LAND, 0, 0, 0) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "junction towards the stall";
+        return false;
+    }
+    if (issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, index, 0, price) == GAME_COMMAND_FAILURE ||
+        issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, index, RIDE_STATUS_OPEN) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "stall price or opening, reason " << g_GameCommandErrorReason;
+        return false;
+    }
+    return true;
+}
+
 bool TestParkBuilder::Build() { return Objects() && Land() && ParkEntrance() && Paths() && Ride() && Open(); }
 
 void TestParkTest::SetUp() {
@@ -219,4 +253,12 @@ void TestParkTest::SetUp() {
 void TestParkTest::TearDown() {
     ObjectTestFolders::TearDown();
     rides_reset_all();
+}
+
+int test_park_hire_staff(int type, int tx, int ty) {
+    int32_t sprite = -1;
+    const int32_t r = game_command_issue(GAME_COMMAND_HIRE_STAFF, tx * TILE + 16, ty * TILE + 16, APPLY,
+                                         TEST_PARK_LAND * 8, type, 0, 0, &sprite, nullptr);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "hire staff type " << type;
+    return r == GAME_COMMAND_FAILURE ? -1 : sprite;
 }

@@ -24,6 +24,8 @@ constexpr int TEST_PARK_ENTRANCE_X = 62;  // beside the station's third piece
 constexpr int TEST_PARK_EXIT_X = 64;      // beside its first
 constexpr int TEST_PARK_GATE_X = 62;      // the park entrance's middle tile, facing -y
 constexpr int TEST_PARK_GATE_Y = 70;
+constexpr int TEST_PARK_STALL_X = 61;  // the stall, beside the junction of the paths
+constexpr int TEST_PARK_STALL_Y = 68;
 
 // The path tiles at land height: a queue of two from the ride entrance, a path on to
 // the park entrance and one from the exit joining it. Edges: bit d joins direction d.
@@ -52,6 +54,7 @@ struct TestPark {
     int m_StallSlot = -1;         // ride object slot of the stall (ride type 28)
     int m_ParkEntranceSlot = -1;  // park entrance object slot
     uint8_t m_Ride = 255;         // the ride of type 72
+    uint8_t m_Stall = 255;        // the stall of type 28
 };
 
 class TestParkBuilder {
@@ -70,6 +73,9 @@ public:
     bool Ride();          // command 6, the circuit by command 3, entrance and exit by command 12
     bool Open();          // command 8
     bool Build();         // every step above, in order
+    // A stall of type 28 (selling drinks at `price`) on TEST_PARK_STALL_*, facing the
+    // path junction beside it, which is laid again with an edge towards it; opened.
+    bool Stall(uint16_t price);
     // Arriving guests: the park open with entrance fee `fee`, a path out from the gate
     // (TEST_PARK_ARRIVAL_PATHS) on land the park no longer owns, and the guests' spawn
     // point on its last tile.
@@ -89,3 +95,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// A staff member of `type` hired through command 29 onto the path tile (tx, ty) at land
+// height, where it lands and starts patrolling; its sprite index, or -1 when refused.
+int test_park_hire_staff(int type, int tx, int ty);

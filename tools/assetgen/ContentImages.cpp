@@ -515,7 +515,9 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
     ContentCanvas canvas(left, top, right - left, bottom - top, {float(use.m_AnchorX), float(use.m_AnchorY), 0.0f},
                          use.m_ScreenDX, use.m_ScreenDY);
     *drawn = draw(canvas);
-    canvas.Crop(&picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
+    const int phase = use.m_AnchorY - use.m_AnchorX + use.m_ScreenDX;
+    canvas.Crop(phase, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height,
+                &picture->m_Pixels);
 }
 
 bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error) {

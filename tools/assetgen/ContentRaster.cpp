@@ -169,7 +169,8 @@ void ContentCanvas::Speckle(uint32_t seed, int per_mille, const ContentMaterial&
         }
 }
 
-void ContentCanvas::Crop(int* x_off, int* y_off, int* width, int* height, std::vector<uint8_t>* pixels) const {
+void ContentCanvas::Crop(int phase, int* x_off, int* y_off, int* width, int* height,
+                         std::vector<uint8_t>* pixels) const {
     int x0 = m_Width, y0 = m_Height, x1 = -1, y1 = -1;
     for (int y = 0; y < m_Height; ++y)
         for (int x = 0; x < m_Width; ++x)
@@ -184,6 +185,9 @@ void ContentCanvas::Crop(int* x_off, int* y_off, int* width, int* height, std::v
         *x_off = *y_off = *width = *height = 0;
         return;
     }
+    const int pad = (((phase + m_Left + x0) % 8) + 8) % 8;
+    if (x1 - x0 + 1 + pad <= CONTENT_IMAGE_WIDTH_MAX)
+        x0 -= pad;
     *x_off = m_Left + x0;
     *y_off = m_Top + y0;
     *width = x1 - x0 + 1;
@@ -191,5 +195,5 @@ void ContentCanvas::Crop(int* x_off, int* y_off, int* width, int* height, std::v
     pixels->reserve(size_t(*width) * size_t(*height));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            pixels->push_back(m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)]);
+            pixels->push_back(x < 0 ? 0 : m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)]);
 }

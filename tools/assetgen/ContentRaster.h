@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+// The widest image the run-length writer stores.
+constexpr int CONTENT_IMAGE_WIDTH_MAX = 256;
+
 struct ContentPoint {
     float m_A, m_B, m_Z;
 };
@@ -41,7 +44,10 @@ public:
 
     // The opaque part: its top-left in sprite-point coordinates and its pixels. An empty
     // canvas gives a 0 x 0 result.
-    void Crop(int* x_off, int* y_off, int* width, int* height, std::vector<uint8_t>* pixels) const;
+    // `phase` is the screen column of the sprite point modulo 8: the left edge is widened with
+    // transparent columns to a multiple of 8 on screen, so views zoomed out, which sample
+    // columns from each image's own left edge, sample every image on one grid.
+    void Crop(int phase, int* x_off, int* y_off, int* width, int* height, std::vector<uint8_t>* pixels) const;
 
 private:
     void Project(const ContentPoint& p, float* sx, float* sy, float* depth) const;

@@ -12,6 +12,7 @@
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/game_memory.h"
+#include "game/core/park_start.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
@@ -173,6 +174,19 @@ TEST_F(FirstPark, BuildsTheSameParkEveryTime) {
     EXPECT_TRUE(map_bytes() == first);
 }
 
+// The title park is kept as a snapshot of the park state and restored from it: every
+// tile keeps its elements, though the park was built by commands in no tile order.
+TEST_F(FirstPark, ComesBackWholeFromTheFrontEndSnapshot) {
+    cGame_Utils_Memory::Create();
+    ASSERT_TRUE(default_park_build());
+    const std::vector<uint8_t> built = map_bytes();
+    ASSERT_TRUE(game_front_end_snapshot());
+    EXPECT_TRUE(game_front_end_restore());
+    EXPECT_TRUE(map_bytes() == built);
+    game_front_end_free_snapshot();
+    cGame_Utils_Memory::Destroy();
+}
+
 // The lake holds water over land lower than around it; the hills and the plateau rise
 // over the flat land, the hills' sides sloped; the loop, its queue and the trees stand.
 TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
@@ -202,6 +216,13 @@ TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
     EXPECT_EQ(queues, 4);
     EXPECT_GT(paths,
               2 * (DEFAULT_PARK_LOOP[2] - DEFAULT_PARK_LOOP[0]) + 2 * (DEFAULT_PARK_LOOP[3] - DEFAULT_PARK_LOOP[1]));
+    // The raised stretch stands over sloped land, its ramps on the flat land.
+    for (int k = 0; k < 4; ++k) {
+        const TileElement* s = surface(DEFAULT_PARK_BRIDGE[0] + k, DEFAULT_PARK_BRIDGE[1]);
+        const bool level = k == 1 || k == 2;
+        EXPECT_EQ(surface_element_get_slope(s) != 0, level) << k;
+        EXPECT_EQ(tile_element_get_base(s), level ? flat - 2 : flat) << k;
+    }
     int sloped = 0;
     for (int d = -6; d <= 6; ++d)
         sloped += surface_element_get_slope(surface(10 + d, 10)) != 0;
@@ -277,8 +298,7 @@ void expect_no_hole(const std::vector<uint8_t>& pixels, const Outline& ground, c
 
 TEST_F(FirstParkRender, CoversTheGroundCloseUp) { for_each_render(*this, expect_no_hole, {0}); }
 
-// Off until zoom 2 leaves no one-pixel seams along the tiles' edges.
-TEST_F(FirstParkRender, DISABLED_CoversTheGroundFromAfar) { for_each_render(*this, expect_no_hole, {2}); }
+TEST_F(FirstParkRender, CoversTheGroundFromAfar) { for_each_render(*this, expect_no_hole, {2}); }
 
 // Nothing is drawn outside the map's volume.
 TEST_F(FirstParkRender, DrawsNothingOutsideTheMap) {

@@ -31,7 +31,9 @@ TEST_F(GameInterfaceForwards, SpritePreviewSettingsReachTheCache) {
     Interface().SetPreviewBackgroundColour(0x80402010u);
     Interface().SetPreviewAlpha(128);
     Interface().SetSpritePreviewColours(3, 40, 7);
+    Interface().SetSpritePreviewMode(0x12345u);
     const SpritePreviewCache& cache = *Interface().GetSpritePreviewCache();
+    EXPECT_EQ(cache.Mode(), 0x12345u);
     EXPECT_EQ(cache.BackgroundColour(), 0x80402010u);
     EXPECT_EQ(cache.Alpha(), 128);
     EXPECT_EQ(cache.RemapColour(0), 3);

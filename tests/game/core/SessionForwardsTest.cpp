@@ -6,6 +6,8 @@
 #include "game/core/window_update.h"
 #include "game/files/file_names.h"
 #include "game/peeps/guest_create.h"
+#include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_list_select.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
 #include "tests/support/GameSessionTestSupport.h"
@@ -120,6 +122,29 @@ TEST_F(SessionForwards, AHeldGuestIsPutBackOnlyThroughItsOwnLocator) {
     EXPECT_EQ(peep_pickup_held(), index);
     m_Session->ReleasePickedGuest(held);
     EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+}
+
+// Showing a person's trail selects the person and fills the session's record with that
+// person's events; a refresh with nobody shown reads nothing.
+TEST_F(SessionForwards, AGuestTrailSelectsThePersonAndFillsTheRecord) {
+    EXPECT_EQ(m_Session->RefreshGuestTrail().m_Sprite, PEEP_LIST_NONE);
+    SpriteRecord* guest = guest_create(40 * 32 + 16, 40 * 32 + 16, 14 * 8);
+    ASSERT_NE(guest, nullptr);
+    Peep& peep = *peep_of(guest);
+    guest_trail_add_event(peep, TRAIL_EVENT_VOMIT, 255);
+    const GuestTrailDisplay& trail = m_Session->SelectGuestTrail(peep.m_Index);
+    EXPECT_EQ(peep_list_selected(), peep.m_Index);
+    EXPECT_EQ(trail.m_Sprite, peep.m_Index);
+    EXPECT_EQ(trail.m_Changed, 1);
+    bool vomit = false;
+    for (const GuestTrailDisplayEntry& e : trail.m_Entries)
+        vomit = vomit || e.m_Type == TRAIL_EVENT_VOMIT;
+    EXPECT_TRUE(vomit);
+    EXPECT_NE(m_Session->GetTrailEventText(peep.m_Index, TRAIL_EVENT_VOMIT, 255)[0], 0);
+    // Nothing new: the refresh keeps the entries.
+    EXPECT_EQ(m_Session->RefreshGuestTrail().m_Changed, 0);
+    m_Session->ClearPersonSelection();
+    EXPECT_EQ(peep_list_selected(), PEEP_LIST_NONE);
 }
 
 TEST_F(SessionForwards, TheTwoSafeNameCopiesAreHeldAtOnce) {

@@ -181,7 +181,13 @@ TEST_F(SessionTools, BeginningWhileBuildingGivesMinus18AndKeepsTheConstruction) 
     EXPECT_EQ(m_Session->GetConstructionRide(), TRACK_TEST_RIDE);
     // No reference tile yet: no ride locator.
     EXPECT_EQ(locator_kind(m_Session->GetConstructionRideLocator()), 0xFF);
+    // The window's title names the ride being built.
+    const RideConstructionTitle& title = m_Session->GetRideConstructionTitle();
+    EXPECT_EQ(title.m_Ride, TRACK_TEST_RIDE);
+    EXPECT_NE(title.m_Name[0], 0);
     m_Session->EndRideConstruction();
+    EXPECT_EQ(m_Session->GetRideConstructionTitle().m_Ride, RIDE_CONSTRUCTION_NO_RIDE);
+    EXPECT_EQ(m_Session->GetRideConstructionTitle().m_Name[0], 0);
     EXPECT_EQ(m_Session->GetConstructionRide(), RIDE_CONSTRUCTION_NO_RIDE);
     EXPECT_EQ(m_Session->GetToolFlags().m_RideConstruction, 0);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameState.h"
+#include "game/core/sprite.h"
 #include "game/peeps/peep_daily.h"
 #include "game/rides/ride_type_tables.h"
 #include "tests/game/peeps/PeepTestSupport.h"
@@ -109,6 +110,50 @@ TEST_F(PeepDaily, QueueDaysCountForQueuingGuestsInPark) {
     EXPECT_EQ(queuing.m_QueueDays, 4);
     EXPECT_EQ(full.m_QueueDays, 255);
     EXPECT_EQ(outside.m_QueueDays, 0);
+}
+
+TEST_F(PeepDaily, ApplauseLetsBalloonsGoAndIdleWalkersClap) {
+    struct Case {
+        uint8_t m_State;
+        uint8_t m_Action;
+        bool m_Outside;
+        bool m_Staff;
+        bool m_Claps;
+    };
+    const Case cases[] = {
+        {PEEP_STATE_WALKING, PEEP_ACTION_NONE, false, false, true},
+        {PEEP_STATE_QUEUING, PEEP_ACTION_NONE_IDLE, false, false, true},
+        {PEEP_STATE_WALKING, 5, false, false, false},  // an action running
+        {PEEP_STATE_SITTING, PEEP_ACTION_NONE, false, false, false},
+        {PEEP_STATE_WALKING, PEEP_ACTION_NONE, true, false, false},
+        {PEEP_STATE_WALKING, PEEP_ACTION_NONE, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.m_State) << " " << int(c.m_Action) << c.m_Outside << c.m_Staff);
+        TearDown();
+        SetUp();
+        Peep& p = AddGuest(10, 10);
+        p.m_State = c.m_State;
+        p.m_Action = c.m_Action;
+        p.m_OutsidePark = c.m_Outside ? 1 : 0;
+        p.m_PeepType = c.m_Staff ? PEEP_TYPE_STAFF : PEEP_TYPE_GUEST;
+        peep_set_item(p, SHOP_ITEM_BALLOON, true);
+        const bool counted = !c.m_Outside && !c.m_Staff;
+        const uint16_t effects = sprite_list_count(SPRITE_LIST_EFFECTS);
+        peep_applaud_scenario_complete();
+        EXPECT_EQ(p.m_Action, c.m_Claps ? 26 : c.m_Action);
+        EXPECT_EQ(peep_has_item(p, SHOP_ITEM_BALLOON), !counted);
+        EXPECT_EQ(sprite_list_count(SPRITE_LIST_EFFECTS), effects + (counted ? 1 : 0));
+    }
+    // A guest off the map (on a ride) keeps its balloon.
+    TearDown();
+    SetUp();
+    Peep& rider = AddGuest(10, 10);
+    rider.m_State = PEEP_STATE_ON_RIDE;
+    peep_set_item(rider, SHOP_ITEM_BALLOON, true);
+    sprite_move(peep_sprite(rider), SPRITE_LOCATION_NULL, 0, 0);
+    peep_applaud_scenario_complete();
+    EXPECT_TRUE(peep_has_item(rider, SHOP_ITEM_BALLOON));
 }
 
 }  // namespace

@@ -61,6 +61,26 @@ const ContentObject* object_named(const char* identifier) {
     return nullptr;
 }
 
+// The transparent columns at the left of a run-length image: the generator widens images
+// on the left to a column grid, so only the opaque part is held to the box.
+int32_t clear_columns_at_left(uint32_t image) {
+    const SpriteEntry* e = sprite_table_get(image);
+    if (e == nullptr || !(e->m_Flags & SPRITE_FLAG_RLE) || e->m_Pixels == nullptr)
+        return 0;
+    int32_t first = e->m_Width;
+    for (size_t row = 0; row < size_t(e->m_Height) && row * 2 + 1 < e->m_DataSize; ++row) {
+        size_t at = size_t(read_le16(e->m_Pixels + row * 2));
+        for (bool last = false; !last && at + 1 < e->m_DataSize;) {
+            const size_t count = e->m_Pixels[at] & 0x7F;
+            last = (e->m_Pixels[at] & 0x80) != 0;
+            if (count > 0)
+                first = std::min<int32_t>(first, e->m_Pixels[at + 1]);
+            at += 2 + count;
+        }
+    }
+    return first < e->m_Width ? first : 0;
+}
+
 // Where `image`, put at the recorded sprite point, reaches past its box as the game
 // projects it, grown by the margin; empty when it fits.
 std::string outside_box(uint32_t image, const ContentUse& use, int sides, int below, int above) {
@@ -72,6 +92,7 @@ std::string outside_box(uint32_t image, const ContentUse& use, int sides, int be
     py += use.m_ScreenDY;
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     sprite_bounds(image, px, py, &left, &top, &right, &bottom);
+    left += clear_columns_at_left(image);
     int32_t bl = INT32_MAX, bt = INT32_MAX, br = INT32_MIN, bb = INT32_MIN;
     for (int corner = 0; corner < 8; ++corner) {
         const int a = use.m_AnchorX + ((corner & 1) ? use.m_BoxX1 + sides : use.m_BoxX0 - sides);

@@ -1,0 +1,75 @@
+// Quick-resume dumps on arbitrary bytes: the resume search, the verification, the resume
+// stamp and the stepwise dump loader. The first byte's bit 0 clear recomputes the
+// integrity word over the rest, so mutations reach the chunks behind it; bit 1 names the
+// input "auto.qds" instead of "dezu.qds". A load either fails with its error or ends with
+// records the after-load checks passed.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support_folders.h"
+#include "fuzz/park_file_fuzz.h"
+#include "game/core/game_memory.h"
+#include "game/files/filer.h"
+#include "game/files/park_load.h"
+#include "game/files/quick_dump.h"
+
+namespace {
+
+std::string s_Documents;
+
+void fix_word(std::vector<uint8_t>& file) {
+    if (file.size() < QDS_HEAD_BYTES + 4)
+        return;
+    uint32_t sum = 0;
+    for (size_t i = QDS_HEAD_BYTES; i + 4 < file.size(); ++i)
+        sum += file[i];
+    write_le32(file.data() + file.size() - 4, qds_integrity_word(sum));
+}
+
+void load(const char* name) {
+    if (!game_load_begin(name, FILER_PATH_DOCUMENTS))
+        return;
+    int percent = 0;
+    for (int i = 0; i < 4000; ++i) {
+        int error = 0;
+        if (game_load_step(&percent, &error) == 1 || error != 0)
+            break;
+    }
+    file_abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    s_Documents = fuzz_make_folder("dumps");
+    filer_set_search_path(FILER_PATH_RESOURCES, fuzz_make_folder("resources").c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, fuzz_make_folder("objects").c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Documents.c_str());
+    cGame_Utils_Memory::Create();
+    park_fuzz_new_park();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1)
+        return 0;
+    const uint8_t mode = data[0];
+    std::vector<uint8_t> file(data + 1, data + size);
+    if (!(mode & 1))
+        fix_word(file);
+    const char* name = (mode & 2) ? "auto.qds" : "dezu.qds";
+    qds_delete_all();
+    if (!park_fuzz_write(s_Documents + "/" + name, file))
+        return 0;
+    qds_find_latest();
+    if (FilerHandle* handle = filer_open_read(name, FILER_PATH_DOCUMENTS, true)) {
+        qds_verify(handle);
+        filer_close(handle);
+    }
+    load(name);
+    qds_mark_resumed(name, FILER_PATH_DOCUMENTS);
+    qds_find_latest();
+    return 0;
+}
