@@ -571,6 +571,13 @@ public:
     void RotateTrackDesignRight();
     void MirrorTrackDesign();
     void EndTrackDesignTool();
+    // The staff patrol tool: a whole staff type's areas shown, or one member's to edit.
+    void BeginStaffTypePatrolTool(int type);
+    void BeginStaffPatrolTool(const Locator& locator);
+    void EndStaffPatrolTool();
+    void ToggleStaffPatrolTile(int32_t x, int32_t y);
+    // Whether the scenario file (or the saved park) may be played.
+    bool CheckScenarioFile(const char* name, int location);
     RideSelectorTabs* GetRideSelectorGroups();
     void PlacePathAt(int x, int y, int z, int direction, bool entrance);
     void UpdatePathArrows();
