@@ -254,3 +254,11 @@ void TestParkTest::TearDown() {
     ObjectTestFolders::TearDown();
     rides_reset_all();
 }
+
+int test_park_hire_staff(int type, int tx, int ty) {
+    int32_t sprite = -1;
+    const int32_t r = game_command_issue(GAME_COMMAND_HIRE_STAFF, tx * TILE + 16, ty * TILE + 16, APPLY,
+                                         TEST_PARK_LAND * 8, type, 0, 0, &sprite, nullptr);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "hire staff type " << type;
+    return r == GAME_COMMAND_FAILURE ? -1 : sprite;
+}

@@ -95,3 +95,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// A staff member of `type` hired through command 29 onto the path tile (tx, ty) at land
+// height, where it lands and starts patrolling; its sprite index, or -1 when refused.
+int test_park_hire_staff(int type, int tx, int ty);
