@@ -157,7 +157,7 @@ void keystream_set_seed(int index, uint32_t value);
 void keystream_fill(uint8_t* buffer, uint32_t length);
 
 // The fixed file names: 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 3
-// "records.idx", 4 "tracks.idx", 5 the title-screen park, 6 the brand's build-your-own
+// "records.idx", 4 "tracks.idx", 5 the title-screen park, 6 the build-your-own
 // park, 8 the autosave, 9 to 11 the dumps; 7 and 12 on "". And the search path each is
 // opened in.
 const char* file_get_fixed_name(int index);
