@@ -10,6 +10,7 @@
 #include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
+#include "game/files/track_design_place.h"
 #include "game/map/banner.h"
 #include "game/map/footpath.h"
 #include "game/map/land.h"
@@ -103,7 +104,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_remove_large_scenery, 0, "game_command_remove_large_scenery"}},
     {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},
     {GAME_COMMAND_UNHANDLED_46, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
+    {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_place_track_design, 0, "game_command_place_track_design"}},
     {GAME_COMMAND_START_MARKETING_CAMPAIGN,
      {game_command_start_marketing_campaign, 0, "game_command_start_marketing_campaign"}},
     {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_maze_set_height_tile, 0, "game_command_maze_set_height_tile"}},
