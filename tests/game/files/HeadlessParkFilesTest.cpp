@@ -9,9 +9,13 @@
 #include "game/core/GameState.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/files/filer.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride.h"
 #include "tests/support/HeadlessParkTest.h"
+#include "tests/support/ParkFileFixtures.h"
 
 namespace {
 
@@ -86,6 +90,27 @@ TEST_F(HeadlessParkFiles, SavingALoadedParkAgainWritesTheSameBytes) {
         EXPECT_TRUE(first == Bytes("second.sv6"));
         EXPECT_EQ(run.CheckInvariants(), "");
     }
+}
+
+// The running park, guests and staff in it, opened in the scenario editor: the saved park
+// becomes a landscape without rides, guests or staff.
+TEST_F(HeadlessParkFiles, TheEditorsConversionOfTheSavedParkLeavesNoRidesGuestsOrStaff) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun run;
+    ASSERT_TRUE(RunDays(run, SAVE_DAY));
+    ASSERT_GT(g_GameState.m_Park.m_GuestsInPark, 0);
+    ASSERT_GT(staff_count(), 0);
+    ASSERT_TRUE(SaveGame("editor.sv6"));
+    ASSERT_EQ(editor_load_begin("editor.sv6", FILER_PATH_DOCUMENTS), 1);
+    int error = 0;
+    ASSERT_EQ(park_file_fixture_run(editor_load_step, &error), 1) << "error " << error;
+    int rides = 0;
+    for (const Ride& r : g_GameState.m_Park.m_Rides)
+        rides += r.m_Type != RIDE_TYPE_NONE;
+    EXPECT_EQ(rides, 0);
+    EXPECT_EQ(g_GameState.m_Park.m_GuestsInPark, 0);
+    EXPECT_EQ(staff_count(), 0);
+    EXPECT_EQ(sprite_list_count(SPRITE_LIST_PEOPLE), 0u);
 }
 
 }  // namespace
