@@ -1,13 +1,19 @@
-// A whole park tick: 20 open rides, each with 4 trains of 6 cars on a 100-piece circuit,
-// and 2,000 guests walking a grid of joined paths beside them. One run of the game tick's
-// unpaused table, beside a floor measured in the same run: one pass reading and writing
-// every guest and car record once. The counters give both in microseconds and their ratio.
+// A whole park tick on a 256-tile map: 100 open rides, each with 4 trains of 4 cars on a
+// 52-piece circuit, and 5,000 guests walking a grid of joined paths beside them, run to a
+// steady state first. One run of the game tick's unpaused table, beside a floor measured
+// in the same run: one pass reading and writing every guest and car record once. The
+// counters give the mean, median and 99th percentile tick and the floor in microseconds,
+// the mean's ratio to the floor, and each tick slot's share of the tick in percent.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "game/core/GameState.h"
@@ -16,6 +22,8 @@
 #include "game/core/le_fields.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/files/filer.h"
+#include "game/files/park_load.h"
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -32,19 +40,21 @@
 
 namespace {
 
-constexpr int RIDES = 20;
+constexpr int RIDES = 100;
+constexpr int RIDES_PER_ROW = 10;
 constexpr int TRAINS = 4;
-constexpr int CARS = 6;
-constexpr int SIDE = 24;  // pieces per side, the turn included once: 4 x 24 + 4 turns = 100
+constexpr int CARS = 4;
+constexpr int SIDE = 12;  // pieces per side, the turn included once: 4 x 12 + 4 turns = 52
 constexpr int QUARTER_TURN_LEFT = 16;
-constexpr int CELL = 33;  // tiles between the circuits' corners
-constexpr int MAP_TILES = 200;
-constexpr int GUESTS = 2000;
+constexpr int CELL = 21;  // tiles between the circuits' corners
+constexpr int MAP_TILES = 256;
+constexpr int GUESTS = 5000;
 constexpr int PATHS_X = 10;  // the guests' grid of paths, clear of the circuits
-constexpr int PATHS_Y = 140;
-constexpr int PATHS_W = 64;
-constexpr int PATHS_H = 50;
-constexpr int WARM_UP_TICKS = 1000;
+constexpr int PATHS_Y = 216;
+constexpr int PATHS_W = 200;
+constexpr int PATHS_H = 34;
+constexpr int WARM_UP_TICKS = 4000;
+constexpr size_t SLOT_CAPACITY = std::size(GameTickSlots{}.m_Unpaused);
 
 uint8_t s_Object[RIDE_OBJECT_RECORD_BYTES];
 const uint8_t* bench_object(int slot) { return slot == 0 ? s_Object : nullptr; }
@@ -123,8 +133,8 @@ void lay_rides() {
         r.m_DepartFlags = 0;
         r.m_ProposedNumTrains = TRAINS;
         r.m_ProposedNumCarsPerTrain = CARS;
-        const int cell_x = 2 + (i % 5) * CELL;
-        const int cell_y = 2 + (i / 5) * CELL;
+        const int cell_x = 2 + (i % RIDES_PER_ROW) * CELL;
+        const int cell_y = 2 + (i / RIDES_PER_ROW) * CELL;
         Cursor c{(cell_x - low_x) * 32, (cell_y - low_y) * 32, 14 * 8 + 16, 0};
         for (int type : circuit()) {
             execute_game_command(GAME_COMMAND_PLACE_TRACK, c.m_X, c.m_Y, APPLY, c.m_Z, c.m_Dir, index | type << 8, 0,
@@ -228,27 +238,113 @@ void BM_ParkTick(benchmark::State& state) {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    Clock::duration tick{};
+    const GameSlot* slots = game_tick_slots().m_Unpaused;
+    size_t slot_count = 0;
+    while (slot_count < SLOT_CAPACITY && slots[slot_count].m_Name)
+        ++slot_count;
+    std::vector<Clock::duration> slot_time(slot_count);
+    std::vector<double> ticks_us;
     Clock::duration floor{};
     for (auto _ : state) {
         const Clock::time_point a = Clock::now();
         ++g_GameState.m_Date.m_TickCounter;
         ++g_GameState.m_Park.m_ScenarioTicks;
-        game_slots_run(game_tick_slots().m_Unpaused);
-        const Clock::time_point b = Clock::now();
+        // The slots one by one, as game_slots_run calls them, each timed.
+        Clock::time_point at = a;
+        for (size_t i = 0; i < slot_count; ++i) {
+            if (slots[i].m_Fn)
+                slots[i].m_Fn();
+            const Clock::time_point next = Clock::now();
+            slot_time[i] += next - at;
+            at = next;
+        }
+        ticks_us.push_back(std::chrono::duration<double, std::micro>(at - a).count());
         record_pass();
-        floor += Clock::now() - b;
-        tick += b - a;
+        floor += Clock::now() - at;
     }
     const double n = double(state.iterations());
-    const double tick_us = std::chrono::duration<double, std::micro>(tick).count() / n;
+    double total_us = 0;
+    for (double t : ticks_us)
+        total_us += t;
+    std::sort(ticks_us.begin(), ticks_us.end());
+    const double tick_us = total_us / n;
     const double floor_us = std::chrono::duration<double, std::micro>(floor).count() / n;
     state.counters["tick_us"] = tick_us;
+    state.counters["median_us"] = ticks_us[ticks_us.size() / 2];
+    state.counters["p99_us"] = ticks_us[std::min(ticks_us.size() - 1, ticks_us.size() * 99 / 100)];
     state.counters["floor_us"] = floor_us;
     state.counters["ratio"] = floor_us > 0 ? tick_us / floor_us : 0;
     state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
     state.counters["records"] = double(s_Records.size());
+    int open = 0;
+    for (int i = 0; i < RIDES; ++i)
+        open += g_GameState.m_Park.m_Rides[i].m_Status == RIDE_STATUS_OPEN ? 1 : 0;
+    state.counters["open_rides"] = open;
+    for (size_t i = 0; i < slot_count; ++i) {
+        const double us = std::chrono::duration<double, std::micro>(slot_time[i]).count() / n;
+        if (slots[i].m_Fn && total_us > 0 && us / tick_us >= 0.005)
+            state.counters[std::string("slot_") + slots[i].m_Name + "_%"] = 100.0 * us / tick_us;
+    }
 }
 BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// ---- The same park through the park files ----
+
+std::string s_Folder;
+
+bool file_setup() {
+    if (!s_Folder.empty())
+        return true;
+    char pattern[] = "/tmp/pw-tick-park-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    s_Folder = pattern;
+    std::atexit([] { std::filesystem::remove_all(s_Folder); });
+    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Folder.c_str());
+    return true;
+}
+
+bool run_steps(int (*step)(int*, int*)) {
+    int percent = 0;
+    for (int i = 0; i < 10000; ++i) {
+        int error = 0;
+        const int r = step(&percent, &error);
+        if (r == 1)
+            return true;
+        if (error != 0)
+            return false;
+    }
+    return false;
+}
+
+bool save_park() { return game_save_begin("tick.sv6", FILER_PATH_DOCUMENTS) && run_steps(game_save_step); }
+
+void BM_SaveTickPark(benchmark::State& state) {
+    make_object();
+    RideObjectLookupGuard objects(bench_object);
+    if (!file_setup())
+        return state.SkipWithError("no folder");
+    build_park();
+    for (auto _ : state)
+        if (!save_park())
+            return state.SkipWithError("save failed");
+    state.counters["bytes"] = double(std::filesystem::file_size(s_Folder + "/tick.sv6"));
+}
+BENCHMARK(BM_SaveTickPark)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTickPark(benchmark::State& state) {
+    make_object();
+    RideObjectLookupGuard objects(bench_object);
+    if (!file_setup())
+        return state.SkipWithError("no folder");
+    build_park();
+    if (!save_park())
+        return state.SkipWithError("save failed");
+    for (auto _ : state)
+        if (!game_load_begin("tick.sv6", FILER_PATH_DOCUMENTS) || !run_steps(game_load_step))
+            return state.SkipWithError("load failed");
+    state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
+}
+BENCHMARK(BM_LoadTickPark)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/map/map_types.h"
 #include "game/map/research_types.h"
 #include "game/peeps/peep_types.h"
+#include "game/peeps/staff_types.h"
 #include "game/rides/ride_types.h"
 
 constexpr int USER_STRING_COUNT = 1024;
@@ -128,7 +129,7 @@ struct ParkState {
     Ride m_Rides[RIDE_COUNT];                                    // 60,000
     RideMeasurement m_RideMeasurements[RIDE_MEASUREMENT_COUNT];  // 215,040
     RideRatingsState m_RideRatings;                              // 368,736
-    uint8_t m_StaffSlots[102604];                                // 368,812  room of the staff slot table
+    StaffSlotTable m_StaffSlots;                                 // 368,812
     uint8_t m_Raw471416[5392];                                   // 471,416
     MapAnimationState m_TileAnimations;                          // 476,808
 };

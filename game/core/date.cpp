@@ -13,6 +13,7 @@
 #include "game/map/misc_sprites.h"
 #include "game/map/research.h"
 #include "game/peeps/peep_daily.h"
+#include "game/peeps/staff.h"
 #include "game/rides/ride_running_cost.h"
 #include "game/rides/ride_upkeep.h"
 
@@ -45,6 +46,7 @@ constexpr BuiltInJob BUILT_IN_JOBS[] = {
     {DATE_JOB_DAILY, DATE_DAILY_LOCAL_CLOCK, get_local_hour_minute},
     {DATE_JOB_DAILY, DATE_DAILY_RATING_WARNING, park_rating_warning_tick},
     {DATE_JOB_DAILY, DATE_DAILY_OBJECTIVE, scenario_check_objective},
+    {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_STAFF_WAGES, staff_pay_wages},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_RESEARCH_FUNDING, research_charge_funding},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_LOAN_INTEREST, finance_pay_loan_interest},
     {DATE_JOB_QUARTER_MONTH, DATE_QUARTER_MARKETING, marketing_update_campaigns},

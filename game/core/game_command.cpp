@@ -10,6 +10,7 @@
 #include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
+#include "game/files/track_design_place.h"
 #include "game/map/banner.h"
 #include "game/map/footpath.h"
 #include "game/map/land.h"
@@ -19,6 +20,7 @@
 #include "game/map/small_scenery.h"
 #include "game/map/wall.h"
 #include "game/map/water.h"
+#include "game/peeps/staff.h"
 #include "game/rides/entrance.h"
 #include "game/rides/maze.h"
 #include "game/rides/ride_commands.h"
@@ -81,10 +83,10 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_RAISE_WATER, {game_command_raise_water, 0, "game_command_raise_water"}},
     {GAME_COMMAND_LOWER_WATER, {game_command_lower_water, 0, "game_command_lower_water"}},
     {GAME_COMMAND_UNHANDLED_28, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_HIRE_STAFF, {game_command_not_built, 0, "game_command_hire_staff"}},
+    {GAME_COMMAND_HIRE_STAFF, {game_command_hire_staff, 0, "game_command_hire_staff"}},
     {GAME_COMMAND_UNHANDLED_30, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_FIRE_STAFF, {game_command_not_built, 0, "game_command_fire_staff"}},
-    {GAME_COMMAND_SET_STAFF_ORDERS, {game_command_not_built, 0, "game_command_set_staff_orders"}},
+    {GAME_COMMAND_FIRE_STAFF, {game_command_fire_staff, 0, "game_command_fire_staff"}},
+    {GAME_COMMAND_SET_STAFF_ORDERS, {game_command_set_staff_orders, 0, "game_command_set_staff_orders"}},
     {GAME_COMMAND_UNHANDLED_33, {game_command_unhandled, 0, "game_command_unhandled"}},
     {GAME_COMMAND_PARK_CONTROL, {game_command_park_control, 0, "game_command_park_control"}},
     // Buying a tile's ownership value prices the land in the test pass and charges
@@ -102,7 +104,7 @@ constexpr CommandEntry COMMAND_TABLE[] = {
     {GAME_COMMAND_REMOVE_LARGE_SCENERY, {game_command_remove_large_scenery, 0, "game_command_remove_large_scenery"}},
     {GAME_COMMAND_SET_LOAN, {game_command_set_loan, 0, "game_command_set_loan"}},
     {GAME_COMMAND_UNHANDLED_46, {game_command_unhandled, 0, "game_command_unhandled"}},
-    {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_not_built, 0, "game_command_place_track_design"}},
+    {GAME_COMMAND_PLACE_TRACK_DESIGN, {game_command_place_track_design, 0, "game_command_place_track_design"}},
     {GAME_COMMAND_START_MARKETING_CAMPAIGN,
      {game_command_start_marketing_campaign, 0, "game_command_start_marketing_campaign"}},
     {GAME_COMMAND_MAZE_SET_HEIGHT_TILE, {game_command_maze_set_height_tile, 0, "game_command_maze_set_height_tile"}},

@@ -16,6 +16,9 @@
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/files/records.h"
+#include "game/files/scenario_list.h"
+#include "game/files/track_design_index.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/park_map.h"
@@ -94,7 +97,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
             {{"get_local_day_month", read_local_date}},
             // 3
             {
-                {"file_init", nullptr},
+                {"file_init", file_init},
                 {"load_language_file", load_language_file},
             },
             // 4
@@ -107,14 +110,14 @@ const GameInitSlots BUILT_IN_SLOTS = {
             {},
             // 8: then the internal file-error list is logged and freed (services)
             {
-                {"records_load", nullptr},
-                {"scenario_list_scan", nullptr},
-                {"saved_games_list_clear", nullptr},
-                {"saved_games_list_scan", nullptr},
+                {"records_load", records_load},
+                {"scenario_list_scan", scenario_list_scan},
+                {"saved_games_list_clear", saved_games_list_clear},
+                {"saved_games_list_scan", saved_games_list_scan},
                 {"file_entry_list_reset", nullptr},
             },
             // 9: the ride-design index from scratch (ride type code 253)
-            {{"track_design_list_for_ride_type", nullptr}},
+            {{"track_design_list_for_ride_type", track_design_index_startup}},
             // 10: the sprite data (services)
             {},
             // 11

@@ -19,13 +19,16 @@ struct GuestTrailDisplay;
 struct GameStatusRecord;
 struct GameViewTexture;
 struct FileExportRecord;
+struct TrackDesignPlaceStatus;
+struct TrackDesignPreview;
+struct TrackDesignScenerySelectPick;
 struct ScenarioListEntry;
 struct LandOwnershipResult;
 struct LandSurfaceList;
 struct FootpathPanelRecord;
 struct ImportStatusRecord;
 struct ImportRefreshRecord;
-struct FileListEntry;
+struct SavedGameEntry;
 struct ScenarioRecord;
 struct NewsDisplayRecord;
 struct SceneryToolRecord;
@@ -287,6 +290,25 @@ public:
     const char* GetParkFileName() const;
     // The saved-park list read again from the documents folder.
     void RefreshSavedGames();
+    // The cloud copy's hand-over points: a received file (the cloud thread) and the end
+    // of an upload.
+    void ReceiveCloudFile(const char* path);
+    void OnCloudWriteDone(bool success);
+    void ReportScenarioGroupCompletion();
+    // Saved parks, scenarios and workspaces of the documents folder by name without the
+    // extension; renames refuse an existing or unsafe new name (0).
+    bool SavedParkExists(const char* name) const;
+    void DeleteSavedPark(const char* name);
+    bool HasFreeSavedGameEntry() const;
+    int RenameSavedPark(const char* from, const char* to);
+    bool ScenarioFileExists(const char* name) const;
+    bool DeleteScenarioFile(const char* name);
+    int RenameScenarioFile(const char* from, const char* to);
+    bool LandscapeFileExists(const char* name) const;
+    bool DeleteWorkspaceFile(const char* name);
+    int RenameWorkspaceFile(const char* from, const char* to);
+    // Reserved characters of the text become "_", in place.
+    void ReplaceReservedFileCharacters(char* text);
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
     void SetCurrency(int currency);
@@ -455,10 +477,10 @@ public:
     // park map families (game_interface_forwards.cpp) ----
     int GetFileListPeakCount() const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
-    FileListEntry* GetLandscapeList() const;
-    FileListEntry* GetWorkspaceList() const;
-    FileListEntry* GetScenarioFileList() const;
-    FileListEntry* GetSavedGameList() const;
+    ScenarioListEntry* GetLandscapeList() const;
+    ScenarioListEntry* GetWorkspaceList() const;
+    ScenarioListEntry* GetScenarioFileList() const;
+    SavedGameEntry* GetSavedGameList() const;
     ScenarioRecord* GetScenarioRecord(int n) const;
     void SetScenarioWinnerName(const char* name);
     int GetDebugOptionCount() const;
@@ -521,6 +543,41 @@ public:
     RideConstructionState* SelectSpecialTrackPiece(int piece);
     void BeginTrackDesignScenerySelect();
     void EndTrackDesignScenerySelect();
+    // Ride designs: the source ride and its scenery, the file operations, the lists and
+    // previews, and the placement tool (hover at a tile, place where it hovered).
+    void SetTrackDesignSourceRide(int ride);
+    const char* GetTrackDesignRideName();
+    void ToggleTrackDesignScenery(uint8_t* result, const TrackDesignScenerySelectPick& pick);
+    void SelectNearbyTrackDesignScenery();
+    void ClearTrackDesignScenery();
+    int GetTrackDesignSceneryCount();
+    int TrackDesignFileExists(const char* name);
+    int DeleteTrackDesignFile(const char* name);
+    void SaveTrackDesign(uint8_t* result, int with_scenery, const char* name);
+    int RenameTrackDesign(int index, const char* name);
+    int DeleteTrackDesign(int index);
+    void CreateTrackDesignPreviewViews(int width, int height);
+    void ReleaseTrackDesignPreviewViews();
+    int BuildTrackDesignList(int slot, int ride_type, int export_list);
+    const char* GetTrackDesignName(int index);
+    // On failure the record is marked not loaded and named "FAILTOLOAD".
+    int LoadTrackDesignPreview(TrackDesignPreview* preview, int index, int rotation, int with_scenery);
+    void InitTrackDesignPreview(TrackDesignPreview* preview, int rotation);
+    int UpdateTrackDesignPreview(TrackDesignPreview* preview, int with_scenery);
+    void BeginTrackDesignTool(int rotation, TrackDesignPlaceStatus* status);
+    void PlaceTrackDesignAt(int x, int y);
+    void RefreshTrackDesignTool();
+    void RotateTrackDesignLeft();
+    void RotateTrackDesignRight();
+    void MirrorTrackDesign();
+    void EndTrackDesignTool();
+    // The staff patrol tool: a whole staff type's areas shown, or one member's to edit.
+    void BeginStaffTypePatrolTool(int type);
+    void BeginStaffPatrolTool(const Locator& locator);
+    void EndStaffPatrolTool();
+    void ToggleStaffPatrolTile(int32_t x, int32_t y);
+    // Whether the scenario file (or the saved park) may be played.
+    bool CheckScenarioFile(const char* name, int location);
     RideSelectorTabs* GetRideSelectorGroups();
     void PlacePathAt(int x, int y, int z, int direction, bool entrance);
     void UpdatePathArrows();

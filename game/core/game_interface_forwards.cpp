@@ -18,6 +18,10 @@
 #include "game/core/park_start.h"
 #include "game/files/park_load.h"
 #include "game/files/records.h"
+#include "game/files/track_design_index.h"
+#include "game/files/track_design_place.h"
+#include "game/files/track_design_preview.h"
+#include "game/files/track_design_save.h"
 #include "game/files/track_design_scenery.h"
 #include "game/map/footpath_tool.h"
 #include "game/map/park_map.h"
@@ -55,10 +59,10 @@ TileElement* element_named(const Locator& locator) {
 
 int GameInterface::GetFileListPeakCount() const { return file_entry_list_peak_count(); }
 ScenarioListEntry* GameInterface::GetScenarioGroup(int n) const { return game_get_scenario_group(n); }
-FileListEntry* GameInterface::GetLandscapeList() const { return game_get_landscape_list(); }
-FileListEntry* GameInterface::GetWorkspaceList() const { return game_get_workspace_list(); }
-FileListEntry* GameInterface::GetScenarioFileList() const { return game_get_scenario_file_list(); }
-FileListEntry* GameInterface::GetSavedGameList() const { return game_get_saved_game_list(); }
+ScenarioListEntry* GameInterface::GetLandscapeList() const { return game_get_landscape_list(); }
+ScenarioListEntry* GameInterface::GetWorkspaceList() const { return game_get_workspace_list(); }
+ScenarioListEntry* GameInterface::GetScenarioFileList() const { return game_get_scenario_file_list(); }
+SavedGameEntry* GameInterface::GetSavedGameList() const { return game_get_saved_game_list(); }
 ScenarioRecord* GameInterface::GetScenarioRecord(int n) const { return records_get(n); }
 void GameInterface::SetScenarioWinnerName(const char* name) { scenario_set_winner_name(name); }
 int GameInterface::GetDebugOptionCount() const { return debug_options_count(); }
@@ -188,8 +192,55 @@ RideConstructionState* GameInterface::SelectSpecialTrackPiece(int piece) {
     ride_construction_refresh();
     return g_RideConstruction.m_Record;
 }
-void GameInterface::BeginTrackDesignScenerySelect() { track_design_scenery_select_begin(); }
+void GameInterface::BeginTrackDesignScenerySelect() { track_design_scenery_select_begin(track_design_source_ride()); }
 void GameInterface::EndTrackDesignScenerySelect() { track_design_scenery_select_end(); }
+void GameInterface::SetTrackDesignSourceRide(int ride) { track_design_set_source_ride(ride); }
+const char* GameInterface::GetTrackDesignRideName() { return track_design_current_ride_name(); }
+void GameInterface::ToggleTrackDesignScenery(uint8_t* result, const TrackDesignScenerySelectPick& pick) {
+    track_design_scenery_toggle(result, pick);
+}
+void GameInterface::SelectNearbyTrackDesignScenery() { track_design_scenery_select_near(); }
+void GameInterface::ClearTrackDesignScenery() { track_design_scenery_clear(); }
+int GameInterface::GetTrackDesignSceneryCount() { return track_design_scenery_count(); }
+int GameInterface::TrackDesignFileExists(const char* name) { return track_design_file_exists(name); }
+int GameInterface::DeleteTrackDesignFile(const char* name) { return track_design_file_delete(name); }
+void GameInterface::SaveTrackDesign(uint8_t* result, int with_scenery, const char* name) {
+    track_design_save(result, with_scenery, name);
+}
+int GameInterface::RenameTrackDesign(int index, const char* name) { return track_design_rename(index, name); }
+int GameInterface::DeleteTrackDesign(int index) { return track_design_delete(index); }
+void GameInterface::CreateTrackDesignPreviewViews(int width, int height) {
+    track_design_preview_views_create(m_ViewList, width, height);
+}
+void GameInterface::ReleaseTrackDesignPreviewViews() { track_design_preview_views_destroy(); }
+int GameInterface::BuildTrackDesignList(int slot, int ride_type, int export_list) {
+    return track_design_list_build(ride_type, slot, export_list);
+}
+const char* GameInterface::GetTrackDesignName(int index) { return track_design_name_at(index); }
+int GameInterface::LoadTrackDesignPreview(TrackDesignPreview* preview, int index, int rotation, int with_scenery) {
+    const int loaded = track_design_load_at(preview, index, rotation, with_scenery);
+    if (!loaded && preview) {
+        preview->m_Loaded = 0;
+        preview->m_Name = TRACK_DESIGN_FAILED_TO_LOAD;
+    }
+    return loaded;
+}
+void GameInterface::InitTrackDesignPreview(TrackDesignPreview* preview, int rotation) {
+    track_design_preview_init(preview, rotation);
+}
+int GameInterface::UpdateTrackDesignPreview(TrackDesignPreview* preview, int with_scenery) {
+    return track_design_preview_update(preview, with_scenery);
+}
+void GameInterface::BeginTrackDesignTool(int rotation, TrackDesignPlaceStatus* status) {
+    track_design_tool_set_views(m_ViewList);
+    track_design_tool_begin(rotation, status);
+}
+void GameInterface::PlaceTrackDesignAt(int x, int y) { track_design_tool_hover(x, y); }
+void GameInterface::RefreshTrackDesignTool() { track_design_tool_place(); }
+void GameInterface::RotateTrackDesignLeft() { track_design_tool_rotate_left(); }
+void GameInterface::RotateTrackDesignRight() { track_design_tool_rotate_right(); }
+void GameInterface::MirrorTrackDesign() { track_design_tool_mirror(); }
+void GameInterface::EndTrackDesignTool() { track_design_tool_end(); }
 
 RideSelectorTabs* GameInterface::GetRideSelectorGroups() {
     ride_selector_build_lists();

@@ -15,6 +15,7 @@
 #include "game/core/screenshot.h"
 #include "game/core/scrolling_text.h"
 #include "game/core/window_update.h"
+#include "game/files/cloud_files.h"
 #include "game/files/file_names.h"
 #include "game/files/park_file.h"
 #include "game/files/received_files.h"
@@ -31,8 +32,6 @@
 #include "game/rides/ride_window.h"
 
 namespace {
-
-constexpr int SCENARIO_GROUP_COUNT = 11;
 
 // Marker kinds as seen on screen become map directions under the view's rotation.
 int turned_marker_kind(int kind, int rotation) {
@@ -89,6 +88,21 @@ void GameInterface::RefreshSavedGames() {
     saved_games_list_clear();
     saved_games_list_scan();
 }
+
+void GameInterface::ReceiveCloudFile(const char* path) { cloud_receive_file(path); }
+void GameInterface::OnCloudWriteDone(bool success) { cloud_upload_done(success); }
+void GameInterface::ReportScenarioGroupCompletion() { scenario_groups_report_completion(); }
+bool GameInterface::SavedParkExists(const char* name) const { return saved_game_exists(name); }
+void GameInterface::DeleteSavedPark(const char* name) { saved_games_remove_entry(name); }
+bool GameInterface::HasFreeSavedGameEntry() const { return saved_games_has_free_entry(); }
+int GameInterface::RenameSavedPark(const char* from, const char* to) { return saved_game_rename(from, to); }
+bool GameInterface::ScenarioFileExists(const char* name) const { return scenario_file_exists(name); }
+bool GameInterface::DeleteScenarioFile(const char* name) { return scenario_file_delete(name); }
+int GameInterface::RenameScenarioFile(const char* from, const char* to) { return scenario_file_rename(from, to); }
+bool GameInterface::LandscapeFileExists(const char* name) const { return workspace_file_exists(name); }
+bool GameInterface::DeleteWorkspaceFile(const char* name) { return workspace_file_delete(name); }
+int GameInterface::RenameWorkspaceFile(const char* from, const char* to) { return workspace_file_rename(from, to); }
+void GameInterface::ReplaceReservedFileCharacters(char* text) { file_replace_reserved_chars(text); }
 
 // ---- Options ----
 

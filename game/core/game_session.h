@@ -12,6 +12,8 @@
 #include "game/core/key_bindings.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
+#include "game/files/track_design_place.h"
+#include "game/files/track_design_preview.h"
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
@@ -275,10 +277,10 @@ public:
     int CountCompletedInGroup(int group) const;
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
-    FileListEntry* GetLandscapeList() const;
-    FileListEntry* GetWorkspaceList() const;
-    FileListEntry* GetScenarioFileList() const;
-    FileListEntry* GetSavedGameList() const;
+    ScenarioListEntry* GetLandscapeList() const;
+    ScenarioListEntry* GetWorkspaceList() const;
+    ScenarioListEntry* GetScenarioFileList() const;
+    SavedGameEntry* GetSavedGameList() const;
     void OnCloudDocumentLoaded(const void* document);
     int IsCloudDocumentReady() const;
     int CanSaveOverExisting() const;
@@ -291,6 +293,20 @@ public:
     const char* GetScenarioFileName() const;
     const char* GetParkFileName() const;
     void RefreshSavedGames();
+    void ReceiveCloudFile(const char* path);
+    void OnCloudWriteDone(bool success);
+    void ReportScenarioGroupCompletion();
+    bool SavedParkExists(const char* name) const;
+    void DeleteSavedPark(const char* name);
+    bool HasFreeSavedGameEntry() const;
+    int RenameSavedPark(const char* from, const char* to);
+    bool ScenarioFileExists(const char* name) const;
+    bool DeleteScenarioFile(const char* name);
+    int RenameScenarioFile(const char* from, const char* to);
+    bool LandscapeFileExists(const char* name) const;
+    bool DeleteWorkspaceFile(const char* name);
+    int RenameWorkspaceFile(const char* from, const char* to);
+    void ReplaceReservedFileCharacters(char* text);
     int GetDebugOptionCount() const;
     const char* GetDebugOptionName(int n) const;
     bool IsDebugOptionOn(int n) const;
@@ -457,6 +473,32 @@ public:
     void BeginTrackDesignScenerySelect();
     void EndTrackDesignScenerySelect();
 
+    // The staff patrol tool, with its input mode.
+    void BeginStaffTypePatrolTool(int type);
+    void BeginStaffPatrolTool(const Locator& locator);
+    void EndStaffPatrolTool();
+    void ToggleStaffPatrolTile(int32_t x, int32_t y);
+    bool CheckScenarioFile(const char* name, int location);
+
+    // Ride designs: the placement tool (each step answers the placement record), the preview,
+    // the lists and the save.
+    const TrackDesignPlaceStatus& BeginTrackDesignTool(int rotation);
+    const TrackDesignPlaceStatus& PlaceTrackDesignAt(int x, int y);
+    const TrackDesignPlaceStatus& RefreshTrackDesignTool();
+    const TrackDesignPlaceStatus& RotateTrackDesignLeft();
+    const TrackDesignPlaceStatus& RotateTrackDesignRight();
+    const TrackDesignPlaceStatus& MirrorTrackDesign();
+    void EndTrackDesignTool();
+    const TrackDesignPlaceStatus& GetTrackDesignPlaceStatus() const { return m_DesignPlace; }
+    void CreateTrackDesignPreviewViews(int width, int height);
+    void CreateTrackDesignPreviewViews2(int width, int height);
+    int BuildTrackDesignList(int ride_type, int variant);
+    int BuildTrackDesignExportList();
+    const TrackDesignPreview& LoadTrackDesignPreview(int index, int rotation, int with_scenery);
+    // The design of the ride under `name`, with the selected scenery when there is any; the
+    // result byte (1 saved) and its message.
+    const uint8_t* SaveTrackDesign(int ride, const char* name);
+
     // Located objects: the session's world-info record is refilled after each change.
     const WorldInfoRecord& GetWorldInfo(const Locator& locator);
     WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
@@ -588,6 +630,9 @@ private:
     RideMechanicResult m_Mechanic;
     PeepPickupDropResult m_GuestDrop;
     GuestTrailDisplay m_Trail = NoTrail();
+    TrackDesignPlaceStatus m_DesignPlace{};
+    TrackDesignPreview m_DesignPreview{};
+    uint8_t m_DesignSaveResult[257] = {};
     char m_TrailText[256] = {};
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;

@@ -22,10 +22,10 @@ void GameSession::ClearInvalidParkData() { game().ClearInvalidParkData(); }
 int GameSession::CountCompletedInGroup(int group) const { return game().CountCompletedInGroup(group); }
 ScenarioListEntry* GameSession::GetScenarioGroupHead(int group) const { return game().GetScenarioGroupHead(group); }
 ScenarioListEntry* GameSession::GetScenarioGroup(int n) const { return game().GetScenarioGroup(n); }
-FileListEntry* GameSession::GetLandscapeList() const { return game().GetLandscapeList(); }
-FileListEntry* GameSession::GetWorkspaceList() const { return game().GetWorkspaceList(); }
-FileListEntry* GameSession::GetScenarioFileList() const { return game().GetScenarioFileList(); }
-FileListEntry* GameSession::GetSavedGameList() const { return game().GetSavedGameList(); }
+ScenarioListEntry* GameSession::GetLandscapeList() const { return game().GetLandscapeList(); }
+ScenarioListEntry* GameSession::GetWorkspaceList() const { return game().GetWorkspaceList(); }
+ScenarioListEntry* GameSession::GetScenarioFileList() const { return game().GetScenarioFileList(); }
+SavedGameEntry* GameSession::GetSavedGameList() const { return game().GetSavedGameList(); }
 void GameSession::OnCloudDocumentLoaded(const void* document) { game().OnCloudDocumentLoaded(document); }
 int GameSession::IsCloudDocumentReady() const { return game().IsCloudDocumentReady(); }
 int GameSession::CanSaveOverExisting() const { return game().CanSaveOverExisting(); }
@@ -45,6 +45,20 @@ const char* GameSession::GetFileDisplayName() const { return game().GetFileDispl
 const char* GameSession::GetScenarioFileName() const { return game().GetScenarioFileName(); }
 const char* GameSession::GetParkFileName() const { return game().GetParkFileName(); }
 void GameSession::RefreshSavedGames() { game().RefreshSavedGames(); }
+void GameSession::ReceiveCloudFile(const char* path) { game().ReceiveCloudFile(path); }
+void GameSession::OnCloudWriteDone(bool success) { game().OnCloudWriteDone(success); }
+void GameSession::ReportScenarioGroupCompletion() { game().ReportScenarioGroupCompletion(); }
+bool GameSession::SavedParkExists(const char* name) const { return game().SavedParkExists(name); }
+void GameSession::DeleteSavedPark(const char* name) { game().DeleteSavedPark(name); }
+bool GameSession::HasFreeSavedGameEntry() const { return game().HasFreeSavedGameEntry(); }
+int GameSession::RenameSavedPark(const char* from, const char* to) { return game().RenameSavedPark(from, to); }
+bool GameSession::ScenarioFileExists(const char* name) const { return game().ScenarioFileExists(name); }
+bool GameSession::DeleteScenarioFile(const char* name) { return game().DeleteScenarioFile(name); }
+int GameSession::RenameScenarioFile(const char* from, const char* to) { return game().RenameScenarioFile(from, to); }
+bool GameSession::LandscapeFileExists(const char* name) const { return game().LandscapeFileExists(name); }
+bool GameSession::DeleteWorkspaceFile(const char* name) { return game().DeleteWorkspaceFile(name); }
+int GameSession::RenameWorkspaceFile(const char* from, const char* to) { return game().RenameWorkspaceFile(from, to); }
+void GameSession::ReplaceReservedFileCharacters(char* text) { game().ReplaceReservedFileCharacters(text); }
 int GameSession::GetDebugOptionCount() const { return game().GetDebugOptionCount(); }
 const char* GameSession::GetDebugOptionName(int n) const { return game().GetDebugOptionName(n); }
 bool GameSession::IsDebugOptionOn(int n) const { return game().IsDebugOptionOn(n); }

@@ -14,6 +14,7 @@
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/files/track_design_place.h"
 #include "game/map/footpath_connections.h"
 #include "game/map/footpath_tool.h"
 #include "game/map/map.h"
@@ -81,7 +82,7 @@ const GameTickSlots BUILT_IN_SLOTS = {
     .m_Always =
         {
             {"ride_construction_refresh", ride_construction_refresh},
-            {"track_design_tool_tick", nullptr},
+            {"track_design_tool_tick", track_design_tool_tick},
             {"footpath_tool_update_frame", footpath_tool_update_frame},
         },
     .m_News = {"news_tick", news_tick},

@@ -8,6 +8,7 @@
 #include "game/paint/drawing_target.h"
 #include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/peep_info.h"
 #include "game/rides/ride_window_preview.h"
 
 namespace {
@@ -94,7 +95,7 @@ void editor_invention_preview_images(ObjectPreviewRecord* record, int animate, u
         set_one(record->m_Group, editor_invention_preview_images(record->m_Kind, animate != 0, time));
 }
 
-// The list tabs and persons keep the base image until their owners choose theirs.
+// The list tabs keep the base image until their owners choose theirs.
 void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time) {
     if (record == nullptr)
         return;
@@ -103,6 +104,7 @@ void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time
     const uint32_t t = time * OWNER_TIME_SCALE;
     switch (record->m_Category) {
     case OBJECT_PREVIEW_PEEP_TYPES: peep_type_preview_images(record, animate, t); break;
+    case OBJECT_PREVIEW_PERSON: peep_get_preview_image(record, animate, t); break;
     case OBJECT_PREVIEW_OWN_IMAGE: g.m_Images[0] = record->m_OwnImage; break;
     case OBJECT_PREVIEW_MAP_GROUND: set_one(g, map_get_preview_image(record->m_Kind, animate != 0, t)); break;
     case OBJECT_PREVIEW_STAFF: finance_entity_preview_image(record, animate, t); break;

@@ -41,7 +41,6 @@ uint8_t g_EditorModeFlags;
 namespace {
 
 constexpr int TITLE_PARK_FIXED_NAME = 5;
-constexpr int SCENARIO_GROUP_COUNT = 11;
 constexpr uint8_t SCENARIO_KEY_CODE_MARK = 0x80;
 constexpr uint8_t SCENARIO_KEY_SPACE = 0x20;
 constexpr uint8_t SCENARIO_KEY_END = 0x16;
@@ -353,22 +352,22 @@ ScenarioListEntry* game_get_scenario_group(int n) {
     return scenario_list_sorted_head(n);
 }
 
-FileListEntry* game_get_landscape_list() {
+ScenarioListEntry* game_get_landscape_list() {
     file_lists_refresh();
     return landscape_list_head();
 }
 
-FileListEntry* game_get_workspace_list() {
+ScenarioListEntry* game_get_workspace_list() {
     file_lists_refresh();
     return workspace_list_head();
 }
 
-FileListEntry* game_get_scenario_file_list() {
+ScenarioListEntry* game_get_scenario_file_list() {
     file_lists_refresh();
     return scenario_file_list_head();
 }
 
-FileListEntry* game_get_saved_game_list() {
+SavedGameEntry* game_get_saved_game_list() {
     file_lists_refresh();
     return saved_games_head();
 }

@@ -89,13 +89,13 @@ int game_mode_game_save_step(int* percent, int* error);
 // ---- File lists (each rescans the lists first when needed) --------------------------------------
 
 struct ScenarioListEntry;
-struct FileListEntry;
+struct SavedGameEntry;
 ScenarioListEntry* game_scenario_group_head(int group);  // group 0 to 10
 ScenarioListEntry* game_get_scenario_group(int n);
-FileListEntry* game_get_landscape_list();
-FileListEntry* game_get_workspace_list();
-FileListEntry* game_get_scenario_file_list();
-FileListEntry* game_get_saved_game_list();
+ScenarioListEntry* game_get_landscape_list();
+ScenarioListEntry* game_get_workspace_list();
+ScenarioListEntry* game_get_scenario_file_list();
+SavedGameEntry* game_get_saved_game_list();
 // The park behind the title screen (fixed file name 5).
 const char* game_title_park_file_name();
 

@@ -16,8 +16,10 @@
 namespace {
 
 cGame_Utils_Filer* s_Filer;
-// Handles are taken and released from the cloud thread too.
+// Handles are taken and released from the cloud thread too. Which are taken is kept
+// here under the lock: a handle's own flags belong to the thread that holds it.
 std::mutex s_HandleMutex;
+bool s_HandleTaken[FILER_HANDLE_COUNT];
 
 struct ScanState {
     bool m_Open = false;
@@ -138,9 +140,12 @@ void reset_handle(FilerHandle& h) {
 }
 
 FilerHandle* take_handle() {
+    cGame_Utils_Filer* filer = filer_get();  // made outside the lock: making it takes the lock
     std::lock_guard<std::mutex> lock(s_HandleMutex);
-    for (FilerHandle& h : filer_get()->m_Handles) {
-        if (!(h.m_Flags & FILER_FLAG_IN_USE)) {
+    for (int i = 0; i < FILER_HANDLE_COUNT; ++i) {
+        if (!s_HandleTaken[i]) {
+            s_HandleTaken[i] = true;
+            FilerHandle& h = filer->m_Handles[i];
             reset_handle(h);
             h.m_Flags = FILER_FLAG_IN_USE;
             return &h;
@@ -152,6 +157,8 @@ FilerHandle* take_handle() {
 void release_handle(FilerHandle* h) {
     std::lock_guard<std::mutex> lock(s_HandleMutex);
     reset_handle(*h);
+    if (s_Filer && h >= s_Filer->m_Handles && h < s_Filer->m_Handles + FILER_HANDLE_COUNT)
+        s_HandleTaken[h - s_Filer->m_Handles] = false;
 }
 
 bool is_handle(const FilerHandle* handle) {
@@ -228,6 +235,8 @@ void filer_destroy() {
     delete s_Filer;
     s_Filer = nullptr;
     s_Scan = ScanState{};
+    std::lock_guard<std::mutex> lock(s_HandleMutex);
+    std::fill(std::begin(s_HandleTaken), std::end(s_HandleTaken), false);
 }
 
 void filer_set_search_path(int path, const char* directory) {
@@ -677,14 +686,32 @@ const FilerFileRecord* filer_find_next() {
 
 void filer_find_close() { s_Scan = ScanState{}; }
 
+namespace {
+struct FixedName {
+    const char* m_Name;
+    uint8_t m_SearchPath;
+};
+constexpr FixedName FIXED_NAMES[] = {
+    {"g1.dat", FILER_PATH_RESOURCES},
+    {"plugin.idx", FILER_PATH_DOCUMENTS},
+    {"game.cfg", FILER_PATH_DOCUMENTS},
+    {"records.idx", FILER_PATH_DOCUMENTS},
+    {"tracks.idx", FILER_PATH_DOCUMENTS},
+    {"quandle park.sea", FILER_PATH_RESOURCES},
+    {"build your own tallpine park.sea", FILER_PATH_RESOURCES},
+    {"", FILER_PATH_DOCUMENTS},
+    {"++(autosave)++.sv6", FILER_PATH_RESOURCES},
+    {"temp.qds", FILER_PATH_DOCUMENTS},
+    {"auto.qds", FILER_PATH_DOCUMENTS},
+    {"dezu.qds", FILER_PATH_DOCUMENTS},
+};
+constexpr int FIXED_NAME_COUNT = int(sizeof(FIXED_NAMES) / sizeof(FIXED_NAMES[0]));
+}  // namespace
+
 const char* file_get_fixed_name(int index) {
-    switch (index) {
-    case 0: return "g1.dat";
-    case 1: return "plugin.idx";
-    case 2: return "game.cfg";
-    case 9: return "temp.qds";
-    case 10: return "auto.qds";
-    case 11: return "dezu.qds";
-    default: return "";
-    }
+    return index >= 0 && index < FIXED_NAME_COUNT ? FIXED_NAMES[index].m_Name : "";
+}
+
+int file_get_fixed_name_path(int index) {
+    return index >= 0 && index < FIXED_NAME_COUNT ? int(FIXED_NAMES[index].m_SearchPath) : int(FILER_PATH_DOCUMENTS);
 }

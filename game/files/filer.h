@@ -156,6 +156,9 @@ void filer_find_close();
 void keystream_set_seed(int index, uint32_t value);
 void keystream_fill(uint8_t* buffer, uint32_t length);
 
-// 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 5 the title-screen park,
-// 9 to 11 the quick dumps "temp.qds", "auto.qds" and "dezu.qds"; others "".
+// The fixed file names: 0 "g1.dat" (the sprite data), 1 "plugin.idx", 2 "game.cfg", 3
+// "records.idx", 4 "tracks.idx", 5 the title-screen park, 6 the build-your-own
+// park, 8 the autosave, 9 to 11 the dumps; 7 and 12 on "". And the search path each is
+// opened in.
 const char* file_get_fixed_name(int index);
+int file_get_fixed_name_path(int index);

@@ -1,9 +1,8 @@
 #pragma once
-// The stepwise reload of the object list when the game switches into an editor.
-//
-// Nothing is reloaded yet: the reload ends at its first step without an error
-// (park_load.h's provider can answer in its place).
+// The stepwise refresh of the object list when the game moves into the editor: ten
+// steps, the list taken from its cache when that is valid, else rebuilt one step per
+// frame (park_load.h's provider can answer in its place).
 
 void objects_reload_begin();
-// True when done; the progress in percent and an error word (0, or non-zero on failure).
+// True on the last step; the progress in percent and an error word (always 0).
 bool objects_reload_step(int* percent, int* error);

@@ -166,7 +166,16 @@ void park_file_free_upper_slots();
 
 // ---- The open park file ---------------------------------------------------------------------
 
-enum class ParkFileJob : uint8_t { None, ScenarioLoad, GameLoad, QdsLoad, ScenarioSave, GameSave };
+enum class ParkFileJob : uint8_t {
+    None,
+    ScenarioLoad,
+    GameLoad,
+    QdsLoad,
+    EditorLoad,
+    EditorQdsLoad,
+    ScenarioSave,
+    GameSave
+};
 
 struct ParkFileSession {
     FilerHandle* m_File = nullptr;

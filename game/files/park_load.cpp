@@ -10,9 +10,11 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/editor_internal.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/files/editor_load.h"
 #include "game/files/file_chunk.h"
 #include "game/files/file_names.h"
 #include "game/files/filer.h"
@@ -63,6 +65,7 @@ enum class Step : uint8_t {
     State,
     Pieces,
     Trails,
+    Convert,
     Finish,
 };
 
@@ -611,23 +614,193 @@ void file_abort() {
 
 bool game_load_was_qds() { return s_Provider->m_GameLoadWasQds ? s_Provider->m_GameLoadWasQds() : s_LastLoadWasQds; }
 
-// ---- Editor loads (not built yet) -----------------------------------------------------------
+// ---- Editor loads ----------------------------------------------------------------------------
+
+namespace {
+
+// The sprite and state block of any kind: a scenario stores the park state's head only,
+// a saved park all of it.
+bool read_editor_state_block() {
+    const bool scenario = park_file_session().m_Header.m_Kind == PARK_FILE_KIND_SCENARIO;
+    return read_state_block(scenario ? PARK_FILE_SCENARIO_HEAD_BYTES : PARK_FILE_PARK_STATE_BYTES);
+}
+
+// The records that stay (a workspace keeps its rides) must be usable before the
+// conversion walks them.
+bool editor_records_valid() {
+    terminate_state_texts();
+    plugin_reinit_all();
+    map_compact_after_load();
+    map_rebuild_tile_pointers();
+    ride_construction_state_reset();
+    sprite_pool_after_load();
+    const bool rides_ok = rides_validate_after_load();
+    const bool peeps_ok = peeps_validate_after_load();
+    const bool vehicles_ok = vehicles_validate_after_load();
+    return rides_ok && peeps_ok && vehicles_ok && map_validate_after_load();
+}
+
+void editor_load_done() {
+    char name[64];
+    park_file_base_name(name, park_file_info().m_Name);
+    park_file_set_current_park_name(name);
+}
+
+}  // namespace
 
 int editor_load_begin(const char* name, int location) {
     if (s_Provider->m_EditorLoadBegin)
         return s_Provider->m_EditorLoadBegin(name, location);
-    engine_log("Editor load: not built yet, \"%s\" not opened", name ? name : "");
-    return 0;
+    if (!name)
+        return 0;
+    if (is_qds_name(name)) {
+        if (!open_load(ParkFileJob::EditorQdsLoad, name, location, 7, 38))
+            return 0;
+        ParkFileSession& s = park_file_session();
+        uint8_t head[QDS_HEAD_BYTES] = {};
+        filer_seek(s.m_File, 0);
+        if (filer_read(s.m_File, sizeof(head), head) != int32_t(sizeof(head))) {
+            close_file();
+            s = ParkFileSession{};
+            return 0;
+        }
+        s.m_Header = park_file_make_header(PARK_FILE_KIND_SCENARIO);
+        s.m_Header.m_ObjectCount = 0;
+        s_Load.m_Step = Step::ObjectTable;
+        return 1;
+    }
+    if (!open_load(ParkFileJob::EditorLoad, name, location, 19, 50))
+        return 0;
+    // The given name less its last four characters, then cut at its first ".".
+    char editor_name[128] = {};
+    const size_t n = std::strlen(name);
+    std::memcpy(editor_name, name, std::min(n > 4 ? n - 4 : 0, sizeof(editor_name) - 1));
+    park_file_set_editor_file_name(editor_name);
+    return 1;
+}
+
+int editor_load_qds_step(int* percent, int* error) {
+    switch (s_Load.m_Step) {
+    case Step::ObjectTable:
+    case Step::LoadObjects: {
+        const int r = object_step(FILE_ERROR_QDS_TABLE, FILE_ERROR_QDS_OBJECT);
+        if (r > 1 || r < 0)
+            return fail_load(error, r, "the dump's objects could not be loaded");
+        return r == 1 ? advance(Step::Date, percent, error) : working(percent, error);
+    }
+    case Step::Date:
+        if (!read_date())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
+        return advance(Step::Map, percent, error);
+    case Step::Map:
+        if (!read_map())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
+        return advance(Step::State, percent, error);
+    case Step::State:
+        if (!read_exact(&g_GameState.m_StateWord, PARK_FILE_STATE_BYTES))
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");
+        return advance(Step::Trails, percent, error);
+    case Step::Trails:
+        guest_trails_restart();
+        if (!read_trails(QDS_TRAIL_PIECE_BYTES))
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the trail block is damaged");
+        return advance(Step::Finish, percent, error);
+    default:
+        close_file();
+        if (!editor_records_valid())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
+        editor_load_finish_dump();
+        editor_set_stage(editor_load_kept_stage());
+        return done(percent, error);
+    }
 }
 
 int editor_load_step(int* percent, int* error) {
     if (s_Provider->m_EditorLoadStep)
         return s_Provider->m_EditorLoadStep(percent, error);
-    if (percent)
-        *percent = 0;
-    if (error)
-        *error = FILE_ERROR_GAME_NOT_OPEN;
-    return 0;
+    ParkFileSession& s = park_file_session();
+    if (!s.m_File || (s.m_Job != ParkFileJob::EditorLoad && s.m_Job != ParkFileJob::EditorQdsLoad)) {
+        if (percent)
+            *percent = 0;
+        if (error)
+            *error = FILE_ERROR_SCENARIO_NOT_OPEN;
+        return 0;
+    }
+    if (s.m_Job == ParkFileJob::EditorQdsLoad)
+        return editor_load_qds_step(percent, error);
+    GameState& g = g_GameState;
+    switch (s_Load.m_Step) {
+    case Step::Checksum:
+        if (!file_verify_checksum(file_current_file()))
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the checksum does not match");
+        return advance(Step::Header, percent, error);
+    case Step::Header: {
+        uint8_t bytes[PARK_FILE_HEADER_BYTES];
+        if (!read_exact(bytes, sizeof(bytes)))
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the header is damaged");
+        s.m_Header = park_file_decode_header(bytes);
+        if (s.m_Header.m_ObjectCount < 0 ||
+            (s.m_Header.m_Kind != PARK_FILE_KIND_SCENARIO && s.m_Header.m_Kind != PARK_FILE_KIND_SAVED_PARK))
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the header is of no known kind");
+        return advance(Step::Info, percent, error);
+    }
+    case Step::Info:
+        if (s.m_Header.m_Kind == PARK_FILE_KIND_SCENARIO) {
+            ParkFileInfo info{};
+            if (!read_exact(&info, PARK_FILE_INFO_BYTES))
+                return fail_load(error, FILE_ERROR_BAD_FILE, "the scenario info is damaged");
+            terminate_info(info);
+            park_file_info() = info;
+        } else {
+            editor_load_default_info();
+        }
+        return advance(Step::Embedded, percent, error);
+    case Step::Embedded:
+    case Step::Rebuild:
+    case Step::ObjectTable:
+    case Step::LoadObjects: return object_steps(FILE_ERROR_SCENARIO_OBJECT, percent, error);
+    case Step::Date:
+        if (!read_date())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
+        return advance(Step::Map, percent, error);
+    case Step::Map:
+        if (!read_map())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
+        return advance(Step::State, percent, error);
+    case Step::State:
+        if (!read_editor_state_block())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite block is damaged");
+        if (s.m_Header.m_Kind == PARK_FILE_KIND_SCENARIO)
+            std::memset(reinterpret_cast<uint8_t*>(&g.m_Park) + PARK_FILE_SCENARIO_GAP_OFFSET, 0,
+                        PARK_FILE_SCENARIO_GAP_BYTES);
+        s_Load.m_Piece = 0;
+        return advance(Step::Pieces, percent, error);
+    case Step::Pieces: {
+        // A saved park read its whole state already: these steps only count.
+        if (s.m_Header.m_Kind == PARK_FILE_KIND_SCENARIO) {
+            const ParkFilePiece& piece = PARK_FILE_SCENARIO_PIECES[s_Load.m_Piece];
+            if (!read_exact(reinterpret_cast<uint8_t*>(&g.m_Park) + piece.m_Offset, piece.m_Size))
+                return fail_load(error, FILE_ERROR_BAD_FILE, "a state piece is damaged");
+        }
+        if (++s_Load.m_Piece < int(std::size(PARK_FILE_SCENARIO_PIECES))) {
+            ++s.m_Step;
+            ++s.m_ProgressCount;
+            return working(percent, error);
+        }
+        return advance(Step::Convert, percent, error);
+    }
+    case Step::Convert:
+        if (!editor_records_valid())
+            return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
+        editor_load_convert(s.m_Header.m_Kind == PARK_FILE_KIND_SAVED_PARK);
+        return advance(Step::Finish, percent, error);
+    default:
+        close_file();
+        sprite_rebuild_spatial_hash();
+        editor_set_stage(editor_load_kept_stage());
+        editor_load_done();
+        return done(percent, error);
+    }
 }
 
 uint32_t file_loaded_version() { return s_LoadedVersion; }

@@ -16,6 +16,8 @@ int scenario_load_begin(const char* name, int location);
 int scenario_load_step(int* percent, int* error);
 int editor_load_begin(const char* name, int location);
 int editor_load_step(int* percent, int* error);
+// The quick-dump branch of editor_load_step.
+int editor_load_qds_step(int* percent, int* error);
 int game_load_begin(const char* name, int location);
 int game_load_step(int* percent, int* error);
 int scenario_save_begin(const char* name, int location, bool finished, bool workspace);

@@ -28,30 +28,3 @@ void file_classify_received(ImportStatusRecord* record, const char* name) {
     else if (std::strcmp(extension, "td_") == 0)
         record->m_Kind = track_design_load(FILER_PATH_DOCUMENTS, name) ? FILE_KIND_DESIGN : FILE_KIND_INVALID;
 }
-
-namespace {
-bool safe_char(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-        return true;
-    return std::strchr(" -_()!&',+", c) != nullptr && c != 0;
-}
-}  // namespace
-
-void file_make_safe_name(char* destination, const char* text) {
-    if (!destination)
-        return;
-    size_t n = 0;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : "");
-    while (*p && n + 1 < FILE_SAFE_NAME_BYTES) {
-        if (safe_char(*p)) {
-            destination[n++] = char(*p++);
-            continue;
-        }
-        destination[n++] = '_';
-        // A UTF-8 sequence is one character: its continuation bytes go with it.
-        ++p;
-        while ((*p & 0xC0) == 0x80)
-            ++p;
-    }
-    destination[n] = 0;
-}

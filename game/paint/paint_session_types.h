@@ -46,6 +46,7 @@ enum : uint16_t {
     PAINT_FLAG_GRID = 0x0080,
     PAINT_FLAG_ENTRY_POINTS = 0x0100,
     PAINT_FLAG_RIGHTS = 0x0200,
+    PAINT_FLAG_HIDE_PEOPLE = 0x0800,  // guests and staff (and the golf players) are not drawn
     PAINT_FLAG_SEE_THROUGH_LAND = 0x1000,
     PAINT_FLAG_NO_EDGES = 0x2000,
     PAINT_FLAG_NO_SPRITES = 0x4000,  // and background colour 0

@@ -13,6 +13,7 @@
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/staff_patrol.h"
 
 PaintGameInputs g_PaintGameInputs;
 
@@ -40,8 +41,7 @@ int paint_rotate_slope(int slope, uint32_t rotation) {
     return (((corners << r) | (corners >> (4 - r))) & 0x0F) | (slope & 0x10);
 }
 
-// No staff patrol display is selectable yet.
-uint32_t paint_patrol_colour(int, int) { return 0; }
+uint32_t paint_patrol_colour(int x, int y) { return staff_patrol_overlay_colour(x, y); }
 
 // ---- Tables ----------------------------------------------------------------------------------------
 

@@ -28,6 +28,8 @@
 #include "game/peeps/peep_thought.h"
 #include "game/peeps/peep_walk.h"
 #include "game/peeps/staff.h"
+#include "game/peeps/staff_behaviour.h"
+#include "game/peeps/staff_patrol.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 
@@ -38,7 +40,6 @@ namespace {
 constexpr int SOUND_EXPLOSION = 14;
 constexpr uint32_t HUD_PERSON_CODE = 8;
 constexpr int PREVIOUS_RIDE_FORGET_TICKS = 720;
-constexpr int STAFF_SLOT_FLAG_COUNT = 200;
 constexpr uint8_t GAME_MODE_EDITORS = 0x0E;
 constexpr uint8_t RIDE_TYPE_MUSIC_A = 33;
 constexpr uint8_t RIDE_TYPE_MUSIC_B = 25;
@@ -57,32 +58,32 @@ constexpr ContainerEntry CONTAINERS[] = {
     {37, 23}, {40, 53}, {41, 53}, {42, 49}, {43, 49}, {44, 51}, {45, 50}, {46, 50},
 };
 
-// The guests' states; ride visits and staff work fill their own.
+// Every state's handler: the guests', the ride visits' and the staff's.
 PeepStateHandler s_Handlers[PEEP_STATE_COUNT] = {
-    peep_update_falling,        // 0
-    peep_update_landed,         // 1
-    peep_update_ride_visit,     // 2
-    peep_update_on_ride,        // 3
-    peep_update_ride_visit,     // 4
-    peep_update_walking,        // 5
-    peep_update_queuing,        // 6
-    peep_update_ride_visit,     // 7
-    peep_update_sitting,        // 8
-    peep_update_picked,         // 9
-    nullptr,                    // 10
-    nullptr,                    // 11
-    nullptr,                    // 12
-    peep_update_entering_park,  // 13
-    peep_update_leaving_park,   // 14
-    nullptr,                    // 15
-    nullptr,                    // 16
-    peep_update_buying,         // 17
-    peep_update_watching,       // 18
-    nullptr,                    // 19
-    peep_update_using_bin,      // 20
-    nullptr,                    // 21
-    nullptr,                    // 22
-    nullptr,                    // 23
+    peep_update_falling,              // 0
+    peep_update_landed,               // 1
+    peep_update_ride_visit,           // 2
+    peep_update_on_ride,              // 3
+    peep_update_ride_visit,           // 4
+    peep_update_walking,              // 5
+    peep_update_queuing,              // 6
+    peep_update_ride_visit,           // 7
+    peep_update_sitting,              // 8
+    peep_update_picked,               // 9
+    staff_update_patrolling,          // 10
+    staff_update_mowing,              // 11
+    staff_update_sweeping,            // 12
+    peep_update_entering_park,        // 13
+    peep_update_leaving_park,         // 14
+    staff_update_answering,           // 15
+    staff_update_fixing,              // 16
+    peep_update_buying,               // 17
+    peep_update_watching,             // 18
+    staff_update_emptying_bin,        // 19
+    peep_update_using_bin,            // 20
+    staff_update_watering,            // 21
+    staff_update_heading_to_inspect,  // 22
+    staff_update_fixing,              // 23
 };
 int s_PeriodicPhase;
 
@@ -472,9 +473,7 @@ void peep_reset_guest_numbering() {
     g_GuestListSelectedRow = 0xFFFF;
     park().m_GuestValues.m_NextGuestNumber = 1;
 }
-void staff_reset_patrol_areas() {}
 void peep_list_state_reset() { g_GuestListSelectedRow = 0xFFFF; }
-void staff_reset_flag() {}
 
 void peep_set_real_names(int realNames) { peep_set_generated_names(realNames == 0); }
 
@@ -607,7 +606,7 @@ void peep_leave_ride_count(Peep& peep) {
 
 void peep_state_changed(Peep& peep) {
     if (peep.m_PeepType != PEEP_TYPE_GUEST) {
-        staff_window_refresh();
+        staff_window_refresh(peep);
         return;
     }
     if (peep.m_State == PEEP_STATE_ON_RIDE || peep.m_State == PEEP_STATE_ENTERING_RIDE) {
@@ -641,8 +640,8 @@ void peep_remove(Peep& peep) {
     const bool staff = peep.m_PeepType != PEEP_TYPE_GUEST;
     post_window_update(staff ? WINDOW_UPDATE_STAFF_LIST : WINDOW_UPDATE_GUEST_LIST, peep.m_Index);
     if (staff) {
-        if (peep.m_TargetRide < STAFF_SLOT_FLAG_COUNT)
-            park().m_StaffSlots[peep.m_TargetRide] = 0;
+        if (peep.m_TargetRide < STAFF_SLOT_COUNT)
+            park().m_StaffSlots.m_Flags[peep.m_TargetRide] = 0;
         // The patrol rebuild skips this member while its type reads 255.
         peep.m_PeepType = 255;
         staff_build_patrol_bitmaps();
@@ -773,5 +772,7 @@ bool peeps_validate_after_load() {
         if (p.m_Next != SPRITE_INDEX_NONE && p.m_Next >= SPRITE_SLOT_COUNT)
             fault("list link", p.m_Next);
     }
+    if (!staff_validate_after_load())
+        sound = false;
     return sound;
 }

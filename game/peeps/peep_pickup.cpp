@@ -74,6 +74,8 @@ void end_pickup() {
 
 }  // namespace
 
+bool peep_pickup_allowed(int state) { return state >= 0 && state < PEEP_STATE_COUNT && PICKUP_ALLOWED[state]; }
+
 void peep_pickup_reset() { s_Pickup = PickupRecord{}; }
 
 uint16_t peep_pickup_held() { return s_Pickup.m_Picked; }

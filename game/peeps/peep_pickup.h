@@ -14,6 +14,8 @@ struct PeepPickupDropResult {
 };
 static_assert(sizeof(PeepPickupDropResult) == 1 + PEEP_PICKUP_MESSAGE_BYTES);
 
+// Whether the player may lift a person in `state` (false for a state outside the table).
+bool peep_pickup_allowed(int state);
 // Nobody held (a game start).
 void peep_pickup_reset();
 // Lifts the person in sprite slot `index` when its state allows it; a person already

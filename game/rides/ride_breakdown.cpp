@@ -10,6 +10,8 @@
 #include "game/map/tile_element.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/staff_patrol.h"
+#include "game/peeps/staff_types.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -71,21 +73,10 @@ Peep* ride_mechanic(const Ride& r) {
 
 int month_age(const Ride& r) { return int(g_GameState.m_Date.m_MonthYear) - int(r.m_BuildDate); }
 
-// Where a staff member may work: land the park may build on at the member's height, and
-// inside its patrol cells (4 x 4 tiles) when it has an area. A slot outside the table
-// or not in use allows nothing.
-bool staff_may_work_at(const Peep& staff, int x, int y) {
-    if (!land_has_construction_rights(x, y, staff.m_Z + 16))
-        return false;
-    const int slot = staff.m_TargetRide;
-    const uint8_t* slots = g_GameState.m_Park.m_StaffSlots;
-    if (slot >= STAFF_SLOT_COUNT || !(slots[slot] & STAFF_SLOT_IN_USE))
-        return false;
-    if (!(slots[slot] & STAFF_SLOT_PATROL))
-        return true;
-    const int cell = ((y >> 7) & 63) * 64 + ((x >> 7) & 63);
-    const uint8_t* bitmap = slots + STAFF_SLOT_COUNT + slot * STAFF_PATROL_BYTES;
-    return (bitmap[cell >> 3] >> (cell & 7)) & 1;
+// A loaded staff slot outside the table or not in use: the member is not sent to park land.
+bool staff_slot_usable(const Peep& staff) {
+    return staff.m_TargetRide < STAFF_SLOT_COUNT &&
+           (g_GameState.m_Park.m_StaffSlots.m_Flags[staff.m_TargetRide] & STAFF_SLOT_IN_USE) != 0;
 }
 
 bool is_park_land(int x, int y) {
@@ -137,7 +128,7 @@ Peep* ride_find_mechanic_for(int ride, uint8_t station, bool inspection) {
             if (!free || !(m.m_TargetTimer & MECHANIC_ORDER_FIX))
                 return;
         }
-        if (park_land && !staff_may_work_at(m, x, y))
+        if (park_land && (!staff_slot_usable(m) || !staff_can_work_at(m, x, y)))
             return;
         const int dx = abs_of(m.m_X - x);
         const int dy = abs_of(m.m_Y - y);

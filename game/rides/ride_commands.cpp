@@ -35,6 +35,7 @@
 #include "game/rides/track_nav.h"
 #include "game/rides/track_place.h"
 #include "game/rides/train.h"
+#include "game/rides/vehicle_cable_lift.h"
 
 namespace {
 
@@ -693,6 +694,14 @@ bool open_checks(int index, Ride& r, bool apply, uint8_t status, int32_t* cost) 
     ride_prepare_track_for_opening(index, x, y, e);
     if (!ride_type_has_flags(r.m_Type, RIDE_TYPE_FLAG_NO_VEHICLES) && !(r.m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT) &&
         !ride_create_trains(index, x, y, e, true)) {
+        *cost = GAME_COMMAND_FAILURE;
+        return false;
+    }
+    const RideTypeDefaultsEntry* defaults = ride_type_defaults(r.m_Type);
+    if (defaults && (defaults->m_FlagsB & RIDE_DEFAULTS_B_CABLE_LIFT) &&
+        (r.m_Lifecycle & (RIDE_LIFECYCLE_CABLE_LIFT_HILL | RIDE_LIFECYCLE_CABLE_LIFT_BUILT)) ==
+            RIDE_LIFECYCLE_CABLE_LIFT_HILL &&
+        !ride_create_cable_lift(index, true)) {
         *cost = GAME_COMMAND_FAILURE;
         return false;
     }

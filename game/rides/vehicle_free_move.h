@@ -1,6 +1,7 @@
 #pragma once
-// Cars that leave the track and move freely: dodgems inside their arena. The arena of
-// each flat-ride piece and the fixed table of unit moves they step over.
+// Cars that leave the track and move freely: dodgems inside their arena and hire boats on
+// open water. The arena of each flat-ride piece and the fixed table of unit moves they step
+// over.
 #include <cstdint>
 
 struct Vehicle;
@@ -35,3 +36,20 @@ constexpr int32_t DODGEM_PUSH_SPEED = 131072;
 void vehicle_update_dodgems(Vehicle* car);
 // Status 10: driving while the ride's dodgem run lasts, then unloading.
 void vehicle_update_dodgems_status(Vehicle* car);
+
+// ---- Hire boats ----
+
+// A boat drives home once its trip has lasted this long, for objects that keep boats out.
+constexpr uint16_t BOAT_RETURN_TICKS = 1920;
+
+// Whether a boat (at its track_z) may float on tile (x, y) (world units): every element
+// there is the water surface at its height or lies clear above or below it.
+bool boat_tile_is_open_water(const Vehicle* car, int x, int y);
+// Picks the boat's next target tile (track_type_dir), heading home (sub-state 1) when the
+// return tile lies one step ahead in the ride's return direction.
+void boat_choose_next_tile(Vehicle* car);
+// One tick of a boat's drive: steering towards its target, the unit moves, and the way
+// back onto the track at the ride's return point.
+void vehicle_update_boat(Vehicle* car);
+// Status 7: the lost check, then the drive.
+void vehicle_update_boat_status(Vehicle* car);

@@ -20,6 +20,7 @@
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_animation.h"
 #include "game/rides/vehicle_gforce.h"
+#include "game/rides/vehicle_mini_golf.h"
 
 namespace {
 
@@ -1010,6 +1011,8 @@ uint8_t vehicle_running_state(const Ride& ride) {
 // ---- The step ----
 
 uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
+    if (vehicle_entry_flags(head) & VEHICLE_ENTRY_FLAG_MINI_GOLF)
+        return vehicle_update_mini_golf_motion(head, station);
     s_Step = Step{};
     s_Step.m_Head = head;
     s_Step.m_Ride = ride_get_used(head->m_Ride);

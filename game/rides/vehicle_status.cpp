@@ -28,6 +28,7 @@
 #include "game/rides/ride_update.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
+#include "game/rides/vehicle_flat_ride.h"
 #include "game/rides/vehicle_free_move.h"
 #include "game/rides/vehicle_gforce.h"
 #include "game/rides/vehicle_motion.h"
@@ -354,15 +355,10 @@ void start_flat_status(Ride& r, Vehicle* head) {
         if (s.m_Mode == r.m_Mode) {
             vehicle_set_status(head, s.m_Status);
             head->m_SubState = s.m_SubState;
-            if (s.m_Status == 13) {
-                head->m_SubState = head->m_Pitch;
-                head->m_SwingAngle = 8 | 8 << 8;
-            } else if (s.m_Status == 17) {
-                head->m_Pitch = 0;
-                head->m_Bank = 0;
-            } else if (s.m_Status == VEHICLE_STATUS_DODGEMS) {
+            if (s.m_Status == VEHICLE_STATUS_DODGEMS)
                 head->m_LapCount = 0;
-            }
+            else
+                vehicle_flat_ride_start(head);
             return;
         }
     head->m_SubState = 0;
@@ -1001,8 +997,10 @@ void vehicle_update_status(Vehicle* head) {
     case VEHICLE_STATUS_WAITING_FOR_CABLE_LIFT: update_waiting_for_cable_lift(*r, head); break;
     case VEHICLE_STATUS_ON_CABLE_LIFT: update_on_cable_lift(*r, head); break;
     case VEHICLE_STATUS_DODGEMS: vehicle_update_dodgems_status(head); break;
+    case VEHICLE_STATUS_HIRE_BOAT: vehicle_update_boat_status(head); break;
     default:
-        // Hire boats, dodgems and the flat-ride motions come with those rides.
+        if (vehicle_status_is_flat_ride(head->m_Status))
+            vehicle_update_flat_ride(head);
         break;
     }
 }

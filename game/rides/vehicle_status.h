@@ -2,8 +2,8 @@
 // The vehicle status machine: one tick of a train head's status. Trains load and
 // unload at their station, close and open restraints, wait for the departure signal,
 // launch, travel their circuit through the motion step, brake into the station, count
-// laps and crash. Statuses handled elsewhere (hire boats, dodgems, flat-ride motions)
-// do nothing yet.
+// laps and crash. Hire boats, dodgems and the flat-ride motions are handed to their own
+// modules (vehicle_free_move.h, vehicle_flat_ride.h).
 #include <cstdint>
 
 struct Vehicle;

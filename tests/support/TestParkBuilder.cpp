@@ -1,5 +1,6 @@
 #include "tests/support/TestParkBuilder.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
+#include "game/map/plugin.h"
 #include "game/peeps/peep_types.h"
+#include "game/peeps/staff.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_object.h"
@@ -103,7 +106,19 @@ bool TestParkBuilder::Objects() {
     return true;
 }
 
+bool TestParkBuilder::SetUpObjects() {
+    plugin_reinit_all();
+    uint8_t slots[RIDE_TYPE_OBJECT_MAP_BYTES];
+    const int n = ride_type_object_list(RIDE_TYPE, slots, RIDE_TYPE_OBJECT_MAP_BYTES);
+    EXPECT_EQ(n, 1) << "objects of ride type " << int(RIDE_TYPE);
+    return n == 1 && slots[0] == m_Park.m_CarSlot;
+}
+
 bool TestParkBuilder::Land() {
+    if (m_MapSize != 0 && !map_set_size(m_MapSize)) {
+        ADD_FAILURE() << "map size " << m_MapSize;
+        return false;
+    }
     map_set_all_land_owned();
     const TileElement* s = map_get_surface_element_at(TEST_PARK_STATION_X * TILE, TEST_PARK_STATION_Y * TILE);
     EXPECT_TRUE(s && (surface_element_get_ownership(s) & OWNERSHIP_OWNED));
@@ -129,15 +144,17 @@ bool TestParkBuilder::Paths() {
     return true;
 }
 
-bool TestParkBuilder::Ride() {
+bool TestParkBuilder::Ride() { return RideAt(TEST_PARK_STATION_X, &m_Park.m_Ride); }
+
+bool TestParkBuilder::RideAt(int station_x, uint8_t* ride) {
     int32_t index = RIDE_INDEX_NONE;
     if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, RIDE_TYPE, m_Park.m_CarSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
         ADD_FAILURE() << "create ride";
         return false;
     }
-    m_Park.m_Ride = uint8_t(index);
+    *ride = uint8_t(index);
     const int set = track_ride_table_set(index);
-    int x = TEST_PARK_STATION_X * TILE;
+    int x = station_x * TILE;
     int y = TEST_PARK_STATION_Y * TILE;
     int z = TEST_PARK_LAND * 8;
     int dir = 0;
@@ -163,13 +180,100 @@ bool TestParkBuilder::Ride() {
         z = origin + g->m_ExitHeight;
     }
     // Entrance and exit face the station (direction 3, towards -y).
-    const int32_t in =
-        issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_ENTRANCE_X, TEST_PARK_SIDE_Y, 3, index, 0, 0);
-    const int32_t out =
-        issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_EXIT_X, TEST_PARK_SIDE_Y, 3, index, 1, 0);
+    const int entrance_x = station_x + TEST_PARK_ENTRANCE_X - TEST_PARK_STATION_X;
+    const int exit_x = station_x + TEST_PARK_EXIT_X - TEST_PARK_STATION_X;
+    const int32_t in = issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, entrance_x, TEST_PARK_SIDE_Y, 3, index, 0, 0);
+    const int32_t out = issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, exit_x, TEST_PARK_SIDE_Y, 3, index, 1, 0);
     EXPECT_NE(in, GAME_COMMAND_FAILURE) << "ride entrance";
     EXPECT_NE(out, GAME_COMMAND_FAILURE) << "ride exit";
     return in != GAME_COMMAND_FAILURE && out != GAME_COMMAND_FAILURE;
+}
+
+int TestParkBuilder::RideSpacing() {
+    // The circuit's width in tiles from its first station piece, and one tile between.
+    const int set = TRACK_SET_STANDARD;
+    int x = 0;
+    int y = 0;
+    int dir = 0;
+    int low = 0;
+    int high = 0;
+    for (int type : circuit()) {
+        const TrackPieceGeometry* g = track_piece_geometry(set, type);
+        if (g == nullptr)
+            return 0;
+        int dx = 0;
+        int dy = 0;
+        track_piece_rotate(g->m_ExitX, g->m_ExitY, dir, dx, dy);
+        low = std::min(low, (x + dx) / TILE);
+        high = std::max(high, (x + dx) / TILE);
+        dir = (dir + g->m_ExitDirection) & 3;
+        x += dx + DIRECTION_STEP[dir].m_X;
+        y += dy + DIRECTION_STEP[dir].m_Y;
+        low = std::min(low, x / TILE);
+        high = std::max(high, x / TILE);
+    }
+    return high - low + 2;
+}
+
+bool TestParkBuilder::ManyRides(int count, uint16_t stall_price) {
+    const int spacing = RideSpacing();
+    if (spacing <= 0) {
+        ADD_FAILURE() << "no circuit width";
+        return false;
+    }
+    constexpr int MAIN_Y = 68;
+    int previous_x = TEST_PARK_STATION_X;
+    for (int i = 1; i < count; ++i) {
+        const int sx = TEST_PARK_STATION_X + i * spacing;
+        uint8_t ride = RIDE_INDEX_NONE;
+        if (!RideAt(sx, &ride))
+            return false;
+        m_Park.m_MoreRides.push_back(ride);
+        // The main path from the previous ride's exit junction on to this ride's queue,
+        // each junction laid again with its connections worked out.
+        struct Tile {
+            int m_X;
+            int m_Y;
+            bool m_Queue;
+        };
+        std::vector<Tile> tiles;
+        for (int tx = previous_x + 1; tx <= sx; ++tx)
+            tiles.push_back({tx, MAIN_Y, false});
+        const int entrance_x = sx + TEST_PARK_ENTRANCE_X - TEST_PARK_STATION_X;
+        const int exit_x = sx + TEST_PARK_EXIT_X - TEST_PARK_STATION_X;
+        for (int ty = TEST_PARK_SIDE_Y + 1; ty < MAIN_Y; ++ty) {
+            tiles.push_back({entrance_x, ty, true});
+            tiles.push_back({exit_x, ty, false});
+        }
+        for (const Tile& t : tiles) {
+            if (issue(GAME_COMMAND_MODIFY_FOOTPATH, t.m_X, t.m_Y, TEST_PARK_LAND, t.m_Queue ? FOOTPATH_TYPE_QUEUE : 0,
+                      0, 0) == GAME_COMMAND_FAILURE) {
+                ADD_FAILURE() << "path at " << t.m_X << "," << t.m_Y << ", reason " << g_GameCommandErrorReason;
+                return false;
+            }
+        }
+        if (!Relay(previous_x, MAIN_Y))
+            return false;
+        if (issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, ride, RIDE_STATUS_OPEN) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "open ride " << int(ride) << ", reason " << g_GameCommandErrorReason;
+            return false;
+        }
+        // A stall on the far side of the main path, facing it.
+        const int stall_x = sx - 1;
+        if (!StallAt(stall_x, MAIN_Y + 1, 3, stall_price, nullptr) || !Relay(stall_x, MAIN_Y))
+            return false;
+        previous_x = sx;
+    }
+    return true;
+}
+
+bool TestParkBuilder::Relay(int tx, int ty) {
+    if (issue(GAME_COMMAND_REMOVE_FOOTPATH, tx, ty, TEST_PARK_LAND) == GAME_COMMAND_FAILURE ||
+        issue(GAME_COMMAND_MODIFY_FOOTPATH, tx, ty, TEST_PARK_LAND, 0, 0, 0) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "junction at " << tx << "," << ty;
+        return false;
+    }
+    return true;
 }
 
 bool TestParkBuilder::Open() {
@@ -204,28 +308,27 @@ bool TestParkBuilder::Arrivals(uint16_t fee) {
 }
 
 bool TestParkBuilder::Stall(uint16_t price) {
+    // Facing +x, towards the junction beside it.
+    return StallAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 2, price, &m_Park.m_Stall) &&
+           Relay(TEST_PARK_STALL_X + 1, TEST_PARK_STALL_Y);
+}
+
+bool TestParkBuilder::StallAt(int tx, int ty, int direction, uint16_t price, uint8_t* stall) {
     int32_t index = RIDE_INDEX_NONE;
     if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, STALL_TYPE, m_Park.m_StallSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
         ADD_FAILURE() << "create stall, reason " << g_GameCommandErrorReason;
         return false;
     }
-    m_Park.m_Stall = uint8_t(index);
+    if (stall)
+        *stall = uint8_t(index);
+    else
+        m_Park.m_MoreStalls.push_back(uint8_t(index));
     const int piece_type = ride_type_layout(STALL_TYPE)->m_FirstTrackType;
     const TrackPieceGeometry* g = track_piece_geometry(track_ride_table_set(index), piece_type);
     const int origin = TEST_PARK_LAND * 8 - (g ? g->m_EntryHeight : 0);
-    // Facing +x, towards the junction.
-    if (game_command_issue(GAME_COMMAND_PLACE_TRACK, TEST_PARK_STALL_X * TILE, TEST_PARK_STALL_Y * TILE, APPLY, origin,
-                           2, index | piece_type << 8, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE) {
+    if (game_command_issue(GAME_COMMAND_PLACE_TRACK, tx * TILE, ty * TILE, APPLY, origin, direction,
+                           index | piece_type << 8, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE) {
         ADD_FAILURE() << "stall piece, reason " << g_GameCommandErrorReason;
-        return false;
-    }
-    // The junction is laid again with its connections worked out, so it joins the stall
-    // as well as its paths.
-    const int jx = TEST_PARK_STALL_X + 1;
-    const int jy = TEST_PARK_STALL_Y;
-    if (issue(GAME_COMMAND_REMOVE_FOOTPATH, jx, jy, TEST_PARK_LAND) == GAME_COMMAND_FAILURE ||
-        issue(GAME_COMMAND_MODIFY_FOOTPATH, jx, jy, TEST_PARK_LAND, 0, 0, 0) == GAME_COMMAND_FAILURE) {
-        ADD_FAILURE() << "junction towards the stall";
         return false;
     }
     if (issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, index, 0, price) == GAME_COMMAND_FAILURE ||
@@ -234,6 +337,16 @@ bool TestParkBuilder::Stall(uint16_t price) {
         return false;
     }
     return true;
+}
+
+bool TestParkBuilder::Staff() {
+    const int32_t before = finance_get_cash();
+    m_Park.m_Mechanic = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
+    const int32_t after_mechanic = finance_get_cash();
+    m_Park.m_Handyman = test_park_hire_staff(STAFF_TYPE_HANDYMAN, 62, 68);
+    EXPECT_LE(after_mechanic, before);
+    EXPECT_LE(finance_get_cash(), after_mechanic);
+    return m_Park.m_Mechanic >= 0 && m_Park.m_Handyman >= 0;
 }
 
 bool TestParkBuilder::Build() { return Objects() && Land() && ParkEntrance() && Paths() && Ride() && Open(); }
@@ -253,4 +366,12 @@ void TestParkTest::SetUp() {
 void TestParkTest::TearDown() {
     ObjectTestFolders::TearDown();
     rides_reset_all();
+}
+
+int test_park_hire_staff(int type, int tx, int ty) {
+    int32_t sprite = -1;
+    const int32_t r = game_command_issue(GAME_COMMAND_HIRE_STAFF, tx * TILE + 16, ty * TILE + 16, APPLY,
+                                         TEST_PARK_LAND * 8, type, 0, 0, &sprite, nullptr);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "hire staff type " << type;
+    return r == GAME_COMMAND_FAILURE ? -1 : sprite;
 }

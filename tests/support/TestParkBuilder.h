@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/support/ObjectTestFolders.h"
 
@@ -55,6 +56,10 @@ struct TestPark {
     int m_ParkEntranceSlot = -1;  // park entrance object slot
     uint8_t m_Ride = 255;         // the ride of type 72
     uint8_t m_Stall = 255;        // the stall of type 28
+    int m_Mechanic = -1;          // sprite indices of the staff Staff hired
+    int m_Handyman = -1;
+    std::vector<uint8_t> m_MoreRides;  // ManyRides' rides and stalls, in order along the path
+    std::vector<uint8_t> m_MoreStalls;
 };
 
 class TestParkBuilder {
@@ -65,9 +70,15 @@ public:
     // Object files go into `folder` (a search path of the object manager).
     explicit TestParkBuilder(std::string folder);
 
+    // The map's size in tiles for Land (0: the size the cleared map has).
+    void SetMapSize(int tiles) { m_MapSize = tiles; }
+
     // Each step returns false (with a test failure) when a command or load refuses.
-    bool Objects();       // writes and loads the three objects
-    bool Land();          // all land owned
+    bool Objects();  // writes and loads the three objects
+    // The loaded objects set up as the game sets them up after its loads (their ride-type
+    // lists and images); without it a ride's settings check finds no object for its type.
+    bool SetUpObjects();
+    bool Land();          // the map size set, all land owned
     bool ParkEntrance();  // command 36
     bool Paths();         // command 18: TEST_PARK_PATHS
     bool Ride();          // command 6, the circuit by command 3, entrance and exit by command 12
@@ -80,11 +91,27 @@ public:
     // (TEST_PARK_ARRIVAL_PATHS) on land the park no longer owns, and the guests' spawn
     // point on its last tile.
     bool Arrivals(uint16_t fee);
+    // A mechanic on the exit path and a handyman on the junction, through command 29;
+    // each hire must be paid from the park's cash.
+    bool Staff();
+    // Rides and stalls side by side: `count` - 1 more copies of the ride, each with its
+    // entrance, exit and queue, along one main path going on east from the first ride's
+    // exit path, with a stall (drinks at `stall_price`) facing the path beside each one.
+    // Needs the map wide enough (SetMapSize) for the count.
+    bool ManyRides(int count, uint16_t stall_price);
+    // Tiles from one ride's first station piece to the next one's.
+    static int RideSpacing();
 
     const TestPark& Park() const { return m_Park; }
 
 private:
+    bool RideAt(int station_x, uint8_t* ride);
+    bool StallAt(int tx, int ty, int direction, uint16_t price, uint8_t* stall);
+    // Removes the path at land height and lays it again with its connections worked out.
+    bool Relay(int tx, int ty);
+
     std::string m_Folder;
+    int m_MapSize = 0;
     TestPark m_Park;
 };
 
@@ -95,3 +122,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// A staff member of `type` hired through command 29 onto the path tile (tx, ty) at land
+// height, where it lands and starts patrolling; its sprite index, or -1 when refused.
+int test_park_hire_staff(int type, int tx, int ty);

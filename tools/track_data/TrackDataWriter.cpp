@@ -9,6 +9,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/RegularFile.h"
 #include "game/core/le_fields.h"
+#include "tools/track_data/GolfScripts.h"
 
 namespace {
 
@@ -19,49 +20,70 @@ void put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v >> 8));
 }
 
-// Header {0, kind table, animation table}; kind 0's piece table; its runs, each an
-// unsigned 16-bit count before its points, shared between entries with equal points.
-// Kinds 1 to 16 and the mini golf animations have no data yet (offset 0).
+// Header {0, kind table, animation table}; the piece tables of kind 0 and of the mini
+// golf kinds 9 to 14; their runs, each an unsigned 16-bit count before its points, shared
+// between entries with equal points; the nine golf animations, each after its length byte.
+// Kinds 1 to 8, 15 and 16 have no data yet (offset 0).
 std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
     const uint32_t kinds = HEADER_BYTES;
     const uint32_t animations = kinds + 4 * VEHICLE_MOTION_KIND_COUNT;
-    const uint32_t table = animations + 4 * VEHICLE_MOTION_ANIMATION_COUNT;
-    const uint32_t entries = 4u * VEHICLE_MOTION_KIND_TYPES[0];
-    std::vector<uint8_t> block(table + 4 * entries, 0);
+    std::vector<int> packed{0};
+    for (int kind = GOLF_KIND_FIRST; kind <= GOLF_KIND_LAST; kind++)
+        packed.push_back(kind);
+    uint32_t table = animations + 4 * VEHICLE_MOTION_ANIMATION_COUNT;
+    std::vector<uint8_t> block(table, 0);
     write_le32(&block[4], kinds);
     write_le32(&block[8], animations);
-    write_le32(&block[kinds], table);
+    std::vector<uint32_t> tables;
+    for (int kind : packed) {
+        write_le32(&block[kinds + 4 * uint32_t(kind)], table);
+        tables.push_back(table);
+        table += 4u * 4u * VEHICLE_MOTION_KIND_TYPES[kind];
+    }
+    block.resize(table, 0);
 
     std::map<std::vector<uint8_t>, uint32_t> shared;
-    for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
-        const TrackPieceBuild& piece = data.Piece(TRACK_SET_STANDARD, type);
-        if (!piece.m_Present || piece.m_Run.empty())
-            continue;
-        std::vector<VehicleMotionPoint> points = piece.m_Run;
-        for (int direction = 0; direction < 4; direction++) {
-            std::vector<uint8_t> bytes;
-            for (const VehicleMotionPoint& p : points) {
-                put16(bytes, uint16_t(p.m_X));
-                put16(bytes, uint16_t(p.m_Y));
-                put16(bytes, uint16_t(p.m_Z));
-                bytes.push_back(p.m_Direction);
-                bytes.push_back(p.m_Pitch);
-                bytes.push_back(p.m_Bank);
+    for (size_t k = 0; k < packed.size(); k++) {
+        const int kind = packed[k];
+        for (int type = 0; type < VEHICLE_MOTION_KIND_TYPES[kind]; type++) {
+            const TrackPieceBuild& piece = data.Piece(TRACK_SET_STANDARD, type);
+            if (!piece.m_Present || piece.m_Run.empty())
+                continue;
+            std::vector<VehicleMotionPoint> points = kind == 0 ? piece.m_Run : golf_script(kind, type, piece.m_Run);
+            if (points.empty())
+                continue;
+            for (int direction = 0; direction < 4; direction++) {
+                std::vector<uint8_t> bytes;
+                for (const VehicleMotionPoint& p : points) {
+                    put16(bytes, uint16_t(p.m_X));
+                    put16(bytes, uint16_t(p.m_Y));
+                    put16(bytes, uint16_t(p.m_Z));
+                    bytes.push_back(p.m_Direction);
+                    bytes.push_back(p.m_Pitch);
+                    bytes.push_back(p.m_Bank);
+                }
+                auto found = shared.find(bytes);
+                uint32_t offset;
+                if (found != shared.end()) {
+                    offset = found->second;
+                } else {
+                    put16(block, uint16_t(points.size()));
+                    offset = uint32_t(block.size());
+                    block.insert(block.end(), bytes.begin(), bytes.end());
+                    shared.emplace(bytes, offset);
+                }
+                write_le32(&block[tables[k] + 4 * uint32_t(type * 4 + direction)], offset);
+                for (VehicleMotionPoint& p : points)
+                    if (p.m_X != GOLF_INSTRUCTION_X)
+                        p = track_shape_rotate_point(p);
             }
-            auto found = shared.find(bytes);
-            uint32_t offset;
-            if (found != shared.end()) {
-                offset = found->second;
-            } else {
-                put16(block, uint16_t(points.size()));
-                offset = uint32_t(block.size());
-                block.insert(block.end(), bytes.begin(), bytes.end());
-                shared.emplace(bytes, offset);
-            }
-            write_le32(&block[table + 4 * uint32_t(type * 4 + direction)], offset);
-            for (VehicleMotionPoint& p : points)
-                p = track_shape_rotate_point(p);
         }
+    }
+    const std::vector<std::vector<uint8_t>> frames = golf_animations();
+    for (size_t i = 0; i < frames.size() && i < size_t(VEHICLE_MOTION_ANIMATION_COUNT); i++) {
+        block.push_back(uint8_t(frames[i].size()));
+        write_le32(&block[animations + 4 * uint32_t(i)], uint32_t(block.size()));
+        block.insert(block.end(), frames[i].begin(), frames[i].end());
     }
     return block;
 }

@@ -65,7 +65,8 @@ Segment line(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
 
 bool make_segments(const TrackSourceRow& row, std::vector<Segment>& out) {
     switch (row.m_Shape) {
-    case TRACK_SHAPE_STRAIGHT: out.push_back(line(32, 16, 32 - 32 * row.m_Size, 16)); return true;
+    case TRACK_SHAPE_STRAIGHT:
+    case TRACK_SHAPE_HILL: out.push_back(line(32, 16, 32 - 32 * row.m_Size, 16)); return true;
     case TRACK_SHAPE_TURN: {
         // From the entry, turning towards -y (left) or +y (right) about (32, 16 -+ R).
         int64_t r = row.m_Size * ONE;
@@ -123,6 +124,13 @@ bool slope_ratio(uint8_t slope, int64_t& out) {
     case TRACK_SLOPE_STEEP_DOWN: out = -2 * ONE; return true;
     default: return false;
     }
+}
+
+// The cubic at f (16 fraction bits) from z0 to z1 with end tangents m0 and m1.
+int64_t hermite(int64_t f, int64_t z0, int64_t z1, int64_t m0, int64_t m1) {
+    int64_t f2 = (f * f) >> 16, f3 = (f2 * f) >> 16;
+    int64_t h00 = 2 * f3 - 3 * f2 + ONE, h10 = f3 - 2 * f2 + f, h01 = 3 * f2 - 2 * f3, h11 = f3 - f2;
+    return (h00 * z0 + h10 * m0 + h01 * z1 + h11 * m1) >> 16;
 }
 
 // ---- Derived tables ----
@@ -388,15 +396,20 @@ bool track_shape_curve(const TrackSourceRow& row, std::vector<TrackCurveSample>&
             out.push_back(s);
         }
     }
-    // Height: a cubic from 0 to the height change whose end slopes are those of the profile.
+    // Height: a cubic from 0 to the height change whose end slopes are those of the profile;
+    // a hill is two, meeting level at its crest halfway.
     int64_t length = out.back().m_S;
-    int64_t m0 = (entry_ratio * length) >> 16, m1 = (exit_ratio * length) >> 16;
     int64_t height = int64_t(row.m_Height) * ONE;
     for (TrackCurveSample& s : out) {
         int64_t f = s.m_S * ONE / length;
-        int64_t f2 = (f * f) >> 16, f3 = (f2 * f) >> 16;
-        int64_t h10 = f3 - 2 * f2 + f, h01 = 3 * f2 - 2 * f3, h11 = f3 - f2;
-        s.m_Z = (h10 * m0 + h01 * height + h11 * m1) >> 16;
+        if (row.m_Shape == TRACK_SHAPE_HILL) {
+            int64_t half = length / 2, crest = int64_t(row.m_Crest) * ONE;
+            s.m_Z = s.m_S < half ? hermite(s.m_S * ONE / half, 0, crest, (entry_ratio * half) >> 16, 0)
+                                 : hermite((s.m_S - half) * ONE / (length - half), crest, height, 0,
+                                           (exit_ratio * (length - half)) >> 16);
+        } else {
+            s.m_Z = hermite(f, 0, height, (entry_ratio * length) >> 16, (exit_ratio * length) >> 16);
+        }
         s.m_Bank = f < ONE / 2 ? row.m_EntryBank : row.m_ExitBank;
     }
     return true;

@@ -326,6 +326,10 @@ Sources make_sources() {
     set_shape(standard[51], TRACK_SHAPE_TURN, 16, +1);
     set_shape(standard[38], TRACK_SHAPE_S_BEND, 0, -1);
     set_shape(standard[39], TRACK_SHAPE_S_BEND, 0, +1);
+    // The cable-lift piece climbs on over a crest and drops steeply; its run reaches well
+    // past the release point 160 (about 180 points) and the lift starts at point 164.
+    set_shape(standard[123], TRACK_SHAPE_HILL, 4, 0);
+    standard[123].m_Crest = 16;
 
     // ---- Transcribed values ----
     for (int type : {1, 2, 3})

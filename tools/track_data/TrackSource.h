@@ -12,6 +12,7 @@ enum : uint8_t {
     TRACK_SHAPE_TURN,       // quarter turn of radius m_Size, m_Side -1 left, +1 right
     TRACK_SHAPE_S_BEND,     // three tiles on, one tile aside, m_Side -1 left, +1 right
     TRACK_SHAPE_FOOTPRINT,  // a flat-ride footprint of one tile, no centre line
+    TRACK_SHAPE_HILL,       // m_Size tiles along -x over a crest m_Crest above the entry, halfway
 };
 
 // Marks a row carries that no profile rule gives.
@@ -36,6 +37,7 @@ struct TrackSourceRow {
     uint8_t m_Shape = TRACK_SHAPE_NONE;
     int16_t m_Size = 0;
     int8_t m_Side = 0;
+    int16_t m_Crest = 0;           // TRACK_SHAPE_HILL only
     uint8_t m_Sides = 0;           // TrackBlockSides of every block
     uint16_t m_SpecialName = 0;    // text id
     uint16_t m_FollowSpecial = 0;  // forward TrackFollowDefaults of a special piece, 0 by rule

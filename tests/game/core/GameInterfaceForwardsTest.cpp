@@ -8,6 +8,7 @@
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
 #include "game/core/park_start.h"
+#include "game/files/track_design_preview.h"
 #include "game/map/park_map.h"
 #include "game/map/scenery_tool.h"
 #include "game/paint/sprite_preview_cache.h"
@@ -109,4 +110,16 @@ TEST_F(GameInterfaceForwards, RidesAndFilesAnswerTheGamesRecords) {
     EXPECT_EQ(Interface().GetScenarioRecord(0), nullptr);
     EXPECT_EQ(Interface().GetDebugOptionCount(), 0);
     EXPECT_STREQ(Interface().GetDebugOptionName(3), "");
+}
+
+TEST_F(GameInterfaceForwards, ADesignThatFailsToLoadNamesItsPreview) {
+    Interface().BuildTrackDesignList(0, 72, 1);
+    TrackDesignPreview preview{};
+    preview.m_Loaded = 1;
+    EXPECT_EQ(Interface().LoadTrackDesignPreview(&preview, 0, 0, 1), 0);
+    EXPECT_EQ(preview.m_Loaded, 0);
+    EXPECT_STREQ(preview.m_Name, "FAILTOLOAD");
+    EXPECT_STREQ(Interface().GetTrackDesignName(0), "<<NO TRACK DESIGN AT THIS INDEX");
+    Interface().SetTrackDesignSourceRide(254);
+    EXPECT_STREQ(Interface().GetTrackDesignRideName(), "NoRideName");
 }

@@ -8,6 +8,7 @@
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
+#include "tests/support/TrackDesignFixtures.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(ImportExport, EachKindGetsItsExtensionAndOnlyListKindsRefresh) {
 
 TEST_F(ImportExport, SkipDeletesTheCandidateAndMovesOn) {
     ASSERT_TRUE(m_Dir.Write("A.sc_", park_file_fixture_minimal(PARK_FILE_KIND_SCENARIO, 0xFF)));
-    ASSERT_TRUE(m_Dir.Write("B.td_", "b"));
+    ASSERT_TRUE(m_Dir.Write("B.td_", track_design_fixture_file()));
     EXPECT_EQ(m_Session->CountImportFiles(), 2);
     m_Session->ScanImportFiles();
     EXPECT_STREQ(Import().m_SourceName, "A.sc_");

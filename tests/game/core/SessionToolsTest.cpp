@@ -191,3 +191,28 @@ TEST_F(SessionTools, BeginningWhileBuildingGivesMinus18AndKeepsTheConstruction) 
     EXPECT_EQ(m_Session->GetConstructionRide(), RIDE_CONSTRUCTION_NO_RIDE);
     EXPECT_EQ(m_Session->GetToolFlags().m_RideConstruction, 0);
 }
+
+// The patrol tool holds the input mode while it is open and edits one member's area; the
+// placement tool's end is a no-op unless it was begun.
+TEST_F(SessionTools, ThePatrolAndDesignToolsKeepTheirInputMode) {
+    m_Session->BeginStaffTypePatrolTool(1);
+    EXPECT_EQ(Interface().GetInteractionMode(), 0x80);
+    EXPECT_EQ(m_Session->GetToolFlags().m_Patrol, 1);
+    m_Session->EndStaffPatrolTool();
+    EXPECT_EQ(Interface().GetInteractionMode(), 0);
+    EXPECT_EQ(m_Session->GetToolFlags().m_Patrol, 0);
+
+    m_Session->EndTrackDesignTool();
+    EXPECT_EQ(m_Session->GetToolFlags().m_DesignTool, 0);
+    EXPECT_FALSE(m_Session->CheckScenarioFile(nullptr, 0));
+}
+
+// A design that cannot be loaded is named so; a free ride slot saves nothing.
+TEST_F(SessionTools, AFailedDesignLoadAndSaveSayWhy) {
+    const TrackDesignPreview& preview = m_Session->LoadTrackDesignPreview(5000, 0, 0);
+    EXPECT_EQ(preview.m_Loaded, 0);
+    EXPECT_STREQ(preview.m_Name, TRACK_DESIGN_FAILED_TO_LOAD);
+    const uint8_t* result = m_Session->SaveTrackDesign(RIDE_CONSTRUCTION_NO_RIDE, "none");
+    EXPECT_EQ(result[0], 0);
+    EXPECT_NE(result[1], 0);
+}

@@ -29,6 +29,7 @@
 #include "game/rides/ride_type_tables.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/ParkFileFixtures.h"
+#include "tests/support/TrackDesignFixtures.h"
 
 namespace {
 
@@ -427,7 +428,7 @@ TEST_F(ParkFile, ReceivedFilesAreClassifiedByTheirContent) {
     std::string damaged = park_file_fixture_minimal(PARK_FILE_KIND_SAVED_PARK, 0);
     damaged[7] = char(damaged[7] ^ 1);
     ASSERT_TRUE(Write("Damaged.sv_", damaged));
-    ASSERT_TRUE(Write("Design.TD_", "d"));
+    ASSERT_TRUE(Write("Design.TD_", track_design_fixture_file()));
     const struct {
         const char* m_Name;
         int32_t m_Kind;

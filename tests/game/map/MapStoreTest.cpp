@@ -296,7 +296,7 @@ TEST_F(MapStore, CompactionForgetsFreeSlotsThatAnInsertionReused) {
 TEST_F(MapStore, CompactionWaitsWhileRideDesignSceneryIsSelected) {
     map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
     std::vector<uint32_t> tiles(g_TileGrid.m_Tiles, g_TileGrid.m_Tiles + MAP_TILE_COUNT);
-    track_design_scenery_select_begin();
+    track_design_scenery_select_begin(0);
     for (int i = 0; i < MAP_TILE_COUNT; ++i)
         map_compact_step();
     map_defragment_elements();

@@ -467,18 +467,21 @@ TEST_F(RideBreakdownCall, OnParkLandThePatrolAreaDecides) {
     surface_element_set_ownership(surface, OWNERSHIP_OWNED);
     Peep* near = AddMechanic(TX + 10, TY, 2, PEEP_STATE_PATROLLING, 0);
     Peep* far = AddMechanic(TX + 200, TY, 2, PEEP_STATE_PATROLLING, 1);
-    uint8_t* slots = g_GameState.m_Park.m_StaffSlots;
+    StaffSlotTable& slots = g_GameState.m_Park.m_StaffSlots;
     // The near one patrols a cell elsewhere, the far one the cell of the target.
-    slots[0] |= 2;
-    slots[200 + 0 * 512] = 1;
-    slots[1] |= 2;
-    const int cell = (TY / 128) * 64 + TX / 128;
-    slots[200 + 1 * 512 + cell / 8] = uint8_t(1 << (cell % 8));
+    int word = 0;
+    uint32_t bit = 0;
+    ASSERT_TRUE(staff_patrol_cell(0, 0, &word, &bit));
+    slots.m_Flags[0] |= STAFF_SLOT_HAS_PATROL;
+    slots.m_Patrol[0][word] = bit;
+    ASSERT_TRUE(staff_patrol_cell(TX, TY, &word, &bit));
+    slots.m_Flags[1] |= STAFF_SLOT_HAS_PATROL;
+    slots.m_Patrol[1][word] = bit;
     // Nearer still, but holding a loaded staff slot beyond the table or one not in use.
     Peep* beyond = AddMechanic(TX + 1, TY, 2, PEEP_STATE_PATROLLING, 6);
     beyond->m_TargetRide = 250;
     Peep* unused = AddMechanic(TX + 2, TY, 2, PEEP_STATE_PATROLLING, 5);
-    slots[5] = 0;
+    slots.m_Flags[5] = 0;
     ride_update_breakdown_state(RIDE);
     EXPECT_EQ(R(RIDE).m_Mechanic, far->m_Index);
     EXPECT_EQ(near->m_State, PEEP_STATE_PATROLLING);
@@ -628,7 +631,7 @@ TEST_F(RideBreakdownPark, AMechanicIsSentToTheExitAndTheRideRunsAgainWhenFixed) 
     m->m_State = PEEP_STATE_PATROLLING;
     m->m_TargetTimer = 3;
     m->m_TargetRide = 0;
-    g_GameState.m_Park.m_StaffSlots[0] = 1;
+    g_GameState.m_Park.m_StaffSlots.m_Flags[0] = STAFF_SLOT_IN_USE;
     ASSERT_TRUE(a_train_moves(*r, 200));
 
     ride_start_breakdown(ride, BREAKDOWN_SAFETY_STOP);

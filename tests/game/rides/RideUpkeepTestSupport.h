@@ -12,6 +12,8 @@
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/staff_patrol.h"
+#include "game/peeps/staff_types.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_motion.h"
@@ -103,7 +105,7 @@ struct RideUpkeepTest : ParkTest {
         m->m_State = state;
         m->m_TargetTimer = orders;
         m->m_TargetRide = slot;
-        g_GameState.m_Park.m_StaffSlots[slot] = 1;
+        g_GameState.m_Park.m_StaffSlots.m_Flags[slot] = STAFF_SLOT_IN_USE;
         return m;
     }
 

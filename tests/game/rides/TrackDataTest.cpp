@@ -36,7 +36,7 @@ std::vector<CoveredRideType> covered_ride_types() {
     for (int facility : {29, 31, 34, 35})
         rides.push_back({facility, TRACK_SET_FLAT_RIDE, false, {121}});
     std::vector<int> test_track = range(0, 17);
-    for (int t : {50, 51, 99, 100, 182, 216})
+    for (int t : {50, 51, 99, 100, 123, 182, 216})
         test_track.push_back(t);
     for (int t = 68; t <= 86; t++)
         test_track.push_back(t);
@@ -170,8 +170,45 @@ TEST_F(TrackDataLookups, MotionLookupsBoundKindIndexAndPoint) {
     EXPECT_FALSE(vehicle_motion_point(run, -1, p));
     EXPECT_FALSE(vehicle_motion_point(run, run.m_Count, p));
     EXPECT_FALSE(vehicle_motion_point(VehicleMotionRun{}, 0, p));
-    for (int animation : {-1, 0, 8, 9})
+    for (int animation : {-1, 9})
         EXPECT_EQ(vehicle_motion_data_length(animation).m_Frames, nullptr);
+    for (int animation = 0; animation < VEHICLE_MOTION_ANIMATION_COUNT; animation++)
+        EXPECT_GT(vehicle_motion_data_length(animation).m_Length, 0) << animation;
+}
+
+// The golf scripts: every golf run's ordinary points step by at most a unit, instruction
+// points carry x 0x8000, and the tee holds the wait, the animation and the hand-over.
+TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
+    for (int kind = 9; kind <= 14; kind++)
+        for (int type : {0, 1, 4, 42, 50}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " type " << type);
+            for (int r = 0; r < 4; r++) {
+                VehicleMotionRun run = vehicle_motion_data_get(kind, type * 4 + r);
+                ASSERT_GT(run.m_Count, 0);
+                VehicleMotionPoint p{}, last{};
+                bool any = false;
+                std::vector<int> instructions;
+                for (int i = 0; vehicle_motion_point(run, i, p); i++) {
+                    if (p.m_X == -32768) {
+                        instructions.push_back(p.m_Y);
+                        continue;
+                    }
+                    if (any) {
+                        EXPECT_TRUE(unit_step(last.m_X, last.m_Y, last.m_Z, p.m_X, p.m_Y, p.m_Z)) << i;
+                    }
+                    last = p;
+                    any = true;
+                }
+                const bool player = (kind & 1) == 0;
+                if (type == 1) {
+                    const std::vector<int> ball = kind == 9 ? std::vector<int>{2, 7, 7, 6} : std::vector<int>{2, 7, 6};
+                    EXPECT_EQ(instructions, player ? (std::vector<int>{1, 4, 5, 2, 7}) : ball);
+                } else {
+                    EXPECT_TRUE(instructions.empty());
+                }
+            }
+        }
+    EXPECT_EQ(vehicle_motion_data_get(9, 16 * 4).m_Count, 0);  // no golf on the large turn
 }
 
 TEST_F(TrackDataLookups, NoEntryOfAnyKindIsAnEmptyRun) {

@@ -137,10 +137,10 @@ TEST_F(TrackPlace, AWaterRideSitsOnTheWaterLevel) {
 }
 
 TEST_F(TrackPlace, ATypeWithoutDataIsRefusedWithALogLine) {
-    ASSERT_FALSE(track_data_has_piece(STANDARD, 123));
+    ASSERT_FALSE(track_data_has_piece(STANDARD, 124));
     LogCapture log;
-    EXPECT_EQ(track_test_place(RIDE, 123, AT), GAME_COMMAND_FAILURE);
-    EXPECT_TRUE(log.Contains("no data for track type 123"));
+    EXPECT_EQ(track_test_place(RIDE, 124, AT), GAME_COMMAND_FAILURE);
+    EXPECT_TRUE(log.Contains("no data for track type 124"));
     EXPECT_EQ(track_elements(), 0);
     EXPECT_EQ(ride().m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_HILL, 0u);
 }

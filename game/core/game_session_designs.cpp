@@ -1,0 +1,102 @@
+// The session's staff patrol tool and ride design operations: tools keep their input
+// mode, records are the session's own.
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+
+namespace {
+
+GameInterface& game() { return *g_GameInterface; }
+
+}  // namespace
+
+// ---- Staff patrol tool ----
+
+void GameSession::BeginStaffTypePatrolTool(int type) {
+    m_PatrolToolActive = 1;
+    RefreshInputMode(0);
+    game().BeginStaffTypePatrolTool(type);
+}
+
+void GameSession::BeginStaffPatrolTool(const Locator& locator) {
+    m_PatrolToolActive = 1;
+    RefreshInputMode(0);
+    game().BeginStaffPatrolTool(locator);
+}
+
+void GameSession::EndStaffPatrolTool() {
+    m_PatrolToolActive = 0;
+    RefreshInputMode(1);
+    game().EndStaffPatrolTool();
+}
+
+void GameSession::ToggleStaffPatrolTile(int32_t x, int32_t y) { game().ToggleStaffPatrolTile(x, y); }
+
+bool GameSession::CheckScenarioFile(const char* name, int location) { return game().CheckScenarioFile(name, location); }
+
+// ---- Ride designs ----
+
+const TrackDesignPlaceStatus& GameSession::BeginTrackDesignTool(int rotation) {
+    m_DesignToolActive = 1;
+    game().BeginTrackDesignTool(rotation, &m_DesignPlace);
+    RefreshInputMode(0);
+    return m_DesignPlace;
+}
+
+const TrackDesignPlaceStatus& GameSession::PlaceTrackDesignAt(int x, int y) {
+    game().PlaceTrackDesignAt(x, y);
+    return m_DesignPlace;
+}
+
+const TrackDesignPlaceStatus& GameSession::RefreshTrackDesignTool() {
+    game().RefreshTrackDesignTool();
+    return m_DesignPlace;
+}
+
+const TrackDesignPlaceStatus& GameSession::RotateTrackDesignLeft() {
+    game().RotateTrackDesignLeft();
+    return m_DesignPlace;
+}
+
+const TrackDesignPlaceStatus& GameSession::RotateTrackDesignRight() {
+    game().RotateTrackDesignRight();
+    return m_DesignPlace;
+}
+
+const TrackDesignPlaceStatus& GameSession::MirrorTrackDesign() {
+    game().MirrorTrackDesign();
+    return m_DesignPlace;
+}
+
+void GameSession::EndTrackDesignTool() {
+    if (!m_DesignToolActive)
+        return;
+    m_DesignToolActive = 0;
+    game().EndTrackDesignTool();
+    RefreshInputMode(1);
+}
+
+// The preview views take one layout whichever screen asks.
+void GameSession::CreateTrackDesignPreviewViews(int width, int height) {
+    game().CreateTrackDesignPreviewViews(width, height);
+}
+
+void GameSession::CreateTrackDesignPreviewViews2(int width, int height) {
+    game().CreateTrackDesignPreviewViews(width, height);
+}
+
+int GameSession::BuildTrackDesignList(int ride_type, int variant) {
+    return game().BuildTrackDesignList(variant, ride_type, 0);
+}
+
+int GameSession::BuildTrackDesignExportList() { return game().BuildTrackDesignList(0, 0, 1); }
+
+const TrackDesignPreview& GameSession::LoadTrackDesignPreview(int index, int rotation, int with_scenery) {
+    game().LoadTrackDesignPreview(&m_DesignPreview, index, rotation, with_scenery);
+    return m_DesignPreview;
+}
+
+const uint8_t* GameSession::SaveTrackDesign(int ride, const char* name) {
+    game().SetTrackDesignSourceRide(ride);
+    game().SaveTrackDesign(m_DesignSaveResult, game().GetTrackDesignSceneryCount() > 0 ? 1 : 0, name);
+    return m_DesignSaveResult;
+}

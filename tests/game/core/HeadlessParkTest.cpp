@@ -1,0 +1,122 @@
+// The test park run headless for a game year: every invariant holds at the end of every
+// day, the ride is tested, rated, paid for and ridden, the stall sells, the trails fill,
+// and a forced breakdown is mended by the hired mechanic. Two runs agree byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "game/core/GameState.h"
+#include "game/core/sprite.h"
+#include "game/map/research.h"
+#include "game/peeps/guest_trail.h"
+#include "game/peeps/peep.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride_breakdown.h"
+#include "game/rides/ride_table.h"
+#include "tests/support/HeadlessParkTest.h"
+
+namespace {
+
+constexpr int YEAR_DAYS = (HEADLESS_TICKS_PER_YEAR + HEADLESS_TICKS_PER_DAY - 1) / HEADLESS_TICKS_PER_DAY;
+constexpr int BREAKDOWN_DAY = 60;
+constexpr int EXPENDITURE_RIDE_RUNNING_COSTS = 1;
+
+// Years of the determinism check: 1, or PW_HEADLESS_YEARS (1 to 50) for a longer run by hand.
+int determinism_years() {
+    const char* text = std::getenv("PW_HEADLESS_YEARS");
+    const int years = text ? std::atoi(text) : 1;
+    return years >= 1 && years <= 50 ? years : 1;
+}
+
+int64_t ledger_category(int category) {
+    int64_t sum = 0;
+    for (const auto& month : g_GameState.m_Park.m_Expenditure)
+        sum += month[category];
+    return sum;
+}
+
+using HeadlessPark = HeadlessParkTest;
+
+TEST_F(HeadlessPark, AYearKeepsEveryInvariantAndTheParkWorks) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun run;
+    int cost_payments = 0;
+    int64_t running_costs = ledger_category(EXPENDITURE_RIDE_RUNNING_COSTS);
+    std::set<int> trail_events;
+    const Peep& mechanic = *peep_of(sprite_get(Park().m_Mechanic));
+    for (int day = 1; day <= YEAR_DAYS; ++day) {
+        if (day == BREAKDOWN_DAY)
+            ride_start_breakdown(Park().m_Ride, BREAKDOWN_SAFETY_STOP);
+        ASSERT_TRUE(RunDays(run, 1));
+        const int64_t costs = ledger_category(EXPENDITURE_RIDE_RUNNING_COSTS);
+        cost_payments += costs != running_costs ? 1 : 0;
+        running_costs = costs;
+        peep_for_each([&](SpriteRecord& sprite) {
+            const Peep& p = *peep_of(&sprite);
+            if (p.m_PeepType != PEEP_TYPE_GUEST)
+                return;
+            for (const GuestTrailEvent& e : guest_trail_record(p.m_Index).m_Events)
+                if (e.m_Type != TRAIL_EVENT_EMPTY)
+                    trail_events.insert(e.m_Type);
+        });
+    }
+    const Ride& ride = g_GameState.m_Park.m_Rides[Park().m_Ride];
+    // The year's cost follows the guests: the figure for the closing note.
+    RecordProperty("guests_entered", int(g_GameState.m_Park.m_Admissions.m_EnteredTotal));
+    EXPECT_TRUE(ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED);
+    EXPECT_NE(ride.m_Excitement, RIDE_RATING_NONE);
+    EXPECT_NE(ride.m_Value, RIDE_VALUE_NONE);
+    // Running costs fall due each half month: sixteen in the eight months.
+    EXPECT_GE(cost_payments, 15);
+    EXPECT_LT(running_costs, 0);
+    EXPECT_GT(ride.m_TotalCustomers, 0u);
+    EXPECT_GT(g_GameState.m_Park.m_Rides[Park().m_Stall].m_TotalCustomers, 0u);
+    EXPECT_TRUE(trail_events.count(TRAIL_EVENT_RIDE));
+    EXPECT_TRUE(trail_events.count(TRAIL_EVENT_ENTER_PARK));
+    EXPECT_GE(staff_counter(mechanic, STAFF_COUNTER_RIDES_FIXED), 1);
+    EXPECT_FALSE(ride.m_Lifecycle & (RIDE_LIFECYCLE_BROKEN_DOWN | RIDE_LIFECYCLE_BREAKDOWN_PENDING));
+}
+
+TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
+    std::vector<uint8_t> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            first = headless_park_state_bytes();
+            TearDown();
+            SetUp();
+            m_Called = 0;
+        }
+        ASSERT_TRUE(BuildPark());
+        HeadlessParkRun run;
+        ASSERT_TRUE(RunDays(run, determinism_years() * YEAR_DAYS));
+    }
+    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+TEST_F(HeadlessPark, ManyRidesSideBySideKeepEveryInvariantForAWeek) {
+    constexpr int RIDES = 4;
+    research_list_set_empty();
+    TestParkBuilder builder(m_Resources.Path());
+    builder.SetMapSize(TEST_PARK_STATION_X + RIDES * TestParkBuilder::RideSpacing() + 8);
+    ASSERT_TRUE(builder.Objects() && builder.SetUpObjects() && builder.Land() && builder.ParkEntrance() &&
+                builder.Paths() && builder.Ride() && builder.Open() && builder.Arrivals(FEE) &&
+                builder.ManyRides(RIDES, STALL_PRICE));
+    const TestPark& park = builder.Park();
+    ASSERT_EQ(park.m_MoreRides.size(), size_t(RIDES - 1));
+    ASSERT_EQ(park.m_MoreStalls.size(), size_t(RIDES - 1));
+    HeadlessParkRun run;
+    ASSERT_TRUE(RunDays(run, 7));
+    int ridden = 0;
+    for (uint8_t r : park.m_MoreRides)
+        ridden += g_GameState.m_Park.m_Rides[r].m_TotalCustomers > 0 ? 1 : 0;
+    EXPECT_GT(ridden, 0);
+    int sold = 0;
+    for (uint8_t r : park.m_MoreStalls)
+        sold += g_GameState.m_Park.m_Rides[r].m_TotalCustomers > 0 ? 1 : 0;
+    EXPECT_GT(sold, 0);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The test park run headless with staff hired through the hire command: a handyman walks
+// the paths and sweeps up the litter lying on them; a mechanic sent to the broken ride
+// finds its exit, works through the repair and goes back to patrolling.
+#include <gtest/gtest.h>
+
+#include "game/core/GameState.h"
+#include "game/core/sprite.h"
+#include "game/map/litter.h"
+#include "game/peeps/peep.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride_table.h"
+#include "tests/support/TestParkBuilder.h"
+
+namespace {
+
+using StaffPark = TestParkTest;
+
+TEST_F(StaffPark, AHiredHandymanSweepsThePaths) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    const int sprite = test_park_hire_staff(STAFF_TYPE_HANDYMAN, 62, 68);
+    ASSERT_GE(sprite, 0);
+    // Litter on every path tile but the queue.
+    for (const TestParkPath& p : TEST_PARK_PATHS)
+        if (!p.m_Queue)
+            litter_create(p.m_X * 32 + 16, p.m_Y * 32 + 16, TEST_PARK_LAND * 8, 0, 0);
+    const int dropped = sprite_list_count(SPRITE_LIST_LITTER);
+    ASSERT_GE(dropped, 5);
+
+    bool patrolled = false;
+    for (int t = 0; t < 20000 && sprite_list_count(SPRITE_LIST_LITTER) > 0; ++t) {
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        update_all_guests();
+        const Peep* h = peep_get(uint16_t(sprite));
+        ASSERT_NE(h, nullptr);
+        ASSERT_LT(h->m_State, PEEP_STATE_COUNT);
+        patrolled |= h->m_State == PEEP_STATE_PATROLLING;
+    }
+    const Peep& h = *peep_of(sprite_get(sprite));
+    EXPECT_TRUE(patrolled);
+    EXPECT_EQ(sprite_list_count(SPRITE_LIST_LITTER), 0);
+    EXPECT_GE(staff_counter(h, STAFF_COUNTER_LITTER), dropped);
+    EXPECT_TRUE(sprite_pool_check());
+}
+
+TEST_F(StaffPark, AMechanicSentToTheRideRepairsIt) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    const int sprite = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
+    ASSERT_GE(sprite, 0);
+    Peep& m = *peep_of(sprite_get(sprite));
+    for (int t = 0; t < 200 && m.m_State != PEEP_STATE_PATROLLING; ++t)
+        update_all_guests();
+    ASSERT_EQ(m.m_State, PEEP_STATE_PATROLLING);
+
+    // The call as the ride code makes it.
+    Ride& ride = g_GameState.m_Park.m_Rides[builder.Park().m_Ride];
+    ride.m_Lifecycle |= RIDE_LIFECYCLE_BROKEN_DOWN;
+    ride.m_BreakdownReason = 0;
+    ride.m_MechanicStatus = RIDE_MECHANIC_HEADING;
+    ride.m_Mechanic = m.m_Index;
+    peep_set_state(m, PEEP_STATE_ANSWERING);
+    m.m_SubState = 0;
+    m.m_CurrentRide = builder.Park().m_Ride;
+    m.m_CurrentStation = 0;
+
+    bool fixing = false;
+    for (int t = 0; t < 20000 && !(fixing && m.m_State == PEEP_STATE_PATROLLING); ++t) {
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        update_all_guests();
+        ASSERT_NE(peep_get(uint16_t(sprite)), nullptr);
+        fixing |= m.m_State == PEEP_STATE_FIXING;
+    }
+    EXPECT_TRUE(fixing);
+    EXPECT_EQ(m.m_State, PEEP_STATE_PATROLLING);
+    EXPECT_EQ(staff_counter(m, STAFF_COUNTER_RIDES_FIXED), 1);
+}
+
+}  // namespace
