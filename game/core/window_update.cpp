@@ -63,6 +63,10 @@ struct ViewDirtyState {
 };
 
 ViewDirtyState s_Views[GAME_VIEW_COUNT];
+// Bit v: view v's area is in use. The invalidations that skip unused views walk only
+// these: every moving sprite invalidates its box twice a step.
+uint32_t s_InUse;
+static_assert(GAME_VIEW_COUNT <= 32);
 uint8_t s_AnyDirty;
 uint8_t s_CurrentRotation;
 
@@ -209,6 +213,8 @@ void view_cache_set(int view, const ViewDrawingArea* area) {
         s_Views[view].m_Area = ViewDrawingArea{};
         s_Views[view].m_Area.m_Zoom = VIEW_ZOOM_NOT_IN_USE;
     }
+    const uint32_t bit = 1u << view;
+    s_InUse = s_Views[view].m_Area.m_Zoom != VIEW_ZOOM_NOT_IN_USE ? s_InUse | bit : s_InUse & ~bit;
 }
 
 void view_set_rotation_cache(int view, int rotation) {
@@ -300,7 +306,8 @@ void invalidate_entity_zoom0(const SpriteRecord* sprite) { invalidate_sprite_box
 void invalidate_entity_zoom01(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM01); }
 
 void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class) {
-    for (ViewDirtyState& view : s_Views) {
+    for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
+        ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];
         const ViewDrawingArea& area = view.m_Area;
         if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class))
             continue;
@@ -323,7 +330,8 @@ void view_invalidate_tile_column(int x, int y, int width) {
 }
 
 void view_invalidate_tile_heights(int x, int y, int low_z, int high_z, int width, int zoom_class) {
-    for (ViewDirtyState& view : s_Views) {
+    for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
+        ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];
         const ViewDrawingArea& area = view.m_Area;
         if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class))
             continue;
