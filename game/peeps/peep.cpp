@@ -94,6 +94,14 @@ uint16_t rand16() { return uint16_t(game_random() & 0xFFFF); }
 
 void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
 
+// peep_get for the update walk, which asks twice for every person of every tick.
+Peep* listed_person(uint16_t index) {
+    if (index >= SPRITE_SLOT_COUNT)
+        return nullptr;
+    SpriteRecord& sprite = state().m_Sprites[index];
+    return sprite.m_Kind == SPRITE_KIND_PERSON && sprite.m_List == SPRITE_LIST_PEOPLE ? peep_of(&sprite) : nullptr;
+}
+
 bool carries_food(const Peep& p) {
     return (p.m_ItemsLow & PEEP_ITEMS_FOOD_LOW) || (p.m_ItemsHigh & PEEP_ITEMS_FOOD_HIGH);
 }
@@ -527,7 +535,7 @@ void update_all_guests() {
     uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
     int c = 0;
     for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
-        Peep* peep = peep_get(at);
+        Peep* peep = listed_person(at);
         if (peep == nullptr)
             return;
         const uint16_t next = peep->m_Next;
@@ -546,7 +554,7 @@ void update_all_guests() {
             ++c;
         }
         // A removal may have taken the next person too: then the walk stops for this tick.
-        if (next != SPRITE_INDEX_NONE && peep_get(next) == nullptr)
+        if (next != SPRITE_INDEX_NONE && listed_person(next) == nullptr)
             return;
         at = next;
     }

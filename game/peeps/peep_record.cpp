@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/core/GameState.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
 
@@ -60,7 +61,8 @@ uint16_t peep_list_first() { return sprite_list_head(SPRITE_LIST_PEOPLE); }
 SpriteRecord* peep_at(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
         return nullptr;
-    SpriteRecord* sprite = sprite_get(index);
+    // In range: the slot itself, as sprite_get gives it.
+    SpriteRecord* sprite = &g_GameState.m_Sprites[index];
     return sprite->m_Kind == SPRITE_KIND_PERSON ? sprite : nullptr;
 }
 

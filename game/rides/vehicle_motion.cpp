@@ -939,7 +939,8 @@ int32_t vehicle_point_cost(int changed, bool heavy) { return POINT_COSTS[heavy ?
 Vehicle* vehicle_get(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
         return nullptr;
-    SpriteRecord* s = sprite_get(index);
+    // In range: the slot itself, as sprite_get gives it.
+    SpriteRecord* s = &g_GameState.m_Sprites[index];
     return s->m_Kind == SPRITE_KIND_VEHICLE ? vehicle_of(s) : nullptr;
 }
 
