@@ -94,6 +94,17 @@ uint16_t rand16() { return uint16_t(game_random() & 0xFFFF); }
 
 void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
 
+// The people list runs in name order, all over the pool: the update walk asks for the
+// next two records while it updates this one. A record is not aligned to cache lines.
+void prefetch_person(uint16_t index) {
+    if (index >= SPRITE_SLOT_COUNT)
+        return;
+    const char* record = reinterpret_cast<const char*>(&state().m_Sprites[index]);
+    for (size_t at = 0; at < sizeof(SpriteRecord); at += 64)
+        __builtin_prefetch(record + at, 1);
+    __builtin_prefetch(record + sizeof(SpriteRecord) - 1, 1);
+}
+
 // peep_get for the update walk, which asks twice for every person of every tick.
 Peep* listed_person(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
@@ -539,6 +550,9 @@ void update_all_guests() {
         if (peep == nullptr)
             return;
         const uint16_t next = peep->m_Next;
+        prefetch_person(next);
+        if (next < SPRITE_SLOT_COUNT)
+            prefetch_person(state().m_Sprites[next].m_Next);
         bool present = true;
         if (((tick ^ uint32_t(c)) & 127) == 0) {
             guest_update_periodic(*peep, c);
