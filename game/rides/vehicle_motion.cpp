@@ -86,7 +86,8 @@ struct Step {
     Vehicle* m_Head = nullptr;
     Vehicle* m_Leading = nullptr;
     Ride* m_Ride = nullptr;
-    const RideObject* m_Object = nullptr;
+    const RideObject* m_Object = nullptr;  // the record of the head's object slot
+    int m_ObjectSlot = -1;
     int m_Set = TRACK_SET_STANDARD;
     int m_HeightOffset = 0;
     bool m_InvertedType = false;
@@ -117,6 +118,14 @@ struct Walk {
 bool flag(uint32_t flags, int bit) { return (flags >> bit) & 1u; }
 
 uint32_t object_flags() { return s_Step.m_Object ? s_Step.m_Object->Flags() : 0; }
+
+// vehicle_entry_flags for a car during the step: a car of the head's object slot reads
+// the record the step already looked up.
+uint32_t car_entry_flags(const Vehicle* car) {
+    if (car->m_RideObject != s_Step.m_ObjectSlot)
+        return vehicle_entry_flags(car);
+    return s_Step.m_Object ? s_Step.m_Object->Entry(car->m_Entry).Flags() : 0;
+}
 
 int car_type(const Vehicle* v) { return v->m_TrackTypeDir >> 2; }
 
@@ -445,7 +454,7 @@ void forward_effects(Walk& w) {
 }
 
 bool go_kart_changes_lane(Vehicle* car, int new_type) {
-    if (!flag(vehicle_entry_flags(car), 30) || car->m_MotionKind > 6)
+    if (!flag(car_entry_flags(car), 30) || car->m_MotionKind > 6)
         return false;
     const bool race = s_Step.m_Ride && (s_Step.m_Ride->m_Lifecycle & RIDE_LIFECYCLE_RACE_RUNNING);
     if (!(new_type == TRACK_TYPE_FLAT || (race && track_type_is_station(new_type))))
@@ -774,7 +783,7 @@ void report_position(const Walk& w) {
 void car_step(Vehicle* car) {
     Walk w{};
     w.m_Car = car;
-    w.m_Flags = vehicle_entry_flags(car);
+    w.m_Flags = car_entry_flags(car);
     if (flag(w.m_Flags, 17))
         vehicle_update_swinging_car(car);
     if (flag(w.m_Flags, 18))
@@ -874,7 +883,7 @@ void block_check(Vehicle* head) {
 
 // The head's acceleration for the next tick.
 void train_acceleration(Vehicle* head, int64_t gravity_sum, int cars, int64_t mass) {
-    const uint32_t flags = vehicle_entry_flags(head);
+    const uint32_t flags = car_entry_flags(head);
     const int64_t v = head->m_Velocity;
     const int64_t a = cars > 0 ? gravity_sum / cars : 0;
     const int64_t g = a * 21 / 512;
@@ -1012,12 +1021,14 @@ uint8_t vehicle_running_state(const Ride& ride) {
 // ---- The step ----
 
 uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
-    if (vehicle_entry_flags(head) & VEHICLE_ENTRY_FLAG_MINI_GOLF)
+    const uint32_t flags = vehicle_entry_flags(head);
+    if (flags & VEHICLE_ENTRY_FLAG_MINI_GOLF)
         return vehicle_update_mini_golf_motion(head, station);
     s_Step = Step{};
     s_Step.m_Head = head;
     s_Step.m_Ride = ride_get_used(head->m_Ride);
     s_Step.m_Object = ride_object_record(head->m_RideObject);
+    s_Step.m_ObjectSlot = head->m_RideObject;
     s_Step.m_Set = track_ride_table_set(head->m_Ride);
     if (s_Step.m_Ride) {
         const RideTypeVehicleDataEntry* data = ride_type_vehicle_data(s_Step.m_Ride->m_Type);
@@ -1025,7 +1036,6 @@ uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
         const RideTypeDefaultsEntry* d = ride_type_defaults(s_Step.m_Ride->m_Type);
         s_Step.m_InvertedType = d && (d->m_FlagsB & RIDE_DEFAULTS_B_INVERTED_TRACK);
     }
-    const uint32_t flags = vehicle_entry_flags(head);
     derail_check(head, flags);
     if (flag(flags, 28)) {
         const bool running = !s_Step.m_Ride || vehicle_running_state(*s_Step.m_Ride) != 0;
