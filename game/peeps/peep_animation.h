@@ -26,6 +26,8 @@ int peep_animation_frame_count(int sprite_set, int group);
 // Frame `step` of the group: a frame number, or PEEP_FRAME_END past an action's end (a
 // looping group wraps).
 uint8_t peep_animation_frame(int sprite_set, int group, int step);
+// A walk's step: `step` one on, back to 0 at the frame count, and the frame there.
+uint8_t peep_animation_advance_loop(int sprite_set, int group, uint8_t& step);
 
 // Animation group of an action 0 to 30 (255 for anything else), and of an activity sprite.
 uint8_t peep_action_anim_group(uint8_t action);

@@ -638,10 +638,7 @@ int peep_step_towards_destination(Peep& p, int* x, int* y, int* distance) {
         p.m_SpriteDirection = uint8_t(d * 8);
         *x = p.m_X + STEP_DX[d];
         *y = p.m_Y + STEP_DY[d];
-        const int count = peep_animation_frame_count(p.m_SpriteSet, p.m_AnimGroup);
-        if (++p.m_WalkFrame >= count)
-            p.m_WalkFrame = 0;
-        p.m_AnimFrame = peep_animation_frame(p.m_SpriteSet, p.m_AnimGroup, p.m_WalkFrame);
+        p.m_AnimFrame = peep_animation_advance_loop(p.m_SpriteSet, p.m_AnimGroup, p.m_WalkFrame);
         return 0;
     }
     step_action(p);
