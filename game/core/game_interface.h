@@ -601,8 +601,9 @@ public:
     void SetSignTextColour(const Locator& locator, int colour);
     // Rides only; for any other kind the record's first field is cleared.
     void GetRideMechanicLocator(const Locator& locator, RideMechanicResult* record);
+    // Draws the ride record's preview of the kind (1 vehicles, 4 colours) into its own view.
     void RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds);
-    // The record stops being refreshed.
+    // The record stops being refreshed; a ride record's preview view is released.
     void CloseWorldInfo(WorldInfoRecord* record);
 
     void CancelGuestPickUp();

@@ -735,7 +735,9 @@ void ride_window_fill_data(int index, RideWindowData* d) {
     if (first) {
         d->m_Error = 0;
         d->m_ViewId = -1;
-        d->m_PreviewViewId = -1;
+        // A record handed on keeps its window's preview view: dropping the index would leak it.
+        if (d->m_Filled == 0)
+            d->m_PreviewViewId = -1;
         d->m_PreviewFrames = 0;
         d->m_PreviewTime = 0;
         d->m_OptionMask = 0;
