@@ -340,11 +340,15 @@ bool view_in_use(GameViewList* list, int view) {
     return v && v->m_InUse;
 }
 
+bool s_ReportedFull = false;  // the preview asks again every frame: say it once
+
 int create_preview_view(GameInterface& gi) {
     GameViewList* list = gi.GetViewList();
     const int view = list->AcquireView(0, 0);
     if (view < 0) {
-        engine_log("Ride window preview: no free view");
+        if (!s_ReportedFull)
+            engine_log("Ride window preview: no free view");
+        s_ReportedFull = true;
         return -1;
     }
     list->SetBackgroundColour(view, 0, 0, 0, 0);
