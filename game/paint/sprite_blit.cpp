@@ -305,9 +305,14 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
 
 namespace {
 
+// Both sources are read for every pixel (the colour image holds the mask's size), so the
+// select has no branch and the compiler vectorises it.
 inline void masked_row(uint8_t* __restrict d, const uint8_t* __restrict m, const uint8_t* __restrict c, int n) {
-    for (int i = 0; i < n; ++i)
-        d[i] = m[i] != 0 && c[i] != 0 ? c[i] : d[i];
+    for (int i = 0; i < n; ++i) {
+        const uint8_t colour = c[i];
+        const bool clear = (m[i] == 0) | (colour == 0);
+        d[i] = clear ? d[i] : colour;
+    }
 }
 
 }  // namespace
