@@ -2,6 +2,7 @@
 // pixel modes. Every read stays inside the image's data and every write inside the
 // target's surface.
 #include <algorithm>
+#include <cstring>
 
 #include "game/core/le_fields.h"
 #include "game/paint/sprite_data_types.h"
@@ -35,11 +36,54 @@ inline void put(uint8_t& d, uint8_t s, const uint8_t* remap) {
     }
 }
 
-// Plain pixels of a run, 0 kept transparent; source and target never overlap, which
-// lets the compiler vectorise the select.
-inline void plain_run(uint8_t* __restrict d, const uint8_t* __restrict s, int64_t n) {
-    for (int64_t i = 0; i < n; ++i)
-        d[i] = s[i] != 0 ? s[i] : d[i];
+// Blocks of pixels blended as one: the compiler's generic vectors (plain integer code
+// where the machine has none), loaded and stored through memcpy at any alignment.
+using PixelBlock16 = uint8_t __attribute__((vector_size(16)));
+using PixelBlock8 = uint8_t __attribute__((vector_size(8)));
+using PixelBlock4 = uint8_t __attribute__((vector_size(4)));
+
+template <typename BLOCK>
+inline BLOCK load_block(const uint8_t* p) {
+    BLOCK b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+// Target pixels where `clear` is all ones, else the source's.
+template <typename BLOCK>
+inline void store_select(uint8_t* d, BLOCK clear, BLOCK source) {
+    const BLOCK b = (load_block<BLOCK>(d) & clear) | (source & ~clear);
+    std::memcpy(d, &b, sizeof b);
+}
+
+// A block of plain pixels, 0 kept transparent.
+template <typename BLOCK>
+inline void plain_block(uint8_t* d, const uint8_t* s) {
+    const BLOCK source = load_block<BLOCK>(s);
+    store_select<BLOCK>(d, BLOCK(source == 0), source);
+}
+
+// Plain pixels of a run; source and target never overlap. Runs are mostly shorter than a
+// strip (32 pixels): a run is covered by blocks of the largest size that fits, the last
+// one overlapping the one before, since blending a pixel twice leaves what blending it
+// once does.
+inline void plain_run(uint8_t* d, const uint8_t* s, int64_t n) {
+    if (n >= 16) {
+        int64_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            plain_block<PixelBlock16>(d + i, s + i);
+        if (i < n)
+            plain_block<PixelBlock16>(d + n - 16, s + n - 16);
+    } else if (n >= 8) {
+        plain_block<PixelBlock8>(d, s);
+        plain_block<PixelBlock8>(d + n - 8, s + n - 8);
+    } else if (n >= 4) {
+        plain_block<PixelBlock4>(d, s);
+        plain_block<PixelBlock4>(d + n - 4, s + n - 4);
+    } else {
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = s[i] != 0 ? s[i] : d[i];
+    }
 }
 
 // The part of an image inside the target, in full-size units: image columns u0 to u0 +
@@ -305,13 +349,31 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
 
 namespace {
 
-// Both sources are read for every pixel (the colour image holds the mask's size), so the
-// select has no branch and the compiler vectorises it.
-inline void masked_row(uint8_t* __restrict d, const uint8_t* __restrict m, const uint8_t* __restrict c, int n) {
-    for (int i = 0; i < n; ++i) {
-        const uint8_t colour = c[i];
-        const bool clear = (m[i] == 0) | (colour == 0);
-        d[i] = clear ? d[i] : colour;
+// A block of colour pixels where both they and the mask are opaque.
+template <typename BLOCK>
+inline void masked_block(uint8_t* d, const uint8_t* m, const uint8_t* c) {
+    const BLOCK colour = load_block<BLOCK>(c);
+    store_select<BLOCK>(d, BLOCK(load_block<BLOCK>(m) == 0) | BLOCK(colour == 0), colour);
+}
+
+// A row through the mask, in blocks as in plain_run. Both sources are read for every
+// pixel: the colour image holds the mask's size.
+inline void masked_row(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
+    if (n >= 16) {
+        int i = 0;
+        for (; i + 16 <= n; i += 16)
+            masked_block<PixelBlock16>(d + i, m + i, c + i);
+        if (i < n)
+            masked_block<PixelBlock16>(d + n - 16, m + n - 16, c + n - 16);
+    } else if (n >= 8) {
+        masked_block<PixelBlock8>(d, m, c);
+        masked_block<PixelBlock8>(d + n - 8, m + n - 8, c + n - 8);
+    } else if (n >= 4) {
+        masked_block<PixelBlock4>(d, m, c);
+        masked_block<PixelBlock4>(d + n - 4, m + n - 4, c + n - 4);
+    } else {
+        for (int i = 0; i < n; ++i)
+            d[i] = m[i] != 0 && c[i] != 0 ? c[i] : d[i];
     }
 }
 
