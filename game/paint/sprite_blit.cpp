@@ -153,7 +153,10 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
         return true;
     const uint8_t* data = image.m_Data;
     const size_t size = image.m_Size;
-    const int width = image.m_Width;
+    // The image columns that lie inside both the image's width and the target: a run
+    // draws the part of its columns in [first, end).
+    const int64_t first = std::max<int64_t>(0, -left);
+    const int64_t end = std::min<int64_t>(image.m_Width, tw - left);
     size_t pos = read_le16(data + size_t(v0) * 2);
     uint8_t* row = target.m_Bits + size_t(top + v0) * target.m_Pitch;
     for (int64_t v = v0; v < v1; ++v, row += target.m_Pitch) {
@@ -161,25 +164,23 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
             if (pos + 2 > size)
                 return false;
             const uint8_t head = data[pos];
-            const int column = data[pos + 1];
-            const int n = head & SPRITE_RLE_LENGTH_MASK;
+            const int64_t column = data[pos + 1];
+            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
             pos += 2;
             if (pos + size_t(n) > size)
                 return false;
-            const uint8_t* run = data + pos;
-            pos += size_t(n);
-            const int length = column >= width ? 0 : std::min(n, width - column);
-            const int64_t tc = left + column;
-            if (length > 0 && tc < tw) {
-                const int64_t i0 = std::max<int64_t>(0, -tc);
-                const int64_t i1 = std::min<int64_t>(length, tw - tc);
-                uint8_t* d = row + tc;
+            const int64_t lo = std::max(column, first);
+            const int64_t hi = std::min(column + n, end);
+            if (hi > lo) {
+                uint8_t* d = row + (left + lo);
+                const uint8_t* run = data + pos + (lo - column);
                 if constexpr (MODE == BlitMode::PLAIN)
-                    plain_run(d + i0, run + i0, i1 - i0);
+                    plain_run(d, run, hi - lo);
                 else
-                    for (int64_t i = i0; i < i1; ++i)
+                    for (int64_t i = 0; i < hi - lo; ++i)
                         put<MODE, false>(d[i], run[i], remap);
             }
+            pos += size_t(n);
             if (head & SPRITE_RLE_LAST_RUN)
                 break;
         }
