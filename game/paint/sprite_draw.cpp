@@ -346,6 +346,12 @@ void fill_rect(const DrawingTarget& target, uint8_t colour) {
     const size_t width = size_t(target.m_Width >> target.m_Zoom);
     const int height = target.m_Height >> target.m_Zoom;
     uint8_t* row = target.m_Bits;
+    // The view's strips are 32 pixels wide: a fixed size the compiler stores inline.
+    if (width == 32) {
+        for (int y = 0; y < height; ++y, row += target.m_Pitch)
+            std::memset(row, colour, 32);
+        return;
+    }
     for (int y = 0; y < height; ++y, row += target.m_Pitch)
         std::memset(row, colour, width);
 }
