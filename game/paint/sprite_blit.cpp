@@ -49,37 +49,45 @@ inline BLOCK load_block(const uint8_t* p) {
     return b;
 }
 
-// Target pixels where `clear` is all ones, else the source's.
 template <typename BLOCK>
-inline void store_select(uint8_t* d, BLOCK clear, BLOCK source) {
-    const BLOCK b = (load_block<BLOCK>(d) & clear) | (source & ~clear);
-    std::memcpy(d, &b, sizeof b);
+inline void store_block(uint8_t* p, BLOCK b) {
+    std::memcpy(p, &b, sizeof b);
 }
 
-// A block of plain pixels, 0 kept transparent.
+// The target's pixels with the source's where these are opaque.
 template <typename BLOCK>
-inline void plain_block(uint8_t* d, const uint8_t* s) {
-    const BLOCK source = load_block<BLOCK>(s);
-    store_select<BLOCK>(d, BLOCK(source == 0), source);
+inline BLOCK plain_select(BLOCK target, BLOCK source) {
+    const BLOCK clear = BLOCK(source == 0);
+    return (target & clear) | (source & ~clear);
 }
 
-// Plain pixels of a run; source and target never overlap. Runs are mostly shorter than a
-// strip (32 pixels): a run is covered by blocks of the largest size that fits, the last
-// one overlapping the one before, since blending a pixel twice leaves what blending it
-// once does.
+// One to two blocks of plain pixels as two blocks, the second overlapping the first:
+// blending a pixel twice leaves what blending it once does, and both are read before
+// either is written, so the second read does not wait on the first write.
+template <typename BLOCK>
+inline void plain_pair(uint8_t* d, const uint8_t* s, int64_t n) {
+    constexpr int64_t SIZE = sizeof(BLOCK);
+    const BLOCK first = plain_select(load_block<BLOCK>(d), load_block<BLOCK>(s));
+    const BLOCK last = plain_select(load_block<BLOCK>(d + n - SIZE), load_block<BLOCK>(s + n - SIZE));
+    store_block(d, first);
+    store_block(d + n - SIZE, last);
+}
+
+// Plain pixels of a run, 0 kept transparent; source and target never overlap. Runs are
+// mostly shorter than a strip (32 pixels) and take a pair of the largest blocks that fit.
 inline void plain_run(uint8_t* d, const uint8_t* s, int64_t n) {
-    if (n >= 16) {
-        int64_t i = 0;
-        for (; i + 16 <= n; i += 16)
-            plain_block<PixelBlock16>(d + i, s + i);
-        if (i < n)
-            plain_block<PixelBlock16>(d + n - 16, s + n - 16);
+    if (n > 32) {
+        const PixelBlock16 last =
+            plain_select(load_block<PixelBlock16>(d + n - 16), load_block<PixelBlock16>(s + n - 16));
+        for (int64_t i = 0; i + 16 <= n; i += 16)
+            store_block(d + i, plain_select(load_block<PixelBlock16>(d + i), load_block<PixelBlock16>(s + i)));
+        store_block(d + n - 16, last);
+    } else if (n >= 16) {
+        plain_pair<PixelBlock16>(d, s, n);
     } else if (n >= 8) {
-        plain_block<PixelBlock8>(d, s);
-        plain_block<PixelBlock8>(d + n - 8, s + n - 8);
+        plain_pair<PixelBlock8>(d, s, n);
     } else if (n >= 4) {
-        plain_block<PixelBlock4>(d, s);
-        plain_block<PixelBlock4>(d + n - 4, s + n - 4);
+        plain_pair<PixelBlock4>(d, s, n);
     } else {
         for (int64_t i = 0; i < n; ++i)
             d[i] = s[i] != 0 ? s[i] : d[i];
@@ -157,9 +165,10 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
     // draws the part of its columns in [first, end).
     const int64_t first = std::max<int64_t>(0, -left);
     const int64_t end = std::min<int64_t>(image.m_Width, tw - left);
+    const size_t pitch = target.m_Pitch;
     size_t pos = read_le16(data + size_t(v0) * 2);
-    uint8_t* row = target.m_Bits + size_t(top + v0) * target.m_Pitch;
-    for (int64_t v = v0; v < v1; ++v, row += target.m_Pitch) {
+    uint8_t* row = target.m_Bits + size_t(top + v0) * pitch;
+    for (int64_t rows = v1 - v0; rows > 0; --rows, row += pitch) {
         for (;;) {
             if (pos + 2 > size)
                 return false;
@@ -350,28 +359,41 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
 
 namespace {
 
-// A block of colour pixels where both they and the mask are opaque.
+// The target's pixels with the colour's where both it and the mask are opaque.
 template <typename BLOCK>
-inline void masked_block(uint8_t* d, const uint8_t* m, const uint8_t* c) {
-    const BLOCK colour = load_block<BLOCK>(c);
-    store_select<BLOCK>(d, BLOCK(load_block<BLOCK>(m) == 0) | BLOCK(colour == 0), colour);
+inline BLOCK masked_select(BLOCK target, BLOCK mask, BLOCK colour) {
+    const BLOCK clear = BLOCK(mask == 0) | BLOCK(colour == 0);
+    return (target & clear) | (colour & ~clear);
+}
+
+// One to two blocks through the mask, as in plain_pair.
+template <typename BLOCK>
+inline void masked_pair(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
+    constexpr int SIZE = sizeof(BLOCK);
+    const BLOCK first = masked_select(load_block<BLOCK>(d), load_block<BLOCK>(m), load_block<BLOCK>(c));
+    const BLOCK last = masked_select(load_block<BLOCK>(d + n - SIZE), load_block<BLOCK>(m + n - SIZE),
+                                     load_block<BLOCK>(c + n - SIZE));
+    store_block(d, first);
+    store_block(d + n - SIZE, last);
 }
 
 // A row through the mask, in blocks as in plain_run. Both sources are read for every
 // pixel: the colour image holds the mask's size.
 inline void masked_row(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
-    if (n >= 16) {
-        int i = 0;
-        for (; i + 16 <= n; i += 16)
-            masked_block<PixelBlock16>(d + i, m + i, c + i);
-        if (i < n)
-            masked_block<PixelBlock16>(d + n - 16, m + n - 16, c + n - 16);
+    if (n > 32) {
+        const PixelBlock16 last =
+            masked_select(load_block<PixelBlock16>(d + n - 16), load_block<PixelBlock16>(m + n - 16),
+                          load_block<PixelBlock16>(c + n - 16));
+        for (int i = 0; i + 16 <= n; i += 16)
+            store_block(d + i, masked_select(load_block<PixelBlock16>(d + i), load_block<PixelBlock16>(m + i),
+                                             load_block<PixelBlock16>(c + i)));
+        store_block(d + n - 16, last);
+    } else if (n >= 16) {
+        masked_pair<PixelBlock16>(d, m, c, n);
     } else if (n >= 8) {
-        masked_block<PixelBlock8>(d, m, c);
-        masked_block<PixelBlock8>(d + n - 8, m + n - 8, c + n - 8);
+        masked_pair<PixelBlock8>(d, m, c, n);
     } else if (n >= 4) {
-        masked_block<PixelBlock4>(d, m, c);
-        masked_block<PixelBlock4>(d + n - 4, m + n - 4, c + n - 4);
+        masked_pair<PixelBlock4>(d, m, c, n);
     } else {
         for (int i = 0; i < n; ++i)
             d[i] = m[i] != 0 && c[i] != 0 ? c[i] : d[i];
