@@ -122,11 +122,27 @@ bool clip(const DrawingTarget& target, const BlitImage& image, Visible& out) {
 template <BlitMode MODE>
 void bitmap_rect(const uint8_t* src, size_t src_pitch, int step, uint8_t* dst, size_t dst_pitch, int cols, int rows,
                  const uint8_t* remap) {
-    // Unscaled rows are contiguous, which lets the compiler vectorise them.
+    // Unscaled rows are contiguous: plain ones are blended in blocks like runs, the
+    // others left for the compiler to vectorise.
     if (step == 1) {
+        if constexpr (MODE == BlitMode::PLAIN) {
+            for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+                plain_run(dst, src, cols);
+            return;
+        }
         for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
             for (int c = 0; c < cols; ++c)
                 put<MODE, false>(dst[c], src[c], remap);
+        return;
+    }
+    if constexpr (MODE == BlitMode::PLAIN) {
+        // Every target pixel is stored, its own value where the source is transparent:
+        // a select without a branch on the image's pattern.
+        for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+            for (int c = 0; c < cols; ++c) {
+                const uint8_t v = src[size_t(c) * size_t(step)];
+                dst[c] = v != 0 ? v : dst[c];
+            }
         return;
     }
     for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
