@@ -19,6 +19,7 @@
 #include "game/rides/ride_window_data.h"
 #include "game/rides/ride_window_preview.h"
 #include "game/rides/shop_item.h"
+#include "tests/game/paint/SolidSpriteImage.h"
 #include "tests/game/rides/RideUpkeepTestSupport.h"
 #include "tests/game/rides/VehicleTestSupport.h"
 #include "tests/support/GameSessionTestSupport.h"
@@ -365,29 +366,6 @@ TEST_F(RideWindowVehiclePreview, AMazeShowsItsStyleAndAStallItsItem) {
 
 namespace {
 
-// A 4 x 4 image of colour 7 for the car, put back afterwards.
-class CarPicture {
-public:
-    explicit CarPicture(uint32_t image) : m_Image(image), m_Saved(sprite_table[image]) {
-        std::memset(m_Pixels, 7, sizeof m_Pixels);
-        SpriteEntry& e = sprite_table[image];
-        e = SpriteEntry{};
-        e.m_Pixels = m_Pixels;
-        e.m_Width = 4;
-        e.m_Height = 4;
-        e.m_Flags = SPRITE_FLAG_BITMAP;
-        e.m_DataSize = sizeof m_Pixels;
-    }
-    ~CarPicture() { sprite_table[m_Image] = m_Saved; }
-    CarPicture(const CarPicture&) = delete;
-    CarPicture& operator=(const CarPicture&) = delete;
-
-private:
-    uint32_t m_Image;
-    SpriteEntry m_Saved;
-    uint8_t m_Pixels[16];
-};
-
 struct RideWindowPreviewView : GameSessionTest {
     void SetUp() override {
         GameSessionTest::SetUp();
@@ -418,7 +396,7 @@ struct RideWindowPreviewView : GameSessionTest {
         return n;
     }
     std::unique_ptr<RideObjectLookupGuard> m_Objects;  // after the session's own lookup
-    CarPicture m_Picture{CAR_IMAGE};
+    SolidSpriteImage m_Picture{CAR_IMAGE};
     std::unique_ptr<WorldInfoRecord> m_Info;
 };
 

@@ -53,6 +53,17 @@ struct RideWindow : TrackTest {
     }
     void TearDown() override { g_EditorModeFlags = 0; }
     Ride& Add(int type) { return track_test_add_ride(RIDE, type); }
+    // A standing car of the ride, on no train yet; null when the pool is full.
+    static SpriteRecord* AddCar() {
+        SpriteRecord* s = sprite_allocate(0);
+        if (s == nullptr)
+            return nullptr;
+        std::memset(s->m_Body, 0, sizeof s->m_Body);
+        Vehicle* v = vehicle_of(s);
+        v->m_Kind = SPRITE_KIND_VEHICLE;
+        v->m_Ride = RIDE;
+        return s;
+    }
     RideWindowData& Fill() {
         ride_window_fill_data(RIDE, m_Record.get());
         return *m_Record;
@@ -395,12 +406,9 @@ TEST_F(RideWindow, ARecordFilledForAnotherRideIsBuiltAgain) {
 
 TEST_F(RideWindow, VehicleNamesAndStatusLines) {
     Ride& r = Add(0);
-    SpriteRecord* s = sprite_allocate(0);
+    SpriteRecord* s = AddCar();
     ASSERT_NE(s, nullptr);
-    std::memset(s->m_Body, 0, sizeof s->m_Body);
     Vehicle* v = vehicle_of(s);
-    v->m_Kind = SPRITE_KIND_VEHICLE;
-    v->m_Ride = RIDE;
     r.m_NumTrains = 1;
     r.m_Trains[0] = sprite_index_of(s);
     char name[64];
@@ -420,12 +428,9 @@ TEST_F(RideWindow, VehicleNamesAndStatusLines) {
 
 TEST_F(RideWindow, AStandingCarOnAHaltPieceOfATypeWithTheFeatureIsHalted) {
     Ride& r = Add(0);
-    SpriteRecord* s = sprite_allocate(0);
+    SpriteRecord* s = AddCar();
     ASSERT_NE(s, nullptr);
-    std::memset(s->m_Body, 0, sizeof s->m_Body);
     Vehicle* v = vehicle_of(s);
-    v->m_Kind = SPRITE_KIND_VEHICLE;
-    v->m_Ride = RIDE;
     // The type's second runtime track-piece word, the last block of the availability table.
     uint8_t* words = reinterpret_cast<uint8_t*>(&g_GameState.m_Park) + PARK_OFFSET_RESEARCH_AVAILABILITY +
                      PARK_SIZE_RESEARCH_AVAILABILITY - RESEARCH_TRACK_PIECE_TYPES * 8 + r.m_Type * 8 + 4;
