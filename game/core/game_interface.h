@@ -36,6 +36,8 @@ struct ScenerySelectorTabs;
 struct RideSelectorTabs;
 struct CursorInfoRecord;
 struct WorldInfoRecord;
+struct RideWindowData;
+struct PersonWindowRecord;
 struct TrainCarList;
 struct ViewTargetRecord;
 struct RideMechanicResult;
@@ -456,18 +458,21 @@ public:
     void ReleasePickedGuest(const Locator& locator);
 
     // ---- Window changes of located objects: only for their own locator kind ----
-    GameWindowChange* RideWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
-                                             const char* text);
-    GameWindowChange* RideWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
-    GameWindowChange* RideWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
-    GameWindowChange* RideWindowAdjustMenuOption(const Locator& locator, GameWindowChange* record, int id,
-                                                 int32_t choice);
-    GameWindowChange* PersonWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
-                                               const char* text);
-    GameWindowChange* PersonWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
-    GameWindowChange* PersonWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
-    GameWindowChange* PersonWindowAdjustMenuOption(const Locator& locator, GameWindowChange* record, int id,
-                                                   int32_t choice);
+    // Ride and person changes act on the window's own record (its selected colour scheme
+    // and set, its view, its lists), filled first when it shows another object or nothing
+    // yet; the record then holds the refusal's text id (0 applied). Without a record a
+    // scratch one filled for the object serves.
+    RideWindowData* RideWindowAdjustString(const Locator& locator, RideWindowData* record, int id, const char* text);
+    RideWindowData* RideWindowAdjustValue(const Locator& locator, RideWindowData* record, int id, int32_t value);
+    RideWindowData* RideWindowAdjustBool(const Locator& locator, RideWindowData* record, int id, bool on);
+    RideWindowData* RideWindowAdjustMenuOption(const Locator& locator, RideWindowData* record, int id, int32_t choice);
+    PersonWindowRecord* PersonWindowAdjustString(const Locator& locator, PersonWindowRecord* record, int id,
+                                                 const char* text);
+    PersonWindowRecord* PersonWindowAdjustValue(const Locator& locator, PersonWindowRecord* record, int id,
+                                                int32_t value);
+    PersonWindowRecord* PersonWindowAdjustBool(const Locator& locator, PersonWindowRecord* record, int id, bool on);
+    PersonWindowRecord* PersonWindowAdjustMenuOption(const Locator& locator, PersonWindowRecord* record, int id,
+                                                     int32_t choice);
     GameWindowChange* ParkWindowAdjustString(const Locator& locator, GameWindowChange* record, int id,
                                              const char* text);
     GameWindowChange* ParkWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
@@ -596,8 +601,9 @@ public:
     void SetSignTextColour(const Locator& locator, int colour);
     // Rides only; for any other kind the record's first field is cleared.
     void GetRideMechanicLocator(const Locator& locator, RideMechanicResult* record);
+    // Draws the ride record's preview of the kind (1 vehicles, 4 colours) into its own view.
     void RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds);
-    // The record stops being refreshed.
+    // The record stops being refreshed; a ride record's preview view is released.
     void CloseWorldInfo(WorldInfoRecord* record);
 
     void CancelGuestPickUp();

@@ -299,8 +299,10 @@ void GameInterface::RenderRideVehiclePreview(WorldInfoRecord* record, int kind, 
 }
 
 void GameInterface::CloseWorldInfo(WorldInfoRecord* record) {
-    if (record)
-        locator_registry_remove(record);
+    if (!record)
+        return;
+    locator_registry_remove(record);
+    ride_window_release_preview(&record->m_Ride);
 }
 
 // ---- Guests and staff ----

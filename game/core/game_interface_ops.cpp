@@ -27,9 +27,11 @@
 #include "game/map/scenery_tool.h"
 #include "game/map/water.h"
 #include "game/paint/game_view_list.h"
+#include "game/peeps/peep_info.h"
 #include "game/peeps/person_window.h"
 #include "game/peeps/staff_find.h"
 #include "game/rides/ride_window.h"
+#include "game/rides/ride_window_data.h"
 
 namespace {
 
@@ -367,6 +369,59 @@ uint16_t GameInterface::FindNearestStaff(int type, int32_t x, int32_t y) {
 
 // ---- Window changes of located objects ----
 
+namespace {
+
+// The window's record shows the object before its lists and selections are read.
+RideWindowData* ride_record_for(int ride, RideWindowData* record) {
+    if (record && (record->m_Filled == 0 || record->m_RideIndex != uint8_t(ride)))
+        ride_window_fill_data(ride, record);
+    return record;
+}
+
+PersonWindowRecord* person_record_for(int sprite, PersonWindowRecord* record) {
+    if (record && (record->m_Filled == 0 || record->m_Sprite != uint16_t(sprite)))
+        peep_fill_window_data(sprite, record);
+    return record;
+}
+
+}  // namespace
+
+#define RIDE_WINDOW_CHANGE(Method, Type, Handler, Pass)                                                         \
+    RideWindowData* GameInterface::Method(const Locator& locator, RideWindowData* record, int id, Type value) { \
+        if (locator_kind(locator) != LOCATOR_KIND_RIDE)                                                         \
+            return record;                                                                                      \
+        const int ride = int(locator_index(locator));                                                           \
+        if (record)                                                                                             \
+            Handler(ride, ride_record_for(ride, record), id, Pass);                                             \
+        else                                                                                                    \
+            Handler(ride, id, Pass);                                                                            \
+        return record;                                                                                          \
+    }
+
+RIDE_WINDOW_CHANGE(RideWindowAdjustString, const char*, ride_window_adjust_string, value)
+RIDE_WINDOW_CHANGE(RideWindowAdjustValue, int32_t, ride_window_adjust_value, value)
+RIDE_WINDOW_CHANGE(RideWindowAdjustBool, bool, ride_window_adjust_boolu8, uint8_t(value ? 1 : 0))
+RIDE_WINDOW_CHANGE(RideWindowAdjustMenuOption, int32_t, ride_window_adjust_menuoption, value)
+
+#undef RIDE_WINDOW_CHANGE
+
+#define PERSON_WINDOW_CHANGE(Method, Type, Handler)                                                       \
+    PersonWindowRecord* GameInterface::Method(const Locator& locator, PersonWindowRecord* record, int id, \
+                                              Type value) {                                               \
+        if (locator_kind(locator) == LOCATOR_KIND_PERSON) {                                               \
+            const int sprite = int(locator_index(locator));                                               \
+            Handler(sprite, person_record_for(sprite, record), id, value);                                \
+        }                                                                                                 \
+        return record;                                                                                    \
+    }
+
+PERSON_WINDOW_CHANGE(PersonWindowAdjustString, const char*, person_window_adjust_string)
+PERSON_WINDOW_CHANGE(PersonWindowAdjustValue, int32_t, person_window_adjust_value)
+PERSON_WINDOW_CHANGE(PersonWindowAdjustBool, bool, person_window_adjust_bool)
+PERSON_WINDOW_CHANGE(PersonWindowAdjustMenuOption, int32_t, person_window_adjust_menu)
+
+#undef PERSON_WINDOW_CHANGE
+
 #define GAME_WINDOW_CHANGE(Method, Kind, Type, Call)                                                                \
     GameWindowChange* GameInterface::Method(const Locator& locator, GameWindowChange* record, int id, Type value) { \
         if (record && locator_kind(locator) == (Kind))                                                              \
@@ -374,22 +429,6 @@ uint16_t GameInterface::FindNearestStaff(int type, int32_t x, int32_t y) {
         return record;                                                                                              \
     }
 
-GAME_WINDOW_CHANGE(RideWindowAdjustString, LOCATOR_KIND_RIDE, const char*,
-                   ride_window_adjust_string(int(locator_index(locator)), id, value))
-GAME_WINDOW_CHANGE(RideWindowAdjustValue, LOCATOR_KIND_RIDE, int32_t,
-                   ride_window_adjust_value(int(locator_index(locator)), id, value))
-GAME_WINDOW_CHANGE(RideWindowAdjustBool, LOCATOR_KIND_RIDE, bool,
-                   ride_window_adjust_boolu8(int(locator_index(locator)), id, value ? 1 : 0))
-GAME_WINDOW_CHANGE(RideWindowAdjustMenuOption, LOCATOR_KIND_RIDE, int32_t,
-                   ride_window_adjust_menuoption(int(locator_index(locator)), id, value))
-GAME_WINDOW_CHANGE(PersonWindowAdjustString, LOCATOR_KIND_PERSON, const char*,
-                   person_window_adjust_string(int(locator_index(locator)), id, value))
-GAME_WINDOW_CHANGE(PersonWindowAdjustValue, LOCATOR_KIND_PERSON, int32_t,
-                   person_window_adjust_value(int(locator_index(locator)), id, value))
-GAME_WINDOW_CHANGE(PersonWindowAdjustBool, LOCATOR_KIND_PERSON, bool,
-                   person_window_adjust_bool(int(locator_index(locator)), id, value))
-GAME_WINDOW_CHANGE(PersonWindowAdjustMenuOption, LOCATOR_KIND_PERSON, int32_t,
-                   person_window_adjust_menu(int(locator_index(locator)), id, value))
 GAME_WINDOW_CHANGE(ParkWindowAdjustString, LOCATOR_KIND_PARK, const char*, park_window_adjust_string(id, value))
 GAME_WINDOW_CHANGE(ParkWindowAdjustValue, LOCATOR_KIND_PARK, int32_t, park_window_adjust_value(id, value))
 GAME_WINDOW_CHANGE(ParkWindowAdjustBool, LOCATOR_KIND_PARK, bool, park_window_adjust_bool(id, value))

@@ -68,21 +68,33 @@ const WorldInfoRecord& GameSession::SetSignTextColour(const Locator& locator, in
     return GetWorldInfo(locator);
 }
 
-// A window change, then the caller's record shows the object as it now is.
+// A window change on the caller's record, then the record shows the object as it now
+// is (the refusal's text id and text kept by the refill).
+#define SESSION_WINDOW_CHANGE(Method, Type, Kind, Part, Error)                                                  \
+    WorldInfoRecord* GameSession::Method(const Locator& locator, WorldInfoRecord* record, int id, Type value) { \
+        game().Method(locator, record ? &record->Part : nullptr, id, value);                                    \
+        m_WindowChange.m_Result = record && locator_kind(locator) == (Kind) ? record->Part.Error : 0;           \
+        return GetWorldInfo(locator, record);                                                                   \
+    }
+
+SESSION_WINDOW_CHANGE(RideWindowAdjustValue, int32_t, LOCATOR_KIND_RIDE, m_Ride, m_Error)
+SESSION_WINDOW_CHANGE(RideWindowAdjustBool, bool, LOCATOR_KIND_RIDE, m_Ride, m_Error)
+SESSION_WINDOW_CHANGE(RideWindowAdjustString, const char*, LOCATOR_KIND_RIDE, m_Ride, m_Error)
+SESSION_WINDOW_CHANGE(RideWindowAdjustMenuOption, int32_t, LOCATOR_KIND_RIDE, m_Ride, m_Error)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustValue, int32_t, LOCATOR_KIND_PERSON, m_Person, m_Message)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustBool, bool, LOCATOR_KIND_PERSON, m_Person, m_Message)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustString, const char*, LOCATOR_KIND_PERSON, m_Person, m_Message)
+SESSION_WINDOW_CHANGE(PersonWindowAdjustMenuOption, int32_t, LOCATOR_KIND_PERSON, m_Person, m_Message)
+
+#undef SESSION_WINDOW_CHANGE
+
+// The park's window keeps its own record: only the message comes back.
 #define SESSION_WINDOW_CHANGE(Method, Type)                                                                     \
     WorldInfoRecord* GameSession::Method(const Locator& locator, WorldInfoRecord* record, int id, Type value) { \
         game().Method(locator, &m_WindowChange, id, value);                                                     \
         return GetWorldInfo(locator, record);                                                                   \
     }
 
-SESSION_WINDOW_CHANGE(RideWindowAdjustValue, int32_t)
-SESSION_WINDOW_CHANGE(RideWindowAdjustBool, bool)
-SESSION_WINDOW_CHANGE(RideWindowAdjustString, const char*)
-SESSION_WINDOW_CHANGE(RideWindowAdjustMenuOption, int32_t)
-SESSION_WINDOW_CHANGE(PersonWindowAdjustValue, int32_t)
-SESSION_WINDOW_CHANGE(PersonWindowAdjustBool, bool)
-SESSION_WINDOW_CHANGE(PersonWindowAdjustString, const char*)
-SESSION_WINDOW_CHANGE(PersonWindowAdjustMenuOption, int32_t)
 SESSION_WINDOW_CHANGE(ParkWindowAdjustValue, int32_t)
 SESSION_WINDOW_CHANGE(ParkWindowAdjustBool, bool)
 SESSION_WINDOW_CHANGE(ParkWindowAdjustString, const char*)

@@ -400,48 +400,61 @@ int done(int* percent, int* error) {
     return 1;
 }
 
-int qds_step(int* percent, int* error) {
+// One step of a dump's blocks after its head (objects, date, map, state, trails), the same
+// for a resume and for the editor: false, and nothing done, once they are all read.
+bool qds_block_step(int* percent, int* error, int* result) {
     switch (s_Load.m_Step) {
-    case Step::QdsHead: {
+    case Step::ObjectTable:
+    case Step::LoadObjects: {
+        const int r = object_step(FILE_ERROR_QDS_TABLE, FILE_ERROR_QDS_OBJECT);
+        if (r > 1 || r < 0)
+            *result = fail_load(error, r, "the dump's objects could not be loaded");
+        else
+            *result = r == 1 ? advance(Step::Date, percent, error) : working(percent, error);
+        return true;
+    }
+    case Step::Date:
+        *result = read_date() ? advance(Step::Map, percent, error)
+                              : fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
+        return true;
+    case Step::Map:
+        *result = read_map() ? advance(Step::State, percent, error)
+                             : fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
+        return true;
+    case Step::State:
+        *result = read_exact(&g_GameState.m_StateWord, PARK_FILE_STATE_BYTES)
+                      ? advance(Step::Trails, percent, error)
+                      : fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");
+        return true;
+    case Step::Trails:
+        guest_trails_restart();
+        if (!read_trails(QDS_TRAIL_PIECE_BYTES)) {
+            *result = fail_load(error, FILE_ERROR_BAD_FILE, "the trail block is damaged");
+            return true;
+        }
+        guest_trails_check_loaded();
+        *result = advance(Step::Finish, percent, error);
+        return true;
+    default: return false;
+    }
+}
+
+int qds_step(int* percent, int* error) {
+    if (s_Load.m_Step == Step::QdsHead) {
         // Nothing of a dump is read before it verifies, whatever gave its name.
         QuickDumpHeader head{};
         if (!qds_verify(file_current_file()) || !qds_read_head(file_current_file(), &head))
             return fail_load(error, FILE_ERROR_BAD_FILE, "the dump does not verify");
         park_file_set_current_park_name(head.m_Name);
         s_Load.m_Step = Step::ObjectTable;
-        [[fallthrough]];
     }
-    case Step::ObjectTable:
-    case Step::LoadObjects: {
-        const int r = object_step(FILE_ERROR_QDS_TABLE, FILE_ERROR_QDS_OBJECT);
-        if (r > 1 || r < 0)
-            return fail_load(error, r, "the dump's objects could not be loaded");
-        return r == 1 ? advance(Step::Date, percent, error) : working(percent, error);
-    }
-    case Step::Date:
-        if (!read_date())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
-        return advance(Step::Map, percent, error);
-    case Step::Map:
-        if (!read_map())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
-        return advance(Step::State, percent, error);
-    case Step::State:
-        if (!read_exact(&g_GameState.m_StateWord, PARK_FILE_STATE_BYTES))
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");
-        return advance(Step::Trails, percent, error);
-    case Step::Trails:
-        guest_trails_restart();
-        if (!read_trails(QDS_TRAIL_PIECE_BYTES))
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the trail block is damaged");
-        guest_trails_check_loaded();
-        return advance(Step::Finish, percent, error);
-    default:
-        close_file();
-        if (!finish_load(true, true))
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
-        return done(percent, error);
-    }
+    int result = 0;
+    if (qds_block_step(percent, error, &result))
+        return result;
+    close_file();
+    if (!finish_load(true, true))
+        return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
+    return done(percent, error);
 }
 
 }  // namespace
@@ -680,39 +693,15 @@ int editor_load_begin(const char* name, int location) {
 }
 
 int editor_load_qds_step(int* percent, int* error) {
-    switch (s_Load.m_Step) {
-    case Step::ObjectTable:
-    case Step::LoadObjects: {
-        const int r = object_step(FILE_ERROR_QDS_TABLE, FILE_ERROR_QDS_OBJECT);
-        if (r > 1 || r < 0)
-            return fail_load(error, r, "the dump's objects could not be loaded");
-        return r == 1 ? advance(Step::Date, percent, error) : working(percent, error);
-    }
-    case Step::Date:
-        if (!read_date())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
-        return advance(Step::Map, percent, error);
-    case Step::Map:
-        if (!read_map())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
-        return advance(Step::State, percent, error);
-    case Step::State:
-        if (!read_exact(&g_GameState.m_StateWord, PARK_FILE_STATE_BYTES))
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");
-        return advance(Step::Trails, percent, error);
-    case Step::Trails:
-        guest_trails_restart();
-        if (!read_trails(QDS_TRAIL_PIECE_BYTES))
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the trail block is damaged");
-        return advance(Step::Finish, percent, error);
-    default:
-        close_file();
-        if (!editor_records_valid())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
-        editor_load_finish_dump();
-        editor_set_stage(editor_load_kept_stage());
-        return done(percent, error);
-    }
+    int result = 0;
+    if (qds_block_step(percent, error, &result))
+        return result;
+    close_file();
+    if (!editor_records_valid())
+        return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
+    editor_load_finish_dump();
+    editor_set_stage(editor_load_kept_stage());
+    return done(percent, error);
 }
 
 int editor_load_step(int* percent, int* error) {

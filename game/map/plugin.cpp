@@ -519,11 +519,18 @@ void plugin_position_to_slot(int position, int* type, int* slot) {
 
 void plugin_data_init() {
     engine_log("PlugIn data initialised by startup");
+    // The sprite table must not keep pointing into the data freed here.
     for (int type = 0; type < OBJECT_TYPE_COUNT; ++type)
-        for (int slot = 0; slot < OBJECT_SLOT_COUNTS[type]; ++slot)
-            std::free(s_Plugin.m_Data[plugin_position(type, slot)]);
+        for (int slot = 0; slot < OBJECT_SLOT_COUNTS[type]; ++slot) {
+            const int position = plugin_position(type, slot);
+            if (s_Plugin.m_Data[position])
+                blank_images(s_Plugin.m_ImageFirst[position], s_Plugin.m_ImageCount[position]);
+            std::free(s_Plugin.m_Data[position]);
+        }
     for (uint8_t* copy : s_Plugin.m_GroupCopy)
         std::free(copy);
+    if (s_Plugin.m_TempData)
+        blank_images(OBJECT_IMAGE_TEMP_FIRST, s_Plugin.m_TempImages);
     std::free(s_Plugin.m_TempData);
     s_Plugin = PluginState();
     for (int i = 0; i < OBJECT_STRING_COUNT; ++i)

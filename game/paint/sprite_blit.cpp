@@ -2,6 +2,7 @@
 // pixel modes. Every read stays inside the image's data and every write inside the
 // target's surface.
 #include <algorithm>
+#include <cstring>
 
 #include "game/core/le_fields.h"
 #include "game/paint/sprite_data_types.h"
@@ -35,11 +36,62 @@ inline void put(uint8_t& d, uint8_t s, const uint8_t* remap) {
     }
 }
 
-// Plain pixels of a run, 0 kept transparent; source and target never overlap, which
-// lets the compiler vectorise the select.
-inline void plain_run(uint8_t* __restrict d, const uint8_t* __restrict s, int64_t n) {
-    for (int64_t i = 0; i < n; ++i)
-        d[i] = s[i] != 0 ? s[i] : d[i];
+// Blocks of pixels blended as one: the compiler's generic vectors (plain integer code
+// where the machine has none), loaded and stored through memcpy at any alignment.
+using PixelBlock16 = uint8_t __attribute__((vector_size(16)));
+using PixelBlock8 = uint8_t __attribute__((vector_size(8)));
+using PixelBlock4 = uint8_t __attribute__((vector_size(4)));
+
+template <typename BLOCK>
+inline BLOCK load_block(const uint8_t* p) {
+    BLOCK b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+template <typename BLOCK>
+inline void store_block(uint8_t* p, BLOCK b) {
+    std::memcpy(p, &b, sizeof b);
+}
+
+// The target's pixels with the source's where these are opaque.
+template <typename BLOCK>
+inline BLOCK plain_select(BLOCK target, BLOCK source) {
+    const BLOCK clear = BLOCK(source == 0);
+    return (target & clear) | (source & ~clear);
+}
+
+// One to two blocks of plain pixels as two blocks, the second overlapping the first:
+// blending a pixel twice leaves what blending it once does, and both are read before
+// either is written, so the second read does not wait on the first write.
+template <typename BLOCK>
+inline void plain_pair(uint8_t* d, const uint8_t* s, int64_t n) {
+    constexpr int64_t SIZE = sizeof(BLOCK);
+    const BLOCK first = plain_select(load_block<BLOCK>(d), load_block<BLOCK>(s));
+    const BLOCK last = plain_select(load_block<BLOCK>(d + n - SIZE), load_block<BLOCK>(s + n - SIZE));
+    store_block(d, first);
+    store_block(d + n - SIZE, last);
+}
+
+// Plain pixels of a run, 0 kept transparent; source and target never overlap. Runs are
+// mostly shorter than a strip (32 pixels) and take a pair of the largest blocks that fit.
+inline void plain_run(uint8_t* d, const uint8_t* s, int64_t n) {
+    if (n > 32) {
+        const PixelBlock16 last =
+            plain_select(load_block<PixelBlock16>(d + n - 16), load_block<PixelBlock16>(s + n - 16));
+        for (int64_t i = 0; i + 16 <= n; i += 16)
+            store_block(d + i, plain_select(load_block<PixelBlock16>(d + i), load_block<PixelBlock16>(s + i)));
+        store_block(d + n - 16, last);
+    } else if (n >= 16) {
+        plain_pair<PixelBlock16>(d, s, n);
+    } else if (n >= 8) {
+        plain_pair<PixelBlock8>(d, s, n);
+    } else if (n >= 4) {
+        plain_pair<PixelBlock4>(d, s, n);
+    } else {
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = s[i] != 0 ? s[i] : d[i];
+    }
 }
 
 // The part of an image inside the target, in full-size units: image columns u0 to u0 +
@@ -70,11 +122,27 @@ bool clip(const DrawingTarget& target, const BlitImage& image, Visible& out) {
 template <BlitMode MODE>
 void bitmap_rect(const uint8_t* src, size_t src_pitch, int step, uint8_t* dst, size_t dst_pitch, int cols, int rows,
                  const uint8_t* remap) {
-    // Unscaled rows are contiguous, which lets the compiler vectorise them.
+    // Unscaled rows are contiguous: plain ones are blended in blocks like runs, the
+    // others left for the compiler to vectorise.
     if (step == 1) {
+        if constexpr (MODE == BlitMode::PLAIN) {
+            for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+                plain_run(dst, src, cols);
+            return;
+        }
         for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
             for (int c = 0; c < cols; ++c)
                 put<MODE, false>(dst[c], src[c], remap);
+        return;
+    }
+    if constexpr (MODE == BlitMode::PLAIN) {
+        // Every target pixel is stored, its own value where the source is transparent:
+        // a select without a branch on the image's pattern.
+        for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
+            for (int c = 0; c < cols; ++c) {
+                const uint8_t v = src[size_t(c) * size_t(step)];
+                dst[c] = v != 0 ? v : dst[c];
+            }
         return;
     }
     for (int r = 0; r < rows; ++r, src += src_pitch, dst += dst_pitch)
@@ -109,33 +177,35 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
         return true;
     const uint8_t* data = image.m_Data;
     const size_t size = image.m_Size;
-    const int width = image.m_Width;
+    // The image columns that lie inside both the image's width and the target: a run
+    // draws the part of its columns in [first, end).
+    const int64_t first = std::max<int64_t>(0, -left);
+    const int64_t end = std::min<int64_t>(image.m_Width, tw - left);
+    const size_t pitch = target.m_Pitch;
     size_t pos = read_le16(data + size_t(v0) * 2);
-    uint8_t* row = target.m_Bits + size_t(top + v0) * target.m_Pitch;
-    for (int64_t v = v0; v < v1; ++v, row += target.m_Pitch) {
+    uint8_t* row = target.m_Bits + size_t(top + v0) * pitch;
+    for (int64_t rows = v1 - v0; rows > 0; --rows, row += pitch) {
         for (;;) {
             if (pos + 2 > size)
                 return false;
             const uint8_t head = data[pos];
-            const int column = data[pos + 1];
-            const int n = head & SPRITE_RLE_LENGTH_MASK;
+            const int64_t column = data[pos + 1];
+            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
             pos += 2;
             if (pos + size_t(n) > size)
                 return false;
-            const uint8_t* run = data + pos;
-            pos += size_t(n);
-            const int length = column >= width ? 0 : std::min(n, width - column);
-            const int64_t tc = left + column;
-            if (length > 0 && tc < tw) {
-                const int64_t i0 = std::max<int64_t>(0, -tc);
-                const int64_t i1 = std::min<int64_t>(length, tw - tc);
-                uint8_t* d = row + tc;
+            const int64_t lo = std::max(column, first);
+            const int64_t hi = std::min(column + n, end);
+            if (hi > lo) {
+                uint8_t* d = row + (left + lo);
+                const uint8_t* run = data + pos + (lo - column);
                 if constexpr (MODE == BlitMode::PLAIN)
-                    plain_run(d + i0, run + i0, i1 - i0);
+                    plain_run(d, run, hi - lo);
                 else
-                    for (int64_t i = i0; i < i1; ++i)
+                    for (int64_t i = 0; i < hi - lo; ++i)
                         put<MODE, false>(d[i], run[i], remap);
             }
+            pos += size_t(n);
             if (head & SPRITE_RLE_LAST_RUN)
                 break;
         }
@@ -305,9 +375,45 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
 
 namespace {
 
-inline void masked_row(uint8_t* __restrict d, const uint8_t* __restrict m, const uint8_t* __restrict c, int n) {
-    for (int i = 0; i < n; ++i)
-        d[i] = m[i] != 0 && c[i] != 0 ? c[i] : d[i];
+// The target's pixels with the colour's where both it and the mask are opaque.
+template <typename BLOCK>
+inline BLOCK masked_select(BLOCK target, BLOCK mask, BLOCK colour) {
+    const BLOCK clear = BLOCK(mask == 0) | BLOCK(colour == 0);
+    return (target & clear) | (colour & ~clear);
+}
+
+// One to two blocks through the mask, as in plain_pair.
+template <typename BLOCK>
+inline void masked_pair(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
+    constexpr int SIZE = sizeof(BLOCK);
+    const BLOCK first = masked_select(load_block<BLOCK>(d), load_block<BLOCK>(m), load_block<BLOCK>(c));
+    const BLOCK last = masked_select(load_block<BLOCK>(d + n - SIZE), load_block<BLOCK>(m + n - SIZE),
+                                     load_block<BLOCK>(c + n - SIZE));
+    store_block(d, first);
+    store_block(d + n - SIZE, last);
+}
+
+// A row through the mask, in blocks as in plain_run. Both sources are read for every
+// pixel: the colour image holds the mask's size.
+inline void masked_row(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
+    if (n > 32) {
+        const PixelBlock16 last =
+            masked_select(load_block<PixelBlock16>(d + n - 16), load_block<PixelBlock16>(m + n - 16),
+                          load_block<PixelBlock16>(c + n - 16));
+        for (int i = 0; i + 16 <= n; i += 16)
+            store_block(d + i, masked_select(load_block<PixelBlock16>(d + i), load_block<PixelBlock16>(m + i),
+                                             load_block<PixelBlock16>(c + i)));
+        store_block(d + n - 16, last);
+    } else if (n >= 16) {
+        masked_pair<PixelBlock16>(d, m, c, n);
+    } else if (n >= 8) {
+        masked_pair<PixelBlock8>(d, m, c, n);
+    } else if (n >= 4) {
+        masked_pair<PixelBlock4>(d, m, c, n);
+    } else {
+        for (int i = 0; i < n; ++i)
+            d[i] = m[i] != 0 && c[i] != 0 ? c[i] : d[i];
+    }
 }
 
 }  // namespace

@@ -315,8 +315,6 @@ const SpriteEntry* sprite_table_get(uint32_t index) {
     return &sprite_table[index];
 }
 
-size_t sprite_data_bytes_from(const SpriteEntry& entry) { return entry.m_Pixels ? entry.m_DataSize : 0; }
-
 SpriteEntry sprite_entry_from_file(const SpriteFileEntry& e, const uint8_t* block, size_t block_size) {
     SpriteEntry entry{nullptr, e.m_Width, e.m_Height, e.m_XOffset, e.m_YOffset, e.m_Flags, e.m_ZoomOffset, 0};
     if (block && e.m_Offset <= block_size) {

@@ -46,7 +46,7 @@ const char* sprite_data_last_error();
 const SpriteEntry* sprite_table_get(uint32_t index);
 // Bytes from an image's data to the end of its block (0 when it has none); for readers
 // of palette images and colour maps, whose size the entry does not give.
-size_t sprite_data_bytes_from(const SpriteEntry& entry);
+inline size_t sprite_data_bytes_from(const SpriteEntry& entry) { return entry.m_Pixels ? entry.m_DataSize : 0; }
 // The table record of a file entry whose data lies in `block` (the file's graphics data,
 // or an object's image data): its pixels at the entry's offset, readable to the end of
 // the block. An offset past the block gives a record without data, which is not drawn.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t POSITION_LIMIT = 1 << 30;
+constexpr int32_t POSITION_LIMIT = SPRITE_DRAW_POSITION_LIMIT;
 
 // Faults of an image's data are logged once per image; indices outside the table once.
 uint8_t s_ReportedImages[(SPRITE_TABLE_COUNT + 7) / 8];
@@ -317,22 +317,6 @@ void draw_sprite_through_mask(const DrawingTarget& target, uint32_t mask, uint32
     blit_bitmap_through_mask(target, blit_image(m, x, y), c.m_Pixels);
 }
 
-void sprite_bounds(uint32_t image, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) {
-    const uint32_t index = image_id_index(image);
-    x = clamp_position(x);
-    y = clamp_position(y);
-    if (index >= SPRITE_TABLE_COUNT) {
-        *left = *right = x;
-        *top = *bottom = y;
-        return;
-    }
-    const SpriteEntry& e = sprite_table[index];
-    *left = x + e.m_XOffset;
-    *top = y + e.m_YOffset;
-    *right = *left + int32_t(uint16_t(e.m_Width));
-    *bottom = *top + int32_t(uint16_t(e.m_Height));
-}
-
 void draw_sprite_get_last_offset(int32_t* x, int32_t* y) {
     *x = g_SpriteDrawState.m_LastXOffset;
     *y = g_SpriteDrawState.m_LastYOffset;
@@ -346,6 +330,12 @@ void fill_rect(const DrawingTarget& target, uint8_t colour) {
     const size_t width = size_t(target.m_Width >> target.m_Zoom);
     const int height = target.m_Height >> target.m_Zoom;
     uint8_t* row = target.m_Bits;
+    // The view's strips are 32 pixels wide: a fixed size the compiler stores inline.
+    if (width == 32) {
+        for (int y = 0; y < height; ++y, row += target.m_Pitch)
+            std::memset(row, colour, 32);
+        return;
+    }
     for (int y = 0; y < height; ++y, row += target.m_Pitch)
         std::memset(row, colour, width);
 }

@@ -10,6 +10,7 @@
 // past image 0 draws nothing and is logged once per image. Run-length rows are read only
 // within the image's data and drawn only within its width. A colour map that is missing
 // or too short (256 bytes, a blend map 255 x 256) leaves the image unremapped.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,9 @@ void graphics_init_tables();
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
+// Draw positions are clamped to +-SPRITE_DRAW_POSITION_LIMIT.
+constexpr int32_t SPRITE_DRAW_POSITION_LIMIT = 1 << 30;
+
 // Draws `image` with its remap bits at (x, y): the image's top-left pixel lands at
 // (x + x offset, y + y offset), or at (x, y) with `top_left`. `third_colour` is the
 // colour number of a three-colour draw. On a zoomed-out target the half-size images are
@@ -76,7 +80,23 @@ void draw_sprite_through_mask(const DrawingTarget& target, uint32_t mask, uint32
 
 // The screen rectangle of an image drawn at (x, y): right and bottom are exclusive. The
 // remap bits are ignored; an index outside the table gives an empty rectangle at (x, y).
-void sprite_bounds(uint32_t image, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom);
+// Inline, as every add asks it.
+inline void sprite_bounds(uint32_t image, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right,
+                          int32_t* bottom) {
+    const uint32_t index = image_id_index(image);
+    x = std::clamp(x, -SPRITE_DRAW_POSITION_LIMIT, SPRITE_DRAW_POSITION_LIMIT);
+    y = std::clamp(y, -SPRITE_DRAW_POSITION_LIMIT, SPRITE_DRAW_POSITION_LIMIT);
+    if (index >= SPRITE_TABLE_COUNT) {
+        *left = *right = x;
+        *top = *bottom = y;
+        return;
+    }
+    const SpriteEntry& e = sprite_table[index];
+    *left = x + e.m_XOffset;
+    *top = y + e.m_YOffset;
+    *right = *left + int32_t(uint16_t(e.m_Width));
+    *bottom = *top + int32_t(uint16_t(e.m_Height));
+}
 
 // The offsets the last draw_sprite added (0, 0 when it was told the position is the
 // top-left).

@@ -89,6 +89,79 @@ int32_t first_column(int16_t x, uint32_t rotation) {
     }
 }
 
+// The screen area a sprite's box must touch to be painted in the current pass, for every
+// tile of one walk: the target, the view restriction and the paint flags stay the same
+// throughout. False when no sprite is painted in the pass at all.
+struct SpriteWindow {
+    int32_t m_Left;
+    int32_t m_Top;
+    int32_t m_Right;
+    int32_t m_Bottom;
+};
+
+bool sprite_window(SpriteWindow* out) {
+    const PaintSession& s = session();
+    const DrawingTarget* t = s.m_Target;
+    if (!t)
+        return false;
+    if (g_GameState.m_Park.m_Mode.m_ViewRestriction & (PAINT_SUPPRESS_DESIGN | PAINT_SUPPRESS_ALL))
+        return false;
+    if ((s.m_PaintFlags & PAINT_FLAG_NO_SPRITES) || t->m_Zoom > 2)
+        return false;
+    out->m_Left = t->m_X;
+    out->m_Top = t->m_Y;
+    out->m_Right = out->m_Left + t->m_Width;
+    out->m_Bottom = out->m_Top + t->m_Height;
+    if (t->m_Width == 1 && t->m_Height == 1) {
+        out->m_Left -= PICK_SPRITE_MARGIN;
+        out->m_Top -= PICK_SPRITE_MARGIN;
+        out->m_Right += PICK_SPRITE_MARGIN;
+        out->m_Bottom += PICK_SPRITE_MARGIN;
+    }
+    return true;
+}
+
+// The sprites of one tile's chain from `first` whose boxes touch the window. Kept out of
+// line: most tiles have no sprites, and their call stays short.
+[[gnu::noinline]] void paint_sprite_chain(uint16_t first, uint16_t x, uint16_t y, const SpriteWindow& window) {
+    PaintSession& s = session();
+    const uint32_t rotation = s.m_Rotation;
+    int links = 0;
+    for (uint16_t index = first; index != 0xFFFF;) {
+        if (++links > VIEW_RENDER_SPRITE_CHAIN_LIMIT) {
+            if (!s_ChainReported)
+                engine_log("Paint: the sprite chain of tile %d,%d is cut after %d sprites", x, y,
+                           VIEW_RENDER_SPRITE_CHAIN_LIMIT);
+            s_ChainReported = true;
+            break;
+        }
+        SpriteRecord* sprite = sprite_get(index);
+        if (!sprite)
+            break;
+        index = sprite->m_NextInTile;
+        if (sprite->m_BoxRight < window.m_Left || sprite->m_BoxLeft > window.m_Right ||
+            sprite->m_BoxBottom < window.m_Top || sprite->m_BoxTop > window.m_Bottom)
+            continue;
+        s.m_OriginX = sprite->m_X;
+        s.m_OriginY = sprite->m_Y;
+        InteractionRecord& rec = interaction();
+        rec.m_Kind = INTERACTION_SPRITE;
+        rec.m_Element = sprite;
+        const int direction = int((sprite->m_Orientation + rotation * 8) & 31);
+        if (sprite->m_Kind <= SPRITE_KIND_LITTER && g_SpritePainterTable.m_Painters[sprite->m_Kind])
+            g_SpritePainterTable.m_Painters[sprite->m_Kind](sprite, sprite->m_Z, direction);
+    }
+}
+
+// The moving sprites linked to one tile whose boxes touch the window.
+void paint_sprites_in_window(uint16_t x, uint16_t y, const SpriteWindow& window) {
+    if (!tile_in_range(x, y))
+        return;
+    const uint16_t first = sprite_first_on_tile(x, y);
+    if (first != 0xFFFF)
+        paint_sprite_chain(first, x, y, window);
+}
+
 void paint_strip(DrawingTarget& strip) {
     PaintSession& s = session();
     s.m_EndMarker = PAINT_POOL_END_MARKER;
@@ -168,7 +241,12 @@ void map_paint_visible_tiles() {
     const int steps = (int32_t(t->m_Height) + WALK_EXTRA_HEIGHT) >> 5;
     const uint16_t mask = uint16_t(~31u);
     auto tile = [](uint16_t x, uint16_t y) { map_paint_tile(x, y, 0); };
-    auto sprites = [](uint16_t x, uint16_t y) { paint_tile_sprites(x, y); };
+    SpriteWindow window;
+    const bool any_sprites = sprite_window(&window);
+    auto sprites = [&](uint16_t x, uint16_t y) {
+        if (any_sprites)
+            paint_sprites_in_window(x, y, window);
+    };
     auto u = [](int32_t v) { return uint16_t(v); };
     uint16_t x = 0;
     uint16_t y = 0;
@@ -313,50 +391,9 @@ void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
 void map_paint_tile_highlighted(uint16_t x, uint16_t y) { map_paint_tile(x, y, 1); }
 
 void paint_tile_sprites(uint16_t x, uint16_t y) {
-    PaintSession& s = session();
-    const DrawingTarget* t = s.m_Target;
-    if (!t)
-        return;
-    if (g_GameState.m_Park.m_Mode.m_ViewRestriction & (PAINT_SUPPRESS_DESIGN | PAINT_SUPPRESS_ALL))
-        return;
-    if ((s.m_PaintFlags & PAINT_FLAG_NO_SPRITES) || t->m_Zoom > 2 || !tile_in_range(x, y))
-        return;
-    int32_t left = t->m_X;
-    int32_t top = t->m_Y;
-    int32_t right = left + t->m_Width;
-    int32_t bottom = top + t->m_Height;
-    if (t->m_Width == 1 && t->m_Height == 1) {
-        left -= PICK_SPRITE_MARGIN;
-        top -= PICK_SPRITE_MARGIN;
-        right += PICK_SPRITE_MARGIN;
-        bottom += PICK_SPRITE_MARGIN;
-    }
-    const uint32_t rotation = s.m_Rotation;
-    int links = 0;
-    for (uint16_t index = sprite_first_on_tile(x, y); index != 0xFFFF;) {
-        if (++links > VIEW_RENDER_SPRITE_CHAIN_LIMIT) {
-            if (!s_ChainReported)
-                engine_log("Paint: the sprite chain of tile %d,%d is cut after %d sprites", x, y,
-                           VIEW_RENDER_SPRITE_CHAIN_LIMIT);
-            s_ChainReported = true;
-            break;
-        }
-        SpriteRecord* sprite = sprite_get(index);
-        if (!sprite)
-            break;
-        index = sprite->m_NextInTile;
-        if (sprite->m_BoxRight < left || sprite->m_BoxLeft > right || sprite->m_BoxBottom < top ||
-            sprite->m_BoxTop > bottom)
-            continue;
-        s.m_OriginX = sprite->m_X;
-        s.m_OriginY = sprite->m_Y;
-        InteractionRecord& rec = interaction();
-        rec.m_Kind = INTERACTION_SPRITE;
-        rec.m_Element = sprite;
-        const int direction = int((sprite->m_Orientation + rotation * 8) & 31);
-        if (sprite->m_Kind <= SPRITE_KIND_LITTER && g_SpritePainterTable.m_Painters[sprite->m_Kind])
-            g_SpritePainterTable.m_Painters[sprite->m_Kind](sprite, sprite->m_Z, direction);
-    }
+    SpriteWindow window;
+    if (sprite_window(&window))
+        paint_sprites_in_window(x, y, window);
 }
 
 // ---- Selection ------------------------------------------------------------------------------------

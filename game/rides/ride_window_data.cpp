@@ -193,6 +193,25 @@ void station_status(const Ride& ride, int s, GameTextArgs& args, uint16_t& id) {
 
 }  // namespace
 
+namespace {
+
+// A car standing on one of the pieces where a type that has the halt feature can stop
+// between stations.
+constexpr uint32_t RUNTIME_FEATURE_HALT = 1u << 6;
+constexpr int HALT_PIECES[] = {9, 63, 123, 147, 216};
+
+bool halted_on_track(const Ride& ride, const Vehicle& car) {
+    if ((research_track_pieces(ride.m_Type, 1) & RUNTIME_FEATURE_HALT) == 0)
+        return false;
+    const int piece = car.m_TrackTypeDir >> 2;
+    for (int p : HALT_PIECES)
+        if (p == piece)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 // A car's status line; 0 when it shows nothing.
 uint16_t ride_window_vehicle_status(const Ride& ride, const SpriteRecord* car, GameTextArgs& args) {
     if (car == nullptr || car->m_Kind != SPRITE_KIND_VEHICLE || ride.m_Type == TYPE_MINI_GOLF)
@@ -200,7 +219,7 @@ uint16_t ride_window_vehicle_status(const Ride& ride, const SpriteRecord* car, G
     const Vehicle* v = vehicle_of(car);
     const int status = v->m_Status;
     if (v->m_Velocity == 0 && status != 8 && status != 9)
-        return 0;  // standing cars on the type's special pieces need the runtime feature table
+        return halted_on_track(ride, *v) ? TEXT_VEHICLE_STATUS_HALTED : 0;
     uint16_t id = uint16_t(TEXT_VEHICLE_STATUS_BASE + status);
     if (status < 7 && (defaults_b(ride) & RIDE_DEFAULTS_B_ALT_STATUS_TEXTS))
         id = uint16_t(TEXT_VEHICLE_STATUS_ALT_BASE + status);
@@ -716,7 +735,9 @@ void ride_window_fill_data(int index, RideWindowData* d) {
     if (first) {
         d->m_Error = 0;
         d->m_ViewId = -1;
-        d->m_PreviewViewId = -1;
+        // A record handed on keeps its window's preview view: dropping the index would leak it.
+        if (d->m_Filled == 0)
+            d->m_PreviewViewId = -1;
         d->m_PreviewFrames = 0;
         d->m_PreviewTime = 0;
         d->m_OptionMask = 0;

@@ -1,19 +1,27 @@
-// The mechanic a ride window zooms to and the tab icons; the vehicle previews are still a
-// least body.
+// The mechanic a ride window zooms to, the tab icons and the vehicle previews.
 #include "game/rides/ride_window_preview.h"
 
 #include <cstring>
 
+#include "engine/EngineLog.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/core/locator.h"
 #include "game/core/locator_preview.h"
+#include "game/paint/drawing_target.h"
+#include "game/paint/game_view_list.h"
+#include "game/paint/sprite_draw.h"
+#include "game/paint/tracks/track_paint.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_record.h"
+#include "game/rides/entrance_paint.h"
 #include "game/rides/ride_breakdown.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/ride_window_data.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/train.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
 
@@ -175,4 +183,263 @@ void ride_get_mechanic_locator(int ride, RideMechanicResult* result) {
         no_mechanic(result);
 }
 
-void ride_window_render_vehicle_preview(RideWindowData*, int, float) {}
+// ---- Vehicle previews ----
+
+const RidePreviewAreaRect g_RidePreviewAreas[RIDE_PREVIEW_AREA_COUNT] = {
+    {0, 300, 40},
+    {300 * 40, 66, 44},
+    {300 * 40 + 68 * 44, 66, 44},
+    {300 * 40 + 2 * 68 * 44, 66, 44},
+};
+
+namespace {
+
+constexpr int32_t PREVIEW_CENTRE = 4112;
+constexpr int PREVIEW_KIND_VEHICLES = 1;
+constexpr int PREVIEW_KIND_COLOURS = 4;
+constexpr int RIDE_TYPE_MAZE = 20;
+constexpr int RIDE_TYPE_REVERSED_TRAIN = 65;  // its cars overlap the other way
+
+// Trains: one row each, the cars along it by their spacing.
+constexpr int32_t TRAIN_ROW_LEFT = 16;
+constexpr int32_t TRAIN_ROW_TOP = 24;
+constexpr int32_t TRAIN_ROW_STEP = 36;
+constexpr uint32_t SPACING_PER_PIXEL_X = 17432;
+constexpr uint32_t SPACING_PER_PIXEL_Y = 34864;
+constexpr uint16_t CAR_ROTATION = 16;
+constexpr uint16_t CAR_ROTATION_HALF_BASE = 8;
+
+// The small areas draw at one anchor; the chosen car turns through eight directions.
+constexpr int32_t AREA_X = 34;
+constexpr int32_t AREA_Y = 20;
+constexpr float TURN_STEPS_PER_SECOND = 4.0f;
+constexpr uint32_t TURN_STEPS = 8;
+constexpr uint32_t ROTATIONS_PER_TURN_STEP = 4;
+
+constexpr uint32_t TRACK_IMAGE_BASE = 14257;
+constexpr uint32_t MAZE_IMAGE_BASE = 22029;
+constexpr uint8_t MAZE_STYLES = 4;
+constexpr uint32_t ITEM_IMAGE_BASE = 5096;
+constexpr uint32_t TWO_COLOUR_FLAGS = 0xA0000000;
+constexpr uint32_t ONE_COLOUR_FLAG = 0x20000000;
+constexpr uint32_t GLASS_STYLE = 0x40000000;
+constexpr uint32_t GLASS_TRANSLUCENT_BASE = 0x43980000;
+constexpr uint32_t IMAGE_INDEX_MASK = 0x7FFFF;
+constexpr uint32_t ENTRANCE_SECOND_PIECE = 4;
+constexpr uint32_t ENTRANCE_GLASS = 20;
+constexpr int SELECT_FULL_BITMAP = 8;
+
+uint32_t colour1(uint8_t c) { return uint32_t(c & 31) << 19; }
+uint32_t colour2(uint8_t c) { return uint32_t(c & 31) << 24; }
+
+// The colour set a car wears by the ride's vehicle colour scheme.
+int car_colour_set(const Ride& r, int train, int car) {
+    const int scheme = r.m_VehicleColourScheme & 3;
+    const int set = scheme == 0 ? 0 : scheme == 1 ? train : car;
+    return set < RIDE_COLOUR_SET_COUNT ? set : RIDE_COLOUR_SET_COUNT - 1;
+}
+
+uint32_t car_picture(const RideVehicleEntry& entry, uint32_t rotation, const Ride& r, int set) {
+    const uint16_t mask = read_le16(entry.m_Bytes + VEHICLE_ENTRY_ROTATION_MASK);
+    return (entry.FirstImage() + (mask & rotation) * entry.ImagesPerStep()) | colour1(r.m_VehicleColours[set][0]) |
+           colour2(r.m_VehicleColours[set][1]) | CAR_REMAP_FLAG;
+}
+
+void emit(RidePreviewSink sink, void* user, int area, uint32_t image, int32_t x, int32_t y, uint32_t third = 0) {
+    sink(user, RidePreviewDraw{area, image, x, y, third});
+}
+
+void draw_trains(const Ride& r, const RideObject& object, RidePreviewSink sink, void* user) {
+    const uint8_t* layout = ride_build_car_layout(r.m_Object, r.m_NumCarsPerTrain);
+    int cars = 0;
+    while (cars < RIDE_CAR_LAYOUT_MAX && layout[cars] != RIDE_CAR_LAYOUT_END)
+        ++cars;
+    const bool reversed = r.m_Type == RIDE_TYPE_REVERSED_TRAIN;
+    const int trains = r.m_NumTrains < RIDE_TRAIN_COUNT ? r.m_NumTrains : RIDE_TRAIN_COUNT;
+    for (int t = 0; t < trains; ++t) {
+        int32_t x[RIDE_CAR_LAYOUT_MAX];
+        int32_t y[RIDE_CAR_LAYOUT_MAX];
+        uint32_t px = 0;
+        uint32_t py = 0;
+        for (int c = 0; c < cars; ++c) {
+            x[c] = TRAIN_ROW_LEFT + int32_t(px / SPACING_PER_PIXEL_X);
+            y[c] = TRAIN_ROW_TOP + t * TRAIN_ROW_STEP + int32_t(py / SPACING_PER_PIXEL_Y);
+            const uint32_t spacing = object.Entry(layout[c]).CarSpacing();
+            px += spacing;
+            py += spacing;
+        }
+        // Back to front: each car lies further down the row than the one before it.
+        for (int i = 0; i < cars; ++i) {
+            const int c = reversed ? cars - 1 - i : i;
+            const RideVehicleEntry& entry = object.Entry(layout[c]);
+            const uint32_t rotation =
+                (entry.Flags() & VEHICLE_ENTRY_FLAG_HALF_BASE) ? CAR_ROTATION_HALF_BASE : CAR_ROTATION;
+            const int set = car_colour_set(r, t, c);
+            emit(sink, user, RIDE_PREVIEW_TRAINS, car_picture(entry, rotation, r, set), x[c], y[c],
+                 r.m_VehicleThirdColours[set] & 31);
+        }
+    }
+}
+
+void draw_track(const Ride& r, int scheme, RidePreviewSink sink, void* user) {
+    if (r.m_Type == RIDE_TYPE_MAZE) {
+        const uint8_t style = r.m_TrackSupportColours[0] < MAZE_STYLES ? r.m_TrackSupportColours[0] : 0;
+        emit(sink, user, RIDE_PREVIEW_TRACK, MAZE_IMAGE_BASE + style, AREA_X, AREA_Y);
+        return;
+    }
+    const uint32_t base = TRACK_IMAGE_BASE + 2 * uint32_t(r.m_Type);
+    emit(sink, user, RIDE_PREVIEW_TRACK,
+         base | colour1(r.m_TrackMainColours[scheme]) | colour2(r.m_TrackAdditionalColours[scheme]) | TWO_COLOUR_FLAGS,
+         AREA_X, AREA_Y);
+    emit(sink, user, RIDE_PREVIEW_TRACK, (base + 1) | colour1(r.m_TrackSupportColours[scheme]) | ONE_COLOUR_FLAG,
+         AREA_X, AREA_Y);
+}
+
+void draw_entrance(const Ride& r, RidePreviewSink sink, void* user) {
+    if (r.m_EntranceStyle >= ENTRANCE_STYLE_COUNT)
+        return;
+    const uint32_t base = g_EntranceStyles[r.m_EntranceStyle].m_ImageBase;
+    const uint8_t main = r.m_TrackMainColours[0];
+    const uint32_t colours = colour1(main) | colour2(r.m_TrackAdditionalColours[0]) | TWO_COLOUR_FLAGS;
+    emit(sink, user, RIDE_PREVIEW_ENTRANCE, base | colours, AREA_X, AREA_Y);
+    emit(sink, user, RIDE_PREVIEW_ENTRANCE, (base + ENTRANCE_SECOND_PIECE) | colours, AREA_X, AREA_Y);
+    if (g_StationStyles[r.m_EntranceStyle].m_ImageBase & GLASS_STYLE)
+        emit(sink, user, RIDE_PREVIEW_ENTRANCE,
+             ((base + ENTRANCE_GLASS) & IMAGE_INDEX_MASK) | (GLASS_TRANSLUCENT_BASE + colour1(main)), AREA_X, AREA_Y);
+}
+
+// The car the chosen colour set paints: with colours per car that car, else the one the
+// ride shows.
+void draw_turning_car(const RideWindowData& d, const Ride& r, const RideObject& object, RidePreviewSink sink,
+                      void* user) {
+    const uint8_t* layout = ride_build_car_layout(r.m_Object, r.m_NumCarsPerTrain);
+    int cars = 0;
+    while (cars < RIDE_CAR_LAYOUT_MAX && layout[cars] != RIDE_CAR_LAYOUT_END)
+        ++cars;
+    const int set = d.m_SelectedColourSet < RIDE_COLOUR_SET_COUNT ? d.m_SelectedColourSet : 0;
+    const int wanted = (r.m_VehicleColourScheme & 3) == 2 ? set : object.m_Bytes[RIDE_OBJECT_VIEW_CAR];
+    const int entry_index = wanted < cars ? layout[wanted] : cars > 0 ? layout[0] : object.DefaultEntry();
+    const uint32_t step = uint32_t(d.m_PreviewTime * TURN_STEPS_PER_SECOND) % TURN_STEPS;
+    const RideVehicleEntry& entry = object.Entry(entry_index);
+    emit(sink, user, RIDE_PREVIEW_VEHICLE, car_picture(entry, step * ROTATIONS_PER_TURN_STEP, r, set), AREA_X, AREA_Y,
+         r.m_VehicleThirdColours[set] & 31);
+}
+
+void draw_item(const Ride& r, RidePreviewSink sink, void* user) {
+    uint8_t item = ride_object_second_shop_item(r.m_Object);
+    if (item == SHOP_ITEM_NONE)
+        item = ride_object_shop_item(r.m_Object);
+    if (item >= SHOP_ITEM_COUNT)
+        return;
+    emit(sink, user, RIDE_PREVIEW_TRACK, (ITEM_IMAGE_BASE + item) | colour1(r.m_TrackMainColours[0]) | ONE_COLOUR_FLAG,
+         AREA_X, AREA_Y);
+}
+
+bool view_in_use(GameViewList* list, int view) {
+    const GameView* v = list->View(view);
+    return v && v->m_InUse;
+}
+
+bool s_ReportedFull = false;  // the preview asks again every frame: say it once
+
+int create_preview_view(GameInterface& gi) {
+    GameViewList* list = gi.GetViewList();
+    const int view = list->AcquireView(0, 0);
+    if (view < 0) {
+        if (!s_ReportedFull)
+            engine_log("Ride window preview: no free view");
+        s_ReportedFull = true;
+        return -1;
+    }
+    list->SetBackgroundColour(view, 0, 0, 0, 0);
+    list->SetViewFlags(view, 1);  // drawn here, not by the view renderer
+    list->ResizeView(view, RIDE_PREVIEW_VIEW_SIZE, RIDE_PREVIEW_VIEW_SIZE, 1);
+    list->SetZoomLevel(view, 0, 0);
+    list->SetRotation(view, 0);
+    gi.SetViewCentre(view, PREVIEW_CENTRE, PREVIEW_CENTRE, 0, 0);
+    list->ResetRegions(view);
+    for (int a = 0; a < RIDE_PREVIEW_AREA_COUNT; ++a) {
+        const RidePreviewAreaRect& rect = g_RidePreviewAreas[a];
+        list->SetRegion(view, a, rect.m_Offset, rect.m_Width, rect.m_Height);
+    }
+    return view;
+}
+
+struct AreaDraw {
+    int m_Area;
+    const DrawingTarget* m_Target;
+};
+
+void draw_into_area(void* user, const RidePreviewDraw& d) {
+    const AreaDraw& a = *static_cast<const AreaDraw*>(user);
+    if (d.m_Area == a.m_Area)
+        draw_sprite(*a.m_Target, d.m_Image, a.m_Target->m_X + d.m_X, a.m_Target->m_Y + d.m_Y, d.m_ThirdColour, false);
+}
+
+}  // namespace
+
+void ride_window_preview_draws(const RideWindowData& d, int kind, RidePreviewSink sink, void* user) {
+    if (sink == nullptr || d.m_Filled == 0)
+        return;
+    const Ride* r = ride_get_used(d.m_RideIndex);
+    if (r == nullptr)
+        return;
+    const RideObject* object = ride_object_record(r->m_Object);
+    if (kind == PREVIEW_KIND_VEHICLES) {
+        if (object)
+            draw_trains(*r, *object, sink, user);
+        return;
+    }
+    if (kind != PREVIEW_KIND_COLOURS)
+        return;
+    if (d.m_Stall) {
+        if (d.m_OptionMask & RIDE_OPTION_TRACK_PREVIEW)
+            draw_item(*r, sink, user);
+        return;
+    }
+    if (d.m_OptionMask & RIDE_OPTION_TRACK_PREVIEW)
+        draw_track(*r, d.m_ColourSchemes.m_Selected & 3, sink, user);
+    if ((d.m_OptionMask & RIDE_OPTION_VEHICLE_PREVIEW) && object)
+        draw_turning_car(d, *r, *object, sink, user);
+    if (d.m_OptionMask & RIDE_OPTION_ENTRANCE_PREVIEW)
+        draw_entrance(*r, sink, user);
+}
+
+void ride_window_render_vehicle_preview(RideWindowData* record, int kind, float seconds) {
+    if (record == nullptr)
+        return;
+    record->m_PreviewTime += seconds;
+    ++record->m_PreviewFrames;
+    if (kind != PREVIEW_KIND_VEHICLES && kind != PREVIEW_KIND_COLOURS)
+        return;
+    GameInterface* gi = g_GameInterface;
+    GameViewList* list = gi ? gi->GetViewList() : nullptr;
+    if (list == nullptr)
+        return;
+    if (record->m_PreviewViewId < 0 || !view_in_use(list, record->m_PreviewViewId))
+        record->m_PreviewViewId = create_preview_view(*gi);
+    const int view = record->m_PreviewViewId;
+    if (view < 0)
+        return;
+    const int first = kind == PREVIEW_KIND_VEHICLES ? RIDE_PREVIEW_TRAINS : RIDE_PREVIEW_TRACK;
+    const int last = kind == PREVIEW_KIND_VEHICLES ? RIDE_PREVIEW_TRAINS : RIDE_PREVIEW_ENTRANCE;
+    for (int area = first; area <= last; ++area) {
+        list->SelectRegion(view, area);
+        DrawingTarget target{};
+        if (!list->GetDrawingTarget(view, &target) || target.m_Bits == nullptr)
+            continue;
+        std::memset(target.m_Bits, 0, size_t(target.m_Pitch) * target.m_Height);
+        AreaDraw a{area, &target};
+        ride_window_preview_draws(*record, kind, draw_into_area, &a);
+    }
+    list->SelectRegion(view, SELECT_FULL_BITMAP);
+    list->ResizeView(view, RIDE_PREVIEW_VIEW_SIZE, RIDE_PREVIEW_VIEW_SIZE, 1);
+}
+
+void ride_window_release_preview(RideWindowData* record) {
+    if (record == nullptr || record->m_Filled == 0 || record->m_PreviewViewId < 0)
+        return;
+    if (g_GameInterface && g_GameInterface->GetViewList())
+        g_GameInterface->GetViewList()->ReleaseView(record->m_PreviewViewId);
+    record->m_PreviewViewId = -1;
+}

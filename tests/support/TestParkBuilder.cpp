@@ -349,7 +349,9 @@ bool TestParkBuilder::Staff() {
     return m_Park.m_Mechanic >= 0 && m_Park.m_Handyman >= 0;
 }
 
-bool TestParkBuilder::Build() { return Objects() && Land() && ParkEntrance() && Paths() && Ride() && Open(); }
+bool TestParkBuilder::Build() {
+    return Objects() && SetUpObjects() && Land() && ParkEntrance() && Paths() && Ride() && Open();
+}
 
 void TestParkTest::SetUp() {
     ObjectTestFolders::SetUp();

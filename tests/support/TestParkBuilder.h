@@ -77,6 +77,7 @@ public:
     bool Objects();  // writes and loads the three objects
     // The loaded objects set up as the game sets them up after its loads (their ride-type
     // lists and images); without it a ride's settings check finds no object for its type.
+    // A test that loads more objects of its own runs it after those loads.
     bool SetUpObjects();
     bool Land();          // the map size set, all land owned
     bool ParkEntrance();  // command 36

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "game/core/game_command.h"
 #include "game/core/locator_types.h"
 #include "game/core/map_selection.h"
 #include "game/core/window_update.h"
+#include "game/rides/ride_window_data.h"
 #include "tests/support/GameSessionTestSupport.h"
 
 namespace {
@@ -70,7 +72,10 @@ TEST_F(GameInterfaceOps, SelectionMarkersTurnWithTheMainView) {
 TEST_F(GameInterfaceOps, WindowChangesGoOnlyToTheirOwnLocatorKind) {
     GameWindowChange record{77};
     const Locator guest = locator_of(LOCATOR_KIND_PERSON, 3);
-    EXPECT_EQ(Interface().RideWindowAdjustValue(guest, &record, 3, 100), &record);
+    auto ride = std::make_unique<RideWindowData>();
+    std::memset(ride.get(), 0x5A, sizeof(RideWindowData));
+    EXPECT_EQ(Interface().RideWindowAdjustValue(guest, ride.get(), 3, 100), ride.get());
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(ride.get())[sizeof(RideWindowData) / 2], 0x5A) << "left alone";
     EXPECT_EQ(Interface().ParkWindowAdjustValue(guest, &record, 0, 100), &record);
     EXPECT_EQ(record.m_Result, 77);
     // The park's window keeps value 0 in its record and answers 0 (applied).

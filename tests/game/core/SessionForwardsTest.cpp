@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "game/core/game_config.h"
+#include "game/core/locator.h"
 #include "game/core/locator_types.h"
 #include "game/core/map_selection.h"
 #include "game/core/window_update.h"
@@ -10,11 +15,28 @@
 #include "game/peeps/peep_list_select.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/person_window.h"
+#include "game/rides/ride_window_data.h"
+#include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/GameSessionTestSupport.h"
 
 namespace {
 
 using SessionForwards = GameSessionTest;
+
+Locator locator_of(int kind, int index) {
+    Locator locator{};
+    SetLocatorResultFromTypeAndIndex(kind, index, &locator);
+    return locator;
+}
+
+std::vector<int32_t> s_ColourIndices;
+int32_t recording_issuer(int command, int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t v4, int32_t*,
+                         int32_t*) {
+    if (command == GAME_COMMAND_SET_RIDE_APPEARANCE)
+        s_ColourIndices.push_back(v4);
+    return 0;
+}
 
 }  // namespace
 
@@ -86,6 +108,38 @@ TEST_F(SessionForwards, WorldInfoAndWindowChangesRefillTheRecord) {
     Locator nothing{};
     nothing.m_Id = LOCATOR_KIND_NONE;
     EXPECT_EQ(m_Session->GetCursorInfo(nothing).m_Type, LOCATOR_INFO_NONE);
+}
+
+TEST_F(SessionForwards, RideAndPersonChangesActOnTheWindowsOwnRecordAndKeepTheirRefusal) {
+    constexpr int RIDE = 4;
+    track_test_add_ride(RIDE, 0);
+    const Locator ride = locator_of(LOCATOR_KIND_RIDE, RIDE);
+    auto record = std::make_unique<WorldInfoRecord>();
+    std::memset(record.get(), 0, sizeof(WorldInfoRecord));
+    m_Session->GetWorldInfo(ride, record.get());
+    // The colour scheme chosen in this window is the one the colour control paints.
+    m_Session->RideWindowAdjustMenuOption(ride, record.get(), 21, 3);
+    EXPECT_EQ(record->m_Ride.m_ColourSchemes.m_Selected, 3);
+    s_ColourIndices.clear();
+    {
+        GameCommandIssuerGuard guard(recording_issuer);
+        m_Session->RideWindowAdjustValue(ride, record.get(), 22, 9);
+    }
+    EXPECT_EQ(s_ColourIndices, std::vector<int32_t>{3});
+    // A refusal stays in the refilled record, as its id and its text.
+    m_Session->RideWindowAdjustValue(ride, record.get(), 99, 1);
+    EXPECT_EQ(record->m_Ride.m_Error, 3359);
+    EXPECT_STRNE(record->m_Ride.m_ErrorText, "");
+    EXPECT_EQ(m_Session->GetWindowChange().m_Result, 3359);
+
+    SpriteRecord* guest = guest_create(40 * 32 + 16, 40 * 32 + 16, 14 * 8);
+    ASSERT_NE(guest, nullptr);
+    const Locator person = locator_of(LOCATOR_KIND_PERSON, sprite_index_of(guest));
+    m_Session->PersonWindowAdjustString(person, record.get(), PERSON_WINDOW_STRING_NAME, "");
+    EXPECT_EQ(record->m_Type, LOCATOR_KIND_PERSON);
+    EXPECT_EQ(record->m_Person.m_Message, 1455);
+    EXPECT_STRNE(record->m_Person.m_MessageText, "");
+    EXPECT_EQ(m_Session->GetWindowChange().m_Result, 1455);
 }
 
 TEST_F(SessionForwards, MovingAViewStopsItFollowingFirst) {

@@ -53,6 +53,7 @@ struct TrackDesignSave : TestParkTest {
         int type = -1;
         plugin_find_loaded(tree_header, &type, &m_TreeSlot);
         plugin_find_loaded(path_header, &type, &m_FootpathSlot);
+        EXPECT_TRUE(builder.SetUpObjects());
         EXPECT_TRUE(builder.Land());
         EXPECT_TRUE(builder.Paths());
         EXPECT_TRUE(builder.Ride());
@@ -204,6 +205,7 @@ std::vector<uint8_t> save_plain(int ride, const char* name) {
 TEST_F(TrackDesignSave, AMazeRoundTripsAndNeedsItsExit) {
     TestParkBuilder builder(m_Resources.Path());
     ASSERT_TRUE(builder.Objects());
+    ASSERT_TRUE(builder.SetUpObjects());
     ASSERT_TRUE(builder.Land());
     const int maze = build_maze(80, 80);
     Rate(maze);
@@ -381,6 +383,7 @@ TEST_F(TrackDesignSave, AListedDesignPreviewsWithItsStatisticsEvenWithoutItsVehi
 TEST_F(TrackDesignSave, AMazePreviewShowsNoSpeedsOrLength) {
     TestParkBuilder builder(m_Resources.Path());
     ASSERT_TRUE(builder.Objects());
+    ASSERT_TRUE(builder.SetUpObjects());
     ASSERT_TRUE(builder.Land());
     const int maze = build_maze(80, 80);
     Rate(maze);

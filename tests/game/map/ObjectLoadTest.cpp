@@ -115,6 +115,14 @@ TEST_F(ObjectLoad, EveryTypeLoadsWithItsStringsAndImages) {
     EXPECT_NE(text_of(object_string_id(OBJECT_TYPE_SMALL_SCENERY, 0, 0)), "Round tree");
     EXPECT_TRUE(object_header_same(*plugin_slot_header(OBJECT_TYPE_SMALL_SCENERY, 0), headers[1]));
     EXPECT_EQ(plugin_unload(headers[OBJECT_TYPE_SMALL_SCENERY]), 0);
+
+    // Freeing every object's data leaves no image pointing into it.
+    const uint32_t ride_image = read_le32(plugin_slot_data(OBJECT_TYPE_RIDE, 0) + FIELDS[OBJECT_TYPE_RIDE].m_Image);
+    ASSERT_NE(sprite_table[ride_image].m_Pixels, nullptr);
+    const uint32_t last = plugin_image_counter();
+    plugin_data_init();
+    for (uint32_t i = OBJECT_IMAGE_FIRST; i < last; ++i)
+        ASSERT_EQ(sprite_table[i].m_Pixels, nullptr) << i;
 }
 
 TEST_F(ObjectLoad, HeadersNameObjectsByTheirIdentityRules) {

@@ -25,6 +25,10 @@ namespace {
 constexpr uint16_t FEE = 50;
 constexpr int TICKS_PER_DAY = DATE_TICKS_PER_MONTH / 31;
 constexpr int DAYS = 5;
+// A guest decides to go home by chance, on one in twenty of its needs checks (one every
+// 512 ticks, about one a day) while it walks: too few in five days for one to be sure to
+// leave, so the run goes on until one that came in has left, up to this day.
+constexpr int LAST_DAY = 30;
 constexpr int BENCH_SLOT = 0;
 constexpr int BIN_SLOT = 1;
 
@@ -108,7 +112,7 @@ TEST_F(GuestLife, FiveDaysOfAParkWithAnEntranceFee) {
 
     const int32_t start_cash = finance_get_cash();
     Seen seen;
-    for (int day = 1; day <= DAYS; ++day) {
+    const auto run_day = [&](int day) {
         for (int t = 0; t < TICKS_PER_DAY; ++t) {
             ++g_GameState.m_Date.m_TickCounter;
             ++g_GameState.m_Park.m_ScenarioTicks;
@@ -120,13 +124,17 @@ TEST_F(GuestLife, FiveDaysOfAParkWithAnEntranceFee) {
             observe(seen);
         }
         check_day(day, start_cash);
-    }
+    };
+    for (int day = 1; day <= DAYS; ++day)
+        run_day(day);
     EXPECT_GE(seen.m_Generated.size(), 20u);
     EXPECT_GE(seen.m_Entered.size(), 10u);
     EXPECT_GT(g_GameState.m_Park.m_Admissions.m_Income, 0u);
     EXPECT_FALSE(seen.m_Sat.empty());
     EXPECT_FALSE(seen.m_UsedBin.empty());
-    EXPECT_FALSE(seen.m_Left.empty());
+    for (int day = DAYS + 1; day <= LAST_DAY && seen.m_Left.empty(); ++day)
+        run_day(day);
+    EXPECT_FALSE(seen.m_Left.empty()) << "no guest left in " << LAST_DAY << " days";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/paint/tracks/track_paint.h"
 #include "game/rides/construction_preview.h"
 #include "tests/game/map/SceneryTestSupport.h"
+#include "tests/game/paint/SolidSpriteImage.h"
 #include "tests/game/rides/ConstructionTestSupport.h"
 #include "tests/support/GameSessionTestSupport.h"
 
@@ -25,28 +26,6 @@ void station_piece(const TileElement*, int32_t, int32_t height, int32_t) {
 constexpr TrackPaintQuad STATION_QUAD = {{station_piece, station_piece, station_piece, station_piece}};
 constexpr const TrackPaintQuad* QUADS[] = {nullptr, &STATION_QUAD};
 constexpr TrackPaintElementTable TABLE = track_paint_element_table(QUADS);
-
-// A drawable 4 x 4 image for the piece, put back afterwards.
-class PieceImage {
-public:
-    PieceImage() : m_Saved(sprite_table[PIECE_IMAGE]) {
-        std::memset(m_Pixels, 7, sizeof m_Pixels);
-        SpriteEntry& e = sprite_table[PIECE_IMAGE];
-        e = SpriteEntry{};
-        e.m_Pixels = m_Pixels;
-        e.m_Width = 4;
-        e.m_Height = 4;
-        e.m_Flags = SPRITE_FLAG_BITMAP;
-        e.m_DataSize = sizeof m_Pixels;
-    }
-    ~PieceImage() { sprite_table[PIECE_IMAGE] = m_Saved; }
-    PieceImage(const PieceImage&) = delete;
-    PieceImage& operator=(const PieceImage&) = delete;
-
-private:
-    SpriteEntry m_Saved;
-    uint8_t m_Pixels[16];
-};
 
 struct ConstructionPreview : ConstructionTest {
     void SetUp() override {
@@ -66,7 +45,7 @@ struct ConstructionPreview : ConstructionTest {
     }
     std::vector<uint8_t> m_Bits;
     DrawingTarget m_Target{};
-    PieceImage m_Image;
+    SolidSpriteImage m_Image{PIECE_IMAGE};
 };
 
 TEST_F(ConstructionPreview, TheChosenPieceIsPaintedIntoTheBitmap) {

@@ -78,7 +78,8 @@ int32_t set_status(int ride, int status) {
 
 TEST_F(RideCommandPark, OpenCloseTwiceAndDemolishLeaveNothingOfTheRide) {
     TestParkBuilder builder(m_Resources.Path());
-    ASSERT_TRUE(builder.Objects() && builder.Land() && builder.ParkEntrance() && builder.Paths() && builder.Ride());
+    ASSERT_TRUE(builder.Objects() && builder.SetUpObjects() && builder.Land() && builder.ParkEntrance() &&
+                builder.Paths() && builder.Ride());
     const uint8_t index = builder.Park().m_Ride;
     const uint16_t vehicles = sprite_list_count(SPRITE_LIST_VEHICLES);
     const uint16_t spare = sprite_spare_count();
@@ -163,7 +164,7 @@ TEST_F(RideCommandPark, StatusChangesKeepTestResultsAndSkipTheRideUnderConstruct
 
 TEST_F(RideCommandPark, AStallAsksItsItemsDefaultPrice) {
     TestParkBuilder builder(m_Resources.Path());
-    ASSERT_TRUE(builder.Objects());
+    ASSERT_TRUE(builder.Objects() && builder.SetUpObjects());
     const uint8_t stall = ride_create(TestParkBuilder::STALL_TYPE, builder.Park().m_StallSlot);
     ASSERT_NE(stall, RIDE_INDEX_NONE);
     EXPECT_EQ(g_GameState.m_Park.m_Rides[stall].m_Price, shop_item_default_price(SHOP_ITEM_DRINK));

@@ -8,9 +8,11 @@
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
+#include "game/core/le_fields.h"
 #include "game/core/list_models.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/map/research.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/ride_window.h"
@@ -19,6 +21,7 @@
 #include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkTestSupport.h"
+#include "text_ids.h"
 
 namespace {
 
@@ -50,6 +53,17 @@ struct RideWindow : TrackTest {
     }
     void TearDown() override { g_EditorModeFlags = 0; }
     Ride& Add(int type) { return track_test_add_ride(RIDE, type); }
+    // A standing car of the ride, on no train yet; null when the pool is full.
+    static SpriteRecord* AddCar() {
+        SpriteRecord* s = sprite_allocate(0);
+        if (s == nullptr)
+            return nullptr;
+        std::memset(s->m_Body, 0, sizeof s->m_Body);
+        Vehicle* v = vehicle_of(s);
+        v->m_Kind = SPRITE_KIND_VEHICLE;
+        v->m_Ride = RIDE;
+        return s;
+    }
     RideWindowData& Fill() {
         ride_window_fill_data(RIDE, m_Record.get());
         return *m_Record;
@@ -392,12 +406,9 @@ TEST_F(RideWindow, ARecordFilledForAnotherRideIsBuiltAgain) {
 
 TEST_F(RideWindow, VehicleNamesAndStatusLines) {
     Ride& r = Add(0);
-    SpriteRecord* s = sprite_allocate(0);
+    SpriteRecord* s = AddCar();
     ASSERT_NE(s, nullptr);
-    std::memset(s->m_Body, 0, sizeof s->m_Body);
     Vehicle* v = vehicle_of(s);
-    v->m_Kind = SPRITE_KIND_VEHICLE;
-    v->m_Ride = RIDE;
     r.m_NumTrains = 1;
     r.m_Trains[0] = sprite_index_of(s);
     char name[64];
@@ -413,4 +424,42 @@ TEST_F(RideWindow, VehicleNamesAndStatusLines) {
     vehicle_get_name_text(0xFFFF, name, sizeof name, status, sizeof status);
     EXPECT_STREQ(name, "not a train");
     EXPECT_STREQ(status, "");
+}
+
+TEST_F(RideWindow, AStandingCarOnAHaltPieceOfATypeWithTheFeatureIsHalted) {
+    Ride& r = Add(0);
+    SpriteRecord* s = AddCar();
+    ASSERT_NE(s, nullptr);
+    Vehicle* v = vehicle_of(s);
+    // The type's second runtime track-piece word, the last block of the availability table.
+    uint8_t* words = reinterpret_cast<uint8_t*>(&g_GameState.m_Park) + PARK_OFFSET_RESEARCH_AVAILABILITY +
+                     PARK_SIZE_RESEARCH_AVAILABILITY - RESEARCH_TRACK_PIECE_TYPES * 8 + r.m_Type * 8 + 4;
+    constexpr uint16_t MOVING = 0xFFFF;  // the travelling line, whichever of its two texts
+    struct Case {
+        int piece;
+        uint32_t word;
+        int32_t velocity;
+        uint16_t text;
+    } const cases[] = {
+        {9, 1u << 6, 0, TEXT_VEHICLE_STATUS_HALTED},
+        {63, 1u << 6, 0, TEXT_VEHICLE_STATUS_HALTED},
+        {123, 1u << 6, 0, TEXT_VEHICLE_STATUS_HALTED},
+        {147, 1u << 6, 0, TEXT_VEHICLE_STATUS_HALTED},
+        {216, 0xFFFFFFFF, 0, TEXT_VEHICLE_STATUS_HALTED},
+        {10, 1u << 6, 0, 0},
+        {9, ~(1u << 6), 0, 0},
+        {9, 1u << 6, 65536, MOVING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        write_le32(words, c.word);
+        v->m_TrackTypeDir = uint16_t(c.piece << 2 | 3);
+        v->m_Velocity = c.velocity;
+        GameTextArgs args{};
+        const uint16_t text = ride_window_vehicle_status(r, s, args);
+        if (c.text == MOVING)
+            EXPECT_TRUE(text != 0 && text != TEXT_VEHICLE_STATUS_HALTED) << text;
+        else
+            EXPECT_EQ(text, c.text);
+    }
 }
