@@ -16,37 +16,23 @@
 #include <string>
 #include <vector>
 
+#include "bench/circuit_rides.h"
 #include "game/core/GameState.h"
-#include "game/core/game_command.h"
 #include "game/core/game_tick.h"
-#include "game/core/le_fields.h"
-#include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
-#include "game/map/land_ownership.h"
 #include "game/map/map.h"
-#include "game/map/map_setup.h"
 #include "game/peeps/guest.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride.h"
-#include "game/rides/ride_commands.h"
 #include "game/rides/ride_object.h"
-#include "game/rides/ride_table.h"
-#include "game/rides/track_data.h"
-#include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
 
 namespace {
 
-constexpr int RIDES = 100;
-constexpr int RIDES_PER_ROW = 10;
-constexpr int TRAINS = 4;
-constexpr int CARS = 4;
-constexpr int SIDE = 12;  // pieces per side, the turn included once: 4 x 12 + 4 turns = 52
-constexpr int QUARTER_TURN_LEFT = 16;
-constexpr int CELL = 21;  // tiles between the circuits' corners
+constexpr CircuitRides RIDES = {100, 10, 21, 12, 4, 4, 0};  // 4 x 12 + 4 turns = 52 pieces each
 constexpr int MAP_TILES = 256;
 constexpr int GUESTS = 5000;
 constexpr int PATHS_X = 10;  // the guests' grid of paths, clear of the circuits
@@ -56,96 +42,9 @@ constexpr int PATHS_H = 34;
 constexpr int WARM_UP_TICKS = 4000;
 constexpr size_t SLOT_CAPACITY = std::size(GameTickSlots{}.m_Unpaused);
 
-uint8_t s_Object[RIDE_OBJECT_RECORD_BYTES];
-const uint8_t* bench_object(int slot) { return slot == 0 ? s_Object : nullptr; }
-
-void make_object() {
-    std::memset(s_Object, 0, sizeof s_Object);
-    s_Object[RIDE_OBJECT_MIN_CARS] = CARS;
-    s_Object[RIDE_OBJECT_MAX_CARS] = CARS;
-    s_Object[RIDE_OBJECT_FIXED_TRAIN_COUNT] = RIDE_OBJECT_FIXED_TRAINS_NONE;
-    for (uint32_t e : {RIDE_OBJECT_FIRST_CAR_ENTRY, RIDE_OBJECT_SECOND_CAR_ENTRY, RIDE_OBJECT_LAST_CAR_ENTRY,
-                       RIDE_OBJECT_THIRD_CAR_ENTRY})
-        s_Object[e] = RIDE_OBJECT_CAR_ENTRY_DEFAULT;
-    uint8_t* entry = s_Object + RIDE_OBJECT_VEHICLE_ENTRIES;
-    write_le16(entry + VEHICLE_ENTRY_IMAGE_GROUPS, VEHICLE_IMAGE_GROUP_USED);
-    write_le32(entry + VEHICLE_ENTRY_CAR_SPACING, 20000);
-    write_le16(entry + VEHICLE_ENTRY_CAR_MASS, 100);
-    entry[VEHICLE_ENTRY_SEAT_COUNT] = 2;
-    write_le32(entry + VEHICLE_ENTRY_FLAGS, VEHICLE_ENTRY_FLAG_POWERED);
-    entry[VEHICLE_ENTRY_POWERED_ACCELERATION] = 20;
-    entry[VEHICLE_ENTRY_POWERED_TOP_SPEED] = 10;
-}
-
-std::vector<int> circuit() {
-    std::vector<int> types;
-    for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i < SIDE; ++i)
-            types.push_back(side == 0 && i < 3 ? 1 : 0);
-        types.push_back(QUARTER_TURN_LEFT);
-    }
-    return types;
-}
-
-struct Cursor {
-    int m_X;
-    int m_Y;
-    int m_Z;
-    int m_Dir;
-};
-
-void advance(int type, Cursor& c) {
-    const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, type);
-    int dx = 0;
-    int dy = 0;
-    track_piece_rotate(g->m_ExitX, g->m_ExitY, c.m_Dir, dx, dy);
-    c.m_Dir = (c.m_Dir + g->m_ExitDirection) & 3;
-    c.m_X += dx + DIRECTION_STEP[c.m_Dir].m_X;
-    c.m_Y += dy + DIRECTION_STEP[c.m_Dir].m_Y;
-    c.m_Z += g->m_ExitHeight;
-}
-
-void circuit_low_corner(int& low_x, int& low_y) {
-    Cursor c{0, 0, 0, 0};
-    low_x = 0;
-    low_y = 0;
-    for (int type : circuit()) {
-        advance(type, c);
-        low_x = std::min(low_x, c.m_X / 32 - 3);
-        low_y = std::min(low_y, c.m_Y / 32 - 3);
-    }
-}
-
 uint32_t next_random(uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
     return seed >> 8;
-}
-
-void lay_rides() {
-    int low_x = 0;
-    int low_y = 0;
-    circuit_low_corner(low_x, low_y);
-    constexpr uint32_t APPLY = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
-    for (int i = 0; i < RIDES; ++i) {
-        const uint8_t index = ride_create(0, 0);
-        Ride& r = g_GameState.m_Park.m_Rides[index];
-        r.m_Mode = 1;
-        r.m_DepartFlags = 0;
-        r.m_ProposedNumTrains = TRAINS;
-        r.m_ProposedNumCarsPerTrain = CARS;
-        const int cell_x = 2 + (i % RIDES_PER_ROW) * CELL;
-        const int cell_y = 2 + (i / RIDES_PER_ROW) * CELL;
-        Cursor c{(cell_x - low_x) * 32, (cell_y - low_y) * 32, 14 * 8 + 16, 0};
-        for (int type : circuit()) {
-            execute_game_command(GAME_COMMAND_PLACE_TRACK, c.m_X, c.m_Y, APPLY, c.m_Z, c.m_Dir, index | type << 8, 0,
-                                 nullptr, nullptr);
-            advance(type, c);
-        }
-        const uint16_t start = r.m_StationStarts[0];
-        r.m_Entrances[0] = uint16_t(start + (1 << 8));
-        r.m_Exits[0] = uint16_t(start - (1 << 8));
-        game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, APPLY, index, RIDE_STATUS_OPEN);
-    }
 }
 
 void lay_guests() {
@@ -191,17 +90,8 @@ void lay_guests() {
 std::vector<SpriteRecord*> s_Records;  // every guest and car
 
 void build_park() {
-    game_state_clear();
-    map_init();
-    map_set_size(MAP_TILES);
-    game_mode_set_editor_flags(0);
-    sprite_pool_reset();
-    rides_reset_all();
-    track_data_init_motion();
-    for (int x = 32; x < (MAP_TILES - 1) * 32; x += 32)
-        for (int y = 32; y < (MAP_TILES - 1) * 32; y += 32)
-            surface_element_set_ownership(map_get_surface_element_at(x, y), OWNERSHIP_OWNED);
-    lay_rides();
+    circuit_rides_clear_park(MAP_TILES);
+    circuit_rides_lay(RIDES);
     lay_guests();
     for (int t = 0; t < WARM_UP_TICKS; ++t) {
         ++g_GameState.m_Date.m_TickCounter;
@@ -229,8 +119,8 @@ void record_pass() {
 }
 
 void BM_ParkTick(benchmark::State& state) {
-    make_object();
-    RideObjectLookupGuard objects(bench_object);
+    circuit_rides_make_object(RIDES);
+    RideObjectLookupGuard objects(circuit_rides_object);
     build_park();
     const uint16_t guests = sprite_list_count(SPRITE_LIST_PEOPLE);
     if (guests < GUESTS / 2) {
@@ -277,7 +167,7 @@ void BM_ParkTick(benchmark::State& state) {
     state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
     state.counters["records"] = double(s_Records.size());
     int open = 0;
-    for (int i = 0; i < RIDES; ++i)
+    for (int i = 0; i < RIDES.m_Rides; ++i)
         open += g_GameState.m_Park.m_Rides[i].m_Status == RIDE_STATUS_OPEN ? 1 : 0;
     state.counters["open_rides"] = open;
     for (size_t i = 0; i < slot_count; ++i) {
@@ -320,8 +210,8 @@ bool run_steps(int (*step)(int*, int*)) {
 bool save_park() { return game_save_begin("tick.sv6", FILER_PATH_DOCUMENTS) && run_steps(game_save_step); }
 
 void BM_SaveTickPark(benchmark::State& state) {
-    make_object();
-    RideObjectLookupGuard objects(bench_object);
+    circuit_rides_make_object(RIDES);
+    RideObjectLookupGuard objects(circuit_rides_object);
     if (!file_setup())
         return state.SkipWithError("no folder");
     build_park();
@@ -333,8 +223,8 @@ void BM_SaveTickPark(benchmark::State& state) {
 BENCHMARK(BM_SaveTickPark)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTickPark(benchmark::State& state) {
-    make_object();
-    RideObjectLookupGuard objects(bench_object);
+    circuit_rides_make_object(RIDES);
+    RideObjectLookupGuard objects(circuit_rides_object);
     if (!file_setup())
         return state.SkipWithError("no folder");
     build_park();
