@@ -10,9 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,25 +40,7 @@ std::vector<uint8_t> s_SpriteData;
 
 // The generated objects and art of the build's resource folder, and the park.
 bool set_up(TempDir& resources, TempDir& extended) {
-    cGame_Utils_Memory::Create();
-    for (const char* name : {"tarmac.pob", "tg1.pob", "trf.pob", "tsh0.pob", "scgtrees.pob"})
-        std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name, resources.File(name));
-    filer_set_search_path(FILER_PATH_RESOURCES, resources.Path().c_str());
-    filer_set_search_path(FILER_PATH_EXTENDED, extended.Path().c_str());
-    plugin_data_init();
-    game_state_clear();
-    if (!plugin_list_load_cache()) {
-        plugin_list_rebuild_begin();
-        while (!plugin_list_rebuild_step()) {
-        }
-    }
-    std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-    s_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (sprite_data_load_bytes(s_SpriteData.data(), s_SpriteData.size()) != 1) {
-        std::fprintf(stderr, "sprite data: %s\n", sprite_data_last_error());
-        return false;
-    }
-    return dense_park_build();
+    return dense_park_set_up(resources.Path(), extended.Path(), s_SpriteData);
 }
 
 void BM_PaintDensePark(benchmark::State& state) {

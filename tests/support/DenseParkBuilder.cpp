@@ -1,12 +1,18 @@
 #include "tests/support/DenseParkBuilder.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/editor_map_tools.h"
 #include "game/core/game_command.h"
+#include "game/core/game_memory.h"
+#include "game/files/filer.h"
 #include "game/map/footpath.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -15,6 +21,7 @@
 #include "game/map/plugin_types.h"
 #include "game/map/tile_element.h"
 #include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
 
 namespace {
 
@@ -92,4 +99,31 @@ bool dense_park_build() {
                                    0, 0);
         }
     return true;
+}
+
+bool dense_park_set_up(const std::string& resources, const std::string& extended, std::vector<uint8_t>& sprite_data) {
+    cGame_Utils_Memory::Create();
+    std::error_code error;
+    for (const char* name : DENSE_PARK_OBJECT_FILES)
+        if (!std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name, resources + "/" + name,
+                                        error)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.message().c_str());
+            return false;
+        }
+    filer_set_search_path(FILER_PATH_RESOURCES, resources.c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, extended.c_str());
+    plugin_data_init();
+    game_state_clear();
+    if (!plugin_list_load_cache()) {
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+    }
+    std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+    sprite_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (sprite_data_load_bytes(sprite_data.data(), sprite_data.size()) != 1) {
+        std::fprintf(stderr, "sprite data: %s\n", sprite_data_last_error());
+        return false;
+    }
+    return dense_park_build();
 }

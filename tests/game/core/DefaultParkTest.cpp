@@ -31,7 +31,7 @@ struct FirstPark : ObjectTestFolders {
     void SetUp() override {
         ObjectTestFolders::SetUp();
         game_state_clear();
-        for (const char* name : {"tarmac.pob", "tg1.pob", "trf.pob", "tsh0.pob", "scgtrees.pob"})
+        for (const char* name : DENSE_PARK_OBJECT_FILES)
             std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name,
                                        m_Resources.Path() + "/" + name);
         BuildList();
