@@ -59,6 +59,14 @@ int edges_with_banners(const TileElement* path, int z) {
     return edges;
 }
 
+// The edges a walk that came in going `direction` can leave the path by: not back.
+int onward_edges(const PeepPathfindContext& c, const TileElement* path, int direction) {
+    const int edges = (c.m_SearchFlags & PATHFIND_FLAG_IGNORE_BANNERS)
+                          ? path_element_get_edges(path)
+                          : edges_with_banners(path, tile_element_get_base(path));
+    return edges & ~(1 << (direction ^ 2));
+}
+
 int single_edge(int edges) {
     for (int d = 0; d < 4; ++d)
         if (edges == (1 << d))
@@ -119,10 +127,7 @@ void peep_pathfind_search(int x, int y, int z, int direction, int depth, uint16_
         const TileElement* path = search_path(x, y, z, direction);
         if (path == nullptr)
             return;
-        int edges = (c.m_SearchFlags & PATHFIND_FLAG_IGNORE_BANNERS)
-                        ? path_element_get_edges(path)
-                        : edges_with_banners(path, tile_element_get_base(path));
-        edges &= ~(1 << (direction ^ 2));
+        const int edges = onward_edges(c, path, direction);
         if (edges == 0)
             return;
         const int d = single_edge(edges);
@@ -400,10 +405,7 @@ void footpath_trace_from_entrance(int x, int y, int z, int direction, int depth,
                     return;
             }
         }
-        int edges = (c.m_SearchFlags & PATHFIND_FLAG_IGNORE_BANNERS)
-                        ? path_element_get_edges(path)
-                        : edges_with_banners(path, tile_element_get_base(path));
-        edges &= ~(1 << (direction ^ 2));
+        const int edges = onward_edges(c, path, direction);
         if (edges == 0)
             return;
         const int d = single_edge(edges);
