@@ -1,15 +1,12 @@
 #include "tools/flat_ride_motion/FlatRideMotionBuilder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/AtomicFile.h"
-#include "engine/RegularFile.h"
 #include "game/rides/flat_ride_tables.h"
+#include "tools/common/ToolFiles.h"
 
 namespace {
 
@@ -174,32 +171,6 @@ bool check(const Table& t, int index, const Shape& s, int width, std::string& er
     return true;
 }
 
-void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void append(std::string& out, const char* format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    if (n > 0)
-        out.append(text, size_t(n) < sizeof(text) ? size_t(n) : sizeof(text) - 1);
-}
-
-bool read_file(const std::string& path, std::string& out) {
-    std::FILE* file = open_regular_file(path.c_str());
-    if (!file)
-        return false;
-    out.clear();
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        out.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
-
 constexpr int16_t SHOW_DURATIONS[FLAT_SHOW_COUNT] = {5000, 6000, 7000, 1500, 5000, 600};
 
 }  // namespace
@@ -301,7 +272,7 @@ std::string flat_ride_motion_source_text(const FlatMotionBuild& data) {
     for (size_t i = 0; i < data.m_Tables.size(); i++) {
         const Table& t = data.m_Tables[i];
         offsets.push_back(size);
-        append(out, "    // table %zu\n", i);
+        tool_append(out, "    // table %zu\n", i);
         Table bytes = t;
         bytes.push_back(int(i) < FLAT_TABLE_ROTATION ? FLAT_SWING_END : FLAT_TABLE_END);
         if (int(i) >= FLAT_TABLE_TWO_AXIS)
@@ -309,22 +280,22 @@ std::string flat_ride_motion_source_text(const FlatMotionBuild& data) {
         for (size_t j = 0; j < bytes.size(); j += 16) {
             out += "   ";
             for (size_t k = j; k < bytes.size() && k < j + 16; k++)
-                append(out, " %u,", unsigned(bytes[k]));
+                tool_append(out, " %u,", unsigned(bytes[k]));
             out += "\n";
         }
         size += uint32_t(bytes.size());
     }
     out += "};\n";
-    append(out, "const uint32_t FLAT_MOTION_DATA_SIZE = %u;\n\n", size);
+    tool_append(out, "const uint32_t FLAT_MOTION_DATA_SIZE = %u;\n\n", size);
     out += "const FlatMotionTableRecord FLAT_MOTION_TABLES[FLAT_MOTION_TABLE_COUNT] = {\n";
     for (size_t i = 0; i < data.m_Tables.size(); i++) {
         size_t count = data.m_Tables[i].size() / (int(i) >= FLAT_TABLE_TWO_AXIS ? 2 : 1);
-        append(out, "    {%u, %zu},\n", offsets[i], count);
+        tool_append(out, "    {%u, %zu},\n", offsets[i], count);
     }
     out += "};\n\n";
     out += "const int16_t FLAT_SHOW_DURATIONS[FLAT_SHOW_COUNT] = {";
     for (int i = 0; i < FLAT_SHOW_COUNT; i++)
-        append(out, i ? ", %d" : "%d", SHOW_DURATIONS[i]);
+        tool_append(out, i ? ", %d" : "%d", SHOW_DURATIONS[i]);
     out += "};\n";
     return out;
 }
@@ -333,13 +304,5 @@ bool flat_ride_motion_write(const std::string& path, std::string& error) {
     FlatMotionBuild data;
     if (!flat_ride_motion_build(data, error))
         return false;
-    std::string text = flat_ride_motion_source_text(data);
-    std::string old;
-    if (read_file(path, old) && old == text)
-        return true;
-    if (!write_file_atomic(path, text.data(), text.size())) {
-        error = path + ": cannot be written (" + std::strerror(errno) + ")";
-        return false;
-    }
-    return true;
+    return tool_write_if_changed(path, flat_ride_motion_source_text(data), error);
 }

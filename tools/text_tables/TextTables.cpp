@@ -1,13 +1,11 @@
 #include "tools/text_tables/TextTables.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <set>
 
-#include "engine/AtomicFile.h"
-#include "engine/RegularFile.h"
 #include "game/core/text_codes.h"
+#include "tools/common/ToolFiles.h"
 
 const TextTableLanguage TEXT_TABLE_LANGUAGES[8] = {
     {"english.txt", "English.lng"}, {"american.txt", "American.lng"}, {"french.txt", "French.lng"},
@@ -238,39 +236,6 @@ void put_le16(std::string& out, size_t at, uint16_t v) {
 void put_le32(std::string& out, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         out[at + size_t(i)] = char(v >> (8 * i) & 0xFF);
-}
-
-bool read_file(const std::string& path, std::string& out, std::string& error) {
-    std::FILE* file = open_regular_file(path.c_str());
-    if (!file) {
-        error = path + ": cannot be read (" + std::strerror(errno) + ")";
-        return false;
-    }
-    out.clear();
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        out.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        error = path + ": read failed";
-        return false;
-    }
-    return true;
-}
-
-// Leaves a file whose bytes already match alone, so its time stamp does not change.
-bool write_if_changed(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string old;
-    std::string ignored;
-    if (read_file(path, old, ignored) && old == bytes)
-        return true;
-    if (!write_file_atomic(path, bytes.data(), bytes.size())) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -538,7 +503,7 @@ bool build_text_tables(const std::string& source_dir, const std::string& resourc
     for (int i = 0; i < 8; ++i) {
         const std::string name = TEXT_TABLE_LANGUAGES[i].m_Source;
         std::string contents;
-        if (!read_file(source_dir + "/" + name, contents, error))
+        if (!tool_read_file(source_dir + "/" + name, contents, error))
             return false;
         if (!parse_language_source(name, contents, i == 0, sources[size_t(i)], error))
             return false;
@@ -547,7 +512,7 @@ bool build_text_tables(const std::string& source_dir, const std::string& resourc
     }
     std::string hud_contents;
     HudSource hud;
-    if (!read_file(source_dir + "/" + TEXT_TABLE_HUD_SOURCE, hud_contents, error) ||
+    if (!tool_read_file(source_dir + "/" + TEXT_TABLE_HUD_SOURCE, hud_contents, error) ||
         !parse_hud_source(TEXT_TABLE_HUD_SOURCE, hud_contents, hud, error))
         return false;
 
@@ -559,7 +524,7 @@ bool build_text_tables(const std::string& source_dir, const std::string& resourc
     files.push_back({resource_dir + "/" + TEXT_TABLE_HUD_FILE, make_hud_table(hud)});
     files.push_back({header_path, make_text_ids_header(sources[0])});
     for (const auto& [path, bytes] : files)
-        if (!write_if_changed(path, bytes, error))
+        if (!tool_write_if_changed(path, bytes, error))
             return false;
     notes.clear();
     for (int i = 1; i < 8; ++i)

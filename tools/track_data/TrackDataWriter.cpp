@@ -1,14 +1,10 @@
 #include "tools/track_data/TrackDataWriter.h"
 
-#include <cerrno>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <map>
 
-#include "engine/AtomicFile.h"
-#include "engine/RegularFile.h"
 #include "game/core/le_fields.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/track_data/GolfScripts.h"
 
 namespace {
@@ -88,37 +84,11 @@ std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
     return block;
 }
 
-void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void append(std::string& out, const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    if (n > 0)
-        out.append(text, size_t(n) < sizeof(text) ? size_t(n) : sizeof(text) - 1);
-}
-
 void append_bytes(std::string& out, const uint8_t* bytes, int count) {
     out += "{";
     for (int i = 0; i < count; i++)
-        append(out, i ? ", %u" : "%u", unsigned(bytes[i]));
+        tool_append(out, i ? ", %u" : "%u", unsigned(bytes[i]));
     out += "}";
-}
-
-bool read_file(const std::string& path, std::string& out) {
-    std::FILE* file = open_regular_file(path.c_str());
-    if (!file)
-        return false;
-    out.clear();
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        out.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
 }
 
 }  // namespace
@@ -155,10 +125,10 @@ std::string track_data_source_text(const TrackDataBuild& data) {
         if (!piece.m_Present)
             continue;
         first[i] = pool;
-        append(out, "    // set %zu type %zu\n", i / TRACK_TYPE_COUNT, i % TRACK_TYPE_COUNT);
+        tool_append(out, "    // set %zu type %zu\n", i / TRACK_TYPE_COUNT, i % TRACK_TYPE_COUNT);
         for (const TrackBlock& b : piece.m_Blocks)
-            append(out, "    {%u, %d, %d, %d, %u, %u, %u},\n", unsigned(b.m_Index), b.m_X, b.m_Y, b.m_Z,
-                   unsigned(b.m_Clearance), unsigned(b.m_Quadrants), unsigned(b.m_Flags));
+            tool_append(out, "    {%u, %d, %d, %d, %u, %u, %u},\n", unsigned(b.m_Index), b.m_X, b.m_Y, b.m_Z,
+                        unsigned(b.m_Clearance), unsigned(b.m_Quadrants), unsigned(b.m_Flags));
         out += "    {255, 0, 0, 0, 0, 0, 0},\n";
         pool += uint32_t(piece.m_Blocks.size() + 1);
     }
@@ -167,7 +137,7 @@ std::string track_data_source_text(const TrackDataBuild& data) {
         pool = 1;
     }
     out += "};\n";
-    append(out, "const uint32_t TRACK_BLOCK_POOL_SIZE = %u;\n\n", pool);
+    tool_append(out, "const uint32_t TRACK_BLOCK_POOL_SIZE = %u;\n\n", pool);
 
     out += "const TrackPieceRecord TRACK_PIECE_RECORDS[TRACK_SET_COUNT][TRACK_TYPE_COUNT] = {\n";
     for (int set = 0; set < TRACK_SET_COUNT; set++) {
@@ -176,16 +146,17 @@ std::string track_data_source_text(const TrackDataBuild& data) {
             const TrackPieceBuild& p = data.Piece(set, type);
             const TrackPieceGeometry& g = p.m_Geometry;
             const TrackPieceProfile& f = p.m_Profile;
-            append(out, "        // %d\n", type);
-            append(out,
-                   "        {{%u, %u, %d, %d, %d, %d}, {%u, %u, %u, %u, %u, %d, {0, 0}}, %u, %d, %u, {%u, %u}, %u, %u, "
-                   "%u, %u, ",
-                   unsigned(g.m_EntryDirection), unsigned(g.m_ExitDirection), g.m_EntryHeight, g.m_ExitHeight,
-                   g.m_ExitX, g.m_ExitY, unsigned(f.m_Group), unsigned(f.m_ExitSlope), unsigned(f.m_EntrySlope),
-                   unsigned(f.m_ExitBank), unsigned(f.m_EntryBank), int(f.m_PreviewHeightOffset), unsigned(p.m_Flags),
-                   p.m_Price, p.m_Length, unsigned(p.m_Follow.m_Forward), unsigned(p.m_Follow.m_Backward),
-                   unsigned(p.m_SpecialName), unsigned(p.m_Alternative), p.m_Present ? unsigned(p.m_Blocks.size()) : 0u,
-                   first[size_t(set * TRACK_TYPE_COUNT + type)]);
+            tool_append(out, "        // %d\n", type);
+            tool_append(
+                out,
+                "        {{%u, %u, %d, %d, %d, %d}, {%u, %u, %u, %u, %u, %d, {0, 0}}, %u, %d, %u, {%u, %u}, %u, %u, "
+                "%u, %u, ",
+                unsigned(g.m_EntryDirection), unsigned(g.m_ExitDirection), g.m_EntryHeight, g.m_ExitHeight, g.m_ExitX,
+                g.m_ExitY, unsigned(f.m_Group), unsigned(f.m_ExitSlope), unsigned(f.m_EntrySlope),
+                unsigned(f.m_ExitBank), unsigned(f.m_EntryBank), int(f.m_PreviewHeightOffset), unsigned(p.m_Flags),
+                p.m_Price, p.m_Length, unsigned(p.m_Follow.m_Forward), unsigned(p.m_Follow.m_Backward),
+                unsigned(p.m_SpecialName), unsigned(p.m_Alternative), p.m_Present ? unsigned(p.m_Blocks.size()) : 0u,
+                first[size_t(set * TRACK_TYPE_COUNT + type)]);
             append_bytes(out, p.m_Sides, TRACK_BLOCK_MAX);
             out += ", ";
             append_bytes(out, p.m_Walls, TRACK_BLOCK_MAX);
@@ -200,11 +171,11 @@ std::string track_data_source_text(const TrackDataBuild& data) {
     for (size_t i = 0; i < block.size(); i += 16) {
         out += "   ";
         for (size_t j = i; j < block.size() && j < i + 16; j++)
-            append(out, " %u,", unsigned(block[j]));
+            tool_append(out, " %u,", unsigned(block[j]));
         out += "\n";
     }
     out += "};\n";
-    append(out, "const uint32_t VEHICLE_MOTION_DATA_BLOCK_SIZE = %zu;\n", block.size());
+    tool_append(out, "const uint32_t VEHICLE_MOTION_DATA_BLOCK_SIZE = %zu;\n", block.size());
     return out;
 }
 
@@ -212,13 +183,5 @@ bool track_data_write(const std::string& path, std::string& error) {
     TrackDataBuild data;
     if (!track_data_build(data, error))
         return false;
-    std::string text = track_data_source_text(data);
-    std::string old;
-    if (read_file(path, old) && old == text)
-        return true;
-    if (!write_file_atomic(path, text.data(), text.size())) {
-        error = path + ": cannot be written (" + std::strerror(errno) + ")";
-        return false;
-    }
-    return true;
+    return tool_write_if_changed(path, track_data_source_text(data), error);
 }
