@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench/path_grid.h"
 #include "game/core/GameState.h"
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"
@@ -38,20 +39,7 @@ void lay_park() {
     for (int ty = 1; ty < map_get_size() - 1; ++ty)
         for (int tx = 1; tx < map_get_size() - 1; ++tx)
             surface_element_set_ownership(map_get_surface_element_at(tx * 32, ty * 32), 0x20);
-    for (int ty = FIRST; ty < FIRST + GRID; ++ty) {
-        for (int tx = FIRST; tx < FIRST + GRID; ++tx) {
-            TileElement* e = map_insert_element(tx * 32, ty * 32, ground, 0);
-            tile_element_set_kind(e, TILE_ELEMENT_KIND_PATH);
-            tile_element_set_clearance(e, ground + 4);
-            int edges = 0;
-            edges |= tx > FIRST ? 1 : 0;
-            edges |= ty < FIRST + GRID - 1 ? 2 : 0;
-            edges |= tx < FIRST + GRID - 1 ? 4 : 0;
-            edges |= ty > FIRST ? 8 : 0;
-            path_element_set_edges(e, edges);
-            path_element_set_ride(e, 255);
-        }
-    }
+    bench_lay_path_grid(FIRST, FIRST, GRID, GRID, ground);
     for (ParkEntrance& e : g_GameState.m_Park.m_Head.m_Entrances)
         e.m_X = SPRITE_LOCATION_NULL;
     uint32_t seed = 7;

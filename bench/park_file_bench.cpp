@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
 #include "bench/full_park.h"
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
@@ -20,35 +21,19 @@
 
 namespace {
 
-std::string s_Folder;
+bool s_Built = false;
 
 bool setup() {
-    if (!s_Folder.empty())
+    if (s_Built)
         return true;
-    char pattern[] = "/tmp/pw-park-bench-XXXXXX";
-    if (!mkdtemp(pattern))
+    if (bench_documents_folder("park-bench").empty())
         return false;
-    s_Folder = pattern;
-    std::atexit([] { std::filesystem::remove_all(s_Folder); });
-    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Folder.c_str());
     bench_full_park_build();
+    s_Built = true;
     return true;
 }
 
-bool run(int (*step)(int*, int*)) {
-    int percent = 0;
-    for (int i = 0; i < 10000; ++i) {
-        int error = 0;
-        const int r = step(&percent, &error);
-        if (r == 1)
-            return true;
-        if (error != 0)
-            return false;
-    }
-    return false;
-}
-
-bool save() { return game_save_begin("bench.sv6", FILER_PATH_DOCUMENTS) && run(game_save_step); }
+bool save() { return game_save_begin("bench.sv6", FILER_PATH_DOCUMENTS) && bench_run_steps(game_save_step); }
 
 void BM_SaveFullPark(benchmark::State& state) {
     if (!setup())
@@ -65,7 +50,7 @@ void BM_LoadFullPark(benchmark::State& state) {
         return state.SkipWithError("save failed");
     const GameCommandIssuerGuard commands(bench_refuse_command);
     for (auto _ : state)
-        if (!game_load_begin("bench.sv6", FILER_PATH_DOCUMENTS) || !run(game_load_step))
+        if (!game_load_begin("bench.sv6", FILER_PATH_DOCUMENTS) || !bench_run_steps(game_load_step))
             return state.SkipWithError("load failed");
     state.counters["sprites_free"] = double(sprite_free_count());
 }
@@ -75,7 +60,7 @@ BENCHMARK(BM_LoadFullPark)->Unit(benchmark::kMillisecond);
 void BM_ReadAndDecodeSameFile(benchmark::State& state) {
     if (!setup() || !save())
         return state.SkipWithError("save failed");
-    const std::string path = s_Folder + "/bench.sv6";
+    const std::string path = bench_documents_folder("park-bench") + "/bench.sv6";
     std::vector<uint8_t> out(sizeof(GameState));
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "rb");

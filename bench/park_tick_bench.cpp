@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
 #include "bench/circuit_rides.h"
+#include "bench/path_grid.h"
 #include "game/core/GameState.h"
 #include "game/core/game_tick.h"
 #include "game/core/sprite.h"
@@ -49,20 +51,7 @@ uint32_t next_random(uint32_t& seed) {
 
 void lay_guests() {
     const int ground = tile_element_get_base(map_get_surface_element_at(32, 32));
-    for (int ty = PATHS_Y; ty < PATHS_Y + PATHS_H; ++ty) {
-        for (int tx = PATHS_X; tx < PATHS_X + PATHS_W; ++tx) {
-            TileElement* e = map_insert_element(tx * 32, ty * 32, ground, 0);
-            tile_element_set_kind(e, TILE_ELEMENT_KIND_PATH);
-            tile_element_set_clearance(e, ground + 4);
-            int edges = 0;
-            edges |= tx > PATHS_X ? 1 : 0;
-            edges |= ty < PATHS_Y + PATHS_H - 1 ? 2 : 0;
-            edges |= tx < PATHS_X + PATHS_W - 1 ? 4 : 0;
-            edges |= ty > PATHS_Y ? 8 : 0;
-            path_element_set_edges(e, edges);
-            path_element_set_ride(e, 255);
-        }
-    }
+    bench_lay_path_grid(PATHS_X, PATHS_Y, PATHS_W, PATHS_H, ground);
     for (ParkEntrance& e : g_GameState.m_Park.m_Head.m_Entrances)
         e.m_X = SPRITE_LOCATION_NULL;
     uint32_t seed = 7;
@@ -180,34 +169,9 @@ BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // ---- The same park through the park files ----
 
-std::string s_Folder;
+bool file_setup() { return !bench_documents_folder("tick-park-bench").empty(); }
 
-bool file_setup() {
-    if (!s_Folder.empty())
-        return true;
-    char pattern[] = "/tmp/pw-tick-park-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-        return false;
-    s_Folder = pattern;
-    std::atexit([] { std::filesystem::remove_all(s_Folder); });
-    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Folder.c_str());
-    return true;
-}
-
-bool run_steps(int (*step)(int*, int*)) {
-    int percent = 0;
-    for (int i = 0; i < 10000; ++i) {
-        int error = 0;
-        const int r = step(&percent, &error);
-        if (r == 1)
-            return true;
-        if (error != 0)
-            return false;
-    }
-    return false;
-}
-
-bool save_park() { return game_save_begin("tick.sv6", FILER_PATH_DOCUMENTS) && run_steps(game_save_step); }
+bool save_park() { return game_save_begin("tick.sv6", FILER_PATH_DOCUMENTS) && bench_run_steps(game_save_step); }
 
 void BM_SaveTickPark(benchmark::State& state) {
     circuit_rides_make_object(RIDES);
@@ -218,7 +182,8 @@ void BM_SaveTickPark(benchmark::State& state) {
     for (auto _ : state)
         if (!save_park())
             return state.SkipWithError("save failed");
-    state.counters["bytes"] = double(std::filesystem::file_size(s_Folder + "/tick.sv6"));
+    state.counters["bytes"] =
+        double(std::filesystem::file_size(bench_documents_folder("tick-park-bench") + "/tick.sv6"));
 }
 BENCHMARK(BM_SaveTickPark)->Unit(benchmark::kMillisecond);
 
@@ -231,7 +196,7 @@ void BM_LoadTickPark(benchmark::State& state) {
     if (!save_park())
         return state.SkipWithError("save failed");
     for (auto _ : state)
-        if (!game_load_begin("tick.sv6", FILER_PATH_DOCUMENTS) || !run_steps(game_load_step))
+        if (!game_load_begin("tick.sv6", FILER_PATH_DOCUMENTS) || !bench_run_steps(game_load_step))
             return state.SkipWithError("load failed");
     state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
 #include "bench/full_park.h"
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
@@ -29,21 +30,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string s_Folder;
+bool s_Built = false;
 
 double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 bool setup() {
-    if (!s_Folder.empty())
+    if (s_Built)
         return true;
-    char pattern[] = "/tmp/pw-dump-bench-XXXXXX";
-    if (!mkdtemp(pattern))
+    if (bench_documents_folder("dump-bench").empty())
         return false;
-    s_Folder = pattern;
-    std::atexit([] { std::filesystem::remove_all(s_Folder); });
-    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Folder.c_str());
     cGame_Utils_Memory::Create();
     bench_full_park_build();
+    s_Built = true;
     return true;
 }
 
@@ -65,23 +63,11 @@ bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms) {
     return true;
 }
 
-bool load() {
-    if (!game_load_begin("auto.qds", FILER_PATH_DOCUMENTS))
-        return false;
-    int percent = 0;
-    for (int i = 0; i < 10000; ++i) {
-        int error = 0;
-        if (game_load_step(&percent, &error) == 1)
-            return true;
-        if (error != 0)
-            return false;
-    }
-    return false;
-}
+bool load() { return game_load_begin("auto.qds", FILER_PATH_DOCUMENTS) && bench_run_steps(game_load_step); }
 
 // The floor: the dump read whole, summed, and its chunks decoded; the best of a few runs.
 double floor_ms() {
-    const std::string path = s_Folder + "/auto.qds";
+    const std::string path = bench_documents_folder("dump-bench") + "/auto.qds";
     std::vector<uint8_t> out(PARK_FILE_STATE_BYTES);
     double best = 0.0;
     for (int round = 0; round < 5; ++round) {

@@ -17,16 +17,6 @@ namespace {
 
 std::string s_Documents;
 
-void run(int (*step)(int*, int*)) {
-    int percent = 0;
-    for (int i = 0; i < 4000; ++i) {
-        int error = 0;
-        if (step(&percent, &error) == 1 || error != 0)
-            break;
-    }
-    file_abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -51,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     if (scenario) {
         if (scenario_load_begin(name, FILER_PATH_DOCUMENTS))
-            run(scenario_load_step);
+            park_fuzz_run_steps(scenario_load_step);
     } else if (game_load_begin(name, FILER_PATH_DOCUMENTS)) {
-        run(game_load_step);
+        park_fuzz_run_steps(game_load_step);
     }
     return 0;
 }

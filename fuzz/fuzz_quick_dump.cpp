@@ -29,15 +29,8 @@ void fix_word(std::vector<uint8_t>& file) {
 }
 
 void load(const char* name) {
-    if (!game_load_begin(name, FILER_PATH_DOCUMENTS))
-        return;
-    int percent = 0;
-    for (int i = 0; i < 4000; ++i) {
-        int error = 0;
-        if (game_load_step(&percent, &error) == 1 || error != 0)
-            break;
-    }
-    file_abort();
+    if (game_load_begin(name, FILER_PATH_DOCUMENTS))
+        park_fuzz_run_steps(game_load_step);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/core/finance.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/files/park_file.h"
+#include "game/files/park_load.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/research.h"
@@ -18,12 +20,7 @@
 #include "game/rides/ride.h"
 
 inline void park_fuzz_new_park() {
-    game_state_clear();
-    map_init();
-    sprite_pool_reset();
-    rides_reset_all();
-    finance_reset();
-    guest_trails_restart();
+    park_file_reset_to_empty_park();
     research_list_set_empty();
     for (int i = 0; i < 4; ++i) {
         SpriteRecord* s = sprite_allocate(0);
@@ -33,6 +30,17 @@ inline void park_fuzz_new_park() {
             sprite_move(s, 64 + 32 * i, 96, 16);
         }
     }
+}
+
+// A load's steps to their end or its first error (4000 at most), then the file let go.
+inline void park_fuzz_run_steps(int (*step)(int*, int*)) {
+    int percent = 0;
+    for (int i = 0; i < 4000; ++i) {
+        int error = 0;
+        if (step(&percent, &error) == 1 || error != 0)
+            break;
+    }
+    file_abort();
 }
 
 // The last four bytes become the sum of the others.

@@ -391,6 +391,19 @@ int object_steps(int object_error, int* percent, int* error) {
     return working(percent, error);
 }
 
+// The date block and the map, read alike by every loader.
+int date_step(int* percent, int* error) {
+    if (!read_date())
+        return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
+    return advance(Step::Map, percent, error);
+}
+
+int map_step(int* percent, int* error) {
+    if (!read_map())
+        return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
+    return advance(Step::State, percent, error);
+}
+
 int done(int* percent, int* error) {
     park_file_session() = ParkFileSession{};
     if (percent)
@@ -413,14 +426,8 @@ bool qds_block_step(int* percent, int* error, int* result) {
             *result = r == 1 ? advance(Step::Date, percent, error) : working(percent, error);
         return true;
     }
-    case Step::Date:
-        *result = read_date() ? advance(Step::Map, percent, error)
-                              : fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
-        return true;
-    case Step::Map:
-        *result = read_map() ? advance(Step::State, percent, error)
-                             : fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
-        return true;
+    case Step::Date: *result = date_step(percent, error); return true;
+    case Step::Map: *result = map_step(percent, error); return true;
     case Step::State:
         *result = read_exact(&g_GameState.m_StateWord, PARK_FILE_STATE_BYTES)
                       ? advance(Step::Trails, percent, error)
@@ -498,14 +505,8 @@ int scenario_load_step(int* percent, int* error) {
     case Step::Rebuild:
     case Step::ObjectTable:
     case Step::LoadObjects: return object_steps(FILE_ERROR_SCENARIO_OBJECT, percent, error);
-    case Step::Date:
-        if (!read_date())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
-        return advance(Step::Map, percent, error);
-    case Step::Map:
-        if (!read_map())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
-        return advance(Step::State, percent, error);
+    case Step::Date: return date_step(percent, error);
+    case Step::Map: return map_step(percent, error);
     case Step::State:
         if (!read_state_block(PARK_FILE_SCENARIO_HEAD_BYTES))
             return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite block is damaged");
@@ -580,14 +581,8 @@ int game_load_step(int* percent, int* error) {
     case Step::Rebuild:
     case Step::ObjectTable:
     case Step::LoadObjects: return object_steps(FILE_ERROR_GAME_OBJECT, percent, error);
-    case Step::Date:
-        if (!read_date())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
-        return advance(Step::Map, percent, error);
-    case Step::Map:
-        if (!read_map())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
-        return advance(Step::State, percent, error);
+    case Step::Date: return date_step(percent, error);
+    case Step::Map: return map_step(percent, error);
     case Step::State:
         if (!read_state_block(PARK_FILE_PARK_STATE_BYTES))
             return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");
@@ -748,14 +743,8 @@ int editor_load_step(int* percent, int* error) {
     case Step::Rebuild:
     case Step::ObjectTable:
     case Step::LoadObjects: return object_steps(FILE_ERROR_SCENARIO_OBJECT, percent, error);
-    case Step::Date:
-        if (!read_date())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the date block is damaged");
-        return advance(Step::Map, percent, error);
-    case Step::Map:
-        if (!read_map())
-            return fail_load(error, FILE_ERROR_BAD_FILE, "the map is damaged");
-        return advance(Step::State, percent, error);
+    case Step::Date: return date_step(percent, error);
+    case Step::Map: return map_step(percent, error);
     case Step::State:
         if (!read_editor_state_block())
             return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite block is damaged");

@@ -92,12 +92,7 @@ protected:
 
     // A small park whose contents follow the seed.
     void NewPark(int seed) {
-        game_state_clear();
-        map_init();
-        sprite_pool_reset();
-        rides_reset_all();
-        finance_reset();
-        guest_trails_restart();
+        park_file_reset_to_empty_park();
         ParkState& p = g_GameState.m_Park;
         p.m_Finance.m_Cash = 10000 * seed;
         p.m_Finance.m_Loan = 5000;
