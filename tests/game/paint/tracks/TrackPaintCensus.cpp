@@ -63,8 +63,8 @@ void reset_bits(TileElement* e) {
 
 }  // namespace
 
-TrackPaintCensus track_paint_census(TrackPaintFixture& f, int ride_type, const TrackPaintCensusExpectation& ex) {
-    TrackPaintCensus c;
+TrackPaintCensusResult track_paint_census(TrackPaintFixture& f, int ride_type, const TrackPaintCensusExpectation& ex) {
+    TrackPaintCensusResult c;
     const TrackPaintDeclaration* d = track_paint_declaration(ride_type);
     if (d == nullptr || d->m_Table == nullptr)
         return c;
@@ -148,8 +148,8 @@ TrackPaintCensus track_paint_census(TrackPaintFixture& f, int ride_type, const T
     return c;
 }
 
-std::vector<std::string> track_paint_census_problems(const TrackPaintCensus& c, const TrackPaintCensusExpectation& ex,
-                                                     bool complete) {
+std::vector<std::string> track_paint_census_problems(const TrackPaintCensusResult& c,
+                                                     const TrackPaintCensusExpectation& ex, bool complete) {
     std::vector<std::string> out;
     const std::string rt = "ride type " + std::to_string(ex.m_RideType) + ": ";
     if (!c.m_Declared) {

@@ -49,7 +49,7 @@ struct TrackPaintCensusType {
     bool m_Own;        // a row of its own painters (not all reused)
 };
 
-struct TrackPaintCensus {
+struct TrackPaintCensusResult {
     bool m_Declared = false;
     size_t m_Length = 0;
     std::vector<TrackPaintCensusType> m_Types;  // every row but the nothing rows
@@ -62,12 +62,12 @@ struct TrackPaintCensus {
 // Counts the ride type's row (its declaration and table) and paints every entry of it in
 // the fixture's world: variants lift, alternate form, cable-lift run, block closed, station
 // signal, countdown, ticks 0-63, the expectation's own, each rotation.
-TrackPaintCensus track_paint_census(TrackPaintFixture& fixture, int ride_type,
-                                    const TrackPaintCensusExpectation& expectation);
+TrackPaintCensusResult track_paint_census(TrackPaintFixture& fixture, int ride_type,
+                                          const TrackPaintCensusExpectation& expectation);
 
 // The problems of a census against the expectation (empty: it holds). Complete: equal sets
 // and counts and every id of the image intervals used; else no more than expected.
-std::vector<std::string> track_paint_census_problems(const TrackPaintCensus& census,
+std::vector<std::string> track_paint_census_problems(const TrackPaintCensusResult& census,
                                                      const TrackPaintCensusExpectation& expectation, bool complete);
 
 // Both, as one assertion.

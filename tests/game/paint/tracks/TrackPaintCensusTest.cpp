@@ -46,7 +46,7 @@ constexpr TrackPainter SHORT_TURN[24] = {noop, noop, noop, noop, noop, noop, noo
 constexpr TrackPaintRow SHORT_ROWS[] = {track_row(16, 6, SHORT_TURN)};
 using Short = TrackPaintExpansion<SHORT_ROWS>;
 
-class TrackPaintCensusTest : public TrackPaintFixture {
+class TrackPaintCensus : public TrackPaintFixture {
 protected:
     void SetUp() override {
         TrackPaintFixture::SetUp();
@@ -66,12 +66,12 @@ bool mentions(const std::vector<std::string>& problems, const std::string& text)
 
 }  // namespace
 
-TEST_F(TrackPaintCensusTest, TheSampleHolds) {
+TEST_F(TrackPaintCensus, TheSampleHolds) {
     RideTypePaintRowGuard row(TEST_TYPE, &g_TrackPaintSample);
     const TrackPaintCensusExpectation ex = sample_expectation();
     EXPECT_TRUE(track_paint_census_holds(*this, ex, true));
     EXPECT_TRUE(track_paint_census_holds(*this, ex, false));
-    const TrackPaintCensus c = track_paint_census(*this, TEST_TYPE, ex);
+    const TrackPaintCensusResult c = track_paint_census(*this, TEST_TYPE, ex);
     ASSERT_EQ(c.m_Types.size(), 8u);
     EXPECT_FALSE(c.m_Types[0].m_Dispatched);
     EXPECT_TRUE(c.m_Types[6].m_Dispatched);
@@ -80,7 +80,7 @@ TEST_F(TrackPaintCensusTest, TheSampleHolds) {
     EXPECT_FALSE(c.m_Types[7].m_Own);
 }
 
-TEST_F(TrackPaintCensusTest, ItCatchesWhatIsWrong) {
+TEST_F(TrackPaintCensus, ItCatchesWhatIsWrong) {
     {
         // One sequence table short of its piece's tiles.
         RideTypePaintRowGuard row(TEST_TYPE, &Short::DECLARATION);

@@ -90,7 +90,7 @@ public:
     int m_LandBase = LAND;
     int m_LandSlope = 0;
     DrawingTarget m_Target{};
-    TrackPaintLog m_Log;
+    TrackPaintRecorder m_Log;
     std::vector<uint8_t> m_Object = std::vector<uint8_t>(RIDE_OBJECT_RECORD_BYTES, 0);
 
 private:

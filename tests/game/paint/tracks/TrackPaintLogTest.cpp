@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "game/paint/paint_tunnels.h"
+#include "game/paint/tracks/ride_type_paint_guard.h"
 #include "game/paint/tracks/track_paint.h"
+#include "game/paint/tracks/track_paint_ops.h"
+#include "game/paint/tracks/track_paint_reuse.h"
 #include "tests/game/paint/tracks/TrackPaintFixture.h"
 
 namespace {
 
-class TrackPaintLogTest : public TrackPaintFixture {
+class TrackPaintLog : public TrackPaintFixture {
 protected:
     void Begin() {
         BeginTile(0, 0);
@@ -20,7 +23,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TrackPaintLogTest, TheCanonicalLine) {
+TEST_F(TrackPaintLog, TheCanonicalLine) {
     Begin();
     paint_add_sprite_box(TRACK_PAINT_TEST_T | 0x7096, H, 0, 6, 32, 20, 2, 0, 6, 0);
     paint_metal_support_segment(uint16_t(H), 4, 3, TRACK_PAINT_TEST_S, 0);
@@ -63,7 +66,7 @@ TEST_F(TrackPaintLogTest, TheCanonicalLine) {
     }
 }
 
-TEST_F(TrackPaintLogTest, ARefusedAddAndTheChildAfterIt) {
+TEST_F(TrackPaintLog, ARefusedAddAndTheChildAfterIt) {
     Begin();
     g_PaintSession.m_EndMarker = 0;
     paint_add_sprite_box(TRACK_PAINT_TEST_T | 0x10, H, 0, 0, 32, 32, 2, 0, 0, 0);
@@ -80,7 +83,7 @@ TEST_F(TrackPaintLogTest, ARefusedAddAndTheChildAfterIt) {
     EXPECT_EQ(g_PaintSession.m_Pool[0].m_Struct.m_Child, &g_PaintSession.m_Pool[1].m_Struct);
 }
 
-TEST_F(TrackPaintLogTest, TheOtherCallsAndTheirWords) {
+TEST_F(TrackPaintLog, TheOtherCallsAndTheirWords) {
     Vehicle* car = AddTrain();
     Begin();
     m_Log.Name(car, "car");
@@ -104,4 +107,47 @@ TEST_F(TrackPaintLogTest, TheOtherCallsAndTheirWords) {
                       "gen none | station-images ride3 f1 | station-next | station-wall z+5 side1 o5 | "
                       "station-roof z+7 v3 o7"))
         << m_Log.Text();
+}
+
+namespace {
+
+constexpr TrackPaintOp FLOOR_AND_FENCE[] = {
+    track_op_box(TRACK_COLOUR_T, 0x5000, 0, {0, 0}, {32, 32, 2}, {0, 0, 0}),
+    track_op_child(TRACK_COLOUR_3, 0x5001, 0, {0, 0}, {32, 1, 8}, {0, 2, 2}),
+    track_op_general(32),
+};
+constexpr TrackPainter FLOOR[4] = {track_paint_ops<FLOOR_AND_FENCE>, track_paint_ops<FLOOR_AND_FENCE>,
+                                   track_paint_ops<FLOOR_AND_FENCE>, track_paint_ops<FLOOR_AND_FENCE>};
+constexpr TrackPaintRow FLOOR_ROWS[] = {track_row(0, FLOOR)};
+using Floor = TrackPaintExpansion<FLOOR_ROWS>;
+
+}  // namespace
+
+TEST_F(TrackPaintLog, TheWholeTileAsTheViewPaintsIt) {
+    RideTypePaintRowGuard row(85, &Floor::DECLARATION);
+    SetRideType(85);
+    Track(0);
+    for (const bool ghost : {false, true}) {
+        if (ghost)
+            for (TileElement* e = map_get_first_element_at(COL * 32, ROW * 32); e != nullptr; e = map_next_element(e))
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK)
+                    tile_element_set_ghost(e, true);
+        PaintTile();
+        const std::vector<const PaintStruct*> structs = Structs();
+        const PaintStruct* floor = nullptr;
+        for (const PaintStruct* p : structs)
+            if ((p->m_Image & 0x7FFFF) == 0x5000)
+                floor = p;
+        ASSERT_NE(floor, nullptr);
+        // The land first, picked as land; the floor's box on the tile, its fence chained to it.
+        EXPECT_EQ(structs[0]->m_Kind, PAINT_KIND_LAND);
+        EXPECT_EQ(floor->m_Kind, ghost ? (PAINT_KIND_TRACK | PAINT_KIND_GHOST) : PAINT_KIND_TRACK);
+        EXPECT_EQ(floor->m_BoxX0, COL * 32);
+        EXPECT_EQ(floor->m_BoxZ0, (LAND + 4) * 8);
+        const std::vector<const PaintStruct*> chain = Chain(floor);
+        ASSERT_EQ(chain.size(), 2u);
+        EXPECT_EQ(chain[1]->m_Image & 0x7FFFF, 0x5001u);
+        EXPECT_EQ(chain[1]->m_BoxY0, ROW * 32 + 2);
+        EXPECT_EQ(chain[1]->m_Kind, floor->m_Kind);
+    }
 }

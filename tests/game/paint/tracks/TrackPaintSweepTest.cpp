@@ -31,11 +31,11 @@ constexpr TrackPaintRow FAULTY_ROWS[] = {
 };
 using Faulty = TrackPaintExpansion<FAULTY_ROWS>;
 
-class TrackPaintSweepTest : public TrackPaintFixture {};
+class TrackPaintSweep : public TrackPaintFixture {};
 
 }  // namespace
 
-TEST_F(TrackPaintSweepTest, TheSampleSweepsClean) {
+TEST_F(TrackPaintSweep, TheSampleSweepsClean) {
     RideTypePaintRowGuard row(TEST_TYPE, &g_TrackPaintSample);
     TrackPaintSweepOptions options;
     options.m_FixedImages = {{TRACK_PAINT_SAMPLE_FLOOR, TRACK_PAINT_SAMPLE_FLOOR}};
@@ -48,7 +48,7 @@ TEST_F(TrackPaintSweepTest, TheSampleSweepsClean) {
         << r.message();
 }
 
-TEST_F(TrackPaintSweepTest, ItCatchesWhatIsWrong) {
+TEST_F(TrackPaintSweep, ItCatchesWhatIsWrong) {
     RideTypePaintRowGuard row(TEST_TYPE, &Faulty::DECLARATION);
     TrackPaintSweepOptions options;
     const ::testing::AssertionResult r = track_paint_sweep(*this, TEST_TYPE, options);
@@ -65,7 +65,7 @@ TEST_F(TrackPaintSweepTest, ItCatchesWhatIsWrong) {
     EXPECT_EQ(std::string(rest.message()).find("type 0 "), std::string::npos) << rest.message();
 }
 
-TEST(TrackPaintSweep, EveryRowHasASweep) {
+TEST_F(TrackPaintSweep, EveryRowHasASweep) {
     // A row needs the sweep of its own ride type's tests, or shares its quads with one that has.
     for (int type = 0; type < RIDE_TYPE_PAINT_ROWS; ++type) {
         const TrackPaintElementTable* row = g_RideTypePaintTable.m_Rows[type];
