@@ -1,5 +1,5 @@
 # Read by CTest through a target's <target>_tests.cmake (see cmake/TestFiles.cmake), which
-# sets pw_target, pw_exe, pw_work_dir, pw_build_dir, pw_label, pw_files, pw_kinds, pw_file_labels,
+# sets pw_target, pw_exe, pw_work_dir, pw_label, pw_files, pw_kinds, pw_file_labels,
 # pw_env_<kind> and pw_cases. Adds one test per case listed in pw_cases, with the labels
 # and environment of the kind of the file the case is written in, and the file's own label
 # ("-" for none). A file outside the list counts as plain.
@@ -9,10 +9,6 @@ if(NOT EXISTS "${pw_cases}")
 endif()
 
 function(pw_case name filter file disabled)
-  # A compiler cache with a base folder names the file from the build root.
-  if(NOT IS_ABSOLUTE "${file}")
-    get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${pw_build_dir}")
-  endif()
   list(FIND pw_files "${file}" index)
   # A compiler cache that rewrites paths below its base folder leaves the file relative to
   # where it was compiled (../tests/x.cpp): then the listed file ending in the same path.
