@@ -88,6 +88,10 @@ inline uint32_t track_paint_fourth_colour() { return g_PaintColourWords.m_Fourth
 // The element whose painter is running (set just before the call).
 extern const TileElement* g_PaintCurrentTrackElement;
 
+// The animated pieces' clock: the scenario's tick counter, which stands still while the
+// game is paused.
+uint32_t track_paint_ticks();
+
 // Interaction kinds a painter may leave in the record (paint_interaction()): PAINT_KIND_TRACK
 // (set before the call, | PAINT_KIND_GHOST for a ghost), PAINT_KIND_ENTITY for the moving
 // parts of flat rides; the kind a struct was added with is what picking reports.
@@ -102,7 +106,8 @@ struct StationStyle {
 extern const StationStyle g_StationStyles[TRACK_STATION_STYLE_COUNT];
 
 // The station images of the ride's entrance style; flags bit 0 the second set, bits 0-1
-// the height of the walls and roof (23, 31, 39, 47). A style outside the table has none.
+// the height of the walls and roof (flags 0 to 3: 23, 39, 31, 47). A style outside the
+// table has none.
 void track_paint_setup_station_images(uint8_t ride, uint32_t flags);
 // The next wall image of the set (the roof stays).
 void track_paint_next_station_image();
