@@ -186,6 +186,6 @@ public:
 // One screen's registration; the body that follows is the factory (see the top of the file).
 #define HUD_LAYOUT(type, forms, factory)                                                             \
     static_assert((type) >= HudLayoutRegistry::FIRST_TYPE && (type) <= HudLayoutRegistry::LAST_TYPE, \
-                  "HUD_LAYOUT: layout type out of range");                                           \
-    static_assert((forms) != 0u, "HUD_LAYOUT: no open form");                                        \
+                  "layout type out of range in a HUD_LAYOUT line");                                  \
+    static_assert((forms) != 0u, "no open form in a HUD_LAYOUT line");                               \
     HudLayout* factory([[maybe_unused]] const HudLayoutArgs& args)
