@@ -301,6 +301,22 @@ constexpr Given LEVEL_TURN_2[] = {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 
 constexpr Given RISING_TURN_2[] = {{0, 0, 0}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 16}};
 constexpr Given FALLING_TURN_2[] = {{0, 0, 16}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 0}};
 
+// Half helices of two quarter turns rising 16 (right; the left ones mirror them), the
+// second quarter a step higher; the falling ones stand on their lower end.
+constexpr Given SMALL_HELIX_UP[] = {{0, 0, 0},    {0, 32, 0}, {-32, 0, 0},  {-32, 32, 0},
+                                    {-32, 64, 8}, {0, 64, 8}, {-32, 96, 8}, {0, 96, 8}};
+constexpr Given SMALL_HELIX_DOWN[] = {{0, 0, 8},    {0, 32, 8}, {-32, 0, 8},  {-32, 32, 8},
+                                      {-32, 64, 0}, {0, 64, 0}, {-32, 96, 0}, {0, 96, 0}};
+constexpr Given LARGE_HELIX_UP[] = {{0, 0, 0},     {0, 32, 0},   {-32, 0, 0},   {-32, 32, 0}, {-32, 64, 0},
+                                    {-64, 32, 0},  {-64, 64, 0}, {-64, 96, 8},  {-32, 96, 8}, {-64, 128, 8},
+                                    {-32, 128, 8}, {0, 128, 8},  {-32, 160, 8}, {0, 160, 8}};
+constexpr Given LARGE_HELIX_DOWN[] = {{0, 0, 8},     {0, 32, 8},   {-32, 0, 8},   {-32, 32, 8}, {-32, 64, 8},
+                                      {-64, 32, 8},  {-64, 64, 8}, {-64, 96, 0},  {-32, 96, 0}, {-64, 128, 0},
+                                      {-32, 128, 0}, {0, 128, 0},  {-32, 160, 0}, {0, 160, 0}};
+// Quarter helices over 3 x 3 (right), all blocks at the origin's height.
+constexpr Given QUARTER_HELIX[] = {{0, 0, 0},    {0, 32, 0},   {-32, 0, 0}, {-32, 32, 0},
+                                   {-32, 64, 0}, {-64, 32, 0}, {-64, 64, 0}};
+
 // A right-hand footprint and its mirror image, for the left-hand piece.
 struct Mirrored {
     std::array<Given, TRACK_BLOCK_MAX> m_Blocks{};
@@ -321,6 +337,11 @@ constexpr Mirrored FALLING_TURN_3_LEFT = mirrored(FALLING_TURN_3);
 constexpr Mirrored LEVEL_TURN_2_LEFT = mirrored(LEVEL_TURN_2);
 constexpr Mirrored RISING_TURN_2_LEFT = mirrored(RISING_TURN_2);
 constexpr Mirrored FALLING_TURN_2_LEFT = mirrored(FALLING_TURN_2);
+constexpr Mirrored SMALL_HELIX_UP_LEFT = mirrored(SMALL_HELIX_UP);
+constexpr Mirrored SMALL_HELIX_DOWN_LEFT = mirrored(SMALL_HELIX_DOWN);
+constexpr Mirrored LARGE_HELIX_UP_LEFT = mirrored(LARGE_HELIX_UP);
+constexpr Mirrored LARGE_HELIX_DOWN_LEFT = mirrored(LARGE_HELIX_DOWN);
+constexpr Mirrored QUARTER_HELIX_LEFT = mirrored(QUARTER_HELIX);
 
 template <size_t N>
 void give(TrackSourceRow& row, const Given (&blocks)[N]) {
@@ -422,6 +443,40 @@ Sources make_sources() {
         give(standard[left], FALLING_TURN_2_LEFT);
         give(standard[left + 1], FALLING_TURN_2);
     }
+
+    // ---- Helices ----
+    auto half_turn = [&standard](int left, int radius) {
+        set_shape(standard[left], TRACK_SHAPE_HALF_TURN, radius, -1);
+        set_shape(standard[left + 1], TRACK_SHAPE_HALF_TURN, radius, +1);
+    };
+    half_turn(87, 48);
+    half_turn(89, 48);
+    half_turn(91, 80);
+    half_turn(93, 80);
+    for (int left : {102, 104, 106, 108})
+        turn(left, 80);
+    for (int type : {89, 90, 93, 94, 104, 105, 108, 109})
+        standard[type].m_EntryHeight = 16;
+    give(standard[87], SMALL_HELIX_UP_LEFT);
+    give(standard[88], SMALL_HELIX_UP);
+    give(standard[89], SMALL_HELIX_DOWN_LEFT);
+    give(standard[90], SMALL_HELIX_DOWN);
+    give(standard[91], LARGE_HELIX_UP_LEFT);
+    give(standard[92], LARGE_HELIX_UP);
+    give(standard[93], LARGE_HELIX_DOWN_LEFT);
+    give(standard[94], LARGE_HELIX_DOWN);
+    for (int left : {102, 104, 106, 108}) {
+        give(standard[left], QUARTER_HELIX_LEFT);
+        give(standard[left + 1], QUARTER_HELIX);
+    }
+    for (int type = 91; type <= 94; type++)
+        standard[type].m_Length = 248;
+
+    // ---- Transitions between flat and steep ----
+    for (int type : {62, 63, 64, 65, 132})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    for (int type : {118, 119, 121, 122})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 4, 0);
 
     // The cable-lift piece climbs on over a crest and drops steeply; its run reaches well
     // past the release point 160 (about 180 points) and the lift starts at point 164.
