@@ -383,10 +383,35 @@ std::vector<PrintedFootprint> printed_footprints() {
         {S, {91}, large_up, true},
         {S, {94}, large_down, false},
         {S, {93}, large_down, true},
+        {S, {133, 137}, {{0, 0, 0}, {-32, 0, 0}, {-32, -32, 0}, {-64, 0, 0}, {-64, -32, 0}}, false},
+        {S, {134, 138}, {{0, 0, 0}, {-32, 0, 0}, {-32, -32, 0}, {-64, 0, 0}, {-64, -32, 0}}, true},
+        {S, {135, 139}, {{0, 0, 0}, {-32, 0, 0}, {0, 32, 0}, {-32, 32, 0}, {-64, 32, 0}}, false},
+        {S, {136, 140}, {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}, {-32, 64, 0}}, false},
         {S, {103, 105}, turn3, false},
         {S, {102, 104}, turn3, true},
         {S, {39}, {{0, 0, 0}, {-32, 0, 0}, {-32, 32, 0}, {-64, 32, 0}}, false},
     };
+}
+
+// Every diagonal piece covers the 2 x 2 layout from the corner tile it starts on to the
+// opposite one, all four tiles at one height.
+TEST_F(TrackDataFootprints, DiagonalPiecesShareTheTwoByTwoLayout) {
+    const int X[4] = {0, 0, -32, -32}, Y[4] = {0, 32, 0, 32};
+    for (int type = 141; type <= 171; type++) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        ASSERT_EQ(track_piece_block_count(TRACK_SET_STANDARD, type), 4);
+        for (int i = 0; i < 4; i++) {
+            const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, type, i);
+            EXPECT_EQ(b->m_X, X[i]);
+            EXPECT_EQ(b->m_Y, Y[i]);
+            EXPECT_EQ(b->m_Z, track_piece_block(TRACK_SET_STANDARD, type, 0)->m_Z);
+        }
+        const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, type);
+        EXPECT_EQ(g->m_EntryDirection, TRACK_DIRECTION_DIAGONAL);
+        EXPECT_EQ(g->m_ExitDirection, TRACK_DIRECTION_DIAGONAL);
+        EXPECT_EQ(g->m_ExitX, -32);
+        EXPECT_EQ(g->m_ExitY, 32);
+    }
 }
 
 TEST_F(TrackDataFootprints, PrintedBlockListsInOrder) {
@@ -520,17 +545,27 @@ TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
                 EXPECT_EQ(points[i].m_Direction, p.m_Direction);
             }
         }
-        // Entry and exit edges, in the piece's own frame.
+        // Entry and exit on their tiles' edges, in the piece's own frame; a diagonal end on its
+        // tile's centre, where diagonal pieces meet.
         SCOPED_TRACE(testing::Message() << "type " << type);
-        EXPECT_EQ(base.front().m_X, 31);
-        EXPECT_GE(base.front().m_Y, 0);
-        EXPECT_LE(base.front().m_Y, 31);
-        EXPECT_LE(std::abs(base.front().m_Z - g->m_EntryHeight), 1);
+        const VehicleMotionPoint& first = base.front();
+        if (g->m_EntryDirection & TRACK_DIRECTION_DIAGONAL) {
+            EXPECT_LE(std::abs(first.m_X - 16) + std::abs(first.m_Y - 16), 2);
+        } else {
+            EXPECT_EQ(first.m_X, 31);
+            EXPECT_GE(first.m_Y, 0);
+            EXPECT_LE(first.m_Y, 31);
+        }
+        EXPECT_LE(std::abs(first.m_Z - g->m_EntryHeight), 1);
         const VehicleMotionPoint& last = base.back();
         int lx = last.m_X - g->m_ExitX, ly = last.m_Y - g->m_ExitY;
         EXPECT_TRUE(lx >= 0 && lx < 32 && ly >= 0 && ly < 32);
-        const int EDGE[4] = {lx, 31 - ly, 31 - lx, ly};  // distance from the exit side
-        EXPECT_EQ(EDGE[g->m_ExitDirection & 3], 0);
+        if (g->m_ExitDirection & TRACK_DIRECTION_DIAGONAL) {
+            EXPECT_LE(std::abs(lx - 16) + std::abs(ly - 16), 2);
+        } else {
+            const int EDGE[4] = {lx, 31 - ly, 31 - lx, ly};  // distance from the exit side
+            EXPECT_EQ(EDGE[g->m_ExitDirection & 3], 0);
+        }
         EXPECT_LE(std::abs(last.m_Z - g->m_ExitHeight), 1);
     }
 }
