@@ -151,6 +151,11 @@ void TrackPaintFixture::LandSupports() {
 }
 
 void TrackPaintFixture::Paint(TileElement* element) {
+    PaintPrepare(element);
+    PaintRun(element);
+}
+
+void TrackPaintFixture::PaintPrepare(TileElement* element) {
     const int x = (COL - 1) * MAP_TILE_SIZE;
     int dx = 0;
     int dy = 0;
@@ -168,9 +173,12 @@ void TrackPaintFixture::Paint(TileElement* element) {
     g_PaintInteraction.m_Element = element;
     m_Log.Clear();
     m_Log.Name(element, "element");
-    const int h = tile_element_get_base(element) * 8;
-    m_Log.SetHeight(h);
-    paint_track_element(element, (track_element_get_direction(element) + m_Rotation) & 3, h);
+    m_Log.SetHeight(tile_element_get_base(element) * 8);
+}
+
+void TrackPaintFixture::PaintRun(TileElement* element) {
+    paint_track_element(element, (track_element_get_direction(element) + m_Rotation) & 3,
+                        tile_element_get_base(element) * 8);
 }
 
 void TrackPaintFixture::Paint(int type, int d, int h, int s, TileElement* element) {
