@@ -112,6 +112,9 @@ bool game_language_loaded();
 bool load_language_file_bytes(const void* bytes, size_t size);
 // Forgets the loaded language so another can be chosen and loaded (tests, tools).
 void game_text_unload_language();
+// Grows whenever the language, an object string or a text option changes, so that a text
+// formatted and kept aside can tell that it may read differently now.
+uint32_t game_text_generation();
 
 // Small text utilities.
 // Colour number (0 to 13) of the first colour code; 1 when there is none.
