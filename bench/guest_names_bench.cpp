@@ -2,11 +2,13 @@
 // guests with generated names (an arrival lands inside the list, not at its end), and the
 // switch of every guest between numbered and generated names at 5,000. Each figure stands
 // beside a floor measured in the same run: formatting one guest's name for an arrival,
-// formatting every guest's name for the switch.
+// formatting every guest's name for the switch. Arrivals are timed 64 at a time, all by
+// the thread's CPU clock.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "game/core/GameState.h"
@@ -20,7 +22,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own CPU time, so that other work on a shared machine does not count.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::nanoseconds;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::nanoseconds(int64_t(t.tv_sec) * 1000000000 + t.tv_nsec);
+    }
+};
+// Arrivals are timed in batches, so that reading the clock costs little beside them.
+constexpr int BATCH = 64;
 
 void load_texts() {
     game_text_unload_language();
@@ -54,19 +67,24 @@ void BM_GuestArrival(benchmark::State& state) {
     Clock::duration arrival{};
     Clock::duration floor{};
     char name[256];
+    SpriteRecord* batch[BATCH];
     for (auto _ : state) {
         const Clock::time_point a = Clock::now();
-        SpriteRecord* s = guest_create(10 * 32 + 16, 10 * 32 + 16, 112);
+        for (SpriteRecord*& s : batch)
+            s = guest_create(10 * 32 + 16, 10 * 32 + 16, 112);
         const Clock::time_point b = Clock::now();
-        format_name(*peep_of(s), name);
-        benchmark::DoNotOptimize(name);
+        for (SpriteRecord* s : batch) {
+            format_name(*peep_of(s), name);
+            benchmark::DoNotOptimize(name);
+        }
         const Clock::time_point c = Clock::now();
         arrival += b - a;
         floor += c - b;
         // Back to the same size, outside the timing.
-        peep_remove(*peep_of(s));
+        for (SpriteRecord* s : batch)
+            peep_remove(*peep_of(s));
     }
-    const double n = double(state.iterations());
+    const double n = double(state.iterations()) * BATCH;
     state.counters["arrival_us"] = seconds(arrival) * 1e6 / n;
     state.counters["floor_us"] = seconds(floor) * 1e6 / n;
     state.counters["ratio"] = seconds(floor) > 0 ? seconds(arrival) / seconds(floor) : 0;

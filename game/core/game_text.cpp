@@ -1054,3 +1054,33 @@ int string_compare_natural(const char* a, const char* b, bool fold_case) {
 }
 
 int string_compare_natural_nocase(const char* a, const char* b) { return string_compare_natural(a, b, true); }
+
+std::string string_natural_key(const char* text) {
+    // A character is its signed, folded value moved up by 128 (and by one more below 128, so
+    // that no byte is 0), so bytes order as the comparison orders characters. A run of
+    // digits is one digit's byte (every character that is no digit sorts on the same side
+    // of all of them), its length without leading zeros, then those digits: the
+    // comparison's runs, cut at 127 digits as it cuts them.
+    std::string key;
+    if (!text)
+        return key;
+    while (*text) {
+        if (is_digit(*text)) {
+            int length = 0;
+            while (length < 127 && is_digit(text[length]))
+                ++length;
+            int zeros = 0;
+            while (zeros < length - 1 && text[zeros] == '0')
+                ++zeros;
+            key.push_back(char(uint8_t('0' + 128)));
+            key.push_back(char(length - zeros));
+            key.append(text + zeros, size_t(length - zeros));
+            text += length;
+            continue;
+        }
+        const int value = fold(int(int8_t(*text)), true) + 128;
+        key.push_back(char(uint8_t(value < 128 ? value + 1 : value)));
+        ++text;
+    }
+    return key;
+}

@@ -5,6 +5,7 @@
 // a capacity of 0 writes nothing.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "game/core/text_codes.h"
 
@@ -128,3 +129,8 @@ int string_compare_nocase(const char* a, const char* b);
 // Runs of digits compare by value.
 int string_compare_natural(const char* a, const char* b, bool fold_case);
 int string_compare_natural_nocase(const char* a, const char* b);
+// A key whose byte order (a shorter key first where one is the start of the other, as
+// std::string compares) is the order of string_compare_natural with case folding: two
+// texts compare as their keys do, so a text compared often is compared by its key. A key
+// holds no zero byte, so keys padded with zeros to one length still order alike.
+std::string string_natural_key(const char* text);
