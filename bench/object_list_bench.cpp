@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/RegularFile.h"
 #include "game/files/filer.h"
 #include "game/map/plugin.h"
+#include "platform/host/RegularFile.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
 namespace {

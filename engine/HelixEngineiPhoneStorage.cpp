@@ -7,15 +7,15 @@
 #include <ctime>
 #include <string>
 
-#include "engine/AtomicFile.h"
 #include "engine/DataAnimSet.h"
 #include "engine/DataObjectAnimSet.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
-#include "engine/RegularFile.h"
 #include "engine/StringUtils.h"
 #include "platform/PlatformServices.h"
+#include "platform/host/AtomicFile.h"
 #include "platform/host/PngFile.h"
+#include "platform/host/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/UserDefaults.h"
 

@@ -25,8 +25,8 @@
 #include "engine/HelixEngineiPhone.h"
 #include "engine/ImageDecode.h"
 #include "engine/Mth.h"
-#include "engine/RegularFile.h"
 #include "engine/StringUtils.h"
+#include "platform/host/RegularFile.h"
 
 struct HelixEngineiPhone::TextureLoader {
     std::mutex m_Mutex;

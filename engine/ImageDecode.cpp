@@ -12,7 +12,7 @@
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/Mth.h"
-#include "engine/RegularFile.h"
+#include "platform/host/RegularFile.h"
 
 namespace {
 

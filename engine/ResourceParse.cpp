@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/RegularFile.h"
+#include "platform/host/RegularFile.h"
 
 namespace {
 

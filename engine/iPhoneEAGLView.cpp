@@ -26,9 +26,9 @@
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/MT19937.h"
-#include "engine/RegularFile.h"
 #include "hud/IExternalObject.h"
 #include "platform/PlatformServices.h"
+#include "platform/host/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/iPhoneEAGLViewController.h"
 

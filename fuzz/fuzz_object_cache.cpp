@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "fuzz/fuzz_support_folders.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
 #include "game/map/plugin.h"
+#include "platform/host/AtomicFile.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "fuzz/fuzz_support_folders.h"
 #include "game/core/le_fields.h"
 #include "game/files/file_chunk.h"
 #include "game/files/filer.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_initialise.h"
+#include "platform/host/AtomicFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // tests, into the folder given as the first argument.
 #include <string>
 
-#include "engine/AtomicFile.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/gui/GuiXmlDocuments.h"
 
 int main(int argc, char** argv) {

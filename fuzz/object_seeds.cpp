@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "game/files/file_codec.h"
 #include "game/files/filer.h"
 #include "game/map/plugin.h"
+#include "platform/host/AtomicFile.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
 namespace {

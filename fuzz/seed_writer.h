@@ -3,7 +3,7 @@
 // failed build step never leaves a half-written seed behind.
 #include <string>
 
-#include "engine/AtomicFile.h"
+#include "platform/host/AtomicFile.h"
 
 inline bool seed_write(const std::string& path, const std::string& bytes) {
     return !bytes.empty() && write_file_atomic(path, bytes.data(), bytes.size());

@@ -150,8 +150,10 @@ bool game_view_render_offscreen(uint8_t* pixels, int32_t width, int32_t height) 
     target.m_Width = uint16_t(w << zoom);
     target.m_Height = uint16_t(h << zoom);
     target.m_Pitch = uint16_t(w);
-    target.m_X = int16_t(saved.m_Target.m_X + saved.m_Target.m_Width / 2 - target.m_Width / 2);
-    target.m_Y = int16_t(saved.m_Target.m_Y + saved.m_Target.m_Height / 2 - target.m_Height / 2);
+    // On the zoom's grid, as the main view's strips are.
+    const int grid = ~((1 << zoom) - 1);
+    target.m_X = int16_t((saved.m_Target.m_X + saved.m_Target.m_Width / 2 - target.m_Width / 2) & grid);
+    target.m_Y = int16_t((saved.m_Target.m_Y + saved.m_Target.m_Height / 2 - target.m_Height / 2) & grid);
     target.m_Zoom = uint16_t(zoom);
     view_mark_dirty(0);
     game_view_render(target, 0, saved.m_Rotation, saved.m_PaintFlags);

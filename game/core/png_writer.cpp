@@ -5,10 +5,10 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
+#include "platform/host/AtomicFile.h"
 
 // ---- libpng calls --------------------------------------------------------------------
 // libpng reports errors by a long jump back to the last setjmp. Each call below sets

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/EngineLog.h"
-#include "engine/RegularFile.h"
 #include "game/core/game_utils.h"
+#include "platform/host/RegularFile.h"
 
 namespace {
 

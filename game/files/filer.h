@@ -12,7 +12,7 @@
 // A folder that is not set refuses every name (never the working folder or "/").
 //
 // Writes never damage a file: a write handle writes "<name>.tmp", which replaces the
-// file only when the handle is closed with every write done (engine/AtomicFile.h); an
+// file only when the handle is closed with every write done (platform/host/AtomicFile.h); an
 // update handle works on a copy in memory that replaces the file the same way at close.
 //
 // Main thread, except that taking and releasing handles is safe from another thread.
@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/AtomicFile.h"
+#include "platform/host/AtomicFile.h"
 
 constexpr int FILER_HANDLE_COUNT = 8;
 constexpr int FILER_SEARCH_PATH_COUNT = 7;

@@ -15,6 +15,7 @@
 #include "game/map/large_scenery.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
+#include "game/paint/paint_surface.h"
 
 namespace {
 
@@ -189,6 +190,8 @@ void refresh_all() { request_full_window_refresh(); }
 
 void track_design_scenery_select_begin(int ride) {
     track_design_set_source_ride(ride);
+    // The view shows only this ride while its scenery is chosen.
+    g_PaintGameInputs.m_DesignRide = uint8_t(ride);
     s_Picked.clear();
     entries_clear();
     s_Active = true;
@@ -200,6 +203,7 @@ void track_design_scenery_select_begin(int ride) {
 
 void track_design_scenery_select_end() {
     s_Active = false;
+    g_PaintGameInputs.m_DesignRide = 0xFF;
     g_GameState.m_Park.m_Mode.m_PauseFlags &= uint8_t(~s_PauseBit);
     g_GameState.m_Park.m_Mode.m_ViewRestriction &= uint8_t(~VIEW_RESTRICTION_DESIGN_SCENERY);
     game_audio_on_pause();

@@ -8,8 +8,10 @@ namespace {
 
 int32_t non_negative(int32_t v) { return v < 0 ? 0 : v; }
 
-uint8_t* zeroed(int32_t width, int32_t height) {
-    const size_t size = size_t(width) * size_t(height);
+// Rows of the full bitmap are drawn and uploaded at its pitch: the buffer holds whole
+// pitch-wide rows.
+uint8_t* zeroed(int32_t pitch, int32_t height) {
+    const size_t size = size_t(pitch) * size_t(height);
     uint8_t* p = new uint8_t[size ? size : 1];
     std::memset(p, 0, size ? size : 1);
     return p;
@@ -27,7 +29,7 @@ IndexedBitmap::IndexedBitmap(int32_t width, int32_t height)
       m_Pitch(0),
       m_ClipHeight(0),
       m_Regions{} {
-    m_Pixels = zeroed(m_Width, m_Height);
+    m_Pixels = zeroed(PitchOf(m_Width), m_Height);
     InitPalette();
     ResetRegions();
 }
@@ -41,7 +43,7 @@ void IndexedBitmap::Resize(int32_t width, int32_t height) {
     delete[] m_Pixels;
     m_Width = non_negative(width);
     m_Height = non_negative(height);
-    m_Pixels = zeroed(m_Width, m_Height);
+    m_Pixels = zeroed(PitchOf(m_Width), m_Height);
     m_ClipWidth = m_Width;
     m_ClipHeight = m_Height;
     m_Pitch = PitchOf(m_ClipWidth);
@@ -76,7 +78,7 @@ void IndexedBitmap::CheckArea() {
     if (m_ClipWidth == 0 || m_ClipHeight == 0)
         return;
     const int64_t last = int64_t(m_RegionOffset) + int64_t(m_Pitch) * (m_ClipHeight - 1) + m_ClipWidth;
-    if (m_RegionOffset >= 0 && last <= int64_t(m_Width) * m_Height)
+    if (m_RegionOffset >= 0 && last <= int64_t(BufferBytes()))
         return;
     engine_log("IndexedBitmap: drawing area at %d (%dx%d, pitch %d) leaves the %dx%d buffer: full bitmap selected",
                int(m_RegionOffset), int(m_ClipWidth), int(m_ClipHeight), int(m_Pitch), int(m_Width), int(m_Height));
@@ -153,7 +155,7 @@ void IndexedBitmap::CopyRows(const uint8_t* source, int32_t source_pitch, int32_
         return;
     const size_t bytes = size_t(source_pitch < m_Width ? source_pitch : m_Width);
     for (int32_t i = 0; i < n; ++i)
-        std::memcpy(m_Pixels + size_t(i) * size_t(m_Width), source + size_t(i) * size_t(source_pitch), bytes);
+        std::memcpy(m_Pixels + size_t(i) * size_t(PitchOf(m_Width)), source + size_t(i) * size_t(source_pitch), bytes);
 }
 
-void IndexedBitmap::Clear() { std::memset(m_Pixels, 0, size_t(m_Width) * size_t(m_Height)); }
+void IndexedBitmap::Clear() { std::memset(m_Pixels, 0, BufferBytes()); }

@@ -1,16 +1,18 @@
 #pragma once
 // An 8-bit surface the park is painted into: palette indices, its own 256-entry RGBA
 // palette, a clip and up to eight sub-regions, each a packed image of its own width and
-// height stored at its offset in the buffer. The full bitmap's rows are width bytes
-// apart; the current drawing area's rows are pitch bytes apart from the region offset.
+// height stored at its offset in the buffer. The full bitmap's rows are its width rounded
+// up to 4 bytes apart; the current drawing area's rows are pitch bytes apart from the
+// region offset, and every drawing area lies inside the buffer.
+#include <cstddef>
 #include <cstdint>
 
 class IndexedBitmap {
 public:
     static constexpr int REGION_COUNT = 8;
 
-    // A zeroed width x height buffer (a negative side counts as 0), the initial palette,
-    // every region undefined and the full bitmap selected.
+    // A zeroed buffer of height rows of the width rounded up to 4 (a negative side counts
+    // as 0), the initial palette, every region undefined and the full bitmap selected.
     IndexedBitmap(int32_t width, int32_t height);
     ~IndexedBitmap();
     IndexedBitmap(const IndexedBitmap&) = delete;
@@ -58,7 +60,7 @@ public:
     // Copies min(rows, height) rows of min(width, source pitch) bytes into the full bitmap;
     // nothing for a source pitch below 1. The source holds rows x source pitch bytes.
     void CopyRows(const uint8_t* source, int32_t source_pitch, int32_t rows);
-    // All width x height bytes 0.
+    // Every byte of the buffer 0.
     void Clear();
 
 private:
@@ -72,6 +74,7 @@ private:
     // Falls back to the full bitmap when the drawing area leaves the buffer.
     void CheckArea();
     static int32_t PitchOf(int32_t width) { return (width + 3) & ~3; }
+    size_t BufferBytes() const { return size_t(PitchOf(m_Width)) * size_t(m_Height); }
 
     int32_t m_Width;
     int32_t m_Height;

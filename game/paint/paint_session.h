@@ -118,5 +118,5 @@ void paint_draw_structs();
 void paint_pick_interaction(uint32_t mask);
 
 // Whether a wall or large scenery element's object carries scrolling text (the pick's
-// sign masks). The objects of those kinds complete it; until then none does.
+// sign masks); false for any other kind or element.
 bool paint_element_has_scrolling_text(uint8_t kind, const void* element);

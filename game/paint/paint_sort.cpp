@@ -1,5 +1,6 @@
 // Ordering the paint structs back to front, drawing them, and picking the front-most one
 // under a point.
+#include "game/core/locator_objects.h"
 #include "game/core/sprite_types.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
@@ -87,7 +88,16 @@ bool covers_pixel(const DrawingTarget& target, uint32_t image, int32_t x, int32_
 
 }  // namespace
 
-bool paint_element_has_scrolling_text(uint8_t, const void*) { return false; }
+bool paint_element_has_scrolling_text(uint8_t kind, const void* element) {
+    const auto* e = static_cast<const TileElement*>(element);
+    if (e == nullptr)
+        return false;
+    if (kind == PAINT_KIND_WALL && tile_element_get_kind(e) == TILE_ELEMENT_KIND_WALL)
+        return locator_wall_carries_text(wall_element_get_slot(e));
+    if (kind == PAINT_KIND_LARGE_SCENERY && tile_element_get_kind(e) == TILE_ELEMENT_KIND_LARGE_SCENERY)
+        return locator_large_scenery_carries_text(large_scenery_element_get_slot(e));
+    return false;
+}
 
 void paint_arrange() {
     PaintSession& s = g_PaintSession;

@@ -16,7 +16,7 @@ struct PaintGameInputs {
     uint16_t m_SelectionCentreX = 0xFFFF;
     uint16_t m_SelectionCentreY = 0xFFFF;
     uint16_t m_HeightMarkerBase = 0;
-    uint8_t m_DesignRide = 0xFF;  // the ride whose design's scenery is being selected
+    uint8_t m_DesignRide = 0xFF;  // the ride whose design's scenery is being chosen (track_design_scenery)
     uint8_t m_PathHighlight = 0;
     uint8_t m_PathHighlightColour = 0;
     bool m_SelectionInView = true;  // the view being painted shows the map selection

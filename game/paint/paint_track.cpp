@@ -155,7 +155,8 @@ namespace {
 constexpr uint32_t GLASS_BIT = 0x40000000;
 constexpr uint32_t GLASS_OVERLAY = 0x0398000C;
 constexpr uint32_t GLASS_ROOF_OVERLAY = 0x0398000E;
-constexpr uint16_t STYLE_HEIGHTS[4] = {23, 31, 39, 47};
+// By flags bits 0-1: bit 0 alone raises the walls further than bit 1 alone.
+constexpr uint16_t STYLE_HEIGHTS[4] = {23, 39, 31, 47};
 
 }  // namespace
 

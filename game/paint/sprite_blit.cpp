@@ -274,8 +274,14 @@ bool rle_scaled(const DrawingTarget& target, const BlitImage& image, const uint8
         if (cols < 1)
             return true;
     }
+    // A target whose position or sides are off the s-unit grid holds fewer whole pixels
+    // than the rounded-up runs and rows reach: they stop at its last pixel. The pick's
+    // one-unit target is one pixel at any zoom.
+    const bool pick = tw == 1 && th == 1;
+    const int64_t surface_cols = pick ? 1 : tw >> z;
+    const int64_t surface_rows = pick ? 1 : th >> z;
 
-    for (; rows >= 1; rows -= s, r += s, ++target_row) {
+    for (; rows >= 1 && target_row < surface_rows; rows -= s, r += s, ++target_row) {
         if (r < 0 || r >= height || size_t(r) * 2 + 2 > size)
             return false;
         size_t pos = read_le16(data + size_t(r) * 2);
@@ -337,7 +343,7 @@ bool rle_scaled(const DrawingTarget& target, const BlitImage& image, const uint8
             }
             if (!skip) {
                 uint8_t* d = row + (off >> z);
-                const int64_t count = (n + m) >> z;
+                const int64_t count = std::min((n + m) >> z, surface_cols - first_column - (off >> z));
                 for (int64_t k = 0; k < count; ++k)
                     put<MODE, true>(d[k], run[k * s], remap);
             }

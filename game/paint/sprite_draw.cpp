@@ -211,7 +211,8 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
             y /= 2;
             scratch.m_X = int16_t(scratch.m_X / 2);
             scratch.m_Y = int16_t(scratch.m_Y / 2);
-            if (scratch.m_Width != 1) {
+            // The pick's one-pixel target stays one pixel; any other halves with the image.
+            if (scratch.m_Width != 1 || scratch.m_Height != 1) {
                 scratch.m_Width = uint16_t(scratch.m_Width >> 1);
                 scratch.m_Height = uint16_t(scratch.m_Height >> 1);
             }

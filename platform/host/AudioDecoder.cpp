@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/RegularFile.h"
+#include "platform/host/RegularFile.h"
 #include "platform/host/WavReader.h"
 
 namespace host {

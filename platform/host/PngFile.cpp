@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
+#include "platform/host/AtomicFile.h"
 
 namespace host {
 

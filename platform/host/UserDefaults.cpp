@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "engine/EngineLog.h"
-#include "engine/RegularFile.h"
+#include "platform/host/AtomicFile.h"
+#include "platform/host/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 // A small persistent key-value store standing in for the phone's user defaults.
 //
 // Values are binary-safe. The store lives in one file, read whole at first use; every change
-// is written at once, atomically (engine/AtomicFile.h), so a failed write never damages the
+// is written at once, atomically (platform/host/AtomicFile.h), so a failed write never damages the
 // previous good file. A damaged or foreign file is ignored with a log line.
 
 #include <cstddef>

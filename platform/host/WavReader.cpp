@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/RegularFile.h"
+#include "platform/host/RegularFile.h"
 
 namespace host {
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/support/ObjectFileBuilder.h"
 
-#include "engine/AtomicFile.h"
 #include "game/core/le_fields.h"
+#include "platform/host/AtomicFile.h"
 
 namespace {
 

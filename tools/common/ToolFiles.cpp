@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/AtomicFile.h"
-#include "engine/RegularFile.h"
+#include "platform/host/AtomicFile.h"
+#include "platform/host/RegularFile.h"
 
 bool tool_read_file(const std::string& path, std::string& out, std::string& error) {
     std::FILE* file = open_regular_file(path.c_str());

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/AtomicFile.h"
 #include "game/core/le_fields.h"
 #include "game/files/file_codec.h"
+#include "platform/host/AtomicFile.h"
 
 namespace {
 

@@ -57,7 +57,7 @@ public:
     std::vector<uint8_t> Data() const;
     ObjectHeader FinalHeader() const;
     std::vector<uint8_t> FileBytes(uint8_t encoding = 1) const;
-    // Writes the file atomically (engine/AtomicFile.h); false (old file kept) on failure.
+    // Writes the file atomically (platform/host/AtomicFile.h); false (old file kept) on failure.
     bool WriteFile(const std::string& path, uint8_t encoding = 1) const;
 
 private:

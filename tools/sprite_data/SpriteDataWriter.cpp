@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/AtomicFile.h"
 #include "game/core/le_fields.h"
 #include "game/paint/default_palette.h"
+#include "platform/host/AtomicFile.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ public:
 
     // The whole file.
     std::vector<uint8_t> Bytes() const;
-    // Writes the file atomically (engine/AtomicFile.h); false, the old file kept, on failure.
+    // Writes the file atomically (platform/host/AtomicFile.h); false, the old file kept, on failure.
     bool WriteFile(const std::string& path) const;
 
 private:

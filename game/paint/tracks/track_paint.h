@@ -102,7 +102,8 @@ struct StationStyle {
 extern const StationStyle g_StationStyles[TRACK_STATION_STYLE_COUNT];
 
 // The station images of the ride's entrance style; flags bit 0 the second set, bits 0-1
-// the height of the walls and roof (23, 31, 39, 47). A style outside the table has none.
+// the height of the walls and roof (flags 0 to 3: 23, 39, 31, 47). A style outside the
+// table has none.
 void track_paint_setup_station_images(uint8_t ride, uint32_t flags);
 // The next wall image of the set (the roof stays).
 void track_paint_next_station_image();

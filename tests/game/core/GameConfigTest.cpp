@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/AtomicFile.h"
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

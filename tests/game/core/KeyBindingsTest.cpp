@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "game/core/game_session.h"
 #include "game/core/le_fields.h"
 #include "game/files/filer.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {

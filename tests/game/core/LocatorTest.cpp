@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -396,6 +397,19 @@ TEST_F(LocatorPick, OffscreenRenderAtTwiceTheSizeAboutTheSameCentre) {
     EXPECT_EQ(s_Rendered.m_Y + s_Rendered.m_Height / 2, 500 + 16);
     EXPECT_TRUE(view_is_wholly_dirty(0));
     EXPECT_FALSE(game_view_render_offscreen(pixels.data(), 40000, 50));
+}
+
+TEST_F(LocatorPick, AZoomedOffscreenRenderStartsOnTheZoomGrid) {
+    // As the main view's strips do, so each pixel samples the units the main view's does.
+    std::vector<uint8_t> pixels(64 * 32);
+    DrawingTarget zoomed{pixels.data(), 1001, 503, 64 << 2, 32 << 2, 64, 2};
+    game_view_render(zoomed, 0, 1, 0);
+    GameViewRenderGuard guard(render_recorder);
+    ASSERT_TRUE(game_view_render_offscreen(pixels.data(), 10, 6));
+    EXPECT_EQ(s_Rendered.m_Zoom, 2);
+    EXPECT_EQ(s_Rendered.m_X % 4, 0);
+    EXPECT_EQ(s_Rendered.m_Y % 4, 0);
+    EXPECT_LE(std::abs(s_Rendered.m_X + s_Rendered.m_Width / 2 - (1001 + 128)), 3);
 }
 
 // ---- Preview images ----

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TempDir.h"

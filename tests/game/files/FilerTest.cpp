@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/FifoGuard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "game/core/GameState.h"
 #include "game/core/file_exchange_types.h"
 #include "game/core/finance.h"
@@ -27,6 +26,7 @@
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_type_tables.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TrackDesignFixtures.h"

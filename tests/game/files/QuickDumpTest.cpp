@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "game/core/GameState.h"
 #include "game/core/finance.h"
 #include "game/core/game_init.h"
@@ -25,6 +24,7 @@
 #include "game/peeps/peep.h"
 #include "game/rides/ride.h"
 #include "game/rides/track_data.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/ParkFileFixtures.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtomicFile.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/support/LanguageFileBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "tests/support/LogCapture.h"
@@ -155,4 +156,29 @@ TEST(IndexedBitmap, CopyRowsAndClear) {
     EXPECT_EQ(b.GetWidth(), 16);
     EXPECT_EQ(b.GetClipWidth(), 16);
     EXPECT_EQ(b.GetPitch(), 16);
+}
+
+TEST(IndexedBitmap, EveryDrawingAreaLiesInsideTheBuffer) {
+    // Widths off the 4-byte pitch: the full bitmap, a clip and a region are each drawn
+    // through whole, pitch x rows, as the view and the upload walk them.
+    for (int32_t width : {1, 2, 3, 5, 1001}) {
+        IndexedBitmap b(width, 7);
+        const auto fill = [&b]() {
+            uint8_t* p = b.GetPixels();
+            for (int32_t y = 0; y < b.GetClipHeight(); ++y)
+                std::memset(p + size_t(y) * size_t(b.GetPitch()), 9, size_t(b.GetClipWidth()));
+        };
+        fill();
+        b.SetClipSize(width, 3);
+        fill();
+        b.DefineRegion(0, b.GetPitch(), width, 6);
+        b.SelectRegion(0);
+        EXPECT_EQ(b.GetClipWidth(), width);
+        fill();
+        b.Resize(width + 2, 5);
+        fill();
+        b.ResetRegions();
+        fill();
+        b.Clear();
+    }
 }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "game/core/sprite_types.h"
+#include "game/map/large_scenery.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_internal.h"
+#include "game/map/plugin_types.h"
+#include "game/map/tile_element.h"
+#include "game/map/wall.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_draw.h"
 #include "tests/game/paint/PaintTestSupport.h"
@@ -150,4 +157,57 @@ TEST_F(PaintPick, AttachmentsOfTheLastChainMemberCount) {
     ASSERT_EQ(paint_attach_sprite(IMG_SOLID, 0, 0), 1);
     g_PaintSession.m_LastAttached->m_Flags = PAINT_ATTACHED_MASK;
     EXPECT_EQ(pick(0x0020), nullptr);
+}
+
+TEST_F(PaintPick, SignBitsPickWallsAndLargeSceneryWhoseObjectCarriesText) {
+    plugin_data_init();
+    const auto install = [](int type, int slot, uint32_t scroll_offset, uint8_t scroll_mode) {
+        const uint32_t length = OBJECT_RECORD_BYTES[type];
+        auto* data = static_cast<uint8_t*>(std::calloc(1, length));
+        data[scroll_offset] = scroll_mode;
+        ObjectHeader header;
+        header.m_Flags = uint8_t(type);
+        plugin_install_in_slot(type, slot, data, length, header);
+    };
+    install(OBJECT_TYPE_WALL, 1, WALL_SCROLL_MODE, 0);
+    install(OBJECT_TYPE_WALL, 2, WALL_SCROLL_MODE, WALL_SCROLL_MODE_NONE);
+    install(OBJECT_TYPE_LARGE_SCENERY, 1, LARGE_SCENERY_SCROLL_MODE, 3);
+    install(OBJECT_TYPE_LARGE_SCENERY, 2, LARGE_SCENERY_SCROLL_MODE, LARGE_SCENERY_NOT_A_SIGN);
+    TileElement sign_wall{}, plain_wall{}, sign_scenery{}, plain_scenery{}, empty_slot_wall{};
+    tile_element_set_kind(&sign_wall, TILE_ELEMENT_KIND_WALL);
+    wall_element_set_slot(&sign_wall, 1);
+    tile_element_set_kind(&plain_wall, TILE_ELEMENT_KIND_WALL);
+    wall_element_set_slot(&plain_wall, 2);
+    tile_element_set_kind(&empty_slot_wall, TILE_ELEMENT_KIND_WALL);
+    wall_element_set_slot(&empty_slot_wall, 7);
+    tile_element_set_kind(&sign_scenery, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    large_scenery_element_set_slot(&sign_scenery, 1);
+    tile_element_set_kind(&plain_scenery, TILE_ELEMENT_KIND_LARGE_SCENERY);
+    large_scenery_element_set_slot(&plain_scenery, 2);
+    // Bit 0x2000 answers signs alone; 0x0800, the other half of the tap mask 0x2800, is
+    // every wall's, large scenery's and small scenery's own.
+    struct Case {
+        const char* m_Name;
+        uint8_t m_Kind;
+        TileElement* m_Element;
+        bool m_Sign;
+    };
+    const Case cases[] = {
+        {"a wall whose object scrolls text", PAINT_KIND_WALL, &sign_wall, true},
+        {"a wall without text", PAINT_KIND_WALL, &plain_wall, false},
+        {"a wall of an empty slot", PAINT_KIND_WALL, &empty_slot_wall, false},
+        {"large scenery that is a sign", PAINT_KIND_LARGE_SCENERY, &sign_scenery, true},
+        {"large scenery that is not a sign", PAINT_KIND_LARGE_SCENERY, &plain_scenery, false},
+        {"a wall struct over a large scenery element", PAINT_KIND_WALL, &sign_scenery, false},
+        {"small scenery", PAINT_KIND_SMALL_SCENERY, &sign_wall, false},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t mask : {0x2000u, 0x2800u}) {
+            paint_session_reset();
+            PaintStruct* ps = add(c.m_Kind, 0, 0, IMG_SOLID, c.m_Element);
+            ASSERT_NE(ps, nullptr) << c.m_Name;
+            EXPECT_EQ(pick(mask), c.m_Sign || mask == 0x2800u ? ps : nullptr) << c.m_Name << " " << std::hex << mask;
+        }
+    }
+    plugin_data_init();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/game_config.h"
+#include "game/files/track_design_scenery.h"
 #include "game/paint/paint_surface.h"
 #include "game/paint/paint_track.h"
 #include "game/paint/tracks/ride_type_paint_guard.h"
@@ -204,10 +205,14 @@ TEST_F(PaintTrackDispatch, BadIndicesPaintNothing) {
     g_GameState.m_Park.m_Mode.m_ViewRestriction = VIEW_RESTRICTION_DESIGN_SCENERY;
     Paint(m_Element);
     EXPECT_TRUE(s_Calls.empty());
-    g_PaintGameInputs.m_DesignRide = RIDE;
+    g_GameState.m_Park.m_Mode.m_ViewRestriction = 0;
+    // Choosing the scenery of this ride's design keeps the ride itself in view.
+    track_design_scenery_select_begin(RIDE);
+    EXPECT_TRUE(g_GameState.m_Park.m_Mode.m_ViewRestriction & VIEW_RESTRICTION_DESIGN_SCENERY);
     Paint(m_Element);
     EXPECT_EQ(s_Calls.size(), 1u);
-    g_GameState.m_Park.m_Mode.m_ViewRestriction = 0;
+    track_design_scenery_select_end();
+    EXPECT_EQ(g_PaintGameInputs.m_DesignRide, 0xFF);
 }
 
 TEST_F(PaintTrackDispatch, StationImages) {
@@ -241,6 +246,12 @@ TEST_F(PaintTrackDispatch, StationImages) {
     EXPECT_EQ(g_TrackStationImages.m_Wall, 0x57C8u + 1);
     EXPECT_EQ(g_TrackStationImages.m_Roof, 0x57C8u);
     EXPECT_EQ(g_TrackStationImages.m_Height, 23);
+    // Flags 0 to 3: bit 0 alone gives the taller walls of the two single bits.
+    const uint16_t heights[4] = {23, 39, 31, 47};
+    for (uint32_t flags = 0; flags < 4; ++flags) {
+        track_paint_setup_station_images(RIDE, flags);
+        EXPECT_EQ(g_TrackStationImages.m_Height, heights[flags]) << flags;
+    }
     r.m_EntranceStyle = 12;  // outside the table: no station structure
     track_paint_setup_station_images(RIDE, 0);
     EXPECT_EQ(g_TrackStationImages.m_Wall, 0u);

@@ -471,3 +471,34 @@ TEST_F(SpriteDraw, ShapeHelpersMakeTileDiamondsAndColumns) {
     EXPECT_EQ(support.At(6, 5), 0);
     EXPECT_EQ(support.At(1, 5), 0);
 }
+
+TEST_F(SpriteDraw, TargetsOffTheZoomGridStayInsideTheirSurface) {
+    // A column one full-size unit wide holds no pixel once zoomed out: the half-size image
+    // is not drawn down the rows of a taller target it does not have.
+    GuardedSurface column(1, 8);
+    DrawingTarget narrow = column.Target(0, 0, 1);
+    narrow.m_Width = 1;
+    draw_sprite(narrow, IMG_HALF_A, 0, 16, 0, false);
+    EXPECT_TRUE(column.GuardIntact());
+
+    // Sides and positions off the 2^zoom grid: run-length and plain rows stop at the last
+    // whole pixel of the surface.
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        const int s = 1 << zoom;
+        for (int shift = 0; shift < s; ++shift) {
+            for (int short_by = 0; short_by < s; ++short_by) {
+                for (uint32_t image : {IMG_RLE, IMG_BITMAP}) {
+                    SCOPED_TRACE(std::to_string(zoom) + " " + std::to_string(shift) + " " + std::to_string(short_by) +
+                                 " " + std::to_string(image));
+                    const int side = (3 << zoom) - short_by;
+                    GuardedSurface surface(side >> zoom, side >> zoom);
+                    DrawingTarget target = surface.Target(int16_t(shift), int16_t(shift), uint16_t(zoom));
+                    target.m_Width = target.m_Height = uint16_t(side);
+                    for (int at = -W; at <= side; at += 1)
+                        draw_sprite(target, image, at, at, 0, false);
+                    EXPECT_TRUE(surface.GuardIntact());
+                }
+            }
+        }
+    }
+}

@@ -375,3 +375,28 @@ TEST_F(ViewRender, APickOverLandOnlyUnderTheLandGoesOnMaskTriesEveryOffset) {
     view_pick_set_narrow(false);
     EXPECT_EQ(g_PaintSession.m_Target, nullptr);
 }
+
+TEST_F(ViewRender, TargetsOffTheZoomGridPaintInsideTheirSurface) {
+    LoadImages();
+    g_ElementPainterTable.m_Painters[TILE_ELEMENT_KIND_SURFACE] = ground_painter;
+    const int mid = map_get_size() * 16;
+    const auto [cx, cy] = centre_on_screen(mid, mid, 0);
+    for (uint16_t zoom = 1; zoom <= 3; ++zoom) {
+        const int s = 1 << zoom;
+        for (int shift = 1; shift < s; shift += 2) {
+            for (int extra : {0, s - 1}) {
+                SCOPED_TRACE(zoom * 100 + shift * 10 + extra);
+                // A strip edge inside the view: the strips start off the grid.
+                GuardedSurface surface(37, 20, 77);
+                DrawingTarget t = surface.Target(int16_t(((cx >> 5) << 5) - (16 << zoom) + shift),
+                                                 int16_t(cy - (10 << zoom) + shift), zoom);
+                t.m_Width = uint16_t(t.m_Width + extra);
+                t.m_Height = uint16_t(t.m_Height + extra);
+                view_mark_dirty(VIEW);
+                game_view_render(t, VIEW, 0, 0);
+                EXPECT_TRUE(surface.GuardIntact());
+                EXPECT_FALSE(s_Visits.empty());
+            }
+        }
+    }
+}

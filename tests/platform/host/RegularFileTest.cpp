@@ -1,4 +1,4 @@
-#include "engine/RegularFile.h"
+#include "platform/host/RegularFile.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
