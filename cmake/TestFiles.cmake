@@ -5,11 +5,13 @@
 #     engine/DataBaseTest.cpp            # plain
 #     GL engine/GlDrawTest.cpp           # needs an OpenGL ES context: label "gl"
 #     AUDIO engine/SoundManagerTest.cpp  # uses the audio kit: label "audio"
+#     LABEL rt11 game/paint/tracks/Rt11Test.cpp  # one more label for this file's tests
 #   )
 #
-# A kind word applies to the file after it on the same line, so the lists stay one file
-# per line. Every test gets the label <label> and its kind's label, and the environment
-# PW_TEST_ENV (plain and audio) or PW_TEST_ENV_GL (gl), read from the caller's scope.
+# A kind word (and LABEL with its name) applies to the file after it on the same line, so
+# the lists stay one file per line. Every test gets the label <label>, its kind's label
+# and its file's label, and the environment PW_TEST_ENV (plain and audio) or
+# PW_TEST_ENV_GL (gl), read from the caller's scope.
 #
 # After each link the executable lists its tests with their files (cmake/TestList.cmake);
 # CTest adds one test per case (cmake/TestCases.cmake), named <Suite>.<Test> as before.
@@ -21,7 +23,22 @@ function(pw_add_test_executable target label)
   set(files)
   set(kinds)
   set(kind plain)
+  set(file_labels)
+  set(file_label "")
+  set(expect_label FALSE)
   foreach(arg IN LISTS ARGN)
+    if(expect_label)
+      set(file_label "${arg}")
+      set(expect_label FALSE)
+      continue()
+    endif()
+    if(arg STREQUAL "LABEL")
+      if(NOT file_label STREQUAL "")
+        message(FATAL_ERROR "${target}: two labels in a row before '${arg}'")
+      endif()
+      set(expect_label TRUE)
+      continue()
+    endif()
     if(arg STREQUAL "GL" OR arg STREQUAL "AUDIO")
       if(NOT kind STREQUAL "plain")
         message(FATAL_ERROR "${target}: two kinds in a row before '${arg}'")
@@ -39,9 +56,15 @@ function(pw_add_test_executable target label)
     list(APPEND files "${path}")
     list(APPEND kinds "${kind}")
     set(kind plain)
+    if(file_label STREQUAL "")
+      list(APPEND file_labels "-")
+    else()
+      list(APPEND file_labels "${file_label}")
+    endif()
+    set(file_label "")
   endforeach()
-  if(NOT kind STREQUAL "plain")
-    message(FATAL_ERROR "${target}: a kind word with no file after it")
+  if(NOT kind STREQUAL "plain" OR expect_label OR NOT file_label STREQUAL "")
+    message(FATAL_ERROR "${target}: a kind word or label with no file after it")
   endif()
   add_executable(${target} ${sources})
 
@@ -62,6 +85,7 @@ set(pw_work_dir [==[${dir}]==])
 set(pw_label [==[${label}]==])
 set(pw_files [==[${files}]==])
 set(pw_kinds [==[${kinds}]==])
+set(pw_file_labels [==[${file_labels}]==])
 set(pw_env_plain [==[${PW_TEST_ENV}]==])
 set(pw_env_audio [==[${PW_TEST_ENV}]==])
 set(pw_env_gl [==[${PW_TEST_ENV_GL}]==])

@@ -209,22 +209,23 @@ void GUIButton::OnTouchLeave() {
 }
 
 void GUIButton::OnRelease() {
-    if (IsEnabled()) {
-        int32_t show = GUI_BUTTON_STATE_NORMAL;
-        if (m_canToggle) {
-            // An ignored click leaves the toggle and the look; the manager drops the click.
-            const bool ignored = m_pManager != nullptr && m_pManager->IsEventIgnored(this, GUI_EVENT_RELEASE);
-            if (ignored) {
-                show = -1;
-            } else {
-                const bool wasOn = m_toggleState;
-                m_toggleState = !m_toggleState;
-                show = wasOn ? GUI_BUTTON_STATE_OFF : GUI_BUTTON_STATE_NORMAL;
-            }
+    // A disabled button is not clicked.
+    if (!IsEnabled())
+        return;
+    int32_t show = GUI_BUTTON_STATE_NORMAL;
+    if (m_canToggle) {
+        // An ignored click leaves the toggle and the look; the manager drops the click.
+        const bool ignored = m_pManager != nullptr && m_pManager->IsEventIgnored(this, GUI_EVENT_RELEASE);
+        if (ignored) {
+            show = -1;
+        } else {
+            const bool wasOn = m_toggleState;
+            m_toggleState = !m_toggleState;
+            show = wasOn ? GUI_BUTTON_STATE_OFF : GUI_BUTTON_STATE_NORMAL;
         }
-        if (show >= 0)
-            SetState(show);
     }
+    if (show >= 0)
+        SetState(show);
     GUIView::OnRelease();
 }
 

@@ -507,8 +507,14 @@ void GUIContentView::LoadFromXML(const TiXmlElement* element) {
         m_powerCoef = value;
     if (GUIXML::ReadFloat(element, "breakDistanceCoef", &value))
         m_breakDistanceCoef = value;
-    if (GUIXML::ReadFloat(element, "snapSpeedCoef", &value))
-        m_snapSpeedCoef = value;
+    if (GUIXML::ReadFloat(element, "snapSpeedCoef", &value)) {
+        // A snap at no speed (or backwards) never arrives: the view would stay moving.
+        if (value > 0.0f)
+            m_snapSpeedCoef = value;
+        else
+            engine_log("GUIContentView: snapSpeedCoef %f refused (above 0 needed); %f kept", double(value),
+                       double(m_snapSpeedCoef));
+    }
     if (GUIXML::ReadFloat(element, "springDampCoef", &value))
         m_springDampCoef = value;
     uint8_t on = 0;

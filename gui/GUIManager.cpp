@@ -460,9 +460,7 @@ void GUIManager::ForgetObject(GUIObject* object) {
     }
     if (layer >= 0)
         ClearSlot(layer, slot);
-    for (EventIgnore& ignore : m_Ignores)
-        if (ignore.m_Object == object)
-            ignore = EventIgnore{};
+    ForgetEventIgnores(object);
     ForgetDraggedView(object);
     if (m_pFocus == object)
         m_pFocus = nullptr;
@@ -654,6 +652,12 @@ void GUIManager::AddEventIgnore(GUIObject* object, int32_t eventType) {
         }
     }
     engine_log("GUIManager: Too many Event ignores added");
+}
+
+void GUIManager::ForgetEventIgnores(const GUIObject* object) {
+    for (EventIgnore& ignore : m_Ignores)
+        if (ignore.m_Object == object)
+            ignore = EventIgnore{};
 }
 
 bool GUIManager::IsEventIgnored(const GUIObject* object, int32_t eventType) const {

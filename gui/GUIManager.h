@@ -161,6 +161,9 @@ public:
     void AddEventIgnore(GUIObject* object, int32_t eventType);
     // An entry for the object with that type, or any entry of the object for 12 or 22.
     bool IsEventIgnored(const GUIObject* object, int32_t eventType) const;
+    // Drops the object's entries (a deleted widget's would hold their slots for ever and
+    // swallow the events of a widget made at its address).
+    void ForgetEventIgnores(const GUIObject* object);
     const GUITouchRecord& GetTouchRecord(int32_t index) const { return m_Touches[index & 7]; }
     int32_t GetHighestTouch() const { return m_HighestTouch; }
     // The highest hit order a touch reached this frame; 0 for indices outside 0..7.

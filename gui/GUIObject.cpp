@@ -73,6 +73,7 @@ GUIObject::~GUIObject() {
     m_pId = nullptr;
     if (m_pManager != nullptr) {
         m_pManager->ForgetDraggedView(this);
+        m_pManager->ForgetEventIgnores(this);
         m_pManager->ClearFocus(this);
     }
 }
@@ -482,6 +483,12 @@ void GUIObject::ProcessTouchHover(const GUITouchRecord* records) {
             }
         }
     }
+    // Hidden or disabled under a finger: the touch leaves it, and the press with it.
+    if (!IsDrawnAndVisible() && (HasTouchInside() || m_CapturedTouch >= 0)) {
+        LeaveAllTouches();
+        if (IsDestroyed())
+            return;
+    }
     if (pointer && m_HasToolTip && records != nullptr) {
         ProcessToolTip(records[0], engine);
         if (IsDestroyed())
@@ -545,10 +552,24 @@ void GUIObject::ProcessTouchPress(const GUITouchRecord* records) {
     }
 }
 
+void GUIObject::LeaveAllTouches() {
+    const bool wasInside = HasTouchInside();
+    for (int32_t& inside : m_TouchInside)
+        inside = 0;
+    m_CapturedTouch = -1;
+    if (wasInside)
+        OnTouchLeave();
+}
+
 void GUIObject::ProcessTouchMoveRelease(const GUITouchRecord& record) {
     const int32_t i = record.m_Index;
     if (i < 0 || i >= TOUCH_COUNT)
         return;
+    // Hidden or disabled since this frame's hover: no release and no click.
+    if (i == m_CapturedTouch && !IsDrawnAndVisible()) {
+        LeaveAllTouches();
+        return;
+    }
     if (record.HasMoved() && i == m_CapturedTouch && HasFlags(GUI_FLAG_RELEASE_ON_MOVE) && m_pManager != nullptr &&
         !m_pManager->IsWithinDragThreshold(record.m_Start, record.m_Position)) {
         const bool wasInside = m_TouchInside[i] > 0;

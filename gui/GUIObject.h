@@ -162,14 +162,18 @@ public:
     // ---- Touch processing ---------------------------------------------------------------------------
     // `records` are the manager's 8 touch records of this frame.
     // Which touches are inside (enter and leave; a leave cancels the press), the tool tip under
-    // a pointer device, then the children.
+    // a pointer device, then the children. A widget hidden or disabled (not drawn, not
+    // colliding or transparent) while touches are inside or pressing has them all leave.
     virtual void ProcessTouchHover(const GUITouchRecord* records);
     // A touch that began inside takes the press when the widget is frontmost for it (or may
     // collide from below while its parent has a touch inside) and nothing holds it yet.
     virtual void ProcessTouchPress(const GUITouchRecord* records);
     // ReleaseOnMove past the drag threshold, and the release (with the double tap) of the
-    // pressing touch.
+    // pressing touch; a pressing touch of a widget hidden or disabled since the hover leaves
+    // it without a release.
     virtual void ProcessTouchMoveRelease(const GUITouchRecord& record);
+    // Every touch leaves (one touch leave when any was inside) and the press is dropped.
+    void LeaveAllTouches();
     virtual void OnTextEvent(const GUIKeyEvent& event) { (void)event; }
 
     // ---- Events (each sent through the manager) ----------------------------------------------------------

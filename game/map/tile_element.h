@@ -331,6 +331,16 @@ inline void track_element_set_station(TileElement* e, int s) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
     tile_element_detail::set_bits(e, 5, 4, 3, unsigned(s));
 }
+// Byte 5 bit 7 of a station piece: its departure signal as the painters show it (the
+// ride update keeps it).
+inline bool track_element_get_station_signal(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 5, 7, 1) != 0;
+}
+inline void track_element_set_station_signal(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 5, 7, 1, on ? 1u : 0u);
+}
 // Byte 5 bits 4-7 of the pieces that count down while animating (they overlay the
 // station bits there).
 inline int track_element_get_countdown(const TileElement* e) {
@@ -357,6 +367,16 @@ inline bool track_element_has_lift(const TileElement* e) {
 inline void track_element_set_lift(TileElement* e, bool on) {
     PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
     tile_element_detail::set_bits(e, 0, 7, 1, on ? 1u : 0u);
+}
+// Byte 1 bit 5: the block section ahead of the piece is occupied (the vehicles set and
+// clear it; the block pieces' painters show it).
+inline bool track_element_is_block_closed(const TileElement* e) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    return tile_element_detail::bits(e, 1, 5, 1) != 0;
+}
+inline void track_element_set_block_closed(TileElement* e, bool on) {
+    PW_TILE_ELEMENT_EXPECT(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_detail::set_bits(e, 1, 5, 1, on ? 1u : 0u);
 }
 // Byte 1 bit 6: the piece belongs to the scenario's objective and cannot be removed.
 inline bool track_element_is_protected(const TileElement* e) {

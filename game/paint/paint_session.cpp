@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/map/map_query.h"
+#include "game/paint/paint_supports.h"
 #include "game/paint/sprite_draw.h"
 
 PaintSession g_PaintSession;
@@ -15,6 +16,7 @@ namespace {
 PaintSession& session() { return g_PaintSession; }
 
 const PaintObserver* s_Observer = nullptr;
+uint8_t s_CallDepth = 0;
 
 // The pool is full at the end marker; the last slot always stays for the list head.
 bool pool_full() {
@@ -181,9 +183,51 @@ PaintAttachedSprite* take_attached(uint32_t image, int16_t x, int16_t y) {
 
 }  // namespace
 
-// ---- Adds ------------------------------------------------------------------------------------------
+// ---- Observer --------------------------------------------------------------------------------------
 
-void paint_session_set_observer(const PaintObserver* observer) { s_Observer = observer; }
+void paint_session_set_observer(const PaintObserver* observer) {
+    s_Observer = observer;
+    s_CallDepth = 0;
+}
+
+bool paint_calls_observed() { return s_Observer != nullptr && s_Observer->m_Call != nullptr; }
+
+PaintCallScope::PaintCallScope(uint8_t kind, std::initializer_list<int32_t> args) : m_Active(paint_calls_observed()) {
+    if (!m_Active)
+        return;
+    m_Call = PaintObservedCall{};
+    m_Call.m_Kind = kind;
+    m_Call.m_Depth = s_CallDepth++;
+    m_Call.m_Before = PAINT_SUPPORT_HEIGHT_NONE;
+    int i = 0;
+    for (int32_t a : args)
+        if (i < PAINT_CALL_ARGS)
+            m_Call.m_Args[i++] = a;
+}
+
+PaintCallScope::~PaintCallScope() { Done(0); }
+
+int PaintCallScope::Done(int result) {
+    if (!m_Active || m_Done)
+        return result;
+    m_Done = true;
+    if (s_CallDepth > 0)
+        --s_CallDepth;
+    m_Call.m_Result = result;
+    // The observer may have been taken away by a nested call's observer; report only to
+    // one still set.
+    if (paint_calls_observed())
+        s_Observer->m_Call(s_Observer->m_User, m_Call);
+    return result;
+}
+
+namespace {
+
+int i32(uint32_t v) { return int32_t(v); }
+
+}  // namespace
+
+// ---- Adds ------------------------------------------------------------------------------------------
 
 void paint_session_reset() {
     PaintSession& s = session();
@@ -198,10 +242,34 @@ void paint_session_reset() {
     s.m_SortedHead = nullptr;
     s.m_SortResume[0] = s.m_SortResume[1] = nullptr;
     s.m_Picked = nullptr;
+    // The anchor points into the pool just emptied.
+    s.m_SupportAnchor = nullptr;
 }
 
-int paint_add_sprite(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                     int32_t len_z) {
+void paint_set_support_anchor() {
+    PaintSession& s = session();
+    s.m_SupportAnchor = s.m_LastParent;
+    if (!paint_calls_observed())
+        return;
+    PaintCallScope c(PAINT_CALL_ANCHOR, {});
+    c.SetPointer(s.m_SupportAnchor);
+    c.Done(s.m_SupportAnchor != nullptr);
+}
+
+void paint_set_interaction(uint8_t kind, void* element) {
+    InteractionRecord& record = session().m_Interaction ? *session().m_Interaction : g_PaintInteraction;
+    record.m_Kind = kind;
+    record.m_Element = element;
+    if (!paint_calls_observed())
+        return;
+    PaintCallScope c(PAINT_CALL_INTERACTION, {kind});
+    c.SetPointer(element);
+    c.Done(1);
+}
+
+namespace {
+
+int add_sprite(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y, int32_t len_z) {
     PaintSession& s = session();
     s.m_LastParent = nullptr;
     s.m_LastAttached = nullptr;
@@ -213,33 +281,24 @@ int paint_add_sprite(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, in
     return 1;
 }
 
-int paint_add_sprite_box(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                         int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
-    return add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, true);
-}
-
-int paint_add_sprite_box_unsorted(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                                  int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
-    return add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, false);
-}
-
-int paint_add_sprite_child(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                           int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+int add_child(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y, int32_t len_z,
+              int32_t box_x, int32_t box_y, int32_t box_z) {
     PaintSession& s = session();
     PaintStruct* parent = s.m_LastParent;
     if (!parent)
-        return paint_add_sprite_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z);
+        return add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, true) ? PAINT_OUTCOME_SORTED
+                                                                                               : PAINT_OUTCOME_REFUSED;
     set_box_register(z, box_x, box_y, box_z);
     PaintStruct* ps =
         make_struct(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX, s.m_BoxOffsetY, s.m_BoxOffsetZ);
     if (!ps)
-        return 0;
+        return PAINT_OUTCOME_REFUSED;
     parent->m_Child = ps;
     s.m_LastParent = ps;
-    return 1;
+    return PAINT_OUTCOME_PLACED;
 }
 
-int paint_attach_sprite(uint32_t image, int16_t x, int16_t y) {
+int attach(uint32_t image, int16_t x, int16_t y) {
     PaintSession& s = session();
     if (s_Observer)
         s_Observer->m_Attach(s_Observer->m_User, image, x, y);
@@ -253,11 +312,11 @@ int paint_attach_sprite(uint32_t image, int16_t x, int16_t y) {
     return 1;
 }
 
-int paint_attach_sprite_after(uint32_t image, int16_t x, int16_t y) {
+int attach_after(uint32_t image, int16_t x, int16_t y) {
     PaintSession& s = session();
     PaintAttachedSprite* previous = s.m_LastAttached;
     if (!previous)
-        return paint_attach_sprite(image, x, y);
+        return attach(image, x, y);
     if (s_Observer)
         s_Observer->m_Attach(s_Observer->m_User, image, x, y);
     if (pool_full())
@@ -268,29 +327,89 @@ int paint_attach_sprite_after(uint32_t image, int16_t x, int16_t y) {
     return 1;
 }
 
-void paint_add_sprite_two_layer(int32_t flag, int32_t, uint32_t image, int32_t z, int32_t off_x, int32_t off_y,
+}  // namespace
+
+// Each add reports itself when calls are observed; the plain path stays one test.
+int paint_add_sprite(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                     int32_t len_z) {
+    if (!paint_calls_observed())
+        return add_sprite(image, z, off_x, off_y, len_x, len_y, len_z);
+    PaintCallScope c(PAINT_CALL_SPRITE, {i32(image), z, off_x, off_y, len_x, len_y, len_z});
+    return c.Done(add_sprite(image, z, off_x, off_y, len_x, len_y, len_z));
+}
+
+int paint_add_sprite_box(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                         int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+    if (!paint_calls_observed())
+        return add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, true);
+    PaintCallScope c(PAINT_CALL_BOX, {i32(image), z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z});
+    return c.Done(add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, true));
+}
+
+int paint_add_sprite_box_unsorted(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                                  int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+    if (!paint_calls_observed())
+        return add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, false);
+    PaintCallScope c(PAINT_CALL_BOX_UNSORTED, {i32(image), z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z});
+    return c.Done(add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, false));
+}
+
+int paint_add_sprite_child(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                           int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+    if (!paint_calls_observed())
+        return add_child(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z) != PAINT_OUTCOME_REFUSED;
+    PaintCallScope c(PAINT_CALL_CHILD, {i32(image), z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z});
+    const int outcome = add_child(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z);
+    c.Done(outcome);
+    return outcome != PAINT_OUTCOME_REFUSED;
+}
+
+int paint_attach_sprite(uint32_t image, int16_t x, int16_t y) {
+    if (!paint_calls_observed())
+        return attach(image, x, y);
+    PaintCallScope c(PAINT_CALL_ATTACH, {i32(image), x, y});
+    return c.Done(attach(image, x, y));
+}
+
+int paint_attach_sprite_after(uint32_t image, int16_t x, int16_t y) {
+    if (!paint_calls_observed())
+        return attach_after(image, x, y);
+    PaintCallScope c(PAINT_CALL_ATTACH_AFTER, {i32(image), x, y});
+    return c.Done(attach_after(image, x, y));
+}
+
+void paint_add_sprite_two_layer(int32_t flag, int32_t ignored, uint32_t image, int32_t z, int32_t off_x, int32_t off_y,
                                 int32_t len_x, int32_t len_y, int16_t len_z, int16_t box_x, int16_t box_y,
                                 int16_t box_z, int32_t extra_image, int32_t extra_colour, int32_t extra_dz) {
+    PaintCallScope c(PAINT_CALL_TWO_LAYER, {flag, ignored, i32(image), z, off_x, off_y, len_x, len_y, len_z, box_x,
+                                            box_y, box_z, extra_image, extra_colour, extra_dz});
     if (flag == 0) {
-        paint_add_sprite_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z);
+        c.Done(paint_add_sprite_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z));
         return;
     }
     const uint32_t colour = extra_colour == PAINT_KEEP ? g_PaintColourWords.m_Supports : uint32_t(extra_colour);
     const int32_t dz = extra_dz == PAINT_KEEP ? 0 : extra_dz;
-    paint_add_sprite_box(uint32_t(extra_image) + colour, z + dz, 0, 0, len_x, len_y, len_z, box_x, box_y, box_z);
-    paint_add_sprite_child(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z);
+    const int placed =
+        paint_add_sprite_box(uint32_t(extra_image) + colour, z + dz, 0, 0, len_x, len_y, len_z, box_x, box_y, box_z);
+    c.Done(placed + paint_add_sprite_child(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z));
 }
 
 void paint_push_parent() {
     PaintSession& s = session();
-    if (s.m_ParentDepth < 2)
+    PaintCallScope c(PAINT_CALL_PUSH_PARENT, {});
+    if (s.m_ParentDepth < 2) {
         s.m_ParentStack[s.m_ParentDepth++] = s.m_LastParent;
+        c.Done(1);
+    }
 }
 
 void paint_pop_parent() {
     PaintSession& s = session();
-    if (s.m_ParentDepth > 0)
+    PaintCallScope c(PAINT_CALL_POP_PARENT, {});
+    if (s.m_ParentDepth > 0) {
         s.m_LastParent = s.m_ParentStack[--s.m_ParentDepth];
+        c.Done(1);
+    }
 }
 
 // ---- Projection and picking helpers --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/paint/paint_session_types.h"
 
@@ -19,8 +20,8 @@ extern PaintColourWords g_PaintColourWords;
 // Each returns 1 when a struct (or an attached sprite) was made, else 0: the pool is full
 // (the cursor reached the end marker) or the sprite does not touch the current target.
 
-// Cursor to the first slot, no last parent or attached, empty parent stack and depth
-// lists. The box-offset register, rotation, origin and end marker stay.
+// Cursor to the first slot, no last parent, attached or support anchor, empty parent stack
+// and depth lists. The box-offset register, rotation, origin and end marker stay.
 void paint_session_reset();
 
 // An image whose box starts at its offset (the register is neither read nor written).
@@ -52,6 +53,11 @@ void paint_add_sprite_two_layer(int32_t flag, int32_t ignored, uint32_t image, i
 void paint_push_parent();
 void paint_pop_parent();
 
+// The support anchor: the struct a wooden support's hanging special piece is chained to.
+// Painters set it to the last parent (none when the last add placed nothing); the session
+// reset clears it, and a piece hangs only on an anchor in the pool below the cursor.
+void paint_set_support_anchor();
+
 // ---- Observer --------------------------------------------------------------------------------------
 // The content tools learn each image's anchor and box from the painters' own adds: an
 // observer sees every add and attach before the pool or the target can refuse it. Offsets
@@ -64,13 +70,86 @@ struct PaintObservedAdd {
     int32_t m_BoxX, m_BoxY, m_BoxZ;
     uint32_t m_Rotation;
 };
+
+// The painter tests see every call a painter can make into the session, the supports,
+// the tunnels and the stations, once it is done: its arguments as passed and its outcome.
+enum : uint8_t {
+    PAINT_CALL_SPRITE,        // paint_add_sprite: image z off_x off_y len_x len_y len_z
+    PAINT_CALL_BOX,           // paint_add_sprite_box: ... box_x box_y box_z
+    PAINT_CALL_BOX_UNSORTED,  // paint_add_sprite_box_unsorted
+    PAINT_CALL_CHILD,         // paint_add_sprite_child
+    PAINT_CALL_TWO_LAYER,     // paint_add_sprite_two_layer: its 15 arguments
+    PAINT_CALL_ATTACH,        // paint_attach_sprite: image x y
+    PAINT_CALL_ATTACH_AFTER,  // paint_attach_sprite_after
+    PAINT_CALL_PUSH_PARENT,
+    PAINT_CALL_POP_PARENT,
+    PAINT_CALL_ANCHOR,       // paint_set_support_anchor: m_Pointer the new anchor
+    PAINT_CALL_INTERACTION,  // paint_set_interaction: kind; m_Pointer the element
+    PAINT_CALL_METAL,        // paint_metal_support_segment: height segment type colour extension
+    PAINT_CALL_METAL_SIMPLE,
+    PAINT_CALL_METAL_GENERAL,
+    PAINT_CALL_METAL_ALTERNATE,
+    PAINT_CALL_WOODEN,  // paint_wooden_support: height type colour special
+    PAINT_CALL_WOODEN_VARIANT,
+    PAINT_CALL_TUNNEL,          // paint_push_tunnel: side height type offset
+    PAINT_CALL_BLOCK,           // paint_block_segments: mask
+    PAINT_CALL_SEGMENTS,        // paint_set_segment_support_height: mask height slope
+    PAINT_CALL_RAISE_GENERAL,   // paint_raise_general_support: top
+    PAINT_CALL_GENERAL,         // paint_set_general_support_height: height slope
+    PAINT_CALL_STATION_IMAGES,  // track_paint_setup_station_images: ride flags
+    PAINT_CALL_STATION_NEXT,    // track_paint_next_station_image
+    PAINT_CALL_STATION_WALL,    // track_paint_station_wall: height side offset
+    PAINT_CALL_STATION_ROOF,    // track_paint_station_roof: height variant offset
+};
+// Outcomes of the adds (m_Result): placed, refused (pool full or off the target), or, for
+// a child with no last parent, placed as a sorted struct. Two layers: the structs placed.
+enum : uint8_t {
+    PAINT_OUTCOME_REFUSED = 0,
+    PAINT_OUTCOME_PLACED = 1,
+    PAINT_OUTCOME_SORTED = 2,
+};
+constexpr int PAINT_CALL_ARGS = 15;
+struct PaintObservedCall {
+    uint8_t m_Kind;     // PAINT_CALL_*
+    uint8_t m_Depth;    // 0: a painter's own call; more: made inside another observed call
+    int32_t m_Result;   // adds: PAINT_OUTCOME_*; supports: their result
+    uint16_t m_Before;  // metal: the segment's height before the call; wooden: the general one
+    const void* m_Pointer;
+    int32_t m_Args[PAINT_CALL_ARGS];
+};
+
 struct PaintObserver {
     void (*m_Add)(void* user, const PaintObservedAdd& add);
     void (*m_Attach)(void* user, uint32_t image, int16_t x, int16_t y);
     void* m_User;
+    void (*m_Call)(void* user, const PaintObservedCall& call) = nullptr;
 };
 // Null (the default) stops observing.
 void paint_session_set_observer(const PaintObserver* observer);
+
+// For the services outside the session (supports, tunnels, stations): a call to report.
+// Made at the call's start; Done reports it (with nested calls reported before it).
+class PaintCallScope {
+public:
+    PaintCallScope(uint8_t kind, std::initializer_list<int32_t> args);
+    ~PaintCallScope();
+    PaintCallScope(const PaintCallScope&) = delete;
+    PaintCallScope& operator=(const PaintCallScope&) = delete;
+    bool Active() const { return m_Active; }
+    void SetBefore(uint16_t before) { m_Call.m_Before = before; }
+    void SetPointer(const void* pointer) { m_Call.m_Pointer = pointer; }
+    int Done(int result);
+
+private:
+    PaintObservedCall m_Call;  // filled only while active
+    bool m_Active;
+    bool m_Done = false;
+};
+// Whether an observer takes calls: the services build no scope otherwise.
+bool paint_calls_observed();
+
+// Sets the record's kind and element (the moving parts of flat rides name their vehicle).
+void paint_set_interaction(uint8_t kind, void* element);
 
 // ---- Projection and picking helpers --------------------------------------------------------------
 

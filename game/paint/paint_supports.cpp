@@ -23,14 +23,16 @@ void paint_supports_reset() {
         e = {PAINT_SUPPORT_HEIGHT_NONE, 0, 0};
 }
 
-void paint_set_segment_support_height(uint16_t segments, uint16_t height, uint8_t slope) {
+namespace {
+
+void set_segments(uint16_t segments, uint16_t height, uint8_t slope) {
     for (int s = 0; s < PAINT_SEGMENT_COUNT; ++s) {
         if (segments & (1u << s))
             g_PaintSupports.m_Entries[s] = {height, slope, g_PaintSupports.m_Entries[s].m_Flags};
     }
 }
 
-void paint_set_general_support_height(uint16_t height, uint8_t slope) {
+void set_general(uint16_t height, uint8_t slope) {
     SegmentSupportEntry& general = g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL];
     if (height == PAINT_SUPPORT_HEIGHT_NONE) {
         general.m_Height = PAINT_SUPPORT_HEIGHT_NONE;
@@ -42,16 +44,44 @@ void paint_set_general_support_height(uint16_t height, uint8_t slope) {
     general.m_Slope = slope;
 }
 
+uint16_t general_height() { return g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height; }
+
+}  // namespace
+
+void paint_set_segment_support_height(uint16_t segments, uint16_t height, uint8_t slope) {
+    PaintCallScope c(PAINT_CALL_SEGMENTS, {segments, height, slope});
+    set_segments(segments, height, slope);
+}
+
+void paint_set_general_support_height(uint16_t height, uint8_t slope) {
+    PaintCallScope c(PAINT_CALL_GENERAL, {height, slope});
+    c.SetBefore(general_height());
+    set_general(height, slope);
+}
+
 uint16_t paint_quadrant_segments(int q) {
     // Element quadrant q lies in map quarter q XOR 2 (quadrant 0 is low x, low y).
     return QUARTER_SEGMENTS[(q ^ 2) & 3];
 }
 
 void paint_block_segments(uint16_t segments) {
-    paint_set_segment_support_height(segments, PAINT_SUPPORT_HEIGHT_NONE, 0);
+    if (!paint_calls_observed()) {
+        set_segments(segments, PAINT_SUPPORT_HEIGHT_NONE, 0);
+        return;
+    }
+    PaintCallScope c(PAINT_CALL_BLOCK, {segments});
+    set_segments(segments, PAINT_SUPPORT_HEIGHT_NONE, 0);
 }
 
-void paint_raise_general_support(uint16_t top) { paint_set_general_support_height(top, PAINT_SUPPORT_SLOPE_FLAT); }
+void paint_raise_general_support(uint16_t top) {
+    if (!paint_calls_observed()) {
+        set_general(top, PAINT_SUPPORT_SLOPE_FLAT);
+        return;
+    }
+    PaintCallScope c(PAINT_CALL_RAISE_GENERAL, {top});
+    c.SetBefore(general_height());
+    set_general(top, PAINT_SUPPORT_SLOPE_FLAT);
+}
 
 // ---- Land slopes -----------------------------------------------------------------------------------
 
@@ -183,8 +213,12 @@ int special_piece(const WoodenSupportImages& images, uint32_t special, uint32_t 
     s.m_BoxOffsetZ = int16_t(z + p.m_Z);
     const uint32_t image = (images.m_Special + special - 1) | colour;
     const int32_t lz = p.m_LengthZLess1 + 1;
+    // Only an anchor made since the pool's last reset: the slots above the cursor are stale.
     PaintStruct* anchor = s.m_SupportAnchor;
-    if (p.m_Hung && anchor != nullptr) {
+    const bool live =
+        anchor != nullptr && anchor >= &s.m_Pool[0].m_Struct &&
+        anchor < &s.m_Pool[s.m_NextFree < uint32_t(PAINT_POOL_SIZE) ? s.m_NextFree : PAINT_POOL_SIZE].m_Struct;
+    if (p.m_Hung && live) {
         if (paint_add_sprite_box_unsorted(image, z, 0, 0, p.m_LengthX, p.m_LengthY, lz, PAINT_KEEP, PAINT_KEEP,
                                           PAINT_KEEP))
             anchor->m_Child = s.m_LastParent;
@@ -302,11 +336,19 @@ int wooden(uint16_t height, uint32_t type, uint32_t colour, uint32_t special, bo
 }  // namespace
 
 int paint_wooden_support(uint16_t height, uint32_t type, uint32_t colour, uint32_t special) {
-    return wooden(height, type, colour, special, false);
+    if (!paint_calls_observed())
+        return wooden(height, type, colour, special, false);
+    PaintCallScope c(PAINT_CALL_WOODEN, {height, int32_t(type), int32_t(colour), int32_t(special)});
+    c.SetBefore(general_height());
+    return c.Done(wooden(height, type, colour, special, false));
 }
 
 int paint_wooden_support_variant(uint16_t height, uint32_t type, uint32_t colour, uint32_t special) {
-    return wooden(height, type, colour, special, true);
+    if (!paint_calls_observed())
+        return wooden(height, type, colour, special, true);
+    PaintCallScope c(PAINT_CALL_WOODEN_VARIANT, {height, int32_t(type), int32_t(colour), int32_t(special)});
+    c.SetBefore(general_height());
+    return c.Done(wooden(height, type, colour, special, true));
 }
 
 // ---- Metal supports ------------------------------------------------------------------------------
@@ -453,17 +495,9 @@ uint32_t paint_metal_foot_offset(uint8_t code) {
     }
 }
 
-int paint_metal_support_segment(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
-    return metal(height, segment, type, colour, extension, MetalForm::NORMAL);
-}
+namespace {
 
-int paint_metal_support_segment_simple(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
-                                       int32_t extension) {
-    return metal(height, segment, type, colour, extension, MetalForm::SIMPLE);
-}
-
-int paint_metal_support_segment_from_general(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
-                                             int32_t extension) {
+int metal_from_general(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
     if (segment >= uint32_t(PAINT_SEGMENT_COUNT))
         return 0;
     SegmentSupportEntry& e = g_PaintSupports.m_Entries[segment];
@@ -474,9 +508,58 @@ int paint_metal_support_segment_from_general(uint16_t height, uint32_t segment, 
     return result;
 }
 
-int paint_metal_support_alternate_tiles(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
-                                        int32_t extension) {
+int metal_alternate(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
     if ((g_PaintSession.m_TileX ^ g_PaintSession.m_TileY) & 32)
         return 1;
     return metal(height, segment, type, colour, extension, MetalForm::NORMAL);
+}
+
+uint16_t segment_height(uint32_t segment) {
+    return segment < uint32_t(PAINT_SEGMENT_COUNT) ? g_PaintSupports.m_Entries[segment].m_Height
+                                                   : PAINT_SUPPORT_HEIGHT_NONE;
+}
+
+// The observed form of one metal support call.
+int observed_metal(uint8_t kind, int result_of(uint16_t, uint32_t, uint32_t, uint32_t, int32_t), uint16_t height,
+                   uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
+    PaintCallScope c(kind, {height, int32_t(segment), int32_t(type), int32_t(colour), extension});
+    c.SetBefore(segment_height(segment));
+    return c.Done(result_of(height, segment, type, colour, extension));
+}
+
+int metal_normal(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
+    return metal(height, segment, type, colour, extension, MetalForm::NORMAL);
+}
+
+int metal_simple(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
+    return metal(height, segment, type, colour, extension, MetalForm::SIMPLE);
+}
+
+}  // namespace
+
+int paint_metal_support_segment(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour, int32_t extension) {
+    if (!paint_calls_observed())
+        return metal_normal(height, segment, type, colour, extension);
+    return observed_metal(PAINT_CALL_METAL, metal_normal, height, segment, type, colour, extension);
+}
+
+int paint_metal_support_segment_simple(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
+                                       int32_t extension) {
+    if (!paint_calls_observed())
+        return metal_simple(height, segment, type, colour, extension);
+    return observed_metal(PAINT_CALL_METAL_SIMPLE, metal_simple, height, segment, type, colour, extension);
+}
+
+int paint_metal_support_segment_from_general(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
+                                             int32_t extension) {
+    if (!paint_calls_observed())
+        return metal_from_general(height, segment, type, colour, extension);
+    return observed_metal(PAINT_CALL_METAL_GENERAL, metal_from_general, height, segment, type, colour, extension);
+}
+
+int paint_metal_support_alternate_tiles(uint16_t height, uint32_t segment, uint32_t type, uint32_t colour,
+                                        int32_t extension) {
+    if (!paint_calls_observed())
+        return metal_alternate(height, segment, type, colour, extension);
+    return observed_metal(PAINT_CALL_METAL_ALTERNATE, metal_alternate, height, segment, type, colour, extension);
 }

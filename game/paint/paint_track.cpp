@@ -24,6 +24,8 @@ void paint_nothing(const TileElement*, int32_t, int32_t, int32_t) {}
 
 const TrackPaintQuad g_TrackPaintNothingQuad = {{paint_nothing, paint_nothing, paint_nothing, paint_nothing}};
 
+uint32_t track_paint_ticks() { return g_GameState.m_Park.m_ScenarioTicks; }
+
 void track_paint_sequence(const TrackPainter* table, size_t count, const TileElement* element, int32_t direction,
                           int32_t height, int32_t sequence) {
     if (table == nullptr || sequence < 0 || size_t(sequence) >= count || table[sequence] == nullptr)
@@ -161,6 +163,7 @@ constexpr uint16_t STYLE_HEIGHTS[4] = {23, 39, 31, 47};
 }  // namespace
 
 void track_paint_setup_station_images(uint8_t ride_index, uint32_t flags) {
+    PaintCallScope c(PAINT_CALL_STATION_IMAGES, {ride_index, int32_t(flags)});
     TrackStationImages& st = g_TrackStationImages;
     const Ride* ride = ride_get_used(ride_index);
     const int style = ride != nullptr ? ride->m_EntranceStyle : 0;
@@ -174,9 +177,13 @@ void track_paint_setup_station_images(uint8_t ride_index, uint32_t flags) {
     st.m_Height = STYLE_HEIGHTS[flags & 3];
 }
 
-void track_paint_next_station_image() { g_TrackStationImages.m_Wall += 1; }
+void track_paint_next_station_image() {
+    PaintCallScope c(PAINT_CALL_STATION_NEXT, {});
+    g_TrackStationImages.m_Wall += 1;
+}
 
 void track_paint_station_wall(int32_t height, int32_t side, int32_t offset) {
+    PaintCallScope c(PAINT_CALL_STATION_WALL, {height, side, offset});
     const TrackStationImages& st = g_TrackStationImages;
     if (st.m_Wall < 33)
         return;
@@ -197,6 +204,7 @@ void track_paint_station_wall(int32_t height, int32_t side, int32_t offset) {
 }
 
 void track_paint_station_roof(int32_t height, int32_t variant, int32_t offset) {
+    PaintCallScope c(PAINT_CALL_STATION_ROOF, {height, variant, offset});
     const TrackStationImages& st = g_TrackStationImages;
     if (st.m_Roof < 32)
         return;

@@ -1,5 +1,7 @@
 #include "game/paint/paint_tunnels.h"
 
+#include "game/paint/paint_session.h"
+
 TunnelList g_PaintTunnels;
 
 void paint_tunnels_reset() {
@@ -12,6 +14,7 @@ void paint_tunnels_reset() {
 }
 
 void paint_push_tunnel(uint32_t side, uint16_t height, uint8_t type, int32_t offset) {
+    PaintCallScope c(PAINT_CALL_TUNNEL, {int32_t(side), height, type, offset});
     TunnelList& t = g_PaintTunnels;
     const uint8_t h = uint8_t((int32_t(height) + offset) >> 4);
     PaintTunnel* list = nullptr;

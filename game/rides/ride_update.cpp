@@ -90,12 +90,6 @@ void update_customer_statistics(Ride& r) {
 
 }  // namespace
 
-bool track_element_get_station_signal(const TileElement* e) { return (e->m_Bytes[5] & 0x80) != 0; }
-
-void track_element_set_station_signal(TileElement* e, bool on) {
-    e->m_Bytes[5] = uint8_t(on ? e->m_Bytes[5] | 0x80 : e->m_Bytes[5] & 0x7F);
-}
-
 namespace {
 
 // The first car of each train in train order (null for a slot without one).

@@ -11,10 +11,6 @@ void ride_post_breakdown_message(int ride);
 // Opens the ride's window on the train and posts news 1928 about the ride.
 void ride_crash_notify(int ride, int train);
 
-// Byte 5 bit 7 of a station piece: its departure signal as the painters show it.
-bool track_element_get_station_signal(const TileElement* e);
-void track_element_set_station_signal(TileElement* e, bool on);
-
 // The station signals of one ride for this tick; in modes 12 (races) and 13 (dodgem
 // runs) they start and end the runs.
 void ride_update_station_signals(int ride);

@@ -993,12 +993,6 @@ TileElement* vehicle_track_element(const Vehicle* car) {
     return find_block0(car->m_TrackX, car->m_TrackY, z / 8, type, car->m_TrackTypeDir & 3, car->m_Ride);
 }
 
-bool track_element_is_block_closed(const TileElement* e) { return (e->m_Bytes[1] & 0x20) != 0; }
-
-void track_element_set_block_closed(TileElement* e, bool on) {
-    e->m_Bytes[1] = uint8_t(on ? e->m_Bytes[1] | 0x20 : e->m_Bytes[1] & ~0x20);
-}
-
 bool track_piece_is_block_piece(const TileElement* e) {
     switch (track_element_get_type(e)) {
     case TRACK_TYPE_STATION_FRONT:

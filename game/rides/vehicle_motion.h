@@ -65,9 +65,6 @@ TileElement* vehicle_track_element(const Vehicle* car);
 // A piece's origin height (its frame's height 0, what track_z holds) from its block 0's base.
 int vehicle_piece_origin_z(int set, int type, int block0_base);
 
-// Byte 1 bit 5 of a track element: the block section ahead of it is occupied.
-bool track_element_is_block_closed(const TileElement* e);
-void track_element_set_block_closed(TileElement* e, bool on);
 // Whether a piece counts as a block piece in the block modes: 1, 123, 216 always, 9,
 // 63, 147, 155 when they carry the lift.
 bool track_piece_is_block_piece(const TileElement* e);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -110,6 +112,40 @@ TEST_F(GuiButton, PressSlideOffAndReleaseInsideGiveTheirLooksAndOneClick) {
     script.Run({touch_begin(0, 200, 200), touch_frame(), touch_end(0), touch_frame()});
     EXPECT_EQ(Look(), NORMAL);
     EXPECT_EQ(script.Types(m_Button), (std::vector<int>{21, 23, 24, 22}));
+}
+
+TEST_F(GuiButton, HiddenOrDisabledMidPressItLetsGoWithoutAClick) {
+    struct Case {
+        const char* m_What;
+        void (*m_Change)(GUIButton* button, bool on);
+        int m_Look;  // after the change; -1: the flag alone sets no look
+    };
+    const Case cases[] = {
+        {"disable", [](GUIButton* b, bool on) { b->SetEnabled(on); }, DISABLED},
+        {"hide", [](GUIButton* b, bool on) { b->SetCanDraw(on); }, NORMAL},
+        {"no collide", [](GUIButton* b, bool on) { b->SetCanCollide(on); }, -1},
+        {"transparent", [](GUIButton* b, bool on) { b->SetMasterAlpha(on ? 1.0f : 0.0f); }, NORMAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        TouchScript script(m_Engine.get());
+        script.Run({touch_begin(0, 200, 200), touch_frame()});
+        ASSERT_TRUE(m_Button->IsPressed());
+        c.m_Change(m_Button, false);
+        script.Run({touch_frame()});
+        EXPECT_FALSE(m_Button->IsPressed());
+        if (c.m_Look >= 0) {
+            EXPECT_EQ(Look(), c.m_Look);
+        }
+        script.Run({touch_end(0), touch_frame()});
+        EXPECT_EQ(script.Types(m_Button), (std::vector<int>{21, 23, 22}));
+        // Back again it takes a whole new press, and clicks.
+        c.m_Change(m_Button, true);
+        script.Clear();
+        script.Run({touch_begin(0, 200, 200), touch_frame(), touch_end(0), touch_frame()});
+        const std::vector<int> types = script.Types(m_Button);
+        EXPECT_EQ(std::count(types.begin(), types.end(), GUI_EVENT_RELEASE), 1);
+    }
 }
 
 TEST_F(GuiButton, AToggleFlipsBeforeItsClickIsHeardAndNeverShowsOver) {

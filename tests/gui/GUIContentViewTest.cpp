@@ -318,3 +318,24 @@ TEST_F(GuiContentView, KeysSetTheCoefficientsAndMissingOnesKeepTheDefaults) {
     EXPECT_FALSE(content->GetStopOnChildren());
     EXPECT_EQ(GUIContentView::FromObject(m_List), nullptr);
 }
+
+TEST_F(GuiContentView, ASnapSpeedOfZeroOrLessIsRefused) {
+    GUIContentView* content = MakeRows(3);
+    ASSERT_NE(content, nullptr);
+    struct Case {
+        const char* m_Keys;
+        float m_Kept;
+        bool m_Logged;
+    };
+    const Case cases[] = {
+        {"<c><snapSpeedCoef>2</snapSpeedCoef></c>", 2.0f, false},
+        {"<c><snapSpeedCoef>0</snapSpeedCoef></c>", 2.0f, true},
+        {"<c><snapSpeedCoef>-1</snapSpeedCoef></c>", 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        LoadKeys(content, c.m_Keys);
+        EXPECT_EQ(content->GetSnapSpeedCoef(), c.m_Kept) << c.m_Keys;
+        EXPECT_EQ(log.Contains("snapSpeedCoef"), c.m_Logged) << c.m_Keys;
+    }
+}

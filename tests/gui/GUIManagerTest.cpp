@@ -463,6 +463,11 @@ TEST_F(GuiManager, WidgetsUpdateWithTheFrameTimeAveragedOverSixtyFrames) {
 TEST_F(GuiManager, AnEndedTouchLeavesTheWidgetsItWasInside) {
     m_Gui->SetEventHandler(&record_event, nullptr);
     ProbeView* view = Probe();
+    view->SetCanCollide(true);  // only a widget drawn and colliding holds a press
+    view->SetCanDraw(true);
+    view->SetSize(20, 20);
+    view->SetPositionXY(10, 10);
+    Frame();
     view->Enter(2);
     m_Gui->TouchEnded(2, MthVector2{5, 5});
     EXPECT_EQ(m_Gui->GetHighestTouch(), 2);

@@ -296,6 +296,29 @@ TEST_F(GuiTouchRouting, EventIgnoresSwallowOnceAndANinthIsRefused) {
     EXPECT_FALSE(m_Gui->IsEventIgnored(other, 50));
 }
 
+TEST_F(GuiTouchRouting, ADeletedWidgetsIgnoresAreDropped) {
+    TouchScript script(m_Engine.get());
+    GUIView* other = Add("W", 300, 100, 10, 10);
+    // Destroyed and deleted at the next update, or deleted from its slot at once.
+    for (bool destroy : {true, false}) {
+        GUIView* closed = Add("V", 100, 100, 10, 10);
+        for (int i = 0; i < 4; ++i)
+            m_Gui->AddEventIgnore(closed, 30 + i);
+        if (destroy) {
+            m_Gui->DestroyObject(closed);
+            script.Run({touch_frame()});
+        } else {
+            m_Gui->DeleteObjectAt(closed->GetLayer(), closed->GetSlot());
+        }
+        LogCapture log;
+        for (int i = 0; i < 8; ++i)
+            m_Gui->AddEventIgnore(other, 40 + i);
+        EXPECT_FALSE(log.Contains("Too many Event ignores")) << destroy;
+        for (int i = 0; i < 8; ++i)
+            m_Gui->SendEvent(other, 40 + i);  // each swallowed once, freeing its entry
+    }
+}
+
 TEST_F(GuiTouchRouting, TouchRecordsKeepTheirSlotStartAndFlagsForOneFrame) {
     const MthVector2 start{10, 20}, later{30, 40};
     m_Engine->TouchAddPosition(&start, 3);

@@ -88,6 +88,10 @@ inline uint32_t track_paint_fourth_colour() { return g_PaintColourWords.m_Fourth
 // The element whose painter is running (set just before the call).
 extern const TileElement* g_PaintCurrentTrackElement;
 
+// The animated pieces' clock: the scenario's tick counter, which stands still while the
+// game is paused.
+uint32_t track_paint_ticks();
+
 // Interaction kinds a painter may leave in the record (paint_interaction()): PAINT_KIND_TRACK
 // (set before the call, | PAINT_KIND_GHOST for a ghost), PAINT_KIND_ENTITY for the moving
 // parts of flat rides; the kind a struct was added with is what picking reports.

@@ -1,0 +1,26 @@
+# Run at build time (cmake -P): lists the ride types that the track painter files name
+# with TRACK_PAINT_RIDE_TYPE(<type>, ...), one TRACK_PAINT_ROW(<type>) line each, for
+# game/paint/tracks/ride_type_paint_table.cpp.
+#   PW_SOURCES  the files, |-separated
+#   PW_OUTPUT   the list to write (only when it changes)
+cmake_minimum_required(VERSION 3.20)
+set(types "")
+string(REPLACE "|" ";" sources "${PW_SOURCES}")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" lines REGEX "^[ \t]*TRACK_PAINT_RIDE_TYPE[ \t]*\\([ \t]*[0-9]+[ \t]*,")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*TRACK_PAINT_RIDE_TYPE[ \t]*\\([ \t]*([0-9]+).*$" "\\1" type "${line}")
+    if(type IN_LIST types)
+      message(FATAL_ERROR "Ride type ${type} is painted by two files (again in ${source})")
+    endif()
+    list(APPEND types ${type})
+  endforeach()
+endforeach()
+list(SORT types COMPARE NATURAL)
+set(text "// Written by cmake/TrackPaintRows.cmake from the files of game/paint/tracks/.\n")
+foreach(type IN LISTS types)
+  string(APPEND text "TRACK_PAINT_ROW(${type})\n")
+endforeach()
+file(WRITE "${PW_OUTPUT}.new" "${text}")
+file(COPY_FILE "${PW_OUTPUT}.new" "${PW_OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${PW_OUTPUT}.new")
