@@ -184,6 +184,16 @@ constexpr WalkShape WALK_SHAPES[4] = {
     {{32, -32}, {32, 0}, {32, 32}, {-32, -32}, 32},
 };
 
+// The neighbours whose sprites follow a tile's lie one step along its row.
+constexpr bool neighbours_along_rows() {
+    for (const WalkShape& w : WALK_SHAPES)
+        for (const int16_t* next : {w.m_FirstNext, w.m_SecondNext})
+            if ((next[0] != 32 && next[0] != -32) || next[1] != w.m_AlongY * (next[0] / 32))
+                return false;
+    return true;
+}
+static_assert(neighbours_along_rows());
+
 struct WalkStart {
     uint16_t m_X;
     uint16_t m_Y;
@@ -344,7 +354,9 @@ public:
         DrawingTarget probe = target;
         probe.m_X = s_Strips[first].m_X;
         const WalkStart w0 = walk_start(probe, m_Rotation);
-        if (w0.m_Steps * 2 + 2 * BAND_ROW_SLACK > MAX_BAND_ROWS || int32_t(target.m_Height) > 32767)
+        // Strips past the 16-bit x range wrap round: those are left to the strip path.
+        if (w0.m_Steps * 2 + 2 * BAND_ROW_SLACK > MAX_BAND_ROWS || int32_t(target.m_Height) > 32767 ||
+            int32_t(target.m_X) + int32_t(target.m_Width) > 32767)
             return false;
         const uint16_t depth0 = walk_depth(w0.m_X, w0.m_Y, m_Rotation);
         m_Rows = w0.m_Steps * 2 + 2 * BAND_ROW_SLACK;
@@ -411,9 +423,9 @@ private:
         if (!row.m_Used)
             row = BandRow{x, y, 1, 0, 1, 0, true};
         int own = 0;
-        int other = 0;
-        if (!Along(row, x, y, &own) || !Along(row, uint16_t(x + next[0]), uint16_t(y + next[1]), &other))
+        if (!Along(row, x, y, &own))
             return false;
+        const int other = own + (next[0] >> 5);
         if (tile && (!Join(row.m_TileFirst, row.m_TileLast, own) || !Join(row.m_SpriteFirst, row.m_SpriteLast, own)))
             return false;
         return !neighbour || Join(row.m_SpriteFirst, row.m_SpriteLast, other);
@@ -435,9 +447,9 @@ private:
     // The step along the row from its first tile to (x, y); false when (x, y) is not on it.
     bool Along(const BandRow& row, uint16_t x, uint16_t y, int* step) const {
         const int16_t dx = int16_t(uint16_t(x - row.m_X));
-        if (dx % 32 != 0)
+        if (dx & 31)
             return false;
-        *step = dx / 32;
+        *step = dx >> 5;
         return uint16_t(row.m_Y + WALK_SHAPES[m_Rotation].m_AlongY * *step) == y;
     }
 
