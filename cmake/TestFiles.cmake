@@ -72,7 +72,6 @@ function(pw_add_test_executable target label)
   set(cases "${dir}/${target}_cases.cmake")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D "PW_EXE=$<TARGET_FILE:${target}>" -D "PW_CASES=${cases}" -D "PW_WORK_DIR=${dir}"
-            -D "PW_COMPILE_DIR=${CMAKE_BINARY_DIR}"
             -P "${PW_TEST_LIST_SCRIPT}"
     BYPRODUCTS "${cases}"
     VERBATIM)

@@ -4,8 +4,6 @@
 #   PW_EXE       the test executable
 #   PW_CASES     the file to write
 #   PW_WORK_DIR  where the executable runs
-#   PW_COMPILE_DIR  where the compiler ran (Ninja: the top of the build tree); a file the
-#                   executable names relative to it is made absolute, as the kinds list it
 set(json "${PW_CASES}.json")
 file(REMOVE "${json}")
 execute_process(
@@ -36,10 +34,6 @@ if(suite_count GREATER 0)
     foreach(c RANGE ${last_case})
       string(JSON case_name GET "${suite}" testsuite ${c} name)
       string(JSON case_file GET "${suite}" testsuite ${c} file)
-      # With the build tree inside the source tree the compiler saw "../tests/...".
-      if(PW_COMPILE_DIR AND NOT IS_ABSOLUTE "${case_file}")
-        get_filename_component(case_file "${case_file}" ABSOLUTE BASE_DIR "${PW_COMPILE_DIR}")
-      endif()
       # CTest names leave out the DISABLED_ prefix; such tests are added disabled.
       set(disabled 0)
       if(suite_name MATCHES "^DISABLED_" OR case_name MATCHES "^DISABLED_")

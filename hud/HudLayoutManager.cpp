@@ -20,6 +20,30 @@ GUIMiniView* mini_view_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
 }
 
+int root_layer(HudLayout* layout) {
+    GUIObject* root = layout != nullptr ? layout->GetRoot() : nullptr;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    return root != nullptr && engine != nullptr ? engine->GetGUIObjectLayer(root) : -1;
+}
+
+// Among the open screens `take` accepts, the one whose root is on the highest GUI layer (the
+// first of equals); a screen without a root never wins.
+template <typename Take>
+HudLayout* top_by_root_layer(HudLayout* const (&layouts)[HudLayoutManager::LAYOUT_SLOTS], Take take) {
+    HudLayout* best = nullptr;
+    int bestLayer = -1;
+    for (HudLayout* layout : layouts) {
+        if (layout == nullptr || !take(layout))
+            continue;
+        const int layer = root_layer(layout);
+        if (layer > bestLayer) {
+            best = layout;
+            bestLayer = layer;
+        }
+    }
+    return best;
+}
+
 HudLayoutArgs args_of(int type, uint32_t form, bool animate) {
     HudLayoutArgs args;
     args.m_Type = type;
@@ -46,11 +70,7 @@ HudLayoutManager::~HudLayoutManager() {
     }
 }
 
-int HudLayoutManager::RootLayer(HudLayout* layout) {
-    GUIObject* root = layout != nullptr ? layout->GetRoot() : nullptr;
-    HelixEngine* engine = HelixEngine::GetInstance();
-    return root != nullptr && engine != nullptr ? engine->GetGUIObjectLayer(root) : -1;
-}
+int HudLayoutManager::RootLayer(HudLayout* layout) { return root_layer(layout); }
 
 void HudLayoutManager::CloseUnlessHeld(HudLayout* layout) {
     if (!layout->OnBack())
@@ -320,33 +340,12 @@ HudLayout* HudLayoutManager::FindLayoutByCategoryAndSubject(int category, uint64
 }
 
 HudLayout* HudLayoutManager::FindTopLayoutOfCategoryAt(int category, const MthVector2& point) const {
-    HudLayout* best = nullptr;
-    int bestLayer = -1;
-    for (HudLayout* layout : m_Layouts) {
-        if (layout == nullptr || layout->GetCategory() != category || !layout->HitTest(point))
-            continue;
-        const int layer = RootLayer(layout);
-        if (layer > bestLayer) {
-            best = layout;
-            bestLayer = layer;
-        }
-    }
-    return best;
+    return top_by_root_layer(
+        m_Layouts, [&](HudLayout* layout) { return layout->GetCategory() == category && layout->HitTest(point); });
 }
 
 HudLayout* HudLayoutManager::FindTopLayeredLayout() const {
-    HudLayout* best = nullptr;
-    int bestLayer = -1;
-    for (HudLayout* layout : m_Layouts) {
-        if (layout == nullptr || !layout->IsLayered())
-            continue;
-        const int layer = RootLayer(layout);
-        if (layer > bestLayer) {
-            best = layout;
-            bestLayer = layer;
-        }
-    }
-    return best;
+    return top_by_root_layer(m_Layouts, [](HudLayout* layout) { return layout->IsLayered(); });
 }
 
 HudLayout* HudLayoutManager::FindBottomInfoWindow() const {
@@ -413,19 +412,10 @@ GUIObject* HudLayoutManager::FindMiniViewAtPoint(const MthVector2& point) const 
 }
 
 int HudLayoutManager::FindTopMiniView() const {
-    int id = 0;
-    int bestLayer = -1;
-    for (HudLayout* layout : m_Layouts) {
-        if (layout == nullptr || !layout->IsLayered() || !layout->HasMiniView())
-            continue;
-        GUIMiniView* mini = mini_view_of(layout->GetMiniView());
-        const int layer = RootLayer(layout);
-        if (mini != nullptr && layer > bestLayer) {
-            bestLayer = layer;
-            id = mini->GetDrawViewIndex();
-        }
-    }
-    return id;
+    HudLayout* top = top_by_root_layer(m_Layouts, [](HudLayout* layout) {
+        return layout->IsLayered() && layout->HasMiniView() && mini_view_of(layout->GetMiniView()) != nullptr;
+    });
+    return top != nullptr ? mini_view_of(top->GetMiniView())->GetDrawViewIndex() : 0;
 }
 
 bool HudLayoutManager::AnyLayoutBusy() const {
