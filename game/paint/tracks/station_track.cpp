@@ -17,16 +17,16 @@ struct StationRideRow {
     int m_RideType;
     uint8_t m_Variant;  // of the station images
     uint8_t m_Form;
-    uint8_t m_FloorZ;                  // the floor's length z (floor with track)
-    int16_t m_TrackOffset[2][2];       // the track's sprite offset by axis (floor with track)
-    uint32_t m_Track[2];               // by axis
-    uint32_t m_BlockTrack[2];          // track type 1's own track, + 2 while the block is closed; 0 none
-    uint8_t m_Support;                 // metal support type
-    uint8_t m_Tunnel;                  // tunnel type
-    uint8_t m_Platform;                // lift of the strips
-    uint8_t m_Fence;                   // lift of the fences, and the roof's offset
-    uint8_t m_General;                 // general support height above h
-    bool m_RaisedFences;               // the fence that goes with the roof from the second set
+    uint8_t m_FloorZ;             // the floor's length z (floor with track)
+    int16_t m_TrackOffset[2][2];  // the track's sprite offset by axis (floor with track)
+    uint32_t m_Track[2];          // by axis
+    uint32_t m_BlockTrack[2];     // track type 1's own track, + 2 while the block is closed; 0 none
+    uint8_t m_Support;            // metal support type
+    uint8_t m_Tunnel;             // tunnel type
+    uint8_t m_Platform;           // lift of the strips
+    uint8_t m_Fence;              // lift of the fences, and the roof's offset
+    uint8_t m_General;            // general support height above h
+    bool m_RaisedFences;          // the fence that goes with the roof from the second set
 };
 
 constexpr StationRideRow RIDE_ROWS[] = {
@@ -103,8 +103,7 @@ void floor_and_track(const StationRideRow& r, int type, const TileElement* e, in
     case FORM_FLOOR_WITH_TRACK:
         paint_add_sprite_box(third | FLOOR[a], h - 2, 0, 0, a ? 28 : 32, a ? 32 : 28, r.m_FloorZ, a ? 2 : 0, a ? 0 : 2,
                              2);
-        paint_add_sprite_child(T | track, h, r.m_TrackOffset[a][0], r.m_TrackOffset[a][1], lx, ly, r.m_FloorZ, 0, 0,
-                               0);
+        paint_add_sprite_child(T | track, h, r.m_TrackOffset[a][0], r.m_TrackOffset[a][1], lx, ly, r.m_FloorZ, 0, 0, 0);
         break;
     default:
         paint_add_sprite_box(third | RAISED_FLOOR[a], h, 0, 0, a ? 28 : 32, a ? 32 : 28, 2, a ? 2 : 0, a ? 0 : 2, 0);
@@ -165,7 +164,7 @@ void paint_station(const TileElement* element, int32_t, int32_t height, int32_t)
     template void paint_station<RT, T, 1>(const TileElement*, int32_t, int32_t, int32_t); \
     template void paint_station<RT, T, 2>(const TileElement*, int32_t, int32_t, int32_t); \
     template void paint_station<RT, T, 3>(const TileElement*, int32_t, int32_t, int32_t)
-#define TRACK_STATION(RT)     \
+#define TRACK_STATION(RT)      \
     TRACK_STATION_TYPE(RT, 1); \
     TRACK_STATION_TYPE(RT, 2); \
     TRACK_STATION_TYPE(RT, 3)

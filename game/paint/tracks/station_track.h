@@ -30,7 +30,7 @@ constexpr std::array<TrackPainter, 4> track_station_painters() {
     extern template void paint_station<RT, T, 1>(const TileElement*, int32_t, int32_t, int32_t); \
     extern template void paint_station<RT, T, 2>(const TileElement*, int32_t, int32_t, int32_t); \
     extern template void paint_station<RT, T, 3>(const TileElement*, int32_t, int32_t, int32_t)
-#define TRACK_STATION_DECLARE(RT)     \
+#define TRACK_STATION_DECLARE(RT)      \
     TRACK_STATION_DECLARE_TYPE(RT, 1); \
     TRACK_STATION_DECLARE_TYPE(RT, 2); \
     TRACK_STATION_DECLARE_TYPE(RT, 3)

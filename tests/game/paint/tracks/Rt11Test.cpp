@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
@@ -35,7 +35,8 @@ TEST_F(Rt11, PiecesOfEachFamily) {
          "tunnel 0 +24 t2 | gen +72"},
         {5, 2, 0, "box T|0x70B4 o0,0 l32,1,99 b0,27,0 | metalA s4 t3 e32 | block 4,6,7 | tunnel 0 +56 t2 | gen +104"},
         {5, 3, 0, "box T|0x70B5 l20,32,2 b6,0,0 | metalA e32 | block 4,5,8 | tunnel 1 -8 t1 | gen +104"},
-        {50, 0, 0, "box T|0x70B6 o6,0 l26,24,2 b6,2,0 | metal s4 t3 e0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t0 | gen +32"},
+        {50, 0, 0,
+         "box T|0x70B6 o6,0 l26,24,2 b6,2,0 | metal s4 t3 e0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t0 | gen +32"},
         {50, 1, 0, "spr T|0x70B7 o0,0 l26,26,2 | metal s4 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
         {50, 3, 0, "spr T|0x70B9 o6,6 l24,24,2 | metal | block | tunnel 0 +0 t0 | tunnel 1 +0 t0 | gen +32"},
         {43, 0, 0, "spr T|0x70BA o0,6 l32,20,4 | metal s4 t3 e0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
@@ -56,10 +57,9 @@ TEST_F(Rt11, ReusedEntriesDrawTheirSourcesTilesUnturned) {
     struct Case {
         int type, d, s, source, source_d, source_s;
     } cases[] = {
-        {0, 2, 0, 0, 0, 0},   {0, 3, 0, 0, 1, 0},   {113, 2, 0, 113, 0, 0}, {10, 0, 0, 4, 2, 0},
-        {11, 1, 0, 5, 3, 0},  {12, 3, 0, 9, 1, 0},  {13, 2, 0, 8, 0, 0},    {14, 0, 0, 7, 2, 0},
-        {15, 1, 0, 6, 3, 0},  {51, 0, 0, 50, 3, 0}, {51, 2, 0, 50, 1, 0},   {42, 0, 0, 43, 1, 3},
-        {42, 0, 3, 43, 1, 0}, {42, 3, 2, 43, 0, 2}, {42, 2, 1, 43, 3, 1},
+        {0, 2, 0, 0, 0, 0},   {0, 3, 0, 0, 1, 0},   {113, 2, 0, 113, 0, 0}, {10, 0, 0, 4, 2, 0},  {11, 1, 0, 5, 3, 0},
+        {12, 3, 0, 9, 1, 0},  {13, 2, 0, 8, 0, 0},  {14, 0, 0, 7, 2, 0},    {15, 1, 0, 6, 3, 0},  {51, 0, 0, 50, 3, 0},
+        {51, 2, 0, 50, 1, 0}, {42, 0, 0, 43, 1, 3}, {42, 0, 3, 43, 1, 0},   {42, 3, 2, 43, 0, 2}, {42, 2, 1, 43, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
@@ -107,16 +107,18 @@ TEST_F(Rt11, AnimatedPieceStepsEveryFourTicks) {
         SetTicks(c.ticks);
         Piece(173, 0);
         char expected[320];
-        std::snprintf(expected, sizeof expected,
-                      "spr T|0x7096 o0,6 l32,20,2 | child 0x%X z+0 o0,0 l28,20,2 b2,6,0 | box 0x%X o0,0 l26,1,24 b4,28,0 | "
-                      "wood t0 s0 c3 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t0 | gen +32",
-                      overlay | (0x70F2 + c.frame), overlay | (0x70FA + c.frame));
+        std::snprintf(
+            expected, sizeof expected,
+            "spr T|0x7096 o0,6 l32,20,2 | child 0x%X z+0 o0,0 l28,20,2 b2,6,0 | box 0x%X o0,0 l26,1,24 b4,28,0 | "
+            "wood t0 s0 c3 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t0 | gen +32",
+            overlay | (0x70F2 + c.frame), overlay | (0x70FA + c.frame));
         EXPECT_TRUE(m_Log.Matches(expected));
     }
     SetTicks(5);
     Piece(173, 3);
-    EXPECT_TRUE(m_Log.Matches("spr T|0x7097 o6,0 l20,32,2 | child l20,28,2 b6,2,0 | box l1,26,24 b28,4,0 | wood t1 | "
-                              "block | tunnel 1 +0 t0 | gen +32"));
+    EXPECT_TRUE(
+        m_Log.Matches("spr T|0x7097 o6,0 l20,32,2 | child l20,28,2 b6,2,0 | box l1,26,24 b28,4,0 | wood t1 | "
+                      "block | tunnel 1 +0 t0 | gen +32"));
     EXPECT_EQ(m_Log.Images()[1] & 0x7FFFF, 0x70F7u);
     EXPECT_EQ(m_Log.Images()[2] & 0x7FFFF, 0x70FFu);
 }

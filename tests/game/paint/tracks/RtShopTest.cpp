@@ -32,8 +32,8 @@ TEST_F(RtShop, ColumnPlateAndPictureByDirection) {
         int d;
         std::string expected;
     } cases[] = {
-        {0, "wood t0 s0 z+0 c4 | block 0,1,2,3,4,5,6,7,8 | two f1 T|0x9C40 z+0 o0,0 l28,28,46 b2,2,0 u0xD63 uc" + FOURTH +
-                " uz0 | gen +48"},
+        {0, "wood t0 s0 z+0 c4 | block 0,1,2,3,4,5,6,7,8 | two f1 T|0x9C40 z+0 o0,0 l28,28,46 b2,2,0 u0xD63 uc" +
+                FOURTH + " uz0 | gen +48"},
         {1, "wood t1 s0 c4 r1 | block | two f1 T|0x9C41 u0xD64 | gen +48"},
         {2, "wood t0 c4 r1 | block | two f1 T|0x9C42 u0xD63 | gen +48"},
         {3, "wood t0 c4 r1 | block | two f1 T|0x9C43 u0xD63 | gen +48"},

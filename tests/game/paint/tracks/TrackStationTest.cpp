@@ -67,7 +67,8 @@ TEST_F(TrackStation, TheTemplateInItsOrder) {
     EXPECT_TRUE(m_Log.Matches(
         "station-images | box 3|0x57C4 z-2 l28,32,2 b2,0,2 | child T|0x7097 o6,0 l20,32,2 | metal s6 | metal s7 | "
         "block | tunnel 1 +0 t6 | station-next | spr S|0x5784 l8,32,2 | station-wall side1 o5 | "
-        "spr S|0x5782 o24,0 l8,32,2 | spr S|0x578C z+7 o31,0 l1,32,8 | station-roof v2 | spr S|0x578E z+7 o0,31 l8,1,8 | "
+        "spr S|0x5782 o24,0 l8,32,2 | spr S|0x578C z+7 o31,0 l1,32,8 | station-roof v2 | spr S|0x578E z+7 o0,31 l8,1,8 "
+        "| "
         "gen +32"));
 }
 
@@ -76,16 +77,19 @@ TEST_F(TrackStation, FloorAndTrackByRideType) {
         int ride_type;
         std::string expected;
     } cases[] = {
-        {66, "station-images f0 | box T|0x4D3B z+0 o0,0 l32,20,2 b0,6,3 | spr 3|0x57C3 z+0 o0,0 l32,32,2 | metal t0 | "
-             "metal t0 | block | tunnel 0 +0 t6 | ..."},
-        {17, "station-images f0 | box 3|0x57C3 l32,28,2 | child T|0x4E87 o0,0 l32,20,2 | metal t3 | metal t3 | block | "
-             "tunnel 0 +0 t6 | ..."},
+        {66,
+         "station-images f0 | box T|0x4D3B z+0 o0,0 l32,20,2 b0,6,3 | spr 3|0x57C3 z+0 o0,0 l32,32,2 | metal t0 | "
+         "metal t0 | block | tunnel 0 +0 t6 | ..."},
+        {17,
+         "station-images f0 | box 3|0x57C3 l32,28,2 | child T|0x4E87 o0,0 l32,20,2 | metal t3 | metal t3 | block | "
+         "tunnel 0 +0 t6 | ..."},
         {50, "station-images f0 | box 3|0x57C3 l32,28,4 | child T|0x70C6 o0,0 l32,20,4 | ..."},
         {54, "station-images f0 | box 3|0x57C3 l32,28,3 | child T|0x4229 o0,0 l32,20,3 | ..."},
-        {63, "station-images f3 | box 3|0x57C5 z+0 o0,0 l32,28,2 b0,2,0 | box T|0x652C z+32 o0,0 l32,20,4 b0,6,0 | "
-             "child S|0x57B9 z+32 o0,6 l32,20,4 bK,K,K | metal s5 t3 z+0 | metal s8 t3 z+0 | block | tunnel 0 +0 t9 | "
-             "station-next | spr S|0x5783 z+6 | station-wall z+6 side0 o6 | spr S|0x5781 z+6 | spr S|0x579F z+8 | "
-             "station-roof z+8 v3 o8 | gen +48"},
+        {63,
+         "station-images f3 | box 3|0x57C5 z+0 o0,0 l32,28,2 b0,2,0 | box T|0x652C z+32 o0,0 l32,20,4 b0,6,0 | "
+         "child S|0x57B9 z+32 o0,6 l32,20,4 bK,K,K | metal s5 t3 z+0 | metal s8 t3 z+0 | block | tunnel 0 +0 t9 | "
+         "station-next | spr S|0x5783 z+6 | station-wall z+6 side0 o6 | spr S|0x5781 z+6 | spr S|0x579F z+8 | "
+         "station-roof z+8 v3 o8 | gen +48"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ride_type);
@@ -145,7 +149,8 @@ TEST_F(TrackStation, NoEntranceOrExitTakesTheOtherImagesEveryWay) {
             char expected[96];
             std::snprintf(expected, sizeof expected, "tunnel | station-next | spr S|0x%X | ...", other[type - 1][d]);
             Station(type, d);
-            EXPECT_TRUE(m_Log.Matches(std::string("station-images | box | child | metal | metal | block | ") + expected));
+            EXPECT_TRUE(
+                m_Log.Matches(std::string("station-images | box | child | metal | metal | block | ") + expected));
         }
 }
 
@@ -183,8 +188,8 @@ TEST_F(TrackStation, FenceAndRoofOnlyOverPaintedLandOrThePreview) {
         m_LandPainted = c.land;
         m_Preview = c.preview;
         Station(2, 0);
-        EXPECT_TRUE(m_Log.Matches("station-images | box | child | metal | metal | block | tunnel | station-next | spr | " +
-                                  c.expected));
+        EXPECT_TRUE(m_Log.Matches(
+            "station-images | box | child | metal | metal | block | tunnel | station-next | spr | " + c.expected));
     }
 }
 
@@ -194,16 +199,21 @@ TEST_F(TrackStation, StationSignalAndBlockClosedImages) {
         bool signal, block;
         std::string expected;
     } cases[] = {
-        {11, 0, false, false, "child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5793 | "
-                              "station-wall | spr S|0x579B | ..."},
-        {11, 0, true, false, "child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5795 | "
-                             "station-wall | spr S|0x579D | ..."},
-        {11, 3, true, false, "child | metal | metal | block | tunnel | station-next | spr S|0x5796 | station-wall | "
-                             "spr S|0x579E | ..."},
-        {11, 1, true, false, "child | metal | metal | block | tunnel | station-next | spr S|0x5784 | station-wall | "
-                             "spr S|0x5782 | ..."},
-        {11, 2, true, false, "child | metal | metal | block | tunnel | station-next | spr S|0x5783 | station-wall | "
-                             "spr S|0x5781 | ..."},
+        {11, 0, false, false,
+         "child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5793 | "
+         "station-wall | spr S|0x579B | ..."},
+        {11, 0, true, false,
+         "child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5795 | "
+         "station-wall | spr S|0x579D | ..."},
+        {11, 3, true, false,
+         "child | metal | metal | block | tunnel | station-next | spr S|0x5796 | station-wall | "
+         "spr S|0x579E | ..."},
+        {11, 1, true, false,
+         "child | metal | metal | block | tunnel | station-next | spr S|0x5784 | station-wall | "
+         "spr S|0x5782 | ..."},
+        {11, 2, true, false,
+         "child | metal | metal | block | tunnel | station-next | spr S|0x5783 | station-wall | "
+         "spr S|0x5781 | ..."},
         {11, 0, false, true, "child T|0x7096 | ..."},
         {17, 0, false, false, "child T|0x4E83 | ..."},
         {17, 0, false, true, "child T|0x4E85 | ..."},
@@ -222,8 +232,9 @@ TEST_F(TrackStation, StationSignalAndBlockClosedImages) {
     // Type 2 and 3 never read the signal, and the block only changes type 1's track.
     SetRideType(17);
     Station(3, 0, 0, true, true);
-    EXPECT_TRUE(m_Log.Matches("station-images | box | child T|0x4E87 | metal | metal | block | tunnel | station-next | "
-                              "spr S|0x5783 | station-wall | spr S|0x5781 | ..."));
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | child T|0x4E87 | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5783 | station-wall | spr S|0x5781 | ..."));
 }
 
 TEST_F(TrackStation, RaisedTrackWithoutStyleOrSupports) {
@@ -231,9 +242,10 @@ TEST_F(TrackStation, RaisedTrackWithoutStyleOrSupports) {
     TheRide().m_EntranceStyle = 0;
     m_PaintFlags = PAINT_FLAG_HIDE_SUPPORTS;
     Station(3, 0);
-    EXPECT_TRUE(m_Log.Matches("station-images f3 | box | box T|0x652C z+32 | child | metal s5 r1 | metal s8 r1 | "
-                              "block 0,1,2,3,4,5,6,7,8 | tunnel | station-next | spr | station-wall | spr | spr | "
-                              "station-roof | gen +48"));
+    EXPECT_TRUE(
+        m_Log.Matches("station-images f3 | box | box T|0x652C z+32 | child | metal s5 r1 | metal s8 r1 | "
+                      "block 0,1,2,3,4,5,6,7,8 | tunnel | station-next | spr | station-wall | spr | spr | "
+                      "station-roof | gen +48"));
     // Floor, track, underside, two strips and the fence: no column, wall or roof.
     EXPECT_EQ(Placed(), 6u);
     for (int s = 0; s < PAINT_SEGMENT_COUNT; ++s)
