@@ -1,6 +1,10 @@
 // The painter over a dense park (hills, flat land, lakes, a third paths, a third trees)
-// drawn from the generated art into a 1920 x 1080 bitmap at zoom 0, every strip dirty,
-// beside a memset of the same bitmap; x_memset is the ratio of the two in this run.
+// drawn from the generated art into a 1920 x 1080 bitmap at zooms 0 to 3, every strip
+// dirty, beside two floors measured in the same run: a memset of the bitmap (x_memset)
+// and the prepared list (x_list): every image of one full pass drawn once, the distinct
+// placements recorded in drawing order and replayed through draw_sprite into the same
+// bitmap. Zooms 1 to 3 also report x_zoom0, their time over zoom 0's in this run. The
+// strips case paints strip by strip, the reference the bands are held to.
 // The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
 // 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size;
 // x_rgba is their ratio.
@@ -9,7 +13,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -24,6 +30,7 @@
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/HeadlessEngine.h"
@@ -36,29 +43,58 @@ constexpr int HEIGHT = 1080;
 constexpr int VIEW = 1;
 
 std::vector<uint8_t> s_SpriteData;
+// Zoom 0's time a frame in this run, for the zoomed cases' ratio.
+double s_Zoom0Ns[2] = {0, 0};
 
 // The generated objects and art of the build's resource folder, and the park.
 bool set_up(TempDir& resources, TempDir& extended) {
     return dense_park_set_up(resources.Path(), extended.Path(), s_SpriteData);
 }
 
-void BM_PaintDensePark(benchmark::State& state) {
+double elapsed_ns(std::chrono::steady_clock::time_point since) {
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since).count());
+}
+
+// One full pass's draws, and their distinct placements in drawing order.
+struct DrawList {
+    std::vector<PaintObservedDraw> m_Draws;
+    std::vector<PaintObservedDraw> m_Placements;
+
+    static void Record(void* user, const PaintObservedDraw& draw) {
+        static_cast<DrawList*>(user)->m_Draws.push_back(draw);
+    }
+    void Prepare() {
+        std::set<std::tuple<uint32_t, uint32_t, int32_t, int32_t, bool>> seen;
+        for (const PaintObservedDraw& d : m_Draws)
+            if (seen.insert({d.m_Image, d.m_Second, d.m_X, d.m_Y, d.m_Mask}).second)
+                m_Placements.push_back(d);
+    }
+    void Replay(const DrawingTarget& target) const {
+        for (const PaintObservedDraw& d : m_Placements) {
+            if (d.m_Mask)
+                draw_sprite_through_mask(target, d.m_Image, d.m_Second, d.m_X, d.m_Y);
+            else
+                draw_sprite(target, d.m_Image, d.m_X, d.m_Y, d.m_Second, false);
+        }
+    }
+};
+
+void paint_dense_park(benchmark::State& state, bool strips) {
     TempDir resources, extended;
     if (!set_up(resources, extended)) {
         state.SkipWithError("the dense park could not be built");
         return;
     }
+    const int zoom = int(state.range(0));
     IndexedBitmap bitmap(WIDTH, HEIGHT);
     const int mid = map_get_size() * 16;
     int32_t sx = 0, sy = 0;
     paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, 0);
-    const DrawingTarget target{bitmap.GetPixels(),
-                               int16_t(sx - WIDTH / 2),
-                               int16_t(sy - HEIGHT / 2),
-                               uint16_t(WIDTH),
-                               uint16_t(HEIGHT),
-                               uint16_t(bitmap.GetPitch()),
-                               0};
+    const DrawingTarget target{
+        bitmap.GetPixels(),      int16_t(sx - (WIDTH << zoom) / 2), int16_t(sy - (HEIGHT << zoom) / 2),
+        uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(bitmap.GetPitch()),
+        uint16_t(zoom)};
     const size_t bytes = size_t(bitmap.GetPitch()) * HEIGHT;
     // The memset of the same bitmap, timed here so the ratio holds for this run's load.
     constexpr int MEMSETS = 200;
@@ -67,34 +103,58 @@ void BM_PaintDensePark(benchmark::State& state) {
         std::memset(bitmap.GetPixels(), i & 0xFF, bytes);
         benchmark::ClobberMemory();
     }
-    const double memset_ns =
-        double(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m0).count()) /
-        MEMSETS;
+    const double memset_ns = elapsed_ns(m0) / MEMSETS;
+
+    const ViewRenderStripGuard* guard = strips ? new ViewRenderStripGuard : nullptr;
+    DrawList list;
+    const PaintDrawObserver observer{DrawList::Record, &list};
+    paint_session_set_draw_observer(&observer);
+    view_mark_dirty(VIEW);
+    game_view_render(target, VIEW, 0, 0);
+    paint_session_set_draw_observer(nullptr);
+    list.Prepare();
+    constexpr int REPLAYS = 20;
+    list.Replay(target);
+    const auto l0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < REPLAYS; ++i) {
+        list.Replay(target);
+        benchmark::ClobberMemory();
+    }
+    const double list_ns = elapsed_ns(l0) / REPLAYS;
+
     double paint_ns = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         view_mark_dirty(VIEW);
         game_view_render(target, VIEW, 0, 0);
         benchmark::ClobberMemory();
-        paint_ns +=
-            double(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
+        paint_ns += elapsed_ns(t0);
     }
+    delete guard;
+    const double frame_ns = paint_ns / double(state.iterations());
     state.counters["memset_us"] = memset_ns / 1000.0;
-    state.counters["x_memset"] = paint_ns / double(state.iterations()) / memset_ns;
+    state.counters["list_us"] = list_ns / 1000.0;
+    state.counters["x_memset"] = frame_ns / memset_ns;
+    state.counters["x_list"] = frame_ns / list_ns;
+    state.counters["draws"] = double(list.m_Draws.size());
+    state.counters["placements"] = double(list.m_Placements.size());
+    // Every run carries every counter (0: zoom 0 was not run before this case).
+    double& zoom0 = s_Zoom0Ns[strips ? 1 : 0];
+    if (zoom == 0)
+        zoom0 = frame_ns;
+    state.counters["x_zoom0"] = zoom0 > 0 ? frame_ns / zoom0 : 0;
     views_clear_dirty();
     plugin_data_init();
     filer_destroy();
     cGame_Utils_Memory::Destroy();
 }
 
+void BM_PaintDensePark(benchmark::State& state) { paint_dense_park(state, false); }
+void BM_PaintDenseParkStrips(benchmark::State& state) { paint_dense_park(state, true); }
+
 // ---- Present -------------------------------------------------------------------------------------
 
 constexpr int VIEW_HEIGHT = 1024;
-
-double elapsed_ns(std::chrono::steady_clock::time_point since) {
-    return double(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since).count());
-}
 
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -223,5 +283,6 @@ void BM_PresentView(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PaintDensePark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintDensePark)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintDenseParkStrips)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentView)->Unit(benchmark::kMillisecond);

@@ -303,6 +303,17 @@ bool finance_cash_check_ok() {
     return f.m_CashCheck == check_word(f.m_Cash, f.m_Loan, f.m_MaxLoan) && f.m_CashScrambled == scramble(f.m_Cash);
 }
 
+void finance_fix_after_load() {
+    FinanceState& f = money();
+    if (f.m_Loan >= 0)
+        return;
+    engine_log("Finance: the loaded loan %d is negative, read as 0", int(f.m_Loan));
+    const bool checked = finance_cash_check_ok();
+    f.m_Loan = 0;
+    if (checked)
+        finance_update_cash_check();
+}
+
 void finance_reset() {
     ParkState& p = park();
     std::memset(p.m_Expenditure, 0, sizeof(p.m_Expenditure));
@@ -375,7 +386,9 @@ void game_command_set_loan(int32_t, int32_t, uint32_t flags, int32_t newLoan, in
                            int32_t*, int32_t*) {
     g_GameCommandExpenditureCategory = EXPENDITURE_INTEREST;
     FinanceState& f = money();
-    const int32_t oldLoan = f.m_Loan;
+    // Compared unsigned, so that a negative new loan is above any loan; a negative current
+    // loan (a damaged file) counts as none, else every new loan would be a repayment.
+    const int32_t oldLoan = f.m_Loan < 0 ? 0 : f.m_Loan;
     if (uint32_t(newLoan) <= uint32_t(oldLoan)) {
         if (int64_t(finance_get_cash()) < int64_t(oldLoan) - newLoan) {
             g_GameCommandErrorReason = STRING_NOT_ENOUGH_CASH_TO_REPAY;

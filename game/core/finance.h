@@ -55,6 +55,9 @@ void finance_update_cash_check();
 bool finance_cash_check_ok();
 // New-park money: cash 100000, loan 100000, maximum 200000, rate 10 %, empty book.
 void finance_reset();
+// A loaded negative loan (a damaged file) reads 0, with a log line; a check word that
+// held before still holds.
+void finance_fix_after_load();
 
 // ---- Periodic work (date jobs) ------------------------------------------------------------------
 

@@ -225,6 +225,16 @@ SpriteRecord* sprite_allocate(uint32_t flags) {
     }
 
     SpriteRecord& sprite = slots()[head];
+    // Nothing of the slot's last use stays: what a new sprite holds must not depend on
+    // whether a save has cleared the free slots since.
+    const SpriteRecord links = sprite;
+    std::memset(&sprite, 0, sizeof(sprite));
+    sprite.m_Kind = links.m_Kind;
+    sprite.m_NextInTile = links.m_NextInTile;
+    sprite.m_Next = links.m_Next;
+    sprite.m_Previous = links.m_Previous;
+    sprite.m_List = links.m_List;
+    sprite.m_Index = head;
     sprite_move_to_list(&sprite, list);
     chain_push(SPRITE_TILE_KEY_OFF_MAP, head);
     sprite.m_NameId = 0;

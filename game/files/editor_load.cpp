@@ -171,6 +171,8 @@ void editor_load_convert(bool saved_park) {
         info.m_TextObject[0] = 0xFF;
         set_unnamed_texts(info);
     }
+    // The scenario list takes values above "other" as "other".
+    g_EditorSession.m_Category = std::min(info.m_Category, EDITOR_SCENARIO_CATEGORY_OTHER);
     research_reset(true);
     news_clear();
     scenery_tool_reset();

@@ -59,6 +59,8 @@ public:
     MemorySource(const uint8_t* bytes, size_t size) : m_Bytes(bytes), m_Size(bytes ? size : 0) {}
     uint32_t Read(uint8_t* buffer, uint32_t length) override {
         const size_t n = std::min<size_t>(length, m_Size - m_Position);
+        if (n == 0)
+            return 0;  // also for no bytes at all, whose pointer may be null
         std::memcpy(buffer, m_Bytes + m_Position, n);
         m_Position += n;
         return uint32_t(n);

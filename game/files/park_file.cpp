@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/core/editor.h"
 #include "game/core/finance.h"
 #include "game/core/game_config.h"
 #include "game/core/game_init.h"
@@ -151,6 +152,7 @@ ParkFileInfo& park_file_info() { return s_Info; }
 void park_file_info_from_state() {
     const ParkState& p = g_GameState.m_Park;
     s_Info.m_Stage = p.m_Mode.m_EditorStage;
+    s_Info.m_Category = editor_scenario_category();
     s_Info.m_ObjectiveType = p.m_ObjectiveType;
     s_Info.m_ObjectiveYears = p.m_ObjectiveYears;
     s_Info.m_ObjectiveMoney = p.m_ObjectiveMoney;

@@ -11,6 +11,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/editor_internal.h"
+#include "game/core/finance.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
@@ -26,8 +27,10 @@
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_ratings.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
@@ -323,6 +326,7 @@ bool finish_load(bool game, bool qds) {
     if (!(rides_ok && peeps_ok && vehicles_ok && map_ok))
         return false;
     file_after_load_fixups();
+    ride_ratings_after_load();
     if (game && !qds) {
         scenario_fixup_oasis();
         scenario_fixup_castle();
@@ -787,6 +791,8 @@ void file_set_loaded_version(uint32_t version) { s_LoadedVersion = version; }
 // ---- Fix-ups ----------------------------------------------------------------------------------
 
 void file_after_load_fixups() {
+    finance_fix_after_load();
+    peep_pickup_after_load();
     research_fix_after_load();
     track_remove_broken_pieces();
     rides_clamp_cars_per_train_after_load();

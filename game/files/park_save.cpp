@@ -23,6 +23,7 @@
 #include "game/map/plugin_selection.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_pickup.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_type_tables.h"
 
@@ -69,6 +70,7 @@ void stamp_format_word() {
 
 // Step 0 of both savers, after the saver's own work.
 void prepare_state() {
+    peep_pickup_cancel_for_save();
     map_defragment_elements();
     sprite_rebuild_spatial_hash();
     sprite_reset_free_slots();

@@ -21,6 +21,7 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_pickup.h"
 
 namespace {
 
@@ -323,17 +324,22 @@ bool qds_begin_save(bool snapshot) {
         file_chunk_state_restore(park);
         return false;
     }
+    // The dump holds a held person where it was lifted; the game keeps holding it.
+    const bool put_back = peep_pickup_put_back_for_dump();
     prepare_state();
     s_Dump.m_ElementCount = g_TileGrid.m_End;
     s_Dump.m_Chunk = file_chunk_state_save();
     file_chunk_state_restore(park);
-    if (snapshot && take_snapshot())
+    if (snapshot && take_snapshot()) {
+        peep_pickup_lift_after_dump(put_back);
         return true;
+    }
     // At once from the live state, also when the snapshot blocks are not to be had.
     s_Dump.m_State = reinterpret_cast<const uint8_t*>(&g_GameState);
     s_Dump.m_Trails = guest_trail_store();
     s_LastDumpWritten = false;
     finish_dump();
+    peep_pickup_lift_after_dump(put_back);
     return s_LastDumpWritten;
 }
 

@@ -235,7 +235,8 @@ int track_design_decode(const uint8_t* file, size_t length) {
         return 0;
     }
     RleReader reader{file, length - 4};
-    std::memset(g_TrackDesign + 96, 0, TRACK_DESIGN_ELEMENTS - 96);
+    // An old design has no bytes 32 to 71: nothing of the design read before may stay.
+    std::memset(g_TrackDesign, 0, TRACK_DESIGN_ELEMENTS);
     bool ok = reader.Read(g_TrackDesign, 32);
     const uint8_t version_byte = g_TrackDesign[TD_VERSION_AND_SCHEME];
     if (ok && version_byte >= 8)

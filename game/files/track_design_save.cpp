@@ -56,6 +56,9 @@ void rotate_into_frame(int l, int k, int r, int* a, int* b) {
 void capture_header(const Ride& ride) {
     uint8_t* d = g_TrackDesign;
     d[TD_RIDE_TYPE] = ride.m_Type;
+    // The two unused bytes of the header keep nothing of the design held before.
+    d[TD_RIDE_TYPE + 1] = 0;
+    d[TD_V0_TRACK_MAIN] = 0;
     const ObjectHeader* h = plugin_slot_header(OBJECT_TYPE_RIDE, ride.m_Object);
     if (h)
         object_header_encode(*h, d + TD_VEHICLE_OBJECT);

@@ -1,7 +1,9 @@
 // The element store, the tile index, store upkeep, locators, limits and spawn points.
 #include "game/map/map.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
@@ -35,6 +37,7 @@ struct KnownHole {
 };
 KnownHole s_Hole;
 uint32_t s_StoreGeneration = 1;
+uint64_t s_RemovalMoves = 0;
 
 uint32_t run_length(uint32_t first) {
     const TileGrid& g = g_TileGrid;
@@ -195,10 +198,47 @@ void map_remove_element(TileElement* element) {
             ++e;
         }
     }
+    s_RemovalMoves += uint64_t(e - element);
     tile_element_mark_free(e);
     if (e + 1 == end)
         --g.m_End;
 }
+
+int map_remove_elements_if(int x, int y, const std::function<bool(TileElement*)>& drop) {
+    TileElement* first = map_get_first_element_at(x, y);
+    if (first == nullptr)
+        return 0;
+    std::vector<bool> dropped;
+    for (TileElement* e = first; e != nullptr; e = map_next_element(e))
+        dropped.push_back(tile_element_get_kind(e) != TILE_ELEMENT_KIND_SURFACE && drop(e));
+    const size_t count = dropped.size();
+    // A damaged tile without a surface still keeps one element to end its run.
+    if (std::find(dropped.begin(), dropped.end(), false) == dropped.end())
+        dropped[count - 1] = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (dropped[i])
+            continue;
+        if (kept != i) {
+            first[kept] = first[i];
+            ++s_RemovalMoves;
+        }
+        ++kept;
+    }
+    if (kept == count)
+        return 0;
+    map_store_changed();
+    for (size_t i = 0; i < kept; ++i)
+        tile_element_set_last(&first[i], i + 1 == kept);
+    TileGrid& g = g_TileGrid;
+    for (size_t i = kept; i < count; ++i)
+        tile_element_mark_free(&first[i]);
+    if (first + count == g.m_Store + g.m_End)
+        g.m_End = uint32_t(first + kept - g.m_Store);
+    return int(count - kept);
+}
+
+uint64_t map_removal_moves() { return s_RemovalMoves; }
 
 bool map_check_free_element_space() {
     TileGrid& g = g_TileGrid;

@@ -13,6 +13,7 @@
 // World coordinates are checked at every entry point: a point outside 0-8191 finds
 // nothing. Main thread only.
 #include <cstdint>
+#include <functional>
 
 #include "game/map/map_types.h"
 #include "game/map/tile_element.h"
@@ -64,6 +65,12 @@ TileElement* map_insert_element(int x, int y, int height, int quarter_bits);
 // Removes one element from its tile run. Refuses (with a log line) a pointer outside
 // the store, a free slot, the only element of a tile and a surface element.
 void map_remove_element(TileElement* element);
+// Removes in one pass every element of the tile at (x, y) that `drop` picks. `drop` sees
+// each element of the run in order, before anything moves; surfaces stay whatever it
+// says. The others keep their order. Returns how many were removed.
+int map_remove_elements_if(int x, int y, const std::function<bool(TileElement*)>& drop);
+// Element slots copied by removals since the start: a measure of what they cost.
+uint64_t map_removal_moves();
 // Makes room when the store is nearly full (512 free slots or fewer: 1000 compaction
 // steps, then a full defragmentation when still low). True when a slot is free.
 bool map_check_free_element_space();

@@ -21,7 +21,8 @@ uint8_t s_CallDepth = 0;
 // The pool is full at the end marker; the last slot always stays for the list head.
 bool pool_full() {
     const PaintSession& s = session();
-    return s.m_NextFree >= s.m_EndMarker || s.m_NextFree >= uint32_t(PAINT_POOL_SIZE - 1);
+    const uint32_t size = s.m_Slots ? s.m_SlotCount : uint32_t(PAINT_POOL_SIZE);
+    return s.m_NextFree >= s.m_EndMarker || s.m_NextFree + 1 >= size;
 }
 
 // A painter's offset turned by the view rotation.
@@ -75,7 +76,7 @@ PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y
     if (!(right > t->m_X && bottom > t->m_Y && left < t->m_X + t->m_Width && top < t->m_Y + t->m_Height))
         return nullptr;
 
-    PaintStruct& ps = s.m_Pool[s.m_NextFree].m_Struct;
+    PaintStruct& ps = paint_session_slots(s)[s.m_NextFree].m_Struct;
     ps = PaintStruct{};
     ps.m_Image = image;
     ps.m_ScreenX = int16_t(sx);
@@ -175,7 +176,7 @@ int add_box(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len
 
 PaintAttachedSprite* take_attached(uint32_t image, int16_t x, int16_t y) {
     PaintSession& s = session();
-    PaintAttachedSprite& a = s.m_Pool[s.m_NextFree].m_Attached;
+    PaintAttachedSprite& a = paint_session_slots(s)[s.m_NextFree].m_Attached;
     a = PaintAttachedSprite{image, 0, x, y, 0, nullptr};
     ++s.m_NextFree;
     return &a;
@@ -228,6 +229,12 @@ int i32(uint32_t v) { return int32_t(v); }
 }  // namespace
 
 // ---- Adds ------------------------------------------------------------------------------------------
+
+void paint_session_use_slots(PaintSlot* slots, uint32_t count) {
+    PaintSession& s = session();
+    s.m_Slots = slots && count > 0 ? slots : nullptr;
+    s.m_SlotCount = s.m_Slots ? count : 0;
+}
 
 void paint_session_reset() {
     PaintSession& s = session();

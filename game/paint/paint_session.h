@@ -20,6 +20,12 @@ extern PaintColourWords g_PaintColourWords;
 // Each returns 1 when a struct (or an attached sprite) was made, else 0: the pool is full
 // (the cursor reached the end marker) or the sprite does not touch the current target.
 
+// The slots of the current pool: the session's own, or the ones lent to it.
+inline PaintSlot* paint_session_slots(PaintSession& s) { return s.m_Slots ? s.m_Slots : s.m_Pool; }
+// Lends `count` slots to the session's adds, sorting and drawing until the next call; null
+// gives back the session's own PAINT_POOL_SIZE. The caller sets the end marker to match.
+void paint_session_use_slots(PaintSlot* slots, uint32_t count);
+
 // Cursor to the first slot, no last parent, attached or support anchor, empty parent stack
 // and depth lists. The box-offset register, rotation, origin and end marker stay.
 void paint_session_reset();
@@ -126,6 +132,22 @@ struct PaintObserver {
 };
 // Null (the default) stops observing.
 void paint_session_set_observer(const PaintObserver* observer);
+
+// The painter benchmark replays a pass's draws: an observer sees each image that
+// paint_draw_structs draws, in drawing order (m_Second is the third colour, or for a mask
+// the colour image).
+struct PaintObservedDraw {
+    uint32_t m_Image;
+    uint32_t m_Second;
+    int32_t m_X, m_Y;
+    bool m_Mask;
+};
+struct PaintDrawObserver {
+    void (*m_Draw)(void* user, const PaintObservedDraw& draw);
+    void* m_User;
+};
+// Null (the default) stops observing.
+void paint_session_set_draw_observer(const PaintDrawObserver* observer);
 
 // For the services outside the session (supports, tunnels, stations): a call to report.
 // Made at the call's start; Done reports it (with nested calls reported before it).

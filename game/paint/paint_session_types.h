@@ -112,6 +112,10 @@ struct PaintColourWords {
 // The session: one set of state, reset before each strip is painted.
 struct PaintSession {
     PaintSlot m_Pool[PAINT_POOL_SIZE];
+    // The slots adds take: null for m_Pool, else a larger pool of m_SlotCount slots that
+    // the view render lends for a band (paint_session_use_slots).
+    PaintSlot* m_Slots = nullptr;
+    uint32_t m_SlotCount = 0;
     uint32_t m_NextFree = 0;                       // pool cursor
     uint32_t m_EndMarker = PAINT_POOL_END_MARKER;  // set by the caller before each pass
     PaintStruct* m_SortedHead;

@@ -8,6 +8,13 @@
 
 namespace {
 
+const PaintDrawObserver* s_DrawObserver = nullptr;
+
+void observe_draw(uint32_t image, uint32_t second, int32_t x, int32_t y, bool mask) {
+    if (s_DrawObserver)
+        s_DrawObserver->m_Draw(s_DrawObserver->m_User, PaintObservedDraw{image, second, x, y, mask});
+}
+
 constexpr uint8_t SORT_PENDING = 0x01;  // still to be placed in this window
 constexpr uint8_t SORT_MOVABLE = 0x02;  // may be moved in front of the struct being placed
 constexpr uint8_t SORT_WINDOW_END = 0x80;
@@ -99,9 +106,11 @@ bool paint_element_has_scrolling_text(uint8_t kind, const void* element) {
     return false;
 }
 
+void paint_session_set_draw_observer(const PaintDrawObserver* observer) { s_DrawObserver = observer; }
+
 void paint_arrange() {
     PaintSession& s = g_PaintSession;
-    PaintStruct* head = &s.m_Pool[s.m_NextFree].m_Struct;
+    PaintStruct* head = &paint_session_slots(s)[s.m_NextFree].m_Struct;
     ++s.m_NextFree;
     *head = PaintStruct{};
     s.m_SortedHead = head;
@@ -197,12 +206,16 @@ void paint_draw_structs() {
                 y &= zoom_mask;
             }
             see = see_through(t->m_Kind, s.m_PaintFlags);
-            draw_sprite(*target, glass_image(t->m_Image, see), x, y, t->m_ThirdColour, false);
+            const uint32_t image = glass_image(t->m_Image, see);
+            observe_draw(image, t->m_ThirdColour, x, y, false);
+            draw_sprite(*target, image, x, y, t->m_ThirdColour, false);
             last = t;
         }
         for (const PaintAttachedSprite* a = last->m_Attached; a; a = a->m_Next) {
             const uint32_t image = glass_image(a->m_Image, see);
-            if (a->m_Flags & PAINT_ATTACHED_MASK)
+            const bool mask = (a->m_Flags & PAINT_ATTACHED_MASK) != 0;
+            observe_draw(image, a->m_Second, x + a->m_X, y + a->m_Y, mask);
+            if (mask)
                 draw_sprite_through_mask(*target, image, a->m_Second, x + a->m_X, y + a->m_Y);
             else
                 draw_sprite(*target, image, x + a->m_X, y + a->m_Y, a->m_Second, false);

@@ -6,6 +6,7 @@
 #include "game/core/game_config.h"
 #include "game/core/map_selection.h"
 #include "game/map/map.h"
+#include "game/map/map_types.h"
 #include "game/map/tile_element.h"
 #include "game/paint/image_id.h"
 #include "game/paint/paint_scenery.h"
@@ -16,6 +17,39 @@
 #include "game/peeps/staff_patrol.h"
 
 PaintGameInputs g_PaintGameInputs;
+
+namespace {
+
+// The surfaces of the tiles looked up in the current render, stamped with its number.
+struct NeighbourSurface {
+    const TileElement* m_Surface;
+    uint32_t m_Render;
+};
+NeighbourSurface s_Neighbours[MAP_SIZE_MAX * MAP_SIZE_MAX];
+uint32_t s_NeighbourRender = 0;
+bool s_NeighboursKept = false;
+
+const TileElement* neighbour_surface(int x, int y) {
+    if (!s_NeighboursKept || x < 0 || y < 0 || (x >> 5) >= MAP_SIZE_MAX || (y >> 5) >= MAP_SIZE_MAX)
+        return map_get_surface_element_at(x, y);
+    NeighbourSurface& n = s_Neighbours[(y >> 5) * MAP_SIZE_MAX + (x >> 5)];
+    if (n.m_Render != s_NeighbourRender)
+        n = NeighbourSurface{map_get_surface_element_at(x, y), s_NeighbourRender};
+    return n.m_Surface;
+}
+
+}  // namespace
+
+void paint_surface_neighbours_begin() {
+    if (++s_NeighbourRender == 0) {
+        for (NeighbourSurface& n : s_Neighbours)
+            n = NeighbourSurface{};
+        s_NeighbourRender = 1;
+    }
+    s_NeighboursKept = true;
+}
+
+void paint_surface_neighbours_end() { s_NeighboursKept = false; }
 
 // ---- Shared ----------------------------------------------------------------------------------------
 
@@ -308,7 +342,7 @@ void analyse(Land& land, const TileElement* e, int x, int y, int height) {
         const int ny = y + NEIGHBOUR_STEPS[side][land.m_Rotation][1];
         if (nx < 0 || ny < 0 || nx >= limit || ny >= limit)
             continue;
-        const TileElement* ne = map_get_surface_element_at(nx, ny);
+        const TileElement* ne = neighbour_surface(nx, ny);
         if (ne == nullptr)
             continue;
         n.m_Element = ne;

@@ -444,12 +444,20 @@ bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMo
     return true;
 }
 
-void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask, const uint8_t* colour) {
+void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask, const uint8_t* colour, int32_t u0,
+                              int32_t v0, int32_t u1, int32_t v1) {
+    u0 = std::max(u0, 0);
+    v0 = std::max(v0, 0);
+    u1 = std::min(u1, mask.m_Width);
+    v1 = std::min(v1, mask.m_Height);
+    if (u1 <= u0 || v1 <= v0)
+        return;
+    const BlitImage part{mask.m_Data, mask.m_Size, u1 - u0, v1 - v0, mask.m_Left + u0, mask.m_Top + v0};
     Visible v;
-    if (!clip(target, mask, v))
+    if (!clip(target, part, v))
         return;
     const size_t width = size_t(mask.m_Width);
-    const size_t first = size_t(v.m_V0) * width + size_t(v.m_U0);
+    const size_t first = size_t(v.m_V0 + v0) * width + size_t(v.m_U0 + u0);
     const uint8_t* m = mask.m_Data + first;
     const uint8_t* c = colour + first;
     uint8_t* dst = target.m_Bits + size_t(v.m_Y) * target.m_Pitch + size_t(v.m_X);

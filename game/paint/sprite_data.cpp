@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/EngineLog.h"
 #include "game/core/game_memory.h"
@@ -27,6 +28,37 @@ uint8_t s_TableBytes[SPRITE_FILE_TABLE_BYTES];
 SpriteFileEntry s_Entries[SPRITE_FILE_ENTRY_COUNT];
 uint8_t s_BuiltIn[SPRITE_BUILT_IN_MAX_SIDE * SPRITE_BUILT_IN_MAX_SIDE];
 char s_LastError[256];
+
+// The opaque rectangles of the file's plain images, each with the pixels and size it was
+// found for; a load forgets them all.
+struct KeptRect {
+    const uint8_t* m_Pixels;
+    int16_t m_Width, m_Height;
+    SpriteOpaqueRect m_Rect;
+};
+KeptRect s_OpaqueRects[SPRITE_FILE_ENTRY_COUNT];
+
+SpriteOpaqueRect find_opaque_rect(const uint8_t* pixels, int width, int height) {
+    SpriteOpaqueRect r{int16_t(width), int16_t(height), 0, 0};
+    for (int v = 0; v < height; ++v) {
+        const uint8_t* row = pixels + size_t(v) * size_t(width);
+        int u0 = 0;
+        while (u0 < width && row[u0] == 0)
+            ++u0;
+        if (u0 == width)
+            continue;
+        int u1 = width;
+        while (row[u1 - 1] == 0)
+            --u1;
+        r.m_U0 = int16_t(std::min<int>(r.m_U0, u0));
+        r.m_U1 = int16_t(std::max<int>(r.m_U1, u1));
+        r.m_V0 = int16_t(std::min<int>(r.m_V0, v));
+        r.m_V1 = int16_t(v + 1);
+    }
+    if (r.m_U1 <= r.m_U0)
+        r = SpriteOpaqueRect{0, 0, 0, 0};
+    return r;
+}
 
 // Logs a refusal and keeps it as the reason of the last load.
 void refuse(const char* format, ...) PW_PRINTF(1, 2);
@@ -265,6 +297,7 @@ int load_from(SpriteDataSource& source) {
 
     release_block(s_Block, s_BlockGeneration);
     game_memory_add_release_hook(forget_block);
+    std::fill(std::begin(s_OpaqueRects), std::end(s_OpaqueRects), KeptRect{});
     s_Block = block;
     s_BlockGeneration = generation;
     graphics_data = s_Block;
@@ -306,6 +339,25 @@ int sprite_data_load_bytes(const uint8_t* bytes, size_t size) {
 }
 
 const char* sprite_data_last_error() { return s_LastError; }
+
+SpriteOpaqueRect sprite_opaque_rect(uint32_t index) {
+    if (index >= SPRITE_TABLE_COUNT)
+        return SpriteOpaqueRect{0, 0, 0, 0};
+    const SpriteEntry& e = sprite_table[index];
+    const SpriteOpaqueRect whole{0, 0, e.m_Width, e.m_Height};
+    // Only the file's data stays as it was loaded: other images may be redrawn in place.
+    const uintptr_t at = reinterpret_cast<uintptr_t>(e.m_Pixels);
+    const uintptr_t block = reinterpret_cast<uintptr_t>(graphics_data);
+    const bool in_file =
+        index < SPRITE_FILE_ENTRY_COUNT && graphics_data && at >= block && at - block < graphics_data_size;
+    if (!in_file || e.m_Width <= 0 || e.m_Height <= 0 || !(e.m_Flags & SPRITE_FLAG_BITMAP) ||
+        (e.m_Flags & (SPRITE_FLAG_RLE | SPRITE_FLAG_COMPRESSED)))
+        return whole;
+    KeptRect& kept = s_OpaqueRects[index];
+    if (kept.m_Pixels != e.m_Pixels || kept.m_Width != e.m_Width || kept.m_Height != e.m_Height)
+        kept = KeptRect{e.m_Pixels, e.m_Width, e.m_Height, find_opaque_rect(e.m_Pixels, e.m_Width, e.m_Height)};
+    return kept.m_Rect;
+}
 
 const SpriteEntry* sprite_table_get(uint32_t index) {
     if (index >= SPRITE_TABLE_COUNT) {

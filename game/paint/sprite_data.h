@@ -42,6 +42,15 @@ int sprite_data_load_bytes(const uint8_t* bytes, size_t size);
 // is not logged), "" after a load that worked.
 const char* sprite_data_last_error();
 
+// The rectangle of a plain image's opaque (non-zero) pixels: columns m_U0 to m_U1 - 1 and
+// rows m_V0 to m_V1 - 1, empty when it has none. For an image of the loaded file it is
+// found from the pixels at its first use after the load and kept; any other image is
+// taken whole. The caller has checked that the data holds width x height bytes.
+struct SpriteOpaqueRect {
+    int16_t m_U0, m_V0, m_U1, m_V1;
+};
+SpriteOpaqueRect sprite_opaque_rect(uint32_t index);
+
 // The entry of an image index, or null outside the table (logged).
 const SpriteEntry* sprite_table_get(uint32_t index);
 // Bytes from an image's data to the end of its block (0 when it has none); for readers

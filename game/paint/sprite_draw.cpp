@@ -315,7 +315,9 @@ void draw_sprite_through_mask(const DrawingTarget& target, uint32_t mask, uint32
     }
     state.m_LastXOffset = m.m_XOffset;
     state.m_LastYOffset = m.m_YOffset;
-    blit_bitmap_through_mask(target, blit_image(m, x, y), c.m_Pixels);
+    const SpriteOpaqueRect opaque = sprite_opaque_rect(mask_index);
+    blit_bitmap_through_mask(target, blit_image(m, x, y), c.m_Pixels, opaque.m_U0, opaque.m_V0, opaque.m_U1,
+                             opaque.m_V1);
 }
 
 void draw_sprite_get_last_offset(int32_t* x, int32_t* y) {

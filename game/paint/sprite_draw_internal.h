@@ -31,5 +31,8 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
 bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 // The colour pixels (read with the mask's width as row length; at least mask width x
-// height bytes) where both they and the mask are opaque; zoom 0.
-void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask, const uint8_t* colour);
+// height bytes) where both they and the mask are opaque; zoom 0. Only the mask's columns
+// u0 to u1 - 1 of rows v0 to v1 - 1 are visited (its opaque rectangle: outside it the
+// mask is clear).
+void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask, const uint8_t* colour, int32_t u0,
+                              int32_t v0, int32_t u1, int32_t v1);

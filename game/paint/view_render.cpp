@@ -1,5 +1,7 @@
 #include "game/paint/view_render.h"
 
+#include <algorithm>
+
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/map_selection.h"
@@ -13,6 +15,7 @@
 #include "game/paint/paint_misc.h"
 #include "game/paint/paint_scenery.h"
 #include "game/paint/paint_supports.h"
+#include "game/paint/paint_surface.h"
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/sprite_draw.h"
 #include "game/peeps/peep_paint.h"
@@ -28,6 +31,7 @@ GameViewRenderFn s_Render = nullptr;
 SavedMainView s_SavedMainView{};
 int32_t s_CurrentView = 0;
 bool s_ChainReported = false;
+bool s_StripsOnly = false;
 
 // The construction arrow's images, one per direction seen from the view.
 constexpr uint32_t ARROW_IMAGE = 0x20900C47;
@@ -162,6 +166,67 @@ void paint_sprites_in_window(uint16_t x, uint16_t y, const SpriteWindow& window)
         paint_sprite_chain(first, x, y, window);
 }
 
+// ---- The walk -------------------------------------------------------------------------------------
+// A pass walks the tiles of one 32-unit column from back to front: each step paints two
+// tiles, each followed by its own sprites and those of its neighbour along the row.
+
+struct WalkShape {
+    int16_t m_Step[2];        // from a step's first tile to the next step's
+    int16_t m_Second[2];      // the step's second tile, from its first
+    int16_t m_FirstNext[2];   // the neighbour whose sprites follow the first tile's
+    int16_t m_SecondNext[2];  // the same for the second tile
+    int16_t m_AlongY;         // y step of the next tile along a row, for an x step of 32
+};
+constexpr WalkShape WALK_SHAPES[4] = {
+    {{32, 32}, {0, 32}, {-32, 32}, {32, -32}, -32},
+    {{-32, 32}, {-32, 0}, {-32, -32}, {32, 32}, 32},
+    {{-32, -32}, {0, -32}, {32, -32}, {-32, 32}, -32},
+    {{32, -32}, {32, 0}, {32, 32}, {-32, -32}, 32},
+};
+
+struct WalkStart {
+    uint16_t m_X;
+    uint16_t m_Y;
+    int m_Steps;
+};
+
+WalkStart walk_start(const DrawingTarget& t, uint32_t rotation) {
+    const uint16_t a = uint16_t(int16_t(t.m_Y - 16)) & uint16_t(~31u);
+    const uint16_t b = uint16_t(int16_t(t.m_X) >> 1) & 0xFFF0u;
+    const uint16_t mask = uint16_t(~31u);
+    auto u = [](int32_t v) { return uint16_t(v); };
+    WalkStart w{0, 0, (int32_t(t.m_Height) + WALK_EXTRA_HEIGHT) >> 5};
+    switch (rotation & 3) {
+    case 0:
+        w.m_X = u(a - b) & mask;
+        w.m_Y = u(a + b) & mask;
+        break;
+    case 1:
+        w.m_X = u(-(a + b)) & mask;
+        w.m_Y = u(a - b - 16) & mask;
+        break;
+    case 2:
+        w.m_X = u(b - a) & mask;
+        w.m_Y = u(-(a + b)) & mask;
+        break;
+    default:
+        w.m_X = u(a + b) & mask;
+        w.m_Y = u(b - a - 16) & mask;
+        break;
+    }
+    return w;
+}
+
+// A tile's depth along the walk (16-bit, as the walk's coordinates are).
+uint16_t walk_depth(uint16_t x, uint16_t y, uint32_t rotation) {
+    switch (rotation & 3) {
+    case 0: return uint16_t(x + y);
+    case 1: return uint16_t(y - x);
+    case 2: return uint16_t(-(x + y));
+    default: return uint16_t(x - y);
+    }
+}
+
 void paint_strip(DrawingTarget& strip) {
     PaintSession& s = session();
     s.m_EndMarker = PAINT_POOL_END_MARKER;
@@ -170,6 +235,296 @@ void paint_strip(DrawingTarget& strip) {
     map_paint_visible_tiles();
     paint_arrange();
     paint_draw_structs();
+}
+
+// ---- Strips and bands ----------------------------------------------------------------------------
+// The view's target is cut into strips 32 units wide (the first narrower when the target's
+// x is not a multiple of 32). Each run of neighbouring strips to repaint is filled once;
+// its dirty strips are painted in bands: one tile walk over the band's width (each tile
+// painted once), one sort and one draw clipped to the band. Painting strip by strip stays
+// as the reference, and paints a band whose strips' walks do not join.
+
+enum class StripState : uint8_t { CLEAN, FILL, PAINT };
+
+struct Strip {
+    int16_t m_X;
+    uint16_t m_Width;
+    uint32_t m_Offset;  // of its first pixel from the target's
+    StripState m_State;
+};
+
+// A target is at most 65,535 units wide: 2,049 strips and a narrow first one.
+constexpr int MAX_STRIPS = 65535 / VIEW_RENDER_STRIP_WIDTH + 2;
+Strip s_Strips[MAX_STRIPS];
+
+int cut_strips(const DrawingTarget& target, int32_t view, uint32_t rotation) {
+    const bool all = view_is_wholly_dirty(view);
+    int32_t column = first_column(target.m_X, rotation);
+    int32_t x = target.m_X;
+    uint32_t offset = 0;
+    int32_t remaining = target.m_Width;
+    int32_t width = VIEW_RENDER_STRIP_WIDTH - (target.m_X & (VIEW_RENDER_STRIP_WIDTH - 1));
+    int count = 0;
+    while (remaining > 0 && count < MAX_STRIPS) {
+        // A target narrower than its first strip is one strip of its own width.
+        if (width > remaining)
+            width = remaining;
+        StripState state = StripState::CLEAN;
+        if (column < 0 || column >= VIEW_RENDER_COLUMNS)
+            state = StripState::FILL;
+        else if (all || view_column_is_dirty(view, column))
+            state = StripState::PAINT;
+        s_Strips[count++] = Strip{int16_t(x), uint16_t(width), offset, state};
+        x += width;
+        remaining -= width;
+        offset += uint32_t(width) >> target.m_Zoom;
+        width = remaining > VIEW_RENDER_STRIP_WIDTH - 1 ? VIEW_RENDER_STRIP_WIDTH : remaining;
+        ++column;
+    }
+    return count;
+}
+
+DrawingTarget strip_target(const DrawingTarget& target, const Strip& strip) {
+    DrawingTarget t = target;
+    t.m_Bits = target.m_Bits + strip.m_Offset;
+    t.m_X = strip.m_X;
+    t.m_Width = strip.m_Width;
+    return t;
+}
+
+// The reference: each strip filled and painted on its own.
+void paint_strips(const DrawingTarget& target, int count, uint8_t background) {
+    for (int i = 0; i < count; ++i) {
+        if (s_Strips[i].m_State == StripState::CLEAN)
+            continue;
+        DrawingTarget strip = strip_target(target, s_Strips[i]);
+        fill_rect(strip, background);
+        if (s_Strips[i].m_State == StripState::PAINT)
+            paint_strip(strip);
+    }
+}
+
+// The sort orders each pair of neighbouring depth rows by comparing all their structs:
+// its cost grows with the square of a band's width, the walk's with the number of bands.
+// Eight strips (256 world units at every zoom) balance the two.
+constexpr int BAND_STRIPS = 8;
+// The band pool: several times what a band of the dense park takes at any zoom, and less
+// than eight strips' pools: a band that fills it is split, down to single strips, so no
+// band loses a sprite that its strips would keep.
+constexpr uint32_t BAND_POOL_SIZE = 16384;
+constexpr uint32_t BAND_POOL_END_MARKER = BAND_POOL_SIZE - 64;
+PaintSlot s_BandPool[BAND_POOL_SIZE];
+
+// The tiles and sprite chains of a band's walk by depth row: the union of its strips'
+// walks, without the tiles outside the map (which are never painted). Each strip meets a
+// row at one tile (and the sprites of that tile and one neighbour along the row),
+// neighbouring strips at the same or the next tile, so a row's tiles are a run along it.
+struct BandRow {
+    uint16_t m_X;  // the first tile met in this row; runs count from it, 32 units a step
+    uint16_t m_Y;
+    int16_t m_TileFirst;  // empty while first > last
+    int16_t m_TileLast;
+    int16_t m_SpriteFirst;
+    int16_t m_SpriteLast;
+    bool m_Used;
+};
+// Two rows a step of the walk, the step count taken from a target height below 2^15 less
+// the walk's extra rows, and the rows the strips' starts differ by.
+constexpr int BAND_ROW_SLACK = 4;
+constexpr int MAX_BAND_ROWS = 2 * ((32767 + WALK_EXTRA_HEIGHT) >> 5) + 2 * BAND_ROW_SLACK;
+BandRow s_BandRows[MAX_BAND_ROWS];
+
+class BandWalk {
+public:
+    // Gathers the walks of strips [first, last); false when they do not join into rows of
+    // runs (the band is then painted strip by strip).
+    bool Gather(const DrawingTarget& target, int first, int last, uint32_t rotation) {
+        m_Rotation = rotation & 3;
+        const WalkShape& shape = WALK_SHAPES[m_Rotation];
+        DrawingTarget probe = target;
+        probe.m_X = s_Strips[first].m_X;
+        const WalkStart w0 = walk_start(probe, m_Rotation);
+        if (w0.m_Steps * 2 + 2 * BAND_ROW_SLACK > MAX_BAND_ROWS || int32_t(target.m_Height) > 32767)
+            return false;
+        const uint16_t depth0 = walk_depth(w0.m_X, w0.m_Y, m_Rotation);
+        m_Rows = w0.m_Steps * 2 + 2 * BAND_ROW_SLACK;
+        for (int r = 0; r < m_Rows; ++r)
+            s_BandRows[r].m_Used = false;
+        // tile_in_range as one unsigned compare a coordinate.
+        const int32_t limit = (map_get_size() - 1) * MAP_TILE_SIZE;
+        if (limit <= 32)
+            return true;
+        const uint16_t span = uint16_t(limit - 32);
+        auto inside = [span](uint16_t x, uint16_t y) { return uint16_t(x - 32) < span && uint16_t(y - 32) < span; };
+        for (int k = first; k < last; ++k) {
+            probe.m_X = s_Strips[k].m_X;
+            const WalkStart w = walk_start(probe, m_Rotation);
+            const int16_t d = int16_t(uint16_t(walk_depth(w.m_X, w.m_Y, m_Rotation) - depth0));
+            if (d % 32 != 0 || d / 32 < -BAND_ROW_SLACK || d / 32 > BAND_ROW_SLACK)
+                return false;
+            int row = BAND_ROW_SLACK + d / 32;
+            uint16_t x = w.m_X;
+            uint16_t y = w.m_Y;
+            for (int i = 0; i < w.m_Steps; ++i, row += 2) {
+                const uint16_t x2 = uint16_t(x + shape.m_Second[0]);
+                const uint16_t y2 = uint16_t(y + shape.m_Second[1]);
+                const bool a = inside(x, y);
+                const bool an = inside(uint16_t(x + shape.m_FirstNext[0]), uint16_t(y + shape.m_FirstNext[1]));
+                const bool b = inside(x2, y2);
+                const bool bn = inside(uint16_t(x2 + shape.m_SecondNext[0]), uint16_t(y2 + shape.m_SecondNext[1]));
+                if ((a || an) && !Meet(row, x, y, a, shape.m_FirstNext, an))
+                    return false;
+                if ((b || bn) && !Meet(row + 1, x2, y2, b, shape.m_SecondNext, bn))
+                    return false;
+                x = uint16_t(x + shape.m_Step[0]);
+                y = uint16_t(y + shape.m_Step[1]);
+            }
+        }
+        return true;
+    }
+
+    // Row by row from the back: the row's tiles, then the sprites linked to its tiles.
+    void Paint() const {
+        const int16_t along_y = WALK_SHAPES[m_Rotation].m_AlongY;
+        SpriteWindow window;
+        const bool any_sprites = sprite_window(&window);
+        for (int r = 0; r < m_Rows; ++r) {
+            const BandRow& row = s_BandRows[r];
+            if (!row.m_Used)
+                continue;
+            for (int i = row.m_TileFirst; i <= row.m_TileLast; ++i)
+                map_paint_tile(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), 0);
+            if (!any_sprites)
+                continue;
+            for (int i = row.m_SpriteFirst; i <= row.m_SpriteLast; ++i)
+                paint_sprites_in_window(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), window);
+        }
+    }
+
+private:
+    // One strip's tile (x, y) of row r, painted when `tile`, and the sprites of it and of
+    // its neighbour along the row at `next` (when `neighbour`).
+    bool Meet(int r, uint16_t x, uint16_t y, bool tile, const int16_t* next, bool neighbour) {
+        if (r < 0 || r >= m_Rows)
+            return false;
+        BandRow& row = s_BandRows[r];
+        if (!row.m_Used)
+            row = BandRow{x, y, 1, 0, 1, 0, true};
+        int own = 0;
+        int other = 0;
+        if (!Along(row, x, y, &own) || !Along(row, uint16_t(x + next[0]), uint16_t(y + next[1]), &other))
+            return false;
+        if (tile && (!Join(row.m_TileFirst, row.m_TileLast, own) || !Join(row.m_SpriteFirst, row.m_SpriteLast, own)))
+            return false;
+        return !neighbour || Join(row.m_SpriteFirst, row.m_SpriteLast, other);
+    }
+
+    // Step v joins the run first..last (empty while first > last) when it touches it.
+    static bool Join(int16_t& first, int16_t& last, int v) {
+        if (first > last) {
+            first = last = int16_t(v);
+            return true;
+        }
+        if (v < first - 1 || v > last + 1)
+            return false;
+        first = int16_t(std::min<int>(first, v));
+        last = int16_t(std::max<int>(last, v));
+        return true;
+    }
+
+    // The step along the row from its first tile to (x, y); false when (x, y) is not on it.
+    bool Along(const BandRow& row, uint16_t x, uint16_t y, int* step) const {
+        const int16_t dx = int16_t(uint16_t(x - row.m_X));
+        if (dx % 32 != 0)
+            return false;
+        *step = dx / 32;
+        return uint16_t(row.m_Y + WALK_SHAPES[m_Rotation].m_AlongY * *step) == y;
+    }
+
+    uint32_t m_Rotation = 0;
+    int m_Rows = 0;
+};
+
+bool s_BandSplitReported = false;
+
+// Strips [first, last) as one band; a band whose walk fills the pool is painted again as
+// two halves, down to single strips, which keep the strip's rule (a full pool loses the
+// strip's later sprites).
+void paint_band(const DrawingTarget& target, int first, int last) {
+    if (last - first == 1) {
+        DrawingTarget strip = strip_target(target, s_Strips[first]);
+        paint_strip(strip);
+        return;
+    }
+    DrawingTarget band = strip_target(target, s_Strips[first]);
+    int32_t width = 0;
+    for (int k = first; k < last; ++k)
+        width += s_Strips[k].m_Width;
+    band.m_Width = uint16_t(width);
+    BandWalk walk;
+    if (!walk.Gather(band, first, last, session().m_Rotation)) {
+        for (int k = first; k < last; ++k)
+            paint_band(target, k, k + 1);
+        return;
+    }
+    PaintSession& s = session();
+    paint_session_use_slots(s_BandPool, BAND_POOL_SIZE);
+    s.m_EndMarker = BAND_POOL_END_MARKER;
+    s.m_Target = &band;
+    paint_session_reset();
+    walk.Paint();
+    if (s.m_NextFree >= BAND_POOL_END_MARKER) {
+        paint_session_use_slots(nullptr, 0);
+        if (!s_BandSplitReported)
+            engine_log("View render: view %d, a band of %d strips at x %d filled the paint pool: painted in halves",
+                       int(s_CurrentView), last - first, int(band.m_X));
+        s_BandSplitReported = true;
+        const int middle = first + (last - first) / 2;
+        paint_band(target, first, middle);
+        paint_band(target, middle, last);
+        return;
+    }
+    paint_arrange();
+    paint_draw_structs();
+    paint_session_use_slots(nullptr, 0);
+}
+
+// Each run of strips to repaint filled once, its dirty strips painted in bands. A first
+// strip narrower than 32 units is a band of its own: at a zoom its surface columns do not
+// line up with a band's.
+void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
+    s_BandSplitReported = false;
+    int i = 0;
+    while (i < count) {
+        if (s_Strips[i].m_State == StripState::CLEAN) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        uint32_t columns = 0;
+        while (end < count && s_Strips[end].m_State != StripState::CLEAN)
+            columns += uint32_t(s_Strips[end++].m_Width) >> target.m_Zoom;
+        // The run's surface columns, filled as a zoom-0 target of that many.
+        DrawingTarget run = strip_target(target, s_Strips[i]);
+        run.m_Width = uint16_t(columns);
+        run.m_Height = uint16_t(target.m_Height >> target.m_Zoom);
+        run.m_Zoom = 0;
+        fill_rect(run, background);
+        for (int k = i; k < end;) {
+            if (s_Strips[k].m_State != StripState::PAINT) {
+                ++k;
+                continue;
+            }
+            int band_end = k + 1;
+            const bool narrow_first = k == 0 && s_Strips[k].m_Width < VIEW_RENDER_STRIP_WIDTH;
+            while (!narrow_first && band_end < end && band_end - k < BAND_STRIPS &&
+                   s_Strips[band_end].m_State == StripState::PAINT)
+                ++band_end;
+            paint_band(target, k, band_end);
+            k = band_end;
+        }
+        i = end;
+    }
 }
 
 }  // namespace
@@ -200,30 +555,14 @@ int game_view_render(DrawingTarget target, int32_t view, uint32_t rotation, uint
     if (view == 0)
         s_SavedMainView = {target, uint8_t(rotation), paint_flags};
 
-    const bool all = view_is_wholly_dirty(view);
-    int32_t column = first_column(target.m_X, rotation);
+    const int count = cut_strips(target, view, rotation);
     const uint8_t background = (paint_flags & PAINT_FLAG_NO_SPRITES) ? 0 : PAINT_BACKGROUND_COLOUR;
-    DrawingTarget strip = target;
-    int32_t remaining = target.m_Width;
-    int32_t width = VIEW_RENDER_STRIP_WIDTH - (target.m_X & (VIEW_RENDER_STRIP_WIDTH - 1));
-    while (remaining > 0) {
-        // A target narrower than its first strip is one strip of its own width.
-        if (width > remaining)
-            width = remaining;
-        strip.m_Width = uint16_t(width);
-        const bool inside = column >= 0 && column < VIEW_RENDER_COLUMNS;
-        if (!inside) {
-            fill_rect(strip, background);
-        } else if (all || view_column_is_dirty(view, column)) {
-            fill_rect(strip, background);
-            paint_strip(strip);
-        }
-        strip.m_X = int16_t(strip.m_X + width);
-        remaining -= width;
-        strip.m_Bits += width >> target.m_Zoom;
-        width = remaining > VIEW_RENDER_STRIP_WIDTH - 1 ? VIEW_RENDER_STRIP_WIDTH : remaining;
-        ++column;
-    }
+    paint_surface_neighbours_begin();
+    if (s_StripsOnly)
+        paint_strips(target, count, background);
+    else
+        paint_runs(target, count, background);
+    paint_surface_neighbours_end();
     // The strip was local: nothing may draw through it later.
     s.m_Target = nullptr;
     return 1;
@@ -236,77 +575,27 @@ void map_paint_visible_tiles() {
     const DrawingTarget* t = s.m_Target;
     if (!t)
         return;
-    const uint16_t a = uint16_t(int16_t(t->m_Y - 16)) & uint16_t(~31u);
-    const uint16_t b = uint16_t(int16_t(t->m_X) >> 1) & 0xFFF0u;
-    const int steps = (int32_t(t->m_Height) + WALK_EXTRA_HEIGHT) >> 5;
-    const uint16_t mask = uint16_t(~31u);
-    auto tile = [](uint16_t x, uint16_t y) { map_paint_tile(x, y, 0); };
+    const WalkStart w = walk_start(*t, s.m_Rotation);
+    const WalkShape& shape = WALK_SHAPES[s.m_Rotation & 3];
     SpriteWindow window;
     const bool any_sprites = sprite_window(&window);
     auto sprites = [&](uint16_t x, uint16_t y) {
         if (any_sprites)
             paint_sprites_in_window(x, y, window);
     };
-    auto u = [](int32_t v) { return uint16_t(v); };
-    uint16_t x = 0;
-    uint16_t y = 0;
-    switch (s.m_Rotation & 3) {
-    case 0:
-        x = u(a - b) & mask;
-        y = u(a + b) & mask;
-        for (int i = 0; i < steps; ++i) {
-            tile(x, y);
-            sprites(x, y);
-            sprites(u(x - 32), u(y + 32));
-            tile(x, u(y + 32));
-            sprites(x, u(y + 32));
-            sprites(u(x + 32), y);
-            x = u(x + 32);
-            y = u(y + 32);
-        }
-        break;
-    case 1:
-        x = u(-(a + b)) & mask;
-        y = u(a - b - 16) & mask;
-        for (int i = 0; i < steps; ++i) {
-            tile(x, y);
-            sprites(x, y);
-            sprites(u(x - 32), u(y - 32));
-            tile(u(x - 32), y);
-            sprites(u(x - 32), y);
-            sprites(x, u(y + 32));
-            x = u(x - 32);
-            y = u(y + 32);
-        }
-        break;
-    case 2:
-        x = u(b - a) & mask;
-        y = u(-(a + b)) & mask;
-        for (int i = 0; i < steps; ++i) {
-            tile(x, y);
-            sprites(x, y);
-            sprites(u(x + 32), u(y - 32));
-            tile(x, u(y - 32));
-            sprites(x, u(y - 32));
-            sprites(u(x - 32), y);
-            x = u(x - 32);
-            y = u(y - 32);
-        }
-        break;
-    default:
-        x = u(a + b) & mask;
-        y = u(b - a - 16) & mask;
-        for (int i = 0; i < steps; ++i) {
-            tile(x, y);
-            sprites(x, y);
-            sprites(u(x + 32), u(y + 32));
-            tile(u(x + 32), y);
-            sprites(u(x + 32), y);
-            sprites(x, u(y - 32));
-            x = u(x + 32);
-            y = u(y - 32);
-        }
-        break;
+    uint16_t x = w.m_X;
+    uint16_t y = w.m_Y;
+    for (int i = 0; i < w.m_Steps; ++i) {
+        map_paint_tile(x, y, 0);
+        sprites(x, y);
+        sprites(uint16_t(x + shape.m_FirstNext[0]), uint16_t(y + shape.m_FirstNext[1]));
+        const uint16_t x2 = uint16_t(x + shape.m_Second[0]);
+        const uint16_t y2 = uint16_t(y + shape.m_Second[1]);
+        map_paint_tile(x2, y2, 0);
+        sprites(x2, y2);
+        sprites(uint16_t(x2 + shape.m_SecondNext[0]), uint16_t(y2 + shape.m_SecondNext[1]));
+        x = uint16_t(x + shape.m_Step[0]);
+        y = uint16_t(y + shape.m_Step[1]);
     }
 }
 
@@ -419,6 +708,10 @@ void map_invalidate_selection_list() {
         invalidate_tile(tile.m_X, tile.m_Y);
     }
 }
+
+ViewRenderStripGuard::ViewRenderStripGuard() : m_Previous(s_StripsOnly) { s_StripsOnly = true; }
+
+ViewRenderStripGuard::~ViewRenderStripGuard() { s_StripsOnly = m_Previous; }
 
 GameViewRenderGuard::GameViewRenderGuard(GameViewRenderFn render) : m_Previous(s_Render) { s_Render = render; }
 

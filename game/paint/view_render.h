@@ -1,8 +1,10 @@
 #pragma once
-// Painting a view: the view's drawing target is cut into strips 32 view units wide; each
-// dirty strip is filled and gets its own paint pass, which walks the map tiles that can
-// reach it from back to front for the rotation. Each tile's elements are painted through
-// the element painter table, then the moving sprites linked to the tile.
+// Painting a view: the view's drawing target is cut into strips 32 view units wide; only
+// dirty strips are repainted. A paint pass walks the map tiles that can reach its strips
+// from back to front for the rotation; each tile's elements are painted through the
+// element painter table, then the moving sprites linked to the tile. Neighbouring dirty
+// strips are filled together and painted as one band: one walk, sort and draw for them
+// all, with the pixels that painting them one by one gives.
 // Main thread only; render and pick share the one paint session.
 #include <cstdint>
 
@@ -70,6 +72,19 @@ void paint_nothing_element(TileElement* element, int direction, int height);
 // of the selected-tile list.
 void map_invalidate_selection_rect();
 void map_invalidate_selection_list();
+
+// [For tests and benchmarks] Paints each dirty strip on its own with its own pass (the
+// reference the bands are held to) for the life of the guard; guards nest.
+class ViewRenderStripGuard {
+public:
+    ViewRenderStripGuard();
+    ~ViewRenderStripGuard();
+    ViewRenderStripGuard(const ViewRenderStripGuard&) = delete;
+    ViewRenderStripGuard& operator=(const ViewRenderStripGuard&) = delete;
+
+private:
+    bool m_Previous;
+};
 
 // [For tests] Sends every game_view_render to `render` (null: the painter) for the life
 // of the guard, then puts the previous one back; guards nest.

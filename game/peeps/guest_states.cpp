@@ -719,6 +719,7 @@ void peep_update_buying(Peep& p) {
             guest_trail_add_event(p, 5, index);
             ++ride->m_PrimaryItemsSold;
             count_visit(*ride, true);
+            peep_forget_need_thoughts(p, ride->m_Type);
         } else {
             refuse_stall(p, *ride, index);
         }
@@ -734,10 +735,12 @@ void peep_update_buying(Peep& p) {
             ++ride->m_PrimaryItemsSold;
             sold = true;
         }
-        if (sold)
+        if (sold) {
             count_visit(*ride, true);
-        else
+            peep_forget_need_thoughts(p, ride->m_Type);
+        } else {
             refuse_stall(p, *ride, index);
+        }
     }
     p.m_SubState = 1;
 }

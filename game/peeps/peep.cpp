@@ -648,7 +648,8 @@ void peep_set_state(Peep& peep, uint8_t new_state) {
 }
 
 void peep_leave_state(Peep& peep) {
-    if (peep.m_State == PEEP_STATE_QUEUING)
+    // The guest at the front is still in the queue's chain until it walks onto the platform.
+    if (peep.m_State == PEEP_STATE_QUEUING || (peep.m_State == PEEP_STATE_QUEUING_FRONT && peep.m_SubState == 0))
         peep_remove_from_queue(peep);
     peep_set_state(peep, PEEP_STATE_LANDED);
     peep_set_activity_sprite(peep, 0);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
@@ -36,6 +37,7 @@ struct PickupRecord {
 
 PickupRecord s_Pickup;
 SpriteRecord s_Ghost;
+SpriteRecord s_HeldDuringDump;
 
 // States from which a person can be lifted.
 constexpr bool PICKUP_ALLOWED[PEEP_STATE_COUNT] = {
@@ -120,6 +122,85 @@ void peep_pickup_cancel() {
 void peep_pickup_cancel_if(uint16_t index) {
     if (index != HELD_NONE && index == s_Pickup.m_Picked)
         peep_pickup_cancel();
+}
+
+namespace {
+
+// Where a person lifted with no hold comes down: its last tile, else the first park entrance.
+bool put_down_place(const Peep& p, int* x, int* y, int* z) {
+    const int tx = p.m_NextX & ~31;
+    const int ty = p.m_NextY & ~31;
+    if (tx >= 32 && ty >= 32 && tx < MAP_WORLD_SIZE - 32 && ty < MAP_WORLD_SIZE - 32 &&
+        map_get_surface_element_at(tx, ty)) {
+        *x = tx + 16;
+        *y = ty + 16;
+        *z = p.m_NextZ * 8;
+        return true;
+    }
+    for (const ParkEntrance& e : g_GameState.m_Park.m_Head.m_Entrances)
+        if (e.m_X != PARK_ENTRANCE_NONE && map_coords_valid(e.m_X, e.m_Y)) {
+            *x = (e.m_X & ~31) + 16;
+            *y = (e.m_Y & ~31) + 16;
+            *z = e.m_Z;
+            return true;
+        }
+    return false;
+}
+
+void put_down_unheld() {
+    peep_for_each([](SpriteRecord& s) {
+        Peep& p = *peep_of(&s);
+        if (p.m_State != PEEP_STATE_PICKED_UP || p.m_Index == s_Pickup.m_Picked)
+            return;
+        int x = p.m_X;
+        int y = p.m_Y;
+        int z = p.m_Z;
+        if (p.m_X == SPRITE_LOCATION_NULL && !put_down_place(p, &x, &y, &z)) {
+            engine_log("PeepPickup: person %u was lifted with no hold and has no place to go: removed",
+                       unsigned(p.m_Index));
+            peep_remove(p);
+            return;
+        }
+        engine_log("PeepPickup: person %u was lifted with no hold: put down at (%d, %d, %d)", unsigned(p.m_Index), x, y,
+                   z);
+        move_to(p, x, y, z);
+        set_falling(p);
+    });
+}
+
+}  // namespace
+
+void peep_pickup_cancel_for_save() {
+    peep_pickup_cancel();
+    put_down_unheld();
+}
+
+bool peep_pickup_put_back_for_dump() {
+    Peep* p = held();
+    if (p == nullptr)
+        return false;
+    std::memcpy(&s_HeldDuringDump, p, sizeof(s_HeldDuringDump));
+    move_to(*p, s_Pickup.m_OriginX, s_Pickup.m_OriginY, s_Pickup.m_OriginZ);
+    if (s_Pickup.m_OriginX != SPRITE_LOCATION_NULL)
+        set_falling(*p);
+    return true;
+}
+
+void peep_pickup_lift_after_dump(bool put_back) {
+    Peep* p = held();
+    if (!put_back || p == nullptr)
+        return;
+    SpriteRecord* s = peep_sprite(*p);
+    sprite_move(s, s_HeldDuringDump.m_X, s_HeldDuringDump.m_Y, s_HeldDuringDump.m_Z);
+    // The tile chain stays as the move left it; every other byte is the held record's.
+    const uint16_t chain = s->m_NextInTile;
+    std::memcpy(s, &s_HeldDuringDump, sizeof(*s));
+    s->m_NextInTile = chain;
+}
+
+void peep_pickup_after_load() {
+    s_Pickup = PickupRecord{};
+    put_down_unheld();
 }
 
 void peep_pickup_test_drop(int flag, int x, int y, int z) {

@@ -25,6 +25,19 @@ void peep_pickup_begin(uint16_t index);
 void peep_pickup_cancel();
 // Cancels only when `index` is the person held.
 void peep_pickup_cancel_if(uint16_t index);
+
+// Files never keep a hold. A save cancels it first; a person still lifted with nobody
+// holding it (lifted from off the map) is put down as after a load.
+void peep_pickup_cancel_for_save();
+// A dump keeps the game's hold: from the first call to the second the held person stands
+// where it was lifted, falling, as a cancel leaves it; the second lifts it again, its
+// record as before. The first returns whether anybody was put back.
+bool peep_pickup_put_back_for_dump();
+void peep_pickup_lift_after_dump(bool put_back);
+// After a load nobody is held: every person in the picked-up state is put down, falling,
+// on its last tile (the first park entrance when it has none, removed when the park has
+// none either), with one log line each.
+void peep_pickup_after_load();
 // Marks the tile of (x, y) and tests a drop there: `flag` 0 takes the height from the
 // ground, else `z` (world units).
 void peep_pickup_test_drop(int flag, int x, int y, int z);

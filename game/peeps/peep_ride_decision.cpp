@@ -131,7 +131,7 @@ struct Decision {
         if (!m_Thinking) {
             count_decision(m_Ride, true);
             const int type = m_Ride.m_Type;
-            if ((m_Guest.m_PeepFlags & PEEP_FLAG_JOY) && (type == 42 || type == 68 || type == 86))
+            if ((m_Guest.m_PeepFlags & PEEP_FLAG_JOY_RIDE) && (type == 42 || type == 68 || type == 86))
                 peep_insert_thought(m_Guest, THOUGHT_JOY_RIDE, ITEM_NONE);
             clear_target(m_Guest, m_Index);
         }

@@ -1126,6 +1126,7 @@ void facility_inside(Peep& guest, const Ride& ride) {
         return;
     }
     play_sound_at_position(SOUND_TOILET_FLUSH, guest.m_X, guest.m_Y, guest.m_Z);
+    peep_forget_need_thoughts(guest, ride.m_Type);
     leave_facility(guest);
 }
 

@@ -94,6 +94,7 @@ enum PeepFlags : uint32_t {
     PEEP_FLAG_ANGRY = 1u << 24,
     PEEP_FLAG_ICE_CREAM = 1u << 25,
     PEEP_FLAG_NICE_RIDE = 1u << 26,
+    PEEP_FLAG_JOY_RIDE = 1u << 27,  // a thought of joy on boarding some rides
 };
 
 // ---- Items ----

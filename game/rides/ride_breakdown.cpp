@@ -71,8 +71,6 @@ Peep* ride_mechanic(const Ride& r) {
     return m;
 }
 
-int month_age(const Ride& r) { return int(g_GameState.m_Date.m_MonthYear) - int(r.m_BuildDate); }
-
 // A loaded staff slot outside the table or not in use: the member is not sent to park land.
 bool staff_slot_usable(const Peep& staff) {
     return staff.m_TargetRide < STAFF_SLOT_COUNT &&
@@ -205,7 +203,7 @@ uint8_t ride_choose_breakdown(int ride) {
     }
     if (kind == BREAKDOWN_BRAKES_FAILED) {
         const bool blocks = (r->m_Mode == 34 || r->m_Mode == 36) && r->m_NumTrains > 1;
-        if (blocks || month_age(*r) < BRAKES_MIN_AGE || r->m_Reliability > BRAKES_MAX_RELIABILITY ||
+        if (blocks || ride_age_months(*r) < BRAKES_MIN_AGE || r->m_Reliability > BRAKES_MAX_RELIABILITY ||
             (r->m_Lifecycle & RIDE_LIFECYCLE_OPERATION_LOCKED))
             return BREAKDOWN_NONE;
     }

@@ -11,6 +11,7 @@
 #include "game/map/tile_element.h"
 #include "game/rides/ride_ratings_calc.h"
 #include "game/rides/ride_running_cost.h"
+#include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_check.h"
 #include "game/rides/track_nav.h"
@@ -426,7 +427,7 @@ void ride_ratings_calculate_value(int index) {
     int32_t v = ((int32_t(ride.m_Excitement) * w.m_Excitement * 32) >> 15) +
                 ((int32_t(ride.m_Intensity) * w.m_Intensity * 32) >> 15) +
                 ((int32_t(ride.m_Nausea) * w.m_Nausea * 32) >> 15);
-    const uint16_t age = uint16_t(g_GameState.m_Date.m_MonthYear - ride.m_BuildDate);
+    const uint16_t age = ride_age_months(ride);
     if (age < 5)
         v += 30;
     else if (age < 13)
@@ -495,3 +496,5 @@ void ride_ratings_update() {
     default: break;
     }
 }
+
+void ride_ratings_after_load() { walk_bound_reset(); }

@@ -33,6 +33,8 @@ const RideTypeRatingData& ride_type_rating_data(int type);
 
 // One step of the cycle (the editor leaves it where it stands).
 void ride_ratings_update();
+// The walk's step bound is kept outside the state: a load starts it again, as a fresh start does.
+void ride_ratings_after_load();
 // Scores the surroundings of the piece `element` at the state's x, y, z.
 void ride_ratings_measure_track(const TileElement* element);
 // Scores the tile beside the state's x, y in tile direction `direction`.

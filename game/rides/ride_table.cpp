@@ -85,3 +85,5 @@ void rides_rebase_build_dates() {
         if (ride_is_used(ride))
             ride.m_BuildDate = uint16_t(ride.m_BuildDate - now);
 }
+
+uint16_t ride_age_months(const Ride& ride) { return uint16_t(g_GameState.m_Date.m_MonthYear - ride.m_BuildDate); }

@@ -85,3 +85,6 @@ void ride_set_field_u32(Ride& ride, int offset, uint32_t value);
 // Subtracts the current month counter from every used ride's build date (16-bit
 // wrap), before a park start restarts the counter, so that rides keep their age.
 void rides_rebase_build_dates();
+// The ride's age in months, counted in 16 bits so that a rebased build date (above the
+// counter) still ages.
+uint16_t ride_age_months(const Ride& ride);

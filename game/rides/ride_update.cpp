@@ -1,4 +1,6 @@
 // The per-tick ride update.
+#include <algorithm>
+
 #include "game/rides/ride_update.h"
 
 #include "game/core/GameState.h"
@@ -35,6 +37,9 @@ constexpr int SIGNAL_VIEW_CLASS = 3;
 constexpr uint8_t RIDE_MODE_RACE = 12;
 constexpr uint8_t RIDE_MODE_DODGEMS = 13;
 
+// The scenario's tick counter (unpaused ticks), which a park start does not zero.
+uint32_t scenario_ticks() { return g_GameState.m_Park.m_ScenarioTicks; }
+
 TileElement* station_element(const Ride& r, int station, int& x, int& y) {
     const uint16_t start = r.m_StationStarts[station];
     x = (start & 0xFF) * 32;
@@ -63,6 +68,11 @@ void set_signal(Ride& r, int station, bool on, bool always) {
 
 constexpr uint8_t RIDE_TYPE_SLIDE = 21;
 
+// Per-hour money of a loaded history can pass 32 bits: it saturates, short of the "none" value.
+int32_t money_per_hour(int64_t value) {
+    return int32_t(std::clamp<int64_t>(value, int64_t(RIDE_MONEY_NONE) + 1, INT32_MAX));
+}
+
 void update_customer_statistics(Ride& r) {
     if (++r.m_PeriodTicks < PERIOD_TICKS)
         return;
@@ -71,7 +81,7 @@ void update_customer_statistics(Ride& r) {
         r.m_CustomerHistory[i] = r.m_CustomerHistory[i - 1];
     r.m_CustomerHistory[0] = r.m_PeriodCustomers;
     r.m_PeriodCustomers = 0;
-    int32_t customers = 0;
+    int64_t customers = 0;
     for (uint16_t h : r.m_CustomerHistory)
         customers += h;
     customers *= 12;
@@ -82,10 +92,10 @@ void update_customer_statistics(Ride& r) {
     const uint8_t second = ride_object_second_shop_item(r.m_Object);
     if (second != SHOP_ITEM_NONE)
         margin = ((int32_t(r.m_SecondaryPrice) - shop_item_cost(second)) + margin) / 2;
-    r.m_IncomePerHour = customers * margin;
+    r.m_IncomePerHour = money_per_hour(customers * margin);
     r.m_WindowRefresh |= RIDE_REFRESH_INCOME;
     if (r.m_RunningCost != RIDE_RUNNING_COST_NONE)
-        r.m_ProfitPerHour = r.m_IncomePerHour - int32_t(r.m_RunningCost) * 16;
+        r.m_ProfitPerHour = money_per_hour(int64_t(r.m_IncomePerHour) - int64_t(r.m_RunningCost) * 16);
 }
 
 }  // namespace
@@ -154,7 +164,7 @@ void ride_update_station_signals(int ride) {
     Ride* r = ride_get_used(ride);
     if (!r || r->m_Type == RIDE_TYPE_NO_SIGNALS)
         return;
-    const bool every_32 = (g_GameState.m_Date.m_TickCounter & 31) == 0;
+    const bool every_32 = (scenario_ticks() & 31) == 0;
     for (int s = 0; s < RIDE_STATION_COUNT; ++s) {
         if (r->m_StationStarts[s] == RIDE_TILE_NONE)
             continue;
@@ -217,7 +227,7 @@ namespace {
 // The slide's rider moves on every fourth tick; its phase counter (dest_x) steps on each
 // time a run of 48 ends.
 void update_slide(Ride& r) {
-    if (r.m_Type != RIDE_TYPE_SLIDE || r.m_SlideInUse == 0 || (g_GameState.m_Park.m_ScenarioTicks & 3) != 0)
+    if (r.m_Type != RIDE_TYPE_SLIDE || r.m_SlideInUse == 0 || (scenario_ticks() & 3) != 0)
         return;
     if (++r.m_SlideProgress > 47) {
         --r.m_SlideInUse;
@@ -248,9 +258,6 @@ constexpr int32_t BREAKDOWN_DRAW_LIMIT = 25856;
 constexpr uint32_t BREAKDOWN_DRAW_MASK = 0x2FFFFF;
 constexpr uint8_t INSPECTION_NEVER = 6;
 constexpr uint8_t INSPECTION_THRESHOLDS[INSPECTION_NEVER] = {10, 20, 30, 45, 60, 120};
-
-// The tick counter the vehicles and station signals count by (unpaused ticks).
-uint32_t scenario_ticks() { return g_GameState.m_Date.m_TickCounter; }
 
 void update_music(Ride& r, int ride) {
     const RideTypeDefaultsEntry* defaults = ride_type_defaults(r.m_Type);
@@ -355,7 +362,7 @@ void update_reliability(Ride& r, int ride) {
     if ((r.m_Lifecycle & (BREAKDOWN_FLAGS | RIDE_LIFECYCLE_CRASHED)) || r.m_Status == RIDE_STATUS_CLOSED)
         return;
     const int u = r.m_Unreliability;
-    const int age = int(g_GameState.m_Date.m_MonthYear) - int(r.m_BuildDate);
+    const int age = ride_age_months(r);
     const int reliability = int(r.m_Reliability) - (u + age_penalty(u, age));
     r.m_Reliability = uint16_t(reliability > 0 ? reliability : 0);
     r.m_WindowRefresh |= RIDE_REFRESH_MAINTENANCE;

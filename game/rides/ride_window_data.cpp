@@ -714,7 +714,7 @@ void fill_customers(const Ride& ride, RideWindowData& d, bool first) {
     d.m_SecondaryItemsSold = second != SHOP_ITEM_NONE ? int64_t(ride.m_SecondaryItemsSold) : RIDE_WINDOW_NO_COUNT;
     d.m_TotalCustomers = ride.m_TotalCustomers;
     d.m_FavouriteCount = ride.m_FavouriteCount;
-    d.m_AgeYears = int32_t(uint16_t(g_GameState.m_Date.m_MonthYear - ride.m_BuildDate)) / 8;
+    d.m_AgeYears = int32_t(ride_age_months(ride)) / 8;
 }
 
 }  // namespace

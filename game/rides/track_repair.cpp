@@ -71,33 +71,22 @@ bool count_sections(int ride, const Ride& r, int* found) {
 void track_remove_broken_pieces() {
     for (int x = 0; x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
         for (int y = 0; y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE) {
-            TileElement* e = map_get_first_element_at(x, y);
-            while (e != nullptr) {
-                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK) {
-                    e = map_next_element(e);
-                    continue;
-                }
-                TileElement* next = map_next_element(e);
+            // Every piece of the tile is judged first, then the broken ones go in one pass:
+            // a damaged file can hold thousands on one tile.
+            map_remove_elements_if(x, y, [x, y](TileElement* e) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK)
+                    return false;
+                const TileElement* next = map_next_element(e);
                 if (next != nullptr && same_block(e, next))
                     map_set_invalid_park_data(true);
                 const int type = track_element_get_type(e);
                 if (type == TRACK_TYPE_MAZE ||
                     track_piece_get_origin(x, y, tile_element_get_base(e) * 8, type, track_element_get_direction(e),
-                                           TRACK_ORIGIN_CLEAR_HIGHLIGHT, 0, nullptr)) {
-                    e = next;
-                    continue;
-                }
+                                           TRACK_ORIGIN_CLEAR_HIGHLIGHT, 0, nullptr))
+                    return false;
                 map_set_invalid_park_data(true);
-                const bool last = tile_element_is_last(e);
-                const int before = map_count_elements_at(x, y);
-                map_remove_element(e);
-                // The element that moved into its place comes next; a refused removal
-                // (a damaged tile) is passed over.
-                if (last)
-                    break;
-                if (map_count_elements_at(x, y) == before)
-                    e = next;
-            }
+                return true;
+            });
         }
     }
 }

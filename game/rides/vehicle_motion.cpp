@@ -1069,10 +1069,11 @@ uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
         mass += cars[i]->m_Mass;
     }
     train_acceleration(head, gravity_sum, count, mass);
-    if (s_Step.m_Ride && (s_Step.m_Ride->m_Lifecycle & RIDE_LIFECYCLE_OPERATION_LOCKED))
-        s_Step.m_Result &= ~uint32_t(MOTION_DERAILED | MOTION_CRASH_COLLISION);
     if (s_Step.m_Held)
         s_Step.m_Result = s_Step.m_HoldValue;
+    // After the hold: a locked ride never derails, not even at a closed block.
+    if (s_Step.m_Ride && (s_Step.m_Ride->m_Lifecycle & RIDE_LIFECYCLE_OPERATION_LOCKED))
+        s_Step.m_Result &= ~uint32_t(MOTION_DERAILED | MOTION_CRASH_COLLISION);
     if (station)
         *station = s_Step.m_Station;
     return s_Step.m_Result;

@@ -747,14 +747,16 @@ void update_arriving(Ride& r, Vehicle* head) {
 
 // ---- Status 6 ----
 
-void rider_leaves(Vehicle* car, int seat) {
+// Sends the seat's rider out; false when the seat is empty or its rider is already leaving.
+bool rider_leaves(Vehicle* car, int seat) {
     Peep* p = rider_at(car->m_Riders[seat]);
-    if (!p)
-        return;
+    if (!p || p->m_State == PEEP_STATE_LEAVING_RIDE)
+        return false;
     peep_leave_ride_count(*p);
     p->m_State = PEEP_STATE_LEAVING_RIDE;
     p->m_SubState = 7;
     peep_state_changed(*p);
+    return true;
 }
 
 void update_unloading(Ride& r, Vehicle* head) {
@@ -763,10 +765,12 @@ void update_unloading(Ride& r, Vehicle* head) {
     const int station = station_of(head);
     if (seat_pair_mode(r.m_Mode)) {
         if (head->m_RestraintPosition == 255 && bottom_pair_occupied(head)) {
+            // The pair stays in its seats until both have climbed out: it is counted once.
             const int seat = bottom_seat(head);
-            rider_leaves(head, seat);
-            rider_leaves(head, seat + 1);
-            head->m_SeatsTaken = uint8_t(std::max(0, head->m_SeatsTaken - 2));
+            const bool first = rider_leaves(head, seat);
+            const bool second = rider_leaves(head, seat + 1);
+            if (first || second)
+                head->m_SeatsTaken = uint8_t(std::max(0, head->m_SeatsTaken - 2));
         }
     } else if (r.m_Exits[station] != RIDE_TILE_NONE) {
         for_each_car(head, [](Vehicle* car) {
@@ -1036,7 +1040,8 @@ bool train_open_restraints(Vehicle* head) {
         if (e && e->m_Bytes[VEHICLE_ENTRY_ANIMATION_KIND] == 6 && car->m_AnimationFrame != 0) {
             const uint32_t timer = (car->m_AnimationTimer & 0xFFFF) + 13107;
             if (timer > 52428) {
-                car->m_AnimationFrame = uint8_t(car->m_AnimationFrame + 1);
+                // Eight frames; the doors are open again at frame 0.
+                car->m_AnimationFrame = uint8_t((car->m_AnimationFrame + 1) & 7);
                 car->m_AnimationTimer = timer - 52428;
             } else {
                 car->m_AnimationTimer = timer;
@@ -1293,7 +1298,7 @@ int train_kill_riders(Vehicle* head) {
         if (g_GameState.m_Park.m_RatingPenalty <= 499)
             g_GameState.m_Park.m_RatingPenalty = uint16_t(g_GameState.m_Park.m_RatingPenalty + 200);
     }
-    for_each_car(head, [r](Vehicle* car) {
+    for_each_car(head, [](Vehicle* car) {
         if (car->m_RiderCount == 0 || car->m_RiderCount != car->m_SeatsTaken)
             return;
         for (uint16_t& seat : car->m_Riders) {
@@ -1303,8 +1308,7 @@ int train_kill_riders(Vehicle* head) {
                 continue;
             if (!p->m_OutsidePark && g_GameState.m_Park.m_GuestsInPark > 0)
                 --g_GameState.m_Park.m_GuestsInPark;
-            if (r->m_NumRiders > 0)
-                --r->m_NumRiders;
+            // The removal takes the rider off the ride's count.
             peep_remove(*p);
         }
         car->m_RiderCount = 0;

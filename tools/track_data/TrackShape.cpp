@@ -12,14 +12,21 @@ namespace {
 constexpr int64_t ONE = TRACK_FIXED_ONE;
 constexpr int64_t TILE = 32 * ONE;
 constexpr int64_t HALF_TILE = 16 * ONE;
-constexpr int SEGMENT_STEPS = 4096;  // samples per curve segment
-constexpr int BAND_STEPS = 76;       // cross-section samples each side: 9.5 units in eighths
+constexpr int SEGMENT_STEPS = 4096;      // samples per curve segment
+constexpr int BAND_STEPS = 76;           // cross-section samples each side: 9.5 units in eighths
+constexpr int64_t SWEEP_STEP = ONE / 8;  // the band is laid each time the centre moves this far
 constexpr int64_t EDGE_REACH = ONE / 8;
-constexpr int64_t LAND_CLEAR = 16 * ONE;  // track this far above the block clears raised land
-// A cubic segment standing in for a circular arc: handle = 0.5522847 x radius.
-constexpr int64_t ARC_HANDLE = 36195;
+constexpr int64_t LAND_CLEAR = 16 * ONE;   // track this far above the block clears raised land
+constexpr int64_t HANG = 32 * ONE;         // a car upside down hangs this far below its rail
+constexpr int64_t REVISIT_GAP = 40 * ONE;  // travel away from a tile after which a touch is a new pass
+// A cubic segment standing in for a circular arc: handle = 0.5522847 x radius (a quarter)
+// or 0.2652165 x radius (an eighth).
+constexpr int64_t QUARTER_HANDLE = 36195;
+constexpr int64_t EIGHTH_HANDLE = 17381;
 // The S-bend: three tiles on, one aside, handles of 60 units.
 constexpr int64_t S_BEND_HANDLE = 60;
+// sin 45 and cos 45, 16 fraction bits.
+constexpr int64_t DIAGONAL_UNIT = 46341;
 
 int64_t floor_div(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -49,68 +56,210 @@ int64_t isqrt(int64_t v) {
 
 int64_t abs64(int64_t v) { return v < 0 ? -v : v; }
 
+int64_t sign64(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+
 int64_t lerp(int64_t a, int64_t b, int64_t t) { return a + (((b - a) * t) >> 16); }
+
+// Length of a vector with fixed-point components, without overflow for track sizes.
+int64_t length2(int64_t x, int64_t y) { return isqrt(x * x + y * y); }
+int64_t length3(int64_t x, int64_t y, int64_t z) { return isqrt(x * x + y * y + z * z); }
+
+// ---- Angle rows ----
+
+// The pitch codes' (cosine, sine), 31 fraction bits: the plain codes 0-23, then 50-55.
+struct AngleRow {
+    uint8_t m_Code;
+    int64_t m_Cos;
+    int64_t m_Sin;
+};
+constexpr AngleRow PITCH_ROWS[] = {
+    {0, 2147483647, 0},
+    {1, 2106585154, 417115092},
+    {2, 1985590284, 817995863},
+    {3, 1636362342, 1390684831},
+    {4, 1127484953, 1827693544},
+    {5, 2106585154, -417115092},
+    {6, 1985590284, -817995863},
+    {7, 1636362342, -1390684831},
+    {8, 1127484953, -1827693544},
+    {9, 58579923, 2066040965},
+    {10, 0, 2147483647},
+    {11, -555809667, 2074309916},
+    {12, -1073741824, 1859775393},
+    {13, -1518500249, 1518500249},
+    {14, -1859775391, 1073741824},
+    {15, -2074309916, 555809666},
+    {16, -2147483647, 0},
+    {17, 58579923, -2066040965},
+    {18, 0, -2147483647},
+    {19, -555809667, -2074309916},
+    {20, -1073741824, -1859775393},
+    {21, -1518500249, -1518500249},
+    {22, -1859775391, -1073741824},
+    {23, -2074309916, -555809666},
+    {50, 2125953864, 303325208},
+    {51, 2061796213, 600568389},
+    {52, 1411702590, 1618265062},
+    {53, 2125953864, -303325208},
+    {54, 2061796213, -600568389},
+    {55, 1411702590, -1618265062},
+};
+constexpr int PLAIN_PITCH_ROWS = 24;
+
+// The bank codes' roll angles in degrees (left positive): the cosine rows of the bank
+// table, 15 upside down.
+struct BankRow {
+    uint8_t m_Code;
+    int16_t m_Degrees10;  // tenths of a degree
+};
+constexpr BankRow BANK_ROWS[] = {
+    {0, 0},    {1, 125},   {2, 250},   {3, -125},   {4, -250},   {5, 500},    {6, 750},   {7, 1000},   {8, 1250},
+    {9, 1500}, {10, -500}, {11, -750}, {12, -1000}, {13, -1250}, {14, -1500}, {15, 1800}, {15, -1800},
+};
+
+// sin of x (radians, 30 fraction bits, |x| <= pi / 2) by its series.
+int64_t sin_series(int64_t x) {
+    const int64_t x2 = (x * x) >> 30;
+    int64_t term = x, sum = x;
+    for (int k = 1; k <= 8; k++) {
+        term = -((term * x2) >> 30) / ((2 * k) * (2 * k + 1));
+        sum += term;
+    }
+    return sum;
+}
 
 // ---- Centre curve ----
 
+// A cubic segment in three dimensions (fixed point); a line when m_Line.
 struct Segment {
     int64_t m_X[4];
     int64_t m_Y[4];
+    int64_t m_Z[4];
     bool m_Line;
+    bool m_Section;  // starts a new part of the piece for the block order
+};
+
+// Knot of the roll profile: at this fraction (16 bits) of the 3D length, this roll.
+struct RollKnot {
+    int64_t m_At;
+    int64_t m_Degrees;
+};
+
+struct Path {
+    std::vector<Segment> m_Segments;
+    bool m_ExplicitZ = false;  // heights in the segments; otherwise the slope profile over the arc
+    bool m_Diagonal = false;   // climbs take the diagonal pitch codes
+    std::vector<RollKnot> m_Roll;
 };
 
 Segment line(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-    return {{x0 * ONE, 0, 0, x1 * ONE}, {y0 * ONE, 0, 0, y1 * ONE}, true};
+    return {{x0, 0, 0, x1}, {y0, 0, 0, y1}, {0, 0, 0, 0}, true, false};
 }
 
-bool make_segments(const TrackSourceRow& row, std::vector<Segment>& out) {
+Segment cubic(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3, int64_t y3) {
+    return {{x0, x1, x2, x3}, {y0, y1, y2, y3}, {0, 0, 0, 0}, false, false};
+}
+
+// A quarter arc of radius r from (x, y) heading (hx, hy) (a unit step along an axis),
+// turning to side -1 (left) or +1 (right).
+Segment quarter_arc(int64_t x, int64_t y, int hx, int hy, int64_t r, int side) {
+    // The right of heading (hx, hy) is (hy, -hx) in this frame (heading -x has right +y).
+    const int rx = hy * side, ry = -hx * side;
+    const int64_t handle = (r * QUARTER_HANDLE) >> 16;
+    const int64_t ex = x + hx * r + rx * r, ey = y + hy * r + ry * r;
+    return cubic(x, y, x + hx * handle, y + hy * handle, ex - rx * handle, ey - ry * handle, ex, ey);
+}
+
+int64_t degrees_of_bank(uint8_t bank, int side) {
+    switch (bank) {
+    case TRACK_BANK_LEFT: return 25 * ONE;
+    case TRACK_BANK_RIGHT: return -25 * ONE;
+    case TRACK_BANK_UPSIDE_DOWN: return 180 * ONE * (side > 0 ? -1 : 1);
+    default: return 0;
+    }
+}
+
+bool make_path(const TrackSourceRow& row, Path& out) {
+    const int64_t side = row.m_Side;
     switch (row.m_Shape) {
     case TRACK_SHAPE_STRAIGHT:
-    case TRACK_SHAPE_HILL: out.push_back(line(32, 16, 32 - 32 * row.m_Size, 16)); return true;
-    case TRACK_SHAPE_TURN: {
-        // From the entry, turning towards -y (left) or +y (right) about (32, 16 -+ R).
-        int64_t r = row.m_Size * ONE;
-        int64_t handle = row.m_Size * ARC_HANDLE;
-        int64_t side = row.m_Side;
-        out.push_back({{32 * ONE, 32 * ONE - handle, 32 * ONE - r, 32 * ONE - r},
-                       {16 * ONE, 16 * ONE, 16 * ONE + side * (r - handle), 16 * ONE + side * r},
-                       false});
-        return true;
+    case TRACK_SHAPE_HILL:
+        out.m_Segments.push_back(line(32 * ONE, HALF_TILE, (32 - 32 * row.m_Size) * ONE, HALF_TILE));
+        break;
+    case TRACK_SHAPE_TURN:
+        out.m_Segments.push_back(quarter_arc(32 * ONE, HALF_TILE, -1, 0, row.m_Size * ONE, row.m_Side));
+        break;
+    case TRACK_SHAPE_HALF_TURN: {
+        const int64_t r = row.m_Size * ONE;
+        out.m_Segments.push_back(quarter_arc(32 * ONE, HALF_TILE, -1, 0, r, row.m_Side));
+        Segment second = quarter_arc(32 * ONE - r, HALF_TILE + side * r, 0, row.m_Side, r, row.m_Side);
+        second.m_Section = true;
+        out.m_Segments.push_back(second);
+        break;
     }
-    case TRACK_SHAPE_S_BEND: {
-        int64_t side = row.m_Side;
-        out.push_back({{32 * ONE, (32 - S_BEND_HANDLE) * ONE, (-64 + S_BEND_HANDLE) * ONE, -64 * ONE},
-                       {16 * ONE, 16 * ONE, (16 + 32 * side) * ONE, (16 + 32 * side) * ONE},
-                       false});
-        return true;
+    case TRACK_SHAPE_S_BEND:
+        out.m_Segments.push_back(cubic(32 * ONE, HALF_TILE, (32 - S_BEND_HANDLE) * ONE, HALF_TILE,
+                                       (-64 + S_BEND_HANDLE) * ONE, (16 + 32 * side) * ONE, -64 * ONE,
+                                       (16 + 32 * side) * ONE));
+        break;
+    case TRACK_SHAPE_DIAGONAL:
+        // From the centre of the origin tile to the centre of its diagonal neighbour.
+        out.m_Segments.push_back(line(HALF_TILE, HALF_TILE, -HALF_TILE, 48 * ONE));
+        out.m_Diagonal = true;
+        break;
+    case TRACK_SHAPE_TO_DIAGONAL: {
+        // Straight on for a tile, then an eighth of radius 109 (half a tile aside) onto the
+        // diagonal, ending on the centre of the second tile along and one aside.
+        const int64_t ex = -48 * ONE, ey = HALF_TILE + side * 32 * ONE;
+        const int64_t handle = 40 * ONE;
+        out.m_Segments.push_back(cubic(32 * ONE, HALF_TILE, 32 * ONE - handle, HALF_TILE,
+                                       ex + ((handle * DIAGONAL_UNIT) >> 16),
+                                       ey - side * ((handle * DIAGONAL_UNIT) >> 16), ex, ey));
+        out.m_Diagonal = true;
+        break;
+    }
+    case TRACK_SHAPE_FROM_DIAGONAL: {
+        // The mirror image of the turn onto the diagonal, travelled the other way: from the
+        // origin tile's centre along the diagonal (-1, +1), turning left onto -x (exit on
+        // the third tile along, one aside) or right onto +y.
+        const int64_t handle = 40 * ONE;
+        const int64_t h = (handle * DIAGONAL_UNIT) >> 16;
+        if (row.m_Side < 0)
+            out.m_Segments.push_back(cubic(HALF_TILE, HALF_TILE, HALF_TILE - h, HALF_TILE + h, -64 * ONE + handle,
+                                           48 * ONE, -64 * ONE, 48 * ONE));
+        else
+            out.m_Segments.push_back(cubic(HALF_TILE, HALF_TILE, HALF_TILE - h, HALF_TILE + h, -HALF_TILE,
+                                           96 * ONE - handle, -HALF_TILE, 96 * ONE));
+        out.m_Diagonal = true;
+        break;
     }
     default: return false;
     }
+    // Roll: from the entry bank to the exit bank across the piece.
+    const int roll_side = row.m_Side != 0 ? row.m_Side : -1;
+    out.m_Roll.push_back({0, degrees_of_bank(row.m_EntryBank, roll_side)});
+    out.m_Roll.push_back({ONE, degrees_of_bank(row.m_ExitBank, roll_side)});
+    return true;
 }
 
-// Position and direction at t (16 fraction bits) by de Casteljau.
-void eval(const Segment& s, int64_t t, int64_t& x, int64_t& y, int64_t& dx, int64_t& dy) {
-    if (s.m_Line) {
-        x = lerp(s.m_X[0], s.m_X[3], t);
-        y = lerp(s.m_Y[0], s.m_Y[3], t);
-        dx = s.m_X[3] - s.m_X[0];
-        dy = s.m_Y[3] - s.m_Y[0];
-        return;
+// Position and derivative at t (16 fraction bits) by de Casteljau.
+void eval(const Segment& s, int64_t t, int64_t p[3], int64_t d[3]) {
+    const int64_t* c[3] = {s.m_X, s.m_Y, s.m_Z};
+    for (int k = 0; k < 3; k++) {
+        const int64_t* v = c[k];
+        if (s.m_Line) {
+            p[k] = lerp(v[0], v[3], t);
+            d[k] = v[3] - v[0];
+            continue;
+        }
+        int64_t a0 = lerp(v[0], v[1], t), a1 = lerp(v[1], v[2], t), a2 = lerp(v[2], v[3], t);
+        int64_t b0 = lerp(a0, a1, t), b1 = lerp(a1, a2, t);
+        p[k] = lerp(b0, b1, t);
+        d[k] = b1 - b0;
     }
-    int64_t ax[3], ay[3];
-    for (int i = 0; i < 3; i++) {
-        ax[i] = lerp(s.m_X[i], s.m_X[i + 1], t);
-        ay[i] = lerp(s.m_Y[i], s.m_Y[i + 1], t);
-    }
-    int64_t bx0 = lerp(ax[0], ax[1], t), bx1 = lerp(ax[1], ax[2], t);
-    int64_t by0 = lerp(ay[0], ay[1], t), by1 = lerp(ay[1], ay[2], t);
-    x = lerp(bx0, bx1, t);
-    y = lerp(by0, by1, t);
-    dx = bx1 - bx0;
-    dy = by1 - by0;
-    if (dx == 0 && dy == 0) {  // an end whose handle is empty
-        dx = s.m_X[3] - s.m_X[0];
-        dy = s.m_Y[3] - s.m_Y[0];
+    if (!s.m_Line && d[0] == 0 && d[1] == 0 && d[2] == 0) {  // an end whose handle is empty
+        for (int k = 0; k < 3; k++)
+            d[k] = c[k][3] - c[k][0];
     }
 }
 
@@ -133,14 +282,135 @@ int64_t hermite(int64_t f, int64_t z0, int64_t z1, int64_t m0, int64_t m1) {
     return (h00 * z0 + h10 * m0 + h01 * z1 + h11 * m1) >> 16;
 }
 
+int64_t roll_at(const std::vector<RollKnot>& knots, int64_t at) {
+    if (knots.empty())
+        return 0;
+    if (at <= knots.front().m_At)
+        return knots.front().m_Degrees;
+    for (size_t i = 1; i < knots.size(); i++) {
+        if (at <= knots[i].m_At) {
+            const RollKnot& a = knots[i - 1];
+            const RollKnot& b = knots[i];
+            const int64_t span = b.m_At - a.m_At;
+            return span <= 0 ? b.m_Degrees : a.m_Degrees + (b.m_Degrees - a.m_Degrees) * (at - a.m_At) / span;
+        }
+    }
+    return knots.back().m_Degrees;
+}
+
+bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackCurveSample>& out) {
+    int64_t entry_ratio = 0, exit_ratio = 0;
+    if (!path.m_ExplicitZ && (!slope_ratio(row.m_EntrySlope, entry_ratio) || !slope_ratio(row.m_ExitSlope, exit_ratio)))
+        return false;
+    entry_ratio = entry_ratio * row.m_EntryEase / 100;
+    exit_ratio = exit_ratio * row.m_ExitEase / 100;
+    int section = 0;
+    for (const Segment& segment : path.m_Segments) {
+        if (segment.m_Section)
+            section++;
+        for (int i = out.empty() ? 0 : 1; i <= SEGMENT_STEPS; i++) {
+            TrackCurveSample s;
+            int64_t p[3], d[3];
+            eval(segment, int64_t(i) * ONE / SEGMENT_STEPS, p, d);
+            s.m_X = p[0];
+            s.m_Y = p[1];
+            s.m_Z = p[2];
+            s.m_DirX = d[0];
+            s.m_DirY = d[1];
+            s.m_DirZ = d[2];
+            s.m_Section = section;
+            if (!out.empty()) {
+                const TrackCurveSample& b = out.back();
+                s.m_S = b.m_S + length2(s.m_X - b.m_X, s.m_Y - b.m_Y);
+            }
+            out.push_back(s);
+        }
+    }
+    if (!path.m_ExplicitZ) {
+        // Height: a cubic from 0 to the height change whose end slopes are those of the
+        // profile; a hill is two, meeting level at its crest halfway.
+        const int64_t length = out.back().m_S;
+        const int64_t height = int64_t(row.m_Height) * ONE;
+        for (TrackCurveSample& s : out) {
+            const int64_t f = s.m_S * ONE / length;
+            if (row.m_Shape == TRACK_SHAPE_HILL) {
+                int64_t half = length / 2, crest = int64_t(row.m_Crest) * ONE;
+                s.m_Z = s.m_S < half ? hermite(s.m_S * ONE / half, 0, crest, (entry_ratio * half) >> 16, 0)
+                                     : hermite((s.m_S - half) * ONE / (length - half), crest, height, 0,
+                                               (exit_ratio * (length - half)) >> 16);
+            } else {
+                s.m_Z = hermite(f, 0, height, (entry_ratio * length) >> 16, (exit_ratio * length) >> 16);
+            }
+        }
+        // The climb from the neighbouring samples, scaled to the horizontal derivative.
+        for (size_t i = 0; i < out.size(); i++) {
+            const TrackCurveSample& a = out[i == 0 ? 0 : i - 1];
+            const TrackCurveSample& b = out[i + 1 < out.size() ? i + 1 : i];
+            const int64_t ds = b.m_S - a.m_S;
+            out[i].m_DirZ = ds > 0 ? (b.m_Z - a.m_Z) * length2(out[i].m_DirX, out[i].m_DirY) / ds : 0;
+        }
+    }
+    for (size_t i = 1; i < out.size(); i++) {
+        const TrackCurveSample& b = out[i - 1];
+        TrackCurveSample& s = out[i];
+        s.m_L = b.m_L + length3(s.m_X - b.m_X, s.m_Y - b.m_Y, s.m_Z - b.m_Z);
+    }
+    // Reference heading and climb: the heading follows the horizontal direction, held
+    // through verticals and turned about when the curve goes over the top.
+    bool over = false;
+    int64_t hx = -ONE, hy = 0;
+    if (row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL) {
+        hx = -DIAGONAL_UNIT;
+        hy = DIAGONAL_UNIT;
+    }
+    const int64_t total = out.back().m_L;
+    for (TrackCurveSample& s : out) {
+        const int64_t h = length2(s.m_DirX, s.m_DirY);
+        const int64_t t = length3(s.m_DirX, s.m_DirY, s.m_DirZ);
+        if (h > 0 && h * 64 > t) {
+            int64_t cx = s.m_DirX * ONE / h, cy = s.m_DirY * ONE / h;
+            if (over) {
+                cx = -cx;
+                cy = -cy;
+            }
+            if (cx * hx + cy * hy < 0) {
+                over = !over;
+                cx = -cx;
+                cy = -cy;
+            }
+            hx = cx;
+            hy = cy;
+        }
+        s.m_HeadX = hx;
+        s.m_HeadY = hy;
+        if (t > 0) {
+            s.m_ClimbCos = (s.m_DirX * hx + s.m_DirY * hy) / t;
+            s.m_ClimbSin = s.m_DirZ * ONE / t;
+        }
+        s.m_Roll = roll_at(path.m_Roll, total > 0 ? s.m_L * ONE / total : 0);
+    }
+    return true;
+}
+
 // ---- Derived tables ----
 
-struct TileTouch {
+// The tiles the band sweeps, split where the curve comes back to a tile it left (a loop
+// passing over its own track) and where the path starts a new part.
+struct Visit {
+    int64_t m_TileX = 0;  // tile corner, world units
+    int64_t m_TileY = 0;
+    int m_Pass = 0;
     int m_Quadrants = 0;
     int m_Edges = 0;
-    int64_t m_ZMin = INT64_MAX;
-    int64_t m_ZMax = INT64_MIN;
-    int64_t m_QuadrantZMin[4] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
+    int64_t m_Low = INT64_MAX;   // lowest the car reaches, hanging below an upside-down rail
+    int64_t m_High = INT64_MIN;  // highest rail
+    int64_t m_QuadrantLow[4] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
+    int64_t m_LastTouch = 0;  // 3D arc length of the last touch
+};
+
+struct Pass {
+    size_t m_First = 0;  // sample indexes
+    size_t m_Last = 0;
 };
 
 // Quadrant bit of a point inside its tile: 0 both halves upper, 1 upper x, 2 both lower,
@@ -152,35 +422,86 @@ int quadrant_of(int64_t lx, int64_t ly) {
 
 using TileKey = std::pair<int64_t, int64_t>;  // tile corner in world units
 
-void sweep(const std::vector<TrackCurveSample>& curve, std::map<TileKey, TileTouch>& tiles) {
-    for (size_t i = 0; i + 1 < curve.size(); i++) {
-        const TrackCurveSample& a = curve[i];
-        const TrackCurveSample& b = curve[i + 1];
-        int64_t cx = (a.m_X + b.m_X) / 2, cy = (a.m_Y + b.m_Y) / 2, cz = (a.m_Z + b.m_Z) / 2;
-        // The curve's own direction: differences of neighbouring samples are too coarse.
-        int64_t dx = (a.m_DirX + b.m_DirX) / 2, dy = (a.m_DirY + b.m_DirY) / 2;
-        int64_t len = isqrt(dx * dx + dy * dy);
-        if (len == 0)
+void touch(const TrackCurveSample& s, int64_t px, int64_t py, int64_t low, std::vector<Visit>& visits,
+           std::map<TileKey, size_t>& latest, std::vector<Pass>& passes, size_t sample, TileKey& cached_key,
+           size_t& cached) {
+    const int64_t tx = floor_div(px, TILE), ty = floor_div(py, TILE);
+    const TileKey key{tx * 32, ty * 32};
+    size_t index;
+    if (cached != SIZE_MAX && cached_key == key && visits[cached].m_Pass + 1 == int(passes.size())) {
+        index = cached;
+    } else {
+        auto found = latest.find(key);
+        if (found != latest.end() && s.m_L - visits[found->second].m_LastTouch <= REVISIT_GAP) {
+            index = found->second;
+        } else {
+            // A tile of the current pass visited again starts another pass.
+            if (found != latest.end() && visits[found->second].m_Pass + 1 == int(passes.size()))
+                passes.push_back({sample, sample});
+            Visit v;
+            v.m_TileX = key.first;
+            v.m_TileY = key.second;
+            v.m_Pass = int(passes.size()) - 1;
+            visits.push_back(v);
+            index = visits.size() - 1;
+            latest[key] = index;
+        }
+        cached_key = key;
+        cached = index;
+    }
+    Visit& v = visits[index];
+    const int64_t lx = px - tx * TILE, ly = py - ty * TILE;
+    const int q = quadrant_of(lx, ly);
+    v.m_Quadrants |= 1 << q;
+    v.m_Low = std::min(v.m_Low, low);
+    v.m_High = std::max(v.m_High, s.m_Z);
+    v.m_QuadrantLow[q] = std::min(v.m_QuadrantLow[q], low);
+    v.m_LastTouch = s.m_L;
+    if (lx < EDGE_REACH)
+        v.m_Edges |= 1 << 0;
+    if (ly >= TILE - EDGE_REACH)
+        v.m_Edges |= 1 << 1;
+    if (lx >= TILE - EDGE_REACH)
+        v.m_Edges |= 1 << 2;
+    if (ly < EDGE_REACH)
+        v.m_Edges |= 1 << 3;
+}
+
+void sweep(const std::vector<TrackCurveSample>& curve, std::vector<Visit>& visits, std::vector<Pass>& passes) {
+    std::map<TileKey, size_t> latest;
+    passes.assign(1, {0, 0});
+    TileKey cached_key{0, 0};
+    size_t cached = SIZE_MAX;
+    int section = 0;
+    int64_t swept_at = -SWEEP_STEP;
+    for (size_t i = 1; i < curve.size(); i++) {
+        const bool last = i + 1 == curve.size();
+        if (!last && curve[i].m_L - swept_at < SWEEP_STEP && curve[i].m_Section == section)
             continue;
-        int64_t nx = -dy * ONE / len, ny = dx * ONE / len;
+        swept_at = curve[i].m_L;
+        if (curve[i].m_Section != section) {
+            section = curve[i].m_Section;
+            passes.push_back({i, i});
+            cached = SIZE_MAX;
+        }
+        passes.back().m_Last = i;
+        // Between two neighbouring samples, so that the ends' edges belong to the piece's
+        // own tiles.
+        TrackCurveSample s = curve[i];
+        const TrackCurveSample& a = curve[i - 1];
+        s.m_X = (a.m_X + s.m_X) / 2;
+        s.m_Y = (a.m_Y + s.m_Y) / 2;
+        s.m_Z = (a.m_Z + s.m_Z) / 2;
+        s.m_HeadX = (a.m_HeadX + s.m_HeadX) / 2;
+        s.m_HeadY = (a.m_HeadY + s.m_HeadY) / 2;
+        // Upside down (the car's up pointing down) the car hangs below its rail.
+        const int64_t up = (s.m_ClimbCos * track_shape_cos(s.m_Roll)) >> 16;
+        const int64_t low = s.m_Z + (up < 0 ? (HANG * up) >> 16 : 0);
+        // Across the reference heading: (-hy, hx) is its left.
+        const int64_t nx = -s.m_HeadY, ny = s.m_HeadX;
         for (int j = -BAND_STEPS; j <= BAND_STEPS; j++) {
-            int64_t px = cx + ((nx * j) >> 3), py = cy + ((ny * j) >> 3);
-            int64_t tx = floor_div(px, TILE), ty = floor_div(py, TILE);
-            int64_t lx = px - tx * TILE, ly = py - ty * TILE;
-            TileTouch& touch = tiles[{tx * 32, ty * 32}];
-            int q = quadrant_of(lx, ly);
-            touch.m_Quadrants |= 1 << q;
-            touch.m_ZMin = std::min(touch.m_ZMin, cz);
-            touch.m_ZMax = std::max(touch.m_ZMax, cz);
-            touch.m_QuadrantZMin[q] = std::min(touch.m_QuadrantZMin[q], cz);
-            if (lx < EDGE_REACH)
-                touch.m_Edges |= 1 << 0;
-            if (ly >= TILE - EDGE_REACH)
-                touch.m_Edges |= 1 << 1;
-            if (lx >= TILE - EDGE_REACH)
-                touch.m_Edges |= 1 << 2;
-            if (ly < EDGE_REACH)
-                touch.m_Edges |= 1 << 3;
+            const int64_t px = s.m_X + ((nx * j) >> 3), py = s.m_Y + ((ny * j) >> 3);
+            touch(s, px, py, low, visits, latest, passes, i, cached_key, cached);
         }
     }
 }
@@ -192,9 +513,8 @@ bool make_run(const TrackSourceRow& row, const std::vector<TrackCurveSample>& cu
     std::vector<int64_t> qx(curve.size()), qy(curve.size());
     for (size_t i = 0; i < curve.size(); i++) {
         const TrackCurveSample& c = curve[i];
-        int64_t len = isqrt(c.m_DirX * c.m_DirX + c.m_DirY * c.m_DirY);
-        qx[i] = c.m_X + (len ? c.m_DirY * ONE / len / 2 : 0);
-        qy[i] = c.m_Y - (len ? c.m_DirX * ONE / len / 2 : 0);
+        qx[i] = c.m_X + c.m_HeadY / 2;
+        qy[i] = c.m_Y - c.m_HeadX / 2;
     }
     // A point each time the Chebyshev arc length passes k + 1/2, short of the exit.
     int64_t total = 0;
@@ -212,9 +532,9 @@ bool make_run(const TrackSourceRow& row, const std::vector<TrackCurveSample>& cu
         VehicleMotionPoint p;
         p.m_X = int16_t(floor_div(qx[i], ONE));
         p.m_Y = int16_t(floor_div(qy[i], ONE));
-        p.m_Z = int16_t(floor_div(curve[i].m_Z, ONE));
-        p.m_Direction = uint8_t(track_shape_heading(curve[i].m_DirX, curve[i].m_DirY));
-        p.m_Pitch = uint8_t(track_shape_pitch(curve[i].m_Z - curve[i - 1].m_Z, curve[i].m_S - curve[i - 1].m_S));
+        p.m_Z = int16_t(floor_div(curve[i].m_Z, ONE) + row.m_EntryHeight);
+        p.m_Direction = uint8_t(track_shape_heading(curve[i].m_HeadX, curve[i].m_HeadY));
+        p.m_Pitch = curve[i].m_Pitch;
         p.m_Bank = curve[i].m_Bank;
         if (!run.empty()) {
             const VehicleMotionPoint& last = run.back();
@@ -252,9 +572,88 @@ int slope_class(uint8_t slope) {
 
 bool is_side_bank(uint8_t bank) { return bank == TRACK_BANK_LEFT || bank == TRACK_BANK_RIGHT; }
 
+bool fail(std::string& error, const TrackSourceRow& row, const char* what) {
+    char text[160];
+    std::snprintf(text, sizeof(text), "set %d type %d: %s", row.m_Set, row.m_Type, what);
+    error = text;
+    return false;
+}
+
+// The blocks in order: part by part, in rows along the part's first heading, each row from
+// the entry's side towards the side the part moves to.
+std::vector<size_t> block_order(const TrackSourceRow& row, const std::vector<TrackCurveSample>& curve,
+                                const std::vector<Visit>& visits, const std::vector<Pass>& passes) {
+    struct Key {
+        int m_Pass;
+        int64_t m_Row;
+        int64_t m_Across;
+    };
+    std::vector<Key> keys(visits.size());
+    for (size_t i = 0; i < visits.size(); i++) {
+        const Visit& v = visits[i];
+        const Pass& pass = passes[size_t(v.m_Pass)];
+        const TrackCurveSample& a = curve[pass.m_First];
+        const TrackCurveSample& b = curve[pass.m_Last];
+        const bool along_x = abs64(a.m_HeadX) >= abs64(a.m_HeadY);
+        const int64_t forward = along_x ? sign64(a.m_HeadX) : sign64(a.m_HeadY);
+        const int64_t moved = along_x ? b.m_Y - a.m_Y : b.m_X - a.m_X;
+        // Without a sideways move: towards the piece's side, the right of the heading
+        // being (hy, -hx).
+        const int64_t right = along_x ? -sign64(a.m_HeadX) : sign64(a.m_HeadY);
+        const int64_t aside = abs64(moved) >= 4 * ONE ? sign64(moved) : (row.m_Side < 0 ? -right : right);
+        keys[i] = {v.m_Pass, (along_x ? v.m_TileX : v.m_TileY) * forward, (along_x ? v.m_TileY : v.m_TileX) * aside};
+    }
+    std::vector<size_t> order(visits.size());
+    for (size_t i = 0; i < order.size(); i++)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) {
+        if (keys[a].m_Pass != keys[b].m_Pass)
+            return keys[a].m_Pass < keys[b].m_Pass;
+        if (keys[a].m_Row != keys[b].m_Row)
+            return keys[a].m_Row < keys[b].m_Row;
+        return keys[a].m_Across < keys[b].m_Across;
+    });
+    return order;
+}
+
+// Pitch and bank codes of every sample.
+bool set_codes(const TrackSourceRow& row, const Path& path, std::vector<TrackCurveSample>& curve) {
+    for (size_t i = 0; i < curve.size(); i++) {
+        TrackCurveSample& s = curve[i];
+        if (!path.m_ExplicitZ && !path.m_Diagonal) {
+            // Plain slopes: the climb between neighbouring samples.
+            const TrackCurveSample& b = curve[i == 0 ? 0 : i - 1];
+            const TrackCurveSample& n = curve[i == 0 ? 1 : i];
+            s.m_Pitch = uint8_t(track_shape_pitch(n.m_Z - b.m_Z, n.m_S - b.m_S));
+        } else {
+            s.m_Pitch = uint8_t(track_shape_pitch_code(s.m_ClimbCos, s.m_ClimbSin, path.m_Diagonal));
+        }
+        s.m_Bank = uint8_t(track_shape_bank(s.m_Roll));
+    }
+    (void)row;
+    return true;
+}
+
 }  // namespace
 
 // ---- Rules ----
+
+int64_t track_shape_cos(int64_t degrees) {
+    int64_t a = degrees % (360 * ONE);
+    if (a < 0)
+        a += 360 * ONE;
+    int sign = 1;
+    if (a > 180 * ONE)
+        a = 360 * ONE - a;
+    if (a > 90 * ONE) {
+        a = 180 * ONE - a;
+        sign = -1;
+    }
+    // cos a = sin (90 - a), the argument in radians with 30 fraction bits.
+    constexpr int64_t PI_30 = 3373259426;
+    const int64_t x = (90 * ONE - a) * PI_30 / (180 * ONE);
+    return sign * ((sin_series(x) + (1 << 13)) >> 14);
+}
 
 int track_shape_heading(int64_t dx, int64_t dy) {
     // tan of 5.625, 16.875, 28.125 and 39.375 degrees, 16 fraction bits.
@@ -298,6 +697,37 @@ int track_shape_pitch(int64_t dz, int64_t ds) {
     return dz < 0 && code > 0 ? code + 4 : code;
 }
 
+int track_shape_pitch_code(int64_t climb_cos, int64_t climb_sin, bool diagonal) {
+    int best = 0;
+    int64_t best_distance = INT64_MAX;
+    for (size_t i = 0; i < sizeof(PITCH_ROWS) / sizeof(PITCH_ROWS[0]); i++) {
+        const AngleRow& r = PITCH_ROWS[i];
+        const bool plain = i < size_t(PLAIN_PITCH_ROWS);
+        if (diagonal ? (plain && r.m_Code != 0) : !plain)
+            continue;
+        const int64_t dc = climb_cos - (r.m_Cos >> 15), ds = climb_sin - (r.m_Sin >> 15);
+        const int64_t distance = dc * dc + ds * ds;
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = r.m_Code;
+        }
+    }
+    return best;
+}
+
+int track_shape_bank(int64_t roll) {
+    int best = 0;
+    int64_t best_distance = INT64_MAX;
+    for (const BankRow& r : BANK_ROWS) {
+        const int64_t distance = abs64(roll - int64_t(r.m_Degrees10) * ONE / 10);
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = r.m_Code;
+        }
+    }
+    return best;
+}
+
 uint32_t track_shape_step_cost(const VehicleMotionPoint& a, const VehicleMotionPoint& b) {
     static const uint32_t COST[8] = {0, 8716, 8716, 12327, 6554, 10905, 10905, 13961};
     int changed = (a.m_X != b.m_X ? 1 : 0) | (a.m_Y != b.m_Y ? 2 : 0) | (a.m_Z != b.m_Z ? 4 : 0);
@@ -329,7 +759,10 @@ uint16_t track_shape_flags(const TrackSourceRow& row, int turn) {
     if (row.m_Height > 0)
         flags |= TRACK_FLAG_ASCENDS;
     flags |= row.m_Marks & (TRACK_MARK_LARGE | TRACK_MARK_HELIX | TRACK_MARK_INVERSION);
-    if (slope_class(row.m_EntrySlope) == 2 || slope_class(row.m_EntrySlope) == 4)
+    // The origin stands at 8 modulo 16 when the entry does (gentle and steep joints) and
+    // the entry lies a whole step above it.
+    const bool half_entry = slope_class(row.m_EntrySlope) == 2 || slope_class(row.m_EntrySlope) == 4;
+    if (half_entry != (((row.m_EntryHeight % 16) + 16) % 16 == 8))
         flags |= TRACK_FLAG_HALF_STEP;
     if (row.m_Set == TRACK_SET_STANDARD && (row.m_Type == 101 || row.m_Type == 114))
         flags |= TRACK_FLAG_NOT_BELOW_GROUND;
@@ -357,6 +790,10 @@ TrackFollowDefaults track_shape_follow(const TrackSourceRow& row) {
         kind = uint16_t(kind + (row.m_Side > 0 ? 1 : 0));
         return {kind, kind};
     }
+    if (row.m_Shape == TRACK_SHAPE_TO_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL) {
+        const uint16_t kind = uint16_t(row.m_Side > 0 ? 8 : 7);
+        return {kind, kind};
+    }
     auto by_bank = [](uint8_t bank) -> uint16_t {
         return bank == TRACK_BANK_LEFT ? 1 : bank == TRACK_BANK_RIGHT ? 2 : 0;
     };
@@ -380,40 +817,80 @@ uint8_t track_shape_alternative(int type) {
 
 bool track_shape_curve(const TrackSourceRow& row, std::vector<TrackCurveSample>& out) {
     out.clear();
-    std::vector<Segment> segments;
-    int64_t entry_ratio = 0, exit_ratio = 0;
-    if (!make_segments(row, segments) || !slope_ratio(row.m_EntrySlope, entry_ratio) ||
-        !slope_ratio(row.m_ExitSlope, exit_ratio))
+    Path path;
+    if (!make_path(row, path) || !sample_path(row, path, out)) {
+        out.clear();
         return false;
-    for (const Segment& segment : segments) {
-        for (int i = out.empty() ? 0 : 1; i <= SEGMENT_STEPS; i++) {
-            TrackCurveSample s;
-            eval(segment, int64_t(i) * ONE / SEGMENT_STEPS, s.m_X, s.m_Y, s.m_DirX, s.m_DirY);
-            if (!out.empty()) {
-                int64_t dx = s.m_X - out.back().m_X, dy = s.m_Y - out.back().m_Y;
-                s.m_S = out.back().m_S + isqrt(dx * dx + dy * dy);
-            }
-            out.push_back(s);
-        }
     }
-    // Height: a cubic from 0 to the height change whose end slopes are those of the profile;
-    // a hill is two, meeting level at its crest halfway.
-    int64_t length = out.back().m_S;
-    int64_t height = int64_t(row.m_Height) * ONE;
-    for (TrackCurveSample& s : out) {
-        int64_t f = s.m_S * ONE / length;
-        if (row.m_Shape == TRACK_SHAPE_HILL) {
-            int64_t half = length / 2, crest = int64_t(row.m_Crest) * ONE;
-            s.m_Z = s.m_S < half ? hermite(s.m_S * ONE / half, 0, crest, (entry_ratio * half) >> 16, 0)
-                                 : hermite((s.m_S - half) * ONE / (length - half), crest, height, 0,
-                                           (exit_ratio * (length - half)) >> 16);
-        } else {
-            s.m_Z = hermite(f, 0, height, (entry_ratio * length) >> 16, (exit_ratio * length) >> 16);
+    return set_codes(row, path, out);
+}
+
+namespace {
+
+// The blocks: the swept tiles in order, or the printed footprint where the row gives one
+// (its tiles must be the swept ones; its heights stand).
+bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>& curve, TrackPieceBuild& out,
+                 std::string& error) {
+    std::vector<Visit> visits;
+    std::vector<Pass> passes;
+    sweep(curve, visits, passes);
+    if (visits.size() > TRACK_BLOCK_MAX)
+        return fail(error, row, "sweeps more tiles than a piece may have");
+    std::vector<size_t> order = block_order(row, curve, visits, passes);
+    std::vector<int64_t> bases(visits.size());
+    for (size_t i = 0; i < visits.size(); i++)
+        bases[i] = floor_div(visits[i].m_Low, 8 * ONE) * 8;
+    if (row.m_Footprint) {
+        if (row.m_FootprintCount != visits.size())
+            return fail(error, row, "the curve sweeps another number of tiles than its printed footprint");
+        std::vector<bool> used(visits.size(), false);
+        std::vector<size_t> given;
+        for (int b = 0; b < row.m_FootprintCount; b++) {
+            const TrackGivenBlock& g = row.m_Footprint[b];
+            size_t match = SIZE_MAX;
+            int64_t best = INT64_MAX;
+            for (size_t i = 0; i < visits.size(); i++) {
+                if (used[i] || visits[i].m_TileX != g.m_X || visits[i].m_TileY != g.m_Y)
+                    continue;
+                const int64_t distance = abs64(bases[i] - (g.m_Z - row.m_EntryHeight));
+                if (distance < best) {
+                    best = distance;
+                    match = i;
+                }
+            }
+            // The printed base may stand up to a step above the lowest track on the tile.
+            if (match == SIZE_MAX || best > 16)
+                return fail(error, row, "the curve contradicts its printed footprint");
+            used[match] = true;
+            given.push_back(match);
+            bases[match] = g.m_Z - row.m_EntryHeight;
         }
-        s.m_Bank = f < ONE / 2 ? row.m_EntryBank : row.m_ExitBank;
+        order = given;
+    }
+    for (size_t i = 0; i < order.size(); i++) {
+        const Visit& v = visits[order[i]];
+        const int64_t base = bases[order[i]];
+        const int64_t top = std::max(base, ceil_div(v.m_High, 8 * ONE) * 8);
+        int land = 0;
+        for (int q = 0; q < 4; q++)
+            if ((v.m_Quadrants & (1 << q)) && v.m_QuadrantLow[q] - base * ONE >= LAND_CLEAR)
+                land |= 1 << q;
+        TrackBlock block{};
+        block.m_Index = uint8_t(i);
+        block.m_X = int16_t(v.m_TileX);
+        block.m_Y = int16_t(v.m_TileY);
+        block.m_Z = int16_t(base + row.m_EntryHeight);
+        block.m_Clearance = uint8_t(top - base);
+        block.m_Quadrants = uint8_t(v.m_Quadrants | land << 4);
+        block.m_Flags = 0;
+        out.m_Blocks.push_back(block);
+        out.m_Sides[i] = row.m_Sides;
+        out.m_Walls[i] = uint8_t(~v.m_Edges & 0x0F);
     }
     return true;
 }
+
+}  // namespace
 
 bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::string& error) {
     out = TrackPieceBuild{};
@@ -424,84 +901,54 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
 
     out.m_Profile = {row.m_Group, row.m_ExitSlope, row.m_EntrySlope, row.m_ExitBank, row.m_EntryBank, 0, {0, 0}};
     out.m_Follow = track_shape_follow(row);
-    char text[128];
 
     if (row.m_Shape == TRACK_SHAPE_FOOTPRINT) {
-        // One flat tile that the ride's building stands on; walls around it come down.
+        // Flat tiles that the ride's building stands on; walls around them come down.
         out.m_Present = true;
         out.m_Geometry = {0, 0, 0, 0, 0, 0};
-        out.m_Blocks.push_back({0, 0, 0, 0, 0, 0x0F, 0});
-        out.m_Sides[0] = row.m_Sides;
+        if (row.m_Footprint) {
+            for (int b = 0; b < row.m_FootprintCount; b++) {
+                const TrackGivenBlock& g = row.m_Footprint[b];
+                out.m_Blocks.push_back({uint8_t(b), g.m_X, g.m_Y, g.m_Z, 0, 0x0F, 0});
+                out.m_Sides[b] = row.m_Sides;
+            }
+        } else {
+            out.m_Blocks.push_back({0, 0, 0, 0, 0, 0x0F, 0});
+            out.m_Sides[0] = row.m_Sides;
+        }
+        if (out.m_Blocks.size() != row.m_Blocks)
+            return fail(error, row, "its footprint has another number of blocks than the numbering gives");
         out.m_Flags = track_shape_flags(row, 0);
         out.m_Price = int32_t(TRACK_FIXED_ONE);
         return true;
     }
 
     std::vector<TrackCurveSample> curve;
-    if (!track_shape_curve(row, curve)) {
-        std::snprintf(text, sizeof(text), "set %d type %d: the model has no curve for its shape or slopes", row.m_Set,
-                      row.m_Type);
-        error = text;
+    if (!track_shape_curve(row, curve))
+        return fail(error, row, "the model has no curve for its shape or slopes");
+    if (!make_blocks(row, curve, out, error))
         return false;
-    }
-
-    // Blocks: the swept tiles in rows along the entry direction, each row from the entry's
-    // side towards the side the piece turns or shifts to.
-    std::map<TileKey, TileTouch> tiles;
-    sweep(curve, tiles);
-    if (tiles.size() > TRACK_BLOCK_MAX) {
-        std::snprintf(text, sizeof(text), "set %d type %d: %zu tiles, more than a piece may have", row.m_Set,
-                      row.m_Type, tiles.size());
-        error = text;
-        return false;
-    }
-    std::vector<TileKey> order;
-    for (const auto& entry : tiles)
-        order.push_back(entry.first);
-    bool towards_plus_y = row.m_Side > 0;
-    std::sort(order.begin(), order.end(), [towards_plus_y](const TileKey& a, const TileKey& b) {
-        if (a.first != b.first)
-            return a.first > b.first;
-        return towards_plus_y ? a.second < b.second : a.second > b.second;
-    });
-    for (size_t i = 0; i < order.size(); i++) {
-        const TileTouch& touch = tiles[order[i]];
-        int64_t base = floor_div(touch.m_ZMin, 8 * ONE) * 8;
-        int64_t top = ceil_div(touch.m_ZMax, 8 * ONE) * 8;
-        int land = 0;
-        for (int q = 0; q < 4; q++)
-            if ((touch.m_Quadrants & (1 << q)) && touch.m_QuadrantZMin[q] - base * ONE >= LAND_CLEAR)
-                land |= 1 << q;
-        TrackBlock block{};
-        block.m_Index = uint8_t(i);
-        block.m_X = int16_t(order[i].first);
-        block.m_Y = int16_t(order[i].second);
-        block.m_Z = int16_t(base);
-        block.m_Clearance = uint8_t(top - base);
-        block.m_Quadrants = uint8_t(touch.m_Quadrants | land << 4);
-        block.m_Flags = 0;
-        out.m_Blocks.push_back(block);
-        out.m_Sides[i] = row.m_Sides;
-        out.m_Walls[i] = uint8_t(~touch.m_Edges & 0x0F);
-    }
+    if (out.m_Blocks.size() != row.m_Blocks)
+        return fail(error, row, "the curve sweeps another number of tiles than the numbering gives");
 
     // Geometry: the exit tile is the one the curve's last stretch lies on.
     const TrackCurveSample& before = curve[curve.size() - 2];
     const TrackCurveSample& last = curve.back();
-    int exit_heading = track_shape_heading(last.m_DirX, last.m_DirY);
-    out.m_Geometry.m_EntryDirection = 0;
+    const int exit_heading = track_shape_heading(last.m_DirX, last.m_DirY);
+    const bool diagonal_entry = row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL;
+    out.m_Geometry.m_EntryDirection = uint8_t(diagonal_entry ? TRACK_DIRECTION_DIAGONAL : 0);
     out.m_Geometry.m_ExitDirection = uint8_t(exit_heading % 8 == 0 ? exit_heading / 8 : 4 + exit_heading / 8);
-    out.m_Geometry.m_EntryHeight = 0;
-    out.m_Geometry.m_ExitHeight = int16_t(floor_div(last.m_Z, ONE));
+    out.m_Geometry.m_EntryHeight = row.m_EntryHeight;
+    out.m_Geometry.m_ExitHeight = int16_t(floor_div(last.m_Z, ONE) + row.m_EntryHeight);
     out.m_Geometry.m_ExitX = int16_t(floor_div((before.m_X + last.m_X) / 2, TILE) * 32);
     out.m_Geometry.m_ExitY = int16_t(floor_div((before.m_Y + last.m_Y) / 2, TILE) * 32);
+    if (exit_heading % 4 != 0)
+        return fail(error, row, "its exit heading is neither straight nor diagonal");
     out.m_Flags = track_shape_flags(row, turn_of(out.m_Geometry));
 
     if (!make_run(row, curve, out.m_Run, error)) {
-        if (error.empty()) {
-            std::snprintf(text, sizeof(text), "set %d type %d: the curve gives no motion point", row.m_Set, row.m_Type);
-            error = text;
-        }
+        if (error.empty())
+            fail(error, row, "the curve gives no motion point");
         return false;
     }
     VehicleMotionPoint behind = out.m_Run.front();

@@ -1,10 +1,12 @@
 #pragma once
 // The track shape model: a piece is a centre curve in its own frame (origin at the origin
-// tile's corner, direction 0 travelling towards -x, the entry point at the origin), made of
-// cubic segments, with its height following the slope profile along the arc. From the
-// curve come the blocks (the tiles the centre line +- TRACK_SHAPE_HALF_WIDTH sweeps), the
-// walls, the geometry and the motion run. Integer and fixed-point arithmetic only, so every
-// machine derives the same bytes. Track sprite rendering reuses the curve.
+// tile's corner, direction 0 travelling towards -x, the entry point on the origin tile),
+// made of cubic segments, with its height following the slope profile along the arc (or
+// given in the segments for pieces that climb to vertical and over the top) and a roll
+// profile from the entry bank to the exit bank. From the curve come the blocks (the tiles
+// the centre line +- TRACK_SHAPE_HALF_WIDTH sweeps), the walls, the geometry and the motion
+// run. Integer and fixed-point arithmetic only, so every machine derives the same bytes.
+// Track sprite rendering reuses the curve.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,16 +21,27 @@ constexpr int64_t TRACK_FIXED_ONE = 65536;
 // not to graze the tiles beside its ends.
 constexpr int64_t TRACK_SHAPE_HALF_WIDTH = TRACK_FIXED_ONE * 19 / 2;
 
-// A point of the centre curve: horizontal position, height, horizontal arc length so far
-// and the curve's direction there (not normalised), all in fixed point.
+// A point of the centre curve, all in fixed point: position, horizontal and 3D arc length
+// so far, the curve's horizontal direction there (not normalised), the car's reference
+// heading (unit; it holds through verticals and over the top), its climb (unit cosine and
+// sine: the cosine is negative over the top) and its roll (degrees, left positive).
 struct TrackCurveSample {
     int64_t m_X = 0;
     int64_t m_Y = 0;
     int64_t m_Z = 0;
     int64_t m_S = 0;
+    int64_t m_L = 0;
     int64_t m_DirX = 0;
     int64_t m_DirY = 0;
-    uint8_t m_Bank = 0;  // bank code of the motion point
+    int64_t m_DirZ = 0;
+    int64_t m_HeadX = 0;
+    int64_t m_HeadY = 0;
+    int64_t m_ClimbCos = TRACK_FIXED_ONE;
+    int64_t m_ClimbSin = 0;
+    int64_t m_Roll = 0;
+    int m_Section = 0;    // the part of the piece the sample lies in (the halves of a helix)
+    uint8_t m_Pitch = 0;  // codes of the motion point
+    uint8_t m_Bank = 0;
 };
 
 // Everything derived for one (set, type).
@@ -53,8 +66,10 @@ struct TrackPieceBuild {
 bool track_shape_curve(const TrackSourceRow& row, std::vector<TrackCurveSample>& out);
 
 // Derives every table value of a row. A row without a shape gives a build that is not
-// present; a shape that breaks a rule of the model (a run step over one unit, more than 16
-// blocks) fails with `error`.
+// present; a shape that breaks a rule of the model fails with `error`, naming set and type:
+// a run step over one unit, a block count other than the row's (or over 16), an end slope,
+// bank or heading other than the row's, an exit off its tile's edge, a printed footprint
+// the curve contradicts, a code without an angle row.
 bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::string& error);
 
 // The rules that need no shape: flags from the profile and the curve's turn, the follow
@@ -71,3 +86,10 @@ VehicleMotionPoint track_shape_rotate_point(const VehicleMotionPoint& p);
 int track_shape_heading(int64_t dx, int64_t dy);
 // Pitch code 0-8 of a climb dz over a horizontal run ds (ds > 0).
 int track_shape_pitch(int64_t dz, int64_t ds);
+// Bank code of a roll in degrees (16 fraction bits, left positive): the nearest angle row.
+int track_shape_bank(int64_t roll);
+// The nearest pitch code of a unit climb (cosine, sine), among the plain codes 0-23 or
+// (diagonal) 0 and 50-55.
+int track_shape_pitch_code(int64_t climb_cos, int64_t climb_sin, bool diagonal);
+// Cosine of an angle in degrees, both 16 fraction bits.
+int64_t track_shape_cos(int64_t degrees);

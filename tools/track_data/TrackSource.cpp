@@ -1,6 +1,7 @@
 #include "tools/track_data/TrackSource.h"
 
 #include <array>
+#include <cstddef>
 
 #include "game/rides/track_data.h"
 
@@ -285,6 +286,53 @@ constexpr Declared STANDARD[] = {
 constexpr uint8_t FLAT_RIDE_OWN[] = {66,  95,  110, 111, 113, 115, 116, 118, 119, 121, 122, 123,
                                      127, 129, 173, 187, 188, 189, 190, 191, 192, 206, 207, 208};
 
+// ---- Printed footprints ----
+
+using Given = TrackGivenBlock;
+
+// Seven-tile quarter turns rising 64 (right; the left ones mirror them) and falling 64,
+// whose origin is their lower end.
+constexpr Given RISING_TURN_3[] = {{0, 0, 0},     {0, 32, 16},   {-32, 0, 16}, {-32, 32, 24},
+                                   {-32, 64, 48}, {-64, 32, 32}, {-64, 64, 48}};
+constexpr Given FALLING_TURN_3[] = {{0, 0, 48},    {0, 32, 48},   {-32, 0, 32}, {-32, 32, 24},
+                                    {-32, 64, 16}, {-64, 32, 16}, {-64, 64, 0}};
+// Four-tile quarter turns: level, rising 32 and falling 32 (right; the left ones mirror them).
+constexpr Given LEVEL_TURN_2[] = {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}};
+constexpr Given RISING_TURN_2[] = {{0, 0, 0}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 16}};
+constexpr Given FALLING_TURN_2[] = {{0, 0, 16}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 0}};
+
+// A right-hand footprint and its mirror image, for the left-hand piece.
+struct Mirrored {
+    std::array<Given, TRACK_BLOCK_MAX> m_Blocks{};
+    uint8_t m_Count = 0;
+};
+
+template <size_t N>
+constexpr Mirrored mirrored(const Given (&right)[N]) {
+    Mirrored m;
+    for (size_t i = 0; i < N; i++)
+        m.m_Blocks[i] = {right[i].m_X, int16_t(-right[i].m_Y), right[i].m_Z};
+    m.m_Count = uint8_t(N);
+    return m;
+}
+
+constexpr Mirrored RISING_TURN_3_LEFT = mirrored(RISING_TURN_3);
+constexpr Mirrored FALLING_TURN_3_LEFT = mirrored(FALLING_TURN_3);
+constexpr Mirrored LEVEL_TURN_2_LEFT = mirrored(LEVEL_TURN_2);
+constexpr Mirrored RISING_TURN_2_LEFT = mirrored(RISING_TURN_2);
+constexpr Mirrored FALLING_TURN_2_LEFT = mirrored(FALLING_TURN_2);
+
+template <size_t N>
+void give(TrackSourceRow& row, const Given (&blocks)[N]) {
+    row.m_Footprint = blocks;
+    row.m_FootprintCount = uint8_t(N);
+}
+
+void give(TrackSourceRow& row, const Mirrored& blocks) {
+    row.m_Footprint = blocks.m_Blocks.data();
+    row.m_FootprintCount = blocks.m_Count;
+}
+
 struct Sources {
     std::array<TrackSourceRow, TRACK_TYPE_COUNT> m_Rows[TRACK_SET_COUNT];
 };
@@ -312,20 +360,69 @@ Sources make_sources() {
         row.m_Marks = d.m_Marks;
     }
 
-    // ---- Shapes built so far ----
-    for (int type : {0, 1, 2, 3, 99, 100, 216})
+    // ---- Straights, slopes and banks ----
+    for (int type : {0, 1, 2, 3, 99, 100, 216, 182})
         set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
     for (int type = 4; type <= 15; type++)
         set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
-    set_shape(standard[182], TRACK_SHAPE_STRAIGHT, 1, 0);
-    set_shape(standard[16], TRACK_SHAPE_TURN, 80, -1);
-    set_shape(standard[17], TRACK_SHAPE_TURN, 80, +1);
-    set_shape(standard[42], TRACK_SHAPE_TURN, 48, -1);
-    set_shape(standard[43], TRACK_SHAPE_TURN, 48, +1);
-    set_shape(standard[50], TRACK_SHAPE_TURN, 16, -1);
-    set_shape(standard[51], TRACK_SHAPE_TURN, 16, +1);
+    for (int type = 18; type <= 33; type++)
+        if (type != 22 && type != 23)
+            set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    for (int type : {110, 111, 115, 116})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    for (int type = 225; type <= 248; type++)
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+
+    // ---- Turns: left first, rising before falling ----
+    auto turn = [&standard](int left, int radius) {
+        set_shape(standard[left], TRACK_SHAPE_TURN, radius, -1);
+        set_shape(standard[left + 1], TRACK_SHAPE_TURN, radius, +1);
+    };
+    for (int left : {16, 22, 34, 36, 221, 223})
+        turn(left, 80);
+    for (int left : {42, 44, 46, 48, 178, 180, 209, 217, 219})
+        turn(left, 48);
+    for (int left : {50, 95, 97})
+        turn(left, 16);
     set_shape(standard[38], TRACK_SHAPE_S_BEND, 0, -1);
     set_shape(standard[39], TRACK_SHAPE_S_BEND, 0, +1);
+    // Falling two- and three-tile turns stand on their lower end, as their rising
+    // counterparts travelled the other way do.
+    for (int type : {36, 37, 223, 224})
+        standard[type].m_EntryHeight = 64;
+    for (int type : {48, 49, 219, 220})
+        standard[type].m_EntryHeight = 32;
+    // The sloped quarter turns reach their high end more gently than they leave the low
+    // one, so that the track stays over the printed heights of their tiles.
+    for (int type : {34, 35, 221, 222})
+        standard[type].m_ExitEase = 65;
+    for (int type : {36, 37, 223, 224})
+        standard[type].m_EntryEase = 65;
+    for (int type : {46, 47, 217, 218})
+        standard[type].m_ExitEase = 62;
+    for (int type : {48, 49, 219, 220})
+        standard[type].m_EntryEase = 62;
+    for (int left : {34, 221}) {
+        give(standard[left], RISING_TURN_3_LEFT);
+        give(standard[left + 1], RISING_TURN_3);
+    }
+    for (int left : {36, 223}) {
+        give(standard[left], FALLING_TURN_3_LEFT);
+        give(standard[left + 1], FALLING_TURN_3);
+    }
+    for (int left : {42, 44}) {
+        give(standard[left], LEVEL_TURN_2_LEFT);
+        give(standard[left + 1], LEVEL_TURN_2);
+    }
+    for (int left : {46, 217}) {
+        give(standard[left], RISING_TURN_2_LEFT);
+        give(standard[left + 1], RISING_TURN_2);
+    }
+    for (int left : {48, 219}) {
+        give(standard[left], FALLING_TURN_2_LEFT);
+        give(standard[left + 1], FALLING_TURN_2);
+    }
+
     // The cable-lift piece climbs on over a crest and drops steeply; its run reaches well
     // past the release point 160 (about 180 points) and the lift starts at point 164.
     set_shape(standard[123], TRACK_SHAPE_HILL, 4, 0);

@@ -1,18 +1,23 @@
 #pragma once
 // The source of the track tables: one row per (table set, track type) as the numbering of
 // track types declares it (block count, height change, entry and exit slope and bank,
-// group), the shape primitive that builds it (none yet for most types: those are absent
-// from the generated tables), and the values that are transcribed rather than derived
-// (block sides, special names, follow-on specials, price extras).
+// group), the shape primitive that builds it (none for the types no ride builds: those are
+// absent from the generated tables), and the values that are transcribed rather than
+// derived (printed footprints, block sides, special names, follow-on specials, price
+// extras, given lengths).
 #include <cstdint>
 
 enum : uint8_t {
-    TRACK_SHAPE_NONE = 0,   // declared only; no data generated yet
-    TRACK_SHAPE_STRAIGHT,   // m_Size tiles along -x
-    TRACK_SHAPE_TURN,       // quarter turn of radius m_Size, m_Side -1 left, +1 right
-    TRACK_SHAPE_S_BEND,     // three tiles on, one tile aside, m_Side -1 left, +1 right
-    TRACK_SHAPE_FOOTPRINT,  // a flat-ride footprint of one tile, no centre line
-    TRACK_SHAPE_HILL,       // m_Size tiles along -x over a crest m_Crest above the entry, halfway
+    TRACK_SHAPE_NONE = 0,       // declared only; no data generated
+    TRACK_SHAPE_STRAIGHT,       // m_Size tiles along -x
+    TRACK_SHAPE_TURN,           // quarter turn of radius m_Size, m_Side -1 left, +1 right
+    TRACK_SHAPE_S_BEND,         // three tiles on, one tile aside, m_Side -1 left, +1 right
+    TRACK_SHAPE_FOOTPRINT,      // a flat-ride footprint (the given blocks), no centre line
+    TRACK_SHAPE_HILL,           // m_Size tiles along -x over a crest m_Crest above the entry, halfway
+    TRACK_SHAPE_HALF_TURN,      // two quarter turns of radius m_Size, m_Side -1 left, +1 right
+    TRACK_SHAPE_DIAGONAL,       // one diagonal step across the 2 x 2 layout
+    TRACK_SHAPE_TO_DIAGONAL,    // an eighth turn from straight onto the diagonal, m_Side
+    TRACK_SHAPE_FROM_DIAGONAL,  // an eighth turn from the diagonal onto straight, m_Side
 };
 
 // Marks a row carries that no profile rule gives.
@@ -21,6 +26,13 @@ enum : uint16_t {
     TRACK_MARK_HELIX = 0x0800,
     TRACK_MARK_INVERSION = 0x4000,
     TRACK_MARK_NO_LIFT = 0x0001,  // the alternative copies 68 to 86
+};
+
+// A printed block: tile offset and base height in the piece frame, in list order.
+struct TrackGivenBlock {
+    int16_t m_X;
+    int16_t m_Y;
+    int16_t m_Z;
 };
 
 struct TrackSourceRow {
@@ -37,7 +49,12 @@ struct TrackSourceRow {
     uint8_t m_Shape = TRACK_SHAPE_NONE;
     int16_t m_Size = 0;
     int8_t m_Side = 0;
-    int16_t m_Crest = 0;           // TRACK_SHAPE_HILL only
+    int16_t m_Crest = 0;        // TRACK_SHAPE_HILL only
+    int16_t m_EntryHeight = 0;  // the entry's height above the origin (descending turns stand on their exit)
+    uint8_t m_EntryEase = 100;  // percent of the profile's slope the height curve leaves the entry with
+    uint8_t m_ExitEase = 100;   // and reaches the exit with
+    const TrackGivenBlock* m_Footprint = nullptr;  // printed blocks the sweep must reproduce
+    uint8_t m_FootprintCount = 0;
     uint8_t m_Sides = 0;           // TrackBlockSides of every block
     uint16_t m_SpecialName = 0;    // text id
     uint16_t m_FollowSpecial = 0;  // forward TrackFollowDefaults of a special piece, 0 by rule

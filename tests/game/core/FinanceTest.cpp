@@ -10,6 +10,7 @@
 #include "game/core/date.h"
 #include "game/core/game_command.h"
 #include "game/core/news.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ParkTestSupport.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(FinanceLoan, CommandFortyFiveRefusesWithoutChangingAnything) {
         {"repay more than the cash", 9999, 100000, 90000, false, STRING_NOT_ENOUGH_CASH_TO_REPAY},
         {"repay at a loan of 0 asks for -10000", 50000, 0, -10000, false, STRING_LOAN_ABOVE_MAXIMUM},
         {"the same loan again", 0, 5000, 5000, true, STRING_ID_NONE},
+        {"a damaged negative loan is no licence to borrow", 1000, -5000, 10000000, false, STRING_LOAN_ABOVE_MAXIMUM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_What);
@@ -78,6 +80,21 @@ TEST_F(FinanceLoan, CommandFortyFiveRefusesWithoutChangingAnything) {
         // The cash moves directly: nothing is booked.
         EXPECT_EQ(g_GameState.m_Park.m_Expenditure[0][EXPENDITURE_INTEREST], 0);
     }
+}
+
+TEST_F(FinanceLoan, ALoadedNegativeLoanReadsZeroWithALogLine) {
+    set_money(1000, -5000);
+    LogCapture log;
+    finance_fix_after_load();
+    EXPECT_EQ(money().m_Loan, 0);
+    EXPECT_TRUE(finance_cash_check_ok());
+    EXPECT_TRUE(log.Contains("Finance: the loaded loan -5000 is negative, read as 0"));
+    // A sound loan is left alone, silently.
+    set_money(1000, 7000);
+    LogCapture quiet;
+    finance_fix_after_load();
+    EXPECT_EQ(money().m_Loan, 7000);
+    EXPECT_FALSE(quiet.Contains("Finance"));
 }
 
 TEST_F(FinanceLoan, TheRepayButtonAtLoanZeroLeavesTheMessageForTheHud) {

@@ -288,6 +288,32 @@ TEST_F(SpritePool, RemoveFreesTheSlotAndResetKeepsLinks) {
     EXPECT_TRUE(sprite_pool_check());
 }
 
+TEST_F(SpritePool, ANewSpriteHoldsNothingOfTheSlotsLastUseSavedOrNot) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "free slots reset" : "as released");
+        SpriteRecord* a = Person(64, 64, 0);
+        a->m_Subtype = 7;
+        a->m_Orientation = 9;
+        std::memset(a->m_Raw31, 0x5A, sizeof(a->m_Raw31));
+        std::memset(a->m_Body, 0x5A, sizeof(a->m_Body));
+        const uint16_t index = sprite_index_of(a);
+        sprite_remove(a);
+        if (reset)
+            sprite_reset_free_slots();
+        SpriteRecord* fresh = sprite_allocate(0);
+        ASSERT_EQ(sprite_index_of(fresh), index);
+        EXPECT_EQ(fresh->m_Subtype, 0);
+        EXPECT_EQ(fresh->m_Orientation, 0);
+        EXPECT_EQ(fresh->m_Index, index);
+        for (uint8_t b : fresh->m_Raw31)
+            ASSERT_EQ(b, 0);
+        for (uint8_t b : fresh->m_Body)
+            ASSERT_EQ(b, 0);
+        EXPECT_TRUE(sprite_pool_check());
+        sprite_pool_reset();
+    }
+}
+
 TEST_F(SpritePool, RebuildFindsLoadedPositions) {
     SpriteRecord* a = Person(10, 10, 0);
     SpriteRecord* b = Person(40, 10, 0);

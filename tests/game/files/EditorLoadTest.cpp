@@ -6,6 +6,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/editor.h"
+#include "game/core/editor_internal.h"
 #include "game/core/finance.h"
 #include "game/core/sprite.h"
 #include "game/files/file_codec.h"
@@ -127,6 +128,22 @@ TEST_F(EditorLoad, WorkspaceKeepsItsRides) {
     EXPECT_EQ(track_count_ride_pieces(builder.Park().m_Ride), pieces);
     EXPECT_GT(Count(TILE_ELEMENT_KIND_ENTRANCE, ride_entrance), 0);
     EXPECT_EQ(editor_stage(), EDITOR_STAGE_TRACK_DESIGNER);
+}
+
+TEST_F(EditorLoad, TheScenarioCategoryRoundTrips) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    g_GameState.m_Park.m_Mode.m_EditorStage = EDITOR_STAGE_OBJECTIVE | EDITOR_STAGE_WORKSPACE_MARK;
+    g_EditorSession.m_Category = 2;
+    ASSERT_TRUE(SaveWorkspace("work.rd6"));
+    g_EditorSession.m_Category = EDITOR_SCENARIO_CATEGORY_OTHER;
+    ASSERT_EQ(Load("work.rd6"), 0);
+    EXPECT_EQ(park_file_info().m_Category, 2);
+    EXPECT_EQ(editor_scenario_category(), 2);
+    // A saved park has none: "other".
+    ASSERT_TRUE(Save("park.sv6"));
+    ASSERT_EQ(Load("park.sv6"), 0);
+    EXPECT_EQ(editor_scenario_category(), EDITOR_SCENARIO_CATEGORY_OTHER);
 }
 
 TEST_F(EditorLoad, SavedParkSettingsComeIntoTheEditorsRanges) {

@@ -142,6 +142,12 @@ TEST(FileChunkCodec, AnEmptyChunkIsFiveBytes) {
     EXPECT_EQ(file_read_chunk_bytes(c.data(), c.size(), &consumed, out, sizeof(out)), 0u);
     EXPECT_EQ(consumed, 5u);
     EXPECT_EQ(file_decoded_length(), 0u);
+    // No bytes at all, from no buffer: nothing read, nothing consumed.
+    for (const uint8_t* bytes : {static_cast<const uint8_t*>(nullptr), c.data()}) {
+        consumed = 9;
+        EXPECT_EQ(file_read_chunk_bytes(bytes, 0, &consumed, out, sizeof(out)), 0u);
+        EXPECT_EQ(consumed, 0u);
+    }
 }
 
 TEST(FileChunkCodec, TooSmallBuffersAreNeverPassed) {

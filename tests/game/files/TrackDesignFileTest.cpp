@@ -136,6 +136,9 @@ TEST_F(TrackDesignFileFixture, ConvertsVersionsZeroAndOne) {
         EXPECT_TRUE(log.Contains("Need to convert old track data"));
         EXPECT_EQ(g_TrackDesign[TD_V0_TRACK_MAIN], 7);
         EXPECT_EQ(g_TrackDesign[TD_TRACK_MAIN_COLOURS], c.m_Colour96);
+        // Old versions store no bytes 32 to 71: none of the design held before stays.
+        for (size_t i = 32; i < 72; ++i)
+            ASSERT_EQ(g_TrackDesign[i], 0) << i;
         EXPECT_EQ(g_TrackDesign[TRACK_DESIGN_ELEMENTS + 3], 0);  // the pieces stay
         for (size_t i = TRACK_DESIGN_ELEMENTS + 4; i < TRACK_DESIGN_BYTES; ++i)
             ASSERT_EQ(g_TrackDesign[i], 0xFF) << i;

@@ -224,8 +224,13 @@ TEST_F(TrackDesignSave, AMazeRoundTripsAndNeedsItsExit) {
     Rate(copy, ride_get_used(maze));
     EXPECT_NE(ride_get_entrance(*ride_get_used(copy), 0), RIDE_TILE_NONE);
     EXPECT_NE(ride_get_exit(*ride_get_used(copy), 0), RIDE_TILE_NONE);
+    // The header's unused bytes keep nothing of the design held before the capture.
+    g_TrackDesign[TD_RIDE_TYPE + 1] = 0xAA;
+    g_TrackDesign[TD_V0_TRACK_MAIN] = 0xAA;
     EXPECT_EQ(track_design_capture(copy), 1);
     const std::vector<uint8_t> second = save_plain(copy, "Maze2");
+    EXPECT_EQ(second[TD_RIDE_TYPE + 1], 0);
+    EXPECT_EQ(second[TD_V0_TRACK_MAIN], 0);
     for (size_t i = 0; i < TRACK_DESIGN_BYTES; ++i)
         ASSERT_EQ(first[i], second[i]) << "byte " << i;
 

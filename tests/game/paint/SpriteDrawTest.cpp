@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/le_fields.h"
@@ -32,9 +33,18 @@ constexpr uint32_t IMG_HALF_A = 20022;         // 8 x 8 of 5, half-size image: H
 constexpr uint32_t IMG_NOT_ZOOMED = 20023;     // 0x20, reached through...
 constexpr uint32_t IMG_TO_NOT_ZOOMED = 20024;  // ... this one's zoom offset
 constexpr uint32_t IMG_PAST_ZERO = 20025;      // half-size image before image 0 (patched in)
-constexpr uint32_t IMG_BOXES = 20100;          // numbered boxes
-constexpr uint32_t IMG_DIAMOND = 20110;        // 64 x 32 ground
-constexpr uint32_t IMG_COLUMN = 20111;         // 4 x 10 support
+constexpr uint32_t IMG_RLE_QUARTER = 20026;    // run-length 2 x 2 of 7
+constexpr uint32_t IMG_RLE_HALF = 20027;       // run-length 4 x 4 of 6, half-size image: RLE_QUARTER
+// Masks of 10 x 8 for the opaque rectangle, and a colour image in their frame.
+constexpr uint32_t IMG_MASK_MARGINS = 20012;  // clear but for columns 3-8 of rows 2-6
+constexpr uint32_t IMG_MASK_FULL = 20013;
+constexpr uint32_t IMG_MASK_EMPTY = 20014;
+constexpr uint32_t IMG_MASK_FRAME_COLOUR = 20015;
+constexpr int MW = 10;
+constexpr int MH = 8;
+constexpr uint32_t IMG_BOXES = 20100;    // numbered boxes
+constexpr uint32_t IMG_DIAMOND = 20110;  // 64 x 32 ground
+constexpr uint32_t IMG_COLUMN = 20111;   // 4 x 10 support
 
 constexpr int W = 12;
 constexpr int H = 10;
@@ -60,6 +70,21 @@ void set_raw(SpriteDataWriter& w, uint32_t index, int width, int height, int x_o
     e.m_ZoomOffset = zoom_offset;
     ASSERT_TRUE(w.SetRaw(index, e, data.data(), data.size()));
 }
+
+// Run-length rows of an n x n square of one colour.
+std::vector<uint8_t> rle_square(int n, uint8_t colour) {
+    std::vector<uint8_t> data(size_t(n) * 2);
+    for (int row = 0; row < n; ++row) {
+        write_le16(&data[size_t(row) * 2], uint16_t(data.size()));
+        data.push_back(uint8_t(0x80 | n));
+        data.push_back(0);
+        data.insert(data.end(), size_t(n), colour);
+    }
+    return data;
+}
+
+uint8_t margin_mask(int u, int v) { return u >= 3 && u <= 8 && v >= 2 && v <= 6 && (u + v) % 4 != 0 ? 1 : 0; }
+uint8_t frame_colour(int u, int v) { return (u * 7 + v) % 5 == 0 ? 0 : uint8_t(100 + u + 10 * v); }
 
 SpriteDataWriter draw_writer() {
     SpriteDataWriter w = sprite_data_paint_writer();
@@ -94,6 +119,19 @@ SpriteDataWriter draw_writer() {
     set_raw(w, IMG_TO_NOT_ZOOMED, 4, 4, 0, 0, SPRITE_FLAG_BITMAP | SPRITE_FLAG_HAS_HALF_SIZE,
             IMG_TO_NOT_ZOOMED - IMG_NOT_ZOOMED, std::vector<uint8_t>(16, 4));
     w.SetBitmap(IMG_PAST_ZERO, 2, 2, 0, 0, std::vector<uint8_t>(4, 3).data());
+    set_raw(w, IMG_RLE_QUARTER, 2, 2, 0, 0, SPRITE_FLAG_RLE, 0, rle_square(2, 7));
+    set_raw(w, IMG_RLE_HALF, 4, 4, 0, 0, SPRITE_FLAG_RLE | SPRITE_FLAG_HAS_HALF_SIZE, IMG_RLE_HALF - IMG_RLE_QUARTER,
+            rle_square(4, 6));
+    std::vector<uint8_t> margins(MW * MH), colour(MW * MH);
+    for (int v = 0; v < MH; ++v)
+        for (int u = 0; u < MW; ++u) {
+            margins[size_t(v * MW + u)] = margin_mask(u, v);
+            colour[size_t(v * MW + u)] = frame_colour(u, v);
+        }
+    w.SetBitmap(IMG_MASK_MARGINS, MW, MH, -2, -3, margins.data());
+    w.SetBitmap(IMG_MASK_FULL, MW, MH, -2, -3, std::vector<uint8_t>(MW * MH, 1).data());
+    w.SetBitmap(IMG_MASK_EMPTY, MW, MH, -2, -3, std::vector<uint8_t>(MW * MH, 0).data());
+    w.SetBitmap(IMG_MASK_FRAME_COLOUR, MW, MH, -2, -3, colour.data());
     sprite_data_add_numbered_boxes(w, IMG_BOXES, 4, 10, 6, -5, -4);
     sprite_data_add_diamond(w, IMG_DIAMOND, 64, 12);
     sprite_data_add_column(w, IMG_COLUMN, 4, 10, 13);
@@ -240,6 +278,26 @@ TEST_F(SpriteDraw, ZoomedOutTargetsFollowTheHalfSizeImages) {
         draw_sprite(s.Target(0, 0, c.m_Zoom), c.m_Image, 0, 0, 0, false);
         EXPECT_EQ(s.At(0, 0) != 0, c.m_Drawn) << c.m_Image << " zoom " << c.m_Zoom;
     }
+}
+
+TEST_F(SpriteDraw, ZoomedOutRunLengthImagesFollowTheirHalfSizeImages) {
+    // Zoom 1: the half-size image by the unscaled blitter at half the position.
+    GuardedSurface surface(8, 8);
+    draw_sprite(surface.Target(0, 0, 1), IMG_RLE_HALF, 8, 4, 0, false);
+    EXPECT_EQ(g_SpriteDrawState.m_Entry, &sprite_table[IMG_RLE_QUARTER]);
+    EXPECT_EQ(g_SpriteDrawState.m_Target->m_Zoom, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(surface.At(x, y), (x >= 4 && x < 6 && y >= 2 && y < 4) ? 7 : 0) << x << "," << y;
+    EXPECT_TRUE(surface.GuardIntact());
+
+    // Zoom 2: the chain ends at the quarter image, subsampled by the scaled blitter.
+    GuardedSurface far(8, 8);
+    draw_sprite(far.Target(0, 0, 2), IMG_RLE_HALF, 8, 4, 0, false);
+    EXPECT_EQ(g_SpriteDrawState.m_Entry, &sprite_table[IMG_RLE_QUARTER]);
+    EXPECT_EQ(g_SpriteDrawState.m_Target->m_Zoom, 1);
+    EXPECT_EQ(far.At(2, 1), 7);
+    EXPECT_TRUE(far.GuardIntact());
 }
 
 TEST_F(SpriteDraw, TheFallBackHalvesTowardZeroAndKeepsAOnePixelTarget) {
@@ -415,6 +473,45 @@ TEST_F(SpriteDraw, ThroughMaskDrawsWhereMaskAndColourAreOpaque) {
     draw_sprite_through_mask(surface.Target(-1, 0, 0), IMG_MASK, IMG_MASK_COLOUR, 0, 1);
     EXPECT_EQ(surface.Pixels(), (std::vector<uint8_t>{1, 1, 1, 1, 1, 1, 20, 1, 1, 23, 1, 1, 25, 26, 27}));
     EXPECT_TRUE(surface.GuardIntact());
+}
+
+TEST_F(SpriteDraw, AMaskIsDrawnWithinItsOpaqueRectangleAsItIsDrawnWhole) {
+    const SpriteOpaqueRect margins = sprite_opaque_rect(IMG_MASK_MARGINS);
+    EXPECT_EQ((std::vector<int>{margins.m_U0, margins.m_V0, margins.m_U1, margins.m_V1}),
+              (std::vector<int>{3, 2, 9, 7}));
+    const SpriteOpaqueRect full = sprite_opaque_rect(IMG_MASK_FULL);
+    EXPECT_EQ((std::vector<int>{full.m_U0, full.m_V0, full.m_U1, full.m_V1}), (std::vector<int>{0, 0, MW, MH}));
+    const SpriteOpaqueRect empty = sprite_opaque_rect(IMG_MASK_EMPTY);
+    EXPECT_GE(empty.m_U0, empty.m_U1);
+
+    // The whole mask's bytes: the colour where both it and the mask are opaque.
+    struct Mask {
+        uint32_t m_Image;
+        uint8_t (*m_Pixel)(int u, int v);
+    };
+    const Mask masks[] = {
+        {IMG_MASK_MARGINS, margin_mask},
+        {IMG_MASK_FULL, [](int, int) { return uint8_t(1); }},
+        {IMG_MASK_EMPTY, [](int, int) { return uint8_t(0); }},
+    };
+    // Placements of the mask's top-left on a 12 x 10 target: inside, and cut by each edge
+    // through the margins and through the opaque part.
+    const std::pair<int, int> places[] = {{1, 1}, {-2, 1}, {-5, 0}, {1, -3}, {6, 1}, {1, 5}, {9, 8}};
+    for (const Mask& m : masks)
+        for (const auto& [px, py] : places) {
+            SCOPED_TRACE(std::to_string(m.m_Image) + " at " + std::to_string(px) + "," + std::to_string(py));
+            GuardedSurface surface(12, 10, 3);
+            draw_sprite_through_mask(surface.Target(0, 0, 0), m.m_Image, IMG_MASK_FRAME_COLOUR, px + 2, py + 3);
+            std::vector<uint8_t> expected(12 * 10, 3);
+            for (int v = 0; v < MH; ++v)
+                for (int u = 0; u < MW; ++u) {
+                    const int x = px + u, y = py + v;
+                    if (x >= 0 && x < 12 && y >= 0 && y < 10 && m.m_Pixel(u, v) != 0 && frame_colour(u, v) != 0)
+                        expected[size_t(y * 12 + x)] = frame_colour(u, v);
+                }
+            EXPECT_EQ(surface.Pixels(), expected);
+            EXPECT_TRUE(surface.GuardIntact());
+        }
 }
 
 TEST_F(SpriteDraw, FillRectFillsTheZoomedSurfaceOnly) {

@@ -118,7 +118,10 @@ TEST_F(ViewRender, EachRotationVisitsEveryTileOfAStripAfterTheTilesBehindIt) {
         const auto [cx, cy] = centre_on_screen(mid, mid, r);
         const DrawingTarget target = surface.Target(int16_t(cx - 100), int16_t(cy - 60), 0);
         view_mark_dirty(VIEW);
-        EXPECT_EQ(game_view_render(target, VIEW, uint32_t(r), 0), 1);
+        {
+            ViewRenderStripGuard strips_only;
+            EXPECT_EQ(game_view_render(target, VIEW, uint32_t(r), 0), 1);
+        }
         EXPECT_TRUE(surface.GuardIntact());
 
         std::map<int16_t, std::vector<const Visit*>> strips;
@@ -147,6 +150,30 @@ TEST_F(ViewRender, EachRotationVisitsEveryTileOfAStripAfterTheTilesBehindIt) {
                 }
             }
         }
+
+        // Bands: the narrow first strip on its own, then one walk for the rest that visits
+        // each tile the strips visit once, from the back.
+        std::set<std::pair<int, int>> by_strips;
+        for (const auto& [stripX, visits] : strips)
+            if (stripX != target.m_X)
+                for (const Visit* v : visits)
+                    by_strips.insert({v->m_X, v->m_Y});
+        s_Visits.clear();
+        game_view_render(target, VIEW, uint32_t(r), 0);
+        EXPECT_TRUE(surface.GuardIntact());
+        std::set<std::pair<int, int>> by_band;
+        const Visit* previous = nullptr;
+        for (const Visit& v : s_Visits) {
+            if (v.m_StripX == target.m_X)
+                continue;
+            EXPECT_EQ(v.m_StripWidth, 200 - (32 - (target.m_X & 31)));
+            EXPECT_TRUE(by_band.insert({v.m_X, v.m_Y}).second) << v.m_X << "," << v.m_Y << " twice";
+            if (previous) {
+                EXPECT_LE(depth_of(r, previous->m_X, previous->m_Y), depth_of(r, v.m_X, v.m_Y));
+            }
+            previous = &v;
+        }
+        EXPECT_EQ(by_band, by_strips);
     }
 }
 
@@ -162,7 +189,10 @@ TEST_F(ViewRender, OnlyDirtyViewsAreRepaintedInStripsCutToTheTarget) {
     EXPECT_EQ(surface.At(50, 20), 77);
 
     view_mark_dirty(VIEW);  // the mask stays empty; the whole view is dirty
-    game_view_render(target, VIEW, 0, 0);
+    {
+        ViewRenderStripGuard strips_only;
+        game_view_render(target, VIEW, 0, 0);
+    }
     std::set<int16_t> stripXs;
     for (const Visit& v : s_Visits)
         stripXs.insert(v.m_StripX);
@@ -172,6 +202,14 @@ TEST_F(ViewRender, OnlyDirtyViewsAreRepaintedInStripsCutToTheTarget) {
     EXPECT_EQ(surface.At(99, 39), PAINT_BACKGROUND_COLOUR);
 
     // Narrower than its first strip: one strip of its own width; no sprites, background 0.
+    // Bands: the narrow first strip alone, the other three as one.
+    s_Visits.clear();
+    game_view_render(target, VIEW, 0, 0);
+    stripXs.clear();
+    for (const Visit& v : s_Visits)
+        stripXs.insert(v.m_StripX);
+    EXPECT_EQ(std::vector<int16_t>(stripXs.begin(), stripXs.end()), (std::vector<int16_t>{x, int16_t(x + 24)}));
+
     GuardedSurface narrow(10, 40, 77);
     s_Visits.clear();
     game_view_render(narrow.Target(x, int16_t(cy - 20), 0), VIEW, 0, PAINT_FLAG_NO_SPRITES);

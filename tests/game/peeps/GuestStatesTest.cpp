@@ -13,6 +13,7 @@
 #include "game/peeps/peep_buy.h"
 #include "game/peeps/peep_lost.h"
 #include "game/peeps/peep_ride_visit.h"
+#include "game/rides/ride_type_tables.h"
 #include "tests/game/peeps/PeepTestSupport.h"
 #include "text_ids.h"
 
@@ -212,6 +213,67 @@ TEST_F(GuestStates, CashMachineRefusedBeforeOnlyCountsAVisitFor720Ticks) {
     EXPECT_EQ(p.m_State, PEEP_STATE_WALKING);
 }
 
+// Each sale and toilet visit forgets the need it served: hungry 20, thirsty 21, toilet 22,
+// out of cash 169; the other needs stay.
+TEST_F(GuestStates, AServedNeedIsForgottenAndTheOthersStay) {
+    const auto type_with = [](uint32_t wanted, uint32_t unwanted) {
+        for (int t = 0; t < RIDE_TYPE_COUNT; ++t)
+            if (ride_type_has_flags(t, wanted) && !ride_type_has_flags(t, unwanted))
+                return uint8_t(t);
+        return uint8_t(RIDE_TYPE_NONE);
+    };
+    struct Case {
+        const char* m_What;
+        uint8_t m_Type;
+        uint8_t m_Item;
+        uint8_t m_Need;
+    };
+    const Case CASES[] = {
+        {"food", type_with(RIDE_TYPE_FLAG_SELLS_FOOD, RIDE_TYPE_FLAG_SELLS_DRINKS), 6, 20},
+        {"drink", type_with(RIDE_TYPE_FLAG_SELLS_DRINKS, RIDE_TYPE_FLAG_SELLS_FOOD), 5, 21},
+        {"toilet", 36, SHOP_ITEM_NONE, 22},
+        {"cash", 45, SHOP_ITEM_NONE, 169},
+    };
+    const uint8_t NEEDS[] = {20, 21, 22, 169};
+    AddPath(TX, TY, 0b0101);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.m_What);
+        ASSERT_NE(c.m_Type, RIDE_TYPE_NONE);
+        park_test_ride_objects().Set(0, 0, 0, c.m_Item);
+        TestRide wanted;
+        wanted.m_Type = c.m_Type;
+        wanted.m_Object = 0;
+        park_test_add_ride(0, wanted);
+        Peep& p = AddGuest(TX, TY);
+        p.m_CurrentRide = 0;
+        p.m_PreviousRide = RIDE_INDEX_NONE;
+        p.m_Hunger = 50;
+        p.m_Thirst = 50;
+        p.m_Happiness = 255;
+        p.m_Energy = 100;
+        p.m_Cash = 100;
+        for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i)
+            p.m_Thoughts[i] = {i < 4 ? NEEDS[i] : uint8_t(PEEP_THOUGHT_NONE), 255, 0, 0};
+        if (c.m_Type == 36) {
+            p.m_State = PEEP_STATE_ENTERING_RIDE;
+            p.m_SubState = 20;  // inside
+            p.m_Toilet = 0;
+            peep_update_ride_visit(p);
+        } else {
+            p.m_State = PEEP_STATE_BUYING;
+            p.m_SubState = 0;
+            peep_update_buying(p);
+        }
+        for (const uint8_t need : NEEDS) {
+            bool held = false;
+            for (const PeepThought& t : p.m_Thoughts)
+                held = held || t.m_Type == need;
+            EXPECT_EQ(held, need != c.m_Need) << int(need);
+        }
+        sprite_pool_reset();
+    }
+}
+
 TEST_F(GuestStates, SecurityGuardWithANearYStopsVandalism) {
     struct Case {
         bool m_Guard;
@@ -301,6 +363,34 @@ TEST_F(GuestStates, QueueRemovalStopsOnABrokenChain) {
     EXPECT_EQ(ride.m_QueueLengths[0], 2);
     EXPECT_EQ(a.m_NextInQueue, b.m_Index);
     EXPECT_EQ(b.m_NextInQueue, a.m_Index);
+}
+
+TEST_F(GuestStates, AGuestRemovedAtTheQueueFrontLeavesTheChain) {
+    TestRide wanted;
+    Ride& ride = park_test_add_ride(0, wanted);
+    Peep& front = AddGuest(TX, TY);
+    Peep& behind = AddGuest(TX, TY);
+    for (Peep* q : {&front, &behind}) {
+        q->m_CurrentRide = 0;
+        q->m_CurrentStation = 0;
+    }
+    front.m_State = PEEP_STATE_QUEUING_FRONT;
+    front.m_SubState = 0;
+    front.m_NextInQueue = SPRITE_INDEX_NONE;
+    behind.m_State = PEEP_STATE_QUEUING;
+    behind.m_NextInQueue = front.m_Index;
+    ride.m_LastGuestInQueue[0] = behind.m_Index;
+    ride.m_QueueLengths[0] = 2;
+    peep_remove(front);
+    EXPECT_EQ(behind.m_NextInQueue, SPRITE_INDEX_NONE);
+    EXPECT_EQ(ride.m_LastGuestInQueue[0], behind.m_Index);
+    EXPECT_EQ(ride.m_QueueLengths[0], 1);
+    // The only one in the queue, at its front: the queue is empty.
+    behind.m_State = PEEP_STATE_QUEUING_FRONT;
+    behind.m_SubState = 0;
+    peep_remove(behind);
+    EXPECT_EQ(ride.m_LastGuestInQueue[0], SPRITE_INDEX_NONE);
+    EXPECT_EQ(ride.m_QueueLengths[0], 0);
 }
 
 TEST_F(GuestStates, GuestFallingIntoWaterDrowns) {

@@ -133,6 +133,28 @@ TEST_F(PeepBuy, SaleBooksStockCostAndIncome) {
     EXPECT_EQ(ride_get_used(STALL)->m_PeriodCustomers, 1);
 }
 
+// A sale scores the stall by the item's value less its price: 0 up to -8, 1 up to -3, 2 up
+// to 3, above that 3.
+TEST_F(PeepBuy, ASaleScoresTheStallByValueLessPrice) {
+    const int value = shop_item_value(6, shop_item_temperature_band(15));
+    ASSERT_GE(value, 9);
+    struct Case {
+        int m_ValueLessPrice;
+        int m_Score;
+    };
+    for (const Case c : {Case{-9, 0}, Case{-8, 0}, Case{-7, 1}, Case{-3, 1}, Case{-2, 2}, Case{3, 2}, Case{4, 3}}) {
+        SCOPED_TRACE(c.m_ValueLessPrice);
+        Ride& stall = *ride_get_used(STALL);
+        stall.m_SatisfactionNext = 0;
+        stall.m_SatisfactionTimeout = 0;
+        Peep& p = Buyer();
+        NextDrawLowBits(7);  // no refusal for the price
+        ASSERT_EQ(peep_buy_item(p, STALL, 6, value - c.m_ValueLessPrice), 1);
+        EXPECT_EQ(stall.m_SatisfactionNext, c.m_Score);
+        peep_remove(p);
+    }
+}
+
 TEST_F(PeepBuy, PaymentNeverTakesCashBelowZero) {
     struct Case {
         uint32_t m_Cash;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "game/core/GameState.h"
@@ -10,6 +11,7 @@
 #include "game/map/tile_element.h"
 #include "game/peeps/peep_pickup.h"
 #include "tests/game/peeps/PeepTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -178,3 +180,72 @@ TEST_F(PeepPickup, RemovedPersonIsNoLongerHeld) {
 }
 
 }  // namespace
+
+// Files never hold a person: after a load, one the file has lifted lands, falling, on its
+// last tile, else at the first park entrance, else it goes.
+TEST_F(PeepPickup, APersonLiftedInAFileIsPutDownAfterTheLoad) {
+    struct Case {
+        const char* m_What;
+        bool m_OnTheMap;
+        bool m_LastTile;
+        bool m_Entrance;
+        int m_X, m_Y;  // where it lands, world units; 0: removed
+    };
+    const Case cases[] = {
+        {"off the map, its last tile", false, true, true, TX * 32 + 16, TY * 32 + 16},
+        {"off the map, no last tile", false, false, true, 10 * 32 + 16, 12 * 32 + 16},
+        {"off the map, nowhere to go", false, false, false, 0, 0},
+        {"on the map", true, true, true, (TX + 1) * 32 + 5, TY * 32 + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        sprite_pool_reset();
+        for (ParkEntrance& e : g_GameState.m_Park.m_Head.m_Entrances)
+            e.m_X = PARK_ENTRANCE_NONE;
+        if (c.m_Entrance)
+            g_GameState.m_Park.m_Head.m_Entrances[1] = {10 * 32, 12 * 32, int16_t(Ground() * 8), 0, 0};
+        Peep& p = AddGuest(TX, TY);
+        const uint16_t index = p.m_Index;
+        p.m_State = PEEP_STATE_PICKED_UP;
+        p.m_NextX = uint16_t(c.m_LastTile ? TX * 32 : 0);
+        p.m_NextY = uint16_t(c.m_LastTile ? TY * 32 : 0);
+        p.m_NextZ = uint8_t(Ground());
+        sprite_move(peep_sprite(p), c.m_OnTheMap ? (TX + 1) * 32 + 5 : SPRITE_LOCATION_NULL,
+                    c.m_OnTheMap ? TY * 32 + 5 : 0, Ground() * 8);
+        LogCapture log;
+        peep_pickup_after_load();
+        EXPECT_EQ(log.Count("PeepPickup: person"), 1);
+        if (c.m_X == 0) {
+            EXPECT_EQ(peep_get(index), nullptr);
+            continue;
+        }
+        ASSERT_NE(peep_get(index), nullptr);
+        EXPECT_EQ(p.m_State, PEEP_STATE_FALLING);
+        EXPECT_EQ(p.m_X, c.m_X);
+        EXPECT_EQ(p.m_Y, c.m_Y);
+        EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    }
+}
+
+// A save cancels the hold; a dump keeps it for the game and puts the person back for the file.
+TEST_F(PeepPickup, ADumpPutsTheHeldPersonBackOnlyForTheFile) {
+    Peep& p = AddGuest(TX, TY);
+    const int16_t x = p.m_X, y = p.m_Y, z = p.m_Z;
+    peep_pickup_begin(p.m_Index);
+    const SpriteRecord held = *peep_sprite(p);
+    ASSERT_TRUE(peep_pickup_put_back_for_dump());
+    EXPECT_EQ(p.m_State, PEEP_STATE_FALLING);
+    EXPECT_EQ(p.m_X, x);
+    EXPECT_EQ(p.m_Y, y);
+    EXPECT_EQ(p.m_Z, z);
+    peep_pickup_lift_after_dump(true);
+    EXPECT_EQ(std::memcmp(peep_sprite(p), &held, sizeof(held)), 0);
+    EXPECT_EQ(peep_pickup_held(), p.m_Index);
+    EXPECT_TRUE(sprite_pool_check());
+
+    peep_pickup_cancel_for_save();
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    EXPECT_EQ(p.m_State, PEEP_STATE_FALLING);
+    EXPECT_EQ(p.m_X, x);
+    EXPECT_FALSE(peep_pickup_put_back_for_dump());
+}

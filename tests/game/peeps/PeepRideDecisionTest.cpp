@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameState.h"
+#include "game/core/game_random.h"
 #include "game/peeps/peep_ride_decision.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_thought.h"
@@ -120,6 +121,30 @@ TEST_F(PeepDecide, TargetRideIsTakenAtAnyIntensityUpTo1000) {
     }
 }
 
+TEST_F(PeepDecide, AcceptingSomeRidesWithTheJoyRideFlagBringsThought172) {
+    struct Case {
+        uint8_t m_Type;
+        uint32_t m_Flags;
+        uint8_t m_Thought;
+    };
+    const Case cases[] = {
+        {42, 1u << 27, 172},
+        {68, 1u << 27, 172},
+        {42, 1u << 23, PEEP_THOUGHT_NONE},
+        {RIDE_TYPE_PLAIN, 1u << 27, PEEP_THOUGHT_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.m_Type) << " " << c.m_Flags);
+        AddRide(c.m_Type, 0);
+        Peep& p = Guest(100);
+        p.m_PeepFlags |= c.m_Flags;
+        p.m_TargetRide = RIDE;
+        EXPECT_EQ(peep_decide_ride(p, RIDE, 0, 0), 1);
+        EXPECT_EQ(p.m_Thoughts[0].m_Type, c.m_Thought);
+        peep_remove(p);
+    }
+}
+
 TEST_F(PeepDecide, PreferencesAgainstIntensityWithTheTopNibbleCapped) {
     struct Case {
         uint8_t m_Pref;
@@ -232,6 +257,80 @@ TEST_F(PeepDecide, LeavingTheOnlyQueuingGuestEmptiesTheQueue) {
     peep_remove_from_queue(p);
     EXPECT_EQ(r.m_LastGuestInQueue[0], SPRITE_INDEX_NONE);
     EXPECT_EQ(r.m_QueueLengths[0], 0);
+}
+
+// The bands of the boarding score for a guest of happiness 100 who likes intensity 500
+// (300 to 600 and 100 to 700 in the wider bands) and tolerates nausea 400 to 1000 (200 to
+// 1100, 0 to 1200); an unvalued ride adds 15 for its price.
+TEST_F(PeepDecide, BoardingScoresEachBandOfIntensityAndNausea) {
+    struct Case {
+        uint16_t m_Intensity;
+        uint16_t m_Nausea;
+        int m_Score;
+    };
+    const Case cases[] = {
+        {500, 500, 15 + 70},            // inside both preferences
+        {550, 500, 15 + 15 + 35},       // one inside, both in the first wider band
+        {650, 500, 15 + 15 + 10 + 10},  // one inside, one in the first wider band, both in the second
+        {650, 1150, 15 + 10},           // both in the second wider band only
+        {800, 500, 15 + 15 + 10 - 60},  // the intensity outside every band
+        {650, 1250, 15 - 60},           // the nausea outside every band
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_Intensity << " " << c.m_Nausea);
+        Ride& r = AddRide(RIDE_TYPE_PLAIN, 0, 0, c.m_Intensity);
+        r.m_Nausea = c.m_Nausea;
+        Peep& p = Guest(100);
+        p.m_IntensityPref = 0x55;
+        p.m_Happiness = 100;
+        p.m_CurrentRide = RIDE;
+        p.m_HappinessTarget = 100;
+        p.m_TimeInQueue = 1000;
+        peep_ride_visit_update(p, RIDE, 0);
+        EXPECT_EQ(p.m_HappinessTarget, 100 + c.m_Score);
+        peep_remove(p);
+    }
+}
+
+// Leaving a ride, a happy guest may come to like more intense rides: by 16 up to 255,
+// when the preference is no more than the draw's low byte and the park allows it.
+TEST_F(PeepDecide, LeavingHappyRaisesTheIntensityPreference) {
+    const auto seed_low_byte = [](uint32_t low) {
+        for (uint32_t seed = 1;; ++seed) {
+            uint32_t s0 = seed, s1 = seed * 7919u;
+            if ((game_random_seeded(s0, s1) & 0xFF) == low) {
+                g_GameState.m_Date.m_RandomS0 = seed;
+                g_GameState.m_Date.m_RandomS1 = seed * 7919u;
+                return;
+            }
+        }
+    };
+    struct Case {
+        uint8_t m_Happiness;
+        uint8_t m_Pref;
+        uint32_t m_Low;
+        bool m_LessIntense;
+        uint8_t m_After;
+    };
+    const Case cases[] = {
+        {200, 239, 255, false, 255}, {199, 239, 255, false, 239}, {200, 240, 255, false, 240},
+        {200, 239, 255, true, 239},  {200, 100, 100, false, 116}, {200, 101, 100, false, 101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.m_Happiness) << " " << int(c.m_Pref) << " " << c.m_Low);
+        AddRide(RIDE_TYPE_PLAIN, 0);
+        Peep& p = Guest(100);
+        p.m_CurrentRide = RIDE;
+        p.m_HappinessTarget = c.m_Happiness;
+        p.m_IntensityPref = c.m_Pref;
+        uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
+        flags =
+            c.m_LessIntense ? flags | PARK_FLAG_PREF_LESS_INTENSE_RIDES : flags & ~PARK_FLAG_PREF_LESS_INTENSE_RIDES;
+        seed_low_byte(c.m_Low);
+        peep_ride_visit_update(p, RIDE, 1);
+        EXPECT_EQ(p.m_IntensityPref, c.m_After);
+        peep_remove(p);
+    }
 }
 
 TEST_F(PeepDecide, LeavingCountsACustomerAndTakesTheTargets) {

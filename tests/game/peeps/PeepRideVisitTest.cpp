@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
@@ -11,6 +12,7 @@
 #include "game/rides/ride_update.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_motion.h"
+#include "game/rides/vehicle_status.h"
 #include "tests/game/peeps/PeepTestSupport.h"
 
 namespace {
@@ -281,6 +283,79 @@ TEST_F(PeepRideVisit, RidersGetOutLastSeatFirstOneEveryFourthCall) {
     EXPECT_EQ(car.m_RiderCount, 0);
     EXPECT_EQ(car.m_Mass, 0);
     EXPECT_EQ(car.m_Riders[2], 0xFFFF);
+}
+
+// Seat-pair rides (modes 17 and 18) unload the bottom pair; its riders stay seated while
+// they climb out, which takes up to four calls.
+TEST_F(PeepRideVisit, ASeatPairIsCountedOnceAndTheUnloadingEnds) {
+    for (const int riders : {2, 4, 6})
+        for (uint8_t frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE(testing::Message() << riders << " riders, frame " << int(frame));
+            Ride& r = AddStation(0);
+            r.m_Mode = 17;
+            Vehicle& car = AddCar(r, 8);
+            car.m_Status = VEHICLE_STATUS_UNLOADING;
+            car.m_SubState = 1;
+            car.m_RestraintPosition = 255;
+            car.m_Pitch = 0;  // the bottom pair: seats 0 and 1
+            std::vector<Peep*> guests;
+            for (int seat = 0; seat < riders; ++seat) {
+                Peep& p = AddGuest(STATION_X, STATION_Y);
+                p.m_State = PEEP_STATE_ON_RIDE;
+                p.m_CurrentRide = RIDE;
+                p.m_CurrentSeat = uint8_t(seat);
+                p.m_AnimFrame = frame;
+                p.m_Mass = 60;
+                car.m_Riders[seat] = p.m_Index;
+                guests.push_back(&p);
+            }
+            car.m_RiderCount = uint8_t(riders);
+            car.m_SeatsTaken = uint8_t(riders);
+            r.m_NumRiders = uint8_t(riders);
+            for (int tick = 0; tick < 40 && car.m_Status == VEHICLE_STATUS_UNLOADING; ++tick) {
+                vehicle_update_status(&car);
+                for (Peep* p : guests)
+                    if (p->m_State == PEEP_STATE_LEAVING_RIDE && p->m_SubState == 7)
+                        peep_update_ride_visit(*p);
+            }
+            EXPECT_EQ(car.m_Status, VEHICLE_STATUS_MOVING_TO_END_OF_STATION);
+            EXPECT_EQ(car.m_SeatsTaken, riders - 2);
+            EXPECT_EQ(car.m_RiderCount, riders - 2);
+            EXPECT_EQ(r.m_NumRiders, riders - 2);
+            for (int seat = 2; seat < riders; ++seat)
+                EXPECT_EQ(guests[size_t(seat)]->m_State, PEEP_STATE_ON_RIDE) << seat;
+            sprite_pool_reset();
+        }
+}
+
+TEST_F(PeepRideVisit, ACrashCountsItsRidersOffOnceAndAnotherTrainsStay) {
+    Ride& r = AddStation(0);
+    Vehicle& crashed = AddCar(r, 2);
+    Vehicle& other = AddCar(r, 2);
+    r.m_Trains[0] = vehicle_index(&crashed);
+    r.m_Trains[1] = vehicle_index(&other);
+    r.m_NumTrains = 2;
+    std::vector<Peep*> guests;
+    for (Vehicle* car : {&crashed, &other})
+        for (int seat = 0; seat < 2; ++seat) {
+            Peep& p = AddGuest(STATION_X, STATION_Y);
+            p.m_State = PEEP_STATE_ON_RIDE;
+            p.m_CurrentRide = RIDE;
+            p.m_CurrentSeat = uint8_t(seat);
+            car->m_Riders[seat] = p.m_Index;
+            guests.push_back(&p);
+        }
+    for (Vehicle* car : {&crashed, &other}) {
+        car->m_RiderCount = 2;
+        car->m_SeatsTaken = 2;
+    }
+    r.m_NumRiders = 4;
+    g_GameState.m_Park.m_GuestsInPark = 4;
+    EXPECT_EQ(train_kill_riders(&crashed), 2);
+    EXPECT_EQ(r.m_NumRiders, 2);
+    EXPECT_EQ(g_GameState.m_Park.m_GuestsInPark, 2);
+    EXPECT_EQ(guests[2]->m_State, PEEP_STATE_ON_RIDE);
+    EXPECT_EQ(other.m_RiderCount, 2);
 }
 
 TEST_F(PeepRideVisit, GoingOutOntoAPathMoreThanAStepAboveFalls) {

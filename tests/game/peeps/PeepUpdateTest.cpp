@@ -81,6 +81,33 @@ TEST_F(PeepUpdateTest, NeedsAndMoods) {
     }
 }
 
+// At the 512-tick step the nausea target falls by 2; a walker still at 128 or more may be
+// sick, certainly at nausea 127 (a chance of 255 in 256).
+TEST_F(PeepUpdateTest, AWalkerWithANauseaTargetOf128IsSick) {
+    struct Case {
+        uint8_t m_State;
+        uint8_t m_Target;
+        bool m_Sick;
+    };
+    const Case cases[] = {
+        {PEEP_STATE_WALKING, 130, true},
+        {PEEP_STATE_WALKING, 129, false},
+        {PEEP_STATE_SITTING, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.m_State) << " " << int(c.m_Target));
+        Peep& p = AddGuest(40, 40);
+        p.m_State = c.m_State;
+        p.m_Nausea = 127;
+        p.m_NauseaTarget = c.m_Target;
+        p.m_Action = PEEP_ACTION_NONE;
+        g_GameState.m_Park.m_ScenarioTicks = 512;
+        guest_update_periodic(p, 0);
+        EXPECT_EQ(p.m_Action == PEEP_ACTION_SICK, c.m_Sick);
+        peep_remove(p);
+    }
+}
+
 TEST_F(PeepUpdateTest, FoodIsUsedUpAtTheNextCall) {
     Peep& p = AddGuest(40, 40);
     g_GameState.m_Park.m_ScenarioTicks = 128;

@@ -24,7 +24,7 @@ using RideBreakdownInspection = RideUpkeepTest;
 
 // One pass of the ride update at scenario tick `tick`.
 void update_at(uint32_t tick) {
-    g_GameState.m_Date.m_TickCounter = tick;
+    g_GameState.m_Park.m_ScenarioTicks = tick;
     ride_update_all();
 }
 
@@ -75,6 +75,37 @@ TEST_F(RideBreakdownReliability, ARideBuiltYearsIntoTheParkStartsAtAgeZero) {
     r.m_Lifecycle |= RIDE_LIFECYCLE_OPENED_ONCE;
     update_at(256);
     EXPECT_EQ(r.m_Reliability, 0x64FF - 40);
+}
+
+TEST_F(RideBreakdownReliability, ABuildDateRebasedAboveTheCounterStillAges) {
+    const int type = ride_upkeep_find_type([](uint32_t mask) { return mask == 0; });
+    ASSERT_GE(type, 0);
+    Ride& r = AddRide(RIDE, type);
+    r.m_Lifecycle = RIDE_LIFECYCLE_OPENED_ONCE;
+    r.m_Unreliability = 64;
+    r.m_Reliability = 10000;
+    g_GameState.m_Date.m_MonthYear = 4;
+    r.m_BuildDate = 65532;  // built 8 months before a park start
+    update_at(256);
+    EXPECT_EQ(r.m_Reliability, 10000 - 72);
+}
+
+TEST_F(RideBreakdownReliability, CountsByTheScenarioTicksNotTheDateCounter) {
+    const int type = ride_upkeep_find_type([](uint32_t mask) { return mask == 0; });
+    ASSERT_GE(type, 0);
+    Ride& r = AddRide(RIDE, type);
+    r.m_Lifecycle = RIDE_LIFECYCLE_OPENED_ONCE;
+    r.m_Unreliability = 64;
+    r.m_Reliability = 10000;
+    // A park start zeroes the date's counter but not the scenario's.
+    g_GameState.m_Date.m_TickCounter = 256;
+    g_GameState.m_Park.m_ScenarioTicks = 257;
+    ride_update_all();
+    EXPECT_EQ(r.m_Reliability, 10000);
+    g_GameState.m_Date.m_TickCounter = 1;
+    g_GameState.m_Park.m_ScenarioTicks = 512;
+    ride_update_all();
+    EXPECT_EQ(r.m_Reliability, 10000 - 64);
 }
 
 TEST_F(RideBreakdownReliability, OnlyEvery256TicksOfAnOpenedRideThatIsRunning) {
@@ -202,6 +233,16 @@ TEST_F(RideBreakdownChoice, BrakesAreRefusedAndNothingElseIsDrawn) {
         EXPECT_EQ(g_GameState.m_Date.m_RandomS1, s1);
         r = saved;
     }
+    // Sixteen months across a park start's rebase: the brakes may fail.
+    g_GameState.m_Date.m_MonthYear = 4;
+    r.m_BuildDate = uint16_t(4 - 16);
+    ride_upkeep_seed(seed);
+    EXPECT_EQ(ride_choose_breakdown(RIDE), BREAKDOWN_BRAKES_FAILED);
+    r.m_BuildDate = uint16_t(4 - 15);
+    ride_upkeep_seed(seed);
+    EXPECT_EQ(ride_choose_breakdown(RIDE), BREAKDOWN_NONE);
+    g_GameState.m_Date.m_MonthYear = 100;
+    r.m_BuildDate = 84;
     ride_upkeep_seed(seed);
     r.m_Mode = 36;
     r.m_NumTrains = 1;
@@ -593,6 +634,7 @@ using RideBreakdownPark = TestParkTest;
 // One tick of the parts of the game tick that move trains and keep rides.
 void tick_rides() {
     ++g_GameState.m_Date.m_TickCounter;
+    ++g_GameState.m_Park.m_ScenarioTicks;
     vehicles_update_all();
     ride_update_all();
 }

@@ -68,6 +68,7 @@ TEST_F(RideRatingsPark, OpenedTheBuildersRideIsTestedRatedAndChargedOnItsOwn) {
     int ticks = 0;
     for (; ticks < 40000 && !(ride.m_Lifecycle & RIDE_LIFECYCLE_TESTED); ++ticks) {
         ++g_GameState.m_Date.m_TickCounter;
+        ++g_GameState.m_Park.m_ScenarioTicks;
         vehicles_update_all();
         ride_update_all();
     }

@@ -91,7 +91,7 @@ TEST_F(AudioRideUpdateMusic, ThePitchFollowsTheBreakdownSound) {
         R().m_BreakdownSound = c.m_Sound;
         R().m_MusicTune = RIDE_MUSIC_TUNE_NONE;
         R().m_MusicPosition = 0;
-        g_GameState.m_Date.m_TickCounter = 3;
+        g_GameState.m_Park.m_ScenarioTicks = 3;
         ride_update_all();
         ASSERT_EQ(Sounds().Count(SoundRequest::PlayMusic), 1);
         ASSERT_EQ(Sounds().Count(SoundRequest::MusicFrequency), 1);

@@ -3,8 +3,10 @@
 #include "game/core/game_audio.h"
 #include "game/peeps/guest_create.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_object.h"
 #include "game/rides/ride_update.h"
 #include "game/rides/ride_upkeep.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle_status.h"
@@ -19,9 +21,10 @@ using RideUpdateRace = RideUpkeepTest;
 using RideUpdateWheel = RideUpkeepTest;
 using RideUpdatePaths = RideUpkeepTest;
 using RideUpdateFavourites = RideUpkeepTest;
+using RideUpdateStatistics = RideUpkeepTest;
 
 void update_at(uint32_t tick) {
-    g_GameState.m_Date.m_TickCounter = tick;
+    g_GameState.m_Park.m_ScenarioTicks = tick;
     ride_update_all();
 }
 
@@ -424,3 +427,40 @@ TEST_F(RideUpdateFavourites, CountedFromGuestsAndStaffOfUsedRides) {
 }
 
 }  // namespace
+
+TEST_F(RideUpdateStatistics, IncomePerHourOfTwoItemsEachPeriodAndSaturatedOnALoadedHistory) {
+    const int type = ride_upkeep_find_type([](uint32_t mask) { return mask == 0; });
+    ASSERT_GE(type, 0);
+    park_test_ride_objects().Set(0, 0, 0, 0);
+    park_test_ride_objects().m_Data[0][RIDE_OBJECT_SECOND_SHOP_ITEM] = 1;
+    Ride& r = AddRide(RIDE, type);
+    r.m_Object = 0;
+    r.m_Price = 300;
+    r.m_SecondaryPrice = 200;
+    r.m_RunningCost = 10;
+    r.m_PeriodTicks = 0;
+    r.m_PeriodCustomers = 5;
+    for (uint16_t& h : r.m_CustomerHistory)
+        h = 0;
+    r.m_IncomePerHour = 7;
+    for (int tick = 1; tick < 960; ++tick)
+        ride_update_all();
+    EXPECT_EQ(r.m_IncomePerHour, 7);
+    ride_update_all();
+    const int32_t margin = ((200 - shop_item_cost(1)) + (300 - shop_item_cost(0))) / 2;
+    EXPECT_EQ(r.m_CustomerHistory[0], 5);
+    EXPECT_EQ(r.m_PeriodTicks, 0);
+    EXPECT_EQ(r.m_IncomePerHour, 5 * 12 * margin);
+    EXPECT_EQ(r.m_ProfitPerHour, 5 * 12 * margin - 160);
+
+    // Ten full periods of a loaded history at the highest prices pass 32 bits.
+    for (uint16_t& h : r.m_CustomerHistory)
+        h = 65535;
+    r.m_PeriodCustomers = 65535;
+    r.m_Price = 65535;
+    r.m_SecondaryPrice = 65535;
+    r.m_PeriodTicks = 959;
+    ride_update_all();
+    EXPECT_EQ(r.m_IncomePerHour, INT32_MAX);
+    EXPECT_EQ(r.m_ProfitPerHour, INT32_MAX - 160);
+}

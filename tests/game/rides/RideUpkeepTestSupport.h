@@ -47,6 +47,7 @@ struct RideUpkeepTest : ParkTest {
                               TEXT_NEWS_EXIT_NO_PATH});
         ride_upkeep_seed(12345);
         g_GameState.m_Date.m_TickCounter = 1;
+        g_GameState.m_Park.m_ScenarioTicks = 1;
     }
 
     // An open ride of the type with no stations, trains or mechanic.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "game/rides/vehicle.h"
+#include "game/rides/vehicle_gforce.h"
 
 namespace {
 
@@ -96,6 +101,7 @@ using TrackDataKnownValues = TrackDataTest;
 using TrackDataJoins = TrackDataTest;
 using TrackDataRuns = TrackDataTest;
 using TrackDataCensus = TrackDataTest;
+using TrackDataFootprints = TrackDataTest;
 
 // ---- Look-ups ----
 
@@ -105,8 +111,8 @@ TEST_F(TrackDataLookups, OutOfRangeAndMissingPiecesAreAbsent) {
         int m_Type;
     };
     for (Case c : {Case{-1, 0}, Case{2, 0}, Case{TRACK_SET_STANDARD, -1}, Case{TRACK_SET_STANDARD, 256},
-                   Case{TRACK_SET_FLAT_RIDE, 253}, Case{TRACK_SET_FLAT_RIDE, 255}, Case{TRACK_SET_STANDARD, 18},
-                   Case{TRACK_SET_FLAT_RIDE, 95}}) {
+                   Case{TRACK_SET_FLAT_RIDE, 253}, Case{TRACK_SET_FLAT_RIDE, 255}, Case{TRACK_SET_FLAT_RIDE, 113},
+                   Case{TRACK_SET_FLAT_RIDE, 66}}) {
         SCOPED_TRACE(testing::Message() << "set " << c.m_Set << " type " << c.m_Type);
         EXPECT_FALSE(track_data_has_piece(c.m_Set, c.m_Type));
         EXPECT_EQ(track_piece_geometry(c.m_Set, c.m_Type), nullptr);
@@ -122,7 +128,6 @@ TEST_F(TrackDataLookups, OutOfRangeAndMissingPiecesAreAbsent) {
     }
     EXPECT_EQ(track_piece_length(-1), 0u);
     EXPECT_EQ(track_piece_length(256), 0u);
-    EXPECT_EQ(track_piece_length(18), 0u);
     EXPECT_EQ(track_alternative_piece(-1), -1);
     EXPECT_EQ(track_alternative_piece(256), -1);
 }
@@ -145,7 +150,7 @@ TEST_F(TrackDataLookups, FootpathAndDoorReadersAnswerFromTheTables) {
     ASSERT_TRUE(track_piece_door_data(TRACK_SET_STANDARD, 16, door));
     EXPECT_EQ(door.m_EntryRotation, 0);
     EXPECT_EQ(door.m_ExitRotation, 3);
-    EXPECT_FALSE(track_piece_door_data(TRACK_SET_STANDARD, 18, door));
+    EXPECT_FALSE(track_piece_door_data(TRACK_SET_FLAT_RIDE, 113, door));
     int offset = 1;
     bool last = false;
     ASSERT_TRUE(track_block_door_tile(TRACK_SET_STANDARD, 10, 0, offset, last));
@@ -163,7 +168,7 @@ TEST_F(TrackDataLookups, MotionLookupsBoundKindIndexAndPoint) {
     EXPECT_EQ(vehicle_motion_data_get(0, 4 * 256).m_Count, 0);
     EXPECT_EQ(vehicle_motion_data_get(5, 4 * 52).m_Count, 0);  // beyond kind 5's types
     EXPECT_EQ(vehicle_motion_data_get(1, 0).m_Count, 0);       // no chairlift runs yet
-    EXPECT_EQ(vehicle_motion_data_get(0, 18 * 4).m_Points, nullptr);
+    EXPECT_EQ(vehicle_motion_data_get(9, 16 * 4).m_Points, nullptr);
     VehicleMotionRun run = vehicle_motion_data_get(0, 0);
     ASSERT_GT(run.m_Count, 0);
     VehicleMotionPoint p{};
@@ -320,6 +325,62 @@ TEST_F(TrackDataKnownValues, ExampleRunAndStraightCost) {
     EXPECT_EQ(run_cost(points), 278912u);
 }
 
+// ---- Footprints ----
+
+// The block lists the painters are written against, in list order: tile offset and base.
+struct PrintedBlock {
+    int m_X, m_Y, m_Z;
+};
+struct PrintedFootprint {
+    int m_Set;
+    std::vector<int> m_Types;  // types sharing the list
+    std::vector<PrintedBlock> m_Blocks;
+    bool m_Mirror;  // the list with every y negated
+};
+
+std::vector<PrintedFootprint> printed_footprints() {
+    const int S = TRACK_SET_STANDARD;
+    const std::vector<PrintedBlock> turn3 = {{0, 0, 0},    {0, 32, 0},   {-32, 0, 0}, {-32, 32, 0},
+                                             {-32, 64, 0}, {-64, 32, 0}, {-64, 64, 0}};
+    const std::vector<PrintedBlock> rising3 = {{0, 0, 0},     {0, 32, 16},   {-32, 0, 16}, {-32, 32, 24},
+                                               {-32, 64, 48}, {-64, 32, 32}, {-64, 64, 48}};
+    const std::vector<PrintedBlock> falling3 = {{0, 0, 48},    {0, 32, 48},   {-32, 0, 32}, {-32, 32, 24},
+                                                {-32, 64, 16}, {-64, 32, 16}, {-64, 64, 0}};
+    const std::vector<PrintedBlock> turn2 = {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}};
+    const std::vector<PrintedBlock> rising2 = {{0, 0, 0}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 16}};
+    const std::vector<PrintedBlock> falling2 = {{0, 0, 16}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 0}};
+    return {
+        {S, {17, 23}, turn3, false},
+        {S, {16, 22}, turn3, true},
+        {S, {35}, rising3, false},
+        {S, {34}, rising3, true},
+        {S, {37}, falling3, false},
+        {S, {36}, falling3, true},
+        {S, {43, 45}, turn2, false},
+        {S, {42, 44}, turn2, true},
+        {S, {47}, rising2, false},
+        {S, {46}, rising2, true},
+        {S, {49}, falling2, false},
+        {S, {48}, falling2, true},
+        {S, {38}, {{0, 0, 0}, {-32, 0, 0}, {-32, -32, 0}, {-64, -32, 0}}, false},
+        {S, {39}, {{0, 0, 0}, {-32, 0, 0}, {-32, 32, 0}, {-64, 32, 0}}, false},
+    };
+}
+
+TEST_F(TrackDataFootprints, PrintedBlockListsInOrder) {
+    for (const PrintedFootprint& f : printed_footprints())
+        for (int type : f.m_Types) {
+            SCOPED_TRACE(testing::Message() << "set " << f.m_Set << " type " << type);
+            ASSERT_EQ(track_piece_block_count(f.m_Set, type), int(f.m_Blocks.size()));
+            for (size_t i = 0; i < f.m_Blocks.size(); i++) {
+                const TrackBlock* b = track_piece_block(f.m_Set, type, int(i));
+                EXPECT_EQ(b->m_X, f.m_Blocks[i].m_X) << "block " << i;
+                EXPECT_EQ(b->m_Y, f.m_Mirror ? -f.m_Blocks[i].m_Y : f.m_Blocks[i].m_Y) << "block " << i;
+                EXPECT_EQ(b->m_Z, f.m_Blocks[i].m_Z) << "block " << i;
+            }
+        }
+}
+
 // ---- Joins ----
 
 // Every pair of the same set whose exit and entry profiles agree, in all four directions:
@@ -364,6 +425,7 @@ TEST_F(TrackDataJoins, EveryAllowedPairJoinsInEveryDirection) {
                         << "last (" << x + last.m_X << ", " << y + last.m_Y << ", " << z + last.m_Z << ") first ("
                         << bx + first.m_X << ", " << by + first.m_Y << ", " << bz + first.m_Z << ")";
                     EXPECT_EQ(last.m_Pitch, first.m_Pitch);
+                    EXPECT_EQ(last.m_Bank, first.m_Bank);
                     EXPECT_LE(heading_difference(last.m_Direction, first.m_Direction), 1);
                 }
             }
@@ -476,6 +538,104 @@ TEST_F(TrackDataRuns, PitchFollowsTheSlope) {
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points.front().m_Pitch, c.m_First) << "type " << c.m_Type;
         EXPECT_EQ(points.back().m_Pitch, c.m_Last) << "type " << c.m_Type;
+    }
+}
+
+// The G-forces a car feels on each point at a fixed speed agree with the run's shape: a
+// lateral force only where the run does not turn the other way, to the side it turns (left
+// positive), and none (within 3) where it runs straight; a vertical curve term with the
+// sign of the run's bend in the car's frame (a valley presses the riders down), and none
+// (within 5) where the run neither bends nor turns.
+constexpr int32_t G_SPEED = 200000;
+
+struct PointG {
+    int m_Vertical;  // the curve's part: at speed minus at rest
+    int m_Lateral;
+};
+
+PointG g_at(int type, int progress, const VehicleMotionPoint& p) {
+    Vehicle car{};
+    car.m_Pitch = p.m_Pitch;
+    car.m_Bank = p.m_Bank;
+    car.m_TrackTypeDir = uint16_t(type * 4);
+    car.m_TrackProgress = uint16_t(progress);
+    int16_t rest = 0, vertical = 0, lateral = 0;
+    car.m_Velocity = 0;
+    vehicle_get_g_forces(&car, &rest, nullptr);
+    car.m_Velocity = G_SPEED;
+    vehicle_get_g_forces(&car, &vertical, &lateral);
+    return {vertical - rest, lateral};
+}
+
+// The climb angle of a point's pitch code, degrees, continuous along a run.
+double climb_degrees(int pitch) {
+    return std::atan2(double(vehicle_pitch_sine(pitch)), double(vehicle_pitch_cosine(pitch))) * 180.0 / M_PI;
+}
+
+TEST_F(TrackDataRuns, GForcesFollowTheRunsShape) {
+    constexpr int W = 8;       // points either side for turns and bends
+    constexpr int LEVEL = 16;  // points either side without a bend for "neither bends nor turns"
+    for (int type : present_types(TRACK_SET_STANDARD)) {
+        std::vector<VehicleMotionPoint> points = run_points(type, 0);
+        const int n = int(points.size());
+        // Continuous climb: the codes' angles unwrapped along the run.
+        std::vector<double> climb(points.size());
+        for (int i = 0; i < n; i++) {
+            double a = climb_degrees(points[i].m_Pitch);
+            if (i > 0) {
+                while (a - climb[size_t(i - 1)] > 180)
+                    a -= 360;
+                while (a - climb[size_t(i - 1)] < -180)
+                    a += 360;
+            }
+            climb[size_t(i)] = a;
+        }
+        auto at = [n](int i) { return size_t(std::clamp(i, 0, n - 1)); };
+        for (int i = 0; i < n; i++) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " point " << i);
+            const VehicleMotionPoint& a = points[at(i - W)];
+            const VehicleMotionPoint& b = points[at(i)];
+            const VehicleMotionPoint& c = points[at(i + W)];
+            // Turn: the heading's change either side, or where that is too slow to show,
+            // the cross product of the chords (left negative in headings, positive in chords).
+            int turn = -(((c.m_Direction - a.m_Direction + 16) & 31) - 16);
+            if (turn == 0) {
+                const int cross = (b.m_X - a.m_X) * (c.m_Y - b.m_Y) - (b.m_Y - a.m_Y) * (c.m_X - b.m_X);
+                turn = std::abs(cross) > 4 ? cross : 0;
+            }
+            const VehicleMotionPoint& far_a = points[at(i - LEVEL)];
+            const VehicleMotionPoint& far_c = points[at(i + LEVEL)];
+            const bool straight =
+                (b.m_X - far_a.m_X) * (far_c.m_Y - b.m_Y) == (b.m_Y - far_a.m_Y) * (far_c.m_X - b.m_X);
+            const bool flipped =
+                b.m_Bank == 15 || (b.m_Bank >= 7 && b.m_Bank <= 9) || (b.m_Bank >= 12 && b.m_Bank <= 14);
+            // Bend: the climb's change, seen from the riders' floor.
+            const double bend = (climb[at(i + W)] - climb[at(i - W)]) * (flipped ? -1 : 1);
+            bool level = true;  // flat and at one height over the wider window
+            for (int k = i - LEVEL; k <= i + LEVEL; k++)
+                level = level && points[at(k)].m_Z == b.m_Z && points[at(k)].m_Pitch == 0;
+            const bool inside = i >= W && i < n - W;
+            const PointG g = g_at(type, i, b);
+            // Where the curve changes sides (the S-bends) the run is briefly straight.
+            const bool same_sides =
+                (g_at(type, int(at(i - W)), a).m_Lateral > 0) == (g_at(type, int(at(i + W)), c).m_Lateral > 0);
+            if (g.m_Lateral > 3 && same_sides) {
+                EXPECT_GE(turn, 0) << "a left force on a right turn";
+            }
+            if (g.m_Lateral < -3 && same_sides) {
+                EXPECT_LE(turn, 0) << "a right force on a left turn";
+            }
+            if (straight && inside && same_sides) {
+                EXPECT_LE(std::abs(g.m_Lateral), 3) << "a lateral force on a straight stretch";
+            }
+            // A banked turn presses the riders down whatever its climb does.
+            if (bend != 0 && turn == 0 && std::abs(g.m_Vertical) > 5) {
+                EXPECT_EQ(bend > 0, g.m_Vertical > 0) << "bend " << bend << " vertical " << g.m_Vertical;
+            }
+            if (level && straight && inside) {
+                EXPECT_LE(std::abs(g.m_Vertical), 5) << "a vertical force where the run neither bends nor turns";
+            }
+        }
     }
 }
 

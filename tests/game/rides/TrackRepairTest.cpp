@@ -46,6 +46,27 @@ TEST_F(TrackRepair, ALeftOverBlockGoesAndCompletePiecesStay) {
     map_test_expect_well_formed();
 }
 
+TEST_F(TrackRepair, ThousandsOfBrokenPiecesOnATileGoInOnePass) {
+    // Left-over third blocks of a turn under a complete straight, on one tile.
+    constexpr int BROKEN = 2000;
+    for (int i = 0; i < BROKEN; ++i) {
+        TileElement* e = map_test_add(AT.x, AT.y, TILE_ELEMENT_KIND_TRACK, AT.z / 8 - 1, AT.z / 8, 0x0F);
+        ASSERT_NE(e, nullptr) << i;
+        track_element_set_type(e, 42);
+        track_element_set_sequence(e, 2);
+        track_element_set_ride(e, RIDE);
+    }
+    track_test_put_piece(RIDE, STANDARD, 0, AT);
+    const uint64_t moves = map_removal_moves();
+    track_remove_broken_pieces();
+    EXPECT_TRUE(map_get_invalid_park_data());
+    EXPECT_EQ(track_elements_at(AT.x, AT.y), 1);
+    EXPECT_NE(track_test_block(RIDE, STANDARD, 0, AT, 0), nullptr);
+    // One pass: each element that stays moves once at most (one by one, about 2,000,000).
+    EXPECT_LE(map_removal_moves() - moves, 4u);
+    map_test_expect_well_formed();
+}
+
 TEST_F(TrackRepair, StackedTwinsAreReportedAndKept) {
     track_test_put_piece(RIDE, STANDARD, 0, AT);
     track_test_put_piece(RIDE, STANDARD, 0, AT);

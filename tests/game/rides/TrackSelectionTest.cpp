@@ -227,12 +227,15 @@ TEST_F(TrackSelectionAt, OriginForwardsAndBackwards) {
 }
 
 TEST_F(TrackSelectionAt, NoPieceForATypeWithoutData) {
+    // The flat-ride set holds no gentle down banked straight (115 is a footprint there).
+    track_test_add_ride(TRACK_TEST_RIDE, track_test_find_ride_type(RIDE_TYPE_FLAG_FLAT_RIDE_TRACK, 0));
     TrackSelection s;
     s.m_CurveKind = 0;
-    s.m_JointSlope = F;
-    s.m_FarSlope = GU;
+    s.m_JointSlope = GD;
+    s.m_FarSlope = GD;
     s.m_JointBank = L;
-    EXPECT_FALSE(track_selection_resolve_at(s, place(), nullptr)) << "241 has no shape yet";
+    s.m_FarBank = L;
+    EXPECT_FALSE(track_selection_resolve_at(s, place(), nullptr));
 }
 
 }  // namespace

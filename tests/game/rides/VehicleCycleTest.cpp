@@ -25,6 +25,7 @@ constexpr int TICKS_MAX = 40000;
 // One tick of the parts of the game tick that move trains.
 void tick() {
     ++g_GameState.m_Date.m_TickCounter;
+    ++g_GameState.m_Park.m_ScenarioTicks;
     vehicles_update_all();
     ride_update_all();
 }

@@ -98,6 +98,13 @@ TEST_F(VehicleMotion, ClosedBlockInModeThirtyFourHoldsTheTrain) {
         EXPECT_EQ(car->m_Velocity, c.m_After) << c.m_What;
         sprite_remove(reinterpret_cast<SpriteRecord*>(car));
     }
+    // A locked ride never derails: held only.
+    R().m_Lifecycle |= RIDE_LIFECYCLE_OPERATION_LOCKED;
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_DERAIL_1);
+    Vehicle* car = Car(3, 5);
+    car->m_Pitch = 16;
+    car->m_Velocity = 100000;
+    EXPECT_EQ(Step(car), uint32_t(MOTION_BLOCK_HELD));
 }
 
 TEST_F(VehicleMotion, TrainsMeetingTooFastCrashOtherwiseBounce) {

@@ -168,6 +168,25 @@ TEST_F(VehicleStatusMachine, ALostTrainIsReportedOnce) {
     EXPECT_EQ(news_live_count(), before + 1);
 }
 
+TEST_F(VehicleStatusMachine, DoorsOfAnimationKindSixCloseWithinEightFramesAndTheRestraintsOpen) {
+    for (const int frame : {1, 4, 7}) {
+        SCOPED_TRACE(frame);
+        vehicle_test_make_object(0);
+        g_VehicleTestObject[RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_ANIMATION_KIND] = 6;
+        Vehicle* head = Train();
+        head->m_AnimationFrame = uint8_t(frame);
+        head->m_AnimationTimer = 0;
+        head->m_RestraintPosition = 0;
+        int calls = 1;
+        for (; calls <= 45 && !train_open_restraints(head); ++calls)
+            ASSERT_LT(head->m_AnimationFrame, 8);
+        EXPECT_LE(calls, 45);
+        EXPECT_EQ(head->m_AnimationFrame, 0);
+        EXPECT_EQ(head->m_RestraintPosition, 255);
+        sprite_remove(reinterpret_cast<SpriteRecord*>(head));
+    }
+}
+
 TEST_F(VehicleStatusMachine, ACrashOfThreeCarsOfFourRidersCountsTwelve) {
     Vehicle* head = Train(3);
     for (Vehicle* car = head; car; car = vehicle_get(car->m_NextCar)) {
@@ -327,7 +346,7 @@ TEST_F(StationSignal, CountdownAndSignalBitByMode) {
         R().m_StationDepart[0] = c.m_Depart;
         track_element_set_block_closed(station, c.m_BlockClosed);
         track_element_set_station_signal(station, !(c.m_After & 0x80));
-        g_GameState.m_Date.m_TickCounter = c.m_Tick;
+        g_GameState.m_Park.m_ScenarioTicks = c.m_Tick;
         ride_update_station_signals(TRACK_TEST_RIDE);
         EXPECT_EQ(R().m_StationDepart[0], c.m_After);
         if (c.m_Mode == 34 || (c.m_Depart & 0x80) != (c.m_After & 0x80)) {

@@ -65,7 +65,10 @@ TEST(TrackDataDeclared, GeneratedPiecesMatchTheirRows) {
             EXPECT_EQ(p->m_ExitSlope, row->m_ExitSlope);
             EXPECT_EQ(p->m_EntryBank, row->m_EntryBank);
             EXPECT_EQ(p->m_ExitBank, row->m_ExitBank);
-            EXPECT_EQ((track_piece_flags(set, type) & TRACK_FLAG_HALF_STEP) != 0, sloped(row->m_EntrySlope));
+            // The origin stands at 8 modulo 16 exactly when the entry does, a whole step above it.
+            const int entry_grid = sloped(row->m_EntrySlope) ? 8 : 0;
+            const bool half = ((entry_grid - g->m_EntryHeight) % 16 + 16) % 16 == 8;
+            EXPECT_EQ((track_piece_flags(set, type) & TRACK_FLAG_HALF_STEP) != 0, half);
         }
     EXPECT_GT(generated, 0);
 }
