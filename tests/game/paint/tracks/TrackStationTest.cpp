@@ -200,34 +200,34 @@ TEST_F(TrackStation, StationSignalAndBlockClosedImages) {
         std::string expected;
     } cases[] = {
         {11, 0, false, false,
-         "child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5793 | "
+         "box | child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5793 | "
          "station-wall | spr S|0x579B | ..."},
         {11, 0, true, false,
-         "child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5795 | "
+         "box | child T|0x7096 | metal | metal | block | tunnel | station-next | spr S|0x5795 | "
          "station-wall | spr S|0x579D | ..."},
         {11, 3, true, false,
-         "child | metal | metal | block | tunnel | station-next | spr S|0x5796 | station-wall | "
+         "box | child | metal | metal | block | tunnel | station-next | spr S|0x5796 | station-wall | "
          "spr S|0x579E | ..."},
         {11, 1, true, false,
-         "child | metal | metal | block | tunnel | station-next | spr S|0x5784 | station-wall | "
+         "box | child | metal | metal | block | tunnel | station-next | spr S|0x5784 | station-wall | "
          "spr S|0x5782 | ..."},
         {11, 2, true, false,
-         "child | metal | metal | block | tunnel | station-next | spr S|0x5783 | station-wall | "
+         "box | child | metal | metal | block | tunnel | station-next | spr S|0x5783 | station-wall | "
          "spr S|0x5781 | ..."},
-        {11, 0, false, true, "child T|0x7096 | ..."},
-        {17, 0, false, false, "child T|0x4E83 | ..."},
-        {17, 0, false, true, "child T|0x4E85 | ..."},
-        {17, 1, false, true, "child T|0x4E86 | ..."},
-        {54, 0, false, true, "child T|0x422D | ..."},
-        {50, 0, false, true, "child T|0x70C6 | ..."},
-        {66, 0, false, true, "box T|0x4D3B | ..."},
+        {11, 0, false, true, "box | child T|0x7096 | ..."},
+        {17, 0, false, false, "box | child T|0x4E83 | ..."},
+        {17, 0, false, true, "box | child T|0x4E85 | ..."},
+        {17, 1, false, true, "box | child T|0x4E86 | ..."},
+        {54, 0, false, true, "box | child T|0x422D | ..."},
+        {50, 0, false, true, "box | child T|0x70C6 | ..."},
+        {66, 0, false, true, "box T|0x4D3B | spr 3|0x57C3 | ..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ride_type) + " d" + std::to_string(c.direction) + (c.signal ? " signal" : "") +
                      (c.block ? " block" : ""));
         SetRideType(c.ride_type);
         Station(1, c.direction, 0, c.signal, c.block);
-        EXPECT_TRUE(m_Log.Matches("station-images | box | " + c.expected));
+        EXPECT_TRUE(m_Log.Matches("station-images | " + c.expected));
     }
     // Type 2 and 3 never read the signal, and the block only changes type 1's track.
     SetRideType(17);
