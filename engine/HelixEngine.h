@@ -64,6 +64,7 @@ public:
     static constexpr int SOUND_OBJECT_SLOTS = 128;
     static constexpr int TOUCH_SLOTS = 8;
     static constexpr int VERTEX_ARRAYS = 8;
+    static constexpr int KEY_CODES = 256;
 
     // Sets the configuration to its defaults, copies the caller's record over it (when given),
     // then allocates the layer tables.
@@ -160,10 +161,8 @@ public:
     // ---- Input -------------------------------------------------------------------
     // Stores a new touch (preferred index 0..7, or -1 for any); returns its slot or -1.
     virtual int TouchAddPosition(const MthVector2* position, int preferredIndex);
-    virtual bool IsKeyDown(int keyCode) {
-        (void)keyCode;
-        return false;
-    }
+    // True while the key (a Windows virtual-key code) is held, as the host reported it.
+    virtual bool IsKeyDown(int keyCode);
     virtual void SetPointerPosition(const MthVector2& position) { (void)position; }
     virtual void PointerPrimaryPress(PhysicalInputInterface* input) { (void)input; }
     virtual void PointerSecondaryPress(PhysicalInputInterface* input) { (void)input; }
@@ -457,6 +456,16 @@ public:
     MthVector2 GetTouchPosition(int index) const;
     void TouchGetOtherTouch(MthVector2* out, int index);
     void OnViewLayoutChanged(int value);
+    // A hardware keyboard and mouse of the host: each reaches the touch handler (key codes
+    // are Windows virtual-key codes). Presses and releases keep the key-down table that
+    // IsKeyDown reads; codes outside it are passed on without being kept.
+    void KeyPressed(int keyCode, int modifiers);
+    void KeyReleased(int keyCode, int modifiers);
+    // Every key up without telling anyone, for a host that lost the keyboard.
+    void ReleaseAllKeys();
+    void MouseWheel(float dx, float dy);
+    void MouseButtonDown(int button);
+    void MouseButtonUp();
     MthVector2 GetPointerPosition() const { return m_PointerPosition; }
     void SetHoverTime(float seconds) { m_HoverTimer = seconds; }
     bool IsHoverTimeReached() const { return !m_HoverSuppressed && m_HoverTimer >= m_HoverDelay; }
@@ -520,6 +529,7 @@ protected:
     bool m_TouchInUse[TOUCH_SLOTS] = {};
     int32_t m_TouchCount = 0;
     IExternalObject* m_pTouchHandler = nullptr;
+    bool m_KeysDown[KEY_CODES] = {};
 
     MthVector2 m_PointerPosition = {0.0f, 0.0f};
     float m_HoverTimer = 0.0f;

@@ -1,4 +1,4 @@
-// Touch slots, pointer and hover, and game-controller bindings of the engine object.
+// Touch slots, keys and mouse, pointer and hover, and game-controller bindings of the engine object.
 //
 // Every change of a touch reaches the touch handler first and then the widget manager. Each
 // slot carries an explicit in-use flag, so a touch at any position (even -1) is tracked, and
@@ -145,6 +145,44 @@ void HelixEngine::TouchGetOtherTouch(MthVector2* out, int index) {
             return;
         }
     }
+}
+
+// ---- Keys and mouse --------------------------------------------------------------------------
+
+bool HelixEngine::IsKeyDown(int keyCode) { return keyCode >= 0 && keyCode < KEY_CODES && m_KeysDown[keyCode]; }
+
+void HelixEngine::KeyPressed(int keyCode, int modifiers) {
+    if (keyCode >= 0 && keyCode < KEY_CODES)
+        m_KeysDown[keyCode] = true;
+    if (m_pTouchHandler != nullptr)
+        m_pTouchHandler->OnInputPressed(keyCode, modifiers);
+}
+
+void HelixEngine::KeyReleased(int keyCode, int modifiers) {
+    if (keyCode >= 0 && keyCode < KEY_CODES)
+        m_KeysDown[keyCode] = false;
+    if (m_pTouchHandler != nullptr)
+        m_pTouchHandler->OnInputReleased(keyCode, modifiers);
+}
+
+void HelixEngine::ReleaseAllKeys() {
+    for (bool& down : m_KeysDown)
+        down = false;
+}
+
+void HelixEngine::MouseWheel(float dx, float dy) {
+    if (m_pTouchHandler != nullptr)
+        m_pTouchHandler->OnMouseWheel(dx, dy);
+}
+
+void HelixEngine::MouseButtonDown(int button) {
+    if (m_pTouchHandler != nullptr)
+        m_pTouchHandler->OnMouseButtonDown(button);
+}
+
+void HelixEngine::MouseButtonUp() {
+    if (m_pTouchHandler != nullptr)
+        m_pTouchHandler->OnMouseButtonUp();
 }
 
 // ---- Gamepad ---------------------------------------------------------------------------------

@@ -85,7 +85,7 @@ public:
     virtual int GetMusicTrackFrequency(int musicId);
 
     // The caller picks the UI channel (0 to 6); an earlier sound on it plays on to its end.
-    bool PlayUISound(int uiChannel, int soundId, float volume, float pan);
+    virtual bool PlayUISound(int uiChannel, int soundId, float volume, float pan);
 
     // The last title-screen track started (14 or 47), 0 until one starts.
     int GetTitleTrack() const { return m_TitleTrack; }

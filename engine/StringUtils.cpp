@@ -6,6 +6,23 @@
 
 #include "engine/EngineLog.h"
 
+bool utf8_copy_bounded(char* out, size_t capacity, const char* text) {
+    if (out == nullptr || capacity == 0)
+        return false;
+    if (text == nullptr)
+        text = "";
+    size_t length = strnlen(text, capacity);
+    const bool cut = length == capacity;
+    if (cut) {
+        length = capacity - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    memcpy(out, text, length);
+    out[length] = '\0';
+    return cut;
+}
+
 uint32_t utf8_decode_char(const char* text, int* length) {
     int consumed = 1;
     uint32_t result = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// Text helpers: UTF-8 decoding, replace, tokenise, split, path split, file existence.
+// Text helpers: UTF-8 decoding and bounded copies, replace, tokenise, split, path split, file existence.
 // No shared state: they run on the calling thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 // inside the sequence logs a line and gives 0. Reads no further than a NUL. No check of
 // overlong forms or surrogates.
 uint32_t utf8_decode_char(const char* text, int* length);
+
+// Copies `text` (null reads as empty) into `out` of `capacity` bytes (at least 1) with its
+// NUL. A text too long is cut before the character the limit falls in, never inside one;
+// true when it was cut.
+bool utf8_copy_bounded(char* out, size_t capacity, const char* text);
 
 // Replaces every occurrence of `search`, scanning on after each inserted replacement (so a
 // replacement that contains the search text is not replaced again). An empty or null search

@@ -1,15 +1,30 @@
 #include "hud/HudManager.h"
 
+#include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
+#include "engine/SoundManager.h"
+#include "game/core/game_session.h"
 #include "gui/GUIManager.h"
+#include "hud/HudEventManager.h"
 #include "hud/HudGameContent.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudResourceManager.h"
 
 HudManager* g_HudManager = nullptr;
 
+namespace {
+
+constexpr int RELEASE_CHANNEL = 2;
+constexpr int RELEASE_SOUND = 5;  // "BRELESE1"
+constexpr float UI_SOUND_VOLUME = 0.2f;
+
+}  // namespace
+
 HudManager::HudManager() {
     g_HudManager = this;
+    m_EventManager = new HudEventManager();
     m_ResourceManager = new HudResourceManager();
+    m_LayoutManager = new HudLayoutManager();
     m_GameContent = new HudGameContent();
     HelixEngine* engine = HelixEngine::GetInstance();
     m_InstalledOn = engine != nullptr ? engine->GetGUIManager() : nullptr;
@@ -23,13 +38,72 @@ HudManager::~HudManager() {
     if (m_InstalledOn != nullptr && engine != nullptr && engine->GetGUIManager() == m_InstalledOn &&
         m_InstalledOn->GetGameContent() == m_GameContent)
         m_InstalledOn->SetGameContent(nullptr);
+    // Each pointer is cleared before its object goes, so a screen's destructor that asks
+    // the HUD meets no freed object.
+    HudLayoutManager* layouts = m_LayoutManager;
+    m_LayoutManager = nullptr;
+    delete layouts;
     delete m_GameContent;
+    m_GameContent = nullptr;
     delete m_ResourceManager;
+    m_ResourceManager = nullptr;
+    HudEventManager* events = m_EventManager;
+    m_EventManager = nullptr;
+    delete events;
     if (g_HudManager == this)
         g_HudManager = nullptr;
 }
 
 bool HudManager::Update(float dt) {
     m_FrameTime = dt;
+    if (m_LayoutManager != nullptr)
+        m_LayoutManager->Update(dt);
+    if (m_EventManager != nullptr)
+        m_EventManager->Flush();
     return false;
+}
+
+void HudManager::BroadcastHudEvent(int kind, const char* name, const char* text) {
+    if (m_LayoutManager != nullptr)
+        m_LayoutManager->NotifyAll(kind, name, text);
+}
+
+void HudManager::OnGameEvent(int id) { (void)id; }
+
+bool HudManager::IsKeyForAction(int keyCode, int action) const {
+    if (m_KeyboardOpen || m_HotkeysBlocked || g_GameSession == nullptr)
+        return false;
+    const int32_t bound = g_GameSession->GetKeyBinding(action);
+    return bound >= 0 && bound == keyCode;
+}
+
+void HudManager::ApplyInputDeviceSettings(bool closeWindows) {
+    const bool touch = g_GameSession == nullptr || g_GameSession->GetTouchScreenUI();
+    m_InputStyle[0] = touch ? 1 : 0;
+    for (int i = 1; i < INPUT_STYLE_FLAGS; ++i)
+        m_InputStyle[i] = touch ? 0 : 1;
+    if (touch)
+        SetViewDragging(false);
+    if (closeWindows && m_LayoutManager != nullptr)
+        m_LayoutManager->CloseFocusableWindows();
+}
+
+void HudManager::SetViewDragging(bool dragging) {
+    const uint8_t value = dragging ? 1 : 0;
+    if (value == m_ViewDragging)
+        return;
+    m_ViewDragging = value;
+    if (HelixEngine* engine = HelixEngine::GetInstance())
+        engine->SetPauseMenuActive(dragging);
+}
+
+void HudManager::PlayReleaseSoundCentred() {
+    if (SoundManager* sounds = SoundManager::GetInstance())
+        sounds->PlayUISound(RELEASE_CHANNEL, RELEASE_SOUND, UI_SOUND_VOLUME, 0.0f);
+}
+
+void HudManager::ShowWarning(const char* text, float seconds) {
+    if (text == nullptr || text[0] == '\0')
+        return;
+    engine_log("HudManager: warning (%.1f s): %s", double(seconds), text);
 }

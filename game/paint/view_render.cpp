@@ -344,7 +344,9 @@ public:
         DrawingTarget probe = target;
         probe.m_X = s_Strips[first].m_X;
         const WalkStart w0 = walk_start(probe, m_Rotation);
-        if (w0.m_Steps * 2 + 2 * BAND_ROW_SLACK > MAX_BAND_ROWS || int32_t(target.m_Height) > 32767)
+        // Strips past the 16-bit x range wrap round: those are left to the strip path.
+        if (w0.m_Steps * 2 + 2 * BAND_ROW_SLACK > MAX_BAND_ROWS || int32_t(target.m_Height) > 32767 ||
+            int32_t(target.m_X) + int32_t(target.m_Width) > 32767)
             return false;
         const uint16_t depth0 = walk_depth(w0.m_X, w0.m_Y, m_Rotation);
         m_Rows = w0.m_Steps * 2 + 2 * BAND_ROW_SLACK;
@@ -435,9 +437,9 @@ private:
     // The step along the row from its first tile to (x, y); false when (x, y) is not on it.
     bool Along(const BandRow& row, uint16_t x, uint16_t y, int* step) const {
         const int16_t dx = int16_t(uint16_t(x - row.m_X));
-        if (dx % 32 != 0)
+        if (dx & 31)
             return false;
-        *step = dx / 32;
+        *step = dx >> 5;
         return uint16_t(row.m_Y + WALK_SHAPES[m_Rotation].m_AlongY * *step) == y;
     }
 

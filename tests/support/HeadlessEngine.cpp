@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/iPhoneEAGLView.h"
@@ -44,6 +45,28 @@ Rgba HeadlessEngine::PixelAt(int x, int y) const {
     out.b = px[2];
     out.a = px[3];
     return out;
+}
+
+bool HeadlessEngine::ReadPixels(std::vector<uint8_t>& rgba) const {
+    if (View() == nullptr)
+        return false;
+    const int w = View()->GetWindowX();
+    const int h = View()->GetWindowY();
+    if (w <= 0 || h <= 0)
+        return false;
+    std::vector<uint8_t> rows(size_t(w) * size_t(h) * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, View()->GetContext()->GetFrameBuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // GL reads bottom up.
+    rgba.resize(rows.size());
+    const size_t stride = size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(rows.data() + size_t(h - 1 - y) * stride, stride, rgba.data() + size_t(y) * stride);
+    return true;
 }
 
 void HeadlessEngine::Fill(float r, float g, float b, float a) const {

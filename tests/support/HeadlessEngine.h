@@ -32,6 +32,8 @@ public:
     iPhoneEAGLView* View() const;
     // The view's on-screen frame buffer, pixel (x, y) with the origin at the bottom left.
     Rgba PixelAt(int x, int y) const;
+    // The whole on-screen frame buffer as RGBA8, rows top to bottom; false without a view.
+    bool ReadPixels(std::vector<uint8_t>& rgba) const;
     // Fills the on-screen frame buffer with one colour behind the engine's back.
     void Fill(float r, float g, float b, float a) const;
 

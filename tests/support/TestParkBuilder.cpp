@@ -353,8 +353,7 @@ bool TestParkBuilder::Build() {
     return Objects() && SetUpObjects() && Land() && ParkEntrance() && Paths() && Ride() && Open();
 }
 
-void TestParkTest::SetUp() {
-    ObjectTestFolders::SetUp();
+void test_park_clear() {
     game_state_clear();
     map_init();
     game_mode_set_editor_flags(0);
@@ -363,6 +362,11 @@ void TestParkTest::SetUp() {
     finance_reset();
     park_reset_spawns_and_flags();
     game_command_reset_pass_mismatches();
+}
+
+void TestParkTest::SetUp() {
+    ObjectTestFolders::SetUp();
+    test_park_clear();
 }
 
 void TestParkTest::TearDown() {

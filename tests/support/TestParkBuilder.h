@@ -116,8 +116,11 @@ private:
     TestPark m_Park;
 };
 
-// A cleared park (game state, map, sprite pool, ride table, finances, park entrances)
-// with object folders and the command pass check reset; builds nothing itself.
+// Clears the park the builder works on: game state, map, editor flags, sprite pool, ride
+// table, finances, park entrances and the command pass check.
+void test_park_clear();
+
+// A cleared park (test_park_clear) with object folders; builds nothing itself.
 class TestParkTest : public ObjectTestFolders {
 protected:
     void SetUp() override;

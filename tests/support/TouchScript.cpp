@@ -3,14 +3,15 @@
 #include "engine/HelixEngine.h"
 #include "gui/GUIManager.h"
 
-TouchScript::TouchScript(HelixEngine* engine, float frameSeconds) : m_pEngine(engine), m_FrameSeconds(frameSeconds) {
+TouchScript::TouchScript(HelixEngine* engine, float frameSeconds, bool passThrough)
+    : m_pEngine(engine), m_FrameSeconds(frameSeconds), m_PassThrough(passThrough) {
     if (m_pEngine != nullptr && m_pEngine->GetGUIManager() != nullptr)
         m_pEngine->GetGUIManager()->SetEventHandler(&TouchScript::Record, this);
 }
 
 TouchScript::~TouchScript() {
     if (m_pEngine != nullptr && m_pEngine->GetGUIManager() != nullptr)
-        m_pEngine->GetGUIManager()->SetEventHandler(nullptr, nullptr);
+        m_pEngine->GetGUIManager()->SetEventHandler(&HelixEngine::OnGUIEvent, m_pEngine);
 }
 
 void TouchScript::Record(GUIEventRecord* record) {
@@ -18,6 +19,10 @@ void TouchScript::Record(GUIEventRecord* record) {
     script->m_Events.push_back(TouchEvent{record->m_Widget, record->m_EventType});
     if (script->m_Reaction)
         script->m_Reaction(record->m_Widget, record->m_EventType);
+    if (script->m_PassThrough) {
+        GUIEventRecord forwarded{script->m_pEngine, record->m_Widget, record->m_EventType};
+        HelixEngine::OnGUIEvent(&forwarded);
+    }
 }
 
 void TouchScript::Begin(int touch, float x, float y) {

@@ -2,8 +2,10 @@
 // Feeds an engine's touch slots, steps the engine's update and collects every widget event,
 // so touch cases can be written as a table of steps and the events they raise.
 //
-// A script installs itself as the widget manager's event handler while it lives. Touch t of a
-// script is engine slot t.
+// A script installs itself as the widget manager's event handler while it lives and gives the
+// engine's handler back when it ends. In pass-through mode each recorded event then goes on
+// to the engine (and so to its UI handler), as without the script. Touch t of a script is
+// engine slot t.
 
 #include <functional>
 #include <vector>
@@ -44,7 +46,7 @@ struct TouchEvent {
 
 class TouchScript {
 public:
-    explicit TouchScript(HelixEngine* engine, float frameSeconds = 1.0f / 60.0f);
+    explicit TouchScript(HelixEngine* engine, float frameSeconds = 1.0f / 60.0f, bool passThrough = false);
     ~TouchScript();
     TouchScript(const TouchScript&) = delete;
     TouchScript& operator=(const TouchScript&) = delete;
@@ -70,6 +72,7 @@ private:
 
     HelixEngine* m_pEngine;
     float m_FrameSeconds;
+    bool m_PassThrough;
     std::vector<TouchEvent> m_Events;
     std::function<void(GUIObject*, int)> m_Reaction;
 };

@@ -19,12 +19,14 @@ constexpr int64_t EDGE_REACH = ONE / 8;
 constexpr int64_t LAND_CLEAR = 16 * ONE;   // track this far above the block clears raised land
 constexpr int64_t HANG = 32 * ONE;         // a car upside down hangs this far below its rail
 constexpr int64_t REVISIT_GAP = 40 * ONE;  // travel away from a tile after which a touch is a new pass
-// A cubic segment standing in for a circular arc: handle = 0.5522847 x radius (a quarter)
-// or 0.2652165 x radius (an eighth).
+// A cubic segment standing in for a circular arc: handle = 0.5522847 x radius (a quarter).
 constexpr int64_t QUARTER_HANDLE = 36195;
-constexpr int64_t EIGHTH_HANDLE = 17381;
 // The S-bend: three tiles on, one aside, handles of 60 units.
 constexpr int64_t S_BEND_HANDLE = 60;
+// The turns between straight and diagonal: handles of 32 on the straight end (the arc's 29
+// and the lead before it) and 29 on the diagonal one.
+constexpr int64_t STRAIGHT_HANDLE = 32 * TRACK_FIXED_ONE;
+constexpr int64_t DIAGONAL_HANDLE = 29 * TRACK_FIXED_ONE;
 // sin 45 and cos 45, 16 fraction bits.
 constexpr int64_t DIAGONAL_UNIT = 46341;
 
@@ -208,28 +210,27 @@ bool make_path(const TrackSourceRow& row, Path& out) {
         out.m_Diagonal = true;
         break;
     case TRACK_SHAPE_TO_DIAGONAL: {
-        // Straight on for a tile, then an eighth of radius 109 (half a tile aside) onto the
-        // diagonal, ending on the centre of the second tile along and one aside.
+        // An eighth of a circle of radius 109 (its handles 29) after a short straight lead,
+        // half a tile aside onto the diagonal, ending on the centre of the second tile along
+        // and one aside.
         const int64_t ex = -48 * ONE, ey = HALF_TILE + side * 32 * ONE;
-        const int64_t handle = 40 * ONE;
-        out.m_Segments.push_back(cubic(32 * ONE, HALF_TILE, 32 * ONE - handle, HALF_TILE,
-                                       ex + ((handle * DIAGONAL_UNIT) >> 16),
-                                       ey - side * ((handle * DIAGONAL_UNIT) >> 16), ex, ey));
+        const int64_t h = (DIAGONAL_HANDLE * DIAGONAL_UNIT) >> 16;
+        out.m_Segments.push_back(
+            cubic(32 * ONE, HALF_TILE, 32 * ONE - STRAIGHT_HANDLE, HALF_TILE, ex + h, ey - side * h, ex, ey));
         out.m_Diagonal = true;
         break;
     }
     case TRACK_SHAPE_FROM_DIAGONAL: {
-        // The mirror image of the turn onto the diagonal, travelled the other way: from the
-        // origin tile's centre along the diagonal (-1, +1), turning left onto -x (exit on
-        // the third tile along, one aside) or right onto +y.
-        const int64_t handle = 40 * ONE;
-        const int64_t h = (handle * DIAGONAL_UNIT) >> 16;
+        // The turn onto the diagonal travelled the other way: from the origin tile's centre
+        // along the diagonal (-1, +1), turning left onto -x (exit on the third tile along, one
+        // aside) or right onto +y.
+        const int64_t h = (DIAGONAL_HANDLE * DIAGONAL_UNIT) >> 16;
         if (row.m_Side < 0)
-            out.m_Segments.push_back(cubic(HALF_TILE, HALF_TILE, HALF_TILE - h, HALF_TILE + h, -64 * ONE + handle,
-                                           48 * ONE, -64 * ONE, 48 * ONE));
+            out.m_Segments.push_back(cubic(HALF_TILE, HALF_TILE, HALF_TILE - h, HALF_TILE + h,
+                                           -64 * ONE + STRAIGHT_HANDLE, 48 * ONE, -64 * ONE, 48 * ONE));
         else
             out.m_Segments.push_back(cubic(HALF_TILE, HALF_TILE, HALF_TILE - h, HALF_TILE + h, -HALF_TILE,
-                                           96 * ONE - handle, -HALF_TILE, 96 * ONE));
+                                           96 * ONE - STRAIGHT_HANDLE, -HALF_TILE, 96 * ONE));
         out.m_Diagonal = true;
         break;
     }
@@ -304,6 +305,11 @@ bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackC
         return false;
     entry_ratio = entry_ratio * row.m_EntryEase / 100;
     exit_ratio = exit_ratio * row.m_ExitEase / 100;
+    if (row.m_Shape == TRACK_SHAPE_DIAGONAL) {
+        // A diagonal step climbs a slope's height over sqrt 2 times the distance.
+        entry_ratio = (entry_ratio * DIAGONAL_UNIT) >> 16;
+        exit_ratio = (exit_ratio * DIAGONAL_UNIT) >> 16;
+    }
     int section = 0;
     for (const Segment& segment : path.m_Segments) {
         if (segment.m_Section)
@@ -516,19 +522,25 @@ bool make_run(const TrackSourceRow& row, const std::vector<TrackCurveSample>& cu
         qx[i] = c.m_X + c.m_HeadY / 2;
         qy[i] = c.m_Y - c.m_HeadX / 2;
     }
-    // A point each time the Chebyshev arc length passes k + 1/2, short of the exit.
+    // The run's length in Chebyshev steps (the largest of the x, y and z changes).
     int64_t total = 0;
     std::vector<int64_t> reach(curve.size(), 0);
     for (size_t i = 1; i < curve.size(); i++) {
         total += std::max({abs64(qx[i] - qx[i - 1]), abs64(qy[i] - qy[i - 1]), abs64(curve[i].m_Z - curve[i - 1].m_Z)});
         reach[i] = total;
     }
+    // A point each time the Chebyshev arc length passes k + 1/2, and a last one half a step
+    // short of the exit, as the first is half a step past the entry: the step across every
+    // joint is then a unit too.
     int64_t target = ONE / 2;
-    for (size_t i = 1; i < curve.size() && target < total; i++) {
+    const int64_t last_target = total - ONE / 2;
+    for (size_t i = 1; i < curve.size() && target <= last_target; i++) {
         if (reach[i] < target)
             continue;
         while (target <= reach[i])
             target += ONE;
+        if (target > last_target && reach[i] < last_target)
+            target = last_target;
         VehicleMotionPoint p;
         p.m_X = int16_t(floor_div(qx[i], ONE));
         p.m_Y = int16_t(floor_div(qy[i], ONE));
@@ -836,6 +848,24 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
     sweep(curve, visits, passes);
     if (visits.size() > TRACK_BLOCK_MAX)
         return fail(error, row, "sweeps more tiles than a piece may have");
+    // Diagonal track shares its end tiles with the next piece by quadrants: the piece keeps
+    // only the quadrant its own track lies in, ahead of the entry or behind the exit.
+    auto quadrant_towards = [](int64_t hx, int64_t hy) { return quadrant_of(hx > 0 ? TILE : 0, hy > 0 ? TILE : 0); };
+    const TrackCurveSample& first = curve.front();
+    const TrackCurveSample& last = curve.back();
+    const bool diagonal_entry = abs64(first.m_HeadX) > ONE / 4 && abs64(first.m_HeadY) > ONE / 4;
+    const bool diagonal_exit = abs64(last.m_HeadX) > ONE / 4 && abs64(last.m_HeadY) > ONE / 4;
+    if (diagonal_entry)
+        visits.front().m_Quadrants &= 1 << quadrant_towards(first.m_HeadX, first.m_HeadY);
+    if (diagonal_exit) {
+        const int64_t tx = floor_div(last.m_X - last.m_HeadX / 64, TILE) * 32;
+        const int64_t ty = floor_div(last.m_Y - last.m_HeadY / 64, TILE) * 32;
+        for (size_t i = visits.size(); i-- > 0;)
+            if (visits[i].m_TileX == tx && visits[i].m_TileY == ty) {
+                visits[i].m_Quadrants &= 1 << quadrant_towards(-last.m_HeadX, -last.m_HeadY);
+                break;
+            }
+    }
     std::vector<size_t> order = block_order(row, curve, visits, passes);
     std::vector<int64_t> bases(visits.size());
     for (size_t i = 0; i < visits.size(); i++)
@@ -852,14 +882,15 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
             for (size_t i = 0; i < visits.size(); i++) {
                 if (used[i] || visits[i].m_TileX != g.m_X || visits[i].m_TileY != g.m_Y)
                     continue;
-                const int64_t distance = abs64(bases[i] - (g.m_Z - row.m_EntryHeight));
+                // The printed base may lie below the lowest track on the tile, or a step above it.
+                const int64_t above = (g.m_Z - row.m_EntryHeight) - bases[i];
+                const int64_t distance = above > 0 ? above : -above / 64;
                 if (distance < best) {
                     best = distance;
                     match = i;
                 }
             }
-            // The printed base may stand up to a step above the lowest track on the tile.
-            if (match == SIZE_MAX || best > 16)
+            if (match == SIZE_MAX || best > 8)
                 return fail(error, row, "the curve contradicts its printed footprint");
             used[match] = true;
             given.push_back(match);

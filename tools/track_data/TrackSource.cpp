@@ -1,5 +1,6 @@
 #include "tools/track_data/TrackSource.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -301,6 +302,28 @@ constexpr Given LEVEL_TURN_2[] = {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 
 constexpr Given RISING_TURN_2[] = {{0, 0, 0}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 16}};
 constexpr Given FALLING_TURN_2[] = {{0, 0, 16}, {0, 32, 16}, {-32, 0, 16}, {-32, 32, 0}};
 
+// Half helices of two quarter turns rising 16 (right; the left ones mirror them), the
+// second quarter a step higher; the falling ones stand on their lower end.
+constexpr Given SMALL_HELIX_UP[] = {{0, 0, 0},    {0, 32, 0}, {-32, 0, 0},  {-32, 32, 0},
+                                    {-32, 64, 8}, {0, 64, 8}, {-32, 96, 8}, {0, 96, 8}};
+constexpr Given SMALL_HELIX_DOWN[] = {{0, 0, 8},    {0, 32, 8}, {-32, 0, 8},  {-32, 32, 8},
+                                      {-32, 64, 0}, {0, 64, 0}, {-32, 96, 0}, {0, 96, 0}};
+constexpr Given LARGE_HELIX_UP[] = {{0, 0, 0},     {0, 32, 0},   {-32, 0, 0},   {-32, 32, 0}, {-32, 64, 0},
+                                    {-64, 32, 0},  {-64, 64, 0}, {-64, 96, 8},  {-32, 96, 8}, {-64, 128, 8},
+                                    {-32, 128, 8}, {0, 128, 8},  {-32, 160, 8}, {0, 160, 8}};
+constexpr Given LARGE_HELIX_DOWN[] = {{0, 0, 8},     {0, 32, 8},   {-32, 0, 8},   {-32, 32, 8}, {-32, 64, 8},
+                                      {-64, 32, 8},  {-64, 64, 8}, {-64, 96, 0},  {-32, 96, 0}, {-64, 128, 0},
+                                      {-32, 128, 0}, {0, 128, 0},  {-32, 160, 0}, {0, 160, 0}};
+// Quarter helices over 3 x 3 (right), all blocks at the origin's height.
+constexpr Given QUARTER_HELIX[] = {{0, 0, 0},    {0, 32, 0},   {-32, 0, 0}, {-32, 32, 0},
+                                   {-32, 64, 0}, {-64, 32, 0}, {-64, 64, 0}};
+
+// Five-tile turns between straight and diagonal (left; the right ones mirror them), and
+// the diagonal 2 x 2 layout.
+constexpr Given TO_DIAGONAL_LEFT[] = {{0, 0, 0}, {-32, 0, 0}, {-32, -32, 0}, {-64, 0, 0}, {-64, -32, 0}};
+constexpr Given FROM_DIAGONAL_LEFT[] = {{0, 0, 0}, {-32, 0, 0}, {0, 32, 0}, {-32, 32, 0}, {-64, 32, 0}};
+constexpr Given FROM_DIAGONAL_RIGHT[] = {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}, {-32, 64, 0}};
+
 // A right-hand footprint and its mirror image, for the left-hand piece.
 struct Mirrored {
     std::array<Given, TRACK_BLOCK_MAX> m_Blocks{};
@@ -321,6 +344,29 @@ constexpr Mirrored FALLING_TURN_3_LEFT = mirrored(FALLING_TURN_3);
 constexpr Mirrored LEVEL_TURN_2_LEFT = mirrored(LEVEL_TURN_2);
 constexpr Mirrored RISING_TURN_2_LEFT = mirrored(RISING_TURN_2);
 constexpr Mirrored FALLING_TURN_2_LEFT = mirrored(FALLING_TURN_2);
+constexpr Mirrored SMALL_HELIX_UP_LEFT = mirrored(SMALL_HELIX_UP);
+constexpr Mirrored SMALL_HELIX_DOWN_LEFT = mirrored(SMALL_HELIX_DOWN);
+constexpr Mirrored LARGE_HELIX_UP_LEFT = mirrored(LARGE_HELIX_UP);
+constexpr Mirrored LARGE_HELIX_DOWN_LEFT = mirrored(LARGE_HELIX_DOWN);
+constexpr Mirrored QUARTER_HELIX_LEFT = mirrored(QUARTER_HELIX);
+constexpr Mirrored TO_DIAGONAL_RIGHT = mirrored(TO_DIAGONAL_LEFT);
+
+// The diagonal layout at one height, the piece's lowest.
+constexpr Given diagonal_block(int index, int z) {
+    return {int16_t(index >= 2 ? -32 : 0), int16_t(index & 1 ? 32 : 0), int16_t(z)};
+}
+constexpr Given DIAGONAL_LEVEL[] = {diagonal_block(0, 0), diagonal_block(1, 0), diagonal_block(2, 0),
+                                    diagonal_block(3, 0)};
+constexpr Given DIAGONAL_DOWN_8[] = {diagonal_block(0, -8), diagonal_block(1, -8), diagonal_block(2, -8),
+                                     diagonal_block(3, -8)};
+constexpr Given DIAGONAL_DOWN_16[] = {diagonal_block(0, -16), diagonal_block(1, -16), diagonal_block(2, -16),
+                                      diagonal_block(3, -16)};
+constexpr Given DIAGONAL_DOWN_24[] = {diagonal_block(0, -24), diagonal_block(1, -24), diagonal_block(2, -24),
+                                      diagonal_block(3, -24)};
+constexpr Given DIAGONAL_DOWN_32[] = {diagonal_block(0, -32), diagonal_block(1, -32), diagonal_block(2, -32),
+                                      diagonal_block(3, -32)};
+constexpr Given DIAGONAL_DOWN_64[] = {diagonal_block(0, -64), diagonal_block(1, -64), diagonal_block(2, -64),
+                                      diagonal_block(3, -64)};
 
 template <size_t N>
 void give(TrackSourceRow& row, const Given (&blocks)[N]) {
@@ -421,6 +467,68 @@ Sources make_sources() {
     for (int left : {48, 219}) {
         give(standard[left], FALLING_TURN_2_LEFT);
         give(standard[left + 1], FALLING_TURN_2);
+    }
+
+    // ---- Helices ----
+    auto half_turn = [&standard](int left, int radius) {
+        set_shape(standard[left], TRACK_SHAPE_HALF_TURN, radius, -1);
+        set_shape(standard[left + 1], TRACK_SHAPE_HALF_TURN, radius, +1);
+    };
+    half_turn(87, 48);
+    half_turn(89, 48);
+    half_turn(91, 80);
+    half_turn(93, 80);
+    for (int left : {102, 104, 106, 108})
+        turn(left, 80);
+    for (int type : {89, 90, 93, 94, 104, 105, 108, 109})
+        standard[type].m_EntryHeight = 16;
+    give(standard[87], SMALL_HELIX_UP_LEFT);
+    give(standard[88], SMALL_HELIX_UP);
+    give(standard[89], SMALL_HELIX_DOWN_LEFT);
+    give(standard[90], SMALL_HELIX_DOWN);
+    give(standard[91], LARGE_HELIX_UP_LEFT);
+    give(standard[92], LARGE_HELIX_UP);
+    give(standard[93], LARGE_HELIX_DOWN_LEFT);
+    give(standard[94], LARGE_HELIX_DOWN);
+    for (int left : {102, 104, 106, 108}) {
+        give(standard[left], QUARTER_HELIX_LEFT);
+        give(standard[left + 1], QUARTER_HELIX);
+    }
+    for (int type = 91; type <= 94; type++)
+        standard[type].m_Length = 248;
+
+    // ---- Transitions between flat and steep ----
+    for (int type : {62, 63, 64, 65, 132})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    for (int type : {118, 119, 121, 122})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 4, 0);
+
+    // ---- Diagonals ----
+    set_shape(standard[133], TRACK_SHAPE_TO_DIAGONAL, 0, -1);
+    set_shape(standard[134], TRACK_SHAPE_TO_DIAGONAL, 0, +1);
+    set_shape(standard[135], TRACK_SHAPE_FROM_DIAGONAL, 0, -1);
+    set_shape(standard[136], TRACK_SHAPE_FROM_DIAGONAL, 0, +1);
+    set_shape(standard[137], TRACK_SHAPE_TO_DIAGONAL, 0, -1);
+    set_shape(standard[138], TRACK_SHAPE_TO_DIAGONAL, 0, +1);
+    set_shape(standard[139], TRACK_SHAPE_FROM_DIAGONAL, 0, -1);
+    set_shape(standard[140], TRACK_SHAPE_FROM_DIAGONAL, 0, +1);
+    for (int left : {133, 137}) {
+        give(standard[left], TO_DIAGONAL_LEFT);
+        give(standard[left + 1], TO_DIAGONAL_RIGHT);
+        give(standard[left + 2], FROM_DIAGONAL_LEFT);
+        give(standard[left + 3], FROM_DIAGONAL_RIGHT);
+    }
+    for (int type = 141; type <= 171; type++) {
+        TrackSourceRow& row = standard[type];
+        set_shape(row, TRACK_SHAPE_DIAGONAL, 0, 0);
+        switch (std::min<int>(row.m_Height, 0)) {
+        case -8: give(row, DIAGONAL_DOWN_8); break;
+        case -16: give(row, DIAGONAL_DOWN_16); break;
+        case -24: give(row, DIAGONAL_DOWN_24); break;
+        case -32: give(row, DIAGONAL_DOWN_32); break;
+        case -64: give(row, DIAGONAL_DOWN_64); break;
+        default: give(row, DIAGONAL_LEVEL); break;
+        }
     }
 
     // The cable-lift piece climbs on over a crest and drops steeply; its run reaches well

@@ -226,10 +226,13 @@ constexpr Source resolve(const TrackPaintRow* rows, size_t n, int index, int d, 
     return {resolve(rows, n, source, (d + r.m_Shift) & 3, from.m_Direct ? 0 : ms, depth + 1).m_Painter, false};
 }
 
+// Every quad entry is a bounded dispatcher over its own table, one painter per tile (a
+// direct row's painter on each of its tiles), so that no painter sees a tile past its
+// piece's: one slot per (row, direction).
 struct Sizes {
     size_t m_Count;    // element table entries: the highest row's type + 1
-    size_t m_Slots;    // sequence dispatchers: 4 per type of several dispatched tiles
-    size_t m_Entries;  // their sequence table entries
+    size_t m_Slots;    // dispatchers: 4 per row that paints
+    size_t m_Entries;  // their table entries
 };
 
 constexpr Sizes measure(const TrackPaintRow* rows, size_t n) {
@@ -239,7 +242,7 @@ constexpr Sizes measure(const TrackPaintRow* rows, size_t n) {
         const Shape s = shape(rows, n, int(i));
         if (size_t(rows[i].m_Type) + 1 > z.m_Count)
             z.m_Count = size_t(rows[i].m_Type) + 1;
-        if (!s.m_Direct && s.m_Tiles > 1) {
+        if (!s.m_Nothing) {
             z.m_Slots += 4;
             z.m_Entries += 4 * size_t(s.m_Tiles);
         }
@@ -261,14 +264,14 @@ constexpr Sequences<SLOTS, ENTRIES> sequences(const TrackPaintRow* rows, size_t 
     size_t entry = 0;
     for (size_t i = 0; i < n; ++i) {
         const Shape s = shape(rows, n, int(i));
-        if (s.m_Direct || s.m_Tiles <= 1)
+        if (s.m_Nothing)
             continue;
         for (int d = 0; d < 4; ++d) {
             out.m_First[slot] = uint16_t(entry);
             out.m_Tiles[slot] = uint8_t(s.m_Tiles);
             ++slot;
             for (int t = 0; t < s.m_Tiles; ++t)
-                out.m_Entries[entry++] = resolve(rows, n, int(i), d, t).m_Painter;
+                out.m_Entries[entry++] = resolve(rows, n, int(i), d, s.m_Direct ? 0 : t).m_Painter;
         }
     }
     return out;
@@ -296,12 +299,8 @@ constexpr Quads<COUNT> quads(const TrackPaintRow* rows, size_t n, const std::arr
         if (s.m_Nothing)
             continue;
         out.m_Own[size_t(type)] = true;
-        for (int d = 0; d < 4; ++d) {
-            if (!s.m_Direct && s.m_Tiles > 1)
-                out.m_Quads[size_t(type)].m_Painters[d] = dispatchers[slot++];
-            else
-                out.m_Quads[size_t(type)].m_Painters[d] = resolve(rows, n, int(i), d, 0).m_Painter;
-        }
+        for (int d = 0; d < 4; ++d)
+            out.m_Quads[size_t(type)].m_Painters[d] = dispatchers[slot++];
     }
     return out;
 }

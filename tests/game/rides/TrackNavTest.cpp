@@ -159,26 +159,30 @@ TEST_F(TrackNav, StationTypesWalkLikeStraights) {
 // Type 118 has blocks only in the flat-ride set: a flat-ride type's piece is found and
 // walked into, the same elements of a standard ride are no piece.
 TEST_F(TrackNav, FlatRideTypesUseTheFlatRideSetEverywhere) {
+    // Type 115 is a banked slope in the standard set and a footprint no ride builds in the
+    // flat-ride set, which holds no data for it.
+    constexpr int STANDARD_ONLY = 115;
     const int flat_type = track_test_find_ride_type(RIDE_TYPE_FLAG_FLAT_RIDE_TRACK, 0);
     ASSERT_GE(flat_type, 0);
-    ASSERT_FALSE(track_data_has_piece(STANDARD, TRACK_TYPE_LONG_FLAT_TO_STEEP_UP));
-    ASSERT_TRUE(track_data_has_piece(FLAT_RIDE, TRACK_TYPE_LONG_FLAT_TO_STEEP_UP));
+    ASSERT_TRUE(track_data_has_piece(STANDARD, STANDARD_ONLY));
+    ASSERT_FALSE(track_data_has_piece(FLAT_RIDE, STANDARD_ONLY));
     track_test_add_ride(RIDE, flat_type);
-    const TrackCursor start{64 * 32, 64 * 32, TRACK_TEST_GROUND, 0};
-    track_test_put_piece(RIDE, FLAT_RIDE, 0, start);
-    const TrackCursor at = track_test_advance(FLAT_RIDE, 0, start);
-    track_test_put_piece(RIDE, FLAT_RIDE, TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, at);
+    const TrackCursor start{64 * 32, 64 * 32, TRACK_TEST_GROUND + 32, 0};
+    track_test_put_piece(RIDE, STANDARD, 0, start);
+    const TrackCursor at = track_test_advance(STANDARD, 0, start);
+    track_test_put_piece(RIDE, STANDARD, STANDARD_ONLY, at);
+    const int block_z = at.z + track_piece_block(STANDARD, STANDARD_ONLY, 0)->m_Z;
     TrackNext n;
-    EXPECT_TRUE(track_block_get_next(start.x, start.y, track_test_block(RIDE, FLAT_RIDE, 0, start), &n));
+    EXPECT_FALSE(track_block_get_next(start.x, start.y, track_test_block(RIDE, STANDARD, 0, start), &n));
     TrackOrigin o;
-    EXPECT_TRUE(track_piece_get_origin(at.x, at.y, at.z, TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, 0, 0, 0, &o));
-    EXPECT_TRUE(track_step_next_piece(start.x, start.y, start.z, 0, RIDE, &n));
-    EXPECT_FALSE(track_step_next_piece_alt(start.x, start.y, start.z, 0, RIDE, &n));
+    EXPECT_FALSE(track_piece_get_origin(at.x, at.y, block_z, STANDARD_ONLY, 0, 0, 0, &o));
+    EXPECT_FALSE(track_step_next_piece(start.x, start.y, start.z, 0, RIDE, &n));
+    EXPECT_TRUE(track_step_next_piece_alt(start.x, start.y, start.z, 0, RIDE, &n));
 
     g_GameState.m_Park.m_Rides[RIDE].m_Type = 0;
-    EXPECT_FALSE(track_block_get_next(start.x, start.y, track_test_block(RIDE, FLAT_RIDE, 0, start), &n));
-    EXPECT_FALSE(track_piece_get_origin(at.x, at.y, at.z, TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, 0, 0, 0, &o));
-    EXPECT_TRUE(track_step_next_piece(start.x, start.y, start.z, 0, RIDE, &n));
+    EXPECT_TRUE(track_block_get_next(start.x, start.y, track_test_block(RIDE, STANDARD, 0, start), &n));
+    EXPECT_TRUE(track_piece_get_origin(at.x, at.y, block_z, STANDARD_ONLY, 0, 0, 0, &o));
+    EXPECT_TRUE(track_step_next_piece_alt(start.x, start.y, start.z, 0, RIDE, &n));
 }
 
 struct OriginCase {

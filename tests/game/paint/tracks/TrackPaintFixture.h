@@ -30,8 +30,19 @@ constexpr uint32_t TRACK_PAINT_TEST_4 = 0x20C00000u;
 // The object's first image.
 constexpr uint32_t TRACK_PAINT_TEST_OBJECT_IMAGE = 40000;
 
+// The states of an element's own bits that painters read (lift, alternate form, cable-lift
+// run, block closed, station signal, countdown, a station past the ride's four), each set
+// on an element whose bits are clear; the first is the plain element.
+struct TrackPaintElementVariant {
+    const char* m_Name;
+    void (*m_Set)(TileElement* element);
+};
+extern const TrackPaintElementVariant TRACK_PAINT_ELEMENT_VARIANTS[9];
+// Clears those bits again.
+void track_paint_clear_variant(TileElement* element);
+
 class TrackPaintFixture : public LandTest {
-protected:
+public:
     static constexpr int COL = 70;  // the centre tile of the 3 x 3 block
     static constexpr int ROW = 70;
     static constexpr int RIDE = 3;
@@ -40,7 +51,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // ---- The ride ----
+    // ---- The ride (census variants and sweeps set it too) ----
     Ride& TheRide();
     void SetRideType(int type);
     // Station `station`'s entrance and exit tiles (keys x | y << 8; 0xFFFF none).
@@ -64,7 +75,10 @@ protected:
 
     // ---- Painting ----
     // The element through paint_track_element on its tile's session; m_Log holds the calls.
+    // The same in two steps: the tile's session and support state, then the dispatch.
     void Paint(TileElement* element);
+    void PaintPrepare(TileElement* element);
+    void PaintRun(TileElement* element);
     // The same for a direct call of the painter (type, direction d, height h, sequence s)
     // of the ride type's row, past the dispatch's bounds.
     void Paint(int type, int d, int h, int s, TileElement* element);
@@ -87,7 +101,7 @@ protected:
     int m_LandBase = LAND;
     int m_LandSlope = 0;
     DrawingTarget m_Target{};
-    TrackPaintLog m_Log;
+    TrackPaintRecorder m_Log;
     std::vector<uint8_t> m_Object = std::vector<uint8_t>(RIDE_OBJECT_RECORD_BYTES, 0);
 
 private:

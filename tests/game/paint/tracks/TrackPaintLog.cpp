@@ -97,18 +97,18 @@ std::string track_paint_word_key(const std::string& word) {
     return word.substr(0, n);
 }
 
-TrackPaintLog::TrackPaintLog() { paint_session_set_observer(&m_Observer); }
+TrackPaintRecorder::TrackPaintRecorder() { paint_session_set_observer(&m_Observer); }
 
-TrackPaintLog::~TrackPaintLog() { paint_session_set_observer(nullptr); }
+TrackPaintRecorder::~TrackPaintRecorder() { paint_session_set_observer(nullptr); }
 
-void TrackPaintLog::OnCall(void* user, const PaintObservedCall& call) {
-    auto* log = static_cast<TrackPaintLog*>(user);
+void TrackPaintRecorder::OnCall(void* user, const PaintObservedCall& call) {
+    auto* log = static_cast<TrackPaintRecorder*>(user);
     log->m_Events.push_back({call, g_PaintColourWords, log->m_Height});
 }
 
-void TrackPaintLog::Name(const void* pointer, const std::string& name) { m_Names.push_back({pointer, name}); }
+void TrackPaintRecorder::Name(const void* pointer, const std::string& name) { m_Names.push_back({pointer, name}); }
 
-std::vector<TrackPaintEvent> TrackPaintLog::Events() const {
+std::vector<TrackPaintEvent> TrackPaintRecorder::Events() const {
     std::vector<TrackPaintEvent> out;
     for (const TrackPaintEvent& e : m_Events)
         if (e.m_Call.m_Depth == 0)
@@ -116,7 +116,7 @@ std::vector<TrackPaintEvent> TrackPaintLog::Events() const {
     return out;
 }
 
-std::vector<std::string> TrackPaintLog::Words(const TrackPaintEvent& event) const {
+std::vector<std::string> TrackPaintRecorder::Words(const TrackPaintEvent& event) const {
     const PaintObservedCall& c = event.m_Call;
     const int32_t* a = c.m_Args;
     const int32_t h = event.m_Height;
@@ -232,14 +232,14 @@ std::vector<std::string> TrackPaintLog::Words(const TrackPaintEvent& event) cons
     }
 }
 
-std::string TrackPaintLog::Text() const {
+std::string TrackPaintRecorder::Text() const {
     std::string out;
     for (const TrackPaintEvent& e : Events())
         out += (out.empty() ? "" : " | ") + join(Words(e));
     return out;
 }
 
-std::vector<uint32_t> TrackPaintLog::Images() const {
+std::vector<uint32_t> TrackPaintRecorder::Images() const {
     std::vector<uint32_t> out;
     for (const TrackPaintEvent& e : Events()) {
         switch (e.m_Call.m_Kind) {
@@ -260,7 +260,7 @@ std::vector<uint32_t> TrackPaintLog::Images() const {
     return out;
 }
 
-::testing::AssertionResult TrackPaintLog::Matches(const std::string& expected) const {
+::testing::AssertionResult TrackPaintRecorder::Matches(const std::string& expected) const {
     std::vector<std::string> want = split(expected, " | ");
     bool more = false;
     if (!want.empty() && words_of(want.back()) == std::vector<std::string>{"..."}) {

@@ -24,12 +24,12 @@ struct TrackPaintEvent {
     int32_t m_Height;          // of the painter the call came from
 };
 
-class TrackPaintLog {
+class TrackPaintRecorder {
 public:
-    TrackPaintLog();
-    ~TrackPaintLog();
-    TrackPaintLog(const TrackPaintLog&) = delete;
-    TrackPaintLog& operator=(const TrackPaintLog&) = delete;
+    TrackPaintRecorder();
+    ~TrackPaintRecorder();
+    TrackPaintRecorder(const TrackPaintRecorder&) = delete;
+    TrackPaintRecorder& operator=(const TrackPaintRecorder&) = delete;
 
     void Clear() { m_Events.clear(); }
     // The painter height the next calls' heights are written from.

@@ -144,14 +144,16 @@ TEST_F(TrackPaintReuse, TheExpandedTables) {
     // Undeclared and nothing types share the empty quad.
     EXPECT_EQ(t.m_Quads[15], &g_TrackPaintNothingQuad);
     EXPECT_EQ(t.m_Quads[20], &g_TrackPaintNothingQuad);
-    // Every sequence table has exactly its tile count: 1, 2, 3, 4, 5, 6, 7, 8, 11 (4 each).
+    // Every row's tables (four, one per direction) have exactly its tile count.
     const auto& seq = Expansion::SEQUENCES;
-    ASSERT_EQ(seq.m_Tiles.size(), 4u * 9u);
-    constexpr int TILES[] = {4, 4, 7, 7, 14, 14, 8, 8, 4};
+    constexpr int TILES[] = {1, 4, 4, 7, 7, 14, 14, 8, 8, 2, 2, 4, 1, 1};
+    ASSERT_EQ(seq.m_Tiles.size(), 4u * std::size(TILES));
     for (size_t i = 0; i < seq.m_Tiles.size(); ++i)
         EXPECT_EQ(seq.m_Tiles[i], TILES[i / 4]) << i;
-    // Past the tile count a dispatched type paints nothing.
+    // Past the tile count a type paints nothing, a one-tile type and a direct one too.
     EXPECT_EQ(Mark(1, 0, 4), 0);
     EXPECT_EQ(Mark(7, 2, 8), 0);
+    EXPECT_EQ(Mark(0, 1, 1), 0);
+    EXPECT_EQ(Mark(9, 1, 2), 0);
     EXPECT_EQ(Mark(30, 0, 0), 0);
 }

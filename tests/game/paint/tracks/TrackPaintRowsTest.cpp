@@ -16,6 +16,14 @@ constexpr TrackPainter ONE[4] = {noop, noop, noop, noop};
 constexpr TrackPaintRow ROWS[] = {track_row(0, ONE)};
 using Expansion = TrackPaintExpansion<ROWS>;
 
+}  // namespace
+
+// The marker a ride type's file writes, for ride type 89, which never has painters (the
+// build lists only the files of game/paint/tracks, so this row stays out of the table).
+TRACK_PAINT_RIDE_TYPE(89, Expansion);
+
+namespace {
+
 std::string read(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -47,6 +55,15 @@ TEST(TrackPaintRows, EveryRowIsItsDeclarationsTable) {
     EXPECT_EQ(g_RideTypePaintTable.m_Rows[89], nullptr);
     EXPECT_EQ(track_paint_declaration(-1), nullptr);
     EXPECT_EQ(track_paint_declaration(RIDE_TYPE_PAINT_ROWS), nullptr);
+}
+
+TEST(TrackPaintRows, TheMarkerMakesTheRowsObjects) {
+    EXPECT_EQ(g_TrackPaintTable89.m_Quads, Expansion::TABLE.m_Quads);
+    EXPECT_EQ(g_TrackPaintTable89.m_Count, 1u);
+    EXPECT_EQ(g_TrackPaintDeclaration89.m_Table, &g_TrackPaintTable89);
+    EXPECT_EQ(g_TrackPaintDeclaration89.m_Rows, ROWS);
+    EXPECT_EQ(g_TrackPaintDeclaration89.m_RowCount, 1u);
+    EXPECT_EQ(g_RideTypePaintTable.m_Rows[89], nullptr);
 }
 
 TEST(TrackPaintRows, AGuardSwapsTheRowAndItsDeclaration) {

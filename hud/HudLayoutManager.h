@@ -1,0 +1,220 @@
+#pragma once
+// The owner of every open screen. It makes screens by LayoutTypeId through the registry,
+// keeps them in 34 slots (searched and walked from slot 0 up), updates them once per frame
+// and deletes those that report finished, relays touches, keys, mouse, GUI events and HUD
+// notifications to them, and keeps the information windows' stack on GUI layers 5 to 14.
+// One instance, owned by HudManager and published in g_HudLayoutManager. Main thread only.
+//
+// A screen may open others or close itself from its update or event handler: a new screen
+// takes a free slot (updated in the same pass when its slot lies ahead) and deletion happens
+// only in Update, so a pointer held across a relay stays valid until the next update.
+//
+// Sections: opening; closing and finding; broadcasts; arrangement and the information
+// stack; input relays; selectors, snapping and pad focus (HudLayoutManagerFocus.cpp); the
+// per-frame update.
+
+#include <cstdint>
+
+#include "engine/Mth.h"
+
+class GUIObject;
+class HudLayout;
+struct ButtonSelectorSource;
+struct HudLayoutArgs;
+struct Locator;
+struct NewsItem;
+struct RideConstructionState;
+
+class HudLayoutManager {
+public:
+    static constexpr int LAYOUT_SLOTS = 34;
+    static constexpr int INFO_STACK_ENTRIES = 10;
+    static constexpr int INFO_FIRST_LAYER = 5;  // entry i lives on GUI layer 5 + i
+    // More information windows than this and the caller must close the oldest first.
+    static constexpr int MAX_INFO_WINDOWS = 7;
+    static constexpr float NO_TITLE_BAR = -666.0f;
+
+    // Publishes the manager.
+    HudLayoutManager();
+    // Clears the global pointer, then deletes every open screen in slot order (each slot is
+    // emptied before its screen is deleted).
+    virtual ~HudLayoutManager();
+    HudLayoutManager(const HudLayoutManager&) = delete;
+    HudLayoutManager& operator=(const HudLayoutManager&) = delete;
+
+    // Touches: to every open screen in slot order.
+    virtual void OnTouchBegan(int index, const MthVector2& position);
+    virtual void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to);
+    virtual void OnTouchEnded(int index, const MthVector2& position);
+    // Dropped while the HUD is in mouse UI and the park view is dragged. Drag start (31)
+    // turns focus mode on, drag end (33) off. A press (23) on a layered window's widget stops
+    // its slide and raises it; then every screen hears the event and its front-at-event flag
+    // follows its front flag.
+    virtual void OnEvent(GUIObject* sender, int eventType);
+
+    // ---- Opening ----------------------------------------------------------------------------------
+    // Each takes the first free slot (null, no line, when all 34 are in use) and builds the
+    // type through its registry entry. A type without an entry for this function, and an id
+    // outside 1 to 66, log "HudLayoutManager Error : Unknown Layout type" and give null; types
+    // 8 and 16 in OpenLayout and 18 in OpenLayoutWithArg give null without a line. `animate`
+    // plays "AlphaInAnim" on a new layered window.
+    HudLayout* OpenLayout(int type, bool animate);
+    HudLayout* OpenLayoutWithArg(int type, int argument, bool animate);
+    HudLayout* OpenLayoutWithString(int type, const char* string, bool animate);
+    HudLayout* OpenLayoutWithTwoArgs(int type, int a, int b, bool animate);
+    HudLayout* OpenWarning(int type, const char* text, bool animate, float seconds);
+    HudLayout* OpenWarningAt(int type, const char* text, int x, int y, int z, bool animate, float seconds);
+    HudLayout* OpenSelector(int type, const char* prefix, int a, int b, bool animate);
+    HudLayout* OpenDialog(int type, const char* text, int flag, bool animate);
+    HudLayout* OpenYesNoDialog(int type, const char* question, const char* prefix, int kind, bool animate);
+    HudLayout* OpenKeyboard(int type, const char* requester, const char* initialText, int lengthLimit, int mode,
+                            bool animate);
+    HudLayout* OpenButtonSelector(int type, const char* prefix, const ButtonSelectorSource* entries, int variant,
+                                  int selected, bool animate);
+    HudLayout* OpenButtonSelectorWithObject(int type, const char* prefix, const ButtonSelectorSource* owner,
+                                            int variant, int selected, bool animate);
+    HudLayout* OpenInfoLayout(int type, const Locator& locator, bool animate);
+    HudLayout* OpenParkWindow(int type, const Locator& locator, int firstTab, bool animate);
+    HudLayout* OpenInfoLayoutForObject(int type, const void* object, bool animate);
+    HudLayout* OpenGuestWindowAtTab(int type, const void* object, int firstTab, bool animate);
+    HudLayout* OpenRideConstruction(int type, const RideConstructionState& state, bool animate);
+    HudLayout* OpenMessageWindow(int type, const NewsItem& message, bool animate);
+    // After a screen is stored: the tutorial hears of the type, the type is stored, a layered
+    // window enters the first empty stack entry (and plays "AlphaInAnim" when animated), and
+    // the pad pointer may move onto it.
+    void FinishOpenLayout(int slot, int type, bool animate);
+
+    // ---- Closing and finding ----------------------------------------------------------------------
+    void CloseLayout(HudLayout* layout);
+    void CloseLayoutsOfType(int type);
+    void CloseLayoutsOfTypeWithAnim(int type, const char* animation);
+    // The bottom information window closes unless OnBack keeps it; true either way. With no
+    // information window: the warning "Too many info boxes" (2 s) and false.
+    bool CloseOldestInfoLayout();
+    // Every layered, focusable screen closes unless OnBack keeps it.
+    void CloseFocusableWindows();
+    HudLayout* FindLayout(int type) const;
+    bool IsLayoutOpen(int type) const { return FindLayout(type) != nullptr; }
+    int CountLayoutsOfType(int type) const;
+    int CountLayoutsOfCategory(int category) const;
+    HudLayout* FindLayoutByCategoryAndSubject(int category, uint64_t subject) const;
+    // Among the category's screens that hit the point, the one whose root is highest
+    // (strictly higher wins; screens without a root are skipped).
+    HudLayout* FindTopLayoutOfCategoryAt(int category, const MthVector2& point) const;
+    HudLayout* FindTopLayeredLayout() const;
+    HudLayout* FindBottomInfoWindow() const;
+    HudLayout* FindReadyRideWindow() const;
+    bool IsPointOverLayout(const MthVector2& point) const;
+    // Over a pop-up: types 31 to 34 and 13.
+    bool IsPointOverPopup(const MthVector2& point) const;
+    // The mini view under the point, or null when a higher window also takes the point.
+    GUIObject* FindMiniViewAtPoint(const MthVector2& point) const;
+    // The draw-view index of the highest layered screen's mini view (-1 included); 0 for none.
+    int FindTopMiniView() const;
+    int GetTopMiniViewId() const { return m_TopMiniViewId; }
+    bool GetCollectedLayoutFlags() const { return m_CollectedFlags != 0; }
+    bool IsFocusModeActive() const { return m_FocusMode != 0; }
+    int GetInfoWindowCount() const { return m_InfoWindowCount; }
+    bool AnyLayoutBusy() const;
+    bool IsParkWindowInOverlayMode() const;
+    // Slot 0 to 33 (null when free or out of range).
+    HudLayout* GetLayout(int slot) const { return slot >= 0 && slot < LAYOUT_SLOTS ? m_Layouts[slot] : nullptr; }
+
+    // ---- Broadcasts (every open screen, in slot order) ---------------------------------------------
+    void RefreshLayoutsOfType(int type);
+    void RefreshLayoutsOfCategory(int category);
+    void RefreshInfoLayouts() { RefreshLayoutsOfCategory(1); }
+    void SetInputEnabledAll(bool enabled);
+    void SetVisibleAll(bool visible);
+    void NotifyAll(int kind, const char* name, const char* text);
+    void BroadcastGuiEvent(GUIObject* sender, int eventType);
+    void ResetTutorialHints();
+    void UpdateMiniViews();
+    void ReleaseAllMiniViews();
+    // Every layered screen's drag views made non-draggable.
+    void UnhighlightAll();
+    // The same, and every front flag cleared.
+    void ClearFrontAll();
+
+    // ---- Arrangement and the information stack ----------------------------------------------------
+    // Unless the slot is -1 the information windows are counted again; each slides to its
+    // stack position.
+    void ArrangeInfoLayouts(int slot);
+    void RestoreInfoLayouts();
+    // Every layered screen but the park window slides to the stack.
+    void StackAllLayered();
+    // 5 + the first empty entry, or -1.
+    int GetFreeInfoLayer() const;
+    // Closes the first gap: the entries above it move down one, their roots one layer down.
+    void CompactInfoStack();
+    // The root leaves its entry (the stack compacted) and takes the first empty one; with
+    // none: "HudLayoutManager InfoMoveToTop Error : Could not re-add object".
+    void InfoMoveToTop(GUIObject* root, HudLayout* layout);
+    GUIObject* GetInfoStackRoot(int entry) const {
+        return entry >= 0 && entry < INFO_STACK_ENTRIES ? m_StackRoots[entry] : nullptr;
+    }
+    HudLayout* GetInfoStackLayout(int entry) const {
+        return entry >= 0 && entry < INFO_STACK_ENTRIES ? m_StackLayouts[entry] : nullptr;
+    }
+    // The first layered screen other than `self` whose title strip overlaps the probe: the
+    // strip's line; NO_TITLE_BAR (-666) for none.
+    float FindOverlappingTitleBar(GUIObject* self, float x, float y, float width, float height) const;
+
+    // ---- Input relays -----------------------------------------------------------------------------
+    // Every screen hears the key; then, when HudManager allows hotkeys, the actions bound to
+    // it run in the order 1 (close all), 0 (close the top window), 33 (snap), 34 (back).
+    void OnInputPressed(int keyCode, int modifiers);
+    void OnInputReleased(int keyCode, int modifiers);
+    // To the last stack window under the pointer, else the last modal screen under it.
+    void OnMouseWheel(float dx, float dy);
+    void OnMouseButtonDown(int button);
+    void OnMouseButtonUp();
+    // Layered, focusable windows are moved with the screen; every screen relays out.
+    void OnScreenResized(float newWidth, float newHeight, float oldWidth, float oldHeight);
+
+    // ---- Selectors, snapping and pad focus (HudLayoutManagerFocus.cpp) ----------------------------
+    // A dropped window kept clear of the HUD bars.
+    void SnapDroppedWindow(GUIObject* root);
+
+    // ---- Per frame --------------------------------------------------------------------------------
+    // Updates every screen, deletes the finished (after taking them out of the stack), and
+    // gathers the world-input flags, the top mini view and the top list window. Always false.
+    bool Update(float dt);
+
+    // The ride tool keeps a flag that reopens the ride's window when construction ends; the
+    // manager clears it before closing windows itself. The tool installs the clearing.
+    using RideReopenClear = void (*)();
+    static void SetRideReopenClear(RideReopenClear clear) { s_RideReopenClear = clear; }
+
+private:
+    // The first free slot, or -1.
+    int FindFreeSlot() const;
+    // The common open path: slot, registry, factory, store, finish.
+    HudLayout* Open(HudLayoutArgs& args);
+    // The GUI layer of a screen's root; -1 without one.
+    static int RootLayer(HudLayout* layout);
+    static void ClearRideReopen() {
+        if (s_RideReopenClear != nullptr)
+            s_RideReopenClear();
+    }
+    // Takes a finished screen's root out of the stack.
+    void RemoveFromInfoStack(HudLayout* layout);
+    // Closes the screen as a hotkey or eviction does: OnBack may keep it.
+    static void CloseUnlessHeld(HudLayout* layout);
+    // The gamepad's focus step (HudLayoutManagerFocus.cpp).
+    void UpdatePadFocus(float dt);
+    // Moves the pad pointer onto a screen that just opened (HudLayoutManagerFocus.cpp).
+    void WarpPointerToLayout(HudLayout* layout, int type);
+
+    HudLayout* m_Layouts[LAYOUT_SLOTS] = {};
+    GUIObject* m_StackRoots[INFO_STACK_ENTRIES] = {};
+    HudLayout* m_StackLayouts[INFO_STACK_ENTRIES] = {};
+    uint8_t m_CollectedFlags = 0;
+    int32_t m_TopMiniViewId = 0;
+    int32_t m_InfoWindowCount = 0;
+    uint8_t m_FocusMode = 0;
+
+    inline static RideReopenClear s_RideReopenClear = nullptr;
+};
+
+extern HudLayoutManager* g_HudLayoutManager;

@@ -1,0 +1,466 @@
+#include "tests/support/HudHarness.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/SoundManager.h"
+#include "game/core/game_session.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
+#include "platform/host/AudioKit.h"
+#include "platform/host/PngFile.h"
+#include "tests/support/FontFixtures.h"
+#include "tests/support/TestParkBuilder.h"
+
+namespace {
+
+// The layout type no screen has: the listener's.
+constexpr int LISTENER_TYPE = 65;
+constexpr int SHEET_SIZE = 256;
+constexpr int SHEET_GRID = 16;
+
+void add_fade(DataObjectAnimSet& set, const char* name, float from, float to) {
+    HXObjectAnim* anim = set.AddAnim(name, 0);
+    if (anim == nullptr)
+        return;
+    HXObjectAnimState* start = anim->AddState(TWEEN_LINEAR, 0.0f);
+    start->m_SetMask = ANIM_SET_ALPHA;
+    start->m_Alpha = from;
+    HXObjectAnimState* end = anim->AddState(TWEEN_LINEAR, HudHarnessResources::ANIM_SECONDS);
+    end->m_Alpha = to;
+}
+
+}  // namespace
+
+// Every UI sound the HUD asks for, recorded instead of played; the audio kit runs without an
+// output.
+class HudHarnessSounds : public SoundManager {
+public:
+    std::vector<HudHarnessSound> m_Played;
+
+    bool PlayUISound(int uiChannel, int soundId, float volume, float pan) override {
+        m_Played.push_back(HudHarnessSound{uiChannel, soundId, volume, pan});
+        return true;
+    }
+};
+
+// Runs the session and the HUD each engine update and holds the touch and UI roles for the
+// layout manager, as the application manager will.
+class HudHarnessDriver : public IExternalObject {
+public:
+    explicit HudHarnessDriver(HudManager* hud) : m_Hud(hud) {}
+
+    bool Update(float dt) override {
+        if (g_GameSession != nullptr)
+            g_GameSession->Update(dt);
+        m_Hud->Update(dt);
+        return false;
+    }
+    void OnTouchBegan(int index, const MthVector2& position) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnTouchBegan(index, position);
+    }
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnTouchMoved(index, from, to);
+    }
+    void OnTouchEnded(int index, const MthVector2& position) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnTouchEnded(index, position);
+    }
+    void OnInputPressed(int keyCode, int modifiers) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnInputPressed(keyCode, modifiers);
+    }
+    void OnInputReleased(int keyCode, int modifiers) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnInputReleased(keyCode, modifiers);
+    }
+    void OnMouseWheel(float dx, float dy) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnMouseWheel(dx, dy);
+    }
+    void OnMouseButtonDown(int button) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnMouseButtonDown(button);
+    }
+    void OnMouseButtonUp() override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnMouseButtonUp();
+    }
+    void OnEvent(GUIObject* sender, int eventType) override {
+        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
+            layouts->OnEvent(sender, eventType);
+    }
+
+private:
+    HudManager* m_Hud;
+};
+
+HudHarness::HudHarness() = default;
+HudHarness::~HudHarness() = default;
+
+void HudHarness::Start() {
+    if (m_Options.m_Gl) {
+        m_Gl = std::make_unique<HeadlessEngine>(SCREEN_WIDTH, SCREEN_HEIGHT);
+        ASSERT_NE(m_Gl->View(), nullptr);
+        m_pEngine = m_Gl->Engine();
+    } else {
+        HelixEngineConfig config = helix_startup_config();
+        config.m_DeviceType = 2;
+        config.m_ScreenWidth = SCREEN_WIDTH;
+        config.m_ScreenHeight = SCREEN_HEIGHT;
+        m_Recording = std::make_unique<RecordingEngine>(&config);
+        m_Recording->Init();
+        m_pEngine = m_Recording.get();
+    }
+    ASSERT_NE(Gui(), nullptr);
+
+    m_Resources = std::make_unique<HudHarnessResources>();
+    HudHarnessResources& r = *m_Resources;
+    if (m_Options.m_Gl) {
+        ASSERT_TRUE(font_texture_gl(r.m_Font));
+        const std::vector<uint8_t> white(size_t(SHEET_SIZE) * SHEET_SIZE * 4, 255);
+        ASSERT_TRUE(r.m_Sheet.CreateGLTexture(white.data(), TEXTURE_FORMAT_RGBA8888, SHEET_SIZE, SHEET_SIZE, false,
+                                              SHEET_SIZE, SHEET_SIZE));
+    } else {
+        ASSERT_TRUE(font_texture(r.m_Font));
+        r.m_Sheet.SetFormatAndSize(TEXTURE_FORMAT_RGBA8888, SHEET_SIZE, SHEET_SIZE);
+        r.m_Sheet.SetDeferredExtents(1.0f, 1.0f);
+    }
+    r.m_Sheet.SetRegionGrid(SHEET_GRID, SHEET_GRID);
+    add_fade(r.m_Anims, "AlphaInAnim", 0.0f, 1.0f);
+    add_fade(r.m_Anims, "AlphaOutAnim", 1.0f, 0.0f);
+    add_fade(r.m_Anims, "Highlight", 1.0f, 1.0f);
+    StubLayout::SetAnimSet(&r.m_Anims);
+
+    GameSessionTest::SetUp();
+    m_SessionUp = true;
+
+    // The kit without an output: no device and no mixing thread.
+    const host::AudioOutputMode output = host::audio_kit_default_output();
+    host::audio_kit_set_default_output(host::AudioOutputMode::Manual);
+    m_Sounds = std::make_unique<HudHarnessSounds>();
+    host::audio_kit_set_default_output(output);
+
+    m_Hud = std::make_unique<HudManager>();
+    m_Driver = std::make_unique<HudHarnessDriver>(m_Hud.get());
+    m_pEngine->AddExternalObject(m_Driver.get());
+    m_pEngine->SetExternalTouchHandler(m_Driver.get());
+    m_pEngine->SetExternalUIHandler(m_Driver.get());
+}
+
+void HudHarness::Stop() {
+    if (m_pEngine != nullptr && m_Driver != nullptr) {
+        m_pEngine->RemoveExternalObject(m_Driver.get());
+        m_pEngine->ClearExternalTouchHandler();
+        m_pEngine->ClearExternalUIHandler();
+    }
+    m_Driver.reset();
+    m_Listener = nullptr;
+    m_Hud.reset();
+    m_Sounds.reset();
+    if (m_SessionUp)
+        GameSessionTest::TearDown();
+    m_SessionUp = false;
+    StubLayout::SetAnimSet(nullptr);
+    // Textures go while their GL context is still current.
+    m_Resources.reset();
+    m_pEngine = nullptr;
+    m_Recording.reset();
+    m_Gl.reset();
+}
+
+void HudHarness::Restart(const HudHarnessOptions& options) {
+    Stop();
+    m_Options = options;
+    Start();
+}
+
+GUIManager* HudHarness::Gui() const { return m_pEngine != nullptr ? m_pEngine->GetGUIManager() : nullptr; }
+
+HudLayoutManager* HudHarness::Layouts() const { return m_Hud != nullptr ? m_Hud->GetLayoutManager() : nullptr; }
+
+HudEventManager* HudHarness::Events() const { return m_Hud != nullptr ? m_Hud->GetEventManager() : nullptr; }
+
+bool HudHarness::BuildTestPark() {
+    test_park_clear();
+    TestParkBuilder builder(m_Dir.Path());
+    return builder.Build();
+}
+
+// ---- Time -------------------------------------------------------------------------------------------
+
+void HudHarness::Frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) {
+        if (m_Recording != nullptr)
+            m_Recording->Clear();
+        m_pEngine->Update(dt);
+        m_pEngine->Draw();
+        if (m_Recording != nullptr)
+            m_pEngine->DrawUILayers();
+        ++m_FrameCount;
+    }
+}
+
+void HudHarness::Wait(float seconds, float dt) {
+    const int frames = static_cast<int>(seconds / dt + 0.5f);
+    Frames(frames < 1 ? 1 : frames, dt);
+}
+
+// ---- Input ------------------------------------------------------------------------------------------
+
+GUIObject* HudHarness::Find(const char* id) const {
+    HudLayoutManager* layouts = Layouts();
+    if (layouts == nullptr || id == nullptr)
+        return nullptr;
+    for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+        HudLayout* layout = layouts->GetLayout(slot);
+        GUIObject* root = layout != nullptr ? layout->GetRoot() : nullptr;
+        if (root == nullptr)
+            continue;
+        if (std::string(root->GetId()) == id)
+            return root;
+        if (GUIObject* found = root->FindChildById(id, true))
+            return found;
+    }
+    return nullptr;
+}
+
+GUIObject* HudHarness::Widget(const char* id) const { return Find(id); }
+
+MthVector2 HudHarness::Centre(GUIObject* widget) {
+    MthVector2 min{0, 0}, max{0, 0};
+    if (widget != nullptr)
+        widget->GetClipBounds(&min, &max);
+    return MthVector2{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+}
+
+bool HudHarness::TouchAt(const MthVector2& at, int frames) {
+    const int slot = m_pEngine->TouchAddPosition(&at, -1);
+    if (slot < 0) {
+        ADD_FAILURE() << "no free touch slot";
+        return false;
+    }
+    Frames(frames < 1 ? 1 : frames);
+    m_pEngine->TouchRemovePosition(slot);
+    Frames(1);
+    return true;
+}
+
+bool HudHarness::Tap(const char* id) { return Hold(id, 0.0f); }
+
+bool HudHarness::Hold(const char* id, float seconds) {
+    // Layouts made this frame have no bounds until the widgets are laid out.
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* widget = Find(id);
+    if (widget == nullptr) {
+        ADD_FAILURE() << "no widget \"" << (id != nullptr ? id : "") << "\" under the open screens";
+        return false;
+    }
+    const int frames = seconds > 0.0f ? static_cast<int>(seconds / FRAME + 0.5f) : 1;
+    return TouchAt(Centre(widget), frames);
+}
+
+bool HudHarness::Drag(const char* from, const char* to, int steps) {
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* a = Find(from);
+    GUIObject* b = Find(to);
+    if (a == nullptr || b == nullptr) {
+        ADD_FAILURE() << "no widget \"" << (a == nullptr ? from : to) << "\" under the open screens";
+        return false;
+    }
+    DragPoints(Centre(a), Centre(b), steps);
+    return true;
+}
+
+void HudHarness::DragPoints(const MthVector2& from, const MthVector2& to, int steps) {
+    const int slot = m_pEngine->TouchAddPosition(&from, -1);
+    if (slot < 0) {
+        ADD_FAILURE() << "no free touch slot";
+        return;
+    }
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        const MthVector2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        m_pEngine->TouchMovePosition(slot, &at);
+        Frames(1);
+    }
+    m_pEngine->TouchRemovePosition(slot);
+    Frames(1);
+}
+
+void HudHarness::Pinch(const MthVector2& centre, float fromGap, float toGap, int steps) {
+    const MthVector2 a{centre.x - fromGap / 2.0f, centre.y};
+    const MthVector2 b{centre.x + fromGap / 2.0f, centre.y};
+    const int first = m_pEngine->TouchAddPosition(&a, -1);
+    const int second = m_pEngine->TouchAddPosition(&b, -1);
+    if (first < 0 || second < 0) {
+        ADD_FAILURE() << "no free touch slots for a pinch";
+        return;
+    }
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float gap = fromGap + (toGap - fromGap) * float(i) / float(steps);
+        const MthVector2 p{centre.x - gap / 2.0f, centre.y};
+        const MthVector2 q{centre.x + gap / 2.0f, centre.y};
+        m_pEngine->TouchMovePosition(first, &p);
+        m_pEngine->TouchMovePosition(second, &q);
+        Frames(1);
+    }
+    m_pEngine->TouchRemovePosition(first);
+    m_pEngine->TouchRemovePosition(second);
+    Frames(1);
+}
+
+void HudHarness::Key(int action) {
+    const int32_t bound = m_Session->GetKeyBinding(action);
+    if (bound < 0) {
+        ADD_FAILURE() << "no key bound to action " << action;
+        return;
+    }
+    KeyCode(bound & ~0xC000, (bound & 0x8000) != 0, (bound & 0x4000) != 0);
+}
+
+void HudHarness::KeyCode(int keyCode, bool shift, bool control) {
+    const int modifiers = (shift ? 0x8000 : 0) | (control ? 0x4000 : 0);
+    if (shift)
+        m_pEngine->KeyPressed(16, 0);
+    if (control)
+        m_pEngine->KeyPressed(17, 0);
+    m_pEngine->KeyPressed(keyCode, modifiers);
+    m_pEngine->KeyReleased(keyCode, modifiers);
+    if (control)
+        m_pEngine->KeyReleased(17, 0);
+    if (shift)
+        m_pEngine->KeyReleased(16, 0);
+    Frames(1);
+}
+
+void HudHarness::Wheel(float dx, float dy) {
+    m_pEngine->MouseWheel(dx, dy);
+    Frames(1);
+}
+
+void HudHarness::PointerMode(bool on) {
+    m_Session->SetTouchScreenUI(!on);
+    m_Hud->ApplyInputDeviceSettings(false);
+    if (m_Recording != nullptr)
+        m_Recording->m_PointerDevice = on;
+}
+
+void HudHarness::MoveMouse(float x, float y) { m_pEngine->SetPointerPosition(MthVector2{x, y}); }
+
+bool HudHarness::Click(const char* id) {
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* widget = Find(id);
+    if (widget == nullptr) {
+        ADD_FAILURE() << "no widget \"" << (id != nullptr ? id : "") << "\" under the open screens";
+        return false;
+    }
+    const MthVector2 at = Centre(widget);
+    MoveMouse(at.x, at.y);
+    m_pEngine->MouseButtonDown(0);
+    const int slot = m_pEngine->TouchAddPosition(&at, -1);
+    Frames(1);
+    m_pEngine->MouseButtonUp();
+    if (slot >= 0)
+        m_pEngine->TouchRemovePosition(slot);
+    Frames(1);
+    return slot >= 0;
+}
+
+bool HudHarness::Answer(const char* prefix, bool yes) {
+    return Tap((std::string(prefix != nullptr ? prefix : "") + (yes ? "DialogYes" : "DialogNo")).c_str());
+}
+
+bool HudHarness::Choose(const char* prefix, int n) {
+    return Tap((std::string(prefix != nullptr ? prefix : "") + "TextSelector" + std::to_string(n)).c_str());
+}
+
+void HudHarness::Type(const char* requester, const char* text) {
+    if (HudEventManager* events = Events())
+        events->PushEvent(HUD_EVENT_KEYBOARD_TEXT, requester, text);
+}
+
+// ---- Reading back -------------------------------------------------------------------------------------
+
+HudLayout* HudHarness::FindLayout(int type) const {
+    return Layouts() != nullptr ? Layouts()->FindLayout(type) : nullptr;
+}
+
+int HudHarness::CountLayoutsOfType(int type) const {
+    return Layouts() != nullptr ? Layouts()->CountLayoutsOfType(type) : 0;
+}
+
+int HudHarness::CountLayoutsOfCategory(int category) const {
+    return Layouts() != nullptr ? Layouts()->CountLayoutsOfCategory(category) : 0;
+}
+
+std::string HudHarness::DumpWidgets() const {
+    std::string out;
+    GUIManager* gui = Gui();
+    if (gui == nullptr)
+        return out;
+    char line[512];
+    for (int layer = 0; layer < gui->GetLayerCount(); ++layer) {
+        for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot) {
+            GUIObject* widget = gui->GetObject(slot, layer);
+            if (widget == nullptr || widget->IsDestroyed())
+                continue;
+            MthVector2 min{0, 0}, max{0, 0};
+            widget->GetClipBounds(&min, &max);
+            const char* text =
+                widget->GetTypeId() == GUITYPE_TEXT ? static_cast<GUIText*>(widget)->GetText().c_str() : "";
+            std::snprintf(line, sizeof line, "L%d S%d %s \"%s\" [%.0f,%.0f %.0f,%.0f] %s a=%.2f \"%s\"\n", layer, slot,
+                          widget->GetTypeName(), widget->GetId(), double(min.x), double(min.y), double(max.x),
+                          double(max.y), widget->GetCanDraw() ? "drawn" : "hidden",
+                          double(widget->GetAlpha() * widget->GetMasterAlpha()), text);
+            out += line;
+        }
+    }
+    return out;
+}
+
+const std::vector<DrawRecord>& HudHarness::Draws() const {
+    return m_Recording != nullptr ? m_Recording->m_Draws : m_NoDraws;
+}
+
+Rgba HudHarness::Pixel(int x, int y) const { return m_Gl != nullptr ? m_Gl->PixelAt(x, y) : Rgba{}; }
+
+bool HudHarness::SavePng(const std::string& path) const {
+    if (m_Gl == nullptr)
+        return false;
+    std::vector<uint8_t> rgba;
+    if (!m_Gl->ReadPixels(rgba))
+        return false;
+    return host::png_write_rgba(path, rgba.data(), rgba.size(), SCREEN_WIDTH, SCREEN_HEIGHT, false);
+}
+
+void HudHarness::ListenForHudEvents() {
+    if (m_Listener != nullptr)
+        return;
+    StubLayoutSpec spec;
+    spec.m_Root = false;
+    spec.m_Focusable = false;
+    Stub(LISTENER_TYPE, spec);
+    m_Listener = static_cast<StubLayout*>(Layouts()->OpenLayout(LISTENER_TYPE, false));
+}
+
+const std::vector<StubNotice>& HudHarness::HudEvents() const {
+    return m_Listener != nullptr ? m_Listener->m_Notices : m_NoNotices;
+}
+
+const std::vector<HudHarnessSound>& HudHarness::Sounds() const {
+    static const std::vector<HudHarnessSound> s_None;
+    return m_Sounds != nullptr ? m_Sounds->m_Played : s_None;
+}
+
+void HudHarness::ClearSounds() {
+    if (m_Sounds != nullptr)
+        m_Sounds->m_Played.clear();
+}

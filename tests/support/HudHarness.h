@@ -1,0 +1,182 @@
+#pragma once
+// The HUD test harness: a screen opened in a fixture park, input fed through the engine's own
+// entries, and game state and the widget tree read back. One API over two engines: a
+// recording engine (draws logged, no GL) or a headless GL engine (pixels), both 1024 x 768 as
+// a tablet (UI scale 2).
+//
+// SetUp makes the engine, the code-built resources, a real GameSession over a cleared park
+// (GameSessionTest; BuildTestPark lays the TestParkBuilder park), the HudManager with its
+// layout manager and event queue, a recording sound manager and the driver. The driver is an
+// external object in the engine's update list: each engine update it runs the session's
+// update and HudManager's (layouts, then the event flush); it holds the touch and UI roles and
+// passes touches, keys, mouse and GUI events to the layout manager.
+//
+// Options are set in a subclass's constructor (see HudHarnessOptions), or a test starts over
+// with others (Restart; a GL test lives in a GL test file). Screens stand in through Stub (a
+// StubLayout per type) or are the registered ones.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DataMLT.h"
+#include "engine/DataObjectAnimSet.h"
+#include "engine/DataTexture.h"
+#include "tests/support/GameSessionTestSupport.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingEngine.h"
+#include "tests/support/StubLayout.h"
+
+class GUIManager;
+class HudEventManager;
+class HudHarnessDriver;
+class HudHarnessSounds;
+class HudLayoutManager;
+class HudManager;
+
+struct HudHarnessOptions {
+    bool m_Gl = false;  // a headless GL engine instead of the recording one
+};
+
+// A sound the HUD asked for.
+struct HudHarnessSound {
+    int m_Channel;  // UI channel
+    int m_Sound;
+    float m_Volume;
+    float m_Pan;
+};
+
+// The code-built resources: a font, one white sheet of 16 x 16 regions for the other UI items,
+// a text table that answers every key with itself, and the HUD's object animations
+// ("AlphaInAnim" and "AlphaOutAnim" fade over 0.3 s, "Highlight" pulses for 0.3 s).
+struct HudHarnessResources {
+    static constexpr float ANIM_SECONDS = 0.3f;
+
+    DataTexture m_Font;
+    DataTexture m_Sheet;
+    DataMLT m_Text;
+    DataObjectAnimSet m_Anims;
+};
+
+class HudHarness : public GameSessionTest {
+public:
+    static constexpr int SCREEN_WIDTH = 1024;
+    static constexpr int SCREEN_HEIGHT = 768;
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    HudHarness();
+    ~HudHarness() override;
+
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override { Stop(); }
+
+    HudHarnessOptions m_Options;
+
+public:
+    // Everything torn down and made again with other options (the registry's stubs stay).
+    void Restart(const HudHarnessOptions& options);
+
+    // ---- The parts ------------------------------------------------------------------------------
+    HelixEngine* Engine() const { return m_pEngine; }
+    RecordingEngine* Recording() const { return m_Recording.get(); }  // null in GL mode
+    HeadlessEngine* Gl() const { return m_Gl.get(); }                 // null in recording mode
+    GUIManager* Gui() const;
+    HudManager* Hud() const { return m_Hud.get(); }
+    HudLayoutManager* Layouts() const;
+    HudEventManager* Events() const;
+    HudHarnessResources& Resources() { return *m_Resources; }
+    HudLayoutRegistryGuard& Registry() { return m_Registry; }
+    // A StubLayout with `spec` for the type.
+    void Stub(int type, const StubLayoutSpec& spec = {}, uint32_t forms = 0xFFFFFFFFu) {
+        m_Registry.Stub(type, spec, forms);
+    }
+    // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
+    bool BuildTestPark();
+
+    // ---- Time -----------------------------------------------------------------------------------
+    // Whole engine frames: the engine update (session, HUD, widgets) then its draw.
+    void Frames(int count, float dt = FRAME);
+    // Enough frames to cover the time (at least one).
+    void Wait(float seconds, float dt = FRAME);
+    int FrameCount() const { return m_FrameCount; }
+
+    // ---- Input ----------------------------------------------------------------------------------
+    // A touch down and up at the centre of the widget's clip bounds, a frame after each. The
+    // widget is looked up by id under the open screens' roots; false (with a failure) when
+    // none is found.
+    bool Tap(const char* id);
+    // Held for `seconds` before it lifts.
+    bool Hold(const char* id, float seconds);
+    // From one widget's centre to another's in `steps` moves, a frame after each.
+    bool Drag(const char* from, const char* to, int steps = 8);
+    void DragPoints(const MthVector2& from, const MthVector2& to, int steps = 8);
+    // Two touches about `centre`, from `fromGap` apart to `toGap` apart (screen units).
+    void Pinch(const MthVector2& centre, float fromGap, float toGap, int steps = 8);
+    // The key bound to the action (its modifiers held around it), then a frame.
+    void Key(int action);
+    // A key code with modifier keys 16 and 17 as asked, pressed and released, then a frame.
+    void KeyCode(int keyCode, bool shift = false, bool control = false);
+    void Wheel(float dx, float dy);
+    // The touch-screen option off (pointer mode) or on; the HUD's input style follows, and the
+    // recording engine plays a pointer device.
+    void PointerMode(bool on);
+    void MoveMouse(float x, float y);
+    // The pointer to the widget's centre, then a press and release there.
+    bool Click(const char* id);
+    // Taps "<prefix>DialogYes" or "<prefix>DialogNo".
+    bool Answer(const char* prefix, bool yes);
+    // Taps "<prefix>TextSelector<n>".
+    bool Choose(const char* prefix, int n);
+    // Queues HUD event 3 (typed text) for the requester; delivered at the next frame's flush.
+    void Type(const char* requester, const char* text);
+
+    // ---- Reading back ---------------------------------------------------------------------------
+    HudLayout* FindLayout(int type) const;
+    int CountLayoutsOfType(int type) const;
+    int CountLayoutsOfCategory(int category) const;
+    // The first widget with the id under the open screens' roots, or null.
+    GUIObject* Widget(const char* id) const;
+    // The centre of a widget's clip bounds.
+    static MthVector2 Centre(GUIObject* widget);
+    // A line per widget, layers ascending and slots within them:
+    //   L<layer> S<slot> <type> "<id>" [x0,y0 x1,y1] drawn|hidden a=<alpha> "<text>"
+    // (the alpha is the colour's times the master alpha an animation sets)
+    std::string DumpWidgets() const;
+    // The recording engine's draws of the last frame (empty in GL mode).
+    const std::vector<DrawRecord>& Draws() const;
+    // A pixel of the last frame (GL mode; zeros otherwise), origin at the bottom left.
+    Rgba Pixel(int x, int y) const;
+    // The last frame as a PNG file (GL mode); false otherwise or when the write fails.
+    bool SavePng(const std::string& path) const;
+    // Opens the listener: a rootless stub of the spare layout type 65 that takes a slot and
+    // records every HUD notification delivered from then on.
+    void ListenForHudEvents();
+    // What the listener heard, in order (empty without one).
+    const std::vector<StubNotice>& HudEvents() const;
+    LogCapture& Logs() { return m_Log; }
+    const std::vector<HudHarnessSound>& Sounds() const;
+    void ClearSounds();
+
+private:
+    void Start();
+    void Stop();
+    GUIObject* Find(const char* id) const;
+    bool TouchAt(const MthVector2& at, int frames);
+
+    std::unique_ptr<RecordingEngine> m_Recording;
+    std::unique_ptr<HeadlessEngine> m_Gl;
+    HelixEngine* m_pEngine = nullptr;
+    std::unique_ptr<HudHarnessResources> m_Resources;
+    std::unique_ptr<HudHarnessSounds> m_Sounds;
+    std::unique_ptr<HudManager> m_Hud;
+    std::unique_ptr<HudHarnessDriver> m_Driver;
+    HudLayoutRegistryGuard m_Registry;
+    LogCapture m_Log;
+    std::vector<DrawRecord> m_NoDraws;
+    std::vector<StubNotice> m_NoNotices;
+    StubLayout* m_Listener = nullptr;
+    int m_FrameCount = 0;
+    bool m_SessionUp = false;
+};
