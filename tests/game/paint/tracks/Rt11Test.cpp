@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(Rt11, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt11_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt11, 11, (TrackPaintSweepOptions{}))
 
 TEST_F(Rt11, PiecesOfEachFamily) {
     struct Case {

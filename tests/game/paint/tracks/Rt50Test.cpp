@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(Rt50, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt50_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt50, 50, (TrackPaintSweepOptions{}))
 
 TEST_F(Rt50, PiecesOfEachFamily) {
     struct Case {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
@@ -21,6 +23,10 @@ constexpr Shape SHAPES[] = {{0, 1},   {4, 1},   {6, 1},   {9, 1},   {10, 1},  {1
                             {136, 5}, {141, 4}, {142, 4}, {144, 4}, {147, 4}, {148, 4}, {150, 4}, {153, 4}};
 
 }  // namespace
+
+TEST_F(Rt63, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt63_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt63, 63, (TrackPaintSweepOptions{}))
 
 TEST_F(Rt63, PiecesOfEachFamily) {
     struct Case {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "game/paint/paint_track.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ struct RefuseAdd {
 };
 
 }  // namespace
+
+TEST_F(Rt66, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt66_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt66, 66, (TrackPaintSweepOptions{}))
 
 TEST_F(Rt66, PiecesOfEachFamily) {
     struct Case {

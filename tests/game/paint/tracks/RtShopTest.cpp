@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "game/core/le_fields.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(RtShop, Census) { EXPECT_TRUE(track_paint_census_holds(*this, shop_census(28), false)); }
+
+// The other eleven share the table's quads.
+TRACK_PAINT_SWEEP_TEST(RtShop, 28, (TrackPaintSweepOptions{}))
 
 TEST_F(RtShop, ColumnPlateAndPictureByDirection) {
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "game/map/tile_element.h"
@@ -7,6 +8,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tests/game/paint/tracks/TrackPaintFixture.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ protected:
 
     TileElement* m_Element = nullptr;
 
-    RideTypePaintRowGuard m_Rt17{17, &Rt17Stations::TABLE};
+    RideTypePaintRowGuard m_Rt17{17, &Rt17Stations::DECLARATION};
 };
 
 }  // namespace
@@ -261,4 +263,27 @@ TEST_F(TrackStation, GhostWallAndRoofTakeTheGhostWord) {
     ASSERT_GE(Placed(), 8u);
     for (uint32_t i = 0; i < Placed(); ++i)
         EXPECT_EQ(g_PaintSession.m_Pool[i].m_Struct.m_Image & ~0x7FFFFu, ghost) << i;
+}
+
+TEST_F(TrackStation, EveryRideTypeAndPieceHasPaintersOfItsOwn) {
+    std::set<TrackPainter> painters;
+    for (int ride_type : {11, 17, 50, 54, 63, 66}) {
+        const TrackPaintElementTable* table = ride_type_paint_row(ride_type);
+        ASSERT_NE(table, nullptr) << ride_type;
+        for (int type = 1; type <= 3; ++type)
+            for (int d = 0; d < 4; ++d)
+                painters.insert(table->m_Quads[type]->m_Painters[d]);
+    }
+    EXPECT_EQ(painters.size(), 72u);
+}
+
+TEST_F(TrackStation, Rt17StationsCensus) {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 17;
+    e.m_Length = 4;
+    e.m_Painted = {{1, 3}};
+    e.m_Images = {{0x4E83, 0x4E88}, TRACKED_RIDE_STATION_IMAGES};
+    e.m_Dispatchers = 0;
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    EXPECT_TRUE(track_paint_census_holds(*this, e, true));
 }
