@@ -184,6 +184,16 @@ constexpr WalkShape WALK_SHAPES[4] = {
     {{32, -32}, {32, 0}, {32, 32}, {-32, -32}, 32},
 };
 
+// The neighbours whose sprites follow a tile's lie one step along its row.
+constexpr bool neighbours_along_rows() {
+    for (const WalkShape& w : WALK_SHAPES)
+        for (const int16_t* next : {w.m_FirstNext, w.m_SecondNext})
+            if ((next[0] != 32 && next[0] != -32) || next[1] != w.m_AlongY * (next[0] / 32))
+                return false;
+    return true;
+}
+static_assert(neighbours_along_rows());
+
 struct WalkStart {
     uint16_t m_X;
     uint16_t m_Y;
@@ -413,9 +423,9 @@ private:
         if (!row.m_Used)
             row = BandRow{x, y, 1, 0, 1, 0, true};
         int own = 0;
-        int other = 0;
-        if (!Along(row, x, y, &own) || !Along(row, uint16_t(x + next[0]), uint16_t(y + next[1]), &other))
+        if (!Along(row, x, y, &own))
             return false;
+        const int other = own + (next[0] >> 5);
         if (tile && (!Join(row.m_TileFirst, row.m_TileLast, own) || !Join(row.m_SpriteFirst, row.m_SpriteLast, own)))
             return false;
         return !neighbour || Join(row.m_SpriteFirst, row.m_SpriteLast, other);

@@ -9,7 +9,6 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
-#include "game/core/editor_map_tools.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
@@ -49,12 +48,8 @@ bool open_flat(int col, int row) {
 
 bool dense_park_build() {
     map_init();
-    while (map_get_size() > DENSE_PARK_SIZE) {
-        const int before = map_get_size();
-        editor_change_map_size(-1);
-        if (map_get_size() == before)
-            return false;
-    }
+    if (!map_shrink_to(DENSE_PARK_SIZE))
+        return false;
     g_GameState.m_Park.m_Mode.m_PauseFlags = 0;
     g_GameState.m_Park.m_Head.m_Flags &= ~uint32_t(PARK_FLAG_FORBID_LANDSCAPE_CHANGES);
     map_set_all_land_owned();
