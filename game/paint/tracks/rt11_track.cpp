@@ -5,10 +5,11 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_quarter_turn.h"
 
 namespace {
 
-using List = TrackPaintOpList<8>;
+using List = TrackPaintOpList<6>;
 constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int SUPPORT = 3;
 
@@ -132,46 +133,7 @@ constexpr List turn_1(int d) {
 
 // ---- Four-tile turn (track type 43; 42 through it) -----------------------------------------------
 
-struct TurnTile {
-    uint32_t m_Image;
-    TrackPaintXY m_Offset;
-    int16_t m_Lx, m_Ly;
-    bool m_Column;
-    uint16_t m_Segments;
-    int8_t m_Tunnel;  // side, -1 none
-};
-// Tiles 0, 2 and 3 by direction; tile 1 only raises the general support.
-constexpr TurnTile TURN_4[4][3] = {
-    {{0x70BA, {0, 6}, 32, 20, true, track_segs(2, 4, 6, 7), 0},
-     {0x70BB, {16, 16}, 16, 16, false, track_segs(3, 4, 7, 8), -1},
-     {0x70BC, {6, 0}, 20, 32, true, track_segs(1, 4, 5, 8), 1}},
-    {{0x70BD, {6, 0}, 20, 32, true, track_segs(3, 4, 5, 8), -1},
-     {0x70BE, {16, 0}, 16, 16, false, track_segs(1, 4, 5, 7), -1},
-     {0x70BF, {0, 6}, 32, 20, true, track_segs(0, 4, 6, 7), 0}},
-    {{0x70C0, {0, 6}, 32, 20, true, track_segs(1, 4, 6, 7), -1},
-     {0x70C1, {0, 0}, 16, 16, false, track_segs(0, 4, 5, 6), -1},
-     {0x70C2, {6, 0}, 20, 32, true, track_segs(2, 4, 5, 8), -1}},
-    {{0x70C3, {6, 0}, 20, 32, true, track_segs(0, 4, 5, 8), 1},
-     {0x70C4, {0, 16}, 16, 16, false, track_segs(2, 4, 6, 8), -1},
-     {0x70C5, {0, 6}, 32, 20, true, track_segs(3, 4, 6, 7), -1}},
-};
-
-constexpr List turn_4(int i) {
-    const int d = i / 4;
-    const int s = i % 4;
-    List l;
-    if (s != 1) {
-        const TurnTile& t = TURN_4[d][s == 0 ? 0 : s - 1];
-        l.Add(track_op_sprite(T, t.m_Image, 0, t.m_Offset, {t.m_Lx, t.m_Ly, 4}));
-        if (t.m_Column)
-            l.Add(track_op_metal(4, SUPPORT));
-        l.Add(track_op_block(t.m_Segments));
-        if (t.m_Tunnel >= 0)
-            l.Add(track_op_tunnel(t.m_Tunnel, 0));
-    }
-    l.Add(track_op_general(32));
-    return l;
-}
+constexpr TrackPaintOpList<6> turn_4(int i) { return track_quarter_turn({0x70BA, false, SUPPORT, 0}, i); }
 
 // ---- Animated piece (track type 173) ---------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_quarter_turn.h"
 
 namespace {
 
@@ -12,12 +13,10 @@ constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr TrackPaintXY O = {0, 0};
 constexpr int SUPPORT = 0;
 
-constexpr TrackPaintXYZ track_lengths(int d) { return (d & 1) ? TrackPaintXYZ{20, 32, 4} : TrackPaintXYZ{32, 20, 4}; }
-constexpr TrackPaintBox track_box(int d) { return (d & 1) ? TrackPaintBox{6, 0, 0} : TrackPaintBox{0, 6, 0}; }
-constexpr TrackPaintXYZ thin_lengths(int d, int l) {
-    return (d & 1) ? TrackPaintXYZ{1, 32, int16_t(l)} : TrackPaintXYZ{32, 1, int16_t(l)};
-}
-constexpr TrackPaintBox thin_box(int d) { return (d & 1) ? TrackPaintBox{27, 0, 0} : TrackPaintBox{0, 27, 0}; }
+constexpr TrackPaintXYZ track_lengths(int d) { return track_axis_lengths(d, 32, 20, 4); }
+constexpr TrackPaintBox track_box(int d) { return track_axis_box(d, 0, 6); }
+constexpr TrackPaintXYZ thin_lengths(int d, int l) { return track_axis_lengths(d, 32, 1, l); }
+constexpr TrackPaintBox thin_box(int d) { return track_axis_box(d, 0, 27); }
 
 // ---- Level pieces (track types 0, 99, 100, 216) ----------------------------------------------------
 
@@ -192,46 +191,7 @@ constexpr List turn_1(int d) {
 
 // ---- Four-tile turn (track type 43; 42 through it) -----------------------------------------------
 
-struct TurnTile {
-    uint32_t m_Image;
-    int16_t m_Lx, m_Ly;
-    TrackPaintBox m_Box;
-    bool m_Column;
-    uint16_t m_Segments;
-    int8_t m_Tunnel;  // side, -1 none
-};
-// Tiles 0, 2 and 3 by direction; tile 1 only raises the general support.
-constexpr TurnTile TURN_4[4][3] = {
-    {{0x4289, 32, 20, {0, 6, 0}, true, track_segs(2, 4, 6, 7), 0},
-     {0x428A, 16, 16, {16, 16, 0}, false, track_segs(3, 4, 7, 8), -1},
-     {0x428B, 20, 32, {6, 0, 0}, true, track_segs(1, 4, 5, 8), 1}},
-    {{0x428C, 20, 32, {6, 0, 0}, true, track_segs(3, 4, 5, 8), -1},
-     {0x428D, 16, 16, {16, 0, 0}, false, track_segs(1, 4, 5, 7), -1},
-     {0x428E, 32, 20, {0, 6, 0}, true, track_segs(0, 4, 6, 7), 0}},
-    {{0x428F, 32, 20, {0, 6, 0}, true, track_segs(1, 4, 6, 7), -1},
-     {0x4290, 16, 16, {0, 0, 0}, false, track_segs(0, 4, 5, 6), -1},
-     {0x4291, 20, 32, {6, 0, 0}, true, track_segs(2, 4, 5, 8), -1}},
-    {{0x4292, 20, 32, {6, 0, 0}, true, track_segs(0, 4, 5, 8), 1},
-     {0x4293, 16, 16, {0, 16, 0}, false, track_segs(2, 4, 6, 8), -1},
-     {0x4294, 32, 20, {0, 6, 0}, true, track_segs(3, 4, 6, 7), -1}},
-};
-
-constexpr List turn_4(int i) {
-    const int d = i / 4;
-    const int s = i % 4;
-    List l;
-    if (s != 1) {
-        const TurnTile& t = TURN_4[d][s == 0 ? 0 : s - 1];
-        l.Add(track_op_box(T, t.m_Image, 0, O, {t.m_Lx, t.m_Ly, 4}, t.m_Box));
-        if (t.m_Column)
-            l.Add(track_op_metal(4, SUPPORT, 0, 0xFFFF));
-        l.Add(track_op_block(t.m_Segments));
-        if (t.m_Tunnel >= 0)
-            l.Add(track_op_tunnel(t.m_Tunnel, 0));
-    }
-    l.Add(track_op_general(32));
-    return l;
-}
+constexpr TrackPaintOpList<6> turn_4(int i) { return track_quarter_turn({0x4289, true, SUPPORT, 0xFFFF}, i); }
 
 // ---- Sloped four-tile turns (track types 47, 49; 48, 46 through them) -------------------------------
 

@@ -11,12 +11,10 @@ constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr TrackPaintXY O = {0, 0};
 
 constexpr int wooden_type(int d) { return (d & 1) ? 7 : 6; }
-constexpr TrackPaintXYZ track_lengths(int d) { return (d & 1) ? TrackPaintXYZ{20, 32, 3} : TrackPaintXYZ{32, 20, 3}; }
-constexpr TrackPaintBox track_box(int d) { return (d & 1) ? TrackPaintBox{6, 0, 0} : TrackPaintBox{0, 6, 0}; }
-constexpr TrackPaintXYZ edge_lengths(int d, int l) {
-    return (d & 1) ? TrackPaintXYZ{1, 32, int16_t(l)} : TrackPaintXYZ{32, 1, int16_t(l)};
-}
-constexpr TrackPaintBox edge_box(int d) { return (d & 1) ? TrackPaintBox{27, 0, 0} : TrackPaintBox{0, 27, 0}; }
+constexpr TrackPaintXYZ track_lengths(int d) { return track_axis_lengths(d, 32, 20, 3); }
+constexpr TrackPaintBox track_box(int d) { return track_axis_box(d, 0, 6); }
+constexpr TrackPaintXYZ edge_lengths(int d, int l) { return track_axis_lengths(d, 32, 1, l); }
+constexpr TrackPaintBox edge_box(int d) { return track_axis_box(d, 0, 27); }
 
 // ---- One-tile pieces (track types 0 and 4-9; 10-15 through them) ------------------------------------
 

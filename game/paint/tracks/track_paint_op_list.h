@@ -38,6 +38,16 @@ constexpr uint16_t track_straight_segs(int direction) {
     return (direction & 1) ? track_segs(4, 5, 8) : track_segs(4, 6, 7);
 }
 
+// A straight tile's lengths and box offset by axis: as given along x (directions 0 and 2),
+// with x and y swapped along y.
+constexpr TrackPaintXYZ track_axis_lengths(int direction, int x, int y, int z) {
+    return (direction & 1) ? TrackPaintXYZ{int16_t(y), int16_t(x), int16_t(z)}
+                           : TrackPaintXYZ{int16_t(x), int16_t(y), int16_t(z)};
+}
+constexpr TrackPaintBox track_axis_box(int direction, int x, int y, int z = 0) {
+    return (direction & 1) ? TrackPaintBox{y, x, z} : TrackPaintBox{x, y, z};
+}
+
 // A tunnel of a table row: side 0 or 1 (-1: none), type, height offset.
 struct TrackPaintTunnel {
     int8_t m_Side = -1;
