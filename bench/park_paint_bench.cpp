@@ -70,7 +70,7 @@ struct DrawList {
             if (seen.insert({d.m_Image, d.m_Second, d.m_X, d.m_Y, d.m_Mask}).second)
                 m_Placements.push_back(d);
     }
-    void Replay(const DrawingTarget& target) const {
+    [[gnu::noinline]] void Replay(const DrawingTarget& target) const {
         for (const PaintObservedDraw& d : m_Placements) {
             if (d.m_Mask)
                 draw_sprite_through_mask(target, d.m_Image, d.m_Second, d.m_X, d.m_Y);

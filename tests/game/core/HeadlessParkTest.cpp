@@ -3,6 +3,7 @@
 // and a forced breakdown is mended by the hired mechanic. Two runs agree byte for byte.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -26,11 +27,20 @@ constexpr int YEAR_DAYS = (HEADLESS_TICKS_PER_YEAR + HEADLESS_TICKS_PER_DAY - 1)
 constexpr int BREAKDOWN_DAY = 60;
 constexpr int EXPENDITURE_RIDE_RUNNING_COSTS = 1;
 
-// Years of the determinism check: 1, or PW_HEADLESS_YEARS (1 to 50) for a longer run by hand.
+// Years of the determinism check: 1, or PW_HEADLESS_YEARS (a whole number 1 to 50) for a
+// longer run by hand; any other value is a mistake of the run and fails it (0).
 int determinism_years() {
     const char* text = std::getenv("PW_HEADLESS_YEARS");
-    const int years = text ? std::atoi(text) : 1;
-    return years >= 1 && years <= 50 ? years : 1;
+    if (text == nullptr)
+        return 1;
+    char* end = nullptr;
+    errno = 0;
+    const long years = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || years < 1 || years > 50) {
+        ADD_FAILURE() << "PW_HEADLESS_YEARS must be a whole number from 1 to 50, not '" << text << "'";
+        return 0;
+    }
+    return int(years);
 }
 
 int64_t ledger_category(int category) {
@@ -110,7 +120,9 @@ TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
         }
         ASSERT_TRUE(BuildPark());
         HeadlessParkRun run;
-        ASSERT_TRUE(RunDays(run, determinism_years() * YEAR_DAYS));
+        const int years = determinism_years();
+        ASSERT_GT(years, 0);
+        ASSERT_TRUE(RunDays(run, years * YEAR_DAYS));
     }
     const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
     EXPECT_TRUE(difference.empty()) << difference;
