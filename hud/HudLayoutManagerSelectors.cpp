@@ -42,6 +42,17 @@ bool prefix_fits(const char* prefix, const SelectorNames& names) {
            (names.m_FakeWord == nullptr || format_id(id, prefix, names.m_FakeWord, names.m_Count - 1));
 }
 
+// The prefix to open a selector with ("" for none), or null, with a line, when its ids would
+// not hold it: a cut id could answer another screen.
+const char* usable_prefix(const char* prefix, const SelectorNames& names, const char* selector) {
+    if (prefix == nullptr)
+        return "";
+    if (prefix_fits(prefix, names))
+        return prefix;
+    engine_log("HudLayoutManager: prefix too long for a %s selector's ids, none opened", selector);
+    return nullptr;
+}
+
 int selector_index(GUIObject* button, const char* prefix, const SelectorNames& names) {
     if (button == nullptr)
         return -1;
@@ -121,12 +132,9 @@ int HudLayoutManager::GetSpeedSelectorIndex(GUIObject* button, const char* prefi
 
 void HudLayoutManager::OpenTextSelector(GUIObject* anchor, const char* prefix, const TextSelectorEntryList* list,
                                         bool dragSelect) {
+    prefix = usable_prefix(prefix, TEXT_NAMES, "text");
     if (prefix == nullptr)
-        prefix = "";
-    if (!prefix_fits(prefix, TEXT_NAMES)) {
-        engine_log("HudLayoutManager: prefix too long for a text selector's ids, none opened");
         return;
-    }
     CloseLayoutsOfType(LAYOUT_TEXT_SELECTOR);
     const int count = entry_count(list);
     if (count == 0)
@@ -149,12 +157,9 @@ namespace {
 
 void open_colour_selector(HudLayoutManager& manager, GUIObject* anchor, const char* prefix, int palette, int colour,
                           bool dragSelect) {
+    prefix = usable_prefix(prefix, COLOUR_NAMES, "colour");
     if (prefix == nullptr)
-        prefix = "";
-    if (!prefix_fits(prefix, COLOUR_NAMES)) {
-        engine_log("HudLayoutManager: prefix too long for a colour selector's ids, none opened");
         return;
-    }
     manager.CloseLayoutsOfType(LAYOUT_COLOUR_SELECTOR);
     HudLayout* selector = manager.OpenSelector(LAYOUT_COLOUR_SELECTOR, prefix, palette, colour, false);
     if (selector == nullptr)
