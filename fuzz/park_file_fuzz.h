@@ -32,15 +32,19 @@ inline void park_fuzz_new_park() {
     }
 }
 
-// A load's steps to their end or its first error (4000 at most), then the file let go.
-inline void park_fuzz_run_steps(int (*step)(int*, int*)) {
+// A load's steps to their end or its first error (4000 at most), then the file let go:
+// whether the load was accepted.
+inline bool park_fuzz_run_steps(int (*step)(int*, int*)) {
     int percent = 0;
-    for (int i = 0; i < 4000; ++i) {
+    bool done = false;
+    for (int i = 0; i < 4000 && !done; ++i) {
         int error = 0;
-        if (step(&percent, &error) == 1 || error != 0)
+        done = step(&percent, &error) == 1;
+        if (error != 0)
             break;
     }
     file_abort();
+    return done;
 }
 
 // The last four bytes become the sum of the others.
