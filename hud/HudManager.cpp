@@ -56,11 +56,18 @@ HudManager::~HudManager() {
 
 bool HudManager::Update(float dt) {
     m_FrameTime = dt;
+    if (m_ResourceManager != nullptr)
+        m_ResourceManager->Update(dt);
     if (m_LayoutManager != nullptr)
         m_LayoutManager->Update(dt);
     if (m_EventManager != nullptr)
         m_EventManager->Flush();
     return false;
+}
+
+void HudManager::OnEvent(GUIObject* sender, int eventType) {
+    if (m_LayoutManager != nullptr)
+        m_LayoutManager->OnEvent(sender, eventType);
 }
 
 void HudManager::BroadcastHudEvent(int kind, const char* name, const char* text) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/Mth.h"
 #include "hud/IExternalObject.h"
 
 class GUIManager;
@@ -29,8 +30,9 @@ public:
     // resource manager and the event queue in that order, and clears the global pointer.
     ~HudManager() override;
 
-    // Keeps dt for GetFrameTime, updates the layout manager (every open screen), then flushes
-    // the HUD event queue. Always false (not finished).
+    // Keeps dt for GetFrameTime, updates the resource manager (the load and save overlay) and
+    // the layout manager (every open screen), then flushes the HUD event queue. Always false
+    // (not finished).
     bool Update(float dt) override;
     // dt of the last update.
     float GetFrameTime() const { return m_FrameTime; }
@@ -40,6 +42,13 @@ public:
     HudEventManager* GetEventManager() const { return m_EventManager; }
     // The scenario editor's HUD object while the editor runs; none exists yet.
     HudEditor* GetHudEditor() const { return m_HudEditor; }
+
+    // A GUI event for the HUD (the UI role's entry): to the layout manager, and through it to
+    // every open screen.
+    void OnEvent(GUIObject* sender, int eventType) override;
+    // The last touch or pointer position, screen units; (-1, -1) until one comes.
+    void SetPointerPosition(const MthVector2& position) { m_PointerPosition = position; }
+    MthVector2 GetPointerPosition() const { return m_PointerPosition; }
 
     // A HUD notification to every open screen (HudLayoutManager::NotifyAll).
     void BroadcastHudEvent(int kind, const char* name, const char* text);
@@ -73,6 +82,7 @@ public:
 
 private:
     float m_FrameTime = 0.0f;
+    MthVector2 m_PointerPosition{-1.0f, -1.0f};
     uint8_t m_InputStyle[INPUT_STYLE_FLAGS] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t m_KeyboardOpen = 0;
     uint8_t m_HotkeysBlocked = 0;
