@@ -19,6 +19,7 @@
 #include "gui/GUIGlyphTable.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/PngReadBack.h"
@@ -268,14 +269,15 @@ HudLayout* open_any(HudLayoutManager* layouts, int type, uint32_t forms) {
 
 TEST_F(UiArtCensus, TheWalkOverEveryRegisteredScreenReadsOnlyCensusRows) {
     ASSERT_TRUE(BuildTestPark());
-    // The nine items as the resource manager loads them, in its order.
-    DataTexture* sheet = nullptr;
-    for (int item : {4, 5, 0, 1, 3, 6, 7, 8}) {
-        DataTexture* t = Load(item);
-        ASSERT_NE(t, nullptr) << item;
-        sheet = item == 5 ? t : sheet;
-    }
-    ASSERT_NE(Engine()->LoadObjectAnimSet("HudObjectAnim", "xml"), nullptr);
+    // The screens over the built files: the resource manager loads them in place of the
+    // harness's own.
+    HudResourceManager* resources = Hud()->GetResourceManager();
+    ASSERT_NE(resources, nullptr);
+    resources->LoadResources();
+    for (int item = 0; item < HudResourceManager::ITEM_COUNT; ++item)
+        ASSERT_NE(resources->GetItem(item), nullptr) << item;
+    ASSERT_NE(resources->GetObjectAnimSet(0), nullptr);
+    DataTexture* sheet = resources->GetItem(HUD_ITEM_UI);
 
     std::map<std::string, int> items;
     for (int item = 0; item < HudResourceManager::ITEM_COUNT; ++item)
