@@ -96,7 +96,8 @@ bool dense_park_build() {
     return true;
 }
 
-bool dense_park_set_up(const std::string& resources, const std::string& extended, std::vector<uint8_t>& sprite_data) {
+bool dense_park_set_up_art(const std::string& resources, const std::string& extended,
+                           std::vector<uint8_t>& sprite_data) {
     cGame_Utils_Memory::Create();
     std::error_code error;
     for (const char* name : DENSE_PARK_OBJECT_FILES)
@@ -120,5 +121,9 @@ bool dense_park_set_up(const std::string& resources, const std::string& extended
         std::fprintf(stderr, "sprite data: %s\n", sprite_data_last_error());
         return false;
     }
-    return dense_park_build();
+    return true;
+}
+
+bool dense_park_set_up(const std::string& resources, const std::string& extended, std::vector<uint8_t>& sprite_data) {
+    return dense_park_set_up_art(resources, extended, sprite_data) && dense_park_build();
 }

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
@@ -16,6 +18,7 @@
 #include "game/peeps/staff.h"
 #include "game/rides/ride_breakdown.h"
 #include "game/rides/ride_table.h"
+#include "tests/support/BusyParkBuilder.h"
 #include "tests/support/HeadlessParkTest.h"
 
 namespace {
@@ -48,6 +51,23 @@ int64_t ledger_category(int category) {
 }
 
 using HeadlessPark = HeadlessParkTest;
+
+constexpr int BUSY_GUESTS = 40;
+
+// Every ride's and then every stall's customers so far.
+std::vector<uint32_t> customers(const BusyPark& park) {
+    std::vector<uint32_t> counts;
+    for (const std::vector<uint8_t>* list : {&park.m_Rides, &park.m_Stalls})
+        for (uint8_t r : *list)
+            counts.push_back(g_GameState.m_Park.m_Rides[r].m_TotalCustomers);
+    return counts;
+}
+
+// The park's own arrivals, and one more called in every 512 ticks while it holds few guests.
+void busy_arrivals(int, int tick) {
+    if ((tick & 511) == 0 && g_GameState.m_Park.m_GuestsInPark < 2 * BUSY_GUESTS)
+        park_generate_new_guest();
+}
 
 TEST_F(HeadlessPark, AYearKeepsEveryInvariantAndTheParkWorks) {
     ASSERT_TRUE(BuildPark());
@@ -129,6 +149,40 @@ TEST_F(HeadlessPark, ManyRidesSideBySideKeepEveryInvariantForAWeek) {
     for (uint8_t r : park.m_MoreStalls)
         sold += g_GameState.m_Park.m_Rides[r].m_TotalCustomers > 0 ? 1 : 0;
     EXPECT_GT(sold, 0);
+}
+
+// The busy park: rows of rides with queues, food and drink stalls and toilets, staff,
+// guests placed inside and more arriving through the gate. Every year both runs cover the
+// rides are ridden and every kind of stall is used, and the two runs end byte for byte alike.
+TEST_F(HeadlessPark, ABusyParkStaysBusyAndTwoRunsEndByteIdentical) {
+    BusyParkLayout layout;
+    layout.m_Rides = 3;
+    layout.m_RidesPerRow = 3;
+    layout.m_RidesPerStaff = 3;
+    std::vector<uint8_t> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            first = headless_park_state_bytes();
+            TearDown();
+            SetUp();
+        }
+        research_list_set_empty();
+        BusyParkBuilder builder(m_Resources.Path());
+        ASSERT_TRUE(builder.Build(layout));
+        ASSERT_EQ(builder.AddGuests(BUSY_GUESTS, 11), BUSY_GUESTS);
+        const BusyPark& park = builder.Park();
+        HeadlessParkRun run;
+        for (int year = 0; year < determinism_years(); ++year) {
+            SCOPED_TRACE(year);
+            const std::vector<uint32_t> before = customers(park);
+            ASSERT_TRUE(run.RunDays(YEAR_DAYS, busy_arrivals)) << run.Failure();
+            const std::vector<uint32_t> after = customers(park);
+            for (size_t i = 0; i < before.size(); ++i)
+                EXPECT_GT(after[i], before[i]) << (i < park.m_Rides.size() ? "ride " : "stall ") << i;
+        }
+    }
+    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
 }  // namespace
