@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -70,7 +71,7 @@ struct DrawList {
             if (seen.insert({d.m_Image, d.m_Second, d.m_X, d.m_Y, d.m_Mask}).second)
                 m_Placements.push_back(d);
     }
-    void Replay(const DrawingTarget& target) const {
+    [[gnu::noinline]] void Replay(const DrawingTarget& target) const {
         for (const PaintObservedDraw& d : m_Placements) {
             if (d.m_Mask)
                 draw_sprite_through_mask(target, d.m_Image, d.m_Second, d.m_X, d.m_Y);
@@ -105,7 +106,9 @@ void paint_dense_park(benchmark::State& state, bool strips) {
     }
     const double memset_ns = elapsed_ns(m0) / MEMSETS;
 
-    const ViewRenderStripGuard* guard = strips ? new ViewRenderStripGuard : nullptr;
+    std::optional<ViewRenderStripGuard> strips_only;
+    if (strips)
+        strips_only.emplace();
     DrawList list;
     const PaintDrawObserver observer{DrawList::Record, &list};
     paint_session_set_draw_observer(&observer);
@@ -130,7 +133,7 @@ void paint_dense_park(benchmark::State& state, bool strips) {
         benchmark::ClobberMemory();
         paint_ns += elapsed_ns(t0);
     }
-    delete guard;
+    strips_only.reset();
     const double frame_ns = paint_ns / double(state.iterations());
     state.counters["memset_us"] = memset_ns / 1000.0;
     state.counters["list_us"] = list_ns / 1000.0;

@@ -1,9 +1,13 @@
-// A whole park tick on a 256-tile map: 100 open rides, each with 4 trains of 4 cars on a
-// 52-piece circuit, and 5,000 guests walking a grid of joined paths beside them, run to a
-// steady state first. One run of the game tick's unpaused table, beside a floor measured
-// in the same run: one pass reading and writing every guest and car record once. The
-// counters give the mean, median and 99th percentile tick and the floor in microseconds,
-// the mean's ratio to the floor, and each tick slot's share of the tick in percent.
+// A whole park tick, beside a floor measured in the same run: one pass reading and writing
+// every guest and car record once. BM_ParkTick: a 256-tile map with 100 open rides, each
+// with 4 trains of 4 cars on a 52-piece circuit, and 5,000 guests walking a grid of joined
+// paths beside them. BM_ActiveParkTick: the busy park of the tests' builder with 100 rides
+// with queues, entrances and exits on its paths, food and drink stalls and toilets, staff,
+// the gate open with a fee and guests arriving at both spawn points, 5,000 guests who queue,
+// ride, buy and leave. Each is run to a steady state first. The counters give the mean,
+// median and 99th percentile tick and the floor in microseconds, the mean's ratio to the
+// floor, the real-time factor (a tick is 25 ms of play) and each tick slot's share of the
+// tick in percent; the active park adds its guests by state and its arrivals per 1,000 ticks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,16 +25,24 @@
 #include "bench/path_grid.h"
 #include "game/core/GameState.h"
 #include "game/core/game_tick.h"
+#include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
 #include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/research.h"
 #include "game/peeps/guest.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
+#include "tests/support/BusyParkBuilder.h"
+#include "tests/support/HeadlessParkRun.h"
 
 namespace {
 
@@ -78,6 +90,15 @@ void lay_guests() {
 
 std::vector<SpriteRecord*> s_Records;  // every guest and car
 
+void collect_records() {
+    s_Records.clear();
+    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
+        SpriteRecord* s = sprite_get(i);
+        if ((s->m_Kind == SPRITE_KIND_VEHICLE || s->m_Kind == SPRITE_KIND_PERSON) && s->m_List != SPRITE_LIST_FREE)
+            s_Records.push_back(s);
+    }
+}
+
 void build_park() {
     circuit_rides_clear_park(MAP_TILES);
     circuit_rides_lay(RIDES);
@@ -87,12 +108,7 @@ void build_park() {
         ++g_GameState.m_Park.m_ScenarioTicks;
         game_slots_run(game_tick_slots().m_Unpaused);
     }
-    s_Records.clear();
-    for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
-        SpriteRecord* s = sprite_get(i);
-        if ((s->m_Kind == SPRITE_KIND_VEHICLE || s->m_Kind == SPRITE_KIND_PERSON) && s->m_List != SPRITE_LIST_FREE)
-            s_Records.push_back(s);
-    }
+    collect_records();
 }
 
 // The floor: every guest's and car's record read and written once.
@@ -107,15 +123,9 @@ void record_pass() {
     benchmark::ClobberMemory();
 }
 
-void BM_ParkTick(benchmark::State& state) {
-    circuit_rides_make_object(RIDES);
-    RideObjectLookupGuard objects(circuit_rides_object);
-    build_park();
-    const uint16_t guests = sprite_list_count(SPRITE_LIST_PEOPLE);
-    if (guests < GUESTS / 2) {
-        state.SkipWithError("the park lost most of its guests while warming up");
-        return;
-    }
+// Times each iteration's tick, slot by slot as game_slots_run calls them, and the floor
+// after it; `between` runs after both, untimed. Fills the counters both parks report.
+void time_ticks(benchmark::State& state, void (*between)()) {
     using Clock = std::chrono::steady_clock;
     const GameSlot* slots = game_tick_slots().m_Unpaused;
     size_t slot_count = 0;
@@ -128,7 +138,6 @@ void BM_ParkTick(benchmark::State& state) {
         const Clock::time_point a = Clock::now();
         ++g_GameState.m_Date.m_TickCounter;
         ++g_GameState.m_Park.m_ScenarioTicks;
-        // The slots one by one, as game_slots_run calls them, each timed.
         Clock::time_point at = a;
         for (size_t i = 0; i < slot_count; ++i) {
             if (slots[i].m_Fn)
@@ -140,6 +149,8 @@ void BM_ParkTick(benchmark::State& state) {
         ticks_us.push_back(std::chrono::duration<double, std::micro>(at - a).count());
         record_pass();
         floor += Clock::now() - at;
+        if (between)
+            between();
     }
     const double n = double(state.iterations());
     double total_us = 0;
@@ -153,19 +164,96 @@ void BM_ParkTick(benchmark::State& state) {
     state.counters["p99_us"] = ticks_us[std::min(ticks_us.size() - 1, ticks_us.size() * 99 / 100)];
     state.counters["floor_us"] = floor_us;
     state.counters["ratio"] = floor_us > 0 ? tick_us / floor_us : 0;
+    state.counters["real_time_x"] = tick_us > 0 ? 25000.0 / tick_us : 0;
     state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
     state.counters["records"] = double(s_Records.size());
-    int open = 0;
-    for (int i = 0; i < RIDES.m_Rides; ++i)
-        open += g_GameState.m_Park.m_Rides[i].m_Status == RIDE_STATUS_OPEN ? 1 : 0;
-    state.counters["open_rides"] = open;
     for (size_t i = 0; i < slot_count; ++i) {
         const double us = std::chrono::duration<double, std::micro>(slot_time[i]).count() / n;
         if (slots[i].m_Fn && total_us > 0 && us / tick_us >= 0.005)
             state.counters[std::string("slot_") + slots[i].m_Name + "_%"] = 100.0 * us / tick_us;
     }
 }
+
+void BM_ParkTick(benchmark::State& state) {
+    circuit_rides_make_object(RIDES);
+    RideObjectLookupGuard objects(circuit_rides_object);
+    build_park();
+    const uint16_t guests = sprite_list_count(SPRITE_LIST_PEOPLE);
+    if (guests < GUESTS / 2) {
+        state.SkipWithError("the park lost most of its guests while warming up");
+        return;
+    }
+    time_ticks(state, nullptr);
+    int open = 0;
+    for (int i = 0; i < RIDES.m_Rides; ++i)
+        open += g_GameState.m_Park.m_Rides[i].m_Status == RIDE_STATUS_OPEN ? 1 : 0;
+    state.counters["open_rides"] = open;
+}
 BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// ---- The busy park ----
+
+constexpr int ACTIVE_RIDES = 100;
+constexpr int ACTIVE_GUESTS = 5000;
+constexpr int ACTIVE_WARM_UP_TICKS = 6000;
+
+// Guests called in at the spawn points while the park holds fewer than it should; the
+// park's own arrivals come on top.
+void call_in_guests() {
+    if ((g_GameState.m_Date.m_TickCounter & 7) == 0 && sprite_list_count(SPRITE_LIST_PEOPLE) < ACTIVE_GUESTS)
+        park_generate_new_guest();
+}
+
+bool build_active_park() {
+    test_park_clear();
+    const std::string& folder = bench_documents_folder("active-park-bench");
+    if (folder.empty())
+        return false;
+    filer_set_search_path(FILER_PATH_RESOURCES, folder.c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, folder.c_str());
+    plugin_data_init();
+    guest_trails_restart();
+    track_data_init_motion();
+    research_list_set_empty();
+    BusyParkLayout layout;
+    layout.m_Rides = ACTIVE_RIDES;
+    layout.m_RidesPerRow = 10;
+    BusyParkBuilder builder(folder);
+    if (!builder.Build(layout))
+        return false;
+    builder.AddGuests(ACTIVE_GUESTS * 9 / 10, 7);
+    for (int t = 0; t < ACTIVE_WARM_UP_TICKS; ++t) {
+        headless_park_tick();
+        call_in_guests();
+    }
+    collect_records();
+    return true;
+}
+
+void BM_ActiveParkTick(benchmark::State& state) {
+    if (!build_active_park())
+        return state.SkipWithError("the busy park could not be built");
+    const uint32_t entered = g_GameState.m_Park.m_Admissions.m_EnteredTotal;
+    const uint32_t start_tick = g_GameState.m_Date.m_TickCounter;
+    time_ticks(state, call_in_guests);
+    const uint32_t ticks = g_GameState.m_Date.m_TickCounter - start_tick;
+    state.counters["arrivals_per_1000_ticks"] =
+        ticks ? 1000.0 * double(g_GameState.m_Park.m_Admissions.m_EnteredTotal - entered) / ticks : 0;
+    int states[PEEP_STATE_COUNT] = {};
+    peep_for_each([&](SpriteRecord& sprite) {
+        const Peep& p = *peep_of(&sprite);
+        if (p.m_PeepType == PEEP_TYPE_GUEST && p.m_State < PEEP_STATE_COUNT)
+            ++states[p.m_State];
+    });
+    for (int i = 0; i < PEEP_STATE_COUNT; ++i)
+        if (states[i] > 0)
+            state.counters["guests_state_" + std::to_string(i)] = states[i];
+    uint32_t customers = 0;
+    for (const Ride& r : g_GameState.m_Park.m_Rides)
+        customers += ride_is_used(r) ? r.m_TotalCustomers : 0;
+    state.counters["customers"] = double(customers);
+}
+BENCHMARK(BM_ActiveParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // ---- The same park through the park files ----
 

@@ -51,5 +51,6 @@ int main(int argc, char** argv) {
     ok &= seed_write(dir + "/fuzz_park_load/scenario.bin", std::string(1, '\1') + scenario);
     ok &= seed_write(dir + "/fuzz_park_info/park.bin", std::string(1, '\0') + park);
     ok &= seed_write(dir + "/fuzz_park_info/scenario.bin", std::string(1, '\0') + scenario);
+    ok &= seed_write(dir + "/fuzz_park_tick/park.bin", std::string(1, '\0') + park);
     return ok ? 0 : 1;
 }

@@ -56,6 +56,8 @@ HudManager::~HudManager() {
 
 bool HudManager::Update(float dt) {
     m_FrameTime = dt;
+    if (m_ResourceManager != nullptr)
+        m_ResourceManager->Update(dt);
     if (m_LayoutManager != nullptr)
         m_LayoutManager->Update(dt);
     if (m_EventManager != nullptr)

@@ -29,8 +29,9 @@ public:
     // resource manager and the event queue in that order, and clears the global pointer.
     ~HudManager() override;
 
-    // Keeps dt for GetFrameTime, updates the layout manager (every open screen), then flushes
-    // the HUD event queue. Always false (not finished).
+    // Keeps dt for GetFrameTime, updates the resource manager (the load and save overlay) and
+    // the layout manager (every open screen), then flushes the HUD event queue. Always false
+    // (not finished).
     bool Update(float dt) override;
     // dt of the last update.
     float GetFrameTime() const { return m_FrameTime; }

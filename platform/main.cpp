@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
     set_game_folders();
     GameSession* session = game_session_create();
     session->CreateGame(GAME_LANGUAGE);
+    // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
+    if (g_GameInterface != nullptr)
+        g_GameInterface->SetFrameClock([view] { return view->Now(); });
     // The application is active from the start (the application manager will tell it).
     session->OnBecomeActive();
     GameDriver game(session);

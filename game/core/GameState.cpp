@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include "game/peeps/peep_name_order.h"
+
 GameState g_GameState;
 
-void game_state_clear() { std::memset(&g_GameState, 0, sizeof(g_GameState)); }
+void game_state_clear() {
+    std::memset(&g_GameState, 0, sizeof(g_GameState));
+    peep_name_order_reset();
+}

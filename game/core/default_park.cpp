@@ -4,7 +4,6 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
-#include "game/core/editor_map_tools.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
 #include "game/core/park_start.h"
@@ -115,13 +114,9 @@ void store_view(int height) {
 
 bool default_park_build() {
     map_init();
-    while (map_get_size() > DEFAULT_PARK_SIZE) {
-        const int before = map_get_size();
-        editor_change_map_size(-1);
-        if (map_get_size() == before) {
-            engine_log("Default park: the map stays at %d tiles", before);
-            return false;
-        }
+    if (!map_shrink_to(DEFAULT_PARK_SIZE)) {
+        engine_log("Default park: the map stays at %d tiles", map_get_size());
+        return false;
     }
     g_GameState.m_Park.m_Mode.m_PauseFlags = 0;
     g_GameState.m_Park.m_Head.m_Flags &= ~uint32_t(PARK_FLAG_FORBID_LANDSCAPE_CHANGES);

@@ -34,7 +34,6 @@ EditorSession g_EditorSession = {EDITOR_SCENARIO_CATEGORY_OTHER, 0, 255, {}, 0, 
 
 namespace {
 
-constexpr uint16_t STRING_INVENTION_DIVIDER = 33;
 constexpr uint32_t INVENTION_FLAG_ALWAYS_RESEARCHED = RESEARCH_ITEM_DEFAULT_GROUP;
 constexpr uint32_t INVENTION_FLAG_USED_BY_RIDE = RESEARCH_ITEM_USED_BY_RIDE;
 constexpr const char* DEFAULT_SCENARIO_FILE_NAME = "new scenario";
@@ -232,7 +231,7 @@ void park_to_scenario(bool resetStage) {
 void fill_invention_record(EditorInventionRecord& r, int32_t item) {
     std::memset(&r, 0, sizeof r);
     if (item == RESEARCH_ITEM_DIVIDER || item == RESEARCH_ITEM_END_OF_RESEARCH) {
-        copy_utf8(r.m_Name, sizeof r.m_Name, game_string_to_display(STRING_INVENTION_DIVIDER));
+        copy_utf8(r.m_Name, sizeof r.m_Name, game_string_to_display(TEXT_INVENTION_LIST_DIVIDER));
         r.m_Divider = 1;
         return;
     }

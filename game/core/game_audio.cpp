@@ -71,6 +71,10 @@ constexpr StyleList STYLE_1I_TALIAN = {9, 0, 3, 4, 5, 7, 8, 9, 10, 11};
 constexpr int LANGUAGE_ITALIAN = 5;
 constexpr StyleList STYLE_SILENT = {1, GAME_MUSIC_TRACK_NONE};
 
+// The fixed start of the audio's own generator.
+constexpr uint32_t AUDIO_RANDOM_S0 = 0x1F123BB5u;
+constexpr uint32_t AUDIO_RANDOM_S1 = 0x159A55E5u;
+
 constexpr int RIDE_MUSIC_ATTENUATION[4] = {0, 25, 40, 55};
 constexpr int VEHICLE_ATTENUATION[4] = {0, 20, 45, 80};
 
@@ -157,6 +161,8 @@ struct GameAudioState {
     ThunderChannel m_Thunder[2];
     int32_t m_ThunderCountdown;
     int32_t m_FlashCountdown;
+    uint32_t m_RandomS0;  // the audio's own generator
+    uint32_t m_RandomS1;
 
     VehicleSoundSlot m_Vehicles[GAME_VEHICLE_SOUND_SLOTS];
     RideMusicSlot m_Rides[GAME_RIDE_MUSIC_SLOTS];
@@ -268,9 +274,10 @@ void game_audio_init() {
         slot.m_Track = GAME_MUSIC_TRACK_NONE;
     }
     g_LightningFlag = 0;
+    game_audio_set_random_state(AUDIO_RANDOM_S0, AUDIO_RANDOM_S1);
     for (int i = 0; i < GAME_MUSIC_TRACK_COUNT; ++i) {
         GameMusicTrack& t = s_Audio.m_Tracks[i];
-        t.m_Length = hud_bridge_get_music_length(bridge(), i);
+        t.m_Length = GAME_MUSIC_TUNE_LENGTH_MS;
         t.m_Frequency = hud_bridge_get_music_frequency(bridge(), i);
         t.m_StartFlag = 0;
         t.m_Rate = track_rate(i);
@@ -278,6 +285,11 @@ void game_audio_init() {
         const int64_t bytes = int64_t(t.m_Rate) * (t.m_Length > 0 ? t.m_Length : 0) / 1000;
         t.m_LengthBytes = clamp32(bytes, 0, INT32_MAX);
     }
+}
+
+void game_audio_set_random_state(uint32_t s0, uint32_t s1) {
+    s_Audio.m_RandomS0 = s0;
+    s_Audio.m_RandomS1 = s1;
 }
 
 // ---- Stops ----------------------------------------------------------------------------------
@@ -456,27 +468,19 @@ void game_audio_play_ride_music(int x, int y, int z, int frequency, int ride, ui
     slot.m_PreviousFrequency = slot.m_Frequency;
     slot.m_Frequency = frequency;
 
-    if (*track == slot.m_Track && slot.m_Channel >= 0) {
-        const GameMusicTrack* info = game_audio_track(slot.m_Track);
-        const int ms = hud_bridge_get_music_position(bridge(), slot.m_Channel);
-        if (ms < 0 || !info) {
-            forget_ride_channel(slot);
-            slot.m_Track = GAME_MUSIC_TRACK_NONE;
-            *track = GAME_MUSIC_TRACK_NONE;
-        } else {
-            *position = uint32_t(int64_t(ms) * info->m_Rate / 1000);
-        }
-    } else {
+    // The device follows the ride: a new track starts a new channel; the device's own
+    // position and end are never read back.
+    if (*track != slot.m_Track) {
         forget_ride_channel(slot);
         slot.m_Track = *track;
-        const GameMusicTrack* info = game_audio_track(*track);
-        if (!info)
-            return;  // no track, or a number outside the table: nothing to play on
-        *position += uint32_t(info->m_Rate / 32);
-        if (*position >= uint32_t(info->m_LengthBytes)) {
-            *position = 0;
-            *track = GAME_MUSIC_TRACK_NONE;
-        }
+    }
+    const GameMusicTrack* info = game_audio_track(*track);
+    if (!info)
+        return;  // no track, or a number outside the table: nothing to play on
+    *position += uint32_t(info->m_Rate / 32);
+    if (*position >= uint32_t(info->m_LengthBytes)) {
+        *position = 0;
+        *track = GAME_MUSIC_TRACK_NONE;
     }
     slot.m_Position = *position;
 }
@@ -804,6 +808,8 @@ void game_audio_update_crowd() {
 
 namespace {
 
+uint32_t audio_random() { return game_random_seeded(s_Audio.m_RandomS0, s_Audio.m_RandomS1); }
+
 void update_thunder(int rain) {
     for (ThunderChannel& t : s_Audio.m_Thunder) {
         if (t.m_State == THUNDER_PLAYING && !hud_bridge_is_monitored_playing(bridge(), t.m_Channel)) {
@@ -821,7 +827,7 @@ void update_thunder(int rain) {
     if (s_Audio.m_ThunderCountdown == 0) {
         if (rain != 2)
             return;
-        const uint32_t r = game_random();
+        const uint32_t r = audio_random();
         if ((r & 0xFFFF) <= 436) {
             s_Audio.m_ThunderCountdown = int32_t((r >> 16) & 63) + 43;
             s_Audio.m_FlashCountdown = int32_t((r >> 24) & 31);
@@ -831,13 +837,13 @@ void update_thunder(int rain) {
     }
     if (s_Audio.m_FlashCountdown > 0) {
         --s_Audio.m_FlashCountdown;
-        if ((game_random() & 0xE000) == 0)
+        if ((audio_random() & 0xE000) == 0)
             g_LightningFlag = 1;
     }
     if (--s_Audio.m_ThunderCountdown != 0)
         return;
 
-    const uint32_t r = game_random();
+    const uint32_t r = audio_random();
     const uint8_t sound = (r & 0x20000) ? GAME_SOUND_THUNDER_1 : GAME_SOUND_THUNDER_2;
     ThunderChannel& left = s_Audio.m_Thunder[0];
     if (r & 0x10000) {

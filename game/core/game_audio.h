@@ -56,8 +56,12 @@ struct GameSoundInfo {
     uint8_t m_FrequencyFlags;
 };
 
+// Every ride tune lasts this long for the game, whatever the device's file holds: the
+// ride's tune and play position follow the game and the device follows them.
+constexpr int32_t GAME_MUSIC_TUNE_LENGTH_MS = 120000;
+
 struct GameMusicTrack {
-    int32_t m_Length;     // milliseconds, from the sound manager
+    int32_t m_Length;     // milliseconds: GAME_MUSIC_TUNE_LENGTH_MS
     int32_t m_Frequency;  // Hz, from the sound manager
     uint8_t m_StartFlag;  // passed to the manager as the loop flag when ride music starts
     int32_t m_Rate;       // data bytes per second
@@ -71,9 +75,12 @@ const GameMusicTrack* game_audio_track(int track);
 // 0 to 32 gives a list of one silent entry (255).
 const uint8_t* game_audio_style_tracks(int style);
 
-// Resets every sound state (start-up) and asks the sound manager for the tracks'
-// lengths and frequencies.
+// Resets every sound state (start-up), the audio's own generator to its fixed start, and
+// asks the sound manager for the tracks' frequencies.
 void game_audio_init();
+// The state of the audio's own generator (thunder and lightning), apart from the game's:
+// nothing the audio draws changes the park.
+void game_audio_set_random_state(uint32_t s0, uint32_t s1);
 // Park start, load and leave: ambient, vehicle, effect, ride music, crowd and title
 // tune channels stop.
 void game_audio_stop_all();
@@ -109,8 +116,9 @@ void play_sound_at_position(int sound, int x, int y, int z);
 void game_audio_play_ui_sound(int sound);
 
 // Ride music, from the ride update: every ride is marked unheard, then each ride with
-// music places its music (its track and play position are updated in place), then the
-// channels are granted to the two nearest audible rides with different tracks.
+// music places its music (its play position moves on by the game's rule, and the track
+// ends at its length, heard or not), then the channels are granted to the two nearest
+// audible rides with different tracks. What the device plays never changes the ride.
 void game_audio_reset_ride_music();
 void game_audio_play_ride_music(int x, int y, int z, int frequency, int ride, uint8_t* track, uint32_t* position);
 void game_audio_update_ride_music();

@@ -1,5 +1,6 @@
 #include "game/core/game_interface.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -234,7 +235,12 @@ void GameInterface::Update(GameStatusRecord& status, float dt) {
     if (!m_RendererOn || !g_GameViewRenderer || !g_GameViewRenderer->IsActive())
         return;
     if (m_CurrentMode == GAME_MODE_NONE && !game_init_is_done()) {
-        StartUpStep(status);
+        // A failed step stays where it is, so it ends the frame's steps as well.
+        const double start = FrameClockNow();
+        do {
+            StartUpStep(status);
+        } while (!game_init_is_done() && game_init_failure_step() < 0 &&
+                 FrameClockNow() - start < GAME_INTERFACE_START_UP_BUDGET);
         return;
     }
     m_ViewList->ComputeScrollLimits(map_get_size());
@@ -245,6 +251,12 @@ void GameInterface::Update(GameStatusRecord& status, float dt) {
     RunModeStep(status, dt);
     cloud_poll_incoming();
     copy_object_scan(status);
+}
+
+double GameInterface::FrameClockNow() const {
+    if (m_FrameClock)
+        return m_FrameClock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void GameInterface::StartUpStep(GameStatusRecord& status) {

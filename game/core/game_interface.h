@@ -7,6 +7,7 @@
 // one game interface, published in g_GameInterface. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class GameViewList;
 struct DrawingTarget;
@@ -143,8 +144,13 @@ public:
     GameInterface& operator=(const GameInterface&) = delete;
 
     // The frame's driver: the start-up steps, then mode changes, the mode's step and the
-    // status; dt in seconds. Nothing while the renderer is off or inactive.
+    // status; dt in seconds. Nothing while the renderer is off or inactive. Start-up runs
+    // one step a call, and calls again while the frame's budget lasts.
     void Update(GameStatusRecord& status, float dt);
+    // The clock in seconds that the start-up budget is measured by: the monotonic clock
+    // unless the host gives its own (an off-screen run's clock stands still within a
+    // frame, so that run does all of its start-up in one frame and stays repeatable).
+    void SetFrameClock(std::function<double()> now) { m_FrameClock = std::move(now); }
     // Renders and shows the views: 1 when the current mode shows the park, 0 when the
     // renderer is off or a blank frame was drawn.
     int RenderViews();
@@ -711,6 +717,7 @@ public:
 
 private:
     void StartUpStep(GameStatusRecord& status);
+    double FrameClockNow() const;
     void CaptureMainView();
     void ChangeMode(GameStatusRecord& status);
     void SetUpMode(GameStatusRecord& status);
@@ -743,7 +750,11 @@ private:
     int32_t m_FileLocation = 0;
     uint16_t m_InteractionMode = 0;
     uint16_t m_ViewOptionSuppressMask = 0;
+    std::function<double()> m_FrameClock;
 };
+
+// The part of a frame that start-up steps may fill, in seconds.
+constexpr double GAME_INTERFACE_START_UP_BUDGET = 0.008;
 
 extern GameInterface* g_GameInterface;
 

@@ -171,6 +171,7 @@ struct TextState {
 };
 TextState s_Text;
 GameTextOptions s_Options;
+uint32_t s_Generation = 0;
 
 const LanguageInfo& current_language() { return LANGUAGES[s_Text.m_Language]; }
 const MonthSet& current_months() { return MONTH_SETS[current_language().m_Months]; }
@@ -568,6 +569,7 @@ bool read_language(Read read, size_t available, const char* name) {
 }
 
 void language_load_begin() {
+    ++s_Generation;
     for (const char*& text : s_Text.m_Fixed)
         text = nullptr;
     for (const char*& text : s_Text.m_Objects)
@@ -582,6 +584,7 @@ void language_load_end(bool ok) {
         fill_error_texts();
     }
     s_Text.m_Loaded = true;
+    ++s_Generation;
 }
 
 }  // namespace
@@ -855,6 +858,7 @@ void user_string_free(uint16_t id) {
 
 void user_strings_clear_all() {
     std::memset(g_GameState.m_Park.m_UserStrings, 0, sizeof(g_GameState.m_Park.m_UserStrings));
+    ++s_Generation;
 }
 
 // ---- Object strings -------------------------------------------------------------
@@ -863,11 +867,18 @@ void game_text_set_object_string(uint16_t id, const char* text) {
     if (id < STRING_ID_OBJECT_FIRST || id >= STRING_ID_OBJECT_FIRST + OBJECT_STRING_COUNT)
         return;
     s_Text.m_Objects[id - STRING_ID_OBJECT_FIRST] = text;
+    ++s_Generation;
 }
 
 void game_text_clear_object_string(uint16_t id) { game_text_set_object_string(id, nullptr); }
 
-void game_text_set_options(const GameTextOptions& options) { s_Options = options; }
+void game_text_set_options(const GameTextOptions& options) {
+    if (options.m_MetricSpeeds != s_Options.m_MetricSpeeds || options.m_UpperCase != s_Options.m_UpperCase)
+        ++s_Generation;
+    s_Options = options;
+}
+
+uint32_t game_text_generation() { return s_Generation; }
 
 // ---- Language -------------------------------------------------------------------
 
@@ -1043,3 +1054,33 @@ int string_compare_natural(const char* a, const char* b, bool fold_case) {
 }
 
 int string_compare_natural_nocase(const char* a, const char* b) { return string_compare_natural(a, b, true); }
+
+std::string string_natural_key(const char* text) {
+    // A character is its signed, folded value moved up by 128 (and by one more below 128, so
+    // that no byte is 0), so bytes order as the comparison orders characters. A run of
+    // digits is one digit's byte (every character that is no digit sorts on the same side
+    // of all of them), its length without leading zeros, then those digits: the
+    // comparison's runs, cut at 127 digits as it cuts them.
+    std::string key;
+    if (!text)
+        return key;
+    while (*text) {
+        if (is_digit(*text)) {
+            int length = 0;
+            while (length < 127 && is_digit(text[length]))
+                ++length;
+            int zeros = 0;
+            while (zeros < length - 1 && text[zeros] == '0')
+                ++zeros;
+            key.push_back(char(uint8_t('0' + 128)));
+            key.push_back(char(length - zeros));
+            key.append(text + zeros, size_t(length - zeros));
+            text += length;
+            continue;
+        }
+        const int value = fold(int(int8_t(*text)), true) + 128;
+        key.push_back(char(uint8_t(value < 128 ? value + 1 : value)));
+        ++text;
+    }
+    return key;
+}

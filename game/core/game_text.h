@@ -5,6 +5,7 @@
 // a capacity of 0 writes nothing.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "game/core/text_codes.h"
 
@@ -112,6 +113,9 @@ bool game_language_loaded();
 bool load_language_file_bytes(const void* bytes, size_t size);
 // Forgets the loaded language so another can be chosen and loaded (tests, tools).
 void game_text_unload_language();
+// Grows whenever the language, an object string or a text option changes, so that a text
+// formatted and kept aside can tell that it may read differently now.
+uint32_t game_text_generation();
 
 // Small text utilities.
 // Colour number (0 to 13) of the first colour code; 1 when there is none.
@@ -125,3 +129,8 @@ int string_compare_nocase(const char* a, const char* b);
 // Runs of digits compare by value.
 int string_compare_natural(const char* a, const char* b, bool fold_case);
 int string_compare_natural_nocase(const char* a, const char* b);
+// A key whose byte order (a shorter key first where one is the start of the other, as
+// std::string compares) is the order of string_compare_natural with case folding: two
+// texts compare as their keys do, so a text compared often is compared by its key. A key
+// holds no zero byte, so keys padded with zeros to one length still order alike.
+std::string string_natural_key(const char* text);

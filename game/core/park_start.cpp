@@ -31,6 +31,7 @@
 #include "game/paint/palette.h"
 #include "game/paint/view_renderer.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride.h"
@@ -248,6 +249,7 @@ bool game_front_end_restore() {
         return false;
     }
     std::memcpy(&g_GameState, s_Snapshot.m_Block, sizeof(GameState));
+    peep_name_order_reset();
     game_mode_set_editor_flags(EDITOR_MODE_TITLE_PARK);
     map_rebuild_tile_pointers();
     sprite_rebuild_spatial_hash();

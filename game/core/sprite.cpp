@@ -8,6 +8,7 @@
 #include "game/core/game_text.h"
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_name_order.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ bool list_unlink(uint16_t index) {
     }
     if (next != SPRITE_INDEX_NONE && slots()[next].m_Previous != index)
         return false;
+    if (sprite.m_List == SPRITE_LIST_PEOPLE)
+        peep_name_order_forget(index);
 
     if (previous == SPRITE_INDEX_NONE)
         state.m_ListHeads[slot] = next;
@@ -318,6 +321,7 @@ int sprite_spare_count() {
 }
 
 void sprite_pool_reset() {
+    peep_name_order_reset();
     g_GameState.m_Park.m_Head.m_Flags &= ~PARK_FLAG_EXTENDED_SPRITES;
     std::memset(slots(), 0, sizeof(SpriteRecord) * SPRITE_SLOT_COUNT);
     SpritePoolState& state = pool();
@@ -444,6 +448,7 @@ bool sprite_pool_check() {
 }
 
 void sprite_pool_repair() {
+    peep_name_order_reset();
     SpritePoolState& state = pool();
     if (!extended()) {
         // A slot just taken (kind still free, on the new list) is in use as well.
@@ -484,6 +489,7 @@ void sprite_pool_repair() {
 }
 
 bool sprite_pool_after_load() {
+    peep_name_order_reset();
     bool sound = sprite_pool_check();
     if (!sound) {
         engine_log("Sprite pool from the file is inconsistent");

@@ -173,10 +173,19 @@ uint32_t file_read_chunk_bytes(const uint8_t* bytes, size_t size, size_t* consum
 }
 
 uint32_t file_write_chunk(const void* data, uint32_t length) {
+    FileChunkWriter writer;
+    if (!writer.Begin(data, length))
+        return 0;
+    writer.Continue(length);
+    return writer.End();
+}
+
+bool FileChunkWriter::Begin(const void* data, uint32_t length) {
+    *this = FileChunkWriter{};
     uint8_t encoding = s_State.m_CurrentEncoding;
     if (encoding > FILE_CHUNK_ENCODING_LAST) {
         game_fatal_check(FILE_SOURCE, 260, "Cannot write in requested format %d", int(encoding));
-        return 0;
+        return false;
     }
     if (encoding == FILE_CHUNK_RLE_BACK_REFERENCES) {
         encoding = FILE_CHUNK_RLE;
@@ -185,15 +194,22 @@ uint32_t file_write_chunk(const void* data, uint32_t length) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     if (!bytes)
         length = 0;
-    const uint32_t stored = encoding == FILE_CHUNK_RLE ? file_rle_coded_length(bytes, length) : length;
+    m_Rle = encoding == FILE_CHUNK_RLE;
+    m_Encoder = FileRleEncoder(bytes, m_Rle ? length : 0);
+    m_Open = true;
+    m_Ok = true;
+    // A run-length chunk's length is known once it is coded; it goes into the head then.
+    if (m_Rle)
+        m_HeadAt = filer_tell(s_State.m_CurrentFile);
+    m_Stored = m_Rle ? (m_HeadAt >= 0 ? 0 : file_rle_coded_length(bytes, length)) : length;
     uint8_t head[FILE_CHUNK_HEAD_BYTES];
     head[0] = encoding;
-    write_le32(head + 1, stored);
-    bool ok = write_current(head, sizeof(head));
-    if (encoding == FILE_CHUNK_RLE) {
-        ok = file_rle_encode(bytes, length, write_current_sink, nullptr) && ok;
-    } else if (encoding == FILE_CHUNK_RAW) {
-        ok = write_current(bytes, length) && ok;
+    write_le32(head + 1, m_Stored);
+    m_Ok = write_current(head, sizeof(head));
+    if (m_Rle || !m_Ok)
+        return m_Ok;
+    if (encoding == FILE_CHUNK_RAW) {
+        m_Ok = write_current(bytes, length);
     } else {
         const int32_t at = filer_tell(s_State.m_CurrentFile);
         FileChunkCipher cipher(encoding, at < 0 ? 0 : uint32_t(at));
@@ -201,11 +217,37 @@ uint32_t file_write_chunk(const void* data, uint32_t length) {
             const uint32_t n = std::min<uint32_t>(length - done, sizeof(s_Piece));
             std::memcpy(s_Piece, bytes + done, n);
             cipher.Encode(s_Piece, n);
-            ok = write_current(s_Piece, n) && ok;
+            m_Ok = write_current(s_Piece, n) && m_Ok;
             done += n;
         }
     }
-    return ok ? stored : 0;
+    return m_Ok;
+}
+
+bool FileChunkWriter::Continue(uint32_t limit) {
+    if (!m_Open || !m_Ok)
+        return false;
+    if (m_Rle)
+        m_Ok = m_Encoder.Encode(limit, write_current_sink, nullptr);
+    return m_Ok;
+}
+
+uint32_t FileChunkWriter::End() {
+    if (!m_Open)
+        return 0;
+    m_Open = false;
+    if (m_Rle && m_Ok && !m_Encoder.Done())
+        m_Ok = m_Encoder.Encode(m_Encoder.Length(), write_current_sink, nullptr);
+    if (m_Rle && m_Ok && m_HeadAt >= 0) {
+        m_Stored = m_Encoder.CodedLength();
+        uint8_t stored[4];
+        write_le32(stored, m_Stored);
+        FilerHandle* file = s_State.m_CurrentFile;
+        m_Ok = filer_seek(file, m_HeadAt + 1) == m_HeadAt + 1 && filer_write(file, sizeof(stored), stored) == 4 &&
+               filer_seek(file, -1) >= 0;
+        file_checksum_add(stored, sizeof(stored));
+    }
+    return m_Ok ? m_Stored : 0;
 }
 
 void file_skip_chunk(FilerHandle* handle) {

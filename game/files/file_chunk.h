@@ -48,6 +48,34 @@ uint32_t file_read_chunk_bytes(const uint8_t* bytes, size_t size, size_t* consum
 // byte written to the running checksum: the stored length, 0 on failure (an encoding
 // above 5 is refused with "Cannot write in requested format %d" and nothing written).
 uint32_t file_write_chunk(const void* data, uint32_t length);
+// One chunk written to the current file over any number of calls and coded in one pass:
+// Begin writes its head, each Continue codes the data up to a limit, End puts the stored
+// length into the head (the running checksum, a plain sum, takes those bytes then). A
+// run-length chunk goes piece by piece; other encodings go whole at Begin. The data must
+// not change until End; the current file and checksum are the ones current at each call,
+// so a writer may be swapped in with its chunk state. A file whose position cannot be
+// told gets the length worked out first instead.
+class FileChunkWriter {
+public:
+    // Starts the chunk in the current encoding; false (nothing more to do) on failure.
+    bool Begin(const void* data, uint32_t length);
+    // Codes the runs that start before data + limit; false on failure.
+    bool Continue(uint32_t limit);
+    bool Done() const { return !m_Open || m_Encoder.Done(); }
+    // Data bytes coded so far.
+    uint32_t Position() const { return m_Encoder.Position(); }
+    // Finishes the chunk: the stored length, 0 on failure.
+    uint32_t End();
+
+private:
+    FileRleEncoder m_Encoder;
+    int32_t m_HeadAt = -1;  // where the head lies, -1 when its length went in at once
+    uint32_t m_Stored = 0;
+    bool m_Open = false;
+    bool m_Rle = false;
+    bool m_Ok = false;
+};
+
 // Reads a chunk head from the handle (setting the current encoding) and moves the current
 // file forward by its stored length.
 void file_skip_chunk(FilerHandle* handle);

@@ -96,20 +96,31 @@ uint32_t file_rle_coded_length(const uint8_t* data, uint32_t length) {
 }
 
 bool file_rle_encode(const uint8_t* data, uint32_t length, FileChunkSink sink, void* context) {
+    FileRleEncoder encoder(data, length);
+    return encoder.Encode(length, sink, context);
+}
+
+bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
+    if (m_Failed)
+        return false;
     RunWriter writer(sink, context);
-    for (uint32_t position = 0; position < length && writer.m_Ok;) {
+    limit = std::min(limit, m_Length);
+    while (m_Position < limit && writer.m_Ok) {
         uint32_t n = 0;
-        if (file_rle_next_run(data, length, position, &n)) {
-            const uint8_t run[2] = {uint8_t(1 - int(n)), data[position]};
+        if (file_rle_next_run(m_Data, m_Length, m_Position, &n)) {
+            const uint8_t run[2] = {uint8_t(1 - int(n)), m_Data[m_Position]};
             writer.Put(run, 2);
+            m_Coded += 2;
         } else {
             const uint8_t control = uint8_t(n - 1);
             writer.Put(&control, 1);
-            writer.Put(data + position, n);
+            writer.Put(m_Data + m_Position, n);
+            m_Coded += 1 + n;
         }
-        position += n;
+        m_Position += n;
     }
     writer.Flush();
+    m_Failed = !writer.m_Ok;
     return writer.m_Ok;
 }
 
@@ -245,13 +256,17 @@ bool file_chunk_encode(uint8_t encoding, const uint8_t* data, uint32_t length, u
         return false;
     if (encoding == FILE_CHUNK_RLE_BACK_REFERENCES)
         encoding = FILE_CHUNK_RLE;
-    const uint32_t stored = encoding == FILE_CHUNK_RLE ? file_rle_coded_length(data, length) : length;
     const size_t start = out.size();
     out.resize(start + FILE_CHUNK_HEAD_BYTES);
     out[start] = encoding;
-    write_le32(out.data() + start + 1, stored);
-    if (encoding == FILE_CHUNK_RLE)
-        return file_rle_encode(data, length, append_to_vector, &out);
+    write_le32(out.data() + start + 1, length);
+    if (encoding == FILE_CHUNK_RLE) {
+        // One pass; the stored length goes into the head once the code is known.
+        FileRleEncoder encoder(data, length);
+        const bool ok = encoder.Encode(length, append_to_vector, &out);
+        write_le32(out.data() + start + 1, encoder.CodedLength());
+        return ok;
+    }
     out.insert(out.end(), data, data + length);
     FileChunkCipher cipher(encoding, head_position + FILE_CHUNK_HEAD_BYTES);
     cipher.Encode(out.data() + start + FILE_CHUNK_HEAD_BYTES, length);

@@ -39,6 +39,32 @@ using FileChunkSink = bool (*)(void* context, const uint8_t* bytes, size_t lengt
 uint32_t file_rle_coded_length(const uint8_t* data, uint32_t length);
 bool file_rle_encode(const uint8_t* data, uint32_t length, FileChunkSink sink, void* context);
 
+// The run-length code of one buffer made in one pass over any number of calls: each call
+// codes the runs that start before its limit, and counts the code it handed on. Runs are
+// found in the whole buffer, so a run may reach past a call's limit and the code is the
+// whole buffer's code however the calls cut it. The buffer must not change meanwhile.
+class FileRleEncoder {
+public:
+    FileRleEncoder() = default;
+    FileRleEncoder(const uint8_t* data, uint32_t length)
+        : m_Data(length ? data : nullptr), m_Length(m_Data ? length : 0) {}
+    // Codes the runs that start before `limit` (at most the buffer's end); false when the
+    // sink refused, which stops the encoder.
+    bool Encode(uint32_t limit, FileChunkSink sink, void* context);
+    bool Done() const { return m_Position >= m_Length; }
+    uint32_t Position() const { return m_Position; }
+    uint32_t Length() const { return m_Length; }
+    // Code bytes handed to the sink so far.
+    uint32_t CodedLength() const { return m_Coded; }
+
+private:
+    const uint8_t* m_Data = nullptr;
+    uint32_t m_Length = 0;
+    uint32_t m_Position = 0;
+    uint32_t m_Coded = 0;
+    bool m_Failed = false;
+};
+
 // Encodings 3, 4 and 5 applied or undone piece by piece (byte i of the payload is the
 // i-th byte handed over, across calls). The payload position (the file offset of the
 // payload's first byte) matters to encoding 5 only. Other encodings pass bytes as they are.

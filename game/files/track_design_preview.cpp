@@ -18,6 +18,7 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/paint/game_view_list.h"
+#include "game/peeps/peep_name_order.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 
@@ -221,6 +222,7 @@ int track_design_measure() {
     show_views(ok != 0);
 
     std::memcpy(&g_GameState, state.get(), sizeof(GameState));
+    peep_name_order_reset();
     g_TileGrid = *grid;
     return ok;
 }

@@ -326,7 +326,7 @@ void game_command_set_land_height(int32_t x, int32_t y, uint32_t flags, int32_t 
             continue;
         const int gap = tile_element_get_clearance(e) - height;
         if (gap >= 0 && gap / 2 > ride_get_max_support_height(track_element_get_ride(e))) {
-            land_refuse(TEXT_NEEDS_OWN_SURFACE);
+            land_refuse(TEXT_SUPPORTS_TOO_TALL);
             return;
         }
     }

@@ -155,6 +155,13 @@ void map_reset_edges() {
     pause = saved_pause;
 }
 
+bool map_shrink_to(int size) {
+    if (size > map_get_size() || !map_set_size(size))
+        return false;
+    map_reset_edges();
+    return true;
+}
+
 void map_set_all_land_owned() {
     const int far = map_get_size() * MAP_TILE_SIZE - 64;
     game_command_issue(GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, 64, 64, GAME_COMMAND_FLAG_APPLY, far, far,

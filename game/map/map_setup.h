@@ -27,6 +27,10 @@ void map_init_editor();
 // Voids the tiles beyond the current size and takes ownership from the outermost
 // playable ring (the game's pause flag is lifted meanwhile).
 void map_reset_edges();
+// A map smaller by any number of tiles in one go: the size set and the edges reset once,
+// ending where shrinking it one tile at a time ends. False (nothing changed) for a size
+// outside the map's limits or larger than the current one.
+bool map_shrink_to(int size);
 // Makes the park own every tile from (64, 64) to (N x 32 - 64, N x 32 - 64).
 void map_set_all_land_owned();
 // After the editor grew the map by one: shapes the new border row and column from

@@ -25,10 +25,77 @@ constexpr uint32_t PICK_GHOSTS_ONLY = 0x20000;
 constexpr uint32_t PICK_PARK_ENTRANCE_ELEMENTS = 0x8000;
 constexpr uint32_t PICK_SIGNS = 0x2800;
 
-uint8_t box_code(const PaintStruct& c, const PaintStruct& d) {
+constexpr uint8_t box_code(const PaintStruct& c, const PaintStruct& d) {
     return uint8_t((c.m_BoxX0 < d.m_BoxX1 ? 0x20 : 0) | (c.m_BoxY0 < d.m_BoxY1 ? 0x10 : 0) |
                    (c.m_BoxZ0 < d.m_BoxZ1 ? 0x08 : 0) | (c.m_BoxX1 < d.m_BoxX0 ? 0x04 : 0) |
                    (c.m_BoxY1 < d.m_BoxY0 ? 0x02 : 0) | (c.m_BoxZ1 < d.m_BoxZ0 ? 0x01 : 0));
+}
+
+// PAINT_BOX_ORDER's byte for rotation R and the pair's box code, its comparisons taken in
+// turn: most pairs of a wide window lie apart and fail the first.
+template <int R>
+constexpr bool drawn_before(const PaintStruct& c, const PaintStruct& d) {
+    constexpr bool X_APART = R == 1 || R == 2;  // the low bits the rotation's byte needs
+    constexpr bool Y_APART = R == 2 || R == 3;
+    constexpr bool HIGH_X = R == 0 || R == 3;  // the high bits that keep it out
+    constexpr bool HIGH_Y = R == 0 || R == 1;
+    if ((c.m_BoxX1 < d.m_BoxX0) != X_APART || (c.m_BoxY1 < d.m_BoxY0) != Y_APART || c.m_BoxZ1 < d.m_BoxZ0)
+        return false;
+    return (c.m_BoxX0 < d.m_BoxX1) != HIGH_X || (c.m_BoxY0 < d.m_BoxY1) != HIGH_Y || !(c.m_BoxZ0 < d.m_BoxZ1);
+}
+
+// The boxes of a code's comparisons, each pair of coordinates set on its own.
+constexpr bool drawn_before_matches_the_table() {
+    for (int r = 0; r < 4; ++r)
+        for (int code = 0; code < 64; ++code) {
+            PaintStruct c{};
+            PaintStruct d{};
+            d.m_BoxX1 = int16_t((code >> 5) & 1);
+            d.m_BoxY1 = int16_t((code >> 4) & 1);
+            d.m_BoxZ1 = int16_t((code >> 3) & 1);
+            d.m_BoxX0 = int16_t((code >> 2) & 1);
+            d.m_BoxY0 = int16_t((code >> 1) & 1);
+            d.m_BoxZ0 = int16_t(code & 1);
+            const bool before = r == 0   ? drawn_before<0>(c, d)
+                                : r == 1 ? drawn_before<1>(c, d)
+                                : r == 2 ? drawn_before<2>(c, d)
+                                         : drawn_before<3>(c, d);
+            if (before != (PAINT_BOX_ORDER[size_t(r * 64 + code)] != 0) || box_code(c, d) != code)
+                return false;
+        }
+    return true;
+}
+static_assert(drawn_before_matches_the_table());
+
+// Places the pending structs of one window from `link` on (steps 2 to 4 of the window sort).
+template <int R>
+void sort_window(PaintStruct** link) {
+    PaintStruct* c = *link;
+    for (;;) {
+        if (!c || (c->m_SortFlags & SORT_WINDOW_END))
+            return;
+        if (!(c->m_SortFlags & SORT_PENDING)) {
+            link = &c->m_Next;
+            c = c->m_Next;
+            continue;
+        }
+        c->m_SortFlags &= uint8_t(~SORT_PENDING);
+        PaintStruct** d_link = &c->m_Next;
+        PaintStruct* d = *d_link;
+        while (d && !(d->m_SortFlags & SORT_WINDOW_END)) {
+            if ((d->m_SortFlags & SORT_MOVABLE) && drawn_before<R>(*c, *d)) {
+                // D moves straight before the struct `link` points to.
+                *d_link = d->m_Next;
+                d->m_Next = *link;
+                *link = d;
+                d = *d_link;
+                continue;
+            }
+            d_link = &d->m_Next;
+            d = *d_link;
+        }
+        c = *link;
+    }
 }
 
 bool see_through(uint8_t kind, uint16_t flags) {
@@ -157,33 +224,11 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
             ps->m_SortFlags = 0;
     }
 
-    const uint32_t base = (s.m_Rotation & 3) * 64;
-    PaintStruct** link = &p->m_Next;
-    PaintStruct* c = *link;
-    for (;;) {
-        if (!c || (c->m_SortFlags & SORT_WINDOW_END))
-            return;
-        if (!(c->m_SortFlags & SORT_PENDING)) {
-            link = &c->m_Next;
-            c = c->m_Next;
-            continue;
-        }
-        c->m_SortFlags &= uint8_t(~SORT_PENDING);
-        PaintStruct** d_link = &c->m_Next;
-        PaintStruct* d = *d_link;
-        while (d && !(d->m_SortFlags & SORT_WINDOW_END)) {
-            if ((d->m_SortFlags & SORT_MOVABLE) && PAINT_BOX_ORDER[base + box_code(*c, *d)]) {
-                // D moves straight before the struct `link` points to.
-                *d_link = d->m_Next;
-                d->m_Next = *link;
-                *link = d;
-                d = *d_link;
-                continue;
-            }
-            d_link = &d->m_Next;
-            d = *d_link;
-        }
-        c = *link;
+    switch (s.m_Rotation & 3) {
+    case 0: sort_window<0>(&p->m_Next); break;
+    case 1: sort_window<1>(&p->m_Next); break;
+    case 2: sort_window<2>(&p->m_Next); break;
+    default: sort_window<3>(&p->m_Next); break;
     }
 }
 

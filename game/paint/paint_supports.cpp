@@ -215,9 +215,10 @@ int special_piece(const WoodenSupportImages& images, uint32_t special, uint32_t 
     const int32_t lz = p.m_LengthZLess1 + 1;
     // Only an anchor made since the pool's last reset: the slots above the cursor are stale.
     PaintStruct* anchor = s.m_SupportAnchor;
-    const bool live =
-        anchor != nullptr && anchor >= &s.m_Pool[0].m_Struct &&
-        anchor < &s.m_Pool[s.m_NextFree < uint32_t(PAINT_POOL_SIZE) ? s.m_NextFree : PAINT_POOL_SIZE].m_Struct;
+    const PaintSlot* slot = reinterpret_cast<const PaintSlot*>(anchor);
+    const PaintSlot* pool = paint_session_slots(s);
+    const uint32_t size = s.m_Slots ? s.m_SlotCount : uint32_t(PAINT_POOL_SIZE);
+    const bool live = anchor != nullptr && slot >= pool && slot < pool + (s.m_NextFree < size ? s.m_NextFree : size);
     if (p.m_Hung && live) {
         if (paint_add_sprite_box_unsorted(image, z, 0, 0, p.m_LengthX, p.m_LengthY, lz, PAINT_KEEP, PAINT_KEEP,
                                           PAINT_KEEP))

@@ -184,6 +184,16 @@ constexpr WalkShape WALK_SHAPES[4] = {
     {{32, -32}, {32, 0}, {32, 32}, {-32, -32}, 32},
 };
 
+// The neighbours whose sprites follow a tile's lie one step along its row.
+constexpr bool neighbours_along_rows() {
+    for (const WalkShape& w : WALK_SHAPES)
+        for (const int16_t* next : {w.m_FirstNext, w.m_SecondNext})
+            if ((next[0] != 32 && next[0] != -32) || next[1] != w.m_AlongY * (next[0] / 32))
+                return false;
+    return true;
+}
+static_assert(neighbours_along_rows());
+
 struct WalkStart {
     uint16_t m_X;
     uint16_t m_Y;
@@ -364,10 +374,16 @@ public:
             const int16_t d = int16_t(uint16_t(walk_depth(w.m_X, w.m_Y, m_Rotation) - depth0));
             if (d % 32 != 0 || d / 32 < -BAND_ROW_SLACK || d / 32 > BAND_ROW_SLACK)
                 return false;
-            int row = BAND_ROW_SLACK + d / 32;
-            uint16_t x = w.m_X;
-            uint16_t y = w.m_Y;
-            for (int i = 0; i < w.m_Steps; ++i, row += 2) {
+            // Only the steps near the map can meet it: a step's tiles lie within 64 units
+            // of its first tile.
+            int from = 0;
+            int to = w.m_Steps;
+            NearSteps(w.m_X, shape.m_Step[0], span, w.m_Steps, &from, &to);
+            NearSteps(w.m_Y, shape.m_Step[1], span, w.m_Steps, &from, &to);
+            int row = BAND_ROW_SLACK + d / 32 + 2 * from;
+            uint16_t x = uint16_t(w.m_X + shape.m_Step[0] * from);
+            uint16_t y = uint16_t(w.m_Y + shape.m_Step[1] * from);
+            for (int i = from; i < to; ++i, row += 2) {
                 const uint16_t x2 = uint16_t(x + shape.m_Second[0]);
                 const uint16_t y2 = uint16_t(y + shape.m_Second[1]);
                 const bool a = inside(x, y);
@@ -404,6 +420,31 @@ public:
     }
 
 private:
+    // Narrows [*from, *to) to the steps at which a coordinate of the walk, starting at v
+    // and moving by `step` (32 units either way), lies within 64 units of the map's range
+    // [32, 32 + span), all in 16-bit arithmetic. Counted in tiles round a circle of 2,048:
+    // a walk shorter than the circle less the range passes the range at most once.
+    static void NearSteps(uint16_t v, int16_t step, uint16_t span, int steps, int* from, int* to) {
+        constexpr int CIRCLE = 65536 / 32;
+        const int inside = (span + 128) / 32;
+        if (steps + inside > CIRCLE)
+            return;
+        const int a = uint16_t(v - uint16_t(32 - 64)) / 32;  // tiles past the range's padded start
+        int first = 0;
+        int end = 0;
+        if (step > 0) {
+            first = a < inside ? 0 : CIRCLE - a;
+            end = a < inside ? inside - a : first + inside;
+        } else {
+            first = a < inside ? 0 : a - inside + 1;
+            end = a + 1;
+        }
+        *from = std::max(*from, first);
+        *to = std::min(*to, end);
+        if (*to < *from)
+            *to = *from;
+    }
+
     // One strip's tile (x, y) of row r, painted when `tile`, and the sprites of it and of
     // its neighbour along the row at `next` (when `neighbour`).
     bool Meet(int r, uint16_t x, uint16_t y, bool tile, const int16_t* next, bool neighbour) {
@@ -413,9 +454,9 @@ private:
         if (!row.m_Used)
             row = BandRow{x, y, 1, 0, 1, 0, true};
         int own = 0;
-        int other = 0;
-        if (!Along(row, x, y, &own) || !Along(row, uint16_t(x + next[0]), uint16_t(y + next[1]), &other))
+        if (!Along(row, x, y, &own))
             return false;
+        const int other = own + (next[0] >> 5);
         if (tile && (!Join(row.m_TileFirst, row.m_TileLast, own) || !Join(row.m_SpriteFirst, row.m_SpriteLast, own)))
             return false;
         return !neighbour || Join(row.m_SpriteFirst, row.m_SpriteLast, other);

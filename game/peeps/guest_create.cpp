@@ -1,6 +1,7 @@
 #include "game/peeps/guest_create.h"
 
 #include <cstring>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
@@ -10,6 +11,7 @@
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_record.h"
 #include "text_ids.h"
 
@@ -21,7 +23,6 @@ constexpr uint8_t SHIRT_COLOURS[33] = {0,  1,  22, 23, 24, 25, 0,  1,  22, 23, 2
                                        21, 26, 2,  5,  7,  9,  12, 13, 14, 15, 16, 18, 20, 28, 29, 30};
 constexpr uint8_t NAUSEA_TOLERANCES[12] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3};
 
-constexpr int NAME_BYTES = 256;
 constexpr uint8_t SPECIAL_NAME_END = 0xFF;
 constexpr int SPECIAL_ENTRY_HAPPY = 6;
 constexpr int SPECIAL_ENTRY_GO_HOME = 16;
@@ -61,13 +62,6 @@ ParkState& park() { return g_GameState.m_Park; }
 
 uint16_t& people_head() { return park().m_SpritePool.m_ListHeads[SPRITE_LIST_PEOPLE >> 1]; }
 
-void format_name(const Peep& peep, char* out) {
-    GameTextArgs args;
-    game_text_args_clear(args);
-    game_text_args_set_u32(args, 0, peep.m_GuestId);
-    format_string_upper(peep.m_NameId, out, NAME_BYTES, &args);
-}
-
 Peep* list_peep(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
         return nullptr;
@@ -75,6 +69,12 @@ Peep* list_peep(uint16_t index) {
 }
 
 bool is_generated_name(uint16_t id) { return id >= STRING_ID_GUEST_NAME_FIRST && id <= 0xDFFF; }
+
+// Whether the name switch changes this guest: a generated name when numbering, a number
+// when naming.
+bool to_change(const Peep& p, bool numbered) {
+    return numbered ? is_generated_name(p.m_NameId) : p.m_NameId == PEEP_NAME_NUMBERED;
+}
 
 }  // namespace
 
@@ -177,42 +177,7 @@ void peep_sort_into_list(Peep& peep) {
         after->m_Previous = peep.m_Previous;
     peep.m_Next = SPRITE_INDEX_NONE;
     peep.m_Previous = SPRITE_INDEX_NONE;
-
-    char name[NAME_BYTES];
-    char other[NAME_BYTES];
-    format_name(peep, name);
-    if (head == SPRITE_INDEX_NONE) {
-        head = self;
-        request_full_window_refresh();
-        return;
-    }
-    uint16_t at = head;
-    uint16_t last = SPRITE_INDEX_NONE;
-    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
-        Peep* here = list_peep(at);
-        if (here == nullptr)
-            break;
-        format_name(*here, other);
-        if (string_compare_natural(name, other, true) < 0) {
-            peep.m_Next = at;
-            peep.m_Previous = here->m_Previous;
-            if (Peep* before = list_peep(here->m_Previous))
-                before->m_Next = self;
-            else
-                head = self;
-            here->m_Previous = self;
-            request_full_window_refresh();
-            return;
-        }
-        last = at;
-        at = here->m_Next;
-    }
-    if (Peep* tail = list_peep(last)) {
-        tail->m_Next = self;
-        peep.m_Previous = last;
-    } else {
-        head = self;
-    }
+    peep_name_order_link(peep);
     request_full_window_refresh();
 }
 
@@ -287,28 +252,30 @@ void peep_make_generated_name(Peep& guest) {
 }
 
 void peep_set_generated_names(bool numbered) {
-    // Each change moves the guest in the list, so the walk starts again from the head.
-    for (int changes = 0; changes <= SPRITE_SLOT_COUNT; ++changes) {
-        Peep* changed = nullptr;
-        uint16_t at = people_head();
-        for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT && !changed; ++steps) {
-            Peep* p = list_peep(at);
-            if (p == nullptr)
-                break;
-            at = p->m_Next;
-            if (p->m_PeepType != PEEP_TYPE_GUEST)
-                continue;
-            if (numbered && is_generated_name(p->m_NameId)) {
-                p->m_NameId = PEEP_NAME_NUMBERED;
-                changed = p;
-            } else if (!numbered && p->m_NameId == PEEP_NAME_NUMBERED) {
-                peep_make_generated_name(*p);
-                changed = p;
-            }
-        }
-        if (changed == nullptr)
+    // One guest changes at a time, each from the head of the list on: a change moves only
+    // that guest and leaves it with a name of the other kind, so the guests to change are
+    // those of the list as it stands, in its order.
+    std::vector<Peep*> changing;
+    uint16_t at = people_head();
+    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
+        Peep* p = list_peep(at);
+        if (p == nullptr)
             break;
-        peep_sort_into_list(*changed);
+        at = p->m_Next;
+        if (p->m_PeepType != PEEP_TYPE_GUEST)
+            continue;
+        if (to_change(*p, numbered))
+            changing.push_back(p);
+    }
+    for (Peep* p : changing) {
+        // A damaged list may hold a guest twice; it changes once.
+        if (!to_change(*p, numbered))
+            continue;
+        if (numbered)
+            p->m_NameId = PEEP_NAME_NUMBERED;
+        else
+            peep_make_generated_name(*p);
+        peep_sort_into_list(*p);
     }
     request_full_window_refresh();
     uint32_t& flags = park().m_Head.m_Flags;

@@ -136,6 +136,15 @@ uint16_t peep_get_name_args(const SpriteRecord& peep, GameTextArgs& args, int of
     return peep.m_NameId != 0 ? peep.m_NameId : NAME_NUMBERED;
 }
 
+void peep_set_news_args(const Peep& guest, const Ride* ride) {
+    GameTextArgs& args = g_CommonFormatArgs;
+    game_text_args_clear(args);
+    game_text_args_set_u16(args, 0, guest.m_NameId != 0 ? guest.m_NameId : NAME_NUMBERED);
+    game_text_args_set_u32(args, 2, guest.m_GuestId);
+    if (ride != nullptr)
+        ride_set_name_args(*ride, args, 6);
+}
+
 uint16_t peep_get_status_string(const SpriteRecord& sprite, GameTextArgs& args, int offset) {
     const Peep& p = *peep_of(&sprite);
     switch (p.m_State) {

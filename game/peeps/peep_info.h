@@ -10,6 +10,7 @@
 #include "game/peeps/peep_types.h"
 
 struct GameTextArgs;
+struct Ride;
 struct SpriteRecord;
 
 constexpr int PEEP_INFO_TEXT_BYTES = 64;
@@ -123,6 +124,9 @@ void peep_fill_window_data(int sprite, PersonWindowRecord* record);
 void peep_get_name_and_status(int sprite, char* name, char* status);
 // The name's string id, with its argument stored at `offset` of the block.
 uint16_t peep_get_name_args(const SpriteRecord& peep, GameTextArgs& args, int offset);
+// The common arguments of a tracked guest's news: its name (offsets 0 to 5), then the
+// ride's name from offset 6 when a ride is given; the rest cleared.
+void peep_set_news_args(const Peep& guest, const Ride* ride);
 // The status line's text id by state, its arguments stored from `offset`; 0 for a state
 // outside the table.
 uint16_t peep_get_status_string(const SpriteRecord& peep, GameTextArgs& args, int offset);

@@ -17,6 +17,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_buy.h"
+#include "game/peeps/peep_info.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_thought.h"
 #include "game/peeps/peep_walk.h"
@@ -486,6 +487,7 @@ void pay(Peep& guest, int ride_index, Ride& ride) {
     }
     if (guest.m_PeepFlags & PEEP_FLAG_TRACKING) {
         const bool long_ride = ride_type_has_flags(ride.m_Type, RIDE_TYPE_FLAG_LONG_RIDE_THOUGHT);
+        peep_set_news_args(guest, &ride);
         news_add_item(NEWS_TYPE_PEEP, long_ride ? TEXT_NEWS_ON_RIDE_LONG : TEXT_NEWS_ON_RIDE, guest.m_Index);
     }
     guest_trail_add_event(guest, 2, ride_index);
@@ -1163,8 +1165,10 @@ void through_exit(Peep& guest, int ride_index, const Ride& ride) {
     if (!walk(guest, station_z(ride, station_of(guest))))
         return;
     peep_ride_visit_update(guest, ride_index, 1);
-    if (guest.m_PeepFlags & PEEP_FLAG_TRACKING)
+    if (guest.m_PeepFlags & PEEP_FLAG_TRACKING) {
+        peep_set_news_args(guest, &ride);
         news_add_item(NEWS_TYPE_PEEP, TEXT_NEWS_LEFT_RIDE, guest.m_Index);
+    }
     guest.m_LastEntranceRide = RIDE_INDEX_NONE;
     peep_set_state(guest, PEEP_STATE_FALLING);
     // Onto the path under the guest when it lies no more than a step above; anything else

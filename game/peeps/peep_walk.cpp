@@ -19,6 +19,7 @@
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_buy.h"
+#include "game/peeps/peep_info.h"
 #include "game/peeps/peep_lost.h"
 #include "game/peeps/peep_pathfind.h"
 #include "game/peeps/peep_record.h"
@@ -96,8 +97,10 @@ void join_queue(Peep& p, int ride_index, int station, uint8_t sub_state) {
     p.m_QueueDays = 0;
     p.m_SubState = sub_state;
     p.m_TimeInQueue = 0;
-    if (p.m_PeepFlags & PEEP_FLAG_TRACKING)
+    if (p.m_PeepFlags & PEEP_FLAG_TRACKING) {
+        peep_set_news_args(p, ride);
         news_add_item(NEWS_TYPE_PEEP, TEXT_NEWS_JOINED_QUEUE, p.m_Index);
+    }
 }
 
 int walk_handler(Peep& p) {
@@ -300,8 +303,10 @@ int enter_park_entrance(Peep& p, TileElement* e, int tx, int ty, int nx, int ny)
         move_to_at(p, nx, ny, p.m_Z);
         peep_set_state(p, PEEP_STATE_LEAVING_PARK);
         p.m_StateVar = 0;
-        if (p.m_PeepFlags & PEEP_FLAG_TRACKING)
+        if (p.m_PeepFlags & PEEP_FLAG_TRACKING) {
+            peep_set_news_args(p, nullptr);
             news_add_item(NEWS_TYPE_PEEP, TEXT_NEWS_LEFT_PARK, p.m_Index);
+        }
         guest_trail_add_event(p, 7, 255);
         return 0;
     }
@@ -342,6 +347,7 @@ int enter_stall(Peep& p, TileElement* e, int tx, int ty) {
         ++ride->m_TotalCustomers;
         if (p.m_PeepFlags & PEEP_FLAG_TRACKING) {
             const bool long_ride = ride_type_has_flags(ride->m_Type, RIDE_TYPE_FLAG_LONG_RIDE_THOUGHT);
+            peep_set_news_args(p, ride);
             news_add_item(NEWS_TYPE_PEEP, long_ride ? TEXT_NEWS_ENTERED_FACILITY_LONG : TEXT_NEWS_ENTERED_FACILITY,
                           p.m_Index);
         }

@@ -1,6 +1,7 @@
 #include "game/peeps/staff.h"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
@@ -246,18 +247,19 @@ void staff_update_names() {
         if (p.m_PeepType == PEEP_TYPE_STAFF)
             p.m_SpriteFlags |= SPRITE_FLAG_RENAME_MARK;
     });
-    // Each re-insertion moves the member in the list, so the walk starts again.
-    for (int moved = 0; moved <= SPRITE_SLOT_COUNT; ++moved) {
-        Peep* marked = nullptr;
-        peep_for_each([&](SpriteRecord& sprite) {
-            Peep& p = *peep_of(&sprite);
-            if (marked == nullptr && p.m_PeepType == PEEP_TYPE_STAFF && (p.m_SpriteFlags & SPRITE_FLAG_RENAME_MARK))
-                marked = &p;
-        });
-        if (marked == nullptr)
-            break;
-        marked->m_SpriteFlags &= ~SPRITE_FLAG_RENAME_MARK;
-        peep_sort_into_list(*marked);
+    // One marked member at a time, each the first from the head: a re-insertion moves only
+    // that member, now unmarked, so the members go in the order the list holds them now.
+    std::vector<Peep*> marked;
+    peep_for_each([&](SpriteRecord& sprite) {
+        Peep& p = *peep_of(&sprite);
+        if (p.m_PeepType == PEEP_TYPE_STAFF && (p.m_SpriteFlags & SPRITE_FLAG_RENAME_MARK))
+            marked.push_back(&p);
+    });
+    for (Peep* p : marked) {
+        if (!(p->m_SpriteFlags & SPRITE_FLAG_RENAME_MARK))
+            continue;
+        p->m_SpriteFlags &= ~SPRITE_FLAG_RENAME_MARK;
+        peep_sort_into_list(*p);
     }
     request_full_window_refresh();
 }

@@ -12,6 +12,7 @@
 namespace {
 
 std::atomic<int> s_FailNext{int(AtomicFileStep::None)};
+std::atomic<int64_t> s_FailAfter{-1};
 
 // True once when the test seam asked this step to fail.
 bool fault(AtomicFileStep step) {
@@ -48,6 +49,7 @@ bool sync_folder(const std::string& path) {
 }  // namespace
 
 void atomic_file_fail_next(AtomicFileStep step) { s_FailNext.store(int(step)); }
+void atomic_file_fail_after(int64_t bytes) { s_FailAfter.store(bytes < 0 ? -1 : bytes); }
 
 HXAtomicFile::~HXAtomicFile() { Abort(); }
 
@@ -63,6 +65,8 @@ bool HXAtomicFile::Open(const std::string& path) {
     m_Path = path;
     m_Temporary = path + ".tmp";
     m_Failed = false;
+    m_Written = 0;
+    m_FailAfter = s_FailAfter.exchange(-1);
     // A stale temporary (an interrupted earlier write) is replaced; whatever else holds the
     // name (a folder, a pipe) makes the exclusive create fail instead of being written through.
     unlink(m_Temporary.c_str());
@@ -89,11 +93,20 @@ bool HXAtomicFile::Write(const void* bytes, size_t length) {
         m_Failed = true;
         return false;
     }
+    if (m_FailAfter >= 0 && m_Written + int64_t(length) > m_FailAfter) {
+        fwrite(bytes, 1, size_t(m_FailAfter - m_Written), m_File);
+        m_Written = m_FailAfter;
+        errno = ENOSPC;
+        engine_log("AtomicFile: cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
+        m_Failed = true;
+        return false;
+    }
     if (length > 0 && (fault(AtomicFileStep::Write) || fwrite(bytes, 1, length, m_File) != length)) {
         engine_log("AtomicFile: cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
         m_Failed = true;
         return false;
     }
+    m_Written += int64_t(length);
     return true;
 }
 

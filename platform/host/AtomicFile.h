@@ -7,6 +7,7 @@
 // file (if any) is left as it was. Not shared between threads.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +45,8 @@ private:
     std::string m_Path;
     std::string m_Temporary;
     bool m_Failed = false;
+    int64_t m_Written = 0;
+    int64_t m_FailAfter = -1;  // the seam's limit for this file, -1 none
 };
 
 // One whole file in one call; false (old file kept) on any failure.
@@ -52,3 +55,6 @@ bool write_file_atomic(const std::string& path, const void* bytes, size_t length
 // Test seam: the next write of the named step fails as the system call would.
 enum class AtomicFileStep { None, Write, Sync, Rename };
 void atomic_file_fail_next(AtomicFileStep step);
+// Test seam: the next file opened for writing fails as a full disk would once `bytes` of it
+// are written (the bytes before go out); a negative count takes the seam back.
+void atomic_file_fail_after(int64_t bytes);

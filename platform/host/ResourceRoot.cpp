@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace host {
@@ -38,6 +40,68 @@ std::string default_root() {
 #else
     return "resources";
 #endif
+}
+
+// Whether the folder is a real folder (not a link) of this user that others cannot enter;
+// one of the user's own that others could enter is closed to them first.
+bool is_own_private_folder(const std::string& folder, std::string& reason) {
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0) {
+        reason = strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        reason = "not a folder";
+        return false;
+    }
+    if (st.st_uid != geteuid()) {
+        reason = "owned by another user";
+        return false;
+    }
+    if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0) {
+        reason = std::string("cannot be closed to others: ") + strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::mutex s_TemporaryMutex;
+std::string s_Fresh;  // the folder made for this run when the named one cannot be used
+std::string s_Told;   // the folder last told on stderr
+
+void tell_once(const std::string& folder, const std::string& line) {
+    if (folder == s_Told)
+        return;
+    s_Told = folder;
+    fprintf(stderr, "parkwright: %s\n", line.c_str());
+}
+
+// Without a home the player's files go to a folder of the user's own below the temporary
+// folder: "parkwright-<uid>", or, when that name is taken by someone else, a new one made
+// for this run. Told on stderr, since such files do not outlive the machine's cleaning.
+std::string private_temporary_folder() {
+    std::lock_guard<std::mutex> lock(s_TemporaryMutex);
+    const char* tmp = getenv("TMPDIR");
+    const std::string base = tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
+    const std::string named = base + "/parkwright-" + std::to_string(geteuid());
+    std::string reason;
+    if ((mkdir(named.c_str(), 0700) == 0 || errno == EEXIST) && is_own_private_folder(named, reason)) {
+        tell_once(named, "HOME is not set: player files go to " + named);
+        return named;
+    }
+    if (reason.empty())
+        reason = strerror(errno);
+    std::string kept;
+    if (s_Fresh.rfind(named + "-", 0) == 0 && is_own_private_folder(s_Fresh, kept))
+        return s_Fresh;
+    std::string fresh = named + "-XXXXXX";
+    if (mkdtemp(fresh.data()) == nullptr) {
+        tell_once(named, "HOME is not set and no player folder can be made in " + base + ": " + strerror(errno));
+        return named;  // not made: every write there fails
+    }
+    s_Fresh = fresh;
+    tell_once(fresh, "HOME is not set and " + named + " cannot be used (" + reason + "): player files go to " + fresh);
+    return s_Fresh;
 }
 
 }  // namespace
@@ -91,7 +155,7 @@ std::string player_data_folder() {
     const char* home = getenv("HOME");
     if (home != nullptr && home[0] == '/')
         return std::string(home) + "/.local/share/parkwright";
-    return "/tmp/parkwright";
+    return private_temporary_folder();
 }
 
 bool make_folders(const std::string& folder) {

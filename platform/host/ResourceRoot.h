@@ -21,7 +21,10 @@ bool resource_name_is_safe(const std::string& name);
 bool resource_path(const std::string& name, std::string& out);
 
 // The player's folder: $XDG_DATA_HOME/parkwright, else $HOME/.local/share/parkwright, else
-// /tmp/parkwright. A variable that is not an absolute path is ignored. Not created here.
+// a folder of the user's own below $TMPDIR or /tmp: "parkwright-<uid>" (made 0700, used
+// only when it is a real folder of this user, closed to others), or when that is taken a
+// new "parkwright-<uid>-XXXXXX" for the rest of the run; the choice is told on stderr once.
+// A variable that is not an absolute path is ignored. Only the temporary one is made here.
 std::string player_data_folder();
 
 // Creates a folder and its parents (mode 0755); true when it exists afterwards.

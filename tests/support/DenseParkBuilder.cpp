@@ -9,7 +9,6 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
-#include "game/core/editor_map_tools.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
@@ -49,12 +48,8 @@ bool open_flat(int col, int row) {
 
 bool dense_park_build() {
     map_init();
-    while (map_get_size() > DENSE_PARK_SIZE) {
-        const int before = map_get_size();
-        editor_change_map_size(-1);
-        if (map_get_size() == before)
-            return false;
-    }
+    if (!map_shrink_to(DENSE_PARK_SIZE))
+        return false;
     g_GameState.m_Park.m_Mode.m_PauseFlags = 0;
     g_GameState.m_Park.m_Head.m_Flags &= ~uint32_t(PARK_FLAG_FORBID_LANDSCAPE_CHANGES);
     map_set_all_land_owned();
@@ -101,7 +96,8 @@ bool dense_park_build() {
     return true;
 }
 
-bool dense_park_set_up(const std::string& resources, const std::string& extended, std::vector<uint8_t>& sprite_data) {
+bool dense_park_set_up_art(const std::string& resources, const std::string& extended,
+                           std::vector<uint8_t>& sprite_data) {
     cGame_Utils_Memory::Create();
     std::error_code error;
     for (const char* name : DENSE_PARK_OBJECT_FILES)
@@ -125,5 +121,9 @@ bool dense_park_set_up(const std::string& resources, const std::string& extended
         std::fprintf(stderr, "sprite data: %s\n", sprite_data_last_error());
         return false;
     }
-    return dense_park_build();
+    return true;
+}
+
+bool dense_park_set_up(const std::string& resources, const std::string& extended, std::vector<uint8_t>& sprite_data) {
+    return dense_park_set_up_art(resources, extended, sprite_data) && dense_park_build();
 }

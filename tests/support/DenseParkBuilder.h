@@ -18,8 +18,11 @@ constexpr const char* DENSE_PARK_OBJECT_FILES[] = {"tarmac.pob", "tg1.pob", "trf
 // and trees that cannot stand on a tile (a slope, water) are left out.
 bool dense_park_build();
 
-// For the painter benchmarks: those objects copied into `resources` and listed (the
-// extended folder `extended`), the game state cleared, the build's generated sprite data
-// loaded from `sprite_data` (kept by the caller while it is drawn) and the dense park
-// built. False, with a line on stderr, when a step fails.
+// For the painter benchmarks and tests: the game memory pool made, those objects copied
+// into `resources` and listed (the extended folder `extended`), the game state cleared and
+// the build's generated sprite data loaded from `sprite_data` (kept by the caller while it
+// is drawn). False, with a line on stderr, when a step fails.
+bool dense_park_set_up_art(const std::string& resources, const std::string& extended,
+                           std::vector<uint8_t>& sprite_data);
+// The same, then the dense park built.
 bool dense_park_set_up(const std::string& resources, const std::string& extended, std::vector<uint8_t>& sprite_data);

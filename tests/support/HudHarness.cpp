@@ -10,6 +10,8 @@
 #include "hud/HudEventManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
 #include "platform/host/AudioKit.h"
 #include "platform/host/PngFile.h"
 #include "tests/support/FontFixtures.h"
@@ -147,6 +149,11 @@ void HudHarness::Start() {
     host::audio_kit_set_default_output(output);
 
     m_Hud = std::make_unique<HudManager>();
+    // The fonts are the one font; every sheet is the white one.
+    DataTexture* items[HudResourceManager::ITEM_COUNT] = {&r.m_Font,  &r.m_Font,  &r.m_Font,  &r.m_Sheet, &r.m_Sheet,
+                                                          &r.m_Sheet, &r.m_Sheet, &r.m_Sheet, &r.m_Sheet};
+    m_Hud->GetResourceManager()->UseResources(items, &r.m_Text, &r.m_Anims);
+    m_Templates = std::make_unique<HudTemplates>();
     m_Driver = std::make_unique<HudHarnessDriver>(m_Hud.get());
     m_pEngine->AddExternalObject(m_Driver.get());
     m_pEngine->SetExternalTouchHandler(m_Driver.get());
@@ -161,6 +168,7 @@ void HudHarness::Stop() {
     }
     m_Driver.reset();
     m_Listener = nullptr;
+    m_Templates.reset();
     m_Hud.reset();
     m_Sounds.reset();
     if (m_SessionUp)

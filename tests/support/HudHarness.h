@@ -34,6 +34,7 @@ class HudHarnessDriver;
 class HudHarnessSounds;
 class HudLayoutManager;
 class HudManager;
+class HudTemplates;
 
 struct HudHarnessOptions {
     bool m_Gl = false;  // a headless GL engine instead of the recording one
@@ -87,6 +88,8 @@ public:
     HudLayoutManager* Layouts() const;
     HudEventManager* Events() const;
     HudHarnessResources& Resources() { return *m_Resources; }
+    // The style record (the harness makes it until HudManager does).
+    HudTemplates* Templates() const { return m_Templates.get(); }
     HudLayoutRegistryGuard& Registry() { return m_Registry; }
     // A StubLayout with `spec` for the type.
     void Stub(int type, const StubLayoutSpec& spec = {}, uint32_t forms = 0xFFFFFFFFu) {
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<HudHarnessResources> m_Resources;
     std::unique_ptr<HudHarnessSounds> m_Sounds;
     std::unique_ptr<HudManager> m_Hud;
+    std::unique_ptr<HudTemplates> m_Templates;
     std::unique_ptr<HudHarnessDriver> m_Driver;
     HudLayoutRegistryGuard m_Registry;
     LogCapture m_Log;

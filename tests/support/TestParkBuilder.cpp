@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/editor_map_tools.h"
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/park.h"
@@ -115,19 +116,29 @@ bool TestParkBuilder::SetUpObjects() {
 }
 
 bool TestParkBuilder::Land() {
+    // A larger map grows as the editor grows it, its new edges shaped; a smaller one is cut.
+    while (m_MapSize > map_get_size()) {
+        const int before = map_get_size();
+        editor_change_map_size(1);
+        if (map_get_size() == before)
+            break;
+    }
     if (m_MapSize != 0 && !map_set_size(m_MapSize)) {
         ADD_FAILURE() << "map size " << m_MapSize;
         return false;
     }
     map_set_all_land_owned();
-    const TileElement* s = map_get_surface_element_at(TEST_PARK_STATION_X * TILE, TEST_PARK_STATION_Y * TILE);
+    // The station's tile, or the middle of a map too small for it.
+    const int t = std::min(TEST_PARK_STATION_X, map_get_size() / 2);
+    const TileElement* s = map_get_surface_element_at(t * TILE, t * TILE);
     EXPECT_TRUE(s && (surface_element_get_ownership(s) & OWNERSHIP_OWNED));
     return s && (surface_element_get_ownership(s) & OWNERSHIP_OWNED);
 }
 
-bool TestParkBuilder::ParkEntrance() {
-    const int32_t r =
-        issue(GAME_COMMAND_PLACE_PARK_ENTRANCE, TEST_PARK_GATE_X, TEST_PARK_GATE_Y, TEST_PARK_LAND / 2, 3);
+bool TestParkBuilder::ParkEntrance() { return ParkEntranceAt(TEST_PARK_GATE_X, TEST_PARK_GATE_Y); }
+
+bool TestParkBuilder::ParkEntranceAt(int tx, int ty) {
+    const int32_t r = issue(GAME_COMMAND_PLACE_PARK_ENTRANCE, tx, ty, TEST_PARK_LAND / 2, 3);
     EXPECT_NE(r, GAME_COMMAND_FAILURE) << "park entrance";
     return r != GAME_COMMAND_FAILURE;
 }
@@ -144,9 +155,9 @@ bool TestParkBuilder::Paths() {
     return true;
 }
 
-bool TestParkBuilder::Ride() { return RideAt(TEST_PARK_STATION_X, &m_Park.m_Ride); }
+bool TestParkBuilder::Ride() { return RideAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y, &m_Park.m_Ride); }
 
-bool TestParkBuilder::RideAt(int station_x, uint8_t* ride) {
+bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
     int32_t index = RIDE_INDEX_NONE;
     if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, RIDE_TYPE, m_Park.m_CarSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
         ADD_FAILURE() << "create ride";
@@ -155,7 +166,7 @@ bool TestParkBuilder::RideAt(int station_x, uint8_t* ride) {
     *ride = uint8_t(index);
     const int set = track_ride_table_set(index);
     int x = station_x * TILE;
-    int y = TEST_PARK_STATION_Y * TILE;
+    int y = station_y * TILE;
     int z = TEST_PARK_LAND * 8;
     int dir = 0;
     for (int type : circuit()) {
@@ -168,7 +179,8 @@ bool TestParkBuilder::RideAt(int station_x, uint8_t* ride) {
         const int32_t piece = index | type << 8;
         if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, APPLY, origin, dir, piece, 0, nullptr, nullptr) ==
             GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << "track piece " << type << " at " << x / TILE << "," << y / TILE;
+            ADD_FAILURE() << "track piece " << type << " at " << x / TILE << "," << y / TILE << ", reason "
+                          << g_GameCommandErrorReason;
             return false;
         }
         int dx = 0;
@@ -182,8 +194,9 @@ bool TestParkBuilder::RideAt(int station_x, uint8_t* ride) {
     // Entrance and exit face the station (direction 3, towards -y).
     const int entrance_x = station_x + TEST_PARK_ENTRANCE_X - TEST_PARK_STATION_X;
     const int exit_x = station_x + TEST_PARK_EXIT_X - TEST_PARK_STATION_X;
-    const int32_t in = issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, entrance_x, TEST_PARK_SIDE_Y, 3, index, 0, 0);
-    const int32_t out = issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, exit_x, TEST_PARK_SIDE_Y, 3, index, 1, 0);
+    const int side_y = station_y + TEST_PARK_SIDE_Y - TEST_PARK_STATION_Y;
+    const int32_t in = issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, entrance_x, side_y, 3, index, 0, 0);
+    const int32_t out = issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, exit_x, side_y, 3, index, 1, 0);
     EXPECT_NE(in, GAME_COMMAND_FAILURE) << "ride entrance";
     EXPECT_NE(out, GAME_COMMAND_FAILURE) << "ride exit";
     return in != GAME_COMMAND_FAILURE && out != GAME_COMMAND_FAILURE;
@@ -191,28 +204,42 @@ bool TestParkBuilder::RideAt(int station_x, uint8_t* ride) {
 
 int TestParkBuilder::RideSpacing() {
     // The circuit's width in tiles from its first station piece, and one tile between.
+    int low_x = 0;
+    int high_x = 0;
+    int low_y = 0;
+    int high_y = 0;
+    CircuitBox(low_x, high_x, low_y, high_y);
+    return high_x - low_x + 2;
+}
+
+void TestParkBuilder::CircuitBox(int& low_x, int& high_x, int& low_y, int& high_y) {
     const int set = TRACK_SET_STANDARD;
     int x = 0;
     int y = 0;
     int dir = 0;
-    int low = 0;
-    int high = 0;
+    low_x = high_x = low_y = high_y = 0;
+    // Offsets are cut towards 0: a box may miss a tile at its low edges.
+    const auto cover = [&](int px, int py) {
+        const int tx = px / TILE;
+        const int ty = py / TILE;
+        low_x = std::min(low_x, tx);
+        high_x = std::max(high_x, tx);
+        low_y = std::min(low_y, ty);
+        high_y = std::max(high_y, ty);
+    };
     for (int type : circuit()) {
         const TrackPieceGeometry* g = track_piece_geometry(set, type);
         if (g == nullptr)
-            return 0;
+            return;
         int dx = 0;
         int dy = 0;
         track_piece_rotate(g->m_ExitX, g->m_ExitY, dir, dx, dy);
-        low = std::min(low, (x + dx) / TILE);
-        high = std::max(high, (x + dx) / TILE);
+        cover(x + dx, y + dy);
         dir = (dir + g->m_ExitDirection) & 3;
         x += dx + DIRECTION_STEP[dir].m_X;
         y += dy + DIRECTION_STEP[dir].m_Y;
-        low = std::min(low, x / TILE);
-        high = std::max(high, x / TILE);
+        cover(x, y);
     }
-    return high - low + 2;
 }
 
 bool TestParkBuilder::ManyRides(int count, uint16_t stall_price) {
@@ -226,7 +253,7 @@ bool TestParkBuilder::ManyRides(int count, uint16_t stall_price) {
     for (int i = 1; i < count; ++i) {
         const int sx = TEST_PARK_STATION_X + i * spacing;
         uint8_t ride = RIDE_INDEX_NONE;
-        if (!RideAt(sx, &ride))
+        if (!RideAt(sx, TEST_PARK_STATION_Y, &ride))
             return false;
         m_Park.m_MoreRides.push_back(ride);
         // The main path from the previous ride's exit junction on to this ride's queue,
@@ -282,23 +309,30 @@ bool TestParkBuilder::Open() {
     return r != GAME_COMMAND_FAILURE;
 }
 
-bool TestParkBuilder::Arrivals(uint16_t fee) {
+bool TestParkBuilder::Arrivals(uint16_t fee) { return ArrivalsAt(TEST_PARK_GATE_X, TEST_PARK_GATE_Y, fee); }
+
+bool TestParkBuilder::ArrivalsAt(int tx, int ty, uint16_t fee) {
+    const auto at = [&](const TestParkPath& p) {
+        return std::pair<int, int>(p.m_X - TEST_PARK_GATE_X + tx, p.m_Y - TEST_PARK_GATE_Y + ty);
+    };
     for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
-        if (issue(GAME_COMMAND_PLACE_FOOTPATH, p.m_X, p.m_Y, TEST_PARK_LAND, 0, p.m_Edges) == GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << "arrival path at " << p.m_X << "," << p.m_Y;
+        const auto [x, y] = at(p);
+        if (issue(GAME_COMMAND_PLACE_FOOTPATH, x, y, TEST_PARK_LAND, 0, p.m_Edges) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "arrival path at " << x << "," << y;
             return false;
         }
     }
     // Outside the park: the land of the arrival path is the park's no more.
     for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
-        if (issue(GAME_COMMAND_SET_LAND_OWNERSHIP, p.m_X, p.m_Y, OWNERSHIP_MODE_SET_VALUE, 0) == GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << "ownership at " << p.m_X << "," << p.m_Y;
+        const auto [x, y] = at(p);
+        if (issue(GAME_COMMAND_SET_LAND_OWNERSHIP, x, y, OWNERSHIP_MODE_SET_VALUE, 0) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "ownership at " << x << "," << y;
             return false;
         }
     }
-    const TestParkPath& last = TEST_PARK_ARRIVAL_PATHS[std::size(TEST_PARK_ARRIVAL_PATHS) - 1];
+    const auto [last_x, last_y] = at(TEST_PARK_ARRIVAL_PATHS[std::size(TEST_PARK_ARRIVAL_PATHS) - 1]);
     // Spawn heights are in steps of 16; the guests face the opposite way (towards the gate).
-    map_set_spawn_point(0, last.m_X * TILE + 16, last.m_Y * TILE + 16, TEST_PARK_LAND / 2, 1);
+    map_set_spawn_point(0, last_x * TILE + 16, last_y * TILE + 16, TEST_PARK_LAND / 2, 1);
     // The park window's fee field (value id 3).
     park_window_adjust_value(3, fee);
     const int32_t r = issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
@@ -314,16 +348,25 @@ bool TestParkBuilder::Stall(uint16_t price) {
 }
 
 bool TestParkBuilder::StallAt(int tx, int ty, int direction, uint16_t price, uint8_t* stall) {
+    uint8_t index = RIDE_INDEX_NONE;
+    if (!FacilityAt(tx, ty, direction, STALL_TYPE, m_Park.m_StallSlot, price, &index))
+        return false;
+    if (stall)
+        *stall = index;
+    else
+        m_Park.m_MoreStalls.push_back(index);
+    return true;
+}
+
+bool TestParkBuilder::FacilityAt(int tx, int ty, int direction, uint8_t type, int slot, uint16_t price,
+                                 uint8_t* facility) {
     int32_t index = RIDE_INDEX_NONE;
-    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, STALL_TYPE, m_Park.m_StallSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
-        ADD_FAILURE() << "create stall, reason " << g_GameCommandErrorReason;
+    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, type, slot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "create facility of type " << int(type) << ", reason " << g_GameCommandErrorReason;
         return false;
     }
-    if (stall)
-        *stall = uint8_t(index);
-    else
-        m_Park.m_MoreStalls.push_back(uint8_t(index));
-    const int piece_type = ride_type_layout(STALL_TYPE)->m_FirstTrackType;
+    *facility = uint8_t(index);
+    const int piece_type = ride_type_layout(type)->m_FirstTrackType;
     const TrackPieceGeometry* g = track_piece_geometry(track_ride_table_set(index), piece_type);
     const int origin = TEST_PARK_LAND * 8 - (g ? g->m_EntryHeight : 0);
     if (game_command_issue(GAME_COMMAND_PLACE_TRACK, tx * TILE, ty * TILE, APPLY, origin, direction,
@@ -331,7 +374,7 @@ bool TestParkBuilder::StallAt(int tx, int ty, int direction, uint16_t price, uin
         ADD_FAILURE() << "stall piece, reason " << g_GameCommandErrorReason;
         return false;
     }
-    if (issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, index, 0, price) == GAME_COMMAND_FAILURE ||
+    if ((price != 0 && issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, index, 0, price) == GAME_COMMAND_FAILURE) ||
         issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, index, RIDE_STATUS_OPEN) == GAME_COMMAND_FAILURE) {
         ADD_FAILURE() << "stall price or opening, reason " << g_GameCommandErrorReason;
         return false;

@@ -102,14 +102,28 @@ public:
     bool ManyRides(int count, uint16_t stall_price);
     // Tiles from one ride's first station piece to the next one's.
     static int RideSpacing();
+    // The tiles the ride's circuit covers, as offsets from its first station piece (cut
+    // towards 0, so a box may miss a tile at its low edges).
+    static void CircuitBox(int& low_x, int& high_x, int& low_y, int& high_y);
+
+    // The pieces the steps above are made of, at other places.
+    // The ride with its first station piece on (station_x, station_y), its entrance and exit
+    // on the row below, facing the station; not opened.
+    bool RideAt(int station_x, int station_y, uint8_t* ride);
+    // A one-piece facility of `type` from object `slot` on (tx, ty) facing `direction`,
+    // priced (unless 0) and opened.
+    bool FacilityAt(int tx, int ty, int direction, uint8_t type, int slot, uint16_t price, uint8_t* index);
+    // The park entrance with its middle tile on (tx, ty), the park on the -y side.
+    bool ParkEntranceAt(int tx, int ty);
+    // Arrivals (above) through a gate whose middle tile is (tx, ty).
+    bool ArrivalsAt(int tx, int ty, uint16_t fee);
+    // Removes the path at land height and lays it again with its connections worked out.
+    bool Relay(int tx, int ty);
 
     const TestPark& Park() const { return m_Park; }
 
 private:
-    bool RideAt(int station_x, uint8_t* ride);
     bool StallAt(int tx, int ty, int direction, uint16_t price, uint8_t* stall);
-    // Removes the path at land height and lays it again with its connections worked out.
-    bool Relay(int tx, int ty);
 
     std::string m_Folder;
     int m_MapSize = 0;

@@ -11,10 +11,12 @@
 
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
+#include "game/core/editor_map_tools.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
@@ -172,6 +174,27 @@ TEST_F(FirstPark, BuildsTheSameParkEveryTime) {
     plugin_unload_all();
     ASSERT_TRUE(default_park_build());
     EXPECT_TRUE(map_bytes() == first);
+}
+
+// The parks shrink the new map in one go, where the editor shrinks it a tile at a time:
+// both end in the same game state, byte for byte.
+TEST_F(FirstPark, OneResizeEndsWhereShrinkingTileByTileEnds) {
+    for (int size : {DEFAULT_PARK_SIZE, DENSE_PARK_SIZE, 149}) {
+        SCOPED_TRACE(size);
+        game_state_clear();
+        map_init();
+        while (map_get_size() > size)
+            editor_change_map_size(-1);
+        const auto* state = reinterpret_cast<const uint8_t*>(&g_GameState);
+        const std::vector<uint8_t> stepwise(state, state + sizeof(GameState));
+        game_state_clear();
+        map_init();
+        ASSERT_TRUE(map_shrink_to(size));
+        EXPECT_EQ(map_get_size(), size);
+        EXPECT_TRUE(std::vector<uint8_t>(state, state + sizeof(GameState)) == stepwise);
+    }
+    EXPECT_FALSE(map_shrink_to(map_get_size() + 1));
+    EXPECT_FALSE(map_shrink_to(0));
 }
 
 // The title park is kept as a snapshot of the park state and restored from it: every

@@ -43,8 +43,8 @@ struct EditorTest : ParkTest {
         editor_set_stage(EDITOR_STAGE_OBJECT_SELECTION);
         s_Trace = {};
         editor_set_entrance_trace(recording_trace);
-        park_test_load_texts(
-            {3180, 3182, 3253, 3254, 3255, 3257, 3259, 3269, 3270, 3332, 3333, 3334, 3335, 3336, 3337, 33, 2398, 2403});
+        park_test_load_texts({3180, 3182, 3253, 3254, 3255, 3257, 3259, 3269, 3270, 3332, 3333, 3334, 3335, 3336, 3337,
+                              2290, 2398, 2403});
     }
     void TearDown() override {
         editor_reset_state();
@@ -429,7 +429,7 @@ TEST_F(EditorInventions, InventionRecordsAndDividers) {
     EXPECT_EQ(editor_invention_unresearched_count(), 2);
     EXPECT_EQ(editor_invention_record(0)->m_AlwaysResearched, 1);
     EXPECT_EQ(editor_invention_record(1)->m_Divider, 1);
-    EXPECT_STREQ(editor_invention_record(1)->m_Name, "T33");
+    EXPECT_STREQ(editor_invention_record(1)->m_Name, "T2290");
     EXPECT_EQ(editor_invention_record(4)->m_Divider, 1);
     EXPECT_EQ(editor_invention_record(5), nullptr);
 

@@ -259,13 +259,16 @@ TEST_F(AudioGameSoundRideMusic, ASharedTrackIsNeverPlayedTwice) {
     EXPECT_EQ(started_tracks(Sounds()), (std::vector<int>{20, 21}));
     const int first = Sounds().Of(SoundRequest::PlayMusic)[0].m_Channel;
 
-    // A track that has ended leaves the ride without one.
+    // A channel the device ended changes nothing of the rides: the tune plays on for the
+    // game, by its rule.
+    const uint32_t before = rides[0].position;
     Sounds().EndMusic(first);
     Sounds().Clear();
     ride_music_tick(rides);
-    EXPECT_EQ(Sounds().Count(SoundRequest::StopMusic, first), 1);
-    EXPECT_EQ(rides[0].track, GAME_MUSIC_TRACK_NONE);
-    EXPECT_EQ(started_tracks(Sounds()), (std::vector<int>{20}));  // the second ride's turn
+    EXPECT_EQ(Sounds().Count(SoundRequest::StopMusic, first), 0);
+    EXPECT_EQ(rides[0].track, 20);
+    EXPECT_EQ(rides[0].position, before + 88200 / 32);
+    EXPECT_EQ(started_tracks(Sounds()), (std::vector<int>{}));
 }
 
 TEST_F(AudioGameSoundRideMusic, StylesAndPositions) {
@@ -282,8 +285,8 @@ TEST_F(AudioGameSoundRideMusic, StylesAndPositions) {
     EXPECT_EQ(game_audio_track(39)->m_Rate, 44100);
     EXPECT_EQ(game_audio_track(46)->m_Rate, 0);
     EXPECT_EQ(game_audio_track(48), nullptr);
-    // Ten seconds of a track at 88200 bytes a second.
-    EXPECT_NEAR(game_audio_track(47)->m_LengthBytes, 882000, 900);
+    // The game's length of a tune at 88200 bytes a second, not the device's ten seconds.
+    EXPECT_EQ(game_audio_track(47)->m_LengthBytes, 88200 * (GAME_MUSIC_TUNE_LENGTH_MS / 1000));
 
     // Out of earshot the tune still moves on, and ends at the track's end.
     uint32_t position = uint32_t(game_audio_track(20)->m_LengthBytes) - 100;
@@ -591,8 +594,10 @@ TEST_F(AudioGameSoundWeather, ThunderFromAFixedGeneratorState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tick);
         game_audio_stop_all();
-        g_GameState.m_Date.m_RandomS0 = c.s0;
-        g_GameState.m_Date.m_RandomS1 = c.s1;
+        game_audio_set_random_state(c.s0, c.s1);
+        // The game's generator is not the audio's: a storm heard leaves it alone.
+        g_GameState.m_Date.m_RandomS0 = 77;
+        g_GameState.m_Date.m_RandomS1 = 88;
         g_GameState.m_Park.m_Climate.m_CurrentRain = 2;
         g_LightningFlag = 0;
         std::vector<SoundRequest> thunder;
@@ -612,6 +617,8 @@ TEST_F(AudioGameSoundWeather, ThunderFromAFixedGeneratorState) {
             }
         }
         EXPECT_EQ(first, c.tick);
+        EXPECT_EQ(g_GameState.m_Date.m_RandomS0, 77u);
+        EXPECT_EQ(g_GameState.m_Date.m_RandomS1, 88u);
         ASSERT_EQ(thunder.size(), c.second ? 2u : 1u);
         EXPECT_EQ(thunder[0].m_Id, c.sound);
         EXPECT_EQ(thunder[0].m_Value, 0);

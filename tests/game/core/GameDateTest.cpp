@@ -47,7 +47,7 @@ struct GameDateCalendar : ::testing::Test {
         date_reset();
         s_Calls.clear();
     }
-    void TearDown() override { date_clear_jobs(); }
+    void TearDown() override { date_jobs_restore(); }
 
     void add_all_jobs() {
         ASSERT_TRUE(date_add_job(DATE_JOB_DAILY, DATE_DAILY_FINANCE, record<DAILY>));

@@ -31,6 +31,9 @@ TEST_F(GameInterfaceModes, StatusRunsFromConstructionThroughStartUpToIdle) {
     EXPECT_EQ(game_init_current_step(), 0);
 
     m_Session->OnBecomeActive();
+    // A clock past the frame's budget at every reading: one step a frame.
+    double now = 0;
+    Interface().SetFrameClock([&now] { return now += 1.0; });
     std::vector<int> values;
     for (int i = 0; i < 40 && Status().m_Kind != GAME_STATUS_IDLE; ++i) {
         Frame();
@@ -53,14 +56,58 @@ TEST_F(GameInterfaceModes, StatusRunsFromConstructionThroughStartUpToIdle) {
 }
 
 TEST_F(GameInterfaceModes, AStartUpStepThatFailsShowsItsStep) {
-    game_init_slots().m_LoadSpriteData = [] { return 0; };
+    static int loads;
+    loads = 0;
+    game_init_slots().m_LoadSpriteData = [] { return ++loads, 0; };
+    // A clock that stands still: the failed step ends the frame's steps all the same.
+    Interface().SetFrameClock([] { return 0.0; });
     m_Session->OnBecomeActive();
+    Frame();
+    EXPECT_EQ(loads, 1);
     for (int i = 0; i < 20; ++i)
         Frame();
+    EXPECT_EQ(loads, 21);
     EXPECT_EQ(Status().m_Kind, GAME_STATUS_STARTING);
     EXPECT_EQ(Status().m_ErrorCode, GAME_ERROR_INIT_FAILURE);
     EXPECT_EQ(Status().m_InitFailureStep, 10);
     EXPECT_EQ(Mode(), GAME_MODE_NONE);
+}
+
+TEST_F(GameInterfaceModes, StartUpStepsFillTheFramesBudget) {
+    struct Case {
+        const char* m_What;
+        double m_PerReading;       // seconds the clock moves at each reading
+        std::vector<int> m_Steps;  // the start-up step after each frame
+    };
+    // The frame reads the clock once before its first step and once after each one.
+    const Case cases[] = {
+        {"a still clock", 0.0, {13}},
+        {"3 ms a step", 0.003, {3, 6, 10, 13}},
+        {"past the budget", 1.0, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}},
+    };
+    std::vector<uint8_t> first_state;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        TearDown();
+        SetUp();
+        double now = 0;
+        Interface().SetFrameClock([&now, &c] { return now += c.m_PerReading; });
+        m_Session->OnBecomeActive();
+        std::vector<int> steps;
+        for (int i = 0; i < 40 && Status().m_Kind != GAME_STATUS_IDLE; ++i) {
+            Frame();
+            steps.push_back(game_init_is_done() ? 13 : game_init_current_step());
+        }
+        EXPECT_EQ(steps, c.m_Steps);
+        EXPECT_EQ(Status().m_Kind, GAME_STATUS_IDLE);
+        EXPECT_EQ(Status().m_ProgressValue, 13);
+        // However the steps fall into frames, start-up ends in one state.
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&g_GameState);
+        const std::vector<uint8_t> state(bytes, bytes + sizeof(GameState));
+        if (first_state.empty())
+            first_state = state;
+        EXPECT_TRUE(state == first_state);
+    }
 }
 
 TEST_F(GameInterfaceModes, TheFrontEndLoadsOrFailsAfterItsRequest) {

@@ -485,6 +485,40 @@ TEST(GameTextCompare, OrdersTexts) {
     EXPECT_EQ(string_compare_natural(big1.c_str(), big2.c_str(), false), -1);
 }
 
+// Keys order as the natural comparison with case folding does, on the table above and on
+// texts drawn from digits, zeros, both cases, signed bytes and runs past 127 digits.
+TEST(GameTextCompare, NaturalKeysOrderAsTheComparison) {
+    const auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    const auto check = [&](const std::string& a, const std::string& b) {
+        const int keys = sign(string_natural_key(a.c_str()).compare(string_natural_key(b.c_str())));
+        ASSERT_EQ(keys, string_compare_natural(a.c_str(), b.c_str(), true)) << a << " / " << b;
+    };
+    const char* fixed[] = {"abc", "ABC", "ab",   "a\xE9", "az", "",   "\xE9", "Ride 9", "Ride 10", "ride 9", "x007",
+                           "x7",  "x7a", "x07b", "a1",    "ab", "a/", "a:",   "0",      "00",      "a0b",    "a00b"};
+    for (const char* a : fixed)
+        for (const char* b : fixed)
+            check(a, b);
+    const char alphabet[] = "0019aAzZ /:\x80\xE9";
+    uint32_t seed = 12345;
+    const auto draw = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    std::vector<std::string> texts;
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        const int length = draw(8);
+        for (int k = 0; k < length; ++k)
+            text.push_back(alphabet[draw(int(sizeof(alphabet)) - 1)]);
+        if (i % 50 == 0)
+            text += std::string(size_t(120 + draw(20)), char('0' + draw(10)));
+        texts.push_back(text);
+    }
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            check(a, b);
+}
+
 // The unit and upper-case options come from the options block.
 TEST_F(GameText, OptionsChooseSpeedUnitsAndCase) {
     const uint8_t units = game_config_get_u8(GAME_CONFIG_OFFSET_UNITS);

@@ -3,10 +3,13 @@
 // and a forced breakdown is mended by the hired mechanic. Two runs agree byte for byte.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
@@ -15,6 +18,7 @@
 #include "game/peeps/staff.h"
 #include "game/rides/ride_breakdown.h"
 #include "game/rides/ride_table.h"
+#include "tests/support/BusyParkBuilder.h"
 #include "tests/support/HeadlessParkTest.h"
 
 namespace {
@@ -23,11 +27,20 @@ constexpr int YEAR_DAYS = (HEADLESS_TICKS_PER_YEAR + HEADLESS_TICKS_PER_DAY - 1)
 constexpr int BREAKDOWN_DAY = 60;
 constexpr int EXPENDITURE_RIDE_RUNNING_COSTS = 1;
 
-// Years of the determinism check: 1, or PW_HEADLESS_YEARS (1 to 50) for a longer run by hand.
+// Years of the determinism check: 1, or PW_HEADLESS_YEARS (a whole number 1 to 50) for a
+// longer run by hand; any other value is a mistake of the run and fails it (0).
 int determinism_years() {
     const char* text = std::getenv("PW_HEADLESS_YEARS");
-    const int years = text ? std::atoi(text) : 1;
-    return years >= 1 && years <= 50 ? years : 1;
+    if (text == nullptr)
+        return 1;
+    char* end = nullptr;
+    errno = 0;
+    const long years = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || years < 1 || years > 50) {
+        ADD_FAILURE() << "PW_HEADLESS_YEARS must be a whole number from 1 to 50, not '" << text << "'";
+        return 0;
+    }
+    return int(years);
 }
 
 int64_t ledger_category(int category) {
@@ -38,6 +51,23 @@ int64_t ledger_category(int category) {
 }
 
 using HeadlessPark = HeadlessParkTest;
+
+constexpr int BUSY_GUESTS = 40;
+
+// Every ride's and then every stall's customers so far.
+std::vector<uint32_t> customers(const BusyPark& park) {
+    std::vector<uint32_t> counts;
+    for (const std::vector<uint8_t>* list : {&park.m_Rides, &park.m_Stalls})
+        for (uint8_t r : *list)
+            counts.push_back(g_GameState.m_Park.m_Rides[r].m_TotalCustomers);
+    return counts;
+}
+
+// The park's own arrivals, and one more called in every 512 ticks while it holds few guests.
+void busy_arrivals(int, int tick) {
+    if ((tick & 511) == 0 && g_GameState.m_Park.m_GuestsInPark < 2 * BUSY_GUESTS)
+        park_generate_new_guest();
+}
 
 TEST_F(HeadlessPark, AYearKeepsEveryInvariantAndTheParkWorks) {
     ASSERT_TRUE(BuildPark());
@@ -90,7 +120,9 @@ TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
         }
         ASSERT_TRUE(BuildPark());
         HeadlessParkRun run;
-        ASSERT_TRUE(RunDays(run, determinism_years() * YEAR_DAYS));
+        const int years = determinism_years();
+        ASSERT_GT(years, 0);
+        ASSERT_TRUE(RunDays(run, years * YEAR_DAYS));
     }
     const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
     EXPECT_TRUE(difference.empty()) << difference;
@@ -117,6 +149,40 @@ TEST_F(HeadlessPark, ManyRidesSideBySideKeepEveryInvariantForAWeek) {
     for (uint8_t r : park.m_MoreStalls)
         sold += g_GameState.m_Park.m_Rides[r].m_TotalCustomers > 0 ? 1 : 0;
     EXPECT_GT(sold, 0);
+}
+
+// The busy park: rows of rides with queues, food and drink stalls and toilets, staff,
+// guests placed inside and more arriving through the gate. Every year both runs cover the
+// rides are ridden and every kind of stall is used, and the two runs end byte for byte alike.
+TEST_F(HeadlessPark, ABusyParkStaysBusyAndTwoRunsEndByteIdentical) {
+    BusyParkLayout layout;
+    layout.m_Rides = 3;
+    layout.m_RidesPerRow = 3;
+    layout.m_RidesPerStaff = 3;
+    std::vector<uint8_t> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            first = headless_park_state_bytes();
+            TearDown();
+            SetUp();
+        }
+        research_list_set_empty();
+        BusyParkBuilder builder(m_Resources.Path());
+        ASSERT_TRUE(builder.Build(layout));
+        ASSERT_EQ(builder.AddGuests(BUSY_GUESTS, 11), BUSY_GUESTS);
+        const BusyPark& park = builder.Park();
+        HeadlessParkRun run;
+        for (int year = 0; year < determinism_years(); ++year) {
+            SCOPED_TRACE(year);
+            const std::vector<uint32_t> before = customers(park);
+            ASSERT_TRUE(run.RunDays(YEAR_DAYS, busy_arrivals)) << run.Failure();
+            const std::vector<uint32_t> after = customers(park);
+            for (size_t i = 0; i < before.size(); ++i)
+                EXPECT_GT(after[i], before[i]) << (i < park.m_Rides.size() ? "ride " : "stall ") << i;
+        }
+    }
+    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
 }  // namespace

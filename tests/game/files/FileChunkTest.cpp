@@ -329,3 +329,97 @@ TEST_F(FileChunkFiles, StateIsSavedAndRestored) {
     EXPECT_EQ(file_checksum(), uint32_t('a' + 'b'));
     filer_close(out);
 }
+
+namespace {
+
+// The writer before it coded in one pass: the stored length worked out by a first pass,
+// then the head and the code.
+Bytes two_pass_rle_chunk(const Bytes& data) {
+    Bytes out = {FILE_CHUNK_RLE, 0, 0, 0, 0};
+    write_le32(out.data() + 1, file_rle_coded_length(data.data(), uint32_t(data.size())));
+    file_rle_encode(
+        data.data(), uint32_t(data.size()),
+        [](void* context, const uint8_t* bytes, size_t length) {
+            static_cast<Bytes*>(context)->insert(static_cast<Bytes*>(context)->end(), bytes, bytes + length);
+            return true;
+        },
+        &out);
+    return out;
+}
+
+// Empty, one byte, 300,000 bytes, runs of 126 to 382, literal runs of 127 and 128, and a
+// mix whose runs cross any cut of the calls.
+std::vector<std::pair<const char*, Bytes>> rle_cases() {
+    std::vector<std::pair<const char*, Bytes>> cases = {
+        {"empty", {}},
+        {"one byte", {7}},
+        {"300,000 bytes", join({counting(100000), run(100000, 9), counting(100000)})},
+        {"literal 127", counting(127)},
+        {"literal 128", counting(128)},
+        {"mixed", join({counting(129), run(3, 1), counting(2), run(254, 4), counting(1), run(127, 0)})},
+    };
+    for (size_t n : {126, 127, 128, 129, 253, 254, 255, 381, 382})
+        cases.emplace_back("run", join({counting(5), run(n, 0xAB), counting(3)}));
+    return cases;
+}
+
+}  // namespace
+
+TEST(FileChunkCodec, OnePassCodeEqualsTheTwoPassWriter) {
+    for (const auto& [what, data] : rle_cases()) {
+        SCOPED_TRACE(std::string(what) + " of " + std::to_string(data.size()));
+        const Bytes expected = two_pass_rle_chunk(data);
+        EXPECT_EQ(encode(FILE_CHUNK_RLE, data), expected);
+        // The same code however the calls cut it.
+        for (uint32_t step : {1u, 7u, 126u, 4096u}) {
+            Bytes code;
+            FileRleEncoder encoder(data.data(), uint32_t(data.size()));
+            for (uint32_t limit = step; !encoder.Done(); limit += step)
+                ASSERT_TRUE(encoder.Encode(
+                    limit,
+                    [](void* c, const uint8_t* b, size_t n) {
+                        static_cast<Bytes*>(c)->insert(static_cast<Bytes*>(c)->end(), b, b + n);
+                        return true;
+                    },
+                    &code));
+            EXPECT_EQ(code, payload(expected)) << "step " << step;
+            EXPECT_EQ(encoder.CodedLength(), code.size());
+        }
+    }
+}
+
+TEST_F(FileChunkFiles, RunLengthChunksWrittenInOnePassOrInPiecesEqualTheTwoPassWriter) {
+    const auto cases = rle_cases();
+    for (int pieces : {0, 1, 1000}) {
+        SCOPED_TRACE(pieces);
+        FilerHandle* out = filer_open_write("a.bin", 1, true);
+        file_set_current_file(out);
+        file_checksum_clear();
+        Bytes expected;
+        for (const auto& [what, data] : cases) {
+            const Bytes chunk_bytes = two_pass_rle_chunk(data);
+            expected.insert(expected.end(), chunk_bytes.begin(), chunk_bytes.end());
+            file_set_current_encoding(FILE_CHUNK_RLE);
+            const uint32_t length = uint32_t(data.size());
+            uint32_t stored = 0;
+            if (pieces == 0) {
+                stored = file_write_chunk(data.data(), length);
+            } else {
+                FileChunkWriter writer;
+                ASSERT_TRUE(writer.Begin(data.data(), length));
+                for (uint32_t limit = uint32_t(pieces); !writer.Done(); limit += uint32_t(pieces))
+                    ASSERT_TRUE(writer.Continue(limit));
+                stored = writer.End();
+            }
+            EXPECT_EQ(stored, chunk_bytes.size() - FILE_CHUNK_HEAD_BYTES) << what;
+        }
+        const uint32_t sum = file_checksum();
+        ASSERT_TRUE(filer_close(out));
+        const std::string file = read_file(m_Dir.File("a.bin"));
+        EXPECT_TRUE(Bytes(file.begin(), file.end()) == expected);
+        uint32_t bytes_sum = 0;
+        for (uint8_t b : expected)
+            bytes_sum += b;
+        EXPECT_EQ(sum, bytes_sum);
+    }
+}

@@ -1,9 +1,11 @@
 // What a park file must not carry from one run into another: the step bound of a rating
-// walk, a damaged loan, unchecked trails. A load in this process plays as a load in a
-// fresh one.
+// walk, a damaged loan, unchecked trails, a held person. A load in this process plays as a
+// load in a fresh one, a run that saves as one that never does, and a save that fails
+// harms neither the old file nor the park.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "game/core/GameState.h"
@@ -11,10 +13,15 @@
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
+#include "game/files/quick_dump.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_record.h"
 #include "game/rides/ride_ratings.h"
+#include "platform/host/AtomicFile.h"
 #include "tests/game/rides/TrackTestSupport.h"
+#include "tests/support/HeadlessParkTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/ParkFileFixtures.h"
@@ -115,4 +122,118 @@ TEST_F(ParkFileLoadedData, TrailsAreCheckedBeforeASave) {
     ASSERT_EQ(Load("trails.sv6"), 0);
     for (uint32_t i = 4; i < GUEST_TRAIL_RECORD_BYTES; ++i)
         ASSERT_EQ(store[i], 0xFF) << i;
+}
+
+// ---- The running park through its files ----------------------------------------------------
+
+namespace {
+
+constexpr int SAVE_DAY = 3;
+constexpr int GO_ON_DAYS = 2;
+
+class ParkFileFaults : public HeadlessParkTest {
+protected:
+    // From the park saved as `start`, with the fixture's arrivals counted from `called`: `days`
+    // days, then the whole state as a save writes it.
+    std::string PlayOn(const char* start, int called, int days, const char* end) {
+        EXPECT_TRUE(LoadGame(start));
+        m_Called = called;
+        HeadlessParkRun run;
+        EXPECT_TRUE(RunDays(run, days));
+        EXPECT_TRUE(SaveGame(end));
+        return Bytes(end);
+    }
+};
+
+}  // namespace
+
+// A park plays the same whether it was saved on the way, loaded in this process or not, and a
+// save that fails at any byte leaves the old file, no temporary and a park that plays on and
+// saves again.
+TEST_F(ParkFileFaults, SavesThatFailAnywhereAndLoadsChangeNothingOfThePlay) {
+    ASSERT_TRUE(BuildPark());
+    ASSERT_TRUE(SaveGame("start.sv6"));
+
+    // The saving run: saved on day 3, saved again at the end.
+    ASSERT_TRUE(LoadGame("start.sv6"));
+    m_Called = 0;
+    HeadlessParkRun saving;
+    ASSERT_TRUE(RunDays(saving, SAVE_DAY));
+    ASSERT_TRUE(SaveGame("mid.sv6"));
+    const int called = m_Called;
+    ASSERT_TRUE(RunDays(saving, GO_ON_DAYS));
+    ASSERT_TRUE(SaveGame("saving.sv6"));
+    const std::string end = Bytes("saving.sv6");
+    ASSERT_GT(g_GameState.m_Park.m_GuestsInPark, 0);
+
+    EXPECT_TRUE(PlayOn("start.sv6", 0, SAVE_DAY + GO_ON_DAYS, "never.sv6") == end) << "a run that never saved";
+    EXPECT_TRUE(PlayOn("mid.sv6", called, GO_ON_DAYS, "loaded.sv6") == end) << "a load of the saved day";
+
+    const std::string mid = Bytes("mid.sv6");
+    ASSERT_FALSE(mid.empty());
+    for (const int64_t n : {int64_t(0), int64_t(mid.size() / 2), int64_t(mid.size() - 1)}) {
+        SCOPED_TRACE(testing::Message() << "failing after " << n << " bytes");
+        ASSERT_TRUE(LoadGame("mid.sv6"));
+        m_Called = called;
+        atomic_file_fail_after(n);
+        ASSERT_TRUE(game_save_begin("mid.sv6", FILER_PATH_DOCUMENTS));
+        int error = 0;
+        EXPECT_EQ(park_file_fixture_run(game_save_step, &error), 0);
+        EXPECT_EQ(error, -5);
+        atomic_file_fail_after(-1);
+        EXPECT_TRUE(Bytes("mid.sv6") == mid);
+        EXPECT_FALSE(std::filesystem::exists(m_Documents.File("mid.sv6.tmp")));
+        HeadlessParkRun run;
+        EXPECT_TRUE(RunDays(run, GO_ON_DAYS));
+        ASSERT_TRUE(SaveGame("after.sv6"));
+        EXPECT_TRUE(Bytes("after.sv6") == end);
+    }
+}
+
+// Nobody stays held in a file: a save cancels the hold; a dump keeps it for the game and
+// holds the person where it was lifted.
+TEST_F(ParkFileFaults, APersonHeldThroughADumpAndASaveLoadsPutDown) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun run;
+    ASSERT_TRUE(RunDays(run, SAVE_DAY));
+    // A walking guest lifted: it and where it was.
+    int16_t x = 0;
+    const auto lift = [&x] {
+        Peep* found = nullptr;
+        peep_for_each([&found](SpriteRecord& s) {
+            Peep& p = *peep_of(&s);
+            if (!found && p.m_PeepType == PEEP_TYPE_GUEST && p.m_State == PEEP_STATE_WALKING &&
+                p.m_X != SPRITE_LOCATION_NULL)
+                found = &p;
+        });
+        if (found) {
+            x = found->m_X;
+            peep_pickup_begin(found->m_Index);
+        }
+        return found;
+    };
+
+    Peep* held = lift();
+    ASSERT_NE(held, nullptr);
+    const uint16_t index = held->m_Index;
+    ASSERT_TRUE(qds_begin_save(true));
+    qds_save_finish();
+    EXPECT_EQ(peep_pickup_held(), index);
+    EXPECT_EQ(held->m_State, PEEP_STATE_PICKED_UP);
+    ASSERT_TRUE(LoadGame("auto.qds"));
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    ASSERT_NE(peep_get(index), nullptr);
+    EXPECT_EQ(peep_get(index)->m_State, PEEP_STATE_FALLING);
+    EXPECT_EQ(peep_get(index)->m_X, x);
+
+    held = lift();
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(SaveGame("held.sv6"));
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    EXPECT_EQ(held->m_State, PEEP_STATE_FALLING);
+    EXPECT_EQ(held->m_X, x);
+    const uint16_t saved = held->m_Index;
+    ASSERT_TRUE(LoadGame("held.sv6"));
+    ASSERT_NE(peep_get(saved), nullptr);
+    EXPECT_EQ(peep_get(saved)->m_State, PEEP_STATE_FALLING);
 }

@@ -65,7 +65,7 @@ TEST_F(MapLandHeight, RefusalsInTheirOrderWithTheirReasons) {
              TileElement* t = land_test_add_element(COL, ROW, TILE_ELEMENT_KIND_TRACK, 20, 24, 0xF);
              track_element_set_ride(t, 0);
          },
-         X, Y, 14, 0, TEXT_NEEDS_OWN_SURFACE},
+         X, Y, 14, 0, TEXT_SUPPORTS_TOO_TALL},
         {"water-bound, the element after the surface in the way",
          [] {
              TileElement* s = land_test_surface(COL, ROW);

@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/game_memory.h"
 #include "game/core/window_update.h"
@@ -103,16 +99,8 @@ void crowded_land(TileElement* element, int direction, int height) {
 
 struct PaintBand : ObjectTestFolders {
     void SetUp() override {
-        cGame_Utils_Memory::Create();
         ObjectTestFolders::SetUp();
-        game_state_clear();
-        for (const char* name : DENSE_PARK_OBJECT_FILES)
-            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name,
-                                       m_Resources.Path() + "/" + name);
-        BuildList();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        ASSERT_TRUE(dense_park_set_up_art(m_Resources.Path(), m_Extended.Path(), m_SpriteData));
     }
     void TearDown() override {
         g_ElementPainterTable = element_painter_table_default();

@@ -1,9 +1,40 @@
 #include "platform/host/ResourceRoot.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Sets or unsets the variables for its life, then puts them back.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard() {
+        for (const char* name : NAMES) {
+            const char* value = getenv(name);
+            m_Had.push_back(value != nullptr);
+            m_Values.push_back(value ? value : "");
+        }
+    }
+    ~EnvironmentGuard() {
+        for (size_t i = 0; i < m_Values.size(); ++i)
+            m_Had[i] ? setenv(NAMES[i], m_Values[i].c_str(), 1) : unsetenv(NAMES[i]);
+    }
+    static void Set(const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); }
+
+private:
+    static constexpr const char* NAMES[] = {"XDG_DATA_HOME", "HOME", "TMPDIR"};
+    std::vector<bool> m_Had;
+    std::vector<std::string> m_Values;
+};
+
+}  // namespace
 
 TEST(HostResourceRoot, NamesStayInsideTheRoot) {
     struct Case {
@@ -36,31 +67,60 @@ TEST(HostResourceRoot, NamesStayInsideTheRoot) {
 }
 
 TEST(HostResourceRoot, PlayerFolderNeedsAbsoluteVariables) {
+    EnvironmentGuard guard;
+    TempDir tmp;
+    EnvironmentGuard::Set("TMPDIR", tmp.Path().c_str());
+    const std::string own = tmp.Path() + "/parkwright-" + std::to_string(geteuid());
     struct Case {
         const char* m_Xdg;  // null: unset
         const char* m_Home;
-        const char* m_Folder;
+        std::string m_Folder;
     };
     const Case cases[] = {
         {nullptr, "/home/p", "/home/p/.local/share/parkwright"},
         {"", "/home/p", "/home/p/.local/share/parkwright"},
-        {nullptr, "relative/home", "/tmp/parkwright"},
-        {"data", ".", "/tmp/parkwright"},
-        {nullptr, "", "/tmp/parkwright"},
-        {nullptr, nullptr, "/tmp/parkwright"},
+        {nullptr, "relative/home", own},
+        {"data", ".", own},
+        {nullptr, "", own},
+        {nullptr, nullptr, own},
     };
-    const char* xdg = getenv("XDG_DATA_HOME");
-    const char* home = getenv("HOME");
-    const bool had_xdg = xdg != nullptr, had_home = home != nullptr;
-    const std::string saved_xdg = had_xdg ? xdg : "", saved_home = had_home ? home : "";
     for (const Case& c : cases) {
-        c.m_Xdg ? setenv("XDG_DATA_HOME", c.m_Xdg, 1) : unsetenv("XDG_DATA_HOME");
-        c.m_Home ? setenv("HOME", c.m_Home, 1) : unsetenv("HOME");
+        EnvironmentGuard::Set("XDG_DATA_HOME", c.m_Xdg);
+        EnvironmentGuard::Set("HOME", c.m_Home);
         EXPECT_EQ(host::player_data_folder(), c.m_Folder)
             << (c.m_Xdg ? c.m_Xdg : "-") << " " << (c.m_Home ? c.m_Home : "-");
     }
-    had_xdg ? setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
-    had_home ? setenv("HOME", saved_home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(HostResourceRoot, WithoutAHomeTheFolderIsTheUsersOwnAndClosed) {
+    EnvironmentGuard guard;
+    TempDir tmp;
+    EnvironmentGuard::Set("TMPDIR", tmp.Path().c_str());
+    EnvironmentGuard::Set("XDG_DATA_HOME", nullptr);
+    EnvironmentGuard::Set("HOME", nullptr);
+    const std::string named = tmp.Path() + "/parkwright-" + std::to_string(geteuid());
+    const auto is_private = [](const std::string& folder) {
+        struct stat st;
+        return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+               (st.st_mode & 0777) == 0700;
+    };
+    EXPECT_EQ(host::player_data_folder(), named);
+    EXPECT_TRUE(is_private(named));
+    chmod(named.c_str(), 0755);  // opened by hand: closed again
+    EXPECT_EQ(host::player_data_folder(), named);
+    EXPECT_TRUE(is_private(named));
+
+    // A link or a file under the name is not followed: a folder of its own for the run.
+    ASSERT_EQ(rmdir(named.c_str()), 0);
+    ASSERT_EQ(mkdir(tmp.File("elsewhere").c_str(), 0777), 0);
+    ASSERT_EQ(symlink(tmp.File("elsewhere").c_str(), named.c_str()), 0);
+    const std::string fresh = host::player_data_folder();
+    EXPECT_EQ(fresh.rfind(named + "-", 0), 0u) << fresh;
+    EXPECT_TRUE(is_private(fresh));
+    EXPECT_EQ(host::player_data_folder(), fresh);  // the same for the rest of the run
+    ASSERT_EQ(unlink(named.c_str()), 0);
+    ASSERT_TRUE(tmp.Write("parkwright-" + std::to_string(geteuid()), "not a folder"));
+    EXPECT_EQ(host::player_data_folder(), fresh);
 }
 
 TEST(HostResourceRoot, PlayerFolderFollowsXdg) {

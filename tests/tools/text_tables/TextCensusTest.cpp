@@ -154,8 +154,8 @@ TEST_F(TextCensus, EveryRunTheGameCountsOnIsComplete) {
             ++nouns;
         }
     EXPECT_EQ(nouns, 14);
-    // Run members with a role of their own keep it.
-    EXPECT_EQ(TEXT_RIDE_TYPE_NAME + 31, 33);  // also the invention list's divider
+    // The invention list's divider has a text of its own, not ride type 31's name.
+    EXPECT_NE(TEXT_INVENTION_LIST_DIVIDER, TEXT_RIDE_TYPE_NAME + 31);
 }
 
 TEST_F(TextCensus, EveryHudKeyOfTheCodeAndEveryBuiltKeyHasText) {

@@ -33,34 +33,6 @@ int block_tiles(int ride_type, int type) {
     return row != nullptr ? row->m_Blocks : 0;
 }
 
-// The world states every entry is painted in.
-struct Variant {
-    const char* m_Name;
-    void (*m_Set)(TileElement* e);
-};
-const Variant VARIANTS[] = {
-    {"plain", [](TileElement*) {}},
-    {"lift", [](TileElement* e) { track_element_set_lift(e, true); }},
-    {"alternate form", [](TileElement* e) { track_element_set_inverted(e, true); }},
-    {"cable-lift run", [](TileElement* e) { track_element_set_cable_lift_run(e, true); }},
-    {"lift and cable-lift run",
-     [](TileElement* e) {
-         track_element_set_lift(e, true);
-         track_element_set_cable_lift_run(e, true);
-     }},
-    {"block closed", [](TileElement* e) { track_element_set_block_closed(e, true); }},
-    {"station signal", [](TileElement* e) { track_element_set_station_signal(e, true); }},
-    {"countdown", [](TileElement* e) { track_element_set_countdown(e, 3); }},
-};
-
-void reset_bits(TileElement* e) {
-    track_element_set_lift(e, false);
-    track_element_set_inverted(e, false);
-    track_element_set_cable_lift_run(e, false);
-    track_element_set_block_closed(e, false);
-    track_element_set_countdown(e, 0);
-}
-
 }  // namespace
 
 TrackPaintCensusResult track_paint_census(TrackPaintFixture& f, int ride_type, const TrackPaintCensusExpectation& ex) {
@@ -119,13 +91,13 @@ TrackPaintCensusResult track_paint_census(TrackPaintFixture& f, int ride_type, c
     for (const TrackPaintCensusType& t : c.m_Types)
         for (int dir = 0; dir < 4; ++dir)
             for (int s = 0; s < t.m_Tiles; ++s) {
-                for (size_t v = 0; v < std::size(VARIANTS); ++v) {
-                    reset_bits(e);
-                    VARIANTS[v].m_Set(e);
+                for (size_t v = 0; v < std::size(TRACK_PAINT_ELEMENT_VARIANTS); ++v) {
+                    track_paint_clear_variant(e);
+                    TRACK_PAINT_ELEMENT_VARIANTS[v].m_Set(e);
                     for (int r = 0; r < (v == 0 ? 4 : 1); ++r)
                         paint(t.m_Type, dir, s, r);
                 }
-                reset_bits(e);
+                track_paint_clear_variant(e);
                 // Ticks: every frame of a painter that reads them (its calls change within 32 ticks).
                 const std::string still = paint(t.m_Type, dir, s, 0);
                 bool moves = false;
@@ -139,7 +111,7 @@ TrackPaintCensusResult track_paint_census(TrackPaintFixture& f, int ride_type, c
                 }
                 f.SetTicks(0);
                 for (const auto& setter : ex.m_Variants) {
-                    reset_bits(e);
+                    track_paint_clear_variant(e);
                     setter(f);
                     paint(t.m_Type, dir, s, 0);
                 }

@@ -12,6 +12,30 @@
 #include "game/peeps/peep_record.h"
 #include "game/rides/vehicle.h"
 
+const TrackPaintElementVariant TRACK_PAINT_ELEMENT_VARIANTS[9] = {
+    {"plain", [](TileElement*) {}},
+    {"lift", [](TileElement* e) { track_element_set_lift(e, true); }},
+    {"alternate form", [](TileElement* e) { track_element_set_inverted(e, true); }},
+    {"cable-lift run", [](TileElement* e) { track_element_set_cable_lift_run(e, true); }},
+    {"lift and cable-lift run",
+     [](TileElement* e) {
+         track_element_set_lift(e, true);
+         track_element_set_cable_lift_run(e, true);
+     }},
+    {"block closed", [](TileElement* e) { track_element_set_block_closed(e, true); }},
+    {"station signal", [](TileElement* e) { track_element_set_station_signal(e, true); }},
+    {"countdown", [](TileElement* e) { track_element_set_countdown(e, 3); }},
+    {"station 7", [](TileElement* e) { track_element_set_station(e, 7); }},
+};
+
+void track_paint_clear_variant(TileElement* e) {
+    track_element_set_lift(e, false);
+    track_element_set_inverted(e, false);
+    track_element_set_cable_lift_run(e, false);
+    track_element_set_block_closed(e, false);
+    track_element_set_countdown(e, 0);  // with the station and its signal
+}
+
 TrackPaintFixture* TrackPaintFixture::s_Current = nullptr;
 
 const uint8_t* TrackPaintFixture::Object(int slot) {
@@ -66,14 +90,27 @@ void TrackPaintFixture::SetStation(int station, uint16_t entrance, uint16_t exit
 
 uint8_t& TrackPaintFixture::RideByte(size_t offset) { return reinterpret_cast<uint8_t*>(&TheRide())[offset]; }
 
-Vehicle* TrackPaintFixture::AddTrain(int train) {
+namespace {
+
+// A sprite of `kind` on `list` over the centre tile, its body clear.
+SpriteRecord* new_sprite(uint8_t kind, int list) {
     SpriteRecord* s = sprite_allocate(0);
     if (s == nullptr)
         return nullptr;
     std::memset(s->m_Body, 0, sizeof s->m_Body);
-    s->m_Kind = SPRITE_KIND_VEHICLE;
-    sprite_move_to_list(s, SPRITE_LIST_VEHICLES);
-    sprite_move(s, COL * MAP_TILE_SIZE + 16, ROW * MAP_TILE_SIZE + 16, (LAND + 4) * 8);
+    s->m_Kind = kind;
+    sprite_move_to_list(s, list);
+    sprite_move(s, TrackPaintFixture::COL * MAP_TILE_SIZE + 16, TrackPaintFixture::ROW * MAP_TILE_SIZE + 16,
+                (TrackPaintFixture::LAND + 4) * 8);
+    return s;
+}
+
+}  // namespace
+
+Vehicle* TrackPaintFixture::AddTrain(int train) {
+    SpriteRecord* s = new_sprite(SPRITE_KIND_VEHICLE, SPRITE_LIST_VEHICLES);
+    if (s == nullptr)
+        return nullptr;
     Vehicle* v = vehicle_of(s);
     v->m_PrevOnRide = v->m_NextOnRide = SPRITE_INDEX_NONE;
     for (uint16_t& rider : v->m_Riders)
@@ -84,14 +121,8 @@ Vehicle* TrackPaintFixture::AddTrain(int train) {
 }
 
 Peep* TrackPaintFixture::AddGuest() {
-    SpriteRecord* s = sprite_allocate(0);
-    if (s == nullptr)
-        return nullptr;
-    std::memset(s->m_Body, 0, sizeof s->m_Body);
-    s->m_Kind = SPRITE_KIND_PERSON;
-    sprite_move_to_list(s, SPRITE_LIST_PEOPLE);
-    sprite_move(s, COL * MAP_TILE_SIZE + 16, ROW * MAP_TILE_SIZE + 16, (LAND + 4) * 8);
-    return peep_of(s);
+    SpriteRecord* s = new_sprite(SPRITE_KIND_PERSON, SPRITE_LIST_PEOPLE);
+    return s != nullptr ? peep_of(s) : nullptr;
 }
 
 void TrackPaintFixture::SetTicks(uint32_t ticks) { g_GameState.m_Park.m_ScenarioTicks = ticks; }
@@ -120,6 +151,7 @@ void TrackPaintFixture::BeginTile(int dx, int dy) {
     const int y = (ROW + dy) * MAP_TILE_SIZE;
     m_Target = DrawingTarget{nullptr, -30000, -30000, 60000, 60000, 0, uint16_t(m_Zoom)};
     PaintSession& s = g_PaintSession;
+    paint_session_use_slots(nullptr, 0);
     s.m_Target = &m_Target;
     s.m_Rotation = uint32_t(m_Rotation & 3);
     s.m_PaintFlags = m_PaintFlags;

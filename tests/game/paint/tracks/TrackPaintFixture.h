@@ -30,6 +30,17 @@ constexpr uint32_t TRACK_PAINT_TEST_4 = 0x20C00000u;
 // The object's first image.
 constexpr uint32_t TRACK_PAINT_TEST_OBJECT_IMAGE = 40000;
 
+// The states of an element's own bits that painters read (lift, alternate form, cable-lift
+// run, block closed, station signal, countdown, a station past the ride's four), each set
+// on an element whose bits are clear; the first is the plain element.
+struct TrackPaintElementVariant {
+    const char* m_Name;
+    void (*m_Set)(TileElement* element);
+};
+extern const TrackPaintElementVariant TRACK_PAINT_ELEMENT_VARIANTS[9];
+// Clears those bits again.
+void track_paint_clear_variant(TileElement* element);
+
 class TrackPaintFixture : public LandTest {
 public:
     static constexpr int COL = 70;  // the centre tile of the 3 x 3 block

@@ -72,21 +72,6 @@ struct Untouched {
     }
 };
 
-struct Variant {
-    const char* m_Name;
-    void (*m_Set)(TileElement* e);
-};
-const Variant VARIANTS[] = {
-    {"plain", [](TileElement*) {}},
-    {"lift", [](TileElement* e) { track_element_set_lift(e, true); }},
-    {"alternate form", [](TileElement* e) { track_element_set_inverted(e, true); }},
-    {"cable-lift run", [](TileElement* e) { track_element_set_cable_lift_run(e, true); }},
-    {"block closed", [](TileElement* e) { track_element_set_block_closed(e, true); }},
-    {"station signal", [](TileElement* e) { track_element_set_station_signal(e, true); }},
-    {"countdown", [](TileElement* e) { track_element_set_countdown(e, 15); }},
-    {"station 7", [](TileElement* e) { track_element_set_station(e, 7); }},
-};
-
 bool fixed(const TrackPaintSweepOptions& o, uint32_t index) {
     for (const TrackPaintInterval& i : o.m_FixedImages)
         if (index >= i.m_First && index <= i.m_Last)
@@ -157,7 +142,7 @@ bool track_paint_sweep_registered(int ride_type) { return registered().count(rid
                 const bool inside = own && s < tiles[type];
                 if (!inside && s != (own ? tiles[type] : 0) && s != 15)
                     continue;
-                for (size_t v = 0; v < (inside ? std::size(VARIANTS) : 1); ++v) {
+                for (size_t v = 0; v < (inside ? std::size(TRACK_PAINT_ELEMENT_VARIANTS) : 1); ++v) {
                     tile_element_clear(e);
                     tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
                     tile_element_set_base(e, TrackPaintFixture::LAND + 4);
@@ -168,7 +153,7 @@ bool track_paint_sweep_registered(int ride_type) { return registered().count(rid
                     track_element_set_type(e, type);
                     track_element_set_direction(e, d);
                     track_element_set_sequence(e, s);
-                    VARIANTS[v].m_Set(e);
+                    TRACK_PAINT_ELEMENT_VARIANTS[v].m_Set(e);
                     f.PaintPrepare(e);
                     const Untouched before = Untouched::Take();
                     f.PaintRun(e);
@@ -176,9 +161,10 @@ bool track_paint_sweep_registered(int ride_type) { return registered().count(rid
                     if (events.empty()) {
                         const std::string diff = before.Diff(Untouched::Take());
                         if (!diff.empty())
-                            problem(type, d, s, VARIANTS[v].m_Name, "paints no call but changes" + diff);
+                            problem(type, d, s, TRACK_PAINT_ELEMENT_VARIANTS[v].m_Name,
+                                    "paints no call but changes" + diff);
                     } else if (!raises_general(events) && !no_general(o, type, d, s)) {
-                        problem(type, d, s, VARIANTS[v].m_Name,
+                        problem(type, d, s, TRACK_PAINT_ELEMENT_VARIANTS[v].m_Name,
                                 "does not raise the general support: " + f.m_Log.Text());
                     }
                     if (!inside || v != 0)

@@ -1,0 +1,46 @@
+// Saved parks on arbitrary bytes through the game's loader; a park the after-load checks
+// accept then plays 300 ticks, which must stay in bounds whatever the file held. The first
+// byte's bit 1 keeps the checksum word as it stands (clear: recomputed, so mutations reach
+// the chunks behind it).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/park_file_fuzz.h"
+#include "game/core/game_slot.h"
+#include "game/core/game_tick.h"
+#include "game/files/filer.h"
+#include "game/files/park_load.h"
+
+namespace {
+
+constexpr int TICKS = 300;
+
+std::string s_Documents;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    s_Documents = park_fuzz_make_folders();
+    park_fuzz_new_park();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1)
+        return 0;
+    std::vector<uint8_t> file(data + 1, data + size);
+    if (!(data[0] & 2))
+        park_fuzz_fix_checksum(file);
+    if (!park_fuzz_write(s_Documents + "/fuzz.sv6", file) || !game_load_begin("fuzz.sv6", FILER_PATH_DOCUMENTS) ||
+        !park_fuzz_run_steps(game_load_step))
+        return 0;
+    // The unpaused part of the game tick, as a frame runs it.
+    for (int i = 0; i < TICKS; ++i) {
+        ++g_GameState.m_Date.m_TickCounter;
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        game_slots_run(game_tick_slots().m_Unpaused);
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The station pieces (track types 1, 2 and 3) of the tracked ride types 11, 17, 50, 54, 63
+// and 66, painted by one routine: floor, track, two columns, tunnel, two platform strips,
+// the wall beside strip A, and where the land was painted first (or on the construction
+// preview) the fence and the roof; some directions add an end fence. A row per ride type
+// holds its floor, track, supports, tunnel and heights, a row per track type and direction
+// its platform images. Each ride type's element table takes its three station rows from
+// here:
+//
+//   constexpr auto STATION_1 = track_station_painters<11, 1>();
+//   track_row(1, STATION_1),
+#include <array>
+
+#include "game/paint/tracks/track_paint.h"
+
+// The painter of station track type TYPE (1-3) of ride type RIDE_TYPE in direction D. Every
+// (ride type, type, direction) has a painter of its own.
+template <int RIDE_TYPE, int TYPE, int D>
+void paint_station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence);
+
+template <int RIDE_TYPE, int TYPE>
+constexpr std::array<TrackPainter, 4> track_station_painters() {
+    return {paint_station<RIDE_TYPE, TYPE, 0>, paint_station<RIDE_TYPE, TYPE, 1>, paint_station<RIDE_TYPE, TYPE, 2>,
+            paint_station<RIDE_TYPE, TYPE, 3>};
+}
+
+// The painters exist for these ride types only (station_track.cpp instantiates them).
+#define TRACK_STATION_DECLARE_TYPE(RT, T)                                                        \
+    extern template void paint_station<RT, T, 0>(const TileElement*, int32_t, int32_t, int32_t); \
+    extern template void paint_station<RT, T, 1>(const TileElement*, int32_t, int32_t, int32_t); \
+    extern template void paint_station<RT, T, 2>(const TileElement*, int32_t, int32_t, int32_t); \
+    extern template void paint_station<RT, T, 3>(const TileElement*, int32_t, int32_t, int32_t)
+#define TRACK_STATION_DECLARE(RT)      \
+    TRACK_STATION_DECLARE_TYPE(RT, 1); \
+    TRACK_STATION_DECLARE_TYPE(RT, 2); \
+    TRACK_STATION_DECLARE_TYPE(RT, 3)
+TRACK_STATION_DECLARE(11);
+TRACK_STATION_DECLARE(17);
+TRACK_STATION_DECLARE(50);
+TRACK_STATION_DECLARE(54);
+TRACK_STATION_DECLARE(63);
+TRACK_STATION_DECLARE(66);
+#undef TRACK_STATION_DECLARE
+#undef TRACK_STATION_DECLARE_TYPE

@@ -1,0 +1,334 @@
+#include "game/peeps/peep_name_order.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/game_text.h"
+#include "game/core/sprite.h"
+#include "game/peeps/peep_record.h"
+
+namespace {
+
+constexpr int NAME_BYTES = 256;
+constexpr size_t CHUNK_MOST = 64;  // a chunk that grows past this splits in two
+
+// A displayed name as the list compares it (its natural key), with what it was made from.
+struct KeptName {
+    std::string m_Key;
+    uint32_t m_GuestId = 0;
+    uint32_t m_Generation = 0;
+    uint16_t m_NameId = 0;
+    bool m_Made = false;
+};
+
+// An entry of the index: the first 16 bytes of a person's key, zero-padded, as two
+// big-endian words, and the order it went in among equal keys. Keys hold no zero byte, so
+// the words order as the keys do; longer keys are compared whole from their kept names,
+// which stay as they were while their entry is in the index. The name and number the key
+// was made from tell whether the person still has that name.
+struct NameEntry {
+    uint64_t m_High = 0;
+    uint64_t m_Low = 0;
+    uint32_t m_Sequence = 0;
+    uint32_t m_GuestId = 0;
+    uint16_t m_NameId = 0;
+    uint16_t m_Slot = 0;
+    bool m_Long = false;
+};
+
+struct NameOrder {
+    std::vector<KeptName> m_Names = std::vector<KeptName>(SPRITE_SLOT_COUNT);
+    // The index: sorted runs of entries, each run after the one before, none empty.
+    std::vector<std::vector<NameEntry>> m_Chunks;
+    size_t m_Size = 0;
+    uint32_t m_NextSequence = 0;
+    // Per slot: its entry while it is in the index.
+    std::vector<NameEntry> m_Entry = std::vector<NameEntry>(SPRITE_SLOT_COUNT);
+    std::vector<uint8_t> m_InIndex = std::vector<uint8_t>(SPRITE_SLOT_COUNT, 0);
+    // The index holds the whole list in list order, and the list is in name order, under
+    // the texts of this generation.
+    bool m_Indexed = false;
+    uint32_t m_Generation = 0;
+};
+
+NameOrder& name_order() {
+    static NameOrder s_Order;
+    return s_Order;
+}
+
+uint64_t big_endian_word(const std::string& key, size_t from) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i)
+        word = (word << 8) | (from + i < key.size() ? uint8_t(key[from + i]) : 0u);
+    return word;
+}
+
+// The order of keys alone: -1, 0 or 1.
+int compare_keys(const NameOrder& order, const NameEntry& a, const NameEntry& b) {
+    if (a.m_High != b.m_High)
+        return a.m_High < b.m_High ? -1 : 1;
+    if (a.m_Low != b.m_Low)
+        return a.m_Low < b.m_Low ? -1 : 1;
+    if (!a.m_Long && !b.m_Long)
+        return 0;
+    const int whole = order.m_Names[a.m_Slot].m_Key.compare(order.m_Names[b.m_Slot].m_Key);
+    return whole < 0 ? -1 : (whole > 0 ? 1 : 0);
+}
+
+// The index's order: by key, then in the order entries went in.
+bool entry_less(const NameOrder& order, const NameEntry& a, const NameEntry& b) {
+    const int keys = compare_keys(order, a, b);
+    return keys != 0 ? keys < 0 : a.m_Sequence < b.m_Sequence;
+}
+
+uint16_t& people_head() { return g_GameState.m_Park.m_SpritePool.m_ListHeads[SPRITE_LIST_PEOPLE >> 1]; }
+
+Peep* list_peep(uint16_t index) {
+    if (index >= SPRITE_SLOT_COUNT)
+        return nullptr;
+    return peep_of(sprite_get(index));
+}
+
+bool name_is_fresh(const NameOrder& order, const Peep& peep) {
+    const KeptName& kept = order.m_Names[peep.m_Index];
+    return kept.m_Made && kept.m_NameId == peep.m_NameId && kept.m_GuestId == peep.m_GuestId &&
+           kept.m_Generation == game_text_generation();
+}
+
+// The displayed name as the list compares it: upper case, the guest number as argument.
+const std::string& name_of(NameOrder& order, const Peep& peep) {
+    KeptName& kept = order.m_Names[peep.m_Index];
+    if (!name_is_fresh(order, peep)) {
+        char text[NAME_BYTES];
+        GameTextArgs args;
+        game_text_args_clear(args);
+        game_text_args_set_u32(args, 0, peep.m_GuestId);
+        format_string_upper(peep.m_NameId, text, sizeof(text), &args);
+        text[NAME_BYTES - 1] = 0;
+        kept.m_Key = string_natural_key(text);
+        kept.m_NameId = peep.m_NameId;
+        kept.m_GuestId = peep.m_GuestId;
+        kept.m_Generation = game_text_generation();
+        kept.m_Made = true;
+    }
+    return kept.m_Key;
+}
+
+// A new entry for the slot's kept key, after every entry already in.
+NameEntry make_entry(NameOrder& order, uint16_t slot) {
+    const std::string& key = order.m_Names[slot].m_Key;
+    NameEntry entry;
+    entry.m_High = big_endian_word(key, 0);
+    entry.m_Low = big_endian_word(key, 8);
+    entry.m_Sequence = order.m_NextSequence++;
+    entry.m_GuestId = order.m_Names[slot].m_GuestId;
+    entry.m_NameId = order.m_Names[slot].m_NameId;
+    entry.m_Slot = slot;
+    entry.m_Long = key.size() > 16;
+    return entry;
+}
+
+void clear_index(NameOrder& order) {
+    for (const std::vector<NameEntry>& chunk : order.m_Chunks)
+        for (const NameEntry& entry : chunk)
+            order.m_InIndex[entry.m_Slot] = 0;
+    order.m_Chunks.clear();
+    order.m_Size = 0;
+    order.m_NextSequence = 0;
+    order.m_Indexed = false;
+}
+
+// Where an entry goes: its chunk and place there, at the end of the last chunk when it
+// sorts after everything.
+struct IndexPlace {
+    size_t m_Chunk;
+    size_t m_At;
+};
+IndexPlace place_of(const NameOrder& order, const NameEntry& entry) {
+    const auto less = [&order](const NameEntry& a, const NameEntry& b) { return entry_less(order, a, b); };
+    const auto chunk =
+        std::lower_bound(order.m_Chunks.begin(), order.m_Chunks.end(), entry,
+                         [&less](const std::vector<NameEntry>& c, const NameEntry& e) { return less(c.back(), e); });
+    if (chunk == order.m_Chunks.end())
+        return {order.m_Chunks.size() - 1, order.m_Chunks.back().size()};
+    return {size_t(chunk - order.m_Chunks.begin()),
+            size_t(std::lower_bound(chunk->begin(), chunk->end(), entry, less) - chunk->begin())};
+}
+
+const NameEntry* entry_before(const NameOrder& order, IndexPlace place) {
+    if (place.m_At > 0)
+        return &order.m_Chunks[place.m_Chunk][place.m_At - 1];
+    return place.m_Chunk > 0 ? &order.m_Chunks[place.m_Chunk - 1].back() : nullptr;
+}
+
+const NameEntry* entry_at(const NameOrder& order, IndexPlace place) {
+    const std::vector<NameEntry>& chunk = order.m_Chunks[place.m_Chunk];
+    if (place.m_At < chunk.size())
+        return &chunk[place.m_At];
+    return place.m_Chunk + 1 < order.m_Chunks.size() ? &order.m_Chunks[place.m_Chunk + 1].front() : nullptr;
+}
+
+void insert_entry(NameOrder& order, IndexPlace place, const NameEntry& entry) {
+    if (order.m_Chunks.empty()) {
+        order.m_Chunks.emplace_back();
+        place = {0, 0};
+    }
+    std::vector<NameEntry>& chunk = order.m_Chunks[place.m_Chunk];
+    chunk.insert(chunk.begin() + ptrdiff_t(place.m_At), entry);
+    if (chunk.size() > CHUNK_MOST) {
+        std::vector<NameEntry> upper(chunk.begin() + ptrdiff_t(CHUNK_MOST / 2), chunk.end());
+        chunk.resize(CHUNK_MOST / 2);
+        order.m_Chunks.insert(order.m_Chunks.begin() + ptrdiff_t(place.m_Chunk) + 1, std::move(upper));
+    }
+    order.m_Entry[entry.m_Slot] = entry;
+    order.m_InIndex[entry.m_Slot] = 1;
+    ++order.m_Size;
+}
+
+// Indexes the list when its links are sound and it is in name order; otherwise leaves the
+// index empty, and links walk the list.
+void build_index(NameOrder& order) {
+    clear_index(order);
+    uint16_t previous = SPRITE_INDEX_NONE;
+    const std::string* previous_name = nullptr;
+    int steps = 0;
+    for (uint16_t at = people_head(); at != SPRITE_INDEX_NONE; ++steps) {
+        Peep* here = list_peep(at);
+        if (steps >= SPRITE_SLOT_COUNT || here == nullptr || here->m_Index != at ||
+            here->m_List != SPRITE_LIST_PEOPLE || here->m_Previous != previous || order.m_InIndex[at]) {
+            clear_index(order);
+            return;
+        }
+        const std::string& name = name_of(order, *here);
+        if (previous_name != nullptr && name < *previous_name) {
+            clear_index(order);
+            return;
+        }
+        if (order.m_Chunks.empty() || order.m_Chunks.back().size() >= CHUNK_MOST / 2)
+            order.m_Chunks.emplace_back();
+        insert_entry(order, {order.m_Chunks.size() - 1, order.m_Chunks.back().size()}, make_entry(order, at));
+        previous = at;
+        previous_name = &name;
+        at = here->m_Next;
+    }
+    order.m_Indexed = true;
+    order.m_Generation = game_text_generation();
+}
+
+// The search: the place is after every name that does not sort after the person's own,
+// taken only when the links around it say the same.
+bool link_by_index(NameOrder& order, Peep& peep) {
+    const uint16_t self = peep.m_Index;
+    const NameEntry entry = make_entry(order, self);
+    const IndexPlace place = order.m_Chunks.empty() ? IndexPlace{0, 0} : place_of(order, entry);
+    const NameEntry* before_entry = order.m_Chunks.empty() ? nullptr : entry_before(order, place);
+    const NameEntry* after_entry = order.m_Chunks.empty() ? nullptr : entry_at(order, place);
+    const uint16_t before_index = before_entry ? before_entry->m_Slot : SPRITE_INDEX_NONE;
+    const uint16_t after_index = after_entry ? after_entry->m_Slot : SPRITE_INDEX_NONE;
+    Peep* before = list_peep(before_index);
+    Peep* after = list_peep(after_index);
+    uint16_t& head = people_head();
+    const bool linked =
+        (before ? before->m_Next : head) == after_index && (after == nullptr || after->m_Previous == before_index);
+    const auto sound = [](const Peep* p, const NameEntry* e) {
+        return p == nullptr ||
+               (p->m_List == SPRITE_LIST_PEOPLE && p->m_NameId == e->m_NameId && p->m_GuestId == e->m_GuestId);
+    };
+    if (!linked || !sound(before, before_entry) || !sound(after, after_entry))
+        return false;
+    peep.m_Previous = before_index;
+    peep.m_Next = after_index;
+    if (before)
+        before->m_Next = self;
+    else
+        head = self;
+    if (after)
+        after->m_Previous = self;
+    insert_entry(order, place, entry);
+    return true;
+}
+
+// The walk: from the head to the first person whose name sorts after the new one, else to
+// the last; bounded, and stopping where a damaged list breaks off.
+void link_by_walk(NameOrder& order, Peep& peep) {
+    uint16_t& head = people_head();
+    const uint16_t self = peep.m_Index;
+    const std::string& name = name_of(order, peep);
+    uint16_t at = head;
+    uint16_t last = SPRITE_INDEX_NONE;
+    for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
+        Peep* here = list_peep(at);
+        if (here == nullptr)
+            break;
+        if (name < name_of(order, *here)) {
+            peep.m_Next = at;
+            peep.m_Previous = here->m_Previous;
+            if (Peep* before = list_peep(here->m_Previous))
+                before->m_Next = self;
+            else
+                head = self;
+            here->m_Previous = self;
+            return;
+        }
+        last = at;
+        at = here->m_Next;
+    }
+    if (Peep* tail = list_peep(last)) {
+        tail->m_Next = self;
+        peep.m_Previous = last;
+    } else {
+        head = self;
+    }
+}
+
+}  // namespace
+
+void peep_name_order_link(Peep& peep) {
+    NameOrder& order = name_order();
+    const uint16_t self = peep.m_Index;
+    if (self >= SPRITE_SLOT_COUNT)
+        return;
+    peep_name_order_forget(self);
+    name_of(order, peep);
+    // The person itself is counted on the list while it is out of the links.
+    // Entries count their order of going in; before the count runs out, start again.
+    const auto agrees = [&] {
+        return order.m_Indexed && order.m_Generation == game_text_generation() && order.m_NextSequence < UINT32_MAX &&
+               order.m_Size + 1 == g_GameState.m_Park.m_SpritePool.m_ListCounts[SPRITE_LIST_PEOPLE >> 1];
+    };
+    if (!agrees())
+        build_index(order);
+    if (agrees() && link_by_index(order, peep))
+        return;
+    clear_index(order);
+    link_by_walk(order, peep);
+}
+
+void peep_name_order_forget(uint16_t index) {
+    NameOrder& order = name_order();
+    if (index >= SPRITE_SLOT_COUNT || !order.m_InIndex[index])
+        return;
+    const IndexPlace place = place_of(order, order.m_Entry[index]);
+    std::vector<NameEntry>& chunk = order.m_Chunks[place.m_Chunk];
+    if (place.m_At >= chunk.size() || chunk[place.m_At].m_Slot != index) {
+        // Cannot happen while the entries keep their order; start again from the list.
+        clear_index(order);
+        return;
+    }
+    chunk.erase(chunk.begin() + ptrdiff_t(place.m_At));
+    if (chunk.empty())
+        order.m_Chunks.erase(order.m_Chunks.begin() + ptrdiff_t(place.m_Chunk));
+    order.m_InIndex[index] = 0;
+    --order.m_Size;
+}
+
+void peep_name_order_reset() {
+    NameOrder& order = name_order();
+    clear_index(order);
+    for (KeptName& kept : order.m_Names)
+        kept.m_Made = false;
+}
+
+bool peep_name_order_indexed() { return name_order().m_Indexed; }

@@ -1,0 +1,19 @@
+#pragma once
+// The people list's name order at the cost of a search instead of a walk: each person's
+// displayed name, formatted once and kept beside the sprite pool, and an index of the list
+// in that order. Neither is saved and neither decides alone: the list's links stay the
+// truth, an index that does not agree with them is rebuilt from them, and a list that is
+// not in name order (a park file may carry any) is walked as it always was.
+#include <cstdint>
+
+struct Peep;
+
+// Links `peep` (on the people list by its code, out of its links) into the list by name:
+// in front of the first person whose name sorts after its own, else last.
+void peep_name_order_link(Peep& peep);
+// The person in slot `index` has left the people list's links.
+void peep_name_order_forget(uint16_t index);
+// Drops every kept name and the index: the game state or its texts changed under them.
+void peep_name_order_reset();
+// Whether the list was found in name order, so that the last link was a search.
+bool peep_name_order_indexed();
