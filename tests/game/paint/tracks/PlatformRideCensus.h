@@ -20,3 +20,29 @@ inline TrackPaintCensusExpectation rt24_census() {
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
+
+inline TrackPaintCensusExpectation rt72_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 72;
+    e.m_Length = 44;
+    e.m_Painted = {{0, 3}, {16, 17}, {38, 39}, {42, 43}};
+    e.m_Images = {{0x41D7, 0x4208}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    // Seven tiles on 16 and 17, four on 38, 39, 42 and 43.
+    e.m_Dispatchers = 4 * 6;
+    e.m_Entries = 4 * (2 * 7 + 4 * 4);
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}
+
+inline TrackPaintCensusExpectation rt65_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 65;
+    e.m_Length = 213;
+    e.m_Painted = {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 17}, {38, 39}, {42, 43}, {99, 99}, {211, 212}};
+    e.m_Images = {{0x5427, 0x548C}, {0x57C1, 0x57C2}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    // Seven tiles on 16 and 17, four on 38, 39, 42 and 43, six on 211 and 212.
+    e.m_Dispatchers = 4 * 8;
+    e.m_Entries = 4 * (2 * 7 + 4 * 4 + 2 * 6);
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}
