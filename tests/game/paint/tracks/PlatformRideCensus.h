@@ -46,3 +46,19 @@ inline TrackPaintCensusExpectation rt65_census() {
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
+
+inline TrackPaintCensusExpectation rt76_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 76;
+    e.m_Length = 217;
+    e.m_Painted = {{0, 15}, {42, 43}, {46, 51}, {62, 65}, {99, 99}, {216, 216}};
+    // The track; the piece under the station track; the floor; the slabs and end caps of the
+    // common set with roof edges of their own.
+    e.m_Images = {{0x42A5, 0x431C}, {0x57BB, 0x57BC}, {0x57C5, 0x57C6}, {0x5781, 0x5788},
+                  {0x578D, 0x578E}, {0x5793, 0x5798}, {0x579B, 0x57A4}};
+    // Four tiles on 42, 43 and 46-49.
+    e.m_Dispatchers = 4 * 6;
+    e.m_Entries = 4 * 6 * 4;
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}
