@@ -65,6 +65,11 @@ bool HudManager::Update(float dt) {
     return false;
 }
 
+void HudManager::OnEvent(GUIObject* sender, int eventType) {
+    if (m_LayoutManager != nullptr)
+        m_LayoutManager->OnEvent(sender, eventType);
+}
+
 void HudManager::BroadcastHudEvent(int kind, const char* name, const char* text) {
     if (m_LayoutManager != nullptr)
         m_LayoutManager->NotifyAll(kind, name, text);

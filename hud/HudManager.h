@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/Mth.h"
 #include "hud/IExternalObject.h"
 
 class GUIManager;
@@ -42,6 +43,13 @@ public:
     // The scenario editor's HUD object while the editor runs; none exists yet.
     HudEditor* GetHudEditor() const { return m_HudEditor; }
 
+    // A GUI event for the HUD (the UI role's entry): to the layout manager, and through it to
+    // every open screen.
+    void OnEvent(GUIObject* sender, int eventType) override;
+    // The last touch or pointer position, screen units; (-1, -1) until one comes.
+    void SetPointerPosition(const MthVector2& position) { m_PointerPosition = position; }
+    MthVector2 GetPointerPosition() const { return m_PointerPosition; }
+
     // A HUD notification to every open screen (HudLayoutManager::NotifyAll).
     void BroadcastHudEvent(int kind, const char* name, const char* text);
     // A game event from the queue (1 load finished, 2 save finished); nothing yet.
@@ -74,6 +82,7 @@ public:
 
 private:
     float m_FrameTime = 0.0f;
+    MthVector2 m_PointerPosition{-1.0f, -1.0f};
     uint8_t m_InputStyle[INPUT_STYLE_FLAGS] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t m_KeyboardOpen = 0;
     uint8_t m_HotkeysBlocked = 0;
