@@ -1,102 +1,64 @@
 #pragma once
-// What the census expects of ride types 4, 22, 42, 49, 78 and 79: each ride type's table
-// length, painted types, images and dispatcher counts, shared by its rtNN and rtNN-complete
-// tests; and the recorder's spelling of an image given by its decimal index.
-#include <cstdio>
-#include <string>
-
+// What the census expects of the tracked ride types with the platform station block (24,
+// 65, 5, 72, 76 and 16): each ride type's table length, painted types, images and
+// dispatcher counts, shared by its rtNN and rtNN-complete tests.
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
-// "T|0x4F0B" for track_image("T", 20235): the recorder's text of colour word | index.
-inline std::string track_image(const char* colour, uint32_t index) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s|0x%X", colour, index);
-    return buf;
-}
+// The common platform set: slabs, roof edges, end caps and the signal's slabs.
+#define PLATFORM_RIDE_COMMON_PLATFORMS \
+    {0x5781, 0x578E}, { 0x5793, 0x579E }
 
-inline TrackPaintCensusExpectation rt22_census() {
+inline TrackPaintCensusExpectation rt24_census() {
     TrackPaintCensusExpectation e;
-    e.m_RideType = 22;
-    e.m_Length = 52;
-    e.m_Painted = {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 15}, {50, 51}};
-    e.m_Images = {{20791, 20842}, {20844, 20858}};
+    e.m_RideType = 24;
+    e.m_Length = 121;
+    e.m_Painted = {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 15}, {50, 51}, {112, 114}, {120, 120}};
+    // Track, slopes, turns and the animated frames; the fittings; the wide slabs and roof edges.
+    e.m_Images = {{0x52B3, 0x5354}, {0x643E, 0x6449}, {0x57B3, 0x57B8}, {0x5789, 0x578A}};
     e.m_Dispatchers = 0;
     e.m_Entries = 0;
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
 
-// The platforms of ride types 42 and 79.
-#define PLATFORM_RIDE_STATION_IMAGES \
-    {22409, 22410}, {22451, 22456}, { 22467, 22468 }
-
-inline TrackPaintCensusExpectation rt42_census() {
+inline TrackPaintCensusExpectation rt72_census() {
     TrackPaintCensusExpectation e;
-    e.m_RideType = 42;
-    e.m_Length = 126;
-    e.m_Painted = {{0, 3}, {124, 125}};
-    e.m_Images = {{3427, 3428}, {22201, 22264}, PLATFORM_RIDE_STATION_IMAGES};
-    // Seven tiles on 124, two on 125.
-    e.m_Dispatchers = 8;
-    e.m_Entries = 4 * (7 + 2);
+    e.m_RideType = 72;
+    e.m_Length = 44;
+    e.m_Painted = {{0, 3}, {16, 17}, {38, 39}, {42, 43}};
+    e.m_Images = {{0x41D7, 0x4208}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    // Seven tiles on 16 and 17, four on 38, 39, 42 and 43.
+    e.m_Dispatchers = 4 * 6;
+    e.m_Entries = 4 * (2 * 7 + 4 * 4);
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
 
-inline TrackPaintCensusExpectation rt79_census() {
+inline TrackPaintCensusExpectation rt65_census() {
     TrackPaintCensusExpectation e;
-    e.m_RideType = 79;
-    e.m_Length = 40;
-    e.m_Painted = {{0, 3}, {16, 17}, {38, 39}};
-    e.m_Images = {{20859, 20866}, {20927, 21034}, PLATFORM_RIDE_STATION_IMAGES};
-    e.m_Dispatchers = 16;
-    e.m_Entries = 4 * (7 + 7 + 4 + 4);
+    e.m_RideType = 65;
+    e.m_Length = 213;
+    e.m_Painted = {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 17}, {38, 39}, {42, 43}, {99, 99}, {211, 212}};
+    e.m_Images = {{0x5427, 0x548C}, {0x57C1, 0x57C2}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    // Seven tiles on 16 and 17, four on 38, 39, 42 and 43, six on 211 and 212.
+    e.m_Dispatchers = 4 * 8;
+    e.m_Entries = 4 * (2 * 7 + 4 * 4 + 2 * 6);
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
 
-inline TrackPaintCensusExpectation rt78_census() {
+inline TrackPaintCensusExpectation rt76_census() {
     TrackPaintCensusExpectation e;
-    e.m_RideType = 78;
-    e.m_Length = 52;
-    e.m_Painted = {{0, 3}, {42, 43}, {50, 51}};
-    e.m_Images = {{16905, 16918}, {16931, 16934}, {22443, 22450}};
-    e.m_Dispatchers = 8;
-    e.m_Entries = 4 * (4 + 4);
-    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
-    return e;
-}
-
-inline TrackPaintCensusExpectation rt49_census() {
-    TrackPaintCensusExpectation e;
-    e.m_RideType = 49;
-    e.m_Length = 124;
-    e.m_Painted = {{123, 123}};
-    e.m_Images = {{22173, 22180}};
-    e.m_ObjectFrames = {{0, 3}};
-    e.m_Dispatchers = 4;
-    e.m_Entries = 4 * 9;
-    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
-    return e;
-}
-
-inline TrackPaintCensusExpectation rt4_census() {
-    TrackPaintCensusExpectation e;
-    e.m_RideType = 4;
+    e.m_RideType = 76;
     e.m_Length = 217;
-    e.m_Painted = {{0, 4},     {6, 6},     {9, 10},    {12, 12},   {15, 39},   {42, 49},   {87, 94},  {99, 100},
-                   {133, 142}, {144, 144}, {147, 148}, {150, 150}, {153, 153}, {158, 171}, {216, 216}};
-    e.m_Images = {{22401, 22414}, {22419, 22430}, {22467, 22468}, {27854, 27856}, {27880, 27899}, {27904, 27959},
-                  {27960, 27962}, {27990, 28029}, {28044, 28261}, {28282, 28297}, {28334, 28431}};
-    // The slopes' images are every other one, with and without the lift.
-    for (uint32_t i = 27858; i <= 27878; i += 2) {
-        e.m_Images.push_back({i, i});
-        e.m_Images.push_back({i + 106, i + 106});
-    }
-    // Seven tiles on 16, 17, 22, 23, 34-37; four on 38, 39, 42-49 and the 21 diagonals; eight
-    // on 87-90, fourteen on 91-94, five on 133-140.
-    e.m_Dispatchers = 4 * (8 + 2 + 8 + 4 + 4 + 8 + 21);
-    e.m_Entries = 4 * (8 * 7 + 2 * 4 + 8 * 4 + 4 * 8 + 4 * 14 + 8 * 5 + 21 * 4);
+    e.m_Painted = {{0, 15}, {42, 43}, {46, 51}, {62, 65}, {99, 99}, {216, 216}};
+    // The track; the piece under the station track; the floor; the slabs and end caps of the
+    // common set with roof edges of their own.
+    e.m_Images = {{0x42A5, 0x431C}, {0x57BB, 0x57BC}, {0x57C5, 0x57C6}, {0x5781, 0x5788},
+                  {0x578D, 0x578E}, {0x5793, 0x5798}, {0x579B, 0x57A4}};
+    // Four tiles on 42, 43 and 46-49.
+    e.m_Dispatchers = 4 * 6;
+    e.m_Entries = 4 * 6 * 4;
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/RideCensus4To79.h"
 
 namespace {
 

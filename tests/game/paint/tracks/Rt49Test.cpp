@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/RideCensus4To79.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
 #include "tests/game/paint/tracks/TrackPieceFixture.h"
 
