@@ -85,6 +85,7 @@ void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
     // point lies that much lower, and the picture is the same at any height.
     ContentUse use = m_LastAdd;
     use.m_ScreenDX = x;
+    use.m_StepY = y;
     use.m_BoxZ0 += y;
     use.m_BoxZ1 += y;
     use.m_Attached = true;
@@ -119,13 +120,16 @@ void on_attach(void* user, uint32_t image, int16_t x, int16_t y) {
 
 TileElement* surface(int col, int row) { return map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE); }
 
-void shape(int col, int row, int base, int slope) {
+constexpr int SURFACE_STYLES = 16;
+constexpr int EDGE_STYLES = 4;
+
+void shape(int col, int row, int base, int slope, int style = 0, int edge = 0) {
     TileElement* s = surface(col, row);
     tile_element_set_base(s, base);
     tile_element_set_clearance(s, base);
     surface_element_set_slope(s, slope);
-    surface_element_set_style(s, 0);
-    surface_element_set_edge_style(s, 0);
+    surface_element_set_style(s, style);
+    surface_element_set_edge_style(s, edge);
     surface_element_set_grass(s, 0);
     surface_element_set_water_level(s, 0);
 }
@@ -196,59 +200,69 @@ void content_record_land(ContentRecorder& recorder) {
                                   PAINT_FLAG_GRID | PAINT_FLAG_SEE_THROUGH_WALLS,
                                   PAINT_FLAG_SEE_THROUGH_LAND | PAINT_FLAG_SEE_THROUGH_WALLS};
     const int neighbour_bases[] = {BASE, BASE - 4, BASE + 4, 2};
-    for (int nb : neighbour_bases) {
-        for (int row = ROW - 1; row <= ROW + 2; ++row)
-            for (int col = COL - 1; col <= COL + 2; ++col)
-                shape(col, row, nb, 0);
-        for (int slope : SLOPES) {
-            for (int parity = 0; parity < 2; ++parity) {
-                const int col = COL + parity;
-                shape(col, ROW, BASE, slope);
-                for (int rotation = 0; rotation < 4; ++rotation) {
-                    for (uint16_t flags : flag_sets)
-                        paint_one(recorder, col, ROW, rotation, flags);
-                    for (int grass = 1; grass < 8; ++grass) {
-                        surface_element_set_grass(surface(col, ROW), grass);
-                        paint_one(recorder, col, ROW, rotation, 0);
-                        paint_one(recorder, col, ROW, rotation, PAINT_FLAG_GRID);
-                    }
-                    surface_element_set_grass(surface(col, ROW), 0);
-                    // Water one and two land steps over the tile's base.
-                    for (int level = BASE / 2 + 1; level <= BASE / 2 + 2; ++level) {
-                        surface_element_set_water_level(surface(col, ROW), level);
-                        paint_one(recorder, col, ROW, rotation, 0);
-                    }
-                    surface_element_set_water_level(surface(col, ROW), 0);
-                    // Every kind of selection marker, dry and under water.
-                    for (uint16_t kind = 0; kind < 12; ++kind) {
-                        g_MapSelection = MapSelection{};
-                        g_MapSelection.m_Flags = MAP_SELECTION_FLAG_RECTANGLE;
-                        g_MapSelection.m_MarkerKind = kind;
-                        g_MapSelection.m_X1 = g_MapSelection.m_X2 = uint16_t(col * MAP_TILE_SIZE);
-                        g_MapSelection.m_Y1 = g_MapSelection.m_Y2 = uint16_t(ROW * MAP_TILE_SIZE);
-                        paint_one(recorder, col, ROW, rotation, 0);
-                        surface_element_set_water_level(surface(col, ROW), BASE / 2 + 1);
-                        paint_one(recorder, col, ROW, rotation, 0);
+    // Every surface style, each with an edge style (style 0 with everything that does not
+    // depend on the style: grass, markers, fences).
+    for (int style = 0; style < SURFACE_STYLES; ++style) {
+        const int edge = style % EDGE_STYLES;
+        const bool first = style == 0;
+        for (int nb : neighbour_bases) {
+            for (int row = ROW - 1; row <= ROW + 2; ++row)
+                for (int col = COL - 1; col <= COL + 2; ++col)
+                    shape(col, row, nb, 0);
+            for (int slope : SLOPES) {
+                for (int parity = 0; parity < 2; ++parity) {
+                    const int col = COL + parity;
+                    shape(col, ROW, BASE, slope, style, edge);
+                    for (int rotation = 0; rotation < 4; ++rotation) {
+                        for (uint16_t flags : flag_sets)
+                            paint_one(recorder, col, ROW, rotation, flags);
+                        // Water one and two land steps over the tile's base.
+                        for (int level = BASE / 2 + 1; level <= BASE / 2 + 2; ++level) {
+                            surface_element_set_water_level(surface(col, ROW), level);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS);
+                        }
                         surface_element_set_water_level(surface(col, ROW), 0);
+                        // Every tunnel type at the foot of the faces and just under the
+                        // top (where a tall one gives way to its smaller type), and the
+                        // vertical opening; the faces are tall only over far lower land.
+                        if (nb == 2 && slope == 0 && style < EDGE_STYLES) {
+                            paint_one(recorder, col, ROW, rotation, 0, {16, 0});
+                            for (int type = 0; type < 16; ++type)
+                                for (int step : {1, BASE / 2 - 2}) {
+                                    paint_one(recorder, col, ROW, rotation, 0, {type, step});
+                                    paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS,
+                                              {type, step});
+                                }
+                        }
+                        if (!first)
+                            continue;
+                        for (int grass = 1; grass < 8; ++grass) {
+                            surface_element_set_grass(surface(col, ROW), grass);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            paint_one(recorder, col, ROW, rotation, PAINT_FLAG_GRID);
+                        }
+                        surface_element_set_grass(surface(col, ROW), 0);
+                        // Every kind of selection marker, dry and under water.
+                        for (uint16_t kind = 0; kind < 12; ++kind) {
+                            g_MapSelection = MapSelection{};
+                            g_MapSelection.m_Flags = MAP_SELECTION_FLAG_RECTANGLE;
+                            g_MapSelection.m_MarkerKind = kind;
+                            g_MapSelection.m_X1 = g_MapSelection.m_X2 = uint16_t(col * MAP_TILE_SIZE);
+                            g_MapSelection.m_Y1 = g_MapSelection.m_Y2 = uint16_t(ROW * MAP_TILE_SIZE);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            surface_element_set_water_level(surface(col, ROW), BASE / 2 + 1);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            surface_element_set_water_level(surface(col, ROW), 0);
+                        }
+                        g_MapSelection = MapSelection{};
+                        // Park fences on all four edges.
+                        surface_element_set_ownership(surface(col, ROW), 0x0F);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        surface_element_set_ownership(surface(col, ROW), 0);
                     }
-                    g_MapSelection = MapSelection{};
-                    // Every tunnel type at the foot of the faces and just under the
-                    // top (where a tall one gives way to its smaller type), and the
-                    // vertical opening; the faces are tall only over far lower land.
-                    if (nb == 2 && slope == 0) {
-                        paint_one(recorder, col, ROW, rotation, 0, {16, 0});
-                        for (int type = 0; type < 16; ++type)
-                            for (int step : {1, BASE / 2 - 2}) {
-                                paint_one(recorder, col, ROW, rotation, 0, {type, step});
-                                paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS, {type, step});
-                            }
-                    }
-                    // Park fences on all four edges.
-                    surface_element_set_ownership(surface(col, ROW), 0x0F);
-                    paint_one(recorder, col, ROW, rotation, 0);
-                    surface_element_set_ownership(surface(col, ROW), 0);
+                    shape(col, ROW, nb, 0);
                 }
-                shape(col, ROW, nb, 0);
             }
         }
     }
@@ -266,6 +280,16 @@ void content_record_land(ContentRecorder& recorder) {
                 paint_one(recorder, COL, ROW, rotation, 0);
                 surface_element_set_water_level(surface(COL, ROW), 0);
             }
+        }
+    // Neighbours of every other style round a flat tile, on every slope.
+    for (int style = 1; style < SURFACE_STYLES; ++style)
+        for (int next : SLOPES) {
+            for (int row = ROW - 1; row <= ROW + 1; ++row)
+                for (int col = COL - 1; col <= COL + 1; ++col)
+                    shape(col, row, BASE, next, style);
+            shape(COL, ROW, BASE, 0);
+            for (int rotation = 0; rotation < 4; ++rotation)
+                paint_one(recorder, COL, ROW, rotation, 0);
         }
     paint_session_set_observer(nullptr);
     map_init();

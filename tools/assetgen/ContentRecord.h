@@ -17,6 +17,7 @@ struct ContentUse {
     int32_t m_ScreenDX = 0, m_ScreenDY = 0;  // attached images only; the vertical step stays 0
     int32_t m_BoxX0 = 0, m_BoxY0 = 0, m_BoxZ0 = 0;
     int32_t m_BoxX1 = 0, m_BoxY1 = 0, m_BoxZ1 = 0;  // exclusive: the union of every box seen
+    int32_t m_StepY = 0;  // attached images: the vertical step, which places them on the screen's grid
     bool m_Attached = false;
     uint32_t m_Uses = 0;
 };
