@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_support_folders.h"
 #include "fuzz/park_file_fuzz.h"
 #include "game/core/file_exchange_types.h"
 #include "game/files/filer.h"
@@ -19,10 +18,7 @@ std::string s_Documents;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    s_Documents = fuzz_make_folder("parks");
-    filer_set_search_path(FILER_PATH_RESOURCES, fuzz_make_folder("resources").c_str());
-    filer_set_search_path(FILER_PATH_EXTENDED, fuzz_make_folder("objects").c_str());
-    filer_set_search_path(FILER_PATH_DOCUMENTS, s_Documents.c_str());
+    s_Documents = park_fuzz_make_folders();
     return 0;
 }
 

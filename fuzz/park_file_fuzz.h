@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support_folders.h"
 #include "game/core/GameState.h"
 #include "game/core/finance.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/map/map.h"
@@ -18,6 +20,16 @@
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/rides/ride.h"
+
+// Scratch folders as the game's search paths for resources and objects, and the documents
+// folder, which it returns.
+inline std::string park_fuzz_make_folders() {
+    const std::string documents = fuzz_make_folder("parks");
+    filer_set_search_path(FILER_PATH_RESOURCES, fuzz_make_folder("resources").c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, fuzz_make_folder("objects").c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, documents.c_str());
+    return documents;
+}
 
 inline void park_fuzz_new_park() {
     park_file_reset_to_empty_park();

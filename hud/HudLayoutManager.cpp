@@ -63,6 +63,7 @@ HudLayoutManager::~HudLayoutManager() {
         m_StackRoots[i] = nullptr;
         m_StackLayouts[i] = nullptr;
     }
+    m_FocusWindow = nullptr;
     for (HudLayout*& slot : m_Layouts) {
         HudLayout* layout = slot;
         slot = nullptr;
@@ -751,6 +752,7 @@ bool HudLayoutManager::Update(float dt) {
             // The slot is empty before the destructor runs: a destructor that asks the
             // manager meets no freed screen.
             m_Layouts[i] = nullptr;
+            ForgetFocusedWindow(layout);
             delete layout;
             continue;
         }

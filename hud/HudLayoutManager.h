@@ -14,6 +14,7 @@
 // per-frame update.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Mth.h"
 
@@ -24,6 +25,35 @@ struct HudLayoutArgs;
 struct Locator;
 struct NewsItem;
 struct RideConstructionState;
+
+// One row of a text selector's list: its text (NUL-terminated within the 68 bytes) and
+// whether it is greyed out.
+struct TextSelectorEntry {
+    char m_Text[68];
+    uint8_t m_Disabled;  // nonzero: disabled
+};
+
+// The rows a screen hands to OpenTextSelector (the information windows' lists come filled by
+// the game). A selector names 64 rows at most; a count beyond them is read as 64.
+struct TextSelectorEntryList {
+    static constexpr int MAX_ENTRIES = 64;
+    static constexpr uint8_t NO_SELECTION = 255;
+
+    uint8_t m_Count;
+    uint8_t m_Selected;  // NO_SELECTION for none
+    TextSelectorEntry m_Entries[MAX_ENTRIES];
+};
+
+// A rectangle in screen units, y growing upward.
+struct HudRect {
+    float m_X0, m_Y0, m_X1, m_Y1;
+};
+
+// A control the pad's pointer may jump to.
+struct HudFocusCandidate {
+    HudRect m_Bounds;
+    GUIObject* m_Object;
+};
 
 class HudLayoutManager {
 public:
@@ -172,9 +202,75 @@ public:
     // Layered, focusable windows are moved with the screen; every screen relays out.
     void OnScreenResized(float newWidth, float newHeight, float oldWidth, float oldHeight);
 
-    // ---- Selectors, snapping and pad focus (HudLayoutManagerFocus.cpp) ----------------------------
-    // A dropped window kept clear of the HUD bars.
+    // ---- Selectors (HudLayoutManagerSelectors.cpp) ------------------------------------------------
+    // A selector names its buttons from its opener's prefix ("<prefix>ColourSelector<n>",
+    // "<prefix>ColourSelectorNone" and the like); the opener decodes the sender of an event:
+    // the entry's index, -2 for the "None" catcher, -1 for anything else (a prefix too long for
+    // the selector's ids included).
+    static int GetColourSelectorIndex(GUIObject* button, const char* prefix);  // 0..31
+    static int GetTextSelectorIndex(GUIObject* button, const char* prefix);    // 0..63
+    static int GetButtonSelectorIndex(GUIObject* button, const char* prefix);  // 0..31
+    // 0..3; "<prefix>SpeedSelectorFake<n>" counts as entry n too.
+    static int GetSpeedSelectorIndex(GUIObject* button, const char* prefix);
+    // Every open text selector closes; with entries a new one opens beside the anchor (side 2)
+    // with the anchor's width, the drag mode and one row each. A prefix too long for the
+    // selector's ids opens nothing (with a line): a cut id could answer another screen.
+    void OpenTextSelector(GUIObject* anchor, const char* prefix, const TextSelectorEntryList* list, bool dragSelect);
+    // Every open colour selector closes and a new one opens beside the anchor: ride colours
+    // (palette 0) or banner colours (palette 1).
+    void OpenColourSelector(GUIObject* anchor, const char* prefix, int colour, bool dragSelect);
+    void OpenBannerColourSelector(GUIObject* anchor, const char* prefix, int colour, bool dragSelect);
+    // Drag select off on the first open text (32), colour (31) or button (33) selector.
+    void EndTextSelectorDrag();
+    void EndColourSelectorDrag();
+    void EndButtonSelectorDrag();
+    // The next enabled entry after `index`, wrapping to 0; `index` itself when no entry (or
+    // none other) is enabled after one full cycle.
+    static int NextEnabledEntry(const TextSelectorEntryList* list, int index);
+    // A bar button shows the selected entry (enabled), "No selected entry" or "No entries"
+    // (disabled); other buttons are left alone.
+    static void ShowSelectedEntryOnButton(GUIObject* button, const TextSelectorEntryList* list);
+
+    // ---- Clamps and snapping (HudLayoutManagerFocus.cpp) -----------------------------------------
+    // Positions are the view's centre in screen units (the roots are placed unscaled); sizes are
+    // the view's, times the UI scale. The width is the screen's less its side insets.
+    static void ClampViewToScreen(GUIObject* view, float bottomMargin);
+    static void ClampViewHorizontally(GUIObject* view);
+    // The bottom edge at least `bottomMargin` x scale above the screen's bottom, the top edge
+    // on screen.
+    static void ClampViewVertically(GUIObject* view, float bottomMargin);
+    // Keeps a resized window between the top bar's band and the bottom.
+    static void ClampViewBelowTopBar(GUIObject* view);
+    // A dropped window: pulled down below the top limit (lower by the right-hand 48 x scale)
+    // and up above the bottom when the pointer drops it over a HUD bar, and always with 40 x
+    // scale of it left on screen at the left.
     void SnapDroppedWindow(GUIObject* root);
+    // A window just placed under the top-right corner bar, with the pointer at that height, is
+    // pulled below it (outside a park only while the track designer's or the landscape bar is
+    // open).
+    void KeepNewWindowClearOfCornerBar(GUIObject* root);
+
+    // ---- Pad focus (HudLayoutManagerFocus.cpp) ---------------------------------------------------
+    // The pad pointer jumps to the control in the direction beside the one under it; false in
+    // focus mode, off every screen, or without a control there.
+    bool SnapPointerInDirection(const MthVector2& direction);
+    GUIObject* FindFocusTargetInDirection(const MthVector2& direction);
+    // Among layered, focusable screens with a root that hit the point: the one whose root is on
+    // the highest layer (strictly higher wins).
+    HudLayout* FindTopFocusableLayoutAt(const MthVector2& point) const;
+    GUIObject* GetSnapTargetInLayout(HudLayout* layout, const MthVector2& direction);
+    static GUIObject* FindSnapTargetHorizontal(const HudRect& origin, const HudRect& container,
+                                               const std::vector<HudFocusCandidate>& candidates, float dx);
+    static GUIObject* FindSnapTargetVertical(const HudRect& origin, const HudRect& container,
+                                             const std::vector<HudFocusCandidate>& candidates, float dy);
+    // The candidate overlapping the band (touching counts) whose closest point is nearest the
+    // centre; the earlier of equals; null for none.
+    static GUIObject* FindNearestCandidate(const MthVector2& centre, const HudRect& band,
+                                           const std::vector<HudFocusCandidate>& candidates);
+    // The rectangle's centre when the point is inside, else the point clamped into it.
+    static MthVector2 ClosestPointInRect(const HudRect& rect, const MthVector2& point);
+    // The window the pad's grab holds (null when none).
+    HudLayout* GetFocusedWindow() const { return m_FocusWindow; }
 
     // ---- Per frame --------------------------------------------------------------------------------
     // Updates every screen, deletes the finished (after taking them out of the stack), and
@@ -201,8 +297,12 @@ private:
     void RemoveFromInfoStack(HudLayout* layout);
     // Closes the screen as a hotkey or eviction does: OnBack may keep it.
     static void CloseUnlessHeld(HudLayout* layout);
-    // The gamepad's focus step (HudLayoutManagerFocus.cpp).
+    // The gamepad's focus step (HudLayoutManagerFocus.cpp): grab, move, drop and close.
     void UpdatePadFocus(float dt);
+    // Drag end from the focused window's root, hover back on, no focused window.
+    void DropFocusedWindow();
+    // The focused window is going: the grab it held ends with it.
+    void ForgetFocusedWindow(HudLayout* layout);
     // Moves the pad pointer onto a screen that just opened (HudLayoutManagerFocus.cpp).
     void WarpPointerToLayout(HudLayout* layout, int type);
 
@@ -213,6 +313,9 @@ private:
     int32_t m_TopMiniViewId = 0;
     int32_t m_InfoWindowCount = 0;
     uint8_t m_FocusMode = 0;
+    HudLayout* m_FocusWindow = nullptr;
+    MthVector2 m_GrabOffset{0.0f, 0.0f};  // root position minus pointer at the grab
+    uint8_t m_PadGrab = 0;                // the pad's grab started the focus mode
 
     inline static RideReopenClear s_RideReopenClear = nullptr;
 };

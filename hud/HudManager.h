@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/Mth.h"
 #include "hud/IExternalObject.h"
 
 class GUIManager;
@@ -35,12 +36,22 @@ public:
     bool Update(float dt) override;
     // dt of the last update.
     float GetFrameTime() const { return m_FrameTime; }
+    // The engine configuration's screen size at construction (and after a UI-scale change).
+    int GetScreenWidth() const { return m_ScreenWidth; }
+    int GetScreenHeight() const { return m_ScreenHeight; }
     HudResourceManager* GetResourceManager() const { return m_ResourceManager; }
     HudGameContent* GetGameContent() const { return m_GameContent; }
     HudLayoutManager* GetLayoutManager() const { return m_LayoutManager; }
     HudEventManager* GetEventManager() const { return m_EventManager; }
     // The scenario editor's HUD object while the editor runs; none exists yet.
     HudEditor* GetHudEditor() const { return m_HudEditor; }
+
+    // A GUI event for the HUD (the UI role's entry): to the layout manager, and through it to
+    // every open screen.
+    void OnEvent(GUIObject* sender, int eventType) override;
+    // The last touch or pointer position, screen units; (-1, -1) until one comes.
+    void SetPointerPosition(const MthVector2& position) { m_PointerPosition = position; }
+    MthVector2 GetPointerPosition() const { return m_PointerPosition; }
 
     // A HUD notification to every open screen (HudLayoutManager::NotifyAll).
     void BroadcastHudEvent(int kind, const char* name, const char* text);
@@ -74,6 +85,9 @@ public:
 
 private:
     float m_FrameTime = 0.0f;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
+    MthVector2 m_PointerPosition{-1.0f, -1.0f};
     uint8_t m_InputStyle[INPUT_STYLE_FLAGS] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t m_KeyboardOpen = 0;
     uint8_t m_HotkeysBlocked = 0;

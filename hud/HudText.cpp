@@ -59,8 +59,12 @@ std::string grouped_with_cents(std::string digits) {
 
 uint64_t magnitude(int64_t value) { return value < 0 ? 0 - static_cast<uint64_t>(value) : uint64_t(value); }
 
-std::string signed_money(int64_t money, const HudCurrency& currency, const std::string& digits) {
-    return std::string(money < 0 ? "-" : "") + currency.m_Prefix + digits + currency.m_Suffix;
+// The sign, the currency and the digits; nothing at all for the no-value marker.
+void put_money(char* buffer, size_t capacity, int64_t money, const HudCurrency& currency, const std::string& digits) {
+    if (money == NO_VALUE_MARKER)
+        put(buffer, capacity, "");
+    else
+        put(buffer, capacity, std::string(money < 0 ? "-" : "") + currency.m_Prefix + digits + currency.m_Suffix);
 }
 
 }  // namespace
@@ -76,10 +80,6 @@ void format_money(char* buffer, size_t capacity, int64_t money) {
 }
 
 void format_money_in_currency(char* buffer, size_t capacity, int64_t money, int currency) {
-    if (money == NO_VALUE_MARKER) {
-        put(buffer, capacity, "");
-        return;
-    }
     const HudCurrency& c = hud_currency(currency);
     const uint64_t m = magnitude(money);
     std::string digits;
@@ -91,7 +91,7 @@ void format_money_in_currency(char* buffer, size_t capacity, int64_t money, int 
         digits = grouped(std::to_string(m) + "0");
     else
         digits = grouped_with_cents(std::to_string(m) + "0");
-    put(buffer, capacity, signed_money(money, c, digits));
+    put_money(buffer, capacity, money, c, digits);
 }
 
 void format_money_whole(char* buffer, size_t capacity, int64_t money) {
@@ -99,14 +99,10 @@ void format_money_whole(char* buffer, size_t capacity, int64_t money) {
 }
 
 void format_money_whole_in_currency(char* buffer, size_t capacity, int64_t money, int currency) {
-    if (money == NO_VALUE_MARKER) {
-        put(buffer, capacity, "");
-        return;
-    }
     const HudCurrency& c = hud_currency(currency);
     const uint64_t m = magnitude(money);
     const std::string digits = m < 10 ? "0" : grouped(std::to_string(m / 10) + (c.m_Whole ? "0" : ""));
-    put(buffer, capacity, signed_money(money, c, digits));
+    put_money(buffer, capacity, money, c, digits);
 }
 
 void group_thousands(const char* digits, char* buffer, size_t capacity) {

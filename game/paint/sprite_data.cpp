@@ -351,7 +351,8 @@ SpriteOpaqueRect sprite_opaque_rect(uint32_t index) {
     const bool in_file =
         index < SPRITE_FILE_ENTRY_COUNT && graphics_data && at >= block && at - block < graphics_data_size;
     if (!in_file || e.m_Width <= 0 || e.m_Height <= 0 || !(e.m_Flags & SPRITE_FLAG_BITMAP) ||
-        (e.m_Flags & (SPRITE_FLAG_RLE | SPRITE_FLAG_COMPRESSED)))
+        (e.m_Flags & (SPRITE_FLAG_RLE | SPRITE_FLAG_COMPRESSED)) ||
+        sprite_data_bytes_from(e) < size_t(e.m_Width) * size_t(e.m_Height))
         return whole;
     KeptRect& kept = s_OpaqueRects[index];
     if (kept.m_Pixels != e.m_Pixels || kept.m_Width != e.m_Width || kept.m_Height != e.m_Height)

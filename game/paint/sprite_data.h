@@ -45,7 +45,7 @@ const char* sprite_data_last_error();
 // The rectangle of a plain image's opaque (non-zero) pixels: columns m_U0 to m_U1 - 1 and
 // rows m_V0 to m_V1 - 1, empty when it has none. For an image of the loaded file it is
 // found from the pixels at its first use after the load and kept; any other image is
-// taken whole. The caller has checked that the data holds width x height bytes.
+// taken whole, and so is an image whose data is shorter than width x height bytes.
 struct SpriteOpaqueRect {
     int16_t m_U0, m_V0, m_U1, m_V1;
 };

@@ -582,6 +582,8 @@ const SpritePainterTable& sprite_painter_table_default() { return DEFAULT_SPRITE
 
 const SavedMainView& view_render_saved_main_view() { return s_SavedMainView; }
 
+void view_render_forget_main_view() { s_SavedMainView = SavedMainView{}; }
+
 void paint_nothing_element(TileElement*, int, int) {}
 
 // ---- The view ------------------------------------------------------------------------------------

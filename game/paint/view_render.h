@@ -54,6 +54,8 @@ struct SavedMainView {
     uint16_t m_PaintFlags;
 };
 const SavedMainView& view_render_saved_main_view();
+// Forgets it: until view 0 is rendered again it reads as none (rotation 0).
+void view_render_forget_main_view();
 
 // Paints view `view` (0 to 14) for rotation 0 to 3 into the target; returns 1. Only the
 // strips whose column is dirty (or all, when the view is wholly dirty) are repainted.

@@ -5,10 +5,13 @@
 // temporary folder.
 #include <gtest/gtest.h>
 
+#include "game/core/game_config.h"
 #include "game/core/game_init.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/game_text.h"
 #include "game/core/game_tick.h"
+#include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
@@ -26,9 +29,11 @@ struct GameSessionTest : ParkTest {
     TempDir m_Dir;
     ScriptedParkFiles m_Files;
     GameSession* m_Session = nullptr;
+    GameConfig m_Config{};
 
     void SetUp() override {
         ParkTest::SetUp();
+        m_Config = g_GameConfig;
         m_Files.Reset();
         filer_set_search_path(FILER_PATH_RESOURCES, m_Dir.Path().c_str());
         filer_set_search_path(FILER_PATH_DOCUMENTS, m_Dir.Path().c_str());
@@ -62,6 +67,10 @@ struct GameSessionTest : ParkTest {
         game_init_reset_state();
         game_tick_reset();
         filer_destroy();
+        // What the session's options and views changed goes back for the next test.
+        g_GameConfig = m_Config;
+        game_text_set_options(GameTextOptions{});
+        view_set_rotation_cache(0, 0);
         ParkTest::TearDown();
     }
 

@@ -62,10 +62,12 @@ public:
         return false;
     }
     void OnTouchBegan(int index, const MthVector2& position) override {
+        m_Hud->SetPointerPosition(position);
         if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
             layouts->OnTouchBegan(index, position);
     }
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override {
+        m_Hud->SetPointerPosition(to);
         if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
             layouts->OnTouchMoved(index, from, to);
     }
@@ -93,10 +95,7 @@ public:
         if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
             layouts->OnMouseButtonUp();
     }
-    void OnEvent(GUIObject* sender, int eventType) override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnEvent(sender, eventType);
-    }
+    void OnEvent(GUIObject* sender, int eventType) override { m_Hud->OnEvent(sender, eventType); }
 
 private:
     HudManager* m_Hud;

@@ -10,6 +10,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/game_config.h"
+#include "game/core/game_text.h"
 #include "game/core/game_tick.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
@@ -74,6 +75,7 @@ protected:
         sprite_pool_reset();
         views_clear_dirty();
         view_set_rotation_cache(0, 0);
+        m_Config = g_GameConfig;
         game_config_defaults();
         game_config_set_u8(GAME_CONFIG_OFFSET_SOUND, GAME_SOUND_ON | GAME_SOUND_MUSIC);
         filer_set_search_path(1, m_Documents.Path().c_str());
@@ -88,9 +90,13 @@ protected:
         game_audio_init();
         g_EditorModeFlags = 0;
         game_state_clear();
+        // The defaults' options (upper-case text among them) are not the next test's.
+        g_GameConfig = m_Config;
+        game_text_set_options(GameTextOptions{});
     }
 
     RecordingSoundManager& Sounds() { return m_Rig.Manager(); }
+    GameConfig m_Config{};
 
     TempDir m_Documents;
     RecordingSoundRig m_Rig;

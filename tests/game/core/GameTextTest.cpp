@@ -49,6 +49,7 @@ protected:
         ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
         game_text_args_clear(g_CommonFormatArgs);
         user_strings_clear_all();
+        game_text_set_options(GameTextOptions{});  // whatever options an earlier test left
     }
     void TearDown() override {
         game_text_unload_language();

@@ -181,6 +181,7 @@ TEST_F(ViewRender, OnlyDirtyViewsAreRepaintedInStripsCutToTheTarget) {
     const int mid = map_get_size() * 16;
     const auto [cx, cy] = centre_on_screen(mid, mid, 0);
     const int16_t x = int16_t((cx & ~31) + 8);  // first strip 24 wide
+    const uint8_t* saved_bits = view_render_saved_main_view().m_Target.m_Bits;
     GuardedSurface surface(100, 40, 77);
     const DrawingTarget target = surface.Target(x, int16_t(cy - 20), 0);
 
@@ -218,7 +219,7 @@ TEST_F(ViewRender, OnlyDirtyViewsAreRepaintedInStripsCutToTheTarget) {
     ASSERT_FALSE(s_Visits.empty());
     for (const Visit& v : s_Visits)
         EXPECT_EQ(v.m_StripWidth, 10);
-    EXPECT_EQ(view_render_saved_main_view().m_Target.m_Bits, nullptr);  // only view 0 is saved
+    EXPECT_EQ(view_render_saved_main_view().m_Target.m_Bits, saved_bits);  // only view 0 is saved
 }
 
 TEST_F(ViewRender, TheOuterRingAndTheFarEdgeAreNeverPainted) {
@@ -271,7 +272,7 @@ TEST_F(ViewRender, SpritesArePaintedExceptUnderNoSpritesAndAtZoom3AndABrokenChai
         game_view_render(surface.Target(x, y, c.m_Zoom), VIEW, 0, c.m_Flags);
         EXPECT_FALSE(s_Visits.empty());  // map elements are painted either way
         EXPECT_EQ(!s_SpriteKinds.empty(), c.m_Painted);
-        if (c.m_Painted) {
+        if (c.m_Painted && !s_SpriteKinds.empty()) {
             EXPECT_EQ(s_SpriteKinds.front(), SPRITE_KIND_LITTER);
         }
     }

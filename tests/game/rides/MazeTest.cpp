@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/map/small_scenery.h"
+#include "game/paint/view_render.h"
 #include "game/rides/maze.h"
 #include "tests/game/map/SceneryTestSupport.h"
 #include "tests/game/rides/ConstructionTestSupport.h"
@@ -18,6 +19,7 @@ constexpr int Z = TRACK_TEST_GROUND;
 struct Maze : ConstructionTest {
     void SetUp() override {
         ConstructionTest::SetUp();
+        view_render_forget_main_view();  // the maze's directions are read in the unrotated view
         AddRide(MAZE, 0);
     }
     int32_t Step(int x, int y, int direction, int mode, uint32_t flags = GAME_COMMAND_FLAG_APPLY, int z = Z) {

@@ -385,6 +385,12 @@ struct RideWindowPreviewView : GameSessionTest {
         std::memset(m_Info.get(), 0, sizeof(WorldInfoRecord));
         ride_window_fill_data(RIDE, &m_Info->m_Ride);
     }
+    // The lookup goes back to the session's before the session goes, so the session's own
+    // restore is the last word.
+    void TearDown() override {
+        m_Objects.reset();
+        GameSessionTest::TearDown();
+    }
     // Lit bytes of one drawing area of the view.
     int Lit(int view, int area) {
         const GameView* v = Views().View(view);

@@ -60,47 +60,20 @@ TEST_F(Rt11, PiecesOfEachFamily) {
 }
 
 TEST_F(Rt11, ReusedEntriesDrawTheirSourcesTilesUnturned) {
-    struct Case {
-        int type, d, s, source, source_d, source_s;
-    } cases[] = {
+    const Reuse cases[] = {
         {0, 2, 0, 0, 0, 0},   {0, 3, 0, 0, 1, 0},   {113, 2, 0, 113, 0, 0}, {10, 0, 0, 4, 2, 0},  {11, 1, 0, 5, 3, 0},
         {12, 3, 0, 9, 1, 0},  {13, 2, 0, 8, 0, 0},  {14, 0, 0, 7, 2, 0},    {15, 1, 0, 6, 3, 0},  {51, 0, 0, 50, 3, 0},
         {51, 2, 0, 50, 1, 0}, {42, 0, 0, 43, 1, 3}, {42, 0, 3, 43, 1, 0},   {42, 3, 2, 43, 0, 2}, {42, 2, 1, 43, 3, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        const std::string source = Piece(c.source, c.source_d, c.source_s);
-        ASSERT_FALSE(source.empty());
-        EXPECT_EQ(Piece(c.type, c.d, c.s), source);
-    }
+    ExpectReuses(cases);
 }
 
 TEST_F(Rt11, UnpaintedTypesAndTilesPastAPieceDrawNothing) {
-    struct Case {
-        int type, s;
-    } cases[] = {{16, 0}, {44, 0}, {112, 0}, {172, 0}, {174, 0}, {255, 0}, {43, 4}, {42, 15}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " s" + std::to_string(c.s));
-        for (int d = 0; d < 4; ++d) {
-            EXPECT_EQ(Piece(c.type, d, c.s), "");
-            EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
-        }
-    }
+    const Tile cases[] = {{16, 0}, {44, 0}, {112, 0}, {172, 0}, {174, 0}, {255, 0}, {43, 4}, {42, 15}};
+    ExpectNothing(cases);
 }
 
-TEST_F(Rt11, CheckerboardColumnsLeaveTheRestOfThePiece) {
-    // The tile beside the centre is the other colour of the checkerboard.
-    ASSERT_NE(Parity(1, 0), Parity(0, 0));
-    for (int type : {5, 7, 8, 11, 13, 14})
-        for (int d = 0; d < 4; ++d) {
-            SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
-            const std::string with_column = Piece(type, d, 0, false, 0, 0);
-            const uint32_t placed_with_column = g_PaintSession.m_NextFree;
-            EXPECT_EQ(Piece(type, d, 0, false, 1, 0), with_column);
-            EXPECT_EQ(g_PaintSession.m_NextFree, m_Log.Images().size());
-            EXPECT_GT(placed_with_column, g_PaintSession.m_NextFree);
-        }
-}
+TEST_F(Rt11, CheckerboardColumnsLeaveTheRestOfThePiece) { ExpectAlternateColumns({5, 7, 8, 11, 13, 14}, {0, 1, 2, 3}); }
 
 TEST_F(Rt11, AnimatedPieceStepsEveryFourTicks) {
     struct Case {

@@ -58,44 +58,21 @@ TEST_F(Rt50, PiecesOfEachFamily) {
 }
 
 TEST_F(Rt50, ReusedEntriesDrawTheirSourcesTilesUnturned) {
-    struct Case {
-        int type, d, s, source, source_d, source_s;
-    } cases[] = {
+    const Reuse cases[] = {
         {0, 2, 0, 0, 0, 0},   {0, 3, 0, 0, 1, 0},   {99, 2, 0, 99, 0, 0}, {10, 0, 0, 4, 2, 0},
         {10, 3, 0, 4, 1, 0},  {15, 1, 0, 6, 3, 0},  {51, 0, 0, 50, 3, 0}, {51, 1, 0, 50, 0, 0},
         {42, 0, 0, 43, 1, 3}, {42, 1, 3, 43, 2, 0}, {42, 3, 2, 43, 0, 2}, {173, 2, 0, 173, 0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        const std::string source = Piece(c.source, c.source_d, c.source_s);
-        ASSERT_FALSE(source.empty());
-        EXPECT_EQ(Piece(c.type, c.d, c.s), source);
-    }
+    ExpectReuses(cases);
 }
 
 TEST_F(Rt50, UnpaintedTypesAndTilesDrawNothing) {
-    struct Case {
-        int type, s;
-    } cases[] = {{5, 0}, {7, 0}, {8, 0}, {11, 0}, {13, 0}, {14, 0}, {16, 0}, {98, 0}, {174, 0}, {43, 4}, {42, 7}};
-    for (const Case& c : cases)
-        for (int d = 0; d < 4; ++d) {
-            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(c.s));
-            EXPECT_EQ(Piece(c.type, d, c.s), "");
-            EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
-        }
+    const Tile cases[] = {{5, 0},  {7, 0},  {8, 0},   {11, 0}, {13, 0}, {14, 0},
+                          {16, 0}, {98, 0}, {174, 0}, {43, 4}, {42, 7}};
+    ExpectNothing(cases);
 }
 
-TEST_F(Rt50, StraightPiecesOnTheOtherTilesHaveNoColumn) {
-    ASSERT_NE(Parity(1, 0), Parity(0, 0));
-    for (int type : {0, 4, 6, 9, 10, 12, 15, 99}) {
-        SCOPED_TRACE(type);
-        const std::string with_column = Piece(type, 1, 0, false, 0, 0);
-        const uint32_t placed_with_column = g_PaintSession.m_NextFree;
-        EXPECT_EQ(Piece(type, 1, 0, false, 1, 0), with_column);
-        EXPECT_EQ(g_PaintSession.m_NextFree, m_Log.Images().size());
-        EXPECT_GT(placed_with_column, g_PaintSession.m_NextFree);
-    }
-}
+TEST_F(Rt50, StraightPiecesOnTheOtherTilesHaveNoColumn) { ExpectAlternateColumns({0, 4, 6, 9, 10, 12, 15, 99}, {1}); }
 
 TEST_F(Rt50, AnimatedPieceOverTheAnimatedOverlay) {
     SetTicks(6);

@@ -91,48 +91,26 @@ TEST_F(Rt54, BlockBrakeClosed) {
 }
 
 TEST_F(Rt54, ReusedEntriesDrawTheirSourcesTilesUnturned) {
-    struct Case {
-        int type, d, s, source, source_d, source_s;
-    } cases[] = {
+    const Reuse cases[] = {
         {0, 2, 0, 0, 0, 0},   {99, 3, 0, 99, 1, 0}, {216, 2, 0, 216, 0, 0}, {10, 0, 0, 4, 2, 0},  {11, 3, 0, 5, 1, 0},
         {12, 0, 0, 9, 2, 0},  {13, 1, 0, 8, 3, 0},  {14, 2, 0, 7, 0, 0},    {15, 3, 0, 6, 1, 0},  {51, 0, 0, 50, 3, 0},
         {64, 0, 0, 63, 2, 0}, {65, 3, 0, 62, 1, 0}, {42, 0, 0, 43, 1, 3},   {42, 3, 1, 43, 0, 1}, {46, 0, 0, 49, 1, 3},
         {46, 2, 3, 49, 3, 0}, {48, 1, 0, 47, 2, 3}, {48, 0, 2, 47, 1, 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        const std::string source = Piece(c.source, c.source_d, c.source_s);
-        ASSERT_FALSE(source.empty());
-        EXPECT_EQ(Piece(c.type, c.d, c.s), source);
-    }
+    ExpectReuses(cases);
     EXPECT_TRUE(m_Log.Matches("gen +56"));
     Piece(46, 0, 0);
     EXPECT_TRUE(m_Log.Matches("spr T|0x42A0 | ..."));
 }
 
 TEST_F(Rt54, UnpaintedTypesAndTilesDrawNothing) {
-    struct Case {
-        int type, s;
-    } cases[] = {{16, 0}, {41, 0},  {44, 0},  {45, 0},  {52, 0}, {61, 0}, {66, 0},
-                 {98, 0}, {101, 0}, {215, 0}, {217, 0}, {43, 4}, {46, 5}, {49, 15}};
-    for (const Case& c : cases)
-        for (int d = 0; d < 4; ++d) {
-            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(c.s));
-            EXPECT_EQ(Piece(c.type, d, c.s), "");
-            EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
-        }
+    const Tile cases[] = {{16, 0}, {41, 0},  {44, 0},  {45, 0},  {52, 0}, {61, 0}, {66, 0},
+                          {98, 0}, {101, 0}, {215, 0}, {217, 0}, {43, 4}, {46, 5}, {49, 15}};
+    ExpectNothing(cases);
 }
 
 TEST_F(Rt54, OneTilePiecesOnTheOtherTilesHaveNoColumn) {
-    ASSERT_NE(Parity(1, 0), Parity(0, 0));
-    for (int type : {0, 4, 5, 6, 7, 8, 9, 62, 63, 99, 100, 216}) {
-        SCOPED_TRACE(type);
-        const std::string with_column = Piece(type, 0, 0, false, 0, 0);
-        const uint32_t placed_with_column = g_PaintSession.m_NextFree;
-        EXPECT_EQ(Piece(type, 0, 0, false, 1, 0), with_column);
-        EXPECT_EQ(g_PaintSession.m_NextFree, m_Log.Images().size());
-        EXPECT_GT(placed_with_column, g_PaintSession.m_NextFree);
-    }
+    ExpectAlternateColumns({0, 4, 5, 6, 7, 8, 9, 62, 63, 99, 100, 216}, {0});
 }
 
 TEST_F(Rt54, BankedPiecesLeaveTheirAnchorForTheNextColumn) {

@@ -87,20 +87,13 @@ TEST_F(Rt63, PiecesOfEachFamily) {
 }
 
 TEST_F(Rt63, ReusedEntriesDrawTheirSourcesTilesUnturned) {
-    struct Case {
-        int type, d, s, source, source_d, source_s;
-    } cases[] = {
+    const Reuse cases[] = {
         {0, 2, 0, 0, 0, 0},     {10, 1, 0, 4, 3, 0},    {12, 2, 0, 9, 0, 0},    {15, 3, 0, 6, 1, 0},
         {16, 0, 0, 17, 1, 6},   {16, 0, 1, 17, 1, 4},   {16, 2, 6, 17, 3, 0},   {42, 0, 1, 43, 1, 1},
         {42, 3, 0, 43, 0, 3},   {38, 2, 3, 38, 0, 0},   {38, 3, 0, 38, 1, 3},   {39, 2, 1, 39, 0, 2},
         {135, 0, 0, 134, 2, 4}, {135, 1, 3, 134, 3, 1}, {136, 0, 0, 133, 3, 4}, {136, 2, 2, 133, 1, 3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        const std::string source = Piece(c.source, c.source_d, c.source_s);
-        ASSERT_FALSE(source.empty());
-        EXPECT_EQ(Piece(c.type, c.d, c.s), source);
-    }
+    ExpectReuses(cases);
     Piece(16, 0, 0);
     EXPECT_TRUE(m_Log.Matches("box T|0x6543 l32,20,4 b0,6,0 | block 0,4,6,7,8 | metal s4 | tunnel 0 +0 t9 | gen +48"));
     Piece(136, 0, 0);
@@ -177,15 +170,8 @@ TEST_F(Rt63, HeightsAboveTheElement) {
 }
 
 TEST_F(Rt63, UnpaintedTypesAndTilesDrawNothing) {
-    struct Case {
-        int type, s;
-    } cases[] = {{5, 0},   {7, 0},   {8, 0},   {11, 0},  {13, 0},  {14, 0},  {18, 0},  {37, 0},
-                 {40, 0},  {41, 0},  {44, 0},  {132, 0}, {137, 0}, {140, 0}, {143, 0}, {145, 0},
-                 {149, 0}, {152, 0}, {154, 0}, {17, 7},  {43, 4},  {133, 5}, {141, 4}, {38, 15}};
-    for (const Case& c : cases)
-        for (int d = 0; d < 4; ++d) {
-            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(c.s));
-            EXPECT_EQ(Piece(c.type, d, c.s), "");
-            EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
-        }
+    const Tile cases[] = {{5, 0},   {7, 0},   {8, 0},   {11, 0},  {13, 0},  {14, 0},  {18, 0},  {37, 0},
+                          {40, 0},  {41, 0},  {44, 0},  {132, 0}, {137, 0}, {140, 0}, {143, 0}, {145, 0},
+                          {149, 0}, {152, 0}, {154, 0}, {17, 7},  {43, 4},  {133, 5}, {141, 4}, {38, 15}};
+    ExpectNothing(cases);
 }

@@ -99,20 +99,13 @@ TEST_F(Rt66, PiecesOfEachFamily) {
 }
 
 TEST_F(Rt66, ReusedEntriesDrawTheirSourcesTilesUnturned) {
-    struct Case {
-        int type, d, s, source, source_d, source_s;
-    } cases[] = {
+    const Reuse cases[] = {
         {0, 2, 0, 0, 0, 0},     {0, 3, 0, 0, 1, 0},     {10, 0, 0, 4, 2, 0},    {11, 1, 0, 5, 3, 0},
         {12, 2, 0, 9, 0, 0},    {13, 3, 0, 8, 1, 0},    {14, 1, 0, 7, 3, 0},    {15, 0, 0, 6, 2, 0},
         {198, 0, 0, 197, 0, 3}, {198, 1, 3, 197, 1, 0}, {198, 2, 1, 197, 2, 1}, {198, 3, 2, 197, 3, 2},
         {199, 0, 3, 199, 2, 2}, {199, 0, 5, 199, 2, 0}, {199, 3, 4, 199, 1, 1}, {200, 1, 5, 200, 3, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        const std::string source = Piece(c.source, c.source_d, c.source_s);
-        ASSERT_FALSE(source.empty());
-        EXPECT_EQ(Piece(c.type, c.d, c.s), source);
-    }
+    ExpectReuses(cases);
     // Without the lift directions 0 and 2 of the level piece draw alike; with it they differ.
     EXPECT_NE(Piece(0, 0, 0, true), Piece(0, 2, 0, true));
 }
@@ -128,15 +121,8 @@ TEST_F(Rt66, TunnelsOnTheEndsOfTheLongPieces) {
 }
 
 TEST_F(Rt66, UnpaintedTypesAndTilesDrawNothing) {
-    struct Case {
-        int type, s;
-    } cases[] = {{16, 0}, {42, 0}, {196, 0}, {201, 0}, {255, 0}, {197, 4}, {198, 9}, {199, 6}, {200, 15}};
-    for (const Case& c : cases)
-        for (int d = 0; d < 4; ++d) {
-            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(c.s));
-            EXPECT_EQ(Piece(c.type, d, c.s), "");
-            EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
-        }
+    const Tile cases[] = {{16, 0}, {42, 0}, {196, 0}, {201, 0}, {255, 0}, {197, 4}, {198, 9}, {199, 6}, {200, 15}};
+    ExpectNothing(cases);
 }
 
 TEST_F(Rt66, SlopePiecesHangTheirColumnsPieceOnTheTrack) {

@@ -2,11 +2,14 @@
 // The painter fixture for the pieces of one ride type: one track element per tile of the
 // block, set to the piece asked for (its other bits clear) and painted through the
 // dispatch, so a case reads as "type, direction, tile -> the calls".
+#include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
+
 #include "tests/game/paint/tracks/TrackPaintFixture.h"
 
 class TrackPieceFixture : public TrackPaintFixture {
@@ -47,6 +50,49 @@ protected:
         track_element_set_lift(e, lift);
         Paint(e);
         return m_Log.Text();
+    }
+
+    // Each entry draws exactly what its source's tile draws, unturned (and that is something).
+    struct Reuse {
+        int m_Type, m_Direction, m_Sequence, m_Source, m_SourceDirection, m_SourceSequence;
+    };
+    template <size_t N>
+    void ExpectReuses(const Reuse (&cases)[N]) {
+        for (const Reuse& c : cases) {
+            SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
+                         std::to_string(c.m_Sequence));
+            const std::string source = Piece(c.m_Source, c.m_SourceDirection, c.m_SourceSequence);
+            ASSERT_FALSE(source.empty());
+            EXPECT_EQ(Piece(c.m_Type, c.m_Direction, c.m_Sequence), source);
+        }
+    }
+    // Each type and tile draws nothing in any direction and leaves the general support as
+    // the land left it.
+    struct Tile {
+        int m_Type, m_Sequence;
+    };
+    template <size_t N>
+    void ExpectNothing(const Tile (&cases)[N]) {
+        for (const Tile& c : cases)
+            for (int d = 0; d < 4; ++d) {
+                SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(d) + " s" + std::to_string(c.m_Sequence));
+                EXPECT_EQ(Piece(c.m_Type, d, c.m_Sequence), "");
+                EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
+            }
+    }
+    // On the checkerboard's other tile (beside the centre) each one-tile type draws all but
+    // its column: the same calls, no struct of a column.
+    void ExpectAlternateColumns(std::initializer_list<int> types, std::initializer_list<int> directions) {
+        ASSERT_NE(Parity(1, 0), Parity(0, 0));
+        for (int type : types)
+            for (int d : directions) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
+                const std::string with_column = Piece(type, d, 0, false, 0, 0);
+                const uint32_t placed_with_column = g_PaintSession.m_NextFree;
+                EXPECT_EQ(Piece(type, d, 0, false, 1, 0), with_column);
+                EXPECT_EQ(g_PaintSession.m_NextFree, m_Log.Images().size());
+                EXPECT_GT(placed_with_column, g_PaintSession.m_NextFree);
+            }
     }
 
     int m_RideType;

@@ -1,0 +1,23 @@
+#pragma once
+// The help pop-ups, as far as the layout manager reaches them: the open pop-up is hidden when
+// the pad grabs a window. The long-press help and its table come with the help pop-ups; this is
+// the least form until then. Published in g_HudHelp while one exists.
+
+#include "hud/IExternalObject.h"
+
+class HudHelp;
+inline HudHelp* g_HudHelp = nullptr;
+
+class HudHelp : public IExternalObject {
+public:
+    HudHelp() { g_HudHelp = this; }
+    ~HudHelp() override {
+        if (g_HudHelp == this)
+            g_HudHelp = nullptr;
+    }
+    HudHelp(const HudHelp&) = delete;
+    HudHelp& operator=(const HudHelp&) = delete;
+
+    // Hides the open help pop-up (none opens yet).
+    void HideHelpPopup() {}
+};
