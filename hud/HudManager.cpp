@@ -4,7 +4,27 @@
 #include "engine/HelixEngine.h"
 #include "engine/SoundManager.h"
 #include "game/core/game_session.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonScenarioNSW.h"
+#include "gui/GUIButtonTitleNSW.h"
+#include "gui/GUICarryingView.h"
+#include "gui/GUICircularBar.h"
+#include "gui/GUICustomDraw.h"
+#include "gui/GUIFaceListView.h"
+#include "gui/GUIGraphView.h"
+#include "gui/GUIGraphViewFinance.h"
+#include "gui/GUILoadingBar.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMapView.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUIMultiViewBasalt.h"
+#include "gui/GUIPreviewView.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUITallpineView.h"
+#include "gui/GUITrailView.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudGameContent.h"
 #include "hud/HudLayoutManager.h"
@@ -18,10 +38,56 @@ constexpr int RELEASE_CHANNEL = 2;
 constexpr int RELEASE_SOUND = 5;  // "BRELESE1"
 constexpr float UI_SOUND_VOLUME = 0.2f;
 
+struct WidgetType {
+    int32_t m_Id;
+    const char* m_Name;
+    GUICreateFunction m_Create;
+};
+
+// The HUD's widget kinds (the engine registers 0 to 10), in this order. The on-screen
+// keyboard (16) joins them with its widget.
+const WidgetType WIDGET_TYPES[] = {
+    {GUITYPE_CUSTOM_DRAW, "GUICustomDraw", &GUICustomDraw::Create},
+    {GUITYPE_BUTTON_BASALT_DRAW, "GUIButtonBasaltDraw", &GUIButtonBasaltDraw::Create},
+    {GUITYPE_MULTI_VIEW_BASALT, "GUIMultiViewBasalt", &GUIMultiViewBasalt::Create},
+    {GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create},
+    {GUITYPE_SIMPLE_MINI_VIEW, "GUISimpleMiniView", &GUISimpleMiniView::Create},
+    {GUITYPE_PREVIEW_VIEW, "GUIPreviewView", &GUIPreviewView::Create},
+    {GUITYPE_GRAPH_VIEW, "GUIGraphView", &GUIGraphView::Create},
+    {GUITYPE_GRAPH_VIEW_FINANCE, "GUIGraphViewFinance", &GUIGraphViewFinance::Create},
+    {GUITYPE_MAP_VIEW, "GUIMapView", &GUIMapView::Create},
+    {GUITYPE_BAR_VIEW, "GUIBarView", &GUIBarView::Create},
+    {GUITYPE_BUTTON_BAR, "GUIButtonBar", &GUIButtonBar::Create},
+    {GUITYPE_BUTTON_FRAME, "GUIButtonFrame", &GUIButtonFrame::Create},
+    {GUITYPE_LOADING_BAR, "GUILoadingBar", &GUILoadingBar::Create},
+    {GUITYPE_CIRCULAR_BAR, "GUICircularBar", &GUICircularBar::Create},
+    {GUITYPE_CARRYING_VIEW, "GUICarryingView", &GUICarryingView::Create},
+    {GUITYPE_TRAIL_VIEW, "GUITrailView", &GUITrailView::Create},
+    {GUITYPE_TALLPINE_VIEW, "GUITallpineView", &GUITallpineView::Create},
+    {GUITYPE_FACE_LIST_VIEW, "GUIFaceListView", &GUIFaceListView::Create},
+    {GUITYPE_BUTTON_TITLE_NSW, "GUIButtonTitleNSW", &GUIButtonTitleNSW::Create},
+    {GUITYPE_BUTTON_SCENARIO_NSW, "GUIButtonScenarioNSW", &GUIButtonScenarioNSW::Create},
+};
+
+// A kind the manager already knows (a HUD made again on the same engine) is not added twice:
+// the registry's table is fixed in size.
+void register_widget_types(GUIManager* gui) {
+    if (gui == nullptr)
+        return;
+    for (const WidgetType& type : WIDGET_TYPES)
+        if (gui->FindType(type.m_Id) == nullptr)
+            gui->RegisterObjectType(type.m_Id, type.m_Name, type.m_Create);
+}
+
 }  // namespace
 
 HudManager::HudManager() {
     g_HudManager = this;
+    if (HelixEngine* engine = HelixEngine::GetInstance()) {
+        m_ScreenWidth = engine->GetConfig().m_ScreenWidth;
+        m_ScreenHeight = engine->GetConfig().m_ScreenHeight;
+        register_widget_types(engine->GetGUIManager());
+    }
     m_EventManager = new HudEventManager();
     m_ResourceManager = new HudResourceManager();
     m_LayoutManager = new HudLayoutManager();

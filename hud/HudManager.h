@@ -36,6 +36,9 @@ public:
     bool Update(float dt) override;
     // dt of the last update.
     float GetFrameTime() const { return m_FrameTime; }
+    // The engine configuration's screen size at construction (and after a UI-scale change).
+    int GetScreenWidth() const { return m_ScreenWidth; }
+    int GetScreenHeight() const { return m_ScreenHeight; }
     HudResourceManager* GetResourceManager() const { return m_ResourceManager; }
     HudGameContent* GetGameContent() const { return m_GameContent; }
     HudLayoutManager* GetLayoutManager() const { return m_LayoutManager; }
@@ -82,6 +85,8 @@ public:
 
 private:
     float m_FrameTime = 0.0f;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
     MthVector2 m_PointerPosition{-1.0f, -1.0f};
     uint8_t m_InputStyle[INPUT_STYLE_FLAGS] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t m_KeyboardOpen = 0;
