@@ -521,13 +521,6 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
                 &picture->m_Pixels);
 }
 
-void content_use_phase(const ContentUse& use, int* phase_x, int* phase_y) {
-    const int x = use.m_AnchorY - use.m_AnchorX + use.m_ScreenDX;
-    const int y = ((use.m_AnchorX + use.m_AnchorY) >> 1) - use.m_AnchorZ + use.m_StepY;
-    *phase_x = ((x % 8) + 8) % 8;
-    *phase_y = ((y % 8) + 8) % 8;
-}
-
 bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error,
                                  std::vector<ContentZoomSource>* sources) {
     for (const auto& [index, use] : recorder.Uses()) {
@@ -584,10 +577,14 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
             *error = reason;
             return false;
         }
-        if (sources && !plain && p.m_Width > 0) {
+        // An image met at screen phases that differ in their last bit has no one
+        // reduction that fits them all: the chain stops where they part.
+        if (sources && !plain && p.m_Width > 0 && use.m_PhaseBits > 0) {
             ContentZoomSource source;
             source.m_Index = index;
-            content_use_phase(use, &source.m_PhaseX, &source.m_PhaseY);
+            source.m_Levels = use.m_PhaseBits;
+            source.m_PhaseX = use.m_PhaseX;
+            source.m_PhaseY = use.m_PhaseY;
             source.m_Picture = std::move(p);
             sources->push_back(std::move(source));
         }

@@ -43,10 +43,6 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
 void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, float b0, float b1, float lift,
                         const ContentMaterial& m);
 
-// The screen column and row of a recorded image's sprite point modulo 8 (heights of
-// elements are whole steps of 8 units).
-void content_use_phase(const ContentUse& use, int* phase_x, int* phase_y);
-
 // Draws every recorded image by its recipe; the run-length ones go to `sources` with their
 // screen phase when given. False, naming the image in `error`, for an image no recipe
 // covers or one a recipe cannot store.

@@ -27,6 +27,8 @@ bool same_anchor(const ContentUse& a, const ContentUse& b) {
     return a.m_ScreenDX == b.m_ScreenDX && a.m_ScreenDY == b.m_ScreenDY;
 }
 
+int modulo_8(int v) { return ((v % 8) + 8) % 8; }
+
 }  // namespace
 
 void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
@@ -51,6 +53,9 @@ void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
             m_Conflicts.emplace_back(line);
         return;
     }
+    while (old.m_PhaseBits > 0 &&
+           (((old.m_PhaseX ^ use.m_PhaseX) | (old.m_PhaseY ^ use.m_PhaseY)) & ((1 << old.m_PhaseBits) - 1)) != 0)
+        --old.m_PhaseBits;
     old.m_BoxX0 = std::min(old.m_BoxX0, use.m_BoxX0);
     old.m_BoxY0 = std::min(old.m_BoxY0, use.m_BoxY0);
     old.m_BoxZ0 = std::min(old.m_BoxZ0, use.m_BoxZ0);
@@ -61,11 +66,20 @@ void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
 }
 
 void ContentRecorder::Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                          int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+                          int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z, uint32_t rotation) {
     ContentUse use;
     use.m_AnchorX = off_x;
     use.m_AnchorY = off_y;
     use.m_AnchorZ = z - m_Height;
+    // Where the painter puts the sprite point: the offset turned by the view's rotation
+    // from a tile's corner, projected (a corner far from the map's edge keeps it positive).
+    constexpr int32_t CORNER = 4096;
+    const int32_t turned[4][2] = {{off_x, off_y}, {-off_y, off_x}, {-off_x, -off_y}, {off_y, -off_x}};
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(CORNER + turned[rotation & 3][0]), uint16_t(CORNER + turned[rotation & 3][1]),
+                          uint16_t(CORNER + z), &sx, &sy, uint8_t(rotation & 3));
+    use.m_PhaseX = modulo_8(sx);
+    use.m_PhaseY = modulo_8(sy);
     use.m_BoxX0 = box_x - off_x;
     use.m_BoxY0 = box_y - off_y;
     use.m_BoxZ0 = box_z - z;
@@ -85,7 +99,8 @@ void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
     // point lies that much lower, and the picture is the same at any height.
     ContentUse use = m_LastAdd;
     use.m_ScreenDX = x;
-    use.m_StepY = y;
+    use.m_PhaseX = modulo_8(use.m_PhaseX + x);
+    use.m_PhaseY = modulo_8(use.m_PhaseY + y);
     use.m_BoxZ0 += y;
     use.m_BoxZ1 += y;
     use.m_Attached = true;
@@ -111,7 +126,7 @@ constexpr int BASE = 16;  // height steps of 8 units: four land steps up
 
 void on_add(void* user, const PaintObservedAdd& a) {
     static_cast<ContentRecorder*>(user)->Add(a.m_Image, a.m_Z, a.m_OffX, a.m_OffY, a.m_LenX, a.m_LenY, a.m_LenZ,
-                                             a.m_BoxX, a.m_BoxY, a.m_BoxZ);
+                                             a.m_BoxX, a.m_BoxY, a.m_BoxZ, a.m_Rotation);
 }
 
 void on_attach(void* user, uint32_t image, int16_t x, int16_t y) {
@@ -231,8 +246,7 @@ void content_record_land(ContentRecorder& recorder) {
                             for (int type = 0; type < 16; ++type)
                                 for (int step : {1, BASE / 2 - 2}) {
                                     paint_one(recorder, col, ROW, rotation, 0, {type, step});
-                                    paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS,
-                                              {type, step});
+                                    paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS, {type, step});
                                 }
                         }
                         if (!first)

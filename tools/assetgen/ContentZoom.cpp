@@ -75,7 +75,7 @@ uint8_t nearest_in_class(int cls, int r, int g, int b, int n) {
     return best;
 }
 
-// One block of up to four pixels (0 transparent) as one.
+// One block of four pixels (0 transparent; top left, top right, bottom left, bottom right) as one.
 uint8_t reduce_block(const uint8_t* px, int count) {
     const ClassTable& t = classes();
     int opaque = 0;
@@ -95,7 +95,9 @@ uint8_t reduce_block(const uint8_t* px, int count) {
         g += col.m_Green;
         b += col.m_Blue;
     }
-    if (opaque < 2)
+    // The pixel the blitter samples keeps it: land drawn from pieces that meet without
+    // a gap still meets without one at half size, chained or subsampled.
+    if (opaque < 2 && px[2] == 0)
         return 0;
     int major = first_class;
     for (int c = 0; c < CLASS_COUNT; ++c)
@@ -138,8 +140,9 @@ ContentZoomSource content_zoom_reduce(const ContentZoomSource& image) {
     const int height = floor_div(y0 + p.m_Height - 1, 2) - top + 1;
     std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
     const auto at = [&](int u, int v) -> uint8_t {
-        return u >= 0 && v >= 0 && u < p.m_Width && v < p.m_Height ? p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)]
-                                                                   : 0;
+        return u >= 0 && v >= 0 && u < p.m_Width && v < p.m_Height
+                   ? p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)]
+                   : 0;
     };
     int x_min = width, y_min = height, x_max = -1, y_max = -1;
     for (int j = 0; j < height; ++j)
@@ -213,10 +216,12 @@ namespace {
 // share one set through colour maps).
 constexpr uint32_t GROUND_NORMAL[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
 
+// Edge faces come before the grid sets: both draw from the 1532 slots under the land's
+// images, and a cliff zoomed out matters more than the grid, which is an aid.
 enum Priority {
     GROUND_SET,
-    GROUND_OTHER,  // grid and underground sets
     EDGE_FACES,
+    GROUND_OTHER,  // grid and underground sets
     WATER,
     TUNNELS,
     OVERLAYS,
@@ -226,7 +231,7 @@ enum Priority {
     PRIORITY_COUNT
 };
 constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "grid ground sets", "edge faces", "water", "tunnels", "overlays", "park fences", "others", ""};
+    "ground sets", "edge faces", "grid ground sets", "water", "tunnels", "overlays", "park fences", "others", ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
@@ -259,8 +264,8 @@ int opaque_area(const ContentPicture& p) {
 std::string key_of(const ContentZoomSource& s) {
     const ContentPicture& p = s.m_Picture;
     char head[64];
-    std::snprintf(head, sizeof(head), "%d,%d,%d,%d,%d,%d:", s.m_PhaseX, s.m_PhaseY, p.m_XOffset, p.m_YOffset,
-                  p.m_Width, p.m_Height);
+    std::snprintf(head, sizeof(head), "%d,%d,%d,%d,%d,%d:", s.m_PhaseX, s.m_PhaseY, p.m_XOffset, p.m_YOffset, p.m_Width,
+                  p.m_Height);
     std::string key(head);
     key.append(p.m_Pixels.begin(), p.m_Pixels.end());
     return key;
@@ -289,7 +294,7 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
     const std::vector<uint32_t> free_list = content_zoom_free_slots(named);
     std::set<uint32_t> free(free_list.begin(), free_list.end());
     const std::set<uint32_t> named_set(named.begin(), named.end());
-    std::map<std::string, uint32_t> stored;  // a reduction's bytes and grid -> its lowest slot
+    std::map<std::string, uint32_t> stored;              // a reduction's bytes and grid -> its lowest slot
     std::vector<int> depth(SPRITE_FILE_ENTRY_COUNT, 0);  // a stored reduction's chain length, itself included
     int chained[PRIORITY_COUNT] = {}, full[PRIORITY_COUNT] = {}, seen[PRIORITY_COUNT] = {};
     ContentZoomReport r;
@@ -301,10 +306,19 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
         ContentZoomSource image = *source;
         std::vector<uint32_t> fresh_slots;
         int tail = 0;  // the levels a stored reduction already carries
-        for (int level = 1; level <= 3; ++level) {
+        for (int level = 1; level <= source->m_Levels; ++level) {
             ContentZoomSource half = content_zoom_reduce(image);
-            if (half.m_Picture.m_Width == 0)
+            if (half.m_Picture.m_Width == 0) {
+                // A thin line gone at this size: drawing the last reduction subsampled
+                // further out would stipple, so it stays out, as the box filter says.
+                if (level > 1) {
+                    SpriteFileEntry entry = writer.Entry(parent);
+                    entry.m_Flags |= SPRITE_FLAG_NO_ZOOMED_OUT;
+                    const std::vector<uint8_t> data = writer.Data(parent);
+                    writer.SetRaw(parent, entry, data.data(), data.size());
+                }
                 break;
+            }
             const std::string key = key_of(half);
             const auto known = stored.find(key);
             uint32_t slot = 0;

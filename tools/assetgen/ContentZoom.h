@@ -16,10 +16,12 @@ struct ContentZoomSource {
     uint32_t m_Index = 0;
     ContentPicture m_Picture;
     int m_PhaseX = 0, m_PhaseY = 0;
+    int m_Levels = 3;  // how far down its chain may go
 };
 
 // The image at half size: 2 x 2 blocks of screen pixels, each opaque when two of its four
-// pixels are, coloured the nearest colour of the block's most common ramp to the block's
+// pixels are or its bottom-left one is (the pixel the blitter samples, so pieces that tile
+// the screen still do, chained or not), coloured the nearest colour of the block's most common ramp to the block's
 // mean colour (the water cycles take their most common index). The result's phases are
 // those of the halved sprite point.
 ContentZoomSource content_zoom_reduce(const ContentZoomSource& image);
@@ -36,7 +38,7 @@ struct ContentZoomReport {
 };
 
 // Gives `sources` (already stored in `writer`) their chains, in priority order: ground sets
-// of every style (normal, then grid), edge faces, water, tunnels, overlays, park fences,
+// of every style, edge faces, the grid ground sets, water, tunnels, overlays, park fences,
 // then by opaque area. A reduction is stored in the highest free slot below its image;
 // equal reductions are stored once. False, naming the image, when a slot would break the
 // rules (used twice, named elsewhere, not below its image).
