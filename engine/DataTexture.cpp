@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <tinyxml.h>
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -255,7 +256,27 @@ void DataTexture::GenerateMipmaps(int minMode, int magMode) {
 
 // ---- Region accessors ------------------------------------------------------------------------
 
+namespace {
+
+std::atomic<DataTextureRegionObserver> s_RegionObserver{nullptr};
+std::atomic<void*> s_RegionObserverUser{nullptr};
+
+void observe_region(const char* file, int index) {
+    const DataTextureRegionObserver observer = s_RegionObserver.load(std::memory_order_acquire);
+    if (observer != nullptr)
+        observer(s_RegionObserverUser.load(std::memory_order_acquire), file, index);
+}
+
+}  // namespace
+
+void data_texture_set_region_observer(DataTextureRegionObserver observer, void* user) {
+    s_RegionObserver.store(nullptr, std::memory_order_release);
+    s_RegionObserverUser.store(user, std::memory_order_release);
+    s_RegionObserver.store(observer, std::memory_order_release);
+}
+
 bool DataTexture::CheckIndex(int index, const char* operation) const {
+    observe_region(m_FileName, index);
     if (index >= 0 && index < m_RegionCount && m_Regions != nullptr)
         return true;
     engine_log("DataTexture: %s() RegIndex %d too large in %s", operation, index, m_FileName);
@@ -263,6 +284,7 @@ bool DataTexture::CheckIndex(int index, const char* operation) const {
 }
 
 const DataTextureRegion* DataTexture::GetRegion(int index) const {
+    observe_region(m_FileName, index);
     if (index < 0 || index >= m_RegionCount || m_Regions == nullptr)
         return nullptr;
     return &m_Regions[index];

@@ -136,6 +136,11 @@ private:
     bool m_DeferredExtents = false;
 };
 
+// A test hook: sees every region read through the accessors above (the texture's file name and
+// the index asked for, before the range check). Null (the default) in the game.
+using DataTextureRegionObserver = void (*)(void* user, const char* file, int index);
+void data_texture_set_region_observer(DataTextureRegionObserver observer, void* user);
+
 // Decodes a PNG file whose sides are each 64, 128, 256, 512, 1024 or 2048 pixels into
 // *texture (a new DataTexture when *texture is null; the caller owns it). Grey, palette,
 // transparency-keyed and 16-bit images are expanded to 8-bit RGB or RGBA. The texture's

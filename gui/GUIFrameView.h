@@ -66,6 +66,7 @@ public:
     int32_t GetFrameRegion() const { return m_frameRegion; }
     // Marks nothing: taken at the next size change or vertex update.
     void SetFrameCornerSize(float width, float height);
+    const MthVector2& GetFrameCornerSize() const { return m_frameCornerSize; }
     bool IsPartHidden(int32_t part) const { return part >= 0 && part < PART_COUNT && m_hideParts[part]; }
     bool HasFrame() const { return m_hasFrame; }
     const MthVector2& GetFrameSize() const { return m_frameSize; }

@@ -4,10 +4,33 @@
 #include "engine/HelixEngine.h"
 #include "engine/SoundManager.h"
 #include "game/core/game_session.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonScenarioNSW.h"
+#include "gui/GUIButtonTitleNSW.h"
+#include "gui/GUICarryingView.h"
+#include "gui/GUICircularBar.h"
+#include "gui/GUICustomDraw.h"
+#include "gui/GUIFaceListView.h"
+#include "gui/GUIGraphView.h"
+#include "gui/GUIGraphViewFinance.h"
+#include "gui/GUILoadingBar.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMapView.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUIMultiViewBasalt.h"
+#include "gui/GUIPreviewView.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUITallpineView.h"
+#include "gui/GUITrailView.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudGameContent.h"
+#include "hud/HudHelp.h"
+#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
 #include "hud/HudResourceManager.h"
 
 HudManager* g_HudManager = nullptr;
@@ -16,16 +39,73 @@ namespace {
 
 constexpr int RELEASE_CHANNEL = 2;
 constexpr int RELEASE_SOUND = 5;  // "BRELESE1"
+constexpr int ERROR_CHANNEL = 4;
+constexpr int ERROR_SOUND = 50;  // "error_1"
 constexpr float UI_SOUND_VOLUME = 0.2f;
+
+void play_ui_sound(int channel, int sound, float volume, float pan) {
+    if (g_GameSession == nullptr || !g_GameSession->AreButtonSoundsOn())
+        return;
+    if (SoundManager* sounds = SoundManager::GetInstance())
+        sounds->PlayUISound(channel, sound, volume, pan);
+}
+
+struct WidgetType {
+    int32_t m_Id;
+    const char* m_Name;
+    GUICreateFunction m_Create;
+};
+
+// The HUD's widget kinds (the engine registers 0 to 10), in this order. The on-screen
+// keyboard (16) joins them with its widget.
+const WidgetType WIDGET_TYPES[] = {
+    {GUITYPE_CUSTOM_DRAW, "GUICustomDraw", &GUICustomDraw::Create},
+    {GUITYPE_BUTTON_BASALT_DRAW, "GUIButtonBasaltDraw", &GUIButtonBasaltDraw::Create},
+    {GUITYPE_MULTI_VIEW_BASALT, "GUIMultiViewBasalt", &GUIMultiViewBasalt::Create},
+    {GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create},
+    {GUITYPE_SIMPLE_MINI_VIEW, "GUISimpleMiniView", &GUISimpleMiniView::Create},
+    {GUITYPE_PREVIEW_VIEW, "GUIPreviewView", &GUIPreviewView::Create},
+    {GUITYPE_GRAPH_VIEW, "GUIGraphView", &GUIGraphView::Create},
+    {GUITYPE_GRAPH_VIEW_FINANCE, "GUIGraphViewFinance", &GUIGraphViewFinance::Create},
+    {GUITYPE_MAP_VIEW, "GUIMapView", &GUIMapView::Create},
+    {GUITYPE_BAR_VIEW, "GUIBarView", &GUIBarView::Create},
+    {GUITYPE_BUTTON_BAR, "GUIButtonBar", &GUIButtonBar::Create},
+    {GUITYPE_BUTTON_FRAME, "GUIButtonFrame", &GUIButtonFrame::Create},
+    {GUITYPE_LOADING_BAR, "GUILoadingBar", &GUILoadingBar::Create},
+    {GUITYPE_CIRCULAR_BAR, "GUICircularBar", &GUICircularBar::Create},
+    {GUITYPE_CARRYING_VIEW, "GUICarryingView", &GUICarryingView::Create},
+    {GUITYPE_TRAIL_VIEW, "GUITrailView", &GUITrailView::Create},
+    {GUITYPE_TALLPINE_VIEW, "GUITallpineView", &GUITallpineView::Create},
+    {GUITYPE_FACE_LIST_VIEW, "GUIFaceListView", &GUIFaceListView::Create},
+    {GUITYPE_BUTTON_TITLE_NSW, "GUIButtonTitleNSW", &GUIButtonTitleNSW::Create},
+    {GUITYPE_BUTTON_SCENARIO_NSW, "GUIButtonScenarioNSW", &GUIButtonScenarioNSW::Create},
+};
+
+// A kind the manager already knows (a HUD made again on the same engine) is not added twice:
+// the registry's table is fixed in size.
+void register_widget_types(GUIManager* gui) {
+    if (gui == nullptr)
+        return;
+    for (const WidgetType& type : WIDGET_TYPES)
+        if (gui->FindType(type.m_Id) == nullptr)
+            gui->RegisterObjectType(type.m_Id, type.m_Name, type.m_Create);
+}
 
 }  // namespace
 
 HudManager::HudManager() {
     g_HudManager = this;
+    if (HelixEngine* engine = HelixEngine::GetInstance()) {
+        m_ScreenWidth = engine->GetConfig().m_ScreenWidth;
+        m_ScreenHeight = engine->GetConfig().m_ScreenHeight;
+        register_widget_types(engine->GetGUIManager());
+    }
     m_EventManager = new HudEventManager();
     m_ResourceManager = new HudResourceManager();
     m_LayoutManager = new HudLayoutManager();
     m_GameContent = new HudGameContent();
+    if (g_HudHelp == nullptr)
+        m_Help = new HudHelp();
     HelixEngine* engine = HelixEngine::GetInstance();
     m_InstalledOn = engine != nullptr ? engine->GetGUIManager() : nullptr;
     if (m_InstalledOn != nullptr)
@@ -43,6 +123,9 @@ HudManager::~HudManager() {
     HudLayoutManager* layouts = m_LayoutManager;
     m_LayoutManager = nullptr;
     delete layouts;
+    HudHelp* help = m_Help;
+    m_Help = nullptr;
+    delete help;
     delete m_GameContent;
     m_GameContent = nullptr;
     delete m_ResourceManager;
@@ -104,13 +187,40 @@ void HudManager::SetViewDragging(bool dragging) {
         engine->SetPauseMenuActive(dragging);
 }
 
-void HudManager::PlayReleaseSoundCentred() {
-    if (SoundManager* sounds = SoundManager::GetInstance())
-        sounds->PlayUISound(RELEASE_CHANNEL, RELEASE_SOUND, UI_SOUND_VOLUME, 0.0f);
-}
+void HudManager::PlayReleaseSoundCentred() { play_ui_sound(RELEASE_CHANNEL, RELEASE_SOUND, UI_SOUND_VOLUME, 0.0f); }
+
+void HudManager::PlayErrorSound() { play_ui_sound(ERROR_CHANNEL, ERROR_SOUND, UI_SOUND_VOLUME, 0.0f); }
 
 void HudManager::ShowWarning(const char* text, float seconds) {
     if (text == nullptr || text[0] == '\0')
         return;
     engine_log("HudManager: warning (%.1f s): %s", double(seconds), text);
+    ClosePopups();
+    if (m_LayoutManager != nullptr)
+        if (HudLayout* warning = m_LayoutManager->OpenWarning(LAYOUT_WARNING, text, false, seconds))
+            warning->PlayAnim("AlphaInAnim");
+}
+
+void HudManager::ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds) {
+    if (text == nullptr || text[0] == '\0')
+        return;
+    engine_log("HudManager: warning (%.1f s) at %d, %d, %d: %s", double(seconds), x, y, z, text);
+    ClosePopups();
+    if (m_LayoutManager != nullptr)
+        if (HudLayout* warning = m_LayoutManager->OpenWarningAt(LAYOUT_WARNING, text, x, y, z, false, seconds))
+            warning->PlayAnim("AlphaInAnim");
+}
+
+void HudManager::ClosePopups() {
+    if (m_LayoutManager == nullptr)
+        return;
+    m_LayoutManager->CloseLayoutsOfType(LAYOUT_DIALOG);
+    m_LayoutManager->CloseLayoutsOfType(LAYOUT_DIALOG_YES_NO);
+    m_LayoutManager->CloseLayoutsOfType(LAYOUT_WARNING);
+}
+
+bool HudManager::IsPopupOpen() const {
+    return m_LayoutManager != nullptr &&
+           (m_LayoutManager->IsLayoutOpen(LAYOUT_DIALOG) || m_LayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO) ||
+            m_LayoutManager->IsLayoutOpen(LAYOUT_WARNING));
 }

@@ -15,6 +15,7 @@ class GUIManager;
 class HudEditor;
 class HudEventManager;
 class HudGameContent;
+class HudHelp;
 class HudLayoutManager;
 class HudResourceManager;
 
@@ -36,6 +37,9 @@ public:
     bool Update(float dt) override;
     // dt of the last update.
     float GetFrameTime() const { return m_FrameTime; }
+    // The engine configuration's screen size at construction (and after a UI-scale change).
+    int GetScreenWidth() const { return m_ScreenWidth; }
+    int GetScreenHeight() const { return m_ScreenHeight; }
     HudResourceManager* GetResourceManager() const { return m_ResourceManager; }
     HudGameContent* GetGameContent() const { return m_GameContent; }
     HudLayoutManager* GetLayoutManager() const { return m_LayoutManager; }
@@ -74,14 +78,23 @@ public:
     void SetViewDragging(bool dragging);
     bool IsViewDragging() const { return m_ViewDragging != 0; }
 
+    // UI sounds, each only while the button sounds are on (GameSession::AreButtonSoundsOn).
     // The release click on UI channel 2, centred.
     void PlayReleaseSoundCentred();
-    // A warning bubble; until the bubble screen exists the text goes to the log. Empty texts
-    // are ignored.
+    void PlayErrorSound();
+    // The warning bubble at the pointer for `seconds` (pop-ups of types 10 to 12 close
+    // first); the text also goes to the log. Empty texts are ignored.
     void ShowWarning(const char* text, float seconds);
+    // The same over a world point.
+    void ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds);
+    // Every dialog, yes/no dialog and warning closes.
+    void ClosePopups();
+    bool IsPopupOpen() const;
 
 private:
     float m_FrameTime = 0.0f;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
     MthVector2 m_PointerPosition{-1.0f, -1.0f};
     uint8_t m_InputStyle[INPUT_STYLE_FLAGS] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t m_KeyboardOpen = 0;
@@ -92,6 +105,7 @@ private:
     HudResourceManager* m_ResourceManager = nullptr;
     HudLayoutManager* m_LayoutManager = nullptr;
     HudGameContent* m_GameContent = nullptr;
+    HudHelp* m_Help = nullptr;
     GUIManager* m_InstalledOn = nullptr;
 };
 

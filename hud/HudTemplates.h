@@ -13,9 +13,21 @@
 // One instance, published in g_HudTemplates (HudManager makes it; the test harness does until
 // then). Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 
+#include "engine/Mth.h"
 #include "hud/HudColour.h"
+
+class GUIBarView;
+class GUIButtonBar;
+class GUIButtonBasaltDraw;
+class GUIButtonFrame;
+class GUIButtonIcon;
+class GUIFrameView;
+class GUIObject;
+class GUIText;
+class GUIView;
 
 enum HudStyleState : int32_t {
     HUD_STYLE_NORMAL = 0,
@@ -65,6 +77,41 @@ struct HudTemplateRecord {
     // The resize drag's start (Reset leaves these).
     float m_ResizeStartPointer[2];
     float m_ResizeStartSize[2];
+};
+
+// The standard movable window's widgets, filled by BuildDragLayoutFrame and kept by the screen
+// for the window's life; parts that were not built stay null. The numbers are the parts'.
+struct DragLayoutParts {
+    GUIFrameView* m_Shadow = nullptr;  // 0
+    GUIView* m_Root = nullptr;         // 1: the handle that is dragged and positioned
+    GUIFrameView* m_Main = nullptr;    // 2
+    GUIBarView* m_TitleBar = nullptr;  // 3
+    GUIText* m_Title = nullptr;        // 4: the screen sets its text
+    GUIButtonIcon* m_Close = nullptr;  // 5: "DragLayoutClose"
+    GUIView* m_CloseHit = nullptr;     // 6: the close button's larger, invisible hit area
+    GUIButtonIcon* m_Back = nullptr;   // 7: "DragLayoutBack"
+    GUIFrameView* m_Strip = nullptr;   // 8: the band under a strip header
+    GUIFrameView* m_Body = nullptr;    // 9
+};
+
+// A list window's invisible resize handles, filled by BuildResizeGrip.
+struct ResizeGripParts {
+    GUIView* m_Corner = nullptr;      // 0
+    GUIView* m_Right = nullptr;       // 1
+    GUIView* m_RightStrip = nullptr;  // 2: child of the right-edge grip
+    GUIView* m_Bottom = nullptr;      // 3
+};
+
+// Where BuildDragLayoutFrame puts a new window (above 7: as 1).
+enum HudDragPlacement : int32_t {
+    HUD_PLACE_AT_POINTER = 0,
+    HUD_PLACE_CENTRED = 1,
+    HUD_PLACE_TOP_AT_POINTER = 2,  // under the top bar, lower by the corner bar on the right
+    HUD_PLACE_TOP_LEFT = 3,
+    HUD_PLACE_BELOW_BARS_AT_POINTER = 4,
+    HUD_PLACE_TOP_RIGHT = 5,
+    HUD_PLACE_BELOW_BARS_RIGHT = 6,
+    HUD_PLACE_ABOVE_BOTTOM_AT_POINTER = 7,
 };
 
 class HudTemplates;
@@ -155,6 +202,95 @@ public:
     void UseDefaultPanelColour();
     // The file lists' bars; list buttons become toggles until the next Reset.
     void UseFileListButtonStyle();
+
+    // ---- Builders (HudTemplateBuilders.cpp) ------------------------------------------------------
+    // Each styles a widget the caller has just spawned: it casts the object to its widget
+    // class (null, nothing done, when that fails; the cast logs it), then parents it (when a
+    // parent is given), sizes it, anchors it (0 left/top, 1 centre, 2 right/bottom), places it
+    // at (x, y) from the anchor, applies the record's style, gives it the HUD's object
+    // animations and, with an id, the id and a tool tip. A UI item that is not loaded leaves
+    // the widget plain. Answers the cast widget.
+    GUIFrameView* MakePanel(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert, const char* id, float x,
+                            float y, float width, float height);
+    // Icon button: the four styled states take icon and backing images with their tints.
+    GUIButtonIcon* MakeButton(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert, const char* id, float x,
+                              float y);
+    // As MakeButton, but the pressed state keeps the widget's own look.
+    GUIButtonIcon* MakeButtonNoPressedState(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert,
+                                            const char* id, float x, float y);
+    // UseToggleButtonStyle, MakeButton, and a toggle.
+    GUIButtonIcon* MakeToggleButton(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert, const char* id,
+                                    float x, float y);
+    // A frame button; with a label text its label is styled and set (left-aligned, shrunk to
+    // the button's width - 8).
+    GUIButtonFrame* MakeTextButton(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert, const char* label,
+                                   const char* id, float x, float y);
+    GUIBarView* MakeTitleBar(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert, const char* id, float x,
+                             float y, float width, float height);
+    // A bar button, a toggle while the record says list buttons are. A scrolling label is
+    // fitted with "..." by SetListButtonLabel; a plain one shrinks to the width - 27.
+    GUIButtonBar* MakeListButton(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert, const char* label,
+                                 const char* id, bool scrollingLabel, float x, float y);
+    // A toggle drawing a game object's picture (`entry`, a preview record of the game).
+    GUIButtonBasaltDraw* MakeBasaltDrawButton(GUIObject* object, GUIObject* parent, int32_t horz, int32_t vert,
+                                              const void* entry, const char* id, float x, float y);
+    // A bar button's label set to the text, then shortened with "..." to the bar's width - 27.
+    // Texts of 256 bytes or more are cut (on a character) to 255 first.
+    void SetListButtonLabel(GUIObject* button, const char* text);
+    // `string` (of `capacity` bytes, the text's own) shortened to fit width - 28.
+    void FitText(char* string, size_t capacity, GUIText* text, float width);
+    // A caption (parts[0], on the layer under the parent at (x, y)) and a value text after it
+    // (parts[1], no text yet, at most the total width less the caption's). A part whose spawn
+    // fails stays null and the rest is not built. Always 0.
+    int32_t MakeShadowText(GUIText* parts[2], int32_t layer, GUIObject* parent, const char* caption, float x, float y,
+                           float totalWidth, float charSize);
+
+    // ---- Movable windows ---------------------------------------------------------------------------
+    // The standard movable window of `width` x `height`: a tall header (39) or a short one
+    // (20), 20 more with the strip; close and back buttons as asked. Placed by `placement`
+    // (HudDragPlacement). Resets the record (twice) and leaves it in the title bar's style
+    // with the last panel region, and the close or back style. The main panel, or null (and
+    // nothing built after the root) when it cannot be made.
+    GUIFrameView* BuildDragLayoutFrame(DragLayoutParts& parts, int32_t layer, int32_t placement, bool tallHeader,
+                                       bool strip, bool close, bool back, float width, float height);
+    // A new width; the window's left edge stays where it was. Nothing without a body.
+    void SetDragLayoutWidth(DragLayoutParts& parts, float width);
+    // A new body height under the same header. Nothing without a body.
+    void SetDragLayoutHeight(DragLayoutParts& parts, float bodyHeight);
+    void SetDragLayoutSize(DragLayoutParts& parts, float width, float bodyHeight);
+    // The root kept on screen, the window reaching body height + 34 below it.
+    void ClampDragLayoutX(DragLayoutParts& parts);
+    void ClampDragLayoutY(DragLayoutParts& parts);
+    void ClampDragLayoutToScreen(DragLayoutParts& parts);
+    // Kept below the top bar (HudLayoutManager::ClampViewBelowTopBar).
+    void ClampDragLayoutYOnResize(DragLayoutParts& parts);
+    // For a screen-size change: the window clamped on the axes on which the engine's window
+    // became smaller than the size HudManager last recorded.
+    void KeepDragLayoutOnScreen(DragLayoutParts& parts);
+    // A new window pulled below the top-right corner bar when the pointer is at its height.
+    void PlaceDragLayoutInFreeSpot(DragLayoutParts& parts);
+
+    // ---- Resize grips ------------------------------------------------------------------------------
+    // Invisible draggable grips on the layer: with `bottom` a bottom edge, with `corner` a
+    // corner and a right edge (with its strip) for a window of `width` x `height`.
+    void BuildResizeGrip(ResizeGripParts& grips, int32_t layer, GUIObject* parent, bool strip, int32_t unused,
+                         bool bottom, bool corner, float width, float height);
+    // The drag's start: the engine's pointer and the size.
+    void BeginResizeDrag(float width, float height);
+    // The size the pointer asks for since the start (dragging up makes it taller), each axis
+    // raised to the minimum, then lowered to the maximum.
+    MthVector2 GetResizeDragSize(const MthVector2& minimum, const MthVector2& maximum) const;
+    MthVector2 GetResizeDragWidth(const MthVector2& minimum, const MthVector2& maximum) const;   // start height kept
+    MthVector2 GetResizeDragHeight(const MthVector2& minimum, const MthVector2& maximum) const;  // start width kept
+    // The grips laid out again for the new size, their drag offsets cleared.
+    void EndResizeDrag(ResizeGripParts& grips, bool strip, int32_t unused, float width, float height);
+
+    // ---- Wheel helpers (true when the list moved) --------------------------------------------------
+    // Only for a drawn multi view with the engine's pointer inside its clip bounds.
+    bool ScrollListByWheel(GUIObject* view, float unused, float amount, float strength);
+    bool ScrollListHorizontallyByWheel(GUIObject* view, float unused, float amount, float strength);
+    // A quarter step up or down while the pointer is within 32 of the top or bottom edge.
+    bool AutoScrollListAtEdges(GUIObject* view);
 
 private:
     HudTemplateRecord m_Record{};

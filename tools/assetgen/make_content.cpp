@@ -1,6 +1,7 @@
 // make_content: draws the game's own images and writes the sprite data file and the
 // project's own objects.
 //   make_content SPRITE_FILE [OBJECT_FOLDER]
+//   make_content --ui CENSUS ANIMATIONS FONT FOLDER    (the HUD's textures, fonts and animations)
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/EngineLog.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentUi.h"
 
 namespace {
 
@@ -17,8 +19,18 @@ void print_line(void*, const char* line) { std::fprintf(stderr, "make_content: %
 
 int main(int argc, char** argv) {
     engine_log_add_listener(print_line, nullptr);
+    if (argc == 6 && std::string(argv[1]) == "--ui") {
+        std::string error;
+        if (!content_ui_make(argv[2], argv[3], argv[4], argv[5], &error)) {
+            std::fprintf(stderr, "make_content: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: make_content SPRITE_FILE [OBJECT_FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: make_content SPRITE_FILE [OBJECT_FOLDER]\n"
+                     "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n");
         return 2;
     }
     SpriteDataWriter writer;

@@ -1,7 +1,11 @@
 #include "tools/track_data/TrackDataWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <string>
 
 #include "game/core/le_fields.h"
 #include "tools/common/ToolFiles.h"
@@ -93,6 +97,79 @@ void append_bytes(std::string& out, const uint8_t* bytes, int count) {
 
 }  // namespace
 
+bool track_data_check_copy(const TrackPieceBuild& original, const TrackPieceBuild& copy) {
+    if (original.m_Run.size() != copy.m_Run.size() || original.m_Blocks.size() != copy.m_Blocks.size())
+        return false;
+    for (size_t i = 0; i < original.m_Run.size(); i++)
+        if (std::memcmp(&original.m_Run[i], &copy.m_Run[i], sizeof(VehicleMotionPoint)) != 0)
+            return false;
+    return true;
+}
+
+namespace {
+
+int mirrored_bank(int bank) {
+    if (bank == 1 || bank == 2)
+        return bank + 2;
+    if (bank == 3 || bank == 4)
+        return bank - 2;
+    if (bank >= 5 && bank <= 9)
+        return bank + 5;
+    if (bank >= 10 && bank <= 14)
+        return bank - 5;
+    return bank;
+}
+
+int mirrored_pitch(int pitch) {
+    if (pitch >= 24 && pitch <= 33)
+        return pitch + 10;  // the corkscrews of the other side
+    if (pitch >= 34 && pitch <= 43)
+        return pitch - 10;
+    return pitch;
+}
+
+bool mirrored_ends(const VehicleMotionPoint& a, const VehicleMotionPoint& b) {
+    return a.m_Z == b.m_Z && mirrored_pitch(a.m_Pitch) == b.m_Pitch && mirrored_bank(a.m_Bank) == b.m_Bank &&
+           ((32 - a.m_Direction) & 31) == b.m_Direction;
+}
+
+// Rows that are each other's mirror image: one shape turned or banked the other way.
+bool mirror_rows(const TrackSourceRow& a, const TrackSourceRow& b) {
+    auto mirrored = [](uint8_t bank) -> uint8_t {
+        if (bank == TRACK_BANK_LEFT)
+            return TRACK_BANK_RIGHT;
+        return bank == TRACK_BANK_RIGHT ? uint8_t(TRACK_BANK_LEFT) : bank;
+    };
+    const bool turned = a.m_Side != 0 && b.m_Side == -a.m_Side;
+    const bool banked = a.m_EntryBank != b.m_EntryBank || a.m_ExitBank != b.m_ExitBank;
+    // Pieces entering on the diagonal mirror about it, not about the x axis.
+    if (a.m_Shape == TRACK_SHAPE_DIAGONAL || a.m_Shape == TRACK_SHAPE_FROM_DIAGONAL)
+        return false;
+    return a.m_Shape == b.m_Shape && a.m_Shape != TRACK_SHAPE_NONE && a.m_Shape != TRACK_SHAPE_FOOTPRINT &&
+           a.m_Size == b.m_Size && a.m_Height == b.m_Height && a.m_EntrySlope == b.m_EntrySlope &&
+           a.m_ExitSlope == b.m_ExitSlope && a.m_EntryHeight == b.m_EntryHeight && b.m_Side == -a.m_Side &&
+           b.m_EntryBank == mirrored(a.m_EntryBank) && b.m_ExitBank == mirrored(a.m_ExitBank) &&
+           b.m_Roll == -a.m_Roll && (turned || banked || a.m_Roll != 0);
+}
+
+}  // namespace
+
+bool track_data_check_mirror(const TrackPieceBuild& left, const TrackPieceBuild& right) {
+    if (left.m_Run.empty() || right.m_Run.empty() || left.m_Blocks.size() != right.m_Blocks.size())
+        return false;
+    // The cars ride right of the centre line, outside a left turn and inside a right one.
+    const double a = double(left.m_Run.size()), b = double(right.m_Run.size());
+    if (std::fabs(a - b) > std::max(3.0, 0.04 * std::max(a, b)))
+        return false;
+    const TrackPieceGeometry& gl = left.m_Geometry;
+    const TrackPieceGeometry& gr = right.m_Geometry;
+    const bool diagonal = (gl.m_ExitDirection & TRACK_DIRECTION_DIAGONAL) != 0;
+    const int exit = diagonal ? 4 + ((3 - gl.m_ExitDirection) & 3) : (4 - gl.m_ExitDirection) & 3;
+    return gl.m_ExitX == gr.m_ExitX && gl.m_ExitY == -gr.m_ExitY && gl.m_ExitHeight == gr.m_ExitHeight &&
+           exit == gr.m_ExitDirection && mirrored_ends(left.m_Run.front(), right.m_Run.front()) &&
+           mirrored_ends(left.m_Run.back(), right.m_Run.back());
+}
+
 bool track_data_build(TrackDataBuild& out, std::string& error) {
     out.m_Pieces.assign(size_t(TRACK_SET_COUNT * TRACK_TYPE_COUNT), TrackPieceBuild{});
     for (int set = 0; set < TRACK_SET_COUNT; set++) {
@@ -103,8 +180,33 @@ bool track_data_build(TrackDataBuild& out, std::string& error) {
                 piece.m_Alternative = track_shape_alternative(type);
                 continue;
             }
+            if (row->m_StandardCopy && set != TRACK_SET_STANDARD) {
+                // The standard piece's build with this set's block sides.
+                piece = out.Piece(TRACK_SET_STANDARD, type);
+                for (size_t b = 0; b < piece.m_Blocks.size(); b++)
+                    piece.m_Sides[b] = row->m_Sides;
+                continue;
+            }
             if (!track_shape_build(*row, piece, error))
                 return false;
+        }
+    }
+    // Alternative copies and mirror images, standard set.
+    for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
+        const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
+        const int alternative = track_shape_alternative(type);
+        if (alternative != type &&
+            !track_data_check_copy(out.Piece(TRACK_SET_STANDARD, type), out.Piece(TRACK_SET_STANDARD, alternative))) {
+            error = "set 0 type " + std::to_string(alternative) + ": the copy's run is not type " +
+                    std::to_string(type) + "'s";
+            return false;
+        }
+        const TrackSourceRow* next = track_source_row(TRACK_SET_STANDARD, type + 1);
+        if (row && next && mirror_rows(*row, *next) &&
+            !track_data_check_mirror(out.Piece(TRACK_SET_STANDARD, type), out.Piece(TRACK_SET_STANDARD, type + 1))) {
+            error = "set 0 type " + std::to_string(type + 1) + ": its run is not the mirror image of type " +
+                    std::to_string(type) + "'s";
+            return false;
         }
     }
     out.m_MotionBlock = pack_motion(out);
@@ -180,6 +282,13 @@ std::string track_data_source_text(const TrackDataBuild& data) {
 }
 
 bool track_data_write(const std::string& path, std::string& error) {
+    // A folder that is not there fails before the build.
+    const size_t slash = path.find_last_of('/');
+    std::error_code ignored;
+    if (slash != std::string::npos && slash > 0 && !std::filesystem::is_directory(path.substr(0, slash), ignored)) {
+        error = path + ": its folder does not exist";
+        return false;
+    }
     TrackDataBuild data;
     if (!track_data_build(data, error))
         return false;

@@ -16,8 +16,14 @@ struct TrackDataBuild {
     const TrackPieceBuild& Piece(int set, int type) const { return m_Pieces[size_t(set * TRACK_TYPE_COUNT + type)]; }
 };
 
-// False with `error` when a row breaks a rule of the model.
+// False with `error` when a row breaks a rule of the model, or copies or mirror images
+// disagree.
 bool track_data_build(TrackDataBuild& out, std::string& error);
+// An alternative copy runs exactly as the piece it stands for; a piece and its mirror image
+// (left and right) end on mirrored tiles and codes, their runs as long within 4 % (or three
+// points).
+bool track_data_check_copy(const TrackPieceBuild& original, const TrackPieceBuild& copy);
+bool track_data_check_mirror(const TrackPieceBuild& left, const TrackPieceBuild& right);
 // The generated source file's text.
 std::string track_data_source_text(const TrackDataBuild& data);
 // Builds and writes the source to `path` through the atomic writer; an unchanged file is

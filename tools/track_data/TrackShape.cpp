@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -41,9 +42,8 @@ int64_t isqrt(int64_t v) {
     if (v <= 0)
         return 0;
     int64_t r = 0;
-    int64_t bit = int64_t(1) << 62;
-    while (bit > v)
-        bit >>= 2;
+    // The highest power of four not above v.
+    int64_t bit = int64_t(1) << ((63 - __builtin_clzll(uint64_t(v))) & ~1);
     while (bit != 0) {
         if (v >= r + bit) {
             v -= r + bit;
@@ -61,6 +61,13 @@ int64_t abs64(int64_t v) { return v < 0 ? -v : v; }
 int64_t sign64(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 int64_t lerp(int64_t a, int64_t b, int64_t t) { return a + (((b - a) * t) >> 16); }
+
+bool fail(std::string& error, const TrackSourceRow& row, const char* what) {
+    char text[160];
+    std::snprintf(text, sizeof(text), "set %d type %d: %s", row.m_Set, row.m_Type, what);
+    error = text;
+    return false;
+}
 
 // Length of a vector with fixed-point components, without overflow for track sizes.
 int64_t length2(int64_t x, int64_t y) { return isqrt(x * x + y * y); }
@@ -151,7 +158,11 @@ struct Path {
     std::vector<Segment> m_Segments;
     bool m_ExplicitZ = false;  // heights in the segments; otherwise the slope profile over the arc
     bool m_Diagonal = false;   // climbs take the diagonal pitch codes
+    bool m_StartOver = false;  // the car starts over the top: its heading is the travel's reverse
+    int m_Corkscrew = 0;       // the first of the five corkscrew pitch codes the roll's phase takes, 0 none
+    bool m_Level = false;      // the car stays level whatever the climb (a tower's cabin)
     std::vector<RollKnot> m_Roll;
+    std::vector<RollKnot> m_Yaw;  // degrees turned right from the entry heading, where the curve cannot say
 };
 
 Segment line(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
@@ -178,6 +189,223 @@ int64_t degrees_of_bank(uint8_t bank, int side) {
     case TRACK_BANK_RIGHT: return -25 * ONE;
     case TRACK_BANK_UPSIDE_DOWN: return 180 * ONE * (side > 0 ? -1 : 1);
     default: return 0;
+    }
+}
+
+// ---- Shapes in three dimensions ----
+
+// A point in the piece frame, in units.
+struct P3 {
+    int64_t m_X, m_Y, m_Z;
+};
+
+Segment space(P3 a, P3 b, P3 c, P3 d) {
+    return {{a.m_X * ONE, b.m_X * ONE, c.m_X * ONE, d.m_X * ONE},
+            {a.m_Y * ONE, b.m_Y * ONE, c.m_Y * ONE, d.m_Y * ONE},
+            {a.m_Z * ONE, b.m_Z * ONE, c.m_Z * ONE, d.m_Z * ONE},
+            false,
+            false};
+}
+
+Segment space_line(P3 a, P3 b) {
+    Segment s = space(a, a, b, b);
+    s.m_Line = true;
+    return s;
+}
+
+// The column of a tile: vertical track stands on its centre.
+constexpr int64_t COLUMN = 16;
+
+// The path travelled the other way, in the frame of the piece that enters where this one
+// leaves: turned so that it enters heading -x (from an exit heading `exit_direction`),
+// moved so that it enters at (32, 16) height 0, its rolls and yaws reversed.
+void reverse_path(Path& path, int exit_direction) {
+    std::vector<Segment> reversed;
+    for (size_t i = path.m_Segments.size(); i-- > 0;) {
+        Segment s = path.m_Segments[i];
+        std::swap(s.m_X[0], s.m_X[3]);
+        std::swap(s.m_X[1], s.m_X[2]);
+        std::swap(s.m_Y[0], s.m_Y[3]);
+        std::swap(s.m_Y[1], s.m_Y[2]);
+        std::swap(s.m_Z[0], s.m_Z[3]);
+        std::swap(s.m_Z[1], s.m_Z[2]);
+        s.m_Section = false;
+        reversed.push_back(s);
+    }
+    // A quarter turn (x, y) -> (y, -x) takes direction a to a + 1.
+    const int turns = ((-exit_direction - 2) % 4 + 4) % 4;
+    for (Segment& s : reversed)
+        for (int k = 0; k < 4; k++)
+            for (int t = 0; t < turns; t++) {
+                const int64_t x = s.m_X[k];
+                s.m_X[k] = s.m_Y[k];
+                s.m_Y[k] = -x;
+            }
+    const int64_t dx = 32 * ONE - reversed.front().m_X[0], dy = HALF_TILE - reversed.front().m_Y[0];
+    const int64_t dz = -reversed.front().m_Z[0];
+    for (Segment& s : reversed)
+        for (int k = 0; k < 4; k++) {
+            s.m_X[k] += dx;
+            s.m_Y[k] += dy;
+            s.m_Z[k] += dz;
+        }
+    path.m_Segments = reversed;
+    for (std::vector<RollKnot>* knots : {&path.m_Roll, &path.m_Yaw}) {
+        std::vector<RollKnot> r;
+        for (size_t i = knots->size(); i-- > 0;)
+            r.push_back({ONE - (*knots)[i].m_At, -(*knots)[i].m_Degrees});
+        *knots = r;
+    }
+}
+
+// A roll from `from` to `to` degrees across the middle of the piece (between the fractions
+// a and b, 16 bits).
+void roll_over(Path& path, int64_t from, int64_t to, int64_t a, int64_t b) {
+    path.m_Roll = {{0, from * ONE}, {a, from * ONE}, {b, to * ONE}, {ONE, to * ONE}};
+}
+
+// The vertical loop, leaving one tile aside to `side`: a gentle tile, a steep climb through
+// the second onto a column over the third, over the top across both rows, and the same
+// turned about the loop's centre down to the exit. Symmetric about its top.
+void make_loop(Path& out, int side) {
+    const int64_t y0 = 16, y1 = 16 + 32 * side, ym = 16 + 16 * side;
+    // The columns stand clear of the top's tiles; the top is over 112 across them.
+    const int64_t column = 44, front = 90, top = 122;
+    out.m_Segments.push_back(space({32, y0, 0}, {20, y0, 6}, {10, y0, 14}, {0, y0, 24}));
+    out.m_Segments.push_back(space({0, y0, 24}, {-20, y0, 44}, {-column, y0, front - 24}, {-column, y0, front}));
+    out.m_Segments.push_back(
+        space({-column, y0, front}, {-column, y0, front + 30}, {-12, ym - 8 * side, top}, {0, ym, top}));
+    out.m_Segments.push_back(
+        space({0, ym, top}, {12, ym + 8 * side, top}, {column, y1, front + 30}, {column, y1, front}));
+    out.m_Segments.push_back(space({column, y1, front}, {column, y1, front - 24}, {20, y1, 44}, {0, y1, 24}));
+    out.m_Segments.push_back(space({0, y1, 24}, {-10, y1, 14}, {-20, y1, 6}, {-32, y1, 0}));
+}
+
+// The first half of a loop to a top of `height`, ending at the top heading back over the
+// second tile; the large one (`aside` 1) climbs over two tiles onto a column on the fourth
+// and comes over the top onto the neighbouring row to `side`.
+void make_half_loop(Path& out, int64_t height, int side, int aside) {
+    const int64_t y0 = 16, y1 = 16 + 32 * side * aside;
+    const int64_t leg = aside ? -32 : 0, column = aside ? -80 : -48;
+    const int64_t front = height / 2;
+    out.m_Segments.push_back(space_line({32, y0, 0}, {leg, y0, (32 - leg) / 2}));
+    const int64_t z0 = (32 - leg) / 2;
+    out.m_Segments.push_back(
+        space({leg, y0, z0}, {leg - 20, y0, z0 + 10}, {column, y0, front - 28}, {column, y0, front}));
+    out.m_Segments.push_back(space({column, y0, front}, {column, y0, front + (height - front) * 11 / 20},
+                                   {leg - 26, y1, height}, {leg, y1, height}));
+}
+
+// A quarter turn to `side` climbing `height` (negative: falling) while rolling over to
+// upside down: on along the entry tile, round the corner tile, off along the exit tile.
+void make_corkscrew(Path& out, int64_t height, int side) {
+    const int64_t ex = -16, ey = 16 + 48 * side;
+    out.m_Segments.push_back(space({32, 16, 0}, {-10, 16, 0}, {ex, ey - 42 * side, height}, {ex, ey, height}));
+}
+
+// Straight on for `tiles`, climbing `height` with level ends; the roll is set by the caller.
+void make_twist(Path& out, int tiles, int64_t height) {
+    const int64_t length = 32 * tiles;
+    out.m_Segments.push_back(
+        space({32, 16, 0}, {32 - length / 3, 16, 0}, {32 - length * 2 / 3, 16, height}, {32 - length, 16, height}));
+}
+
+// The pieces whose heights are in their curve.
+bool make_space_path(const TrackSourceRow& row, Path& out) {
+    const int64_t h = row.m_Height;
+    const int side = row.m_Side;
+    switch (row.m_Shape) {
+    case TRACK_SHAPE_VERTICAL:
+        out.m_Segments.push_back(space_line({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, h}));
+        if (side != 0)
+            out.m_Yaw = {{0, 0}, {ONE, 90 * ONE * side}};
+        return true;
+    case TRACK_SHAPE_TO_VERTICAL: {
+        const int64_t s = h > 0 ? 1 : -1;
+        out.m_Segments.push_back(space({32, 16, 0}, {24, 16, 16 * s}, {COLUMN, COLUMN, 32 * s}, {COLUMN, COLUMN, h}));
+        return true;
+    }
+    case TRACK_SHAPE_FROM_VERTICAL: {
+        const int64_t s = h > 0 ? 1 : -1;
+        out.m_Segments.push_back(space({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, 24 * s}, {8, 16, h - 16 * s}, {0, 16, h}));
+        return true;
+    }
+    case TRACK_SHAPE_LONG_TO_VERTICAL: {
+        const int64_t x = COLUMN - 32 * (row.m_Size - 1);
+        const int64_t run = 32 - x;
+        out.m_Segments.push_back(space({32, 16, 0}, {32 - run * 11 / 20, 16, 0}, {x, 16, h - h * 11 / 20}, {x, 16, h}));
+        return true;
+    }
+    case TRACK_SHAPE_LONG_FROM_VERTICAL: {
+        const int64_t x = -32 * (row.m_Size - 1);
+        const int64_t run = COLUMN - x;
+        out.m_Segments.push_back(
+            space({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, h * 11 / 20}, {x + run * 11 / 20, 16, h}, {x, 16, h}));
+        return true;
+    }
+    case TRACK_SHAPE_OVER_THE_TOP: {
+        const int64_t r = 32, handle = (r * QUARTER_HANDLE) >> 16;
+        out.m_Segments.push_back(
+            space({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, handle}, {COLUMN - r + handle, 16, r}, {COLUMN - r, 16, r}));
+        out.m_Segments.push_back(space({COLUMN - r, 16, r}, {COLUMN - r - handle, 16, r}, {COLUMN - 2 * r, 16, handle},
+                                       {COLUMN - 2 * r, 16, 0}));
+        return true;
+    }
+    case TRACK_SHAPE_TOWER_BASE:
+    case TRACK_SHAPE_TOWER_SECTION:
+        // A tower's cabin rides up its column level.
+        out.m_Segments.push_back(space_line({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, h}));
+        out.m_Level = true;
+        return true;
+    case TRACK_SHAPE_LOOP: make_loop(out, side); return true;
+    case TRACK_SHAPE_HALF_LOOP: make_half_loop(out, h, side, row.m_Size); return true;
+    case TRACK_SHAPE_HALF_LOOP_DOWN:
+        // The climbing half travelled back down: its top is this piece's entry.
+        make_half_loop(out, -h, -side, row.m_Size);
+        reverse_path(out, 2);
+        out.m_StartOver = true;
+        roll_over(out, 0, row.m_Roll, ONE / 4, ONE * 3 / 4);
+        return true;
+    case TRACK_SHAPE_CORKSCREW:
+        make_corkscrew(out, h, side);
+        roll_over(out, 0, -180 * side, ONE / 8, ONE * 7 / 8);
+        out.m_Corkscrew = (side < 0 ? 24 : 34) + (h < 0 ? 5 : 0);
+        return true;
+    case TRACK_SHAPE_CORKSCREW_DOWN:
+        make_corkscrew(out, -h, -side);
+        roll_over(out, 0, 180 * side, ONE / 8, ONE * 7 / 8);
+        reverse_path(out, side < 0 ? 1 : 3);
+        out.m_Corkscrew = (side > 0 ? 24 : 34) + 5;
+        return true;
+    case TRACK_SHAPE_TWIST:
+        // Three-tile twists roll over their middle, six-tile inverting straights all along.
+        make_twist(out, row.m_Size, h);
+        roll_over(out, 0, row.m_Roll, ONE / (2 * row.m_Size), ONE - ONE / (2 * row.m_Size));
+        return true;
+    case TRACK_SHAPE_TWIST_DOWN:
+        make_twist(out, row.m_Size, -h);
+        roll_over(out, 0, row.m_Roll, ONE / 6, ONE * 5 / 6);
+        reverse_path(out, 0);
+        return true;
+    case TRACK_SHAPE_DIVE: {
+        // Over forwards from flat onto a column two tiles on: the rise over travelled the
+        // other way, its tight bend first.
+        const int64_t lift = -h > 100 ? 50 : 90, lead = -h > 100 ? 20 : 50;
+        out.m_Segments.push_back(
+            space({32, 16, 0}, {32 - lead, 16, 0}, {COLUMN - 64, 16, h - h * lift / 100}, {COLUMN - 64, 16, h}));
+        if (row.m_EntryBank == TRACK_BANK_UPSIDE_DOWN)
+            out.m_Roll = {{0, 180 * ONE}, {ONE, 180 * ONE}};
+        return true;
+    }
+    case TRACK_SHAPE_RISE_OVER: {
+        // Up the column and over backwards onto the top heading back, two tiles on; the bend
+        // tight at the top, so that the run is about 138 points as its curve implies.
+        const int64_t lift = h > 100 ? 50 : 90, lead = h > 100 ? 20 : 50;
+        out.m_Segments.push_back(space({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, h * lift / 100},
+                                       {COLUMN + 80 - lead, 16, h}, {COLUMN + 80, 16, h}));
+        return true;
+    }
+    default: return false;
     }
 }
 
@@ -234,7 +462,7 @@ bool make_path(const TrackSourceRow& row, Path& out) {
         out.m_Diagonal = true;
         break;
     }
-    default: return false;
+    default: out.m_ExplicitZ = true; return make_space_path(row, out);
     }
     // Roll: from the entry bank to the exit bank across the piece.
     const int roll_side = row.m_Side != 0 ? row.m_Side : -1;
@@ -311,6 +539,7 @@ bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackC
         exit_ratio = (exit_ratio * DIAGONAL_UNIT) >> 16;
     }
     int section = 0;
+    out.reserve(path.m_Segments.size() * SEGMENT_STEPS + 1);
     for (const Segment& segment : path.m_Segments) {
         if (segment.m_Section)
             section++;
@@ -363,8 +592,8 @@ bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackC
     }
     // Reference heading and climb: the heading follows the horizontal direction, held
     // through verticals and turned about when the curve goes over the top.
-    bool over = false;
-    int64_t hx = -ONE, hy = 0;
+    bool over = path.m_StartOver;
+    int64_t hx = over ? ONE : -ONE, hy = 0;
     if (row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL) {
         hx = -DIAGONAL_UNIT;
         hy = DIAGONAL_UNIT;
@@ -373,7 +602,12 @@ bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackC
     for (TrackCurveSample& s : out) {
         const int64_t h = length2(s.m_DirX, s.m_DirY);
         const int64_t t = length3(s.m_DirX, s.m_DirY, s.m_DirZ);
-        if (h > 0 && h * 64 > t) {
+        if (!path.m_Yaw.empty()) {
+            // Turning on the column: the heading is the yaw's, from -x.
+            const int64_t yaw = roll_at(path.m_Yaw, total > 0 ? s.m_L * ONE / total : 0);
+            hx = -track_shape_cos(yaw);
+            hy = track_shape_cos(yaw - 90 * ONE);
+        } else if (h > 0 && h * 4 > t) {
             int64_t cx = s.m_DirX * ONE / h, cy = s.m_DirY * ONE / h;
             if (over) {
                 cx = -cx;
@@ -408,8 +642,10 @@ struct Visit {
     int m_Pass = 0;
     int m_Quadrants = 0;
     int m_Edges = 0;
-    int64_t m_Low = INT64_MAX;   // lowest the car reaches, hanging below an upside-down rail
-    int64_t m_High = INT64_MIN;  // highest rail
+    int64_t m_Low = INT64_MAX;      // lowest the car reaches, hanging below an upside-down rail
+    int64_t m_High = INT64_MIN;     // highest rail
+    int64_t m_RailLow = INT64_MAX;  // lowest rail
+    bool m_Marker = false;          // the exit tile of a vertical exit: no track, the next piece's column beyond
     int64_t m_QuadrantLow[4] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
     int64_t m_LastTouch = 0;  // 3D arc length of the last touch
 };
@@ -461,6 +697,7 @@ void touch(const TrackCurveSample& s, int64_t px, int64_t py, int64_t low, std::
     v.m_Quadrants |= 1 << q;
     v.m_Low = std::min(v.m_Low, low);
     v.m_High = std::max(v.m_High, s.m_Z);
+    v.m_RailLow = std::min(v.m_RailLow, s.m_Z);
     v.m_QuadrantLow[q] = std::min(v.m_QuadrantLow[q], low);
     v.m_LastTouch = s.m_L;
     if (lx < EDGE_REACH)
@@ -509,6 +746,17 @@ void sweep(const std::vector<TrackCurveSample>& curve, std::vector<Visit>& visit
             const int64_t px = s.m_X + ((nx * j) >> 3), py = s.m_Y + ((ny * j) >> 3);
             touch(s, px, py, low, visits, latest, passes, i, cached_key, cached);
         }
+        // Near vertical, track (and the car on it) fills its column: the band along the
+        // heading as well, both a little aside, so that the column reaches all four quadrants.
+        if (abs64(s.m_ClimbCos) < ONE / 4)
+            for (int64_t shift : {int64_t(0), -EDGE_REACH})
+                for (int j = -BAND_STEPS; j <= BAND_STEPS; j++) {
+                    const int64_t px = s.m_X + shift + ((s.m_HeadX * j) >> 3),
+                                  py = s.m_Y + shift + ((s.m_HeadY * j) >> 3);
+                    touch(s, px, py, low, visits, latest, passes, i, cached_key, cached);
+                    const int64_t qx = s.m_X + shift + ((nx * j) >> 3), qy = s.m_Y + shift + ((ny * j) >> 3);
+                    touch(s, qx, qy, low, visits, latest, passes, i, cached_key, cached);
+                }
     }
 }
 
@@ -532,15 +780,7 @@ bool make_run(const TrackSourceRow& row, const std::vector<TrackCurveSample>& cu
     // A point each time the Chebyshev arc length passes k + 1/2, and a last one half a step
     // short of the exit, as the first is half a step past the entry: the step across every
     // joint is then a unit too.
-    int64_t target = ONE / 2;
-    const int64_t last_target = total - ONE / 2;
-    for (size_t i = 1; i < curve.size() && target <= last_target; i++) {
-        if (reach[i] < target)
-            continue;
-        while (target <= reach[i])
-            target += ONE;
-        if (target > last_target && reach[i] < last_target)
-            target = last_target;
+    auto point_at = [&](size_t i) {
         VehicleMotionPoint p;
         p.m_X = int16_t(floor_div(qx[i], ONE));
         p.m_Y = int16_t(floor_div(qy[i], ONE));
@@ -548,19 +788,41 @@ bool make_run(const TrackSourceRow& row, const std::vector<TrackCurveSample>& cu
         p.m_Direction = uint8_t(track_shape_heading(curve[i].m_HeadX, curve[i].m_HeadY));
         p.m_Pitch = curve[i].m_Pitch;
         p.m_Bank = curve[i].m_Bank;
-        if (!run.empty()) {
-            const VehicleMotionPoint& last = run.back();
-            if (last.m_X == p.m_X && last.m_Y == p.m_Y && last.m_Z == p.m_Z)
-                continue;
-            if (std::abs(last.m_X - p.m_X) > 1 || std::abs(last.m_Y - p.m_Y) > 1 || std::abs(last.m_Z - p.m_Z) > 1) {
-                char text[96];
-                std::snprintf(text, sizeof(text), "set %d type %d: run step over one unit at point %zu", row.m_Set,
-                              row.m_Type, run.size());
-                error = text;
-                return false;
-            }
+        return p;
+    };
+    auto unit_from = [](const VehicleMotionPoint& a, const VehicleMotionPoint& b) {
+        return std::abs(a.m_X - b.m_X) <= 1 && std::abs(a.m_Y - b.m_Y) <= 1 && std::abs(a.m_Z - b.m_Z) <= 1;
+    };
+    auto same = [](const VehicleMotionPoint& a, const VehicleMotionPoint& b) {
+        return a.m_X == b.m_X && a.m_Y == b.m_Y && a.m_Z == b.m_Z;
+    };
+    int64_t target = ONE / 2;
+    const int64_t last_target = total - ONE / 2;
+    size_t last_sample = 0;
+    for (size_t i = 1; i < curve.size() && target <= last_target; i++) {
+        if (reach[i] < target)
+            continue;
+        while (target <= reach[i])
+            target += ONE;
+        if (target > last_target && reach[i] < last_target)
+            target = last_target;
+        const VehicleMotionPoint p = point_at(i);
+        if (!run.empty() && same(run.back(), p))
+            continue;
+        // Where a point lands just short of a unit's edge and the next just past the
+        // following one, the position between them is taken as well.
+        while (!run.empty() && !unit_from(run.back(), p)) {
+            size_t j = i;
+            while (j > last_sample + 1 &&
+                   !(unit_from(run.back(), point_at(j - 1)) && !same(run.back(), point_at(j - 1))))
+                j--;
+            if (j <= last_sample + 1)
+                return fail(error, row, "a run step over one unit");
+            run.push_back(point_at(j - 1));
+            last_sample = j - 1;
         }
         run.push_back(p);
+        last_sample = i;
     }
     return !run.empty();
 }
@@ -584,13 +846,6 @@ int slope_class(uint8_t slope) {
 
 bool is_side_bank(uint8_t bank) { return bank == TRACK_BANK_LEFT || bank == TRACK_BANK_RIGHT; }
 
-bool fail(std::string& error, const TrackSourceRow& row, const char* what) {
-    char text[160];
-    std::snprintf(text, sizeof(text), "set %d type %d: %s", row.m_Set, row.m_Type, what);
-    error = text;
-    return false;
-}
-
 // The blocks in order: part by part, in rows along the part's first heading, each row from
 // the entry's side towards the side the part moves to.
 std::vector<size_t> block_order(const TrackSourceRow& row, const std::vector<TrackCurveSample>& curve,
@@ -606,12 +861,23 @@ std::vector<size_t> block_order(const TrackSourceRow& row, const std::vector<Tra
         const Pass& pass = passes[size_t(v.m_Pass)];
         const TrackCurveSample& a = curve[pass.m_First];
         const TrackCurveSample& b = curve[pass.m_Last];
-        const bool along_x = abs64(a.m_HeadX) >= abs64(a.m_HeadY);
-        const int64_t forward = along_x ? sign64(a.m_HeadX) : sign64(a.m_HeadY);
+        // The way the part travels: its first heading (turned about over the top), or where
+        // it starts vertical, the way it goes.
+        int64_t tx = a.m_HeadX, ty = a.m_HeadY;
+        if (a.m_ClimbCos < 0) {
+            tx = -tx;
+            ty = -ty;
+        }
+        if (abs64(a.m_ClimbCos) < ONE / 4) {
+            tx = b.m_X - a.m_X;
+            ty = b.m_Y - a.m_Y;
+        }
+        const bool along_x = abs64(tx) >= abs64(ty);
+        const int64_t forward = along_x ? sign64(tx) : sign64(ty);
         const int64_t moved = along_x ? b.m_Y - a.m_Y : b.m_X - a.m_X;
         // Without a sideways move: towards the piece's side, the right of the heading
         // being (hy, -hx).
-        const int64_t right = along_x ? -sign64(a.m_HeadX) : sign64(a.m_HeadY);
+        const int64_t right = along_x ? -sign64(tx) : sign64(ty);
         const int64_t aside = abs64(moved) >= 4 * ONE ? sign64(moved) : (row.m_Side < 0 ? -right : right);
         keys[i] = {v.m_Pass, (along_x ? v.m_TileX : v.m_TileY) * forward, (along_x ? v.m_TileY : v.m_TileX) * aside};
     }
@@ -629,7 +895,7 @@ std::vector<size_t> block_order(const TrackSourceRow& row, const std::vector<Tra
 }
 
 // Pitch and bank codes of every sample.
-bool set_codes(const TrackSourceRow& row, const Path& path, std::vector<TrackCurveSample>& curve) {
+bool set_codes(const Path& path, std::vector<TrackCurveSample>& curve) {
     for (size_t i = 0; i < curve.size(); i++) {
         TrackCurveSample& s = curve[i];
         if (!path.m_ExplicitZ && !path.m_Diagonal) {
@@ -641,9 +907,72 @@ bool set_codes(const TrackSourceRow& row, const Path& path, std::vector<TrackCur
             s.m_Pitch = uint8_t(track_shape_pitch_code(s.m_ClimbCos, s.m_ClimbSin, path.m_Diagonal));
         }
         s.m_Bank = uint8_t(track_shape_bank(s.m_Roll));
+        if (path.m_Level)
+            s.m_Pitch = 0;
+        const int64_t phase = abs64(s.m_Roll);
+        if (path.m_Corkscrew && phase >= 15 * ONE && phase < 165 * ONE) {
+            // Through a corkscrew the pitch codes carry the roll's phase: 30 to 150 degrees.
+            s.m_Pitch = uint8_t(path.m_Corkscrew + std::clamp<int64_t>((phase - 15 * ONE) / (30 * ONE), 0, 4));
+            s.m_Bank = 0;
+        }
     }
-    (void)row;
     return true;
+}
+
+// The codes a joint of this slope and bank carries.
+int joint_pitch(uint8_t slope, bool diagonal) {
+    switch (slope) {
+    case TRACK_SLOPE_GENTLE_UP: return diagonal ? 51 : 2;
+    case TRACK_SLOPE_STEEP_UP: return diagonal ? 52 : 4;
+    case TRACK_SLOPE_GENTLE_DOWN: return diagonal ? 54 : 6;
+    case TRACK_SLOPE_STEEP_DOWN: return diagonal ? 55 : 8;
+    case TRACK_SLOPE_VERTICAL_UP: return 10;
+    case TRACK_SLOPE_VERTICAL_DOWN: return 18;
+    default: return 0;
+    }
+}
+
+int joint_bank(uint8_t bank) {
+    switch (bank) {
+    case TRACK_BANK_LEFT: return 2;
+    case TRACK_BANK_RIGHT: return 4;
+    case TRACK_BANK_UPSIDE_DOWN: return 15;
+    default: return 0;
+    }
+}
+
+// A car level upside down, or on a vertical, is the same car heading the other way with
+// the other roll: over the top (pitch 16) it is upside down on the level (bank 15).
+bool flip(VehicleMotionPoint& p) {
+    const int pitch = p.m_Pitch == 0 ? 16 : p.m_Pitch == 16 ? 0 : p.m_Pitch;
+    if ((pitch != 16 && pitch != 0 && pitch != 10 && pitch != 18) || (p.m_Bank != 0 && p.m_Bank != 15))
+        return false;
+    p.m_Pitch = uint8_t(pitch);
+    p.m_Bank = uint8_t(p.m_Bank == 0 ? 15 : 0);
+    p.m_Direction = uint8_t((p.m_Direction + 16) & 31);
+    return true;
+}
+
+// Where a run reaches an end in the other form of its joint's codes, the stretch up to the
+// end takes the joint's form.
+void flip_ends(std::vector<VehicleMotionPoint>& run, int entry_pitch, int entry_bank, int exit_pitch, int exit_bank) {
+    auto matches = [](const VehicleMotionPoint& p, int pitch, int bank) {
+        return p.m_Pitch == pitch && p.m_Bank == bank;
+    };
+    auto flip_from = [&run](size_t start, int step) {
+        for (size_t i = start; i < run.size(); i += size_t(step)) {
+            VehicleMotionPoint q = run[i];
+            if (!flip(q))
+                break;
+            run[i] = q;
+        }
+    };
+    VehicleMotionPoint q = run.front();
+    if (!matches(q, entry_pitch, entry_bank) && flip(q) && matches(q, entry_pitch, entry_bank))
+        flip_from(0, 1);
+    q = run.back();
+    if (!matches(q, exit_pitch, exit_bank) && flip(q) && matches(q, exit_pitch, exit_bank))
+        flip_from(run.size() - 1, -1);
 }
 
 }  // namespace
@@ -728,6 +1057,11 @@ int track_shape_pitch_code(int64_t climb_cos, int64_t climb_sin, bool diagonal) 
 }
 
 int track_shape_bank(int64_t roll) {
+    roll %= 360 * ONE;
+    if (roll > 180 * ONE)
+        roll -= 360 * ONE;
+    if (roll < -180 * ONE)
+        roll += 360 * ONE;
     int best = 0;
     int64_t best_distance = INT64_MAX;
     for (const BankRow& r : BANK_ROWS) {
@@ -834,20 +1168,18 @@ bool track_shape_curve(const TrackSourceRow& row, std::vector<TrackCurveSample>&
         out.clear();
         return false;
     }
-    return set_codes(row, path, out);
+    return set_codes(path, out);
 }
 
 namespace {
 
 // The blocks: the swept tiles in order, or the printed footprint where the row gives one
 // (its tiles must be the swept ones; its heights stand).
-bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>& curve, TrackPieceBuild& out,
-                 std::string& error) {
+bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>& curve, int exit_direction,
+                 TrackPieceBuild& out, std::string& error) {
     std::vector<Visit> visits;
     std::vector<Pass> passes;
     sweep(curve, visits, passes);
-    if (visits.size() > TRACK_BLOCK_MAX)
-        return fail(error, row, "sweeps more tiles than a piece may have");
     // Diagonal track shares its end tiles with the next piece by quadrants: the piece keeps
     // only the quadrant its own track lies in, ahead of the entry or behind the exit.
     auto quadrant_towards = [](int64_t hx, int64_t hy) { return quadrant_of(hx > 0 ? TILE : 0, hy > 0 ? TILE : 0); };
@@ -867,11 +1199,28 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
             }
     }
     std::vector<size_t> order = block_order(row, curve, visits, passes);
+    // A vertical exit ends on the column; the exit tile lies a step behind it, where the
+    // next piece's origin is found one step on.
+    const bool vertical_exit =
+        row.m_ExitSlope == TRACK_SLOPE_VERTICAL_UP || row.m_ExitSlope == TRACK_SLOPE_VERTICAL_DOWN;
+    if (vertical_exit && !row.m_Platform) {
+        static const int STEP_X[4] = {-32, 0, 32, 0}, STEP_Y[4] = {0, 32, 0, -32};
+        Visit marker;
+        marker.m_TileX = floor_div(last.m_X, TILE) * 32 - STEP_X[exit_direction & 3];
+        marker.m_TileY = floor_div(last.m_Y, TILE) * 32 - STEP_Y[exit_direction & 3];
+        marker.m_Low = marker.m_High = marker.m_RailLow = last.m_Z;
+        marker.m_Marker = true;
+        visits.push_back(marker);
+        order.push_back(visits.size() - 1);
+    }
+    if (visits.size() > TRACK_BLOCK_MAX)
+        return fail(error, row, "sweeps more tiles than a piece may have");
     std::vector<int64_t> bases(visits.size());
     for (size_t i = 0; i < visits.size(); i++)
         bases[i] = floor_div(visits[i].m_Low, 8 * ONE) * 8;
+    std::vector<bool> platform;
     if (row.m_Footprint) {
-        if (row.m_FootprintCount != visits.size())
+        if (row.m_Platform ? row.m_FootprintCount < visits.size() : row.m_FootprintCount != visits.size())
             return fail(error, row, "the curve sweeps another number of tiles than its printed footprint");
         std::vector<bool> used(visits.size(), false);
         std::vector<size_t> given;
@@ -879,23 +1228,46 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
             const TrackGivenBlock& g = row.m_Footprint[b];
             size_t match = SIZE_MAX;
             int64_t best = INT64_MAX;
-            for (size_t i = 0; i < visits.size(); i++) {
+            for (size_t i = 0; i < visits.size() && g.m_Z != TRACK_GIVEN_BY_RULE; i++) {
                 if (used[i] || visits[i].m_TileX != g.m_X || visits[i].m_TileY != g.m_Y)
                     continue;
-                // The printed base may lie below the lowest track on the tile, or a step above it.
-                const int64_t above = (g.m_Z - row.m_EntryHeight) - bases[i];
+                // The printed base may lie below the lowest rail on the tile, or a step above it.
+                const int64_t above = (g.m_Z - row.m_EntryHeight) * ONE - visits[i].m_RailLow;
                 const int64_t distance = above > 0 ? above : -above / 64;
                 if (distance < best) {
                     best = distance;
                     match = i;
                 }
             }
-            if (match == SIZE_MAX || best > 8)
+            for (size_t i = 0; i < visits.size() && g.m_Z == TRACK_GIVEN_BY_RULE && match == SIZE_MAX; i++)
+                if (!used[i] && visits[i].m_TileX == g.m_X && visits[i].m_TileY == g.m_Y) {
+                    match = i;
+                    best = 0;
+                }
+            if (match == SIZE_MAX && row.m_Platform) {
+                // A tile of the platform the track stands on.
+                Visit tile;
+                tile.m_TileX = g.m_X;
+                tile.m_TileY = g.m_Y;
+                tile.m_Low = tile.m_High = tile.m_RailLow = 0;
+                tile.m_Quadrants = 0x0F;
+                tile.m_Edges = 0x0F;
+                visits.push_back(tile);
+                used.push_back(false);
+                bases.push_back(g.m_Z - row.m_EntryHeight);
+                match = visits.size() - 1;
+                best = 0;
+            }
+            if (match == SIZE_MAX || best > 8 * ONE)
                 return fail(error, row, "the curve contradicts its printed footprint");
             used[match] = true;
             given.push_back(match);
-            bases[match] = g.m_Z - row.m_EntryHeight;
+            if (g.m_Z != TRACK_GIVEN_BY_RULE)
+                bases[match] = g.m_Z - row.m_EntryHeight;
         }
+        for (size_t i = 0; i < visits.size(); i++)
+            if (!used[i])
+                return fail(error, row, "the curve contradicts its printed footprint");
         order = given;
     }
     for (size_t i = 0; i < order.size(); i++) {
@@ -911,9 +1283,10 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
         block.m_X = int16_t(v.m_TileX);
         block.m_Y = int16_t(v.m_TileY);
         block.m_Z = int16_t(base + row.m_EntryHeight);
-        block.m_Clearance = uint8_t(top - base);
+        block.m_Clearance = uint8_t(v.m_Marker ? 0 : top - base);
         block.m_Quadrants = uint8_t(v.m_Quadrants | land << 4);
-        block.m_Flags = 0;
+        // The exit mark of a vertical: bit 2, the ride type's clearance counts at most 24.
+        block.m_Flags = uint8_t(v.m_Marker ? 5 : 0);
         out.m_Blocks.push_back(block);
         out.m_Sides[i] = row.m_Sides;
         out.m_Walls[i] = uint8_t(~v.m_Edges & 0x0F);
@@ -957,31 +1330,82 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
     std::vector<TrackCurveSample> curve;
     if (!track_shape_curve(row, curve))
         return fail(error, row, "the model has no curve for its shape or slopes");
-    if (!make_blocks(row, curve, out, error))
-        return false;
-    if (out.m_Blocks.size() != row.m_Blocks)
-        return fail(error, row, "the curve sweeps another number of tiles than the numbering gives");
-
-    // Geometry: the exit tile is the one the curve's last stretch lies on.
-    const TrackCurveSample& before = curve[curve.size() - 2];
-    const TrackCurveSample& last = curve.back();
-    const int exit_heading = track_shape_heading(last.m_DirX, last.m_DirY);
-    const bool diagonal_entry = row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL;
-    out.m_Geometry.m_EntryDirection = uint8_t(diagonal_entry ? TRACK_DIRECTION_DIAGONAL : 0);
-    out.m_Geometry.m_ExitDirection = uint8_t(exit_heading % 8 == 0 ? exit_heading / 8 : 4 + exit_heading / 8);
-    out.m_Geometry.m_EntryHeight = row.m_EntryHeight;
-    out.m_Geometry.m_ExitHeight = int16_t(floor_div(last.m_Z, ONE) + row.m_EntryHeight);
-    out.m_Geometry.m_ExitX = int16_t(floor_div((before.m_X + last.m_X) / 2, TILE) * 32);
-    out.m_Geometry.m_ExitY = int16_t(floor_div((before.m_Y + last.m_Y) / 2, TILE) * 32);
-    if (exit_heading % 4 != 0)
-        return fail(error, row, "its exit heading is neither straight nor diagonal");
-    out.m_Flags = track_shape_flags(row, turn_of(out.m_Geometry));
-
     if (!make_run(row, curve, out.m_Run, error)) {
         if (error.empty())
             fail(error, row, "the curve gives no motion point");
         return false;
     }
+    const bool diagonal_entry = row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL;
+    const TrackCurveSample& before = curve[curve.size() - 2];
+    const TrackCurveSample& last = curve.back();
+    const bool diagonal_exit = abs64(last.m_HeadX) > ONE / 4 && abs64(last.m_HeadY) > ONE / 4;
+    // A tower's cabin stays level at its joints too.
+    const bool level = row.m_Shape == TRACK_SHAPE_TOWER_BASE || row.m_Shape == TRACK_SHAPE_TOWER_SECTION;
+    const int entry_pitch = level ? 0 : joint_pitch(row.m_EntrySlope, diagonal_entry);
+    const int exit_pitch = level ? 0 : joint_pitch(row.m_ExitSlope, diagonal_exit);
+    flip_ends(out.m_Run, entry_pitch, joint_bank(row.m_EntryBank), exit_pitch, joint_bank(row.m_ExitBank));
+    const VehicleMotionPoint& head = out.m_Run.front();
+    const VehicleMotionPoint& tail = out.m_Run.back();
+    if (head.m_Pitch != entry_pitch || head.m_Bank != joint_bank(row.m_EntryBank) || tail.m_Pitch != exit_pitch ||
+        tail.m_Bank != joint_bank(row.m_ExitBank))
+        return fail(error, row, "an end slope or bank other than its row's");
+    if (head.m_Direction != (diagonal_entry ? 4 : 0))
+        return fail(error, row, "an entry heading other than its row's");
+
+    // The exit heading is the curve's, turned about where the run's end took the other form.
+    int exit_heading = track_shape_heading(last.m_HeadX, last.m_HeadY);
+    if (((tail.m_Direction - exit_heading + 4) & 31) >= 8)
+        exit_heading = (exit_heading + 16) & 31;
+    if (exit_heading % 4 != 0)
+        return fail(error, row, "its exit heading is neither straight nor diagonal");
+    const uint8_t exit_direction = uint8_t(exit_heading % 8 == 0 ? exit_heading / 8 : 4 + exit_heading / 8);
+    if (!make_blocks(row, curve, exit_direction, out, error))
+        return false;
+    if (out.m_Blocks.size() != row.m_Blocks)
+        return fail(error, row, "the curve sweeps another number of tiles than the numbering gives");
+
+    // Geometry: the exit tile is the one the curve's last stretch lies on, or for a vertical
+    // exit the one behind its column (the last block).
+    const bool vertical_exit =
+        row.m_ExitSlope == TRACK_SLOPE_VERTICAL_UP || row.m_ExitSlope == TRACK_SLOPE_VERTICAL_DOWN;
+    out.m_Geometry.m_EntryDirection = uint8_t(diagonal_entry ? TRACK_DIRECTION_DIAGONAL : 0);
+    out.m_Geometry.m_ExitDirection = exit_direction;
+    out.m_Geometry.m_EntryHeight = row.m_EntryHeight;
+    out.m_Geometry.m_ExitHeight = int16_t(floor_div(last.m_Z, ONE) + row.m_EntryHeight);
+    out.m_Geometry.m_ExitX = int16_t(floor_div((before.m_X + last.m_X) / 2, TILE) * 32);
+    out.m_Geometry.m_ExitY = int16_t(floor_div((before.m_Y + last.m_Y) / 2, TILE) * 32);
+    if (vertical_exit && !row.m_Platform) {
+        out.m_Geometry.m_ExitX = out.m_Blocks.back().m_X;
+        out.m_Geometry.m_ExitY = out.m_Blocks.back().m_Y;
+    } else if (vertical_exit) {
+        static const int STEP_X[4] = {-32, 0, 32, 0}, STEP_Y[4] = {0, 32, 0, -32};
+        out.m_Geometry.m_ExitX = int16_t(floor_div(last.m_X, TILE) * 32 - STEP_X[exit_direction & 3]);
+        out.m_Geometry.m_ExitY = int16_t(floor_div(last.m_Y, TILE) * 32 - STEP_Y[exit_direction & 3]);
+    }
+    out.m_Flags = track_shape_flags(row, turn_of(out.m_Geometry));
+    // The run ends on its exit tile's edge, a diagonal one on the tile's centre, a vertical
+    // one on the column beyond.
+    {
+        static const int STEP_X[4] = {-32, 0, 32, 0}, STEP_Y[4] = {0, 32, 0, -32};
+        int lx = tail.m_X - out.m_Geometry.m_ExitX, ly = tail.m_Y - out.m_Geometry.m_ExitY;
+        bool on_edge;
+        if (vertical_exit) {
+            lx -= STEP_X[exit_direction & 3];
+            ly -= STEP_Y[exit_direction & 3];
+            on_edge = std::abs(lx - 16) + std::abs(ly - 16) <= 1;
+        } else if (diagonal_exit) {
+            on_edge = std::abs(lx - 16) + std::abs(ly - 16) <= 2;
+        } else {
+            const int edge[4] = {lx, 31 - ly, 31 - lx, ly};
+            on_edge = lx >= 0 && lx < 32 && ly >= 0 && ly < 32 && edge[exit_direction & 3] == 0;
+        }
+        if (!on_edge)
+            return fail(error, row, "an exit off its tile's edge");
+    }
+    for (const VehicleMotionPoint& p : out.m_Run)
+        if (!((p.m_Pitch <= 43) || (p.m_Pitch >= 50 && p.m_Pitch <= 55)) || p.m_Bank > 15)
+            return fail(error, row, "a code without an angle row");
+
     VehicleMotionPoint behind = out.m_Run.front();
     behind.m_X = int16_t(behind.m_X + 1);
     out.m_RunCost = track_shape_step_cost(behind, out.m_Run.front());

@@ -324,6 +324,22 @@ constexpr Given TO_DIAGONAL_LEFT[] = {{0, 0, 0}, {-32, 0, 0}, {-32, -32, 0}, {-6
 constexpr Given FROM_DIAGONAL_LEFT[] = {{0, 0, 0}, {-32, 0, 0}, {0, 32, 0}, {-32, 32, 0}, {-64, 32, 0}};
 constexpr Given FROM_DIAGONAL_RIGHT[] = {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}, {-32, 64, 0}};
 
+// Loops and inversions (left; the right ones mirror them).
+constexpr Given LOOP_LEFT[] = {{0, 0, 0},   {-32, 0, 16},  {-64, 0, 32},  {-32, 0, 120}, {-32, -32, 120},
+                               {0, 0, 120}, {0, -32, 120}, {32, -32, 32}, {0, -32, 16},  {-32, -32, 0}};
+constexpr Given TWIST_UP[] = {{0, 0, 0}, {-32, 0, 0}, {-64, 0, 16}};
+constexpr Given TWIST_DOWN[] = {{0, 0, 0}, {-32, 0, -16}, {-64, 0, -16}};
+constexpr Given HALF_LOOP_UP[] = {{0, 0, 0}, {-32, 0, 16}, {-64, 0, 32}, {-32, 0, 120}};
+constexpr Given HALF_LOOP_DOWN[] = {{0, 0, -32}, {-32, 0, -120}, {0, 0, -136}, {32, 0, -152}};
+constexpr Given CORKSCREW_UP_LEFT[] = {{0, 0, 0}, {-32, 0, 24}, {-32, -32, 48}};
+constexpr Given CORKSCREW_DOWN_LEFT[] = {{0, 0, -32}, {-32, 0, -56}, {-32, -32, -80}};
+// The dive onto a column two tiles on: its first tile and the exit mark beyond the column.
+constexpr Given DIVE_UPSIDE_DOWN[] = {
+    {0, 0, -32}, {-32, 0, TRACK_GIVEN_BY_RULE}, {-64, 0, TRACK_GIVEN_BY_RULE}, {-96, 0, -128}};
+// The tower base: the column on the centre, the platform around it.
+constexpr Given TOWER_BASE[] = {{0, 0, 0},  {-32, -32, 0}, {-32, 0, 0}, {-32, 32, 0}, {0, -32, 0},
+                                {0, 32, 0}, {32, -32, 0},  {32, 32, 0}, {32, 0, 0}};
+
 // A right-hand footprint and its mirror image, for the left-hand piece.
 struct Mirrored {
     std::array<Given, TRACK_BLOCK_MAX> m_Blocks{};
@@ -350,6 +366,9 @@ constexpr Mirrored LARGE_HELIX_UP_LEFT = mirrored(LARGE_HELIX_UP);
 constexpr Mirrored LARGE_HELIX_DOWN_LEFT = mirrored(LARGE_HELIX_DOWN);
 constexpr Mirrored QUARTER_HELIX_LEFT = mirrored(QUARTER_HELIX);
 constexpr Mirrored TO_DIAGONAL_RIGHT = mirrored(TO_DIAGONAL_LEFT);
+constexpr Mirrored LOOP_RIGHT = mirrored(LOOP_LEFT);
+constexpr Mirrored CORKSCREW_UP_RIGHT = mirrored(CORKSCREW_UP_LEFT);
+constexpr Mirrored CORKSCREW_DOWN_RIGHT = mirrored(CORKSCREW_DOWN_LEFT);
 
 // The diagonal layout at one height, the piece's lowest.
 constexpr Given diagonal_block(int index, int z) {
@@ -531,6 +550,77 @@ Sources make_sources() {
         }
     }
 
+    // ---- Verticals ----
+    auto shape = [&standard](int type, uint8_t kind, int size, int side) {
+        set_shape(standard[type], kind, size, side);
+    };
+    for (int type : {125, 126, 127, 214})
+        shape(type, TRACK_SHAPE_VERTICAL, 0, 0);
+    shape(67, TRACK_SHAPE_TOWER_SECTION, 0, 0);
+    for (int left : {249, 251}) {
+        shape(left, TRACK_SHAPE_VERTICAL, 0, -1);
+        shape(left + 1, TRACK_SHAPE_VERTICAL, 0, +1);
+    }
+    shape(128, TRACK_SHAPE_TO_VERTICAL, 0, 0);
+    shape(131, TRACK_SHAPE_TO_VERTICAL, 0, 0);
+    shape(129, TRACK_SHAPE_FROM_VERTICAL, 0, 0);
+    shape(130, TRACK_SHAPE_FROM_VERTICAL, 0, 0);
+    shape(124, TRACK_SHAPE_LONG_TO_VERTICAL, 6, 0);
+    shape(215, TRACK_SHAPE_LONG_FROM_VERTICAL, 7, 0);
+    shape(213, TRACK_SHAPE_OVER_THE_TOP, 0, 0);
+    shape(66, TRACK_SHAPE_TOWER_BASE, 0, 0);
+    standard[66].m_Platform = true;
+    give(standard[66], TOWER_BASE);
+
+    // ---- Loops and inversions ----
+    shape(40, TRACK_SHAPE_LOOP, 0, -1);
+    shape(41, TRACK_SHAPE_LOOP, 0, +1);
+    give(standard[40], LOOP_LEFT);
+    give(standard[41], LOOP_RIGHT);
+    auto twist = [&standard](int left, uint8_t kind, int tiles, int roll) {
+        set_shape(standard[left], kind, tiles, -1);
+        set_shape(standard[left + 1], kind, tiles, +1);
+        standard[left].m_Roll = int16_t(roll);
+        standard[left + 1].m_Roll = int16_t(-roll);
+    };
+    twist(52, TRACK_SHAPE_TWIST, 3, 180);
+    twist(54, TRACK_SHAPE_TWIST_DOWN, 3, 180);
+    twist(174, TRACK_SHAPE_TWIST, 3, 180);
+    twist(176, TRACK_SHAPE_TWIST_DOWN, 3, 180);
+    twist(187, TRACK_SHAPE_TWIST, 3, 180);
+    twist(189, TRACK_SHAPE_TWIST, 3, 180);
+    twist(199, TRACK_SHAPE_TWIST, 6, 360);
+    for (int type : {52, 53})
+        give(standard[type], TWIST_UP);
+    for (int type : {54, 55})
+        give(standard[type], TWIST_DOWN);
+    shape(56, TRACK_SHAPE_HALF_LOOP, 0, 0);
+    shape(57, TRACK_SHAPE_HALF_LOOP_DOWN, 0, 0);
+    give(standard[56], HALF_LOOP_UP);
+    give(standard[57], HALF_LOOP_DOWN);
+    shape(191, TRACK_SHAPE_HALF_LOOP, 0, 0);
+    shape(192, TRACK_SHAPE_HALF_LOOP_DOWN, 0, 0);
+    standard[192].m_Roll = 180;
+    shape(183, TRACK_SHAPE_HALF_LOOP, 1, -1);
+    shape(184, TRACK_SHAPE_HALF_LOOP, 1, +1);
+    shape(185, TRACK_SHAPE_HALF_LOOP_DOWN, 1, -1);
+    shape(186, TRACK_SHAPE_HALF_LOOP_DOWN, 1, +1);
+    for (int left : {58, 193, 195}) {
+        shape(left, TRACK_SHAPE_CORKSCREW, 0, -1);
+        shape(left + 1, TRACK_SHAPE_CORKSCREW, 0, +1);
+    }
+    shape(60, TRACK_SHAPE_CORKSCREW_DOWN, 0, -1);
+    shape(61, TRACK_SHAPE_CORKSCREW_DOWN, 0, +1);
+    give(standard[58], CORKSCREW_UP_LEFT);
+    give(standard[59], CORKSCREW_UP_RIGHT);
+    give(standard[60], CORKSCREW_DOWN_LEFT);
+    give(standard[61], CORKSCREW_DOWN_RIGHT);
+    for (int type : {206, 208, 254})
+        shape(type, TRACK_SHAPE_DIVE, 0, 0);
+    give(standard[254], DIVE_UPSIDE_DOWN);
+    for (int type : {207, 253, 255})
+        shape(type, TRACK_SHAPE_RISE_OVER, 0, 0);
+
     // The cable-lift piece climbs on over a crest and drops steeply; its run reaches well
     // past the release point 160 (about 180 points) and the lift starts at point 164.
     set_shape(standard[123], TRACK_SHAPE_HILL, 4, 0);
@@ -571,11 +661,13 @@ Sources make_sources() {
     for (int t = 0; t < TRACK_FLAT_RIDE_TYPE_COUNT; t++) {
         flat[t] = standard[t];
         flat[t].m_Set = TRACK_SET_FLAT_RIDE;
+        flat[t].m_StandardCopy = true;
     }
     for (uint8_t own : FLAT_RIDE_OWN) {
         TrackSourceRow row;
         row.m_Set = TRACK_SET_FLAT_RIDE;
         row.m_Type = own;
+        row.m_StandardCopy = false;
         row.m_Blocks = own == 95 ? 4 : own == 111 ? 16 : own == 66 || own == 123 ? 9 : 0;
         flat[own] = row;
     }

@@ -18,6 +18,25 @@ enum : uint8_t {
     TRACK_SHAPE_DIAGONAL,       // one diagonal step across the 2 x 2 layout
     TRACK_SHAPE_TO_DIAGONAL,    // an eighth turn from straight onto the diagonal, m_Side
     TRACK_SHAPE_FROM_DIAGONAL,  // an eighth turn from the diagonal onto straight, m_Side
+    // Pieces that climb to vertical and over the top: their heights are in the curve. A
+    // vertical column stands on the centre of its tile.
+    TRACK_SHAPE_VERTICAL,            // straight up or down the column, turning a quarter to m_Side if given
+    TRACK_SHAPE_TO_VERTICAL,         // from steep onto the column of the origin tile
+    TRACK_SHAPE_FROM_VERTICAL,       // from the column onto steep, leaving the origin tile
+    TRACK_SHAPE_LONG_TO_VERTICAL,    // from flat onto the column m_Size tiles on
+    TRACK_SHAPE_LONG_FROM_VERTICAL,  // from the column onto flat, leaving m_Size tiles on
+    TRACK_SHAPE_OVER_THE_TOP,        // up the column, over forwards and down a column two tiles on
+    TRACK_SHAPE_TOWER_BASE,          // up the column from a station on the centre of a 3 x 3 platform
+    TRACK_SHAPE_TOWER_SECTION,       // further up the tower's column
+    TRACK_SHAPE_LOOP,                // a vertical loop leaving one tile aside (m_Side)
+    TRACK_SHAPE_HALF_LOOP,           // from gentle up over to upside down, heading back (m_Size tiles long)
+    TRACK_SHAPE_HALF_LOOP_DOWN,      // the half loop travelled the other way
+    TRACK_SHAPE_CORKSCREW,           // a quarter turn to m_Side rolling over to upside down
+    TRACK_SHAPE_CORKSCREW_DOWN,      // the corkscrew of the other side travelled the other way
+    TRACK_SHAPE_TWIST,               // m_Size tiles straight on, rolling over to m_Side
+    TRACK_SHAPE_TWIST_DOWN,          // the twist of the other side travelled the other way
+    TRACK_SHAPE_DIVE,                // from flat over forwards onto a column two tiles on
+    TRACK_SHAPE_RISE_OVER,           // up the column, over backwards to upside down, heading back
 };
 
 // Marks a row carries that no profile rule gives.
@@ -28,7 +47,9 @@ enum : uint16_t {
     TRACK_MARK_NO_LIFT = 0x0001,  // the alternative copies 68 to 86
 };
 
-// A printed block: tile offset and base height in the piece frame, in list order.
+// A printed block: tile offset and base height in the piece frame, in list order. A base of
+// TRACK_GIVEN_BY_RULE is the model's own (the printed list gives the tile only).
+constexpr int16_t TRACK_GIVEN_BY_RULE = -32768;
 struct TrackGivenBlock {
     int16_t m_X;
     int16_t m_Y;
@@ -49,10 +70,13 @@ struct TrackSourceRow {
     uint8_t m_Shape = TRACK_SHAPE_NONE;
     int16_t m_Size = 0;
     int8_t m_Side = 0;
-    int16_t m_Crest = 0;        // TRACK_SHAPE_HILL only
-    int16_t m_EntryHeight = 0;  // the entry's height above the origin (descending turns stand on their exit)
-    uint8_t m_EntryEase = 100;  // percent of the profile's slope the height curve leaves the entry with
-    uint8_t m_ExitEase = 100;   // and reaches the exit with
+    int16_t m_Crest = 0;          // TRACK_SHAPE_HILL only
+    int16_t m_EntryHeight = 0;    // the entry's height above the origin (descending turns stand on their exit)
+    uint8_t m_EntryEase = 100;    // percent of the profile's slope the height curve leaves the entry with
+    uint8_t m_ExitEase = 100;     // and reaches the exit with
+    int16_t m_Roll = 0;           // degrees of roll the twists and inverting straights make, left positive
+    bool m_Platform = false;      // printed blocks the curve does not sweep are the platform it stands on
+    bool m_StandardCopy = false;  // a flat-ride row that is the standard row but for its sides
     const TrackGivenBlock* m_Footprint = nullptr;  // printed blocks the sweep must reproduce
     uint8_t m_FootprintCount = 0;
     uint8_t m_Sides = 0;           // TrackBlockSides of every block

@@ -55,6 +55,12 @@ void track_paint_run(const TrackPaintOp* ops, size_t count, const TileElement* e
                                  op.m_Length.m_X, op.m_Length.m_Y, op.m_Length.m_Z, op.m_Box.m_X, op.m_Box.m_Y,
                                  op.m_Box.m_Z);
             break;
+        case TRACK_OP_BOX_IF_DRAWN:
+            if (support != 0)
+                paint_add_sprite_box(track_paint_op_image(op, element), z, op.m_Offset.m_X, op.m_Offset.m_Y,
+                                     op.m_Length.m_X, op.m_Length.m_Y, op.m_Length.m_Z, op.m_Box.m_X, op.m_Box.m_Y,
+                                     op.m_Box.m_Z);
+            break;
         case TRACK_OP_CHILD:
             paint_add_sprite_child(track_paint_op_image(op, element), z, op.m_Offset.m_X, op.m_Offset.m_Y,
                                    op.m_Length.m_X, op.m_Length.m_Y, op.m_Length.m_Z, op.m_Box.m_X, op.m_Box.m_Y,

@@ -37,6 +37,7 @@ enum : uint8_t {
     TRACK_OP_CALL,             // another painter with the same arguments
     TRACK_OP_HAND_OVER,        // alternate form set: the alternate painter, then the span ends
     TRACK_OP_ONLY_SEQUENCE,    // the span ends unless the sequence is the op's
+    TRACK_OP_BOX_IF_DRAWN,     // paint_add_sprite_box, only when the last support op drew
 };
 
 // The colour word an op ORs onto its image.
@@ -133,6 +134,12 @@ constexpr TrackPaintOp track_op_two_layer(uint8_t colour, uint32_t image, int dz
                                           TrackPaintVariant variant = {}) {
     return {TRACK_OP_TWO_LAYER, colour, variant,        image,  int16_t(dz), offset, length, box,
             uint16_t(under_dz), 0,      int32_t(under), nullptr};
+}
+// A boxed sprite only when the last support op drew (the underlay of a column on a tile
+// without track).
+constexpr TrackPaintOp track_op_box_if_drawn(uint8_t colour, uint32_t image, int dz, TrackPaintXY offset,
+                                             TrackPaintXYZ length, TrackPaintBox box) {
+    return {TRACK_OP_BOX_IF_DRAWN, colour, {}, image, int16_t(dz), offset, length, box, 0, 0, 0, nullptr};
 }
 constexpr TrackPaintOp track_op_attach(uint8_t colour, uint32_t image, TrackPaintXY at,
                                        TrackPaintVariant variant = {}) {

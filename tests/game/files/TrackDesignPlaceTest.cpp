@@ -15,6 +15,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/rides/ride_type_tables.h"
 #include "tests/support/MapTestSupport.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -189,7 +190,13 @@ TEST_F(TrackDesignPlace, AFailingPieceEndsThePlacementAndAnUnknownPieceIsRefused
 
     g_MapCommandReply = [](const MapCommandCall&) { return 0; };
     g_MapCommandCalls.clear();
-    make_track_design(m_Scenery, 254);  // not a piece of the standard set
+    // 113 is a footprint no ride builds in the flat-ride set: no piece of a flat ride's.
+    make_track_design(m_Scenery, 113);
+    for (int t = 0; t < RIDE_TYPE_COUNT; t++)
+        if (ride_type_has_flags(t, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK)) {
+            g_TrackDesign[TD_RIDE_TYPE] = uint8_t(t);
+            break;
+        }
     track_design_place(s_X, s_Y, s_Z, TRACK_DESIGN_MODE_BUILD, 3, &lift, &cost);
     EXPECT_EQ(cost, GAME_COMMAND_FAILURE);
     EXPECT_TRUE(g_MapCommandCalls.empty());

@@ -15,6 +15,7 @@ namespace {
 constexpr int DIRECTION_STEP_X[4] = {-32, 0, 32, 0};
 constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
 constexpr uint32_t COST_X = 8716;
+constexpr int TOWER_GROUP = 20;
 
 // Stands in for the ride-type tables until they exist: the ride types the generated
 // tables cover so far, with the track types their construction can reach.
@@ -256,6 +257,18 @@ TEST_F(TrackDataKnownValues, KnownRowsOfTypes0And5And16) {
     EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 16)->m_ExitX, -64);
     EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 16)->m_ExitY, -64);
     EXPECT_EQ(track_piece_geometry(TRACK_SET_STANDARD, 17)->m_ExitY, 64);
+
+    // 254 dives from its first tile and ends on a mark beyond its column.
+    const int n = track_piece_block_count(TRACK_SET_STANDARD, 254);
+    ASSERT_EQ(n, 4);
+    EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, 254, 0)->m_Z, -32);
+    const TrackBlock* mark = track_piece_block(TRACK_SET_STANDARD, 254, n - 1);
+    EXPECT_EQ(mark->m_X, -96);
+    EXPECT_EQ(mark->m_Y, 0);
+    EXPECT_EQ(mark->m_Z, -128);
+    EXPECT_EQ(mark->m_Clearance, 0);
+    EXPECT_EQ(mark->m_Quadrants, 0);
+    EXPECT_EQ(mark->m_Flags, 5);
 }
 
 TEST_F(TrackDataKnownValues, LengthsPriceWallsAndSides) {
@@ -358,6 +371,8 @@ std::vector<PrintedFootprint> printed_footprints() {
     std::vector<PrintedBlock> large_up = {{0, 0, 0},     {0, 32, 0},   {-32, 0, 0},   {-32, 32, 0}, {-32, 64, 0},
                                           {-64, 32, 0},  {-64, 64, 0}, {-64, 96, 8},  {-32, 96, 8}, {-64, 128, 8},
                                           {-32, 128, 8}, {0, 128, 8},  {-32, 160, 8}, {0, 160, 8}};
+    const std::vector<PrintedBlock> loop = {{0, 0, 0},   {-32, 0, 16},  {-64, 0, 32},  {-32, 0, 120}, {-32, -32, 120},
+                                            {0, 0, 120}, {0, -32, 120}, {32, -32, 32}, {0, -32, 16},  {-32, -32, 0}};
     std::vector<PrintedBlock> large_down = large_up;
     for (size_t i = 0; i < large_down.size(); i++)
         large_down[i].m_Z = i < 7 ? 8 : 0;
@@ -388,9 +403,49 @@ std::vector<PrintedFootprint> printed_footprints() {
         {S, {135, 139}, {{0, 0, 0}, {-32, 0, 0}, {0, 32, 0}, {-32, 32, 0}, {-64, 32, 0}}, false},
         {S, {136, 140}, {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}, {-32, 64, 0}}, false},
         {S, {103, 105}, turn3, false},
+        {S, {40}, loop, false},
+        {S, {41}, loop, true},
+        {S, {52, 53}, {{0, 0, 0}, {-32, 0, 0}, {-64, 0, 16}}, false},
+        {S, {54, 55}, {{0, 0, 0}, {-32, 0, -16}, {-64, 0, -16}}, false},
+        {S, {56}, {{0, 0, 0}, {-32, 0, 16}, {-64, 0, 32}, {-32, 0, 120}}, false},
+        {S, {57}, {{0, 0, -32}, {-32, 0, -120}, {0, 0, -136}, {32, 0, -152}}, false},
+        {S, {58}, {{0, 0, 0}, {-32, 0, 24}, {-32, -32, 48}}, false},
+        {S, {59}, {{0, 0, 0}, {-32, 0, 24}, {-32, -32, 48}}, true},
+        {S, {60}, {{0, 0, -32}, {-32, 0, -56}, {-32, -32, -80}}, false},
+        {S, {61}, {{0, 0, -32}, {-32, 0, -56}, {-32, -32, -80}}, true},
         {S, {102, 104}, turn3, true},
         {S, {39}, {{0, 0, 0}, {-32, 0, 0}, {-32, 32, 0}, {-64, 32, 0}}, false},
     };
+}
+
+// Vertical pieces of two tiles stand on their origin tile with the exit tile behind it (the
+// next piece's origin one step on is the column again); their quarter turns put it to the
+// side they turn to.
+TEST_F(TrackDataFootprints, VerticalsStandOnTheirOriginTile) {
+    struct Case {
+        int m_Type;
+        int m_Blocks;
+        int m_ExitX, m_ExitY;
+    };
+    for (Case c : {Case{126, 2, 32, 0}, Case{127, 2, 32, 0}, Case{128, 2, 32, 0}, Case{131, 2, 32, 0},
+                   Case{129, 1, 0, 0}, Case{130, 1, 0, 0}, Case{125, 2, 32, 0}, Case{214, 2, 32, 0},
+                   Case{249, 2, 0, 32}, Case{250, 2, 0, -32}, Case{67, 2, 32, 0}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.m_Type);
+        ASSERT_EQ(track_piece_block_count(TRACK_SET_STANDARD, c.m_Type), c.m_Blocks);
+        EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, c.m_Type, 0)->m_X, 0);
+        EXPECT_EQ(track_piece_block(TRACK_SET_STANDARD, c.m_Type, 0)->m_Y, 0);
+        const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, c.m_Type);
+        EXPECT_EQ(g->m_ExitX, c.m_ExitX);
+        EXPECT_EQ(g->m_ExitY, c.m_ExitY);
+        if (c.m_Blocks == 2) {
+            const TrackBlock* mark = track_piece_block(TRACK_SET_STANDARD, c.m_Type, 1);
+            EXPECT_EQ(mark->m_X, c.m_ExitX);
+            EXPECT_EQ(mark->m_Y, c.m_ExitY);
+            EXPECT_EQ(mark->m_Z, g->m_ExitHeight);
+            EXPECT_EQ(mark->m_Clearance, 0);
+            EXPECT_EQ(mark->m_Quadrants, 0);
+        }
+    }
 }
 
 // Every diagonal piece covers the 2 x 2 layout from the corner tile it starts on to the
@@ -462,6 +517,9 @@ TEST_F(TrackDataJoins, EveryAllowedPairJoinsInEveryDirection) {
                 if (pa->m_ExitSlope != pb->m_EntrySlope || pa->m_ExitBank != pb->m_EntryBank ||
                     exit_diagonal != ((gb->m_EntryDirection & TRACK_DIRECTION_DIAGONAL) != 0))
                     continue;
+                // A tower's pieces join only one another.
+                if ((pa->m_Group == TOWER_GROUP) != (pb->m_Group == TOWER_GROUP))
+                    continue;
                 const bool half = (track_piece_flags(set, b) & TRACK_FLAG_HALF_STEP) != 0;
                 for (int r = 0; r < 4; r++) {
                     pairs++;
@@ -524,7 +582,8 @@ TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
                     const TrackBlock* block = track_piece_block(TRACK_SET_STANDARD, type, b);
                     int tx, ty;
                     track_piece_rotate(block->m_X, block->m_Y, r, tx, ty);
-                    if (p.m_X >= tx && p.m_X < tx + 32 && p.m_Y >= ty && p.m_Y < ty + 32 && p.m_Z >= block->m_Z &&
+                    // A printed base may stand up to a step above the rail.
+                    if (p.m_X >= tx && p.m_X < tx + 32 && p.m_Y >= ty && p.m_Y < ty + 32 && p.m_Z >= block->m_Z - 8 &&
                         p.m_Z <= block->m_Z + block->m_Clearance)
                         over = true;
                 }
@@ -549,7 +608,13 @@ TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
         // tile's centre, where diagonal pieces meet.
         SCOPED_TRACE(testing::Message() << "type " << type);
         const VehicleMotionPoint& first = base.front();
-        if (g->m_EntryDirection & TRACK_DIRECTION_DIAGONAL) {
+        const TrackPieceProfile* profile = track_piece_profile(TRACK_SET_STANDARD, type);
+        auto vertical = [](int slope) {
+            return slope == TRACK_SLOPE_VERTICAL_UP || slope == TRACK_SLOPE_VERTICAL_DOWN;
+        };
+        if (vertical(profile->m_EntrySlope) || track_piece_profile(TRACK_SET_STANDARD, type)->m_Group == TOWER_GROUP) {
+            EXPECT_LE(std::abs(first.m_X - 16) + std::abs(first.m_Y - 16), 1) << "on the column";
+        } else if (g->m_EntryDirection & TRACK_DIRECTION_DIAGONAL) {
             EXPECT_LE(std::abs(first.m_X - 16) + std::abs(first.m_Y - 16), 2);
         } else {
             EXPECT_EQ(first.m_X, 31);
@@ -559,10 +624,15 @@ TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
         EXPECT_LE(std::abs(first.m_Z - g->m_EntryHeight), 1);
         const VehicleMotionPoint& last = base.back();
         int lx = last.m_X - g->m_ExitX, ly = last.m_Y - g->m_ExitY;
-        EXPECT_TRUE(lx >= 0 && lx < 32 && ly >= 0 && ly < 32);
-        if (g->m_ExitDirection & TRACK_DIRECTION_DIAGONAL) {
+        if (vertical(profile->m_ExitSlope)) {
+            // On the column of the tile beyond the exit tile.
+            lx -= DIRECTION_STEP_X[g->m_ExitDirection & 3];
+            ly -= DIRECTION_STEP_Y[g->m_ExitDirection & 3];
+            EXPECT_LE(std::abs(lx - 16) + std::abs(ly - 16), 1) << "on the column";
+        } else if (g->m_ExitDirection & TRACK_DIRECTION_DIAGONAL) {
             EXPECT_LE(std::abs(lx - 16) + std::abs(ly - 16), 2);
         } else {
+            EXPECT_TRUE(lx >= 0 && lx < 32 && ly >= 0 && ly < 32);
             const int EDGE[4] = {lx, 31 - ly, 31 - lx, ly};  // distance from the exit side
             EXPECT_EQ(EDGE[g->m_ExitDirection & 3], 0);
         }
@@ -601,6 +671,37 @@ TEST_F(TrackDataRuns, SBendTurnsBackAtPoint48) {
         EXPECT_EQ(points.front().m_Direction, 0);
         EXPECT_EQ(points.back().m_Direction, 0);
     }
+}
+
+// The runs are as long as the pieces' G-force curves imply: the loop's top (its curve's
+// tightest point) at 155, the large half loops' at about 311 and the rises over backwards
+// about 138 points long, each ending upside down heading back.
+TEST_F(TrackDataRuns, LengthsTheCurvesImply) {
+    for (int type : {40, 41}) {
+        std::vector<VehicleMotionPoint> points = run_points(type, 0);
+        int high = 0;
+        for (const VehicleMotionPoint& p : points)
+            high = std::max<int>(high, p.m_Z);
+        int first = -1, last = -1;
+        for (int i = 0; i < int(points.size()); i++)
+            if (points[i].m_Z == high) {
+                last = i;
+                if (first < 0)
+                    first = i;
+            }
+        EXPECT_NEAR((first + last) / 2, 155, 3) << "type " << type;
+        EXPECT_EQ(points[155].m_Pitch, 16) << "type " << type;
+    }
+    for (int type : {183, 184})
+        EXPECT_NEAR(double(run_points(type, 0).size()), 312, 20) << "type " << type;
+    for (int type : {207, 253, 255}) {
+        std::vector<VehicleMotionPoint> points = run_points(type, 0);
+        EXPECT_NEAR(double(points.size()), 138, 4) << "type " << type;
+        EXPECT_EQ(points.back().m_Bank, 15) << "type " << type;
+        EXPECT_EQ(points.back().m_Direction, 16) << "type " << type;
+    }
+    for (int type : {56, 191})
+        EXPECT_GT(run_points(type, 0).size(), 155u) << "type " << type;
 }
 
 TEST_F(TrackDataRuns, PitchFollowsTheSlope) {
@@ -655,6 +756,10 @@ TEST_F(TrackDataRuns, GForcesFollowTheRunsShape) {
     for (int type : present_types(TRACK_SET_STANDARD)) {
         std::vector<VehicleMotionPoint> points = run_points(type, 0);
         const int n = int(points.size());
+        // Through an inversion the riders' sides and floor turn over; its curves follow
+        // their own conventions (a hanging car's, a corkscrew's), so only its shape's other
+        // checks hold.
+        const bool inversion = (track_piece_flags(TRACK_SET_STANDARD, type) & TRACK_FLAG_INVERSION) != 0;
         // Continuous climb: the codes' angles unwrapped along the run.
         std::vector<double> climb(points.size());
         for (int i = 0; i < n; i++) {
@@ -696,17 +801,20 @@ TEST_F(TrackDataRuns, GForcesFollowTheRunsShape) {
             // Where the curve changes sides (the S-bends) the run is briefly straight.
             const bool same_sides =
                 (g_at(type, int(at(i - W)), a).m_Lateral > 0) == (g_at(type, int(at(i + W)), c).m_Lateral > 0);
-            if (g.m_Lateral > 3 && same_sides) {
+            bool rolling = false;  // a twist's lateral force comes from the roll
+            for (int k = i - LEVEL; k <= i + LEVEL; k++)
+                rolling = rolling || points[at(k)].m_Bank != b.m_Bank;
+            if (g.m_Lateral > 3 && same_sides && !inversion) {
                 EXPECT_GE(turn, 0) << "a left force on a right turn";
             }
-            if (g.m_Lateral < -3 && same_sides) {
+            if (g.m_Lateral < -3 && same_sides && !inversion) {
                 EXPECT_LE(turn, 0) << "a right force on a left turn";
             }
-            if (straight && inside && same_sides) {
+            if (straight && inside && same_sides && !rolling) {
                 EXPECT_LE(std::abs(g.m_Lateral), 3) << "a lateral force on a straight stretch";
             }
             // A banked turn presses the riders down whatever its climb does.
-            if (bend != 0 && turn == 0 && std::abs(g.m_Vertical) > 5) {
+            if (bend != 0 && turn == 0 && std::abs(g.m_Vertical) > 5 && !inversion) {
                 EXPECT_EQ(bend > 0, g.m_Vertical > 0) << "bend " << bend << " vertical " << g.m_Vertical;
             }
             if (level && straight && inside) {

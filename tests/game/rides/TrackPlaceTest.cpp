@@ -137,10 +137,12 @@ TEST_F(TrackPlace, AWaterRideSitsOnTheWaterLevel) {
 }
 
 TEST_F(TrackPlace, ATypeWithoutDataIsRefusedWithALogLine) {
-    ASSERT_FALSE(track_data_has_piece(STANDARD, 124));
+    // 113 is a footprint no ride builds in the flat-ride set.
+    track_test_add_ride(RIDE, track_test_find_ride_type(RIDE_TYPE_FLAG_FLAT_RIDE_TRACK, 0));
+    ASSERT_FALSE(track_data_has_piece(TRACK_SET_FLAT_RIDE, 113));
     LogCapture log;
-    EXPECT_EQ(track_test_place(RIDE, 124, AT), GAME_COMMAND_FAILURE);
-    EXPECT_TRUE(log.Contains("no data for track type 124"));
+    EXPECT_EQ(track_test_place(RIDE, 113, AT), GAME_COMMAND_FAILURE);
+    EXPECT_TRUE(log.Contains("no data for track type 113"));
     EXPECT_EQ(track_elements(), 0);
     EXPECT_EQ(ride().m_Lifecycle & RIDE_LIFECYCLE_CABLE_LIFT_HILL, 0u);
 }

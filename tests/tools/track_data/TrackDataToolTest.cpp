@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/rides/track_data.h"
 #include "tests/support/TempDir.h"
@@ -13,6 +14,18 @@ namespace {
 bool sloped(uint8_t slope) {
     return slope == TRACK_SLOPE_GENTLE_UP || slope == TRACK_SLOPE_STEEP_UP || slope == TRACK_SLOPE_GENTLE_DOWN ||
            slope == TRACK_SLOPE_STEEP_DOWN;
+}
+
+// One build for the cases that read it.
+const TrackDataBuild& built() {
+    static TrackDataBuild s_Data;
+    static bool s_Built = false;
+    if (!s_Built) {
+        std::string error;
+        s_Built = track_data_build(s_Data, error);
+        EXPECT_TRUE(s_Built) << error;
+    }
+    return s_Data;
 }
 
 int run_tool(const std::string& arguments) {
@@ -88,9 +101,7 @@ TEST(TrackDataDeclared, FollowDefaultExamples) {
 
 // The game compiles exactly what the tool derives from the source.
 TEST(TrackDataDeclared, GameTablesAreTheToolsOutput) {
-    TrackDataBuild data;
-    std::string error;
-    ASSERT_TRUE(track_data_build(data, error)) << error;
+    const TrackDataBuild& data = built();
     for (int set = 0; set < TRACK_SET_COUNT; set++)
         for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
             SCOPED_TRACE(testing::Message() << "set " << set << " type " << type);
@@ -119,24 +130,64 @@ TEST(TrackDataDeclared, GameTablesAreTheToolsOutput) {
 
 // ---- The tool ----
 
-TEST(TrackDataTool, TwoRunsWriteIdenticalFiles) {
+// The build wrote the game's tables; a second run writes the same bytes over an older file.
+TEST(TrackDataTool, ASecondRunWritesTheSameBytes) {
     TempDir dir;
-    ASSERT_EQ(run_tool("\"" + dir.File("a.cpp") + "\""), 0);
-    ASSERT_EQ(run_tool("\"" + dir.File("b.cpp") + "\""), 0);
-    std::string a = read_file(dir.File("a.cpp"));
-    ASSERT_FALSE(a.empty());
-    EXPECT_EQ(a, read_file(dir.File("b.cpp")));
+    ASSERT_TRUE(dir.Write("old.cpp", "previous"));
+    ASSERT_EQ(run_tool("\"" + dir.File("old.cpp") + "\""), 0);
+    const std::string a = read_file(dir.File("old.cpp"));
+    ASSERT_GT(a.size(), 1000u);
     EXPECT_EQ(a, read_file(PW_TRACK_DATA_SOURCE));
 }
 
-TEST(TrackDataTool, RefusesBadArgumentsAndUnwritablePaths) {
+TEST(TrackDataTool, RefusesBadArgumentsAndMissingFolders) {
     TempDir dir;
     EXPECT_EQ(run_tool(""), 2);
     EXPECT_EQ(run_tool("\"" + dir.File("missing/tables.cpp") + "\""), 1);
-    // An older file is replaced.
-    ASSERT_TRUE(dir.Write("old.cpp", "previous"));
-    ASSERT_EQ(run_tool("\"" + dir.File("old.cpp") + "\""), 0);
-    EXPECT_NE(read_file(dir.File("old.cpp")), "previous");
+}
+
+// Rows that break a rule of the model are refused, naming set and type.
+TEST(TrackDataTool, RefusesRowsTheModelBreaks) {
+    struct Case {
+        const char* m_Why;
+        TrackSourceRow m_Row;
+    };
+    auto row = [](int type) { return *track_source_row(TRACK_SET_STANDARD, type); };
+    std::vector<Case> cases;
+    TrackSourceRow r = row(0);
+    r.m_Size = 17;
+    cases.push_back({"more tiles than a piece may have", r});
+    r = row(0);
+    r.m_Blocks = 2;
+    cases.push_back({"a block count other than the numbering's", r});
+    r = row(126);
+    r.m_EntrySlope = TRACK_SLOPE_FLAT;
+    cases.push_back({"an entry slope other than the row's", r});
+    r = row(52);
+    r.m_Roll = 90;
+    cases.push_back({"an exit bank other than the row's", r});
+    r = row(42);
+    r.m_Size = 24;
+    r.m_Footprint = nullptr;
+    cases.push_back({"an exit off its tile's edge", r});
+    static const TrackGivenBlock SHIFTED[] = {{0, 0, 0}, {0, -32, 0}, {-32, 0, 0}, {-64, -32, 0}};
+    r = row(42);
+    r.m_Footprint = SHIFTED;
+    cases.push_back({"a printed footprint the curve contradicts", r});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Why);
+        TrackPieceBuild build;
+        std::string error;
+        EXPECT_FALSE(track_shape_build(c.m_Row, build, error));
+        EXPECT_EQ(error.rfind("set 0 type " + std::to_string(c.m_Row.m_Type) + ":", 0), 0u) << error;
+    }
+    // Copies and mirror images whose runs disagree.
+    const TrackDataBuild& data = built();
+    EXPECT_TRUE(track_data_check_copy(data.Piece(TRACK_SET_STANDARD, 16), data.Piece(TRACK_SET_STANDARD, 81)));
+    EXPECT_FALSE(track_data_check_copy(data.Piece(TRACK_SET_STANDARD, 16), data.Piece(TRACK_SET_STANDARD, 82)));
+    EXPECT_TRUE(track_data_check_mirror(data.Piece(TRACK_SET_STANDARD, 16), data.Piece(TRACK_SET_STANDARD, 17)));
+    EXPECT_FALSE(track_data_check_mirror(data.Piece(TRACK_SET_STANDARD, 16), data.Piece(TRACK_SET_STANDARD, 16)));
+    EXPECT_FALSE(track_data_check_mirror(data.Piece(TRACK_SET_STANDARD, 34), data.Piece(TRACK_SET_STANDARD, 37)));
 }
 
 }  // namespace

@@ -204,6 +204,19 @@ TEST_F(TrackPaintOps, EachKindEqualsTheDirectCall) {
     }
 }
 
+TEST_F(TrackPaintOps, UnderlayOnlyWhereTheColumnDrew) {
+    const std::vector<TrackPaintOp> ops = {
+        track_op_wooden(4, 0, 8),
+        track_op_box_if_drawn(TRACK_COLOUR_S, 0xD6B, 8, {0, 0}, {16, 16, 1}, {16, 16, 0}),
+        track_op_block(PAINT_SEGMENTS_ALL),
+    };
+    Run(ops);
+    EXPECT_TRUE(m_Log.Matches("wood t4 z+8 r1 | box S|0xD6B z+8 o0,0 l16,16,1 b16,16,0 | block"));
+    m_LandPainted = false;
+    Run(ops);
+    EXPECT_TRUE(m_Log.Matches("wood t4 r0 | block"));
+}
+
 TEST_F(TrackPaintOps, KeptBoxAfterARefusedAdd) {
     // The refused add still stores its box offsets; the next add keeps them.
     Begin();
