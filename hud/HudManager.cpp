@@ -27,7 +27,10 @@
 #include "gui/GUITrailView.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudGameContent.h"
+#include "hud/HudHelp.h"
+#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
 #include "hud/HudResourceManager.h"
 
 HudManager* g_HudManager = nullptr;
@@ -36,7 +39,16 @@ namespace {
 
 constexpr int RELEASE_CHANNEL = 2;
 constexpr int RELEASE_SOUND = 5;  // "BRELESE1"
+constexpr int ERROR_CHANNEL = 4;
+constexpr int ERROR_SOUND = 50;  // "error_1"
 constexpr float UI_SOUND_VOLUME = 0.2f;
+
+void play_ui_sound(int channel, int sound, float volume, float pan) {
+    if (g_GameSession == nullptr || !g_GameSession->AreButtonSoundsOn())
+        return;
+    if (SoundManager* sounds = SoundManager::GetInstance())
+        sounds->PlayUISound(channel, sound, volume, pan);
+}
 
 struct WidgetType {
     int32_t m_Id;
@@ -92,6 +104,8 @@ HudManager::HudManager() {
     m_ResourceManager = new HudResourceManager();
     m_LayoutManager = new HudLayoutManager();
     m_GameContent = new HudGameContent();
+    if (g_HudHelp == nullptr)
+        m_Help = new HudHelp();
     HelixEngine* engine = HelixEngine::GetInstance();
     m_InstalledOn = engine != nullptr ? engine->GetGUIManager() : nullptr;
     if (m_InstalledOn != nullptr)
@@ -109,6 +123,9 @@ HudManager::~HudManager() {
     HudLayoutManager* layouts = m_LayoutManager;
     m_LayoutManager = nullptr;
     delete layouts;
+    HudHelp* help = m_Help;
+    m_Help = nullptr;
+    delete help;
     delete m_GameContent;
     m_GameContent = nullptr;
     delete m_ResourceManager;
@@ -170,13 +187,40 @@ void HudManager::SetViewDragging(bool dragging) {
         engine->SetPauseMenuActive(dragging);
 }
 
-void HudManager::PlayReleaseSoundCentred() {
-    if (SoundManager* sounds = SoundManager::GetInstance())
-        sounds->PlayUISound(RELEASE_CHANNEL, RELEASE_SOUND, UI_SOUND_VOLUME, 0.0f);
-}
+void HudManager::PlayReleaseSoundCentred() { play_ui_sound(RELEASE_CHANNEL, RELEASE_SOUND, UI_SOUND_VOLUME, 0.0f); }
+
+void HudManager::PlayErrorSound() { play_ui_sound(ERROR_CHANNEL, ERROR_SOUND, UI_SOUND_VOLUME, 0.0f); }
 
 void HudManager::ShowWarning(const char* text, float seconds) {
     if (text == nullptr || text[0] == '\0')
         return;
     engine_log("HudManager: warning (%.1f s): %s", double(seconds), text);
+    ClosePopups();
+    if (m_LayoutManager != nullptr)
+        if (HudLayout* warning = m_LayoutManager->OpenWarning(LAYOUT_WARNING, text, false, seconds))
+            warning->PlayAnim("AlphaInAnim");
+}
+
+void HudManager::ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds) {
+    if (text == nullptr || text[0] == '\0')
+        return;
+    engine_log("HudManager: warning (%.1f s) at %d, %d, %d: %s", double(seconds), x, y, z, text);
+    ClosePopups();
+    if (m_LayoutManager != nullptr)
+        if (HudLayout* warning = m_LayoutManager->OpenWarningAt(LAYOUT_WARNING, text, x, y, z, false, seconds))
+            warning->PlayAnim("AlphaInAnim");
+}
+
+void HudManager::ClosePopups() {
+    if (m_LayoutManager == nullptr)
+        return;
+    m_LayoutManager->CloseLayoutsOfType(LAYOUT_DIALOG);
+    m_LayoutManager->CloseLayoutsOfType(LAYOUT_DIALOG_YES_NO);
+    m_LayoutManager->CloseLayoutsOfType(LAYOUT_WARNING);
+}
+
+bool HudManager::IsPopupOpen() const {
+    return m_LayoutManager != nullptr &&
+           (m_LayoutManager->IsLayoutOpen(LAYOUT_DIALOG) || m_LayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO) ||
+            m_LayoutManager->IsLayoutOpen(LAYOUT_WARNING));
 }

@@ -15,6 +15,7 @@ class GUIManager;
 class HudEditor;
 class HudEventManager;
 class HudGameContent;
+class HudHelp;
 class HudLayoutManager;
 class HudResourceManager;
 
@@ -77,11 +78,18 @@ public:
     void SetViewDragging(bool dragging);
     bool IsViewDragging() const { return m_ViewDragging != 0; }
 
+    // UI sounds, each only while the button sounds are on (GameSession::AreButtonSoundsOn).
     // The release click on UI channel 2, centred.
     void PlayReleaseSoundCentred();
-    // A warning bubble; until the bubble screen exists the text goes to the log. Empty texts
-    // are ignored.
+    void PlayErrorSound();
+    // The warning bubble at the pointer for `seconds` (pop-ups of types 10 to 12 close
+    // first); the text also goes to the log. Empty texts are ignored.
     void ShowWarning(const char* text, float seconds);
+    // The same over a world point.
+    void ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds);
+    // Every dialog, yes/no dialog and warning closes.
+    void ClosePopups();
+    bool IsPopupOpen() const;
 
 private:
     float m_FrameTime = 0.0f;
@@ -97,6 +105,7 @@ private:
     HudResourceManager* m_ResourceManager = nullptr;
     HudLayoutManager* m_LayoutManager = nullptr;
     HudGameContent* m_GameContent = nullptr;
+    HudHelp* m_Help = nullptr;
     GUIManager* m_InstalledOn = nullptr;
 };
 

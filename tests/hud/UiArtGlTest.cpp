@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int UI_ITEM_FONT = 0;
-constexpr int UI_ITEM_SHEET = 5;
 constexpr float SCALE = 2.0f;  // the harness's UI scale: pixels per layout unit
 
 // Draws the session's park in the engine's world layer, under the widgets.

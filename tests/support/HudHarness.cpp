@@ -140,6 +140,10 @@ void HudHarness::Start() {
 
     GameSessionTest::SetUp();
     m_SessionUp = true;
+    // A cleared park has every option off; the UI sounds are on for a player who never
+    // changed them.
+    m_Session->SetSoundOn(true);
+    m_Session->SetButtonSoundOn(true);
 
     // The kit without an output: no device and no mixing thread.
     const host::AudioOutputMode output = host::audio_kit_default_output();

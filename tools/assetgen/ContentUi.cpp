@@ -66,6 +66,19 @@ std::vector<std::string> split(const std::string& line, char separator) {
     }
 }
 
+// The next line that is neither empty nor a comment, without a trailing carriage return;
+// `number` counts every line read.
+bool next_line(std::istream& in, std::string& line, int& number) {
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '#')
+            return true;
+    }
+    return false;
+}
+
 bool parse_int(const std::string& text, int* out) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
@@ -131,12 +144,7 @@ bool content_ui_read_census(const std::string& text, const std::string& fileName
     std::istringstream in(text);
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
+    while (next_line(in, line, number)) {
         const std::vector<std::string> f = split(line, '\t');
         if (f.size() != 9) {
             *error = at_line(fileName, number, "expected 9 tab-separated columns, found " + std::to_string(f.size()));
@@ -247,12 +255,7 @@ bool build_anims(const std::string& text, const std::string& fileName, std::stri
         return hadStates;
     };
     int animLine = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
+    while (next_line(in, line, number)) {
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string word; words >> word;)

@@ -9,6 +9,18 @@ constexpr float PI = 3.14159265358979f;
 
 float clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
+// The box round a non-empty list of points.
+void bounds(const std::vector<UiPoint>& points, float* x0, float* y0, float* x1, float* y1) {
+    *x0 = *x1 = points[0].m_X;
+    *y0 = *y1 = points[0].m_Y;
+    for (const UiPoint& p : points) {
+        *x0 = std::min(*x0, p.m_X);
+        *y0 = std::min(*y0, p.m_Y);
+        *x1 = std::max(*x1, p.m_X);
+        *y1 = std::max(*y1, p.m_Y);
+    }
+}
+
 }  // namespace
 
 UiCanvas::UiCanvas(int width, int height)
@@ -139,13 +151,8 @@ void UiPen::Polyline(const std::vector<UiPoint>& points, float width) {
     if (points.size() < 2)
         return;
     const float h = width / 2.0f;
-    float x0 = points[0].m_X, y0 = points[0].m_Y, x1 = x0, y1 = y0;
-    for (const UiPoint& p : points) {
-        x0 = std::min(x0, p.m_X);
-        y0 = std::min(y0, p.m_Y);
-        x1 = std::max(x1, p.m_X);
-        y1 = std::max(y1, p.m_Y);
-    }
+    float x0, y0, x1, y1;
+    bounds(points, &x0, &y0, &x1, &y1);
     Draw(x0 - h, y0 - h, x1 + h, y1 + h, [&](float x, float y) {
         float d = 1e9f;
         for (size_t i = 1; i < points.size(); ++i)
@@ -158,13 +165,8 @@ void UiPen::Polyline(const std::vector<UiPoint>& points, float width) {
 void UiPen::Polygon(const std::vector<UiPoint>& points) {
     if (points.size() < 3)
         return;
-    float x0 = points[0].m_X, y0 = points[0].m_Y, x1 = x0, y1 = y0;
-    for (const UiPoint& p : points) {
-        x0 = std::min(x0, p.m_X);
-        y0 = std::min(y0, p.m_Y);
-        x1 = std::max(x1, p.m_X);
-        y1 = std::max(y1, p.m_Y);
-    }
+    float x0, y0, x1, y1;
+    bounds(points, &x0, &y0, &x1, &y1);
     Draw(x0, y0, x1, y1,
          [&](float x, float y) { return ui_distance_polygon(x, y, points.data(), int(points.size())); });
 }

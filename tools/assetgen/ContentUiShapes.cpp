@@ -384,7 +384,7 @@ void costume(UiPen& p, int c) {
     case 7:  // a mask
         p.Rect(0.24f, 0.5f, 0.76f, 0.6f, 0.05f);
         break;
-    case 8:  // a star badge below the face is left; eyes only
+    case 8:  // eyes; the pirate patches the right one
     case 9:
         p.Circle(0.38f, cy, 0.05f);
         if (c == 9)
@@ -1226,8 +1226,6 @@ void picture(UiCanvas& canvas, int x, int y, int w, int h, const std::string& sh
         for (int i = 1; i < 3; ++i)
             cell.Round(0.0f, 0.0f, {0.5f, 0.33f, 0.16f, 1.0f}, 6.0f, float(h) * float(i) / 3.0f - 1.0f, 6.0f,
                        float(h) - float(h) * float(i) / 3.0f - 1.0f);
-        UiPen pen(canvas, float(x), float(y), float(w), float(h));
-        (void)pen;
         for (int i = 0; i < 4; ++i) {
             const float nx = float(x) + (i % 2 == 0 ? 12.0f : float(w) - 12.0f);
             const float ny = float(y) + (i < 2 ? 12.0f : float(h) - 12.0f);

@@ -1,0 +1,143 @@
+#include "hud/LoWarning.h"
+
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+
+HUD_LAYOUT(LAYOUT_WARNING, HUD_OPEN_WARNING | HUD_OPEN_WARNING_AT, lo_warning_create) {
+    if (args.m_Form == HUD_OPEN_WARNING_AT)
+        return new LoWarning(args.m_Text, args.m_A, args.m_B, args.m_C, args.m_Seconds);
+    return new LoWarning(args.m_Text, args.m_Seconds);
+}
+
+namespace {
+
+constexpr int WARNING_LAYER = 17;
+constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float REOPEN_LIFETIME = 1000.0f;
+
+GUIObject* spawn(int type, int layer) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
+    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
+}
+
+void destroy(GUIObject* widget) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine != nullptr && widget != nullptr)
+        engine->DestroyGUIObject(widget);
+}
+
+MthVector2 measure(GUIText* text) {
+    text->RefreshLayout(true);
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    text->GetBounds(&min, &max, false);
+    return MthVector2{max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+GUIText* lo_box_text(int layer, GUIObject* panel, const char* text, float charSize, const float colour[4],
+                     MthVector2* size) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIText* label = GUIText::FromObject(spawn(GUITYPE_TEXT, layer));
+    if (engine == nullptr || label == nullptr)
+        return nullptr;
+    const float s = engine->GetUIScale();
+    const float W = float(engine->GetConfig().m_ScreenWidth);
+    const char* shown = text != nullptr ? text : "";
+    if (panel != nullptr)
+        label->SetParent(panel);
+    label->SetHorzAnchor(1);
+    label->SetVertAnchor(1);
+    label->SetPositionXY(0.0f, 0.0f);
+    label->SetCharSize(charSize, charSize);
+    label->SetColorV(colour);
+    label->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
+    label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    label->SetText(shown);
+    MthVector2 box = measure(label);
+    if (box.x > W) {
+        label->SetVertAnchor(0);
+        label->SetPositionXY(0.0f, -3.0f);
+        label->SetVertJustify(GUIText::JUSTIFY_TOP);
+        label->SetMaxWidth(true, (s != 0.0f ? W / s : W) - 64.0f);
+        label->SetText(shown);
+        box = measure(label);
+    }
+    if (size != nullptr)
+        *size = s != 0.0f ? MthVector2{box.x / s, box.y / s} : box;
+    return label;
+}
+
+LoWarning::LoWarning(const char* text, float seconds) : m_Lifetime(seconds) { Build(text, -1, -1, -1); }
+
+LoWarning::LoWarning(const char* text, int x, int y, int z, float seconds) : m_Lifetime(seconds) {
+    Build(text, x, y, z);
+}
+
+LoWarning::~LoWarning() { ReleaseWidgets(); }
+
+void LoWarning::Build(const char* text, int x, int y, int z) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayErrorSound();
+    if (engine == nullptr || g_HudTemplates == nullptr)
+        return;
+    const float s = engine->GetUIScale();
+    const float W = float(engine->GetConfig().m_ScreenWidth);
+    const float H = float(engine->GetConfig().m_ScreenHeight);
+    const float f = (s != 0.0f ? W / s : W) - 64.0f;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetPanelFrame(13);
+    t.SetPanelColour(INK[0], INK[1], INK[2], INK[3]);
+    m_Panel = t.MakePanel(spawn(GUITYPE_FRAME_VIEW, WARNING_LAYER), nullptr, 0, 2, nullptr, 0.0f, 0.0f, f, 256.0f);
+    if (m_Panel == nullptr)
+        return;
+    MthVector2 at = g_HudManager != nullptr ? g_HudManager->GetPointerPosition() : MthVector2{W / 2.0f, H / 2.0f};
+    int32_t sx = 0, sy = 0;
+    // A world point the main view cannot show keeps the bubble at the pointer.
+    if (!(x == -1 && y == -1 && z == -1) && g_GameSession != nullptr &&
+        g_GameSession->WorldToViewPoint(0, x, y, z, &sx, &sy))
+        at = MthVector2{float(sx), H - float(sy)};
+    m_Panel->SetPositionXYScaled(at.x, at.y + 32.0f * s, false, false);
+    MthVector2 size{0.0f, 0.0f};
+    m_Text = lo_box_text(WARNING_LAYER, m_Panel, text, 0.7f, INK, &size);
+    m_Panel->SetSize(size.x + 6.0f, size.y + 6.0f);
+    m_Panel->SetFrameSize(size.x + 6.0f, size.y + 6.0f);
+    HudLayoutManager::ClampViewToScreen(m_Panel, 0.0f);
+}
+
+void LoWarning::ReleaseWidgets() {
+    destroy(m_Text);
+    destroy(m_Panel);
+    m_Text = nullptr;
+    m_Panel = nullptr;
+}
+
+bool LoWarning::Update(float dt) {
+    HudLayout::Update(dt);
+    m_Lifetime -= dt;
+    if (m_Lifetime < 0.0f) {
+        m_Lifetime = REOPEN_LIFETIME;
+        m_CloseDue = true;
+    }
+    // A lifetime that ran out while the opening fade played closes once it has ended.
+    if (m_CloseDue && GetAnimState() == HUD_ANIM_IDLE) {
+        m_CloseDue = false;
+        CloseWithAnim("AlphaOutAnim");
+    }
+    return IsFinished();
+}
+
+GUIObject* LoWarning::GetRoot() { return m_Panel; }
