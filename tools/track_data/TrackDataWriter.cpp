@@ -101,9 +101,14 @@ void append_bytes(std::string& out, const uint8_t* bytes, int count) {
 bool track_data_check_copy(const TrackPieceBuild& original, const TrackPieceBuild& copy) {
     if (original.m_Run.size() != copy.m_Run.size() || original.m_Blocks.size() != copy.m_Blocks.size())
         return false;
-    for (size_t i = 0; i < original.m_Run.size(); i++)
-        if (std::memcmp(&original.m_Run[i], &copy.m_Run[i], sizeof(VehicleMotionPoint)) != 0)
+    // Field by field: the point has a padding byte whose contents are unspecified.
+    for (size_t i = 0; i < original.m_Run.size(); i++) {
+        const VehicleMotionPoint& a = original.m_Run[i];
+        const VehicleMotionPoint& b = copy.m_Run[i];
+        if (a.m_X != b.m_X || a.m_Y != b.m_Y || a.m_Z != b.m_Z || a.m_Direction != b.m_Direction ||
+            a.m_Pitch != b.m_Pitch || a.m_Bank != b.m_Bank)
             return false;
+    }
     return true;
 }
 

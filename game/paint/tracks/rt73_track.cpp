@@ -1,8 +1,9 @@
 // Ride type 73: track drawn 29 above its elements on metal columns of type 11. One-tile pieces
 // stand their columns on alternate tiles, pieces of several tiles on every tile that has one.
 // Every tile takes its segments before it asks for its column, so the column stands aside
-// on a crossbeam, but for the upper ends of the short steps and of the climbing turns, whose
-// column goes up first. Tables are written out by direction and tile; partners reuse them.
+// on a crossbeam, but for the brake and the upper ends of the short steps and the climbing
+// turns, whose columns go up first. Tables are written out by direction and tile; partners
+// reuse them.
 #include <array>
 
 #include "game/paint/tracks/station_track.h"
