@@ -1,6 +1,7 @@
 #include "bench/bench_files.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -37,4 +38,10 @@ bool bench_run_steps(int (*step)(int*, int*)) {
             return false;
     }
     return false;
+}
+
+double bench_thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }

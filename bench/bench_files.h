@@ -7,3 +7,6 @@
 const std::string& bench_documents_folder(const char* name);
 // A file job's steps to its end: false on its first error or after 10000 steps.
 bool bench_run_steps(int (*step)(int*, int*));
+// The calling thread's CPU time in milliseconds: what a step costs the game thread,
+// without the time other work on a shared machine takes from it, or a wait for a disk.
+double bench_thread_cpu_ms();

@@ -1,8 +1,14 @@
 // Saving and loading a full park (element store nearly full, all 15,000 sprite slots in
-// use) through the stepwise savers and loaders, against reading the same file's bytes
-// and decoding every chunk of it, the floor any loader has to pay.
+// use) through the stepwise savers and loaders, each beside a floor measured in the same
+// run: reading the same file's bytes and decoding every chunk of it, which any loader has
+// to pay. The save's figures: its time on the game thread (its steps up to handing the
+// file to the file layer's worker), its longest step, and its whole time to the end of
+// the commit; the load's: its whole time. All but the save's whole time are taken by the
+// thread's CPU clock.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +22,7 @@
 #include "game/core/sprite.h"
 #include "game/files/file_chunk.h"
 #include "game/files/filer.h"
+#include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/map/map.h"
 
@@ -33,39 +40,57 @@ bool setup() {
     return true;
 }
 
-bool save() { return game_save_begin("bench.sv6", FILER_PATH_DOCUMENTS) && bench_run_steps(game_save_step); }
+using Clock = std::chrono::steady_clock;
 
-void BM_SaveFullPark(benchmark::State& state) {
-    if (!setup())
-        return state.SkipWithError("no folder");
-    for (auto _ : state)
-        if (!save())
-            return state.SkipWithError("save failed");
-    state.counters["elements"] = double(g_TileGrid.m_End);
+double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// A save to its end: whether it was saved, its game-thread time up to the commit, its
+// longest step and its whole time.
+struct SaveTimes {
+    double m_GameThread = 0.0;
+    double m_Longest = 0.0;
+    double m_Whole = 0.0;
+};
+bool save(SaveTimes* times = nullptr) {
+    const Clock::time_point t0 = Clock::now();
+    double cpu = bench_thread_cpu_ms();
+    if (!game_save_begin("bench.sv6", FILER_PATH_DOCUMENTS))
+        return false;
+    SaveTimes t;
+    t.m_GameThread = bench_thread_cpu_ms() - cpu;
+    t.m_Longest = t.m_GameThread;
+    int percent = 0;
+    for (int i = 0; i < 10000; ++i) {
+        cpu = bench_thread_cpu_ms();
+        int error = 0;
+        const int r = game_save_step(&percent, &error);
+        // By the thread's CPU clock: a step waiting for the commit costs the thread nothing.
+        const double ms = bench_thread_cpu_ms() - cpu;
+        t.m_GameThread += ms;
+        t.m_Longest = std::max(t.m_Longest, ms);
+        if (error != 0)
+            return false;
+        if (r == 1) {
+            t.m_Whole = ms_since(t0);
+            if (times)
+                *times = t;
+            return true;
+        }
+    }
+    return false;
 }
-BENCHMARK(BM_SaveFullPark)->Unit(benchmark::kMillisecond);
 
-void BM_LoadFullPark(benchmark::State& state) {
-    if (!setup() || !save())
-        return state.SkipWithError("save failed");
-    const GameCommandIssuerGuard commands(bench_refuse_command);
-    for (auto _ : state)
-        if (!game_load_begin("bench.sv6", FILER_PATH_DOCUMENTS) || !bench_run_steps(game_load_step))
-            return state.SkipWithError("load failed");
-    state.counters["sprites_free"] = double(sprite_free_count());
-}
-BENCHMARK(BM_LoadFullPark)->Unit(benchmark::kMillisecond);
-
-// The floor: the file read whole and every chunk decoded into a buffer of its size.
-void BM_ReadAndDecodeSameFile(benchmark::State& state) {
-    if (!setup() || !save())
-        return state.SkipWithError("save failed");
+// The floor: the file read whole and every chunk decoded into a buffer of its size; the
+// best of a few runs.
+double read_and_decode_ms() {
     const std::string path = bench_documents_folder("park-bench") + "/bench.sv6";
     std::vector<uint8_t> out(sizeof(GameState));
-    for (auto _ : state) {
+    double best = 0.0;
+    for (int round = 0; round < 5; ++round) {
+        const double t0 = bench_thread_cpu_ms();
         std::FILE* f = std::fopen(path.c_str(), "rb");
         if (!f)
-            return state.SkipWithError("no file");
+            return 0.0;
         std::vector<uint8_t> bytes;
         uint8_t buffer[1 << 16];
         for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
@@ -87,8 +112,53 @@ void BM_ReadAndDecodeSameFile(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(decoded);
+        const double ms = bench_thread_cpu_ms() - t0;
+        best = round == 0 ? ms : std::min(best, ms);
     }
+    return best;
 }
-BENCHMARK(BM_ReadAndDecodeSameFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFullPark(benchmark::State& state) {
+    if (!setup())
+        return state.SkipWithError("no folder");
+    SaveTimes sum;
+    for (auto _ : state) {
+        SaveTimes t;
+        if (!save(&t))
+            return state.SkipWithError("save failed");
+        sum.m_GameThread += t.m_GameThread;
+        sum.m_Longest = std::max(sum.m_Longest, t.m_Longest);
+        sum.m_Whole += t.m_Whole;
+    }
+    const double n = double(state.iterations());
+    const double floor = read_and_decode_ms();
+    state.counters["game_thread_ms"] = sum.m_GameThread / n;
+    state.counters["longest_step_ms"] = sum.m_Longest;
+    state.counters["whole_ms"] = sum.m_Whole / n;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? sum.m_GameThread / n / floor : 0.0;
+    state.counters["elements"] = double(g_TileGrid.m_End);
+}
+BENCHMARK(BM_SaveFullPark)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullPark(benchmark::State& state) {
+    if (!setup() || !save())
+        return state.SkipWithError("save failed");
+    const GameCommandIssuerGuard commands(bench_refuse_command);
+    double total = 0.0;
+    for (auto _ : state) {
+        const double t0 = bench_thread_cpu_ms();
+        if (!game_load_begin("bench.sv6", FILER_PATH_DOCUMENTS) || !bench_run_steps(game_load_step))
+            return state.SkipWithError("load failed");
+        total += bench_thread_cpu_ms() - t0;
+    }
+    const double n = double(state.iterations());
+    const double floor = read_and_decode_ms();
+    state.counters["load_ms"] = total / n;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? total / n / floor : 0.0;
+    state.counters["sprites_free"] = double(sprite_free_count());
+}
+BENCHMARK(BM_LoadFullPark)->Unit(benchmark::kMillisecond);
 
 }  // namespace

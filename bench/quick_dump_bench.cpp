@@ -1,15 +1,19 @@
 // A background quick dump of a full park (element store nearly full, all 15,000 sprite
-// slots in use, trails filled) and its load, each beside a floor measured in the same
-// run: the dump file read whole, summed and every chunk of it decoded into a buffer of
-// its size. The dump's counters give its total time and its longest single call (the
-// start with its snapshot copy, or one piece: the frame hitch), each as a ratio to the
-// floor; the load's the same for the whole load.
+// slots in use, trails filled) and its load. The dump's counters give its longest single
+// call (the start, a piece or a look at the commit: the frame hitch), its start, its total
+// and the calls it takes, beside a floor measured in the same run: a copy of the snapshot's
+// bytes (the state and the trail store) into warm memory. The first dump of a run also
+// pays for the snapshot's fresh pages; it is timed apart. The load's counters give the
+// whole load beside its own floor: the dump file read whole, summed and every chunk of it
+// decoded into a buffer of its size. The calls, the start and the floors are timed by the
+// thread's CPU clock; the totals by the wall clock, the commit on its worker included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
 #include "game/map/map.h"
+#include "game/peeps/guest_trail.h"
 
 namespace {
 
@@ -45,22 +50,44 @@ bool setup() {
     return true;
 }
 
-// One background dump to its end: the total, the longest call and the start (state
-// upkeep and the snapshot copy), in milliseconds.
-bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms) {
+// One background dump to its end: the total, the longest call, the start (state upkeep
+// and the snapshot copy) in milliseconds, and the calls after the start.
+bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms, int* calls) {
     const Clock::time_point t0 = Clock::now();
+    double cpu = bench_thread_cpu_ms();
     if (!qds_begin_save(true))
         return false;
-    *begin_ms = ms_since(t0);
+    *begin_ms = bench_thread_cpu_ms() - cpu;
     double longest = *begin_ms;
+    *calls = 0;
     for (bool open = qds_save_active(); open;) {
-        const Clock::time_point t = Clock::now();
+        cpu = bench_thread_cpu_ms();
         open = qds_save_step();
-        longest = std::max(longest, ms_since(t));
+        longest = std::max(longest, bench_thread_cpu_ms() - cpu);
+        // The calls that wrote pieces, not the looks at the commit after them.
+        if (!qds_save_committing() && open)
+            ++*calls;
     }
     *total_ms = ms_since(t0);
     *longest_ms = longest;
-    return true;
+    return qds_last_dump_written();
+}
+
+// The snapshot's floor: its bytes copied from the state and the trail store into warm
+// memory; the best of a few runs.
+double snapshot_copy_ms() {
+    std::vector<uint8_t> copy(sizeof(GameState) + GUEST_TRAIL_STORE_BYTES, 1);
+    double best = 0.0;
+    for (int round = 0; round < 5; ++round) {
+        const double t0 = bench_thread_cpu_ms();
+        std::memcpy(copy.data(), &g_GameState, sizeof(GameState));
+        std::memcpy(copy.data() + sizeof(GameState), guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        const double ms = bench_thread_cpu_ms() - t0;
+        best = round == 0 ? ms : std::min(best, ms);
+    }
+    return best;
 }
 
 bool load() { return game_load_begin("auto.qds", FILER_PATH_DOCUMENTS) && bench_run_steps(game_load_step); }
@@ -103,10 +130,14 @@ double floor_ms() {
 void BM_SnapshotDumpFullPark(benchmark::State& state) {
     if (!setup())
         return state.SkipWithError("no folder");
+    double first_total = 0.0, first_longest = 0.0, first_begin = 0.0;
+    int calls = 0;
+    if (!timed_dump(&first_total, &first_longest, &first_begin, &calls))
+        return state.SkipWithError("dump failed");
     double total = 0.0, longest = 0.0, longest_all = 0.0, begin = 0.0;
     for (auto _ : state) {
         double t = 0.0, l = 0.0, b = 0.0;
-        if (!timed_dump(&t, &l, &b))
+        if (!timed_dump(&t, &l, &b, &calls))
             return state.SkipWithError("dump failed");
         total += t;
         begin += b;
@@ -114,21 +145,25 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
         longest += l;
     }
     const double n = double(state.iterations());
-    const double floor = floor_ms();
-    state.counters["total_ms"] = total / n;
+    const double floor = snapshot_copy_ms();
     state.counters["longest_call_ms"] = longest / n;
     state.counters["longest_call_max_ms"] = longest_all;
     state.counters["begin_ms"] = begin / n;
+    state.counters["total_ms"] = total / n;
+    state.counters["calls"] = calls;
     state.counters["floor_ms"] = floor;
+    state.counters["longest_ratio"] = floor > 0 ? longest / n / floor : 0.0;
     state.counters["total_ratio"] = floor > 0 ? total / n / floor : 0.0;
-    state.counters["hitch_ratio"] = floor > 0 ? longest / n / floor : 0.0;
+    state.counters["first_begin_ms"] = first_begin;
+    state.counters["first_longest_call_ms"] = first_longest;
     state.counters["file_mb"] = double(filer_stat_size("auto.qds", FILER_PATH_DOCUMENTS)) / 1e6;
 }
 BENCHMARK(BM_SnapshotDumpFullPark)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadDumpFullPark(benchmark::State& state) {
     double a = 0.0, b = 0.0, c = 0.0;
-    if (!setup() || !timed_dump(&a, &b, &c))
+    int calls = 0;
+    if (!setup() || !timed_dump(&a, &b, &c, &calls))
         return state.SkipWithError("dump failed");
     const GameCommandIssuerGuard commands(bench_refuse_command);
     const double floor = floor_ms();

@@ -38,8 +38,7 @@ struct RunWriter {
             size_t n = sizeof(m_Buffer) - m_Used;
             if (n > length)
                 n = length;
-            for (size_t i = 0; i < n; ++i)
-                m_Buffer[m_Used + i] = bytes[i];
+            std::memcpy(m_Buffer + m_Used, bytes, n);
             m_Used += n;
             bytes += n;
             length -= n;
@@ -60,6 +59,24 @@ bool append_to_vector(void* context, const uint8_t* bytes, size_t length) {
 
 }  // namespace
 
+namespace {
+
+uint64_t load_word(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The index of the first zero byte of a little-endian word read from memory, 8 for none.
+int first_zero_byte(uint64_t x) {
+    const uint64_t flags = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+    return flags == 0 ? 8 : __builtin_ctzll(flags) / 8;
+}
+
+constexpr bool LITTLE_ENDIAN_WORDS = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+}  // namespace
+
 bool file_rle_next_run(const uint8_t* data, uint32_t total, uint32_t position, uint32_t* run_length) {
     const uint32_t remaining = total - position;
     if (remaining <= 1) {
@@ -68,15 +85,32 @@ bool file_rle_next_run(const uint8_t* data, uint32_t total, uint32_t position, u
     }
     const uint8_t* p = data + position;
     if (p[0] == p[1]) {
+        // Up to 127 equal bytes, eight at a time while a whole word fits.
+        const uint32_t most = std::min<uint32_t>(127, remaining);
+        const uint64_t pattern = 0x0101010101010101ull * p[0];
         uint32_t length = 2;
-        while (length <= 126 && length < remaining && p[length] == p[0])
+        while (length + 8 <= most && load_word(p + length) == pattern)
+            length += 8;
+        while (length < most && p[length] == p[0])
             ++length;
         *run_length = length;
         return true;
     }
+    // Up to 127 bytes, ended before two equal bytes (which start a repeat run of their own).
+    const uint32_t most = std::min<uint32_t>(127, remaining);
     uint32_t length = 1;
-    while (length < 127 && length < remaining) {
-        // Two equal bytes after the run start a repeat run of their own.
+    if (LITTLE_ENDIAN_WORDS) {
+        // Eight neighbour pairs at a time while both words lie inside the run and the data.
+        while (length + 8 <= most && length + 9 <= remaining) {
+            const int equal = first_zero_byte(load_word(p + length) ^ load_word(p + length + 1));
+            if (equal < 8) {
+                *run_length = length + uint32_t(equal);
+                return false;
+            }
+            length += 8;
+        }
+    }
+    while (length < most) {
         if (length + 1 < remaining && p[length] == p[length + 1])
             break;
         ++length;

@@ -222,6 +222,8 @@ cGame_Utils_Filer* filer_get() {
 }
 
 void filer_destroy() {
+    // Quitting waits for a commit on its way, so the file it writes is whole.
+    filer_wait_for_commits();
     if (s_Filer) {
         for (FilerHandle& h : s_Filer->m_Handles) {
             if (h.m_Flags & FILER_FLAG_IN_USE) {
@@ -279,6 +281,8 @@ void filer_init_paths(cGame_Utils_Filer* filer, int pass) {
 FilerHandle* filer_open(const char* name, int path, int mode, bool binary) {
     if (mode < FILER_MODE_READ || mode > FILER_MODE_UPDATE)
         return nullptr;
+    // A file opened while a commit is on its way may be the one it writes or replaces.
+    filer_wait_for_commits();
     FilerHandle* h = take_handle();
     if (!h) {
         engine_log("Failed to assign internal handle");
@@ -358,6 +362,72 @@ bool filer_close(FilerHandle* handle) {
     release_handle(handle);
     return ok;
 }
+
+// ---- Commits in the background ----
+
+namespace {
+
+struct BackgroundCommits {
+    HXBackgroundCommit m_Worker;
+    uint32_t m_Running = 0;  // the ticket on the worker, 0 none
+    uint32_t m_LastTicket = 0;
+    std::vector<std::pair<uint32_t, bool>> m_Results;  // finished, not asked for yet
+};
+BackgroundCommits& commits() {
+    static BackgroundCommits s_Commits;
+    return s_Commits;
+}
+
+void collect_commit() {
+    BackgroundCommits& c = commits();
+    if (c.m_Running == 0)
+        return;
+    c.m_Results.emplace_back(c.m_Running, c.m_Worker.Collect());
+    c.m_Running = 0;
+}
+
+}  // namespace
+
+uint32_t filer_close_in_background(FilerHandle* handle, const char* rename_to, int path) {
+    if (!is_handle(handle) || !handle->m_Writer.IsOpen()) {
+        filer_discard(handle);
+        return 0;
+    }
+    std::string target;
+    if (rename_to && (path == FILER_PATH_RESOURCES || !path_of(rename_to, path, target))) {
+        engine_log("cGame_Utils_Filer: no path for %s, the write is dropped", rename_to);
+        filer_discard(handle);
+        return 0;
+    }
+    filer_wait_for_commits();
+    HXAtomicFile file = std::move(handle->m_Writer);
+    handle->m_File = nullptr;
+    release_handle(handle);
+    BackgroundCommits& c = commits();
+    if (!c.m_Worker.Start(std::move(file), target))
+        return 0;
+    c.m_Running = ++c.m_LastTicket;
+    return c.m_Running;
+}
+
+int filer_commit_result(uint32_t ticket, int wait_ms) {
+    BackgroundCommits& c = commits();
+    if (ticket != 0 && ticket == c.m_Running) {
+        if (!(wait_ms > 0 ? c.m_Worker.WaitFor(wait_ms) : c.m_Worker.Finished()))
+            return FILER_COMMIT_PENDING;
+        collect_commit();
+    }
+    for (auto it = c.m_Results.begin(); it != c.m_Results.end(); ++it) {
+        if (it->first == ticket) {
+            const bool ok = it->second;
+            c.m_Results.erase(it);
+            return ok ? FILER_COMMIT_DONE : FILER_COMMIT_FAILED;
+        }
+    }
+    return FILER_COMMIT_FAILED;
+}
+
+void filer_wait_for_commits() { collect_commit(); }
 
 void filer_discard(FilerHandle* handle) {
     if (!is_handle(handle))

@@ -103,7 +103,8 @@ void filer_set_search_path(int path, const char* directory);
 const char* filer_search_path(int path);
 
 // A free handle or null ("Failed to assign internal handle" when all eight are open).
-// Only a regular file is opened for reading or update.
+// Only a regular file is opened for reading or update. Waits first for a commit on its
+// way (filer_close_in_background).
 FilerHandle* filer_open(const char* name, int path, int mode, bool binary);
 FilerHandle* filer_open_read(const char* name, int path, bool binary);
 FilerHandle* filer_open_write(const char* name, int path, bool binary);
@@ -114,6 +115,19 @@ bool filer_close(FilerHandle* handle);
 // Closes and frees the handle without keeping what was written: a write handle's
 // temporary is deleted and the old file stays (null allowed).
 void filer_discard(FilerHandle* handle);
+
+// Commits in the background. The write of `handle` (opened for writing) goes to the file
+// layer's worker, which syncs it and renames it into place, then (when `rename_to` is
+// not null) renames it over `rename_to` in the same search path; the handle is freed at
+// once. One commit runs at a time: a second waits for the first. The ticket (> 0) tells
+// the result; 0 when nothing could be started (the write dropped, the old file kept).
+uint32_t filer_close_in_background(FilerHandle* handle, const char* rename_to, int path);
+enum FilerCommitResult { FILER_COMMIT_PENDING, FILER_COMMIT_DONE, FILER_COMMIT_FAILED };
+// The commit's result: pending while it runs (after waiting at most `wait_ms` for it);
+// done or failed once, after which (and for a ticket never given) it reads failed.
+int filer_commit_result(uint32_t ticket, int wait_ms = 0);
+// Waits until no commit runs (its result stays to be asked for).
+void filer_wait_for_commits();
 // Bytes read; -1 for a null handle, 0 for a handle that does not read.
 int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer);
 // Bytes written (fewer when a write failed: the write then fails at close); -1 for null.

@@ -614,10 +614,12 @@ void file_abort() {
         return;
     const bool saving = s.m_Job == ParkFileJob::GameSave || s.m_Job == ParkFileJob::ScenarioSave;
     const bool touched = s.m_Touched;
-    if (saving)
+    if (saving) {
+        park_save_abandon();
         filer_discard(s.m_File);
-    else
+    } else {
         filer_close(s.m_File);
+    }
     file_set_current_file(nullptr);
     s = ParkFileSession{};
     if (touched)

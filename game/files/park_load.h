@@ -26,6 +26,8 @@ int game_save_begin(const char* name, int location);
 int game_save_step(int* percent, int* error);
 // Closes the file of an unfinished load or save; harmless when none is open.
 void file_abort();
+// What a save in progress had changed for its pieces put back (file_abort calls it).
+void park_save_abandon();
 // Whether the last saved-park load read a quick-resume dump.
 bool game_load_was_qds();
 

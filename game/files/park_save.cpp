@@ -1,6 +1,12 @@
 // Saving parks and scenarios, one step per frame. A save writes "<name>.tmp" (the file
 // layer's write handle) and replaces the file only when the last step has written every
 // byte and the checksum; a failed write ends the save with -5 and the old file stays.
+// After the fixed first steps each step writes one piece: the map and the sprite and
+// state block a quarter of a megabyte of input at a time (one chunk each, coded across
+// its steps), then the scenario's state pieces, the preview, the summary, the trail store
+// a piece at a time, and the trailer. The file is then synced and renamed into place on
+// the file layer's worker; the steps after that wait for it, and only its success ends
+// the save as saved.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +37,43 @@ namespace {
 
 constexpr int FILE_ERROR_NOT_OPEN = -3;
 constexpr int FILE_ERROR_WRITE_FAILED = -5;
-constexpr int GAME_SAVE_STEPS = 6;
-constexpr int SCENARIO_SAVE_STEPS = 7;
+// The fixed steps before the piece steps: prepare, header, [info,] objects, date.
+constexpr int GAME_SAVE_STEPS = 4;
+constexpr int SCENARIO_SAVE_STEPS = 5;
+// Input a piece step codes at most, and how long a step waits for the commit.
+constexpr uint32_t SAVE_PIECE_BYTES = 262144;
+constexpr int COMMIT_WAIT_MS = 2;
+
+// Where a save is after its fixed steps.
+enum class SaveStage : uint8_t {
+    Map,
+    StateBlock,
+    StatePieces,  // scenarios: the seven pieces of the park state
+    Preview,
+    Summary,
+    TrailStart,  // saved parks: the marker, the store validated
+    Trails,
+    Trailer,
+    Commit,
+    // After the commit, each alone: the saved-park list scanned again (saved parks), the
+    // loaded objects set up again, the scenario list scanned again (scenarios).
+    SavedList,
+    Objects,
+    ScenarioList,
+};
+
+struct SaveTail {
+    SaveStage m_Stage = SaveStage::Map;
+    FileChunkWriter m_Chunk;
+    bool m_ChunkOpen = false;
+    bool m_ShortForm = false;  // the short sprite form is made and must be undone
+    uint32_t m_Piece = 0;      // the state piece, or the trail store's next byte
+    int32_t m_PreviewAt = -1;
+    int32_t m_SummaryAt = -1;
+    int32_t m_TrailAt = 0;
+    uint32_t m_Commit = 0;  // the file layer's ticket once the file is handed over
+};
+SaveTail s_Tail;
 
 std::vector<uint8_t> s_Preview;
 uint8_t s_Summary[PARK_FILE_SUMMARY_BYTES];
@@ -50,12 +91,20 @@ bool write_chunk(uint8_t encoding, const void* data, uint32_t length) {
 
 int32_t position() { return filer_tell(file_current_file()); }
 
+// Puts back what a save had changed for its pieces.
+void drop_tail() {
+    if (s_Tail.m_ShortForm)
+        park_file_short_form_undo();
+    s_Tail = SaveTail{};
+}
+
 // Ends a save that failed: the temporary goes, the old file stays.
 int fail_save(int* error, const char* what) {
     ParkFileSession& s = park_file_session();
     engine_log("Park save: %s failed, \"%s\" not written", what, s.m_FileName);
     filer_discard(s.m_File);
     file_set_current_file(nullptr);
+    drop_tail();
     s = ParkFileSession{};
     if (error)
         *error = FILE_ERROR_WRITE_FAILED;
@@ -95,50 +144,74 @@ bool write_objects() {
 
 bool write_date() { return write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, &g_GameState.m_Date, PARK_FILE_DATE_BYTES); }
 
-bool write_map() {
-    return write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, g_GameState.m_Elements,
-                       g_TileGrid.m_End * uint32_t(sizeof(TileElement)));
+// One chunk over as many steps as it takes, SAVE_PIECE_BYTES of input a step: 1 when this
+// step ended it, 0 while more is to come, -1 on failure.
+int chunk_piece(uint8_t encoding, const void* data, uint32_t length) {
+    if (!s_Tail.m_ChunkOpen) {
+        file_set_current_encoding(encoding);
+        if (!s_Tail.m_Chunk.Begin(data, length))
+            return -1;
+        s_Tail.m_ChunkOpen = true;
+    }
+    if (!s_Tail.m_Chunk.Continue(s_Tail.m_Chunk.Position() + SAVE_PIECE_BYTES))
+        return -1;
+    if (!s_Tail.m_Chunk.Done())
+        return 0;
+    s_Tail.m_ChunkOpen = false;
+    return s_Tail.m_Chunk.End() > 0 || length == 0 ? 1 : -1;
 }
 
 // The state word, the sprite slots and `park_bytes` of the park state; without the large
-// table the short form, moved back before this returns.
-bool write_state_block(uint32_t park_bytes) {
+// table the short form, made at the first piece and moved back after the last.
+int state_block_piece(uint32_t park_bytes) {
     const bool large = (park_file_session().m_Header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES) != 0;
     const uint32_t slots = large ? SPRITE_SLOT_COUNT : SPRITE_BASE_SLOT_COUNT;
     const uint32_t length = 4 + slots * 256 + park_bytes;
-    if (large)
-        return write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, &g_GameState.m_StateWord, length);
-    park_file_short_form_make();
-    const bool ok = write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, &g_GameState.m_StateWord, length);
-    park_file_short_form_undo();
-    return ok;
+    if (!large && !s_Tail.m_ShortForm && !s_Tail.m_ChunkOpen) {
+        park_file_short_form_make();
+        s_Tail.m_ShortForm = true;
+    }
+    const int r = chunk_piece(FILE_CHUNK_RLE_BACK_REFERENCES, &g_GameState.m_StateWord, length);
+    if (r != 0 && s_Tail.m_ShortForm) {
+        park_file_short_form_undo();
+        s_Tail.m_ShortForm = false;
+    }
+    return r;
 }
 
-bool write_preview_and_summary(int32_t* preview_at, int32_t* summary_at) {
+bool write_preview() {
     s_Preview.assign(PARK_FILE_PREVIEW_BYTES, 0);
     park_file_fill_preview(s_Preview.data());
-    *preview_at = position();
-    if (!write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, s_Preview.data(), PARK_FILE_PREVIEW_BYTES))
-        return false;
+    s_Tail.m_PreviewAt = position();
+    return write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, s_Preview.data(), PARK_FILE_PREVIEW_BYTES);
+}
+
+bool write_summary() {
     park_file_fill_summary(s_Summary);
-    *summary_at = position();
+    s_Tail.m_SummaryAt = position();
     return write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, s_Summary, sizeof(s_Summary));
 }
 
-bool write_trail_block(int32_t* trail_at) {
-    *trail_at = position();
+bool write_trail_start() {
+    s_Tail.m_TrailAt = position();
     uint8_t marker[4];
     write_le32(marker, PARK_FILE_TRAIL_MARKER);
     if (!write_raw(marker, sizeof(marker)))
         return false;
     guest_trails_validate();
-    const uint8_t* store = guest_trail_store();
-    for (uint32_t done = 0; done < GUEST_TRAIL_STORE_BYTES; done += PARK_FILE_TRAIL_PIECE_BYTES) {
-        const uint32_t n = std::min(PARK_FILE_TRAIL_PIECE_BYTES, GUEST_TRAIL_STORE_BYTES - done);
-        if (!write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, store + done, n))
-            return false;
-    }
+    s_Tail.m_Piece = 0;
     return true;
+}
+
+// One trail piece's chunk, a step at a time: 1 when the store is written.
+int trail_piece() {
+    const uint32_t done = s_Tail.m_Piece;
+    const uint32_t n = std::min(PARK_FILE_TRAIL_PIECE_BYTES, GUEST_TRAIL_STORE_BYTES - done);
+    const int r = chunk_piece(FILE_CHUNK_RLE_BACK_REFERENCES, guest_trail_store() + done, n);
+    if (r != 1)
+        return r;
+    s_Tail.m_Piece += n;
+    return s_Tail.m_Piece >= GUEST_TRAIL_STORE_BYTES ? 1 : 0;
 }
 
 // The trailer and the checksum word; the offsets are block starts minus the file size.
@@ -163,12 +236,108 @@ bool write_trailer(int32_t preview_at, int32_t summary_at, int32_t trail_at) {
     return filer_write(file_current_file(), 4, word) == 4;
 }
 
-bool close_file() {
+// The file goes to the file layer's worker to be synced and renamed into place.
+bool hand_over_file() {
     ParkFileSession& s = park_file_session();
-    const bool ok = filer_close(s.m_File);
+    s_Tail.m_Commit = filer_close_in_background(s.m_File, nullptr, 0);
     s.m_File = nullptr;
     file_set_current_file(nullptr);
-    return ok;
+    return s_Tail.m_Commit != 0;
+}
+
+// The stage after `stage`: a scenario has state pieces and no trail block, a saved park
+// the other way round.
+SaveStage next_stage(SaveStage stage, bool scenario) {
+    SaveStage next = SaveStage(int(stage) + 1);
+    if (!scenario && next == SaveStage::StatePieces)
+        next = SaveStage::Preview;
+    if (scenario && next == SaveStage::TrailStart)
+        next = SaveStage::Trailer;
+    if (scenario && next == SaveStage::SavedList)
+        next = SaveStage::Objects;
+    if (!scenario && next == SaveStage::ScenarioList)
+        next = SaveStage(int(SaveStage::ScenarioList) + 1);
+    return next;
+}
+
+// The steps after the fixed ones, one piece each: 1 once the file is in place, 0 while
+// more is to come, -1 on failure with `*what` naming the part.
+int tail_step(bool scenario, const char** what) {
+    int r = -1;
+    switch (s_Tail.m_Stage) {
+    case SaveStage::Map:
+        *what = "the map";
+        r = chunk_piece(FILE_CHUNK_RLE_BACK_REFERENCES, g_GameState.m_Elements,
+                        g_TileGrid.m_End * uint32_t(sizeof(TileElement)));
+        break;
+    case SaveStage::StateBlock:
+        *what = scenario ? "the sprite block" : "the sprite and state block";
+        r = state_block_piece(scenario ? PARK_FILE_SCENARIO_HEAD_BYTES : PARK_FILE_PARK_STATE_BYTES);
+        break;
+    case SaveStage::StatePieces: {
+        *what = "a state piece";
+        const ParkFilePiece& piece = PARK_FILE_SCENARIO_PIECES[s_Tail.m_Piece];
+        const auto* park = reinterpret_cast<const uint8_t*>(&g_GameState.m_Park);
+        r = write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, park + piece.m_Offset, piece.m_Size) ? 1 : -1;
+        if (r == 1 && ++s_Tail.m_Piece < std::size(PARK_FILE_SCENARIO_PIECES))
+            r = 0;
+        break;
+    }
+    case SaveStage::Preview:
+        *what = "the preview";
+        r = write_preview() ? 1 : -1;
+        break;
+    case SaveStage::Summary:
+        *what = "the summary";
+        r = write_summary() ? 1 : -1;
+        break;
+    case SaveStage::TrailStart:
+        *what = "the trail block";
+        r = write_trail_start() ? 1 : -1;
+        break;
+    case SaveStage::Trails:
+        *what = "the trail block";
+        r = trail_piece();
+        break;
+    case SaveStage::Trailer:
+        *what = "the preview, summary or trail block";
+        r = write_trailer(s_Tail.m_PreviewAt, s_Tail.m_SummaryAt, scenario ? 0 : s_Tail.m_TrailAt) && hand_over_file()
+                ? 1
+                : -1;
+        break;
+    case SaveStage::Commit: {
+        *what = "the file's replacement";
+        const int result = filer_commit_result(s_Tail.m_Commit, COMMIT_WAIT_MS);
+        if (result == FILER_COMMIT_PENDING)
+            return 0;
+        r = result == FILER_COMMIT_DONE ? 1 : -1;
+        if (r == 1 && scenario)
+            g_GameState.m_Park.m_Mode.m_EditorStage &= uint8_t(~0x80u);
+        break;
+    }
+    case SaveStage::SavedList:
+        saved_games_list_clear();
+        saved_games_list_scan();
+        r = 1;
+        break;
+    case SaveStage::Objects:
+        plugin_reinit_all();
+        r = 1;
+        break;
+    case SaveStage::ScenarioList:
+        scenario_list_scan();
+        r = 1;
+        break;
+    }
+    if (r != 1)
+        return r;
+    const SaveStage next = next_stage(s_Tail.m_Stage, scenario);
+    if (next > SaveStage::ScenarioList) {
+        s_Tail = SaveTail{};
+        return 1;
+    }
+    s_Tail.m_Stage = next;
+    return 0;
 }
 
 int begin_save(ParkFileJob job, const char* name, int location, int steps) {
@@ -177,6 +346,7 @@ int begin_save(ParkFileJob job, const char* name, int location, int steps) {
         engine_log("Park save: a park file is open already, \"%s\" not saved", name ? name : "");
         return 0;
     }
+    drop_tail();
     FilerHandle* file = filer_open_write(name, location, true);
     if (!file)
         return 0;
@@ -193,7 +363,8 @@ int begin_save(ParkFileJob job, const char* name, int location, int steps) {
 
 bool step_without_file(ParkFileJob job, int* percent, int* error) {
     const ParkFileSession& s = park_file_session();
-    if (s.m_File && s.m_Job == job)
+    // While its file is being committed a save has no file open, but is still on its way.
+    if ((s.m_File || s_Tail.m_Commit != 0) && s.m_Job == job)
         return false;
     if (percent)
         *percent = 0;
@@ -209,7 +380,39 @@ void report(int* percent, int* error) {
         *error = 0;
 }
 
+// The steps a save will take, once the state is prepared: the fixed ones, the pieces of
+// the map, the state block and the trail store, the single ones and one for the commit.
+void plan_steps(bool scenario) {
+    ParkFileSession& s = park_file_session();
+    const auto pieces = [](uint32_t bytes) { return int(bytes / SAVE_PIECE_BYTES) + 1; };
+    int steps = scenario ? SCENARIO_SAVE_STEPS : GAME_SAVE_STEPS;
+    steps += pieces(g_TileGrid.m_End * uint32_t(sizeof(TileElement)));
+    steps += pieces(4 + SPRITE_SLOT_COUNT * 256 + PARK_FILE_PARK_STATE_BYTES);
+    if (scenario)
+        steps += int(std::size(PARK_FILE_SCENARIO_PIECES));
+    else
+        steps += 1 + int(GUEST_TRAIL_STORE_BYTES / SAVE_PIECE_BYTES) + 1;
+    steps += 2 + 1 + 1 + 2;  // preview, summary, trailer, commit, the lists and objects after
+    s.m_StepCount = steps;
+    s.m_ProgressDivisor = steps;
+}
+
+// A step of either saver after its fixed ones: 1 once saved, 0 with the progress while
+// more is to come, 0 with error -5 on failure.
+int piece_step(bool scenario, int* percent, int* error) {
+    ParkFileSession& s = park_file_session();
+    const char* what = "the save";
+    const int r = tail_step(scenario, &what);
+    if (r < 0)
+        return fail_save(error, what);
+    ++s.m_ProgressCount;
+    report(percent, error);
+    return r;
+}
+
 }  // namespace
+
+void park_save_abandon() { drop_tail(); }
 
 // ---- Saved parks ---------------------------------------------------------------------------
 
@@ -234,6 +437,7 @@ int game_save_step(int* percent, int* error) {
         if (plugin_selection_active())
             plugin_selection_apply();
         prepare_state();
+        plan_steps(false);
         break;
     case 1:
         if (!write_header(PARK_FILE_KIND_SAVED_PARK))
@@ -247,25 +451,10 @@ int game_save_step(int* percent, int* error) {
         if (!write_date())
             return fail_save(error, "the date");
         break;
-    case 4:
-        if (!write_map())
-            return fail_save(error, "the map");
-        break;
     default: {
-        if (!write_state_block(PARK_FILE_PARK_STATE_BYTES))
-            return fail_save(error, "the sprite and state block");
-        int32_t preview_at = -1, summary_at = -1, trail_at = -1;
-        if (!write_preview_and_summary(&preview_at, &summary_at) || !write_trail_block(&trail_at) ||
-            !write_trailer(preview_at, summary_at, trail_at))
-            return fail_save(error, "the preview, summary or trail block");
-        if (!close_file())
-            return fail_save(error, "the file's replacement");
-        ++s.m_ProgressCount;
-        report(percent, error);
+        if (piece_step(false, percent, error) != 1)
+            return 0;
         s = ParkFileSession{};
-        saved_games_list_clear();
-        saved_games_list_scan();
-        plugin_reinit_all();
         return 1;
     }
     }
@@ -313,6 +502,7 @@ int scenario_save_step(int* percent, int* error) {
                 plugin_selection_apply();
         }
         prepare_state();
+        plan_steps(true);
         break;
     case 1:
         if (!write_header(PARK_FILE_KIND_SCENARIO))
@@ -331,28 +521,10 @@ int scenario_save_step(int* percent, int* error) {
         if (!write_date())
             return fail_save(error, "the date");
         break;
-    case 5:
-        if (!write_map())
-            return fail_save(error, "the map");
-        break;
     default: {
-        if (!write_state_block(PARK_FILE_SCENARIO_HEAD_BYTES))
-            return fail_save(error, "the sprite block");
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&park);
-        for (const ParkFilePiece& piece : PARK_FILE_SCENARIO_PIECES)
-            if (!write_chunk(FILE_CHUNK_RLE_BACK_REFERENCES, bytes + piece.m_Offset, piece.m_Size))
-                return fail_save(error, "a state piece");
-        int32_t preview_at = -1, summary_at = -1;
-        if (!write_preview_and_summary(&preview_at, &summary_at) || !write_trailer(preview_at, summary_at, 0))
-            return fail_save(error, "the preview or summary");
-        if (!close_file())
-            return fail_save(error, "the file's replacement");
-        ++s.m_ProgressCount;
-        report(percent, error);
-        park.m_Mode.m_EditorStage &= uint8_t(~0x80u);
+        if (piece_step(true, percent, error) != 1)
+            return 0;
         s = ParkFileSession{};
-        plugin_reinit_all();
-        scenario_list_scan();
         return 1;
     }
     }

@@ -49,6 +49,11 @@ struct DumpWriter {
     uint32_t m_ElementCount = 0;
     uint32_t m_TrailAt = 0;
     uint32_t m_TrailLeft = 0;
+    // The map's or the state block's chunk while it is written in pieces.
+    FileChunkWriter m_Block;
+    bool m_BlockOpen = false;
+    // The file layer's ticket of the commit on its way, 0 none.
+    uint32_t m_Commit = 0;
 };
 DumpWriter s_Dump;
 
@@ -107,7 +112,8 @@ bool write_chunk(uint8_t encoding, const void* data, uint32_t length) {
     return file_write_chunk(data, length) > 0;
 }
 
-// The integrity word, the file closed, and "temp.qds" renamed over the target in one step.
+// The integrity word, then the file handed to the file layer's worker, which syncs it and
+// renames "temp.qds" over the target; the snapshot goes back to the pool at once.
 void complete_dump() {
     uint8_t word[4];
     write_le32(word, qds_integrity_word(file_checksum()));
@@ -116,17 +122,49 @@ void complete_dump() {
     FilerHandle* file = s_Dump.m_File;
     s_Dump.m_File = nullptr;
     file_set_current_file(nullptr);
-    const char* temp = file_get_fixed_name(QDS_FIXED_TEMP);
-    if (!filer_close(file)) {
-        engine_log("QuickDumpSave: \"%s\" could not be written, \"%s\" not replaced", temp, target_name());
-    } else if (!filer_rename(temp, target_name(), FILER_PATH_DOCUMENTS)) {
-        engine_log("QuickDumpSave: \"%s\" could not replace \"%s\"", temp, target_name());
-        filer_delete(temp, FILER_PATH_DOCUMENTS);
-    } else {
-        s_LastDumpWritten = true;
-    }
     release_blocks();
+    const int target = s_Dump.m_Target;
     s_Dump = DumpWriter{};
+    s_Dump.m_Target = target;
+    s_Dump.m_Commit = filer_close_in_background(file, target_name(), FILER_PATH_DOCUMENTS);
+    if (s_Dump.m_Commit == 0)
+        engine_log("QuickDumpSave: \"%s\" could not be written, \"%s\" not replaced",
+                   file_get_fixed_name(QDS_FIXED_TEMP), target_name());
+}
+
+// The commit's end, once it has come: the target replaced, or the old one kept.
+bool commit_running() {
+    if (s_Dump.m_Commit == 0)
+        return false;
+    const int result = filer_commit_result(s_Dump.m_Commit);
+    if (result == FILER_COMMIT_PENDING)
+        return true;
+    s_LastDumpWritten = result == FILER_COMMIT_DONE;
+    if (!s_LastDumpWritten)
+        engine_log("QuickDumpSave: \"%s\" could not be written or could not replace \"%s\"",
+                   file_get_fixed_name(QDS_FIXED_TEMP), target_name());
+    s_Dump = DumpWriter{};
+    return false;
+}
+
+// A block of the state written as one chunk over as many pieces as it takes; true when
+// this piece ended it.
+bool write_block_piece(const uint8_t* data, uint32_t length, bool* failed) {
+    DumpWriter& d = s_Dump;
+    if (!d.m_BlockOpen) {
+        file_set_current_encoding(FILE_CHUNK_RLE);
+        if (!d.m_Block.Begin(data, length))
+            return *failed = true;
+        d.m_BlockOpen = true;
+    }
+    if (!d.m_Block.Continue(d.m_Block.Position() + QDS_BLOCK_PIECE_BYTES))
+        return *failed = true;
+    if (!d.m_Block.Done())
+        return false;
+    d.m_BlockOpen = false;
+    if (d.m_Block.End() == 0)
+        *failed = true;
+    return true;
 }
 
 // Writes the next piece, with the dump's chunk state swapped in.
@@ -145,14 +183,18 @@ void write_piece() {
             return fail_dump("the date");
         break;
     case 2:
-        if (!write_chunk(FILE_CHUNK_RLE, d.m_State + offsetof(GameState, m_Elements),
-                         d.m_ElementCount * uint32_t(sizeof(TileElement))))
-            return fail_dump("the map");
+    case 3: {
+        const bool map = d.m_Piece == 2;
+        const uint8_t* data = d.m_State + (map ? offsetof(GameState, m_Elements) : offsetof(GameState, m_StateWord));
+        const uint32_t length = map ? d.m_ElementCount * uint32_t(sizeof(TileElement)) : PARK_FILE_STATE_BYTES;
+        bool failed = false;
+        const bool ended = write_block_piece(data, length, &failed);
+        if (failed)
+            return fail_dump(map ? "the map" : "the sprite and state block");
+        if (!ended)
+            return;
         break;
-    case 3:
-        if (!write_chunk(FILE_CHUNK_RLE, d.m_State + offsetof(GameState, m_StateWord), PARK_FILE_STATE_BYTES))
-            return fail_dump("the sprite and state block");
-        break;
+    }
     case 4:
         d.m_TrailAt = 0;
         d.m_TrailLeft = GUEST_TRAIL_STORE_BYTES;
@@ -188,6 +230,10 @@ void step_dump() {
 void finish_dump() {
     while (s_Dump.m_File)
         step_dump();
+    if (s_Dump.m_Commit) {
+        filer_wait_for_commits();
+        commit_running();
+    }
 }
 
 // The main view as a park file stores it.
@@ -349,9 +395,9 @@ bool qds_save_step() {
         return false;
     }
     if (!s_Dump.m_File)
-        return false;
+        return commit_running();
     step_dump();
-    return s_Dump.m_File != nullptr;
+    return s_Dump.m_File != nullptr || s_Dump.m_Commit != 0;
 }
 
 void qds_save_finish() {
@@ -362,7 +408,11 @@ void qds_save_finish() {
     finish_dump();
 }
 
-bool qds_save_active() { return s_Dump.m_File != nullptr; }
+bool qds_save_active() { return s_Dump.m_File != nullptr || s_Dump.m_Commit != 0; }
+
+bool qds_save_committing() { return !s_Dump.m_File && s_Dump.m_Commit != 0; }
+
+bool qds_last_dump_written() { return s_LastDumpWritten; }
 
 // ---- Finding, verifying, resuming ----
 

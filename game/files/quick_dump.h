@@ -37,8 +37,12 @@ constexpr int QDS_RESUME_SLOTS = 4;
 // "dezu.qds" is offered while it has fewer resumes than this; "auto.qds" only unresumed.
 constexpr int QDS_DEZU_RESUME_LIMIT = 3;
 constexpr int QDS_AUTO_RESUME_LIMIT = 1;
-// A background dump writes one piece every this many calls of qds_save_step.
-constexpr int QDS_STEP_CALLS = 17;
+// A background dump writes one piece every this many calls of qds_save_step; the map and
+// the sprite and state block go in pieces of QDS_BLOCK_PIECE_BYTES of input, one chunk
+// each coded across its pieces. A whole dump of a full park takes about 85 pieces, so
+// at 30 frames a second it ends well within the 1,200 ticks before the next one.
+constexpr int QDS_STEP_CALLS = 8;
+constexpr uint32_t QDS_BLOCK_PIECE_BYTES = 262144;
 
 // The head as it lies in the file; the times are u64 little-endian seconds since 1970,
 // a resume time of 0 being an unused slot.
@@ -68,13 +72,17 @@ uint32_t qds_integrity_word(uint32_t sum);
 // dump (the title-screen park); false when a park file is open, "temp.qds" cannot be made
 // or an immediate dump failed (the old dump stays).
 bool qds_begin_save(bool snapshot);
-// Advances the dump in progress: one piece every QDS_STEP_CALLS calls. True while the
-// dump file is still open.
+// Advances the dump in progress: one piece every QDS_STEP_CALLS calls; the last piece
+// hands the file to the file layer's worker to be synced and renamed into place. True
+// while the dump file is open or its commit is still running.
 bool qds_save_step();
-// Writes the rest of the dump in progress.
+// Writes the rest of the dump in progress and waits for its commit.
 void qds_save_finish();
-// True while a dump is in progress.
+// True while a dump is in progress or being committed; the second alone.
 bool qds_save_active();
+bool qds_save_committing();
+// Whether the last dump that ended replaced its target (false while one is on its way).
+bool qds_last_dump_written();
 // The newest dump that may still be resumed ("dezu.qds" with fewer than three resumes,
 // "auto.qds" with none, either verified; the later save time, a tie to "dezu.qds"), or
 // QDS_NONE, also while a park file is open.

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "engine/EngineLog.h"
 
@@ -52,6 +54,25 @@ void atomic_file_fail_next(AtomicFileStep step) { s_FailNext.store(int(step)); }
 void atomic_file_fail_after(int64_t bytes) { s_FailAfter.store(bytes < 0 ? -1 : bytes); }
 
 HXAtomicFile::~HXAtomicFile() { Abort(); }
+
+HXAtomicFile::HXAtomicFile(HXAtomicFile&& other) noexcept { *this = std::move(other); }
+
+HXAtomicFile& HXAtomicFile::operator=(HXAtomicFile&& other) noexcept {
+    if (this == &other)
+        return *this;
+    Abort();
+    m_File = other.m_File;
+    m_Path = std::move(other.m_Path);
+    m_Temporary = std::move(other.m_Temporary);
+    m_Failed = other.m_Failed;
+    m_Written = other.m_Written;
+    m_FailAfter = other.m_FailAfter;
+    other.m_File = nullptr;
+    other.m_Path.clear();
+    other.m_Temporary.clear();
+    other.m_Failed = false;
+    return *this;
+}
 
 bool HXAtomicFile::Open(const std::string& path) {
     if (m_File != nullptr) {
@@ -161,4 +182,57 @@ bool write_file_atomic(const std::string& path, const void* bytes, size_t length
         return false;
     file.Write(bytes, length);
     return file.Commit();
+}
+
+// ---- Commits on a worker ----
+
+HXBackgroundCommit::~HXBackgroundCommit() { Collect(); }
+
+bool HXBackgroundCommit::Start(HXAtomicFile&& file, const std::string& rename_to) {
+    if (m_Pending || !file.IsOpen()) {
+        engine_log("AtomicFile: %s cannot be committed now, the old file is kept", file.GetPath().c_str());
+        file.Abort();
+        return false;
+    }
+    m_File = std::move(file);
+    m_RenameTo = rename_to;
+    m_Result = false;
+    m_Finished.store(false, std::memory_order_relaxed);
+    m_Pending = true;
+    m_Thread = std::thread(&HXBackgroundCommit::Run, this);
+    return true;
+}
+
+void HXBackgroundCommit::Run() {
+    bool ok = m_File.Commit();
+    if (ok && !m_RenameTo.empty()) {
+        const std::string& from = m_File.GetPath();
+        if (fault(AtomicFileStep::Rename) || rename(from.c_str(), m_RenameTo.c_str()) != 0) {
+            engine_log("AtomicFile: %s cannot replace %s: %s", from.c_str(), m_RenameTo.c_str(), strerror(errno));
+            unlink(from.c_str());
+            ok = false;
+        } else {
+            ok = sync_folder(m_RenameTo);
+        }
+    }
+    m_Result = ok;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Finished.store(true, std::memory_order_release);
+    m_Done.notify_all();
+}
+
+bool HXBackgroundCommit::WaitFor(int milliseconds) {
+    if (!m_Pending)
+        return true;
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Done.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return Finished(); });
+}
+
+bool HXBackgroundCommit::Collect() {
+    if (!m_Pending)
+        return false;
+    if (m_Thread.joinable())
+        m_Thread.join();
+    m_Pending = false;
+    return m_Result;
 }

@@ -1,15 +1,20 @@
 #pragma once
 // Writes a file so that its previous content survives any failure: the bytes go to
 // "<path>.tmp" in the same folder, which is synced and renamed over the file, and then
-// the folder is synced. Every file the program writes goes through here.
+// the folder is synced. Every file the program writes goes through here. The commit may
+// run on a worker thread (HXBackgroundCommit), so that a frame never waits for the disk.
 //
 // A failure is logged with its reason and returned; the temporary is deleted and the old
 // file (if any) is left as it was. Not shared between threads.
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 
 class HXAtomicFile {
 public:
@@ -18,6 +23,10 @@ public:
     ~HXAtomicFile();
     HXAtomicFile(const HXAtomicFile&) = delete;
     HXAtomicFile& operator=(const HXAtomicFile&) = delete;
+    // The open write moves with the object; the one moved from is left closed (and a
+    // write open in the one moved to is abandoned first).
+    HXAtomicFile(HXAtomicFile&& other) noexcept;
+    HXAtomicFile& operator=(HXAtomicFile&& other) noexcept;
 
     // Starts a write of `path` (a stale temporary of an earlier run is replaced). False
     // when the temporary cannot be made, or a write is already open.
@@ -47,6 +56,45 @@ private:
     bool m_Failed = false;
     int64_t m_Written = 0;
     int64_t m_FailAfter = -1;  // the seam's limit for this file, -1 none
+};
+
+// A commit on a worker thread: the write moves in and is committed there (flush, sync,
+// rename into place, folder sync), followed by one more rename when asked (a file written
+// under a temporary name that then replaces another). The worker touches nothing but the
+// write and the names it was given, and logs its failures like Commit. One commit at a
+// time; the owner polls or waits for it, and the destructor waits.
+class HXBackgroundCommit {
+public:
+    HXBackgroundCommit() = default;
+    ~HXBackgroundCommit();
+    HXBackgroundCommit(const HXBackgroundCommit&) = delete;
+    HXBackgroundCommit& operator=(const HXBackgroundCommit&) = delete;
+
+    // Starts committing `file`, then renaming it to `rename_to` when that is not empty.
+    // False (the write abandoned, the old file kept) when the write is not open or an
+    // earlier commit is not collected yet.
+    bool Start(HXAtomicFile&& file, const std::string& rename_to = {});
+    // Started and not collected yet.
+    bool Pending() const { return m_Pending; }
+    // The worker is done, so Collect does not wait.
+    bool Finished() const { return m_Finished.load(std::memory_order_acquire); }
+    // Waits at most `milliseconds` for the worker to be done; whether it is.
+    bool WaitFor(int milliseconds);
+    // Waits for the worker and gives its result once: true when the commit (and the
+    // rename) went through; false also when nothing was pending.
+    bool Collect();
+
+private:
+    void Run();
+
+    HXAtomicFile m_File;
+    std::string m_RenameTo;
+    std::thread m_Thread;
+    std::mutex m_Mutex;  // with the condition, tells a waiter that the worker is done
+    std::condition_variable m_Done;
+    std::atomic<bool> m_Finished{false};
+    bool m_Result = false;
+    bool m_Pending = false;
 };
 
 // One whole file in one call; false (old file kept) on any failure.

@@ -16,12 +16,15 @@ enum : uint8_t {
 uint8_t golf_piece(int type) {
     if (type == 1)
         return GOLF_TEE;
-    if (type == 0 || (type >= 2 && type <= 15))
+    if (type == 0 || (type >= 2 && type <= 15) || (type >= 201 && type <= 203))
         return GOLF_WALK;
-    if (type == 42 || type == 43 || type == 50 || type == 51)
+    if (type == 42 || type == 43 || type == 50 || type == 51 || type == 204 || type == 205)
         return GOLF_TURN;
     return GOLF_NONE;
 }
+
+// The holes end in a putt.
+bool golf_hole(int type) { return type >= 201 && type <= 205; }
 
 // Lane offsets across the piece: players right of the centre, balls left, further out for
 // the later paths.
@@ -47,6 +50,8 @@ constexpr int TEE_STAND = 10;    // points walked onto the tee before the stroke
 constexpr int TEE_RELEASE = 30;  // the ball lets its point go near the tee's end
 constexpr int SWING_ANIMATION = 2;
 constexpr int SWING_WAIT = 3;
+constexpr int PUTT_ANIMATION = 3;
+constexpr int PUTT_BEFORE_END = 10;  // points before the hole's end the putt is played
 
 }  // namespace
 
@@ -57,7 +62,21 @@ std::vector<VehicleMotionPoint> golf_script(int kind, int type, const std::vecto
         return out;
     const int offset = piece == GOLF_TURN ? 0 : lane(kind);
     const bool player = ((kind - GOLF_KIND_FIRST) & 1) != 0;
+    // On a hole the ball first waits for the hole to be free and holds it; the player putts
+    // near its end and hands over; the ball rolls in and lets the hole go.
+    const size_t putt = run.size() > PUTT_BEFORE_END ? run.size() - PUTT_BEFORE_END : 0;
+    if (golf_hole(type) && !player)
+        out.push_back(instruction(CHOOSE));
     for (size_t i = 0; i < run.size(); i++) {
+        if (golf_hole(type) && i == putt) {
+            if (player) {
+                out.push_back(instruction(ANIMATION, PUTT_ANIMATION));
+                out.push_back(instruction(PLAY));
+            }
+            out.push_back(instruction(HAND_OVER));
+        }
+        if (golf_hole(type) && !player && i + 1 == run.size())
+            out.push_back(instruction(RELEASE));
         if (piece == GOLF_TEE && int(i) == TEE_STAND) {
             if (player) {
                 out.push_back(instruction(WAIT, SWING_WAIT));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -100,9 +101,14 @@ void append_bytes(std::string& out, const uint8_t* bytes, int count) {
 bool track_data_check_copy(const TrackPieceBuild& original, const TrackPieceBuild& copy) {
     if (original.m_Run.size() != copy.m_Run.size() || original.m_Blocks.size() != copy.m_Blocks.size())
         return false;
-    for (size_t i = 0; i < original.m_Run.size(); i++)
-        if (std::memcmp(&original.m_Run[i], &copy.m_Run[i], sizeof(VehicleMotionPoint)) != 0)
+    // Field by field: the point has a padding byte whose contents are unspecified.
+    for (size_t i = 0; i < original.m_Run.size(); i++) {
+        const VehicleMotionPoint& a = original.m_Run[i];
+        const VehicleMotionPoint& b = copy.m_Run[i];
+        if (a.m_X != b.m_X || a.m_Y != b.m_Y || a.m_Z != b.m_Z || a.m_Direction != b.m_Direction ||
+            a.m_Pitch != b.m_Pitch || a.m_Bank != b.m_Bank)
             return false;
+    }
     return true;
 }
 
@@ -170,6 +176,28 @@ bool track_data_check_mirror(const TrackPieceBuild& left, const TrackPieceBuild&
            mirrored_ends(left.m_Run.back(), right.m_Run.back());
 }
 
+int track_data_check_progress(int type, const TrackPieceBuild& piece) {
+    // The last point each type's step reads: the station's stop (up to 22 moving back), the
+    // tower base's 3, the turn-backs' 80, the reverser's 33, the drop brake's 23, the splash's
+    // 128, type 15's splash at 12, the alternative copies' 4 and the reverser bogies' 168.
+    static const struct {
+        uint8_t m_From, m_To;
+        uint8_t m_Point;
+    } READ[] = {{1, 1, 22},      {66, 66, 3},  {197, 198, 80}, {172, 172, 33}, {132, 132, 23},
+                {117, 117, 128}, {15, 15, 12}, {68, 86, 4},    {211, 212, 168}};
+    const int count = int(piece.m_Run.size());
+    for (const auto& r : READ)
+        if (type >= r.m_From && type <= r.m_To && r.m_Point >= count)
+            return r.m_Point;
+    if (type == 172 && count > 33) {
+        const VehicleMotionPoint& a = piece.m_Run[16];
+        const VehicleMotionPoint& b = piece.m_Run[33];
+        if (std::abs(a.m_X - b.m_X) > 1 || std::abs(a.m_Y - b.m_Y) > 1 || std::abs(a.m_Z - b.m_Z) > 1)
+            return 33;
+    }
+    return 0;
+}
+
 bool track_data_build(TrackDataBuild& out, std::string& error) {
     out.m_Pieces.assign(size_t(TRACK_SET_COUNT * TRACK_TYPE_COUNT), TrackPieceBuild{});
     for (int set = 0; set < TRACK_SET_COUNT; set++) {
@@ -191,8 +219,14 @@ bool track_data_build(TrackDataBuild& out, std::string& error) {
                 return false;
         }
     }
-    // Alternative copies and mirror images, standard set.
+    // Alternative copies and mirror images, standard set; the points the motion step reads.
     for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
+        const int point = track_data_check_progress(type, out.Piece(TRACK_SET_STANDARD, type));
+        if (point != 0) {
+            error = "set 0 type " + std::to_string(type) + ": progress point " + std::to_string(point) +
+                    " lies outside its run";
+            return false;
+        }
         const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
         const int alternative = track_shape_alternative(type);
         if (alternative != type &&

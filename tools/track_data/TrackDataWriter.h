@@ -24,6 +24,9 @@ bool track_data_build(TrackDataBuild& out, std::string& error);
 // points).
 bool track_data_check_copy(const TrackPieceBuild& original, const TrackPieceBuild& copy);
 bool track_data_check_mirror(const TrackPieceBuild& left, const TrackPieceBuild& right);
+// Every progress point the motion step reads on a type lies inside its run, at its place (the
+// reverser's jump from 16 to 33 is a unit step); 0 when they do, else the point that does not.
+int track_data_check_progress(int type, const TrackPieceBuild& piece);
 // The generated source file's text.
 std::string track_data_source_text(const TrackDataBuild& data);
 // Builds and writes the source to `path` through the atomic writer; an unchanged file is

@@ -405,6 +405,29 @@ bool make_space_path(const TrackSourceRow& row, Path& out) {
                                        {COLUMN + 80 - lead, 16, h}, {COLUMN + 80, 16, h}));
         return true;
     }
+    case TRACK_SHAPE_SPLASH: {
+        // Down 16 over two tiles, level over the middle one, up 16 over the last two: the
+        // curve's parts 32 points each (crest, valley, level, valley, crest).
+        const int64_t third = 64 / 3;
+        out.m_Segments.push_back(space({32, 16, 0}, {32 - third, 16, 0}, {-32 + third, 16, -16}, {-32, 16, -16}));
+        out.m_Segments.push_back(space_line({-32, 16, -16}, {-64, 16, -16}));
+        out.m_Segments.push_back(space({-64, 16, -16}, {-64 - third, 16, -16}, {-128 + third, 16, 0}, {-128, 16, 0}));
+        return true;
+    }
+    case TRACK_SHAPE_TURN_BACK: {
+        // Up 16 over the two tiles (a valley then a crest, 32 points each), across onto the
+        // next row along the far tile's edge (32 points) and back up 16 over the two tiles of
+        // that row. Halfway across (point 80, the piece's middle) the car is turned about at
+        // once, between two samples, so that it never stands across the edge.
+        const int64_t third = 64 / 3, rise = h / 2, row_y = 16 + 32 * (side < 0 ? -1 : 1);
+        const int64_t turn = 180 * ONE * (side < 0 ? -1 : 1);
+        out.m_Segments.push_back(space({32, 16, 0}, {32 - third, 16, 0}, {-32 + third, 16, rise}, {-32, 16, rise}));
+        out.m_Segments.push_back(space_line({-32, 16, rise}, {-32, row_y, rise}));
+        out.m_Segments.push_back(
+            space({-32, row_y, rise}, {-32 + third, row_y, rise}, {32 - third, row_y, h}, {32, row_y, h}));
+        out.m_Yaw = {{0, 0}, {ONE / 2, 0}, {ONE / 2 + 1, turn}, {ONE, turn}};
+        return true;
+    }
     default: return false;
     }
 }
@@ -425,6 +448,15 @@ bool make_path(const TrackSourceRow& row, Path& out) {
         Segment second = quarter_arc(32 * ONE - r, HALF_TILE + side * r, 0, row.m_Side, r, row.m_Side);
         second.m_Section = true;
         out.m_Segments.push_back(second);
+        break;
+    }
+    case TRACK_SHAPE_REVERSER: out.m_Segments.push_back(line(32 * ONE, HALF_TILE, 0, HALF_TILE)); break;
+    case TRACK_SHAPE_SHORT_TURN: {
+        // A tile on, a quarter of radius 16 within the second tile, a tile off to the side.
+        out.m_Segments.push_back(line(32 * ONE, HALF_TILE, 0, HALF_TILE));
+        out.m_Segments.push_back(quarter_arc(0, HALF_TILE, -1, 0, HALF_TILE, row.m_Side));
+        const int64_t y = HALF_TILE + side * HALF_TILE;
+        out.m_Segments.push_back(line(-HALF_TILE, y, -HALF_TILE, y + side * 32 * ONE));
         break;
     }
     case TRACK_SHAPE_S_BEND:
@@ -624,7 +656,8 @@ bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackC
         s.m_HeadX = hx;
         s.m_HeadY = hy;
         if (t > 0) {
-            s.m_ClimbCos = (s.m_DirX * hx + s.m_DirY * hy) / t;
+            // Turned by a yaw, the car climbs along its track whichever way it faces.
+            s.m_ClimbCos = path.m_Yaw.empty() ? (s.m_DirX * hx + s.m_DirY * hy) / t : h * ONE / t;
             s.m_ClimbSin = s.m_DirZ * ONE / t;
         }
         s.m_Roll = roll_at(path.m_Roll, total > 0 ? s.m_L * ONE / total : 0);
@@ -1296,6 +1329,28 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
 
 }  // namespace
 
+namespace {
+
+// Entrances and exits may stand on every outer side of a footprint or platform; the
+// station is block 0.
+void set_outer_sides(const TrackSourceRow& row, TrackPieceBuild& out) {
+    static const int STEP_X[4] = {-32, 0, 32, 0}, STEP_Y[4] = {0, 32, 0, -32};
+    for (size_t b = 0; b < out.m_Blocks.size(); b++) {
+        const TrackBlock& block = out.m_Blocks[b];
+        uint8_t sides = uint8_t(row.m_Sides | (b == 0 ? TRACK_SIDES_STATION : 0));
+        for (int e = 0; e < 4; e++) {
+            bool inside = false;
+            for (const TrackBlock& other : out.m_Blocks)
+                inside = inside || (other.m_X == block.m_X + STEP_X[e] && other.m_Y == block.m_Y + STEP_Y[e]);
+            if (!inside)
+                sides = uint8_t(sides | (1 << e));
+        }
+        out.m_Sides[b] = sides;
+    }
+}
+
+}  // namespace
+
 bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::string& error) {
     out = TrackPieceBuild{};
     out.m_SpecialName = row.m_SpecialName;
@@ -1314,8 +1369,8 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
             for (int b = 0; b < row.m_FootprintCount; b++) {
                 const TrackGivenBlock& g = row.m_Footprint[b];
                 out.m_Blocks.push_back({uint8_t(b), g.m_X, g.m_Y, g.m_Z, 0, 0x0F, 0});
-                out.m_Sides[b] = row.m_Sides;
             }
+            set_outer_sides(row, out);
         } else {
             out.m_Blocks.push_back({0, 0, 0, 0, 0, 0x0F, 0});
             out.m_Sides[0] = row.m_Sides;
@@ -1334,6 +1389,18 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
         if (error.empty())
             fail(error, row, "the curve gives no motion point");
         return false;
+    }
+    if (row.m_Shape == TRACK_SHAPE_REVERSER && out.m_Run.size() > 17) {
+        // The spur: from the middle point (16) out aside eight units and back onto it (17 to
+        // 32), where the cars turn about; fast cars go on from 16 to 33.
+        std::vector<VehicleMotionPoint> run(out.m_Run.begin(), out.m_Run.begin() + 17);
+        VehicleMotionPoint p = run.back();
+        for (int k = 1; k <= 16; k++) {
+            p.m_Y = int16_t(run[16].m_Y + (k <= 8 ? k : 16 - k));
+            run.push_back(p);
+        }
+        run.insert(run.end(), out.m_Run.begin() + 17, out.m_Run.end());
+        out.m_Run = run;
     }
     const bool diagonal_entry = row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL;
     const TrackCurveSample& before = curve[curve.size() - 2];
@@ -1363,6 +1430,8 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
         return false;
     if (out.m_Blocks.size() != row.m_Blocks)
         return fail(error, row, "the curve sweeps another number of tiles than the numbering gives");
+    if (row.m_Platform)
+        set_outer_sides(row, out);
 
     // Geometry: the exit tile is the one the curve's last stretch lies on, or for a vertical
     // exit the one behind its column (the last block).

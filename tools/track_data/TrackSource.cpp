@@ -340,6 +340,17 @@ constexpr Given DIVE_UPSIDE_DOWN[] = {
 constexpr Given TOWER_BASE[] = {{0, 0, 0},  {-32, -32, 0}, {-32, 0, 0}, {-32, 32, 0}, {0, -32, 0},
                                 {0, 32, 0}, {32, -32, 0},  {32, 32, 0}, {32, 0, 0}};
 
+// Flat-ride footprints, as their painters place the tiles: rows of four (x 0, -64, -32, +32)
+// and five, a 2 x 2 square, a 3 x 3 square about the centre and a 4 x 4 square.
+constexpr Given ROW_OF_FOUR[] = {{0, 0, 0}, {-64, 0, 0}, {-32, 0, 0}, {32, 0, 0}};
+constexpr Given ROW_OF_FIVE[] = {{0, 0, 0}, {-64, 0, 0}, {-32, 0, 0}, {32, 0, 0}, {64, 0, 0}};
+constexpr Given SQUARE_OF_FOUR[] = {{0, 0, 0}, {0, 32, 0}, {32, 0, 0}, {32, 32, 0}};
+constexpr Given square_tile(int s) { return {int16_t((s / 4) * 32), int16_t((s % 4) * 32), 0}; }
+constexpr Given SQUARE_OF_SIXTEEN[] = {square_tile(0),  square_tile(1),  square_tile(2),  square_tile(3),
+                                       square_tile(4),  square_tile(5),  square_tile(6),  square_tile(7),
+                                       square_tile(8),  square_tile(9),  square_tile(10), square_tile(11),
+                                       square_tile(12), square_tile(13), square_tile(14), square_tile(15)};
+
 // A right-hand footprint and its mirror image, for the left-hand piece.
 struct Mirrored {
     std::array<Given, TRACK_BLOCK_MAX> m_Blocks{};
@@ -621,6 +632,24 @@ Sources make_sources() {
     for (int type : {207, 253, 255})
         shape(type, TRACK_SHAPE_RISE_OVER, 0, 0);
 
+    // ---- Special pieces ----
+    for (int type : {101, 112, 113, 114, 120, 173})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 1, 0);
+    set_shape(standard[211], TRACK_SHAPE_STRAIGHT, 6, 0);
+    set_shape(standard[212], TRACK_SHAPE_STRAIGHT, 6, 0);
+    // The water splash dips to its origin from 16 above it.
+    set_shape(standard[117], TRACK_SHAPE_SPLASH, 5, 0);
+    standard[117].m_EntryHeight = 16;
+    set_shape(standard[172], TRACK_SHAPE_REVERSER, 1, 0);
+    standard[172].m_Length = 16;
+    set_shape(standard[197], TRACK_SHAPE_TURN_BACK, 0, +1);
+    set_shape(standard[198], TRACK_SHAPE_TURN_BACK, 0, +1);
+    // Mini golf holes: straights of two tiles and quarter turns over three, right first.
+    for (int type : {201, 202, 203})
+        set_shape(standard[type], TRACK_SHAPE_STRAIGHT, 2, 0);
+    set_shape(standard[204], TRACK_SHAPE_SHORT_TURN, 0, +1);
+    set_shape(standard[205], TRACK_SHAPE_SHORT_TURN, 0, -1);
+
     // The cable-lift piece climbs on over a crest and drops steeply; its run reaches well
     // past the release point 160 (about 180 points) and the lift starts at point 164.
     set_shape(standard[123], TRACK_SHAPE_HILL, 4, 0);
@@ -671,6 +700,23 @@ Sources make_sources() {
         row.m_Blocks = own == 95 ? 4 : own == 111 ? 16 : own == 66 || own == 123 ? 9 : 0;
         flat[own] = row;
     }
+    // Flat rides on their footprints: 95 (ride type 77) a row of four as its painter places
+    // it, where the numbering says 2 by 2; 110 the 2 x 2 square, 111 4 x 4, 116 a row of
+    // five, 119 and 122 rows of four, 123 the 3 x 3 square with the station on the centre.
+    auto footprint = [&flat](int type, const Given* blocks, int count) {
+        set_shape(flat[type], TRACK_SHAPE_FOOTPRINT, 0, 0);
+        flat[type].m_Footprint = blocks;
+        flat[type].m_FootprintCount = uint8_t(count);
+        flat[type].m_Blocks = uint8_t(count);
+        flat[type].m_Sides = TRACK_SIDES_REMOVE_WALLS;
+    };
+    footprint(95, ROW_OF_FOUR, 4);
+    footprint(110, SQUARE_OF_FOUR, 4);
+    footprint(111, SQUARE_OF_SIXTEEN, 16);
+    footprint(116, ROW_OF_FIVE, 5);
+    footprint(119, ROW_OF_FOUR, 4);
+    footprint(122, ROW_OF_FOUR, 4);
+    footprint(123, TOWER_BASE, 9);
     // Stalls and facilities: a station of one tile that serves guests (and joins the
     // footpath) on its front side.
     for (int single : {118, 121}) {

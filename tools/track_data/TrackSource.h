@@ -37,6 +37,10 @@ enum : uint8_t {
     TRACK_SHAPE_TWIST_DOWN,          // the twist of the other side travelled the other way
     TRACK_SHAPE_DIVE,                // from flat over forwards onto a column two tiles on
     TRACK_SHAPE_RISE_OVER,           // up the column, over backwards to upside down, heading back
+    TRACK_SHAPE_SPLASH,              // m_Size tiles dipping from 16 above the origin to it and back
+    TRACK_SHAPE_REVERSER,            // one tile with a spur aside its middle that the cars run out to and back
+    TRACK_SHAPE_TURN_BACK,           // up two tiles, across to the next row turning about, back up two tiles
+    TRACK_SHAPE_SHORT_TURN,          // a tile on, a quarter turn within the next to m_Side, a tile off
 };
 
 // Marks a row carries that no profile rule gives.

@@ -10,7 +10,7 @@ namespace {
 enum : uint8_t {
     FORM_TRACK_OVER_FLOOR,  // the track boxed, then the floor as a plain sprite
     FORM_FLOOR_WITH_TRACK,  // the floor boxed, the track as its child
-    FORM_RAISED_TRACK,      // the floor, the track 32 higher and its underside as the track's child
+    FORM_RAISED_TRACK,      // the floor, the track raised and its underside as the track's child
 };
 
 struct StationRideRow {
@@ -27,6 +27,8 @@ struct StationRideRow {
     uint8_t m_Fence;              // lift of the fences, and the roof's offset
     uint8_t m_General;            // general support height above h
     bool m_RaisedFences;          // the fence that goes with the roof from the second set
+    uint8_t m_RaisedZ = 0;        // the raised track's height above the floor
+    uint32_t m_Underside = 0;     // the raised track's underside along x (along y the next)
 };
 
 constexpr StationRideRow RIDE_ROWS[] = {
@@ -35,7 +37,8 @@ constexpr StationRideRow RIDE_ROWS[] = {
     {17, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 0}, {0, 0}}, {0x4E87, 0x4E88}, {0x4E83, 0x4E84}, 3, 6, 5, 7, 32, false},
     {50, 0, FORM_FLOOR_WITH_TRACK, 4, {{0, 0}, {0, 0}}, {0x70C6, 0x70C7}, {0, 0}, 3, 6, 5, 7, 32, false},
     {54, 0, FORM_FLOOR_WITH_TRACK, 3, {{0, 0}, {0, 0}}, {0x4229, 0x422A}, {0x422B, 0x422C}, 3, 6, 5, 7, 32, false},
-    {63, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x652C, 0x652D}, {0, 0}, 3, 9, 6, 8, 48, true},
+    {63, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x652C, 0x652D}, {0, 0}, 3, 9, 6, 8, 48, true, 32, 0x57B9},
+    {73, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x67EC, 0x67ED}, {0, 0}, 11, 9, 6, 8, 48, true, 29, 0x57BD},
 };
 
 constexpr const StationRideRow& ride_row(int ride_type) {
@@ -82,7 +85,6 @@ constexpr StationPlatformRow PLATFORM_ROWS[3][4] = {
 
 constexpr uint32_t FLOOR[2] = {0x57C3, 0x57C4};
 constexpr uint32_t RAISED_FLOOR[2] = {0x57C5, 0x57C6};
-constexpr uint32_t RAISED_UNDERSIDE[2] = {0x57B9, 0x57BA};
 // The two columns by axis: beside the track on either side.
 constexpr uint8_t COLUMNS[2][2] = {{5, 8}, {6, 7}};
 
@@ -107,9 +109,9 @@ void floor_and_track(const StationRideRow& r, int type, const TileElement* e, in
         break;
     default:
         paint_add_sprite_box(third | RAISED_FLOOR[a], h, 0, 0, a ? 28 : 32, a ? 32 : 28, 2, a ? 2 : 0, a ? 0 : 2, 0);
-        paint_add_sprite_box(T | track, h + 32, 0, 0, lx, ly, 4, a ? 6 : 0, a ? 0 : 6, 0);
-        paint_add_sprite_child(S | RAISED_UNDERSIDE[a], h + 32, a ? 6 : 0, a ? 0 : 6, lx, ly, 4, PAINT_KEEP, PAINT_KEEP,
-                               PAINT_KEEP);
+        paint_add_sprite_box(T | track, h + r.m_RaisedZ, 0, 0, lx, ly, 4, a ? 6 : 0, a ? 0 : 6, 0);
+        paint_add_sprite_child(S | (r.m_Underside + uint32_t(a)), h + r.m_RaisedZ, a ? 6 : 0, a ? 0 : 6, lx, ly, 4,
+                               PAINT_KEEP, PAINT_KEEP, PAINT_KEEP);
         break;
     }
 }
@@ -174,3 +176,4 @@ TRACK_STATION(50);
 TRACK_STATION(54);
 TRACK_STATION(63);
 TRACK_STATION(66);
+TRACK_STATION(73);

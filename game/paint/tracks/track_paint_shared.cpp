@@ -5,6 +5,7 @@
 #include "game/map/map.h"
 #include "game/map/plugin_types.h"
 #include "game/map/tile_element.h"
+#include "game/paint/sprite_data_types.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -74,6 +75,20 @@ uint32_t track_paint_vehicle_colour(const Ride* ride) {
     if (g_PaintColourWords.m_Third != NORMAL_THIRD || ride == nullptr)
         return g_PaintColourWords.m_Third;
     return uint32_t(ride->m_VehicleColours[0][1]) << 24 | uint32_t(ride->m_VehicleColours[0][0]) << 19 | 0xA0000000u;
+}
+
+void track_paint_flat_ride_vehicle(int32_t off_x, int32_t off_y, const TileElement* element, uint32_t frame,
+                                   int32_t height) {
+    if (element == nullptr)
+        return;
+    const Ride* ride = ride_get_used(track_element_get_ride(element));
+    const uint32_t base = track_paint_ride_image(ride);
+    if (base == 0 || base >= SPRITE_TABLE_COUNT || frame >= SPRITE_TABLE_COUNT - base)
+        return;
+    const TrackPaintSavedInteraction saved = track_paint_enter_vehicle(track_paint_ride_vehicle(ride));
+    paint_add_sprite_box((base + frame) + track_paint_vehicle_colour(ride), height + 3, off_x, off_y, 24, 24, 48,
+                         off_x + 16, off_y + 16, 0);
+    track_paint_leave_vehicle(saved);
 }
 
 const TileElement* track_paint_next_element(const TileElement* element) {

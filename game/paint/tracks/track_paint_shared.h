@@ -168,6 +168,14 @@ void track_paint_leave_vehicle(const TrackPaintSavedInteraction& saved);
 // drawing, the third word (the ghost or highlight word) otherwise.
 uint32_t track_paint_vehicle_colour(const Ride* ride);
 
+// The vehicle of a flat ride drawn over its piece's centre tile: the object's first image +
+// `frame` in the vehicle's colours, at height + 3, its 24 x 24 x 48 box 16 units into the
+// centre tile (off_x, off_y: from the calling tile to the centre tile, in the view's frame).
+// It picks as the first train's head car while the trains are built, else as the track.
+// A ride without an object draws nothing of it.
+void track_paint_flat_ride_vehicle(int32_t off_x, int32_t off_y, const TileElement* element, uint32_t frame,
+                                   int32_t height);
+
 // ---- The tile --------------------------------------------------------------------------------------
 
 // The element after `element` on its tile; null when it is the tile's last.

@@ -1,9 +1,10 @@
 #pragma once
-// The quarter turn over 2 x 2 tiles (track type 43, and 42 through it) that ride types 11, 50
-// and 54 lay out alike: per direction, tiles 0, 2 and 3 add one sprite of length z 4 at the
+// The quarter turn over 2 x 2 tiles (track type 43, and 42 through it) that ride types 11, 50,
+// 54 and 78 lay out alike: per direction, tiles 0, 2 and 3 add one sprite of length z 4 at the
 // same places, take the same segments and columns and push the same tunnels; tile 1 only
 // raises the general support. The ride types differ in their twelve consecutive images,
-// whether the place is the sprite's offset or its box's, and their columns.
+// whether the place is the sprite's offset or its box's, their columns, and (ride type 78)
+// a track drawn below the element's height.
 #include "game/paint/tracks/track_paint_op_list.h"
 
 struct TrackQuarterTurnTile {
@@ -34,6 +35,8 @@ struct TrackQuarterTurnStyle {
     bool m_BoxPlaced;       // the place is the box offset (sprite at the tile's origin)
     uint8_t m_Support;      // metal support type at segment 4
     int32_t m_Extension;
+    int16_t m_Dz = 0;        // the track's sprites, columns and tunnels from height + dz
+    int16_t m_General = 32;  // the general support height above the element's
 };
 
 // Painter (d, s) of i = 4d + s.
@@ -46,16 +49,16 @@ constexpr TrackPaintOpList<6> track_quarter_turn(const TrackQuarterTurnStyle& st
         const TrackQuarterTurnTile& t = TRACK_QUARTER_TURN[d][k];
         const uint32_t image = style.m_FirstImage + uint32_t(3 * d + k);
         if (style.m_BoxPlaced)
-            l.Add(
-                track_op_box(TRACK_COLOUR_T, image, 0, {0, 0}, {t.m_Lx, t.m_Ly, 4}, {t.m_Place.m_X, t.m_Place.m_Y, 0}));
+            l.Add(track_op_box(TRACK_COLOUR_T, image, style.m_Dz, {0, 0}, {t.m_Lx, t.m_Ly, 4},
+                               {t.m_Place.m_X, t.m_Place.m_Y, 0}));
         else
-            l.Add(track_op_sprite(TRACK_COLOUR_T, image, 0, t.m_Place, {t.m_Lx, t.m_Ly, 4}));
+            l.Add(track_op_sprite(TRACK_COLOUR_T, image, style.m_Dz, t.m_Place, {t.m_Lx, t.m_Ly, 4}));
         if (t.m_Column)
-            l.Add(track_op_metal(4, style.m_Support, 0, style.m_Extension));
+            l.Add(track_op_metal(4, style.m_Support, style.m_Dz, style.m_Extension));
         l.Add(track_op_block(t.m_Segments));
         if (t.m_Tunnel >= 0)
-            l.Add(track_op_tunnel(t.m_Tunnel, 0));
+            l.Add(track_op_tunnel(t.m_Tunnel, 0, style.m_Dz));
     }
-    l.Add(track_op_general(32));
+    l.Add(track_op_general(style.m_General));
     return l;
 }

@@ -423,3 +423,46 @@ TEST_F(FileChunkFiles, RunLengthChunksWrittenInOnePassOrInPiecesEqualTheTwoPassW
         EXPECT_EQ(sum, bytes_sum);
     }
 }
+
+// The run finder against the byte-by-byte rule it must keep: at every place of buffers of
+// short and long runs, literals and ends in any position.
+TEST(FileChunkCodec, RunsAreFoundAsTheByteRuleFindsThem) {
+    const auto reference = [](const Bytes& d, uint32_t position, uint32_t* run) {
+        const uint32_t remaining = uint32_t(d.size()) - position;
+        if (remaining <= 1) {
+            *run = remaining;
+            return false;
+        }
+        const uint8_t* p = d.data() + position;
+        uint32_t length = p[0] == p[1] ? 2 : 1;
+        if (length == 2) {
+            while (length <= 126 && length < remaining && p[length] == p[0])
+                ++length;
+        } else {
+            while (length < 127 && length < remaining && !(length + 1 < remaining && p[length] == p[length + 1]))
+                ++length;
+        }
+        *run = length;
+        return p[0] == p[1];
+    };
+    uint32_t seed = 99;
+    for (int round = 0; round < 40; ++round) {
+        Bytes data;
+        while (data.size() < 3000) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t r = seed >> 8;
+            if (r % 3 == 0)
+                data.insert(data.end(), 1 + r % 300, uint8_t(r >> 12));
+            else
+                for (uint32_t i = 0; i < 1 + r % 200; ++i)
+                    data.push_back(uint8_t(i * 7 + (r >> 16)));
+        }
+        data.resize(3000 - size_t(round));
+        for (uint32_t at = 0; at < data.size(); ++at) {
+            uint32_t got = 0, want = 0;
+            const bool repeat = file_rle_next_run(data.data(), uint32_t(data.size()), at, &got);
+            ASSERT_EQ(repeat, reference(data, at, &want)) << at;
+            ASSERT_EQ(got, want) << "at " << at << " of " << data.size();
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/finance.h"
 #include "game/core/game_init.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/core/park.h"
@@ -226,19 +227,28 @@ TEST_F(QuickDump, TheHeadAndTheLayoutFollowTheModeOfTheGame) {
     }
 }
 
-TEST_F(QuickDump, ABackgroundDumpWritesOnePieceEverySeventeenthCall) {
+TEST_F(QuickDump, ABackgroundDumpWritesOnePieceEveryFewCallsAndEndsWithinItsPeriod) {
     const int64_t pool = g_GameMemory->TotalAllocated();
     ASSERT_TRUE(qds_begin_save(true));
     EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
     EXPECT_FALSE(Exists("auto.qds"));
-    // Object table, date, map, state, arming the trails, 58 trail chunks, the word.
-    int calls = 1;
-    while (qds_save_step())
+    // Object table, date, the map and the state block in pieces of a quarter megabyte,
+    // arming the trails, 58 trail chunks, the word: then the file is with the worker.
+    const uint32_t map_bytes = g_TileGrid.m_End * uint32_t(sizeof(TileElement));
+    const int map_pieces = int((map_bytes + QDS_BLOCK_PIECE_BYTES - 1) / QDS_BLOCK_PIECE_BYTES);
+    int calls = 0;
+    while (!qds_save_committing()) {
+        ASSERT_TRUE(qds_save_step());
         ++calls;
-    EXPECT_EQ(calls, QDS_STEP_CALLS * (5 + 58 + 1));
-    EXPECT_FALSE(qds_save_step());
-    EXPECT_TRUE(Verifies("auto.qds"));
+    }
+    EXPECT_EQ(calls, QDS_STEP_CALLS * (2 + map_pieces + 17 + 1 + 58 + 1));
+    // At 30 frames a second the next periodic dump is due 900 frames on.
+    EXPECT_LT(calls, GAME_PERIODIC_DUMP_TICKS * 30 / 40);
     EXPECT_EQ(g_GameMemory->TotalAllocated(), pool);
+    while (qds_save_step()) {
+    }
+    EXPECT_TRUE(qds_last_dump_written());
+    EXPECT_TRUE(Verifies("auto.qds"));
 }
 
 TEST_F(QuickDump, ASecondSnapshotDumpCompletesTheFirst) {

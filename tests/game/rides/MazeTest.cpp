@@ -138,8 +138,12 @@ TEST_F(Maze, SceneryIsClearedBy49AtTwentyTimesItsPriceAndRefusedBy38) {
     TileElement* tree = map_test_add(X, Y, TILE_ELEMENT_KIND_SMALL_SCENERY, Z / 8, Z / 8 + 2, 0x0F);
     small_scenery_element_set_slot(tree, 0);
     EXPECT_EQ(Step(X, Y, MAZE_DIRECTION_NONE, MAZE_MODE_BUILD), GAME_COMMAND_FAILURE);
-    EXPECT_EQ(Tile(X, Y, 0xFFF7, 0), 20 * 3) << "the test pass prices it";
-    ASSERT_EQ(Tile(X, Y, 0xFFF7), 20 * 3);
+    // The scenery at twenty times its price, and the tile at its piece's (type 101).
+    const int ride_type = g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE].m_Type;
+    const int tile = int(int64_t(track_piece_price(TRACK_SET_STANDARD, 101)) *
+                         ride_type_price_factors(ride_type)->m_PieceFactor / 131072 * 10);
+    EXPECT_EQ(Tile(X, Y, 0xFFF7, 0), 20 * 3 + tile) << "the test pass prices it";
+    ASSERT_EQ(Tile(X, Y, 0xFFF7), 20 * 3 + tile);
     for (const TileElement& e : map_test_run(X, Y))
         EXPECT_NE(tile_element_get_kind(&e), TILE_ELEMENT_KIND_SMALL_SCENERY);
     EXPECT_EQ(Walls(X, Y), 0xFFF7);

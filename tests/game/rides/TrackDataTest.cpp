@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/rides/ride_type_tables.h"
+#include "game/rides/track_selection.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_gforce.h"
 
@@ -16,39 +18,6 @@ constexpr int DIRECTION_STEP_X[4] = {-32, 0, 32, 0};
 constexpr int DIRECTION_STEP_Y[4] = {0, 32, 0, -32};
 constexpr uint32_t COST_X = 8716;
 constexpr int TOWER_GROUP = 20;
-
-// Stands in for the ride-type tables until they exist: the ride types the generated
-// tables cover so far, with the track types their construction can reach.
-struct CoveredRideType {
-    int m_RideType;  // -1: a test track of the pieces built so far
-    int m_Set;
-    bool m_Cars;
-    std::vector<int> m_Types;  // the first track type, then what the feature groups give
-};
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> types;
-    for (int t = from; t <= to; t++)
-        types.push_back(t);
-    return types;
-}
-
-std::vector<CoveredRideType> covered_ride_types() {
-    std::vector<CoveredRideType> rides;
-    rides.push_back({72, TRACK_SET_STANDARD, true, {1, 0, 2, 3, 16, 17, 38, 39, 42, 43}});
-    // Stalls and facilities: single-piece flat rides on 118 or 121.
-    for (int stall : {28, 30, 32, 36, 45, 48, 80, 82, 83, 84})
-        rides.push_back({stall, TRACK_SET_FLAT_RIDE, false, {118}});
-    for (int facility : {29, 31, 34, 35})
-        rides.push_back({facility, TRACK_SET_FLAT_RIDE, false, {121}});
-    std::vector<int> test_track = range(0, 17);
-    for (int t : {50, 51, 99, 100, 123, 182, 216})
-        test_track.push_back(t);
-    for (int t = 68; t <= 86; t++)
-        test_track.push_back(t);
-    rides.push_back({-1, TRACK_SET_STANDARD, true, test_track});
-    return rides;
-}
 
 std::vector<VehicleMotionPoint> run_points(int type, int direction) {
     std::vector<VehicleMotionPoint> points;
@@ -186,7 +155,7 @@ TEST_F(TrackDataLookups, MotionLookupsBoundKindIndexAndPoint) {
 // points carry x 0x8000, and the tee holds the wait, the animation and the hand-over.
 TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
     for (int kind = 9; kind <= 14; kind++)
-        for (int type : {0, 1, 4, 42, 50}) {
+        for (int type : {0, 1, 4, 42, 50, 201, 202, 203, 204, 205}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " type " << type);
             for (int r = 0; r < 4; r++) {
                 VehicleMotionRun run = vehicle_motion_data_get(kind, type * 4 + r);
@@ -209,6 +178,9 @@ TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
                 if (type == 1) {
                     const std::vector<int> ball = kind == 9 ? std::vector<int>{2, 7, 7, 6} : std::vector<int>{2, 7, 6};
                     EXPECT_EQ(instructions, player ? (std::vector<int>{1, 4, 5, 2, 7}) : ball);
+                } else if (type >= 201) {
+                    // A hole: the ball holds it, the player putts and hands over, the ball lets go.
+                    EXPECT_EQ(instructions, player ? (std::vector<int>{4, 5, 2}) : (std::vector<int>{7, 2, 6}));
                 } else {
                     EXPECT_TRUE(instructions.empty());
                 }
@@ -355,6 +327,10 @@ struct PrintedFootprint {
 
 std::vector<PrintedFootprint> printed_footprints() {
     const int S = TRACK_SET_STANDARD;
+    const int F = TRACK_SET_FLAT_RIDE;
+    std::vector<PrintedBlock> square4;
+    for (int i = 0; i < 16; i++)
+        square4.push_back({(i / 4) * 32, (i % 4) * 32, 0});
     const std::vector<PrintedBlock> turn3 = {{0, 0, 0},    {0, 32, 0},   {-32, 0, 0}, {-32, 32, 0},
                                              {-32, 64, 0}, {-64, 32, 0}, {-64, 64, 0}};
     const std::vector<PrintedBlock> rising3 = {{0, 0, 0},     {0, 32, 16},   {-32, 0, 16}, {-32, 32, 24},
@@ -403,6 +379,22 @@ std::vector<PrintedFootprint> printed_footprints() {
         {S, {135, 139}, {{0, 0, 0}, {-32, 0, 0}, {0, 32, 0}, {-32, 32, 0}, {-64, 32, 0}}, false},
         {S, {136, 140}, {{0, 0, 0}, {0, 32, 0}, {-32, 0, 0}, {-32, 32, 0}, {-32, 64, 0}}, false},
         {S, {103, 105}, turn3, false},
+        {F, {95, 119, 122}, {{0, 0, 0}, {-64, 0, 0}, {-32, 0, 0}, {32, 0, 0}}, false},
+        {F, {110}, {{0, 0, 0}, {0, 32, 0}, {32, 0, 0}, {32, 32, 0}}, false},
+        {F, {116}, {{0, 0, 0}, {-64, 0, 0}, {-32, 0, 0}, {32, 0, 0}, {64, 0, 0}}, false},
+        {F,
+         {123},
+         {{0, 0, 0},
+          {-32, -32, 0},
+          {-32, 0, 0},
+          {-32, 32, 0},
+          {0, -32, 0},
+          {0, 32, 0},
+          {32, -32, 0},
+          {32, 32, 0},
+          {32, 0, 0}},
+         false},
+        {F, {111}, square4, false},
         {S, {40}, loop, false},
         {S, {41}, loop, true},
         {S, {52, 53}, {{0, 0, 0}, {-32, 0, 0}, {-64, 0, 16}}, false},
@@ -648,6 +640,8 @@ TEST_F(TrackDataRuns, CostMatchesTheLength) {
         std::vector<VehicleMotionPoint> points = run_points(type, 0);
         double length = double(track_piece_length(type));
         double travelled = double(run_cost(points)) / COST_X;
+        if (type == 172)
+            continue;  // the reverser's given 16: its spur is not travelled on
         bool given = type == 16 || type == 17 || type == 81 || type == 82 || (type >= 91 && type <= 94);
         EXPECT_NEAR(travelled, length, length * (given ? 0.1 : 0.03)) << "type " << type;
     }
@@ -826,16 +820,76 @@ TEST_F(TrackDataRuns, GForcesFollowTheRunsShape) {
 
 // ---- Census ----
 
-TEST_F(TrackDataCensus, EveryTrackTypeACoveredRideTypeReachesHasData) {
-    for (const CoveredRideType& ride : covered_ride_types())
-        for (int type : ride.m_Types) {
-            SCOPED_TRACE(testing::Message() << "ride type " << ride.m_RideType << ": track type " << type);
-            EXPECT_GT(track_piece_block_count(ride.m_Set, type), 0);
-            if (ride.m_Cars) {
-                for (int r = 0; r < 4; r++)
-                    EXPECT_GT(vehicle_motion_data_get(0, type * 4 + r).m_Count, 0);
-            }
+// Every track type a ride type can build: its first piece, a tower's sections, and for the
+// tracked rides every piece the choice gives over all curves, slopes, banks and options
+// (forwards, backwards, on the diagonal) and every special piece, all groups on. Each is
+// present in the ride's table set, with runs in all four directions when it carries cars.
+std::vector<int> buildable_types(int ride_type) {
+    std::vector<bool> seen(TRACK_TYPE_COUNT, false);
+    const RideTypeLayoutEntry* layout = ride_type_layout(ride_type);
+    seen[layout->m_FirstTrackType] = true;
+    if (layout->m_Kind == RIDE_LAYOUT_TOWER)
+        seen[67] = true;
+    if (layout->m_Kind == RIDE_LAYOUT_TRACKED_4 || layout->m_Kind == RIDE_LAYOUT_TRACKED_5) {
+        const uint8_t slopes[] = {TRACK_SLOPE_FLAT,         TRACK_SLOPE_GENTLE_UP,  TRACK_SLOPE_STEEP_UP,
+                                  TRACK_SLOPE_GENTLE_DOWN,  TRACK_SLOPE_STEEP_DOWN, TRACK_SLOPE_VERTICAL_UP,
+                                  TRACK_SLOPE_VERTICAL_DOWN};
+        const uint8_t banks[] = {TRACK_BANK_NONE, TRACK_BANK_LEFT, TRACK_BANK_RIGHT};
+        TrackSelection sel;
+        sel.m_PieceMaskA = sel.m_PieceMaskB = 0xFFFFFFFF;
+        for (uint16_t curve = 0; curve <= TRACK_CURVE_RIGHT_DIAGONAL; curve++)
+            for (uint8_t joint : slopes)
+                for (uint8_t far : slopes)
+                    for (uint8_t jb : banks)
+                        for (uint8_t fb : banks)
+                            for (uint8_t options : {0, int(TRACK_SELECTION_OPTION_ALTERNATIVE)})
+                                for (int way = 0; way < 4; way++) {
+                                    sel.m_CurveKind = curve;
+                                    sel.m_JointSlope = joint;
+                                    sel.m_FarSlope = far;
+                                    sel.m_JointBank = jb;
+                                    sel.m_FarBank = fb;
+                                    sel.m_Options = options;
+                                    const int t =
+                                        track_selection_choose_type(sel, ride_type, (way & 1) != 0, (way & 2) != 0);
+                                    if (t >= 0 && t < TRACK_TYPE_COUNT)
+                                        seen[size_t(t)] = true;
+                                }
+        // The special-piece list: every type of an enabled group, or offered to this type only.
+        for (int t = 0; t < TRACK_TYPE_COUNT; t++) {
+            const TrackPieceProfile* p = track_piece_profile(TRACK_SET_STANDARD, t);
+            if (p && p->m_Group != 0 && p->m_Group != 32 && (p->m_Group < 128 || p->m_Group - 128 == ride_type))
+                seen[size_t(t)] = true;
         }
+    }
+    std::vector<int> types;
+    for (int t = 0; t < TRACK_TYPE_COUNT; t++)
+        if (seen[size_t(t)])
+            types.push_back(t);
+    return types;
+}
+
+TEST_F(TrackDataCensus, EveryTypeARideTypeCanBuildHasItsData) {
+    int checked = 0;
+    for (int ride_type = 0; ride_type < RIDE_TYPE_COUNT; ride_type++) {
+        const int set =
+            ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ? TRACK_SET_FLAT_RIDE : TRACK_SET_STANDARD;
+        const bool cars = set == TRACK_SET_STANDARD && !ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_NO_VEHICLES) &&
+                          ride_type_layout(ride_type)->m_Kind != RIDE_LAYOUT_MAZE;
+        for (int type : buildable_types(ride_type)) {
+            checked++;
+            if (!track_data_has_piece(set, type)) {
+                ADD_FAILURE() << "ride type " << ride_type << " reaches the absent track type " << type;
+                continue;
+            }
+            if (!cars)
+                continue;
+            for (int r = 0; r < 4; r++)
+                if (vehicle_motion_data_get(0, type * 4 + r).m_Count == 0)
+                    ADD_FAILURE() << "ride type " << ride_type << ": track type " << type << " has no run";
+        }
+    }
+    EXPECT_GT(checked, 91 * 2);
 }
 
 }  // namespace

@@ -123,3 +123,71 @@ TEST(EngineAtomicFile, OneShotRefusesMissingBytes) {
     EXPECT_FALSE(exists(dir.File("a")));
     EXPECT_EQ(log.Count("AtomicFile: "), 3);
 }
+
+// A commit on the worker: the file replaced whole, or (a sync, a rename or the second
+// rename failing) the old file kept and the result false; a second start waits its turn.
+TEST(EngineAtomicFile, BackgroundCommitsReplaceOrKeepTheOldFile) {
+    struct Case {
+        const char* m_What;
+        AtomicFileStep m_Fault;
+        bool m_Second;  // renamed on to a second name
+        bool m_Ok;
+    };
+    const Case cases[] = {
+        {"committed", AtomicFileStep::None, false, true},
+        {"committed and renamed on", AtomicFileStep::None, true, true},
+        {"sync fails", AtomicFileStep::Sync, false, false},
+        {"rename fails", AtomicFileStep::Rename, false, false},
+        {"sync fails before the second rename", AtomicFileStep::Sync, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        TempDir dir;
+        const std::string temp = dir.File("temp.bin");
+        const std::string target = dir.File("target.bin");
+        const std::string written = c.m_Second ? target : temp;
+        ASSERT_TRUE(write_file_atomic(written, "old", 3));
+        HXAtomicFile file;
+        ASSERT_TRUE(file.Open(temp));
+        ASSERT_TRUE(file.Write("new bytes", 9));
+        HXBackgroundCommit commit;
+        LogCapture log;
+        atomic_file_fail_next(c.m_Fault);
+        ASSERT_TRUE(commit.Start(std::move(file), c.m_Second ? target : std::string()));
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_TRUE(commit.Pending());
+        EXPECT_EQ(commit.Collect(), c.m_Ok);
+        atomic_file_fail_next(AtomicFileStep::None);
+        EXPECT_FALSE(commit.Pending());
+        EXPECT_EQ(read_file(written), c.m_Ok ? "new bytes" : "old");
+        EXPECT_FALSE(exists(temp + ".tmp"));
+        if (c.m_Second) {
+            EXPECT_FALSE(exists(temp));
+        }
+        EXPECT_EQ(log.Lines().empty(), c.m_Ok);
+    }
+}
+
+TEST(EngineAtomicFile, ABackgroundCommitTakesOneWriteAtATime) {
+    TempDir dir;
+    HXBackgroundCommit commit;
+    HXAtomicFile first;
+    ASSERT_TRUE(first.Open(dir.File("a.bin")));
+    ASSERT_TRUE(first.Write("a", 1));
+    ASSERT_TRUE(commit.Start(std::move(first)));
+    // Not collected yet: a second write is refused and dropped.
+    HXAtomicFile second;
+    ASSERT_TRUE(second.Open(dir.File("b.bin")));
+    LogCapture log;
+    EXPECT_FALSE(commit.Start(std::move(second)));
+    EXPECT_FALSE(exists(dir.File("b.bin.tmp")));
+    EXPECT_TRUE(commit.WaitFor(10000));
+    EXPECT_TRUE(commit.Finished());
+    EXPECT_TRUE(commit.Collect());
+    EXPECT_FALSE(commit.Collect());  // the result is given once
+    EXPECT_EQ(read_file(dir.File("a.bin")), "a");
+    // A write that is not open starts nothing.
+    HXAtomicFile closed;
+    EXPECT_FALSE(commit.Start(std::move(closed)));
+    EXPECT_FALSE(commit.Pending());
+}

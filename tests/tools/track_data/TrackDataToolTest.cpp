@@ -86,6 +86,26 @@ TEST(TrackDataDeclared, GeneratedPiecesMatchTheirRows) {
     EXPECT_GT(generated, 0);
 }
 
+// Every standard type has its piece; the flat-ride set holds its footprints, stalls and
+// facilities and leaves out the types no ride builds there.
+TEST(TrackDataDeclared, EveryStandardTypeAndTheFootprintsArePresent) {
+    for (int type = 0; type < TRACK_TYPE_COUNT; type++)
+        EXPECT_TRUE(track_data_has_piece(TRACK_SET_STANDARD, type)) << "type " << type;
+    for (int type : {95, 110, 111, 116, 118, 119, 121, 122, 123})
+        EXPECT_TRUE(track_data_has_piece(TRACK_SET_FLAT_RIDE, type)) << "type " << type;
+    for (int type : {66, 113, 115, 127, 129, 173, 187, 188, 189, 190, 191, 192, 206, 207, 208})
+        EXPECT_FALSE(track_data_has_piece(TRACK_SET_FLAT_RIDE, type)) << "type " << type;
+    const int counts[][2] = {{95, 4}, {110, 4}, {111, 16}, {116, 5}, {119, 4}, {122, 4}, {123, 9}};
+    for (const auto& c : counts)
+        EXPECT_EQ(track_piece_block_count(TRACK_SET_FLAT_RIDE, c[0]), c[1]) << "type " << c[0];
+    // The flat ride's station is its first block; entrances stand on its outer sides.
+    EXPECT_EQ(track_block_sides(TRACK_SET_FLAT_RIDE, 123, 0) & TRACK_SIDES_STATION, TRACK_SIDES_STATION);
+    EXPECT_EQ(track_block_sides(TRACK_SET_FLAT_RIDE, 123, 0) & 0x0F, 0);
+    EXPECT_EQ(track_block_sides(TRACK_SET_FLAT_RIDE, 123, 1) & 0x0F, 0x09);
+    EXPECT_EQ(track_block_sides(TRACK_SET_STANDARD, 66, 0) & 0x1F, TRACK_SIDES_STATION);
+    EXPECT_EQ(track_block_sides(TRACK_SET_STANDARD, 66, 8) & 0x0F, 0x04);
+}
+
 TEST(TrackDataDeclared, FollowDefaultExamples) {
     TrackFollowDefaults bank = track_shape_follow(*track_source_row(TRACK_SET_STANDARD, 18));
     EXPECT_EQ(bank.m_Forward, 1);
@@ -188,6 +208,14 @@ TEST(TrackDataTool, RefusesRowsTheModelBreaks) {
     EXPECT_TRUE(track_data_check_mirror(data.Piece(TRACK_SET_STANDARD, 16), data.Piece(TRACK_SET_STANDARD, 17)));
     EXPECT_FALSE(track_data_check_mirror(data.Piece(TRACK_SET_STANDARD, 16), data.Piece(TRACK_SET_STANDARD, 16)));
     EXPECT_FALSE(track_data_check_mirror(data.Piece(TRACK_SET_STANDARD, 34), data.Piece(TRACK_SET_STANDARD, 37)));
+    // A progress point the motion step reads outside its run, or the reverser's jump apart.
+    EXPECT_EQ(track_data_check_progress(117, data.Piece(TRACK_SET_STANDARD, 117)), 0);
+    TrackPieceBuild short_splash = data.Piece(TRACK_SET_STANDARD, 117);
+    short_splash.m_Run.resize(100);
+    EXPECT_EQ(track_data_check_progress(117, short_splash), 128);
+    TrackPieceBuild reverser = data.Piece(TRACK_SET_STANDARD, 172);
+    reverser.m_Run[33].m_X = int16_t(reverser.m_Run[16].m_X - 3);
+    EXPECT_EQ(track_data_check_progress(172, reverser), 33);
 }
 
 }  // namespace

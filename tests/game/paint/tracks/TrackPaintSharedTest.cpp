@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "game/core/sprite.h"
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_shared.h"
@@ -222,4 +225,54 @@ TEST_F(TrackPaintShared, TheNextElementOnTheTile) {
     EXPECT_EQ(track_paint_next_element(station), upper);
     EXPECT_EQ(track_paint_next_element(upper), nullptr);
     EXPECT_EQ(track_paint_next_element(nullptr), nullptr);
+}
+
+TEST_F(TrackPaintShared, FlatRideVehicleOverTheCentreTile) {
+    TheRide().m_VehicleColours[0][0] = 11;
+    TheRide().m_VehicleColours[0][1] = 12;
+    const uint32_t colours = 12u << 24 | 11u << 19 | 0xA0000000u;
+    auto paint = [&] {
+        BeginTile(0, 0);
+        g_PaintInteraction.m_Kind = PAINT_KIND_TRACK;
+        g_PaintInteraction.m_Element = m_Station;
+        g_PaintColourWords = {TRACK_PAINT_TEST_T, TRACK_PAINT_TEST_S, TRACK_PAINT_TEST_3, TRACK_PAINT_TEST_4};
+        m_Log.Clear();
+        m_Log.SetHeight(64);
+        track_paint_flat_ride_vehicle(-32, 32, m_Station, 2, 64);
+        paint_add_sprite_box(0x11, 64, 0, 0, 32, 32, 1, 0, 0, 0);
+    };
+    // The trains built: the image + frame in the car's colours, picked as the head car.
+    Vehicle* car = AddTrain();
+    ASSERT_NE(car, nullptr);
+    paint();
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "kind 2 | box 0x%X z+3 o-32,32 l24,24,48 b-16,48,0 | kind 3 | box",
+                  colours + 40002);
+    EXPECT_TRUE(m_Log.Matches(expected));
+    std::vector<const PaintStruct*> structs = Structs();
+    ASSERT_EQ(structs.size(), 2u);
+    EXPECT_EQ(structs[0]->m_Kind, PAINT_KIND_ENTITY);
+    EXPECT_EQ(structs[0]->m_Element, car);
+    EXPECT_EQ(structs[1]->m_Kind, PAINT_KIND_TRACK);
+    EXPECT_EQ(structs[1]->m_Element, m_Station);
+    // No head, or the trains not built: drawn, picked as the track.
+    for (uint32_t lifecycle : {0u, uint32_t(RIDE_LIFECYCLE_TRAINS_BUILT)}) {
+        TheRide().m_Lifecycle = lifecycle;
+        TheRide().m_Trains[0] = lifecycle ? SPRITE_INDEX_NONE : sprite_index_of(reinterpret_cast<SpriteRecord*>(car));
+        paint();
+        structs = Structs();
+        ASSERT_EQ(structs.size(), 2u);
+        EXPECT_EQ(structs[0]->m_Kind, PAINT_KIND_TRACK);
+        EXPECT_EQ(structs[0]->m_Element, m_Station);
+    }
+    // A ghost takes the third word; a ride without an object draws nothing of it.
+    BeginTile(0, 0);
+    g_PaintColourWords = {0x21780000, 0x21780000, 0x21780000, 0x21780000};
+    m_Log.Clear();
+    track_paint_flat_ride_vehicle(0, 0, m_Station, 1, 64);
+    EXPECT_EQ(m_Log.Images(), std::vector<uint32_t>{0x21780000u + 40001});
+    TheRide().m_Object = 5;
+    m_Log.Clear();
+    track_paint_flat_ride_vehicle(0, 0, m_Station, 1, 64);
+    EXPECT_EQ(m_Log.Text(), "");
 }

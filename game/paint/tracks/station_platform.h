@@ -1,0 +1,33 @@
+#pragma once
+// The platforms of the station pieces whose track lies between two platform edges (ride
+// types 4, 42, 52, 78 and 79). After a ride type's own track, supports, segments and tunnel,
+// track_paint_platform adds, from the ride's station images set up before:
+//   the near edge (the side drawn at sprite offset 0, 0): beside the station's own entrance
+//   or exit its first image and the style's first wall, elsewhere its second image and the
+//   style's next wall; the station wall; the far edge; where the land was painted first (or
+//   on the construction preview) the fence and the roof; on end pieces the end sprite.
+// The edges stand `lift` above the track height, the fence, roof and end sprite two higher.
+#include <cstdint>
+
+#include "game/paint/tracks/track_paint.h"
+
+// One station piece's platform in one direction (supports word). Ride types whose images
+// change with the station signal add 2 to both edges while it is set.
+struct TrackPlatform {
+    uint32_t m_NearEntry;  // near edge beside the station's entrance or exit
+    uint32_t m_NearOther;  // near edge elsewhere
+    uint32_t m_Far;
+    uint32_t m_Fence;
+    uint32_t m_End;  // 0: not an end piece
+    bool m_Signal;
+};
+
+// How a ride type stands its platforms.
+struct TrackPlatformForm {
+    int16_t m_Lift;
+    // The near edge as a box 32 x 6 x 2 at (0, 2, 0) (along x) instead of a 32 x 8 x 2 sprite.
+    bool m_NearBox;
+};
+
+void track_paint_platform(const TileElement* element, int32_t direction, int32_t height, const TrackPlatformForm& form,
+                          const TrackPlatform& platform);
