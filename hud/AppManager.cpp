@@ -41,8 +41,8 @@ enum : int32_t {
     RESUME_NOTHING = 0,
     RESUME_SCENARIO = 1,
     RESUME_PARK_FILE = 2,
-    RESUME_PARK_DUMP_FIRST = 3,  // 3, 4
-    RESUME_EDITOR_DUMP_FIRST = 5,  // 5, 6
+    RESUME_PARK_DUMP_FIRST = 3,      // 3, 4
+    RESUME_EDITOR_DUMP_FIRST = 5,    // 5, 6
     RESUME_DESIGNER_DUMP_FIRST = 7,  // 7, 8
 };
 
@@ -63,7 +63,8 @@ void start_front_end(GameSession& session) {
         session.StartFrontEnd();
         return;
     }
-    engine_log("AppManager: no title park file \"%s\"; the default park is shown instead", title != nullptr ? title : "");
+    engine_log("AppManager: no title park file \"%s\"; the default park is shown instead",
+               title != nullptr ? title : "");
     if (g_GameInterface == nullptr || !default_park_build()) {
         engine_log("The default park could not be built; the session stays idle");
         return;

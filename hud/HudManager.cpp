@@ -110,25 +110,25 @@ struct ReopenedLayout {
     bool m_ReportedArgument;  // the argument the screen reports before it closes (else 0)
 };
 const ReopenedLayout REOPENED_ON_RESCALE[] = {
-    {LAYOUT_OPTIONS, false, false},        {LAYOUT_LOAD_GAME, true, false},
-    {LAYOUT_EXPORT_FILE, false, false},    {LAYOUT_LOAD_SCENARIO_PROGRESSION, true, true},
-    {LAYOUT_EDITOR_LOAD, false, false},    {LAYOUT_EDITOR_LOAD_LANDSCAPE, false, false},
+    {LAYOUT_OPTIONS, false, false},     {LAYOUT_LOAD_GAME, true, false},
+    {LAYOUT_EXPORT_FILE, false, false}, {LAYOUT_LOAD_SCENARIO_PROGRESSION, true, true},
+    {LAYOUT_EDITOR_LOAD, false, false}, {LAYOUT_EDITOR_LOAD_LANDSCAPE, false, false},
 };
 
 // Information windows and lists, in the order CloseInfoWindows closes them.
 const int32_t INFO_WINDOW_TYPES[] = {
-    LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN,       LAYOUT_INFO_RIDE,      LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF,
-    LAYOUT_INFO_PARK,   LAYOUT_LIST_RIDE,       LAYOUT_LIST_GUEST,     LAYOUT_LIST_STAFF,   LAYOUT_MESSAGE_RECENT,
-    LAYOUT_MESSAGE,     LAYOUT_FINANCE,         LAYOUT_FINANCE_CAMPAIGN, LAYOUT_MAP,
+    LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN, LAYOUT_INFO_RIDE,        LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF,
+    LAYOUT_INFO_PARK,   LAYOUT_LIST_RIDE, LAYOUT_LIST_GUEST,       LAYOUT_LIST_STAFF,   LAYOUT_MESSAGE_RECENT,
+    LAYOUT_MESSAGE,     LAYOUT_FINANCE,   LAYOUT_FINANCE_CAMPAIGN, LAYOUT_MAP,
 };
 
 const char* const SCREENSHOT_SIZE_TEXTS[] = {"HUD_OPTIONS_SCREENSHOT_SMALL", "HUD_OPTIONS_SCREENSHOT_MEDIUM",
                                              "HUD_OPTIONS_SCREENSHOT_LARGE"};
 
 const char* const VIEW_OPTION_TEXTS[] = {
-    "HUD_OPTIONS_UNDERGROUND_VIEW",         "HUD_OPTIONS_REMOVE_BASELAND",     "HUD_OPTIONS_REMOVE_VERTICAL_FACES",
-    "HUD_OPTIONS_TRANSPARENT_RIDES",        "HUD_OPTIONS_TRANSPARENT_SCENERY", "HUD_OPTIONS_INVISIBLE_SUPPORTS",
-    "HUD_OPTIONS_INVISIBLE_PEOPLE",         "HUD_OPTIONS_LAND_HEIGHT_MARKERS", "HUD_OPTIONS_RIDE_TRACK_HEIGHT_MARKERS",
+    "HUD_OPTIONS_UNDERGROUND_VIEW",    "HUD_OPTIONS_REMOVE_BASELAND",     "HUD_OPTIONS_REMOVE_VERTICAL_FACES",
+    "HUD_OPTIONS_TRANSPARENT_RIDES",   "HUD_OPTIONS_TRANSPARENT_SCENERY", "HUD_OPTIONS_INVISIBLE_SUPPORTS",
+    "HUD_OPTIONS_INVISIBLE_PEOPLE",    "HUD_OPTIONS_LAND_HEIGHT_MARKERS", "HUD_OPTIONS_RIDE_TRACK_HEIGHT_MARKERS",
     "HUD_OPTIONS_PATH_HEIGHT_MARKERS",
 };
 static_assert(sizeof VIEW_OPTION_TEXTS / sizeof VIEW_OPTION_TEXTS[0] ==
@@ -667,7 +667,8 @@ void HudManager::OpenViewOptionsMenu(GUIObject* button, const char* requester) {
     if (IsMouseUI())
         menu->SetDragSelect(true);
     for (int bit = 0; bit < int(sizeof VIEW_OPTION_TEXTS / sizeof VIEW_OPTION_TEXTS[0]); ++bit)
-        menu->AddCheckEntry(text(VIEW_OPTION_TEXTS[bit]), g_GameSession != nullptr && g_GameSession->GetViewOption(bit));
+        menu->AddCheckEntry(text(VIEW_OPTION_TEXTS[bit]),
+                            g_GameSession != nullptr && g_GameSession->GetViewOption(bit));
     menu->AttachTo(button, 5, 0.0f);
 }
 

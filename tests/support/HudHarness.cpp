@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/SoundManager.h"
-#include "hud/AppManager.h"
 #include "game/core/game_session.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "hud/AppManager.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
