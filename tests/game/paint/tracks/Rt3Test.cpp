@@ -13,6 +13,21 @@ namespace {
 class Rt3 : public TrackPieceFixture {
 protected:
     Rt3() : TrackPieceFixture(3) {}
+
+    // A piece (type, direction, tile, with or without the lift) and the calls it makes.
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    };
+    template <size_t N>
+    void ExpectPieces(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+            Piece(c.type, c.d, c.s, c.lift);
+            EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        }
+    }
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }
@@ -141,48 +156,42 @@ TEST_F(Rt3, ColumnsOfFlatTrack) {
 }
 
 TEST_F(Rt3, SingleTileSlopes) {
-    struct Case {
-        int type, d;
-        bool lift;
-        std::string expected;
-    } cases[] = {
-        {4, 0, true,
+    const Case cases[] = {
+        {4, 0, 0, true,
          "box " + T(27268 + 28) +
              " z+29 o0,0 l32,20,4 b0,6,16 | block 4,6,7 | metalA s6 t3 e0 z+62 | tunnel 0 -8 t4 | gen +72"},
-        {6, 3, true,
+        {6, 3, 0, true,
          "box " + T(27263 + 28) + " l20,32,4 b6,0,8 | block 4,5,8 | metalA s5 t3 z+54 | tunnel 1 +0 t3 | gen +64"},
-        {9, 1, false, "box " + T(27265) + " b6,0,8 | block 4,5,8 | metalA s8 z+52 | tunnel 1 +8 t13 | gen +56"},
-        {10, 1, false, "box " + T(27271) + " | block 4,5,8 | metalA s5 z+62 | tunnel 1 -8 t4 | gen +72"},
+        {9, 1, 0, false, "box " + T(27265) + " b6,0,8 | block 4,5,8 | metalA s8 z+52 | tunnel 1 +8 t13 | gen +56"},
+        {10, 1, 0, false, "box " + T(27271) + " | block 4,5,8 | metalA s5 z+62 | tunnel 1 -8 t4 | gen +72"},
         // 5 and 7 have no column and no lift images; in directions 1 and 2 7 and 8 stand in two
         // tall boxes, the wider first.
-        {5, 1, true, "box " + T(27285) + " l2,32,82 b4,0,-18 | block 4,5,8 | tunnel 1 +56 t5 | gen +120"},
-        {5, 0, false, "box " + T(27284) + " l32,20,4 b0,6,64 | block | tunnel 0 -8 t4 | gen +120"},
-        {7, 1, true,
+        {5, 1, 0, true, "box " + T(27285) + " l2,32,82 b4,0,-18 | block 4,5,8 | tunnel 1 +56 t5 | gen +120"},
+        {5, 0, 0, false, "box " + T(27284) + " l32,20,4 b0,6,64 | block | tunnel 0 -8 t4 | gen +120"},
+        {7, 1, 0, true,
          "box " + T(27276) + " z+29 l10,32,50 b10,0,-18 | box " + T(27273) +
              " z+29 l2,32,50 b4,0,-18 | block 4,5,8 | tunnel 1 +24 t5 | gen +88"},
-        {7, 0, false, "box " + T(27272) + " l32,20,4 b0,6,32 | block | tunnel 0 -8 t4 | gen +88"},
-        {8, 2, false,
+        {7, 0, 0, false, "box " + T(27272) + " l32,20,4 b0,6,32 | block | tunnel 0 -8 t4 | gen +88"},
+        {8, 2, 0, false,
          "box " + T(27283) + " l32,10,50 b0,10,-18 | box " + T(27280) +
              " l32,2,50 b0,4,-18 | block 4,6,7 | metalA s7 z+76 | tunnel 0 +24 t5 | gen +88"},
-        {8, 3, true, "box " + T(27281) + " l20,32,4 b6,0,32 | block | metalA s5 z+76 | tunnel 1 -8 t4 | gen +88"},
+        {8, 3, 0, true, "box " + T(27281) + " l20,32,4 b6,0,32 | block | metalA s5 z+76 | tunnel 1 -8 t4 | gen +88"},
         // Side rows: six segments, the column at the track's own segment.
-        {21, 0, false, "box " + T(27318) + " b0,6,0 | block 0,1,4,5,6,7 | metalA s4 z+44 | tunnel 0 +0 t3 | gen +48"},
-        {18, 1, false, "box " + T(27317) + " | block 1,3,4,5,7,8 | metalA s4 | tunnel 1 +0 t3 | gen +48"},
-        {19, 3, false, "box " + T(27323) + " | block 1,3,4,5,7,8 | ..."},
-        {32, 3, false, "box " + T(27343) + " | block 0,2,4,5,6,8 | metalA s4 z+44 | ..."},
-        {24, 1, false, "box " + T(27325) + " b6,0,8 | block 1,3,4,5,7,8 | metalA s8 z+52 | tunnel 1 +0 t5 | gen +64"},
-        {27, 2, false, "box " + T(27338) + " | block 2,3,4,6,7,8 | metalA s7 z+52 | tunnel 0 +8 t13 | gen +56"},
+        {21, 0, 0, false,
+         "box " + T(27318) + " b0,6,0 | block 0,1,4,5,6,7 | metalA s4 z+44 | tunnel 0 +0 t3 | gen +48"},
+        {18, 1, 0, false, "box " + T(27317) + " | block 1,3,4,5,7,8 | metalA s4 | tunnel 1 +0 t3 | gen +48"},
+        {19, 3, 0, false, "box " + T(27323) + " | block 1,3,4,5,7,8 | ..."},
+        {32, 3, 0, false, "box " + T(27343) + " | block 0,2,4,5,6,8 | metalA s4 z+44 | ..."},
+        {24, 1, 0, false,
+         "box " + T(27325) + " b6,0,8 | block 1,3,4,5,7,8 | metalA s8 z+52 | tunnel 1 +0 t5 | gen +64"},
+        {27, 2, 0, false, "box " + T(27338) + " | block 2,3,4,6,7,8 | metalA s7 z+52 | tunnel 0 +8 t13 | gen +56"},
         // The lift-less sets of 110 and on.
-        {110, 1, true,
+        {110, 1, 0, true,
          "box " + T(27759) + " l20,32,4 b6,0,16 | block 4,5,8 | metalA s8 z+62 | tunnel 1 +8 t5 | gen +72"},
-        {248, 0, false, "box " + T(27744) + " b0,6,8 | block 4,6,7 | metalA s7 z+54 | tunnel 0 +0 t5 | gen +64"},
-        {235, 3, false, "box " + T(27793) + " | block | metalA s5 z+52 | tunnel 1 -8 t3 | gen +56"},
+        {248, 0, 0, false, "box " + T(27744) + " b0,6,8 | block 4,6,7 | metalA s7 z+54 | tunnel 0 +0 t5 | gen +64"},
+        {235, 3, 0, false, "box " + T(27793) + " | block | metalA s5 z+52 | tunnel 1 -8 t3 | gen +56"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
-        Piece(c.type, c.d, 0, c.lift);
-        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
-    }
+    ExpectPieces(cases);
     // 5, 7, 11 and 14 never ask for a column.
     for (int type : {5, 7, 11, 14})
         for (int d = 0; d < 4; ++d) {
@@ -192,55 +201,53 @@ TEST_F(Rt3, SingleTileSlopes) {
 }
 
 TEST_F(Rt3, TurnsAndShifts) {
-    struct Case {
-        int type, d, s;
-        std::string expected;
-    } cases[] = {
-        {17, 0, 0,
+    const Case cases[] = {
+        {17, 0, 0, true,
          "box " + T(27180) +
              " z+29 l32,20,4 b0,6,0 | block 2,4,5,6,7 | metal s4 t3 e0 z+44 h- | tunnel 0 +0 t3 | gen +48"},
-        {17, 0, 3, "spr " + T(27182) + " z+29 o0,0 l16,16,4 | block 0,4,5,6 | gen +48"},
-        {17, 1, 6, "box " + T(27189) + " l32,20,4 b0,6,0 | block 0,4,6,7,8 | metal s4 | tunnel 0 +0 t3 | gen +48"},
-        {17, 2, 6, "box " + T(27194) + " | block 2,4,5,7,8 | metal s4 | gen +48"},
-        {17, 1, 1, "gen +48"},
-        {17, 3, 4, "gen +48"},
-        {23, 3, 5, "box " + T(27218) + " l32,16,4 b0,16,0 | block 2,3,4,6,7,8 | gen +48"},
-        {35, 0, 0,
+        {17, 0, 3, true, "spr " + T(27182) + " z+29 o0,0 l16,16,4 | block 0,4,5,6 | gen +48"},
+        {17, 1, 6, true,
+         "box " + T(27189) + " l32,20,4 b0,6,0 | block 0,4,6,7,8 | metal s4 | tunnel 0 +0 t3 | gen +48"},
+        {17, 2, 6, true, "box " + T(27194) + " | block 2,4,5,7,8 | metal s4 | gen +48"},
+        {17, 1, 1, true, "gen +48"},
+        {17, 3, 4, true, "gen +48"},
+        {23, 3, 5, true, "box " + T(27218) + " l32,16,4 b0,16,0 | block 2,3,4,6,7,8 | gen +48"},
+        {35, 0, 0, true,
          "spr " + T(27344) + " z+29 o0,6 l32,20,4 | block 2,4,5,6,7 | metal s4 z+54 | tunnel 0 -8 t4 | gen +88"},
-        {35, 2, 3, "spr " + T(27356) + " o16,16 l16,16,4 | block 3,4,7,8 | gen +80"},
-        {35, 1, 4, "gen +88"},
-        {37, 1, 3, "spr " + T(27366) + " o0,16 | block 2,4,6,8 | gen +80"},
-        {37, 0, 6, "spr " + T(27379) + " o6,0 l20,32,4 | block 1,4,5,6,8 | metal s4 z+54 | tunnel 1 -8 t4 | gen +88"},
-        {222, 0, 0, "spr " + T(27814) + " | block | metal s4 z+54 | tunnel 0 -8 t4 | gen +88"},
-        {224, 1, 6, "spr " + T(27834) + " | block | metal | tunnel 0 -8 t4 | gen +88"},
-        {224, 3, 3, "spr " + T(27846) + " o16,0 l16,16,4 | block 1,4,5,7 | gen +80"},
-        {218, 0, 3, "spr " + T(27799) + " o6,0 l20,32,4 | block 1,4,5,6,8 | metal s4 z+52 | tunnel 1 +8 t5 | gen +88"},
-        {220, 3, 0, "spr " + T(27812) + " o6,0 | block 0,4,5,7,8 | metal s4 z+52 | tunnel 1 +8 t5 | gen +88"},
-        {218, 2, 1, "gen +72"},
-        {43, 2, 2, "box " + T(27441) + " l16,16,4 b0,0,0 | block 0,4,5,6 | gen +48"},
-        {45, 1, 3, "box " + T(27451) + " l32,20,4 b0,6,0 | block 0,4,6,7,8 | metal s4 z+44 | tunnel 0 +0 t3 | gen +48"},
-        {43, 0, 1, "gen +48"},
-        {47, 1, 3, "spr " + T(27461) + " o0,6 l32,20,4 | block 0,4,6,7,8 | metal s4 z+52 | tunnel 0 +8 t5 | gen +88"},
-        {49, 3, 0, "spr " + T(27472) + " o6,0 | block 0,4,5,7,8 | metal | tunnel 1 +8 t5 | gen +88"},
-        {47, 0, 2, "gen +72"},
-        {38, 2, 3, "box " + T(27300) + " | block 0,4,6,7 | metal s4 | tunnel 0 +0 t3 | gen +48"},
-        {38, 2, 0, "box " + T(27303) + " | block 3,4,6,7 | metal s4 | gen +48"},
-        {38, 0, 1, "box " + T(27301) + " l32,26,4 b0,0,0 | block 0,1,4,5,6,7 | metal s5 z+44 | gen +48"},
-        {39, 1, 1, "box " + T(27313) + " l26,32,4 b6,0,0 | block 1,3,4,5,7,8 | metal s7 | gen +48"},
+        {35, 2, 3, true, "spr " + T(27356) + " o16,16 l16,16,4 | block 3,4,7,8 | gen +80"},
+        {35, 1, 4, true, "gen +88"},
+        {37, 1, 3, true, "spr " + T(27366) + " o0,16 | block 2,4,6,8 | gen +80"},
+        {37, 0, 6, true,
+         "spr " + T(27379) + " o6,0 l20,32,4 | block 1,4,5,6,8 | metal s4 z+54 | tunnel 1 -8 t4 | gen +88"},
+        {222, 0, 0, true, "spr " + T(27814) + " | block | metal s4 z+54 | tunnel 0 -8 t4 | gen +88"},
+        {224, 1, 6, true, "spr " + T(27834) + " | block | metal | tunnel 0 -8 t4 | gen +88"},
+        {224, 3, 3, true, "spr " + T(27846) + " o16,0 l16,16,4 | block 1,4,5,7 | gen +80"},
+        {218, 0, 3, true,
+         "spr " + T(27799) + " o6,0 l20,32,4 | block 1,4,5,6,8 | metal s4 z+52 | tunnel 1 +8 t5 | gen +88"},
+        {220, 3, 0, true, "spr " + T(27812) + " o6,0 | block 0,4,5,7,8 | metal s4 z+52 | tunnel 1 +8 t5 | gen +88"},
+        {218, 2, 1, true, "gen +72"},
+        {43, 2, 2, true, "box " + T(27441) + " l16,16,4 b0,0,0 | block 0,4,5,6 | gen +48"},
+        {45, 1, 3, true,
+         "box " + T(27451) + " l32,20,4 b0,6,0 | block 0,4,6,7,8 | metal s4 z+44 | tunnel 0 +0 t3 | gen +48"},
+        {43, 0, 1, true, "gen +48"},
+        {47, 1, 3, true,
+         "spr " + T(27461) + " o0,6 l32,20,4 | block 0,4,6,7,8 | metal s4 z+52 | tunnel 0 +8 t5 | gen +88"},
+        {49, 3, 0, true, "spr " + T(27472) + " o6,0 | block 0,4,5,7,8 | metal | tunnel 1 +8 t5 | gen +88"},
+        {47, 0, 2, true, "gen +72"},
+        {38, 2, 3, true, "box " + T(27300) + " | block 0,4,6,7 | metal s4 | tunnel 0 +0 t3 | gen +48"},
+        {38, 2, 0, true, "box " + T(27303) + " | block 3,4,6,7 | metal s4 | gen +48"},
+        {38, 0, 1, true, "box " + T(27301) + " l32,26,4 b0,0,0 | block 0,1,4,5,6,7 | metal s5 z+44 | gen +48"},
+        {39, 1, 1, true, "box " + T(27313) + " l26,32,4 b6,0,0 | block 1,3,4,5,7,8 | metal s7 | gen +48"},
         // Raised turns: the low end's box 6 up, column to height + 46, tunnel at the height; the
         // raised end's box 14 up, column to + 58, tunnel a step up.
-        {103, 0, 0, "box " + T(27220) + " b0,6,6 | block 2,4,5,6,7 | metal s4 z+46 | tunnel 0 +0 t3 | gen +48"},
-        {105, 0, 0, "box " + T(27240) + " b0,6,14 | block 2,4,5,6,7 | metal s4 z+58 | tunnel 0 +16 t3 | gen +48"},
-        {103, 0, 6, "box " + T(27224) + " b6,0,14 | block | metal s4 z+58 | tunnel 1 +16 t3 | gen +48"},
-        {105, 1, 6, "box " + T(27249) + " b0,6,6 | block | metal s4 z+46 | tunnel 0 +0 t3 | gen +48"},
-        {103, 2, 3, "box " + T(27232) + " l16,16,4 b16,16,14 | block 3,4,7,8 | gen +48"},
-        {103, 2, 0, "box | block | metal | gen +48"},
+        {103, 0, 0, true, "box " + T(27220) + " b0,6,6 | block 2,4,5,6,7 | metal s4 z+46 | tunnel 0 +0 t3 | gen +48"},
+        {105, 0, 0, true, "box " + T(27240) + " b0,6,14 | block 2,4,5,6,7 | metal s4 z+58 | tunnel 0 +16 t3 | gen +48"},
+        {103, 0, 6, true, "box " + T(27224) + " b6,0,14 | block | metal s4 z+58 | tunnel 1 +16 t3 | gen +48"},
+        {105, 1, 6, true, "box " + T(27249) + " b0,6,6 | block | metal s4 z+46 | tunnel 0 +0 t3 | gen +48"},
+        {103, 2, 3, true, "box " + T(27232) + " l16,16,4 b16,16,14 | block 3,4,7,8 | gen +48"},
+        {103, 2, 0, true, "box | block | metal | gen +48"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        Piece(c.type, c.d, c.s, true);
-        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
-    }
+    ExpectPieces(cases);
 }
 
 TEST_F(Rt3, RaisedEndsTunnelsAStepUp) {
@@ -256,67 +263,61 @@ TEST_F(Rt3, RaisedEndsTunnelsAStepUp) {
 }
 
 TEST_F(Rt3, TallAndDroppingPieces) {
-    struct Case {
-        int type, d, s;
-        std::string expected;
-    } cases[] = {
-        {40, 2, 0,
+    const Case cases[] = {
+        {40, 2, 0, true,
          "box " + T(27409) + " z+29 o0,6 l32,2,4 b0,29,0 | block 0,2,3,4,5,6,7,8 | metal s7 t3 z+55 h- | gen +72"},
-        {40, 2, 9, "box " + T(27402) + " | block 0,1,3,4,5,6,7,8 | metal s6 z+55 | tunnel 0 -8 t4 | gen +72"},
-        {40, 0, 2, "box " + T(27404) + " z+2 o16,0 l5,2,120 b16,29,0 | block 1,4,5,7 | gen +168"},
-        {40, 0, 3, "box " + T(27405) + " z+34 o0,0 l32,2,4 b0,0,-40 | block 0,1,4,5,6,7 | gen +64"},
-        {41, 1, 9, "box " + T(27418) + " | block 0,2,3,4,5,6,7,8 | metal s5 | tunnel 1 -8 t4 | gen +72"},
-        {41, 0, 7, "box " + T(27428) + " o12,0 l32,2,120 b0,-6,0 | block 0,4,5,6 | gen +168"},
-        {40, 1, 4, "gen +64"},
-        {40, 3, 5, "gen +64"},
-        {41, 0, 4, "gen +64"},
-        {41, 2, 5, "gen +64"},
-        {56, 0, 0,
+        {40, 2, 9, true, "box " + T(27402) + " | block 0,1,3,4,5,6,7,8 | metal s6 z+55 | tunnel 0 -8 t4 | gen +72"},
+        {40, 0, 2, true, "box " + T(27404) + " z+2 o16,0 l5,2,120 b16,29,0 | block 1,4,5,7 | gen +168"},
+        {40, 0, 3, true, "box " + T(27405) + " z+34 o0,0 l32,2,4 b0,0,-40 | block 0,1,4,5,6,7 | gen +64"},
+        {41, 1, 9, true, "box " + T(27418) + " | block 0,2,3,4,5,6,7,8 | metal s5 | tunnel 1 -8 t4 | gen +72"},
+        {41, 0, 7, true, "box " + T(27428) + " o12,0 l32,2,120 b0,-6,0 | block 0,4,5,6 | gen +168"},
+        {40, 1, 4, true, "gen +64"},
+        {40, 3, 5, true, "gen +64"},
+        {41, 0, 4, true, "gen +64"},
+        {41, 2, 5, true, "gen +64"},
+        {56, 0, 0, true,
          "box " + T(27498) + " z+29 o0,6 l32,20,4 b0,6,16 | block 4,6,7 | metal s6 z+62 | tunnel 0 -8 t4 | gen +72"},
-        {57, 0, 0, "box " + T(27501) + " z+34 | block 4,6,7 | tunnel 0 +32 t3 | gen +64"},
-        {57, 0, 3, "box " + T(27498) + " | block | metal s6 | tunnel 0 -8 t4 | gen +72"},
-        {56, 1, 2, "box " + T(27508) + " z+2 o0,12 l2,32,120 b-6,0,0 | block 0,4,5,6,7 | gen +168"},
+        {57, 0, 0, true, "box " + T(27501) + " z+34 | block 4,6,7 | tunnel 0 +32 t3 | gen +64"},
+        {57, 0, 3, true, "box " + T(27498) + " | block | metal s6 | tunnel 0 -8 t4 | gen +72"},
+        {56, 1, 2, true, "box " + T(27508) + " z+2 o0,12 l2,32,120 b-6,0,0 | block 0,4,5,6,7 | gen +168"},
         // One end at the element's height: its column under the track, asked for first.
-        {54, 0, 0,
+        {54, 0, 0, true,
          "spr " + T(27477) +
              " z+0 o0,6 l32,20,4 | metal s4 t3 z+0 h64 r1 | block 0,1,4,5,6,7 | tunnel 0 +0 t3 | gen +48"},
-        {54, 0, 2, "spr " + T(27479) + " z+29 | block 0,1,4,5,6,7 | metal s4 z+44 h- | gen +48"},
-        {52, 2, 0, "spr " + T(27479) + " z+29 | block 0,1,4,5,6,7 | metal s4 z+44 | gen +48"},
-        {52, 2, 2, "spr " + T(27477) + " z+0 | metal s4 z+0 | block | tunnel 0 +0 t3 | gen +48"},
-        {53, 1, 2,
+        {54, 0, 2, true, "spr " + T(27479) + " z+29 | block 0,1,4,5,6,7 | metal s4 z+44 h- | gen +48"},
+        {52, 2, 0, true, "spr " + T(27479) + " z+29 | block 0,1,4,5,6,7 | metal s4 z+44 | gen +48"},
+        {52, 2, 2, true, "spr " + T(27477) + " z+0 | metal s4 z+0 | block | tunnel 0 +0 t3 | gen +48"},
+        {53, 1, 2, true,
          "spr " + T(27494) + " z+0 o6,0 l20,32,4 | metal s4 z+0 | block 0,2,4,5,6,8 | tunnel 1 +0 t3 | gen +48"},
-        {58, 0, 0,
+        {58, 0, 0, true,
          "box " + T(27514) +
              " z+29 l32,20,4 b0,6,4 | block 0,2,3,4,6,7,8 | metal s4 z+50 h- | tunnel 0 +0 t3 | gen +64"},
-        {58, 0, 1, "box " + T(27515) + " z+14 l20,20,4 b6,6,10 | block 0,1,2,3,4,5,6,7,8 | gen +88"},
-        {59, 2, 1, "box " + T(27533) + " z+14 | block 0,1,2,3,4,5,6,7,8 | gen +88"},
-        {61, 0, 0,
+        {58, 0, 1, true, "box " + T(27515) + " z+14 l20,20,4 b6,6,10 | block 0,1,2,3,4,5,6,7,8 | gen +88"},
+        {59, 2, 1, true, "box " + T(27533) + " z+14 | block 0,1,2,3,4,5,6,7,8 | gen +88"},
+        {61, 0, 0, true,
          "box " + T(27525) + " b0,6,10 | metal s4 z+28 h64 | block 0,1,2,4,5,6,7 | tunnel 0 +40 t3 | gen +64"},
         // Two-level corners: no column, all nine taken, the same on every tile.
-        {96, 0, 0,
+        {96, 0, 0, true,
          "box " + T(27390) + " z+0 l28,28,4 b2,2,0 | box " + T(27386) +
              " z+0 l28,28,2 b2,2,99 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 -8 t4 | tunnel 1 +56 t4 | gen +104"},
-        {95, 3, 0, "box " + T(27398) + " | box " + T(27394) + " | block | tunnel 0 +56 t4 | tunnel 1 -8 t4 | gen +104"},
-        {97, 3, 0, "box " + T(27390) + " | box " + T(27386) + " | block | tunnel 0 | tunnel 1 | gen +104"},
-        {98, 1, 0, "box " + T(27399) + " | box " + T(27395) + " | block | tunnel 0 -8 t5 | gen +104"},
-        {96, 2, 0, "box " + T(27392) + " | box " + T(27388) + " | block | gen +104"},
+        {95, 3, 0, true,
+         "box " + T(27398) + " | box " + T(27394) + " | block | tunnel 0 +56 t4 | tunnel 1 -8 t4 | gen +104"},
+        {97, 3, 0, true, "box " + T(27390) + " | box " + T(27386) + " | block | tunnel 0 | tunnel 1 | gen +104"},
+        {98, 1, 0, true, "box " + T(27399) + " | box " + T(27395) + " | block | tunnel 0 -8 t5 | gen +104"},
+        {96, 2, 0, true, "box " + T(27392) + " | box " + T(27388) + " | block | gen +104"},
         // Tall boxes from the element's height; the last tile's column reaches on above it.
-        {183, 0, 6,
+        {183, 0, 6, true,
          "box " + T(27692) +
              " z+0 l32,16,1 b0,16,32 | metal s4 t3 e27 z+0 h64 r1 | block 2,3,4,6,7,8 | tunnel 0 +32 t6 | gen +40"},
-        {183, 2, 6, "box " + T(27706) + " | metal s4 e25 | block | gen +40"},
-        {184, 1, 6, "box " + T(27734) + " l16,32,1 b0,0,0 | metal s4 e25 | block | gen +40"},
-        {184, 0, 0, "box " + T(27735) + " l32,20,4 b0,6,29 | block 4,6,7 | tunnel 0 -8 t4 | gen +56"},
-        {183, 1, 4, "box " + T(27697) + " l16,16,1 b16,0,0 | block 1,4,5,7 | gen +128"},
-        {183, 0, 3, "box " + T(27689) + " l8,16,4 b24,0,29 | block 0,1,4,5,6,7 | gen +224"},
-        {184, 3, 5, "box " + T(27719) + " l16,2,4 b16,30,140 | block | gen +224"},
-        {186, 3, 0, "box " + T(27713) + " | metal s4 e27 | block | tunnel 1 +32 t6 | gen +40"},
+        {183, 2, 6, true, "box " + T(27706) + " | metal s4 e25 | block | gen +40"},
+        {184, 1, 6, true, "box " + T(27734) + " l16,32,1 b0,0,0 | metal s4 e25 | block | gen +40"},
+        {184, 0, 0, true, "box " + T(27735) + " l32,20,4 b0,6,29 | block 4,6,7 | tunnel 0 -8 t4 | gen +56"},
+        {183, 1, 4, true, "box " + T(27697) + " l16,16,1 b16,0,0 | block 1,4,5,7 | gen +128"},
+        {183, 0, 3, true, "box " + T(27689) + " l8,16,4 b24,0,29 | block 0,1,4,5,6,7 | gen +224"},
+        {184, 3, 5, true, "box " + T(27719) + " l16,2,4 b16,30,140 | block | gen +224"},
+        {186, 3, 0, true, "box " + T(27713) + " | metal s4 e27 | block | tunnel 1 +32 t6 | gen +40"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        Piece(c.type, c.d, c.s, true);
-        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
-    }
+    ExpectPieces(cases);
 }
 
 TEST_F(Rt3, PlatedTrackShowsItsPostWhileTheCountRuns) {
@@ -346,27 +347,20 @@ TEST_F(Rt3, PlatedTrackShowsItsPostWhileTheCountRuns) {
 }
 
 TEST_F(Rt3, TurnsOntoTheDiagonal) {
-    struct Case {
-        int type, d, s;
-        std::string expected;
-    } cases[] = {
-        {133, 0, 0,
+    const Case cases[] = {
+        {133, 0, 0, true,
          "box " + T(27554) + " z+29 l32,20,4 b0,6,0 | block 4,6,7 | metal s4 z+44 | tunnel 0 +0 t3 | gen +48"},
-        {137, 0, 0, "box " + T(27586) + " | block 4,6,7,8 | metal s4 | tunnel 0 | gen +48"},
-        {133, 1, 3, "block 0,4,5,6 | gen +48"},
-        {134, 2, 2, "box " + T(27548) + " l28,28,4 b4,4,0 | block 2,3,4,7,8 | gen +48"},
-        {138, 1, 4, "box " + T(27577) + " l16,16,4 b0,0,0 | block 0,2,4,5,6,7,8 | metal s0 z+44 h- | gen +48"},
-        {138, 3, 4, "box " + T(27585) + " | block 1,3,4,5,6,7,8 | metal s3 | gen +48"},
-        {136, 0, 0, "box " + T(27569) + " l16,16,4 b0,16,0 | block 2,4,5,6,7,8 | metal s2 z+44 | gen +48"},
-        {136, 0, 4, "box " + T(27566) + " l20,32,4 b6,0,0 | block 4,5,8 | metal s4 | tunnel 1 +0 t3 | gen +48"},
-        {136, 1, 4, "box " + T(27554) + " | block | metal | tunnel 0 +0 t3 | gen +48"},
-        {135, 2, 4, "box " + T(27538) + " | block | metal | tunnel 0 +0 t3 | gen +48"},
+        {137, 0, 0, true, "box " + T(27586) + " | block 4,6,7,8 | metal s4 | tunnel 0 | gen +48"},
+        {133, 1, 3, true, "block 0,4,5,6 | gen +48"},
+        {134, 2, 2, true, "box " + T(27548) + " l28,28,4 b4,4,0 | block 2,3,4,7,8 | gen +48"},
+        {138, 1, 4, true, "box " + T(27577) + " l16,16,4 b0,0,0 | block 0,2,4,5,6,7,8 | metal s0 z+44 h- | gen +48"},
+        {138, 3, 4, true, "box " + T(27585) + " | block 1,3,4,5,6,7,8 | metal s3 | gen +48"},
+        {136, 0, 0, true, "box " + T(27569) + " l16,16,4 b0,16,0 | block 2,4,5,6,7,8 | metal s2 z+44 | gen +48"},
+        {136, 0, 4, true, "box " + T(27566) + " l20,32,4 b6,0,0 | block 4,5,8 | metal s4 | tunnel 1 +0 t3 | gen +48"},
+        {136, 1, 4, true, "box " + T(27554) + " | block | metal | tunnel 0 +0 t3 | gen +48"},
+        {135, 2, 4, true, "box " + T(27538) + " | block | metal | tunnel 0 +0 t3 | gen +48"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        Piece(c.type, c.d, c.s, true);
-        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
-    }
+    ExpectPieces(cases);
     // Only the straight end pushes a tunnel: 133 in directions 0 and 3, 136 in 1 and 0.
     for (int type : {133, 134, 135, 136, 137, 138, 139, 140})
         for (int d = 0; d < 4; ++d)
@@ -381,11 +375,7 @@ TEST_F(Rt3, TurnsOntoTheDiagonal) {
 }
 
 TEST_F(Rt3, DiagonalPieces) {
-    struct Case {
-        int type, d, s;
-        bool lift;
-        std::string expected;
-    } cases[] = {
+    const Case cases[] = {
         {141, 0, 1, true, "box " + T(27602 + 56) + " z+29 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +48"},
         {141, 0, 3, true, "block 1,4,5,7 | metal s1 t3 e0 z+44 h- | gen +48"},
         {141, 0, 0, true, "block 2,4,6,8 | gen +48"},
@@ -411,11 +401,7 @@ TEST_F(Rt3, DiagonalPieces) {
         {142, 3, 3, true, "block 3,4,7,8 | metal s3 t3 e0 z+56 | gen +72"},
         {168, 1, 3, true, "box " + T(27657) + " b-16,-16,8 | block | metal s0 z+48 | gen +64"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        Piece(c.type, c.d, c.s, c.lift);
-        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
-    }
+    ExpectPieces(cases);
 }
 
 TEST_F(Rt3, MirroredPiecesDrawTheirTwinsTiles) {
