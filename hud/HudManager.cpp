@@ -628,12 +628,16 @@ void HudManager::OpenNameKeyboard(const char* requester, const char* initialText
 
 // ---- Menus ------------------------------------------------------------------------------------------
 
+int hud_speed_selector_value(int speed) {
+    return speed >= 0 && speed <= 3 ? speed : HudManager::SPEED_SELECTOR_UNKNOWN;
+}
+
 void HudManager::OpenSpeedSelector(GUIObject* button, const char* requester, int argument) {
     if (m_LayoutManager == nullptr)
         return;
     m_LayoutManager->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
     const int speed = g_GameSession != nullptr ? g_GameSession->GetGameSpeed() : 0;
-    const int shown = speed >= 0 && speed <= 3 ? speed : SPEED_SELECTOR_UNKNOWN;
+    const int shown = hud_speed_selector_value(speed);
     if (HudLayout* selector = m_LayoutManager->OpenSelector(LAYOUT_SPEED_SELECTOR, requester, shown, argument, true))
         selector->AttachTo(button, 1, 4.0f);
 }

@@ -69,6 +69,9 @@ enum HudUISound : int32_t {
     HUD_SOUND_TUTORIAL_HINT = 65,   // "tutorial_hint"
 };
 
+// What the speed selector shows for a game speed: 0 to 3 as they are, any other as 255.
+int hud_speed_selector_value(int speed);
+
 class HudManager : public IExternalObject {
 public:
     static constexpr int INPUT_STYLE_FLAGS = 10;
