@@ -162,8 +162,8 @@ constexpr Tile slope_tile(const Slope& p, int d) {
     t.m_General = p.m_General;
     return t;
 }
-// The three sets of the one-tile slopes: both ends level with each other (6), 16 apart on a
-// gentle rise (9), on a steeper one (4).
+// The three sets of the one-tile slopes (those of 6, 9 and 4): the two tunnel openings at one
+// height, or 16 apart with the lower at -8 and the upper at +8.
 constexpr Slope SET_A = {0, 8, 54, {{0, 3, 0}, {0, 5, 0}}, 64, 0};
 constexpr Slope SET_B = {0, 8, 52, {{0, 3, -8}, {0, 13, 8}}, 56, 0};
 constexpr Slope SET_C = {0, 16, 62, {{0, 4, -8}, {0, 5, 8}}, 72, 0};
