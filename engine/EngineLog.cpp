@@ -21,12 +21,12 @@ std::mutex s_SinkMutex;  // serialises output and guards the listener table
 ListenerSlot s_Listeners[MAX_LISTENERS];
 std::atomic<int> s_ListenerCount{0};
 
-void deliver(const char* line, bool toStdout) {
+void deliver(const char* line, FILE* stream) {
     std::lock_guard<std::mutex> lock(s_SinkMutex);
-    if (toStdout) {
-        fputs(line, stdout);
-        fputc('\n', stdout);
-        fflush(stdout);
+    if (stream != nullptr) {
+        fputs(line, stream);
+        fputc('\n', stream);
+        fflush(stream);
     }
     for (const ListenerSlot& slot : s_Listeners) {
         if (slot.fn != nullptr)
@@ -34,10 +34,10 @@ void deliver(const char* line, bool toStdout) {
     }
 }
 
-void format_and_deliver(const char* format, va_list args, bool toStdout) {
+void format_and_deliver(const char* format, va_list args, FILE* stream) {
     char line[LINE_CAPACITY];
     vsnprintf(line, sizeof line, format, args);
-    deliver(line, toStdout);
+    deliver(line, stream);
 }
 
 bool gate_open() {
@@ -55,7 +55,7 @@ void engine_log(const char* format, ...) {
         return;
     va_list args;
     va_start(args, format);
-    format_and_deliver(format, args, open);
+    format_and_deliver(format, args, open ? stdout : nullptr);
     va_end(args);
 }
 
@@ -64,7 +64,16 @@ void engine_print(const char* format, ...) {
         return;
     va_list args;
     va_start(args, format);
-    format_and_deliver(format, args, true);
+    format_and_deliver(format, args, stdout);
+    va_end(args);
+}
+
+void engine_warn(const char* format, ...) {
+    if (format == nullptr)
+        return;
+    va_list args;
+    va_start(args, format);
+    format_and_deliver(format, args, stderr);
     va_end(args);
 }
 

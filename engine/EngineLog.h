@@ -3,7 +3,8 @@
 //
 // engine_log is the engine's printf-style log: silent unless an engine is attached
 // (between Init and Shutdown) and its configuration's logging flag is set.
-// engine_print is for the few lines that are always written to standard output.
+// engine_print is for the few lines that are always written to standard output, and
+// engine_warn for failures the player must hear of even with the log off (standard error).
 // Both feed every registered listener whatever the gate, so tests can capture lines.
 // Each call is one line and the sink ends it: callers never add a trailing "\n".
 // Safe to call from any thread.
@@ -21,6 +22,9 @@ void engine_log(const char* format, ...) PW_PRINTF(1, 2);
 
 // Always written to standard output; formatted and ended like engine_log.
 void engine_print(const char* format, ...) PW_PRINTF(1, 2);
+
+// Always written to standard error; formatted and ended like engine_log.
+void engine_warn(const char* format, ...) PW_PRINTF(1, 2);
 
 // The engine attaches the address of its configuration's logging flag in Init and
 // detaches (null) in Shutdown; the gate is open while the flag is non-zero.

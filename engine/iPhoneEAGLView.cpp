@@ -98,6 +98,20 @@ constexpr int SHADER_LOG_LENGTH = 256;
     exit(1);
 }
 
+// A driver's log as one line: its line ends joined with "; ", "no reason given" when empty.
+std::string one_line(const char* log) {
+    std::string text;
+    for (const char* c = log; *c != '\0'; ++c) {
+        if (*c != '\n' && *c != '\r')
+            text += *c;
+        else if (!text.empty() && c[1] != '\0' && c[1] != '\n')
+            text += "; ";
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == ';'))
+        text.pop_back();
+    return text.empty() ? "no reason given" : text;
+}
+
 void* drawable_proc(const char* name, void* context) {
     return static_cast<host::HostDrawable*>(context)->ProcAddress(name);
 }
@@ -978,7 +992,8 @@ uint32_t iPhoneEAGLView::CompileShader(const char* name, uint32_t type) {
         char log[SHADER_LOG_LENGTH + 1] = {};
         GLsizei written = 0;
         glGetShaderInfoLog(shader, SHADER_LOG_LENGTH, &written, log);
-        fatal(log);
+        snprintf(line, sizeof line, "Error compiling shader %s: %s", path.c_str(), one_line(log).c_str());
+        fatal(line);
     }
     return shader;
 }
@@ -998,7 +1013,9 @@ uint32_t iPhoneEAGLView::CreateShaderProgram(const char* name) {
         char log[SHADER_LOG_LENGTH + 1] = {};
         GLsizei written = 0;
         glGetProgramInfoLog(program, SHADER_LOG_LENGTH, &written, log);
-        fatal(log);
+        char line[512];
+        snprintf(line, sizeof line, "Error linking shader program shaders/%s: %s", name, one_line(log).c_str());
+        fatal(line);
     }
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);

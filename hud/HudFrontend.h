@@ -1,13 +1,14 @@
 #pragma once
-// The front-end HUD, as far as the sound manager reaches it: whether one exists, and the
-// restart of its title-screen camera sequence. The front end's own work lives with the
-// rest of the HUD; this is its least form until then.
+// The front-end HUD, as far as the sound manager and HudManager reach it: whether one exists,
+// the restart of its title-screen camera sequence, and its end. The front end's own work lives
+// with the rest of the HUD; this is its least form until then.
 
 #include <cstdint>
 
 #include "engine/SoundManager.h"
+#include "hud/IExternalObject.h"
 
-class HudFrontend {
+class HudFrontend : public IExternalObject {
 public:
     // Publishes the front end and registers the sound manager's title-track hook, which
     // restarts the title sequence whenever a title track starts.
@@ -15,7 +16,7 @@ public:
         Instance() = this;
         SoundManager::SetTitleTrackHook(&HudFrontend::OnTitleTrackStarted, this);
     }
-    virtual ~HudFrontend() {
+    ~HudFrontend() override {
         if (Instance() != this)
             return;
         Instance() = nullptr;
@@ -30,6 +31,13 @@ public:
         return instance;
     }
 
+    // True once the front end has ended (HudManager then deletes it).
+    bool Update(float dt) override {
+        (void)dt;
+        return m_Finished != 0;
+    }
+    void MarkFinished() { m_Finished = 1; }
+
     // Restarts the title-screen camera sequence: its timer and phase flag back to 0.
     void ResetTitleSequence() {
         m_SequenceTimer = 0.0f;
@@ -42,6 +50,7 @@ public:
 protected:
     float m_SequenceTimer = 0.0f;
     uint8_t m_SequencePhase = 0;
+    uint8_t m_Finished = 0;
 
 private:
     static void OnTitleTrackStarted(void* context) { static_cast<HudFrontend*>(context)->ResetTitleSequence(); }

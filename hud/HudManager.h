@@ -1,89 +1,209 @@
 #pragma once
-// The root of the HUD, as far as the screens and the game-content widgets reach it so far: the
-// frame time of its last update, its sub-objects (event queue, resource manager, layout
-// manager, game content), the HUD event broadcast, hotkey matching, the input style, the
-// release sound and warnings. Registering the widget types, taking the touch and UI roles,
-// the mode objects and the rest of its services come with the application manager; this is
-// its least form until then. One instance, published in g_HudManager. Main thread only.
+// The root of the HUD: one external object, owned by the application manager and made before
+// the game. It registers the HUD's widget kinds, holds the engine's touch and UI roles, owns
+// every HUD sub-object (the social object, the sound manager, the event queue, the resource
+// manager, the style record, the layout manager, the help pop-ups, the import and cloud
+// objects, and at most one of the mode objects HudGame, HudFrontend and HudEditor), updates
+// them once per frame in a fixed order, and serves the screens and tools through its global
+// pointer: UI sounds, button looks, dialogs and warnings, the keyboard, the speed, screenshot
+// and view-option menus, camera focus, construction mode and tool state, pointer and cursor,
+// input style and hotkeys. One instance, published in g_HudManager. Main thread only.
+//
+// Sections: life cycle and frame; the engine's calls; mode objects; shared services (sounds,
+// buttons, dialogs, keyboard, menus, windows, focus, tools, pointer, input style, cursor,
+// screenshots, cloud, hotkeys, gamepad); the session's status (its least form).
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Mth.h"
 #include "hud/IExternalObject.h"
 
 class GUIManager;
+class HudCloudManager;
 class HudEditor;
 class HudEventManager;
+class HudFrontend;
+class HudGame;
 class HudGameContent;
 class HudHelp;
+class HudImportFile;
+class HudLayout;
 class HudLayoutManager;
 class HudResourceManager;
+class HudSocialManager;
+class HudTemplates;
+class SoundManager;
+
+// What the tools are building.
+enum HudConstructionMode : int32_t {
+    HUD_CONSTRUCTION_NONE = 0,
+    HUD_CONSTRUCTION_TERRAFORM = 1,
+    HUD_CONSTRUCTION_PATH = 2,
+    HUD_CONSTRUCTION_SCENERY = 3,
+    HUD_CONSTRUCTION_RIDE = 4,
+};
+
+// The HUD's actions of the key bindings.
+enum HudKeyAction : int32_t {
+    HUD_ACTION_CLOSE_TOP = 0,
+    HUD_ACTION_CLOSE_ALL = 1,
+    HUD_ACTION_ZOOM_OUT = 10,
+    HUD_ACTION_ZOOM_IN = 11,
+    HUD_ACTION_VIEW_OPTION_FIRST = 14,  // 14 to 23: view options 0 to 9
+    HUD_ACTION_VIEW_OPTION_LAST = 23,
+    HUD_ACTION_PAD_PAUSE = 29,
+    HUD_ACTION_PAD_OPTIONS = 30,
+    HUD_ACTION_EDGE_SCROLL = 32,
+    HUD_ACTION_UI_SCALE_DOWN = 37,
+    HUD_ACTION_UI_SCALE_UP = 38,
+};
+
+// The UI sounds of HudManager (sound ids of the sound table).
+enum HudUISound : int32_t {
+    HUD_SOUND_CLICK = 4,            // "BCLICK2"
+    HUD_SOUND_RELEASE = 5,          // "BRELESE1"
+    HUD_SOUND_WINDOW = 40,          // "window1"
+    HUD_SOUND_ERROR = 50,           // "error_1"
+    HUD_SOUND_CAMERA_SHUTTER = 64,  // "Camera_Shutter"
+    HUD_SOUND_TUTORIAL_HINT = 65,   // "tutorial_hint"
+};
+
+// What the speed selector shows for a game speed: 0 to 3 as they are, any other as 255.
+int hud_speed_selector_value(int speed);
 
 class HudManager : public IExternalObject {
 public:
     static constexpr int INPUT_STYLE_FLAGS = 10;
+    static constexpr int TOOL_STATE_WORDS = 6;
+    static constexpr int TOOL_SETTINGS = 20;
+    static constexpr int SCREENSHOT_NAME_BYTES = 256;
+    static constexpr float HUD_HOLD_SECONDS = 2.0f;
+    static constexpr float BLINK_PERIOD = 0.5f;
+    static constexpr float UI_SCALE_MIN = 2.0f;
+    static constexpr float UI_SCALE_MAX = 4.0f;
+    static constexpr float UI_SCALE_STEP = 0.1f;
+    static constexpr int CURSOR_DEFAULT = 7;  // the engine's default cursor shape
+    static constexpr int SPEED_SELECTOR_UNKNOWN = 255;
+    static constexpr int LOADING_TIPS = 22;
+    static constexpr int LOADING_HINTS = 10;
 
-    // Publishes the manager, makes the event queue, the resource manager and the layout
-    // manager in that order, and installs the game content on the engine's GUI manager when
-    // there is one.
+    // Publishes the manager; the screen size from the engine's configuration; the HUD's widget
+    // kinds registered; the touch and UI roles taken; then, each replacing one of its kind, the
+    // social object, the sound manager (the game's first: the game's sounds play from now on),
+    // the event queue, the resource manager, the style record, the layout manager, the help
+    // pop-ups (when none exist), the import and cloud objects; the UI resources loaded, the
+    // loading overlay shown and the sound table made.
     HudManager();
-    // Takes the game content off the GUI manager again, deletes the layout manager, the
-    // resource manager and the event queue in that order, and clears the global pointer.
+    // Gives the roles up, then deletes the cloud and import objects, the mode objects, the
+    // layout manager, the style record, the help pop-ups, the resource manager, the event
+    // queue, the sound manager and the social object in that order (each pointer cleared
+    // first), and clears the global pointer.
     ~HudManager() override;
 
-    // Keeps dt for GetFrameTime, updates the resource manager (the load and save overlay) and
-    // the layout manager (every open screen), then flushes the HUD event queue. Always false
-    // (not finished).
+    // The sound manager HudManager makes (a test stands a recording one in); null: the plain one.
+    using SoundManagerMaker = SoundManager* (*)();
+    static void SetSoundManagerMaker(SoundManagerMaker maker) { s_SoundManagerMaker = maker; }
+
+    // ---- Frame ---------------------------------------------------------------------------------
+    // The two-finger hold's clock, then the sub-objects in the order resource manager, HudGame,
+    // HudFrontend, HudEditor, help, layout manager (every open screen), event queue (the
+    // flush), sound manager, import: each that answers finished is deleted at once, before the
+    // next updates. Then the cursor countdown and the blink timer. Always false.
     bool Update(float dt) override;
-    // dt of the last update.
     float GetFrameTime() const { return m_FrameTime; }
-    // The engine configuration's screen size at construction (and after a UI-scale change).
+    // Below 0.25 of its 0.5 s period: blinking elements show.
+    float GetBlinkTimer() const { return m_BlinkTimer; }
+    // The engine configuration's screen size at construction and after each UI-scale change.
     int GetScreenWidth() const { return m_ScreenWidth; }
     int GetScreenHeight() const { return m_ScreenHeight; }
+    bool IsHudHidden() const { return m_HudHidden != 0; }
+    bool IsHudStarted() const { return m_HudStarted != 0; }
+    // The park view's person trails over the world (drawn after the park; nothing yet).
+    void DrawWorldOverlays() {}
+
+    // ---- Life cycle the application manager passes on ---------------------------------------
+    // The mixer resumes; once the HUD has started the import looks for new files.
+    void OnEnterForeground();
+    void SuspendSound();
+    void ResumeSound();
+    void PauseGame();
+    void UnpauseGame();
+    // A document was copied in: the import begins once the HUD runs.
+    void BeginImportIfReady();
+
+    // ---- The engine's calls (touch and UI roles) ------------------------------------------------
+    // The pointer follows; the touch reaches the mode objects and help, then the layout manager.
+    // A touch that begins away from every screen while two or more fingers are down starts the
+    // two-finger hold; a move past the drag threshold and every touch end stop it.
+    void OnTouchBegan(int index, const MthVector2& position) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& position) override;
+    // The layout manager and the mode objects hear the key; then edge scrolling (action 32)
+    // and the UI scale (37, 38).
+    void OnInputPressed(int keyCode, int modifiers) override;
+    void OnInputReleased(int keyCode, int modifiers) override;
+    void OnMouseWheel(float dx, float dy) override;
+    void OnMouseButtonDown(int button) override;
+    void OnMouseButtonUp() override;
+    // A failed mail shows a dialog.
+    void OnEmailResult(int failed) override;
+    // A screenshot that was pending: the session hears it and the result is shown.
+    void OnImageSaved(int result) override;
+    // A GUI event: to the mode objects, help, the layout manager (every open screen), then
+    // the import object.
+    void OnEvent(GUIObject* sender, int eventType) override;
+
+    // ---- Sub-objects ----------------------------------------------------------------------------
     HudResourceManager* GetResourceManager() const { return m_ResourceManager; }
     HudGameContent* GetGameContent() const { return m_GameContent; }
     HudLayoutManager* GetLayoutManager() const { return m_LayoutManager; }
     HudEventManager* GetEventManager() const { return m_EventManager; }
-    // The scenario editor's HUD object while the editor runs; none exists yet.
+    HudTemplates* GetTemplates() const { return m_Templates; }
+    HudHelp* GetHelp() const { return m_Help; }
+    SoundManager* GetSoundManager() const { return m_SoundManager; }
+    HudImportFile* GetImportFile() const { return m_ImportFile; }
+    HudCloudManager* GetCloudManager() const { return m_CloudManager; }
+    HudSocialManager* GetSocialManager() const { return m_SocialManager; }
+    HudGame* GetHudGame() const { return m_HudGame; }
+    HudFrontend* GetHudFrontend() const { return m_HudFrontend; }
     HudEditor* GetHudEditor() const { return m_HudEditor; }
+    // Each deletes the object of its kind (if any) and makes a new one; a new HudGame or
+    // HudEditor resets the tool state.
+    void CreateHudGame();
+    void CreateHudFrontend();
+    void CreateHudEditor();
+    void DeleteModeObjects();
 
-    // A GUI event for the HUD (the UI role's entry): to the layout manager, and through it to
-    // every open screen.
-    void OnEvent(GUIObject* sender, int eventType) override;
-    // The last touch or pointer position, screen units; (-1, -1) until one comes.
-    void SetPointerPosition(const MthVector2& position) { m_PointerPosition = position; }
-    MthVector2 GetPointerPosition() const { return m_PointerPosition; }
-
-    // A HUD notification to every open screen (HudLayoutManager::NotifyAll).
-    void BroadcastHudEvent(int kind, const char* name, const char* text);
-    // A game event from the queue (1 load finished, 2 save finished); nothing yet.
-    void OnGameEvent(int id);
-
-    // Hotkeys are off while the on-screen keyboard is open.
-    bool CanUseHotkeys() const { return m_KeyboardOpen == 0; }
-    void SetKeyboardOpen(bool open) { m_KeyboardOpen = open ? 1 : 0; }
-    void SetHotkeysBlocked(bool blocked) { m_HotkeysBlocked = blocked ? 1 : 0; }
-    // The key is the one bound to the action (GameSession::GetKeyBinding), compared as it is
-    // stored; false while the keyboard is open or hotkeys are blocked.
-    bool IsKeyForAction(int keyCode, int action) const;
-
-    // Touch UI while the touch-screen option is on (the first input-style flag), mouse UI
-    // (the other nine) while it is off.
-    bool IsMouseUI() const { return m_InputStyle[1] != 0; }
-    bool IsTouchUI() const { return m_InputStyle[0] != 0; }
-    // Reads the touch-screen option into the input-style flags; touch UI stops a view drag.
-    // With `closeWindows` the movable windows that do not hold a back request close.
-    void ApplyInputDeviceSettings(bool closeWindows);
-    // The park view is dragged with the pointer; a change is told to the engine.
-    void SetViewDragging(bool dragging);
-    bool IsViewDragging() const { return m_ViewDragging != 0; }
-
-    // UI sounds, each only while the button sounds are on (GameSession::AreButtonSoundsOn).
-    // The release click on UI channel 2, centred.
+    // ---- UI sounds (only while the button sounds are on) ------------------------------------
+    // Click (channel 1) and release (2) panned by the pointer's x across the screen.
+    void PlayClickSound();
+    void PlayReleaseSoundPanned();
+    void PlayReleaseSound() { PlayReleaseSoundPanned(); }
     void PlayReleaseSoundCentred();
+    void PlayWindowSound();
     void PlayErrorSound();
-    // The warning bubble at the pointer for `seconds` (pop-ups of types 10 to 12 close
-    // first); the text also goes to the log. Empty texts are ignored.
+    void PlayCameraShutterSound();
+    void PlayTutorialHintSound();
+
+    // ---- Buttons: widgets of another kind are ignored ------------------------------------------
+    // The click sound, then an icon button shows and keeps its pressed look.
+    void PressButton(GUIObject* button);
+    void ReleaseButton(GUIObject* button);
+    void PressFrameButton(GUIObject* button);
+    void ReleaseFrameButton(GUIObject* button);
+    // A bar button's toggle on (state 0) or off (1); an icon button's toggle on.
+    void ButtonSetOn(GUIObject* button);
+    void ButtonSetOff(GUIObject* button);
+    void IconButtonSetOn(GUIObject* button);
+
+    // ---- Dialogs and warnings (empty texts do nothing) ----------------------------------------
+    // Pop-ups close, then a dialog (type 10) with the text and its OK button.
+    void ShowDialog(const char* text);
+    // A yes/no dialog (type 11) whose buttons are "<prefix>DialogYes" and "<prefix>DialogNo".
+    void ShowYesNoDialog(const char* question, const char* prefix, int argument);
+    // The warning bubble at the pointer for `seconds` (pop-ups close first); the text also goes
+    // to the log.
     void ShowWarning(const char* text, float seconds);
     // The same over a world point.
     void ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds);
@@ -91,22 +211,213 @@ public:
     void ClosePopups();
     bool IsPopupOpen() const;
 
+    // ---- Keyboard -------------------------------------------------------------------------------
+    // The on-screen keyboard (type 13) for the requester; typed text comes back as HUD event 3.
+    // Hotkeys are off while it is open.
+    void OpenKeyboard(const char* requester, const char* initialText, int maxLength);
+    // A name: at most 32 characters.
+    void OpenNameKeyboard(const char* requester, const char* initialText);
+    bool CanUseHotkeys() const { return m_KeyboardOpen == 0; }
+    void SetKeyboardOpen(bool open) { m_KeyboardOpen = open ? 1 : 0; }
+    // Set while the key-definition screen waits for a key.
+    void SetHotkeysBlocked(bool blocked) { m_HotkeysBlocked = blocked ? 1 : 0; }
+
+    // ---- Menus ----------------------------------------------------------------------------------
+    // The speed selector (type 34) beside the button: the current game speed (0 to 3; any other
+    // as 255) and the argument.
+    void OpenSpeedSelector(GUIObject* button, const char* requester, int argument);
+    void RepositionSpeedSelector(GUIObject* button);
+    // A text selector (type 32) of the three screenshot sizes.
+    void OpenScreenshotSizeMenu(GUIObject* button, const char* requester);
+    // A text selector of the ten view options, ticked from the session's view-option bits.
+    void OpenViewOptionsMenu(GUIObject* button, const char* requester);
+
+    // ---- Windows --------------------------------------------------------------------------------
+    // The information windows and lists close (35 to 41, 43, 42, 46, 45, 48, 49, 47).
+    void CloseInfoWindows();
+    // The track-save window (type 23) for the ride.
+    void OpenSaveTrack(int ride);
+    // The park window leaves its map overlay modes.
+    void CancelParkInfoModes();
+    // The speed selector, the game unpaused, the menus (7, 58, 61, 62, 59 unless the editor is
+    // at stage 5, then 6).
+    void CloseMenus();
+    // In a park the pause HUD closes; otherwise CloseMenus.
+    void CloseGameMenus();
+    void CloseMenusAndResetSpeed();
+    // The game's speed back to normal (every HUD tool and screen object calls it when made).
+    void ResetGameSpeed();
+    // A tap on the park passed on by a window: in a park to HudGame, in the editor to it.
+    void ForwardPoint(const MthVector2& point, int view);
+    // Full-screen pages switch the park's drawing off (the application manager's flag).
+    void SetWorldDrawEnabled(bool enabled);
+    // A HUD notification to every open screen (HudLayoutManager::NotifyAll).
+    void BroadcastHudEvent(int kind, const char* name, const char* text);
+    // A game event from the queue (1 load finished, 2 save finished): to the resource manager.
+    void OnGameEvent(int id);
+
+    // ---- Camera focus ---------------------------------------------------------------------------
+    void SetFocusTarget(int kind, int index, int64_t uniqueId);
+    int GetFocusKind() const { return m_FocusKind; }
+    int GetFocusId() const { return m_FocusIndex; }
+    int64_t GetFocusObject() const { return m_FocusUniqueId; }
+    // The main view stops following, and HUD event 10 "InfoFocusPressedAll" tells every
+    // information window to drop its focus mark.
+    void ClearFocus();
+
+    // ---- Construction mode and tool state -------------------------------------------------------
+    void SetConstructionMode(int mode) { m_ConstructionMode = mode; }
+    int GetConstructionMode() const { return m_ConstructionMode; }
+    // The six words the terraform, path and scenery tools share.
+    int32_t* GetToolState() { return m_ToolState; }
+    // Settings 0 to 19; others (negative ones too) are not stored and read back as -1.
+    void SetToolSetting(int index, int value);
+    int GetToolSetting(int index) const;
+    void SetMapZoom(float zoom) { m_MapZoom = zoom; }
+    float GetMapZoom() const { return m_MapZoom; }
+    // Tool state (0, 0, 0, 26, 18, 24), settings, map zoom 2, the world-tap block and the camera
+    // focus back to their start; the construction mode stays.
+    void ResetToolState();
+    void SetWorldTapBlocked(bool blocked) { m_WorldTapBlocked = blocked ? 1 : 0; }
+    bool IsWorldTapBlocked() const { return m_WorldTapBlocked != 0; }
+    void SetSkipNextWindowRaise(bool skip) { m_SkipNextWindowRaise = skip ? 1 : 0; }
+    bool GetSkipNextWindowRaise() const { return m_SkipNextWindowRaise != 0; }
+    void SetMainMenuShown(bool shown) { m_MainMenuShown = shown ? 1 : 0; }
+    bool IsMainMenuShown() const { return m_MainMenuShown != 0; }
+    // The loading screen alternates between a tip and a hint.
+    bool IsLoadingHintNext() const { return m_LoadingHintNext != 0; }
+    void SetLoadingHintNext(bool hint) { m_LoadingHintNext = hint ? 1 : 0; }
+    int GetTipCount() const { return m_TipCount; }
+    int GetHintCount() const { return m_HintCount; }
+
+    // ---- Pointer and drag -----------------------------------------------------------------------
+    // The last touch or pointer position, screen units; (-1, -1) until one comes.
+    void SetPointerPosition(const MthVector2& position) { m_PointerPosition = position; }
+    MthVector2 GetPointerPosition() const { return m_PointerPosition; }
+    // Farther apart than the UI scale.
+    bool IsBeyondDragThreshold(const MthVector2& a, const MthVector2& b) const;
+    // The park view is dragged with the pointer; a change is told to the engine.
+    void SetViewDragging(bool dragging);
+    bool IsViewDragging() const { return m_ViewDragging != 0; }
+
+    // ---- Input style ----------------------------------------------------------------------------
+    // Touch UI while the touch-screen option is on (the first input-style flag), mouse UI
+    // (the other nine) while it is off.
+    bool IsMouseUI() const { return m_InputStyle[1] != 0; }
+    bool IsTouchUI() const { return m_InputStyle[0] != 0; }
+    // Reads the touch-screen option into the input-style flags; touch UI stops a view drag.
+    // With `closeWindows` the movable windows that do not hold a back request close.
+    void ApplyInputDeviceSettings(bool closeWindows);
+
+    // ---- Cursor (mouse UI) ----------------------------------------------------------------------
+    // A shape other than the stored one goes to the engine (-1: the default, 7); either way the
+    // countdown restarts at 2 frames. A tool asks for its cursor every frame.
+    void SetCursor(int shape);
+    // The countdown; when it runs out the default cursor comes back.
+    void UpdateCursor();
+    int GetCursor() const { return m_CursorShape; }
+
+    // ---- Screenshots ----------------------------------------------------------------------------
+    // The name is copied whole or refused with a line (a cut name would name another file).
+    void SetPendingScreenshot(int destination, const char* fileName);
+    void SetScreenshotName(const char* fileName);
+    bool IsScreenshotPending() const { return m_ScreenshotPending != 0; }
+    const char* GetScreenshotName() const { return m_ScreenshotName; }
+    // The failure, or where the picture went (1: the documents folder, else the photos).
+    void ShowScreenshotResult(int destination, int failed);
+
+    // ---- Cloud ----------------------------------------------------------------------------------
+    // The first call while the cloud object exists switches it by the session's option.
+    void StartCloudOnce();
+
+    // ---- Hotkeys --------------------------------------------------------------------------------
+    // The key is the one bound to the action, with the modifier keys the binding asks for held
+    // (16 for 0x8000, 17 for 0x4000) and no other; false while the keyboard is open or hotkeys
+    // are blocked.
+    bool IsKeyForAction(int keyCode, int action) const;
+    // The first of the actions 14 to 23 bound to the key flips its view option.
+    void HandleViewOptionHotkeys(int keyCode);
+    // All 64 bindings cleared, the defaults applied and "keymap.cfg" written.
+    void ResetKeyBindings();
+    // A new UI scale: every layout refreshed, the windows moved with the screen, the screens
+    // whose layout depends on the size closed and reopened, the size stored.
+    void ApplyUIScale(int width, int height);
+
+    // ---- Gamepad --------------------------------------------------------------------------------
+    // Actions 29 (pause) and 30 (options) as if the pause button had been activated.
+    void GamepadTogglePause(GUIObject* pauseButton);
+    void GamepadToggleOptions(GUIObject* pauseButton);
+    // The pause menu presses its own options button; it installs how.
+    using PauseOptionsPress = void (*)(HudLayout* pauseMenu);
+    static void SetPauseOptionsPress(PauseOptionsPress press) { s_PauseOptionsPress = press; }
+
+    // ---- The session's status -------------------------------------------------------------------
+    // The frame's status kind: 2 (initialisation finished) marks the HUD started and makes the
+    // mode object the resume record asks for. The other kinds come with the game bridge.
+    void OnSessionStatus();
+
 private:
-    float m_FrameTime = 0.0f;
+    void ToggleHudHidden();
+    void StopHold() {
+        m_HoldActive = 0;
+        m_HoldTime = 0.0f;
+    }
+    float PointerPan() const;
+    // Closes the layout of the type (when open) at once and opens it again (OpenLayout, or with
+    // its argument).
+    void ReopenLayout(int type, bool withArgument, int argument);
+
+    float m_BlinkTimer = 0.0f;
+    uint8_t m_MainMenuShown = 0;
+    uint8_t m_WorldTapBlocked = 0;
+    uint8_t m_LoadingHintNext = 0;
+    int m_TipCount = LOADING_TIPS;
+    int m_HintCount = LOADING_HINTS;
+    uint8_t m_HotkeysBlocked = 0;
     int m_ScreenWidth = 0;
     int m_ScreenHeight = 0;
-    MthVector2 m_PointerPosition{-1.0f, -1.0f};
+    uint8_t m_SkipNextWindowRaise = 0;
     uint8_t m_InputStyle[INPUT_STYLE_FLAGS] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t m_KeyboardOpen = 0;
-    uint8_t m_HotkeysBlocked = 0;
-    uint8_t m_ViewDragging = 0;
+    uint8_t m_HoldActive = 0;
+    float m_HoldTime = 0.0f;
+    uint8_t m_HudHidden = 0;
+    MthVector2 m_PointerPosition{-1.0f, -1.0f};
+    HudGame* m_HudGame = nullptr;
+    HudFrontend* m_HudFrontend = nullptr;
     HudEditor* m_HudEditor = nullptr;
     HudEventManager* m_EventManager = nullptr;
     HudResourceManager* m_ResourceManager = nullptr;
     HudLayoutManager* m_LayoutManager = nullptr;
-    HudGameContent* m_GameContent = nullptr;
     HudHelp* m_Help = nullptr;
+    SoundManager* m_SoundManager = nullptr;
+    HudTemplates* m_Templates = nullptr;
+    HudImportFile* m_ImportFile = nullptr;
+    HudCloudManager* m_CloudManager = nullptr;
+    HudSocialManager* m_SocialManager = nullptr;
+    // (The load error fields come with the session status of the game bridge.)
+    int32_t m_ToolState[TOOL_STATE_WORDS] = {0, 0, 0, 26, 18, 24};
+    int32_t m_ToolSettings[TOOL_SETTINGS] = {};
+    float m_MapZoom = 2.0f;
+    int32_t m_ConstructionMode = HUD_CONSTRUCTION_NONE;
+    uint8_t m_FocusKind = 0;
+    uint16_t m_FocusIndex = 0;
+    int64_t m_FocusUniqueId = 0;
+    float m_FrameTime = 0.0f;
+    uint8_t m_HudStarted = 0;
+    uint8_t m_ScreenshotPending = 0;
+    int32_t m_ScreenshotDestination = 0;
+    char m_ScreenshotName[SCREENSHOT_NAME_BYTES] = {};
+    uint8_t m_CloudStarted = 0;
+    uint8_t m_ViewDragging = 0;
+    int32_t m_CursorShape = -1;
+    int32_t m_CursorFrames = 0;
+    // Not of the design: the game content of the toolkit's game-view widgets, and the GUI
+    // manager it was installed on.
+    HudGameContent* m_GameContent = nullptr;
     GUIManager* m_InstalledOn = nullptr;
+    inline static SoundManagerMaker s_SoundManagerMaker = nullptr;
+    inline static PauseOptionsPress s_PauseOptionsPress = nullptr;
 };
 
 extern HudManager* g_HudManager;

@@ -70,11 +70,16 @@ public:
     void Draw(int) override { m_pSession->Render(); }
 
     bool StartUpFailed() const { return game_init_failure_step() >= 0 && !game_init_is_done(); }
+    // Nothing to play: the run ends (a bad language file or object set).
+    bool Stopped() const { return m_ParkFailed || game_init_stopped(); }
+    bool Failed() const { return m_ParkFailed || StartUpFailed(); }
 
 private:
     void ShowDefaultPark() {
         if (g_GameInterface == nullptr || !default_park_build()) {
-            engine_log("The default park could not be built; the session stays idle");
+            fprintf(stderr, "parkwright: the default park could not be built: %s\n",
+                    g_GameInterface ? default_park_failure_reason() : "no game interface");
+            m_ParkFailed = true;
             return;
         }
         g_GameInterface->RequestBuiltTitlePark();
@@ -86,6 +91,7 @@ private:
     bool m_IdleReported = false;
     bool m_PlayingReported = false;
     bool m_FailureReported = false;
+    bool m_ParkFailed = false;
 };
 
 }  // namespace
@@ -142,23 +148,25 @@ int main(int argc, char** argv) {
     if (frames < 0 && window.kind != host::DrawableKind::Window)
         frames = 60;
     while (frames < 0 || view->GetTickCount() < frames) {
-        if (!view->RunLoopOnce())
+        if (!view->RunLoopOnce() || game.Stopped())
             break;
     }
 
     int status = 0;
     engine_log("Game ticks run: %u", unsigned(game_tick_run_total()));
-    if (game.StartUpFailed()) {
+    if (game.StartUpFailed())
         fprintf(stderr, "parkwright: the game could not start (step %d failed: %s)\n", game_init_failure_step(),
                 game_init_failure_reason());
+    if (game.Failed())
         status = 1;
-    }
     if (!options.m_Screenshot.empty()) {
         std::vector<uint8_t> rgba;
         int width = 0, height = 0;
+        std::string error = "no frame was presented";
         if (!view->ReadPresentedFrame(rgba, width, height) ||
-            !host::png_write_rgba(options.m_Screenshot, rgba.data(), rgba.size(), width, height, false)) {
-            fprintf(stderr, "parkwright: the screenshot %s could not be written\n", options.m_Screenshot.c_str());
+            !host::png_write_rgba(options.m_Screenshot, rgba.data(), rgba.size(), width, height, false, &error)) {
+            fprintf(stderr, "parkwright: the screenshot %s could not be written: %s\n", options.m_Screenshot.c_str(),
+                    error.c_str());
             status = 1;
         }
     }

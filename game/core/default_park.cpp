@@ -1,5 +1,7 @@
 #include "game/core/default_park.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -23,14 +25,25 @@ namespace {
 constexpr uint32_t FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
 constexpr int WHOLE_TILES = 4;  // the selection kind of area commands: whole tiles
 
+char s_FailureReason[160];
+
+// Logs why the build stops and keeps it for default_park_failure_reason.
+void fail(const char* format, ...) PW_PRINTF(1, 2);
+void fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(s_FailureReason, sizeof(s_FailureReason), format, args);
+    va_end(args);
+    engine_log("Default park: %s", s_FailureReason);
+}
+
 bool issue(const char* what, int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
            int32_t v4 = 0) {
     g_GameCommandErrorTitle = STRING_ID_NONE;
     g_GameCommandErrorReason = STRING_ID_NONE;
     if (game_command_issue(command, x, y, FLAGS, v1, v2, v3, v4) != GAME_COMMAND_FAILURE)
         return true;
-    engine_log("Default park: %s refused at %d,%d (error %u)", what, int(x), int(y),
-               unsigned(g_GameCommandErrorReason));
+    fail("%s refused at %d,%d (error %u)", what, int(x), int(y), unsigned(g_GameCommandErrorReason));
     return false;
 }
 
@@ -67,11 +80,13 @@ int default_park_load_object(int type, const char* identifier) {
             std::memcmp(e->m_Header.m_Identifier, padded, sizeof(padded)) != 0)
             continue;
         int found_type = 0, slot = -1;
-        if (plugin_load(e->m_Header) != 1 || plugin_find_loaded(e->m_Header, &found_type, &slot) != 1)
-            break;
+        if (plugin_load(e->m_Header) != 1 || plugin_find_loaded(e->m_Header, &found_type, &slot) != 1) {
+            fail("the object %s could not be loaded", identifier);
+            return -1;
+        }
         return slot;
     }
-    engine_log("Default park: the object %s could not be loaded", identifier);
+    fail("the object %s is not in the object list", identifier);
     return -1;
 }
 
@@ -112,10 +127,13 @@ void store_view(int height) {
 
 }  // namespace
 
+const char* default_park_failure_reason() { return s_FailureReason; }
+
 bool default_park_build() {
+    s_FailureReason[0] = '\0';
     map_init();
     if (!map_shrink_to(DEFAULT_PARK_SIZE)) {
-        engine_log("Default park: the map stays at %d tiles", map_get_size());
+        fail("the map stays at %d tiles", map_get_size());
         return false;
     }
     g_GameState.m_Park.m_Mode.m_PauseFlags = 0;

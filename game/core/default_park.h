@@ -25,6 +25,10 @@ constexpr int DEFAULT_PARK_TREES = 30;
 // refused; the reason is logged.
 bool default_park_build();
 
+// Why the last build or object load failed ("the object TARMAC could not be loaded"); empty
+// after a build that worked.
+const char* default_park_failure_reason();
+
 // The object of `type` (an OBJECT_TYPE_*) named `identifier` from the object list, loaded:
 // its slot, or -1 (logged).
 int default_park_load_object(int type, const char* identifier);

@@ -157,6 +157,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
     .m_FileErrorFree = nullptr,
     .m_LoadSpriteData = load_graphics_dat,
     .m_SpriteDataError = sprite_data_last_error,
+    .m_LanguageError = game_language_error,
     .m_ConfigVersion = loaded_config_version,
 };
 
@@ -197,6 +198,14 @@ int run_step(int step) {
         if (s_Slots.m_ObjectListRebuildStep && !s_Slots.m_ObjectListRebuildStep())
             return 7;
         return 8;
+    case GAME_INIT_LANGUAGE_STEP: {
+        const char* reason = s_Slots.m_LanguageError ? s_Slots.m_LanguageError() : nullptr;
+        if (reason == nullptr || reason[0] == '\0')
+            return step + 1;
+        std::snprintf(s_FailureReason, sizeof(s_FailureReason), "the language file %s", reason);
+        s_FailureStep = GAME_INIT_LANGUAGE_STEP;
+        return step;
+    }
     case 8: log_file_errors(); return 9;
     case GAME_INIT_SPRITE_STEP:
         if (!s_Slots.m_LoadSpriteData || !s_Slots.m_LoadSpriteData()) {
@@ -228,7 +237,7 @@ bool read_number(const char*& cursor, uint64_t& value) {
 }  // namespace
 
 void game_init_step() {
-    if (s_Done)
+    if (s_Done || game_init_stopped())
         return;
     const int step = s_Step;
     const int next = run_step(step);
@@ -251,6 +260,8 @@ bool game_init_is_done() { return s_Done; }
 int game_init_failure_step() { return s_FailureStep; }
 
 const char* game_init_failure_reason() { return s_FailureReason; }
+
+bool game_init_stopped() { return s_FailureStep >= 0 && s_FailureStep != GAME_INIT_SPRITE_STEP; }
 
 void game_init_print_failure() {
     if (s_FailureStep < 0)

@@ -8,6 +8,7 @@
 #include "game/core/game_slot.h"
 
 constexpr int GAME_INIT_STEP_COUNT = 13;
+constexpr int GAME_INIT_LANGUAGE_STEP = 3;
 constexpr int GAME_INIT_SPRITE_STEP = 10;
 constexpr uint32_t GAME_CODE_CONFIG_VERSION = 0x20170328;
 constexpr int GAME_VERSION_TEXT_BYTES = 16;
@@ -16,15 +17,20 @@ constexpr int GAME_BUNDLE_VERSION_TEXT_BYTES = 32;
 // Runs the current step; after a step that completes, the step number goes up by one
 // on the same call. Does nothing once start-up is done. A failed sprite data load
 // records step 10 as the failure step and stays there; a later call tries again (the
-// game interface stops calling once it has reported the failure).
+// game interface stops calling once it has reported the failure). A language file that
+// did not load records step 3 and stops start-up for good: a game without its texts is
+// not played.
 void game_init_step();
 // 0 to 12 while starting, 13 once done (the progress the game interface shows, of 13).
 int game_init_current_step();
 bool game_init_is_done();
-// The step that did not finish (only step 10, the sprite data, can fail), else -1.
+// The step that did not finish (step 3, the language file, or step 10, the sprite data),
+// else -1.
 int game_init_failure_step();
-// Why that step did not finish (the sprite data loader's reason), "" without a failure.
+// Why that step did not finish (the loader's reason), "" without a failure.
 const char* game_init_failure_reason();
+// True when start-up failed for good (no later call can finish it).
+bool game_init_stopped();
 // Prints the failed step and its reason on standard output whatever the log setting, so
 // that a start-up that stops says why; prints nothing without a failure.
 void game_init_print_failure();
@@ -66,6 +72,7 @@ struct GameInitSlots {
     void (*m_FileErrorFree)();                                  // file_entry_list_free
     int (*m_LoadSpriteData)();                                  // load_graphics_dat: 1 when loaded
     const char* (*m_SpriteDataError)();                         // sprite_data_last_error: why it failed
+    const char* (*m_LanguageError)();                           // game_language_error: "" when loaded
     uint32_t (*m_ConfigVersion)();                              // the version of the loaded options
 };
 

@@ -1,5 +1,6 @@
 #include "game/core/game_text.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -515,46 +516,57 @@ void fill_error_texts() {
     }
 }
 
+char s_LanguageError[192];
+
+// Logs why the language file is refused and keeps it for game_language_error.
+void language_fail(const char* format, ...) PW_PRINTF(1, 2);
+void language_fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(s_LanguageError, sizeof(s_LanguageError), format, args);
+    va_end(args);
+    engine_log("Language file %s", s_LanguageError);
+}
+
 // Reads a language file through `read` (exactly `n` bytes or false); `available` is
 // the number of bytes the file holds.
 template <typename Read>
 bool read_language(Read read, size_t available, const char* name) {
     uint8_t header[LANGUAGE_HEADER_BYTES];
     if (!read(header, sizeof(header))) {
-        engine_log("Language file %s: header cut short", name);
+        language_fail("%s: header cut short", name);
         return false;
     }
     const uint32_t total = read_le32(header);
     const uint16_t count = read_le16(header + 4);
     if (count != LANGUAGE_TEXT_COUNT) {
-        engine_log("Language file %s: %u texts, not %d", name, unsigned(count), LANGUAGE_TEXT_COUNT);
+        language_fail("%s: %u texts, not %d", name, unsigned(count), LANGUAGE_TEXT_COUNT);
         return false;
     }
     if (total <= LANGUAGE_TABLE_END || total > available || total - LANGUAGE_TABLE_END > LANGUAGE_BLOCK_MAX) {
-        engine_log("Language file %s: size field %u does not fit the file of %zu bytes", name, unsigned(total),
-                   available);
+        language_fail("%s: size field %u does not fit the file of %zu bytes", name, unsigned(total), available);
         return false;
     }
     static uint8_t table[LANGUAGE_TEXT_COUNT * LANGUAGE_ENTRY_BYTES];
     if (!read(table, sizeof(table))) {
-        engine_log("Language file %s: text table cut short", name);
+        language_fail("%s: text table cut short", name);
         return false;
     }
     const uint32_t block_size = total - LANGUAGE_TABLE_END;
     std::unique_ptr<char[]> block(new (std::nothrow) char[size_t(block_size) + 1]);
     if (!block) {
-        engine_log("Language file %s: no memory for %u bytes of text", name, unsigned(block_size));
+        language_fail("%s: no memory for %u bytes of text", name, unsigned(block_size));
         return false;
     }
     if (!read(block.get(), block_size)) {
-        engine_log("Language file %s: text block cut short", name);
+        language_fail("%s: text block cut short", name);
         return false;
     }
     block[block_size] = 0;  // the last text may lack its terminator
     for (int i = 0; i < LANGUAGE_TEXT_COUNT; ++i) {
         const int32_t offset = int32_t(read_le32(table + i * LANGUAGE_ENTRY_BYTES));
         if (offset < 0 || uint32_t(offset) >= block_size) {
-            engine_log("Language file %s: text %d starts outside the text block", name, i);
+            language_fail("%s: text %d starts outside the text block", name, i);
             return false;
         }
     }
@@ -569,6 +581,7 @@ bool read_language(Read read, size_t available, const char* name) {
 }
 
 void language_load_begin() {
+    s_LanguageError[0] = '\0';
     ++s_Generation;
     for (const char*& text : s_Text.m_Fixed)
         text = nullptr;
@@ -904,6 +917,8 @@ int game_language_index() { return s_Text.m_Language; }
 
 bool game_language_loaded() { return s_Text.m_Loaded; }
 
+const char* game_language_error() { return s_LanguageError; }
+
 void load_language_file() {
     if (s_Text.m_Loaded)
         return;
@@ -921,7 +936,7 @@ void load_language_file() {
             available, name);
         filer_close(handle);
     } else {
-        engine_log("Language file %s cannot be opened", name);
+        language_fail("%s cannot be opened", name);
     }
     language_load_end(ok);
 }

@@ -108,6 +108,9 @@ void set_game_language(int index);
 int game_language_index();
 void load_language_file();
 bool game_language_loaded();
+// Why the last language file load failed ("English.lng: header cut short"); empty after a
+// load that worked.
+const char* game_language_error();
 // Reads a language file image already in memory; false (and every text "LANGUAGE FILE
 // ERROR") when it is malformed.
 bool load_language_file_bytes(const void* bytes, size_t size);

@@ -522,6 +522,9 @@ bool change_forward(Walk& w) {
         break;
     default: found = next_piece(car, current, p); break;
     }
+    // The return cable travels the track backwards: it leaves this piece by its entry.
+    if (backwards_travel)
+        remember_profile(car, false);
     if (found) {
         const int type = track_element_get_type(p.m_Element);
         if (car == s_Step.m_Head && (type == TYPE_REVERSER_211 || type == TYPE_REVERSER_212) &&
@@ -532,7 +535,8 @@ bool change_forward(Walk& w) {
         return false;
     const int type = track_element_get_type(p.m_Element);
     const uint16_t type_dir = uint16_t(type * 4 + track_element_get_direction(p.m_Element));
-    if (go_kart_changes_lane(car, type))
+    // A lane change needs its run on the new piece; without one the kart keeps its lane.
+    if (go_kart_changes_lane(car, type) && run_of(car->m_MotionKind + 2, type_dir).m_Count > 0)
         car->m_MotionKind = uint8_t(car->m_MotionKind + 2);
     const VehicleMotionRun run = run_of(car->m_MotionKind, type_dir);
     if (run.m_Count == 0)
@@ -585,6 +589,9 @@ bool change_backward(Walk& w) {
         break;
     default: found = previous_piece(car, current, p); break;
     }
+    // The return cable moving back travels the track forwards: it leaves this piece by its exit.
+    if (forwards_travel)
+        remember_profile(car, true);
     if (!found)
         return false;
     const int type = track_element_get_type(p.m_Element);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstring>
 #include <utility>
 
@@ -34,16 +35,17 @@ std::string folder_of(const std::string& path) {
 
 // A rename is durable only once its folder is synced. Folders that cannot be synced
 // (some file systems refuse) count as synced.
-bool sync_folder(const std::string& path) {
+// False with the reason in `error`.
+bool sync_folder(const std::string& path, std::string& error) {
     const std::string folder = folder_of(path);
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        engine_log("AtomicFile: cannot open the folder of %s: %s", path.c_str(), strerror(errno));
+        error = "cannot open the folder of " + path + ": " + strerror(errno);
         return false;
     }
     bool ok = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     if (!ok)
-        engine_log("AtomicFile: cannot sync the folder of %s: %s", path.c_str(), strerror(errno));
+        error = "cannot sync the folder of " + path + ": " + strerror(errno);
     close(fd);
     return ok;
 }
@@ -67,25 +69,39 @@ HXAtomicFile& HXAtomicFile::operator=(HXAtomicFile&& other) noexcept {
     m_Failed = other.m_Failed;
     m_Written = other.m_Written;
     m_FailAfter = other.m_FailAfter;
+    m_Error = std::move(other.m_Error);
     other.m_File = nullptr;
     other.m_Path.clear();
     other.m_Temporary.clear();
     other.m_Failed = false;
+    other.m_Error.clear();
     return *this;
+}
+
+void HXAtomicFile::Fail(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    engine_log("AtomicFile: %s", text);
+    if (m_Error.empty())
+        m_Error = text;
 }
 
 bool HXAtomicFile::Open(const std::string& path) {
     if (m_File != nullptr) {
-        engine_log("AtomicFile: %s is already being written", m_Path.c_str());
+        Fail("%s is already being written", m_Path.c_str());
         return false;
     }
     if (path.empty() || path.back() == '/') {
-        engine_log("AtomicFile: no file name to write");
+        Fail("no file name to write");
         return false;
     }
     m_Path = path;
     m_Temporary = path + ".tmp";
     m_Failed = false;
+    m_Error.clear();
     m_Written = 0;
     m_FailAfter = s_FailAfter.exchange(-1);
     // A stale temporary (an interrupted earlier write) is replaced; whatever else holds the
@@ -93,12 +109,12 @@ bool HXAtomicFile::Open(const std::string& path) {
     unlink(m_Temporary.c_str());
     int fd = open(m_Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        engine_log("AtomicFile: cannot create %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot create %s: %s", m_Temporary.c_str(), strerror(errno));
         return false;
     }
     m_File = fdopen(fd, "wb");
     if (m_File == nullptr) {
-        engine_log("AtomicFile: cannot open %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot open %s: %s", m_Temporary.c_str(), strerror(errno));
         close(fd);
         unlink(m_Temporary.c_str());
         return false;
@@ -110,7 +126,7 @@ bool HXAtomicFile::Write(const void* bytes, size_t length) {
     if (m_File == nullptr || m_Failed)
         return false;
     if (bytes == nullptr && length > 0) {
-        engine_log("AtomicFile: no bytes to write to %s", m_Path.c_str());
+        Fail("no bytes to write to %s", m_Path.c_str());
         m_Failed = true;
         return false;
     }
@@ -118,12 +134,12 @@ bool HXAtomicFile::Write(const void* bytes, size_t length) {
         fwrite(bytes, 1, size_t(m_FailAfter - m_Written), m_File);
         m_Written = m_FailAfter;
         errno = ENOSPC;
-        engine_log("AtomicFile: cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
         m_Failed = true;
         return false;
     }
     if (length > 0 && (fault(AtomicFileStep::Write) || fwrite(bytes, 1, length, m_File) != length)) {
-        engine_log("AtomicFile: cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
         m_Failed = true;
         return false;
     }
@@ -133,35 +149,39 @@ bool HXAtomicFile::Write(const void* bytes, size_t length) {
 
 bool HXAtomicFile::Commit() {
     if (m_File == nullptr) {
-        engine_log("AtomicFile: nothing open to commit");
+        Fail("nothing open to commit");
         return false;
     }
     if (m_Failed || ferror(m_File) != 0) {
-        engine_log("AtomicFile: writing %s failed, the old file is kept", m_Path.c_str());
+        Fail("writing %s failed, the old file is kept", m_Path.c_str());
         Abort();
         return false;
     }
     bool ok = fflush(m_File) == 0;
     if (!ok)
-        engine_log("AtomicFile: cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot write %s: %s", m_Temporary.c_str(), strerror(errno));
     if (ok && (fault(AtomicFileStep::Sync) || fsync(fileno(m_File)) != 0)) {
-        engine_log("AtomicFile: cannot sync %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot sync %s: %s", m_Temporary.c_str(), strerror(errno));
         ok = false;
     }
     if (fclose(m_File) != 0 && ok) {
-        engine_log("AtomicFile: cannot close %s: %s", m_Temporary.c_str(), strerror(errno));
+        Fail("cannot close %s: %s", m_Temporary.c_str(), strerror(errno));
         ok = false;
     }
     m_File = nullptr;
     if (ok && (fault(AtomicFileStep::Rename) || rename(m_Temporary.c_str(), m_Path.c_str()) != 0)) {
-        engine_log("AtomicFile: cannot replace %s: %s", m_Path.c_str(), strerror(errno));
+        Fail("cannot replace %s: %s", m_Path.c_str(), strerror(errno));
         ok = false;
     }
     if (!ok) {
         unlink(m_Temporary.c_str());
         return false;
     }
-    return sync_folder(m_Path);
+    std::string error;
+    if (sync_folder(m_Path, error))
+        return true;
+    Fail("%s", error.c_str());
+    return false;
 }
 
 void HXAtomicFile::Abort() {
@@ -172,16 +192,22 @@ void HXAtomicFile::Abort() {
     unlink(m_Temporary.c_str());
 }
 
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length) {
+bool write_file_atomic(const std::string& path, const void* bytes, size_t length, std::string* error) {
+    HXAtomicFile file;
+    bool ok = false;
     if (bytes == nullptr && length > 0) {
         engine_log("AtomicFile: no bytes to write to %s", path.c_str());
+        if (error != nullptr)
+            *error = "no bytes to write to " + path;
         return false;
     }
-    HXAtomicFile file;
-    if (!file.Open(path))
-        return false;
-    file.Write(bytes, length);
-    return file.Commit();
+    if (file.Open(path)) {
+        file.Write(bytes, length);
+        ok = file.Commit();
+    }
+    if (!ok && error != nullptr)
+        *error = file.GetError();
+    return ok;
 }
 
 // ---- Commits on a worker ----
@@ -212,7 +238,10 @@ void HXBackgroundCommit::Run() {
             unlink(from.c_str());
             ok = false;
         } else {
-            ok = sync_folder(m_RenameTo);
+            std::string error;
+            ok = sync_folder(m_RenameTo, error);
+            if (!ok)
+                engine_log("AtomicFile: %s", error.c_str());
         }
     }
     m_Result = ok;

@@ -48,14 +48,21 @@ public:
     void MarkFailed() { m_Failed = true; }
     bool IsOpen() const { return m_File != nullptr; }
     const std::string& GetPath() const { return m_Path; }
+    // Why the last write failed, as logged ("cannot create a.tmp: Permission denied"); empty
+    // while nothing failed since Open.
+    const std::string& GetError() const { return m_Error; }
 
 private:
+    // Logs the failure and keeps the first reason of this write.
+    void Fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
     std::FILE* m_File = nullptr;
     std::string m_Path;
     std::string m_Temporary;
     bool m_Failed = false;
     int64_t m_Written = 0;
     int64_t m_FailAfter = -1;  // the seam's limit for this file, -1 none
+    std::string m_Error;
 };
 
 // A commit on a worker thread: the write moves in and is committed there (flush, sync,
@@ -97,8 +104,9 @@ private:
     bool m_Pending = false;
 };
 
-// One whole file in one call; false (old file kept) on any failure.
-bool write_file_atomic(const std::string& path, const void* bytes, size_t length);
+// One whole file in one call; false (old file kept) on any failure, with the reason in
+// `error` when given.
+bool write_file_atomic(const std::string& path, const void* bytes, size_t length, std::string* error = nullptr);
 
 // Test seam: the next write of the named step fails as the system call would.
 enum class AtomicFileStep { None, Write, Sync, Rename };

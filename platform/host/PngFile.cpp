@@ -43,10 +43,13 @@ bool write_stream(FILE* file, png_bytep* rows, int width, int height, bool keepA
 
 }  // namespace
 
-bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, int width, int height, bool keepAlpha) {
+bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, int width, int height, bool keepAlpha,
+                    std::string* error) {
     if (path.empty() || rgba == nullptr || width <= 0 || height <= 0 ||
         size / 4 / static_cast<size_t>(width) < static_cast<size_t>(height)) {
         engine_log("png_write_rgba: no image to write to %s", path.c_str());
+        if (error != nullptr)
+            *error = "no image to write";
         return false;
     }
     std::vector<png_bytep> rows(static_cast<size_t>(height));
@@ -54,15 +57,16 @@ bool png_write_rgba(const std::string& path, const uint8_t* rgba, size_t size, i
         rows[static_cast<size_t>(y)] =
             const_cast<png_bytep>(rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4);
     HXAtomicFile file;
-    if (!file.Open(path))
-        return false;
-    if (!write_stream(file.Stream(), rows.data(), width, height, keepAlpha))
+    bool ok = file.Open(path);
+    if (ok && !write_stream(file.Stream(), rows.data(), width, height, keepAlpha))
         file.MarkFailed();
-    if (!file.Commit()) {
+    ok = ok && file.Commit();
+    if (!ok) {
         engine_log("png_write_rgba: writing %s failed", path.c_str());
-        return false;
+        if (error != nullptr)
+            *error = file.GetError();
     }
-    return true;
+    return ok;
 }
 
 }  // namespace host

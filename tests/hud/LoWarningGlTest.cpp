@@ -6,25 +6,24 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
-#include "tests/support/HudHarness.h"
+#include "tests/hud/LoBoxFixtures.h"
+
+namespace lo_box_tests {
 
 namespace {
-
-struct LoWarningGl : HudHarness {
-    LoWarningGl() { m_Options.m_Gl = true; }
-};
 
 int luminance(const Rgba& p) { return (int(p.r) * 3 + int(p.g) * 6 + int(p.b)) / 10; }
 
 }  // namespace
 
-TEST_F(LoWarningGl, TheFrameAndTheTextInkAreDrawn) {
+TEST_F(LoWarning, GlTheFrameAndTheTextInkAreDrawn) {
+    Restart(HudHarnessOptions{true});
     Hud()->GetResourceManager()->LoadResources();
     ASSERT_NE(Hud()->GetResourceManager()->GetItem(HUD_ITEM_UI), nullptr);
     Hud()->SetPointerPosition(MthVector2{512.0f, 300.0f});
     Hud()->ShowWarning("Ride not open yet", 5.0f);
     Wait(0.5f);  // past the opening fade
-    GUIObject* panel = FindLayout(LAYOUT_WARNING) != nullptr ? FindLayout(LAYOUT_WARNING)->GetRoot() : nullptr;
+    GUIObject* panel = Warning() != nullptr ? Warning()->GetRoot() : nullptr;
     ASSERT_NE(panel, nullptr);
     MthVector2 min{0, 0}, max{0, 0};
     panel->GetClipBounds(&min, &max);
@@ -42,3 +41,5 @@ TEST_F(LoWarningGl, TheFrameAndTheTextInkAreDrawn) {
     EXPECT_GT(light, 20) << "the text's ink";
     EXPECT_EQ(outside, 0) << "nothing drawn away from the bubble";
 }
+
+}  // namespace lo_box_tests

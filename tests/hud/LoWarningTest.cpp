@@ -16,52 +16,11 @@
 #include "hud/HudManager.h"
 #include "hud/LoHelpBox.h"
 #include "hud/LoWarning.h"
-#include "tests/support/HudHarness.h"
+#include "tests/hud/LoBoxFixtures.h"
 
-namespace {
+namespace lo_box_tests {
 
-class LoWarningBox : public HudHarness {
-protected:
-    LoWarning* Warning() const { return static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING)); }
-    float Scale() const { return Engine()->GetUIScale(); }
-    MthVector2 PanelPosition() const {
-        MthVector2 p{0, 0};
-        Warning()->GetRoot()->GetPosition(&p);
-        return p;
-    }
-};
-
-class LoHelp : public HudHarness {
-protected:
-    // The pop-in animations, told apart by the alpha they end on.
-    void AddPopAnims() {
-        for (const auto& [name, alpha] : {std::pair{"HelpPopInUp", 0.25f}, std::pair{"HelpPopInDown", 0.75f}}) {
-            HXObjectAnim* anim = Resources().m_Anims.AddAnim(name, 0);
-            ASSERT_NE(anim, nullptr);
-            HXObjectAnimState* a = anim->AddState(TWEEN_LINEAR, 0.0f);
-            a->m_SetMask = ANIM_SET_ALPHA;
-            a->m_Alpha = alpha;
-            HXObjectAnimState* b = anim->AddState(TWEEN_LINEAR, 0.1f);
-            b->m_Alpha = alpha;
-        }
-    }
-    LoHelpBox* Open(const char* text) {
-        return static_cast<LoHelpBox*>(Layouts()->OpenLayoutWithString(LAYOUT_HELP_BOX, text, false));
-    }
-    // A control at (x, y) in GUI units to attach to.
-    GUIView* Control(float x, float y) {
-        GUIView* view = GUIView::FromObject(Gui()->SpawnObject(GUITYPE_VIEW, 2));
-        view->SetSize(10.0f, 10.0f);
-        view->SetPositionXY(x, y);
-        Gui()->RefreshAllLayouts(true);
-        return view;
-    }
-    float Scale() const { return Engine()->GetUIScale(); }
-};
-
-}  // namespace
-
-TEST_F(LoWarningBox, OpensAtThePointerWithTheErrorSound) {
+TEST_F(LoWarning, OpensAtThePointerWithTheErrorSound) {
     Hud()->SetPointerPosition(MthVector2{400.0f, 300.0f});
     Hud()->ShowWarning("Not enough money", 2.0f);
     ASSERT_NE(Warning(), nullptr);
@@ -80,7 +39,7 @@ TEST_F(LoWarningBox, OpensAtThePointerWithTheErrorSound) {
     EXPECT_EQ(Warning()->GetText()->GetText(), "Second");
 }
 
-TEST_F(LoWarningBox, ATextWiderThanTheScreenWraps) {
+TEST_F(LoWarning, ATextWiderThanTheScreenWraps) {
     const float s = Scale();
     Hud()->ShowWarning("Short", 2.0f);
     const float oneLine = Warning()->GetRoot()->GetHeight();
@@ -96,7 +55,7 @@ TEST_F(LoWarningBox, ATextWiderThanTheScreenWraps) {
     EXPECT_LE(Warning()->GetRoot()->GetWidth(), SCREEN_WIDTH / s - 64.0f + 6.0f + 0.5f);
 }
 
-TEST_F(LoWarningBox, OverAWorldPointWhereTheMainViewShowsIt) {
+TEST_F(LoWarning, OverAWorldPointWhereTheMainViewShowsIt) {
     // The main view over the whole screen, centred on (3000, 3000).
     g_GameViewRenderer->SetDeviceSize(SCREEN_WIDTH, SCREEN_HEIGHT);
     ASSERT_EQ(Views().AcquireView(1, 1), 0);
@@ -113,7 +72,7 @@ TEST_F(LoWarningBox, OverAWorldPointWhereTheMainViewShowsIt) {
     EXPECT_FLOAT_EQ(p.y, float(SCREEN_HEIGHT - sy) + 32.0f * Scale());
 }
 
-TEST_F(LoWarningBox, ClosesAfterItsLifetimeAndAfterAnOpeningFade) {
+TEST_F(LoWarning, ClosesAfterItsLifetimeAndAfterAnOpeningFade) {
     Hud()->ShowWarning("Brief", 0.5f);
     Wait(0.4f);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
@@ -133,7 +92,7 @@ TEST_F(LoWarningBox, ClosesAfterItsLifetimeAndAfterAnOpeningFade) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
 }
 
-TEST_F(LoHelp, SideOnePopsDownNearTheTopAndUpElsewhere) {
+TEST_F(LoHelpBox, SideOnePopsDownNearTheTopAndUpElsewhere) {
     AddPopAnims();
     const float s = Scale();
     const float topBand = SCREEN_HEIGHT / s - 48.0f;
@@ -148,7 +107,7 @@ TEST_F(LoHelp, SideOnePopsDownNearTheTopAndUpElsewhere) {
         {2, 40.0f, 0.75f},
     };
     for (const auto& c : cases) {
-        LoHelpBox* box = Open("Help text");
+        ::LoHelpBox* box = Open("Help text");
         ASSERT_NE(box, nullptr);
         box->AttachTo(Control(200.0f, c.m_Y), c.m_Side, 4.0f);
         Frames(8);
@@ -158,11 +117,11 @@ TEST_F(LoHelp, SideOnePopsDownNearTheTopAndUpElsewhere) {
     }
 }
 
-TEST_F(LoHelp, SlidesAlongTheEdgeToStayOnScreen) {
+TEST_F(LoHelpBox, SlidesAlongTheEdgeToStayOnScreen) {
     const float s = Scale();
     const float Wg = SCREEN_WIDTH / s;
     for (const float x : {2.0f, Wg - 2.0f}) {
-        LoHelpBox* box = Open("A help text of some length to give the box a width");
+        ::LoHelpBox* box = Open("A help text of some length to give the box a width");
         ASSERT_NE(box, nullptr);
         box->AttachTo(Control(x, 100.0f), 0, 0.0f);
         Frames(30);  // grown in
@@ -176,11 +135,11 @@ TEST_F(LoHelp, SlidesAlongTheEdgeToStayOnScreen) {
     }
 }
 
-TEST_F(LoHelp, ATouchAnywhereHidesItAndReachesTheScreenBelow) {
+TEST_F(LoHelpBox, ATouchAnywhereHidesItAndReachesTheScreenBelow) {
     Stub(LAYOUT_OPTIONS);
     StubLayout* below = static_cast<StubLayout*>(Layouts()->OpenLayout(LAYOUT_OPTIONS, false));
     ASSERT_NE(below, nullptr);
-    LoHelpBox* box = Open("Help");
+    ::LoHelpBox* box = Open("Help");
     ASSERT_NE(box, nullptr);
     box->AttachTo(Widget("StubButton"), 1, 0.0f);
     Frames(2);
@@ -201,3 +160,5 @@ TEST_F(LoHelp, ATouchAnywhereHidesItAndReachesTheScreenBelow) {
     Wait(0.6f);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_HELP_BOX), 0);
 }
+
+}  // namespace lo_box_tests

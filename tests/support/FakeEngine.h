@@ -73,8 +73,8 @@ public:
     void CreateOffScreenBuffer(int, int) override {}
     void CreateOffScreenDepthBuffer(int, int) override {}
     void SetClearEveryFrame(bool) override {}
-    void SetEdgeScrollOff(bool) override {}
-    void SetUIScale(float) override {}
+    void SetEdgeScrollOff(bool off) override { m_Config.m_EdgeScrollOff = off ? 1 : 0; }
+    void SetUIScale(float scale) override { m_Config.m_UIScale = scale; }
     void SetReservedValue(int) override {}
     void EnablePostProcess(bool) override {}
     void PushContext(bool) override {}

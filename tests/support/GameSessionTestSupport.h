@@ -32,6 +32,14 @@ struct GameSessionTest : ParkTest {
     GameConfig m_Config{};
 
     void SetUp() override {
+        PrepareGame();
+        m_Session = game_session_create();
+        m_Session->CreateGame(0);
+    }
+
+    // Everything before the session is made: the cleared park, the folders, the start-up steps
+    // and tick slots the tests script. A test that makes the session its own way calls this.
+    void PrepareGame() {
         ParkTest::SetUp();
         m_Config = g_GameConfig;
         m_Files.Reset();
@@ -56,8 +64,6 @@ struct GameSessionTest : ParkTest {
         game_session_test_empty(tick.m_Frame);
         tick.m_Compaction.m_Fn = nullptr;
         tick.m_News.m_Fn = nullptr;
-        m_Session = game_session_create();
-        m_Session->CreateGame(0);
     }
 
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "game/core/game_session.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "hud/AppManager.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -49,57 +50,17 @@ public:
     }
 };
 
-// Runs the session and the HUD each engine update and holds the touch and UI roles for the
-// layout manager, as the application manager will.
-class HudHarnessDriver : public IExternalObject {
-public:
-    explicit HudHarnessDriver(HudManager* hud) : m_Hud(hud) {}
+// The sound manager HudManager makes while the harness starts; the audio kit runs without an
+// output.
+HudHarnessSounds* s_MadeSounds = nullptr;
 
-    bool Update(float dt) override {
-        if (g_GameSession != nullptr)
-            g_GameSession->Update(dt);
-        m_Hud->Update(dt);
-        return false;
-    }
-    void OnTouchBegan(int index, const MthVector2& position) override {
-        m_Hud->SetPointerPosition(position);
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnTouchBegan(index, position);
-    }
-    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override {
-        m_Hud->SetPointerPosition(to);
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnTouchMoved(index, from, to);
-    }
-    void OnTouchEnded(int index, const MthVector2& position) override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnTouchEnded(index, position);
-    }
-    void OnInputPressed(int keyCode, int modifiers) override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnInputPressed(keyCode, modifiers);
-    }
-    void OnInputReleased(int keyCode, int modifiers) override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnInputReleased(keyCode, modifiers);
-    }
-    void OnMouseWheel(float dx, float dy) override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnMouseWheel(dx, dy);
-    }
-    void OnMouseButtonDown(int button) override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnMouseButtonDown(button);
-    }
-    void OnMouseButtonUp() override {
-        if (HudLayoutManager* layouts = m_Hud->GetLayoutManager())
-            layouts->OnMouseButtonUp();
-    }
-    void OnEvent(GUIObject* sender, int eventType) override { m_Hud->OnEvent(sender, eventType); }
-
-private:
-    HudManager* m_Hud;
-};
+SoundManager* make_harness_sounds() {
+    const host::AudioOutputMode output = host::audio_kit_default_output();
+    host::audio_kit_set_default_output(host::AudioOutputMode::Manual);
+    s_MadeSounds = new HudHarnessSounds();
+    host::audio_kit_set_default_output(output);
+    return s_MadeSounds;
+}
 
 HudHarness::HudHarness() = default;
 HudHarness::~HudHarness() = default;
@@ -116,6 +77,7 @@ void HudHarness::Start() {
         config.m_ScreenHeight = SCREEN_HEIGHT;
         m_Recording = std::make_unique<RecordingEngine>(&config);
         m_Recording->Init();
+        m_Recording->m_SystemLanguage = 3;  // game language 0, as the session tests make the game
         m_pEngine = m_Recording.get();
     }
     ASSERT_NE(Gui(), nullptr);
@@ -138,42 +100,33 @@ void HudHarness::Start() {
     add_fade(r.m_Anims, "Highlight", 1.0f, 1.0f);
     StubLayout::SetAnimSet(&r.m_Anims);
 
-    GameSessionTest::SetUp();
+    // The application as the game makes it, over the test's game: the session, HudManager
+    // (its roles, widget kinds, sub-objects) and the game; the game's start-up steps are the
+    // test's own.
+    PrepareGame();
     m_SessionUp = true;
+    HudManager::SetSoundManagerMaker(&make_harness_sounds);
+    m_App = std::make_unique<AppManager>();
+    HudManager::SetSoundManagerMaker(nullptr);
+    m_Sounds = s_MadeSounds;
+    s_MadeSounds = nullptr;
+    m_Session = g_GameSession;
+    ASSERT_NE(Hud(), nullptr);
     // A cleared park has every option off; the UI sounds are on for a player who never
     // changed them.
     m_Session->SetSoundOn(true);
     m_Session->SetButtonSoundOn(true);
 
-    // The kit without an output: no device and no mixing thread.
-    const host::AudioOutputMode output = host::audio_kit_default_output();
-    host::audio_kit_set_default_output(host::AudioOutputMode::Manual);
-    m_Sounds = std::make_unique<HudHarnessSounds>();
-    host::audio_kit_set_default_output(output);
-
-    m_Hud = std::make_unique<HudManager>();
     // The fonts are the one font; every sheet is the white one.
     DataTexture* items[HudResourceManager::ITEM_COUNT] = {&r.m_Font,  &r.m_Font,  &r.m_Font,  &r.m_Sheet, &r.m_Sheet,
                                                           &r.m_Sheet, &r.m_Sheet, &r.m_Sheet, &r.m_Sheet};
-    m_Hud->GetResourceManager()->UseResources(items, &r.m_Text, &r.m_Anims);
-    m_Templates = std::make_unique<HudTemplates>();
-    m_Driver = std::make_unique<HudHarnessDriver>(m_Hud.get());
-    m_pEngine->AddExternalObject(m_Driver.get());
-    m_pEngine->SetExternalTouchHandler(m_Driver.get());
-    m_pEngine->SetExternalUIHandler(m_Driver.get());
+    Hud()->GetResourceManager()->UseResources(items, &r.m_Text, &r.m_Anims);
 }
 
 void HudHarness::Stop() {
-    if (m_pEngine != nullptr && m_Driver != nullptr) {
-        m_pEngine->RemoveExternalObject(m_Driver.get());
-        m_pEngine->ClearExternalTouchHandler();
-        m_pEngine->ClearExternalUIHandler();
-    }
-    m_Driver.reset();
     m_Listener = nullptr;
-    m_Templates.reset();
-    m_Hud.reset();
-    m_Sounds.reset();
+    m_App.reset();
+    m_Sounds = nullptr;
     if (m_SessionUp)
         GameSessionTest::TearDown();
     m_SessionUp = false;
@@ -193,9 +146,13 @@ void HudHarness::Restart(const HudHarnessOptions& options) {
 
 GUIManager* HudHarness::Gui() const { return m_pEngine != nullptr ? m_pEngine->GetGUIManager() : nullptr; }
 
-HudLayoutManager* HudHarness::Layouts() const { return m_Hud != nullptr ? m_Hud->GetLayoutManager() : nullptr; }
+HudManager* HudHarness::Hud() const { return m_App != nullptr ? m_App->GetHudManager() : nullptr; }
 
-HudEventManager* HudHarness::Events() const { return m_Hud != nullptr ? m_Hud->GetEventManager() : nullptr; }
+HudLayoutManager* HudHarness::Layouts() const { return Hud() != nullptr ? Hud()->GetLayoutManager() : nullptr; }
+
+HudEventManager* HudHarness::Events() const { return Hud() != nullptr ? Hud()->GetEventManager() : nullptr; }
+
+HudTemplates* HudHarness::Templates() const { return Hud() != nullptr ? Hud()->GetTemplates() : nullptr; }
 
 bool HudHarness::BuildTestPark() {
     test_park_clear();
@@ -359,7 +316,7 @@ void HudHarness::Wheel(float dx, float dy) {
 
 void HudHarness::PointerMode(bool on) {
     m_Session->SetTouchScreenUI(!on);
-    m_Hud->ApplyInputDeviceSettings(false);
+    Hud()->ApplyInputDeviceSettings(false);
     if (m_Recording != nullptr)
         m_Recording->m_PointerDevice = on;
 }

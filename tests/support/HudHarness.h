@@ -4,12 +4,13 @@
 // recording engine (draws logged, no GL) or a headless GL engine (pixels), both 1024 x 768 as
 // a tablet (UI scale 2).
 //
-// SetUp makes the engine, the code-built resources, a real GameSession over a cleared park
-// (GameSessionTest; BuildTestPark lays the TestParkBuilder park), the HudManager with its
-// layout manager and event queue, a recording sound manager and the driver. The driver is an
-// external object in the engine's update list: each engine update it runs the session's
-// update and HudManager's (layouts, then the event flush); it holds the touch and UI roles and
-// passes touches, keys, mouse and GUI events to the layout manager.
+// SetUp makes the engine, the code-built resources, the game's own start-up steps of a session
+// test over a cleared park (GameSessionTest; BuildTestPark lays the TestParkBuilder park), and
+// then the application as the game makes it: the AppManager, which makes the session, the
+// HudManager (the touch and UI roles, the widget kinds, the layout manager, event queue,
+// style record, a recording sound manager) and the game. Each engine update runs the
+// application's update (the session, its status, then HudManager's) and each draw its world
+// pass. The code-built resources stand in for the UI files.
 //
 // Options are set in a subclass's constructor (see HudHarnessOptions), or a test starts over
 // with others (Restart; a GL test lives in a GL test file). Screens stand in through Stub (a
@@ -28,9 +29,9 @@
 #include "tests/support/RecordingEngine.h"
 #include "tests/support/StubLayout.h"
 
+class AppManager;
 class GUIManager;
 class HudEventManager;
-class HudHarnessDriver;
 class HudHarnessSounds;
 class HudLayoutManager;
 class HudManager;
@@ -84,12 +85,13 @@ public:
     RecordingEngine* Recording() const { return m_Recording.get(); }  // null in GL mode
     HeadlessEngine* Gl() const { return m_Gl.get(); }                 // null in recording mode
     GUIManager* Gui() const;
-    HudManager* Hud() const { return m_Hud.get(); }
+    AppManager* App() const { return m_App.get(); }
+    HudManager* Hud() const;
     HudLayoutManager* Layouts() const;
     HudEventManager* Events() const;
     HudHarnessResources& Resources() { return *m_Resources; }
-    // The style record (the harness makes it until HudManager does).
-    HudTemplates* Templates() const { return m_Templates.get(); }
+    // The style record (HudManager's).
+    HudTemplates* Templates() const;
     HudLayoutRegistryGuard& Registry() { return m_Registry; }
     // A StubLayout with `spec` for the type.
     void Stub(int type, const StubLayoutSpec& spec = {}, uint32_t forms = 0xFFFFFFFFu) {
@@ -172,10 +174,8 @@ private:
     std::unique_ptr<HeadlessEngine> m_Gl;
     HelixEngine* m_pEngine = nullptr;
     std::unique_ptr<HudHarnessResources> m_Resources;
-    std::unique_ptr<HudHarnessSounds> m_Sounds;
-    std::unique_ptr<HudManager> m_Hud;
-    std::unique_ptr<HudTemplates> m_Templates;
-    std::unique_ptr<HudHarnessDriver> m_Driver;
+    HudHarnessSounds* m_Sounds = nullptr;  // HudManager's
+    std::unique_ptr<AppManager> m_App;
     HudLayoutRegistryGuard m_Registry;
     LogCapture m_Log;
     std::vector<DrawRecord> m_NoDraws;

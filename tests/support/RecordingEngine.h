@@ -68,7 +68,10 @@ public:
     ScissorRecord m_ScissorInForce{true, 0, 0, 0, 0};
     bool m_PointerDevice = false;  // a mouse drives the GUI: touch 0 follows the pointer
 
+    std::vector<int> m_CursorShapes;  // every shape the HUD asked for, in order
+
     bool HasPointerDevice() override { return m_PointerDevice; }
+    void SetCursorShape(int cursorId) override { m_CursorShapes.push_back(cursorId); }
     void SetPointerPosition(const MthVector2& position) override { m_PointerPosition = position; }
 
     void Clear() {

@@ -35,6 +35,8 @@ struct StubLayoutSpec {
     // A GUIMiniView child "<id>Mini" (a third of the root, at its centre); the caller registers
     // the widget type.
     bool m_MiniView = false;
+    // What GetReopenArgument reports.
+    int m_ReopenArgument = -1;
     std::function<void(StubLayout&, float)> m_OnUpdate;
     std::function<void(StubLayout&, GUIObject*, int)> m_OnEvent;
     std::function<void(StubLayout&, int, const char*, const char*)> m_OnNotify;
@@ -86,6 +88,7 @@ public:
     bool MiniViewHitTest(const MthVector2& point) override;
     bool OnBack() override { return m_Spec.m_HoldOnBack; }
     bool BlocksWorldInput() override { return m_Spec.m_BlocksWorldInput; }
+    int GetReopenArgument() override { return m_Spec.m_ReopenArgument; }
     void OnNotify(int kind, const char* name, const char* text) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnInputPressed(int keyCode, int modifiers) override;

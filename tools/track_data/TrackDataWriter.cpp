@@ -21,15 +21,15 @@ void put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v >> 8));
 }
 
-// Header {0, kind table, animation table}; the piece tables of kind 0 and of the mini
-// golf kinds 9 to 14; their runs, each an unsigned 16-bit count before its points, shared
-// between entries with equal points; the nine golf animations, each after its length byte.
-// Kinds 1 to 8, 15 and 16 have no data yet (offset 0).
+// Header {0, kind table, animation table}; the piece tables of all seventeen kinds; their
+// runs, each an unsigned 16-bit count before its points, shared between entries with equal
+// points; the nine golf animations, each after its length byte. Kinds 15 and 16 (the
+// reverser's bogies) ride the ordinary runs.
 std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
     const uint32_t kinds = HEADER_BYTES;
     const uint32_t animations = kinds + 4 * VEHICLE_MOTION_KIND_COUNT;
-    std::vector<int> packed{0};
-    for (int kind = GOLF_KIND_FIRST; kind <= GOLF_KIND_LAST; kind++)
+    std::vector<int> packed;
+    for (int kind = 0; kind < VEHICLE_MOTION_KIND_COUNT; kind++)
         packed.push_back(kind);
     uint32_t table = animations + 4 * VEHICLE_MOTION_ANIMATION_COUNT;
     std::vector<uint8_t> block(table, 0);
@@ -50,7 +50,13 @@ std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
             const TrackPieceBuild& piece = data.Piece(TRACK_SET_STANDARD, type);
             if (!piece.m_Present || piece.m_Run.empty())
                 continue;
-            std::vector<VehicleMotionPoint> points = kind == 0 ? piece.m_Run : golf_script(kind, type, piece.m_Run);
+            std::vector<VehicleMotionPoint> points;
+            if (kind == 0 || kind >= 15)
+                points = piece.m_Run;
+            else if (kind < GOLF_KIND_FIRST)
+                points = piece.m_KindRuns[kind];
+            else
+                points = golf_script(kind, type, piece.m_Run);
             if (points.empty())
                 continue;
             for (int direction = 0; direction < 4; direction++) {

@@ -655,6 +655,7 @@ bool sample_path(const TrackSourceRow& row, const Path& path, std::vector<TrackC
         }
         s.m_HeadX = hx;
         s.m_HeadY = hy;
+        s.m_Held = path.m_Yaw.empty() && !(h > 0 && h * 4 > t);
         if (t > 0) {
             // Turned by a yaw, the car climbs along its track whichever way it faces.
             s.m_ClimbCos = path.m_Yaw.empty() ? (s.m_DirX * hx + s.m_DirY * hy) / t : h * ONE / t;
@@ -793,15 +794,17 @@ void sweep(const std::vector<TrackCurveSample>& curve, std::vector<Visit>& visit
     }
 }
 
+// The cars ride half a unit right of the centre line, so that the four directions' lanes
+// are one another's quarter turns about the tile centre; other lanes lie whole units aside.
+constexpr int64_t LANE = ONE / 2;
+
 bool make_run(const TrackSourceRow& row, const std::vector<TrackCurveSample>& curve,
-              std::vector<VehicleMotionPoint>& run, std::string& error) {
-    // The cars ride half a unit right of the centre line, so that the four directions'
-    // lanes are one another's quarter turns about the tile centre.
+              std::vector<VehicleMotionPoint>& run, std::string& error, int64_t lane = LANE) {
     std::vector<int64_t> qx(curve.size()), qy(curve.size());
     for (size_t i = 0; i < curve.size(); i++) {
         const TrackCurveSample& c = curve[i];
-        qx[i] = c.m_X + c.m_HeadY / 2;
-        qy[i] = c.m_Y - c.m_HeadX / 2;
+        qx[i] = c.m_X + c.m_HeadY * lane / ONE;
+        qy[i] = c.m_Y - c.m_HeadX * lane / ONE;
     }
     // The run's length in Chebyshev steps (the largest of the x, y and z changes).
     int64_t total = 0;
@@ -1331,6 +1334,158 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
 
 namespace {
 
+// ---- Motion kinds ----
+
+// The codes of a point seen travelling the other way: heading turned about, climbs and
+// banks mirrored.
+VehicleMotionPoint travelled_back(VehicleMotionPoint p) {
+    static const uint8_t PITCH[60] = {0,  5,  6,  7,  8,  1,  2,  3,  4,  17, 18, 19, 20, 21, 22, 23, 16, 9,  10, 11,
+                                      12, 13, 14, 15, 29, 30, 31, 32, 33, 24, 25, 26, 27, 28, 39, 40, 41, 42, 43, 34,
+                                      35, 36, 37, 38, 46, 47, 44, 45, 49, 48, 53, 54, 55, 50, 51, 52, 2,  3,  4,  59};
+    static const uint8_t BANK[16] = {0, 3, 4, 1, 2, 10, 11, 12, 13, 14, 5, 6, 7, 8, 9, 15};
+    p.m_Direction = uint8_t((p.m_Direction + 16) & 31);
+    if (p.m_Pitch < 60)
+        p.m_Pitch = PITCH[p.m_Pitch];
+    if (p.m_Bank < 16)
+        p.m_Bank = BANK[p.m_Bank];
+    return p;
+}
+
+// The run of a small level path of the kinds' own on a tile, at height z.
+bool tile_run(const TrackSourceRow& row, const Path& path, int z, std::vector<VehicleMotionPoint>& out,
+              std::string& error) {
+    TrackSourceRow level = row;
+    level.m_Height = 0;
+    level.m_EntrySlope = level.m_ExitSlope = TRACK_SLOPE_FLAT;
+    level.m_EntryHeight = int16_t(z);
+    level.m_EntryEase = level.m_ExitEase = 100;
+    std::vector<TrackCurveSample> curve;
+    if (!sample_path(level, path, curve) || !set_codes(path, curve))
+        return false;
+    return make_run(level, curve, out, error, 0);
+}
+
+// A half turn on the entry side of a tile whose piece heads -x: in at the entry edge on the
+// lane at y `in`, round and back out there on the lane at y `out` (units).
+Path bullwheel_path(int64_t in, int64_t out) {
+    Path path;
+    in = in * ONE + LANE;
+    out = out * ONE + LANE;
+    const int64_t r = abs64(in - out) / 2;
+    const int side = in > out ? -1 : 1;  // towards the other lane
+    path.m_Segments.push_back(line(32 * ONE, in, HALF_TILE, in));
+    path.m_Segments.push_back(quarter_arc(HALF_TILE, in, -1, 0, r, side));
+    path.m_Segments.push_back(quarter_arc(HALF_TILE - r, (in + out) / 2, 0, in > out ? -1 : 1, r, side));
+    path.m_Segments.push_back(line(HALF_TILE, out, 32 * ONE, out));
+    return path;
+}
+
+// Moves a run made in a tile's own frame (heading -x) onto the exit tile of a piece.
+void onto_exit_tile(std::vector<VehicleMotionPoint>& run, const TrackPieceGeometry& g) {
+    for (VehicleMotionPoint& p : run) {
+        for (int k = 0; k < (g.m_ExitDirection & 3); k++)
+            p = track_shape_rotate_point(p);
+        p.m_X = int16_t(p.m_X + g.m_ExitX);
+        p.m_Y = int16_t(p.m_Y + g.m_ExitY);
+    }
+}
+
+// Through a vertical stretch the heading turns from the one held to the one after it
+// evenly, so that lanes well aside of the centre line stay continuous.
+void ease_held_headings(std::vector<TrackCurveSample>& out) {
+    for (size_t i = 0; i < out.size();) {
+        if (!out[i].m_Held || i == 0) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (end < out.size() && out[end].m_Held)
+            end++;
+        if (end < out.size()) {
+            const TrackCurveSample& a = out[i - 1];
+            const TrackCurveSample& b = out[end];
+            const int64_t span = int64_t(end - i + 1);
+            for (size_t k = i; k < end; k++) {
+                const int64_t f = int64_t(k - i + 1) * ONE / span;
+                int64_t x = a.m_HeadX + (((b.m_HeadX - a.m_HeadX) * f) >> 16);
+                int64_t y = a.m_HeadY + (((b.m_HeadY - a.m_HeadY) * f) >> 16);
+                const int64_t n = length2(x, y);
+                if (n > 0) {
+                    out[k].m_HeadX = x * ONE / n;
+                    out[k].m_HeadY = y * ONE / n;
+                }
+            }
+        }
+        i = end;
+    }
+}
+
+bool make_kind_runs(const TrackSourceRow& row, const std::vector<TrackCurveSample>& centre, TrackPieceBuild& out,
+                    std::string& error) {
+    std::vector<TrackCurveSample> curve = centre;
+    ease_held_headings(curve);
+    const int type = row.m_Type;
+    const bool diagonal_entry = row.m_Shape == TRACK_SHAPE_DIAGONAL || row.m_Shape == TRACK_SHAPE_FROM_DIAGONAL;
+    const TrackCurveSample& last = curve.back();
+    const bool diagonal_exit = abs64(last.m_HeadX) > ONE / 4 && abs64(last.m_HeadY) > ONE / 4;
+    auto lane_run = [&](int lane, std::vector<VehicleMotionPoint>& run) {
+        if (!make_run(row, curve, run, error, LANE + lane * ONE))
+            return false;
+        flip_ends(run, joint_pitch(row.m_EntrySlope, diagonal_entry), joint_bank(row.m_EntryBank),
+                  joint_pitch(row.m_ExitSlope, diagonal_exit), joint_bank(row.m_ExitBank));
+        return true;
+    };
+    // Chairlift cables: out on the right lane, back on the left one travelling the piece the
+    // other way.
+    if (type < VEHICLE_MOTION_KIND_TYPES[1]) {
+        if (!lane_run(TRACK_CABLE_OUT_LANE, out.m_KindRuns[1]))
+            return false;
+        std::vector<VehicleMotionPoint> back;
+        if (!lane_run(TRACK_CABLE_BACK_LANE, back))
+            return false;
+        for (size_t i = back.size(); i-- > 0;)
+            out.m_KindRuns[2].push_back(travelled_back(back[i]));
+    }
+    // The bullwheels: at the far end in on the outward cable and back on the return one, at
+    // the near end in on the return cable and out on the outward one; level, unbanked ends.
+    const bool level_entry = row.m_EntrySlope == TRACK_SLOPE_FLAT && row.m_EntryBank == TRACK_BANK_NONE;
+    const bool level_exit = row.m_ExitSlope == TRACK_SLOPE_FLAT && row.m_ExitBank == TRACK_BANK_NONE;
+    if (type < VEHICLE_MOTION_KIND_TYPES[3]) {
+        if (level_entry && !diagonal_entry &&
+            !tile_run(row, bullwheel_path(16 + TRACK_CABLE_OUT_LANE, 16 + TRACK_CABLE_BACK_LANE), row.m_EntryHeight,
+                      out.m_KindRuns[3], error))
+            return false;
+        if (level_exit && !diagonal_exit) {
+            // Made on the entry side of a tile (the lanes half a unit off the other way) and
+            // turned about onto the exit side: in on the return cable, out on the outward one.
+            std::vector<VehicleMotionPoint> turn;
+            if (!tile_run(row, bullwheel_path(15 - TRACK_CABLE_BACK_LANE, 15 - TRACK_CABLE_OUT_LANE),
+                          out.m_Geometry.m_ExitHeight, turn, error))
+                return false;
+            for (VehicleMotionPoint& p : turn)
+                p = track_shape_rotate_point(track_shape_rotate_point(p));
+            onto_exit_tile(turn, out.m_Geometry);
+            out.m_KindRuns[4] = turn;
+        }
+    }
+    // Go-kart lanes, and on straight level pieces the changes from one to the other.
+    if (type < VEHICLE_MOTION_KIND_TYPES[5]) {
+        if (!lane_run(TRACK_KART_LANE_5, out.m_KindRuns[5]) || !lane_run(TRACK_KART_LANE_6, out.m_KindRuns[6]))
+            return false;
+        if (type <= 3) {
+            for (int kind : {7, 8}) {
+                const int64_t from = HALF_TILE + LANE + (kind == 7 ? TRACK_KART_LANE_5 : TRACK_KART_LANE_6) * ONE;
+                const int64_t to = HALF_TILE + LANE + (kind == 7 ? TRACK_KART_LANE_6 : TRACK_KART_LANE_5) * ONE;
+                Path change;
+                change.m_Segments.push_back(cubic(32 * ONE, from, 21 * ONE, from, 11 * ONE, to, 0, to));
+                if (!tile_run(row, change, 0, out.m_KindRuns[kind], error))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Entrances and exits may stand on every outer side of a footprint or platform; the
 // station is block 0.
 void set_outer_sides(const TrackSourceRow& row, TrackPieceBuild& out) {
@@ -1474,6 +1629,12 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
     for (const VehicleMotionPoint& p : out.m_Run)
         if (!((p.m_Pitch <= 43) || (p.m_Pitch >= 50 && p.m_Pitch <= 55)) || p.m_Bank > 15)
             return fail(error, row, "a code without an angle row");
+
+    if (row.m_Set == TRACK_SET_STANDARD && !make_kind_runs(row, curve, out, error)) {
+        if (error.empty())
+            fail(error, row, "a motion kind's run could not be made");
+        return false;
+    }
 
     VehicleMotionPoint behind = out.m_Run.front();
     behind.m_X = int16_t(behind.m_X + 1);

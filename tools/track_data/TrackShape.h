@@ -40,6 +40,7 @@ struct TrackCurveSample {
     int64_t m_ClimbSin = 0;
     int64_t m_Roll = 0;
     int m_Section = 0;    // the part of the piece the sample lies in (the halves of a helix)
+    bool m_Held = false;  // near vertical: the heading is the one held from before
     uint8_t m_Pitch = 0;  // codes of the motion point
     uint8_t m_Bank = 0;
 };
@@ -59,7 +60,11 @@ struct TrackPieceBuild {
     uint16_t m_SpecialName = 0;
     uint8_t m_Alternative = 0;
     std::vector<VehicleMotionPoint> m_Run;  // kind 0, direction 0; empty without a centre line
-    uint32_t m_RunCost = 0;                 // point costs, the entry step included
+    // Kinds 1 to 8, direction 0: the chairlift's outward and return cables and its turns at
+    // the far and near bullwheels, the go-kart lanes and their lane changes; empty where the
+    // kind has no run on the piece.
+    std::vector<VehicleMotionPoint> m_KindRuns[9];
+    uint32_t m_RunCost = 0;  // point costs, the entry step included
 };
 
 // The centre curve of a row, sampled densely; false (and no samples) for rows without one.
@@ -91,5 +96,11 @@ int track_shape_bank(int64_t roll);
 // The nearest pitch code of a unit climb (cosine, sine), among the plain codes 0-23 or
 // (diagonal) 0 and 50-55.
 int track_shape_pitch_code(int64_t climb_cos, int64_t climb_sin, bool diagonal);
+// The lanes of the motion kinds, in units right of the centre line (the ordinary run's 1/2):
+// the chairlift's cables, the go-karts' lanes.
+constexpr int TRACK_CABLE_OUT_LANE = 8;  // + 1/2
+constexpr int TRACK_CABLE_BACK_LANE = -8;
+constexpr int TRACK_KART_LANE_5 = -5;
+constexpr int TRACK_KART_LANE_6 = 5;
 // Cosine of an angle in degrees, both 16 fraction bits.
 int64_t track_shape_cos(int64_t degrees);

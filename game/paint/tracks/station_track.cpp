@@ -29,6 +29,8 @@ struct StationRideRow {
     bool m_RaisedFences;          // the fence that goes with the roof from the second set
     uint8_t m_RaisedZ = 0;        // the raised track's height above the floor
     uint32_t m_Underside = 0;     // the raised track's underside along x (along y the next)
+    uint32_t m_Floor = 0;         // the floor along x (along y the next); 0: the common floor
+    uint8_t m_UndersideZ = 4;     // the underside's length z
 };
 
 constexpr StationRideRow RIDE_ROWS[] = {
@@ -39,6 +41,40 @@ constexpr StationRideRow RIDE_ROWS[] = {
     {54, 0, FORM_FLOOR_WITH_TRACK, 3, {{0, 0}, {0, 0}}, {0x4229, 0x422A}, {0x422B, 0x422C}, 3, 6, 5, 7, 32, false},
     {63, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x652C, 0x652D}, {0, 0}, 3, 9, 6, 8, 48, true, 32, 0x57B9},
     {73, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x67EC, 0x67ED}, {0, 0}, 11, 9, 6, 8, 48, true, 29, 0x57BD},
+    {88, 0, FORM_TRACK_OVER_FLOOR, 0, {{0, 0}, {0, 0}}, {19377, 19378}, {0, 0}, 0, 6, 9, 11, 32, false, 0, 0, 22465},
+    {62,
+     0,
+     FORM_TRACK_OVER_FLOOR,
+     0,
+     {{0, 0}, {0, 0}},
+     {16271, 16272},
+     {16267, 16268},
+     11,
+     6,
+     9,
+     11,
+     32,
+     false,
+     0,
+     0,
+     22465},
+    {62 + TRACK_STATION_ALTERNATE,
+     0,
+     FORM_RAISED_TRACK,
+     0,
+     {{0, 0}, {0, 0}},
+     {26604, 26605},
+     {0, 0},
+     11,
+     9,
+     6,
+     8,
+     32,
+     true,
+     24,
+     22461,
+     0,
+     2},
 };
 
 constexpr const StationRideRow& ride_row(int ride_type) {
@@ -83,7 +119,7 @@ constexpr StationPlatformRow PLATFORM_ROWS[3][4] = {
     },
 };
 
-constexpr uint32_t FLOOR[2] = {0x57C3, 0x57C4};
+constexpr uint32_t FLOOR[2] = {0x57C3, 0x57C4};  // along x and y
 constexpr uint32_t RAISED_FLOOR[2] = {0x57C5, 0x57C6};
 // The two columns by axis: beside the track on either side.
 constexpr uint8_t COLUMNS[2][2] = {{5, 8}, {6, 7}};
@@ -97,21 +133,22 @@ void floor_and_track(const StationRideRow& r, int type, const TileElement* e, in
         track = r.m_BlockTrack[a] + (track_element_is_block_closed(e) ? 2 : 0);
     const int lx = a ? 20 : 32;
     const int ly = a ? 32 : 20;
+    const uint32_t floor = r.m_Floor != 0 ? r.m_Floor : FLOOR[0];
     switch (r.m_Form) {
     case FORM_TRACK_OVER_FLOOR:
         paint_add_sprite_box(T | track, h, 0, 0, lx, ly, 2, a ? 6 : 0, a ? 0 : 6, 3);
-        paint_add_sprite(third | FLOOR[a], h, 0, 0, 32, 32, 2);
+        paint_add_sprite(third | (floor + uint32_t(a)), h, 0, 0, 32, 32, 2);
         break;
     case FORM_FLOOR_WITH_TRACK:
-        paint_add_sprite_box(third | FLOOR[a], h - 2, 0, 0, a ? 28 : 32, a ? 32 : 28, r.m_FloorZ, a ? 2 : 0, a ? 0 : 2,
-                             2);
+        paint_add_sprite_box(third | (floor + uint32_t(a)), h - 2, 0, 0, a ? 28 : 32, a ? 32 : 28, r.m_FloorZ,
+                             a ? 2 : 0, a ? 0 : 2, 2);
         paint_add_sprite_child(T | track, h, r.m_TrackOffset[a][0], r.m_TrackOffset[a][1], lx, ly, r.m_FloorZ, 0, 0, 0);
         break;
     default:
         paint_add_sprite_box(third | RAISED_FLOOR[a], h, 0, 0, a ? 28 : 32, a ? 32 : 28, 2, a ? 2 : 0, a ? 0 : 2, 0);
         paint_add_sprite_box(T | track, h + r.m_RaisedZ, 0, 0, lx, ly, 4, a ? 6 : 0, a ? 0 : 6, 0);
-        paint_add_sprite_child(S | (r.m_Underside + uint32_t(a)), h + r.m_RaisedZ, a ? 6 : 0, a ? 0 : 6, lx, ly, 4,
-                               PAINT_KEEP, PAINT_KEEP, PAINT_KEEP);
+        paint_add_sprite_child(S | (r.m_Underside + uint32_t(a)), h + r.m_RaisedZ, a ? 6 : 0, a ? 0 : 6, lx, ly,
+                               r.m_UndersideZ, PAINT_KEEP, PAINT_KEEP, PAINT_KEEP);
         break;
     }
 }
@@ -177,3 +214,6 @@ TRACK_STATION(54);
 TRACK_STATION(63);
 TRACK_STATION(66);
 TRACK_STATION(73);
+TRACK_STATION(88);
+TRACK_STATION(62);
+TRACK_STATION(62 + TRACK_STATION_ALTERNATE);

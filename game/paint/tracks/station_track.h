@@ -15,6 +15,9 @@
 
 // The painter of station track type TYPE (1-3) of ride type RIDE_TYPE in direction D. Every
 // (ride type, type, direction) has a painter of its own.
+// The row of ride type RT's alternate form (byte 6 bit 2) is RT + TRACK_STATION_ALTERNATE.
+constexpr int TRACK_STATION_ALTERNATE = 1000;
+
 template <int RIDE_TYPE, int TYPE, int D>
 void paint_station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence);
 
@@ -41,5 +44,8 @@ TRACK_STATION_DECLARE(54);
 TRACK_STATION_DECLARE(63);
 TRACK_STATION_DECLARE(66);
 TRACK_STATION_DECLARE(73);
+TRACK_STATION_DECLARE(88);
+TRACK_STATION_DECLARE(62);
+TRACK_STATION_DECLARE(62 + TRACK_STATION_ALTERNATE);
 #undef TRACK_STATION_DECLARE
 #undef TRACK_STATION_DECLARE_TYPE

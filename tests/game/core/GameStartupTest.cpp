@@ -9,11 +9,13 @@
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_text.h"
 #include "game/core/game_tick.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/paint/sprite_data.h"
 #include "tests/support/GameSlotRecorder.h"
+#include "tests/support/LanguageFileBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SpriteDataBuilder.h"
 #include "tests/support/TempDir.h"
@@ -52,6 +54,8 @@ struct GameStartup : ::testing::Test {
         slots.m_ObjectListRebuildBegin = rebuild_begin;
         slots.m_ObjectListRebuildStep = rebuild_step;
         WriteSpriteFile(sprite_data_test_bytes());
+        WriteLanguageFile(make_language_file({}));
+        game_text_unload_language();  // step 3 reads the fixture's file
     }
     void TearDown() override {
         game_init_slots_restore();
@@ -64,6 +68,9 @@ struct GameStartup : ::testing::Test {
 
     void WriteSpriteFile(const std::vector<uint8_t>& bytes) {
         ASSERT_TRUE(m_Dir.Write("g1.dat", bytes.data(), bytes.size()));
+    }
+    void WriteLanguageFile(const std::string& bytes) {
+        ASSERT_TRUE(m_Dir.Write("English.lng", bytes.data(), bytes.size()));
     }
 
     // Records every call of every step's table.
@@ -248,6 +255,55 @@ TEST_F(GameStartup, ABrokenSpriteFileStopsStartUpAtStep10) {
         EXPECT_TRUE(game_init_is_done());
         EXPECT_EQ(game_init_failure_step(), -1);
     }
+}
+
+// A game without its texts is not played: a language file that does not load stops
+// start-up at step 3 for good, with the loader's reason, and nothing after it runs.
+TEST_F(GameStartup, ABadLanguageFileStopsStartUpAtStep3ForGood) {
+    struct Case {
+        const char* m_Name;
+        LanguageFileFault m_Fault;
+        bool m_Missing;
+        const char* m_Reason;
+    };
+    const Case cases[] = {
+        {"cut", LanguageFileFault::ShortBlock, false,
+         "the language file English.lng: size field 27953 does not fit the file of 27952 bytes"},
+        {"count", LanguageFileFault::WrongCount, false, "the language file English.lng: 3492 texts, not 3493"},
+        {"missing", LanguageFileFault::None, true, "the language file English.lng cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        game_init_reset_state();
+        game_text_unload_language();
+        if (c.m_Missing)
+            ASSERT_TRUE(std::filesystem::remove(m_Dir.File("English.lng")));
+        else
+            WriteLanguageFile(make_language_file({}, c.m_Fault));
+        GameSlotRecorder recorder;
+        recorder.Capture(game_init_slots().m_Steps[4]);
+        RunSteps(30);
+        EXPECT_FALSE(game_init_is_done());
+        EXPECT_TRUE(game_init_stopped());
+        EXPECT_EQ(game_init_current_step(), GAME_INIT_LANGUAGE_STEP);
+        EXPECT_EQ(game_init_failure_step(), GAME_INIT_LANGUAGE_STEP);
+        EXPECT_STREQ(game_init_failure_reason(), c.m_Reason);
+        EXPECT_TRUE(recorder.m_Calls.empty());  // nothing after step 3 ran
+
+        // A good file afterwards does not restart it: the failure is reported, not retried.
+        game_text_unload_language();
+        WriteLanguageFile(make_language_file({}));
+        RunSteps(5);
+        EXPECT_FALSE(game_init_is_done());
+        EXPECT_TRUE(recorder.m_Calls.empty());
+    }
+    // A sprite data failure is not for good: a later try may finish.
+    game_init_reset_state();
+    game_text_unload_language();
+    WriteSpriteFile(sprite_data_test_bytes(SpriteDataFault::WrongCount));
+    RunSteps(20);
+    EXPECT_EQ(game_init_failure_step(), GAME_INIT_SPRITE_STEP);
+    EXPECT_FALSE(game_init_stopped());
 }
 
 TEST_F(GameStartup, AMissingSpriteFileIsAFailureToo) {

@@ -136,8 +136,8 @@ TEST_F(TrackDataLookups, MotionLookupsBoundKindIndexAndPoint) {
     EXPECT_EQ(vehicle_motion_data_get(VEHICLE_MOTION_KIND_COUNT, 0).m_Count, 0);
     EXPECT_EQ(vehicle_motion_data_get(0, -1).m_Count, 0);
     EXPECT_EQ(vehicle_motion_data_get(0, 4 * 256).m_Count, 0);
-    EXPECT_EQ(vehicle_motion_data_get(5, 4 * 52).m_Count, 0);  // beyond kind 5's types
-    EXPECT_EQ(vehicle_motion_data_get(1, 0).m_Count, 0);       // no chairlift runs yet
+    EXPECT_EQ(vehicle_motion_data_get(5, 4 * 52).m_Count, 0);   // beyond kind 5's types
+    EXPECT_EQ(vehicle_motion_data_get(3, 4 * 101).m_Count, 0);  // beyond the bullwheels' types
     EXPECT_EQ(vehicle_motion_data_get(9, 16 * 4).m_Points, nullptr);
     VehicleMotionRun run = vehicle_motion_data_get(0, 0);
     ASSERT_GT(run.m_Count, 0);
@@ -893,3 +893,154 @@ TEST_F(TrackDataCensus, EveryTypeARideTypeCanBuildHasItsData) {
 }
 
 }  // namespace
+
+// ---- Motion kinds ----
+
+namespace {
+
+using TrackDataMotionKinds = TrackDataTest;
+
+std::vector<VehicleMotionPoint> kind_points(int kind, int type, int direction) {
+    std::vector<VehicleMotionPoint> points;
+    VehicleMotionRun run = vehicle_motion_data_get(kind, type * 4 + direction);
+    VehicleMotionPoint p{};
+    for (int i = 0; vehicle_motion_point(run, i, p); i++)
+        points.push_back(p);
+    return points;
+}
+
+double apart(const VehicleMotionPoint& a, const VehicleMotionPoint& b) {
+    return std::hypot(double(a.m_X - b.m_X), double(a.m_Y - b.m_Y), double(a.m_Z - b.m_Z));
+}
+
+bool level_end(const TrackPieceProfile* p, bool entry) {
+    return (entry ? p->m_EntrySlope : p->m_ExitSlope) == TRACK_SLOPE_FLAT &&
+           (entry ? p->m_EntryBank : p->m_ExitBank) == TRACK_BANK_NONE;
+}
+
+}  // namespace
+
+// Which pieces each kind covers, every run in unit steps in all four directions: the cables
+// and the reverser bogies wherever the ordinary run goes, the bullwheels at level square
+// ends, the kart lanes on their types and the lane changes on the level straights.
+TEST_F(TrackDataMotionKinds, EachKindCoversItsPiecesInUnitSteps) {
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 15, 16}) {
+        int covered = 0;
+        for (int type : present_types(TRACK_SET_STANDARD)) {
+            if (type >= VEHICLE_MOTION_KIND_TYPES[kind] || run_points(type, 0).empty())
+                continue;
+            const TrackPieceProfile* profile = track_piece_profile(TRACK_SET_STANDARD, type);
+            const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, type);
+            bool expected = true;
+            if (kind == 3)
+                expected = level_end(profile, true) && !(g->m_EntryDirection & TRACK_DIRECTION_DIAGONAL);
+            if (kind == 4)
+                expected = level_end(profile, false) && !(g->m_ExitDirection & TRACK_DIRECTION_DIAGONAL);
+            if (kind == 7 || kind == 8)
+                expected = type <= 3;
+            for (int r = 0; r < 4; r++) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " type " << type << " direction " << r);
+                std::vector<VehicleMotionPoint> points = kind_points(kind, type, r);
+                ASSERT_EQ(!points.empty(), expected);
+                for (size_t i = 1; i < points.size(); i++) {
+                    const VehicleMotionPoint& a = points[i - 1];
+                    const VehicleMotionPoint& b = points[i];
+                    ASSERT_TRUE(unit_step(a.m_X, a.m_Y, a.m_Z, b.m_X, b.m_Y, b.m_Z)) << "point " << i;
+                }
+            }
+            covered += expected ? 1 : 0;
+        }
+        EXPECT_GT(covered, 0) << "kind " << kind;
+    }
+    for (int kind : {15, 16})
+        for (int type : {0, 99, 216})
+            EXPECT_EQ(vehicle_motion_data_get(kind, type * 4).m_Points, vehicle_motion_data_get(0, type * 4).m_Points);
+}
+
+// The cables ride either side of the centre line, the return one the other way round; a
+// bullwheel takes the car in on one cable and out on the other, turned about.
+TEST_F(TrackDataMotionKinds, CablesAndBullwheelsOnStraightAndTurn) {
+    for (int type : {0, 42, 16}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const std::vector<VehicleMotionPoint> centre = run_points(type, 0);
+        const std::vector<VehicleMotionPoint> out = kind_points(1, type, 0);
+        const std::vector<VehicleMotionPoint> back = kind_points(2, type, 0);
+        ASSERT_FALSE(out.empty());
+        ASSERT_FALSE(back.empty());
+        // Both ends: out on one side, back on the other, some 17 units apart.
+        EXPECT_NEAR(apart(out.front(), back.back()), 17, 1.5);
+        EXPECT_NEAR(apart(out.back(), back.front()), 17, 1.5);
+        EXPECT_NEAR(apart(out.front(), centre.front()), 8, 1.5);
+        EXPECT_NEAR(apart(back.back(), centre.front()), 9, 1.5);
+        EXPECT_EQ(out.front().m_Direction, centre.front().m_Direction);
+        EXPECT_EQ(back.front().m_Direction, (centre.back().m_Direction + 16) & 31);
+    }
+    const std::vector<VehicleMotionPoint> out = kind_points(1, 0, 0);
+    const std::vector<VehicleMotionPoint> back = kind_points(2, 0, 0);
+    const std::vector<VehicleMotionPoint> far = kind_points(3, 0, 0);
+    const std::vector<VehicleMotionPoint> near = kind_points(4, 0, 0);
+    ASSERT_FALSE(far.empty());
+    ASSERT_FALSE(near.empty());
+    // Type 0 heads -x: the outward cable on the right (+y), the return on the left.
+    EXPECT_GT(out.front().m_Y, 16);
+    EXPECT_LT(back.front().m_Y, 16);
+    EXPECT_EQ(far.front().m_Y, out.front().m_Y);
+    EXPECT_EQ(far.back().m_Y, back.back().m_Y);
+    EXPECT_EQ(far.front().m_Direction, 0);
+    EXPECT_EQ(far.back().m_Direction, 16);
+    EXPECT_EQ(near.front().m_Y, back.front().m_Y);
+    EXPECT_EQ(near.back().m_Y, out.back().m_Y);
+    EXPECT_EQ(near.front().m_Direction, 16);
+    EXPECT_EQ(near.back().m_Direction, 0);
+    // The far wheel turns at the entry edge, the near one at the exit edge.
+    EXPECT_EQ(far.front().m_X, 31);
+    EXPECT_EQ(far.back().m_X, 31);
+    EXPECT_EQ(near.front().m_X, 0);
+    EXPECT_EQ(near.back().m_X, 0);
+}
+
+// The kart lanes run side by side ten units apart over every piece they cover; a lane change
+// starts in one lane and ends in the other (7 in lane 6, 8 in lane 5).
+TEST_F(TrackDataMotionKinds, KartLanesAndLaneChanges) {
+    for (int type : present_types(TRACK_SET_STANDARD)) {
+        if (type >= VEHICLE_MOTION_KIND_TYPES[5] || run_points(type, 0).empty())
+            continue;
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const std::vector<VehicleMotionPoint> five = kind_points(5, type, 0);
+        const std::vector<VehicleMotionPoint> six = kind_points(6, type, 0);
+        ASSERT_FALSE(five.empty());
+        ASSERT_FALSE(six.empty());
+        EXPECT_NEAR(apart(five.front(), six.front()), 10, 1.5);
+        EXPECT_NEAR(apart(five.back(), six.back()), 10, 1.5);
+    }
+    for (int type = 0; type <= 3; type++) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const std::vector<VehicleMotionPoint> five = kind_points(5, type, 0);
+        const std::vector<VehicleMotionPoint> six = kind_points(6, type, 0);
+        const std::vector<VehicleMotionPoint> to_six = kind_points(7, type, 0);
+        const std::vector<VehicleMotionPoint> to_five = kind_points(8, type, 0);
+        ASSERT_FALSE(to_six.empty());
+        ASSERT_FALSE(to_five.empty());
+        EXPECT_NE(five.front().m_Y, six.front().m_Y);
+        EXPECT_EQ(to_six.front().m_Y, five.front().m_Y);
+        EXPECT_EQ(to_six.back().m_Y, six.back().m_Y);
+        EXPECT_EQ(to_five.front().m_Y, six.front().m_Y);
+        EXPECT_EQ(to_five.back().m_Y, five.back().m_Y);
+        EXPECT_EQ(to_six.back().m_X, 0);
+        EXPECT_EQ(to_six.back().m_Direction, 0);
+    }
+}
+
+// The reverser's bogies: the rear one jumps from 96 to 168 and sets its neighbours to 86 and
+// 158, all on the run, 72 units further along the straight.
+TEST_F(TrackDataMotionKinds, ReverserPointsLieOnTheRun) {
+    for (int type : {211, 212}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const std::vector<VehicleMotionPoint> rear = kind_points(16, type, 0);
+        ASSERT_GT(rear.size(), 168u);
+        EXPECT_EQ(rear[96].m_X - rear[168].m_X, 72);
+        EXPECT_EQ(rear[86].m_X - rear[158].m_X, 72);
+        EXPECT_EQ(kind_points(15, type, 0).size(), rear.size());
+        EXPECT_GT(kind_points(15, type, 0).size(), 66u);
+    }
+}

@@ -206,6 +206,86 @@ TEST_F(VehicleMotion, AChairliftEnteringTheFarBullwheelTurns) {
     }
 }
 
+// A chairlift on its own runs: out on the outward cable over a rise, round the far wheel,
+// back down on the return cable, round the near wheel and out again, never off the track and
+// never jumping. Both wheels' tiles are the line's ends.
+struct VehicleLanes : TrackTest {
+    void SetUp() override {
+        TrackTest::SetUp();
+        track_data_init_motion();
+        sprite_pool_reset();
+        vehicle_test_make_object(0);
+        track_test_add_ride(TRACK_TEST_RIDE, 0).m_Object = 0;
+    }
+    RideObjectLookupGuard m_Objects{vehicle_test_object};
+};
+
+TEST_F(VehicleLanes, AChairliftGoesOutAndBackRoundBothWheels) {
+    Ride& r = g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE];
+    const TrackCursor last = track_test_lay(TRACK_TEST_RIDE, {2, 6, 4, 9}, AT, true);
+    track_test_lay(TRACK_TEST_RIDE, {0}, last, true);
+    r.m_EndTiles[0] = uint16_t(AT.x / 32 | (AT.y / 32) << 8);
+    r.m_EndHeights[0] = uint8_t(AT.z / 8);
+    r.m_EndTiles[1] = uint16_t(last.x / 32 | (last.y / 32) << 8);
+    r.m_EndHeights[1] = uint8_t(last.z / 8);
+    Vehicle* car = vehicle_test_add_car(TRACK_TEST_RIDE, 2, AT, 0);
+    ASSERT_NE(car, nullptr);
+    car->m_MotionKind = 1;
+    const SpriteRecord* s = reinterpret_cast<const SpriteRecord*>(car);
+    std::vector<int> kinds = {1};
+    int x = s->m_X, y = s->m_Y, z = s->m_Z;
+    for (int tick = 0; tick < 2000 && kinds.size() < 5; tick++) {
+        car->m_Velocity = 4 * 65536;
+        car->m_Acceleration = 0;
+        int station = -1;
+        const uint32_t result = vehicle_update_track_motion(car, &station);
+        ASSERT_EQ(result & (MOTION_TRACK_END | MOTION_DERAILED), 0u)
+            << "tick " << tick << " kind " << int(car->m_MotionKind);
+        // Placed on the centre line, it takes its cable's lane on its first move.
+        if (tick > 4) {
+            ASSERT_LE(std::max({std::abs(s->m_X - x), std::abs(s->m_Y - y), std::abs(s->m_Z - z)}), 2)
+                << "tick " << tick;
+        }
+        x = s->m_X;
+        y = s->m_Y;
+        z = s->m_Z;
+        if (car->m_MotionKind != kinds.back())
+            kinds.push_back(car->m_MotionKind);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 3, 2, 4, 1}));
+}
+
+// A kart that has just bumped may change lane on the next level straight (one chance in two):
+// it walks the lane change there and goes on in the other lane, smoothly.
+TEST_F(VehicleLanes, AKartChangesLaneOnTheNextStraight) {
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_GO_KART);
+    track_test_lay(TRACK_TEST_RIDE, std::vector<int>(10, 0), AT, true);
+    Vehicle* car = vehicle_test_add_car(TRACK_TEST_RIDE, 0, AT, 0);
+    ASSERT_NE(car, nullptr);
+    car->m_MotionKind = 5;
+    const SpriteRecord* s = reinterpret_cast<const SpriteRecord*>(car);
+    std::vector<int> kinds = {5};
+    int y = s->m_Y;
+    for (int tick = 0; tick < 1000 && kinds.size() < 3; tick++) {
+        if (car->m_MotionKind == 5)
+            car->m_UpdateFlags |= VEHICLE_UPDATE_COLLIDED;
+        car->m_Velocity = 4 * 65536;
+        car->m_Acceleration = 0;
+        int station = -1;
+        ASSERT_EQ(vehicle_update_track_motion(car, &station) & MOTION_TRACK_END, 0u) << "tick " << tick;
+        if (tick > 4) {
+            ASSERT_LE(std::abs(s->m_Y - y), 1) << "tick " << tick;
+        }
+        y = s->m_Y;
+        if (car->m_MotionKind != kinds.back())
+            kinds.push_back(car->m_MotionKind);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{5, 7, 6}));
+    VehicleMotionPoint lane{};
+    ASSERT_TRUE(vehicle_motion_point(vehicle_motion_data_get(6, 0), 0, lane));
+    EXPECT_EQ(s->m_Y, AT.y + lane.m_Y);
+}
+
 TEST_F(VehicleMotion, LastCarLeavingABlockClosesItAndOpensTheOneBehind) {
     R().m_Mode = 34;
     TileElement* station = track_test_block(TRACK_TEST_RIDE, TRACK_SET_STANDARD, 1, m_Pieces[0]);

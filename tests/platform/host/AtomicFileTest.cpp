@@ -61,16 +61,17 @@ TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
     struct Case {
         How m_How;
         const char* m_What;
+        const char* m_Error;  // the start of the reason the file gives
     };
     const Case cases[] = {
-        {How::FolderIsAFile, "the folder is a file"},
-        {How::TemporaryIsAFolder, "the temporary name is taken by a folder"},
-        {How::TargetIsAFolder, "the file name is taken by a folder"},
-        {How::Write, "a write fails"},
-        {How::Sync, "the sync fails"},
-        {How::Rename, "the rename fails"},
-        {How::MarkedFailed, "the stream writer failed"},
-        {How::Abandoned, "the write is dropped"},
+        {How::FolderIsAFile, "the folder is a file", "cannot create "},
+        {How::TemporaryIsAFolder, "the temporary name is taken by a folder", "cannot create "},
+        {How::TargetIsAFolder, "the file name is taken by a folder", "cannot replace "},
+        {How::Write, "a write fails", "cannot write "},
+        {How::Sync, "the sync fails", "cannot sync "},
+        {How::Rename, "the rename fails", "cannot replace "},
+        {How::MarkedFailed, "the stream writer failed", "writing "},
+        {How::Abandoned, "the write is dropped", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_What);
@@ -91,6 +92,7 @@ TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
         }
         LogCapture log;
         bool committed = false;
+        std::string error;
         {
             HXAtomicFile file;
             if (file.Open(path)) {
@@ -100,6 +102,13 @@ TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
                 if (c.m_How != How::Abandoned)
                     committed = file.Commit();
             }
+            error = file.GetError();
+        }
+        // The reason names the file and, for a system call, what the system said.
+        EXPECT_EQ(error.rfind(c.m_Error, 0), 0u) << error;
+        if (c.m_How != How::Abandoned && c.m_How != How::MarkedFailed) {
+            EXPECT_NE(error.find(path), std::string::npos) << error;
+            EXPECT_NE(error.find(": "), std::string::npos) << error;
         }
         atomic_file_fail_next(AtomicFileStep::None);
         EXPECT_FALSE(committed);
@@ -122,6 +131,9 @@ TEST(EngineAtomicFile, OneShotRefusesMissingBytes) {
     EXPECT_FALSE(write_file_atomic(dir.Path() + "/", "x", 1));
     EXPECT_FALSE(exists(dir.File("a")));
     EXPECT_EQ(log.Count("AtomicFile: "), 3);
+    std::string error;
+    EXPECT_FALSE(write_file_atomic(dir.File("none/a"), "x", 1, &error));
+    EXPECT_EQ(error, "cannot create " + dir.File("none/a.tmp") + ": No such file or directory");
 }
 
 // A commit on the worker: the file replaced whole, or (a sync, a rename or the second

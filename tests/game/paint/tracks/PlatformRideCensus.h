@@ -62,3 +62,32 @@ inline TrackPaintCensusExpectation rt76_census() {
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
+
+inline TrackPaintCensusExpectation rt5_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 5;
+    e.m_Length = 154;
+    e.m_Painted = {{0, 4},     {6, 6},     {9, 10},    {12, 12},   {15, 17},   {38, 39},  {42, 43},
+                   {133, 136}, {141, 142}, {144, 144}, {147, 148}, {150, 150}, {153, 153}};
+    // The track; the columns' underlays; the station floor; the platforms.
+    e.m_Images = {{0x5B54, 0x5BC3}, {0xD63, 0xD64}, {0xD69, 0xD6C}, {0x57C1, 0x57C2}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    // Seven tiles on 16 and 17, four on 38, 39, 42, 43 and the seven diagonals, five on 133-136.
+    e.m_Dispatchers = 4 * 17;
+    e.m_Entries = 4 * (2 * 7 + 4 * 4 + 4 * 5 + 7 * 4);
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}
+
+inline TrackPaintCensusExpectation rt16_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 16;
+    e.m_Length = 87;
+    e.m_Painted = {{0, 17}, {38, 39}, {42, 43}, {68, 86}};
+    // Level and station track; the rest of both sets; the station floor; the platforms.
+    e.m_Images = {{0x4D2F, 0x4D3C}, {0x4D3F, 0x4E7A}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    // Seven tiles on 16, 17, 81 and 82, four on 38, 39, 42, 43 and 83-86.
+    e.m_Dispatchers = 4 * 12;
+    e.m_Entries = 4 * (4 * 7 + 8 * 4);
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}

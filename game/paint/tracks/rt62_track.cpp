@@ -1,0 +1,110 @@
+// Ride types 62 and 64: one table of track on metal columns of type 11. Most pieces have an
+// upright and an alternate form (byte 6 bit 2): an upright painter hands an element of the
+// alternate form to its alternate painter, which draws the track 24 higher from a block of
+// its own and takes its segments before its column, so the column stands aside on a
+// crossbeam and reaches past the track. Tiles without track and the one-form pieces paint
+// the same in either form.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using List = TrackPaintOpList<6>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr int SUPPORT = 11;
+constexpr int ALTERNATE_Z = 24;
+constexpr int ALTERNATE_SUPPORT_Z = 33;
+
+// ---- Alternate forms of the level pieces (one painter per axis) ------------------------------------
+
+// Track type 0's, with its lift images 2 on.
+constexpr List alternate_flat(int a) {
+    List l;
+    l.Add(track_op_box(T, 26602 + uint32_t(a), ALTERNATE_Z, {0, 0}, track_axis_lengths(a, 32, 20, 2),
+                       track_axis_box(a, 0, 6, -2), track_lift(2)));
+    l.Add(track_op_block(track_straight_segs(a)));
+    l.Add(track_op_metal_alternate(4, SUPPORT, ALTERNATE_SUPPORT_Z));
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+// Track types 99 and 216 share theirs.
+constexpr List alternate_special(int a) {
+    List l;
+    l.Add(track_op_box(T, 26606 + uint32_t(a), ALTERNATE_Z, {0, 0}, track_axis_lengths(a, 32, 20, 4),
+                       track_axis_box(a, 0, 6)));
+    l.Add(track_op_block(track_straight_segs(a)));
+    l.Add(track_op_metal_alternate(4, SUPPORT, ALTERNATE_SUPPORT_Z));
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto ALTERNATE_FLAT = track_list_painters<alternate_flat, 2>();
+constexpr auto ALTERNATE_SPECIAL = track_list_painters<alternate_special, 2>();
+
+// ---- Upright level pieces (track types 0, 99, 216) -------------------------------------------------
+
+// The track sprite of one direction, its column, segments and tunnel; first the hand-over.
+constexpr List level(TrackPainter alternate, uint32_t image, int d, TrackPaintVariant variant, uint8_t column) {
+    List l;
+    l.Add(track_op_hand_over(alternate));
+    l.Add(track_op_box(T, image, 0, {0, 0}, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6), variant));
+    TrackPaintOp support = track_op_metal(4, SUPPORT);
+    support.m_Op = column;
+    l.Add(support);
+    l.Add(track_op_block(track_straight_segs(d)));
+    l.Add(track_op_tunnel(d & 1, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+// Track type 0 with its lift images: 2 on in directions 0 and 1, 4 on in 2 and 3.
+constexpr List flat(int d) {
+    return level(ALTERNATE_FLAT[size_t(d & 1)], 16259 + uint32_t(d & 1), d, track_lift(d < 2 ? 2 : 4),
+                 TRACK_OP_METAL_ALTERNATE);
+}
+constexpr List special_99(int d) {
+    return level(ALTERNATE_SPECIAL[size_t(d & 1)], 16265 + uint32_t(d & 1), d, {}, TRACK_OP_METAL_ALTERNATE);
+}
+// Track type 216 draws track type 1's images (2 on while the block is closed) on a column on
+// every tile.
+constexpr List special_216(int d) {
+    return level(ALTERNATE_SPECIAL[size_t(d & 1)], 16267 + uint32_t(d & 1), d, track_block_closed(2), TRACK_OP_METAL);
+}
+constexpr auto FLAT = track_list_painters<flat, 4>();
+constexpr auto SPECIAL_99 = track_list_painters<special_99, 4>();
+constexpr auto SPECIAL_216 = track_list_painters<special_216, 4>();
+
+// ---- Stations (track types 1, 2, 3) ---------------------------------------------------------------
+
+template <int TYPE, int D>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    if (element != nullptr && track_element_is_inverted(element))
+        paint_station<62 + TRACK_STATION_ALTERNATE, TYPE, D>(element, 0, height, 0);
+    else
+        paint_station<62, TYPE, D>(element, direction, height, sequence);
+}
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> STATION = {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>,
+                                                 station<TYPE, 3>};
+constexpr auto STATION_1 = STATION<1>;
+constexpr auto STATION_2 = STATION<2>;
+constexpr auto STATION_3 = STATION<3>;
+
+// ---- The table -------------------------------------------------------------------------------------
+
+// The other families of the table land in their own files of the group; until then their
+// types paint nothing.
+constexpr TrackPaintRow RT62_ROWS[] = {
+    track_row(0, FLAT),      track_row(1, STATION_1),   track_row(2, STATION_2),
+    track_row(3, STATION_3), track_row(99, SPECIAL_99), track_row(216, SPECIAL_216),
+};
+
+}  // namespace
+
+using Rt62Table = TrackPaintExpansion<RT62_ROWS>;
+TRACK_PAINT_RIDE_TYPE(62, Rt62Table);
+TRACK_PAINT_RIDE_TYPE(64, Rt62Table);

@@ -1,0 +1,245 @@
+// Ride type 88: track on metal columns. One-tile pieces stand their column at the tile's
+// centre on alternate tiles, pieces of several tiles on each tile where the track runs
+// straight or crosses off the centre; stations stand on two columns per tile. Mirror
+// images and pieces entered from the other end reuse their partners' painters.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/rt88.h"
+#include "game/paint/tracks/rt88_curves.h"
+#include "game/paint/tracks/rt88_diagonals.h"
+#include "game/paint/tracks/station_track.h"
+
+namespace {
+
+using namespace rt88;
+
+// ---- One-tile pieces (track types 0, 4, 6, 9, 18, 19, 24-27, 32) ----------------------------------
+
+// A one-tile painter: the rail (none: 0), a thin sprite along the far edge of height
+// m_ThinZ (none: 0), the column's extension, the tunnel and the general height.
+struct Single {
+    int m_Type, m_Direction;
+    uint32_t m_Rail, m_Thin;
+    int m_ThinZ, m_Extension, m_TunnelType, m_TunnelOffset, m_General;
+};
+constexpr Single SINGLES[] = {
+    {0, 0, 19377, 0, 0, 6, 6, 0, 32},         {0, 1, 19378, 0, 0, 6, 6, 0, 32},
+    {0, 2, 19377, 0, 0, 6, 6, 0, 32},         {0, 3, 19378, 0, 0, 6, 6, 0, 32},
+    {4, 0, 19427, 0, 0, 14, 7, -8, 56},       {4, 1, 19428, 0, 0, 14, 8, 8, 56},
+    {4, 2, 19429, 0, 0, 14, 8, 8, 56},        {4, 3, 19430, 0, 0, 14, 7, -8, 56},
+    {6, 0, 19419, 0, 0, 9, 6, 0, 48},         {6, 1, 19420, 0, 0, 9, 8, 0, 48},
+    {6, 2, 19421, 0, 0, 9, 8, 0, 48},         {6, 3, 19422, 0, 0, 9, 6, 0, 48},
+    {9, 0, 19423, 0, 0, 12, 6, -8, 40},       {9, 1, 19424, 0, 0, 12, 14, 8, 40},
+    {9, 2, 19425, 0, 0, 12, 14, 8, 40},       {9, 3, 19426, 0, 0, 12, 6, -8, 40},
+    {18, 0, 19379, 19387, 27, 6, 6, 0, 32},   {18, 1, 19380, 19388, 27, 6, 6, 0, 32},
+    {18, 2, 19381, 0, 0, 6, 6, 0, 32},        {18, 3, 19382, 0, 0, 6, 6, 0, 32},
+    {19, 0, 19383, 0, 0, 6, 6, 0, 32},        {19, 1, 19384, 0, 0, 6, 6, 0, 32},
+    {19, 2, 19385, 19389, 27, 6, 6, 0, 32},   {19, 3, 19386, 19390, 27, 6, 6, 0, 32},
+    {24, 0, 19391, 19395, 35, 9, 6, 0, 48},   {24, 1, 19392, 19396, 35, 9, 8, 0, 48},
+    {24, 2, 19393, 0, 0, 9, 8, 0, 48},        {24, 3, 19394, 0, 0, 9, 6, 0, 48},
+    {25, 0, 19397, 0, 0, 9, 6, 0, 48},        {25, 1, 19398, 0, 0, 9, 8, 0, 48},
+    {25, 2, 19399, 19401, 35, 9, 8, 0, 48},   {25, 3, 19400, 19402, 35, 9, 6, 0, 48},
+    {26, 0, 19403, 19407, 35, 12, 6, -8, 40}, {26, 1, 19404, 19408, 35, 12, 14, 8, 40},
+    {26, 2, 19405, 0, 0, 12, 14, 8, 40},      {26, 3, 19406, 0, 0, 12, 6, -8, 40},
+    {27, 0, 19409, 0, 0, 12, 6, -8, 40},      {27, 1, 19410, 0, 0, 12, 14, 8, 40},
+    {27, 2, 19411, 19413, 35, 12, 14, 8, 40}, {27, 3, 19412, 19414, 35, 12, 6, -8, 40},
+    {32, 0, 0, 19415, 27, 6, 6, 0, 32},       {32, 1, 0, 19416, 27, 6, 6, 0, 32},
+    {32, 2, 19417, 0, 0, 6, 6, 0, 32},        {32, 3, 19418, 0, 0, 6, 6, 0, 32},
+};
+
+constexpr Tile single_tile(const Single& p) {
+    const int d = p.m_Direction;
+    Sprite sprites[2] = {NO_SPRITE, NO_SPRITE};
+    int n = 0;
+    if (p.m_Rail != 0)
+        sprites[n++] = box(p.m_Rail, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6));
+    if (p.m_Thin != 0)
+        sprites[n++] = box(p.m_Thin, track_axis_lengths(d, 32, 1, p.m_ThinZ), track_axis_box(d, 0, 27));
+    const Tunnel tunnel = {int8_t(d & 1), uint8_t(p.m_TunnelType), int8_t(p.m_TunnelOffset)};
+    return tile(sprites[0], sprites[1], track_straight_segs(d), MA(4, (d & 1) ? 2 : 1, p.m_Extension), tunnel,
+                p.m_General);
+}
+constexpr std::array<Tile, 4> single_tiles(int type) {
+    std::array<Tile, 4> t{};
+    int found = 0;
+    for (const Single& p : SINGLES)
+        if (p.m_Type == type) {
+            t[size_t(p.m_Direction)] = single_tile(p);
+            ++found;
+        }
+    if (found != 4)
+        throw "a one-tile piece without its four directions";
+    return t;
+}
+constexpr auto FLAT = single_tiles(0);
+constexpr auto SLOPE_4 = single_tiles(4);
+constexpr auto SLOPE_6 = single_tiles(6);
+constexpr auto SLOPE_9 = single_tiles(9);
+constexpr auto BANK_18 = single_tiles(18);
+constexpr auto BANK_19 = single_tiles(19);
+constexpr auto BANKED_SLOPE_24 = single_tiles(24);
+constexpr auto BANKED_SLOPE_25 = single_tiles(25);
+constexpr auto BANKED_SLOPE_26 = single_tiles(26);
+constexpr auto BANKED_SLOPE_27 = single_tiles(27);
+constexpr auto BANKED_32 = single_tiles(32);
+constexpr auto FLAT_PAINTERS = track_tile_painters<FLAT>();
+constexpr auto SLOPE_4_PAINTERS = track_tile_painters<SLOPE_4>();
+constexpr auto SLOPE_6_PAINTERS = track_tile_painters<SLOPE_6>();
+constexpr auto SLOPE_9_PAINTERS = track_tile_painters<SLOPE_9>();
+constexpr auto BANK_18_PAINTERS = track_tile_painters<BANK_18>();
+constexpr auto BANK_19_PAINTERS = track_tile_painters<BANK_19>();
+constexpr auto BANKED_SLOPE_24_PAINTERS = track_tile_painters<BANKED_SLOPE_24>();
+constexpr auto BANKED_SLOPE_25_PAINTERS = track_tile_painters<BANKED_SLOPE_25>();
+constexpr auto BANKED_SLOPE_26_PAINTERS = track_tile_painters<BANKED_SLOPE_26>();
+constexpr auto BANKED_SLOPE_27_PAINTERS = track_tile_painters<BANKED_SLOPE_27>();
+constexpr auto BANKED_32_PAINTERS = track_tile_painters<BANKED_32>();
+
+// ---- Stations (track types 1, 2, 3) ---------------------------------------------------------------
+
+constexpr auto STATION_1 = track_station_painters<88, 1>();
+constexpr auto STATION_2 = track_station_painters<88, 2>();
+constexpr auto STATION_3 = track_station_painters<88, 3>();
+
+// ---- Track type 114: level track on a plate with three posts ---------------------------------------
+
+// The plate keeps its own colour bits whatever the colour words hold.
+constexpr uint32_t PLATE = 0x20000000 | 22471;
+struct Post {
+    uint32_t m_Image;
+    TrackPaintXY m_At;
+};
+// By direction: the two posts of one image, then the post that shows the countdown.
+constexpr Post POSTS[4][3] = {
+    {{25670, {26, 0}}, {25670, {26, 31}}, {25664, {6, 0}}},
+    {{25671, {0, 6}}, {25671, {31, 6}}, {25665, {0, 26}}},
+    {{25672, {6, 0}}, {25672, {6, 31}}, {25662, {26, 31}}},
+    {{25673, {0, 26}}, {25673, {31, 26}}, {25663, {31, 6}}},
+};
+constexpr uint8_t PLATE_COLUMNS[2][2] = {{5, 8}, {6, 7}};
+
+constexpr TrackPaintOpList<12> plate_track(int d) {
+    const int a = d & 1;
+    TrackPaintOpList<12> l;
+    l.Add(track_op_tunnel(a, 6));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(PLATE_COLUMNS[a][0], a ? 2 : 1, 0, 6));
+    l.Add(track_op_metal(PLATE_COLUMNS[a][1], a ? 2 : 1, 0, 6));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(TRACK_COLOUR_T, 19377 + uint32_t(a), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1),
+                       track_axis_box(d, 0, 6, 3)));
+    for (int i = 0; i < 3; ++i)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, POSTS[d][i].m_Image, 3, POSTS[d][i].m_At, {1, 1, 20},
+                              i == 2 ? track_countdown(4) : TrackPaintVariant{}));
+    l.Add(track_op_general(48));
+    return l;
+}
+constexpr auto PLATE_TRACK = track_list_painters<plate_track, 4>();
+
+// ---- Pieces across the square ----------------------------------------------------------------------
+
+constexpr auto DIAGONAL_141 = diagonal_painters<0>();
+constexpr auto DIAGONAL_142 = diagonal_painters<1>();
+constexpr auto DIAGONAL_144 = diagonal_painters<2>();
+constexpr auto DIAGONAL_147 = diagonal_painters<3>();
+constexpr auto DIAGONAL_148 = diagonal_painters<4>();
+constexpr auto DIAGONAL_150 = diagonal_painters<5>();
+constexpr auto DIAGONAL_153 = diagonal_painters<6>();
+constexpr auto DIAGONAL_158 = diagonal_painters<7>();
+constexpr auto DIAGONAL_159 = diagonal_painters<8>();
+constexpr auto DIAGONAL_160 = diagonal_painters<9>();
+constexpr auto DIAGONAL_161 = diagonal_painters<10>();
+constexpr auto DIAGONAL_162 = diagonal_painters<11>();
+constexpr auto DIAGONAL_163 = diagonal_painters<12>();
+constexpr auto DIAGONAL_164 = diagonal_painters<13>();
+constexpr auto DIAGONAL_165 = diagonal_painters<14>();
+constexpr auto DIAGONAL_166 = diagonal_painters<15>();
+constexpr auto DIAGONAL_167 = diagonal_painters<16>();
+constexpr auto DIAGONAL_168 = diagonal_painters<17>();
+constexpr auto DIAGONAL_169 = diagonal_painters<18>();
+constexpr auto DIAGONAL_170 = diagonal_painters<19>();
+constexpr auto DIAGONAL_171 = diagonal_painters<20>();
+
+// ---- The table -------------------------------------------------------------------------------------
+
+constexpr uint8_t FIRST_TWO = 0b0011;
+
+constexpr TrackPaintRow RT88_ROWS[] = {
+    track_row(0, FLAT_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row(18, BANK_18_PAINTERS),
+    track_row(19, BANK_19_PAINTERS),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN_23_PAINTERS),
+    track_row(24, BANKED_SLOPE_24_PAINTERS),
+    track_row(25, BANKED_SLOPE_25_PAINTERS),
+    track_row(26, BANKED_SLOPE_26_PAINTERS),
+    track_row(27, BANKED_SLOPE_27_PAINTERS),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANKED_32_PAINTERS),
+    track_row_reuse(33, 32, 2),
+    track_row_with_source(38, 4, FIRST_TWO, SHIFT_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, FIRST_TWO, SHIFT_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_PAINTERS),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_PAINTERS),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_PAINTERS),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_PAINTERS),
+    track_row(114, PLATE_TRACK),
+    track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
+    track_row(134, 5, TO_DIAGONAL_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, TO_DIAGONAL_137_PAINTERS),
+    track_row(138, 5, TO_DIAGONAL_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(153, 4, DIAGONAL_153),
+    track_row(158, 4, DIAGONAL_158),
+    track_row(159, 4, DIAGONAL_159),
+    track_row(160, 4, DIAGONAL_160),
+    track_row(161, 4, DIAGONAL_161),
+    track_row(162, 4, DIAGONAL_162),
+    track_row(163, 4, DIAGONAL_163),
+    track_row(164, 4, DIAGONAL_164),
+    track_row(165, 4, DIAGONAL_165),
+    track_row(166, 4, DIAGONAL_166),
+    track_row(167, 4, DIAGONAL_167),
+    track_row(168, 4, DIAGONAL_168),
+    track_row(169, 4, DIAGONAL_169),
+    track_row(170, 4, DIAGONAL_170),
+    track_row(171, 4, DIAGONAL_171),
+};
+
+}  // namespace
+
+using Rt88Table = TrackPaintExpansion<RT88_ROWS>;
+TRACK_PAINT_RIDE_TYPE(88, Rt88Table);

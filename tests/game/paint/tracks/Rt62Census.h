@@ -1,0 +1,17 @@
+#pragma once
+// What the census expects of ride types 62 and 64 (one table) so far: the level pieces and
+// the stations in both forms.
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
+
+inline TrackPaintCensusExpectation rt62_census(int ride_type) {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = ride_type;
+    e.m_Length = 217;
+    e.m_Painted = {{0, 3}, {99, 99}, {216, 216}};
+    // Track upright and alternate; the stations' platforms, fences of both sets, the
+    // alternate track's underside, and the floors.
+    e.m_Images = {{16259, 16272}, {26602, 26607}, {22401, 22414}, {22419, 22436},
+                  {22461, 22462}, {22465, 22466}, {22469, 22470}};
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}

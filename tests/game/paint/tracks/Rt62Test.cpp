@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/map/tile_element.h"
+#include "tests/game/paint/tracks/Rt62Census.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+#include "tests/game/paint/tracks/TrackPieceFixture.h"
+
+namespace {
+
+class Rt62 : public TrackPieceFixture {
+protected:
+    Rt62() : TrackPieceFixture(62) {}
+
+    // The piece in the form asked for, with the lift and block-closed bits.
+    std::string Form(int type, int d, int s, bool alternate, bool lift = false, bool closed = false) {
+        TileElement* e = Set(type, d, s);
+        track_element_set_inverted(e, alternate);
+        track_element_set_lift(e, lift);
+        track_element_set_block_closed(e, closed);
+        Paint(e);
+        return m_Log.Text();
+    }
+};
+
+}  // namespace
+
+TEST_F(Rt62, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt62_census(62), false)); }
+TEST_F(Rt62, CensusOfRideType64) { EXPECT_TRUE(track_paint_census_holds(*this, rt62_census(64), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt62, 62, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt62, LevelPiecesInBothForms) {
+    struct Case {
+        int type, d;
+        bool alternate, lift, closed;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false, false, false,
+         "box T|0x3F83 z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 e0 z+0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {0, 0, false, true, false, "box T|0x3F85 | ..."},
+        {0, 1, false, true, false, "box T|0x3F86 l20,32,4 b6,0,0 | metalA s4 t11 | block 4,5,8 | tunnel 1 | ..."},
+        {0, 2, false, true, false, "box T|0x3F87 | ..."},
+        {0, 3, false, true, false, "box T|0x3F88 | ..."},
+        // The alternate form takes its segments before its column, which reaches 33 up.
+        {0, 0, true, false, false,
+         "box T|0x67EA z+24 o0,0 l32,20,2 b0,6,-2 | block 4,6,7 | metalA s4 t11 e0 z+33 | tunnel 0 +0 t0 | gen +32"},
+        {0, 0, true, true, false, "box T|0x67EC | ..."},
+        {0, 2, true, true, false, "box T|0x67EC | ..."},
+        {0, 1, true, true, false, "box T|0x67ED l20,32,2 b6,0,-2 | block 4,5,8 | ..."},
+        {0, 3, true, true, false, "box T|0x67ED | ..."},
+        {216, 0, false, false, true, "box T|0x3F8D | metal s4 t11 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {216, 1, false, false, true, "box T|0x3F8E | metal s4 t11 | block 4,5,8 | tunnel 1 | gen +32"},
+        {99, 0, true, false, false,
+         "box T|0x67EE z+24 l32,20,4 b0,6,0 | block 4,6,7 | metalA s4 t11 z+33 | tunnel 0 +0 t0 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.alternate ? " alternate" : "") +
+                     (c.lift ? " lift" : "") + (c.closed ? " closed" : ""));
+        Form(c.type, c.d, 0, c.alternate, c.lift, c.closed);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // Track type 216's alternate form is track type 99's, the closed block ignored.
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(Form(216, d, 0, true, false, true), Form(99, d, 0, true));
+}
+
+TEST_F(Rt62, StationsInBothForms) {
+    const uint16_t behind = Key(COL, ROW - 1);
+    SetStation(0, RIDE_TILE_NONE, behind);
+    Form(2, 0, 0, false);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images f0 | box T|0x3F8F l32,20,2 b0,6,3 | spr 3|0x57C1 l32,32,2 | "
+                      "metal s5 t11 e0 z+0 | metal s8 t11 e0 z+0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | "
+                      "spr S|0x5781 z+9 | station-wall z+9 side0 o9 | spr S|0x5781 z+9 o0,24 | "
+                      "spr S|0x578B z+11 o0,31 | station-roof z+11 v3 o11 | spr S|0x578D z+11 o31,0 | gen +32"));
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    Form(2, 0, 0, false);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5783 | station-wall | ..."));
+    // The alternate form: a raised floor, the track 24 up with its underside, tunnel type 9,
+    // the columns at the element's height, everything of the platform 3 lower.
+    Form(2, 0, 0, true);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images f0 | box 3|0x57C5 z+0 l32,28,2 b0,2,0 | box T|0x67EC z+24 l32,20,4 "
+                      "b0,6,0 | child S|0x57BD z+24 o0,6 l32,20,2 bK,K,K | metal s5 t11 e0 z+0 | "
+                      "metal s8 t11 e0 z+0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t9 | station-next | "
+                      "spr S|0x5783 z+6 | station-wall z+6 side0 o6 | spr S|0x5781 z+6 o0,24 | "
+                      "spr S|0x57A1 z+8 o0,31 | station-roof z+8 v3 o8 | spr S|0x578D z+8 o31,0 | gen +32"));
+    // Track type 1 shows the closed block upright only; type 3 draws alike in directions 0 and 2.
+    Form(1, 1, 0, false, false, true);
+    EXPECT_TRUE(m_Log.Matches("station-images | box T|0x3F8E | ..."));
+    Form(1, 1, 0, true, false, true);
+    EXPECT_TRUE(m_Log.Matches("station-images | box 3|0x57C6 | box T|0x67ED | ..."));
+    EXPECT_EQ(Form(3, 2, 0, false), Form(3, 0, 0, false));
+    EXPECT_EQ(Form(3, 2, 0, true), Form(3, 0, 0, true));
+}
+
+TEST_F(Rt62, OneFormPiecesAndUnpaintedTypesIgnoreTheForm) {
+    for (const int type : {40, 50, 87, 144, 187, 217, 255})
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
+            EXPECT_EQ(Form(type, d, 0, true), Form(type, d, 0, false));
+        }
+    const Tile cases[] = {{50, 0}, {100, 0}, {197, 0}, {217, 0}, {255, 0}, {0, 1}, {216, 15}};
+    ExpectNothing(cases);
+}
+
+TEST_F(Rt62, RideType64DrawsTheSame) {
+    for (const int type : {0, 1, 99, 216})
+        for (const bool alternate : {false, true}) {
+            SCOPED_TRACE(std::to_string(type) + (alternate ? " alternate" : ""));
+            SetRideType(62);
+            const std::string as_62 = Form(type, 1, 0, alternate);
+            SetRideType(64);
+            EXPECT_EQ(Form(type, 1, 0, alternate), as_62);
+            ASSERT_FALSE(as_62.empty());
+        }
+}

@@ -1,0 +1,62 @@
+// The application on a headless GL harness, where the park renderer can run: the start-up
+// dispatch once the session is initialised, and the world pass with park drawing on and off.
+// (The overlays drawn after the park are the park view's, which come with the in-game HUD.)
+#include <gtest/gtest.h>
+
+#include "engine/HelixEngine.h"
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/paint/game_view_renderer.h"
+#include "hud/AppManager.h"
+#include "hud/HudManager.h"
+#include "tests/support/HudHarness.h"
+
+namespace {
+
+class AppManagerGl : public HudHarness {
+protected:
+    AppManagerGl() { m_Options.m_Gl = true; }
+
+    // Active, as the launch makes it, then frames until the start-up dispatch has run.
+    bool StartUp() {
+        App()->OnDidBecomeActive();
+        for (int i = 0; i < 600 && !Hud()->IsHudStarted(); ++i)
+            Frames(1);
+        return Hud()->IsHudStarted();
+    }
+    // Frames the park renderer drew: the park, or the blank frame of a mode without one.
+    static int Renders() {
+        const GameViewRenderer::DrawCounts& counts = g_GameViewRenderer->Counts();
+        return counts.m_BlankFrames + counts.m_BitmapDraws;
+    }
+};
+
+}  // namespace
+
+TEST_F(AppManagerGl, StartUpBindsThePadMakesTheFrontEndAndRequestsOnce) {
+    ASSERT_TRUE(StartUp());
+    EXPECT_TRUE(Engine()->HasGamepadBindings());
+    EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
+    EXPECT_EQ(Hud()->GetHudGame(), nullptr);
+    EXPECT_TRUE(Logs().Contains("Initializing Gamepad Bindings."));
+    // No title park file here: the park built in code is asked for.
+    EXPECT_TRUE(Logs().Contains("no title park file"));
+    Frames(30);
+    EXPECT_EQ(Logs().Count("Game start-up finished"), 1);
+    EXPECT_FALSE(Logs().Contains("Unknown startup state"));
+}
+
+TEST_F(AppManagerGl, WithWorldDrawingOffTheWorldPassRendersNoPark) {
+    ASSERT_TRUE(StartUp());
+    const int before = Renders();
+    App()->Draw(0);
+    const int drawn = Renders();
+    EXPECT_EQ(drawn, before + 1);
+    Hud()->SetWorldDrawEnabled(false);
+    EXPECT_FALSE(App()->IsWorldDrawEnabled());
+    App()->Draw(0);
+    EXPECT_EQ(Renders(), drawn);
+    Hud()->SetWorldDrawEnabled(true);
+    App()->Draw(0);
+    EXPECT_EQ(Renders(), drawn + 1);
+}
