@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "game/paint/paint_tunnels.h"
@@ -18,7 +19,9 @@ std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }
 // A pair's lower layer (the track word with the supports' main colour) and its upper layer.
 std::string pair(uint32_t n, const std::string& geometry = "") {
-    return "box " + track_image("TS", n) + geometry + " | child " + T(n + 870) + geometry;
+    char lower[16];
+    std::snprintf(lower, sizeof lower, "0x%X", ((TRACK_PAINT_TEST_T & ~(0x1Fu << 19)) | TRACK_PAINT_TEST_S) | n);
+    return "box " + std::string(lower) + geometry + " | child " + T(n + 870) + geometry;
 }
 
 }  // namespace

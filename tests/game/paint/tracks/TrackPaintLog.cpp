@@ -27,8 +27,6 @@ std::string image(uint32_t word, const PaintColourWords& w) {
     for (int i = 0; i < 4; ++i)
         if (high == words[i])
             return std::string(names[i]) + "|" + hex(index);
-    if (high == ((w.m_Track & ~(0x1Fu << 19)) | w.m_Supports))
-        return "TS|" + hex(index);
     return hex(word);
 }
 
