@@ -173,6 +173,10 @@ constexpr auto TALL_24 = track_list_painters<rt17::tall_slope_ops<24>, 4>();
 constexpr auto TALL_25 = track_list_painters<rt17::tall_slope_ops<25>, 4>();
 constexpr auto TALL_26 = track_list_painters<rt17::tall_slope_ops<26>, 4>();
 constexpr auto TALL_27 = track_list_painters<rt17::tall_slope_ops<27>, 4>();
+constexpr auto QUARTER_43 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_43>, 16>();
+constexpr auto QUARTER_45 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_45>, 16>();
+constexpr auto QUARTER_47 = track_list_painters<rt17::quarter_ops<rt17::CLIMB_47>, 16>();
+constexpr auto QUARTER_49 = track_list_painters<rt17::quarter_ops<rt17::DESCENT_49>, 16>();
 
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(0, FLAT),
@@ -215,6 +219,14 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(37, 7, TURN_37),
     track_row_with_source(38, 4, 0x3, SHIFT_38, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, SHIFT_39, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, QUARTER_43),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, QUARTER_45),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, QUARTER_47),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, QUARTER_49),
     track_row(99, LEVEL_99),
     track_row(114, POSTS_114),
     track_row(216, LEVEL_216),

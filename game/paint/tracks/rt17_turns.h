@@ -23,15 +23,17 @@ constexpr TrackPaintBox TALL_Y_AT = {27, 0, 0};
 struct Tile {
     uint32_t m_Image = 0;  // 0: no sprite, no column
     bool m_Plain = false;
+    TrackPaintXY m_Offset{};  // of a plain sprite
     TrackPaintXYZ m_Length{};
     TrackPaintBox m_At{};
     bool m_Anchor = false;  // after the first sprite
     uint32_t m_Second = 0;
     TrackPaintXYZ m_SecondLength{};
     TrackPaintBox m_SecondAt{};
-    int m_Support = 0;
+    int m_Support = -1;  // -1: no column
     int m_Special = 0;
     TrackPaintTunnel m_Tunnel{};
+    bool m_TunnelLast = false;  // after the segments
     uint16_t m_Blocked = PAINT_SEGMENTS_ALL;
     int m_General = 32;
 };
@@ -40,17 +42,22 @@ constexpr List tile_ops(const Tile& t) {
     List l;
     if (t.m_Image != 0) {
         if (t.m_Plain)
-            l.Add(track_op_sprite(T, t.m_Image, 0, O, t.m_Length));
+            l.Add(track_op_sprite(T, t.m_Image, 0, t.m_Offset, t.m_Length));
         else
             l.Add(track_op_box(T, t.m_Image, 0, O, t.m_Length, t.m_At));
         if (t.m_Anchor)
             l.Add(track_op_anchor());
         if (t.m_Second != 0)
             l.Add(track_op_box(T, t.m_Second, 0, O, t.m_SecondLength, t.m_SecondAt));
-        l.Add(track_op_wooden(t.m_Support, t.m_Special));
     }
-    track_add_tunnel(l, t.m_Tunnel);
-    l.Add(track_op_block(t.m_Blocked));
+    if (t.m_Support >= 0)
+        l.Add(track_op_wooden(t.m_Support, t.m_Special));
+    if (!t.m_TunnelLast)
+        track_add_tunnel(l, t.m_Tunnel);
+    if (t.m_Blocked != 0)
+        l.Add(track_op_block(t.m_Blocked));
+    if (t.m_TunnelLast)
+        track_add_tunnel(l, t.m_Tunnel);
     l.Add(track_op_general(t.m_General));
     return l;
 }
@@ -272,6 +279,83 @@ constexpr Tile tall_slope(int type, int d) {
 template <int TYPE>
 constexpr List tall_slope_ops(int d) {
     return tile_ops(tall_slope(TYPE, d));
+}
+
+// ---- Quarter turns over 2 x 2 (types 43, 45, 47, 49; 42, 44, 48, 46 through them) ------------
+
+enum Quarter { LEVEL_43, LEVEL_45, CLIMB_47, DESCENT_49 };
+
+// The corner tile's quarter (sequence 2) by direction.
+constexpr uint16_t QUARTER_CORNER[4] = {track_segs(3, 4, 7, 8), track_segs(1, 4, 5, 7), track_segs(0, 4, 5, 6),
+                                        track_segs(2, 4, 6, 8)};
+constexpr TrackPaintBox QUARTER_CORNER_AT[4] = {{16, 16, 0}, {16, 0, 0}, {0, 0, 0}, {0, 16, 0}};
+
+constexpr Tile quarter_tile(Quarter q, int d, int s) {
+    const bool level = q == LEVEL_43 || q == LEVEL_45;
+    Tile t;
+    t.m_TunnelLast = true;
+    t.m_General = level ? 32 : (s == 1 || s == 2) ? 56 : 72;
+    if (s == 1) {
+        t.m_Support = 8 + d;
+        t.m_Blocked = 0;
+        return t;
+    }
+    if (s == 2) {
+        t.m_Blocked = QUARTER_CORNER[d];
+        if (level) {
+            t.m_Image = uint32_t((q == LEVEL_43 ? 0x4F03 : 0x4F0F) + 3 * d + 1);
+            t.m_Length = {16, 16, 2};
+            t.m_At = QUARTER_CORNER_AT[d];
+            t.m_Plain = q == LEVEL_43 && d == 2;
+            if (q == LEVEL_45 && d == 2)
+                t.m_At = {0, 0, 27};
+        }
+        return t;
+    }
+    const bool along_x = (s == 0) == ((d & 1) == 0);
+    t.m_Support = 8 + ((d + 2) & 3);
+    if (q == DESCENT_49 && d == 3 && s == 3)
+        t.m_Support = 3;
+    if (d == 1 && s == 0)
+        t.m_Blocked = uint16_t(PAINT_SEGMENTS_ALL & ~PAINT_SEGMENT_EDGE_7);
+    const bool tunnel = (d == 0) || (d == 1 && s == 3) || (d == 3 && s == 0);
+    if (tunnel) {
+        const int8_t side = (d == 0 && s == 3) || (d == 3 && s == 0) ? 1 : 0;
+        // The sloped turns' lower end takes type 7 at -8, the higher type 8 at +8.
+        const bool low = (s == 0) == (q == CLIMB_47);
+        t.m_Tunnel = level ? TrackPaintTunnel{side, 6, 0}
+                     : low ? TrackPaintTunnel{side, 7, -8}
+                           : TrackPaintTunnel{side, 8, 8};
+    }
+    if (level) {
+        t.m_Image = uint32_t((q == LEVEL_43 ? 0x4F03 : 0x4F0F) + 3 * d + (s == 0 ? 0 : 2));
+        t.m_Length = along_x ? X_BOX : Y_BOX;
+        t.m_At = along_x ? X_AT : Y_AT;
+        if (q == LEVEL_45) {
+            if (d == 2) {
+                t.m_Length = along_x ? TALL_X : TALL_Y;
+                t.m_At = along_x ? TALL_X_AT : TALL_Y_AT;
+            } else if (d == 1 && s == 3) {
+                t.m_Second = 0x4F1B;
+                t.m_SecondLength = TALL_X;
+                t.m_SecondAt = TALL_X_AT;
+            } else if (d == 3 && s == 0) {
+                t.m_Second = 0x4F1C;
+                t.m_SecondLength = TALL_Y;
+                t.m_SecondAt = TALL_Y_AT;
+            }
+        }
+    } else {
+        t.m_Image = uint32_t((q == CLIMB_47 ? 0x4F1D : 0x4F25) + 2 * d + (s == 0 ? 0 : 1));
+        t.m_Plain = true;
+        t.m_Offset = along_x ? TrackPaintXY{0, 6} : TrackPaintXY{6, 0};
+        t.m_Length = along_x ? X_BOX : Y_BOX;
+    }
+    return t;
+}
+template <Quarter Q>
+constexpr List quarter_ops(int i) {
+    return tile_ops(quarter_tile(Q, i / 4, i % 4));
 }
 
 }  // namespace rt17

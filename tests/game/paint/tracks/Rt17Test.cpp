@@ -186,6 +186,22 @@ TEST_F(Rt17, TurnsShiftsAndTallSprites) {
         {27, 2, 0,
          "box T|0x4ED1 | anchor | box T|0x4ED3 l32,1,35 b0,27,0 | wood t6 s7 | tunnel 0 +8 t14 | block | gen +40"},
         {28, 0, 0, "box T|0x4ED1 | anchor | box T|0x4ED3 | wood t6 s7 | ..."},
+        // Quarter turns: 42 d0 s0 is 43 d1 s3; the segments before the tunnel.
+        {42, 0, 0, "box T|0x4F08 l32,20,2 b0,6,0 | wood t11 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {43, 1, 0, "box T|0x4F06 l20,32,2 | wood t11 | block 0,1,2,3,4,5,6,8 | gen +32"},
+        {43, 0, 1, "wood t8 | gen +32"},
+        {43, 2, 2, "spr T|0x4F0A o0,0 l16,16,2 | block 0,4,5,6 | gen +32"},
+        {45, 2, 2, "box T|0x4F16 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {45, 2, 0, "box T|0x4F15 l32,1,27 b0,27,0 | wood t8 | block | gen +32"},
+        {45, 3, 0, "box T|0x4F18 l20,32,2 | box T|0x4F1C l1,32,27 b27,0,0 | wood t9 | block | tunnel 1 +0 t6 | gen"},
+        {44, 3, 3, "box T|0x4F0F l32,20,2 | wood t10 | block | tunnel 0 +0 t6 | gen +32"},
+        {47, 0, 0, "spr T|0x4F1D o0,6 l32,20,2 | wood t10 | block | tunnel 0 -8 t7 | gen +72"},
+        {49, 0, 3, "spr T|0x4F26 o6,0 l20,32,2 | wood t10 | block | tunnel 1 -8 t7 | gen +72"},
+        {47, 2, 1, "wood t10 | gen +56"},
+        {46, 1, 2, "block 0,4,5,6 | gen +56"},
+        {48, 3, 2, "block 3,4,7,8 | gen +56"},
+        {49, 3, 3, "spr T|0x4F2C | wood t3 | block | gen +72"},
+        {46, 2, 0, "spr T|0x4F2C | wood t3 | block | gen +72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
