@@ -37,6 +37,9 @@ bool is_water(const uint8_t* rgb) {
     for (int i = WATER_CYCLE_FIRST; i <= WATER_CYCLE_LAST; ++i)
         if (same_colour(rgb, i))
             return true;
+    // The cycles' colours once the palette has turned: blue over green over red.
+    if (rgb[2] > rgb[1] && rgb[1] > rgb[0] && rgb[2] >= rgb[0] + 60)
+        return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/paint/default_palette.h"
 #include "game/paint/sprite_data_types.h"
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentFonts.h"
@@ -80,6 +81,33 @@ uint8_t content_nearest_colour(const std::vector<uint8_t>& bgr, int r, int g, in
     return uint8_t(best);
 }
 
+int content_water_phase(uint8_t value) {
+    return value >= CONTENT_WATER_DARK && value < CONTENT_WATER_DARK + 10 ? (value - CONTENT_WATER_DARK) % 5
+                                                                          : value % 5;
+}
+
+bool content_water_bed_is_light(uint8_t bed) {
+    if (bed >= CONTENT_WATER_DARK && bed < CONTENT_WATER_DARK + 10)
+        return bed >= CONTENT_WATER_LIGHT;
+    if (bed == 255)
+        return true;
+    if (bed < 10 || bed >= 226)
+        return false;
+    // By the bed's ramp, so a bank reads as one tone whatever its shading and speckle:
+    // light where the ramp's brightest shade has relative luminance 0.6 and up.
+    const DefaultPaletteColour& c = PALETTE_DEFAULT[size_t(10 + (bed - 10) / 12 * 12 + 11)];
+    const auto linear = [](uint8_t v) {
+        const float f = float(v) / 255.0f;
+        return f <= 0.04045f ? f / 12.92f : std::pow((f + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.m_Red) + 0.7152f * linear(c.m_Green) + 0.0722f * linear(c.m_Blue) >= 0.6f;
+}
+
+uint8_t content_water_over(uint8_t value, uint8_t bed) {
+    return uint8_t((content_water_bed_is_light(bed) ? CONTENT_WATER_LIGHT : CONTENT_WATER_DARK) +
+                   content_water_phase(value));
+}
+
 void content_add_colour_maps(SpriteDataWriter& writer) {
     const std::vector<uint8_t> bgr = sprite_data_standard_palette();
     // 0-31: the identity but for the first remap colour's ramp, rebuilt around colour k
@@ -96,21 +124,14 @@ void content_add_colour_maps(SpriteDataWriter& writer) {
         }
         writer.SetTable(colour_map_table[size_t(k)], map, sizeof(map));
     }
-    // 32: water blend, one table per source value: the source over the destination, as
-    // the nearest water colour.
+    // 32: water, one table per source value: the water image's value is a phase of the
+    // cycles, the bed below picks the cycle (dark water over dark land, light over light:
+    // a sand bank reads as shore), so the lake shimmers as the palette turns.
     {
         std::vector<uint8_t> blend(COLOUR_MAP_BLEND_BYTES);
         for (int v = 1; v < 256; ++v)
-            for (int d = 0; d < 256; ++d) {
-                const int r = (bgr[size_t(v) * 3 + 2] + bgr[size_t(d) * 3 + 2]) / 2;
-                const int g = (bgr[size_t(v) * 3 + 1] + bgr[size_t(d) * 3 + 1]) / 2;
-                const int b = (bgr[size_t(v) * 3] + bgr[size_t(d) * 3]) / 2;
-                int best = 190;
-                for (int i = 191; i <= 201; ++i)
-                    if (distance(bgr, i, r, g, b) < distance(bgr, best, r, g, b))
-                        best = i;
-                blend[size_t(v - 1) * 256 + size_t(d)] = uint8_t(best);
-            }
+            for (int d = 0; d < 256; ++d)
+                blend[size_t(v - 1) * 256 + size_t(d)] = content_water_over(uint8_t(v), uint8_t(d));
         writer.SetTable(colour_map_table[32], blend.data(), blend.size());
     }
     // 33-146: tints by nearest colour.
@@ -173,6 +194,7 @@ constexpr int RAMP_GREY = 0;
 constexpr int RAMP_EARTH = 1;
 constexpr int RAMP_GRASS = 5;
 constexpr int RAMP_WATER = 15;
+constexpr int RAMP_SAND = 17;
 
 // Corner heights (land steps) of a slope, in the painter frame's corner order (bit 0 at
 // (32, 32), 1 at (32, 0), 2 at (0, 0), 3 at (0, 32)); bit 4 makes it steep.
@@ -402,7 +424,9 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         const uint32_t set = (index - GROUND_FIRST) / 19;
         const int offset = int((index - GROUND_FIRST) % 19);
         ContentMaterial m;
-        m.m_Ramp = set == 0 || set == 1 ? RAMP_GRASS : int((set * 7 + 1) % 18);
+        // Style 0 (sets 0, 1) is grass, style 1 (sets 9, 10) sand, light enough that
+        // water over it takes the light cycle; the rest spread over the ramps.
+        m.m_Ramp = set == 0 || set == 1 ? RAMP_GRASS : set == 9 || set == 10 ? RAMP_SAND : int((set * 7 + 1) % 18);
         m.m_ShadeShift = 1;
         draw_ground(canvas, offset, m);
         canvas.Speckle(index, 60, m, 4);
@@ -441,9 +465,25 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     if (index >= WATER_FIRST && index <= WATER_LAST) {
         ContentMaterial m;
         m.m_Ramp = RAMP_WATER;
-        m.m_ShadeShift = index >= WATER_OVERLAY ? 2 : 0;
         canvas.Quad({32, 32, 0}, {32, 0, 0}, {0, 0, 0}, {0, 32, 0}, m);
-        canvas.Speckle(index, 80, m, 10);
+        // Bands of the five phases across the screen, five to a tile's step (64 along
+        // x + 2y) so neighbouring tiles join; the cycles make them roll.
+        const auto band = [](int x, int y) {
+            const int v = 5 * (x + 2 * y);
+            return (((v >= 0 ? v / 64 : -((63 - v) / 64)) % 5) + 5) % 5;
+        };
+        if (index < WATER_OVERLAY) {
+            canvas.Recolour([&](int x, int y, uint8_t) { return uint8_t(CONTENT_WATER_DARK + band(x, y)); });
+        } else {
+            // Glints: a few light pixels drawn over the surface.
+            canvas.Recolour([&](int x, int y, uint8_t) {
+                uint32_t h = uint32_t(x) * 40503u ^ uint32_t(y) * 2246822519u;
+                h ^= h >> 15;
+                h *= 2654435761u;
+                h ^= h >> 13;
+                return h % 1000u < 30u ? uint8_t(CONTENT_WATER_LIGHT + band(x + 16, y)) : uint8_t(0);
+            });
+        }
         return true;
     }
     // A box too thin to see gets a body two units across, centred on it.

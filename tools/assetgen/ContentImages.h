@@ -20,6 +20,16 @@ uint8_t content_nearest_colour(const std::vector<uint8_t>& bgr, int r, int g, in
 // Every colour map (0 to 146) into its image.
 void content_add_colour_maps(SpriteDataWriter& writer);
 
+// Water: the two palette cycles (dark 230-234, light 235-239). A water image's value names a
+// phase (0-4); the bed under it picks the cycle: light over a light ramp (sand, white,
+// greys) and over the light cycle itself, dark over the rest.
+constexpr uint8_t CONTENT_WATER_DARK = 230;
+constexpr uint8_t CONTENT_WATER_LIGHT = 235;
+int content_water_phase(uint8_t value);
+bool content_water_bed_is_light(uint8_t bed);
+// What colour map 32 makes of water value `value` over `bed`.
+uint8_t content_water_over(uint8_t value, uint8_t bed);
+
 // How much each recipe may reach past the box it is drawn in (painter units).
 struct ContentMargin {
     int m_Sides;

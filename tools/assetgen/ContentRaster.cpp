@@ -153,6 +153,15 @@ void ContentCanvas::OutlineOnly(const ContentMaterial& m, int shade) {
         }
 }
 
+void ContentCanvas::Recolour(const std::function<uint8_t(int x, int y, uint8_t value)>& f) {
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            uint8_t& v = m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)];
+            if (v != 0)
+                v = f(x + m_Left, y + m_Top, v);
+        }
+}
+
 void ContentCanvas::Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade) {
     const uint8_t colour = content_material_index(m, shade);
     for (int y = 0; y < m_Height; ++y)

@@ -3,6 +3,7 @@
 // (a, b, z) projected to the screen as the game projects them, depth-tested along the
 // view direction, flat-lit and quantised to the twelve shades of a palette ramp.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The widest image the run-length writer stores.
@@ -39,6 +40,9 @@ public:
     void Outline(const ContentMaterial& m, int shade);
     // Keeps only the outline, in `shade` of `m` (markers drawn round a shape).
     void OutlineOnly(const ContentMaterial& m, int shade);
+    // Gives each opaque pixel the value `f` makes of its screen place from the sprite point
+    // and its value (0 clears it).
+    void Recolour(const std::function<uint8_t(int x, int y, uint8_t value)>& f);
     // Recolours a few opaque pixels, picked by a hash of `seed` and their place.
     void Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade);
 

@@ -60,6 +60,7 @@ bool is_water(uint32_t index) { return index >= 5083 && index <= 5092; }
 // left, top, right, bottom (exclusive).
 struct Extent {
     int m_Left = 0, m_Top = 0, m_Right = 0, m_Bottom = 0;
+    int m_Opaque = 0;
 };
 Extent opaque_extent(const SpriteDataWriter& writer, uint32_t index) {
     const SpriteFileEntry& e = writer.Entry(index);
@@ -70,6 +71,7 @@ Extent opaque_extent(const SpriteDataWriter& writer, uint32_t index) {
         for (bool last = false; !last && at + 1 < data.size();) {
             const int count = data[at] & 0x7F;
             last = (data[at] & 0x80) != 0;
+            x.m_Opaque += count;
             if (count > 0) {
                 x.m_Left = std::min(x.m_Left, e.m_XOffset + data[at + 1]);
                 x.m_Right = std::max(x.m_Right, e.m_XOffset + data[at + 1] + count);
@@ -167,12 +169,15 @@ TEST(ContentZoom, ChainsHalveTheirImagesInFreeSlotsBelowThem) {
             ASSERT_EQ(b.m_Writer.Entry(slot).m_Flags & SPRITE_FLAG_RLE, SPRITE_FLAG_RLE) << slot;
             // The half lies on the 2 x 2 grid of the parent's screen position.
             const Extent pe = opaque_extent(b.m_Writer, parent), ce = opaque_extent(b.m_Writer, slot);
+            parent = slot;
+            // Scattered pixels (glints) thin out as they should; solid images keep their extent.
+            if (pe.m_Opaque * 4 < (pe.m_Right - pe.m_Left) * (pe.m_Bottom - pe.m_Top))
+                continue;
             const auto half = [](int phase, int v) { return floor_half(phase + v) - phase / 2; };
             EXPECT_NEAR(ce.m_Left, half(phase_x, pe.m_Left), 1) << index << " at " << parent;
             EXPECT_NEAR(ce.m_Top, half(phase_y, pe.m_Top), 1) << index << " at " << parent;
             EXPECT_NEAR(ce.m_Right, half(phase_x, pe.m_Right + 1), 1) << index << " at " << parent;
             EXPECT_NEAR(ce.m_Bottom, half(phase_y, pe.m_Bottom + 1), 1) << index << " at " << parent;
-            parent = slot;
         }
     }
     EXPECT_GT(chained, 0);
@@ -275,5 +280,73 @@ TEST(ContentZoom, ZoomedOutImagesLandAlikeOnBothSidesOfZero) {
             EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v != 0; })) << zoom;
         }
     }
+    cGame_Utils_Memory::Destroy();
+}
+
+// ---- Water ----
+
+TEST(ContentWater, EachValueTakesItsPhaseInTheCycleTheBedPicks) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    const std::vector<uint8_t>& map = b.m_Writer.Data(colour_map_table[32]);
+    ASSERT_EQ(map.size(), size_t(COLOUR_MAP_BLEND_BYTES));
+    for (int v = 1; v < 256; ++v)
+        for (int d = 0; d < 256; ++d) {
+            const int out = map[size_t(v - 1) * 256 + size_t(d)];
+            const int first = content_water_bed_is_light(uint8_t(d)) ? 235 : 230;
+            ASSERT_EQ(out, first + content_water_phase(uint8_t(v))) << v << " over " << d;
+        }
+    // Water over water keeps its cycle; every phase is reachable.
+    EXPECT_FALSE(content_water_bed_is_light(232));
+    EXPECT_TRUE(content_water_bed_is_light(237));
+    for (int phase = 0; phase < 5; ++phase)
+        EXPECT_EQ(content_water_phase(uint8_t(230 + phase)), phase);
+}
+
+// A lake four tiles square over grass and over sand, at zooms 0-3: nearly every pixel is a
+// cycle colour, dark over grass, light over the sand bank, and the surface shows all phases.
+TEST(ContentWater, TheLakeShowsTheCyclesAtEveryZoomAndSandReadsAsShore) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    cGame_Utils_Memory::Create();
+    ASSERT_EQ(sprite_data_load_bytes(b.m_Bytes.data(), b.m_Bytes.size()), 1);
+    constexpr int W = 320, H = 240, OX = 160, OY = 64;
+    constexpr uint32_t WATER = 0x610013DB;  // image 5083 through map 32, as the land painter adds it
+    for (int zoom = 0; zoom <= 3; ++zoom)
+        for (uint32_t ground : {1947u, 2118u}) {
+            std::vector<uint8_t> bed(size_t(W) * H, 0);
+            const DrawingTarget target{bed.data(),    0, 0, uint16_t(W << zoom), uint16_t(H << zoom), uint16_t(W),
+                                       uint16_t(zoom)};
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    draw_sprite(target, ground, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+            std::vector<uint8_t> lake = bed;
+            const DrawingTarget wet{lake.data(),   0, 0, uint16_t(W << zoom), uint16_t(H << zoom), uint16_t(W),
+                                    uint16_t(zoom)};
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    draw_sprite(wet, WATER, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+                    draw_sprite(wet, 5088, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+                }
+            int area = 0, cycle = 0, light = 0;
+            bool phases[5] = {};
+            for (size_t k = 0; k < bed.size(); ++k) {
+                if (bed[k] == 0)
+                    continue;
+                ++area;
+                cycle += lake[k] >= 230 && lake[k] <= 239;
+                light += lake[k] >= 235 && lake[k] <= 239;
+                if (lake[k] >= 230 && lake[k] <= 239)
+                    phases[(lake[k] - 230) % 5] = true;
+            }
+            SCOPED_TRACE("ground " + std::to_string(ground) + " zoom " + std::to_string(zoom));
+            ASSERT_GT(area, 0);
+            EXPECT_GE(cycle * 100, area * 95);
+            if (ground == 2118)
+                EXPECT_GE(light * 100, area * 95);
+            else
+                EXPECT_LE(light * 100, area * 10);
+            EXPECT_TRUE(std::all_of(std::begin(phases), std::end(phases), [](bool p) { return p; }));
+        }
     cGame_Utils_Memory::Destroy();
 }
