@@ -22,6 +22,7 @@ namespace {
 // "game.cfg" lives in the player's documents folder.
 constexpr int CONFIG_SEARCH_PATH = 1;
 constexpr int CONFIG_FIXED_FILE = 2;
+constexpr const char* CONFIG_KEPT_NAME = "game.cfg.old";
 constexpr size_t RESERVED8_BYTES = 2050;
 constexpr size_t HINT_BYTES = 32;
 
@@ -171,14 +172,15 @@ void game_config_defaults_for_language(int language) {
     g_GameConfigSideWord = -1;
 }
 
-void game_config_load_bytes(const uint8_t* bytes, size_t size) {
+bool game_config_load_bytes(const uint8_t* bytes, size_t size) {
     game_config_defaults();
     s_GameInitialised = true;
 
+    bool accepted = bytes == nullptr || size == 0;
     if (bytes && size >= GAME_CONFIG_BYTES) {
         GameConfig file;
         std::memcpy(file.m_Bytes, bytes, GAME_CONFIG_BYTES);
-        bool accepted = true;
+        accepted = true;
         switch (read_le32(file.m_Bytes + GAME_CONFIG_OFFSET_VERSION)) {
         case 0x20160929:
         case 0x20170112:
@@ -203,17 +205,34 @@ void game_config_load_bytes(const uint8_t* bytes, size_t size) {
     game_config_set_u16(GAME_CONFIG_OFFSET_MARKER_STEP,
                         get_bit(GAME_CONFIG_OFFSET_OPTIONS, GAME_OPTION_HEIGHT_MARKERS) ? 0 : marker_step_for_units());
     set_bit(GAME_CONFIG_OFFSET_TOUCH, 0x01, true);
+    return accepted;
 }
 
 void game_config_load() {
     GameConfig file;
     size_t size = 0;
-    if (FilerHandle* in = filer_open_read(file_get_fixed_name(CONFIG_FIXED_FILE), CONFIG_SEARCH_PATH, true)) {
+    const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
+    if (FilerHandle* in = filer_open_read(name, CONFIG_SEARCH_PATH, true)) {
         const int32_t n = filer_read(in, sizeof(file.m_Bytes), file.m_Bytes);
         size = n > 0 ? size_t(n) : 0;
         filer_close(in);
     }
-    game_config_load_bytes(file.m_Bytes, size);
+    if (game_config_load_bytes(file.m_Bytes, size))
+        return;
+    // The first save replaces the file: a player's options the game cannot read (a newer
+    // game's, or damaged) are moved aside first, not lost.
+    char what[64];
+    if (size < GAME_CONFIG_BYTES)
+        std::snprintf(what, sizeof what, "holds %zu bytes, not %zu", size, GAME_CONFIG_BYTES);
+    else
+        std::snprintf(what, sizeof what, "has the unknown version %08x",
+                      unsigned(read_le32(file.m_Bytes + GAME_CONFIG_OFFSET_VERSION)));
+    if (filer_rename(name, CONFIG_KEPT_NAME, CONFIG_SEARCH_PATH))
+        engine_warn("Options: \"%s\" %s; the defaults are used and the old file is kept as \"%s\"", name, what,
+                    CONFIG_KEPT_NAME);
+    else
+        engine_warn("Options: \"%s\" %s; the defaults are used and the old file could not be kept as \"%s\"", name,
+                    what, CONFIG_KEPT_NAME);
 }
 
 int game_config_save() {
@@ -226,7 +245,7 @@ int game_config_save() {
     bool written = handle && filer_write(handle, sizeof(out.m_Bytes), out.m_Bytes) == int32_t(sizeof(out.m_Bytes));
     written = filer_close(handle) && written;
     if (!written) {
-        engine_log("Options: \"%s\" could not be saved", name);
+        engine_warn("Options: \"%s\" could not be saved: %s", name, filer_write_error());
         return 0;
     }
     return 1;

@@ -77,10 +77,13 @@ void game_config_defaults();
 // The same for a given language index.
 void game_config_defaults_for_language(int language);
 // Defaults first, then "game.cfg" from the documents folder when it holds an accepted
-// version (older ones brought up to date); fields out of range take their defaults.
+// version (older ones brought up to date); fields out of range take their defaults. A
+// file that is refused (too short, an unknown version) is renamed "game.cfg.old", so that
+// the next save does not destroy it, and a line on standard error says so.
 void game_config_load();
-// Applies file bytes as game_config_load does after reading them (the fuzzer's entry).
-void game_config_load_bytes(const uint8_t* bytes, size_t size);
+// Applies file bytes as game_config_load does after reading them (the fuzzer's entry):
+// false when bytes were given and refused (the defaults then stand).
+bool game_config_load_bytes(const uint8_t* bytes, size_t size);
 // Writes "game.cfg.tmp" (bytes 8 to 2057 as zeros) and renames it over "game.cfg";
 // returns 0 and leaves the old file when any step fails.
 int game_config_save();

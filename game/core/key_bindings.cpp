@@ -93,12 +93,13 @@ void GameSession::SaveKeymap() {
     // The write handle replaces the file only when every byte is written.
     FilerHandle* out = filer_open_write(KEY_BINDING_FILE_NAME, FILER_PATH_DOCUMENTS, true);
     if (!out) {
-        engine_log("Key bindings: %s cannot be written", KEY_BINDING_FILE_NAME);
+        engine_warn("Key bindings: %s cannot be written: %s", KEY_BINDING_FILE_NAME, filer_write_error());
         return;
     }
     const bool written = filer_write(out, length, bytes) == int32_t(length);
     if (!filer_close(out) || !written)
-        engine_log("Key bindings: writing %s failed, the old file is kept", KEY_BINDING_FILE_NAME);
+        engine_warn("Key bindings: writing %s failed, the old file is kept: %s", KEY_BINDING_FILE_NAME,
+                    filer_write_error());
 }
 
 int32_t GameSession::GetKeyBinding(int slot) const {

@@ -86,6 +86,15 @@ bool absolute_name_is_known(const char* name) {
     return false;
 }
 
+// Why the last write through the layer failed, for the lines that tell the player.
+std::string s_WriteError;
+
+// Keeps a failed write's reason (the first one since its open).
+void note_write_error(const std::string& reason) {
+    if (s_WriteError.empty())
+        s_WriteError = reason.empty() ? "the write failed" : reason;
+}
+
 bool path_of(const char* name, int path, std::string& out) {
     if (path < 0 || path >= FILER_SEARCH_PATH_COUNT) {
         engine_log("Filer: search path %d invalid", path);
@@ -283,9 +292,13 @@ FilerHandle* filer_open(const char* name, int path, int mode, bool binary) {
         return nullptr;
     // A file opened while a commit is on its way may be the one it writes or replaces.
     filer_wait_for_commits();
+    if (mode != FILER_MODE_READ)
+        s_WriteError.clear();
     FilerHandle* h = take_handle();
     if (!h) {
         engine_log("Failed to assign internal handle");
+        if (mode != FILER_MODE_READ)
+            note_write_error("no file handle is free");
         return nullptr;
     }
     if (name) {
@@ -302,12 +315,15 @@ FilerHandle* filer_open(const char* name, int path, int mode, bool binary) {
 
     std::string full;
     if (!path_of(name, path, full) || (path == FILER_PATH_RESOURCES && mode != FILER_MODE_READ)) {
+        if (mode != FILER_MODE_READ)
+            note_write_error("the file name or its folder is refused");
         release_handle(h);
         return nullptr;
     }
     if (mode == FILER_MODE_WRITE) {
         h->m_Size = -1;
         if (!h->m_Writer.Open(full)) {
+            note_write_error(h->m_Writer.GetError());
             release_handle(h);
             return nullptr;
         }
@@ -354,10 +370,15 @@ bool filer_close(FilerHandle* handle) {
     bool ok = true;
     if (handle->m_Writer.IsOpen()) {
         ok = handle->m_Writer.Commit();
+        if (!ok)
+            note_write_error(handle->m_Writer.GetError());
     } else if (handle->m_File) {
         ok = std::fclose(handle->m_File) == 0;
     } else if ((handle->m_Flags & FILER_FLAG_UPDATE) && handle->m_MemoryDirty) {
-        ok = write_file_atomic(handle->m_FullPath, handle->m_Memory, uint32_t(handle->m_Size));
+        std::string error;
+        ok = write_file_atomic(handle->m_FullPath, handle->m_Memory, uint32_t(handle->m_Size), &error);
+        if (!ok)
+            note_write_error(error);
     }
     release_handle(handle);
     return ok;
@@ -429,6 +450,8 @@ int filer_commit_result(uint32_t ticket, int wait_ms) {
 
 void filer_wait_for_commits() { collect_commit(); }
 
+const char* filer_write_error() { return s_WriteError.c_str(); }
+
 void filer_discard(FilerHandle* handle) {
     if (!is_handle(handle))
         return;
@@ -474,8 +497,12 @@ int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data) {
         return 0;
     if (!data || length > uint32_t(INT32_MAX))
         return 0;
-    if (handle->m_Writer.IsOpen())
-        return handle->m_Writer.Write(data, length) ? int32_t(length) : 0;
+    if (handle->m_Writer.IsOpen()) {
+        if (handle->m_Writer.Write(data, length))
+            return int32_t(length);
+        note_write_error(handle->m_Writer.GetError());
+        return 0;
+    }
     if (!(handle->m_Flags & FILER_FLAG_UPDATE) || !handle->m_Memory)
         return 0;
     const uint64_t end = uint64_t(handle->m_MemoryPosition) + length;

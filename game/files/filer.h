@@ -128,6 +128,9 @@ enum FilerCommitResult { FILER_COMMIT_PENDING, FILER_COMMIT_DONE, FILER_COMMIT_F
 int filer_commit_result(uint32_t ticket, int wait_ms = 0);
 // Waits until no commit runs (its result stays to be asked for).
 void filer_wait_for_commits();
+// Why the last write or update opened failed to open, write or replace its file ("cannot
+// create a.tmp: Permission denied"); "" while it has not failed.
+const char* filer_write_error();
 // Bytes read; -1 for a null handle, 0 for a handle that does not read.
 int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer);
 // Bytes written (fewer when a write failed: the write then fails at close); -1 for null.

@@ -97,7 +97,7 @@ void records_load() {
 bool records_save(bool upload) {
     FilerHandle* out = filer_open_write(RECORDS_FILE_NAME, FILER_PATH_DOCUMENTS, true);
     if (!out) {
-        engine_log("Fail to save records file");
+        engine_warn("Fail to save records file: %s", filer_write_error());
         return false;
     }
     s_Head.m_Version = RECORDS_VERSION_CURRENT;
@@ -118,7 +118,7 @@ bool records_save(bool upload) {
         filer_discard(out);
     }
     if (!ok) {
-        engine_log("Fail to save records file");
+        engine_warn("Fail to save records file: %s", filer_write_error());
         return false;
     }
     if (upload)

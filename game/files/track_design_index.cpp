@@ -169,12 +169,14 @@ void track_design_index_rebuild(int force) {
     block[p++] = TRACK_DESIGN_INDEX_END;
     block.resize(p);
 
-    if (FilerHandle* out = filer_open_write(TRACK_DESIGN_INDEX_FILE, FILER_PATH_DOCUMENTS, true)) {
-        if (filer_write(out, uint32_t(p), block.data()) == int32_t(p))
-            filer_close(out);
-        else
-            filer_discard(out);
-    }
+    FilerHandle* out = filer_open_write(TRACK_DESIGN_INDEX_FILE, FILER_PATH_DOCUMENTS, true);
+    bool written = out != nullptr && filer_write(out, uint32_t(p), block.data()) == int32_t(p);
+    if (written)
+        written = filer_close(out);
+    else
+        filer_discard(out);
+    if (!written)
+        engine_warn("Track designs: the index %s could not be saved: %s", TRACK_DESIGN_INDEX_FILE, filer_write_error());
     s_Index = std::move(block);
     s_Held = true;
 }

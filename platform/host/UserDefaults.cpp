@@ -115,8 +115,9 @@ bool UserDefaults::SaveLocked() {
     std::string folder = folder_of(m_Path);
     if (!folder.empty())
         make_folders(folder);
-    if (!write_file_atomic(m_Path, out.data(), out.size())) {
-        engine_log("UserDefaults: cannot write %s", m_Path.c_str());
+    std::string error;
+    if (!write_file_atomic(m_Path, out.data(), out.size(), &error)) {
+        engine_warn("UserDefaults: cannot write %s: %s", m_Path.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -47,6 +47,16 @@ run() {
 fresh
 run "a sound start" 0 ""
 
+# Options of an unknown version are kept aside, said once, and the game plays on defaults.
+fresh
+printf 'options of a newer game' >"$data/game.cfg"
+run "options the game cannot read" 0 \
+  "Options: \"game.cfg\" holds 23 bytes, not 2618; the defaults are used and the old file is kept as \"game.cfg.old\""
+if [ "$(cat "$data/game.cfg.old" 2>/dev/null)" != "options of a newer game" ]; then
+  echo "startup_faults: the options are not kept as game.cfg.old"
+  failures=$((failures + 1))
+fi
+
 fresh
 head -c 100 "$resources/English.lng" >"$res/English.lng"
 run "a cut language file" 1 \

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
@@ -105,6 +106,45 @@ TEST_F(GameConfigFile, MissingTruncatedOrUnknownFilesGiveTheDefaults) {
     EXPECT_EQ(game_config_get_u8(GAME_CONFIG_OFFSET_SOUND), 0);
 }
 
+// Options the game cannot read are not destroyed by the save that follows start-up: the
+// file moves to "game.cfg.old" whole, and one line says so.
+TEST_F(GameConfigFile, ARefusedFileIsKeptAsOldAndSaid) {
+    std::string newer = default_image();
+    put32(newer, 0, 0x20190101);
+    struct Case {
+        const char* m_Name;
+        std::string m_Bytes;
+        const char* m_Line;
+    };
+    const Case cases[] = {
+        {"newer", newer + "tail",
+         "Options: \"game.cfg\" has the unknown version 20190101; the defaults are used and the old file is kept "
+         "as \"game.cfg.old\""},
+        {"short", default_image().substr(0, 100),
+         "Options: \"game.cfg\" holds 100 bytes, not 2618; the defaults are used and the old file is kept as "
+         "\"game.cfg.old\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        game_set_currency(3);  // saves
+        write_config(c.m_Bytes);
+        LogCapture log;
+        game_config_load();
+        EXPECT_EQ(game_get_currency(), 0);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.m_Line});
+        EXPECT_EQ(read_file(m_Dir.File("game.cfg.old")), c.m_Bytes);
+        EXPECT_FALSE(filer_exists("game.cfg", 1));
+        ASSERT_EQ(game_config_save(), 1);
+        EXPECT_EQ(read_file(m_Dir.File("game.cfg.old")), c.m_Bytes);
+    }
+    // The file the save wrote is read back without a word; no file at all is no fault.
+    LogCapture log;
+    game_config_load();
+    ASSERT_TRUE(std::remove(m_Dir.File("game.cfg").c_str()) == 0);
+    game_config_load();
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(GameConfigFile, EachAcceptedVersionIsBroughtUpToDate) {
     struct Case {
         uint32_t m_Version;
@@ -201,7 +241,7 @@ TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile) {
     LogCapture log;
     EXPECT_EQ(game_config_save(), 0);
     EXPECT_EQ(saved(), "old options");
-    EXPECT_TRUE(log.Contains("Options: \"game.cfg\" could not be saved"));
+    EXPECT_TRUE(log.Contains("Options: \"game.cfg\" could not be saved: cannot create "));
 
     // Writing works again once the way is clear, and replaces the file whole.
     ASSERT_EQ(rmdir(m_Dir.File("game.cfg.tmp").c_str()), 0);
