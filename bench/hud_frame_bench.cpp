@@ -32,8 +32,8 @@ constexpr int ROWS = 12;
 constexpr int BAR_BUTTONS = 8;
 constexpr float DT = 1.0f / 60.0f;
 // Seven information-window types and the two main bars.
-constexpr int WINDOW_TYPES[WINDOWS] = {LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN,  LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR,
-                                       LAYOUT_INFO_STAFF,  LAYOUT_INFO_PARK,  LAYOUT_LIST_RIDE};
+constexpr int WINDOW_TYPES[WINDOWS] = {LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR,
+                                       LAYOUT_INFO_STAFF,  LAYOUT_INFO_PARK, LAYOUT_LIST_RIDE};
 constexpr int BAR_TYPES[2] = {LAYOUT_MAIN01, LAYOUT_MAIN02};
 
 GUIManager* gui() { return HelixEngine::GetInstance()->GetGUIManager(); }
@@ -51,8 +51,8 @@ public:
         char id[32];
         for (int r = 0; r < ROWS; ++r) {
             std::snprintf(id, sizeof id, "Row%d", r);
-            GUIButtonBar* row = t.MakeListButton(spawn(GUITYPE_BUTTON_BAR, layer), m_Parts.m_Body, 0, 0, "A ride",
-                                                 id, false, 4.0f, 4.0f + 22.0f * float(r));
+            GUIButtonBar* row = t.MakeListButton(spawn(GUITYPE_BUTTON_BAR, layer), m_Parts.m_Body, 0, 0, "A ride", id,
+                                                 false, 4.0f, 4.0f + 22.0f * float(r));
             t.MakeButton(spawn(GUITYPE_BUTTON_ICON, layer), row, 2, 1, nullptr, -4.0f, 0.0f);
             if (GUIText* text = GUIText::FromObject(spawn(GUITYPE_TEXT, layer))) {
                 text->SetParent(row);
