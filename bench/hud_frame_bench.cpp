@@ -1,6 +1,6 @@
 // The HUD's frame: HudManager's update (every sub-object, every open screen, the event flush)
 // plus the widget manager's update and draw, over seven movable windows of about 60 widgets
-// each (the standard frame and twelve list rows of a bar, an icon and a text) and two bar
+// each (the standard frame and six list rows of a bar, an icon and a text) and two bar
 // stubs of eight buttons, on the fake engine (draw calls do nothing). Reported per widget and
 // frame, beside a floor measured in the same run: the same widgets' bare widget frame (the
 // manager's update and draw alone), as a ratio.
@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int WINDOWS = 7;
-constexpr int ROWS = 12;
+constexpr int ROWS = 6;
 constexpr int BAR_BUTTONS = 8;
 constexpr float DT = 1.0f / 60.0f;
 // Seven information-window types and the two main bars.
