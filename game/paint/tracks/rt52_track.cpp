@@ -2,6 +2,7 @@
 // slopes and bank changes; the curved families sit in headers of their own (rt52_*.h).
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt52.h"
+#include "game/paint/tracks/rt52_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
@@ -265,6 +266,16 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
     track_row_with_source(99, 1, 0x3, TRACK_99, 99, 2),
     track_row_with_source(216, 1, 0x3, TRACK_216, 216, 2),
     track_row_nothing(252),
