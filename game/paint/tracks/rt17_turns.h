@@ -30,11 +30,15 @@ struct Tile {
     uint32_t m_Second = 0;
     TrackPaintXYZ m_SecondLength{};
     TrackPaintBox m_SecondAt{};
-    int m_Support = -1;  // -1: no column
+    int m_Support = -1;  // -1: no wooden column
     int m_Special = 0;
+    int m_MetalSegment = -1;  // a metal column instead: -1 none
+    int m_MetalType = 0;
+    int m_Extension = 0;
     TrackPaintTunnel m_Tunnel{};
     bool m_TunnelLast = false;  // after the segments
     uint16_t m_Blocked = PAINT_SEGMENTS_ALL;
+    uint16_t m_Raised = 0;  // left at the track's height after the others are taken
     int m_General = 32;
 };
 
@@ -52,10 +56,14 @@ constexpr List tile_ops(const Tile& t) {
     }
     if (t.m_Support >= 0)
         l.Add(track_op_wooden(t.m_Support, t.m_Special));
+    else if (t.m_MetalSegment >= 0)
+        l.Add(track_op_metal(t.m_MetalSegment, t.m_MetalType, 0, t.m_Extension));
     if (!t.m_TunnelLast)
         track_add_tunnel(l, t.m_Tunnel);
     if (t.m_Blocked != 0)
         l.Add(track_op_block(t.m_Blocked));
+    if (t.m_Raised != 0)
+        l.Add(track_op_segments(t.m_Raised, 0));
     if (t.m_TunnelLast)
         track_add_tunnel(l, t.m_Tunnel);
     l.Add(track_op_general(t.m_General));
