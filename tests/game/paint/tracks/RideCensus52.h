@@ -16,7 +16,7 @@ inline TrackPaintCensusExpectation rt52_census() {
     e.m_Images = {{22401, 22414}, {22419, 22430}};
     rt52_pairs(e, 23536, 23643);
     rt52_pairs(e, 23788, 23803);
-    rt52_pairs(e, 24016, 24017);
+    rt52_pairs(e, 23990, 24017);
     rt52_pairs(e, 23764, 23787);
     rt52_pairs(e, 23644, 23703);
     rt52_pairs(e, 23804, 23865);
