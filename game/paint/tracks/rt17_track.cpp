@@ -3,6 +3,7 @@
 // slopes, and the level piece with its three posts that light while a car passes. Slopes
 // along the view's right hand hang their column's special piece on the track sprite. The
 // turns, shifts and pieces with tall sprites are in rt17_turns.h.
+#include "game/paint/tracks/rt17_half_turns.h"
 #include "game/paint/tracks/rt17_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -177,6 +178,45 @@ constexpr auto QUARTER_43 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_43
 constexpr auto QUARTER_45 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_45>, 16>();
 constexpr auto QUARTER_47 = track_list_painters<rt17::quarter_ops<rt17::CLIMB_47>, 16>();
 constexpr auto QUARTER_49 = track_list_painters<rt17::quarter_ops<rt17::DESCENT_49>, 16>();
+constexpr auto CURVE_133 = track_list_painters<rt17::curve_ops<133>, 20>();
+constexpr auto CURVE_134 = track_list_painters<rt17::curve_ops<134>, 20>();
+constexpr auto CURVE_137 = track_list_painters<rt17::curve_ops<137>, 20>();
+constexpr auto CURVE_138 = track_list_painters<rt17::curve_ops<138>, 20>();
+template <int TYPE>
+constexpr auto DIAGONAL = track_list_painters<rt17::diagonal_ops<TYPE>, 16>();
+constexpr auto DIAGONAL_141 = DIAGONAL<141>;
+constexpr auto DIAGONAL_142 = DIAGONAL<142>;
+constexpr auto DIAGONAL_143 = DIAGONAL<143>;
+constexpr auto DIAGONAL_144 = DIAGONAL<144>;
+constexpr auto DIAGONAL_145 = DIAGONAL<145>;
+constexpr auto DIAGONAL_146 = DIAGONAL<146>;
+constexpr auto DIAGONAL_147 = DIAGONAL<147>;
+constexpr auto DIAGONAL_148 = DIAGONAL<148>;
+constexpr auto DIAGONAL_149 = DIAGONAL<149>;
+constexpr auto DIAGONAL_150 = DIAGONAL<150>;
+constexpr auto DIAGONAL_151 = DIAGONAL<151>;
+constexpr auto DIAGONAL_152 = DIAGONAL<152>;
+constexpr auto DIAGONAL_153 = DIAGONAL<153>;
+template <int TYPE>
+constexpr auto BANK = track_list_painters<rt17::bank_ops<TYPE>, 16>();
+constexpr auto BANK_158 = BANK<158>;
+constexpr auto BANK_159 = BANK<159>;
+constexpr auto BANK_160 = BANK<160>;
+constexpr auto BANK_161 = BANK<161>;
+constexpr auto BANK_162 = BANK<162>;
+constexpr auto BANK_163 = BANK<163>;
+constexpr auto BANK_164 = BANK<164>;
+constexpr auto BANK_165 = BANK<165>;
+constexpr auto BANK_166 = BANK<166>;
+constexpr auto BANK_167 = BANK<167>;
+constexpr auto BANK_168 = BANK<168>;
+constexpr auto BANK_169 = BANK<169>;
+constexpr auto BANK_170 = BANK<170>;
+constexpr auto BANK_171 = BANK<171>;
+constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
+constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
+constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
+constexpr auto HALF_94 = rt17::half_ring<rt17::HALF_T>(std::make_index_sequence<28>{});
 
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(0, FLAT),
@@ -227,8 +267,51 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(47, 4, QUARTER_47),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, QUARTER_49),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94),
     track_row(99, LEVEL_99),
     track_row(114, POSTS_114),
+    track_row(133, 5, CURVE_133),
+    track_row(134, 5, CURVE_134),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137),
+    track_row(138, 5, CURVE_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(143, 4, DIAGONAL_143),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(145, 4, DIAGONAL_145),
+    track_row(146, 4, DIAGONAL_146),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(149, 4, DIAGONAL_149),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(151, 4, DIAGONAL_151),
+    track_row(152, 4, DIAGONAL_152),
+    track_row(153, 4, DIAGONAL_153),
+    track_row(158, 4, BANK_158),
+    track_row(159, 4, BANK_159),
+    track_row(160, 4, BANK_160),
+    track_row(161, 4, BANK_161),
+    track_row(162, 4, BANK_162),
+    track_row(163, 4, BANK_163),
+    track_row(164, 4, BANK_164),
+    track_row(165, 4, BANK_165),
+    track_row(166, 4, BANK_166),
+    track_row(167, 4, BANK_167),
+    track_row(168, 4, BANK_168),
+    track_row(169, 4, BANK_169),
+    track_row(170, 4, BANK_170),
+    track_row(171, 4, BANK_171),
     track_row(216, LEVEL_216),
 };
 

@@ -68,6 +68,56 @@ TEST_F(Rt52, PiecesOfEachFamily) {
          pair(23558) + " | anchor | " + pair(23572) + " | wood t0 s3 | block | tunnel 0 +0 t8 | gen +48"},
         {27, 1, 0, false,
          pair(23553) + " | anchor | " + pair(23569) + " | wood t1 s6 | block | tunnel 1 +8 t14 | gen +40"},
+        // S-bends and small turns.
+        {42, 0, 0, false,
+         pair(23871, " z+0 o0,6 l32,20,3 b0,6,0") + " | wood t5 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {38, 2, 0, false, pair(23767, " o0,0 l32,25,3 b0,3,0") + " | wood t0 | block | gen +32"},
+        {38, 2, 3, false, pair(23764) + " | wood t0 | block | tunnel 0 +0 t6 | gen +32"},
+        {38, 1, 3, false,
+         pair(23771, " l25,32,3 b3,0,0") + " | " + pair(23783, " l27,32,1 b2,0,27") +
+             " | wood t1 | block | tunnel 1 | gen"},
+        {43, 0, 1, false, "gen +32"},
+        {47, 2, 1, false, "gen +56"},
+        {47, 2, 2, false, "block 0,4,5,6 | gen +56"},
+        {43, 1, 0, false, pair(23869, " o6,0 l20,32,3 b6,0,0") + " | wood t5 | block 0,1,2,3,4,5,6,8 | gen +32"},
+        {45, 1, 0, false, pair(23887, " o0,0 l20,32,3 b6,0,0") + " | wood t5 | block 0,1,2,3,4,5,6,8 | gen +32"},
+        {45, 0, 2, false,
+         pair(23885, " o0,0 l16,16,3 b16,16,0") + " | " + pair(23897, " o0,0 l16,16,1 b16,16,27") +
+             " | block 3,4,7,8 | gen +32"},
+        {46, 3, 3, false,
+         pair(23946, " o0,6 l32,20,3 b0,6,0") + " | " + pair(23959, " o0,6 l32,20,1 b0,6,67") +
+             " | wood t4 | block | tunnel 0 +8 t8 | gen +72"},
+        {49, 1, 3, false, pair(23949) + " | wood t5 | block | tunnel 0 -8 t7 | gen +72"},
+        {47, 3, 0, false, pair(23944) + " | wood t3 | block | tunnel 1 -8 t7 | gen +72"},
+        {178, 0, 0, false,
+         pair(24001, " o0,6 l32,20,3 b0,6,0") + " | wood t5 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +64"},
+        {181, 1, 0, false, pair(24000, " o6,0 l20,32,3 b6,0,0") + " | wood t5 | block 0,1,2,3,4,5,6,8 | gen +64"},
+        {179, 0, 1, false, "gen +48"},
+        {179, 0, 2, false, "block 3,4,7,8 | gen +48"},
+        {179, 0, 3, false,
+         pair(23991) + " | " + pair(24007, " l20,32,1 b6,0,67") + " | wood t4 | block | tunnel 1 +0 t8 | gen +64"},
+        // Banked slopes.
+        {229, 0, 0, false,
+         pair(24318, " l32,25,3 b0,3,0") + " | anchor | wood t0 s11 | tunnel 0 +8 t8 | block | gen +56"},
+        {236, 2, 0, false,
+         pair(24334) + " | anchor | " + pair(24343, " l32,1,10 b0,26,5") +
+             " | wood t0 s7 | tunnel 0 +8 t14 | block | gen +40"},
+        {225, 1, 0, false, pair(24305) + " | anchor | wood t1 s10 | tunnel 1 +8 t8 | block | gen +56"},
+        {248, 1, 0, false, pair(24271, " l25,32,3 b3,0,0") + " | wood t1 s4 | tunnel 1 +0 t6 | block | gen +48"},
+        // Seven-tile quarter turns.
+        {16, 0, 0, false,
+         pair(23653, " o0,2 l32,27,3 b0,2,0") + " | wood t0 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {17, 1, 2, false, pair(23650, " o16,0 l16,34,3 b16,0,0") + " | wood t5 | block 1,3,4,5,7,8 | gen +32"},
+        {23, 1, 2, false, pair(23680, " o0,0 l16,32,3 b16,0,0") + " | wood t5 | block | gen +32"},
+        {17, 0, 1, false, "block 0,5,6 | gen +32"},
+        {35, 0, 4, false, "block 0,5,6 | gen +72"},
+        {35, 0, 3, false,
+         pair(23806, " o0,0 l16,16,3 b0,0,0") + " | " + pair(23845, " l16,16,1 b0,0,59") +
+             " | wood t2 s0 | block | gen +64"},
+        {35, 0, 0, false, pair(23804, " l32,27,3 b0,2,0") + " | wood t0 s9 | block | tunnel 0 -8 t7 | gen +72"},
+        {36, 3, 6, false, pair(23804) + " | wood t0 s9 | block | tunnel 0 -8 t7 | gen +72"},
+        {224, 0, 6, false, pair(23839 + 540) + " | wood t1 s12 | block | tunnel 1 -8 t7 | gen +72"},
+        {222, 2, 0, false, pair(23814 + 540) + " | " + pair(23850 + 540) + " | wood t0 s11 | block | gen +72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
@@ -182,8 +232,11 @@ TEST_F(Rt52, TunnelsFromTheSlopesHeight) {
 }
 
 TEST_F(Rt52, ReusedAndUnpaintedTypes) {
-    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0}, {33, 1, 0, 32, 3, 0}, {99, 2, 0, 99, 0, 0}, {216, 3, 0, 216, 1, 0}};
+    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},    {33, 1, 0, 32, 3, 0}, {99, 2, 0, 99, 0, 0},
+                            {216, 3, 0, 216, 1, 0}, {38, 2, 0, 38, 0, 3}, {39, 3, 1, 39, 1, 2},
+                            {42, 0, 0, 43, 1, 3},   {44, 3, 2, 45, 0, 2}, {48, 1, 1, 47, 2, 1}};
     ExpectReuses(reuses);
-    const Tile nothing[] = {{50, 0}, {86, 0}, {112, 0}, {113, 0}, {200, 0}, {252, 0}, {253, 0}, {255, 0}};
+    const Tile nothing[] = {{50, 0},  {86, 0},  {112, 0}, {113, 0}, {200, 0},
+                            {252, 0}, {253, 0}, {255, 0}, {43, 4},  {38, 15}};
     ExpectNothing(nothing);
 }
