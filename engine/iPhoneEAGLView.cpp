@@ -90,12 +90,13 @@ constexpr long MAX_SHADER_SOURCE = 1 << 20;
 constexpr int SHADER_LOG_LENGTH = 256;
 
 // A fatal start-up error: logged, also written to standard error (the log may be switched
-// off), then the process ends with status 1.
+// off), then the process ends with status 1. Without the exit handlers: an audio device the
+// sound manager still holds would be torn down under its own mixing thread, which aborts.
 [[noreturn]] void fatal(const char* text) {
     engine_log("%s", text);
     fprintf(stderr, "%s\n", text);
-    fflush(stderr);
-    exit(1);
+    fflush(nullptr);
+    _Exit(1);
 }
 
 // A driver's log as one line: its line ends joined with "; ", "no reason given" when empty.

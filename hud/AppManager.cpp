@@ -56,21 +56,23 @@ void set_resuming(bool resuming) {
 }
 
 // The title park file lies in its folder; otherwise the park built in code stands in, since a
-// load of the missing file would leave the session loading for good.
-void start_front_end(GameSession& session) {
+// load of the missing file would leave the session loading for good. False when neither can be
+// shown.
+bool start_front_end(GameSession& session) {
     const char* title = file_get_fixed_name(TITLE_PARK_FIXED_NAME);
     if (title != nullptr && title[0] != '\0' && filer_exists(title, file_get_fixed_name_path(TITLE_PARK_FIXED_NAME))) {
         session.StartFrontEnd();
-        return;
+        return true;
     }
     engine_log("AppManager: no title park file \"%s\"; the default park is shown instead",
                title != nullptr ? title : "");
     if (g_GameInterface == nullptr || !default_park_build()) {
         engine_log("The default park could not be built; the session stays idle");
-        return;
+        return false;
     }
     g_GameInterface->RequestBuiltTitlePark();
     engine_log("Default park built: %d tiles a side", DEFAULT_PARK_SIZE);
+    return true;
 }
 
 }  // namespace
@@ -299,23 +301,23 @@ void AppManager::StartUp() {
     }
     if (m_HudManager != nullptr)
         m_HudManager->OnSessionStatus();
-    StartResumed(resume);
+    if (!StartResumed(resume))
+        m_TitleParkFailed = 1;
 }
 
-void AppManager::StartResumed(const QuickResumeRecord& resume) {
+bool AppManager::StartResumed(const QuickResumeRecord& resume) {
     GameSession* session = g_GameSession;
     if (session == nullptr)
-        return;
+        return true;
     const int32_t kind = resume.m_Kind;
     const bool named = std::memchr(resume.m_Name, '\0', sizeof resume.m_Name) != nullptr;
     if (kind >= RESUME_SCENARIO && kind <= RESUME_DESIGNER_DUMP_FIRST + 1 && !named) {
         engine_log("AppManager: the resume record's name has no end; the front end starts instead");
-        start_front_end(*session);
-        return;
+        return start_front_end(*session);
     }
     const int location = resume.m_Found;
     switch (kind) {
-    case RESUME_NOTHING: start_front_end(*session); break;
+    case RESUME_NOTHING: return start_front_end(*session);
     case RESUME_SCENARIO: session->StartScenario(resume.m_Name, location); break;
     case RESUME_PARK_FILE: session->LoadParkFile(resume.m_Name, location); break;
     case RESUME_PARK_DUMP_FIRST:
@@ -335,6 +337,7 @@ void AppManager::StartResumed(const QuickResumeRecord& resume) {
         break;
     default: engine_log("Unknown startup state"); break;
     }
+    return true;
 }
 
 void AppManager::Draw(int worldLayer) {

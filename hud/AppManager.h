@@ -106,7 +106,11 @@ public:
     // dump, 5 and 6 the scenario editor, 7 and 8 the track designer (the dumps with the resuming
     // text); any other kind logs "Unknown startup state" and requests nothing. A name without
     // its end within the record is refused with a line, and the front end starts instead.
-    static void StartResumed(const QuickResumeRecord& resume);
+    // False when the front end has no park to show (neither the title park file nor the
+    // built one).
+    static bool StartResumed(const QuickResumeRecord& resume);
+    // The start-up found no park for the front end: nothing can be played.
+    bool TitleParkFailed() const { return m_TitleParkFailed != 0; }
 
 private:
     void StartUp();
@@ -118,6 +122,7 @@ private:
     uint8_t m_EnginePaused = 0;     // this manager paused the engine
     uint8_t m_PlayingReported = 0;  // the first play status was logged
     uint8_t m_FailureReported = 0;
+    uint8_t m_TitleParkFailed = 0;
     long m_Frames = 0;
     AppPointerSmoother m_Pointer;
 };

@@ -494,14 +494,18 @@ void HudManager::OnSessionStatus() {
     m_HudStarted = 1;
     DeleteModeObjects();
     const int32_t kind = g_GameSession->GetResumeRecord().m_Kind;
-    if (kind >= 1 && kind <= 4)
+    if (kind >= 1 && kind <= 4) {
         CreateHudGame();
-    else if (kind >= 5 && kind <= 8)
+        engine_log("HUD started: a park (resume kind %d)", int(kind));
+    } else if (kind >= 5 && kind <= 8) {
         CreateHudEditor();
-    else if (kind == 0)
+        engine_log("HUD started: the editor (resume kind %d)", int(kind));
+    } else if (kind == 0) {
         CreateHudFrontend();
-    else
+        engine_log("HUD started: the front end");
+    } else {
         engine_log("Unknown startup state");
+    }
 }
 
 // ---- UI sounds --------------------------------------------------------------------------------------

@@ -23,18 +23,6 @@ constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float SPENT_LIFETIME = 666.0f;
 constexpr float POP_PEAK = 1.2f;
 
-GUIObject* spawn(int type, int layer) {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-void destroy(GUIObject* widget) {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine != nullptr && widget != nullptr)
-        engine->DestroyGUIObject(widget);
-}
-
 float ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
     return engine != nullptr ? engine->GetUIScale() : 1.0f;
@@ -50,7 +38,7 @@ LoHelpBox::LoHelpBox(const char* text) {
     t.Reset();
     t.SetPanelFrame(13);
     t.SetPanelColour(INK[0], INK[1], INK[2], INK[3]);
-    m_Anchor = GUIView::FromObject(spawn(GUITYPE_VIEW, ANCHOR_LAYER));
+    m_Anchor = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, ANCHOR_LAYER));
     if (m_Anchor == nullptr)
         return;
     m_Anchor->SetHorzAnchor(0);
@@ -62,7 +50,8 @@ LoHelpBox::LoHelpBox(const char* text) {
     const float s = ui_scale();
     const float W = float(engine->GetConfig().m_ScreenWidth);
     const float f = (s != 0.0f ? W / s : W) - 64.0f;
-    m_Panel = t.MakePanel(spawn(GUITYPE_FRAME_VIEW, ANCHOR_LAYER), m_Anchor, 1, 1, nullptr, 0.0f, 0.0f, f, 256.0f);
+    m_Panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, ANCHOR_LAYER), m_Anchor, 1, 1, nullptr, 0.0f, 0.0f, f, 256.0f);
     if (m_Panel == nullptr)
         return;
     MthVector2 size{0.0f, 0.0f};
@@ -91,9 +80,9 @@ void LoHelpBox::OnEvent(GUIObject* sender, int eventType) {
 }
 
 void LoHelpBox::ReleaseWidgets() {
-    destroy(m_Text);
-    destroy(m_Panel);
-    destroy(m_Anchor);
+    lo_box_destroy(m_Text);
+    lo_box_destroy(m_Panel);
+    lo_box_destroy(m_Anchor);
     m_Text = nullptr;
     m_Panel = nullptr;
     m_Anchor = nullptr;

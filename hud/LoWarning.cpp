@@ -24,18 +24,6 @@ constexpr int WARNING_LAYER = 17;
 constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float REOPEN_LIFETIME = 1000.0f;
 
-GUIObject* spawn(int type, int layer) {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-void destroy(GUIObject* widget) {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine != nullptr && widget != nullptr)
-        engine->DestroyGUIObject(widget);
-}
-
 MthVector2 measure(GUIText* text) {
     text->RefreshLayout(true);
     MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
@@ -45,10 +33,22 @@ MthVector2 measure(GUIText* text) {
 
 }  // namespace
 
+GUIObject* lo_box_spawn(int type, int layer) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
+    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
+}
+
+void lo_box_destroy(GUIObject* widget) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine != nullptr && widget != nullptr)
+        engine->DestroyGUIObject(widget);
+}
+
 GUIText* lo_box_text(int layer, GUIObject* panel, const char* text, float charSize, const float colour[4],
                      MthVector2* size) {
     HelixEngine* engine = HelixEngine::GetInstance();
-    GUIText* label = GUIText::FromObject(spawn(GUITYPE_TEXT, layer));
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
     if (engine == nullptr || label == nullptr)
         return nullptr;
     const float s = engine->GetUIScale();
@@ -101,7 +101,8 @@ void LoWarning::Build(const char* text, int x, int y, int z) {
     t.Reset();
     t.SetPanelFrame(13);
     t.SetPanelColour(INK[0], INK[1], INK[2], INK[3]);
-    m_Panel = t.MakePanel(spawn(GUITYPE_FRAME_VIEW, WARNING_LAYER), nullptr, 0, 2, nullptr, 0.0f, 0.0f, f, 256.0f);
+    m_Panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, WARNING_LAYER), nullptr, 0, 2, nullptr, 0.0f, 0.0f, f, 256.0f);
     if (m_Panel == nullptr)
         return;
     MthVector2 at = g_HudManager != nullptr ? g_HudManager->GetPointerPosition() : MthVector2{W / 2.0f, H / 2.0f};
@@ -119,8 +120,8 @@ void LoWarning::Build(const char* text, int x, int y, int z) {
 }
 
 void LoWarning::ReleaseWidgets() {
-    destroy(m_Text);
-    destroy(m_Panel);
+    lo_box_destroy(m_Text);
+    lo_box_destroy(m_Panel);
     m_Text = nullptr;
     m_Panel = nullptr;
 }

@@ -13,6 +13,10 @@ class GUIText;
 // panel, centred on it, with the font and the text; when it is wider than the screen it is
 // laid out again from the panel's top on several lines of at most W / scale - 64. Null when
 // it cannot be spawned. `size` is its width and height in GUI units.
+// A widget of the type on the layer (null without a GUI manager), and its removal: the two
+// boxes' widgets come and go this way.
+GUIObject* lo_box_spawn(int type, int layer);
+void lo_box_destroy(GUIObject* widget);
 GUIText* lo_box_text(int layer, GUIObject* panel, const char* text, float charSize, const float colour[4],
                      MthVector2* size);
 

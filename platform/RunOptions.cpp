@@ -23,7 +23,8 @@ bool parse_frames(const char* text, int& out) {
 }  // namespace
 
 const char* run_options_usage() {
-    return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--resources DIR] [--log] [--help]";
+    return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
+           "[--log] [--help]";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -43,8 +44,9 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_Help = true;
             continue;
         }
-        const bool frames = option == "--frames", screenshot = option == "--screenshot";
-        if (!frames && !screenshot && option != "--resources") {
+        const bool frames = option == "--frames";
+        const bool file = option == "--screenshot" || option == "--widget-dump";
+        if (!frames && !file && option != "--resources") {
             reason = "unknown argument \"" + option + "\"";
             return false;
         }
@@ -62,10 +64,15 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             continue;
         }
         if (value[0] == '\0') {
-            reason = option + (screenshot ? " needs a file name" : " needs a folder name");
+            reason = option + (file ? " needs a file name" : " needs a folder name");
             return false;
         }
-        (screenshot ? out.m_Screenshot : out.m_Resources) = value;
+        if (option == "--screenshot")
+            out.m_Screenshot = value;
+        else if (option == "--widget-dump")
+            out.m_WidgetDump = value;
+        else
+            out.m_Resources = value;
     }
     return true;
 }

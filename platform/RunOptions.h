@@ -8,6 +8,7 @@ struct RunOptions {
     int m_Frames = -1;  // -1: until the window closes (60 frames headless)
     std::string m_Screenshot;
     std::string m_Resources;
+    std::string m_WidgetDump;  // the widget tree written here at exit, a line a widget
     bool m_Log = false;
     bool m_Help = false;  // --help: print the usage and stop
 };

@@ -1,4 +1,5 @@
 // parkwright: the game's entry point.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,9 @@
 #include "game/core/game_session.h"
 #include "game/core/game_tick.h"
 #include "game/files/filer.h"
-#include "hud/IExternalObject.h"
+#include "gui/GUIManager.h"
+#include "hud/AppManager.h"
+#include "hud/HudWidgetDump.h"
 #include "platform/RunOptions.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
@@ -22,9 +25,6 @@
 #include "platform/host/SoundHardware.h"
 
 namespace {
-
-// Until the application manager derives it from the device language.
-constexpr int GAME_LANGUAGE = 0;
 
 // The file layer's folders: resources where the engine finds its own, the player's
 // files in the player folder. The game interface keeps them when it makes its file layer.
@@ -37,62 +37,25 @@ void set_game_folders() {
     filer_set_search_path(4, (player + "/external").c_str());
 }
 
-// Stands in for the application manager until it exists: the session's update in the
-// engine's update pass and its render in the draw pass. Once start-up leaves the session
-// idle, the default park is built and shown as the title park (the front end will load
-// its title park file instead).
-class GameDriver : public IExternalObject {
-public:
-    explicit GameDriver(GameSession* session) : m_pSession(session) {}
+bool start_up_failed() { return game_init_failure_step() >= 0 && !game_init_is_done(); }
 
-    bool Update(float dt) override {
-        ++m_Frames;
-        m_pSession->Update(dt);
-        const GameStatusRecord& status = m_pSession->GetStatus();
-        if (status.m_Kind == GAME_STATUS_IDLE && !m_IdleReported) {
-            engine_log("Game start-up finished after %ld frames", m_Frames);
-            engine_log("Game session idle: status %d, progress %d of %d", int(status.m_Kind),
-                       int(status.m_ProgressValue), int(status.m_ProgressMax));
-            m_IdleReported = true;
-            ShowDefaultPark();
-        }
-        if (status.m_Kind == GAME_STATUS_PLAYING_FIRST && !m_PlayingReported) {
-            engine_log("Game session playing: status %d", int(status.m_Kind));
-            m_PlayingReported = true;
-        }
-        if (status.m_ErrorCode == GAME_ERROR_INIT_FAILURE && !m_FailureReported) {
-            game_init_print_failure();  // the step and its reason, shown without --log too
-            m_FailureReported = true;
-        }
+// The widget tree at exit, written whole or not at all (a temporary file renamed into place).
+bool write_widget_dump(const std::string& path, const std::string& text, std::string& error) {
+    const std::string temporary = path + ".tmp";
+    FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (out == nullptr) {
+        error = "cannot create " + temporary + ": " + std::strerror(errno);
         return false;
     }
-
-    void Draw(int) override { m_pSession->Render(); }
-
-    bool StartUpFailed() const { return game_init_failure_step() >= 0 && !game_init_is_done(); }
-    // Nothing to play: the run ends (a bad language file or object set).
-    bool Stopped() const { return m_ParkFailed || game_init_stopped(); }
-    bool Failed() const { return m_ParkFailed || StartUpFailed(); }
-
-private:
-    void ShowDefaultPark() {
-        if (g_GameInterface == nullptr || !default_park_build()) {
-            fprintf(stderr, "parkwright: the default park could not be built: %s\n",
-                    g_GameInterface ? default_park_failure_reason() : "no game interface");
-            m_ParkFailed = true;
-            return;
-        }
-        g_GameInterface->RequestBuiltTitlePark();
-        engine_log("Default park built: %d tiles a side", DEFAULT_PARK_SIZE);
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
     }
-
-    GameSession* m_pSession;
-    long m_Frames = 0;
-    bool m_IdleReported = false;
-    bool m_PlayingReported = false;
-    bool m_FailureReported = false;
-    bool m_ParkFailed = false;
-};
+    return true;
+}
 
 }  // namespace
 
@@ -128,37 +91,39 @@ int main(int argc, char** argv) {
     if (!options.m_Screenshot.empty())
         view->SetCaptureFrames(true);
 
-    // The session makes the game interface, which makes the game's memory pool, file
-    // layer and view renderer.
+    // The application makes the session (whose game interface makes the game's memory pool,
+    // file layer and view renderer), the HUD and the game, in that order.
     set_game_folders();
-    GameSession* session = game_session_create();
-    session->CreateGame(GAME_LANGUAGE);
+    auto* app = new AppManager();
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });
-    // The application is active from the start (the application manager will tell it).
-    session->OnBecomeActive();
-    GameDriver game(session);
-    engine->AddExternalObject(&game);
-    engine->AddWorldLayerExternalObject(&game, 0);
+    // No launch video here: the application is active from the start.
+    app->OnDidBecomeActive();
 
     // The main loop is the view's: a window runs until it is closed or the frame count is
     // reached; a headless run stops after its frame count (60 when none is given).
     long frames = options.m_Frames;
     if (frames < 0 && window.kind != host::DrawableKind::Window)
         frames = 60;
+    // Nothing to play ends the run: a start-up that stopped (a bad language file or object set)
+    // or a front end without a park.
     while (frames < 0 || view->GetTickCount() < frames) {
-        if (!view->RunLoopOnce() || game.Stopped())
+        if (!view->RunLoopOnce() || game_init_stopped() || app->TitleParkFailed())
             break;
     }
 
     int status = 0;
     engine_log("Game ticks run: %u", unsigned(game_tick_run_total()));
-    if (game.StartUpFailed())
+    if (start_up_failed()) {
         fprintf(stderr, "parkwright: the game could not start (step %d failed: %s)\n", game_init_failure_step(),
                 game_init_failure_reason());
-    if (game.Failed())
         status = 1;
+    } else if (app->TitleParkFailed()) {
+        fprintf(stderr, "parkwright: the default park could not be built: %s\n",
+                g_GameInterface ? default_park_failure_reason() : "no game interface");
+        status = 1;
+    }
     if (!options.m_Screenshot.empty()) {
         std::vector<uint8_t> rgba;
         int width = 0, height = 0;
@@ -170,8 +135,14 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    engine->RemoveWorldLayerExternalObject(&game);
-    engine->RemoveExternalObject(&game);
+    if (!options.m_WidgetDump.empty()) {
+        std::string error;
+        if (!write_widget_dump(options.m_WidgetDump, hud_dump_widgets(engine->GetGUIManager()), error)) {
+            fprintf(stderr, "parkwright: the widget dump could not be written: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    delete app;  // the HUD goes before the session it reads
     game_session_destroy();
     delete engine;
     filer_destroy();

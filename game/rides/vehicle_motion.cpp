@@ -68,12 +68,6 @@ constexpr int RIDE_TYPE_LAUNCHED_FLAT = 42;
 
 VehicleMotionRunLookup s_RunLookup = nullptr;
 
-VehicleMotionRun run_of(int kind, int type_and_direction) {
-    if (kind > VEHICLE_MOTION_KIND_LAST)
-        return {};
-    return s_RunLookup ? s_RunLookup(kind, type_and_direction) : vehicle_motion_data_get(kind, type_and_direction);
-}
-
 SpriteRecord* sprite_of(Vehicle* v) { return reinterpret_cast<SpriteRecord*>(v); }
 const SpriteRecord* sprite_of(const Vehicle* v) { return reinterpret_cast<const SpriteRecord*>(v); }
 
@@ -100,8 +94,23 @@ struct Step {
     uint32_t m_HoldValue = MOTION_BLOCK_HELD;
     uint8_t m_RememberedSlope = 0;
     uint8_t m_RememberedBank = 0;
+    // The step's last run lookup (cars of a train mostly share a piece).
+    int m_RunKey = -1;
+    VehicleMotionRun m_Run;
 };
 Step s_Step;
+
+VehicleMotionRun run_of(int kind, int type_and_direction) {
+    if (kind > VEHICLE_MOTION_KIND_LAST)
+        return {};
+    const int key = kind * 65536 + type_and_direction;
+    if (key == s_Step.m_RunKey)
+        return s_Step.m_Run;
+    s_Step.m_Run =
+        s_RunLookup ? s_RunLookup(kind, type_and_direction) : vehicle_motion_data_get(kind, type_and_direction);
+    s_Step.m_RunKey = key;
+    return s_Step.m_Run;
+}
 
 // One car's walk: its position, the points visited and their gravity.
 struct Walk {
@@ -113,7 +122,17 @@ struct Walk {
     int m_Points;
     int m_Visited;
     VehicleMotionRun m_Run;
+    bool m_OldBoxMarked;
 };
+
+// The car's box before its walk, marked for redraw once at its first point: the box
+// only changes when the walk has ended (marking is idempotent).
+void mark_old_box(Walk& w) {
+    if (w.m_OldBoxMarked)
+        return;
+    w.m_OldBoxMarked = true;
+    invalidate_entity(sprite_of(w.m_Car));
+}
 
 bool flag(uint32_t flags, int bit) { return (flags >> bit) & 1u; }
 
@@ -638,7 +657,7 @@ After forward_point(Walk& w) {
     w.m_PrevX = w.m_X;
     w.m_PrevY = w.m_Y;
     w.m_PrevZ = w.m_Z;
-    invalidate_entity(sprite_of(car));
+    mark_old_box(w);
     forward_effects(w);
     int progress = car->m_TrackProgress + 1;
     if (progress >= w.m_Run.m_Count) {
@@ -687,7 +706,7 @@ After backward_point(Walk& w) {
     w.m_PrevX = w.m_X;
     w.m_PrevY = w.m_Y;
     w.m_PrevZ = w.m_Z;
-    invalidate_entity(sprite_of(car));
+    mark_old_box(w);
     const int type = car_type(car);
     const int32_t v = s_Step.m_Velocity;
     if (type == TRACK_TYPE_BRAKES && v < -(int32_t(car->m_BrakeSpeed) * 65536))
@@ -1193,6 +1212,10 @@ bool vehicle_check_collision(Vehicle* car, int x, int y, int z, uint16_t other, 
 
 VehicleMotionRunsGuard::VehicleMotionRunsGuard(VehicleMotionRunLookup lookup) : m_Previous(s_RunLookup) {
     s_RunLookup = lookup;
+    s_Step.m_RunKey = -1;
 }
 
-VehicleMotionRunsGuard::~VehicleMotionRunsGuard() { s_RunLookup = m_Previous; }
+VehicleMotionRunsGuard::~VehicleMotionRunsGuard() {
+    s_RunLookup = m_Previous;
+    s_Step.m_RunKey = -1;
+}

@@ -9,31 +9,23 @@
 #include "game/paint/game_view_renderer.h"
 #include "hud/AppManager.h"
 #include "hud/HudManager.h"
+#include "tests/hud/AppManagerFixture.h"
 #include "tests/support/HudHarness.h"
+
+namespace app_manager_tests {
 
 namespace {
 
-class AppManagerGl : public HudHarness {
-protected:
-    AppManagerGl() { m_Options.m_Gl = true; }
-
-    // Active, as the launch makes it, then frames until the start-up dispatch has run.
-    bool StartUp() {
-        App()->OnDidBecomeActive();
-        for (int i = 0; i < 600 && !Hud()->IsHudStarted(); ++i)
-            Frames(1);
-        return Hud()->IsHudStarted();
-    }
-    // Frames the park renderer drew: the park, or the blank frame of a mode without one.
-    static int Renders() {
-        const GameViewRenderer::DrawCounts& counts = g_GameViewRenderer->Counts();
-        return counts.m_BlankFrames + counts.m_BitmapDraws;
-    }
-};
+// Frames the park renderer drew: the park, or the blank frame of a mode without one.
+int renders() {
+    const GameViewRenderer::DrawCounts& counts = g_GameViewRenderer->Counts();
+    return counts.m_BlankFrames + counts.m_BitmapDraws;
+}
 
 }  // namespace
 
-TEST_F(AppManagerGl, StartUpBindsThePadMakesTheFrontEndAndRequestsOnce) {
+TEST_F(AppManager, GlStartUpBindsThePadMakesTheFrontEndAndRequestsOnce) {
+    Restart(HudHarnessOptions{true});
     ASSERT_TRUE(StartUp());
     EXPECT_TRUE(Engine()->HasGamepadBindings());
     EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
@@ -46,17 +38,20 @@ TEST_F(AppManagerGl, StartUpBindsThePadMakesTheFrontEndAndRequestsOnce) {
     EXPECT_FALSE(Logs().Contains("Unknown startup state"));
 }
 
-TEST_F(AppManagerGl, WithWorldDrawingOffTheWorldPassRendersNoPark) {
+TEST_F(AppManager, GlWithWorldDrawingOffTheWorldPassRendersNoPark) {
+    Restart(HudHarnessOptions{true});
     ASSERT_TRUE(StartUp());
-    const int before = Renders();
+    const int before = renders();
     App()->Draw(0);
-    const int drawn = Renders();
+    const int drawn = renders();
     EXPECT_EQ(drawn, before + 1);
     Hud()->SetWorldDrawEnabled(false);
     EXPECT_FALSE(App()->IsWorldDrawEnabled());
     App()->Draw(0);
-    EXPECT_EQ(Renders(), drawn);
+    EXPECT_EQ(renders(), drawn);
     Hud()->SetWorldDrawEnabled(true);
     App()->Draw(0);
-    EXPECT_EQ(Renders(), drawn + 1);
+    EXPECT_EQ(renders(), drawn + 1);
 }
+
+}  // namespace app_manager_tests

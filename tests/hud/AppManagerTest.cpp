@@ -16,15 +16,26 @@
 #include "hud/HudLoadSaveScreen.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "tests/hud/AppManagerFixture.h"
 #include "tests/support/HudHarness.h"
+
+namespace app_manager_tests {
 
 namespace {
 
 constexpr float DT = 1.0f / 60.0f;
 
+// A stick held at full deflection to the right.
+struct Stick : PhysicalInputInterface {
+    void GetAxes(float* x, float* y) override {
+        *x = 1.0f;
+        *y = 0.0f;
+    }
+};
+
 }  // namespace
 
-TEST(AppManagerLanguage, SystemLanguagesMapToTheGameCodes) {
+TEST_F(AppManager, SystemLanguagesMapToTheGameCodes) {
     const int cases[][2] = {{0, 255}, {1, 255}, {2, 1}, {3, 0}, {4, 2}, {5, 5}, {6, 3}, {7, 4}, {8, 255}, {-1, 255}};
     for (const auto& c : cases)
         EXPECT_EQ(app_game_language(c[0]), c[1]) << c[0];
@@ -32,7 +43,7 @@ TEST(AppManagerLanguage, SystemLanguagesMapToTheGameCodes) {
 
 // ---- The gamepad pointer ------------------------------------------------------------------------------
 
-TEST(AppManagerPointer, TheFirstFrameMovesByTheNewSampleAlone) {
+TEST_F(AppManager, TheFirstFrameMovesByTheNewSampleAlone) {
     AppPointerSmoother pointer;
     const MthVector2 move = pointer.Step(DT, true, 1.0f, 0.0f, AppPointerSmoother::FLAG_FULL_RAMP);
     EXPECT_EQ(pointer.GetLastCount(), 1);
@@ -40,7 +51,7 @@ TEST(AppManagerPointer, TheFirstFrameMovesByTheNewSampleAlone) {
     EXPECT_FLOAT_EQ(move.y, 0.0f);
 }
 
-TEST(AppManagerPointer, FullDeflectionRespondsAtOnceOnlyWithARampFlag) {
+TEST_F(AppManager, FullDeflectionRespondsAtOnceOnlyWithARampFlag) {
     // The first frame's response: 1 at once with flag bit 1 or 2, else ramped up from 0.35.
     const float ramped = (1.0f - 0.35f) * (DT / 0.2f) + 0.35f;
     const struct {
@@ -62,7 +73,7 @@ TEST(AppManagerPointer, FullDeflectionRespondsAtOnceOnlyWithARampFlag) {
     EXPECT_EQ(pointer.GetBoost(), 0.0f);
 }
 
-TEST(AppManagerPointer, ACentredStickGlidesToAStop) {
+TEST_F(AppManager, ACentredStickGlidesToAStop) {
     AppPointerSmoother pointer;
     for (int i = 0; i < 20; ++i)
         pointer.Step(DT, true, 1.0f, 0.0f, AppPointerSmoother::FLAG_FULL_RAMP);
@@ -81,34 +92,7 @@ TEST(AppManagerPointer, ACentredStickGlidesToAStop) {
 
 // ---- In the application -------------------------------------------------------------------------------
 
-namespace {
-
-// A stick held at full deflection to the right.
-struct Stick : PhysicalInputInterface {
-    void GetAxes(float* x, float* y) override {
-        *x = 1.0f;
-        *y = 0.0f;
-    }
-};
-
-class AppManagerTest : public HudHarness {
-protected:
-    static QuickResumeRecord Resume(int32_t kind, const char* name = "park.sv6", uint8_t location = 1) {
-        QuickResumeRecord record{};
-        record.m_Kind = kind;
-        std::snprintf(record.m_Name, sizeof record.m_Name, "%s", name);
-        record.m_Found = location;
-        return record;
-    }
-    bool Resuming() const {
-        HudLoadSaveScreen* overlay = g_HudResourceManager->GetOverlay();
-        return overlay != nullptr && overlay->IsResuming();
-    }
-};
-
-}  // namespace
-
-TEST_F(AppManagerTest, EachResumeKindRequestsItsMode) {
+TEST_F(AppManager, EachResumeKindRequestsItsMode) {
     ASSERT_TRUE(m_Dir.Write("quandle park.sea", "title"));  // the front end's park file
     struct Case {
         int32_t m_Kind;
@@ -130,7 +114,7 @@ TEST_F(AppManagerTest, EachResumeKindRequestsItsMode) {
     };
     for (const Case& c : cases) {
         g_HudResourceManager->SetResuming(false);
-        AppManager::StartResumed(Resume(c.m_Kind));
+        ::AppManager::StartResumed(Resume(c.m_Kind));
         EXPECT_EQ(g_GameInterface->GetRequestedMode(), c.m_Mode) << c.m_Kind;
         EXPECT_EQ(g_GameInterface->GetAfterLoadMode(), c.m_AfterLoad) << c.m_Kind;
         if (c.m_Status >= 0) {
@@ -145,19 +129,19 @@ TEST_F(AppManagerTest, EachResumeKindRequestsItsMode) {
         }
     }
     // Kind 9 logs the line and requests nothing.
-    AppManager::StartResumed(Resume(2, "other.sv6"));
+    ::AppManager::StartResumed(Resume(2, "other.sv6"));
     const int status = m_Session->GetStatus().m_Kind;
-    AppManager::StartResumed(Resume(9));
+    ::AppManager::StartResumed(Resume(9));
     EXPECT_TRUE(Logs().Contains("Unknown startup state"));
     EXPECT_EQ(g_GameInterface->GetRequestedMode(), GAME_MODE_LOAD_SAVED_GAME);
     EXPECT_STREQ(g_GameInterface->GetFileName(), "other.sv6");
     EXPECT_EQ(m_Session->GetStatus().m_Kind, status);
 }
 
-TEST_F(AppManagerTest, ANameWithoutItsEndStartsTheFrontEndInstead) {
+TEST_F(AppManager, ANameWithoutItsEndStartsTheFrontEndInstead) {
     QuickResumeRecord record = Resume(2);
     std::memset(record.m_Name, 'a', sizeof record.m_Name);
-    AppManager::StartResumed(record);
+    ::AppManager::StartResumed(record);
     EXPECT_TRUE(Logs().Contains("name has no end"));
     EXPECT_NE(g_GameInterface->GetRequestedMode(), GAME_MODE_LOAD_SAVED_GAME);
     // Without the title park file the front end shows the park built in code (here its objects
@@ -166,7 +150,7 @@ TEST_F(AppManagerTest, ANameWithoutItsEndStartsTheFrontEndInstead) {
     EXPECT_TRUE(Logs().Contains("The default park could not be built"));
 }
 
-TEST_F(AppManagerTest, TheStickMovesThePointerOnlyWithAPointerDevice) {
+TEST_F(AppManager, TheStickMovesThePointerOnlyWithAPointerDevice) {
     Engine()->GamepadInitBindings(76);
     GamepadState pad;
     Stick stick;
@@ -185,7 +169,7 @@ TEST_F(AppManagerTest, TheStickMovesThePointerOnlyWithAPointerDevice) {
     Engine()->SetGamepadState(nullptr);
 }
 
-TEST_F(AppManagerTest, AnswersCodesFourAndEightOnly) {
+TEST_F(AppManager, AnswersCodesFourAndEightOnly) {
     for (int code = -1; code <= 10; ++code)
         EXPECT_EQ(App()->IsHandledCode(code), code == 4 || code == 8) << code;
     // The life cycle pauses and unpauses the game.
@@ -194,3 +178,5 @@ TEST_F(AppManagerTest, AnswersCodesFourAndEightOnly) {
     App()->OnWillEnterForeground();
     EXPECT_FALSE(m_Session->IsPaused());
 }
+
+}  // namespace app_manager_tests

@@ -15,12 +15,17 @@
 #include "tests/support/HudHarness.h"
 #include "tests/support/TempDir.h"
 
+// The fixture is named after the class; in its namespace it hides it (reached as ::HudManager).
+namespace hud_manager_tests {
+
 namespace {
 
 constexpr int KEY_K = 'K';
 constexpr int FREE_ACTION = 40;  // no default binding
 
-class HudManagerTest : public HudHarness {
+}  // namespace
+
+class HudManager : public HudHarness {
 protected:
     // The default bindings, as the key-definition screen's reset leaves them.
     void SetUp() override {
@@ -46,11 +51,9 @@ protected:
     float UIScale() const { return Engine()->GetConfig().m_UIScale; }
 };
 
-}  // namespace
-
 // ---- Two-finger hold ----------------------------------------------------------------------------------
 
-TEST_F(HudManagerTest, ATouchOnALayoutNeverStartsTheHold) {
+TEST_F(HudManager, ATouchOnALayoutNeverStartsTheHold) {
     StubLayout* stub = Open(LAYOUT_OPTIONS);
     ASSERT_NE(stub, nullptr);
     const MthVector2 on = Centre(stub->GetRoot());
@@ -59,7 +62,7 @@ TEST_F(HudManagerTest, ATouchOnALayoutNeverStartsTheHold) {
     EXPECT_TRUE(Drawn(stub));
 }
 
-TEST_F(HudManagerTest, TwoFingersHeldTwoSecondsHideEveryLayoutAndAgainShowThem) {
+TEST_F(HudManager, TwoFingersHeldTwoSecondsHideEveryLayoutAndAgainShowThem) {
     Hud()->CreateHudGame();
     StubLayoutSpec rootless;
     rootless.m_Root = false;
@@ -82,7 +85,7 @@ TEST_F(HudManagerTest, TwoFingersHeldTwoSecondsHideEveryLayoutAndAgainShowThem) 
 
 // ---- Update order -------------------------------------------------------------------------------------
 
-TEST_F(HudManagerTest, AFinishedSubObjectGoesBeforeTheNextUpdates) {
+TEST_F(HudManager, AFinishedSubObjectGoesBeforeTheNextUpdates) {
     Hud()->CreateHudGame();
     ASSERT_NE(g_HudGame, nullptr);
     bool gameSeenByLayouts = true;
@@ -100,7 +103,7 @@ TEST_F(HudManagerTest, AFinishedSubObjectGoesBeforeTheNextUpdates) {
 
 // ---- Hotkeys ------------------------------------------------------------------------------------------
 
-TEST_F(HudManagerTest, AKeyMatchesOnlyWithTheModifiersItsBindingAsks) {
+TEST_F(HudManager, AKeyMatchesOnlyWithTheModifiersItsBindingAsks) {
     struct Case {
         int32_t m_Modifiers;  // of the binding
         bool m_Shift, m_Control;
@@ -141,7 +144,7 @@ TEST_F(HudManagerTest, AKeyMatchesOnlyWithTheModifiersItsBindingAsks) {
     EXPECT_FALSE(Hud()->IsKeyForAction(KEY_K, FREE_ACTION));
 }
 
-TEST_F(HudManagerTest, UIScaleKeysStopAtTheirBoundsAndReopenTheSizedScreens) {
+TEST_F(HudManager, UIScaleKeysStopAtTheirBoundsAndReopenTheSizedScreens) {
     // From the configuration's scale (1 here), never below 2.
     Key(HUD_ACTION_UI_SCALE_DOWN);
     EXPECT_EQ(UIScale(), 2.0f);
@@ -170,7 +173,7 @@ TEST_F(HudManagerTest, UIScaleKeysStopAtTheirBoundsAndReopenTheSizedScreens) {
     EXPECT_EQ(UIScale(), 2.0f);
 }
 
-TEST_F(HudManagerTest, EdgeScrollingKeyFlipsTheEngineSwitch) {
+TEST_F(HudManager, EdgeScrollingKeyFlipsTheEngineSwitch) {
     const uint8_t before = Engine()->GetConfig().m_EdgeScrollOff;
     Key(HUD_ACTION_EDGE_SCROLL);
     EXPECT_EQ(Engine()->GetConfig().m_EdgeScrollOff, before == 0 ? 1 : 0);
@@ -178,7 +181,7 @@ TEST_F(HudManagerTest, EdgeScrollingKeyFlipsTheEngineSwitch) {
     EXPECT_EQ(Engine()->GetConfig().m_EdgeScrollOff, before);
 }
 
-TEST_F(HudManagerTest, ResetKeyBindingsWritesTheThirtyNineDefaults) {
+TEST_F(HudManager, ResetKeyBindingsWritesTheThirtyNineDefaults) {
     m_Session->SetKeyBinding(FREE_ACTION, KEY_K);
     m_Session->SetKeyBinding(0, KEY_K);
     Hud()->ResetKeyBindings();
@@ -191,7 +194,7 @@ TEST_F(HudManagerTest, ResetKeyBindingsWritesTheThirtyNineDefaults) {
 
 // ---- Cursor, menus, dialogs ---------------------------------------------------------------------------
 
-TEST_F(HudManagerTest, TheSameCursorTwiceCallsTheEngineOnceAndRestartsTheCountdown) {
+TEST_F(HudManager, TheSameCursorTwiceCallsTheEngineOnceAndRestartsTheCountdown) {
     PointerMode(true);
     std::vector<int>& shapes = Recording()->m_CursorShapes;
     shapes.clear();
@@ -202,7 +205,7 @@ TEST_F(HudManagerTest, TheSameCursorTwiceCallsTheEngineOnceAndRestartsTheCountdo
     EXPECT_EQ(shapes, std::vector<int>{3});
     EXPECT_EQ(Hud()->GetCursor(), 3);
     Frames(1);  // no request for two frames: the default
-    EXPECT_EQ(shapes, (std::vector<int>{3, HudManager::CURSOR_DEFAULT}));
+    EXPECT_EQ(shapes, (std::vector<int>{3, ::HudManager::CURSOR_DEFAULT}));
     EXPECT_EQ(Hud()->GetCursor(), -1);
     // In touch UI the cursor is left alone.
     PointerMode(false);
@@ -210,7 +213,7 @@ TEST_F(HudManagerTest, TheSameCursorTwiceCallsTheEngineOnceAndRestartsTheCountdo
     EXPECT_EQ(shapes.size(), 2u);
 }
 
-TEST_F(HudManagerTest, TheSpeedSelectorShowsSpeedsZeroToThreeElse255) {
+TEST_F(HudManager, TheSpeedSelectorShowsSpeedsZeroToThreeElse255) {
     const int cases[][2] = {{0, 0}, {3, 3}, {4, 255}, {7, 255}, {-1, 255}};
     for (const auto& c : cases)
         EXPECT_EQ(hud_speed_selector_value(c[0]), c[1]) << c[0];
@@ -228,7 +231,7 @@ TEST_F(HudManagerTest, TheSpeedSelectorShowsSpeedsZeroToThreeElse255) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_SPEED_SELECTOR), 1);
 }
 
-TEST_F(HudManagerTest, EmptyDialogTextsOpenNothing) {
+TEST_F(HudManager, EmptyDialogTextsOpenNothing) {
     Stub(LAYOUT_DIALOG);
     Stub(LAYOUT_WARNING);
     Hud()->ShowDialog("");
@@ -244,7 +247,7 @@ TEST_F(HudManagerTest, EmptyDialogTextsOpenNothing) {
     EXPECT_FALSE(Hud()->IsPopupOpen());
 }
 
-TEST_F(HudManagerTest, ToolSettingsOutsideTheirRangeAreRefused) {
+TEST_F(HudManager, ToolSettingsOutsideTheirRangeAreRefused) {
     const int cases[][2] = {{0, 5}, {19, 7}, {20, -1}, {-1, -1}, {-200, -1}};
     for (const auto& c : cases) {
         Hud()->SetToolSetting(c[0], 5 + c[0]);
@@ -261,11 +264,11 @@ TEST_F(HudManagerTest, ToolSettingsOutsideTheirRangeAreRefused) {
     EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_PATH);
 }
 
-TEST_F(HudManagerTest, AScreenshotNameThatDoesNotFitIsRefusedWhole) {
+TEST_F(HudManager, AScreenshotNameThatDoesNotFitIsRefusedWhole) {
     Hud()->SetPendingScreenshot(1, "park.png");
     EXPECT_TRUE(Hud()->IsScreenshotPending());
     EXPECT_STREQ(Hud()->GetScreenshotName(), "park.png");
-    const std::string longName(HudManager::SCREENSHOT_NAME_BYTES, 'a');
+    const std::string longName(::HudManager::SCREENSHOT_NAME_BYTES, 'a');
     Hud()->SetScreenshotName(longName.c_str());
     EXPECT_STREQ(Hud()->GetScreenshotName(), "park.png");
     EXPECT_TRUE(Logs().Contains("screenshot name of 256 bytes refused"));
@@ -273,22 +276,22 @@ TEST_F(HudManagerTest, AScreenshotNameThatDoesNotFitIsRefusedWhole) {
 
 // ---- Sounds -------------------------------------------------------------------------------------------
 
-TEST_F(HudManagerTest, UISoundsPlayOnTheirChannelsOnlyWhileButtonSoundsAreOn) {
+TEST_F(HudManager, UISoundsPlayOnTheirChannelsOnlyWhileButtonSoundsAreOn) {
     struct Case {
-        void (HudManager::*m_Play)();
+        void (::HudManager::*m_Play)();
         int m_Channel, m_Sound;
         float m_Volume, m_Pan;
     };
     // The pointer three quarters across: pan 0.5 for the panned ones.
     const Case cases[] = {
-        {&HudManager::PlayClickSound, 1, 4, 0.2f, 0.5f},
-        {&HudManager::PlayReleaseSoundPanned, 2, 5, 0.2f, 0.5f},
-        {&HudManager::PlayReleaseSound, 2, 5, 0.2f, 0.5f},
-        {&HudManager::PlayReleaseSoundCentred, 2, 5, 0.2f, 0.0f},
-        {&HudManager::PlayWindowSound, 3, 40, 0.2f, 0.0f},
-        {&HudManager::PlayErrorSound, 4, 50, 0.2f, 0.0f},
-        {&HudManager::PlayCameraShutterSound, 5, 64, 0.3f, 0.0f},
-        {&HudManager::PlayTutorialHintSound, 6, 65, 0.3f, 0.0f},
+        {&::HudManager::PlayClickSound, 1, 4, 0.2f, 0.5f},
+        {&::HudManager::PlayReleaseSoundPanned, 2, 5, 0.2f, 0.5f},
+        {&::HudManager::PlayReleaseSound, 2, 5, 0.2f, 0.5f},
+        {&::HudManager::PlayReleaseSoundCentred, 2, 5, 0.2f, 0.0f},
+        {&::HudManager::PlayWindowSound, 3, 40, 0.2f, 0.0f},
+        {&::HudManager::PlayErrorSound, 4, 50, 0.2f, 0.0f},
+        {&::HudManager::PlayCameraShutterSound, 5, 64, 0.3f, 0.0f},
+        {&::HudManager::PlayTutorialHintSound, 6, 65, 0.3f, 0.0f},
     };
     Hud()->SetPointerPosition(MthVector2{SCREEN_WIDTH * 0.75f, 100.0f});
     for (const Case& c : cases) {
@@ -306,3 +309,5 @@ TEST_F(HudManagerTest, UISoundsPlayOnTheirChannelsOnlyWhileButtonSoundsAreOn) {
         (Hud()->*c.m_Play)();
     EXPECT_TRUE(Sounds().empty());
 }
+
+}  // namespace hud_manager_tests

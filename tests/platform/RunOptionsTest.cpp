@@ -23,12 +23,14 @@ Parsed parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(AppRunOptions, AcceptsEveryFlag) {
-    Parsed p = parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--resources", "res", "--log"});
+    Parsed p = parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--resources", "res", "--log",
+                      "--widget-dump", "widgets.txt"});
     ASSERT_TRUE(p.m_Ok) << p.m_Reason;
     EXPECT_TRUE(p.m_Options.m_Headless);
     EXPECT_EQ(p.m_Options.m_Frames, 120);
     EXPECT_EQ(p.m_Options.m_Screenshot, "shot.png");
     EXPECT_EQ(p.m_Options.m_Resources, "res");
+    EXPECT_EQ(p.m_Options.m_WidgetDump, "widgets.txt");
     EXPECT_TRUE(p.m_Options.m_Log);
     EXPECT_FALSE(p.m_Options.m_Help);
 
@@ -59,6 +61,8 @@ TEST(AppRunOptions, RefusesWithAReason) {
         {{"--frames"}, "--frames needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--widget-dump", ""}, "--widget-dump needs a file name"},
+        {{"--widget-dump"}, "--widget-dump needs a value"},
         {{"--resources", ""}, "--resources needs a folder name"},
         {{"--headless", "--resources"}, "--resources needs a value"},
         {{"--fast"}, "unknown argument \"--fast\""},

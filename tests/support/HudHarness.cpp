@@ -13,6 +13,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/HudWidgetDump.h"
 #include "platform/host/AudioKit.h"
 #include "platform/host/PngFile.h"
 #include "tests/support/FontFixtures.h"
@@ -369,30 +370,7 @@ int HudHarness::CountLayoutsOfCategory(int category) const {
     return Layouts() != nullptr ? Layouts()->CountLayoutsOfCategory(category) : 0;
 }
 
-std::string HudHarness::DumpWidgets() const {
-    std::string out;
-    GUIManager* gui = Gui();
-    if (gui == nullptr)
-        return out;
-    char line[512];
-    for (int layer = 0; layer < gui->GetLayerCount(); ++layer) {
-        for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot) {
-            GUIObject* widget = gui->GetObject(slot, layer);
-            if (widget == nullptr || widget->IsDestroyed())
-                continue;
-            MthVector2 min{0, 0}, max{0, 0};
-            widget->GetClipBounds(&min, &max);
-            const char* text =
-                widget->GetTypeId() == GUITYPE_TEXT ? static_cast<GUIText*>(widget)->GetText().c_str() : "";
-            std::snprintf(line, sizeof line, "L%d S%d %s \"%s\" [%.0f,%.0f %.0f,%.0f] %s a=%.2f \"%s\"\n", layer, slot,
-                          widget->GetTypeName(), widget->GetId(), double(min.x), double(min.y), double(max.x),
-                          double(max.y), widget->GetCanDraw() ? "drawn" : "hidden",
-                          double(widget->GetAlpha() * widget->GetMasterAlpha()), text);
-            out += line;
-        }
-    }
-    return out;
-}
+std::string HudHarness::DumpWidgets() const { return hud_dump_widgets(Gui()); }
 
 const std::vector<DrawRecord>& HudHarness::Draws() const {
     return m_Recording != nullptr ? m_Recording->m_Draws : m_NoDraws;

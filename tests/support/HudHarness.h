@@ -145,9 +145,7 @@ public:
     GUIObject* Widget(const char* id) const;
     // The centre of a widget's clip bounds.
     static MthVector2 Centre(GUIObject* widget);
-    // A line per widget, layers ascending and slots within them:
-    //   L<layer> S<slot> <type> "<id>" [x0,y0 x1,y1] drawn|hidden a=<alpha> "<text>"
-    // (the alpha is the colour's times the master alpha an animation sets)
+    // A line per widget (hud_dump_widgets).
     std::string DumpWidgets() const;
     // The recording engine's draws of the last frame (empty in GL mode).
     const std::vector<DrawRecord>& Draws() const;

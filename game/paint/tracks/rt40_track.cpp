@@ -7,6 +7,7 @@
 
 #include "game/map/tile_element.h"
 #include "game/paint/sprite_data_types.h"
+#include "game/paint/tracks/rt40_fences.h"
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
@@ -14,6 +15,8 @@
 #include "game/rides/vehicle.h"
 
 namespace {
+
+using enum rt40::Fence;
 
 // The car's height and displacement along the swing, by swing frame.
 constexpr int8_t SWING_Z[48] = {-10, -10, -9, -7, -4, -1, 2,  6,  11, 16, 21, 26, 31, 37, 42, 47,
@@ -71,11 +74,9 @@ void paint_rt40_moving_part(int32_t height, int32_t off_x, int32_t off_y, int32_
     track_paint_leave_vehicle(saved);
 }
 
-enum Fence : uint8_t { NONE, LOW_X, LOW_Y, HIGH_X, HIGH_Y, HIGH_X_SHORT, HIGH_Y_SHORT };
-
 struct Tile {
     uint32_t m_Floor;
-    Fence m_Fences[2];  // in order; the near ones tested
+    rt40::Fence m_Fences[2];  // in order; the near ones tested
     bool m_Part;
     int8_t m_PartX, m_PartY;  // to the centre tile
     uint16_t m_Raised;        // segments at height + 2; the others taken
@@ -94,47 +95,16 @@ constexpr Tile TILES[9] = {
     {0x569E, {HIGH_X}, true, -32, 0, 0},
 };
 
-void paint_fence(Fence fence, const TileElement* element, int32_t height) {
-    const uint32_t third = track_paint_third_colour();
-    const int rotation = int(g_PaintSession.m_Rotation & 3);
-    switch (fence) {
-    case LOW_X:
-        if (!track_paint_station_is_entry(element, rotation))
-            paint_add_sprite_child(third | 0x56A1, height, 0, 0, 1, 32, 8, 2, 0, 2);
-        break;
-    case LOW_Y:
-        if (!track_paint_station_is_entry(element, rotation + 1))
-            paint_add_sprite_child(third | 0x56A4, height, 0, 0, 32, 1, 8, 0, 2, 2);
-        break;
-    case HIGH_X: paint_add_sprite_box(third | 0x56A3, height, 0, 0, 1, 32, 8, 30, 0, 2); break;
-    case HIGH_Y: paint_add_sprite_box(third | 0x56A2, height, 0, 0, 32, 1, 8, 0, 30, 2); break;
-    case HIGH_X_SHORT: paint_add_sprite_box(third | 0x56A3, height, 0, 0, 1, 28, 8, 29, 0, 3); break;
-    case HIGH_Y_SHORT: paint_add_sprite_box(third | 0x56A2, height, 0, 0, 28, 1, 8, 0, 29, 3); break;
-    case NONE: break;
-    }
-}
-
 template <int PLACE>
 void paint_tile(const TileElement* element, int32_t direction, int32_t height, int32_t) {
     constexpr const Tile& t = TILES[PLACE];
     paint_wooden_support(uint16_t(height), uint32_t(direction & 1), track_paint_third_colour(), 0);
     paint_add_sprite_box(track_paint_track_colour() | t.m_Floor, height, 0, 0, 32, 32, 2, 0, 0, 0);
-    for (Fence f : t.m_Fences)
-        paint_fence(f, element, height);
+    for (rt40::Fence f : t.m_Fences)
+        rt40::paint_fence(f, element, height);
     if (t.m_Part)
         paint_rt40_moving_part(height, t.m_PartX, t.m_PartY, direction, element);
-    if (t.m_Raised != 0) {
-        const uint16_t top = uint16_t(height + 2);
-        if (top != PAINT_SUPPORT_HEIGHT_NONE) {
-            paint_set_segment_support_height(t.m_Raised, top, PAINT_SUPPORT_SLOPE_FLAT);
-        } else {
-            // No height left: the segments are taken, their slopes as they were.
-            for (int s = 0; s < PAINT_SEGMENT_COUNT; ++s)
-                if (t.m_Raised & (1u << s))
-                    paint_set_segment_support_height(uint16_t(1u << s), top, g_PaintSupports.m_Entries[s].m_Slope);
-        }
-    }
-    paint_block_segments(uint16_t(PAINT_SEGMENTS_ALL & ~t.m_Raised));
+    rt40::paint_floor_segments(t.m_Raised, height);
     paint_raise_general_support(uint16_t(height + 112));
 }
 

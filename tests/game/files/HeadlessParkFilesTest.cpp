@@ -52,13 +52,16 @@ TEST_F(HeadlessParkFiles, ASnapshotDumpResumedGoesOnAsTheRunThatKeptGoing) {
     HeadlessParkRun a;
     ASSERT_TRUE(RunDays(a, SAVE_DAY));
     ASSERT_TRUE(qds_begin_save(true));
-    // The park keeps ticking, one tick a frame, while the dump is written.
+    // The park keeps ticking, one tick a frame, while the dump is written; a commit that
+    // takes longer than the days the run goes on (a slow disk) adds no ticks to them.
+    const int go_on = GO_ON_DAYS * HEADLESS_TICKS_PER_DAY;
     int ticks = 0;
     while (qds_save_step()) {
-        headless_park_tick();
-        ++ticks;
+        if (ticks < go_on) {
+            headless_park_tick();
+            ++ticks;
+        }
     }
-    const int go_on = GO_ON_DAYS * HEADLESS_TICKS_PER_DAY;
     for (; ticks < go_on; ++ticks)
         headless_park_tick();
     EXPECT_EQ(a.CheckInvariants(), "");

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/rides/track_check.h"
-#include "tests/game/rides/TrackTestSupport.h"
+#include "tests/game/rides/VehicleTestSupport.h"
 
 namespace {
 
@@ -174,6 +174,77 @@ TEST_F(TrackCircuit, ACableLiftRunNeedsAStation) {
     EXPECT_FALSE(track_mark_cable_lift_run(false, RIDE));
     EXPECT_EQ(g_GameCommandErrorReason, TEXT_CABLE_LIFT_INVALID);
     EXPECT_EQ(ride_track_length(RIDE), 0);
+}
+
+// A coaster of ride type 1 by the place-track command: station, lift, drop, a loop, banked
+// turns both ways, a helix, the turn across the diagonal, brakes and a block brake. It
+// closes, and a car run round it ten times (the lift pulling as a running lift does) never
+// leaves its track and settles to one lap time.
+TEST_F(TrackCircuit, ACoasterOfEveryKindOfPieceClosesAndRunsEvenLaps) {
+    std::vector<int> types = {2, 3, 1, 0, 6};
+    types.insert(types.end(), 15, 4);
+    for (int type : {9, 0, 12, 10, 10, 13, 11, 11, 14, 10, 10, 15, 6, 40, 15, 18, 22, 20, 19, 23, 21, 0, 18, 87, 20})
+        types.push_back(type);
+    types.insert(types.end(), 49, 0);
+    for (int type : {16, 0, 0, 0, 0, 133, 141, 135, 99, 216, 0})
+        types.push_back(type);
+    track_test_add_ride(RIDE, 1);
+    track_data_init_motion();
+    TrackCursor c = AT;
+    std::vector<TrackCursor> at_piece;
+    for (size_t i = 0; i < types.size(); i++) {
+        const bool lift = i >= 4 && i <= 20;
+        at_piece.push_back(c);
+        ASSERT_NE(track_test_place(RIDE, types[i], c, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, lift),
+                  GAME_COMMAND_FAILURE)
+            << "piece " << i << " type " << types[i];
+        c = track_test_advance(STANDARD, types[i], c);
+    }
+    ASSERT_EQ(c, AT);
+    TrackPosition pos = at(2, AT);
+    const bool closed = track_circuit_find_break(&pos);
+    int reached = -1;
+    for (size_t i = 0; i < types.size(); i++)
+        for (int b = 0; b < track_piece_block_count(STANDARD, types[i]); b++)
+            if (pos.m_Element == track_test_block(RIDE, STANDARD, types[i], at_piece[i], b))
+                reached = int(i);
+    EXPECT_TRUE(closed) << "stops at piece " << reached;
+
+    // The brakes slow the car to a walking pace, not to a crawl.
+    TileElement* brakes = track_test_block(RIDE, STANDARD, 99, at_piece[types.size() - 4]);
+    ASSERT_NE(brakes, nullptr);
+    track_element_set_half_speed(brakes, 2);
+
+    sprite_pool_reset();
+    vehicle_test_make_object(0);
+    RideObjectLookupGuard objects{vehicle_test_object};
+    ride().m_Object = 0;
+    Vehicle* car = vehicle_test_add_car(RIDE, 2, AT, 0);
+    ASSERT_NE(car, nullptr);
+    car->m_Velocity = 2 * 65536;
+    std::vector<int> laps;
+    int last = 0;
+    bool away = false;
+    for (int tick = 0; tick < 60000 && laps.size() < 10; tick++) {
+        int station = -1;
+        const uint32_t result = vehicle_update_track_motion(car, &station);
+        ASSERT_EQ(result & (MOTION_TRACK_END | MOTION_DERAILED), 0u)
+            << "tick " << tick << " type " << car->m_TrackTypeDir / 4 << " point " << car->m_TrackProgress;
+        // A lift of speed 5 pulls what goes slower than it (the status machine's rule).
+        if ((result & MOTION_ON_LIFT) && car->m_Velocity <= 5 * 31079)
+            car->m_Acceleration = 15539;
+        // A lap ends each time the car comes back onto the first station piece.
+        const bool home = car->m_TrackTypeDir / 4 == 2 && car->m_TrackX == AT.x && car->m_TrackY == AT.y;
+        if (home && away) {
+            laps.push_back(tick - last);
+            last = tick;
+        }
+        away = !home;
+    }
+    ASSERT_EQ(laps.size(), 10u);
+    // The first laps start from the station at rest; from the third on the time holds.
+    for (size_t i = 2; i < laps.size(); i++)
+        EXPECT_NEAR(laps[i], laps.back(), 1) << "lap " << i;
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ inline TrackCursor track_test_advance(int set, int type, const TrackCursor& c) {
     int dy = 0;
     track_piece_rotate(g->m_ExitX, g->m_ExitY, c.dir, dx, dy);
     const int d = (c.dir + g->m_ExitDirection) & 3;
+    // A diagonal exit meets the next piece on its own exit tile.
+    if (g->m_ExitDirection & TRACK_DIRECTION_DIAGONAL)
+        return {c.x + dx, c.y + dy, z + g->m_ExitHeight, d};
     return {c.x + dx + DIRECTION_STEP[d].m_X, c.y + dy + DIRECTION_STEP[d].m_Y, z + g->m_ExitHeight, d};
 }
 

@@ -1,0 +1,187 @@
+// Ride type 17: track on wooden columns. This file holds the ride type's table and its
+// one-tile pieces: level track (with the lift, a plain form and a block section), the
+// slopes, and the level piece with its three posts that light while a car passes. Slopes
+// along the view's right hand hang their column's special piece on the track sprite.
+#include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using List = TrackPaintOpList<8>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr TrackPaintXYZ X_BOX = {32, 20, 2};
+constexpr TrackPaintXYZ Y_BOX = {20, 32, 2};
+constexpr TrackPaintBox X_AT = {0, 6, 0};
+constexpr TrackPaintBox Y_AT = {6, 0, 0};
+constexpr TrackPaintXY O = {0, 0};
+
+// The track sprite of a level tile: the x or y box.
+constexpr TrackPaintOp level_sprite(uint32_t image, int d, TrackPaintVariant v = {}) {
+    const bool y = d & 1;
+    return track_op_box(T, image, 0, O, y ? Y_BOX : X_BOX, y ? Y_AT : X_AT, v);
+}
+
+// ---- Level pieces (track types 0, 99, 216) -----------------------------------------------------
+
+constexpr List level(uint32_t image_x, uint32_t image_y, int d, TrackPaintVariant v) {
+    const bool y = d & 1;
+    List l;
+    l.Add(level_sprite(y ? image_y : image_x, d, v));
+    l.Add(track_op_wooden(y ? 7 : 6));
+    l.Add(track_op_tunnel(y, 6));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_general(32));
+    return l;
+}
+// The lift's images lie 2 on along the near directions and 4 along the far ones.
+constexpr List flat(int d) { return level(0x4E7B, 0x4E7C, d, track_lift(d < 2 ? 2 : 4)); }
+constexpr List level_99(int d) { return level(0x4E81, 0x4E82, d, {}); }
+constexpr List level_216(int d) { return level(0x4E83, 0x4E84, d, track_block_closed(2)); }
+
+// ---- Slopes (track types 4 to 9; 10 to 15 are them reversed) --------------------------------------
+
+struct Slope {
+    uint32_t m_Images[4];
+    bool m_Lift;                     // +28 with the lift
+    int m_Special;                   // of direction 0; one on per direction
+    TrackPaintTunnel m_Low, m_High;  // directions 0 and 3, 1 and 2 (side by axis)
+    int m_General;
+    // Directions 1 and 2: the first sprite's box when not the standard one, and a second sprite.
+    TrackPaintXYZ m_Length[2];
+    TrackPaintBox m_At[2];
+    uint32_t m_Second[2];
+    TrackPaintXYZ m_SecondLength[2];
+    TrackPaintBox m_SecondAt[2];
+};
+
+constexpr Slope SLOPE_6 = {{0x4E89, 0x4E8A, 0x4E8B, 0x4E8C}, true, 1, {0, 6, 0}, {0, 8, 0}, 48, {}, {}, {}, {}, {}};
+constexpr Slope SLOPE_9 = {{0x4E8D, 0x4E8E, 0x4E8F, 0x4E90}, true, 5, {0, 6, -8}, {0, 14, 8}, 40, {}, {}, {}, {}, {}};
+constexpr Slope SLOPE_4 = {{0x4E91, 0x4E92, 0x4E93, 0x4E94}, true, 9, {0, 7, -8}, {0, 8, 8}, 56, {}, {}, {}, {}, {}};
+constexpr Slope STEEP_7 = {{0x4E95, 0x4E96, 0x4E97, 0x4E98},
+                           false,
+                           13,
+                           {0, 7, -8},
+                           {0, 8, 24},
+                           72,
+                           {},
+                           {},
+                           {0x4E99, 0x4E9A},
+                           {{1, 32, 67}, {32, 1, 67}},
+                           {{27, 0, 0}, {0, 27, 0}}};
+constexpr Slope STEEP_8 = {{0x4E9B, 0x4E9C, 0x4E9D, 0x4E9E},
+                           false,
+                           17,
+                           {0, 7, -8},
+                           {0, 8, 24},
+                           72,
+                           {{1, 24, 62}, {24, 1, 62}},
+                           {{29, 4, -16}, {4, 29, -16}},
+                           {0x4E9F, 0x4EA0},
+                           {{2, 32, 67}, {32, 2, 67}},
+                           {{4, 0, 0}, {0, 4, 0}}};
+constexpr Slope STEEP_5 = {
+    {0x4EA1, 0x4EA2, 0x4EA3, 0x4EA4}, false, 21, {0, 7, -8}, {0, 8, 56}, 104, {{32, 1, 99}, {1, 32, 99}},
+    {{0, 27, 0}, {27, 0, 0}},         {},    {}, {}};
+
+constexpr List slope(const Slope& s, int d) {
+    const bool y = d & 1;
+    const bool right = d == 1 || d == 2;
+    const int r = d - 1;  // the second table's row in directions 1 and 2
+    const TrackPaintVariant lift = s.m_Lift ? track_lift(28) : TrackPaintVariant{};
+    List l;
+    if (right && s.m_Length[r].m_X != 0)
+        l.Add(track_op_box(T, s.m_Images[d], 0, O, s.m_Length[r], s.m_At[r], lift));
+    else
+        l.Add(level_sprite(s.m_Images[d], d, lift));
+    if (right) {
+        l.Add(track_op_anchor());
+        if (s.m_Second[r] != 0)
+            l.Add(track_op_box(T, s.m_Second[r], 0, O, s.m_SecondLength[r], s.m_SecondAt[r]));
+    }
+    l.Add(track_op_wooden(y ? 7 : 6, s.m_Special + d));
+    const TrackPaintTunnel& t = right ? s.m_High : s.m_Low;
+    l.Add(track_op_tunnel(y, t.m_Type, t.m_Offset));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_general(s.m_General));
+    return l;
+}
+constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
+constexpr List steep_5(int d) { return slope(STEEP_5, d); }
+constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
+constexpr List steep_7(int d) { return slope(STEEP_7, d); }
+constexpr List steep_8(int d) { return slope(STEEP_8, d); }
+constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
+
+// ---- Level track with posts (track type 114) ---------------------------------------------------
+
+struct Post {
+    uint32_t m_Image;
+    TrackPaintXY m_At;
+};
+// Two posts and the light, whose lit image is 4 on while the countdown runs.
+constexpr Post POSTS[4][3] = {
+    {{0x6446, {26, 0}}, {0x6446, {26, 31}}, {0x6440, {6, 0}}},
+    {{0x6447, {0, 6}}, {0x6447, {31, 6}}, {0x6441, {0, 26}}},
+    {{0x6448, {6, 0}}, {0x6448, {6, 31}}, {0x643E, {26, 31}}},
+    {{0x6449, {0, 26}}, {0x6449, {31, 26}}, {0x643F, {31, 6}}},
+};
+
+constexpr List posts(int d) {
+    const bool y = d & 1;
+    List l;
+    l.Add(level_sprite(y ? 0x4E7C : 0x4E7B, d));
+    l.Add(track_op_wooden(y ? 7 : 6));
+    l.Add(track_op_tunnel(y, 6));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    for (int i = 0; i < 3; ++i)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, POSTS[d][i].m_Image, 2, POSTS[d][i].m_At, {1, 1, 20},
+                              i == 2 ? track_countdown(4) : TrackPaintVariant{}));
+    l.Add(track_op_general(48));
+    return l;
+}
+
+// ---- The table -------------------------------------------------------------------------------------
+
+constexpr auto FLAT = track_list_painters<flat, 4>();
+constexpr auto LEVEL_99_AXES = track_list_painters<level_99, 2>();
+constexpr TrackPainter LEVEL_99[4] = {LEVEL_99_AXES[0], LEVEL_99_AXES[1], LEVEL_99_AXES[0], LEVEL_99_AXES[1]};
+constexpr auto LEVEL_216_AXES = track_list_painters<level_216, 2>();
+constexpr TrackPainter LEVEL_216[4] = {LEVEL_216_AXES[0], LEVEL_216_AXES[1], LEVEL_216_AXES[0], LEVEL_216_AXES[1]};
+constexpr auto STATION_1 = track_station_painters<17, 1>();
+constexpr auto STATION_2 = track_station_painters<17, 2>();
+constexpr auto STATION_3 = track_station_painters<17, 3>();
+constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
+constexpr auto STEEP_5_PAINTERS = track_list_painters<steep_5, 4>();
+constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
+constexpr auto STEEP_7_PAINTERS = track_list_painters<steep_7, 4>();
+constexpr auto STEEP_8_PAINTERS = track_list_painters<steep_8, 4>();
+constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
+constexpr auto POSTS_114 = track_list_painters<posts, 4>();
+
+constexpr TrackPaintRow RT17_ROWS[] = {
+    track_row(0, FLAT),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(5, STEEP_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(7, STEEP_7_PAINTERS),
+    track_row(8, STEEP_8_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row(99, LEVEL_99),
+    track_row(114, POSTS_114),
+    track_row(216, LEVEL_216),
+};
+
+}  // namespace
+
+using Rt17Table = TrackPaintExpansion<RT17_ROWS>;
+TRACK_PAINT_RIDE_TYPE(17, Rt17Table);

@@ -1,0 +1,11 @@
+#pragma once
+// The widget tree as text, for a test or a run that wants to read back what the HUD built.
+
+#include <string>
+
+class GUIManager;
+
+// A line per live widget, layers ascending and slots within them:
+//   L<layer> S<slot> <type> "<id>" [x0,y0 x1,y1] drawn|hidden a=<alpha> "<text>"
+// (the alpha is the colour's times the master alpha an animation sets). Empty without a manager.
+std::string hud_dump_widgets(GUIManager* gui);

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/map/tile_element.h"
+#include "game/paint/paint_supports.h"
+#include "game/paint/paint_track.h"
+#include "tests/game/paint/tracks/Rt17Census.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+#include "tests/game/paint/tracks/TrackPieceFixture.h"
+
+namespace {
+
+class Rt17 : public TrackPieceFixture {
+protected:
+    Rt17() : TrackPieceFixture(17) {}
+};
+
+// Refuses the session's first add from now on, by closing the pool for that one.
+struct RefuseFirstAdd {
+    int m_Count = 0;
+    uint32_t m_Marker = PAINT_POOL_END_MARKER;
+    PaintObserver m_Observer{OnAdd, OnAttach, this, nullptr};
+
+    static void OnAttach(void*, uint32_t, int16_t, int16_t) {}
+    static void OnAdd(void* user, const PaintObservedAdd&) {
+        auto* self = static_cast<RefuseFirstAdd*>(user);
+        PaintSession& s = g_PaintSession;
+        if (++self->m_Count == 1) {
+            self->m_Marker = s.m_EndMarker;
+            s.m_EndMarker = s.m_NextFree;
+        } else if (self->m_Count == 2) {
+            s.m_EndMarker = self->m_Marker;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Rt17, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt17_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt17, 17, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt17, OneTilePieces) {
+    struct Case {
+        int type, d;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false,
+         "box T|0x4E7B z+0 o0,0 l32,20,2 b0,6,0 | wood t6 s0 cS | tunnel 0 +0 t6 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {0, 1, false, "box T|0x4E7C l20,32,2 b6,0,0 | wood t7 s0 | tunnel 1 +0 t6 | block | gen +32"},
+        // The lift: 2 on along the near directions, 4 along the far ones.
+        {0, 0, true, "box T|0x4E7D | ..."},
+        {0, 1, true, "box T|0x4E7E | ..."},
+        {0, 2, true, "box T|0x4E7F | ..."},
+        {0, 3, true, "box T|0x4E80 | ..."},
+        // Slopes: directions 1 and 2 hang the column's piece on the track sprite.
+        {6, 0, false, "box T|0x4E89 l32,20,2 | wood t6 s1 | tunnel 0 +0 t6 | block | gen +48"},
+        {6, 1, true, "box T|0x4EA6 l20,32,2 | anchor | wood t7 s2 | tunnel 1 +0 t8 | block | gen +48"},
+        {9, 3, false, "box T|0x4E90 | wood t7 s8 | tunnel 1 -8 t6 | block | gen +40"},
+        {9, 2, false, "box T|0x4E8F | anchor | wood t6 s7 | tunnel 0 +8 t14 | block | gen +40"},
+        {4, 0, true, "box T|0x4EAD | wood t6 s9 | tunnel 0 -8 t7 | block | gen +56"},
+        // The steep pieces' second sprites and their own boxes; no lift images.
+        {7, 1, true,
+         "box T|0x4E96 l20,32,2 b6,0,0 | anchor | box T|0x4E99 l1,32,67 b27,0,0 | wood t7 s14 | tunnel 1 +24 t8 | "
+         "block | gen +72"},
+        {8, 2, false,
+         "box T|0x4E9D l24,1,62 b4,29,-16 | anchor | box T|0x4EA0 l32,2,67 b0,4,0 | wood t6 s19 | tunnel 0 +24 t8 | "
+         "block | gen +72"},
+        {5, 1, true, "box T|0x4EA2 l32,1,99 b0,27,0 | anchor | wood t7 s22 | tunnel 1 +56 t8 | block | gen +104"},
+        {5, 3, false, "box T|0x4EA4 l20,32,2 | wood t7 s24 | tunnel 1 -8 t7 | block | gen +104"},
+        // Reversed slopes: type 10 in direction 0 is type 4 in direction 2.
+        {10, 0, false, "box T|0x4E93 | anchor | wood t6 s11 | tunnel 0 +8 t8 | block | gen +56"},
+        {99, 1, false, "box T|0x4E82 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        // The posts' piece ignores the lift.
+        {114, 0, true,
+         "box T|0x4E7B | wood t6 | tunnel 0 +0 t6 | block | spr 3|0x6446 z+2 o26,0 l1,1,20 | spr 3|0x6446 o26,31 | "
+         "spr 3|0x6440 z+2 o6,0 | gen +48"},
+        {114, 1, true,
+         "box T|0x4E7C | wood t7 | tunnel | block | spr 3|0x6447 | spr 3|0x6447 o31,6 | spr 3|0x6441 o0,26 | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " lift" : ""));
+        Piece(c.type, c.d, 0, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+}
+
+TEST_F(Rt17, SharedAndReversedPainters) {
+    const Reuse cases[] = {
+        {10, 0, 0, 4, 2, 0}, {11, 1, 0, 5, 3, 0}, {12, 2, 0, 9, 0, 0},  {13, 3, 0, 8, 1, 0},
+        {14, 0, 0, 7, 2, 0}, {15, 1, 0, 6, 3, 0}, {99, 2, 0, 99, 0, 0}, {216, 3, 0, 216, 1, 0},
+    };
+    ExpectReuses(cases);
+}
+
+TEST_F(Rt17, BlockSectionAndCountdownImages) {
+    TileElement* e = Set(216, 0);
+    track_element_set_block_closed(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("box T|0x4E85 | ..."));
+    for (int d : {1, 3}) {
+        track_element_set_direction(e, d);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches("box T|0x4E86 | ..."));
+    }
+    // Byte 5 0x30 or 0x10: the countdown runs and the light shows lit; at 0 it is dark. (A
+    // low nibble past the one tile paints nothing by the dispatch's bound.)
+    e = Set(114, 0);
+    for (int countdown : {3, 1, 0}) {
+        SCOPED_TRACE(countdown);
+        track_element_set_countdown(e, countdown);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches(std::string("box | wood | tunnel | block | spr | spr | spr 3|") +
+                                  (countdown != 0 ? "0x6444" : "0x6440") + " | gen"));
+    }
+    track_element_set_sequence(e, 5);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Empty());
+}
+
+TEST_F(Rt17, ASlopesPieceIsSortedOnItsOwnWithoutItsTrackSprite) {
+    constexpr uint32_t PIECE = 0xE81 + 13;  // special piece 14 of the wooden columns
+    auto parent_of_piece = [&](bool refuse) -> std::pair<bool, bool> {
+        TileElement* e = Set(7, 1);
+        BeginTile(0, 0);
+        LandSupports();
+        RefuseFirstAdd refuser;
+        if (refuse)
+            paint_session_set_observer(&refuser.m_Observer);
+        paint_track_element(e, 1, tile_element_get_base(e) * 8);
+        paint_session_set_observer(nullptr);
+        const PaintStruct* piece = nullptr;
+        for (const PaintStruct* p : Structs())
+            if ((p->m_Image & 0x7FFFF) == PIECE)
+                piece = p;
+        bool chained = false;
+        for (const PaintStruct* p : Structs())
+            for (const PaintStruct* q : Chain(p))
+                chained |= q != p && q == piece;
+        return {piece != nullptr, chained};
+    };
+    EXPECT_EQ(parent_of_piece(false), std::make_pair(true, true));
+    EXPECT_EQ(parent_of_piece(true), std::make_pair(true, false));
+}
+
+TEST_F(Rt17, OtherTypesDrawNothing) {
+    const Tile cases[] = {{40, 0}, {41, 0}, {100, 0}, {217, 0}, {255, 0}};
+    ExpectNothing(cases);
+}
