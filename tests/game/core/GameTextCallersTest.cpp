@@ -53,6 +53,7 @@ struct GameTextCallers : TestParkTest {
     void SetUp() override {
         TestParkTest::SetUp();
         game_text_unload_language();
+        set_game_language(0);  // English month names, whatever an earlier test left
         const std::string image = read_all(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
         ASSERT_FALSE(image.empty());
         ASSERT_TRUE(load_language_file_bytes(image.data(), image.size()));
