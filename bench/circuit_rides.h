@@ -18,6 +18,14 @@ struct CircuitRides {
 void circuit_rides_clear_park(int tiles);
 // Ride object slot 0, as circuit_rides_object hands it out: trains of m_Cars powered cars.
 void circuit_rides_make_object(const CircuitRides& rides);
+// Slot 1 is the coaster object below.
 const uint8_t* circuit_rides_object(int slot);
 // Lays and opens every ride (object slot 0 must be the object above).
 void circuit_rides_lay(const CircuitRides& rides);
+
+// Coasters of ride type 1 on a 105-piece circuit of every kind of piece (a lift, a steep
+// drop, a loop, banked turns, a helix, the diagonal, brakes, a block brake), one a row of
+// `per_row` in cells of `cell_w` x `cell_h` tiles, each opened with `trains` trains of `cars` unpowered cars of
+// object slot 1.
+void circuit_rides_make_coaster_object(int cars);
+void circuit_rides_lay_coasters(int rides, int per_row, int cell_w, int cell_h, int trains, int cars);

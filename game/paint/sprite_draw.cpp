@@ -207,10 +207,12 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
             index -= e->m_ZoomOffset;
             image = (image & ~IMAGE_ID_INDEX_MASK) | index;
             e = &sprite_table[index];
-            x /= 2;
-            y /= 2;
-            scratch.m_X = int16_t(scratch.m_X / 2);
-            scratch.m_Y = int16_t(scratch.m_Y / 2);
+            // Halved rounding down, so a picture lands alike on both sides of 0 (a
+            // half-size image is made on the screen's 2 x 2 grid).
+            x >>= 1;
+            y >>= 1;
+            scratch.m_X = int16_t(scratch.m_X >> 1);
+            scratch.m_Y = int16_t(scratch.m_Y >> 1);
             // The pick's one-pixel target stays one pixel; any other halves with the image.
             if (scratch.m_Width != 1 || scratch.m_Height != 1) {
                 scratch.m_Width = uint16_t(scratch.m_Width >> 1);

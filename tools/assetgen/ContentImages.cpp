@@ -8,6 +8,7 @@
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentZoom.h"
 
 const uint8_t CONTENT_RIDE_COLOURS[32][3] = {
     {35, 51, 51},   {91, 115, 115},  {159, 175, 175}, {51, 55, 103},   {99, 99, 155},  {123, 63, 171}, {7, 51, 167},
@@ -520,7 +521,8 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
                 &picture->m_Pixels);
 }
 
-bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error) {
+bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error,
+                                 std::vector<ContentZoomSource>* sources) {
     for (const auto& [index, use] : recorder.Uses()) {
         char reason[120];
         if (index >= SPRITE_FILE_ENTRY_COUNT) {
@@ -575,12 +577,23 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
             *error = reason;
             return false;
         }
+        // An image met at screen phases that differ in their last bit has no one
+        // reduction that fits them all: the chain stops where they part.
+        if (sources && !plain && p.m_Width > 0 && use.m_PhaseBits > 0) {
+            ContentZoomSource source;
+            source.m_Index = index;
+            source.m_Levels = use.m_PhaseBits;
+            source.m_PhaseX = use.m_PhaseX;
+            source.m_PhaseY = use.m_PhaseY;
+            source.m_Picture = std::move(p);
+            sources->push_back(std::move(source));
+        }
     }
     return true;
 }
 
 bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded,
-                               ContentFontAdvances* advances) {
+                               ContentFontAdvances* advances, ContentZoomReport* zoom) {
     sprite_data_add_standard_images(writer);
     content_add_colour_maps(writer);
     ContentFontAdvances font_advances;
@@ -596,7 +609,12 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
         *error = recorder.Conflicts().front();
         return false;
     }
-    const bool ok = content_add_recorded_images(writer, recorder, error);
+    std::vector<ContentZoomSource> drawn;
+    bool ok = content_add_recorded_images(writer, recorder, error, &drawn);
+    std::vector<uint32_t> named;
+    for (const auto& [index, use] : recorder.Uses())
+        named.push_back(index);
+    ok = ok && content_add_zoom_chains(writer, drawn, named, zoom, error);
     if (recorded)
         *recorded = recorder;
     return ok;

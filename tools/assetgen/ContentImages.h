@@ -43,13 +43,16 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
 void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, float b0, float b1, float lift,
                         const ContentMaterial& m);
 
-// Draws every recorded image by its recipe. False, naming the image in `error`, for an
-// image no recipe covers or one a recipe cannot store.
-bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error);
+// Draws every recorded image by its recipe; the run-length ones go to `sources` with their
+// screen phase when given. False, naming the image in `error`, for an image no recipe
+// covers or one a recipe cannot store.
+bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error,
+                                 std::vector<struct ContentZoomSource>* sources = nullptr);
 
-// The whole sprite data file: standard images, colour maps, the fonts, and the images the
-// land (ground, water, edges, park fences) and support painters use. What was recorded
-// and the fonts' advances go to `recorded` and `advances` when given. False with a reason
+// The whole sprite data file: standard images, colour maps, the fonts, the images the
+// land (ground, water, edges, park fences) and support painters use, and their zoomed-out
+// chains. What was recorded, the fonts' advances and what got a chain go to `recorded`,
+// `advances` and `zoom` when given. False with a reason
 // when a step fails.
 bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded = nullptr,
-                               ContentFontAdvances* advances = nullptr);
+                               ContentFontAdvances* advances = nullptr, struct ContentZoomReport* zoom = nullptr);

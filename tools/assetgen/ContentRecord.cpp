@@ -27,6 +27,8 @@ bool same_anchor(const ContentUse& a, const ContentUse& b) {
     return a.m_ScreenDX == b.m_ScreenDX && a.m_ScreenDY == b.m_ScreenDY;
 }
 
+int modulo_8(int v) { return ((v % 8) + 8) % 8; }
+
 }  // namespace
 
 void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
@@ -51,6 +53,9 @@ void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
             m_Conflicts.emplace_back(line);
         return;
     }
+    while (old.m_PhaseBits > 0 &&
+           (((old.m_PhaseX ^ use.m_PhaseX) | (old.m_PhaseY ^ use.m_PhaseY)) & ((1 << old.m_PhaseBits) - 1)) != 0)
+        --old.m_PhaseBits;
     old.m_BoxX0 = std::min(old.m_BoxX0, use.m_BoxX0);
     old.m_BoxY0 = std::min(old.m_BoxY0, use.m_BoxY0);
     old.m_BoxZ0 = std::min(old.m_BoxZ0, use.m_BoxZ0);
@@ -61,11 +66,20 @@ void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
 }
 
 void ContentRecorder::Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                          int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z) {
+                          int32_t len_z, int32_t box_x, int32_t box_y, int32_t box_z, uint32_t rotation) {
     ContentUse use;
     use.m_AnchorX = off_x;
     use.m_AnchorY = off_y;
     use.m_AnchorZ = z - m_Height;
+    // Where the painter puts the sprite point: the offset turned by the view's rotation
+    // from a tile's corner, projected (a corner far from the map's edge keeps it positive).
+    constexpr int32_t CORNER = 4096;
+    const int32_t turned[4][2] = {{off_x, off_y}, {-off_y, off_x}, {-off_x, -off_y}, {off_y, -off_x}};
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(CORNER + turned[rotation & 3][0]), uint16_t(CORNER + turned[rotation & 3][1]),
+                          uint16_t(CORNER + z), &sx, &sy, uint8_t(rotation & 3));
+    use.m_PhaseX = modulo_8(sx);
+    use.m_PhaseY = modulo_8(sy);
     use.m_BoxX0 = box_x - off_x;
     use.m_BoxY0 = box_y - off_y;
     use.m_BoxZ0 = box_z - z;
@@ -85,6 +99,8 @@ void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
     // point lies that much lower, and the picture is the same at any height.
     ContentUse use = m_LastAdd;
     use.m_ScreenDX = x;
+    use.m_PhaseX = modulo_8(use.m_PhaseX + x);
+    use.m_PhaseY = modulo_8(use.m_PhaseY + y);
     use.m_BoxZ0 += y;
     use.m_BoxZ1 += y;
     use.m_Attached = true;
@@ -110,7 +126,7 @@ constexpr int BASE = 16;  // height steps of 8 units: four land steps up
 
 void on_add(void* user, const PaintObservedAdd& a) {
     static_cast<ContentRecorder*>(user)->Add(a.m_Image, a.m_Z, a.m_OffX, a.m_OffY, a.m_LenX, a.m_LenY, a.m_LenZ,
-                                             a.m_BoxX, a.m_BoxY, a.m_BoxZ);
+                                             a.m_BoxX, a.m_BoxY, a.m_BoxZ, a.m_Rotation);
 }
 
 void on_attach(void* user, uint32_t image, int16_t x, int16_t y) {
@@ -119,13 +135,16 @@ void on_attach(void* user, uint32_t image, int16_t x, int16_t y) {
 
 TileElement* surface(int col, int row) { return map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE); }
 
-void shape(int col, int row, int base, int slope) {
+constexpr int SURFACE_STYLES = 16;
+constexpr int EDGE_STYLES = 4;
+
+void shape(int col, int row, int base, int slope, int style = 0, int edge = 0) {
     TileElement* s = surface(col, row);
     tile_element_set_base(s, base);
     tile_element_set_clearance(s, base);
     surface_element_set_slope(s, slope);
-    surface_element_set_style(s, 0);
-    surface_element_set_edge_style(s, 0);
+    surface_element_set_style(s, style);
+    surface_element_set_edge_style(s, edge);
     surface_element_set_grass(s, 0);
     surface_element_set_water_level(s, 0);
 }
@@ -196,59 +215,68 @@ void content_record_land(ContentRecorder& recorder) {
                                   PAINT_FLAG_GRID | PAINT_FLAG_SEE_THROUGH_WALLS,
                                   PAINT_FLAG_SEE_THROUGH_LAND | PAINT_FLAG_SEE_THROUGH_WALLS};
     const int neighbour_bases[] = {BASE, BASE - 4, BASE + 4, 2};
-    for (int nb : neighbour_bases) {
-        for (int row = ROW - 1; row <= ROW + 2; ++row)
-            for (int col = COL - 1; col <= COL + 2; ++col)
-                shape(col, row, nb, 0);
-        for (int slope : SLOPES) {
-            for (int parity = 0; parity < 2; ++parity) {
-                const int col = COL + parity;
-                shape(col, ROW, BASE, slope);
-                for (int rotation = 0; rotation < 4; ++rotation) {
-                    for (uint16_t flags : flag_sets)
-                        paint_one(recorder, col, ROW, rotation, flags);
-                    for (int grass = 1; grass < 8; ++grass) {
-                        surface_element_set_grass(surface(col, ROW), grass);
-                        paint_one(recorder, col, ROW, rotation, 0);
-                        paint_one(recorder, col, ROW, rotation, PAINT_FLAG_GRID);
-                    }
-                    surface_element_set_grass(surface(col, ROW), 0);
-                    // Water one and two land steps over the tile's base.
-                    for (int level = BASE / 2 + 1; level <= BASE / 2 + 2; ++level) {
-                        surface_element_set_water_level(surface(col, ROW), level);
-                        paint_one(recorder, col, ROW, rotation, 0);
-                    }
-                    surface_element_set_water_level(surface(col, ROW), 0);
-                    // Every kind of selection marker, dry and under water.
-                    for (uint16_t kind = 0; kind < 12; ++kind) {
-                        g_MapSelection = MapSelection{};
-                        g_MapSelection.m_Flags = MAP_SELECTION_FLAG_RECTANGLE;
-                        g_MapSelection.m_MarkerKind = kind;
-                        g_MapSelection.m_X1 = g_MapSelection.m_X2 = uint16_t(col * MAP_TILE_SIZE);
-                        g_MapSelection.m_Y1 = g_MapSelection.m_Y2 = uint16_t(ROW * MAP_TILE_SIZE);
-                        paint_one(recorder, col, ROW, rotation, 0);
-                        surface_element_set_water_level(surface(col, ROW), BASE / 2 + 1);
-                        paint_one(recorder, col, ROW, rotation, 0);
+    // Every surface style, each with an edge style (style 0 with everything that does not
+    // depend on the style: grass, markers, fences).
+    for (int style = 0; style < SURFACE_STYLES; ++style) {
+        const int edge = style % EDGE_STYLES;
+        const bool first = style == 0;
+        for (int nb : neighbour_bases) {
+            for (int row = ROW - 1; row <= ROW + 2; ++row)
+                for (int col = COL - 1; col <= COL + 2; ++col)
+                    shape(col, row, nb, 0);
+            for (int slope : SLOPES) {
+                for (int parity = 0; parity < 2; ++parity) {
+                    const int col = COL + parity;
+                    shape(col, ROW, BASE, slope, style, edge);
+                    for (int rotation = 0; rotation < 4; ++rotation) {
+                        for (uint16_t flags : flag_sets)
+                            paint_one(recorder, col, ROW, rotation, flags);
+                        // Water one and two land steps over the tile's base.
+                        for (int level = BASE / 2 + 1; level <= BASE / 2 + 2; ++level) {
+                            surface_element_set_water_level(surface(col, ROW), level);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS);
+                        }
                         surface_element_set_water_level(surface(col, ROW), 0);
+                        // Every tunnel type at the foot of the faces and just under the
+                        // top (where a tall one gives way to its smaller type), and the
+                        // vertical opening; the faces are tall only over far lower land.
+                        if (nb == 2 && slope == 0 && style < EDGE_STYLES) {
+                            paint_one(recorder, col, ROW, rotation, 0, {16, 0});
+                            for (int type = 0; type < 16; ++type)
+                                for (int step : {1, BASE / 2 - 2}) {
+                                    paint_one(recorder, col, ROW, rotation, 0, {type, step});
+                                    paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS, {type, step});
+                                }
+                        }
+                        if (!first)
+                            continue;
+                        for (int grass = 1; grass < 8; ++grass) {
+                            surface_element_set_grass(surface(col, ROW), grass);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            paint_one(recorder, col, ROW, rotation, PAINT_FLAG_GRID);
+                        }
+                        surface_element_set_grass(surface(col, ROW), 0);
+                        // Every kind of selection marker, dry and under water.
+                        for (uint16_t kind = 0; kind < 12; ++kind) {
+                            g_MapSelection = MapSelection{};
+                            g_MapSelection.m_Flags = MAP_SELECTION_FLAG_RECTANGLE;
+                            g_MapSelection.m_MarkerKind = kind;
+                            g_MapSelection.m_X1 = g_MapSelection.m_X2 = uint16_t(col * MAP_TILE_SIZE);
+                            g_MapSelection.m_Y1 = g_MapSelection.m_Y2 = uint16_t(ROW * MAP_TILE_SIZE);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            surface_element_set_water_level(surface(col, ROW), BASE / 2 + 1);
+                            paint_one(recorder, col, ROW, rotation, 0);
+                            surface_element_set_water_level(surface(col, ROW), 0);
+                        }
+                        g_MapSelection = MapSelection{};
+                        // Park fences on all four edges.
+                        surface_element_set_ownership(surface(col, ROW), 0x0F);
+                        paint_one(recorder, col, ROW, rotation, 0);
+                        surface_element_set_ownership(surface(col, ROW), 0);
                     }
-                    g_MapSelection = MapSelection{};
-                    // Every tunnel type at the foot of the faces and just under the
-                    // top (where a tall one gives way to its smaller type), and the
-                    // vertical opening; the faces are tall only over far lower land.
-                    if (nb == 2 && slope == 0) {
-                        paint_one(recorder, col, ROW, rotation, 0, {16, 0});
-                        for (int type = 0; type < 16; ++type)
-                            for (int step : {1, BASE / 2 - 2}) {
-                                paint_one(recorder, col, ROW, rotation, 0, {type, step});
-                                paint_one(recorder, col, ROW, rotation, PAINT_FLAG_SEE_THROUGH_WALLS, {type, step});
-                            }
-                    }
-                    // Park fences on all four edges.
-                    surface_element_set_ownership(surface(col, ROW), 0x0F);
-                    paint_one(recorder, col, ROW, rotation, 0);
-                    surface_element_set_ownership(surface(col, ROW), 0);
+                    shape(col, ROW, nb, 0);
                 }
-                shape(col, ROW, nb, 0);
             }
         }
     }
@@ -266,6 +294,16 @@ void content_record_land(ContentRecorder& recorder) {
                 paint_one(recorder, COL, ROW, rotation, 0);
                 surface_element_set_water_level(surface(COL, ROW), 0);
             }
+        }
+    // Neighbours of every other style round a flat tile, on every slope.
+    for (int style = 1; style < SURFACE_STYLES; ++style)
+        for (int next : SLOPES) {
+            for (int row = ROW - 1; row <= ROW + 1; ++row)
+                for (int col = COL - 1; col <= COL + 1; ++col)
+                    shape(col, row, BASE, next, style);
+            shape(COL, ROW, BASE, 0);
+            for (int rotation = 0; rotation < 4; ++rotation)
+                paint_one(recorder, COL, ROW, rotation, 0);
         }
     paint_session_set_observer(nullptr);
     map_init();

@@ -17,6 +17,11 @@ struct ContentUse {
     int32_t m_ScreenDX = 0, m_ScreenDY = 0;  // attached images only; the vertical step stays 0
     int32_t m_BoxX0 = 0, m_BoxY0 = 0, m_BoxZ0 = 0;
     int32_t m_BoxX1 = 0, m_BoxY1 = 0, m_BoxZ1 = 0;  // exclusive: the union of every box seen
+    // The screen column and row of the sprite point modulo 8 as the painter puts it at the
+    // view's rotation (tiles sit on a grid of 32 units), as first seen, and the low bits of it
+    // on which every use agrees (3: all).
+    int32_t m_PhaseX = 0, m_PhaseY = 0;
+    int32_t m_PhaseBits = 3;
     bool m_Attached = false;
     uint32_t m_Uses = 0;
 };
@@ -32,7 +37,7 @@ public:
         m_Count = count;
     }
     void Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y, int32_t len_z,
-             int32_t box_x, int32_t box_y, int32_t box_z);
+             int32_t box_x, int32_t box_y, int32_t box_z, uint32_t rotation = 0);
     void Attach(uint32_t image, int16_t x, int16_t y);
     // An image drawn where `like` was (a colour image through its mask).
     void AddLike(uint32_t image, uint32_t like);

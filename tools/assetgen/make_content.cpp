@@ -10,6 +10,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentUi.h"
+#include "tools/assetgen/ContentZoom.h"
 
 namespace {
 
@@ -35,10 +36,13 @@ int main(int argc, char** argv) {
     }
     SpriteDataWriter writer;
     std::string error;
-    if (!content_build_sprite_data(writer, &error)) {
+    ContentZoomReport zoom;
+    if (!content_build_sprite_data(writer, &error, nullptr, nullptr, &zoom)) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());
         return 1;
     }
+    for (const std::string& line : zoom.m_Lines)
+        std::printf("make_content: %s\n", line.c_str());
     std::vector<ContentObject> objects;
     if (argc == 3 && !content_build_objects(&objects, &error)) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());

@@ -1,7 +1,10 @@
 // Ride type 17: track on wooden columns. This file holds the ride type's table and its
 // one-tile pieces: level track (with the lift, a plain form and a block section), the
 // slopes, and the level piece with its three posts that light while a car passes. Slopes
-// along the view's right hand hang their column's special piece on the track sprite.
+// along the view's right hand hang their column's special piece on the track sprite. The
+// turns, shifts and pieces with tall sprites are in rt17_turns.h.
+#include "game/paint/tracks/rt17_half_turns.h"
+#include "game/paint/tracks/rt17_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -158,6 +161,31 @@ constexpr auto STEEP_7_PAINTERS = track_list_painters<steep_7, 4>();
 constexpr auto STEEP_8_PAINTERS = track_list_painters<steep_8, 4>();
 constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto POSTS_114 = track_list_painters<posts, 4>();
+constexpr auto TURN_17 = track_list_painters<rt17::turn_ops<rt17::LEVEL_17>, 28>();
+constexpr auto TURN_23 = track_list_painters<rt17::turn_ops<rt17::LEVEL_23>, 28>();
+constexpr auto TURN_35 = track_list_painters<rt17::turn_ops<rt17::RISING_35>, 28>();
+constexpr auto TURN_37 = track_list_painters<rt17::turn_ops<rt17::RISING_37>, 28>();
+constexpr auto SHIFT_38 = track_list_painters<rt17::shift_ops<false>, 8>();
+constexpr auto SHIFT_39 = track_list_painters<rt17::shift_ops<true>, 8>();
+constexpr auto TALL_18 = track_list_painters<rt17::tall_level_ops<18>, 4>();
+constexpr auto TALL_19 = track_list_painters<rt17::tall_level_ops<19>, 4>();
+constexpr auto TALL_32 = track_list_painters<rt17::tall_level_ops<32>, 4>();
+constexpr auto TALL_24 = track_list_painters<rt17::tall_slope_ops<24>, 4>();
+constexpr auto TALL_25 = track_list_painters<rt17::tall_slope_ops<25>, 4>();
+constexpr auto TALL_26 = track_list_painters<rt17::tall_slope_ops<26>, 4>();
+constexpr auto TALL_27 = track_list_painters<rt17::tall_slope_ops<27>, 4>();
+constexpr auto QUARTER_43 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_43>, 16>();
+constexpr auto QUARTER_45 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_45>, 16>();
+constexpr auto QUARTER_47 = track_list_painters<rt17::quarter_ops<rt17::CLIMB_47>, 16>();
+constexpr auto QUARTER_49 = track_list_painters<rt17::quarter_ops<rt17::DESCENT_49>, 16>();
+constexpr auto CURVE_133 = track_list_painters<rt17::curve_ops<133>, 20>();
+constexpr auto CURVE_134 = track_list_painters<rt17::curve_ops<134>, 20>();
+constexpr auto CURVE_137 = track_list_painters<rt17::curve_ops<137>, 20>();
+constexpr auto CURVE_138 = track_list_painters<rt17::curve_ops<138>, 20>();
+constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
+constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
+constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
+constexpr auto HALF_94 = rt17::half_ring<rt17::HALF_T>(std::make_index_sequence<28>{});
 
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(0, FLAT),
@@ -176,8 +204,56 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row_reuse(13, 8, 2),
     track_row_reuse(14, 7, 2),
     track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17),
+    track_row(18, TALL_18),
+    track_row(19, TALL_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN_23),
+    track_row(24, TALL_24),
+    track_row(25, TALL_25),
+    track_row(26, TALL_26),
+    track_row(27, TALL_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, TALL_32),
+    track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN_35),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN_37),
+    track_row_with_source(38, 4, 0x3, SHIFT_38, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, SHIFT_39, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, QUARTER_43),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, QUARTER_45),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, QUARTER_47),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, QUARTER_49),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94),
     track_row(99, LEVEL_99),
     track_row(114, POSTS_114),
+    track_row(133, 5, CURVE_133),
+    track_row(134, 5, CURVE_134),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137),
+    track_row(138, 5, CURVE_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
     track_row(216, LEVEL_216),
 };
 

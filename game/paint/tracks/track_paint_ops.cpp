@@ -11,6 +11,7 @@ uint32_t colour_word(uint8_t colour) {
     case TRACK_COLOUR_S: return g_PaintColourWords.m_Supports;
     case TRACK_COLOUR_3: return g_PaintColourWords.m_Third;
     case TRACK_COLOUR_4: return g_PaintColourWords.m_Fourth;
+    case TRACK_COLOUR_TS: return (g_PaintColourWords.m_Track & ~(0x1Fu << 19)) | g_PaintColourWords.m_Supports;
     default: return 0;
     }
 }

@@ -47,6 +47,7 @@ enum : uint8_t {
     TRACK_COLOUR_3,      // third
     TRACK_COLOUR_4,      // fourth
     TRACK_COLOUR_FIXED,  // none: the image holds its own colour bits (kept in ghost drawing)
+    TRACK_COLOUR_TS,     // track, its main colour (bits 19-23) taken from the supports word
 };
 
 // What an op adds to its image, from the element or the ticks.

@@ -300,15 +300,17 @@ TEST_F(SpriteDraw, ZoomedOutRunLengthImagesFollowTheirHalfSizeImages) {
     EXPECT_TRUE(far.GuardIntact());
 }
 
-TEST_F(SpriteDraw, TheFallBackHalvesTowardZeroAndKeepsAOnePixelTarget) {
+// Positions halve rounding down, as the scaled blitter's grid does: a half-size image
+// lands alike on both sides of 0.
+TEST_F(SpriteDraw, TheFallBackHalvesRoundingDownAndKeepsAOnePixelTarget) {
     uint8_t pixel = 0;
     const DrawingTarget pick{&pixel, 10, -5, 1, 1, 1, 1};
     draw_sprite(pick, IMG_HALF_A, -3, 7, 0, false);
     const DrawingTarget& scratch = g_SpriteDrawState.m_Scratch;
-    EXPECT_EQ(g_SpriteDrawState.m_X, -1);
+    EXPECT_EQ(g_SpriteDrawState.m_X, -2);
     EXPECT_EQ(g_SpriteDrawState.m_Y, 3);
     EXPECT_EQ(scratch.m_X, 5);
-    EXPECT_EQ(scratch.m_Y, -2);
+    EXPECT_EQ(scratch.m_Y, -3);
     EXPECT_EQ(scratch.m_Width, 1);
     EXPECT_EQ(scratch.m_Height, 1);
     EXPECT_EQ(scratch.m_Zoom, 0);

@@ -146,7 +146,122 @@ TEST_F(Rt17, ASlopesPieceIsSortedOnItsOwnWithoutItsTrackSprite) {
     EXPECT_EQ(parent_of_piece(true), std::make_pair(true, false));
 }
 
+TEST_F(Rt17, TurnsShiftsAndTallSprites) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        // Tiles 1 and 4 of the seven-tile turns: nothing but three segments and the height.
+        {17, 0, 1, "block 0,5,6 | gen +32"},
+        {23, 3, 4, "block 1,5,6 | gen +32"},
+        {35, 1, 4, "block 2,6,8 | gen +72"},
+        {34, 2, 1, "block | gen +72"},
+        // Type 16 d0 s0 is type 17 d1 s6.
+        {16, 0, 0, "box T|0x4EE2 l32,20,2 b0,6,0 | wood t6 s0 | tunnel 0 +0 t6 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {17, 0, 3, "spr T|0x4EDB o0,0 l16,16,2 | wood t8 | block 0,1,2,4,5,6,7,8 | gen +32"},
+        {17, 3, 5, "box T|0x4EEB l32,16,2 b0,16,0 | wood t9 | block 2,3,4,6,7,8 | gen +32"},
+        // The rising turns' centre tile rises only to h + 64; whole tiles carry special pieces.
+        {35, 0, 3, "box T|0x4F2F l16,16,2 b0,0,0 | wood t8 | block | gen +64"},
+        {37, 2, 3, "box | wood t10 | block | gen +64"},
+        {35, 0, 0, "box T|0x4F2D l32,27,2 b0,2,0 | wood t6 s9 | tunnel 0 -8 t7 | block | gen +72"},
+        {37, 0, 0, "box T|0x4F54 | wood t6 s11 | tunnel 0 +8 t8 | block | gen +72"},
+        {37, 1, 6, "box T|0x4F41 l32,27,2 | wood t6 s9 | tunnel 0 -8 t7 | block | gen +72"},
+        // Type 23 raises its far direction's part tiles and stands the whole ones at the edge.
+        {23, 2, 2, "box T|0x4EF8 l32,16,2 b0,0,27 | wood t8 | block 0,1,4,5,6,7 | gen +32"},
+        {23, 2, 0, "box T|0x4EF7 l32,1,27 b0,27,0 | wood t6 | block | gen"},
+        {23, 1, 6, "box T|0x4EF6 l32,20,2 | box T|0x4F01 l32,1,27 b0,27,0 | wood t6 | tunnel 0 +0 t6 | block | gen"},
+        // The shifts: directions 2 and 3 run the tiles backwards, tunnels with them.
+        {38, 2, 3, "box T|0x4F55 l32,20,2 | wood t6 | tunnel 0 +0 t6 | block | gen +32"},
+        {39, 3, 0, "box T|0x4F64 l20,32,2 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        {38, 0, 1, "spr T|0x4F56 l32,26,2 | wood t11 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 1, 1, "box T|0x4F62 l26,32,2 b6,0,0 | wood t11 | block 1,3,4,5,7,8 | gen +32"},
+        // One-tile pieces with a tall sprite; the slopes' anchor names the first sprite.
+        {18, 0, 0,
+         "box T|0x4EB1 l32,20,2 | box T|0x4EB9 l32,1,27 b0,27,0 | wood t6 | tunnel 0 +0 t6 | block | gen +32"},
+        {21, 0, 0, "box T|0x4EB3 | wood t6 | tunnel | block | gen"},
+        {32, 1, 0, "box T|0x4ED6 l1,32,27 b27,0,0 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        {24, 1, 0,
+         "box T|0x4EBE l20,32,2 | anchor | box T|0x4EC2 l1,32,35 b27,0,0 | wood t7 s2 | tunnel 1 +0 t8 | block | gen "
+         "+48"},
+        {27, 2, 0,
+         "box T|0x4ED1 | anchor | box T|0x4ED3 l32,1,35 b0,27,0 | wood t6 s7 | tunnel 0 +8 t14 | block | gen +40"},
+        {28, 0, 0, "box T|0x4ED1 | anchor | box T|0x4ED3 | wood t6 s7 | ..."},
+        // Quarter turns: 42 d0 s0 is 43 d1 s3; the segments before the tunnel.
+        {42, 0, 0, "box T|0x4F08 l32,20,2 b0,6,0 | wood t11 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {43, 1, 0, "box T|0x4F06 l20,32,2 | wood t11 | block 0,1,2,3,4,5,6,8 | gen +32"},
+        {43, 0, 1, "wood t8 | gen +32"},
+        {43, 2, 2, "spr T|0x4F0A o0,0 l16,16,2 | block 0,4,5,6 | gen +32"},
+        {45, 2, 2, "box T|0x4F16 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {45, 2, 0, "box T|0x4F15 l32,1,27 b0,27,0 | wood t8 | block | gen +32"},
+        {45, 3, 0, "box T|0x4F18 l20,32,2 | box T|0x4F1C l1,32,27 b27,0,0 | wood t9 | block | tunnel 1 +0 t6 | gen"},
+        {44, 3, 3, "box T|0x4F0F l32,20,2 | wood t10 | block | tunnel 0 +0 t6 | gen +32"},
+        {47, 0, 0, "spr T|0x4F1D o0,6 l32,20,2 | wood t10 | block | tunnel 0 -8 t7 | gen +72"},
+        {49, 0, 3, "spr T|0x4F26 o6,0 l20,32,2 | wood t10 | block | tunnel 1 -8 t7 | gen +72"},
+        {47, 2, 1, "wood t10 | gen +56"},
+        {46, 1, 2, "block 0,4,5,6 | gen +56"},
+        {48, 3, 2, "block 3,4,7,8 | gen +56"},
+        {49, 3, 3, "spr T|0x4F2C | wood t3 | block | gen +72"},
+        {46, 2, 0, "spr T|0x4F2C | wood t3 | block | gen +72"},
+        // Curves to the diagonal: 135 d0 s0 is 134 d2 s4; sequence 3 only a column.
+        {135, 0, 0, "box T|0x5006 z+0 o0,0 l16,18,2 b0,16,0 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {133, 0, 0, "box T|0x500B l32,32,2 b0,0,0 | wood t6 | tunnel 0 +0 t6 | block | gen +32"},
+        {136, 1, 4, "box T|0x500B | wood t6 | tunnel 0 +0 t6 | block | gen +32"},
+        {136, 0, 4, "box T|0x5017 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        {133, 2, 3, "wood t9 | block | gen +32"},
+        {134, 1, 2, "box T|0x5001 l16,16,2 b0,16,0 | wood t9 | block | gen +32"},
+        {137, 1, 1, "box T|0x5030 l16,34,1 b0,0,27 | wood t7 | block | gen +32"},
+        {137, 1, 0, "box T|0x502F l1,32,27 b27,0,0 | wood t7 | block | gen +32"},
+        {138, 3, 0, "box T|0x5027 l1,32,27 b27,0,0 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        {138, 2, 2, "box T|0x5025 l28,28,1 b4,4,27 | wood t10 | block | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+}
+
+TEST_F(Rt17, HalfTurnsChooseTheirColumnsByTheSupportHeight) {
+    struct Case {
+        int type, d, s;
+        bool metal;  // the general height at the track's (else below it)
+        std::string expected;
+    } cases[] = {
+        {88, 0, 0, false,
+         "box T|0x4F65 l32,20,2 b0,6,0 | wood t10 s0 | block 2,4,6,7,8 | seg 0,1,3,5 z+0 slope32 | tunnel 0 +0 t6 | "
+         "gen +32"},
+        {88, 0, 0, true, "box T|0x4F65 | metal s4 t1 e2 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {90, 0, 0, true, "box T|0x4F73 | metal s4 t1 e6 | block 2,4,6,7 | tunnel 0 +8 t6 | gen +32"},
+        {88, 0, 3, true, "box T|0x4F67 l20,32,2 | metal s4 t2 e6 | block 1,4,5,8 | tunnel 1 +8 t6 | gen +32"},
+        // Tile 1 of a four-tile quarter: a wooden column or nothing; tile 2 the same in both cases.
+        {88, 0, 1, false, "wood t8 | gen +32"},
+        {88, 0, 1, true, "gen +32"},
+        {90, 2, 2, true, "box T|0x4F7A l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        // Seven-tile quarters: tiles 1 and 4 leave three segments at h in the wooden case only.
+        {92, 3, 1, false, "seg 1,5,6 z+0 slope32 | gen +32"},
+        {92, 3, 1, true, "gen +32"},
+        {94, 0, 3, false, "box T|0x4F99 l16,16,2 b0,0,0 | wood t8 | block 0,4,5,6 | seg 1,2,7,8 | gen +32"},
+        {94, 0, 3, true, "box T|0x4F99 | block 0,4,5,6 | gen +32"},
+        {92, 2, 2, true, "box T|0x4F8C l32,16,2 b0,0,27 | metal s5 t1 e4 | block 0,1,4,5,6,7 | gen +32"},
+        {94, 1, 6, true,
+         "box T|0x4FA0 | box T|0x4FAB l32,1,27 b0,27,0 | metal s4 t1 e1 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.metal ? " metal" : " wooden"));
+        TileElement* e = Set(c.type, c.d, c.s);
+        PaintPrepare(e);
+        const uint16_t h = uint16_t(tile_element_get_base(e) * 8);
+        g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height = uint16_t(c.metal ? h : h - 8);
+        PaintRun(e);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // One painter serves two directions: Q4 and R7.
+    const Reuse reuses[] = {{88, 1, 0, 88, 0, 4}, {87, 0, 0, 90, 1, 3}, {89, 0, 0, 88, 1, 3}, {91, 0, 0, 94, 1, 6}};
+    ExpectReuses(reuses);
+}
+
 TEST_F(Rt17, OtherTypesDrawNothing) {
-    const Tile cases[] = {{40, 0}, {41, 0}, {100, 0}, {217, 0}, {255, 0}};
+    const Tile cases[] = {{40, 0}, {41, 0}, {100, 0}, {217, 0}, {255, 0}, {17, 7}, {38, 4}, {18, 1}};
     ExpectNothing(cases);
 }

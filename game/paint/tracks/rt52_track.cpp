@@ -1,0 +1,300 @@
+// Ride type 52: wooden track on wooden supports. The level tiles and stations, the single-tile
+// slopes and bank changes; the curved families sit in headers of their own (rt52_*.h).
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/rt52.h"
+#include "game/paint/tracks/rt52_turns.h"
+#include "game/paint/tracks/rt52_turns7.h"
+#include "game/paint/tracks/station_platform.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using namespace rt52;
+
+// ---- Level tiles (track types 0, 99, 216) -----------------------------------------------------------
+
+constexpr Geometry level_geo(int d) {
+    return (d & 1) ? Geometry{{2, 0}, {25, 32, 3}, {3, 0, 0}} : Geometry{{0, 2}, {32, 25, 3}, {0, 3, 0}};
+}
+
+constexpr List level(uint32_t n, int d, TrackPaintVariant v) {
+    List l;
+    add_pair(l, n, level_geo(d), v);
+    l.Add(track_op_wooden(d & 1));
+    l.Add(track_op_tunnel(d & 1, TUNNEL));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_general(32));
+    return l;
+}
+
+// The lift's pairs are one per direction, below the shared plain pair.
+constexpr List flat(int d) { return level(23792 + uint32_t(d & 1), d, track_lift(d < 2 ? -4 : -2)); }
+constexpr List track_99(int d) { return level(23794 + uint32_t(d), d, {}); }
+constexpr List track_216(int d) { return level(23796 + uint32_t(d), d, track_block_closed(2)); }
+
+constexpr auto FLAT = track_list_painters<flat, 4>();
+constexpr auto TRACK_99 = track_list_painters<track_99, 2>();
+constexpr auto TRACK_216 = track_list_painters<track_216, 2>();
+
+// ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
+
+constexpr List station_base(int a, uint32_t n, TrackPaintVariant v) {
+    List l;
+    const Geometry g = a ? Geometry{{2, 0}, {27, 32, 3}, {2, 0, 0}} : Geometry{{0, 2}, {32, 27, 3}, {0, 2, 0}};
+    add_pair(l, n + uint32_t(a), g, v);
+    l.Add(track_op_wooden(a));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(a, TUNNEL));
+    return l;
+}
+constexpr List STATION_BASE[2][2] = {
+    {station_base(0, 24016, {}), station_base(1, 24016, {})},
+    {station_base(0, 23800, track_block_closed(2)), station_base(1, 23800, track_block_closed(2))},
+};
+constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
+// Per track type and direction: near edge beside the entrance or exit / elsewhere, far edge,
+// fence, end sprite; track type 1's platforms show the station signal in directions 0 and 3.
+constexpr TrackPlatform PLATFORMS[3][4] = {
+    {{22427, 22419, 22427, 22409, 0, true},
+     {22402, 22404, 22402, 22426, 22424, false},
+     {22401, 22403, 22401, 22425, 22423, false},
+     {22428, 22420, 22428, 22410, 0, true}},
+    {{22401, 22403, 22401, 22411, 22413, false},
+     {22408, 22406, 22408, 22410, 0, false},
+     {22407, 22405, 22407, 22409, 0, false},
+     {22402, 22404, 22402, 22412, 22414, false}},
+    {{22401, 22403, 22401, 22409, 0, false},
+     {22402, 22404, 22402, 22410, 0, false},
+     {22401, 22403, 22401, 22409, 0, false},
+     {22402, 22404, 22402, 22410, 0, false}},
+};
+
+template <int TYPE, int D>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    if (element == nullptr)
+        return;
+    const List& base = STATION_BASE[TYPE == 1 ? 1 : 0][D & 1];
+    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
+    track_paint_run(base, base.size(), element, direction, height, sequence);
+    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[TYPE - 1][D]);
+    paint_raise_general_support(uint16_t(height + 32));
+}
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> station_painters() {
+    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
+}
+constexpr auto STATION_1 = station_painters<1>();
+constexpr auto STATION_2 = station_painters<2>();
+constexpr auto STATION_3 = station_painters<3>();
+
+// ---- Single-tile slopes and bank changes -----------------------------------------------------------
+
+// One direction of a single-tile piece: the first pair, the support anchor (directions 1 and 2
+// of the sloped pieces hang their special piece on the track), the second pair, the column,
+// the tunnel and the segments in the piece's order, the general height.
+struct Slope {
+    uint32_t m_First;
+    Geometry m_FirstGeo;
+    uint32_t m_Second;  // 0: none
+    Geometry m_SecondGeo;
+    bool m_Anchor;
+    uint8_t m_Special;
+    TrackPaintTunnel m_Tunnel;
+    bool m_BlockFirst;  // the segments before the tunnel
+    int16_t m_Top;
+    TrackPaintVariant m_Variant;
+};
+
+constexpr List slope_ops(const Slope& p, int d) {
+    List l;
+    add_pair(l, p.m_First, p.m_FirstGeo, p.m_Variant);
+    if (p.m_Anchor)
+        l.Add(track_op_anchor());
+    if (p.m_Second != 0)
+        add_pair(l, p.m_Second, p.m_SecondGeo, p.m_Variant);
+    l.Add(track_op_wooden(d & 1, p.m_Special));
+    if (p.m_BlockFirst)
+        l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    track_add_tunnel(l, p.m_Tunnel);
+    if (!p.m_BlockFirst)
+        l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+
+struct Tunnels {
+    TrackPaintTunnel m_D[4];
+};
+constexpr Tunnels TUNNELS_UP_8 = {{{0, 6, 0}, {1, 8, 0}, {0, 8, 0}, {1, 6, 0}}};
+constexpr Tunnels TUNNELS_TO_FLAT = {{{0, 6, -8}, {1, 14, 8}, {0, 14, 8}, {1, 6, -8}}};
+constexpr Tunnels TUNNELS_GENTLE = {{{0, 7, -8}, {1, 8, 8}, {0, 8, 8}, {1, 7, -8}}};
+constexpr Tunnels TUNNELS_STEEPER = {{{0, 7, -8}, {1, 8, 24}, {0, 8, 24}, {1, 7, -8}}};
+constexpr Tunnels TUNNELS_STEEP = {{{0, 7, -8}, {1, 8, 56}, {0, 8, 56}, {1, 7, -8}}};
+constexpr Tunnels TUNNELS_LEVEL = {{{0, 6, 0}, {1, 6, 0}, {0, 6, 0}, {1, 6, 0}}};
+
+// Track types 6, 9 and 4 (i = 0, 1, 2): the lift's pairs 34 on.
+constexpr List gentle(int i, int d) {
+    constexpr Tunnels T[3] = {TUNNELS_UP_8, TUNNELS_TO_FLAT, TUNNELS_GENTLE};
+    constexpr int16_t TOP[3] = {48, 40, 56};
+    const bool mid = d == 1 || d == 2;
+    const Slope p = {23576 + 4 * uint32_t(i) + uint32_t(d),
+                     geo_axis(d),
+                     mid ? 23604 + 2 * uint32_t(i) + uint32_t(d) - 1 : 0,
+                     d == 1 ? GEO_C : GEO_D,
+                     mid,
+                     uint8_t(4 * i + d + 1),
+                     T[i].m_D[d],
+                     false,
+                     TOP[i],
+                     track_lift(34)};
+    return slope_ops(p, d);
+}
+constexpr List gentle_6(int d) { return gentle(0, d); }
+constexpr List gentle_9(int d) { return gentle(1, d); }
+constexpr List gentle_4(int d) { return gentle(2, d); }
+
+// Track types 7, 8 and 5 (i = 0, 1, 2): the tall pairs of directions 1 and 2.
+constexpr List steeper(int i, int d) {
+    struct Tall {
+        uint32_t m_First;
+        Geometry m_FirstGeo;
+        uint32_t m_Second;
+        Geometry m_SecondGeo;
+    };
+    constexpr Tall TALL[3][2] = {
+        {{23590, {{0, 0}, {24, 2, 44}, {4, 28, 2}}, 23589, {{0, 0}, {2, 32, 44}, {4, 0, 0}}},
+         {23592, {{0, 0}, {2, 24, 44}, {28, 4, 2}}, 23591, {{0, 0}, {32, 2, 44}, {0, 4, 0}}}},
+        {{23596, {{0, 0}, {1, 24, 62}, {28, 4, -16}}, 23595, {{0, 0}, {2, 32, 44}, {4, 0, 0}}},
+         {23598, {{0, 0}, {24, 1, 62}, {4, 28, -16}}, 23597, {{0, 0}, {32, 2, 44}, {0, 4, 0}}}},
+        {{23601, {{0, 0}, {24, 2, 94}, {4, 28, -16}}, 0, {}}, {23602, {{0, 0}, {2, 24, 94}, {28, 4, -16}}, 0, {}}},
+    };
+    constexpr Tunnels T[3] = {TUNNELS_STEEPER, TUNNELS_STEEPER, TUNNELS_STEEP};
+    constexpr int16_t TOP[3] = {72, 72, 104};
+    constexpr uint32_t ENDS[3] = {23588, 23594, 23600};  // direction 0; direction 3 is 3 on
+    const bool mid = d == 1 || d == 2;
+    Slope p = {ENDS[i] + uint32_t(d), geo_axis(d), 0, {}, mid, uint8_t(13 + 4 * i + d), T[i].m_D[d], false, TOP[i], {}};
+    if (mid) {
+        const Tall& t = TALL[i][d - 1];
+        p.m_First = t.m_First;
+        p.m_FirstGeo = t.m_FirstGeo;
+        p.m_Second = t.m_Second;
+        p.m_SecondGeo = t.m_SecondGeo;
+    }
+    return slope_ops(p, d);
+}
+constexpr List steeper_7(int d) { return steeper(0, d); }
+constexpr List steeper_8(int d) { return steeper(1, d); }
+constexpr List steeper_5(int d) { return steeper(2, d); }
+
+// Track types 18 and 19: level pieces whose bank starts; 32 banked all along.
+constexpr List bank_level(uint32_t first, uint32_t second, const Geometry& second_geo, int d) {
+    const Slope p = {first, geo_axis(d), second, second_geo, false, 0, TUNNELS_LEVEL.m_D[d], true, 32, {}};
+    return slope_ops(p, d);
+}
+constexpr List bank_18(int d) {
+    return bank_level(23536 + uint32_t(d), (d & 1) ? 23564 + uint32_t(d / 2) : 0, GEO_C, d);
+}
+constexpr List bank_19(int d) {
+    constexpr uint32_t SECOND[4] = {23575, 0, 23566, 0};
+    return bank_level(23540 + uint32_t(d), SECOND[d], GEO_D, d);
+}
+constexpr List bank_32(int d) { return bank_level(23544 + uint32_t(d), 0, {}, d); }
+
+// Track types 24 to 27: a bank change on the slope's start or end (24, 25 as 6; 26, 27 as 9).
+constexpr List bank_slope(uint32_t first, uint32_t c, uint32_t dd, bool to_flat, int d) {
+    const bool mid = d == 1 || d == 2;
+    const Slope p = {first + uint32_t(d),
+                     geo_axis(d),
+                     d == 1 ? c : (d == 2 ? dd : 0),
+                     d == 1 ? GEO_C : GEO_D,
+                     mid,
+                     uint8_t((to_flat ? 5 : 1) + d),
+                     (to_flat ? TUNNELS_TO_FLAT : TUNNELS_UP_8).m_D[d],
+                     true,
+                     int16_t(to_flat ? 40 : 48),
+                     {}};
+    return slope_ops(p, d);
+}
+constexpr List bank_24(int d) { return bank_slope(23556, 23571, 23572, false, d); }
+constexpr List bank_25(int d) { return bank_slope(23560, 23573, 23574, false, d); }
+constexpr List bank_26(int d) { return bank_slope(23548, 23567, 23568, true, d); }
+constexpr List bank_27(int d) { return bank_slope(23552, 23569, 23570, true, d); }
+
+constexpr auto SLOPE_4 = track_list_painters<gentle_4, 4>();
+constexpr auto SLOPE_5 = track_list_painters<steeper_5, 4>();
+constexpr auto SLOPE_6 = track_list_painters<gentle_6, 4>();
+constexpr auto SLOPE_7 = track_list_painters<steeper_7, 4>();
+constexpr auto SLOPE_8 = track_list_painters<steeper_8, 4>();
+constexpr auto SLOPE_9 = track_list_painters<gentle_9, 4>();
+constexpr auto BANK_18 = track_list_painters<bank_18, 4>();
+constexpr auto BANK_19 = track_list_painters<bank_19, 4>();
+constexpr auto BANK_24 = track_list_painters<bank_24, 4>();
+constexpr auto BANK_25 = track_list_painters<bank_25, 4>();
+constexpr auto BANK_26 = track_list_painters<bank_26, 4>();
+constexpr auto BANK_27 = track_list_painters<bank_27, 4>();
+constexpr auto BANK_32 = track_list_painters<bank_32, 4>();
+
+// ---- The table -------------------------------------------------------------------------------------
+
+constexpr TrackPaintRow RT52_ROWS[] = {
+    track_row(0, FLAT),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4),
+    track_row(5, SLOPE_5),
+    track_row(6, SLOPE_6),
+    track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),
+    track_row(9, SLOPE_9),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN7_17_PAINTERS),
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN7_23_PAINTERS),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),
+    track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN7_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN7_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row_with_source(99, 1, 0x3, TRACK_99, 99, 2),
+    track_row_with_source(216, 1, 0x3, TRACK_216, 216, 2),
+    track_row_reuse(221, 224, 1, TRACK_MAP_M7),
+    track_row(222, 7, TURN7_222_PAINTERS),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row(224, 7, TURN7_224_PAINTERS),
+    track_row_nothing(252),
+};
+
+}  // namespace
+
+using Rt52Table = TrackPaintExpansion<RT52_ROWS>;
+TRACK_PAINT_RIDE_TYPE(52, Rt52Table);

@@ -1,0 +1,166 @@
+#pragma once
+// Ride type 52: the four-tile S-bends and small quarter turns. A tile draws a lower pair and
+// an optional upper pair (a thin deck above it), its column, its segments, its tunnel.
+#include "game/paint/tracks/rt52.h"
+
+namespace rt52 {
+
+constexpr int NO_COLUMN = -1;
+constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
+
+struct TurnTile {
+    uint32_t m_Lower;  // 0: no track on this tile
+    uint32_t m_Upper;  // 0: none
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    TrackPaintXYZ m_UpperLength;
+    TrackPaintBox m_UpperBox;
+    bool m_OffsetAtBox;  // the sprite at the box's x and y, else at (0, 0)
+    int8_t m_Column;
+    uint16_t m_Segments;
+    TrackPaintTunnel m_Tunnel;
+    int16_t m_Top;
+};
+
+constexpr List turn_tile_ops(const TurnTile& t) {
+    List l;
+    if (t.m_Lower != 0) {
+        const TrackPaintXY at =
+            t.m_OffsetAtBox ? TrackPaintXY{int16_t(t.m_Box.m_X), int16_t(t.m_Box.m_Y)} : TrackPaintXY{0, 0};
+        add_pair(l, t.m_Lower, {at, t.m_Length, t.m_Box});
+        if (t.m_Upper != 0) {
+            const TrackPaintXY up = t.m_OffsetAtBox ? TrackPaintXY{int16_t(t.m_UpperBox.m_X), int16_t(t.m_UpperBox.m_Y)}
+                                                    : TrackPaintXY{0, 0};
+            add_pair(l, t.m_Upper, {up, t.m_UpperLength, t.m_UpperBox});
+        }
+    }
+    if (t.m_Column != NO_COLUMN)
+        l.Add(track_op_wooden(t.m_Column));
+    if (t.m_Segments != 0)
+        l.Add(track_op_block(t.m_Segments));
+    track_add_tunnel(l, t.m_Tunnel);
+    l.Add(track_op_general(t.m_Top));
+    return l;
+}
+
+// ---- S-bends (track types 38, 39; directions 0 and 1) ----------------------------------------------
+
+struct Bend {
+    uint32_t m_Lower, m_Upper;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    TrackPaintXYZ m_UpperLength;
+    TrackPaintBox m_UpperBox;
+    int8_t m_Column;
+    uint16_t m_Segments;
+    TrackPaintTunnel m_Tunnel;
+};
+constexpr TrackPaintTunnel NONE = {};
+constexpr Bend BENDS[2][8] = {
+    {{23764, 0, {32, 25, 3}, {0, 3, 0}, {}, {}, 0, ALL, {0, 6, 0}},
+     {23765, 0, {32, 26, 3}, {0, 0, 0}, {}, {}, 5, track_segs(0, 1, 4, 5, 6, 7), NONE},
+     {23766, 0, {32, 26, 3}, {0, 6, 0}, {}, {}, 3, track_segs(2, 3, 4, 6, 7, 8), NONE},
+     {23767, 0, {32, 25, 3}, {0, 3, 0}, {}, {}, 0, ALL, NONE},
+     {23768, 23780, {25, 32, 3}, {3, 0, 0}, {25, 32, 1}, {3, 0, 27}, 1, ALL, NONE},
+     {23769, 23781, {26, 32, 3}, {0, 0, 0}, {26, 32, 1}, {0, 0, 27}, 2, track_segs(0, 2, 4, 5, 6, 8), NONE},
+     {23770, 23782, {26, 32, 3}, {6, 0, 0}, {26, 32, 1}, {6, 0, 27}, 4, track_segs(1, 3, 4, 5, 7, 8), NONE},
+     {23771, 23783, {25, 32, 3}, {3, 0, 0}, {27, 32, 1}, {2, 0, 27}, 1, ALL, {1, 6, 0}}},
+    {{23772, 23784, {32, 25, 3}, {0, 3, 0}, {32, 25, 1}, {0, 3, 27}, 0, ALL, {0, 6, 0}},
+     {23773, 23785, {32, 26, 3}, {0, 6, 0}, {32, 26, 1}, {0, 6, 27}, 4, track_segs(2, 3, 4, 6, 7, 8), NONE},
+     {23774, 23786, {32, 26, 3}, {0, 0, 0}, {32, 26, 1}, {0, 0, 27}, 2, track_segs(0, 1, 4, 5, 6, 7), NONE},
+     {23775, 23787, {32, 25, 3}, {0, 3, 0}, {32, 25, 1}, {0, 3, 27}, 0, ALL, NONE},
+     {23776, 0, {25, 32, 3}, {3, 0, 0}, {}, {}, 1, ALL, NONE},
+     {23777, 0, {26, 32, 3}, {6, 0, 0}, {}, {}, 5, track_segs(1, 3, 4, 5, 7, 8), NONE},
+     {23778, 0, {26, 32, 3}, {0, 0, 0}, {}, {}, 3, track_segs(0, 2, 4, 5, 6, 8), NONE},
+     {23779, 0, {25, 32, 3}, {3, 0, 0}, {}, {}, 1, ALL, {1, 6, 0}}},
+};
+template <int TYPE>
+constexpr List bend(int i) {
+    const Bend& b = BENDS[TYPE][i];
+    return turn_tile_ops({b.m_Lower, b.m_Upper, b.m_Length, b.m_Box, b.m_UpperLength, b.m_UpperBox, false, b.m_Column,
+                          b.m_Segments, b.m_Tunnel, 32});
+}
+
+// ---- Small quarter turns (track types 43, 45, 47, 49) -----------------------------------------------
+
+// The shape of a turn's tile in one direction, shared by the four sets.
+struct TurnPlace {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    int8_t m_Column;
+    uint16_t m_Segments;
+};
+constexpr TurnPlace TURN_PLACES[4][4] = {
+    {{{32, 20, 3}, {0, 6, 0}, 4, ALL},
+     {{}, {}, NO_COLUMN, 0},
+     {{16, 16, 3}, {16, 16, 0}, NO_COLUMN, track_segs(3, 4, 7, 8)},
+     {{20, 32, 3}, {6, 0, 0}, 4, ALL}},
+    {{{20, 32, 3}, {6, 0, 0}, 5, uint16_t(ALL & ~track_segs(7))},
+     {{}, {}, NO_COLUMN, 0},
+     {{16, 16, 3}, {16, 0, 0}, NO_COLUMN, track_segs(1, 4, 5, 7)},
+     {{32, 20, 3}, {0, 6, 0}, 5, ALL}},
+    {{{32, 20, 3}, {0, 6, 0}, 2, ALL},
+     {{}, {}, NO_COLUMN, 0},
+     {{16, 16, 3}, {0, 0, 0}, NO_COLUMN, track_segs(0, 4, 5, 6)},
+     {{20, 32, 3}, {6, 0, 0}, 2, ALL}},
+    {{{20, 32, 3}, {6, 0, 0}, 3, ALL},
+     {{}, {}, NO_COLUMN, 0},
+     {{16, 16, 3}, {0, 16, 0}, NO_COLUMN, track_segs(2, 4, 6, 8)},
+     {{32, 20, 3}, {0, 6, 0}, 3, ALL}},
+};
+
+// Lower and upper pair of each tile, direction-major; 0 where the tile has none.
+struct TurnImages {
+    uint32_t m_Lower, m_Upper;
+};
+constexpr TurnImages TURN_43[16] = {
+    {23866, 23878}, {}, {23867, 23879}, {23868, 23880}, {23869, 0}, {}, {23870, 0}, {23871, 0},
+    {23872, 23881}, {}, {23873, 23882}, {23874, 23883}, {23875, 0}, {}, {23876, 0}, {23877, 0}};
+constexpr TurnImages TURN_45[16] = {
+    {23884, 23896}, {}, {23885, 23897}, {23886, 23898}, {23887, 0}, {}, {23888, 0}, {23889, 0},
+    {23890, 23899}, {}, {23891, 23900}, {23892, 23901}, {23893, 0}, {}, {23894, 0}, {23895, 0}};
+// The sloped turns draw no track on tile 2.
+constexpr TurnImages TURN_47[16] = {{23938, 23954}, {}, {}, {23939, 23955}, {23940, 0}, {}, {}, {23941, 23956},
+                                    {23942, 23957}, {}, {}, {23943, 23958}, {23944, 0}, {}, {}, {23945, 0}};
+constexpr TurnImages TURN_49[16] = {{23946, 23959}, {}, {}, {23947, 23960}, {23948, 0},     {}, {}, {23949, 0},
+                                    {23950, 23961}, {}, {}, {23951, 23962}, {23952, 23963}, {}, {}, {23953, 0}};
+
+constexpr TrackPaintTunnel TURN_TUNNELS_FLAT[16] = {{0, 6, 0}, NONE, NONE, {1, 6, 0}, NONE,      NONE, NONE, {0, 6, 0},
+                                                    NONE,      NONE, NONE, NONE,      {1, 6, 0}, NONE, NONE, NONE};
+constexpr TrackPaintTunnel TURN_TUNNELS_UP[16] = {{0, 7, -8}, NONE, NONE, {1, 8, 8}, NONE,       NONE, NONE, {0, 8, 8},
+                                                  NONE,       NONE, NONE, NONE,      {1, 7, -8}, NONE, NONE, NONE};
+constexpr TrackPaintTunnel TURN_TUNNELS_DOWN[16] = {{0, 8, 8}, NONE,       NONE, {1, 7, -8}, NONE, NONE,
+                                                    NONE,      {0, 7, -8}, NONE, NONE,       NONE, NONE,
+                                                    {1, 8, 8}, NONE,       NONE, NONE};
+
+constexpr List small_turn(const TurnImages (&images)[16], const TrackPaintTunnel (&tunnels)[16], bool at_box,
+                          bool sloped, int i) {
+    const TurnPlace& p = TURN_PLACES[i / 4][i % 4];
+    const TurnImages& m = images[i];
+    const int16_t deck = sloped ? 67 : 27;
+    const bool drawn = m.m_Lower != 0;
+    return turn_tile_ops({m.m_Lower,
+                          m.m_Upper,
+                          p.m_Length,
+                          p.m_Box,
+                          {p.m_Length.m_X, p.m_Length.m_Y, 1},
+                          {p.m_Box.m_X, p.m_Box.m_Y, deck},
+                          at_box,
+                          p.m_Column,
+                          p.m_Segments,
+                          tunnels[i],
+                          int16_t(!sloped ? 32 : (drawn ? 72 : 56))});
+}
+constexpr List turn_43(int i) { return small_turn(TURN_43, TURN_TUNNELS_FLAT, true, false, i); }
+constexpr List turn_45(int i) { return small_turn(TURN_45, TURN_TUNNELS_FLAT, false, false, i); }
+constexpr List turn_47(int i) { return small_turn(TURN_47, TURN_TUNNELS_UP, true, true, i); }
+constexpr List turn_49(int i) { return small_turn(TURN_49, TURN_TUNNELS_DOWN, true, true, i); }
+
+constexpr auto BEND_38 = track_list_painters<bend<0>, 8>();
+constexpr auto BEND_39 = track_list_painters<bend<1>, 8>();
+constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
+constexpr auto TURN_45_PAINTERS = track_list_painters<turn_45, 16>();
+constexpr auto TURN_47_PAINTERS = track_list_painters<turn_47, 16>();
+constexpr auto TURN_49_PAINTERS = track_list_painters<turn_49, 16>();
+
+}  // namespace rt52

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/game_memory.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
+#include "game/peeps/peep_animation.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentRecord.h"
+#include "tools/assetgen/ContentZoom.h"
+
+namespace {
+
+struct Built {
+    SpriteDataWriter m_Writer;
+    ContentRecorder m_Recorder;
+    ContentZoomReport m_Zoom;
+    std::vector<uint8_t> m_Bytes;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const Built& built() {
+    static Built* s_Built = [] {
+        auto* b = new Built;
+        b->m_Ok = content_build_sprite_data(b->m_Writer, &b->m_Error, &b->m_Recorder, nullptr, &b->m_Zoom);
+        b->m_Bytes = b->m_Writer.Bytes();
+        return b;
+    }();
+    return *s_Built;
+}
+
+ContentZoomSource picture(int width, int height, std::vector<uint8_t> pixels, int phase_x = 0, int phase_y = 0) {
+    ContentZoomSource s;
+    s.m_Picture.m_Width = width;
+    s.m_Picture.m_Height = height;
+    s.m_Picture.m_Pixels = std::move(pixels);
+    s.m_PhaseX = phase_x;
+    s.m_PhaseY = phase_y;
+    return s;
+}
+
+int floor_half(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+
+constexpr uint32_t GROUND_SETS[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
+
+bool is_normal_ground(uint32_t index) {
+    return std::any_of(std::begin(GROUND_SETS), std::end(GROUND_SETS),
+                       [&](uint32_t base) { return index >= base && index < base + 19; });
+}
+// Faces without the back outlines, lines too thin to survive halving.
+bool is_edge_face(uint32_t index) { return index >= 1611 && index <= 1946 && (index - 1611) % 84 < 30; }
+bool is_water(uint32_t index) { return index >= 5083 && index <= 5092; }
+
+// The opaque pixels' extent of a stored run-length image, from its sprite point:
+// left, top, right, bottom (exclusive).
+struct Extent {
+    int m_Left = 0, m_Top = 0, m_Right = 0, m_Bottom = 0;
+};
+Extent opaque_extent(const SpriteDataWriter& writer, uint32_t index) {
+    const SpriteFileEntry& e = writer.Entry(index);
+    const std::vector<uint8_t>& data = writer.Data(index);
+    Extent x{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (size_t row = 0; row < size_t(e.m_Height) && row * 2 + 1 < data.size(); ++row) {
+        size_t at = size_t(data[row * 2]) | size_t(data[row * 2 + 1]) << 8;
+        for (bool last = false; !last && at + 1 < data.size();) {
+            const int count = data[at] & 0x7F;
+            last = (data[at] & 0x80) != 0;
+            if (count > 0) {
+                x.m_Left = std::min(x.m_Left, e.m_XOffset + data[at + 1]);
+                x.m_Right = std::max(x.m_Right, e.m_XOffset + data[at + 1] + count);
+                x.m_Top = std::min(x.m_Top, e.m_YOffset + int(row));
+                x.m_Bottom = std::max(x.m_Bottom, e.m_YOffset + int(row) + 1);
+            }
+            at += 2 + size_t(count);
+        }
+    }
+    return x;
+}
+
+// The length of the chain of half-size images under `index`.
+int chain_length(const SpriteDataWriter& writer, uint32_t index) {
+    int n = 0;
+    for (SpriteFileEntry e = writer.Entry(index); (e.m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) && n < 8;
+         e = writer.Entry(index)) {
+        index -= e.m_ZoomOffset;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// A block is opaque when two of its four pixels are, takes the colour of its most common
+// ramp (remap stays remap) and keeps a water cycle's phase; the grid follows the phase.
+TEST(ContentZoom, BlocksTakeTheirMajorityRampAndOpacity) {
+    struct Case {
+        const char* name;
+        ContentZoomSource image;
+        int width, height;  // 0 x 0: nothing left
+        int low, high;      // the first pixel's allowed colours
+    };
+    const Case cases[] = {
+        {"one of four opaque", picture(2, 2, {100, 0, 0, 0}), 0, 0, 0, 0},
+        {"the bottom-left one opaque", picture(2, 2, {0, 0, 100, 0}), 1, 1, 100, 100},
+        {"two of four opaque", picture(2, 2, {0, 100, 0, 101}), 1, 1, 94, 105},
+        {"remap outvotes a grey", picture(2, 2, {245, 246, 247, 240}), 1, 1, 243, 254},
+        {"grass outvotes remap", picture(2, 2, {70, 71, 72, 250}), 1, 1, 70, 81},
+        {"water keeps its commonest phase", picture(2, 2, {231, 231, 233, 236}), 1, 1, 231, 231},
+        {"light water stays light", picture(2, 2, {237, 238, 238, 0}), 1, 1, 238, 238},
+        {"a pair on the grid", picture(2, 1, {100, 100}), 1, 1, 94, 105},
+        {"a lone pixel off the grid's corner", picture(1, 1, {100}, 1, 1), 0, 0, 0, 0},
+        {"a lone pixel on it", picture(1, 1, {100}, 0, 1), 1, 1, 100, 100},
+        {"odd sizes round out", picture(5, 3, std::vector<uint8_t>(15, 100)), 3, 2, 94, 105},
+    };
+    for (const Case& c : cases) {
+        const ContentZoomSource half = content_zoom_reduce(c.image);
+        EXPECT_EQ(half.m_Picture.m_Width, c.width) << c.name;
+        EXPECT_EQ(half.m_Picture.m_Height, c.height) << c.name;
+        if (c.width == 0 || half.m_Picture.m_Pixels.empty())
+            continue;
+        EXPECT_GE(half.m_Picture.m_Pixels[0], c.low) << c.name;
+        EXPECT_LE(half.m_Picture.m_Pixels[0], c.high) << c.name;
+    }
+}
+
+TEST(ContentZoom, FreeSlotsLeaveNamedIdsAndThePersonTable) {
+    const std::vector<uint32_t> free = content_zoom_free_slots({100, 5000});
+    const std::set<uint32_t> slots(free.begin(), free.end());
+    for (uint32_t named : {100u, 5000u, 1532u, 1607u, 4788u, 4947u, 5083u, 5804u, 14257u, 22911u})
+        EXPECT_EQ(slots.count(named), 0u) << named;
+    for (uint32_t open : {0u, 1531u, 4789u, 5146u, 5803u})
+        EXPECT_EQ(slots.count(open), 1u) << open;
+    for (int set = 0; set < PEEP_SPRITE_SET_COUNT; ++set)
+        for (int group = 0; group < PEEP_ANIM_GROUP_COUNT; ++group)
+            EXPECT_EQ(slots.count(peep_animation_group(set, group).m_FirstImage), 0u) << set << ", " << group;
+}
+
+// Every chained image's half-size version lies below it in a slot nothing names, covers
+// its parent's halved extent within a pixel, and the ground of every style, the edge faces
+// and the water reach the eighth size.
+TEST(ContentZoom, ChainsHalveTheirImagesInFreeSlotsBelowThem) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    std::vector<uint32_t> named;
+    for (const auto& [index, use] : b.m_Recorder.Uses())
+        named.push_back(index);
+    const std::vector<uint32_t> free = content_zoom_free_slots(named);
+    const std::set<uint32_t> free_set(free.begin(), free.end()), named_set(named.begin(), named.end());
+    int chained = 0;
+    for (const auto& [index, use] : b.m_Recorder.Uses()) {
+        int phase_x = use.m_PhaseX, phase_y = use.m_PhaseY;
+        for (uint32_t parent = index;; phase_x /= 2, phase_y /= 2) {
+            const SpriteFileEntry& p = b.m_Writer.Entry(parent);
+            if (!(p.m_Flags & SPRITE_FLAG_HAS_HALF_SIZE))
+                break;
+            ++chained;
+            ASSERT_GT(p.m_ZoomOffset, 0) << parent;
+            ASSERT_LE(p.m_ZoomOffset, parent) << parent;
+            const uint32_t slot = parent - p.m_ZoomOffset;
+            EXPECT_EQ(free_set.count(slot), 1u) << parent << " -> " << slot;
+            EXPECT_EQ(named_set.count(slot), 0u) << parent << " -> " << slot;
+            ASSERT_EQ(b.m_Writer.Entry(slot).m_Flags & SPRITE_FLAG_RLE, SPRITE_FLAG_RLE) << slot;
+            // The half lies on the 2 x 2 grid of the parent's screen position.
+            const Extent pe = opaque_extent(b.m_Writer, parent), ce = opaque_extent(b.m_Writer, slot);
+            const auto half = [](int phase, int v) { return floor_half(phase + v) - phase / 2; };
+            EXPECT_NEAR(ce.m_Left, half(phase_x, pe.m_Left), 1) << index << " at " << parent;
+            EXPECT_NEAR(ce.m_Top, half(phase_y, pe.m_Top), 1) << index << " at " << parent;
+            EXPECT_NEAR(ce.m_Right, half(phase_x, pe.m_Right + 1), 1) << index << " at " << parent;
+            EXPECT_NEAR(ce.m_Bottom, half(phase_y, pe.m_Bottom + 1), 1) << index << " at " << parent;
+            parent = slot;
+        }
+    }
+    EXPECT_GT(chained, 0);
+    // Ground and water lie on the tile grid at every rotation; a face's chain goes as deep
+    // as its uses' screen phases agree.
+    int full = 0;
+    for (const auto& [index, use] : b.m_Recorder.Uses()) {
+        if (!is_normal_ground(index) && !is_edge_face(index) && !is_water(index))
+            continue;
+        if (!is_edge_face(index)) {
+            EXPECT_EQ(use.m_PhaseBits, 3) << index;
+        }
+        EXPECT_EQ(chain_length(b.m_Writer, index), use.m_PhaseBits) << index;
+        full += use.m_PhaseBits == 3;
+    }
+    EXPECT_GT(full, 13 * 19);
+    for (uint32_t index : {1532u, 3893u, 4000u, 28932u, 29008u})  // palette, font, blend masks and colours
+        EXPECT_EQ(b.m_Writer.Entry(index).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE, 0) << index;
+}
+
+// Flat ground four tiles square and a cliff, drawn zoomed out by the game's blitters
+// through the chains: every pixel inside each outline is drawn (twice at most: a block
+// two pieces share half and half is kept by both).
+TEST(ContentZoom, ZoomedOutGroundAndCliffsHaveNoHoleAndNoDoublePixel) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    cGame_Utils_Memory::Create();
+    ASSERT_EQ(sprite_data_load_bytes(b.m_Bytes.data(), b.m_Bytes.size()), 1);
+    constexpr int W = 320, H = 240, OX = 160, OY = 64;
+    struct Patch {
+        const char* name;
+        uint32_t image;
+        int m_A[3];  // a = m_A[0] + m_A[1] * i + m_A[2] * j, and likewise b and z
+        int m_B[3];
+        int m_Z[3];
+    };
+    const Patch patches[] = {
+        {"flat", 1947, {0, 32, 0}, {0, 0, 32}, {0, 0, 0}},
+        {"sand", 2118, {0, 32, 0}, {0, 0, 32}, {0, 0, 0}},
+        {"cliff on the +a side", 1611, {30, 0, 0}, {0, 0, 32}, {0, 16, 0}},
+    };
+    for (int zoom = 1; zoom <= 3; ++zoom)
+        for (const Patch& p : patches) {
+            std::vector<int> count(size_t(W) * H, 0);
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    std::vector<uint8_t> tile(size_t(W) * H, 0);
+                    const DrawingTarget target{
+                        tile.data(), 0, 0, uint16_t(W << zoom), uint16_t(H << zoom), uint16_t(W), uint16_t(zoom)};
+                    const int a = p.m_A[0] + p.m_A[1] * i + p.m_A[2] * j;
+                    const int bb = p.m_B[0] + p.m_B[1] * i + p.m_B[2] * j;
+                    const int z = p.m_Z[0] + p.m_Z[1] * i + p.m_Z[2] * j;
+                    draw_sprite(target, p.image, OX + bb - a, OY + (a + bb) / 2 - z, 0, false);
+                    for (size_t k = 0; k < tile.size(); ++k)
+                        count[k] += tile[k] != 0 ? 1 : 0;
+                }
+            int drawn = 0;
+            for (int y = 0; y < H; ++y) {
+                int first = -1, last = -1;
+                for (int x = 0; x < W; ++x) {
+                    const int c = count[size_t(y) * W + size_t(x)];
+                    ASSERT_LE(c, 2) << p.name << " zoom " << zoom << " at " << x << ", " << y;
+                    if (c >= 1) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                    }
+                }
+                for (int x = first; first >= 0 && x <= last; ++x)
+                    ASSERT_GE(count[size_t(y) * W + size_t(x)], 1)
+                        << p.name << " zoom " << zoom << " hole at " << x << ", " << y;
+                drawn += first >= 0 ? last - first + 1 : 0;
+            }
+            EXPECT_GT(drawn, 0) << p.name << " zoom " << zoom;
+        }
+    cGame_Utils_Memory::Destroy();
+}
+
+// A chained image drawn zoomed out lands alike wherever the view is: moved with its target
+// across 0 by whole tiles, the picture is the same (halving rounds down on both sides).
+TEST(ContentZoom, ZoomedOutImagesLandAlikeOnBothSidesOfZero) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    cGame_Utils_Memory::Create();
+    ASSERT_EQ(sprite_data_load_bytes(b.m_Bytes.data(), b.m_Bytes.size()), 1);
+    constexpr int W = 64, H = 64;
+    // A face piece: its sprite point is two columns and one row off the tile grid.
+    const uint32_t face = 1611;
+    ASSERT_NE(b.m_Writer.Entry(face).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE, 0);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        std::vector<uint8_t> reference;
+        for (int shift : {0, -1024, -4096}) {
+            std::vector<uint8_t> pixels(size_t(W) * H, 0);
+            const DrawingTarget target{pixels.data(),       int16_t(shift), int16_t(shift), uint16_t(W << zoom),
+                                       uint16_t(H << zoom), uint16_t(W),    uint16_t(zoom)};
+            draw_sprite(target, face, shift + 96 - 30, shift + 40 + 15, 0, false);
+            if (reference.empty())
+                reference = pixels;
+            EXPECT_TRUE(pixels == reference) << "zoom " << zoom << " shift " << shift;
+            EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v != 0; })) << zoom;
+        }
+    }
+    cGame_Utils_Memory::Destroy();
+}

@@ -1,0 +1,387 @@
+#include "tools/assetgen/ContentZoom.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "game/paint/default_palette.h"
+#include "game/peeps/peep_animation.h"
+
+namespace {
+
+int floor_div(int v, int d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+
+// ---- Colour classes ----------------------------------------------------------------------------------
+
+// The ramp a palette index belongs to: 0-17 the twelve-shade ramps from 10, 18 the first
+// remap colour, 19 and 20 the two water cycles, 21 the dark greys, 22 the neutral greys,
+// 23 white; -1 transparent.
+constexpr int CLASS_REMAP = 18;
+constexpr int CLASS_WATER_1 = 19;
+constexpr int CLASS_WATER_2 = 20;
+constexpr int CLASS_COUNT = 24;
+
+constexpr int class_of(int v) {
+    if (v == 0)
+        return -1;
+    if (v < 10)
+        return 21;
+    if (v < 226)
+        return (v - 10) / 12;
+    if (v >= 230 && v < 235)
+        return CLASS_WATER_1;
+    if (v >= 235 && v < 240)
+        return CLASS_WATER_2;
+    if (v < 243)
+        return 22;
+    if (v < 255)
+        return CLASS_REMAP;
+    return 23;
+}
+
+struct ClassTable {
+    int m_Class[256];
+    std::vector<uint8_t> m_Members[CLASS_COUNT];
+};
+
+const ClassTable& classes() {
+    static const ClassTable table = [] {
+        ClassTable t{};
+        for (int v = 0; v < 256; ++v) {
+            t.m_Class[v] = class_of(v);
+            if (t.m_Class[v] >= 0)
+                t.m_Members[t.m_Class[v]].push_back(uint8_t(v));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The member of `cls` nearest to the mean colour (r, g, b) / n.
+uint8_t nearest_in_class(int cls, int r, int g, int b, int n) {
+    const ClassTable& t = classes();
+    uint8_t best = t.m_Members[cls].front();
+    long best_d = -1;
+    for (uint8_t v : t.m_Members[cls]) {
+        const DefaultPaletteColour& c = PALETTE_DEFAULT[v];
+        const long dr = long(c.m_Red) * n - r, dg = long(c.m_Green) * n - g, db = long(c.m_Blue) * n - b;
+        const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (best_d < 0 || d < best_d) {
+            best = v;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+// One block of four pixels (0 transparent; top left, top right, bottom left, bottom right) as one.
+uint8_t reduce_block(const uint8_t* px, int count) {
+    const ClassTable& t = classes();
+    int opaque = 0;
+    int per_class[CLASS_COUNT] = {};
+    int first_class = -1;
+    int r = 0, g = 0, b = 0;
+    for (int i = 0; i < count; ++i) {
+        if (px[i] == 0)
+            continue;
+        ++opaque;
+        const int c = t.m_Class[px[i]];
+        ++per_class[c];
+        if (first_class < 0)
+            first_class = c;
+        const DefaultPaletteColour& col = PALETTE_DEFAULT[px[i]];
+        r += col.m_Red;
+        g += col.m_Green;
+        b += col.m_Blue;
+    }
+    // The pixel the blitter samples keeps it: land drawn from pieces that meet without
+    // a gap still meets without one at half size, chained or subsampled.
+    if (opaque < 2 && px[2] == 0)
+        return 0;
+    int major = first_class;
+    for (int c = 0; c < CLASS_COUNT; ++c)
+        if (per_class[c] > per_class[major])
+            major = c;
+    if (major == CLASS_WATER_1 || major == CLASS_WATER_2) {
+        // A cycle's index is a phase, not a shade: the most common one stays.
+        uint8_t best = 0;
+        int best_count = 0;
+        for (int i = 0; i < count; ++i) {
+            if (px[i] == 0 || t.m_Class[px[i]] != major)
+                continue;
+            int n = 0;
+            for (int j = 0; j < count; ++j)
+                n += px[j] == px[i];
+            if (n > best_count) {
+                best = px[i];
+                best_count = n;
+            }
+        }
+        return best;
+    }
+    return nearest_in_class(major, r, g, b, opaque);
+}
+
+}  // namespace
+
+ContentZoomSource content_zoom_reduce(const ContentZoomSource& image) {
+    const ContentPicture& p = image.m_Picture;
+    ContentZoomSource out;
+    out.m_Index = image.m_Index;
+    out.m_PhaseX = floor_div(image.m_PhaseX, 2);
+    out.m_PhaseY = floor_div(image.m_PhaseY, 2);
+    if (p.m_Width <= 0 || p.m_Height <= 0)
+        return out;
+    // The picture's corner on the screen, relative to the sprite point's grid.
+    const int x0 = image.m_PhaseX + p.m_XOffset, y0 = image.m_PhaseY + p.m_YOffset;
+    const int left = floor_div(x0, 2), top = floor_div(y0, 2);
+    const int width = floor_div(x0 + p.m_Width - 1, 2) - left + 1;
+    const int height = floor_div(y0 + p.m_Height - 1, 2) - top + 1;
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
+    const auto at = [&](int u, int v) -> uint8_t {
+        return u >= 0 && v >= 0 && u < p.m_Width && v < p.m_Height
+                   ? p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)]
+                   : 0;
+    };
+    int x_min = width, y_min = height, x_max = -1, y_max = -1;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const int u = 2 * (left + i) - x0, v = 2 * (top + j) - y0;
+            const uint8_t block[4] = {at(u, v), at(u + 1, v), at(u, v + 1), at(u + 1, v + 1)};
+            const uint8_t c = reduce_block(block, 4);
+            pixels[size_t(j) * size_t(width) + size_t(i)] = c;
+            if (c != 0) {
+                x_min = std::min(x_min, i);
+                y_min = std::min(y_min, j);
+                x_max = std::max(x_max, i);
+                y_max = std::max(y_max, j);
+            }
+        }
+    if (x_max < 0)
+        return out;
+    ContentPicture& q = out.m_Picture;
+    q.m_Width = x_max - x_min + 1;
+    q.m_Height = y_max - y_min + 1;
+    q.m_XOffset = left + x_min - out.m_PhaseX;
+    q.m_YOffset = top + y_min - out.m_PhaseY;
+    q.m_Pixels.reserve(size_t(q.m_Width) * size_t(q.m_Height));
+    for (int j = y_min; j <= y_max; ++j)
+        for (int i = x_min; i <= x_max; ++i)
+            q.m_Pixels.push_back(pixels[size_t(j) * size_t(width) + size_t(i)]);
+    return out;
+}
+
+// ---- Slots ---------------------------------------------------------------------------------------------
+
+std::vector<uint32_t> content_zoom_free_slots(const std::vector<uint32_t>& named) {
+    std::vector<bool> taken(SPRITE_FILE_ENTRY_COUNT, true);
+    const auto open = [&](uint32_t first, uint32_t last) {
+        for (uint32_t i = first; i <= last; ++i)
+            taken[i] = false;
+    };
+    open(0, 1531);
+    open(4789, 4946);
+    open(5146, 5234);
+    open(5632, 5803);
+    open(6444, 14256);
+    // The person table's images, the item layers of its fixed sets included.
+    for (int set = 0; set < PEEP_SPRITE_SET_COUNT; ++set)
+        for (int group = 0; group < PEEP_ANIM_GROUP_COUNT; ++group) {
+            const PeepAnimationGroup& g = peep_animation_group(set, group);
+            int frames = 0;
+            for (int step = 0; step < peep_animation_frame_count(set, group); ++step)
+                frames = std::max(frames, int(peep_animation_frame(set, group, step)) + 1);
+            for (uint32_t i = g.m_FirstImage; i < g.m_FirstImage + 4u * uint32_t(frames) && i < taken.size(); ++i)
+                taken[i] = true;
+        }
+    for (uint32_t first : {10784u, 10848u, 11264u})
+        for (uint32_t i = first; i < first + 32; ++i)
+            taken[i] = true;
+    for (uint32_t i : named)
+        if (i < taken.size())
+            taken[i] = true;
+    std::vector<uint32_t> free;
+    for (uint32_t i = 0; i < taken.size(); ++i)
+        if (!taken[i])
+            free.push_back(i);
+    return free;
+}
+
+// ---- Chains --------------------------------------------------------------------------------------------
+
+namespace {
+
+// The image sets of each land style's ground, as the land painter picks them (styles 8-11
+// share one set through colour maps).
+constexpr uint32_t GROUND_NORMAL[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
+
+// Edge faces come before the grid sets: both draw from the 1532 slots under the land's
+// images, and a cliff zoomed out matters more than the grid, which is an aid.
+enum Priority {
+    GROUND_SET,
+    EDGE_FACES,
+    GROUND_OTHER,  // grid and underground sets
+    WATER,
+    TUNNELS,
+    OVERLAYS,
+    PARK_FENCES,
+    OTHER,
+    NONE,  // never drawn zoomed out
+    PRIORITY_COUNT
+};
+constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
+    "ground sets", "edge faces", "grid ground sets", "water", "tunnels", "overlays", "park fences", "others", ""};
+
+Priority priority_of(uint32_t index) {
+    if (index >= 1947 && index <= 2630) {
+        for (uint32_t base : GROUND_NORMAL)
+            if (index >= base && index < base + 19)
+                return GROUND_SET;
+        return GROUND_OTHER;
+    }
+    if (index >= 1607 && index <= 1610)
+        return TUNNELS;
+    if (index >= 1611 && index <= 1946)
+        return (index - 1611) % 84 < 36 ? EDGE_FACES : TUNNELS;
+    if (index >= 5083 && index <= 5092)
+        return WATER;
+    if ((index >= 2631 && index <= 2694) || (index >= 3075 && index <= 3131))
+        return OVERLAYS;
+    if (index >= 22911 && index <= 22916)
+        return PARK_FENCES;
+    if (index >= 2695 && index <= 3074)
+        return NONE;  // the grass tables serve zoom 0 only
+    if (index >= 5804 && index <= 6443)
+        return NONE;  // height markers likewise
+    return OTHER;
+}
+
+int opaque_area(const ContentPicture& p) {
+    return int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
+}
+
+std::string key_of(const ContentZoomSource& s) {
+    const ContentPicture& p = s.m_Picture;
+    char head[64];
+    std::snprintf(head, sizeof(head), "%d,%d,%d,%d,%d,%d:", s.m_PhaseX, s.m_PhaseY, p.m_XOffset, p.m_YOffset, p.m_Width,
+                  p.m_Height);
+    std::string key(head);
+    key.append(p.m_Pixels.begin(), p.m_Pixels.end());
+    return key;
+}
+
+}  // namespace
+
+bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<ContentZoomSource>& sources,
+                             const std::vector<uint32_t>& named, ContentZoomReport* report, std::string* error) {
+    std::vector<const ContentZoomSource*> order;
+    for (const ContentZoomSource& s : sources)
+        if (priority_of(s.m_Index) != NONE && s.m_Picture.m_Width > 0)
+            order.push_back(&s);
+    std::vector<int> areas(SPRITE_FILE_ENTRY_COUNT, 0);
+    for (const ContentZoomSource* s : order)
+        areas[s->m_Index] = opaque_area(s->m_Picture);
+    std::stable_sort(order.begin(), order.end(), [&](const ContentZoomSource* a, const ContentZoomSource* b) {
+        const Priority pa = priority_of(a->m_Index), pb = priority_of(b->m_Index);
+        if (pa != pb)
+            return pa < pb;
+        if (pa == OTHER && areas[a->m_Index] != areas[b->m_Index])
+            return areas[a->m_Index] > areas[b->m_Index];
+        return a->m_Index < b->m_Index;
+    });
+
+    const std::vector<uint32_t> free_list = content_zoom_free_slots(named);
+    std::set<uint32_t> free(free_list.begin(), free_list.end());
+    const std::set<uint32_t> named_set(named.begin(), named.end());
+    std::map<std::string, uint32_t> stored;              // a reduction's bytes and grid -> its lowest slot
+    std::vector<int> depth(SPRITE_FILE_ENTRY_COUNT, 0);  // a stored reduction's chain length, itself included
+    int chained[PRIORITY_COUNT] = {}, full[PRIORITY_COUNT] = {}, seen[PRIORITY_COUNT] = {};
+    ContentZoomReport r;
+    char reason[160];
+    for (const ContentZoomSource* source : order) {
+        const Priority pr = priority_of(source->m_Index);
+        ++seen[pr];
+        uint32_t parent = source->m_Index;
+        ContentZoomSource image = *source;
+        std::vector<uint32_t> fresh_slots;
+        int tail = 0;  // the levels a stored reduction already carries
+        for (int level = 1; level <= source->m_Levels; ++level) {
+            ContentZoomSource half = content_zoom_reduce(image);
+            if (half.m_Picture.m_Width == 0) {
+                // A thin line gone at this size: drawing the last reduction subsampled
+                // further out would stipple, so it stays out, as the box filter says.
+                if (level > 1) {
+                    SpriteFileEntry entry = writer.Entry(parent);
+                    entry.m_Flags |= SPRITE_FLAG_NO_ZOOMED_OUT;
+                    const std::vector<uint8_t> data = writer.Data(parent);
+                    writer.SetRaw(parent, entry, data.data(), data.size());
+                }
+                break;
+            }
+            const std::string key = key_of(half);
+            const auto known = stored.find(key);
+            uint32_t slot = 0;
+            if (known != stored.end() && known->second < parent) {
+                slot = known->second;
+                tail = depth[slot];
+            } else {
+                const auto below = free.lower_bound(parent);
+                if (below == free.begin())
+                    break;
+                slot = *std::prev(below);
+                if (named_set.count(slot) != 0 || slot >= parent) {
+                    std::snprintf(reason, sizeof(reason), "zoom slot %u of image %u is not free", unsigned(slot),
+                                  unsigned(source->m_Index));
+                    *error = reason;
+                    return false;
+                }
+                const ContentPicture& q = half.m_Picture;
+                if (!writer.SetRle(slot, q.m_Width, q.m_Height, q.m_XOffset, q.m_YOffset, q.m_Pixels.data())) {
+                    std::snprintf(reason, sizeof(reason), "zoom image of %u could not be stored in %u",
+                                  unsigned(source->m_Index), unsigned(slot));
+                    *error = reason;
+                    return false;
+                }
+                free.erase(slot);
+                if (known == stored.end() || slot < known->second)
+                    stored[key] = slot;
+                fresh_slots.push_back(slot);
+                ++r.m_Stored;
+            }
+            SpriteFileEntry entry = writer.Entry(parent);
+            entry.m_Flags |= SPRITE_FLAG_HAS_HALF_SIZE;
+            entry.m_ZoomOffset = uint16_t(parent - slot);
+            const std::vector<uint8_t> data = writer.Data(parent);
+            writer.SetRaw(parent, entry, data.data(), data.size());
+            if (tail > 0)
+                break;
+            parent = slot;
+            image = half;
+        }
+        const int levels = int(fresh_slots.size()) + tail;
+        for (size_t i = 0; i < fresh_slots.size(); ++i)
+            depth[fresh_slots[i]] = int(fresh_slots.size() - i) + tail;
+        if (levels > 0) {
+            ++chained[pr];
+            ++r.m_Chained;
+        }
+        if (levels >= 3)
+            ++full[pr];
+    }
+    for (int p = 0; p < NONE; ++p) {
+        if (seen[p] == 0)
+            continue;
+        char line[160];
+        std::snprintf(line, sizeof(line), "zoom chains: %s: %d of %d images chained, %d to the eighth size",
+                      PRIORITY_NAMES[p], chained[p], seen[p], full[p]);
+        r.m_Lines.emplace_back(line);
+    }
+    char line[160];
+    std::snprintf(line, sizeof(line), "zoom chains: %u reduced images stored in %zu free slots, %zu left",
+                  unsigned(r.m_Stored), free_list.size(), free.size());
+    r.m_Lines.emplace_back(line);
+    if (report)
+        *report = r;
+    return true;
+}
