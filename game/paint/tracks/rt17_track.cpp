@@ -3,6 +3,7 @@
 // slopes, and the level piece with its three posts that light while a car passes. Slopes
 // along the view's right hand hang their column's special piece on the track sprite. The
 // turns, shifts and pieces with tall sprites are in rt17_turns.h.
+#include "game/paint/tracks/rt17_half_turns.h"
 #include "game/paint/tracks/rt17_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -177,6 +178,14 @@ constexpr auto QUARTER_43 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_43
 constexpr auto QUARTER_45 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_45>, 16>();
 constexpr auto QUARTER_47 = track_list_painters<rt17::quarter_ops<rt17::CLIMB_47>, 16>();
 constexpr auto QUARTER_49 = track_list_painters<rt17::quarter_ops<rt17::DESCENT_49>, 16>();
+constexpr auto CURVE_133 = track_list_painters<rt17::curve_ops<133>, 20>();
+constexpr auto CURVE_134 = track_list_painters<rt17::curve_ops<134>, 20>();
+constexpr auto CURVE_137 = track_list_painters<rt17::curve_ops<137>, 20>();
+constexpr auto CURVE_138 = track_list_painters<rt17::curve_ops<138>, 20>();
+constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
+constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
+constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
+constexpr auto HALF_94 = rt17::half_ring<rt17::HALF_T>(std::make_index_sequence<28>{});
 
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(0, FLAT),
@@ -227,8 +236,24 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(47, 4, QUARTER_47),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, QUARTER_49),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94),
     track_row(99, LEVEL_99),
     track_row(114, POSTS_114),
+    track_row(133, 5, CURVE_133),
+    track_row(134, 5, CURVE_134),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137),
+    track_row(138, 5, CURVE_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
     track_row(216, LEVEL_216),
 };
 

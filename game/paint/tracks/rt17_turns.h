@@ -30,11 +30,15 @@ struct Tile {
     uint32_t m_Second = 0;
     TrackPaintXYZ m_SecondLength{};
     TrackPaintBox m_SecondAt{};
-    int m_Support = -1;  // -1: no column
+    int m_Support = -1;  // -1: no wooden column
     int m_Special = 0;
+    int m_MetalSegment = -1;  // a metal column instead: -1 none
+    int m_MetalType = 0;
+    int m_Extension = 0;
     TrackPaintTunnel m_Tunnel{};
     bool m_TunnelLast = false;  // after the segments
     uint16_t m_Blocked = PAINT_SEGMENTS_ALL;
+    uint16_t m_Raised = 0;  // left at the track's height after the others are taken
     int m_General = 32;
 };
 
@@ -52,10 +56,14 @@ constexpr List tile_ops(const Tile& t) {
     }
     if (t.m_Support >= 0)
         l.Add(track_op_wooden(t.m_Support, t.m_Special));
+    else if (t.m_MetalSegment >= 0)
+        l.Add(track_op_metal(t.m_MetalSegment, t.m_MetalType, 0, t.m_Extension));
     if (!t.m_TunnelLast)
         track_add_tunnel(l, t.m_Tunnel);
     if (t.m_Blocked != 0)
         l.Add(track_op_block(t.m_Blocked));
+    if (t.m_Raised != 0)
+        l.Add(track_op_segments(t.m_Raised, 0));
     if (t.m_TunnelLast)
         track_add_tunnel(l, t.m_Tunnel);
     l.Add(track_op_general(t.m_General));
@@ -356,6 +364,64 @@ constexpr Tile quarter_tile(Quarter q, int d, int s) {
 template <Quarter Q>
 constexpr List quarter_ops(int i) {
     return tile_ops(quarter_tile(Q, i / 4, i % 4));
+}
+
+// ---- Five-tile curves between straight and diagonal track (types 133, 134, 137, 138) ------------
+
+struct CurveBox {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_At;
+};
+constexpr CurveBox WHOLE = {{32, 32, 2}, {0, 0, 0}};
+// By direction and drawn tile (sequences 0, 1, 2, 4).
+constexpr CurveBox CURVE_133[4][4] = {
+    {WHOLE, {{32, 16, 2}, {0, 0, 0}}, {{16, 16, 2}, {0, 16, 0}}, {{16, 16, 2}, {16, 16, 0}}},
+    {WHOLE, {{16, 34, 2}, {0, 0, 0}}, {{16, 16, 2}, {16, 16, 0}}, {{18, 16, 2}, {16, 0, 0}}},
+    {WHOLE, {{32, 16, 2}, {0, 16, 0}}, {{16, 16, 2}, {16, 0, 0}}, {{16, 16, 2}, {0, 0, 0}}},
+    {WHOLE, {{16, 32, 2}, {16, 0, 0}}, {{16, 16, 2}, {0, 0, 0}}, {{16, 16, 2}, {0, 16, 0}}},
+};
+constexpr CurveBox CURVE_134[4][4] = {
+    {WHOLE, {{32, 16, 2}, {0, 16, 0}}, {{16, 16, 2}, {0, 0, 0}}, {{16, 16, 2}, {16, 0, 0}}},
+    {WHOLE, {{16, 32, 2}, {16, 0, 0}}, {{16, 16, 2}, {0, 16, 0}}, {{16, 16, 2}, {0, 0, 0}}},
+    {WHOLE, {{34, 16, 2}, {0, 0, 0}}, {{28, 28, 2}, {4, 4, 0}}, {{16, 18, 2}, {0, 16, 0}}},
+    {WHOLE, {{16, 32, 2}, {0, 0, 0}}, {{16, 16, 2}, {16, 0, 0}}, {{16, 16, 2}, {16, 16, 0}}},
+};
+
+constexpr Tile curve_tile(int type, int d, int s) {
+    const bool right = type == 134 || type == 138;
+    const bool tall = type == 137 || type == 138;
+    Tile t;
+    if (s != 3) {
+        const int k = s == 4 ? 3 : s;
+        const uint32_t base = type == 133 ? 0x500B : type == 134 ? 0x4FFB : type == 137 ? 0x502B : 0x501B;
+        CurveBox b = (right ? CURVE_134 : CURVE_133)[d][k];
+        // The second shape's far directions: the whole tile stands at the edge, and in one of
+        // them the part tiles lie one unit thick 27 up.
+        const int lifted = right ? 2 : 1;
+        if (tall && s == 0 && (d == lifted || d == (right ? 3 : 0))) {
+            const bool along_x = right ? d == 2 : d == 0;
+            b = {along_x ? TALL_X : TALL_Y, along_x ? TALL_X_AT : TALL_Y_AT};
+        } else if (tall && s != 0 && d == lifted) {
+            b.m_Length.m_Z = 1;
+            b.m_At.m_Z = 27;
+        }
+        t.m_Image = base + uint32_t(4 * d + k);
+        t.m_Length = b.m_Length;
+        t.m_At = b.m_At;
+    }
+    if (s <= 1)
+        t.m_Support = 6 + (d & 1);
+    else if (s == 2)
+        t.m_Support = 8 + (right ? d : (d + 1) & 3);
+    else if (s == 3)
+        t.m_Support = 8 + ((d + (right ? 2 : 3)) & 3);
+    if (s == 0 && (d == 0 || d == 3))
+        t.m_Tunnel = {int8_t(d == 3), 6, 0};
+    return t;
+}
+template <int TYPE>
+constexpr List curve_ops(int i) {
+    return tile_ops(curve_tile(TYPE, i / 5, i % 5));
 }
 
 }  // namespace rt17

@@ -3,6 +3,7 @@
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt52.h"
 #include "game/paint/tracks/rt52_turns.h"
+#include "game/paint/tracks/rt52_turns7.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
@@ -252,10 +253,14 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row_reuse(13, 8, 2),
     track_row_reuse(14, 7, 2),
     track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN7_17_PAINTERS),
     track_row(18, BANK_18),
     track_row(19, BANK_19),
     track_row_reuse(20, 19, 2),
     track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN7_23_PAINTERS),
     track_row(24, BANK_24),
     track_row(25, BANK_25),
     track_row(26, BANK_26),
@@ -266,6 +271,10 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN7_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN7_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
@@ -278,6 +287,10 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(49, 4, TURN_49_PAINTERS),
     track_row_with_source(99, 1, 0x3, TRACK_99, 99, 2),
     track_row_with_source(216, 1, 0x3, TRACK_216, 216, 2),
+    track_row_reuse(221, 224, 1, TRACK_MAP_M7),
+    track_row(222, 7, TURN7_222_PAINTERS),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row(224, 7, TURN7_224_PAINTERS),
     track_row_nothing(252),
 };
 

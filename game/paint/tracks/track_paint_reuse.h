@@ -48,6 +48,7 @@ enum : uint8_t {
     TRACK_ROW_DIRECT,   // one painter per direction in the quad, called for every tile
     TRACK_ROW_RING,     // tile s of direction d: ring[(half x d + s) mod 4 x half], half = tiles / 2
     TRACK_ROW_NOTHING,  // declared, paints nothing (the shared empty quad)
+    TRACK_ROW_WHOLE,    // one tile whose byte 5 is not a sequence: the quad holds its painters
 };
 
 struct TrackPaintRow {
@@ -127,6 +128,12 @@ constexpr TrackPaintRow track_row_direct_reuse(int type, int source, int shift) 
 template <typename P>
 constexpr TrackPaintRow track_row_ring(int type, int tiles, const P& ring) {
     return {uint8_t(type), TRACK_ROW_RING, uint8_t(tiles), std::data(ring), uint16_t(std::size(ring)), 0xF, -1, 0, {}};
+}
+// A one-tile type whose element byte 5 holds data of its own (the maze's walls), so that
+// the sequence the dispatch reads from it is no tile: its painters are called whatever it is.
+template <typename P>
+constexpr TrackPaintRow track_row_whole(int type, const P& painters) {
+    return {uint8_t(type), TRACK_ROW_WHOLE, 1, std::data(painters), uint16_t(std::size(painters)), 0xF, -1, 0, {}};
 }
 constexpr TrackPaintRow track_row_nothing(int type) {
     return {uint8_t(type), TRACK_ROW_NOTHING, 1, nullptr, 0, 0, -1, 0, {}};
@@ -299,8 +306,11 @@ constexpr Quads<COUNT> quads(const TrackPaintRow* rows, size_t n, const std::arr
         if (s.m_Nothing)
             continue;
         out.m_Own[size_t(type)] = true;
-        for (int d = 0; d < 4; ++d)
-            out.m_Quads[size_t(type)].m_Painters[d] = dispatchers[slot++];
+        for (int d = 0; d < 4; ++d) {
+            out.m_Quads[size_t(type)].m_Painters[d] =
+                rows[i].m_Kind == TRACK_ROW_WHOLE ? rows[i].m_Painters[d] : dispatchers[slot];
+            ++slot;
+        }
     }
     return out;
 }

@@ -1044,3 +1044,32 @@ TEST_F(TrackDataMotionKinds, ReverserPointsLieOnTheRun) {
         EXPECT_GT(kind_points(15, type, 0).size(), 66u);
     }
 }
+
+// The points the motion step reads by number lie on their runs where the step expects them:
+// the turn-backs turn about at 80, the reverser jumps 16 -> 33 past its spur (17-32), the
+// splash dips over 48-128, and the sound, drop-brake and tower points exist.
+TEST_F(TrackDataRuns, PointsTheStepReadsLieWhereItExpects) {
+    struct Case {
+        int m_Type;
+        int m_Point;
+    };
+    const Case LAST_READ[] = {{15, 12}, {66, 3}, {132, 24}, {117, 128}, {172, 33}, {197, 80}, {198, 80}};
+    for (const Case& c : LAST_READ)
+        EXPECT_GT(int(run_points(c.m_Type, 0).size()), c.m_Point) << "type " << c.m_Type;
+    for (int type = 68; type <= 86; type++)
+        EXPECT_GT(run_points(type, 0).size(), 4u) << "type " << type;
+    for (int type : {197, 198}) {
+        const std::vector<VehicleMotionPoint> p = run_points(type, 0);
+        ASSERT_GT(p.size(), 80u);
+        EXPECT_EQ(heading_difference(p[79].m_Direction, p[80].m_Direction), 16) << "type " << type;
+        EXPECT_EQ(heading_difference(p[0].m_Direction, p[79].m_Direction), 0) << "type " << type;
+    }
+    const std::vector<VehicleMotionPoint> reverser = run_points(172, 0);
+    EXPECT_TRUE(unit_step(reverser[16].m_X, reverser[16].m_Y, reverser[16].m_Z, reverser[33].m_X, reverser[33].m_Y,
+                          reverser[33].m_Z));
+    EXPECT_TRUE(unit_step(reverser[16].m_X, reverser[16].m_Y, reverser[16].m_Z, reverser[17].m_X, reverser[17].m_Y,
+                          reverser[17].m_Z));
+    const std::vector<VehicleMotionPoint> splash = run_points(117, 0);
+    for (int i = 48; i <= 128; i++)
+        EXPECT_LT(splash[size_t(i)].m_Z, splash.front().m_Z) << "point " << i;
+}

@@ -18,6 +18,9 @@ inline TrackPaintCensusExpectation rt52_census() {
     rt52_pairs(e, 23788, 23803);
     rt52_pairs(e, 24016, 24017);
     rt52_pairs(e, 23764, 23787);
+    rt52_pairs(e, 23644, 23703);
+    rt52_pairs(e, 23804, 23865);
+    rt52_pairs(e, 24344, 24405);
     rt52_pairs(e, 23866, 23901);
     rt52_pairs(e, 23938, 23963);
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;

@@ -202,12 +202,63 @@ TEST_F(Rt17, TurnsShiftsAndTallSprites) {
         {48, 3, 2, "block 3,4,7,8 | gen +56"},
         {49, 3, 3, "spr T|0x4F2C | wood t3 | block | gen +72"},
         {46, 2, 0, "spr T|0x4F2C | wood t3 | block | gen +72"},
+        // Curves to the diagonal: 135 d0 s0 is 134 d2 s4; sequence 3 only a column.
+        {135, 0, 0, "box T|0x5006 z+0 o0,0 l16,18,2 b0,16,0 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {133, 0, 0, "box T|0x500B l32,32,2 b0,0,0 | wood t6 | tunnel 0 +0 t6 | block | gen +32"},
+        {136, 1, 4, "box T|0x500B | wood t6 | tunnel 0 +0 t6 | block | gen +32"},
+        {136, 0, 4, "box T|0x5017 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        {133, 2, 3, "wood t9 | block | gen +32"},
+        {134, 1, 2, "box T|0x5001 l16,16,2 b0,16,0 | wood t9 | block | gen +32"},
+        {137, 1, 1, "box T|0x5030 l16,34,1 b0,0,27 | wood t7 | block | gen +32"},
+        {137, 1, 0, "box T|0x502F l1,32,27 b27,0,0 | wood t7 | block | gen +32"},
+        {138, 3, 0, "box T|0x5027 l1,32,27 b27,0,0 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
+        {138, 2, 2, "box T|0x5025 l28,28,1 b4,4,27 | wood t10 | block | gen +32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
         Piece(c.type, c.d, c.s);
         EXPECT_TRUE(m_Log.Matches(c.expected));
     }
+}
+
+TEST_F(Rt17, HalfTurnsChooseTheirColumnsByTheSupportHeight) {
+    struct Case {
+        int type, d, s;
+        bool metal;  // the general height at the track's (else below it)
+        std::string expected;
+    } cases[] = {
+        {88, 0, 0, false,
+         "box T|0x4F65 l32,20,2 b0,6,0 | wood t10 s0 | block 2,4,6,7,8 | seg 0,1,3,5 z+0 slope32 | tunnel 0 +0 t6 | "
+         "gen +32"},
+        {88, 0, 0, true, "box T|0x4F65 | metal s4 t1 e2 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {90, 0, 0, true, "box T|0x4F73 | metal s4 t1 e6 | block 2,4,6,7 | tunnel 0 +8 t6 | gen +32"},
+        {88, 0, 3, true, "box T|0x4F67 l20,32,2 | metal s4 t2 e6 | block 1,4,5,8 | tunnel 1 +8 t6 | gen +32"},
+        // Tile 1 of a four-tile quarter: a wooden column or nothing; tile 2 the same in both cases.
+        {88, 0, 1, false, "wood t8 | gen +32"},
+        {88, 0, 1, true, "gen +32"},
+        {90, 2, 2, true, "box T|0x4F7A l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        // Seven-tile quarters: tiles 1 and 4 leave three segments at h in the wooden case only.
+        {92, 3, 1, false, "seg 1,5,6 z+0 slope32 | gen +32"},
+        {92, 3, 1, true, "gen +32"},
+        {94, 0, 3, false, "box T|0x4F99 l16,16,2 b0,0,0 | wood t8 | block 0,4,5,6 | seg 1,2,7,8 | gen +32"},
+        {94, 0, 3, true, "box T|0x4F99 | block 0,4,5,6 | gen +32"},
+        {92, 2, 2, true, "box T|0x4F8C l32,16,2 b0,0,27 | metal s5 t1 e4 | block 0,1,4,5,6,7 | gen +32"},
+        {94, 1, 6, true,
+         "box T|0x4FA0 | box T|0x4FAB l32,1,27 b0,27,0 | metal s4 t1 e1 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.metal ? " metal" : " wooden"));
+        TileElement* e = Set(c.type, c.d, c.s);
+        PaintPrepare(e);
+        const uint16_t h = uint16_t(tile_element_get_base(e) * 8);
+        g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height = uint16_t(c.metal ? h : h - 8);
+        PaintRun(e);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // One painter serves two directions: Q4 and R7.
+    const Reuse reuses[] = {{88, 1, 0, 88, 0, 4}, {87, 0, 0, 90, 1, 3}, {89, 0, 0, 88, 1, 3}, {91, 0, 0, 94, 1, 6}};
+    ExpectReuses(reuses);
 }
 
 TEST_F(Rt17, OtherTypesDrawNothing) {

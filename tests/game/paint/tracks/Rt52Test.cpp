@@ -89,6 +89,20 @@ TEST_F(Rt52, PiecesOfEachFamily) {
              " | wood t4 | block | tunnel 0 +8 t8 | gen +72"},
         {49, 1, 3, false, pair(23949) + " | wood t5 | block | tunnel 0 -8 t7 | gen +72"},
         {47, 3, 0, false, pair(23944) + " | wood t3 | block | tunnel 1 -8 t7 | gen +72"},
+        // Seven-tile quarter turns.
+        {16, 0, 0, false,
+         pair(23653, " o0,2 l32,27,3 b0,2,0") + " | wood t0 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {17, 1, 2, false, pair(23650, " o16,0 l16,34,3 b16,0,0") + " | wood t5 | block 1,3,4,5,7,8 | gen +32"},
+        {23, 1, 2, false, pair(23680, " o0,0 l16,32,3 b16,0,0") + " | wood t5 | block | gen +32"},
+        {17, 0, 1, false, "block 0,5,6 | gen +32"},
+        {35, 0, 4, false, "block 0,5,6 | gen +72"},
+        {35, 0, 3, false,
+         pair(23806, " o0,0 l16,16,3 b0,0,0") + " | " + pair(23845, " l16,16,1 b0,0,59") +
+             " | wood t2 s0 | block | gen +64"},
+        {35, 0, 0, false, pair(23804, " l32,27,3 b0,2,0") + " | wood t0 s9 | block | tunnel 0 -8 t7 | gen +72"},
+        {36, 3, 6, false, pair(23804) + " | wood t0 s9 | block | tunnel 0 -8 t7 | gen +72"},
+        {224, 0, 6, false, pair(23839 + 540) + " | wood t1 s12 | block | tunnel 1 -8 t7 | gen +72"},
+        {222, 2, 0, false, pair(23814 + 540) + " | " + pair(23850 + 540) + " | wood t0 s11 | block | gen +72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));

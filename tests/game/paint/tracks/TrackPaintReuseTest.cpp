@@ -157,3 +157,23 @@ TEST_F(TrackPaintReuse, TheExpandedTables) {
     EXPECT_EQ(Mark(9, 1, 2), 0);
     EXPECT_EQ(Mark(30, 0, 0), 0);
 }
+
+namespace {
+
+constexpr auto WHOLE = marks<800, 4>();
+constexpr TrackPaintRow WHOLE_ROWS[] = {track_row_whole(5, WHOLE)};
+using WholeExpansion = TrackPaintExpansion<WHOLE_ROWS>;
+
+}  // namespace
+
+TEST_F(TrackPaintReuse, AWholeRowsPainterRunsWhateverByteFiveHolds) {
+    RideTypePaintRowGuard whole(85, &WholeExpansion::DECLARATION);
+    SetRideType(85);
+    for (int d = 0; d < 4; ++d)
+        for (int s : {0, 1, 9, 15}) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(Mark(5, d, s), 800 + d);
+        }
+    EXPECT_EQ(Mark(4, 0, 0), 0);
+    EXPECT_EQ(WholeExpansion::TABLE.m_Count, 6u);
+}
