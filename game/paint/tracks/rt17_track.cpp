@@ -197,6 +197,22 @@ constexpr auto DIAGONAL_150 = DIAGONAL<150>;
 constexpr auto DIAGONAL_151 = DIAGONAL<151>;
 constexpr auto DIAGONAL_152 = DIAGONAL<152>;
 constexpr auto DIAGONAL_153 = DIAGONAL<153>;
+template <int TYPE>
+constexpr auto BANK = track_list_painters<rt17::bank_ops<TYPE>, 16>();
+constexpr auto BANK_158 = BANK<158>;
+constexpr auto BANK_159 = BANK<159>;
+constexpr auto BANK_160 = BANK<160>;
+constexpr auto BANK_161 = BANK<161>;
+constexpr auto BANK_162 = BANK<162>;
+constexpr auto BANK_163 = BANK<163>;
+constexpr auto BANK_164 = BANK<164>;
+constexpr auto BANK_165 = BANK<165>;
+constexpr auto BANK_166 = BANK<166>;
+constexpr auto BANK_167 = BANK<167>;
+constexpr auto BANK_168 = BANK<168>;
+constexpr auto BANK_169 = BANK<169>;
+constexpr auto BANK_170 = BANK<170>;
+constexpr auto BANK_171 = BANK<171>;
 constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
 constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
 constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
@@ -282,6 +298,20 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(151, 4, DIAGONAL_151),
     track_row(152, 4, DIAGONAL_152),
     track_row(153, 4, DIAGONAL_153),
+    track_row(158, 4, BANK_158),
+    track_row(159, 4, BANK_159),
+    track_row(160, 4, BANK_160),
+    track_row(161, 4, BANK_161),
+    track_row(162, 4, BANK_162),
+    track_row(163, 4, BANK_163),
+    track_row(164, 4, BANK_164),
+    track_row(165, 4, BANK_165),
+    track_row(166, 4, BANK_166),
+    track_row(167, 4, BANK_167),
+    track_row(168, 4, BANK_168),
+    track_row(169, 4, BANK_169),
+    track_row(170, 4, BANK_170),
+    track_row(171, 4, BANK_171),
     track_row(216, LEVEL_216),
 };
 

@@ -28,6 +28,7 @@ struct Tile {
     TrackPaintBox m_At{};
     bool m_Anchor = false;  // after the first sprite
     uint32_t m_Second = 0;
+    TrackPaintXY m_SecondOffset{};
     TrackPaintXYZ m_SecondLength{};
     TrackPaintBox m_SecondAt{};
     int m_Lift = 0;      // added to the first image with the lift
@@ -56,7 +57,7 @@ constexpr List tile_ops(const Tile& t) {
         if (t.m_Anchor)
             l.Add(track_op_anchor());
         if (t.m_Second != 0)
-            l.Add(track_op_box(T, t.m_Second, 0, O, t.m_SecondLength, t.m_SecondAt));
+            l.Add(track_op_box(T, t.m_Second, 0, t.m_SecondOffset, t.m_SecondLength, t.m_SecondAt));
     }
     if (t.m_Support >= 0)
         l.Add(t.m_WoodVariant ? track_op_wooden_variant(t.m_Support, t.m_Special, t.m_WoodDz)
@@ -483,6 +484,87 @@ constexpr Tile diagonal_tile(int type, int d, int s) {
 template <int TYPE>
 constexpr List diagonal_ops(int i) {
     return tile_ops(diagonal_tile(TYPE, i / 4, i % 4));
+}
+
+// ---- Diagonal pieces, track types 158 to 171 ------------------------------------------------------
+
+struct Bank {
+    uint32_t m_Base;
+    int m_TopWith;  // the direction whose sprite has a top: 0, 2, or -1 none
+    int m_TopZ;
+    bool m_Variant;
+    int m_General;
+};
+// The base types; their reverses draw direction d, tile s as the base's d + 2, tile 3 - s.
+constexpr int bank_base(int type) {
+    switch (type) {
+    case 161: return 158;
+    case 160: return 159;
+    case 169: return 162;
+    case 168: return 163;
+    case 167: return 164;
+    case 166: return 165;
+    case 171: return 170;
+    default: return type;
+    }
+}
+constexpr Bank bank_member(int base) {
+    switch (base) {
+    case 158: return {0x4FDD, 0, 27, false, 32};
+    case 159: return {0x4FE2, 2, 27, false, 32};
+    case 162: return {0x4FF1, 0, 35, false, 48};
+    case 163: return {0x4FF6, 2, 35, false, 48};
+    case 164: return {0x4FE7, 0, 35, true, 56};
+    case 165: return {0x4FEC, 2, 35, true, 56};
+    default: return {0x4FD9, -1, 0, false, 32};  // 170
+    }
+}
+// Type 170's quarter of each tile, by direction and tile.
+constexpr uint16_t BANK_QUARTERS[4][4] = {
+    {track_segs(2, 4, 6, 8), track_segs(0, 4, 5, 6), track_segs(3, 4, 7, 8), track_segs(1, 4, 5, 7)},
+    {track_segs(3, 4, 7, 8), track_segs(2, 4, 6, 8), track_segs(1, 4, 5, 7), track_segs(0, 4, 5, 6)},
+    {track_segs(1, 4, 5, 7), track_segs(3, 4, 7, 8), track_segs(0, 4, 5, 6), track_segs(2, 4, 6, 8)},
+    {track_segs(0, 4, 5, 6), track_segs(1, 4, 5, 7), track_segs(2, 4, 6, 8), track_segs(3, 4, 7, 8)},
+};
+
+constexpr Tile bank_tile(int type, int d, int s) {
+    const int base = bank_base(type);
+    const bool reverse = base != type;
+    const int bd = reverse ? (d + 2) & 3 : d;
+    const int bs = reverse ? 3 - s : s;
+    const Bank m = bank_member(base);
+    Tile t;
+    t.m_General = m.m_General;
+    if ((type == 166 || type == 167) && d == 0 && s == 0)
+        t.m_General = 48;
+    if (base == 170)
+        t.m_Blocked = BANK_QUARTERS[bd][bs];
+    if (bs == DIAGONAL_SPRITE_TILE[bd]) {
+        t.m_Image = m.m_Base + uint32_t(bd);
+        t.m_Offset = {-16, -16};
+        t.m_Length = {32, 32, int16_t(base == 170 ? 4 : 2)};
+        t.m_At = {-16, -16, 0};
+        if (base == 170 && bd == 0) {
+            t.m_Length = {32, 32, 1};
+            t.m_At = {-16, -16, 27};
+        }
+        if (bd == m.m_TopWith) {
+            t.m_Second = t.m_Image + (m.m_TopWith == 0 ? 4 : 2);
+            t.m_SecondOffset = {-16, -16};
+            t.m_SecondLength = {32, 32, 1};
+            t.m_SecondAt = {-16, -16, int16_t(m.m_TopZ)};
+        }
+    }
+    if (bs == 1 || bs == 2) {
+        t.m_Support = bs == 1 ? 8 + bd : 8 + ((bd + 2) & 3);
+        t.m_WoodVariant = m.m_Variant;
+        t.m_WoodDz = m.m_Variant ? 16 : 0;
+    }
+    return t;
+}
+template <int TYPE>
+constexpr List bank_ops(int i) {
+    return tile_ops(bank_tile(TYPE, i / 4, i % 4));
 }
 
 }  // namespace rt17

@@ -231,6 +231,20 @@ TEST_F(Rt17, TurnsShiftsAndTallSprites) {
         {146, 1, 3, "box T|0x4FC2 o-16,-16 l16,16,2 b0,0,0 | block | gen +72"},
         {151, 3, 0, "box T|0x4FC2 o-16,-16 l16,16,2 b0,0,0 | block | gen +72"},
         {149, 2, 2, "box T|0x4FC5 | woodV t8 z+16 | block | gen +104"},
+        // Diagonal banks: 158 d0 s0 has no role; 161 is 158 turned and run backwards.
+        {158, 0, 0, "block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {158, 0, 1,
+         "box T|0x4FDD o-16,-16 l32,32,2 b-16,-16,0 | box T|0x4FE1 o-16,-16 l32,32,1 b-16,-16,27 | wood t8 | block | "
+         "gen +32"},
+        {161, 0, 1, "box T|0x4FDF | wood t8 | block | gen +32"},
+        {161, 2, 2, "box T|0x4FDD | box T|0x4FE1 | wood t8 | block | gen +32"},
+        {164, 1, 1, "woodV t9 z+16 | block | gen +56"},
+        {167, 0, 0, "block | gen +48"},
+        {166, 0, 0, "block | gen +48"},
+        {165, 0, 0, "block | gen +56"},
+        {170, 0, 1, "box T|0x4FD9 l32,32,1 b-16,-16,27 | wood t8 | block 0,4,5,6 | gen +32"},
+        {171, 2, 0, "block 1,4,5,7 | gen +32"},
+        {170, 1, 3, "box T|0x4FDA l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
