@@ -104,19 +104,29 @@ void circuit_rides_clear_park(int tiles) {
             surface_element_set_ownership(map_get_surface_element_at(x, y), OWNERSHIP_OWNED);
 }
 
-void circuit_rides_make_object(const CircuitRides& rides) {
-    std::memset(s_Object, 0, sizeof s_Object);
-    s_Object[RIDE_OBJECT_MIN_CARS] = uint8_t(rides.m_Cars);
-    s_Object[RIDE_OBJECT_MAX_CARS] = uint8_t(rides.m_Cars);
-    s_Object[RIDE_OBJECT_FIXED_TRAIN_COUNT] = RIDE_OBJECT_FIXED_TRAINS_NONE;
+namespace {
+
+// Trains of `cars` cars of entry 0, two seats each; returns the entry.
+uint8_t* make_plain_object(uint8_t* o, int cars) {
+    std::memset(o, 0, RIDE_OBJECT_RECORD_BYTES);
+    o[RIDE_OBJECT_MIN_CARS] = uint8_t(cars);
+    o[RIDE_OBJECT_MAX_CARS] = uint8_t(cars);
+    o[RIDE_OBJECT_FIXED_TRAIN_COUNT] = RIDE_OBJECT_FIXED_TRAINS_NONE;
     for (uint32_t e : {RIDE_OBJECT_FIRST_CAR_ENTRY, RIDE_OBJECT_SECOND_CAR_ENTRY, RIDE_OBJECT_LAST_CAR_ENTRY,
                        RIDE_OBJECT_THIRD_CAR_ENTRY})
-        s_Object[e] = RIDE_OBJECT_CAR_ENTRY_DEFAULT;
-    uint8_t* entry = s_Object + RIDE_OBJECT_VEHICLE_ENTRIES;
+        o[e] = RIDE_OBJECT_CAR_ENTRY_DEFAULT;
+    uint8_t* entry = o + RIDE_OBJECT_VEHICLE_ENTRIES;
     write_le16(entry + VEHICLE_ENTRY_IMAGE_GROUPS, VEHICLE_IMAGE_GROUP_USED);
     write_le32(entry + VEHICLE_ENTRY_CAR_SPACING, 20000);
     write_le16(entry + VEHICLE_ENTRY_CAR_MASS, 100);
     entry[VEHICLE_ENTRY_SEAT_COUNT] = 2;
+    return entry;
+}
+
+}  // namespace
+
+void circuit_rides_make_object(const CircuitRides& rides) {
+    uint8_t* entry = make_plain_object(s_Object, rides.m_Cars);
     write_le32(entry + VEHICLE_ENTRY_FLAGS, VEHICLE_ENTRY_FLAG_POWERED);
     entry[VEHICLE_ENTRY_POWERED_ACCELERATION] = 20;
     entry[VEHICLE_ENTRY_POWERED_TOP_SPEED] = 10;
@@ -126,21 +136,9 @@ void circuit_rides_make_object(const CircuitRides& rides) {
 const uint8_t* circuit_rides_object(int slot) { return slot == 0 ? s_Object : slot == 1 ? s_CoasterObject : nullptr; }
 
 void circuit_rides_make_coaster_object(int cars) {
-    uint8_t* o = s_CoasterObject;
-    std::memset(o, 0, RIDE_OBJECT_RECORD_BYTES);
-    o[RIDE_OBJECT_MIN_CARS] = uint8_t(cars);
-    o[RIDE_OBJECT_MAX_CARS] = uint8_t(cars);
-    o[RIDE_OBJECT_FIXED_TRAIN_COUNT] = RIDE_OBJECT_FIXED_TRAINS_NONE;
+    make_plain_object(s_CoasterObject, cars);
     // No breakdowns: with no mechanic a stuck restraint would hold the train for good.
-    write_le32(o + RIDE_OBJECT_FLAGS, COASTER_NO_BREAKDOWNS);
-    for (uint32_t e : {RIDE_OBJECT_FIRST_CAR_ENTRY, RIDE_OBJECT_SECOND_CAR_ENTRY, RIDE_OBJECT_LAST_CAR_ENTRY,
-                       RIDE_OBJECT_THIRD_CAR_ENTRY})
-        o[e] = RIDE_OBJECT_CAR_ENTRY_DEFAULT;
-    uint8_t* entry = o + RIDE_OBJECT_VEHICLE_ENTRIES;
-    write_le16(entry + VEHICLE_ENTRY_IMAGE_GROUPS, VEHICLE_IMAGE_GROUP_USED);
-    write_le32(entry + VEHICLE_ENTRY_CAR_SPACING, 20000);
-    write_le16(entry + VEHICLE_ENTRY_CAR_MASS, 100);
-    entry[VEHICLE_ENTRY_SEAT_COUNT] = 2;
+    write_le32(s_CoasterObject + RIDE_OBJECT_FLAGS, COASTER_NO_BREAKDOWNS);
 }
 
 void circuit_rides_lay(const CircuitRides& rides) {

@@ -75,29 +75,70 @@ int checked_slot(const SpriteRecord* sprite) {
     return index;
 }
 
+// Beside the chains, never saved: the slot before each one in its chain, as the last push
+// or unlink left it (PREVIOUS_HEAD at the head). Only a shortcut for an unlink, which
+// uses it when it still holds (the slot before links to this one and lies on the same
+// tile, or this one heads the chain) and walks the chain from its head otherwise.
+constexpr uint16_t PREVIOUS_HEAD = SPRITE_INDEX_NONE;
+constexpr uint16_t PREVIOUS_UNKNOWN = 0xFFFE;
+constinit std::array<uint16_t, SPRITE_SLOT_COUNT> s_TilePrevious = [] {
+    std::array<uint16_t, SPRITE_SLOT_COUNT> previous{};
+    for (uint16_t& p : previous)
+        p = PREVIOUS_UNKNOWN;
+    return previous;
+}();
+
 void chain_push(uint32_t key, uint16_t index) {
     SpriteRecord& sprite = slots()[index];
-    sprite.m_NextInTile = s_TileHeads[key];
+    const uint16_t head = s_TileHeads[key];
+    sprite.m_NextInTile = head;
     s_TileHeads[key] = index;
+    s_TilePrevious[index] = PREVIOUS_HEAD;
+    if (index_valid(head))
+        s_TilePrevious[head] = index;
+}
+
+// The link that holds `index` in the chain of `key` by the kept slot before it, or null.
+uint16_t* kept_link(uint32_t key, uint16_t index) {
+    const uint16_t previous = s_TilePrevious[index];
+    if (previous == PREVIOUS_HEAD)
+        return s_TileHeads[key] == index ? &s_TileHeads[key] : nullptr;
+    if (!index_valid(previous))
+        return nullptr;
+    // A free slot is on no chain, whatever its link says.
+    SpriteRecord& before = slots()[previous];
+    if (before.m_Kind == SPRITE_KIND_FREE || before.m_NextInTile != index ||
+        sprite_tile_key(before.m_X, before.m_Y) != key)
+        return nullptr;
+    return &before.m_NextInTile;
 }
 
 // Unlinks `index` from the chain of `key`; false when it is not found there (a walk
 // longer than the pool or a bad link ends the search too).
 bool chain_unlink(uint32_t key, uint16_t index) {
-    uint16_t* link = &s_TileHeads[key];
-    for (int steps = 0; steps < SPRITE_SLOT_COUNT; ++steps) {
-        uint16_t current = *link;
-        if (!index_valid(current))
-            return false;
-        SpriteRecord& sprite = slots()[current];
-        if (current == index) {
-            *link = sprite.m_NextInTile;
-            sprite.m_NextInTile = SPRITE_INDEX_NONE;
-            return true;
+    uint16_t* link = kept_link(key, index);
+    uint16_t previous = s_TilePrevious[index];
+    if (link == nullptr) {
+        link = &s_TileHeads[key];
+        previous = PREVIOUS_HEAD;
+        for (int steps = 0;; ++steps) {
+            const uint16_t current = *link;
+            if (!index_valid(current) || steps >= SPRITE_SLOT_COUNT)
+                return false;
+            if (current == index)
+                break;
+            link = &slots()[current].m_NextInTile;
+            previous = current;
         }
-        link = &sprite.m_NextInTile;
     }
-    return false;
+    SpriteRecord& sprite = slots()[index];
+    const uint16_t next = sprite.m_NextInTile;
+    *link = next;
+    sprite.m_NextInTile = SPRITE_INDEX_NONE;
+    s_TilePrevious[index] = PREVIOUS_UNKNOWN;
+    if (index_valid(next))
+        s_TilePrevious[next] = previous;
+    return true;
 }
 
 void list_push(int list, uint16_t index) {
@@ -356,6 +397,8 @@ void sprite_pool_extend() {
     }
     g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_EXTENDED_SPRITES;
 }
+
+void sprite_tile_links_forget() { s_TilePrevious.fill(PREVIOUS_UNKNOWN); }
 
 void sprite_rebuild_spatial_hash() {
     s_TileHeads.fill(SPRITE_INDEX_NONE);

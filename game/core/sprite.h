@@ -48,6 +48,8 @@ void sprite_pool_reset();
 void sprite_pool_extend();
 // Puts every used slot, in index order, at the head of the chain of its tile.
 void sprite_rebuild_spatial_hash();
+// Drops what the chains keep beside them to unlink a sprite without walking its chain.
+void sprite_tile_links_forget();
 // Before a save: the free slots' bytes cleared, keeping own index and list links.
 void sprite_reset_free_slots();
 // Recomputes every used sprite's screen box (after a rotation change or a park start).

@@ -182,6 +182,37 @@ constexpr auto CURVE_133 = track_list_painters<rt17::curve_ops<133>, 20>();
 constexpr auto CURVE_134 = track_list_painters<rt17::curve_ops<134>, 20>();
 constexpr auto CURVE_137 = track_list_painters<rt17::curve_ops<137>, 20>();
 constexpr auto CURVE_138 = track_list_painters<rt17::curve_ops<138>, 20>();
+template <int TYPE>
+constexpr auto DIAGONAL = track_list_painters<rt17::diagonal_ops<TYPE>, 16>();
+constexpr auto DIAGONAL_141 = DIAGONAL<141>;
+constexpr auto DIAGONAL_142 = DIAGONAL<142>;
+constexpr auto DIAGONAL_143 = DIAGONAL<143>;
+constexpr auto DIAGONAL_144 = DIAGONAL<144>;
+constexpr auto DIAGONAL_145 = DIAGONAL<145>;
+constexpr auto DIAGONAL_146 = DIAGONAL<146>;
+constexpr auto DIAGONAL_147 = DIAGONAL<147>;
+constexpr auto DIAGONAL_148 = DIAGONAL<148>;
+constexpr auto DIAGONAL_149 = DIAGONAL<149>;
+constexpr auto DIAGONAL_150 = DIAGONAL<150>;
+constexpr auto DIAGONAL_151 = DIAGONAL<151>;
+constexpr auto DIAGONAL_152 = DIAGONAL<152>;
+constexpr auto DIAGONAL_153 = DIAGONAL<153>;
+template <int TYPE>
+constexpr auto BANK = track_list_painters<rt17::bank_ops<TYPE>, 16>();
+constexpr auto BANK_158 = BANK<158>;
+constexpr auto BANK_159 = BANK<159>;
+constexpr auto BANK_160 = BANK<160>;
+constexpr auto BANK_161 = BANK<161>;
+constexpr auto BANK_162 = BANK<162>;
+constexpr auto BANK_163 = BANK<163>;
+constexpr auto BANK_164 = BANK<164>;
+constexpr auto BANK_165 = BANK<165>;
+constexpr auto BANK_166 = BANK<166>;
+constexpr auto BANK_167 = BANK<167>;
+constexpr auto BANK_168 = BANK<168>;
+constexpr auto BANK_169 = BANK<169>;
+constexpr auto BANK_170 = BANK<170>;
+constexpr auto BANK_171 = BANK<171>;
 constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
 constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
 constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
@@ -254,6 +285,33 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(138, 5, CURVE_138),
     track_row_reuse(139, 138, 2, TRACK_MAP_M5),
     track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(143, 4, DIAGONAL_143),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(145, 4, DIAGONAL_145),
+    track_row(146, 4, DIAGONAL_146),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(149, 4, DIAGONAL_149),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(151, 4, DIAGONAL_151),
+    track_row(152, 4, DIAGONAL_152),
+    track_row(153, 4, DIAGONAL_153),
+    track_row(158, 4, BANK_158),
+    track_row(159, 4, BANK_159),
+    track_row(160, 4, BANK_160),
+    track_row(161, 4, BANK_161),
+    track_row(162, 4, BANK_162),
+    track_row(163, 4, BANK_163),
+    track_row(164, 4, BANK_164),
+    track_row(165, 4, BANK_165),
+    track_row(166, 4, BANK_166),
+    track_row(167, 4, BANK_167),
+    track_row(168, 4, BANK_168),
+    track_row(169, 4, BANK_169),
+    track_row(170, 4, BANK_170),
+    track_row(171, 4, BANK_171),
     track_row(216, LEVEL_216),
 };
 

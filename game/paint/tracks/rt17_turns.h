@@ -28,10 +28,14 @@ struct Tile {
     TrackPaintBox m_At{};
     bool m_Anchor = false;  // after the first sprite
     uint32_t m_Second = 0;
+    TrackPaintXY m_SecondOffset{};
     TrackPaintXYZ m_SecondLength{};
     TrackPaintBox m_SecondAt{};
+    int m_Lift = 0;      // added to the first image with the lift
     int m_Support = -1;  // -1: no wooden column
     int m_Special = 0;
+    bool m_WoodVariant = false;  // the column's other form, up to h + 16
+    int m_WoodDz = 0;
     int m_MetalSegment = -1;  // a metal column instead: -1 none
     int m_MetalType = 0;
     int m_Extension = 0;
@@ -48,14 +52,16 @@ constexpr List tile_ops(const Tile& t) {
         if (t.m_Plain)
             l.Add(track_op_sprite(T, t.m_Image, 0, t.m_Offset, t.m_Length));
         else
-            l.Add(track_op_box(T, t.m_Image, 0, O, t.m_Length, t.m_At));
+            l.Add(track_op_box(T, t.m_Image, 0, t.m_Offset, t.m_Length, t.m_At,
+                               t.m_Lift != 0 ? track_lift(t.m_Lift) : TrackPaintVariant{}));
         if (t.m_Anchor)
             l.Add(track_op_anchor());
         if (t.m_Second != 0)
-            l.Add(track_op_box(T, t.m_Second, 0, O, t.m_SecondLength, t.m_SecondAt));
+            l.Add(track_op_box(T, t.m_Second, 0, t.m_SecondOffset, t.m_SecondLength, t.m_SecondAt));
     }
     if (t.m_Support >= 0)
-        l.Add(track_op_wooden(t.m_Support, t.m_Special));
+        l.Add(t.m_WoodVariant ? track_op_wooden_variant(t.m_Support, t.m_Special, t.m_WoodDz)
+                              : track_op_wooden(t.m_Support, t.m_Special, t.m_WoodDz));
     else if (t.m_MetalSegment >= 0)
         l.Add(track_op_metal(t.m_MetalSegment, t.m_MetalType, 0, t.m_Extension));
     if (!t.m_TunnelLast)
@@ -422,6 +428,143 @@ constexpr Tile curve_tile(int type, int d, int s) {
 template <int TYPE>
 constexpr List curve_ops(int i) {
     return tile_ops(curve_tile(TYPE, i / 5, i % 5));
+}
+
+// ---- Diagonal pieces, track types 141 to 153 ------------------------------------------------------
+
+struct Diagonal {
+    uint32_t m_Base;
+    int m_Turn;
+    bool m_Lift;
+    bool m_Variant;  // the column's other form at h + 16
+    int m_General;
+};
+constexpr Diagonal diagonal_member(int type) {
+    switch (type) {
+    case 141: return {0x4FAD, 0, true, false, 32};
+    case 144: return {0x4FB1, 0, true, false, 48};
+    case 153: return {0x4FB1, 2, true, false, 48};
+    case 147: return {0x4FB5, 0, true, true, 56};
+    case 150: return {0x4FB5, 2, true, true, 56};
+    case 142: return {0x4FB9, 0, true, true, 56};
+    case 148: return {0x4FB9, 2, true, true, 56};
+    case 145: return {0x4FBD, 0, false, true, 72};
+    case 152: return {0x4FBD, 2, false, true, 72};
+    case 146: return {0x4FC1, 0, false, true, 72};
+    case 151: return {0x4FC1, 2, false, true, 72};
+    case 143: return {0x4FC5, 0, false, true, 104};
+    default: return {0x4FC5, 2, false, true, 104};  // 149
+    }
+}
+// The tile that draws the sprite, by direction.
+constexpr int DIAGONAL_SPRITE_TILE[4] = {1, 3, 2, 0};
+
+constexpr Tile diagonal_tile(int type, int d, int s) {
+    const Diagonal m = diagonal_member(type);
+    Tile t;
+    t.m_General = type == 150 && d == 0 && s == 0 ? 48 : m.m_General;
+    if (s == DIAGONAL_SPRITE_TILE[d]) {
+        t.m_Image = m.m_Base + uint32_t((d + m.m_Turn) & 3);
+        t.m_Offset = {-16, -16};
+        t.m_Length = {32, 32, 2};
+        t.m_At = {-16, -16, 0};
+        if (t.m_Image == 0x4FC2) {
+            t.m_Length = {16, 16, 2};
+            t.m_At = {0, 0, 0};
+        }
+        t.m_Lift = m.m_Lift ? 28 : 0;
+    }
+    if (s == 1 || s == 2) {
+        t.m_Support = s == 1 ? 8 + d : 8 + ((d + 2) & 3);
+        t.m_WoodVariant = m.m_Variant;
+        t.m_WoodDz = m.m_Variant ? 16 : 0;
+    }
+    return t;
+}
+template <int TYPE>
+constexpr List diagonal_ops(int i) {
+    return tile_ops(diagonal_tile(TYPE, i / 4, i % 4));
+}
+
+// ---- Diagonal pieces, track types 158 to 171 ------------------------------------------------------
+
+struct Bank {
+    uint32_t m_Base;
+    int m_TopWith;  // the direction whose sprite has a top: 0, 2, or -1 none
+    int m_TopZ;
+    bool m_Variant;
+    int m_General;
+};
+// The base types; their reverses draw direction d, tile s as the base's d + 2, tile 3 - s.
+constexpr int bank_base(int type) {
+    switch (type) {
+    case 161: return 158;
+    case 160: return 159;
+    case 169: return 162;
+    case 168: return 163;
+    case 167: return 164;
+    case 166: return 165;
+    case 171: return 170;
+    default: return type;
+    }
+}
+constexpr Bank bank_member(int base) {
+    switch (base) {
+    case 158: return {0x4FDD, 0, 27, false, 32};
+    case 159: return {0x4FE2, 2, 27, false, 32};
+    case 162: return {0x4FF1, 0, 35, false, 48};
+    case 163: return {0x4FF6, 2, 35, false, 48};
+    case 164: return {0x4FE7, 0, 35, true, 56};
+    case 165: return {0x4FEC, 2, 35, true, 56};
+    default: return {0x4FD9, -1, 0, false, 32};  // 170
+    }
+}
+// Type 170's quarter of each tile, by direction and tile.
+constexpr uint16_t BANK_QUARTERS[4][4] = {
+    {track_segs(2, 4, 6, 8), track_segs(0, 4, 5, 6), track_segs(3, 4, 7, 8), track_segs(1, 4, 5, 7)},
+    {track_segs(3, 4, 7, 8), track_segs(2, 4, 6, 8), track_segs(1, 4, 5, 7), track_segs(0, 4, 5, 6)},
+    {track_segs(1, 4, 5, 7), track_segs(3, 4, 7, 8), track_segs(0, 4, 5, 6), track_segs(2, 4, 6, 8)},
+    {track_segs(0, 4, 5, 6), track_segs(1, 4, 5, 7), track_segs(2, 4, 6, 8), track_segs(3, 4, 7, 8)},
+};
+
+constexpr Tile bank_tile(int type, int d, int s) {
+    const int base = bank_base(type);
+    const bool reverse = base != type;
+    const int bd = reverse ? (d + 2) & 3 : d;
+    const int bs = reverse ? 3 - s : s;
+    const Bank m = bank_member(base);
+    Tile t;
+    t.m_General = m.m_General;
+    if ((type == 166 || type == 167) && d == 0 && s == 0)
+        t.m_General = 48;
+    if (base == 170)
+        t.m_Blocked = BANK_QUARTERS[bd][bs];
+    if (bs == DIAGONAL_SPRITE_TILE[bd]) {
+        t.m_Image = m.m_Base + uint32_t(bd);
+        t.m_Offset = {-16, -16};
+        t.m_Length = {32, 32, int16_t(base == 170 ? 4 : 2)};
+        t.m_At = {-16, -16, 0};
+        if (base == 170 && bd == 0) {
+            t.m_Length = {32, 32, 1};
+            t.m_At = {-16, -16, 27};
+        }
+        if (bd == m.m_TopWith) {
+            t.m_Second = t.m_Image + (m.m_TopWith == 0 ? 4 : 2);
+            t.m_SecondOffset = {-16, -16};
+            t.m_SecondLength = {32, 32, 1};
+            t.m_SecondAt = {-16, -16, int16_t(m.m_TopZ)};
+        }
+    }
+    if (bs == 1 || bs == 2) {
+        t.m_Support = bs == 1 ? 8 + bd : 8 + ((bd + 2) & 3);
+        t.m_WoodVariant = m.m_Variant;
+        t.m_WoodDz = m.m_Variant ? 16 : 0;
+    }
+    return t;
+}
+template <int TYPE>
+constexpr List bank_ops(int i) {
+    return tile_ops(bank_tile(TYPE, i / 4, i % 4));
 }
 
 }  // namespace rt17

@@ -220,6 +220,50 @@ constexpr List bank_25(int d) { return bank_slope(23560, 23573, 23574, false, d)
 constexpr List bank_26(int d) { return bank_slope(23548, 23567, 23568, true, d); }
 constexpr List bank_27(int d) { return bank_slope(23552, 23569, 23570, true, d); }
 
+// Track types 225 to 244: banked gentle slopes, as the plain pieces of their class (4, 6, 9).
+enum BankedClass : uint8_t { BANKED_GENTLE, BANKED_UP, BANKED_TO_FLAT };
+constexpr List banked_slope(BankedClass k, uint32_t base, uint32_t c, uint32_t dd, int d) {
+    constexpr Tunnels T[3] = {TUNNELS_GENTLE, TUNNELS_UP_8, TUNNELS_TO_FLAT};
+    constexpr int SPECIAL[3] = {9, 1, 5};
+    constexpr int16_t TOP[3] = {56, 48, 40};
+    const Slope p = {base + uint32_t(d),
+                     geo_axis(d),
+                     d == 1 ? c : (d == 2 ? dd : 0),
+                     d == 1 ? GEO_C : GEO_D,
+                     d == 1 || d == 2,
+                     uint8_t(SPECIAL[k] + d),
+                     T[k].m_D[d],
+                     false,
+                     TOP[k],
+                     {}};
+    return slope_ops(p, d);
+}
+constexpr List banked_225(int d) { return banked_slope(BANKED_GENTLE, 24304, 0, 0, d); }
+constexpr List banked_226(int d) { return banked_slope(BANKED_GENTLE, 24308, 0, 0, d); }
+constexpr List banked_227(int d) { return banked_slope(BANKED_GENTLE, 24312, 0, 0, d); }
+constexpr List banked_228(int d) { return banked_slope(BANKED_GENTLE, 24316, 0, 0, d); }
+constexpr List banked_233(int d) { return banked_slope(BANKED_UP, 24320, 24336, 24337, d); }
+constexpr List banked_234(int d) { return banked_slope(BANKED_UP, 24324, 24338, 24339, d); }
+constexpr List banked_235(int d) { return banked_slope(BANKED_TO_FLAT, 24328, 24340, 24341, d); }
+constexpr List banked_236(int d) { return banked_slope(BANKED_TO_FLAT, 24332, 24342, 24343, d); }
+constexpr List banked_241(int d) { return banked_slope(BANKED_UP, 24268, 24284, 24285, d); }
+constexpr List banked_242(int d) { return banked_slope(BANKED_UP, 24272, 24286, 24287, d); }
+constexpr List banked_243(int d) { return banked_slope(BANKED_TO_FLAT, 24276, 24288, 24289, d); }
+constexpr List banked_244(int d) { return banked_slope(BANKED_TO_FLAT, 24280, 24290, 24291, d); }
+
+constexpr auto BANKED_225 = track_list_painters<banked_225, 4>();
+constexpr auto BANKED_226 = track_list_painters<banked_226, 4>();
+constexpr auto BANKED_227 = track_list_painters<banked_227, 4>();
+constexpr auto BANKED_228 = track_list_painters<banked_228, 4>();
+constexpr auto BANKED_233 = track_list_painters<banked_233, 4>();
+constexpr auto BANKED_234 = track_list_painters<banked_234, 4>();
+constexpr auto BANKED_235 = track_list_painters<banked_235, 4>();
+constexpr auto BANKED_236 = track_list_painters<banked_236, 4>();
+constexpr auto BANKED_241 = track_list_painters<banked_241, 4>();
+constexpr auto BANKED_242 = track_list_painters<banked_242, 4>();
+constexpr auto BANKED_243 = track_list_painters<banked_243, 4>();
+constexpr auto BANKED_244 = track_list_painters<banked_244, 4>();
+
 constexpr auto SLOPE_4 = track_list_painters<gentle_4, 4>();
 constexpr auto SLOPE_5 = track_list_painters<steeper_5, 4>();
 constexpr auto SLOPE_6 = track_list_painters<gentle_6, 4>();
@@ -286,11 +330,39 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
     track_row_with_source(99, 1, 0x3, TRACK_99, 99, 2),
+    track_row_reuse(178, 181, 1, TRACK_MAP_M4),
+    track_row(179, 4, TURN_179_PAINTERS),
+    track_row_reuse(180, 179, 1, TRACK_MAP_M4),
+    track_row(181, 4, TURN_181_PAINTERS),
     track_row_with_source(216, 1, 0x3, TRACK_216, 216, 2),
     track_row_reuse(221, 224, 1, TRACK_MAP_M7),
     track_row(222, 7, TURN7_222_PAINTERS),
     track_row_reuse(223, 222, 1, TRACK_MAP_M7),
     track_row(224, 7, TURN7_224_PAINTERS),
+    track_row(225, BANKED_225),
+    track_row(226, BANKED_226),
+    track_row(227, BANKED_227),
+    track_row(228, BANKED_228),
+    track_row_reuse(229, 228, 2),
+    track_row_reuse(230, 227, 2),
+    track_row_reuse(231, 226, 2),
+    track_row_reuse(232, 225, 2),
+    track_row(233, BANKED_233),
+    track_row(234, BANKED_234),
+    track_row(235, BANKED_235),
+    track_row(236, BANKED_236),
+    track_row_reuse(237, 236, 2),
+    track_row_reuse(238, 235, 2),
+    track_row_reuse(239, 234, 2),
+    track_row_reuse(240, 233, 2),
+    track_row(241, BANKED_241),
+    track_row(242, BANKED_242),
+    track_row(243, BANKED_243),
+    track_row(244, BANKED_244),
+    track_row_reuse(245, 244, 2),
+    track_row_reuse(246, 243, 2),
+    track_row_reuse(247, 242, 2),
+    track_row_reuse(248, 241, 2),
     track_row_nothing(252),
 };
 

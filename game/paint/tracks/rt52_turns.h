@@ -1,5 +1,5 @@
 #pragma once
-// Ride type 52: the four-tile S-bends and small quarter turns. A tile draws a lower pair and
+// Ride type 52: the four-tile S-bends and small quarter turns, flat, banked and sloped. A tile draws a lower pair and
 // an optional upper pair (a thin deck above it), its column, its segments, its tunnel.
 #include "game/paint/tracks/rt52.h"
 
@@ -133,28 +133,46 @@ constexpr TrackPaintTunnel TURN_TUNNELS_DOWN[16] = {{0, 8, 8}, NONE,       NONE,
                                                     NONE,      {0, 7, -8}, NONE, NONE,       NONE, NONE,
                                                     {1, 8, 8}, NONE,       NONE, NONE};
 
-constexpr List small_turn(const TurnImages (&images)[16], const TrackPaintTunnel (&tunnels)[16], bool at_box,
-                          bool sloped, int i) {
+constexpr TrackPaintTunnel TURN_TUNNELS_UP_BANKED[16] = {
+    {0, 6, 0}, NONE, NONE, {1, 8, 0}, NONE, NONE, NONE, {0, 8, 0}, NONE, NONE, NONE, NONE, {1, 6, 0}, NONE, NONE, NONE};
+constexpr TrackPaintTunnel TURN_TUNNELS_DOWN_BANKED[16] = {
+    {0, 8, 0}, NONE, NONE, {1, 6, 0}, NONE, NONE, NONE, {0, 6, 0}, NONE, NONE, NONE, NONE, {1, 8, 0}, NONE, NONE, NONE};
+// Track types 179 and 181: from banked flat onto the slope and back.
+constexpr TurnImages TURN_179[16] = {{23990, 24006}, {}, {}, {23991, 24007}, {23992, 0}, {}, {}, {23993, 24008},
+                                     {23994, 24009}, {}, {}, {23995, 24010}, {23996, 0}, {}, {}, {23997, 0}};
+constexpr TurnImages TURN_181[16] = {{23998, 24011}, {}, {}, {23999, 24012}, {24000, 0},     {}, {}, {24001, 0},
+                                     {24002, 24013}, {}, {}, {24003, 24014}, {24004, 24015}, {}, {}, {24005, 0}};
+
+// The upper deck's box z and the general heights of the tiles with and without track.
+struct TurnForm {
+    bool m_AtBox;
+    int16_t m_Deck;
+    int16_t m_TopDrawn, m_TopOther;
+};
+constexpr List small_turn(const TurnImages (&images)[16], const TrackPaintTunnel (&tunnels)[16], TurnForm f, int i) {
     const TurnPlace& p = TURN_PLACES[i / 4][i % 4];
     const TurnImages& m = images[i];
-    const int16_t deck = sloped ? 67 : 27;
-    const bool drawn = m.m_Lower != 0;
     return turn_tile_ops({m.m_Lower,
                           m.m_Upper,
                           p.m_Length,
                           p.m_Box,
                           {p.m_Length.m_X, p.m_Length.m_Y, 1},
-                          {p.m_Box.m_X, p.m_Box.m_Y, deck},
-                          at_box,
+                          {p.m_Box.m_X, p.m_Box.m_Y, f.m_Deck},
+                          f.m_AtBox,
                           p.m_Column,
                           p.m_Segments,
                           tunnels[i],
-                          int16_t(!sloped ? 32 : (drawn ? 72 : 56))});
+                          m.m_Lower != 0 ? f.m_TopDrawn : f.m_TopOther});
 }
-constexpr List turn_43(int i) { return small_turn(TURN_43, TURN_TUNNELS_FLAT, true, false, i); }
-constexpr List turn_45(int i) { return small_turn(TURN_45, TURN_TUNNELS_FLAT, false, false, i); }
-constexpr List turn_47(int i) { return small_turn(TURN_47, TURN_TUNNELS_UP, true, true, i); }
-constexpr List turn_49(int i) { return small_turn(TURN_49, TURN_TUNNELS_DOWN, true, true, i); }
+constexpr TurnForm TURN_FLAT = {true, 27, 32, 32};
+constexpr TurnForm TURN_SLOPED = {true, 67, 72, 56};
+constexpr TurnForm TURN_BANKED_SLOPE = {true, 67, 64, 48};
+constexpr List turn_43(int i) { return small_turn(TURN_43, TURN_TUNNELS_FLAT, TURN_FLAT, i); }
+constexpr List turn_45(int i) { return small_turn(TURN_45, TURN_TUNNELS_FLAT, {false, 27, 32, 32}, i); }
+constexpr List turn_47(int i) { return small_turn(TURN_47, TURN_TUNNELS_UP, TURN_SLOPED, i); }
+constexpr List turn_49(int i) { return small_turn(TURN_49, TURN_TUNNELS_DOWN, TURN_SLOPED, i); }
+constexpr List turn_179(int i) { return small_turn(TURN_179, TURN_TUNNELS_UP_BANKED, TURN_BANKED_SLOPE, i); }
+constexpr List turn_181(int i) { return small_turn(TURN_181, TURN_TUNNELS_DOWN_BANKED, TURN_BANKED_SLOPE, i); }
 
 constexpr auto BEND_38 = track_list_painters<bend<0>, 8>();
 constexpr auto BEND_39 = track_list_painters<bend<1>, 8>();
@@ -162,5 +180,7 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = track_list_painters<turn_45, 16>();
 constexpr auto TURN_47_PAINTERS = track_list_painters<turn_47, 16>();
 constexpr auto TURN_49_PAINTERS = track_list_painters<turn_49, 16>();
+constexpr auto TURN_179_PAINTERS = track_list_painters<turn_179, 16>();
+constexpr auto TURN_181_PAINTERS = track_list_painters<turn_181, 16>();
 
 }  // namespace rt52

@@ -1,12 +1,14 @@
 // What the tick keeps beside the sprite pool and never saves (the people's formatted
-// names and the index of their list in name order) only saves time: the busy park run
-// with it dropped before every tick ends byte for byte as the run that kept it.
+// names, the index of their list in name order, the tile chains' slot-before links) only
+// saves time: the busy park run with it dropped before every tick ends byte for byte as
+// the run that kept it.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/park.h"
+#include "game/core/sprite.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_create.h"
 #include "game/peeps/peep_name_order.h"
@@ -41,8 +43,10 @@ RunResult run_busy_park(const std::string& folder, bool drop_before_every_tick) 
     const bool ran = run.RunDays(DAYS, [&](int day, int tick) {
         if (peep_name_order_indexed())
             ++result.m_IndexedTicks;
-        if (drop_before_every_tick)
+        if (drop_before_every_tick) {
             peep_name_order_reset();
+            sprite_tile_links_forget();
+        }
         if (tick == 100 && (day == 1 || day == 3))
             peep_set_generated_names(day == 3);
         if ((tick & 7) == 0 && g_GameState.m_Park.m_GuestsInPark < GUEST_LIMIT && park_generate_new_guest())

@@ -16,11 +16,13 @@ inline TrackPaintCensusExpectation rt52_census() {
     e.m_Images = {{22401, 22414}, {22419, 22430}};
     rt52_pairs(e, 23536, 23643);
     rt52_pairs(e, 23788, 23803);
-    rt52_pairs(e, 24016, 24017);
+    rt52_pairs(e, 23990, 24017);
     rt52_pairs(e, 23764, 23787);
     rt52_pairs(e, 23644, 23703);
     rt52_pairs(e, 23804, 23865);
     rt52_pairs(e, 24344, 24405);
+    rt52_pairs(e, 24268, 24291);
+    rt52_pairs(e, 24304, 24343);
     rt52_pairs(e, 23866, 23901);
     rt52_pairs(e, 23938, 23963);
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;

@@ -88,6 +88,14 @@ TEST_F(Rt17, OneTilePieces) {
     }
 }
 
+TEST_F(Rt17, DiagonalLiftImages) {
+    // Type 144 in direction 3 with the lift: 28 on; type 145 has no lift images.
+    Piece(144, 3, 0, true);
+    EXPECT_TRUE(m_Log.Matches("box T|0x4FD0 | block | gen +48"));
+    Piece(145, 3, 0, true);
+    EXPECT_TRUE(m_Log.Matches("box T|0x4FC0 | block | gen +72"));
+}
+
 TEST_F(Rt17, SharedAndReversedPainters) {
     const Reuse cases[] = {
         {10, 0, 0, 4, 2, 0}, {11, 1, 0, 5, 3, 0}, {12, 2, 0, 9, 0, 0},  {13, 3, 0, 8, 1, 0},
@@ -213,6 +221,30 @@ TEST_F(Rt17, TurnsShiftsAndTallSprites) {
         {137, 1, 0, "box T|0x502F l1,32,27 b27,0,0 | wood t7 | block | gen +32"},
         {138, 3, 0, "box T|0x5027 l1,32,27 b27,0,0 | wood t7 | tunnel 1 +0 t6 | block | gen +32"},
         {138, 2, 2, "box T|0x5025 l28,28,1 b4,4,27 | wood t10 | block | gen +32"},
+        // Diagonals: one tile a direction draws the sprite; the side tiles the columns.
+        {153, 0, 1, "box T|0x4FB3 z+0 o-16,-16 l32,32,2 b-16,-16,0 | wood t8 s0 z+0 | block | gen +48"},
+        {141, 0, 0, "block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {141, 0, 3, "block | gen +32"},
+        {147, 1, 2, "woodV t11 s0 z+16 | block | gen +56"},
+        {150, 0, 0, "block | gen +48"},
+        {150, 1, 0, "block | gen +56"},
+        {146, 1, 3, "box T|0x4FC2 o-16,-16 l16,16,2 b0,0,0 | block | gen +72"},
+        {151, 3, 0, "box T|0x4FC2 o-16,-16 l16,16,2 b0,0,0 | block | gen +72"},
+        {149, 2, 2, "box T|0x4FC5 | woodV t8 z+16 | block | gen +104"},
+        // Diagonal banks: 158 d0 s0 has no role; 161 is 158 turned and run backwards.
+        {158, 0, 0, "block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {158, 0, 1,
+         "box T|0x4FDD o-16,-16 l32,32,2 b-16,-16,0 | box T|0x4FE1 o-16,-16 l32,32,1 b-16,-16,27 | wood t8 | block | "
+         "gen +32"},
+        {161, 0, 1, "box T|0x4FDF | wood t8 | block | gen +32"},
+        {161, 2, 2, "box T|0x4FDD | box T|0x4FE1 | wood t8 | block | gen +32"},
+        {164, 1, 1, "woodV t9 z+16 | block | gen +56"},
+        {167, 0, 0, "block | gen +48"},
+        {166, 0, 0, "block | gen +48"},
+        {165, 0, 0, "block | gen +56"},
+        {170, 0, 1, "box T|0x4FD9 l32,32,1 b-16,-16,27 | wood t8 | block 0,4,5,6 | gen +32"},
+        {171, 2, 0, "block 1,4,5,7 | gen +32"},
+        {170, 1, 3, "box T|0x4FDA l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));

@@ -89,6 +89,21 @@ TEST_F(Rt52, PiecesOfEachFamily) {
              " | wood t4 | block | tunnel 0 +8 t8 | gen +72"},
         {49, 1, 3, false, pair(23949) + " | wood t5 | block | tunnel 0 -8 t7 | gen +72"},
         {47, 3, 0, false, pair(23944) + " | wood t3 | block | tunnel 1 -8 t7 | gen +72"},
+        {178, 0, 0, false,
+         pair(24001, " o0,6 l32,20,3 b0,6,0") + " | wood t5 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +64"},
+        {181, 1, 0, false, pair(24000, " o6,0 l20,32,3 b6,0,0") + " | wood t5 | block 0,1,2,3,4,5,6,8 | gen +64"},
+        {179, 0, 1, false, "gen +48"},
+        {179, 0, 2, false, "block 3,4,7,8 | gen +48"},
+        {179, 0, 3, false,
+         pair(23991) + " | " + pair(24007, " l20,32,1 b6,0,67") + " | wood t4 | block | tunnel 1 +0 t8 | gen +64"},
+        // Banked slopes.
+        {229, 0, 0, false,
+         pair(24318, " l32,25,3 b0,3,0") + " | anchor | wood t0 s11 | tunnel 0 +8 t8 | block | gen +56"},
+        {236, 2, 0, false,
+         pair(24334) + " | anchor | " + pair(24343, " l32,1,10 b0,26,5") +
+             " | wood t0 s7 | tunnel 0 +8 t14 | block | gen +40"},
+        {225, 1, 0, false, pair(24305) + " | anchor | wood t1 s10 | tunnel 1 +8 t8 | block | gen +56"},
+        {248, 1, 0, false, pair(24271, " l25,32,3 b3,0,0") + " | wood t1 s4 | tunnel 1 +0 t6 | block | gen +48"},
         // Seven-tile quarter turns.
         {16, 0, 0, false,
          pair(23653, " o0,2 l32,27,3 b0,2,0") + " | wood t0 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
