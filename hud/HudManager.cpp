@@ -184,6 +184,7 @@ void update_owned(T*& object, float dt) {
 
 HudManager::HudManager() {
     g_HudManager = this;
+    hud_bridge_set_target(this);
     HelixEngine* e = engine();
     if (e != nullptr) {
         m_ScreenWidth = e->GetConfig().m_ScreenWidth;
@@ -213,6 +214,8 @@ HudManager::HudManager() {
 }
 
 HudManager::~HudManager() {
+    if (hud_bridge_target() == this)
+        hud_bridge_set_target(nullptr);
     HelixEngine* e = engine();
     if (e != nullptr) {
         if (e->GetExternalTouchHandler() == this)

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
+#include "game/core/hud_bridge.h"
 #include "hud/IExternalObject.h"
 
 class GUIManager;
@@ -72,7 +73,10 @@ enum HudUISound : int32_t {
 // What the speed selector shows for a game speed: 0 to 3 as they are, any other as 255.
 int hud_speed_selector_value(int speed);
 
-class HudManager : public IExternalObject {
+// A bridge unique id as an information window's subject: both widen the 32-bit id the same way.
+inline uint64_t hud_subject_of(int32_t uniqueId) { return static_cast<uint64_t>(static_cast<int64_t>(uniqueId)); }
+
+class HudManager : public IExternalObject, public HudBridgeTarget {
 public:
     static constexpr int INPUT_STYLE_FLAGS = 10;
     static constexpr int TOOL_STATE_WORDS = 6;
@@ -246,7 +250,31 @@ public:
     void CloseGameMenus();
     void CloseMenusAndResetSpeed();
     // The game's speed back to normal (every HUD tool and screen object calls it when made).
-    void ResetGameSpeed();
+    void ResetGameSpeed() override;
+
+    // ---- Game requests through the bridge (registered while the manager lives) ------------------
+    void FormatMoney(int32_t value, bool decimals, char* out, size_t capacity) override;
+    void FormatLength(uint16_t length, char* out, size_t capacity) override;
+    // The loading screen, then the overlay's resuming text.
+    void BeginEditorSwitch() override;
+    void OpenParkWindow() override;
+    // The information window of the object loses input, is told (kind 4) and closes at once; the
+    // camera focus on the object is dropped.
+    void CloseWindowsOfObject(int32_t uniqueId) override;
+    // The open layout of the type is notified with the query; the layout, or null when none is open.
+    void* QueryLayout(int layoutType, int query) override;
+    // Nothing when targeted; codes 9-13 the fixed screens, any other the subject of a window.
+    void RefreshWindow(int32_t code, int32_t targeted, int32_t argument) override;
+    void RefreshAllLayouts() override;
+    void RefreshLayoutsOfType(int layoutType) override;
+    // The views were rebuilt: every layout lets its mini view go. Always null.
+    void* GetTopLayout() override;
+    void ReportGroupComplete(int group) override;
+    int GetTopMiniViewId() override;
+    void GetText(const char* key, char* out, size_t capacity) override;
+    bool CloudCanSync() override;
+    bool CloudSaveData(const void* data, size_t length) override;
+    void TutorialIdle(int code) override;
     // A tap on the park passed on by a window: in a park to HudGame, in the editor to it.
     void ForwardPoint(const MthVector2& point, int view);
     // Full-screen pages switch the park's drawing off (the application manager's flag).

@@ -18,4 +18,6 @@ public:
 
     // A layout of the type was opened (nothing yet).
     void OnLayoutOpened(int type) { (void)type; }
+    // The game's idle code for the current hint (nothing yet).
+    void UpdateIdleHint(int code) { (void)code; }
 };

@@ -17,6 +17,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 const uint8_t g_ExpenditureCountsAsTakings[EXPENDITURE_CATEGORY_COUNT] = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0};
 const int32_t g_MarketingWeeklyCost[MARKETING_CAMPAIGN_COUNT] = {500, 500, 500, 500, 3500, 2000};
@@ -25,15 +26,15 @@ const int32_t g_ResearchFundingCost[4] = {0, 1000, 2000, 4000};
 
 namespace {
 
-constexpr uint16_t STRING_ITEM_NAME_LOW = 2016;
-constexpr uint16_t STRING_ITEM_NAME_HIGH = 2112;
-constexpr uint16_t STRING_FUNDING_LEVEL = 2260;
-constexpr uint16_t STRING_CAMPAIGN_TITLE = 2424;
-constexpr uint16_t STRING_CAMPAIGN_RUNNING = 2430;
-constexpr uint16_t STRING_CAMPAIGN_ENDED = 2446;
-constexpr uint16_t STRING_BORROW_TITLE = 1918;
-constexpr uint16_t STRING_REPAY_TITLE = 1920;
-constexpr uint16_t STRING_START_CAMPAIGN_TITLE = 2858;
+constexpr uint16_t STRING_ITEM_NAME_LOW = TEXT_ITEM_NAME_PLURAL;
+constexpr uint16_t STRING_ITEM_NAME_HIGH = TEXT_ITEM_NAME_PLURAL_HIGH - 32;
+constexpr uint16_t STRING_FUNDING_LEVEL = TEXT_RESEARCH_FUNDING;
+constexpr uint16_t STRING_CAMPAIGN_TITLE = TEXT_CAMPAIGN;
+constexpr uint16_t STRING_CAMPAIGN_RUNNING = TEXT_CAMPAIGN_RUNNING;
+constexpr uint16_t STRING_CAMPAIGN_ENDED = TEXT_NEWS_CAMPAIGN_ENDED;
+constexpr uint16_t STRING_BORROW_TITLE = TEXT_CANT_BORROW;
+constexpr uint16_t STRING_REPAY_TITLE = TEXT_CANT_REPAY;
+constexpr uint16_t STRING_START_CAMPAIGN_TITLE = TEXT_CANT_START_CAMPAIGN;
 constexpr int32_t LOAN_STEP = 10000;
 constexpr int SHOP_ITEM_COUNT = 64;
 

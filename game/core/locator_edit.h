@@ -7,9 +7,10 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 constexpr uint8_t LOCATOR_KEEP_COLOUR = 255;
-constexpr uint16_t LOCATOR_SIGN_TEXT_REFUSED = 3359;
+constexpr uint16_t LOCATOR_SIGN_TEXT_REFUSED = TEXT_NAME_NOT_ALLOWED;
 constexpr uint16_t LOCATOR_DESTROY_SOUND = 63;
 // Banner texts keep their colour code and at most this many characters.
 constexpr int LOCATOR_BANNER_TEXT_CHARACTERS = 30;

@@ -21,6 +21,7 @@
 #include "game/peeps/guest.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_type_tables.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 using namespace park_detail;
 
@@ -39,9 +40,9 @@ constexpr uint32_t PARK_UPDATE_INTERVAL_MASK = 0x1FF;
 constexpr int LITTER_OLD_TICKS = 7680;
 constexpr int STAFF_COLOUR_TYPES = 3;
 
-constexpr uint16_t STRING_RATING_WARNING_FIRST = 3075;  // then 3076, 3077, 3078
-constexpr uint16_t STRING_RATING_FAILED = 3079;
-constexpr uint16_t STRING_ENTRANCE_FEE_TOO_HIGH = 2813;
+constexpr uint16_t STRING_RATING_WARNING_FIRST = TEXT_NEWS_RATING_LOW_1;  // then 3076, 3077, 3078
+constexpr uint16_t STRING_RATING_FAILED = TEXT_NEWS_PARK_CLOSED_RATING;
+constexpr uint16_t STRING_ENTRANCE_FEE_TOO_HIGH = TEXT_NEWS_ENTRANCE_FEE_TOO_HIGH;
 constexpr int RATING_WARNING_FAIL_DAYS = 29;
 constexpr int OBJECTIVE_RATING_TYPE = 6;
 

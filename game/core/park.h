@@ -9,13 +9,14 @@
 #include <cstdint>
 
 #include "game/core/park_types.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 struct SpriteRecord;
 
-constexpr uint16_t STRING_PARK_NAME_NEW = 777;
-constexpr uint16_t STRING_SCENARIO_DETAILS_NEW = 3322;
-constexpr uint16_t STRING_PARK_NAME_EMPTY = 1716;
-constexpr uint16_t STRING_PARK_NAME_REFUSED = 3359;
+constexpr uint16_t STRING_PARK_NAME_NEW = TEXT_PARK_NAME_NEW;
+constexpr uint16_t STRING_SCENARIO_DETAILS_NEW = TEXT_SCENARIO_DETAILS_DEFAULT;
+constexpr uint16_t STRING_PARK_NAME_EMPTY = TEXT_PARK_NAME_EMPTY;
+constexpr uint16_t STRING_PARK_NAME_REFUSED = TEXT_NAME_NOT_ALLOWED;
 constexpr int32_t OBJECTIVE_IN_PROGRESS = int32_t(0x80000000u);
 constexpr int32_t OBJECTIVE_FAILED = int32_t(0x80000001u);
 constexpr int PARK_RATING_MAX = 999;

@@ -11,12 +11,13 @@
 #include "game/core/window_update.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 using namespace park_detail;
 
 namespace {
 
-constexpr uint16_t STRING_AWARD_NEWS = 2831;
+constexpr uint16_t STRING_AWARD_NEWS = TEXT_NEWS_AWARD;
 constexpr uint16_t AWARD_MONTHS = 5;
 // The draw repeats while it names a type held; with at most four held it ends at once
 // in practice, and this bound keeps a degenerate generator from stalling the month.

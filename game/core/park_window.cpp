@@ -8,14 +8,15 @@
 #include "game/core/park.h"
 #include "game/core/park_internal.h"
 #include "game/peeps/staff.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 using namespace park_detail;
 
 namespace {
 
-constexpr uint16_t STRING_OBJECTIVE_FIRST = 2385;
-constexpr uint16_t STRING_PARK_OPEN_STATE = 1721;  // + open
-constexpr uint16_t STRING_AWARD_TEXT = 2814;
+constexpr uint16_t STRING_OBJECTIVE_FIRST = TEXT_OBJECTIVE;
+constexpr uint16_t STRING_PARK_OPEN_STATE = TEXT_PARK_OPEN_STATE;  // + open
+constexpr uint16_t STRING_AWARD_TEXT = TEXT_AWARD;
 constexpr int32_t AWARD_IMAGE_FIRST = 5504;
 constexpr int32_t FEE_MAXIMUM = 1000;
 constexpr int32_t FEE_STEP = 10;

@@ -20,11 +20,12 @@ namespace {
 constexpr BuiltinScenario BUILTIN_TABLE[] = {
 #define BUILTIN_SCENARIO(name, flags, category, group, index) {name, flags, category, group, index},
 #include "game/files/builtin_scenarios.inc"
+#include "text_ids.h"  // generated from resources/text/english.txt
 #undef BUILTIN_SCENARIO
 };
 static_assert(sizeof(BUILTIN_TABLE) / sizeof(BUILTIN_TABLE[0]) == BUILTIN_SCENARIO_COUNT);
 
-constexpr uint16_t OBJECTIVE_TEXT_FIRST = 2385;
+constexpr uint16_t OBJECTIVE_TEXT_FIRST = TEXT_OBJECTIVE;
 constexpr int GROUP_INDEX_LAST = 20;
 constexpr int UNLOCKED_AT_START = 3;
 constexpr uint8_t STAGE_FINISHED = 0xFF;

@@ -4,12 +4,14 @@
 // byte is BANNER_OBJECT_FREE.
 #include <cstdint>
 
+#include "text_ids.h"  // generated from resources/text/english.txt
+
 constexpr int BANNER_COUNT = 250;
 // banner_allocate's answer when every slot is taken, and no banner in element bytes.
 constexpr uint8_t BANNER_INDEX_NONE = 255;
 constexpr uint8_t BANNER_OBJECT_FREE = 255;
 // Text of a new banner until the player names it.
-constexpr uint16_t BANNER_DEFAULT_TEXT = 778;
+constexpr uint16_t BANNER_DEFAULT_TEXT = TEXT_BANNER_TEXT_DEFAULT;
 constexpr uint8_t BANNER_DEFAULT_COLOUR = 2;
 
 enum : uint8_t {

@@ -4,10 +4,12 @@
 // numbered and generated person names.
 #include <cstdint>
 
+#include "text_ids.h"  // generated from resources/text/english.txt
+
 struct Peep;
 struct SpriteRecord;
 
-constexpr uint16_t PEEP_NAME_NUMBERED = 767;
+constexpr uint16_t PEEP_NAME_NUMBERED = TEXT_GUEST_NAME_NUMBERED;
 constexpr int PEEP_SPECIAL_NAME_COUNT = 26;
 constexpr int GUEST_CREATE_FREE_SLOTS = 400;
 

@@ -13,6 +13,7 @@
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 static_assert(GUEST_TRAIL_RECORD_BYTES * GUEST_TRAIL_RECORD_COUNT == GUEST_TRAIL_STORE_BYTES);
 
@@ -300,17 +301,17 @@ void guest_trail_get(int sprite, GuestTrailDisplay& display) {
 
 namespace {
 
-constexpr uint16_t TRAIL_TEXT_RIDE = 3483;
-constexpr uint16_t TRAIL_TEXT_ENTER = 3487;
-constexpr uint16_t TRAIL_TEXT_BOUGHT = 3489;
-constexpr uint16_t TRAIL_TEXT_VOMIT = 3490;
-constexpr uint16_t TRAIL_TEXT_GONE = 3491;
-constexpr uint16_t TRAIL_TEXT_THOUGHT = 3492;
-constexpr uint16_t TRAIL_TEXT_GONE_RIDE = 3480;
-constexpr uint16_t TRAIL_TEXT_GONE_FACILITY = 3482;
-constexpr uint16_t TRAIL_TEXT_ITEM_LOW = 2044;
-constexpr uint16_t TRAIL_TEXT_ITEM_HIGH = 2166;
-constexpr uint16_t TRAIL_TEXT_THOUGHT_FIRST = 1480;
+constexpr uint16_t TRAIL_TEXT_RIDE = TEXT_TRAIL_RODE;
+constexpr uint16_t TRAIL_TEXT_ENTER = TEXT_TRAIL_ENTERED_PARK;
+constexpr uint16_t TRAIL_TEXT_BOUGHT = TEXT_TRAIL_BOUGHT;
+constexpr uint16_t TRAIL_TEXT_VOMIT = TEXT_TRAIL_WAS_SICK;
+constexpr uint16_t TRAIL_TEXT_GONE = TEXT_TRAIL_VISITED;
+constexpr uint16_t TRAIL_TEXT_THOUGHT = TEXT_TRAIL_THOUGHT;
+constexpr uint16_t TRAIL_TEXT_GONE_RIDE = TEXT_TRAIL_GONE_RIDE;
+constexpr uint16_t TRAIL_TEXT_GONE_FACILITY = TEXT_TRAIL_GONE_FACILITY;
+constexpr uint16_t TRAIL_TEXT_ITEM_LOW = TEXT_ITEM_CARRIED;
+constexpr uint16_t TRAIL_TEXT_ITEM_HIGH = TEXT_ITEM_CARRIED_HIGH;
+constexpr uint16_t TRAIL_TEXT_THOUGHT_FIRST = TEXT_THOUGHT;
 
 // A ride argument, or `gone` when the parameter names no ride.
 void set_ride(GameTextArgs& args, int offset, int parameter, uint16_t gone) {

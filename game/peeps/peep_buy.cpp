@@ -20,6 +20,7 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/shop_item.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int ITEM_BALLOON = 0, ITEM_PHOTO = 3, ITEM_UMBRELLA = 4, ITEM_VOUCHER 
 constexpr int ITEM_MAP = 2;
 constexpr uint8_t VOUCHER_FREE_ITEM = 3;
 constexpr int RIDE_TYPE_MONEY_MACHINE = 45;
-constexpr uint16_t NEWS_BOUGHT = 1936;
+constexpr uint16_t NEWS_BOUGHT = TEXT_NEWS_GUEST_BOUGHT;
 constexpr uint16_t ITEM_NAME_LOW = 2044, ITEM_NAME_HIGH = 2134;
 constexpr uint8_t WINDOW_FLAG_THOUGHTS = 1, WINDOW_FLAG_INVENTORY = 8;
 

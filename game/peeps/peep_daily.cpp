@@ -13,6 +13,7 @@
 #include "game/peeps/peep_walk.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr uint8_t ACTION_CLAP = 26;
 constexpr int SOUND_APPLAUSE = 44;
 constexpr int ITEM_BALLOON = 0;
 constexpr uint8_t WINDOW_FLAG_INVENTORY = 8;
-constexpr uint16_t WARN_LOST_TEXT = 2812;
+constexpr uint16_t WARN_LOST_TEXT = TEXT_NEWS_LOST_GUESTS;
 constexpr int COOLDOWN_CHECKS = 4;
 
 struct Warning {

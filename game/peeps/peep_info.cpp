@@ -20,9 +20,9 @@ static_assert(PEEP_FIELD_CURRENT_CAR == offsetof(Peep, m_CurrentCar));
 
 namespace {
 
-constexpr uint16_t NAME_NUMBERED = 767;
+constexpr uint16_t NAME_NUMBERED = TEXT_GUEST_NAME_NUMBERED;
 constexpr int FORMAT_BYTES = 512;
-constexpr uint16_t THOUGHT_TEXT_FIRST = 1480;
+constexpr uint16_t THOUGHT_TEXT_FIRST = TEXT_THOUGHT;
 constexpr int THOUGHT_SHOWN_FRESHNESS = 5;
 constexpr uint8_t ACTION_DROWNING = 11;
 

@@ -8,6 +8,7 @@
 #include "game/core/list_models.h"
 #include "game/core/locator_preview.h"
 #include "game/peeps/peep_types.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 struct GameTextArgs;
 struct Ride;
@@ -22,7 +23,7 @@ constexpr int PEEP_WINDOW_ITEMS_MAX = 12;
 constexpr int PEEP_WINDOW_BARS = 6;
 constexpr uint8_t PEEP_WINDOW_THOUGHT_NONE = 255;
 constexpr uint32_t PEEP_WINDOW_RESERVED_FILLED = 0xFFFFFFFF;
-constexpr uint16_t PEEP_WINDOW_PREVIEW_TEXT = 769;
+constexpr uint16_t PEEP_WINDOW_PREVIEW_TEXT = TEXT_STAFF_NAME_MECHANIC;
 // Ticks between rebuilds of the rides-ridden list, and the thought-71 timing.
 constexpr uint32_t PEEP_WINDOW_RIDES_TICKS = 600;
 constexpr uint32_t PEEP_WINDOW_FIRST_THOUGHT_TICKS = 3600;

@@ -27,6 +27,7 @@
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_motion.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 void peep_remove_from_queue(Peep& guest) {
     Ride* ride = ride_get_used(guest.m_CurrentRide);
@@ -73,9 +74,9 @@ constexpr int FIRST_AID_DONE = 36;
 constexpr int THOUGHT_NOT_ENOUGH_CASH = 0;
 constexpr int THOUGHT_NO_CASH = 1;
 constexpr int THOUGHT_BAD_VALUE = 8;
-constexpr uint16_t TEXT_NEWS_ON_RIDE = 1932;
-constexpr uint16_t TEXT_NEWS_ON_RIDE_LONG = 1933;
-constexpr uint16_t TEXT_NEWS_LEFT_RIDE = 1934;
+constexpr uint16_t TEXT_NEWS_ON_RIDE = TEXT_NEWS_GUEST_ON_RIDE;
+constexpr uint16_t TEXT_NEWS_ON_RIDE_LONG = TEXT_NEWS_GUEST_IN_RIDE;
+constexpr uint16_t TEXT_NEWS_LEFT_RIDE = TEXT_NEWS_GUEST_LEFT_RIDE;
 constexpr int NEWS_TYPE_PEEP = 2;
 constexpr int TRAIN_CARS_LIMIT = 32;  // seats and cars a record can name
 constexpr uint8_t PAIR_SEATS = 0x80;

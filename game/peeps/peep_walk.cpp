@@ -28,6 +28,7 @@
 #include "game/peeps/staff.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
@@ -40,10 +41,10 @@ constexpr int SOUND_SICK_FIRST = 24;
 constexpr int SOUND_BALLOON_POP = 33;
 constexpr uint8_t SPRITE_SET_BALLOON = 19;
 constexpr uint8_t SPRITE_SET_UMBRELLA = 21;
-constexpr uint16_t TEXT_NEWS_JOINED_QUEUE = 1931;
-constexpr uint16_t TEXT_NEWS_ENTERED_FACILITY = 1932;
-constexpr uint16_t TEXT_NEWS_ENTERED_FACILITY_LONG = 1933;
-constexpr uint16_t TEXT_NEWS_LEFT_PARK = 1935;
+constexpr uint16_t TEXT_NEWS_JOINED_QUEUE = TEXT_NEWS_GUEST_QUEUING;
+constexpr uint16_t TEXT_NEWS_ENTERED_FACILITY = TEXT_NEWS_GUEST_ON_RIDE;
+constexpr uint16_t TEXT_NEWS_ENTERED_FACILITY_LONG = TEXT_NEWS_GUEST_IN_RIDE;
+constexpr uint16_t TEXT_NEWS_LEFT_PARK = TEXT_NEWS_GUEST_LEFT_PARK;
 constexpr int NEWS_TYPE_PEEP = 2;
 
 uint8_t s_WalkResult;

@@ -24,15 +24,15 @@
 namespace {
 
 constexpr int FORMAT_BYTES = 512;
-constexpr uint16_t COSTUME_TEXT_FIRST = 1775;
-constexpr uint16_t INVENTORY_ENTRY = 1875;
+constexpr uint16_t COSTUME_TEXT_FIRST = TEXT_COSTUME;
+constexpr uint16_t INVENTORY_ENTRY = TEXT_INVENTORY_ENTRY;
 constexpr uint32_t ITEM_IMAGE_LOW = 5096;
 constexpr uint32_t ITEM_IMAGE_HIGH = 5124;
-constexpr uint16_t ITEM_INVENTORY_LOW = 2072;
-constexpr uint16_t ITEM_INVENTORY_HIGH = 2188;
-constexpr uint16_t ITEM_NAME_LOW = 1988;
-constexpr uint16_t ITEM_NAME_HIGH = 2090;
-constexpr uint16_t VOUCHER_TEXT_FIRST = 2418;
+constexpr uint16_t ITEM_INVENTORY_LOW = TEXT_ITEM_INVENTORY;
+constexpr uint16_t ITEM_INVENTORY_HIGH = TEXT_ITEM_INVENTORY_HIGH;
+constexpr uint16_t ITEM_NAME_LOW = TEXT_ITEM_NAME;
+constexpr uint16_t ITEM_NAME_HIGH = TEXT_ITEM_NAME_HIGH - 32;
+constexpr uint16_t VOUCHER_TEXT_FIRST = TEXT_VOUCHER;
 constexpr int VOUCHER_TYPES = 4;
 constexpr int ITEMS_LOW_SHOWN = 28;
 constexpr int ITEMS_HIGH_SHOWN = 22;

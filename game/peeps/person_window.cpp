@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t NO_HANDLER = 3359;
+constexpr uint16_t NO_HANDLER = TEXT_NAME_NOT_ALLOWED;
 
 uint16_t begin(PersonWindowRecord* record) {
     if (record)

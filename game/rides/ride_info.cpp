@@ -10,19 +10,20 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
-constexpr uint16_t STATUS_CLOSED = 1194;
-constexpr uint16_t STATUS_TESTING = 1195;
-constexpr uint16_t STATUS_FACILITY = 1196;
-constexpr uint16_t STATUS_BROKEN_DOWN = 1197;
-constexpr uint16_t STATUS_CRASHED = 1198;
-constexpr uint16_t STATUS_ONE_RIDER = 1199;
-constexpr uint16_t STATUS_RIDERS = 1200;
-constexpr uint16_t STATUS_WINNER_NUMBERED = 1739;
-constexpr uint16_t STATUS_WINNER_NAMED = 1740;
-constexpr uint16_t NAME_NUMBERED = 767;
+constexpr uint16_t STATUS_CLOSED = TEXT_RIDE_STATUS_CLOSED;
+constexpr uint16_t STATUS_TESTING = TEXT_RIDE_STATUS_TESTING;
+constexpr uint16_t STATUS_FACILITY = TEXT_RIDE_STATUS_OPEN;
+constexpr uint16_t STATUS_BROKEN_DOWN = TEXT_RIDE_STATUS_BROKEN_DOWN;
+constexpr uint16_t STATUS_CRASHED = TEXT_RIDE_STATUS_CRASHED;
+constexpr uint16_t STATUS_ONE_RIDER = TEXT_RIDE_STATUS_ONE_RIDER;
+constexpr uint16_t STATUS_RIDERS = TEXT_RIDE_STATUS_RIDERS;
+constexpr uint16_t STATUS_WINNER_NUMBERED = TEXT_RACE_WON_BY_GUEST;
+constexpr uint16_t STATUS_WINNER_NAMED = TEXT_RACE_WON_BY;
+constexpr uint16_t NAME_NUMBERED = TEXT_GUEST_NAME_NUMBERED;
 constexpr int MODE_RACE = 12;
 constexpr int FORMAT_BYTES = 512;
 

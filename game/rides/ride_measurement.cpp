@@ -10,12 +10,13 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_nav.h"
 #include "game/rides/vehicle.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
 constexpr uint8_t GAME_MODE_SCENARIO_EDITOR_BIT = 0x02;
-constexpr uint16_t TEXT_NO_MEASUREMENT = 1412;
-constexpr uint16_t TEXT_MEASUREMENT_WAITING = 1413;
+constexpr uint16_t TEXT_NO_MEASUREMENT = TEXT_NO_TEST_RESULTS;
+constexpr uint16_t TEXT_MEASUREMENT_WAITING = TEXT_WAITING_FOR_TEST_RUN;
 constexpr uint8_t STATUS_DEPARTING = 3;
 constexpr uint8_t STATUS_UNLOADING = 6;
 constexpr uint8_t STATUS_ON_CABLE_LIFT = 22;

@@ -21,13 +21,14 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/ride_window_data.h"
 #include "game/rides/vehicle.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
-constexpr uint16_t TEXT_FREE_SLOT = 1741;
-constexpr uint16_t TEXT_NO_HANDLER = 3359;
-constexpr uint16_t TEXT_EMPTY_NAME = 1060;
-constexpr uint16_t TEXT_NO_USER_STRING = 826;
+constexpr uint16_t TEXT_FREE_SLOT = TEXT_NEEDS_STATION;
+constexpr uint16_t TEXT_NO_HANDLER = TEXT_NAME_NOT_ALLOWED;
+constexpr uint16_t TEXT_EMPTY_NAME = TEXT_NAME_EMPTY;
+constexpr uint16_t TEXT_NO_USER_STRING = TEXT_TOO_MANY_NAMES;
 constexpr int NAME_BYTES = 32;  // in the game character set, terminator included
 constexpr int TYPE_PRICED_FACILITY = 36;
 constexpr uint8_t ITEM_FACILITY = 31;

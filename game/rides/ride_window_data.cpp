@@ -19,6 +19,7 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/shop_item.h"
 #include "game/rides/vehicle.h"
+#include "text_ids.h"  // generated from resources/text/english.txt
 
 namespace {
 
@@ -38,42 +39,40 @@ constexpr uint32_t OBJECT_FLAG_19 = 1u << 19;
 constexpr uint8_t DEFAULTS_A_ENTRANCE_STYLES = 0x20;
 constexpr uint32_t PARK_FLAG_RIDES_CHARGE = 1u << 13;
 
-constexpr uint16_t TEXT_WHOLE_RIDE = 996;
-constexpr uint16_t TEXT_CAR_ONE = 1024;
-constexpr uint16_t TEXT_CARS = 1025;
-constexpr uint16_t TEXT_MODE_BASE = 1061;
-constexpr uint16_t TEXT_VEHICLE_STATUS_BASE = 1098;
-constexpr uint16_t TEXT_VEHICLE_STATUS_ALT_BASE = 1121;
-constexpr uint16_t TEXT_VEHICLE_SCHEME_ALL = 1129;
-constexpr uint16_t TEXT_VEHICLE_SCHEME_TRAIN = 1130;
-constexpr uint16_t TEXT_VEHICLE_SCHEME_CAR = 1131;
-constexpr uint16_t TEXT_VEHICLE_SET_CAR = 1133;
-constexpr uint16_t TEXT_VEHICLE_SET_TRAIN = 1135;
-constexpr uint16_t TEXT_LOAD_BASE = 1148;
-constexpr uint16_t TEXT_QUEUE_EMPTY = 1201;
-constexpr uint16_t TEXT_QUEUE_ONE = 1202;
-constexpr uint16_t TEXT_QUEUE_MANY = 1203;
-constexpr uint16_t TEXT_OPEN_NO_ENTRANCE = 1220;
-constexpr uint16_t TEXT_CLOSED_NO_ENTRANCE = 1221;
-constexpr uint16_t TEXT_CLOSED_NO_EXIT = 1222;
-constexpr uint16_t TEXT_GRAPH_BASE = 1415;
-constexpr uint16_t TEXT_PRICE_FACILITY = 1428;
-constexpr uint16_t TEXT_BREAKDOWN_BASE = 1800;
-constexpr uint16_t TEXT_INSPECTION_BASE = 1879;
-constexpr uint16_t TEXT_ITEM_NAME_BASE = 1960;
-constexpr uint16_t TEXT_PHOTO = 1963;
-constexpr uint16_t TEXT_ITEM_SOLD_BASE = 2016;
-constexpr uint16_t TEXT_ITEM_NAME_HIGH_BASE = 2068;
-constexpr uint16_t TEXT_ITEM_SOLD_HIGH_BASE = 2112;
-constexpr uint16_t TEXT_COLOUR_SCHEME_BASE = 2973;
-constexpr uint16_t TEXT_MUSIC_BASE = 3014;
-constexpr uint16_t TEXT_MUSIC_23 = 3037;
-constexpr uint16_t TEXT_MUSIC_24 = 3038;
-constexpr uint16_t TEXT_MAZE_STYLE_BASE = 3060;
-constexpr uint16_t TEXT_ENTRANCE_STYLE_BASE = 3080;
-constexpr uint16_t TEXT_MECHANIC_CALLED = 3119;
-constexpr uint16_t TEXT_MECHANIC_HEADING = 3120;
-constexpr uint16_t TEXT_MECHANIC_FIXING = 3121;
+constexpr uint16_t TEXT_WHOLE_RIDE = TEXT_VIEW_WHOLE_RIDE;
+constexpr uint16_t TEXT_CAR_ONE = TEXT_CARS_PER_TRAIN_ONE;
+constexpr uint16_t TEXT_CARS = TEXT_CARS_PER_TRAIN;
+constexpr uint16_t TEXT_MODE_BASE = TEXT_OPERATING_MODE;
+constexpr uint16_t TEXT_VEHICLE_STATUS_BASE = TEXT_VEHICLE_STATUS;
+constexpr uint16_t TEXT_VEHICLE_STATUS_ALT_BASE = TEXT_VEHICLE_STATUS_ALT;
+constexpr uint16_t TEXT_VEHICLE_SCHEME_ALL = TEXT_VEHICLE_COLOURS_SHARED;
+constexpr uint16_t TEXT_VEHICLE_SCHEME_TRAIN = TEXT_VEHICLE_COLOURS_PER_TRAIN;
+constexpr uint16_t TEXT_VEHICLE_SCHEME_CAR = TEXT_VEHICLE_COLOURS_PER_CAR;
+constexpr uint16_t TEXT_VEHICLE_SET_CAR = TEXT_VEHICLE_CAR_NUMBERED;
+constexpr uint16_t TEXT_VEHICLE_SET_TRAIN = TEXT_VEHICLE_TRAIN_NUMBERED;
+constexpr uint16_t TEXT_LOAD_BASE = TEXT_LOAD_LEVEL;
+constexpr uint16_t TEXT_QUEUE_ONE = TEXT_QUEUE_ONE_GUEST;
+constexpr uint16_t TEXT_QUEUE_MANY = TEXT_QUEUE_GUESTS;
+constexpr uint16_t TEXT_OPEN_NO_ENTRANCE = TEXT_STATION_NO_ENTRANCE;
+constexpr uint16_t TEXT_CLOSED_NO_ENTRANCE = TEXT_STATION_CLOSED_NO_ENTRANCE;
+constexpr uint16_t TEXT_CLOSED_NO_EXIT = TEXT_STATION_CLOSED_NO_EXIT;
+constexpr uint16_t TEXT_GRAPH_BASE = TEXT_GRAPH_SPEED;
+constexpr uint16_t TEXT_PRICE_FACILITY = TEXT_ADMISSION_PRICE;
+constexpr uint16_t TEXT_BREAKDOWN_BASE = TEXT_BREAKDOWN;
+constexpr uint16_t TEXT_INSPECTION_BASE = TEXT_INSPECTION_INTERVAL;
+constexpr uint16_t TEXT_ITEM_NAME_BASE = TEXT_ITEM_PRICE_LABEL;
+constexpr uint16_t TEXT_PHOTO = TEXT_ITEM_PRICE_LABEL + 3;
+constexpr uint16_t TEXT_ITEM_SOLD_BASE = TEXT_ITEM_NAME_PLURAL;
+constexpr uint16_t TEXT_ITEM_NAME_HIGH_BASE = TEXT_ITEM_PRICE_LABEL_HIGH - 32;
+constexpr uint16_t TEXT_ITEM_SOLD_HIGH_BASE = TEXT_ITEM_NAME_PLURAL_HIGH - 32;
+constexpr uint16_t TEXT_COLOUR_SCHEME_BASE = TEXT_TRACK_COLOUR_SCHEME;
+constexpr uint16_t TEXT_MUSIC_BASE = TEXT_MUSIC_STYLE;
+constexpr uint16_t TEXT_MUSIC_23 = TEXT_MUSIC_STYLE + 23;
+constexpr uint16_t TEXT_MUSIC_24 = TEXT_MUSIC_STYLE + 24;
+constexpr uint16_t TEXT_MAZE_STYLE_BASE = TEXT_MAZE_STYLE;
+constexpr uint16_t TEXT_ENTRANCE_STYLE_BASE = TEXT_ENTRANCE_STYLE;
+constexpr uint16_t TEXT_MECHANIC_CALLED = TEXT_MECHANIC_NOT_CALLED;
+constexpr uint16_t TEXT_MECHANIC_HEADING = TEXT_MECHANIC_ON_THE_WAY;
 
 constexpr int ENTRANCE_STYLE_COUNT = 12;
 constexpr uint8_t ENTRANCE_STYLE_ORDER[ENTRANCE_STYLE_COUNT] = {0, 2, 1, 4, 3, 6, 5, 7, 8, 9, 10, 11};

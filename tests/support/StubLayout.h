@@ -76,6 +76,7 @@ public:
     std::vector<int> m_KeysPressed;
     float m_WheelY = 0.0f;
     int m_Updates = 0;
+    int m_Refreshes = 0;
     int m_Layer = -1;  // the layer its constructor built on
     StubLayoutSpec m_Spec;
 
@@ -90,6 +91,7 @@ public:
     bool BlocksWorldInput() override { return m_Spec.m_BlocksWorldInput; }
     int GetReopenArgument() override { return m_Spec.m_ReopenArgument; }
     void OnNotify(int kind, const char* name, const char* text) override;
+    void Refresh() override { ++m_Refreshes; }
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnMouseWheel(float dx, float dy) override;

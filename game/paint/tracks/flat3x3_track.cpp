@@ -176,10 +176,10 @@ void paint_rt33_structure(int32_t ox, int32_t oy, const TileElement* element, in
 
 // Ride type 47: one picture a direction, cut into the parts four tiles draw, with the
 // doors' frame over it while they move.
-struct Part {
+struct Slice {
     int16_t m_BoxX, m_BoxY, m_SizeX, m_SizeY;
 };
-constexpr Part RT47_PARTS[5] = {{6, 0, 42, 24}, {0, 0, 0, 0}, {-16, -16, 32, 32}, {0, 0, 0, 0}, {0, 6, 24, 42}};
+constexpr Slice RT47_SLICES[5] = {{6, 0, 42, 24}, {0, 0, 0, 0}, {-16, -16, 32, 32}, {0, 0, 0, 0}, {0, 6, 24, 42}};
 
 void paint_rt47_structure(int32_t ox, int32_t oy, const TileElement* element, int32_t d, int32_t h, int part) {
     const Ride* ride = ride_of(element);
@@ -188,7 +188,7 @@ void paint_rt47_structure(int32_t ox, int32_t oy, const TileElement* element, in
         return;
     const Vehicle* v = track_paint_ride_vehicle(ride);
     const uint32_t a = v != nullptr ? v->m_Pitch : 0;
-    const Part& p = RT47_PARTS[part];
+    const Slice& p = RT47_SLICES[part];
     const TrackPaintSavedInteraction saved = track_paint_enter_vehicle(v);
     paint_add_sprite_box((base | g_PaintColourWords.m_Third) + uint32_t(d & 3), h + 3, ox, oy, p.m_SizeX, p.m_SizeY,
                          128, p.m_BoxX, p.m_BoxY, 0);

@@ -1,6 +1,8 @@
 #pragma once
 // Ride type 52: the four-tile S-bends and small quarter turns, flat, banked and sloped. A tile draws a lower pair and
 // an optional upper pair (a thin deck above it), its column, its segments, its tunnel.
+#include <array>
+
 #include "game/paint/tracks/rt52.h"
 
 namespace rt52 {
@@ -138,6 +140,16 @@ constexpr TrackPaintTunnel TURN_TUNNELS_UP_BANKED[16] = {
 constexpr TrackPaintTunnel TURN_TUNNELS_DOWN_BANKED[16] = {
     {0, 8, 0}, NONE, NONE, {1, 6, 0}, NONE, NONE, NONE, {0, 6, 0}, NONE, NONE, NONE, NONE, {1, 8, 0}, NONE, NONE, NONE};
 // Track types 179 and 181: from banked flat onto the slope and back.
+// Track types 218 and 220 climb twice as far on the sloped turns' tiles, their sprites 26 on.
+constexpr std::array<TurnImages, 16> turn_offset(const TurnImages (&a)[16], uint32_t k) {
+    std::array<TurnImages, 16> b{};
+    for (int i = 0; i < 16; ++i)
+        b[size_t(i)] = {a[i].m_Lower != 0 ? a[i].m_Lower + k : 0, a[i].m_Upper != 0 ? a[i].m_Upper + k : 0};
+    return b;
+}
+constexpr std::array<TurnImages, 16> TURN_218 = turn_offset(TURN_47, 26);
+constexpr std::array<TurnImages, 16> TURN_220 = turn_offset(TURN_49, 26);
+
 constexpr TurnImages TURN_179[16] = {{23990, 24006}, {}, {}, {23991, 24007}, {23992, 0}, {}, {}, {23993, 24008},
                                      {23994, 24009}, {}, {}, {23995, 24010}, {23996, 0}, {}, {}, {23997, 0}};
 constexpr TurnImages TURN_181[16] = {{23998, 24011}, {}, {}, {23999, 24012}, {24000, 0},     {}, {}, {24001, 0},
@@ -149,7 +161,7 @@ struct TurnForm {
     int16_t m_Deck;
     int16_t m_TopDrawn, m_TopOther;
 };
-constexpr List small_turn(const TurnImages (&images)[16], const TrackPaintTunnel (&tunnels)[16], TurnForm f, int i) {
+constexpr List small_turn(const TurnImages* images, const TrackPaintTunnel (&tunnels)[16], TurnForm f, int i) {
     const TurnPlace& p = TURN_PLACES[i / 4][i % 4];
     const TurnImages& m = images[i];
     return turn_tile_ops({m.m_Lower,
@@ -171,6 +183,8 @@ constexpr List turn_43(int i) { return small_turn(TURN_43, TURN_TUNNELS_FLAT, TU
 constexpr List turn_45(int i) { return small_turn(TURN_45, TURN_TUNNELS_FLAT, {false, 27, 32, 32}, i); }
 constexpr List turn_47(int i) { return small_turn(TURN_47, TURN_TUNNELS_UP, TURN_SLOPED, i); }
 constexpr List turn_49(int i) { return small_turn(TURN_49, TURN_TUNNELS_DOWN, TURN_SLOPED, i); }
+constexpr List turn_218(int i) { return small_turn(TURN_218.data(), TURN_TUNNELS_UP, TURN_SLOPED, i); }
+constexpr List turn_220(int i) { return small_turn(TURN_220.data(), TURN_TUNNELS_DOWN, TURN_SLOPED, i); }
 constexpr List turn_179(int i) { return small_turn(TURN_179, TURN_TUNNELS_UP_BANKED, TURN_BANKED_SLOPE, i); }
 constexpr List turn_181(int i) { return small_turn(TURN_181, TURN_TUNNELS_DOWN_BANKED, TURN_BANKED_SLOPE, i); }
 
@@ -180,6 +194,8 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = track_list_painters<turn_45, 16>();
 constexpr auto TURN_47_PAINTERS = track_list_painters<turn_47, 16>();
 constexpr auto TURN_49_PAINTERS = track_list_painters<turn_49, 16>();
+constexpr auto TURN_218_PAINTERS = track_list_painters<turn_218, 16>();
+constexpr auto TURN_220_PAINTERS = track_list_painters<turn_220, 16>();
 constexpr auto TURN_179_PAINTERS = track_list_painters<turn_179, 16>();
 constexpr auto TURN_181_PAINTERS = track_list_painters<turn_181, 16>();
 

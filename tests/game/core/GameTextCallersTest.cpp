@@ -5,13 +5,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "game/core/GameState.h"
 #include "game/core/date.h"
+#include "game/core/finance.h"
+#include "game/core/game_command.h"
 #include "game/core/game_text.h"
 #include "game/core/game_tick.h"
+#include "game/core/news.h"
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/files/filer.h"
@@ -21,7 +25,11 @@
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/ride_window_data.h"
 #include "game/rides/track_data.h"
+#include "game/rides/vehicle.h"
+#include "game/rides/vehicle_status.h"
+#include "tests/support/RecordingHudTarget.h"
 #include "tests/support/TestParkBuilder.h"
 #include "text_ids.h"
 
@@ -45,6 +53,7 @@ struct GameTextCallers : TestParkTest {
     void SetUp() override {
         TestParkTest::SetUp();
         game_text_unload_language();
+        set_game_language(0);  // English month names, whatever an earlier test left
         const std::string image = read_all(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
         ASSERT_FALSE(image.empty());
         ASSERT_TRUE(load_language_file_bytes(image.data(), image.size()));
@@ -158,4 +167,101 @@ TEST_F(GameTextCallers, ATrackedGuestsFiveNewsNameItAndTheRide) {
                                     guest + (long_ride ? " is now inside " : " is now riding ") + ride,
                                     guest + " has got off " + ride, guest + " has left the park"})
         EXPECT_EQ(news.count(line), 1u) << line;
+}
+
+TEST_F(GameTextCallers, AStuckTrainAndAWaitingTestRunNameTheirVehicleAndRide) {
+    Ride& ride = g_GameState.m_Park.m_Rides[m_Ride];
+    const std::string name = RideName();
+    ASSERT_TRUE(ride_type_has_flags(ride.m_Type, RIDE_TYPE_FLAG_HAS_MEASUREMENT));
+
+    // The window's graph page before any test run.
+    auto d = std::make_unique<RideWindowData>();
+    std::memset(d.get(), 0, sizeof(RideWindowData));
+    ride_window_fill_data(m_Ride, d.get());
+    EXPECT_STREQ(d->m_MeasurementText, "No results yet: waiting for a car to run over the track");
+
+    // The first train lost for longer than the limit, on a ride type whose trains can be
+    // lost (the boats: type 8).
+    ASSERT_GT(ride.m_NumTrains, 0);
+    Vehicle* head = vehicle_of(sprite_get(ride.m_Trains[0]));
+    ASSERT_NE(head, nullptr);
+    ride.m_Type = 8;
+    ASSERT_TRUE(ride_type_has_flags(ride.m_Type, RIDE_TYPE_FLAG_BIT_27));
+    head->m_LostTimer = 0xFFFF;
+    news_clear();
+    train_check_lost(head);
+    std::set<std::string> news;
+    CollectNews(news);
+    EXPECT_EQ(news, std::set<std::string>{"The boat numbered 1 on " + name + " is stuck and cannot move on"});
+}
+
+TEST_F(GameTextCallers, EveryObjectiveReadsAsItsEnglishLine) {
+    struct Objective {
+        uint8_t m_Type;
+        uint16_t m_Guests;  // or the length of type 8
+        uint8_t m_Years;
+        int32_t m_Money;  // or the excitement of type 9
+        const char* m_Line;
+    };
+    const Objective objectives[] = {
+        {0, 0, 0, 0, "No objective"},
+        {1, 1500, 3, 0,
+         "Have at least 1,500 guests in the park by the end of October, Year 3, with a park rating of "
+         "600 or more"},
+        {2, 0, 2, 5000000, "By the end of October, Year 2, make the park worth at least $5000000"},
+        {3, 0, 0, 0, "Have fun running the park"},
+        {4, 0, 0, 0, "Build the best park you can"},
+        {5, 0, 0, 0, "Run 10 different roller coasters, each with an excitement rating of 6.00 or more"},
+        {6, 2000, 0, 0, "Have at least 2,000 guests in the park, and never let the park rating fall below 700"},
+        {7, 0, 0, 1000000, "Earn at least $1000000 a month from ride tickets"},
+        {8, 1200, 0, 0,
+         "Run 10 different roller coasters, each at least 1200m long with an excitement rating of "
+         "7.00 or more"},
+        {9, 0, 0, 650, "Finish the 5 roller coasters in the park, each with an excitement rating of at least 6.50"},
+        {10, 0, 0, 2500000, "Pay off the loan and make the park worth at least $2500000"},
+        {11, 0, 0, 300000, "Earn at least $300000 a month from food, drink and shop sales"},
+    };
+    RecordingHudTarget hud;  // money as "$<value>", lengths as "<n>m"
+    park_window_open();
+    for (const Objective& o : objectives) {
+        ParkState& p = g_GameState.m_Park;
+        p.m_ObjectiveType = o.m_Type;
+        p.m_ObjectiveGuests = o.m_Guests;
+        p.m_ObjectiveYears = o.m_Years;
+        p.m_ObjectiveMoney = o.m_Money;
+        EXPECT_STREQ(park_window_fill()->m_ObjectiveText, o.m_Line) << int(o.m_Type);
+    }
+}
+
+TEST_F(GameTextCallers, EachCampaignReadsInTheFinanceWindowAndItsEndingNews) {
+    const std::string ride = RideName();
+    struct Campaign {
+        int m_Target;
+        std::string m_Title, m_Running, m_Ended;
+    };
+    const Campaign campaigns[] = {
+        {0, "Free park entry vouchers", "Free entry to Maple Park", "The free park entry campaign has ended"},
+        {m_Ride, "Free ride vouchers", "Free rides on " + ride, "The free ride campaign for " + ride + " has ended"},
+        {0, "Half-price entry vouchers", "Half-price entry to Maple Park", "The half-price entry campaign has ended"},
+        {6, "Free food or drink vouchers", "Burgers for free", "The giveaway of Burgers has ended"},  // item 6
+        {0, "Advertise the park", "Adverts for Maple Park", "The advertising campaign for the park has ended"},
+        {m_Ride, "Advertise a ride", "Adverts for " + ride, "The advertising campaign for " + ride + " has ended"},
+    };
+    finance_window_open();
+    for (int c = 0; c < MARKETING_CAMPAIGN_COUNT; ++c) {
+        SCOPED_TRACE(c);
+        const Campaign& campaign = campaigns[c];
+        EXPECT_STREQ(finance_window_refresh()->m_Campaigns[c].m_Title, campaign.m_Title.c_str());
+        ASSERT_NE(execute_game_command(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, GAME_COMMAND_FLAG_APPLY, c,
+                                       campaign.m_Target, 1, 0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE);
+        EXPECT_STREQ(finance_window_refresh()->m_Campaigns[c].m_Title, campaign.m_Running.c_str());
+        news_clear();
+        marketing_update_campaigns();  // the week it started
+        marketing_update_campaigns();  // its one week ends
+        std::set<std::string> news;
+        CollectNews(news);
+        EXPECT_EQ(news, std::set<std::string>{campaign.m_Ended});
+    }
+    finance_window_close();
 }

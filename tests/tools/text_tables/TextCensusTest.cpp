@@ -80,6 +80,39 @@ std::unique_ptr<DataMLT> load_hud_table() {
     return table;
 }
 
+// A text id spelled as a number where code names it one by one:
+// "constexpr uint16_t <NAME> = <1 to 3492>;" with a name that says it is a text. Empty
+// when the line is not one; else the name.
+std::string numeric_text_id(const std::string& line) {
+    static const char* const WORDS[] = {"TEXT",      "STRING",  "NEWS", "NAME",      "TITLE",   "STATUS",  "TRAIL",
+                                        "OBJECTIVE", "THOUGHT", "WARN", "INVENTORY", "COSTUME", "VOUCHER", "HANDLER"};
+    const std::string lead = "constexpr uint16_t ";
+    const size_t at = line.find(lead);
+    if (at == std::string::npos)
+        return {};
+    size_t p = at + lead.size();
+    const size_t name_start = p;
+    while (p < line.size() && (std::isupper(uint8_t(line[p])) || std::isdigit(uint8_t(line[p])) || line[p] == '_'))
+        ++p;
+    const std::string name = line.substr(name_start, p - name_start);
+    if (name.empty() || line.compare(p, 3, " = ") != 0)
+        return {};
+    p += 3;
+    const size_t digits = p;
+    while (p < line.size() && std::isdigit(uint8_t(line[p])))
+        ++p;
+    if (p == digits || p - digits > 4 || p >= line.size() || line[p] != ';')
+        return {};
+    const int value = std::stoi(line.substr(digits, p - digits));
+    if (value < 1 || value > 3492)
+        return {};
+    const std::string words = "_" + name + "_";
+    for (const char* word : WORDS)
+        if (words.find(std::string("_") + word + "_") != std::string::npos)
+            return name;
+    return {};
+}
+
 }  // namespace
 
 TEST_F(TextCensus, EveryTextConstantHasText) {
@@ -156,6 +189,42 @@ TEST_F(TextCensus, EveryRunTheGameCountsOnIsComplete) {
     EXPECT_EQ(nouns, 14);
     // The invention list's divider has a text of its own, not ride type 31's name.
     EXPECT_NE(TEXT_INVENTION_LIST_DIVIDER, TEXT_RIDE_TYPE_NAME + 31);
+}
+
+// Code that names a text one by one uses its constant, so a renumbered or moved text
+// cannot leave a caller on the wrong line (tables copied whole keep their numbers).
+TEST_F(TextCensus, GameCodeNamesItsTextsByTheirConstants) {
+    struct Case {
+        const char* m_Line;
+        bool m_Numeric;
+    };
+    const Case cases[] = {
+        {"constexpr uint16_t TRAIL_TEXT_RIDE = 3483;", true},
+        {"    constexpr uint16_t NO_HANDLER = 3359;  // a note", true},
+        {"constexpr uint16_t TRAIL_TEXT_RIDE = TEXT_TRAIL_RODE;", false},
+        {"constexpr uint16_t AWARD_MONTHS = 5;", false},              // not a text
+        {"constexpr uint16_t STRING_ID_FIXED_FIRST = 3493;", false},  // past the language's ids
+        {"constexpr uint16_t NEWS_TYPE_PEEP = 0x2;", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!numeric_text_id(c.m_Line).empty(), c.m_Numeric) << c.m_Line;
+
+    std::vector<std::string> files;
+    collect_sources(std::string(PW_SOURCE_DIR) + "/game", files);
+    ASSERT_GT(files.size(), 100u);
+    for (const std::string& file : files) {
+        const std::string text = read_file(file);
+        size_t line_number = 1;
+        for (size_t start = 0; start < text.size(); ++line_number) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string name = numeric_text_id(text.substr(start, end - start));
+            EXPECT_TRUE(name.empty()) << file << ":" << line_number << ": " << name
+                                      << " spells a text id as a number; use its TEXT_ constant";
+            start = end + 1;
+        }
+    }
 }
 
 TEST_F(TextCensus, EveryHudKeyOfTheCodeAndEveryBuiltKeyHasText) {

@@ -24,7 +24,7 @@ inline TrackPaintCensusExpectation rt52_census() {
     rt52_pairs(e, 24268, 24291);
     rt52_pairs(e, 24304, 24343);
     rt52_pairs(e, 23866, 23901);
-    rt52_pairs(e, 23938, 23963);
+    rt52_pairs(e, 23938, 23989);
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/paint/paint_tunnels.h"
 #include "tests/game/paint/tracks/RideCensus52.h"
@@ -96,6 +97,7 @@ TEST_F(Rt52, PiecesOfEachFamily) {
         {179, 0, 2, false, "block 3,4,7,8 | gen +48"},
         {179, 0, 3, false,
          pair(23991) + " | " + pair(24007, " l20,32,1 b6,0,67") + " | wood t4 | block | tunnel 1 +0 t8 | gen +64"},
+        {217, 0, 0, false, pair(23975, " o0,6 l32,20,3 b0,6,0") + " | wood t5 s0 | block | tunnel 0 -8 t7 | gen +72"},
         // Banked slopes.
         {229, 0, 0, false,
          pair(24318, " l32,25,3 b0,3,0") + " | anchor | wood t0 s11 | tunnel 0 +8 t8 | block | gen +56"},
@@ -232,11 +234,25 @@ TEST_F(Rt52, TunnelsFromTheSlopesHeight) {
 }
 
 TEST_F(Rt52, ReusedAndUnpaintedTypes) {
-    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},    {33, 1, 0, 32, 3, 0}, {99, 2, 0, 99, 0, 0},
-                            {216, 3, 0, 216, 1, 0}, {38, 2, 0, 38, 0, 3}, {39, 3, 1, 39, 1, 2},
-                            {42, 0, 0, 43, 1, 3},   {44, 3, 2, 45, 0, 2}, {48, 1, 1, 47, 2, 1}};
+    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},  {33, 1, 0, 32, 3, 0},  {99, 2, 0, 99, 0, 0}, {216, 3, 0, 216, 1, 0},
+                            {38, 2, 0, 38, 0, 3}, {39, 3, 1, 39, 1, 2},  {42, 0, 0, 43, 1, 3}, {44, 3, 2, 45, 0, 2},
+                            {48, 1, 1, 47, 2, 1}, {219, 2, 3, 218, 3, 0}};
     ExpectReuses(reuses);
     const Tile nothing[] = {{50, 0},  {86, 0},  {112, 0}, {113, 0}, {200, 0},
                             {252, 0}, {253, 0}, {255, 0}, {43, 4},  {38, 15}};
     ExpectNothing(nothing);
+}
+
+TEST_F(Rt52, TheSteeperSmallTurnsAreTheSlopedOnesSpritesOn) {
+    for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 4; ++s) {
+                SCOPED_TRACE(std::to_string(217 + t) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                Piece(46 + t, d, s);
+                std::vector<uint32_t> expected = m_Log.Images();
+                for (uint32_t& image : expected)
+                    image += 26;
+                Piece(217 + t, d, s);
+                EXPECT_EQ(m_Log.Images(), expected);
+            }
 }

@@ -64,7 +64,7 @@ TEST_F(Rt69, CapOnlyWhereNoSectionSitsOnTop) {
     ASSERT_NE(middle, nullptr);
     ASSERT_NE(top, nullptr);
     land_test_add_element(COL, ROW, TILE_ELEMENT_KIND_SMALL_SCENERY, LAND + 20, LAND + 24, 0xF);
-    int z = 0;
+    int sections = 0;
     for (TileElement* e = map_get_first_element_at(COL * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE); e != nullptr;
          e = map_next_element(e)) {
         if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK)
@@ -76,9 +76,9 @@ TEST_F(Rt69, CapOnlyWhereNoSectionSitsOnTop) {
                                   (is_top ? "child " + T(14594) + " l2,2,31 b8,8,0 | " : "") +
                                   "block 0,1,2,3,4,5,6,7,8 | tunnel 2 +32 t6 | gen +32"));
         EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, tile_element_get_base(e) * 8 + 32);
-        ++z;
+        ++sections;
     }
-    EXPECT_EQ(z, 3);
+    EXPECT_EQ(sections, 3);
     ASSERT_NE(low, nullptr);
     // A section last on its tile wears the cap; the section's second tile draws nothing.
     Piece(67, 2, 0, false, 1, 0);

@@ -1,0 +1,126 @@
+// Game requests reaching the HUD manager through the bridge: window refreshes by code, a
+// removed object's window and focus, layout queries and money formatting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/hud_bridge.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudText.h"
+#include "tests/support/HudHarness.h"
+
+// The fixture is named after the bridge object; in its namespace it hides it (reached as ::HudBridge).
+namespace hud_bridge_tests {
+
+class HudBridge : public HudHarness {
+protected:
+    StubLayout* Open(int type, const StubLayoutSpec& spec = {}) {
+        Stub(type, spec);
+        Layouts()->OpenLayout(type, false);
+        Frames(1);
+        return static_cast<StubLayout*>(FindLayout(type));
+    }
+    StubLayout* OpenWindow(int type, int32_t subject) {
+        StubLayoutSpec spec;
+        spec.m_Window = true;
+        StubLayout* window = Open(type, spec);
+        if (window != nullptr)
+            window->SetSubject(hud_subject_of(subject));
+        return window;
+    }
+    ::HudBridge* Bridge() const { return hud_bridge_get(); }
+};
+
+TEST_F(HudBridge, RefreshCodesReachTheirScreensAndTargetedOnesReachNone) {
+    StubLayout* park = OpenWindow(LAYOUT_INFO_PARK, 700);
+    StubLayout* finance = OpenWindow(LAYOUT_FINANCE, 701);
+    StubLayout* campaign = OpenWindow(LAYOUT_FINANCE_CAMPAIGN, 702);
+    StubLayout* guest = OpenWindow(LAYOUT_INFO_VISITOR, -5);  // a unique id with the top bit set
+    ASSERT_TRUE(park && finance && campaign && guest);
+    struct Case {
+        int32_t m_Code, m_Targeted;
+        int m_Park, m_Finance, m_Campaign, m_Guest;
+    };
+    const Case cases[] = {
+        {13, 0, 0, 1, 1, 0},   // both finance screens
+        {9, 0, 1, 0, 0, 0},    // the park window only
+        {13, 1, 0, 0, 0, 0},   // targeted: nothing
+        {-5, 0, 0, 0, 0, 1},   // any other code is a window's subject
+        {700, 0, 1, 0, 0, 0},  // a plain code reaches the park window too, by its subject
+        {12345, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        park->m_Refreshes = finance->m_Refreshes = campaign->m_Refreshes = guest->m_Refreshes = 0;
+        hud_bridge_refresh_window(Bridge(), c.m_Code, c.m_Targeted, 0);
+        const int got[] = {park->m_Refreshes, finance->m_Refreshes, campaign->m_Refreshes, guest->m_Refreshes};
+        const int want[] = {c.m_Park, c.m_Finance, c.m_Campaign, c.m_Guest};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(got[i], want[i]) << "code " << c.m_Code << " targeted " << c.m_Targeted << " window " << i;
+    }
+}
+
+TEST_F(HudBridge, RemovingAFollowedGuestClosesItsWindowAndDropsTheFocusInOneCall) {
+    std::vector<int> notices;
+    StubLayoutSpec spec;
+    spec.m_Window = true;
+    spec.m_OnNotify = [&notices](StubLayout& layout, int kind, const char*, const char*) {
+        notices.push_back(layout.AcceptsInput() ? -kind : kind);
+    };
+    StubLayout* guest = Open(LAYOUT_INFO_VISITOR, spec);
+    ASSERT_NE(guest, nullptr);
+    guest->SetSubject(hud_subject_of(-7));
+    StubLayout* other = OpenWindow(LAYOUT_INFO_STAFF, 8);
+    ASSERT_NE(other, nullptr);
+    Hud()->SetFocusTarget(1, 3, -7);
+
+    hud_bridge_object_removed(Bridge(), 9);  // no window, not the focus
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(Hud()->GetFocusObject(), -7);
+
+    hud_bridge_object_removed(Bridge(), -7);
+    EXPECT_EQ(notices, std::vector<int>({4}));  // told with its input already off
+    EXPECT_EQ(Hud()->GetFocusObject(), 0);
+    Frames(1);
+    EXPECT_EQ(FindLayout(LAYOUT_INFO_VISITOR), nullptr);
+    EXPECT_NE(FindLayout(LAYOUT_INFO_STAFF), nullptr);
+}
+
+TEST_F(HudBridge, QueriesAnswerOnlyWhileTheirLayoutIsOpen) {
+    EXPECT_EQ(hud_bridge_query_layout_29(Bridge()), nullptr);
+    hud_bridge_notify_news_read(Bridge());  // no message layout: nothing to tell
+    StubLayout* construction = Open(LAYOUT_RIDE_CONSTRUCTION);
+    StubLayout* message = Open(LAYOUT_MESSAGE);
+    ASSERT_TRUE(construction && message);
+    EXPECT_EQ(hud_bridge_query_layout_29(Bridge()), construction);
+    hud_bridge_notify_news_read(Bridge());
+    ASSERT_EQ(construction->m_Notices.size(), 1u);
+    EXPECT_EQ(construction->m_Notices[0].m_Kind, 9);
+    ASSERT_EQ(message->m_Notices.size(), 1u);
+    EXPECT_EQ(message->m_Notices[0].m_Kind, 5);
+    EXPECT_EQ(hud_bridge_get_top_layout(Bridge()), nullptr);  // views rebuilt: answers nothing
+}
+
+TEST_F(HudBridge, MoneyAndLengthsAreTheTextUtilities) {
+    for (int32_t value : {0, 250, -250, 123456789, -2147483647 - 1}) {
+        char viaBridge[64], direct[64];
+        hud_bridge_format_money(Bridge(), value, viaBridge, sizeof(viaBridge));
+        format_money(direct, sizeof(direct), value);
+        EXPECT_STREQ(viaBridge, direct) << value;
+        EXPECT_EQ(direct[0] == '\0', value == -2147483647 - 1) << value;  // the no-value marker prints nothing
+        hud_bridge_format_money_whole(Bridge(), value, viaBridge, sizeof(viaBridge));
+        format_money_whole(direct, sizeof(direct), value);
+        EXPECT_STREQ(viaBridge, direct) << value;
+    }
+    char viaBridge[32], direct[32];
+    hud_bridge_format_length(Bridge(), 65535, viaBridge, sizeof(viaBridge));
+    format_length(direct, sizeof(direct), 65535);
+    EXPECT_STREQ(viaBridge, direct);
+    char tiny[1] = {'x'};
+    hud_bridge_format_money(Bridge(), 250, tiny, 1);
+    EXPECT_EQ(tiny[0], '\0');
+}
+
+}  // namespace hud_bridge_tests
