@@ -17,11 +17,14 @@ std::string save(const std::string& folder, const char* name, bool scenario) {
                                 : game_save_begin(name, FILER_PATH_DOCUMENTS);
     if (!begun)
         return "";
+    // A step waits for the background commit only briefly; a loaded disk needs many of them.
     int percent = 0, error = 0, r = 0;
-    for (int i = 0; i < 100 && r == 0 && error == 0; ++i)
+    for (int i = 0; i < 100000 && r == 0 && error == 0; ++i)
         r = scenario ? scenario_save_step(&percent, &error) : game_save_step(&percent, &error);
-    if (r != 1)
+    if (r != 1) {
+        std::fprintf(stderr, "park_seeds: saving %s failed (error %d)\n", name, error);
         return "";
+    }
     std::FILE* f = std::fopen((folder + "/" + name).c_str(), "rb");
     if (!f)
         return "";
