@@ -86,8 +86,9 @@ bool absolute_name_is_known(const char* name) {
     return false;
 }
 
-// Why the last write through the layer failed, for the lines that tell the player.
-std::string s_WriteError;
+// Why the last write through the layer failed, for the lines that tell the player. One per
+// thread: the cloud and other threads write files of their own beside the game's.
+thread_local std::string s_WriteError;
 
 // Keeps a failed write's reason (the first one since its open).
 void note_write_error(const std::string& reason) {
