@@ -17,16 +17,16 @@ namespace hud_bridge_tests {
 
 class HudBridge : public HudHarness {
 protected:
-    StubLayout* Open(int type, const StubLayoutSpec& spec = {}) {
-        Stub(type, spec);
+    StubLayout* Open(int type, const StubLayoutShape& shape = {}) {
+        Stub(type, shape);
         Layouts()->OpenLayout(type, false);
         Frames(1);
         return static_cast<StubLayout*>(FindLayout(type));
     }
     StubLayout* OpenWindow(int type, int32_t subject) {
-        StubLayoutSpec spec;
-        spec.m_Window = true;
-        StubLayout* window = Open(type, spec);
+        StubLayoutShape shape;
+        shape.m_Window = true;
+        StubLayout* window = Open(type, shape);
         if (window != nullptr)
             window->SetSubject(hud_subject_of(subject));
         return window;
@@ -64,12 +64,12 @@ TEST_F(HudBridge, RefreshCodesReachTheirScreensAndTargetedOnesReachNone) {
 
 TEST_F(HudBridge, RemovingAFollowedGuestClosesItsWindowAndDropsTheFocusInOneCall) {
     std::vector<int> notices;
-    StubLayoutSpec spec;
-    spec.m_Window = true;
-    spec.m_OnNotify = [&notices](StubLayout& layout, int kind, const char*, const char*) {
+    StubLayoutShape shape;
+    shape.m_Window = true;
+    shape.m_OnNotify = [&notices](StubLayout& layout, int kind, const char*, const char*) {
         notices.push_back(layout.AcceptsInput() ? -kind : kind);
     };
-    StubLayout* guest = Open(LAYOUT_INFO_VISITOR, spec);
+    StubLayout* guest = Open(LAYOUT_INFO_VISITOR, shape);
     ASSERT_NE(guest, nullptr);
     guest->SetSubject(hud_subject_of(-7));
     StubLayout* other = OpenWindow(LAYOUT_INFO_STAFF, 8);

@@ -25,8 +25,8 @@ namespace {
 constexpr int STUB = 41;
 
 struct HudEvents : HudHarness {
-    StubLayout* OpenStub(const StubLayoutSpec& spec = {}) {
-        Stub(STUB, spec);
+    StubLayout* OpenStub(const StubLayoutShape& shape = {}) {
+        Stub(STUB, shape);
         return static_cast<StubLayout*>(Layouts()->OpenLayout(STUB, false));
     }
 };
@@ -61,12 +61,12 @@ TEST_F(HudEvents, SixtyFourAreDeliveredInOrderAndTheSixtyFifthIsLostWithItsLine)
 }
 
 TEST_F(HudEvents, AnEventPushedByAReceiverIsDeliveredInTheSameFlush) {
-    StubLayoutSpec spec;
-    spec.m_OnNotify = [](StubLayout&, int kind, const char*, const char*) {
+    StubLayoutShape shape;
+    shape.m_OnNotify = [](StubLayout&, int kind, const char*, const char*) {
         if (kind < 3)
             g_HudEventManager->PushEvent(kind + 1, "again", "");
     };
-    StubLayout* stub = OpenStub(spec);
+    StubLayout* stub = OpenStub(shape);
     ASSERT_NE(stub, nullptr);
     Events()->PushEvent(1, "first", "");
     Events()->PushGameEvent(HUD_EVENT_GAME_SAVE_FINISHED);

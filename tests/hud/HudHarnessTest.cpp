@@ -42,7 +42,7 @@ TEST_F(HudHarness, ATapPressesAndReleasesAStubButtonThroughTheUIRole) {
 }
 
 TEST_F(HudHarness, TimeRunsInWholeFramesAndAnOpeningFadeTakesEighteen) {
-    StubLayoutSpec window;
+    StubLayoutShape window;
     window.m_Window = true;
     Stub(STUB, window);
     auto* stub = static_cast<StubLayout*>(Layouts()->OpenLayout(STUB, true));
@@ -62,9 +62,9 @@ TEST_F(HudHarness, TimeRunsInWholeFramesAndAnOpeningFadeTakesEighteen) {
 }
 
 TEST_F(HudHarness, TheDumpListsEachWidgetWithItsLayerIdAndRectangle) {
-    StubLayoutSpec spec;
-    spec.m_Layer = 3;
-    Stub(STUB, spec);
+    StubLayoutShape shape;
+    shape.m_Layer = 3;
+    Stub(STUB, shape);
     ASSERT_NE(Layouts()->OpenLayout(STUB, false), nullptr);
     Frames(1);
     const std::string dump = DumpWidgets();

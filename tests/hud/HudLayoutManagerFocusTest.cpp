@@ -86,9 +86,9 @@ class HudSnapping : public HudHarness {
 protected:
     // A window of 100 x 60 (200 x 120 on screen) with its centre at (x, y), and the pointer at p.
     GUIObject* Window(float x, float y) {
-        StubLayoutSpec spec;
-        spec.m_Window = true;
-        Stub(WINDOW, spec);
+        StubLayoutShape shape;
+        shape.m_Window = true;
+        Stub(WINDOW, shape);
         HudLayout* window = Layouts()->OpenLayout(WINDOW, false);
         if (window == nullptr)
             return nullptr;
@@ -227,9 +227,9 @@ protected:
     void Point(float x, float y) { Engine()->SetPointerPosition({x, y}); }
     MthVector2 Pointer() const { return Engine()->GetPointerPosition(); }
     StubLayout* OpenWindow() {
-        StubLayoutSpec spec;
-        spec.m_Window = true;
-        Stub(WINDOW, spec);
+        StubLayoutShape shape;
+        shape.m_Window = true;
+        Stub(WINDOW, shape);
         auto* window = static_cast<StubLayout*>(Layouts()->OpenLayout(WINDOW, false));
         Frames(1);  // laid out
         return window;
@@ -290,18 +290,20 @@ TEST_F(HudPadFocus, WithATextSelectorOpenTheGrabMovesNothingAndCloseClosesTheSel
     // Both screens close during a frame: what they hear is kept here.
     std::vector<int> windowDrags;
     std::vector<int> selectorNotices;
-    StubLayoutSpec windowSpec;
-    windowSpec.m_Window = true;
-    windowSpec.m_OnEvent = [&](StubLayout& self, GUIObject* sender, int type) {
+    StubLayoutShape windowShape;
+    windowShape.m_Window = true;
+    windowShape.m_OnEvent = [&](StubLayout& self, GUIObject* sender, int type) {
         if (sender == self.GetRoot() && type >= GUI_EVENT_DRAG_START && type <= GUI_EVENT_DRAG_END)
             windowDrags.push_back(type);
     };
-    Stub(WINDOW, windowSpec);
+    Stub(WINDOW, windowShape);
     HudLayout* window = Layouts()->OpenLayout(WINDOW, false);
     ASSERT_NE(window, nullptr);
-    StubLayoutSpec selectorSpec;
-    selectorSpec.m_OnNotify = [&](StubLayout&, int kind, const char*, const char*) { selectorNotices.push_back(kind); };
-    Stub(LAYOUT_TEXT_SELECTOR, selectorSpec);
+    StubLayoutShape selectorShape;
+    selectorShape.m_OnNotify = [&](StubLayout&, int kind, const char*, const char*) {
+        selectorNotices.push_back(kind);
+    };
+    Stub(LAYOUT_TEXT_SELECTOR, selectorShape);
     ASSERT_NE(Layouts()->OpenLayoutWithString(LAYOUT_TEXT_SELECTOR, "Main", false), nullptr);
     Frames(1);
 
@@ -393,8 +395,8 @@ TEST_F(HudPadFocus, ATieGoesToTheEarlierControl) {
 
 TEST_F(HudPadFocus, OpeningWarpsThePointerOntoSomeWindows) {
     HudGame game;
-    StubLayoutSpec spec;
-    spec.m_Window = true;
+    StubLayoutShape shape;
+    shape.m_Window = true;
     const struct {
         int m_Type;
         int m_Held;  // a pad action held at the open, or 0
@@ -405,7 +407,7 @@ TEST_F(HudPadFocus, OpeningWarpsThePointerOntoSomeWindows) {
         {LAYOUT_MAIN01, 9, false},
     };
     for (const auto& c : cases) {
-        Stub(c.m_Type, spec);
+        Stub(c.m_Type, shape);
         Point(5, 5);
         if (c.m_Held != 0)
             Button(c.m_Held).Hold(true);

@@ -25,12 +25,12 @@ constexpr int PLAIN = LAYOUT_LIST_RIDE;
 struct HudLayoutManager : HudHarness {
     void SetUp() override {
         HudHarness::SetUp();
-        StubLayoutSpec window;
+        StubLayoutShape window;
         window.m_Window = true;
         Stub(WINDOW, window);
         window.m_HoldOnBack = true;
         Stub(HELD_WINDOW, window);
-        StubLayoutSpec plain;
+        StubLayoutShape plain;
         plain.m_Root = false;
         Stub(PLAIN, plain);
     }
@@ -59,8 +59,8 @@ TEST_F(HudLayoutManager, ThirtyFourScreensFillTheSlotsAndTheNextOpenIsRefusedWit
 }
 
 TEST_F(HudLayoutManager, UnknownTypesAndWrongFormsLogTheLineAndNothingOpens) {
-    Stub(LAYOUT_PAUSE, StubLayoutSpec{}, HUD_OPEN_LAYOUT);
-    Stub(LAYOUT_NOTHING_8, StubLayoutSpec{});  // a stub can not make 8 open in OpenLayout
+    Stub(LAYOUT_PAUSE, StubLayoutShape{}, HUD_OPEN_LAYOUT);
+    Stub(LAYOUT_NOTHING_8, StubLayoutShape{});  // a stub can not make 8 open in OpenLayout
     struct Case {
         const char* what;
         HudLayout* (*open)(::HudLayoutManager&);
@@ -140,7 +140,7 @@ TEST_F(HudLayoutManager, TheEighthWindowClosesTheLowestUnlessItHoldsItself) {
 }
 
 TEST_F(HudLayoutManager, SevenInformationScreensWithoutALayerRefuseTheEighthWithTheWarning) {
-    StubLayoutSpec loose;
+    StubLayoutShape loose;
     loose.m_Category = HUD_CATEGORY_INFO;
     Stub(LAYOUT_INFO_STAFF, loose);
     for (int i = 0; i < 7; ++i)
@@ -195,7 +195,7 @@ TEST_F(InfoStack, AnEleventhWindowHasNoLayerAndAFullStackRefusesAStranger) {
 }
 
 TEST_F(HudLayoutManager, APressOnASlidingWindowStopsItAndRaisesIt) {
-    StubLayoutSpec big;
+    StubLayoutShape big;
     big.m_Window = true;
     big.m_Id = "Slider";
     big.m_Width = 300.0f;
@@ -204,7 +204,7 @@ TEST_F(HudLayoutManager, APressOnASlidingWindowStopsItAndRaisesIt) {
     big.m_Y = 400.0f;
     Stub(LAYOUT_INFO_SIGN, big);
     StubLayout* sliding = Open(LAYOUT_INFO_SIGN);
-    StubLayoutSpec other;
+    StubLayoutShape other;
     other.m_Window = true;
     other.m_X = 100.0f;
     other.m_Y = 700.0f;
@@ -280,7 +280,7 @@ TEST_F(HudLayoutManager, HotkeysRunInTheOrderOneZeroThirtyThreeThirtyFour) {
 
 TEST_F(HudLayoutManager, AMiniViewCoveredByAHigherWindowIsNotFound) {
     Gui()->RegisterObjectType(GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create);
-    StubLayoutSpec lower;
+    StubLayoutShape lower;
     lower.m_Window = true;
     lower.m_MiniView = true;
     lower.m_Id = "Lower";
@@ -301,7 +301,7 @@ TEST_F(HudLayoutManager, AMiniViewCoveredByAHigherWindowIsNotFound) {
     const MthVector2 corner{centre.x + 250.0f, centre.y + 250.0f};
     EXPECT_EQ(M().FindMiniViewAtPoint(corner), nullptr);
 
-    StubLayoutSpec cover;
+    StubLayoutShape cover;
     cover.m_Window = true;
     Stub(LAYOUT_FINANCE, cover);
     ASSERT_NE(Open(LAYOUT_FINANCE), nullptr);
@@ -311,7 +311,7 @@ TEST_F(HudLayoutManager, AMiniViewCoveredByAHigherWindowIsNotFound) {
 }
 
 TEST_F(HudLayoutManager, AScreenOpensAnotherInItsUpdateAndClosesItselfInItsEventHandler) {
-    StubLayoutSpec opener;
+    StubLayoutShape opener;
     opener.m_Id = "Opener";
     opener.m_OnUpdate = [](StubLayout& self, float) {
         if (self.m_Updates == 1)

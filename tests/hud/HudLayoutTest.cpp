@@ -18,8 +18,8 @@ namespace hud_layout_test {
 constexpr int STUB = 41;
 
 struct HudLayout : HudHarness {
-    StubLayout* Open(const StubLayoutSpec& spec = {}) {
-        Stub(STUB, spec);
+    StubLayout* Open(const StubLayoutShape& shape = {}) {
+        Stub(STUB, shape);
         return static_cast<StubLayout*>(Layouts()->OpenLayout(STUB, false));
     }
     // The stub's state after each frame until the manager deletes it (at most `limit` frames).
@@ -88,13 +88,13 @@ TEST_F(HudLayout, ASecondCloseKeepsTheFirstClosingAnimation) {
 }
 
 TEST_F(HudLayout, ASlideWithinOneEndsAtOnceAndALongerOneHalvesEachUpdate) {
-    StubLayoutSpec spec;
-    spec.m_Window = true;
+    StubLayoutShape shape;
+    shape.m_Window = true;
     // The stack target of a lone 100 x 60 window at UI scale 2: (104 s + 50 s, -10 s - 20 s).
     const MthVector2 target{308.0f, -60.0f};
-    spec.m_X = target.x + 0.9f;
-    spec.m_Y = target.y - 0.6f;
-    StubLayout* stub = Open(spec);
+    shape.m_X = target.x + 0.9f;
+    shape.m_Y = target.y - 0.6f;
+    StubLayout* stub = Open(shape);
     ASSERT_NE(stub, nullptr);
     stub->SlideToStackSlot(-1);
     EXPECT_EQ(stub->GetAnimState(), HUD_ANIM_SLIDING);
@@ -128,9 +128,9 @@ TEST_F(HudLayout, ASlideWithinOneEndsAtOnceAndALongerOneHalvesEachUpdate) {
 }
 
 TEST_F(HudLayout, AScreenWithoutARootClosesAtOnceAsCloseNowDoes) {
-    StubLayoutSpec spec;
-    spec.m_Root = false;
-    StubLayout* stub = Open(spec);
+    StubLayoutShape shape;
+    shape.m_Root = false;
+    StubLayout* stub = Open(shape);
     ASSERT_NE(stub, nullptr);
     stub->PlayAnim("AlphaInAnim");  // nothing to play on
     EXPECT_EQ(stub->GetAnimState(), HUD_ANIM_IDLE);

@@ -32,8 +32,8 @@ protected:
         HudHarness::SetUp();
         Hud()->ResetKeyBindings();
     }
-    StubLayout* Open(int type, const StubLayoutSpec& spec = {}) {
-        Stub(type, spec);
+    StubLayout* Open(int type, const StubLayoutShape& shape = {}) {
+        Stub(type, shape);
         Layouts()->OpenLayout(type, false);
         Frames(1);  // laid out
         return static_cast<StubLayout*>(FindLayout(type));
@@ -64,7 +64,7 @@ TEST_F(HudManager, ATouchOnALayoutNeverStartsTheHold) {
 
 TEST_F(HudManager, TwoFingersHeldTwoSecondsHideEveryLayoutAndAgainShowThem) {
     Hud()->CreateHudGame();
-    StubLayoutSpec rootless;
+    StubLayoutShape rootless;
     rootless.m_Root = false;
     Stub(LAYOUT_MAIN03_INVISIBLE, rootless);
     StubLayout* stub = Open(LAYOUT_OPTIONS);
@@ -89,9 +89,9 @@ TEST_F(HudManager, AFinishedSubObjectGoesBeforeTheNextUpdates) {
     Hud()->CreateHudGame();
     ASSERT_NE(g_HudGame, nullptr);
     bool gameSeenByLayouts = true;
-    StubLayoutSpec spec;
-    spec.m_OnUpdate = [&](StubLayout&, float) { gameSeenByLayouts = g_HudGame != nullptr; };
-    Open(LAYOUT_OPTIONS, spec);
+    StubLayoutShape shape;
+    shape.m_OnUpdate = [&](StubLayout&, float) { gameSeenByLayouts = g_HudGame != nullptr; };
+    Open(LAYOUT_OPTIONS, shape);
     Frames(1);
     EXPECT_TRUE(gameSeenByLayouts);
     Hud()->GetHudGame()->MarkFinished();
@@ -150,7 +150,7 @@ TEST_F(HudManager, UIScaleKeysStopAtTheirBoundsAndReopenTheSizedScreens) {
     EXPECT_EQ(UIScale(), 2.0f);
     Key(HUD_ACTION_UI_SCALE_DOWN);
     EXPECT_EQ(UIScale(), 2.0f);
-    StubLayoutSpec progression;
+    StubLayoutShape progression;
     progression.m_ReopenArgument = 6;
     StubLayout* options = Open(LAYOUT_OPTIONS);
     Stub(LAYOUT_LOAD_GAME);

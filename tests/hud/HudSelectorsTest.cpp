@@ -25,7 +25,7 @@ public:
         static std::vector<std::string> calls;
         return calls;
     }
-    static HudLayout* Create(const HudLayoutArgs& args) { return new RecordingSelector(args, StubLayoutSpec{}); }
+    static HudLayout* Create(const HudLayoutArgs& args) { return new RecordingSelector(args, StubLayoutShape{}); }
 
     void SetWidthFrom(GUIObject* object) override { Calls().push_back(object != nullptr ? "width" : "width null"); }
     void SetDragSelect(bool on) override { Calls().push_back(std::string("drag ") + (on ? "1" : "0")); }

@@ -390,10 +390,10 @@ bool HudHarness::SavePng(const std::string& path) const {
 void HudHarness::ListenForHudEvents() {
     if (m_Listener != nullptr)
         return;
-    StubLayoutSpec spec;
-    spec.m_Root = false;
-    spec.m_Focusable = false;
-    Stub(LISTENER_TYPE, spec);
+    StubLayoutShape shape;
+    shape.m_Root = false;
+    shape.m_Focusable = false;
+    Stub(LISTENER_TYPE, shape);
     m_Listener = static_cast<StubLayout*>(Layouts()->OpenLayout(LISTENER_TYPE, false));
 }
 

@@ -93,9 +93,9 @@ public:
     // The style record (HudManager's).
     HudTemplates* Templates() const;
     HudLayoutRegistryGuard& Registry() { return m_Registry; }
-    // A StubLayout with `spec` for the type.
-    void Stub(int type, const StubLayoutSpec& spec = {}, uint32_t forms = 0xFFFFFFFFu) {
-        m_Registry.Stub(type, spec, forms);
+    // A StubLayout with `shape` for the type.
+    void Stub(int type, const StubLayoutShape& shape = {}, uint32_t forms = 0xFFFFFFFFu) {
+        m_Registry.Stub(type, shape, forms);
     }
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();

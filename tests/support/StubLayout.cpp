@@ -10,9 +10,9 @@
 
 namespace {
 
-std::map<int, StubLayoutSpec>& specs() {
-    static std::map<int, StubLayoutSpec> s_Specs;
-    return s_Specs;
+std::map<int, StubLayoutShape>& shapes() {
+    static std::map<int, StubLayoutShape> s_Shapes;
+    return s_Shapes;
 }
 
 std::vector<StubLayout*>& alive() {
@@ -24,18 +24,18 @@ std::string text_of(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace
 
-void StubLayout::SetSpec(int type, const StubLayoutSpec& spec) { specs()[type] = spec; }
+void StubLayout::SetShape(int type, const StubLayoutShape& shape) { shapes()[type] = shape; }
 
-void StubLayout::ClearSpecs() { specs().clear(); }
+void StubLayout::ClearShapes() { shapes().clear(); }
 
 HudLayout* StubLayout::Create(const HudLayoutArgs& args) {
-    const auto found = specs().find(args.m_Type);
-    return new StubLayout(args, found != specs().end() ? found->second : StubLayoutSpec{});
+    const auto found = shapes().find(args.m_Type);
+    return new StubLayout(args, found != shapes().end() ? found->second : StubLayoutShape{});
 }
 
 const std::vector<StubLayout*>& StubLayout::Alive() { return alive(); }
 
-StubLayout::StubLayout(const HudLayoutArgs& args, const StubLayoutSpec& spec) : m_Spec(spec) {
+StubLayout::StubLayout(const HudLayoutArgs& args, const StubLayoutShape& shape) : m_Shape(shape) {
     alive().push_back(this);
     m_Form = args.m_Form;
     m_Animate = args.m_Animate;
@@ -50,21 +50,21 @@ StubLayout::StubLayout(const HudLayoutArgs& args, const StubLayoutSpec& spec) : 
           static_cast<const void*>(args.m_Construction), static_cast<const void*>(args.m_Message)})
         if (record != nullptr)
             m_Record = record;
-    SetFocusable(spec.m_Focusable);
-    SetCategory(spec.m_Category >= 0 ? spec.m_Category : spec.m_Window ? HUD_CATEGORY_INFO : HUD_CATEGORY_NONE);
-    m_Layer = spec.m_Window ? AcquireInfoLayer() : spec.m_Layer;
+    SetFocusable(shape.m_Focusable);
+    SetCategory(shape.m_Category >= 0 ? shape.m_Category : shape.m_Window ? HUD_CATEGORY_INFO : HUD_CATEGORY_NONE);
+    m_Layer = shape.m_Window ? AcquireInfoLayer() : shape.m_Layer;
 
     HelixEngine* engine = HelixEngine::GetInstance();
     GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
-    if (!spec.m_Root || gui == nullptr)
+    if (!shape.m_Root || gui == nullptr)
         return;
     m_Root = GUIView::FromObject(gui->SpawnObject(GUITYPE_VIEW, m_Layer));
     if (m_Root == nullptr)
         return;
-    m_Root->SetId(spec.m_Id);
-    m_Root->SetSizeScaled(true, true, spec.m_Width, spec.m_Height);
-    m_Root->SetPositionXYScaled(spec.m_X, spec.m_Y, false, false);
-    m_Root->SetColor(spec.m_Colour[0], spec.m_Colour[1], spec.m_Colour[2], spec.m_Colour[3]);
+    m_Root->SetId(shape.m_Id);
+    m_Root->SetSizeScaled(true, true, shape.m_Width, shape.m_Height);
+    m_Root->SetPositionXYScaled(shape.m_X, shape.m_Y, false, false);
+    m_Root->SetColor(shape.m_Colour[0], shape.m_Colour[1], shape.m_Colour[2], shape.m_Colour[3]);
     if (s_Anims != nullptr)
         m_Root->SetObjectAnimSet(s_Anims);
     m_Button = GUIButton::FromObject(gui->SpawnObject(GUITYPE_BUTTON, m_Layer));
@@ -73,10 +73,10 @@ StubLayout::StubLayout(const HudLayoutArgs& args, const StubLayoutSpec& spec) : 
     m_Button->SetParent(m_Root);
     m_Button->SetHorzAnchor(GUI_ANCHOR_CENTER);
     m_Button->SetVertAnchor(GUI_ANCHOR_CENTER);
-    m_Button->SetId((std::string(spec.m_Id) + "Button").c_str());
-    m_Button->SetSizeScaled(true, true, spec.m_Width / 2.0f, spec.m_Height / 2.0f);
+    m_Button->SetId((std::string(shape.m_Id) + "Button").c_str());
+    m_Button->SetSizeScaled(true, true, shape.m_Width / 2.0f, shape.m_Height / 2.0f);
     m_Button->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
-    if (!spec.m_MiniView)
+    if (!shape.m_MiniView)
         return;
     m_Mini = gui->SpawnObject(GUITYPE_MINI_VIEW, m_Layer);
     if (m_Mini == nullptr)
@@ -84,8 +84,8 @@ StubLayout::StubLayout(const HudLayoutArgs& args, const StubLayoutSpec& spec) : 
     m_Mini->SetParent(m_Root);
     m_Mini->SetHorzAnchor(GUI_ANCHOR_CENTER);
     m_Mini->SetVertAnchor(GUI_ANCHOR_CENTER);
-    m_Mini->SetId((std::string(spec.m_Id) + "Mini").c_str());
-    m_Mini->SetSizeScaled(true, true, spec.m_Width / 3.0f, spec.m_Height / 3.0f);
+    m_Mini->SetId((std::string(shape.m_Id) + "Mini").c_str());
+    m_Mini->SetSizeScaled(true, true, shape.m_Width / 3.0f, shape.m_Height / 3.0f);
 }
 
 StubLayout::~StubLayout() {
@@ -118,7 +118,7 @@ bool inside(GUIObject* widget, const MthVector2& point) {
 
 }  // namespace
 
-bool StubLayout::HitTest(const MthVector2& point) { return m_Spec.m_HitRoot && inside(m_Root, point); }
+bool StubLayout::HitTest(const MthVector2& point) { return m_Shape.m_HitRoot && inside(m_Root, point); }
 
 GUIObject* StubLayout::GetMiniView() { return m_Mini; }
 
@@ -130,15 +130,15 @@ bool StubLayout::OwnsWidget(GUIObject* object) {
 
 void StubLayout::OnNotify(int kind, const char* name, const char* text) {
     m_Notices.push_back(StubNotice{kind, text_of(name), text_of(text)});
-    if (m_Spec.m_OnNotify)
-        m_Spec.m_OnNotify(*this, kind, name, text);
+    if (m_Shape.m_OnNotify)
+        m_Shape.m_OnNotify(*this, kind, name, text);
 }
 
 void StubLayout::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     m_Events.emplace_back(sender, eventType);
-    if (m_Spec.m_OnEvent)
-        m_Spec.m_OnEvent(*this, sender, eventType);
+    if (m_Shape.m_OnEvent)
+        m_Shape.m_OnEvent(*this, sender, eventType);
 }
 
 void StubLayout::OnInputPressed(int keyCode, int modifiers) {
@@ -154,13 +154,13 @@ void StubLayout::OnMouseWheel(float dx, float dy) {
 bool StubLayout::Update(float dt) {
     HudLayout::Update(dt);
     ++m_Updates;
-    if (m_Spec.m_OnUpdate)
-        m_Spec.m_OnUpdate(*this, dt);
+    if (m_Shape.m_OnUpdate)
+        m_Shape.m_OnUpdate(*this, dt);
     return IsFinished();
 }
 
-void HudLayoutRegistryGuard::Stub(int type, const StubLayoutSpec& spec, uint32_t forms) {
-    StubLayout::SetSpec(type, spec);
+void HudLayoutRegistryGuard::Stub(int type, const StubLayoutShape& shape, uint32_t forms) {
+    StubLayout::SetShape(type, shape);
     HudLayoutRegistry::Unregister(type);
     HudLayoutRegistry::Register(type, forms, &StubLayout::Create, "StubLayout");
 }

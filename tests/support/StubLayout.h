@@ -1,10 +1,10 @@
 #pragma once
 // A screen for tests of the layout manager and the harness: it records what its open call
-// passed and what it hears, and has what its spec asks for: a panel root with a button (on
+// passed and what it hears, and has what its shape asks for: a panel root with a button (on
 // its own information layer when it is a window, else on a given layer), a category, an
 // OnBack answer, the world-input block, a hit rectangle, and reactions to updates and events.
 //
-// Specs are kept by layout type; HudLayoutRegistryGuard::Stub stands the stub in for a type.
+// Shapes are kept by layout type; HudLayoutRegistryGuard::Stub stands the stub in for a type.
 
 #include <functional>
 #include <string>
@@ -18,7 +18,7 @@ class GUIButton;
 class GUIView;
 class StubLayout;
 
-struct StubLayoutSpec {
+struct StubLayoutShape {
     bool m_Window = false;  // claims an information layer and is an information window (category 1)
     int m_Category = -1;    // -1: 1 for a window, else 0
     bool m_Root = true;     // a panel root (with a button child "<id>Button")
@@ -50,13 +50,13 @@ struct StubNotice {
 
 class StubLayout : public HudLayout {
 public:
-    StubLayout(const HudLayoutArgs& args, const StubLayoutSpec& spec);
+    StubLayout(const HudLayoutArgs& args, const StubLayoutShape& shape);
     ~StubLayout() override;
 
-    // The spec a stub of `type` is made with; the object animations its root plays.
-    static void SetSpec(int type, const StubLayoutSpec& spec);
+    // The shape a stub of `type` is made with; the object animations its root plays.
+    static void SetShape(int type, const StubLayoutShape& shape);
     static void SetAnimSet(DataObjectAnimSet* set) { s_Anims = set; }
-    static void ClearSpecs();
+    static void ClearShapes();
     // The factory the registry calls.
     static HudLayout* Create(const HudLayoutArgs& args);
     // Every stub alive, oldest first.
@@ -78,18 +78,18 @@ public:
     int m_Updates = 0;
     int m_Refreshes = 0;
     int m_Layer = -1;  // the layer its constructor built on
-    StubLayoutSpec m_Spec;
+    StubLayoutShape m_Shape;
 
     GUIObject* GetRoot() override;
     GUIButton* GetButton() const { return m_Button; }
     bool HitTest(const MthVector2& point) override;
     bool OwnsWidget(GUIObject* object) override;
     GUIObject* GetMiniView() override;
-    bool HasMiniView() override { return m_Spec.m_MiniView; }
+    bool HasMiniView() override { return m_Shape.m_MiniView; }
     bool MiniViewHitTest(const MthVector2& point) override;
-    bool OnBack() override { return m_Spec.m_HoldOnBack; }
-    bool BlocksWorldInput() override { return m_Spec.m_BlocksWorldInput; }
-    int GetReopenArgument() override { return m_Spec.m_ReopenArgument; }
+    bool OnBack() override { return m_Shape.m_HoldOnBack; }
+    bool BlocksWorldInput() override { return m_Shape.m_BlocksWorldInput; }
+    int GetReopenArgument() override { return m_Shape.m_ReopenArgument; }
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
     void OnEvent(GUIObject* sender, int eventType) override;
@@ -111,11 +111,11 @@ public:
     HudLayoutRegistryGuard() { HudLayoutRegistry::Reset(); }
     ~HudLayoutRegistryGuard() {
         HudLayoutRegistry::Reset();
-        StubLayout::ClearSpecs();
+        StubLayout::ClearShapes();
     }
     HudLayoutRegistryGuard(const HudLayoutRegistryGuard&) = delete;
     HudLayoutRegistryGuard& operator=(const HudLayoutRegistryGuard&) = delete;
 
-    // A stub with `spec` for the type, made by the open functions in `forms` (all by default).
-    void Stub(int type, const StubLayoutSpec& spec = {}, uint32_t forms = 0xFFFFFFFFu);
+    // A stub with `shape` for the type, made by the open functions in `forms` (all by default).
+    void Stub(int type, const StubLayoutShape& shape = {}, uint32_t forms = 0xFFFFFFFFu);
 };

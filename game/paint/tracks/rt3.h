@@ -6,7 +6,7 @@
 // a crossbeam.
 #include <cstdint>
 
-#include "game/paint/tracks/track_piece_tile.h"
+#include "game/paint/tracks/track_tile_table.h"
 
 namespace rt3_paint {
 

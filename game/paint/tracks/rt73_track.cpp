@@ -9,7 +9,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
-#include "game/paint/tracks/track_piece_tile.h"
+#include "game/paint/tracks/track_tile_table.h"
 
 namespace {
 

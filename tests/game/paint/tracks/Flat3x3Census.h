@@ -11,7 +11,7 @@
 #include "game/peeps/peep_types.h"
 #include "game/rides/vehicle.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 
 inline TrackPaintCensusExpectation flat3x3_census(int ride_type) {
     TrackPaintCensusExpectation e;
@@ -35,9 +35,9 @@ inline TrackPaintCensusExpectation flat3x3_census(int ride_type) {
     return e;
 }
 
-class Flat3x3Fixture : public TrackPieceFixture {
+class Flat3x3Fixture : public TrackElementFixture {
 protected:
-    explicit Flat3x3Fixture(int ride_type) : TrackPieceFixture(ride_type) {}
+    explicit Flat3x3Fixture(int ride_type) : TrackElementFixture(ride_type) {}
 
     // The object's pictures of the last painting as frames past its first image, in order.
     std::vector<uint32_t> Frames() const {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
-class Rt11 : public TrackPieceFixture {
+class Rt11 : public TrackElementFixture {
 protected:
-    Rt11() : TrackPieceFixture(11) {}
+    Rt11() : TrackElementFixture(11) {}
 };
 
 }  // namespace

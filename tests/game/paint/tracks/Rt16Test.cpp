@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt16 : public TrackPieceFixture {
+class Rt16 : public TrackElementFixture {
 protected:
-    Rt16() : TrackPieceFixture(16) {}
+    Rt16() : TrackElementFixture(16) {}
 };
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_track.h"
 #include "tests/game/paint/tracks/Rt17Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt17 : public TrackPieceFixture {
+class Rt17 : public TrackElementFixture {
 protected:
-    Rt17() : TrackPieceFixture(17) {}
+    Rt17() : TrackElementFixture(17) {}
 };
 
 // Refuses the session's first add from now on, by closing the pool for that one.

@@ -5,14 +5,14 @@
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
 #include "tests/game/paint/tracks/Rt18Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt18 : public TrackPieceFixture {
+class Rt18 : public TrackElementFixture {
 protected:
-    Rt18() : TrackPieceFixture(18) {}
+    Rt18() : TrackElementFixture(18) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

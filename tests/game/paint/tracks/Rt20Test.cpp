@@ -5,16 +5,16 @@
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
 #include "tests/game/paint/tracks/Rt20Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt20 : public TrackPieceFixture {
+class Rt20 : public TrackElementFixture {
 protected:
-    Rt20() : TrackPieceFixture(20) {}
+    Rt20() : TrackElementFixture(20) {}
     void SetUp() override {
-        TrackPieceFixture::SetUp();
+        TrackElementFixture::SetUp();
         TheRide().m_TrackSupportColours[0] = 4;  // style 0
     }
 

@@ -4,14 +4,14 @@
 
 #include "game/paint/paint_tunnels.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt22 : public TrackPieceFixture {
+class Rt22 : public TrackElementFixture {
 protected:
-    Rt22() : TrackPieceFixture(22) {}
+    Rt22() : TrackElementFixture(22) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

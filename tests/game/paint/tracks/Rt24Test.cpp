@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt24 : public TrackPieceFixture {
+class Rt24 : public TrackElementFixture {
 protected:
-    Rt24() : TrackPieceFixture(24) {}
+    Rt24() : TrackElementFixture(24) {}
 };
 
 }  // namespace

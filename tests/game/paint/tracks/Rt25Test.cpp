@@ -5,14 +5,14 @@
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
 #include "tests/game/paint/tracks/Rt25Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt25 : public TrackPieceFixture {
+class Rt25 : public TrackElementFixture {
 protected:
-    Rt25() : TrackPieceFixture(25) {}
+    Rt25() : TrackElementFixture(25) {}
 };
 
 std::string S(uint32_t index) { return track_image("S", index); }

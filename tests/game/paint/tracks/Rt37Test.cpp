@@ -8,17 +8,17 @@
 #include "game/paint/paint_supports.h"
 #include "game/paint/tracks/track_paint_shared.h"
 #include "tests/game/paint/tracks/Rt37Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt37 : public TrackPieceFixture {
+class Rt37 : public TrackElementFixture {
 protected:
-    Rt37() : TrackPieceFixture(37) {}
+    Rt37() : TrackElementFixture(37) {}
 
     void SetUp() override {
-        TrackPieceFixture::SetUp();
+        TrackElementFixture::SetUp();
         SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
         TheRide().m_VehicleColours[0][0] = 5;
         TheRide().m_VehicleColours[0][1] = 9;

@@ -5,14 +5,14 @@
 
 #include "game/paint/paint_tunnels.h"
 #include "tests/game/paint/tracks/Rt3Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt3 : public TrackPieceFixture {
+class Rt3 : public TrackElementFixture {
 protected:
-    Rt3() : TrackPieceFixture(3) {}
+    Rt3() : TrackElementFixture(3) {}
 
     // A piece (type, direction, tile, with or without the lift) and the calls it makes.
     struct Case {

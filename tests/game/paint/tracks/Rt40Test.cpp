@@ -7,17 +7,17 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/Rt40Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt40 : public TrackPieceFixture {
+class Rt40 : public TrackElementFixture {
 protected:
-    Rt40() : TrackPieceFixture(40) {}
+    Rt40() : TrackElementFixture(40) {}
 
     void SetUp() override {
-        TrackPieceFixture::SetUp();
+        TrackElementFixture::SetUp();
         SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
         Ride& ride = TheRide();
         ride.m_TrackMainColours[0] = 1;

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt49 : public TrackPieceFixture {
+class Rt49 : public TrackElementFixture {
 protected:
-    Rt49() : TrackPieceFixture(49) {}
+    Rt49() : TrackElementFixture(49) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

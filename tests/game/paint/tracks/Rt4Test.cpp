@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt4 : public TrackPieceFixture {
+class Rt4 : public TrackElementFixture {
 protected:
-    Rt4() : TrackPieceFixture(4) {}
+    Rt4() : TrackElementFixture(4) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

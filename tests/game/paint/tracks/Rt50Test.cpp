@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
-class Rt50 : public TrackPieceFixture {
+class Rt50 : public TrackElementFixture {
 protected:
-    Rt50() : TrackPieceFixture(50) {}
+    Rt50() : TrackElementFixture(50) {}
 };
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include "game/paint/paint_tunnels.h"
 #include "tests/game/paint/tracks/RideCensus52.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt52 : public TrackPieceFixture {
+class Rt52 : public TrackElementFixture {
 protected:
-    Rt52() : TrackPieceFixture(52) {}
+    Rt52() : TrackElementFixture(52) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

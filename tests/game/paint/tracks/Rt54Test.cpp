@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
-class Rt54 : public TrackPieceFixture {
+class Rt54 : public TrackElementFixture {
 protected:
-    Rt54() : TrackPieceFixture(54) {}
+    Rt54() : TrackElementFixture(54) {}
 };
 
 }  // namespace

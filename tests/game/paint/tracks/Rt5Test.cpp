@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt5 : public TrackPieceFixture {
+class Rt5 : public TrackElementFixture {
 protected:
-    Rt5() : TrackPieceFixture(5) {}
+    Rt5() : TrackElementFixture(5) {}
 };
 
 // The diagonal pieces' entry tiles leave the general support as it was.

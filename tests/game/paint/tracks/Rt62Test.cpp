@@ -4,14 +4,14 @@
 
 #include "game/map/tile_element.h"
 #include "tests/game/paint/tracks/Rt62Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt62 : public TrackPieceFixture {
+class Rt62 : public TrackElementFixture {
 protected:
-    Rt62() : TrackPieceFixture(62) {}
+    Rt62() : TrackElementFixture(62) {}
 
     // The piece in the form asked for, with the lift and block-closed bits.
     std::string Form(int type, int d, int s, bool alternate, bool lift = false, bool closed = false) {

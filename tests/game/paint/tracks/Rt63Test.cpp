@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
-class Rt63 : public TrackPieceFixture {
+class Rt63 : public TrackElementFixture {
 protected:
-    Rt63() : TrackPieceFixture(63) {}
+    Rt63() : TrackElementFixture(63) {}
 };
 
 struct Shape {

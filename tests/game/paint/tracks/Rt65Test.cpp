@@ -4,14 +4,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt65 : public TrackPieceFixture {
+class Rt65 : public TrackElementFixture {
 protected:
-    Rt65() : TrackPieceFixture(65) {}
+    Rt65() : TrackElementFixture(65) {}
 };
 
 }  // namespace

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "game/paint/paint_track.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
 
-class Rt66 : public TrackPieceFixture {
+class Rt66 : public TrackElementFixture {
 protected:
-    Rt66() : TrackPieceFixture(66) {}
+    Rt66() : TrackElementFixture(66) {}
 };
 
 // Refuses the session's n-th add from now on (1-based), by closing the pool for that one.

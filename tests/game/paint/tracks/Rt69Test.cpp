@@ -6,14 +6,14 @@
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
 #include "tests/game/paint/tracks/Rt69Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt69 : public TrackPieceFixture {
+class Rt69 : public TrackElementFixture {
 protected:
-    Rt69() : TrackPieceFixture(69) {}
+    Rt69() : TrackElementFixture(69) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

@@ -6,14 +6,14 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/Rt70Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt70 : public TrackPieceFixture {
+class Rt70 : public TrackElementFixture {
 protected:
-    Rt70() : TrackPieceFixture(70) {}
+    Rt70() : TrackElementFixture(70) {}
 
     std::string Square(int d, int s, uint16_t entrance = RIDE_TILE_NONE, uint16_t exit = RIDE_TILE_NONE) {
         SetStation(0, entrance, exit);

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt72 : public TrackPieceFixture {
+class Rt72 : public TrackElementFixture {
 protected:
-    Rt72() : TrackPieceFixture(72) {}
+    Rt72() : TrackElementFixture(72) {}
 };
 
 }  // namespace

@@ -10,14 +10,14 @@
 
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tests/game/paint/tracks/Rt73Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt73 : public TrackPieceFixture {
+class Rt73 : public TrackElementFixture {
 protected:
-    Rt73() : TrackPieceFixture(73) {}
+    Rt73() : TrackElementFixture(73) {}
 
     // The sprite indices the types add over every direction and tile, with the lift or not.
     std::set<uint32_t> Images(std::initializer_list<int> types, bool lift) {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/PlatformRideCensus.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt76 : public TrackPieceFixture {
+class Rt76 : public TrackElementFixture {
 protected:
-    Rt76() : TrackPieceFixture(76) {}
+    Rt76() : TrackElementFixture(76) {}
 };
 
 }  // namespace

@@ -7,17 +7,17 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/Rt77Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt77 : public TrackPieceFixture {
+class Rt77 : public TrackElementFixture {
 protected:
-    Rt77() : TrackPieceFixture(77) {}
+    Rt77() : TrackElementFixture(77) {}
 
     void SetUp() override {
-        TrackPieceFixture::SetUp();
+        TrackElementFixture::SetUp();
         TheRide().m_VehicleColours[0][0] = 5;
         TheRide().m_VehicleColours[0][1] = 9;
     }

@@ -4,14 +4,14 @@
 
 #include "game/paint/paint_tunnels.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt78 : public TrackPieceFixture {
+class Rt78 : public TrackElementFixture {
 protected:
-    Rt78() : TrackPieceFixture(78) {}
+    Rt78() : TrackElementFixture(78) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

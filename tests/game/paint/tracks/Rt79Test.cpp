@@ -3,14 +3,14 @@
 #include <string>
 
 #include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt79 : public TrackPieceFixture {
+class Rt79 : public TrackElementFixture {
 protected:
-    Rt79() : TrackPieceFixture(79) {}
+    Rt79() : TrackElementFixture(79) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }

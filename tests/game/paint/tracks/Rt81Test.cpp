@@ -7,17 +7,17 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/Rt81Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt81 : public TrackPieceFixture {
+class Rt81 : public TrackElementFixture {
 protected:
-    Rt81() : TrackPieceFixture(81) {}
+    Rt81() : TrackElementFixture(81) {}
 
     void SetUp() override {
-        TrackPieceFixture::SetUp();
+        TrackElementFixture::SetUp();
         SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
         TheRide().m_VehicleColours[0][0] = 5;
         TheRide().m_VehicleColours[0][1] = 9;

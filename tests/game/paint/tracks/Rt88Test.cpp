@@ -7,14 +7,14 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/Rt88Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 
 namespace {
 
-class Rt88 : public TrackPieceFixture {
+class Rt88 : public TrackElementFixture {
 protected:
-    Rt88() : TrackPieceFixture(88) {}
+    Rt88() : TrackElementFixture(88) {}
 
     // A station piece of station 0 with its entrance and exit keys as given.
     std::string Station(int type, int d, uint16_t entrance, uint16_t exit, bool signal = false) {

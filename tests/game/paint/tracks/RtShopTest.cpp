@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/core/le_fields.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 namespace {
@@ -13,9 +13,9 @@ namespace {
 constexpr uint32_t PICTURE = TRACK_PAINT_TEST_OBJECT_IMAGE;
 const std::string FOURTH = std::to_string(TRACK_PAINT_TEST_4);
 
-class RtShop : public TrackPieceFixture {
+class RtShop : public TrackElementFixture {
 protected:
-    RtShop() : TrackPieceFixture(28) {}
+    RtShop() : TrackElementFixture(28) {}
 
     // A stall of `base` steps on the centre tile, painted as the view paints the tile.
     std::vector<const PaintStruct*> Tile(int direction, int base) {

@@ -5,15 +5,15 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/tracks/station_platforms.h"
-#include "tests/game/paint/tracks/TrackPieceFixture.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 
 // The platform block and the piece epilogue as the ride types that use them paint them;
 // ride type 72's stations and level track stand for all.
 namespace {
 
-class TrackStationPlatforms : public TrackPieceFixture {
+class TrackStationPlatforms : public TrackElementFixture {
 protected:
-    TrackStationPlatforms() : TrackPieceFixture(72) {}
+    TrackStationPlatforms() : TrackElementFixture(72) {}
 
     SegmentSupportEntry& General() { return g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL]; }
     // Whether the supports drew anything: every struct in the pool is one of the painter's own.

@@ -12,9 +12,9 @@
 
 #include "tests/game/paint/tracks/TrackPaintFixture.h"
 
-class TrackPieceFixture : public TrackPaintFixture {
+class TrackElementFixture : public TrackPaintFixture {
 protected:
-    explicit TrackPieceFixture(int ride_type) : m_RideType(ride_type) {}
+    explicit TrackElementFixture(int ride_type) : m_RideType(ride_type) {}
 
     void SetUp() override {
         TrackPaintFixture::SetUp();
