@@ -2,6 +2,7 @@
 // other tile; stations on a slab between two platforms. The lift shows other images on the
 // level and sloped pieces and the climbing turns; track types 1 and 216 show the closed
 // block. The pieces of several tiles are in the group's headers (rt1_*.h).
+#include "game/paint/tracks/rt1_loops.h"
 #include "game/paint/tracks/rt1_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -157,6 +158,12 @@ constexpr auto TURN_35_PAINTERS = painters<TURN_35_TILES>();
 constexpr auto TURN_37_PAINTERS = painters<TURN_37_TILES>();
 constexpr auto BEND_38_PAINTERS = painters<BEND_38_TILES>();
 constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
+constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
+constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
+constexpr auto TURN_43_PAINTERS = painters<TURN_43_TILES>();
+constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
+constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
+constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
 
 constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(0, FLAT_PAINTERS),
@@ -199,6 +206,16 @@ constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(37, 7, TURN_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, LOOP_BACKWARDS),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, LOOP_BACKWARDS),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
 };

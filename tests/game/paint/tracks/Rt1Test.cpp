@@ -86,6 +86,11 @@ TEST_F(Rt1, PiecesOfEachFamily) {
         {23, 2, 6, false, "box " + T(25516) + " o0,0 l1,32,27 b27,0,0 | metal s4 | block 2,4,5,8 | gen +32"},
         {23, 3, 0, false,
          "box " + T(25517) + " l20,32,4 b6,0,0 | box " + T(25523) + " l1,32,27 b27,0,0 | metal s4 | ..."},
+        {48, 0, 0, true, "spr " + T(25601) + " o0,6 l32,20,4 | metal s4 t0 e8 | block 0,4,6,7 | tunnel 0 +8 t2 | gen +72"},
+        {47, 2, 3, false, "spr " + T(25587) + " | metal s4 t0 e10 | block 2,4,5,8 | gen +72"},
+        {40, 2, 5, true, "gen +48"},
+        {40, 0, 3, false, "spr " + T(25527) + " z+32 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +48"},
+        {45, 2, 2, false, "box " + T(25575) + " l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
         {216, 1, 0, false, "spr " + T(25619) + " o6,0 l20,32,4 | metalA s4 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
     };
     for (const Case& c : cases) {
