@@ -62,8 +62,8 @@ constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_COLUMN, NO_TUNNE
 
 // A tile of one plain sprite at z above h (image 0: none) with its column at segment 4 of
 // extension `ext` (-1: none), its segments, general height and tunnel.
-constexpr Tile row(uint32_t image, int z, TrackPaintXY off, TrackPaintXYZ len, int ext, uint16_t segments,
-                   int general, Tunnel tunnel = NO_TUNNEL) {
+constexpr Tile row(uint32_t image, int z, TrackPaintXY off, TrackPaintXYZ len, int ext, uint16_t segments, int general,
+                   Tunnel tunnel = NO_TUNNEL) {
     return tile(image != 0 ? spr(image, off, len, z) : NO_SPRITE, segments, ext >= 0 ? column(4, ext) : NO_COLUMN,
                 tunnel, general);
 }
