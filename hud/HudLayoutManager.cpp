@@ -265,7 +265,7 @@ HudLayout* HudLayoutManager::OpenRideConstruction(int type, const RideConstructi
     return Open(args);
 }
 
-HudLayout* HudLayoutManager::OpenMessageWindow(int type, const NewsItem& message, bool animate) {
+HudLayout* HudLayoutManager::OpenMessageWindow(int type, const NewsDisplayRecord& message, bool animate) {
     HudLayoutArgs args = args_of(type, HUD_OPEN_MESSAGE_WINDOW, animate);
     args.m_Message = &message;
     return Open(args);

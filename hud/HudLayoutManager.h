@@ -23,7 +23,7 @@ class HudLayout;
 struct ButtonSelectorSource;
 struct HudLayoutArgs;
 struct Locator;
-struct NewsItem;
+struct NewsDisplayRecord;
 struct RideConstructionState;
 
 // One row of a text selector's list: its text (NUL-terminated within the 68 bytes) and
@@ -108,7 +108,7 @@ public:
     HudLayout* OpenInfoLayoutForObject(int type, const void* object, bool animate);
     HudLayout* OpenGuestWindowAtTab(int type, const void* object, int firstTab, bool animate);
     HudLayout* OpenRideConstruction(int type, const RideConstructionState& state, bool animate);
-    HudLayout* OpenMessageWindow(int type, const NewsItem& message, bool animate);
+    HudLayout* OpenMessageWindow(int type, const NewsDisplayRecord& message, bool animate);
     // After a screen is stored: the tutorial hears of the type, the type is stored, a layered
     // window enters the first empty stack entry (and plays "AlphaInAnim" when animated), and
     // the pad pointer may move onto it.

@@ -16,7 +16,7 @@
 class HudLayout;
 struct ButtonSelectorSource;
 struct Locator;
-struct NewsItem;
+struct NewsDisplayRecord;
 struct RideConstructionState;
 
 enum LayoutTypeId : int32_t {
@@ -144,7 +144,7 @@ struct HudLayoutArgs {
     const void* m_Object = nullptr;  // a ride's, guest's or staff member's object reference record
     const ButtonSelectorSource* m_Source = nullptr;
     const RideConstructionState* m_Construction = nullptr;
-    const NewsItem* m_Message = nullptr;
+    const NewsDisplayRecord* m_Message = nullptr;
 };
 
 using HudLayoutFactory = HudLayout* (*)(const HudLayoutArgs& args);

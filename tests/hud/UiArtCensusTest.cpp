@@ -14,7 +14,7 @@
 #include "engine/DataTexture.h"
 #include "engine/HelixEngine.h"
 #include "game/core/locator_types.h"
-#include "game/core/news_types.h"
+#include "game/core/news.h"
 #include "game/rides/ride_construction.h"
 #include "gui/GUIGlyphTable.h"
 #include "hud/HudLayoutManager.h"
@@ -227,7 +227,7 @@ struct RegionReads {
 // arguments: empty texts, zeros, a blank locator and blank records.
 HudLayout* open_any(HudLayoutManager* layouts, int type, uint32_t forms) {
     static const Locator locator{};
-    static const NewsItem message{};
+    static const NewsDisplayRecord message{};
     static const RideConstructionState construction{};
     static const uint64_t blank[512] = {};
     if (forms & HUD_OPEN_LAYOUT)
