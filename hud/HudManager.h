@@ -277,6 +277,11 @@ public:
     bool CloudCanSync() override;
     bool CloudSaveData(const void* data, size_t length) override;
     void TutorialIdle(int code) override;
+    // News reach the message bar in a park; the bar closes when the game archives the item.
+    void ShowMessage(const NewsDisplayRecord& record) override;
+    void CloseMessage() override;
+    // Money at a world point floats up over the main view.
+    void ForwardTo3DView(int32_t amount, int32_t x, int32_t y, int32_t z) override;
     // The game paused; the ride's window at the tab (opened when 7 windows allow it), with its
     // live view and the game's sound listener on it when asked.
     void OpenRideWindowForRide(int ride, int tab, bool showView) override;

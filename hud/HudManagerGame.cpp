@@ -9,6 +9,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/locator.h"
+#include "hud/Hud3DView.h"
 #include "hud/HudCloudManager.h"
 #include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
@@ -19,6 +20,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudMessage.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudSocialManager.h"
 #include "hud/HudText.h"
@@ -562,6 +564,21 @@ bool HudManager::CloudCanSync() { return m_CloudManager != nullptr && m_CloudMan
 
 bool HudManager::CloudSaveData(const void* data, size_t length) {
     return m_CloudManager != nullptr && data != nullptr && m_CloudManager->SaveData(data, length);
+}
+
+void HudManager::ShowMessage(const NewsDisplayRecord& record) {
+    if (m_HudGame != nullptr && g_HudMessage != nullptr)
+        g_HudMessage->Show(record);
+}
+
+void HudManager::CloseMessage() {
+    if (g_HudMessage != nullptr)
+        g_HudMessage->Close();
+}
+
+void HudManager::ForwardTo3DView(int32_t amount, int32_t x, int32_t y, int32_t z) {
+    if (g_Hud3DView != nullptr)
+        g_Hud3DView->ShowFloatingInfo(0, amount, x, y, z);
 }
 
 void HudManager::TutorialIdle(int code) {

@@ -2,15 +2,18 @@
 // removed object's window and focus, layout queries and money formatting.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "game/core/game_session.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/locator.h"
+#include "game/core/news.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudMessage.h"
 #include "hud/HudText.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/TestParkBuilder.h"
@@ -189,6 +192,24 @@ TEST_F(HudBridge, SevenPinnedWindowsLetNoRideWindowOpen) {
         Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
         Frames(1);
     }
+}
+
+TEST_F(HudBridge, NewsReachTheMessageBarOnlyInAPark) {
+    Stub(LAYOUT_MESSAGE);
+    ::HudMessage bar;
+    NewsDisplayRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.m_Type = 1;
+    std::strcpy(record.m_Text, "A new ride is open");
+    hud_bridge_show_message(Bridge(), &record);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE), 0);  // the front end shows no news
+    Hud()->CreateHudGame();
+    hud_bridge_show_message(Bridge(), &record);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE), 1);
+    hud_bridge_close_message(Bridge());
+    Wait(1.0f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE), 0);
+    hud_bridge_forward_to_3d_view(Bridge(), 250, 0, 0, 0);  // no park view: nothing to float over
 }
 
 }  // namespace hud_bridge_tests
