@@ -1,6 +1,6 @@
 #pragma once
 // The scenery placement tool, as far as the park HUD reaches it: made and deleted by HudGame,
-// asked each frame whether it should close, and told to clear its ghost and turn its piece.
+// asked each frame whether it should close, and told to clear its ghost and turn what it places.
 // Its placement comes with the construction tools; this is its least form until then.
 // Published in g_HudScenery while one exists.
 
