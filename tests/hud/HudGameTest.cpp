@@ -110,6 +110,12 @@ TEST_F(HudGame, TheParkHudStartsOnlyWhileAParkIsPlayed) {
         EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0) << kind;
         EXPECT_EQ(Game()->GetParkView(), nullptr) << kind;
     }
+    // A failed load (21) ends the park HUD (the front end is asked for) before it could start.
+    SetStatus(GAME_STATUS_SAVED_GAME_LOAD_FAILED);
+    Frames(2);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0);
+    Hud()->CreateHudGame();
     SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
     Frames(1);
     EXPECT_TRUE(Game()->IsStarted());
