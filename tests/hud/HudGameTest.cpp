@@ -226,7 +226,9 @@ TEST_F(HudGame, QuitWaitsForClosingWindowsAndASecondRequestIsIgnored) {
     EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_QUIT);
     Wait(HudHarnessResources::ANIM_SECONDS + 0.2f);
     EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 0);
-    EXPECT_TRUE(Game() == nullptr || Game()->GetPendingAction() == HUD_GAME_PENDING_SWITCH);
+    // Handed to the manager: the front end's HUD object replaces the park's.
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
 }
 
 TEST_F(HudGame, ANameTooLongForTheRequestIsRefusedWhole) {
