@@ -18,7 +18,7 @@ struct StationRideRow {
     uint8_t m_Variant;  // of the station images
     uint8_t m_Form;
     uint8_t m_FloorZ;             // the floor's length z (floor with track)
-    int16_t m_TrackOffset[2][2];  // the track's sprite offset by axis (floor with track)
+    int16_t m_TrackOffset[2][2];  // the track's sprite offset by axis
     uint32_t m_Track[2];          // by axis
     uint32_t m_BlockTrack[2];     // track type 1's own track, + 2 while the block is closed; 0 none
     uint8_t m_Support;            // metal support type
@@ -34,6 +34,22 @@ struct StationRideRow {
 };
 
 constexpr StationRideRow RIDE_ROWS[] = {
+    {1,
+     0,
+     FORM_TRACK_OVER_FLOOR,
+     0,
+     {{0, 6}, {6, 0}},
+     {25614, 25615},
+     {25618, 25619},
+     0,
+     6,
+     9,
+     11,
+     32,
+     false,
+     0,
+     0,
+     22465},
     {66, 0, FORM_TRACK_OVER_FLOOR, 0, {{0, 0}, {0, 0}}, {0x4D3B, 0x4D3C}, {0, 0}, 0, 6, 5, 7, 32, false},
     {11, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 6}, {6, 0}}, {0x7096, 0x7097}, {0, 0}, 3, 6, 5, 7, 32, false},
     {17, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 0}, {0, 0}}, {0x4E87, 0x4E88}, {0x4E83, 0x4E84}, 3, 6, 5, 7, 32, false},
@@ -136,7 +152,8 @@ void floor_and_track(const StationRideRow& r, int type, const TileElement* e, in
     const uint32_t floor = r.m_Floor != 0 ? r.m_Floor : FLOOR[0];
     switch (r.m_Form) {
     case FORM_TRACK_OVER_FLOOR:
-        paint_add_sprite_box(T | track, h, 0, 0, lx, ly, 2, a ? 6 : 0, a ? 0 : 6, 3);
+        paint_add_sprite_box(T | track, h, r.m_TrackOffset[a][0], r.m_TrackOffset[a][1], lx, ly, 2, a ? 6 : 0,
+                             a ? 0 : 6, 3);
         paint_add_sprite(third | (floor + uint32_t(a)), h, 0, 0, 32, 32, 2);
         break;
     case FORM_FLOOR_WITH_TRACK:
@@ -207,6 +224,7 @@ void paint_station(const TileElement* element, int32_t, int32_t height, int32_t)
     TRACK_STATION_TYPE(RT, 1); \
     TRACK_STATION_TYPE(RT, 2); \
     TRACK_STATION_TYPE(RT, 3)
+TRACK_STATION(1);
 TRACK_STATION(11);
 TRACK_STATION(17);
 TRACK_STATION(50);

@@ -1,0 +1,87 @@
+#pragma once
+// What ride type 1's painter files share: the tile form of its pieces and the builders that
+// turn a table of tiles into painters. rt1_track.cpp holds the one-tile pieces, the
+// stations and the element table; the headers of the group (rt1_*.h) the pieces of several
+// tiles, one family each.
+//
+// Every tile draws its sprites, then its metal column (type 0) on the segment as the land
+// left it, then takes its segments, records its tunnel and raises the general support.
+#include <array>
+#include <cstddef>
+
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_tile_table.h"
+
+namespace rt1_paint {
+
+using List = TrackPaintOpList<8>;
+using Tile = TrackPieceTile;
+using Sprite = TrackTileSprite;
+using Tunnel = TrackPaintTunnel;
+
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr int SUPPORT = 0;  // metal support type of every column
+
+// The segments a tile takes.
+template <typename... A>
+constexpr uint16_t S(A... segments) {
+    return track_segs(segments...);
+}
+
+constexpr Sprite spr(uint32_t image, TrackPaintXY off, TrackPaintXYZ len, int z = 0) {
+    return {TRACK_TILE_SPRITE, image, int16_t(z), off, len, {}};
+}
+constexpr Sprite box(uint32_t image, TrackPaintXYZ len, TrackPaintBox bb, TrackPaintXY off = {0, 0}, int z = 0) {
+    return {TRACK_TILE_BOX, image, int16_t(z), off, len, bb};
+}
+constexpr Sprite NO_SPRITE = {};
+
+constexpr Tunnel L(int type, int offset = 0) { return {0, uint8_t(type), int8_t(offset)}; }
+constexpr Tunnel R(int type, int offset = 0) { return {1, uint8_t(type), int8_t(offset)}; }
+constexpr Tunnel NO_TUNNEL = {};
+
+// A column at a segment, drawn before the segments are taken (-1: none).
+constexpr TrackTileSupport column(int segment, int extension = 0, uint8_t op = TRACK_OP_METAL, int z = 0) {
+    return {int8_t(segment), op, SUPPORT, int16_t(z), int16_t(extension), true};
+}
+constexpr TrackTileSupport NO_COLUMN = {};
+
+constexpr Tile tile(Sprite sprite, uint16_t segments, TrackTileSupport support, Tunnel tunnel, int general,
+                    Sprite second = NO_SPRITE) {
+    Tile t;
+    t.m_Sprites[0] = sprite;
+    t.m_Sprites[1] = second;
+    t.m_Segments = segments;
+    t.m_Support = support;
+    t.m_Tunnels[0] = tunnel;
+    t.m_General = int16_t(general);
+    return t;
+}
+// A tile the piece passes over without drawing: it only raises the general support.
+constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_COLUMN, NO_TUNNEL, general); }
+
+// A tile of one plain sprite at z above h (image 0: none) with its column at segment 4 of
+// extension `ext` (-1: none), its segments, general height and tunnel.
+constexpr Tile row(uint32_t image, int z, TrackPaintXY off, TrackPaintXYZ len, int ext, uint16_t segments, int general,
+                   Tunnel tunnel = NO_TUNNEL) {
+    return tile(image != 0 ? spr(image, off, len, z) : NO_SPRITE, segments, ext >= 0 ? column(4, ext) : NO_COLUMN,
+                tunnel, general);
+}
+
+constexpr TrackPaintVariant lift(int k) { return k != 0 ? track_lift(k) : TrackPaintVariant{}; }
+
+// The table's tiles with the lift step k on every sprite.
+template <size_t N>
+constexpr std::array<Tile, N> lifted(std::array<Tile, N> tiles, int k) {
+    for (Tile& t : tiles)
+        t.m_Variant = lift(k);
+    return tiles;
+}
+
+// A table of tiles (direction-major, N per direction) as painters.
+template <const auto& TILES>
+constexpr auto painters() {
+    return track_tile_painters<TILES>();
+}
+
+}  // namespace rt1_paint

@@ -1,0 +1,272 @@
+// Ride type 1: track on metal columns of type 0, the one-tile pieces' columns on every
+// other tile; stations on a slab between two platforms. The lift shows other images on the
+// level and sloped pieces and the climbing turns; track types 1 and 216 show the closed
+// block. The pieces of several tiles are in the group's headers (rt1_*.h).
+#include "game/paint/tracks/rt1_inversions.h"
+#include "game/paint/tracks/rt1_loops.h"
+#include "game/paint/tracks/rt1_turns.h"
+#include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using namespace rt1_paint;
+
+// ---- One-tile pieces (track types 0, 4-9, 18, 19, 24-27, 32, 99, 216; the others through them) --
+
+// A sprite of a one-tile piece with its own lift step (the lift images are not one block on).
+struct SingleSprite {
+    Sprite m_Sprite;
+    int16_t m_Lift = 0;
+};
+struct Single {
+    SingleSprite m_Sprites[4][2];
+    TrackPaintVariant m_Variant;  // of every sprite, when the sprites have no lift
+    int16_t m_Extension;
+    int16_t m_General;
+    Tunnel m_Tunnels[4];
+};
+
+constexpr Sprite straight(uint32_t image, int d) {
+    return spr(image, d & 1 ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6}, track_axis_lengths(d, 32, 20, 4));
+}
+constexpr Tunnel LEVEL_TUNNELS[4] = {L(0), R(0), L(0), R(0)};
+
+// One straight sprite per direction; `lifted` its lift image (0: none).
+constexpr Single single(const uint32_t (&images)[4], const uint32_t (&lifted)[4], int extension, int general,
+                        const Tunnel (&tunnels)[4], TrackPaintVariant v = {}) {
+    Single p{};
+    for (int d = 0; d < 4; ++d) {
+        p.m_Sprites[d][0] = {straight(images[d], d), int16_t(lifted[d] != 0 ? lifted[d] - images[d] : 0)};
+        p.m_Tunnels[d] = tunnels[d];
+    }
+    p.m_Variant = v;
+    p.m_Extension = int16_t(extension);
+    p.m_General = int16_t(general);
+    return p;
+}
+constexpr uint32_t NO_LIFT[4] = {0, 0, 0, 0};
+
+template <const Single& P>
+constexpr List single_ops(int d) {
+    List l;
+    for (const SingleSprite& s : P.m_Sprites[d]) {
+        const Sprite& p = s.m_Sprite;
+        const TrackPaintVariant v = s.m_Lift != 0 ? track_lift(s.m_Lift) : P.m_Variant;
+        if (p.m_Call == TRACK_TILE_SPRITE)
+            l.Add(track_op_sprite(T, p.m_Image, 0, p.m_Offset, p.m_Length, v));
+        else if (p.m_Call == TRACK_TILE_BOX)
+            l.Add(track_op_box(T, p.m_Image, 0, p.m_Offset, p.m_Length, p.m_Box, v));
+    }
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, P.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, P.m_Tunnels[d]);
+    l.Add(track_op_general(P.m_General));
+    return l;
+}
+
+constexpr Single FLAT = single({25276, 25277, 25276, 25277}, {25430, 25431, 25500, 25501}, 0, 32, LEVEL_TUNNELS);
+constexpr Single LEVEL_99 = single({25616, 25617, 25616, 25617}, NO_LIFT, 0, 32, LEVEL_TUNNELS);
+constexpr Single LEVEL_216 = single({25618, 25619, 25618, 25619}, NO_LIFT, 0, 32, LEVEL_TUNNELS, track_block_closed(2));
+
+constexpr Tunnel GENTLE_UP[4] = {L(1, -8), R(2, 8), L(2, 8), R(1, -8)};
+constexpr Tunnel UP_TO_GENTLE[4] = {L(0), R(2), L(2), R(0)};
+constexpr Tunnel GENTLE_TO_FLAT[4] = {L(0, -8), R(12, 8), L(12, 8), R(0, -8)};
+constexpr Tunnel STEEP_UP[4] = {L(1, -8), R(2, 56), L(2, 56), R(1, -8)};
+constexpr Tunnel STEEP_JOIN[4] = {L(1, -8), R(2, 24), L(2, 24), R(1, -8)};
+
+constexpr Single SLOPE_4 = single({25278, 25290, 25282, 25292}, {25432, 25444, 25436, 25446}, 8, 56, GENTLE_UP);
+constexpr Single SLOPE_6 = single({25280, 25294, 25284, 25296}, {25434, 25448, 25438, 25450}, 3, 48, UP_TO_GENTLE);
+constexpr Single SLOPE_9 = single({25288, 25300, 25286, 25298}, {25442, 25454, 25440, 25452}, 6, 40, GENTLE_TO_FLAT);
+
+// The steep pieces stand up in directions 1 and 2 as tall boxes; 7 and 8 add a second
+// sprite behind the first there.
+constexpr Single SLOPE_5 = [] {
+    Single p = single({25279, 25291, 25283, 25293}, {25433, 25445, 25437, 25447}, 32, 104, STEEP_UP);
+    p.m_Sprites[1][0].m_Sprite = box(25291, {10, 1, 76}, {10, 29, 0}, {6, 0});
+    p.m_Sprites[2][0].m_Sprite = box(25283, {1, 10, 76}, {29, 10, 0}, {0, 6});
+    return p;
+}();
+constexpr Single steep_join(uint32_t d0, uint32_t d3, uint32_t d0_lift, uint32_t d3_lift, const uint32_t (&front)[2],
+                            const uint32_t (&back)[2], const uint32_t (&front_lift)[2],
+                            const uint32_t (&back_lift)[2]) {
+    Single p = single({d0, 0, 0, d3}, {d0_lift, 0, 0, d3_lift}, 12, 72, STEEP_JOIN);
+    for (int a = 0; a < 2; ++a) {
+        const int d = a + 1;  // directions 1 and 2
+        const bool along_y = d == 1;
+        p.m_Sprites[d][0] = {box(front[a], along_y ? TrackPaintXYZ{10, 32, 44} : TrackPaintXYZ{32, 10, 44},
+                                 along_y ? TrackPaintBox{10, 0, 0} : TrackPaintBox{0, 10, 0},
+                                 along_y ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6}),
+                             int16_t(front_lift[a] - front[a])};
+        p.m_Sprites[d][1] = {box(back[a], along_y ? TrackPaintXYZ{2, 32, 44} : TrackPaintXYZ{32, 2, 44},
+                                 along_y ? TrackPaintBox{4, 0, 0} : TrackPaintBox{0, 4, 0},
+                                 along_y ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6}),
+                             int16_t(back_lift[a] - back[a])};
+    }
+    return p;
+}
+constexpr Single SLOPE_7 =
+    steep_join(25281, 25297, 25435, 25451, {25324, 25322}, {25295, 25285}, {25458, 25456}, {25449, 25439});
+constexpr Single SLOPE_8 = [] {
+    Single p = steep_join(25289, 25299, 25443, 25453, {25325, 25323}, {25301, 25287}, {25459, 25457}, {25455, 25441});
+    p.m_Extension = 20;
+    return p;
+}();
+
+constexpr Tunnel FLAT_TUNNELS_ALL[4] = {L(0), R(0), L(0), R(0)};
+constexpr Single LEVEL_18 = single({25328, 25333, 25327, 25330}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
+constexpr Single LEVEL_19 = single({25326, 25331, 25329, 25332}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
+constexpr Single SLOPE_24 = single({25362, 25363, 25364, 25365}, NO_LIFT, 3, 48, UP_TO_GENTLE);
+constexpr Single SLOPE_25 = single({25366, 25367, 25368, 25369}, NO_LIFT, 3, 48, UP_TO_GENTLE);
+constexpr Single SLOPE_26 = single({25358, 25359, 25360, 25361}, NO_LIFT, 6, 40, GENTLE_TO_FLAT);
+constexpr Single SLOPE_27 = single({25354, 25355, 25356, 25357}, NO_LIFT, 6, 40, GENTLE_TO_FLAT);
+constexpr Single LEVEL_32 = single({25370, 25371, 25372, 25373}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
+
+// ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
+
+// The third post counts down: 4 on while element byte 5 is 16 or more.
+struct PlateDirection {
+    TrackPaintXY m_Posts[2];
+    TrackPaintXY m_Counter;
+    uint32_t m_CounterImage;
+};
+constexpr PlateDirection PLATE[4] = {
+    {{{26, 0}, {26, 31}}, {6, 0}, 25664},
+    {{{0, 6}, {31, 6}}, {0, 26}, 25665},
+    {{{6, 0}, {6, 31}}, {26, 31}, 25662},
+    {{{0, 26}, {31, 26}}, {31, 6}, 25663},
+};
+constexpr uint32_t PLATE_FLOOR = 0x20000000u | 22471u;  // keeps its colour in ghost drawing
+
+constexpr TrackPaintOpList<10> plate(int d) {
+    const int a = d & 1;
+    const PlateDirection& p = PLATE[d];
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, 25276 + uint32_t(a), 0, a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6},
+                       track_axis_lengths(d, 32, 20, 2), track_axis_box(d, 0, 6, 3)));
+    for (const TrackPaintXY& post : p.m_Posts)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, post, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
+// ---- The table -------------------------------------------------------------------------------------
+
+// Level pieces: one painter for directions 0 and 2, another for 1 and 3.
+template <const auto& AXES>
+constexpr std::array<TrackPainter, 4> by_axis() {
+    return {AXES[0], AXES[1], AXES[0], AXES[1]};
+}
+constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99>, 2>();
+constexpr auto LEVEL_216_AXES = track_list_painters<single_ops<LEVEL_216>, 2>();
+constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
+constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
+#define RT1_SINGLE(NAME) constexpr auto NAME##_PAINTERS = track_list_painters<single_ops<NAME>, 4>()
+RT1_SINGLE(FLAT);
+RT1_SINGLE(SLOPE_4);
+RT1_SINGLE(SLOPE_5);
+RT1_SINGLE(SLOPE_6);
+RT1_SINGLE(SLOPE_7);
+RT1_SINGLE(SLOPE_8);
+RT1_SINGLE(SLOPE_9);
+RT1_SINGLE(LEVEL_18);
+RT1_SINGLE(LEVEL_19);
+RT1_SINGLE(SLOPE_24);
+RT1_SINGLE(SLOPE_25);
+RT1_SINGLE(SLOPE_26);
+RT1_SINGLE(SLOPE_27);
+RT1_SINGLE(LEVEL_32);
+#undef RT1_SINGLE
+constexpr auto STATION_1 = track_station_painters<1, 1>();
+constexpr auto STATION_2 = track_station_painters<1, 2>();
+constexpr auto STATION_3 = track_station_painters<1, 3>();
+
+constexpr auto TURN_17_PAINTERS = painters<TURN_17_TILES>();
+constexpr auto TURN_23_PAINTERS = painters<TURN_23_TILES>();
+constexpr auto TURN_35_PAINTERS = painters<TURN_35_TILES>();
+constexpr auto TURN_37_PAINTERS = painters<TURN_37_TILES>();
+constexpr auto BEND_38_PAINTERS = painters<BEND_38_TILES>();
+constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
+constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
+constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
+constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
+constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
+constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
+constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
+constexpr auto TURN_43_PAINTERS = painters<TURN_43_TILES>();
+constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
+constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
+constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
+
+constexpr TrackPaintRow RT1_ROWS[] = {
+    track_row(0, FLAT_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(5, SLOPE_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(7, SLOPE_7_PAINTERS),
+    track_row(8, SLOPE_8_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row(18, LEVEL_18_PAINTERS),
+    track_row(19, LEVEL_19_PAINTERS),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN_23_PAINTERS),
+    track_row(24, SLOPE_24_PAINTERS),
+    track_row(25, SLOPE_25_PAINTERS),
+    track_row(26, SLOPE_26_PAINTERS),
+    track_row(27, SLOPE_27_PAINTERS),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, LEVEL_32_PAINTERS),
+    track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, LOOP_BACKWARDS),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, LOOP_BACKWARDS),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row(56, 4, HALF_LOOP_56_PAINTERS),
+    track_row_reuse(57, 56, 0, track_map_reversed(4)),
+    track_row(58, 3, CORKSCREW_58_PAINTERS),
+    track_row(59, 3, CORKSCREW_59_PAINTERS),
+    track_row_reuse(60, 59, 1, track_map_reversed(3)),
+    track_row_reuse(61, 58, 3, track_map_reversed(3)),
+    track_row(99, LEVEL_99_PAINTERS),
+    track_row(114, PLATE_PAINTERS),
+    track_row(216, LEVEL_216_PAINTERS),
+};
+
+}  // namespace
+
+using Rt1Table = TrackPaintExpansion<RT1_ROWS>;
+TRACK_PAINT_RIDE_TYPE(1, Rt1Table);
