@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/paint/paint_track.h"
 #include "game/paint/paint_tunnels.h"
 #include "tests/game/paint/tracks/RideCensus52.h"
 #include "tests/game/paint/tracks/TrackElementFixture.h"
@@ -27,6 +28,25 @@ std::string lower(uint32_t n) {
 std::string pair(uint32_t n, const std::string& geometry = "") {
     return "box " + lower(n) + geometry + " | child " + T(n + 870) + geometry;
 }
+
+// Refuses the session's first add from now on, by closing the pool for that one.
+struct RefuseFirstAdd {
+    int m_Count = 0;
+    uint32_t m_Marker = PAINT_POOL_END_MARKER;
+    PaintObserver m_Observer{OnAdd, OnAttach, this, nullptr};
+
+    static void OnAttach(void*, uint32_t, int16_t, int16_t) {}
+    static void OnAdd(void* user, const PaintObservedAdd&) {
+        auto* self = static_cast<RefuseFirstAdd*>(user);
+        PaintSession& s = g_PaintSession;
+        if (++self->m_Count == 1) {
+            self->m_Marker = s.m_EndMarker;
+            s.m_EndMarker = s.m_NextFree;
+        } else if (self->m_Count == 2) {
+            s.m_EndMarker = self->m_Marker;
+        }
+    }
+};
 
 }  // namespace
 
@@ -442,4 +462,24 @@ TEST_F(Rt52, DiagonalPieces) {
         Piece(c.type, c.d, c.s, c.lift);
         EXPECT_TRUE(m_Log.Matches(c.expected));
     }
+}
+
+TEST_F(Rt52, AnUpperLayerWithoutItsLowerIsSortedOnItsOwn) {
+    TileElement* e = Set(0, 0);
+    BeginTile(0, 0);
+    LandSupports();
+    RefuseFirstAdd refuse;
+    paint_session_set_observer(&refuse.m_Observer);
+    paint_track_element(e, 0, tile_element_get_base(e) * 8);
+    paint_session_set_observer(nullptr);
+    const std::vector<const PaintStruct*> structs = Structs();
+    const PaintStruct* upper = nullptr;
+    for (const PaintStruct* p : structs) {
+        EXPECT_NE(p->m_Image & 0x7FFFF, 23792u);
+        if ((p->m_Image & 0x7FFFF) == 23792 + 870)
+            upper = p;
+    }
+    ASSERT_NE(upper, nullptr);
+    for (const PaintStruct* p : structs)
+        EXPECT_NE(p->m_Child, upper);
 }
