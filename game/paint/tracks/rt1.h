@@ -73,6 +73,8 @@ constexpr TrackPaintVariant lift(int k) { return k != 0 ? track_lift(k) : TrackP
 // The table's tiles with the lift step k on every sprite.
 template <size_t N>
 constexpr std::array<Tile, N> lifted(std::array<Tile, N> tiles, int k) {
+    if (k == 0)
+        return tiles;
     for (Tile& t : tiles)
         t.m_Variant = lift(k);
     return tiles;
