@@ -42,6 +42,7 @@ struct Turn7 {
     int m_Extension;
     int m_General, m_GeneralTile3;
     TurnEnds m_Ends;
+    bool m_Boxes = false;  // boxes at the place, the sprite at the tile's origin
 };
 
 constexpr Tile turn7_tile(const Turn7& t, int d, int s) {
@@ -51,8 +52,10 @@ constexpr Tile turn7_tile(const Turn7& t, int d, int s) {
         return only(general);
     const TurnPlace& p = TURN7_PLACES[d][i];
     const uint32_t image = uint32_t(int(t.m_Base[d]) + t.m_Step * i);
-    Tile r = tile(spr(image, p.m_Offset, p.m_Length), p.m_Segments, p.m_Column ? column(4, t.m_Extension) : NO_COLUMN,
-                  turn7_tunnel(t.m_Ends, d, s), general);
+    const Sprite sprite =
+        t.m_Boxes ? box(image, p.m_Length, {p.m_Offset.m_X, p.m_Offset.m_Y, 0}) : spr(image, p.m_Offset, p.m_Length);
+    Tile r = tile(sprite, p.m_Segments, p.m_Column ? column(4, t.m_Extension) : NO_COLUMN, turn7_tunnel(t.m_Ends, d, s),
+                  general);
     r.m_Variant = lift(t.m_Lift);
     return r;
 }
@@ -72,29 +75,21 @@ constexpr auto TURN_17_TILES = turn7_tiles(TURN_17);
 constexpr auto TURN_35_TILES = turn7_tiles(TURN_35);
 constexpr auto TURN_37_TILES = turn7_tiles(TURN_37);
 
-// Track type 23 draws on 17's footprint with boxes of its own; in direction 2 they lie 27
-// above the track or stand as thin walls at the far edge.
-constexpr auto TURN_23_TILES = [] {
-    std::array<Tile, 28> tiles = turn7_tiles({{25502, 25507, 25512, 25517}, 1, 0, 0, 32, 32, LEVEL_ENDS});
-    for (Tile& t : tiles) {
-        Sprite& s = t.m_Sprites[0];
-        if (s.m_Call == TRACK_TILE_NONE)
-            continue;
-        s.m_Call = TRACK_TILE_BOX;
-        s.m_Box = {s.m_Offset.m_X, s.m_Offset.m_Y, 0};
-        s.m_Offset = {0, 0};
-    }
-    tiles[1 * 7 + 6].m_Sprites[1] = box(25522, {32, 1, 27}, {0, 27, 0});
-    tiles[1 * 7 + 6].m_Sprites[0] = box(25511, {32, 20, 4}, {0, 6, 0});
-    tiles[2 * 7 + 0].m_Sprites[0] = box(25512, {32, 1, 27}, {0, 27, 0});
-    tiles[2 * 7 + 2].m_Sprites[0] = box(25513, {32, 16, 2}, {0, 0, 27});
-    tiles[2 * 7 + 3].m_Sprites[0] = box(25514, {16, 16, 2}, {16, 16, 27});
-    tiles[2 * 7 + 5].m_Sprites[0] = box(25515, {16, 32, 2}, {0, 0, 27});
-    tiles[2 * 7 + 6].m_Sprites[0] = box(25516, {1, 32, 27}, {27, 0, 0});
-    tiles[3 * 7 + 0].m_Sprites[0] = box(25517, {20, 32, 4}, {6, 0, 0});
-    tiles[3 * 7 + 0].m_Sprites[1] = box(25523, {1, 32, 27}, {27, 0, 0});
+// The walled level turn draws on the footprint with boxes; in direction 2 they lie 27 above
+// the track or stand as thin walls at the far edge, and the ends of directions 1 and 3 add
+// a wall (`wall_d1`, `wall_d3`).
+constexpr std::array<Tile, 28> turn7_walled(const uint32_t (&base)[4], uint32_t wall_d1, uint32_t wall_d3) {
+    std::array<Tile, 28> tiles = turn7_tiles({{base[0], base[1], base[2], base[3]}, 1, 0, 0, 32, 32, LEVEL_ENDS, true});
+    tiles[1 * 7 + 6].m_Sprites[1] = box(wall_d1, {32, 1, 27}, {0, 27, 0});
+    tiles[2 * 7 + 0].m_Sprites[0] = box(base[2], {32, 1, 27}, {0, 27, 0});
+    tiles[2 * 7 + 2].m_Sprites[0] = box(base[2] + 1, {32, 16, 2}, {0, 0, 27});
+    tiles[2 * 7 + 3].m_Sprites[0] = box(base[2] + 2, {16, 16, 2}, {16, 16, 27});
+    tiles[2 * 7 + 5].m_Sprites[0] = box(base[2] + 3, {16, 32, 2}, {0, 0, 27});
+    tiles[2 * 7 + 6].m_Sprites[0] = box(base[2] + 4, {1, 32, 27}, {27, 0, 0});
+    tiles[3 * 7 + 0].m_Sprites[1] = box(wall_d3, {1, 32, 27}, {27, 0, 0});
     return tiles;
-}();
+}
+constexpr auto TURN_23_TILES = turn7_walled({25502, 25507, 25512, 25517}, 25522, 25523);
 
 // S-bends, directions 0 and 1 (2 and 3 reuse them backwards): sprite, its place, column
 // (segment, extension; -1 none), segments, tunnel; general h + 32 on every tile.
