@@ -228,8 +228,8 @@ RT1_DIAGONAL(169);
 RT1_DIAGONAL(170);
 RT1_DIAGONAL(171);
 #undef RT1_DIAGONAL
-constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
-constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
+constexpr auto LOOP_40_PAINTERS = loop_painters(painters<LOOP_40_TILES>());
+constexpr auto LOOP_41_PAINTERS = loop_painters(painters<LOOP_41_TILES>());
 constexpr TrackPaintOpList<6> turn_43(int i) { return track_quarter_turn(TURN_43, i); }
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();

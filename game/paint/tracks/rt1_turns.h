@@ -12,10 +12,6 @@
 
 namespace rt1_paint {
 
-using TurnPlace = TrackTurn7Place;
-constexpr const auto& TURN7_PLACES = TRACK_TURN7_PLACES;
-constexpr const auto& TURN7_DRAWN = TRACK_TURN7_DRAWN;
-
 // The tunnels at the turn's ends: direction 0's first and last tile, direction 1's last,
 // direction 3's first.
 struct TurnEnds {
@@ -47,10 +43,10 @@ struct Turn7 {
 
 constexpr Tile turn7_tile(const Turn7& t, int d, int s) {
     const int general = s == 3 ? t.m_GeneralTile3 : t.m_General;
-    const int i = TURN7_DRAWN[s];
+    const int i = TRACK_TURN7_DRAWN[s];
     if (i < 0)
         return only(general);
-    const TurnPlace& p = TURN7_PLACES[d][i];
+    const TrackTurn7Place& p = TRACK_TURN7_PLACES[d][i];
     const uint32_t image = uint32_t(int(t.m_Base[d]) + t.m_Step * i);
     const Sprite sprite =
         t.m_Boxes ? box(image, p.m_Length, {p.m_Offset.m_X, p.m_Offset.m_Y, 0}) : spr(image, p.m_Offset, p.m_Length);
