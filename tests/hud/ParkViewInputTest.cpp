@@ -9,6 +9,7 @@
 #include "game/core/game_interface.h"
 #include "game/paint/game_view_list.h"
 #include "hud/Hud3DView.h"
+#include "hud/HudFloatingInfo.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -307,6 +308,20 @@ TEST_F(ParkViewInput, TheZoomKeysStepTheZoom) {
     EXPECT_EQ(ViewZoom(), start);
     KeyCode(34, true);  // with a modifier held the key is another binding's
     EXPECT_EQ(ViewZoom(), start);
+}
+
+TEST_F(ParkViewInput, FloatingMoneyGoesToTheViewsFloatingTexts) {
+    EXPECT_EQ(g_Hud3DView, m_View.get());
+    HudFloatingInfo* info = m_View->GetFloatingInfo();
+    ASSERT_NE(info, nullptr);
+    m_View->ShowFloatingCost(0, 0, 3000, 1800, 0);
+    EXPECT_EQ(info->CountActive(), 0);
+    m_View->ShowFloatingCost(0, 250, 3000, 1800, 0);
+    EXPECT_EQ(info->CountActive(), 1);
+    m_View->ShowFloatingInfo(0, 120, 3000, 1800, 0);
+    EXPECT_EQ(info->CountActive(), 2);
+    Step(int(3.0f / FRAME));
+    EXPECT_EQ(info->CountActive(), 0) << "the view's update runs the texts";
 }
 
 }  // namespace
