@@ -2,6 +2,8 @@
 // other tile; stations on a slab between two platforms. The lift shows other images on the
 // level and sloped pieces and the climbing turns; track types 1 and 216 show the closed
 // block. The pieces of several tiles are in the group's headers (rt1_*.h).
+#include "game/paint/tracks/rt1_inversions.h"
+#include "game/paint/tracks/rt1_loops.h"
 #include "game/paint/tracks/rt1_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -120,6 +122,40 @@ constexpr Single SLOPE_26 = single({25358, 25359, 25360, 25361}, NO_LIFT, 6, 40,
 constexpr Single SLOPE_27 = single({25354, 25355, 25356, 25357}, NO_LIFT, 6, 40, GENTLE_TO_FLAT);
 constexpr Single LEVEL_32 = single({25370, 25371, 25372, 25373}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
 
+// ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
+
+// The third post counts down: 4 on while element byte 5 is 16 or more.
+struct PlateDirection {
+    TrackPaintXY m_Posts[2];
+    TrackPaintXY m_Counter;
+    uint32_t m_CounterImage;
+};
+constexpr PlateDirection PLATE[4] = {
+    {{{26, 0}, {26, 31}}, {6, 0}, 25664},
+    {{{0, 6}, {31, 6}}, {0, 26}, 25665},
+    {{{6, 0}, {6, 31}}, {26, 31}, 25662},
+    {{{0, 26}, {31, 26}}, {31, 6}, 25663},
+};
+constexpr uint32_t PLATE_FLOOR = 0x20000000u | 22471u;  // keeps its colour in ghost drawing
+
+constexpr TrackPaintOpList<10> plate(int d) {
+    const int a = d & 1;
+    const PlateDirection& p = PLATE[d];
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, 25276 + uint32_t(a), 0, a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6},
+                       track_axis_lengths(d, 32, 20, 2), track_axis_box(d, 0, 6, 3)));
+    for (const TrackPaintXY& post : p.m_Posts)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, post, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
 // ---- The table -------------------------------------------------------------------------------------
 
 // Level pieces: one painter for directions 0 and 2, another for 1 and 3.
@@ -157,6 +193,16 @@ constexpr auto TURN_35_PAINTERS = painters<TURN_35_TILES>();
 constexpr auto TURN_37_PAINTERS = painters<TURN_37_TILES>();
 constexpr auto BEND_38_PAINTERS = painters<BEND_38_TILES>();
 constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
+constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
+constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
+constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
+constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
+constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
+constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
+constexpr auto TURN_43_PAINTERS = painters<TURN_43_TILES>();
+constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
+constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
+constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
 
 constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(0, FLAT_PAINTERS),
@@ -199,7 +245,24 @@ constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(37, 7, TURN_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, LOOP_BACKWARDS),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, LOOP_BACKWARDS),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row(56, 4, HALF_LOOP_56_PAINTERS),
+    track_row_reuse(57, 56, 0, track_map_reversed(4)),
+    track_row(58, 3, CORKSCREW_58_PAINTERS),
+    track_row(59, 3, CORKSCREW_59_PAINTERS),
+    track_row_reuse(60, 59, 1, track_map_reversed(3)),
+    track_row_reuse(61, 58, 3, track_map_reversed(3)),
     track_row(99, LEVEL_99_PAINTERS),
+    track_row(114, PLATE_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
 };
 
