@@ -20,6 +20,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudPersonTrails.h"
+#include "hud/HudScenery.h"
 
 namespace {
 
@@ -352,7 +353,10 @@ bool Hud3DView::Update(float dt) {
 void Hud3DView::UpdateGamepadPickUp() {
     HelixEngine* e = engine();
     const MthVector2 p = e->GetPointerPosition();
-    if (pad_pressed(e, PAD_PICK_UP) && !over_layout(p)) {
+    const bool pickUp = pad_pressed(e, PAD_PICK_UP);
+    if (pickUp && g_HudGame != nullptr)
+        g_HudGame->CancelMagnifier();
+    if (pickUp && !over_layout(p)) {
         const PickResult& pick =
             g_GameSession->LocateAtScreenPoint(MAIN_VIEW, int32_t(p.x), int32_t(p.y), PICK_MASK_PERSONS);
         const Locator locator = pick.m_Locator;
@@ -492,10 +496,14 @@ void Hud3DView::UpdateGamepadZoomRotate() {
         g_GameSession->RotateView(MAIN_VIEW, 255);  // a quarter turn back
         if (g_HudLayoutManager != nullptr)
             g_HudLayoutManager->UpdateMiniViews();
+        if (g_HudScenery != nullptr)
+            g_HudScenery->RotatePrev();
     } else if (pad_pressed(e, PAD_ROTATE_ON)) {
         g_GameSession->RotateView(MAIN_VIEW, 1);
         if (g_HudLayoutManager != nullptr)
             g_HudLayoutManager->UpdateMiniViews();
+        if (g_HudScenery != nullptr)
+            g_HudScenery->RotateNext();
     }
 }
 
