@@ -2,6 +2,8 @@
 // other tile; stations on a slab between two platforms. The lift shows other images on the
 // level and sloped pieces and the climbing turns; track types 1 and 216 show the closed
 // block. The pieces of several tiles are in the group's headers (rt1_*.h).
+#include "game/paint/tracks/rt1_diagonals.h"
+#include "game/paint/tracks/rt1_half_turns.h"
 #include "game/paint/tracks/rt1_inversions.h"
 #include "game/paint/tracks/rt1_loops.h"
 #include "game/paint/tracks/rt1_turns.h"
@@ -197,6 +199,43 @@ constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
 constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
 constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
 constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
+constexpr auto HALF_88_PAINTERS = painters<HALF_88_RING>();
+constexpr auto HALF_90_PAINTERS = painters<HALF_90_RING>();
+constexpr auto HALF_92_PAINTERS = painters<HALF_92_RING>();
+constexpr auto HALF_94_PAINTERS = painters<HALF_94_RING>();
+constexpr auto CURVE_133_PAINTERS = painters<CURVE_133_TILES>();
+constexpr auto CURVE_134_PAINTERS = painters<CURVE_134_TILES>();
+constexpr auto CURVE_137_PAINTERS = painters<CURVE_137_TILES>();
+constexpr auto CURVE_138_PAINTERS = painters<CURVE_138_TILES>();
+#define RT1_DIAGONAL(N) constexpr auto DIAGONAL_##N##_PAINTERS = painters<DIAGONAL_##N##_TILES>()
+RT1_DIAGONAL(141);
+RT1_DIAGONAL(142);
+RT1_DIAGONAL(143);
+RT1_DIAGONAL(144);
+RT1_DIAGONAL(145);
+RT1_DIAGONAL(146);
+RT1_DIAGONAL(147);
+RT1_DIAGONAL(148);
+RT1_DIAGONAL(149);
+RT1_DIAGONAL(150);
+RT1_DIAGONAL(151);
+RT1_DIAGONAL(152);
+RT1_DIAGONAL(153);
+RT1_DIAGONAL(158);
+RT1_DIAGONAL(159);
+RT1_DIAGONAL(160);
+RT1_DIAGONAL(161);
+RT1_DIAGONAL(162);
+RT1_DIAGONAL(163);
+RT1_DIAGONAL(164);
+RT1_DIAGONAL(165);
+RT1_DIAGONAL(166);
+RT1_DIAGONAL(167);
+RT1_DIAGONAL(168);
+RT1_DIAGONAL(169);
+RT1_DIAGONAL(170);
+RT1_DIAGONAL(171);
+#undef RT1_DIAGONAL
 constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
 constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
 constexpr auto TURN_43_PAINTERS = painters<TURN_43_TILES>();
@@ -261,8 +300,51 @@ constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(59, 3, CORKSCREW_59_PAINTERS),
     track_row_reuse(60, 59, 1, track_map_reversed(3)),
     track_row_reuse(61, 58, 3, track_map_reversed(3)),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_PAINTERS),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_PAINTERS),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_PAINTERS),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
     track_row(114, PLATE_PAINTERS),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(158, 4, DIAGONAL_158_PAINTERS),
+    track_row(159, 4, DIAGONAL_159_PAINTERS),
+    track_row(160, 4, DIAGONAL_160_PAINTERS),
+    track_row(161, 4, DIAGONAL_161_PAINTERS),
+    track_row(162, 4, DIAGONAL_162_PAINTERS),
+    track_row(163, 4, DIAGONAL_163_PAINTERS),
+    track_row(164, 4, DIAGONAL_164_PAINTERS),
+    track_row(165, 4, DIAGONAL_165_PAINTERS),
+    track_row(166, 4, DIAGONAL_166_PAINTERS),
+    track_row(167, 4, DIAGONAL_167_PAINTERS),
+    track_row(168, 4, DIAGONAL_168_PAINTERS),
+    track_row(169, 4, DIAGONAL_169_PAINTERS),
+    track_row(170, 4, DIAGONAL_170_PAINTERS),
+    track_row(171, 4, DIAGONAL_171_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
 };
 
