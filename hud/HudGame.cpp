@@ -93,14 +93,15 @@ bool cloud_save_name(char* out, size_t capacity) {
     return n > 0 && size_t(n) < capacity;
 }
 
-// The mode switch a finished request hands to HudManager.
+// The mode switch a finished request hands to HudManager (which may delete the HudGame).
 void hand_over(int action, const char* name, int location) {
-    (void)name;
-    (void)location;
-    engine_log("HudGame: switch %d waits for the HUD manager's mode switches", action);
+    if (action == HUD_GAME_PENDING_QUIT)
+        g_HudManager->OnReturnToFrontend();
+    else if (action == HUD_GAME_PENDING_LOAD)
+        g_HudManager->OnLoadGame(name, location);
+    else
+        g_HudManager->OnResumeGame(name, location);
 }
-
-bool show_park_window_after_load() { return false; }
 
 // Below seven information windows, or the oldest one closed. A window that keeps itself open
 // (its back answer holds it) makes no room: an eighth would be more than the stack shows.
@@ -468,7 +469,7 @@ void HudGame::OpenMainBars() {
         g_HudManager->ShowYesNoDialog(question, "HudGame_iCloud_Data_Import", CLOUD_QUESTION_ARGUMENT);
     }
     close_type(LAYOUT_MAIN03_INVISIBLE);
-    if (show_park_window_after_load() && g_GameSession != nullptr) {
+    if (g_HudManager != nullptr && g_HudManager->ShouldShowParkWindowAfterLoad() && g_GameSession != nullptr) {
         const PickResult* park = found(g_GameSession->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0));
         if (park != nullptr) {
             const Locator locator = park->m_Locator;

@@ -101,8 +101,8 @@ protected:
 TEST_F(HudGame, TheParkHudStartsOnlyWhileAParkIsPlayed) {
     Hud()->DeleteModeObjects();
     Hud()->CreateHudGame();
-    // The front end's park (3), a load under way (11) and a failed one (21): no bars, no park view.
-    for (int kind : {GAME_STATUS_PLAYING_FIRST, GAME_STATUS_LOADING_SAVED_GAME, GAME_STATUS_SAVED_GAME_LOAD_FAILED}) {
+    // The front end's park (3) and a load under way (11): no bars, no park view.
+    for (int kind : {GAME_STATUS_PLAYING_FIRST, GAME_STATUS_LOADING_SAVED_GAME}) {
         SetStatus(kind);
         Frames(2);
         ASSERT_NE(Game(), nullptr) << kind;
@@ -110,6 +110,12 @@ TEST_F(HudGame, TheParkHudStartsOnlyWhileAParkIsPlayed) {
         EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0) << kind;
         EXPECT_EQ(Game()->GetParkView(), nullptr) << kind;
     }
+    // A failed load (21) ends the park HUD (the front end is asked for) before it could start.
+    SetStatus(GAME_STATUS_SAVED_GAME_LOAD_FAILED);
+    Frames(2);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0);
+    Hud()->CreateHudGame();
     SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
     Frames(1);
     EXPECT_TRUE(Game()->IsStarted());
@@ -220,7 +226,9 @@ TEST_F(HudGame, QuitWaitsForClosingWindowsAndASecondRequestIsIgnored) {
     EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_QUIT);
     Wait(HudHarnessResources::ANIM_SECONDS + 0.2f);
     EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 0);
-    EXPECT_TRUE(Game() == nullptr || Game()->GetPendingAction() == HUD_GAME_PENDING_SWITCH);
+    // Handed to the manager: the front end's HUD object replaces the park's.
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
 }
 
 TEST_F(HudGame, ANameTooLongForTheRequestIsRefusedWhole) {
