@@ -226,4 +226,258 @@ constexpr List slope(int d) {
     return l;
 }
 
+// ---- Bank transitions and banked straight track (track types 18, 19, 24 to 27, 32) -------------
+
+struct Bank {
+    uint32_t m_Image[4];   // 68's
+    uint32_t m_Second[4];  // in the edge slab; 0 none
+    int16_t m_Slab;        // the edge slab's height
+    uint8_t m_Group;       // tunnels, support and height: level (0), to gentle (1), from gentle (2)
+};
+constexpr Bank bank_piece(int type) {
+    switch (type) {
+    case 18: return {{18125, 18126, 18127, 18128}, {18133, 18134, 0, 0}, 27, 0};
+    case 19: return {{18129, 18130, 18131, 18132}, {0, 0, 18135, 18136}, 27, 0};
+    case 24: return {{18137, 18138, 18139, 18140}, {18141, 18142, 0, 0}, 35, 1};
+    case 25: return {{18143, 18144, 18145, 18146}, {0, 0, 18147, 18148}, 35, 1};
+    case 26: return {{18149, 18150, 18151, 18152}, {18153, 18154, 0, 0}, 35, 2};
+    case 27: return {{18155, 18156, 18157, 18158}, {0, 0, 18159, 18160}, 35, 2};
+    default:  // 32, banked straight
+        return {{18161, 18162, 18163, 18164}, {}, 27, 0};
+    }
+}
+struct BankGroup {
+    TrackPaintTunnel m_Tunnel[4];
+    int m_Extension;
+    int m_General;
+};
+constexpr BankGroup BANK_GROUPS[3] = {
+    {{{0, 6, 0}, {1, 6, 0}, {0, 6, 0}, {1, 6, 0}}, 0, 32},
+    {{{0, 6, 0}, {1, 8, 0}, {0, 8, 0}, {1, 6, 0}}, 3, 48},
+    {{{0, 6, -8}, {1, 14, 8}, {0, 14, 8}, {1, 6, -8}}, 6, 40},
+};
+
+template <int RT, int TYPE>
+constexpr List bank(int d) {
+    const Bank b = bank_piece(TYPE);
+    const BankGroup& g = BANK_GROUPS[b.m_Group];
+    const TrackPaintXYZ slab = track_axis_lengths(d, 32, 1, b.m_Slab);
+    const TrackPaintBox slab_box = track_axis_box(d, 0, 27);
+    List l;
+    // The banked straight stands its picture in the edge slab in directions 0 and 1.
+    if (TYPE == 32 && d < 2)
+        l.Add(track_op_box(T, image(RT, b.m_Image[d]), 0, {0, 0}, slab, slab_box));
+    else
+        l.Add(track_op_box(T, image(RT, b.m_Image[d]), 0, {0, 0}, track_axis_lengths(d, 32, 20, 4),
+                           track_axis_box(d, 0, 6)));
+    if (b.m_Second[d] != 0)
+        l.Add(track_op_box(T, image(RT, b.m_Second[d]), 0, {0, 0}, slab, slab_box));
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, g.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, g.m_Tunnel[d]);
+    l.Add(track_op_general(g.m_General));
+    return l;
+}
+
+// ---- Five-tile quarter turns (track types 17, 23, 35, 37; 16, 22, 34, 36 turned) ---------------
+
+// Tiles 1 and 4 are the curve's inner corners: they only raise the general support. The
+// drawn tiles 0, 2, 3, 5, 6 are k = 0 to 4.
+constexpr int TURN5_K[7] = {0, -1, 1, 2, -1, 3, 4};
+
+constexpr Box BOX_HALF_PY = {{32, 16, 4}, {0, 16, 0}};
+constexpr Box BOX_HALF_MY = {{32, 16, 4}, {0, 0, 0}};
+constexpr Box BOX_HALF_PX = {{16, 32, 4}, {16, 0, 0}};
+constexpr Box BOX_HALF_MX = {{16, 32, 4}, {0, 0, 0}};
+constexpr Box BOX_QUARTER_MM = {{16, 16, 4}, {0, 0, 0}};
+constexpr Box BOX_QUARTER_MP = {{16, 16, 4}, {0, 16, 0}};
+constexpr Box BOX_QUARTER_PP = {{16, 16, 4}, {16, 16, 0}};
+constexpr Box BOX_QUARTER_PM = {{16, 16, 4}, {16, 0, 0}};
+constexpr Box BOX_SLAB_X = {{32, 1, 27}, {0, 27, 0}};
+constexpr Box BOX_SLAB_Y = {{1, 32, 27}, {27, 0, 0}};
+constexpr Box BOX_RAISED_HALF_MY = {{32, 16, 2}, {0, 0, 27}};
+constexpr Box BOX_RAISED_HALF_MX = {{16, 32, 2}, {0, 0, 27}};
+constexpr Box BOX_RAISED_QUARTER_PP = {{16, 16, 2}, {16, 16, 27}};
+
+struct TurnTile {
+    Box m_Box;
+    uint16_t m_Segments;
+    bool m_Support;
+    int8_t m_TunnelSide;  // -1: none
+};
+// By direction and k.
+constexpr TurnTile TURN5_LAYOUT[4][5] = {
+    {{BOX_A, track_segs(2, 4, 6, 7), true, 0},
+     {BOX_HALF_PY, track_segs(2, 3, 4, 6, 7, 8), false, -1},
+     {BOX_QUARTER_MM, track_segs(0, 4, 5, 6), false, -1},
+     {BOX_HALF_PX, track_segs(1, 3, 4, 5, 7, 8), false, -1},
+     {BOX_B, track_segs(1, 4, 5, 8), true, 1}},
+    {{BOX_B, track_segs(3, 4, 5, 8), true, -1},
+     {BOX_HALF_PX, track_segs(1, 3, 4, 5, 7, 8), false, -1},
+     {BOX_QUARTER_MP, track_segs(2, 4, 6, 8), false, -1},
+     {BOX_HALF_MY, track_segs(0, 1, 4, 5, 6, 7), false, -1},
+     {BOX_A, track_segs(0, 4, 6, 7), true, 0}},
+    {{BOX_A, track_segs(1, 4, 6, 7), true, -1},
+     {BOX_HALF_MY, track_segs(0, 1, 4, 5, 6, 7), false, -1},
+     {BOX_QUARTER_PP, track_segs(3, 4, 7, 8), false, -1},
+     {BOX_HALF_MX, track_segs(0, 2, 4, 5, 6, 8), false, -1},
+     {BOX_B, track_segs(2, 4, 5, 8), true, -1}},
+    {{BOX_B, track_segs(0, 4, 5, 8), true, 1},
+     {BOX_HALF_MX, track_segs(0, 2, 4, 5, 6, 8), false, -1},
+     {BOX_QUARTER_PM, track_segs(1, 4, 5, 7), false, -1},
+     {BOX_HALF_PY, track_segs(2, 3, 4, 6, 7, 8), false, -1},
+     {BOX_A, track_segs(3, 4, 6, 7), true, -1}},
+};
+
+// The ends' tunnels (type, offset): the first tile's, the last tile's.
+struct TurnEnds {
+    uint8_t m_FirstType;
+    int8_t m_FirstOffset;
+    uint8_t m_LastType;
+    int8_t m_LastOffset;
+};
+constexpr TurnEnds turn5_ends(int type) {
+    return type == 35 ? TurnEnds{7, -8, 8, 8} : type == 37 ? TurnEnds{8, 8, 7, -8} : TurnEnds{6, 0, 6, 0};
+}
+
+constexpr uint32_t turn5_image(int type, int d, int k) {
+    switch (type) {
+    case 17: return 18219 + uint32_t(5 * d + k);
+    case 23: return 18239 + uint32_t(5 * d + k);
+    case 35: return 18293 + uint32_t(5 * d + k);
+    default:  // 37: 34's pictures read backwards
+        return 18313 + uint32_t(5 * ((d + 3) % 4) + 4 - k);
+    }
+}
+
+// The banked turn's tiles that lean: edge slabs and raised boxes, with a second picture.
+struct BankedTile {
+    Box m_Box;
+    uint32_t m_Second;  // 68's, in the edge slab along the first box; 0 none
+};
+constexpr bool turn5_banked_tile(int d, int k, BankedTile& out) {
+    if (d == 1 && k == 4)
+        out = {BOX_A, 18259};
+    else if (d == 2)
+        out = {k == 0   ? BOX_SLAB_X
+               : k == 1 ? BOX_RAISED_HALF_MY
+               : k == 2 ? BOX_RAISED_QUARTER_PP
+               : k == 3 ? BOX_RAISED_HALF_MX
+                        : BOX_SLAB_Y,
+               0};
+    else if (d == 3 && k == 0)
+        out = {BOX_B, 18260};
+    else
+        return false;
+    return true;
+}
+
+template <int RT, int TYPE>
+constexpr List turn5(int i) {
+    const int d = i / 7;
+    const int s = i % 7;
+    const int k = TURN5_K[s];
+    const bool sloped = TYPE == 35 || TYPE == 37;
+    const int general = !sloped ? 32 : s == 3 ? 64 : 72;
+    List l;
+    if (k < 0) {
+        l.Add(track_op_general(general));
+        return l;
+    }
+    const TurnTile& t = TURN5_LAYOUT[d][k];
+    const uint32_t picture = image(RT, turn5_image(TYPE, d, k));
+    BankedTile banked{};
+    if (TYPE == 23 && turn5_banked_tile(d, k, banked)) {
+        l.Add(track_op_box(T, picture, 0, {0, 0}, banked.m_Box.m_Length, banked.m_Box.m_Box));
+        if (banked.m_Second != 0) {
+            const Box& slab = banked.m_Box.m_Length.m_X == 32 ? BOX_SLAB_X : BOX_SLAB_Y;
+            l.Add(track_op_box(T, image(RT, banked.m_Second), 0, {0, 0}, slab.m_Length, slab.m_Box));
+        }
+    } else if (sloped && t.m_Box.m_Box.m_X == 0 && t.m_Box.m_Box.m_Y == 0) {
+        // Boxes at the tile's corner are plain sprites on the slopes.
+        l.Add(track_op_sprite(T, picture, 0, {0, 0}, t.m_Box.m_Length));
+    } else {
+        l.Add(track_op_box(T, picture, 0, {0, 0}, t.m_Box.m_Length, t.m_Box.m_Box));
+    }
+    if (t.m_Support)
+        l.Add(track_op_metal(4, SUPPORT, 0, sloped ? 8 : 0));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_TunnelSide >= 0) {
+        const TurnEnds e = turn5_ends(TYPE);
+        const bool first = k == 0;
+        l.Add(track_op_tunnel(t.m_TunnelSide, first ? e.m_FirstType : e.m_LastType,
+                              first ? e.m_FirstOffset : e.m_LastOffset));
+    }
+    l.Add(track_op_general(general));
+    return l;
+}
+
+// ---- Three-tile quarter turns (track types 43, 45, 47, 49; 42, 44, 48, 46 turned) --------------
+
+constexpr Box BOX_RAISED_QUARTER_MM = {{16, 16, 2}, {0, 0, 27}};
+
+// By direction and tile 0, 2, 3 (tile 1, inside the curve, draws nothing).
+constexpr TurnTile TURN3_LAYOUT[4][3] = {
+    {{BOX_A, track_segs(2, 4, 6, 7), true, 0},
+     {BOX_QUARTER_PP, track_segs(3, 4, 7, 8), false, -1},
+     {BOX_B, track_segs(1, 4, 5, 8), true, 1}},
+    {{BOX_B, track_segs(3, 4, 5, 8), true, -1},
+     {BOX_QUARTER_PM, track_segs(1, 4, 5, 7), false, -1},
+     {BOX_A, track_segs(0, 4, 6, 7), true, 0}},
+    {{BOX_A, track_segs(1, 4, 6, 7), true, -1},
+     {BOX_QUARTER_MM, track_segs(0, 4, 5, 6), false, -1},
+     {BOX_B, track_segs(2, 4, 5, 8), true, -1}},
+    {{BOX_B, track_segs(0, 4, 5, 8), true, 1},
+     {BOX_QUARTER_MP, track_segs(2, 4, 6, 8), false, -1},
+     {BOX_A, track_segs(3, 4, 6, 7), true, -1}},
+};
+
+template <int RT, int TYPE>
+constexpr List turn3(int i) {
+    const int d = i / 4;
+    const int t = i % 4;
+    const bool sloped = TYPE == 47 || TYPE == 49;
+    const int general = !sloped ? 32 : (t == 0 || t == 3) ? 72 : 56;
+    List l;
+    if (t == 1 || (sloped && t == 2)) {
+        l.Add(track_op_general(general));
+        return l;
+    }
+    const int k = t == 0 ? 0 : t == 2 ? 1 : 2;
+    const TurnTile& tile = TURN3_LAYOUT[d][k];
+    const bool along_x = tile.m_Box.m_Length.m_X == 32;
+    if (sloped) {
+        // The slopes' pictures stand where their boxes start.
+        const uint32_t picture = image(RT, (TYPE == 47 ? 18333 : 18341) + uint32_t(2 * d + (t == 3)));
+        l.Add(track_op_sprite(T, picture, 0, TrackPaintXY{int16_t(along_x ? 0 : 6), int16_t(along_x ? 6 : 0)},
+                              tile.m_Box.m_Length));
+    } else {
+        const uint32_t picture = image(RT, (TYPE == 43 ? 18193 : 18205) + uint32_t(3 * d + k));
+        Box box = tile.m_Box;
+        if (TYPE == 45 && d == 2)
+            box = k == 0 ? BOX_SLAB_X : k == 1 ? BOX_RAISED_QUARTER_MM : BOX_SLAB_Y;
+        l.Add(track_op_box(T, picture, 0, {0, 0}, box.m_Length, box.m_Box));
+        // The banked turn's ends on the near sides lean on an edge slab.
+        if (TYPE == 45 && d == 1 && t == 3)
+            l.Add(track_op_box(T, image(RT, 18217), 0, {0, 0}, BOX_SLAB_X.m_Length, BOX_SLAB_X.m_Box));
+        if (TYPE == 45 && d == 3 && t == 0)
+            l.Add(track_op_box(T, image(RT, 18218), 0, {0, 0}, BOX_SLAB_Y.m_Length, BOX_SLAB_Y.m_Box));
+    }
+    if (tile.m_Support)
+        l.Add(track_op_metal(4, SUPPORT, 0, !sloped ? 0 : (TYPE == 47 && d == 2 && t == 3) ? 10 : 8));
+    l.Add(track_op_block(tile.m_Segments));
+    if (tile.m_TunnelSide >= 0) {
+        // Rising: the entry is the low end, except where the tile is the exit.
+        int type = 6, offset = 0;
+        if (sloped) {
+            const bool low = (t == 0) == (TYPE == 47);
+            type = low ? 7 : 8;
+            offset = low ? -8 : 8;
+        }
+        l.Add(track_op_tunnel(tile.m_TunnelSide, type, offset));
+    }
+    l.Add(track_op_general(general));
+    return l;
+}
+
 }  // namespace rt68_51

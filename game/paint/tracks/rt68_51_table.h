@@ -30,6 +30,21 @@ constexpr auto SLOPE_6 = track_list_painters<slope<RT, 6>, 4>();
 constexpr auto SLOPE_7 = track_list_painters<slope<RT, 7>, 4>();
 constexpr auto SLOPE_8 = track_list_painters<slope<RT, 8>, 4>();
 constexpr auto SLOPE_9 = track_list_painters<slope<RT, 9>, 4>();
+constexpr auto BANK_18 = track_list_painters<bank<RT, 18>, 4>();
+constexpr auto BANK_19 = track_list_painters<bank<RT, 19>, 4>();
+constexpr auto BANK_24 = track_list_painters<bank<RT, 24>, 4>();
+constexpr auto BANK_25 = track_list_painters<bank<RT, 25>, 4>();
+constexpr auto BANK_26 = track_list_painters<bank<RT, 26>, 4>();
+constexpr auto BANK_27 = track_list_painters<bank<RT, 27>, 4>();
+constexpr auto BANK_32 = track_list_painters<bank<RT, 32>, 4>();
+constexpr auto TURN5_17 = track_list_painters<turn5<RT, 17>, 4 * 7>();
+constexpr auto TURN5_23 = track_list_painters<turn5<RT, 23>, 4 * 7>();
+constexpr auto TURN5_35 = track_list_painters<turn5<RT, 35>, 4 * 7>();
+constexpr auto TURN5_37 = track_list_painters<turn5<RT, 37>, 4 * 7>();
+constexpr auto TURN3_43 = track_list_painters<turn3<RT, 43>, 4 * 4>();
+constexpr auto TURN3_45 = track_list_painters<turn3<RT, 45>, 4 * 4>();
+constexpr auto TURN3_47 = track_list_painters<turn3<RT, 47>, 4 * 4>();
+constexpr auto TURN3_49 = track_list_painters<turn3<RT, 49>, 4 * 4>();
 
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
@@ -57,40 +72,40 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row_reuse(15, 6, 2),
     // Five-tile quarter turns, flat, banked and sloped; left turns are right turns turned.
     track_row_reuse(16, 17, 1, TRACK_MAP_M7),
-    track_row(17, 7, LATER_7),
+    track_row(17, 7, TURN5_17),
     track_row_reuse(22, 23, 1, TRACK_MAP_M7),
-    track_row(23, 7, LATER_7),
+    track_row(23, 7, TURN5_23),
     track_row_reuse(34, 37, 1, TRACK_MAP_M7),
-    track_row(35, 7, LATER_7),
+    track_row(35, 7, TURN5_35),
     track_row_reuse(36, 35, 1, TRACK_MAP_M7),
-    track_row(37, 7, LATER_7),
+    track_row(37, 7, TURN5_37),
     // Bank transitions and banked straight track.
-    track_row(18, LATER_1),
-    track_row(19, LATER_1),
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
     track_row_reuse(20, 19, 2),
     track_row_reuse(21, 18, 2),
-    track_row(24, LATER_1),
-    track_row(25, LATER_1),
-    track_row(26, LATER_1),
-    track_row(27, LATER_1),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
     track_row_reuse(28, 27, 2),
     track_row_reuse(29, 26, 2),
     track_row_reuse(30, 25, 2),
     track_row_reuse(31, 24, 2),
-    track_row(32, LATER_1),
+    track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
     // S-bends.
     track_row(38, 4, LATER_4),
     track_row(39, 4, LATER_4),
     // Three-tile quarter turns.
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
-    track_row(43, 4, LATER_4),
+    track_row(43, 4, TURN3_43),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
-    track_row(45, 4, LATER_4),
+    track_row(45, 4, TURN3_45),
     track_row_reuse(46, 49, 1, TRACK_MAP_M4),
-    track_row(47, 4, LATER_4),
+    track_row(47, 4, TURN3_47),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
-    track_row(49, 4, LATER_4),
+    track_row(49, 4, TURN3_49),
     // Helixes.
     track_row_reuse(87, 90, 0, TRACK_MAP_M8),
     track_row(88, 8, LATER_8),

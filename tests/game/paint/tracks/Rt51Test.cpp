@@ -88,6 +88,29 @@ TEST_F(Rt51, OnRidePhoto) {
         << m_Log.Text();
 }
 
+TEST_F(Rt51, BanksAndTurnsArePicturesOf68Lower) {
+    struct Case {
+        int m_Type, m_Direction, m_Sequence;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {21, 0, 0, "box " + T(17195) + " l32,20,4 b0,6,0 | metalA s4 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {32, 0, 0, "box " + T(17229) + " l32,1,27 b0,27,0 | metalA | block | tunnel | gen +32"},
+        {16, 0, 0, "box " + T(17296) + " | metal s4 e0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {23, 3, 0, "box " + T(17322) + " | box " + T(17328) + " l1,32,27 | metal | block | tunnel | gen +32"},
+        {43, 0, 0, "box " + T(17261) + " | metal s4 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {45, 1, 3, "box " + T(17278) + " | box " + T(17285) + " | ..."},
+        {47, 0, 0, "spr " + T(17401) + " o0,6 | metal e8 | ..."},
+        {49, 3, 3, "spr " + T(17416) + " | ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
+                     std::to_string(c.m_Sequence));
+        Piece(c.m_Type, c.m_Direction, c.m_Sequence);
+        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+    }
+}
+
 TEST_F(Rt51, TypesItDoesNotPaintDrawNothing) {
     // 123 is ride type 68's own piece; 253 lies past the table.
     const Tile cases[] = {{123, 0}, {101, 0}, {253, 0}, {255, 0}, {2, 1}};

@@ -208,6 +208,139 @@ TEST_F(Rt68, StraightSlopes) {
     EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, 0xFFFF);
 }
 
+TEST_F(Rt68, BankTransitionsAndBankedTrack) {
+    struct Case {
+        int m_Type, m_Direction;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        // 21 is 18 the other way: no edge slab in direction 2.
+        {21, 0,
+         "box " + T(18127) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {18, 1,
+         "box " + T(18126) + " l20,32,4 b6,0,0 | box " + T(18134) +
+             " l1,32,27 b27,0,0 | metalA e0 | block 4,5,8 | ..."},
+        {19, 2, "box " + T(18131) + " l32,20,4 | box " + T(18135) + " l32,1,27 b0,27,0 | metalA | ..."},
+        // The banked straight's picture stands in the edge slab alone in directions 0 and 1.
+        {32, 0,
+         "box " + T(18161) + " z+0 o0,0 l32,1,27 b0,27,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {33, 0, "box " + T(18163) + " l32,20,4 b0,6,0 | metalA | block | tunnel | gen +32"},
+        {24, 0, "box " + T(18137) + " | box " + T(18141) + " l32,1,35 | metalA e3 | block | tunnel 0 +0 t6 | gen +48"},
+        {25, 1, "box " + T(18144) + " | metalA e3 | block 4,5,8 | tunnel 1 +0 t8 | gen +48"},
+        {26, 2, "box " + T(18151) + " | metalA e6 | block | tunnel 0 +8 t14 | gen +40"},
+        // 28 is 27 the other way.
+        {28, 1,
+         "box " + T(18158) + " l20,32,4 | box " + T(18160) +
+             " l1,32,35 b27,0,0 | metalA e6 | block 4,5,8 | "
+             "tunnel 1 -8 t6 | gen +40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction));
+        // No bit of the element changes these pieces.
+        TileElement* e = Set(c.m_Type, c.m_Direction);
+        track_element_set_lift(e, true);
+        track_element_set_cable_lift_run(e, true);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+    }
+    const Reuse reuses[] = {{20, 0, 0, 19, 2, 0}, {21, 3, 0, 18, 1, 0}, {29, 2, 0, 26, 0, 0},
+                            {30, 1, 0, 25, 3, 0}, {31, 0, 0, 24, 2, 0}, {33, 1, 0, 32, 3, 0}};
+    ExpectReuses(reuses);
+}
+
+TEST_F(Rt68, FiveTileQuarterTurns) {
+    struct Case {
+        int m_Type, m_Direction, m_Sequence;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        // 16 is 17 driven backwards.
+        {16, 0, 0,
+         "box " + T(18228) + " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {17, 0, 2, "box " + T(18220) + " l32,16,4 b0,16,0 | block 2,3,4,6,7,8 | gen +32"},
+        {17, 0, 6, "box " + T(18223) + " l20,32,4 b6,0,0 | metal s4 | block 1,4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {17, 3, 3, "box " + T(18236) + " l16,16,4 b16,0,0 | block 1,4,5,7 | gen +32"},
+        {17, 2, 6, "box " + T(18233) + " | metal s4 | block 2,4,5,8 | gen +32"},
+        {17, 1, 1, "gen +32"},
+        // The sloped turns: supports with 8 more, the middle tile lower, corner boxes as sprites.
+        {34, 0, 0, "box " + T(18313) + " l32,20,4 b0,6,0 | metal s4 t0 e8 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {35, 0, 0, "box " + T(18293) + " | metal e8 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {35, 0, 3, "spr " + T(18295) + " z+0 o0,0 l16,16,4 | block 0,4,5,6 | gen +64"},
+        {35, 1, 6, "box " + T(18302) + " l32,20,4 | metal e8 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {37, 0, 0, "box " + T(18332) + " | metal e8 | block | tunnel 0 +8 t8 | gen +72"},
+        {37, 0, 4, "gen +72"},
+        // The banked turn leans: raised boxes and edge slabs in direction 2, a second picture at two ends.
+        {23, 1, 6,
+         "box " + T(18248) + " l32,20,4 b0,6,0 | box " + T(18259) +
+             " l32,1,27 b0,27,0 | metal s4 e0 | "
+             "block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {23, 2, 0, "box " + T(18249) + " l32,1,27 b0,27,0 | metal s4 | block 1,4,6,7 | gen +32"},
+        {23, 2, 2, "box " + T(18250) + " l32,16,2 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+        {23, 2, 3, "box " + T(18251) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {23, 2, 5, "box " + T(18252) + " l16,32,2 b0,0,27 | block 0,2,4,5,6,8 | gen +32"},
+        {23, 2, 6, "box " + T(18253) + " l1,32,27 b27,0,0 | metal | block | gen +32"},
+        {23, 3, 0,
+         "box " + T(18254) + " l20,32,4 | box " + T(18260) +
+             " l1,32,27 b27,0,0 | metal | block 0,4,5,8 | "
+             "tunnel 1 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
+                     std::to_string(c.m_Sequence));
+        // A lift on a sloped turn draws the plain turn.
+        Piece(c.m_Type, c.m_Direction, c.m_Sequence, true);
+        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+    }
+    // The inner corners keep every segment.
+    TileElement* e = Set(17, 0, 4);
+    PaintPrepare(e);
+    g_PaintSupports.m_Entries[2].m_Height = 70;
+    PaintRun(e);
+    EXPECT_EQ(g_PaintSupports.m_Entries[2].m_Height, 70);
+    const Reuse reuses[] = {{16, 1, 1, 17, 2, 4}, {22, 3, 6, 23, 0, 0}, {36, 2, 2, 35, 3, 5}, {34, 0, 3, 37, 1, 3}};
+    ExpectReuses(reuses);
+}
+
+TEST_F(Rt68, ThreeTileQuarterTurns) {
+    struct Case {
+        int m_Type, m_Direction, m_Sequence;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {43, 0, 1, "gen +32"},
+        {42, 0, 0,
+         "box " + T(18198) + " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {42, 0, 3, "box " + T(18196) + " l20,32,4 | metal | block 3,4,5,8 | gen +32"},
+        {43, 3, 2, "box " + T(18203) + " l16,16,4 b0,16,0 | block 2,4,6,8 | gen +32"},
+        {44, 1, 3, "box " + T(18211) + " l32,1,27 b0,27,0 | metal s4 | block 1,4,6,7 | gen +32"},
+        {45, 2, 2, "box " + T(18212) + " l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {45, 1, 3,
+         "box " + T(18210) + " l32,20,4 | box " + T(18217) +
+             " l32,1,27 b0,27,0 | metal | block 0,4,6,7 | "
+             "tunnel 0 +0 t6 | gen +32"},
+        {45, 3, 0,
+         "box " + T(18214) + " | box " + T(18218) +
+             " l1,32,27 b27,0,0 | metal | block 0,4,5,8 | tunnel 1 +0 t6 | "
+             "gen +32"},
+        {46, 3, 2, "gen +56"},
+        {47, 0, 0,
+         "spr " + T(18333) + " z+0 o0,6 l32,20,4 | metal s4 t0 e8 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {47, 0, 3, "spr " + T(18334) + " o6,0 l20,32,4 | metal e8 | block 1,4,5,8 | tunnel 1 +8 t8 | gen +72"},
+        {47, 2, 3, "spr " + T(18338) + " | metal e10 | block 2,4,5,8 | gen +72"},
+        {49, 1, 3, "spr " + T(18344) + " o0,6 | metal e8 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {49, 3, 0, "spr " + T(18347) + " | metal e8 | block 0,4,5,8 | tunnel 1 +8 t8 | gen +72"},
+        {47, 1, 1, "gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
+                     std::to_string(c.m_Sequence));
+        Piece(c.m_Type, c.m_Direction, c.m_Sequence);
+        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+    }
+    Paint(43, 0, 0xFFDF, 0, Set(43, 0));
+    EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, 0xFFFF);
+}
+
 TEST_F(Rt68, TypesItDoesNotPaintDrawNothing) {
     // 40 is ride type 51's loop; 249 lies past the table; 3 past its one tile.
     const Tile cases[] = {{40, 0}, {41, 0}, {56, 0}, {101, 0}, {249, 0}, {255, 0}, {3, 1}, {4, 15}};
