@@ -7,6 +7,8 @@
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt62_bends.h"
+#include "game/paint/tracks/rt62_half_turns.h"
 #include "game/paint/tracks/rt62_slopes.h"
 #include "game/paint/tracks/rt62_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -136,6 +138,10 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, LOOP_41, 41, 2, track_map_reversed(10)),
     track_row(42, 4, TURN_42_PAINTERS),
     track_row_reuse(43, 42, 3, TRACK_MAP_M4),
     track_row(44, 4, TURN_44_PAINTERS),
@@ -144,6 +150,14 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row(47, 4, TURN_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row_reuse(49, 46, 3, TRACK_MAP_M4),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_A),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_B),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_C),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_D),
     track_row(99, SPECIAL_99),
     track_row(216, SPECIAL_216),
 };
