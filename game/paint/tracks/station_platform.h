@@ -72,7 +72,7 @@ inline constexpr TrackPlatform TRACK_LOW_STATION_PLATFORMS[3][4] = {
      {22402, 22404, 22402, 22410, 0, false}},
 };
 
-// The station pieces of a ride type that draws all three alike but for the platform table:
+// The stations of a ride type that draws track types 1-3 alike but for the platform table:
 // station images of FLAGS; the ride type's own floor, track, columns, segments and tunnel, a
 // span by axis (BASE[0] along x, BASE[1] along y); the platform of PLATFORMS[type - 1][d];
 // the general support at h + TOP. TrackPlatformStation<...>::painters<TYPE>() are a row's four.
