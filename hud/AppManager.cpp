@@ -71,6 +71,10 @@ bool start_front_end(GameSession& session) {
         return false;
     }
     g_GameInterface->RequestBuiltTitlePark();
+    // The built park is played without a load, so no load's end takes the start-up overlay
+    // away: it goes at the resource manager's next update, as after the file's load.
+    if (g_HudResourceManager != nullptr)
+        g_HudResourceManager->OnGameEvent(1);
     engine_log("Default park built: %d tiles a side", DEFAULT_PARK_SIZE);
     return true;
 }
