@@ -160,6 +160,8 @@ AppManager::AppManager() {
 }
 
 AppManager::~AppManager() {
+    if (m_TouchScreenWasOn && g_GameSession != nullptr)
+        g_GameSession->SetTouchScreenUI(true);
     if (HelixEngine* e = engine()) {
         e->RemoveWorldLayerExternalObject(this);
         e->RemoveExternalObject(this);
@@ -303,10 +305,35 @@ void AppManager::StartUp() {
         for (const auto& binding : GAMEPAD_BINDINGS)
             e->GamepadSetBindingUniversal(binding[0], GAMEPAD_REQUIRED_STATE, binding[1]);
     }
-    if (m_HudManager != nullptr)
+    if (m_MouseUIForRun && session->GetTouchScreenUI()) {
+        m_TouchScreenWasOn = 1;
+        session->SetTouchScreenUI(false);
+    }
+    if (m_HudManager != nullptr) {
         m_HudManager->OnSessionStatus();
+        m_HudManager->ApplyInputDeviceSettings(false);
+    }
+    if (m_PlayBuiltPark) {
+        if (!StartBuiltPark())
+            m_TitleParkFailed = 1;
+        return;
+    }
     if (!StartResumed(resume))
         m_TitleParkFailed = 1;
+}
+
+bool AppManager::StartBuiltPark() {
+    if (g_GameInterface == nullptr || !default_park_build()) {
+        engine_log("The default park could not be built; the session stays idle");
+        return false;
+    }
+    if (m_HudManager != nullptr) {
+        m_HudManager->DeleteModeObjects();
+        m_HudManager->CreateHudGame();
+    }
+    g_GameInterface->RequestBuiltPark();
+    engine_log("HUD started: the built park (%d tiles a side)", DEFAULT_PARK_SIZE);
+    return true;
 }
 
 bool AppManager::StartResumed(const QuickResumeRecord& resume) {

@@ -111,9 +111,19 @@ public:
     static bool StartResumed(const QuickResumeRecord& resume);
     // The start-up found no park for the front end: nothing can be played.
     bool TitleParkFailed() const { return m_TitleParkFailed != 0; }
+    // How the start-up goes, set before it: with `playBuiltPark` the built default park is
+    // played (a HudGame as for a park resume) instead of the resume record's mode, until the
+    // front end starts parks; with `mouseUI` the touch-screen option is off for the run (put
+    // back when the manager goes).
+    void SetStartOptions(bool playBuiltPark, bool mouseUI) {
+        m_PlayBuiltPark = playBuiltPark ? 1 : 0;
+        m_MouseUIForRun = mouseUI ? 1 : 0;
+    }
 
 private:
     void StartUp();
+    // The built default park played, the HUD's mode object a HudGame; false when it cannot be built.
+    bool StartBuiltPark();
     void StepPointer(float dt);
 
     HudManager* m_HudManager = nullptr;
@@ -123,6 +133,9 @@ private:
     uint8_t m_PlayingReported = 0;  // the first play status was logged
     uint8_t m_FailureReported = 0;
     uint8_t m_TitleParkFailed = 0;
+    uint8_t m_PlayBuiltPark = 0;
+    uint8_t m_MouseUIForRun = 0;
+    uint8_t m_TouchScreenWasOn = 0;  // the option before the run turned it off
     long m_Frames = 0;
     AppPointerSmoother m_Pointer;
 };

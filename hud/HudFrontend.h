@@ -44,6 +44,10 @@ public:
         m_SequencePhase = 0;
     }
 
+    // After the front end's park has loaded: the offer to bring in the cloud's saves (none until
+    // the front end's screens exist).
+    void ShowICloudImportPrompt() { ++m_ImportPrompts; }
+    int GetImportPromptCount() const { return m_ImportPrompts; }
     float GetSequenceTimer() const { return m_SequenceTimer; }
     uint8_t GetSequencePhase() const { return m_SequencePhase; }
 
@@ -51,6 +55,7 @@ protected:
     float m_SequenceTimer = 0.0f;
     uint8_t m_SequencePhase = 0;
     uint8_t m_Finished = 0;
+    int m_ImportPrompts = 0;
 
 private:
     static void OnTitleTrackStarted(void* context) { static_cast<HudFrontend*>(context)->ResetTitleSequence(); }

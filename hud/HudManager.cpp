@@ -491,26 +491,6 @@ void HudManager::DeleteModeObjects() {
     delete_owned(m_HudEditor);
 }
 
-void HudManager::OnSessionStatus() {
-    if (g_GameSession == nullptr || g_GameSession->GetStatus().m_Kind != GAME_STATUS_IDLE)
-        return;
-    m_HudStarted = 1;
-    DeleteModeObjects();
-    const int32_t kind = g_GameSession->GetResumeRecord().m_Kind;
-    if (kind >= 1 && kind <= 4) {
-        CreateHudGame();
-        engine_log("HUD started: a park (resume kind %d)", int(kind));
-    } else if (kind >= 5 && kind <= 8) {
-        CreateHudEditor();
-        engine_log("HUD started: the editor (resume kind %d)", int(kind));
-    } else if (kind == 0) {
-        CreateHudFrontend();
-        engine_log("HUD started: the front end");
-    } else {
-        engine_log("Unknown startup state");
-    }
-}
-
 // ---- UI sounds --------------------------------------------------------------------------------------
 
 float HudManager::PointerPan() const {
@@ -747,11 +727,6 @@ void HudManager::SetWorldDrawEnabled(bool enabled) {
 void HudManager::BroadcastHudEvent(int kind, const char* name, const char* text) {
     if (m_LayoutManager != nullptr)
         m_LayoutManager->NotifyAll(kind, name, text);
-}
-
-void HudManager::OnGameEvent(int id) {
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->OnGameEvent(id);
 }
 
 // ---- Camera focus -----------------------------------------------------------------------------------

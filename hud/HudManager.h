@@ -35,6 +35,8 @@ class HudResourceManager;
 class HudSocialManager;
 class HudTemplates;
 class SoundManager;
+struct GameStatusRecord;
+struct Locator;
 
 // What the tools are building.
 enum HudConstructionMode : int32_t {
@@ -275,13 +277,23 @@ public:
     bool CloudCanSync() override;
     bool CloudSaveData(const void* data, size_t length) override;
     void TutorialIdle(int code) override;
+    // News reach the message bar in a park; the bar closes when the game archives the item.
+    void ShowMessage(const NewsDisplayRecord& record) override;
+    void CloseMessage() override;
+    // Money at a world point floats up over the main view.
+    void ForwardTo3DView(int32_t amount, int32_t x, int32_t y, int32_t z) override;
+    // The game paused; the ride's window at the tab (opened when 7 windows allow it), with its
+    // live view and the game's sound listener on it when asked.
+    void OpenRideWindowForRide(int ride, int tab, bool showView) override;
     // A tap on the park passed on by a window: in a park to HudGame, in the editor to it.
     void ForwardPoint(const MthVector2& point, int view);
     // Full-screen pages switch the park's drawing off (the application manager's flag).
     void SetWorldDrawEnabled(bool enabled);
     // A HUD notification to every open screen (HudLayoutManager::NotifyAll).
     void BroadcastHudEvent(int kind, const char* name, const char* text);
-    // A game event from the queue (1 load finished, 2 save finished): to the resource manager.
+    // A game event from the queue (1 load finished, 2 save finished): the session leaves the
+    // load; after a load the front end looks for imports or the park HUD opens its bars again,
+    // and input comes back; the loading overlay goes.
     void OnGameEvent(int id);
 
     // ---- Camera focus ---------------------------------------------------------------------------
@@ -381,8 +393,47 @@ public:
 
     // ---- The session's status -------------------------------------------------------------------
     // The frame's status kind: 2 (initialisation finished) marks the HUD started and makes the
-    // mode object the resume record asks for. The other kinds come with the game bridge.
+    // mode object the resume record asks for; 18 a finished load (a pending load error shown
+    // over the front end, game event 1 queued, the tool state reset); 19 a finished save (input
+    // back, game event 2); 20 and 21 a failed load (the error kept for the front end, which is
+    // started); 23 a failed quick-resume load (the next dump, or the front end). A load that
+    // stops at its request (status 10, 11 or 13 with an error) fails as 20 and 21 do; a save that
+    // does (15, 16) keeps the park running with the error shown. A failing front end falls back
+    // once to the built default park.
     void OnSessionStatus();
+    // The load error waiting for the front end's load: the codes and the missing object's name
+    // (a name that does not fit is dropped, never cut).
+    static constexpr int LOAD_ERROR_NAME_BYTES = 32;
+    struct LoadError {
+        uint8_t m_Pending = 0;
+        int32_t m_Code = 0;
+        int32_t m_SecondCode = 0;
+        int32_t m_ThirdCode = 0;
+        char m_ObjectName[LOAD_ERROR_NAME_BYTES] = {};
+    };
+    const LoadError& GetLoadError() const { return m_LoadError; }
+
+    // ---- Mode switches (the front-end, pause and editor screens) --------------------------------
+    // The loading screen, the session's front end; a park's or the editor's HUD object is
+    // replaced by the front end's.
+    void OnReturnToFrontend();
+    // A scenario (OnLoadGame) or a park file (OnResumeGame) is loaded; from the front end the
+    // park's HUD object replaces it. A name the session could not hold whole is refused.
+    void OnLoadGame(const char* name, int location);
+    void OnResumeGame(const char* name, int location);
+    // The editor modes; from the front end the editor's HUD object replaces it.
+    void OnStartScenarioEditor();
+    void OnStartTrackDesigner();
+    void OnStartWorkspaceMode6();
+    void OnStartWorkspaceMode7();
+    // Set by OnLoadGame, cleared by OnResumeGame: the park HUD opens the park window once its
+    // bars are up.
+    bool ShouldShowParkWindowAfterLoad() const { return m_ShowParkWindowAfterLoad != 0; }
+    // The banner (type 35) and sign (36) windows of a located object.
+    void OpenBannerWindow(const Locator& locator);
+    void OpenSignWindow(const Locator& locator);
+    void ResetImport();
+    void SkipImport();
 
 private:
     void ToggleHudHidden();
@@ -394,6 +445,28 @@ private:
     // Closes the layout of the type (when open) at once and opens it again (OpenLayout, or with
     // its argument).
     void ReopenLayout(int type, bool withArgument, int argument);
+    // HudManagerGame.cpp: the status kinds' steps.
+    void OnLoadFinished();
+    void OnSaveFinished(bool editorQuit);
+    void OnLoadFailed(const GameStatusRecord& status);
+    void OnQuickResumeFailed();
+    void OnSaveFailed(const GameStatusRecord& status);
+    void FallBackToBuiltPark(int32_t error);
+    void ShowLoadError();
+    bool IsFrontEndLoading() const;
+    // The mode switches' shared steps.
+    void ShowSwitchLoadingScreen(bool allowHint);
+    bool BeginParkLoad(const char* name);
+    void EnterPark();
+    void SwitchFromFrontend();
+    // Room for one more information window: below 7 open, or the oldest closed to make it.
+    bool MakeRoomForInfoWindow();
+    template <typename T>
+    static void DeleteModeObject(T*& object) {
+        T* doomed = object;
+        object = nullptr;
+        delete doomed;
+    }
 
     float m_BlinkTimer = 0.0f;
     uint8_t m_MainMenuShown = 0;
@@ -423,7 +496,12 @@ private:
     HudImportFile* m_ImportFile = nullptr;
     HudCloudManager* m_CloudManager = nullptr;
     HudSocialManager* m_SocialManager = nullptr;
-    // (The load error fields come with the session status of the game bridge.)
+    LoadError m_LoadError;
+    uint8_t m_ShowParkWindowAfterLoad = 0;
+    // An error status already acted on (cleared by the next status without an error), and the
+    // one fall-back to the built park of a failing front end.
+    uint8_t m_FailureHandled = 0;
+    uint8_t m_FrontEndFallbackTried = 0;
     int32_t m_ToolState[TOOL_STATE_WORDS] = {0, 0, 0, 26, 18, 24};
     int32_t m_ToolSettings[TOOL_SETTINGS] = {};
     float m_MapZoom = 2.0f;

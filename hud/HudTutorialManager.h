@@ -20,4 +20,10 @@ public:
     void OnLayoutOpened(int type) { (void)type; }
     // The game's idle code for the current hint (nothing yet).
     void UpdateIdleHint(int code) { (void)code; }
+    // The construction mode the hints follow; -1 when a ride window opened from the park.
+    void SetTrackedConstructionMode(int mode) { m_TrackedConstructionMode = mode; }
+    int GetTrackedConstructionMode() const { return m_TrackedConstructionMode; }
+
+private:
+    int m_TrackedConstructionMode = 0;
 };

@@ -24,7 +24,7 @@ bool parse_frames(const char* text, int& out) {
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--help]";
+           "[--log] [--play] [--mouse-ui] [--help]";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -38,6 +38,14 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--log") {
             out.m_Log = true;
+            continue;
+        }
+        if (option == "--play") {
+            out.m_Play = true;
+            continue;
+        }
+        if (option == "--mouse-ui") {
+            out.m_MouseUI = true;
             continue;
         }
         if (option == "--help") {

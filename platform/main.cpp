@@ -17,6 +17,7 @@
 #include "game/files/filer.h"
 #include "gui/GUIManager.h"
 #include "hud/AppManager.h"
+#include "hud/HudGame.h"
 #include "hud/HudWidgetDump.h"
 #include "platform/RunOptions.h"
 #include "platform/host/HostDrawable.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     // file layer and view renderer), the HUD and the game, in that order.
     set_game_folders();
     auto* app = new AppManager();
+    app->SetStartOptions(options.m_Play, options.m_MouseUI);
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    if (g_HudGame != nullptr)
+        HudGame::LogParkView("exit");
     delete app;  // the HUD goes before the session it reads
     game_session_destroy();
     delete engine;

@@ -173,6 +173,8 @@ void GameInterface::RequestFrontEnd() {
 
 void GameInterface::RequestBuiltTitlePark() { SetRequest(GAME_MODE_TITLE_PARK, GAME_MODE_TITLE_PARK, "", 0); }
 
+void GameInterface::RequestBuiltPark() { SetRequest(GAME_MODE_PARK, GAME_MODE_PARK, "", 0); }
+
 void GameInterface::RequestScenario(const char* name, int location) {
     SetRequest(GAME_MODE_LOAD_SCENARIO, GAME_MODE_PARK, name, location);
 }

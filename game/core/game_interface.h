@@ -160,6 +160,8 @@ public:
     // Shows the park already built in the game state (default_park_build) as the title
     // park: mode 2 without a file or a load, until the front end loads its title park file.
     void RequestBuiltTitlePark();
+    // Plays the park already built in the game state: mode 3 without a file or a load.
+    void RequestBuiltPark();
     void RequestScenario(const char* name, int location);
     void RequestSavedGame(const char* name, int location);
     void LoadSavedGameIntoEditor(const char* name, int location);

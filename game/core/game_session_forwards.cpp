@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/locator.h"
 
 namespace {
 
@@ -294,6 +295,10 @@ const PickResult& GameSession::RepaintAtScreenPoint(int view, int32_t sx, int32_
     return m_Pick;
 }
 const PickResult& GameSession::LocatorFromTypeAndIndex(int type, uint32_t index) {
+    // An unknown type or index fills nothing: it must not answer with the last pick.
+    m_Pick.m_HitType = LOCATOR_HIT_NONE;
+    m_Pick.m_Entity = 0;
+    locator_clear(m_Pick.m_Locator);
     game().LocatorFromTypeAndIndex(type, index, &m_Pick);
     return m_Pick;
 }

@@ -2,15 +2,21 @@
 // removed object's window and focus, layout queries and money formatting.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/core/game_session.h"
 #include "game/core/hud_bridge.h"
+#include "game/core/locator.h"
+#include "game/core/news.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudMessage.h"
 #include "hud/HudText.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/TestParkBuilder.h"
 
 // The fixture is named after the bridge object; in its namespace it hides it (reached as ::HudBridge).
 namespace hud_bridge_tests {
@@ -32,6 +38,20 @@ protected:
         return window;
     }
     ::HudBridge* Bridge() const { return hud_bridge_get(); }
+    // The test park; its ride, or -1 (with a failure) when it could not be built.
+    int BuildParkWithRide() {
+        test_park_clear();
+        TestParkBuilder builder(m_Dir.Path());
+        if (!builder.Build()) {
+            ADD_FAILURE() << "the test park was not built";
+            return -1;
+        }
+        return builder.Park().m_Ride;
+    }
+    uint64_t RideSubject(int ride) {
+        const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, uint32_t(ride)).m_Locator;
+        return uint64_t(m_Session->GetLocatorUniqueId(locator));
+    }
 };
 
 TEST_F(HudBridge, RefreshCodesReachTheirScreensAndTargetedOnesReachNone) {
@@ -121,6 +141,75 @@ TEST_F(HudBridge, MoneyAndLengthsAreTheTextUtilities) {
     char tiny[1] = {'x'};
     hud_bridge_format_money(Bridge(), 250, tiny, 1);
     EXPECT_EQ(tiny[0], '\0');
+}
+
+TEST_F(HudBridge, AnOpenRideWindowOnlySwitchesItsTab) {
+    const int ride = BuildParkWithRide();
+    ASSERT_GE(ride, 0);
+    StubLayoutShape shape;
+    shape.m_Window = true;
+    Stub(LAYOUT_INFO_RIDE, shape);
+    m_Session->SetGameSpeed(2);
+    hud_bridge_open_ride_window(Bridge(), ride, 2, false);
+    EXPECT_EQ(m_Session->GetGameSpeed(), 0);
+    StubLayout* window = static_cast<StubLayout*>(FindLayout(LAYOUT_INFO_RIDE));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_Tabs, std::vector<int>({2}));
+    window->SetSubject(RideSubject(ride));  // as the ride window takes its subject from the locator
+    Frames(1);
+
+    hud_bridge_open_ride_window(Bridge(), ride, 4, false);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), 1);
+    EXPECT_EQ(window->m_Tabs, std::vector<int>({2, 4}));
+    // A ride not in use opens nothing, and answers with no earlier pick either.
+    hud_bridge_open_ride_window(Bridge(), 250, 1, false);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), 1);
+    EXPECT_EQ(window->m_Tabs, std::vector<int>({2, 4}));
+}
+
+TEST_F(HudBridge, SevenPinnedWindowsLetNoRideWindowOpen) {
+    const int ride = BuildParkWithRide();
+    ASSERT_GE(ride, 0);
+    StubLayoutShape ridesShape;
+    ridesShape.m_Window = true;
+    Stub(LAYOUT_INFO_RIDE, ridesShape);
+    for (bool pinned : {true, false}) {
+        SCOPED_TRACE(pinned ? "pinned" : "not pinned");
+        StubLayoutShape shape;
+        shape.m_Window = true;
+        shape.m_HoldOnBack = pinned;
+        Stub(LAYOUT_INFO_VISITOR, shape);
+        for (int i = 0; i < 7; ++i)
+            Layouts()->OpenLayout(LAYOUT_INFO_VISITOR, false);
+        Frames(1);
+        ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 7);
+        hud_bridge_open_ride_window(Bridge(), ride, 0, false);
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), pinned ? 0 : 1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), pinned ? 7 : 6);
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_VISITOR);
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+        Frames(1);
+    }
+}
+
+TEST_F(HudBridge, NewsReachTheMessageBarOnlyInAPark) {
+    Stub(LAYOUT_MESSAGE);
+    ::HudMessage bar;
+    NewsDisplayRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.m_Type = 1;
+    std::strcpy(record.m_Text, "A new ride is open");
+    hud_bridge_show_message(Bridge(), &record);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE), 0);  // the front end shows no news
+    Hud()->CreateHudGame();
+    hud_bridge_show_message(Bridge(), &record);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE), 1);
+    hud_bridge_close_message(Bridge());
+    Wait(1.0f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE), 0);
+    hud_bridge_forward_to_3d_view(Bridge(), 250, 0, 0, 0);  // no park view: nothing to float over
 }
 
 }  // namespace hud_bridge_tests

@@ -8,6 +8,7 @@
 #include "game/core/game_session.h"
 #include "game/core/key_bindings.h"
 #include "gui/GUIObject.h"
+#include "hud/HudEditor.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -86,19 +87,20 @@ TEST_F(HudManager, TwoFingersHeldTwoSecondsHideEveryLayoutAndAgainShowThem) {
 // ---- Update order -------------------------------------------------------------------------------------
 
 TEST_F(HudManager, AFinishedSubObjectGoesBeforeTheNextUpdates) {
-    Hud()->CreateHudGame();
-    ASSERT_NE(g_HudGame, nullptr);
-    bool gameSeenByLayouts = true;
+    // The editor's object can finish (the park's HudGame never does: the manager deletes it).
+    Hud()->CreateHudEditor();
+    ASSERT_NE(g_HudEditor, nullptr);
+    bool editorSeenByLayouts = true;
     StubLayoutShape shape;
-    shape.m_OnUpdate = [&](StubLayout&, float) { gameSeenByLayouts = g_HudGame != nullptr; };
+    shape.m_OnUpdate = [&](StubLayout&, float) { editorSeenByLayouts = g_HudEditor != nullptr; };
     Open(LAYOUT_OPTIONS, shape);
     Frames(1);
-    EXPECT_TRUE(gameSeenByLayouts);
-    Hud()->GetHudGame()->MarkFinished();
+    EXPECT_TRUE(editorSeenByLayouts);
+    Hud()->GetHudEditor()->MarkFinished();
     Frames(1);
-    EXPECT_EQ(Hud()->GetHudGame(), nullptr);
-    EXPECT_EQ(g_HudGame, nullptr);
-    EXPECT_FALSE(gameSeenByLayouts);  // gone in the same frame, before the screens updated
+    EXPECT_EQ(Hud()->GetHudEditor(), nullptr);
+    EXPECT_EQ(g_HudEditor, nullptr);
+    EXPECT_FALSE(editorSeenByLayouts);  // gone in the same frame, before the screens updated
 }
 
 // ---- Hotkeys ------------------------------------------------------------------------------------------

@@ -24,8 +24,10 @@ Parsed parse(std::vector<const char*> args) {
 
 TEST(AppRunOptions, AcceptsEveryFlag) {
     Parsed p = parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--resources", "res", "--log",
-                      "--widget-dump", "widgets.txt"});
+                      "--widget-dump", "widgets.txt", "--play", "--mouse-ui"});
     ASSERT_TRUE(p.m_Ok) << p.m_Reason;
+    EXPECT_TRUE(p.m_Options.m_Play);
+    EXPECT_TRUE(p.m_Options.m_MouseUI);
     EXPECT_TRUE(p.m_Options.m_Headless);
     EXPECT_EQ(p.m_Options.m_Frames, 120);
     EXPECT_EQ(p.m_Options.m_Screenshot, "shot.png");
@@ -38,6 +40,8 @@ TEST(AppRunOptions, AcceptsEveryFlag) {
     ASSERT_TRUE(none.m_Ok);
     EXPECT_EQ(none.m_Options.m_Frames, -1);
     EXPECT_FALSE(none.m_Options.m_Headless);
+    EXPECT_FALSE(none.m_Options.m_Play);
+    EXPECT_FALSE(none.m_Options.m_MouseUI);
 
     EXPECT_EQ(parse({"--frames", "0"}).m_Options.m_Frames, 0);
     EXPECT_EQ(parse({"--frames", "2147483647"}).m_Options.m_Frames, 2147483647);

@@ -77,7 +77,8 @@ public:
     float m_WheelY = 0.0f;
     int m_Updates = 0;
     int m_Refreshes = 0;
-    int m_Layer = -1;  // the layer its constructor built on
+    std::vector<int> m_Tabs;  // every tab selected, in order
+    int m_Layer = -1;         // the layer its constructor built on
     StubLayoutShape m_Shape;
 
     GUIObject* GetRoot() override;
@@ -92,6 +93,7 @@ public:
     int GetReopenArgument() override { return m_Shape.m_ReopenArgument; }
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
+    void SelectTab(int tab) override { m_Tabs.push_back(tab); }
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnMouseWheel(float dx, float dy) override;

@@ -6,6 +6,9 @@
 //
 // Every tile draws its sprites, then its metal column (type 0) on the segment as the land
 // left it, then takes its segments, records its tunnel and raises the general support.
+#include <array>
+#include <cstddef>
+
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_tile_table.h"
 
@@ -18,6 +21,12 @@ using Tunnel = TrackPaintTunnel;
 
 constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int SUPPORT = 0;  // metal support type of every column
+
+// The segments a tile takes.
+template <typename... A>
+constexpr uint16_t S(A... segments) {
+    return track_segs(segments...);
+}
 
 constexpr Sprite spr(uint32_t image, TrackPaintXY off, TrackPaintXYZ len, int z = 0) {
     return {TRACK_TILE_SPRITE, image, int16_t(z), off, len, {}};
@@ -51,7 +60,23 @@ constexpr Tile tile(Sprite sprite, uint16_t segments, TrackTileSupport support, 
 // A tile the piece passes over without drawing: it only raises the general support.
 constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_COLUMN, NO_TUNNEL, general); }
 
+// A tile of one plain sprite at z above h (image 0: none) with its column at segment 4 of
+// extension `ext` (-1: none), its segments, general height and tunnel.
+constexpr Tile row(uint32_t image, int z, TrackPaintXY off, TrackPaintXYZ len, int ext, uint16_t segments, int general,
+                   Tunnel tunnel = NO_TUNNEL) {
+    return tile(image != 0 ? spr(image, off, len, z) : NO_SPRITE, segments, ext >= 0 ? column(4, ext) : NO_COLUMN,
+                tunnel, general);
+}
+
 constexpr TrackPaintVariant lift(int k) { return k != 0 ? track_lift(k) : TrackPaintVariant{}; }
+
+// The table's tiles with the lift step k on every sprite.
+template <size_t N>
+constexpr std::array<Tile, N> lifted(std::array<Tile, N> tiles, int k) {
+    for (Tile& t : tiles)
+        t.m_Variant = lift(k);
+    return tiles;
+}
 
 // A table of tiles (direction-major, N per direction) as painters.
 template <const auto& TILES>

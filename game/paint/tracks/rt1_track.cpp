@@ -2,6 +2,10 @@
 // other tile; stations on a slab between two platforms. The lift shows other images on the
 // level and sloped pieces and the climbing turns; track types 1 and 216 show the closed
 // block. The pieces of several tiles are in the group's headers (rt1_*.h).
+#include "game/paint/tracks/rt1_diagonals.h"
+#include "game/paint/tracks/rt1_half_turns.h"
+#include "game/paint/tracks/rt1_inversions.h"
+#include "game/paint/tracks/rt1_loops.h"
 #include "game/paint/tracks/rt1_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -120,6 +124,40 @@ constexpr Single SLOPE_26 = single({25358, 25359, 25360, 25361}, NO_LIFT, 6, 40,
 constexpr Single SLOPE_27 = single({25354, 25355, 25356, 25357}, NO_LIFT, 6, 40, GENTLE_TO_FLAT);
 constexpr Single LEVEL_32 = single({25370, 25371, 25372, 25373}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
 
+// ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
+
+// The third post counts down: 4 on while element byte 5 is 16 or more.
+struct PlateDirection {
+    TrackPaintXY m_Posts[2];
+    TrackPaintXY m_Counter;
+    uint32_t m_CounterImage;
+};
+constexpr PlateDirection PLATE[4] = {
+    {{{26, 0}, {26, 31}}, {6, 0}, 25664},
+    {{{0, 6}, {31, 6}}, {0, 26}, 25665},
+    {{{6, 0}, {6, 31}}, {26, 31}, 25662},
+    {{{0, 26}, {31, 26}}, {31, 6}, 25663},
+};
+constexpr uint32_t PLATE_FLOOR = 0x20000000u | 22471u;  // keeps its colour in ghost drawing
+
+constexpr TrackPaintOpList<10> plate(int d) {
+    const int a = d & 1;
+    const PlateDirection& p = PLATE[d];
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, 25276 + uint32_t(a), 0, a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6},
+                       track_axis_lengths(d, 32, 20, 2), track_axis_box(d, 0, 6, 3)));
+    for (const TrackPaintXY& post : p.m_Posts)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, post, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
 // ---- The table -------------------------------------------------------------------------------------
 
 // Level pieces: one painter for directions 0 and 2, another for 1 and 3.
@@ -157,6 +195,53 @@ constexpr auto TURN_35_PAINTERS = painters<TURN_35_TILES>();
 constexpr auto TURN_37_PAINTERS = painters<TURN_37_TILES>();
 constexpr auto BEND_38_PAINTERS = painters<BEND_38_TILES>();
 constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
+constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
+constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
+constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
+constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
+constexpr auto HALF_88_PAINTERS = painters<HALF_88_RING>();
+constexpr auto HALF_90_PAINTERS = painters<HALF_90_RING>();
+constexpr auto HALF_92_PAINTERS = painters<HALF_92_RING>();
+constexpr auto HALF_94_PAINTERS = painters<HALF_94_RING>();
+constexpr auto CURVE_133_PAINTERS = painters<CURVE_133_TILES>();
+constexpr auto CURVE_134_PAINTERS = painters<CURVE_134_TILES>();
+constexpr auto CURVE_137_PAINTERS = painters<CURVE_137_TILES>();
+constexpr auto CURVE_138_PAINTERS = painters<CURVE_138_TILES>();
+#define RT1_DIAGONAL(N) constexpr auto DIAGONAL_##N##_PAINTERS = painters<DIAGONAL_##N##_TILES>()
+RT1_DIAGONAL(141);
+RT1_DIAGONAL(142);
+RT1_DIAGONAL(143);
+RT1_DIAGONAL(144);
+RT1_DIAGONAL(145);
+RT1_DIAGONAL(146);
+RT1_DIAGONAL(147);
+RT1_DIAGONAL(148);
+RT1_DIAGONAL(149);
+RT1_DIAGONAL(150);
+RT1_DIAGONAL(151);
+RT1_DIAGONAL(152);
+RT1_DIAGONAL(153);
+RT1_DIAGONAL(158);
+RT1_DIAGONAL(159);
+RT1_DIAGONAL(160);
+RT1_DIAGONAL(161);
+RT1_DIAGONAL(162);
+RT1_DIAGONAL(163);
+RT1_DIAGONAL(164);
+RT1_DIAGONAL(165);
+RT1_DIAGONAL(166);
+RT1_DIAGONAL(167);
+RT1_DIAGONAL(168);
+RT1_DIAGONAL(169);
+RT1_DIAGONAL(170);
+RT1_DIAGONAL(171);
+#undef RT1_DIAGONAL
+constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
+constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
+constexpr auto TURN_43_PAINTERS = painters<TURN_43_TILES>();
+constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
+constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
+constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
 
 constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(0, FLAT_PAINTERS),
@@ -199,7 +284,67 @@ constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(37, 7, TURN_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, LOOP_BACKWARDS),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, LOOP_BACKWARDS),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row(56, 4, HALF_LOOP_56_PAINTERS),
+    track_row_reuse(57, 56, 0, track_map_reversed(4)),
+    track_row(58, 3, CORKSCREW_58_PAINTERS),
+    track_row(59, 3, CORKSCREW_59_PAINTERS),
+    track_row_reuse(60, 59, 1, track_map_reversed(3)),
+    track_row_reuse(61, 58, 3, track_map_reversed(3)),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_PAINTERS),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_PAINTERS),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_PAINTERS),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
+    track_row(114, PLATE_PAINTERS),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(158, 4, DIAGONAL_158_PAINTERS),
+    track_row(159, 4, DIAGONAL_159_PAINTERS),
+    track_row(160, 4, DIAGONAL_160_PAINTERS),
+    track_row(161, 4, DIAGONAL_161_PAINTERS),
+    track_row(162, 4, DIAGONAL_162_PAINTERS),
+    track_row(163, 4, DIAGONAL_163_PAINTERS),
+    track_row(164, 4, DIAGONAL_164_PAINTERS),
+    track_row(165, 4, DIAGONAL_165_PAINTERS),
+    track_row(166, 4, DIAGONAL_166_PAINTERS),
+    track_row(167, 4, DIAGONAL_167_PAINTERS),
+    track_row(168, 4, DIAGONAL_168_PAINTERS),
+    track_row(169, 4, DIAGONAL_169_PAINTERS),
+    track_row(170, 4, DIAGONAL_170_PAINTERS),
+    track_row(171, 4, DIAGONAL_171_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
 };
 

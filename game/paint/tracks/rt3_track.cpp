@@ -69,23 +69,6 @@ constexpr List station_base(int a) {
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
 constexpr TrackPlatformForm PLATFORM_FORM = {6, false};
-// By track type 1-3 and direction: near platform beside the entrance or exit / elsewhere,
-// far platform, far edge, end piece; track type 1's platforms take their second images with
-// byte 5 bit 7 in directions 0 and 3.
-constexpr TrackPlatform PLATFORMS[3][4] = {
-    {{22427, 22419, 22427, 22431, 0, true},
-     {22402, 22404, 22402, 22436, 22424, false},
-     {22401, 22403, 22401, 22435, 22423, false},
-     {22428, 22420, 22428, 22432, 0, true}},
-    {{22401, 22403, 22401, 22433, 22413, false},
-     {22408, 22406, 22408, 22432, 0, false},
-     {22407, 22405, 22407, 22431, 0, false},
-     {22402, 22404, 22402, 22434, 22414, false}},
-    {{22401, 22403, 22401, 22431, 0, false},
-     {22402, 22404, 22402, 22432, 0, false},
-     {22401, 22403, 22401, 22431, 0, false},
-     {22402, 22404, 22402, 22432, 0, false}},
-};
 
 template <int TYPE, int D>
 void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
@@ -94,7 +77,7 @@ void station(const TileElement* element, int32_t direction, int32_t height, int3
     const List& base = STATION_BASE[D & 1];
     track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 3);
     track_paint_run(base, base.size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[TYPE - 1][D]);
+    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_RAISED_STATION_PLATFORMS[TYPE - 1][D]);
     paint_raise_general_support(uint16_t(height + 48));
 }
 template <int TYPE>

@@ -136,22 +136,6 @@ constexpr List STATION_BASE[2][2] = {
     {station_base(0, 28240, track_block_closed(2)), station_base(1, 28240, track_block_closed(2))},
 };
 constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-// By track type 1-3 and direction: near edge beside an entrance or exit / elsewhere, far
-// edge, fence, end sprite; track type 1's platforms show the station signal in directions 0 and 3.
-constexpr TrackPlatform PLATFORMS[3][4] = {
-    {{22427, 22419, 22427, 22409, 0, true},
-     {22402, 22404, 22402, 22426, 22424, false},
-     {22401, 22403, 22401, 22425, 22423, false},
-     {22428, 22420, 22428, 22410, 0, true}},
-    {{22401, 22403, 22401, 22411, 22413, false},
-     {22408, 22406, 22408, 22410, 0, false},
-     {22407, 22405, 22407, 22409, 0, false},
-     {22402, 22404, 22402, 22412, 22414, false}},
-    {{22401, 22403, 22401, 22409, 0, false},
-     {22402, 22404, 22402, 22410, 0, false},
-     {22401, 22403, 22401, 22409, 0, false},
-     {22402, 22404, 22402, 22410, 0, false}},
-};
 
 template <int TYPE, int D>
 void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
@@ -160,7 +144,7 @@ void station(const TileElement* element, int32_t direction, int32_t height, int3
     const List& base = STATION_BASE[TYPE == 1 ? 1 : 0][D & 1];
     track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
     track_paint_run(base, base.size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[TYPE - 1][D]);
+    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS[TYPE - 1][D]);
     paint_raise_general_support(uint16_t(height + 32));
 }
 template <int TYPE>

@@ -2,6 +2,8 @@
 // slopes and bank changes; the curved families sit in headers of their own (rt52_*.h).
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt52.h"
+#include "game/paint/tracks/rt52_diagonal.h"
+#include "game/paint/tracks/rt52_loops.h"
 #include "game/paint/tracks/rt52_turns.h"
 #include "game/paint/tracks/rt52_turns7.h"
 #include "game/paint/tracks/station_platform.h"
@@ -170,9 +172,9 @@ constexpr List steeper(int i, int d) {
     };
     constexpr Tunnels T[3] = {TUNNELS_STEEPER, TUNNELS_STEEPER, TUNNELS_STEEP};
     constexpr int16_t TOP[3] = {72, 72, 104};
-    constexpr uint32_t ENDS[3] = {23588, 23594, 23600};  // direction 0; direction 3 is 3 on
+    constexpr uint32_t ENDS[3][2] = {{23588, 23593}, {23594, 23599}, {23600, 23603}};  // directions 0 and 3
     const bool mid = d == 1 || d == 2;
-    Slope p = {ENDS[i] + uint32_t(d), geo_axis(d), 0, {}, mid, uint8_t(13 + 4 * i + d), T[i].m_D[d], false, TOP[i], {}};
+    Slope p = {ENDS[i][d == 3], geo_axis(d), 0, {}, mid, uint8_t(13 + 4 * i + d), T[i].m_D[d], false, TOP[i], {}};
     if (mid) {
         const Tall& t = TALL[i][d - 1];
         p.m_First = t.m_First;
@@ -278,6 +280,126 @@ constexpr auto BANK_26 = track_list_painters<bank_26, 4>();
 constexpr auto BANK_27 = track_list_painters<bank_27, 4>();
 constexpr auto BANK_32 = track_list_painters<bank_32, 4>();
 
+// ---- Steep quarter turns in one tile (track types 96, 98) -------------------------------------------
+
+// A turn between an edge at the tile's level and the next one 64 higher: a tall tile without
+// columns, its tunnels at both heights.
+struct SteepTurn {
+    uint32_t m_Lower, m_Upper;
+    TrackPaintTunnel m_First, m_Second;
+};
+constexpr TrackPaintTunnel NO_TUNNEL = {};
+constexpr SteepTurn STEEP_TURNS[2][4] = {
+    {{24256, 24264, {0, 7, -8}, {1, 7, 56}},
+     {24257, 24265, {0, 8, 56}, NO_TUNNEL},
+     {24258, 24266, NO_TUNNEL, NO_TUNNEL},
+     {24259, 24267, {1, 7, -8}, NO_TUNNEL}},
+    {{24255, 24263, {0, 7, 56}, {1, 7, -8}},
+     {24252, 24260, {0, 8, -8}, NO_TUNNEL},
+     {24253, 24261, NO_TUNNEL, NO_TUNNEL},
+     {24254, 24262, {1, 7, 56}, NO_TUNNEL}},
+};
+constexpr List steep_turn(const SteepTurn& t) {
+    List l;
+    add_pair(l, t.m_Lower, {{0, 0}, {28, 28, 4}, {2, 2, 0}});
+    add_pair(l, t.m_Upper, {{0, 0}, {28, 28, 2}, {2, 2, 99}});
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    track_add_tunnel(l, t.m_First);
+    track_add_tunnel(l, t.m_Second);
+    l.Add(track_op_general(104));
+    return l;
+}
+constexpr List steep_turn_96(int d) { return steep_turn(STEEP_TURNS[0][d]); }
+constexpr List steep_turn_98(int d) { return steep_turn(STEEP_TURNS[1][d]); }
+constexpr auto STEEP_TURN_96 = track_list_painters<steep_turn_96, 4>();
+constexpr auto STEEP_TURN_98 = track_list_painters<steep_turn_98, 4>();
+
+// ---- Gentle slopes in their own sprites (track types 110, 111), as track type 4 ----------------------
+
+constexpr List gentle_alt(uint32_t lower, uint32_t side, int d) {
+    const bool mid = d == 1 || d == 2;
+    const Slope p = {lower + uint32_t(d),
+                     geo_axis(d),
+                     mid ? side + uint32_t(d) - 1 : 0,
+                     d == 1 ? GEO_C : GEO_D,
+                     mid,
+                     uint8_t(9 + d),
+                     TUNNELS_GENTLE.m_D[d],
+                     false,
+                     56,
+                     {}};
+    return slope_ops(p, d);
+}
+constexpr List gentle_110(int d) { return gentle_alt(24292, 24300, d); }
+constexpr List gentle_111(int d) { return gentle_alt(24296, 24302, d); }
+constexpr auto GENTLE_110 = track_list_painters<gentle_110, 4>();
+constexpr auto GENTLE_111 = track_list_painters<gentle_111, 4>();
+
+// ---- Level track with posts (track type 114) ---------------------------------------------------------
+
+// Two fixed posts and one that switches while the element's countdown runs.
+struct Posts {
+    uint32_t m_Post;
+    TrackPaintXY m_At[2];
+    uint32_t m_Switch;
+    TrackPaintXY m_SwitchAt;
+};
+constexpr Posts POSTS[4] = {
+    {23532, {{26, 0}, {26, 31}}, 23526, {6, 0}},
+    {23533, {{0, 6}, {31, 6}}, 23527, {0, 26}},
+    {23534, {{6, 0}, {6, 31}}, 23524, {26, 31}},
+    {23535, {{0, 26}, {31, 26}}, 23525, {31, 6}},
+};
+constexpr List posts(int d) {
+    const Posts& p = POSTS[d];
+    constexpr TrackPaintXYZ POST = {1, 1, 20};
+    List l;
+    add_pair(l, 23792 + uint32_t(d & 1), level_geo(d));
+    l.Add(track_op_wooden(d & 1));
+    l.Add(track_op_tunnel(d & 1, 9));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 16, p.m_At[0], POST));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 16, p.m_At[1], POST));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Switch, 16, p.m_SwitchAt, POST, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+constexpr auto POSTS_114 = track_list_painters<posts, 4>();
+
+// ---- Level run under water (track type 117) ----------------------------------------------------------
+
+// Each tile one chain: the track pair, the level water surface over it, the supports-coloured
+// pair and a second track pair, all hung on the first sprite so they draw in this order.
+constexpr uint32_t WATER_SURFACE = 0x610013DB;
+constexpr uint32_t WATER_SHINE = 5088;
+struct WaterTile {
+    uint32_t m_A, m_B, m_C;
+};
+constexpr WaterTile WATER_TILES[2][5] = {
+    {{24032, 24040, 24036}, {24020, 24028, 24024}, {24042, 24046, 24044}, {24018, 24026, 24022}, {24030, 24038, 24034}},
+    {{24033, 24041, 24037}, {24021, 24029, 24025}, {24043, 24047, 24045}, {24019, 24027, 24023}, {24031, 24039, 24035}},
+};
+constexpr List water(int i) {
+    const int d = i / 5, s = i % 5;
+    const WaterTile& t = WATER_TILES[d][s];
+    const Geometry g = geo_axis(d);
+    List l;
+    add_pair(l, t.m_A, g);
+    l.Add(track_op_child(TRACK_COLOUR_FIXED, WATER_SURFACE, 16, g.m_Offset, g.m_Length, g.m_Box));
+    l.Add(track_op_child(TRACK_COLOUR_FIXED, WATER_SHINE, 16, g.m_Offset, g.m_Length, g.m_Box));
+    l.Add(track_op_child(TRACK_COLOUR_S, t.m_B, 0, g.m_Offset, g.m_Length, g.m_Box));
+    l.Add(track_op_child(TRACK_COLOUR_S, t.m_B + UPPER, 0, g.m_Offset, g.m_Length, g.m_Box));
+    l.Add(track_op_child(TRACK_COLOUR_TS, t.m_C, 0, g.m_Offset, g.m_Length, g.m_Box));
+    l.Add(track_op_child(TRACK_COLOUR_T, t.m_C + UPPER, 0, g.m_Offset, g.m_Length, g.m_Box));
+    l.Add(track_op_wooden(d));
+    if (s == 0 || s == 4)
+        l.Add(track_op_tunnel(d, TUNNEL, 16));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_general(48));
+    return l;
+}
+constexpr auto WATER_117 = track_list_painters<water, 10>();
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT52_ROWS[] = {
@@ -321,6 +443,8 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(37, 7, TURN7_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, track_map_reversed(10)),
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
     track_row(43, 4, TURN_43_PAINTERS),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
@@ -329,7 +453,60 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(47, 4, TURN_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_RING),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_RING),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_RING),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_RING),
+    track_row_reuse(95, 98, 1),
+    track_row(96, STEEP_TURN_96),
+    track_row_reuse(97, 96, 1),
+    track_row(98, STEEP_TURN_98),
     track_row_with_source(99, 1, 0x3, TRACK_99, 99, 2),
+    track_row(110, GENTLE_110),
+    track_row(111, GENTLE_111),
+    track_row(114, POSTS_114),
+    track_row_reuse(115, 111, 2),
+    track_row_reuse(116, 110, 2),
+    track_row_with_source(117, 5, 0x3, WATER_117, 117, 2, track_map_reversed(5)),
+    track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
+    track_row(134, 5, TO_DIAGONAL_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, TO_DIAGONAL_137_PAINTERS),
+    track_row(138, 5, TO_DIAGONAL_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(143, 4, DIAGONAL_143),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(145, 4, DIAGONAL_145),
+    track_row(146, 4, DIAGONAL_146),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(149, 4, DIAGONAL_149),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(151, 4, DIAGONAL_151),
+    track_row(152, 4, DIAGONAL_152),
+    track_row(153, 4, DIAGONAL_153),
+    track_row(158, 4, DIAGONAL_158),
+    track_row(159, 4, DIAGONAL_159),
+    track_row(160, 4, DIAGONAL_160),
+    track_row(161, 4, DIAGONAL_161),
+    track_row(162, 4, DIAGONAL_162),
+    track_row(163, 4, DIAGONAL_163),
+    track_row(164, 4, DIAGONAL_164),
+    track_row(165, 4, DIAGONAL_165),
+    track_row(166, 4, DIAGONAL_166),
+    track_row(167, 4, DIAGONAL_167),
+    track_row(168, 4, DIAGONAL_168),
+    track_row(169, 4, DIAGONAL_169),
+    track_row(170, 4, DIAGONAL_170),
+    track_row(171, 4, DIAGONAL_171),
     track_row_reuse(178, 181, 1, TRACK_MAP_M4),
     track_row(179, 4, TURN_179_PAINTERS),
     track_row_reuse(180, 179, 1, TRACK_MAP_M4),

@@ -31,3 +31,40 @@ struct TrackPlatformForm {
 
 void track_paint_platform(const TileElement* element, int32_t direction, int32_t height, const TrackPlatformForm& form,
                           const TrackPlatform& platform);
+
+// The platforms of the stations whose track rides above a floor on two columns (ride types 3
+// and 86), by track type 1-3 and direction: near platform beside the entrance or exit /
+// elsewhere, far platform, far edge, end sprite; track type 1's platforms take their second
+// images with byte 5 bit 7 in directions 0 and 3.
+inline constexpr TrackPlatform TRACK_RAISED_STATION_PLATFORMS[3][4] = {
+    {{22427, 22419, 22427, 22431, 0, true},
+     {22402, 22404, 22402, 22436, 22424, false},
+     {22401, 22403, 22401, 22435, 22423, false},
+     {22428, 22420, 22428, 22432, 0, true}},
+    {{22401, 22403, 22401, 22433, 22413, false},
+     {22408, 22406, 22408, 22432, 0, false},
+     {22407, 22405, 22407, 22431, 0, false},
+     {22402, 22404, 22402, 22434, 22414, false}},
+    {{22401, 22403, 22401, 22431, 0, false},
+     {22402, 22404, 22402, 22432, 0, false},
+     {22401, 22403, 22401, 22431, 0, false},
+     {22402, 22404, 22402, 22432, 0, false}},
+};
+
+// The platforms of the stations whose track lies on the floor between them (ride types 4
+// and 13), by track type 1-3 and direction: near edge beside an entrance or exit / elsewhere, far
+// edge, fence, end sprite; track type 1's platforms show the station signal in directions 0 and 3.
+inline constexpr TrackPlatform TRACK_LOW_STATION_PLATFORMS[3][4] = {
+    {{22427, 22419, 22427, 22409, 0, true},
+     {22402, 22404, 22402, 22426, 22424, false},
+     {22401, 22403, 22401, 22425, 22423, false},
+     {22428, 22420, 22428, 22410, 0, true}},
+    {{22401, 22403, 22401, 22411, 22413, false},
+     {22408, 22406, 22408, 22410, 0, false},
+     {22407, 22405, 22407, 22409, 0, false},
+     {22402, 22404, 22402, 22412, 22414, false}},
+    {{22401, 22403, 22401, 22409, 0, false},
+     {22402, 22404, 22402, 22410, 0, false},
+     {22401, 22403, 22401, 22409, 0, false},
+     {22402, 22404, 22402, 22410, 0, false}},
+};

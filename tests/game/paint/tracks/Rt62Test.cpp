@@ -119,3 +119,71 @@ TEST_F(Rt62, RideType64DrawsTheSame) {
             ASSERT_FALSE(as_62.empty());
         }
 }
+
+TEST_F(Rt62, SlopesAndBanksInBothForms) {
+    struct Case {
+        int type, d;
+        bool alternate, lift;
+        std::string expected;
+    } cases[] = {
+        {6, 0, false, false,
+         "box T|0x3FB9 z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 e3 z+0 | block 4,6,7 | tunnel 0 +0 t0 | gen +48"},
+        {6, 1, false, false,
+         "box T|0x3FBA l20,32,4 b6,0,0 | metalA s4 t11 e3 | block 4,5,8 | tunnel 1 +0 t2 | gen +48"},
+        {6, 2, false, false, "box T|0x3FBB | metalA | block 4,6,7 | tunnel 0 +0 t2 | gen +48"},
+        {6, 3, false, false, "box T|0x3FBC | metalA | block 4,5,8 | tunnel 1 +0 t0 | gen +48"},
+        {6, 0, true, false,
+         "box T|0x67F0 z+24 o0,0 l32,20,4 b0,6,8 | block 4,6,7 | metalA s6 t11 e0 z+43 | tunnel 0 +0 t0 | gen +48"},
+        {6, 1, true, false,
+         "box T|0x67F1 l20,32,4 b6,0,8 | block 4,5,8 | metalA s8 t11 z+43 | tunnel 1 +0 t2 | gen +48"},
+        {6, 2, true, false, "box T|0x67F2 | block | metalA s7 | tunnel 0 +0 t2 | gen +48"},
+        {6, 3, true, false, "box T|0x67F3 | block | metalA s5 | tunnel 1 +0 t0 | gen +48"},
+        // The lift's sets: 28 on upright for 4-9, 52 on in the alternate form of 4, 6 and 9 only.
+        {6, 0, false, true, "box T|0x3FD5 | ..."},
+        {6, 0, true, true, "box T|0x6824 | ..."},
+        {7, 0, false, true, "box T|0x3FE1 | ..."},
+        {7, 0, true, true, "box T|0x67FC | ..."},
+        {7, 1, false, true, "box T|0x3FE2 | box T|0x3FE5 l1,32,67 b27,0,0 | metalA s4 t11 e12 | ..."},
+        {18, 0, false, true, "box T|0x3F91 | box T|0x3F99 l32,1,27 b0,27,0 | metalA s4 t11 e0 | ..."},
+        // The two steepest pieces have no column in the alternate form.
+        {7, 1, true, false,
+         "box T|0x6800 z+24 l10,32,50 b10,0,-18 | box T|0x67FD l2,32,50 b4,0,-18 | block 4,5,8 | tunnel 1 +24 t2 | "
+         "gen +72"},
+        {5, 0, true, false, "box T|0x6808 z+24 l32,20,4 b0,6,64 | block 4,6,7 | tunnel 0 -8 t1 | gen +104"},
+        {8, 2, true, false,
+         "box T|0x6807 | box T|0x6804 | block 4,6,7 | metalA s7 t11 z+65 | tunnel 0 +24 t2 | gen +72"},
+        {5, 1, false, false,
+         "box T|0x3FD2 z+0 o0,0 l1,32,99 b27,0,0 | metalA s4 t11 e32 | block 4,5,8 | tunnel 1 +56 t2 | gen +104"},
+        {4, 0, true, false,
+         "box T|0x67F8 l32,20,4 b0,6,16 | block 4,6,7 | metalA s6 t11 z+51 | tunnel 0 -8 t1 | gen +56"},
+        {9, 1, false, false, "box T|0x3FBE | metalA s4 t11 e6 | block | tunnel 1 +8 t12 | gen +40"},
+        // Banks: six segments in the alternate form, then the column.
+        {18, 0, true, false,
+         "box T|0x6850 z+24 l32,20,4 b0,6,-2 | block 2,3,4,6,7,8 | metalA s4 t11 z+33 | tunnel 0 +0 t0 | gen +32"},
+        {19, 0, true, false, "box T|0x6854 | block 0,1,4,5,6,7 | metalA s4 | ..."},
+        {25, 3, false, false,
+         "box T|0x3FA6 | box T|0x3FA8 l1,32,35 b27,0,0 | metalA s4 t11 e3 | block 4,5,8 | tunnel 1 +0 t0 | gen +48"},
+        {26, 1, true, false,
+         "box T|0x6861 b6,0,8 | block 1,3,4,5,7,8 | metalA s8 t11 z+41 | tunnel 1 +8 t12 | gen +40"},
+        {32, 0, false, false,
+         "box T|0x3FB5 l32,1,27 b0,27,0 | metalA s4 t11 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {32, 1, false, false, "box T|0x3FB6 l1,32,27 b27,0,0 | metalA | block | tunnel | gen +32"},
+        {32, 2, false, false, "box T|0x3FB7 l32,20,4 b0,6,0 | metalA | block | tunnel | gen +32"},
+        {32, 3, true, false, "box T|0x686B l20,32,4 b6,0,-2 | block 0,2,4,5,6,8 | metalA s4 t11 z+33 | ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.alternate ? " alternate" : "") +
+                     (c.lift ? " lift" : ""));
+        Form(c.type, c.d, 0, c.alternate, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // Pieces run the other way are their sources two directions on, in both forms.
+    const int reused[][2] = {{10, 4},  {11, 5},  {12, 9},  {13, 8},  {14, 7},  {15, 6}, {20, 19},
+                             {21, 18}, {28, 27}, {29, 26}, {30, 25}, {31, 24}, {33, 32}};
+    for (const auto& r : reused)
+        for (int d = 0; d < 4; ++d)
+            for (const bool alternate : {false, true}) {
+                SCOPED_TRACE(std::to_string(r[0]) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
+                EXPECT_EQ(Form(r[0], d, 0, alternate), Form(r[1], (d + 2) & 3, 0, alternate));
+            }
+}

@@ -1,0 +1,118 @@
+// Ride type 60: level track, stations, turns and S-bends of ride type 79's kind, and its
+// rising and falling track: a body and a side wall as tall as the rise over a wooden column
+// with its slope part. The falling types of the gentle, steep and transitional slopes are
+// the rising ones drawn from the other end with bodies of their own; the rest are the rising
+// types turned by two.
+#include "game/paint/tracks/rt60_79.h"
+
+namespace {
+
+using namespace rt60_79;
+
+using SlopeList = TrackPaintOpList<7>;
+
+// ---- Rising track ----------------------------------------------------------------------------------
+
+struct Tunnel {
+    int8_t m_Type;
+    int8_t m_Offset;
+};
+
+// A rising type: its bodies and side walls (+ direction), the wall's height, its column's
+// first slope part (+ direction), the tunnel of each direction and the top it reaches.
+struct Slope {
+    uint32_t m_Body;
+    uint32_t m_Wall;
+    int16_t m_WallHeight;
+    int8_t m_Special;
+    Tunnel m_Tunnels[4];
+    int16_t m_Top;
+};
+
+constexpr Slope SLOPE_4 = {20883, 20887, 51, 9, {{7, -8}, {8, 8}, {8, 8}, {7, -8}}, 56};
+constexpr Slope SLOPE_5 = {20919, 20923, 99, 21, {{7, -8}, {8, 56}, {8, 56}, {7, -8}}, 104};
+constexpr Slope SLOPE_6 = {20867, 20871, 43, 1, {{6, 0}, {8, 0}, {8, 0}, {6, 0}}, 48};
+constexpr Slope SLOPE_7 = {20903, 20907, 67, 13, {{7, -8}, {8, 24}, {8, 24}, {7, -8}}, 72};
+constexpr Slope SLOPE_8 = {20911, 20915, 67, 17, {{7, -8}, {8, 24}, {8, 24}, {7, -8}}, 72};
+constexpr Slope SLOPE_9 = {20875, 20879, 35, 5, {{6, -8}, {14, 8}, {14, 8}, {6, -8}}, 40};
+
+// Direction e of a slope with the body `body` + e; directions 1 and 2 hang the column's slope
+// part on the body.
+constexpr SlopeList slope_ops(const Slope& p, int e, uint32_t body, Tunnel tunnel) {
+    SlopeList l;
+    l.Add(track_op_box(T, body + uint32_t(e), 0, {0, 0}, track_axis_lengths(e, 32, 20, 3), track_axis_box(e, 0, 6)));
+    if (e == 1 || e == 2)
+        l.Add(track_op_anchor());
+    l.Add(track_op_box(T, p.m_Wall + uint32_t(e), 0, {0, 0}, track_axis_lengths(e, 32, 1, p.m_WallHeight),
+                       track_axis_box(e, 0, 27)));
+    l.Add(track_op_wooden(e & 1, p.m_Special + e));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(e & 1, tunnel.m_Type, tunnel.m_Offset));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+
+template <const Slope& P>
+constexpr SlopeList rising(int d) {
+    return slope_ops(P, d, P.m_Body, P.m_Tunnels[d]);
+}
+
+// A falling type in direction d is its rising type's direction (d + 2) & 3 with bodies from
+// `body`; `d3_tunnel` (0: the rising type's) is the tunnel type of direction 3. The
+// transition back to level opens its land edge there with type 7.
+template <const Slope& P, uint32_t BODY, int D3_TUNNEL = 0>
+constexpr SlopeList falling(int d) {
+    const int e = (d + 2) & 3;
+    Tunnel tunnel = P.m_Tunnels[e];
+    if (d == 3 && D3_TUNNEL != 0)
+        tunnel.m_Type = int8_t(D3_TUNNEL);
+    return slope_ops(P, e, BODY, tunnel);
+}
+
+// ---- The table -------------------------------------------------------------------------------------
+
+// The rows compare their painter arrays at compile time: each file names its own.
+constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<2>, station<3>};
+constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
+constexpr auto RISING_4 = track_list_painters<rising<SLOPE_4>, 4>();
+constexpr auto RISING_5 = track_list_painters<rising<SLOPE_5>, 4>();
+constexpr auto RISING_6 = track_list_painters<rising<SLOPE_6>, 4>();
+constexpr auto RISING_7 = track_list_painters<rising<SLOPE_7>, 4>();
+constexpr auto RISING_8 = track_list_painters<rising<SLOPE_8>, 4>();
+constexpr auto RISING_9 = track_list_painters<rising<SLOPE_9>, 4>();
+constexpr auto FALLING_10 = track_list_painters<falling<SLOPE_4, 20899>, 4>();
+constexpr auto FALLING_12 = track_list_painters<falling<SLOPE_9, 20895>, 4>();
+constexpr auto FALLING_15 = track_list_painters<falling<SLOPE_6, 20891, 7>, 4>();
+constexpr auto TURN_16_PAINTERS = track_list_painters<turn_16, 28>();
+constexpr auto TURN_17_PAINTERS = track_list_painters<turn_17, 28>();
+constexpr auto S_BEND_38_PAINTERS = track_list_painters<s_bend<S_BEND_38>, 16>();
+constexpr auto S_BEND_39_PAINTERS = track_list_painters<s_bend<S_BEND_39>, 16>();
+
+constexpr TrackPaintRow RT60_ROWS[] = {
+    track_row(0, FLAT_PAINTERS),
+    track_row(1, STATION),
+    track_row(2, STATION),
+    track_row(3, STATION),
+    track_row(4, RISING_4),
+    track_row(5, RISING_5),
+    track_row(6, RISING_6),
+    track_row(7, RISING_7),
+    track_row(8, RISING_8),
+    track_row(9, RISING_9),
+    track_row(10, FALLING_10),
+    track_row_reuse(11, 5, 2, TRACK_MAP_SAME),
+    track_row(12, FALLING_12),
+    track_row_reuse(13, 8, 2, TRACK_MAP_SAME),
+    track_row_reuse(14, 7, 2, TRACK_MAP_SAME),
+    track_row(15, FALLING_15),
+    track_row(16, 7, TURN_16_PAINTERS),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row(38, 4, S_BEND_38_PAINTERS),
+    track_row(39, 4, S_BEND_39_PAINTERS),
+    track_row_nothing(49),
+};
+
+}  // namespace
+
+using Rt60Table = TrackPaintExpansion<RT60_ROWS>;
+TRACK_PAINT_RIDE_TYPE(60, Rt60Table);

@@ -1,0 +1,287 @@
+// The in-game HUD in the harness: a park played from the built park, its start at status 4,
+// taps on the park (picks scripted through the locator's pick seam), the magnifier's long
+// press, the pause menu's requests and the mouse UI's right click.
+#include <gtest/gtest.h>
+
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "game/paint/game_view_list.h"
+#include "game/paint/paint_session_types.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "tests/support/HudHarness.h"
+#include "tests/support/MapTestSupport.h"
+#include "tests/support/ParkTestSupport.h"
+
+// The fixture is named after the class; in its namespace it hides it (reached as ::HudGame).
+namespace hud_game_tests {
+
+namespace {
+
+// What every pick of the park finds while a test scripts it (nothing when the kind is 0).
+InteractionRecord s_Hit{};
+int s_Picks = 0;
+
+const InteractionRecord* scripted_pick(const DrawingTarget&, int32_t, uint32_t, uint16_t, int32_t, int32_t, uint32_t,
+                                       Locator*) {
+    ++s_Picks;
+    return s_Hit.m_Kind != PAINT_KIND_NONE ? &s_Hit : nullptr;
+}
+
+constexpr MthVector2 PARK_POINT{500.0f, 300.0f};
+constexpr int TRACK_X = 64 * 32, TRACK_Y = 64 * 32;
+
+int track_elements_at(int x, int y) {
+    int n = 0;
+    for (const TileElement& e : map_test_run(x, y))
+        n += tile_element_get_kind(&e) == TILE_ELEMENT_KIND_TRACK ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+class HudGame : public HudHarness {
+protected:
+    void SetUp() override {
+        HudHarness::SetUp();
+        s_Hit = InteractionRecord{};
+        s_Picks = 0;
+        StubLayoutShape rootless;  // the bars claim no point of the park
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN01, rootless);
+        Stub(LAYOUT_MAIN02, rootless);
+        Stub(LAYOUT_MAIN03_INVISIBLE, rootless);
+        StubLayoutShape window;
+        window.m_Window = true;
+        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK})
+            Stub(type, window);
+        Stub(LAYOUT_MAG, rootless);
+    }
+    // The session's status as the game interface writes it (the recording engine draws no
+    // park, so the interface leaves the record alone).
+    void SetStatus(int kind) { const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(kind); }
+    // A HudGame as for a park resume, the main view over the screen, and a park played
+    // (status 4).
+    void PlayPark() {
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudGame();
+        GameViewList* views = g_GameInterface->GetViewList();
+        views->AcquireView(1, 1);
+        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
+        views->SetScreenOffset(0, 0, 0);
+        SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
+        Frames(1);
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_TRUE(Game()->IsStarted());
+    }
+    ::HudGame* Game() const { return Hud()->GetHudGame(); }
+    void Tap(const MthVector2& at) {
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    }
+    // The guest under every pick.
+    SpriteRecord* ScriptGuest() {
+        SpriteRecord* guest = park_test_add_guest();
+        if (guest != nullptr)
+            s_Hit = InteractionRecord{PAINT_KIND_ENTITY, 64, 64, guest};
+        return guest;
+    }
+    int64_t PickedId() {
+        const PickResult& pick = m_Session->LocateAtScreenPoint(0, 500, 300, ::HudGame::TAP_PICK_MASK);
+        return m_Session->GetLocatorUniqueId(pick.m_Locator);
+    }
+};
+
+TEST_F(HudGame, TheParkHudStartsOnlyWhileAParkIsPlayed) {
+    Hud()->DeleteModeObjects();
+    Hud()->CreateHudGame();
+    // The front end's park (3) and a load under way (11): no bars, no park view.
+    for (int kind : {GAME_STATUS_PLAYING_FIRST, GAME_STATUS_LOADING_SAVED_GAME}) {
+        SetStatus(kind);
+        Frames(2);
+        ASSERT_NE(Game(), nullptr) << kind;
+        EXPECT_FALSE(Game()->IsStarted()) << kind;
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0) << kind;
+        EXPECT_EQ(Game()->GetParkView(), nullptr) << kind;
+    }
+    // A failed load (21) ends the park HUD (the front end is asked for) before it could start.
+    SetStatus(GAME_STATUS_SAVED_GAME_LOAD_FAILED);
+    Frames(2);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0);
+    Hud()->CreateHudGame();
+    SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
+    Frames(1);
+    EXPECT_TRUE(Game()->IsStarted());
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN02), 1);
+    EXPECT_NE(Game()->GetParkView(), nullptr);
+
+    // A finished load clears the start; until a park is played again nothing opens.
+    Game()->CloseMainBarLayouts();
+    Game()->ClearStarted();
+    SetStatus(GAME_STATUS_LOAD_DONE);
+    Frames(2);
+    EXPECT_FALSE(Game()->IsStarted());
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 0);
+    SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 1);
+}
+
+TEST_F(HudGame, ATappedGuestsOpenWindowIsRaisedNotDoubledAndTheSkipFlagIsConsumed) {
+    PlayPark();
+    LocatorPickGuard guard(scripted_pick);
+    ASSERT_NE(ScriptGuest(), nullptr);
+    Tap(PARK_POINT);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+    HudLayout* guestWindow = FindLayout(LAYOUT_INFO_VISITOR);
+    guestWindow->SetSubject(uint64_t(PickedId()));
+    // Another window opened later lies above it.
+    Layouts()->OpenLayout(LAYOUT_INFO_PARK, false);
+    Frames(1);
+    ASSERT_EQ(Layouts()->FindTopLayeredLayout(), FindLayout(LAYOUT_INFO_PARK));
+
+    // With the skip flag: nothing is raised, and the flag is gone after the tap.
+    Hud()->SetSkipNextWindowRaise(true);
+    Tap(PARK_POINT);
+    EXPECT_FALSE(Hud()->GetSkipNextWindowRaise());
+    EXPECT_EQ(Layouts()->FindTopLayeredLayout(), FindLayout(LAYOUT_INFO_PARK));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+
+    Tap(PARK_POINT);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+    EXPECT_EQ(Layouts()->FindTopLayeredLayout(), guestWindow);
+}
+
+TEST_F(HudGame, AtSevenWindowsATapOpensAnEighthOnlyWhenTheOldestCloses) {
+    PlayPark();
+    LocatorPickGuard guard(scripted_pick);
+    ASSERT_NE(ScriptGuest(), nullptr);
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "closable");
+        StubLayoutShape window;
+        window.m_Window = true;
+        window.m_HoldOnBack = held;
+        Stub(LAYOUT_INFO_RIDE, window);
+        for (int i = 0; i < HudLayoutManager::MAX_INFO_WINDOWS; ++i)
+            Layouts()->OpenLayout(LAYOUT_INFO_RIDE, false);
+        Frames(1);
+        ASSERT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), HudLayoutManager::MAX_INFO_WINDOWS);
+        Tap(PARK_POINT);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), held ? 0 : 1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), HudLayoutManager::MAX_INFO_WINDOWS - (held ? 0 : 1));
+        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR})
+            Layouts()->CloseLayoutsOfType(type);
+        Wait(HudHarnessResources::ANIM_SECONDS + 0.1f);
+    }
+}
+
+TEST_F(HudGame, ALongPressMagnifiesWithOneFingerOnlyAndLiftingRestoresScrolling) {
+    PlayPark();
+    Hud3DView* view = Game()->GetParkView();
+    ASSERT_NE(view, nullptr);
+    // Two fingers: no magnifier however long they stay.
+    const MthVector2 second{PARK_POINT.x + 200.0f, PARK_POINT.y};
+    int a = Engine()->TouchAddPosition(&PARK_POINT, -1);
+    int b = Engine()->TouchAddPosition(&second, -1);
+    Wait(0.8f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAG), 0);
+    Engine()->TouchRemovePosition(b);
+    Engine()->TouchRemovePosition(a);
+    Frames(1);
+
+    // One finger held past half a second: the magnifier, with scrolling and zoom off.
+    a = Engine()->TouchAddPosition(&PARK_POINT, -1);
+    Wait(0.3f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAG), 0);
+    Wait(0.4f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAG), 1);
+    EXPECT_FALSE(view->IsScrollEnabled());
+    EXPECT_FALSE(view->IsZoomEnabled());
+    Engine()->TouchRemovePosition(a);
+    Frames(2);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAG), 0);
+    EXPECT_TRUE(view->IsScrollEnabled());
+    EXPECT_TRUE(view->IsZoomEnabled());
+}
+
+TEST_F(HudGame, QuitWaitsForClosingWindowsAndASecondRequestIsIgnored) {
+    PlayPark();
+    Layouts()->OpenLayout(LAYOUT_INFO_VISITOR, false);
+    Frames(1);
+    Game()->QuitToFrontend();
+    EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_QUIT);
+    EXPECT_FALSE(Game()->LoadGame("other.sc6", 0));
+    // The window plays its closing animation: the switch waits for it.
+    const HudLayout* closing = FindLayout(LAYOUT_INFO_VISITOR);
+    ASSERT_NE(closing, nullptr);
+    Frames(1);
+    EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_QUIT);
+    Wait(HudHarnessResources::ANIM_SECONDS + 0.2f);
+    EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 0);
+    // Handed to the manager: the front end's HUD object replaces the park's.
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
+}
+
+TEST_F(HudGame, ANameTooLongForTheRequestIsRefusedWhole) {
+    PlayPark();
+    const std::string name(::HudGame::FILE_NAME_BYTES, 'p');
+    EXPECT_FALSE(Game()->ResumeGame(name.c_str(), 1));
+    EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_NONE);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 1);  // nothing closed
+}
+
+TEST_F(HudGame, ARightClickOnTrackRemovesNothingWhileItsConstructionIsClosed) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_TRUE(Hud()->IsMouseUI());
+    LocatorPickGuard guard(scripted_pick);
+    TileElement* track = map_test_add(TRACK_X, TRACK_Y, TILE_ELEMENT_KIND_TRACK, 14, 16, 0xF);
+    TileElement* path = map_test_add(TRACK_X + 32, TRACK_Y, TILE_ELEMENT_KIND_PATH, 14, 16, 0xF);
+    ASSERT_TRUE(track && path);
+    struct Case {
+        const char* m_Name;
+        int m_Mode;
+        bool m_Path;     // the pick finds the footpath (else the track)
+        bool m_Removes;  // the removal runs: the path goes, or the refusal shows
+    };
+    const Case cases[] = {
+        {"no tool, track", HUD_CONSTRUCTION_NONE, false, false},
+        {"ride tool, its window closed, track", HUD_CONSTRUCTION_RIDE, false, false},
+        {"no tool, path", HUD_CONSTRUCTION_NONE, true, false},
+        {"scenery tool, path", HUD_CONSTRUCTION_SCENERY, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Game()->CloseConstructionTools();
+        if (c.m_Mode == HUD_CONSTRUCTION_RIDE)
+            Game()->OpenRideTool(0);
+        else if (c.m_Mode == HUD_CONSTRUCTION_SCENERY)
+            Game()->OpenSceneryTool();
+        s_Hit = c.m_Path ? InteractionRecord{PAINT_KIND_FOOTPATH, TRACK_X + 32, TRACK_Y, path}
+                         : InteractionRecord{PAINT_KIND_TRACK, TRACK_X, TRACK_Y, track};
+        const size_t pathRun = map_test_run(TRACK_X + 32, TRACK_Y).size();
+        MoveMouse(PARK_POINT.x, PARK_POINT.y);
+        Frames(1);
+        Engine()->MouseButtonDown(1);
+        Frames(1);
+        Engine()->MouseButtonUp();
+        Frames(1);
+        EXPECT_EQ(track_elements_at(TRACK_X, TRACK_Y), 1);
+        const bool removed = map_test_run(TRACK_X + 32, TRACK_Y).size() != pathRun;
+        const bool refused = CountLayoutsOfType(LAYOUT_WARNING) > 0;
+        EXPECT_EQ(removed || refused, c.m_Removes);
+        Hud()->ClosePopups();
+        Frames(1);
+    }
+}
+
+}  // namespace hud_game_tests

@@ -1,0 +1,312 @@
+// The park view's input on view 0 of a fixture park: one-finger drags and their fling, the
+// pinch and its locks, a touch that stops a fling, the wheel and the zoom keys, mouse drags,
+// and arrow-key and edge scrolling in mouse UI only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/HelixEngine.h"
+#include "game/core/game_interface.h"
+#include "game/paint/game_view_list.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "tests/support/HudHarness.h"
+
+namespace {
+
+struct ViewPoint {
+    int32_t x = 0, y = 0;
+    bool operator==(const ViewPoint& o) const { return x == o.x && y == o.y; }
+};
+
+// The view is driven on its own: it takes the engine's touch role, and each frame runs its
+// update beside the application's.
+class ParkViewInput : public HudHarness {
+protected:
+    void SetUp() override {
+        HudHarness::SetUp();
+        // View 0 as a park has it, centred away from the map's edge so every way can scroll.
+        ASSERT_EQ(Views().AcquireView(1, 1), 0);
+        Views().ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
+        Views().SetViewCentre(0, 3000, 1800, 0, GAME_VIEW_MOVE_JUMP, 0);
+        m_View = std::make_unique<Hud3DView>();
+        Engine()->SetExternalTouchHandler(m_View.get());
+    }
+    void TearDown() override {
+        Engine()->SetExternalTouchHandler(Hud());
+        m_View.reset();
+        HudHarness::TearDown();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            m_View->Update(FRAME);
+            Frames(1);
+        }
+    }
+    ViewPoint ViewCentre() const {
+        ViewPoint c;
+        Interface().GetViewCentre(0, &c.x, &c.y, nullptr);
+        return c;
+    }
+    struct Zoom {
+        int m_Level = 0, m_Step = 0;
+        float m_Scale = 0.0f;
+        bool operator==(const Zoom& o) const {
+            return m_Level == o.m_Level && m_Step == o.m_Step && m_Scale == o.m_Scale;
+        }
+    };
+    Zoom ViewZoom() const {
+        Zoom z;
+        m_Session->GetViewZoom(0, &z.m_Level, &z.m_Step);
+        z.m_Scale = m_Session->GetViewZoomScale(0);
+        return z;
+    }
+    // The zoom one step in from the start zoom, and back to the start.
+    Zoom OneStepIn() {
+        m_Session->ResetViewZoom(0);
+        m_Session->ZoomViewIn(0);
+        const Zoom in = ViewZoom();
+        m_Session->ResetViewZoom(0);
+        return in;
+    }
+    int Down(float x, float y) {
+        const MthVector2 at{x, y};
+        return Engine()->TouchAddPosition(&at, -1);
+    }
+    void Move(int slot, float x, float y) {
+        const MthVector2 to{x, y};
+        Engine()->TouchMovePosition(slot, &to);
+    }
+    void Up(int slot) { Engine()->TouchRemovePosition(slot); }
+    // A one-finger drag from (500, 400) whose last move is (dx, dy).
+    void DragEndingWith(float dx, float dy) {
+        const int slot = Down(500.0f, 400.0f);
+        Move(slot, 540.0f, 420.0f);
+        Move(slot, 540.0f + dx, 420.0f + dy);
+        Up(slot);
+    }
+
+    // Two fingers about (500, 400) moved apart.
+    void PinchApart() {
+        const int a = Down(450.0f, 400.0f);
+        const int b = Down(550.0f, 400.0f);
+        for (int i = 1; i <= 4; ++i) {
+            Move(a, 450.0f - 20.0f * float(i), 400.0f);
+            Move(b, 550.0f + 20.0f * float(i), 400.0f);
+        }
+        Up(b);
+        Up(a);
+    }
+    void EdgeScrolling(bool on) { Engine()->SetEdgeScrollOff(!on); }
+
+    std::unique_ptr<Hud3DView> m_View;
+};
+
+TEST_F(ParkViewInput, AFlingNeedsALastMoveLongerThanTheThreshold) {
+    struct Case {
+        float m_Dx, m_Dy;
+        bool m_Flings;
+    };
+    const Case cases[] = {{4, 2, false}, {5, 0, true}, {0, -5, true}, {-3, -3, false}, {-4, -3, true}};
+    for (const Case& c : cases) {
+        DragEndingWith(c.m_Dx, c.m_Dy);
+        const MthVector2 v = m_View->GetFlingVelocity();
+        EXPECT_EQ(v.x != 0.0f || v.y != 0.0f, c.m_Flings) << c.m_Dx << ", " << c.m_Dy;
+        EXPECT_EQ(m_View->IsScrollActive(), c.m_Flings) << "a still drag is applied at once";
+        const ViewPoint before = ViewCentre();
+        Step(1);
+        EXPECT_EQ(!(ViewCentre() == before), c.m_Flings) << c.m_Dx << ", " << c.m_Dy;
+        Step(70);
+        EXPECT_FALSE(m_View->IsScrollActive());
+    }
+}
+
+TEST_F(ParkViewInput, AOneAxisFlingStopsWithinASecond) {
+    DragEndingWith(8, 0);
+    ASSERT_TRUE(m_View->IsScrollActive());
+    int frames = 0;
+    while (m_View->IsScrollActive() && frames < 120) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_FALSE(m_View->IsScrollActive()) << "the still axis counts as stopped";
+    EXPECT_GE(frames, 55);
+    EXPECT_LE(frames, 62);
+    const MthVector2 v = m_View->GetFlingVelocity();
+    EXPECT_EQ(v.x, 0.0f);
+    EXPECT_EQ(v.y, 0.0f);
+    const ViewPoint after = ViewCentre();
+    Step(5);
+    EXPECT_EQ(ViewCentre(), after);
+}
+
+TEST_F(ParkViewInput, TheScrollLockStopsDragsAndTheZoomLockStopsPinches) {
+    struct Case {
+        bool m_Scroll, m_Zoom;
+        bool m_DragMoves, m_PinchZooms;
+    };
+    const Case cases[] = {{true, true, true, true}, {false, true, false, true}, {true, false, true, false}};
+    for (const Case& c : cases) {
+        m_View->SetScrollEnabled(c.m_Scroll);
+        m_View->SetZoomEnabled(c.m_Zoom);
+        const ViewPoint before = ViewCentre();
+        DragEndingWith(1, 1);
+        EXPECT_EQ(!(ViewCentre() == before), c.m_DragMoves) << c.m_Scroll << c.m_Zoom;
+        EXPECT_FALSE(m_View->IsScrollActive());
+        m_Session->SetViewZoomScale(0, 0.5f);
+        PinchApart();
+        EXPECT_EQ(m_Session->GetViewZoomScale(0) != 0.5f, c.m_PinchZooms) << c.m_Scroll << c.m_Zoom;
+        EXPECT_FALSE(m_View->IsTouchActive());
+        EXPECT_FALSE(m_View->IsScrollActive());
+    }
+}
+
+TEST_F(ParkViewInput, ATouchDuringAFlingStopsItAndIsNoTap) {
+    if (g_HudGame == nullptr)
+        Hud()->CreateHudGame();
+    ASSERT_NE(g_HudGame, nullptr);
+    // Without a fling a touch may be a tap.
+    g_HudGame->SetTouchCandidate(1);
+    Up(Down(300.0f, 300.0f));
+    EXPECT_EQ(g_HudGame->GetTouchCandidate(), 1);
+
+    DragEndingWith(10, 0);
+    Step(3);
+    ASSERT_TRUE(m_View->IsScrollActive());
+    g_HudGame->SetTouchCandidate(1);
+    const int slot = Down(300.0f, 300.0f);
+    EXPECT_EQ(g_HudGame->GetTouchCandidate(), 0);
+    EXPECT_EQ(m_View->GetFlingVelocity().x, 0.0f);
+    const ViewPoint held = ViewCentre();
+    Step(3);
+    EXPECT_EQ(ViewCentre(), held) << "the park stays under the finger";
+    Up(slot);
+    EXPECT_FALSE(m_View->IsScrollActive());
+}
+
+TEST_F(ParkViewInput, EdgesScrollInMouseUIWhileEdgeScrollingIsOn) {
+    PointerMode(true);
+    MoveMouse(10.0f, 400.0f);  // 10 units from the left edge
+    EdgeScrolling(true);
+    ViewPoint last = ViewCentre();
+    for (int i = 0; i < 3; ++i) {
+        Step(1);
+        EXPECT_FALSE(ViewCentre() == last) << "frame " << i;
+        last = ViewCentre();
+    }
+    EdgeScrolling(false);
+    Step(3);
+    EXPECT_EQ(ViewCentre(), last) << "the edge is still with edge scrolling off";
+    Engine()->KeyPressed(37, 0);  // an arrow key held
+    Step(1);
+    EXPECT_FALSE(ViewCentre() == last);
+    Engine()->KeyReleased(37, 0);
+    last = ViewCentre();
+    MoveMouse(500.0f, 400.0f);
+    EdgeScrolling(true);
+    Step(3);
+    EXPECT_EQ(ViewCentre(), last) << "away from the edges nothing scrolls";
+}
+
+TEST_F(ParkViewInput, TouchUIHasNoEdgeKeyOrMouseDragScrolling) {
+    ASSERT_TRUE(Hud()->IsTouchUI());
+    EdgeScrolling(true);
+    MoveMouse(5.0f, 5.0f);
+    Engine()->KeyPressed(39, 0);
+    const ViewPoint before = ViewCentre();
+    Step(3);
+    Engine()->KeyReleased(39, 0);
+    EXPECT_EQ(ViewCentre(), before);
+    MoveMouse(500.0f, 400.0f);
+    Engine()->MouseButtonDown(1);
+    EXPECT_FALSE(m_View->IsMouseDragging());
+    MoveMouse(600.0f, 450.0f);
+    Step(3);
+    Engine()->MouseButtonUp();
+    EXPECT_EQ(ViewCentre(), before);
+}
+
+TEST_F(ParkViewInput, AMouseDragScrollsByThePointerAndComesBackWhereItBegan) {
+    PointerMode(true);
+    MoveMouse(500.0f, 400.0f);
+    Engine()->MouseButtonDown(1);
+    ASSERT_TRUE(m_View->IsMouseDragging());
+    EXPECT_TRUE(m_View->IsMouseButtonHeld());
+    const ViewPoint start = ViewCentre();
+    MoveMouse(540.0f, 400.0f);
+    Step(1);
+    EXPECT_TRUE(m_View->IsMouseDragMoved());
+    EXPECT_TRUE(Hud()->IsViewDragging());
+    const ViewPoint dragged = ViewCentre();
+    EXPECT_FALSE(dragged == start);
+    // Near an edge the pointer goes to the centre and the drag goes on from there.
+    MoveMouse(1020.0f, 400.0f);
+    Step(1);
+    EXPECT_EQ(Engine()->GetPointerPosition().x, SCREEN_WIDTH / 2.0f);
+    EXPECT_EQ(Engine()->GetPointerPosition().y, SCREEN_HEIGHT / 2.0f);
+    EXPECT_EQ(ViewCentre(), dragged);
+    Engine()->MouseButtonUp();
+    const ViewPoint released = ViewCentre();
+    EXPECT_FALSE(m_View->IsMouseDragging());
+    EXPECT_EQ(Engine()->GetPointerPosition().x, 500.0f);
+    EXPECT_EQ(Engine()->GetPointerPosition().y, 400.0f);
+    // The button counts as held for two more frames.
+    Step(2);
+    EXPECT_TRUE(m_View->IsMouseButtonHeld());
+    Step(1);
+    EXPECT_FALSE(m_View->IsMouseButtonHeld());
+    Step(1);
+    EXPECT_FALSE(Hud()->IsViewDragging());
+
+    // The reverse option turns the same move the other way.
+    const ViewPoint a = ViewCentre();
+    m_Session->SetReverseRightMouse(true);
+    Engine()->MouseButtonDown(1);
+    MoveMouse(540.0f, 400.0f);
+    Step(1);
+    Engine()->MouseButtonUp();
+    const ViewPoint b = ViewCentre();
+    EXPECT_EQ(b.x - a.x, -(released.x - start.x));
+    EXPECT_EQ(b.y - a.y, -(released.y - start.y));
+}
+
+TEST_F(ParkViewInput, TheWheelZoomsUnlessThePointerIsOverALayout) {
+    MoveMouse(200.0f, 200.0f);
+    const Zoom in = OneStepIn();
+    const Zoom start = ViewZoom();
+    ASSERT_FALSE(in == start);
+    Wheel(0.0f, 1.0f);
+    EXPECT_EQ(ViewZoom(), in);
+    Wheel(0.0f, -1.0f);
+    EXPECT_EQ(ViewZoom(), start);
+    Wheel(1.0f, 0.0f);
+    EXPECT_EQ(ViewZoom(), start);
+
+    Stub(LAYOUT_PAUSE);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_PAUSE, false), nullptr);
+    Frames(1);
+    MoveMouse(512.0f, 384.0f);  // the stub's root
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(Engine()->GetPointerPosition()));
+    Wheel(0.0f, 1.0f);
+    EXPECT_EQ(ViewZoom(), start);
+}
+
+TEST_F(ParkViewInput, TheZoomKeysStepTheZoom) {
+    if (m_Session->GetKeyBinding(HUD_ACTION_ZOOM_OUT) != 33)
+        Hud()->ResetKeyBindings();
+    ASSERT_EQ(m_Session->GetKeyBinding(HUD_ACTION_ZOOM_OUT), 33);
+    ASSERT_EQ(m_Session->GetKeyBinding(HUD_ACTION_ZOOM_IN), 34);
+    const Zoom in = OneStepIn();
+    const Zoom start = ViewZoom();
+    KeyCode(34);
+    EXPECT_EQ(ViewZoom(), in);
+    KeyCode(33);
+    EXPECT_EQ(ViewZoom(), start);
+    KeyCode(34, true);  // with a modifier held the key is another binding's
+    EXPECT_EQ(ViewZoom(), start);
+}
+
+}  // namespace
