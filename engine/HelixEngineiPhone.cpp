@@ -222,6 +222,19 @@ int HelixEngineiPhone::GetVidMem() {
     engine_log("GetVidMem is not implemented yet for this platform");
     return 0;
 }
+bool HelixEngineiPhone::HasPointerDevice() {
+    return m_pView != nullptr && m_pView->GetContext() != nullptr &&
+           m_pView->GetContext()->GetKind() == host::DrawableKind::Window;
+}
+void HelixEngineiPhone::SetPointerPosition(const MthVector2& position) {
+    m_PointerPosition = position;
+    if (m_pView != nullptr)
+        m_pView->WarpPointer(position);
+}
+void HelixEngineiPhone::SetCursorShape(int cursorId) {
+    if (m_pView != nullptr && m_pView->GetContext() != nullptr)
+        m_pView->GetContext()->SetCursorShape(cursorId);
+}
 void HelixEngineiPhone::GetWindowSize(int* width, int* height) {
     if (width != nullptr)
         *width = m_pView != nullptr ? m_pView->GetWindowX() : 0;

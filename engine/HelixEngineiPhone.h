@@ -170,6 +170,15 @@ public:
     int GetNumberOfAvailablePlayers() override { return 0; }
     int GetNumberOfConnectedPlayers() override { return 0; }
 
+    // Pointer and cursor: a window's mouse is a pointer device; off-screen there is none.
+    bool HasPointerDevice() override;
+    // The pointer, and the window's mouse with it.
+    void SetPointerPosition(const MthVector2& position) override;
+    // 6 hand, 31 move, any other the arrow.
+    void SetCursorShape(int cursorId) override;
+    // The window's mouse moved (engine position): the pointer follows.
+    void OnPointerMoved(const MthVector2& position) { m_PointerPosition = position; }
+
     // Movie, mail and language
     void PlayMovie(const char* name, const char* extension) override;
     bool IsMoviePlaying() override;

@@ -775,6 +775,36 @@ void iPhoneEAGLView::OnHostTouches(host::TouchPhase phase, const host::HostTouch
     }
 }
 
+void iPhoneEAGLView::OnHostKey(int keyCode, bool down, int modifiers) {
+    if (down)
+        m_pEngine->KeyPressed(keyCode, modifiers);
+    else
+        m_pEngine->KeyReleased(keyCode, modifiers);
+}
+
+void iPhoneEAGLView::OnHostWheel(float dx, float dy) { m_pEngine->MouseWheel(dx, dy); }
+
+void iPhoneEAGLView::OnHostRightButton(bool down) {
+    if (down)
+        m_pEngine->MouseButtonDown(MOUSE_BUTTON_RIGHT);
+    else
+        m_pEngine->MouseButtonUp();
+}
+
+void iPhoneEAGLView::OnHostPointer(float x, float y) {
+    m_pEngine->OnPointerMoved(ConvertTouch(host::HostTouch{0, x, y}));
+}
+
+void iPhoneEAGLView::OnHostFocusLost() { m_pEngine->ReleaseAllKeys(); }
+
+void iPhoneEAGLView::WarpPointer(const MthVector2& position) {
+    if (context == nullptr)
+        return;
+    const HelixEngineConfig& config = m_pEngine->GetConfig();
+    const float scale = config.m_ContentScale > 0.0f ? config.m_ContentScale : 1.0f;
+    context->WarpPointer(position.x / scale, (static_cast<float>(config.m_ScreenHeight) - position.y) / scale);
+}
+
 // ---- GL state save and restore ---------------------------------------------------------------
 
 void iPhoneEAGLView::PushContext(bool withMatrices) {

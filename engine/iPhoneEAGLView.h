@@ -239,9 +239,19 @@ public:
     void SetCaptureFrames(bool capture);
     bool ReadPresentedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
 
-    // Host input
+    // Host input: touches to the engine's slots, keys (virtual-key codes) to its key entries,
+    // the wheel and the right button (button 1) to its mouse entries, the pointer to its
+    // pointer position; a window that loses the keyboard lets every key up.
+    static constexpr int MOUSE_BUTTON_RIGHT = 1;
     void OnHostTouches(host::TouchPhase phase, const host::HostTouch* touches, int count) override;
     void OnHostLayout() override { LayoutSubviews(); }
+    void OnHostKey(int keyCode, bool down, int modifiers) override;
+    void OnHostWheel(float dx, float dy) override;
+    void OnHostRightButton(bool down) override;
+    void OnHostPointer(float x, float y) override;
+    void OnHostFocusLost() override;
+    // Moves the window's mouse to an engine position.
+    void WarpPointer(const MthVector2& position);
 
 private:
     void SetScreenViewportAndProjection();

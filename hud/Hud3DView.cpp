@@ -14,11 +14,13 @@
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUITypes.h"
+#include "hud/HudFloatingInfo.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudPersonTrails.h"
+#include "hud/HudScenery.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ int sign_code(float v) { return v > 0.0f ? 1 : (v == 0.0f ? 2 : 0); }
 Hud3DView::Hud3DView() {
     g_Hud3DView = this;
     m_PersonTrails = new HudPersonTrails();
+    m_FloatingInfo = new HudFloatingInfo();
 }
 
 Hud3DView::~Hud3DView() {
@@ -84,6 +87,8 @@ Hud3DView::~Hud3DView() {
         g_Hud3DView = nullptr;
     delete m_PersonTrails;
     m_PersonTrails = nullptr;
+    delete m_FloatingInfo;
+    m_FloatingInfo = nullptr;
 }
 
 void Hud3DView::StopFling() {
@@ -94,19 +99,13 @@ void Hud3DView::StopFling() {
 // ---- Floating money and trails -------------------------------------------------------------------
 
 void Hud3DView::ShowFloatingCost(int view, int32_t cost, int32_t x, int32_t y, int32_t z) {
-    (void)view;
-    (void)cost;
-    (void)x;
-    (void)y;
-    (void)z;
+    if (m_FloatingInfo != nullptr)
+        m_FloatingInfo->AddCost(view, cost, x, y, z);
 }
 
 void Hud3DView::ShowFloatingInfo(int view, int32_t amount, int32_t x, int32_t y, int32_t z) {
-    (void)view;
-    (void)amount;
-    (void)x;
-    (void)y;
-    (void)z;
+    if (m_FloatingInfo != nullptr)
+        m_FloatingInfo->AddFloatingText(view, amount, x, y, z);
 }
 
 void Hud3DView::ShowPersonTrail(int person) {
@@ -148,6 +147,8 @@ void Hud3DView::DrawTrails() {
 void Hud3DView::OnTouchBegan(int index, const MthVector2& position) {
     if (m_PersonTrails != nullptr)
         m_PersonTrails->OnTouchBegan(index, position);
+    if (m_FloatingInfo != nullptr)
+        m_FloatingInfo->OnTouchBegan(index, position);
     StopFling();
     HelixEngine* e = engine();
     const int touches = e != nullptr ? e->GetTouchCount() : 0;
@@ -166,6 +167,8 @@ void Hud3DView::OnTouchBegan(int index, const MthVector2& position) {
 void Hud3DView::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     if (m_PersonTrails != nullptr)
         m_PersonTrails->OnTouchMoved(index, from, to);
+    if (m_FloatingInfo != nullptr)
+        m_FloatingInfo->OnTouchMoved(index, from, to);
     if (!m_TouchActive || g_GameSession == nullptr)
         return;
     HelixEngine* e = engine();
@@ -196,6 +199,8 @@ void Hud3DView::OnTouchMoved(int index, const MthVector2& from, const MthVector2
 void Hud3DView::OnTouchEnded(int index, const MthVector2& position) {
     if (m_PersonTrails != nullptr)
         m_PersonTrails->OnTouchEnded(index, position);
+    if (m_FloatingInfo != nullptr)
+        m_FloatingInfo->OnTouchEnded(index, position);
     if (m_PinchChanged) {
         if (g_GameSession != nullptr)
             g_GameSession->EndViewScroll(MAIN_VIEW);
@@ -292,6 +297,8 @@ void Hud3DView::OnMouseButtonUp() {
 void Hud3DView::OnEvent(GUIObject* sender, int eventType) {
     if (m_PersonTrails != nullptr)
         m_PersonTrails->OnEvent(sender, eventType);
+    if (m_FloatingInfo != nullptr)
+        m_FloatingInfo->OnEvent(sender, eventType);
 }
 
 // ---- Update ----------------------------------------------------------------------------------------
@@ -304,6 +311,10 @@ bool Hud3DView::Update(float dt) {
             m_MouseButtonHeld = 0;
             m_ReleaseCountdownActive = 0;
         }
+    }
+    if (m_FloatingInfo != nullptr && m_FloatingInfo->Update(dt)) {
+        delete m_FloatingInfo;
+        m_FloatingInfo = nullptr;
     }
     HelixEngine* e = engine();
     if (e == nullptr || g_GameSession == nullptr)
@@ -342,7 +353,10 @@ bool Hud3DView::Update(float dt) {
 void Hud3DView::UpdateGamepadPickUp() {
     HelixEngine* e = engine();
     const MthVector2 p = e->GetPointerPosition();
-    if (pad_pressed(e, PAD_PICK_UP) && !over_layout(p)) {
+    const bool pickUp = pad_pressed(e, PAD_PICK_UP);
+    if (pickUp && g_HudGame != nullptr)
+        g_HudGame->CancelMagnifier();
+    if (pickUp && !over_layout(p)) {
         const PickResult& pick =
             g_GameSession->LocateAtScreenPoint(MAIN_VIEW, int32_t(p.x), int32_t(p.y), PICK_MASK_PERSONS);
         const Locator locator = pick.m_Locator;
@@ -482,10 +496,14 @@ void Hud3DView::UpdateGamepadZoomRotate() {
         g_GameSession->RotateView(MAIN_VIEW, 255);  // a quarter turn back
         if (g_HudLayoutManager != nullptr)
             g_HudLayoutManager->UpdateMiniViews();
+        if (g_HudScenery != nullptr)
+            g_HudScenery->RotatePrev();
     } else if (pad_pressed(e, PAD_ROTATE_ON)) {
         g_GameSession->RotateView(MAIN_VIEW, 1);
         if (g_HudLayoutManager != nullptr)
             g_HudLayoutManager->UpdateMiniViews();
+        if (g_HudScenery != nullptr)
+            g_HudScenery->RotateNext();
     }
 }
 

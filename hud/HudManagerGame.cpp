@@ -263,6 +263,8 @@ void HudManager::OnGameEvent(int id) {
             m_HudFrontend->ShowICloudImportPrompt();
             if (m_ImportFile != nullptr)
                 m_ImportFile->BeginImport();
+        } else if (m_HudGame != nullptr) {
+            m_HudGame->ClearStarted();  // its next update opens the bars again
         }
         if (m_LayoutManager != nullptr)
             m_LayoutManager->SetInputEnabledAll(true);
@@ -326,8 +328,9 @@ void HudManager::EnterPark() {
     if (m_HudFrontend != nullptr) {
         DeleteModeObject(m_HudFrontend);
         CreateHudGame();
+    } else if (m_HudGame != nullptr) {
+        m_HudGame->ClearPendingAction();
     }
-    // In a park the load replaces the pending action the park HUD acted on (its own once it has one).
 }
 
 void HudManager::SwitchFromFrontend() {
@@ -444,8 +447,8 @@ void HudManager::OpenRideWindowForRide(int ride, int tab, bool showView) {
     } else {
         if (!MakeRoomForInfoWindow())
             return;
-        // The park HUD's and the editor's ride window are the one screen, opened from the located ride.
-        window = m_LayoutManager->OpenInfoLayout(LAYOUT_INFO_RIDE, locator, true);
+        // The editor opens the same window without a park HUD.
+        window = HudGame::OpenRideInfoForObject(locator);
         if (window == nullptr)
             return;
         window->SelectTab(tab);
@@ -478,7 +481,7 @@ void HudManager::OpenParkWindow() {
         if (m_HudGame == nullptr || !MakeRoomForInfoWindow())
             return;
         SetPointerPosition(home);
-        park = m_LayoutManager->OpenParkWindow(LAYOUT_INFO_PARK, locator, 0, true);
+        park = m_HudGame->OpenParkInfo(locator, 0);
         if (park == nullptr)
             return;
         park->BringToFront();

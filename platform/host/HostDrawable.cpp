@@ -23,6 +23,42 @@ bool env_set(const char* name) {
 
 }  // namespace
 
+int host_key_code(int32_t sdlKey) {
+    if (sdlKey >= SDLK_a && sdlKey <= SDLK_z)
+        return 65 + (sdlKey - SDLK_a);
+    if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
+        return 48 + (sdlKey - SDLK_0);
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F6)
+        return 112 + (sdlKey - SDLK_F1);
+    switch (sdlKey) {
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN: return 13;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return KEY_CODE_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return KEY_CODE_CONTROL;
+    case SDLK_PAUSE: return 19;
+    case SDLK_CAPSLOCK: return 20;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_SEMICOLON: return 186;
+    case SDLK_EQUALS: return 187;
+    case SDLK_COMMA: return 188;
+    case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    case SDLK_BACKQUOTE: return 192;
+    default: return -1;
+    }
+}
+
 void key_window_set(const KeyWindow& window) { s_KeyWindow = window; }
 const KeyWindow& key_window() { return s_KeyWindow; }
 
@@ -112,6 +148,11 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
 }
 
 void HostDrawable::Destroy() {
+    for (void*& cursor : m_Cursors) {
+        if (cursor != nullptr)
+            SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
+        cursor = nullptr;
+    }
     if (m_GLContext != nullptr) {
         SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_Window), nullptr);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_GLContext));
@@ -267,6 +308,12 @@ void HostDrawable::CancelAll(HostInputSink& sink) {
 bool HostDrawable::PollEvents(HostInputSink& sink) {
     if (m_Kind != DrawableKind::Window)
         return true;
+    return DispatchEvents(sink);
+}
+
+bool HostDrawable::DispatchEvents(HostInputSink& sink) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return true;
     bool open = true;
     const float w = static_cast<float>(m_PointWidth);
     const float h = static_cast<float>(m_PointHeight);
@@ -279,27 +326,57 @@ bool HostDrawable::PollEvents(HostInputSink& sink) {
                 open = false;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 CancelAll(sink);
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                sink.OnHostFocusLost();
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_Window != nullptr) {
                 SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_Window), &m_PixelWidth, &m_PixelHeight);
                 SDL_GetWindowSize(static_cast<SDL_Window*>(m_Window), &m_PointWidth, &m_PointHeight);
                 sink.OnHostLayout();
             }
             break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int code = host_key_code(e.key.keysym.sym);
+            if (code < 0 || e.key.repeat != 0)
+                break;  // keys the game has no code for, and the keyboard's repeats
+            const int modifiers = ((e.key.keysym.mod & KMOD_SHIFT) != 0 ? KEY_MODIFIER_SHIFT : 0) |
+                                  ((e.key.keysym.mod & KMOD_CTRL) != 0 ? KEY_MODIFIER_CONTROL : 0);
+            sink.OnHostKey(code, e.type == SDL_KEYDOWN, modifiers);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            float dx = static_cast<float>(e.wheel.x), dy = static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                dx = -dx;
+                dy = -dy;
+            }
+            if (dx != 0.0f || dy != 0.0f)
+                sink.OnHostWheel(dx, dy);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Began, MOUSE_TOUCH_ID, static_cast<float>(e.button.x),
-                        static_cast<float>(e.button.y));
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID)
+                break;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+            ClampToWindow(x, y);
+            sink.OnHostPointer(x, y);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Deliver(sink, down ? TouchPhase::Began : TouchPhase::Ended, MOUSE_TOUCH_ID, x, y);
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                sink.OnHostRightButton(down);
             break;
-        case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) != 0 && e.motion.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Moved, MOUSE_TOUCH_ID, static_cast<float>(e.motion.x),
-                        static_cast<float>(e.motion.y));
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                break;
+            float x = static_cast<float>(e.motion.x), y = static_cast<float>(e.motion.y);
+            ClampToWindow(x, y);
+            sink.OnHostPointer(x, y);
+            if ((e.motion.state & SDL_BUTTON_LMASK) != 0)
+                Deliver(sink, TouchPhase::Moved, MOUSE_TOUCH_ID, x, y);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Deliver(sink, TouchPhase::Ended, MOUSE_TOUCH_ID, static_cast<float>(e.button.x),
-                        static_cast<float>(e.button.y));
-            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -316,6 +393,29 @@ bool HostDrawable::PollEvents(HostInputSink& sink) {
         }
     }
     return open;
+}
+
+void HostDrawable::WarpPointer(float x, float y) {
+    if (m_Kind != DrawableKind::Window || m_Window == nullptr)
+        return;
+    ClampToWindow(x, y);
+    SDL_WarpMouseInWindow(static_cast<SDL_Window*>(m_Window), static_cast<int>(x), static_cast<int>(y));
+}
+
+void HostDrawable::SetCursorShape(int shape) {
+    if (m_Kind != DrawableKind::Window)
+        return;
+    const int kind = shape == CURSOR_SHAPE_HAND ? 1 : (shape == CURSOR_SHAPE_MOVE ? 2 : 0);
+    if (m_Cursors[kind] == nullptr) {
+        static const SDL_SystemCursor system[CURSOR_KINDS] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                                              SDL_SYSTEM_CURSOR_SIZEALL};
+        m_Cursors[kind] = SDL_CreateSystemCursor(system[kind]);
+        if (m_Cursors[kind] == nullptr) {
+            engine_log("HostDrawable: no system cursor for shape %d: %s", shape, SDL_GetError());
+            return;
+        }
+    }
+    SDL_SetCursor(static_cast<SDL_Cursor*>(m_Cursors[kind]));
 }
 
 void* HostDrawable::ProcAddress(const char* name) const {

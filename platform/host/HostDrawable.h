@@ -3,7 +3,9 @@
 // context where a display exists, else the headless EGL context whose frame-buffer object
 // stands in for the window's frame buffer. Also the window's input (mouse and fingers as
 // touches, in points with the origin at the top left), the clock the main loop runs on, and
-// the read-back of presented frames.
+// the read-back of presented frames. The keyboard arrives as Windows virtual-key codes, the
+// wheel, the right button and the pointer's moves on their own, and the window's cursor
+// takes the engine's system shapes.
 //
 // The engine finds its "key window" through key_window(): the application sets it before
 // the engine is created; by default there is none and the engine runs without a view.
@@ -48,12 +50,50 @@ struct HostTouch {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+// Modifier bits of a key event.
+constexpr int KEY_MODIFIER_SHIFT = 0x8000;
+constexpr int KEY_MODIFIER_CONTROL = 0x4000;
+// The virtual-key codes of the two modifier keys.
+constexpr int KEY_CODE_SHIFT = 16;
+constexpr int KEY_CODE_CONTROL = 17;
+
+// The Windows virtual-key code of an SDL key code: letters 65-90, digits 48-57, F1-F6 112-117,
+// arrows 37-40, backspace 8, tab 9, return 13, shift 16, control 17, pause 19, caps lock 20,
+// escape 27, space 32, page up 33, page down 34, and ; = , - . / ` as 186-192. -1 for any other.
+int host_key_code(int32_t sdlKey);
+
+// Cursor shapes of the engine and the system cursors they stand for.
+constexpr int CURSOR_SHAPE_HAND = 6;
+constexpr int CURSOR_SHAPE_ARROW = 7;
+constexpr int CURSOR_SHAPE_MOVE = 31;
+
 class HostInputSink {
 public:
     virtual ~HostInputSink() = default;
     virtual void OnHostTouches(TouchPhase phase, const HostTouch* touches, int count) = 0;
     // The window's size changed (the view lays itself out again).
     virtual void OnHostLayout() = 0;
+    // A key went down or up (repeats are not passed on); modifiers hold KEY_MODIFIER_* of
+    // the modifier keys down at the time.
+    virtual void OnHostKey(int keyCode, bool down, int modifiers) {
+        (void)keyCode;
+        (void)down;
+        (void)modifiers;
+    }
+    // Wheel steps; y > 0 away from the player.
+    virtual void OnHostWheel(float dx, float dy) {
+        (void)dx;
+        (void)dy;
+    }
+    // The right button (the left one is the touch MOUSE_TOUCH_ID).
+    virtual void OnHostRightButton(bool down) { (void)down; }
+    // The pointer's position in points, origin at the top left, whether a button is down or not.
+    virtual void OnHostPointer(float x, float y) {
+        (void)x;
+        (void)y;
+    }
+    // The window lost the keyboard: every key is to be taken as up.
+    virtual void OnHostFocusLost() {}
 };
 
 class HostDrawable {
@@ -105,7 +145,15 @@ public:
 
     // Delivers pending window events to `sink`; false once the window was asked to close.
     // Mouse positions are clamped into the window; losing the focus cancels every touch down.
+    // Without a window nothing is read.
     bool PollEvents(HostInputSink& sink);
+    // The same for whatever events SDL's video subsystem holds, window or not (a test pushes
+    // its own).
+    bool DispatchEvents(HostInputSink& sink);
+    // Moves the window's pointer (points, origin at the top left); nothing without a window.
+    void WarpPointer(float x, float y);
+    // The system cursor of the shape (6 hand, 31 move, any other the arrow); window only.
+    void SetCursorShape(int shape);
 
     // An entry point of the current client API, or null.
     void* ProcAddress(const char* name) const;
@@ -138,6 +186,8 @@ private:
     std::vector<uint8_t> m_Frame;
     int m_PresentCount = 0;
     DownTouch m_Down[MAX_DOWN_TOUCHES];
+    static constexpr int CURSOR_KINDS = 3;  // arrow, hand, move
+    void* m_Cursors[CURSOR_KINDS] = {};     // SDL_Cursor, made on first use
 };
 
 }  // namespace host

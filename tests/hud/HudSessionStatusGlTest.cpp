@@ -162,9 +162,11 @@ TEST_F(HudSessionStatus, LoadFinishedResetsTheToolStateAndTheParkWindowFlagFollo
 
     // Resuming a park file from the park: the park's HUD object stays; no park window after it.
     HudGame* game = Hud()->GetHudGame();
+    ASSERT_TRUE(game->ResumeGame("saved.sv6", 1));  // the pause menu's request the switch takes up
     Hud()->OnResumeGame("saved.sv6", 1);
     EXPECT_FALSE(Hud()->ShouldShowParkWindowAfterLoad());
     EXPECT_EQ(Hud()->GetHudGame(), game);
+    EXPECT_EQ(game->GetPendingAction(), HUD_GAME_PENDING_NONE);
     ASSERT_TRUE(RunUntil([this] { return Playing(); }));
     EXPECT_EQ(m_Files.m_GameLoad.m_Name, "saved.sv6");
 

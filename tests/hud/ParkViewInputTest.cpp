@@ -5,17 +5,31 @@
 
 #include <cmath>
 
+#include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_interface.h"
+#include "game/core/locator.h"
+#include "game/core/sprite.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/paint_session_types.h"
+#include "game/peeps/peep_pickup.h"
 #include "hud/Hud3DView.h"
+#include "hud/HudFloatingInfo.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/ParkTestSupport.h"
 
 namespace {
+
+// What every pick of the park finds while a test scripts it.
+InteractionRecord s_Hit{};
+const InteractionRecord* scripted_pick(const DrawingTarget&, int32_t, uint32_t, uint16_t, int32_t, int32_t, uint32_t,
+                                       Locator*) {
+    return s_Hit.m_Kind != PAINT_KIND_NONE ? &s_Hit : nullptr;
+}
 
 struct ViewPoint {
     int32_t x = 0, y = 0;
@@ -307,6 +321,64 @@ TEST_F(ParkViewInput, TheZoomKeysStepTheZoom) {
     EXPECT_EQ(ViewZoom(), start);
     KeyCode(34, true);  // with a modifier held the key is another binding's
     EXPECT_EQ(ViewZoom(), start);
+}
+
+TEST_F(ParkViewInput, FloatingMoneyGoesToTheViewsFloatingTexts) {
+    EXPECT_EQ(g_Hud3DView, m_View.get());
+    HudFloatingInfo* info = m_View->GetFloatingInfo();
+    ASSERT_NE(info, nullptr);
+    m_View->ShowFloatingCost(0, 0, 3000, 1800, 0);
+    EXPECT_EQ(info->CountActive(), 0);
+    m_View->ShowFloatingCost(0, 250, 3000, 1800, 0);
+    EXPECT_EQ(info->CountActive(), 1);
+    m_View->ShowFloatingInfo(0, 120, 3000, 1800, 0);
+    EXPECT_EQ(info->CountActive(), 2);
+    Step(int(3.0f / FRAME));
+    EXPECT_EQ(info->CountActive(), 0) << "the view's update runs the texts";
+}
+
+TEST_F(ParkViewInput, APadPicksUpOnlyAGuestOfThePoolThatMayBeLiftedAwayFromTheLayouts) {
+    LocatorPickGuard guard(scripted_pick);
+    Engine()->GamepadInitBindings(76);
+    GamepadState pad;
+    PhysicalInputInterface lift, drop;
+    pad.SetPhysicalInput(5, &lift);
+    pad.SetPhysicalInput(6, &drop);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadSetBindingUniversal(5, 1u, 27);
+    Engine()->GamepadSetBindingUniversal(6, 1u, 28);
+    auto press = [this](PhysicalInputInterface& button) {
+        button.m_StateBits = 1;
+        Step(1);
+        button.m_StateBits = 0;
+        Step(1);
+    };
+    SpriteRecord* guest = park_test_add_guest();
+    ASSERT_NE(guest, nullptr);
+    Stub(LAYOUT_PAUSE);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_PAUSE, false), nullptr);
+    Frames(1);
+
+    // A person record outside the sprite pool names no guest.
+    SpriteRecord stray = *guest;
+    s_Hit = InteractionRecord{PAINT_KIND_ENTITY, 64, 64, &stray};
+    MoveMouse(200.0f, 200.0f);
+    press(lift);
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    // Over a layout nothing is picked.
+    s_Hit = InteractionRecord{PAINT_KIND_ENTITY, 64, 64, guest};
+    MoveMouse(512.0f, 384.0f);
+    press(lift);
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    // Away from the layouts the guest is lifted, and a drop where nothing can hold it puts it back.
+    MoveMouse(200.0f, 200.0f);
+    press(lift);
+    EXPECT_EQ(peep_pickup_held(), sprite_index_of(guest));
+    Logs().Clear();
+    press(drop);
+    EXPECT_EQ(peep_pickup_held(), 0xFFFF);
+    EXPECT_TRUE(Logs().Contains("Drop Person unsuccessful."));
+    Engine()->SetGamepadState(nullptr);
 }
 
 }  // namespace

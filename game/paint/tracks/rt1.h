@@ -40,6 +40,15 @@ constexpr Tunnel L(int type, int offset = 0) { return {0, uint8_t(type), int8_t(
 constexpr Tunnel R(int type, int offset = 0) { return {1, uint8_t(type), int8_t(offset)}; }
 constexpr Tunnel NO_TUNNEL = {};
 
+// The tunnels of the one-tile pieces by direction: level, onto or off a gentle slope, up
+// it, up a steep one, and where steep and gentle meet.
+constexpr Tunnel LEVEL_TUNNELS[4] = {L(0), R(0), L(0), R(0)};
+constexpr Tunnel UP_TO_GENTLE[4] = {L(0), R(2), L(2), R(0)};
+constexpr Tunnel GENTLE_TO_FLAT[4] = {L(0, -8), R(12, 8), L(12, 8), R(0, -8)};
+constexpr Tunnel GENTLE_UP[4] = {L(1, -8), R(2, 8), L(2, 8), R(1, -8)};
+constexpr Tunnel STEEP_UP[4] = {L(1, -8), R(2, 56), L(2, 56), R(1, -8)};
+constexpr Tunnel STEEP_JOIN[4] = {L(1, -8), R(2, 24), L(2, 24), R(1, -8)};
+
 // A column at a segment, drawn before the segments are taken (-1: none).
 constexpr TrackTileSupport column(int segment, int extension = 0, uint8_t op = TRACK_OP_METAL, int z = 0) {
     return {int8_t(segment), op, SUPPORT, int16_t(z), int16_t(extension), true};
@@ -73,6 +82,8 @@ constexpr TrackPaintVariant lift(int k) { return k != 0 ? track_lift(k) : TrackP
 // The table's tiles with the lift step k on every sprite.
 template <size_t N>
 constexpr std::array<Tile, N> lifted(std::array<Tile, N> tiles, int k) {
+    if (k == 0)
+        return tiles;
     for (Tile& t : tiles)
         t.m_Variant = lift(k);
     return tiles;

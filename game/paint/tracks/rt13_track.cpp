@@ -16,8 +16,6 @@ using List = TrackPaintOpList<8>;
 constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int COLUMN = 0;
 
-constexpr uint16_t straight_segs(int d) { return (d & 1) ? track_segs(4, 5, 8) : track_segs(4, 6, 7); }
-
 // ---- One-tile types -------------------------------------------------------------------------------
 
 struct Tunnel {
@@ -72,7 +70,7 @@ constexpr List single_ops(int d) {
     l.Add(track_op_box(T, track + S.m_Step, 0, {0, 0}, track_axis_lengths(d, 32, 1, S.m_Wall), track_axis_box(d, 0, 27),
                        S.m_Variant));
     l.Add(track_op_metal_alternate(4, COLUMN, 0, S.m_Extension));
-    l.Add(track_op_block(straight_segs(d)));
+    l.Add(track_op_block(track_straight_segs(d)));
     l.Add(track_op_tunnel(d & 1, S.m_Tunnels[d].m_Type, S.m_Tunnels[d].m_Offset));
     l.Add(track_op_general(S.m_Top));
     return l;

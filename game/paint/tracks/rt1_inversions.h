@@ -2,7 +2,8 @@
 // Ride type 1's half loops of four tiles (track type 56; 57 runs it backwards) and its
 // corkscrews of three (58 and 59; 61 and 60 enter them from the other end). The corkscrews'
 // boxes rise along the piece, and their upper tiles stand the column on a taken segment 4,
-// so it takes the crossbeam form.
+// so it takes the crossbeam form. Ride type 19 lays out its corkscrews as these
+// (corkscrew_58, corkscrew_59) with images of its own.
 #include <array>
 
 #include "game/paint/tracks/rt1.h"
@@ -45,33 +46,40 @@ constexpr TrackPaintXYZ ALONG_X = {32, 20, 4}, ALONG_Y = {20, 32, 4}, MIDDLE = {
 constexpr TrackPaintBox LOW_X = {0, 6, 4}, LOW_Y = {6, 0, 4}, MID = {6, 6, 10}, HIGH_X = {0, 6, 24},
                         HIGH_Y = {6, 0, 24};
 
-constexpr std::array<Tile, 12> CORKSCREW_58_TILES = {
-    row_box(25638, ALONG_X, LOW_X, LOW, S(0, 4, 5, 6, 7), 48, L(0)),
-    row_box(25639, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25640, ALONG_Y, HIGH_Y, HIGH_AFTER, S(1, 4, 5, 7, 8), 48),
-    row_box(25641, ALONG_Y, LOW_Y, LOW, S(2, 4, 5, 6, 8), 48),
-    row_box(25642, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25643, ALONG_X, HIGH_X, HIGH_AFTER, S(0, 4, 5, 6, 7), 48),
-    row_box(25644, ALONG_X, LOW_X, LOW_AFTER, S(3, 4, 6, 7, 8), 48),
-    row_box(25645, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25646, ALONG_Y, HIGH_Y, HIGH_AFTER, S(2, 4, 5, 6, 8), 48, R(0, 8)),
-    row_box(25647, ALONG_Y, LOW_Y, LOW, S(1, 4, 5, 7, 8), 48, R(0)),
-    row_box(25648, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25649, ALONG_X, HIGH_X, HIGH_AFTER, S(3, 4, 6, 7, 8), 48, L(0, 8)),
-};
-constexpr std::array<Tile, 12> CORKSCREW_59_TILES = {
-    row_box(25650, ALONG_X, LOW_X, LOW, S(2, 4, 6, 7, 8), 48, L(0)),
-    row_box(25651, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25652, ALONG_Y, HIGH_Y, HIGH_AFTER, S(1, 4, 5, 7, 8), 48, R(0, 8)),
-    row_box(25653, ALONG_Y, LOW_Y, LOW, S(3, 4, 5, 7, 8), 48),
-    row_box(25654, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25655, ALONG_X, HIGH_X, HIGH_AFTER, S(0, 4, 5, 6, 7), 48, L(0, 8)),
-    row_box(25656, ALONG_X, LOW_X, LOW, S(1, 4, 5, 6, 7), 48),
-    row_box(25657, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25658, ALONG_Y, HIGH_Y, HIGH_AFTER, S(2, 4, 5, 6, 8), 48),
-    row_box(25659, ALONG_Y, LOW_Y, LOW, S(0, 4, 5, 6, 8), 48, R(0)),
-    row_box(25660, MIDDLE, MID, NO_COLUMN, ALL, 72),
-    row_box(25661, ALONG_X, HIGH_X, HIGH_AFTER, S(3, 4, 6, 7, 8), 48),
-};
+constexpr std::array<Tile, 12> corkscrew_58(uint32_t b) {
+    return {
+        row_box(b, ALONG_X, LOW_X, LOW, S(0, 4, 5, 6, 7), 48, L(0)),
+        row_box(b + 1, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 2, ALONG_Y, HIGH_Y, HIGH_AFTER, S(1, 4, 5, 7, 8), 48),
+        row_box(b + 3, ALONG_Y, LOW_Y, LOW, S(2, 4, 5, 6, 8), 48),
+        row_box(b + 4, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 5, ALONG_X, HIGH_X, HIGH_AFTER, S(0, 4, 5, 6, 7), 48),
+        row_box(b + 6, ALONG_X, LOW_X, LOW_AFTER, S(3, 4, 6, 7, 8), 48),
+        row_box(b + 7, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 8, ALONG_Y, HIGH_Y, HIGH_AFTER, S(2, 4, 5, 6, 8), 48, R(0, 8)),
+        row_box(b + 9, ALONG_Y, LOW_Y, LOW, S(1, 4, 5, 7, 8), 48, R(0)),
+        row_box(b + 10, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 11, ALONG_X, HIGH_X, HIGH_AFTER, S(3, 4, 6, 7, 8), 48, L(0, 8)),
+    };
+}
+constexpr std::array<Tile, 12> corkscrew_59(uint32_t b) {
+    return {
+        row_box(b, ALONG_X, LOW_X, LOW, S(2, 4, 6, 7, 8), 48, L(0)),
+        row_box(b + 1, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 2, ALONG_Y, HIGH_Y, HIGH_AFTER, S(1, 4, 5, 7, 8), 48, R(0, 8)),
+        row_box(b + 3, ALONG_Y, LOW_Y, LOW, S(3, 4, 5, 7, 8), 48),
+        row_box(b + 4, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 5, ALONG_X, HIGH_X, HIGH_AFTER, S(0, 4, 5, 6, 7), 48, L(0, 8)),
+        row_box(b + 6, ALONG_X, LOW_X, LOW, S(1, 4, 5, 6, 7), 48),
+        row_box(b + 7, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 8, ALONG_Y, HIGH_Y, HIGH_AFTER, S(2, 4, 5, 6, 8), 48),
+        row_box(b + 9, ALONG_Y, LOW_Y, LOW, S(0, 4, 5, 6, 8), 48, R(0)),
+        row_box(b + 10, MIDDLE, MID, NO_COLUMN, ALL, 72),
+        row_box(b + 11, ALONG_X, HIGH_X, HIGH_AFTER, S(3, 4, 6, 7, 8), 48),
+    };
+}
+
+constexpr auto CORKSCREW_58_TILES = corkscrew_58(25638);
+constexpr auto CORKSCREW_59_TILES = corkscrew_59(25650);
 
 }  // namespace rt1_paint

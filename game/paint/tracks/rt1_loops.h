@@ -57,5 +57,10 @@ constexpr std::array<Tile, 20> LOOP_41_TILES = {
 
 // Directions 2 and 3 draw tile 9 - s of 0 and 1; tiles 4 and 5 are one painter.
 constexpr TrackPaintMap LOOP_BACKWARDS = {10, {9, 8, 7, 6, 4, 4, 3, 2, 1, 0}};
+constexpr std::array<TrackPainter, 20> loop_painters(std::array<TrackPainter, 20> p) {
+    p[5] = p[4];
+    p[15] = p[14];
+    return p;
+}
 
 }  // namespace rt1_paint

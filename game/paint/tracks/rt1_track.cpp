@@ -32,7 +32,6 @@ struct Single {
 constexpr Sprite straight(uint32_t image, int d) {
     return spr(image, d & 1 ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6}, track_axis_lengths(d, 32, 20, 4));
 }
-constexpr Tunnel LEVEL_TUNNELS[4] = {L(0), R(0), L(0), R(0)};
 
 // One straight sprite per direction; `lifted` its lift image (0: none).
 constexpr Single single(const uint32_t (&images)[4], const uint32_t (&lifted)[4], int extension, int general,
@@ -70,12 +69,6 @@ constexpr List single_ops(int d) {
 constexpr Single FLAT = single({25276, 25277, 25276, 25277}, {25430, 25431, 25500, 25501}, 0, 32, LEVEL_TUNNELS);
 constexpr Single LEVEL_99 = single({25616, 25617, 25616, 25617}, NO_LIFT, 0, 32, LEVEL_TUNNELS);
 constexpr Single LEVEL_216 = single({25618, 25619, 25618, 25619}, NO_LIFT, 0, 32, LEVEL_TUNNELS, track_block_closed(2));
-
-constexpr Tunnel GENTLE_UP[4] = {L(1, -8), R(2, 8), L(2, 8), R(1, -8)};
-constexpr Tunnel UP_TO_GENTLE[4] = {L(0), R(2), L(2), R(0)};
-constexpr Tunnel GENTLE_TO_FLAT[4] = {L(0, -8), R(12, 8), L(12, 8), R(0, -8)};
-constexpr Tunnel STEEP_UP[4] = {L(1, -8), R(2, 56), L(2, 56), R(1, -8)};
-constexpr Tunnel STEEP_JOIN[4] = {L(1, -8), R(2, 24), L(2, 24), R(1, -8)};
 
 constexpr Single SLOPE_4 = single({25278, 25290, 25282, 25292}, {25432, 25444, 25436, 25446}, 8, 56, GENTLE_UP);
 constexpr Single SLOPE_6 = single({25280, 25294, 25284, 25296}, {25434, 25448, 25438, 25450}, 3, 48, UP_TO_GENTLE);
@@ -115,14 +108,13 @@ constexpr Single SLOPE_8 = [] {
     return p;
 }();
 
-constexpr Tunnel FLAT_TUNNELS_ALL[4] = {L(0), R(0), L(0), R(0)};
-constexpr Single LEVEL_18 = single({25328, 25333, 25327, 25330}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
-constexpr Single LEVEL_19 = single({25326, 25331, 25329, 25332}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
+constexpr Single LEVEL_18 = single({25328, 25333, 25327, 25330}, NO_LIFT, 0, 32, LEVEL_TUNNELS);
+constexpr Single LEVEL_19 = single({25326, 25331, 25329, 25332}, NO_LIFT, 0, 32, LEVEL_TUNNELS);
 constexpr Single SLOPE_24 = single({25362, 25363, 25364, 25365}, NO_LIFT, 3, 48, UP_TO_GENTLE);
 constexpr Single SLOPE_25 = single({25366, 25367, 25368, 25369}, NO_LIFT, 3, 48, UP_TO_GENTLE);
 constexpr Single SLOPE_26 = single({25358, 25359, 25360, 25361}, NO_LIFT, 6, 40, GENTLE_TO_FLAT);
 constexpr Single SLOPE_27 = single({25354, 25355, 25356, 25357}, NO_LIFT, 6, 40, GENTLE_TO_FLAT);
-constexpr Single LEVEL_32 = single({25370, 25371, 25372, 25373}, NO_LIFT, 0, 32, FLAT_TUNNELS_ALL);
+constexpr Single LEVEL_32 = single({25370, 25371, 25372, 25373}, NO_LIFT, 0, 32, LEVEL_TUNNELS);
 
 // ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
 
@@ -236,9 +228,10 @@ RT1_DIAGONAL(169);
 RT1_DIAGONAL(170);
 RT1_DIAGONAL(171);
 #undef RT1_DIAGONAL
-constexpr auto LOOP_40_PAINTERS = painters<LOOP_40_TILES>();
-constexpr auto LOOP_41_PAINTERS = painters<LOOP_41_TILES>();
-constexpr auto TURN_43_PAINTERS = painters<TURN_43_TILES>();
+constexpr auto LOOP_40_PAINTERS = loop_painters(painters<LOOP_40_TILES>());
+constexpr auto LOOP_41_PAINTERS = loop_painters(painters<LOOP_41_TILES>());
+constexpr TrackPaintOpList<6> turn_43(int i) { return track_quarter_turn(TURN_43, i); }
+constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();

@@ -1,45 +1,16 @@
 #pragma once
 // Ride type 1's quarter turns of seven tiles (track types 17, 23, 35, 37; 16, 22, 36 and 34
-// reuse them) and its S-bends of four (38, 39). The seven-tile turns share one footprint:
-// the sprite's place and lengths, the segments and the columns of each drawn tile; tiles 1
-// and 4 draw nothing.
+// reuse them), of four (43, 45, 47, 49; 42, 44, 48, 46) and its S-bends (38, 39). Ride
+// type 19 lays out its walled and climbing turns of four tiles as these (turn4_walled,
+// turn4_climbing) with images of its own. The seven-tile turns lie on the common
+// footprint (track_turn7.h).
 #include <array>
 
 #include "game/paint/tracks/rt1.h"
+#include "game/paint/tracks/track_quarter_turn.h"
+#include "game/paint/tracks/track_turn7.h"
 
 namespace rt1_paint {
-
-struct TurnPlace {
-    TrackPaintXY m_Offset;
-    TrackPaintXYZ m_Length;
-    uint16_t m_Segments;
-    bool m_Column;
-};
-
-// By direction and drawn tile (tiles 0, 2, 3, 5, 6).
-constexpr TurnPlace TURN7_PLACES[4][5] = {
-    {{{0, 6}, {32, 20, 4}, track_segs(2, 4, 6, 7), true},
-     {{0, 16}, {32, 16, 4}, track_segs(2, 3, 4, 6, 7, 8), false},
-     {{0, 0}, {16, 16, 4}, track_segs(0, 4, 5, 6), false},
-     {{16, 0}, {16, 32, 4}, track_segs(1, 3, 4, 5, 7, 8), false},
-     {{6, 0}, {20, 32, 4}, track_segs(1, 4, 5, 8), true}},
-    {{{6, 0}, {20, 32, 4}, track_segs(3, 4, 5, 8), true},
-     {{16, 0}, {16, 32, 4}, track_segs(1, 3, 4, 5, 7, 8), false},
-     {{0, 16}, {16, 16, 4}, track_segs(2, 4, 6, 8), false},
-     {{0, 0}, {32, 16, 4}, track_segs(0, 1, 4, 5, 6, 7), false},
-     {{0, 6}, {32, 20, 4}, track_segs(0, 4, 6, 7), true}},
-    {{{0, 6}, {32, 20, 4}, track_segs(1, 4, 6, 7), true},
-     {{0, 0}, {32, 16, 4}, track_segs(0, 1, 4, 5, 6, 7), false},
-     {{16, 16}, {16, 16, 4}, track_segs(3, 4, 7, 8), false},
-     {{0, 0}, {16, 32, 4}, track_segs(0, 2, 4, 5, 6, 8), false},
-     {{6, 0}, {20, 32, 4}, track_segs(2, 4, 5, 8), true}},
-    {{{6, 0}, {20, 32, 4}, track_segs(0, 4, 5, 8), true},
-     {{0, 0}, {16, 32, 4}, track_segs(0, 2, 4, 5, 6, 8), false},
-     {{16, 0}, {16, 16, 4}, track_segs(1, 4, 5, 7), false},
-     {{0, 16}, {32, 16, 4}, track_segs(2, 3, 4, 6, 7, 8), false},
-     {{0, 6}, {32, 20, 4}, track_segs(3, 4, 6, 7), true}},
-};
-constexpr int TURN7_DRAWN[7] = {0, -1, 1, 2, -1, 3, 4};
 
 // The tunnels at the turn's ends: direction 0's first and last tile, direction 1's last,
 // direction 3's first.
@@ -67,17 +38,20 @@ struct Turn7 {
     int m_Extension;
     int m_General, m_GeneralTile3;
     TurnEnds m_Ends;
+    bool m_Boxes = false;  // boxes at the place, the sprite at the tile's origin
 };
 
 constexpr Tile turn7_tile(const Turn7& t, int d, int s) {
     const int general = s == 3 ? t.m_GeneralTile3 : t.m_General;
-    const int i = TURN7_DRAWN[s];
+    const int i = TRACK_TURN7_DRAWN[s];
     if (i < 0)
         return only(general);
-    const TurnPlace& p = TURN7_PLACES[d][i];
+    const TrackTurn7Place& p = TRACK_TURN7_PLACES[d][i];
     const uint32_t image = uint32_t(int(t.m_Base[d]) + t.m_Step * i);
-    Tile r = tile(spr(image, p.m_Offset, p.m_Length), p.m_Segments, p.m_Column ? column(4, t.m_Extension) : NO_COLUMN,
-                  turn7_tunnel(t.m_Ends, d, s), general);
+    const Sprite sprite =
+        t.m_Boxes ? box(image, p.m_Length, {p.m_Offset.m_X, p.m_Offset.m_Y, 0}) : spr(image, p.m_Offset, p.m_Length);
+    Tile r = tile(sprite, p.m_Segments, p.m_Column ? column(4, t.m_Extension) : NO_COLUMN, turn7_tunnel(t.m_Ends, d, s),
+                  general);
     r.m_Variant = lift(t.m_Lift);
     return r;
 }
@@ -97,29 +71,21 @@ constexpr auto TURN_17_TILES = turn7_tiles(TURN_17);
 constexpr auto TURN_35_TILES = turn7_tiles(TURN_35);
 constexpr auto TURN_37_TILES = turn7_tiles(TURN_37);
 
-// Track type 23 draws on 17's footprint with boxes of its own; in direction 2 they lie 27
-// above the track or stand as thin walls at the far edge.
-constexpr auto TURN_23_TILES = [] {
-    std::array<Tile, 28> tiles = turn7_tiles({{25502, 25507, 25512, 25517}, 1, 0, 0, 32, 32, LEVEL_ENDS});
-    for (Tile& t : tiles) {
-        Sprite& s = t.m_Sprites[0];
-        if (s.m_Call == TRACK_TILE_NONE)
-            continue;
-        s.m_Call = TRACK_TILE_BOX;
-        s.m_Box = {s.m_Offset.m_X, s.m_Offset.m_Y, 0};
-        s.m_Offset = {0, 0};
-    }
-    tiles[1 * 7 + 6].m_Sprites[1] = box(25522, {32, 1, 27}, {0, 27, 0});
-    tiles[1 * 7 + 6].m_Sprites[0] = box(25511, {32, 20, 4}, {0, 6, 0});
-    tiles[2 * 7 + 0].m_Sprites[0] = box(25512, {32, 1, 27}, {0, 27, 0});
-    tiles[2 * 7 + 2].m_Sprites[0] = box(25513, {32, 16, 2}, {0, 0, 27});
-    tiles[2 * 7 + 3].m_Sprites[0] = box(25514, {16, 16, 2}, {16, 16, 27});
-    tiles[2 * 7 + 5].m_Sprites[0] = box(25515, {16, 32, 2}, {0, 0, 27});
-    tiles[2 * 7 + 6].m_Sprites[0] = box(25516, {1, 32, 27}, {27, 0, 0});
-    tiles[3 * 7 + 0].m_Sprites[0] = box(25517, {20, 32, 4}, {6, 0, 0});
-    tiles[3 * 7 + 0].m_Sprites[1] = box(25523, {1, 32, 27}, {27, 0, 0});
+// The walled level turn draws on the footprint with boxes; in direction 2 they lie 27 above
+// the track or stand as thin walls at the far edge, and the ends of directions 1 and 3 add
+// a wall (`wall_d1`, `wall_d3`).
+constexpr std::array<Tile, 28> turn7_walled(const uint32_t (&base)[4], uint32_t wall_d1, uint32_t wall_d3) {
+    std::array<Tile, 28> tiles = turn7_tiles({{base[0], base[1], base[2], base[3]}, 1, 0, 0, 32, 32, LEVEL_ENDS, true});
+    tiles[1 * 7 + 6].m_Sprites[1] = box(wall_d1, {32, 1, 27}, {0, 27, 0});
+    tiles[2 * 7 + 0].m_Sprites[0] = box(base[2], {32, 1, 27}, {0, 27, 0});
+    tiles[2 * 7 + 2].m_Sprites[0] = box(base[2] + 1, {32, 16, 2}, {0, 0, 27});
+    tiles[2 * 7 + 3].m_Sprites[0] = box(base[2] + 2, {16, 16, 2}, {16, 16, 27});
+    tiles[2 * 7 + 5].m_Sprites[0] = box(base[2] + 3, {16, 32, 2}, {0, 0, 27});
+    tiles[2 * 7 + 6].m_Sprites[0] = box(base[2] + 4, {1, 32, 27}, {27, 0, 0});
+    tiles[3 * 7 + 0].m_Sprites[1] = box(wall_d3, {1, 32, 27}, {27, 0, 0});
     return tiles;
-}();
+}
+constexpr auto TURN_23_TILES = turn7_walled({25502, 25507, 25512, 25517}, 25522, 25523);
 
 // S-bends, directions 0 and 1 (2 and 3 reuse them backwards): sprite, its place, column
 // (segment, extension; -1 none), segments, tunnel; general h + 32 on every tile.
@@ -170,90 +136,64 @@ namespace rt1_paint {
 
 // ---- Quarter turns of four tiles (43, 45, 47, 49; 42, 44, 48 and 46 reuse them) -------------------
 
-constexpr std::array<Tile, 16> TURN_43_TILES = {
-    row(25556, 0, {0, 6}, {32, 20, 4}, 0, S(2, 4, 6, 7), 32, L(0)),
-    only(32),
-    row(25557, 0, {16, 16}, {16, 16, 4}, -1, S(3, 4, 7, 8), 32),
-    row(25558, 0, {6, 0}, {20, 32, 4}, 0, S(1, 4, 5, 8), 32, R(0)),
-    row(25559, 0, {6, 0}, {20, 32, 4}, 0, S(3, 4, 5, 8), 32),
-    only(32),
-    row(25560, 0, {16, 0}, {16, 16, 4}, -1, S(1, 4, 5, 7), 32),
-    row(25561, 0, {0, 6}, {32, 20, 4}, 0, S(0, 4, 6, 7), 32, L(0)),
-    row(25562, 0, {0, 6}, {32, 20, 4}, 0, S(1, 4, 6, 7), 32),
-    only(32),
-    row(25563, 0, {0, 0}, {16, 16, 4}, -1, S(0, 4, 5, 6), 32),
-    row(25564, 0, {6, 0}, {20, 32, 4}, 0, S(2, 4, 5, 8), 32),
-    row(25565, 0, {6, 0}, {20, 32, 4}, 0, S(0, 4, 5, 8), 32, R(0)),
-    only(32),
-    row(25566, 0, {0, 16}, {16, 16, 4}, -1, S(2, 4, 6, 8), 32),
-    row(25567, 0, {0, 6}, {32, 20, 4}, 0, S(3, 4, 6, 7), 32),
-};
-
 // Track type 45 draws boxes at the sprite's origin; its direction 2 stands them 27 tall or
 // lays them 27 up, and the end tiles of directions 1 and 3 add a wall.
 constexpr Tile boxed(uint32_t image, TrackPaintXYZ len, TrackPaintBox bb, int ext, uint16_t segments,
                      Tunnel tunnel = NO_TUNNEL, Sprite second = NO_SPRITE) {
     return tile(box(image, len, bb), segments, ext >= 0 ? column(4, ext) : NO_COLUMN, tunnel, 32, second);
 }
-constexpr std::array<Tile, 16> TURN_45_TILES = {
-    boxed(25568, {32, 20, 4}, {0, 6, 0}, 0, S(2, 4, 6, 7), L(0)),
-    only(32),
-    boxed(25569, {16, 16, 4}, {16, 16, 0}, -1, S(3, 4, 7, 8)),
-    boxed(25570, {20, 32, 4}, {6, 0, 0}, 0, S(1, 4, 5, 8), R(0)),
-    boxed(25571, {20, 32, 4}, {6, 0, 0}, 0, S(3, 4, 5, 8)),
-    only(32),
-    boxed(25572, {16, 16, 4}, {16, 0, 0}, -1, S(1, 4, 5, 7)),
-    boxed(25573, {32, 20, 4}, {0, 6, 0}, 0, S(0, 4, 6, 7), L(0), box(25580, {32, 1, 27}, {0, 27, 0})),
-    boxed(25574, {32, 1, 27}, {0, 27, 0}, 0, S(1, 4, 6, 7)),
-    only(32),
-    boxed(25575, {16, 16, 2}, {0, 0, 27}, -1, S(0, 4, 5, 6)),
-    boxed(25576, {1, 32, 27}, {27, 0, 0}, 0, S(2, 4, 5, 8)),
-    boxed(25577, {20, 32, 4}, {6, 0, 0}, 0, S(0, 4, 5, 8), R(0), box(25581, {1, 32, 27}, {27, 0, 0})),
-    only(32),
-    boxed(25578, {16, 16, 4}, {0, 16, 0}, -1, S(2, 4, 6, 8)),
-    boxed(25579, {32, 20, 4}, {0, 6, 0}, 0, S(3, 4, 6, 7)),
-};
+constexpr std::array<Tile, 16> turn4_walled(uint32_t b) {
+    return {
+        boxed(b, {32, 20, 4}, {0, 6, 0}, 0, S(2, 4, 6, 7), L(0)),
+        only(32),
+        boxed(b + 1, {16, 16, 4}, {16, 16, 0}, -1, S(3, 4, 7, 8)),
+        boxed(b + 2, {20, 32, 4}, {6, 0, 0}, 0, S(1, 4, 5, 8), R(0)),
+        boxed(b + 3, {20, 32, 4}, {6, 0, 0}, 0, S(3, 4, 5, 8)),
+        only(32),
+        boxed(b + 4, {16, 16, 4}, {16, 0, 0}, -1, S(1, 4, 5, 7)),
+        boxed(b + 5, {32, 20, 4}, {0, 6, 0}, 0, S(0, 4, 6, 7), L(0), box(b + 12, {32, 1, 27}, {0, 27, 0})),
+        boxed(b + 6, {32, 1, 27}, {0, 27, 0}, 0, S(1, 4, 6, 7)),
+        only(32),
+        boxed(b + 7, {16, 16, 2}, {0, 0, 27}, -1, S(0, 4, 5, 6)),
+        boxed(b + 8, {1, 32, 27}, {27, 0, 0}, 0, S(2, 4, 5, 8)),
+        boxed(b + 9, {20, 32, 4}, {6, 0, 0}, 0, S(0, 4, 5, 8), R(0), box(b + 13, {1, 32, 27}, {27, 0, 0})),
+        only(32),
+        boxed(b + 10, {16, 16, 4}, {0, 16, 0}, -1, S(2, 4, 6, 8)),
+        boxed(b + 11, {32, 20, 4}, {0, 6, 0}, 0, S(3, 4, 6, 7)),
+    };
+}
 
-// The climbing ones draw their end tiles only; the lift's images are 16 on.
-constexpr std::array<Tile, 16> TURN_47_TILES =
-    lifted<16>({{
-                   row(25582, 0, {0, 6}, {32, 20, 4}, 8, S(2, 4, 6, 7), 72, L(1, -8)),
-                   only(56),
-                   only(56),
-                   row(25583, 0, {6, 0}, {20, 32, 4}, 8, S(1, 4, 5, 8), 72, R(2, 8)),
-                   row(25584, 0, {6, 0}, {20, 32, 4}, 8, S(3, 4, 5, 8), 72),
-                   only(56),
-                   only(56),
-                   row(25585, 0, {0, 6}, {32, 20, 4}, 8, S(0, 4, 6, 7), 72, L(2, 8)),
-                   row(25586, 0, {0, 6}, {32, 20, 4}, 8, S(1, 4, 6, 7), 72),
-                   only(56),
-                   only(56),
-                   row(25587, 0, {6, 0}, {20, 32, 4}, 10, S(2, 4, 5, 8), 72),
-                   row(25588, 0, {6, 0}, {20, 32, 4}, 8, S(0, 4, 5, 8), 72, R(1, -8)),
-                   only(56),
-                   only(56),
-                   row(25589, 0, {0, 6}, {32, 20, 4}, 8, S(3, 4, 6, 7), 72),
-               }},
-               16);
-constexpr std::array<Tile, 16> TURN_49_TILES =
-    lifted<16>({{
-                   row(25590, 0, {0, 6}, {32, 20, 4}, 8, S(2, 4, 6, 7), 72, L(2, 8)),
-                   only(56),
-                   only(56),
-                   row(25591, 0, {6, 0}, {20, 32, 4}, 8, S(1, 4, 5, 8), 72, R(1, -8)),
-                   row(25592, 0, {6, 0}, {20, 32, 4}, 8, S(3, 4, 5, 8), 72),
-                   only(56),
-                   only(56),
-                   row(25593, 0, {0, 6}, {32, 20, 4}, 8, S(0, 4, 6, 7), 72, L(1, -8)),
-                   row(25594, 0, {0, 6}, {32, 20, 4}, 8, S(1, 4, 6, 7), 72),
-                   only(56),
-                   only(56),
-                   row(25595, 0, {6, 0}, {20, 32, 4}, 8, S(2, 4, 5, 8), 72),
-                   row(25596, 0, {6, 0}, {20, 32, 4}, 8, S(0, 4, 5, 8), 72, R(2, 8)),
-                   only(56),
-                   only(56),
-                   row(25597, 0, {0, 6}, {32, 20, 4}, 8, S(3, 4, 6, 7), 72),
-               }},
-               16);
+// The climbing ones draw their end tiles only; `ends` are the tunnels of direction 0's
+// first and last tiles, direction 1's last and direction 3's first.
+constexpr std::array<Tile, 16> turn4_climbing(uint32_t b, int lift_k, const TurnEnds& ends, int d2_last_extension) {
+    std::array<Tile, 16> tiles = {
+        row(b, 0, {0, 6}, {32, 20, 4}, 8, S(2, 4, 6, 7), 72, ends.m_D0First),
+        only(56),
+        only(56),
+        row(b + 1, 0, {6, 0}, {20, 32, 4}, 8, S(1, 4, 5, 8), 72, ends.m_D0Last),
+        row(b + 2, 0, {6, 0}, {20, 32, 4}, 8, S(3, 4, 5, 8), 72),
+        only(56),
+        only(56),
+        row(b + 3, 0, {0, 6}, {32, 20, 4}, 8, S(0, 4, 6, 7), 72, ends.m_D1Last),
+        row(b + 4, 0, {0, 6}, {32, 20, 4}, 8, S(1, 4, 6, 7), 72),
+        only(56),
+        only(56),
+        row(b + 5, 0, {6, 0}, {20, 32, 4}, d2_last_extension, S(2, 4, 5, 8), 72),
+        row(b + 6, 0, {6, 0}, {20, 32, 4}, 8, S(0, 4, 5, 8), 72, ends.m_D3First),
+        only(56),
+        only(56),
+        row(b + 7, 0, {0, 6}, {32, 20, 4}, 8, S(3, 4, 6, 7), 72),
+    };
+    return lifted(tiles, lift_k);
+}
+constexpr TurnEnds CLIMB_UP_ENDS = {L(1, -8), R(2, 8), L(2, 8), R(1, -8)};
+constexpr TurnEnds CLIMB_DOWN_ENDS = {L(2, 8), R(1, -8), L(1, -8), R(2, 8)};
+
+// Ride type 1's own: the level quarter turn on the common 2 x 2 layout
+// (track_quarter_turn.h), the walled one, the climbing ones.
+constexpr TrackQuarterTurnStyle TURN_43 = {25556, false, SUPPORT, 0};
+constexpr auto TURN_45_TILES = turn4_walled(25568);
+constexpr auto TURN_47_TILES = turn4_climbing(25582, 16, CLIMB_UP_ENDS, 10);
+constexpr auto TURN_49_TILES = turn4_climbing(25590, 16, CLIMB_DOWN_ENDS, 8);
 
 }  // namespace rt1_paint

@@ -4,7 +4,7 @@
 // S-bends), on wooden columns of types 0-5; stations between two platform edges. The
 // seven-tile turn of track type 16 is track type 17's tiles read from its other end, and
 // directions 2 and 3 of the S-bends are directions 0 and 1 read from theirs, each with bodies
-// of their own.
+// of their own. Ride type 53 draws its turn and S-bends over the same geometry.
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"

@@ -8,6 +8,7 @@
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt62_slopes.h"
+#include "game/paint/tracks/rt62_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -101,14 +102,50 @@ constexpr auto STATION_3 = STATION<3>;
 // types paint nothing.
 using namespace rt62;
 constexpr TrackPaintRow RT62_ROWS[] = {
-    track_row(0, FLAT),         track_row(1, STATION_1),    track_row(2, STATION_2),    track_row(3, STATION_3),
-    track_row(4, SLOPE_4),      track_row(5, SLOPE_5),      track_row(6, SLOPE_6),      track_row(7, SLOPE_7),
-    track_row(8, SLOPE_8),      track_row(9, SLOPE_9),      track_row_reuse(10, 4, 2),  track_row_reuse(11, 5, 2),
-    track_row_reuse(12, 9, 2),  track_row_reuse(13, 8, 2),  track_row_reuse(14, 7, 2),  track_row_reuse(15, 6, 2),
-    track_row(18, BANK_18),     track_row(19, BANK_19),     track_row_reuse(20, 19, 2), track_row_reuse(21, 18, 2),
-    track_row(24, BANK_24),     track_row(25, BANK_25),     track_row(26, BANK_26),     track_row(27, BANK_27),
-    track_row_reuse(28, 27, 2), track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),
-    track_row(32, BANK_32),     track_row_reuse(33, 32, 2), track_row(99, SPECIAL_99),  track_row(216, SPECIAL_216),
+    track_row(0, FLAT),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4),
+    track_row(5, SLOPE_5),
+    track_row(6, SLOPE_6),
+    track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),
+    track_row(9, SLOPE_9),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, CURVE_17),
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, CURVE_23),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),
+    track_row_reuse(33, 32, 2),
+    track_row(42, 4, TURN_42_PAINTERS),
+    track_row_reuse(43, 42, 3, TRACK_MAP_M4),
+    track_row(44, 4, TURN_44_PAINTERS),
+    track_row_reuse(45, 44, 3, TRACK_MAP_M4),
+    track_row(46, 4, TURN_46_PAINTERS),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row_reuse(49, 46, 3, TRACK_MAP_M4),
+    track_row(99, SPECIAL_99),
+    track_row(216, SPECIAL_216),
 };
 
 }  // namespace

@@ -17,9 +17,6 @@ constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int TRACK_Z = 29;
 constexpr int SUPPORT = 11;
 
-// The segments under the track by axis.
-constexpr uint16_t straight_segs(int d) { return (d & 1) ? track_segs(4, 5, 8) : track_segs(4, 6, 7); }
-
 struct Tunnel {
     int8_t m_Side = -1;  // -1: none
     int8_t m_Type = 0;
@@ -95,7 +92,7 @@ constexpr List rising(int d) {
             if (p.m_Image != 0)
                 l.Add(track_op_box(T, p.m_Image, TRACK_Z, {0, 0}, p.m_Length, p.m_Box));
     }
-    l.Add(track_op_block(straight_segs(d)));
+    l.Add(track_op_block(track_straight_segs(d)));
     if (R.m_Segments[d] >= 0) {
         if (R.m_Alternate)
             l.Add(track_op_metal_alternate(R.m_Segments[d], SUPPORT, R.m_SupportZ));
@@ -171,7 +168,7 @@ constexpr List steep(int d) {
     for (const Tunnel& t : s.m_Tunnels)
         if (t.m_Side >= 0)
             l.Add(track_op_tunnel(t.m_Side, t.m_Type, t.m_Offset));
-    l.Add(track_op_block(straight_segs((d + SHIFT) & 3)));
+    l.Add(track_op_block(track_straight_segs((d + SHIFT) & 3)));
     l.Add(track_op_general(s.m_Top));
     return l;
 }

@@ -51,6 +51,22 @@ constexpr StationRideRow RIDE_ROWS[] = {
      0,
      22465},
     {66, 0, FORM_TRACK_OVER_FLOOR, 0, {{0, 0}, {0, 0}}, {0x4D3B, 0x4D3C}, {0, 0}, 0, 6, 5, 7, 32, false},
+    {19,
+     0,
+     FORM_TRACK_OVER_FLOOR,
+     0,
+     {{0, 0}, {0, 0}},
+     {16271, 16272},
+     {16267, 16268},
+     0,
+     6,
+     9,
+     11,
+     32,
+     false,
+     0,
+     0,
+     22465},
     {11, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 6}, {6, 0}}, {0x7096, 0x7097}, {0, 0}, 3, 6, 5, 7, 32, false},
     {17, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 0}, {0, 0}}, {0x4E87, 0x4E88}, {0x4E83, 0x4E84}, 3, 6, 5, 7, 32, false},
     {50, 0, FORM_FLOOR_WITH_TRACK, 4, {{0, 0}, {0, 0}}, {0x70C6, 0x70C7}, {0, 0}, 3, 6, 5, 7, 32, false},
@@ -226,6 +242,7 @@ void paint_station(const TileElement* element, int32_t, int32_t height, int32_t)
     TRACK_STATION_TYPE(RT, 3)
 TRACK_STATION(1);
 TRACK_STATION(11);
+TRACK_STATION(19);
 TRACK_STATION(17);
 TRACK_STATION(50);
 TRACK_STATION(54);

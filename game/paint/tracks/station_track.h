@@ -1,5 +1,5 @@
 #pragma once
-// The station pieces (track types 1, 2 and 3) of the tracked ride types 1, 11, 17, 50, 54, 63,
+// The station pieces (track types 1, 2 and 3) of the tracked ride types 1, 11, 19, 17, 50, 54, 63,
 // 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
 // the wall beside strip A, and where the land was painted first (or on the construction
 // preview) the fence and the roof; some directions add an end fence. A row per ride type
@@ -39,6 +39,7 @@ constexpr std::array<TrackPainter, 4> track_station_painters() {
     TRACK_STATION_DECLARE_TYPE(RT, 3)
 TRACK_STATION_DECLARE(1);
 TRACK_STATION_DECLARE(11);
+TRACK_STATION_DECLARE(19);
 TRACK_STATION_DECLARE(17);
 TRACK_STATION_DECLARE(50);
 TRACK_STATION_DECLARE(54);

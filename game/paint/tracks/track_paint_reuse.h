@@ -332,10 +332,11 @@ struct TrackPaintDeclaration {
     const TrackPaintElementTable* m_Table;
 };
 
+// ROWS: an array of rows, plain or std::array (rows joined from lists at compile time).
 template <const auto& ROWS>
 class TrackPaintExpansion {
     static constexpr size_t ROW_COUNT = std::size(ROWS);
-    static constexpr track_paint_detail::Sizes SIZES = track_paint_detail::measure(ROWS, ROW_COUNT);
+    static constexpr track_paint_detail::Sizes SIZES = track_paint_detail::measure(std::data(ROWS), ROW_COUNT);
 
     template <size_t... I>
     static constexpr std::array<TrackPainter, sizeof...(I)> dispatchers(std::index_sequence<I...>) {
@@ -343,12 +344,13 @@ class TrackPaintExpansion {
     }
 
 public:
-    static constexpr auto SEQUENCES = track_paint_detail::sequences<SIZES.m_Slots, SIZES.m_Entries>(ROWS, ROW_COUNT);
+    static constexpr auto SEQUENCES =
+        track_paint_detail::sequences<SIZES.m_Slots, SIZES.m_Entries>(std::data(ROWS), ROW_COUNT);
     static constexpr auto QUADS = track_paint_detail::quads<SIZES.m_Count>(
-        ROWS, ROW_COUNT, dispatchers(std::make_index_sequence<SIZES.m_Slots>{}));
+        std::data(ROWS), ROW_COUNT, dispatchers(std::make_index_sequence<SIZES.m_Slots>{}));
     static constexpr auto POINTERS = track_paint_detail::pointers(QUADS);
     static constexpr TrackPaintElementTable TABLE = {POINTERS.data(), SIZES.m_Count};
-    static constexpr TrackPaintDeclaration DECLARATION = {ROWS, ROW_COUNT, &TABLE};
+    static constexpr TrackPaintDeclaration DECLARATION = {std::data(ROWS), ROW_COUNT, &TABLE};
 };
 
 // ---- Rows of the ride type table -------------------------------------------------------------------

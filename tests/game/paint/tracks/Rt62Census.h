@@ -7,13 +7,15 @@ inline TrackPaintCensusExpectation rt62_census(int ride_type) {
     TrackPaintCensusExpectation e;
     e.m_RideType = ride_type;
     e.m_Length = 217;
-    e.m_Painted = {{0, 15}, {18, 33}, {99, 99}, {216, 216}};
+    e.m_Painted = {{0, 33}, {42, 49}, {99, 99}, {216, 216}};
     // Track upright and alternate; the stations' platforms, fences of both sets, the
     // alternate track's underside, and the floors.
     e.m_Images = {{16259, 16272}, {26602, 26607}, {22401, 22414}, {22419, 22436},
                   {22461, 22462}, {22465, 22466}, {22469, 22470}};
     // One-tile slopes and banks: upright with the lift set 28 on, alternate with its lift set 52 on.
     e.m_Images.insert(e.m_Images.end(), {{16273, 16368}, {26608, 26635}, {26660, 26671}, {26704, 26731}});
+    // Seven-tile curves and the quarter turns on two by two tiles, upright and alternate.
+    e.m_Images.insert(e.m_Images.end(), {{16369, 16436}, {26732, 26795}, {16565, 16580}, {26960, 26975}});
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt62_turns.h"
+#include "game/paint/tracks/track_paint.h"
 #include "tests/game/paint/tracks/Rt62Census.h"
 #include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
@@ -186,4 +188,64 @@ TEST_F(Rt62, SlopesAndBanksInBothForms) {
                 SCOPED_TRACE(std::to_string(r[0]) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
                 EXPECT_EQ(Form(r[0], d, 0, alternate), Form(r[1], (d + 2) & 3, 0, alternate));
             }
+}
+
+TEST_F(Rt62, CurvesAndTurnsInBothForms) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        // An end tile: upright the column before the segments, alternate after one more segment.
+        {17, 0, 0, false,
+         "box T|0x3FF1 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e0 z+0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {17, 0, 0, true,
+         "box T|0x686C z+24 o0,0 l32,20,4 b0,6,-2 | block 2,4,5,6,7 | metal s4 t11 e0 z+33 | tunnel 0 +0 t0 | gen +32"},
+        {17, 0, 1, true, "gen +32"},
+        {17, 3, 4, false, "gen +32"},
+        {17, 2, 3, true, "box T|0x6878 z+24 l16,16,4 b16,16,-2 | block 3,4,7,8 | gen +32"},
+        {17, 2, 6, false, "box T|0x3FFF | metal | block 2,4,5,8 | gen +32"},
+        {16, 0, 0, false, "box T|0x3FFA | metal | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {16, 0, 6, false, "box T|0x3FF6 | metal | block 3,4,5,8 | gen +32"},
+        // The banked curve: raised boxes upright in direction 2, unsorted alternates at a corner.
+        {23, 2, 0, false, "box T|0x400F l32,1,27 b0,27,0 | metal s4 | block 1,4,6,7 | gen +32"},
+        {23, 2, 0, true, "box T|0x68A2 z+24 l32,20,4 b0,6,0 | block 1,4,6,7,8 | metal s4 t11 z+33 | gen +32"},
+        {23, 2, 3, false, "box T|0x4011 l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {23, 2, 2, true, "spr T|0x68A3 z+24 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +32"},
+        {23, 1, 6, false,
+         "box T|0x400E l32,20,4 b0,6,0 | box T|0x4019 l32,1,27 b0,27,0 | metal | block 0,4,6,7 | tunnel 0 | gen +32"},
+        {23, 1, 6, true, "box T|0x68A1 | block 0,4,6,7,8 | metal | tunnel 0 | gen +32"},
+        {23, 3, 0, false,
+         "box T|0x4014 | box T|0x401A l1,32,27 b27,0,0 | metal | block 0,4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {23, 0, 3, true, "spr T|0x689A z+24 o0,0 l16,16,4 | block 0,4,5,6 | gen +32"},
+        // Quarter turns on two by two tiles.
+        {43, 0, 0, false, "box T|0x401B l32,20,4 b0,6,0 | metal s4 t11 e0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {43, 0, 1, true, "gen +32"},
+        {43, 0, 1, false, "gen +32"},
+        {42, 0, 2, true, "box T|0x6884 z+24 l16,16,4 b16,0,-2 | block 1,4,5,7 | gen +32"},
+        {44, 0, 0, false,
+         "box T|0x402C l32,20,4 b0,6,0 | box T|0x4033 l32,1,27 b0,27,0 | metal s4 t11 e0 | block 0,4,6,7 | tunnel 0 +0 "
+         "t0 | gen +32"},
+        {44, 0, 0, true,
+         "box T|0x6891 z+24 l32,20,4 b0,6,-2 | block 0,4,6,7,8 | metal s4 t11 z+33 | tunnel 0 | gen +32"},
+        {45, 1, 3, false, "box T|0x402C | box T|0x4033 | ..."},
+        {44, 1, 2, false, "box T|0x402E l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {47, 2, 3, false, "spr T|0x40BA z+0 o6,0 l20,32,4 | metal s4 t11 e10 z+0 | block 2,4,5,8 | gen +72"},
+        {47, 2, 3, true, "spr T|0x6955 z+24 o6,0 l20,32,4 | block 2,4,5,7,8 | metal s4 t11 e0 z+41 | gen +72"},
+        {48, 1, 0, false, "spr T|0x40BA | metal s4 t11 e10 | ..."},
+        {49, 2, 3, false, "spr T|0x40C2 | metal s4 t11 e8 | block 2,4,5,8 | gen +72"},
+        {49, 2, 3, true, "spr T|0x695D | block | metal s4 t11 e0 z+41 | gen +72"},
+        {49, 0, 0, false, "spr T|0x40BD o0,6 l32,20,4 | metal s4 t11 e8 | block 2,4,6,7 | tunnel 0 +8 t2 | gen +72"},
+        {49, 0, 3, true, "spr T|0x6959 | block 1,4,5,6,8 | metal | tunnel 1 -8 t1 | gen +72"},
+        {46, 0, 1, true, "gen +56"},
+        {48, 3, 2, false, "gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        Form(c.type, c.d, c.s, c.alternate);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    const Reuse reuses[] = {{16, 3, 6, 17, 0, 0}, {22, 2, 3, 23, 3, 3}, {43, 2, 2, 42, 1, 2}, {48, 0, 3, 47, 1, 0}};
+    ExpectReuses(reuses);
 }

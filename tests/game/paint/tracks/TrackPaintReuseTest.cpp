@@ -62,6 +62,9 @@ constexpr TrackPaintRow ROWS[] = {
     track_row_nothing(20),
 };
 using Expansion = TrackPaintExpansion<ROWS>;
+// The same rows as a std::array (rows joined at compile time) expand alike.
+constexpr std::array<TrackPaintRow, std::size(ROWS)> ARRAY_ROWS = std::to_array(ROWS);
+using ArrayExpansion = TrackPaintExpansion<ARRAY_ROWS>;
 
 constexpr int TEST_TYPE = 90;
 
@@ -176,4 +179,13 @@ TEST_F(TrackPaintReuse, AWholeRowsPainterRunsWhateverByteFiveHolds) {
         }
     EXPECT_EQ(Mark(4, 0, 0), 0);
     EXPECT_EQ(WholeExpansion::TABLE.m_Count, 6u);
+}
+
+TEST_F(TrackPaintReuse, RowsInAStdArrayExpandAlike) {
+    EXPECT_EQ(ArrayExpansion::DECLARATION.m_RowCount, Expansion::DECLARATION.m_RowCount);
+    EXPECT_EQ(ArrayExpansion::TABLE.m_Count, Expansion::TABLE.m_Count);
+    RideTypePaintRowGuard guard(TEST_TYPE, &ArrayExpansion::DECLARATION);
+    EXPECT_EQ(Mark(2, 1, 0), 200 + 4 * 2 + 3);
+    EXPECT_EQ(Mark(8, 3, 5), Mark(7, 3, 1));
+    EXPECT_EQ(Mark(10, 0, 1), 602);
 }

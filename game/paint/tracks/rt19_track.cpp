@@ -1,0 +1,257 @@
+// Ride type 19: track on metal columns of type 0, drawn as boxes at the tile's origin; the
+// one-tile pieces' columns on every other tile; stations on a slab between two platforms.
+// The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
+// the closed block. Its pieces of several tiles are in rt19_turns.h.
+//
+// The table lists every track type the ride type has. Types 87-98, 114, 118-122, 133-171
+// and 216 still paint nothing (track_row_nothing): their painters come in headers of the
+// group (rt19_*.h), whose rows then take those lines' places.
+#include "game/paint/tracks/rt19_turns.h"
+#include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+// Inside the group's namespace, so that its own tables come before ride type 1's of the
+// same name.
+namespace rt19_paint {
+namespace {
+
+// ---- One-tile pieces (track types 0, 4-9, 18, 19, 24-27, 32, 99; the others through them) ------
+
+// The boxes of a one-tile piece: the track along x or y, and thin walls of a given height
+// at the far edge.
+constexpr Sprite X(uint32_t image) { return box(image, {32, 20, 4}, {0, 6, 0}); }
+constexpr Sprite Y(uint32_t image) { return box(image, {20, 32, 4}, {6, 0, 0}); }
+constexpr Sprite XW(uint32_t image, int lz) { return box(image, {32, 1, int16_t(lz)}, {0, 27, 0}); }
+constexpr Sprite YW(uint32_t image, int lz) { return box(image, {1, 32, int16_t(lz)}, {27, 0, 0}); }
+
+struct Single {
+    Sprite m_Sprites[4][2];
+    int16_t m_Lift[4];  // the lift's image step by direction
+    int16_t m_Extension;
+    int16_t m_General;
+    const Tunnel (&m_Tunnels)[4];
+};
+
+// One track box per direction, along x in directions 0 and 2.
+constexpr Single straight(uint32_t first, const Tunnel (&tunnels)[4], int extension, int general, int lift = 0) {
+    return {{{X(first)}, {Y(first + 1)}, {X(first + 2)}, {Y(first + 3)}},
+            {int16_t(lift), int16_t(lift), int16_t(lift), int16_t(lift)},
+            int16_t(extension),
+            int16_t(general),
+            tunnels};
+}
+// A second sprite in the directions `second` names (0: none).
+constexpr Single with_walls(Single p, const Sprite (&second)[4]) {
+    for (int d = 0; d < 4; ++d)
+        p.m_Sprites[d][1] = second[d];
+    return p;
+}
+
+template <const Single& P>
+constexpr List single_ops(int d) {
+    Tile t = tile(P.m_Sprites[d][0], track_straight_segs(d), column(4, P.m_Extension, TRACK_OP_METAL_ALTERNATE),
+                  P.m_Tunnels[d], P.m_General, P.m_Sprites[d][1]);
+    t.m_Variant = lift(P.m_Lift[d]);
+    return track_tile_ops(t);
+}
+
+constexpr Single FLAT = [] {
+    Single p = straight(16259, LEVEL_TUNNELS, 0, 32);
+    p.m_Sprites[2][0] = X(16259);
+    p.m_Sprites[1][0] = p.m_Sprites[3][0] = Y(16260);
+    p.m_Lift[0] = p.m_Lift[1] = 2;  // 16261-16264 by direction
+    p.m_Lift[2] = p.m_Lift[3] = 4;
+    return p;
+}();
+constexpr Single LEVEL_99 = {{{X(16265)}, {Y(16266)}, {X(16265)}, {Y(16266)}}, {}, 0, 32, LEVEL_TUNNELS};
+
+constexpr int SLOPE_LIFT = 28;
+constexpr Single SLOPE_6 = straight(16313, UP_TO_GENTLE, 3, 48, SLOPE_LIFT);
+constexpr Single SLOPE_9 = straight(16317, GENTLE_TO_FLAT, 6, 40, SLOPE_LIFT);
+constexpr Single SLOPE_4 = straight(16321, GENTLE_UP, 8, 56, SLOPE_LIFT);
+constexpr Single SLOPE_7 =
+    with_walls(straight(16325, STEEP_JOIN, 12, 72, SLOPE_LIFT), {{}, YW(16329, 67), XW(16330, 67), {}});
+constexpr Single SLOPE_8 =
+    with_walls(straight(16331, STEEP_JOIN, 20, 72, SLOPE_LIFT), {{}, YW(16335, 67), XW(16336, 67), {}});
+// The steep slope stands up in directions 1 and 2 as one thin box.
+constexpr Single SLOPE_5 = [] {
+    Single p = straight(16337, STEEP_UP, 32, 104, SLOPE_LIFT);
+    p.m_Sprites[1][0] = YW(16338, 99);
+    p.m_Sprites[2][0] = XW(16339, 99);
+    return p;
+}();
+
+constexpr Single LEVEL_18 = with_walls(straight(16273, LEVEL_TUNNELS, 0, 32), {XW(16281, 27), YW(16282, 27), {}, {}});
+constexpr Single LEVEL_19 = with_walls(straight(16277, LEVEL_TUNNELS, 0, 32), {{}, {}, XW(16283, 27), YW(16284, 27)});
+// Track type 32 is the wall alone in directions 0 and 1.
+constexpr Single LEVEL_32 = [] {
+    Single p = straight(16309, LEVEL_TUNNELS, 0, 32);
+    p.m_Sprites[0][0] = XW(16309, 27);
+    p.m_Sprites[1][0] = YW(16310, 27);
+    return p;
+}();
+constexpr Single SLOPE_24 = with_walls(straight(16285, UP_TO_GENTLE, 3, 48), {XW(16289, 35), YW(16290, 35), {}, {}});
+constexpr Single SLOPE_25 = with_walls(straight(16291, UP_TO_GENTLE, 3, 48), {{}, {}, XW(16295, 35), YW(16296, 35)});
+constexpr Single SLOPE_26 = with_walls(straight(16297, GENTLE_TO_FLAT, 6, 40), {XW(16301, 35), YW(16302, 35), {}, {}});
+constexpr Single SLOPE_27 = with_walls(straight(16303, GENTLE_TO_FLAT, 6, 40), {{}, {}, XW(16307, 35), YW(16308, 35)});
+
+// ---- The table -------------------------------------------------------------------------------------
+
+#define RT19_SINGLE(NAME) constexpr auto NAME##_PAINTERS = track_list_painters<single_ops<NAME>, 4>()
+RT19_SINGLE(FLAT);
+RT19_SINGLE(LEVEL_99);
+RT19_SINGLE(SLOPE_4);
+RT19_SINGLE(SLOPE_5);
+RT19_SINGLE(SLOPE_6);
+RT19_SINGLE(SLOPE_7);
+RT19_SINGLE(SLOPE_8);
+RT19_SINGLE(SLOPE_9);
+RT19_SINGLE(LEVEL_18);
+RT19_SINGLE(LEVEL_19);
+RT19_SINGLE(SLOPE_24);
+RT19_SINGLE(SLOPE_25);
+RT19_SINGLE(SLOPE_26);
+RT19_SINGLE(SLOPE_27);
+RT19_SINGLE(LEVEL_32);
+#undef RT19_SINGLE
+constexpr auto STATION_1 = track_station_painters<19, 1>();
+constexpr auto STATION_2 = track_station_painters<19, 2>();
+constexpr auto STATION_3 = track_station_painters<19, 3>();
+
+constexpr auto TURN_17_PAINTERS = painters<TURN_17_TILES>();
+constexpr auto TURN_23_PAINTERS = painters<TURN_23_TILES>();
+constexpr auto TURN_35_PAINTERS = painters<TURN_35_TILES>();
+constexpr auto TURN_37_PAINTERS = painters<TURN_37_TILES>();
+constexpr auto BEND_38_PAINTERS = painters<BEND_38_TILES>();
+constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
+constexpr auto LOOP_40_PAINTERS = loop_painters(painters<LOOP_40_TILES>());
+constexpr auto LOOP_41_PAINTERS = loop_painters(painters<LOOP_41_TILES>());
+constexpr TrackPaintOpList<6> turn_43(int i) { return track_quarter_turn(TURN_43, i); }
+constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
+constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
+constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
+constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
+constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
+constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
+constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
+
+constexpr TrackPaintRow RT19_ROWS[] = {
+    track_row(0, FLAT_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(5, SLOPE_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(7, SLOPE_7_PAINTERS),
+    track_row(8, SLOPE_8_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row(18, LEVEL_18_PAINTERS),
+    track_row(19, LEVEL_19_PAINTERS),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN_23_PAINTERS),
+    track_row(24, SLOPE_24_PAINTERS),
+    track_row(25, SLOPE_25_PAINTERS),
+    track_row(26, SLOPE_26_PAINTERS),
+    track_row(27, SLOPE_27_PAINTERS),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, LEVEL_32_PAINTERS),
+    track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, LOOP_BACKWARDS),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, LOOP_BACKWARDS),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row(56, 4, HALF_LOOP_56_PAINTERS),
+    track_row_reuse(57, 56, 0, track_map_reversed(4)),
+    track_row(58, 3, CORKSCREW_58_PAINTERS),
+    track_row(59, 3, CORKSCREW_59_PAINTERS),
+    track_row_reuse(60, 59, 1, track_map_reversed(3)),
+    track_row_reuse(61, 58, 3, track_map_reversed(3)),
+    // Half turns of 8 and 14 tiles.
+    track_row_nothing(87),
+    track_row_nothing(88),
+    track_row_nothing(89),
+    track_row_nothing(90),
+    track_row_nothing(91),
+    track_row_nothing(92),
+    track_row_nothing(93),
+    track_row_nothing(94),
+    track_row_nothing(95),
+    track_row_nothing(96),
+    track_row_nothing(97),
+    track_row_nothing(98),
+    track_row(99, LEVEL_99_PAINTERS),
+    track_row_nothing(114),
+    track_row_nothing(118),
+    track_row_nothing(119),
+    track_row_nothing(121),
+    track_row_nothing(122),
+    // Turns onto the diagonal and the pieces along it.
+    track_row_nothing(133),
+    track_row_nothing(134),
+    track_row_nothing(135),
+    track_row_nothing(136),
+    track_row_nothing(137),
+    track_row_nothing(138),
+    track_row_nothing(139),
+    track_row_nothing(140),
+    track_row_nothing(141),
+    track_row_nothing(142),
+    track_row_nothing(143),
+    track_row_nothing(144),
+    track_row_nothing(145),
+    track_row_nothing(146),
+    track_row_nothing(147),
+    track_row_nothing(148),
+    track_row_nothing(149),
+    track_row_nothing(150),
+    track_row_nothing(151),
+    track_row_nothing(152),
+    track_row_nothing(153),
+    track_row_nothing(158),
+    track_row_nothing(159),
+    track_row_nothing(160),
+    track_row_nothing(161),
+    track_row_nothing(162),
+    track_row_nothing(163),
+    track_row_nothing(164),
+    track_row_nothing(165),
+    track_row_nothing(166),
+    track_row_nothing(167),
+    track_row_nothing(168),
+    track_row_nothing(169),
+    track_row_nothing(170),
+    track_row_nothing(171),
+    track_row_nothing(216),
+};
+
+}  // namespace
+}  // namespace rt19_paint
+
+using Rt19Table = TrackPaintExpansion<rt19_paint::RT19_ROWS>;
+TRACK_PAINT_RIDE_TYPE(19, Rt19Table);

@@ -1,0 +1,483 @@
+#pragma once
+// Ride types 68 and 51: two tracked coasters that share their pieces' shapes, supports,
+// tunnels and heights and differ in their pictures (51's mostly a fixed step below 68's)
+// and in their lift variants: 68 tests the cable-lift run before the lift, 51 only the
+// lift. The families are built here for either ride type; each ride type's file makes its
+// painters and rows from them (rt68_51_table.h).
+#include <array>
+#include <cstdint>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/station_platform.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace rt68_51 {
+
+using List = TrackPaintOpList<10>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr uint8_t S = TRACK_COLOUR_S;
+constexpr uint8_t P = TRACK_COLOUR_3;
+constexpr uint8_t FIXED = TRACK_COLOUR_FIXED;
+constexpr int SUPPORT = 0;
+constexpr int LEVEL_TUNNEL = 6;
+
+// 51's picture of a family whose pictures lie `step` below 68's.
+constexpr uint32_t image(int rt, uint32_t image_68, uint32_t step = 932) {
+    return rt == 68 ? image_68 : image_68 - step;
+}
+
+// ---- Level pieces: flat, brakes, booster, block brakes (track types 0, 99, 100, 216) -------------
+
+enum : int { LEVEL_FLAT = 0, LEVEL_BRAKES = 99, LEVEL_BOOSTER = 100, LEVEL_BLOCK = 216 };
+
+constexpr uint32_t level_image(int rt, int kind) {
+    switch (kind) {
+    case LEVEL_BRAKES: return rt == 68 ? 18115 : 17183;
+    case LEVEL_BOOSTER: return rt == 68 ? 18121 : 17189;
+    case LEVEL_BLOCK: return rt == 68 ? 18113 : 17185;
+    default: return rt == 68 ? 18111 : 17181;
+    }
+}
+constexpr TrackPaintVariant level_variant(int rt, int kind, int d) {
+    if (kind == LEVEL_BLOCK)
+        return track_block_closed(2);
+    if (kind != LEVEL_FLAT)
+        return {};
+    return rt == 68 ? track_cable_lift(d < 2 ? 310 : 312, 620) : track_lift(d < 2 ? 342 : 344);
+}
+
+template <int RT, int KIND>
+constexpr List level(int d) {
+    const TrackPaintVariant v = level_variant(RT, KIND, d);
+    const uint32_t picture = level_image(RT, KIND) + uint32_t(d & 1);
+    List l;
+    l.Add(track_op_box(T, picture, 0, {0, 0}, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6), v));
+    // 68's brakes carry a rail along the far side.
+    if (RT == 68 && (KIND == LEVEL_BRAKES || KIND == LEVEL_BLOCK))
+        l.Add(
+            track_op_box(T, picture + 4, 0, {0, 0}, track_axis_lengths(d, 32, 1, 12), track_axis_box(d, 0, 27, 5), v));
+    l.Add(track_op_metal_alternate(4, SUPPORT));
+    l.Add(track_op_block(track_straight_segs(d)));
+    l.Add(track_op_tunnel(d & 1, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+
+// ---- On-ride photo (track type 114) ----------------------------------------------------------------
+
+struct PhotoDirection {
+    uint32_t m_Post;
+    TrackPaintXY m_Posts[2];
+    uint32_t m_Camera;
+    TrackPaintXY m_At;
+};
+constexpr PhotoDirection PHOTO[4] = {
+    {25670, {{26, 0}, {26, 31}}, 25664, {6, 0}},
+    {25671, {{0, 6}, {31, 6}}, 25665, {0, 26}},
+    {25672, {{6, 0}, {6, 31}}, 25662, {26, 31}},
+    {25673, {{0, 26}, {31, 26}}, 25663, {31, 6}},
+};
+// The base plate keeps its own colours.
+constexpr uint32_t PHOTO_PLATE = 0x20000000u | 22471;
+
+template <int RT>
+constexpr List photo(int d) {
+    const PhotoDirection& p = PHOTO[d];
+    List l;
+    l.Add(track_op_tunnel(d & 1, LEVEL_TUNNEL));
+    l.Add(track_op_sprite(FIXED, PHOTO_PLATE, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal((d & 1) ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal((d & 1) ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, level_image(RT, LEVEL_FLAT) + uint32_t(d & 1), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1),
+                       track_axis_box(d, 0, 6, 3)));
+    l.Add(track_op_sprite(P, p.m_Post, 3, p.m_Posts[0], {1, 1, 20}));
+    l.Add(track_op_sprite(P, p.m_Post, 3, p.m_Posts[1], {1, 1, 20}));
+    // The flash while the count runs.
+    l.Add(track_op_sprite(P, p.m_Camera, 3, p.m_At, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
+// ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
+
+constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
+
+// The platform of station type `type` in direction d: beside the entrance or exit, elsewhere,
+// the near side, the rim, the end piece. 68's type 1 in directions 0 and 3 takes the second
+// set with the station signal.
+constexpr TrackPlatform platform(int rt, int type, int d) {
+    if (rt != 68)
+        return (d & 1) ? TrackPlatform{22456, 22454, 22452, 22410, 0, false}
+                       : TrackPlatform{22455, 22453, 22451, 22409, 0, false};
+    constexpr TrackPlatform TYPE_1[4] = {
+        {22427, 22419, 22427, 22409, 0, true},
+        {22402, 22404, 22402, 22426, 22424, false},
+        {22401, 22403, 22401, 22425, 22423, false},
+        {22428, 22420, 22428, 22410, 0, true},
+    };
+    constexpr TrackPlatform TYPE_2[4] = {
+        {22401, 22403, 22401, 22411, 22413, false},
+        {22408, 22406, 22408, 22410, 0, false},
+        {22407, 22405, 22407, 22409, 0, false},
+        {22402, 22404, 22402, 22412, 22414, false},
+    };
+    if (type == 1)
+        return TYPE_1[d];
+    if (type == 2)
+        return TYPE_2[d];
+    return (d & 1) ? TrackPlatform{22402, 22404, 22402, 22410, 0, false}
+                   : TrackPlatform{22401, 22403, 22401, 22409, 0, false};
+}
+
+template <int RT, int TYPE>
+constexpr List station_base(int d) {
+    const uint32_t picture = (TYPE == 1 ? (RT == 68 ? 18113 : 17185) : (RT == 68 ? 18123 : 17191)) + uint32_t(d & 1);
+    List l;
+    l.Add(track_op_box(T, picture, 0, {0, 0}, track_axis_lengths(d, 32, 20, 2), track_axis_box(d, 0, 6, 3),
+                       TYPE == 1 ? track_block_closed(2) : TrackPaintVariant{}));
+    l.Add(track_op_sprite(P, 22465 + uint32_t(d & 1), 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal((d & 1) ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal((d & 1) ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(d & 1, LEVEL_TUNNEL));
+    return l;
+}
+template <int RT, int TYPE, int D>
+constexpr List STATION_BASE = station_base<RT, TYPE>(D);
+
+template <int RT, int TYPE, int D>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    if (element == nullptr)
+        return;
+    constexpr const List& BASE = STATION_BASE<RT, TYPE, D>;
+    constexpr TrackPlatform PLATFORM = platform(RT, TYPE, D);
+    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
+    track_paint_run(BASE, BASE.size(), element, direction, height, sequence);
+    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORM);
+    paint_raise_general_support(uint16_t(height + 32));
+}
+// Pieces that look the same both ways: directions 2 and 3 are 0 and 1.
+template <auto BUILD>
+constexpr std::array<TrackPainter, 4> by_axis() {
+    return {track_paint_ops<TRACK_OP_LIST<BUILD, 0>>, track_paint_ops<TRACK_OP_LIST<BUILD, 1>>,
+            track_paint_ops<TRACK_OP_LIST<BUILD, 0>>, track_paint_ops<TRACK_OP_LIST<BUILD, 1>>};
+}
+
+template <int RT, int TYPE>
+constexpr std::array<TrackPainter, 4> station_painters() {
+    return {station<RT, TYPE, 0>, station<RT, TYPE, 1>, station<RT, TYPE, 2>, station<RT, TYPE, 3>};
+}
+
+// ---- Straight slopes (track types 4 to 9; 10 to 15 are them the other way) -----------------------
+
+struct Box {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+};
+constexpr Box BOX_A = {{32, 20, 4}, {0, 6, 0}};
+constexpr Box BOX_B = {{20, 32, 4}, {6, 0, 0}};
+constexpr Box BOX_C = {{1, 32, 67}, {27, 0, 0}};
+constexpr Box BOX_D = {{32, 1, 67}, {0, 27, 0}};
+constexpr Box BOX_E = {{1, 32, 99}, {27, 0, 0}};
+constexpr Box BOX_F = {{32, 1, 99}, {0, 27, 0}};
+
+struct Slope {
+    uint32_t m_Image;  // 68's, direction 0
+    bool m_Chain;      // 68 draws a lift picture
+    bool m_Second;     // the two transitions to steep draw a second picture in directions 1 and 2
+    bool m_Steep;
+    int m_Extension;
+    int8_t m_LowType, m_LowOffset, m_HighOffset;  // tunnels of the low end (type, offset), the high end
+    int m_General;
+};
+// By track type 4 to 9.
+constexpr Slope SLOPES[6] = {
+    {18173, true, false, false, 8, 7, -8, 8, 56},     // 4 gentle
+    {18189, false, false, true, 32, 7, -8, 56, 104},  // 5 steep
+    {18165, true, false, false, 3, 6, 0, 0, 48},      // 6 flat to gentle
+    {18177, false, true, false, 12, 7, -8, 24, 72},   // 7 gentle to steep
+    {18183, false, true, false, 20, 7, -8, 24, 72},   // 8 steep to gentle
+    {18169, true, false, false, 6, 6, -8, 8, 40},     // 9 gentle to flat
+};
+
+template <int RT, int TYPE>
+constexpr List slope(int d) {
+    const Slope& s = SLOPES[TYPE - 4];
+    const TrackPaintVariant v = RT == 68 ? track_cable_lift(s.m_Chain ? 260 : 0, 568) : track_lift(294);
+    const uint32_t picture = image(RT, s.m_Image) + uint32_t(d);
+    const Box first = s.m_Steep && d == 1 ? BOX_E : s.m_Steep && d == 2 ? BOX_F : (d & 1) ? BOX_B : BOX_A;
+    List l;
+    l.Add(track_op_box(T, picture, 0, {0, 0}, first.m_Length, first.m_Box, v));
+    if (s.m_Second && (d == 1 || d == 2)) {
+        const Box second = d == 1 ? BOX_C : BOX_D;
+        l.Add(track_op_box(T, picture + 3, 0, {0, 0}, second.m_Length, second.m_Box, v));
+    }
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, s.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    // Directions 0 and 3 record the piece's low end, 1 and 2 its high end; gentle to flat ends
+    // level (type 14).
+    if (d == 0 || d == 3)
+        l.Add(track_op_tunnel(d & 1, s.m_LowType, s.m_LowOffset));
+    else
+        l.Add(track_op_tunnel(d & 1, TYPE == 9 ? 14 : 8, s.m_HighOffset));
+    l.Add(track_op_general(s.m_General));
+    return l;
+}
+
+// ---- Bank transitions and banked straight track (track types 18, 19, 24 to 27, 32) -------------
+
+struct Bank {
+    uint32_t m_Image[4];   // 68's
+    uint32_t m_Second[4];  // in the edge slab; 0 none
+    int16_t m_Slab;        // the edge slab's height
+    uint8_t m_Group;       // tunnels, support and height: level (0), to gentle (1), from gentle (2)
+};
+constexpr Bank bank_piece(int type) {
+    switch (type) {
+    case 18: return {{18125, 18126, 18127, 18128}, {18133, 18134, 0, 0}, 27, 0};
+    case 19: return {{18129, 18130, 18131, 18132}, {0, 0, 18135, 18136}, 27, 0};
+    case 24: return {{18137, 18138, 18139, 18140}, {18141, 18142, 0, 0}, 35, 1};
+    case 25: return {{18143, 18144, 18145, 18146}, {0, 0, 18147, 18148}, 35, 1};
+    case 26: return {{18149, 18150, 18151, 18152}, {18153, 18154, 0, 0}, 35, 2};
+    case 27: return {{18155, 18156, 18157, 18158}, {0, 0, 18159, 18160}, 35, 2};
+    default:  // 32, banked straight
+        return {{18161, 18162, 18163, 18164}, {}, 27, 0};
+    }
+}
+struct BankGroup {
+    TrackPaintTunnel m_Tunnel[4];
+    int m_Extension;
+    int m_General;
+};
+constexpr BankGroup BANK_GROUPS[3] = {
+    {{{0, 6, 0}, {1, 6, 0}, {0, 6, 0}, {1, 6, 0}}, 0, 32},
+    {{{0, 6, 0}, {1, 8, 0}, {0, 8, 0}, {1, 6, 0}}, 3, 48},
+    {{{0, 6, -8}, {1, 14, 8}, {0, 14, 8}, {1, 6, -8}}, 6, 40},
+};
+
+template <int RT, int TYPE>
+constexpr List bank(int d) {
+    const Bank b = bank_piece(TYPE);
+    const BankGroup& g = BANK_GROUPS[b.m_Group];
+    const TrackPaintXYZ slab = track_axis_lengths(d, 32, 1, b.m_Slab);
+    const TrackPaintBox slab_box = track_axis_box(d, 0, 27);
+    List l;
+    // The banked straight stands its picture in the edge slab in directions 0 and 1.
+    if (TYPE == 32 && d < 2)
+        l.Add(track_op_box(T, image(RT, b.m_Image[d]), 0, {0, 0}, slab, slab_box));
+    else
+        l.Add(track_op_box(T, image(RT, b.m_Image[d]), 0, {0, 0}, track_axis_lengths(d, 32, 20, 4),
+                           track_axis_box(d, 0, 6)));
+    if (b.m_Second[d] != 0)
+        l.Add(track_op_box(T, image(RT, b.m_Second[d]), 0, {0, 0}, slab, slab_box));
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, g.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, g.m_Tunnel[d]);
+    l.Add(track_op_general(g.m_General));
+    return l;
+}
+
+// ---- Five-tile quarter turns (track types 17, 23, 35, 37; 16, 22, 34, 36 turned) ---------------
+
+// Tiles 1 and 4 are the curve's inner corners: they only raise the general support. The
+// drawn tiles 0, 2, 3, 5, 6 are k = 0 to 4.
+constexpr int TURN5_K[7] = {0, -1, 1, 2, -1, 3, 4};
+
+constexpr Box BOX_HALF_PY = {{32, 16, 4}, {0, 16, 0}};
+constexpr Box BOX_HALF_MY = {{32, 16, 4}, {0, 0, 0}};
+constexpr Box BOX_HALF_PX = {{16, 32, 4}, {16, 0, 0}};
+constexpr Box BOX_HALF_MX = {{16, 32, 4}, {0, 0, 0}};
+constexpr Box BOX_QUARTER_MM = {{16, 16, 4}, {0, 0, 0}};
+constexpr Box BOX_QUARTER_MP = {{16, 16, 4}, {0, 16, 0}};
+constexpr Box BOX_QUARTER_PP = {{16, 16, 4}, {16, 16, 0}};
+constexpr Box BOX_QUARTER_PM = {{16, 16, 4}, {16, 0, 0}};
+constexpr Box BOX_SLAB_X = {{32, 1, 27}, {0, 27, 0}};
+constexpr Box BOX_SLAB_Y = {{1, 32, 27}, {27, 0, 0}};
+constexpr Box BOX_RAISED_HALF_MY = {{32, 16, 2}, {0, 0, 27}};
+constexpr Box BOX_RAISED_HALF_MX = {{16, 32, 2}, {0, 0, 27}};
+constexpr Box BOX_RAISED_QUARTER_PP = {{16, 16, 2}, {16, 16, 27}};
+
+struct TurnTile {
+    Box m_Box;
+    uint16_t m_Segments;
+    bool m_Support;
+    int8_t m_TunnelSide;  // -1: none
+};
+// By direction and k.
+constexpr TurnTile TURN5_LAYOUT[4][5] = {
+    {{BOX_A, track_segs(2, 4, 6, 7), true, 0},
+     {BOX_HALF_PY, track_segs(2, 3, 4, 6, 7, 8), false, -1},
+     {BOX_QUARTER_MM, track_segs(0, 4, 5, 6), false, -1},
+     {BOX_HALF_PX, track_segs(1, 3, 4, 5, 7, 8), false, -1},
+     {BOX_B, track_segs(1, 4, 5, 8), true, 1}},
+    {{BOX_B, track_segs(3, 4, 5, 8), true, -1},
+     {BOX_HALF_PX, track_segs(1, 3, 4, 5, 7, 8), false, -1},
+     {BOX_QUARTER_MP, track_segs(2, 4, 6, 8), false, -1},
+     {BOX_HALF_MY, track_segs(0, 1, 4, 5, 6, 7), false, -1},
+     {BOX_A, track_segs(0, 4, 6, 7), true, 0}},
+    {{BOX_A, track_segs(1, 4, 6, 7), true, -1},
+     {BOX_HALF_MY, track_segs(0, 1, 4, 5, 6, 7), false, -1},
+     {BOX_QUARTER_PP, track_segs(3, 4, 7, 8), false, -1},
+     {BOX_HALF_MX, track_segs(0, 2, 4, 5, 6, 8), false, -1},
+     {BOX_B, track_segs(2, 4, 5, 8), true, -1}},
+    {{BOX_B, track_segs(0, 4, 5, 8), true, 1},
+     {BOX_HALF_MX, track_segs(0, 2, 4, 5, 6, 8), false, -1},
+     {BOX_QUARTER_PM, track_segs(1, 4, 5, 7), false, -1},
+     {BOX_HALF_PY, track_segs(2, 3, 4, 6, 7, 8), false, -1},
+     {BOX_A, track_segs(3, 4, 6, 7), true, -1}},
+};
+
+// The ends' tunnels (type, offset): the first tile's, the last tile's.
+struct TurnEnds {
+    uint8_t m_FirstType;
+    int8_t m_FirstOffset;
+    uint8_t m_LastType;
+    int8_t m_LastOffset;
+};
+constexpr TurnEnds turn5_ends(int type) {
+    return type == 35 ? TurnEnds{7, -8, 8, 8} : type == 37 ? TurnEnds{8, 8, 7, -8} : TurnEnds{6, 0, 6, 0};
+}
+
+constexpr uint32_t turn5_image(int type, int d, int k) {
+    switch (type) {
+    case 17: return 18219 + uint32_t(5 * d + k);
+    case 23: return 18239 + uint32_t(5 * d + k);
+    case 35: return 18293 + uint32_t(5 * d + k);
+    default:  // 37: 34's pictures read backwards
+        return 18313 + uint32_t(5 * ((d + 3) % 4) + 4 - k);
+    }
+}
+
+// The banked turn's tiles that lean: edge slabs and raised boxes, with a second picture.
+struct BankedTile {
+    Box m_Box;
+    uint32_t m_Second;  // 68's, in the edge slab along the first box; 0 none
+};
+constexpr bool turn5_banked_tile(int d, int k, BankedTile& out) {
+    if (d == 1 && k == 4)
+        out = {BOX_A, 18259};
+    else if (d == 2)
+        out = {k == 0   ? BOX_SLAB_X
+               : k == 1 ? BOX_RAISED_HALF_MY
+               : k == 2 ? BOX_RAISED_QUARTER_PP
+               : k == 3 ? BOX_RAISED_HALF_MX
+                        : BOX_SLAB_Y,
+               0};
+    else if (d == 3 && k == 0)
+        out = {BOX_B, 18260};
+    else
+        return false;
+    return true;
+}
+
+template <int RT, int TYPE>
+constexpr List turn5(int i) {
+    const int d = i / 7;
+    const int s = i % 7;
+    const int k = TURN5_K[s];
+    const bool sloped = TYPE == 35 || TYPE == 37;
+    const int general = !sloped ? 32 : s == 3 ? 64 : 72;
+    List l;
+    if (k < 0) {
+        l.Add(track_op_general(general));
+        return l;
+    }
+    const TurnTile& t = TURN5_LAYOUT[d][k];
+    const uint32_t picture = image(RT, turn5_image(TYPE, d, k));
+    BankedTile banked{};
+    if (TYPE == 23 && turn5_banked_tile(d, k, banked)) {
+        l.Add(track_op_box(T, picture, 0, {0, 0}, banked.m_Box.m_Length, banked.m_Box.m_Box));
+        if (banked.m_Second != 0) {
+            const Box& slab = banked.m_Box.m_Length.m_X == 32 ? BOX_SLAB_X : BOX_SLAB_Y;
+            l.Add(track_op_box(T, image(RT, banked.m_Second), 0, {0, 0}, slab.m_Length, slab.m_Box));
+        }
+    } else if (sloped && t.m_Box.m_Box.m_X == 0 && t.m_Box.m_Box.m_Y == 0) {
+        // Boxes at the tile's corner are plain sprites on the slopes.
+        l.Add(track_op_sprite(T, picture, 0, {0, 0}, t.m_Box.m_Length));
+    } else {
+        l.Add(track_op_box(T, picture, 0, {0, 0}, t.m_Box.m_Length, t.m_Box.m_Box));
+    }
+    if (t.m_Support)
+        l.Add(track_op_metal(4, SUPPORT, 0, sloped ? 8 : 0));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_TunnelSide >= 0) {
+        const TurnEnds e = turn5_ends(TYPE);
+        const bool first = k == 0;
+        l.Add(track_op_tunnel(t.m_TunnelSide, first ? e.m_FirstType : e.m_LastType,
+                              first ? e.m_FirstOffset : e.m_LastOffset));
+    }
+    l.Add(track_op_general(general));
+    return l;
+}
+
+// ---- Three-tile quarter turns (track types 43, 45, 47, 49; 42, 44, 48, 46 turned) --------------
+
+constexpr Box BOX_RAISED_QUARTER_MM = {{16, 16, 2}, {0, 0, 27}};
+
+// By direction and tile 0, 2, 3 (tile 1, inside the curve, draws nothing).
+constexpr TurnTile TURN3_LAYOUT[4][3] = {
+    {{BOX_A, track_segs(2, 4, 6, 7), true, 0},
+     {BOX_QUARTER_PP, track_segs(3, 4, 7, 8), false, -1},
+     {BOX_B, track_segs(1, 4, 5, 8), true, 1}},
+    {{BOX_B, track_segs(3, 4, 5, 8), true, -1},
+     {BOX_QUARTER_PM, track_segs(1, 4, 5, 7), false, -1},
+     {BOX_A, track_segs(0, 4, 6, 7), true, 0}},
+    {{BOX_A, track_segs(1, 4, 6, 7), true, -1},
+     {BOX_QUARTER_MM, track_segs(0, 4, 5, 6), false, -1},
+     {BOX_B, track_segs(2, 4, 5, 8), true, -1}},
+    {{BOX_B, track_segs(0, 4, 5, 8), true, 1},
+     {BOX_QUARTER_MP, track_segs(2, 4, 6, 8), false, -1},
+     {BOX_A, track_segs(3, 4, 6, 7), true, -1}},
+};
+
+template <int RT, int TYPE>
+constexpr List turn3(int i) {
+    const int d = i / 4;
+    const int t = i % 4;
+    const bool sloped = TYPE == 47 || TYPE == 49;
+    const int general = !sloped ? 32 : (t == 0 || t == 3) ? 72 : 56;
+    List l;
+    if (t == 1 || (sloped && t == 2)) {
+        l.Add(track_op_general(general));
+        return l;
+    }
+    const int k = t == 0 ? 0 : t == 2 ? 1 : 2;
+    const TurnTile& tile = TURN3_LAYOUT[d][k];
+    const bool along_x = tile.m_Box.m_Length.m_X == 32;
+    if (sloped) {
+        // The slopes' pictures stand where their boxes start.
+        const uint32_t picture = image(RT, (TYPE == 47 ? 18333 : 18341) + uint32_t(2 * d + (t == 3)));
+        l.Add(track_op_sprite(T, picture, 0, TrackPaintXY{int16_t(along_x ? 0 : 6), int16_t(along_x ? 6 : 0)},
+                              tile.m_Box.m_Length));
+    } else {
+        const uint32_t picture = image(RT, (TYPE == 43 ? 18193 : 18205) + uint32_t(3 * d + k));
+        Box box = tile.m_Box;
+        if (TYPE == 45 && d == 2)
+            box = k == 0 ? BOX_SLAB_X : k == 1 ? BOX_RAISED_QUARTER_MM : BOX_SLAB_Y;
+        l.Add(track_op_box(T, picture, 0, {0, 0}, box.m_Length, box.m_Box));
+        // The banked turn's ends on the near sides lean on an edge slab.
+        if (TYPE == 45 && d == 1 && t == 3)
+            l.Add(track_op_box(T, image(RT, 18217), 0, {0, 0}, BOX_SLAB_X.m_Length, BOX_SLAB_X.m_Box));
+        if (TYPE == 45 && d == 3 && t == 0)
+            l.Add(track_op_box(T, image(RT, 18218), 0, {0, 0}, BOX_SLAB_Y.m_Length, BOX_SLAB_Y.m_Box));
+    }
+    if (tile.m_Support)
+        l.Add(track_op_metal(4, SUPPORT, 0, !sloped ? 0 : (TYPE == 47 && d == 2 && t == 3) ? 10 : 8));
+    l.Add(track_op_block(tile.m_Segments));
+    if (tile.m_TunnelSide >= 0) {
+        // Rising: the entry is the low end, except where the tile is the exit.
+        int type = 6, offset = 0;
+        if (sloped) {
+            const bool low = (t == 0) == (TYPE == 47);
+            type = low ? 7 : 8;
+            offset = low ? -8 : 8;
+        }
+        l.Add(track_op_tunnel(tile.m_TunnelSide, type, offset));
+    }
+    l.Add(track_op_general(general));
+    return l;
+}
+
+}  // namespace rt68_51

@@ -1,0 +1,218 @@
+#pragma once
+// The element table of ride types 68 and 51 over the families of rt68_51.h, for the ride
+// type RT of the including file: its painters, then the rows both ride types share (every
+// type to 248 but station type 3 and 68's four-tile piece 123). Each ride type's file
+// includes it inside its anonymous namespace, after rt68_51.h and `constexpr int RT`, and
+// joins its own rows to RT68_51_SHARED_ROWS.
+//
+// Families still to be painted are declared with their tiles and their partners and paint
+// nothing (LATER_n: n tiles): giving a family its painters is replacing its LATER array.
+
+using namespace rt68_51;
+
+constexpr std::array<TrackPainter, 4> LATER_1{};
+constexpr std::array<TrackPainter, 4 * 4> LATER_4{};
+constexpr std::array<TrackPainter, 4 * 5> LATER_5{};
+constexpr std::array<TrackPainter, 4 * 7> LATER_7{};
+constexpr std::array<TrackPainter, 4 * 8> LATER_8{};
+constexpr std::array<TrackPainter, 4 * 14> LATER_14{};
+
+constexpr auto FLAT = track_list_painters<level<RT, LEVEL_FLAT>, 4>();
+constexpr auto BRAKES = by_axis<level<RT, LEVEL_BRAKES>>();
+constexpr auto BOOSTER = by_axis<level<RT, LEVEL_BOOSTER>>();
+constexpr auto BLOCK_BRAKES = by_axis<level<RT, LEVEL_BLOCK>>();
+constexpr auto PHOTO_PIECE = track_list_painters<photo<RT>, 4>();
+constexpr auto STATION_1 = station_painters<RT, 1>();
+constexpr auto STATION_2 = station_painters<RT, 2>();
+constexpr auto SLOPE_4 = track_list_painters<slope<RT, 4>, 4>();
+constexpr auto SLOPE_5 = track_list_painters<slope<RT, 5>, 4>();
+constexpr auto SLOPE_6 = track_list_painters<slope<RT, 6>, 4>();
+constexpr auto SLOPE_7 = track_list_painters<slope<RT, 7>, 4>();
+constexpr auto SLOPE_8 = track_list_painters<slope<RT, 8>, 4>();
+constexpr auto SLOPE_9 = track_list_painters<slope<RT, 9>, 4>();
+constexpr auto BANK_18 = track_list_painters<bank<RT, 18>, 4>();
+constexpr auto BANK_19 = track_list_painters<bank<RT, 19>, 4>();
+constexpr auto BANK_24 = track_list_painters<bank<RT, 24>, 4>();
+constexpr auto BANK_25 = track_list_painters<bank<RT, 25>, 4>();
+constexpr auto BANK_26 = track_list_painters<bank<RT, 26>, 4>();
+constexpr auto BANK_27 = track_list_painters<bank<RT, 27>, 4>();
+constexpr auto BANK_32 = track_list_painters<bank<RT, 32>, 4>();
+constexpr auto TURN5_17 = track_list_painters<turn5<RT, 17>, 4 * 7>();
+constexpr auto TURN5_23 = track_list_painters<turn5<RT, 23>, 4 * 7>();
+constexpr auto TURN5_35 = track_list_painters<turn5<RT, 35>, 4 * 7>();
+constexpr auto TURN5_37 = track_list_painters<turn5<RT, 37>, 4 * 7>();
+constexpr auto TURN3_43 = track_list_painters<turn3<RT, 43>, 4 * 4>();
+constexpr auto TURN3_45 = track_list_painters<turn3<RT, 45>, 4 * 4>();
+constexpr auto TURN3_47 = track_list_painters<turn3<RT, 47>, 4 * 4>();
+constexpr auto TURN3_49 = track_list_painters<turn3<RT, 49>, 4 * 4>();
+
+constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
+
+constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
+    // Level pieces and stations.
+    track_row(0, FLAT),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(99, BRAKES),
+    track_row(100, BOOSTER),
+    track_row(114, PHOTO_PIECE),
+    track_row(216, BLOCK_BRAKES),
+    // Straight slopes; down is up the other way.
+    track_row(4, SLOPE_4),
+    track_row(5, SLOPE_5),
+    track_row(6, SLOPE_6),
+    track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),
+    track_row(9, SLOPE_9),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    // Five-tile quarter turns, flat, banked and sloped; left turns are right turns turned.
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN5_17),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN5_23),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN5_35),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN5_37),
+    // Bank transitions and banked straight track.
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),
+    track_row_reuse(33, 32, 2),
+    // S-bends.
+    track_row(38, 4, LATER_4),
+    track_row(39, 4, LATER_4),
+    // Three-tile quarter turns.
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN3_43),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN3_45),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN3_47),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN3_49),
+    // Helixes.
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row(88, 8, LATER_8),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row(90, 8, LATER_8),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row(92, 14, LATER_14),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row(94, 14, LATER_14),
+    // Steep one-tile turns.
+    track_row_reuse(95, 98, 1),
+    track_row(96, LATER_1),
+    track_row_reuse(97, 96, 1),
+    track_row(98, LATER_1),
+    // Single-tile banked slopes.
+    track_row(110, LATER_1),
+    track_row(111, LATER_1),
+    track_row_reuse(115, 111, 2),
+    track_row_reuse(116, 110, 2),
+    // Long-base steep transitions.
+    track_row(118, 4, LATER_4),
+    track_row(119, 4, LATER_4),
+    track_row_reuse(121, 118, 2, REVERSED_4),
+    track_row_reuse(122, 119, 2, REVERSED_4),
+    // Eighth turns and the flat diagonal.
+    track_row(133, 5, LATER_5),
+    track_row(134, 5, LATER_5),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, LATER_5),
+    track_row(138, 5, LATER_5),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, LATER_4),
+    // Diagonal sloped pieces.
+    track_row(142, 4, LATER_4),
+    track_row(143, 4, LATER_4),
+    track_row(144, 4, LATER_4),
+    track_row(145, 4, LATER_4),
+    track_row(146, 4, LATER_4),
+    track_row(147, 4, LATER_4),
+    track_row(148, 4, LATER_4),
+    track_row(149, 4, LATER_4),
+    track_row(150, 4, LATER_4),
+    track_row(151, 4, LATER_4),
+    track_row(152, 4, LATER_4),
+    track_row(153, 4, LATER_4),
+    // Diagonal banked pieces.
+    track_row(158, 4, LATER_4),
+    track_row(159, 4, LATER_4),
+    track_row(160, 4, LATER_4),
+    track_row(161, 4, LATER_4),
+    track_row(162, 4, LATER_4),
+    track_row(163, 4, LATER_4),
+    track_row(164, 4, LATER_4),
+    track_row(165, 4, LATER_4),
+    track_row(166, 4, LATER_4),
+    track_row(167, 4, LATER_4),
+    track_row(168, 4, LATER_4),
+    track_row(169, 4, LATER_4),
+    track_row(170, 4, LATER_4),
+    track_row(171, 4, LATER_4),
+    // Banked turns on slopes.
+    track_row_reuse(217, 220, 1, TRACK_MAP_M4),
+    track_row(218, 4, LATER_4),
+    track_row_reuse(219, 218, 1, TRACK_MAP_M4),
+    track_row(220, 4, LATER_4),
+    track_row_reuse(221, 224, 1, TRACK_MAP_M7),
+    track_row(222, 7, LATER_7),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row(224, 7, LATER_7),
+    // Banked slope transitions: 229 to 232, 237 to 240 and 245 to 248 are the four before
+    // them the other way, in reverse order.
+    track_row(225, LATER_1),
+    track_row(226, LATER_1),
+    track_row(227, LATER_1),
+    track_row(228, LATER_1),
+    track_row_reuse(229, 228, 2),
+    track_row_reuse(230, 227, 2),
+    track_row_reuse(231, 226, 2),
+    track_row_reuse(232, 225, 2),
+    track_row(233, LATER_1),
+    track_row(234, LATER_1),
+    track_row(235, LATER_1),
+    track_row(236, LATER_1),
+    track_row_reuse(237, 236, 2),
+    track_row_reuse(238, 235, 2),
+    track_row_reuse(239, 234, 2),
+    track_row_reuse(240, 233, 2),
+    track_row(241, LATER_1),
+    track_row(242, LATER_1),
+    track_row(243, LATER_1),
+    track_row(244, LATER_1),
+    track_row_reuse(245, 244, 2),
+    track_row_reuse(246, 243, 2),
+    track_row_reuse(247, 242, 2),
+    track_row_reuse(248, 241, 2),
+};
+
+// A ride type's rows: the shared ones and its own.
+template <size_t N>
+constexpr std::array<TrackPaintRow, std::size(RT68_51_SHARED_ROWS) + N> rt68_51_rows(const TrackPaintRow (&own)[N]) {
+    std::array<TrackPaintRow, std::size(RT68_51_SHARED_ROWS) + N> rows{};
+    size_t i = 0;
+    for (const TrackPaintRow& r : RT68_51_SHARED_ROWS)
+        rows[i++] = r;
+    for (const TrackPaintRow& r : own)
+        rows[i++] = r;
+    return rows;
+}

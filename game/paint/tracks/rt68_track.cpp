@@ -1,0 +1,23 @@
+// Ride type 68: a tracked coaster of 140 pieces whose flat and straight slopes show a cable
+// lift on a cable-lift run; its families are shared with ride type 51 (rt68_51.h).
+#include "game/paint/tracks/rt68_51.h"
+
+namespace {
+
+constexpr int RT = 68;
+#include "game/paint/tracks/rt68_51_table.h"
+
+constexpr auto STATION_3 = station_painters<RT, 3>();
+
+constexpr TrackPaintRow RT68_OWN_ROWS[] = {
+    track_row(3, STATION_3),
+    // The four-tile piece of its own.
+    track_row(123, 4, LATER_4),
+};
+
+constexpr auto RT68_ROWS = rt68_51_rows(RT68_OWN_ROWS);
+
+}  // namespace
+
+using Rt68Table = TrackPaintExpansion<RT68_ROWS>;
+TRACK_PAINT_RIDE_TYPE(68, Rt68Table);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/map/tile_element.h"
+#include "game/paint/paint_supports.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+#include "tests/game/paint/tracks/Rt19Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+// The recorder's text of a track image: "T|0x3FBF" for 16319.
+std::string T(uint32_t index) {
+    char text[16];
+    std::snprintf(text, sizeof text, "T|0x%X", unsigned(index));
+    return text;
+}
+
+class Rt19 : public TrackElementFixture {
+protected:
+    Rt19() : TrackElementFixture(19) {}
+
+    std::string Station(int type, int d, uint16_t entrance, uint16_t exit) {
+        SetStation(0, entrance, exit);
+        Paint(Set(type, d));
+        return m_Log.Text();
+    }
+};
+
+}  // namespace
+
+TEST_F(Rt19, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt19_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt19, 19, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt19, ReusedAndUnpaintedTypes) {
+    const Reuse reuses[] = {
+        {10, 1, 0, 4, 3, 0},  {16, 0, 1, 17, 1, 4}, {16, 0, 0, 17, 1, 6}, {34, 0, 0, 37, 1, 6},
+        {57, 1, 0, 56, 1, 3}, {57, 3, 2, 56, 3, 1}, {60, 0, 0, 59, 1, 2}, {61, 0, 2, 58, 3, 0},
+        {21, 2, 0, 18, 0, 0}, {12, 0, 0, 9, 2, 0},  {40, 2, 0, 40, 0, 9}, {41, 3, 4, 41, 1, 5},
+        {42, 0, 0, 43, 1, 3}, {46, 1, 3, 49, 2, 0}, {38, 3, 1, 38, 1, 2}, {99, 2, 0, 99, 0, 0},
+    };
+    ExpectReuses(reuses);
+    // Types without painters yet, and tiles past a piece's count.
+    const Tile nothing[] = {{50, 0}, {120, 0}, {88, 0}, {114, 0}, {216, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}};
+    ExpectNothing(nothing);
+}
+
+TEST_F(Rt19, LoopsShareOnePainterForTheirMiddleTiles) {
+    const TrackPaintDeclaration* decl = track_paint_declaration(19);
+    ASSERT_NE(decl, nullptr);
+    int loops = 0;
+    for (size_t r = 0; r < decl->m_RowCount; ++r) {
+        const TrackPaintRow& row = decl->m_Rows[r];
+        if (row.m_Type != 40 && row.m_Type != 41)
+            continue;
+        ++loops;
+        EXPECT_EQ(row.m_Painters[4], row.m_Painters[5]);
+        EXPECT_EQ(row.m_Painters[14], row.m_Painters[15]);
+    }
+    EXPECT_EQ(loops, 2);
+}
+
+TEST_F(Rt19, PiecesOfEachFamily) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {12, 0, 0, false,
+         "box " + T(16319) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e6 | block 4,6,7 | tunnel 0 +8 t12 | gen +40"},
+        {12, 0, 0, true, "box " + T(16347) + " | ..."},
+        {5, 1, 0, false,
+         "box " + T(16338) + " l1,32,99 b27,0,0 | metalA s4 e32 | block 4,5,8 | tunnel 1 +56 t2 | gen +104"},
+        {16, 0, 0, false,
+         "box " + T(16378) + " l32,20,4 b0,6,0 | metal s4 t0 e0 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {34, 0, 0, false, "box " + T(16545) + " | metal s4 e8 | block | tunnel 0 -8 t1 | gen +72"},
+        {35, 0, 3, false, "box | block | gen +64"},
+        {38, 1, 1, false, "spr " + T(16442) + " o0,0 l26,32,4 | metal s6 t0 e1 | block 0,2,4,5,6,8 | gen +32"},
+        {40, 3, 0, false, "spr " + T(16612) + " o6,0 l20,32,8 | metal s4 t0 e6 | block | tunnel 1 -8 t1 | gen +56"},
+        {58, 2, 0, false, "box | block 3,4,6,7,8 | metal s4 t0 e0 z+0 | gen +48"},
+        {61, 0, 0, false,
+         "box " + T(16656) + " b0,6,24 | block 3,4,6,7,8 | metal s4 t0 e0 z+35 | tunnel 0 +8 t0 | gen +48"},
+        {0, 0, 0, false, "box " + T(16259) + " | ..."},
+        {0, 2, 0, false, "box " + T(16259) + " | ..."},
+        {0, 3, 0, false, "box " + T(16260) + " | ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // The lift: four images of the level track, one per direction.
+    for (int d = 0; d < 4; ++d) {
+        Piece(0, d, 0, true);
+        EXPECT_TRUE(m_Log.Matches("box " + T(16261 + uint32_t(d)) + " | ..."));
+    }
+}
+
+TEST_F(Rt19, OneTilePiecesStandOnAlternateTiles) { ExpectAlternateColumns({0, 4, 18, 24, 99}, {0, 1}); }
+
+TEST_F(Rt19, GeneralSupportBlocksAtTheTop) {
+    for (const auto& [type, h] : {std::pair{6, 0xFFCF}, std::pair{9, 0xFFD7}}) {
+        SCOPED_TRACE(type);
+        Paint(type, 0, h, 0, Set(type, 0));
+        EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, 0xFFFF);
+        EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Slope, 0);  // as the land left it
+    }
+}
+
+TEST_F(Rt19, StationsTestTheTileBesideTheirFirstPlatform) {
+    const uint16_t near_x = Key(COL, ROW - 1);  // direction 0, rotation 0
+    Station(3, 0, RIDE_TILE_NONE, near_x);
+    EXPECT_TRUE(m_Log.Matches("station-images f0 | box " + T(16271) +
+                              " o0,0 l32,20,2 b0,6,3 | spr 3|0x57C1 l32,32,2 | metal s5 t0 e0 | metal s8 t0 e0 | "
+                              "block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | spr S|0x5781 z+9 o0,0 l32,8,2 | "
+                              "station-wall z+9 side0 o9 | spr S|0x5781 z+9 o0,24 | ..."));
+    // Another station's entrance there: the other image, the wall advanced.
+    SetStation(1, near_x, RIDE_TILE_NONE);
+    Station(3, 0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | spr S|0x5783 | "
+                      "station-wall | ..."));
+    SetStation(1, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    // Rotation 1: direction 0 tests x + 1, direction 1 y - 1.
+    m_Rotation = 1;
+    Station(3, 3, Key(COL + 1, ROW), RIDE_TILE_NONE);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | spr S|0x5781 | ..."));
+    Station(3, 0, Key(COL, ROW - 1), RIDE_TILE_NONE);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | spr S|0x5782 | ..."));
+    m_Rotation = 0;
+    // Type 1 with the station signal and nothing beside; with the block closed too.
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    TileElement* e = Set(1, 0);
+    track_element_set_station_signal(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("station-images | box " + T(16267) +
+                              " | spr | metal | metal | block | tunnel | station-next | spr S|0x5795 | station-wall | "
+                              "spr S|0x579D | ..."));
+    track_element_set_block_closed(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("station-images | box " + T(16269) + " | ..."));
+}
