@@ -4,6 +4,10 @@
 // stubs of eight buttons, on the fake engine (draw calls do nothing). Reported per widget and
 // frame, beside a floor measured in the same run: the same widgets' bare widget frame (the
 // manager's update and draw alone), as a ratio.
+//
+// The park frame adds the in-game HUD over a game session's main view: HudGame with its
+// park-view input (Hud3DView) and 128 floating money texts kept alive (each expired one is
+// started again), over the same windows and bars; the same ratio to its own bare frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,12 +15,18 @@
 #include <memory>
 
 #include "engine/SoundManager.h"
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/paint/game_view_list.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudFloatingInfo.h"
+#include "hud/HudGame.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -123,8 +133,10 @@ struct Scene {
     std::unique_ptr<FakeEngine> m_Engine;
     std::unique_ptr<HudManager> m_Hud;
     int m_Widgets = 0;
+    bool m_Park = false;
 
-    Scene() {
+    // With `park`: a game session whose main view covers the screen, and a park's HUD object.
+    explicit Scene(bool park = false) : m_Park(park) {
         HelixEngineConfig config = helix_startup_config();
         config.m_DeviceType = 1;
         config.m_ContentScale = 1.0f;
@@ -132,6 +144,15 @@ struct Scene {
         config.m_ScreenHeight = 768;
         m_Engine = std::make_unique<FakeEngine>(&config);
         m_Engine->Init();
+        if (park) {
+            game_session_create()->CreateGame(0);
+            if (g_GameInterface != nullptr) {
+                GameViewList* views = g_GameInterface->GetViewList();
+                views->AcquireView(1, 1);
+                views->ResizeView(0, config.m_ScreenWidth, config.m_ScreenHeight, 0);
+                views->SetScreenOffset(0, 0, 0);
+            }
+        }
         HudManager::SetSoundManagerMaker(&silent_sounds);
         m_Hud = std::make_unique<HudManager>();
         HudManager::SetSoundManagerMaker(nullptr);
@@ -145,6 +166,11 @@ struct Scene {
             HudLayoutRegistry::Register(type, HUD_OPEN_LAYOUT, &make_bar, "BenchBar");
             m_Hud->GetLayoutManager()->OpenLayout(type, false);
         }
+        if (park) {
+            m_Hud->CreateHudGame();
+            m_Hud->GetHudGame()->CreateParkViewInput();
+            TopUpFloatingTexts();
+        }
         GUIManager* g = gui();
         g->Update(DT);
         for (int layer = 0; layer < g->GetLayerCount(); ++layer)
@@ -154,6 +180,26 @@ struct Scene {
     ~Scene() {
         m_Hud.reset();
         HudLayoutRegistry::Reset();
+        if (m_Park)
+            game_session_destroy();
+    }
+    // Every free floating-text slot started again, at points spread over the main view.
+    void TopUpFloatingTexts() {
+        HudFloatingInfo* texts = g_Hud3DView != nullptr ? g_Hud3DView->GetFloatingInfo() : nullptr;
+        if (texts == nullptr || g_GameInterface == nullptr)
+            return;
+        int32_t cx = 0, cy = 0, cz = 0;
+        g_GameInterface->GetViewCentre(0, &cx, &cy, &cz);
+        for (int i = texts->CountActive(), n = 0;
+             i < HudFloatingInfo::SLOT_COUNT && n < 4 * HudFloatingInfo::SLOT_COUNT; ++n) {
+            const int32_t dx = (n % 16 - 8) * 24, dy = (n / 16 % 16 - 8) * 24;
+            g_Hud3DView->ShowFloatingInfo(0, 125 + n, cx + dx, cy + dy, cz);
+            i = texts->CountActive();
+        }
+    }
+    int FloatingTexts() const {
+        HudFloatingInfo* texts = g_Hud3DView != nullptr ? g_Hud3DView->GetFloatingInfo() : nullptr;
+        return texts != nullptr ? texts->CountActive() : 0;
     }
 };
 
@@ -164,6 +210,8 @@ void bare_frame() {
 
 void hud_frame(Scene& scene) {
     scene.m_Hud->Update(DT);
+    if (scene.m_Park)
+        scene.TopUpFloatingTexts();
     bare_frame();
 }
 
@@ -176,8 +224,12 @@ double floor_seconds_per_widget(const Scene& scene, int frames) {
     return elapsed.count() / (double(frames) * scene.m_Widgets);
 }
 
-void BM_HudFrame(benchmark::State& state) {
-    Scene scene;
+void run_frames(benchmark::State& state, bool park) {
+    Scene scene(park);
+    if (park && scene.FloatingTexts() != HudFloatingInfo::SLOT_COUNT) {
+        state.SkipWithError("the park view holds no 128 floating texts");
+        return;
+    }
     double floor = floor_seconds_per_widget(scene, 500);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -196,7 +248,14 @@ void BM_HudFrame(benchmark::State& state) {
     state.counters["ns_per_widget"] = perWidget * 1e9;
     state.counters["floor_ns"] = floor * 1e9;
     state.counters["x_floor"] = floor > 0.0 ? perWidget / floor : 0.0;
+    if (park)
+        state.counters["floating_texts"] = scene.FloatingTexts();
 }
+
+void BM_HudFrame(benchmark::State& state) { run_frames(state, false); }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_HudParkFrame(benchmark::State& state) { run_frames(state, true); }
+BENCHMARK(BM_HudParkFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -20,6 +20,7 @@ struct TileSprite {
     TrackPaintXY m_Offset;
     TrackPaintXYZ m_Length;
     TrackPaintBox m_Box;
+    int8_t m_Z = 0;  // above the form's height
 };
 
 struct Tile {
@@ -27,6 +28,7 @@ struct Tile {
     TileSprite m_Upright[2];
     bool m_Column;
     int8_t m_Extension;
+    int8_t m_ColumnSegment = 4;
     uint16_t m_Segments;
     uint16_t m_AlternateExtra;  // taken as well in the alternate form
     TrackPaintTunnel m_Tunnel;
@@ -52,9 +54,9 @@ constexpr void tile_add_sprite(TrackPaintOpList<N>& l, const TileSprite& s, int 
     if (s.m_Image == 0)
         return;
     if (s.m_Plain)
-        l.Add(track_op_sprite(TRACK_COLOUR_T, s.m_Image, dz, s.m_Offset, s.m_Length));
+        l.Add(track_op_sprite(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length));
     else
-        l.Add(track_op_box(TRACK_COLOUR_T, s.m_Image, dz, s.m_Offset, s.m_Length, s.m_Box));
+        l.Add(track_op_box(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length, s.m_Box));
 }
 
 constexpr TileList tile_alternate(const Tile& t) {
@@ -66,23 +68,25 @@ constexpr TileList tile_alternate(const Tile& t) {
     tile_add_sprite(l, t.m_Alternate, TILE_ALTERNATE_Z);
     l.Add(track_op_block(uint16_t(t.m_Segments | t.m_AlternateExtra)));
     if (t.m_Column)
-        l.Add(track_op_metal(4, TILE_SUPPORT, t.m_AlternateColumnZ));
+        l.Add(track_op_metal(t.m_ColumnSegment, TILE_SUPPORT, t.m_AlternateColumnZ));
     track_add_tunnel(l, t.m_Tunnel);
     l.Add(track_op_general(t.m_Top));
     return l;
 }
 
-constexpr TileList tile_upright(const Tile& t, TrackPainter alternate) {
+// A piece of one form only hands nothing over.
+constexpr TileList tile_upright(const Tile& t, TrackPainter alternate, bool two_forms = true) {
     TileList l;
     if (!t.m_Track) {
         l.Add(track_op_general(t.m_Top));
         return l;
     }
-    l.Add(track_op_hand_over(alternate));
+    if (two_forms)
+        l.Add(track_op_hand_over(alternate));
     tile_add_sprite(l, t.m_Upright[0], 0);
     tile_add_sprite(l, t.m_Upright[1], 0);
     if (t.m_Column)
-        l.Add(track_op_metal(4, TILE_SUPPORT, 0, t.m_Extension));
+        l.Add(track_op_metal(t.m_ColumnSegment, TILE_SUPPORT, 0, t.m_Extension));
     l.Add(track_op_block(t.m_Segments));
     track_add_tunnel(l, t.m_Tunnel);
     l.Add(track_op_general(t.m_Top));
@@ -104,6 +108,10 @@ constexpr TileList tile_upright_of(int i) {
 template <auto TILE, size_t N>
 constexpr std::array<TrackPainter, N> tile_painters() {
     return track_list_painters<tile_upright_of<TILE, N>, N>();
+}
+template <auto TILE>
+constexpr TileList tile_single_of(int i) {
+    return tile_upright(TILE(i), nullptr, false);
 }
 
 // The geometry of a track tile in the flat box of a turn, and its segments: the shape the

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt62_bends.h"
 #include "game/paint/tracks/rt62_slopes.h"
 #include "game/paint/tracks/rt62_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -136,6 +137,10 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, LOOP_40, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, LOOP_41, 41, 2, track_map_reversed(10)),
     track_row(42, 4, TURN_42_PAINTERS),
     track_row_reuse(43, 42, 3, TRACK_MAP_M4),
     track_row(44, 4, TURN_44_PAINTERS),

@@ -480,4 +480,82 @@ constexpr List turn3(int i) {
     return l;
 }
 
+// ---- Helixes (track types 88, 90, 92, 94; 89, 87, 93, 91 read backwards) -----------------------
+
+// Two banked quarter turns, the second a quarter on: a ring of one quarter's painters by
+// direction, the tiles of the banked turns, a support at both ends of each quarter.
+
+// The inside corner's two edge middles, the centre and the other edge middle the track
+// crosses, at a quarter's first and last tile by direction.
+constexpr uint16_t HELIX_END_SEGMENTS[4][2] = {
+    {track_segs(2, 4, 6, 7, 8), track_segs(1, 4, 5, 7, 8)},
+    {track_segs(3, 4, 5, 7, 8), track_segs(0, 4, 5, 6, 7)},
+    {track_segs(1, 4, 5, 6, 7), track_segs(2, 4, 5, 6, 8)},
+    {track_segs(0, 4, 5, 6, 8), track_segs(3, 4, 6, 7, 8)},
+};
+
+// A quarter's tile k (0 first ... last) in direction d as the banked turns draw it: the box,
+// and the second picture's step and slab (0 none).
+struct HelixBox {
+    Box m_Box;
+    uint32_t m_SecondStep;
+};
+constexpr HelixBox helix_box(bool large, int d, int k, int last) {
+    if (d == 2 && k == 0)
+        return {BOX_SLAB_X, 0};
+    if (d == 2 && k == last)
+        return {BOX_SLAB_Y, 0};
+    if (d == 2)
+        return {large ? (k == 1   ? BOX_RAISED_HALF_MY
+                         : k == 2 ? BOX_RAISED_QUARTER_PP
+                                  : BOX_RAISED_HALF_MX)
+                      : BOX_RAISED_QUARTER_MM,
+                0};
+    const Box box = large ? TURN5_LAYOUT[d][k].m_Box : TURN3_LAYOUT[d][k].m_Box;
+    if (d == 1 && k == last)
+        return {box, large ? 11u : 7u};
+    if (d == 3 && k == 0)
+        return {box, large ? 6u : 4u};
+    return {box, 0};
+}
+
+template <int RT, int TYPE>
+constexpr List helix(int i) {
+    constexpr bool LARGE = TYPE == 92 || TYPE == 94;
+    constexpr bool RISING = TYPE == 88 || TYPE == 92;
+    constexpr int N = LARGE ? 7 : 4;
+    constexpr int LAST = LARGE ? 4 : 2;
+    const int d = i / N;
+    const int t = i % N;
+    const int k = LARGE ? TURN5_K[t] : (t == 0 ? 0 : t == 2 ? 1 : t == 3 ? 2 : -1);
+    List l;
+    if (k < 0) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const uint32_t base = LARGE ? (RISING ? 18377 : 18399) : (RISING ? 18349 : 18363);
+    const uint32_t picture = image(RT, base + uint32_t((LARGE ? 5 : 3) * d + k));
+    const HelixBox b = helix_box(LARGE, d, k, LAST);
+    l.Add(track_op_box(T, picture, 0, {0, 0}, b.m_Box.m_Length, b.m_Box.m_Box));
+    if (b.m_SecondStep != 0) {
+        const Box& slab = b.m_Box.m_Length.m_X == 32 ? BOX_SLAB_X : BOX_SLAB_Y;
+        l.Add(track_op_box(T, picture + b.m_SecondStep, 0, {0, 0}, slab.m_Length, slab.m_Box));
+    }
+    const bool end = k == 0 || k == LAST;
+    if (end) {
+        // Tile 0 of a rising quarter is its low end, of a falling one its high end.
+        const bool low = (k == 0) == RISING;
+        const int special = LARGE ? (low ? 1 : (RISING && d == 1 ? 3 : 7)) : (low ? 2 : 6);
+        l.Add(track_op_metal(4, SUPPORT, 0, special));
+        l.Add(track_op_block(HELIX_END_SEGMENTS[d][k == 0 ? 0 : 1]));
+        const int side = LARGE ? TURN5_LAYOUT[d][k].m_TunnelSide : TURN3_LAYOUT[d][k].m_TunnelSide;
+        if (side >= 0)
+            l.Add(track_op_tunnel(side, 6, low ? 0 : 8));
+    } else {
+        l.Add(track_op_block(LARGE ? TURN5_LAYOUT[d][k].m_Segments : TURN3_LAYOUT[d][k].m_Segments));
+    }
+    l.Add(track_op_general(32));
+    return l;
+}
+
 }  // namespace rt68_51

@@ -14,8 +14,6 @@ constexpr std::array<TrackPainter, 4> LATER_1{};
 constexpr std::array<TrackPainter, 4 * 4> LATER_4{};
 constexpr std::array<TrackPainter, 4 * 5> LATER_5{};
 constexpr std::array<TrackPainter, 4 * 7> LATER_7{};
-constexpr std::array<TrackPainter, 4 * 8> LATER_8{};
-constexpr std::array<TrackPainter, 4 * 14> LATER_14{};
 
 constexpr auto FLAT = track_list_painters<level<RT, LEVEL_FLAT>, 4>();
 constexpr auto BRAKES = by_axis<level<RT, LEVEL_BRAKES>>();
@@ -45,6 +43,10 @@ constexpr auto TURN3_43 = track_list_painters<turn3<RT, 43>, 4 * 4>();
 constexpr auto TURN3_45 = track_list_painters<turn3<RT, 45>, 4 * 4>();
 constexpr auto TURN3_47 = track_list_painters<turn3<RT, 47>, 4 * 4>();
 constexpr auto TURN3_49 = track_list_painters<turn3<RT, 49>, 4 * 4>();
+constexpr auto HELIX_88 = track_list_painters<helix<RT, 88>, 4 * 4>();
+constexpr auto HELIX_90 = track_list_painters<helix<RT, 90>, 4 * 4>();
+constexpr auto HELIX_92 = track_list_painters<helix<RT, 92>, 4 * 7>();
+constexpr auto HELIX_94 = track_list_painters<helix<RT, 94>, 4 * 7>();
 
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
@@ -106,15 +108,15 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row(47, 4, TURN3_47),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN3_49),
-    // Helixes.
+    // Helixes: the second quarter is the first's painters a direction on.
     track_row_reuse(87, 90, 0, TRACK_MAP_M8),
-    track_row(88, 8, LATER_8),
+    track_row_ring(88, 8, HELIX_88),
     track_row_reuse(89, 88, 0, TRACK_MAP_M8),
-    track_row(90, 8, LATER_8),
+    track_row_ring(90, 8, HELIX_90),
     track_row_reuse(91, 94, 0, TRACK_MAP_M14),
-    track_row(92, 14, LATER_14),
+    track_row_ring(92, 14, HELIX_92),
     track_row_reuse(93, 92, 0, TRACK_MAP_M14),
-    track_row(94, 14, LATER_14),
+    track_row_ring(94, 14, HELIX_94),
     // Steep one-tile turns.
     track_row_reuse(95, 98, 1),
     track_row(96, LATER_1),

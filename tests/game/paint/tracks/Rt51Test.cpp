@@ -102,6 +102,8 @@ TEST_F(Rt51, BanksAndTurnsArePicturesOf68Lower) {
         {45, 1, 3, "box " + T(17278) + " | box " + T(17285) + " | ..."},
         {47, 0, 0, "spr " + T(17401) + " o0,6 | metal e8 | ..."},
         {49, 3, 3, "spr " + T(17416) + " | ..."},
+        {92, 0, 0, "box " + T(17445) + " | metal e1 | ..."},
+        {90, 1, 3, "box " + T(17436) + " | box " + T(17443) + " | metal e2 | ..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +

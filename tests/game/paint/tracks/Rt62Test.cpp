@@ -249,3 +249,45 @@ TEST_F(Rt62, CurvesAndTurnsInBothForms) {
     const Reuse reuses[] = {{16, 3, 6, 17, 0, 0}, {22, 2, 3, 23, 3, 3}, {43, 2, 2, 42, 1, 2}, {48, 0, 3, 47, 1, 0}};
     ExpectReuses(reuses);
 }
+
+TEST_F(Rt62, SBendsInBothFormsAndLoopsInOne) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {38, 1, 1, false, "spr T|0x403A z+0 o0,0 l26,32,4 | metal s6 t11 e1 z+0 | block 0,2,4,5,6,8 | gen +32"},
+        {38, 1, 1, true, "box T|0x6845 z+24 l26,32,4 b0,0,-2 | block 0,2,4,5,6,8 | metal s6 t11 e0 z+33 | gen +32"},
+        {38, 0, 0, true,
+         "box T|0x6840 l32,20,4 b0,6,-2 | block 0,4,6,7 | metal s4 t11 z+33 | tunnel 0 +0 t0 | gen +32"},
+        {38, 2, 0, false, "box T|0x4038 l32,20,4 b0,6,0 | metal s4 | block 3,4,6,7 | gen +32"},
+        {39, 0, 1, false, "box T|0x403E l32,26,4 b0,6,0 | metal s8 t11 e0 | block 2,3,4,6,7,8 | gen +32"},
+        {39, 1, 2, true, "box T|0x684E z+24 l26,32,4 b0,0,-2 | block 0,2,4,5,6,8 | gen +32"},
+        {39, 3, 0, false, "box T|0x4044 | metal s4 | block 0,4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {40, 0, 0, false,
+         "spr T|0x40D5 z+0 o0,6 l32,20,4 | metal s4 t11 e8 z+0 | block 0,1,4,5,6,7 | tunnel 0 -8 t1 | gen +56"},
+        {40, 2, 0, false, "spr T|0x40DC | metal s4 t11 e8 | block 2,3,4,6,7,8 | gen +56"},
+        {40, 2, 9, false, "spr T|0x40D5 | metal s4 t11 e8 | block 0,1,4,5,6,7 | tunnel 0 -8 t1 | gen +56"},
+        {40, 3, 0, false,
+         "spr T|0x40E4 o6,0 l20,32,8 | metal s4 t11 e6 | block 1,3,4,5,7,8 | tunnel 1 -8 t1 | gen +56"},
+        {40, 0, 2, false, "box T|0x40D7 z+0 o16,0 l3,16,120 b16,0,0 | block 1,4,5,7 | gen +168"},
+        {40, 0, 3, false, "spr T|0x40D8 z+32 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +48"},
+        {40, 1, 4, false, "gen +48"},
+        {41, 0, 5, false, "gen +48"},
+        {41, 0, 0, false, "spr T|0x40F4 l32,20,8 | metal s4 t11 e8 | block 0,2,4,6,7 | tunnel 0 -8 t1 | gen +56"},
+        {41, 1, 8, false, "spr T|0x40E6 o0,0 l26,32,4 | metal s4 t11 e20 | block 0,2,4,5,6,8 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        Form(c.type, c.d, c.s, c.alternate);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // The loops have one form.
+    for (const int type : {40, 41})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 10; ++s) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                EXPECT_EQ(Form(type, d, s, true), Form(type, d, s, false));
+            }
+}

@@ -341,6 +341,51 @@ TEST_F(Rt68, ThreeTileQuarterTurns) {
     EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, 0xFFFF);
 }
 
+TEST_F(Rt68, Helixes) {
+    struct Case {
+        int m_Type, m_Direction, m_Sequence;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        // The second quarter is the first's painters a direction on.
+        {88, 0, 4, "box " + T(18352) + " l20,32,4 b6,0,0 | metal s4 t0 e2 | block 3,4,5,7,8 | gen +32"},
+        {88, 0, 0, "box " + T(18349) + " l32,20,4 | metal e2 | block 2,4,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {88, 0, 3, "box " + T(18351) + " | metal e6 | block 1,4,5,7,8 | tunnel 1 +8 t6 | gen +32"},
+        {88, 3, 5, "gen +32"},
+        // 87 is the falling set read backwards.
+        {87, 0, 0,
+         "box " + T(18368) + " l32,20,4 | box " + T(18375) +
+             " l32,1,27 b0,27,0 | metal s4 e2 | "
+             "block 0,4,5,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {90, 2, 2, "box " + T(18370) + " l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {90, 3, 0,
+         "box " + T(18372) + " | box " + T(18376) +
+             " l1,32,27 | metal e6 | block 0,4,5,6,8 | tunnel 1 +8 t6 | "
+             "gen +32"},
+        {89, 0, 5, "gen +32"},
+        {91, 0, 11, "gen +32"},
+        {93, 2, 13, "box " + T(18387) + " l32,1,27 b0,27,0 | metal s4 e1 | block 1,4,5,6,7 | gen +32"},
+        {92, 1, 6,
+         "box " + T(18386) + " l32,20,4 | box " + T(18397) +
+             " l32,1,27 | metal e3 | block 0,4,5,6,7 | "
+             "tunnel 0 +8 t6 | gen +32"},
+        {92, 0, 13, "box " + T(18386) + " | box " + T(18397) + " | metal e3 | ..."},
+        {94, 1, 6, "box " + T(18408) + " | box " + T(18419) + " | metal e1 | block | tunnel 0 +0 t6 | gen +32"},
+        {92, 0, 6, "box " + T(18381) + " l20,32,4 | metal e7 | block 1,4,5,7,8 | tunnel 1 +8 t6 | gen +32"},
+        {92, 1, 10, "box " + T(18389) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {94, 0, 0, "box " + T(18399) + " | metal e7 | block 2,4,6,7,8 | tunnel 0 +8 t6 | gen +32"},
+        {92, 0, 4, "gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
+                     std::to_string(c.m_Sequence));
+        Piece(c.m_Type, c.m_Direction, c.m_Sequence);
+        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+    }
+    const Reuse reuses[] = {{88, 1, 7, 88, 2, 3}, {89, 2, 2, 88, 3, 2}, {91, 3, 7, 94, 3, 6}, {93, 0, 1, 92, 0, 11}};
+    ExpectReuses(reuses);
+}
+
 TEST_F(Rt68, TypesItDoesNotPaintDrawNothing) {
     // 40 is ride type 51's loop; 249 lies past the table; 3 past its one tile.
     const Tile cases[] = {{40, 0}, {41, 0}, {56, 0}, {101, 0}, {249, 0}, {255, 0}, {3, 1}, {4, 15}};
