@@ -212,4 +212,27 @@ TEST_F(HudBridge, NewsReachTheMessageBarOnlyInAPark) {
     hud_bridge_forward_to_3d_view(Bridge(), 250, 0, 0, 0);  // no park view: nothing to float over
 }
 
+TEST_F(HudBridge, TheParkWindowOpensInAParkAtItsTabOrIsBroughtBack) {
+    ASSERT_GE(BuildParkWithRide(), 0);  // the park's entrance locates the park
+    StubLayoutShape shape;
+    shape.m_Window = true;
+    Stub(LAYOUT_INFO_PARK, shape);
+    hud_bridge_reset_speed_and_refresh(Bridge());
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 0);  // only a park has the park window
+
+    Hud()->CreateHudGame();
+    hud_bridge_reset_speed_and_refresh(Bridge());
+    StubLayout* park = static_cast<StubLayout*>(FindLayout(LAYOUT_INFO_PARK));
+    ASSERT_NE(park, nullptr);
+    EXPECT_EQ(park->m_Tabs, std::vector<int>({5}));
+    const MthVector2 pointer = Hud()->GetPointerPosition();
+    EXPECT_FLOAT_EQ(pointer.x, Hud()->GetScreenWidth() * 0.5f);
+    EXPECT_GT(pointer.y, Hud()->GetScreenHeight() * 0.5f);
+    Frames(1);
+    hud_bridge_reset_speed_and_refresh(Bridge());
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
+    EXPECT_EQ(park->m_Tabs, std::vector<int>({5, 5}));
+    EXPECT_FLOAT_EQ(park->GetHomePosition().y, pointer.y);
+}
+
 }  // namespace hud_bridge_tests

@@ -31,6 +31,14 @@ const InteractionRecord* scripted_pick(const DrawingTarget&, int32_t, uint32_t, 
     return s_Hit.m_Kind != PAINT_KIND_NONE ? &s_Hit : nullptr;
 }
 
+// A stick held at full deflection to the right.
+struct Stick : PhysicalInputInterface {
+    void GetAxes(float* x, float* y) override {
+        *x = 1.0f;
+        *y = 0.0f;
+    }
+};
+
 struct ViewPoint {
     int32_t x = 0, y = 0;
     bool operator==(const ViewPoint& o) const { return x == o.x && y == o.y; }
@@ -378,6 +386,24 @@ TEST_F(ParkViewInput, APadPicksUpOnlyAGuestOfThePoolThatMayBeLiftedAwayFromTheLa
     press(drop);
     EXPECT_EQ(peep_pickup_held(), 0xFFFF);
     EXPECT_TRUE(Logs().Contains("Drop Person unsuccessful."));
+    Engine()->SetGamepadState(nullptr);
+}
+
+TEST_F(ParkViewInput, ThePadStickScrollsTheParkInMouseUIOnly) {
+    Engine()->GamepadInitBindings(76);
+    GamepadState pad;
+    Stick stick;
+    stick.m_StateBits = 1;
+    pad.SetPhysicalInput(21, &stick);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadSetBindingUniversal(21, 1u, 17);
+    MoveMouse(500.0f, 400.0f);
+    for (bool mouse : {false, true}) {
+        PointerMode(mouse);
+        const ViewPoint before = ViewCentre();
+        Step(3);
+        EXPECT_EQ(!(ViewCentre() == before), mouse) << "mouse UI " << mouse;
+    }
     Engine()->SetGamepadState(nullptr);
 }
 

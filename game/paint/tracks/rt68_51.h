@@ -558,4 +558,29 @@ constexpr List helix(int i) {
     return l;
 }
 
+// ---- Steep one-tile turns (track types 96, 98; 97, 95 the other way) ---------------------------
+
+// The tunnels by direction: the left edge's, then the right edge's (type 0: none).
+struct SteepTurnTunnels {
+    TrackPaintTunnel m_Left, m_Right;
+};
+constexpr SteepTurnTunnels STEEP_TURN_TUNNELS[2][4] = {
+    {{{0, 7, -8}, {1, 7, 56}}, {{0, 8, 56}, {}}, {}, {{1, 7, -8}, {}}},
+    {{{0, 7, 56}, {1, 7, -8}}, {{0, 8, -8}, {}}, {}, {{1, 7, 56}, {}}},
+};
+
+template <int RT, int TYPE>
+constexpr List steep_turn(int d) {
+    const uint32_t picture = image(RT, (TYPE == 96 ? 18261 : 18269) + uint32_t(d));
+    const SteepTurnTunnels& t = STEEP_TURN_TUNNELS[TYPE == 96 ? 0 : 1][d];
+    List l;
+    l.Add(track_op_box(T, picture, 0, {0, 0}, {28, 28, 4}, {2, 2, 0}));
+    l.Add(track_op_box(T, picture + 4, 0, {0, 0}, {28, 28, 2}, {2, 2, 99}));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    track_add_tunnel(l, t.m_Left);
+    track_add_tunnel(l, t.m_Right);
+    l.Add(track_op_general(104));
+    return l;
+}
+
 }  // namespace rt68_51

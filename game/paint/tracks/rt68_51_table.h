@@ -47,6 +47,8 @@ constexpr auto HELIX_88 = track_list_painters<helix<RT, 88>, 4 * 4>();
 constexpr auto HELIX_90 = track_list_painters<helix<RT, 90>, 4 * 4>();
 constexpr auto HELIX_92 = track_list_painters<helix<RT, 92>, 4 * 7>();
 constexpr auto HELIX_94 = track_list_painters<helix<RT, 94>, 4 * 7>();
+constexpr auto STEEP_TURN_96 = track_list_painters<steep_turn<RT, 96>, 4>();
+constexpr auto STEEP_TURN_98 = track_list_painters<steep_turn<RT, 98>, 4>();
 
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
@@ -119,9 +121,9 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row_ring(94, 14, HELIX_94),
     // Steep one-tile turns.
     track_row_reuse(95, 98, 1),
-    track_row(96, LATER_1),
+    track_row(96, STEEP_TURN_96),
     track_row_reuse(97, 96, 1),
-    track_row(98, LATER_1),
+    track_row(98, STEEP_TURN_98),
     // Single-tile banked slopes.
     track_row(110, LATER_1),
     track_row(111, LATER_1),

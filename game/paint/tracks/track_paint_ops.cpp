@@ -12,6 +12,10 @@ uint32_t colour_word(uint8_t colour) {
     case TRACK_COLOUR_3: return g_PaintColourWords.m_Third;
     case TRACK_COLOUR_4: return g_PaintColourWords.m_Fourth;
     case TRACK_COLOUR_TS: return (g_PaintColourWords.m_Track & ~(0x1Fu << 19)) | g_PaintColourWords.m_Supports;
+    case TRACK_COLOUR_MIXED: {
+        const uint32_t track = g_PaintColourWords.m_Track;
+        return g_PaintColourWords.m_Supports | ((track & 0x80000000u) ? (track & 0x9F000000u) : 0);
+    }
     default: return 0;
     }
 }

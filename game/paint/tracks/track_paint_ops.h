@@ -48,6 +48,9 @@ enum : uint8_t {
     TRACK_COLOUR_4,      // fourth
     TRACK_COLOUR_FIXED,  // none: the image holds its own colour bits (kept in ghost drawing)
     TRACK_COLOUR_TS,     // track, its main colour (bits 19-23) taken from the supports word
+    // supports, with the track word's second colour and flag (bits 24-28, 31) when its bit 31
+    // is set (a highlighted or ghost word without it leaves the supports word alone)
+    TRACK_COLOUR_MIXED,
 };
 
 // What an op adds to its image, from the element or the ticks.

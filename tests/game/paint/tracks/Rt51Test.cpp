@@ -103,6 +103,7 @@ TEST_F(Rt51, BanksAndTurnsArePicturesOf68Lower) {
         {47, 0, 0, "spr " + T(17401) + " o0,6 | metal e8 | ..."},
         {49, 3, 3, "spr " + T(17416) + " | ..."},
         {92, 0, 0, "box " + T(17445) + " | metal e1 | ..."},
+        {96, 0, 0, "box " + T(17329) + " | box " + T(17333) + " b2,2,99 | block | tunnel | tunnel | gen +104"},
         {90, 1, 3, "box " + T(17436) + " | box " + T(17443) + " | metal e2 | ..."},
     };
     for (const Case& c : cases) {

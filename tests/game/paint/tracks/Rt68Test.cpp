@@ -386,6 +386,34 @@ TEST_F(Rt68, Helixes) {
     ExpectReuses(reuses);
 }
 
+TEST_F(Rt68, SteepOneTileTurns) {
+    struct Case {
+        int m_Type, m_Direction;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {97, 3,
+         "box " + T(18261) + " z+0 o0,0 l28,28,4 b2,2,0 | box " + T(18265) +
+             " z+0 o0,0 l28,28,2 b2,2,99 | "
+             "block 0,1,2,3,4,5,6,7,8 | tunnel 0 -8 t7 | tunnel 1 +56 t7 | gen +104"},
+        {95, 0, "box " + T(18270) + " | box " + T(18274) + " | block | tunnel 0 -8 t8 | gen +104"},
+        {96, 2, "box " + T(18263) + " | box " + T(18267) + " | block | gen +104"},
+        {98, 2, "box | box | block | gen +104"},
+        {95, 1, "box | box | block | gen +104"},
+        {97, 1, "box " + T(18263) + " | box | block | gen +104"},
+        {96, 1, "box " + T(18262) + " | box | block | tunnel 0 +56 t8 | gen +104"},
+        {98, 0, "box " + T(18269) + " | box " + T(18273) + " | block | tunnel 0 +56 t7 | tunnel 1 -8 t7 | gen +104"},
+        {98, 3, "box " + T(18272) + " | box | block | tunnel 1 +56 t7 | gen +104"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction));
+        Piece(c.m_Type, c.m_Direction);
+        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+    }
+    Paint(96, 0, 0xFF97, 0, Set(96, 0));
+    EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, 0xFFFF);
+}
+
 TEST_F(Rt68, TypesItDoesNotPaintDrawNothing) {
     // 40 is ride type 51's loop; 249 lies past the table; 3 past its one tile.
     const Tile cases[] = {{40, 0}, {41, 0}, {56, 0}, {101, 0}, {249, 0}, {255, 0}, {3, 1}, {4, 15}};

@@ -207,6 +207,23 @@ TEST_F(TrackPaintOps, EachKindEqualsTheDirectCall) {
     }
 }
 
+TEST_F(TrackPaintOps, TheMixedColourTakesTheTracksSecondColourOnlyWithItsBit31) {
+    const std::vector<TrackPaintOp> ops = {track_op_sprite(TRACK_COLOUR_MIXED, 0x1234, 0, {0, 0}, {1, 1, 1})};
+    struct Case {
+        uint32_t track, expected;
+    } cases[] = {
+        {0xBD880000u, TRACK_PAINT_TEST_S | 0x9D000000u},
+        {0x21880000u, TRACK_PAINT_TEST_S},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        g_PaintColourWords.m_Track = c.track;
+        track_paint_run(ops.data(), ops.size(), m_Element, 0, H, 0);
+        ASSERT_EQ(g_PaintSession.m_NextFree, 1u);
+        EXPECT_EQ(g_PaintSession.m_Pool[0].m_Struct.m_Image, c.expected | 0x1234) << std::hex << c.track;
+    }
+}
+
 TEST_F(TrackPaintOps, UnderlayOnlyWhereTheColumnDrew) {
     const std::vector<TrackPaintOp> ops = {
         track_op_wooden(4, 0, 8),
