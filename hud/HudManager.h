@@ -35,6 +35,7 @@ class HudResourceManager;
 class HudSocialManager;
 class HudTemplates;
 class SoundManager;
+class GameSession;
 struct GameStatusRecord;
 struct Locator;
 
@@ -458,7 +459,8 @@ private:
     void ShowSwitchLoadingScreen(bool allowHint);
     bool BeginParkLoad(const char* name);
     void EnterPark();
-    void SwitchFromFrontend();
+    // The session's editor request, the loading screen, and from the front end the editor's object.
+    void SwitchToEditor(void (GameSession::*start)(), bool allowHint);
     // Room for one more information window: below 7 open, or the oldest closed to make it.
     bool MakeRoomForInfoWindow();
     template <typename T>

@@ -333,7 +333,11 @@ void HudManager::EnterPark() {
     }
 }
 
-void HudManager::SwitchFromFrontend() {
+void HudManager::SwitchToEditor(void (GameSession::*start)(), bool allowHint) {
+    if (g_GameSession == nullptr)
+        return;
+    (g_GameSession->*start)();
+    ShowSwitchLoadingScreen(allowHint);
     m_FrontEndFallbackTried = 0;
     if (m_HudFrontend == nullptr)
         return;
@@ -341,37 +345,10 @@ void HudManager::SwitchFromFrontend() {
     CreateHudEditor();
 }
 
-void HudManager::OnStartScenarioEditor() {
-    if (g_GameSession == nullptr)
-        return;
-    g_GameSession->StartScenarioEditor();
-    ShowSwitchLoadingScreen(true);
-    SwitchFromFrontend();
-}
-
-void HudManager::OnStartTrackDesigner() {
-    if (g_GameSession == nullptr)
-        return;
-    g_GameSession->StartTrackDesigner();
-    ShowSwitchLoadingScreen(true);
-    SwitchFromFrontend();
-}
-
-void HudManager::OnStartWorkspaceMode6() {
-    if (g_GameSession == nullptr)
-        return;
-    g_GameSession->StartWorkspaceMode6();
-    ShowSwitchLoadingScreen(true);
-    SwitchFromFrontend();
-}
-
-void HudManager::OnStartWorkspaceMode7() {
-    if (g_GameSession == nullptr)
-        return;
-    g_GameSession->StartWorkspaceMode7();
-    ShowSwitchLoadingScreen(false);
-    SwitchFromFrontend();
-}
+void HudManager::OnStartScenarioEditor() { SwitchToEditor(&GameSession::StartScenarioEditor, true); }
+void HudManager::OnStartTrackDesigner() { SwitchToEditor(&GameSession::StartTrackDesigner, true); }
+void HudManager::OnStartWorkspaceMode6() { SwitchToEditor(&GameSession::StartWorkspaceMode6, true); }
+void HudManager::OnStartWorkspaceMode7() { SwitchToEditor(&GameSession::StartWorkspaceMode7, false); }
 
 void HudManager::OpenBannerWindow(const Locator& locator) {
     if (m_LayoutManager != nullptr)

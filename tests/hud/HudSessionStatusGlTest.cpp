@@ -206,4 +206,32 @@ TEST_F(HudSessionStatus, SavesGiveInputBackAndAFailedSaveKeepsTheParkRunning) {
     EXPECT_EQ(g_GameInterface->GetCurrentMode(), GAME_MODE_PARK);
 }
 
+TEST_F(HudSessionStatus, EditorSwitchesFromTheFrontEndMakeTheEditorsObject) {
+    struct Case {
+        void (::HudManager::*m_Switch)();
+        int32_t m_AfterLoad;
+    };
+    const Case cases[] = {
+        {&::HudManager::OnStartScenarioEditor, GAME_MODE_SCENARIO_EDITOR},
+        {&::HudManager::OnStartTrackDesigner, GAME_MODE_TRACK_DESIGNER},
+        {&::HudManager::OnStartWorkspaceMode6, GAME_MODE_WORKSPACE_6},
+        {&::HudManager::OnStartWorkspaceMode7, GAME_MODE_WORKSPACE_7},
+    };
+    for (const Case& c : cases) {
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudFrontend();
+        (Hud()->*c.m_Switch)();
+        EXPECT_EQ(g_GameInterface->GetRequestedMode(), GAME_MODE_EDITOR_SWITCH) << c.m_AfterLoad;
+        EXPECT_EQ(g_GameInterface->GetAfterLoadMode(), c.m_AfterLoad);
+        EXPECT_EQ(Status(), GAME_STATUS_SWITCHING_TO_EDITOR);
+        EXPECT_EQ(Hud()->GetHudFrontend(), nullptr);
+        EXPECT_NE(Hud()->GetHudEditor(), nullptr);
+    }
+    // From the editor back to the front end: the editor's object goes.
+    Hud()->OnReturnToFrontend();
+    EXPECT_EQ(g_GameInterface->GetRequestedMode(), GAME_MODE_LOAD_FRONT_END);
+    EXPECT_EQ(Hud()->GetHudEditor(), nullptr);
+    EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
+}
+
 }  // namespace

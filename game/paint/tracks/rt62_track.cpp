@@ -10,6 +10,7 @@
 #include "game/paint/tracks/rt62_bends.h"
 #include "game/paint/tracks/rt62_half_turns.h"
 #include "game/paint/tracks/rt62_slopes.h"
+#include "game/paint/tracks/rt62_transitions.h"
 #include "game/paint/tracks/rt62_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -138,6 +139,10 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, CURVE_35),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, CURVE_37),
     track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
     track_row_with_source(40, 10, 0x3, LOOP_40, 40, 2, track_map_reversed(10)),
@@ -159,6 +164,16 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row_reuse(93, 92, 0, TRACK_MAP_M14),
     track_row_ring(94, 14, HALF_D),
     track_row(99, SPECIAL_99),
+    track_row(187, 3, TRANSITION_187_PAINTERS),
+    track_row(188, 3, TRANSITION_188_PAINTERS),
+    track_row_reuse(189, 187, 2, track_map_reversed(3)),
+    track_row_reuse(190, 188, 2, track_map_reversed(3)),
+    track_row(191, 4, TRANSITION_191_PAINTERS),
+    track_row_reuse(192, 191, 0, track_map_reversed(4)),
+    track_row(193, 3, TRANSITION_193_PAINTERS),
+    track_row(194, 3, TRANSITION_194_PAINTERS),
+    track_row_reuse(195, 194, 1, track_map_reversed(3)),
+    track_row_reuse(196, 193, 3, track_map_reversed(3)),
     track_row(216, SPECIAL_216),
 };
 

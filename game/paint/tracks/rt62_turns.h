@@ -90,7 +90,33 @@ constexpr Tile curve_23(int i) {
     return t;
 }
 
+// The sloped curves 35 (climbing) and 37 (descending) lie on 17's tiles; a sprite at a tile's
+// corner is unsorted, and the alternate sprites are all unsorted, from the box's corner.
+template <bool DESCENDING>
+constexpr Tile sloped_curve(int i) {
+    const int d = i / 7, s = i % 7;
+    const TileShape& p = CURVE_SHAPES[d][s];
+    if (CURVE_ORDER[s] < 0)
+        return tile_inner(72);
+    constexpr uint32_t DESCENDING_FIRST[4] = {16564, 16549, 16554, 16559};
+    const uint32_t image =
+        DESCENDING ? DESCENDING_FIRST[d] - uint32_t(CURVE_ORDER[s]) : 16525 + uint32_t(5 * d + CURVE_ORDER[s]);
+    const TrackPaintXY at = {int16_t(p.m_Box.m_X), int16_t(p.m_Box.m_Y)};
+    const bool corner = at.m_X == 0 && at.m_Y == 0;
+    TrackPaintTunnel tunnel = {};
+    if (p.m_Tunnel >= 0) {
+        // The low end opens a slope's foot, the high end its top.
+        tunnel = ((s == 0) != DESCENDING) ? TrackPaintTunnel{p.m_Tunnel, 1, -8} : TrackPaintTunnel{p.m_Tunnel, 2, 8};
+    }
+    TileShape shape = p;
+    shape.m_Tunnel = -1;
+    return shape_tile(shape, corner ? tile_plain(image, {0, 0}, p.m_Length) : tile_box(image, p.m_Length, p.m_Box),
+                      tile_plain(image + 10451, at, p.m_Length), 43, 8, tunnel, s == 3 ? 64 : 72);
+}
+
 constexpr auto CURVE_17 = tile_painters<curve_17, 28>();
+constexpr auto CURVE_35 = tile_painters<sloped_curve<false>, 28>();
+constexpr auto CURVE_37 = tile_painters<sloped_curve<true>, 28>();
 constexpr auto CURVE_23 = tile_painters<curve_23, 28>();
 
 // ---- Quarter turns on two by two tiles -------------------------------------------------------------

@@ -321,3 +321,59 @@ TEST_F(Rt62, HalfTurnsInOneForm) {
     const Reuse reuses[] = {{88, 1, 0, 88, 0, 4}, {92, 1, 0, 92, 0, 7}, {88, 3, 4, 88, 0, 0}, {91, 1, 0, 94, 2, 6}};
     ExpectReuses(reuses);
 }
+
+TEST_F(Rt62, TransitionsBetweenThePositions) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {189, 0, 0,
+         "spr T|0x6988 z+24 o0,6 l32,20,4 | block 2,3,4,6,7,8 | metal s4 t11 e0 z+33 | tunnel 0 +0 t0 | gen +32"},
+        {187, 0, 0,
+         "spr T|0x698B z+0 o0,6 l32,20,4 | metal s4 t11 e0 z+0 | block 0,1,4,5,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {187, 0, 1, "box T|0x698C z+24 o0,6 l32,20,4 b0,6,0 | block 0,1,4,5,6,7 | gen +32"},
+        {192, 0, 0, "spr T|0x40F8 z+32 o0,0 l32,16,4 | block 4,6,7 | tunnel 0 +0 t0 | gen +48"},
+        {192, 0, 1, "spr T|0x40F7 z+0 o16,0 l2,16,120 | block 1,3,4,5,7,8 | gen +168"},
+        {191, 1, 1, "box T|0x40FE o14,0 l20,3,64 b6,28,0 | metal s4 t11 e15 | block 0,1,2,3,4,5,6,7,8 | gen +72"},
+        {193, 2, 0, "box T|0x410B l32,20,4 b0,6,4 | block 3,4,6,7,8 | metal s4 t11 e0 z+0 | gen +48"},
+        {193, 0, 0, "box T|0x4105 | metal s4 | block 0,4,5,6,7 | tunnel 0 +0 t0 | gen +48"},
+        {193, 0, 1, "box T|0x4106 l20,20,4 b6,6,10 | block 0,1,2,3,4,5,6,7,8 | gen +72"},
+        {194, 0, 2, "box T|0x4113 l20,32,4 b6,0,24 | block 1,4,5,7,8 | metal s4 t11 z+35 | tunnel 1 +8 t0 | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string upright = Form(c.type, c.d, c.s, false);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+        EXPECT_EQ(Form(c.type, c.d, c.s, true), upright);
+    }
+    const Reuse reuses[] = {
+        {196, 1, 2, 193, 0, 0}, {195, 3, 2, 194, 0, 0}, {189, 0, 0, 187, 2, 2}, {190, 1, 1, 188, 3, 1}};
+    ExpectReuses(reuses);
+}
+
+TEST_F(Rt62, SlopedCurvesInBothForms) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {35, 0, 0, false,
+         "box T|0x408D z+0 l32,20,4 b0,6,0 | metal s4 t11 e8 z+0 | block 2,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+        {35, 0, 0, true,
+         "spr T|0x6960 z+24 o0,6 l32,20,4 | block 2,4,5,6,7 | metal s4 t11 e0 z+43 | tunnel 0 -8 t1 | gen +72"},
+        {36, 3, 6, false, "box T|0x408D | metal s4 t11 e8 | block | tunnel 0 -8 t1 | gen +72"},
+        {36, 0, 0, false, "box T|0x4096 | metal | block 0,4,6,7 | tunnel 0 +8 t2 | gen +72"},
+        {35, 0, 3, false, "spr T|0x408F z+0 o0,0 l16,16,4 | block 0,4,5,6 | gen +64"},
+        {35, 2, 3, true, "spr T|0x696C z+24 o16,16 l16,16,4 | block 3,4,7,8 | gen +64"},
+        {35, 1, 4, true, "gen +72"},
+        {37, 0, 0, false, "box T|0x40B4 | metal s4 t11 e8 | block 2,4,6,7 | tunnel 0 +8 t2 | gen +72"},
+        {37, 1, 6, true, "spr T|0x6974 o0,6 | block 0,4,6,7,8 | metal s4 t11 z+43 | tunnel 0 -8 t1 | gen +72"},
+        {34, 0, 0, false, "box T|0x40A1 | metal | block 0,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        Form(c.type, c.d, c.s, c.alternate);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+}
