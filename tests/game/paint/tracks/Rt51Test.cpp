@@ -24,7 +24,7 @@ TEST_F(Rt51, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt51_census()
 
 TRACK_PAINT_SWEEP_TEST(Rt51, 51, (TrackPaintSweepOptions{{{22471, 22471}}, {}}))
 
-TEST_F(Rt51, LevelPiecesReadTheLiftOnly) {
+TEST_F(Rt51, LevelTrackReadsTheLiftOnly) {
     const Rt68_51Case cases[] = {
         {0, 0, 0, RT68_51_CABLE,
          "box " + T(17181) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
@@ -93,7 +93,7 @@ TEST_F(Rt51, BanksAndTurnsArePicturesOf68Lower) {
 }
 
 TEST_F(Rt51, TypesItDoesNotPaintDrawNothing) {
-    // 123 is ride type 68's own piece; 253 lies past the table.
+    // 123 is ride type 68's own type; 253 lies past the table.
     const Tile cases[] = {{123, 0}, {101, 0}, {253, 0}, {255, 0}, {2, 1}};
     ExpectNothing(cases);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the census expects of ride types 68 and 51 (two coasters sharing their pieces'
+// What the census expects of ride types 68 and 51 (two coasters sharing their track's
 // shapes), shared by their rtNN and rtNN-complete tests.
 #include <string>
 
@@ -35,7 +35,7 @@ inline TrackPaintCensusExpectation rt51_census() {
     return e;
 }
 
-// One piece painted with some of its bits set, and what it draws.
+// One element painted with some of its bits set, and what it draws.
 enum : uint8_t { RT68_51_LIFT = 1, RT68_51_CABLE = 2, RT68_51_CLOSED = 4 };
 struct Rt68_51Case {
     int m_Type, m_Direction, m_Sequence;

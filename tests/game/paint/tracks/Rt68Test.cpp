@@ -80,7 +80,7 @@ TEST_F(Rt68, StationVariants) {
                               "station-next | spr " +
                               S(22421) + " | station-wall | spr " + S(22429) + " | spr " + S(22409) + " | ..."))
         << m_Log.Text();
-    // Directions 1 and 2 ignore the signal and end in a piece.
+    // Directions 1 and 2 ignore the signal and end in a cap.
     e = Set(1, 2);
     track_element_set_station_signal(e, true);
     Paint(e);
@@ -90,7 +90,7 @@ TEST_F(Rt68, StationVariants) {
                               S(22403) + " | station-wall | spr " + S(22401) + " | spr " + S(22425) +
                               " | station-roof | spr " + S(22423) + " z+11 o31,0 l1,8,8 | gen +32"))
         << m_Log.Text();
-    // Without the land painted first: no rim and no roof, the end piece all the same.
+    // Without the land painted first: no rim and no roof, the end cap all the same.
     m_LandPainted = false;
     Piece(2, 0);
     EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | spr " +
@@ -99,7 +99,7 @@ TEST_F(Rt68, StationVariants) {
         << m_Log.Text();
 }
 
-TEST_F(Rt68, LevelPiecesAndTheirLifts) {
+TEST_F(Rt68, LevelTrackAndItsLifts) {
     const Rt68_51Case cases[] = {
         {0, 0, 0, 0,
          "box " + T(18111) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e0 cS | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
@@ -182,7 +182,7 @@ TEST_F(Rt68, StraightSlopes) {
 }
 
 TEST_F(Rt68, BankTransitionsAndBankedTrack) {
-    // No bit of the element changes these pieces.
+    // No bit of the element changes this track.
     const Rt68_51Case cases[] = {
         // 21 is 18 the other way: no edge slab in direction 2.
         {21, 0, 0, RT68_51_LIFT | RT68_51_CABLE,
