@@ -55,6 +55,13 @@ void set_resuming(bool resuming) {
         g_HudResourceManager->SetResuming(resuming);
 }
 
+// A built park is played without a load, so no load's end takes the start-up overlay away: it
+// goes at the resource manager's next update, as after a file's load.
+void drop_start_up_overlay() {
+    if (g_HudResourceManager != nullptr)
+        g_HudResourceManager->OnGameEvent(1);
+}
+
 // The title park file lies in its folder; otherwise the park built in code stands in, since a
 // load of the missing file would leave the session loading for good. False when neither can be
 // shown.
@@ -71,6 +78,7 @@ bool start_front_end(GameSession& session) {
         return false;
     }
     g_GameInterface->RequestBuiltTitlePark();
+    drop_start_up_overlay();
     engine_log("Default park built: %d tiles a side", DEFAULT_PARK_SIZE);
     return true;
 }
@@ -328,6 +336,7 @@ bool AppManager::StartBuiltPark() {
         m_HudManager->CreateHudGame();
     }
     g_GameInterface->RequestBuiltPark();
+    drop_start_up_overlay();
     engine_log("HUD started: the built park (%d tiles a side)", DEFAULT_PARK_SIZE);
     return true;
 }

@@ -11,7 +11,8 @@
 //
 // Sections: life cycle and frame; the engine's calls; mode objects; shared services (sounds,
 // buttons, dialogs, keyboard, menus, windows, focus, tools, pointer, input style, cursor,
-// screenshots, cloud, hotkeys, gamepad); the session's status (its least form).
+// screenshots, cloud, hotkeys, gamepad); the session's status and the mode switches; the game
+// bridge's requests (HudManagerGame.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -260,6 +261,8 @@ public:
     void FormatLength(uint16_t length, char* out, size_t capacity) override;
     // The loading screen, then the overlay's resuming text.
     void BeginEditorSwitch() override;
+    // The park window brought back to its home below the centre at tab 5, or (in a park, room
+    // allowing) opened there; the other layered windows go back to their stack places.
     void OpenParkWindow() override;
     // The information window of the object loses input, is told (kind 4) and closes at once; the
     // camera focus on the object is dropped.

@@ -163,21 +163,22 @@ void HudResourceManager::LoadResources() {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return;
-    ReleaseLoaded();
-    m_Loaded = 1;
-    m_Items[HUD_ITEM_UI_OTHER] = load_texture(engine, "UIOther");
-    m_Items[HUD_ITEM_UI] = load_texture(engine, "UI");
-    m_Text = engine->LoadMLT("HudText", engine->GetSystemLanguage());
-    m_Animations = engine->LoadObjectAnimSet("HudObjectAnim", "xml");
-    m_Items[HUD_ITEM_FONT] = load_texture(engine, "Font1");
-    m_Items[HUD_ITEM_FONT_OUTLINED] = load_texture(engine, "FontOutlined");
-    m_Items[HUD_ITEM_FONT_AGAIN] = m_Items[HUD_ITEM_FONT];
-    m_Items[HUD_ITEM_UI_NSW] = load_texture(engine, "UI_NSW");
-    m_Items[HUD_ITEM_BEAMS] = load_texture(engine, "Beams");
-    if (m_Items[HUD_ITEM_BEAMS] != nullptr)
-        m_Items[HUD_ITEM_BEAMS]->SetRegionGrid(1, 2);
-    m_Items[HUD_ITEM_MAGNIFIER_ICON] = load_texture(engine, "magnifyingglassicon");
-    m_Items[HUD_ITEM_PRIVACY_ICON] = load_texture(engine, "PrivacyCertifiedIcon");
+    SwapResources([&] {
+        m_Loaded = 1;
+        m_Items[HUD_ITEM_UI_OTHER] = load_texture(engine, "UIOther");
+        m_Items[HUD_ITEM_UI] = load_texture(engine, "UI");
+        m_Text = engine->LoadMLT("HudText", engine->GetSystemLanguage());
+        m_Animations = engine->LoadObjectAnimSet("HudObjectAnim", "xml");
+        m_Items[HUD_ITEM_FONT] = load_texture(engine, "Font1");
+        m_Items[HUD_ITEM_FONT_OUTLINED] = load_texture(engine, "FontOutlined");
+        m_Items[HUD_ITEM_FONT_AGAIN] = m_Items[HUD_ITEM_FONT];
+        m_Items[HUD_ITEM_UI_NSW] = load_texture(engine, "UI_NSW");
+        m_Items[HUD_ITEM_BEAMS] = load_texture(engine, "Beams");
+        if (m_Items[HUD_ITEM_BEAMS] != nullptr)
+            m_Items[HUD_ITEM_BEAMS]->SetRegionGrid(1, 2);
+        m_Items[HUD_ITEM_MAGNIFIER_ICON] = load_texture(engine, "magnifyingglassicon");
+        m_Items[HUD_ITEM_PRIVACY_ICON] = load_texture(engine, "PrivacyCertifiedIcon");
+    });
 }
 
 void HudResourceManager::StartUp() {
@@ -187,11 +188,31 @@ void HudResourceManager::StartUp() {
 
 void HudResourceManager::UseResources(DataTexture* const items[ITEM_COUNT], DataMLT* text,
                                       DataObjectAnimSet* animations) {
+    SwapResources([&] {
+        for (int i = 0; i < ITEM_COUNT; ++i)
+            m_Items[i] = items != nullptr ? items[i] : nullptr;
+        m_Text = text;
+        m_Animations = animations;
+    });
+}
+
+template <class Swap>
+void HudResourceManager::SwapResources(const Swap& swap) {
+    const bool loading = IsLoadingScreenShown(), saving = IsSavingScreenShown();
+    const bool resuming = m_Overlay != nullptr && m_Overlay->IsResuming();
+    const bool resumingDone = m_Overlay != nullptr && m_Overlay->IsResumingDone();
+    DeleteOverlay();
     ReleaseLoaded();
-    for (int i = 0; i < ITEM_COUNT; ++i)
-        m_Items[i] = items != nullptr ? items[i] : nullptr;
-    m_Text = text;
-    m_Animations = animations;
+    swap();
+    if (!loading && !saving)
+        return;
+    m_Overlay = new HudLoadSaveScreen();
+    if (loading)
+        m_Overlay->BuildLoading();
+    if (saving)
+        m_Overlay->BuildSaving();
+    if (resuming || resumingDone)
+        m_Overlay->SetResuming(resuming);
 }
 
 void HudResourceManager::ReleaseLoaded() {

@@ -89,6 +89,10 @@ public:
 
 private:
     void DeleteOverlay();
+    // New textures for the overlay's widgets: the overlay goes before the old textures do and
+    // comes back in its form (and resuming state) over the new ones.
+    template <class Swap>
+    void SwapResources(const Swap& swap);
     void ReleaseLoaded();
 
     DataTexture* m_Items[ITEM_COUNT] = {};

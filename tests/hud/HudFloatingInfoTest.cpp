@@ -3,6 +3,7 @@
 // 2 s), and a text whose widget cannot be made.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,15 +50,16 @@ protected:
     std::unique_ptr<::HudFloatingInfo> m_Info = std::make_unique<::HudFloatingInfo>();
 };
 
-std::string money_whole(int64_t m) {
+// The sign, then the money text of the magnitude (whole units or with decimals).
+std::string signed_money(char sign, int64_t magnitude, bool whole) {
     char b[64];
-    format_money_whole(b, sizeof b, m);
-    return b;
-}
-std::string money(int64_t m) {
-    char b[64];
-    format_money(b, sizeof b, m);
-    return b;
+    if (whole)
+        format_money_whole(b, sizeof b, magnitude);
+    else
+        format_money(b, sizeof b, magnitude);
+    char out[72];
+    std::snprintf(out, sizeof out, "%c%s", sign, b);
+    return out;
 }
 
 TEST_F(HudFloatingInfo, SignColourAndMoneyFormFollowTheKind) {
@@ -65,17 +67,18 @@ TEST_F(HudFloatingInfo, SignColourAndMoneyFormFollowTheKind) {
     struct Case {
         bool cost;
         int32_t value;
-        std::string text;  // empty: nothing shows
+        char sign;  // 0: nothing shows
+        int64_t magnitude;
         bool red;
     };
     const Case cases[] = {
-        {true, 250, "-" + money_whole(250), true},
-        {true, -250, "+" + money_whole(250), false},
-        {true, 0, "", false},
-        {false, -250, "-" + money(250), true},
-        {false, 250, "+" + money(250), false},
-        {false, 0, "", false},
-        {true, INT32_MIN, "+" + money_whole(int64_t(INT32_MAX) + 1), false},
+        {true, 250, '-', 250, true},
+        {true, -250, '+', 250, false},
+        {true, 0, 0, 0, false},
+        {false, -250, '-', 250, true},
+        {false, 250, '+', 250, false},
+        {false, 0, 0, 0, false},
+        {true, INT32_MIN, '+', int64_t(INT32_MAX) + 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -84,14 +87,14 @@ TEST_F(HudFloatingInfo, SignColourAndMoneyFormFollowTheKind) {
             m_Info->AddCost(0, c.value, WX, WY, WZ);
         else
             m_Info->AddFloatingText(0, c.value, WX, WY, WZ);
-        if (c.text.empty()) {
+        if (c.sign == 0) {
             EXPECT_EQ(Ours(), 0);
             continue;
         }
         ASSERT_EQ(Ours(), 1);
         const FloatingTextSlot& slot = m_Info->GetSlot(0);
         ASSERT_NE(slot.m_Text, nullptr);
-        EXPECT_EQ(slot.m_Text->GetText(), c.text);
+        EXPECT_EQ(slot.m_Text->GetText(), signed_money(c.sign, c.magnitude, c.cost));
         float rgba[4];
         slot.m_Text->GetColor(rgba);
         EXPECT_EQ(rgba[0], c.red ? 1.0f : 0.0f);

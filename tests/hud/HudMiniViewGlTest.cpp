@@ -11,6 +11,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIMiniView.h"
 #include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -42,6 +43,8 @@ struct HudMiniViewGl : GameSessionTest {
 
 TEST_F(HudMiniViewGl, TheMiniViewShowsItsGameViewsPaletteColoursInsideItsRectangle) {
     HudManager hud;
+    // The start-up overlay would cover the frame (no load here takes it away).
+    hud.GetResourceManager()->OnGameEvent(2);
     GUIManager* gui = m_Gl->Engine()->GetGUIManager();
     ASSERT_NE(gui, nullptr);
     gui->RegisterObjectType(GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create);

@@ -122,6 +122,10 @@ void HudHarness::Start() {
     DataTexture* items[HudResourceManager::ITEM_COUNT] = {&r.m_Font,  &r.m_Font,  &r.m_Font,  &r.m_Sheet, &r.m_Sheet,
                                                           &r.m_Sheet, &r.m_Sheet, &r.m_Sheet, &r.m_Sheet};
     Hud()->GetResourceManager()->UseResources(items, &r.m_Text, &r.m_Anims);
+    // A headless frame starts from a bare screen: the start-up overlay goes as the front end's
+    // first load would take it, a load the harness never runs.
+    if (m_Options.m_Gl)
+        Hud()->GetResourceManager()->OnGameEvent(2);
 }
 
 void HudHarness::Stop() {

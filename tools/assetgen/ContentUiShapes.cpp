@@ -1320,7 +1320,7 @@ bool ui_shape_known(UiKind kind, const std::string& shape) {
     case UI_KIND_SEGMENT: return in(SEGMENTS, shape);
     case UI_KIND_FILL: return in(FILLS, shape);
     case UI_KIND_PICTURE: return in(PICTURES, shape);
-    case UI_KIND_RING:
+    case UI_KIND_RING: return shape == "-" || shape == "spinner";
     case UI_KIND_BLANK: return shape == "-";
     case UI_KIND_ICON: {
         IconFn fn = nullptr;
@@ -1347,6 +1347,18 @@ void ui_draw(UiCanvas& canvas, int x, int y, int width, int height, UiKind kind,
         canvas.Paint(
             float(x), float(y), float(x + width), float(y + height),
             [=](float px, float py) { return std::fabs(ui_distance_circle(px, py, cx, cy, r)) - hw; }, ui_grey(1.0f));
+        if (shape == "spinner") {
+            // A tail that fades in clockwise from the top to its head just before it, so the
+            // ring shows its turn (and what lies under its faint part).
+            for (int py = y; py < y + height; ++py)
+                for (int px = x; px < x + width; ++px) {
+                    float turn = std::atan2(float(px) + 0.5f - cx, cy - (float(py) + 0.5f)) / 6.2831853f;
+                    if (turn < 0.0f)
+                        turn += 1.0f;
+                    for (int c = 0; c < 4; ++c)
+                        canvas.At(px, py, c) *= turn;
+                }
+        }
         break;
     }
     case UI_KIND_ICON: {

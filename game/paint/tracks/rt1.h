@@ -6,6 +6,8 @@
 //
 // Every tile draws its sprites, then its metal column (type 0) on the segment as the land
 // left it, then takes its segments, records its tunnel and raises the general support.
+// Ride type 19 draws in the same form and takes these helpers and several of the group's
+// layouts (rt19_turns.h).
 #include <array>
 #include <cstddef>
 

@@ -10,6 +10,7 @@
 #include "game/paint/tracks/rt62_bends.h"
 #include "game/paint/tracks/rt62_half_turns.h"
 #include "game/paint/tracks/rt62_slopes.h"
+#include "game/paint/tracks/rt62_steep.h"
 #include "game/paint/tracks/rt62_transitions.h"
 #include "game/paint/tracks/rt62_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -163,7 +164,12 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row_ring(92, 14, HALF_C),
     track_row_reuse(93, 92, 0, TRACK_MAP_M14),
     track_row_ring(94, 14, HALF_D),
+    track_row_reuse(95, 98, 1),
+    track_row(96, STEEP_TURN_96),
+    track_row_reuse(97, 96, 1),
+    track_row(98, STEEP_TURN_98),
     track_row(99, SPECIAL_99),
+    track_row(114, POSTS_114),
     track_row(187, 3, TRANSITION_187_PAINTERS),
     track_row(188, 3, TRANSITION_188_PAINTERS),
     track_row_reuse(189, 187, 2, track_map_reversed(3)),

@@ -194,26 +194,13 @@ constexpr List station_base(int a) {
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
 constexpr TrackPlatformForm PLATFORM_FORM = {6, false};
 
-template <int TYPE, int D>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    const List& base = STATION_BASE[D & 1];
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 3);
-    track_paint_run(base, base.size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_RAISED_STATION_PLATFORMS[TYPE - 1][D]);
-    paint_raise_general_support(uint16_t(height + 48));
-}
-template <int TYPE>
-constexpr std::array<TrackPainter, 4> station_painters() {
-    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
-}
+using Station = TrackPlatformStation<STATION_BASE, 3, PLATFORM_FORM, TRACK_RAISED_STATION_PLATFORMS, 48>;
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = station_painters<1>();
-constexpr auto STATION_2 = station_painters<2>();
-constexpr auto STATION_3 = station_painters<3>();
+constexpr auto STATION_1 = Station::painters<1>();
+constexpr auto STATION_2 = Station::painters<2>();
+constexpr auto STATION_3 = Station::painters<3>();
 constexpr auto LEVEL_AXES = track_list_painters<rising<LEVEL>, 2>();
 // One painter for directions 0 and 2, another for 1 and 3.
 constexpr TrackPainter LEVEL_PAINTERS[4] = {LEVEL_AXES[0], LEVEL_AXES[1], LEVEL_AXES[0], LEVEL_AXES[1]};

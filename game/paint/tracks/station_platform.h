@@ -7,9 +7,12 @@
 //   style's next wall; the station wall; the far edge; where the land was painted first (or
 //   on the construction preview) the fence and the roof; on end pieces the end sprite.
 // The edges stand `lift` above the track height, the fence, roof and end sprite two higher.
+#include <array>
 #include <cstdint>
 
+#include "game/map/tile_element.h"
 #include "game/paint/tracks/track_paint.h"
+#include "game/paint/tracks/track_paint_ops.h"
 
 // One station piece's platform in one direction (supports word). Ride types whose images
 // change with the station signal add 2 to both edges while it is set.
@@ -67,4 +70,27 @@ inline constexpr TrackPlatform TRACK_LOW_STATION_PLATFORMS[3][4] = {
      {22402, 22404, 22402, 22410, 0, false},
      {22401, 22403, 22401, 22409, 0, false},
      {22402, 22404, 22402, 22410, 0, false}},
+};
+
+// The stations of a ride type that draws track types 1-3 alike but for the platform table:
+// station images of FLAGS; the ride type's own floor, track, columns, segments and tunnel, a
+// span by axis (BASE[0] along x, BASE[1] along y); the platform of PLATFORMS[type - 1][d];
+// the general support at h + TOP. TrackPlatformStation<...>::painters<TYPE>() are a row's four.
+template <const auto& BASE, uint8_t FLAGS, const TrackPlatformForm& FORM, const TrackPlatform (&PLATFORMS)[3][4],
+          int TOP>
+struct TrackPlatformStation {
+    template <int TYPE, int D>
+    static void paint(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+        if (element == nullptr)
+            return;
+        const auto& base = BASE[D & 1];
+        track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), FLAGS);
+        track_paint_run(base, base.size(), element, direction, height, sequence);
+        track_paint_platform(element, direction, height, FORM, PLATFORMS[TYPE - 1][D]);
+        paint_raise_general_support(uint16_t(height + TOP));
+    }
+    template <int TYPE>
+    static constexpr std::array<TrackPainter, 4> painters() {
+        return {paint<TYPE, 0>, paint<TYPE, 1>, paint<TYPE, 2>, paint<TYPE, 3>};
+    }
 };

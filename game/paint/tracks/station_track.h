@@ -1,6 +1,6 @@
 #pragma once
-// The station pieces (track types 1, 2 and 3) of the tracked ride types 1, 11, 19, 17, 50, 54, 63,
-// 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
+// The station pieces (track types 1, 2 and 3) of the tracked ride types 1, 11, 17, 19, 50, 54,
+// 63, 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
 // the wall beside strip A, and where the land was painted first (or on the construction
 // preview) the fence and the roof; some directions add an end fence. A row per ride type
 // holds its floor, track, supports, tunnel and heights, a row per track type and direction

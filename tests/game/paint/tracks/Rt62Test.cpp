@@ -31,7 +31,8 @@ protected:
 TEST_F(Rt62, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt62_census(62), false)); }
 TEST_F(Rt62, CensusOfRideType64) { EXPECT_TRUE(track_paint_census_holds(*this, rt62_census(64), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt62, 62, (TrackPaintSweepOptions{}))
+// Track type 114's floor keeps its own colours.
+TRACK_PAINT_SWEEP_TEST(Rt62, 62, (TrackPaintSweepOptions{{{22471, 22471}}, {}}))
 
 TEST_F(Rt62, LevelPiecesInBothForms) {
     struct Case {
@@ -376,4 +377,43 @@ TEST_F(Rt62, SlopedCurvesInBothForms) {
         Form(c.type, c.d, c.s, c.alternate);
         EXPECT_TRUE(m_Log.Matches(c.expected));
     }
+}
+
+TEST_F(Rt62, SteepTurnsAndThePostsPiece) {
+    // The floor's fixed bits are the fixture's third word, so the log spells it as that.
+    struct Case {
+        int type, d;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {96, 0, false,
+         "box T|0x40C5 z+0 o0,0 l28,28,4 b2,2,0 | box T|0x40C9 l28,28,2 b2,2,99 | block 0,1,2,3,4,5,6,7,8 | "
+         "tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen +104"},
+        {96, 0, true,
+         "box T|0x6944 z+0 l28,28,4 b2,2,0 | box T|0x6940 b2,2,99 | block | tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen "
+         "+104"},
+        {96, 2, false, "box T|0x40C7 | box T|0x40CB | block | gen +104"},
+        {98, 1, true, "box T|0x694D | box T|0x6949 | block | tunnel 0 -8 t2 | gen +104"},
+        {114, 0, false,
+         "tunnel 0 +0 t0 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t11 e0 z+0 | metal s8 t11 | block "
+         "0,1,2,3,4,5,6,7,8 | "
+         "box T|0x3F83 z+0 l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | spr 3|0x6446 o26,31 | spr 3|0x6440 o6,0 "
+         "| gen +48"},
+        {114, 1, true,
+         "spr 3|0x57C7 | metal s6 t11 | metal s7 t11 | block | box T|0x67EB z+24 l20,32,4 b6,0,0 | tunnel 1 +0 t0 | "
+         "spr 3|0x6447 o0,6 | spr 3|0x6447 o31,6 | spr 3|0x6441 o0,26 | gen +64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.alternate ? " alternate" : ""));
+        Form(c.type, c.d, 0, c.alternate);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    const Reuse reuses[] = {{97, 0, 0, 96, 1, 0}, {97, 3, 0, 96, 0, 0}, {95, 0, 0, 98, 1, 0}, {95, 3, 0, 98, 0, 0}};
+    ExpectReuses(reuses);
+    // The third post switches while the countdown runs.
+    TileElement* e = Set(114, 2);
+    track_element_set_countdown(e, 3);
+    Paint(e);
+    EXPECT_TRUE(
+        m_Log.Matches("tunnel | spr | metal | metal | block | box | spr | spr | spr 3|0x6442 o26,31 | gen +48"));
 }
