@@ -59,10 +59,18 @@ constexpr void tile_add_sprite(TrackPaintOpList<N>& l, const TileSprite& s, int 
         l.Add(track_op_box(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length, s.m_Box));
 }
 
+// A tile without track may still take segments the track passes over; it serves both forms.
+template <size_t N>
+constexpr void tile_add_trackless(TrackPaintOpList<N>& l, const Tile& t) {
+    if (t.m_Segments != 0)
+        l.Add(track_op_block(t.m_Segments));
+    l.Add(track_op_general(t.m_Top));
+}
+
 constexpr TileList tile_alternate(const Tile& t) {
     TileList l;
     if (!t.m_Track) {
-        l.Add(track_op_general(t.m_Top));
+        tile_add_trackless(l, t);
         return l;
     }
     tile_add_sprite(l, t.m_Alternate, TILE_ALTERNATE_Z);
@@ -78,7 +86,7 @@ constexpr TileList tile_alternate(const Tile& t) {
 constexpr TileList tile_upright(const Tile& t, TrackPainter alternate, bool two_forms = true) {
     TileList l;
     if (!t.m_Track) {
-        l.Add(track_op_general(t.m_Top));
+        tile_add_trackless(l, t);
         return l;
     }
     if (two_forms)

@@ -11,6 +11,7 @@
 #include "game/paint/tracks/rt62_half_turns.h"
 #include "game/paint/tracks/rt62_slopes.h"
 #include "game/paint/tracks/rt62_steep.h"
+#include "game/paint/tracks/rt62_to_diagonal.h"
 #include "game/paint/tracks/rt62_transitions.h"
 #include "game/paint/tracks/rt62_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -170,6 +171,14 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row(98, STEEP_TURN_98),
     track_row(99, SPECIAL_99),
     track_row(114, POSTS_114),
+    track_row(133, 5, TO_DIAGONAL_133),
+    track_row(134, 5, TO_DIAGONAL_134),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, TO_DIAGONAL_137),
+    track_row(138, 5, TO_DIAGONAL_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
     track_row(187, 3, TRANSITION_187_PAINTERS),
     track_row(188, 3, TRANSITION_188_PAINTERS),
     track_row_reuse(189, 187, 2, track_map_reversed(3)),

@@ -417,3 +417,32 @@ TEST_F(Rt62, SteepTurnsAndThePostsPiece) {
     EXPECT_TRUE(
         m_Log.Matches("tunnel | spr | metal | metal | block | box | spr | spr | spr 3|0x6442 o26,31 | gen +48"));
 }
+
+TEST_F(Rt62, TurnsOntoTheDiagonalInBothForms) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {133, 0, 3, false, "block 1,4,5,7 | gen +32"},
+        {133, 0, 3, true, "block 1,4,5,7 | gen +32"},
+        {136, 0, 0, false, "box T|0x4196 l16,16,4 b0,16,0 | metal s2 t11 e0 z+0 | block 2,4,5,6,7,8 | gen +32"},
+        {133, 0, 4, true, "box T|0x68BF z+24 l16,16,4 b16,16,-2 | block 3,4,5,6,7,8 | metal s3 t11 e0 z+33 | gen +32"},
+        {134, 2, 2, true, "box T|0x68B6 z+24 l28,28,4 b4,4,-2 | block 2,3,4,7,8 | gen +32"},
+        {133, 0, 0, false, "box T|0x4187 | metal s4 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {137, 0, 0, false, "box T|0x41A7 l32,1,27 b0,27,0 | metal s4 t11 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {137, 0, 0, true,
+         "box T|0x6914 z+24 l32,20,4 b0,6,-2 | block 4,6,7,8 | metal s4 t11 z+33 | tunnel 0 | gen +32"},
+        {138, 2, 4, false, "box T|0x41A2 l16,18,1 b0,16,27 | metal s2 | block 2,4,5,6,7,8 | gen +32"},
+        {138, 3, 4, true, "box T|0x6913 l16,16,4 b16,16,-2 | block 1,3,4,5,6,7,8 | metal s3 t11 z+33 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        Form(c.type, c.d, c.s, c.alternate);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    const Reuse reuses[] = {
+        {136, 0, 1, 133, 3, 2}, {135, 1, 4, 134, 3, 0}, {139, 0, 0, 138, 2, 4}, {140, 2, 3, 137, 1, 1}};
+    ExpectReuses(reuses);
+}
