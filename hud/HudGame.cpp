@@ -196,8 +196,17 @@ bool HudGame::Update(float dt) {
         const int action = m_Pending;
         g_HudManager->CloseInfoWindows();
         m_Pending = HUD_GAME_PENDING_SWITCH;
-        // The manager may delete this object (back to the front end): nothing of it is used after.
+        // The manager deletes this object on the way back to the front end: nothing of it is used
+        // after a quit. A load or resume leaves it in place and clears the action when it runs.
         hand_over(action, m_FileName, m_Location);
+        if (action != HUD_GAME_PENDING_QUIT && m_Pending == HUD_GAME_PENDING_SWITCH) {
+            // Refused (a name the session cannot hold): the park goes on with its bars and input.
+            engine_log("HudGame: the park switch was refused; the park goes on");
+            m_Pending = HUD_GAME_PENDING_NONE;
+            m_Started = 0;
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->SetInputEnabledAll(true);
+        }
         return false;
     }
 

@@ -574,17 +574,12 @@ GameViewScroll GameInterface::ScrollView(int view, int32_t dx, int32_t dy, int32
 GameViewScroll GameInterface::ApplyViewScroll(int view) {
     if (!in_use(m_ViewList, view))
         return GameViewScroll{};
+    // ScrollView and the pinch already placed the centre at the pending offset: moving it by the offset
+    // again would make the view jump on by the whole drag when the finger lifts.
     GameViewScroll s = read_scroll(m_ViewList, view);
-    int32_t a = 0, b = 0;
-    if (g_GameViewRenderer)
-        g_GameViewRenderer->ScreenDeltaToWorld(s.m_Dx, s.m_Dy, m_ViewList->GetZoomLevel(view),
-                                               m_ViewList->GetZoomStep(view), m_ViewList->GetRotation(view), &a, &b);
     s.m_DragActive = 0;
-    int32_t cx = 0, cy = 0;
-    m_ViewList->GetViewCentre(view, &cx, &cy);
     s.m_Dx = s.m_Dy = 0;
     write_scroll(m_ViewList, view, s);
-    m_ViewList->SetViewCentre(view, cx - a, cy - b, 0, GAME_VIEW_MOVE_JUMP, 0);
     view_mark_dirty(view);
     return s;
 }
@@ -635,14 +630,9 @@ int GameInterface::UpdateViewScroll(int view, int32_t x1, int32_t y1, int32_t x2
         s.m_StartMidY = s.m_LastMidY = my;
         s.m_StartZoomScale = m_ViewList->GetZoomScale(view);
         s.m_StartDistance = distance;
-        if (s.m_DragActive) {
+        // A drag under way already stands at its offset; the pinch starts from there.
+        if (s.m_DragActive)
             s.m_PinchDuringDrag = 1;
-            int32_t a = 0, b = 0;
-            world_offset(s.m_Dx, s.m_Dy, &a, &b);
-            int32_t cx = 0, cy = 0;
-            m_ViewList->GetViewCentre(view, &cx, &cy);
-            m_ViewList->SetViewCentre(view, cx - a, cy - b, 0, GAME_VIEW_MOVE_JUMP, 0);
-        }
         s.m_DragActive = 1;
         s.m_Dx = s.m_Dy = 0;
         m_ViewList->GetViewCentre(view, &s.m_StartCentreX, &s.m_StartCentreY);

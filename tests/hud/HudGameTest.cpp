@@ -231,12 +231,22 @@ TEST_F(HudGame, QuitWaitsForClosingWindowsAndASecondRequestIsIgnored) {
     EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
 }
 
-TEST_F(HudGame, ANameTooLongForTheRequestIsRefusedWhole) {
+TEST_F(HudGame, ANameTooLongIsRefusedWholeAndARefusedSwitchLetsTheParkGoOn) {
     PlayPark();
     const std::string name(::HudGame::FILE_NAME_BYTES, 'p');
     EXPECT_FALSE(Game()->ResumeGame(name.c_str(), 1));
     EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_NONE);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN01), 1);  // nothing closed
+
+    // Held here but too long for the session: the manager refuses the load, and the park's bars
+    // and input come back instead of waiting for good.
+    const std::string longer(200, 'q');
+    ASSERT_TRUE(Game()->ResumeGame(longer.c_str(), 1));
+    Frames(3);
+    EXPECT_EQ(Game()->GetPendingAction(), HUD_GAME_PENDING_NONE);
+    HudLayout* bar = FindLayout(LAYOUT_MAIN01);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->AcceptsInput());
 }
 
 TEST_F(HudGame, ARightClickOnTrackRemovesNothingWhileItsConstructionIsClosed) {

@@ -36,13 +36,15 @@ run() {
     done
     sleep 0.5
     if [ "$button" -ne 0 ]; then
+      # Slow enough that a loaded machine still draws frames while the button is down (a mouse
+      # drag scrolls by how far the pointer moved between frames).
       xdotool mousemove --window "$wid" 700 500 mousedown "$button"
-      sleep 0.2
+      sleep 0.4
       for step in 1 2 3 4 5 6 7 8; do
         xdotool mousemove --window "$wid" $((700 - step * 30)) $((500 - step * 20))
-        sleep 0.05
+        sleep 0.15
       done
-      sleep 0.2
+      sleep 0.5
       xdotool mouseup "$button"
       sleep 0.5
       xdotool mousemove --window "$wid" 512 384

@@ -148,6 +148,44 @@ TEST_F(GameViews, APinchWithinEightTimesTheScaleOnlyPans) {
     EXPECT_EQ(s.m_DragActive, 0);
 }
 
+// Lifting the finger ends a drag where the drag left the view, whether it was a plain drag, a drag a pinch
+// joined, or no drag at all.
+TEST_F(GameViews, EndingADragLeavesTheViewWhereTheDragPutIt) {
+    int32_t x0 = 0, y0 = 0, x = 0, y = 0;
+    Interface().GetViewCentre(0, &x0, &y0, nullptr);
+    Interface().BeginViewScroll(0);
+    Interface().ScrollView(0, 40, -24, 0);
+    int32_t xd = 0, yd = 0;
+    Interface().GetViewCentre(0, &xd, &yd, nullptr);
+    ASSERT_TRUE(xd != x0 || yd != y0);
+    GameViewScroll s = Interface().ApplyViewScroll(0);
+    EXPECT_EQ(s.m_DragActive, 0);
+    EXPECT_EQ(s.m_Dx, 0);
+    Interface().GetViewCentre(0, &x, &y, nullptr);
+    EXPECT_EQ(x, xd);
+    EXPECT_EQ(y, yd);
+
+    // A pinch joining the drag starts from where the drag stands.
+    Interface().BeginViewScroll(0);
+    Interface().ScrollView(0, -30, 10, 0);
+    Interface().GetViewCentre(0, &xd, &yd, nullptr);
+    EXPECT_EQ(Interface().UpdateViewScroll(0, 100, 200, 200, 200, W, H, 2.0f), 0);
+    Interface().GetViewCentre(0, &x, &y, nullptr);
+    EXPECT_EQ(x, xd);
+    EXPECT_EQ(y, yd);
+    Interface().EndViewScroll(0);
+    Interface().ApplyViewScroll(0);
+    Interface().GetViewCentre(0, &x, &y, nullptr);
+    EXPECT_EQ(x, xd);
+    EXPECT_EQ(y, yd);
+
+    // Stopping with nothing under way moves nothing.
+    Interface().ApplyViewScroll(0);
+    Interface().GetViewCentre(0, &x, &y, nullptr);
+    EXPECT_EQ(x, xd);
+    EXPECT_EQ(y, yd);
+}
+
 TEST_F(GameViews, ScrollByZoomStepsFollowsTheRotation) {
     // a = 3, b = 5 at zoom level 1 (s = 4): B = -20, A = 6.
     const int32_t expected[4][2] = {{26, 14}, {-14, 26}, {-26, -14}, {14, -26}};
