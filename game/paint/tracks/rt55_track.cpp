@@ -222,14 +222,114 @@ constexpr auto SLOPE_7 = slope_directions(7);
 constexpr auto SLOPE_8 = slope_directions(8);
 constexpr auto SLOPE_9 = slope_directions(9);
 
+// ---- Banked track and its transitions (track types 18, 19, 24 to 27, 32; the others reversed) ------
+
+enum BankTunnels : uint8_t {
+    BANK_LEVEL,   // type 6 at h everywhere
+    BANK_GENTLE,  // as the gentle slope from level
+    BANK_STEEP,   // as the gentle slope into level
+};
+struct Bank {
+    int m_Type;
+    uint32_t m_Image;  // + direction
+    uint8_t m_Second;  // directions (mask) that add a tall sprite at the far side, image + m_Step
+    uint8_t m_Step;
+    uint8_t m_Height;  // of the tall sprite
+    uint32_t m_AlternateImage;
+    int8_t m_AlternateBoxZ;
+    int8_t m_Extension;
+    int16_t m_AlternateSupportZ;
+    bool m_AlternateAside;  // the twin's column beside the high end, else at the centre
+    bool m_LeftSide;        // the twin takes the other side's row
+    BankTunnels m_Tunnels;
+    uint8_t m_Top;
+};
+constexpr Bank BANKS[7] = {
+    {18, 0x3DFB, 0x3, 8, 27, 0x66D0, -2, 0, 36, false, false, BANK_LEVEL, 32},
+    {19, 0x3DFF, 0xC, 4, 27, 0x66D4, -2, 0, 36, false, true, BANK_LEVEL, 32},
+    {24, 0x3E07, 0x3, 4, 35, 0x66D8, 8, 3, 44, true, false, BANK_GENTLE, 48},
+    {25, 0x3E0D, 0xC, 2, 35, 0x66DC, 8, 3, 44, true, true, BANK_GENTLE, 48},
+    {26, 0x3E13, 0x3, 4, 35, 0x66E0, 8, 6, 44, true, false, BANK_STEEP, 40},
+    {27, 0x3E19, 0xC, 2, 35, 0x66E4, 8, 6, 44, true, true, BANK_STEEP, 40},
+    {32, 0x3E1F, 0, 0, 27, 0x66E8, -2, 0, 36, false, false, BANK_LEVEL, 32},  // 0 and 1: the tall sprite alone
+};
+// The twin's segments: the track's row and the row on the bank's low side.
+constexpr uint16_t BANK_SEGMENTS[4] = {track_segs(2, 3, 4, 6, 7, 8), track_segs(1, 3, 4, 5, 7, 8),
+                                       track_segs(0, 1, 4, 5, 6, 7), track_segs(0, 2, 4, 5, 6, 8)};
+
+constexpr TrackPaintOp bank_tunnel(const Bank& p, int d) {
+    const bool high = slope_high_side(d);
+    switch (p.m_Tunnels) {
+    case BANK_GENTLE: return track_op_tunnel(d & 1, high ? 8 : 6);
+    case BANK_STEEP: return track_op_tunnel(d & 1, high ? 14 : 6, high ? 8 : -8);
+    default: return track_op_tunnel(d & 1, LEVEL_TUNNEL);
+    }
+}
+
+// Index i = piece x 4 + direction.
+constexpr List bank_twin(int i) {
+    const Bank& p = BANKS[i / 4];
+    const int d = i & 3;
+    const int a = d & 1;
+    List l;
+    l.Add(track_op_box(T, p.m_AlternateImage + uint32_t(d), ALTERNATE_Z, {0, 0}, track_axis_lengths(a, 32, 20, 4),
+                       track_axis_box(a, 0, 6, p.m_AlternateBoxZ)));
+    l.Add(track_op_block(BANK_SEGMENTS[p.m_LeftSide ? (d + 2) & 3 : d]));
+    l.Add(
+        track_op_metal_alternate(p.m_AlternateAside ? SLOPE_ALTERNATE_SEGMENT[d] : 4, SUPPORT, p.m_AlternateSupportZ));
+    l.Add(bank_tunnel(p, d));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+constexpr auto BANK_TWINS = track_list_painters<bank_twin, 28>();
+
+constexpr List bank(int i) {
+    const Bank& p = BANKS[i / 4];
+    const int d = i & 3;
+    const int a = d & 1;
+    const uint32_t image = p.m_Image + uint32_t(d);
+    const TrackPaintOp tall = track_op_box(T, image + p.m_Step, 0, {0, 0}, track_axis_lengths(a, 32, 1, p.m_Height),
+                                           track_axis_box(a, 0, 27));
+    List l;
+    l.Add(track_op_hand_over(BANK_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    if (p.m_Type == 32 && d < 2) {
+        l.Add(tall);
+    } else {
+        l.Add(track_op_box(T, image, 0, {0, 0}, track_axis_lengths(a, 32, 20, 4), track_axis_box(a, 0, 6)));
+        if (p.m_Second & (1 << d))
+            l.Add(tall);
+    }
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, p.m_Extension));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(bank_tunnel(p, d));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+constexpr auto BANK_PAINTERS = track_list_painters<bank, 28>();
+constexpr std::array<TrackPainter, 4> bank_directions(int piece) {
+    const size_t i = size_t(piece) * 4;
+    return {BANK_PAINTERS[i], BANK_PAINTERS[i + 1], BANK_PAINTERS[i + 2], BANK_PAINTERS[i + 3]};
+}
+constexpr auto BANK_18 = bank_directions(0);
+constexpr auto BANK_19 = bank_directions(1);
+constexpr auto BANK_24 = bank_directions(2);
+constexpr auto BANK_25 = bank_directions(3);
+constexpr auto BANK_26 = bank_directions(4);
+constexpr auto BANK_27 = bank_directions(5);
+constexpr auto BANK_32 = bank_directions(6);
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT55_ROWS[] = {
-    track_row(0, FLAT),        track_row(1, STATION_1),     track_row(2, STATION_2),   track_row_reuse(3, 2, 2),
-    track_row(4, SLOPE_4),     track_row(5, SLOPE_5),       track_row(6, SLOPE_6),     track_row(7, SLOPE_7),
-    track_row(8, SLOPE_8),     track_row(9, SLOPE_9),       track_row_reuse(10, 4, 2), track_row_reuse(11, 5, 2),
-    track_row_reuse(12, 9, 2), track_row_reuse(13, 8, 2),   track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2),
-    track_row(99, SPECIAL_99), track_row(216, SPECIAL_216), track_row_nothing(255),
+    track_row(0, FLAT),         track_row(1, STATION_1),    track_row(2, STATION_2),    track_row_reuse(3, 2, 2),
+    track_row(4, SLOPE_4),      track_row(5, SLOPE_5),      track_row(6, SLOPE_6),      track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),      track_row(9, SLOPE_9),      track_row_reuse(10, 4, 2),  track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),  track_row_reuse(13, 8, 2),  track_row_reuse(14, 7, 2),  track_row_reuse(15, 6, 2),
+    track_row(18, BANK_18),     track_row(19, BANK_19),     track_row_reuse(20, 19, 2), track_row_reuse(21, 18, 2),
+    track_row(24, BANK_24),     track_row(25, BANK_25),     track_row(26, BANK_26),     track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2), track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),     track_row_reuse(33, 32, 2), track_row(99, SPECIAL_99),  track_row(216, SPECIAL_216),
+    track_row_nothing(255),
 };
 
 }  // namespace

@@ -68,6 +68,21 @@ TEST_F(Rt55, PiecesInBothForms) {
         {8, 2, true,
          "box " + T(0x66CB) + " z+24 l32,10,50 b0,10,-18 | box " + T(0x66C8) +
              " z+24 l32,2,50 b0,4,-18 | block 4,6,7 | metalA s7 z+68 | tunnel 0 +24 t8 | gen +72"},
+        {18, 0, false,
+         "box " + T(0x3DFB) + " l32,20,4 b0,6,0 | box " + T(0x3E03) +
+             " l32,1,27 b0,27,0 | metalA s4 e0 | block | tunnel 0 +0 t6 | gen +32"},
+        {18, 2, false, "box " + T(0x3DFD) + " l32,20,4 | metalA | block | tunnel | gen +32"},
+        // The twin takes the track's row and one side's: six segments.
+        {18, 0, true,
+         "box " + T(0x66D0) + " z+24 b0,6,-2 | block 2,3,4,6,7,8 | metalA s4 z+36 | tunnel 0 +0 t6 | gen +32"},
+        {25, 1, true,
+         "box " + T(0x66DD) + " z+24 b6,0,8 | block 0,2,4,5,6,8 | metalA s8 z+44 | tunnel 1 +0 t8 | gen +48"},
+        {27, 2, false,
+         "box " + T(0x3E1B) + " | box " + T(0x3E1D) +
+             " l32,1,35 b0,27,0 | metalA e6 | block | tunnel 0 +8 t14 | gen +40"},
+        {32, 0, false, "box " + T(0x3E1F) + " l32,1,27 b0,27,0 | metalA | block | tunnel 0 +0 t6 | gen +32"},
+        {32, 1, false, "box " + T(0x3E20) + " l1,32,27 b27,0,0 | metalA | ..."},
+        {32, 2, false, "box " + T(0x3E21) + " l32,20,4 b0,6,0 | metalA | ..."},
         {9, 3, true,
          "box " + T(0x66BB) + " z+24 l20,32,4 b6,0,8 | block 4,5,8 | metalA s5 z+44 | tunnel 1 -8 t6 | gen +40"},
     };
@@ -109,7 +124,7 @@ TEST_F(Rt55, ImagesOfTheElementsBits) {
 // Ride type 56 draws every element as 55; stations draw the same in either form.
 TEST_F(Rt55, RideType56AndTheStationsOneForm) {
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
-    for (int type : {0, 1, 3, 5, 8, 12, 99, 216})
+    for (int type : {0, 1, 3, 5, 8, 12, 18, 25, 29, 32, 99, 216})
         for (int d = 0; d < 4; ++d)
             for (bool alternate : {false, true}) {
                 SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
@@ -133,9 +148,12 @@ TEST_F(Rt55, ColumnsOnAlternateTilesBut216) {
 }
 
 TEST_F(Rt55, ReusedAndUnpaintedTypes) {
-    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0}, {15, 1, 0, 6, 3, 0}, {13, 3, 0, 8, 1, 0},  {3, 0, 0, 2, 0, 0},
-                            {3, 1, 0, 2, 1, 0},  {0, 2, 0, 0, 0, 0},  {99, 0, 0, 99, 2, 0}, {216, 1, 0, 216, 3, 0}};
+    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},  {15, 1, 0, 6, 3, 0},  {13, 3, 0, 8, 1, 0},  {3, 0, 0, 2, 0, 0},
+                            {3, 1, 0, 2, 1, 0},   {0, 2, 0, 0, 0, 0},   {99, 0, 0, 99, 2, 0}, {216, 1, 0, 216, 3, 0},
+                            {20, 0, 0, 19, 2, 0}, {21, 1, 0, 18, 3, 0}, {28, 2, 0, 27, 0, 0}, {31, 3, 0, 24, 1, 0},
+                            {33, 0, 0, 32, 2, 0}};
     ExpectReuses(reuses);
-    const Tile nothing[] = {{34, 0}, {41, 0}, {86, 0}, {100, 0}, {132, 0}, {217, 0}, {252, 0}, {0, 1}, {4, 15}};
+    const Tile nothing[] = {{34, 0},  {41, 0}, {86, 0}, {100, 0}, {132, 0}, {217, 0},
+                            {252, 0}, {0, 1},  {4, 15}, {16, 0},  {23, 0}};
     ExpectNothing(nothing);
 }
