@@ -1,4 +1,4 @@
-// Ride type 27: a flat ride of one piece, four tiles in a row (track type 119), with a
+// Ride type 27: a flat ride of one track type, four tiles in a row (track type 119), with a
 // swinging vehicle inside a structure. The two middle tiles are a floor on two metal
 // columns with an edge along one side, the two ends bare; every tile draws the vehicle at
 // one world point, boxed inside its own tile, so that the four meet over the middle.

@@ -1,4 +1,4 @@
-// Ride type 51: a tracked coaster of 172 pieces, loops, vertical pieces and two-layer track
+// Ride type 51: a tracked coaster of 172 track types, loops, vertical and two-layer track
 // among them; the families it shares with ride type 68 are in rt68_51.h.
 #include "game/paint/tracks/rt68_51.h"
 
@@ -31,7 +31,7 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     track_row(179, 4, LATER_4),
     track_row_reuse(180, 179, 1, TRACK_MAP_M4),
     track_row(181, 4, LATER_4),
-    // Vertical pieces: the two-tile ones draw on their first tile.
+    // Vertical track: the two-tile ones draw on their first tile.
     track_row_direct(126, 2, LATER_DIRECT),
     track_row_direct_reuse(127, 126, 2),
     track_row_direct(128, 2, LATER_DIRECT),
@@ -43,7 +43,7 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     track_row_direct(250, 2, LATER_DIRECT),
     track_row_direct_reuse(251, 250, 1),
     track_row_direct_reuse(252, 249, 3),
-    // Level two-layer pieces: directions 2 and 3 are a partner's 0 and 1.
+    // Level two-layer track: directions 2 and 3 are a partner's 0 and 1.
     track_row_with_source(174, 3, 0x3, LATER_TWO_LAYER, 176, 2, REVERSED_3),
     track_row_with_source(175, 3, 0x3, LATER_TWO_LAYER, 177, 2, REVERSED_3),
     track_row_with_source(176, 3, 0x3, LATER_TWO_LAYER, 174, 2, REVERSED_3),

@@ -20,7 +20,8 @@ struct TileSprite {
     TrackPaintXY m_Offset;
     TrackPaintXYZ m_Length;
     TrackPaintBox m_Box;
-    int8_t m_Z = 0;  // above the form's height
+    int8_t m_Z = 0;      // above the form's height
+    int16_t m_Lift = 0;  // the lift's sprite this far on
 };
 
 struct Tile {
@@ -53,10 +54,11 @@ template <size_t N>
 constexpr void tile_add_sprite(TrackPaintOpList<N>& l, const TileSprite& s, int dz) {
     if (s.m_Image == 0)
         return;
+    const TrackPaintVariant v = s.m_Lift != 0 ? track_lift(s.m_Lift) : TrackPaintVariant{};
     if (s.m_Plain)
-        l.Add(track_op_sprite(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length));
+        l.Add(track_op_sprite(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length, v));
     else
-        l.Add(track_op_box(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length, s.m_Box));
+        l.Add(track_op_box(TRACK_COLOUR_T, s.m_Image, dz + s.m_Z, s.m_Offset, s.m_Length, s.m_Box, v));
 }
 
 // A tile without track may still take segments the track passes over; it serves both forms.

@@ -8,6 +8,7 @@
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt62_bends.h"
+#include "game/paint/tracks/rt62_diagonal.h"
 #include "game/paint/tracks/rt62_half_turns.h"
 #include "game/paint/tracks/rt62_slopes.h"
 #include "game/paint/tracks/rt62_steep.h"
@@ -179,6 +180,18 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row(138, 5, TO_DIAGONAL_138),
     track_row_reuse(139, 138, 2, TRACK_MAP_M5),
     track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(143, 4, DIAGONAL_143),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(145, 4, DIAGONAL_145),
+    track_row(146, 4, DIAGONAL_146),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(151, 4, DIAGONAL_151),
+    track_row(152, 4, DIAGONAL_152),
+    track_row(153, 4, DIAGONAL_153),
     track_row(187, 3, TRANSITION_187_PAINTERS),
     track_row(188, 3, TRANSITION_188_PAINTERS),
     track_row_reuse(189, 187, 2, track_map_reversed(3)),

@@ -1,5 +1,5 @@
 #pragma once
-// Ride types 68 and 51: two tracked coasters that share their pieces' shapes, supports,
+// Ride types 68 and 51: two tracked coasters that share their track's shapes, supports,
 // tunnels and heights and differ in their pictures (51's mostly a fixed step below 68's)
 // and in their lift variants: 68 tests the cable-lift run before the lift, 51 only the
 // lift. The families are built here for either ride type; each ride type's file makes its
@@ -27,7 +27,7 @@ constexpr uint32_t image(int rt, uint32_t image_68, uint32_t step = 932) {
     return rt == 68 ? image_68 : image_68 - step;
 }
 
-// ---- Level pieces: flat, brakes, booster, block brakes (track types 0, 99, 100, 216) -------------
+// ---- Level track: flat, brakes, booster, block brakes (track types 0, 99, 100, 216) -------------
 
 enum : int { LEVEL_FLAT = 0, LEVEL_BRAKES = 99, LEVEL_BOOSTER = 100, LEVEL_BLOCK = 216 };
 
@@ -105,7 +105,7 @@ constexpr List photo(int d) {
 constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
 
 // The platform of station type `type` in direction d: beside the entrance or exit, elsewhere,
-// the near side, the rim, the end piece. 68's type 1 in directions 0 and 3 takes the second
+// the near side, the rim, the end cap. 68's type 1 in directions 0 and 3 takes the second
 // set with the station signal.
 constexpr TrackPlatform platform(int rt, int type, int d) {
     if (rt != 68)
@@ -158,7 +158,7 @@ void station(const TileElement* element, int32_t direction, int32_t height, int3
     track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORM);
     paint_raise_general_support(uint16_t(height + 32));
 }
-// Pieces that look the same both ways: directions 2 and 3 are 0 and 1.
+// Track that looks the same both ways: directions 2 and 3 are 0 and 1.
 template <auto BUILD>
 constexpr std::array<TrackPainter, 4> by_axis() {
     return {track_paint_ops<TRACK_OP_LIST<BUILD, 0>>, track_paint_ops<TRACK_OP_LIST<BUILD, 1>>,
@@ -216,7 +216,7 @@ constexpr List slope(int d) {
     }
     l.Add(track_op_metal_alternate(4, SUPPORT, 0, s.m_Extension));
     l.Add(track_op_block(track_straight_segs(d)));
-    // Directions 0 and 3 record the piece's low end, 1 and 2 its high end; gentle to flat ends
+    // Directions 0 and 3 record the slope's low end, 1 and 2 its high end; gentle to flat ends
     // level (type 14).
     if (d == 0 || d == 3)
         l.Add(track_op_tunnel(d & 1, s.m_LowType, s.m_LowOffset));
@@ -234,7 +234,7 @@ struct Bank {
     int16_t m_Slab;        // the edge slab's height
     uint8_t m_Group;       // tunnels, support and height: level (0), to gentle (1), from gentle (2)
 };
-constexpr Bank bank_piece(int type) {
+constexpr Bank bank_shape(int type) {
     switch (type) {
     case 18: return {{18125, 18126, 18127, 18128}, {18133, 18134, 0, 0}, 27, 0};
     case 19: return {{18129, 18130, 18131, 18132}, {0, 0, 18135, 18136}, 27, 0};
@@ -259,7 +259,7 @@ constexpr BankGroup BANK_GROUPS[3] = {
 
 template <int RT, int TYPE>
 constexpr List bank(int d) {
-    const Bank b = bank_piece(TYPE);
+    const Bank b = bank_shape(TYPE);
     const BankGroup& g = BANK_GROUPS[b.m_Group];
     const TrackPaintXYZ slab = track_axis_lengths(d, 32, 1, b.m_Slab);
     const TrackPaintBox slab_box = track_axis_box(d, 0, 27);
@@ -545,8 +545,8 @@ constexpr List helix(int i) {
     if (end) {
         // Tile 0 of a rising quarter is its low end, of a falling one its high end.
         const bool low = (k == 0) == RISING;
-        const int special = LARGE ? (low ? 1 : (RISING && d == 1 ? 3 : 7)) : (low ? 2 : 6);
-        l.Add(track_op_metal(4, SUPPORT, 0, special));
+        const int extra = LARGE ? (low ? 1 : (RISING && d == 1 ? 3 : 7)) : (low ? 2 : 6);
+        l.Add(track_op_metal(4, SUPPORT, 0, extra));
         l.Add(track_op_block(HELIX_END_SEGMENTS[d][k == 0 ? 0 : 1]));
         const int side = LARGE ? TURN5_LAYOUT[d][k].m_TunnelSide : TURN3_LAYOUT[d][k].m_TunnelSide;
         if (side >= 0)

@@ -1,7 +1,7 @@
 #pragma once
 // The element table of ride types 68 and 51 over the families of rt68_51.h, for the ride
 // type RT of the including file: its painters, then the rows both ride types share (every
-// type to 248 but station type 3 and 68's four-tile piece 123). Each ride type's file
+// type to 248 but station type 3 and 68's four-tile type 123). Each ride type's file
 // includes it inside its anonymous namespace, after rt68_51.h and `constexpr int RT`, and
 // joins its own rows to RT68_51_SHARED_ROWS.
 //
@@ -19,7 +19,7 @@ constexpr auto FLAT = track_list_painters<level<RT, LEVEL_FLAT>, 4>();
 constexpr auto BRAKES = by_axis<level<RT, LEVEL_BRAKES>>();
 constexpr auto BOOSTER = by_axis<level<RT, LEVEL_BOOSTER>>();
 constexpr auto BLOCK_BRAKES = by_axis<level<RT, LEVEL_BLOCK>>();
-constexpr auto PHOTO_PIECE = track_list_painters<photo<RT>, 4>();
+constexpr auto PHOTO_TRACK = track_list_painters<photo<RT>, 4>();
 constexpr auto STATION_1 = station_painters<RT, 1>();
 constexpr auto STATION_2 = station_painters<RT, 2>();
 constexpr auto SLOPE_4 = track_list_painters<slope<RT, 4>, 4>();
@@ -53,13 +53,13 @@ constexpr auto STEEP_TURN_98 = track_list_painters<steep_turn<RT, 98>, 4>();
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
 constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
-    // Level pieces and stations.
+    // Level track and stations.
     track_row(0, FLAT),
     track_row(1, STATION_1),
     track_row(2, STATION_2),
     track_row(99, BRAKES),
     track_row(100, BOOSTER),
-    track_row(114, PHOTO_PIECE),
+    track_row(114, PHOTO_TRACK),
     track_row(216, BLOCK_BRAKES),
     // Straight slopes; down is up the other way.
     track_row(4, SLOPE_4),
@@ -144,7 +144,7 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row_reuse(139, 138, 2, TRACK_MAP_M5),
     track_row_reuse(140, 137, 3, TRACK_MAP_M5),
     track_row(141, 4, LATER_4),
-    // Diagonal sloped pieces.
+    // Diagonal slopes.
     track_row(142, 4, LATER_4),
     track_row(143, 4, LATER_4),
     track_row(144, 4, LATER_4),
@@ -157,7 +157,7 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row(151, 4, LATER_4),
     track_row(152, 4, LATER_4),
     track_row(153, 4, LATER_4),
-    // Diagonal banked pieces.
+    // Diagonal banked track.
     track_row(158, 4, LATER_4),
     track_row(159, 4, LATER_4),
     track_row(160, 4, LATER_4),

@@ -1,4 +1,4 @@
-// Ride type 68: a tracked coaster of 140 pieces whose flat and straight slopes show a cable
+// Ride type 68: a tracked coaster of 140 track types whose flat and straight slopes show a cable
 // lift on a cable-lift run; its families are shared with ride type 51 (rt68_51.h).
 #include "game/paint/tracks/rt68_51.h"
 
@@ -11,7 +11,7 @@ constexpr auto STATION_3 = station_painters<RT, 3>();
 
 constexpr TrackPaintRow RT68_OWN_ROWS[] = {
     track_row(3, STATION_3),
-    // The four-tile piece of its own.
+    // Its own four-tile type.
     track_row(123, 4, LATER_4),
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the census expects of ride type 27 (one piece of four tiles in a row, track type 119),
+// What the census expects of ride type 27 (one track type of four tiles in a row, track type 119),
 // shared by its rt27 and rt27-complete tests.
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 

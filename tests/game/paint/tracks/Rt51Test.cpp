@@ -10,9 +10,9 @@
 
 namespace {
 
-class Rt51 : public TrackElementFixture {
+class Rt51 : public Rt68_51Fixture {
 protected:
-    Rt51() : TrackElementFixture(51) {}
+    Rt51() : Rt68_51Fixture(51) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }
@@ -24,37 +24,24 @@ TEST_F(Rt51, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt51_census()
 
 TRACK_PAINT_SWEEP_TEST(Rt51, 51, (TrackPaintSweepOptions{{{22471, 22471}}, {}}))
 
-TEST_F(Rt51, LevelPiecesReadTheLiftOnly) {
-    struct Case {
-        int m_Type, m_Direction;
-        bool m_Lift, m_Cable, m_Closed;
-        std::string m_Expected;
-    };
-    const Case cases[] = {
-        {0, 0, false, true, false,
+TEST_F(Rt51, LevelTrackReadsTheLiftOnly) {
+    const Rt68_51Case cases[] = {
+        {0, 0, 0, RT68_51_CABLE,
          "box " + T(17181) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
-        {0, 1, true, true, false, "box " + T(17524) + " l20,32,4 | ..."},
-        {0, 2, true, false, false, "box " + T(17525) + " | ..."},
+        {0, 1, 0, RT68_51_LIFT | RT68_51_CABLE, "box " + T(17524) + " l20,32,4 | ..."},
+        {0, 2, 0, RT68_51_LIFT, "box " + T(17525) + " | ..."},
         // One picture for brakes, booster and block brakes.
-        {216, 0, false, false, true, "box " + T(17187) + " | metalA s4 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
-        {99, 3, true, true, false, "box " + T(17184) + " | metalA | block 4,5,8 | tunnel 1 | gen +32"},
-        {100, 2, false, false, false, "box " + T(17189) + " | metalA | ..."},
-        {8, 2, true, false, false,
+        {216, 0, 0, RT68_51_CLOSED, "box " + T(17187) + " | metalA s4 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {99, 3, 0, RT68_51_LIFT | RT68_51_CABLE, "box " + T(17184) + " | metalA | block 4,5,8 | tunnel 1 | gen +32"},
+        {100, 2, 0, 0, "box " + T(17189) + " | metalA | ..."},
+        {8, 2, 0, RT68_51_LIFT,
          "box " + T(17547) + " l32,20,4 b0,6,0 | box " + T(17550) +
              " l32,1,67 b0,27,0 | metalA s4 t0 e20 | block 4,6,7 | "
              "tunnel 0 +24 t8 | gen +72"},
-        {5, 0, true, true, false, "box " + T(17551) + " | metalA e32 | ..."},
-        {4, 0, false, true, false, "box " + T(17241) + " | metalA e8 | ..."},
+        {5, 0, 0, RT68_51_LIFT | RT68_51_CABLE, "box " + T(17551) + " | metalA e32 | ..."},
+        {4, 0, 0, RT68_51_CABLE, "box " + T(17241) + " | metalA e8 | ..."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction));
-        TileElement* e = Set(c.m_Type, c.m_Direction);
-        track_element_set_lift(e, c.m_Lift);
-        track_element_set_cable_lift_run(e, c.m_Cable);
-        track_element_set_block_closed(e, c.m_Closed);
-        Paint(e);
-        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
-    }
+    ExpectCases(cases);
     const Reuse reuses[] = {{13, 3, 0, 8, 1, 0}, {10, 0, 0, 4, 2, 0}, {3, 1, 0, 2, 1, 0}};
     ExpectReuses(reuses);
 }
@@ -89,33 +76,24 @@ TEST_F(Rt51, OnRidePhoto) {
 }
 
 TEST_F(Rt51, BanksAndTurnsArePicturesOf68Lower) {
-    struct Case {
-        int m_Type, m_Direction, m_Sequence;
-        std::string m_Expected;
+    const Rt68_51Case cases[] = {
+        {21, 0, 0, 0, "box " + T(17195) + " l32,20,4 b0,6,0 | metalA s4 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {32, 0, 0, 0, "box " + T(17229) + " l32,1,27 b0,27,0 | metalA | block | tunnel | gen +32"},
+        {16, 0, 0, 0, "box " + T(17296) + " | metal s4 e0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {23, 3, 0, 0, "box " + T(17322) + " | box " + T(17328) + " l1,32,27 | metal | block | tunnel | gen +32"},
+        {43, 0, 0, 0, "box " + T(17261) + " | metal s4 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {45, 1, 3, 0, "box " + T(17278) + " | box " + T(17285) + " | ..."},
+        {47, 0, 0, 0, "spr " + T(17401) + " o0,6 | metal e8 | ..."},
+        {49, 3, 3, 0, "spr " + T(17416) + " | ..."},
+        {92, 0, 0, 0, "box " + T(17445) + " | metal e1 | ..."},
+        {96, 0, 0, 0, "box " + T(17329) + " | box " + T(17333) + " b2,2,99 | block | tunnel | tunnel | gen +104"},
+        {90, 1, 3, 0, "box " + T(17436) + " | box " + T(17443) + " | metal e2 | ..."},
     };
-    const Case cases[] = {
-        {21, 0, 0, "box " + T(17195) + " l32,20,4 b0,6,0 | metalA s4 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
-        {32, 0, 0, "box " + T(17229) + " l32,1,27 b0,27,0 | metalA | block | tunnel | gen +32"},
-        {16, 0, 0, "box " + T(17296) + " | metal s4 e0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
-        {23, 3, 0, "box " + T(17322) + " | box " + T(17328) + " l1,32,27 | metal | block | tunnel | gen +32"},
-        {43, 0, 0, "box " + T(17261) + " | metal s4 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
-        {45, 1, 3, "box " + T(17278) + " | box " + T(17285) + " | ..."},
-        {47, 0, 0, "spr " + T(17401) + " o0,6 | metal e8 | ..."},
-        {49, 3, 3, "spr " + T(17416) + " | ..."},
-        {92, 0, 0, "box " + T(17445) + " | metal e1 | ..."},
-        {96, 0, 0, "box " + T(17329) + " | box " + T(17333) + " b2,2,99 | block | tunnel | tunnel | gen +104"},
-        {90, 1, 3, "box " + T(17436) + " | box " + T(17443) + " | metal e2 | ..."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
-                     std::to_string(c.m_Sequence));
-        Piece(c.m_Type, c.m_Direction, c.m_Sequence);
-        EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
-    }
+    ExpectCases(cases);
 }
 
 TEST_F(Rt51, TypesItDoesNotPaintDrawNothing) {
-    // 123 is ride type 68's own piece; 253 lies past the table.
+    // 123 is ride type 68's own type; 253 lies past the table.
     const Tile cases[] = {{123, 0}, {101, 0}, {253, 0}, {255, 0}, {2, 1}};
     ExpectNothing(cases);
 }

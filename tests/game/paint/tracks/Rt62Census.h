@@ -7,7 +7,7 @@ inline TrackPaintCensusExpectation rt62_census(int ride_type) {
     TrackPaintCensusExpectation e;
     e.m_RideType = ride_type;
     e.m_Length = 217;
-    e.m_Painted = {{0, 49}, {87, 99}, {114, 114}, {133, 140}, {187, 196}, {216, 216}};
+    e.m_Painted = {{0, 49}, {87, 99}, {114, 114}, {133, 148}, {150, 153}, {187, 196}, {216, 216}};
     // Track upright and alternate; the stations' platforms, fences of both sets, the
     // alternate track's underside, and the floors.
     e.m_Images = {{16259, 16272}, {26602, 26607}, {22401, 22414}, {22419, 22436},
@@ -20,6 +20,8 @@ inline TrackPaintCensusExpectation rt62_census(int ride_type) {
     e.m_Images.insert(e.m_Images.end(), {{16437, 16452}, {26688, 26703}, {16597, 16628}});
     // Half turns, one form.
     e.m_Images.push_back({16453, 16524});
+    // Diagonal pieces in both forms, with the lift's sets.
+    e.m_Images.insert(e.m_Images.end(), {{16669, 16696}, {16731, 16758}, {26828, 26871}});
     // Turns between a tile axis and the diagonal, level and banked, in both forms.
     e.m_Images.insert(e.m_Images.end(), {{16759, 16822}, {26796, 26827}, {26884, 26915}});
     // Steep quarter turns in both forms; track type 114's floor and posts.

@@ -102,7 +102,7 @@ TEST_F(Rt62, StationsInBothForms) {
 }
 
 TEST_F(Rt62, OneFormPiecesAndUnpaintedTypesIgnoreTheForm) {
-    for (const int type : {40, 50, 87, 144, 187, 217, 255})
+    for (const int type : {40, 50, 87, 149, 187, 217, 255})
         for (int d = 0; d < 4; ++d) {
             SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
             EXPECT_EQ(Form(type, d, 0, true), Form(type, d, 0, false));
@@ -445,4 +445,39 @@ TEST_F(Rt62, TurnsOntoTheDiagonalInBothForms) {
     const Reuse reuses[] = {
         {136, 0, 1, 133, 3, 2}, {135, 1, 4, 134, 3, 0}, {139, 0, 0, 138, 2, 4}, {140, 2, 3, 137, 1, 1}};
     ExpectReuses(reuses);
+}
+
+TEST_F(Rt62, DiagonalPiecesInBothForms) {
+    struct Case {
+        int type, d, s;
+        bool alternate, lift;
+        std::string expected;
+    } cases[] = {
+        {141, 0, 1, false, true, "box T|0x415B z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, true, "box T|0x68E8 z+24 o-16,-16 l32,32,4 b-16,-16,-2 | block 0,4,5,6 | gen +32"},
+        {141, 2, 2, false, false, "box T|0x411F | block 0,4,5,6 | gen +32"},
+        {141, 2, 3, false, false, "metal s2 t11 e0 z+0 | block 2,4,6,8 | gen +32"},
+        {141, 2, 3, true, false, "block 2,4,6,8 | metal s2 t11 e0 z+33 | gen +32"},
+        {141, 1, 0, true, false, "block 3,4,7,8 | gen +32"},
+        {144, 0, 1, false, true, "box T|0x415F | block | gen +48"},
+        {144, 0, 1, true, true, "box T|0x68EC b-16,-16,8 | block | gen +48"},
+        {153, 2, 2, true, true, "box T|0x68D0 | block | gen +48"},
+        {144, 0, 3, false, false, "metalS s1 t11 e0 z+0 | block 1,4,5,7 | gen +48"},
+        {144, 0, 3, true, false, "block 1,4,5,7 | metal s1 t11 e0 z+37 | gen +48"},
+        {146, 1, 3, false, false,
+         "box T|0x4132 o-16,-16 l16,16,4 b0,0,0 | metalS s0 t11 e21 | block 0,4,5,6 | gen +72"},
+        {146, 1, 3, true, false, "box T|0x68E1 z+24 l16,16,4 b0,0,32 | block | metalS s0 t11 e21 z+33 | gen +72"},
+        {151, 3, 0, false, false, "box T|0x4132 l16,16,4 b0,0,0 | block 0,4,5,6 | gen +72"},
+        {143, 1, 3, true, false, "box T|0x68E5 b-16,-16,0 | block | metalS s0 t11 e36 z+33 | gen +104"},
+        {143, 0, 1, true, false, "box T|0x68E4 b-16,-16,64 | block | gen +104"},
+        {150, 0, 0, false, false, "block 2,4,6,8 | gen +48"},
+        {150, 0, 2, false, false, "block 3,4,7,8 | gen +56"},
+        {152, 0, 3, false, false, "metalS s1 t11 e8 | block | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : "") + (c.lift ? " lift" : ""));
+        Form(c.type, c.d, c.s, c.alternate, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
 }

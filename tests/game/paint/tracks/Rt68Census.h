@@ -1,6 +1,9 @@
 #pragma once
-// What the census expects of ride types 68 and 51 (two coasters sharing their pieces'
+// What the census expects of ride types 68 and 51 (two coasters sharing their track's
 // shapes), shared by their rtNN and rtNN-complete tests.
+#include <string>
+
+#include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
 // Station platforms and plates, and the on-ride photo's plate, posts and cameras.
@@ -31,3 +34,29 @@ inline TrackPaintCensusExpectation rt51_census() {
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
+
+// One element painted with some of its bits set, and what it draws.
+enum : uint8_t { RT68_51_LIFT = 1, RT68_51_CABLE = 2, RT68_51_CLOSED = 4 };
+struct Rt68_51Case {
+    int m_Type, m_Direction, m_Sequence;
+    uint8_t m_Bits;
+    std::string m_Expected;
+};
+
+class Rt68_51Fixture : public TrackElementFixture {
+protected:
+    explicit Rt68_51Fixture(int ride_type) : TrackElementFixture(ride_type) {}
+    template <size_t N>
+    void ExpectCases(const Rt68_51Case (&cases)[N]) {
+        for (const Rt68_51Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.m_Type) + " d" + std::to_string(c.m_Direction) + " s" +
+                         std::to_string(c.m_Sequence));
+            TileElement* e = Set(c.m_Type, c.m_Direction, c.m_Sequence);
+            track_element_set_lift(e, (c.m_Bits & RT68_51_LIFT) != 0);
+            track_element_set_cable_lift_run(e, (c.m_Bits & RT68_51_CABLE) != 0);
+            track_element_set_block_closed(e, (c.m_Bits & RT68_51_CLOSED) != 0);
+            Paint(e);
+            EXPECT_TRUE(m_Log.Matches(c.m_Expected)) << m_Log.Text();
+        }
+    }
+};

@@ -1,0 +1,165 @@
+#pragma once
+// Ride types 62 and 64: the four-tile diagonal pieces, level (track type 141) and sloped (142 to
+// 148, 150 to 153), in both forms. In each direction one tile draws the track on a box centred
+// on its corner, tile 3 carries the column at its corner segment, and every tile takes the
+// four segments around the corner at the footprint's centre.
+#include "game/paint/tracks/rt62_tiles.h"
+
+namespace rt62 {
+
+using DiagonalList = TrackPaintOpList<8>;
+
+enum DiagonalColumn : uint8_t {
+    COLUMN_PLAIN,   // paint_metal_support_segment
+    COLUMN_SIMPLE,  // paint_metal_support_segment_simple
+};
+struct Diagonal {
+    uint32_t m_First;  // upright, direction 0
+    uint32_t m_AlternateFirst;
+    bool m_Partner;  // the images two directions on
+    int16_t m_Top;
+    int16_t m_FirstTop;     // direction 0, tile 0
+    int8_t m_Extension[2];  // directions 0 and 2, 1 and 3
+    int8_t m_AlternateBoxZ;
+    DiagonalColumn m_Column;
+    DiagonalColumn m_AlternateColumn;
+    int8_t m_AlternateColumnZ;
+    bool m_AlternateLift;  // the alternate lift set 28 on
+};
+constexpr Diagonal diagonal(uint32_t first, uint32_t alternate, bool partner, int top, int ext, int box,
+                            DiagonalColumn alt_column, int alt_z, bool alt_lift, int first_top = 0, int ext_odd = -1) {
+    return {first,
+            alternate,
+            partner,
+            int16_t(top),
+            int16_t(first_top ? first_top : top),
+            {int8_t(ext), int8_t(ext_odd >= 0 ? ext_odd : ext)},
+            int8_t(box),
+            COLUMN_SIMPLE,
+            alt_column,
+            int8_t(alt_z),
+            alt_lift};
+}
+// Track types 141-148 and 150-153 (index type - 141; 149 is the steep diagonal's partner).
+constexpr Diagonal DIAGONALS[13] = {
+    {16669, 26828, false, 32, 32, {0, 0}, -2, COLUMN_PLAIN, COLUMN_PLAIN, 33, true},
+    diagonal(16681, 26840, false, 56, 8, 16, COLUMN_PLAIN, 45, true),
+    diagonal(16693, 26852, false, 104, 32, 64, COLUMN_SIMPLE, 33, false, 0, 36),
+    diagonal(16673, 26832, false, 48, 0, 8, COLUMN_PLAIN, 37, true),
+    diagonal(16685, 26844, false, 72, 16, 32, COLUMN_SIMPLE, 33, false),
+    diagonal(16689, 26848, false, 72, 21, 32, COLUMN_SIMPLE, 33, false),
+    diagonal(16677, 26836, false, 56, 4, 8, COLUMN_PLAIN, 39, true),
+    diagonal(16681, 26840, true, 56, 8, 16, COLUMN_PLAIN, 45, false),
+    {},
+    diagonal(16677, 26836, true, 56, 4, 8, COLUMN_PLAIN, 39, false, 48),
+    diagonal(16689, 26848, true, 72, 17, 32, COLUMN_SIMPLE, 33, false),
+    diagonal(16685, 26844, true, 72, 8, 32, COLUMN_SIMPLE, 33, false),
+    diagonal(16673, 26832, true, 48, 0, 8, COLUMN_PLAIN, 37, false),
+};
+
+constexpr int DIAGONAL_TRACK_TILE[4] = {1, 3, 2, 0};
+constexpr int DIAGONAL_COLUMN_SEGMENT[4] = {1, 0, 2, 3};
+// The four segments of each tile by direction.
+constexpr uint16_t DIAGONAL_SEGMENTS[4][4] = {
+    {track_segs(2, 4, 6, 8), track_segs(0, 4, 5, 6), track_segs(3, 4, 7, 8), track_segs(1, 4, 5, 7)},
+    {track_segs(3, 4, 7, 8), track_segs(2, 4, 6, 8), track_segs(1, 4, 5, 7), track_segs(0, 4, 5, 6)},
+    {track_segs(1, 4, 5, 7), track_segs(3, 4, 7, 8), track_segs(0, 4, 5, 6), track_segs(2, 4, 6, 8)},
+    {track_segs(0, 4, 5, 6), track_segs(1, 4, 5, 7), track_segs(2, 4, 6, 8), track_segs(3, 4, 7, 8)},
+};
+// The sprite drawn on a quarter of its tile, and its alternate.
+constexpr uint32_t DIAGONAL_QUARTER = 16690, DIAGONAL_QUARTER_ALTERNATE = 26849;
+// The steep diagonal's alternate whose box stands at the track's height.
+constexpr uint32_t DIAGONAL_LOW_ALTERNATE = 26853;
+
+constexpr Tile diagonal_tile(const Diagonal& p, int i) {
+    const int d = i / 4, s = i % 4;
+    const int16_t top = i == 0 ? p.m_FirstTop : p.m_Top;
+    const bool track = s == DIAGONAL_TRACK_TILE[d], column = s == 3;
+    if (!track && !column) {
+        Tile t = tile_inner(top);
+        t.m_Segments = DIAGONAL_SEGMENTS[d][s];
+        return t;
+    }
+    Tile t{};
+    t.m_Track = true;
+    t.m_Segments = DIAGONAL_SEGMENTS[d][s];
+    t.m_Top = top;
+    if (track) {
+        const uint32_t k = uint32_t(p.m_Partner ? (d + 2) & 3 : d);
+        const uint32_t image = p.m_First + k, alternate = p.m_AlternateFirst + k;
+        const bool quarter = image == DIAGONAL_QUARTER;
+        t.m_Upright[0] = tile_box(image, {quarter ? int16_t(16) : int16_t(32), quarter ? int16_t(16) : int16_t(32), 4},
+                                  quarter ? TrackPaintBox{0, 0, 0} : TrackPaintBox{-16, -16, 0});
+        t.m_Upright[0].m_Offset = {-16, -16};
+        t.m_Upright[0].m_Lift = 62;
+        const int box_z = alternate == DIAGONAL_LOW_ALTERNATE ? 0 : p.m_AlternateBoxZ;
+        t.m_Alternate =
+            tile_box(alternate, t.m_Upright[0].m_Length, {t.m_Upright[0].m_Box.m_X, t.m_Upright[0].m_Box.m_Y, box_z});
+        t.m_Alternate.m_Offset = {-16, -16};
+        t.m_Alternate.m_Lift = p.m_AlternateLift ? 28 : 0;
+    }
+    if (column) {
+        t.m_Column = true;
+        t.m_ColumnSegment = int8_t(DIAGONAL_COLUMN_SEGMENT[d]);
+        t.m_Extension = p.m_Extension[d & 1];
+        t.m_AlternateColumnZ = p.m_AlternateColumnZ;
+    }
+    return t;
+}
+
+// The upright column is the simple one except on the level piece; the alternate column of the
+// gentler slopes is the plain one without extension.
+constexpr DiagonalList diagonal_alternate(const Diagonal& p, int i) {
+    const Tile t = diagonal_tile(p, i);
+    DiagonalList l;
+    if (!t.m_Track) {
+        tile_add_trackless(l, t);
+        return l;
+    }
+    tile_add_sprite(l, t.m_Alternate, TILE_ALTERNATE_Z);
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Column)
+        l.Add(p.m_AlternateColumn == COLUMN_PLAIN
+                  ? track_op_metal(t.m_ColumnSegment, TILE_SUPPORT, t.m_AlternateColumnZ)
+                  : track_op_metal_simple(t.m_ColumnSegment, TILE_SUPPORT, t.m_AlternateColumnZ, t.m_Extension));
+    l.Add(track_op_general(t.m_Top));
+    return l;
+}
+template <int TYPE>
+constexpr DiagonalList diagonal_alternate_of(int i) {
+    return diagonal_alternate(DIAGONALS[TYPE - 141], i);
+}
+template <int TYPE>
+constexpr auto DIAGONAL_ALTERNATES = track_list_painters<diagonal_alternate_of<TYPE>, 16>();
+template <int TYPE>
+constexpr DiagonalList diagonal_upright(int i) {
+    const Diagonal& p = DIAGONALS[TYPE - 141];
+    const Tile t = diagonal_tile(p, i);
+    DiagonalList l;
+    if (!t.m_Track) {
+        tile_add_trackless(l, t);
+        return l;
+    }
+    l.Add(track_op_hand_over(DIAGONAL_ALTERNATES<TYPE>[size_t(i)]));
+    tile_add_sprite(l, t.m_Upright[0], 0);
+    if (t.m_Column)
+        l.Add(TYPE == 141 ? track_op_metal(t.m_ColumnSegment, TILE_SUPPORT)
+                          : track_op_metal_simple(t.m_ColumnSegment, TILE_SUPPORT, 0, t.m_Extension));
+    l.Add(track_op_block(t.m_Segments));
+    l.Add(track_op_general(t.m_Top));
+    return l;
+}
+constexpr auto DIAGONAL_141 = track_list_painters<diagonal_upright<141>, 16>();
+constexpr auto DIAGONAL_142 = track_list_painters<diagonal_upright<142>, 16>();
+constexpr auto DIAGONAL_143 = track_list_painters<diagonal_upright<143>, 16>();
+constexpr auto DIAGONAL_144 = track_list_painters<diagonal_upright<144>, 16>();
+constexpr auto DIAGONAL_145 = track_list_painters<diagonal_upright<145>, 16>();
+constexpr auto DIAGONAL_146 = track_list_painters<diagonal_upright<146>, 16>();
+constexpr auto DIAGONAL_147 = track_list_painters<diagonal_upright<147>, 16>();
+constexpr auto DIAGONAL_148 = track_list_painters<diagonal_upright<148>, 16>();
+constexpr auto DIAGONAL_150 = track_list_painters<diagonal_upright<150>, 16>();
+constexpr auto DIAGONAL_151 = track_list_painters<diagonal_upright<151>, 16>();
+constexpr auto DIAGONAL_152 = track_list_painters<diagonal_upright<152>, 16>();
+constexpr auto DIAGONAL_153 = track_list_painters<diagonal_upright<153>, 16>();
+
+}  // namespace rt62
