@@ -1,0 +1,239 @@
+// Ride types 55 and 56: one table of track on metal columns of type 11. Most pieces have a
+// normal and an alternate form (byte 6 bit 2): a normal painter hands an element of the
+// alternate form to its twin, which draws the piece from the alternate images 24 higher,
+// takes only the segments under the track and then stands its column aside on a crossbeam.
+// The stations have one form. Every tile takes the general support to the piece's top.
+//
+// Families are spans built from small tables, a constexpr builder per family; a family that
+// is not painted yet has no row and paints nothing. A new family adds its builder and its rows.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/paint_supports.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_paint_shared.h"
+
+namespace {
+
+using List = TrackPaintOpList<8>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr int SUPPORT = 11;
+constexpr int ALTERNATE_Z = 24;
+constexpr int ALTERNATE_SUPPORT_Z = 36;  // level pieces' twins
+constexpr int LEVEL_TUNNEL = 6;
+
+// ---- Level pieces (track types 0, 99, 216) ----------------------------------------------------------
+
+struct Level {
+    uint32_t m_Image;           // direction 0 and 2; + 1 along y
+    uint32_t m_AlternateImage;  // the twin's
+    TrackPaintVariant m_Variant;
+    TrackPaintVariant m_AlternateVariant;
+    int8_t m_AlternateBoxZ;
+    uint8_t m_AlternateHeight;  // the twin's sprite height
+    uint8_t m_Column;           // the normal form's support op
+};
+constexpr Level LEVELS[3] = {
+    {0x3DE1, 0x66A2, track_lift(2), {}, -2, 2, TRACK_OP_METAL_ALTERNATE},  // 0: the lift's images 2 on
+    {0x3F7D, 0x67E4, {}, {}, 0, 4, TRACK_OP_METAL_ALTERNATE},              // 99
+    // 216: a train held on it, 2 on in either form; a column on every tile.
+    {0x3F7F, 0x67E6, track_block_closed(2), track_block_closed(2), 0, 4, TRACK_OP_METAL},
+};
+
+// Index i = piece x 2 + axis.
+constexpr List level_twin(int i) {
+    const Level& p = LEVELS[i / 2];
+    const int a = i & 1;
+    List l;
+    l.Add(track_op_box(T, p.m_AlternateImage + uint32_t(a), ALTERNATE_Z, {0, 0},
+                       track_axis_lengths(a, 32, 20, p.m_AlternateHeight), track_axis_box(a, 0, 6, p.m_AlternateBoxZ),
+                       p.m_AlternateVariant));
+    l.Add(track_op_block(track_straight_segs(a)));
+    l.Add(track_op_metal_alternate(4, SUPPORT, ALTERNATE_SUPPORT_Z));
+    l.Add(track_op_tunnel(a, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto LEVEL_TWINS = track_list_painters<level_twin, 6>();
+
+constexpr List level(int i) {
+    const Level& p = LEVELS[i / 2];
+    const int a = i & 1;
+    List l;
+    l.Add(track_op_hand_over(LEVEL_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    l.Add(track_op_box(T, p.m_Image + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 20, 4), track_axis_box(a, 0, 6),
+                       p.m_Variant));
+    TrackPaintOp column = track_op_metal(4, SUPPORT);
+    column.m_Op = p.m_Column;
+    l.Add(column);
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(a, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto LEVEL_PAINTERS = track_list_painters<level, 6>();
+// Directions 2 and 3 draw as 0 and 1.
+constexpr TrackPainter FLAT[4] = {LEVEL_PAINTERS[0], LEVEL_PAINTERS[1], LEVEL_PAINTERS[0], LEVEL_PAINTERS[1]};
+constexpr TrackPainter SPECIAL_99[4] = {LEVEL_PAINTERS[2], LEVEL_PAINTERS[3], LEVEL_PAINTERS[2], LEVEL_PAINTERS[3]};
+constexpr TrackPainter SPECIAL_216[4] = {LEVEL_PAINTERS[4], LEVEL_PAINTERS[5], LEVEL_PAINTERS[4], LEVEL_PAINTERS[5]};
+
+// ---- Stations (track types 1, 2, 3): one form --------------------------------------------------------
+
+constexpr int STATION_WALL_LIFT = 9;
+constexpr int STATION_ROOF_LIFT = 11;
+
+// Track type 1 shows a held train (2 on); 2 and 3 share their images.
+constexpr List station_track(int i) {
+    const int a = i & 1;
+    const bool holds = i < 2;
+    List l;
+    l.Add(track_op_box(T, (holds ? 0x3DE7 : 0x3DE5) + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 26, 2),
+                       track_axis_box(a, 0, 3, 3), holds ? track_block_closed(2) : TrackPaintVariant{}));
+    // Two columns: at 5 and 8 along x, 6 and 7 along y.
+    l.Add(track_op_metal(a == 0 ? 5 : 6, SUPPORT));
+    l.Add(track_op_metal(a == 0 ? 8 : 7, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(a, LEVEL_TUNNEL));
+    return l;
+}
+constexpr auto STATION_TRACK = track_list_painters<station_track, 4>();
+
+template <int I>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    if (element == nullptr)
+        return;
+    const int a = I & 1;
+    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
+    STATION_TRACK[I](element, direction, height, sequence);
+    if (!track_paint_station_is_entry(element, track_paint_station_side(direction)))
+        track_paint_next_station_image();
+    track_paint_station_wall(height + STATION_WALL_LIFT, a, STATION_WALL_LIFT);
+    if (g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags & 3)
+        track_paint_station_roof(height + STATION_ROOF_LIFT, a ? 2 : 3, STATION_ROOF_LIFT);
+    paint_raise_general_support(uint16_t(height + 32));
+}
+constexpr TrackPainter STATION_1[4] = {station<0>, station<1>, station<0>, station<1>};
+constexpr TrackPainter STATION_2[4] = {station<2>, station<3>, station<2>, station<3>};
+
+// ---- Straight slopes (track types 4 to 9; 10 to 15 are them run the other way) ---------------------
+
+enum SlopeShape : uint8_t {
+    SLOPE_GENTLE,  // one sprite per direction
+    SLOPE_MIDDLE,  // directions 1 and 2 add a second sprite (the first + 3) in front
+    SLOPE_STEEP,   // directions 1 and 2 draw one tall sprite
+};
+struct Slope {
+    SlopeShape m_Shape;
+    uint32_t m_Image;           // + direction
+    uint8_t m_Chain;            // added with the lift; 0 none
+    uint32_t m_AlternateImage;  // + direction (the middle shape: its own order, below)
+    int8_t m_AlternateBoxZ;     // the gentle shape's and the steep shape's directions 0 and 3
+    int8_t m_Extension;
+    int16_t m_AlternateSupportZ;  // 0: the twin draws no column
+    uint8_t m_Top;
+    uint8_t m_TunnelLow, m_TunnelHigh;  // directions 0 and 3 / 1 and 2
+    int8_t m_TunnelLowOffset, m_TunnelHighOffset;
+};
+// By track type 4 to 9.
+constexpr Slope SLOPES[6] = {
+    {SLOPE_GENTLE, 0x3E2B, 28, 0x66BC, 16, 8, 54, 56, 7, 8, -8, 8},   // 4
+    {SLOPE_STEEP, 0x3E3B, 0, 0x66CC, 64, 24, 0, 104, 7, 8, -8, 56},   // 5
+    {SLOPE_GENTLE, 0x3E23, 28, 0x66B4, 8, 3, 46, 48, 6, 8, 0, 0},     // 6
+    {SLOPE_MIDDLE, 0x3E2F, 0, 0x66C0, 32, 8, 0, 72, 7, 8, -8, 24},    // 7
+    {SLOPE_MIDDLE, 0x3E35, 0, 0x66C6, 32, 16, 68, 72, 7, 8, -8, 24},  // 8
+    {SLOPE_GENTLE, 0x3E27, 28, 0x66B8, 8, 6, 44, 40, 6, 14, -8, 8},   // 9
+};
+// The twins' columns stand beside the track's high end.
+constexpr int SLOPE_ALTERNATE_SEGMENT[4] = {6, 8, 7, 5};
+// The middle shape's twin images, first and second, from its alternate base.
+constexpr int SLOPE_MIDDLE_ALTERNATE[4][2] = {{0, -1}, {4, 1}, {5, 2}, {3, -1}};
+
+constexpr bool slope_high_side(int d) { return d == 1 || d == 2; }
+
+constexpr TrackPaintOp slope_tunnel(const Slope& p, int d) {
+    return slope_high_side(d) ? track_op_tunnel(d & 1, p.m_TunnelHigh, p.m_TunnelHighOffset)
+                              : track_op_tunnel(d & 1, p.m_TunnelLow, p.m_TunnelLowOffset);
+}
+
+// Index i = (type - 4) x 4 + direction.
+constexpr List slope_twin(int i) {
+    const Slope& p = SLOPES[i / 4];
+    const int d = i & 3;
+    const int a = d & 1;
+    List l;
+    if (slope_high_side(d) && p.m_Shape != SLOPE_GENTLE) {
+        // The track's near face stands across the tile's far edge.
+        const bool steep = p.m_Shape == SLOPE_STEEP;
+        const uint32_t first = p.m_AlternateImage + uint32_t(steep ? d : SLOPE_MIDDLE_ALTERNATE[d][0]);
+        if (!steep)
+            l.Add(track_op_box(T, first, ALTERNATE_Z, {0, 0}, track_axis_lengths(a ^ 1, 10, 32, 50),
+                               track_axis_box(a ^ 1, 10, 0, -18)));
+        const uint32_t front = steep ? first : p.m_AlternateImage + uint32_t(SLOPE_MIDDLE_ALTERNATE[d][1]);
+        l.Add(track_op_box(T, front, ALTERNATE_Z, {0, 0}, track_axis_lengths(a ^ 1, 2, 32, steep ? 82 : 50),
+                           track_axis_box(a ^ 1, 4, 0, -18)));
+    } else {
+        const uint32_t image =
+            p.m_AlternateImage + uint32_t(p.m_Shape == SLOPE_MIDDLE ? SLOPE_MIDDLE_ALTERNATE[d][0] : d);
+        l.Add(track_op_box(T, image, ALTERNATE_Z, {0, 0}, track_axis_lengths(a, 32, 20, 4),
+                           track_axis_box(a, 0, 6, p.m_AlternateBoxZ)));
+    }
+    l.Add(track_op_block(track_straight_segs(a)));
+    if (p.m_AlternateSupportZ != 0)
+        l.Add(track_op_metal_alternate(SLOPE_ALTERNATE_SEGMENT[d], SUPPORT, p.m_AlternateSupportZ));
+    l.Add(slope_tunnel(p, d));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+constexpr auto SLOPE_TWINS = track_list_painters<slope_twin, 24>();
+
+constexpr List slope(int i) {
+    const Slope& p = SLOPES[i / 4];
+    const int d = i & 3;
+    const int a = d & 1;
+    const uint32_t image = p.m_Image + uint32_t(d);
+    const TrackPaintVariant chain = p.m_Chain != 0 ? track_lift(p.m_Chain) : TrackPaintVariant{};
+    List l;
+    l.Add(track_op_hand_over(SLOPE_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    if (slope_high_side(d) && p.m_Shape == SLOPE_STEEP) {
+        l.Add(track_op_box(T, image, 0, {0, 0}, track_axis_lengths(a ^ 1, 1, 32, 99), track_axis_box(a ^ 1, 27, 0)));
+    } else {
+        l.Add(track_op_box(T, image, 0, {0, 0}, track_axis_lengths(a, 32, 20, 4), track_axis_box(a, 0, 6), chain));
+        if (slope_high_side(d) && p.m_Shape == SLOPE_MIDDLE)
+            l.Add(track_op_box(T, image + 3, 0, {0, 0}, track_axis_lengths(a ^ 1, 1, 32, 67),
+                               track_axis_box(a ^ 1, 27, 0)));
+    }
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, p.m_Extension));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(slope_tunnel(p, d));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+constexpr auto SLOPE_PAINTERS = track_list_painters<slope, 24>();
+// The four directions of one track type.
+constexpr std::array<TrackPainter, 4> slope_directions(int type) {
+    const size_t i = size_t(type - 4) * 4;
+    return {SLOPE_PAINTERS[i], SLOPE_PAINTERS[i + 1], SLOPE_PAINTERS[i + 2], SLOPE_PAINTERS[i + 3]};
+}
+constexpr auto SLOPE_4 = slope_directions(4);
+constexpr auto SLOPE_5 = slope_directions(5);
+constexpr auto SLOPE_6 = slope_directions(6);
+constexpr auto SLOPE_7 = slope_directions(7);
+constexpr auto SLOPE_8 = slope_directions(8);
+constexpr auto SLOPE_9 = slope_directions(9);
+
+// ---- The table -------------------------------------------------------------------------------------
+
+constexpr TrackPaintRow RT55_ROWS[] = {
+    track_row(0, FLAT),        track_row(1, STATION_1),     track_row(2, STATION_2),   track_row_reuse(3, 2, 2),
+    track_row(4, SLOPE_4),     track_row(5, SLOPE_5),       track_row(6, SLOPE_6),     track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),     track_row(9, SLOPE_9),       track_row_reuse(10, 4, 2), track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2), track_row_reuse(13, 8, 2),   track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2),
+    track_row(99, SPECIAL_99), track_row(216, SPECIAL_216), track_row_nothing(255),
+};
+
+}  // namespace
+
+using Rt55Table = TrackPaintExpansion<RT55_ROWS>;
+TRACK_PAINT_RIDE_TYPE(55, Rt55Table);
+TRACK_PAINT_RIDE_TYPE(56, Rt55Table);

@@ -1,0 +1,17 @@
+#pragma once
+// What the census expects of ride types 55 and 56 (one table) as far as they are painted.
+#include "tests/game/paint/tracks/TrackPaintCensus.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
+
+inline TrackPaintCensusExpectation rt55_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 55;
+    e.m_Length = 256;
+    e.m_Painted = {{0, 15}, {99, 99}, {216, 216}};
+    e.m_Images = {{0x3DE1, 0x3DEA}, {0x3E23, 0x3E4A}, {0x3F7D, 0x3F82},
+                  {0x66A2, 0x66A3}, {0x66B4, 0x66CF}, {0x67E4, 0x67E9}};
+    e.m_Dispatchers = 0;
+    e.m_Entries = 0;
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/Rt55Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+class Rt55 : public TrackElementFixture {
+protected:
+    Rt55() : TrackElementFixture(55) {}
+
+    // The piece in the alternate form, painted in rotation 0; the log's text.
+    std::string Alternate(int type, int direction = 0, int sequence = 0) {
+        TileElement* e = Set(type, direction, sequence);
+        track_element_set_inverted(e, true);
+        Paint(e);
+        return m_Log.Text();
+    }
+};
+
+std::string T(uint32_t index) { return track_image("T", index); }
+
+}  // namespace
+
+TEST_F(Rt55, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt55_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt55, 55, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt55, PiecesInBothForms) {
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    struct Case {
+        int type, d;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false,
+         "box " + T(0x3DE1) +
+             " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | "
+             "gen +32"},
+        // Drawn 24 higher, three segments, its column aside from 36 up, the same tunnel and top.
+        {0, 0, true,
+         "box " + T(0x66A2) + " z+24 l32,20,2 b0,6,-2 | block 4,6,7 | metalA s4 t11 z+36 | tunnel 0 +0 t6 | gen +32"},
+        {0, 3, true,
+         "box " + T(0x66A3) + " z+24 l20,32,2 b6,0,-2 | block 4,5,8 | metalA s4 z+36 | tunnel 1 +0 t6 | gen +32"},
+        {99, 1, false, "box " + T(0x3F7E) + " l20,32,4 b6,0,0 | metalA s4 | block | tunnel 1 +0 t6 | gen +32"},
+        {216, 2, true, "box " + T(0x67E6) + " z+24 l32,20,4 b0,6,0 | block 4,6,7 | metalA s4 z+36 | tunnel 0 | ..."},
+        {1, 0, false,
+         "station-images ride3 f0 | box " + T(0x3DE7) +
+             " z+0 l32,26,2 b0,3,3 | metal s5 t11 | metal s8 t11 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | "
+             "station-next | station-wall z+9 side0 o9 | station-roof z+11 v3 o11 | gen +32"},
+        {3, 1, false,
+         "station-images | box " + T(0x3DE6) +
+             " l26,32,2 b3,0,3 | metal s6 | metal s7 | block | tunnel 1 +0 t6 | station-next | station-wall z+9 side1 "
+             "| "
+             "station-roof z+11 v2 | gen +32"},
+        {4, 0, false, "box " + T(0x3E2B) + " l32,20,4 b0,6,0 | metalA s4 t11 e8 | block | tunnel 0 -8 t7 | gen +56"},
+        {6, 1, true,
+         "box " + T(0x66B5) + " z+24 l20,32,4 b6,0,8 | block 4,5,8 | metalA s8 z+46 | tunnel 1 +0 t8 | gen +48"},
+        {5, 1, false, "box " + T(0x3E3C) + " l1,32,99 b27,0,0 | metalA s4 e24 | block | tunnel 1 +56 t8 | gen +104"},
+        {5, 2, true, "box " + T(0x66CE) + " z+24 l32,2,82 b0,4,-18 | block 4,6,7 | tunnel 0 +56 t8 | gen +104"},
+        {7, 1, false,
+         "box " + T(0x3E30) + " l20,32,4 b6,0,0 | box " + T(0x3E33) +
+             " l1,32,67 b27,0,0 | metalA s4 e8 | block | tunnel 1 +24 t8 | gen +72"},
+        {8, 2, true,
+         "box " + T(0x66CB) + " z+24 l32,10,50 b0,10,-18 | box " + T(0x66C8) +
+             " z+24 l32,2,50 b0,4,-18 | block 4,6,7 | metalA s7 z+68 | tunnel 0 +24 t8 | gen +72"},
+        {9, 3, true,
+         "box " + T(0x66BB) + " z+24 l20,32,4 b6,0,8 | block 4,5,8 | metalA s5 z+44 | tunnel 1 -8 t6 | gen +40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.alternate ? " alternate" : ""));
+        if (c.alternate)
+            Alternate(c.type, c.d);
+        else
+            Piece(c.type, c.d);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+}
+
+// The lift, a held train and the alternate form pick the images.
+TEST_F(Rt55, ImagesOfTheElementsBits) {
+    struct Case {
+        int type, d;
+        bool lift, held, alternate;
+        uint32_t image;
+    } cases[] = {
+        {0, 0, true, false, false, 0x3DE3},  {0, 1, true, false, false, 0x3DE4},   {0, 0, true, false, true, 0x66A2},
+        {0, 1, true, false, true, 0x66A3},   {1, 0, false, true, false, 0x3DE9},   {1, 3, false, true, false, 0x3DEA},
+        {2, 0, false, true, false, 0x3DE5},  {216, 0, false, true, false, 0x3F81}, {216, 1, false, true, false, 0x3F82},
+        {216, 2, false, true, true, 0x67E8}, {216, 3, false, true, true, 0x67E9},  {4, 1, true, false, false, 0x3E48},
+        {6, 0, true, false, false, 0x3E3F},  {9, 3, true, false, false, 0x3E46},   {4, 1, true, false, true, 0x66BD},
+        {5, 0, true, false, false, 0x3E3B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        TileElement* e = Set(c.type, c.d);
+        track_element_set_lift(e, c.lift);
+        track_element_set_block_closed(e, c.held);
+        track_element_set_inverted(e, c.alternate);
+        Paint(e);
+        EXPECT_NE(m_Log.Text().find("box " + T(c.image) + " "), std::string::npos) << m_Log.Text();
+    }
+}
+
+// Ride type 56 draws every element as 55; stations draw the same in either form.
+TEST_F(Rt55, RideType56AndTheStationsOneForm) {
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    for (int type : {0, 1, 3, 5, 8, 12, 99, 216})
+        for (int d = 0; d < 4; ++d)
+            for (bool alternate : {false, true}) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
+                SetRideType(55);
+                const std::string as_55 = alternate ? Alternate(type, d) : Piece(type, d);
+                SetRideType(56);
+                EXPECT_EQ(alternate ? Alternate(type, d) : Piece(type, d), as_55);
+            }
+    SetRideType(55);
+    for (int type : {1, 2, 3})
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(Alternate(type, d), Piece(type, d)) << type << " d" << d;
+}
+
+TEST_F(Rt55, ColumnsOnAlternateTilesBut216) {
+    ExpectAlternateColumns({0, 99}, {0, 1});
+    const std::string here = Piece(216, 0, 0, false, 0, 0);
+    const uint32_t placed_here = g_PaintSession.m_NextFree;
+    EXPECT_EQ(Piece(216, 0, 0, false, 1, 0), here);
+    EXPECT_EQ(g_PaintSession.m_NextFree, placed_here);
+}
+
+TEST_F(Rt55, ReusedAndUnpaintedTypes) {
+    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0}, {15, 1, 0, 6, 3, 0}, {13, 3, 0, 8, 1, 0},  {3, 0, 0, 2, 0, 0},
+                            {3, 1, 0, 2, 1, 0},  {0, 2, 0, 0, 0, 0},  {99, 0, 0, 99, 2, 0}, {216, 1, 0, 216, 3, 0}};
+    ExpectReuses(reuses);
+    const Tile nothing[] = {{34, 0}, {41, 0}, {86, 0}, {100, 0}, {132, 0}, {217, 0}, {252, 0}, {0, 1}, {4, 15}};
+    ExpectNothing(nothing);
+}
