@@ -372,9 +372,10 @@ bool HudGame::OnTapWorld(const MthVector2& point, int view) {
     bool shown = false;
     const PickResult* pick =
         find_layout(LAYOUT_MAG) != nullptr ? PickUnderMagnifier(TAP_PICK_MASK) : pick_at(view, point, TAP_PICK_MASK);
-    if (pick != nullptr && !WorldInputBlocked(point) && g_HudLayoutManager != nullptr && g_GameSession != nullptr) {
-        // The pick is the session's record: keep a copy before anything else picks.
-        const Locator locator = pick->m_Locator;
+    // The pick is the session's record: a copy, before anything else picks.
+    const bool picked = pick != nullptr;
+    const Locator locator = picked ? pick->m_Locator : Locator{};
+    if (picked && !WorldInputBlocked(point) && g_HudLayoutManager != nullptr && g_GameSession != nullptr) {
         const int64_t id = g_GameSession->GetLocatorUniqueId(locator);
         HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, uint64_t(id));
         if (open != nullptr) {
@@ -755,9 +756,11 @@ void HudGame::HoverConstruction(const MthVector2& point) {
 
 void HudGame::HoverWorld(const MthVector2& point, int view) {
     const PickResult* pick = pick_at(view, point, HOVER_PICK_MASK);
-    if (pick == nullptr || WorldInputBlocked(point))
+    if (pick == nullptr)
         return;
     const int kind = locator_kind(pick->m_Locator);
+    if (WorldInputBlocked(point))
+        return;
     if (kind >= LOCATOR_KIND_FOOTPATH && kind <= LOCATOR_KIND_PARK)
         g_HudManager->SetCursor(CURSOR_HAND);
 }

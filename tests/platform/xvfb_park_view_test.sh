@@ -27,14 +27,15 @@ run() {
     wid=$(timeout 30 xdotool search --sync --name "^Parkwright$" | head -n 1)
     if [ -z "$wid" ]; then kill "$pid" 2>/dev/null; echo "no window"; exit 3; fi
     i=0
-    while ! grep -q "^Park view at start" "$log"; do
+    # The park HUD has started and the renderer has picked its shader (a slow first frame).
+    while ! grep -q "^Park view at start" "$log" || ! grep -q "^SHADERUSE" "$log"; do
       i=$((i + 1))
       if [ "$i" -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then
         kill "$pid" 2>/dev/null; echo "the park HUD did not start"; exit 4
       fi
       sleep 0.1
     done
-    sleep 0.5
+    sleep 1
     if [ "$button" -ne 0 ]; then
       # Slow enough that a loaded machine still draws frames while the button is down (a mouse
       # drag scrolls by how far the pointer moved between frames).
