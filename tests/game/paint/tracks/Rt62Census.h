@@ -1,13 +1,26 @@
 #pragma once
-// What the census expects of ride types 62 and 64 (one table) so far: the level pieces and
-// the stations in both forms.
+// What the census expects of ride types 62 and 64 (one table), shared by the rt62 and
+// rt62-complete tests: every piece in its upright and, where it has one, its alternate form.
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
+
+// The census's element in the alternate form with the lift's sprites.
+inline void rt62_census_alternate_lift(TrackPaintFixture&) {
+    for (TileElement* e =
+             map_get_first_element_at(TrackPaintFixture::COL * MAP_TILE_SIZE, TrackPaintFixture::ROW * MAP_TILE_SIZE);
+         e != nullptr; e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK) {
+            track_element_set_lift(e, true);
+            track_element_set_inverted(e, true);
+        }
+}
 
 inline TrackPaintCensusExpectation rt62_census(int ride_type) {
     TrackPaintCensusExpectation e;
     e.m_RideType = ride_type;
     e.m_Length = 217;
-    e.m_Painted = {{0, 49}, {87, 99}, {114, 114}, {133, 148}, {150, 153}, {187, 196}, {216, 216}};
+    e.m_Painted = {{0, 49}, {87, 99}, {114, 114}, {133, 153}, {158, 171}, {187, 196}, {216, 216}};
     // Track upright and alternate; the stations' platforms, fences of both sets, the
     // alternate track's underside, and the floors.
     e.m_Images = {{16259, 16272}, {26602, 26607}, {22401, 22414}, {22419, 22436},
@@ -21,7 +34,7 @@ inline TrackPaintCensusExpectation rt62_census(int ride_type) {
     // Half turns, one form.
     e.m_Images.push_back({16453, 16524});
     // Diagonal pieces in both forms, with the lift's sets.
-    e.m_Images.insert(e.m_Images.end(), {{16669, 16696}, {16731, 16758}, {26828, 26871}});
+    e.m_Images.insert(e.m_Images.end(), {{16669, 16758}, {26828, 26871}, {26916, 26943}});
     // Turns between a tile axis and the diagonal, level and banked, in both forms.
     e.m_Images.insert(e.m_Images.end(), {{16759, 16822}, {26796, 26827}, {26884, 26915}});
     // Steep quarter turns in both forms; track type 114's floor and posts.
@@ -30,6 +43,13 @@ inline TrackPaintCensusExpectation rt62_census(int ride_type) {
     e.m_Images.insert(e.m_Images.end(), {{16525, 16564}, {26976, 27015}});
     // The transitions between the two positions, one form.
     e.m_Images.insert(e.m_Images.end(), {{16629, 16668}, {27016, 27039}});
+    // 73 types of several tiles; the alternate painters are reached through their upright ones.
+    e.m_Dispatchers = 4 * 73;
+    e.m_Entries = 1536;
+    e.m_Own = 984;
+    e.m_Reused = 700;
+    e.m_Distinct = 984;
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    e.m_Variants.push_back(rt62_census_alternate_lift);
     return e;
 }

@@ -102,7 +102,7 @@ TEST_F(Rt62, StationsInBothForms) {
 }
 
 TEST_F(Rt62, OneFormPiecesAndUnpaintedTypesIgnoreTheForm) {
-    for (const int type : {40, 50, 87, 149, 187, 217, 255})
+    for (const int type : {40, 50, 87, 187, 217, 255})
         for (int d = 0; d < 4; ++d) {
             SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
             EXPECT_EQ(Form(type, d, 0, true), Form(type, d, 0, false));
@@ -473,6 +473,38 @@ TEST_F(Rt62, DiagonalPiecesInBothForms) {
         {150, 0, 0, false, false, "block 2,4,6,8 | gen +48"},
         {150, 0, 2, false, false, "block 3,4,7,8 | gen +56"},
         {152, 0, 3, false, false, "metalS s1 t11 e8 | block | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : "") + (c.lift ? " lift" : ""));
+        Form(c.type, c.d, c.s, c.alternate, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+}
+
+TEST_F(Rt62, LevelAndBankedDiagonalPiecesInBothForms) {
+    struct Case {
+        int type, d, s;
+        bool alternate, lift;
+        std::string expected;
+    } cases[] = {
+        {170, 0, 1, false, false, "box T|0x4139 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {170, 0, 1, true, false, "box T|0x6924 z+24 l32,32,4 b-16,-16,-2 | block 0,4,5,6 | gen +32"},
+        {171, 3, 2, true, false, "block 1,2,4,6,8 | gen +32"},
+        {171, 3, 2, false, false, "block 2,4,6,8 | gen +32"},
+        {171, 3, 3, true, false, "block 3,4,7,8 | metal s3 t11 e0 z+33 | gen +32"},
+        {158, 0, 1, false, true,
+         "box T|0x413D l32,32,4 b-16,-16,0 | box T|0x4141 l32,32,1 b-16,-16,27 | block | gen +32"},
+        {158, 0, 3, true, false, "block 1,3,4,5,7 | metal s1 t11 e0 z+33 | gen +32"},
+        {159, 1, 3, true, false, "box T|0x692D | block 0,2,4,5,6 | metal s0 t11 z+33 | gen +32"},
+        {159, 2, 2, false, false, "box T|0x4144 | box T|0x4146 | block | gen +32"},
+        {162, 0, 1, false, false, "box T|0x4151 | box T|0x4155 b-16,-16,35 | block | gen +48"},
+        {162, 0, 3, false, false, "metalS s1 t11 e0 | block 1,4,5,7 | gen +48"},
+        {167, 0, 0, false, false, "block 2,4,6,8 | gen +48"},
+        {167, 0, 3, true, false, "block 1,4,5,7 | metal s1 t11 e0 z+39 | gen +56"},
+        {149, 3, 0, true, false, "box T|0x68E5 z+24 b-16,-16,0 | block | gen +104"},
+        {149, 0, 1, false, true, "box T|0x4175 | block | gen +104"},
+        {149, 1, 3, false, false, "box T|0x4138 | metalS s0 t11 e28 | block | gen +104"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
