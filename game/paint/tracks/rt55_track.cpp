@@ -318,17 +318,156 @@ constexpr auto BANK_26 = bank_directions(4);
 constexpr auto BANK_27 = bank_directions(5);
 constexpr auto BANK_32 = bank_directions(6);
 
+// ---- Four-tile quarter turns (track types 43 and 45, banked; 42 and 44 through them) --------------
+
+// A drawing tile, numbered k = direction x 3 + its place among tiles 0, 2, 3 (tile 1 draws nothing).
+struct TurnTile {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    bool m_Column;
+    int8_t m_Tunnel;  // side, -1 none
+    uint16_t m_Segments;
+    uint16_t m_AlternateSegments;
+};
+constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
+constexpr TurnTile TURN_TILES[12] = {
+    {{32, 20, 4}, {0, 6, 0}, true, 0, ALL, track_segs(2, 4, 5, 6, 7)},
+    {{16, 16, 4}, {16, 16, 0}, false, -1, track_segs(3, 4, 7, 8), track_segs(3, 4, 7, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, 1, ALL, track_segs(1, 4, 5, 6, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, -1, track_segs(3, 4, 5, 8), track_segs(3, 4, 5, 6, 8)},
+    {{16, 16, 4}, {16, 0, 0}, false, -1, track_segs(1, 4, 5, 7), track_segs(1, 4, 5, 7)},
+    {{32, 20, 4}, {0, 6, 0}, true, 0, ALL, track_segs(0, 4, 6, 7, 8)},
+    {{32, 20, 4}, {0, 6, 0}, true, -1, ALL, track_segs(1, 4, 6, 7, 8)},
+    {{16, 16, 4}, {0, 0, 0}, false, -1, track_segs(0, 4, 5, 6), track_segs(0, 4, 5, 6)},
+    {{20, 32, 4}, {6, 0, 0}, true, -1, track_segs(2, 4, 5, 8), track_segs(2, 4, 5, 7, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, 1, track_segs(0, 4, 5, 8), track_segs(0, 4, 5, 7, 8)},
+    {{16, 16, 4}, {0, 16, 0}, false, -1, track_segs(2, 4, 6, 8), track_segs(2, 4, 6, 8)},
+    {{32, 20, 4}, {0, 6, 0}, true, -1, track_segs(3, 4, 6, 7), track_segs(3, 4, 5, 6, 7)},
+};
+// The banked turn's tiles that stand tall or raised, and its two far-side sprites.
+struct TurnBanked {
+    int m_K;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    uint32_t m_Second;  // 0 none: the first sprite takes the box given here
+};
+constexpr TurnBanked TURN_BANKED[5] = {
+    {5, {32, 1, 27}, {0, 27, 0}, 0x3E8D}, {6, {32, 1, 27}, {0, 27, 0}, 0},      {7, {16, 16, 2}, {0, 0, 27}, 0},
+    {8, {1, 32, 27}, {27, 0, 0}, 0},      {9, {1, 32, 27}, {27, 0, 0}, 0x3E8E},
+};
+struct Turn {
+    uint32_t m_Image;  // + k
+    uint32_t m_AlternateImage;
+    bool m_Banked;
+};
+constexpr Turn TURNS[2] = {{0x3E75, 0x6700, false}, {0x3E81, 0x670C, true}};
+
+constexpr int turn_k(int i) {
+    const int s = i & 3;
+    return (i / 4 & 3) * 3 + (s == 0 ? 0 : s - 1);
+}
+
+// Index i = turn x 16 + direction x 4 + tile.
+constexpr List turn_twin(int i) {
+    const Turn& p = TURNS[i / 16];
+    const TurnTile& t = TURN_TILES[turn_k(i)];
+    List l;
+    l.Add(track_op_box(T, p.m_AlternateImage + uint32_t(turn_k(i)), ALTERNATE_Z, {0, 0}, t.m_Length,
+                       {t.m_Box.m_X, t.m_Box.m_Y, -2}));
+    l.Add(track_op_block(t.m_AlternateSegments));
+    if (t.m_Column)
+        l.Add(track_op_metal(4, SUPPORT, ALTERNATE_SUPPORT_Z));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto TURN_TWINS = track_list_painters<turn_twin, 32>();
+
+constexpr List turn(int i) {
+    const Turn& p = TURNS[i / 16];
+    List l;
+    if ((i & 3) == 1) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const int k = turn_k(i);
+    const TurnTile& t = TURN_TILES[k];
+    const uint32_t image = p.m_Image + uint32_t(k);
+    l.Add(track_op_hand_over(TURN_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    TrackPaintOp first = track_op_box(T, image, 0, {0, 0}, t.m_Length, t.m_Box);
+    TrackPaintOp second{};
+    bool has_second = false;
+    if (p.m_Banked)
+        for (const TurnBanked& b : TURN_BANKED)
+            if (b.m_K == k) {
+                if (b.m_Second != 0) {
+                    second = track_op_box(T, b.m_Second, 0, {0, 0}, b.m_Length, b.m_Box);
+                    has_second = true;
+                } else {
+                    first = track_op_box(T, image, 0, {0, 0}, b.m_Length, b.m_Box);
+                }
+            }
+    l.Add(first);
+    if (has_second)
+        l.Add(second);
+    if (t.m_Column)
+        l.Add(track_op_metal(4, SUPPORT));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto TURN_PAINTERS = track_list_painters<turn, 32>();
+constexpr std::array<TrackPainter, 16> turn_tiles(int piece) {
+    std::array<TrackPainter, 16> tiles{};
+    for (size_t i = 0; i < 16; ++i)
+        tiles[i] = TURN_PAINTERS[size_t(piece) * 16 + i];
+    return tiles;
+}
+constexpr auto TURN_43 = turn_tiles(0);
+constexpr auto TURN_45 = turn_tiles(1);
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT55_ROWS[] = {
-    track_row(0, FLAT),         track_row(1, STATION_1),    track_row(2, STATION_2),    track_row_reuse(3, 2, 2),
-    track_row(4, SLOPE_4),      track_row(5, SLOPE_5),      track_row(6, SLOPE_6),      track_row(7, SLOPE_7),
-    track_row(8, SLOPE_8),      track_row(9, SLOPE_9),      track_row_reuse(10, 4, 2),  track_row_reuse(11, 5, 2),
-    track_row_reuse(12, 9, 2),  track_row_reuse(13, 8, 2),  track_row_reuse(14, 7, 2),  track_row_reuse(15, 6, 2),
-    track_row(18, BANK_18),     track_row(19, BANK_19),     track_row_reuse(20, 19, 2), track_row_reuse(21, 18, 2),
-    track_row(24, BANK_24),     track_row(25, BANK_25),     track_row(26, BANK_26),     track_row(27, BANK_27),
-    track_row_reuse(28, 27, 2), track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),
-    track_row(32, BANK_32),     track_row_reuse(33, 32, 2), track_row(99, SPECIAL_99),  track_row(216, SPECIAL_216),
+    track_row(0, FLAT),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row_reuse(3, 2, 2),
+    track_row(4, SLOPE_4),
+    track_row(5, SLOPE_5),
+    track_row(6, SLOPE_6),
+    track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),
+    track_row(9, SLOPE_9),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),
+    track_row_reuse(33, 32, 2),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45),
+    track_row(99, SPECIAL_99),
+    track_row(216, SPECIAL_216),
     track_row_nothing(255),
 };
 
