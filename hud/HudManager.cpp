@@ -270,6 +270,11 @@ bool HudManager::Update(float dt) {
     return false;
 }
 
+void HudManager::DrawWorldOverlays() {
+    if (m_HudGame != nullptr)
+        m_HudGame->DrawParkViewOverlays();
+}
+
 void HudManager::OnEnterForeground() {
     ResumeSound();
     if (m_HudStarted && m_ImportFile != nullptr)

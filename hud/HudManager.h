@@ -127,8 +127,8 @@ public:
     int GetScreenHeight() const { return m_ScreenHeight; }
     bool IsHudHidden() const { return m_HudHidden != 0; }
     bool IsHudStarted() const { return m_HudStarted != 0; }
-    // The park view's person trails over the world (drawn after the park; nothing yet).
-    void DrawWorldOverlays() {}
+    // The park view's person trails over the world, drawn after the park (in a park only).
+    void DrawWorldOverlays();
 
     // ---- Life cycle the application manager passes on ---------------------------------------
     // The mixer resumes; once the HUD has started the import looks for new files.
