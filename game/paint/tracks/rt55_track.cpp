@@ -429,6 +429,63 @@ constexpr std::array<TrackPainter, 16> turn_tiles(int piece) {
 constexpr auto TURN_43 = turn_tiles(0);
 constexpr auto TURN_45 = turn_tiles(1);
 
+// ---- The piece with uprights (track type 114): level track over a plate, three posts -------------
+
+using PostList = TrackPaintOpList<12>;
+constexpr uint32_t PLATE = 0x20000000 | 0x57C7;  // its own colours, in ghost drawing too
+struct PostTile {
+    TrackPaintXY m_Posts[3];  // the third shows the counter (4 on)
+    uint32_t m_Post;          // the first two
+    uint32_t m_CountingPost;
+};
+constexpr PostTile POST_TILES[4] = {
+    {{{26, 0}, {26, 31}, {6, 0}}, 0x6446, 0x6440},
+    {{{0, 6}, {31, 6}, {0, 26}}, 0x6447, 0x6441},
+    {{{6, 0}, {6, 31}, {26, 31}}, 0x6448, 0x643E},
+    {{{0, 26}, {31, 26}, {31, 6}}, 0x6449, 0x643F},
+};
+
+constexpr void posts_ground(PostList& l, int a) {
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a == 0 ? 5 : 6, SUPPORT));
+    l.Add(track_op_metal(a == 0 ? 8 : 7, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+}
+constexpr void posts_uprights(PostList& l, int d) {
+    const PostTile& t = POST_TILES[d];
+    l.Add(track_op_sprite(TRACK_COLOUR_3, t.m_Post, 3, t.m_Posts[0], {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, t.m_Post, 3, t.m_Posts[1], {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, t.m_CountingPost, 3, t.m_Posts[2], {1, 1, 20}, track_countdown(4)));
+}
+
+// The twin stands the track 24 up on the same ground and posts, and takes the tile to 64.
+constexpr PostList posts_twin(int d) {
+    const int a = d & 1;
+    PostList l;
+    posts_ground(l, a);
+    l.Add(track_op_box(T, 0x66A2 + uint32_t(a), ALTERNATE_Z, {0, 0}, track_axis_lengths(a, 32, 20, 4),
+                       track_axis_box(a, 0, 6)));
+    l.Add(track_op_tunnel(a, LEVEL_TUNNEL));
+    posts_uprights(l, d);
+    l.Add(track_op_general(64));
+    return l;
+}
+constexpr auto POSTS_TWINS = track_list_painters<posts_twin, 4>();
+
+constexpr PostList posts(int d) {
+    const int a = d & 1;
+    PostList l;
+    l.Add(track_op_hand_over(POSTS_TWINS[size_t(d)], TRACK_HAND_OVER_SAME));
+    l.Add(track_op_tunnel(a, LEVEL_TUNNEL));
+    posts_ground(l, a);
+    l.Add(
+        track_op_box(T, 0x3DE1 + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 20, 1), track_axis_box(a, 0, 6, 3)));
+    posts_uprights(l, d);
+    l.Add(track_op_general(48));
+    return l;
+}
+constexpr auto POSTS = track_list_painters<posts, 4>();
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT55_ROWS[] = {
@@ -467,6 +524,7 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
     track_row(45, 4, TURN_45),
     track_row(99, SPECIAL_99),
+    track_row(114, POSTS),
     track_row(216, SPECIAL_216),
     track_row_nothing(255),
 };

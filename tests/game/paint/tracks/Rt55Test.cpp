@@ -28,7 +28,7 @@ std::string T(uint32_t index) { return track_image("T", index); }
 
 TEST_F(Rt55, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt55_census(), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt55, 55, (TrackPaintSweepOptions{}))
+TRACK_PAINT_SWEEP_TEST(Rt55, 55, (TrackPaintSweepOptions{{{0x57C7, 0x57C7}}, {}}))
 
 TEST_F(Rt55, PiecesInBothForms) {
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
@@ -144,6 +144,24 @@ TEST_F(Rt55, RideType56AndTheStationsOneForm) {
     for (int type : {1, 2, 3})
         for (int d = 0; d < 4; ++d)
             EXPECT_EQ(Alternate(type, d), Piece(type, d)) << type << " d" << d;
+}
+
+// The piece with uprights: its third post shows the counter; the alternate form lifts only the track.
+TEST_F(Rt55, PieceWithUprights) {
+    TileElement* e = Set(114, 0);
+    e->m_Bytes[5] = 0x30;
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("tunnel 0 +0 t6 | spr 3|0x57C7 l32,32,2 | metal s5 | metal s8 | block | box " +
+                              T(0x3DE1) +
+                              " z+0 l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | spr 3|0x6446 o26,31 | "
+                              "spr 3|0x6444 o6,0 | gen +48"))
+        << m_Log.Text();
+    e->m_Bytes[5] = 0x00;
+    track_element_set_inverted(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("spr | metal s5 | metal s8 | block | box " + T(0x66A2) +
+                              " z+24 l32,20,4 b0,6,0 | tunnel 0 +0 t6 | spr | spr | spr 3|0x6440 | gen +64"))
+        << m_Log.Text();
 }
 
 TEST_F(Rt55, ColumnsOnAlternateTilesBut216) {
