@@ -429,6 +429,119 @@ constexpr std::array<TrackPainter, 16> turn_tiles(int piece) {
 constexpr auto TURN_43 = turn_tiles(0);
 constexpr auto TURN_45 = turn_tiles(1);
 
+// ---- Seven-tile quarter turns (track types 17 and 23, banked; 16 and 22 through them) -------------
+
+// A drawing tile, numbered k = direction x 5 + its place among tiles 0, 2, 3, 5, 6 (tiles 1 and 4
+// draw nothing).
+constexpr TurnTile SEVEN_TILES[20] = {
+    {{32, 20, 4}, {0, 6, 0}, true, 0, ALL, track_segs(2, 4, 5, 6, 7)},
+    {{32, 16, 4}, {0, 16, 0}, false, -1, track_segs(2, 3, 4, 6, 7, 8), track_segs(2, 3, 4, 6, 7, 8)},
+    {{16, 16, 4}, {0, 0, 0}, false, -1, track_segs(0, 4, 5, 6), track_segs(0, 4, 5, 6)},
+    {{16, 32, 4}, {16, 0, 0}, false, -1, track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, 1, ALL, track_segs(1, 4, 5, 6, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, -1, track_segs(3, 4, 5, 8), track_segs(3, 4, 5, 6, 8)},
+    {{16, 32, 4}, {16, 0, 0}, false, -1, track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8)},
+    {{16, 16, 4}, {0, 16, 0}, false, -1, track_segs(2, 4, 6, 8), track_segs(2, 4, 6, 8)},
+    {{32, 16, 4}, {0, 0, 0}, false, -1, track_segs(0, 1, 4, 5, 6, 7), track_segs(0, 1, 4, 5, 6, 7)},
+    {{32, 20, 4}, {0, 6, 0}, true, 0, ALL, track_segs(0, 4, 6, 7, 8)},
+    {{32, 20, 4}, {0, 6, 0}, true, -1, ALL, track_segs(1, 4, 6, 7, 8)},
+    {{32, 16, 4}, {0, 0, 0}, false, -1, track_segs(0, 1, 4, 5, 6, 7), track_segs(0, 1, 4, 5, 6, 7)},
+    {{16, 16, 4}, {16, 16, 0}, false, -1, track_segs(3, 4, 7, 8), track_segs(3, 4, 7, 8)},
+    {{16, 32, 4}, {0, 0, 0}, false, -1, track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, -1, track_segs(2, 4, 5, 8), track_segs(2, 4, 5, 7, 8)},
+    {{20, 32, 4}, {6, 0, 0}, true, 1, track_segs(0, 4, 5, 8), track_segs(0, 4, 5, 7, 8)},
+    {{16, 32, 4}, {0, 0, 0}, false, -1, track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8)},
+    {{16, 16, 4}, {16, 0, 0}, false, -1, track_segs(1, 4, 5, 7), track_segs(1, 4, 5, 7)},
+    {{32, 16, 4}, {0, 16, 0}, false, -1, track_segs(2, 3, 4, 6, 7, 8), track_segs(2, 3, 4, 6, 7, 8)},
+    {{32, 20, 4}, {0, 6, 0}, true, -1, track_segs(3, 4, 6, 7), track_segs(3, 4, 5, 6, 7)},
+};
+// The banked turn's tiles that stand tall or raised (the normal form only), and its two far-side
+// sprites.
+constexpr TurnBanked SEVEN_BANKED[7] = {
+    {9, {32, 1, 27}, {0, 27, 0}, 0x3E73},  {10, {32, 1, 27}, {0, 27, 0}, 0}, {11, {32, 16, 2}, {0, 0, 27}, 0},
+    {12, {16, 16, 2}, {16, 16, 27}, 0},    {13, {16, 32, 2}, {0, 0, 27}, 0}, {14, {1, 32, 27}, {27, 0, 0}, 0},
+    {15, {1, 32, 27}, {27, 0, 0}, 0x3E74},
+};
+constexpr Turn SEVEN_TURNS[2] = {{0x3E4B, 0x66EC, false}, {0x3E5F, 0x6718, true}};
+constexpr int SEVEN_PLACE[7] = {0, -1, 1, 2, -1, 3, 4};
+
+// Index i = turn x 28 + direction x 7 + tile; -1 for the tiles that draw nothing.
+constexpr int seven_k(int i) {
+    const int place = SEVEN_PLACE[i % 7];
+    return place < 0 ? -1 : (i / 7 & 3) * 5 + place;
+}
+
+constexpr List seven_twin(int i) {
+    const Turn& p = SEVEN_TURNS[i / 28];
+    const int k = seven_k(i);
+    List l;
+    if (k < 0) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const TurnTile& t = SEVEN_TILES[k];
+    const uint32_t image = p.m_AlternateImage + uint32_t(k);
+    // The banked turn's flat tiles go in with their box at the sprite.
+    if (p.m_Banked && t.m_Box.m_X == 0 && t.m_Box.m_Y == 0)
+        l.Add(track_op_sprite(T, image, ALTERNATE_Z, {0, 0}, t.m_Length));
+    else
+        l.Add(track_op_box(T, image, ALTERNATE_Z, {0, 0}, t.m_Length,
+                           {t.m_Box.m_X, t.m_Box.m_Y, int8_t(p.m_Banked ? 0 : -2)}));
+    l.Add(track_op_block(t.m_AlternateSegments));
+    if (t.m_Column)
+        l.Add(track_op_metal(4, SUPPORT, ALTERNATE_SUPPORT_Z));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto SEVEN_TWINS = track_list_painters<seven_twin, 56>();
+
+constexpr List seven(int i) {
+    const Turn& p = SEVEN_TURNS[i / 28];
+    const int k = seven_k(i);
+    List l;
+    if (k < 0) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const TurnTile& t = SEVEN_TILES[k];
+    const uint32_t image = p.m_Image + uint32_t(k);
+    l.Add(track_op_hand_over(SEVEN_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    TrackPaintOp first = track_op_box(T, image, 0, {0, 0}, t.m_Length, t.m_Box);
+    TrackPaintOp second{};
+    bool has_second = false;
+    if (p.m_Banked)
+        for (const TurnBanked& b : SEVEN_BANKED)
+            if (b.m_K == k) {
+                if (b.m_Second != 0) {
+                    second = track_op_box(T, b.m_Second, 0, {0, 0}, b.m_Length, b.m_Box);
+                    has_second = true;
+                } else {
+                    first = track_op_box(T, image, 0, {0, 0}, b.m_Length, b.m_Box);
+                }
+            }
+    l.Add(first);
+    if (has_second)
+        l.Add(second);
+    if (t.m_Column)
+        l.Add(track_op_metal(4, SUPPORT));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto SEVEN_PAINTERS = track_list_painters<seven, 56>();
+constexpr std::array<TrackPainter, 28> seven_tiles(int piece) {
+    std::array<TrackPainter, 28> tiles{};
+    for (size_t i = 0; i < 28; ++i)
+        tiles[i] = SEVEN_PAINTERS[size_t(piece) * 28 + i];
+    return tiles;
+}
+constexpr auto SEVEN_17 = seven_tiles(0);
+constexpr auto SEVEN_23 = seven_tiles(1);
+
 // ---- The piece with uprights (track type 114): level track over a plate, three posts -------------
 
 using PostList = TrackPaintOpList<12>;
@@ -505,10 +618,14 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_reuse(13, 8, 2),
     track_row_reuse(14, 7, 2),
     track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, SEVEN_17),
     track_row(18, BANK_18),
     track_row(19, BANK_19),
     track_row_reuse(20, 19, 2),
     track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, SEVEN_23),
     track_row(24, BANK_24),
     track_row(25, BANK_25),
     track_row(26, BANK_26),

@@ -131,7 +131,7 @@ TEST_F(Rt55, ImagesOfTheElementsBits) {
 // Ride type 56 draws every element as 55; stations draw the same in either form.
 TEST_F(Rt55, RideType56AndTheStationsOneForm) {
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
-    for (int type : {0, 1, 3, 5, 8, 12, 18, 25, 29, 32, 99, 216})
+    for (int type : {0, 1, 3, 5, 8, 12, 16, 18, 23, 25, 29, 32, 99, 216})
         for (int d = 0; d < 4; ++d)
             for (bool alternate : {false, true}) {
                 SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
@@ -164,6 +164,56 @@ TEST_F(Rt55, PieceWithUprights) {
         << m_Log.Text();
 }
 
+// The seven-tile turns: the mirrored types through the others, the banked turn's tall and raised
+// boxes in the normal form only, and tiles 1 and 4 taking only the general support.
+TEST_F(Rt55, SevenTileTurns) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {16, 0, 0, false,
+         "box " + T(0x3E54) +
+             " z+0 l32,20,4 b0,6,0 | metal s4 t11 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {17, 0, 0, false,
+         "box " + T(0x3E4B) + " l32,20,4 b0,6,0 | metal s4 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 | gen +32"},
+        // Segments 0, 1, 3 and 8 stay free for the column's crossbeam.
+        {17, 0, 0, true,
+         "box " + T(0x66EC) +
+             " z+24 l32,20,4 b0,6,-2 | block 2,4,5,6,7 | metal s4 t11 z+36 | tunnel 0 +0 t6 | gen +32"},
+        {17, 1, 3, false, "box " + T(0x3E52) + " l16,16,4 b0,16,0 | block 2,4,6,8 | gen +32"},
+        {22, 0, 0, false,
+         "box " + T(0x3E68) + " l32,20,4 b0,6,0 | box " + T(0x3E73) +
+             " l32,1,27 b0,27,0 | metal s4 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 | gen +32"},
+        {23, 2, 0, false, "box " + T(0x3E69) + " l32,1,27 b0,27,0 | metal s4 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {23, 2, 0, true, "box " + T(0x6722) + " z+24 l32,20,4 b0,6,0 | block 1,4,6,7,8 | metal s4 z+36 | gen +32"},
+        {23, 2, 3, false, "box " + T(0x3E6B) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {23, 2, 3, true, "box " + T(0x6724) + " z+24 l16,16,4 b16,16,0 | block 3,4,7,8 | gen +32"},
+        {23, 2, 2, true, "spr " + T(0x6723) + " z+24 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +32"},
+        {23, 3, 0, false,
+         "box " + T(0x3E6E) + " l20,32,4 b6,0,0 | box " + T(0x3E74) +
+             " l1,32,27 b27,0,0 | metal s4 | block 0,4,5,8 | tunnel 1 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        if (c.alternate)
+            Alternate(c.type, c.d, c.s);
+        else
+            Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    for (int type : {16, 17, 22, 23})
+        for (int s : {1, 4})
+            for (int d = 0; d < 4; ++d) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                Piece(type, d, s);
+                EXPECT_TRUE(m_Log.Matches("gen +32"));
+                Alternate(type, d, s);
+                EXPECT_TRUE(m_Log.Matches("gen +32"));
+            }
+}
+
 TEST_F(Rt55, ColumnsOnAlternateTilesBut216) {
     ExpectAlternateColumns({0, 99}, {0, 1});
     const std::string here = Piece(216, 0, 0, false, 0, 0);
@@ -176,9 +226,10 @@ TEST_F(Rt55, ReusedAndUnpaintedTypes) {
     const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},  {15, 1, 0, 6, 3, 0},  {13, 3, 0, 8, 1, 0},  {3, 0, 0, 2, 0, 0},
                             {3, 1, 0, 2, 1, 0},   {0, 2, 0, 0, 0, 0},   {99, 0, 0, 99, 2, 0}, {216, 1, 0, 216, 3, 0},
                             {20, 0, 0, 19, 2, 0}, {21, 1, 0, 18, 3, 0}, {28, 2, 0, 27, 0, 0}, {31, 3, 0, 24, 1, 0},
-                            {33, 0, 0, 32, 2, 0}, {42, 0, 0, 43, 1, 3}, {44, 2, 1, 45, 3, 1}, {44, 3, 3, 45, 0, 0}};
+                            {33, 0, 0, 32, 2, 0}, {42, 0, 0, 43, 1, 3}, {44, 2, 1, 45, 3, 1}, {44, 3, 3, 45, 0, 0},
+                            {16, 0, 0, 17, 1, 6}, {22, 3, 5, 23, 0, 2}};
     ExpectReuses(reuses);
     const Tile nothing[] = {{34, 0},  {41, 0}, {86, 0}, {100, 0}, {132, 0}, {217, 0},
-                            {252, 0}, {0, 1},  {4, 15}, {16, 0},  {23, 0}};
+                            {252, 0}, {0, 1},  {4, 15}, {38, 0},  {39, 0}};
     ExpectNothing(nothing);
 }
