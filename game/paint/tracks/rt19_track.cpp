@@ -3,9 +3,10 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has. Types 87-98, 114, 118-122, 133-171
-// and 216 still paint nothing (track_row_nothing): their painters come in headers of the
-// group (rt19_*.h), whose rows then take those lines' places.
+// The table lists every track type the ride type has. Types 87-98, 114 and 133-171 still
+// paint nothing (track_row_nothing): their painters come in headers of the group
+// (rt19_*.h), whose rows then take those lines' places.
+#include "game/paint/tracks/rt19_long_slopes.h"
 #include "game/paint/tracks/rt19_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -95,6 +96,20 @@ constexpr Single SLOPE_25 = with_walls(straight(16291, UP_TO_GENTLE, 3, 48), {{}
 constexpr Single SLOPE_26 = with_walls(straight(16297, GENTLE_TO_FLAT, 6, 40), {XW(16301, 35), YW(16302, 35), {}, {}});
 constexpr Single SLOPE_27 = with_walls(straight(16303, GENTLE_TO_FLAT, 6, 40), {{}, {}, XW(16307, 35), YW(16308, 35)});
 
+// Track type 216 shows the closed block; it stands on a column on its own tile.
+constexpr Tile LEVEL_216_TILES[2] = {
+    [] {
+        Tile t = tile(X(16267), track_straight_segs(0), column(4), L(0), 32);
+        t.m_Variant = track_block_closed(2);
+        return t;
+    }(),
+    [] {
+        Tile t = tile(Y(16268), track_straight_segs(1), column(4), R(0), 32);
+        t.m_Variant = track_block_closed(2);
+        return t;
+    }(),
+};
+
 // ---- The table -------------------------------------------------------------------------------------
 
 #define RT19_SINGLE(NAME) constexpr auto NAME##_PAINTERS = track_list_painters<single_ops<NAME>, 4>()
@@ -114,6 +129,13 @@ RT19_SINGLE(SLOPE_26);
 RT19_SINGLE(SLOPE_27);
 RT19_SINGLE(LEVEL_32);
 #undef RT19_SINGLE
+// Level pieces: one painter for directions 0 and 2, another for 1 and 3.
+template <const auto& AXES>
+constexpr std::array<TrackPainter, 4> by_axis() {
+    return {AXES[0], AXES[1], AXES[0], AXES[1]};
+}
+constexpr auto LEVEL_216_AXES = painters<LEVEL_216_TILES>();
+constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
 constexpr auto STATION_1 = track_station_painters<19, 1>();
 constexpr auto STATION_2 = track_station_painters<19, 2>();
 constexpr auto STATION_3 = track_station_painters<19, 3>();
@@ -131,6 +153,8 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
+constexpr auto LONG_SLOPE_118_PAINTERS = painters<LONG_SLOPE_118_TILES>();
+constexpr auto LONG_SLOPE_119_PAINTERS = painters<LONG_SLOPE_119_TILES>();
 constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
 constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
 constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
@@ -207,10 +231,10 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row_nothing(98),
     track_row(99, LEVEL_99_PAINTERS),
     track_row_nothing(114),
-    track_row_nothing(118),
-    track_row_nothing(119),
-    track_row_nothing(121),
-    track_row_nothing(122),
+    track_row(118, 4, LONG_SLOPE_118_PAINTERS),
+    track_row(119, 4, LONG_SLOPE_119_PAINTERS),
+    track_row_reuse(121, 118, 2, track_map_reversed(4)),
+    track_row_reuse(122, 119, 2, track_map_reversed(4)),
     // Turns onto the diagonal and the pieces along it.
     track_row_nothing(133),
     track_row_nothing(134),
@@ -247,7 +271,7 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row_nothing(169),
     track_row_nothing(170),
     track_row_nothing(171),
-    track_row_nothing(216),
+    track_row(216, LEVEL_216_PAINTERS),
 };
 
 }  // namespace

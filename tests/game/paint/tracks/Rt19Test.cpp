@@ -38,14 +38,16 @@ TRACK_PAINT_SWEEP_TEST(Rt19, 19, (TrackPaintSweepOptions{}))
 
 TEST_F(Rt19, ReusedAndUnpaintedTypes) {
     const Reuse reuses[] = {
-        {10, 1, 0, 4, 3, 0},  {16, 0, 1, 17, 1, 4}, {16, 0, 0, 17, 1, 6}, {34, 0, 0, 37, 1, 6},
-        {57, 1, 0, 56, 1, 3}, {57, 3, 2, 56, 3, 1}, {60, 0, 0, 59, 1, 2}, {61, 0, 2, 58, 3, 0},
-        {21, 2, 0, 18, 0, 0}, {12, 0, 0, 9, 2, 0},  {40, 2, 0, 40, 0, 9}, {41, 3, 4, 41, 1, 5},
-        {42, 0, 0, 43, 1, 3}, {46, 1, 3, 49, 2, 0}, {38, 3, 1, 38, 1, 2}, {99, 2, 0, 99, 0, 0},
+        {10, 1, 0, 4, 3, 0},    {16, 0, 1, 17, 1, 4},   {16, 0, 0, 17, 1, 6},   {34, 0, 0, 37, 1, 6},
+        {57, 1, 0, 56, 1, 3},   {57, 3, 2, 56, 3, 1},   {60, 0, 0, 59, 1, 2},   {61, 0, 2, 58, 3, 0},
+        {21, 2, 0, 18, 0, 0},   {12, 0, 0, 9, 2, 0},    {40, 2, 0, 40, 0, 9},   {41, 3, 4, 41, 1, 5},
+        {42, 0, 0, 43, 1, 3},   {46, 1, 3, 49, 2, 0},   {38, 3, 1, 38, 1, 2},   {99, 2, 0, 99, 0, 0},
+        {216, 2, 0, 216, 0, 0}, {216, 3, 0, 216, 1, 0}, {121, 0, 0, 118, 2, 3}, {121, 3, 2, 118, 1, 1},
+        {122, 1, 3, 119, 3, 0},
     };
     ExpectReuses(reuses);
     // Types without painters yet, and tiles past a piece's count.
-    const Tile nothing[] = {{50, 0}, {120, 0}, {88, 0}, {114, 0}, {216, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}};
+    const Tile nothing[] = {{50, 0}, {120, 0}, {88, 0}, {114, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}, {118, 4}};
     ExpectNothing(nothing);
 }
 
@@ -97,6 +99,45 @@ TEST_F(Rt19, PiecesOfEachFamily) {
     for (int d = 0; d < 4; ++d) {
         Piece(0, d, 0, true);
         EXPECT_TRUE(m_Log.Matches("box " + T(16261 + uint32_t(d)) + " | ..."));
+    }
+}
+
+TEST_F(Rt19, FourTileSlopesAndTheBlockPiece) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {118, 0, 0,
+         "box " + T(0x41B7) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e3 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"},
+        {118, 0, 2, "box " + T(0x41B9) + " | metalA s4 t0 e9 | block 4,6,7 | gen +64"},
+        // Run backwards: type 121 at tile 0 is 118's last tile seen the other way.
+        {121, 0, 0,
+         "box " + T(0x41C2) +
+             " z+0 o0,0 l32,1,99 b0,27,0 | metalA s4 t0 e18 | block 4,6,7 | tunnel 0 +24 t8 | "
+             "gen +80"},
+        {118, 1, 3,
+         "box " + T(0x41BE) + " l1,32,99 b27,0,0 | metalA s4 t0 e18 | block 4,5,8 | tunnel 1 +24 t8 | gen +80"},
+        {118, 3, 3, "box " + T(0x41C6) + " l20,32,4 b6,0,0 | metalA s4 t0 e18 | block 4,5,8 | gen +80"},
+        {119, 1, 0, "box " + T(0x41CB) + " l1,32,99 b27,0,0 | metalA s4 t0 e20 | block 4,5,8 | gen +80"},
+        {119, 2, 3, "box " + T(0x41D2) + " l32,20,4 b0,6,0 | metalA s4 t0 e5 | block 4,6,7 | tunnel 0 +8 t6 | gen +40"},
+        {119, 3, 0, "box " + T(0x41D3) + " l20,32,4 | metalA s4 t0 e20 | block 4,5,8 | tunnel 1 +0 t7 | gen +80"},
+        {216, 0, 0,
+         "box " + T(0x3F8B) + " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {216, 1, 0, "box " + T(0x3F8C) + " l20,32,4 b6,0,0 | metal s4 t0 e0 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, false);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // The closed block: two images further on, in both axes.
+    for (int d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        TileElement* e = Set(216, d);
+        track_element_set_block_closed(e, true);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches("box " + T(d % 2 == 0 ? 0x3F8D : 0x3F8E) + " | metal | block | tunnel | gen +32"))
+            << m_Log.Text();
     }
 }
 
