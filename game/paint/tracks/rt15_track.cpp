@@ -1,0 +1,160 @@
+// Ride types 15 and 90: one pool of painters for two tables. Level track and one-tile slopes
+// on single metal columns (type 0) on alternate tiles, stations on a floor under the common
+// platform block with two columns beside the track. Ride type 90 draws its stations and its
+// level pieces 99 and 216 with track images of its own, its block-closed pieces lit.
+#include "game/paint/tracks/station_platforms.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using List = TrackPaintOpList<6>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr TrackPaintXY O = {0, 0};
+
+// ---- Level track: one sprite, a column on alternate tiles, the track's segments, a tunnel ----------
+
+constexpr void level_rest(List& l, int d) {
+    l.Add(track_op_metal_alternate(4, 0));
+    l.Add(track_op_block(track_straight_segs(d)));
+    l.Add(track_op_tunnel(d & 1, 0));
+    l.Add(track_op_general(32));
+}
+
+constexpr List level(int d, uint32_t even, TrackPaintVariant variant = {}) {
+    List l;
+    l.Add(track_op_box(T, even + uint32_t(d & 1), 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6),
+                       variant));
+    level_rest(l, d);
+    return l;
+}
+
+// With a lift the level track takes an image for each direction.
+constexpr List flat(int d) { return level(d, 0x3ABF, track_lift(d < 2 ? 2 : 4)); }
+constexpr List flat_b(int d) { return level(d, 0x3AC5); }
+
+// Track types 99 and 216 of ride type 15: the level track with an edge along its far side.
+constexpr List flat_edge(int d) {
+    List l;
+    const uint32_t image = 0x3AC7 + uint32_t(d & 1);
+    l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
+    l.Add(track_op_box(T, image + 2, 0, O, track_axis_lengths(d, 32, 1, 27), track_axis_box(d, 0, 27)));
+    level_rest(l, d);
+    return l;
+}
+
+// Ride type 90's own level pieces; 216 lights while its block is closed.
+constexpr List flat_99(int d) { return level(d, 0x3ACD); }
+constexpr List flat_216(int d) { return level(d, 0x3ACF, track_block_closed(2)); }
+
+// ---- One-tile slopes (track types 4-9; 10-15 are them seen from the other end) ---------------------
+
+struct Slope {
+    uint32_t m_Base;  // + d
+    int m_Extension;
+    int m_General;
+    TrackPaintTunnel m_Tunnels[4];
+};
+constexpr Slope SLOPES[6] = {
+    {0x3ADB, 8, 56, {{0, 1, -8}, {1, 2, 8}, {0, 2, 8}, {1, 1, -8}}},      // 4
+    {0x3AEB, 32, 104, {{0, 1, -8}, {1, 2, 56}, {0, 2, 56}, {1, 1, -8}}},  // 5
+    {0x3AD3, 3, 48, {{0, 0, 0}, {1, 2, 0}, {0, 2, 0}, {1, 0, 0}}},        // 6
+    {0x3ADF, 12, 72, {{0, 1, -8}, {1, 2, 24}, {0, 2, 24}, {1, 1, -8}}},   // 7
+    {0x3AE5, 20, 72, {{0, 1, -8}, {1, 2, 24}, {0, 2, 24}, {1, 1, -8}}},   // 8
+    {0x3AD7, 6, 40, {{0, 0, -8}, {1, 12, 8}, {0, 12, 8}, {1, 0, -8}}},    // 9
+};
+
+// The lift adds 28 to every image of a slope.
+constexpr List slope(int type, int d) {
+    const Slope& s = SLOPES[type - 4];
+    const uint32_t image = s.m_Base + uint32_t(d);
+    const bool rising = d == 1 || d == 2;
+    List l;
+    if (type == 5 && rising) {
+        // The steep slope rising away from the view stands at the far edge alone.
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 1, 99), track_axis_box(d, 0, 27), track_lift(28)));
+    } else {
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6), track_lift(28)));
+    }
+    if ((type == 7 || type == 8) && rising)
+        l.Add(track_op_box(T, image + 3, 0, O, track_axis_lengths(d, 32, 1, 67), track_axis_box(d, 0, 27),
+                           track_lift(28)));
+    l.Add(track_op_metal_alternate(4, 0, 0, s.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, s.m_Tunnels[d]);
+    l.Add(track_op_general(s.m_General));
+    return l;
+}
+constexpr List slope_4(int d) { return slope(4, d); }
+constexpr List slope_5(int d) { return slope(5, d); }
+constexpr List slope_6(int d) { return slope(6, d); }
+constexpr List slope_7(int d) { return slope(7, d); }
+constexpr List slope_8(int d) { return slope(8, d); }
+constexpr List slope_9(int d) { return slope(9, d); }
+
+// ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
+
+constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
+    const bool y = d & 1;
+    TrackStationPiece p;
+    p.m_Under.Add(track_op_box(T, even + uint32_t(y), 0, O, track_axis_lengths(d, 32, 20, 2),
+                               track_axis_box(d, 0, 6, 3), variant));
+    p.m_Under.Add(track_op_sprite(TRACK_COLOUR_3, y ? 0x57C4 : 0x57C3, 0, O, {32, 32, 2}));
+    p.m_Under.Add(track_op_metal(y ? 6 : 5, 0));
+    p.m_Under.Add(track_op_metal(y ? 7 : 8, 0));
+    p.m_Under.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    p.m_Under.Add(track_op_tunnel(y, 6));
+    p.m_Platform = 5;
+    p.m_Images = track_station_platform(type, d);
+    return p;
+}
+constexpr TrackStationPiece station_15(int type, int d) { return station_piece(type, d, 0x3ACB, {}); }
+// Ride type 90's end station lights while its block is closed.
+constexpr TrackStationPiece station_90(int type, int d) {
+    return type == 1 ? station_piece(type, d, 0x3ACF, track_block_closed(2)) : station_piece(type, d, 0x3ACD, {});
+}
+
+// ---- The tables ------------------------------------------------------------------------------------
+
+constexpr auto FLAT = track_list_painters<flat, 4>();
+constexpr auto FLAT_B = track_list_painters<flat_b, 4>();
+constexpr auto FLAT_EDGE = track_list_painters<flat_edge, 4>();
+constexpr auto FLAT_99 = track_list_painters<flat_99, 4>();
+constexpr auto FLAT_216 = track_list_painters<flat_216, 4>();
+constexpr auto SLOPE_4 = track_list_painters<slope_4, 4>();
+constexpr auto SLOPE_5 = track_list_painters<slope_5, 4>();
+constexpr auto SLOPE_6 = track_list_painters<slope_6, 4>();
+constexpr auto SLOPE_7 = track_list_painters<slope_7, 4>();
+constexpr auto SLOPE_8 = track_list_painters<slope_8, 4>();
+constexpr auto SLOPE_9 = track_list_painters<slope_9, 4>();
+constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
+constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
+constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
+constexpr auto STATION_90_1 = track_station_piece_painters<station_90, 1>();
+constexpr auto STATION_90_2 = track_station_piece_painters<station_90, 2>();
+constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
+
+#define RT15_SHARED_SLOPES                                                                                             \
+    track_row(4, SLOPE_4), track_row(5, SLOPE_5), track_row(6, SLOPE_6), track_row(7, SLOPE_7), track_row(8, SLOPE_8), \
+        track_row(9, SLOPE_9), track_row_reuse(10, 4, 2), track_row_reuse(11, 5, 2), track_row_reuse(12, 9, 2),        \
+        track_row_reuse(13, 8, 2), track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2)
+
+constexpr TrackPaintRow RT15_ROWS[] = {
+    track_row(0, FLAT),         track_row(1, STATION_15_1), track_row(2, STATION_15_2),
+    track_row(3, STATION_15_3), RT15_SHARED_SLOPES,         track_row(99, FLAT_EDGE),
+    track_row(100, FLAT_B),     track_row(216, FLAT_EDGE),  track_row_nothing(248),
+};
+
+constexpr TrackPaintRow RT90_ROWS[] = {
+    track_row(0, FLAT), track_row(1, STATION_90_1), track_row(2, STATION_90_2), track_row(3, STATION_90_3),
+    RT15_SHARED_SLOPES, track_row(99, FLAT_99),     track_row(216, FLAT_216),   track_row_nothing(252),
+};
+
+#undef RT15_SHARED_SLOPES
+
+}  // namespace
+
+using Rt15Table = TrackPaintExpansion<RT15_ROWS>;
+using Rt90Table = TrackPaintExpansion<RT90_ROWS>;
+TRACK_PAINT_RIDE_TYPE(15, Rt15Table);
+TRACK_PAINT_RIDE_TYPE(90, Rt90Table);

@@ -1,0 +1,25 @@
+#pragma once
+// What the census expects of ride types 15 and 90, one pool of painters for two tables:
+// the tables' lengths, the types each paints, the images, shared by the rt15 and rt90 tests.
+#include "tests/game/paint/tracks/PlatformRideCensus.h"
+
+inline TrackPaintCensusExpectation rt15_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 15;
+    e.m_Length = 249;
+    e.m_Painted = {{0, 15}, {99, 100}, {216, 216}};
+    // Track and slopes; the station floors; the platforms.
+    e.m_Images = {{0x3ABF, 0x3B0A}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}
+
+inline TrackPaintCensusExpectation rt90_census() {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = 90;
+    e.m_Length = 253;
+    e.m_Painted = {{0, 15}, {99, 99}, {216, 216}};
+    e.m_Images = {{0x3ABF, 0x3B0A}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    return e;
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/paint/tracks/Rt15Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+class Rt15 : public TrackElementFixture {
+protected:
+    Rt15() : TrackElementFixture(15) {}
+};
+
+}  // namespace
+
+TEST_F(Rt15, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt15_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt15, 15, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt15, PiecesOfEachFamily) {
+    struct Case {
+        int type, d;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false,
+         "box T|0x3ABF z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        // The lift gives each direction its own image.
+        {0, 0, true, "box T|0x3AC1 l32,20,4 | metalA | block | tunnel | gen"},
+        {0, 2, true, "box T|0x3AC3 l32,20,4 | metalA | block | tunnel | gen"},
+        {0, 1, true, "box T|0x3AC2 l20,32,4 b6,0,0 | metalA s4 t0 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {0, 3, true, "box T|0x3AC4 | metalA | block | tunnel | gen"},
+        {7, 1, true,
+         "box T|0x3AFC l20,32,4 b6,0,0 | box T|0x3AFF l1,32,67 b27,0,0 | metalA s4 t0 e12 | block 4,5,8 | "
+         "tunnel 1 +24 t2 | gen +72"},
+        {5, 2, false, "box T|0x3AED l32,1,99 b0,27,0 | metalA s4 t0 e32 | block | tunnel 0 +56 t2 | gen +104"},
+        {5, 0, false, "box T|0x3AEB l32,20,4 b0,6,0 | metalA s4 t0 e32 | block | tunnel 0 -8 t1 | gen +104"},
+        {9, 1, false, "box T|0x3AD8 | metalA s4 t0 e6 | block | tunnel 1 +8 t12 | gen +40"},
+        {99, 0, false,
+         "box T|0x3AC7 l32,20,4 b0,6,0 | box T|0x3AC9 l32,1,27 b0,27,0 | metalA s4 t0 | block 4,6,7 | "
+         "tunnel 0 +0 t0 | gen +32"},
+        {100, 1, false, "box T|0x3AC6 l20,32,4 b6,0,0 | metalA s4 t0 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {1, 0, false,
+         "station-images ride3 f0 | box T|0x3ACB z+0 o0,0 l32,20,2 b0,6,3 | spr 3|0x57C3 z+0 o0,0 l32,32,2 | "
+         "metal s5 t0 e0 | metal s8 t0 e0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | station-next | "
+         "spr S|0x5793 z+5 o0,0 l32,8,2 | station-wall z+5 side0 o5 | spr S|0x579B z+5 o0,24 l32,8,2 | "
+         "spr S|0x5789 z+7 o0,31 l32,1,8 | station-roof z+7 v3 o7 | gen +32"},
+        {2, 1, false,
+         "station-images | box T|0x3ACC l20,32,2 b6,0,3 | spr 3|0x57C4 | metal s6 t0 | metal s7 t0 | block | "
+         "tunnel 1 +0 t6 | station-next | spr S|0x5786 z+5 l8,32,2 | station-wall side1 o5 | spr S|0x5788 o24,0 | "
+         "spr S|0x578A | station-roof v2 o7 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " lift" : ""));
+        Piece(c.type, c.d, 0, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+TEST_F(Rt15, ReusedEntriesDrawTheirSourcesTiles) {
+    const Reuse cases[] = {
+        {10, 0, 0, 4, 2, 0}, {11, 1, 0, 5, 3, 0},   {12, 2, 0, 9, 0, 0},   {13, 3, 0, 8, 1, 0},  {14, 0, 0, 7, 2, 0},
+        {15, 1, 0, 6, 3, 0}, {216, 0, 0, 99, 0, 0}, {216, 3, 0, 99, 1, 0}, {99, 2, 0, 99, 0, 0},
+    };
+    ExpectReuses(cases);
+}
+
+TEST_F(Rt15, UnpaintedTypesDrawNothing) {
+    const Tile cases[] = {{50, 0}, {52, 0}, {126, 0}, {207, 0}, {208, 0}, {248, 0}, {249, 0}, {252, 0}};
+    ExpectNothing(cases);
+}
