@@ -3,9 +3,10 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has. Types 87-98, 114 and 133-171 still
+// The table lists every track type the ride type has. Types 87-98, 114, 133-141 and 158-171 still
 // paint nothing (track_row_nothing): their painters come in headers of the group
 // (rt19_*.h), whose rows then take those lines' places.
+#include "game/paint/tracks/rt19_diagonals.h"
 #include "game/paint/tracks/rt19_long_slopes.h"
 #include "game/paint/tracks/rt19_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -153,6 +154,20 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
+#define RT19_SQUARE(N) constexpr auto SQUARE_##N##_PAINTERS = painters<SQUARE_##N##_TILES>()
+RT19_SQUARE(142);
+RT19_SQUARE(143);
+RT19_SQUARE(144);
+RT19_SQUARE(145);
+RT19_SQUARE(146);
+RT19_SQUARE(147);
+RT19_SQUARE(148);
+RT19_SQUARE(149);
+RT19_SQUARE(150);
+RT19_SQUARE(151);
+RT19_SQUARE(152);
+RT19_SQUARE(153);
+#undef RT19_SQUARE
 constexpr auto LONG_SLOPE_118_PAINTERS = painters<LONG_SLOPE_118_TILES>();
 constexpr auto LONG_SLOPE_119_PAINTERS = painters<LONG_SLOPE_119_TILES>();
 constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
@@ -245,18 +260,18 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row_nothing(139),
     track_row_nothing(140),
     track_row_nothing(141),
-    track_row_nothing(142),
-    track_row_nothing(143),
-    track_row_nothing(144),
-    track_row_nothing(145),
-    track_row_nothing(146),
-    track_row_nothing(147),
-    track_row_nothing(148),
-    track_row_nothing(149),
-    track_row_nothing(150),
-    track_row_nothing(151),
-    track_row_nothing(152),
-    track_row_nothing(153),
+    track_row(142, 4, SQUARE_142_PAINTERS),
+    track_row(143, 4, SQUARE_143_PAINTERS),
+    track_row(144, 4, SQUARE_144_PAINTERS),
+    track_row(145, 4, SQUARE_145_PAINTERS),
+    track_row(146, 4, SQUARE_146_PAINTERS),
+    track_row(147, 4, SQUARE_147_PAINTERS),
+    track_row(148, 4, SQUARE_148_PAINTERS),
+    track_row(149, 4, SQUARE_149_PAINTERS),
+    track_row(150, 4, SQUARE_150_PAINTERS),
+    track_row(151, 4, SQUARE_151_PAINTERS),
+    track_row(152, 4, SQUARE_152_PAINTERS),
+    track_row(153, 4, SQUARE_153_PAINTERS),
     track_row_nothing(158),
     track_row_nothing(159),
     track_row_nothing(160),

@@ -141,6 +141,34 @@ TEST_F(Rt19, FourTileSlopesAndTheBlockPiece) {
     }
 }
 
+TEST_F(Rt19, DiagonalSquares) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {144, 0, 0, false, "block 2,4,6,8 | gen +48"},
+        {144, 0, 1, false, "box " + T(0x4121) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +48"},
+        {144, 0, 3, false, "metalS s1 t0 e0 | block 1,4,5,7 | gen +48"},
+        {144, 2, 3, false, "metalS s2 t0 e0 | block 2,4,6,8 | gen +48"},
+        {144, 3, 0, false, "box " + T(0x4124) + " l32,32,4 | block 0,4,5,6 | gen +48"},
+        {146, 1, 3, false,
+         "box " + T(0x4132) + " o-16,-16 l16,16,4 b0,0,0 | metalS s0 t0 e21 | block 0,4,5,6 | gen +72"},
+        {151, 3, 0, false, "box " + T(0x4132) + " o-16,-16 l16,16,4 b0,0,0 | block 0,4,5,6 | gen +72"},
+        {143, 1, 3, false, "box " + T(0x4136) + " | metalS s0 e36 | block 0,4,5,6 | gen +104"},
+        {143, 0, 3, false, "metalS s1 e32 | block | gen +104"},
+        {149, 3, 3, false, "metalS s3 e28 | block 3,4,7,8 | gen +104"},
+        {148, 0, 1, true, "box " + T(0x412B + 0x3E) + " l32,32,4 | block | gen +56"},
+        {152, 2, 2, false, "box " + T(0x412D) + " | block | gen +72"},
+        {152, 2, 3, false, "metalS s2 e8 | block | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
 TEST_F(Rt19, OneTilePiecesStandOnAlternateTiles) { ExpectAlternateColumns({0, 4, 18, 24, 99}, {0, 1}); }
 
 TEST_F(Rt19, GeneralSupportBlocksAtTheTop) {
