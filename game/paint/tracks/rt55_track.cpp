@@ -22,6 +22,7 @@ constexpr int SUPPORT = 11;
 constexpr int ALTERNATE_Z = 24;
 constexpr int ALTERNATE_SUPPORT_Z = 36;  // level pieces' twins
 constexpr int LEVEL_TUNNEL = 6;
+constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
 
 // ---- Level pieces (track types 0, 99, 216) ----------------------------------------------------------
 
@@ -318,6 +319,83 @@ constexpr auto BANK_26 = bank_directions(4);
 constexpr auto BANK_27 = bank_directions(5);
 constexpr auto BANK_32 = bank_directions(6);
 
+// ---- S-bends (track types 38 and 39): directions 2 and 3 are 0 and 1 run backwards ----------------
+
+struct BendTile {
+    TrackPaintXYZ m_Length;
+    TrackPaintXY m_Box;  // the box's x, y; plain tiles put it at the sprite
+    bool m_Plain;
+    int8_t m_Column;  // its segment, -1 none
+    int8_t m_Extension;
+    int8_t m_Tunnel;  // side, -1 none
+    uint16_t m_Segments;
+    uint16_t m_AlternateSegments;
+};
+// By type 38, 39, then k = direction x 4 + tile.
+constexpr BendTile BEND_TILES[16] = {
+    {{32, 20, 4}, {0, 6}, false, 4, 0, 0, ALL, track_segs(0, 4, 6, 7)},
+    {{32, 26, 4}, {0, 0}, true, 5, 0, -1, ALL, track_segs(0, 1, 4, 5, 6, 7)},
+    {{32, 26, 4}, {0, 6}, false, -1, 0, -1, ALL, track_segs(2, 3, 4, 6, 7, 8)},
+    {{32, 20, 4}, {0, 6}, false, 4, 0, -1, ALL, track_segs(3, 4, 6, 7)},
+    {{20, 32, 4}, {6, 0}, false, 4, 0, -1, track_segs(2, 4, 5, 8), track_segs(2, 4, 5, 8)},
+    {{26, 32, 4}, {0, 0}, true, 6, 1, -1, track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8)},
+    {{26, 32, 4}, {6, 0}, false, -1, 0, -1, track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8)},
+    {{20, 32, 4}, {6, 0}, false, 4, 0, 1, track_segs(1, 4, 5, 8), track_segs(1, 4, 5, 8)},
+    {{32, 20, 4}, {0, 6}, false, 4, 0, 0, ALL, track_segs(2, 4, 6, 7)},
+    {{32, 26, 4}, {0, 6}, false, 8, 0, -1, ALL, track_segs(2, 3, 4, 6, 7, 8)},
+    {{32, 26, 4}, {0, 0}, true, -1, 0, -1, ALL, track_segs(0, 1, 4, 5, 6, 7)},
+    {{32, 20, 4}, {0, 6}, false, 4, 0, -1, ALL, track_segs(1, 4, 6, 7)},
+    {{20, 32, 4}, {6, 0}, false, 4, 0, -1, track_segs(3, 4, 5, 8), track_segs(3, 4, 5, 8)},
+    {{26, 32, 4}, {6, 0}, false, 7, 0, -1, track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8)},
+    {{26, 32, 4}, {0, 0}, true, -1, 0, -1, track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8)},
+    {{20, 32, 4}, {6, 0}, false, 4, 0, 1, track_segs(0, 4, 5, 8), track_segs(0, 4, 5, 8)},
+};
+constexpr uint32_t BEND_IMAGES[2] = {0x3DEB, 0x3DF3};
+constexpr uint32_t BEND_ALTERNATE_IMAGES[2] = {0x66A4, 0x66AC};
+
+// Index i = type x 8 + k.
+constexpr List bend_twin(int i) {
+    const BendTile& t = BEND_TILES[i];
+    List l;
+    l.Add(track_op_box(T, BEND_ALTERNATE_IMAGES[i / 8] + uint32_t(i % 8), ALTERNATE_Z, {0, 0}, t.m_Length,
+                       {t.m_Box.m_X, t.m_Box.m_Y, -2}));
+    l.Add(track_op_block(t.m_AlternateSegments));
+    if (t.m_Column >= 0)
+        l.Add(track_op_metal(t.m_Column, SUPPORT, ALTERNATE_SUPPORT_Z));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto BEND_TWINS = track_list_painters<bend_twin, 16>();
+
+constexpr List bend(int i) {
+    const BendTile& t = BEND_TILES[i];
+    const uint32_t image = BEND_IMAGES[i / 8] + uint32_t(i % 8);
+    List l;
+    l.Add(track_op_hand_over(BEND_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    if (t.m_Plain)
+        l.Add(track_op_sprite(T, image, 0, {0, 0}, t.m_Length));
+    else
+        l.Add(track_op_box(T, image, 0, {0, 0}, t.m_Length, {t.m_Box.m_X, t.m_Box.m_Y, 0}));
+    if (t.m_Column >= 0)
+        l.Add(track_op_metal(t.m_Column, SUPPORT, 0, t.m_Extension));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto BEND_PAINTERS = track_list_painters<bend, 16>();
+constexpr std::array<TrackPainter, 8> bend_tiles(int type) {
+    std::array<TrackPainter, 8> tiles{};
+    for (size_t k = 0; k < 8; ++k)
+        tiles[k] = BEND_PAINTERS[size_t(type) * 8 + k];
+    return tiles;
+}
+constexpr auto BEND_38 = bend_tiles(0);
+constexpr auto BEND_39 = bend_tiles(1);
+
 // ---- Four-tile quarter turns (track types 43 and 45, banked; 42 and 44 through them) --------------
 
 // A drawing tile, numbered k = direction x 3 + its place among tiles 0, 2, 3 (tile 1 draws nothing).
@@ -329,7 +407,6 @@ struct TurnTile {
     uint16_t m_Segments;
     uint16_t m_AlternateSegments;
 };
-constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
 constexpr TurnTile TURN_TILES[12] = {
     {{32, 20, 4}, {0, 6, 0}, true, 0, ALL, track_segs(2, 4, 5, 6, 7)},
     {{16, 16, 4}, {16, 16, 0}, false, -1, track_segs(3, 4, 7, 8), track_segs(3, 4, 7, 8)},
@@ -636,6 +713,8 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_with_source(38, 4, 0x3, BEND_38, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, BEND_39, 39, 2, track_map_reversed(4)),
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
     track_row(43, 4, TURN_43),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),

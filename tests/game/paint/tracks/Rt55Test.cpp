@@ -131,7 +131,7 @@ TEST_F(Rt55, ImagesOfTheElementsBits) {
 // Ride type 56 draws every element as 55; stations draw the same in either form.
 TEST_F(Rt55, RideType56AndTheStationsOneForm) {
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
-    for (int type : {0, 1, 3, 5, 8, 12, 16, 18, 23, 25, 29, 32, 99, 216})
+    for (int type : {0, 1, 3, 5, 8, 12, 16, 18, 23, 25, 29, 32, 38, 39, 99, 216})
         for (int d = 0; d < 4; ++d)
             for (bool alternate : {false, true}) {
                 SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
@@ -214,6 +214,43 @@ TEST_F(Rt55, SevenTileTurns) {
             }
 }
 
+// The S-bends: their middle tiles, one with a column off centre, one plain; directions 2 and 3 run
+// backwards.
+TEST_F(Rt55, SBends) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {38, 2, 0, false,
+         "box " + T(0x3DEE) + " l32,20,4 b0,6,0 | metal s4 t11 e0 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {38, 2, 3, false, "box " + T(0x3DEB) + " l32,20,4 b0,6,0 | metal s4 | block | tunnel 0 +0 t6 | gen +32"},
+        // Segments 1, 2, 3, 5 and 8 stay free for the column's crossbeam.
+        {38, 0, 0, true,
+         "box " + T(0x66A4) + " z+24 l32,20,4 b0,6,-2 | block 0,4,6,7 | metal s4 t11 z+36 | tunnel 0 +0 t6 | gen +32"},
+        {38, 0, 1, false, "spr " + T(0x3DEC) + " z+0 o0,0 l32,26,4 | metal s5 e0 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {38, 1, 1, false, "spr " + T(0x3DF0) + " l26,32,4 | metal s6 e1 | block 0,2,4,5,6,8 | gen +32"},
+        {38, 1, 1, true,
+         "box " + T(0x66A9) + " z+24 l26,32,4 b0,0,-2 | block 0,2,4,5,6,8 | metal s6 z+36 e0 | gen +32"},
+        {38, 3, 2, false, "spr " + T(0x3DF0) + " | metal s6 e1 | block | gen +32"},
+        {38, 0, 2, false, "box " + T(0x3DED) + " l32,26,4 b0,6,0 | block | gen +32"},
+        {39, 0, 1, false, "box " + T(0x3DF4) + " l32,26,4 b0,6,0 | metal s8 | block | gen +32"},
+        {39, 1, 1, false, "box " + T(0x3DF8) + " l26,32,4 b6,0,0 | metal s7 | block 1,3,4,5,7,8 | gen +32"},
+        {39, 2, 1, true, "box " + T(0x66AE) + " z+24 l32,26,4 b0,0,-2 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 1, 3, false,
+         "box " + T(0x3DFA) + " l20,32,4 b6,0,0 | metal s4 | block 0,4,5,8 | tunnel 1 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        if (c.alternate)
+            Alternate(c.type, c.d, c.s);
+        else
+            Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+}
+
 TEST_F(Rt55, ColumnsOnAlternateTilesBut216) {
     ExpectAlternateColumns({0, 99}, {0, 1});
     const std::string here = Piece(216, 0, 0, false, 0, 0);
@@ -227,9 +264,9 @@ TEST_F(Rt55, ReusedAndUnpaintedTypes) {
                             {3, 1, 0, 2, 1, 0},   {0, 2, 0, 0, 0, 0},   {99, 0, 0, 99, 2, 0}, {216, 1, 0, 216, 3, 0},
                             {20, 0, 0, 19, 2, 0}, {21, 1, 0, 18, 3, 0}, {28, 2, 0, 27, 0, 0}, {31, 3, 0, 24, 1, 0},
                             {33, 0, 0, 32, 2, 0}, {42, 0, 0, 43, 1, 3}, {44, 2, 1, 45, 3, 1}, {44, 3, 3, 45, 0, 0},
-                            {16, 0, 0, 17, 1, 6}, {22, 3, 5, 23, 0, 2}};
+                            {16, 0, 0, 17, 1, 6}, {22, 3, 5, 23, 0, 2}, {38, 2, 0, 38, 0, 3}, {39, 3, 1, 39, 1, 2}};
     ExpectReuses(reuses);
     const Tile nothing[] = {{34, 0},  {41, 0}, {86, 0}, {100, 0}, {132, 0}, {217, 0},
-                            {252, 0}, {0, 1},  {4, 15}, {38, 0},  {39, 0}};
+                            {252, 0}, {0, 1},  {4, 15}, {40, 0},  {87, 0}};
     ExpectNothing(nothing);
 }
