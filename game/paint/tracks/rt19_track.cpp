@@ -3,7 +3,7 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has. Types 87-98, 114, 133-141 and 158-171 still
+// The table lists every track type the ride type has. Types 87-98, 114 and 133-141 still
 // paint nothing (track_row_nothing): their painters come in headers of the group
 // (rt19_*.h), whose rows then take those lines' places.
 #include "game/paint/tracks/rt19_diagonals.h"
@@ -167,6 +167,20 @@ RT19_SQUARE(150);
 RT19_SQUARE(151);
 RT19_SQUARE(152);
 RT19_SQUARE(153);
+RT19_SQUARE(158);
+RT19_SQUARE(159);
+RT19_SQUARE(160);
+RT19_SQUARE(161);
+RT19_SQUARE(162);
+RT19_SQUARE(163);
+RT19_SQUARE(164);
+RT19_SQUARE(165);
+RT19_SQUARE(166);
+RT19_SQUARE(167);
+RT19_SQUARE(168);
+RT19_SQUARE(169);
+RT19_SQUARE(170);
+RT19_SQUARE(171);
 #undef RT19_SQUARE
 constexpr auto LONG_SLOPE_118_PAINTERS = painters<LONG_SLOPE_118_TILES>();
 constexpr auto LONG_SLOPE_119_PAINTERS = painters<LONG_SLOPE_119_TILES>();
@@ -272,20 +286,20 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row(151, 4, SQUARE_151_PAINTERS),
     track_row(152, 4, SQUARE_152_PAINTERS),
     track_row(153, 4, SQUARE_153_PAINTERS),
-    track_row_nothing(158),
-    track_row_nothing(159),
-    track_row_nothing(160),
-    track_row_nothing(161),
-    track_row_nothing(162),
-    track_row_nothing(163),
-    track_row_nothing(164),
-    track_row_nothing(165),
-    track_row_nothing(166),
-    track_row_nothing(167),
-    track_row_nothing(168),
-    track_row_nothing(169),
-    track_row_nothing(170),
-    track_row_nothing(171),
+    track_row(158, 4, SQUARE_158_PAINTERS),
+    track_row(159, 4, SQUARE_159_PAINTERS),
+    track_row(160, 4, SQUARE_160_PAINTERS),
+    track_row(161, 4, SQUARE_161_PAINTERS),
+    track_row(162, 4, SQUARE_162_PAINTERS),
+    track_row(163, 4, SQUARE_163_PAINTERS),
+    track_row(164, 4, SQUARE_164_PAINTERS),
+    track_row(165, 4, SQUARE_165_PAINTERS),
+    track_row(166, 4, SQUARE_166_PAINTERS),
+    track_row(167, 4, SQUARE_167_PAINTERS),
+    track_row(168, 4, SQUARE_168_PAINTERS),
+    track_row(169, 4, SQUARE_169_PAINTERS),
+    track_row(170, 4, SQUARE_170_PAINTERS),
+    track_row(171, 4, SQUARE_171_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
 };
 

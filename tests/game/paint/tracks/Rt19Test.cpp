@@ -161,6 +161,21 @@ TEST_F(Rt19, DiagonalSquares) {
         {148, 0, 1, true, "box " + T(0x412B + 0x3E) + " l32,32,4 | block | gen +56"},
         {152, 2, 2, false, "box " + T(0x412D) + " | block | gen +72"},
         {152, 2, 3, false, "metalS s2 e8 | block | gen +72"},
+        // With a front layer; the lift changes nothing.
+        {158, 0, 1, true,
+         "box " + T(0x413D) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | box " + T(0x4141) +
+             " z+0 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {158, 0, 3, false, "metal s1 t0 e0 | block 1,4,5,7 | gen +32"},
+        {158, 1, 3, false, "box " + T(0x413E) + " | metal s0 t0 e0 | block 0,4,5,6 | gen +32"},
+        {161, 2, 2, false, "box " + T(0x413D) + " l32,32,4 | box " + T(0x4141) + " b-16,-16,27 | block | gen +32"},
+        {166, 0, 1, false, "box " + T(0x414E) + " | box " + T(0x4150) + " l32,32,1 b-16,-16,35 | block | gen +56"},
+        {165, 2, 2, false, "box " + T(0x414E) + " | box " + T(0x4150) + " b-16,-16,35 | block | gen +56"},
+        {164, 0, 3, false, "metalS s1 t0 e4 | block 1,4,5,7 | gen +56"},
+        {163, 1, 3, false, "box " + T(0x4157) + " | metalS s0 t0 e0 | block | gen +48"},
+        {170, 0, 1, false, "box " + T(0x4139) + " o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {171, 2, 2, false, "box " + T(0x4139) + " l32,32,1 b-16,-16,27 | block | gen +32"},
+        {171, 0, 1, false, "box " + T(0x413B) + " l32,32,4 b-16,-16,0 | block | gen +32"},
+        {171, 3, 3, false, "metal s3 t0 e0 | block 3,4,7,8 | gen +32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
