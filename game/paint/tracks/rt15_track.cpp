@@ -92,6 +92,60 @@ constexpr List slope_7(int d) { return slope(7, d); }
 constexpr List slope_8(int d) { return slope(8, d); }
 constexpr List slope_9(int d) { return slope(9, d); }
 
+// ---- One-tile pieces with an edge along one side (track types 18, 19, 24-27 and 32) ----------------
+
+struct Edge {
+    uint32_t m_Base;  // + d
+    uint32_t m_Edge;  // the edge of the first of its two directions; 0 none
+    int m_EdgeFrom;   // the first of its two directions
+    int m_Length;
+    int m_Extension;
+    int m_General;
+    TrackPaintTunnel m_Tunnels[4];
+};
+constexpr TrackPaintTunnel LEVEL_TUNNELS[4] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 0, 0}};
+constexpr Edge edge_of(uint32_t base, uint32_t edge, int from, int length, int extension, int general,
+                       const Slope* like) {
+    Edge e = {base, edge, from, length, extension, general, {}};
+    for (int d = 0; d < 4; ++d)
+        e.m_Tunnels[d] = like ? like->m_Tunnels[d] : LEVEL_TUNNELS[d];
+    return e;
+}
+constexpr Edge EDGE_18 = edge_of(0x3B0B, 0x3B17, 0, 27, 0, 32, nullptr);
+constexpr Edge EDGE_19 = edge_of(0x3B0F, 0x3B19, 2, 27, 0, 32, nullptr);
+constexpr Edge EDGE_32 = edge_of(0x3B13, 0, 0, 0, 0, 32, nullptr);
+// Types 24 and 25 rise as slope 6, 26 and 27 as slope 9.
+constexpr Edge EDGE_24 = edge_of(0x3B1B, 0x3B2B, 0, 35, 3, 48, &SLOPES[2]);
+constexpr Edge EDGE_25 = edge_of(0x3B1F, 0x3B2D, 2, 35, 3, 48, &SLOPES[2]);
+constexpr Edge EDGE_26 = edge_of(0x3B23, 0x3B2F, 0, 35, 6, 40, &SLOPES[5]);
+constexpr Edge EDGE_27 = edge_of(0x3B27, 0x3B31, 2, 35, 6, 40, &SLOPES[5]);
+
+constexpr List edge(const Edge& e, int d) {
+    List l;
+    const uint32_t image = e.m_Base + uint32_t(d);
+    if (e.m_Edge == 0 && d < 2) {
+        // The tall level piece seen from its low side: the one sprite stands at the far edge.
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 1, 27), track_axis_box(d, 0, 27)));
+    } else {
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
+    }
+    if (e.m_Edge != 0 && (d == e.m_EdgeFrom || d == e.m_EdgeFrom + 1))
+        l.Add(track_op_box(T, e.m_Edge + uint32_t(d - e.m_EdgeFrom), 0, O, track_axis_lengths(d, 32, 1, e.m_Length),
+                           track_axis_box(d, 0, 27)));
+    l.Add(track_op_metal_alternate(4, 0, 0, e.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, e.m_Tunnels[d]);
+    l.Add(track_op_general(e.m_General));
+    return l;
+}
+constexpr List edge_18(int d) { return edge(EDGE_18, d); }
+constexpr List edge_19(int d) { return edge(EDGE_19, d); }
+constexpr List edge_32(int d) { return edge(EDGE_32, d); }
+constexpr List edge_24(int d) { return edge(EDGE_24, d); }
+constexpr List edge_25(int d) { return edge(EDGE_25, d); }
+constexpr List edge_26(int d) { return edge(EDGE_26, d); }
+constexpr List edge_27(int d) { return edge(EDGE_27, d); }
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -127,6 +181,13 @@ constexpr auto SLOPE_6 = track_list_painters<slope_6, 4>();
 constexpr auto SLOPE_7 = track_list_painters<slope_7, 4>();
 constexpr auto SLOPE_8 = track_list_painters<slope_8, 4>();
 constexpr auto SLOPE_9 = track_list_painters<slope_9, 4>();
+constexpr auto EDGE_18_PAINTERS = track_list_painters<edge_18, 4>();
+constexpr auto EDGE_19_PAINTERS = track_list_painters<edge_19, 4>();
+constexpr auto EDGE_32_PAINTERS = track_list_painters<edge_32, 4>();
+constexpr auto EDGE_24_PAINTERS = track_list_painters<edge_24, 4>();
+constexpr auto EDGE_25_PAINTERS = track_list_painters<edge_25, 4>();
+constexpr auto EDGE_26_PAINTERS = track_list_painters<edge_26, 4>();
+constexpr auto EDGE_27_PAINTERS = track_list_painters<edge_27, 4>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -137,7 +198,12 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
 #define RT15_SHARED_SLOPES                                                                                             \
     track_row(4, SLOPE_4), track_row(5, SLOPE_5), track_row(6, SLOPE_6), track_row(7, SLOPE_7), track_row(8, SLOPE_8), \
         track_row(9, SLOPE_9), track_row_reuse(10, 4, 2), track_row_reuse(11, 5, 2), track_row_reuse(12, 9, 2),        \
-        track_row_reuse(13, 8, 2), track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2)
+        track_row_reuse(13, 8, 2), track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2),                               \
+        track_row(18, EDGE_18_PAINTERS), track_row(19, EDGE_19_PAINTERS), track_row_reuse(20, 19, 2),                  \
+        track_row_reuse(21, 18, 2), track_row(24, EDGE_24_PAINTERS), track_row(25, EDGE_25_PAINTERS),                  \
+        track_row(26, EDGE_26_PAINTERS), track_row(27, EDGE_27_PAINTERS), track_row_reuse(28, 27, 2),                  \
+        track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
+        track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),         track_row(1, STATION_15_1), track_row(2, STATION_15_2),

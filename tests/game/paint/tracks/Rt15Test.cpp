@@ -38,6 +38,19 @@ TEST_F(Rt15, PiecesOfEachFamily) {
         {5, 2, false, "box T|0x3AED l32,1,99 b0,27,0 | metalA s4 t0 e32 | block | tunnel 0 +56 t2 | gen +104"},
         {5, 0, false, "box T|0x3AEB l32,20,4 b0,6,0 | metalA s4 t0 e32 | block | tunnel 0 -8 t1 | gen +104"},
         {9, 1, false, "box T|0x3AD8 | metalA s4 t0 e6 | block | tunnel 1 +8 t12 | gen +40"},
+        // The edge along the far side in the two directions that show it.
+        {19, 2, false,
+         "box T|0x3B11 l32,20,4 b0,6,0 | box T|0x3B19 l32,1,27 b0,27,0 | metalA s4 t0 e0 | block 4,6,7 | "
+         "tunnel 0 +0 t0 | gen +32"},
+        {19, 0, false, "box T|0x3B0F | metalA | block | tunnel | gen +32"},
+        {32, 0, false, "box T|0x3B13 l32,1,27 b0,27,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {32, 2, false, "box T|0x3B15 l32,20,4 b0,6,0 | metalA s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {25, 3, false,
+         "box T|0x3B22 l20,32,4 b6,0,0 | box T|0x3B2E l1,32,35 b27,0,0 | metalA s4 t0 e3 | block 4,5,8 | "
+         "tunnel 1 +0 t0 | gen +48"},
+        {26, 1, false,
+         "box T|0x3B24 l20,32,4 b6,0,0 | box T|0x3B30 l1,32,35 b27,0,0 | metalA s4 t0 e6 | block 4,5,8 | "
+         "tunnel 1 +8 t12 | gen +40"},
         {99, 0, false,
          "box T|0x3AC7 l32,20,4 b0,6,0 | box T|0x3AC9 l32,1,27 b0,27,0 | metalA s4 t0 | block 4,6,7 | "
          "tunnel 0 +0 t0 | gen +32"},
@@ -61,8 +74,9 @@ TEST_F(Rt15, PiecesOfEachFamily) {
 
 TEST_F(Rt15, ReusedEntriesDrawTheirSourcesTiles) {
     const Reuse cases[] = {
-        {10, 0, 0, 4, 2, 0}, {11, 1, 0, 5, 3, 0},   {12, 2, 0, 9, 0, 0},   {13, 3, 0, 8, 1, 0},  {14, 0, 0, 7, 2, 0},
-        {15, 1, 0, 6, 3, 0}, {216, 0, 0, 99, 0, 0}, {216, 3, 0, 99, 1, 0}, {99, 2, 0, 99, 0, 0},
+        {10, 0, 0, 4, 2, 0},  {11, 1, 0, 5, 3, 0},   {12, 2, 0, 9, 0, 0},   {13, 3, 0, 8, 1, 0},  {14, 0, 0, 7, 2, 0},
+        {15, 1, 0, 6, 3, 0},  {216, 0, 0, 99, 0, 0}, {20, 0, 0, 19, 2, 0},  {21, 1, 0, 18, 3, 0}, {28, 0, 0, 27, 2, 0},
+        {31, 3, 0, 24, 1, 0}, {33, 0, 0, 32, 2, 0},  {216, 3, 0, 99, 1, 0}, {99, 2, 0, 99, 0, 0},
     };
     ExpectReuses(cases);
 }
