@@ -3,9 +3,10 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has. Types 87-98, 114 and 133-141 still
+// The table lists every track type the ride type has. Types 87-98 and 114 still
 // paint nothing (track_row_nothing): their painters come in headers of the group
 // (rt19_*.h), whose rows then take those lines' places.
+#include "game/paint/tracks/rt19_curves.h"
 #include "game/paint/tracks/rt19_diagonals.h"
 #include "game/paint/tracks/rt19_long_slopes.h"
 #include "game/paint/tracks/rt19_turns.h"
@@ -154,6 +155,11 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
+constexpr auto CURVE_133_PAINTERS = painters<CURVE_133_TILES>();
+constexpr auto CURVE_134_PAINTERS = painters<CURVE_134_TILES>();
+constexpr auto CURVE_137_PAINTERS = painters<CURVE_137_TILES>();
+constexpr auto CURVE_138_PAINTERS = painters<CURVE_138_TILES>();
+constexpr auto DIAGONAL_141_PAINTERS = painters<DIAGONAL_141_TILES>();
 #define RT19_SQUARE(N) constexpr auto SQUARE_##N##_PAINTERS = painters<SQUARE_##N##_TILES>()
 RT19_SQUARE(142);
 RT19_SQUARE(143);
@@ -265,15 +271,15 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row_reuse(121, 118, 2, track_map_reversed(4)),
     track_row_reuse(122, 119, 2, track_map_reversed(4)),
     // Turns onto the diagonal and the pieces along it.
-    track_row_nothing(133),
-    track_row_nothing(134),
-    track_row_nothing(135),
-    track_row_nothing(136),
-    track_row_nothing(137),
-    track_row_nothing(138),
-    track_row_nothing(139),
-    track_row_nothing(140),
-    track_row_nothing(141),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
     track_row(142, 4, SQUARE_142_PAINTERS),
     track_row(143, 4, SQUARE_143_PAINTERS),
     track_row(144, 4, SQUARE_144_PAINTERS),

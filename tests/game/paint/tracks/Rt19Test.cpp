@@ -43,7 +43,8 @@ TEST_F(Rt19, ReusedAndUnpaintedTypes) {
         {21, 2, 0, 18, 0, 0},   {12, 0, 0, 9, 2, 0},    {40, 2, 0, 40, 0, 9},   {41, 3, 4, 41, 1, 5},
         {42, 0, 0, 43, 1, 3},   {46, 1, 3, 49, 2, 0},   {38, 3, 1, 38, 1, 2},   {99, 2, 0, 99, 0, 0},
         {216, 2, 0, 216, 0, 0}, {216, 3, 0, 216, 1, 0}, {121, 0, 0, 118, 2, 3}, {121, 3, 2, 118, 1, 1},
-        {122, 1, 3, 119, 3, 0},
+        {122, 1, 3, 119, 3, 0}, {136, 0, 0, 133, 3, 4}, {135, 1, 0, 134, 3, 4}, {136, 1, 4, 133, 0, 0},
+        {139, 2, 1, 138, 0, 2}, {140, 3, 3, 137, 2, 1},
     };
     ExpectReuses(reuses);
     // Types without painters yet, and tiles past a piece's count.
@@ -138,6 +139,34 @@ TEST_F(Rt19, FourTileSlopesAndTheBlockPiece) {
         Paint(e);
         EXPECT_TRUE(m_Log.Matches("box " + T(d % 2 == 0 ? 0x3F8D : 0x3F8E) + " | metal | block | tunnel | gen +32"))
             << m_Log.Text();
+    }
+}
+
+TEST_F(Rt19, TurnsOntoTheDiagonal) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {133, 0, 0, false,
+         "box " + T(0x4187) + " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {133, 0, 3, false, "block 1,4,5,7 | gen +32"},
+        {133, 1, 1, false, "box " + T(0x418C) + " l16,34,4 b0,0,0 | block 0,2,4,5,6,8 | gen +32"},
+        {136, 0, 0, false, "box " + T(0x4196) + " l16,16,4 b0,16,0 | metal s2 t0 e0 | block 2,4,5,6,7,8 | gen +32"},
+        {135, 1, 0, false, "box " + T(0x4186) + " | metal s3 | block 3,4,5,6,7,8 | gen +32"},
+        {134, 2, 2, false, "box " + T(0x4181) + " l28,28,4 b4,4,0 | block 2,3,4,7,8 | gen +32"},
+        {134, 3, 0, false, "box " + T(0x4183) + " | metal s4 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {137, 1, 2, false, "box " + T(0x41AD) + " l16,16,1 b16,16,27 | block 1,3,4,7,8 | gen +32"},
+        {137, 2, 0, false, "box " + T(0x41AF) + " l32,20,4 b0,6,0 | metal s4 | block 4,6,7 | gen +32"},
+        {138, 2, 4, false, "box " + T(0x41A2) + " l16,18,1 b0,16,27 | metal s2 | block 2,4,5,6,7,8 | gen +32"},
+        {141, 0, 1, true, "box " + T(0x411D + 0x3E) + " o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 3, true, "metal s1 t0 e0 | block 1,4,5,7 | gen +32"},
+        {141, 1, 3, false, "box " + T(0x411E) + " | metal s0 t0 e0 | block 0,4,5,6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
 }
 
