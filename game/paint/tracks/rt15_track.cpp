@@ -215,6 +215,40 @@ constexpr List turn_large_tile(int i, bool edged) {
 constexpr List turn_large(int i) { return turn_large_tile(i, false); }
 constexpr List turn_large_edge(int i) { return turn_large_tile(i, true); }
 
+// ---- Seven-tile sloped turns (track types 35 and 37; 36 and 34 through them) ----------------------
+
+// The level turn's tiles, rising (35) or falling (37); a tile whose box starts at its
+// origin is added as a plain sprite.
+constexpr List turn_large_slope(int i, bool down) {
+    const int d = i / 7, s = i % 7, j = TURN_LARGE_TILE[s];
+    List l;
+    if (j >= 0) {
+        const TurnTile& t = TURN_LARGE[d][j];
+        const uint32_t image = down ? 0x3BE3 + uint32_t(5 * ((d + 3) & 3) + 4 - j) : 0x3BCF + uint32_t(5 * d + j);
+        if (t.m_Box.m_X == 0 && t.m_Box.m_Y == 0 && t.m_Box.m_Z == 0)
+            l.Add(track_op_sprite(T, image, 0, O, t.m_Length));
+        else
+            l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
+        if (s == 0 || s == 6)
+            l.Add(track_op_metal(4, 0, 0, 8));
+        l.Add(track_op_block(t.m_Segments));
+        // The low end takes the slope's foot, the high end its top.
+        const TrackPaintTunnel low = {0, 1, -8}, high = {0, 2, 8};
+        TrackPaintTunnel tunnel = {};
+        if ((d == 0 && s == 0) || (d == 3 && s == 0))
+            tunnel = down ? high : low;
+        else if ((d == 0 && s == 6) || (d == 1 && s == 6))
+            tunnel = down ? low : high;
+        if (tunnel.m_Side >= 0)
+            tunnel.m_Side = int8_t((d == 0 && s == 6) || (d == 3 && s == 0) ? 1 : 0);
+        track_add_tunnel(l, tunnel);
+    }
+    l.Add(track_op_general(s == 3 ? 64 : 72));
+    return l;
+}
+constexpr List turn_large_up(int i) { return turn_large_slope(i, false); }
+constexpr List turn_large_down(int i) { return turn_large_slope(i, true); }
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -259,6 +293,8 @@ constexpr auto EDGE_26_PAINTERS = track_list_painters<edge_26, 4>();
 constexpr auto EDGE_27_PAINTERS = track_list_painters<edge_27, 4>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto TURN_LARGE_EDGE_PAINTERS = track_list_painters<turn_large_edge, 28>();
+constexpr auto TURN_LARGE_UP_PAINTERS = track_list_painters<turn_large_up, 28>();
+constexpr auto TURN_LARGE_DOWN_PAINTERS = track_list_painters<turn_large_down, 28>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -276,7 +312,9 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row(23, 7, TURN_LARGE_EDGE_PAINTERS), track_row(24, EDGE_24_PAINTERS), track_row(25, EDGE_25_PAINTERS),  \
         track_row(26, EDGE_26_PAINTERS), track_row(27, EDGE_27_PAINTERS), track_row_reuse(28, 27, 2),                  \
         track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
-        track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2)
+        track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2), track_row_reuse(34, 37, 1, TRACK_MAP_M7),         \
+        track_row(35, 7, TURN_LARGE_UP_PAINTERS), track_row_reuse(36, 35, 1, TRACK_MAP_M7),                            \
+        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),         track_row(1, STATION_15_1), track_row(2, STATION_15_2),
