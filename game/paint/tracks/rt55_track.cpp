@@ -619,6 +619,114 @@ constexpr std::array<TrackPainter, 28> seven_tiles(int piece) {
 constexpr auto SEVEN_17 = seven_tiles(0);
 constexpr auto SEVEN_23 = seven_tiles(1);
 
+// ---- Banked half turns one step up or down (track types 87 to 94): one form -----------------------
+
+// Two banked quarter turns in a row, the second half a step higher or lower; the step comes from
+// the elements' heights alone. A set holds one quarter turn's tiles for the four quarters, with
+// the banked turns' geometry and its own images, column extensions and tunnel offsets.
+struct HalfSet {
+    uint32_t m_Image;  // + k
+    uint32_t m_Seconds[2];
+    int8_t m_FirstExtension, m_LastExtension;  // a quarter's first and last tile
+    int8_t m_FirstTunnel, m_LastTunnel;
+};
+constexpr HalfSet HALF_SETS[4] = {
+    {0x3F55, {0x3F61, 0x3F62}, 2, 6, 0, 8},  // run forwards by 88, backwards by 89
+    {0x3F63, {0x3F6F, 0x3F70}, 6, 2, 8, 0},  // 90 and 87
+    {0x3F29, {0x3F3D, 0x3F3E}, 1, 7, 0, 8},  // 92 and 93
+    {0x3F3F, {0x3F53, 0x3F54}, 7, 1, 8, 0},  // 94 and 91
+};
+// The tiles that take one segment more than the level turns'.
+struct HalfExtra {
+    int m_K;
+    int m_Segment;
+};
+constexpr HalfExtra HALF_EXTRA_4[4] = {{3, 7}, {8, 6}, {9, 6}, {11, 8}};
+constexpr HalfExtra HALF_EXTRA_7[4] = {{5, 7}, {14, 6}, {15, 6}, {19, 8}};
+
+template <size_t B>
+constexpr List half_tile(const HalfSet& p, const TurnTile& t, const TurnBanked (&banked)[B],
+                         const HalfExtra (&extra)[4], int k, bool first_tile) {
+    const uint32_t image = p.m_Image + uint32_t(k);
+    TrackPaintOp first = track_op_box(T, image, 0, {0, 0}, t.m_Length, t.m_Box);
+    TrackPaintOp second{};
+    bool has_second = false;
+    int seconds = 0;
+    for (const TurnBanked& b : banked) {
+        if (b.m_Second != 0) {
+            if (b.m_K == k) {
+                second = track_op_box(T, p.m_Seconds[seconds], 0, {0, 0}, b.m_Length, b.m_Box);
+                has_second = true;
+            }
+            ++seconds;
+        } else if (b.m_K == k) {
+            first = track_op_box(T, image, 0, {0, 0}, b.m_Length, b.m_Box);
+        }
+    }
+    uint16_t segments = t.m_Segments;
+    for (const HalfExtra& e : extra)
+        if (e.m_K == k)
+            segments = uint16_t(segments | (1u << e.m_Segment));
+    List l;
+    l.Add(first);
+    if (has_second)
+        l.Add(second);
+    if (t.m_Column)
+        l.Add(track_op_metal(4, SUPPORT, 0, first_tile ? p.m_FirstExtension : p.m_LastExtension));
+    l.Add(track_op_block(segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL, first_tile ? p.m_FirstTunnel : p.m_LastTunnel));
+    l.Add(track_op_general(32));
+    return l;
+}
+
+constexpr List only_general() {
+    List l;
+    l.Add(track_op_general(32));
+    return l;
+}
+
+// Index i = set x 16 + quarter x 4 + tile (sets 88 and 90).
+constexpr List half_4(int i) {
+    const int s = i & 3;
+    if (s == 1)
+        return only_general();
+    const int k = turn_k(i & 15);
+    return half_tile(HALF_SETS[i / 16], TURN_TILES[k], TURN_BANKED, HALF_EXTRA_4, k, s == 0);
+}
+constexpr auto HALF_4 = track_list_painters<half_4, 32>();
+
+// Index i = set x 28 + quarter x 7 + tile (sets 92 and 94).
+constexpr List half_7(int i) {
+    const int k = seven_k(i % 28);
+    if (k < 0)
+        return only_general();
+    return half_tile(HALF_SETS[2 + i / 28], SEVEN_TILES[k], SEVEN_BANKED, HALF_EXTRA_7, k, i % 7 == 0);
+}
+constexpr auto HALF_7 = track_list_painters<half_7, 56>();
+
+// A type's painters, direction-major: forwards, tile s of direction d is quarter d's tile s, then
+// quarter d + 1's; backwards, quarter d + 1's tiles run the other way, then quarter d's.
+template <size_t N>
+constexpr std::array<TrackPainter, N> half_type(const std::array<TrackPainter, N>& set_painters, int set,
+                                                bool backwards) {
+    constexpr int half = int(N) / 8;  // tiles of one quarter
+    std::array<TrackPainter, N> tiles{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 2 * half; ++s) {
+            const bool second = s >= half;
+            const int t = second ? s - half : s;
+            const int q = (d + ((second != backwards) ? 1 : 0)) & 3;
+            const int u = backwards ? (half == 4 ? TRACK_MAP_M4 : TRACK_MAP_M7).m_Tiles[t] : t;
+            tiles[size_t(d * 2 * half + s)] = set_painters[size_t(set * 4 * half + q * half + u)];
+        }
+    return tiles;
+}
+constexpr auto HALF_87 = half_type<32>(HALF_4, 1, true);
+constexpr auto HALF_88 = half_type<32>(HALF_4, 0, false);
+constexpr auto HALF_91 = half_type<56>(HALF_7, 1, true);
+constexpr auto HALF_92 = half_type<56>(HALF_7, 0, false);
+
 // ---- The piece with uprights (track type 114): level track over a plate, three posts -------------
 
 using PostList = TrackPaintOpList<12>;
@@ -719,6 +827,14 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(43, 4, TURN_43),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
     track_row(45, 4, TURN_45),
+    track_row(87, 8, HALF_87),
+    track_row(88, 8, HALF_88),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_reuse(90, 87, 0, TRACK_MAP_M8),
+    track_row(91, 14, HALF_91),
+    track_row(92, 14, HALF_92),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_reuse(94, 91, 0, TRACK_MAP_M14),
     track_row(99, SPECIAL_99),
     track_row(114, POSTS),
     track_row(216, SPECIAL_216),

@@ -131,7 +131,7 @@ TEST_F(Rt55, ImagesOfTheElementsBits) {
 // Ride type 56 draws every element as 55; stations draw the same in either form.
 TEST_F(Rt55, RideType56AndTheStationsOneForm) {
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
-    for (int type : {0, 1, 3, 5, 8, 12, 16, 18, 23, 25, 29, 32, 38, 39, 99, 216})
+    for (int type : {0, 1, 3, 5, 8, 12, 16, 18, 23, 25, 29, 32, 38, 39, 87, 93, 99, 216})
         for (int d = 0; d < 4; ++d)
             for (bool alternate : {false, true}) {
                 SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + (alternate ? " alternate" : ""));
@@ -141,7 +141,7 @@ TEST_F(Rt55, RideType56AndTheStationsOneForm) {
                 EXPECT_EQ(alternate ? Alternate(type, d) : Piece(type, d), as_55);
             }
     SetRideType(55);
-    for (int type : {1, 2, 3})
+    for (int type : {1, 2, 3, 87, 88, 91, 94})
         for (int d = 0; d < 4; ++d)
             EXPECT_EQ(Alternate(type, d), Piece(type, d)) << type << " d" << d;
 }
@@ -251,6 +251,44 @@ TEST_F(Rt55, SBends) {
     }
 }
 
+// The half turns: each tile a banked quarter turn's, its own images, column extensions and tunnel
+// offsets; the second half's step comes from the elements alone.
+TEST_F(Rt55, HalfTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {88, 0, 4, "box " + T(0x3F58) + " l20,32,4 b6,0,0 | metal s4 t11 e2 | block 3,4,5,7,8 | gen +32"},
+        {89, 0, 0,
+         "box " + T(0x3F5A) + " l32,20,4 b0,6,0 | box " + T(0x3F61) +
+             " l32,1,27 b0,27,0 | metal s4 t11 e6 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +8 t6 | gen +32"},
+        {87, 0, 0,
+         "box " + T(0x3F68) + " | box " + T(0x3F6F) +
+             " | metal s4 e2 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {88, 2, 0, "box " + T(0x3F5B) + " l32,1,27 b0,27,0 | metal s4 e2 | block 0,1,2,3,4,5,6,7,8 | gen +32"},
+        {93, 0, 7,
+         "box " + T(0x3F2D) +
+             " l20,32,4 b6,0,0 | metal s4 t11 e7 | block 0,1,2,3,4,5,6,7,8 | tunnel 1 +8 t6 | gen +32"},
+        {92, 0, 0, "box " + T(0x3F29) + " l32,20,4 b0,6,0 | metal s4 e1 | block | tunnel 0 +0 t6 | gen +32"},
+        {92, 0, 7, "box " + T(0x3F2E) + " l20,32,4 b6,0,0 | metal s4 e1 | block 3,4,5,7,8 | gen +32"},
+        {91, 0, 0,
+         "box " + T(0x3F48) + " | box " + T(0x3F53) +
+             " l32,1,27 b0,27,0 | metal s4 e1 | block | tunnel 0 +0 t6 | gen +32"},
+        {92, 2, 3, "box " + T(0x3F35) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    const Tile quiet[] = {{88, 1}, {88, 5}, {87, 1}, {91, 1}, {91, 4}, {92, 8}, {92, 11}};
+    for (const Tile& t : quiet)
+        for (int d = 0; d < 4; ++d) {
+            Piece(t.m_Type, d, t.m_Sequence);
+            EXPECT_TRUE(m_Log.Matches("gen +32")) << t.m_Type << " d" << d << " s" << t.m_Sequence;
+        }
+}
+
 TEST_F(Rt55, ColumnsOnAlternateTilesBut216) {
     ExpectAlternateColumns({0, 99}, {0, 1});
     const std::string here = Piece(216, 0, 0, false, 0, 0);
@@ -264,9 +302,11 @@ TEST_F(Rt55, ReusedAndUnpaintedTypes) {
                             {3, 1, 0, 2, 1, 0},   {0, 2, 0, 0, 0, 0},   {99, 0, 0, 99, 2, 0}, {216, 1, 0, 216, 3, 0},
                             {20, 0, 0, 19, 2, 0}, {21, 1, 0, 18, 3, 0}, {28, 2, 0, 27, 0, 0}, {31, 3, 0, 24, 1, 0},
                             {33, 0, 0, 32, 2, 0}, {42, 0, 0, 43, 1, 3}, {44, 2, 1, 45, 3, 1}, {44, 3, 3, 45, 0, 0},
-                            {16, 0, 0, 17, 1, 6}, {22, 3, 5, 23, 0, 2}, {38, 2, 0, 38, 0, 3}, {39, 3, 1, 39, 1, 2}};
+                            {16, 0, 0, 17, 1, 6}, {22, 3, 5, 23, 0, 2}, {38, 2, 0, 38, 0, 3}, {39, 3, 1, 39, 1, 2},
+                            {88, 0, 4, 88, 1, 0}, {89, 0, 0, 88, 0, 7}, {90, 2, 5, 87, 2, 1}, {93, 1, 7, 92, 1, 6},
+                            {94, 3, 13, 91, 3, 0}};
     ExpectReuses(reuses);
     const Tile nothing[] = {{34, 0},  {41, 0}, {86, 0}, {100, 0}, {132, 0}, {217, 0},
-                            {252, 0}, {0, 1},  {4, 15}, {40, 0},  {87, 0}};
+                            {252, 0}, {0, 1},  {4, 15}, {40, 0},  {86, 0},  {95, 0}};
     ExpectNothing(nothing);
 }
