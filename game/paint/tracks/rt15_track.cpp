@@ -146,6 +146,75 @@ constexpr List edge_25(int d) { return edge(EDGE_25, d); }
 constexpr List edge_26(int d) { return edge(EDGE_26, d); }
 constexpr List edge_27(int d) { return edge(EDGE_27, d); }
 
+// ---- Seven-tile level turns (track types 17 and 23; 16 and 22 through them) ------------------------
+
+// A drawn tile of the turn: its sprite, the segments it takes and the side of its tunnel.
+struct TurnTile {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    uint16_t m_Segments;
+    int8_t m_Tunnel;  // -1 none
+};
+// By direction and drawn tile (sequences 0, 2, 3, 5, 6).
+constexpr TurnTile TURN_LARGE[4][5] = {
+    {{{32, 20, 4}, {0, 6, 0}, track_segs(2, 4, 6, 7), 0},
+     {{32, 16, 4}, {0, 16, 0}, track_segs(2, 3, 4, 6, 7, 8), -1},
+     {{16, 16, 4}, {0, 0, 0}, track_segs(0, 4, 5, 6), -1},
+     {{16, 32, 4}, {16, 0, 0}, track_segs(1, 3, 4, 5, 7, 8), -1},
+     {{20, 32, 4}, {6, 0, 0}, track_segs(1, 4, 5, 8), 1}},
+    {{{20, 32, 4}, {6, 0, 0}, track_segs(3, 4, 5, 8), -1},
+     {{16, 32, 4}, {16, 0, 0}, track_segs(1, 3, 4, 5, 7, 8), -1},
+     {{16, 16, 4}, {0, 16, 0}, track_segs(2, 4, 6, 8), -1},
+     {{32, 16, 4}, {0, 0, 0}, track_segs(0, 1, 4, 5, 6, 7), -1},
+     {{32, 20, 4}, {0, 6, 0}, track_segs(0, 4, 6, 7), 0}},
+    {{{32, 20, 4}, {0, 6, 0}, track_segs(1, 4, 6, 7), -1},
+     {{32, 16, 4}, {0, 0, 0}, track_segs(0, 1, 4, 5, 6, 7), -1},
+     {{16, 16, 4}, {16, 16, 0}, track_segs(3, 4, 7, 8), -1},
+     {{16, 32, 4}, {0, 0, 0}, track_segs(0, 2, 4, 5, 6, 8), -1},
+     {{20, 32, 4}, {6, 0, 0}, track_segs(2, 4, 5, 8), -1}},
+    {{{20, 32, 4}, {6, 0, 0}, track_segs(0, 4, 5, 8), 1},
+     {{16, 32, 4}, {0, 0, 0}, track_segs(0, 2, 4, 5, 6, 8), -1},
+     {{16, 16, 4}, {16, 0, 0}, track_segs(1, 4, 5, 7), -1},
+     {{32, 16, 4}, {0, 16, 0}, track_segs(2, 3, 4, 6, 7, 8), -1},
+     {{32, 20, 4}, {0, 6, 0}, track_segs(3, 4, 6, 7), -1}},
+};
+// The drawn tile of a sequence; -1 for the two tiles the turn only passes over.
+constexpr int TURN_LARGE_TILE[7] = {0, -1, 1, 2, -1, 3, 4};
+
+// `edged`: track type 23, whose far side carries an edge; seen from direction 2 its middle
+// lies on top of the edge and its ends are the edge alone.
+constexpr List turn_large_tile(int i, bool edged) {
+    const int d = i / 7, s = i % 7, j = TURN_LARGE_TILE[s];
+    List l;
+    if (j < 0) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const TurnTile& t = TURN_LARGE[d][j];
+    const uint32_t image = (edged ? 0x3B7D : 0x3B69) + uint32_t(5 * d + j);
+    if (edged && d == 2 && (j == 0 || j == 4)) {
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(j == 0 ? 0 : 1, 32, 1, 27),
+                           track_axis_box(j == 0 ? 0 : 1, 0, 27)));
+    } else if (edged && d == 2) {
+        l.Add(track_op_box(T, image, 0, O, {t.m_Length.m_X, t.m_Length.m_Y, 2}, {t.m_Box.m_X, t.m_Box.m_Y, 27}));
+    } else {
+        l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
+    }
+    if (edged && d == 1 && s == 6)
+        l.Add(track_op_box(T, 0x3B91, 0, O, {32, 1, 27}, {0, 27, 0}));
+    if (edged && d == 3 && s == 0)
+        l.Add(track_op_box(T, 0x3B92, 0, O, {1, 32, 27}, {27, 0, 0}));
+    if (s == 0 || s == 6)
+        l.Add(track_op_metal(4, 0));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr List turn_large(int i) { return turn_large_tile(i, false); }
+constexpr List turn_large_edge(int i) { return turn_large_tile(i, true); }
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -188,6 +257,8 @@ constexpr auto EDGE_24_PAINTERS = track_list_painters<edge_24, 4>();
 constexpr auto EDGE_25_PAINTERS = track_list_painters<edge_25, 4>();
 constexpr auto EDGE_26_PAINTERS = track_list_painters<edge_26, 4>();
 constexpr auto EDGE_27_PAINTERS = track_list_painters<edge_27, 4>();
+constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
+constexpr auto TURN_LARGE_EDGE_PAINTERS = track_list_painters<turn_large_edge, 28>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -199,8 +270,10 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
     track_row(4, SLOPE_4), track_row(5, SLOPE_5), track_row(6, SLOPE_6), track_row(7, SLOPE_7), track_row(8, SLOPE_8), \
         track_row(9, SLOPE_9), track_row_reuse(10, 4, 2), track_row_reuse(11, 5, 2), track_row_reuse(12, 9, 2),        \
         track_row_reuse(13, 8, 2), track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2),                               \
+        track_row_reuse(16, 17, 1, TRACK_MAP_M7), track_row(17, 7, TURN_LARGE_PAINTERS),                               \
         track_row(18, EDGE_18_PAINTERS), track_row(19, EDGE_19_PAINTERS), track_row_reuse(20, 19, 2),                  \
-        track_row_reuse(21, 18, 2), track_row(24, EDGE_24_PAINTERS), track_row(25, EDGE_25_PAINTERS),                  \
+        track_row_reuse(21, 18, 2), track_row_reuse(22, 23, 1, TRACK_MAP_M7),                                          \
+        track_row(23, 7, TURN_LARGE_EDGE_PAINTERS), track_row(24, EDGE_24_PAINTERS), track_row(25, EDGE_25_PAINTERS),  \
         track_row(26, EDGE_26_PAINTERS), track_row(27, EDGE_27_PAINTERS), track_row_reuse(28, 27, 2),                  \
         track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
         track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2)

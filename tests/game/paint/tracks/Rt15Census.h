@@ -7,9 +7,9 @@ inline TrackPaintCensusExpectation rt15_census() {
     TrackPaintCensusExpectation e;
     e.m_RideType = 15;
     e.m_Length = 249;
-    e.m_Painted = {{0, 15}, {18, 21}, {24, 33}, {99, 100}, {216, 216}};
+    e.m_Painted = {{0, 15}, {16, 33}, {99, 100}, {216, 216}};
     // Track and slopes; the station floors; the platforms.
-    e.m_Images = {{0x3ABF, 0x3B32}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    e.m_Images = {{0x3ABF, 0x3B32}, {0x3B69, 0x3B92}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
@@ -18,8 +18,8 @@ inline TrackPaintCensusExpectation rt90_census() {
     TrackPaintCensusExpectation e;
     e.m_RideType = 90;
     e.m_Length = 253;
-    e.m_Painted = {{0, 15}, {18, 21}, {24, 33}, {99, 99}, {216, 216}};
-    e.m_Images = {{0x3ABF, 0x3B32}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    e.m_Painted = {{0, 15}, {16, 33}, {99, 99}, {216, 216}};
+    e.m_Images = {{0x3ABF, 0x3B32}, {0x3B69, 0x3B92}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }

@@ -51,6 +51,11 @@ TEST_F(Rt15, PiecesOfEachFamily) {
         {26, 1, false,
          "box T|0x3B24 l20,32,4 b6,0,0 | box T|0x3B30 l1,32,35 b27,0,0 | metalA s4 t0 e6 | block 4,5,8 | "
          "tunnel 1 +8 t12 | gen +40"},
+        {17, 0, false, "box T|0x3B69 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {23, 2, false, "box T|0x3B87 l32,1,27 b0,27,0 | metal s4 t0 | block 1,4,6,7 | gen +32"},
+        {23, 3, false,
+         "box T|0x3B8C l20,32,4 b6,0,0 | box T|0x3B92 l1,32,27 b27,0,0 | metal s4 t0 | block 0,4,5,8 | "
+         "tunnel 1 +0 t0 | gen +32"},
         {99, 0, false,
          "box T|0x3AC7 l32,20,4 b0,6,0 | box T|0x3AC9 l32,1,27 b0,27,0 | metalA s4 t0 | block 4,6,7 | "
          "tunnel 0 +0 t0 | gen +32"},
@@ -84,4 +89,27 @@ TEST_F(Rt15, ReusedEntriesDrawTheirSourcesTiles) {
 TEST_F(Rt15, UnpaintedTypesDrawNothing) {
     const Tile cases[] = {{50, 0}, {52, 0}, {126, 0}, {207, 0}, {208, 0}, {248, 0}, {249, 0}, {252, 0}};
     ExpectNothing(cases);
+}
+
+TEST_F(Rt15, TurnTilesInsideAndPastTheEdgedTurn) {
+    struct Case {
+        int d, s;
+        std::string expected;
+    } cases[] = {
+        {2, 3, "box T|0x3B89 l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {2, 6, "box T|0x3B8B l1,32,27 b27,0,0 | metal s4 t0 | block 2,4,5,8 | gen +32"},
+        {1, 6,
+         "box T|0x3B86 l32,20,4 b0,6,0 | box T|0x3B91 l32,1,27 b0,27,0 | metal s4 t0 | block 0,4,6,7 | "
+         "tunnel 0 +0 t0 | gen +32"},
+        {0, 4, "gen +32"},
+        {0, 7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("23 d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(23, c.d, c.s);
+        if (c.expected.empty())
+            EXPECT_EQ(painted, "");
+        else
+            EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
 }

@@ -55,7 +55,7 @@ TEST_F(Rt90, OwnStationsAndLevelPiecesLightWhileTheBlockIsClosed) {
 
 TEST_F(Rt90, SharedPiecesDrawAsRideType15s) {
     // The shared pool: the same painter for both ride types.
-    const int types[] = {0, 4, 5, 7, 9, 10, 15, 18, 21, 25, 30, 32};
+    const int types[] = {0, 4, 5, 7, 9, 10, 15, 16, 18, 21, 22, 23, 25, 30, 32};
     for (int type : types)
         for (int d = 0; d < 4; ++d) {
             SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
