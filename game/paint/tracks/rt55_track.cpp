@@ -444,6 +444,35 @@ constexpr int turn_k(int i) {
     return (i / 4 & 3) * 3 + (s == 0 ? 0 : s - 1);
 }
 
+// A turn's tile in the normal form, after its hand-over: the banked turn's tall or raised box or
+// its far-side sprite where it has one.
+template <size_t B>
+constexpr void turn_normal(List& l, const Turn& p, const TurnTile& t, const TurnBanked (&banked)[B], int k) {
+    const uint32_t image = p.m_Image + uint32_t(k);
+    TrackPaintOp first = track_op_box(T, image, 0, {0, 0}, t.m_Length, t.m_Box);
+    TrackPaintOp second{};
+    bool has_second = false;
+    if (p.m_Banked)
+        for (const TurnBanked& b : banked)
+            if (b.m_K == k) {
+                if (b.m_Second != 0) {
+                    second = track_op_box(T, b.m_Second, 0, {0, 0}, b.m_Length, b.m_Box);
+                    has_second = true;
+                } else {
+                    first = track_op_box(T, image, 0, {0, 0}, b.m_Length, b.m_Box);
+                }
+            }
+    l.Add(first);
+    if (has_second)
+        l.Add(second);
+    if (t.m_Column)
+        l.Add(track_op_metal(4, SUPPORT));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+}
+
 // Index i = turn x 16 + direction x 4 + tile.
 constexpr List turn_twin(int i) {
     const Turn& p = TURNS[i / 16];
@@ -470,30 +499,8 @@ constexpr List turn(int i) {
     }
     const int k = turn_k(i);
     const TurnTile& t = TURN_TILES[k];
-    const uint32_t image = p.m_Image + uint32_t(k);
     l.Add(track_op_hand_over(TURN_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
-    TrackPaintOp first = track_op_box(T, image, 0, {0, 0}, t.m_Length, t.m_Box);
-    TrackPaintOp second{};
-    bool has_second = false;
-    if (p.m_Banked)
-        for (const TurnBanked& b : TURN_BANKED)
-            if (b.m_K == k) {
-                if (b.m_Second != 0) {
-                    second = track_op_box(T, b.m_Second, 0, {0, 0}, b.m_Length, b.m_Box);
-                    has_second = true;
-                } else {
-                    first = track_op_box(T, image, 0, {0, 0}, b.m_Length, b.m_Box);
-                }
-            }
-    l.Add(first);
-    if (has_second)
-        l.Add(second);
-    if (t.m_Column)
-        l.Add(track_op_metal(4, SUPPORT));
-    l.Add(track_op_block(t.m_Segments));
-    if (t.m_Tunnel >= 0)
-        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
-    l.Add(track_op_general(32));
+    turn_normal(l, p, t, TURN_BANKED, k);
     return l;
 }
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 32>();
@@ -583,30 +590,8 @@ constexpr List seven(int i) {
         return l;
     }
     const TurnTile& t = SEVEN_TILES[k];
-    const uint32_t image = p.m_Image + uint32_t(k);
     l.Add(track_op_hand_over(SEVEN_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
-    TrackPaintOp first = track_op_box(T, image, 0, {0, 0}, t.m_Length, t.m_Box);
-    TrackPaintOp second{};
-    bool has_second = false;
-    if (p.m_Banked)
-        for (const TurnBanked& b : SEVEN_BANKED)
-            if (b.m_K == k) {
-                if (b.m_Second != 0) {
-                    second = track_op_box(T, b.m_Second, 0, {0, 0}, b.m_Length, b.m_Box);
-                    has_second = true;
-                } else {
-                    first = track_op_box(T, image, 0, {0, 0}, b.m_Length, b.m_Box);
-                }
-            }
-    l.Add(first);
-    if (has_second)
-        l.Add(second);
-    if (t.m_Column)
-        l.Add(track_op_metal(4, SUPPORT));
-    l.Add(track_op_block(t.m_Segments));
-    if (t.m_Tunnel >= 0)
-        l.Add(track_op_tunnel(t.m_Tunnel, LEVEL_TUNNEL));
-    l.Add(track_op_general(32));
+    turn_normal(l, p, t, SEVEN_BANKED, k);
     return l;
 }
 constexpr auto SEVEN_PAINTERS = track_list_painters<seven, 56>();
