@@ -3,11 +3,12 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has. Types 87-98 and 114 still
+// The table lists every track type the ride type has. Types 95-98 and 114 still
 // paint nothing (track_row_nothing): their painters come in headers of the group
 // (rt19_*.h), whose rows then take those lines' places.
 #include "game/paint/tracks/rt19_curves.h"
 #include "game/paint/tracks/rt19_diagonals.h"
+#include "game/paint/tracks/rt19_half_turns.h"
 #include "game/paint/tracks/rt19_long_slopes.h"
 #include "game/paint/tracks/rt19_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -155,6 +156,10 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
+constexpr auto RING_88_PAINTERS = painters<RING_88_TILES>();
+constexpr auto RING_90_PAINTERS = painters<RING_90_TILES>();
+constexpr auto RING_92_PAINTERS = painters<RING_92_TILES>();
+constexpr auto RING_94_PAINTERS = painters<RING_94_TILES>();
 constexpr auto CURVE_133_PAINTERS = painters<CURVE_133_TILES>();
 constexpr auto CURVE_134_PAINTERS = painters<CURVE_134_TILES>();
 constexpr auto CURVE_137_PAINTERS = painters<CURVE_137_TILES>();
@@ -252,14 +257,14 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row_reuse(60, 59, 1, track_map_reversed(3)),
     track_row_reuse(61, 58, 3, track_map_reversed(3)),
     // Half turns of 8 and 14 tiles.
-    track_row_nothing(87),
-    track_row_nothing(88),
-    track_row_nothing(89),
-    track_row_nothing(90),
-    track_row_nothing(91),
-    track_row_nothing(92),
-    track_row_nothing(93),
-    track_row_nothing(94),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, RING_88_PAINTERS),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, RING_90_PAINTERS),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, RING_92_PAINTERS),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, RING_94_PAINTERS),
     track_row_nothing(95),
     track_row_nothing(96),
     track_row_nothing(97),

@@ -44,11 +44,12 @@ TEST_F(Rt19, ReusedAndUnpaintedTypes) {
         {42, 0, 0, 43, 1, 3},   {46, 1, 3, 49, 2, 0},   {38, 3, 1, 38, 1, 2},   {99, 2, 0, 99, 0, 0},
         {216, 2, 0, 216, 0, 0}, {216, 3, 0, 216, 1, 0}, {121, 0, 0, 118, 2, 3}, {121, 3, 2, 118, 1, 1},
         {122, 1, 3, 119, 3, 0}, {136, 0, 0, 133, 3, 4}, {135, 1, 0, 134, 3, 4}, {136, 1, 4, 133, 0, 0},
-        {139, 2, 1, 138, 0, 2}, {140, 3, 3, 137, 2, 1},
+        {139, 2, 1, 138, 0, 2}, {140, 3, 3, 137, 2, 1}, {88, 1, 0, 88, 0, 4},   {92, 3, 7, 92, 0, 0},
+        {92, 3, 13, 92, 0, 6},  {89, 0, 0, 88, 0, 7},   {87, 0, 0, 90, 0, 7},   {91, 0, 0, 94, 0, 13},
     };
     ExpectReuses(reuses);
     // Types without painters yet, and tiles past a piece's count.
-    const Tile nothing[] = {{50, 0}, {120, 0}, {88, 0}, {114, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}, {118, 4}};
+    const Tile nothing[] = {{50, 0}, {120, 0}, {96, 0}, {114, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}, {118, 4}};
     ExpectNothing(nothing);
 }
 
@@ -139,6 +140,36 @@ TEST_F(Rt19, FourTileSlopesAndTheBlockPiece) {
         Paint(e);
         EXPECT_TRUE(m_Log.Matches("box " + T(d % 2 == 0 ? 0x3F8D : 0x3F8E) + " | metal | block | tunnel | gen +32"))
             << m_Log.Text();
+    }
+}
+
+TEST_F(Rt19, HalfTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {88, 0, 0,
+         "box " + T(0x4071) +
+             " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t0 e2 | block 2,4,6,7,8 | tunnel 0 +0 t0 | gen +32"},
+        {88, 0, 1, "gen +32"},
+        {88, 0, 5, "gen +32"},
+        {88, 0, 7,
+         "box " + T(0x4076) + " l32,20,4 | box " + T(0x407D) +
+             " l32,1,27 b0,27,0 | metal s4 e6 | block 0,4,5,6,7 | "
+             "tunnel 0 +8 t0 | gen +32"},
+        {89, 0, 0, "box " + T(0x4076) + " | box " + T(0x407D) + " | metal s4 e6 | block | tunnel 0 +8 t0 | gen +32"},
+        {90, 0, 0, "box " + T(0x407F) + " | metal s4 e6 | block | tunnel 0 +8 t0 | gen +32"},
+        {90, 3, 0,
+         "box " + T(0x4088) + " | box " + T(0x408C) + " l1,32,27 | metal s4 e6 | block | tunnel 1 +8 t0 | gen +32"},
+        {92, 0, 6, "box " + T(0x4049) + " l20,32,4 b6,0,0 | metal s4 e7 | block 1,4,5,7,8 | tunnel 1 +8 t0 | gen +32"},
+        {92, 2, 7,
+         "box " + T(0x4054) + " | box " + T(0x405A) + " | metal s4 e1 | block 0,4,5,6,8 | tunnel 1 +0 t0 | gen +32"},
+        {94, 2, 2, "box " + T(0x4066) + " l32,16,2 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, false);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
 }
 
