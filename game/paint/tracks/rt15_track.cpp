@@ -396,10 +396,10 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
         track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2), track_row_reuse(34, 37, 1, TRACK_MAP_M7),         \
         track_row(35, 7, TURN_LARGE_UP_PAINTERS), track_row_reuse(36, 35, 1, TRACK_MAP_M7),                            \
-        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS), track_row_reuse(42, 43, 1, TRACK_MAP_M4),                      \
-        track_row(43, 4, TURN_SMALL_PAINTERS), track_row_reuse(44, 45, 1, TRACK_MAP_M4),                           \
-        track_row(45, 4, TURN_SMALL_EDGE_PAINTERS), track_row_reuse(46, 49, 1, TRACK_MAP_M4),                      \
-        track_row(47, 4, TURN_SMALL_UP_PAINTERS), track_row_reuse(48, 47, 1, TRACK_MAP_M4),                        \
+        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS), track_row_reuse(42, 43, 1, TRACK_MAP_M4),                          \
+        track_row(43, 4, TURN_SMALL_PAINTERS), track_row_reuse(44, 45, 1, TRACK_MAP_M4),                               \
+        track_row(45, 4, TURN_SMALL_EDGE_PAINTERS), track_row_reuse(46, 49, 1, TRACK_MAP_M4),                          \
+        track_row(47, 4, TURN_SMALL_UP_PAINTERS), track_row_reuse(48, 47, 1, TRACK_MAP_M4),                            \
         track_row(49, 4, TURN_SMALL_DOWN_PAINTERS)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
