@@ -152,7 +152,8 @@ constexpr TrackPaintOpList<10> plate(int d) {
     l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
     l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
-    l.Add(track_op_box(T, 0x3F83 + uint32_t(a), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
+    l.Add(
+        track_op_box(T, 0x3F83 + uint32_t(a), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
     for (const TrackPaintXY& post : p.m_Pair)
         l.Add(track_op_sprite(TRACK_COLOUR_3, 0x6446 + uint32_t(d), 3, post, {1, 1, 20}));
     l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
@@ -164,7 +165,6 @@ constexpr TrackPaintOpList<10> plate(int d) {
 
 #define RT19_SINGLE(NAME) constexpr auto NAME##_PAINTERS = track_list_painters<single_ops<NAME>, 4>()
 RT19_SINGLE(FLAT);
-RT19_SINGLE(LEVEL_99);
 RT19_SINGLE(SLOPE_4);
 RT19_SINGLE(SLOPE_5);
 RT19_SINGLE(SLOPE_6);
@@ -184,6 +184,8 @@ template <const auto& AXES>
 constexpr std::array<TrackPainter, 4> by_axis() {
     return {AXES[0], AXES[1], AXES[0], AXES[1]};
 }
+constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99>, 2>();
+constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
 constexpr auto LEVEL_216_AXES = painters<LEVEL_216_TILES>();
 constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
 constexpr auto TALL_96_PAINTERS = painters<TALL_96_TILES>();

@@ -327,8 +327,8 @@ TEST_F(Rt19, PlateTrackCountsDownOnItsThirdPost) {
         int d;
         uint8_t byte5;
         uint32_t post;
-    } cases[] = {{0, 0x00, 0x6440}, {0, 0x10, 0x6444}, {2, 0x00, 0x643E}, {2, 0x30, 0x6442},
-                 {1, 0x00, 0x6441}, {3, 0xF0, 0x6443}};
+    } cases[] = {{0, 0x00, 0x6440}, {0, 0x10, 0x6444}, {2, 0x00, 0x643E},
+                 {2, 0x30, 0x6442}, {1, 0x00, 0x6441}, {3, 0xF0, 0x6443}};
     for (const Case& c : cases) {
         SCOPED_TRACE("d" + std::to_string(c.d) + " byte 5 " + std::to_string(c.byte5));
         TileElement* e = Set(114, c.d);
@@ -339,10 +339,11 @@ TEST_F(Rt19, PlateTrackCountsDownOnItsThirdPost) {
             << m_Log.Text();
     }
     Paint(Set(114, 0));
-    EXPECT_TRUE(m_Log.Matches("tunnel 0 +0 t0 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t0 e0 | metal s8 t0 e0 | "
-                              "block 0,1,2,3,4,5,6,7,8 | box " +
-                              T(0x3F83) + " z+0 o0,0 l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | " +
-                              "spr 3|0x6446 z+3 o26,31 l1,1,20 | spr 3|0x6440 z+3 o6,0 l1,1,20 | gen +48"))
+    EXPECT_TRUE(
+        m_Log.Matches("tunnel 0 +0 t0 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t0 e0 | metal s8 t0 e0 | "
+                      "block 0,1,2,3,4,5,6,7,8 | box " +
+                      T(0x3F83) + " z+0 o0,0 l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | " +
+                      "spr 3|0x6446 z+3 o26,31 l1,1,20 | spr 3|0x6440 z+3 o6,0 l1,1,20 | gen +48"))
         << m_Log.Text();
     Paint(Set(114, 3));
     EXPECT_TRUE(m_Log.Matches("tunnel 1 +0 t0 | spr | metal s6 | metal s7 | block | box " + T(0x3F84) +
