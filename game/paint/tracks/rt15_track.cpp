@@ -249,6 +249,84 @@ constexpr List turn_large_slope(int i, bool down) {
 constexpr List turn_large_up(int i) { return turn_large_slope(i, false); }
 constexpr List turn_large_down(int i) { return turn_large_slope(i, true); }
 
+// ---- Four-tile turns (track types 43, 45, 47 and 49; 42, 44, 48 and 46 through them) -------------
+
+// By direction and drawn tile (sequences 0, 2 and 3); the level turns' tunnels.
+constexpr TurnTile TURN_SMALL[4][3] = {
+    {{{32, 20, 4}, {0, 6, 0}, track_segs(2, 4, 6, 7), 0},
+     {{16, 16, 4}, {16, 16, 0}, track_segs(3, 4, 7, 8), -1},
+     {{20, 32, 4}, {6, 0, 0}, track_segs(1, 4, 5, 8), 1}},
+    {{{20, 32, 4}, {6, 0, 0}, track_segs(3, 4, 5, 8), -1},
+     {{16, 16, 4}, {16, 0, 0}, track_segs(1, 4, 5, 7), -1},
+     {{32, 20, 4}, {0, 6, 0}, track_segs(0, 4, 6, 7), 0}},
+    {{{32, 20, 4}, {0, 6, 0}, track_segs(1, 4, 6, 7), -1},
+     {{16, 16, 4}, {0, 0, 0}, track_segs(0, 4, 5, 6), -1},
+     {{20, 32, 4}, {6, 0, 0}, track_segs(2, 4, 5, 8), -1}},
+    {{{20, 32, 4}, {6, 0, 0}, track_segs(0, 4, 5, 8), 1},
+     {{16, 16, 4}, {0, 16, 0}, track_segs(2, 4, 6, 8), -1},
+     {{32, 20, 4}, {0, 6, 0}, track_segs(3, 4, 6, 7), -1}},
+};
+// The drawn tile of a sequence; the turn only passes over sequence 1.
+constexpr int TURN_SMALL_TILE[4] = {0, -1, 1, 2};
+
+// `edged`: track type 45; seen from direction 2 its middle lies on top of the edge and its ends
+// are the edge alone.
+constexpr List turn_small_tile(int i, bool edged) {
+    const int d = i / 4, s = i % 4, j = TURN_SMALL_TILE[s];
+    List l;
+    if (j < 0) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const TurnTile& t = TURN_SMALL[d][j];
+    const uint32_t image = (edged ? 0x3B3F : 0x3B33) + uint32_t(3 * d + j);
+    if (edged && d == 2 && j != 1) {
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(j == 0 ? 0 : 1, 32, 1, 27),
+                           track_axis_box(j == 0 ? 0 : 1, 0, 27)));
+    } else if (edged && d == 2) {
+        l.Add(track_op_box(T, image, 0, O, {t.m_Length.m_X, t.m_Length.m_Y, 2}, {t.m_Box.m_X, t.m_Box.m_Y, 27}));
+    } else {
+        l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
+    }
+    if (edged && d == 1 && s == 3)
+        l.Add(track_op_box(T, 0x3B4B, 0, O, {32, 1, 27}, {0, 27, 0}));
+    if (edged && d == 3 && s == 0)
+        l.Add(track_op_box(T, 0x3B4C, 0, O, {1, 32, 27}, {27, 0, 0}));
+    if (s == 0 || s == 3)
+        l.Add(track_op_metal(4, 0));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr List turn_small(int i) { return turn_small_tile(i, false); }
+constexpr List turn_small_edge(int i) { return turn_small_tile(i, true); }
+
+// The sloped turns draw their two ends only, as plain sprites six units off the tile origin;
+// the entry takes the slope's foot going up and its top going down.
+constexpr List turn_small_slope(int i, bool down) {
+    const int d = i / 4, s = i % 4;
+    List l;
+    if (s == 0 || s == 3) {
+        const int j = s == 0 ? 0 : 1;
+        const TurnTile& t = TURN_SMALL[d][s == 0 ? 0 : 2];
+        const uint32_t image = (down ? 0x3BFF : 0x3BF7) + uint32_t(2 * d + j);
+        const TrackPaintXY offset = {int16_t(t.m_Box.m_X), int16_t(t.m_Box.m_Y)};
+        l.Add(track_op_sprite(T, image, 0, offset, t.m_Length));
+        l.Add(track_op_metal(4, 0, 0, !down && d == 2 && s == 3 ? 10 : 8));
+        l.Add(track_op_block(t.m_Segments));
+        if (t.m_Tunnel >= 0) {
+            const bool foot = (s == 0) != down;
+            l.Add(track_op_tunnel(t.m_Tunnel, foot ? 1 : 2, foot ? -8 : 8));
+        }
+    }
+    l.Add(track_op_general(s == 0 || s == 3 ? 72 : 56));
+    return l;
+}
+constexpr List turn_small_up(int i) { return turn_small_slope(i, false); }
+constexpr List turn_small_down(int i) { return turn_small_slope(i, true); }
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -295,6 +373,10 @@ constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto TURN_LARGE_EDGE_PAINTERS = track_list_painters<turn_large_edge, 28>();
 constexpr auto TURN_LARGE_UP_PAINTERS = track_list_painters<turn_large_up, 28>();
 constexpr auto TURN_LARGE_DOWN_PAINTERS = track_list_painters<turn_large_down, 28>();
+constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
+constexpr auto TURN_SMALL_EDGE_PAINTERS = track_list_painters<turn_small_edge, 16>();
+constexpr auto TURN_SMALL_UP_PAINTERS = track_list_painters<turn_small_up, 16>();
+constexpr auto TURN_SMALL_DOWN_PAINTERS = track_list_painters<turn_small_down, 16>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -314,7 +396,11 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
         track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2), track_row_reuse(34, 37, 1, TRACK_MAP_M7),         \
         track_row(35, 7, TURN_LARGE_UP_PAINTERS), track_row_reuse(36, 35, 1, TRACK_MAP_M7),                            \
-        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS)
+        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS), track_row_reuse(42, 43, 1, TRACK_MAP_M4),                          \
+        track_row(43, 4, TURN_SMALL_PAINTERS), track_row_reuse(44, 45, 1, TRACK_MAP_M4),                               \
+        track_row(45, 4, TURN_SMALL_EDGE_PAINTERS), track_row_reuse(46, 49, 1, TRACK_MAP_M4),                          \
+        track_row(47, 4, TURN_SMALL_UP_PAINTERS), track_row_reuse(48, 47, 1, TRACK_MAP_M4),                            \
+        track_row(49, 4, TURN_SMALL_DOWN_PAINTERS)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),         track_row(1, STATION_15_1), track_row(2, STATION_15_2),

@@ -117,3 +117,38 @@ TEST_F(Rt15, TurnTilesInsideAndPastTheEdgedTurn) {
             EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }
+
+TEST_F(Rt15, FourTileTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {43, 0, 0, "box T|0x3B33 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {43, 2, 1, "gen +32"},
+        {43, 3, 2, "box T|0x3B3D l16,16,4 b0,16,0 | block 2,4,6,8 | gen +32"},
+        // 42 draws 43 turned by one, its tiles in the order 3, 1, 2, 0.
+        {42, 0, 0, "box T|0x3B38 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {45, 2, 0, "box T|0x3B45 l32,1,27 b0,27,0 | metal s4 t0 | block 1,4,6,7 | gen +32"},
+        {45, 2, 2, "box T|0x3B46 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {45, 2, 3, "box T|0x3B47 l1,32,27 b27,0,0 | metal s4 t0 | block 2,4,5,8 | gen +32"},
+        {45, 1, 3,
+         "box T|0x3B44 l32,20,4 b0,6,0 | box T|0x3B4B l32,1,27 b0,27,0 | metal s4 t0 | block 0,4,6,7 | "
+         "tunnel 0 +0 t0 | gen +32"},
+        {45, 3, 0,
+         "box T|0x3B48 l20,32,4 b6,0,0 | box T|0x3B4C l1,32,27 b27,0,0 | metal s4 t0 | block 0,4,5,8 | "
+         "tunnel 1 +0 t0 | gen +32"},
+        // The sloped turns' ends are plain sprites off the origin; their middle only raises the height.
+        {47, 0, 0, "spr T|0x3BF7 o0,6 l32,20,4 | metal s4 t0 e8 | block 2,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+        {47, 0, 3, "spr T|0x3BF8 o6,0 l20,32,4 | metal s4 t0 e8 | block 1,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+        {47, 1, 1, "gen +56"},
+        {48, 1, 0, "spr T|0x3BFC o6,0 l20,32,4 | metal s4 t0 e10 | block 2,4,5,8 | gen +72"},
+        {49, 2, 3, "spr T|0x3C04 | metal s4 t0 e8 | block | gen +72"},
+        {49, 3, 0, "spr T|0x3C05 o6,0 | metal s4 t0 e8 | block 0,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+        {46, 0, 0, "spr T|0x3C02 o0,6 | metal s4 t0 e8 | block 0,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
