@@ -295,6 +295,13 @@ TEST_F(HudTutorial, ASeenHintNeverShowsAgainAndAnUnopenedOneStaysUnseen) {
     EXPECT_FALSE(m_Session->IsTutorialHintSeen(2));
     EXPECT_FALSE(Tutorial()->IsHintShown());
     EXPECT_LT(Tutorial()->GetChainTimer(), 1.0f);
+
+    // No hint screen in the build: nothing, and no line at every try.
+    HudLayoutRegistry::Unregister(LAYOUT_TUTORIAL_HINT);
+    Logs().Clear();
+    Wait(12.0f, STEP);
+    EXPECT_FALSE(m_Session->IsTutorialHintSeen(2));
+    EXPECT_EQ(Logs().Count("Unknown Layout type"), 0);
 }
 
 }  // namespace hud_tutorial_tests
