@@ -5,6 +5,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_paint_shared.h"
 
 namespace {
 
@@ -485,6 +486,96 @@ constexpr std::array<TrackPainter, 20> loop_painters() {
     return p;
 }
 
+// ---- Tall one-tile pieces (track types 96 and 98; 97 and 95 through them) -------------------------
+
+// A floor and a roof 99 above it, on no column; seen from direction 2 the first form shows a wall.
+constexpr List tall(uint32_t first, int k, const TrackPaintTunnel (&tunnels)[4][2]) {
+    const uint32_t image = first + uint32_t(k);
+    List l;
+    l.Add(track_op_box(T, image, 0, O, {28, 28, 4}, {2, 2, 0}));
+    if (first == 0x3C07 && k == 2)
+        l.Add(track_op_box(T, 0x3C0D, 0, O, {2, 28, 60}, {28, 2, 2}));
+    else
+        l.Add(track_op_box(T, image + 4, 0, O, {28, 28, 2}, {2, 2, 99}));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    track_add_tunnel(l, tunnels[k][0]);
+    track_add_tunnel(l, tunnels[k][1]);
+    l.Add(track_op_general(104));
+    return l;
+}
+constexpr TrackPaintTunnel TALL_A_TUNNELS[4][2] = {{{0, 1, -8}, {1, 1, 56}}, {{0, 2, 56}, {}}, {}, {{1, 1, -8}, {}}};
+constexpr TrackPaintTunnel TALL_B_TUNNELS[4][2] = {{{0, 1, 56}, {1, 1, -8}}, {{0, 2, -8}, {}}, {}, {{1, 1, 56}, {}}};
+constexpr List tall_a(int k) { return tall(0x3C07, k, TALL_A_TUNNELS); }
+constexpr List tall_b(int k) { return tall(0x3C0F, k, TALL_B_TUNNELS); }
+
+// ---- The trigger piece (track type 114): level track on a slab among three posts -------------------
+
+// The indicator post lights while the piece counts down after a train has passed.
+constexpr TrackPaintOpList<10> trigger_posts(int d) {
+    constexpr TrackPaintXY POSTS[4][3] = {
+        {{26, 0}, {26, 31}, {6, 0}},
+        {{0, 6}, {31, 6}, {0, 26}},
+        {{6, 0}, {6, 31}, {26, 31}},
+        {{0, 26}, {31, 26}, {31, 6}},
+    };
+    constexpr uint32_t INDICATOR[4] = {0x6440, 0x6441, 0x643E, 0x643F};
+    const bool y = d & 1;
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(y, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, 0x57C7, 0, O, {32, 32, 2}));
+    l.Add(track_op_metal(y ? 6 : 5, 0));
+    l.Add(track_op_metal(y ? 7 : 8, 0));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, 0x3ABF + uint32_t(y), 0, O, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
+    for (int i = 0; i < 2; ++i)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 0x6446 + uint32_t(d), 3, POSTS[d][i], {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, INDICATOR[d], 3, POSTS[d][2], {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
+// ---- Diagonal pieces over a two-by-two block (track types 141-153) ---------------------------------
+
+// One sprite for the whole piece, from the tile whose corner meets the block's centre; one
+// column, on tile 3.
+struct Diagonal {
+    uint32_t m_Image;  // of direction 0; the others follow it, turned by two for 148-153
+    bool m_Turned;
+    bool m_Simple;  // the column gives up rather than stand on a crossbeam
+    uint8_t m_Extension;
+    uint8_t m_General;
+};
+constexpr Diagonal DIAGONALS[13] = {
+    {0x3C5F, false, false, 0, 32}, {0x3C6B, false, true, 8, 56},  {0x3C77, false, true, 36, 104},
+    {0x3C63, false, true, 0, 48},  {0x3C6F, false, true, 16, 72}, {0x3C73, false, true, 21, 72},
+    {0x3C67, false, true, 4, 56},  {0x3C6B, true, true, 8, 56},   {0x3C77, true, true, 28, 104},
+    {0x3C67, true, true, 4, 56},   {0x3C73, true, true, 17, 72},  {0x3C6F, true, true, 8, 72},
+    {0x3C63, true, true, 0, 48},
+};
+
+template <int TYPE>
+constexpr List diagonal(int i) {
+    const Diagonal& g = DIAGONALS[TYPE - 141];
+    const int d = i / 4, s = i % 4;
+    List l;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const uint32_t image = g.m_Image + uint32_t(g.m_Turned ? (d + 2) & 3 : d);
+        // The one piece drawn as a quarter of the tile, alike with or without the lift.
+        if (image == 0x3C74)
+            l.Add(track_op_box(T, image, 0, {-16, -16}, {16, 16, 4}, {0, 0, 0}));
+        else
+            l.Add(track_op_box(T, image, 0, {-16, -16}, {32, 32, 4}, {-16, -16, 0}, track_lift(28)));
+    }
+    if (s == 3) {
+        const int segment = TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d];
+        l.Add(g.m_Simple ? track_op_metal_simple(segment, 0, 0, g.m_Extension)
+                         : track_op_metal(segment, 0, 0, g.m_Extension));
+    }
+    l.Add(track_op_block(track_paint_diagonal_segments(d, s)));
+    l.Add(track_op_general(TYPE == 150 && i == 0 ? 48 : g.m_General));
+    return l;
+}
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -541,6 +632,22 @@ constexpr auto LOOP_40_SPANS = track_list_painters<loop_40, 20>();
 constexpr auto LOOP_41_SPANS = track_list_painters<loop_41, 20>();
 constexpr auto LOOP_40_PAINTERS = loop_painters<40, LOOP_40_SPANS>();
 constexpr auto LOOP_41_PAINTERS = loop_painters<41, LOOP_41_SPANS>();
+constexpr auto TALL_A = track_list_painters<tall_a, 4>();
+constexpr auto TALL_B = track_list_painters<tall_b, 4>();
+constexpr auto TRIGGER_POSTS = track_list_painters<trigger_posts, 4>();
+constexpr auto DIAGONAL_141 = track_list_painters<diagonal<141>, 16>();
+constexpr auto DIAGONAL_142 = track_list_painters<diagonal<142>, 16>();
+constexpr auto DIAGONAL_143 = track_list_painters<diagonal<143>, 16>();
+constexpr auto DIAGONAL_144 = track_list_painters<diagonal<144>, 16>();
+constexpr auto DIAGONAL_145 = track_list_painters<diagonal<145>, 16>();
+constexpr auto DIAGONAL_146 = track_list_painters<diagonal<146>, 16>();
+constexpr auto DIAGONAL_147 = track_list_painters<diagonal<147>, 16>();
+constexpr auto DIAGONAL_148 = track_list_painters<diagonal<148>, 16>();
+constexpr auto DIAGONAL_149 = track_list_painters<diagonal<149>, 16>();
+constexpr auto DIAGONAL_150 = track_list_painters<diagonal<150>, 16>();
+constexpr auto DIAGONAL_151 = track_list_painters<diagonal<151>, 16>();
+constexpr auto DIAGONAL_152 = track_list_painters<diagonal<152>, 16>();
+constexpr auto DIAGONAL_153 = track_list_painters<diagonal<153>, 16>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -566,7 +673,13 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(42, 43, 1, TRACK_MAP_M4), track_row(43, 4, TURN_SMALL_PAINTERS),                               \
         track_row_reuse(44, 45, 1, TRACK_MAP_M4), track_row(45, 4, TURN_SMALL_EDGE_PAINTERS),                          \
         track_row_reuse(46, 49, 1, TRACK_MAP_M4), track_row(47, 4, TURN_SMALL_UP_PAINTERS),                            \
-        track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS)
+        track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS),                          \
+        track_row_reuse(95, 98, 1), track_row(96, TALL_A), track_row_reuse(97, 96, 1), track_row(98, TALL_B),          \
+        track_row(114, TRIGGER_POSTS), track_row(141, 4, DIAGONAL_141), track_row(142, 4, DIAGONAL_142),               \
+        track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144), track_row(145, 4, DIAGONAL_145),             \
+        track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147), track_row(148, 4, DIAGONAL_148),             \
+        track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150), track_row(151, 4, DIAGONAL_151),             \
+        track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),

@@ -222,3 +222,63 @@ TEST_F(Rt15, LoopUprightTakesItsChildOnlyWhereItsColumnStands) {
         SetLand(LAND);
     }
 }
+
+TEST_F(Rt15, TallPiecesAndTheTriggerPiece) {
+    struct Case {
+        int type, d, byte5;
+        std::string expected;
+    } cases[] = {
+        {96, 0, 0,
+         "box T|0x3C07 z+0 o0,0 l28,28,4 b2,2,0 | box T|0x3C0B l28,28,2 b2,2,99 | block 0,1,2,3,4,5,6,7,8 | "
+         "tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen +104"},
+        {97, 3, 0, "box T|0x3C07 | box T|0x3C0B | block | tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen +104"},
+        {96, 2, 0, "box T|0x3C09 l28,28,4 | box T|0x3C0D l2,28,60 b28,2,2 | block 0,1,2,3,4,5,6,7,8 | gen +104"},
+        {98, 2, 0, "box T|0x3C11 | box T|0x3C15 l28,28,2 b2,2,99 | block | gen +104"},
+        {95, 0, 0, "box T|0x3C10 | box T|0x3C14 | block | tunnel 0 -8 t2 | gen +104"},
+        {114, 0, 0x00,
+         "tunnel 0 +0 t0 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t0 | metal s8 t0 | block 0,1,2,3,4,5,6,7,8 | "
+         "box T|0x3ABF l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | spr 3|0x6446 z+3 o26,31 | "
+         "spr 3|0x6440 z+3 o6,0 l1,1,20 | gen +48"},
+        {114, 2, 0x00, "tunnel | spr | metal | metal | block | box | spr 3|0x6448 | spr | spr 3|0x643E o26,31 | gen"},
+        {114, 2, 0x10, "tunnel | spr | metal | metal | block | box | spr | spr | spr 3|0x6442 | gen"},
+        {114, 3, 0x30,
+         "tunnel 1 +0 t0 | spr | metal s6 | metal s7 | block | box T|0x3AC0 l20,32,1 b6,0,3 | spr 3|0x6449 o0,26 | "
+         "spr 3|0x6449 o31,26 | spr 3|0x6443 o31,6 | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " byte5 " + std::to_string(c.byte5));
+        TileElement* e = Set(c.type, c.d);
+        track_element_set_countdown(e, c.byte5 >> 4);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+TEST_F(Rt15, DiagonalPiecesDrawOneSpriteAndOneColumn) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {141, 0, 1, false, "box T|0x3C5F z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, "box T|0x3C7B | block | gen +32"},
+        {141, 0, 0, false, "block 2,4,6,8 | gen +32"},
+        {141, 1, 3, false, "box T|0x3C60 | metal s0 t0 e0 | block 0,4,5,6 | gen +32"},
+        {141, 2, 3, false, "metal s2 t0 e0 | block 2,4,6,8 | gen +32"},
+        {146, 1, 3, false, "box T|0x3C74 o-16,-16 l16,16,4 b0,0,0 | metalS s0 t0 e21 | block 0,4,5,6 | gen +72"},
+        {146, 1, 3, true, "box T|0x3C74 l16,16,4 | metalS | block | gen"},
+        {151, 3, 0, false, "box T|0x3C74 o-16,-16 l16,16,4 b0,0,0 | block 0,4,5,6 | gen +72"},
+        {150, 0, 0, false, "block 2,4,6,8 | gen +48"},
+        {150, 1, 0, false, "block 3,4,7,8 | gen +56"},
+        {148, 0, 1, false, "box T|0x3C6D | block | gen +56"},
+        {149, 3, 3, false, "metalS s3 t0 e28 | block 3,4,7,8 | gen +104"},
+        {143, 3, 3, false, "metalS s3 t0 e36 | block | gen +104"},
+        {152, 0, 3, false, "metalS s1 t0 e8 | block 1,4,5,7 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.lift ? " lift" : ""));
+        const std::string painted = Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
