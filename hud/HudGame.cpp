@@ -394,7 +394,7 @@ bool HudGame::OnTapWorld(const MthVector2& point, int view) {
             case LOCATOR_KIND_SIGN: opened = g_HudLayoutManager->OpenInfoLayout(LAYOUT_INFO_SIGN, locator, true); break;
             case LOCATOR_KIND_RIDE:
                 if (m_Tutorial != nullptr)
-                    m_Tutorial->SetTrackedConstructionMode(-1);
+                    m_Tutorial->SetConstructionKind(-1);
                 opened = OpenRideInfoForObject(locator);
                 break;
             case LOCATOR_KIND_PERSON:

@@ -249,6 +249,290 @@ constexpr List turn_large_slope(int i, bool down) {
 constexpr List turn_large_up(int i) { return turn_large_slope(i, false); }
 constexpr List turn_large_down(int i) { return turn_large_slope(i, true); }
 
+// ---- Four-tile turns (track types 43, 45, 47 and 49; 42, 44, 48 and 46 through them) -------------
+
+// By direction and drawn tile (sequences 0, 2 and 3); the level turns' tunnels.
+constexpr TurnTile TURN_SMALL[4][3] = {
+    {{{32, 20, 4}, {0, 6, 0}, track_segs(2, 4, 6, 7), 0},
+     {{16, 16, 4}, {16, 16, 0}, track_segs(3, 4, 7, 8), -1},
+     {{20, 32, 4}, {6, 0, 0}, track_segs(1, 4, 5, 8), 1}},
+    {{{20, 32, 4}, {6, 0, 0}, track_segs(3, 4, 5, 8), -1},
+     {{16, 16, 4}, {16, 0, 0}, track_segs(1, 4, 5, 7), -1},
+     {{32, 20, 4}, {0, 6, 0}, track_segs(0, 4, 6, 7), 0}},
+    {{{32, 20, 4}, {0, 6, 0}, track_segs(1, 4, 6, 7), -1},
+     {{16, 16, 4}, {0, 0, 0}, track_segs(0, 4, 5, 6), -1},
+     {{20, 32, 4}, {6, 0, 0}, track_segs(2, 4, 5, 8), -1}},
+    {{{20, 32, 4}, {6, 0, 0}, track_segs(0, 4, 5, 8), 1},
+     {{16, 16, 4}, {0, 16, 0}, track_segs(2, 4, 6, 8), -1},
+     {{32, 20, 4}, {0, 6, 0}, track_segs(3, 4, 6, 7), -1}},
+};
+// The drawn tile of a sequence; the turn only passes over sequence 1.
+constexpr int TURN_SMALL_TILE[4] = {0, -1, 1, 2};
+
+// `edged`: track type 45; seen from direction 2 its middle lies on top of the edge and its ends
+// are the edge alone.
+constexpr List turn_small_tile(int i, bool edged) {
+    const int d = i / 4, s = i % 4, j = TURN_SMALL_TILE[s];
+    List l;
+    if (j < 0) {
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const TurnTile& t = TURN_SMALL[d][j];
+    const uint32_t image = (edged ? 0x3B3F : 0x3B33) + uint32_t(3 * d + j);
+    if (edged && d == 2 && j != 1) {
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(j == 0 ? 0 : 1, 32, 1, 27),
+                           track_axis_box(j == 0 ? 0 : 1, 0, 27)));
+    } else if (edged && d == 2) {
+        l.Add(track_op_box(T, image, 0, O, {t.m_Length.m_X, t.m_Length.m_Y, 2}, {t.m_Box.m_X, t.m_Box.m_Y, 27}));
+    } else {
+        l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
+    }
+    if (edged && d == 1 && s == 3)
+        l.Add(track_op_box(T, 0x3B4B, 0, O, {32, 1, 27}, {0, 27, 0}));
+    if (edged && d == 3 && s == 0)
+        l.Add(track_op_box(T, 0x3B4C, 0, O, {1, 32, 27}, {27, 0, 0}));
+    if (s == 0 || s == 3)
+        l.Add(track_op_metal(4, 0));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr List turn_small(int i) { return turn_small_tile(i, false); }
+constexpr List turn_small_edge(int i) { return turn_small_tile(i, true); }
+
+// The sloped turns draw their two ends only, as plain sprites six units off the tile origin;
+// the entry takes the slope's foot going up and its top going down.
+constexpr List turn_small_slope(int i, bool down) {
+    const int d = i / 4, s = i % 4;
+    List l;
+    if (s == 0 || s == 3) {
+        const int j = s == 0 ? 0 : 1;
+        const TurnTile& t = TURN_SMALL[d][s == 0 ? 0 : 2];
+        const uint32_t image = (down ? 0x3BFF : 0x3BF7) + uint32_t(2 * d + j);
+        const TrackPaintXY offset = {int16_t(t.m_Box.m_X), int16_t(t.m_Box.m_Y)};
+        l.Add(track_op_sprite(T, image, 0, offset, t.m_Length));
+        l.Add(track_op_metal(4, 0, 0, !down && d == 2 && s == 3 ? 10 : 8));
+        l.Add(track_op_block(t.m_Segments));
+        if (t.m_Tunnel >= 0) {
+            const bool foot = (s == 0) != down;
+            l.Add(track_op_tunnel(t.m_Tunnel, foot ? 1 : 2, foot ? -8 : 8));
+        }
+    }
+    l.Add(track_op_general(s == 0 || s == 3 ? 72 : 56));
+    return l;
+}
+constexpr List turn_small_up(int i) { return turn_small_slope(i, false); }
+constexpr List turn_small_down(int i) { return turn_small_slope(i, true); }
+
+// ---- Sideways shifts (track types 38 and 39; directions 2 and 3 run them backwards) ----------------
+
+// A tile of a shift or a loop: its sprite (plain where `m_Plain`, the box then at the sprite's
+// offset), the segments it takes and the side of its tunnel.
+struct ShiftTile {
+    bool m_Plain;
+    TrackPaintXY m_Offset;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    int8_t m_Segment;  // the column's; -1 none
+    uint8_t m_Extension;
+    uint16_t m_Segments;
+    int8_t m_Tunnel;  // -1 none
+};
+// By type, direction and sequence.
+constexpr ShiftTile SHIFT[2][2][4] = {
+    {{{false, {0, 0}, {32, 20, 4}, {0, 6, 0}, 4, 0, track_segs(0, 4, 6, 7), 0},
+      {true, {0, 0}, {32, 26, 4}, {}, 5, 0, track_segs(0, 1, 4, 5, 6, 7), -1},
+      {false, {0, 0}, {32, 26, 4}, {0, 6, 0}, -1, 0, track_segs(2, 3, 4, 6, 7, 8), -1},
+      {false, {0, 0}, {32, 20, 4}, {0, 6, 0}, 4, 0, track_segs(3, 4, 6, 7), -1}},
+     {{false, {0, 0}, {20, 32, 4}, {6, 0, 0}, 4, 0, track_segs(2, 4, 5, 8), -1},
+      {true, {0, 0}, {26, 32, 4}, {}, 6, 1, track_segs(0, 2, 4, 5, 6, 8), -1},
+      {false, {0, 0}, {26, 32, 4}, {6, 0, 0}, -1, 0, track_segs(1, 3, 4, 5, 7, 8), -1},
+      {false, {0, 0}, {20, 32, 4}, {6, 0, 0}, 4, 0, track_segs(1, 4, 5, 8), 1}}},
+    {{{false, {0, 0}, {32, 20, 4}, {0, 6, 0}, 4, 0, track_segs(2, 4, 6, 7), 0},
+      {false, {0, 0}, {32, 26, 4}, {0, 6, 0}, 8, 0, track_segs(2, 3, 4, 6, 7, 8), -1},
+      {true, {0, 0}, {32, 26, 4}, {}, -1, 0, track_segs(0, 1, 4, 5, 6, 7), -1},
+      {false, {0, 0}, {32, 20, 4}, {0, 6, 0}, 4, 0, track_segs(1, 4, 6, 7), -1}},
+     {{false, {0, 0}, {20, 32, 4}, {6, 0, 0}, 4, 0, track_segs(3, 4, 5, 8), -1},
+      {false, {0, 0}, {26, 32, 4}, {6, 0, 0}, 7, 0, track_segs(1, 3, 4, 5, 7, 8), -1},
+      {true, {0, 0}, {26, 32, 4}, {}, -1, 0, track_segs(0, 2, 4, 5, 6, 8), -1},
+      {false, {0, 0}, {20, 32, 4}, {6, 0, 0}, 4, 0, track_segs(0, 4, 5, 8), 1}}},
+};
+
+template <size_t N>
+constexpr void add_tile_sprite(TrackPaintOpList<N>& l, uint32_t image, int dz, const ShiftTile& t) {
+    if (t.m_Plain)
+        l.Add(track_op_sprite(T, image, dz, t.m_Offset, t.m_Length));
+    else
+        l.Add(track_op_box(T, image, dz, t.m_Offset, t.m_Length, t.m_Box));
+}
+
+constexpr List shift_tile(int type, int i) {
+    const int d = i / 4, s = i % 4;
+    const ShiftTile& t = SHIFT[type - 38][d][s];
+    List l;
+    add_tile_sprite(l, (type == 38 ? 0x3BBF : 0x3BC7) + uint32_t(4 * d + s), 0, t);
+    if (t.m_Segment >= 0)
+        l.Add(track_op_metal(t.m_Segment, 0, 0, t.m_Extension));
+    l.Add(track_op_block(t.m_Segments));
+    if (t.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tunnel, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr List shift_38(int i) { return shift_tile(38, i); }
+constexpr List shift_39(int i) { return shift_tile(39, i); }
+
+// ---- Ride type 15's loops (track types 40 and 41; directions 2 and 3 run them backwards) ----------
+
+// A loop tile: the shift's tile form plus its height over the element, its general height and,
+// on the two tiles that stand the loop on a column, the column's type and the child drawn on it.
+struct LoopTile {
+    ShiftTile m_Tile;
+    int8_t m_Dz;
+    int16_t m_General;
+    uint8_t m_Support;  // the column's type on the support tiles
+    uint32_t m_Child;
+};
+constexpr LoopTile loop_track(TrackPaintXY o, TrackPaintXYZ length, uint16_t segments, int dz, int general,
+                              int tunnel = -1) {
+    return {{true, o, length, {}, -1, 0, segments, int8_t(tunnel)}, int8_t(dz), int16_t(general), 0, 0};
+}
+constexpr LoopTile loop_support(TrackPaintXY o, TrackPaintXYZ length, int segment, int type, uint16_t segments,
+                                uint32_t child) {
+    return {{false, o, length, {o.m_X, o.m_Y, 0}, int8_t(segment), 0, segments, -1}, 0, 168, uint8_t(type), child};
+}
+constexpr uint16_t LX0 = track_segs(0, 1, 4, 5, 6, 7), LX1 = track_segs(2, 3, 4, 6, 7, 8);
+constexpr uint16_t LY0 = track_segs(0, 2, 4, 5, 6, 8), LY1 = track_segs(1, 3, 4, 5, 7, 8);
+// By type, direction and drawing tile (sequences 0-3 and 6-9).
+constexpr LoopTile LOOP[2][2][8] = {
+    {{loop_track({0, 6}, {32, 20, 4}, LX0, 0, 56, 0), loop_track({0, 0}, {32, 26, 4}, LX0, 0, 72),
+      loop_support({16, 0}, {3, 16, 120}, 1, 6, track_segs(1, 4, 5, 7), 0x3C27),
+      loop_track({0, 0}, {32, 16, 4}, LX0, 32, 48), loop_track({0, 16}, {32, 16, 4}, LX1, 32, 48),
+      loop_support({10, 16}, {4, 16, 120}, 2, 7, track_segs(2, 4, 6, 8), 0x3C28),
+      loop_track({0, 6}, {32, 26, 4}, LX1, 0, 72), loop_track({0, 6}, {32, 20, 4}, LX1, 0, 56)},
+     {loop_track({6, 0}, {20, 32, 4}, LY0, 0, 56), loop_track({14, 0}, {2, 32, 64}, LY0, 0, 72),
+      loop_support({0, 12}, {16, 3, 120}, 0, 9, track_segs(0, 4, 5, 6), 0x3C29),
+      loop_track({0, 0}, {16, 32, 4}, LY0, 32, 48), loop_track({16, 0}, {16, 32, 4}, LY1, 32, 48),
+      loop_support({16, 16}, {16, 2, 120}, 3, 8, track_segs(3, 4, 7, 8), 0x3C2A),
+      loop_track({6, 0}, {26, 32, 4}, LY1, 0, 72), loop_track({6, 0}, {20, 32, 8}, LY1, 0, 56, 1)}},
+    {{loop_track({0, 6}, {32, 20, 8}, track_segs(0, 2, 4, 6, 7), 0, 56, 0),
+      loop_track({0, 6}, {32, 26, 4}, track_segs(0, 2, 4, 6, 7), 0, 72),
+      loop_support({16, 16}, {2, 16, 120}, 3, 7, track_segs(3, 4, 7, 8), 0x3C3B),
+      loop_track({0, 16}, {32, 16, 4}, LX1, 32, 48), loop_track({0, 0}, {32, 16, 4}, LX0, 32, 48),
+      loop_support({12, 0}, {3, 16, 120}, 0, 6, track_segs(0, 4, 5, 6), 0x3C3C),
+      loop_track({0, 14}, {32, 2, 64}, LX0, 0, 72), loop_track({0, 6}, {32, 20, 4}, LX0, 0, 56)},
+     {loop_track({6, 0}, {20, 32, 4}, LY1, 0, 56), loop_track({6, 0}, {26, 32, 4}, LY1, 0, 72),
+      loop_support({16, 10}, {16, 4, 120}, 1, 8, track_segs(1, 4, 5, 7), 0x3C3D),
+      loop_track({16, 0}, {16, 32, 4}, LY1, 32, 48), loop_track({0, 0}, {16, 32, 4}, LY0, 32, 48),
+      loop_support({0, 16}, {16, 2, 120}, 2, 9, track_segs(2, 4, 6, 8), 0x3C3E),
+      loop_track({0, 0}, {26, 32, 4}, LY0, 0, 72), loop_track({6, 0}, {20, 32, 4}, LY0, 0, 56, 1)}},
+};
+// The drawing tile of a sequence; the loop passes over 4 and 5 high above.
+constexpr int LOOP_TILE[10] = {0, 1, 2, 3, -1, -1, 4, 5, 6, 7};
+
+constexpr uint32_t loop_image(int type, int d, int m) {
+    return type == 40 ? 0x3C17 + uint32_t(8 * d + m) : 0x3C3A - uint32_t(8 * d + m);
+}
+
+// The track tiles' spans (the support tiles decide, below).
+constexpr List loop_tile(int type, int i) {
+    const int d = i / 10, m = LOOP_TILE[i % 10];
+    List l;
+    if (m < 0) {
+        l.Add(track_op_general(48));
+        return l;
+    }
+    const LoopTile& t = LOOP[type - 40][d][m];
+    add_tile_sprite(l, loop_image(type, d, m), t.m_Dz, t.m_Tile);
+    l.Add(track_op_block(t.m_Tile.m_Segments));
+    if (t.m_Tile.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tile.m_Tunnel, 1, -8));
+    l.Add(track_op_general(t.m_General));
+    return l;
+}
+constexpr List loop_40(int i) { return loop_tile(40, i); }
+constexpr List loop_41(int i) { return loop_tile(41, i); }
+
+// A support tile stands its upright on a column in the track's colour; the child that joins
+// the two is drawn only where the column could stand, chained to the upright.
+template <int TYPE, int D, int M>
+void paint_loop_support(const TileElement*, int32_t, int32_t height, int32_t) {
+    constexpr const LoopTile& t = LOOP[TYPE - 40][D][M];
+    constexpr const ShiftTile& s = t.m_Tile;
+    const uint32_t track = track_paint_track_colour();
+    paint_add_sprite_box(track | loop_image(TYPE, D, M), height, s.m_Offset.m_X, s.m_Offset.m_Y, s.m_Length.m_X,
+                         s.m_Length.m_Y, s.m_Length.m_Z, s.m_Box.m_X, s.m_Box.m_Y, s.m_Box.m_Z);
+    paint_push_parent();
+    const int drawn = paint_metal_support_segment(uint16_t(height - 8), s.m_Segment, t.m_Support, track, 0);
+    paint_pop_parent();
+    if (drawn != 0)
+        paint_add_sprite_child(track | t.m_Child, height, s.m_Offset.m_X, s.m_Offset.m_Y, s.m_Length.m_X,
+                               s.m_Length.m_Y, s.m_Length.m_Z, s.m_Box.m_X, s.m_Box.m_Y, s.m_Box.m_Z);
+    paint_block_segments(s.m_Segments);
+    paint_raise_general_support(uint16_t(height + t.m_General));
+}
+
+template <int TYPE, const auto& SPANS>
+constexpr std::array<TrackPainter, 20> loop_painters() {
+    std::array<TrackPainter, 20> p = SPANS;
+    p[2] = paint_loop_support<TYPE, 0, 2>;
+    p[7] = paint_loop_support<TYPE, 0, 5>;
+    p[12] = paint_loop_support<TYPE, 1, 2>;
+    p[17] = paint_loop_support<TYPE, 1, 5>;
+    return p;
+}
+
+// ---- Tall one-tile pieces (track types 96 and 98; 97 and 95 through them) -------------------------
+
+// A floor and a roof 99 above it, on no column; seen from direction 2 the first form shows a wall.
+constexpr List tall(uint32_t first, int k, const TrackPaintTunnel (&tunnels)[4][2]) {
+    const uint32_t image = first + uint32_t(k);
+    List l;
+    l.Add(track_op_box(T, image, 0, O, {28, 28, 4}, {2, 2, 0}));
+    if (first == 0x3C07 && k == 2)
+        l.Add(track_op_box(T, 0x3C0D, 0, O, {2, 28, 60}, {28, 2, 2}));
+    else
+        l.Add(track_op_box(T, image + 4, 0, O, {28, 28, 2}, {2, 2, 99}));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    track_add_tunnel(l, tunnels[k][0]);
+    track_add_tunnel(l, tunnels[k][1]);
+    l.Add(track_op_general(104));
+    return l;
+}
+constexpr TrackPaintTunnel TALL_A_TUNNELS[4][2] = {{{0, 1, -8}, {1, 1, 56}}, {{0, 2, 56}, {}}, {}, {{1, 1, -8}, {}}};
+constexpr TrackPaintTunnel TALL_B_TUNNELS[4][2] = {{{0, 1, 56}, {1, 1, -8}}, {{0, 2, -8}, {}}, {}, {{1, 1, 56}, {}}};
+constexpr List tall_a(int k) { return tall(0x3C07, k, TALL_A_TUNNELS); }
+constexpr List tall_b(int k) { return tall(0x3C0F, k, TALL_B_TUNNELS); }
+
+// ---- The trigger piece (track type 114): level track on a slab among three posts -------------------
+
+// The indicator post lights while the piece counts down after a train has passed.
+constexpr TrackPaintOpList<10> trigger_posts(int d) {
+    constexpr TrackPaintXY POSTS[4][3] = {
+        {{26, 0}, {26, 31}, {6, 0}},
+        {{0, 6}, {31, 6}, {0, 26}},
+        {{6, 0}, {6, 31}, {26, 31}},
+        {{0, 26}, {31, 26}, {31, 6}},
+    };
+    constexpr uint32_t INDICATOR[4] = {0x6440, 0x6441, 0x643E, 0x643F};
+    const bool y = d & 1;
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(y, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, 0x57C7, 0, O, {32, 32, 2}));
+    l.Add(track_op_metal(y ? 6 : 5, 0));
+    l.Add(track_op_metal(y ? 7 : 8, 0));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, 0x3ABF + uint32_t(y), 0, O, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
+    for (int i = 0; i < 2; ++i)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 0x6446 + uint32_t(d), 3, POSTS[d][i], {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, INDICATOR[d], 3, POSTS[d][2], {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -295,6 +579,19 @@ constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto TURN_LARGE_EDGE_PAINTERS = track_list_painters<turn_large_edge, 28>();
 constexpr auto TURN_LARGE_UP_PAINTERS = track_list_painters<turn_large_up, 28>();
 constexpr auto TURN_LARGE_DOWN_PAINTERS = track_list_painters<turn_large_down, 28>();
+constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
+constexpr auto TURN_SMALL_EDGE_PAINTERS = track_list_painters<turn_small_edge, 16>();
+constexpr auto TURN_SMALL_UP_PAINTERS = track_list_painters<turn_small_up, 16>();
+constexpr auto TURN_SMALL_DOWN_PAINTERS = track_list_painters<turn_small_down, 16>();
+constexpr auto SHIFT_38_PAINTERS = track_list_painters<shift_38, 8>();
+constexpr auto SHIFT_39_PAINTERS = track_list_painters<shift_39, 8>();
+constexpr auto LOOP_40_SPANS = track_list_painters<loop_40, 20>();
+constexpr auto LOOP_41_SPANS = track_list_painters<loop_41, 20>();
+constexpr auto LOOP_40_PAINTERS = loop_painters<40, LOOP_40_SPANS>();
+constexpr auto LOOP_41_PAINTERS = loop_painters<41, LOOP_41_SPANS>();
+constexpr auto TALL_A = track_list_painters<tall_a, 4>();
+constexpr auto TALL_B = track_list_painters<tall_b, 4>();
+constexpr auto TRIGGER_POSTS = track_list_painters<trigger_posts, 4>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -314,12 +611,28 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
         track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2), track_row_reuse(34, 37, 1, TRACK_MAP_M7),         \
         track_row(35, 7, TURN_LARGE_UP_PAINTERS), track_row_reuse(36, 35, 1, TRACK_MAP_M7),                            \
-        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS)
+        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS),                                                                    \
+        track_row_with_source(38, 4, 0x3, SHIFT_38_PAINTERS, 38, 2, track_map_reversed(4)),                            \
+        track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, track_map_reversed(4)),                            \
+        track_row_reuse(42, 43, 1, TRACK_MAP_M4), track_row(43, 4, TURN_SMALL_PAINTERS),                               \
+        track_row_reuse(44, 45, 1, TRACK_MAP_M4), track_row(45, 4, TURN_SMALL_EDGE_PAINTERS),                          \
+        track_row_reuse(46, 49, 1, TRACK_MAP_M4), track_row(47, 4, TURN_SMALL_UP_PAINTERS),                            \
+        track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS),                          \
+        track_row_reuse(95, 98, 1), track_row(96, TALL_A), track_row_reuse(97, 96, 1), track_row(98, TALL_B),          \
+        track_row(114, TRIGGER_POSTS)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
-    track_row(0, FLAT),         track_row(1, STATION_15_1), track_row(2, STATION_15_2),
-    track_row(3, STATION_15_3), RT15_SHARED_SLOPES,         track_row(99, FLAT_EDGE),
-    track_row(100, FLAT_B),     track_row(216, FLAT_EDGE),  track_row_nothing(248),
+    track_row(0, FLAT),
+    track_row(1, STATION_15_1),
+    track_row(2, STATION_15_2),
+    track_row(3, STATION_15_3),
+    RT15_SHARED_SLOPES,
+    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, track_map_reversed(10)),
+    track_row(99, FLAT_EDGE),
+    track_row(100, FLAT_B),
+    track_row(216, FLAT_EDGE),
+    track_row_nothing(248),
 };
 
 constexpr TrackPaintRow RT90_ROWS[] = {

@@ -3,9 +3,8 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has. Types 95-98 and 114 still
-// paint nothing (track_row_nothing): their painters come in headers of the group
-// (rt19_*.h), whose rows then take those lines' places.
+// The table lists every track type the ride type has; the pieces of several tiles come
+// from the headers of the group (rt19_*.h).
 #include "game/paint/tracks/rt19_curves.h"
 #include "game/paint/tracks/rt19_diagonals.h"
 #include "game/paint/tracks/rt19_half_turns.h"
@@ -113,11 +112,59 @@ constexpr Tile LEVEL_216_TILES[2] = {
     }(),
 };
 
+// ---- Tall one-tile pieces (track types 96, 98; 97, 95 through them) ---------------------------------
+
+// A base and a cap 99 above it (the base's image + 4) on a 28 x 28 footprint; no column, every
+// segment taken. The openings differ by direction and none shows in direction 2.
+constexpr Tile tall(uint32_t base, Tunnel first, Tunnel second = NO_TUNNEL) {
+    Tile t = tile(box(base, {28, 28, 4}, {2, 2, 0}), PAINT_SEGMENTS_ALL, NO_COLUMN, first, 104,
+                  box(base + 4, {28, 28, 2}, {2, 2, 99}));
+    t.m_Tunnels[1] = second;
+    return t;
+}
+constexpr Tile TALL_96_TILES[4] = {tall(0x40C5, L(1, -8), R(1, 56)), tall(0x40C6, L(2, 56)), tall(0x40C7, NO_TUNNEL),
+                                   tall(0x40C8, R(1, -8))};
+constexpr Tile TALL_98_TILES[4] = {tall(0x40CD, L(1, 56), R(1, -8)), tall(0x40CE, L(2, -8)), tall(0x40CF, NO_TUNNEL),
+                                   tall(0x40D0, R(1, 56))};
+
+// ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
+
+// The third post shows 4 on while the countdown in element byte 5 runs.
+struct PlatePosts {
+    TrackPaintXY m_Pair[2];
+    TrackPaintXY m_Counter;
+    uint32_t m_CounterImage;
+};
+constexpr PlatePosts PLATE_POSTS[4] = {
+    {{{26, 0}, {26, 31}}, {6, 0}, 0x6440},
+    {{{0, 6}, {31, 6}}, {0, 26}, 0x6441},
+    {{{6, 0}, {6, 31}}, {26, 31}, 0x643E},
+    {{{0, 26}, {31, 26}}, {31, 6}, 0x643F},
+};
+constexpr uint32_t PLATE_FLOOR = 0x200057C7;  // keeps its colour in ghost drawing
+
+constexpr TrackPaintOpList<10> plate(int d) {
+    const int a = d & 1;
+    const PlatePosts& p = PLATE_POSTS[d];
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(
+        track_op_box(T, 0x3F83 + uint32_t(a), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
+    for (const TrackPaintXY& post : p.m_Pair)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 0x6446 + uint32_t(d), 3, post, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
 // ---- The table -------------------------------------------------------------------------------------
 
 #define RT19_SINGLE(NAME) constexpr auto NAME##_PAINTERS = track_list_painters<single_ops<NAME>, 4>()
 RT19_SINGLE(FLAT);
-RT19_SINGLE(LEVEL_99);
 RT19_SINGLE(SLOPE_4);
 RT19_SINGLE(SLOPE_5);
 RT19_SINGLE(SLOPE_6);
@@ -137,8 +184,13 @@ template <const auto& AXES>
 constexpr std::array<TrackPainter, 4> by_axis() {
     return {AXES[0], AXES[1], AXES[0], AXES[1]};
 }
+constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99>, 2>();
+constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
 constexpr auto LEVEL_216_AXES = painters<LEVEL_216_TILES>();
 constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
+constexpr auto TALL_96_PAINTERS = painters<TALL_96_TILES>();
+constexpr auto TALL_98_PAINTERS = painters<TALL_98_TILES>();
+constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
 constexpr auto STATION_1 = track_station_painters<19, 1>();
 constexpr auto STATION_2 = track_station_painters<19, 2>();
 constexpr auto STATION_3 = track_station_painters<19, 3>();
@@ -265,12 +317,12 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row_ring(92, 14, RING_92_PAINTERS),
     track_row_reuse(93, 92, 0, TRACK_MAP_M14),
     track_row_ring(94, 14, RING_94_PAINTERS),
-    track_row_nothing(95),
-    track_row_nothing(96),
-    track_row_nothing(97),
-    track_row_nothing(98),
+    track_row_reuse(95, 98, 1),
+    track_row(96, TALL_96_PAINTERS),
+    track_row_reuse(97, 96, 1),
+    track_row(98, TALL_98_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
-    track_row_nothing(114),
+    track_row(114, PLATE_PAINTERS),
     track_row(118, 4, LONG_SLOPE_118_PAINTERS),
     track_row(119, 4, LONG_SLOPE_119_PAINTERS),
     track_row_reuse(121, 118, 2, track_map_reversed(4)),

@@ -13,6 +13,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_tile_table.h"
 
 namespace {
 
@@ -769,6 +770,275 @@ constexpr PostList posts(int d) {
 }
 constexpr auto POSTS = track_list_painters<posts, 4>();
 
+// ---- Pieces given tile by tile in both forms (track types 126 to 171) ------------------------------
+
+// A tile's normal form and its twin, each a tile of the shared tile table (the normal form's
+// column before its segments are taken, the twin's after). A tile without a twin draws the same
+// in either form.
+struct FormTile {
+    TrackPieceTile m_Normal;
+    TrackPieceTile m_Twin;
+    bool m_HasTwin = false;
+};
+
+template <auto TILE>
+constexpr List form_twin(int i) {
+    return track_tile_ops(TILE(i).m_Twin);
+}
+template <auto TILE, const auto& TWINS>
+constexpr List form_normal(int i) {
+    const FormTile t = TILE(i);
+    const List ops = track_tile_ops(t.m_Normal);
+    List l;
+    if (t.m_HasTwin)
+        l.Add(track_op_hand_over(TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    for (size_t k = 0; k < ops.size(); ++k)
+        l.Add(ops.m_Ops[k]);
+    return l;
+}
+
+constexpr TrackTileSprite tile_box(uint32_t image, int z, TrackPaintXY offset, TrackPaintXYZ length,
+                                   TrackPaintBox box) {
+    return {TRACK_TILE_BOX, image, int16_t(z), offset, length, box};
+}
+// The normal form's column stands on its own segment, the twin's beside it on a crossbeam.
+constexpr TrackTileSupport tile_column(int segment, uint8_t op = TRACK_OP_METAL, int extension = 0) {
+    return {int8_t(segment), op, SUPPORT, 0, int16_t(extension), true};
+}
+constexpr TrackTileSupport twin_column(int segment, int z, uint8_t op = TRACK_OP_METAL, int extension = 0) {
+    return {int8_t(segment), op, SUPPORT, int16_t(z), int16_t(extension), false};
+}
+
+constexpr uint32_t ALTERNATE_SET = 0x28B5;  // the twins' images from the normal ones
+
+// ---- Five-tile turns between straight and diagonal track (track types 133, 134, 137, 138) ---------
+
+struct ToDiagonalTile {
+    TrackPaintXYZ m_Length;  // x 0: the tile draws nothing
+    TrackPaintXY m_Box;
+    int8_t m_Column;  // segment, -1 none
+    uint16_t m_Segments, m_AlternateSegments;
+    int8_t m_Tunnel;  // side, -1 none
+};
+// By 133 (towards -y) and 134 (towards +y), then k = direction x 5 + tile; tile 3 draws nothing.
+constexpr ToDiagonalTile TO_DIAGONAL[2][20] = {
+    {
+        {{32, 20, 4}, {0, 6}, 4, ALL, track_segs(4, 6, 7), 0},
+        {{32, 16, 4}, {0, 0}, -1, ALL, track_segs(0, 1, 4, 5, 6, 7), -1},
+        {{16, 16, 4}, {0, 16}, -1, track_segs(2, 3, 4, 6, 8), track_segs(2, 3, 4, 6, 8), -1},
+        {{}, {}, -1, track_segs(1, 4, 5, 7), track_segs(1, 4, 5, 7), -1},
+        {{16, 16, 4}, {16, 16}, 3, ALL, track_segs(3, 4, 5, 6, 7, 8), -1},
+        {{20, 32, 4}, {6, 0}, 4, ALL, track_segs(4, 5, 8), -1},
+        {{16, 34, 4}, {0, 0}, -1, track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8), -1},
+        {{16, 16, 4}, {16, 16}, -1, track_segs(1, 3, 4, 7, 8), track_segs(1, 3, 4, 7, 8), -1},
+        {{}, {}, -1, track_segs(0, 4, 5, 6), track_segs(0, 4, 5, 6), -1},
+        {{18, 16, 4}, {16, 0}, 1, ALL, track_segs(1, 4, 5, 6, 7, 8), -1},
+        {{32, 20, 4}, {0, 6}, 4, ALL, track_segs(4, 6, 7), -1},
+        {{32, 16, 4}, {0, 16}, -1, ALL, track_segs(2, 3, 4, 6, 7, 8), -1},
+        {{16, 16, 4}, {16, 0}, -1, track_segs(0, 1, 4, 5, 7), track_segs(0, 1, 4, 5, 7), -1},
+        {{}, {}, -1, track_segs(2, 4, 6, 8), track_segs(2, 4, 6, 8), -1},
+        {{16, 16, 4}, {0, 0}, 0, ALL, track_segs(0, 4, 5, 6, 7, 8), -1},
+        {{20, 32, 4}, {6, 0}, 4, ALL, track_segs(4, 5, 8), 1},
+        {{16, 32, 4}, {16, 0}, -1, track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8), -1},
+        {{16, 16, 4}, {0, 0}, -1, track_segs(0, 2, 4, 5, 6), track_segs(0, 2, 4, 5, 6), -1},
+        {{}, {}, -1, track_segs(3, 4, 7, 8), track_segs(3, 4, 7, 8), -1},
+        {{16, 16, 4}, {0, 16}, 2, ALL, track_segs(2, 4, 5, 6, 7, 8), -1},
+    },
+    {
+        {{32, 20, 4}, {0, 6}, 4, ALL, track_segs(4, 6, 7), 0},
+        {{32, 16, 4}, {0, 16}, -1, ALL, track_segs(2, 3, 4, 6, 7, 8), -1},
+        {{16, 16, 4}, {0, 0}, -1, track_segs(0, 1, 4, 5, 6), track_segs(0, 1, 4, 5, 6), -1},
+        {{}, {}, -1, track_segs(3, 4, 7, 8), track_segs(3, 4, 7, 8), -1},
+        {{16, 16, 4}, {16, 0}, 1, ALL, track_segs(1, 4, 5, 6, 7, 8), -1},
+        {{20, 32, 4}, {6, 0}, 4, ALL, track_segs(4, 5, 8), -1},
+        {{16, 32, 4}, {16, 0}, -1, track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8), -1},
+        {{16, 16, 4}, {0, 16}, -1, track_segs(0, 2, 4, 6, 8), track_segs(0, 2, 4, 6, 8), -1},
+        {{}, {}, -1, track_segs(1, 4, 5, 7), track_segs(1, 4, 5, 7), -1},
+        {{16, 16, 4}, {0, 0}, 0, ALL, track_segs(0, 4, 5, 6, 7, 8), -1},
+        {{32, 20, 4}, {0, 6}, 4, ALL, track_segs(4, 6, 7), -1},
+        {{34, 16, 4}, {0, 0}, -1, ALL, track_segs(0, 1, 4, 5, 6, 7), -1},
+        {{28, 28, 4}, {4, 4}, -1, track_segs(2, 3, 4, 7, 8), track_segs(2, 3, 4, 7, 8), -1},
+        {{}, {}, -1, track_segs(0, 4, 5, 6), track_segs(0, 4, 5, 6), -1},
+        {{16, 18, 4}, {0, 16}, 2, ALL, track_segs(2, 4, 5, 6, 7, 8), -1},
+        {{20, 32, 4}, {6, 0}, 4, ALL, track_segs(4, 5, 8), 1},
+        {{16, 32, 4}, {0, 0}, -1, track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8), -1},
+        {{16, 16, 4}, {16, 0}, -1, track_segs(1, 3, 4, 5, 7), track_segs(1, 3, 4, 5, 7), -1},
+        {{}, {}, -1, track_segs(2, 4, 6, 8), track_segs(2, 4, 6, 8), -1},
+        {{16, 16, 4}, {16, 16}, 3, ALL, track_segs(3, 4, 5, 6, 7, 8), -1},
+    },
+};
+// 133, 134, then their banked forms 137 and 138; one image per drawing tile, in tile order.
+constexpr uint32_t TO_DIAGONAL_IMAGES[4] = {0x3E9F, 0x3E8F, 0x3EBF, 0x3EAF};
+constexpr int TO_DIAGONAL_PLACE[5] = {0, 1, 2, -1, 3};
+// The banked forms' normal boxes where they lean, and the twins' segments where they take the
+// low side too.
+struct ToDiagonalBanked {
+    int m_Piece, m_K;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+};
+constexpr ToDiagonalBanked TO_DIAGONAL_BANKED[] = {
+    {2, 0, {32, 1, 27}, {0, 27, 0}},   {2, 5, {1, 32, 27}, {27, 0, 0}},  {2, 6, {16, 34, 1}, {0, 0, 27}},
+    {2, 7, {16, 16, 1}, {16, 16, 27}}, {2, 9, {18, 16, 1}, {16, 0, 27}}, {3, 10, {32, 1, 27}, {0, 27, 0}},
+    {3, 11, {34, 16, 1}, {0, 0, 27}},  {3, 12, {28, 28, 1}, {4, 4, 27}}, {3, 14, {16, 18, 1}, {0, 16, 27}},
+    {3, 15, {1, 32, 27}, {27, 0, 0}},
+};
+struct ToDiagonalSegments {
+    int m_Piece, m_K;
+    uint16_t m_Segments;
+};
+constexpr ToDiagonalSegments TO_DIAGONAL_BANKED_SEGMENTS[] = {
+    {2, 0, track_segs(4, 6, 7, 8)},  {2, 4, track_segs(2, 3, 4, 5, 6, 7, 8)},
+    {2, 5, track_segs(4, 5, 7, 8)},  {2, 9, track_segs(1, 3, 4, 5, 6, 7, 8)},
+    {2, 10, track_segs(4, 5, 6, 7)}, {2, 14, track_segs(0, 1, 4, 5, 6, 7, 8)},
+    {2, 15, track_segs(4, 5, 6, 8)}, {2, 19, track_segs(0, 2, 4, 5, 6, 7, 8)},
+    {3, 0, track_segs(4, 5, 6, 7)},  {3, 4, track_segs(0, 1, 4, 5, 6, 7, 8)},
+    {3, 5, track_segs(4, 5, 6, 8)},  {3, 9, track_segs(0, 2, 4, 5, 6, 7, 8)},
+    {3, 10, track_segs(4, 6, 7, 8)}, {3, 14, track_segs(1, 2, 4, 5, 6, 7, 8)},
+    {3, 15, track_segs(4, 5, 7, 8)}, {3, 19, track_segs(1, 3, 4, 5, 6, 7, 8)},
+};
+
+// Index i = piece x 20 + k.
+constexpr FormTile to_diagonal_tile(int i) {
+    const int piece = i / 20;
+    const int k = i % 20;
+    const ToDiagonalTile& t = TO_DIAGONAL[piece & 1][k];
+    FormTile f;
+    f.m_Normal.m_Segments = t.m_Segments;
+    f.m_Normal.m_General = 32;
+    f.m_Twin = f.m_Normal;
+    if (t.m_Length.m_X == 0)
+        return f;
+    const uint32_t image = TO_DIAGONAL_IMAGES[piece] + uint32_t((k / 5) * 4 + TO_DIAGONAL_PLACE[k % 5]);
+    TrackPaintXYZ length = t.m_Length;
+    TrackPaintBox box{t.m_Box.m_X, t.m_Box.m_Y, 0};
+    uint16_t alternate = t.m_AlternateSegments;
+    for (const ToDiagonalBanked& b : TO_DIAGONAL_BANKED)
+        if (b.m_Piece == piece && b.m_K == k) {
+            length = b.m_Length;
+            box = b.m_Box;
+        }
+    for (const ToDiagonalSegments& b : TO_DIAGONAL_BANKED_SEGMENTS)
+        if (b.m_Piece == piece && b.m_K == k)
+            alternate = b.m_Segments;
+    f.m_HasTwin = true;
+    f.m_Normal.m_Sprites[0] = tile_box(image, 0, {0, 0}, length, box);
+    f.m_Twin.m_Sprites[0] =
+        tile_box(image + ALTERNATE_SET, ALTERNATE_Z, {0, 0}, t.m_Length, {t.m_Box.m_X, t.m_Box.m_Y, -2});
+    f.m_Twin.m_Segments = alternate;
+    if (t.m_Column >= 0) {
+        f.m_Normal.m_Support = tile_column(t.m_Column);
+        f.m_Twin.m_Support = twin_column(t.m_Column, ALTERNATE_SUPPORT_Z);
+    }
+    if (t.m_Tunnel >= 0)
+        f.m_Normal.m_Tunnels[0] = f.m_Twin.m_Tunnels[0] = {t.m_Tunnel, LEVEL_TUNNEL, 0};
+    return f;
+}
+constexpr auto TO_DIAGONAL_TWINS = track_list_painters<form_twin<to_diagonal_tile>, 80>();
+constexpr auto TO_DIAGONAL_PAINTERS = track_list_painters<form_normal<to_diagonal_tile, TO_DIAGONAL_TWINS>, 80>();
+constexpr std::array<TrackPainter, 20> to_diagonal_tiles(int piece) {
+    std::array<TrackPainter, 20> tiles{};
+    for (size_t i = 0; i < 20; ++i)
+        tiles[i] = TO_DIAGONAL_PAINTERS[size_t(piece) * 20 + i];
+    return tiles;
+}
+constexpr auto TO_DIAGONAL_133 = to_diagonal_tiles(0);
+constexpr auto TO_DIAGONAL_134 = to_diagonal_tiles(1);
+constexpr auto TO_DIAGONAL_137 = to_diagonal_tiles(2);
+constexpr auto TO_DIAGONAL_138 = to_diagonal_tiles(3);
+
+// ---- Diagonal track, level and sloped (track types 141 to 153) -------------------------------------
+
+// One tile of the two by two block draws the whole track straddling the block's centre; tile 3
+// carries the column; every tile takes the quarter at the centre.
+struct Diagonal {
+    uint32_t m_Images[4];   // by direction
+    bool m_Chain;           // the lift's images 0x3E on
+    bool m_AlternateChain;  // the twin's 0x1C on
+    int8_t m_AlternateBoxZ;
+    int8_t m_FlatDirection;     // the twin's box z is 0 there; -1 none
+    uint8_t m_Column;           // the normal form's op
+    int8_t m_Extensions[2];     // directions 0 and 2, 1 and 3
+    uint8_t m_AlternateColumn;  // the simple one keeps the extension, the full one drops it
+    int8_t m_AlternateColumnZ;
+    uint8_t m_Top;
+};
+constexpr uint8_t FULL = TRACK_OP_METAL;
+constexpr uint8_t SIMPLE = TRACK_OP_METAL_SIMPLE;
+// By track type 141 to 153; the descents draw their climbs' images from the other end.
+constexpr Diagonal DIAGONALS[13] = {
+    {{0x3ECF, 0x3ED0, 0x3ED1, 0x3ED2}, true, true, -2, -1, FULL, {0, 0}, FULL, 36, 32},
+    {{0x3EDB, 0x3EDC, 0x3EDD, 0x3EDE}, true, true, 16, -1, SIMPLE, {8, 8}, FULL, 48, 56},
+    {{0x3EE7, 0x3EE8, 0x3EE9, 0x3EEA}, false, false, 64, 1, SIMPLE, {32, 36}, SIMPLE, 36, 104},
+    {{0x3ED3, 0x3ED4, 0x3ED5, 0x3ED6}, true, true, 8, -1, SIMPLE, {0, 0}, FULL, 40, 48},
+    {{0x3EDF, 0x3EE0, 0x3EE1, 0x3EE2}, false, false, 32, -1, SIMPLE, {16, 16}, SIMPLE, 36, 72},
+    {{0x3EE3, 0x3EE4, 0x3EE5, 0x3EE6}, false, false, 32, -1, SIMPLE, {21, 21}, SIMPLE, 36, 72},
+    {{0x3ED7, 0x3ED8, 0x3ED9, 0x3EDA}, true, true, 8, -1, SIMPLE, {4, 4}, FULL, 42, 56},
+    {{0x3EDD, 0x3EDE, 0x3EDB, 0x3EDC}, true, false, 16, -1, SIMPLE, {8, 8}, FULL, 48, 56},
+    {{0x3EE9, 0x3EEA, 0x3EE7, 0x3EE8}, false, false, 64, 3, SIMPLE, {24, 28}, SIMPLE, 36, 104},
+    {{0x3ED9, 0x3EDA, 0x3ED7, 0x3ED8}, true, false, 8, -1, SIMPLE, {4, 4}, FULL, 42, 56},
+    {{0x3EE5, 0x3EE6, 0x3EE3, 0x3EE4}, false, false, 32, -1, SIMPLE, {17, 17}, SIMPLE, 36, 72},
+    {{0x3EE1, 0x3EE2, 0x3EDF, 0x3EE0}, false, false, 32, -1, SIMPLE, {8, 8}, SIMPLE, 36, 72},
+    {{0x3ED5, 0x3ED6, 0x3ED3, 0x3ED4}, true, false, 8, -1, SIMPLE, {0, 0}, FULL, 40, 48},
+};
+// The one sprite with a box of its own: a quarter of the block, at the tile.
+constexpr uint32_t DIAGONAL_QUARTER_IMAGE = 0x3EE4;
+
+// Index i = type x 16 + direction x 4 + tile.
+constexpr FormTile diagonal_tile(int i) {
+    const Diagonal& p = DIAGONALS[i / 16];
+    const int d = i / 4 & 3;
+    const int s = i & 3;
+    FormTile f;
+    f.m_Normal.m_Segments = track_paint_diagonal_segments(d, s);
+    f.m_Normal.m_General = p.m_Top;
+    f.m_Twin = f.m_Normal;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const uint32_t image = p.m_Images[d];
+        const bool quarter = image == DIAGONAL_QUARTER_IMAGE;
+        const int16_t at = quarter ? 0 : -16;
+        const int16_t size = quarter ? 16 : 32;
+        f.m_Normal.m_Sprites[0] = tile_box(image, 0, {-16, -16}, {size, size, 4}, {at, at, 0});
+        if (p.m_Chain)
+            f.m_Normal.m_Variant = track_lift(0x3E);
+        f.m_Twin.m_Sprites[0] = tile_box(image + ALTERNATE_SET, ALTERNATE_Z, {-16, -16}, {size, size, 4},
+                                         {at, at, d == p.m_FlatDirection ? 0 : p.m_AlternateBoxZ});
+        if (p.m_AlternateChain)
+            f.m_Twin.m_Variant = track_lift(0x1C);
+        f.m_HasTwin = true;
+    }
+    if (s == 3) {
+        const int segment = TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d];
+        const int extension = p.m_Extensions[d & 1];
+        f.m_Normal.m_Support = tile_column(segment, p.m_Column, extension);
+        f.m_Twin.m_Support = twin_column(segment, p.m_AlternateColumnZ, p.m_AlternateColumn,
+                                         p.m_AlternateColumn == SIMPLE ? extension : 0);
+        f.m_HasTwin = true;
+    }
+    return f;
+}
+constexpr auto DIAGONAL_TWINS = track_list_painters<form_twin<diagonal_tile>, 13 * 16>();
+constexpr auto DIAGONAL_PAINTERS = track_list_painters<form_normal<diagonal_tile, DIAGONAL_TWINS>, 13 * 16>();
+constexpr std::array<TrackPainter, 16> diagonal_tiles(int type) {
+    std::array<TrackPainter, 16> tiles{};
+    for (size_t i = 0; i < 16; ++i)
+        tiles[i] = DIAGONAL_PAINTERS[size_t(type - 141) * 16 + i];
+    return tiles;
+}
+constexpr auto DIAGONAL_141 = diagonal_tiles(141);
+constexpr auto DIAGONAL_142 = diagonal_tiles(142);
+constexpr auto DIAGONAL_143 = diagonal_tiles(143);
+constexpr auto DIAGONAL_144 = diagonal_tiles(144);
+constexpr auto DIAGONAL_145 = diagonal_tiles(145);
+constexpr auto DIAGONAL_146 = diagonal_tiles(146);
+constexpr auto DIAGONAL_147 = diagonal_tiles(147);
+constexpr auto DIAGONAL_148 = diagonal_tiles(148);
+constexpr auto DIAGONAL_149 = diagonal_tiles(149);
+constexpr auto DIAGONAL_150 = diagonal_tiles(150);
+constexpr auto DIAGONAL_151 = diagonal_tiles(151);
+constexpr auto DIAGONAL_152 = diagonal_tiles(152);
+constexpr auto DIAGONAL_153 = diagonal_tiles(153);
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT55_ROWS[] = {
@@ -822,6 +1092,27 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_reuse(94, 91, 0, TRACK_MAP_M14),
     track_row(99, SPECIAL_99),
     track_row(114, POSTS),
+    track_row(133, 5, TO_DIAGONAL_133),
+    track_row(134, 5, TO_DIAGONAL_134),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, TO_DIAGONAL_137),
+    track_row(138, 5, TO_DIAGONAL_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(143, 4, DIAGONAL_143),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(145, 4, DIAGONAL_145),
+    track_row(146, 4, DIAGONAL_146),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(149, 4, DIAGONAL_149),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(151, 4, DIAGONAL_151),
+    track_row(152, 4, DIAGONAL_152),
+    track_row(153, 4, DIAGONAL_153),
     track_row(216, SPECIAL_216),
     track_row_nothing(255),
 };

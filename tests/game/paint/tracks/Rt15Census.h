@@ -7,10 +7,15 @@ inline TrackPaintCensusExpectation rt15_census() {
     TrackPaintCensusExpectation e;
     e.m_RideType = 15;
     e.m_Length = 249;
-    e.m_Painted = {{0, 15}, {16, 37}, {99, 100}, {216, 216}};
+    e.m_Painted = {{0, 15}, {16, 49}, {95, 100}, {114, 114}, {216, 216}};
     // Track and slopes; the station floors; the platforms.
-    e.m_Images = {
-        {0x3ABF, 0x3B32}, {0x3B69, 0x3B92}, {0x3BCF, 0x3BF6}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    e.m_Images = {{0x3ABF, 0x3B4C},
+                  {0x3B69, 0x3B92},
+                  {0x3BBF, 0x3C3E},
+                  {0x57C3, 0x57C4},
+                  {0x57C7, 0x57C7},
+                  {0x643E, 0x6449},
+                  PLATFORM_RIDE_COMMON_PLATFORMS};
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }
@@ -19,9 +24,14 @@ inline TrackPaintCensusExpectation rt90_census() {
     TrackPaintCensusExpectation e;
     e.m_RideType = 90;
     e.m_Length = 253;
-    e.m_Painted = {{0, 15}, {16, 37}, {99, 99}, {216, 216}};
-    e.m_Images = {
-        {0x3ABF, 0x3B32}, {0x3B69, 0x3B92}, {0x3BCF, 0x3BF6}, {0x57C3, 0x57C4}, PLATFORM_RIDE_COMMON_PLATFORMS};
+    e.m_Painted = {{0, 15}, {16, 39}, {42, 49}, {95, 99}, {114, 114}, {216, 216}};
+    e.m_Images = {{0x3ABF, 0x3B4C},
+                  {0x3B69, 0x3B92},
+                  {0x3BBF, 0x3C16},
+                  {0x57C3, 0x57C4},
+                  {0x57C7, 0x57C7},
+                  {0x643E, 0x6449},
+                  PLATFORM_RIDE_COMMON_PLATFORMS};
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
 }

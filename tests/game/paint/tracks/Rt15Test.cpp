@@ -117,3 +117,139 @@ TEST_F(Rt15, TurnTilesInsideAndPastTheEdgedTurn) {
             EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }
+
+TEST_F(Rt15, FourTileTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {43, 0, 0, "box T|0x3B33 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {43, 2, 1, "gen +32"},
+        {43, 3, 2, "box T|0x3B3D l16,16,4 b0,16,0 | block 2,4,6,8 | gen +32"},
+        // 42 draws 43 turned by one, its tiles in the order 3, 1, 2, 0.
+        {42, 0, 0, "box T|0x3B38 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {45, 2, 0, "box T|0x3B45 l32,1,27 b0,27,0 | metal s4 t0 | block 1,4,6,7 | gen +32"},
+        {45, 2, 2, "box T|0x3B46 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {45, 2, 3, "box T|0x3B47 l1,32,27 b27,0,0 | metal s4 t0 | block 2,4,5,8 | gen +32"},
+        {45, 1, 3,
+         "box T|0x3B44 l32,20,4 b0,6,0 | box T|0x3B4B l32,1,27 b0,27,0 | metal s4 t0 | block 0,4,6,7 | "
+         "tunnel 0 +0 t0 | gen +32"},
+        {45, 3, 0,
+         "box T|0x3B48 l20,32,4 b6,0,0 | box T|0x3B4C l1,32,27 b27,0,0 | metal s4 t0 | block 0,4,5,8 | "
+         "tunnel 1 +0 t0 | gen +32"},
+        // The sloped turns' ends are plain sprites off the origin; their middle only raises the height.
+        {47, 0, 0, "spr T|0x3BF7 o0,6 l32,20,4 | metal s4 t0 e8 | block 2,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+        {47, 0, 3, "spr T|0x3BF8 o6,0 l20,32,4 | metal s4 t0 e8 | block 1,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+        {47, 1, 1, "gen +56"},
+        {48, 1, 0, "spr T|0x3BFC o6,0 l20,32,4 | metal s4 t0 e10 | block 2,4,5,8 | gen +72"},
+        {49, 2, 3, "spr T|0x3C04 | metal s4 t0 e8 | block | gen +72"},
+        {49, 3, 0, "spr T|0x3C05 o6,0 | metal s4 t0 e8 | block 0,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+        {46, 0, 0, "spr T|0x3C02 o0,6 | metal s4 t0 e8 | block 0,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, ShiftsAndLoopsRunBackwardsInDirections2And3) {
+    const Reuse cases[] = {
+        {38, 2, 0, 38, 0, 3}, {38, 2, 3, 38, 0, 0}, {39, 3, 1, 39, 1, 2}, {40, 2, 9, 40, 0, 0},
+        {40, 3, 0, 40, 1, 9}, {41, 2, 2, 41, 0, 7}, {40, 0, 5, 40, 0, 4},
+    };
+    ExpectReuses(cases);
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } tiles[] = {
+        {38, 2, 0, "box T|0x3BC2 l32,20,4 b0,6,0 | metal s4 t0 e0 | block 3,4,6,7 | gen +32"},
+        {38, 2, 3, "box T|0x3BBF | metal s4 t0 e0 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {38, 1, 1, "spr T|0x3BC4 o0,0 l26,32,4 | metal s6 t0 e1 | block 0,2,4,5,6,8 | gen +32"},
+        {39, 0, 2, "spr T|0x3BC9 l32,26,4 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 1, 1, "box T|0x3BCC l26,32,4 b6,0,0 | metal s7 t0 e0 | block 1,3,4,5,7,8 | gen +32"},
+        {40, 2, 9, "spr T|0x3C17 o0,6 l32,20,4 | block 0,1,4,5,6,7 | tunnel 0 -8 t1 | gen +56"},
+        {40, 3, 0, "spr T|0x3C26 o6,0 l20,32,8 | block 1,3,4,5,7,8 | tunnel 1 -8 t1 | gen +56"},
+        {40, 0, 4, "gen +48"},
+        {40, 1, 5, "gen +48"},
+        {40, 0, 3, "spr T|0x3C1A z+32 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +48"},
+        {41, 0, 6, "spr T|0x3C36 z+32 l32,16,4 | block 0,1,4,5,6,7 | gen +48"},
+        {41, 0, 0, "spr T|0x3C3A o0,6 l32,20,8 | block 0,2,4,6,7 | tunnel 0 -8 t1 | gen +56"},
+        {41, 1, 8, "spr T|0x3C2C o0,0 l26,32,4 | block 0,2,4,5,6,8 | gen +72"},
+    };
+    for (const Case& c : tiles) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, LoopUprightTakesItsChildOnlyWhereItsColumnStands) {
+    struct Case {
+        int type, d, s;
+        uint32_t main, child;
+        std::string expected;
+    } cases[] = {
+        {40, 0, 2, 0x3C19, 0x3C27,
+         "box T|0x3C19 z+0 o16,0 l3,16,120 b16,0,0 | push | metal s1 t6 e0 z-8 cT r1 | pop | "
+         "child T|0x3C27 z+0 o16,0 l3,16,120 b16,0,0 | block 1,4,5,7 | gen +168"},
+        {40, 1, 7, 0x3C24, 0x3C2A,
+         "box T|0x3C24 o16,16 | push | metal s3 t8 z-8 | pop | child T|0x3C2A | block 3,4,7,8 | gen +168"},
+        {41, 0, 7, 0x3C35, 0x3C3C,
+         "box T|0x3C35 o12,0 | push | metal s0 t6 | pop | child T|0x3C3C | block 0,4,5,6 | gen +168"},
+        {41, 3, 2, 0x3C2D, 0x3C3E,
+         "box T|0x3C2D o0,16 | push | metal s2 t9 | pop | child T|0x3C3E | block 2,4,6,8 | gen +168"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        // The child hangs on the upright, not on a part of the column.
+        const PaintStruct* upright = nullptr;
+        for (const PaintStruct* p : Structs())
+            if ((p->m_Image & 0x7FFFF) == c.main)
+                upright = p;
+        ASSERT_NE(upright, nullptr);
+        const auto chain = Chain(upright);
+        ASSERT_GE(chain.size(), 2u);
+        EXPECT_EQ(chain[1]->m_Image & 0x7FFFF, c.child);
+
+        // With the land over the column's foot the column cannot stand: no child.
+        SetLand(LAND + 9);
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches("box | push | metal r0 | pop | block | gen +168")) << m_Log.Text();
+        EXPECT_EQ(m_Log.Text().find("child"), std::string::npos);
+        SetLand(LAND);
+    }
+}
+
+TEST_F(Rt15, TallPiecesAndTheTriggerPiece) {
+    struct Case {
+        int type, d, byte5;
+        std::string expected;
+    } cases[] = {
+        {96, 0, 0,
+         "box T|0x3C07 z+0 o0,0 l28,28,4 b2,2,0 | box T|0x3C0B l28,28,2 b2,2,99 | block 0,1,2,3,4,5,6,7,8 | "
+         "tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen +104"},
+        {97, 3, 0, "box T|0x3C07 | box T|0x3C0B | block | tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen +104"},
+        {96, 2, 0, "box T|0x3C09 l28,28,4 | box T|0x3C0D l2,28,60 b28,2,2 | block 0,1,2,3,4,5,6,7,8 | gen +104"},
+        {98, 2, 0, "box T|0x3C11 | box T|0x3C15 l28,28,2 b2,2,99 | block | gen +104"},
+        {95, 0, 0, "box T|0x3C10 | box T|0x3C14 | block | tunnel 0 -8 t2 | gen +104"},
+        {114, 0, 0x00,
+         "tunnel 0 +0 t0 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t0 | metal s8 t0 | block 0,1,2,3,4,5,6,7,8 | "
+         "box T|0x3ABF l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | spr 3|0x6446 z+3 o26,31 | "
+         "spr 3|0x6440 z+3 o6,0 l1,1,20 | gen +48"},
+        {114, 2, 0x00, "tunnel | spr | metal | metal | block | box | spr 3|0x6448 | spr | spr 3|0x643E o26,31 | gen"},
+        {114, 2, 0x10, "tunnel | spr | metal | metal | block | box | spr | spr | spr 3|0x6442 | gen"},
+        {114, 3, 0x30,
+         "tunnel 1 +0 t0 | spr | metal s6 | metal s7 | block | box T|0x3AC0 l20,32,1 b6,0,3 | spr 3|0x6449 o0,26 | "
+         "spr 3|0x6449 o31,26 | spr 3|0x6443 o31,6 | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " byte5 " + std::to_string(c.byte5));
+        TileElement* e = Set(c.type, c.d);
+        track_element_set_countdown(e, c.byte5 >> 4);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}

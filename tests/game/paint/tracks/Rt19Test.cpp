@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/map/tile_element.h"
+#include "game/paint/paint_scenery.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tests/game/paint/tracks/Rt19Census.h"
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(Rt19, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt19_census(), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt19, 19, (TrackPaintSweepOptions{}))
+TRACK_PAINT_SWEEP_TEST(Rt19, 19, (TrackPaintSweepOptions{{{0x57C7, 0x57C7}}, {}}))
 
 TEST_F(Rt19, ReusedAndUnpaintedTypes) {
     const Reuse reuses[] = {
@@ -46,10 +47,11 @@ TEST_F(Rt19, ReusedAndUnpaintedTypes) {
         {122, 1, 3, 119, 3, 0}, {136, 0, 0, 133, 3, 4}, {135, 1, 0, 134, 3, 4}, {136, 1, 4, 133, 0, 0},
         {139, 2, 1, 138, 0, 2}, {140, 3, 3, 137, 2, 1}, {88, 1, 0, 88, 0, 4},   {92, 3, 7, 92, 0, 0},
         {92, 3, 13, 92, 0, 6},  {89, 0, 0, 88, 0, 7},   {87, 0, 0, 90, 0, 7},   {91, 0, 0, 94, 0, 13},
+        {97, 1, 0, 96, 2, 0},   {95, 3, 0, 98, 0, 0},
     };
     ExpectReuses(reuses);
-    // Types without painters yet, and tiles past a piece's count.
-    const Tile nothing[] = {{50, 0}, {120, 0}, {96, 0}, {114, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}, {118, 4}};
+    // Types the ride type never builds, and tiles past a piece's count.
+    const Tile nothing[] = {{50, 0}, {100, 0}, {120, 0}, {215, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}, {118, 4}};
     ExpectNothing(nothing);
 }
 
@@ -287,4 +289,75 @@ TEST_F(Rt19, StationsTestTheTileBesideTheirFirstPlatform) {
     track_element_set_block_closed(e, true);
     Paint(e);
     EXPECT_TRUE(m_Log.Matches("station-images | box " + T(16269) + " | ..."));
+}
+
+TEST_F(Rt19, TallPiecesTakeTheWholeTileWithoutAColumn) {
+    const std::string all = " | block 0,1,2,3,4,5,6,7,8 | ";
+    struct Case {
+        int type, d;
+        std::string expected;
+    } cases[] = {
+        {96, 0,
+         "box " + T(0x40C5) + " z+0 o0,0 l28,28,4 b2,2,0 | box " + T(0x40C9) + " z+0 o0,0 l28,28,2 b2,2,99" + all +
+             "tunnel 0 -8 t1 | tunnel 1 +56 t1 | gen +104"},
+        {96, 1, "box " + T(0x40C6) + " | box " + T(0x40CA) + all + "tunnel 0 +56 t2 | gen +104"},
+        {96, 2, "box " + T(0x40C7) + " | box " + T(0x40CB) + all + "gen +104"},
+        {96, 3, "box " + T(0x40C8) + " | box " + T(0x40CC) + all + "tunnel 1 -8 t1 | gen +104"},
+        {98, 0, "box " + T(0x40CD) + " | box " + T(0x40D1) + all + "tunnel 0 +56 t1 | tunnel 1 -8 t1 | gen +104"},
+        {98, 1, "box " + T(0x40CE) + " | box " + T(0x40D2) + all + "tunnel 0 -8 t2 | gen +104"},
+        {98, 2, "box " + T(0x40CF) + " | box " + T(0x40D3) + all + "gen +104"},
+        {98, 3, "box " + T(0x40D0) + " | box " + T(0x40D4) + all + "tunnel 1 +56 t1 | gen +104"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        Piece(c.type, c.d, 0, true);  // the lift changes nothing
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+TEST_F(Rt19, PlateTrackCountsDownOnItsThirdPost) {
+    auto hex = [](uint32_t i) {
+        char t[16];
+        std::snprintf(t, sizeof t, "3|0x%X", unsigned(i));
+        return std::string(t);
+    };
+    // Any count in the upper four bits of byte 5 shows the other post (a sequence past the
+    // first tile paints nothing at all).
+    struct Case {
+        int d;
+        uint8_t byte5;
+        uint32_t post;
+    } cases[] = {{0, 0x00, 0x6440}, {0, 0x10, 0x6444}, {2, 0x00, 0x643E},
+                 {2, 0x30, 0x6442}, {1, 0x00, 0x6441}, {3, 0xF0, 0x6443}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("d" + std::to_string(c.d) + " byte 5 " + std::to_string(c.byte5));
+        TileElement* e = Set(114, c.d);
+        e->m_Bytes[5] = c.byte5;
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches("tunnel | spr | metal | metal | block | box | spr " + hex(0x6446 + uint32_t(c.d)) +
+                                  " | spr | spr " + hex(c.post) + " | gen +48"))
+            << m_Log.Text();
+    }
+    Paint(Set(114, 0));
+    EXPECT_TRUE(
+        m_Log.Matches("tunnel 0 +0 t0 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t0 e0 | metal s8 t0 e0 | "
+                      "block 0,1,2,3,4,5,6,7,8 | box " +
+                      T(0x3F83) + " z+0 o0,0 l32,20,1 b0,6,3 | spr 3|0x6446 z+3 o26,0 l1,1,20 | " +
+                      "spr 3|0x6446 z+3 o26,31 l1,1,20 | spr 3|0x6440 z+3 o6,0 l1,1,20 | gen +48"))
+        << m_Log.Text();
+    Paint(Set(114, 3));
+    EXPECT_TRUE(m_Log.Matches("tunnel 1 +0 t0 | spr | metal s6 | metal s7 | block | box " + T(0x3F84) +
+                              " o0,0 l20,32,1 b6,0,3 | spr 3|0x6449 o0,26 | spr 3|0x6449 o31,26 | "
+                              "spr 3|0x643F o31,6 | gen +48"))
+        << m_Log.Text();
+    // A ghost keeps the plate's own image; the rest takes the ghost word.
+    TileElement* e = Set(114, 1);
+    tile_element_set_ghost(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("tunnel 1 | spr 0x200057C7 | ..."));
+    for (uint32_t image : m_Log.Images()) {
+        if ((image & 0x7FFFF) != 0x57C7) {
+            EXPECT_EQ(image & ~0x7FFFFu, paint_ghost_colour_word()) << image;
+        }
+    }
 }

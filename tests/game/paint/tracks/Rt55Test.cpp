@@ -310,3 +310,65 @@ TEST_F(Rt55, ReusedAndUnpaintedTypes) {
                             {252, 0}, {0, 1},  {4, 15}, {40, 0},  {86, 0},  {95, 0}};
     ExpectNothing(nothing);
 }
+
+// The turns onto the diagonal and the diagonal pieces: a twin boxes 2 below its sprite, takes its
+// segments before the column and keeps the tunnel at the element's height.
+TEST_F(Rt55, DiagonalPieces) {
+    struct Case {
+        int type, d, s;
+        bool alternate, lift;
+        std::string expected;
+    } cases[] = {
+        {133, 0, 0, false, false,
+         "box " + T(0x3E9F) +
+             " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e0 | block 0,1,2,3,4,5,6,7,8 | "
+             "tunnel 0 +0 t6 | gen +32"},
+        {133, 0, 0, true, false,
+         "box " + T(0x6754) +
+             " z+24 o0,0 l32,20,4 b0,6,-2 | block 4,6,7 | metal s4 t11 z+36 | tunnel 0 +0 t6 | "
+             "gen +32"},
+        {133, 0, 3, true, false, "block 1,4,5,7 | gen +32"},
+        {134, 3, 4, false, false, "box " + T(0x3E9E) + " l16,16,4 b16,16,0 | metal s3 | block | gen +32"},
+        {135, 1, 0, false, false, "box " + T(0x3E9E) + " l16,16,4 b16,16,0 | metal s3 | block | gen +32"},
+        {135, 1, 0, true, false, "box " + T(0x6753) + " z+24 | block 3,4,5,6,7,8 | metal s3 z+36 | gen +32"},
+        {135, 2, 4, false, false, "box " + T(0x3E8F) + " | metal s4 | block | tunnel 0 +0 t6 | gen +32"},
+        {136, 0, 4, true, false, "box " + T(0x6760) + " z+24 | block 4,5,8 | metal s4 z+36 | tunnel 1 +0 t6 | gen +32"},
+        // The banked forms lean their boxes in the normal form only; the twin takes the low side.
+        {137, 0, 0, false, false, "box " + T(0x3EBF) + " l32,1,27 b0,27,0 | metal s4 | block | tunnel 0 | gen +32"},
+        {137, 0, 0, true, false,
+         "box " + T(0x6774) + " z+24 l32,20,4 b0,6,-2 | block 4,6,7,8 | metal s4 z+36 | tunnel 0 | gen +32"},
+        {138, 2, 2, false, false, "box " + T(0x3EB9) + " l28,28,1 b4,4,27 | block 2,3,4,7,8 | gen +32"},
+        {140, 1, 4, true, false, "box " + T(0x6774) + " z+24 | block 4,6,7,8 | metal s4 z+36 | tunnel 0 | gen +32"},
+        // The diagonal block: one tile draws, tile 3 holds the column.
+        {141, 0, 0, false, false, "block 2,4,6,8 | gen +32"},
+        {141, 0, 1, false, false, "box " + T(0x3ECF) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, true, "box " + T(0x67A0) + " z+24 o-16,-16 l32,32,4 b-16,-16,-2 | block | gen +32"},
+        {141, 0, 3, false, false, "metal s1 t11 e0 | block 1,4,5,7 | gen +32"},
+        {141, 0, 3, true, false, "block 1,4,5,7 | metal s1 t11 z+36 e0 | gen +32"},
+        {142, 1, 3, false, true, "box " + T(0x3F1A) + " o-16,-16 | metalS s0 t11 e8 | block 0,4,5,6 | gen +56"},
+        {142, 1, 3, true, false, "box " + T(0x6791) + " z+24 b-16,-16,16 | block | metal s0 z+48 e0 | gen +56"},
+        {143, 1, 3, true, false,
+         "box " + T(0x679D) + " z+24 b-16,-16,0 | block 0,4,5,6 | metalS s0 t11 z+36 e36 | gen +104"},
+        {143, 2, 3, false, true, "metalS s2 e32 | block 2,4,6,8 | gen +104"},
+        {146, 1, 3, false, false, "box " + T(0x3EE4) + " o-16,-16 l16,16,4 b0,0,0 | metalS e21 | block | gen +72"},
+        {151, 3, 0, true, false, "box " + T(0x6799) + " z+24 l16,16,4 b0,0,32 | block 0,4,5,6 | gen +72"},
+        {150, 0, 1, false, true, "box " + T(0x3F17) + " | block | gen +56"},
+        {150, 0, 1, true, true, "box " + T(0x678E) + " z+24 b-16,-16,8 | block | gen +56"},
+        {149, 3, 0, true, false, "box " + T(0x679D) + " z+24 b-16,-16,0 | block | gen +104"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : "") + (c.lift ? " lift" : ""));
+        TileElement* e = Set(c.type, c.d, c.s);
+        track_element_set_lift(e, c.lift);
+        track_element_set_inverted(e, c.alternate);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    const Reuse reuses[] = {{135, 1, 0, 134, 3, 4},
+                            {135, 0, 2, 134, 2, 3},
+                            {136, 0, 4, 133, 3, 0},
+                            {139, 3, 1, 138, 1, 2},
+                            {140, 2, 3, 137, 1, 1}};
+    ExpectReuses(reuses);
+}
