@@ -24,6 +24,7 @@
 #include "gui/GUIFaceListView.h"
 #include "gui/GUIGraphView.h"
 #include "gui/GUIGraphViewFinance.h"
+#include "gui/GUIKeyboard.h"
 #include "gui/GUILoadingBar.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMapView.h"
@@ -49,6 +50,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudSocialManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/LoKeyboard.h"
 
 HudManager* g_HudManager = nullptr;
 
@@ -68,12 +70,12 @@ struct WidgetType {
     GUICreateFunction m_Create;
 };
 
-// The HUD's widget kinds (the engine registers 0 to 10), in this order. The on-screen
-// keyboard (16) joins them with its widget.
+// The HUD's widget kinds (the engine registers 0 to 10), in this order.
 const WidgetType WIDGET_TYPES[] = {
     {GUITYPE_CUSTOM_DRAW, "GUICustomDraw", &GUICustomDraw::Create},
     {GUITYPE_BUTTON_BASALT_DRAW, "GUIButtonBasaltDraw", &GUIButtonBasaltDraw::Create},
     {GUITYPE_MULTI_VIEW_BASALT, "GUIMultiViewBasalt", &GUIMultiViewBasalt::Create},
+    {GUITYPE_KEYBOARD, "GUIKeyboard", &GUIKeyboard::Create},
     {GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create},
     {GUITYPE_SIMPLE_MINI_VIEW, "GUISimpleMiniView", &GUISimpleMiniView::Create},
     {GUITYPE_PREVIEW_VIEW, "GUIPreviewView", &GUIPreviewView::Create},
@@ -605,17 +607,25 @@ bool HudManager::IsPopupOpen() const {
 
 // ---- Keyboard ---------------------------------------------------------------------------------------
 
+// A requester name too long for the screen's copy would never match its own screen again:
+// no keyboard opens for it. The mark is set only for a keyboard that opened.
+void HudManager::OpenKeyboardInMode(const char* requester, const char* initialText, int maxLength, int mode) {
+    if (requester != nullptr &&
+        strnlen(requester, LoKeyboard::REQUESTER_BYTES) >= size_t(LoKeyboard::REQUESTER_BYTES)) {
+        engine_log("HudManager: keyboard requester name over %d bytes, no keyboard", LoKeyboard::REQUESTER_BYTES - 1);
+        return;
+    }
+    if (m_LayoutManager != nullptr &&
+        m_LayoutManager->OpenKeyboard(LAYOUT_KEYBOARD, requester, initialText, maxLength, mode, true) != nullptr)
+        m_KeyboardOpen = 1;
+}
+
 void HudManager::OpenKeyboard(const char* requester, const char* initialText, int maxLength) {
-    if (m_LayoutManager != nullptr)
-        m_LayoutManager->OpenKeyboard(LAYOUT_KEYBOARD, requester, initialText, maxLength, IsMouseUI() ? 2 : 0, true);
-    m_KeyboardOpen = 1;
+    OpenKeyboardInMode(requester, initialText, maxLength, IsMouseUI() ? 2 : 0);
 }
 
 void HudManager::OpenNameKeyboard(const char* requester, const char* initialText) {
-    if (m_LayoutManager != nullptr)
-        m_LayoutManager->OpenKeyboard(LAYOUT_KEYBOARD, requester, initialText, NAME_KEYBOARD_LENGTH,
-                                      IsMouseUI() ? 3 : 1, true);
-    m_KeyboardOpen = 1;
+    OpenKeyboardInMode(requester, initialText, NAME_KEYBOARD_LENGTH, IsMouseUI() ? 3 : 1);
 }
 
 // ---- Menus ------------------------------------------------------------------------------------------

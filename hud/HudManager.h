@@ -221,7 +221,8 @@ public:
 
     // ---- Keyboard -------------------------------------------------------------------------------
     // The on-screen keyboard (type 13) for the requester; typed text comes back as HUD event 3.
-    // Hotkeys are off while it is open.
+    // Hotkeys are off while it is open. Touch UI shows the keys (mode 0, names 1); pointer UI
+    // takes only the desktop's keys (2, names 3). A requester name over 255 bytes opens none.
     void OpenKeyboard(const char* requester, const char* initialText, int maxLength);
     // A name: at most 32 characters.
     void OpenNameKeyboard(const char* requester, const char* initialText);
@@ -440,6 +441,7 @@ public:
     void SkipImport();
 
 private:
+    void OpenKeyboardInMode(const char* requester, const char* initialText, int maxLength, int mode);
     void ToggleHudHidden();
     void StopHold() {
         m_HoldActive = 0;

@@ -25,21 +25,12 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/IExternalObject.h"
+#include "tests/hud/ShownParkHarness.h"
 #include "tests/support/HudHarness.h"
 
 namespace {
 
 constexpr float SCALE = 2.0f;  // the harness's UI scale: pixels per layout unit
-
-// Draws the session's park in the engine's world layer, under the widgets.
-class ParkDrawer : public IExternalObject {
-public:
-    explicit ParkDrawer(GameSession* session) : m_Session(session) {}
-    void Draw(int) override { m_Session->Render(); }
-
-private:
-    GameSession* m_Session;
-};
 
 struct Colour {
     float m_R, m_G, m_B;
@@ -58,9 +49,7 @@ struct Icon {
     float m_BackSize;
 };
 
-struct UiArtGl : HudHarness {
-    UiArtGl() { m_Options.m_Gl = true; }
-
+struct UiArtGl : ShownParkHarness {
     DataTexture* Load(const char* name) { return Engine()->LoadTexture(name, "png", 0, 0, true, 0); }
 
     // A view of one region, its centre at (x, y) screen pixels, tinted.
@@ -112,34 +101,6 @@ struct UiArtGl : HudHarness {
             }
         return n;
     }
-
-    // The fixture park shown the way the game shows a built park, drawn under the HUD.
-    void ShowPark() {
-        ASSERT_TRUE(BuildTestPark());
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();  // the start-up steps only count here
-        m_Session->OnBecomeActive();
-        for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
-            Frames(1);
-        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
-        ASSERT_NE(g_GameInterface, nullptr);
-        g_GameInterface->RequestBuiltTitlePark();
-        m_Session->EnsureRendererActive();
-        m_Drawer = std::make_unique<ParkDrawer>(m_Session);
-        Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
-        Frames(10);
-    }
-
-    void TearDown() override {
-        if (m_Drawer != nullptr && Engine() != nullptr)
-            Engine()->RemoveExternalObject(m_Drawer.get());
-        HudHarness::TearDown();
-    }
-
-    std::vector<uint8_t> m_SpriteData;
-    std::unique_ptr<ParkDrawer> m_Drawer;
 };
 
 }  // namespace

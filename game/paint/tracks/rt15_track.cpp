@@ -5,6 +5,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_paint_shared.h"
 
 namespace {
 
@@ -533,6 +534,48 @@ constexpr TrackPaintOpList<10> trigger_posts(int d) {
     return l;
 }
 
+// ---- Diagonal pieces over a two-by-two block (track types 141-153) ---------------------------------
+
+// One sprite for the whole piece, from the tile whose corner meets the block's centre; one
+// column, on tile 3.
+struct Diagonal {
+    uint32_t m_Image;  // of direction 0; the others follow it, turned by two for 148-153
+    bool m_Turned;
+    bool m_Simple;  // the column gives up rather than stand on a crossbeam
+    uint8_t m_Extension;
+    uint8_t m_General;
+};
+constexpr Diagonal DIAGONALS[13] = {
+    {0x3C5F, false, false, 0, 32}, {0x3C6B, false, true, 8, 56},  {0x3C77, false, true, 36, 104},
+    {0x3C63, false, true, 0, 48},  {0x3C6F, false, true, 16, 72}, {0x3C73, false, true, 21, 72},
+    {0x3C67, false, true, 4, 56},  {0x3C6B, true, true, 8, 56},   {0x3C77, true, true, 28, 104},
+    {0x3C67, true, true, 4, 56},   {0x3C73, true, true, 17, 72},  {0x3C6F, true, true, 8, 72},
+    {0x3C63, true, true, 0, 48},
+};
+
+template <int TYPE>
+constexpr List diagonal(int i) {
+    const Diagonal& g = DIAGONALS[TYPE - 141];
+    const int d = i / 4, s = i % 4;
+    List l;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const uint32_t image = g.m_Image + uint32_t(g.m_Turned ? (d + 2) & 3 : d);
+        // The one piece drawn as a quarter of the tile, alike with or without the lift.
+        if (image == 0x3C74)
+            l.Add(track_op_box(T, image, 0, {-16, -16}, {16, 16, 4}, {0, 0, 0}));
+        else
+            l.Add(track_op_box(T, image, 0, {-16, -16}, {32, 32, 4}, {-16, -16, 0}, track_lift(28)));
+    }
+    if (s == 3) {
+        const int segment = TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d];
+        l.Add(g.m_Simple ? track_op_metal_simple(segment, 0, 0, g.m_Extension)
+                         : track_op_metal(segment, 0, 0, g.m_Extension));
+    }
+    l.Add(track_op_block(track_paint_diagonal_segments(d, s)));
+    l.Add(track_op_general(TYPE == 150 && i == 0 ? 48 : g.m_General));
+    return l;
+}
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -592,6 +635,19 @@ constexpr auto LOOP_41_PAINTERS = loop_painters<41, LOOP_41_SPANS>();
 constexpr auto TALL_A = track_list_painters<tall_a, 4>();
 constexpr auto TALL_B = track_list_painters<tall_b, 4>();
 constexpr auto TRIGGER_POSTS = track_list_painters<trigger_posts, 4>();
+constexpr auto DIAGONAL_141 = track_list_painters<diagonal<141>, 16>();
+constexpr auto DIAGONAL_142 = track_list_painters<diagonal<142>, 16>();
+constexpr auto DIAGONAL_143 = track_list_painters<diagonal<143>, 16>();
+constexpr auto DIAGONAL_144 = track_list_painters<diagonal<144>, 16>();
+constexpr auto DIAGONAL_145 = track_list_painters<diagonal<145>, 16>();
+constexpr auto DIAGONAL_146 = track_list_painters<diagonal<146>, 16>();
+constexpr auto DIAGONAL_147 = track_list_painters<diagonal<147>, 16>();
+constexpr auto DIAGONAL_148 = track_list_painters<diagonal<148>, 16>();
+constexpr auto DIAGONAL_149 = track_list_painters<diagonal<149>, 16>();
+constexpr auto DIAGONAL_150 = track_list_painters<diagonal<150>, 16>();
+constexpr auto DIAGONAL_151 = track_list_painters<diagonal<151>, 16>();
+constexpr auto DIAGONAL_152 = track_list_painters<diagonal<152>, 16>();
+constexpr auto DIAGONAL_153 = track_list_painters<diagonal<153>, 16>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -619,7 +675,11 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(46, 49, 1, TRACK_MAP_M4), track_row(47, 4, TURN_SMALL_UP_PAINTERS),                            \
         track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS),                          \
         track_row_reuse(95, 98, 1), track_row(96, TALL_A), track_row_reuse(97, 96, 1), track_row(98, TALL_B),          \
-        track_row(114, TRIGGER_POSTS)
+        track_row(114, TRIGGER_POSTS), track_row(141, 4, DIAGONAL_141), track_row(142, 4, DIAGONAL_142),               \
+        track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144), track_row(145, 4, DIAGONAL_145),             \
+        track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147), track_row(148, 4, DIAGONAL_148),             \
+        track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150), track_row(151, 4, DIAGONAL_151),             \
+        track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),

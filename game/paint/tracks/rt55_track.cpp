@@ -1039,6 +1039,252 @@ constexpr auto DIAGONAL_151 = diagonal_tiles(151);
 constexpr auto DIAGONAL_152 = diagonal_tiles(152);
 constexpr auto DIAGONAL_153 = diagonal_tiles(153);
 
+// ---- Banked diagonal track and its transitions (track types 158 to 171) -----------------------------
+
+// The diagonal block of the level and sloped diagonals; the leaning tiles add a slab under the track.
+struct BankedDiagonalGroup {
+    uint8_t m_Top;
+    uint8_t m_Column;
+    int8_t m_Extension;
+    int8_t m_SlabZ;
+    int8_t m_AlternateBoxZ;
+    int8_t m_AlternateColumnZ;
+};
+constexpr BankedDiagonalGroup BANKED_DIAGONAL_GROUPS[3] = {
+    {32, FULL, 0, 27, -2, 36},   // level
+    {48, SIMPLE, 0, 35, 8, 40},  // a step up or down, low end banked
+    {56, SIMPLE, 4, 35, 8, 42},  // a step up or down, high end banked
+};
+struct BankedDiagonal {
+    uint8_t m_Group;
+    int16_t m_Partner;  // the type whose images it draws from the other end; -1 its own
+    uint32_t m_Images[4];
+    int8_t m_SlabDirection;     // the direction that adds the slab
+    uint32_t m_Slab;            // 0: the track is itself drawn as the slab
+    uint32_t m_AlternateImage;  // + direction
+    int8_t m_Extra[4];          // the level twins' one segment more, by direction (-1 none)
+    int8_t m_ExtraTile;         // of the last direction (the others: tile 3)
+};
+// By track type 158 to 171.
+constexpr BankedDiagonal BANKED_DIAGONALS[14] = {
+    {0, -1, {0x3EEF, 0x3EF0, 0x3EF1, 0x3EF2}, 0, 0x3EF3, 0x67B4, {3, 1, 0, 2}, 3},      // 158
+    {0, -1, {0x3EF4, 0x3EF5, 0x3EF6, 0x3EF7}, 2, 0x3EF8, 0x67B8, {0, 2, 3, 1}, 3},      // 159
+    {0, 159, {}, 0, 0, 0, {3, 1, 0, 2}, 3},                                             // 160
+    {0, 158, {}, 0, 0, 0, {0, 2, 3, 1}, 3},                                             // 161
+    {1, -1, {0x3F03, 0x3F04, 0x3F05, 0x3F06}, 0, 0x3F07, 0x67C4, {-1, -1, -1, -1}, 3},  // 162
+    {1, -1, {0x3F08, 0x3F09, 0x3F0A, 0x3F0B}, 2, 0x3F0C, 0x67C8, {-1, -1, -1, -1}, 3},  // 163
+    {2, -1, {0x3EF9, 0x3EFA, 0x3EFB, 0x3EFC}, 0, 0x3EFD, 0x67BC, {-1, -1, -1, -1}, 3},  // 164
+    {2, -1, {0x3EFE, 0x3EFF, 0x3F00, 0x3F01}, 2, 0x3F02, 0x67C0, {-1, -1, -1, -1}, 3},  // 165
+    {2, 165, {}, 0, 0, 0, {-1, -1, -1, -1}, 3},                                         // 166
+    {2, 164, {}, 0, 0, 0, {-1, -1, -1, -1}, 3},                                         // 167
+    {1, 163, {}, 0, 0, 0, {-1, -1, -1, -1}, 3},                                         // 168
+    {1, 162, {}, 0, 0, 0, {-1, -1, -1, -1}, 3},                                         // 169
+    {0, -1, {0x3EEB, 0x3EEC, 0x3EED, 0x3EEE}, 0, 0, 0x67B0, {3, 1, 0, 2}, 3},           // 170
+    {0, 170, {}, 0, 0, 0, {0, 2, 3, 1}, 2},                                             // 171
+};
+
+// Index i = (type - 158) x 16 + direction x 4 + tile.
+constexpr FormTile banked_diagonal_tile(int i) {
+    const BankedDiagonal& p = BANKED_DIAGONALS[i / 16];
+    const BankedDiagonalGroup& g = BANKED_DIAGONAL_GROUPS[p.m_Group];
+    const int d = i / 4 & 3;
+    const int s = i & 3;
+    FormTile f;
+    f.m_Normal.m_Segments = track_paint_diagonal_segments(d, s);
+    f.m_Normal.m_General = g.m_Top;
+    f.m_Twin = f.m_Normal;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const bool turned = p.m_Partner >= 0;
+        const BankedDiagonal& art = turned ? BANKED_DIAGONALS[p.m_Partner - 158] : p;
+        const int e = turned ? (d + 2) & 3 : d;
+        const uint32_t image = art.m_Images[e];
+        const TrackTileSprite slab =
+            tile_box(art.m_Slab != 0 ? art.m_Slab : image, 0, {-16, -16}, {32, 32, 1}, {-16, -16, g.m_SlabZ});
+        if (e == art.m_SlabDirection && art.m_Slab == 0) {
+            f.m_Normal.m_Sprites[0] = slab;
+        } else {
+            f.m_Normal.m_Sprites[0] = tile_box(image, 0, {-16, -16}, {32, 32, 4}, {-16, -16, 0});
+            if (e == art.m_SlabDirection)
+                f.m_Normal.m_Sprites[1] = slab;
+        }
+        f.m_Twin.m_Sprites[0] = tile_box(art.m_AlternateImage + uint32_t(e), ALTERNATE_Z, {-16, -16}, {32, 32, 4},
+                                         {-16, -16, g.m_AlternateBoxZ});
+        f.m_HasTwin = true;
+    }
+    if (s == 3) {
+        const int segment = TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d];
+        f.m_Normal.m_Support = tile_column(segment, g.m_Column, g.m_Extension);
+        f.m_Twin.m_Support = twin_column(segment, g.m_AlternateColumnZ);
+        f.m_HasTwin = true;
+    }
+    const int extra_tile = d == 3 ? p.m_ExtraTile : 3;
+    if (p.m_Extra[d] >= 0 && s == extra_tile) {
+        f.m_Twin.m_Segments = uint16_t(f.m_Twin.m_Segments | (1u << p.m_Extra[d]));
+        f.m_HasTwin = true;
+    }
+    return f;
+}
+constexpr auto BANKED_DIAGONAL_TWINS = track_list_painters<form_twin<banked_diagonal_tile>, 14 * 16>();
+constexpr auto BANKED_DIAGONAL_PAINTERS =
+    track_list_painters<form_normal<banked_diagonal_tile, BANKED_DIAGONAL_TWINS>, 14 * 16>();
+constexpr std::array<TrackPainter, 16> banked_diagonal_tiles(int type) {
+    std::array<TrackPainter, 16> tiles{};
+    for (size_t i = 0; i < 16; ++i)
+        tiles[i] = BANKED_DIAGONAL_PAINTERS[size_t(type - 158) * 16 + i];
+    return tiles;
+}
+constexpr auto BANKED_DIAGONAL_158 = banked_diagonal_tiles(158);
+constexpr auto BANKED_DIAGONAL_159 = banked_diagonal_tiles(159);
+constexpr auto BANKED_DIAGONAL_160 = banked_diagonal_tiles(160);
+constexpr auto BANKED_DIAGONAL_161 = banked_diagonal_tiles(161);
+constexpr auto BANKED_DIAGONAL_162 = banked_diagonal_tiles(162);
+constexpr auto BANKED_DIAGONAL_163 = banked_diagonal_tiles(163);
+constexpr auto BANKED_DIAGONAL_164 = banked_diagonal_tiles(164);
+constexpr auto BANKED_DIAGONAL_165 = banked_diagonal_tiles(165);
+constexpr auto BANKED_DIAGONAL_166 = banked_diagonal_tiles(166);
+constexpr auto BANKED_DIAGONAL_167 = banked_diagonal_tiles(167);
+constexpr auto BANKED_DIAGONAL_168 = banked_diagonal_tiles(168);
+constexpr auto BANKED_DIAGONAL_169 = banked_diagonal_tiles(169);
+constexpr auto BANKED_DIAGONAL_170 = banked_diagonal_tiles(170);
+constexpr auto BANKED_DIAGONAL_171 = banked_diagonal_tiles(171);
+
+// ---- Vertical track and the pieces into and out of it (track types 126 to 131) -----------------------
+
+struct Vertical {
+    uint32_t m_Image;  // the twin's 0x28AF on
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    TrackPaintXYZ m_AlternateLength;
+    TrackPaintBox m_AlternateBox;
+};
+// By 127 (straight down), 129 (down into the steep slope) and 130 (up into the steep slope), then
+// direction; 126, 128 and 131 are them from the other end.
+constexpr Vertical VERTICALS[3][4] = {
+    {
+        {0x3F27, {2, 20, 32}, {24, 6, 8}, {32, 2, 32}, {0, 4, -18}},
+        {0x3F28, {20, 2, 32}, {6, 4, 8}, {20, 32, 4}, {6, 0, 32}},
+        {0x3F25, {2, 20, 32}, {4, 6, 8}, {32, 20, 4}, {0, 6, 32}},
+        {0x3F26, {20, 2, 32}, {6, 24, 8}, {2, 32, 32}, {4, 0, -18}},
+    },
+    {
+        {0x3F1F, {2, 20, 56}, {24, 6, 0}, {32, 2, 56}, {0, 4, -18}},
+        {0x3F20, {20, 32, 4}, {6, 0, 0}, {20, 32, 4}, {6, 0, 56}},
+        {0x3F1D, {32, 20, 4}, {0, 6, 0}, {32, 20, 4}, {0, 6, 56}},
+        {0x3F1E, {20, 2, 56}, {6, 24, 0}, {2, 32, 56}, {4, 0, -18}},
+    },
+    {
+        {0x3F21, {6, 20, 4}, {0, 6, 2}, {32, 20, 4}, {0, 6, 56}},
+        {0x3F22, {20, 2, 32}, {6, 39, 8}, {2, 32, 56}, {4, 0, -18}},
+        {0x3F23, {2, 20, 32}, {39, 6, 8}, {32, 2, 56}, {0, 4, -18}},
+        {0x3F24, {20, 6, 4}, {6, 0, 2}, {20, 32, 4}, {6, 0, 56}},
+    },
+};
+constexpr uint32_t VERTICAL_ALTERNATE_SET = 0x28AF;
+constexpr uint8_t VERTICAL_TOPS[3][2] = {{32, 32}, {56, 72}, {80, 96}};  // normal, twin
+
+// Index i = piece x 4 + direction. The straight piece opens the land's top; the others open an edge
+// of the tile in the two directions whose low end lies on the land.
+constexpr List vertical_ops(int i, bool twin) {
+    const int piece = i / 4;
+    const int d = i & 3;
+    const Vertical& v = VERTICALS[piece][d];
+    List l;
+    if (twin)
+        l.Add(track_op_box(T, v.m_Image + VERTICAL_ALTERNATE_SET, ALTERNATE_Z, {0, 0}, v.m_AlternateLength,
+                           v.m_AlternateBox));
+    else
+        l.Add(track_op_box(T, v.m_Image, 0, {0, 0}, v.m_Length, v.m_Box));
+    if (piece == 0)
+        l.Add(track_op_tunnel(PAINT_TUNNEL_SIDE_SINGLE, LEVEL_TUNNEL, 32));
+    if (piece == 1)
+        l.Add(track_op_tunnel(PAINT_TUNNEL_SIDE_SINGLE, LEVEL_TUNNEL, 56));
+    l.Add(track_op_block(track_straight_segs(d)));
+    if (piece == 1 && (d == 1 || d == 2))
+        l.Add(track_op_tunnel(d == 1 ? 1 : 0, twin ? 4 : 7, -8));
+    if (piece == 2 && (d == 1 || d == 2))
+        l.Add(track_op_tunnel(d == 1 ? 1 : 0, twin ? 5 : 8, 48));
+    l.Add(track_op_general(VERTICAL_TOPS[piece][twin ? 1 : 0]));
+    return l;
+}
+constexpr List vertical_twin(int i) { return vertical_ops(i, true); }
+constexpr auto VERTICAL_TWINS = track_list_painters<vertical_twin, 12>();
+// The straight piece's second tile draws nothing.
+constexpr List vertical(int i) {
+    List l;
+    if (i < 4)
+        l.Add(track_op_only_sequence(0));
+    l.Add(track_op_hand_over(VERTICAL_TWINS[size_t(i)], TRACK_HAND_OVER_SAME));
+    const List ops = vertical_ops(i, false);
+    for (size_t k = 0; k < ops.size(); ++k)
+        l.Add(ops.m_Ops[k]);
+    return l;
+}
+constexpr auto VERTICAL_PAINTERS = track_list_painters<vertical, 12>();
+constexpr TrackPainter VERTICAL_127[4] = {VERTICAL_PAINTERS[0], VERTICAL_PAINTERS[1], VERTICAL_PAINTERS[2],
+                                          VERTICAL_PAINTERS[3]};
+constexpr TrackPainter VERTICAL_129[4] = {VERTICAL_PAINTERS[4], VERTICAL_PAINTERS[5], VERTICAL_PAINTERS[6],
+                                          VERTICAL_PAINTERS[7]};
+constexpr TrackPainter VERTICAL_130[4] = {VERTICAL_PAINTERS[8], VERTICAL_PAINTERS[9], VERTICAL_PAINTERS[10],
+                                          VERTICAL_PAINTERS[11]};
+// The two-tile ends of the pieces into the vertical: tile 0 as the one-tile piece from the other end.
+template <const auto& PAINTERS>
+constexpr List vertical_end(int d) {
+    List l;
+    l.Add(track_op_only_sequence(0));
+    l.Add(track_op_call(PAINTERS[size_t((d + 2) & 3)]));
+    return l;
+}
+constexpr auto VERTICAL_128 = track_list_painters<vertical_end<VERTICAL_129>, 4>();
+constexpr auto VERTICAL_131 = track_list_painters<vertical_end<VERTICAL_130>, 4>();
+
+// ---- Pieces between the two forms (track types 187 to 190): one form ----------------------------------
+
+// The track rolls over along three tiles: the first at h, the other two in the alternate form's
+// place 24 up; the column stands on the first tile and aside on the last. 189 and 190 are 187 and
+// 188 from the other end.
+constexpr uint32_t ROLL_IMAGES[2][4][3] = {
+    {{0x672F, 0x6730, 0x6731}, {0x6735, 0x6736, 0x6737}, {0x672E, 0x672D, 0x672C}, {0x6734, 0x6733, 0x6732}},
+    {{0x673B, 0x673C, 0x673D}, {0x6741, 0x6742, 0x6743}, {0x673A, 0x6739, 0x6738}, {0x6740, 0x673F, 0x673E}},
+};
+constexpr uint16_t ROLL_SEGMENTS[4] = {track_segs(0, 1, 4, 5, 6, 7), track_segs(0, 2, 4, 5, 6, 8),
+                                       track_segs(2, 3, 4, 6, 7, 8), track_segs(1, 3, 4, 5, 7, 8)};
+
+// Index i = piece x 12 + direction x 3 + tile.
+constexpr List roll(int i) {
+    const int piece = i / 12;
+    const int d = i / 3 & 3;
+    const int s = i % 3;
+    const int a = d & 1;
+    const uint32_t image = ROLL_IMAGES[piece][d][s];
+    const int z = s == 0 ? 0 : ALTERNATE_Z;
+    const TrackPaintXY at = a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6};
+    List l;
+    if (piece == 0 && d == 0 && s > 0)
+        l.Add(track_op_box(T, image, z, at, track_axis_lengths(a, 32, 20, 4), track_axis_box(a, 0, 6)));
+    else
+        l.Add(track_op_sprite(T, image, z, at, track_axis_lengths(a, 32, 20, 4)));
+    if (s == 0)
+        l.Add(track_op_metal(4, SUPPORT));
+    l.Add(track_op_block(ROLL_SEGMENTS[(d + 2 * piece) & 3]));
+    if (s == 2)
+        l.Add(track_op_metal(4, SUPPORT, ALTERNATE_SUPPORT_Z));
+    if (s == 0 && (d == 0 || d == 3))
+        l.Add(track_op_tunnel(d == 0 ? 0 : 1, LEVEL_TUNNEL));
+    if (s == 2 && (d == 1 || d == 2))
+        l.Add(track_op_tunnel(d == 1 ? 1 : 0, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr auto ROLL_PAINTERS = track_list_painters<roll, 24>();
+constexpr std::array<TrackPainter, 12> roll_tiles(int piece) {
+    std::array<TrackPainter, 12> tiles{};
+    for (size_t i = 0; i < 12; ++i)
+        tiles[i] = ROLL_PAINTERS[size_t(piece) * 12 + i];
+    return tiles;
+}
+constexpr auto ROLL_187 = roll_tiles(0);
+constexpr auto ROLL_188 = roll_tiles(1);
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT55_ROWS[] = {
@@ -1092,6 +1338,12 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_reuse(94, 91, 0, TRACK_MAP_M14),
     track_row(99, SPECIAL_99),
     track_row(114, POSTS),
+    track_row_direct_reuse(126, 127, 2),
+    track_row_direct(127, 2, VERTICAL_127),
+    track_row_direct(128, 2, VERTICAL_128),
+    track_row(129, VERTICAL_129),
+    track_row(130, VERTICAL_130),
+    track_row_direct(131, 2, VERTICAL_131),
     track_row(133, 5, TO_DIAGONAL_133),
     track_row(134, 5, TO_DIAGONAL_134),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),
@@ -1113,6 +1365,24 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(151, 4, DIAGONAL_151),
     track_row(152, 4, DIAGONAL_152),
     track_row(153, 4, DIAGONAL_153),
+    track_row(158, 4, BANKED_DIAGONAL_158),
+    track_row(159, 4, BANKED_DIAGONAL_159),
+    track_row(160, 4, BANKED_DIAGONAL_160),
+    track_row(161, 4, BANKED_DIAGONAL_161),
+    track_row(162, 4, BANKED_DIAGONAL_162),
+    track_row(163, 4, BANKED_DIAGONAL_163),
+    track_row(164, 4, BANKED_DIAGONAL_164),
+    track_row(165, 4, BANKED_DIAGONAL_165),
+    track_row(166, 4, BANKED_DIAGONAL_166),
+    track_row(167, 4, BANKED_DIAGONAL_167),
+    track_row(168, 4, BANKED_DIAGONAL_168),
+    track_row(169, 4, BANKED_DIAGONAL_169),
+    track_row(170, 4, BANKED_DIAGONAL_170),
+    track_row(171, 4, BANKED_DIAGONAL_171),
+    track_row(187, 3, ROLL_187),
+    track_row(188, 3, ROLL_188),
+    track_row_reuse(189, 187, 2, track_map_reversed(3)),
+    track_row_reuse(190, 188, 2, track_map_reversed(3)),
     track_row(216, SPECIAL_216),
     track_row_nothing(255),
 };

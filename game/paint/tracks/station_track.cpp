@@ -107,6 +107,39 @@ constexpr StationRideRow RIDE_ROWS[] = {
      22461,
      0,
      2},
+    {57,
+     0,
+     FORM_TRACK_OVER_FLOOR,
+     0,
+     {{0, 0}, {0, 0}},
+     {0x4327, 0x4328},
+     {0x4321, 0x4322},
+     11,
+     6,
+     9,
+     11,
+     32,
+     false,
+     0,
+     0,
+     0x57C1},
+    {57 + TRACK_STATION_ALTERNATE,
+     0,
+     FORM_RAISED_TRACK,
+     0,
+     {{0, 0}, {0, 0}},
+     {0x6A2A, 0x6A2B},
+     {0, 0},
+     11,
+     6,
+     6,
+     8,
+     32,
+     true,
+     24,
+     0x57A5,
+     0,
+     2},
 };
 
 constexpr const StationRideRow& ride_row(int ride_type) {
@@ -252,3 +285,5 @@ TRACK_STATION(73);
 TRACK_STATION(88);
 TRACK_STATION(62);
 TRACK_STATION(62 + TRACK_STATION_ALTERNATE);
+TRACK_STATION(57);
+TRACK_STATION(57 + TRACK_STATION_ALTERNATE);

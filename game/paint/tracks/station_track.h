@@ -1,5 +1,5 @@
 #pragma once
-// The station pieces (track types 1, 2 and 3) of the tracked ride types 1, 11, 17, 19, 50, 54,
+// The stations (track types 1, 2 and 3) of the tracked ride types 1, 11, 17, 19, 50, 54, 57,
 // 63, 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
 // the wall beside strip A, and where the land was painted first (or on the construction
 // preview) the fence and the roof; some directions add an end fence. A row per ride type
@@ -49,5 +49,7 @@ TRACK_STATION_DECLARE(73);
 TRACK_STATION_DECLARE(88);
 TRACK_STATION_DECLARE(62);
 TRACK_STATION_DECLARE(62 + TRACK_STATION_ALTERNATE);
+TRACK_STATION_DECLARE(57);
+TRACK_STATION_DECLARE(57 + TRACK_STATION_ALTERNATE);
 #undef TRACK_STATION_DECLARE
 #undef TRACK_STATION_DECLARE_TYPE

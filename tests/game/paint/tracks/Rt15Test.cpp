@@ -253,3 +253,32 @@ TEST_F(Rt15, TallPiecesAndTheTriggerPiece) {
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
 }
+
+TEST_F(Rt15, DiagonalPiecesDrawOneSpriteAndOneColumn) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {141, 0, 1, false, "box T|0x3C5F z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, "box T|0x3C7B | block | gen +32"},
+        {141, 0, 0, false, "block 2,4,6,8 | gen +32"},
+        {141, 1, 3, false, "box T|0x3C60 | metal s0 t0 e0 | block 0,4,5,6 | gen +32"},
+        {141, 2, 3, false, "metal s2 t0 e0 | block 2,4,6,8 | gen +32"},
+        {146, 1, 3, false, "box T|0x3C74 o-16,-16 l16,16,4 b0,0,0 | metalS s0 t0 e21 | block 0,4,5,6 | gen +72"},
+        {146, 1, 3, true, "box T|0x3C74 l16,16,4 | metalS | block | gen"},
+        {151, 3, 0, false, "box T|0x3C74 o-16,-16 l16,16,4 b0,0,0 | block 0,4,5,6 | gen +72"},
+        {150, 0, 0, false, "block 2,4,6,8 | gen +48"},
+        {150, 1, 0, false, "block 3,4,7,8 | gen +56"},
+        {148, 0, 1, false, "box T|0x3C6D | block | gen +56"},
+        {149, 3, 3, false, "metalS s3 t0 e28 | block 3,4,7,8 | gen +104"},
+        {143, 3, 3, false, "metalS s3 t0 e36 | block | gen +104"},
+        {152, 0, 3, false, "metalS s1 t0 e8 | block 1,4,5,7 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.lift ? " lift" : ""));
+        const std::string painted = Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}

@@ -372,3 +372,95 @@ TEST_F(Rt55, DiagonalPieces) {
                             {140, 2, 3, 137, 1, 1}};
     ExpectReuses(reuses);
 }
+
+// The banked diagonals: a leaning tile adds a slab in the normal form, never in the twin; the level
+// twins take one segment more on the column's tile (171 turned: on tile 2 of its last direction).
+TEST_F(Rt55, BankedDiagonals) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {158, 0, 1, false,
+         "box " + T(0x3EEF) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | box " + T(0x3EF3) +
+             " z+0 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {158, 0, 1, true, "box " + T(0x67B4) + " z+24 o-16,-16 l32,32,4 b-16,-16,-2 | block 0,4,5,6 | gen +32"},
+        {162, 0, 1, false, "box " + T(0x3F03) + " | box " + T(0x3F07) + " l32,32,1 b-16,-16,35 | block | gen +48"},
+        {162, 0, 1, true, "box " + T(0x67C4) + " z+24 b-16,-16,8 | block | gen +48"},
+        {170, 0, 1, false, "box " + T(0x3EEB) + " z+0 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {171, 2, 2, false, "box " + T(0x3EEB) + " l32,32,1 b-16,-16,27 | block | gen +32"},
+        {170, 0, 1, true, "box " + T(0x67B0) + " z+24 l32,32,4 b-16,-16,-2 | block | gen +32"},
+        {160, 0, 1, false, "box " + T(0x3EF6) + " | box " + T(0x3EF8) + " | block | gen +32"},
+        {169, 1, 3, true, "box " + T(0x67C7) + " z+24 | block 0,4,5,6 | metal s0 t11 z+40 e0 | gen +48"},
+        // The column's tile of direction 1 draws the track too.
+        {158, 1, 3, false, "box " + T(0x3EF0) + " | metal s0 t11 e0 | block 0,4,5,6 | gen +32"},
+        {158, 1, 3, true, "box " + T(0x67B5) + " z+24 | block 0,1,4,5,6 | metal s0 z+36 | gen +32"},
+        {164, 0, 3, false, "metalS s1 t11 e4 | block 1,4,5,7 | gen +56"},
+        {164, 0, 3, true, "block 1,4,5,7 | metal s1 t11 z+42 e0 | gen +56"},
+        {159, 2, 3, true, "block 2,3,4,6,8 | metal s2 z+36 | gen +32"},
+        {171, 3, 2, false, "block 2,4,6,8 | gen +32"},
+        {171, 3, 2, true, "block 1,2,4,6,8 | gen +32"},
+        {171, 3, 3, true, "block 3,4,7,8 | metal s3 z+36 | gen +32"},
+        {165, 2, 0, true, "block 1,4,5,7 | gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        c.alternate ? Alternate(c.type, c.d, c.s) : Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+// Into and out of the vertical, and from one form to the other.
+TEST_F(Rt55, VerticalAndRollingPieces) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+    } cases[] = {
+        {127, 0, 0, false, "box " + T(0x3F27) + " z+0 o0,0 l2,20,32 b24,6,8 | tunnel 2 +32 t6 | block 4,6,7 | gen +32"},
+        {127, 3, 0, true, "box " + T(0x67D5) + " z+24 l2,32,32 b4,0,-18 | tunnel 2 +32 t6 | block 4,5,8 | gen +32"},
+        {129, 2, 0, false,
+         "box " + T(0x3F1D) + " l32,20,4 b0,6,0 | tunnel 2 +56 t6 | block 4,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {129, 2, 0, true,
+         "box " + T(0x67CC) + " z+24 l32,20,4 b0,6,56 | tunnel 2 +56 t6 | block 4,6,7 | tunnel 0 -8 t4 | gen +72"},
+        {130, 1, 0, false, "box " + T(0x3F22) + " l20,2,32 b6,39,8 | block 4,5,8 | tunnel 1 +48 t8 | gen +80"},
+        {130, 1, 0, true, "box " + T(0x67D1) + " z+24 | block 4,5,8 | tunnel 1 +48 t5 | gen +96"},
+        {130, 0, 0, false, "box " + T(0x3F21) + " l6,20,4 b0,6,2 | block 4,6,7 | gen +80"},
+        // The roll: the first tile at h with its column under it, the others 24 up.
+        {187, 0, 0, false,
+         "spr " + T(0x672F) +
+             " z+0 o0,6 l32,20,4 | metal s4 t11 e0 z+0 | block 0,1,4,5,6,7 | tunnel 0 +0 t6 | "
+             "gen +32"},
+        {187, 0, 1, false, "box " + T(0x6730) + " z+24 o0,6 l32,20,4 b0,6,0 | block 0,1,4,5,6,7 | gen +32"},
+        {187, 3, 2, false, "spr " + T(0x6732) + " z+24 o6,0 l20,32,4 | block 1,3,4,5,7,8 | metal s4 z+36 | gen +32"},
+        {188, 2, 2, false, "spr " + T(0x6738) + " z+24 | block 0,1,4,5,6,7 | metal s4 z+36 | tunnel 0 +0 t6 | gen +32"},
+        {189, 1, 0, false, "spr " + T(0x6732) + " z+24 o6,0 l20,32,4 | block 1,3,4,5,7,8 | metal s4 z+36 | gen +32"},
+        {190, 0, 2, false, "spr " + T(0x673A) + " z+0 | metal s4 z+0 | block 0,1,4,5,6,7 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        c.alternate ? Alternate(c.type, c.d, c.s) : Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // The other end's pieces draw the same; the empty tiles nothing; the roll ignores the form.
+    struct Same {
+        int type, d, s, as_type, as_d;
+    } same[] = {{126, 0, 0, 127, 2}, {126, 3, 0, 127, 1}, {128, 1, 0, 129, 3}, {131, 2, 0, 130, 0}};
+    for (const Same& c : same)
+        for (bool alternate : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (alternate ? " alternate" : ""));
+            const std::string as = alternate ? Alternate(c.as_type, c.as_d) : Piece(c.as_type, c.as_d);
+            EXPECT_EQ(alternate ? Alternate(c.type, c.d, c.s) : Piece(c.type, c.d, c.s), as);
+        }
+    for (int type : {126, 127, 128, 131})
+        for (int d = 0; d < 4; ++d) {
+            EXPECT_EQ(Piece(type, d, 1), "") << type << " d" << d;
+            EXPECT_EQ(Alternate(type, d, 1), "") << type << " d" << d;
+        }
+    for (int type : {187, 188, 189, 190})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 3; ++s)
+                EXPECT_EQ(Alternate(type, d, s), Piece(type, d, s)) << type << " d" << d << " s" << s;
+}

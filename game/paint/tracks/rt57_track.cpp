@@ -1,0 +1,209 @@
+// Ride types 57 and 58: one table of track on metal columns of type 11, every track type in a
+// normal and, where it has one, an alternate form (rt57.h). The types without painters share
+// the empty quad.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/rt57.h"
+#include "game/paint/tracks/rt57_curves.h"
+#include "game/paint/tracks/rt57_pairs.h"
+#include "game/paint/tracks/rt57_slopes.h"
+#include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using namespace rt57;
+
+// ---- Level track (track types 0, 99, 216) ----------------------------------------------------------
+
+constexpr Layer level_layer(uint32_t image, int d, int z, int lz, int box_z, TrackPaintVariant v = {}) {
+    return layer(image, track_axis_lengths(d, 32, 20, lz), track_axis_box(d, 0, 6, box_z), z, v);
+}
+
+constexpr Rt57Form level_form(Layer track, int d, uint8_t column) {
+    Rt57Form f;
+    f.m_Layers[0] = track;
+    f.m_Column = column;
+    f.m_Segments = track_straight_segs(d);
+    f.m_Tunnel = tunnel(d & 1, 6);
+    return f;
+}
+
+// The alternate forms, one per axis: the track 24 up, the column 39 up beside it.
+constexpr Rt57Form alternate_level(Layer track, int a) {
+    Rt57Form f = level_form(track, a, TRACK_OP_METAL_ALTERNATE);
+    f.m_BlockFirst = true;
+    f.m_ColumnZ = 39;
+    return f;
+}
+constexpr List alternate_flat(int a) {
+    return form_ops(alternate_level(level_layer(0x6A28 + uint32_t(a), a, ALTERNATE_Z, 2, -2, track_lift(2)), a));
+}
+constexpr List alternate_99(int a) {
+    return form_ops(alternate_level(level_layer(0x6AF8 + uint32_t(a), a, ALTERNATE_Z, 4, 0), a));
+}
+constexpr auto ALTERNATE_FLAT = track_list_painters<alternate_flat, 2>();
+constexpr auto ALTERNATE_99 = track_list_painters<alternate_99, 2>();
+
+// Flat track's lift set lies 0x156 on in directions 0 and 1, 0x158 in 2 and 3.
+constexpr List flat(int d) {
+    return form_ops(level_form(level_layer(0x431D + uint32_t(d & 1), d, 0, 4, 0, track_lift(d < 2 ? 0x156 : 0x158)), d,
+                               TRACK_OP_METAL_ALTERNATE),
+                    ALTERNATE_FLAT[size_t(d & 1)], true);
+}
+constexpr List level_99(int d) {
+    return form_ops(level_form(level_layer(0x431F + uint32_t(d & 1), d, 0, 4, 0), d, TRACK_OP_METAL_ALTERNATE),
+                    ALTERNATE_99[size_t(d & 1)], true);
+}
+// Track type 216 draws the block station's track (2 on while the block is closed) on a column
+// on every tile; its alternate form is 99's.
+constexpr List level_216(int d) {
+    return form_ops(
+        level_form(level_layer(0x4321 + uint32_t(d & 1), d, 0, 4, 0, track_block_closed(2)), d, TRACK_OP_METAL),
+        ALTERNATE_99[size_t(d & 1)], true);
+}
+constexpr auto FLAT = track_list_painters<flat, 4>();
+constexpr auto LEVEL_99 = track_list_painters<level_99, 4>();
+constexpr auto LEVEL_216 = track_list_painters<level_216, 4>();
+
+// ---- Stations (track types 1, 2, 3) ---------------------------------------------------------------
+
+// Track type 3 has no alternate form of its own in directions 2 and 3: those of 0 and 1 serve.
+template <int TYPE, int D>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    constexpr int ALTERNATE_D = TYPE == 3 ? (D & 1) : D;
+    if (element != nullptr && track_element_is_inverted(element))
+        paint_station<57 + TRACK_STATION_ALTERNATE, TYPE, ALTERNATE_D>(element, 0, height, 0);
+    else
+        paint_station<57, TYPE, D>(element, direction, height, sequence);
+}
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> STATION = {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>,
+                                                 station<TYPE, 3>};
+constexpr auto STATION_1 = STATION<1>;
+constexpr auto STATION_2 = STATION<2>;
+constexpr auto STATION_3 = STATION<3>;
+
+// ---- Slopes and banks -----------------------------------------------------------------------------
+
+constexpr auto SLOPE_4 = tile_painters<slope_tile_of<0>, 4>();
+constexpr auto SLOPE_5 = tile_painters<slope_tile_of<1>, 4>();
+constexpr auto SLOPE_6 = tile_painters<slope_tile_of<2>, 4>();
+constexpr auto SLOPE_7 = tile_painters<slope_tile_of<3>, 4>();
+constexpr auto SLOPE_8 = tile_painters<slope_tile_of<4>, 4>();
+constexpr auto SLOPE_9 = tile_painters<slope_tile_of<5>, 4>();
+constexpr auto BANK_18 = tile_painters<bank_tile_of<0>, 4>();
+constexpr auto BANK_19 = tile_painters<bank_tile_of<1>, 4>();
+constexpr auto BANK_24 = tile_painters<bank_tile_of<2>, 4>();
+constexpr auto BANK_25 = tile_painters<bank_tile_of<3>, 4>();
+constexpr auto BANK_26 = tile_painters<bank_tile_of<4>, 4>();
+constexpr auto BANK_27 = tile_painters<bank_tile_of<5>, 4>();
+constexpr auto BANK_32 = tile_painters<bank_tile_of<6>, 4>();
+
+// ---- Pairs of one-tile slopes ------------------------------------------------------------------
+
+constexpr auto ONLY_225 = track_list_painters<pair_only_of<0>, 4>();
+constexpr auto PAIR_232 = track_list_painters<pair_normal_of<0>, 4>();
+constexpr auto ONLY_226 = track_list_painters<pair_only_of<1>, 4>();
+constexpr auto PAIR_231 = track_list_painters<pair_normal_of<1>, 4>();
+constexpr auto ONLY_227 = track_list_painters<pair_only_of<2>, 4>();
+constexpr auto PAIR_230 = track_list_painters<pair_normal_of<2>, 4>();
+constexpr auto ONLY_228 = track_list_painters<pair_only_of<3>, 4>();
+constexpr auto PAIR_229 = track_list_painters<pair_normal_of<3>, 4>();
+constexpr auto ONLY_110 = track_list_painters<pair_only_of<4>, 4>();
+constexpr auto PAIR_116 = track_list_painters<pair_normal_of<4>, 4>();
+constexpr auto ONLY_111 = track_list_painters<pair_only_of<5>, 4>();
+constexpr auto PAIR_115 = track_list_painters<pair_normal_of<5>, 4>();
+constexpr auto ONLY_233 = track_list_painters<pair_only_of<6>, 4>();
+constexpr auto PAIR_240 = track_list_painters<pair_normal_of<6>, 4>();
+constexpr auto ONLY_234 = track_list_painters<pair_only_of<7>, 4>();
+constexpr auto PAIR_239 = track_list_painters<pair_normal_of<7>, 4>();
+constexpr auto ONLY_241 = track_list_painters<pair_only_of<8>, 4>();
+constexpr auto PAIR_248 = track_list_painters<pair_normal_of<8>, 4>();
+constexpr auto ONLY_242 = track_list_painters<pair_only_of<9>, 4>();
+constexpr auto PAIR_247 = track_list_painters<pair_normal_of<9>, 4>();
+constexpr auto ONLY_235 = track_list_painters<pair_only_of<10>, 4>();
+constexpr auto PAIR_238 = track_list_painters<pair_normal_of<10>, 4>();
+constexpr auto ONLY_236 = track_list_painters<pair_only_of<11>, 4>();
+constexpr auto PAIR_237 = track_list_painters<pair_normal_of<11>, 4>();
+constexpr auto ONLY_243 = track_list_painters<pair_only_of<12>, 4>();
+constexpr auto PAIR_246 = track_list_painters<pair_normal_of<12>, 4>();
+constexpr auto ONLY_244 = track_list_painters<pair_only_of<13>, 4>();
+constexpr auto PAIR_245 = track_list_painters<pair_normal_of<13>, 4>();
+
+// ---- The table -------------------------------------------------------------------------------------
+
+// 249 types; those without a row paint nothing, types past 248 are outside the table.
+constexpr TrackPaintRow RT57_ROWS[] = {
+    track_row(0, FLAT),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4),
+    track_row(5, SLOPE_5),
+    track_row(6, SLOPE_6),
+    track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),
+    track_row(9, SLOPE_9),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, CURVE_17_PAINTERS),
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, CURVE_23_PAINTERS),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),
+    track_row_reuse(33, 32, 2),
+    track_row(99, LEVEL_99),
+    track_row(110, ONLY_110),
+    track_row(111, ONLY_111),
+    track_row(115, PAIR_115),
+    track_row(116, PAIR_116),
+    track_row(216, LEVEL_216),
+    track_row(225, ONLY_225),
+    track_row(226, ONLY_226),
+    track_row(227, ONLY_227),
+    track_row(228, ONLY_228),
+    track_row(229, PAIR_229),
+    track_row(230, PAIR_230),
+    track_row(231, PAIR_231),
+    track_row(232, PAIR_232),
+    track_row(233, ONLY_233),
+    track_row(234, ONLY_234),
+    track_row(235, ONLY_235),
+    track_row(236, ONLY_236),
+    track_row(237, PAIR_237),
+    track_row(238, PAIR_238),
+    track_row(239, PAIR_239),
+    track_row(240, PAIR_240),
+    track_row(241, ONLY_241),
+    track_row(242, ONLY_242),
+    track_row(243, ONLY_243),
+    track_row(244, ONLY_244),
+    track_row(245, PAIR_245),
+    track_row(246, PAIR_246),
+    track_row(247, PAIR_247),
+    track_row(248, PAIR_248),
+};
+
+}  // namespace
+
+using Rt57Table = TrackPaintExpansion<RT57_ROWS>;
+TRACK_PAINT_RIDE_TYPE(57, Rt57Table);
+TRACK_PAINT_RIDE_TYPE(58, Rt57Table);

@@ -1,0 +1,43 @@
+#pragma once
+// What the census expects of ride types 57 and 58 (one table), shared by the rt57 tests: the
+// table's length and the types it paints, and the images of the track types painted so far in both
+// forms.
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "tests/game/paint/tracks/TrackedRideCensus.h"
+
+// The census's element in the alternate form with the lift's sprites.
+inline void rt57_census_alternate_lift(TrackPaintFixture&) {
+    for (TileElement* e =
+             map_get_first_element_at(TrackPaintFixture::COL * MAP_TILE_SIZE, TrackPaintFixture::ROW * MAP_TILE_SIZE);
+         e != nullptr; e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK) {
+            track_element_set_lift(e, true);
+            track_element_set_inverted(e, true);
+        }
+}
+
+inline TrackPaintCensusExpectation rt57_census(int ride_type) {
+    TrackPaintCensusExpectation e;
+    e.m_RideType = ride_type;
+    e.m_Length = 249;
+    // 144 types with painters; the other 105 share the empty quad.
+    e.m_Painted = {{0, 39},    {42, 49},   {87, 99},   {102, 105}, {110, 111},
+                   {114, 116}, {133, 153}, {158, 171}, {187, 192}, {216, 248}};
+    // Level track, stations and the block track (with the closed block and the lift), and the
+    // station's floors, underside, platforms and fences of both sets.
+    e.m_Images = {{0x431D, 0x4324}, {0x4327, 0x4328}, {0x4473, 0x4476}, {0x6A28, 0x6A2B}, {0x6AF8, 0x6AF9},
+                  {0x57C1, 0x57C2}, {0x57C5, 0x57C6}, {0x57A5, 0x57A6}, {0x5781, 0x578E}, {0x5793, 0x57A4}};
+    // One-tile banks and slopes, normal and alternate (the alternate slopes' lift set 0x1C on).
+    e.m_Images.insert(e.m_Images.end(), {{0x4329, 0x436C}, {0x6A7C, 0x6AA3}, {0x6AB4, 0x6ACF}});
+    // Seven-tile curves in both forms.
+    e.m_Images.insert(e.m_Images.end(), {{0x4387, 0x43B0}, {0x6A2C, 0x6A53}});
+    // The pairs of one-tile slopes, normal and alternate.
+    e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
+    // 79 types of several tiles.
+    e.m_Dispatchers = 4 * 79;
+    e.m_Entries = 1696;
+    e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
+    e.m_Variants.push_back(rt57_census_alternate_lift);
+    return e;
+}

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/track_paint.h"
+#include "tests/game/paint/tracks/Rt57Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+class Rt57 : public TrackElementFixture {
+protected:
+    Rt57() : TrackElementFixture(57) {}
+
+    // The element in the form asked for, with the lift and block-closed bits.
+    std::string Form(int type, int d, int s, bool alternate, bool lift = false, bool closed = false) {
+        TileElement* e = Set(type, d, s);
+        track_element_set_inverted(e, alternate);
+        track_element_set_lift(e, lift);
+        track_element_set_block_closed(e, closed);
+        Paint(e);
+        return m_Log.Text();
+    }
+    // The log's tunnel and general-height calls.
+    static std::string Ends(const std::string& log) {
+        std::string out;
+        size_t at = 0;
+        while (at < log.size()) {
+            size_t end = log.find(" | ", at);
+            if (end == std::string::npos)
+                end = log.size();
+            const std::string call = log.substr(at, end - at);
+            if (call.rfind("tunnel", 0) == 0 || call.rfind("gen", 0) == 0)
+                out += call + ";";
+            at = end + 3;
+        }
+        return out;
+    }
+
+    struct Case {
+        int type, d, s;
+        bool alternate, lift, closed;
+        std::string expected;
+    };
+    template <size_t N>
+    void ExpectCases(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                         (c.alternate ? " alternate" : "") + (c.lift ? " lift" : "") + (c.closed ? " closed" : ""));
+            Form(c.type, c.d, c.s, c.alternate, c.lift, c.closed);
+            EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Rt57, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt57_census(57), false)); }
+TEST_F(Rt57, CensusOfRideType58) { EXPECT_TRUE(track_paint_census_holds(*this, rt57_census(58), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt57, 57, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt57, UnpaintedTypesAndTilesPastTheLastDrawNothingInEitherForm) {
+    const Tile cases[] = {{40, 0}, {100, 0}, {215, 0}, {249, 0}, {255, 0}, {0, 1}, {17, 7}, {23, 15}};
+    ExpectNothing(cases);
+    for (const Tile& c : cases)
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(Form(c.m_Type, d, c.m_Sequence, true, true), "") << c.m_Type << " d" << d;
+    // The one-form types draw the same whatever the flag holds.
+    for (const int type : {87, 91, 94, 102, 105, 187, 192})
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(Form(type, d, 0, true), Form(type, d, 0, false)) << type << " d" << d;
+}
+
+TEST_F(Rt57, LevelTrackInBothForms) {
+    const Case cases[] = {
+        {0, 0, 0, false, false, false,
+         "box T|0x431D z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 e0 z+0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {0, 0, 0, false, true, false, "box T|0x4473 | ..."},
+        {0, 1, 0, false, true, false, "box T|0x4474 l20,32,4 b6,0,0 | metalA s4 t11 | block 4,5,8 | tunnel 1 | ..."},
+        {0, 2, 0, false, true, false, "box T|0x4475 | ..."},
+        {0, 3, 0, false, true, false, "box T|0x4476 | ..."},
+        // The hand-over draws the alternate form alone: segments before its column, 39 up.
+        {0, 0, 0, true, false, false,
+         "box T|0x6A28 z+24 o0,0 l32,20,2 b0,6,-2 | block 4,6,7 | metalA s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {0, 2, 0, true, true, false, "box T|0x6A2A | ..."},
+        {0, 3, 0, true, true, false,
+         "box T|0x6A2B z+24 l20,32,2 b6,0,-2 | block 4,5,8 | metalA s4 t11 e0 z+39 | tunnel 1 +0 t6 | gen +32"},
+        {99, 1, 0, false, false, false, "box T|0x4320 l20,32,4 b6,0,0 | metalA s4 t11 e0 | block 4,5,8 | ..."},
+        {99, 2, 0, true, false, false,
+         "box T|0x6AF8 z+24 l32,20,4 b0,6,0 | block 4,6,7 | metalA s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {216, 0, 0, false, false, true,
+         "box T|0x4323 z+0 l32,20,4 b0,6,0 | metal s4 t11 e0 z+0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {216, 1, 0, false, false, false, "box T|0x4322 | metal s4 t11 | block 4,5,8 | tunnel 1 | gen +32"},
+        {216, 3, 0, true, false, true, "box T|0x6AF9 z+24 | ..."},
+    };
+    ExpectCases(cases);
+    // Alternate painters read neither direction nor sequence: directions 2 and 3 hand over to
+    // 0's and 1's, and 216 to 99's whatever the block.
+    for (const int type : {0, 3, 99}) {
+        EXPECT_EQ(Form(type, 2, 0, true), Form(type, 0, 0, true)) << type;
+        EXPECT_EQ(Form(type, 3, 0, true), Form(type, 1, 0, true)) << type;
+    }
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(Form(216, d, 0, true, false, true), Form(99, d, 0, true));
+}
+
+TEST_F(Rt57, StationsInBothForms) {
+    SetStation(0, Key(COL, ROW - 1), RIDE_TILE_NONE);
+    // Beside the entrance: the first near image, the station image unadvanced.
+    Form(2, 0, 0, false);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images f0 | box T|0x4327 z+0 o0,0 l32,20,2 b0,6,3 | spr 3|0x57C1 z+0 o0,0 l32,32,2 | "
+                      "metal s5 t11 e0 z+0 | metal s8 t11 e0 z+0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | "
+                      "spr S|0x5781 z+9 o0,0 l32,8,2 | station-wall z+9 side0 o9 | spr S|0x5781 z+9 o0,24 l32,8,2 | "
+                      "spr S|0x578B z+11 o0,31 l32,1,8 | station-roof z+11 v3 o11 | spr S|0x578D z+11 o31,0 l1,8,8 | "
+                      "gen +32"))
+        << m_Log.Text();
+    // Station 4-7 has no entrance: the other image.
+    TileElement* e = Set(2, 0, 0);
+    track_element_set_station(e, 4);
+    Paint(e);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5783 | ..."));
+    // A station without keys advances the image everywhere; the far platform keeps its image.
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    Form(2, 0, 0, false);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5783 | station-wall | spr S|0x5781 | ..."));
+    // The alternate form: a raised floor, the track 24 up with its underside, everything of the
+    // platform 3 lower, the fence of the second set.
+    Form(2, 0, 0, true);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images f0 | box 3|0x57C5 z+0 o0,0 l32,28,2 b0,2,0 | box T|0x6A2A z+24 l32,20,4 "
+                      "b0,6,0 | child S|0x57A5 z+24 o0,6 l32,20,2 bK,K,K | metal s5 t11 e0 z+0 | "
+                      "metal s8 t11 e0 z+0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | station-next | "
+                      "spr S|0x5783 z+6 | station-wall z+6 side0 o6 | spr S|0x5781 z+6 o0,24 | "
+                      "spr S|0x57A1 z+8 o0,31 | station-roof z+8 v3 o8 | spr S|0x578D z+8 o31,0 | gen +32"))
+        << m_Log.Text();
+    // The block station shows the closed block in the normal form only.
+    Form(1, 1, 0, false, false, true);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box T|0x4324 l20,32,2 b6,0,3 | spr 3|0x57C2 | metal s6 | metal s7 | "
+                      "..."));
+    Form(1, 1, 0, true, false, true);
+    EXPECT_TRUE(m_Log.Matches("station-images | box 3|0x57C6 l28,32,2 b2,0,0 | box T|0x6A2B | child S|0x57A6 | ..."));
+    EXPECT_EQ(Form(3, 2, 0, true), Form(3, 0, 0, true));
+}
+
+TEST_F(Rt57, StationFencesPostsAndTheSignal) {
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    // Without the land painted first: no fence, no roof, the post kept.
+    m_LandPainted = false;
+    Form(1, 1, 0, false);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5784 z+9 l8,32,2 | station-wall z+9 side1 o9 | spr S|0x5782 o24,0 | "
+                      "spr S|0x5798 z+11 o0,31 l8,1,8 | gen +32"))
+        << m_Log.Text();
+    m_LandPainted = true;
+    // Type 1 in directions 0 and 3 takes both platforms 2 on with the signal; 1 and 2 do not.
+    auto signalled = [&](int d, bool alternate) {
+        TileElement* e = Set(1, d, 0);
+        track_element_set_inverted(e, alternate);
+        track_element_set_station_signal(e, true);
+        Paint(e);
+        return m_Log.Text();
+    };
+    signalled(0, false);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5795 | station-wall | spr S|0x579D | spr S|0x5789 | station-roof | gen +32"));
+    signalled(3, true);
+    EXPECT_TRUE(
+        m_Log.Matches("station-images | box | box | child | metal | metal | block | tunnel | station-next | "
+                      "spr S|0x5796 z+6 | station-wall | spr S|0x579E | spr S|0x57A0 z+8 | ..."));
+    for (const int d : {1, 2})
+        EXPECT_EQ(signalled(d, false), Form(1, d, 0, false)) << d;
+}
+
+TEST_F(Rt57, SlopesInBothForms) {
+    const Case cases[] = {
+        {6, 0, 0, false, false, false,
+         "box T|0x4351 z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 e3 z+0 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"},
+        {4, 3, 0, false, false, false,
+         "box T|0x435C l20,32,4 b6,0,0 | metalA s4 t11 e8 | block 4,5,8 | tunnel 1 -8 t7 | gen +56"},
+        // The steep slopes from their low end: a front wall, or the track on the wall's box.
+        {7, 1, 0, false, false, false,
+         "box T|0x435E l20,32,4 b6,0,0 | box T|0x4361 l1,32,67 b27,0,0 | metalA s4 t11 e12 | block 4,5,8 | "
+         "tunnel 1 +24 t8 | gen +72"},
+        {8, 2, 0, false, false, false, "box T|0x4365 l32,20,4 | box T|0x4368 l32,1,67 b0,27,0 | metalA e20 | ..."},
+        {5, 2, 0, false, false, false,
+         "box T|0x436B l32,1,99 b0,27,0 | metalA s4 t11 e32 | block 4,6,7 | tunnel 0 +56 t8 | gen +104"},
+        // Alternate: segments first, the column beside the track.
+        {6, 0, 0, true, false, false,
+         "box T|0x6A7C z+24 o0,0 l32,20,4 b0,6,8 | block 4,6,7 | metalA s6 t11 e0 z+49 | tunnel 0 +0 t6 | gen +48"},
+        {4, 0, 0, true, true, false, "box T|0x6AA0 z+24 l32,20,4 b0,6,16 | block | metalA s6 t11 e0 z+57 | ..."},
+        {9, 1, 0, true, true, false, "box T|0x6A9D z+24 l20,32,4 b6,0,8 | block 4,5,8 | metalA s8 t11 e0 z+47 | ..."},
+        {7, 1, 0, true, false, false,
+         "box T|0x6A8C z+24 l10,32,50 b10,0,-18 | box T|0x6A89 z+24 l2,32,50 b4,0,-18 | block 4,5,8 | "
+         "tunnel 1 +24 t8 | gen +72"},
+        {7, 3, 0, true, false, false, "box T|0x6A8B z+24 l20,32,4 b6,0,32 | block 4,5,8 | tunnel 1 -8 t7 | gen +72"},
+        {8, 2, 0, true, false, false,
+         "box T|0x6A93 z+24 l32,10,50 b0,10,-18 | box T|0x6A90 l32,2,50 b0,4,-18 | block 4,6,7 | "
+         "metalA s7 t11 e0 z+71 | tunnel 0 +24 t8 | gen +72"},
+        {5, 0, 0, true, false, false, "box T|0x6A94 z+24 l32,20,4 b0,6,64 | block 4,6,7 | tunnel 0 -8 t7 | gen +104"},
+        {5, 1, 0, true, false, false, "box T|0x6A95 z+24 l2,32,82 b4,0,-18 | block 4,5,8 | tunnel 1 +56 t8 | gen +104"},
+        // Track type 12 is 9 turned by 2.
+        {12, 0, 0, false, false, false,
+         "box T|0x4357 z+0 l32,20,4 b0,6,0 | metalA s4 t11 e6 | block 4,6,7 | tunnel 0 +8 t14 | gen +40"},
+    };
+    ExpectCases(cases);
+    for (int type = 4; type <= 9; ++type)
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
+            // The lift shows only in the alternate forms of 4, 6 and 9.
+            EXPECT_EQ(Form(type, d, 0, false, true), Form(type, d, 0, false));
+            const std::string alternate = Form(type, d, 0, true);
+            EXPECT_EQ(Form(type, d, 0, true, true) == alternate, type == 5 || type == 7 || type == 8);
+            // Tunnels and general height as the normal form's.
+            EXPECT_EQ(Ends(alternate), Ends(Form(type, d, 0, false)));
+        }
+}
+
+TEST_F(Rt57, BanksInBothForms) {
+    const Case cases[] = {
+        {18, 1, 0, false, false, false,
+         "box T|0x432A z+0 l20,32,4 b6,0,0 | box T|0x4332 z+0 l1,32,27 b27,0,0 | metalA s4 t11 e0 z+0 | block 4,5,8 | "
+         "tunnel 1 +0 t6 | gen +32"},
+        {18, 1, 0, true, false, false,
+         "box T|0x6AB5 z+24 l20,32,4 b6,0,-2 | block 1,3,4,5,7,8 | metalA s4 t11 e0 z+39 | tunnel 1 +0 t6 | gen +32"},
+        {18, 2, 0, true, false, false, "box T|0x6AB6 | block 0,1,4,5,6,7 | ..."},
+        // Track type 21 is 18 turned by 2: no front layer.
+        {21, 0, 0, false, false, false,
+         "box T|0x432B z+0 l32,20,4 b0,6,0 | metalA s4 t11 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {24, 0, 0, false, false, false,
+         "box T|0x4335 l32,20,4 b0,6,0 | box T|0x4339 l32,1,35 b0,27,0 | metalA s4 t11 e3 | block 4,6,7 | "
+         "tunnel 0 +0 t6 | gen +48"},
+        {24, 0, 0, true, false, false,
+         "box T|0x6ABC z+24 l32,20,4 b0,6,8 | block 2,3,4,6,7,8 | metalA s6 t11 e0 z+47 | tunnel 0 +0 t6 | gen +48"},
+        {25, 3, 0, false, false, false, "box T|0x433E | box T|0x4340 l1,32,35 b27,0,0 | metalA e3 | ..."},
+        {26, 1, 0, false, false, false,
+         "box T|0x4342 | box T|0x4346 l1,32,35 b27,0,0 | metalA s4 t11 e6 | block 4,5,8 | tunnel 1 +8 t14 | gen +40"},
+        {27, 3, 0, true, false, false,
+         "box T|0x6ACB z+24 l20,32,4 b6,0,8 | block 1,3,4,5,7,8 | metalA s5 t11 e0 z+47 | tunnel 1 -8 t6 | gen +40"},
+        // Track type 33 is 32 turned by 2: the level layer in direction 0, the wall alone in 2.
+        {33, 0, 0, false, false, false, "box T|0x434F l32,20,4 b0,6,0 | metalA s4 t11 e0 | block 4,6,7 | ..."},
+        {33, 2, 0, false, false, false,
+         "box T|0x434D l32,1,27 b0,27,0 | metalA s4 t11 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {32, 1, 0, true, false, false, "box T|0x6ACD z+24 l20,32,4 b6,0,-2 | block 1,3,4,5,7,8 | metalA s4 | ..."},
+    };
+    ExpectCases(cases);
+    // The alternate form of every one-tile type: one layer, all its segments taken before
+    // the column (39 up, 47 on 24-31), the normal form's tunnel and height.
+    for (const int type : {18, 19, 20, 21, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33})
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
+            const std::string alternate = Form(type, d, 0, true, true);
+            EXPECT_TRUE(m_Log.Matches(std::string("box z+24 | block | metalA e0 z+") +
+                                      (type >= 24 && type <= 31 ? "47" : "39") + " | tunnel | gen"))
+                << alternate;
+            EXPECT_EQ(Ends(alternate), Ends(Form(type, d, 0, false, true)));
+        }
+    // Columns on every other tile only, in either form.
+    ExpectAlternateColumns({0, 4, 5, 9, 18, 24, 26, 32, 99}, {0, 1, 2, 3});
+}
+
+TEST_F(Rt57, SevenTileCurvesInBothForms) {
+    const Case cases[] = {
+        {16, 0, 0, false, false, false,
+         "box T|0x4390 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e0 z+0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {17, 0, 0, true, false, false,
+         "box T|0x6A2C z+24 o0,0 l32,20,4 b0,6,-2 | block 2,4,5,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | "
+         "gen +32"},
+        {17, 0, 3, false, false, false, "box T|0x4389 z+0 o0,0 l16,16,4 b0,0,0 | block 0,4,5,6 | gen +32"},
+        {17, 1, 0, false, false, false, "box T|0x438C l20,32,4 b6,0,0 | metal s4 | block 3,4,5,8 | gen +32"},
+        {17, 3, 0, false, false, false, "box T|0x4396 | metal s4 | block 0,4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {17, 1, 5, true, false, false, "box T|0x6A34 z+24 l32,16,4 b0,0,-2 | block 0,1,4,5,6,7 | gen +32"},
+        // The banked curve: front walls on the end tiles facing the view, slabs in direction 2.
+        {22, 0, 0, false, false, false,
+         "box T|0x43A4 l32,20,4 b0,6,0 | box T|0x43AF l32,1,27 b0,27,0 | metal s4 t11 | block 0,4,6,7 | "
+         "tunnel 0 +0 t6 | gen +32"},
+        {23, 2, 0, false, false, false, "box T|0x43A5 l32,1,27 b0,27,0 | metal s4 t11 | block 1,4,6,7 | gen +32"},
+        {23, 2, 3, false, false, false, "box T|0x43A7 l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {23, 2, 6, false, false, false, "box T|0x43A9 l1,32,27 b27,0,0 | metal s4 | block 2,4,5,8 | gen +32"},
+        {23, 3, 0, false, false, false,
+         "box T|0x43AA l20,32,4 b6,0,0 | box T|0x43B0 l1,32,27 b27,0,0 | metal s4 | block 0,4,5,8 | "
+         "tunnel 1 +0 t6 | gen +32"},
+        {23, 0, 3, true, false, false, "spr T|0x6A42 z+24 o0,0 l16,16,4 | block 0,4,5,6 | gen +32"},
+        {23, 1, 3, true, false, false, "spr T|0x6A47 z+24 o0,16 l16,16,4 | block 2,4,6,8 | gen +32"},
+        {23, 2, 2, true, false, false, "box T|0x6A4B z+24 l32,16,4 b0,0,0 | block 0,1,4,5,6,7 | gen +32"},
+    };
+    ExpectCases(cases);
+    // Tiles 1 and 4 only raise the general height, in either form.
+    for (const int type : {16, 17, 22, 23})
+        for (int d = 0; d < 4; ++d)
+            for (const int s : {1, 4})
+                for (const bool alternate : {false, true})
+                    EXPECT_EQ(Form(type, d, s, alternate), "gen +32") << type << " d" << d << " s" << s;
+}
+
+TEST_F(Rt57, DerivedTypesFollowTheirSourcesInBothForms) {
+    struct Source {
+        int type, source, k, tiles;
+    } sources[] = {{10, 4, 2, 1},  {11, 5, 2, 1},  {12, 9, 2, 1},  {13, 8, 2, 1},  {14, 7, 2, 1},
+                   {15, 6, 2, 1},  {16, 17, 1, 7}, {20, 19, 2, 1}, {21, 18, 2, 1}, {22, 23, 1, 7},
+                   {28, 27, 2, 1}, {29, 26, 2, 1}, {30, 25, 2, 1}, {31, 24, 2, 1}, {33, 32, 2, 1}};
+    constexpr int M7[7] = {6, 4, 5, 3, 1, 2, 0};
+    for (const Source& c : sources)
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < c.tiles; ++s)
+                for (const bool alternate : {false, true}) {
+                    SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(s) +
+                                 (alternate ? " alternate" : ""));
+                    const std::string source =
+                        Form(c.source, (d + c.k) & 3, c.tiles == 7 ? M7[s] : 0, alternate, alternate);
+                    ASSERT_FALSE(source.empty());
+                    EXPECT_EQ(Form(c.type, d, s, alternate, alternate), source);
+                }
+}
+
+TEST_F(Rt57, RideType58DrawsTheSame) {
+    for (const int type : {0, 1, 5, 17, 23, 32, 99, 216})
+        for (const bool alternate : {false, true}) {
+            SCOPED_TRACE(std::to_string(type) + (alternate ? " alternate" : ""));
+            SetRideType(57);
+            const std::string as_57 = Form(type, 1, 0, alternate);
+            SetRideType(58);
+            EXPECT_EQ(Form(type, 1, 0, alternate), as_57);
+            ASSERT_FALSE(as_57.empty());
+        }
+}
+
+TEST_F(Rt57, PairsOfSlopes) {
+    const Case cases[] = {
+        {232, 0, 0, false, false, false,
+         "box T|0x4629 z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 e8 z+0 | block 4,6,7 | tunnel 0 +8 t8 | gen +56"},
+        {232, 3, 0, false, false, false,
+         "box T|0x4628 l20,32,4 b6,0,0 | box T|0x462F l1,32,35 b27,0,0 | metalA s4 t11 e8 | block 4,5,8 | "
+         "tunnel 1 +8 t8 | gen +56"},
+        {232, 0, 0, true, false, false,
+         "box T|0x6C78 z+24 o0,0 l32,20,4 b0,6,16 | block 4,6,7 | metalA s7 t11 e0 z+57 | tunnel 0 +8 t8 | gen +72"},
+        {231, 0, 0, false, false, false, "box T|0x462D l32,20,4 | box T|0x4630 l32,1,35 b0,27,0 | metalA e8 | ..."},
+        {116, 3, 0, false, false, false,
+         "box T|0x4620 l1,32,35 b27,0,0 | metalA s4 t11 e8 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
+        {240, 2, 0, false, false, false,
+         "box T|0x463B l32,1,35 b0,27,0 | metalA s4 t11 e3 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"},
+        {233, 0, 0, true, false, false,
+         "box T|0x6C86 z+24 l32,20,4 b0,6,8 | block 4,6,7 | metalA s6 t11 e0 z+49 | tunnel 0 +0 t6 | gen +64"},
+        {245, 0, 0, true, false, false,
+         "box T|0x6C6C z+24 b0,6,8 | block | metalA s7 z+47 | tunnel 0 +8 t14 | gen +56"},
+        // Track type 238 opens its high ends with tunnel type 6, its alternate form with 14.
+        {238, 0, 0, false, false, false, "box T|0x4645 | metalA e6 | block 4,6,7 | tunnel 0 +8 t6 | gen +40"},
+        {238, 3, 0, false, false, false, "box T|0x4644 | metalA | block | tunnel 1 +8 t6 | gen +40"},
+        {238, 0, 0, true, false, false, "box T|0x6C90 z+24 | block | metalA s7 z+47 | tunnel 0 +8 t14 | gen +56"},
+    };
+    ExpectCases(cases);
+    // Without the alternate form the first of a pair leaves the tile untouched; with it, it
+    // draws its partner's alternate form turned by 2. The lift changes nothing.
+    const Tile only[] = {{110, 0}, {111, 0}, {225, 0}, {228, 0}, {233, 0}, {236, 0}, {241, 0}, {244, 0}};
+    ExpectNothing(only);
+    struct Partner {
+        int only, partner;
+    } pairs[] = {{110, 116}, {111, 115}, {225, 232}, {226, 231}, {227, 230}, {228, 229}, {233, 240},
+                 {234, 239}, {235, 238}, {236, 237}, {241, 248}, {242, 247}, {243, 246}, {244, 245}};
+    for (const Partner& p : pairs)
+        for (int e = 0; e < 4; ++e) {
+            SCOPED_TRACE(std::to_string(p.only) + " d" + std::to_string(e));
+            const std::string alternate = Form(p.only, e, 0, true, true);
+            EXPECT_EQ(alternate, Form(p.partner, (e + 2) & 3, 0, true));
+            EXPECT_TRUE(m_Log.Matches("box z+24 | block | metalA e0 | tunnel | gen")) << alternate;
+            EXPECT_EQ(Form(p.partner, e, 0, false, true), Form(p.partner, e, 0, false));
+        }
+}

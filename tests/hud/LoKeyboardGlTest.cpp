@@ -1,0 +1,62 @@
+// The full keyboard drawn over the fixture park with the built UI art on a headless GL
+// harness: every key but the space bar shows ink of its label's colour, the space bar none.
+// The frame is kept beside the test binary (LoKeyboardGl_full_keyboard.png).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIKeyboard.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/LoKeyboard.h"
+#include "tests/hud/ShownParkHarness.h"
+
+namespace {
+
+struct LoKeyboardGl : ShownParkHarness {
+    // Pixels of the label colour (0.95, 0.9, 0.85) inside the widget's clip bounds; the key's own
+    // tint (0.85, 0.8, 0.75 at most) never comes this close.
+    int Ink(GUIObject* widget) const {
+        MthVector2 min{0, 0}, max{0, 0};
+        widget->GetClipBounds(&min, &max);
+        int n = 0;
+        for (int y = int(min.y); y < int(max.y); ++y)
+            for (int x = int(min.x); x < int(max.x); ++x) {
+                const Rgba p = Pixel(x, y);
+                if (std::abs(int(p.r) - 242) <= 12 && std::abs(int(p.g) - 230) <= 12 && std::abs(int(p.b) - 217) <= 12)
+                    ++n;
+            }
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(LoKeyboardGl, EveryKeyLabelShowsInkOverThePark) {
+    ShowPark();
+    Hud()->GetResourceManager()->LoadResources();
+    ASSERT_NE(Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT), nullptr);
+    PointerMode(false);
+    Hud()->OpenKeyboard("Shot", "Parkwright", 32);
+    Wait(0.5f);  // past the opening fade
+    auto* screen = static_cast<LoKeyboard*>(FindLayout(LAYOUT_KEYBOARD));
+    ASSERT_NE(screen, nullptr);
+    GUIKeyboard* kb = screen->GetKeyboard();
+    ASSERT_NE(kb, nullptr);
+    ASSERT_EQ(kb->GetMode(), 0);
+    ASSERT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/LoKeyboardGl_full_keyboard.png"));
+    for (int i = 0; i < GUIKeyboard::KEY_COUNT; ++i) {
+        GUIButtonFrame* key = kb->GetKeyButton(i);
+        ASSERT_NE(key, nullptr) << i;
+        if (i == GUIKeyboard::KEY_SPACE)
+            EXPECT_EQ(Ink(key), 0) << "the space bar has no label to draw";
+        else
+            EXPECT_GT(Ink(key), 0) << "key " << i << " \"" << kb->GetKey(i).m_Lower << "\"";
+    }
+    EXPECT_GT(Ink(kb->GetEntryPanel()), 10) << "the initial text";
+}
