@@ -576,6 +576,98 @@ constexpr List diagonal(int i) {
     return l;
 }
 
+// ---- Two quarter turns in a row, a step apart (track types 88, 90, 92 and 94; 87-93 through them) --
+
+// A tile of a quarter: its sprite (image 0: the tile draws nothing), the edge after it, the end
+// of the piece its column and tunnel belong to, its segments and the side of its tunnel.
+struct DoubleTile {
+    uint32_t m_Image;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    uint32_t m_Edge;  // 0 none
+    int8_t m_End;     // 0 the low end, 1 the high end; -1 no column
+    uint16_t m_Segments;
+    int8_t m_Tunnel;  // -1 none
+};
+constexpr DoubleTile DT_NONE = {};
+constexpr TrackPaintXYZ DX = {32, 20, 4}, DY = {20, 32, 4};
+constexpr TrackPaintBox BX = {0, 6, 0}, BY = {6, 0, 0};
+// The rising forms, by quarter and tile; the falling forms add 14 (small) and 22 (large) to
+// every image and exchange the two ends.
+constexpr DoubleTile DOUBLE_SMALL[4][4] = {
+    {{0x3B4D, DX, BX, 0, 0, track_segs(2, 4, 6, 7, 8), 0},
+     DT_NONE,
+     {0x3B4E, {16, 16, 4}, {16, 16, 0}, 0, -1, track_segs(3, 4, 7, 8), -1},
+     {0x3B4F, DY, BY, 0, 1, track_segs(1, 4, 5, 7, 8), 1}},
+    {{0x3B50, DY, BY, 0, 0, track_segs(3, 4, 5, 7, 8), -1},
+     DT_NONE,
+     {0x3B51, {16, 16, 4}, {16, 0, 0}, 0, -1, track_segs(1, 4, 5, 7), -1},
+     {0x3B52, DX, BX, 0x3B59, 1, track_segs(0, 4, 5, 6, 7), 0}},
+    {{0x3B53, {32, 1, 27}, {0, 27, 0}, 0, 0, track_segs(1, 4, 5, 6, 7), -1},
+     DT_NONE,
+     {0x3B54, {16, 16, 2}, {0, 0, 27}, 0, -1, track_segs(0, 4, 5, 6), -1},
+     {0x3B55, {1, 32, 27}, {27, 0, 0}, 0, 1, track_segs(2, 4, 5, 6, 8), -1}},
+    {{0x3B56, DY, BY, 0x3B5A, 0, track_segs(0, 4, 5, 6, 8), 1},
+     DT_NONE,
+     {0x3B57, {16, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 4, 6, 8), -1},
+     {0x3B58, DX, BX, 0, 1, track_segs(3, 4, 6, 7, 8), -1}},
+};
+constexpr DoubleTile DOUBLE_LARGE[4][7] = {
+    {{0x3B93, DX, BX, 0, 0, track_segs(2, 4, 6, 7, 8), 0},
+     DT_NONE,
+     {0x3B94, {32, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 3, 4, 6, 7, 8), -1},
+     {0x3B95, {16, 16, 4}, {0, 0, 0}, 0, -1, track_segs(0, 4, 5, 6), -1},
+     DT_NONE,
+     {0x3B96, {16, 32, 4}, {16, 0, 0}, 0, -1, track_segs(1, 3, 4, 5, 7, 8), -1},
+     {0x3B97, DY, BY, 0, 1, track_segs(1, 4, 5, 7, 8), 1}},
+    {{0x3B98, DY, BY, 0, 0, track_segs(3, 4, 5, 7, 8), -1},
+     DT_NONE,
+     {0x3B99, {16, 32, 4}, {16, 0, 0}, 0, -1, track_segs(1, 3, 4, 5, 7, 8), -1},
+     {0x3B9A, {16, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 4, 6, 8), -1},
+     DT_NONE,
+     {0x3B9B, {32, 16, 4}, {0, 0, 0}, 0, -1, track_segs(0, 1, 4, 5, 6, 7), -1},
+     {0x3B9C, DX, BX, 0x3BA7, 1, track_segs(0, 4, 5, 6, 7), 0}},
+    {{0x3B9D, {32, 1, 27}, {0, 27, 0}, 0, 0, track_segs(1, 4, 5, 6, 7), -1},
+     DT_NONE,
+     {0x3B9E, {32, 16, 2}, {0, 0, 27}, 0, -1, track_segs(0, 1, 4, 5, 6, 7), -1},
+     {0x3B9F, {16, 16, 2}, {16, 16, 27}, 0, -1, track_segs(3, 4, 7, 8), -1},
+     DT_NONE,
+     {0x3BA0, {16, 32, 2}, {0, 0, 27}, 0, -1, track_segs(0, 2, 4, 5, 6, 8), -1},
+     {0x3BA1, {1, 32, 27}, {27, 0, 0}, 0, 1, track_segs(2, 4, 5, 6, 8), -1}},
+    {{0x3BA2, DY, BY, 0x3BA8, 0, track_segs(0, 4, 5, 6, 8), 1},
+     DT_NONE,
+     {0x3BA3, {16, 32, 4}, {0, 0, 0}, 0, -1, track_segs(0, 2, 4, 5, 6, 8), -1},
+     {0x3BA4, {16, 16, 4}, {16, 0, 0}, 0, -1, track_segs(1, 4, 5, 7), -1},
+     DT_NONE,
+     {0x3BA5, {32, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 3, 4, 6, 7, 8), -1},
+     {0x3BA6, DX, BX, 0, 1, track_segs(3, 4, 6, 7, 8), -1}},
+};
+
+// `ext`: the columns' extensions at the low and the high end.
+constexpr List double_tile(const DoubleTile& t, uint32_t step, bool down, const int (&ext)[2]) {
+    List l;
+    if (t.m_Image != 0) {
+        l.Add(track_op_box(T, t.m_Image + step, 0, O, t.m_Length, t.m_Box));
+        // The edge stands along the far side of the tile's track.
+        if (t.m_Edge != 0)
+            l.Add(track_op_box(T, t.m_Edge + step, 0, O, track_axis_lengths(t.m_Length.m_X == 32 ? 0 : 1, 32, 1, 27),
+                               track_axis_box(t.m_Length.m_X == 32 ? 0 : 1, 0, 27)));
+        const int end = down && t.m_End >= 0 ? 1 - t.m_End : t.m_End;
+        if (end >= 0)
+            l.Add(track_op_metal(4, 0, 0, ext[end]));
+        l.Add(track_op_block(t.m_Segments));
+        if (t.m_Tunnel >= 0)
+            l.Add(track_op_tunnel(t.m_Tunnel, 0, end == 0 ? 0 : 8));
+    }
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr int DOUBLE_SMALL_EXT[2] = {2, 6}, DOUBLE_LARGE_EXT[2] = {1, 7};
+constexpr List double_small_up(int i) { return double_tile(DOUBLE_SMALL[i / 4][i % 4], 0, false, DOUBLE_SMALL_EXT); }
+constexpr List double_small_down(int i) { return double_tile(DOUBLE_SMALL[i / 4][i % 4], 14, true, DOUBLE_SMALL_EXT); }
+constexpr List double_large_up(int i) { return double_tile(DOUBLE_LARGE[i / 7][i % 7], 0, false, DOUBLE_LARGE_EXT); }
+constexpr List double_large_down(int i) { return double_tile(DOUBLE_LARGE[i / 7][i % 7], 22, true, DOUBLE_LARGE_EXT); }
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -648,6 +740,10 @@ constexpr auto DIAGONAL_150 = track_list_painters<diagonal<150>, 16>();
 constexpr auto DIAGONAL_151 = track_list_painters<diagonal<151>, 16>();
 constexpr auto DIAGONAL_152 = track_list_painters<diagonal<152>, 16>();
 constexpr auto DIAGONAL_153 = track_list_painters<diagonal<153>, 16>();
+constexpr auto DOUBLE_SMALL_UP = track_list_painters<double_small_up, 16>();
+constexpr auto DOUBLE_SMALL_DOWN = track_list_painters<double_small_down, 16>();
+constexpr auto DOUBLE_LARGE_UP = track_list_painters<double_large_up, 28>();
+constexpr auto DOUBLE_LARGE_DOWN = track_list_painters<double_large_down, 28>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -675,6 +771,10 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(46, 49, 1, TRACK_MAP_M4), track_row(47, 4, TURN_SMALL_UP_PAINTERS),                            \
         track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS),                          \
         track_row_reuse(95, 98, 1), track_row(96, TALL_A), track_row_reuse(97, 96, 1), track_row(98, TALL_B),          \
+        track_row_reuse(87, 90, 0, TRACK_MAP_M8), track_row_ring(88, 8, DOUBLE_SMALL_UP),                              \
+        track_row_reuse(89, 88, 0, TRACK_MAP_M8), track_row_ring(90, 8, DOUBLE_SMALL_DOWN),                            \
+        track_row_reuse(91, 94, 0, TRACK_MAP_M14), track_row_ring(92, 14, DOUBLE_LARGE_UP),                            \
+        track_row_reuse(93, 92, 0, TRACK_MAP_M14), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),                          \
         track_row(114, TRIGGER_POSTS), track_row(141, 4, DIAGONAL_141), track_row(142, 4, DIAGONAL_142),               \
         track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144), track_row(145, 4, DIAGONAL_145),             \
         track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147), track_row(148, 4, DIAGONAL_148),             \
