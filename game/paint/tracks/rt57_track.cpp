@@ -6,6 +6,7 @@
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt57.h"
 #include "game/paint/tracks/rt57_curves.h"
+#include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_slopes.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -100,6 +101,37 @@ constexpr auto BANK_26 = tile_painters<bank_tile_of<4>, 4>();
 constexpr auto BANK_27 = tile_painters<bank_tile_of<5>, 4>();
 constexpr auto BANK_32 = tile_painters<bank_tile_of<6>, 4>();
 
+// ---- Pairs of one-tile slopes ------------------------------------------------------------------
+
+constexpr auto ONLY_225 = track_list_painters<pair_only_of<0>, 4>();
+constexpr auto PAIR_232 = track_list_painters<pair_normal_of<0>, 4>();
+constexpr auto ONLY_226 = track_list_painters<pair_only_of<1>, 4>();
+constexpr auto PAIR_231 = track_list_painters<pair_normal_of<1>, 4>();
+constexpr auto ONLY_227 = track_list_painters<pair_only_of<2>, 4>();
+constexpr auto PAIR_230 = track_list_painters<pair_normal_of<2>, 4>();
+constexpr auto ONLY_228 = track_list_painters<pair_only_of<3>, 4>();
+constexpr auto PAIR_229 = track_list_painters<pair_normal_of<3>, 4>();
+constexpr auto ONLY_110 = track_list_painters<pair_only_of<4>, 4>();
+constexpr auto PAIR_116 = track_list_painters<pair_normal_of<4>, 4>();
+constexpr auto ONLY_111 = track_list_painters<pair_only_of<5>, 4>();
+constexpr auto PAIR_115 = track_list_painters<pair_normal_of<5>, 4>();
+constexpr auto ONLY_233 = track_list_painters<pair_only_of<6>, 4>();
+constexpr auto PAIR_240 = track_list_painters<pair_normal_of<6>, 4>();
+constexpr auto ONLY_234 = track_list_painters<pair_only_of<7>, 4>();
+constexpr auto PAIR_239 = track_list_painters<pair_normal_of<7>, 4>();
+constexpr auto ONLY_241 = track_list_painters<pair_only_of<8>, 4>();
+constexpr auto PAIR_248 = track_list_painters<pair_normal_of<8>, 4>();
+constexpr auto ONLY_242 = track_list_painters<pair_only_of<9>, 4>();
+constexpr auto PAIR_247 = track_list_painters<pair_normal_of<9>, 4>();
+constexpr auto ONLY_235 = track_list_painters<pair_only_of<10>, 4>();
+constexpr auto PAIR_238 = track_list_painters<pair_normal_of<10>, 4>();
+constexpr auto ONLY_236 = track_list_painters<pair_only_of<11>, 4>();
+constexpr auto PAIR_237 = track_list_painters<pair_normal_of<11>, 4>();
+constexpr auto ONLY_243 = track_list_painters<pair_only_of<12>, 4>();
+constexpr auto PAIR_246 = track_list_painters<pair_normal_of<12>, 4>();
+constexpr auto ONLY_244 = track_list_painters<pair_only_of<13>, 4>();
+constexpr auto PAIR_245 = track_list_painters<pair_normal_of<13>, 4>();
+
 // ---- The table -------------------------------------------------------------------------------------
 
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
@@ -139,8 +171,35 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
     track_row(99, LEVEL_99),
+    track_row(110, ONLY_110),
+    track_row(111, ONLY_111),
+    track_row(115, PAIR_115),
+    track_row(116, PAIR_116),
     track_row(216, LEVEL_216),
-    track_row_nothing(248),
+    track_row(225, ONLY_225),
+    track_row(226, ONLY_226),
+    track_row(227, ONLY_227),
+    track_row(228, ONLY_228),
+    track_row(229, PAIR_229),
+    track_row(230, PAIR_230),
+    track_row(231, PAIR_231),
+    track_row(232, PAIR_232),
+    track_row(233, ONLY_233),
+    track_row(234, ONLY_234),
+    track_row(235, ONLY_235),
+    track_row(236, ONLY_236),
+    track_row(237, PAIR_237),
+    track_row(238, PAIR_238),
+    track_row(239, PAIR_239),
+    track_row(240, PAIR_240),
+    track_row(241, ONLY_241),
+    track_row(242, ONLY_242),
+    track_row(243, ONLY_243),
+    track_row(244, ONLY_244),
+    track_row(245, PAIR_245),
+    track_row(246, PAIR_246),
+    track_row(247, PAIR_247),
+    track_row(248, PAIR_248),
 };
 
 }  // namespace

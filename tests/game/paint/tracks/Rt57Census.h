@@ -32,6 +32,8 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     e.m_Images.insert(e.m_Images.end(), {{0x4329, 0x436C}, {0x6A7C, 0x6AA3}, {0x6AB4, 0x6ACF}});
     // Seven-tile curves in both forms.
     e.m_Images.insert(e.m_Images.end(), {{0x4387, 0x43B0}, {0x6A2C, 0x6A53}});
+    // The pairs of one-tile slopes, normal and alternate.
+    e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
     // 79 types of several tiles.
     e.m_Dispatchers = 4 * 79;
     e.m_Entries = 1696;

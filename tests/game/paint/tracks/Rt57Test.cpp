@@ -334,3 +334,45 @@ TEST_F(Rt57, RideType58DrawsTheSame) {
             ASSERT_FALSE(as_57.empty());
         }
 }
+
+TEST_F(Rt57, PairsOfSlopes) {
+    const Case cases[] = {
+        {232, 0, 0, false, false, false,
+         "box T|0x4629 z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t11 e8 z+0 | block 4,6,7 | tunnel 0 +8 t8 | gen +56"},
+        {232, 3, 0, false, false, false,
+         "box T|0x4628 l20,32,4 b6,0,0 | box T|0x462F l1,32,35 b27,0,0 | metalA s4 t11 e8 | block 4,5,8 | "
+         "tunnel 1 +8 t8 | gen +56"},
+        {232, 0, 0, true, false, false,
+         "box T|0x6C78 z+24 o0,0 l32,20,4 b0,6,16 | block 4,6,7 | metalA s7 t11 e0 z+57 | tunnel 0 +8 t8 | gen +72"},
+        {231, 0, 0, false, false, false, "box T|0x462D l32,20,4 | box T|0x4630 l32,1,35 b0,27,0 | metalA e8 | ..."},
+        {116, 3, 0, false, false, false,
+         "box T|0x4620 l1,32,35 b27,0,0 | metalA s4 t11 e8 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
+        {240, 2, 0, false, false, false,
+         "box T|0x463B l32,1,35 b0,27,0 | metalA s4 t11 e3 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"},
+        {233, 0, 0, true, false, false,
+         "box T|0x6C86 z+24 l32,20,4 b0,6,8 | block 4,6,7 | metalA s6 t11 e0 z+49 | tunnel 0 +0 t6 | gen +64"},
+        {245, 0, 0, true, false, false,
+         "box T|0x6C6C z+24 b0,6,8 | block | metalA s7 z+47 | tunnel 0 +8 t14 | gen +56"},
+        // Track type 238 opens its high ends with tunnel type 6, its alternate form with 14.
+        {238, 0, 0, false, false, false, "box T|0x4645 | metalA e6 | block 4,6,7 | tunnel 0 +8 t6 | gen +40"},
+        {238, 3, 0, false, false, false, "box T|0x4644 | metalA | block | tunnel 1 +8 t6 | gen +40"},
+        {238, 0, 0, true, false, false, "box T|0x6C90 z+24 | block | metalA s7 z+47 | tunnel 0 +8 t14 | gen +56"},
+    };
+    ExpectCases(cases);
+    // Without the alternate form the first of a pair leaves the tile untouched; with it, it
+    // draws its partner's alternate form turned by 2. The lift changes nothing.
+    const Tile only[] = {{110, 0}, {111, 0}, {225, 0}, {228, 0}, {233, 0}, {236, 0}, {241, 0}, {244, 0}};
+    ExpectNothing(only);
+    struct Partner {
+        int only, partner;
+    } pairs[] = {{110, 116}, {111, 115}, {225, 232}, {226, 231}, {227, 230}, {228, 229}, {233, 240},
+                 {234, 239}, {235, 238}, {236, 237}, {241, 248}, {242, 247}, {243, 246}, {244, 245}};
+    for (const Partner& p : pairs)
+        for (int e = 0; e < 4; ++e) {
+            SCOPED_TRACE(std::to_string(p.only) + " d" + std::to_string(e));
+            const std::string alternate = Form(p.only, e, 0, true, true);
+            EXPECT_EQ(alternate, Form(p.partner, (e + 2) & 3, 0, true));
+            EXPECT_TRUE(m_Log.Matches("box z+24 | block | metalA e0 | tunnel | gen")) << alternate;
+            EXPECT_EQ(Form(p.partner, e, 0, false, true), Form(p.partner, e, 0, false));
+        }
+}

@@ -1,0 +1,98 @@
+#pragma once
+// What the three pop-up selectors (text, speed, button grid) share: the opener's id prefix,
+// the full-screen "None" catcher behind the panel, the hovered entry and drag-select mode with
+// its two-frame close countdown, and the placement of the panel beside the opener.
+//
+// A selector never calls its opener: each control carries "<prefix><word><n>" (or
+// "<prefix><word>None" for the catcher) and the choice reaches every open screen as an
+// ordinary GUI event 24, which the opener decodes through HudLayoutManager. Main thread only.
+
+#include <cstddef>
+
+#include "engine/Mth.h"
+#include "hud/HudLayout.h"
+
+class GUIButton;
+class GUIFrameView;
+class GUIView;
+
+// The rectangle a panel must stay in, GUI units.
+struct LoSelectorLimits {
+    float m_Left, m_Bottom, m_Right, m_Top;
+};
+
+// The engine's screen: its size and safe-area insets in pixels, and the UI scale (1 without
+// an engine or scale).
+struct LoSelectorScreen {
+    float m_Width = 0.0f, m_Height = 0.0f;
+    float m_Left = 0.0f, m_Right = 0.0f, m_Top = 0.0f, m_Bottom = 0.0f;
+    float m_Scale = 1.0f;
+};
+
+class LoPopupSelector : public HudLayout {
+public:
+    static constexpr size_t ID_BYTES = 256;
+    static constexpr int CLOSE_FRAMES = 2;
+
+    ~LoPopupSelector() override;
+
+    // Inside the catcher (made and drawn): while one is open it takes every touch.
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    // The catcher covers the whole screen again (unscaled).
+    void OnScreenResized() override;
+    // The panel and the catcher (their children go with them).
+    void ReleaseWidgets() override;
+    void SetDragSelect(bool on) override { m_DragSelect = on; }
+
+    GUIFrameView* GetPanel() const { return m_Panel; }
+    GUIView* GetCatcher() const { return m_Catcher; }
+    const char* GetPrefix() const { return m_Prefix; }
+    bool IsDragSelect() const { return m_DragSelect; }
+    int GetHoveredIndex() const { return m_HoveredIndex; }
+    int GetCloseCountdown() const { return m_CloseCountdown; }
+
+protected:
+    // The prefix is copied; one too long for every id of the selector (`word` with `count`
+    // entries, and `fakeWord` with as many when given) is refused with a line and the
+    // selector builds nothing.
+    LoPopupSelector(const char* prefix, const char* word, int count, const char* fakeWord = nullptr);
+
+    // "<prefix><word><index>", or "<prefix><word>None" for a negative index.
+    void FormatId(char (&out)[ID_BYTES], const char* word, int index) const;
+    bool PrefixUsable() const { return m_PrefixUsable; }
+    // The invisible full-screen view behind the panel, named "<prefix><word>None".
+    void MakeCatcher(int layer, const char* word, float width, float height);
+    static LoSelectorScreen Screen();
+    static bool PointerMode();
+    // In pointer mode, while the park view holds the mouse button, selectors hear no events.
+    static bool IgnoresEvents();
+    // A made, drawn view whose clip bounds hold the point.
+    static bool Contains(GUIObject* view, const MthVector2& point);
+
+    // The panel centre for sides 1 (above, flipped below past `top`), 2 (below, flipped
+    // above under 0), 3 (left) and 4 (right) of the opener; any other side keeps the opener's
+    // centre. Then clamped into the limits.
+    MthVector2 PlaceBeside(GUIObject* opener, int side, float offset, float top) const;
+    void ClampAndPlace(MthVector2 centre, const LoSelectorLimits& limits);
+    // Starts the close countdown (drag select) and tells every screen of the choice.
+    void EndDrag(GUIObject* sender);
+    // A drag-select release: the hovered entry when it ends inside `area`, else the catcher.
+    void EndDragOver(GUIObject* area, const MthVector2& position);
+    // The hovered entry (null and -1 clear it).
+    void Hover(GUIButton* button, int index);
+    // One frame of the drag-select close: after the countdown the selector closes, with the
+    // release sound when an entry is hovered; the entry `stayOpen` keeps it open.
+    void StepCloseCountdown(int stayOpen);
+    // Nothing was built: nothing could ever close the selector.
+    void CloseIfEmpty();
+
+    GUIFrameView* m_Panel = nullptr;
+    GUIView* m_Catcher = nullptr;
+    char m_Prefix[ID_BYTES] = {};
+    bool m_PrefixUsable = true;
+    bool m_DragSelect = false;
+    GUIButton* m_Hovered = nullptr;
+    int m_HoveredIndex = -1;
+    int m_CloseCountdown = -1;
+};
