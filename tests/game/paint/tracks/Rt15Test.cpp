@@ -91,7 +91,7 @@ TEST_F(Rt15, ReusedEntriesDrawTheirSourcesTiles) {
 }
 
 TEST_F(Rt15, UnpaintedTypesDrawNothing) {
-    const Tile cases[] = {{50, 0}, {52, 0}, {126, 0}, {207, 0}, {208, 0}, {248, 0}, {249, 0}, {252, 0}};
+    const Tile cases[] = {{50, 0}, {52, 0}, {126, 0}, {207, 0}, {208, 0}, {249, 0}, {252, 0}};
     ExpectNothing(cases);
 }
 
@@ -324,6 +324,30 @@ TEST_F(Rt15, TwoQuarterTurns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
         const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, OneTileTransitions) {
+    struct Case {
+        int type, d;
+        std::string expected;
+    } cases[] = {
+        {229, 0,
+         "box T|0x3D25 l32,20,4 b0,6,0 | box T|0x3D28 l32,1,35 b0,27,0 | metalA s4 t0 e8 | block 4,6,7 | "
+         "tunnel 0 +8 t2 | gen +56"},
+        {116, 3, "box T|0x3D0E l1,32,35 b27,0,0 | metalA s4 t0 e8 | block 4,5,8 | tunnel 1 +8 t2 | gen +56"},
+        {241, 0, "box T|0x3CF9 l32,20,4 b0,6,0 | metalA s4 t0 e3 | block 4,6,7 | tunnel 0 +0 t0 | gen +48"},
+        {233, 1, "box T|0x3D2A l1,32,35 b27,0,0 | metalA s4 t0 e3 | block 4,5,8 | tunnel 1 +0 t2 | gen +48"},
+        {236, 3, "box T|0x3D38 l20,32,4 b6,0,0 | metalA s4 t0 e6 | block 4,5,8 | tunnel 1 -8 t0 | gen +40"},
+        {243, 1,
+         "box T|0x3D04 l20,32,4 | box T|0x3D0B l1,32,35 b27,0,0 | metalA s4 t0 e6 | block | tunnel 1 +8 t12 | "
+         "gen +40"},
+        {245, 0, "box T|0x3D09 | box T|0x3D0C l32,1,35 | metalA e6 | block 4,6,7 | tunnel 0 +8 t12 | gen +40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        const std::string painted = Piece(c.type, c.d);
         EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }
