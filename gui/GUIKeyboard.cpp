@@ -567,8 +567,7 @@ void GUIKeyboard::OpenAlternates(int index) {
 }
 
 void GUIKeyboard::CloseAlternates() {
-    // The grid keeps its touches: a tap between keys must not reach the blocker behind.
-    SetCanCollide(m_mode != 2 && m_mode != 3);
+    SetCanCollide(false);
     SetKeysEnabled(true);
     for (GUIButtonFrame*& button : m_popupButtons) {
         Destroy(button);

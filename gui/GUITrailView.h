@@ -28,6 +28,9 @@ public:
         m_sizeKind = sizeKind;
         m_drawEnabled = true;
     }
+    // Off draws nothing until the next SetTrail.
+    void SetDrawEnabled(bool on) { m_drawEnabled = on; }
+    bool IsDrawEnabled() const { return m_drawEnabled; }
 
 protected:
     bool m_drawEnabled = false;

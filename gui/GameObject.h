@@ -248,6 +248,14 @@ public:
     void SetRegion(int32_t region);
     void SetStart(const float point[3]);
     void SetEnd(const float point[3]);
+    void GetStart(float out[3]) const {
+        for (int i = 0; i < 3; ++i)
+            out[i] = m_start[i];
+    }
+    void GetEnd(float out[3]) const {
+        for (int i = 0; i < 3; ++i)
+            out[i] = m_end[i];
+    }
     // Half the beam's width.
     void SetWidth(float width);
     void SetScrollSpeed(float speed) { m_scrollSpeed = speed; }

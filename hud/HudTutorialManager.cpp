@@ -98,6 +98,9 @@ HudTutorialManager::~HudTutorialManager() {
 void HudTutorialManager::ShowHint(int n) {
     if (!hints_on() || seen(n) || g_HudLayoutManager == nullptr)
         return;
+    // Without a hint screen in the build there is nothing to show, and no line to log at every try.
+    if (HudLayoutRegistry::Find(LAYOUT_TUTORIAL_HINT) == nullptr)
+        return;
     g_HudLayoutManager->ResetTutorialHints();
     HudLayout* hint = g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, n, false);
     if (hint == nullptr) {

@@ -1,6 +1,5 @@
 #include "hud/LoBasaltButtonSelector.h"
 
-#include "engine/HelixEngine.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUITypes.h"
@@ -33,11 +32,6 @@ constexpr float FIRST_Y = -14.0f;
 constexpr float COLUMN_STEP = 25.0f;
 constexpr float FRAME_WIDTH = 27.0f;
 constexpr float FRAME_HEIGHT = 22.0f;
-
-MthVector2 engine_pointer() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    return engine != nullptr ? engine->GetPointerPosition() : MthVector2{0.0f, 0.0f};
-}
 
 // The list's rows by its entry count: one more than the entries fill.
 int list_rows(int count) {
@@ -158,10 +152,7 @@ int LoBasaltButtonSelector::EntryIndex(GUIObject* object) const {
 }
 
 void LoBasaltButtonSelector::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || IgnoresEvents())
+    if (!HearsEvent(sender, eventType))
         return;
     const int entry = EntryIndex(sender);
     if (eventType == GUI_EVENT_TOUCH_ENTER) {
@@ -197,7 +188,7 @@ bool LoBasaltButtonSelector::Update(float dt) {
     HudLayout::Update(dt);
     CloseIfEmpty();
     if (m_HoverFrame != nullptr && PointerMode()) {
-        const MthVector2 p = engine_pointer();
+        const MthVector2 p = EnginePointer();
         bool over = false;
         for (int i = 0; i < m_EntryCount && !over; ++i)
             over = Contains(m_Buttons[i], p);

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int LAYER = GUIKeyboard::LAYER;
 
+// Keyboards alive: the mark stays while any is, whichever closes first.
+int s_OpenKeyboards = 0;
+
 // A transparent view over the whole screen, unscaled.
 GUIView* screen_view(HelixEngine* engine, const char* id) {
     GUIView* view = GUIView::FromObject(engine->SpawnGUIView(LAYER));
@@ -46,6 +49,7 @@ bool inside(GUIObject* widget, const MthVector2& point) {
 }  // namespace
 
 LoKeyboard::LoKeyboard(const char* requester, const char* initialText, int lengthLimit, int mode) {
+    ++s_OpenKeyboards;
     if (g_HudManager != nullptr)
         g_HudManager->SetKeyboardOpen(true);
     snprintf(m_requester, sizeof m_requester, "%s", requester != nullptr ? requester : "");
@@ -76,8 +80,9 @@ LoKeyboard::LoKeyboard(const char* requester, const char* initialText, int lengt
 }
 
 LoKeyboard::~LoKeyboard() {
+    --s_OpenKeyboards;
     if (g_HudManager != nullptr)
-        g_HudManager->SetKeyboardOpen(false);
+        g_HudManager->SetKeyboardOpen(s_OpenKeyboards > 0);
     ReleaseWidgets();
 }
 

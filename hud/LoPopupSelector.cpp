@@ -64,8 +64,16 @@ LoSelectorScreen LoPopupSelector::Screen() {
 
 bool LoPopupSelector::PointerMode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
-bool LoPopupSelector::IgnoresEvents() {
-    return PointerMode() && g_Hud3DView != nullptr && g_Hud3DView->IsMouseButtonHeld();
+bool LoPopupSelector::HearsEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return false;
+    HudLayout::OnEvent(sender, eventType);
+    return sender != nullptr && !(PointerMode() && g_Hud3DView != nullptr && g_Hud3DView->IsMouseButtonHeld());
+}
+
+MthVector2 LoPopupSelector::EnginePointer() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    return engine != nullptr ? engine->GetPointerPosition() : MthVector2{0.0f, 0.0f};
 }
 
 bool LoPopupSelector::Contains(GUIObject* view, const MthVector2& point) {

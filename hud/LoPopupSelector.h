@@ -65,8 +65,10 @@ protected:
     void MakeCatcher(int layer, const char* word, float width, float height);
     static LoSelectorScreen Screen();
     static bool PointerMode();
-    // In pointer mode, while the park view holds the mouse button, selectors hear no events.
-    static bool IgnoresEvents();
+    // The base event handling, then whether the selector acts on the event: not without
+    // input, a sender, or in pointer mode while the park view holds the mouse button.
+    bool HearsEvent(GUIObject* sender, int eventType);
+    static MthVector2 EnginePointer();
     // A made, drawn view whose clip bounds hold the point.
     static bool Contains(GUIObject* view, const MthVector2& point);
 

@@ -1,6 +1,5 @@
 #include "hud/LoSpeedSelector.h"
 
-#include "engine/HelixEngine.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUITypes.h"
@@ -26,11 +25,6 @@ constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float CURRENT[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float OTHER[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float BUTTON_SIZE = 25.0f;
-
-MthVector2 engine_pointer() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    return engine != nullptr ? engine->GetPointerPosition() : MthVector2{0.0f, 0.0f};
-}
 
 void press(GUIButton* button, int state) {
     if (button == nullptr)
@@ -121,14 +115,11 @@ int LoSpeedSelector::TouchAreaIndex(GUIObject* object) const {
 void LoSpeedSelector::SetDragSelect(bool on) {
     m_DragSelect = on;
     if (on)
-        m_DragStart = engine_pointer();
+        m_DragStart = EnginePointer();
 }
 
 void LoSpeedSelector::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || IgnoresEvents())
+    if (!HearsEvent(sender, eventType))
         return;
     const int button = ButtonIndex(sender);
     const int area = TouchAreaIndex(sender);
@@ -180,7 +171,7 @@ void LoSpeedSelector::OnTouchEnded(int, const MthVector2& position) {
         inside = inside || Contains(button, position);
     GUIObject* sender = m_Catcher;
     if (inside && m_Hovered != nullptr) {
-        const MthVector2 now = engine_pointer();
+        const MthVector2 now = EnginePointer();
         const bool still = now.x == m_DragStart.x && now.y == m_DragStart.y;
         sender = still ? m_Buttons[0] : m_Hovered;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/EngineLog.h"
-#include "engine/HelixEngine.h"
 #include "gui/GUIButtonText.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
@@ -216,10 +215,7 @@ int LoTextSelector::RowIndex(GUIObject* object) const {
 }
 
 void LoTextSelector::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || IgnoresEvents())
+    if (!HearsEvent(sender, eventType))
         return;
     const bool catcher = sender == m_Catcher;
     const int row = catcher ? -1 : RowIndex(sender);

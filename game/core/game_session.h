@@ -546,6 +546,8 @@ public:
     void ClearPersonSelection();
     // The session's trail record: a new person's trail, or the stored person's again.
     const GuestTrailDisplay& SelectGuestTrail(uint16_t person);
+    // The sprite slot holds a person (the trail overlay lets go of anyone who left).
+    bool IsPersonPresent(uint16_t sprite) const;
     const GuestTrailDisplay& RefreshGuestTrail();
     // One event's text in the session's 256-byte buffer.
     const char* GetTrailEventText(int person, int type, int parameter);

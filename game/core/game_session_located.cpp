@@ -2,6 +2,8 @@
 // the design-scenery selection and the pick-up: each refills the record the screen reads.
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/sprite.h"
+#include "game/core/sprite_types.h"
 #include "game/peeps/peep_list_select.h"
 
 namespace {
@@ -170,6 +172,10 @@ void GameSession::CancelGuestPickUp() {
 void GameSession::PickUpGuest(const Locator& locator) { game().PickUpGuest(locator); }
 
 void GameSession::ClearPersonSelection() { game().ClearPersonSelection(); }
+
+bool GameSession::IsPersonPresent(uint16_t sprite) const {
+    return sprite < SPRITE_SLOT_COUNT && sprite_get(sprite)->m_Kind == SPRITE_KIND_PERSON;
+}
 
 const GuestTrailDisplay& GameSession::SelectGuestTrail(uint16_t person) {
     // A fresh head, so every entry is rebuilt for the new person.

@@ -125,6 +125,10 @@ TEST_F(GuiKeyboard, ATapOnTheKeyboardClosesThePopupWithoutTyping) {
     EXPECT_FALSE(kb->IsPopupOpen());
     EXPECT_EQ(Text(), "");
     EXPECT_NE(Screen(), nullptr);
+    // The gap between two keys still belongs to the keyboard, not to the blocker behind it.
+    const MthVector2 a = Centre(kb->GetKeyButton(0)), b = Centre(kb->GetKeyButton(1));
+    TapAt((a.x + b.x) / 2.0f, a.y);
+    ASSERT_NE(Screen(), nullptr);
     ASSERT_TRUE(TapKey(GUIKeyboard::KEY_SPACE));
     EXPECT_EQ(Text(), " ");
 }

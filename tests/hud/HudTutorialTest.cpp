@@ -23,6 +23,26 @@
 
 namespace hud_tutorial_tests {
 
+namespace {
+
+// A ride window whose ride is ready, on the tab the test sets.
+int s_RideTab = 0;
+
+class ReadyRideWindow : public StubLayout {
+public:
+    using StubLayout::StubLayout;
+    int GetCurrentTab() override { return s_RideTab; }
+    bool IsSubjectReady() override { return true; }
+};
+
+HudLayout* ready_ride_window(const HudLayoutArgs& args) {
+    StubLayoutShape window;
+    window.m_Window = true;
+    return new ReadyRideWindow(args, window);
+}
+
+}  // namespace
+
 class HudTutorial : public HudHarness {
 protected:
     void SetUp() override {
@@ -134,6 +154,8 @@ TEST_F(HudTutorial, OnAFreshProfileHintZeroComesTwoSecondsIntoPlayAndHintOneTwoS
 }
 
 TEST_F(HudTutorial, TheLaterRowsWaitForTheirConditionsAndTouchModeEndsTheChainAtRowEight) {
+    HudLayoutRegistry::Unregister(LAYOUT_INFO_RIDE);
+    HudLayoutRegistry::Register(LAYOUT_INFO_RIDE, HUD_OPEN_LAYOUT, ready_ride_window, "ReadyRideWindow");
     PlayPark();
     const std::initializer_list<int> basics = {0, 1, 2, 3, 4};
     const struct {
@@ -141,13 +163,22 @@ TEST_F(HudTutorial, TheLaterRowsWaitForTheirConditionsAndTouchModeEndsTheChainAt
         bool m_Path, m_Scenery, m_Pointer;
         int m_Hint;  // -1: none within 12 s
         float m_Delay;
+        int m_RideTab = -1;  // a ready ride's window open on the tab
     } cases[] = {
-        {{}, false, false, false, -1, 0.0f},   {{8}, false, false, false, 9, 10.0f},
-        {{16}, false, false, false, 9, 10.0f}, {{8, 9}, false, false, false, -1, 0.0f},
+        {{}, false, false, false, -1, 0.0f},
+        {{8}, false, false, false, 9, 10.0f},
+        {{16}, false, false, false, 9, 10.0f},
+        {{8, 9}, false, false, false, -1, 0.0f},
         {{12}, false, false, false, -1, 0.0f},  // no ride window ready
-        {{20}, false, false, false, -1, 0.0f}, {{20}, true, false, false, 21, 5.0f},
-        {{23}, false, true, false, -1, 0.0f},  {{23}, false, true, true, 25, 5.0f},
-        {{23}, false, false, true, -1, 0.0f},  {{25}, false, true, true, 26, 5.0f},
+        {{12}, false, false, false, 13, 10.0f, 0},
+        {{12}, false, false, false, -1, 0.0f, 1},
+        {{}, false, false, false, -1, 0.0f, 0},
+        {{20}, false, false, false, -1, 0.0f},
+        {{20}, true, false, false, 21, 5.0f},
+        {{23}, false, true, false, -1, 0.0f},
+        {{23}, false, true, true, 25, 5.0f},
+        {{23}, false, false, true, -1, 0.0f},
+        {{25}, false, true, true, 26, 5.0f},
         {{8, 20}, true, true, true, 9, 10.0f},  // the first row that holds wins
     };
     for (const auto& c : cases) {
@@ -158,15 +189,23 @@ TEST_F(HudTutorial, TheLaterRowsWaitForTheirConditionsAndTouchModeEndsTheChainAt
         PointerMode(c.m_Pointer);
         std::unique_ptr<HudPath> path(c.m_Path ? new HudPath() : nullptr);
         std::unique_ptr<HudScenery> scenery(c.m_Scenery ? new HudScenery() : nullptr);
+        HudLayout* ride = nullptr;
+        if (c.m_RideTab >= 0) {
+            s_RideTab = c.m_RideTab;
+            ride = Layouts()->OpenLayout(LAYOUT_INFO_RIDE, false);
+            ASSERT_NE(ride, nullptr);
+        }
         if (c.m_Hint < 0) {
             Wait(12.0f, STEP);
             EXPECT_TRUE(Hints().empty());
-            continue;
+        } else {
+            Wait(c.m_Delay - 0.3f, STEP);
+            EXPECT_TRUE(Hints().empty());
+            Wait(0.5f, STEP);
+            EXPECT_EQ(Hints(), std::vector<int>{c.m_Hint});
         }
-        Wait(c.m_Delay - 0.3f, STEP);
-        EXPECT_TRUE(Hints().empty());
-        Wait(0.5f, STEP);
-        EXPECT_EQ(Hints(), std::vector<int>{c.m_Hint});
+        if (ride != nullptr)
+            ride->CloseNow();
     }
 }
 
@@ -295,6 +334,13 @@ TEST_F(HudTutorial, ASeenHintNeverShowsAgainAndAnUnopenedOneStaysUnseen) {
     EXPECT_FALSE(m_Session->IsTutorialHintSeen(2));
     EXPECT_FALSE(Tutorial()->IsHintShown());
     EXPECT_LT(Tutorial()->GetChainTimer(), 1.0f);
+
+    // No hint screen in the build: nothing, and no line at every try.
+    HudLayoutRegistry::Unregister(LAYOUT_TUTORIAL_HINT);
+    Logs().Clear();
+    Wait(12.0f, STEP);
+    EXPECT_FALSE(m_Session->IsTutorialHintSeen(2));
+    EXPECT_EQ(Logs().Count("Unknown Layout type"), 0);
 }
 
 }  // namespace hud_tutorial_tests

@@ -38,6 +38,21 @@ TEST_F(LoKeyboard, TheModeFollowsTheTouchOptionAndTheKindOfText) {
     }
 }
 
+TEST_F(LoKeyboard, TheMarkStaysWhileAnyKeyboardIsOpen) {
+    PointerMode(false);
+    Hud()->OpenKeyboard("First", "", 32);
+    Hud()->OpenKeyboard("Second", "", 32);
+    Frames(1);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 2);
+    Screen()->CloseNow();
+    Frames(2);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 1);
+    EXPECT_FALSE(Hud()->CanUseHotkeys());
+    Screen()->CloseNow();
+    Frames(2);
+    EXPECT_TRUE(Hud()->CanUseHotkeys());
+}
+
 TEST_F(LoKeyboard, ConfirmingSendsTheTextToTheRequesterEvenUnchanged) {
     ListenForHudEvents();
     ASSERT_NE(Open("Old name"), nullptr);

@@ -16,6 +16,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/Hud3DView.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -294,6 +295,38 @@ TEST_F(LoTextSelector, DragReleaseChoosesTheHoveredRowTwoFramesLater) {
         Layouts()->CloseLayoutsOfType(OPENER_TYPE);
         Frames(1);
     }
+}
+
+TEST_F(LoTextSelector, WhileDraggingTheListScrollsAtItsBottomEdge) {
+    ::LoTextSelector* s = Open(Opener(512, 700), 15, 255, true);
+    ASSERT_NE(s, nullptr);
+    Frames(2);
+    MthVector2 before, after, min, max;
+    s->GetList()->GetContentView()->GetPosition(&before);
+    s->GetList()->GetClipBounds(&min, &max);
+    MoveMouse((min.x + max.x) / 2.0f, min.y + 4.0f);
+    Frames(20);
+    s->GetList()->GetContentView()->GetPosition(&after);
+    EXPECT_GT(after.y, before.y);
+}
+
+TEST_F(LoTextSelector, InPointerModeAHeldParkViewButtonSilencesTheRows) {
+    PointerMode(true);
+    Hud3DView view;
+    ::LoTextSelector* s = Open(Opener(512, 600), 5);
+    ASSERT_NE(s, nullptr);
+    view.OnMouseButtonDown(0);
+    ASSERT_TRUE(view.IsMouseButtonHeld());
+    Send(Row(2), GUI_EVENT_TOUCH_ENTER);
+    Send(Row(2), GUI_EVENT_RELEASE);
+    EXPECT_EQ(s->GetHoveredIndex(), -1);
+    EXPECT_FALSE(s->IsFinished());
+    view.OnMouseButtonUp();
+    for (int i = 0; i < 4 && view.IsMouseButtonHeld(); ++i)
+        view.Update(FRAME);  // the held mark outlives the release by a few updates
+    ASSERT_FALSE(view.IsMouseButtonHeld());
+    Send(Row(2), GUI_EVENT_RELEASE);
+    EXPECT_TRUE(s->IsFinished());
 }
 
 TEST_F(LoTextSelector, PlacedBelowOrFlippedAndClampedAtEachEdge) {
