@@ -91,6 +91,48 @@ constexpr std::array<Tile, N> lifted(std::array<Tile, N> tiles, int k) {
     return tiles;
 }
 
+// ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
+
+// The third post shows 4 on while the countdown in element byte 5 runs.
+struct PlateDirection {
+    TrackPaintXY m_Posts[2];
+    TrackPaintXY m_Counter;
+    uint32_t m_CounterImage;
+};
+constexpr PlateDirection PLATE[4] = {
+    {{{26, 0}, {26, 31}}, {6, 0}, 25664},
+    {{{0, 6}, {31, 6}}, {0, 26}, 25665},
+    {{{6, 0}, {6, 31}}, {26, 31}, 25662},
+    {{{0, 26}, {31, 26}}, {31, 6}, 25663},
+};
+constexpr uint32_t PLATE_FLOOR = 0x20000000u | 22471u;  // keeps its colour in ghost drawing
+
+// The track over the plate, as laid along x: along y the next image, offset and lengths turned.
+struct PlateTrack {
+    uint32_t m_Image;
+    TrackPaintXY m_Offset;
+    int m_Height;
+};
+
+constexpr TrackPaintOpList<10> plate(int d, PlateTrack track) {
+    const int a = d & 1;
+    const PlateDirection& p = PLATE[d];
+    TrackPaintOpList<10> l;
+    l.Add(track_op_tunnel(a, 0));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(T, track.m_Image + uint32_t(a), 0,
+                       a ? TrackPaintXY{track.m_Offset.m_Y, track.m_Offset.m_X} : track.m_Offset,
+                       track_axis_lengths(d, 32, 20, track.m_Height), track_axis_box(d, 0, 6, 3)));
+    for (const TrackPaintXY& post : p.m_Posts)
+        l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, post, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
 // A table of tiles (direction-major, N per direction) as painters.
 template <const auto& TILES>
 constexpr auto painters() {

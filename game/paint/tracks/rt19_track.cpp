@@ -129,37 +129,7 @@ constexpr Tile TALL_98_TILES[4] = {tall(0x40CD, L(1, 56), R(1, -8)), tall(0x40CE
 
 // ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
 
-// The third post shows 4 on while the countdown in element byte 5 runs.
-struct PlatePosts {
-    TrackPaintXY m_Pair[2];
-    TrackPaintXY m_Counter;
-    uint32_t m_CounterImage;
-};
-constexpr PlatePosts PLATE_POSTS[4] = {
-    {{{26, 0}, {26, 31}}, {6, 0}, 0x6440},
-    {{{0, 6}, {31, 6}}, {0, 26}, 0x6441},
-    {{{6, 0}, {6, 31}}, {26, 31}, 0x643E},
-    {{{0, 26}, {31, 26}}, {31, 6}, 0x643F},
-};
-constexpr uint32_t PLATE_FLOOR = 0x200057C7;  // keeps its colour in ghost drawing
-
-constexpr TrackPaintOpList<10> plate(int d) {
-    const int a = d & 1;
-    const PlatePosts& p = PLATE_POSTS[d];
-    TrackPaintOpList<10> l;
-    l.Add(track_op_tunnel(a, 0));
-    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
-    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
-    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
-    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
-    l.Add(
-        track_op_box(T, 0x3F83 + uint32_t(a), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
-    for (const TrackPaintXY& post : p.m_Pair)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, 0x6446 + uint32_t(d), 3, post, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
-    l.Add(track_op_general(48));
-    return l;
-}
+constexpr TrackPaintOpList<10> plate_114(int d) { return plate(d, {0x3F83, {0, 0}, 1}); }
 
 // ---- The table -------------------------------------------------------------------------------------
 
@@ -190,7 +160,7 @@ constexpr auto LEVEL_216_AXES = painters<LEVEL_216_TILES>();
 constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
 constexpr auto TALL_96_PAINTERS = painters<TALL_96_TILES>();
 constexpr auto TALL_98_PAINTERS = painters<TALL_98_TILES>();
-constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
+constexpr auto PLATE_PAINTERS = track_list_painters<plate_114, 4>();
 constexpr auto STATION_1 = track_station_painters<19, 1>();
 constexpr auto STATION_2 = track_station_painters<19, 2>();
 constexpr auto STATION_3 = track_station_painters<19, 3>();

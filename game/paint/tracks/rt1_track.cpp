@@ -118,37 +118,7 @@ constexpr Single LEVEL_32 = single({25370, 25371, 25372, 25373}, NO_LIFT, 0, 32,
 
 // ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
 
-// The third post counts down: 4 on while element byte 5 is 16 or more.
-struct PlateDirection {
-    TrackPaintXY m_Posts[2];
-    TrackPaintXY m_Counter;
-    uint32_t m_CounterImage;
-};
-constexpr PlateDirection PLATE[4] = {
-    {{{26, 0}, {26, 31}}, {6, 0}, 25664},
-    {{{0, 6}, {31, 6}}, {0, 26}, 25665},
-    {{{6, 0}, {6, 31}}, {26, 31}, 25662},
-    {{{0, 26}, {31, 26}}, {31, 6}, 25663},
-};
-constexpr uint32_t PLATE_FLOOR = 0x20000000u | 22471u;  // keeps its colour in ghost drawing
-
-constexpr TrackPaintOpList<10> plate(int d) {
-    const int a = d & 1;
-    const PlateDirection& p = PLATE[d];
-    TrackPaintOpList<10> l;
-    l.Add(track_op_tunnel(a, 0));
-    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
-    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
-    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
-    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
-    l.Add(track_op_box(T, 25276 + uint32_t(a), 0, a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6},
-                       track_axis_lengths(d, 32, 20, 2), track_axis_box(d, 0, 6, 3)));
-    for (const TrackPaintXY& post : p.m_Posts)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, post, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
-    l.Add(track_op_general(48));
-    return l;
-}
+constexpr TrackPaintOpList<10> plate_114(int d) { return plate(d, {25276, {0, 6}, 2}); }
 
 // ---- The table -------------------------------------------------------------------------------------
 
@@ -190,7 +160,7 @@ constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
 constexpr auto HALF_LOOP_56_PAINTERS = painters<HALF_LOOP_56_TILES>();
 constexpr auto CORKSCREW_58_PAINTERS = painters<CORKSCREW_58_TILES>();
 constexpr auto CORKSCREW_59_PAINTERS = painters<CORKSCREW_59_TILES>();
-constexpr auto PLATE_PAINTERS = track_list_painters<plate, 4>();
+constexpr auto PLATE_PAINTERS = track_list_painters<plate_114, 4>();
 constexpr auto HALF_88_PAINTERS = painters<HALF_88_RING>();
 constexpr auto HALF_90_PAINTERS = painters<HALF_90_RING>();
 constexpr auto HALF_92_PAINTERS = painters<HALF_92_RING>();
