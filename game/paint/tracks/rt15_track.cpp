@@ -576,6 +576,150 @@ constexpr List diagonal(int i) {
     return l;
 }
 
+// ---- Two quarter turns in a row, a step apart (track types 88, 90, 92 and 94; 87-93 through them) --
+
+// A tile of a quarter: its sprite (image 0: the tile draws nothing), the edge after it, the end
+// of the piece its column and tunnel belong to, its segments and the side of its tunnel.
+struct DoubleTile {
+    uint32_t m_Image;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    uint32_t m_Edge;  // 0 none
+    int8_t m_End;     // 0 the low end, 1 the high end; -1 no column
+    uint16_t m_Segments;
+    int8_t m_Tunnel;  // -1 none
+};
+constexpr DoubleTile DT_NONE = {};
+constexpr TrackPaintXYZ DX = {32, 20, 4}, DY = {20, 32, 4};
+constexpr TrackPaintBox BX = {0, 6, 0}, BY = {6, 0, 0};
+// The rising forms, by quarter and tile; the falling forms add 14 (small) and 22 (large) to
+// every image and exchange the two ends.
+constexpr DoubleTile DOUBLE_SMALL[4][4] = {
+    {{0x3B4D, DX, BX, 0, 0, track_segs(2, 4, 6, 7, 8), 0},
+     DT_NONE,
+     {0x3B4E, {16, 16, 4}, {16, 16, 0}, 0, -1, track_segs(3, 4, 7, 8), -1},
+     {0x3B4F, DY, BY, 0, 1, track_segs(1, 4, 5, 7, 8), 1}},
+    {{0x3B50, DY, BY, 0, 0, track_segs(3, 4, 5, 7, 8), -1},
+     DT_NONE,
+     {0x3B51, {16, 16, 4}, {16, 0, 0}, 0, -1, track_segs(1, 4, 5, 7), -1},
+     {0x3B52, DX, BX, 0x3B59, 1, track_segs(0, 4, 5, 6, 7), 0}},
+    {{0x3B53, {32, 1, 27}, {0, 27, 0}, 0, 0, track_segs(1, 4, 5, 6, 7), -1},
+     DT_NONE,
+     {0x3B54, {16, 16, 2}, {0, 0, 27}, 0, -1, track_segs(0, 4, 5, 6), -1},
+     {0x3B55, {1, 32, 27}, {27, 0, 0}, 0, 1, track_segs(2, 4, 5, 6, 8), -1}},
+    {{0x3B56, DY, BY, 0x3B5A, 0, track_segs(0, 4, 5, 6, 8), 1},
+     DT_NONE,
+     {0x3B57, {16, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 4, 6, 8), -1},
+     {0x3B58, DX, BX, 0, 1, track_segs(3, 4, 6, 7, 8), -1}},
+};
+constexpr DoubleTile DOUBLE_LARGE[4][7] = {
+    {{0x3B93, DX, BX, 0, 0, track_segs(2, 4, 6, 7, 8), 0},
+     DT_NONE,
+     {0x3B94, {32, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 3, 4, 6, 7, 8), -1},
+     {0x3B95, {16, 16, 4}, {0, 0, 0}, 0, -1, track_segs(0, 4, 5, 6), -1},
+     DT_NONE,
+     {0x3B96, {16, 32, 4}, {16, 0, 0}, 0, -1, track_segs(1, 3, 4, 5, 7, 8), -1},
+     {0x3B97, DY, BY, 0, 1, track_segs(1, 4, 5, 7, 8), 1}},
+    {{0x3B98, DY, BY, 0, 0, track_segs(3, 4, 5, 7, 8), -1},
+     DT_NONE,
+     {0x3B99, {16, 32, 4}, {16, 0, 0}, 0, -1, track_segs(1, 3, 4, 5, 7, 8), -1},
+     {0x3B9A, {16, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 4, 6, 8), -1},
+     DT_NONE,
+     {0x3B9B, {32, 16, 4}, {0, 0, 0}, 0, -1, track_segs(0, 1, 4, 5, 6, 7), -1},
+     {0x3B9C, DX, BX, 0x3BA7, 1, track_segs(0, 4, 5, 6, 7), 0}},
+    {{0x3B9D, {32, 1, 27}, {0, 27, 0}, 0, 0, track_segs(1, 4, 5, 6, 7), -1},
+     DT_NONE,
+     {0x3B9E, {32, 16, 2}, {0, 0, 27}, 0, -1, track_segs(0, 1, 4, 5, 6, 7), -1},
+     {0x3B9F, {16, 16, 2}, {16, 16, 27}, 0, -1, track_segs(3, 4, 7, 8), -1},
+     DT_NONE,
+     {0x3BA0, {16, 32, 2}, {0, 0, 27}, 0, -1, track_segs(0, 2, 4, 5, 6, 8), -1},
+     {0x3BA1, {1, 32, 27}, {27, 0, 0}, 0, 1, track_segs(2, 4, 5, 6, 8), -1}},
+    {{0x3BA2, DY, BY, 0x3BA8, 0, track_segs(0, 4, 5, 6, 8), 1},
+     DT_NONE,
+     {0x3BA3, {16, 32, 4}, {0, 0, 0}, 0, -1, track_segs(0, 2, 4, 5, 6, 8), -1},
+     {0x3BA4, {16, 16, 4}, {16, 0, 0}, 0, -1, track_segs(1, 4, 5, 7), -1},
+     DT_NONE,
+     {0x3BA5, {32, 16, 4}, {0, 16, 0}, 0, -1, track_segs(2, 3, 4, 6, 7, 8), -1},
+     {0x3BA6, DX, BX, 0, 1, track_segs(3, 4, 6, 7, 8), -1}},
+};
+
+// `ext`: the columns' extensions at the low and the high end.
+constexpr List double_tile(const DoubleTile& t, uint32_t step, bool down, const int (&ext)[2]) {
+    List l;
+    if (t.m_Image != 0) {
+        l.Add(track_op_box(T, t.m_Image + step, 0, O, t.m_Length, t.m_Box));
+        // The edge stands along the far side of the tile's track.
+        if (t.m_Edge != 0)
+            l.Add(track_op_box(T, t.m_Edge + step, 0, O, track_axis_lengths(t.m_Length.m_X == 32 ? 0 : 1, 32, 1, 27),
+                               track_axis_box(t.m_Length.m_X == 32 ? 0 : 1, 0, 27)));
+        const int end = down && t.m_End >= 0 ? 1 - t.m_End : t.m_End;
+        if (end >= 0)
+            l.Add(track_op_metal(4, 0, 0, ext[end]));
+        l.Add(track_op_block(t.m_Segments));
+        if (t.m_Tunnel >= 0)
+            l.Add(track_op_tunnel(t.m_Tunnel, 0, end == 0 ? 0 : 8));
+    }
+    l.Add(track_op_general(32));
+    return l;
+}
+constexpr int DOUBLE_SMALL_EXT[2] = {2, 6}, DOUBLE_LARGE_EXT[2] = {1, 7};
+constexpr List double_small_up(int i) { return double_tile(DOUBLE_SMALL[i / 4][i % 4], 0, false, DOUBLE_SMALL_EXT); }
+constexpr List double_small_down(int i) { return double_tile(DOUBLE_SMALL[i / 4][i % 4], 14, true, DOUBLE_SMALL_EXT); }
+constexpr List double_large_up(int i) { return double_tile(DOUBLE_LARGE[i / 7][i % 7], 0, false, DOUBLE_LARGE_EXT); }
+constexpr List double_large_down(int i) { return double_tile(DOUBLE_LARGE[i / 7][i % 7], 22, true, DOUBLE_LARGE_EXT); }
+
+// ---- One-tile transitions (14 forward pieces; their reverses are them turned by two) ---------------
+
+// The height sets: the column's extension, the tunnels by direction, the general height.
+struct TransitionSet {
+    int m_Extension;
+    TrackPaintTunnel m_Tunnels[4];
+    int m_General;
+};
+constexpr TransitionSet TRANSITION_A = {8, {{0, 1, -8}, {1, 2, 8}, {0, 2, 8}, {1, 1, -8}}, 56};
+constexpr TransitionSet TRANSITION_B = {3, {{0, 0, 0}, {1, 2, 0}, {0, 2, 0}, {1, 0, 0}}, 48};
+constexpr TransitionSet TRANSITION_C = {6, {{0, 0, -8}, {1, 12, 8}, {0, 12, 8}, {1, 0, -8}}, 40};
+
+// A piece's first images follow one another by direction. `m_Tall`: the directions whose one
+// sprite stands along the far edge; `m_Edge`, `m_EdgeImage`: the direction that adds an edge.
+struct Transition {
+    const TransitionSet* m_Set;
+    uint32_t m_Image;
+    uint8_t m_Tall;  // a mask of directions
+    int8_t m_Edge;   // -1 none
+    uint32_t m_EdgeImage;
+};
+constexpr Transition TRANSITIONS[14] = {
+    {&TRANSITION_B, 0x3CF9, 0, 1, 0x3D01}, {&TRANSITION_B, 0x3CFD, 0, 2, 0x3D02},  // 241, 242
+    {&TRANSITION_C, 0x3D03, 0, 1, 0x3D0B}, {&TRANSITION_C, 0x3D07, 0, 2, 0x3D0C},  // 243, 244
+    {&TRANSITION_A, 0x3D0D, 0x2, -1, 0},   {&TRANSITION_A, 0x3D11, 0x4, -1, 0},    // 110, 111
+    {&TRANSITION_A, 0x3D15, 0, 1, 0x3D1D}, {&TRANSITION_A, 0x3D19, 0, 2, 0x3D1E},  // 225, 226
+    {&TRANSITION_A, 0x3D1F, 0, 1, 0x3D27}, {&TRANSITION_A, 0x3D23, 0, 2, 0x3D28},  // 227, 228
+    {&TRANSITION_B, 0x3D29, 0x3, -1, 0},   {&TRANSITION_B, 0x3D2D, 0x4, -1, 0},    // 233, 234
+    {&TRANSITION_C, 0x3D31, 0x3, -1, 0},   {&TRANSITION_C, 0x3D35, 0x4, -1, 0},    // 235, 236
+};
+
+constexpr List transition(const Transition& t, int d) {
+    const TransitionSet& set = *t.m_Set;
+    const uint32_t image = t.m_Image + uint32_t(d);
+    List l;
+    if (t.m_Tall & (1 << d))
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 1, 35), track_axis_box(d, 0, 27)));
+    else
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
+    if (t.m_Edge == d)
+        l.Add(track_op_box(T, t.m_EdgeImage, 0, O, track_axis_lengths(d, 32, 1, 35), track_axis_box(d, 0, 27)));
+    l.Add(track_op_metal_alternate(4, 0, 0, set.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, set.m_Tunnels[d]);
+    l.Add(track_op_general(set.m_General));
+    return l;
+}
+template <int I>
+constexpr List transition_of(int d) {
+    return transition(TRANSITIONS[I], d);
+}
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -648,6 +792,24 @@ constexpr auto DIAGONAL_150 = track_list_painters<diagonal<150>, 16>();
 constexpr auto DIAGONAL_151 = track_list_painters<diagonal<151>, 16>();
 constexpr auto DIAGONAL_152 = track_list_painters<diagonal<152>, 16>();
 constexpr auto DIAGONAL_153 = track_list_painters<diagonal<153>, 16>();
+constexpr auto DOUBLE_SMALL_UP = track_list_painters<double_small_up, 16>();
+constexpr auto DOUBLE_SMALL_DOWN = track_list_painters<double_small_down, 16>();
+constexpr auto DOUBLE_LARGE_UP = track_list_painters<double_large_up, 28>();
+constexpr auto DOUBLE_LARGE_DOWN = track_list_painters<double_large_down, 28>();
+constexpr auto TRANSITION_241 = track_list_painters<transition_of<0>, 4>();
+constexpr auto TRANSITION_242 = track_list_painters<transition_of<1>, 4>();
+constexpr auto TRANSITION_243 = track_list_painters<transition_of<2>, 4>();
+constexpr auto TRANSITION_244 = track_list_painters<transition_of<3>, 4>();
+constexpr auto TRANSITION_110 = track_list_painters<transition_of<4>, 4>();
+constexpr auto TRANSITION_111 = track_list_painters<transition_of<5>, 4>();
+constexpr auto TRANSITION_225 = track_list_painters<transition_of<6>, 4>();
+constexpr auto TRANSITION_226 = track_list_painters<transition_of<7>, 4>();
+constexpr auto TRANSITION_227 = track_list_painters<transition_of<8>, 4>();
+constexpr auto TRANSITION_228 = track_list_painters<transition_of<9>, 4>();
+constexpr auto TRANSITION_233 = track_list_painters<transition_of<10>, 4>();
+constexpr auto TRANSITION_234 = track_list_painters<transition_of<11>, 4>();
+constexpr auto TRANSITION_235 = track_list_painters<transition_of<12>, 4>();
+constexpr auto TRANSITION_236 = track_list_painters<transition_of<13>, 4>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -675,11 +837,24 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(46, 49, 1, TRACK_MAP_M4), track_row(47, 4, TURN_SMALL_UP_PAINTERS),                            \
         track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS),                          \
         track_row_reuse(95, 98, 1), track_row(96, TALL_A), track_row_reuse(97, 96, 1), track_row(98, TALL_B),          \
-        track_row(114, TRIGGER_POSTS), track_row(141, 4, DIAGONAL_141), track_row(142, 4, DIAGONAL_142),               \
-        track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144), track_row(145, 4, DIAGONAL_145),             \
-        track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147), track_row(148, 4, DIAGONAL_148),             \
-        track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150), track_row(151, 4, DIAGONAL_151),             \
-        track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
+        track_row_reuse(87, 90, 0, TRACK_MAP_M8), track_row_ring(88, 8, DOUBLE_SMALL_UP),                              \
+        track_row_reuse(89, 88, 0, TRACK_MAP_M8), track_row_ring(90, 8, DOUBLE_SMALL_DOWN),                            \
+        track_row_reuse(91, 94, 0, TRACK_MAP_M14), track_row_ring(92, 14, DOUBLE_LARGE_UP),                            \
+        track_row_reuse(93, 92, 0, TRACK_MAP_M14), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),                          \
+        track_row(114, TRIGGER_POSTS), track_row(110, TRANSITION_110), track_row(111, TRANSITION_111),                 \
+        track_row_reuse(115, 111, 2), track_row_reuse(116, 110, 2), track_row(225, TRANSITION_225),                    \
+        track_row(226, TRANSITION_226), track_row(227, TRANSITION_227), track_row(228, TRANSITION_228),                \
+        track_row_reuse(229, 228, 2), track_row_reuse(230, 227, 2), track_row_reuse(231, 226, 2),                      \
+        track_row_reuse(232, 225, 2), track_row(233, TRANSITION_233), track_row(234, TRANSITION_234),                  \
+        track_row(235, TRANSITION_235), track_row(236, TRANSITION_236), track_row_reuse(237, 236, 2),                  \
+        track_row_reuse(238, 235, 2), track_row_reuse(239, 234, 2), track_row_reuse(240, 233, 2),                      \
+        track_row(241, TRANSITION_241), track_row(242, TRANSITION_242), track_row(243, TRANSITION_243),                \
+        track_row(244, TRANSITION_244), track_row_reuse(245, 244, 2), track_row_reuse(246, 243, 2),                    \
+        track_row_reuse(247, 242, 2), track_row_reuse(248, 241, 2), track_row(141, 4, DIAGONAL_141),                   \
+        track_row(142, 4, DIAGONAL_142), track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144),             \
+        track_row(145, 4, DIAGONAL_145), track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147),             \
+        track_row(148, 4, DIAGONAL_148), track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150),             \
+        track_row(151, 4, DIAGONAL_151), track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),
@@ -692,7 +867,6 @@ constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(99, FLAT_EDGE),
     track_row(100, FLAT_B),
     track_row(216, FLAT_EDGE),
-    track_row_nothing(248),
 };
 
 constexpr TrackPaintRow RT90_ROWS[] = {

@@ -3,7 +3,7 @@
 // The lift shows other images on the level and sloped one-tile pieces; track type 1 shows
 // the closed block. Its pieces of several tiles are in rt19_turns.h.
 //
-// The table lists every track type the ride type has; the pieces of several tiles come
+// The table lists every track type the ride type has; the types of several tiles come
 // from the headers of the group (rt19_*.h).
 #include "game/paint/tracks/rt19_curves.h"
 #include "game/paint/tracks/rt19_diagonals.h"
@@ -112,7 +112,7 @@ constexpr Tile LEVEL_216_TILES[2] = {
     }(),
 };
 
-// ---- Tall one-tile pieces (track types 96, 98; 97, 95 through them) ---------------------------------
+// ---- Tall one-tile track (types 96, 98; 97, 95 through them) ----------------------------------------
 
 // A base and a cap 99 above it (the base's image + 4) on a 28 x 28 footprint; no column, every
 // segment taken. The openings differ by direction and none shows in direction 2.

@@ -91,7 +91,7 @@ TEST_F(Rt15, ReusedEntriesDrawTheirSourcesTiles) {
 }
 
 TEST_F(Rt15, UnpaintedTypesDrawNothing) {
-    const Tile cases[] = {{50, 0}, {52, 0}, {126, 0}, {207, 0}, {208, 0}, {248, 0}, {249, 0}, {252, 0}};
+    const Tile cases[] = {{50, 0}, {52, 0}, {126, 0}, {207, 0}, {208, 0}, {249, 0}, {252, 0}};
     ExpectNothing(cases);
 }
 
@@ -279,6 +279,75 @@ TEST_F(Rt15, DiagonalPiecesDrawOneSpriteAndOneColumn) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
                      (c.lift ? " lift" : ""));
         const std::string painted = Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, TwoQuarterTurns) {
+    // 88 d0 records its tunnels on three tiles only.
+    for (int s = 0; s < 8; ++s) {
+        SCOPED_TRACE("88 d0 s" + std::to_string(s));
+        const std::string painted = Piece(88, 0, s);
+        const char* tunnel = s == 0   ? "tunnel 0 +0 t0"
+                             : s == 3 ? "tunnel 1 +8 t0"
+                             : s == 7 ? "tunnel 0 +8 t0"
+                                      : nullptr;
+        if (tunnel != nullptr)
+            EXPECT_NE(painted.find(tunnel), std::string::npos) << painted;
+        else
+            EXPECT_EQ(painted.find("tunnel"), std::string::npos) << painted;
+    }
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {89, 0, 0,
+         "box T|0x3B52 l32,20,4 b0,6,0 | box T|0x3B59 l32,1,27 b0,27,0 | metal s4 t0 e6 | block 0,4,5,6,7 | "
+         "tunnel 0 +8 t0 | gen +32"},
+        {90, 0, 0, "box T|0x3B5B l32,20,4 b0,6,0 | metal s4 t0 e6 | block 2,4,6,7,8 | tunnel 0 +8 t0 | gen +32"},
+        {90, 0, 7,
+         "box T|0x3B60 | box T|0x3B67 l32,1,27 b0,27,0 | metal s4 t0 e2 | block 0,4,5,6,7 | tunnel 0 +0 t0 | "
+         "gen +32"},
+        {88, 2, 2, "box T|0x3B54 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {88, 2, 0, "box T|0x3B53 l32,1,27 b0,27,0 | metal s4 t0 e2 | block 1,4,5,6,7 | gen +32"},
+        {88, 2, 4,
+         "box T|0x3B56 l20,32,4 b6,0,0 | box T|0x3B5A l1,32,27 b27,0,0 | metal s4 t0 e2 | block 0,4,5,6,8 | "
+         "tunnel 1 +0 t0 | gen +32"},
+        {87, 1, 5, "gen +32"},
+        {92, 2, 13, "box T|0x3BA6 l32,20,4 b0,6,0 | metal s4 t0 e7 | block 3,4,6,7,8 | gen +32"},
+        {94, 1, 0, "box T|0x3BAE l20,32,4 b6,0,0 | metal s4 t0 e7 | block 3,4,5,7,8 | gen +32"},
+        {94, 2, 3, "box T|0x3BB5 l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {91, 3, 0, "box T|0x3BAD l20,32,4 b6,0,0 | metal s4 t0 e1 | block 1,4,5,7,8 | tunnel 1 +0 t0 | gen +32"},
+        {93, 0, 4, "gen +32"},
+        {92, 3, 11, "gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, OneTileTransitions) {
+    struct Case {
+        int type, d;
+        std::string expected;
+    } cases[] = {
+        {229, 0,
+         "box T|0x3D25 l32,20,4 b0,6,0 | box T|0x3D28 l32,1,35 b0,27,0 | metalA s4 t0 e8 | block 4,6,7 | "
+         "tunnel 0 +8 t2 | gen +56"},
+        {116, 3, "box T|0x3D0E l1,32,35 b27,0,0 | metalA s4 t0 e8 | block 4,5,8 | tunnel 1 +8 t2 | gen +56"},
+        {241, 0, "box T|0x3CF9 l32,20,4 b0,6,0 | metalA s4 t0 e3 | block 4,6,7 | tunnel 0 +0 t0 | gen +48"},
+        {233, 1, "box T|0x3D2A l1,32,35 b27,0,0 | metalA s4 t0 e3 | block 4,5,8 | tunnel 1 +0 t2 | gen +48"},
+        {236, 3, "box T|0x3D38 l20,32,4 b6,0,0 | metalA s4 t0 e6 | block 4,5,8 | tunnel 1 -8 t0 | gen +40"},
+        {243, 1,
+         "box T|0x3D04 l20,32,4 | box T|0x3D0B l1,32,35 b27,0,0 | metalA s4 t0 e6 | block | tunnel 1 +8 t12 | "
+         "gen +40"},
+        {245, 0, "box T|0x3D09 | box T|0x3D0C l32,1,35 | metalA e6 | block 4,6,7 | tunnel 0 +8 t12 | gen +40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        const std::string painted = Piece(c.type, c.d);
         EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 class Rt19Complete : public TrackPaintFixture {};
 
-// Ride type 19's lookup written out a second time, piece by piece, apart from its rows: which
+// Ride type 19's lookup written out a second time, type by type, apart from its rows: which
 // role (own type, painter number) fills each (type, direction, tile). The rows must give one
 // painter per role and the same painter wherever the roles meet.
 enum class Form {
@@ -23,7 +23,7 @@ enum class Form {
     AXES,     // one tile: direction 2 is 0, direction 3 is 1
     DERIVED,  // the source's direction d + k, tile order[s]
 };
-struct Piece {
+struct Listed {
     int m_Type, m_Tiles;
     Form m_Form;
     int m_Source = -1, m_Shift = 0;
@@ -38,8 +38,8 @@ const std::vector<int> ORDER_7 = {6, 4, 5, 3, 1, 2, 0};
 const std::vector<int> ORDER_8 = {7, 5, 6, 4, 3, 1, 2, 0};
 const std::vector<int> ORDER_14 = {13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0};
 
-std::map<int, Piece> rt19_pieces() {
-    std::map<int, Piece> p;
+std::map<int, Listed> rt19_lookup() {
+    std::map<int, Listed> p;
     auto own = [&](int first, int last, int tiles, Form form = Form::OWN) {
         for (int t = first; t <= last; ++t)
             p[t] = {t, tiles, form};
@@ -104,17 +104,17 @@ std::map<int, Piece> rt19_pieces() {
 
 using Role = std::pair<int, int>;  // own type, painter number
 
-Role role(const std::map<int, Piece>& pieces, int type, int d, int s) {
-    const Piece& p = pieces.at(type);
+Role role(const std::map<int, Listed>& lookup, int type, int d, int s) {
+    const Listed& p = lookup.at(type);
     switch (p.m_Form) {
     case Form::OWN: return {type, d * p.m_Tiles + s};
     case Form::RING: return {type, (p.m_Tiles / 2 * d + s) % (2 * p.m_Tiles)};
-    case Form::HALVES: return d >= 2 ? role(pieces, type, d - 2, p.m_Tiles - 1 - s) : Role{type, d * p.m_Tiles + s};
+    case Form::HALVES: return d >= 2 ? role(lookup, type, d - 2, p.m_Tiles - 1 - s) : Role{type, d * p.m_Tiles + s};
     case Form::LOOP:
-        return d >= 2 ? role(pieces, type, d - 2, p.m_Tiles - 1 - s) : Role{type, d * 9 + (s <= 4 ? s : s - 1)};
+        return d >= 2 ? role(lookup, type, d - 2, p.m_Tiles - 1 - s) : Role{type, d * 9 + (s <= 4 ? s : s - 1)};
     case Form::AXES: return {type, d & 1};
     case Form::DERIVED:
-        return role(pieces, p.m_Source, (d + p.m_Shift) & 3, p.m_Order.empty() ? s : p.m_Order[size_t(s)]);
+        return role(lookup, p.m_Source, (d + p.m_Shift) & 3, p.m_Order.empty() ? s : p.m_Order[size_t(s)]);
     }
     return {-1, -1};
 }
@@ -128,7 +128,7 @@ std::string where(int type, int d, int s) {
 TEST_F(Rt19Complete, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt19_census(), true)); }
 
 TEST_F(Rt19Complete, TheLookupReadsAsItsWorkedEntries) {
-    const std::map<int, Piece> pieces = rt19_pieces();
+    const std::map<int, Listed> lookup = rt19_lookup();
     struct Case {
         int type, d, s;
         int source, source_d, source_s;
@@ -140,19 +140,19 @@ TEST_F(Rt19Complete, TheLookupReadsAsItsWorkedEntries) {
         {216, 3, 0, 216, 1, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(role(pieces, c.type, c.d, c.s), role(pieces, c.source, c.source_d, c.source_s))
+        EXPECT_EQ(role(lookup, c.type, c.d, c.s), role(lookup, c.source, c.source_d, c.source_s))
             << where(c.type, c.d, c.s);
     // Tile 4 and 5 of the loop are one painter; 89's first tile is 88's eighth.
-    EXPECT_EQ(role(pieces, 40, 0, 5), (Role{40, 4}));
-    EXPECT_EQ(role(pieces, 89, 2, 1), (Role{88, 13}));
+    EXPECT_EQ(role(lookup, 40, 0, 5), (Role{40, 4}));
+    EXPECT_EQ(role(lookup, 89, 2, 1), (Role{88, 13}));
 }
 
-TEST_F(Rt19Complete, RowsAgreeWithTheLookupPieceByPiece) {
+TEST_F(Rt19Complete, RowsAgreeWithTheLookupTypeByType) {
     const TrackPaintDeclaration* decl = track_paint_declaration(19);
     ASSERT_NE(decl, nullptr);
     ASSERT_EQ(decl->m_Table->m_Count, 217u);
-    const std::map<int, Piece> pieces = rt19_pieces();
-    EXPECT_EQ(pieces.size(), 110u);
+    const std::map<int, Listed> lookup = rt19_lookup();
+    EXPECT_EQ(lookup.size(), 110u);
     std::map<Role, TrackPainter> by_role;
     std::map<TrackPainter, Role> by_painter;
     int groups = 0, selectors = 0;
@@ -164,8 +164,8 @@ TEST_F(Rt19Complete, RowsAgreeWithTheLookupPieceByPiece) {
         for (size_t r = 0; r < decl->m_RowCount; ++r)
             if (decl->m_Rows[r].m_Type == type)
                 row = int(r);
-        const auto piece = pieces.find(type);
-        if (piece == pieces.end()) {
+        const auto listed = lookup.find(type);
+        if (listed == lookup.end()) {
             // The shared group that draws nothing.
             EXPECT_FALSE(own_group);
             EXPECT_TRUE(row < 0 || decl->m_Rows[row].m_Kind == TRACK_ROW_NOTHING);
@@ -173,7 +173,7 @@ TEST_F(Rt19Complete, RowsAgreeWithTheLookupPieceByPiece) {
         }
         EXPECT_TRUE(own_group);
         ASSERT_GE(row, 0);
-        const int tiles = piece->second.m_Tiles;
+        const int tiles = listed->second.m_Tiles;
         ASSERT_EQ(track_paint_detail::shape(decl->m_Rows, decl->m_RowCount, row).m_Tiles, tiles);
         if (tiles > 1)
             selectors += 4;
@@ -183,7 +183,7 @@ TEST_F(Rt19Complete, RowsAgreeWithTheLookupPieceByPiece) {
                     track_paint_detail::resolve(decl->m_Rows, decl->m_RowCount, row, d, s).m_Painter;
                 ASSERT_NE(painter, nullptr) << where(type, d, s);
                 ASSERT_NE(painter, paint_nothing) << where(type, d, s);
-                const Role r = role(pieces, type, d, s);
+                const Role r = role(lookup, type, d, s);
                 const auto [known, fresh] = by_role.emplace(r, painter);
                 EXPECT_EQ(known->second, painter) << where(type, d, s) << " and another tile of role " << r.first << "/"
                                                   << r.second << " take different painters";
@@ -197,7 +197,7 @@ TEST_F(Rt19Complete, RowsAgreeWithTheLookupPieceByPiece) {
     }
     EXPECT_EQ(groups, 110);
     EXPECT_EQ(selectors, 292);
-    // The own painters of the half turns, tall pieces and plate; of the turns onto the
+    // The own painters of the half turns, tall types and plate; of the turns onto the
     // diagonal; the diagonal squares and slopes.
     auto count = [&](std::initializer_list<std::pair<int, int>> runs) {
         int n = 0;

@@ -50,7 +50,7 @@ TEST_F(Rt19, ReusedAndUnpaintedTypes) {
         {97, 1, 0, 96, 2, 0},   {95, 3, 0, 98, 0, 0},
     };
     ExpectReuses(reuses);
-    // Types the ride type never builds, and tiles past a piece's count.
+    // Types the ride type never builds, and tiles past the count of their type.
     const Tile nothing[] = {{50, 0}, {100, 0}, {120, 0}, {215, 0}, {255, 0}, {17, 7}, {40, 10}, {58, 3}, {118, 4}};
     ExpectNothing(nothing);
 }
@@ -291,7 +291,7 @@ TEST_F(Rt19, StationsTestTheTileBesideTheirFirstPlatform) {
     EXPECT_TRUE(m_Log.Matches("station-images | box " + T(16269) + " | ..."));
 }
 
-TEST_F(Rt19, TallPiecesTakeTheWholeTileWithoutAColumn) {
+TEST_F(Rt19, TallTypesTakeTheWholeTileWithoutAColumn) {
     const std::string all = " | block 0,1,2,3,4,5,6,7,8 | ";
     struct Case {
         int type, d;
