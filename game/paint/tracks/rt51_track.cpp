@@ -8,6 +8,11 @@ constexpr int RT = 51;
 #include "game/paint/tracks/rt68_51_table.h"
 
 constexpr std::array<TrackPainter, 4 * 3> LATER_3{};
+// Families still to be painted are declared with their tiles and their partners and paint
+// nothing (LATER_n: n tiles): giving a family its painters is replacing its LATER array.
+constexpr std::array<TrackPainter, 4> LATER_1{};
+constexpr std::array<TrackPainter, 4 * 4> LATER_4{};
+constexpr std::array<TrackPainter, 4 * 7> LATER_7{};
 constexpr std::array<TrackPainter, 4 * 10> LATER_10{};
 constexpr std::array<TrackPainter, 2 * 3> LATER_TWO_LAYER{};
 constexpr std::array<TrackPainter, 4> LATER_DIRECT{};

@@ -11,6 +11,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_paint_shared.h"
 
 namespace rt68_51 {
 
@@ -583,4 +584,285 @@ constexpr List steep_turn(int d) {
     return l;
 }
 
+// ---- S-bends (track types 38, 39) ------------------------------------------------------------------
+
+// Directions 0 and 1; 2 and 3 are them with the tiles the other way. The middle tiles' boxes
+// reach 26 across the piece; a tile whose sprite has no box of its own is a plain sprite.
+struct SBendTile {
+    bool m_Plain;
+    bool m_Wide;
+    int8_t m_Support;  // -1: none
+    int8_t m_Special;
+    uint16_t m_Segments;
+};
+constexpr SBendTile SBEND[2][2][4] = {
+    {{{false, false, 4, 0, track_segs(0, 4, 6, 7)},
+      {true, true, 5, 0, track_segs(0, 1, 4, 5, 6, 7)},
+      {false, true, -1, 0, track_segs(2, 3, 4, 6, 7, 8)},
+      {false, false, 4, 0, track_segs(3, 4, 6, 7)}},
+     {{false, false, 4, 0, track_segs(2, 4, 5, 8)},
+      {true, true, 6, 1, track_segs(0, 2, 4, 5, 6, 8)},
+      {false, true, -1, 0, track_segs(1, 3, 4, 5, 7, 8)},
+      {false, false, 4, 0, track_segs(1, 4, 5, 8)}}},
+    {{{false, false, 4, 0, track_segs(2, 4, 6, 7)},
+      {false, true, 8, 0, track_segs(2, 3, 4, 6, 7, 8)},
+      {true, true, -1, 0, track_segs(0, 1, 4, 5, 6, 7)},
+      {false, false, 4, 0, track_segs(1, 4, 6, 7)}},
+     {{false, false, 4, 0, track_segs(3, 4, 5, 8)},
+      {false, true, 7, 0, track_segs(1, 3, 4, 5, 7, 8)},
+      {true, true, -1, 0, track_segs(0, 2, 4, 5, 6, 8)},
+      {false, false, 4, 0, track_segs(0, 4, 5, 8)}}},
+};
+
+template <int RT, int TYPE>
+constexpr List s_bend(int i) {
+    const int d = i / 4;
+    const int s = i % 4;
+    const SBendTile& t = SBEND[TYPE - 38][d][s];
+    const uint32_t picture = image(RT, TYPE == 38 ? 18277 : 18285) + uint32_t(4 * d + s);
+    const TrackPaintXYZ length = track_axis_lengths(d, 32, t.m_Wide ? 26 : 20, 4);
+    List l;
+    if (t.m_Plain)
+        l.Add(track_op_sprite(T, picture, 0, {0, 0}, length));
+    else
+        l.Add(track_op_box(T, picture, 0, {0, 0}, length, track_axis_box(d, 0, 6)));
+    if (t.m_Support >= 0)
+        l.Add(track_op_metal(t.m_Support, SUPPORT, 0, t.m_Special));
+    l.Add(track_op_block(t.m_Segments));
+    if ((d == 0 && s == 0) || (d == 1 && s == 3))
+        l.Add(track_op_tunnel(d, LEVEL_TUNNEL));
+    l.Add(track_op_general(32));
+    return l;
+}
+
+// ---- Banked gentle slopes and their transitions (track types 110, 111, 225 to 228, 233 to 236,
+// 241 to 244; the falling ones are these the other way) -------------------------------------------
+
+// The straight slope's supports, tunnels and heights; the bank changes only the pictures.
+constexpr BankGroup BANKED_GENTLE = {{{0, 7, -8}, {1, 8, 8}, {0, 8, 8}, {1, 7, -8}}, 8, 56};
+constexpr Box BOX_SHEET_X = {{32, 1, 35}, {0, 27, 0}};
+constexpr Box BOX_SHEET_Y = {{1, 32, 35}, {27, 0, 0}};
+
+constexpr uint32_t banked_slope_first(int type) {
+    if (type == 110 || type == 111)
+        return 18599 + uint32_t(4 * (type - 110));
+    if (type >= 241)
+        return 18579 + uint32_t(type == 241 ? 0 : type == 242 ? 4 : type == 243 ? 10 : 14);
+    if (type >= 233)
+        return 18627 + uint32_t(4 * (type - 233));
+    return 18607 + uint32_t(type == 225 ? 0 : type == 226 ? 4 : type == 227 ? 10 : 14);
+}
+
+template <int RT, int TYPE>
+constexpr List banked_slope(int d) {
+    const bool level_end = (TYPE >= 225 && TYPE <= 228) || TYPE >= 241;
+    const bool left =
+        TYPE == 110 || TYPE == 225 || TYPE == 227 || TYPE == 233 || TYPE == 235 || TYPE == 241 || TYPE == 243;
+    const BankGroup& g = TYPE <= 228                                   ? BANKED_GENTLE
+                         : (TYPE <= 234 || TYPE == 241 || TYPE == 242) ? BANK_GROUPS[1]
+                                                                       : BANK_GROUPS[2];
+    // The bank's side stands as an upright sheet where it faces the viewer.
+    Box first = (d & 1) ? BOX_B : BOX_A;
+    if (!level_end && !left && d == 2)
+        first = BOX_SHEET_X;
+    if (TYPE == 110 && d == 1)
+        first = BOX_SHEET_Y;
+    if ((TYPE == 233 || TYPE == 235) && d < 2)
+        first = d == 0 ? BOX_SHEET_X : BOX_SHEET_Y;
+    const uint32_t picture = image(RT, banked_slope_first(TYPE), 648) + uint32_t(d);
+    List l;
+    l.Add(track_op_box(T, picture, 0, {0, 0}, first.m_Length, first.m_Box));
+    if (level_end && d == (left ? 1 : 2)) {
+        const Box& sheet = left ? BOX_SHEET_Y : BOX_SHEET_X;
+        l.Add(track_op_box(T, picture + (left ? 7 : 3), 0, {0, 0}, sheet.m_Length, sheet.m_Box));
+    }
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, g.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, g.m_Tunnel[d]);
+    l.Add(track_op_general(g.m_General));
+    return l;
+}
+
+// ---- Banked turns on the gentle slope (track types 218, 220, 222, 224; 217, 219, 221, 223
+// are them turned and backwards) ---------------------------------------------------------------
+
+// How a tile adds its picture: a plain sprite (its box at the offset) or a box.
+struct SlopedTurnBox {
+    bool m_Plain;
+    TrackPaintXY m_Offset;
+    Box m_Box;
+};
+enum : uint8_t { SB_A, SB_B, SB_C, SB_D, SB_E, SB_F, SB_G, SB_H, SB_J, SB_K, SB_L, SB_M, SB_N, SB_P, SB_Q, SB_R };
+constexpr SlopedTurnBox SLOPED_TURN_BOXES[] = {
+    {false, {0, 0}, BOX_A},
+    {false, {0, 0}, BOX_B},
+    {false, {0, 0}, BOX_SHEET_X},
+    {false, {0, 0}, BOX_SHEET_Y},
+    {true, {0, 6}, {{32, 20, 4}, {}}},
+    {true, {6, 0}, {{20, 32, 4}, {}}},
+    {false, {0, 6}, BOX_SHEET_X},
+    {false, {6, 0}, BOX_SHEET_Y},
+    {false, {0, 0}, BOX_HALF_PY},
+    {false, {0, 0}, BOX_HALF_PX},
+    {true, {0, 0}, {{16, 16, 4}, {}}},
+    {false, {0, 0}, BOX_QUARTER_MP},
+    {false, {0, 0}, BOX_QUARTER_PM},
+    {false, {0, 0}, {{1, 1, 35}, {30, 30, 0}}},
+    {true, {0, 0}, {{16, 32, 4}, {}}},
+    {true, {0, 0}, {{32, 16, 4}, {}}},
+};
+
+// By direction, the drawn tiles: three-tile 0, 3; five-tile 0, 2, 3, 5, 6.
+constexpr uint8_t SLOPED_TURN3_BOX[2][4][2] = {
+    {{SB_E, SB_F}, {SB_F, SB_G}, {SB_G, SB_H}, {SB_F, SB_E}},  // 218
+    {{SB_E, SB_F}, {SB_F, SB_E}, {SB_G, SB_H}, {SB_H, SB_E}},  // 220
+};
+constexpr uint16_t SLOPED_TURN3_SEGMENTS[4][2] = {
+    {track_segs(2, 4, 6, 7), track_segs(1, 4, 5, 8)},
+    {track_segs(3, 4, 5, 8), track_segs(0, 4, 6, 7)},
+    {track_segs(1, 4, 6, 7), track_segs(2, 4, 5, 8)},
+    {track_segs(0, 4, 5, 8), track_segs(3, 4, 6, 7)},
+};
+constexpr uint8_t SLOPED_TURN5_BOX[2][4][5] = {
+    {{SB_A, SB_J, SB_L, SB_K, SB_B},
+     {SB_B, SB_K, SB_M, SB_C, SB_C},
+     {SB_C, SB_P, SB_P, SB_P, SB_D},
+     {SB_B, SB_Q, SB_N, SB_J, SB_A}},  // 222
+    {{SB_A, SB_J, SB_L, SB_K, SB_B},
+     {SB_B, SB_K, SB_M, SB_R, SB_A},
+     {SB_C, SB_P, SB_P, SB_P, SB_D},
+     {SB_D, SB_D, SB_N, SB_J, SB_A}},  // 224
+};
+constexpr uint16_t SLOPED_TURN5_SEGMENTS[4][5] = {
+    {track_segs(2, 4, 6, 7), track_segs(2, 3, 4, 6, 7, 8), track_segs(0, 4, 5, 6), track_segs(1, 3, 4, 5, 7, 8),
+     track_segs(1, 4, 5, 8)},
+    {track_segs(3, 4, 5, 8), track_segs(1, 3, 4, 5, 7, 8), track_segs(2, 4, 6, 8), track_segs(0, 1, 4, 5, 6, 7),
+     track_segs(0, 4, 6, 7)},
+    {track_segs(1, 4, 6, 7), track_segs(0, 1, 4, 5, 6, 7), track_segs(3, 4, 7, 8), track_segs(0, 2, 4, 5, 6, 8),
+     track_segs(2, 4, 5, 8)},
+    {track_segs(0, 4, 5, 8), track_segs(0, 2, 4, 5, 6, 8), track_segs(1, 4, 5, 7), track_segs(2, 3, 4, 6, 7, 8),
+     track_segs(3, 4, 6, 7)},
+};
+
+template <int RT, int TYPE>
+constexpr List sloped_turn(int i) {
+    constexpr bool LARGE = TYPE == 222 || TYPE == 224;
+    constexpr bool RISING = TYPE == 218 || TYPE == 222;
+    constexpr int N = LARGE ? 7 : 4;
+    const int d = i / N;
+    const int s = i % N;
+    const int k = LARGE ? TURN5_K[s] : (s == 0 ? 0 : s == 3 ? 1 : -1);
+    const int last = LARGE ? 4 : 1;
+    const int general = LARGE ? (s == 3 ? 64 : 72) : (k < 0 ? 56 : 72);
+    List l;
+    if (k < 0) {
+        l.Add(track_op_general(general));
+        return l;
+    }
+    const int form = RISING ? 0 : 1;
+    const SlopedTurnBox& b = SLOPED_TURN_BOXES[LARGE ? SLOPED_TURN5_BOX[form][d][k] : SLOPED_TURN3_BOX[form][d][k]];
+    uint32_t picture = 0;
+    if (!LARGE)
+        picture = image(RT, (RISING ? 18683 : 18691) + uint32_t(2 * d + k), 632);
+    else if (RISING)
+        picture = image(RT, 18643 + uint32_t(5 * d + k), 648);
+    else  // 224's pictures run the other way
+        picture = image(RT, 18663 + uint32_t(5 * ((d + 3) % 4) + 4 - k), 648);
+    if (b.m_Plain)
+        l.Add(track_op_sprite(T, picture, 0, b.m_Offset, b.m_Box.m_Length));
+    else
+        l.Add(track_op_box(T, picture, 0, b.m_Offset, b.m_Box.m_Length, b.m_Box.m_Box));
+    const bool end = k == 0 || k == last;
+    if (end)
+        l.Add(track_op_metal(4, SUPPORT, 0, (TYPE == 218 && d == 2 && k == last) ? 10 : 8));
+    l.Add(track_op_block(LARGE ? SLOPED_TURN5_SEGMENTS[d][k] : SLOPED_TURN3_SEGMENTS[d][k == 0 ? 0 : 1]));
+    // The first tile's tunnel in directions 0 and 3, the last's in 0 and 1; the low end's
+    // type 7 under, the high end's type 8 over.
+    const bool first = k == 0;
+    if ((first && (d == 0 || d == 3)) || (!first && end && (d == 0 || d == 1))) {
+        const bool low = first == RISING;
+        const int side = first ? (d == 0 ? 0 : 1) : (d == 0 ? 1 : 0);
+        l.Add(track_op_tunnel(side, low ? 7 : 8, low ? -8 : 8));
+    }
+    l.Add(track_op_general(general));
+    return l;
+}
+
+// ---- Long-base steep transitions (track types 118, 119; 121, 122 are them the other way) and
+// 68's drop (track type 123) ----------------------------------------------------------------------
+
+// A tile of a four-tile straight piece: pictures by direction (68's), the column's special,
+// its tunnel and the general height.
+struct LongTile {
+    uint32_t m_Image;
+    int8_t m_Special68, m_Special51;
+    int m_General;
+};
+// By tile; the pictures are base + 4 x direction + tile.
+constexpr LongTile LONG_118[4] = {{18699, 3, 3, 48}, {18700, 5, 7, 48}, {18701, 7, 9, 64}, {18702, 12, 18, 80}};
+constexpr LongTile LONG_119[4] = {{18715, 16, 20, 80}, {18716, 12, 16, 80}, {18717, 9, 13, 56}, {18718, 5, 5, 40}};
+// By direction: 118's level end (tile 0) and steep end (tile 3), 119's steep end (tile 0) and
+// level end (tile 3).
+constexpr TrackPaintTunnel LONG_TUNNELS[2][4][2] = {
+    {{{0, 6, 0}, {}}, {{}, {1, 8, 24}}, {{}, {0, 8, 24}}, {{1, 6, 0}, {}}},
+    {{{0, 7, 0}, {}}, {{}, {1, 6, 8}}, {{}, {0, 6, 8}}, {{1, 7, 0}, {}}},
+};
+constexpr Box BOX_TALL_X = {{32, 1, 99}, {0, 27, 0}};
+constexpr Box BOX_TALL_Y = {{1, 32, 99}, {27, 0, 0}};
+
+template <int RT, int TYPE>
+constexpr List long_transition(int i) {
+    const int d = i / 4;
+    const int s = i % 4;
+    const LongTile& t = (TYPE == 118 ? LONG_118 : LONG_119)[s];
+    // The steep end stands as a tall sheet in directions 1 and 2.
+    const bool steep = s == (TYPE == 118 ? 3 : 0);
+    const Box& b = steep && d == 1 ? BOX_TALL_Y : steep && d == 2 ? BOX_TALL_X : (d & 1) ? BOX_B : BOX_A;
+    // Only 68's level-to-steep piece shows the cable lift.
+    const TrackPaintVariant v = RT == 68 && TYPE == 118 ? track_cable_lift(0, 62) : TrackPaintVariant{};
+    List l;
+    l.Add(track_op_box(T, image(RT, t.m_Image + uint32_t(4 * d), 632), 0, {0, 0}, b.m_Length, b.m_Box, v));
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, RT == 68 ? t.m_Special68 : t.m_Special51));
+    l.Add(track_op_block(track_straight_segs(d)));
+    if (s == 0 || s == 3)
+        track_add_tunnel(l, LONG_TUNNELS[TYPE == 118 ? 0 : 1][d][s == 0 ? 0 : 1]);
+    l.Add(track_op_general(t.m_General));
+    return l;
+}
+
+// 68's drop: two level tiles over a low crest, then 96 down over two. Tiles 0 and 1 of
+// directions 2 and 3 are tiles 1 and 0 of directions 0 and 1.
+struct DropTile {
+    uint32_t m_Image, m_Sheet;  // 0: none
+    int16_t m_SheetHeight;
+    TrackPaintTunnel m_Tunnel;
+};
+constexpr DropTile DROP[4][4] = {
+    {{18737, 0, 0, {0, 6, -8}}, {18739, 0, 0, {0, 6, 8}}, {18753, 18756, 67, {0, 8, 24}}, {0, 18759, 99, {0, 8, 56}}},
+    {{18738, 0, 0, {1, 6, 8}}, {18740, 0, 0, {1, 6, -8}}, {18754, 0, 0, {1, 7, -8}}, {18760, 0, 0, {1, 7, -8}}},
+    {{18739, 0, 0, {0, 6, 8}}, {18737, 0, 0, {0, 6, -8}}, {18751, 0, 0, {0, 7, -8}}, {18757, 0, 0, {0, 7, -8}}},
+    {{18740, 0, 0, {1, 6, -8}}, {18738, 0, 0, {1, 6, 8}}, {18752, 18755, 67, {1, 8, 24}}, {0, 18758, 99, {1, 8, 56}}},
+};
+constexpr int8_t DROP_SPECIAL[4] = {6, 6, 20, 32};
+constexpr int DROP_GENERAL[4] = {40, 40, 72, 104};
+
+constexpr List drop(int i) {
+    const int d = i / 4;
+    const int s = i % 4;
+    const DropTile& t = DROP[d][s];
+    List l;
+    if (t.m_Image != 0)
+        l.Add(track_op_box(T, t.m_Image, 0, {0, 0}, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
+    if (t.m_Sheet != 0)
+        l.Add(track_op_box(T, t.m_Sheet, 0, {0, 0}, track_axis_lengths(d, 32, 1, t.m_SheetHeight),
+                           track_axis_box(d, 0, 27)));
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, DROP_SPECIAL[s]));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, t.m_Tunnel);
+    l.Add(track_op_general(DROP_GENERAL[s]));
+    return l;
+}
+
 }  // namespace rt68_51
+
+#include "game/paint/tracks/rt68_51_diagonals.h"

@@ -4,16 +4,8 @@
 // type to 248 but station type 3 and 68's four-tile type 123). Each ride type's file
 // includes it inside its anonymous namespace, after rt68_51.h and `constexpr int RT`, and
 // joins its own rows to RT68_51_SHARED_ROWS.
-//
-// Families still to be painted are declared with their tiles and their partners and paint
-// nothing (LATER_n: n tiles): giving a family its painters is replacing its LATER array.
 
 using namespace rt68_51;
-
-constexpr std::array<TrackPainter, 4> LATER_1{};
-constexpr std::array<TrackPainter, 4 * 4> LATER_4{};
-constexpr std::array<TrackPainter, 4 * 5> LATER_5{};
-constexpr std::array<TrackPainter, 4 * 7> LATER_7{};
 
 constexpr auto FLAT = track_list_painters<level<RT, LEVEL_FLAT>, 4>();
 constexpr auto BRAKES = by_axis<level<RT, LEVEL_BRAKES>>();
@@ -49,6 +41,61 @@ constexpr auto HELIX_92 = track_list_painters<helix<RT, 92>, 4 * 7>();
 constexpr auto HELIX_94 = track_list_painters<helix<RT, 94>, 4 * 7>();
 constexpr auto STEEP_TURN_96 = track_list_painters<steep_turn<RT, 96>, 4>();
 constexpr auto STEEP_TURN_98 = track_list_painters<steep_turn<RT, 98>, 4>();
+constexpr auto S_BEND_38 = track_list_painters<s_bend<RT, 38>, 2 * 4>();
+constexpr auto S_BEND_39 = track_list_painters<s_bend<RT, 39>, 2 * 4>();
+constexpr auto BANKED_SLOPE_110 = track_list_painters<banked_slope<RT, 110>, 4>();
+constexpr auto BANKED_SLOPE_111 = track_list_painters<banked_slope<RT, 111>, 4>();
+constexpr auto BANKED_SLOPE_225 = track_list_painters<banked_slope<RT, 225>, 4>();
+constexpr auto BANKED_SLOPE_226 = track_list_painters<banked_slope<RT, 226>, 4>();
+constexpr auto BANKED_SLOPE_227 = track_list_painters<banked_slope<RT, 227>, 4>();
+constexpr auto BANKED_SLOPE_228 = track_list_painters<banked_slope<RT, 228>, 4>();
+constexpr auto BANKED_SLOPE_233 = track_list_painters<banked_slope<RT, 233>, 4>();
+constexpr auto BANKED_SLOPE_234 = track_list_painters<banked_slope<RT, 234>, 4>();
+constexpr auto BANKED_SLOPE_235 = track_list_painters<banked_slope<RT, 235>, 4>();
+constexpr auto BANKED_SLOPE_236 = track_list_painters<banked_slope<RT, 236>, 4>();
+constexpr auto BANKED_SLOPE_241 = track_list_painters<banked_slope<RT, 241>, 4>();
+constexpr auto BANKED_SLOPE_242 = track_list_painters<banked_slope<RT, 242>, 4>();
+constexpr auto BANKED_SLOPE_243 = track_list_painters<banked_slope<RT, 243>, 4>();
+constexpr auto BANKED_SLOPE_244 = track_list_painters<banked_slope<RT, 244>, 4>();
+constexpr auto SLOPED_TURN_218 = track_list_painters<sloped_turn<RT, 218>, 4 * 4>();
+constexpr auto SLOPED_TURN_220 = track_list_painters<sloped_turn<RT, 220>, 4 * 4>();
+constexpr auto SLOPED_TURN_222 = track_list_painters<sloped_turn<RT, 222>, 4 * 7>();
+constexpr auto SLOPED_TURN_224 = track_list_painters<sloped_turn<RT, 224>, 4 * 7>();
+constexpr auto LONG_118 = track_list_painters<long_transition<RT, 118>, 4 * 4>();
+constexpr auto LONG_119 = track_list_painters<long_transition<RT, 119>, 4 * 4>();
+constexpr auto EIGHTH_133 = track_list_painters<eighth<RT, 133>, 4 * 5>();
+constexpr auto EIGHTH_134 = track_list_painters<eighth<RT, 134>, 4 * 5>();
+constexpr auto EIGHTH_137 = track_list_painters<eighth<RT, 137>, 4 * 5>();
+constexpr auto EIGHTH_138 = track_list_painters<eighth<RT, 138>, 4 * 5>();
+#define RT68_51_DIAGONAL(n) constexpr auto DIAGONAL_##n = track_list_painters<diagonal<RT, n>, 4 * 4>()
+RT68_51_DIAGONAL(141);
+RT68_51_DIAGONAL(142);
+RT68_51_DIAGONAL(143);
+RT68_51_DIAGONAL(144);
+RT68_51_DIAGONAL(145);
+RT68_51_DIAGONAL(146);
+RT68_51_DIAGONAL(147);
+RT68_51_DIAGONAL(148);
+RT68_51_DIAGONAL(149);
+RT68_51_DIAGONAL(150);
+RT68_51_DIAGONAL(151);
+RT68_51_DIAGONAL(152);
+RT68_51_DIAGONAL(153);
+RT68_51_DIAGONAL(158);
+RT68_51_DIAGONAL(159);
+RT68_51_DIAGONAL(160);
+RT68_51_DIAGONAL(161);
+RT68_51_DIAGONAL(162);
+RT68_51_DIAGONAL(163);
+RT68_51_DIAGONAL(164);
+RT68_51_DIAGONAL(165);
+RT68_51_DIAGONAL(166);
+RT68_51_DIAGONAL(167);
+RT68_51_DIAGONAL(168);
+RT68_51_DIAGONAL(169);
+RT68_51_DIAGONAL(170);
+RT68_51_DIAGONAL(171);
+#undef RT68_51_DIAGONAL
 
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
@@ -99,8 +146,8 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
     // S-bends.
-    track_row(38, 4, LATER_4),
-    track_row(39, 4, LATER_4),
+    track_row_with_source(38, 4, 0x3, S_BEND_38, 38, 2, REVERSED_4),
+    track_row_with_source(39, 4, 0x3, S_BEND_39, 39, 2, REVERSED_4),
     // Three-tile quarter turns.
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
     track_row(43, 4, TURN3_43),
@@ -125,84 +172,84 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row_reuse(97, 96, 1),
     track_row(98, STEEP_TURN_98),
     // Single-tile banked slopes.
-    track_row(110, LATER_1),
-    track_row(111, LATER_1),
+    track_row(110, BANKED_SLOPE_110),
+    track_row(111, BANKED_SLOPE_111),
     track_row_reuse(115, 111, 2),
     track_row_reuse(116, 110, 2),
     // Long-base steep transitions.
-    track_row(118, 4, LATER_4),
-    track_row(119, 4, LATER_4),
+    track_row(118, 4, LONG_118),
+    track_row(119, 4, LONG_119),
     track_row_reuse(121, 118, 2, REVERSED_4),
     track_row_reuse(122, 119, 2, REVERSED_4),
     // Eighth turns and the flat diagonal.
-    track_row(133, 5, LATER_5),
-    track_row(134, 5, LATER_5),
+    track_row(133, 5, EIGHTH_133),
+    track_row(134, 5, EIGHTH_134),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),
     track_row_reuse(136, 133, 3, TRACK_MAP_M5),
-    track_row(137, 5, LATER_5),
-    track_row(138, 5, LATER_5),
+    track_row(137, 5, EIGHTH_137),
+    track_row(138, 5, EIGHTH_138),
     track_row_reuse(139, 138, 2, TRACK_MAP_M5),
     track_row_reuse(140, 137, 3, TRACK_MAP_M5),
-    track_row(141, 4, LATER_4),
+    track_row(141, 4, DIAGONAL_141),
     // Diagonal slopes.
-    track_row(142, 4, LATER_4),
-    track_row(143, 4, LATER_4),
-    track_row(144, 4, LATER_4),
-    track_row(145, 4, LATER_4),
-    track_row(146, 4, LATER_4),
-    track_row(147, 4, LATER_4),
-    track_row(148, 4, LATER_4),
-    track_row(149, 4, LATER_4),
-    track_row(150, 4, LATER_4),
-    track_row(151, 4, LATER_4),
-    track_row(152, 4, LATER_4),
-    track_row(153, 4, LATER_4),
+    track_row(142, 4, DIAGONAL_142),
+    track_row(143, 4, DIAGONAL_143),
+    track_row(144, 4, DIAGONAL_144),
+    track_row(145, 4, DIAGONAL_145),
+    track_row(146, 4, DIAGONAL_146),
+    track_row(147, 4, DIAGONAL_147),
+    track_row(148, 4, DIAGONAL_148),
+    track_row(149, 4, DIAGONAL_149),
+    track_row(150, 4, DIAGONAL_150),
+    track_row(151, 4, DIAGONAL_151),
+    track_row(152, 4, DIAGONAL_152),
+    track_row(153, 4, DIAGONAL_153),
     // Diagonal banked track.
-    track_row(158, 4, LATER_4),
-    track_row(159, 4, LATER_4),
-    track_row(160, 4, LATER_4),
-    track_row(161, 4, LATER_4),
-    track_row(162, 4, LATER_4),
-    track_row(163, 4, LATER_4),
-    track_row(164, 4, LATER_4),
-    track_row(165, 4, LATER_4),
-    track_row(166, 4, LATER_4),
-    track_row(167, 4, LATER_4),
-    track_row(168, 4, LATER_4),
-    track_row(169, 4, LATER_4),
-    track_row(170, 4, LATER_4),
-    track_row(171, 4, LATER_4),
+    track_row(158, 4, DIAGONAL_158),
+    track_row(159, 4, DIAGONAL_159),
+    track_row(160, 4, DIAGONAL_160),
+    track_row(161, 4, DIAGONAL_161),
+    track_row(162, 4, DIAGONAL_162),
+    track_row(163, 4, DIAGONAL_163),
+    track_row(164, 4, DIAGONAL_164),
+    track_row(165, 4, DIAGONAL_165),
+    track_row(166, 4, DIAGONAL_166),
+    track_row(167, 4, DIAGONAL_167),
+    track_row(168, 4, DIAGONAL_168),
+    track_row(169, 4, DIAGONAL_169),
+    track_row(170, 4, DIAGONAL_170),
+    track_row(171, 4, DIAGONAL_171),
     // Banked turns on slopes.
     track_row_reuse(217, 220, 1, TRACK_MAP_M4),
-    track_row(218, 4, LATER_4),
+    track_row(218, 4, SLOPED_TURN_218),
     track_row_reuse(219, 218, 1, TRACK_MAP_M4),
-    track_row(220, 4, LATER_4),
+    track_row(220, 4, SLOPED_TURN_220),
     track_row_reuse(221, 224, 1, TRACK_MAP_M7),
-    track_row(222, 7, LATER_7),
+    track_row(222, 7, SLOPED_TURN_222),
     track_row_reuse(223, 222, 1, TRACK_MAP_M7),
-    track_row(224, 7, LATER_7),
+    track_row(224, 7, SLOPED_TURN_224),
     // Banked slope transitions: 229 to 232, 237 to 240 and 245 to 248 are the four before
     // them the other way, in reverse order.
-    track_row(225, LATER_1),
-    track_row(226, LATER_1),
-    track_row(227, LATER_1),
-    track_row(228, LATER_1),
+    track_row(225, BANKED_SLOPE_225),
+    track_row(226, BANKED_SLOPE_226),
+    track_row(227, BANKED_SLOPE_227),
+    track_row(228, BANKED_SLOPE_228),
     track_row_reuse(229, 228, 2),
     track_row_reuse(230, 227, 2),
     track_row_reuse(231, 226, 2),
     track_row_reuse(232, 225, 2),
-    track_row(233, LATER_1),
-    track_row(234, LATER_1),
-    track_row(235, LATER_1),
-    track_row(236, LATER_1),
+    track_row(233, BANKED_SLOPE_233),
+    track_row(234, BANKED_SLOPE_234),
+    track_row(235, BANKED_SLOPE_235),
+    track_row(236, BANKED_SLOPE_236),
     track_row_reuse(237, 236, 2),
     track_row_reuse(238, 235, 2),
     track_row_reuse(239, 234, 2),
     track_row_reuse(240, 233, 2),
-    track_row(241, LATER_1),
-    track_row(242, LATER_1),
-    track_row(243, LATER_1),
-    track_row(244, LATER_1),
+    track_row(241, BANKED_SLOPE_241),
+    track_row(242, BANKED_SLOPE_242),
+    track_row(243, BANKED_SLOPE_243),
+    track_row(244, BANKED_SLOPE_244),
     track_row_reuse(245, 244, 2),
     track_row_reuse(246, 243, 2),
     track_row_reuse(247, 242, 2),

@@ -8,11 +8,12 @@ constexpr int RT = 68;
 #include "game/paint/tracks/rt68_51_table.h"
 
 constexpr auto STATION_3 = station_painters<RT, 3>();
+constexpr auto DROP_123 = track_list_painters<drop, 4 * 4>();
 
 constexpr TrackPaintRow RT68_OWN_ROWS[] = {
     track_row(3, STATION_3),
     // Its own four-tile type.
-    track_row(123, 4, LATER_4),
+    track_row(123, 4, DROP_123),
 };
 
 constexpr auto RT68_ROWS = rt68_51_rows(RT68_OWN_ROWS);

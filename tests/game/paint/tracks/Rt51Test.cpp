@@ -97,3 +97,36 @@ TEST_F(Rt51, TypesItDoesNotPaintDrawNothing) {
     const Tile cases[] = {{123, 0}, {101, 0}, {253, 0}, {255, 0}, {2, 1}};
     ExpectNothing(cases);
 }
+
+TEST_F(Rt51, SharedFamiliesTakeTheirOwnPictures) {
+    const Rt68_51Case cases[] = {
+        // 51 has a lift picture on every diagonal slope, 70 on.
+        {143, 0, 1, RT68_51_LIFT, "box " + T(17919) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +104"},
+        {142, 0, 1, 0, "box " + T(17837) + " | block 0,4,5,6 | gen +56"},
+        {146, 1, 3, RT68_51_LIFT, "box " + T(17916) + " z+0 o-16,-16 l16,16,4 b0,0,0 | metalS s0 t0 e21 | ..."},
+        {141, 3, 0, RT68_51_LIFT, "box " + T(17825 + 70 + 3) + " | block 0,4,5,6 | gen +32"},
+        {133, 0, 0, RT68_51_LIFT, "box " + T(17583) + " l32,20,4 | metal s4 | block | tunnel 0 +0 t6 | gen +32"},
+        {158, 0, 1, 0, "box " + T(17865) + " | box " + T(17869) + " b-16,-16,27 | block | gen +32"},
+        {170, 0, 1, 0, "box " + T(17861) + " l32,32,1 | block | gen +32"},
+        {38, 2, 0, 0, "box " + T(17348) + " l32,20,4 b0,6,0 | metal s4 | block 3,4,6,7 | gen +32"},
+        {110, 0, 0, 0, "box " + T(17951) + " | metalA e8 | block | tunnel 0 -8 t7 | gen +56"},
+        {232, 3, 0, 0, "box " + T(17960) + " | box " + T(17967) + " l1,32,35 | ..."},
+        {241, 0, 0, 0, "box " + T(17931) + " | metalA e3 | ..."},
+        {244, 2, 0, 0, "box " + T(17947) + " | box " + T(17950) + " | ..."},
+        {218, 0, 0, 0, "spr " + T(18051) + " o0,6 | metal s4 e8 | ..."},
+        {220, 3, 3, 0, "spr " + T(18066) + " | ..."},
+        {222, 0, 0, 0, "box " + T(17995) + " | ..."},
+        {224, 0, 0, 0, "box " + T(18034) + " | ..."},
+        {218, 2, 3, 0, "box | metal s4 t0 e10 | ..."},
+        // The long transitions ignore the cable lift and take their own columns.
+        {121, 0, 0, RT68_51_CABLE | RT68_51_LIFT,
+         "box " + T(18078) + " z+0 o0,0 l32,1,99 b0,27,0 | metalA s4 t0 e18 | block 4,6,7 | tunnel 0 +24 t8 | gen +80"},
+        {118, 0, 1, 0, "box " + T(18068) + " | metalA e7 | block | gen +48"},
+        {119, 0, 0, 0, "box " + T(18083) + " | metalA e20 | block | tunnel 0 +0 t7 | gen +80"},
+        {119, 0, 2, 0, "box " + T(18085) + " | metalA e13 | block | gen +56"},
+    };
+    ExpectCases(cases);
+    // 123 is 68's alone.
+    const Tile nothing[] = {{123, 0}, {123, 2}};
+    ExpectNothing(nothing);
+}
