@@ -42,7 +42,9 @@ LoPopupSelector::LoPopupSelector(const char* prefix, const char* word, int count
 LoPopupSelector::~LoPopupSelector() { ReleaseWidgets(); }
 
 void LoPopupSelector::FormatId(char (&out)[ID_BYTES], const char* word, int index) const {
-    format_id(out, m_Prefix, word, index);
+    // The prefix was checked against the longest id; a cut one would name nothing of ours.
+    if (!format_id(out, m_Prefix, word, index))
+        out[0] = '\0';
 }
 
 LoSelectorScreen LoPopupSelector::Screen() {

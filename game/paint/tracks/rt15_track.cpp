@@ -720,6 +720,90 @@ constexpr List transition_of(int d) {
     return transition(TRANSITIONS[I], d);
 }
 
+// ---- Level turns onto the diagonal (track types 133, 134, 137, 138; 135, 136, 139, 140 through them)
+
+struct TileSprite {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+};
+// The sprites by direction and drawn tile (sequences 0, 1, 2 and 4); 137 and 138 lift some to
+// the top of the edge.
+constexpr TileSprite TO_DIAGONAL_SPRITES_133[4][4] = {
+    {{{32, 20, 4}, {0, 6, 0}}, {{32, 16, 4}, {0, 0, 0}}, {{16, 16, 4}, {0, 16, 0}}, {{16, 16, 4}, {16, 16, 0}}},
+    {{{20, 32, 4}, {6, 0, 0}}, {{16, 34, 4}, {0, 0, 0}}, {{16, 16, 4}, {16, 16, 0}}, {{18, 16, 4}, {16, 0, 0}}},
+    {{{32, 20, 4}, {0, 6, 0}}, {{32, 16, 4}, {0, 16, 0}}, {{16, 16, 4}, {16, 0, 0}}, {{16, 16, 4}, {0, 0, 0}}},
+    {{{20, 32, 4}, {6, 0, 0}}, {{16, 32, 4}, {16, 0, 0}}, {{16, 16, 4}, {0, 0, 0}}, {{16, 16, 4}, {0, 16, 0}}},
+};
+constexpr TileSprite TO_DIAGONAL_SPRITES_134[4][4] = {
+    {{{32, 20, 4}, {0, 6, 0}}, {{32, 16, 4}, {0, 16, 0}}, {{16, 16, 4}, {0, 0, 0}}, {{16, 16, 4}, {16, 0, 0}}},
+    {{{20, 32, 4}, {6, 0, 0}}, {{16, 32, 4}, {16, 0, 0}}, {{16, 16, 4}, {0, 16, 0}}, {{16, 16, 4}, {0, 0, 0}}},
+    {{{32, 20, 4}, {0, 6, 0}}, {{34, 16, 4}, {0, 0, 0}}, {{28, 28, 4}, {4, 4, 0}}, {{16, 18, 4}, {0, 16, 0}}},
+    {{{20, 32, 4}, {6, 0, 0}}, {{16, 32, 4}, {0, 0, 0}}, {{16, 16, 4}, {16, 0, 0}}, {{16, 16, 4}, {16, 16, 0}}},
+};
+// The segments by direction and sequence; the column's segment on sequence 4 (sequence 0: 4).
+struct ToDiagonalSegments {
+    uint16_t m_Segments[4][5];
+    int8_t m_Column[4];
+};
+constexpr ToDiagonalSegments TO_DIAGONAL_SEGS_133 = {
+    {{track_segs(4, 6, 7), track_segs(0, 1, 4, 5, 6, 7), track_segs(2, 3, 4, 6, 8), track_segs(1, 4, 5, 7),
+      track_segs(3, 4, 5, 6, 7, 8)},
+     {track_segs(4, 5, 8), track_segs(0, 2, 4, 5, 6, 8), track_segs(1, 3, 4, 7, 8), track_segs(0, 4, 5, 6),
+      track_segs(1, 4, 5, 6, 7, 8)},
+     {track_segs(4, 6, 7), track_segs(2, 3, 4, 6, 7, 8), track_segs(0, 1, 4, 5, 7), track_segs(2, 4, 6, 8),
+      track_segs(0, 4, 5, 6, 7, 8)},
+     {track_segs(4, 5, 8), track_segs(1, 3, 4, 5, 7, 8), track_segs(0, 2, 4, 5, 6), track_segs(3, 4, 7, 8),
+      track_segs(2, 4, 5, 6, 7, 8)}},
+    {3, 1, 0, 2},
+};
+constexpr ToDiagonalSegments TO_DIAGONAL_SEGS_134 = {
+    {{track_segs(4, 6, 7), track_segs(2, 3, 4, 6, 7, 8), track_segs(0, 1, 4, 5, 6), track_segs(3, 4, 7, 8),
+      track_segs(1, 4, 5, 6, 7, 8)},
+     {track_segs(4, 5, 8), track_segs(1, 3, 4, 5, 7, 8), track_segs(0, 2, 4, 6, 8), track_segs(1, 4, 5, 7),
+      track_segs(0, 4, 5, 6, 7, 8)},
+     {track_segs(4, 6, 7), track_segs(0, 1, 4, 5, 6, 7), track_segs(2, 3, 4, 7, 8), track_segs(0, 4, 5, 6),
+      track_segs(2, 4, 5, 6, 7, 8)},
+     {track_segs(4, 5, 8), track_segs(0, 2, 4, 5, 6, 8), track_segs(1, 3, 4, 5, 7), track_segs(2, 4, 6, 8),
+      track_segs(3, 4, 5, 6, 7, 8)}},
+    {1, 0, 2, 3},
+};
+
+// The edged forms: 137 in direction 0's first tile and all of direction 1, 138 in all of
+// direction 2 and direction 3's first tile stand on the edge (the first tile) or over it (z 27).
+constexpr TileSprite to_diagonal_piece(int type, int d, int j) {
+    const bool mirrored = type == 134 || type == 138;
+    TileSprite p = (mirrored ? TO_DIAGONAL_SPRITES_134 : TO_DIAGONAL_SPRITES_133)[d][j];
+    const bool edged =
+        (type == 137 && (d == 1 || (d == 0 && j == 0))) || (type == 138 && (d == 2 || (d == 3 && j == 0)));
+    if (!edged)
+        return p;
+    if (j == 0)
+        return {track_axis_lengths(d, 32, 1, 27), track_axis_box(d, 0, 27)};
+    return {{p.m_Length.m_X, p.m_Length.m_Y, 1}, {p.m_Box.m_X, p.m_Box.m_Y, 27}};
+}
+
+template <int TYPE>
+constexpr List to_diagonal(int i) {
+    constexpr uint32_t BASE = TYPE == 133 ? 0x3CC9 : TYPE == 134 ? 0x3CB9 : TYPE == 137 ? 0x3CE9 : 0x3CD9;
+    const ToDiagonalSegments& g = TYPE == 133 || TYPE == 137 ? TO_DIAGONAL_SEGS_133 : TO_DIAGONAL_SEGS_134;
+    const int d = i / 5, s = i % 5;
+    List l;
+    if (s != 3) {
+        const int j = s == 4 ? 3 : s;
+        const TileSprite p = to_diagonal_piece(TYPE, d, j);
+        l.Add(track_op_box(T, BASE + uint32_t(4 * d + j), 0, O, p.m_Length, p.m_Box));
+    }
+    if (s == 0)
+        l.Add(track_op_metal(4, 0));
+    if (s == 4)
+        l.Add(track_op_metal(g.m_Column[d], 0));
+    l.Add(track_op_block(g.m_Segments[d][s]));
+    if (s == 0 && (d == 0 || d == 3))
+        l.Add(track_op_tunnel(d == 3 ? 1 : 0, 0));
+    l.Add(track_op_general(32));
+    return l;
+}
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -810,6 +894,10 @@ constexpr auto TRANSITION_233 = track_list_painters<transition_of<10>, 4>();
 constexpr auto TRANSITION_234 = track_list_painters<transition_of<11>, 4>();
 constexpr auto TRANSITION_235 = track_list_painters<transition_of<12>, 4>();
 constexpr auto TRANSITION_236 = track_list_painters<transition_of<13>, 4>();
+constexpr auto TO_DIAGONAL_133 = track_list_painters<to_diagonal<133>, 20>();
+constexpr auto TO_DIAGONAL_134 = track_list_painters<to_diagonal<134>, 20>();
+constexpr auto TO_DIAGONAL_137 = track_list_painters<to_diagonal<137>, 20>();
+constexpr auto TO_DIAGONAL_138 = track_list_painters<to_diagonal<138>, 20>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -841,20 +929,24 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(89, 88, 0, TRACK_MAP_M8), track_row_ring(90, 8, DOUBLE_SMALL_DOWN),                            \
         track_row_reuse(91, 94, 0, TRACK_MAP_M14), track_row_ring(92, 14, DOUBLE_LARGE_UP),                            \
         track_row_reuse(93, 92, 0, TRACK_MAP_M14), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),                          \
-        track_row(114, TRIGGER_POSTS), track_row(110, TRANSITION_110), track_row(111, TRANSITION_111),                 \
-        track_row_reuse(115, 111, 2), track_row_reuse(116, 110, 2), track_row(225, TRANSITION_225),                    \
-        track_row(226, TRANSITION_226), track_row(227, TRANSITION_227), track_row(228, TRANSITION_228),                \
-        track_row_reuse(229, 228, 2), track_row_reuse(230, 227, 2), track_row_reuse(231, 226, 2),                      \
-        track_row_reuse(232, 225, 2), track_row(233, TRANSITION_233), track_row(234, TRANSITION_234),                  \
-        track_row(235, TRANSITION_235), track_row(236, TRANSITION_236), track_row_reuse(237, 236, 2),                  \
-        track_row_reuse(238, 235, 2), track_row_reuse(239, 234, 2), track_row_reuse(240, 233, 2),                      \
-        track_row(241, TRANSITION_241), track_row(242, TRANSITION_242), track_row(243, TRANSITION_243),                \
-        track_row(244, TRANSITION_244), track_row_reuse(245, 244, 2), track_row_reuse(246, 243, 2),                    \
-        track_row_reuse(247, 242, 2), track_row_reuse(248, 241, 2), track_row(141, 4, DIAGONAL_141),                   \
-        track_row(142, 4, DIAGONAL_142), track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144),             \
-        track_row(145, 4, DIAGONAL_145), track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147),             \
-        track_row(148, 4, DIAGONAL_148), track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150),             \
-        track_row(151, 4, DIAGONAL_151), track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
+        track_row(114, TRIGGER_POSTS), track_row(133, 5, TO_DIAGONAL_133), track_row(134, 5, TO_DIAGONAL_134),         \
+        track_row_reuse(135, 134, 2, TRACK_MAP_M5), track_row_reuse(136, 133, 3, TRACK_MAP_M5),                        \
+        track_row(137, 5, TO_DIAGONAL_137), track_row(138, 5, TO_DIAGONAL_138),                                        \
+        track_row_reuse(139, 138, 2, TRACK_MAP_M5), track_row_reuse(140, 137, 3, TRACK_MAP_M5),                        \
+        track_row(110, TRANSITION_110), track_row(111, TRANSITION_111), track_row_reuse(115, 111, 2),                  \
+        track_row_reuse(116, 110, 2), track_row(225, TRANSITION_225), track_row(226, TRANSITION_226),                  \
+        track_row(227, TRANSITION_227), track_row(228, TRANSITION_228), track_row_reuse(229, 228, 2),                  \
+        track_row_reuse(230, 227, 2), track_row_reuse(231, 226, 2), track_row_reuse(232, 225, 2),                      \
+        track_row(233, TRANSITION_233), track_row(234, TRANSITION_234), track_row(235, TRANSITION_235),                \
+        track_row(236, TRANSITION_236), track_row_reuse(237, 236, 2), track_row_reuse(238, 235, 2),                    \
+        track_row_reuse(239, 234, 2), track_row_reuse(240, 233, 2), track_row(241, TRANSITION_241),                    \
+        track_row(242, TRANSITION_242), track_row(243, TRANSITION_243), track_row(244, TRANSITION_244),                \
+        track_row_reuse(245, 244, 2), track_row_reuse(246, 243, 2), track_row_reuse(247, 242, 2),                      \
+        track_row_reuse(248, 241, 2), track_row(141, 4, DIAGONAL_141), track_row(142, 4, DIAGONAL_142),                \
+        track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144), track_row(145, 4, DIAGONAL_145),             \
+        track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147), track_row(148, 4, DIAGONAL_148),             \
+        track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150), track_row(151, 4, DIAGONAL_151),             \
+        track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),

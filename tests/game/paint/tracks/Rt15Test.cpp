@@ -351,3 +351,29 @@ TEST_F(Rt15, OneTileTransitions) {
         EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }
+
+TEST_F(Rt15, TurnsOntoTheDiagonal) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {133, 0, 3, "block 1,4,5,7 | gen +32"},
+        {136, 1, 0, "box T|0x3CCC l16,16,4 b16,16,0 | metal s3 t0 e0 | block 3,4,5,6,7,8 | gen +32"},
+        {136, 0, 4, "box T|0x3CD5 l20,32,4 b6,0,0 | metal s4 t0 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {135, 2, 4, "box T|0x3CB9 l32,20,4 b0,6,0 | metal s4 t0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {135, 0, 2, "block 0,4,5,6 | gen +32"},
+        {133, 1, 1, "box T|0x3CCE l16,34,4 b0,0,0 | block 0,2,4,5,6,8 | gen +32"},
+        {134, 2, 2, "box T|0x3CC3 l28,28,4 b4,4,0 | block 2,3,4,7,8 | gen +32"},
+        {137, 0, 0, "box T|0x3CE9 l32,1,27 b0,27,0 | metal s4 t0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {137, 1, 4, "box T|0x3CF0 l18,16,1 b16,0,27 | metal s1 t0 | block 1,4,5,6,7,8 | gen +32"},
+        {138, 2, 1, "box T|0x3CE2 l34,16,1 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+        {138, 3, 0, "box T|0x3CE5 l1,32,27 b27,0,0 | metal s4 t0 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {138, 3, 1, "box T|0x3CE6 l16,32,4 b0,0,0 | block 0,2,4,5,6,8 | gen +32"},
+        {140, 1, 4, "box T|0x3CE9 | metal s4 | block | tunnel 0 +0 t0 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
