@@ -1,7 +1,10 @@
 #pragma once
 // Ride type 51's own pieces (68 has none of them): vertical track and the one-tile piece 182,
 // loops, quarter loops, climbing and falling quarter turns and level two-layer track.
-// Included by rt51_track.cpp after rt68_51.h.
+// Included by rt51_track.cpp.
+#include <cstdint>
+
+#include "game/paint/tracks/rt68_51.h"
 
 namespace rt51 {
 
