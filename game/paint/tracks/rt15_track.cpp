@@ -804,6 +804,62 @@ constexpr List to_diagonal(int i) {
     return l;
 }
 
+// ---- Diagonal pieces with a layer over them (track types 158-171) ---------------------------------
+
+// As the plain diagonal pieces: one tile adds the sprites, tile 3 the column. One direction of
+// each piece adds a slab over the track (27 or 35 up), the images of the second of each pair
+// are the first's turned by two.
+struct Raised {
+    uint32_t m_Image[4];  // by direction; 0x3C97 in the one view it draws the slab alone
+    int8_t m_SlabDirection;
+    uint32_t m_Slab;
+    uint8_t m_SlabZ;
+    bool m_Simple;
+    uint8_t m_Extension;
+    uint8_t m_General;
+};
+constexpr Raised RAISED[14] = {
+    {{0x3CAF, 0x3CB0, 0x3CB1, 0x3CB2}, 0, 0x3CB3, 27, false, 0, 32},  // 158
+    {{0x3CB4, 0x3CB5, 0x3CB6, 0x3CB7}, 2, 0x3CB8, 27, false, 0, 32},  // 159
+    {{0x3CB6, 0x3CB7, 0x3CB4, 0x3CB5}, 0, 0x3CB8, 27, false, 0, 32},  // 160
+    {{0x3CB1, 0x3CB2, 0x3CAF, 0x3CB0}, 2, 0x3CB3, 27, false, 0, 32},  // 161
+    {{0x3CA5, 0x3CA6, 0x3CA7, 0x3CA8}, 0, 0x3CA9, 35, true, 0, 48},   // 162
+    {{0x3CAA, 0x3CAB, 0x3CAC, 0x3CAD}, 2, 0x3CAE, 35, true, 0, 48},   // 163
+    {{0x3C9B, 0x3C9C, 0x3C9D, 0x3C9E}, 0, 0x3C9F, 35, true, 4, 56},   // 164
+    {{0x3CA0, 0x3CA1, 0x3CA2, 0x3CA3}, 2, 0x3CA4, 35, true, 4, 56},   // 165
+    {{0x3CA2, 0x3CA3, 0x3CA0, 0x3CA1}, 0, 0x3CA4, 35, true, 4, 56},   // 166
+    {{0x3C9D, 0x3C9E, 0x3C9B, 0x3C9C}, 2, 0x3C9F, 35, true, 4, 56},   // 167
+    {{0x3CAC, 0x3CAD, 0x3CAA, 0x3CAB}, 0, 0x3CAE, 35, true, 0, 48},   // 168
+    {{0x3CA7, 0x3CA8, 0x3CA5, 0x3CA6}, 2, 0x3CA9, 35, true, 0, 48},   // 169
+    {{0x3C97, 0x3C98, 0x3C99, 0x3C9A}, -1, 0, 0, false, 0, 32},       // 170
+    {{0x3C99, 0x3C9A, 0x3C97, 0x3C98}, -1, 0, 0, false, 0, 32},       // 171
+};
+
+template <int TYPE>
+constexpr List raised(int i) {
+    const Raised& r = RAISED[TYPE - 158];
+    const int d = i / 4, s = i % 4;
+    constexpr TrackPaintXY OFFSET = {-16, -16};
+    List l;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const uint32_t image = r.m_Image[d];
+        if (image == 0x3C97) {
+            l.Add(track_op_box(T, image, 0, OFFSET, {32, 32, 1}, {-16, -16, 27}));
+        } else {
+            l.Add(track_op_box(T, image, 0, OFFSET, {32, 32, 4}, {-16, -16, 0}));
+            if (d == r.m_SlabDirection)
+                l.Add(track_op_box(T, r.m_Slab, 0, OFFSET, {32, 32, 1}, {-16, -16, r.m_SlabZ}));
+        }
+    }
+    if (s == 3) {
+        const int segment = TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d];
+        l.Add(r.m_Simple ? track_op_metal_simple(segment, 0, 0, r.m_Extension) : track_op_metal(segment, 0));
+    }
+    l.Add(track_op_block(track_paint_diagonal_segments(d, s)));
+    l.Add(track_op_general((TYPE == 166 || TYPE == 167) && i == 0 ? 48 : r.m_General));
+    return l;
+}
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -898,6 +954,20 @@ constexpr auto TO_DIAGONAL_133 = track_list_painters<to_diagonal<133>, 20>();
 constexpr auto TO_DIAGONAL_134 = track_list_painters<to_diagonal<134>, 20>();
 constexpr auto TO_DIAGONAL_137 = track_list_painters<to_diagonal<137>, 20>();
 constexpr auto TO_DIAGONAL_138 = track_list_painters<to_diagonal<138>, 20>();
+constexpr auto RAISED_158 = track_list_painters<raised<158>, 16>();
+constexpr auto RAISED_159 = track_list_painters<raised<159>, 16>();
+constexpr auto RAISED_160 = track_list_painters<raised<160>, 16>();
+constexpr auto RAISED_161 = track_list_painters<raised<161>, 16>();
+constexpr auto RAISED_162 = track_list_painters<raised<162>, 16>();
+constexpr auto RAISED_163 = track_list_painters<raised<163>, 16>();
+constexpr auto RAISED_164 = track_list_painters<raised<164>, 16>();
+constexpr auto RAISED_165 = track_list_painters<raised<165>, 16>();
+constexpr auto RAISED_166 = track_list_painters<raised<166>, 16>();
+constexpr auto RAISED_167 = track_list_painters<raised<167>, 16>();
+constexpr auto RAISED_168 = track_list_painters<raised<168>, 16>();
+constexpr auto RAISED_169 = track_list_painters<raised<169>, 16>();
+constexpr auto RAISED_170 = track_list_painters<raised<170>, 16>();
+constexpr auto RAISED_171 = track_list_painters<raised<171>, 16>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -929,7 +999,12 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(89, 88, 0, TRACK_MAP_M8), track_row_ring(90, 8, DOUBLE_SMALL_DOWN),                            \
         track_row_reuse(91, 94, 0, TRACK_MAP_M14), track_row_ring(92, 14, DOUBLE_LARGE_UP),                            \
         track_row_reuse(93, 92, 0, TRACK_MAP_M14), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),                          \
-        track_row(114, TRIGGER_POSTS), track_row(133, 5, TO_DIAGONAL_133), track_row(134, 5, TO_DIAGONAL_134),         \
+        track_row(114, TRIGGER_POSTS), track_row(158, 4, RAISED_158), track_row(159, 4, RAISED_159),                   \
+        track_row(160, 4, RAISED_160), track_row(161, 4, RAISED_161), track_row(162, 4, RAISED_162),                   \
+        track_row(163, 4, RAISED_163), track_row(164, 4, RAISED_164), track_row(165, 4, RAISED_165),                   \
+        track_row(166, 4, RAISED_166), track_row(167, 4, RAISED_167), track_row(168, 4, RAISED_168),                   \
+        track_row(169, 4, RAISED_169), track_row(170, 4, RAISED_170), track_row(171, 4, RAISED_171),                   \
+        track_row(133, 5, TO_DIAGONAL_133), track_row(134, 5, TO_DIAGONAL_134),                                        \
         track_row_reuse(135, 134, 2, TRACK_MAP_M5), track_row_reuse(136, 133, 3, TRACK_MAP_M5),                        \
         track_row(137, 5, TO_DIAGONAL_137), track_row(138, 5, TO_DIAGONAL_138),                                        \
         track_row_reuse(139, 138, 2, TRACK_MAP_M5), track_row_reuse(140, 137, 3, TRACK_MAP_M5),                        \

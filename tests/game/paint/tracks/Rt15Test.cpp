@@ -377,3 +377,27 @@ TEST_F(Rt15, TurnsOntoTheDiagonal) {
         EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }
+
+TEST_F(Rt15, DiagonalPiecesWithARaisedLayer) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {161, 2, 2,
+         "box T|0x3CAF z+0 o-16,-16 l32,32,4 b-16,-16,0 | box T|0x3CB3 o-16,-16 l32,32,1 b-16,-16,27 | "
+         "block 0,4,5,6 | gen +32"},
+        {161, 2, 3, "metal s2 t0 e0 | block 2,4,6,8 | gen +32"},
+        {170, 0, 1, "box T|0x3C97 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {170, 0, 0, "block 2,4,6,8 | gen +32"},
+        {162, 1, 3, "box T|0x3CA6 l32,32,4 | metalS s0 t0 e0 | block 0,4,5,6 | gen +48"},
+        {164, 0, 1, "box T|0x3C9B | box T|0x3C9F l32,32,1 b-16,-16,35 | block | gen +56"},
+        {166, 0, 0, "block 2,4,6,8 | gen +48"},
+        {166, 1, 0, "block 3,4,7,8 | gen +56"},
+        {167, 3, 3, "metalS s3 t0 e4 | block 3,4,7,8 | gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
