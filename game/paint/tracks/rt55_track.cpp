@@ -7,9 +7,12 @@
 // Families are spans built from small tables, a constexpr builder per family; a family that
 // is not painted yet has no row and paints nothing. A new family adds its builder and its rows.
 #include <array>
+#include <tuple>
 
 #include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
+#include "game/paint/paint_tunnels.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
@@ -1285,6 +1288,108 @@ constexpr std::array<TrackPainter, 12> roll_tiles(int piece) {
 constexpr auto ROLL_187 = roll_tiles(0);
 constexpr auto ROLL_188 = roll_tiles(1);
 
+// ---- Quarter loops between level and vertical (track types 206 and 253; 254 and 255 share them) ----
+
+// The form bit picks the set: the descent draws the alternate images 16 up unless it is set, the
+// climb the normal images unless it is set, then the alternate ones 16 down. The level end opens
+// the land's edge at the sprite's height.
+struct LoopTile {
+    uint32_t m_Image;
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    bool m_Tunnel;
+    uint8_t m_Top;
+};
+// By direction and tile: the descent's alternate set, the normal set (by the descent's tiles) and
+// the climb's alternate set.
+constexpr LoopTile LOOP_DESCENT[4][3] = {
+    {{0x67DA, {32, 20, 4}, {0, 6, 0}, true, 64},
+     {0x67D9, {2, 20, 32}, {24, 6, 0}, false, 80},
+     {0x67D8, {2, 20, 32}, {28, 6, 8}, false, 104}},
+    {{0x67DD, {20, 2, 4}, {6, 0, 2}, false, 64},
+     {0x67DC, {20, 2, 4}, {6, 0, 2}, false, 80},
+     {0x67DB, {20, 2, 32}, {6, 0, 8}, false, 104}},
+    {{0x67E0, {2, 20, 4}, {0, 6, 2}, false, 64},
+     {0x67DF, {2, 20, 4}, {0, 6, 2}, false, 80},
+     {0x67DE, {2, 20, 32}, {0, 6, 8}, false, 104}},
+    {{0x67E3, {20, 32, 4}, {6, 0, 0}, true, 64},
+     {0x67E2, {20, 2, 32}, {6, 24, 0}, false, 80},
+     {0x67E1, {20, 2, 32}, {6, 29, 8}, false, 104}},
+};
+constexpr LoopTile LOOP_NORMAL[4][3] = {
+    {{0x3F73, {32, 20, 4}, {0, 6, 24}, true, 48},
+     {0x3F72, {2, 20, 32}, {-8, 6, 0}, false, 64},
+     {0x3F71, {2, 20, 32}, {4, 6, 8}, false, 88}},
+    {{0x3F76, {20, 2, 32}, {6, 24, 8}, false, 48},
+     {0x3F75, {20, 2, 64}, {6, 24, 8}, false, 64},
+     {0x3F74, {20, 2, 32}, {6, 24, 8}, false, 88}},
+    {{0x3F79, {2, 20, 32}, {24, 6, 8}, false, 48},
+     {0x3F78, {2, 20, 64}, {24, 6, 8}, false, 64},
+     {0x3F77, {2, 20, 32}, {24, 6, 8}, false, 88}},
+    {{0x3F7C, {20, 32, 4}, {6, 0, 24}, true, 48},
+     {0x3F7B, {20, 2, 32}, {6, -8, 0}, false, 64},
+     {0x3F7A, {20, 2, 32}, {6, 4, 8}, false, 88}},
+};
+constexpr LoopTile LOOP_CLIMB[4][3] = {
+    {{0x67D8, {2, 20, 32}, {28, 6, 8}, false, 72},
+     {0x67D9, {2, 20, 32}, {24, 6, 0}, false, 48},
+     {0x67DA, {32, 20, 4}, {0, 6, 0}, true, 32}},
+    {{0x67DB, {20, 2, 32}, {6, 0, 8}, false, 72},
+     {0x67DC, {20, 2, 64}, {6, 0, 8}, false, 48},
+     {0x67DD, {20, 2, 32}, {6, 0, 8}, false, 32}},
+    {{0x67DE, {2, 20, 32}, {0, 6, 8}, false, 72},
+     {0x67DF, {2, 20, 64}, {0, 6, 8}, false, 48},
+     {0x67E0, {2, 20, 32}, {0, 6, 8}, false, 32}},
+    {{0x67E1, {20, 2, 32}, {6, 28, 8}, false, 72},
+     {0x67E2, {20, 2, 32}, {6, 24, 0}, false, 48},
+     {0x67E3, {20, 32, 4}, {6, 0, 0}, true, 32}},
+};
+constexpr int LOOP_RISE = 16;
+
+void loop_tile(const LoopTile& t, int direction, int32_t z, int32_t height) {
+    paint_add_sprite_box(track_paint_track_colour() | t.m_Image, z, 0, 0, t.m_Length.m_X, t.m_Length.m_Y,
+                         t.m_Length.m_Z, t.m_Box.m_X, t.m_Box.m_Y, t.m_Box.m_Z);
+    paint_block_segments(track_segs(4, 5, 8));
+    if (t.m_Tunnel)
+        paint_push_tunnel(direction == 0 ? PAINT_TUNNEL_SIDE_LEFT : PAINT_TUNNEL_SIDE_RIGHT, uint16_t(z), LEVEL_TUNNEL,
+                          16);
+    paint_raise_general_support(uint16_t(height + t.m_Top));
+}
+
+template <int D, int S>
+void loop_descent(const TileElement* element, int32_t, int32_t height, int32_t) {
+    if (track_element_is_inverted(element))
+        loop_tile(LOOP_NORMAL[D][S], D, height, height);
+    else
+        loop_tile(LOOP_DESCENT[D][S], D, height + LOOP_RISE, height);
+}
+template <int D, int S>
+void loop_climb(const TileElement* element, int32_t, int32_t height, int32_t) {
+    if (track_element_is_inverted(element))
+        loop_tile(LOOP_CLIMB[D][S], D, height - LOOP_RISE, height);
+    else
+        loop_tile(LOOP_NORMAL[D][2 - S], D, height, height);
+}
+// The descent's fourth tile draws nothing.
+template <int D>
+constexpr std::array<TrackPainter, 4> LOOP_DESCENT_DIRECTION = {loop_descent<D, 0>, loop_descent<D, 1>,
+                                                                loop_descent<D, 2>, nullptr};
+template <int D>
+constexpr std::array<TrackPainter, 3> LOOP_CLIMB_DIRECTION = {loop_climb<D, 0>, loop_climb<D, 1>, loop_climb<D, 2>};
+template <typename A>
+constexpr auto join4(const A& a, const A& b, const A& c, const A& d) {
+    std::array<TrackPainter, 4 * std::tuple_size_v<A>> out{};
+    size_t k = 0;
+    for (const A* p : {&a, &b, &c, &d})
+        for (TrackPainter t : *p)
+            out[k++] = t;
+    return out;
+}
+constexpr auto LOOP_206 =
+    join4(LOOP_DESCENT_DIRECTION<0>, LOOP_DESCENT_DIRECTION<1>, LOOP_DESCENT_DIRECTION<2>, LOOP_DESCENT_DIRECTION<3>);
+constexpr auto LOOP_253 =
+    join4(LOOP_CLIMB_DIRECTION<0>, LOOP_CLIMB_DIRECTION<1>, LOOP_CLIMB_DIRECTION<2>, LOOP_CLIMB_DIRECTION<3>);
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT55_ROWS[] = {
@@ -1383,8 +1488,11 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(188, 3, ROLL_188),
     track_row_reuse(189, 187, 2, track_map_reversed(3)),
     track_row_reuse(190, 188, 2, track_map_reversed(3)),
+    track_row(206, 4, LOOP_206),
     track_row(216, SPECIAL_216),
-    track_row_nothing(255),
+    track_row(253, 3, LOOP_253),
+    track_row_shared(254, 206),
+    track_row_shared(255, 253),
 };
 
 }  // namespace

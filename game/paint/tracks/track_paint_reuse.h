@@ -49,6 +49,7 @@ enum : uint8_t {
     TRACK_ROW_RING,     // tile s of direction d: ring[(half x d + s) mod 4 x half], half = tiles / 2
     TRACK_ROW_NOTHING,  // declared, paints nothing (the shared empty quad)
     TRACK_ROW_WHOLE,    // one tile whose byte 5 is not a sequence: the quad holds its painters
+    TRACK_ROW_SHARED,   // the element table entry is the source's quad itself
 };
 
 struct TrackPaintRow {
@@ -135,6 +136,11 @@ template <typename P>
 constexpr TrackPaintRow track_row_whole(int type, const P& painters) {
     return {uint8_t(type), TRACK_ROW_WHOLE, 1, std::data(painters), uint16_t(std::size(painters)), 0xF, -1, 0, {}};
 }
+// A type that is another's piece at other tile heights: its entry of the element table is the
+// source's quad (no dispatchers of its own); the source must have a quad of its own.
+constexpr TrackPaintRow track_row_shared(int type, int source) {
+    return {uint8_t(type), TRACK_ROW_SHARED, 0, nullptr, 0, 0, int16_t(source), 0, {}};
+}
 constexpr TrackPaintRow track_row_nothing(int type) {
     return {uint8_t(type), TRACK_ROW_NOTHING, 1, nullptr, 0, 0, -1, 0, {}};
 }
@@ -181,6 +187,12 @@ constexpr Shape shape(const TrackPaintRow* rows, size_t n, int index, int depth 
         throw "tiles out of range";
     if (r.m_Map.m_Count != 0 && r.m_Map.m_Count != s.m_Tiles)
         throw "a map's length differs from the row's tiles";
+    if (r.m_Kind == TRACK_ROW_SHARED) {
+        const int source = find(rows, n, r.m_Source);
+        const uint8_t kind = rows[source].m_Kind;
+        if (kind == TRACK_ROW_SHARED || kind == TRACK_ROW_NOTHING)
+            throw "a shared row's source has no quad of its own";
+    }
     if (r.m_Kind == TRACK_ROW_RING && s.m_Tiles % 2 != 0)
         throw "a ring of an odd number of tiles";
     const int own = (r.m_OwnDirections & 1) + (r.m_OwnDirections >> 1 & 1) + (r.m_OwnDirections >> 2 & 1) +
@@ -249,7 +261,7 @@ constexpr Sizes measure(const TrackPaintRow* rows, size_t n) {
         const Shape s = shape(rows, n, int(i));
         if (size_t(rows[i].m_Type) + 1 > z.m_Count)
             z.m_Count = size_t(rows[i].m_Type) + 1;
-        if (!s.m_Nothing) {
+        if (!s.m_Nothing && rows[i].m_Kind != TRACK_ROW_SHARED) {
             z.m_Slots += 4;
             z.m_Entries += 4 * size_t(s.m_Tiles);
         }
@@ -271,7 +283,7 @@ constexpr Sequences<SLOTS, ENTRIES> sequences(const TrackPaintRow* rows, size_t 
     size_t entry = 0;
     for (size_t i = 0; i < n; ++i) {
         const Shape s = shape(rows, n, int(i));
-        if (s.m_Nothing)
+        if (s.m_Nothing || rows[i].m_Kind == TRACK_ROW_SHARED)
             continue;
         for (int d = 0; d < 4; ++d) {
             out.m_First[slot] = uint16_t(entry);
@@ -293,17 +305,21 @@ void dispatch(const TileElement* element, int32_t direction, int32_t height, int
 template <size_t COUNT>
 struct Quads {
     std::array<TrackPaintQuad, COUNT> m_Quads;
-    std::array<bool, COUNT> m_Own;  // a quad of its own (else the shared empty quad)
+    std::array<bool, COUNT> m_Own;        // a quad of its own (else the shared empty quad)
+    std::array<int16_t, COUNT> m_Shared;  // the type whose quad it is (-1: its own or the empty one)
 };
 
 template <size_t COUNT, size_t SLOTS>
 constexpr Quads<COUNT> quads(const TrackPaintRow* rows, size_t n, const std::array<TrackPainter, SLOTS>& dispatchers) {
     Quads<COUNT> out{};
+    out.m_Shared.fill(-1);
     size_t slot = 0;
     for (size_t i = 0; i < n; ++i) {
         const Shape s = shape(rows, n, int(i));
         const int type = rows[i].m_Type;
-        if (s.m_Nothing)
+        if (rows[i].m_Kind == TRACK_ROW_SHARED)
+            out.m_Shared[size_t(type)] = rows[i].m_Source;
+        if (s.m_Nothing || rows[i].m_Kind == TRACK_ROW_SHARED)
             continue;
         out.m_Own[size_t(type)] = true;
         for (int d = 0; d < 4; ++d) {
@@ -319,7 +335,9 @@ template <size_t COUNT>
 constexpr std::array<const TrackPaintQuad*, COUNT> pointers(const Quads<COUNT>& q) {
     std::array<const TrackPaintQuad*, COUNT> out{};
     for (size_t t = 0; t < COUNT; ++t)
-        out[t] = q.m_Own[t] ? &q.m_Quads[t] : &g_TrackPaintNothingQuad;
+        out[t] = q.m_Shared[t] >= 0 ? &q.m_Quads[size_t(q.m_Shared[t])]
+                 : q.m_Own[t]       ? &q.m_Quads[t]
+                                    : &g_TrackPaintNothingQuad;
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/paint/paint_tunnels.h"
+#include "game/paint/tracks/track_paint.h"
 #include "tests/game/paint/tracks/RideCensus4To79.h"
 #include "tests/game/paint/tracks/Rt55Census.h"
 #include "tests/game/paint/tracks/TrackElementFixture.h"
@@ -463,4 +465,53 @@ TEST_F(Rt55, VerticalAndRollingPieces) {
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < 3; ++s)
                 EXPECT_EQ(Alternate(type, d, s), Piece(type, d, s)) << type << " d" << d << " s" << s;
+}
+
+// The quarter loops: the form bit picks the set and its height; the level end's tunnel goes in at
+// the sprite's height; 254 and 255 are 206 and 253 themselves.
+TEST_F(Rt55, QuarterLoops) {
+    struct Case {
+        int type, d, s;
+        bool alternate;
+        std::string expected;
+        int tunnel_rise;  // the left tunnel's height above h (-1: none checked)
+    } cases[] = {
+        {206, 0, 0, false, "box " + T(0x67DA) + " z+16 o0,0 l32,20,4 b0,6,0 | block 4,5,8 | tunnel 0 +16 t6 | gen +64",
+         32},
+        {206, 0, 0, true, "box " + T(0x3F73) + " z+0 o0,0 l32,20,4 b0,6,24 | block 4,5,8 | tunnel 0 +16 t6 | gen +48",
+         16},
+        {206, 1, 2, false, "box " + T(0x67DB) + " z+16 l20,2,32 b6,0,8 | block 4,5,8 | gen +104", -1},
+        {206, 3, 1, true, "box " + T(0x3F7B) + " z+0 l20,2,32 b6,-8,0 | block 4,5,8 | gen +64", -1},
+        {253, 0, 2, true, "box " + T(0x67DA) + " z-16 l32,20,4 b0,6,0 | block 4,5,8 | tunnel 0 +16 t6 | gen +32", 0},
+        {253, 3, 0, true, "box " + T(0x67E1) + " z-16 l20,2,32 b6,28,8 | block 4,5,8 | gen +72", -1},
+        {253, 2, 1, false, "box " + T(0x3F78) + " z+0 l2,20,64 b24,6,8 | block 4,5,8 | gen +64", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.alternate ? " alternate" : ""));
+        TileElement* e = Set(c.type, c.d, c.s);
+        track_element_set_inverted(e, c.alternate);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        if (c.tunnel_rise >= 0) {
+            ASSERT_EQ(g_PaintTunnels.m_LeftCount, 1);
+            EXPECT_EQ(g_PaintTunnels.m_Left[0].m_Height, (tile_element_get_base(e) * 8 + c.tunnel_rise) >> 4);
+        }
+    }
+    for (int d = 0; d < 4; ++d) {
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE("d" + std::to_string(d) + " s" + std::to_string(s));
+            EXPECT_EQ(Piece(253, d, s), Alternate(206, d, 2 - s));
+            EXPECT_EQ(Piece(255, d, s), Piece(253, d, s));
+            EXPECT_EQ(Alternate(255, d, s), Alternate(253, d, s));
+            EXPECT_EQ(Piece(254, d, s), Piece(206, d, s));
+            EXPECT_EQ(Alternate(254, d, s), Alternate(206, d, s));
+        }
+        EXPECT_EQ(Piece(206, d, 3), "");
+        EXPECT_EQ(Alternate(254, d, 3), "");
+    }
+    const TrackPaintElementTable* table = ride_type_paint_row(55);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->m_Quads[254], table->m_Quads[206]);
+    EXPECT_EQ(table->m_Quads[255], table->m_Quads[253]);
 }

@@ -51,7 +51,8 @@ TrackPaintCensusResult track_paint_census(TrackPaintFixture& f, int ride_type, c
         const bool dispatched = !shape.m_Direct && shape.m_Tiles > 1;
         c.m_Types.push_back(
             {row.m_Type, dispatched, shape.m_Tiles, block_tiles(ride_type, row.m_Type), row.m_OwnDirections != 0});
-        if (dispatched) {
+        // A shared row is its source's quad: no dispatchers of its own.
+        if (dispatched && row.m_Kind != TRACK_ROW_SHARED) {
             c.m_Dispatchers += 4;
             c.m_Entries += 4 * shape.m_Tiles;
         }

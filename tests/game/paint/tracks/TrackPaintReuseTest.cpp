@@ -189,3 +189,25 @@ TEST_F(TrackPaintReuse, RowsInAStdArrayExpandAlike) {
     EXPECT_EQ(Mark(8, 3, 5), Mark(7, 3, 1));
     EXPECT_EQ(Mark(10, 0, 1), 602);
 }
+
+namespace {
+
+constexpr TrackPaintRow SHARED_ROWS[] = {track_row(1, 4, FOUR), track_row_shared(3, 1)};
+using SharedExpansion = TrackPaintExpansion<SHARED_ROWS>;
+
+}  // namespace
+
+// A shared row is its source's quad itself: the same painters, no dispatchers of its own.
+TEST_F(TrackPaintReuse, ASharedRowIsItsSourcesQuad) {
+    RideTypePaintRowGuard shared(85, &SharedExpansion::DECLARATION);
+    SetRideType(85);
+    const TrackPaintElementTable& t = SharedExpansion::TABLE;
+    ASSERT_EQ(t.m_Count, 4u);
+    EXPECT_EQ(t.m_Quads[3], t.m_Quads[1]);
+    EXPECT_EQ(t.m_Quads[2], &g_TrackPaintNothingQuad);
+    EXPECT_EQ(SharedExpansion::SEQUENCES.m_Tiles.size(), 4u);
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(Mark(3, d, 2), 200 + 4 * d + 2);
+        EXPECT_EQ(Mark(3, d, 4), 0);
+    }
+}
