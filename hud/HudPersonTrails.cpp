@@ -446,6 +446,8 @@ void HudPersonTrails::LayoutMarkers() {
         const float lift = STACK_STEP * s * float(marker.m_Stack);
         marker.m_Button->SetPositionXYScaled(x, lift - y, false, false);
         marker.m_Button->RefreshLayout(true);
+        // Shown first: showing reaches the whole subtree, the trail view's own state comes after.
+        show(marker.m_Button, true);
         if (GUITrailView* view = marker.m_TrailView) {
             if (marker.m_WithTrailView) {
                 view->SetTrail(marker.m_Type, marker.m_Parameter, marker.m_IconKind);
@@ -465,7 +467,6 @@ void HudPersonTrails::LayoutMarkers() {
             marker.m_Bubble->RefreshLayout(true);
             show(marker.m_Bubble, marker.m_BubbleShown != 0);
         }
-        show(marker.m_Button, true);
         if (marker.m_Beam == nullptr)
             continue;
         // The segment from the previous marker along the ring; the trail's first has none.

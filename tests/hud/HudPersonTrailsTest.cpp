@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
@@ -15,6 +16,7 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
+#include "gui/GUITrailView.h"
 #include "gui/GUIView.h"
 #include "gui/GameObject.h"
 #include "hud/Hud3DView.h"
@@ -147,6 +149,54 @@ TEST_F(HudPersonTrails, EventsAtOnePlaceStackAndTheirBeamIsTransparent) {
     // The head beam runs from the last marker to the person, stopping short of the ring.
     EXPECT_EQ(Alpha(m_Trails->GetHeadBeam()), 1.0f);
     EXPECT_NEAR(m_Trails->GetHeadRing()->GetWidth(), 49.0f * 0.58f, 1e-3f);
+}
+
+// Each event's icon kind picks the icon, its size and the back's tint; items and sickness are
+// drawn by the trail view over a clear icon.
+TEST_F(HudPersonTrails, IconKindsPickRegionSizeTintAndTheTrailView) {
+    struct Case {
+        int type;
+        int region;
+        float width, height;  // 0: the trail view draws, the icon keeps its size
+        float back[3];
+    };
+    const Case cases[] = {
+        {TRAIL_EVENT_RIDE, 47, 30.0f, 25.0f, {0.75f, 0.7f, 0.65f}},
+        {TRAIL_EVENT_FACILITY, 263, 20.0f, 20.0f, {0.75f, 0.7f, 0.65f}},
+        {TRAIL_EVENT_ENTER_PARK, 38, 24.0f, 24.0f, {0.75f, 0.7f, 0.65f}},
+        {TRAIL_EVENT_ITEM_FIRST + 3, 22, 0.0f, 0.0f, {0.75f, 0.7f, 0.65f}},
+        {TRAIL_EVENT_VOMIT, 264, 0.0f, 0.0f, {0.75f, 0.7f, 0.65f}},
+        {TRAIL_EVENT_GONE_RIDE, 261, 20.0f, 20.0f, {1.0f, 1.0f, 0.0f}},
+    };
+    int tx = TX - 6;
+    for (const Case& c : cases) {
+        guest_trail_write_event(*m_Guest, c.type, 255, tx, TY, 0);
+        tx += 2;
+    }
+    Show();
+    Frames(1);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const TrailMarker& marker = Marker(i + 1);
+        ASSERT_NE(marker.m_Button, nullptr) << c.type;
+        const GUIButtonIcon::StateRecord* normal = marker.m_Button->GetRecord(GUI_BUTTON_STATE_NORMAL);
+        const GUIButtonIcon::StateRecord* down = marker.m_Button->GetRecord(GUI_BUTTON_STATE_DOWN);
+        ASSERT_TRUE(normal != nullptr && down != nullptr) << c.type;
+        EXPECT_EQ(normal->m_Region, c.region) << c.type;
+        EXPECT_EQ(down->m_Region, c.region) << c.type;
+        EXPECT_EQ(normal->m_BackRegion, 3) << c.type;
+        EXPECT_EQ(down->m_BackRegion, 4) << c.type;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_FLOAT_EQ(normal->m_BackColor[k], c.back[k]) << c.type;
+        const bool viewDraws = c.width == 0.0f;
+        EXPECT_EQ(normal->m_Color[3], viewDraws ? 0.0f : 1.0f) << c.type;
+        EXPECT_EQ(Drawn(marker.m_TrailView), viewDraws) << c.type;
+        EXPECT_EQ(marker.m_TrailView->IsDrawEnabled(), viewDraws) << c.type;
+        if (!viewDraws) {
+            EXPECT_FLOAT_EQ(marker.m_Button->GetIcon()->GetWidth(), c.width) << c.type;
+            EXPECT_FLOAT_EQ(marker.m_Button->GetIcon()->GetHeight(), c.height) << c.type;
+        }
+    }
 }
 
 TEST_F(HudPersonTrails, TappingAMarkerOpensClosesAndSwitchesBubbles) {

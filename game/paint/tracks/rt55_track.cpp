@@ -28,6 +28,15 @@ constexpr int ALTERNATE_SUPPORT_Z = 36;  // level pieces' twins
 constexpr int LEVEL_TUNNEL = 6;
 constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
 
+// N painters of one piece, from entry `first` of its family's array.
+template <size_t N, size_t M>
+constexpr std::array<TrackPainter, N> painters_of(const std::array<TrackPainter, M>& family, size_t first) {
+    std::array<TrackPainter, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = family[first + i];
+    return out;
+}
+
 // ---- Level pieces (track types 0, 99, 216) ----------------------------------------------------------
 
 struct Level {
@@ -216,10 +225,7 @@ constexpr List slope(int i) {
 }
 constexpr auto SLOPE_PAINTERS = track_list_painters<slope, 24>();
 // The four directions of one track type.
-constexpr std::array<TrackPainter, 4> slope_directions(int type) {
-    const size_t i = size_t(type - 4) * 4;
-    return {SLOPE_PAINTERS[i], SLOPE_PAINTERS[i + 1], SLOPE_PAINTERS[i + 2], SLOPE_PAINTERS[i + 3]};
-}
+constexpr auto slope_directions(int type) { return painters_of<4>(SLOPE_PAINTERS, size_t(type - 4) * 4); }
 constexpr auto SLOPE_4 = slope_directions(4);
 constexpr auto SLOPE_5 = slope_directions(5);
 constexpr auto SLOPE_6 = slope_directions(6);
@@ -311,10 +317,7 @@ constexpr List bank(int i) {
     return l;
 }
 constexpr auto BANK_PAINTERS = track_list_painters<bank, 28>();
-constexpr std::array<TrackPainter, 4> bank_directions(int piece) {
-    const size_t i = size_t(piece) * 4;
-    return {BANK_PAINTERS[i], BANK_PAINTERS[i + 1], BANK_PAINTERS[i + 2], BANK_PAINTERS[i + 3]};
-}
+constexpr auto bank_directions(int piece) { return painters_of<4>(BANK_PAINTERS, size_t(piece) * 4); }
 constexpr auto BANK_18 = bank_directions(0);
 constexpr auto BANK_19 = bank_directions(1);
 constexpr auto BANK_24 = bank_directions(2);
@@ -391,12 +394,7 @@ constexpr List bend(int i) {
     return l;
 }
 constexpr auto BEND_PAINTERS = track_list_painters<bend, 16>();
-constexpr std::array<TrackPainter, 8> bend_tiles(int type) {
-    std::array<TrackPainter, 8> tiles{};
-    for (size_t k = 0; k < 8; ++k)
-        tiles[k] = BEND_PAINTERS[size_t(type) * 8 + k];
-    return tiles;
-}
+constexpr auto bend_tiles(int type) { return painters_of<8>(BEND_PAINTERS, size_t(type) * 8); }
 constexpr auto BEND_38 = bend_tiles(0);
 constexpr auto BEND_39 = bend_tiles(1);
 
@@ -508,12 +506,7 @@ constexpr List turn(int i) {
     return l;
 }
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 32>();
-constexpr std::array<TrackPainter, 16> turn_tiles(int piece) {
-    std::array<TrackPainter, 16> tiles{};
-    for (size_t i = 0; i < 16; ++i)
-        tiles[i] = TURN_PAINTERS[size_t(piece) * 16 + i];
-    return tiles;
-}
+constexpr auto turn_tiles(int piece) { return painters_of<16>(TURN_PAINTERS, size_t(piece) * 16); }
 constexpr auto TURN_43 = turn_tiles(0);
 constexpr auto TURN_45 = turn_tiles(1);
 
@@ -599,12 +592,7 @@ constexpr List seven(int i) {
     return l;
 }
 constexpr auto SEVEN_PAINTERS = track_list_painters<seven, 56>();
-constexpr std::array<TrackPainter, 28> seven_tiles(int piece) {
-    std::array<TrackPainter, 28> tiles{};
-    for (size_t i = 0; i < 28; ++i)
-        tiles[i] = SEVEN_PAINTERS[size_t(piece) * 28 + i];
-    return tiles;
-}
+constexpr auto seven_tiles(int piece) { return painters_of<28>(SEVEN_PAINTERS, size_t(piece) * 28); }
 constexpr auto SEVEN_17 = seven_tiles(0);
 constexpr auto SEVEN_23 = seven_tiles(1);
 
@@ -939,12 +927,7 @@ constexpr FormTile to_diagonal_tile(int i) {
 }
 constexpr auto TO_DIAGONAL_TWINS = track_list_painters<form_twin<to_diagonal_tile>, 80>();
 constexpr auto TO_DIAGONAL_PAINTERS = track_list_painters<form_normal<to_diagonal_tile, TO_DIAGONAL_TWINS>, 80>();
-constexpr std::array<TrackPainter, 20> to_diagonal_tiles(int piece) {
-    std::array<TrackPainter, 20> tiles{};
-    for (size_t i = 0; i < 20; ++i)
-        tiles[i] = TO_DIAGONAL_PAINTERS[size_t(piece) * 20 + i];
-    return tiles;
-}
+constexpr auto to_diagonal_tiles(int piece) { return painters_of<20>(TO_DIAGONAL_PAINTERS, size_t(piece) * 20); }
 constexpr auto TO_DIAGONAL_133 = to_diagonal_tiles(0);
 constexpr auto TO_DIAGONAL_134 = to_diagonal_tiles(1);
 constexpr auto TO_DIAGONAL_137 = to_diagonal_tiles(2);
@@ -1022,12 +1005,7 @@ constexpr FormTile diagonal_tile(int i) {
 }
 constexpr auto DIAGONAL_TWINS = track_list_painters<form_twin<diagonal_tile>, 13 * 16>();
 constexpr auto DIAGONAL_PAINTERS = track_list_painters<form_normal<diagonal_tile, DIAGONAL_TWINS>, 13 * 16>();
-constexpr std::array<TrackPainter, 16> diagonal_tiles(int type) {
-    std::array<TrackPainter, 16> tiles{};
-    for (size_t i = 0; i < 16; ++i)
-        tiles[i] = DIAGONAL_PAINTERS[size_t(type - 141) * 16 + i];
-    return tiles;
-}
+constexpr auto diagonal_tiles(int type) { return painters_of<16>(DIAGONAL_PAINTERS, size_t(type - 141) * 16); }
 constexpr auto DIAGONAL_141 = diagonal_tiles(141);
 constexpr auto DIAGONAL_142 = diagonal_tiles(142);
 constexpr auto DIAGONAL_143 = diagonal_tiles(143);
@@ -1130,11 +1108,8 @@ constexpr FormTile banked_diagonal_tile(int i) {
 constexpr auto BANKED_DIAGONAL_TWINS = track_list_painters<form_twin<banked_diagonal_tile>, 14 * 16>();
 constexpr auto BANKED_DIAGONAL_PAINTERS =
     track_list_painters<form_normal<banked_diagonal_tile, BANKED_DIAGONAL_TWINS>, 14 * 16>();
-constexpr std::array<TrackPainter, 16> banked_diagonal_tiles(int type) {
-    std::array<TrackPainter, 16> tiles{};
-    for (size_t i = 0; i < 16; ++i)
-        tiles[i] = BANKED_DIAGONAL_PAINTERS[size_t(type - 158) * 16 + i];
-    return tiles;
+constexpr auto banked_diagonal_tiles(int type) {
+    return painters_of<16>(BANKED_DIAGONAL_PAINTERS, size_t(type - 158) * 16);
 }
 constexpr auto BANKED_DIAGONAL_158 = banked_diagonal_tiles(158);
 constexpr auto BANKED_DIAGONAL_159 = banked_diagonal_tiles(159);
@@ -1279,12 +1254,7 @@ constexpr List roll(int i) {
     return l;
 }
 constexpr auto ROLL_PAINTERS = track_list_painters<roll, 24>();
-constexpr std::array<TrackPainter, 12> roll_tiles(int piece) {
-    std::array<TrackPainter, 12> tiles{};
-    for (size_t i = 0; i < 12; ++i)
-        tiles[i] = ROLL_PAINTERS[size_t(piece) * 12 + i];
-    return tiles;
-}
+constexpr auto roll_tiles(int piece) { return painters_of<12>(ROLL_PAINTERS, size_t(piece) * 12); }
 constexpr auto ROLL_187 = roll_tiles(0);
 constexpr auto ROLL_188 = roll_tiles(1);
 
