@@ -11,6 +11,7 @@ enum : uint8_t {
     FORM_TRACK_OVER_FLOOR,  // the track boxed, then the floor as a plain sprite
     FORM_FLOOR_WITH_TRACK,  // the floor boxed, the track as its child
     FORM_RAISED_TRACK,      // the floor, the track raised and its underside as the track's child
+    FORM_RAISED_SPRITE,     // as raised, the track a plain sprite: its underside keeps the floor's box
 };
 
 struct StationRideRow {
@@ -73,6 +74,7 @@ constexpr StationRideRow RIDE_ROWS[] = {
     {54, 0, FORM_FLOOR_WITH_TRACK, 3, {{0, 0}, {0, 0}}, {0x4229, 0x422A}, {0x422B, 0x422C}, 3, 6, 5, 7, 32, false},
     {63, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x652C, 0x652D}, {0, 0}, 3, 9, 6, 8, 48, true, 32, 0x57B9},
     {2, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x659A, 0x659B}, {0, 0}, 0, 9, 6, 8, 48, true, 29, 0x57A7},
+    {7, 2, FORM_RAISED_SPRITE, 0, {{0, 0}, {0, 0}}, {0x6F42, 0x6F43}, {0, 0}, 3, 6, 6, 8, 32, true, 24, 0x57A9, 0, 2},
     {73, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x67EC, 0x67ED}, {0, 0}, 11, 9, 6, 8, 48, true, 29, 0x57BD},
     {88, 0, FORM_TRACK_OVER_FLOOR, 0, {{0, 0}, {0, 0}}, {19377, 19378}, {0, 0}, 0, 6, 9, 11, 32, false, 0, 0, 22465},
     {62,
@@ -213,7 +215,10 @@ void floor_and_track(const StationRideRow& r, int type, const TileElement* e, in
         break;
     default:
         paint_add_sprite_box(third | RAISED_FLOOR[a], h, 0, 0, a ? 28 : 32, a ? 32 : 28, 2, a ? 2 : 0, a ? 0 : 2, 0);
-        paint_add_sprite_box(T | track, h + r.m_RaisedZ, 0, 0, lx, ly, 4, a ? 6 : 0, a ? 0 : 6, 0);
+        if (r.m_Form == FORM_RAISED_SPRITE)
+            paint_add_sprite(T | track, h + r.m_RaisedZ, a ? 6 : 0, a ? 0 : 6, lx, ly, r.m_UndersideZ);
+        else
+            paint_add_sprite_box(T | track, h + r.m_RaisedZ, 0, 0, lx, ly, 4, a ? 6 : 0, a ? 0 : 6, 0);
         paint_add_sprite_child(S | (r.m_Underside + uint32_t(a)), h + r.m_RaisedZ, a ? 6 : 0, a ? 0 : 6, lx, ly,
                                r.m_UndersideZ, PAINT_KEEP, PAINT_KEEP, PAINT_KEEP);
         break;
@@ -276,6 +281,7 @@ void paint_station(const TileElement* element, int32_t, int32_t height, int32_t)
     TRACK_STATION_TYPE(RT, 3)
 TRACK_STATION(1);
 TRACK_STATION(2);
+TRACK_STATION(7);
 TRACK_STATION(11);
 TRACK_STATION(19);
 TRACK_STATION(17);
