@@ -8,6 +8,7 @@
 #include "game/paint/tracks/rt57_curves.h"
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_slopes.h"
+#include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
@@ -134,6 +135,8 @@ constexpr auto PAIR_245 = track_list_painters<pair_normal_of<13>, 4>();
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
+
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
 constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(0, FLAT),
@@ -170,6 +173,12 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row(34, 7, SLOPED_CURVE_34_PAINTERS),
+    track_row(35, 7, SLOPED_CURVE_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row_reuse(37, 34, 3, TRACK_MAP_M7),
+    track_row_with_source(38, 4, 0x3, S_BEND_38, 38, 2, REVERSED_4),
+    track_row_with_source(39, 4, 0x3, S_BEND_39, 39, 2, REVERSED_4),
     track_row(99, LEVEL_99),
     track_row(110, ONLY_110),
     track_row(111, ONLY_111),
