@@ -276,10 +276,12 @@ void LoMain01::BuildWidgets() {
     t.Reset();
     t.SetButtonSize(24.0f, 24.0f);
     t.SetButtonFrames(29, 29, 29, 29, 3, 4, 125, 125);
-    t.SetButtonIconTintToggled(1.0f, 0.85f, 0.25f, 1.0f);
-    t.SetButtonTintToggled(0.95f, 0.9f, 0.85f, 1.0f);
-    m_Pause =
-        t.MakeToggleButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_DateButton, 2, 1, "Main01Pause", -12.0f, 0.0f);
+    t.SetButtonTintToggled(1.0f, 0.85f, 0.25f, 1.0f);
+    t.SetButtonIconTintToggled(0.95f, 0.9f, 0.85f, 1.0f);
+    // A toggle with the bar's own frames (the toggle style would replace them).
+    if ((m_Pause = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_DateButton, 2, 1, "Main01Pause", -12.0f,
+                                0.0f)) != nullptr)
+        m_Pause->SetToggle(true);
 
     m_RotateRightArea = make_area(nullptr, 2, 0, -48.0f, -14.0f, 32.0f, 38.0f);
     t.Reset();
@@ -313,9 +315,10 @@ void LoMain01::ReleaseWidgets() {
 }
 
 void LoMain01::SyncPauseToggle() {
-    // The toggled look while the game is paused (a pause controller exists).
+    // A toggle's on state is its normal look: on while the game runs, off (the toggled look)
+    // while a pause controller exists.
     if (m_Pause != nullptr)
-        m_Pause->SetToggleState(g_HudGame != nullptr && g_HudGame->GetPause() != nullptr);
+        m_Pause->SetToggleState(g_HudGame == nullptr || g_HudGame->GetPause() == nullptr);
 }
 
 void LoMain01::RefreshHover(GUIFrameView* panel, bool& pending, float dt) {

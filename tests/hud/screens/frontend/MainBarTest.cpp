@@ -170,11 +170,11 @@ TEST_F(MainBar, PauseOpensTheSpeedPopUpAndASecondTapResumes) {
     EXPECT_TRUE(m_Session->IsPaused());
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_SPEED_SELECTOR), 1);
     EXPECT_NE(Widget("GameSpeedPopUpSpeedSelector0"), nullptr);
-    EXPECT_TRUE(Bar()->GetPauseButton()->GetToggleState());
+    EXPECT_FALSE(Bar()->GetPauseButton()->GetToggleState());  // the toggled look
     ASSERT_TRUE(Tap("Main01Pause"));
     Frames(1);
     EXPECT_FALSE(m_Session->IsPaused());
-    EXPECT_FALSE(Bar()->GetPauseButton()->GetToggleState());
+    EXPECT_TRUE(Bar()->GetPauseButton()->GetToggleState());
 }
 
 TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
