@@ -30,7 +30,7 @@ constexpr Rt57Form level_form(Layer track, int d, uint8_t column) {
     return f;
 }
 
-// The alternate forms, one per axis: the track 24 up, the column 39 up beside it.
+// The alternate forms, one per axis: the track 24 up, the column 39 up on its crossbeam.
 constexpr Rt57Form alternate_level(Layer track, int a) {
     Rt57Form f = level_form(track, a, TRACK_OP_METAL_ALTERNATE);
     f.m_BlockFirst = true;

@@ -6,17 +6,6 @@
 #include "game/map/tile_element.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
 
-// The census's element in the alternate form with the lift's sprites.
-inline void rt57_census_alternate_lift(TrackPaintFixture&) {
-    for (TileElement* e =
-             map_get_first_element_at(TrackPaintFixture::COL * MAP_TILE_SIZE, TrackPaintFixture::ROW * MAP_TILE_SIZE);
-         e != nullptr; e = map_next_element(e))
-        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK) {
-            track_element_set_lift(e, true);
-            track_element_set_inverted(e, true);
-        }
-}
-
 inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     TrackPaintCensusExpectation e;
     e.m_RideType = ride_type;
@@ -38,6 +27,6 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     e.m_Dispatchers = 4 * 79;
     e.m_Entries = 1696;
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
-    e.m_Variants.push_back(rt57_census_alternate_lift);
+    e.m_Variants.push_back(tracked_ride_census_alternate_lift);
     return e;
 }

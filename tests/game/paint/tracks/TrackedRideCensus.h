@@ -30,6 +30,18 @@ inline const std::vector<std::function<void(TrackPaintFixture&)>> TRACKED_RIDE_C
     [](TrackPaintFixture& f) { tracked_ride_census_station(f, false, true); },
 };
 
+// The census's element in the alternate form (byte 6 bit 2) with the lift's sprites, for the
+// ride types whose alternate forms have lift images of their own.
+inline void tracked_ride_census_alternate_lift(TrackPaintFixture&) {
+    using F = TrackPaintFixture;
+    for (TileElement* e = map_get_first_element_at(F::COL * MAP_TILE_SIZE, F::ROW * MAP_TILE_SIZE); e != nullptr;
+         e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK) {
+            track_element_set_lift(e, true);
+            track_element_set_inverted(e, true);
+        }
+}
+
 // Platforms, fences and the floor of the stations with the fences of the roof's first set.
 #define TRACKED_RIDE_STATION_IMAGES \
     {0x5781, 0x578E}, {0x5793, 0x579E}, { 0x57C3, 0x57C4 }

@@ -1,0 +1,304 @@
+// Ride type 74: track on metal columns (type 1 under track along x, 2 along y, 3 under the
+// stations), the single tiles' columns on every other tile; stations between two platform
+// edges; a submerged level piece on wooden supports. The lift shows other images on the
+// level piece and three of the slopes, the block piece shows the occupied block.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/station_platform.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using List = TrackPaintOpList<8>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+
+constexpr int axis_support(int d) { return d & 1 ? 2 : 1; }
+
+// ---- Single tiles (track types 0, 4-9, 18, 19, 24-27, 32, 68, 99, 216) -----------------------------
+
+// One sprite of a tile: a plain sprite (`m_Plain`) or a box.
+struct Sprite {
+    uint32_t m_Image = 0;  // 0: none
+    bool m_Plain = false;
+    TrackPaintXY m_Offset{};
+    TrackPaintXYZ m_Length{};
+    TrackPaintBox m_Box{};
+};
+// The low track sprite anchored at (0, 6): a plain sprite.
+constexpr Sprite P(uint32_t image, int d) {
+    return {image, true, d & 1 ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6}, track_axis_lengths(d, 32, 20, 2), {}};
+}
+// The same box anchored at (0, 0).
+constexpr Sprite M(uint32_t image, int d, int lz = 2) {
+    return {image, false, {0, 0}, track_axis_lengths(d, 32, 20, lz), track_axis_box(d, 0, 6)};
+}
+// The banked side standing at the far edge, n high.
+constexpr Sprite S(uint32_t image, int d, int n) {
+    return {image, false, {0, 0}, track_axis_lengths(d, 32, 1, n), track_axis_box(d, 0, 27)};
+}
+constexpr Sprite full(uint32_t image, TrackPaintXY offset, TrackPaintXYZ length, TrackPaintBox box) {
+    return {image, false, offset, length, box};
+}
+
+struct Tile {
+    Sprite m_First;
+    Sprite m_Second;
+    TrackPaintVariant m_Variant;  // of the first sprite
+    int16_t m_Extension;
+    TrackPaintTunnel m_Tunnel;
+    int m_General;
+    bool m_Wooden;  // a wooden support on every tile and all segments taken
+};
+using Tiles = Tile[4];
+
+template <const Tiles& TILES>
+constexpr List single(int d) {
+    const Tile& t = TILES[d];
+    List l;
+    for (const Sprite* s : {&t.m_First, &t.m_Second}) {
+        if (s->m_Image == 0)
+            continue;
+        const TrackPaintVariant v = s == &t.m_First ? t.m_Variant : TrackPaintVariant{};
+        if (s->m_Plain)
+            l.Add(track_op_sprite(T, s->m_Image, 0, s->m_Offset, s->m_Length, v));
+        else
+            l.Add(track_op_box(T, s->m_Image, 0, s->m_Offset, s->m_Length, s->m_Box, v));
+    }
+    if (t.m_Wooden) {
+        l.Add(track_op_wooden(d & 1));
+        l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    } else {
+        l.Add(track_op_metal_alternate(4, axis_support(d), 0, t.m_Extension));
+        l.Add(track_op_block(track_straight_segs(d)));
+    }
+    track_add_tunnel(l, t.m_Tunnel);
+    l.Add(track_op_general(t.m_General));
+    return l;
+}
+
+constexpr TrackPaintTunnel L0 = {0, 0, 0};
+constexpr TrackPaintTunnel R0 = {1, 0, 0};
+
+// A level tile by axis: one painter for directions 0 and 2, another for 1 and 3.
+constexpr Tile level(uint32_t image, int d, TrackPaintVariant v) {
+    return {P(image, d), {}, v, 0, d & 1 ? R0 : L0, 32, false};
+}
+constexpr Tiles LEVEL_0 = {level(27854, 0, track_lift(176)), level(27855, 1, track_lift(176))};
+constexpr Tiles LEVEL_99 = {level(28238, 0, {}), level(28239, 1, {})};
+constexpr Tiles LEVEL_216 = {level(28240, 0, track_block_closed(2)), level(28241, 1, track_block_closed(2))};
+
+constexpr Tiles SLOPE_4 = {
+    {P(27856, 0), {}, track_lift(184), 8, {0, 1, -8}, 56, false},
+    {P(27868, 1), {}, track_lift(173), 8, {1, 2, 8}, 56, false},
+    {P(27860, 2), {}, track_lift(182), 8, {0, 2, 8}, 56, false},
+    {P(27870, 3), {}, track_lift(173), 8, {1, 1, -8}, 56, false},
+};
+constexpr Tiles SLOPE_5 = {
+    {P(27857, 0), {}, {}, 35, {0, 1, -8}, 104, false},
+    {full(27869, {6, 0}, {10, 1, 76}, {10, 29, 0}), {}, {}, 29, {1, 2, 56}, 104, false},
+    {full(27861, {0, 6}, {1, 10, 76}, {29, 10, 0}), {}, {}, 25, {0, 2, 56}, 104, false},
+    {P(27871, 3), {}, {}, 32, {1, 1, -8}, 104, false},
+};
+constexpr Tiles SLOPE_6 = {
+    {P(27858, 0), {}, track_lift(174), 5, {0, 0, 0}, 48, false},
+    {P(27872, 1), {}, track_lift(161), 3, {1, 2, 0}, 48, false},
+    {P(27862, 2), {}, track_lift(172), 3, {0, 2, 0}, 48, false},
+    {P(27874, 3), {}, track_lift(161), 3, {1, 0, 0}, 48, false},
+};
+// Gentle to steep and back: the along-y directions draw the track and its rail as two boxes.
+constexpr Tiles SLOPE_7 = {
+    {P(27859, 0), {}, {}, 12, {0, 1, -8}, 72, false},
+    {full(27902, {6, 0}, {10, 32, 44}, {10, 0, 0}),
+     full(27873, {6, 0}, {2, 32, 44}, {4, 0, 0}),
+     {},
+     12,
+     {1, 2, 24},
+     72,
+     false},
+    {full(27900, {0, 6}, {32, 10, 44}, {0, 10, 0}),
+     full(27863, {0, 6}, {32, 2, 44}, {0, 4, 0}),
+     {},
+     12,
+     {0, 2, 24},
+     72,
+     false},
+    {P(27875, 3), {}, {}, 14, {1, 1, -8}, 72, false},
+};
+constexpr Tiles SLOPE_8 = {
+    {P(27867, 0), {}, {}, 20, {0, 1, -8}, 72, false},
+    {full(27903, {6, 0}, {10, 32, 44}, {10, 0, 0}),
+     full(27879, {6, 0}, {2, 32, 44}, {4, 0, 0}),
+     {},
+     20,
+     {1, 2, 24},
+     72,
+     false},
+    {full(27901, {0, 6}, {32, 10, 44}, {0, 10, 0}),
+     full(27865, {0, 6}, {32, 2, 44}, {0, 4, 0}),
+     {},
+     20,
+     {0, 2, 24},
+     72,
+     false},
+    {P(27877, 3), {}, {}, 20, {1, 1, -8}, 72, false},
+};
+constexpr Tiles SLOPE_9 = {
+    {P(27866, 0), {}, track_lift(170), 6, {0, 0, -8}, 40, false},
+    {P(27878, 1), {}, track_lift(159), 6, {1, 12, 8}, 40, false},
+    {P(27864, 2), {}, track_lift(174), 6, {0, 12, 8}, 40, false},
+    {P(27876, 3), {}, track_lift(163), 6, {1, 0, -8}, 40, false},
+};
+
+// Banking pieces: the low track, and in two directions the bank's side (27 high on the
+// level, 35 on the slopes).
+constexpr TrackPaintTunnel LEVEL_TUNNELS[4] = {L0, R0, L0, R0};
+constexpr TrackPaintTunnel RISE_TUNNELS[4] = {{0, 0, 0}, {1, 2, 0}, {0, 2, 0}, {1, 0, 0}};
+constexpr TrackPaintTunnel LEVEL_OUT_TUNNELS[4] = {{0, 0, -8}, {1, 12, 8}, {0, 12, 8}, {1, 0, -8}};
+struct Bank {
+    uint32_t m_Low[4];
+    uint32_t m_Side[4];  // 0: none
+};
+constexpr std::array<Tile, 4> banked(const Bank& b, int side_z, int extension, const TrackPaintTunnel (&tunnels)[4],
+                                     int general) {
+    std::array<Tile, 4> out{};
+    for (int d = 0; d < 4; ++d)
+        out[size_t(d)] = {M(b.m_Low[d], d),
+                          b.m_Side[d] != 0 ? S(b.m_Side[d], d, side_z) : Sprite{},
+                          {},
+                          int16_t(extension),
+                          tunnels[d],
+                          general,
+                          false};
+    return out;
+}
+#define RT74_TILES(NAME, ...)                             \
+    constexpr std::array<Tile, 4> NAME##_A = __VA_ARGS__; \
+    constexpr Tiles NAME = {NAME##_A[0], NAME##_A[1], NAME##_A[2], NAME##_A[3]}
+RT74_TILES(BANK_18, banked({{28044, 28045, 28046, 28047}, {28052, 28053, 0, 0}}, 27, 0, LEVEL_TUNNELS, 32));
+RT74_TILES(BANK_19, banked({{28048, 28049, 28050, 28051}, {0, 0, 28054, 28055}}, 27, 0, LEVEL_TUNNELS, 32));
+RT74_TILES(BANK_24, banked({{28056, 28057, 28058, 28059}, {28060, 28061, 0, 0}}, 35, 3, RISE_TUNNELS, 48));
+RT74_TILES(BANK_25, banked({{28062, 28063, 28064, 28065}, {0, 0, 28066, 28067}}, 35, 3, RISE_TUNNELS, 48));
+RT74_TILES(BANK_26, banked({{28068, 28069, 28070, 28071}, {28072, 28073, 0, 0}}, 35, 6, LEVEL_OUT_TUNNELS, 40));
+RT74_TILES(BANK_27, banked({{28074, 28075, 28076, 28077}, {0, 0, 28078, 28079}}, 35, 6, LEVEL_OUT_TUNNELS, 40));
+#undef RT74_TILES
+
+// The banked level piece draws its far directions as the side alone.
+constexpr Tiles BANK_32 = {
+    {S(28080, 0, 27), {}, {}, 0, L0, 32, false},
+    {S(28081, 1, 27), {}, {}, 0, R0, 32, false},
+    {M(28082, 2), {}, {}, 0, L0, 32, false},
+    {M(28083, 3), {}, {}, 0, R0, 32, false},
+};
+
+// The submerged level piece stands on wooden supports.
+constexpr Tile submerged(int d) {
+    return {M(20859 + uint32_t(d), d, 3), S(20863 + uint32_t(d), d, 27), {}, 0, {int8_t(d & 1), 6, 0}, 32, true};
+}
+constexpr Tiles SUBMERGED_68 = {submerged(0), submerged(1), submerged(2), submerged(3)};
+
+// ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
+
+// The base 2 below the track with the track as its child, a column of type 3 at each end,
+// every segment, the tunnel.
+constexpr List station_base(int a) {
+    List l;
+    l.Add(track_op_box(TRACK_COLOUR_3, 22467 + uint32_t(a), -2, {0, 0}, track_axis_lengths(a, 32, 28, 2),
+                       track_axis_box(a, 0, 2, 2)));
+    l.Add(track_op_child(T, 28236 + uint32_t(a), 0, a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6},
+                         track_axis_lengths(a, 32, 20, 2), {0, 0, 0}));
+    l.Add(track_op_metal(a ? 6 : 5, 3));
+    l.Add(track_op_metal(a ? 7 : 8, 3));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(a, 6));
+    return l;
+}
+constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
+constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
+
+template <int TYPE, int D>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    if (element == nullptr)
+        return;
+    const List& base = STATION_BASE[D & 1];
+    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
+    track_paint_run(base, base.size(), element, direction, height, sequence);
+    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS[TYPE - 1][D]);
+    paint_raise_general_support(uint16_t(height + 32));
+}
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> station_painters() {
+    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
+}
+
+// ---- The table -------------------------------------------------------------------------------------
+
+template <const auto& AXES>
+constexpr std::array<TrackPainter, 4> by_axis() {
+    return {AXES[0], AXES[1], AXES[0], AXES[1]};
+}
+constexpr auto LEVEL_0_AXES = track_list_painters<single<LEVEL_0>, 2>();
+constexpr auto LEVEL_99_AXES = track_list_painters<single<LEVEL_99>, 2>();
+constexpr auto LEVEL_216_AXES = track_list_painters<single<LEVEL_216>, 2>();
+constexpr auto LEVEL_0_PAINTERS = by_axis<LEVEL_0_AXES>();
+constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
+constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
+constexpr auto STATION_1 = station_painters<1>();
+constexpr auto STATION_2 = station_painters<2>();
+constexpr auto STATION_3 = station_painters<3>();
+constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
+constexpr auto SLOPE_5_PAINTERS = track_list_painters<single<SLOPE_5>, 4>();
+constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
+constexpr auto SLOPE_7_PAINTERS = track_list_painters<single<SLOPE_7>, 4>();
+constexpr auto SLOPE_8_PAINTERS = track_list_painters<single<SLOPE_8>, 4>();
+constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
+constexpr auto BANK_18_PAINTERS = track_list_painters<single<BANK_18>, 4>();
+constexpr auto BANK_19_PAINTERS = track_list_painters<single<BANK_19>, 4>();
+constexpr auto BANK_24_PAINTERS = track_list_painters<single<BANK_24>, 4>();
+constexpr auto BANK_25_PAINTERS = track_list_painters<single<BANK_25>, 4>();
+constexpr auto BANK_26_PAINTERS = track_list_painters<single<BANK_26>, 4>();
+constexpr auto BANK_27_PAINTERS = track_list_painters<single<BANK_27>, 4>();
+constexpr auto BANK_32_PAINTERS = track_list_painters<single<BANK_32>, 4>();
+constexpr auto SUBMERGED_68_PAINTERS = track_list_painters<single<SUBMERGED_68>, 4>();
+
+constexpr TrackPaintRow RT74_ROWS[] = {
+    track_row(0, LEVEL_0_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(5, SLOPE_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(7, SLOPE_7_PAINTERS),
+    track_row(8, SLOPE_8_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row(18, BANK_18_PAINTERS),
+    track_row(19, BANK_19_PAINTERS),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row(24, BANK_24_PAINTERS),
+    track_row(25, BANK_25_PAINTERS),
+    track_row(26, BANK_26_PAINTERS),
+    track_row(27, BANK_27_PAINTERS),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32_PAINTERS),
+    track_row_reuse(33, 32, 2),
+    track_row(68, SUBMERGED_68_PAINTERS),
+    track_row(99, LEVEL_99_PAINTERS),
+    track_row(216, LEVEL_216_PAINTERS),
+};
+
+}  // namespace
+
+using Rt74Table = TrackPaintExpansion<RT74_ROWS>;
+TRACK_PAINT_RIDE_TYPE(74, Rt74Table);

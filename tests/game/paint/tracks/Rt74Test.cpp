@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/paint/paint_supports.h"
+#include "tests/game/paint/tracks/Rt74Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+class Rt74 : public TrackElementFixture {
+protected:
+    Rt74() : TrackElementFixture(74) {}
+};
+
+std::string image(const char* colour, uint32_t index) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s|0x%X", colour, index);
+    return buf;
+}
+std::string T(uint32_t index) { return image("T", index); }
+std::string S(uint32_t index) { return image("S", index); }
+
+}  // namespace
+
+TEST_F(Rt74, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt74_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt74, 74, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt74, TypesWithoutPaintersDrawNothing) { ExpectNothing({{50, 0}, {40, 0}, {215, 0}, {100, 0}}); }
+
+TEST_F(Rt74, SingleTilePieces) {
+    struct Case {
+        int type, d;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false,
+         "spr " + T(27854) + " z+0 o0,6 l32,20,2 | metalA s4 t1 e0 z+0 cS | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {0, 2, false, "spr " + T(27854) + " | ..."},
+        {0, 1, false, "spr " + T(27855) + " o6,0 l20,32,2 | metalA s4 t2 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {0, 3, false, "spr " + T(27855) + " | ..."},
+        {0, 0, true, "spr " + T(28030) + " | ..."},
+        {0, 3, true, "spr " + T(28031) + " | ..."},
+        {4, 0, true, "spr " + T(28040) + " | metalA s4 t1 e8 | block 4,6,7 | tunnel 0 -8 t1 | gen +56"},
+        {4, 1, true, "spr " + T(28041) + " | metalA t2 e8 | block 4,5,8 | tunnel 1 +8 t2 | gen +56"},
+        {4, 2, true, "spr " + T(28042) + " | ..."},
+        {4, 3, true, "spr " + T(28043) + " | ..."},
+        {6, 1, true, "spr " + T(28033) + " | metalA t2 e3 | block | tunnel 1 +0 t2 | gen +48"},
+        {9, 2, true, "spr " + T(28038) + " | metalA t1 e6 | block | tunnel 0 +8 t12 | gen +40"},
+        // Pieces without a lift picture.
+        {5, 0, true, "spr " + T(27857) + " o0,6 | metalA t1 e35 | block | tunnel 0 -8 t1 | gen +104"},
+        {5, 1, true,
+         "box " + T(27869) + " o6,0 l10,1,76 b10,29,0 | metalA t2 e29 | block | tunnel 1 +56 t2 | gen +104"},
+        {7, 3, true, "spr " + T(27875) + " o6,0 | metalA t2 e14 | block | tunnel 1 -8 t1 | gen +72"},
+        {8, 2, true,
+         "box " + T(27901) + " o0,6 l32,10,44 b0,10,0 | box " + T(27865) +
+             " o0,6 l32,2,44 b0,4,0 | metalA t1 e20 | block 4,6,7 | tunnel 0 +24 t2 | gen +72"},
+        {7, 1, false,
+         "box " + T(27902) + " o6,0 l10,32,44 b10,0,0 | box " + T(27873) +
+             " o6,0 l2,32,44 b4,0,0 | metalA s4 t2 e12 | block 4,5,8 | tunnel 1 +24 t2 | gen +72"},
+        {99, 1, true, "spr " + T(28239) + " o6,0 | metalA t2 | block | tunnel 1 +0 t0 | gen +32"},
+        // Reversed slopes: type 10 is type 4 turned by two.
+        {10, 0, false, "spr " + T(27860) + " o0,6 | metalA t1 e8 | block 4,6,7 | tunnel 0 +8 t2 | gen +56"},
+        {10, 0, true, "spr " + T(28042) + " | ..."},
+        {15, 1, false, "spr " + T(27874) + " | metalA t2 e3 | block | tunnel 1 +0 t0 | gen +48"},
+        // Banking pieces: the track box, the side where the bank rises.
+        {18, 0, false,
+         "box " + T(28044) + " o0,0 l32,20,2 b0,6,0 | box " + T(28052) +
+             " o0,0 l32,1,27 b0,27,0 | metalA s4 t1 e0 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {21, 0, false, "box " + T(28046) + " l32,20,2 | metalA t1 | block | tunnel 0 | gen +32"},
+        {24, 1, false,
+         "box " + T(28057) + " l20,32,2 b6,0,0 | box " + T(28061) + " l1,32,35 b27,0,0 | metalA t2 e3 | ..."},
+        {27, 3, false,
+         "box " + T(28077) + " | box " + T(28079) + " l1,32,35 | metalA t2 e6 | block | tunnel 1 -8 t0 | gen +40"},
+        {32, 0, false, "box " + T(28080) + " l32,1,27 b0,27,0 | metalA t1 | block | tunnel 0 | gen +32"},
+        {33, 0, false, "box " + T(28082) + " l32,20,2 b0,6,0 | metalA t1 | block | tunnel 0 | gen +32"},
+        // The submerged piece: on wood, every segment.
+        {68, 1, false,
+         "box " + T(20860) + " o0,0 l20,32,3 b6,0,0 | box " + T(20864) +
+             " l1,32,27 b27,0,0 | wood t1 s0 z+0 cS | block 0,1,2,3,4,5,6,7,8 | tunnel 1 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " lift" : ""));
+        Piece(c.type, c.d, 0, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+TEST_F(Rt74, BlockPieceShowsTheOccupiedBlockWhateverTheLift) {
+    for (bool lift : {false, true})
+        for (int d : {0, 1}) {
+            SCOPED_TRACE(std::to_string(d) + (lift ? " lift" : ""));
+            TileElement* e = Set(216, d);
+            track_element_set_lift(e, lift);
+            Paint(e);
+            EXPECT_TRUE(m_Log.Matches("spr " + T(28240 + uint32_t(d)) + " | ..."));
+            track_element_set_block_closed(e, true);
+            Paint(e);
+            EXPECT_TRUE(m_Log.Matches("spr " + T(28242 + uint32_t(d)) + " | ..."));
+        }
+}
+
+TEST_F(Rt74, ColumnsOnAlternateTilesButWoodUnderTheSubmergedPiece) {
+    ExpectAlternateColumns({0, 4, 5, 7, 18, 32, 99, 216}, {0, 1});
+    // The wooden support stands on both tiles of the checkerboard.
+    for (int dx : {0, 1}) {
+        SCOPED_TRACE(dx);
+        Piece(68, 0, 0, false, dx, 0);
+        EXPECT_TRUE(m_Log.Matches("box | box | wood t0 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"));
+    }
+}
+
+TEST_F(Rt74, Stations) {
+    struct Case {
+        int type, d;
+        uint16_t exit;
+        std::string expected;
+    } cases[] = {
+        // The exit beside the far platform: its first image, the station image kept.
+        {3, 0, Key(COL, ROW - 1),
+         "station-images ride3 f0 | box " + image("3", 22467) + " z-2 o0,0 l32,28,2 b0,2,2 | child " + T(28236) +
+             " z+0 o0,6 l32,20,2 b0,0,0 | metal s5 t3 e0 | metal s8 t3 e0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | "
+             "spr " +
+             S(22401) + " z+5 o0,0 l32,8,2 | station-wall z+5 side0 o5 | spr " + S(22401) +
+             " z+5 o0,24 l32,8,2 | spr " + S(22409) + " z+7 o0,31 l32,1,8 | station-roof z+7 v3 o7 | gen +32"},
+        {3, 0, RIDE_TILE_NONE,
+         "station-images | box | child | metal | metal | block | tunnel | station-next | spr " + S(22403) +
+             " | station-wall | spr " + S(22401) + " | spr | station-roof | gen +32"},
+        {2, 0, RIDE_TILE_NONE,
+         "station-images | box | child " + T(28236) + " | metal | metal | block | tunnel | station-next | spr " +
+             S(22403) + " | station-wall | spr " + S(22401) + " | spr " + S(22411) + " | station-roof | spr " +
+             S(22413) + " z+7 o31,0 l1,8,8 | gen +32"},
+        {1, 1, RIDE_TILE_NONE,
+         "station-images | box " + image("3", 22468) + " l28,32,2 b2,0,2 | child " + T(28237) +
+             " o6,0 l20,32,2 | metal s6 t3 | metal s7 t3 | block | tunnel 1 +0 t6 | station-next | spr " + S(22404) +
+             " l8,32,2 | station-wall side1 o5 | spr " + S(22402) + " o24,0 | spr " + S(22426) +
+             " o31,0 l1,32,8 | station-roof v2 | spr " + S(22424) + " o0,31 l8,1,8 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        SetStation(0, RIDE_TILE_NONE, c.exit);
+        Piece(c.type, c.d);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // Seen turned by 180 degrees the tile on the other side is tested: closed platform.
+    SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    m_Rotation = 2;
+    Piece(3, 0);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | child | metal | metal | block | tunnel | station-next | spr " +
+                              S(22403) + " | ..."));
+    m_Rotation = 0;
+    // Another station's exit beside the tile does not count.
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    SetStation(1, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    Piece(3, 0);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | child | metal | metal | block | tunnel | station-next | ..."));
+}
+
+TEST_F(Rt74, StationSignalLiftsTypeOnesPlatformsInTwoDirections) {
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    struct Case {
+        int d;
+        uint32_t far, near;
+    } cases[] = {{0, 22421, 22429}, {3, 22422, 22430}, {1, 22404, 22402}, {2, 22403, 22401}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        TileElement* e = Set(1, c.d);
+        track_element_set_station_signal(e, true);
+        Paint(e);
+        EXPECT_TRUE(
+            m_Log.Matches("station-images | box | child | metal | metal | block | tunnel | station-next | spr " +
+                          S(c.far) + " | station-wall | spr " + S(c.near) + " | ..."));
+    }
+    // Beside the exit the lit far platform is the first image + 2; without the land painted
+    // first no fence and no roof.
+    SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    m_LandPainted = false;
+    TileElement* e = Set(1, 0);
+    track_element_set_station_signal(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | child | metal | metal | block | tunnel | spr " + S(22429) +
+                              " | station-wall | spr " + S(22429) + " | gen +32"));
+}
+
+TEST_F(Rt74, StationTrackIsTheBasesChild) {
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    Set(3, 0);
+    PaintTile();
+    const PaintStruct* base = nullptr;
+    for (const PaintStruct* p : Structs())
+        if ((p->m_Image & 0x7FFFF) == 22467)
+            base = p;
+    ASSERT_NE(base, nullptr);
+    const auto chain = Chain(base);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[1]->m_Image & 0x7FFFF, 28236u);
+}
