@@ -28,7 +28,7 @@ constexpr int ALTERNATE_SUPPORT_Z = 36;  // level pieces' twins
 constexpr int LEVEL_TUNNEL = 6;
 constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
 
-// N painters of one piece, from entry `first` of its family's array.
+// N painters of one track type, from entry `first` of its family's array.
 template <size_t N, size_t M>
 constexpr std::array<TrackPainter, N> painters_of(const std::array<TrackPainter, M>& family, size_t first) {
     std::array<TrackPainter, N> out{};
@@ -317,7 +317,7 @@ constexpr List bank(int i) {
     return l;
 }
 constexpr auto BANK_PAINTERS = track_list_painters<bank, 28>();
-constexpr auto bank_directions(int piece) { return painters_of<4>(BANK_PAINTERS, size_t(piece) * 4); }
+constexpr auto bank_directions(int kind) { return painters_of<4>(BANK_PAINTERS, size_t(kind) * 4); }
 constexpr auto BANK_18 = bank_directions(0);
 constexpr auto BANK_19 = bank_directions(1);
 constexpr auto BANK_24 = bank_directions(2);
@@ -506,7 +506,7 @@ constexpr List turn(int i) {
     return l;
 }
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 32>();
-constexpr auto turn_tiles(int piece) { return painters_of<16>(TURN_PAINTERS, size_t(piece) * 16); }
+constexpr auto turn_tiles(int kind) { return painters_of<16>(TURN_PAINTERS, size_t(kind) * 16); }
 constexpr auto TURN_43 = turn_tiles(0);
 constexpr auto TURN_45 = turn_tiles(1);
 
@@ -592,7 +592,7 @@ constexpr List seven(int i) {
     return l;
 }
 constexpr auto SEVEN_PAINTERS = track_list_painters<seven, 56>();
-constexpr auto seven_tiles(int piece) { return painters_of<28>(SEVEN_PAINTERS, size_t(piece) * 28); }
+constexpr auto seven_tiles(int kind) { return painters_of<28>(SEVEN_PAINTERS, size_t(kind) * 28); }
 constexpr auto SEVEN_17 = seven_tiles(0);
 constexpr auto SEVEN_23 = seven_tiles(1);
 
@@ -761,7 +761,7 @@ constexpr PostList posts(int d) {
 }
 constexpr auto POSTS = track_list_painters<posts, 4>();
 
-// ---- Pieces given tile by tile in both forms (track types 126 to 171) ------------------------------
+// ---- Track given tile by tile in both forms (track types 133 to 171) -------------------------------
 
 // A tile's normal form and its twin, each a tile of the shared tile table (the normal form's
 // column before its segments are taken, the twin's after). A tile without a twin draws the same
@@ -864,7 +864,7 @@ constexpr int TO_DIAGONAL_PLACE[5] = {0, 1, 2, -1, 3};
 // The banked forms' normal boxes where they lean, and the twins' segments where they take the
 // low side too.
 struct ToDiagonalBanked {
-    int m_Piece, m_K;
+    int m_Kind, m_K;
     TrackPaintXYZ m_Length;
     TrackPaintBox m_Box;
 };
@@ -875,7 +875,7 @@ constexpr ToDiagonalBanked TO_DIAGONAL_BANKED[] = {
     {3, 15, {1, 32, 27}, {27, 0, 0}},
 };
 struct ToDiagonalSegments {
-    int m_Piece, m_K;
+    int m_Kind, m_K;
     uint16_t m_Segments;
 };
 constexpr ToDiagonalSegments TO_DIAGONAL_BANKED_SEGMENTS[] = {
@@ -889,28 +889,28 @@ constexpr ToDiagonalSegments TO_DIAGONAL_BANKED_SEGMENTS[] = {
     {3, 15, track_segs(4, 5, 7, 8)}, {3, 19, track_segs(1, 3, 4, 5, 6, 7, 8)},
 };
 
-// Index i = piece x 20 + k.
+// Index i = kind x 20 + k (133, 134, 137, 138).
 constexpr FormTile to_diagonal_tile(int i) {
-    const int piece = i / 20;
+    const int kind = i / 20;
     const int k = i % 20;
-    const ToDiagonalTile& t = TO_DIAGONAL[piece & 1][k];
+    const ToDiagonalTile& t = TO_DIAGONAL[kind & 1][k];
     FormTile f;
     f.m_Normal.m_Segments = t.m_Segments;
     f.m_Normal.m_General = 32;
     f.m_Twin = f.m_Normal;
     if (t.m_Length.m_X == 0)
         return f;
-    const uint32_t image = TO_DIAGONAL_IMAGES[piece] + uint32_t((k / 5) * 4 + TO_DIAGONAL_PLACE[k % 5]);
+    const uint32_t image = TO_DIAGONAL_IMAGES[kind] + uint32_t((k / 5) * 4 + TO_DIAGONAL_PLACE[k % 5]);
     TrackPaintXYZ length = t.m_Length;
     TrackPaintBox box{t.m_Box.m_X, t.m_Box.m_Y, 0};
     uint16_t alternate = t.m_AlternateSegments;
     for (const ToDiagonalBanked& b : TO_DIAGONAL_BANKED)
-        if (b.m_Piece == piece && b.m_K == k) {
+        if (b.m_Kind == kind && b.m_K == k) {
             length = b.m_Length;
             box = b.m_Box;
         }
     for (const ToDiagonalSegments& b : TO_DIAGONAL_BANKED_SEGMENTS)
-        if (b.m_Piece == piece && b.m_K == k)
+        if (b.m_Kind == kind && b.m_K == k)
             alternate = b.m_Segments;
     f.m_HasTwin = true;
     f.m_Normal.m_Sprites[0] = tile_box(image, 0, {0, 0}, length, box);
@@ -927,7 +927,7 @@ constexpr FormTile to_diagonal_tile(int i) {
 }
 constexpr auto TO_DIAGONAL_TWINS = track_list_painters<form_twin<to_diagonal_tile>, 80>();
 constexpr auto TO_DIAGONAL_PAINTERS = track_list_painters<form_normal<to_diagonal_tile, TO_DIAGONAL_TWINS>, 80>();
-constexpr auto to_diagonal_tiles(int piece) { return painters_of<20>(TO_DIAGONAL_PAINTERS, size_t(piece) * 20); }
+constexpr auto to_diagonal_tiles(int kind) { return painters_of<20>(TO_DIAGONAL_PAINTERS, size_t(kind) * 20); }
 constexpr auto TO_DIAGONAL_133 = to_diagonal_tiles(0);
 constexpr auto TO_DIAGONAL_134 = to_diagonal_tiles(1);
 constexpr auto TO_DIAGONAL_137 = to_diagonal_tiles(2);
@@ -1126,7 +1126,7 @@ constexpr auto BANKED_DIAGONAL_169 = banked_diagonal_tiles(169);
 constexpr auto BANKED_DIAGONAL_170 = banked_diagonal_tiles(170);
 constexpr auto BANKED_DIAGONAL_171 = banked_diagonal_tiles(171);
 
-// ---- Vertical track and the pieces into and out of it (track types 126 to 131) -----------------------
+// ---- Vertical track and the track into and out of it (track types 126 to 131) -----------------------
 
 struct Vertical {
     uint32_t m_Image;  // the twin's 0x28AF on
@@ -1160,33 +1160,33 @@ constexpr Vertical VERTICALS[3][4] = {
 constexpr uint32_t VERTICAL_ALTERNATE_SET = 0x28AF;
 constexpr uint8_t VERTICAL_TOPS[3][2] = {{32, 32}, {56, 72}, {80, 96}};  // normal, twin
 
-// Index i = piece x 4 + direction. The straight piece opens the land's top; the others open an edge
+// Index i = kind x 4 + direction. The straight drop opens the land's top; the others open an edge
 // of the tile in the two directions whose low end lies on the land.
 constexpr List vertical_ops(int i, bool twin) {
-    const int piece = i / 4;
+    const int kind = i / 4;
     const int d = i & 3;
-    const Vertical& v = VERTICALS[piece][d];
+    const Vertical& v = VERTICALS[kind][d];
     List l;
     if (twin)
         l.Add(track_op_box(T, v.m_Image + VERTICAL_ALTERNATE_SET, ALTERNATE_Z, {0, 0}, v.m_AlternateLength,
                            v.m_AlternateBox));
     else
         l.Add(track_op_box(T, v.m_Image, 0, {0, 0}, v.m_Length, v.m_Box));
-    if (piece == 0)
+    if (kind == 0)
         l.Add(track_op_tunnel(PAINT_TUNNEL_SIDE_SINGLE, LEVEL_TUNNEL, 32));
-    if (piece == 1)
+    if (kind == 1)
         l.Add(track_op_tunnel(PAINT_TUNNEL_SIDE_SINGLE, LEVEL_TUNNEL, 56));
     l.Add(track_op_block(track_straight_segs(d)));
-    if (piece == 1 && (d == 1 || d == 2))
+    if (kind == 1 && (d == 1 || d == 2))
         l.Add(track_op_tunnel(d == 1 ? 1 : 0, twin ? 4 : 7, -8));
-    if (piece == 2 && (d == 1 || d == 2))
+    if (kind == 2 && (d == 1 || d == 2))
         l.Add(track_op_tunnel(d == 1 ? 1 : 0, twin ? 5 : 8, 48));
-    l.Add(track_op_general(VERTICAL_TOPS[piece][twin ? 1 : 0]));
+    l.Add(track_op_general(VERTICAL_TOPS[kind][twin ? 1 : 0]));
     return l;
 }
 constexpr List vertical_twin(int i) { return vertical_ops(i, true); }
 constexpr auto VERTICAL_TWINS = track_list_painters<vertical_twin, 12>();
-// The straight piece's second tile draws nothing.
+// The straight drop's second tile draws nothing.
 constexpr List vertical(int i) {
     List l;
     if (i < 4)
@@ -1204,7 +1204,7 @@ constexpr TrackPainter VERTICAL_129[4] = {VERTICAL_PAINTERS[4], VERTICAL_PAINTER
                                           VERTICAL_PAINTERS[7]};
 constexpr TrackPainter VERTICAL_130[4] = {VERTICAL_PAINTERS[8], VERTICAL_PAINTERS[9], VERTICAL_PAINTERS[10],
                                           VERTICAL_PAINTERS[11]};
-// The two-tile ends of the pieces into the vertical: tile 0 as the one-tile piece from the other end.
+// The two-tile ends into the vertical: tile 0 as the one-tile type from the other end.
 template <const auto& PAINTERS>
 constexpr List vertical_end(int d) {
     List l;
@@ -1215,7 +1215,7 @@ constexpr List vertical_end(int d) {
 constexpr auto VERTICAL_128 = track_list_painters<vertical_end<VERTICAL_129>, 4>();
 constexpr auto VERTICAL_131 = track_list_painters<vertical_end<VERTICAL_130>, 4>();
 
-// ---- Pieces between the two forms (track types 187 to 190): one form ----------------------------------
+// ---- Track between the two forms (track types 187 to 190): one form -----------------------------------
 
 // The track rolls over along three tiles: the first at h, the other two in the alternate form's
 // place 24 up; the column stands on the first tile and aside on the last. 189 and 190 are 187 and
@@ -1227,23 +1227,23 @@ constexpr uint32_t ROLL_IMAGES[2][4][3] = {
 constexpr uint16_t ROLL_SEGMENTS[4] = {track_segs(0, 1, 4, 5, 6, 7), track_segs(0, 2, 4, 5, 6, 8),
                                        track_segs(2, 3, 4, 6, 7, 8), track_segs(1, 3, 4, 5, 7, 8)};
 
-// Index i = piece x 12 + direction x 3 + tile.
+// Index i = kind x 12 + direction x 3 + tile.
 constexpr List roll(int i) {
-    const int piece = i / 12;
+    const int kind = i / 12;
     const int d = i / 3 & 3;
     const int s = i % 3;
     const int a = d & 1;
-    const uint32_t image = ROLL_IMAGES[piece][d][s];
+    const uint32_t image = ROLL_IMAGES[kind][d][s];
     const int z = s == 0 ? 0 : ALTERNATE_Z;
     const TrackPaintXY at = a ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6};
     List l;
-    if (piece == 0 && d == 0 && s > 0)
+    if (kind == 0 && d == 0 && s > 0)
         l.Add(track_op_box(T, image, z, at, track_axis_lengths(a, 32, 20, 4), track_axis_box(a, 0, 6)));
     else
         l.Add(track_op_sprite(T, image, z, at, track_axis_lengths(a, 32, 20, 4)));
     if (s == 0)
         l.Add(track_op_metal(4, SUPPORT));
-    l.Add(track_op_block(ROLL_SEGMENTS[(d + 2 * piece) & 3]));
+    l.Add(track_op_block(ROLL_SEGMENTS[(d + 2 * kind) & 3]));
     if (s == 2)
         l.Add(track_op_metal(4, SUPPORT, ALTERNATE_SUPPORT_Z));
     if (s == 0 && (d == 0 || d == 3))
@@ -1254,7 +1254,7 @@ constexpr List roll(int i) {
     return l;
 }
 constexpr auto ROLL_PAINTERS = track_list_painters<roll, 24>();
-constexpr auto roll_tiles(int piece) { return painters_of<12>(ROLL_PAINTERS, size_t(piece) * 12); }
+constexpr auto roll_tiles(int kind) { return painters_of<12>(ROLL_PAINTERS, size_t(kind) * 12); }
 constexpr auto ROLL_187 = roll_tiles(0);
 constexpr auto ROLL_188 = roll_tiles(1);
 

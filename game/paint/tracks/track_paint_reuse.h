@@ -136,8 +136,8 @@ template <typename P>
 constexpr TrackPaintRow track_row_whole(int type, const P& painters) {
     return {uint8_t(type), TRACK_ROW_WHOLE, 1, std::data(painters), uint16_t(std::size(painters)), 0xF, -1, 0, {}};
 }
-// A type that is another's piece at other tile heights: its entry of the element table is the
-// source's quad (no dispatchers of its own); the source must have a quad of its own.
+// A track type drawn as another whose tiles stand at other heights: its entry of the element
+// table is the source's quad (no dispatchers of its own); the source must have a quad of its own.
 constexpr TrackPaintRow track_row_shared(int type, int source) {
     return {uint8_t(type), TRACK_ROW_SHARED, 0, nullptr, 0, 0, int16_t(source), 0, {}};
 }

@@ -313,9 +313,9 @@ TEST_F(Rt55, ReusedAndUnpaintedTypes) {
     ExpectNothing(nothing);
 }
 
-// The turns onto the diagonal and the diagonal pieces: a twin boxes 2 below its sprite, takes its
+// The turns onto the diagonal and the diagonal track: a twin boxes 2 below its sprite, takes its
 // segments before the column and keeps the tunnel at the element's height.
-TEST_F(Rt55, DiagonalPieces) {
+TEST_F(Rt55, DiagonalTrack) {
     struct Case {
         int type, d, s;
         bool alternate, lift;
@@ -414,7 +414,7 @@ TEST_F(Rt55, BankedDiagonals) {
 }
 
 // Into and out of the vertical, and from one form to the other.
-TEST_F(Rt55, VerticalAndRollingPieces) {
+TEST_F(Rt55, VerticalAndRollingTrack) {
     struct Case {
         int type, d, s;
         bool alternate;
@@ -446,7 +446,7 @@ TEST_F(Rt55, VerticalAndRollingPieces) {
         c.alternate ? Alternate(c.type, c.d, c.s) : Piece(c.type, c.d, c.s);
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
-    // The other end's pieces draw the same; the empty tiles nothing; the roll ignores the form.
+    // The other end's types draw the same; the empty tiles nothing; the roll ignores the form.
     struct Same {
         int type, d, s, as_type, as_d;
     } same[] = {{126, 0, 0, 127, 2}, {126, 3, 0, 127, 1}, {128, 1, 0, 129, 3}, {131, 2, 0, 130, 0}};
