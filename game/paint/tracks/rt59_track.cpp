@@ -1,0 +1,171 @@
+// Ride type 59: wooden track on wooden supports. Level and one-tile sloped track with lift
+// pictures, stations between two platform edges over a lowered base, a quarter turn on a
+// two-by-two block and a one-tile quarter turn.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/station_platform.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using List = TrackPaintOpList<6>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr int TUNNEL = 6;
+
+// ---- Level and sloped track (track types 0, 4, 6, 9) ----------------------------------------------
+
+struct Straight {
+    uint32_t m_Images[4];
+    int m_Lift[4];
+    int m_Special[4];
+    TrackPaintTunnel m_Tunnels[4];
+    int m_General;
+};
+constexpr Straight LEVEL_0 = {
+    {21497, 21498, 21497, 21498}, {30, 30, 32, 32}, {0, 0, 0, 0}, {{0, 6, 0}, {1, 6, 0}, {0, 6, 0}, {1, 6, 0}}, 32};
+constexpr Straight SLOPE_6 = {
+    {21499, 21500, 21501, 21502}, {32, 32, 32, 32}, {1, 2, 3, 4}, {{0, 6, 0}, {1, 8, 0}, {0, 8, 0}, {1, 6, 0}}, 48};
+constexpr Straight SLOPE_9 = {
+    {21503, 21504, 21505, 21506}, {32, 32, 32, 32}, {5, 6, 7, 8}, {{0, 6, -8}, {1, 14, 8}, {0, 14, 8}, {1, 6, -8}}, 40};
+constexpr Straight SLOPE_4 = {{21507, 21508, 21509, 21510},
+                              {32, 32, 32, 32},
+                              {9, 10, 11, 12},
+                              {{0, 7, -8}, {1, 8, 8}, {0, 8, 8}, {1, 7, -8}},
+                              56};
+
+template <const Straight& P>
+constexpr List straight(int d) {
+    List l;
+    l.Add(track_op_box(T, P.m_Images[d], 0, {0, 0}, track_axis_lengths(d, 32, 27, 3), track_axis_box(d, 0, 2),
+                       track_lift(P.m_Lift[d])));
+    l.Add(track_op_wooden(d & 1, P.m_Special[d]));
+    track_add_tunnel(l, P.m_Tunnels[d]);
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_general(P.m_General));
+    return l;
+}
+
+// ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
+
+// The base 2 below the track, the track as its child (never a lift picture), the support,
+// every segment, the tunnel.
+constexpr List station_base(int a) {
+    List l;
+    l.Add(track_op_box(TRACK_COLOUR_3, 22467 + uint32_t(a), -2, {0, 0}, track_axis_lengths(a, 32, 28, 3),
+                       track_axis_box(a, 0, 2, 2)));
+    l.Add(track_op_child(T, 21497 + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 20, 3), {0, 0, 0}));
+    l.Add(track_op_wooden(a));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(a, TUNNEL));
+    return l;
+}
+constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
+constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
+
+template <int TYPE, int D>
+void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+    if (element == nullptr)
+        return;
+    const List& base = STATION_BASE[D & 1];
+    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
+    track_paint_run(base, base.size(), element, direction, height, sequence);
+    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS[TYPE - 1][D]);
+    paint_raise_general_support(uint16_t(height + 32));
+}
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> station_painters() {
+    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
+}
+
+// ---- Turns (track types 43, 50) --------------------------------------------------------------------
+
+struct TurnTile {
+    uint32_t m_Image = 0;  // 0: none
+    TrackPaintXYZ m_Length{};
+    TrackPaintBox m_Box{};
+    int8_t m_Support = -1;  // wooden support type; -1: none
+    TrackPaintTunnel m_Tunnels[2]{};
+    uint16_t m_Segments = 0;
+};
+constexpr uint16_t ALL = PAINT_SEGMENTS_ALL;
+constexpr TrackPaintTunnel NONE = {};
+constexpr TrackPaintTunnel L6 = {0, TUNNEL, 0};
+constexpr TrackPaintTunnel R6 = {1, TUNNEL, 0};
+
+// The outer corner (tile 1) only raises the general support.
+constexpr TurnTile TURN_43[4][4] = {
+    {{21511, {32, 20, 3}, {0, 6, 0}, 4, {L6, NONE}, ALL},
+     {},
+     {21512, {16, 16, 3}, {16, 16, 0}, -1, {NONE, NONE}, track_segs(3, 4, 7, 8)},
+     {21513, {20, 32, 3}, {6, 0, 0}, 4, {R6, NONE}, ALL}},
+    {{21514, {20, 32, 3}, {6, 0, 0}, 5, {NONE, NONE}, ALL},
+     {},
+     {21515, {16, 16, 3}, {16, 0, 0}, -1, {NONE, NONE}, track_segs(1, 4, 5, 7)},
+     {21516, {32, 20, 3}, {0, 6, 0}, 5, {L6, NONE}, ALL}},
+    {{21517, {32, 20, 3}, {0, 6, 0}, 2, {NONE, NONE}, ALL},
+     {},
+     {21518, {16, 16, 3}, {0, 0, 0}, -1, {NONE, NONE}, track_segs(0, 4, 5, 6)},
+     {21519, {20, 32, 3}, {6, 0, 0}, 2, {NONE, NONE}, ALL}},
+    {{21520, {20, 32, 3}, {6, 0, 0}, 3, {R6, NONE}, ALL},
+     {},
+     {21521, {16, 16, 3}, {0, 16, 0}, -1, {NONE, NONE}, track_segs(2, 4, 6, 8)},
+     {21522, {32, 20, 3}, {0, 6, 0}, 3, {NONE, NONE}, ALL}},
+};
+constexpr TurnTile TURN_50[4][1] = {
+    {{21523, {26, 24, 3}, {6, 2, 0}, 5, {L6, NONE}, ALL}},
+    {{21524, {26, 26, 3}, {0, 0, 0}, 2, {NONE, NONE}, ALL}},
+    {{21525, {24, 26, 3}, {2, 6, 0}, 3, {R6, NONE}, ALL}},
+    {{21526, {24, 24, 3}, {6, 6, 0}, 4, {L6, R6}, ALL}},
+};
+
+template <const auto& TILES, int N>
+constexpr List turn(int i) {
+    const TurnTile& t = TILES[i / N][i % N];
+    List l;
+    if (t.m_Image != 0)
+        l.Add(track_op_box(T, t.m_Image, 0, {0, 0}, t.m_Length, t.m_Box));
+    if (t.m_Support >= 0)
+        l.Add(track_op_wooden(t.m_Support));
+    for (const TrackPaintTunnel& tunnel : t.m_Tunnels)
+        track_add_tunnel(l, tunnel);
+    if (t.m_Segments != 0)
+        l.Add(track_op_block(t.m_Segments));
+    l.Add(track_op_general(32));
+    return l;
+}
+
+// ---- The table -------------------------------------------------------------------------------------
+
+constexpr auto LEVEL_0_PAINTERS = track_list_painters<straight<LEVEL_0>, 4>();
+constexpr auto SLOPE_4_PAINTERS = track_list_painters<straight<SLOPE_4>, 4>();
+constexpr auto SLOPE_6_PAINTERS = track_list_painters<straight<SLOPE_6>, 4>();
+constexpr auto SLOPE_9_PAINTERS = track_list_painters<straight<SLOPE_9>, 4>();
+constexpr auto STATION_1 = station_painters<1>();
+constexpr auto STATION_2 = station_painters<2>();
+constexpr auto STATION_3 = station_painters<3>();
+constexpr auto TURN_43_PAINTERS = track_list_painters<turn<TURN_43, 4>, 16>();
+constexpr auto TURN_50_PAINTERS = track_list_painters<turn<TURN_50, 1>, 4>();
+
+constexpr TrackPaintRow RT59_ROWS[] = {
+    track_row(0, LEVEL_0_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row(50, TURN_50_PAINTERS),
+    track_row_reuse(51, 50, 3),
+};
+
+}  // namespace
+
+using Rt59Table = TrackPaintExpansion<RT59_ROWS>;
+TRACK_PAINT_RIDE_TYPE(59, Rt59Table);
