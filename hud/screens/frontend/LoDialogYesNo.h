@@ -1,0 +1,56 @@
+#pragma once
+// The yes/no dialog (layout type 11): a question with one or two answer buttons, with the
+// window sound. It calls nobody back: its buttons are "<prefix>DialogNo" and
+// "<prefix>DialogYes", every open screen hears their click, and the opener knows its own
+// names. The dialog closes at the same click. Opened through HudManager::ShowYesNoDialog.
+
+#include "hud/HudLayout.h"
+#include "hud/screens/frontend/LoDialog.h"
+
+class GUIButtonFrame;
+
+// The labels, layer, width and colours of a kind of question.
+struct LoDialogKind {
+    const char* m_Yes;
+    const char* m_No;  // null: a single Yes button
+    int m_Layer;
+    float m_ButtonWidth;
+    bool m_Action;  // the neutral first button instead of the orange-red one
+};
+
+class LoDialogYesNo : public HudLayout {
+public:
+    static constexpr int LABEL_BYTES = 128;
+    static constexpr int KIND_COUNT = 15;
+    // The kind after the fallback: anything outside 0 to 14 is kind 0.
+    static int KindIndex(int kind) { return kind >= 0 && kind < KIND_COUNT ? kind : 0; }
+    static const LoDialogKind& Kind(int kind);
+    // Whether both answer ids of the prefix fit the id buffer (511 bytes).
+    static bool PrefixFits(const char* prefix);
+
+    LoDialogYesNo(const char* question, const char* prefix, int kind);
+    ~LoDialogYesNo() override;
+
+    bool Update(float dt) override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnScreenResized() override;
+    void ReleaseWidgets() override;
+
+    GUIText* GetText() const { return m_Text; }
+    GUIButtonFrame* GetNoButton() const { return m_NoButton; }
+    GUIButtonFrame* GetYesButton() const { return m_YesButton; }
+    int GetKind() const { return m_Kind; }
+
+private:
+    GUIButtonFrame* MakeButton(const char* label, const char* id, bool first, bool right);
+
+    GUIView* m_DimView = nullptr;
+    GUIFrameView* m_Panel = nullptr;
+    GUIText* m_Text = nullptr;
+    GUIButtonFrame* m_NoButton = nullptr;
+    GUIButtonFrame* m_YesButton = nullptr;
+    int m_Kind = 0;
+    char m_Question[LO_DIALOG_TEXT_BYTES] = {};
+};
