@@ -1,5 +1,6 @@
 // Ride type 51: a tracked coaster of 172 track types, loops, vertical and two-layer track
 // among them; the families it shares with ride type 68 are in rt68_51.h.
+#include "game/paint/tracks/rt51_pieces.h"
 #include "game/paint/tracks/rt68_51.h"
 
 namespace {
@@ -7,15 +8,38 @@ namespace {
 constexpr int RT = 51;
 #include "game/paint/tracks/rt68_51_table.h"
 
-constexpr std::array<TrackPainter, 4 * 3> LATER_3{};
-// Families still to be painted are declared with their tiles and their partners and paint
-// nothing (LATER_n: n tiles): giving a family its painters is replacing its LATER array.
-constexpr std::array<TrackPainter, 4> LATER_1{};
-constexpr std::array<TrackPainter, 4 * 4> LATER_4{};
-constexpr std::array<TrackPainter, 4 * 7> LATER_7{};
-constexpr std::array<TrackPainter, 4 * 10> LATER_10{};
-constexpr std::array<TrackPainter, 2 * 3> LATER_TWO_LAYER{};
-constexpr std::array<TrackPainter, 4> LATER_DIRECT{};
+constexpr auto UPRIGHT_126 = track_list_painters<rt51::upright<126>, 4>();
+constexpr auto UPRIGHT_128 = track_list_painters<rt51::upright_two_tile<128>, 4>();
+constexpr auto UPRIGHT_129 = track_list_painters<rt51::upright<129>, 4>();
+constexpr auto UPRIGHT_130 = track_list_painters<rt51::upright<130>, 4>();
+constexpr auto UPRIGHT_131 = track_list_painters<rt51::upright_two_tile<131>, 4>();
+constexpr auto UPRIGHT_249 = track_list_painters<rt51::upright<249>, 4>();
+constexpr auto UPRIGHT_250 = track_list_painters<rt51::upright<250>, 4>();
+constexpr auto GENTLE_182 = track_list_painters<rt51::gentle_182, 4>();
+constexpr auto LOOP_40 = track_list_painters<rt51::loop<40>, 2 * 10>();
+constexpr auto LOOP_41 = track_list_painters<rt51::loop<41>, 2 * 10>();
+constexpr auto HALF_LOOP_56 = track_list_painters<rt51::half_loop, 4 * 4>();
+constexpr auto LARGE_LOOP_183 = track_list_painters<rt51::large_loop<183>, 4 * 7>();
+constexpr auto LARGE_LOOP_184 = track_list_painters<rt51::large_loop<184>, 4 * 7>();
+constexpr auto QUARTER_LOOP_207 = track_list_painters<rt51::quarter_loop, 4 * 3>();
+// 208 is 207 backwards; its last tile, past 207's three, draws nothing.
+constexpr std::array<TrackPainter, 4 * 4> quarter_loop_208() {
+    std::array<TrackPainter, 4 * 4> painters{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s)
+            painters[size_t(4 * d + s)] = QUARTER_LOOP_207[size_t(3 * d + 2 - s)];
+    return painters;
+}
+constexpr auto QUARTER_LOOP_208 = quarter_loop_208();
+constexpr auto CLIMB_TURN_58 = track_list_painters<rt51::climb_turn<58>, 4 * 3>();
+constexpr auto CLIMB_TURN_59 = track_list_painters<rt51::climb_turn<59>, 4 * 3>();
+constexpr auto SQUARE_TURN_179 = track_list_painters<rt51::square_turn<179>, 4 * 4>();
+constexpr auto SQUARE_TURN_181 = track_list_painters<rt51::square_turn<181>, 4 * 4>();
+constexpr auto TWO_LAYER_174 = track_list_painters<rt51::two_layer<174>, 2 * 3>();
+constexpr auto TWO_LAYER_175 = track_list_painters<rt51::two_layer<175>, 2 * 3>();
+constexpr auto TWO_LAYER_176 = track_list_painters<rt51::two_layer<176>, 2 * 3>();
+constexpr auto TWO_LAYER_177 = track_list_painters<rt51::two_layer<177>, 2 * 3>();
+constexpr TrackPaintMap REVERSED_10 = track_map_reversed(10);
 constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
 constexpr TrackPaintMap REVERSED_7 = track_map_reversed(7);
 
@@ -23,43 +47,43 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     // One station picture for both end types.
     track_row_reuse(3, 2, 0),
     // Vertical loops and half loops.
-    track_row(40, 10, LATER_10),
-    track_row(41, 10, LATER_10),
-    track_row(56, 4, LATER_4),
+    track_row_with_source(40, 10, 0x3, LOOP_40, 40, 2, REVERSED_10),
+    track_row_with_source(41, 10, 0x3, LOOP_41, 41, 2, REVERSED_10),
+    track_row(56, 4, HALF_LOOP_56),
     track_row_reuse(57, 56, 0, REVERSED_4),
     // Rising and falling quarter turns.
-    track_row(58, 3, LATER_3),
-    track_row(59, 3, LATER_3),
+    track_row(58, 3, CLIMB_TURN_58),
+    track_row(59, 3, CLIMB_TURN_59),
     track_row_reuse(60, 59, 1, REVERSED_3),
     track_row_reuse(61, 58, 3, REVERSED_3),
     track_row_reuse(178, 181, 1, TRACK_MAP_M4),
-    track_row(179, 4, LATER_4),
+    track_row(179, 4, SQUARE_TURN_179),
     track_row_reuse(180, 179, 1, TRACK_MAP_M4),
-    track_row(181, 4, LATER_4),
+    track_row(181, 4, SQUARE_TURN_181),
     // Vertical track: the two-tile ones draw on their first tile.
-    track_row_direct(126, 2, LATER_DIRECT),
+    track_row_direct(126, 2, UPRIGHT_126),
     track_row_direct_reuse(127, 126, 2),
-    track_row_direct(128, 2, LATER_DIRECT),
-    track_row(129, LATER_1),
-    track_row(130, LATER_1),
-    track_row_direct(131, 2, LATER_DIRECT),
-    track_row(182, LATER_1),
-    track_row_direct(249, 2, LATER_DIRECT),
-    track_row_direct(250, 2, LATER_DIRECT),
+    track_row_direct(128, 2, UPRIGHT_128),
+    track_row(129, UPRIGHT_129),
+    track_row(130, UPRIGHT_130),
+    track_row_direct(131, 2, UPRIGHT_131),
+    track_row(182, GENTLE_182),
+    track_row_direct(249, 2, UPRIGHT_249),
+    track_row_direct(250, 2, UPRIGHT_250),
     track_row_direct_reuse(251, 250, 1),
     track_row_direct_reuse(252, 249, 3),
     // Level two-layer track: directions 2 and 3 are a partner's 0 and 1.
-    track_row_with_source(174, 3, 0x3, LATER_TWO_LAYER, 176, 2, REVERSED_3),
-    track_row_with_source(175, 3, 0x3, LATER_TWO_LAYER, 177, 2, REVERSED_3),
-    track_row_with_source(176, 3, 0x3, LATER_TWO_LAYER, 174, 2, REVERSED_3),
-    track_row_with_source(177, 3, 0x3, LATER_TWO_LAYER, 175, 2, REVERSED_3),
+    track_row_with_source(174, 3, 0x3, TWO_LAYER_174, 176, 2, REVERSED_3),
+    track_row_with_source(175, 3, 0x3, TWO_LAYER_175, 177, 2, REVERSED_3),
+    track_row_with_source(176, 3, 0x3, TWO_LAYER_176, 174, 2, REVERSED_3),
+    track_row_with_source(177, 3, 0x3, TWO_LAYER_177, 175, 2, REVERSED_3),
     // Large half loops and quarter loops; 208's last tile draws nothing.
-    track_row(183, 7, LATER_7),
-    track_row(184, 7, LATER_7),
+    track_row(183, 7, LARGE_LOOP_183),
+    track_row(184, 7, LARGE_LOOP_184),
     track_row_reuse(185, 184, 0, REVERSED_7),
     track_row_reuse(186, 183, 0, REVERSED_7),
-    track_row(207, 3, LATER_3),
-    track_row(208, 4, LATER_4),
+    track_row(207, 3, QUARTER_LOOP_207),
+    track_row(208, 4, QUARTER_LOOP_208),
 };
 
 constexpr auto RT51_ROWS = rt68_51_rows(RT51_OWN_ROWS);

@@ -29,7 +29,11 @@ inline TrackPaintCensusExpectation rt51_census() {
     e.m_Length = 253;
     e.m_Painted = {{0, 49},    {56, 61},   {87, 100},  {110, 111}, {114, 116}, {118, 119}, {121, 122},
                    {126, 131}, {133, 153}, {158, 171}, {174, 186}, {207, 208}, {216, 252}};
-    e.m_Images = {{17181, 18110}, {22409, 22410}, {22451, 22456}, RT68_51_COMMON_IMAGES};
+    // Its pictures lie within 17181 to 18110, but for the gaps the families' different steps
+    // below 68's leave and the vertical pieces' four unused layers.
+    e.m_Images = {{17181, 17488}, {17513, 17516}, {17523, 17852}, {17861, 17922},
+                  {17931, 18036}, {18038, 18039}, {18041, 18042}, {18044, 18049},
+                  {18051, 18110}, {22409, 22410}, {22451, 22456}, RT68_51_COMMON_IMAGES};
     e.m_Dispatchers = 380;
     e.m_Variants = TRACKED_RIDE_CENSUS_STATIONS;
     return e;
