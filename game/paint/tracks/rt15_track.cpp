@@ -219,14 +219,22 @@ constexpr List turn_large_edge(int i) { return turn_large_tile(i, true); }
 // ---- Seven-tile sloped turns (track types 35 and 37; 36 and 34 through them) ----------------------
 
 // The level turn's tiles, rising (35) or falling (37); a tile whose box starts at its
-// origin is added as a plain sprite.
-constexpr List turn_large_slope(int i, bool down) {
+// origin is added as a plain sprite. `b`: the turns 222 and 224, with images of their own and
+// seven tiles standing along an edge or, inside the turn seen from direction 2, a corner post.
+constexpr List turn_large_slope(int i, bool down, bool b = false) {
     const int d = i / 7, s = i % 7, j = TURN_LARGE_TILE[s];
     List l;
     if (j >= 0) {
         const TurnTile& t = TURN_LARGE[d][j];
-        const uint32_t image = down ? 0x3BE3 + uint32_t(5 * ((d + 3) & 3) + 4 - j) : 0x3BCF + uint32_t(5 * d + j);
-        if (t.m_Box.m_X == 0 && t.m_Box.m_Y == 0 && t.m_Box.m_Z == 0)
+        const uint32_t up_base = b ? 0x3D39 : 0x3BCF, down_base = b ? 0x3D4D : 0x3BE3;
+        const uint32_t image = down ? down_base + uint32_t(5 * ((d + 3) & 3) + 4 - j) : up_base + uint32_t(5 * d + j);
+        const bool tall = b && (d == 2 || (down ? d == 3 && j < 2 : d == 1 && j > 2));
+        const int axis = t.m_Length.m_X == 32 ? 0 : 1;
+        if (tall && d == 2 && j > 0 && j < 4)
+            l.Add(track_op_box(T, image, 0, O, {1, 1, 35}, {30, 30, 0}));
+        else if (tall)
+            l.Add(track_op_box(T, image, 0, O, track_axis_lengths(axis, 32, 1, 35), track_axis_box(axis, 0, 27)));
+        else if (t.m_Box.m_X == 0 && t.m_Box.m_Y == 0 && t.m_Box.m_Z == 0)
             l.Add(track_op_sprite(T, image, 0, O, t.m_Length));
         else
             l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
@@ -249,6 +257,8 @@ constexpr List turn_large_slope(int i, bool down) {
 }
 constexpr List turn_large_up(int i) { return turn_large_slope(i, false); }
 constexpr List turn_large_down(int i) { return turn_large_slope(i, true); }
+constexpr List turn_large_up_b(int i) { return turn_large_slope(i, false, true); }
+constexpr List turn_large_down_b(int i) { return turn_large_slope(i, true, true); }
 
 // ---- Four-tile turns (track types 43, 45, 47 and 49; 42, 44, 48 and 46 through them) -------------
 
@@ -804,6 +814,299 @@ constexpr List to_diagonal(int i) {
     return l;
 }
 
+// ---- Diagonal pieces with a layer over them (track types 158-171) ---------------------------------
+
+// As the plain diagonal pieces: one tile adds the sprites, tile 3 the column. One direction of
+// each piece adds a slab over the track (27 or 35 up), the images of the second of each pair
+// are the first's turned by two.
+struct Raised {
+    uint32_t m_Image[4];  // by direction; 0x3C97 in the one view it draws the slab alone
+    int8_t m_SlabDirection;
+    uint32_t m_Slab;
+    uint8_t m_SlabZ;
+    bool m_Simple;
+    uint8_t m_Extension;
+    uint8_t m_General;
+};
+constexpr Raised RAISED[14] = {
+    {{0x3CAF, 0x3CB0, 0x3CB1, 0x3CB2}, 0, 0x3CB3, 27, false, 0, 32},  // 158
+    {{0x3CB4, 0x3CB5, 0x3CB6, 0x3CB7}, 2, 0x3CB8, 27, false, 0, 32},  // 159
+    {{0x3CB6, 0x3CB7, 0x3CB4, 0x3CB5}, 0, 0x3CB8, 27, false, 0, 32},  // 160
+    {{0x3CB1, 0x3CB2, 0x3CAF, 0x3CB0}, 2, 0x3CB3, 27, false, 0, 32},  // 161
+    {{0x3CA5, 0x3CA6, 0x3CA7, 0x3CA8}, 0, 0x3CA9, 35, true, 0, 48},   // 162
+    {{0x3CAA, 0x3CAB, 0x3CAC, 0x3CAD}, 2, 0x3CAE, 35, true, 0, 48},   // 163
+    {{0x3C9B, 0x3C9C, 0x3C9D, 0x3C9E}, 0, 0x3C9F, 35, true, 4, 56},   // 164
+    {{0x3CA0, 0x3CA1, 0x3CA2, 0x3CA3}, 2, 0x3CA4, 35, true, 4, 56},   // 165
+    {{0x3CA2, 0x3CA3, 0x3CA0, 0x3CA1}, 0, 0x3CA4, 35, true, 4, 56},   // 166
+    {{0x3C9D, 0x3C9E, 0x3C9B, 0x3C9C}, 2, 0x3C9F, 35, true, 4, 56},   // 167
+    {{0x3CAC, 0x3CAD, 0x3CAA, 0x3CAB}, 0, 0x3CAE, 35, true, 0, 48},   // 168
+    {{0x3CA7, 0x3CA8, 0x3CA5, 0x3CA6}, 2, 0x3CA9, 35, true, 0, 48},   // 169
+    {{0x3C97, 0x3C98, 0x3C99, 0x3C9A}, -1, 0, 0, false, 0, 32},       // 170
+    {{0x3C99, 0x3C9A, 0x3C97, 0x3C98}, -1, 0, 0, false, 0, 32},       // 171
+};
+
+template <int TYPE>
+constexpr List raised(int i) {
+    const Raised& r = RAISED[TYPE - 158];
+    const int d = i / 4, s = i % 4;
+    constexpr TrackPaintXY OFFSET = {-16, -16};
+    List l;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const uint32_t image = r.m_Image[d];
+        if (image == 0x3C97) {
+            l.Add(track_op_box(T, image, 0, OFFSET, {32, 32, 1}, {-16, -16, 27}));
+        } else {
+            l.Add(track_op_box(T, image, 0, OFFSET, {32, 32, 4}, {-16, -16, 0}));
+            if (d == r.m_SlabDirection)
+                l.Add(track_op_box(T, r.m_Slab, 0, OFFSET, {32, 32, 1}, {-16, -16, r.m_SlabZ}));
+        }
+    }
+    if (s == 3) {
+        const int segment = TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d];
+        l.Add(r.m_Simple ? track_op_metal_simple(segment, 0, 0, r.m_Extension) : track_op_metal(segment, 0));
+    }
+    l.Add(track_op_block(track_paint_diagonal_segments(d, s)));
+    l.Add(track_op_general((TYPE == 166 || TYPE == 167) && i == 0 ? 48 : r.m_General));
+    return l;
+}
+
+// ---- Ride type 90's upright track (126-131, 207, 208, 249-252): no columns -------------------------
+
+// A tile of upright track: up to two sprites, the height where it passes through the land
+// (recorded before its segments; -1 none), its segments, a tunnel at its foot or head and the
+// general height. Boxes may reach past the tile: the track leans over its edge there.
+struct Upright {
+    uint32_t m_Image[2];  // 0: none
+    TrackPaintXYZ m_Length[2];
+    TrackPaintBox m_Box[2];
+    int8_t m_Land;
+    uint16_t m_Segments;
+    TrackPaintTunnel m_Tunnel;
+    uint8_t m_General;
+};
+constexpr uint16_t UX = track_segs(4, 6, 7), UY = track_segs(4, 5, 8);
+constexpr Upright UPRIGHT_126[4] = {
+    {{0x3D79, 0}, {{2, 20, 32}}, {{4, 6, 8}}, 32, UX, {}, 32},
+    {{0x3D7A, 0}, {{20, 2, 32}}, {{6, 24, 8}}, 32, UY, {}, 32},
+    {{0x3D7B, 0}, {{2, 20, 32}}, {{24, 6, 8}}, 32, UX, {}, 32},
+    {{0x3D7C, 0}, {{20, 2, 32}}, {{6, 4, 8}}, 32, UY, {}, 32},
+};
+constexpr Upright UPRIGHT_128[4] = {
+    {{0x3D71, 0}, {{32, 20, 4}}, {{0, 6, 0}}, 56, UX, {0, 1, -8}, 56},
+    {{0x3D72, 0}, {{20, 2, 56}}, {{6, 24, 0}}, 56, UY, {}, 56},
+    {{0x3D73, 0}, {{2, 20, 56}}, {{24, 6, 0}}, 56, UX, {}, 56},
+    {{0x3D74, 0}, {{20, 32, 4}}, {{6, 0, 0}}, 56, UY, {1, 1, -8}, 56},
+};
+constexpr Upright UPRIGHT_130[4] = {
+    {{0x3D75, 0}, {{6, 20, 4}}, {{0, 6, 2}}, -1, UX, {}, 80},
+    {{0x3D76, 0}, {{20, 2, 32}}, {{6, 39, 8}}, -1, UY, {1, 2, 48}, 80},
+    {{0x3D77, 0}, {{2, 20, 32}}, {{39, 6, 8}}, -1, UX, {0, 2, 48}, 80},
+    {{0x3D78, 0}, {{20, 6, 4}}, {{6, 0, 2}}, -1, UY, {}, 80},
+};
+constexpr Upright UPRIGHT_249[4] = {
+    {{0x3D7D, 0}, {{2, 20, 64}}, {{4, 6, 8}}, 96, UX, {}, 96},
+    {{0x3D7E, 0x3D86}, {{20, 2, 64}, {20, 2, 64}}, {{6, 4, 8}, {6, 24, 8}}, 96, UY, {}, 96},
+    {{0x3D87, 0}, {{2, 2, 64}}, {{24, 24, 8}}, 96, UX, {}, 96},
+    {{0x3D80, 0x3D88}, {{20, 2, 64}, {20, 2, 64}}, {{6, 4, 8}, {6, 24, 8}}, 96, UY, {}, 96},
+};
+constexpr Upright UPRIGHT_250[4] = {
+    {{0x3D81, 0x3D89}, {{2, 20, 64}, {2, 20, 64}}, {{4, 6, 8}, {24, 6, 8}}, 96, UX, {}, 96},
+    {{0x3D8A, 0}, {{2, 2, 64}}, {{24, 24, 8}}, 96, UY, {}, 96},
+    {{0x3D83, 0x3D8B}, {{2, 20, 64}, {2, 20, 64}}, {{4, 6, 8}, {24, 6, 8}}, 96, UX, {}, 96},
+    {{0x3D84, 0}, {{20, 2, 64}}, {{6, 4, 8}}, 96, UY, {}, 96},
+};
+// Track type 207 by direction and tile; its tiles take 4, 5 and 8 in every direction.
+constexpr Upright UPRIGHT_207[4][3] = {
+    {{{0x3D8D, 0}, {{2, 20, 32}}, {{4, 6, 8}}, -1, UY, {}, 88},
+     {{0x3D8E, 0}, {{2, 20, 32}}, {{-8, 6, 0}}, -1, UY, {}, 64},
+     {{0x3D8F, 0}, {{32, 20, 4}}, {{0, 6, 24}}, -1, UY, {0, 0, 16}, 48}},
+    {{{0x3D90, 0}, {{20, 2, 32}}, {{6, 24, 8}}, -1, UY, {}, 88},
+     {{0x3D91, 0}, {{20, 2, 64}}, {{6, 24, 8}}, -1, UY, {}, 64},
+     {{0x3D92, 0}, {{20, 2, 32}}, {{6, 24, 8}}, -1, UY, {}, 48}},
+    {{{0x3D93, 0}, {{2, 20, 32}}, {{24, 6, 8}}, -1, UY, {}, 88},
+     {{0x3D94, 0}, {{2, 20, 64}}, {{24, 6, 8}}, -1, UY, {}, 64},
+     {{0x3D95, 0}, {{2, 20, 32}}, {{24, 6, 8}}, -1, UY, {}, 48}},
+    {{{0x3D96, 0}, {{20, 2, 32}}, {{6, 4, 8}}, -1, UY, {}, 88},
+     {{0x3D97, 0}, {{20, 2, 32}}, {{6, -8, 0}}, -1, UY, {}, 64},
+     {{0x3D98, 0}, {{20, 32, 4}}, {{6, 0, 24}}, -1, UY, {1, 0, 16}, 48}},
+};
+
+// `first`: a two-tile piece drawn on its first tile only.
+constexpr List upright(const Upright& u, bool first) {
+    List l;
+    if (first)
+        l.Add(track_op_only_sequence(0));
+    for (int i = 0; i < 2; ++i)
+        if (u.m_Image[i] != 0)
+            l.Add(track_op_box(T, u.m_Image[i], 0, O, u.m_Length[i], u.m_Box[i]));
+    if (u.m_Land >= 0)
+        l.Add(track_op_tunnel(2, 6, u.m_Land));
+    l.Add(track_op_block(u.m_Segments));
+    track_add_tunnel(l, u.m_Tunnel);
+    l.Add(track_op_general(u.m_General));
+    return l;
+}
+constexpr List upright_126(int d) { return upright(UPRIGHT_126[d], true); }
+constexpr List upright_128(int d) { return upright(UPRIGHT_128[d], true); }
+constexpr List upright_129(int d) { return upright(UPRIGHT_128[(d + 2) & 3], false); }
+constexpr List upright_130(int d) { return upright(UPRIGHT_130[d], false); }
+constexpr List upright_131(int d) { return upright(UPRIGHT_130[(d + 2) & 3], true); }
+constexpr List upright_249(int d) { return upright(UPRIGHT_249[d], true); }
+constexpr List upright_250(int d) { return upright(UPRIGHT_250[d], true); }
+constexpr List upright_207(int i) { return upright(UPRIGHT_207[i / 3][i % 3], false); }
+// 208 is 207 from its other end, with a last tile that draws nothing.
+constexpr List upright_208(int i) { return i % 4 == 3 ? List{} : upright(UPRIGHT_207[i / 4][2 - i % 4], false); }
+
+// ---- Ride type 90's three-tile pieces: covered straights (52, 53) and climbing turns (58, 59) -------
+
+// The covered straights: the track and a roof over it, in the track's colour, 28 up (44 on the
+// raised third tile); a column under the first tile.
+struct Covered {
+    uint32_t m_Image;  // + 3d + s; the roof + 0x18
+    uint16_t m_Segments[4][3];
+    TrackPaintTunnel m_Tunnels[4][3];
+    uint8_t m_Last[4];  // the third tile's general height by direction
+};
+constexpr Covered COVERED_52 = {
+    0x3DB1,
+    {{track_segs(2, 4, 6, 7, 8), track_segs(2, 3, 4, 6, 7, 8), track_segs(3, 4, 6, 7, 8)},
+     {track_segs(3, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8), track_segs(1, 4, 5, 7, 8)},
+     {track_segs(1, 4, 5, 6, 7), track_segs(0, 1, 4, 5, 6, 7), track_segs(0, 4, 5, 6, 7)},
+     {track_segs(0, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8), track_segs(2, 4, 5, 6, 8)}},
+    {{{0, 0, 0}, {}, {}}, {{}, {}, {1, 3, -32}}, {{}, {}, {0, 3, -32}}, {{1, 0, 0}, {}, {}}},
+    {0, 0, 0, 0},
+};
+constexpr Covered COVERED_53 = {
+    0x3DBD,
+    {{track_segs(0, 4, 5, 6, 7), track_segs(0, 1, 4, 5, 6, 7), track_segs(1, 4, 5, 6, 7)},
+     {track_segs(2, 4, 5, 6, 8), track_segs(0, 2, 4, 5, 6, 8), track_segs(0, 4, 5, 6, 8)},
+     {track_segs(2, 3, 4, 7, 8), track_segs(0, 1, 4, 5, 6, 7), track_segs(2, 4, 6, 7, 8)},
+     {track_segs(1, 4, 5, 7, 8), track_segs(1, 3, 4, 5, 7, 8), track_segs(3, 4, 5, 7, 8)}},
+    {{{0, 0, 0}, {}, {}}, {{}, {}, {1, 3, 32}}, {{}, {}, {0, 3, 32}}, {{1, 0, 0}, {}, {}}},
+    {0, 64, 64, 0},
+};
+constexpr List covered(const Covered& c, int i) {
+    const int d = i / 3, s = i % 3;
+    const uint32_t image = c.m_Image + uint32_t(i);
+    List l;
+    l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
+    l.Add(track_op_box(T, image + 0x18, 0, O, track_axis_lengths(d, 32, 20, 1),
+                       track_axis_box(d, 0, 6, s == 2 ? 44 : 28)));
+    if (s == 0)
+        l.Add(track_op_metal(4, 0));
+    l.Add(track_op_block(c.m_Segments[d][s]));
+    track_add_tunnel(l, c.m_Tunnels[d][s]);
+    l.Add(track_op_general(s == 0 ? 32 : s == 1 ? 48 : c.m_Last[d]));
+    return l;
+}
+constexpr List covered_52(int i) { return covered(COVERED_52, i); }
+constexpr List covered_53(int i) { return covered(COVERED_53, i); }
+
+// The climbing turns: low end, middle over the whole tile, high end 24 up on a raised column.
+struct Climb {
+    uint32_t m_Image;           // + 3d + s
+    uint16_t m_Segments[4][2];  // the end tiles'
+    TrackPaintTunnel m_Tunnels[4][2];
+};
+constexpr Climb CLIMB_58 = {
+    0x3D99,
+    {{track_segs(0, 4, 5, 6, 7), track_segs(1, 4, 5, 7, 8)},
+     {track_segs(2, 4, 5, 6, 8), track_segs(0, 4, 5, 6, 7)},
+     {track_segs(3, 4, 6, 7, 8), track_segs(2, 4, 5, 6, 8)},
+     {track_segs(1, 4, 5, 7, 8), track_segs(3, 4, 6, 7, 8)}},
+    {{{0, 0, 0}, {}}, {{}, {}}, {{}, {1, 0, 8}}, {{1, 0, 0}, {0, 0, 8}}},
+};
+constexpr Climb CLIMB_59 = {
+    0x3DA5,
+    {{track_segs(2, 4, 6, 7, 8), track_segs(1, 4, 5, 7, 8)},
+     {track_segs(3, 4, 5, 7, 8), track_segs(0, 4, 5, 6, 7)},
+     {track_segs(1, 4, 5, 6, 7), track_segs(2, 4, 5, 6, 8)},
+     {track_segs(0, 4, 5, 6, 8), track_segs(3, 4, 6, 7, 8)}},
+    {{{0, 0, 0}, {1, 0, 8}}, {{}, {0, 0, 8}}, {{}, {}}, {{1, 0, 0}, {}}},
+};
+// The high end takes its segments before its column, which then stands beside them on a
+// crossbeam; so does 58's low end seen from direction 2.
+constexpr List climb(const Climb& c, bool turn_58, int i) {
+    const int d = i / 3, s = i % 3;
+    const uint32_t image = c.m_Image + uint32_t(i);
+    List l;
+    if (s == 1) {
+        l.Add(track_op_box(T, image, 0, O, {20, 20, 4}, {6, 6, 10}));
+        l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+        l.Add(track_op_general(72));
+        return l;
+    }
+    // The low end's axis is the direction's, the high end's the next one's.
+    const int axis = s == 0 ? d : d + 1;
+    l.Add(
+        track_op_box(T, image, 0, O, track_axis_lengths(axis, 32, 20, 4), track_axis_box(axis, 0, 6, s == 0 ? 4 : 24)));
+    const bool segments_first = s == 2 || (turn_58 && d == 2);
+    if (segments_first)
+        l.Add(track_op_block(c.m_Segments[d][s / 2]));
+    l.Add(track_op_metal(4, 0, s == 0 ? 0 : 35));
+    if (!segments_first)
+        l.Add(track_op_block(c.m_Segments[d][s / 2]));
+    track_add_tunnel(l, c.m_Tunnels[d][s / 2]);
+    l.Add(track_op_general(48));
+    return l;
+}
+constexpr List climb_58(int i) { return climb(CLIMB_58, true, i); }
+constexpr List climb_59(int i) { return climb(CLIMB_59, false, i); }
+
+// ---- Four-tile turns that climb off their first tile or fall onto their last (218, 220; 217, 219) --
+
+// As the sloped four-tile turns, with images of their own; three end tiles of each stand along
+// the far edge of the tile.
+constexpr List turn_small_b(int i, bool down) {
+    const int d = i / 4, s = i % 4;
+    List l;
+    if (s == 0 || s == 3) {
+        const TurnTile& t = TURN_SMALL[d][s == 0 ? 0 : 2];
+        const uint32_t image = (down ? 0x3D69 : 0x3D61) + uint32_t(2 * d + (s == 3 ? 1 : 0));
+        const TrackPaintXY offset = {int16_t(t.m_Box.m_X), int16_t(t.m_Box.m_Y)};
+        const bool tall = down ? (d == 2 || (d == 3 && s == 0)) : ((d == 1 && s == 3) || d == 2);
+        const int axis = t.m_Length.m_X == 32 ? 0 : 1;
+        if (tall)
+            l.Add(track_op_box(T, image, 0, offset, track_axis_lengths(axis, 32, 1, 35), track_axis_box(axis, 0, 27)));
+        else
+            l.Add(track_op_sprite(T, image, 0, offset, t.m_Length));
+        l.Add(track_op_metal(4, 0, 0, !down && d == 2 && s == 3 ? 10 : 8));
+        l.Add(track_op_block(t.m_Segments));
+        if (t.m_Tunnel >= 0) {
+            const bool foot = (s == 0) != down;
+            l.Add(track_op_tunnel(t.m_Tunnel, foot ? 1 : 2, foot ? -8 : 8));
+        }
+    }
+    l.Add(track_op_general(s == 0 || s == 3 ? 72 : 56));
+    return l;
+}
+constexpr List turn_small_up_b(int i) { return turn_small_b(i, false); }
+constexpr List turn_small_down_b(int i) { return turn_small_b(i, true); }
+
+// ---- Ride type 90's loops (track types 40 and 41): ride type 15's shapes on end columns ------------
+
+// Images of their own; the uprights stand on the track alone and the end tiles on a column.
+constexpr List loop_90_tile(int type, int i) {
+    const int d = i / 10, m = LOOP_TILE[i % 10];
+    List l;
+    if (m < 0) {
+        l.Add(track_op_general(48));
+        return l;
+    }
+    const LoopTile& t = LOOP[type - 40][d][m];
+    add_tile_sprite(l, loop_image(type, d, m) + (type == 40 ? 0x28 : 0x24), t.m_Dz, t.m_Tile);
+    if (m == 0 || m == 7)
+        l.Add(track_op_metal(4, 0, 0, type == 40 && d == 1 && m == 7 ? 6 : 8));
+    // The upright of 41 at the start of its rise takes the segments of the corner it leans from.
+    l.Add(track_op_block(type == 41 && d == 0 && m == 2 ? track_segs(1, 4, 5, 7) : t.m_Tile.m_Segments));
+    if (t.m_Tile.m_Tunnel >= 0)
+        l.Add(track_op_tunnel(t.m_Tile.m_Tunnel, 1, -8));
+    l.Add(track_op_general(t.m_General));
+    return l;
+}
+constexpr List loop_90_40(int i) { return loop_90_tile(40, i); }
+constexpr List loop_90_41(int i) { return loop_90_tile(41, i); }
+
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
 constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
@@ -898,6 +1201,39 @@ constexpr auto TO_DIAGONAL_133 = track_list_painters<to_diagonal<133>, 20>();
 constexpr auto TO_DIAGONAL_134 = track_list_painters<to_diagonal<134>, 20>();
 constexpr auto TO_DIAGONAL_137 = track_list_painters<to_diagonal<137>, 20>();
 constexpr auto TO_DIAGONAL_138 = track_list_painters<to_diagonal<138>, 20>();
+constexpr auto RAISED_158 = track_list_painters<raised<158>, 16>();
+constexpr auto RAISED_159 = track_list_painters<raised<159>, 16>();
+constexpr auto RAISED_160 = track_list_painters<raised<160>, 16>();
+constexpr auto RAISED_161 = track_list_painters<raised<161>, 16>();
+constexpr auto RAISED_162 = track_list_painters<raised<162>, 16>();
+constexpr auto RAISED_163 = track_list_painters<raised<163>, 16>();
+constexpr auto RAISED_164 = track_list_painters<raised<164>, 16>();
+constexpr auto RAISED_165 = track_list_painters<raised<165>, 16>();
+constexpr auto RAISED_166 = track_list_painters<raised<166>, 16>();
+constexpr auto RAISED_167 = track_list_painters<raised<167>, 16>();
+constexpr auto RAISED_168 = track_list_painters<raised<168>, 16>();
+constexpr auto RAISED_169 = track_list_painters<raised<169>, 16>();
+constexpr auto RAISED_170 = track_list_painters<raised<170>, 16>();
+constexpr auto RAISED_171 = track_list_painters<raised<171>, 16>();
+constexpr auto UPRIGHT_126_PAINTERS = track_list_painters<upright_126, 4>();
+constexpr auto UPRIGHT_128_PAINTERS = track_list_painters<upright_128, 4>();
+constexpr auto UPRIGHT_129_PAINTERS = track_list_painters<upright_129, 4>();
+constexpr auto UPRIGHT_130_PAINTERS = track_list_painters<upright_130, 4>();
+constexpr auto UPRIGHT_131_PAINTERS = track_list_painters<upright_131, 4>();
+constexpr auto UPRIGHT_249_PAINTERS = track_list_painters<upright_249, 4>();
+constexpr auto UPRIGHT_250_PAINTERS = track_list_painters<upright_250, 4>();
+constexpr auto UPRIGHT_207_PAINTERS = track_list_painters<upright_207, 12>();
+constexpr auto UPRIGHT_208_PAINTERS = track_list_painters<upright_208, 16>();
+constexpr auto COVERED_52_PAINTERS = track_list_painters<covered_52, 12>();
+constexpr auto COVERED_53_PAINTERS = track_list_painters<covered_53, 12>();
+constexpr auto CLIMB_58_PAINTERS = track_list_painters<climb_58, 12>();
+constexpr auto CLIMB_59_PAINTERS = track_list_painters<climb_59, 12>();
+constexpr auto TURN_SMALL_UP_B = track_list_painters<turn_small_up_b, 16>();
+constexpr auto TURN_SMALL_DOWN_B = track_list_painters<turn_small_down_b, 16>();
+constexpr auto TURN_LARGE_UP_B = track_list_painters<turn_large_up_b, 28>();
+constexpr auto TURN_LARGE_DOWN_B = track_list_painters<turn_large_down_b, 28>();
+constexpr auto LOOP_90_40 = track_list_painters<loop_90_40, 20>();
+constexpr auto LOOP_90_41 = track_list_painters<loop_90_41, 20>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
 constexpr auto STATION_15_3 = track_station_piece_painters<station_15, 3>();
@@ -929,24 +1265,32 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
         track_row_reuse(89, 88, 0, TRACK_MAP_M8), track_row_ring(90, 8, DOUBLE_SMALL_DOWN),                            \
         track_row_reuse(91, 94, 0, TRACK_MAP_M14), track_row_ring(92, 14, DOUBLE_LARGE_UP),                            \
         track_row_reuse(93, 92, 0, TRACK_MAP_M14), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),                          \
-        track_row(114, TRIGGER_POSTS), track_row(133, 5, TO_DIAGONAL_133), track_row(134, 5, TO_DIAGONAL_134),         \
-        track_row_reuse(135, 134, 2, TRACK_MAP_M5), track_row_reuse(136, 133, 3, TRACK_MAP_M5),                        \
-        track_row(137, 5, TO_DIAGONAL_137), track_row(138, 5, TO_DIAGONAL_138),                                        \
-        track_row_reuse(139, 138, 2, TRACK_MAP_M5), track_row_reuse(140, 137, 3, TRACK_MAP_M5),                        \
-        track_row(110, TRANSITION_110), track_row(111, TRANSITION_111), track_row_reuse(115, 111, 2),                  \
-        track_row_reuse(116, 110, 2), track_row(225, TRANSITION_225), track_row(226, TRANSITION_226),                  \
-        track_row(227, TRANSITION_227), track_row(228, TRANSITION_228), track_row_reuse(229, 228, 2),                  \
-        track_row_reuse(230, 227, 2), track_row_reuse(231, 226, 2), track_row_reuse(232, 225, 2),                      \
-        track_row(233, TRANSITION_233), track_row(234, TRANSITION_234), track_row(235, TRANSITION_235),                \
-        track_row(236, TRANSITION_236), track_row_reuse(237, 236, 2), track_row_reuse(238, 235, 2),                    \
-        track_row_reuse(239, 234, 2), track_row_reuse(240, 233, 2), track_row(241, TRANSITION_241),                    \
-        track_row(242, TRANSITION_242), track_row(243, TRANSITION_243), track_row(244, TRANSITION_244),                \
-        track_row_reuse(245, 244, 2), track_row_reuse(246, 243, 2), track_row_reuse(247, 242, 2),                      \
-        track_row_reuse(248, 241, 2), track_row(141, 4, DIAGONAL_141), track_row(142, 4, DIAGONAL_142),                \
-        track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144), track_row(145, 4, DIAGONAL_145),             \
-        track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147), track_row(148, 4, DIAGONAL_148),             \
-        track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150), track_row(151, 4, DIAGONAL_151),             \
-        track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
+        track_row(114, TRIGGER_POSTS), track_row_reuse(221, 224, 1, TRACK_MAP_M7), track_row(222, 7, TURN_LARGE_UP_B), \
+        track_row_reuse(223, 222, 1, TRACK_MAP_M7), track_row(224, 7, TURN_LARGE_DOWN_B),                              \
+        track_row_reuse(217, 220, 1, TRACK_MAP_M4), track_row(218, 4, TURN_SMALL_UP_B),                                \
+        track_row_reuse(219, 218, 1, TRACK_MAP_M4), track_row(220, 4, TURN_SMALL_DOWN_B),                              \
+        track_row(158, 4, RAISED_158), track_row(159, 4, RAISED_159), track_row(160, 4, RAISED_160),                   \
+        track_row(161, 4, RAISED_161), track_row(162, 4, RAISED_162), track_row(163, 4, RAISED_163),                   \
+        track_row(164, 4, RAISED_164), track_row(165, 4, RAISED_165), track_row(166, 4, RAISED_166),                   \
+        track_row(167, 4, RAISED_167), track_row(168, 4, RAISED_168), track_row(169, 4, RAISED_169),                   \
+        track_row(170, 4, RAISED_170), track_row(171, 4, RAISED_171), track_row(133, 5, TO_DIAGONAL_133),              \
+        track_row(134, 5, TO_DIAGONAL_134), track_row_reuse(135, 134, 2, TRACK_MAP_M5),                                \
+        track_row_reuse(136, 133, 3, TRACK_MAP_M5), track_row(137, 5, TO_DIAGONAL_137),                                \
+        track_row(138, 5, TO_DIAGONAL_138), track_row_reuse(139, 138, 2, TRACK_MAP_M5),                                \
+        track_row_reuse(140, 137, 3, TRACK_MAP_M5), track_row(110, TRANSITION_110), track_row(111, TRANSITION_111),    \
+        track_row_reuse(115, 111, 2), track_row_reuse(116, 110, 2), track_row(225, TRANSITION_225),                    \
+        track_row(226, TRANSITION_226), track_row(227, TRANSITION_227), track_row(228, TRANSITION_228),                \
+        track_row_reuse(229, 228, 2), track_row_reuse(230, 227, 2), track_row_reuse(231, 226, 2),                      \
+        track_row_reuse(232, 225, 2), track_row(233, TRANSITION_233), track_row(234, TRANSITION_234),                  \
+        track_row(235, TRANSITION_235), track_row(236, TRANSITION_236), track_row_reuse(237, 236, 2),                  \
+        track_row_reuse(238, 235, 2), track_row_reuse(239, 234, 2), track_row_reuse(240, 233, 2),                      \
+        track_row(241, TRANSITION_241), track_row(242, TRANSITION_242), track_row(243, TRANSITION_243),                \
+        track_row(244, TRANSITION_244), track_row_reuse(245, 244, 2), track_row_reuse(246, 243, 2),                    \
+        track_row_reuse(247, 242, 2), track_row_reuse(248, 241, 2), track_row(141, 4, DIAGONAL_141),                   \
+        track_row(142, 4, DIAGONAL_142), track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144),             \
+        track_row(145, 4, DIAGONAL_145), track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147),             \
+        track_row(148, 4, DIAGONAL_148), track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150),             \
+        track_row(151, 4, DIAGONAL_151), track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(0, FLAT),
@@ -962,8 +1306,35 @@ constexpr TrackPaintRow RT15_ROWS[] = {
 };
 
 constexpr TrackPaintRow RT90_ROWS[] = {
-    track_row(0, FLAT), track_row(1, STATION_90_1), track_row(2, STATION_90_2), track_row(3, STATION_90_3),
-    RT15_SHARED_SLOPES, track_row(99, FLAT_99),     track_row(216, FLAT_216),   track_row_nothing(252),
+    track_row(0, FLAT),
+    track_row(1, STATION_90_1),
+    track_row(2, STATION_90_2),
+    track_row(3, STATION_90_3),
+    RT15_SHARED_SLOPES,
+    track_row(99, FLAT_99),
+    track_row(216, FLAT_216),
+    track_row_with_source(40, 10, 0x3, LOOP_90_40, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, LOOP_90_41, 41, 2, track_map_reversed(10)),
+    track_row(52, 3, COVERED_52_PAINTERS),
+    track_row(53, 3, COVERED_53_PAINTERS),
+    track_row_reuse(54, 52, 2, track_map_reversed(3)),
+    track_row_reuse(55, 53, 2, track_map_reversed(3)),
+    track_row(58, 3, CLIMB_58_PAINTERS),
+    track_row(59, 3, CLIMB_59_PAINTERS),
+    track_row_reuse(60, 59, 1, track_map_reversed(3)),
+    track_row_reuse(61, 58, 3, track_map_reversed(3)),
+    track_row_direct(126, 2, UPRIGHT_126_PAINTERS),
+    track_row_direct_reuse(127, 126, 2),
+    track_row_direct(128, 2, UPRIGHT_128_PAINTERS),
+    track_row(129, UPRIGHT_129_PAINTERS),
+    track_row(130, UPRIGHT_130_PAINTERS),
+    track_row_direct(131, 2, UPRIGHT_131_PAINTERS),
+    track_row(207, 3, UPRIGHT_207_PAINTERS),
+    track_row(208, 4, UPRIGHT_208_PAINTERS),
+    track_row_direct(249, 2, UPRIGHT_249_PAINTERS),
+    track_row_direct(250, 2, UPRIGHT_250_PAINTERS),
+    track_row_direct_reuse(251, 250, 1),
+    track_row_direct_reuse(252, 249, 3),
 };
 
 #undef RT15_SHARED_SLOPES

@@ -377,3 +377,72 @@ TEST_F(Rt15, TurnsOntoTheDiagonal) {
         EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
     }
 }
+
+TEST_F(Rt15, DiagonalPiecesWithARaisedLayer) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {161, 2, 2,
+         "box T|0x3CAF z+0 o-16,-16 l32,32,4 b-16,-16,0 | box T|0x3CB3 o-16,-16 l32,32,1 b-16,-16,27 | "
+         "block 0,4,5,6 | gen +32"},
+        {161, 2, 3, "metal s2 t0 e0 | block 2,4,6,8 | gen +32"},
+        {170, 0, 1, "box T|0x3C97 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {170, 0, 0, "block 2,4,6,8 | gen +32"},
+        {162, 1, 3, "box T|0x3CA6 l32,32,4 | metalS s0 t0 e0 | block 0,4,5,6 | gen +48"},
+        {164, 0, 1, "box T|0x3C9B | box T|0x3C9F l32,32,1 b-16,-16,35 | block | gen +56"},
+        {166, 0, 0, "block 2,4,6,8 | gen +48"},
+        {166, 1, 0, "block 3,4,7,8 | gen +56"},
+        {167, 3, 3, "metalS s3 t0 e4 | block 3,4,7,8 | gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, FourTileTurnsOffAndOntoASlope) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {219, 0, 0,
+         "box T|0x3D64 z+0 o0,6 l32,1,35 b0,27,0 | metal s4 t0 e8 | block 0,4,6,7 | tunnel 0 +8 t2 | gen +72"},
+        {219, 0, 1, "gen +56"},
+        {218, 0, 0, "spr T|0x3D61 o0,6 l32,20,4 | metal s4 t0 e8 | block 2,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+        {218, 2, 3, "box T|0x3D66 o6,0 l1,32,35 b27,0,0 | metal s4 t0 e10 | block 2,4,5,8 | gen +72"},
+        {217, 3, 0, "spr T|0x3D6A o6,0 l20,32,4 | metal s4 t0 e8 | block 1,4,5,8 | tunnel 1 -8 t1 | gen +72"},
+        {220, 3, 0, "box T|0x3D6F o6,0 l1,32,35 b27,0,0 | metal s4 t0 e8 | block 0,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+        {220, 1, 2, "gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
+
+TEST_F(Rt15, SevenTileTurnsOffAndOntoASlope) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {223, 0, 0, "box T|0x3D42 l32,1,35 b0,27,0 | metal s4 t0 e8 | block 0,4,6,7 | tunnel 0 +8 t2 | gen +72"},
+        {223, 0, 2, "box T|0x3D41 l32,1,35 b0,27,0 | block 0,1,4,5,6,7 | gen +72"},
+        {221, 3, 0, "box T|0x3D5C l20,32,4 b6,0,0 | metal s4 t0 e8 | block 1,4,5,8 | tunnel 1 -8 t1 | gen +72"},
+        {222, 0, 3, "spr T|0x3D3B o0,0 l16,16,4 | block 0,4,5,6 | gen +64"},
+        {222, 2, 3, "box T|0x3D45 l1,1,35 b30,30,0 | block 3,4,7,8 | gen +64"},
+        {222, 2, 6, "box T|0x3D47 l1,32,35 b27,0,0 | metal s4 t0 e8 | block 2,4,5,8 | gen +72"},
+        {222, 3, 2, "spr T|0x3D49 l16,32,4 | block 0,2,4,5,6,8 | gen +72"},
+        {224, 3, 2, "box T|0x3D5A l1,32,35 b27,0,0 | block 0,2,4,5,6,8 | gen +72"},
+        {224, 1, 5, "spr T|0x3D4E l32,16,4 | block 0,1,4,5,6,7 | gen +72"},
+        {224, 0, 4, "gen +72"},
+        {224, 2, 2, "box T|0x3D55 l1,1,35 b30,30,0 | block 0,1,4,5,6,7 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        const std::string painted = Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << painted;
+    }
+}
