@@ -72,6 +72,7 @@ constexpr StationRideRow RIDE_ROWS[] = {
     {50, 0, FORM_FLOOR_WITH_TRACK, 4, {{0, 0}, {0, 0}}, {0x70C6, 0x70C7}, {0, 0}, 3, 6, 5, 7, 32, false},
     {54, 0, FORM_FLOOR_WITH_TRACK, 3, {{0, 0}, {0, 0}}, {0x4229, 0x422A}, {0x422B, 0x422C}, 3, 6, 5, 7, 32, false},
     {63, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x652C, 0x652D}, {0, 0}, 3, 9, 6, 8, 48, true, 32, 0x57B9},
+    {2, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x659A, 0x659B}, {0, 0}, 0, 9, 6, 8, 48, true, 29, 0x57A7},
     {73, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x67EC, 0x67ED}, {0, 0}, 11, 9, 6, 8, 48, true, 29, 0x57BD},
     {88, 0, FORM_TRACK_OVER_FLOOR, 0, {{0, 0}, {0, 0}}, {19377, 19378}, {0, 0}, 0, 6, 9, 11, 32, false, 0, 0, 22465},
     {62,
@@ -274,6 +275,7 @@ void paint_station(const TileElement* element, int32_t, int32_t height, int32_t)
     TRACK_STATION_TYPE(RT, 2); \
     TRACK_STATION_TYPE(RT, 3)
 TRACK_STATION(1);
+TRACK_STATION(2);
 TRACK_STATION(11);
 TRACK_STATION(19);
 TRACK_STATION(17);

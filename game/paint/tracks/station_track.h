@@ -1,5 +1,5 @@
 #pragma once
-// The stations (track types 1, 2 and 3) of the tracked ride types 1, 11, 17, 19, 50, 54, 57,
+// The stations (track types 1, 2 and 3) of the tracked ride types 1, 2, 11, 17, 19, 50, 54, 57,
 // 63, 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
 // the wall beside strip A, and where the land was painted first (or on the construction
 // preview) the fence and the roof; some directions add an end fence. A row per ride type
@@ -38,6 +38,7 @@ constexpr std::array<TrackPainter, 4> track_station_painters() {
     TRACK_STATION_DECLARE_TYPE(RT, 2); \
     TRACK_STATION_DECLARE_TYPE(RT, 3)
 TRACK_STATION_DECLARE(1);
+TRACK_STATION_DECLARE(2);
 TRACK_STATION_DECLARE(11);
 TRACK_STATION_DECLARE(19);
 TRACK_STATION_DECLARE(17);
