@@ -29,6 +29,7 @@ struct Layer {
     int8_t m_Z = 0;        // above the painter's height
     bool m_Plain = false;  // added by its own box, the sprite offset at the box's
     TrackPaintVariant m_Variant{};
+    TrackPaintXY m_Offset{};  // the sprite's, of a layer added with a box
 };
 
 constexpr Layer layer(uint32_t image, TrackPaintXYZ length, TrackPaintBox box, int z = 0,
@@ -86,7 +87,7 @@ constexpr void add_layer(TrackPaintOpList<N>& l, const Layer& s) {
         l.Add(track_op_sprite(T, s.m_Image, s.m_Z, {int16_t(s.m_Box.m_X), int16_t(s.m_Box.m_Y)}, s.m_Length,
                               s.m_Variant));
     else
-        l.Add(track_op_box(T, s.m_Image, s.m_Z, {0, 0}, s.m_Length, s.m_Box, s.m_Variant));
+        l.Add(track_op_box(T, s.m_Image, s.m_Z, s.m_Offset, s.m_Length, s.m_Box, s.m_Variant));
 }
 
 // The form's ops; a normal form of a tile of two forms hands over first.

@@ -7,7 +7,9 @@
 #include "game/paint/tracks/rt57.h"
 #include "game/paint/tracks/rt57_curves.h"
 #include "game/paint/tracks/rt57_pairs.h"
+#include "game/paint/tracks/rt57_quarters.h"
 #include "game/paint/tracks/rt57_slopes.h"
+#include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
@@ -134,6 +136,8 @@ constexpr auto PAIR_245 = track_list_painters<pair_normal_of<13>, 4>();
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
+
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
 constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(0, FLAT),
@@ -170,11 +174,27 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row(34, 7, SLOPED_CURVE_34_PAINTERS),
+    track_row(35, 7, SLOPED_CURVE_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row_reuse(37, 34, 3, TRACK_MAP_M7),
+    track_row_with_source(38, 4, 0x3, S_BEND_38, 38, 2, REVERSED_4),
+    track_row_with_source(39, 4, 0x3, S_BEND_39, 39, 2, REVERSED_4),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, QUARTER_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, QUARTER_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, QUARTER_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, QUARTER_49_PAINTERS),
     track_row(99, LEVEL_99),
     track_row(110, ONLY_110),
     track_row(111, ONLY_111),
     track_row(115, PAIR_115),
     track_row(116, PAIR_116),
+    track_row(191, 4, TALL_191_PAINTERS),
+    track_row_reuse(192, 191, 0, REVERSED_4),
     track_row(216, LEVEL_216),
     track_row(225, ONLY_225),
     track_row(226, ONLY_226),

@@ -17,10 +17,14 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     // station's floors, underside, platforms and fences of both sets.
     e.m_Images = {{0x431D, 0x4324}, {0x4327, 0x4328}, {0x4473, 0x4476}, {0x6A28, 0x6A2B}, {0x6AF8, 0x6AF9},
                   {0x57C1, 0x57C2}, {0x57C5, 0x57C6}, {0x57A5, 0x57A6}, {0x5781, 0x578E}, {0x5793, 0x57A4}};
-    // One-tile banks and slopes, normal and alternate (the alternate slopes' lift set 0x1C on).
-    e.m_Images.insert(e.m_Images.end(), {{0x4329, 0x436C}, {0x6A7C, 0x6AA3}, {0x6AB4, 0x6ACF}});
-    // Seven-tile curves in both forms.
+    // One-tile banks and slopes, level and banked quarter turns, normal and alternate (the alternate
+    // slopes' lift set 0x1C on).
+    e.m_Images.insert(e.m_Images.end(), {{0x4329, 0x4386}, {0x6A7C, 0x6AF7}});
+    // Seven-tile curves in both forms (the alternate sloped curves and S-bends lie among the
+    // alternate slopes above).
     e.m_Images.insert(e.m_Images.end(), {{0x4387, 0x43B0}, {0x6A2C, 0x6A53}});
+    // Sloped curves and S-bends, quarter turns (normal and alternate), the climb of 191.
+    e.m_Images.insert(e.m_Images.end(), {{0x43C1, 0x4408}, {0x6B2A, 0x6B51}, {0x44FF, 0x450E}});
     // The pairs of one-tile slopes, normal and alternate.
     e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
     // 79 types of several tiles.

@@ -303,21 +303,166 @@ TEST_F(Rt57, SevenTileCurvesInBothForms) {
                     EXPECT_EQ(Form(type, d, s, alternate), "gen +32") << type << " d" << d << " s" << s;
 }
 
+TEST_F(Rt57, SlopedCurvesInBothForms) {
+    const Case cases[] = {
+        {35, 0, 0, false, false, false,
+         "box T|0x43D1 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e8 z+0 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        // The alternate sprite sits at the normal box's offset; the column stands aside 49 up.
+        {35, 0, 0, true, false, false,
+         "spr T|0x6AD0 z+24 o0,6 l32,20,4 | block 2,4,5,6,7 | metal s4 t11 e0 z+49 | tunnel 0 -8 t7 | gen +72"},
+        {35, 0, 3, false, false, false, "spr T|0x43D3 z+0 o0,0 l16,16,4 | block 0,4,5,6 | gen +64"},
+        {35, 1, 0, false, false, false,
+         "box T|0x43D6 z+0 o0,0 l20,32,4 b6,0,0 | metal s4 t11 e8 z+0 | block 3,4,5,8 | gen +72"},
+        {35, 1, 0, true, false, false,
+         "spr T|0x6AD5 z+24 o6,0 l20,32,4 | block 3,4,5,6,8 | metal s4 t11 e0 z+49 | gen +72"},
+        {35, 1, 3, false, false, false, "box T|0x43D8 z+0 o0,0 l16,16,4 b0,16,0 | block 2,4,6,8 | gen +64"},
+        {35, 1, 3, true, false, false, "spr T|0x6AD7 z+24 o0,16 l16,16,4 | block 2,4,6,8 | gen +64"},
+        {35, 1, 6, false, false, false,
+         "box T|0x43DA z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e8 z+0 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {35, 3, 0, true, false, false,
+         "spr T|0x6ADF z+24 o6,0 l20,32,4 | block 0,4,5,7,8 | metal s4 t11 e0 z+49 | tunnel 1 -8 t7 | "
+         "gen +72"},
+        {34, 0, 2, false, false, false, "spr T|0x43E6 z+0 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +72"},
+        {34, 0, 6, true, false, false,
+         "spr T|0x6AE8 z+24 o6,0 l20,32,4 | block 3,4,5,6,8 | metal s4 t11 e0 z+49 | gen +72"},
+        {34, 2, 6, false, false, false, "box T|0x43F3 | metal s4 t11 e8 | block 0,4,5,8 | tunnel 1 +8 t8 | gen +72"},
+        {37, 0, 0, false, false, false,
+         "box T|0x43F8 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e8 z+0 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+    };
+    ExpectCases(cases);
+    // Tiles 1 and 4 only raise the general height, in either form.
+    for (const int type : {34, 35, 36, 37})
+        for (int d = 0; d < 4; ++d)
+            for (const int s : {1, 4})
+                for (const bool alternate : {false, true})
+                    EXPECT_EQ(Form(type, d, s, alternate), "gen +72") << type << " d" << d << " s" << s;
+}
+
+TEST_F(Rt57, SBendsInBothForms) {
+    const Case cases[] = {
+        {38, 0, 0, false, false, false,
+         "box T|0x43C1 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e0 z+0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {38, 0, 0, true, false, false,
+         "box T|0x6AA4 z+24 o0,0 l32,20,4 b0,6,-2 | block 0,4,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | "
+         "gen +32"},
+        {38, 0, 1, true, false, false,
+         "box T|0x6AA5 z+24 o0,0 l32,26,4 b0,0,-2 | block 0,1,4,5,6,7 | metal s5 t11 e0 z+39 | gen +32"},
+        {38, 0, 2, false, false, false, "box T|0x43C3 z+0 o0,0 l32,26,4 b0,6,0 | block 2,3,4,6,7,8 | gen +32"},
+        // Only the normal form lifts this column by 1.
+        {38, 1, 1, false, false, false,
+         "spr T|0x43C6 z+0 o0,0 l26,32,4 | metal s6 t11 e1 z+0 | block 0,2,4,5,6,8 | gen +32"},
+        {38, 1, 1, true, false, false,
+         "box T|0x6AA9 z+24 o0,0 l26,32,4 b0,0,-2 | block 0,2,4,5,6,8 | metal s6 t11 e0 z+39 | gen +32"},
+        {38, 3, 2, false, false, false, "spr T|0x43C6 | metal s6 t11 e1 | block 0,2,4,5,6,8 | gen +32"},
+        {38, 2, 0, false, false, false, "box T|0x43C4 | metal s4 | block 3,4,6,7 | gen +32"},
+        {38, 2, 3, false, false, false, "box T|0x43C1 | metal s4 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {38, 3, 0, false, false, false,
+         "box T|0x43C8 l20,32,4 b6,0,0 | metal s4 | block 1,4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {39, 0, 1, false, false, false,
+         "box T|0x43CA z+0 o0,0 l32,26,4 b0,6,0 | metal s8 t11 e0 z+0 | block 2,3,4,6,7,8 | gen +32"},
+        {39, 0, 2, false, false, false, "spr T|0x43CB z+0 o0,0 l32,26,4 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 0, 2, true, false, false, "box T|0x6AAE z+24 o0,0 l32,26,4 b0,0,-2 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 0, 3, false, false, false, "box T|0x43CC | metal s4 | block 1,4,6,7 | gen +32"},
+    };
+    ExpectCases(cases);
+    // Directions 2 and 3 are 0 and 1 with the tiles reversed, in both forms.
+    for (const int type : {38, 39})
+        for (int d = 2; d < 4; ++d)
+            for (int s = 0; s < 4; ++s)
+                for (const bool alternate : {false, true})
+                    EXPECT_EQ(Form(type, d, s, alternate), Form(type, d - 2, 3 - s, alternate))
+                        << type << " d" << d << " s" << s;
+}
+
+TEST_F(Rt57, QuarterTurnsInBothForms) {
+    const Case cases[] = {
+        // The alternate form blocks its column's segment first: the column stands aside.
+        {43, 0, 0, true, false, false,
+         "box T|0x6B2A z+24 o0,0 l32,20,4 b0,6,-2 | block 2,4,5,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | "
+         "gen +32"},
+        {43, 0, 2, false, false, false, "box T|0x436E z+0 o0,0 l16,16,4 b16,16,0 | block 3,4,7,8 | gen +32"},
+        {42, 0, 0, false, false, false,
+         "box T|0x4372 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e0 z+0 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        // The banked turn: walls and slabs 27 high in the normal form only.
+        {45, 2, 0, false, false, false, "box T|0x437F z+0 o0,0 l32,1,27 b0,27,0 | metal s4 | block 1,4,6,7 | gen +32"},
+        {45, 2, 2, false, false, false, "box T|0x4380 z+0 o0,0 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {45, 2, 3, false, false, false, "box T|0x4381 l1,32,27 b27,0,0 | metal s4 | block 2,4,5,8 | gen +32"},
+        {45, 2, 0, true, false, false,
+         "box T|0x6B3C z+24 o0,0 l32,20,4 b0,6,-2 | block 1,4,6,7,8 | metal s4 t11 e0 z+39 | gen +32"},
+        {45, 2, 2, true, false, false, "box T|0x6B3D z+24 l16,16,4 b0,0,-2 | block 0,4,5,6 | gen +32"},
+        {45, 1, 3, false, false, false,
+         "box T|0x437E l32,20,4 b0,6,0 | box T|0x4385 l32,1,27 b0,27,0 | metal s4 | block 0,4,6,7 | "
+         "tunnel 0 +0 t6 | gen +32"},
+        {45, 1, 3, true, false, false,
+         "box T|0x6B3B z+24 | block 0,4,6,7,8 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {45, 3, 0, false, false, false,
+         "box T|0x4382 l20,32,4 b6,0,0 | box T|0x4386 l1,32,27 b27,0,0 | metal s4 | block 0,4,5,8 | "
+         "tunnel 1 +0 t6 | gen +32"},
+        // The sloped turns: sprites, columns 8 up (47's last in direction 2: 10), alternate 47 up.
+        {47, 0, 0, false, false, false,
+         "spr T|0x43F9 z+0 o0,6 l32,20,4 | metal s4 t11 e8 z+0 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {47, 0, 3, true, false, false,
+         "spr T|0x6B43 z+24 o6,0 l20,32,4 | block 1,4,5,6,8 | metal s4 t11 e0 z+47 | tunnel 1 +8 t8 | gen +72"},
+        {47, 2, 3, false, false, false, "spr T|0x43FE | metal s4 t11 e10 | block 2,4,5,8 | gen +72"},
+        {47, 2, 3, true, false, false, "spr T|0x6B47 z+24 | block 2,4,5,7,8 | metal s4 t11 e0 z+47 | gen +72"},
+        {49, 0, 0, false, false, false, "spr T|0x4401 | metal s4 t11 e8 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {49, 1, 3, false, false, false,
+         "spr T|0x4404 o0,6 l32,20,4 | metal s4 t11 e8 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+    };
+    ExpectCases(cases);
+    // The tiles without track only raise the general height, in either form.
+    for (int d = 0; d < 4; ++d)
+        for (const bool alternate : {false, true}) {
+            for (const int type : {42, 43, 44, 45})
+                EXPECT_EQ(Form(type, d, 1, alternate), "gen +32") << type << " d" << d;
+            for (const int type : {46, 47, 48, 49})
+                for (const int s : {1, 2})
+                    EXPECT_EQ(Form(type, d, s, alternate), "gen +56") << type << " d" << d << " s" << s;
+        }
+}
+
+TEST_F(Rt57, TheClimbOf191HasOneForm) {
+    const Case cases[] = {
+        {191, 0, 0, false, false, false,
+         "spr T|0x44FF z+0 o0,6 l32,20,4 | metal s4 t11 e8 z+0 | block 4,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {191, 0, 1, false, false, false,
+         "box T|0x4500 z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e20 z+0 | block 0,1,2,3,4,5,6,7,8 | gen +72"},
+        {191, 0, 3, true, false, false, "spr T|0x4502 z+32 o0,0 l32,16,4 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"},
+        {191, 1, 1, false, false, false,
+         "box T|0x4508 z+0 o14,0 l20,3,64 b6,28,0 | metal s4 t11 e15 z+0 | block 0,1,2,3,4,5,6,7,8 | gen +72"},
+        {191, 1, 2, false, false, false, "box T|0x4509 o0,12 l16,3,120 b0,12,0 | block 0,4,5,6,7 | gen +168"},
+        {191, 3, 3, false, false, false, "spr T|0x450B z+32 o16,0 l12,32,4 | block 4,5,8 | tunnel 1 +0 t6 | gen +48"},
+        {192, 2, 0, false, false, false, "spr T|0x4503 z+32 o0,16 l32,12,4 | block 4,6,7 | gen +48"},
+    };
+    ExpectCases(cases);
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const std::string plain = Form(191, d, s, false);
+            EXPECT_EQ(Form(191, d, s, true), plain) << "d" << d << " s" << s;
+            EXPECT_EQ(Form(192, d, 3 - s, false), plain) << "d" << d << " s" << s;
+        }
+}
+
 TEST_F(Rt57, DerivedTypesFollowTheirSourcesInBothForms) {
     struct Source {
         int type, source, k, tiles;
-    } sources[] = {{10, 4, 2, 1},  {11, 5, 2, 1},  {12, 9, 2, 1},  {13, 8, 2, 1},  {14, 7, 2, 1},
-                   {15, 6, 2, 1},  {16, 17, 1, 7}, {20, 19, 2, 1}, {21, 18, 2, 1}, {22, 23, 1, 7},
-                   {28, 27, 2, 1}, {29, 26, 2, 1}, {30, 25, 2, 1}, {31, 24, 2, 1}, {33, 32, 2, 1}};
+    } sources[] = {{10, 4, 2, 1},  {11, 5, 2, 1},  {12, 9, 2, 1},  {13, 8, 2, 1},  {14, 7, 2, 1},  {15, 6, 2, 1},
+                   {16, 17, 1, 7}, {20, 19, 2, 1}, {21, 18, 2, 1}, {22, 23, 1, 7}, {28, 27, 2, 1}, {29, 26, 2, 1},
+                   {30, 25, 2, 1}, {31, 24, 2, 1}, {33, 32, 2, 1}, {36, 35, 1, 7}, {37, 34, 3, 7}, {42, 43, 1, 4},
+                   {44, 45, 1, 4}, {46, 49, 1, 4}, {48, 47, 1, 4}};
     constexpr int M7[7] = {6, 4, 5, 3, 1, 2, 0};
+    constexpr int M4[4] = {3, 1, 2, 0};
     for (const Source& c : sources)
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < c.tiles; ++s)
                 for (const bool alternate : {false, true}) {
                     SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(s) +
                                  (alternate ? " alternate" : ""));
-                    const std::string source =
-                        Form(c.source, (d + c.k) & 3, c.tiles == 7 ? M7[s] : 0, alternate, alternate);
+                    const std::string source = Form(c.source, (d + c.k) & 3,
+                                                    c.tiles == 7   ? M7[s]
+                                                    : c.tiles == 4 ? M4[s]
+                                                                   : 0,
+                                                    alternate, alternate);
                     ASSERT_FALSE(source.empty());
                     EXPECT_EQ(Form(c.type, d, s, alternate, alternate), source);
                 }
