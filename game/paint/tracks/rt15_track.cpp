@@ -1,7 +1,7 @@
 // Ride types 15 and 90: one pool of painters for two tables. Level track and one-tile slopes
 // on single metal columns (type 0) on alternate tiles, stations on a floor under the common
 // platform block with two columns beside the track. Ride type 90 draws its stations and its
-// level pieces 99 and 216 with track images of its own, its block-closed pieces lit.
+// level track 99 and 216 with track images of its own, lit while its block is closed.
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -44,7 +44,7 @@ constexpr List flat_edge(int d) {
     return l;
 }
 
-// Ride type 90's own level pieces; 216 lights while its block is closed.
+// Ride type 90's own level track; 216 lights while its block is closed.
 constexpr List flat_99(int d) { return level(d, 0x3ACD); }
 constexpr List flat_216(int d) { return level(d, 0x3ACF, track_block_closed(2)); }
 
@@ -93,7 +93,7 @@ constexpr List slope_7(int d) { return slope(7, d); }
 constexpr List slope_8(int d) { return slope(8, d); }
 constexpr List slope_9(int d) { return slope(9, d); }
 
-// ---- One-tile pieces with an edge along one side (track types 18, 19, 24-27 and 32) ----------------
+// ---- One-tile track with an edge along one side (track types 18, 19, 24-27 and 32) ----------------
 
 struct Edge {
     uint32_t m_Base;  // + d
@@ -125,7 +125,7 @@ constexpr List edge(const Edge& e, int d) {
     List l;
     const uint32_t image = e.m_Base + uint32_t(d);
     if (e.m_Edge == 0 && d < 2) {
-        // The tall level piece seen from its low side: the one sprite stands at the far edge.
+        // The tall level track seen from its low side: the one sprite stands at the far edge.
         l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 1, 27), track_axis_box(d, 0, 27)));
     } else {
         l.Add(track_op_box(T, image, 0, O, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
@@ -182,36 +182,43 @@ constexpr TurnTile TURN_LARGE[4][5] = {
 // The drawn tile of a sequence; -1 for the two tiles the turn only passes over.
 constexpr int TURN_LARGE_TILE[7] = {0, -1, 1, 2, -1, 3, 4};
 
-// `edged`: track type 23, whose far side carries an edge; seen from direction 2 its middle
-// lies on top of the edge and its ends are the edge alone.
-constexpr List turn_large_tile(int i, bool edged) {
-    const int d = i / 7, s = i % 7, j = TURN_LARGE_TILE[s];
+// A drawn tile of a level turn. `edged`: the far side carries an edge; seen from direction 2
+// the middle lies on top of the edge and the ends are the edge alone, and the last tile of
+// direction 1 and the first of direction 3 add the edge sprites `edges`.
+constexpr List level_turn_tile(const TurnTile& t, uint32_t image, int d, bool first, bool last, bool edged,
+                               const uint32_t (&edges)[2]) {
     List l;
-    if (j < 0) {
-        l.Add(track_op_general(32));
-        return l;
-    }
-    const TurnTile& t = TURN_LARGE[d][j];
-    const uint32_t image = (edged ? 0x3B7D : 0x3B69) + uint32_t(5 * d + j);
-    if (edged && d == 2 && (j == 0 || j == 4)) {
-        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(j == 0 ? 0 : 1, 32, 1, 27),
-                           track_axis_box(j == 0 ? 0 : 1, 0, 27)));
+    if (edged && d == 2 && (first || last)) {
+        const int axis = first ? 0 : 1;
+        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(axis, 32, 1, 27), track_axis_box(axis, 0, 27)));
     } else if (edged && d == 2) {
         l.Add(track_op_box(T, image, 0, O, {t.m_Length.m_X, t.m_Length.m_Y, 2}, {t.m_Box.m_X, t.m_Box.m_Y, 27}));
     } else {
         l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
     }
-    if (edged && d == 1 && s == 6)
-        l.Add(track_op_box(T, 0x3B91, 0, O, {32, 1, 27}, {0, 27, 0}));
-    if (edged && d == 3 && s == 0)
-        l.Add(track_op_box(T, 0x3B92, 0, O, {1, 32, 27}, {27, 0, 0}));
-    if (s == 0 || s == 6)
+    if (edged && d == 1 && last)
+        l.Add(track_op_box(T, edges[0], 0, O, {32, 1, 27}, {0, 27, 0}));
+    if (edged && d == 3 && first)
+        l.Add(track_op_box(T, edges[1], 0, O, {1, 32, 27}, {27, 0, 0}));
+    if (first || last)
         l.Add(track_op_metal(4, 0));
     l.Add(track_op_block(t.m_Segments));
     if (t.m_Tunnel >= 0)
         l.Add(track_op_tunnel(t.m_Tunnel, 0));
     l.Add(track_op_general(32));
     return l;
+}
+
+// Track type 23 is 17 with an edge.
+constexpr List turn_large_tile(int i, bool edged) {
+    const int d = i / 7, s = i % 7, j = TURN_LARGE_TILE[s];
+    if (j < 0) {
+        List l;
+        l.Add(track_op_general(32));
+        return l;
+    }
+    const uint32_t image = (edged ? 0x3B7D : 0x3B69) + uint32_t(5 * d + j);
+    return level_turn_tile(TURN_LARGE[d][j], image, d, s == 0, s == 6, edged, {0x3B91, 0x3B92});
 }
 constexpr List turn_large(int i) { return turn_large_tile(i, false); }
 constexpr List turn_large_edge(int i) { return turn_large_tile(i, true); }
@@ -280,36 +287,16 @@ constexpr TurnTile TURN_SMALL[4][3] = {
 // The drawn tile of a sequence; the turn only passes over sequence 1.
 constexpr int TURN_SMALL_TILE[4] = {0, -1, 1, 2};
 
-// `edged`: track type 45; seen from direction 2 its middle lies on top of the edge and its ends
-// are the edge alone.
+// Track type 45 is 43 with an edge.
 constexpr List turn_small_tile(int i, bool edged) {
     const int d = i / 4, s = i % 4, j = TURN_SMALL_TILE[s];
-    List l;
     if (j < 0) {
+        List l;
         l.Add(track_op_general(32));
         return l;
     }
-    const TurnTile& t = TURN_SMALL[d][j];
     const uint32_t image = (edged ? 0x3B3F : 0x3B33) + uint32_t(3 * d + j);
-    if (edged && d == 2 && j != 1) {
-        l.Add(track_op_box(T, image, 0, O, track_axis_lengths(j == 0 ? 0 : 1, 32, 1, 27),
-                           track_axis_box(j == 0 ? 0 : 1, 0, 27)));
-    } else if (edged && d == 2) {
-        l.Add(track_op_box(T, image, 0, O, {t.m_Length.m_X, t.m_Length.m_Y, 2}, {t.m_Box.m_X, t.m_Box.m_Y, 27}));
-    } else {
-        l.Add(track_op_box(T, image, 0, O, t.m_Length, t.m_Box));
-    }
-    if (edged && d == 1 && s == 3)
-        l.Add(track_op_box(T, 0x3B4B, 0, O, {32, 1, 27}, {0, 27, 0}));
-    if (edged && d == 3 && s == 0)
-        l.Add(track_op_box(T, 0x3B4C, 0, O, {1, 32, 27}, {27, 0, 0}));
-    if (s == 0 || s == 3)
-        l.Add(track_op_metal(4, 0));
-    l.Add(track_op_block(t.m_Segments));
-    if (t.m_Tunnel >= 0)
-        l.Add(track_op_tunnel(t.m_Tunnel, 0));
-    l.Add(track_op_general(32));
-    return l;
+    return level_turn_tile(TURN_SMALL[d][j], image, d, s == 0, s == 3, edged, {0x3B4B, 0x3B4C});
 }
 constexpr List turn_small(int i) { return turn_small_tile(i, false); }
 constexpr List turn_small_edge(int i) { return turn_small_tile(i, true); }
@@ -496,7 +483,7 @@ constexpr std::array<TrackPainter, 20> loop_painters() {
     return p;
 }
 
-// ---- Tall one-tile pieces (track types 96 and 98; 97 and 95 through them) -------------------------
+// ---- Tall one-tile track (track types 96 and 98; 97 and 95 through them) -------------------------
 
 // A floor and a roof 99 above it, on no column; seen from direction 2 the first form shows a wall.
 constexpr List tall(uint32_t first, int k, const TrackPaintTunnel (&tunnels)[4][2]) {
@@ -518,9 +505,9 @@ constexpr TrackPaintTunnel TALL_B_TUNNELS[4][2] = {{{0, 1, 56}, {1, 1, -8}}, {{0
 constexpr List tall_a(int k) { return tall(0x3C07, k, TALL_A_TUNNELS); }
 constexpr List tall_b(int k) { return tall(0x3C0F, k, TALL_B_TUNNELS); }
 
-// ---- The trigger piece (track type 114): level track on a slab among three posts -------------------
+// ---- The trigger (track type 114): level track on a slab among three posts -------------------
 
-// The indicator post lights while the piece counts down after a train has passed.
+// The indicator post lights while the element counts down after a train has passed.
 constexpr TrackPaintOpList<10> trigger_posts(int d) {
     constexpr TrackPaintXY POSTS[4][3] = {
         {{26, 0}, {26, 31}, {6, 0}},
@@ -544,9 +531,9 @@ constexpr TrackPaintOpList<10> trigger_posts(int d) {
     return l;
 }
 
-// ---- Diagonal pieces over a two-by-two block (track types 141-153) ---------------------------------
+// ---- Diagonal track over a two-by-two block (track types 141-153) ---------------------------------
 
-// One sprite for the whole piece, from the tile whose corner meets the block's centre; one
+// One sprite for the whole element, from the tile whose corner meets the block's centre; one
 // column, on tile 3.
 struct Diagonal {
     uint32_t m_Image;  // of direction 0; the others follow it, turned by two for 148-153
@@ -570,7 +557,7 @@ constexpr List diagonal(int i) {
     List l;
     if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
         const uint32_t image = g.m_Image + uint32_t(g.m_Turned ? (d + 2) & 3 : d);
-        // The one piece drawn as a quarter of the tile, alike with or without the lift.
+        // The one image drawn as a quarter of the tile, alike with or without the lift.
         if (image == 0x3C74)
             l.Add(track_op_box(T, image, 0, {-16, -16}, {16, 16, 4}, {0, 0, 0}));
         else
@@ -589,7 +576,7 @@ constexpr List diagonal(int i) {
 // ---- Two quarter turns in a row, a step apart (track types 88, 90, 92 and 94; 87-93 through them) --
 
 // A tile of a quarter: its sprite (image 0: the tile draws nothing), the edge after it, the end
-// of the piece its column and tunnel belong to, its segments and the side of its tunnel.
+// of the turn its column and tunnel belong to, its segments and the side of its tunnel.
 struct DoubleTile {
     uint32_t m_Image;
     TrackPaintXYZ m_Length;
@@ -678,7 +665,7 @@ constexpr List double_small_down(int i) { return double_tile(DOUBLE_SMALL[i / 4]
 constexpr List double_large_up(int i) { return double_tile(DOUBLE_LARGE[i / 7][i % 7], 0, false, DOUBLE_LARGE_EXT); }
 constexpr List double_large_down(int i) { return double_tile(DOUBLE_LARGE[i / 7][i % 7], 22, true, DOUBLE_LARGE_EXT); }
 
-// ---- One-tile transitions (14 forward pieces; their reverses are them turned by two) ---------------
+// ---- One-tile transitions (14 forward types; their reverses are them turned by two) ---------------
 
 // The height sets: the column's extension, the tunnels by direction, the general height.
 struct TransitionSet {
@@ -690,7 +677,7 @@ constexpr TransitionSet TRANSITION_A = {8, {{0, 1, -8}, {1, 2, 8}, {0, 2, 8}, {1
 constexpr TransitionSet TRANSITION_B = {3, {{0, 0, 0}, {1, 2, 0}, {0, 2, 0}, {1, 0, 0}}, 48};
 constexpr TransitionSet TRANSITION_C = {6, {{0, 0, -8}, {1, 12, 8}, {0, 12, 8}, {1, 0, -8}}, 40};
 
-// A piece's first images follow one another by direction. `m_Tall`: the directions whose one
+// A type's first images follow one another by direction. `m_Tall`: the directions whose one
 // sprite stands along the far edge; `m_Edge`, `m_EdgeImage`: the direction that adds an edge.
 struct Transition {
     const TransitionSet* m_Set;
@@ -780,7 +767,7 @@ constexpr ToDiagonalSegments TO_DIAGONAL_SEGS_134 = {
 
 // The edged forms: 137 in direction 0's first tile and all of direction 1, 138 in all of
 // direction 2 and direction 3's first tile stand on the edge (the first tile) or over it (z 27).
-constexpr TileSprite to_diagonal_piece(int type, int d, int j) {
+constexpr TileSprite to_diagonal_sprite(int type, int d, int j) {
     const bool mirrored = type == 134 || type == 138;
     TileSprite p = (mirrored ? TO_DIAGONAL_SPRITES_134 : TO_DIAGONAL_SPRITES_133)[d][j];
     const bool edged =
@@ -800,7 +787,7 @@ constexpr List to_diagonal(int i) {
     List l;
     if (s != 3) {
         const int j = s == 4 ? 3 : s;
-        const TileSprite p = to_diagonal_piece(TYPE, d, j);
+        const TileSprite p = to_diagonal_sprite(TYPE, d, j);
         l.Add(track_op_box(T, BASE + uint32_t(4 * d + j), 0, O, p.m_Length, p.m_Box));
     }
     if (s == 0)
@@ -814,10 +801,10 @@ constexpr List to_diagonal(int i) {
     return l;
 }
 
-// ---- Diagonal pieces with a layer over them (track types 158-171) ---------------------------------
+// ---- Diagonal track with a layer over them (track types 158-171) ---------------------------------
 
-// As the plain diagonal pieces: one tile adds the sprites, tile 3 the column. One direction of
-// each piece adds a slab over the track (27 or 35 up), the images of the second of each pair
+// As the plain diagonals: one tile adds the sprites, tile 3 the column. One direction of
+// each type adds a slab over the track (27 or 35 up), the images of the second of each pair
 // are the first's turned by two.
 struct Raised {
     uint32_t m_Image[4];  // by direction; 0x3C97 in the one view it draws the slab alone
@@ -931,7 +918,7 @@ constexpr Upright UPRIGHT_207[4][3] = {
      {{0x3D98, 0}, {{20, 32, 4}}, {{6, 0, 24}}, -1, UY, {1, 0, 16}, 48}},
 };
 
-// `first`: a two-tile piece drawn on its first tile only.
+// `first`: a two-tile element drawn on its first tile only.
 constexpr List upright(const Upright& u, bool first) {
     List l;
     if (first)
@@ -957,7 +944,7 @@ constexpr List upright_207(int i) { return upright(UPRIGHT_207[i / 3][i % 3], fa
 // 208 is 207 from its other end, with a last tile that draws nothing.
 constexpr List upright_208(int i) { return i % 4 == 3 ? List{} : upright(UPRIGHT_207[i / 4][2 - i % 4], false); }
 
-// ---- Ride type 90's three-tile pieces: covered straights (52, 53) and climbing turns (58, 59) -------
+// ---- Ride type 90's three-tile track: covered straights (52, 53) and climbing turns (58, 59) -------
 
 // The covered straights: the track and a roof over it, in the track's colour, 28 up (44 on the
 // raised third tile); a column under the first tile.
@@ -1109,7 +1096,7 @@ constexpr List loop_90_41(int i) { return loop_90_tile(41, i); }
 
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
-constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackPaintVariant variant) {
+constexpr TrackStationPiece station_build(int type, int d, uint32_t even, TrackPaintVariant variant) {
     const bool y = d & 1;
     TrackStationPiece p;
     p.m_Under.Add(track_op_box(T, even + uint32_t(y), 0, O, track_axis_lengths(d, 32, 20, 2),
@@ -1123,10 +1110,10 @@ constexpr TrackStationPiece station_piece(int type, int d, uint32_t even, TrackP
     p.m_Images = track_station_platform(type, d);
     return p;
 }
-constexpr TrackStationPiece station_15(int type, int d) { return station_piece(type, d, 0x3ACB, {}); }
+constexpr TrackStationPiece station_15(int type, int d) { return station_build(type, d, 0x3ACB, {}); }
 // Ride type 90's end station lights while its block is closed.
 constexpr TrackStationPiece station_90(int type, int d) {
-    return type == 1 ? station_piece(type, d, 0x3ACF, track_block_closed(2)) : station_piece(type, d, 0x3ACD, {});
+    return type == 1 ? station_build(type, d, 0x3ACF, track_block_closed(2)) : station_build(type, d, 0x3ACD, {});
 }
 
 // ---- The tables ------------------------------------------------------------------------------------

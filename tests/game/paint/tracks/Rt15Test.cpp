@@ -19,7 +19,7 @@ TEST_F(Rt15, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt15_census()
 
 TRACK_PAINT_SWEEP_TEST(Rt15, 15, (TrackPaintSweepOptions{}))
 
-TEST_F(Rt15, PiecesOfEachFamily) {
+TEST_F(Rt15, TrackOfEachFamily) {
     struct Case {
         int type, d;
         bool lift;
@@ -223,7 +223,7 @@ TEST_F(Rt15, LoopUprightTakesItsChildOnlyWhereItsColumnStands) {
     }
 }
 
-TEST_F(Rt15, TallPiecesAndTheTriggerPiece) {
+TEST_F(Rt15, TallTrackAndTheTrigger) {
     struct Case {
         int type, d, byte5;
         std::string expected;
@@ -254,7 +254,7 @@ TEST_F(Rt15, TallPiecesAndTheTriggerPiece) {
     }
 }
 
-TEST_F(Rt15, DiagonalPiecesDrawOneSpriteAndOneColumn) {
+TEST_F(Rt15, DiagonalsDrawOneSpriteAndOneColumn) {
     struct Case {
         int type, d, s;
         bool lift;
@@ -378,7 +378,7 @@ TEST_F(Rt15, TurnsOntoTheDiagonal) {
     }
 }
 
-TEST_F(Rt15, DiagonalPiecesWithARaisedLayer) {
+TEST_F(Rt15, DiagonalsWithARaisedLayer) {
     struct Case {
         int type, d, s;
         std::string expected;

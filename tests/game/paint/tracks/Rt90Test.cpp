@@ -19,7 +19,7 @@ TEST_F(Rt90, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt90_census()
 
 TRACK_PAINT_SWEEP_TEST(Rt90, 90, (TrackPaintSweepOptions{}))
 
-TEST_F(Rt90, OwnStationsAndLevelPiecesLightWhileTheBlockIsClosed) {
+TEST_F(Rt90, OwnStationsAndLevelTrackLightWhileTheBlockIsClosed) {
     struct Case {
         int type, d;
         bool closed;
@@ -53,7 +53,7 @@ TEST_F(Rt90, OwnStationsAndLevelPiecesLightWhileTheBlockIsClosed) {
     }
 }
 
-TEST_F(Rt90, SharedPiecesDrawAsRideType15s) {
+TEST_F(Rt90, SharedTypesDrawAsRideType15s) {
     // The shared pool: the same painter for both ride types.
     const int types[] = {0, 4, 5, 7, 9, 10, 15, 16, 18, 21, 22, 23, 25, 30, 32};
     for (int type : types)
