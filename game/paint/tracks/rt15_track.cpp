@@ -302,16 +302,22 @@ constexpr List turn_small(int i) { return turn_small_tile(i, false); }
 constexpr List turn_small_edge(int i) { return turn_small_tile(i, true); }
 
 // The sloped turns draw their two ends only, as plain sprites six units off the tile origin;
-// the entry takes the slope's foot going up and its top going down.
-constexpr List turn_small_slope(int i, bool down) {
+// the entry takes the slope's foot going up and its top going down. `b`: the turns 218 and
+// 220, with images of their own and three end tiles standing along the far edge of the tile.
+constexpr List turn_small_slope(int i, bool down, bool b = false) {
     const int d = i / 4, s = i % 4;
     List l;
     if (s == 0 || s == 3) {
-        const int j = s == 0 ? 0 : 1;
         const TurnTile& t = TURN_SMALL[d][s == 0 ? 0 : 2];
-        const uint32_t image = (down ? 0x3BFF : 0x3BF7) + uint32_t(2 * d + j);
+        const uint32_t base = b ? (down ? 0x3D69 : 0x3D61) : (down ? 0x3BFF : 0x3BF7);
+        const uint32_t image = base + uint32_t(2 * d + (s == 3 ? 1 : 0));
         const TrackPaintXY offset = {int16_t(t.m_Box.m_X), int16_t(t.m_Box.m_Y)};
-        l.Add(track_op_sprite(T, image, 0, offset, t.m_Length));
+        const bool tall = b && (down ? (d == 2 || (d == 3 && s == 0)) : ((d == 1 && s == 3) || d == 2));
+        const int axis = t.m_Length.m_X == 32 ? 0 : 1;
+        if (tall)
+            l.Add(track_op_box(T, image, 0, offset, track_axis_lengths(axis, 32, 1, 35), track_axis_box(axis, 0, 27)));
+        else
+            l.Add(track_op_sprite(T, image, 0, offset, t.m_Length));
         l.Add(track_op_metal(4, 0, 0, !down && d == 2 && s == 3 ? 10 : 8));
         l.Add(track_op_block(t.m_Segments));
         if (t.m_Tunnel >= 0) {
@@ -1042,33 +1048,8 @@ constexpr List climb_59(int i) { return climb(CLIMB_59, false, i); }
 
 // ---- Four-tile turns that climb off their first tile or fall onto their last (218, 220; 217, 219) --
 
-// As the sloped four-tile turns, with images of their own; three end tiles of each stand along
-// the far edge of the tile.
-constexpr List turn_small_b(int i, bool down) {
-    const int d = i / 4, s = i % 4;
-    List l;
-    if (s == 0 || s == 3) {
-        const TurnTile& t = TURN_SMALL[d][s == 0 ? 0 : 2];
-        const uint32_t image = (down ? 0x3D69 : 0x3D61) + uint32_t(2 * d + (s == 3 ? 1 : 0));
-        const TrackPaintXY offset = {int16_t(t.m_Box.m_X), int16_t(t.m_Box.m_Y)};
-        const bool tall = down ? (d == 2 || (d == 3 && s == 0)) : ((d == 1 && s == 3) || d == 2);
-        const int axis = t.m_Length.m_X == 32 ? 0 : 1;
-        if (tall)
-            l.Add(track_op_box(T, image, 0, offset, track_axis_lengths(axis, 32, 1, 35), track_axis_box(axis, 0, 27)));
-        else
-            l.Add(track_op_sprite(T, image, 0, offset, t.m_Length));
-        l.Add(track_op_metal(4, 0, 0, !down && d == 2 && s == 3 ? 10 : 8));
-        l.Add(track_op_block(t.m_Segments));
-        if (t.m_Tunnel >= 0) {
-            const bool foot = (s == 0) != down;
-            l.Add(track_op_tunnel(t.m_Tunnel, foot ? 1 : 2, foot ? -8 : 8));
-        }
-    }
-    l.Add(track_op_general(s == 0 || s == 3 ? 72 : 56));
-    return l;
-}
-constexpr List turn_small_up_b(int i) { return turn_small_b(i, false); }
-constexpr List turn_small_down_b(int i) { return turn_small_b(i, true); }
+constexpr List turn_small_up_b(int i) { return turn_small_slope(i, false, true); }
+constexpr List turn_small_down_b(int i) { return turn_small_slope(i, true, true); }
 
 // ---- Ride type 90's loops (track types 40 and 41): ride type 15's shapes on end columns ------------
 

@@ -1,16 +1,19 @@
 // Ride type 74: track on metal columns (type 1 under track along x, 2 along y, 3 under the
 // stations), the single tiles' columns on every other tile; stations between two platform
 // edges; a submerged level piece on wooden supports. The lift shows other images on the
-// level piece and three of the slopes, the block piece shows the occupied block.
+// level piece and three of the slopes, the block piece shows the occupied block. Its turns
+// are in rt74_turns.h.
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt74_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
 namespace {
 
+using namespace rt74_paint;
 using List = TrackPaintOpList<8>;
 constexpr uint8_t T = TRACK_COLOUR_T;
 
@@ -77,9 +80,6 @@ constexpr List single(int d) {
     l.Add(track_op_general(t.m_General));
     return l;
 }
-
-constexpr TrackPaintTunnel L0 = {0, 0, 0};
-constexpr TrackPaintTunnel R0 = {1, 0, 0};
 
 // A level tile by axis: one painter for directions 0 and 2, another for 1 and 3.
 constexpr Tile level(uint32_t image, int d, TrackPaintVariant v) {
@@ -262,6 +262,17 @@ constexpr auto BANK_27_PAINTERS = track_list_painters<single<BANK_27>, 4>();
 constexpr auto BANK_32_PAINTERS = track_list_painters<single<BANK_32>, 4>();
 constexpr auto SUBMERGED_68_PAINTERS = track_list_painters<single<SUBMERGED_68>, 4>();
 
+constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
+constexpr auto TURN_23_PAINTERS = track_tile_painters<TURN_23>();
+constexpr auto TURN_35_PAINTERS = track_tile_painters<TURN_35>();
+constexpr auto TURN_37_PAINTERS = track_tile_painters<TURN_37>();
+constexpr auto S_BEND_38_PAINTERS = track_tile_painters<S_BEND_38>();
+constexpr auto S_BEND_39_PAINTERS = track_tile_painters<S_BEND_39>();
+constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
+constexpr auto TURN_45_PAINTERS = track_tile_painters<TURN_45>();
+constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
+constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
+
 constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
     track_row(1, STATION_1),
@@ -279,10 +290,14 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row_reuse(13, 8, 2),
     track_row_reuse(14, 7, 2),
     track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
     track_row(18, BANK_18_PAINTERS),
     track_row(19, BANK_19_PAINTERS),
     track_row_reuse(20, 19, 2),
     track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN_23_PAINTERS),
     track_row(24, BANK_24_PAINTERS),
     track_row(25, BANK_25_PAINTERS),
     track_row(26, BANK_26_PAINTERS),
@@ -293,6 +308,20 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32_PAINTERS),
     track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, S_BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, S_BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
     track_row(68, SUBMERGED_68_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),

@@ -198,3 +198,50 @@ TEST_F(Rt74, StationTrackIsTheBasesChild) {
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_EQ(chain[1]->m_Image & 0x7FFFF, 28236u);
 }
+
+TEST_F(Rt74, Turns) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {17, 1, 6, false,
+         "spr " + T(27889) + " z+0 o0,6 l32,20,2 | metal s4 t1 e0 z+0 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        // The mirrored turn is the other's direction + 1, tiles (6, 4, 5, 3, 1, 2, 0).
+        {16, 0, 0, false,
+         "spr " + T(27889) + " z+0 o0,6 l32,20,2 | metal s4 t1 e0 z+0 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {16, 0, 6, false, "spr " + T(27885) + " o6,0 | metal s4 t2 z-1 | block 3,4,5,8 | gen +32"},
+        {16, 3, 0, false, "spr " + T(27884) + " | metal s4 t2 z-1 | block 1,4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {17, 2, 4, false, "gen +32"},
+        {23, 1, 6, true,
+         "box " + T(28093) + " o0,0 l32,20,2 b0,6,0 | box " + T(28104) +
+             " l32,1,27 b0,27,0 | metal s4 t1 | block 0,4,6,7 | tunnel 0 | gen +32"},
+        {23, 2, 3, false, "box " + T(28096) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {34, 0, 0, false, "spr " + T(27924) + " | metal s4 t1 e10 | block 0,4,6,7 | tunnel 0 -8 t1 | gen +72"},
+        {35, 0, 3, false, "spr " + T(27906) + " | block 0,4,5,6 | gen +64"},
+        {36, 1, 1, false, "gen +72"},
+        {37, 3, 6, false, "spr " + T(27934) + " | metal t1 e8 | block 3,4,6,7 | gen +72"},
+        // S-bends: directions 2 and 3 run 0 and 1 backwards.
+        {38, 2, 0, false, "spr " + T(27951) + " | metal s4 t1 | block 3,4,6,7 | gen +32"},
+        {38, 2, 3, false, "spr " + T(27948) + " | metal s4 t1 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {38, 1, 1, false, "spr " + T(27954) + " o0,0 l26,32,2 | metal s6 t2 | block 0,2,4,5,6,8 | gen +32"},
+        {39, 0, 1, false, "spr " + T(27945) + " o0,6 l32,26,2 | metal s8 t1 | block 2,3,4,6,7,8 | gen +32"},
+        {43, 0, 2, true, "spr " + T(28107) + " o16,16 l16,16,2 | block 3,4,7,8 | gen +32"},
+        {42, 0, 0, false, "spr " + T(28111) + " | metal s4 t1 | block 0,4,6,7 | tunnel 0 | gen +32"},
+        {45, 3, 0, false,
+         "box " + T(28127) + " l20,32,2 b6,0,0 | box " + T(28131) +
+             " l1,32,27 b27,0,0 | metal t2 | block | tunnel 1 | "
+             "gen +32"},
+        {44, 1, 1, false, "gen +32"},
+        {47, 0, 3, false, "spr " + T(28133) + " | metal t2 e8 | block 1,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+        {48, 2, 1, false, "gen +56"},
+        {49, 3, 0, false, "spr " + T(28146) + " | metal t2 e8 | block 0,4,5,8 | tunnel 1 +8 t2 | gen +72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // No tile past a piece's count.
+    ExpectNothing({{17, 7}, {43, 4}, {38, 4}});
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/paint/tracks/RideCensus4To79.h"
+#include "tests/game/paint/tracks/Rt0Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+class Rt0 : public TrackElementFixture {
+protected:
+    Rt0() : TrackElementFixture(0) {}
+};
+
+std::string T(uint32_t index) { return track_image("T", index); }
+std::string S(uint32_t index) { return track_image("S", index); }
+
+}  // namespace
+
+TEST_F(Rt0, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt0_census(0), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt0, 0, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt0, LevelTrack) {
+    struct Case {
+        int type, d;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false,
+         "box " + T(0x4959) + " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t1 e6 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {0, 1, false,
+         "box " + T(0x495A) + " l20,32,4 b6,0,0 | metalA s4 t2 e6 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        // The lift's images: 0x132 on in directions 0 and 1, 0x134 in 2 and 3.
+        {0, 0, true, "box " + T(0x4A8B) + " | ..."},
+        {0, 2, true, "box " + T(0x4A8D) + " | metalA s4 t1 | block 4,6,7 | ..."},
+        {0, 3, true, "box " + T(0x4A8E) + " | metalA s4 t2 | block 4,5,8 | ..."},
+        {99, 2, true, "box " + T(0x495B) + " l32,20,4 | metalA s4 t1 e6 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {216, 3, false, "box " + T(0x495E) + " l20,32,4 | metalA s4 t2 e6 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " lift" : ""));
+        Piece(c.type, c.d, 0, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // A held train: 216 and station type 1 take the second images; 99 ignores every bit.
+    TileElement* e = Set(216, 0);
+    track_element_set_block_closed(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("box " + T(0x495F) + " | ..."));
+    e = Set(1, 1);
+    track_element_set_block_closed(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("station-images | box " + T(0x4960) + " | ..."));
+    const std::string plain = Piece(99, 1);
+    e = Set(99, 1);
+    track_element_set_lift(e, true);
+    track_element_set_block_closed(e, true);
+    track_element_set_station_signal(e, true);
+    track_element_set_inverted(e, true);
+    Paint(e);
+    EXPECT_EQ(m_Log.Text(), plain);
+}
+
+TEST_F(Rt0, StationsBesideTheExitOrElsewhere) {
+    // Along x the entrance-side wall faces y - 1.
+    SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    Piece(2, 0);
+    EXPECT_TRUE(m_Log.Matches(
+        "station-images ride3 f0 | box " + T(0x4961) + " z+0 o0,0 l32,20,2 b0,6,3 | spr " + track_image("3", 0x57C1) +
+        " l32,32,2 | metal s5 t0 e0 | metal s8 t0 e0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | spr " + S(0x5781) +
+        " z+9 o0,0 l32,8,2 | station-wall z+9 side0 o9 | spr " + S(0x5781) + " z+9 o0,24 l32,8,2 | spr " + S(0x578B) +
+        " z+11 o0,31 l32,1,8 | station-roof z+11 v3 o11 | spr " + S(0x578D) + " z+11 o31,0 l1,8,8 | gen +32"));
+    // Any other neighbour: the other wall and one advance of the style's images.
+    SetStation(0, RIDE_TILE_NONE, Key(COL, ROW + 1));
+    Piece(2, 0);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | spr " +
+                              S(0x5783) + " | station-wall | spr " + S(0x5781) + " | ..."));
+    // The signal bit gives type 1 in direction 0 its second walls.
+    TileElement* e = Set(1, 0);
+    track_element_set_station_signal(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("station-images | box " + T(0x495D) +
+                              " | spr | metal | metal | block | tunnel | station-next | spr " + S(0x5795) +
+                              " | station-wall | spr " + S(0x579D) + " | ..."));
+    // Without the land painted first: no roof edge and no roof, but the end post.
+    m_LandPainted = false;
+    Piece(1, 1);
+    EXPECT_TRUE(m_Log.Matches("station-images | box " + T(0x495E) + " l20,32,2 b6,0,3 | spr " +
+                              track_image("3", 0x57C2) +
+                              " | metal s6 | metal s7 | block | tunnel 1 +0 t6 | station-next | spr " + S(0x5784) +
+                              " o0,0 l8,32,2 | station-wall z+9 side1 o9 | spr " + S(0x5782) + " o24,0 l8,32,2 | spr " +
+                              S(0x5798) + " z+11 o0,31 l8,1,8 | gen +32"));
+    Piece(3, 2);
+    EXPECT_TRUE(m_Log.Matches("station-images | box " + T(0x4961) +
+                              " | spr | metal | metal | block | tunnel | station-next | spr " + S(0x5783) +
+                              " | station-wall | spr " + S(0x5781) + " | gen +32"));
+}
+
+TEST_F(Rt0, TypesWithoutPainters) {
+    // Past the table's 249 entries, the types without painters, and a sequence past a piece.
+    const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0}, {157, 0},
+                            {208, 0}, {215, 0}, {249, 0}, {252, 0}, {255, 0}, {0, 1},   {2, 15}};
+    ExpectNothing(nothing);
+}
