@@ -89,6 +89,96 @@ constexpr auto STATION_1 = Station1::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
 
+// ---- Straight slopes, banks and their single-tile transitions (track types 4 to 33) -------------------
+
+struct Tunnel {
+    int8_t m_Type, m_Offset;
+};
+// By painted direction.
+using Tunnels = std::array<Tunnel, 4>;
+constexpr Tunnels LEVEL_TUNNELS = {{{6, 0}, {6, 0}, {6, 0}, {6, 0}}};
+constexpr Tunnels GENTLE_TUNNELS = {{{6, 0}, {8, 0}, {8, 0}, {6, 0}}};         // 6, 24, 25
+constexpr Tunnels GENTLE_UP_TUNNELS = {{{6, -8}, {14, 8}, {14, 8}, {6, -8}}};  // 9, 26, 27
+constexpr Tunnels UP_TUNNELS = {{{7, -8}, {8, 8}, {8, 8}, {7, -8}}};           // 4
+constexpr Tunnels STEEP_TUNNELS = {{{7, -8}, {8, 24}, {8, 24}, {7, -8}}};      // 7, 8
+constexpr Tunnels VERTICAL_TUNNELS = {{{7, -8}, {8, 56}, {8, 56}, {7, -8}}};   // 5
+
+struct Slope {
+    uint32_t m_Image;   // + d
+    uint32_t m_Second;  // + (d - m_SecondFirst) on directions m_SecondFirst and the next; 0: none
+    uint8_t m_SecondFirst;
+    uint8_t m_SecondHeight;
+    uint8_t m_ThinFirst;   // the track sprite takes the thin upright box on this direction and the next
+    uint8_t m_ThinHeight;  // 0: never
+    bool m_Lift;           // the lift's images 0x104 on
+    uint8_t m_Extension;
+    uint8_t m_Top;
+    Tunnels m_Tunnels;
+};
+// Index: the type's place in SLOPE_TYPES.
+constexpr int SLOPE_TYPES[] = {18, 19, 24, 25, 26, 27, 32, 6, 9, 4, 7, 8, 5};
+constexpr Slope SLOPES[] = {
+    {0x4963, 0x496B, 0, 27, 0, 0, false, 6, 32, LEVEL_TUNNELS},       // 18
+    {0x4967, 0x496D, 2, 27, 0, 0, false, 6, 32, LEVEL_TUNNELS},       // 19
+    {0x496F, 0x4973, 0, 35, 0, 0, false, 9, 48, GENTLE_TUNNELS},      // 24
+    {0x4975, 0x4979, 2, 35, 0, 0, false, 9, 48, GENTLE_TUNNELS},      // 25
+    {0x497B, 0x497F, 0, 35, 0, 0, false, 12, 40, GENTLE_UP_TUNNELS},  // 26
+    {0x4981, 0x4985, 2, 35, 0, 0, false, 12, 40, GENTLE_UP_TUNNELS},  // 27
+    {0x4987, 0, 0, 0, 0, 27, false, 6, 32, LEVEL_TUNNELS},            // 32
+    {0x498B, 0, 0, 0, 0, 0, true, 9, 48, GENTLE_TUNNELS},             // 6
+    {0x498F, 0, 0, 0, 0, 0, true, 12, 40, GENTLE_UP_TUNNELS},         // 9
+    {0x4993, 0, 0, 0, 0, 0, true, 14, 56, UP_TUNNELS},                // 4
+    {0x4997, 0x499B, 1, 67, 0, 0, false, 18, 72, STEEP_TUNNELS},      // 7
+    {0x499D, 0x49A1, 1, 67, 0, 0, false, 26, 72, STEEP_TUNNELS},      // 8
+    {0x49A3, 0, 0, 0, 1, 99, false, 38, 104, VERTICAL_TUNNELS},       // 5
+};
+
+constexpr bool on_pair(int first, int d) { return d == first || d == first + 1; }
+
+// Index i = slope x 4 + painted direction.
+constexpr List slope(int i) {
+    const Slope& p = SLOPES[i / 4];
+    const int d = i & 3;
+    const int a = d & 1;
+    const TrackPaintBox thin_box = track_axis_box(a, 0, 27);
+    List l;
+    if (p.m_ThinHeight != 0 && on_pair(p.m_ThinFirst, d))
+        l.Add(track_op_box(T, p.m_Image + uint32_t(d), 0, {0, 0}, track_axis_lengths(a, 32, 1, p.m_ThinHeight),
+                           thin_box));
+    else
+        l.Add(track_op_box(T, p.m_Image + uint32_t(d), 0, {0, 0}, track_axis_lengths(a, 32, 20, 4),
+                           track_axis_box(a, 0, 6), p.m_Lift ? track_lift(0x104) : TrackPaintVariant{}));
+    if (p.m_Second != 0 && on_pair(p.m_SecondFirst, d))
+        l.Add(track_op_box(T, p.m_Second + uint32_t(d - p.m_SecondFirst), 0, {0, 0},
+                           track_axis_lengths(a, 32, 1, p.m_SecondHeight), thin_box));
+    l.Add(track_op_metal_alternate(4, straight_support(a), 0, p.m_Extension));
+    l.Add(track_op_block(track_straight_segs(a)));
+    l.Add(track_op_tunnel(a, p.m_Tunnels[size_t(d)].m_Type, p.m_Tunnels[size_t(d)].m_Offset));
+    l.Add(track_op_general(p.m_Top));
+    return l;
+}
+constexpr auto SLOPE_PAINTERS = track_list_painters<slope, 4 * std::size(SLOPES)>();
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> slope_of() {
+    size_t k = 0;
+    while (SLOPE_TYPES[k] != TYPE)
+        ++k;
+    return {SLOPE_PAINTERS[4 * k], SLOPE_PAINTERS[4 * k + 1], SLOPE_PAINTERS[4 * k + 2], SLOPE_PAINTERS[4 * k + 3]};
+}
+constexpr auto SLOPE_4 = slope_of<4>();
+constexpr auto SLOPE_5 = slope_of<5>();
+constexpr auto SLOPE_6 = slope_of<6>();
+constexpr auto SLOPE_7 = slope_of<7>();
+constexpr auto SLOPE_8 = slope_of<8>();
+constexpr auto SLOPE_9 = slope_of<9>();
+constexpr auto BANK_18 = slope_of<18>();
+constexpr auto BANK_19 = slope_of<19>();
+constexpr auto BANK_24 = slope_of<24>();
+constexpr auto BANK_25 = slope_of<25>();
+constexpr auto BANK_26 = slope_of<26>();
+constexpr auto BANK_27 = slope_of<27>();
+constexpr auto BANK_32 = slope_of<32>();
+
 // ---- The tables ------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT0_ROWS[] = {
@@ -96,6 +186,32 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(1, STATION_1),
     track_row(2, STATION_2),
     track_row(3, STATION_3),
+    track_row(4, SLOPE_4),
+    track_row(5, SLOPE_5),
+    track_row(6, SLOPE_6),
+    track_row(7, SLOPE_7),
+    track_row(8, SLOPE_8),
+    track_row(9, SLOPE_9),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row(18, BANK_18),
+    track_row(19, BANK_19),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row(24, BANK_24),
+    track_row(25, BANK_25),
+    track_row(26, BANK_26),
+    track_row(27, BANK_27),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32),
+    track_row_reuse(33, 32, 2),
     track_row(99, LEVEL_99),
     track_row(216, LEVEL_216),
     // The tables end at 248: the types past it paint nothing on these ride types.

@@ -2,10 +2,11 @@
 // stations), the single tiles' columns on every other tile; stations between two platform
 // edges; a submerged level piece on wooden supports. The lift shows other images on the
 // level piece and three of the slopes, the block piece shows the occupied block. Its turns
-// are in rt74_turns.h.
+// are in rt74_turns.h, its five-tile curves in rt74_curves.h.
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt74_curves.h"
 #include "game/paint/tracks/rt74_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -273,6 +274,11 @@ constexpr auto TURN_45_PAINTERS = track_tile_painters<TURN_45>();
 constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
 constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
 
+constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
+constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
+constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
+constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
+
 constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
     track_row(1, STATION_1),
@@ -324,6 +330,14 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(49, 4, TURN_49_PAINTERS),
     track_row(68, SUBMERGED_68_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
     track_row(216, LEVEL_216_PAINTERS),
 };
 

@@ -99,6 +99,43 @@ TEST_F(Rt0, StationsBesideTheExitOrElsewhere) {
                               " | station-wall | spr " + S(0x5781) + " | gen +32"));
 }
 
+TEST_F(Rt0, StraightSlopesAndBanks) {
+    struct Case {
+        int type, d;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {4, 1, true,
+         "box " + T(0x4A98) + " l20,32,4 b6,0,0 | metalA s4 t2 e14 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
+        {4, 1, false, "box " + T(0x4994) + " | metalA | block | tunnel | gen +56"},
+        // A second sprite in the thin upright box of its direction; the steep pieces have no lift images.
+        {7, 1, true,
+         "box " + T(0x4998) + " l20,32,4 b6,0,0 | box " + T(0x499B) +
+             " l1,32,67 b27,0,0 | metalA s4 t2 e18 | block 4,5,8 | tunnel 1 +24 t8 | gen +72"},
+        {7, 0, false, "box " + T(0x4997) + " | metalA s4 t1 e18 | block 4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {5, 2, true, "box " + T(0x49A5) + " l32,1,99 b0,27,0 | metalA s4 t1 e38 | block | tunnel 0 +56 t8 | gen +104"},
+        {5, 0, false, "box " + T(0x49A3) + " l32,20,4 b0,6,0 | metalA e38 | block | tunnel 0 -8 t7 | gen +104"},
+        {9, 3, true, "box " + T(0x4A96) + " | metalA s4 t2 e12 | block | tunnel 1 -8 t6 | gen +40"},
+        {32, 1, false, "box " + T(0x4988) + " l1,32,27 b27,0,0 | metalA e6 | block | tunnel 1 +0 t6 | gen +32"},
+        {25, 3, false,
+         "box " + T(0x4978) + " l20,32,4 | box " + T(0x497A) +
+             " l1,32,35 b27,0,0 | metalA e9 | block | tunnel 1 +0 t6 | gen +48"},
+        {18, 2, false, "box " + T(0x4965) + " | metalA e6 | block | tunnel 0 +0 t6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " lift" : ""));
+        Piece(c.type, c.d, 0, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // The falling and mirrored pieces are their partners turned by two.
+    const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},  {11, 0, 0, 5, 2, 0},  {13, 3, 0, 8, 1, 0},  {15, 1, 0, 6, 3, 0},
+                            {20, 2, 0, 19, 0, 0}, {28, 3, 0, 27, 1, 0}, {31, 0, 0, 24, 2, 0}, {33, 1, 0, 32, 3, 0}};
+    ExpectReuses(reuses);
+    // Off the column's checkerboard: no support, the same segments, tunnel and top.
+    Piece(6, 0, 0, false, 1, 0);
+    EXPECT_TRUE(m_Log.Matches("box " + T(0x498B) + " | metalA s4 t1 e9 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"));
+}
+
 TEST_F(Rt0, TypesWithoutPainters) {
     // Past the table's 249 entries, the types without painters, and a sequence past a piece.
     const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0}, {157, 0},

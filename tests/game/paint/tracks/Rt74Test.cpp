@@ -245,3 +245,32 @@ TEST_F(Rt74, Turns) {
     // No tile past a piece's count.
     ExpectNothing({{17, 7}, {43, 4}, {38, 4}});
 }
+
+TEST_F(Rt74, FiveTileCurves) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        // The column stands before the tile takes its segments.
+        {133, 0, 4, true,
+         "box " + T(28353) + " z+0 o0,0 l16,16,2 b16,16,0 | metal s3 t2 e0 | block 3,4,5,6,7,8 | gen +32"},
+        {137, 0, 4, false, "box " + T(28385) + " | metal s3 t1 | block 3,4,5,6,7,8 | gen +32"},
+        {137, 0, 0, false,
+         "box " + T(28382) + " l32,1,27 b0,27,0 | metal s4 t1 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {133, 2, 3, false, "block 2,4,6,8 | gen +32"},
+        {138, 0, 1, false, "box " + T(28367) + " l32,16,2 b0,16,0 | block 2,3,4,6,7,8 | gen +32"},
+        {138, 2, 2, false, "box " + T(28376) + " l28,28,1 b4,4,27 | block 2,3,4,7,8 | gen +32"},
+        // Off the diagonal: 135 in direction 2 is 134's direction 0 backwards.
+        {135, 2, 0, false, "box " + T(28337) + " | metal s1 t2 | block 1,4,5,6,7,8 | gen +32"},
+        {135, 2, 4, false, "box " + T(28334) + " | metal s4 t1 | block 4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {135, 2, 2, false, "block 3,4,7,8 | gen +32"},
+        {136, 1, 4, false, "box " + T(28350) + " | metal s4 t1 | block 4,6,7 | tunnel 0 | gen +32"},
+        {140, 0, 0, false, "box " + T(28397) + " | metal s2 t2 | block 2,4,5,6,7,8 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
