@@ -439,10 +439,12 @@ public:
     void OpenSignWindow(const Locator& locator);
     void ResetImport();
     void SkipImport();
+    // Hides every layout and the bars behind the invisible layer, or brings them back (the
+    // two-finger hold and the invisible layer's corner square).
+    void ToggleHudHidden();
 
 private:
     void OpenKeyboardInMode(const char* requester, const char* initialText, int maxLength, int mode);
-    void ToggleHudHidden();
     void StopHold() {
         m_HoldActive = 0;
         m_HoldTime = 0.0f;

@@ -15,6 +15,13 @@ public:
         if (g_GameSession != nullptr)
             g_GameSession->SetPaused(true);
     }
+    // The menu closes and the game runs again.
+    ~HudPause() {
+        if (g_HudLayoutManager != nullptr)
+            g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_PAUSE);
+        if (g_GameSession != nullptr)
+            g_GameSession->SetPaused(false);
+    }
     HudPause(const HudPause&) = delete;
     HudPause& operator=(const HudPause&) = delete;
 

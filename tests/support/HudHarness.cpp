@@ -200,6 +200,13 @@ GUIObject* HudHarness::Find(const char* id) const {
         if (GUIObject* found = root->FindChildById(id, true))
             return found;
     }
+    // Screens without a root (the main bars) keep their widgets at the top of the layers.
+    if (GUIManager* gui = Gui())
+        for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
+            for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot)
+                if (GUIObject* w = gui->GetObject(slot, layer);
+                    w != nullptr && !w->IsDestroyed() && std::string(w->GetId()) == id)
+                    return w;
     return nullptr;
 }
 

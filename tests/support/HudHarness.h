@@ -141,7 +141,7 @@ public:
     HudLayout* FindLayout(int type) const;
     int CountLayoutsOfType(int type) const;
     int CountLayoutsOfCategory(int category) const;
-    // The first widget with the id under the open screens' roots, or null.
+    // The first widget with the id under the open screens' roots, else anywhere live, or null.
     GUIObject* Widget(const char* id) const;
     // The centre of a widget's clip bounds.
     static MthVector2 Centre(GUIObject* widget);

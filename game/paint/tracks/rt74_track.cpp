@@ -2,11 +2,13 @@
 // stations), the single tiles' columns on every other tile; stations between two platform
 // edges; a submerged level piece on wooden supports. The lift shows other images on the
 // level piece and three of the slopes, the block piece shows the occupied block. Its turns
-// are in rt74_turns.h, its five-tile curves in rt74_curves.h.
+// are in rt74_turns.h, its five-tile curves in rt74_curves.h, its diagonal pieces in
+// rt74_diagonals.h.
 #include <array>
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt74_curves.h"
+#include "game/paint/tracks/rt74_diagonals.h"
 #include "game/paint/tracks/rt74_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -278,6 +280,21 @@ constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
 constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
 constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
 constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
+constexpr auto DIAGONAL_141_PAINTERS = track_tile_painters<DIAGONAL_141>();
+constexpr auto DIAGONAL_142_PAINTERS = track_tile_painters<DIAGONAL_142>();
+constexpr auto DIAGONAL_143_PAINTERS = track_tile_painters<DIAGONAL_143>();
+constexpr auto DIAGONAL_144_PAINTERS = track_tile_painters<DIAGONAL_144>();
+constexpr auto DIAGONAL_145_PAINTERS = track_tile_painters<DIAGONAL_145>();
+constexpr auto DIAGONAL_146_PAINTERS = track_tile_painters<DIAGONAL_146>();
+constexpr auto DIAGONAL_147_PAINTERS = track_tile_painters<DIAGONAL_147>();
+constexpr auto DIAGONAL_148_PAINTERS = track_tile_painters<DIAGONAL_148>();
+constexpr auto DIAGONAL_149_PAINTERS = track_tile_painters<DIAGONAL_149>();
+constexpr auto DIAGONAL_150_PAINTERS = track_tile_painters<DIAGONAL_150>();
+constexpr auto DIAGONAL_151_PAINTERS = track_tile_painters<DIAGONAL_151>();
+constexpr auto DIAGONAL_152_PAINTERS = track_tile_painters<DIAGONAL_152>();
+constexpr auto DIAGONAL_153_PAINTERS = track_tile_painters<DIAGONAL_153>();
+constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
+constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
 
 constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
@@ -338,6 +355,21 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(138, 5, CURVE_138_PAINTERS),
     track_row_reuse(139, 138, 2, TRACK_MAP_M5),
     track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(170, 4, DIAGONAL_170_PAINTERS),
+    track_row(171, 4, DIAGONAL_171_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
 };
 

@@ -274,3 +274,31 @@ TEST_F(Rt74, FiveTileCurves) {
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
 }
+
+TEST_F(Rt74, DiagonalPieces) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {141, 0, 1, true, "box " + T(28246 + 72) + " z+0 o-16,-16 l32,32,2 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 0, false, "block 2,4,6,8 | gen +32"},
+        {141, 0, 3, false, "metal s1 t1 e0 | block 1,4,5,7 | gen +32"},
+        // Direction 1's tile 3 draws both: the sprite, then the column.
+        {141, 1, 3, false, "box " + T(28247) + " | metal s0 t2 | block 0,4,5,6 | gen +32"},
+        {148, 0, 1, true, "box " + T(28260 + 72) + " | block 0,4,5,6 | gen +56"},
+        {142, 2, 2, false, "box " + T(28260) + " | block 0,4,5,6 | gen +56"},
+        {143, 0, 1, true, "box " + T(28270) + " | block | gen +104"},
+        {149, 3, 3, false, "metalS s3 t2 e28 | block 3,4,7,8 | gen +104"},
+        {152, 2, 3, false, "metalS s2 t1 e8 | block 2,4,6,8 | gen +72"},
+        {153, 0, 2, false, "block 3,4,7,8 | gen +48"},
+        {146, 1, 3, false, "box " + T(28267) + " o-16,-16 l16,16,2 b0,0,0 | metalS s0 t2 e21 | block | gen +72"},
+        {171, 2, 2, false, "box " + T(28398) + " o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {170, 3, 0, true, "box " + T(28401) + " l32,32,2 | block 0,4,5,6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}

@@ -1,0 +1,635 @@
+#include "hud/screens/frontend/LoMain01.h"
+
+#include <cstdio>
+
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "game/core/locator_types.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUILoadingBar.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudColour.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudScenery.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_MAIN01, HUD_OPEN_LAYOUT, lo_main01_create) { return new LoMain01(); }
+
+namespace {
+
+constexpr int LAYER = 15;
+constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float RED[4] = {1.0f, 0.25f, 0.0f, 1.0f};
+constexpr float CASH_LIGHT[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+constexpr float PROFIT_LIGHT[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float GUEST_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float LABEL_YELLOW[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float DATE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+constexpr float TEMPERATURE_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float FALLING[4] = {1.0f, 0.25f, 0.25f, 1.0f};
+constexpr float RISING[4] = {0.85f, 1.0f, 0.25f, 1.0f};
+constexpr int TEXT_BYTES = 128;
+
+const char* text(const char* key) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
+}
+
+DataTexture* ui_item(int item) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
+}
+
+GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
+    GUIView* area = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    if (area == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        area->SetParent(parent);
+    area->SetHorzAnchor(horz);
+    area->SetVertAnchor(vert);
+    area->SetSize(w, h);
+    area->SetPositionXY(x, y);
+    area->SetColorV(CLEAR);
+    area->SetCanCollide(true);
+    return area;
+}
+
+GUIView* make_icon(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    if (view == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        view->SetParent(parent);
+    view->SetHorzAnchor(horz);
+    view->SetVertAnchor(vert);
+    view->SetTexture(ui_item(HUD_ITEM_UI), region, false, true);
+    view->SetSize(w, h);
+    view->SetPositionXY(x, y);
+    return view;
+}
+
+GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, float size, const float colour[4],
+                   int justify, float maxWidth) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(vert);
+    label->SetPositionXY(x, y);
+    label->SetCharSize(size, size);
+    label->SetColorV(colour);
+    label->SetFont(ui_item(HUD_ITEM_FONT));
+    label->SetHorzJustify(justify);
+    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    label->SetMaxWidth(true, maxWidth);
+    return label;
+}
+
+// An icon button: the picture over backing frames normal / pressed (and the other two).
+GUIButtonIcon* make_button(GUIObject* parent, int horz, int vert, const char* id, float x, float y, float w, float h,
+                           int image, int normal, int pressed, int other) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetButtonSize(w, h);
+    t.SetButtonFrames(image, image, image, image, normal, pressed, other, other);
+    return t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), parent, horz, vert, id, x, y);
+}
+
+// A bar: a text-button frame drawn in its disabled look whose touches still collide.
+GUIButtonFrame* make_bar(GUIObject* parent, int horz, int vert, const char* id, float x, float y, float w, float h,
+                         bool clearPressed) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetTextButtonSize(w, h);
+    t.SetTextButtonBorder(10.0f, 8.0f);
+    t.SetTextButtonFrames(51, 51, 51, 51);
+    t.SetTextButtonTintDisabled(0.5f, 0.45f, 0.4f, 1.0f);
+    if (clearPressed) {
+        t.SetTextButtonTintNormal(CLEAR[0], CLEAR[1], CLEAR[2], CLEAR[3]);
+        t.SetTextButtonTintPressed(CLEAR[0], CLEAR[1], CLEAR[2], CLEAR[3]);
+    }
+    GUIButtonFrame* bar =
+        t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), parent, horz, vert, nullptr, id, x, y);
+    return bar;
+}
+
+void show_disabled_look(GUIButton* button) {
+    if (button == nullptr)
+        return;
+    button->SetState(GUI_BUTTON_STATE_DISABLED);
+    button->SetCanCollide(true);
+}
+
+void set_colour_and_font(GUIText* label, bool negative, const float light[4]) {
+    if (label == nullptr)
+        return;
+    label->SetColorV(negative ? RED : light);
+    label->SetFont(ui_item(negative ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT));
+}
+
+bool contains(GUIObject* widget, const MthVector2& p, float left = 0.0f, float up = 0.0f, float right = 0.0f,
+              float down = 0.0f) {
+    if (widget == nullptr || !widget->GetCanDraw())
+        return false;
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    widget->GetClipBounds(&min, &max);
+    return p.x >= min.x - left && p.x <= max.x + right && p.y >= min.y - down && p.y <= max.y + up;
+}
+
+float ui_scale() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;
+    return s != 0.0f ? s : 1.0f;
+}
+
+}  // namespace
+
+LoMain01::LoMain01() {
+    BuildWidgets();
+    Refresh(0.0f);
+}
+
+LoMain01::~LoMain01() { ReleaseWidgets(); }
+
+void LoMain01::BuildWidgets() {
+    if (g_HudTemplates == nullptr)
+        return;
+    // Read once: the bars are rebuilt only when the screen opens again.
+    const bool noMoney = g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0;
+    const float barWidth = noMoney ? 180.0f : 276.0f;
+    HudTemplates& t = *g_HudTemplates;
+
+    m_MainBar = make_bar(nullptr, 0, 0, nullptr, 4.0f + barWidth / 2.0f, -18.0f, barWidth, 24.0f, false);
+    show_disabled_look(m_MainBar);
+    m_ParkInfoBar = make_bar(m_MainBar, 0, 1, "Main01ParkInfoBar", 70.0f, 0.0f, 96.0f, 24.0f, true);
+    if ((m_RatingBar = GUILoadingBar::FromObject(lo_box_spawn(GUITYPE_LOADING_BAR, LAYER))) != nullptr) {
+        if (m_ParkInfoBar != nullptr)
+            m_RatingBar->SetParent(m_ParkInfoBar);
+        m_RatingBar->SetHorzAnchor(1);
+        m_RatingBar->SetVertAnchor(1);
+        m_RatingBar->SetSize(66.0f, 6.0f);
+        m_RatingBar->SetPositionXY(0.0f, 5.0f);
+        m_RatingBar->SetSegmentTexture(ui_item(HUD_ITEM_UI), 30, 31, 32);
+        const float back[4] = {0.0f, 0.0f, 0.0f, 0.5f}, fill[4] = {0.75f, 1.0f, 0.25f, 1.0f};
+        m_RatingBar->SetColorV(back);
+        m_RatingBar->SetBarColor(fill);
+        const float cap[4] = {0.8f, 0.5f, 0.3f, 1.0f};
+        for (int i = 0; i < 2; ++i)
+            if ((m_RatingCaps[i] = make_icon(m_RatingBar, i == 0 ? 0 : 2, 1, i == 0 ? 7.0f : -7.0f, 0.0f, 10.0f, 10.0f,
+                                             i == 0 ? 175 : 28)) != nullptr)
+                m_RatingCaps[i]->SetColorV(cap);
+    }
+    t.Reset();
+    t.SetPanelFrame(13);
+    m_RatingPanel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 72.0f, -12.0f, 80.0f, 24.0f);
+    char line[TEXT_BYTES];
+    if (m_RatingPanel != nullptr) {
+        m_RatingPanel->SetMasterAlpha(0.0f);
+        std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PARK_RATING"));
+        if ((m_RatingLabel = make_text(m_RatingPanel, 1, 1, 0.0f, 5.0f, 0.65f, LABEL_YELLOW, GUIText::JUSTIFY_CENTER,
+                                       76.0f)) != nullptr) {
+            m_RatingLabel->SetAutoScale(true, 0.5f);
+            m_RatingLabel->SetText(line);
+        }
+        m_RatingText = make_text(m_RatingPanel, 1, 1, 0.0f, -5.0f, 0.6f, DATE_INK, GUIText::JUSTIFY_CENTER, 76.0f);
+    }
+    m_ParkArea = make_area(m_MainBar, 0, 1, 2.0f, 0.0f, 48.0f, 40.0f);
+    m_Park = make_button(m_MainBar, 0, 1, "Main01Park", 12.0f, 0.0f, 24.0f, 24.0f, 38, 3, 4, 4);
+    m_GuestsArea = make_area(m_MainBar, 0, 1, 126.0f, 0.0f, 24.0f, 40.0f);
+    m_Guests = make_button(m_MainBar, 0, 1, "Main01Guests", 128.0f, 0.0f, 25.0f, 25.0f, 77, 127, 128, 128);
+    m_Trend = make_icon(m_ParkInfoBar, 2, 1, -7.0f, -6.0f, 14.0f, 14.0f, 195);
+    m_GuestText = make_text(m_ParkInfoBar, 2, 1, -15.0f, -6.0f, 0.6f, GUEST_INK, GUIText::JUSTIFY_RIGHT, 64.0f);
+    m_StaffArea = make_area(m_MainBar, 0, 1, 148.0f, 0.0f, 20.0f, 40.0f);
+    m_Staff = make_button(m_MainBar, 0, 1, "Main01Staff", 148.0f, 0.0f, 30.0f, 30.0f, 46, 129, 130, 130);
+    for (int i = 0; i < 2; ++i)
+        m_Uniform[i] = make_icon(m_Staff, 1, 1, 0.0f, 0.0f, 30.0f, 30.0f, 226 + i);
+    m_RidesArea = make_area(m_MainBar, 0, 1, 170.0f, 0.0f, 24.0f, 40.0f);
+    m_Rides = make_button(m_MainBar, 0, 1, "Main01Rides", 168.0f, 0.0f, 30.0f, 25.0f, 47, 131, 132, 132);
+
+    if (!noMoney) {
+        m_FinanceBar = make_bar(m_MainBar, 2, 1, "Main01FinanceBar", -48.0f, 0.0f, 96.0f, 24.0f, true);
+        show_disabled_look(m_FinanceBar);
+        m_FinanceArea = make_area(m_FinanceBar, 2, 1, -12.0f, 0.0f, 28.0f, 40.0f);
+        m_Finance = make_button(m_FinanceBar, 2, 1, "Main01Finance", -12.0f, 0.0f, 24.0f, 24.0f, 50, 3, 4, 4);
+        if ((m_CashText = make_text(m_FinanceBar, 2, 1, -24.0f, 0.0f, 0.75f, CASH_LIGHT, GUIText::JUSTIFY_RIGHT,
+                                    72.0f)) != nullptr) {
+            m_CashText->SetAutoScale(false, 1.0f);
+            m_CashText->SetId("Main01FinanceText");
+            m_CashText->SetCanCollide(true);
+        }
+        t.Reset();
+        t.SetPanelFrame(13);
+        m_FinancePanel =
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
+        if (m_FinancePanel != nullptr) {
+            m_FinancePanel->SetMasterAlpha(0.0f);
+            std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PROFIT"));
+            if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, LABEL_YELLOW,
+                                           GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
+                m_ProfitLabel->SetText(line);
+            m_ProfitText =
+                make_text(m_FinancePanel, 1, 0, 0.0f, -15.0f, 0.6f, PROFIT_LIGHT, GUIText::JUSTIFY_CENTER, 76.0f);
+            std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PARK_VALUE"));
+            if ((m_ValueLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -26.0f, 0.65f, LABEL_YELLOW,
+                                          GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
+                m_ValueLabel->SetText(line);
+            m_ValueText =
+                make_text(m_FinancePanel, 1, 0, 0.0f, -35.0f, 0.6f, PROFIT_LIGHT, GUIText::JUSTIFY_CENTER, 76.0f);
+        }
+    }
+
+    m_DateArea = make_area(nullptr, 2, 2, -55.0f, 4.0f, 102.0f, 48.0f);
+    t.Reset();
+    t.UseKeyButtonStyle();
+    t.SetTextButtonSize(102.0f, 24.0f);
+    t.SetTextButtonFrames(51, 51, 51, 51);
+    m_DateButton =
+        t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), nullptr, 2, 2, nullptr, nullptr, -55.0f, 16.0f);
+    if (m_DateButton != nullptr) {
+        if ((m_DateText = make_text(m_DateButton, 0, 1, 39.0f, 5.0f, 0.6f, DATE_INK, GUIText::JUSTIFY_CENTER, 76.0f)) !=
+            nullptr)
+            m_DateText->SetAutoScale(true, 0.2f);
+        m_TemperatureText =
+            make_text(m_DateButton, 0, 1, 4.0f, -5.0f, 0.6f, TEMPERATURE_INK, GUIText::JUSTIFY_LEFT, 20.0f);
+        m_Weather[0] = make_icon(m_DateButton, 1, 1, -4.0f, -5.0f, 17.0f, 17.0f, 52);
+        m_Weather[1] = make_icon(m_DateButton, 1, 1, 8.0f, -5.0f, 20.0f, 20.0f, 52);
+        m_Weather[2] = make_icon(m_DateButton, 1, 1, 20.0f, -5.0f, 17.0f, 17.0f, 52);
+    }
+    m_PauseArea = make_area(m_DateButton, 2, 1, -2.0f, -8.0f, 48.0f, 40.0f);
+    t.Reset();
+    t.SetButtonSize(24.0f, 24.0f);
+    t.SetButtonFrames(29, 29, 29, 29, 3, 4, 125, 125);
+    t.SetButtonTintToggled(1.0f, 0.85f, 0.25f, 1.0f);
+    t.SetButtonIconTintToggled(0.95f, 0.9f, 0.85f, 1.0f);
+    // A toggle with the bar's own frames (the toggle style would replace them).
+    if ((m_Pause = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_DateButton, 2, 1, "Main01Pause", -12.0f,
+                                0.0f)) != nullptr)
+        m_Pause->SetToggle(true);
+
+    m_RotateRightArea = make_area(nullptr, 2, 0, -48.0f, -14.0f, 32.0f, 38.0f);
+    t.Reset();
+    t.UseTabButtonStyle();
+    t.SetButtonSize(36.0f, 36.0f);
+    t.SetButtonFrames(200, 200, 200, 200, -1, -1, -1, -1);
+    t.SetButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
+    m_RotateRight =
+        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateRight", -44.0f, -18.0f);
+    m_RotateLeftArea = make_area(nullptr, 2, 0, -14.0f, -48.0f, 38.0f, 30.0f);
+    t.SetButtonFrames(201, 201, 201, 201, -1, -1, -1, -1);
+    m_RotateLeft =
+        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateLeft", -18.0f, -46.0f);
+    m_MapArea = make_area(nullptr, 2, 0, -3.0f, -3.0f, 60.0f, 60.0f);
+    m_Map = make_button(nullptr, 2, 0, "Main01Map", -18.0f, -18.0f, 30.0f, 30.0f, 39, 44, 44, 44);
+    t.Reset();
+    t.SetButtonImage(HUD_ITEM_MAGNIFIER_ICON);
+    t.SetButtonSize(52.0f, 25.2f);
+    t.SetButtonFrames(0, 0, 0, 0, -1, -1, -1, -1);
+    m_Magnifier =
+        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01MagnifyingGLass", -50.0f, -50.0f);
+}
+
+void LoMain01::ReleaseWidgets() {
+    // Children go with their parents; the roots are destroyed here.
+    GUIObject* roots[] = {m_MainBar,     m_RatingPanel,    m_FinancePanel, m_DateArea, m_DateButton, m_RotateRightArea,
+                          m_RotateRight, m_RotateLeftArea, m_RotateLeft,   m_MapArea,  m_Map,        m_Magnifier};
+    for (GUIObject* root : roots)
+        lo_box_destroy(root);
+    static_cast<LoMain01Widgets&>(*this) = LoMain01Widgets{};
+}
+
+void LoMain01::SyncPauseToggle() {
+    // A toggle's on state is its normal look: on while the game runs, off (the toggled look)
+    // while a pause controller exists.
+    if (m_Pause != nullptr)
+        m_Pause->SetToggleState(g_HudGame == nullptr || g_HudGame->GetPause() == nullptr);
+}
+
+void LoMain01::RefreshHover(GUIFrameView* panel, bool& pending, float dt) {
+    if (panel == nullptr)
+        return;
+    if (panel->IsObjectAnimPlaying()) {
+        pending = false;
+        m_HoverTimer = 0.0f;
+        return;
+    }
+    if (!pending)
+        return;
+    m_HoverTimer += dt;
+    if (m_HoverTimer > HOVER_SECONDS) {
+        pending = false;
+        m_HoverTimer = 0.0f;
+        panel->PlayObjectAnim("SlideInfoIn");
+    }
+}
+
+void LoMain01::Refresh(float dt) {
+    if (g_GameSession == nullptr)
+        return;
+    const GameStatusRecord& st = g_GameSession->GetStatus();
+    char money[TEXT_BYTES], line[TEXT_BYTES * 2];
+    if (m_CashText != nullptr) {
+        format_money(money, sizeof money, st.m_Cash);
+        m_CashText->SetText(money);
+        set_colour_and_font(m_CashText, st.m_Cash < 0, CASH_LIGHT);
+    }
+    if (m_ProfitText != nullptr) {
+        format_money(money, sizeof money, st.m_Profit);
+        std::snprintf(line, sizeof line, "%s %s", money, text("HUD_MAIN_PER_WEEK"));
+        m_ProfitText->SetText(line);
+        set_colour_and_font(m_ProfitText, st.m_Profit < 0, PROFIT_LIGHT);
+    }
+    if (m_ValueText != nullptr) {
+        format_money(money, sizeof money, int64_t(st.m_ParkValue));
+        m_ValueText->SetText(money);
+    }
+    if (m_RatingBar != nullptr)
+        m_RatingBar->SetProgress(float(st.m_ParkRating) / 1000.0f);
+    if (m_RatingText != nullptr) {
+        std::snprintf(line, sizeof line, "%d", int(st.m_ParkRating));
+        m_RatingText->SetText(line);
+    }
+    if (m_GuestText != nullptr) {
+        char digits[32], grouped[48];
+        std::snprintf(digits, sizeof digits, "%u", unsigned(st.m_GuestsInPark));
+        group_thousands(digits, grouped, sizeof grouped);
+        std::snprintf(line, sizeof line, "%s %s", grouped, text("HUD_MAIN_GUESTS"));
+        m_GuestText->SetText(line);
+    }
+    if (m_Trend != nullptr) {
+        if (st.m_GuestTrend == 1 || st.m_GuestTrend == 2) {
+            m_Trend->SetRegion(st.m_GuestTrend == 1 ? 195 : 197, false);
+            m_Trend->SetColorV(st.m_GuestTrend == 1 ? FALLING : RISING);
+        } else {
+            const float none[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+            m_Trend->SetColorV(none);
+        }
+    }
+    if (m_DateText != nullptr) {
+        char key[48];
+        std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(st.m_Month));
+        std::snprintf(line, sizeof line, "%s, %s %d", text(key), text("HUD_DATE_YEAR"), int(st.m_Year));
+        m_DateText->SetText(line);
+    }
+    if (m_TemperatureText != nullptr) {
+        format_temperature(line, sizeof line, st.m_Temperature);
+        m_TemperatureText->SetText(line);
+    }
+    m_WeatherFrames[0] = st.m_Weather + 53;
+    m_WeatherFrames[1] = st.m_WeatherShown + 53;
+    const bool same = m_WeatherFrames[0] == m_WeatherFrames[1];
+    if (m_Weather[0] != nullptr)
+        m_Weather[0]->SetRegion(m_WeatherFrames[0], false);
+    if (m_Weather[2] != nullptr)
+        m_Weather[2]->SetRegion(m_WeatherFrames[1], false);
+    for (int i = 1; i < 3; ++i)
+        if (m_Weather[i] != nullptr)
+            m_Weather[i]->SetCanDraw(!same);
+    SyncPauseToggle();
+    HudColour colour{};
+    const uint8_t uniforms[2] = {g_GameSession->GetHandymanColour(), g_GameSession->GetMechanicColour()};
+    if (m_Uniform[0] != nullptr && m_Uniform[1] != nullptr)
+        for (int i = 0; i < 2; ++i) {
+            hud_palette_colour(uniforms[i], &colour);
+            colour.m_Rgba[3] = 1.0f;
+            m_Uniform[i]->SetColorV(colour.m_Rgba);
+        }
+    if (g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
+        RefreshHover(m_FinancePanel, m_FinanceHoverPending, dt);
+        RefreshHover(m_RatingPanel, m_RatingHoverPending, dt);
+    }
+}
+
+bool LoMain01::Update(float dt) {
+    HudLayout::Update(dt);
+    if (g_HudGame != nullptr)
+        Refresh(dt);
+    return IsFinished();
+}
+
+void LoMain01::RaiseOrOpen(int type) {
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    if (layouts == nullptr)
+        return;
+    if (HudLayout* open = layouts->FindLayout(type)) {
+        open->Raise();
+        return;
+    }
+    if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
+        layouts->CloseOldestInfoLayout())
+        layouts->OpenLayout(type, true);
+}
+
+void LoMain01::OpenParkWindow() {
+    if (g_GameSession == nullptr || g_HudLayoutManager == nullptr)
+        return;
+    // A copy: the session's record is overwritten by the next pick.
+    const Locator park = g_GameSession->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator;
+    if (locator_kind(park) == LOCATOR_KIND_NONE)
+        return;
+    const uint64_t id = uint64_t(g_GameSession->GetLocatorUniqueId(park));
+    if (HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id)) {
+        open->Raise();
+        return;
+    }
+    if (g_HudLayoutManager->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
+        g_HudLayoutManager->CloseOldestInfoLayout())
+        if (g_HudGame != nullptr)
+            g_HudGame->OpenParkInfo(park, 0);
+}
+
+void LoMain01::Magnify() {
+    if (g_GameSession == nullptr)
+        return;
+    const float z = g_GameSession->GetViewZoomScale(0);
+    if (z >= ZOOM_FAR)
+        m_MagnifierZoomingIn = false;
+    else if (z <= ZOOM_NEAR)
+        m_MagnifierZoomingIn = true;
+    if (m_MagnifierZoomingIn)
+        g_GameSession->ZoomViewIn(0);
+    else
+        g_GameSession->ZoomViewOut(0);
+}
+
+void LoMain01::Rotate(bool right) {
+    if (g_GameSession == nullptr)
+        return;
+    g_GameSession->RotateView(0, right ? 1 : 255);
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->UpdateMiniViews();
+    if (g_HudScenery != nullptr && g_HudGame != nullptr && g_HudGame->GetSceneryTool() != nullptr) {
+        if (right)
+            g_HudScenery->RotateNext();
+        else
+            g_HudScenery->RotatePrev();
+    }
+}
+
+void LoMain01::TogglePause() {
+    if (g_HudGame == nullptr)
+        return;
+    if (g_HudGame->GetPause() != nullptr) {
+        g_HudGame->ClosePauseHud();
+    } else {
+        g_HudGame->OpenPauseHud();
+        if (g_HudManager != nullptr)
+            g_HudManager->OpenSpeedSelector(m_DateButton, "GameSpeedPopUp", 1);
+        if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() == 0 && g_HudLayoutManager != nullptr)
+            g_HudLayoutManager->RestoreInfoLayouts();
+    }
+    SyncPauseToggle();
+}
+
+GUIObject* LoMain01::ButtonOfArea(GUIObject* area) const {
+    if (area == nullptr)
+        return nullptr;
+    const struct {
+        GUIObject* m_Area;
+        GUIObject* m_Button;
+    } pairs[] = {{m_ParkArea, m_Park},
+                 {m_GuestsArea, m_Guests},
+                 {m_StaffArea, m_Staff},
+                 {m_RidesArea, m_Rides},
+                 {m_FinanceArea, m_Finance},
+                 {m_RotateRightArea, m_RotateRight},
+                 {m_RotateLeftArea, m_RotateLeft},
+                 {m_MapArea, m_Map},
+                 {m_PauseArea, m_Pause}};
+    for (const auto& p : pairs)
+        if (p.m_Area != nullptr && p.m_Area == area)
+            return p.m_Button;
+    return nullptr;
+}
+
+void LoMain01::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    HudManager& hud = *g_HudManager;
+    GUIObject* button = ButtonOfArea(sender);
+    const bool pointer = hud.IsMouseUI();
+    const bool financeText = sender == static_cast<GUIObject*>(m_CashText);
+    const bool infoBar = sender == static_cast<GUIObject*>(m_ParkInfoBar);
+    if (eventType == GUI_EVENT_PRESS) {
+        if (button != nullptr) {
+            hud.PressButton(button);
+        } else if (sender == static_cast<GUIObject*>(m_DateArea)) {
+            hud.PlayClickSound();
+            if (m_DateButton != nullptr)
+                m_DateButton->SetState(GUI_BUTTON_STATE_DOWN);
+        } else if (sender == static_cast<GUIObject*>(m_DateButton)) {
+            if (g_GameSession == nullptr || !g_GameSession->IsPaused())
+                hud.PlayClickSound();
+        } else if (sender == static_cast<GUIObject*>(m_Pause) || sender == static_cast<GUIObject*>(m_Map) ||
+                   sender == static_cast<GUIObject*>(m_RotateRight) ||
+                   sender == static_cast<GUIObject*>(m_RotateLeft) || sender == static_cast<GUIObject*>(m_Guests) ||
+                   sender == static_cast<GUIObject*>(m_Finance) || sender == static_cast<GUIObject*>(m_Park) ||
+                   sender == static_cast<GUIObject*>(m_Rides) || sender == static_cast<GUIObject*>(m_Staff) ||
+                   sender == static_cast<GUIObject*>(m_Magnifier) || financeText || infoBar) {
+            hud.PlayClickSound();
+        }
+        return;
+    }
+    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
+        if (pointer && (financeText || infoBar)) {
+            m_HoverTimer = 0.0f;
+            m_FinanceHoverPending = false;
+            m_RatingHoverPending = false;
+        }
+        if (button != nullptr)
+            hud.ReleaseButton(button);
+        if (sender == static_cast<GUIObject*>(m_PauseArea))
+            SyncPauseToggle();
+        if (sender == static_cast<GUIObject*>(m_DateArea) && m_DateButton != nullptr)
+            m_DateButton->SetState(GUI_BUTTON_STATE_NORMAL);
+        return;
+    }
+    if (eventType == GUI_EVENT_TOUCH_ENTER) {
+        if (pointer && financeText) {
+            m_HoverTimer = 0.0f;
+            m_FinanceHoverPending = true;
+        } else if (pointer && infoBar) {
+            m_HoverTimer = 0.0f;
+            m_RatingHoverPending = true;
+        }
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    GUIObject* target = button != nullptr ? button : sender;
+    if (sender == static_cast<GUIObject*>(m_DateArea))
+        target = m_DateButton;
+    const auto is = [target](GUIObject* widget) { return widget != nullptr && target == widget; };
+    if (is(m_Pause)) {
+        hud.PlayReleaseSoundPanned();
+        TogglePause();
+    } else if (is(m_RotateRight) || is(m_RotateLeft)) {
+        hud.PlayReleaseSoundPanned();
+        Rotate(is(m_RotateRight));
+    } else if (is(m_Guests)) {
+        hud.PlayReleaseSoundPanned();
+        RaiseOrOpen(LAYOUT_LIST_GUEST);
+    } else if (is(m_Finance)) {
+        hud.PlayReleaseSoundPanned();
+        RaiseOrOpen(LAYOUT_FINANCE);
+    } else if (financeText || infoBar) {
+        hud.PlayReleaseSoundPanned();
+        if (GUIFrameView* panel = financeText ? m_FinancePanel : m_RatingPanel)
+            panel->PlayObjectAnim("SlideInfoIn");
+        m_HoverTimer = 0.0f;
+        (financeText ? m_FinanceHoverPending : m_RatingHoverPending) = false;
+    } else if (is(m_Park)) {
+        hud.PlayReleaseSoundPanned();
+        OpenParkWindow();
+    } else if (is(m_Rides)) {
+        hud.PlayReleaseSoundPanned();
+        RaiseOrOpen(LAYOUT_LIST_RIDE);
+    } else if (is(m_Staff)) {
+        hud.PlayReleaseSoundPanned();
+        RaiseOrOpen(LAYOUT_LIST_STAFF);
+    } else if (is(m_DateButton)) {
+        hud.PlayReleaseSoundPanned();
+        if (m_DateButton != nullptr)
+            m_DateButton->SetState(GUI_BUTTON_STATE_NORMAL);
+        RaiseOrOpen(LAYOUT_MESSAGE_RECENT);
+    } else if (is(m_Map)) {
+        hud.PlayReleaseSoundPanned();
+        RaiseOrOpen(LAYOUT_MAP);
+    } else if (is(m_Magnifier)) {
+        hud.PlayReleaseSoundPanned();
+        Magnify();
+    }
+}
+
+bool LoMain01::HitTest(const MthVector2& point) {
+    const float s = ui_scale();
+    const float wide = 64.0f * s;
+    return contains(m_Park, point) || contains(m_FinanceBar, point, wide, wide) || contains(m_Finance, point) ||
+           contains(m_MainBar, point, wide, wide) || contains(m_RotateRightArea, point) ||
+           contains(m_RotateLeftArea, point) || contains(m_MapArea, point) || contains(m_Magnifier, point) ||
+           contains(m_DateButton, point, 0.0f, 0.0f, 74.0f * s, wide) || HitTestExtra(point);
+}
+
+void LoMain01::OnScreenResized() {
+    if (g_HudManager != nullptr && m_DateButton != nullptr)
+        g_HudManager->RepositionSpeedSelector(m_DateButton);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The in-game main bar (layout type 2): rating, guests, cash, profit, park value, date,
+// temperature and weather read from the session's status every frame; the buttons that open
+// the park and list windows, pause, rotate and zoom the park view. HudGame opens it with the
+// build menu bar while a park is played and closes it when the HUD is hidden or the park left.
+
+#include "hud/HudLayout.h"
+
+class GUIButton;
+class GUIButtonFrame;
+class GUIButtonIcon;
+class GUIFrameView;
+class GUILoadingBar;
+class GUIObject;
+class GUIText;
+class GUIView;
+
+// The widget handles, not owned: ReleaseWidgets destroys them and clears them all at once.
+struct LoMain01Widgets {
+    GUIButtonFrame* m_MainBar = nullptr;
+    GUIButtonFrame* m_ParkInfoBar = nullptr;
+    GUILoadingBar* m_RatingBar = nullptr;
+    GUIView* m_RatingCaps[2] = {};
+    GUIFrameView* m_RatingPanel = nullptr;
+    GUIText* m_RatingLabel = nullptr;
+    GUIText* m_RatingText = nullptr;
+    GUIView* m_ParkArea = nullptr;
+    GUIButtonIcon* m_Park = nullptr;
+    GUIView* m_GuestsArea = nullptr;
+    GUIButtonIcon* m_Guests = nullptr;
+    GUIView* m_Trend = nullptr;
+    GUIText* m_GuestText = nullptr;
+    GUIView* m_StaffArea = nullptr;
+    GUIButtonIcon* m_Staff = nullptr;
+    GUIView* m_Uniform[2] = {};
+    GUIView* m_RidesArea = nullptr;
+    GUIButtonIcon* m_Rides = nullptr;
+    GUIButtonFrame* m_FinanceBar = nullptr;
+    GUIView* m_FinanceArea = nullptr;
+    GUIButtonIcon* m_Finance = nullptr;
+    GUIText* m_CashText = nullptr;
+    GUIFrameView* m_FinancePanel = nullptr;
+    GUIText* m_ProfitLabel = nullptr;
+    GUIText* m_ProfitText = nullptr;
+    GUIText* m_ValueLabel = nullptr;
+    GUIText* m_ValueText = nullptr;
+    GUIView* m_DateArea = nullptr;
+    GUIButtonFrame* m_DateButton = nullptr;
+    GUIText* m_DateText = nullptr;
+    GUIText* m_TemperatureText = nullptr;
+    GUIView* m_Weather[3] = {};
+    GUIView* m_PauseArea = nullptr;
+    GUIButtonIcon* m_Pause = nullptr;
+    GUIView* m_RotateRightArea = nullptr;
+    GUIButtonIcon* m_RotateRight = nullptr;
+    GUIView* m_RotateLeftArea = nullptr;
+    GUIButtonIcon* m_RotateLeft = nullptr;
+    GUIView* m_MapArea = nullptr;
+    GUIButtonIcon* m_Map = nullptr;
+    GUIButtonIcon* m_Magnifier = nullptr;
+};
+
+class LoMain01 : public HudLayout, private LoMain01Widgets {
+public:
+    static constexpr float HOVER_SECONDS = 2.0f;
+    static constexpr float ZOOM_FAR = 1.0f;
+    static constexpr float ZOOM_NEAR = 0.15f;
+
+    LoMain01();
+    ~LoMain01() override;
+
+    void BuildWidgets();
+    void ReleaseWidgets() override;
+    bool Update(float dt) override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    bool HitTest(const MthVector2& point) override;
+    void OnScreenResized() override;
+
+    bool HasMoneyWidgets() const { return m_FinanceBar != nullptr; }
+    GUIButtonFrame* GetMainBar() const { return m_MainBar; }
+    GUIButtonFrame* GetDateButton() const { return m_DateButton; }
+    GUIButtonIcon* GetPauseButton() const { return m_Pause; }
+    GUILoadingBar* GetRatingBar() const { return m_RatingBar; }
+    GUIText* GetGuestText() const { return m_GuestText; }
+    GUIText* GetCashText() const { return m_CashText; }
+    GUIText* GetProfitText() const { return m_ProfitText; }
+    GUIText* GetValueText() const { return m_ValueText; }
+    GUIText* GetRatingText() const { return m_RatingText; }
+    GUIText* GetDateText() const { return m_DateText; }
+    GUIText* GetTemperatureText() const { return m_TemperatureText; }
+    GUIView* GetTrendIcon() const { return m_Trend; }
+    GUIView* GetWeatherIcon(int i) const { return i >= 0 && i < 3 ? m_Weather[i] : nullptr; }
+    GUIView* GetUniformView(int i) const { return i >= 0 && i < 2 ? m_Uniform[i] : nullptr; }
+    GUIFrameView* GetRatingPanel() const { return m_RatingPanel; }
+    GUIFrameView* GetFinancePanel() const { return m_FinancePanel; }
+
+private:
+    void Refresh(float dt);
+    void RefreshHover(GUIFrameView* panel, bool& pending, float dt);
+    // The window of the type raised, or opened when there is room.
+    static void RaiseOrOpen(int type);
+    void OpenParkWindow();
+    void Magnify();
+    void Rotate(bool right);
+    void TogglePause();
+    void SyncPauseToggle();
+    // The button an invisible area stands for (null when it is none).
+    GUIObject* ButtonOfArea(GUIObject* area) const;
+
+    float m_HoverTimer = 0.0f;
+    bool m_FinanceHoverPending = false;
+    bool m_RatingHoverPending = false;
+    bool m_MagnifierZoomingIn = true;
+    int m_WeatherFrames[2] = {52, 52};
+};

@@ -1,0 +1,73 @@
+#include "hud/screens/frontend/LoMain03Invisible.h"
+
+#include "engine/HelixEngine.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_MAIN03_INVISIBLE, HUD_OPEN_LAYOUT, lo_main03_invisible_create) { return new LoMain03Invisible(); }
+
+namespace {
+
+constexpr int LAYER = 15;
+constexpr float CORNER_COLOUR[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+LoMain03Invisible::LoMain03Invisible() { BuildWidgets(); }
+
+LoMain03Invisible::~LoMain03Invisible() { ReleaseWidgets(); }
+
+void LoMain03Invisible::BuildWidgets() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    m_FullView = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    if (m_FullView == nullptr)
+        return;
+    m_FullView->SetHorzAnchor(1);
+    m_FullView->SetVertAnchor(1);
+    m_FullView->SetPositionXY(0.0f, -12.0f);
+    m_FullView->SetSize(
+        (float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s,
+        float(config.m_ScreenHeight) / s);
+    m_FullView->SetMasterAlpha(0.0f);
+    m_FullView->SetCanCollide(true);
+    m_FullView->SetCheckParentCollision(false);
+    m_CornerButton = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    if (m_CornerButton == nullptr)
+        return;
+    m_CornerButton->SetParent(m_FullView);
+    m_CornerButton->SetHorzAnchor(2);
+    m_CornerButton->SetVertAnchor(2);
+    m_CornerButton->SetSize(40.0f, 40.0f);
+    m_CornerButton->SetPositionXY(-22.0f, 36.0f);
+    m_CornerButton->SetColorV(CORNER_COLOUR);
+    m_CornerButton->SetCanCollide(true);
+    m_CornerButton->SetCheckParentCollision(false);
+}
+
+void LoMain03Invisible::ReleaseWidgets() {
+    lo_box_destroy(m_FullView);
+    m_FullView = nullptr;
+    m_CornerButton = nullptr;  // a child of the full view
+}
+
+void LoMain03Invisible::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || sender != static_cast<GUIObject*>(m_CornerButton) || g_HudManager == nullptr)
+        return;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        // This layer closes inside the call; nothing of it is touched after.
+        g_HudManager->ToggleHudHidden();
+        g_HudManager->PlayReleaseSoundPanned();
+    }
+}

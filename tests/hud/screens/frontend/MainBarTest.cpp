@@ -1,0 +1,209 @@
+// The in-game main bar through the HUD harness: its readouts from the status record, the
+// no-money form, the windows its buttons open, pause, rotation and the magnifier.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/paint/game_view_list.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUILoadingBar.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/frontend/LoMain01.h"
+#include "tests/support/HudHarness.h"
+
+namespace {
+
+class MainBar : public HudHarness {
+protected:
+    MainBar() {
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN02, rootless);
+        Stub(LAYOUT_PAUSE, rootless);
+        StubLayoutShape window;
+        window.m_Window = true;
+        for (int type : {LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
+                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE})
+            Stub(type, window);
+    }
+    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
+    void PlayPark(bool noMoney = false) {
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudGame();
+        GameViewList* views = g_GameInterface->GetViewList();
+        views->AcquireView(1, 1);
+        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
+        views->SetScreenOffset(0, 0, 0);
+        Status().m_NoMoney = noMoney ? 1 : 0;
+        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
+        Frames(1);
+        ASSERT_NE(Bar(), nullptr);
+    }
+    ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
+    // The record as set, read back at once (the frames' own status refresh left out).
+    void Show() { Bar()->Update(0.0f); }
+    static std::string ColourOf(GUIText* text) {
+        float c[4] = {0, 0, 0, 0};
+        text->GetColor(c);
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    }
+    DataTexture* Font(int item) const { return g_HudResourceManager->GetItem(item); }
+};
+
+TEST_F(MainBar, ReadoutsFollowTheStatusRecord) {
+    PlayPark();
+    const std::string red = "1.000000,0.250000,0.000000";
+    const struct {
+        uint32_t m_Guests;
+        const char* m_Text;
+    } guests[] = {{1234567, "1,234,567 HUD_MAIN_GUESTS"}, {999, "999 HUD_MAIN_GUESTS"}, {0, "0 HUD_MAIN_GUESTS"}};
+    for (const auto& g : guests) {
+        Status().m_GuestsInPark = g.m_Guests;
+        Show();
+        EXPECT_EQ(Bar()->GetGuestText()->GetText(), g.m_Text);
+    }
+    for (int64_t cash : {int64_t(-1), int64_t(0), int64_t(12345)}) {
+        Status().m_Cash = cash;
+        Status().m_Profit = cash;
+        Show();
+        const bool negative = cash < 0;
+        EXPECT_EQ(ColourOf(Bar()->GetCashText()) == red, negative) << cash;
+        EXPECT_EQ(Bar()->GetCashText()->GetFont(), Font(negative ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT)) << cash;
+        EXPECT_EQ(ColourOf(Bar()->GetProfitText()) == red, negative) << cash;
+        EXPECT_EQ(Bar()->GetProfitText()->GetFont(), Font(negative ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT)) << cash;
+        if (!negative) {
+            EXPECT_EQ(ColourOf(Bar()->GetCashText()), "1.000000,0.950000,0.900000");
+            EXPECT_EQ(ColourOf(Bar()->GetProfitText()), "0.850000,0.800000,0.750000");
+        }
+        EXPECT_NE(Bar()->GetProfitText()->GetText().find("HUD_MAIN_PER_WEEK"), std::string::npos);
+    }
+    for (int rating : {0, 1000, 437}) {
+        Status().m_ParkRating = rating;
+        Show();
+        EXPECT_FLOAT_EQ(Bar()->GetRatingBar()->GetProgress(), float(rating) / 1000.0f);
+        EXPECT_EQ(Bar()->GetRatingText()->GetText(), std::to_string(rating));
+    }
+    Status().m_Month = 4;
+    Status().m_Year = 2;
+    Show();
+    EXPECT_EQ(Bar()->GetDateText()->GetText(), "HUD_DATE_MONTHLONG4, HUD_DATE_YEAR 2");
+    // Equal weathers: one icon; a coming change shows the arrow and the second icon.
+    Status().m_Weather = 1;
+    Status().m_WeatherShown = 1;
+    Show();
+    EXPECT_TRUE(Bar()->GetWeatherIcon(0)->GetCanDraw());
+    EXPECT_FALSE(Bar()->GetWeatherIcon(1)->GetCanDraw());
+    EXPECT_FALSE(Bar()->GetWeatherIcon(2)->GetCanDraw());
+    Status().m_WeatherShown = 3;
+    Show();
+    EXPECT_TRUE(Bar()->GetWeatherIcon(1)->GetCanDraw());
+    EXPECT_TRUE(Bar()->GetWeatherIcon(2)->GetCanDraw());
+}
+
+TEST_F(MainBar, WithoutMoneyTheBarIsNarrowAndHasNoFinanceWidgets) {
+    PlayPark(true);
+    EXPECT_FLOAT_EQ(Bar()->GetMainBar()->GetWidth(), 180.0f);
+    EXPECT_FALSE(Bar()->HasMoneyWidgets());
+    EXPECT_EQ(Bar()->GetCashText(), nullptr);
+    EXPECT_EQ(Bar()->GetFinancePanel(), nullptr);
+    for (const char* id : {"Main01FinanceBar", "Main01Finance", "Main01FinanceText"})
+        EXPECT_EQ(Widget(id), nullptr) << id;
+    Show();  // every refresh step skips what is missing
+    EXPECT_NE(Widget("Main01Park"), nullptr);
+}
+
+TEST_F(MainBar, EachButtonOpensItsWindowOnceAndSevenPinnedLeaveNoRoom) {
+    PlayPark();
+    EXPECT_FLOAT_EQ(Bar()->GetMainBar()->GetWidth(), 276.0f);
+    const struct {
+        const char* m_Id;
+        int m_Type;
+    } buttons[] = {{"Main01Guests", LAYOUT_LIST_GUEST}, {"Main01Finance", LAYOUT_FINANCE},
+                   {"Main01Rides", LAYOUT_LIST_RIDE},   {"Main01Staff", LAYOUT_LIST_STAFF},
+                   {"Main01Map", LAYOUT_MAP},           {"Main01Park", LAYOUT_INFO_PARK}};
+    for (const auto& b : buttons) {
+        ASSERT_TRUE(Tap(b.m_Id)) << b.m_Id;
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(b.m_Type), 1) << b.m_Id;
+        if (b.m_Type == LAYOUT_INFO_PARK)
+            continue;                        // the stand-in park window has no subject to be found by
+        ASSERT_TRUE(Tap(b.m_Id)) << b.m_Id;  // raised, not doubled
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(b.m_Type), 1) << b.m_Id;
+    }
+    // The date button opens the recent messages.
+    ASSERT_NE(Bar()->GetDateButton(), nullptr);
+    const MthVector2 date = Centre(Bar()->GetDateButton());
+    const int slot = Engine()->TouchAddPosition(&date, -1);
+    Frames(1);
+    Engine()->TouchRemovePosition(slot);
+    Frames(2);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MESSAGE_RECENT), 1);
+    EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 7);
+    // Seven windows: the next button closes the oldest to make room.
+    Layouts()->CloseLayoutsOfType(LAYOUT_LIST_GUEST);
+    Frames(1);
+    Layouts()->OpenLayout(LAYOUT_INFO_RIDE, false);
+    Frames(1);
+    ASSERT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 7);
+    ASSERT_TRUE(Tap("Main01Guests"));
+    Frames(2);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_LIST_GUEST), 1);
+    EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 7);
+}
+
+TEST_F(MainBar, PauseOpensTheSpeedPopUpAndASecondTapResumes) {
+    PlayPark();
+    ASSERT_FALSE(m_Session->IsPaused());
+    ASSERT_TRUE(Tap("Main01Pause"));
+    Frames(1);
+    EXPECT_TRUE(m_Session->IsPaused());
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_SPEED_SELECTOR), 1);
+    EXPECT_NE(Widget("GameSpeedPopUpSpeedSelector0"), nullptr);
+    EXPECT_FALSE(Bar()->GetPauseButton()->GetToggleState());  // the toggled look
+    ASSERT_TRUE(Tap("Main01Pause"));
+    Frames(1);
+    EXPECT_FALSE(m_Session->IsPaused());
+    EXPECT_TRUE(Bar()->GetPauseButton()->GetToggleState());
+}
+
+TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
+    PlayPark();
+    const int before = m_Session->GetViewRotation(0);
+    ASSERT_TRUE(Tap("Main01RotateRight"));
+    EXPECT_NE(m_Session->GetViewRotation(0), before);
+    ASSERT_TRUE(Tap("Main01RotateLeft"));
+    EXPECT_EQ(m_Session->GetViewRotation(0), before);
+
+    // Repeated taps sweep to one limit, turn, reach the other and turn again.
+    bool reachedFar = false, reachedNear = false;
+    int turns = 0, direction = 0;
+    float last = m_Session->GetViewZoomScale(0);
+    for (int i = 0; i < 40 && turns < 2; ++i) {
+        ASSERT_TRUE(Tap("Main01MagnifyingGLass"));
+        const float z = m_Session->GetViewZoomScale(0);
+        reachedFar = reachedFar || z >= 1.0f;
+        reachedNear = reachedNear || z <= 0.15f;
+        const int d = z > last ? 1 : z < last ? -1 : 0;
+        if (d != 0 && direction != 0 && d != direction)
+            ++turns;
+        if (d != 0)
+            direction = d;
+        last = z;
+    }
+    EXPECT_TRUE(reachedFar);
+    EXPECT_TRUE(reachedNear);
+    EXPECT_EQ(turns, 2);
+}
+
+}  // namespace
