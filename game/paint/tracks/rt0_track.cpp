@@ -1,6 +1,6 @@
 // Ride types 0 and 87: two element tables over one pool of painters. The tables are the same
 // but for track types 209 and 210, which only ride type 0 has; no painter reads the ride type,
-// and there is no alternate form (byte 6 is never read). Level pieces stand on metal columns
+// and there is no alternate form (byte 6 is never read). Level track stands on metal columns
 // on alternate tiles (type 1 along x, 2 along y); the stations lay the low platforms of the
 // shared station routine beside their track.
 //
@@ -24,10 +24,10 @@ using List = TrackPaintOpList<8>;
 constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int LEVEL_TUNNEL = 6;
 
-// The column of a straight piece: type 1 along x, 2 along y.
+// The column of a straight tile: type 1 along x, 2 along y.
 constexpr int straight_support(int direction) { return (direction & 1) ? 2 : 1; }
 
-// ---- Level pieces (track types 0, 99, 216) ----------------------------------------------------------
+// ---- Level track (track types 0, 99, 216) -----------------------------------------------------------
 
 struct Level {
     uint32_t m_Image;  // directions 0 and 2; + 1 along y

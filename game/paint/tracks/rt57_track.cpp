@@ -9,6 +9,7 @@
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_quarters.h"
 #include "game/paint/tracks/rt57_slopes.h"
+#include "game/paint/tracks/rt57_to_diagonal.h"
 #include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -193,6 +194,10 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(111, ONLY_111),
     track_row(115, PAIR_115),
     track_row(116, PAIR_116),
+    track_row(133, 5, TO_DIAGONAL_133),
+    track_row(134, 5, TO_DIAGONAL_134),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
     track_row(191, 4, TALL_191_PAINTERS),
     track_row_reuse(192, 191, 0, REVERSED_4),
     track_row(216, LEVEL_216),

@@ -40,6 +40,7 @@ constexpr float TEMPERATURE_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float FALLING[4] = {1.0f, 0.25f, 0.25f, 1.0f};
 constexpr float RISING[4] = {0.85f, 1.0f, 0.25f, 1.0f};
 constexpr int TEXT_BYTES = 128;
+constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
 
 const char* text(const char* key) {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
@@ -490,7 +491,7 @@ void LoMain01::TogglePause() {
     } else {
         g_HudGame->OpenPauseHud();
         if (g_HudManager != nullptr)
-            g_HudManager->OpenSpeedSelector(m_DateButton, "GameSpeedPopUp", 1);
+            g_HudManager->OpenSpeedSelector(m_DateButton, SPEED_PREFIX, 1);
         if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() == 0 && g_HudLayoutManager != nullptr)
             g_HudLayoutManager->RestoreInfoLayouts();
     }
@@ -618,6 +619,10 @@ void LoMain01::OnEvent(GUIObject* sender, int eventType) {
         hud.PlayReleaseSoundPanned();
         Magnify();
     }
+    // The speed pop-up this bar opened answers by name; only the four speeds are used.
+    const int speed = HudLayoutManager::GetSpeedSelectorIndex(sender, SPEED_PREFIX);
+    if (speed >= 0 && speed <= 3 && g_GameSession != nullptr)
+        g_GameSession->SetGameSpeed(unsigned(speed));
 }
 
 bool LoMain01::HitTest(const MthVector2& point) {

@@ -108,7 +108,7 @@ TEST_F(Rt0, StraightSlopesAndBanks) {
         {4, 1, true,
          "box " + T(0x4A98) + " l20,32,4 b6,0,0 | metalA s4 t2 e14 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
         {4, 1, false, "box " + T(0x4994) + " | metalA | block | tunnel | gen +56"},
-        // A second sprite in the thin upright box of its direction; the steep pieces have no lift images.
+        // A second sprite in the thin upright box of its direction; the steep slopes have no lift images.
         {7, 1, true,
          "box " + T(0x4998) + " l20,32,4 b6,0,0 | box " + T(0x499B) +
              " l1,32,67 b27,0,0 | metalA s4 t2 e18 | block 4,5,8 | tunnel 1 +24 t8 | gen +72"},
@@ -127,7 +127,7 @@ TEST_F(Rt0, StraightSlopesAndBanks) {
         Piece(c.type, c.d, 0, c.lift);
         EXPECT_TRUE(m_Log.Matches(c.expected));
     }
-    // The falling and mirrored pieces are their partners turned by two.
+    // The falling and mirrored types are their partners turned by two.
     const Reuse reuses[] = {{10, 0, 0, 4, 2, 0},  {11, 0, 0, 5, 2, 0},  {13, 3, 0, 8, 1, 0},  {15, 1, 0, 6, 3, 0},
                             {20, 2, 0, 19, 0, 0}, {28, 3, 0, 27, 1, 0}, {31, 0, 0, 24, 2, 0}, {33, 1, 0, 32, 3, 0}};
     ExpectReuses(reuses);
@@ -137,7 +137,7 @@ TEST_F(Rt0, StraightSlopesAndBanks) {
 }
 
 TEST_F(Rt0, TypesWithoutPainters) {
-    // Past the table's 249 entries, the types without painters, and a sequence past a piece.
+    // Past the table's 249 entries, the types without painters, and a sequence past the type's tiles.
     const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0}, {157, 0},
                             {208, 0}, {215, 0}, {249, 0}, {252, 0}, {255, 0}, {0, 1},   {2, 15}};
     ExpectNothing(nothing);

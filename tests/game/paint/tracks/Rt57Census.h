@@ -25,6 +25,8 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     e.m_Images.insert(e.m_Images.end(), {{0x4387, 0x43B0}, {0x6A2C, 0x6A53}});
     // Sloped curves and S-bends, quarter turns (normal and alternate), the climb of 191.
     e.m_Images.insert(e.m_Images.end(), {{0x43C1, 0x4408}, {0x6B2A, 0x6B51}, {0x44FF, 0x450E}});
+    // Turns onto the diagonal, normal and alternate.
+    e.m_Images.insert(e.m_Images.end(), {{0x449F, 0x44BE}, {0x6B92, 0x6BB1}});
     // The pairs of one-tile slopes, normal and alternate.
     e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
     // 79 types of several tiles.

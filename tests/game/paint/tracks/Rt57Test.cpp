@@ -443,26 +443,54 @@ TEST_F(Rt57, TheClimbOf191HasOneForm) {
         }
 }
 
+TEST_F(Rt57, TurnsOntoTheDiagonalInBothForms) {
+    const Case cases[] = {
+        {133, 0, 0, true, false, false,
+         "box T|0x6BA2 z+24 o0,0 l32,20,4 b0,6,-2 | block 4,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {133, 0, 3, false, false, false, "block 1,4,5,7 | gen +32"},
+        {133, 0, 3, true, false, false, "block 1,4,5,7 | gen +32"},
+        {133, 1, 1, false, false, false, "box T|0x44B4 z+0 o0,0 l16,34,4 b0,0,0 | block 0,2,4,5,6,8 | gen +32"},
+        {133, 1, 1, true, false, false, "box T|0x6BA7 z+24 o0,0 l16,34,4 b0,0,-2 | block 0,2,4,5,6,8 | gen +32"},
+        {136, 1, 0, false, false, false,
+         "box T|0x44B2 z+0 o0,0 l16,16,4 b16,16,0 | metal s3 t11 e0 z+0 | block 3,4,5,6,7,8 | gen +32"},
+        {135, 0, 0, false, false, false,
+         "box T|0x44AA z+0 o0,0 l16,18,4 b0,16,0 | metal s2 t11 e0 z+0 | block 2,4,5,6,7,8 | gen +32"},
+        {134, 2, 2, true, false, false, "box T|0x6B9C z+24 o0,0 l28,28,4 b4,4,-2 | block 2,3,4,7,8 | gen +32"},
+        {134, 3, 0, false, false, false, "box T|0x44AB | metal s4 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+    };
+    ExpectCases(cases);
+    // The last tile's column stands on a corner segment, in the alternate form 39 up.
+    const char* corners[2][4] = {{"metal s3 ", "metal s1 ", "metal s0 ", "metal s2 "},
+                                 {"metal s1 ", "metal s0 ", "metal s2 ", "metal s3 "}};
+    for (int turn = 0; turn < 2; ++turn)
+        for (int d = 0; d < 4; ++d) {
+            EXPECT_NE(Form(133 + turn, d, 4, false).find(std::string(corners[turn][d]) + "t11 e0 z+0"),
+                      std::string::npos)
+                << 133 + turn << " d" << d;
+            EXPECT_NE(Form(133 + turn, d, 4, true).find(std::string(corners[turn][d]) + "t11 e0 z+39"),
+                      std::string::npos)
+                << 133 + turn << " d" << d;
+        }
+}
+
 TEST_F(Rt57, DerivedTypesFollowTheirSourcesInBothForms) {
     struct Source {
         int type, source, k, tiles;
-    } sources[] = {{10, 4, 2, 1},  {11, 5, 2, 1},  {12, 9, 2, 1},  {13, 8, 2, 1},  {14, 7, 2, 1},  {15, 6, 2, 1},
-                   {16, 17, 1, 7}, {20, 19, 2, 1}, {21, 18, 2, 1}, {22, 23, 1, 7}, {28, 27, 2, 1}, {29, 26, 2, 1},
-                   {30, 25, 2, 1}, {31, 24, 2, 1}, {33, 32, 2, 1}, {36, 35, 1, 7}, {37, 34, 3, 7}, {42, 43, 1, 4},
-                   {44, 45, 1, 4}, {46, 49, 1, 4}, {48, 47, 1, 4}};
+    } sources[] = {{10, 4, 2, 1},  {11, 5, 2, 1},  {12, 9, 2, 1},  {13, 8, 2, 1},    {14, 7, 2, 1},   {15, 6, 2, 1},
+                   {16, 17, 1, 7}, {20, 19, 2, 1}, {21, 18, 2, 1}, {22, 23, 1, 7},   {28, 27, 2, 1},  {29, 26, 2, 1},
+                   {30, 25, 2, 1}, {31, 24, 2, 1}, {33, 32, 2, 1}, {36, 35, 1, 7},   {37, 34, 3, 7},  {42, 43, 1, 4},
+                   {44, 45, 1, 4}, {46, 49, 1, 4}, {48, 47, 1, 4}, {135, 134, 2, 5}, {136, 133, 3, 5}};
     constexpr int M7[7] = {6, 4, 5, 3, 1, 2, 0};
     constexpr int M4[4] = {3, 1, 2, 0};
+    constexpr int M5[5] = {4, 2, 3, 1, 0};
     for (const Source& c : sources)
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < c.tiles; ++s)
                 for (const bool alternate : {false, true}) {
                     SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(d) + " s" + std::to_string(s) +
                                  (alternate ? " alternate" : ""));
-                    const std::string source = Form(c.source, (d + c.k) & 3,
-                                                    c.tiles == 7   ? M7[s]
-                                                    : c.tiles == 4 ? M4[s]
-                                                                   : 0,
-                                                    alternate, alternate);
+                    const int from = c.tiles == 7 ? M7[s] : c.tiles == 5 ? M5[s] : c.tiles == 4 ? M4[s] : 0;
+                    const std::string source = Form(c.source, (d + c.k) & 3, from, alternate, alternate);
                     ASSERT_FALSE(source.empty());
                     EXPECT_EQ(Form(c.type, d, s, alternate, alternate), source);
                 }

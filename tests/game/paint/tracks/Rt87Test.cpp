@@ -19,7 +19,7 @@ TEST_F(Rt87, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt0_census(87
 
 TRACK_PAINT_SWEEP_TEST(Rt87, 87, (TrackPaintSweepOptions{}))
 
-// Ride type 87 paints every piece as ride type 0 does, but for 209 and 210, which it lacks.
+// Ride type 87 paints every element as ride type 0 does, but for 209 and 210, which it lacks.
 TEST_F(Rt87, PaintsAsRideTypeZero) {
     SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));
     for (int type = 0; type < 256; ++type)

@@ -175,6 +175,13 @@ TEST_F(MainBar, PauseOpensTheSpeedPopUpAndASecondTapResumes) {
     Frames(1);
     EXPECT_FALSE(m_Session->IsPaused());
     EXPECT_TRUE(Bar()->GetPauseButton()->GetToggleState());
+    // Paused again, the pop-up's answer sets the speed (and the pause menu form resumes).
+    ASSERT_TRUE(Tap("Main01Pause"));
+    Frames(1);
+    ASSERT_TRUE(Tap("GameSpeedPopUpSpeedSelector2"));
+    Frames(1);
+    EXPECT_EQ(m_Session->GetGameSpeed(), 2);
+    EXPECT_FALSE(m_Session->IsPaused());
 }
 
 TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
