@@ -1,8 +1,9 @@
 #pragma once
-// Ride type 74's pieces along the diagonal, first set (141-153, 170, 171): one sprite over the
+// Ride type 74's pieces along the diagonal (141-153, 158-171): one sprite over the
 // block's middle from the tile whose corner lies there, one column on tile 3 at its corner,
-// every tile taking the segments around its corner. The falling pieces and 171 draw their
-// twin's images turned by two.
+// every tile taking the segments around its corner. The falling pieces and the reversed
+// banking pieces draw their twin's images turned by two; the banking pieces add the bank's
+// side in one direction.
 #include <array>
 
 #include "game/paint/tracks/rt74_turns.h"
@@ -17,6 +18,9 @@ struct Diagonal {
     bool m_Simple;  // the simple column
     int m_Extension;
     int m_General;
+    uint32_t m_Side = 0;  // the bank's side, drawn after the track in direction m_SideDirection
+    int m_SideDirection = 0;
+    int m_SideZ = 0;
 };
 
 constexpr int DIAGONAL_SPRITE_TILE[4] = {1, 3, 2, 0};
@@ -39,6 +43,9 @@ constexpr std::array<TrackPieceTile, 16> diagonal(const Diagonal& p) {
                     sprite.m_Length = {32, 32, 1};
                 }
                 t.m_Sprites[0] = sprite;
+                if (p.m_Side != 0 && d == p.m_SideDirection)
+                    t.m_Sprites[1] = {TRACK_TILE_BOX, p.m_Side,    0,
+                                      {-16, -16},     {32, 32, 1}, {-16, -16, int16_t(p.m_SideZ)}};
                 if (p.m_Lift)
                     t.m_Variant = track_lift(72);
             }
@@ -70,5 +77,23 @@ constexpr auto DIAGONAL_152 = diagonal({28262, true, false, true, 8, 72});
 constexpr auto DIAGONAL_153 = diagonal({28250, true, true, true, 0, 48});
 constexpr auto DIAGONAL_170 = diagonal({28398, false, false, false, 0, 32});
 constexpr auto DIAGONAL_171 = diagonal({28398, true, false, false, 0, 32});
+
+// Second set: the banking pieces onto and off the diagonal.
+constexpr Diagonal bank(uint32_t base, bool turned, int side_direction, int side_z, bool simple, int extension,
+                        int general) {
+    return {base, turned, false, simple, extension, general, base + 4, side_direction, side_z};
+}
+constexpr auto DIAGONAL_158 = diagonal(bank(28402, false, 0, 27, false, 0, 32));
+constexpr auto DIAGONAL_159 = diagonal(bank(28407, false, 2, 27, false, 0, 32));
+constexpr auto DIAGONAL_160 = diagonal(bank(28407, true, 0, 27, false, 0, 32));
+constexpr auto DIAGONAL_161 = diagonal(bank(28402, true, 2, 27, false, 0, 32));
+constexpr auto DIAGONAL_162 = diagonal(bank(28422, false, 0, 35, true, 0, 48));
+constexpr auto DIAGONAL_163 = diagonal(bank(28427, false, 2, 35, true, 0, 48));
+constexpr auto DIAGONAL_164 = diagonal(bank(28412, false, 0, 35, true, 4, 56));
+constexpr auto DIAGONAL_165 = diagonal(bank(28417, false, 2, 35, true, 4, 56));
+constexpr auto DIAGONAL_166 = diagonal(bank(28417, true, 0, 35, true, 4, 56));
+constexpr auto DIAGONAL_167 = diagonal(bank(28412, true, 2, 35, true, 4, 56));
+constexpr auto DIAGONAL_168 = diagonal(bank(28427, true, 0, 35, true, 0, 48));
+constexpr auto DIAGONAL_169 = diagonal(bank(28422, true, 2, 35, true, 0, 48));
 
 }  // namespace rt74_paint

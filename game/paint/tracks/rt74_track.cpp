@@ -293,6 +293,18 @@ constexpr auto DIAGONAL_150_PAINTERS = track_tile_painters<DIAGONAL_150>();
 constexpr auto DIAGONAL_151_PAINTERS = track_tile_painters<DIAGONAL_151>();
 constexpr auto DIAGONAL_152_PAINTERS = track_tile_painters<DIAGONAL_152>();
 constexpr auto DIAGONAL_153_PAINTERS = track_tile_painters<DIAGONAL_153>();
+constexpr auto DIAGONAL_158_PAINTERS = track_tile_painters<DIAGONAL_158>();
+constexpr auto DIAGONAL_159_PAINTERS = track_tile_painters<DIAGONAL_159>();
+constexpr auto DIAGONAL_160_PAINTERS = track_tile_painters<DIAGONAL_160>();
+constexpr auto DIAGONAL_161_PAINTERS = track_tile_painters<DIAGONAL_161>();
+constexpr auto DIAGONAL_162_PAINTERS = track_tile_painters<DIAGONAL_162>();
+constexpr auto DIAGONAL_163_PAINTERS = track_tile_painters<DIAGONAL_163>();
+constexpr auto DIAGONAL_164_PAINTERS = track_tile_painters<DIAGONAL_164>();
+constexpr auto DIAGONAL_165_PAINTERS = track_tile_painters<DIAGONAL_165>();
+constexpr auto DIAGONAL_166_PAINTERS = track_tile_painters<DIAGONAL_166>();
+constexpr auto DIAGONAL_167_PAINTERS = track_tile_painters<DIAGONAL_167>();
+constexpr auto DIAGONAL_168_PAINTERS = track_tile_painters<DIAGONAL_168>();
+constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
 constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
 constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
 
@@ -368,6 +380,18 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(151, 4, DIAGONAL_151_PAINTERS),
     track_row(152, 4, DIAGONAL_152_PAINTERS),
     track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(158, 4, DIAGONAL_158_PAINTERS),
+    track_row(159, 4, DIAGONAL_159_PAINTERS),
+    track_row(160, 4, DIAGONAL_160_PAINTERS),
+    track_row(161, 4, DIAGONAL_161_PAINTERS),
+    track_row(162, 4, DIAGONAL_162_PAINTERS),
+    track_row(163, 4, DIAGONAL_163_PAINTERS),
+    track_row(164, 4, DIAGONAL_164_PAINTERS),
+    track_row(165, 4, DIAGONAL_165_PAINTERS),
+    track_row(166, 4, DIAGONAL_166_PAINTERS),
+    track_row(167, 4, DIAGONAL_167_PAINTERS),
+    track_row(168, 4, DIAGONAL_168_PAINTERS),
+    track_row(169, 4, DIAGONAL_169_PAINTERS),
     track_row(170, 4, DIAGONAL_170_PAINTERS),
     track_row(171, 4, DIAGONAL_171_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),

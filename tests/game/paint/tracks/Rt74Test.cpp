@@ -295,6 +295,17 @@ TEST_F(Rt74, DiagonalPieces) {
         {146, 1, 3, false, "box " + T(28267) + " o-16,-16 l16,16,2 b0,0,0 | metalS s0 t2 e21 | block | gen +72"},
         {171, 2, 2, false, "box " + T(28398) + " o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
         {170, 3, 0, true, "box " + T(28401) + " l32,32,2 | block 0,4,5,6 | gen +32"},
+        // Banking onto and off the diagonal: the side after the track in one direction.
+        {158, 0, 1, true,
+         "box " + T(28402) + " o-16,-16 l32,32,2 b-16,-16,0 | box " + T(28406) +
+             " o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {158, 2, 2, false, "box " + T(28404) + " | block 0,4,5,6 | gen +32"},
+        {161, 2, 2, false, "box " + T(28402) + " | box " + T(28406) + " | block | gen +32"},
+        {158, 0, 3, false, "metal s1 t1 e0 | block 1,4,5,7 | gen +32"},
+        {164, 0, 3, false, "metalS s1 t1 e4 | block 1,4,5,7 | gen +56"},
+        {165, 2, 2, false, "box " + T(28419) + " | box " + T(28421) + " l32,32,1 b-16,-16,35 | block | gen +56"},
+        {168, 1, 3, false, "box " + T(28430) + " | metalS s0 t2 e0 | block 0,4,5,6 | gen +48"},
+        {169, 0, 0, false, "block 2,4,6,8 | gen +48"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
