@@ -64,20 +64,7 @@ constexpr List station_base(int a) {
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
 constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
 
-template <int TYPE, int D>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    const List& base = STATION_BASE[D & 1];
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
-    track_paint_run(base, base.size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS[TYPE - 1][D]);
-    paint_raise_general_support(uint16_t(height + 32));
-}
-template <int TYPE>
-constexpr std::array<TrackPainter, 4> station_painters() {
-    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
-}
+using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
 
 // ---- Turns (track types 43, 50) --------------------------------------------------------------------
 
@@ -142,9 +129,9 @@ constexpr auto LEVEL_0_PAINTERS = track_list_painters<straight<LEVEL_0>, 4>();
 constexpr auto SLOPE_4_PAINTERS = track_list_painters<straight<SLOPE_4>, 4>();
 constexpr auto SLOPE_6_PAINTERS = track_list_painters<straight<SLOPE_6>, 4>();
 constexpr auto SLOPE_9_PAINTERS = track_list_painters<straight<SLOPE_9>, 4>();
-constexpr auto STATION_1 = station_painters<1>();
-constexpr auto STATION_2 = station_painters<2>();
-constexpr auto STATION_3 = station_painters<3>();
+constexpr auto STATION_1 = Station::painters<1>();
+constexpr auto STATION_2 = Station::painters<2>();
+constexpr auto STATION_3 = Station::painters<3>();
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn<TURN_43, 4>, 16>();
 constexpr auto TURN_50_PAINTERS = track_list_painters<turn<TURN_50, 1>, 4>();
 
