@@ -1,6 +1,6 @@
 // Ride type 51: a tracked coaster of 172 track types, loops, vertical and two-layer track
 // among them; the families it shares with ride type 68 are in rt68_51.h.
-#include "game/paint/tracks/rt51_pieces.h"
+#include "game/paint/tracks/rt51_families.h"
 #include "game/paint/tracks/rt68_51.h"
 
 namespace {

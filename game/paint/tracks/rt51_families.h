@@ -1,5 +1,5 @@
 #pragma once
-// Ride type 51's own pieces (68 has none of them): vertical track and the one-tile piece 182,
+// Ride type 51's own track types (68 has none of them): vertical track and the one-tile type 182,
 // loops, quarter loops, climbing and falling quarter turns and level two-layer track.
 // Included by rt51_track.cpp.
 #include <cstdint>

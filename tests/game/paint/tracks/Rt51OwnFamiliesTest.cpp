@@ -11,16 +11,16 @@
 
 namespace {
 
-class Rt51OwnPieces : public Rt68_51Fixture {
+class Rt51OwnFamilies : public Rt68_51Fixture {
 protected:
-    Rt51OwnPieces() : Rt68_51Fixture(51) {}
+    Rt51OwnFamilies() : Rt68_51Fixture(51) {}
 };
 
 std::string T(uint32_t index) { return track_image("T", index); }
 
 }  // namespace
 
-TEST_F(Rt51OwnPieces, VerticalTrackDrawsOnItsFirstTile) {
+TEST_F(Rt51OwnFamilies, VerticalTrackDrawsOnItsFirstTile) {
     const Rt68_51Case cases[] = {
         {128, 0, 0, RT68_51_LIFT,
          "box " + T(17555) + " z+0 o0,0 l32,20,4 b0,6,0 | tunnel 2 +56 t6 | block 4,6,7 | tunnel 0 -8 t7 | gen +56"},
@@ -54,7 +54,7 @@ TEST_F(Rt51OwnPieces, VerticalTrackDrawsOnItsFirstTile) {
     EXPECT_GT(placed, m_Log.Images().size());
 }
 
-TEST_F(Rt51OwnPieces, Loops) {
+TEST_F(Rt51OwnFamilies, Loops) {
     const Rt68_51Case cases[] = {
         {40, 0, 0, 0,
          "box " + T(17631) +
@@ -86,7 +86,7 @@ TEST_F(Rt51OwnPieces, Loops) {
     EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, 0xFFFF);
 }
 
-TEST_F(Rt51OwnPieces, LargeHalfLoopsAndQuarterLoops) {
+TEST_F(Rt51OwnFamilies, LargeHalfLoopsAndQuarterLoops) {
     const Rt68_51Case cases[] = {
         {185, 0, 0, 0, "box " + T(17824) + " z+0 o0,0 l32,16,1 b0,0,32 | block 0,1,4,5,6,7 | tunnel 0 +0 t6 | gen +40"},
         {186, 1, 3, 0, "box " + T(17779) + " l16,32,1 b0,0,200 | metal s6 t0 e22 | block 0,2,4,5,6,8 | gen +224"},
@@ -104,7 +104,7 @@ TEST_F(Rt51OwnPieces, LargeHalfLoopsAndQuarterLoops) {
     ExpectNothing(nothing);
 }
 
-TEST_F(Rt51OwnPieces, ClimbingAndFallingQuarterTurns) {
+TEST_F(Rt51OwnFamilies, ClimbingAndFallingQuarterTurns) {
     const Rt68_51Case cases[] = {
         // 60 d0 s0 is 59 d1 s2: its column after its segments, 35 over the tile.
         {60, 0, 0, 0,
@@ -127,7 +127,7 @@ TEST_F(Rt51OwnPieces, ClimbingAndFallingQuarterTurns) {
     ExpectCases(cases);
 }
 
-TEST_F(Rt51OwnPieces, LevelTwoLayerTrack) {
+TEST_F(Rt51OwnFamilies, LevelTwoLayerTrack) {
     const Rt68_51Case cases[] = {
         // 174 d2 s0 is 176 d0 s2.
         {174, 2, 0, 0,
