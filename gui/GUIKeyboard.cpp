@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
@@ -391,14 +392,7 @@ void GUIKeyboard::SetText(const char* text) {
     if (text == nullptr)
         return;
     // At most the buffer less its terminator, never in the middle of a character.
-    size_t n = strnlen(text, TEXT_BYTES);
-    if (n > TEXT_BYTES - 1) {
-        n = TEXT_BYTES - 1;
-        while (n > 0 && continuation(text[n]))
-            --n;
-    }
-    memcpy(m_entryText, text, n);
-    m_entryText[n] = '\0';
+    utf8_copy_bounded(m_entryText, sizeof m_entryText, text);
     ShowText();
     RefreshCursor();
 }
