@@ -825,3 +825,53 @@ TEST_F(Rt57, BankedTracksOverTwoByTwoBlocks) {
             EXPECT_EQ(drawing, 1) << type << " d" << d;
         }
 }
+
+TEST_F(Rt57, RaisedStraightsAndTurnsHaveOneForm) {
+    const Case cases[] = {
+        {187, 0, 0, false, false, false,
+         "spr T|0x6B55 z-5 o0,6 l32,20,4 | metal s4 t11 e0 z-5 | block 0,1,4,5,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {187, 0, 1, false, false, false, "box T|0x6B56 z+24 o0,6 l32,20,4 b0,6,0 | block 0,1,4,5,6,7 | gen +32"},
+        {187, 0, 2, false, false, false,
+         "box T|0x6B57 z+24 o0,6 l32,20,4 b0,6,0 | block 0,1,4,5,6,7 | metal s4 t11 e0 z+39 | gen +32"},
+        {187, 1, 2, false, false, false,
+         "box T|0x6B5D z+24 o6,0 l20,32,4 b6,0,0 | block 0,2,4,5,6,8 | metal s4 t11 e0 z+39 | tunnel 1 +0 t6 | "
+         "gen +32"},
+        // Directions 2 and 3 are the partner's 0 and 1 from the other end.
+        {187, 2, 0, false, false, false,
+         "spr T|0x6B54 z-5 o0,6 l32,20,4 | metal s4 t11 e0 z-5 | block 2,3,4,6,7,8 | gen +32"},
+        {187, 2, 2, false, false, false, "spr T|0x6B52 z+24 | block 2,3,4,6,7,8 | metal s4 | tunnel 0 +0 t6 | gen +32"},
+        {189, 3, 0, false, false, false, "box T|0x6B5D z+24 | block 0,2,4,5,6,8 | metal s4 | tunnel 1 +0 t6 | gen +32"},
+        {188, 0, 1, false, false, false, "spr T|0x6B62 z+24 o0,6 l32,20,4 | block 2,3,4,6,7,8 | gen +32"},
+        {190, 0, 0, false, false, false,
+         "spr T|0x6B5E z+24 o0,6 l32,20,4 | block 0,1,4,5,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {190, 1, 2, false, false, false,
+         "spr T|0x6B66 z-5 o6,0 l20,32,4 | metal s4 t11 e0 z-5 | block 0,2,4,5,6,8 | tunnel 1 +0 t6 | gen +32"},
+        {103, 0, 0, false, false, false,
+         "box T|0x6A54 z+24 o0,0 l32,20,4 b0,6,6 | block 2,4,5,6,7 | metal s4 t11 e0 z+41 | tunnel 0 +0 t9 | gen +48"},
+        {103, 0, 6, false, false, false,
+         "box T|0x6A58 z+24 o0,0 l20,32,4 b6,0,14 | block 1,4,5,6,8 | metal s4 t11 e0 z+53 | tunnel 1 +16 t9 | "
+         "gen +48"},
+        {103, 1, 3, false, false, false, "box T|0x6A5B z+24 o0,0 l16,16,4 b0,16,14 | block 2,4,6,8 | gen +48"},
+        {103, 1, 0, false, false, false,
+         "box T|0x6A59 l20,32,4 b6,0,6 | block 3,4,5,6,8 | metal s4 t11 e0 z+41 | gen +48"},
+        {104, 0, 0, false, false, false,
+         "box T|0x6A5D z+24 o0,0 l32,20,4 b0,6,14 | block 0,4,6,7,8 | metal s4 t11 e0 z+53 | tunnel 0 +16 t9 | "
+         "gen +48"},
+        {105, 0, 0, false, false, false,
+         "box T|0x6A68 b0,6,14 | block 2,4,5,6,7 | metal s4 t11 e0 z+53 | tunnel 0 +16 t9 | gen +48"},
+        {105, 3, 0, false, false, false, "box T|0x6A77 | block | metal s4 t11 e0 z+53 | tunnel 1 +16 t9 | gen +48"},
+        {105, 0, 6, false, false, false,
+         "box T|0x6A6C l20,32,4 b6,0,6 | block | metal s4 t11 e0 z+41 | tunnel 1 +0 t9 | gen +48"},
+        {102, 2, 1, false, false, false, "gen +48"},
+    };
+    ExpectCases(cases);
+    for (const int type : {102, 103, 104, 105, 187, 188, 189, 190})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < (type < 187 ? 7 : 3); ++s) {
+                const std::string plain = Form(type, d, s, false);
+                EXPECT_EQ(Form(type, d, s, true, true), plain) << type << " d" << d << " s" << s;
+                if (type < 187 && (s == 1 || s == 4)) {
+                    EXPECT_EQ(plain, "gen +48");
+                }
+            }
+}
