@@ -4,8 +4,6 @@
 // the centre; the floor's free segments are left at its top for later supports. Track type
 // 67 stacks one more section of the column over the centre, capped unless the next section
 // starts right on top of it.
-#include <array>
-
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -84,14 +82,7 @@ void paint_rt12_section_end(const TileElement*, int32_t, int32_t, int32_t) {}
 constexpr TrackPainter BY_PLACE[9] = {paint_rt12_base<0>, paint_rt12_base<1>, paint_rt12_base<2>,
                                       paint_rt12_base<3>, paint_rt12_base<4>, paint_rt12_base<5>,
                                       paint_rt12_base<6>, paint_rt12_base<7>, paint_rt12_base<8>};
-constexpr auto ROLES = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_3X3);
-constexpr auto BASE_TILES = [] {
-    std::array<TrackPainter, 36> t{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 9; ++s)
-            t[size_t(9 * d + s)] = BY_PLACE[ROLES[size_t(d)][size_t(s)]];
-    return t;
-}();
+constexpr auto BASE_TILES = track_paint_square_painters(BY_PLACE, TRACK_PAINT_FOOTPRINT_3X3);
 // Alike from every side.
 constexpr TrackPainter SECTION_TILES[8] = {paint_rt12_section,     paint_rt12_section_end, paint_rt12_section,
                                            paint_rt12_section_end, paint_rt12_section,     paint_rt12_section_end,
