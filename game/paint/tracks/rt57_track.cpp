@@ -6,9 +6,12 @@
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt57.h"
 #include "game/paint/tracks/rt57_curves.h"
+#include "game/paint/tracks/rt57_groups.h"
+#include "game/paint/tracks/rt57_one_tile.h"
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_quarters.h"
 #include "game/paint/tracks/rt57_slopes.h"
+#include "game/paint/tracks/rt57_square.h"
 #include "game/paint/tracks/rt57_to_diagonal.h"
 #include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -189,15 +192,45 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(47, 4, QUARTER_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, QUARTER_49_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, GROUPS_88),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, GROUPS_90),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, GROUPS_92),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, GROUPS_94),
+    track_row_reuse(95, 98, 1),
+    track_row(96, TALL_96_PAINTERS),
+    track_row_reuse(97, 96, 1),
+    track_row(98, TALL_98_PAINTERS),
     track_row(99, LEVEL_99),
     track_row(110, ONLY_110),
     track_row(111, ONLY_111),
+    track_row(114, POSTS_114_PAINTERS),
     track_row(115, PAIR_115),
     track_row(116, PAIR_116),
     track_row(133, 5, TO_DIAGONAL_133),
     track_row(134, 5, TO_DIAGONAL_134),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),
     track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, BANKED_DIAGONAL_137),
+    track_row(138, 5, BANKED_DIAGONAL_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, SQUARE_141),
+    track_row(142, 4, SQUARE_142),
+    track_row(143, 4, SQUARE_143),
+    track_row(144, 4, SQUARE_144),
+    track_row(145, 4, SQUARE_145),
+    track_row(146, 4, SQUARE_146),
+    track_row(147, 4, SQUARE_147),
+    track_row(148, 4, SQUARE_148),
+    track_row(149, 4, SQUARE_149),
+    track_row(150, 4, SQUARE_150),
+    track_row(151, 4, SQUARE_151),
+    track_row(152, 4, SQUARE_152),
+    track_row(153, 4, SQUARE_153),
     track_row(191, 4, TALL_191_PAINTERS),
     track_row_reuse(192, 191, 0, REVERSED_4),
     track_row(216, LEVEL_216),
