@@ -19,39 +19,12 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/frontend/LoMain01.h"
-#include "tests/support/HudHarness.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
 
 namespace {
 
-class MainBar : public HudHarness {
+class MainBar : public MainBarHarness {
 protected:
-    MainBar() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_PAUSE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
-                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE})
-            Stub(type, window);
-    }
-    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
-    void PlayPark(bool noMoney = false) {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
-        Status().m_NoMoney = noMoney ? 1 : 0;
-        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
-        ASSERT_NE(Bar(), nullptr);
-    }
-    ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
-    // The record as set, read back at once (the frames' own status refresh left out).
-    void Show() { Bar()->Update(0.0f); }
     static std::string ColourOf(GUIText* text) {
         float c[4] = {0, 0, 0, 0};
         text->GetColor(c);
