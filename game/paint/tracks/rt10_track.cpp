@@ -1,12 +1,15 @@
 // Ride type 10: a small metal-railed track at the element's height on single columns (type 4
 // along x, 5 along y), columns asked for before their segments are taken; stations on a
-// lowered slab between two platform edges.
+// lowered slab between two platform edges. The turns, shifts and diagonals are tables of tiles;
+// only the diagonals have lift images.
 #include <array>
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_tile_table.h"
 
 namespace {
 
@@ -80,13 +83,252 @@ constexpr auto STATION_1 = Station::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
 
+// ---- Multi-tile flat families: tiles of turns, shifts and turns onto the diagonal ------------------
+
+// A column asked for before the tile's segments are taken (all of this ride's columns are).
+constexpr TrackTileSupport column(int segment, int type, int dz = 0, int extension = 0) {
+    return {int8_t(segment), TRACK_OP_METAL, uint8_t(type), int16_t(dz), int16_t(extension), true};
+}
+constexpr TrackPaintTunnel LEFT = {0, 0, 0};
+constexpr TrackPaintTunnel RIGHT = {1, 0, 0};
+constexpr TrackPieceTile EMPTY = {{}, {}, 0, {}, {}, 32};
+
+// The track as a plain sprite whose box starts at its offset (turns and shifts).
+constexpr TrackPieceTile plain(uint32_t image, TrackPaintXY offset, int lx, int ly, uint16_t segments,
+                               TrackTileSupport support = {}, TrackPaintTunnel tunnel = {}) {
+    const TrackTileSprite sprite = {TRACK_TILE_SPRITE, image, 0, offset, {int16_t(lx), int16_t(ly), 4}, {}};
+    return {{sprite, {}}, {}, segments, support, {tunnel, {}}, 32};
+}
+// The track at offset 0 with a box of its own (the turns onto the diagonal).
+constexpr TrackPieceTile boxed(uint32_t image, int lx, int ly, TrackPaintBox box, uint16_t segments,
+                               TrackTileSupport support = {}, TrackPaintTunnel tunnel = {}) {
+    const TrackTileSprite sprite = {TRACK_TILE_BOX, image, 0, {0, 0}, {int16_t(lx), int16_t(ly), 4}, box};
+    return {{sprite, {}}, {}, segments, support, {tunnel, {}}, 32};
+}
+constexpr TrackPieceTile segments_only(uint16_t segments) { return {{}, {}, segments, {}, {}, 32}; }
+
+// Quarter turn of seven tiles (16 is it turned by one, tiles mirrored); tiles 1 and 4 are empty.
+constexpr TrackPieceTile TURN_17[] = {
+    plain(28738, {0, 6}, 32, 20, track_segs(2, 4, 6, 7), column(4, 4, -2), LEFT),
+    EMPTY,
+    plain(28739, {0, 16}, 32, 16, track_segs(2, 3, 4, 6, 7, 8)),
+    plain(28740, {0, 0}, 16, 16, track_segs(0, 4, 5, 6)),
+    EMPTY,
+    plain(28741, {16, 0}, 16, 32, track_segs(1, 3, 4, 5, 7, 8)),
+    plain(28742, {6, 0}, 20, 32, track_segs(1, 4, 5, 8), column(4, 5), RIGHT),
+
+    plain(28743, {6, 0}, 20, 32, track_segs(3, 4, 5, 8), column(4, 5, -3)),
+    EMPTY,
+    plain(28744, {16, 0}, 16, 32, track_segs(1, 3, 4, 5, 7, 8)),
+    plain(28745, {0, 16}, 16, 16, track_segs(2, 4, 6, 8)),
+    EMPTY,
+    plain(28746, {0, 0}, 32, 16, track_segs(0, 1, 4, 5, 6, 7)),
+    plain(28747, {0, 6}, 32, 20, track_segs(0, 4, 6, 7), column(4, 4, 0, 1), LEFT),
+
+    plain(28748, {0, 6}, 32, 20, track_segs(1, 4, 6, 7), column(4, 4)),
+    EMPTY,
+    plain(28749, {0, 0}, 32, 16, track_segs(0, 1, 4, 5, 6, 7)),
+    plain(28750, {16, 16}, 16, 16, track_segs(3, 4, 7, 8)),
+    EMPTY,
+    plain(28751, {0, 0}, 16, 32, track_segs(0, 2, 4, 5, 6, 8)),
+    plain(28752, {6, 0}, 20, 32, track_segs(2, 4, 5, 8), column(4, 5, 0, 1)),
+
+    plain(28753, {6, 0}, 20, 32, track_segs(0, 4, 5, 8), column(4, 5, 0, 1), RIGHT),
+    EMPTY,
+    plain(28754, {0, 0}, 16, 32, track_segs(0, 2, 4, 5, 6, 8)),
+    plain(28755, {16, 0}, 16, 16, track_segs(1, 4, 5, 7)),
+    EMPTY,
+    plain(28756, {0, 16}, 32, 16, track_segs(2, 3, 4, 6, 7, 8)),
+    plain(28757, {0, 6}, 32, 20, track_segs(3, 4, 6, 7), column(4, 4, -3)),
+};
+
+// Sideways shifts, directions 0 and 1 (2 and 3 are them run backwards).
+constexpr TrackPieceTile SHIFT_38[] = {
+    plain(28714, {0, 6}, 32, 20, track_segs(0, 4, 6, 7), column(4, 4), LEFT),
+    plain(28715, {0, 0}, 32, 26, track_segs(0, 1, 4, 5, 6, 7), column(5, 4)),
+    plain(28716, {0, 6}, 32, 26, track_segs(2, 3, 4, 6, 7, 8)),
+    plain(28717, {0, 6}, 32, 20, track_segs(3, 4, 6, 7), column(4, 4)),
+
+    plain(28721, {6, 0}, 20, 32, track_segs(2, 4, 5, 8), column(4, 5)),
+    plain(28720, {0, 0}, 26, 32, track_segs(0, 2, 4, 5, 6, 8), column(6, 5)),
+    plain(28719, {6, 0}, 26, 32, track_segs(1, 3, 4, 5, 7, 8)),
+    plain(28718, {6, 0}, 20, 32, track_segs(1, 4, 5, 8), column(4, 5, -2), RIGHT),
+};
+constexpr TrackPieceTile SHIFT_39[] = {
+    plain(28710, {0, 6}, 32, 20, track_segs(2, 4, 6, 7), column(4, 4), LEFT),
+    plain(28711, {0, 6}, 32, 26, track_segs(2, 3, 4, 6, 7, 8), column(8, 4, -2)),
+    plain(28712, {0, 0}, 32, 26, track_segs(0, 1, 4, 5, 6, 7)),
+    plain(28713, {0, 6}, 32, 20, track_segs(1, 4, 6, 7), column(4, 4)),
+
+    plain(28725, {6, 0}, 20, 32, track_segs(3, 4, 5, 8), column(4, 5)),
+    plain(28724, {6, 0}, 26, 32, track_segs(1, 3, 4, 5, 7, 8), column(7, 5)),
+    plain(28723, {0, 0}, 26, 32, track_segs(0, 2, 4, 5, 6, 8)),
+    plain(28722, {6, 0}, 20, 32, track_segs(0, 4, 5, 8), column(4, 5), RIGHT),
+};
+
+// Quarter turn of four tiles (42 is it turned by one, tiles mirrored); tile 1 is empty.
+constexpr TrackPieceTile TURN_43[] = {
+    plain(28726, {0, 6}, 32, 20, track_segs(2, 4, 6, 7), column(4, 4, -3), LEFT),
+    EMPTY,
+    plain(28727, {16, 16}, 16, 16, track_segs(3, 4, 7, 8)),
+    plain(28728, {6, 0}, 20, 32, track_segs(1, 4, 5, 8), column(4, 5, -3), RIGHT),
+
+    plain(28729, {6, 0}, 20, 32, track_segs(3, 4, 5, 8), column(4, 5)),
+    EMPTY,
+    plain(28730, {16, 0}, 16, 16, track_segs(1, 4, 5, 7)),
+    plain(28731, {0, 6}, 32, 20, track_segs(0, 4, 6, 7), column(4, 4, 0, 3), LEFT),
+
+    plain(28732, {0, 6}, 32, 20, track_segs(1, 4, 6, 7), column(4, 4, 0, 1)),
+    EMPTY,
+    plain(28733, {0, 0}, 16, 16, track_segs(0, 4, 5, 6)),
+    plain(28734, {6, 0}, 20, 32, track_segs(2, 4, 5, 8), column(4, 5, 0, 1)),
+
+    plain(28735, {6, 0}, 20, 32, track_segs(0, 4, 5, 8), column(4, 5, 0, 3), RIGHT),
+    EMPTY,
+    plain(28736, {0, 16}, 16, 16, track_segs(2, 4, 6, 8)),
+    plain(28737, {0, 6}, 32, 20, track_segs(3, 4, 6, 7), column(4, 4)),
+};
+
+// From the grid onto the diagonal, two mirror images (135 and 136 are them run from the
+// corner end); tile 3 only takes its segments.
+constexpr TrackPieceTile TO_DIAGONAL_133[] = {
+    boxed(28774, 32, 20, {0, 6, 0}, track_segs(4, 6, 7), column(4, 4), LEFT),
+    boxed(28775, 32, 16, {0, 0, 0}, track_segs(0, 1, 4, 5, 6, 7)),
+    boxed(28776, 16, 16, {0, 16, 0}, track_segs(2, 3, 4, 6, 8)),
+    segments_only(track_segs(1, 4, 5, 7)),
+    boxed(28777, 16, 16, {16, 16, 0}, track_segs(3, 4, 5, 6, 7, 8), column(3, 4)),
+
+    boxed(28778, 20, 32, {6, 0, 0}, track_segs(4, 5, 8), column(4, 5)),
+    boxed(28779, 16, 34, {0, 0, 0}, track_segs(0, 2, 4, 5, 6, 8)),
+    boxed(28780, 16, 16, {16, 16, 0}, track_segs(1, 3, 4, 7, 8)),
+    segments_only(track_segs(0, 4, 5, 6)),
+    boxed(28781, 18, 16, {16, 0, 0}, track_segs(1, 4, 5, 6, 7, 8), column(1, 5)),
+
+    boxed(28782, 32, 20, {0, 6, 0}, track_segs(4, 6, 7), column(4, 4)),
+    boxed(28783, 32, 16, {0, 16, 0}, track_segs(2, 3, 4, 6, 7, 8)),
+    boxed(28784, 16, 16, {16, 0, 0}, track_segs(0, 1, 4, 5, 7)),
+    segments_only(track_segs(2, 4, 6, 8)),
+    boxed(28785, 16, 16, {0, 0, 0}, track_segs(0, 4, 5, 6, 7, 8), column(0, 4)),
+
+    boxed(28786, 20, 32, {6, 0, 0}, track_segs(4, 5, 8), column(4, 5), RIGHT),
+    boxed(28787, 16, 32, {16, 0, 0}, track_segs(1, 3, 4, 5, 7, 8)),
+    boxed(28788, 16, 16, {0, 0, 0}, track_segs(0, 2, 4, 5, 6)),
+    segments_only(track_segs(3, 4, 7, 8)),
+    boxed(28789, 16, 16, {0, 16, 0}, track_segs(2, 4, 5, 6, 7, 8), column(2, 5)),
+};
+constexpr TrackPieceTile TO_DIAGONAL_134[] = {
+    boxed(28758, 32, 20, {0, 6, 0}, track_segs(4, 6, 7), column(4, 4), LEFT),
+    boxed(28759, 32, 16, {0, 16, 0}, track_segs(2, 3, 4, 6, 7, 8)),
+    boxed(28760, 16, 16, {0, 0, 0}, track_segs(0, 1, 4, 5, 6)),
+    segments_only(track_segs(3, 4, 7, 8)),
+    boxed(28761, 16, 16, {16, 0, 0}, track_segs(1, 4, 5, 6, 7, 8), column(1, 4)),
+
+    boxed(28762, 20, 32, {6, 0, 0}, track_segs(4, 5, 8), column(4, 5)),
+    boxed(28763, 16, 32, {16, 0, 0}, track_segs(1, 3, 4, 5, 7, 8)),
+    boxed(28764, 16, 16, {0, 16, 0}, track_segs(0, 2, 4, 6, 8)),
+    segments_only(track_segs(1, 4, 5, 7)),
+    boxed(28765, 16, 16, {0, 0, 0}, track_segs(0, 4, 5, 6, 7, 8), column(0, 5)),
+
+    boxed(28766, 32, 20, {0, 6, 0}, track_segs(4, 6, 7), column(4, 4)),
+    boxed(28767, 34, 16, {0, 0, 0}, track_segs(0, 1, 4, 5, 6, 7)),
+    boxed(28768, 28, 28, {4, 4, 0}, track_segs(2, 3, 4, 7, 8)),
+    segments_only(track_segs(0, 4, 5, 6)),
+    boxed(28769, 16, 18, {0, 16, 0}, track_segs(2, 4, 5, 6, 7, 8), column(2, 4)),
+
+    boxed(28770, 20, 32, {6, 0, 0}, track_segs(4, 5, 8), column(4, 5), RIGHT),
+    boxed(28771, 16, 32, {0, 0, 0}, track_segs(0, 2, 4, 5, 6, 8)),
+    boxed(28772, 16, 16, {16, 0, 0}, track_segs(1, 3, 4, 5, 7)),
+    segments_only(track_segs(2, 4, 6, 8)),
+    boxed(28773, 16, 16, {16, 16, 0}, track_segs(3, 4, 5, 6, 7, 8), column(3, 5)),
+};
+
+constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
+constexpr auto SHIFT_38_PAINTERS = track_tile_painters<SHIFT_38>();
+constexpr auto SHIFT_39_PAINTERS = track_tile_painters<SHIFT_39>();
+constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
+constexpr auto TO_DIAGONAL_133_PAINTERS = track_tile_painters<TO_DIAGONAL_133>();
+constexpr auto TO_DIAGONAL_134_PAINTERS = track_tile_painters<TO_DIAGONAL_134>();
+
+// ---- Diagonals: one sprite over the 2 x 2 block's shared corner, one column on tile 3 --------------
+
+struct Diagonal {
+    uint32_t m_Track[4];  // by direction; the lift's images 16 on
+    bool m_Simple;        // the column gives up rather than stand on a raised crossbeam
+    int8_t m_Extension;
+    int16_t m_Top;
+    int16_t m_FirstTileTop;  // direction 0, tile 0
+};
+constexpr Diagonal DIAGONAL_141 = {{28790, 28791, 28792, 28793}, false, 0, 32, 32};
+constexpr Diagonal DIAGONAL_144 = {{28794, 28795, 28796, 28797}, true, 0, 48, 48};
+constexpr Diagonal DIAGONAL_147 = {{28798, 28799, 28800, 28801}, true, 4, 56, 56};
+constexpr Diagonal DIAGONAL_142 = {{28802, 28803, 28804, 28805}, true, 6, 56, 56};
+constexpr Diagonal DIAGONAL_150 = {{28800, 28801, 28798, 28799}, true, 4, 56, 48};
+constexpr Diagonal DIAGONAL_153 = {{28796, 28797, 28794, 28795}, true, 0, 48, 48};
+constexpr Diagonal DIAGONAL_148 = {{28804, 28805, 28802, 28803}, true, 6, 56, 56};
+
+template <const Diagonal& D>
+constexpr TrackPieceTile diagonal_tile(int i) {
+    const int d = i / 4, s = i % 4;
+    TrackPieceTile t = {};
+    if (TRACK_PAINT_DIAGONAL_SPRITE_TILE[d] == s) {
+        t.m_Sprites[0] = {TRACK_TILE_BOX, D.m_Track[d], 0, {-16, -16}, {32, 32, 4}, {-16, -16, 0}};
+        t.m_Variant = track_lift(16);
+    }
+    if (s == 3)
+        t.m_Support = {int8_t(TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d]),
+                       D.m_Simple ? uint8_t(TRACK_OP_METAL_SIMPLE) : uint8_t(TRACK_OP_METAL),
+                       uint8_t(column_type(d)),
+                       0,
+                       D.m_Extension,
+                       true};
+    t.m_Segments = track_paint_diagonal_segments(d, s);
+    t.m_General = i == 0 ? D.m_FirstTileTop : D.m_Top;
+    return t;
+}
+template <const Diagonal& D>
+constexpr TrackPaintOpList<8> diagonal(int i) {
+    return track_tile_ops(diagonal_tile<D>(i));
+}
+constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal<DIAGONAL_141>, 16>();
+constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal<DIAGONAL_142>, 16>();
+constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal<DIAGONAL_144>, 16>();
+constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal<DIAGONAL_147>, 16>();
+constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal<DIAGONAL_148>, 16>();
+constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal<DIAGONAL_150>, 16>();
+constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal<DIAGONAL_153>, 16>();
+
 // ---- The element table -----------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT10_ROWS[] = {
-    track_row(0, LEVEL_0_PAINTERS), track_row(1, STATION_1),          track_row(2, STATION_2),
-    track_row(3, STATION_3),        track_row(4, SLOPE_4_PAINTERS),   track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS), track_row_reuse(10, 4, 2),        track_row_reuse(12, 9, 2),
-    track_row_reuse(15, 6, 2),      track_row(99, LEVEL_99_PAINTERS), track_row_reuse(216, 99, 0),
+    track_row(0, LEVEL_0_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row_with_source(38, 4, 0x3, SHIFT_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row(99, LEVEL_99_PAINTERS),
+    track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
+    track_row(134, 5, TO_DIAGONAL_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row_reuse(216, 99, 0),
 };
 
 }  // namespace

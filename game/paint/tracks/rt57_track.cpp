@@ -6,6 +6,8 @@
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt57.h"
 #include "game/paint/tracks/rt57_curves.h"
+#include "game/paint/tracks/rt57_groups.h"
+#include "game/paint/tracks/rt57_one_tile.h"
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_quarters.h"
 #include "game/paint/tracks/rt57_slopes.h"
@@ -189,9 +191,22 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(47, 4, QUARTER_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, QUARTER_49_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, GROUPS_88),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, GROUPS_90),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, GROUPS_92),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, GROUPS_94),
+    track_row_reuse(95, 98, 1),
+    track_row(96, TALL_96_PAINTERS),
+    track_row_reuse(97, 96, 1),
+    track_row(98, TALL_98_PAINTERS),
     track_row(99, LEVEL_99),
     track_row(110, ONLY_110),
     track_row(111, ONLY_111),
+    track_row(114, POSTS_114_PAINTERS),
     track_row(115, PAIR_115),
     track_row(116, PAIR_116),
     track_row(133, 5, TO_DIAGONAL_133),

@@ -71,6 +71,7 @@ constexpr StationRideRow RIDE_ROWS[] = {
     {11, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 6}, {6, 0}}, {0x7096, 0x7097}, {0, 0}, 3, 6, 5, 7, 32, false},
     {17, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 0}, {0, 0}}, {0x4E87, 0x4E88}, {0x4E83, 0x4E84}, 3, 6, 5, 7, 32, false},
     {50, 0, FORM_FLOOR_WITH_TRACK, 4, {{0, 0}, {0, 0}}, {0x70C6, 0x70C7}, {0, 0}, 3, 6, 5, 7, 32, false},
+    {61, 0, FORM_FLOOR_WITH_TRACK, 2, {{0, 0}, {0, 0}}, {0x4209, 0x420A}, {0, 0}, 3, 6, 5, 7, 32, false},
     {54, 0, FORM_FLOOR_WITH_TRACK, 3, {{0, 0}, {0, 0}}, {0x4229, 0x422A}, {0x422B, 0x422C}, 3, 6, 5, 7, 32, false},
     {63, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x652C, 0x652D}, {0, 0}, 3, 9, 6, 8, 48, true, 32, 0x57B9},
     {2, 3, FORM_RAISED_TRACK, 0, {{0, 0}, {0, 0}}, {0x659A, 0x659B}, {0, 0}, 0, 9, 6, 8, 48, true, 29, 0x57A7},
@@ -287,6 +288,7 @@ TRACK_STATION(19);
 TRACK_STATION(17);
 TRACK_STATION(50);
 TRACK_STATION(54);
+TRACK_STATION(61);
 TRACK_STATION(63);
 TRACK_STATION(66);
 TRACK_STATION(73);

@@ -1,6 +1,6 @@
 #pragma once
 // The stations (track types 1, 2 and 3) of the tracked ride types 1, 2, 7, 11, 17, 19, 50, 54, 57,
-// 63, 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
+// 61, 63, 66 and 73, painted by one routine: floor, track, two columns, tunnel, two platform strips,
 // the wall beside strip A, and where the land was painted first (or on the construction
 // preview) the fence and the roof; some directions add an end fence. A row per ride type
 // holds its floor, track, supports, tunnel and heights, a row per track type and direction
@@ -45,6 +45,7 @@ TRACK_STATION_DECLARE(19);
 TRACK_STATION_DECLARE(17);
 TRACK_STATION_DECLARE(50);
 TRACK_STATION_DECLARE(54);
+TRACK_STATION_DECLARE(61);
 TRACK_STATION_DECLARE(63);
 TRACK_STATION_DECLARE(66);
 TRACK_STATION_DECLARE(73);

@@ -123,3 +123,76 @@ TEST_F(Rt10, ReusedAndUnpaintedTypes) {
     const Tile nothing[] = {{5, 0}, {7, 0}, {11, 0}, {14, 0}, {100, 0}, {215, 0}, {217, 0}, {255, 0}, {0, 1}, {4, 2}};
     ExpectNothing(nothing);
 }
+
+TEST_F(Rt10, TurnsShiftsAndDiagonals) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        // Columns before the segments; an empty tile only raises the general support.
+        {17, 0, 0, false,
+         "spr " + T(28738) + " z+0 o0,6 l32,20,4 | metal s4 t4 z-2 e0 | block 2,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {17, 0, 1, false, "gen +32"},
+        {17, 2, 6, false, "spr " + T(28752) + " o6,0 l20,32,4 | metal s4 t5 z+0 e1 | block 2,4,5,8 | gen +32"},
+        {16, 0, 0, true,
+         "spr " + T(28747) + " o0,6 l32,20,4 | metal s4 t4 z+0 e1 | block 0,4,6,7 | tunnel 0 | gen +32"},
+        {43, 1, 3, false, "spr " + T(28731) + " | metal s4 t4 z+0 e3 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {42, 0, 1, false, "gen +32"},
+        // A shift run backwards takes its direction-0 tiles in reverse order.
+        {38, 2, 3, false,
+         "spr " + T(28714) + " o0,6 l32,20,4 | metal s4 t4 | block 0,4,6,7 | tunnel 0 +0 t0 | gen +32"},
+        {38, 2, 0, false, "spr " + T(28717) + " o0,6 l32,20,4 | metal s4 t4 | block 3,4,6,7 | gen +32"},
+        {39, 0, 1, false, "spr " + T(28711) + " o0,6 l32,26,4 | metal s8 t4 z-2 | block 2,3,4,6,7,8 | gen +32"},
+        {39, 3, 0, false, "spr " + T(28722) + " o6,0 l20,32,4 | metal s4 t5 | block 0,4,5,8 | tunnel 1 | gen +32"},
+        // Onto the diagonal: the third tile only takes its segments, the last stands on a corner.
+        {133, 3, 2, false, "box " + T(28788) + " z+0 o0,0 l16,16,4 b0,0,0 | block 0,2,4,5,6 | gen +32"},
+        {136, 0, 1, false, "box " + T(28788) + " z+0 o0,0 l16,16,4 b0,0,0 | block 0,2,4,5,6 | gen +32"},
+        {136, 0, 4, true,
+         "box " + T(28786) + " l20,32,4 b6,0,0 | metal s4 t5 z+0 e0 | block 4,5,8 | tunnel 1 +0 t0 | gen +32"},
+        {133, 0, 3, false, "block 1,4,5,7 | gen +32"},
+        {134, 2, 2, false, "box " + T(28768) + " l28,28,4 b4,4,0 | block 2,3,4,7,8 | gen +32"},
+        {135, 2, 0, false, "box " + T(28761) + " l16,16,4 b16,0,0 | metal s1 t4 | block 1,4,5,6,7,8 | gen +32"},
+        // Diagonals: one sprite over the shared corner, the lift's images 16 on.
+        {141, 0, 1, false, "box " + T(28790) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, "box " + T(28806) + " o-16,-16 | block 0,4,5,6 | gen +32"},
+        {141, 0, 3, false, "metal s1 t4 z+0 e0 | block 1,4,5,7 | gen +32"},
+        {141, 0, 0, false, "block 2,4,6,8 | gen +32"},
+        {147, 1, 3, true, "box " + T(28815) + " | metalS s0 t5 z+0 e4 | block 0,4,5,6 | gen +56"},
+        {150, 2, 2, false, "box " + T(28798) + " | block 0,4,5,6 | gen +56"},
+        {150, 0, 0, false, "block 2,4,6,8 | gen +48"},
+        {150, 1, 0, false, "block 3,4,7,8 | gen +56"},
+        {153, 3, 0, false, "box " + T(28795) + " | block 0,4,5,6 | gen +48"},
+        {148, 2, 3, false, "metalS s2 t4 e6 | block 2,4,6,8 | gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.lift ? " lift" : ""));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // 150's later tiles and the other directions' first tiles reach h + 56.
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            Piece(150, d, s);
+            EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height,
+                      (LAND + 4) * 8 + (d + s == 0 ? 48 : 56))
+                << "d" << d << " s" << s;
+        }
+    // Only the diagonals have lift images.
+    for (int type : {16, 17, 38, 39, 42, 43, 133, 134, 135, 136})
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(Piece(type, d, 0, true), Piece(type, d, 0, false)) << type << " d" << d;
+}
+
+TEST_F(Rt10, MultiTileReuses) {
+    const Reuse reuses[] = {
+        {16, 0, 0, 17, 1, 6},   {16, 3, 2, 17, 0, 5},   {16, 2, 6, 17, 3, 0},   {42, 0, 0, 43, 1, 3},
+        {42, 3, 2, 43, 0, 2},   {38, 2, 1, 38, 0, 2},   {38, 3, 0, 38, 1, 3},   {39, 3, 2, 39, 1, 1},
+        {135, 0, 0, 134, 2, 4}, {135, 1, 1, 134, 3, 2}, {135, 3, 2, 134, 1, 3}, {136, 0, 4, 133, 3, 0},
+        {136, 2, 3, 133, 1, 1},
+    };
+    ExpectReuses(reuses);
+    const Tile nothing[] = {{17, 7}, {43, 4}, {133, 5}, {141, 4}, {140, 0}, {143, 0}, {154, 0}};
+    ExpectNothing(nothing);
+}

@@ -29,6 +29,9 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     e.m_Images.insert(e.m_Images.end(), {{0x449F, 0x44BE}, {0x6B92, 0x6BB1}});
     // The pairs of one-tile slopes, normal and alternate.
     e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
+    // Wide turns of groups; the tall one-tile types, normal and alternate; 114's posts and plate.
+    e.m_Images.insert(e.m_Images.end(),
+                      {{0x4409, 0x4450}, {0x43B1, 0x43C0}, {0x6AFA, 0x6B09}, {0x643E, 0x6449}, {0x57C7, 0x57C7}});
     // 79 types of several tiles.
     e.m_Dispatchers = 4 * 79;
     e.m_Entries = 1696;

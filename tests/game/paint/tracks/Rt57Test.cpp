@@ -60,7 +60,8 @@ protected:
 TEST_F(Rt57, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt57_census(57), false)); }
 TEST_F(Rt57, CensusOfRideType58) { EXPECT_TRUE(track_paint_census_holds(*this, rt57_census(58), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt57, 57, (TrackPaintSweepOptions{}))
+// 114's base plate keeps its own colour, ghost or not.
+TRACK_PAINT_SWEEP_TEST(Rt57, 57, (TrackPaintSweepOptions{{{0x57C7, 0x57C7}}, {}}))
 
 TEST_F(Rt57, UnpaintedTypesAndTilesPastTheLastDrawNothingInEitherForm) {
     const Tile cases[] = {{40, 0}, {100, 0}, {215, 0}, {249, 0}, {255, 0}, {0, 1}, {17, 7}, {23, 15}};
@@ -547,5 +548,105 @@ TEST_F(Rt57, PairsOfSlopes) {
             EXPECT_EQ(alternate, Form(p.partner, (e + 2) & 3, 0, true));
             EXPECT_TRUE(m_Log.Matches("box z+24 | block | metalA e0 | tunnel | gen")) << alternate;
             EXPECT_EQ(Form(p.partner, e, 0, false, true), Form(p.partner, e, 0, false));
+        }
+}
+
+TEST_F(Rt57, WideTurnsOfGroupsHaveOneForm) {
+    const Case cases[] = {
+        // 89's first tile is 88's group 1 last tile: the wall and the tunnel 8 up.
+        {89, 0, 0, false, false, false,
+         "box T|0x440E z+0 o0,0 l32,20,4 b0,6,0 | box T|0x4415 z+0 o0,0 l32,1,27 b0,27,0 | metal s4 t11 e6 z+0 | "
+         "block 0,4,5,6,7 | tunnel 0 +8 t6 | gen +32"},
+        {89, 0, 1, false, false, false, "gen +32"},
+        // Group 2 lies on the far side: walls and slabs 27 up, no tunnel.
+        {88, 2, 0, false, false, false,
+         "box T|0x440F z+0 o0,0 l32,1,27 b0,27,0 | metal s4 t11 e2 | block 1,4,5,6,7 | gen +32"},
+        {88, 1, 6, false, false, false, "box T|0x4410 z+0 o0,0 l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        {88, 3, 0, false, false, false,
+         "box T|0x4412 l20,32,4 b6,0,0 | box T|0x4416 l1,32,27 b27,0,0 | metal s4 t11 e2 | block 0,4,5,6,8 | "
+         "tunnel 1 +0 t6 | gen +32"},
+        // Set B exchanges the end tiles' columns and tunnel heights.
+        {90, 0, 0, false, false, false, "box T|0x4417 | metal s4 t11 e6 | block 2,4,6,7,8 | tunnel 0 +8 t6 | gen +32"},
+        {90, 0, 3, false, false, false, "box T|0x4419 | metal s4 t11 e2 | block 1,4,5,7,8 | tunnel 1 +0 t6 | gen +32"},
+        // The seven-tile groups: 93's tiles 4 and 5 are 92's group 1 tiles 1 and 2, in that order.
+        {93, 0, 4, false, false, false, "gen +32"},
+        {93, 0, 5, false, false, false, "box T|0x442B z+0 o0,0 l16,32,4 b16,0,0 | block 1,3,4,5,7,8 | gen +32"},
+        {92, 0, 6, false, false, false,
+         "box T|0x4429 l20,32,4 | metal s4 t11 e7 | block 1,4,5,7,8 | tunnel 1 +8 t6 | gen +32"},
+        {92, 2, 3, false, false, false, "box T|0x4431 l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {94, 0, 13, false, false, false,
+         "box T|0x4444 l32,20,4 | box T|0x444F l32,1,27 b0,27,0 | metal s4 t11 e1 | block 0,4,5,6,7 | "
+         "tunnel 0 +0 t6 | gen +32"},
+        {91, 0, 0, false, false, false, "box T|0x4444 | box T|0x444F | metal s4 t11 e1 | block 0,4,5,6,7 | ..."},
+        {94, 3, 0, false, false, false,
+         "box T|0x444A | box T|0x4450 l1,32,27 | metal s4 t11 e7 | block 0,4,5,6,8 | "
+         "tunnel 1 +8 t6 | gen +32"},
+    };
+    ExpectCases(cases);
+    struct Wide {
+        int type, tiles;
+    } wides[] = {{87, 8}, {88, 8}, {89, 8}, {90, 8}, {91, 14}, {92, 14}, {93, 14}, {94, 14}};
+    for (const Wide& w : wides)
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < w.tiles; ++s) {
+                SCOPED_TRACE(std::to_string(w.type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                const std::string plain = Form(w.type, d, s, false);
+                EXPECT_EQ(Form(w.type, d, s, true, true), plain);
+                // Each direction's second half is the next direction's first.
+                const int half = w.tiles / 2;
+                if (s >= half && (w.type == 88 || w.type == 92)) {
+                    EXPECT_EQ(Form(w.type, (d + 1) & 3, s - half, false), plain);
+                }
+                // No tile of group 2 lays a box 4 high.
+                if ((w.type == 88 || w.type == 92) && ((d == 2 && s < half) || (d == 1 && s >= half))) {
+                    EXPECT_EQ(plain.find(",4 b"), std::string::npos);
+                }
+            }
+}
+
+TEST_F(Rt57, TallTilesAndThePostsOf114) {
+    const Case cases[] = {
+        {96, 0, 0, false, false, false,
+         "box T|0x43B1 z+0 o0,0 l28,28,4 b2,2,0 | box T|0x43B5 z+0 o0,0 l28,28,2 b2,2,99 | "
+         "block 0,1,2,3,4,5,6,7,8 | tunnel 0 -8 t7 | tunnel 1 +56 t7 | gen +104"},
+        // The alternate form lies 5 lower with its slab's image 4 below; tunnels and height stay.
+        {96, 0, 0, true, false, false,
+         "box T|0x6AFE z-5 o0,0 l28,28,4 b2,2,0 | box T|0x6AFA z-5 o0,0 l28,28,2 b2,2,99 | "
+         "block 0,1,2,3,4,5,6,7,8 | tunnel 0 -8 t7 | tunnel 1 +56 t7 | gen +104"},
+        {97, 0, 0, false, false, false,
+         "box T|0x43B2 | box T|0x43B6 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +56 t8 | gen +104"},
+        {96, 2, 0, true, false, false, "box T|0x6B00 z-5 | box T|0x6AFC z-5 | block 0,1,2,3,4,5,6,7,8 | gen +104"},
+        {95, 3, 0, true, false, false,
+         "box T|0x6B06 z-5 | box T|0x6B02 z-5 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +56 t7 | tunnel 1 -8 t7 | gen +104"},
+        {98, 3, 0, false, false, false,
+         "box T|0x43BC | box T|0x43C0 | block 0,1,2,3,4,5,6,7,8 | tunnel 1 +56 t7 | gen +104"},
+        {114, 1, 0, false, false, false,
+         "tunnel 1 +0 t6 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s6 t11 e0 z+0 | metal s7 t11 e0 z+0 | "
+         "block 0,1,2,3,4,5,6,7,8 | box T|0x431E z+0 o0,0 l20,32,1 b6,0,3 | spr 3|0x6447 z+3 o0,6 l1,1,20 | "
+         "spr 3|0x6447 z+3 o31,6 l1,1,20 | spr 3|0x6441 z+3 o0,26 l1,1,20 | gen +48"},
+        // The alternate form raises the track alone and opens its tunnel after it.
+        {114, 0, 0, true, false, false,
+         "spr 3|0x57C7 | metal s5 t11 e0 z+0 | metal s8 t11 e0 z+0 | block 0,1,2,3,4,5,6,7,8 | "
+         "box T|0x6A28 z+24 o0,0 l32,20,4 b0,6,0 | tunnel 0 +0 t6 | spr 3|0x6446 z+3 o26,0 | spr 3|0x6446 o26,31 | "
+         "spr 3|0x6440 o6,0 | gen +64"},
+    };
+    ExpectCases(cases);
+    for (int type = 95; type <= 98; ++type)
+        for (int d = 0; d < 4; ++d)
+            for (const bool alternate : {false, true})
+                EXPECT_EQ(Form(type, d, 0, alternate).find("metal"), std::string::npos) << type << " d" << d;
+    // The third post is lit while the countdown (byte 5's high half) runs.
+    const struct {
+        int byte5;
+        const char* third;
+    } posts[] = {{0x30, "spr 3|0x6444"}, {0x10, "spr 3|0x6444"}, {0x80, "spr 3|0x6444"}, {0x00, "spr 3|0x6440"}};
+    for (const auto& p : posts)
+        for (const bool alternate : {false, true}) {
+            TileElement* e = Set(114, 0, 0);
+            track_element_set_inverted(e, alternate);
+            e->m_Bytes[5] = uint8_t(p.byte5);
+            Paint(e);
+            EXPECT_NE(m_Log.Text().find(std::string(p.third) + " z+3 o6,0"), std::string::npos)
+                << p.byte5 << " " << m_Log.Text();
         }
 }
