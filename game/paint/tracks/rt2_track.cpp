@@ -1,5 +1,6 @@
 // Ride type 2: track drawn 29 above its elements on metal columns of type 0. One-tile pieces
-// stand their columns on alternate tiles, after the segments are taken (on a crossbeam).
+// stand their columns on alternate tiles, elements of several tiles on every tile that has one;
+// all after the segments are taken (on a crossbeam).
 // Tables are written out by direction; partners reuse them.
 #include <array>
 
@@ -112,7 +113,455 @@ constexpr Single SLOPE_5 = steep({{box(0x65B4, {32, 20, 4}, {0, 6, 64}), NO_SPRI
                                   {box(0x65B7, {20, 32, 4}, {6, 0, 64}), NO_SPRITE}},
                                  NONE, 0, 56, 120);
 
-// ---- The table -------------------------------------------------------------------------------------
+// ---- Elements of several tiles ----------------------------------------------------------------------
+// Every tile that has a column stands it at its segment after the segments are taken.
+
+using Support = TrackTileSupport;
+
+constexpr Sprite box(uint32_t image, int z, TrackPaintXY off, TrackPaintXYZ len, TrackPaintBox bb) {
+    return {TRACK_TILE_BOX, image, int16_t(z), off, len, bb};
+}
+constexpr Sprite spr(uint32_t image, int z, TrackPaintXY off, TrackPaintXYZ len) {
+    return {TRACK_TILE_SPRITE, image, int16_t(z), off, len, {}};
+}
+constexpr Support at(int segment, int z) { return {int8_t(segment), TRACK_OP_METAL, SUPPORT, int16_t(z), 0, false}; }
+constexpr Support NO_SUPPORT = {};
+constexpr Tunnel NO_TUNNEL = {};
+
+constexpr Tile tile(Sprite sprite, uint16_t segments, Support support, Tunnel tunnel, int general) {
+    Tile t;
+    t.m_Sprites[0] = sprite;
+    t.m_Segments = segments;
+    t.m_Support = support;
+    t.m_Tunnels[0] = tunnel;
+    t.m_General = int16_t(general);
+    return t;
+}
+// A tile that only raises the general support.
+constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_SUPPORT, NO_TUNNEL, general); }
+
+// ---- Seven-tile turns (track types 17, 35, 34; 16, 36, 37 through them) -----------------------------
+// Tiles 1 and 4 only raise the general support; the end tiles carry the columns.
+
+constexpr Tile TURN_17[28] = {
+    tile(box(0x65C4, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(2, 4, 5, 6, 7), at(4, 44), L(0, 3), 48),
+    only(48),
+    tile(box(0x65C5, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 0}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(spr(0x65C6, TRACK_Z, {0, 0}, {16, 16, 4}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65C7, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65C8, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(1, 4, 5, 6, 8), at(4, 44), R(0, 3), 48),
+    tile(box(0x65C9, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(3, 4, 5, 6, 8), at(4, 44), NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65CA, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65CB, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 0}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x65CC, TRACK_Z, {0, 0}, {32, 16, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x65CD, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(0, 4, 6, 7, 8), at(4, 44), L(0, 3), 48),
+    tile(box(0x65CE, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(1, 4, 6, 7, 8), at(4, 44), NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x65CF, TRACK_Z, {0, 0}, {32, 16, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x65D0, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 0}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x65D1, TRACK_Z, {0, 0}, {16, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x65D2, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(2, 4, 5, 7, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(box(0x65D3, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(0, 4, 5, 7, 8), at(4, 44), R(0, 3), 48),
+    only(48),
+    tile(spr(0x65D4, TRACK_Z, {0, 0}, {16, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x65D5, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 0}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65D6, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 0}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65D7, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(3, 4, 5, 6, 7), at(4, 44), NO_TUNNEL, 48),
+};
+constexpr Tile TURN_35[28] = {
+    tile(spr(0x660C, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(2, 4, 5, 6, 7), at(4, 54), L(-8, 4), 88),
+    only(88),
+    tile(spr(0x660D, TRACK_Z, {0, 16}, {32, 16, 4}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x660E, TRACK_Z, {0, 0}, {16, 16, 4}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(box(0x660F, TRACK_Z, {16, 0}, {16, 32, 4}, {16, 0, 8}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         88),
+    tile(spr(0x6610, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(1, 4, 5, 6, 8), at(4, 54), R(8, 5), 88),
+    tile(spr(0x6611, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(3, 4, 5, 6, 8), at(4, 54), NO_TUNNEL, 88),
+    only(88),
+    tile(spr(0x6612, TRACK_Z, {16, 0}, {16, 32, 4}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6613, TRACK_Z, {0, 16}, {16, 16, 4}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(spr(0x6614, TRACK_Z, {0, 0}, {32, 16, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6615, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(0, 4, 6, 7, 8), at(4, 54), L(8, 5), 88),
+    tile(spr(0x6616, TRACK_Z, {0, 6}, {32, 20, 12}), track_segs(1, 4, 6, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    only(88),
+    tile(spr(0x6617, TRACK_Z, {0, 0}, {32, 16, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6618, TRACK_Z, {16, 16}, {16, 16, 4}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(spr(0x6619, TRACK_Z, {0, 0}, {16, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x661A, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(2, 4, 5, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    tile(spr(0x661B, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(0, 4, 5, 7, 8), at(4, 54), R(-8, 4), 88),
+    only(88),
+    tile(spr(0x661C, TRACK_Z, {0, 0}, {16, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x661D, TRACK_Z, {16, 0}, {16, 16, 4}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(spr(0x661E, TRACK_Z, {0, 16}, {32, 16, 4}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x661F, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(3, 4, 5, 6, 7), at(4, 54), NO_TUNNEL, 88),
+};
+constexpr Tile TURN_34[28] = {
+    tile(spr(0x6620, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(0, 4, 6, 7, 8), at(4, 54), L(-8, 4), 88),
+    only(88),
+    tile(spr(0x6621, TRACK_Z, {0, 0}, {32, 16, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6622, TRACK_Z, {0, 16}, {16, 16, 4}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(spr(0x6623, TRACK_Z, {16, 0}, {16, 32, 4}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6624, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(3, 4, 5, 6, 8), at(4, 54), NO_TUNNEL, 88),
+    tile(spr(0x6625, TRACK_Z, {6, 0}, {20, 32, 12}), track_segs(2, 4, 5, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    only(88),
+    tile(spr(0x6626, TRACK_Z, {0, 0}, {16, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6627, TRACK_Z, {16, 16}, {16, 16, 4}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(spr(0x6628, TRACK_Z, {0, 0}, {32, 16, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6629, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(1, 4, 6, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    tile(spr(0x662A, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(3, 4, 5, 6, 7), at(4, 54), NO_TUNNEL, 88),
+    only(88),
+    tile(spr(0x662B, TRACK_Z, {0, 16}, {32, 16, 4}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x662C, TRACK_Z, {16, 0}, {16, 16, 4}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(spr(0x662D, TRACK_Z, {0, 0}, {16, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x662E, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(0, 4, 5, 7, 8), at(4, 54), R(8, 5), 88),
+    tile(spr(0x662F, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(1, 4, 5, 6, 8), at(4, 54), R(-8, 4), 88),
+    only(88),
+    tile(spr(0x6630, TRACK_Z, {16, 0}, {16, 32, 4}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 88),
+    tile(spr(0x6631, TRACK_Z, {0, 0}, {16, 16, 4}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 80),
+    only(88),
+    tile(box(0x6632, TRACK_Z, {0, 16}, {32, 16, 4}, {0, 16, 8}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         88),
+    tile(spr(0x6633, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(2, 4, 5, 6, 7), at(4, 54), L(8, 5), 88),
+};
+
+// ---- Four-tile shifts (track types 38, 39: directions 0 and 1, the others read backwards) -----------
+
+constexpr Tile SHIFT_38[8] = {
+    tile(spr(0x664A, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(0, 4, 6, 7), at(4, 44), L(0, 3), 48),
+    tile(spr(0x664B, TRACK_Z, {0, 0}, {32, 26, 4}), track_segs(0, 1, 4, 5, 6, 7), at(5, 44), NO_TUNNEL, 48),
+    tile(spr(0x664C, TRACK_Z, {0, 6}, {32, 26, 4}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x664D, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(3, 4, 6, 7), at(4, 44), NO_TUNNEL, 48),
+    tile(spr(0x6651, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(2, 4, 5, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(spr(0x6650, TRACK_Z, {0, 0}, {26, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), at(6, 44), NO_TUNNEL, 48),
+    tile(spr(0x664F, TRACK_Z, {6, 0}, {26, 32, 4}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x664E, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(1, 4, 5, 8), at(4, 44), R(0, 3), 48),
+};
+constexpr Tile SHIFT_39[8] = {
+    tile(spr(0x6646, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(2, 4, 6, 7), at(4, 44), L(0, 3), 48),
+    tile(spr(0x6647, TRACK_Z, {0, 6}, {32, 26, 4}), track_segs(2, 3, 4, 6, 7, 8), at(8, 44), NO_TUNNEL, 48),
+    tile(spr(0x6648, TRACK_Z, {0, 0}, {32, 26, 4}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6649, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(1, 4, 6, 7), at(4, 44), NO_TUNNEL, 48),
+    tile(spr(0x6655, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(3, 4, 5, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(spr(0x6654, TRACK_Z, {6, 0}, {26, 32, 4}), track_segs(1, 3, 4, 5, 7, 8), at(7, 44), NO_TUNNEL, 48),
+    tile(spr(0x6653, TRACK_Z, {0, 0}, {26, 32, 4}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6652, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(0, 4, 5, 8), at(4, 44), R(0, 3), 48),
+};
+
+// ---- Quarter turns over 2 x 2 (track types 43, 47, 49; 42, 48, 46 through them) ---------------------
+
+constexpr Tile TURN_43[16] = {
+    tile(box(0x6600, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(2, 4, 5, 6, 7), at(4, 44), L(0, 3), 48),
+    only(48),
+    tile(box(0x6601, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 0}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6602, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(1, 4, 5, 6, 8), at(4, 44), R(0, 3), 48),
+    tile(box(0x6603, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(3, 4, 5, 6, 8), at(4, 44), NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x6604, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 0}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6605, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(0, 4, 6, 7, 8), at(4, 44), L(0, 3), 48),
+    tile(box(0x6606, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(1, 4, 6, 7, 8), at(4, 44), NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6607, TRACK_Z, {0, 0}, {16, 16, 4}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6608, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(2, 4, 5, 7, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(box(0x6609, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(0, 4, 5, 7, 8), at(4, 44), R(0, 3), 48),
+    only(48),
+    tile(box(0x660A, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 0}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x660B, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(3, 4, 5, 6, 7), at(4, 44), NO_TUNNEL, 48),
+};
+constexpr Tile TURN_47[16] = {
+    tile(spr(0x6636, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(2, 4, 5, 6, 7), at(4, 54), L(-8, 4), 88),
+    only(72),
+    only(72),
+    tile(spr(0x6637, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(1, 4, 5, 6, 8), at(4, 54), R(8, 5), 88),
+    tile(spr(0x6638, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(3, 4, 5, 6, 8), at(4, 54), NO_TUNNEL, 88),
+    only(72),
+    only(72),
+    tile(spr(0x6639, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(0, 4, 6, 7, 8), at(4, 54), L(8, 5), 88),
+    tile(spr(0x663A, TRACK_Z, {0, 6}, {32, 20, 12}), track_segs(1, 4, 6, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    only(72),
+    only(72),
+    tile(spr(0x663B, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(2, 4, 5, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    tile(spr(0x663C, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(0, 4, 5, 7, 8), at(4, 54), R(-8, 4), 88),
+    only(72),
+    only(72),
+    tile(spr(0x663D, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(3, 4, 5, 6, 7), at(4, 54), NO_TUNNEL, 88),
+};
+constexpr Tile TURN_49[16] = {
+    tile(spr(0x663E, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(2, 4, 5, 6, 7), at(4, 54), L(8, 5), 88),
+    only(72),
+    only(72),
+    tile(spr(0x663F, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(1, 4, 5, 6, 8), at(4, 54), R(-8, 4), 88),
+    tile(spr(0x6640, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(3, 4, 5, 6, 8), at(4, 54), NO_TUNNEL, 88),
+    only(72),
+    only(72),
+    tile(spr(0x6641, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(0, 4, 6, 7, 8), at(4, 54), L(-8, 4), 88),
+    tile(spr(0x6642, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(1, 4, 6, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    only(72),
+    only(72),
+    tile(spr(0x6643, TRACK_Z, {6, 0}, {20, 32, 12}), track_segs(2, 4, 5, 7, 8), at(4, 54), NO_TUNNEL, 88),
+    tile(spr(0x6644, TRACK_Z, {6, 0}, {20, 32, 4}), track_segs(0, 4, 5, 7, 8), at(4, 54), R(8, 5), 88),
+    only(72),
+    only(72),
+    tile(spr(0x6645, TRACK_Z, {0, 6}, {32, 20, 4}), track_segs(3, 4, 5, 6, 7), at(4, 54), NO_TUNNEL, 88),
+};
+
+// ---- Seven-tile turns with a low and a high end (track types 107, 109; 108, 106 through them) -------
+// The low end's box sits 6 above the sprite, every other tile's 14; the high end's column and
+// tunnel stand 12 and 16 higher. 109 is 107's layout run the other way, its images 20 on.
+
+constexpr Tile BAND_107[28] = {
+    tile(box(0x65D8, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 6}), track_segs(2, 4, 5, 6, 7), at(4, 46), L(0, 3), 48),
+    only(48),
+    tile(box(0x65D9, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 14}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65DA, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 0, 14}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65DB, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 14}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65DC, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 14}), track_segs(1, 4, 5, 6, 8), at(4, 58), R(16, 3), 48),
+    tile(box(0x65DD, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 6}), track_segs(3, 4, 5, 6, 8), at(4, 46), NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65DE, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 14}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65DF, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 14}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65E0, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 0, 14}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65E1, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 14}), track_segs(0, 4, 6, 7, 8), at(4, 58), L(16, 3), 48),
+    tile(box(0x65E2, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 6}), track_segs(1, 4, 6, 7, 8), at(4, 46), NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65E3, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 0, 14}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65E4, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 14}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65E5, TRACK_Z, {0, 0}, {16, 32, 4}, {0, 0, 14}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65E6, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 14}), track_segs(2, 4, 5, 7, 8), at(4, 58), NO_TUNNEL, 48),
+    tile(box(0x65E7, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 6}), track_segs(0, 4, 5, 7, 8), at(4, 46), R(0, 3), 48),
+    only(48),
+    tile(box(0x65E8, TRACK_Z, {0, 0}, {16, 32, 4}, {0, 0, 14}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65E9, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 14}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65EA, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 14}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65EB, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 14}), track_segs(3, 4, 5, 6, 7), at(4, 58), NO_TUNNEL, 48),
+};
+constexpr Tile BAND_109[28] = {
+    tile(box(0x65EC, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 14}), track_segs(2, 4, 5, 6, 7), at(4, 58), L(16, 3), 48),
+    only(48),
+    tile(box(0x65ED, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 14}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65EE, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 0, 14}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65EF, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 14}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65F0, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 6}), track_segs(1, 4, 5, 6, 8), at(4, 46), R(0, 3), 48),
+    tile(box(0x65F1, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 14}), track_segs(3, 4, 5, 6, 8), at(4, 58), NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65F2, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 14}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65F3, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 14}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65F4, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 0, 14}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65F5, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 6}), track_segs(0, 4, 6, 7, 8), at(4, 46), L(0, 3), 48),
+    tile(box(0x65F6, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 14}), track_segs(1, 4, 6, 7, 8), at(4, 58), NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65F7, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 0, 14}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65F8, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 14}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65F9, TRACK_Z, {0, 0}, {16, 32, 4}, {0, 0, 14}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65FA, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 6}), track_segs(2, 4, 5, 7, 8), at(4, 46), NO_TUNNEL, 48),
+    tile(box(0x65FB, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 14}), track_segs(0, 4, 5, 7, 8), at(4, 58), R(16, 3), 48),
+    only(48),
+    tile(box(0x65FC, TRACK_Z, {0, 0}, {16, 32, 4}, {0, 0, 14}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65FD, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 14}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(box(0x65FE, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 14}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x65FF, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 6}), track_segs(3, 4, 5, 6, 7), at(4, 46), NO_TUNNEL, 48),
+};
+
+// ---- Five-tile turns (track types 133, 134; 136, 135 through them) ----------------------------------
+// Tile 3 only takes its segments; tile 4 stands its column at a corner.
+
+constexpr Tile TURN_133[20] = {
+    tile(box(0x6666, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(4, 6, 7, 8), at(4, 44), L(0, 3), 48),
+    tile(box(0x6667, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6668, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 0}), track_segs(2, 3, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6669, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 0}), track_segs(2, 3, 4, 5, 6, 7, 8), at(3, 44), NO_TUNNEL,
+         48),
+    tile(box(0x666A, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(4, 5, 7, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(box(0x666B, TRACK_Z, {0, 0}, {16, 34, 4}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x666C, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 0}), track_segs(1, 3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x666D, TRACK_Z, {0, 0}, {18, 16, 4}, {16, 0, 0}), track_segs(1, 3, 4, 5, 6, 7, 8), at(1, 44), NO_TUNNEL,
+         48),
+    tile(box(0x666E, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(4, 5, 6, 7), at(4, 44), NO_TUNNEL, 48),
+    tile(box(0x666F, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 0}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x6670, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 0}), track_segs(0, 1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6671, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6, 7, 8), at(0, 44), NO_TUNNEL,
+         48),
+    tile(box(0x6672, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(4, 5, 6, 8), at(4, 44), R(0, 3), 48),
+    tile(box(0x6673, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x6674, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6675, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 0}), track_segs(0, 2, 4, 5, 6, 7, 8), at(2, 44), NO_TUNNEL,
+         48),
+};
+constexpr Tile TURN_134[20] = {
+    tile(box(0x6656, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(4, 5, 6, 7), at(4, 44), L(0, 3), 48),
+    tile(box(0x6657, TRACK_Z, {0, 0}, {32, 16, 4}, {0, 16, 0}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x6658, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6659, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 0}), track_segs(0, 1, 4, 5, 6, 7, 8), at(1, 44), NO_TUNNEL,
+         48),
+    tile(box(0x665A, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(4, 5, 6, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(box(0x665B, TRACK_Z, {0, 0}, {16, 32, 4}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL,
+         48),
+    tile(box(0x665C, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 16, 0}), track_segs(0, 2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x665D, TRACK_Z, {0, 0}, {16, 16, 4}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6, 7, 8), at(0, 44), NO_TUNNEL,
+         48),
+    tile(box(0x665E, TRACK_Z, {0, 0}, {32, 20, 4}, {0, 6, 0}), track_segs(4, 6, 7, 8), at(4, 44), NO_TUNNEL, 48),
+    tile(box(0x665F, TRACK_Z, {0, 0}, {34, 16, 4}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6660, TRACK_Z, {0, 0}, {28, 28, 4}, {4, 4, 0}), track_segs(2, 3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6661, TRACK_Z, {0, 0}, {16, 18, 4}, {0, 16, 0}), track_segs(1, 2, 4, 5, 6, 7, 8), at(2, 44), NO_TUNNEL,
+         48),
+    tile(box(0x6662, TRACK_Z, {0, 0}, {20, 32, 4}, {6, 0, 0}), track_segs(4, 5, 7, 8), at(4, 44), R(0, 3), 48),
+    tile(box(0x6663, TRACK_Z, {0, 0}, {16, 32, 4}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6664, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6665, TRACK_Z, {0, 0}, {16, 16, 4}, {16, 16, 0}), track_segs(1, 3, 4, 5, 6, 7, 8), at(3, 44), NO_TUNNEL,
+         48),
+};
+
+// ---- Diagonals over 2 x 2 (track types 141-153) -----------------------------------------------------
+// One sprite from the direction's sprite tile, each tile its corner's segments, tile 3 the
+// column at its corner.
+
+constexpr uint8_t NO_COLUMN = 0xFF;
+
+struct Diagonal {
+    uint32_t m_Images[4];
+    int m_Lift;
+    int m_Bz;
+    uint8_t m_SupportOp[4];  // NO_COLUMN: none
+    int m_SupportZ;
+    int m_Extension[4];
+    int m_General;
+    int m_FirstGeneral;  // direction 0, tile 0
+};
+
+constexpr Diagonal diagonal(const uint32_t (&images)[4], int lift_k, int bz, uint8_t op, int support_z,
+                            const int (&extension)[4], int general, int first_general = 0) {
+    Diagonal p{};
+    for (int d = 0; d < 4; ++d) {
+        p.m_Images[d] = images[d];
+        p.m_SupportOp[d] = op;
+        p.m_Extension[d] = extension[d];
+    }
+    p.m_Lift = lift_k;
+    p.m_Bz = bz;
+    p.m_SupportZ = support_z;
+    p.m_General = general;
+    p.m_FirstGeneral = first_general != 0 ? first_general : general;
+    return p;
+}
+constexpr int NO_EXTENSION[4] = {0, 0, 0, 0};
+constexpr Diagonal level(const uint32_t (&images)[4], int bz, int support_z, int general, int first_general = 0) {
+    return diagonal(images, 28, bz, TRACK_OP_METAL, support_z, NO_EXTENSION, general, first_general);
+}
+// Steep diagonals: simple columns at 44 lengthened by an extension, no lift images.
+constexpr Diagonal steep(const uint32_t (&images)[4], int bz, const int (&extension)[4], int general) {
+    return diagonal(images, 0, bz, TRACK_OP_METAL_SIMPLE, 44, extension, general);
+}
+
+// Two images keep their own boxes wherever they are drawn.
+constexpr uint32_t DIAGONAL_SMALL_BOX = 0x668B;
+constexpr uint32_t DIAGONAL_LOW_BOX = 0x668F;
+
+template <const Diagonal& P>
+constexpr TrackPaintOpList<8> diagonal_ops(int i) {
+    const int d = i / 4;
+    const int s = i % 4;
+    Tile t;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        const uint32_t image = P.m_Images[d];
+        TrackPaintXYZ length = {32, 32, 4};
+        TrackPaintBox bb = {-16, -16, P.m_Bz};
+        if (image == DIAGONAL_SMALL_BOX) {
+            length = {16, 16, 4};
+            bb = {0, 0, 32};
+        } else if (image == DIAGONAL_LOW_BOX) {
+            bb.m_Z = 0;
+        }
+        t.m_Sprites[0] = box(image, TRACK_Z, {-16, -16}, length, bb);
+        t.m_Variant = lift(P.m_Lift);
+    }
+    t.m_Segments = track_paint_diagonal_segments(d, s);
+    if (s == 3 && P.m_SupportOp[d] != NO_COLUMN)
+        t.m_Support = {int8_t(TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d]),
+                       P.m_SupportOp[d],
+                       SUPPORT,
+                       int16_t(P.m_SupportZ),
+                       int16_t(P.m_Extension[d]),
+                       false};
+    t.m_General = int16_t(d == 0 && s == 0 ? P.m_FirstGeneral : P.m_General);
+    return track_tile_ops(t);
+}
+
+constexpr Diagonal DIAGONAL_141 = level({0x6676, 0x6677, 0x6678, 0x6679}, 0, 44, 48);
+constexpr Diagonal DIAGONAL_144 = level({0x667A, 0x667B, 0x667C, 0x667D}, 8, 48, 64);
+constexpr Diagonal DIAGONAL_153 = level({0x667C, 0x667D, 0x667A, 0x667B}, 8, 48, 64);
+// 147 stands its column of direction 0 as a simple one.
+constexpr Diagonal DIAGONAL_147 = [] {
+    Diagonal p = level({0x667E, 0x667F, 0x6680, 0x6681}, 8, 50, 72);
+    p.m_SupportOp[0] = TRACK_OP_METAL_SIMPLE;
+    return p;
+}();
+constexpr Diagonal DIAGONAL_150 = level({0x6680, 0x6681, 0x667E, 0x667F}, 8, 50, 72, 64);
+constexpr Diagonal DIAGONAL_142 = level({0x6682, 0x6683, 0x6684, 0x6685}, 16, 56, 72);
+constexpr Diagonal DIAGONAL_148 = level({0x6684, 0x6685, 0x6682, 0x6683}, 16, 56, 72);
+constexpr Diagonal DIAGONAL_145 = steep({0x6686, 0x6687, 0x6688, 0x6689}, 32, {16, 16, 16, 16}, 88);
+constexpr Diagonal DIAGONAL_152 = steep({0x6688, 0x6689, 0x6686, 0x6687}, 32, {8, 8, 8, 8}, 88);
+constexpr Diagonal DIAGONAL_146 = steep({0x668A, 0x668B, 0x668C, 0x668D}, 32, {21, 21, 21, 21}, 88);
+constexpr Diagonal DIAGONAL_151 = steep({0x668C, 0x668D, 0x668A, 0x668B}, 32, {17, 17, 17, 17}, 88);
+constexpr Diagonal DIAGONAL_143 = steep({0x668E, 0x668F, 0x6690, 0x6691}, 64, {32, 36, 32, 36}, 120);
+// 149 draws 143's images turned by two but stands no column on any tile.
+constexpr Diagonal DIAGONAL_149 = [] {
+    Diagonal p = steep({0x6690, 0x6691, 0x668E, 0x668F}, 64, NO_EXTENSION, 120);
+    for (uint8_t& op : p.m_SupportOp)
+        op = NO_COLUMN;
+    return p;
+}();
+
+// ---- The table --------------------------------------------------------------------------------------
 
 constexpr auto STATION_1 = track_station_painters<2, 1>();
 constexpr auto STATION_2 = track_station_painters<2, 2>();
@@ -134,13 +583,88 @@ constexpr auto SLOPE_7_PAINTERS = track_list_painters<single_ops<SLOPE_7>, 4>();
 constexpr auto SLOPE_8_PAINTERS = track_list_painters<single_ops<SLOPE_8>, 4>();
 constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 
+constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
+constexpr auto TURN_35_PAINTERS = track_tile_painters<TURN_35>();
+constexpr auto TURN_34_PAINTERS = track_tile_painters<TURN_34>();
+constexpr auto SHIFT_38_PAINTERS = track_tile_painters<SHIFT_38>();
+constexpr auto SHIFT_39_PAINTERS = track_tile_painters<SHIFT_39>();
+constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
+constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
+constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
+constexpr auto BAND_107_PAINTERS = track_tile_painters<BAND_107>();
+constexpr auto BAND_109_PAINTERS = track_tile_painters<BAND_109>();
+constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
+constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
+constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
+constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
+constexpr auto DIAGONAL_143_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_143>, 16>();
+constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
+constexpr auto DIAGONAL_145_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_145>, 16>();
+constexpr auto DIAGONAL_146_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_146>, 16>();
+constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
+constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
+constexpr auto DIAGONAL_149_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_149>, 16>();
+constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
+constexpr auto DIAGONAL_151_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_151>, 16>();
+constexpr auto DIAGONAL_152_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_152>, 16>();
+constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
+
+constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
+
 constexpr TrackPaintRow RT2_ROWS[] = {
-    track_row(0, FLAT_PAINTERS),    track_row(1, STATION_1),         track_row(2, STATION_2),
-    track_row(3, STATION_3),        track_row(4, SLOPE_4_PAINTERS),  track_row(5, SLOPE_5_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS), track_row(7, SLOPE_7_PAINTERS),  track_row(8, SLOPE_8_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS), track_row_reuse(10, 4, 2),       track_row_reuse(11, 5, 2),
-    track_row_reuse(12, 9, 2),      track_row_reuse(13, 8, 2),       track_row_reuse(14, 7, 2),
-    track_row_reuse(15, 6, 2),      track_row(99, FLAT_99_PAINTERS), track_row_reuse(216, 99, 0),
+    track_row(0, FLAT_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(5, SLOPE_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(7, SLOPE_7_PAINTERS),
+    track_row(8, SLOPE_8_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row(34, 7, TURN_34_PAINTERS),
+    track_row(35, 7, TURN_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row_reuse(37, 34, 3, TRACK_MAP_M7),
+    track_row_with_source(38, 4, 0x3, SHIFT_38_PAINTERS, 38, 2, BACKWARDS_4),
+    track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, BACKWARDS_4),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row(99, FLAT_99_PAINTERS),
+    track_row_reuse(106, 109, 1, TRACK_MAP_M7),
+    track_row(107, 7, BAND_107_PAINTERS),
+    track_row_reuse(108, 107, 1, TRACK_MAP_M7),
+    track_row(109, 7, BAND_109_PAINTERS),
+    track_row(133, 5, TURN_133_PAINTERS),
+    track_row(134, 5, TURN_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row_reuse(216, 99, 0),
 };
 
 }  // namespace

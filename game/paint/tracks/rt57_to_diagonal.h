@@ -1,7 +1,7 @@
 #pragma once
-// Ride types 57 and 58: the five-tile turns from a straight onto a diagonal (track types 133
-// and 134; 136 and 135 draw with their painters). Tile 3 only blocks its segments, alike in
-// both forms.
+// Ride types 57 and 58: the five-tile turns from a straight onto a diagonal, level (track types
+// 133 and 134; 136 and 135 draw with their painters) and banked (137 and 138; 140 and 139).
+// Tile 3 only blocks its segments, alike in both forms.
 #include "game/paint/tracks/rt57.h"
 
 namespace rt57 {
@@ -80,5 +80,39 @@ constexpr Rt57Tile to_diagonal_tile(int i) {
 
 constexpr auto TO_DIAGONAL_133 = tile_painters<to_diagonal_tile<0>, 20>();
 constexpr auto TO_DIAGONAL_134 = tile_painters<to_diagonal_tile<1>, 20>();
+
+// The banked turns lay the level turns' boxes, but on the side the bank faces away from the
+// view: the first tile's track is a wall 27 high, the others lie 1 high at 27 (137 in
+// directions 0 and 1 and 138 in 2 and 3, the first tile; 137 in 1 and 138 in 2, the others).
+// Their alternate forms lie flat as the level turns' and block one segment more at the end
+// tiles.
+constexpr uint32_t BANKED_DIAGONAL_IMAGE[2] = {0x44CF, 0x44BF};
+constexpr uint32_t BANKED_DIAGONAL_ALTERNATE[2] = {0x6BC2, 0x6BB2};
+constexpr int8_t BANKED_DIAGONAL_EXTRA[2][2][4] = {{{8, 7, 5, 6}, {2, 3, 1, 0}}, {{5, 6, 8, 7}, {0, 2, 1, 1}}};
+
+template <int TURN>
+constexpr Rt57Tile banked_diagonal_tile(int i) {
+    const int d = i / 5, s = i % 5;
+    Rt57Tile t = to_diagonal_tile<TURN>(i);
+    if (s == 3)
+        return t;
+    const uint32_t k = uint32_t(4 * d + (s == 4 ? 3 : s));
+    Layer& n = t.m_Normal.m_Layers[0];
+    n.m_Image = BANKED_DIAGONAL_IMAGE[TURN] + k;
+    const int far = TURN == 0 ? 0 : 2;  // the first of the two directions whose first tile is a wall
+    if (s == 0 && (d == far || d == far + 1)) {
+        n = front(n.m_Image, d & 1, 27);
+    } else if (s != 0 && d == far + 1 - TURN) {
+        n.m_Length.m_Z = 1;
+        n.m_Box.m_Z = 27;
+    }
+    t.m_Alternate.m_Layers[0].m_Image = BANKED_DIAGONAL_ALTERNATE[TURN] + k;
+    if (s == 0 || s == 4)
+        t.m_Alternate.m_Segments = uint16_t(t.m_Alternate.m_Segments | (1u << BANKED_DIAGONAL_EXTRA[TURN][s == 4][d]));
+    return t;
+}
+
+constexpr auto BANKED_DIAGONAL_137 = tile_painters<banked_diagonal_tile<0>, 20>();
+constexpr auto BANKED_DIAGONAL_138 = tile_painters<banked_diagonal_tile<1>, 20>();
 
 }  // namespace rt57

@@ -11,6 +11,7 @@
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_quarters.h"
 #include "game/paint/tracks/rt57_slopes.h"
+#include "game/paint/tracks/rt57_square.h"
 #include "game/paint/tracks/rt57_to_diagonal.h"
 #include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
@@ -213,6 +214,23 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(134, 5, TO_DIAGONAL_134),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),
     track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, BANKED_DIAGONAL_137),
+    track_row(138, 5, BANKED_DIAGONAL_138),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, SQUARE_141),
+    track_row(142, 4, SQUARE_142),
+    track_row(143, 4, SQUARE_143),
+    track_row(144, 4, SQUARE_144),
+    track_row(145, 4, SQUARE_145),
+    track_row(146, 4, SQUARE_146),
+    track_row(147, 4, SQUARE_147),
+    track_row(148, 4, SQUARE_148),
+    track_row(149, 4, SQUARE_149),
+    track_row(150, 4, SQUARE_150),
+    track_row(151, 4, SQUARE_151),
+    track_row(152, 4, SQUARE_152),
+    track_row(153, 4, SQUARE_153),
     track_row(191, 4, TALL_191_PAINTERS),
     track_row_reuse(192, 191, 0, REVERSED_4),
     track_row(216, LEVEL_216),

@@ -123,6 +123,18 @@ constexpr std::array<std::array<uint8_t, N>, 4> track_paint_square_roles(
         plain[i] = tiles[i];
     return track_paint_square_roles(plain);
 }
+// The sequence tables of a square footprint, direction-major (entry d x N + s), from its
+// painters numbered by role.
+template <size_t N, typename TILES>
+constexpr std::array<TrackPainter, 4 * N> track_paint_square_painters(const TrackPainter (&by_role)[N],
+                                                                      const TILES& tiles) {
+    const auto roles = track_paint_square_roles(tiles);
+    std::array<TrackPainter, 4 * N> painters{};
+    for (size_t d = 0; d < 4; ++d)
+        for (size_t s = 0; s < N; ++s)
+            painters[d * N + s] = by_role[roles[d][s]];
+    return painters;
+}
 // The place of each tile of a row counted from the low end of the axis it lies along in
 // direction d (x for 0 and 2, y for 1 and 3).
 template <size_t N>

@@ -283,6 +283,13 @@ void LoMain01::BuildWidgets() {
     if ((m_Pause = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_DateButton, 2, 1, "Main01Pause", -12.0f,
                                 0.0f)) != nullptr)
         m_Pause->SetToggle(true);
+    // Above the pause button, outside it: touched without the button being touched.
+    if ((m_SpeedIndicator = make_icon(m_Pause, 1, 0, 0.0f, 14.0f, 24.0f, 24.0f, 246)) != nullptr) {
+        m_SpeedIndicator->SetCanCollide(true);
+        m_SpeedIndicator->SetCheckParentCollision(false);
+    }
+    if ((m_SpeedIndicatorArea = make_area(m_Pause, 1, 0, 0.0f, 14.0f, 32.0f, 25.0f)) != nullptr)
+        m_SpeedIndicatorArea->SetCheckParentCollision(false);
 
     m_RotateRightArea = make_area(nullptr, 2, 0, -48.0f, -14.0f, 32.0f, 38.0f);
     t.Reset();
@@ -314,6 +321,8 @@ void LoMain01::ReleaseWidgets() {
                           m_RotateRight, m_RotateLeftArea, m_RotateLeft,   m_MapArea,  m_Map,        m_Magnifier};
     for (GUIObject* root : roots)
         lo_box_destroy(root);
+    CancelSpeedPress();
+    CancelViewOptionsPress();
     static_cast<LoMain01Widgets&>(*this) = LoMain01Widgets{};
 }
 
@@ -405,6 +414,7 @@ void LoMain01::Refresh(float dt) {
         if (m_Weather[i] != nullptr)
             m_Weather[i]->SetCanDraw(!same);
     SyncPauseToggle();
+    UpdateLongPresses(dt);
     HudColour colour{};
     const uint8_t uniforms[2] = {g_GameSession->GetHandymanColour(), g_GameSession->GetMechanicColour()};
     if (m_Uniform[0] != nullptr && m_Uniform[1] != nullptr)
@@ -413,6 +423,7 @@ void LoMain01::Refresh(float dt) {
             colour.m_Rgba[3] = 1.0f;
             m_Uniform[i]->SetColorV(colour.m_Rgba);
         }
+    RefreshSpeedIndicator(dt);
     if (g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
         RefreshHover(m_FinancePanel, m_FinanceHoverPending, dt);
         RefreshHover(m_RatingPanel, m_RatingHoverPending, dt);
@@ -530,7 +541,10 @@ void LoMain01::OnEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || g_HudManager == nullptr || OnFollowEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
+    if (OnSpeedIndicatorEvent(sender, eventType))
+        return;
     GUIObject* button = ButtonOfArea(sender);
+    const bool running = g_GameSession == nullptr || !g_GameSession->IsPaused();
     const bool pointer = hud.IsMouseUI();
     const bool financeText = sender == static_cast<GUIObject*>(m_CashText);
     const bool infoBar = sender == static_cast<GUIObject*>(m_ParkInfoBar);
@@ -542,7 +556,7 @@ void LoMain01::OnEvent(GUIObject* sender, int eventType) {
             if (m_DateButton != nullptr)
                 m_DateButton->SetState(GUI_BUTTON_STATE_DOWN);
         } else if (sender == static_cast<GUIObject*>(m_DateButton)) {
-            if (g_GameSession == nullptr || !g_GameSession->IsPaused())
+            if (running)
                 hud.PlayClickSound();
         } else if (sender == static_cast<GUIObject*>(m_Pause) || sender == static_cast<GUIObject*>(m_Map) ||
                    sender == static_cast<GUIObject*>(m_RotateRight) ||
@@ -552,7 +566,23 @@ void LoMain01::OnEvent(GUIObject* sender, int eventType) {
                    sender == static_cast<GUIObject*>(m_Magnifier) || financeText || infoBar) {
             hud.PlayClickSound();
         }
+        // Held, the pause and date controls open the speed pop-up and the map the view options.
+        const bool speedControl =
+            sender == static_cast<GUIObject*>(m_DateButton) || sender == static_cast<GUIObject*>(m_Pause) ||
+            sender == static_cast<GUIObject*>(m_PauseArea) || sender == static_cast<GUIObject*>(m_DateArea);
+        if (speedControl && running)
+            StartSpeedPress(sender);
+        else if (sender == static_cast<GUIObject*>(m_Map) || sender == static_cast<GUIObject*>(m_MapArea))
+            StartViewOptionsPress(sender);
         return;
+    }
+    if (eventType == GUI_EVENT_TOUCH_LEAVE || eventType == GUI_EVENT_RELEASE) {
+        // Leaving or clicking a control ends its long press.
+        if (sender == static_cast<GUIObject*>(m_DateButton) || sender == static_cast<GUIObject*>(m_Pause) ||
+            sender == static_cast<GUIObject*>(m_PauseArea) || sender == static_cast<GUIObject*>(m_DateArea))
+            CancelSpeedPress();
+        if (sender == static_cast<GUIObject*>(m_Map) || sender == static_cast<GUIObject*>(m_MapArea))
+            CancelViewOptionsPress();
     }
     if (eventType == GUI_EVENT_TOUCH_LEAVE) {
         if (pointer && (financeText || infoBar)) {
@@ -623,10 +653,7 @@ void LoMain01::OnEvent(GUIObject* sender, int eventType) {
         hud.PlayReleaseSoundPanned();
         Magnify();
     }
-    // The speed pop-up this bar opened answers by name; only the four speeds are used.
-    const int speed = HudLayoutManager::GetSpeedSelectorIndex(sender, SPEED_PREFIX);
-    if (speed >= 0 && speed <= 3 && g_GameSession != nullptr)
-        g_GameSession->SetGameSpeed(unsigned(speed));
+    OnPopUpAnswer(sender);
 }
 
 bool LoMain01::HitTest(const MthVector2& point) {
@@ -635,7 +662,8 @@ bool LoMain01::HitTest(const MthVector2& point) {
     return contains(m_Park, point) || contains(m_FinanceBar, point, wide, wide) || contains(m_Finance, point) ||
            contains(m_MainBar, point, wide, wide) || contains(m_RotateRightArea, point) ||
            contains(m_RotateLeftArea, point) || contains(m_MapArea, point) || contains(m_Magnifier, point) ||
-           contains(m_DateButton, point, 0.0f, 0.0f, 74.0f * s, wide) || HitTestExtra(point);
+           contains(m_DateButton, point, 0.0f, 0.0f, 74.0f * s, wide) || contains(m_SpeedIndicatorArea, point) ||
+           HitTestExtra(point);
 }
 
 void LoMain01::OnScreenResized() {

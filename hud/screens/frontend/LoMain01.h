@@ -52,6 +52,8 @@ struct LoMain01Widgets {
     GUIView* m_Weather[3] = {};
     GUIView* m_PauseArea = nullptr;
     GUIButtonIcon* m_Pause = nullptr;
+    GUIView* m_SpeedIndicator = nullptr;
+    GUIView* m_SpeedIndicatorArea = nullptr;
     GUIView* m_RotateRightArea = nullptr;
     GUIButtonIcon* m_RotateRight = nullptr;
     GUIView* m_RotateLeftArea = nullptr;
@@ -66,6 +68,10 @@ public:
     static constexpr float HOVER_SECONDS = 2.0f;
     static constexpr float ZOOM_FAR = 1.0f;
     static constexpr float ZOOM_NEAR = 0.15f;
+    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    static constexpr float BLINK_ON_SECONDS = 0.2f;
+    static constexpr float BLINK_PERIOD_SECONDS = 0.4f;
+    static constexpr int VIEW_OPTIONS = 10;
 
     LoMain01();
     ~LoMain01() override;
@@ -80,6 +86,7 @@ public:
     void SelectTab(int tab) override;
     // The follow panel while it shows: a tap on it is no tap on the park.
     bool HitTestExtra(const MthVector2& point) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
 
     bool HasMoneyWidgets() const { return m_FinanceBar != nullptr; }
     GUIButtonFrame* GetMainBar() const { return m_MainBar; }
@@ -101,6 +108,10 @@ public:
     GUIButtonFrame* GetFollowPanel() const { return m_Follow.m_Panel; }
     GUIText* GetFollowText() const { return m_Follow.m_Text; }
     bool IsTrailShown() const { return m_TrailShown; }
+    GUIView* GetSpeedIndicator() const { return m_SpeedIndicator; }
+    GUIView* GetSpeedIndicatorArea() const { return m_SpeedIndicatorArea; }
+    bool IsSpeedPressPending() const { return m_SpeedPopupPending; }
+    bool IsViewOptionsPressPending() const { return m_ViewOptionsPending; }
 
 private:
     void Refresh(float dt);
@@ -115,11 +126,31 @@ private:
     // The button an invisible area stands for (null when it is none).
     GUIObject* ButtonOfArea(GUIObject* area) const;
 
+    // Long presses, the pop-ups they open and the speed indicator (LoMain01Popups.cpp).
+    void StartSpeedPress(GUIObject* button);
+    void StartViewOptionsPress(GUIObject* button);
+    void CancelSpeedPress();
+    void CancelViewOptionsPress();
+    void UpdateLongPresses(float dt);
+    void RefreshSpeedIndicator(float dt);
+    // True when the sender is the speed indicator or its area (the event is then handled).
+    bool OnSpeedIndicatorEvent(GUIObject* sender, int eventType);
+    void OpenSpeedPopUp(bool dragSelect);
+    // The pop-ups answer by name after every click.
+    void OnPopUpAnswer(GUIObject* sender);
+
     float m_HoverTimer = 0.0f;
     bool m_FinanceHoverPending = false;
     bool m_RatingHoverPending = false;
     bool m_MagnifierZoomingIn = true;
     int m_WeatherFrames[2] = {52, 52};
+    float m_SpeedPopupTimer = 0.0f;
+    bool m_SpeedPopupPending = false;
+    GUIObject* m_SpeedPopupButton = nullptr;
+    float m_SpeedBlinkTimer = 0.0f;
+    float m_ViewOptionsTimer = 0.0f;
+    bool m_ViewOptionsPending = false;
+    GUIObject* m_ViewOptionsButton = nullptr;
 
     // The follow panel (LoMain01Follow.cpp): what view 0 follows, its window on a tap, and the
     // trail controls of a followed guest. Handles not owned, the panel their root.

@@ -650,3 +650,116 @@ TEST_F(Rt57, TallTilesAndThePostsOf114) {
                 << p.byte5 << " " << m_Log.Text();
         }
 }
+
+TEST_F(Rt57, BankedTurnsOntoTheDiagonalInBothForms) {
+    const Case cases[] = {
+        {137, 0, 0, false, false, false,
+         "box T|0x44CF z+0 o0,0 l32,1,27 b0,27,0 | metal s4 t11 e0 z+0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {137, 1, 4, false, false, false,
+         "box T|0x44D6 z+0 o0,0 l18,16,1 b16,0,27 | metal s1 t11 e0 z+0 | block 1,4,5,6,7,8 | gen +32"},
+        {137, 3, 2, false, false, false, "box T|0x44DD l16,16,4 b0,0,0 | block 0,2,4,5,6 | gen +32"},
+        // The alternate form lies flat and blocks one more segment before the column.
+        {137, 0, 0, true, false, false,
+         "box T|0x6BC2 z+24 o0,0 l32,20,4 b0,6,-2 | block 4,6,7,8 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {137, 0, 4, true, false, false,
+         "box T|0x6BC5 z+24 o0,0 l16,16,4 b16,16,-2 | block 2,3,4,5,6,7,8 | metal s3 t11 e0 z+39 | gen +32"},
+        {137, 1, 1, true, false, false, "box T|0x6BC7 z+24 o0,0 l16,34,4 b0,0,-2 | block 0,2,4,5,6,8 | gen +32"},
+        {138, 0, 0, true, false, false,
+         "box T|0x6BB2 z+24 | block 4,5,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {138, 2, 2, false, false, false, "box T|0x44C9 z+0 o0,0 l28,28,1 b4,4,27 | block 2,3,4,7,8 | gen +32"},
+        {138, 3, 0, false, false, false,
+         "box T|0x44CB l1,32,27 b27,0,0 | metal s4 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {138, 2, 4, true, false, false,
+         "box T|0x6BBD l16,18,4 b0,16,-2 | block 1,2,4,5,6,7,8 | metal s2 t11 e0 z+39 | gen +32"},
+        {138, 3, 4, false, false, false,
+         "box T|0x44CE l16,16,4 b16,16,0 | metal s3 t11 e0 z+0 | block 3,4,5,6,7,8 | gen +32"},
+        // 139 runs 138 backwards: its last tile is 138's first.
+        {139, 2, 4, false, false, false,
+         "box T|0x44BF z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e0 z+0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {140, 1, 4, true, false, false,
+         "box T|0x6BC2 z+24 | block 4,6,7,8 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+    };
+    ExpectCases(cases);
+    // Tile 3 (2 run backwards) blocks its segments alone in either form; the lift changes nothing.
+    for (const int type : {137, 138, 139, 140})
+        for (int d = 0; d < 4; ++d) {
+            const int s = type < 139 ? 3 : 2;
+            EXPECT_EQ(Form(type, d, s, true), Form(type, d, s, false)) << type << " d" << d;
+            EXPECT_EQ(Form(type, d, s, false).find("box"), std::string::npos) << type << " d" << d;
+            for (int t = 0; t < 5; ++t)
+                for (const bool alternate : {false, true})
+                    EXPECT_EQ(Form(type, d, t, alternate, true), Form(type, d, t, alternate)) << type << " d" << d;
+        }
+}
+
+TEST_F(Rt57, TrackOverATwoByTwoBlock) {
+    const Case cases[] = {
+        {141, 0, 0, false, false, false, "block 2,4,6,8 | gen +32"},
+        {141, 0, 1, false, false, false, "box T|0x45A1 z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, false, true, false, "box T|0x45E7 z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, true, false, "box T|0x6C0A z+24 o-16,-16 l32,32,4 b-16,-16,-2 | block 0,4,5,6 | gen +32"},
+        {141, 0, 3, false, false, false, "metal s1 t11 e0 z+0 | block 1,4,5,7 | gen +32"},
+        {141, 0, 3, true, false, false, "block 1,4,5,7 | metal s1 t11 e0 z+39 | gen +32"},
+        // Direction 1's tile 3 draws and stands on the column.
+        {141, 1, 3, false, false, false, "box T|0x45A2 z+0 o-16,-16 | metal s0 t11 e0 z+0 | block 0,4,5,6 | gen +32"},
+        {141, 1, 3, true, false, false, "box T|0x6BD3 z+24 | block 0,4,5,6 | metal s0 t11 e0 z+39 | gen +32"},
+        {141, 2, 2, true, true, false, "box T|0x6C0C z+24 | block 0,4,5,6 | gen +32"},
+        {141, 3, 0, false, false, false, "box T|0x45A4 | block 0,4,5,6 | gen +32"},
+    };
+    ExpectCases(cases);
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s)
+            if (Form(141, d, s, false).find("box") == std::string::npos) {
+                EXPECT_EQ(Form(141, d, s, true, true), Form(141, d, s, false)) << "d" << d << " s" << s;
+            }
+}
+
+TEST_F(Rt57, SlopedTracksOverTwoByTwoBlocks) {
+    const Case cases[] = {
+        // 150 draws 147's images turned half a turn, its alternate form without the lift set.
+        {150, 0, 1, false, false, false, "box T|0x45AB z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +56"},
+        {150, 0, 3, false, false, false, "metalS s1 t11 e4 z+0 | block 1,4,5,7 | gen +56"},
+        {150, 0, 1, true, true, false, "box T|0x6BDC z+24 o-16,-16 l32,32,4 b-16,-16,8 | block 0,4,5,6 | gen +56"},
+        {150, 0, 3, true, false, false, "block 1,4,5,7 | metal s1 t11 e0 z+45 | gen +56"},
+        {142, 0, 1, true, true, false, "box T|0x6C16 z+24 o-16,-16 l32,32,4 b-16,-16,16 | block 0,4,5,6 | gen +56"},
+        {142, 0, 3, true, false, false, "block 1,4,5,7 | metal s1 t11 e0 z+51 | gen +56"},
+        {145, 0, 3, true, false, false, "block 1,4,5,7 | metalS s1 t11 e16 z+39 | gen +72"},
+        // 143 and 149 stand 4 higher in directions 1 and 3; the image + 1 lies at box z 0.
+        {143, 1, 3, false, true, false, "box T|0x4600 z+0 o-16,-16 | metalS s0 t11 e36 z+0 | block 0,4,5,6 | gen +104"},
+        {143, 1, 3, true, false, false,
+         "box T|0x6BEB z+24 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | metalS s0 t11 e36 z+39 | gen +104"},
+        {143, 0, 1, true, false, false, "box T|0x6BEA z+24 o-16,-16 l32,32,4 b-16,-16,64 | block 0,4,5,6 | gen +104"},
+        {149, 3, 0, true, false, false, "box T|0x6BEB z+24 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +104"},
+        {149, 0, 3, false, false, false, "metalS s1 t11 e24 z+0 | block 1,4,5,7 | gen +104"},
+        {149, 1, 3, false, false, false, "box T|0x45BC | metalS s0 t11 e28 z+0 | block 0,4,5,6 | gen +104"},
+        // 146's image + 1 takes a quarter box, 32 up in the alternate form.
+        {146, 1, 3, false, false, false,
+         "box T|0x45B6 z+0 o-16,-16 l16,16,4 b0,0,0 | metalS s0 t11 e21 z+0 | block 0,4,5,6 | gen +72"},
+        {146, 1, 3, true, false, false,
+         "box T|0x6BE7 z+24 o-16,-16 l16,16,4 b0,0,32 | block 0,4,5,6 | metalS s0 t11 e21 z+39 | gen +72"},
+        {151, 3, 0, false, false, false, "box T|0x45B6 o-16,-16 l16,16,4 b0,0,0 | block 0,4,5,6 | gen +72"},
+        {153, 2, 2, true, true, false, "box T|0x6BD6 z+24 o-16,-16 l32,32,4 b-16,-16,8 | block 0,4,5,6 | gen +48"},
+        {144, 2, 3, true, false, false, "block 2,4,6,8 | metal s2 t11 e0 z+43 | gen +48"},
+    };
+    ExpectCases(cases);
+    // Every tile offers the type's general height in either form; the lift adds 0x46 to every
+    // normal image and 0x38 to the alternate images of 142, 144 and 147 alone.
+    const int tops[12] = {56, 104, 48, 72, 72, 56, 56, 104, 56, 72, 72, 48};
+    for (int type = 142; type <= 153; ++type)
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 4; ++s)
+                for (const bool alternate : {false, true}) {
+                    SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                    const std::string plain = Form(type, d, s, alternate);
+                    EXPECT_NE(plain.find("gen +" + std::to_string(tops[type - 142])), std::string::npos);
+                    const size_t at = plain.find("box T|0x");
+                    if (at == std::string::npos) {
+                        EXPECT_EQ(Form(type, d, s, alternate, true), plain);
+                        continue;
+                    }
+                    const std::string lifted = Form(type, d, s, alternate, true);
+                    const int k = !alternate ? 0x46 : (type == 142 || type == 144 || type == 147) ? 0x38 : 0;
+                    EXPECT_EQ(std::stoi(lifted.substr(at + 8, 4), nullptr, 16),
+                              std::stoi(plain.substr(at + 8, 4), nullptr, 16) + k);
+                }
+}

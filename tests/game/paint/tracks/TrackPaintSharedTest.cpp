@@ -212,6 +212,28 @@ TEST_F(TrackPaintShared, FootprintsTurnWithThePiece) {
     EXPECT_EQ(roles2[2][0], 3);
 }
 
+namespace {
+int s_Role = -1;
+template <int R>
+void paint_role(const TileElement*, int32_t, int32_t, int32_t) {
+    s_Role = R;
+}
+constexpr TrackPainter BY_ROLE[9] = {paint_role<0>, paint_role<1>, paint_role<2>, paint_role<3>, paint_role<4>,
+                                     paint_role<5>, paint_role<6>, paint_role<7>, paint_role<8>};
+}  // namespace
+
+TEST_F(TrackPaintShared, SquarePaintersFollowTheRoles) {
+    constexpr auto painters = track_paint_square_painters(BY_ROLE, TRACK_PAINT_FOOTPRINT_3X3);
+    constexpr auto roles = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_3X3);
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 9; ++s) {
+            s_Role = -1;
+            painters[size_t(9 * d + s)](nullptr, d, 0, s);
+            EXPECT_EQ(s_Role, roles[size_t(d)][size_t(s)]) << d << " " << s;
+        }
+    EXPECT_EQ(painters[9 + 1], BY_ROLE[3]);
+}
+
 TEST_F(TrackPaintShared, TheNextElementOnTheTile) {
     Track(4, 0, 0, LAND + 12);
     // Inserting may move the tile's elements: walk the tile for them.
