@@ -187,3 +187,57 @@ TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainBar, SevenPinnedWindowsLeaveNoRoomAndTheButtonsOpenNothingButTheWarning) {
+    // Information screens without a layer of their own cannot be closed to make room.
+    StubLayoutShape pinned;
+    pinned.m_Category = HUD_CATEGORY_INFO;
+    Stub(LAYOUT_INFO_BANNER, pinned);
+    PlayPark();
+    for (int i = 0; i < 7; ++i)
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_INFO_BANNER, false), nullptr);
+    Frames(1);
+    for (const char* id : {"Main01Guests", "Main01Finance", "Main01Rides", "Main01Staff", "Main01Map", "Main01Park"}) {
+        Logs().Clear();
+        ASSERT_TRUE(Tap(id)) << id;
+        Frames(1);
+        EXPECT_EQ(Logs().Count("Too many info boxes"), 1) << id;
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1) << id;
+        EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 7) << id;
+    }
+}
+
+TEST_F(MainBar, WithoutMoneyTheFinanceBarsPlaceBelongsToThePark) {
+    PlayPark();
+    ASSERT_NE(Widget("Main01FinanceBar"), nullptr);
+    const MthVector2 finance = Centre(Widget("Main01FinanceBar"));
+    EXPECT_TRUE(Bar()->HitTest(finance));
+    Restart(m_Options);
+    PlayPark(true);
+    EXPECT_FALSE(Bar()->HitTest(finance));
+    EXPECT_FALSE(Layouts()->IsPointOverLayout(finance));
+    EXPECT_TRUE(Bar()->HitTest(Centre(Widget("Main01Park"))));
+}
+
+TEST_F(MainBar, AnOpenParkWindowIsFoundByItsSubjectAndRaised) {
+    PlayPark();
+    ASSERT_TRUE(Tap("Main01Park"));
+    Frames(1);
+    HudLayout* park = FindLayout(LAYOUT_INFO_PARK);
+    ASSERT_NE(park, nullptr);
+    // The stand-in takes the subject a park window gives itself.
+    const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator;
+    park->SetSubject(uint64_t(m_Session->GetLocatorUniqueId(locator)));
+    ASSERT_TRUE(Tap("Main01Guests"));
+    Frames(1);
+    ASSERT_FALSE(park->IsFrontmost());
+    ASSERT_TRUE(Tap("Main01Park"));
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
+    EXPECT_EQ(FindLayout(LAYOUT_INFO_PARK), park);
+    EXPECT_TRUE(park->IsFrontmost());
+}
+
+}  // namespace
