@@ -3,12 +3,13 @@
 // edges; a submerged level piece on wooden supports. The lift shows other images on the
 // level piece and three of the slopes, the block piece shows the occupied block. Its turns
 // are in rt74_turns.h, its five-tile curves in rt74_curves.h, its diagonal pieces in
-// rt74_diagonals.h.
+// rt74_diagonals.h, its submerged turns and half turns in rt74_large_curves.h.
 #include <array>
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt74_curves.h"
 #include "game/paint/tracks/rt74_diagonals.h"
+#include "game/paint/tracks/rt74_large_curves.h"
 #include "game/paint/tracks/rt74_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -263,6 +264,13 @@ constexpr auto TURN_45_PAINTERS = track_tile_painters<TURN_45>();
 constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
 constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
 
+constexpr auto SUBMERGED_81_PAINTERS = track_tile_painters<SUBMERGED_TURN_81>();
+constexpr auto SUBMERGED_82_PAINTERS = track_tile_painters<SUBMERGED_TURN_82>();
+constexpr auto HALF_88_RING = track_tile_painters<HALF_A>();
+constexpr auto HALF_90_RING = track_tile_painters<HALF_B>();
+constexpr auto HALF_92_RING = track_tile_painters<HALF_C>();
+constexpr auto HALF_94_RING = track_tile_painters<HALF_D>();
+
 constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
 constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
 constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
@@ -345,6 +353,16 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
     track_row(68, SUBMERGED_68_PAINTERS),
+    track_row(81, 7, SUBMERGED_81_PAINTERS),
+    track_row(82, 7, SUBMERGED_82_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_RING),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_RING),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_RING),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_RING),
     track_row(99, LEVEL_99_PAINTERS),
     track_row(133, 5, CURVE_133_PAINTERS),
     track_row(134, 5, CURVE_134_PAINTERS),

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/paint/paint_supports.h"
 #include "tests/game/paint/tracks/Rt74Census.h"
@@ -312,4 +313,112 @@ TEST_F(Rt74, DiagonalPieces) {
         Piece(c.type, c.d, c.s, c.lift);
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
+}
+
+TEST_F(Rt74, HalfTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        // Direction 3's second half is the first quarter again: the low end's tunnel at 0,
+        // the high end's at 8 with the longer column.
+        {88, 3, 4,
+         "box " + T(28164) +
+             " z+0 o0,0 l32,20,2 b0,6,0 | metal s4 t1 e2 | block 2,4,6,7,8 | tunnel 0 +0 t0 | "
+             "gen +32"},
+        {88, 3, 5, "gen +32"},
+        {88, 3, 6, "box " + T(28165) + " l16,16,2 b16,16,0 | block 3,4,7,8 | gen +32"},
+        {88, 3, 7,
+         "box " + T(28166) + " l20,32,2 b6,0,0 | metal s4 t2 e6 | block 1,4,5,7,8 | tunnel 1 +8 t0 | gen +32"},
+        {88, 2, 6, "box " + T(28174) + " l16,16,2 b0,16,0 | block 2,4,6,8 | gen +32"},
+        // The falling hand reads the rising one backwards, one quarter on first.
+        {89, 0, 0,
+         "box " + T(28169) + " | box " + T(28176) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 0,4,5,6,7 | tunnel 0 +8 t0 | gen +32"},
+        {89, 0, 7, "box " + T(28164) + " | metal s4 t1 e2 | block 2,4,6,7,8 | tunnel 0 +0 t0 | gen +32"},
+        {89, 1, 5, "gen +32"},
+        // The falling set: images 14 on, the high end at the quarter's first tile.
+        {90, 0, 0,
+         "box " + T(28178) + " l32,20,2 b0,6,0 | metal s4 t1 e6 | block 2,4,6,7,8 | tunnel 0 +8 t0 | gen +32"},
+        {90, 0, 3, "box " + T(28180) + " | metal s4 t2 e2 | block 1,4,5,7,8 | tunnel 1 +0 t0 | gen +32"},
+        {87, 0, 3, "box " + T(28181) + " l20,32,2 b6,0,0 | metal s4 t2 e6 | block 3,4,5,7,8 | gen +32"},
+        {87, 3, 7,
+         "box " + T(28187) + " | box " + T(28191) +
+             " l1,32,27 b27,0,0 | metal s4 t2 e6 | block 0,4,5,6,8 | tunnel 1 +8 t0 | gen +32"},
+        // Seven-tile quarters.
+        {92, 0, 0, "box " + T(28192) + " | metal s4 t1 e1 | block 2,4,6,7,8 | tunnel 0 +0 t0 | gen +32"},
+        {92, 0, 13,
+         "box " + T(28201) + " | box " + T(28212) + " | metal s4 t1 e7 | block 0,4,5,6,7 | tunnel 0 +8 t0 | gen +32"},
+        {92, 1, 10, "box " + T(28204) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+        {93, 0, 0, "box " + T(28201) + " | box " + T(28212) + " | metal s4 t1 e7 | ..."},
+        {93, 0, 13, "box " + T(28192) + " | metal s4 t1 e1 | ..."},
+        {94, 2, 0, "box " + T(28224) + " l32,1,27 b0,27,0 | metal s4 t1 e7 | block 1,4,5,6,7 | gen +32"},
+        {94, 3, 6, "box " + T(28233) + " l32,20,2 | metal s4 t1 e1 | block 3,4,6,7,8 | gen +32"},
+        {91, 0, 0,
+         "box " + T(28223) + " | box " + T(28234) + " | metal s4 t1 e1 | block 0,4,5,6,7 | tunnel 0 +0 t0 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // The tiles the curve passes by raise the general support alone, in every direction.
+    for (int type : {87, 88, 89, 90, 91, 92, 93, 94})
+        for (int d = 0; d < 4; ++d)
+            for (int s : type < 91 ? std::vector<int>{1, 5} : std::vector<int>{1, 4, 8, 11}) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                Piece(type, d, s);
+                EXPECT_TRUE(m_Log.Matches("gen +32")) << m_Log.Text();
+            }
+    ExpectNothing({{87, 8}, {90, 8}, {91, 14}, {94, 14}});
+}
+
+TEST_F(Rt74, SubmergedQuarterTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {82, 0, 0,
+         "box " + T(20927) + " z+0 o0,0 l32,32,3 b0,2,0 | box " + T(20947) +
+             " z+0 o0,0 l32,32,1 b0,2,27 | wood t0 s0 z+0 cS | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        // The one tile whose box runs 34 long.
+        {82, 1, 2,
+         "box " + T(20933) + " o0,0 l16,34,3 b16,0,0 | box " + T(20953) +
+             " l16,34,1 b16,0,27 | wood t5 s0 | block 1,3,4,5,7,8 | gen +32"},
+        {82, 2, 3,
+         "box " + T(20939) + " l16,16,3 b16,16,0 | box " + T(20959) + " | wood t4 | block 1,2,3,4,5,6,7,8 | gen +32"},
+        {82, 3, 0, "box " + T(20942) + " l27,32,3 b2,0,0 | box | wood t1 | block | tunnel 1 +0 t6 | gen +32"},
+        // 81 is 82 one direction on, backwards, with its own base images and 82's layers.
+        {81, 0, 0,
+         "box " + T(20976) + " l32,27,3 b0,2,0 | box " + T(20956) +
+             " l32,27,1 b0,2,27 | wood t0 s0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {81, 0, 5, "box " + T(20973) + " l16,34,3 b16,0,0 | box " + T(20953) + " l16,34,1 | wood t5 | ..."},
+        {81, 3, 6, "box " + T(20967) + " l32,32,3 | box " + T(20947) + " | wood t0 | block | tunnel 0 +0 t6 | gen +32"},
+        // The clipped tiles: a corner and the two edges beside it.
+        {82, 0, 1, "block 0,5,6 | gen +32"},
+        {82, 1, 4, "block 2,6,8 | gen +32"},
+        {82, 2, 1, "block 3,7,8 | gen +32"},
+        {82, 3, 4, "block 1,5,7 | gen +32"},
+        {81, 3, 1, "block 0,5,6 | gen +32"},
+        {81, 0, 4, "block 2,6,8 | gen +32"},
+        {81, 1, 1, "block 3,7,8 | gen +32"},
+        {81, 2, 4, "block 1,5,7 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // Every drawn tile stands on wood, and both ends take every segment.
+    for (int type : {81, 82})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 7; ++s) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                const std::string text = Piece(type, d, s);
+                EXPECT_EQ(text.find("wood ") != std::string::npos, s != 1 && s != 4) << text;
+                if (s == 0 || s == 6) {
+                    EXPECT_TRUE(m_Log.Matches("box | box | wood | block 0,1,2,3,4,5,6,7,8 | ..."));
+                }
+            }
+    ExpectNothing({{81, 7}, {82, 7}});
 }
