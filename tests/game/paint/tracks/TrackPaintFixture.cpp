@@ -3,6 +3,7 @@
 #include "game/core/game_config.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/map/map.h"
 #include "game/map/plugin_types.h"
 #include "game/paint/paint_surface.h"
 #include "game/paint/paint_track.h"
@@ -177,6 +178,7 @@ void TrackPaintFixture::LandSupports() {
     if (m_LandPainted) {
         paint_set_segment_heights_for_slope(m_LandSlope, uint16_t(m_LandBase * 8));
         g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;
+        g_PaintTileSurface = map_get_surface_element_at(g_PaintSession.m_TileX, g_PaintSession.m_TileY);
     }
     if (m_Preview)
         g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x02;

@@ -90,13 +90,14 @@ public:
 
     // The session for tile (COL + dx, ROW + dy): rotation, zoom, flags, a target over all.
     void BeginTile(int dx, int dy);
-    // The support block as the land leaves it for a piece above it.
+    // The support block as the land leaves it for a piece above it, and the tile's surface
+    // as the land painter leaves it (g_PaintTileSurface) when the land was painted first.
     void LandSupports();
 
     int m_Rotation = 0;
     int m_Zoom = 0;
     uint16_t m_PaintFlags = 0;
-    bool m_LandPainted = true;  // the land was painted before the element (bit 0)
+    bool m_LandPainted = true;  // the land was painted before the element (bit 0, the tile's surface)
     bool m_Preview = false;     // the construction preview's tile (bit 1)
     int m_LandBase = LAND;
     int m_LandSlope = 0;

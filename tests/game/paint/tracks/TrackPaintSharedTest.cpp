@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "game/core/sprite.h"
+#include "game/map/map.h"
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/view_render.h"
 #include "game/rides/vehicle.h"
 #include "tests/game/paint/tracks/TrackPaintFixture.h"
 
@@ -297,4 +299,14 @@ TEST_F(TrackPaintShared, FlatRideVehicleOverTheCentreTile) {
     m_Log.Clear();
     track_paint_flat_ride_vehicle(0, 0, m_Station, 1, 64);
     EXPECT_EQ(m_Log.Text(), "");
+}
+
+TEST_F(TrackPaintShared, TheLandPaintedFirstLeavesTheTilesSurface) {
+    // Painters that look at the land under them see the element's own tile's surface.
+    TileElement* beside = Track(0, 0, 0, LAND + 4, 1, 0);
+    PaintPrepare(beside);
+    EXPECT_EQ(g_PaintTileSurface, map_get_surface_element_at((COL + 1) * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE));
+    m_LandPainted = false;
+    PaintPrepare(m_Station);
+    EXPECT_EQ(g_PaintTileSurface, nullptr);
 }
