@@ -14,12 +14,14 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_tunnels.h"
+#include "game/paint/tracks/rt0_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
 namespace {
 
+using namespace rt0_paint;
 using List = TrackPaintOpList<8>;
 constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int LEVEL_TUNNEL = 6;
@@ -179,6 +181,17 @@ constexpr auto BANK_26 = slope_of<26>();
 constexpr auto BANK_27 = slope_of<27>();
 constexpr auto BANK_32 = slope_of<32>();
 
+// ---- Turns and bends (rt0_turns.h) -----------------------------------------------------------------
+
+constexpr auto TURN7_17_PAINTERS = track_tile_painters<TURN7_17_TILES>();
+constexpr auto TURN7_23_PAINTERS = track_tile_painters<TURN7_23_TILES>();
+constexpr auto TURN7_35_PAINTERS = track_tile_painters<TURN7_35_TILES>();
+constexpr auto TURN7_37_PAINTERS = track_tile_painters<TURN7_37_TILES>();
+constexpr auto S_BEND_38_PAINTERS = track_tile_painters<S_BEND_38>();
+constexpr auto S_BEND_39_PAINTERS = track_tile_painters<S_BEND_39>();
+constexpr auto QUARTER_43_PAINTERS = track_tile_painters<QUARTER_43>();
+constexpr auto QUARTER_45_PAINTERS = track_tile_painters<QUARTER_45>();
+
 // ---- The tables ------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT0_ROWS[] = {
@@ -198,10 +211,14 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row_reuse(13, 8, 2),
     track_row_reuse(14, 7, 2),
     track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN7_17_PAINTERS),
     track_row(18, BANK_18),
     track_row(19, BANK_19),
     track_row_reuse(20, 19, 2),
     track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN7_23_PAINTERS),
     track_row(24, BANK_24),
     track_row(25, BANK_25),
     track_row(26, BANK_26),
@@ -212,6 +229,16 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN7_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN7_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, S_BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, S_BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, QUARTER_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, QUARTER_45_PAINTERS),
     track_row(99, LEVEL_99),
     track_row(216, LEVEL_216),
     // The tables end at 248: the types past it paint nothing on these ride types.

@@ -136,6 +136,52 @@ TEST_F(Rt0, StraightSlopesAndBanks) {
     EXPECT_TRUE(m_Log.Matches("box " + T(0x498B) + " | metalA s4 t1 e9 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"));
 }
 
+TEST_F(Rt0, QuarterTurnsAndBends) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {17, 0, 0,
+         "box " + T(0x49C1) + " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t1 e6 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {16, 0, 0, "box " + T(0x49CA) + " l32,20,4 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        // Tiles 1 and 4 only raise the general support; a sloped turn's tile 3 rises less.
+        {17, 2, 1, "gen +32"},
+        {35, 1, 4, "gen +72"},
+        {35, 1, 3, "box " + T(0x4A12) + " l16,16,4 b0,16,0 | block 2,4,6,8 | gen +64"},
+        {34, 0, 0, "box " + T(0x4A1F) + " | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {37, 0, 0, "box " + T(0x4A32) + " | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        // The raised level turn: direction 2 in tall or raised boxes, its neighbours' second sprites upright.
+        {23, 2, 2, "box " + T(0x49E0) + " l32,16,2 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+        {23, 2, 6, "box " + T(0x49E3) + " l1,32,27 b27,0,0 | metal s4 t2 e6 | block 2,4,5,8 | gen +32"},
+        {23, 1, 6,
+         "box " + T(0x49DE) + " l32,20,4 b0,6,0 | box " + T(0x49E9) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        // S-bends: directions 2 and 3 are 0 and 1 in reverse order.
+        {38, 2, 0, "box " + T(0x49FE) + " | metal s4 t1 e6 | block 3,4,6,7 | gen +32"},
+        {38, 2, 3, "box " + T(0x49FB) + " | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {38, 0, 1, "spr " + T(0x49FC) + " o0,0 l32,26,4 | metal s5 t1 e3 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 3, 1, "spr " + T(0x4A09) + " l26,32,4 | block 0,2,4,5,6,8 | gen +32"},
+        // Four-tile quarter turns: 42 is 43 turned by one.
+        {42, 0, 0, "box " + T(0x49AC) + " | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {42, 3, 1, "gen +32"},
+        {45, 1, 3,
+         "box " + T(0x49B8) + " l32,20,4 b0,6,0 | box " + T(0x49BF) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {44, 1, 2, "box " + T(0x49BA) + " l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // The mirrored and reversed turns are their partners' tiles.
+    const Reuse reuses[] = {{22, 1, 2, 23, 2, 5}, {36, 3, 5, 35, 0, 2}, {39, 2, 2, 39, 0, 1}, {44, 2, 3, 45, 3, 0}};
+    ExpectReuses(reuses);
+    // Turns keep their columns on every tile, whatever its parity.
+    Piece(17, 0, 0, false, 1, 0);
+    EXPECT_TRUE(m_Log.Matches("box | metal s4 t1 e6 r1 | ..."));
+}
+
 TEST_F(Rt0, TypesWithoutPainters) {
     // Past the table's 249 entries, the types without painters, and a sequence past the type's tiles.
     const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0}, {157, 0},
