@@ -156,7 +156,7 @@ constexpr Submerged SUBMERGED_82[28] = {
     drawn(20946, 32, 32, 0, 2, 0, ALL),
 };
 
-// The segment field of a tile's support carries a wooden column's special piece (none).
+// The segment field of a tile's support carries the wooden column's extra top (none).
 constexpr TrackTileSupport wood(int type) { return {0, TRACK_OP_WOODEN, uint8_t(type), 0, 0, true}; }
 
 // `base` is the base image; the layer keeps the row's own (its image + 20).

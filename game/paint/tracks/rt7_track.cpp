@@ -1,7 +1,7 @@
 // Ride type 7: track drawn 24 above its elements on metal columns, type 1 along x and 2 along
-// y, standing on alternate tiles for the one-tile pieces. The columns go up after the
-// segments are taken (on a crossbeam). Tables are written out by direction; partners reuse
-// them.
+// y, standing on alternate tiles for the one-tile elements and on every tile that has one for
+// the elements of several tiles. The columns go up after the segments are taken (on a
+// crossbeam). Tables are written out by direction; partners reuse them.
 #include <array>
 
 #include "game/paint/tracks/station_track.h"
@@ -63,6 +63,207 @@ constexpr Single SLOPE_6 = {{0x6F13, 0x6F1A, 0x6F15, 0x6F1B},     8, {6, 8, 7, 5
 constexpr Single SLOPE_9 = {{0x6F17, 0x6F1D, 0x6F16, 0x6F1C},         8, {6, 8, 7, 5}, 38,
                             {L(-8, 0), R(8, 12), L(8, 12), R(-8, 0)}, 56};
 
+// ---- Elements of several tiles ----------------------------------------------------------------------
+// Every tile that has a column stands it at its segment after the segments are taken, 30 above
+// the element, of the type of the sprite's axis.
+
+using Support = TrackTileSupport;
+
+constexpr int COLUMN_Z = 30;
+
+constexpr Sprite spr(uint32_t image, TrackPaintXY off, TrackPaintXYZ len) {
+    return {TRACK_TILE_SPRITE, image, int16_t(TRACK_Z), off, len, {}};
+}
+constexpr Sprite box(uint32_t image, TrackPaintXYZ len, TrackPaintBox bb) {
+    return {TRACK_TILE_BOX, image, int16_t(TRACK_Z), {0, 0}, len, bb};
+}
+constexpr Sprite NO_SPRITE = {};
+constexpr Support at(int segment, int type) {
+    return {int8_t(segment), TRACK_OP_METAL, uint8_t(type), int16_t(COLUMN_Z), 0, false};
+}
+constexpr Support NO_SUPPORT = {};
+constexpr Tunnel NO_TUNNEL = {};
+
+constexpr Tile tile(Sprite sprite, uint16_t segments, Support support, Tunnel tunnel, int general) {
+    Tile t;
+    t.m_Sprites[0] = sprite;
+    t.m_Segments = segments;
+    t.m_Support = support;
+    t.m_Tunnels[0] = tunnel;
+    t.m_General = int16_t(general);
+    return t;
+}
+// A tile that only raises the general support.
+constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_SUPPORT, NO_TUNNEL, general); }
+
+// ---- Seven-tile turn (track type 17; 16 through it) -----------------------------------------------
+// Tiles 1 and 4 only raise the general support; the end tiles carry the columns.
+
+constexpr Tile TURN_17[28] = {
+    tile(spr(0x6F1E, {0, 6}, {32, 20, 2}), track_segs(2, 4, 5, 6, 7), at(4, 1), L(0, 0), 48),
+    only(48),
+    tile(spr(0x6F1F, {0, 16}, {32, 16, 2}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F20, {0, 0}, {16, 16, 2}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6F21, {16, 0}, {16, 32, 2}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F22, {6, 0}, {20, 32, 2}), track_segs(1, 4, 5, 6, 8), at(4, 2), R(0, 0), 48),
+    tile(spr(0x6F23, {6, 0}, {20, 32, 2}), track_segs(3, 4, 5, 6, 8), at(4, 2), NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6F24, {16, 0}, {16, 32, 2}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F25, {0, 16}, {16, 16, 2}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6F26, {0, 0}, {32, 16, 2}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F27, {0, 6}, {32, 20, 2}), track_segs(0, 4, 6, 7, 8), at(4, 1), L(0, 0), 48),
+    tile(spr(0x6F28, {0, 6}, {32, 20, 2}), track_segs(1, 4, 6, 7, 8), at(4, 1), NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6F29, {0, 0}, {32, 16, 2}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F2A, {16, 16}, {16, 16, 2}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6F2B, {0, 0}, {16, 32, 2}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F2C, {6, 0}, {20, 32, 2}), track_segs(2, 4, 5, 7, 8), at(4, 2), NO_TUNNEL, 48),
+    tile(spr(0x6F2D, {6, 0}, {20, 32, 2}), track_segs(0, 4, 5, 7, 8), at(4, 2), R(0, 0), 48),
+    only(48),
+    tile(spr(0x6F2E, {0, 0}, {16, 32, 2}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F2F, {16, 0}, {16, 16, 2}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    only(48),
+    tile(spr(0x6F30, {0, 16}, {32, 16, 2}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F31, {0, 6}, {32, 20, 2}), track_segs(3, 4, 5, 6, 7), at(4, 1), NO_TUNNEL, 48),
+};
+
+// ---- Quarter turn over 2 x 2 (track type 43; 42 through it): boxes 4 high, the general at 32 ------
+
+constexpr Tile TURN_43[16] = {
+    tile(spr(0x6F50, {0, 6}, {32, 20, 4}), track_segs(2, 4, 5, 6, 7), at(4, 1), L(0, 0), 32),
+    only(32),
+    tile(spr(0x6F51, {16, 16}, {16, 16, 4}), track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 32),
+    tile(spr(0x6F52, {6, 0}, {20, 32, 4}), track_segs(1, 4, 5, 6, 8), at(4, 2), R(0, 0), 32),
+    tile(spr(0x6F53, {6, 0}, {20, 32, 4}), track_segs(3, 4, 5, 6, 8), at(4, 2), NO_TUNNEL, 32),
+    only(32),
+    tile(spr(0x6F54, {16, 0}, {16, 16, 4}), track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 32),
+    tile(spr(0x6F55, {0, 6}, {32, 20, 4}), track_segs(0, 4, 6, 7, 8), at(4, 1), L(0, 0), 32),
+    tile(spr(0x6F56, {0, 6}, {32, 20, 4}), track_segs(1, 4, 6, 7, 8), at(4, 1), NO_TUNNEL, 32),
+    only(32),
+    tile(spr(0x6F57, {0, 0}, {16, 16, 4}), track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 32),
+    tile(spr(0x6F58, {6, 0}, {20, 32, 4}), track_segs(2, 4, 5, 7, 8), at(4, 2), NO_TUNNEL, 32),
+    tile(spr(0x6F59, {6, 0}, {20, 32, 4}), track_segs(0, 4, 5, 7, 8), at(4, 2), R(0, 0), 32),
+    only(32),
+    tile(spr(0x6F5A, {0, 16}, {16, 16, 4}), track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 32),
+    tile(spr(0x6F5B, {0, 6}, {32, 20, 4}), track_segs(3, 4, 5, 6, 7), at(4, 1), NO_TUNNEL, 32),
+};
+
+// ---- Four-tile shifts (track types 38, 39: directions 0 and 1, the others read backwards) ----------
+
+constexpr Tile SHIFT_38[8] = {
+    tile(spr(0x6F36, {0, 6}, {32, 20, 2}), track_segs(0, 4, 6, 7), at(4, 1), L(0, 0), 48),
+    tile(spr(0x6F37, {0, 0}, {32, 26, 2}), track_segs(0, 1, 4, 5, 6, 7), at(5, 1), NO_TUNNEL, 48),
+    tile(spr(0x6F38, {0, 6}, {32, 26, 2}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F39, {0, 6}, {32, 20, 2}), track_segs(3, 4, 6, 7), at(4, 1), NO_TUNNEL, 48),
+    tile(spr(0x6F3D, {6, 0}, {20, 32, 2}), track_segs(2, 4, 5, 8), at(4, 2), NO_TUNNEL, 48),
+    tile(spr(0x6F3C, {0, 0}, {26, 32, 2}), track_segs(0, 2, 4, 5, 6, 8), at(6, 2), NO_TUNNEL, 48),
+    tile(spr(0x6F3B, {6, 0}, {26, 32, 2}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F3A, {6, 0}, {20, 32, 2}), track_segs(1, 4, 5, 8), at(4, 2), R(0, 0), 48),
+};
+constexpr Tile SHIFT_39[8] = {
+    tile(spr(0x6F32, {0, 6}, {32, 20, 2}), track_segs(2, 4, 6, 7), at(4, 1), L(0, 0), 48),
+    tile(spr(0x6F33, {0, 6}, {32, 26, 2}), track_segs(2, 3, 4, 6, 7, 8), at(8, 1), NO_TUNNEL, 48),
+    tile(spr(0x6F34, {0, 0}, {32, 26, 2}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F35, {0, 6}, {32, 20, 2}), track_segs(1, 4, 6, 7), at(4, 1), NO_TUNNEL, 48),
+    tile(spr(0x6F41, {6, 0}, {20, 32, 2}), track_segs(3, 4, 5, 8), at(4, 2), NO_TUNNEL, 48),
+    tile(spr(0x6F40, {6, 0}, {26, 32, 2}), track_segs(1, 3, 4, 5, 7, 8), at(7, 2), NO_TUNNEL, 48),
+    tile(spr(0x6F3F, {0, 0}, {26, 32, 2}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(spr(0x6F3E, {6, 0}, {20, 32, 2}), track_segs(0, 4, 5, 8), at(4, 2), R(0, 0), 48),
+};
+
+// ---- Five-tile turns (track types 133, 134; 136, 135 through them) ---------------------------------
+// Tile 3 only takes its segments; tile 4 stands its column at a corner.
+
+constexpr Tile TURN_133[20] = {
+    tile(box(0x6F6C, {32, 20, 2}, {0, 6, 0}), track_segs(4, 6, 7, 8), at(4, 1), L(0, 0), 48),
+    tile(box(0x6F6D, {32, 16, 2}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F6E, {16, 16, 2}, {0, 16, 0}), track_segs(2, 3, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F6F, {16, 16, 2}, {16, 16, 0}), track_segs(2, 3, 4, 5, 6, 7, 8), at(3, 1), NO_TUNNEL, 48),
+    tile(box(0x6F70, {20, 32, 2}, {6, 0, 0}), track_segs(4, 5, 7, 8), at(4, 2), NO_TUNNEL, 48),
+    tile(box(0x6F71, {16, 34, 2}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F72, {16, 16, 2}, {16, 16, 0}), track_segs(1, 3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F73, {18, 16, 2}, {16, 0, 0}), track_segs(1, 3, 4, 5, 6, 7, 8), at(1, 2), NO_TUNNEL, 48),
+    tile(box(0x6F74, {32, 20, 2}, {0, 6, 0}), track_segs(4, 5, 6, 7), at(4, 1), NO_TUNNEL, 48),
+    tile(box(0x6F75, {32, 16, 2}, {0, 16, 0}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F76, {16, 16, 2}, {16, 0, 0}), track_segs(0, 1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F77, {16, 16, 2}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6, 7, 8), at(0, 1), NO_TUNNEL, 48),
+    tile(box(0x6F78, {20, 32, 2}, {6, 0, 0}), track_segs(4, 5, 6, 8), at(4, 2), R(0, 0), 48),
+    tile(box(0x6F79, {16, 32, 2}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F7A, {16, 16, 2}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F7B, {16, 16, 2}, {0, 16, 0}), track_segs(0, 2, 4, 5, 6, 7, 8), at(2, 2), NO_TUNNEL, 48),
+};
+constexpr Tile TURN_134[20] = {
+    tile(box(0x6F5C, {32, 20, 2}, {0, 6, 0}), track_segs(4, 5, 6, 7), at(4, 1), L(0, 0), 48),
+    tile(box(0x6F5D, {32, 16, 2}, {0, 16, 0}), track_segs(2, 3, 4, 6, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F5E, {16, 16, 2}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F5F, {16, 16, 2}, {16, 0, 0}), track_segs(0, 1, 4, 5, 6, 7, 8), at(1, 1), NO_TUNNEL, 48),
+    tile(box(0x6F60, {20, 32, 2}, {6, 0, 0}), track_segs(4, 5, 6, 8), at(4, 2), NO_TUNNEL, 48),
+    tile(box(0x6F61, {16, 32, 2}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F62, {16, 16, 2}, {0, 16, 0}), track_segs(0, 2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(1, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F63, {16, 16, 2}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6, 7, 8), at(0, 2), NO_TUNNEL, 48),
+    tile(box(0x6F64, {32, 20, 2}, {0, 6, 0}), track_segs(4, 6, 7, 8), at(4, 1), NO_TUNNEL, 48),
+    tile(box(0x6F65, {34, 16, 2}, {0, 0, 0}), track_segs(0, 1, 4, 5, 6, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F66, {28, 28, 2}, {4, 2, 0}), track_segs(2, 3, 4, 7, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(0, 4, 5, 6), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F67, {16, 18, 2}, {0, 16, 0}), track_segs(1, 2, 4, 5, 6, 7, 8), at(2, 1), NO_TUNNEL, 48),
+    tile(box(0x6F68, {20, 32, 2}, {6, 0, 0}), track_segs(4, 5, 7, 8), at(4, 2), R(0, 0), 48),
+    tile(box(0x6F69, {16, 32, 2}, {0, 0, 0}), track_segs(0, 2, 4, 5, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F6A, {16, 16, 2}, {16, 0, 0}), track_segs(1, 3, 4, 5, 7), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(NO_SPRITE, track_segs(2, 4, 6, 8), NO_SUPPORT, NO_TUNNEL, 48),
+    tile(box(0x6F6B, {16, 16, 2}, {16, 16, 0}), track_segs(1, 3, 4, 5, 6, 7, 8), at(3, 2), NO_TUNNEL, 48),
+};
+
+// ---- Diagonals over 2 x 2 (track types 141, 142, 144, 147, 148, 150, 153) -------------------------
+// One sprite from the direction's sprite tile, 16 on with the lift; each tile its corner's
+// segments, tile 3 the column at its corner.
+
+struct Diagonal {
+    uint32_t m_Images[4];
+    int m_Bz;
+    int m_SupportZ;
+    int m_General;
+    int m_FirstGeneral;  // direction 0, tile 0
+    bool m_SimpleFirst;  // direction 0's column is a simple one
+};
+
+template <const Diagonal& P>
+constexpr TrackPaintOpList<8> diagonal_ops(int i) {
+    const int d = i / 4;
+    const int s = i % 4;
+    Tile t;
+    if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
+        t.m_Sprites[0] = {TRACK_TILE_BOX, P.m_Images[d], int16_t(TRACK_Z), {-16, -16}, {32, 32, 2}, {-16, -16, P.m_Bz}};
+        t.m_Variant = track_lift(16);
+    }
+    t.m_Segments = track_paint_diagonal_segments(d, s);
+    if (s == 3)
+        t.m_Support = {int8_t(TRACK_PAINT_DIAGONAL_SUPPORT_SEGMENT[d]),
+                       d == 0 && P.m_SimpleFirst ? TRACK_OP_METAL_SIMPLE : TRACK_OP_METAL,
+                       uint8_t(column_type(d)),
+                       int16_t(P.m_SupportZ),
+                       0,
+                       false};
+    t.m_General = int16_t(d == 0 && s == 0 ? P.m_FirstGeneral : P.m_General);
+    return track_tile_ops(t);
+}
+
+constexpr Diagonal DIAGONAL_141 = {{0x6F7C, 0x6F7D, 0x6F7E, 0x6F7F}, 0, 30, 48, 48, false};
+constexpr Diagonal DIAGONAL_144 = {{0x6F80, 0x6F81, 0x6F82, 0x6F83}, 8, 34, 64, 64, false};
+constexpr Diagonal DIAGONAL_153 = {{0x6F82, 0x6F83, 0x6F80, 0x6F81}, 8, 34, 64, 64, false};
+constexpr Diagonal DIAGONAL_147 = {{0x6F84, 0x6F85, 0x6F86, 0x6F87}, 8, 36, 72, 72, true};
+constexpr Diagonal DIAGONAL_150 = {{0x6F86, 0x6F87, 0x6F84, 0x6F85}, 8, 36, 72, 64, false};
+constexpr Diagonal DIAGONAL_142 = {{0x6F88, 0x6F89, 0x6F8A, 0x6F8B}, 16, 42, 72, 72, false};
+constexpr Diagonal DIAGONAL_148 = {{0x6F8A, 0x6F8B, 0x6F88, 0x6F89}, 16, 42, 72, 72, false};
+
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr auto STATION_1 = track_station_painters<7, 1>();
@@ -76,11 +277,50 @@ constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
 constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
 constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 
+constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
+constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
+constexpr auto SHIFT_38_PAINTERS = track_tile_painters<SHIFT_38>();
+constexpr auto SHIFT_39_PAINTERS = track_tile_painters<SHIFT_39>();
+constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
+constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
+constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
+constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
+constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
+constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
+constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
+constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
+constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
+
+constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
+
 constexpr TrackPaintRow RT7_ROWS[] = {
-    track_row(0, FLAT_PAINTERS),    track_row(1, STATION_1),        track_row(2, STATION_2),
-    track_row(3, STATION_3),        track_row(4, SLOPE_4_PAINTERS), track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS), track_row_reuse(10, 4, 2),      track_row_reuse(12, 9, 2),
-    track_row_reuse(15, 6, 2),      track_row_nothing(153),
+    track_row(0, FLAT_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row(3, STATION_3),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row_with_source(38, 4, 0x3, SHIFT_38_PAINTERS, 38, 2, BACKWARDS_4),
+    track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, BACKWARDS_4),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row(133, 5, TURN_133_PAINTERS),
+    track_row(134, 5, TURN_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
 };
 
 }  // namespace

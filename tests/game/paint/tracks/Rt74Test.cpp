@@ -359,7 +359,7 @@ TEST_F(Rt74, HalfTurns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        Piece(c.type, c.d, c.s);
+        Paint(Set(c.type, c.d, c.s));
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
     // The tiles the curve passes by raise the general support alone, in every direction.
@@ -367,7 +367,7 @@ TEST_F(Rt74, HalfTurns) {
         for (int d = 0; d < 4; ++d)
             for (int s : type < 91 ? std::vector<int>{1, 5} : std::vector<int>{1, 4, 8, 11}) {
                 SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
-                Piece(type, d, s);
+                Paint(Set(type, d, s));
                 EXPECT_TRUE(m_Log.Matches("gen +32")) << m_Log.Text();
             }
     ExpectNothing({{87, 8}, {90, 8}, {91, 14}, {94, 14}});
@@ -406,7 +406,7 @@ TEST_F(Rt74, SubmergedQuarterTurns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
-        Piece(c.type, c.d, c.s);
+        Paint(Set(c.type, c.d, c.s));
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
     // Every drawn tile stands on wood, and both ends take every segment.
@@ -414,7 +414,8 @@ TEST_F(Rt74, SubmergedQuarterTurns) {
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < 7; ++s) {
                 SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
-                const std::string text = Piece(type, d, s);
+                Paint(Set(type, d, s));
+                const std::string text = m_Log.Text();
                 EXPECT_EQ(text.find("wood ") != std::string::npos, s != 1 && s != 4) << text;
                 if (s == 0 || s == 6) {
                     EXPECT_TRUE(m_Log.Matches("box | box | wood | block 0,1,2,3,4,5,6,7,8 | ..."));
