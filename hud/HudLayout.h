@@ -158,6 +158,8 @@ public:
         (void)picked;
         return false;
     }
+    // The window's subject was picked again elsewhere (the follow panel); base nothing.
+    virtual void OnSubjectTapped(const Locator& subject) { (void)subject; }
     // The screen must not be raised or interrupted.
     virtual bool IsBusy() { return false; }
     // The park window shows a map overlay.

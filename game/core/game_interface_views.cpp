@@ -12,6 +12,7 @@
 #include "game/core/locator.h"
 #include "game/core/locator_edit.h"
 #include "game/core/locator_registry.h"
+#include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
@@ -317,7 +318,10 @@ void GameInterface::GetViewSubjectInfo(int view, int nameFlag, GameViewSubjectIn
         return;
     const int kind = int(id & 0xFF);
     const int sprite = int(id >> 8);
-    if (kind == UNIQUE_KIND_PERSON) {
+    // A person's own unique id carries the vehicles' kind byte: its sprite tells them apart.
+    const bool personSprite = kind == LOCATOR_UNIQUE_KIND_VEHICLE && sprite >= 0 && sprite < SPRITE_SLOT_COUNT &&
+                              sprite_get(sprite)->m_Kind == SPRITE_KIND_PERSON;
+    if (kind == UNIQUE_KIND_PERSON || personSprite) {
         char name[PEEP_INFO_TEXT_BYTES];
         char status[PEEP_INFO_TEXT_BYTES];
         peep_get_name_and_status(sprite, name, status);

@@ -296,6 +296,17 @@ void fill_park(PickResult* result) {
     result->m_TileZ = uint32_t(uint16_t(first.m_Z));
 }
 
+void locator_from_vehicle(uint32_t index, PickResult* result) {
+    if (index >= uint32_t(SPRITE_SLOT_COUNT) || sprite_get(int(index))->m_Kind != SPRITE_KIND_VEHICLE)
+        return;
+    const int ride = vehicle_get_ride(sprite_get(int(index)));
+    if (!ride_in_use(ride))
+        return;
+    clear_result(result);
+    fill_ride(&result->m_Locator, uint32_t(ride), LOCATOR_PICK_SPRITE);
+    result->m_HitType = PAINT_KIND_TRACK - 1;
+}
+
 }  // namespace
 
 void locator_clear(Locator& locator) { std::memset(&locator, 0xFF, sizeof(locator)); }
@@ -382,6 +393,11 @@ void locator_from_type_and_index(int type, uint32_t index, PickResult* result) {
         fill_ride(&result->m_Locator, index, LOCATOR_PICK_RIDE);
         result->m_HitType = PAINT_KIND_TRACK - 1;
         return;
+    case LOCATOR_INFO_VEHICLE:
+        // A person's unique id carries the vehicles' kind: its sprite is found as the person.
+        if (!is_person(index))
+            return locator_from_vehicle(index, result);
+        [[fallthrough]];
     case LOCATOR_INFO_PERSON:
         if (!is_person(index))
             return;
@@ -391,17 +407,6 @@ void locator_from_type_and_index(int type, uint32_t index, PickResult* result) {
         result->m_Entity = 1;
         return;
     case LOCATOR_INFO_PARK: fill_park(result); return;
-    case LOCATOR_INFO_VEHICLE: {
-        if (index >= uint32_t(SPRITE_SLOT_COUNT) || sprite_get(int(index))->m_Kind != SPRITE_KIND_VEHICLE)
-            return;
-        const int ride = vehicle_get_ride(sprite_get(int(index)));
-        if (!ride_in_use(ride))
-            return;
-        clear_result(result);
-        fill_ride(&result->m_Locator, uint32_t(ride), LOCATOR_PICK_SPRITE);
-        result->m_HitType = PAINT_KIND_TRACK - 1;
-        return;
-    }
     default: return;
     }
 }

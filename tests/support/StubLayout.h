@@ -78,6 +78,7 @@ public:
     int m_Updates = 0;
     int m_Refreshes = 0;
     std::vector<int> m_Tabs;  // every tab selected, in order
+    int m_SubjectTaps = 0;    // OnSubjectTapped calls
     int m_Layer = -1;         // the layer its constructor built on
     StubLayoutShape m_Shape;
 
@@ -94,6 +95,7 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
     void SelectTab(int tab) override { m_Tabs.push_back(tab); }
+    void OnSubjectTapped(const Locator&) override { ++m_SubjectTaps; }
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnMouseWheel(float dx, float dy) override;

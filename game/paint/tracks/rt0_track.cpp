@@ -14,12 +14,15 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_tunnels.h"
+#include "game/paint/tracks/rt0_diagonals.h"
+#include "game/paint/tracks/rt0_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
 namespace {
 
+using namespace rt0_paint;
 using List = TrackPaintOpList<8>;
 constexpr uint8_t T = TRACK_COLOUR_T;
 constexpr int LEVEL_TUNNEL = 6;
@@ -179,6 +182,55 @@ constexpr auto BANK_26 = slope_of<26>();
 constexpr auto BANK_27 = slope_of<27>();
 constexpr auto BANK_32 = slope_of<32>();
 
+// ---- Turns and bends (rt0_turns.h) -----------------------------------------------------------------
+
+constexpr auto TURN7_17_PAINTERS = track_tile_painters<TURN7_17_TILES>();
+constexpr auto TURN7_23_PAINTERS = track_tile_painters<TURN7_23_TILES>();
+constexpr auto TURN7_35_PAINTERS = track_tile_painters<TURN7_35_TILES>();
+constexpr auto TURN7_37_PAINTERS = track_tile_painters<TURN7_37_TILES>();
+constexpr auto S_BEND_38_PAINTERS = track_tile_painters<S_BEND_38>();
+constexpr auto S_BEND_39_PAINTERS = track_tile_painters<S_BEND_39>();
+constexpr auto QUARTER_43_PAINTERS = track_tile_painters<QUARTER_43>();
+constexpr auto QUARTER_45_PAINTERS = track_tile_painters<QUARTER_45>();
+constexpr auto HALF_TURN_88_PAINTERS = track_tile_painters<HALF_TURN_88>();
+constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
+constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
+constexpr auto HALF_TURN_94_PAINTERS = track_tile_painters<HALF_TURN_94>();
+
+// ---- Diagonal track (rt0_diagonals.h) -------------------------------------------------------------
+
+constexpr auto TO_DIAGONAL_133_PAINTERS = track_tile_painters<TO_DIAGONAL_133>();
+constexpr auto TO_DIAGONAL_134_PAINTERS = track_tile_painters<TO_DIAGONAL_134>();
+constexpr auto TO_DIAGONAL_137_PAINTERS = track_tile_painters<TO_DIAGONAL_137>();
+constexpr auto TO_DIAGONAL_138_PAINTERS = track_tile_painters<TO_DIAGONAL_138>();
+constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal<DIAGONAL_141>, 16>();
+constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal<DIAGONAL_142>, 16>();
+constexpr auto DIAGONAL_143_PAINTERS = track_list_painters<diagonal<DIAGONAL_143>, 16>();
+constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal<DIAGONAL_144>, 16>();
+constexpr auto DIAGONAL_145_PAINTERS = track_list_painters<diagonal<DIAGONAL_145>, 16>();
+constexpr auto DIAGONAL_146_PAINTERS = track_list_painters<diagonal<DIAGONAL_146>, 16>();
+constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal<DIAGONAL_147>, 16>();
+constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal<DIAGONAL_148>, 16>();
+constexpr auto DIAGONAL_149_PAINTERS = track_list_painters<diagonal<DIAGONAL_149>, 16>();
+constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal<DIAGONAL_150>, 16>();
+constexpr auto DIAGONAL_151_PAINTERS = track_list_painters<diagonal<DIAGONAL_151>, 16>();
+constexpr auto DIAGONAL_152_PAINTERS = track_list_painters<diagonal<DIAGONAL_152>, 16>();
+constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal<DIAGONAL_153>, 16>();
+constexpr auto DIAGONAL_158_PAINTERS = track_list_painters<diagonal<DIAGONAL_158>, 16>();
+constexpr auto DIAGONAL_159_PAINTERS = track_list_painters<diagonal<DIAGONAL_159>, 16>();
+constexpr auto DIAGONAL_160_PAINTERS = track_list_painters<diagonal<DIAGONAL_160>, 16>();
+constexpr auto DIAGONAL_161_PAINTERS = track_list_painters<diagonal<DIAGONAL_161>, 16>();
+constexpr auto DIAGONAL_162_PAINTERS = track_list_painters<diagonal<DIAGONAL_162>, 16>();
+constexpr auto DIAGONAL_163_PAINTERS = track_list_painters<diagonal<DIAGONAL_163>, 16>();
+constexpr auto DIAGONAL_164_PAINTERS = track_list_painters<diagonal<DIAGONAL_164>, 16>();
+constexpr auto DIAGONAL_165_PAINTERS = track_list_painters<diagonal<DIAGONAL_165>, 16>();
+constexpr auto DIAGONAL_166_PAINTERS = track_list_painters<diagonal<DIAGONAL_166>, 16>();
+constexpr auto DIAGONAL_167_PAINTERS = track_list_painters<diagonal<DIAGONAL_167>, 16>();
+constexpr auto DIAGONAL_168_PAINTERS = track_list_painters<diagonal<DIAGONAL_168>, 16>();
+constexpr auto DIAGONAL_169_PAINTERS = track_list_painters<diagonal<DIAGONAL_169>, 16>();
+constexpr auto DIAGONAL_170_PAINTERS = track_list_painters<diagonal<DIAGONAL_170>, 16>();
+constexpr auto DIAGONAL_171_PAINTERS = track_list_painters<diagonal<DIAGONAL_171>, 16>();
+
 // ---- The tables ------------------------------------------------------------------------------------
 
 constexpr TrackPaintRow RT0_ROWS[] = {
@@ -198,10 +250,14 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row_reuse(13, 8, 2),
     track_row_reuse(14, 7, 2),
     track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN7_17_PAINTERS),
     track_row(18, BANK_18),
     track_row(19, BANK_19),
     track_row_reuse(20, 19, 2),
     track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN7_23_PAINTERS),
     track_row(24, BANK_24),
     track_row(25, BANK_25),
     track_row(26, BANK_26),
@@ -212,7 +268,60 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row_reuse(31, 24, 2),
     track_row(32, BANK_32),
     track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN7_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN7_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, S_BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, S_BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, QUARTER_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, QUARTER_45_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_TURN_88_PAINTERS),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_TURN_90_PAINTERS),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_TURN_92_PAINTERS),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_TURN_94_PAINTERS),
     track_row(99, LEVEL_99),
+    track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
+    track_row(134, 5, TO_DIAGONAL_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, TO_DIAGONAL_137_PAINTERS),
+    track_row(138, 5, TO_DIAGONAL_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(158, 4, DIAGONAL_158_PAINTERS),
+    track_row(159, 4, DIAGONAL_159_PAINTERS),
+    track_row(160, 4, DIAGONAL_160_PAINTERS),
+    track_row(161, 4, DIAGONAL_161_PAINTERS),
+    track_row(162, 4, DIAGONAL_162_PAINTERS),
+    track_row(163, 4, DIAGONAL_163_PAINTERS),
+    track_row(164, 4, DIAGONAL_164_PAINTERS),
+    track_row(165, 4, DIAGONAL_165_PAINTERS),
+    track_row(166, 4, DIAGONAL_166_PAINTERS),
+    track_row(167, 4, DIAGONAL_167_PAINTERS),
+    track_row(168, 4, DIAGONAL_168_PAINTERS),
+    track_row(169, 4, DIAGONAL_169_PAINTERS),
+    track_row(170, 4, DIAGONAL_170_PAINTERS),
+    track_row(171, 4, DIAGONAL_171_PAINTERS),
     track_row(216, LEVEL_216),
     // The tables end at 248: the types past it paint nothing on these ride types.
     track_row_nothing(248),

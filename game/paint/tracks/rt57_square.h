@@ -2,6 +2,8 @@
 // Ride types 57 and 58: track over a two-by-two block of tiles (track types 141-153), one sprite
 // about the block's centre drawn from the tile whose origin the centre is; every tile blocks
 // the four segments nearest the centre, and tile 3 stands on a column at its corner.
+#include <utility>
+
 #include "game/paint/tracks/rt57.h"
 
 namespace rt57 {
@@ -95,5 +97,98 @@ constexpr auto SQUARE_150 = tile_painters<square_tile<150>, 16>();
 constexpr auto SQUARE_151 = tile_painters<square_tile<151>, 16>();
 constexpr auto SQUARE_152 = tile_painters<square_tile<152>, 16>();
 constexpr auto SQUARE_153 = tile_painters<square_tile<153>, 16>();
+
+// ---- Banked tracks over two-by-two blocks (track types 158-171) ---------------------------------
+
+// Pairs share an image block, the second drawing it half a turn on. Where the bank rises towards
+// the view a front layer 1 high (+ 4 or + 2 on the image) lies over the track; 170 and 171 lay
+// their track itself that way. Each height group has its columns and box heights.
+struct BankedSquare {
+    uint32_t m_Image, m_Alternate;
+    bool m_Turned;
+    int8_t m_Front;  // + 4 on image + 0, + 2 on image + 2; 0: none
+    bool m_Flat;     // the track itself is the front layer on image + 0
+    int8_t m_Group;  // 32, 48 or 56
+    bool m_Odd;      // the odd types' extra corner in the alternate form
+};
+constexpr BankedSquare BANKED_SQUARES[14] = {
+    {0x45C9, 0x6BF2, false, 4, false, 32, false},  // 158
+    {0x45CE, 0x6BF6, false, 2, false, 32, true},   // 159
+    {0x45CE, 0x6BF6, true, 2, false, 32, false},   // 160
+    {0x45C9, 0x6BF2, true, 4, false, 32, true},    // 161
+    {0x45DD, 0x6C02, false, 4, false, 48, false},  // 162
+    {0x45E2, 0x6C06, false, 2, false, 48, false},  // 163
+    {0x45D3, 0x6BFA, false, 4, false, 56, false},  // 164
+    {0x45D8, 0x6BFE, false, 2, false, 56, false},  // 165
+    {0x45D8, 0x6BFE, true, 2, false, 56, false},   // 166
+    {0x45D3, 0x6BFA, true, 4, false, 56, false},   // 167
+    {0x45E2, 0x6C06, true, 2, false, 48, false},   // 168
+    {0x45DD, 0x6C02, true, 4, false, 48, false},   // 169
+    {0x45C5, 0x6BEE, false, 0, true, 32, false},   // 170
+    {0x45C5, 0x6BEE, true, 0, true, 32, true},     // 171
+};
+// The corner tile 3 blocks more in the alternate form of the lowest group, by direction.
+constexpr int8_t BANKED_SQUARE_EXTRA[2][4] = {{3, 1, 0, 2}, {0, 2, 3, 1}};
+
+template <int TYPE>
+constexpr Rt57Tile banked_square_tile(int i) {
+    const BankedSquare& q = BANKED_SQUARES[TYPE - 158];
+    const int d = i / 4, s = i % 4;
+    const int corner = SQUARE_CORNER[d][s];
+    const bool low = q.m_Group == 32;
+    Rt57Tile t;
+    Rt57Form& n = t.m_Normal;
+    n.m_Segments = SQUARE_CORNER_SEGMENTS[corner];
+    n.m_Top = q.m_Group;
+    Rt57Form& a = t.m_Alternate;
+    a = n;
+    a.m_BlockFirst = true;
+    // 171 in direction 3 moves its tile 3's extra corner onto tile 2.
+    const bool moved = TYPE == 171 && d == 3;
+    t.m_Single = corner != 0 && s != 3 && !(moved && s == 2);
+    if (t.m_Single)
+        return t;
+    if (moved && s == 2)
+        a.m_Segments = uint16_t(a.m_Segments | (1u << 1));
+    if (corner == 0) {
+        const uint32_t j = uint32_t(q.m_Turned ? (d + 2) & 3 : d);
+        Layer l = layer(q.m_Image + j, {32, 32, 4}, {-16, -16, 0});
+        l.m_Offset = {-16, -16};
+        n.m_Layers[0] = l;
+        const int front_z = low ? 27 : 35;
+        if (q.m_Flat && j == 0) {
+            n.m_Layers[0].m_Length.m_Z = 1;
+            n.m_Layers[0].m_Box.m_Z = front_z;
+        }
+        if ((q.m_Front == 4 && j == 0) || (q.m_Front == 2 && j == 2)) {
+            n.m_Layers[1] = l;
+            n.m_Layers[1].m_Image += uint32_t(q.m_Front);
+            n.m_Layers[1].m_Length.m_Z = 1;
+            n.m_Layers[1].m_Box.m_Z = front_z;
+        }
+        l.m_Image = q.m_Alternate + j;
+        l.m_Z = ALTERNATE_Z;
+        l.m_Box.m_Z = low ? -2 : 8;
+        a.m_Layers[0] = l;
+    }
+    if (s == 3) {
+        n.m_Column = low ? TRACK_OP_METAL : TRACK_OP_METAL_SIMPLE;
+        n.m_Extension = q.m_Group == 56 ? 4 : 0;
+        a.m_Column = TRACK_OP_METAL;
+        n.m_Segment = a.m_Segment = int8_t(corner);
+        a.m_ColumnZ = int8_t(q.m_Group == 32 ? 39 : q.m_Group == 48 ? 43 : 45);
+        if (low && !moved)
+            a.m_Segments = uint16_t(a.m_Segments | (1u << BANKED_SQUARE_EXTRA[q.m_Odd][d]));
+    }
+    return t;
+}
+
+template <int... TYPES>
+constexpr std::array<std::array<TrackPainter, 16>, sizeof...(TYPES)> banked_squares(
+    std::integer_sequence<int, TYPES...>) {
+    return {tile_painters<banked_square_tile<TYPES>, 16>()...};
+}
+constexpr auto BANKED_SQUARE_PAINTERS =
+    banked_squares(std::integer_sequence<int, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171>{});
 
 }  // namespace rt57

@@ -7,6 +7,7 @@
 #include "game/paint/tracks/rt57.h"
 #include "game/paint/tracks/rt57_curves.h"
 #include "game/paint/tracks/rt57_groups.h"
+#include "game/paint/tracks/rt57_one_form.h"
 #include "game/paint/tracks/rt57_one_tile.h"
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_quarters.h"
@@ -140,6 +141,7 @@ constexpr auto PAIR_245 = track_list_painters<pair_normal_of<13>, 4>();
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
@@ -205,6 +207,10 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row_reuse(97, 96, 1),
     track_row(98, TALL_98_PAINTERS),
     track_row(99, LEVEL_99),
+    track_row_reuse(102, 105, 1, TRACK_MAP_M7),
+    track_row(103, 7, RAISED_103),
+    track_row_reuse(104, 103, 1, TRACK_MAP_M7),
+    track_row(105, 7, RAISED_105),
     track_row(110, ONLY_110),
     track_row(111, ONLY_111),
     track_row(114, POSTS_114_PAINTERS),
@@ -231,6 +237,24 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(151, 4, SQUARE_151),
     track_row(152, 4, SQUARE_152),
     track_row(153, 4, SQUARE_153),
+    track_row(158, 4, BANKED_SQUARE_PAINTERS[0]),
+    track_row(159, 4, BANKED_SQUARE_PAINTERS[1]),
+    track_row(160, 4, BANKED_SQUARE_PAINTERS[2]),
+    track_row(161, 4, BANKED_SQUARE_PAINTERS[3]),
+    track_row(162, 4, BANKED_SQUARE_PAINTERS[4]),
+    track_row(163, 4, BANKED_SQUARE_PAINTERS[5]),
+    track_row(164, 4, BANKED_SQUARE_PAINTERS[6]),
+    track_row(165, 4, BANKED_SQUARE_PAINTERS[7]),
+    track_row(166, 4, BANKED_SQUARE_PAINTERS[8]),
+    track_row(167, 4, BANKED_SQUARE_PAINTERS[9]),
+    track_row(168, 4, BANKED_SQUARE_PAINTERS[10]),
+    track_row(169, 4, BANKED_SQUARE_PAINTERS[11]),
+    track_row(170, 4, BANKED_SQUARE_PAINTERS[12]),
+    track_row(171, 4, BANKED_SQUARE_PAINTERS[13]),
+    track_row_with_source(187, 3, 0x3, RAISED_187, 189, 2, REVERSED_3),
+    track_row_with_source(188, 3, 0x3, RAISED_188, 190, 2, REVERSED_3),
+    track_row_with_source(189, 3, 0x3, RAISED_189, 187, 2, REVERSED_3),
+    track_row_with_source(190, 3, 0x3, RAISED_190, 188, 2, REVERSED_3),
     track_row(191, 4, TALL_191_PAINTERS),
     track_row_reuse(192, 191, 0, REVERSED_4),
     track_row(216, LEVEL_216),

@@ -311,9 +311,11 @@ void LoMain01::BuildWidgets() {
     t.SetButtonFrames(0, 0, 0, 0, -1, -1, -1, -1);
     m_Magnifier =
         t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01MagnifyingGLass", -50.0f, -50.0f);
+    BuildFollowPanel();
 }
 
 void LoMain01::ReleaseWidgets() {
+    ReleaseFollowPanel();
     // Children go with their parents; the roots are destroyed here.
     GUIObject* roots[] = {m_MainBar,     m_RatingPanel,    m_FinancePanel, m_DateArea, m_DateButton, m_RotateRightArea,
                           m_RotateRight, m_RotateLeftArea, m_RotateLeft,   m_MapArea,  m_Map,        m_Magnifier};
@@ -430,8 +432,10 @@ void LoMain01::Refresh(float dt) {
 
 bool LoMain01::Update(float dt) {
     HudLayout::Update(dt);
-    if (g_HudGame != nullptr)
+    if (g_HudGame != nullptr) {
         Refresh(dt);
+        RefreshFollowPanel();
+    }
     return IsFinished();
 }
 
@@ -534,7 +538,7 @@ void LoMain01::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return;
     HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (sender == nullptr || g_HudManager == nullptr || OnFollowEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
     if (OnSpeedIndicatorEvent(sender, eventType))
@@ -663,6 +667,7 @@ bool LoMain01::HitTest(const MthVector2& point) {
 }
 
 void LoMain01::OnScreenResized() {
+    FitFollowPanel();
     if (g_HudManager != nullptr && m_DateButton != nullptr)
         g_HudManager->RepositionSpeedSelector(m_DateButton);
 }

@@ -4,6 +4,7 @@
 // the park and list windows, pause, rotate and zoom the park view. HudGame opens it with the
 // build menu bar while a park is played and closes it when the HUD is hidden or the park left.
 
+#include "game/core/locator_types.h"
 #include "hud/HudLayout.h"
 
 class GUIButton;
@@ -81,6 +82,10 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     bool HitTest(const MthVector2& point) override;
     void OnScreenResized() override;
+    // Ends a guest trail this bar's follow panel started.
+    void SelectTab(int tab) override;
+    // The follow panel while it shows: a tap on it is no tap on the park.
+    bool HitTestExtra(const MthVector2& point) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
 
     bool HasMoneyWidgets() const { return m_FinanceBar != nullptr; }
@@ -100,6 +105,9 @@ public:
     GUIView* GetUniformView(int i) const { return i >= 0 && i < 2 ? m_Uniform[i] : nullptr; }
     GUIFrameView* GetRatingPanel() const { return m_RatingPanel; }
     GUIFrameView* GetFinancePanel() const { return m_FinancePanel; }
+    GUIButtonFrame* GetFollowPanel() const { return m_Follow.m_Panel; }
+    GUIText* GetFollowText() const { return m_Follow.m_Text; }
+    bool IsTrailShown() const { return m_TrailShown; }
     GUIView* GetSpeedIndicator() const { return m_SpeedIndicator; }
     GUIView* GetSpeedIndicatorArea() const { return m_SpeedIndicatorArea; }
     bool IsSpeedPressPending() const { return m_SpeedPopupPending; }
@@ -143,4 +151,31 @@ private:
     float m_ViewOptionsTimer = 0.0f;
     bool m_ViewOptionsPending = false;
     GUIObject* m_ViewOptionsButton = nullptr;
+
+    // The follow panel (LoMain01Follow.cpp): what view 0 follows, its window on a tap, and the
+    // trail controls of a followed guest. Handles not owned, the panel their root.
+    struct FollowWidgets {
+        GUIButtonFrame* m_Panel = nullptr;
+        GUIText* m_Text = nullptr;
+        GUIButtonIcon* m_Activities = nullptr;  // toggle on: no trail
+        GUIView* m_TrailBacking = nullptr;
+        GUIButtonIcon* m_TrailPrev = nullptr;
+        GUIButtonIcon* m_TrailNext = nullptr;
+    };
+    void BuildFollowPanel();
+    void FitFollowPanel();
+    // Ends a trail this bar started, then destroys the panel.
+    void ReleaseFollowPanel();
+    void RefreshFollowPanel();
+    // True when the sender is one of the panel's widgets (the event is then handled).
+    bool OnFollowEvent(GUIObject* sender, int eventType);
+    void OpenFollowedWindow();
+    void ToggleTrail();
+    void HideTrail();
+
+    FollowWidgets m_Follow;
+    bool m_FollowPanelShown = false;
+    float m_FollowPanelHeight = 24.0f;
+    bool m_TrailShown = false;
+    WorldInfoRecord m_WorldInfo = {};
 };

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <vector>
 
 #include "game/core/game_interface.h"
 #include "game/core/locator.h"
 #include "game/core/locator_edit.h"
+#include "game/core/locator_registry.h"
+#include "game/core/sprite.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/paint_session.h"
+#include "game/peeps/guest_create.h"
+#include "game/peeps/peep_info.h"
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -233,6 +238,24 @@ TEST_F(GameViews, CentreLogsMissingSmoothing) {
     Interface().GetViewSubjectInfo(view, 1, &info);
     EXPECT_STREQ(info.m_Name, "Other (20)");
     EXPECT_EQ(info.m_Alternate, 0);
+}
+
+TEST_F(GameViews, AFollowedGuestIsNamedAsAPersonByItsOwnUniqueId) {
+    SpriteRecord* guest = guest_create(40 * 32 + 16, 40 * 32 + 16, 0);
+    ASSERT_NE(guest, nullptr);
+    const uint16_t index = sprite_index_of(guest);
+    Locator person{};
+    person.m_Id = LOCATOR_KIND_PERSON + 256u * index;
+    const int64_t id = Interface().GetLocatorUniqueId(person);
+    ASSERT_EQ(id, int64_t(index) * 256 + LOCATOR_UNIQUE_KIND_VEHICLE);
+    Interface().SetViewFollowTarget(0, id, 0);
+    GameViewSubjectInfo info{};
+    Interface().GetViewSubjectInfo(0, 1, &info);
+    char name[PEEP_INFO_TEXT_BYTES], status[PEEP_INFO_TEXT_BYTES], both[GAME_VIEW_SUBJECT_NAME_BYTES];
+    peep_get_name_and_status(index, name, status);
+    std::snprintf(both, sizeof both, "%s %s", name, status);
+    EXPECT_STREQ(info.m_Name, both);
+    EXPECT_EQ(info.m_UniqueId, id);
 }
 
 TEST_F(GameViews, RepaintRecoloursWhatThePickFinds) {

@@ -12,6 +12,7 @@
 #include "game/map/scenery_tool.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/guest_create.h"
 #include "game/rides/vehicle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -206,6 +207,12 @@ TEST_F(LocatorPick, TypeAndIndexKinds) {
     locator_from_type_and_index(LOCATOR_INFO_VEHICLE, sprite_index_of(car), &r);
     EXPECT_EQ(r.m_Locator.m_Id, LOCATOR_KIND_RIDE | 4u << 8);
     EXPECT_EQ(r.m_Locator.m_PickKind, LOCATOR_PICK_SPRITE);
+    // A person's unique id has the vehicles' kind byte: it finds the person.
+    SpriteRecord* guest = guest_create(40 * 32 + 16, 40 * 32 + 16, 0);
+    ASSERT_NE(guest, nullptr);
+    locator_from_type_and_index(LOCATOR_INFO_VEHICLE, sprite_index_of(guest), &r);
+    EXPECT_EQ(r.m_Locator.m_Id, LOCATOR_KIND_PERSON | uint64_t(sprite_index_of(guest)) << 8);
+    EXPECT_EQ(r.m_Locator.m_Pointer, guest);
 
     // The scenery tool's banner, at its banner's tile centre.
     banner_reset_all();

@@ -136,6 +136,129 @@ TEST_F(Rt0, StraightSlopesAndBanks) {
     EXPECT_TRUE(m_Log.Matches("box " + T(0x498B) + " | metalA s4 t1 e9 | block 4,6,7 | tunnel 0 +0 t6 | gen +48"));
 }
 
+TEST_F(Rt0, QuarterTurnsAndBends) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {17, 0, 0,
+         "box " + T(0x49C1) + " z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t1 e6 | block 2,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {16, 0, 0, "box " + T(0x49CA) + " l32,20,4 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        // Tiles 1 and 4 only raise the general support; a sloped turn's tile 3 rises less.
+        {17, 2, 1, "gen +32"},
+        {35, 1, 4, "gen +72"},
+        {35, 1, 3, "box " + T(0x4A12) + " l16,16,4 b0,16,0 | block 2,4,6,8 | gen +64"},
+        {34, 0, 0, "box " + T(0x4A1F) + " | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {37, 0, 0, "box " + T(0x4A32) + " | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        // The raised level turn: direction 2 in tall or raised boxes, its neighbours' second sprites upright.
+        {23, 2, 2, "box " + T(0x49E0) + " l32,16,2 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+        {23, 2, 6, "box " + T(0x49E3) + " l1,32,27 b27,0,0 | metal s4 t2 e6 | block 2,4,5,8 | gen +32"},
+        {23, 1, 6,
+         "box " + T(0x49DE) + " l32,20,4 b0,6,0 | box " + T(0x49E9) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        // S-bends: directions 2 and 3 are 0 and 1 in reverse order.
+        {38, 2, 0, "box " + T(0x49FE) + " | metal s4 t1 e6 | block 3,4,6,7 | gen +32"},
+        {38, 2, 3, "box " + T(0x49FB) + " | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {38, 0, 1, "spr " + T(0x49FC) + " o0,0 l32,26,4 | metal s5 t1 e3 | block 0,1,4,5,6,7 | gen +32"},
+        {39, 3, 1, "spr " + T(0x4A09) + " l26,32,4 | block 0,2,4,5,6,8 | gen +32"},
+        // Four-tile quarter turns: 42 is 43 turned by one.
+        {42, 0, 0, "box " + T(0x49AC) + " | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {42, 3, 1, "gen +32"},
+        {45, 1, 3,
+         "box " + T(0x49B8) + " l32,20,4 b0,6,0 | box " + T(0x49BF) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {44, 1, 2, "box " + T(0x49BA) + " l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // The mirrored and reversed turns are their partners' tiles.
+    const Reuse reuses[] = {{22, 1, 2, 23, 2, 5}, {36, 3, 5, 35, 0, 2}, {39, 2, 2, 39, 0, 1}, {44, 2, 3, 45, 3, 0}};
+    ExpectReuses(reuses);
+    // Turns keep their columns on every tile, whatever its parity.
+    Piece(17, 0, 0, false, 1, 0);
+    EXPECT_TRUE(m_Log.Matches("box | metal s4 t1 e6 r1 | ..."));
+}
+
+TEST_F(Rt0, SteppedHalfTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {88, 0, 4, "box " + T(0x4A46) + " l20,32,4 b6,0,0 | metal s4 t2 e8 | block 3,4,5,7,8 | gen +32"},
+        {89, 0, 0,
+         "box " + T(0x4A48) + " l32,20,4 b0,6,0 | box " + T(0x4A4F) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e15 | block 0,4,5,6,7 | tunnel 0 +8 t6 | gen +32"},
+        {87, 2, 7, "box " + T(0x4A57) + " l32,1,27 b0,27,0 | metal s4 t1 e12 | block 1,4,5,6,7 | gen +32"},
+        {92, 3, 7, "box " + T(0x4A5F) + " l32,20,4 | metal s4 t1 e7 | block 2,4,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {91, 0, 0,
+         "box " + T(0x4A7E) + " | box " + T(0x4A89) + " l32,1,27 | metal s4 t1 e7 | block | tunnel 0 +0 t6 | gen +32"},
+        {94, 2, 3, "box " + T(0x4A81) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // A half turn's second quarter is the next direction's first.
+    const Reuse reuses[] = {{88, 0, 4, 88, 1, 0}, {90, 3, 6, 90, 0, 2}, {92, 1, 12, 92, 2, 5}, {93, 0, 13, 92, 0, 0}};
+    ExpectReuses(reuses);
+    // The tiles the piece barely takes only raise the general support.
+    for (const auto& [type, s] : {std::pair{87, 1}, {89, 5}, {91, 4}, {93, 8}, {94, 11}}) {
+        SCOPED_TRACE(std::to_string(type) + " s" + std::to_string(s));
+        Piece(type, 1, s);
+        EXPECT_TRUE(m_Log.Matches("gen +32"));
+    }
+}
+
+TEST_F(Rt0, DiagonalTrack) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        // Straight to diagonal: 136 is 133 run backwards, its straight end last.
+        {136, 0, 0, false, "box " + T(0x4ABA) + " l16,16,4 b0,16,0 | metal s2 t2 e6 | block 2,4,5,6,7,8 | gen +32"},
+        {136, 0, 4, false, "box " + T(0x4AB7) + " l20,32,4 | metal s4 t2 e6 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {133, 0, 3, false, "block 1,4,5,7 | gen +32"},
+        {137, 0, 0, false,
+         "box " + T(0x4ACB) + " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {137, 2, 0, false, "box " + T(0x4AD3) + " l32,20,4 b0,6,0 | metal | block | gen +32"},
+        {138, 2, 2, false, "box " + T(0x4AC5) + " l28,28,1 b4,4,27 | block 2,3,4,7,8 | gen +32"},
+        // Diagonals: one sprite where the four tiles meet, the column on tile 3.
+        {141, 0, 0, true, "block 2,4,6,8 | gen +32"},
+        {141, 1, 3, false,
+         "box " + T(0x4ADC) + " o-16,-16 l32,32,4 b-16,-16,0 | metal s0 t2 e6 | block 0,4,5,6 | gen +32"},
+        {141, 0, 1, true, "box " + T(0x4B19) + " l32,32,4 | block 0,4,5,6 | gen +32"},
+        {146, 1, 3, false, "box " + T(0x4AF0) + " o-16,-16 l16,16,4 b0,0,0 | metalS s0 t2 e27 | block | gen +72"},
+        {151, 3, 0, false, "box " + T(0x4AF0) + " l16,16,4 b0,0,0 | block 0,4,5,6 | gen +72"},
+        {144, 0, 1, true, "box " + T(0x4B1D) + " | block | gen +48"},
+        {145, 0, 1, true, "box " + T(0x4AEB) + " | block | gen +72"},
+        {143, 2, 3, false, "metalS s2 t1 e38 | block 2,4,6,8 | gen +104"},
+        {143, 3, 3, false, "metalS s3 t2 e42 | block | gen +104"},
+        {149, 0, 3, false, "metalS s1 t1 e30 | block 1,4,5,7 | gen +104"},
+        // Banked diagonals: a thin slab over one direction's sprite.
+        {158, 0, 1, false,
+         "box " + T(0x4AFB) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | box " + T(0x4AFF) +
+             " z+0 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {162, 0, 1, false, "box " + T(0x4B0F) + " | box " + T(0x4B13) + " l32,32,1 b-16,-16,35 | block | gen +48"},
+        {160, 0, 1, false, "box " + T(0x4B02) + " | box " + T(0x4B04) + " | block | gen +32"},
+        {159, 0, 1, false, "box " + T(0x4B00) + " l32,32,4 | block | gen +32"},
+        {170, 0, 1, false, "box " + T(0x4AF7) + " l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {170, 1, 3, false, "box " + T(0x4AF8) + " l32,32,4 b-16,-16,0 | metal s0 t2 e6 | block | gen +32"},
+        {166, 2, 3, true, "metalS s2 t1 e10 | block | gen +56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    const Reuse reuses[] = {{135, 1, 1, 134, 3, 2}, {139, 3, 0, 138, 1, 4}, {140, 2, 3, 137, 1, 1}};
+    ExpectReuses(reuses);
+}
+
 TEST_F(Rt0, TypesWithoutPainters) {
     // Past the table's 249 entries, the types without painters, and a sequence past the type's tiles.
     const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0}, {157, 0},

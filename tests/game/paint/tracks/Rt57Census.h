@@ -20,15 +20,16 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     // One-tile banks and slopes, level and banked quarter turns, normal and alternate (the alternate
     // slopes' lift set 0x1C on).
     e.m_Images.insert(e.m_Images.end(), {{0x4329, 0x4386}, {0x6A7C, 0x6AF7}});
-    // Seven-tile curves in both forms (the alternate sloped curves and S-bends lie among the
-    // alternate slopes above).
-    e.m_Images.insert(e.m_Images.end(), {{0x4387, 0x43B0}, {0x6A2C, 0x6A53}});
-    // Sloped curves and S-bends, quarter turns (normal and alternate), the climb of 191.
-    e.m_Images.insert(e.m_Images.end(), {{0x43C1, 0x4408}, {0x6B2A, 0x6B51}, {0x44FF, 0x450E}});
+    // Seven-tile curves in both forms and the raised seven-tile turns (the alternate sloped curves and
+    // S-bends lie among the alternate slopes above).
+    e.m_Images.insert(e.m_Images.end(), {{0x4387, 0x43B0}, {0x6A2C, 0x6A7B}});
+    // Sloped curves and S-bends, quarter turns (normal and alternate) with the raised straights after
+    // them, the climb of 191.
+    e.m_Images.insert(e.m_Images.end(), {{0x43C1, 0x4408}, {0x6B2A, 0x6B69}, {0x44FF, 0x450E}});
     // Turns onto the diagonal, level and banked, normal and alternate.
     e.m_Images.insert(e.m_Images.end(), {{0x449F, 0x44DE}, {0x6B92, 0x6BD1}});
-    // Track over two-by-two blocks, normal and alternate, each with its lift set.
-    e.m_Images.insert(e.m_Images.end(), {{0x45A1, 0x45BC}, {0x45E7, 0x4602}, {0x6BD2, 0x6BED}, {0x6C0A, 0x6C19}});
+    // Track over two-by-two blocks, level, sloped and banked, normal and alternate, with their lift sets.
+    e.m_Images.insert(e.m_Images.end(), {{0x45A1, 0x45BC}, {0x45C5, 0x45E6}, {0x45E7, 0x4602}, {0x6BD2, 0x6C19}});
     // The pairs of one-tile slopes, normal and alternate.
     e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
     // Wide turns of groups; the tall one-tile types, normal and alternate; 114's posts and plate.

@@ -763,3 +763,115 @@ TEST_F(Rt57, SlopedTracksOverTwoByTwoBlocks) {
                               std::stoi(plain.substr(at + 8, 4), nullptr, 16) + k);
                 }
 }
+
+TEST_F(Rt57, BankedTracksOverTwoByTwoBlocks) {
+    const Case cases[] = {
+        {158, 0, 1, false, false, false,
+         "box T|0x45C9 z+0 o-16,-16 l32,32,4 b-16,-16,0 | box T|0x45CD z+0 o-16,-16 l32,32,1 b-16,-16,27 | "
+         "block 0,4,5,6 | gen +32"},
+        {158, 0, 1, true, false, false, "box T|0x6BF2 z+24 o-16,-16 l32,32,4 b-16,-16,-2 | block 0,4,5,6 | gen +32"},
+        {158, 0, 3, false, false, false, "metal s1 t11 e0 z+0 | block 1,4,5,7 | gen +32"},
+        {158, 0, 3, true, false, false, "block 1,3,4,5,7 | metal s1 t11 e0 z+39 | gen +32"},
+        {158, 1, 3, true, false, false,
+         "box T|0x6BF3 z+24 o-16,-16 l32,32,4 b-16,-16,-2 | block 0,1,4,5,6 | metal s0 t11 e0 z+39 | gen +32"},
+        {158, 1, 3, false, false, false,
+         "box T|0x45CA l32,32,4 b-16,-16,0 | metal s0 t11 e0 z+0 | block 0,4,5,6 | gen +32"},
+        // 170 lays its track as the front layer where the bank faces the view; 171 half a turn on.
+        {170, 0, 1, false, false, false, "box T|0x45C5 z+0 o-16,-16 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {170, 1, 3, false, false, false, "box T|0x45C6 l32,32,4 b-16,-16,0 | metal s0 | block 0,4,5,6 | gen +32"},
+        {171, 2, 2, false, false, false, "box T|0x45C5 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {171, 2, 2, true, false, false, "box T|0x6BEE z+24 l32,32,4 b-16,-16,-2 | block 0,4,5,6 | gen +32"},
+        {171, 0, 3, true, false, false, "block 0,1,4,5,7 | metal s1 t11 e0 z+39 | gen +32"},
+        // 171 in direction 3 blocks the extra corner on tile 2, not on tile 3.
+        {171, 3, 2, true, false, false, "block 1,2,4,6,8 | gen +32"},
+        {171, 3, 2, false, false, false, "block 2,4,6,8 | gen +32"},
+        {171, 3, 3, true, false, false, "block 3,4,7,8 | metal s3 t11 e0 z+39 | gen +32"},
+        {159, 2, 2, false, false, false,
+         "box T|0x45D0 l32,32,4 | box T|0x45D2 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {160, 0, 1, false, false, false,
+         "box T|0x45D0 l32,32,4 | box T|0x45D2 l32,32,1 b-16,-16,27 | block 0,4,5,6 | gen +32"},
+        {161, 0, 1, false, false, false, "box T|0x45CB l32,32,4 | block 0,4,5,6 | gen +32"},
+        {161, 0, 3, true, false, false, "block 0,1,4,5,7 | metal s1 t11 e0 z+39 | gen +32"},
+        {160, 0, 3, true, false, false, "block 1,3,4,5,7 | metal s1 t11 e0 z+39 | gen +32"},
+        // The higher groups: simple columns in the normal form only, no extra corner.
+        {164, 0, 1, false, false, false,
+         "box T|0x45D3 z+0 o-16,-16 l32,32,4 b-16,-16,0 | box T|0x45D7 z+0 o-16,-16 l32,32,1 b-16,-16,35 | "
+         "block 0,4,5,6 | gen +56"},
+        {164, 0, 1, true, false, false, "box T|0x6BFA z+24 o-16,-16 l32,32,4 b-16,-16,8 | block 0,4,5,6 | gen +56"},
+        {164, 0, 3, false, false, false, "metalS s1 t11 e4 z+0 | block 1,4,5,7 | gen +56"},
+        {164, 0, 3, true, false, false, "block 1,4,5,7 | metal s1 t11 e0 z+45 | gen +56"},
+        {162, 0, 3, false, false, false, "metalS s1 t11 e0 z+0 | block 1,4,5,7 | gen +48"},
+        {162, 0, 3, true, false, false, "block 1,4,5,7 | metal s1 t11 e0 z+43 | gen +48"},
+        {166, 0, 1, false, false, false, "box T|0x45DA | box T|0x45DC l32,32,1 b-16,-16,35 | block 0,4,5,6 | gen +56"},
+        {168, 0, 1, false, false, false, "box T|0x45E4 | box T|0x45E6 l32,32,1 b-16,-16,35 | block 0,4,5,6 | gen +48"},
+        {169, 0, 1, true, false, false, "box T|0x6C04 z+24 o-16,-16 l32,32,4 b-16,-16,8 | block 0,4,5,6 | gen +48"},
+    };
+    ExpectCases(cases);
+    // One tile draws, tile 3 stands on the column; the others are alike in both forms, and the
+    // lift changes nothing.
+    for (int type = 158; type <= 171; ++type)
+        for (int d = 0; d < 4; ++d) {
+            int drawing = 0;
+            for (int s = 0; s < 4; ++s) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " s" + std::to_string(s));
+                const std::string plain = Form(type, d, s, false);
+                drawing += plain.find("box") != std::string::npos ? 1 : 0;
+                EXPECT_EQ(plain.find("metal") != std::string::npos, s == 3);
+                EXPECT_EQ(Form(type, d, s, true, true), Form(type, d, s, true));
+                if (s != 3 && plain.find("box") == std::string::npos && !(type == 171 && d == 3)) {
+                    EXPECT_EQ(Form(type, d, s, true), plain);
+                }
+            }
+            EXPECT_EQ(drawing, 1) << type << " d" << d;
+        }
+}
+
+TEST_F(Rt57, RaisedStraightsAndTurnsHaveOneForm) {
+    const Case cases[] = {
+        {187, 0, 0, false, false, false,
+         "spr T|0x6B55 z-5 o0,6 l32,20,4 | metal s4 t11 e0 z-5 | block 0,1,4,5,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {187, 0, 1, false, false, false, "box T|0x6B56 z+24 o0,6 l32,20,4 b0,6,0 | block 0,1,4,5,6,7 | gen +32"},
+        {187, 0, 2, false, false, false,
+         "box T|0x6B57 z+24 o0,6 l32,20,4 b0,6,0 | block 0,1,4,5,6,7 | metal s4 t11 e0 z+39 | gen +32"},
+        {187, 1, 2, false, false, false,
+         "box T|0x6B5D z+24 o6,0 l20,32,4 b6,0,0 | block 0,2,4,5,6,8 | metal s4 t11 e0 z+39 | tunnel 1 +0 t6 | "
+         "gen +32"},
+        // Directions 2 and 3 are the partner's 0 and 1 from the other end.
+        {187, 2, 0, false, false, false,
+         "spr T|0x6B54 z-5 o0,6 l32,20,4 | metal s4 t11 e0 z-5 | block 2,3,4,6,7,8 | gen +32"},
+        {187, 2, 2, false, false, false, "spr T|0x6B52 z+24 | block 2,3,4,6,7,8 | metal s4 | tunnel 0 +0 t6 | gen +32"},
+        {189, 3, 0, false, false, false, "box T|0x6B5D z+24 | block 0,2,4,5,6,8 | metal s4 | tunnel 1 +0 t6 | gen +32"},
+        {188, 0, 1, false, false, false, "spr T|0x6B62 z+24 o0,6 l32,20,4 | block 2,3,4,6,7,8 | gen +32"},
+        {190, 0, 0, false, false, false,
+         "spr T|0x6B5E z+24 o0,6 l32,20,4 | block 0,1,4,5,6,7 | metal s4 t11 e0 z+39 | tunnel 0 +0 t6 | gen +32"},
+        {190, 1, 2, false, false, false,
+         "spr T|0x6B66 z-5 o6,0 l20,32,4 | metal s4 t11 e0 z-5 | block 0,2,4,5,6,8 | tunnel 1 +0 t6 | gen +32"},
+        {103, 0, 0, false, false, false,
+         "box T|0x6A54 z+24 o0,0 l32,20,4 b0,6,6 | block 2,4,5,6,7 | metal s4 t11 e0 z+41 | tunnel 0 +0 t9 | gen +48"},
+        {103, 0, 6, false, false, false,
+         "box T|0x6A58 z+24 o0,0 l20,32,4 b6,0,14 | block 1,4,5,6,8 | metal s4 t11 e0 z+53 | tunnel 1 +16 t9 | "
+         "gen +48"},
+        {103, 1, 3, false, false, false, "box T|0x6A5B z+24 o0,0 l16,16,4 b0,16,14 | block 2,4,6,8 | gen +48"},
+        {103, 1, 0, false, false, false,
+         "box T|0x6A59 l20,32,4 b6,0,6 | block 3,4,5,6,8 | metal s4 t11 e0 z+41 | gen +48"},
+        {104, 0, 0, false, false, false,
+         "box T|0x6A5D z+24 o0,0 l32,20,4 b0,6,14 | block 0,4,6,7,8 | metal s4 t11 e0 z+53 | tunnel 0 +16 t9 | "
+         "gen +48"},
+        {105, 0, 0, false, false, false,
+         "box T|0x6A68 b0,6,14 | block 2,4,5,6,7 | metal s4 t11 e0 z+53 | tunnel 0 +16 t9 | gen +48"},
+        {105, 3, 0, false, false, false, "box T|0x6A77 | block | metal s4 t11 e0 z+53 | tunnel 1 +16 t9 | gen +48"},
+        {105, 0, 6, false, false, false,
+         "box T|0x6A6C l20,32,4 b6,0,6 | block | metal s4 t11 e0 z+41 | tunnel 1 +0 t9 | gen +48"},
+        {102, 2, 1, false, false, false, "gen +48"},
+    };
+    ExpectCases(cases);
+    for (const int type : {102, 103, 104, 105, 187, 188, 189, 190})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < (type < 187 ? 7 : 3); ++s) {
+                const std::string plain = Form(type, d, s, false);
+                EXPECT_EQ(Form(type, d, s, true, true), plain) << type << " d" << d << " s" << s;
+                if (type < 187 && (s == 1 || s == 4)) {
+                    EXPECT_EQ(plain, "gen +48");
+                }
+            }
+}

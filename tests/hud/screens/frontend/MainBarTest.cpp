@@ -19,39 +19,12 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/frontend/LoMain01.h"
-#include "tests/support/HudHarness.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
 
 namespace {
 
-class MainBar : public HudHarness {
+class MainBar : public MainBarHarness {
 protected:
-    MainBar() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_PAUSE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
-                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE})
-            Stub(type, window);
-    }
-    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
-    void PlayPark(bool noMoney = false) {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
-        Status().m_NoMoney = noMoney ? 1 : 0;
-        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
-        ASSERT_NE(Bar(), nullptr);
-    }
-    ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
-    // The record as set, read back at once (the frames' own status refresh left out).
-    void Show() { Bar()->Update(0.0f); }
     static std::string ColourOf(GUIText* text) {
         float c[4] = {0, 0, 0, 0};
         text->GetColor(c);
@@ -211,6 +184,60 @@ TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
     EXPECT_TRUE(reachedFar);
     EXPECT_TRUE(reachedNear);
     EXPECT_EQ(turns, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainBar, SevenPinnedWindowsLeaveNoRoomAndTheButtonsOpenNothingButTheWarning) {
+    // Information screens without a layer of their own cannot be closed to make room.
+    StubLayoutShape pinned;
+    pinned.m_Category = HUD_CATEGORY_INFO;
+    Stub(LAYOUT_INFO_BANNER, pinned);
+    PlayPark();
+    for (int i = 0; i < 7; ++i)
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_INFO_BANNER, false), nullptr);
+    Frames(1);
+    for (const char* id : {"Main01Guests", "Main01Finance", "Main01Rides", "Main01Staff", "Main01Map", "Main01Park"}) {
+        Logs().Clear();
+        ASSERT_TRUE(Tap(id)) << id;
+        Frames(1);
+        EXPECT_EQ(Logs().Count("Too many info boxes"), 1) << id;
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1) << id;
+        EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 7) << id;
+    }
+}
+
+TEST_F(MainBar, WithoutMoneyTheFinanceBarsPlaceBelongsToThePark) {
+    PlayPark();
+    ASSERT_NE(Widget("Main01FinanceBar"), nullptr);
+    const MthVector2 finance = Centre(Widget("Main01FinanceBar"));
+    EXPECT_TRUE(Bar()->HitTest(finance));
+    Restart(m_Options);
+    PlayPark(true);
+    EXPECT_FALSE(Bar()->HitTest(finance));
+    EXPECT_FALSE(Layouts()->IsPointOverLayout(finance));
+    EXPECT_TRUE(Bar()->HitTest(Centre(Widget("Main01Park"))));
+}
+
+TEST_F(MainBar, AnOpenParkWindowIsFoundByItsSubjectAndRaised) {
+    PlayPark();
+    ASSERT_TRUE(Tap("Main01Park"));
+    Frames(1);
+    HudLayout* park = FindLayout(LAYOUT_INFO_PARK);
+    ASSERT_NE(park, nullptr);
+    // The stand-in takes the subject a park window gives itself.
+    const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator;
+    park->SetSubject(uint64_t(m_Session->GetLocatorUniqueId(locator)));
+    ASSERT_TRUE(Tap("Main01Guests"));
+    Frames(1);
+    ASSERT_FALSE(park->IsFrontmost());
+    ASSERT_TRUE(Tap("Main01Park"));
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
+    EXPECT_EQ(FindLayout(LAYOUT_INFO_PARK), park);
+    EXPECT_TRUE(park->IsFrontmost());
 }
 
 }  // namespace

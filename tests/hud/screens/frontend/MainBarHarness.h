@@ -1,0 +1,50 @@
+#pragma once
+// The in-game main bar in a played fixture park: the HUD harness with the bar's neighbours and
+// the windows its buttons open stood in by stubs, HudGame made and view 0 over the screen.
+
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/paint/game_view_list.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/screens/frontend/LoMain01.h"
+#include "tests/support/HudHarness.h"
+
+class MainBarHarness : public HudHarness {
+protected:
+    MainBarHarness() {
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN02, rootless);
+        Stub(LAYOUT_PAUSE, rootless);
+        StubLayoutShape window;
+        window.m_Window = true;
+        for (int type : {LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
+                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
+            Stub(type, window);
+    }
+    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
+    void PlayPark(bool noMoney = false) {
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudGame();
+        GameViewList* views = g_GameInterface->GetViewList();
+        views->AcquireView(1, 1);
+        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
+        views->SetScreenOffset(0, 0, 0);
+        Status().m_NoMoney = noMoney ? 1 : 0;
+        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
+        Frames(1);
+        ASSERT_NE(Bar(), nullptr);
+    }
+    ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
+    // The record as set, read back at once (the frames' own status refresh left out).
+    void Show() { Bar()->Update(0.0f); }
+    // A touch down and up at a point, a frame after each.
+    void TapAt(const MthVector2& at) {
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    }
+};
