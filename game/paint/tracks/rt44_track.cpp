@@ -1,10 +1,12 @@
 // Ride type 44: track on metal columns of type 3 (on every other tile under the single
 // tiles), stations between a far and a near platform over their own floor. The chain shows
 // other images on the level piece and the slopes; the block pieces show the occupied block.
-// Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h.
+// Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h,
+// its five-tile curves in rt44_curves.h.
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt44_curves.h"
 #include "game/paint/tracks/rt44_sloped_turns.h"
 #include "game/paint/tracks/rt44_turns.h"
 #include "game/paint/tracks/station_platform.h"
@@ -202,6 +204,10 @@ constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
 constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
 constexpr auto TURN_218_PAINTERS = track_tile_painters<TURN_218>();
 constexpr auto TURN_220_PAINTERS = track_tile_painters<TURN_220>();
+constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
+constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
+constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
+constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
 
 constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
@@ -253,6 +259,14 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
     track_row(216, LEVEL_216_PAINTERS),
     track_row_reuse(217, 220, 1, TRACK_MAP_M4),
     track_row(218, 4, TURN_218_PAINTERS),

@@ -231,3 +231,32 @@ TEST_F(Rt44, TurnTilesThatDrawNothingKeepTheSegments) {
             EXPECT_TRUE(m_Log.Matches(type < 24 ? "gen +32" : "gen +72")) << m_Log.Text();
         }
 }
+
+TEST_F(Rt44, FiveTileCurves) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        // 135 in direction 2 is 134's direction 0 run backwards.
+        {135, 2, 4, "box " + T(17567) + " l32,20,4 b0,6,0 | metal s4 t3 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {135, 2, 0, "box " + T(17570) + " l16,16,4 b16,0,0 | metal s1 t3 e0 | block 1,4,5,6,7,8 | gen +32"},
+        {135, 2, 2, "block 3,4,7,8 | gen +32"},
+        {138, 0, 1, "box " + T(17600) + " z+0 o0,0 l32,16,4 b0,16,0 | block 2,3,4,6,7,8 | gen +32"},
+        {133, 3, 0, "box " + T(17595) + " l20,32,4 | metal s4 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {133, 1, 0, "box " + T(17587) + " | metal s4 | block 4,5,8 | gen +32"},
+        {137, 0, 0, "box " + T(17615) + " l32,1,27 b0,27,0 | metal s4 | block | tunnel 0 +0 t6 | gen +32"},
+        {137, 1, 4, "box " + T(17622) + " l18,16,1 b16,0,27 | metal s1 t3 e0 | block | gen +32"},
+        {138, 2, 2, "box " + T(17609) + " l28,28,1 b4,4,27 | block 2,3,4,7,8 | gen +32"},
+        {138, 3, 0, "box " + T(17611) + " l1,32,27 b27,0,0 | metal s4 | block | tunnel 1 +0 t6 | gen +32"},
+        {136, 0, 4, "box " + T(17595) + " | metal s4 | block | tunnel 1 +0 t6 | gen +32"},
+        {140, 1, 1, "box " + T(17617) + " | block | gen +32"},
+        {139, 0, 3, "box " + T(17608) + " l34,16,1 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        for (bool lift : {false, true}) {
+            Piece(c.type, c.d, c.s, lift);
+            EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        }
+    }
+}
