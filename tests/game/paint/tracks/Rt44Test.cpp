@@ -260,3 +260,49 @@ TEST_F(Rt44, FiveTileCurves) {
         }
     }
 }
+
+TEST_F(Rt44, Diagonals) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {142, 0, 1, true, "box " + T(17907) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +56"},
+        {142, 0, 1, false, "box " + T(17837) + " | block 0,4,5,6 | gen +56"},
+        {142, 0, 3, true, "metalS s1 t3 e8 | block 1,4,5,7 | gen +56"},
+        {142, 1, 3, false, "box " + T(17838) + " | metalS s0 t3 e8 | block 0,4,5,6 | gen +56"},
+        {142, 0, 0, true, "block 2,4,6,8 | gen +56"},
+        {143, 0, 3, false, "metalS s1 t3 e32 | block | gen +104"},
+        {143, 1, 3, false, "box | metalS s0 t3 e36 | block | gen +104"},
+        {143, 2, 3, false, "metalS s2 t3 e32 | ..."},
+        {143, 3, 3, false, "metalS s3 t3 e36 | ..."},
+        {149, 0, 3, false, "metalS s1 t3 e24 | ..."},
+        {149, 1, 3, false, "box " + T(17852) + " | metalS s0 t3 e28 | ..."},
+        {149, 2, 3, false, "metalS s2 t3 e24 | ..."},
+        {149, 3, 3, false, "metalS s3 t3 e28 | ..."},
+        {141, 0, 3, false, "metal s1 t3 e0 | block | gen +32"},
+        {146, 1, 3, true, "box " + T(17916) + " o-16,-16 l16,16,4 b0,0,0 | metalS s0 t3 e21 | ..."},
+        {151, 3, 0, false, "box " + T(17846) + " l16,16,4 b0,0,0 | block | gen +72"},
+        {154, 2, 2, false, "box " + T(17855) + " l32,32,5 | block | gen +64"},
+        {157, 2, 2, true, "box " + T(17923) + " l32,32,5 | block | gen +64"},
+        {170, 0, 1, true, "box " + T(17861) + " l32,32,1 b-16,-16,27 | block | gen +32"},
+        {171, 2, 2, false, "box " + T(17861) + " l32,32,1 b-16,-16,27 | block | gen +32"},
+        {171, 0, 1, true, "box " + T(17863) + " l32,32,4 b-16,-16,0 | block | gen +32"},
+        // Banking diagonals: the layer in one direction only.
+        {160, 0, 1, true,
+         "box " + T(17872) + " l32,32,4 | box " + T(17874) + " o-16,-16 l32,32,1 b-16,-16,27 | block | gen +32"},
+        {160, 2, 2, false, "box " + T(17870) + " | block 0,4,5,6 | gen +32"},
+        {158, 1, 3, false, "box " + T(17866) + " | metal s0 t3 e0 | block 0,4,5,6 | gen +32"},
+        {158, 0, 1, false, "box " + T(17865) + " | box " + T(17869) + " b-16,-16,27 | block | gen +32"},
+        {164, 0, 3, false, "metalS s1 t3 e4 | block | gen +56"},
+        {162, 0, 3, false, "metalS s1 t3 e0 | block | gen +48"},
+        {169, 0, 1, false, "box " + T(17887) + " | block | gen +48"},
+        {169, 2, 2, false, "box " + T(17885) + " | box " + T(17889) + " b-16,-16,35 | block | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.lift ? " chain" : ""));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
