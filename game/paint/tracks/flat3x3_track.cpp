@@ -8,6 +8,7 @@
 
 #include "game/map/tile_element.h"
 #include "game/paint/sprite_data_types.h"
+#include "game/paint/tracks/flat3x3_structure.h"
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
@@ -176,11 +177,6 @@ void paint_rt33_structure(int32_t ox, int32_t oy, const TileElement* element, in
 
 // Ride type 47: one picture a direction, cut into the parts four tiles draw, with the
 // doors' frame over it while they move.
-struct Slice {
-    int16_t m_BoxX, m_BoxY, m_SizeX, m_SizeY;
-};
-constexpr Slice RT47_SLICES[5] = {{6, 0, 42, 24}, {0, 0, 0, 0}, {-16, -16, 32, 32}, {0, 0, 0, 0}, {0, 6, 24, 42}};
-
 void paint_rt47_structure(int32_t ox, int32_t oy, const TileElement* element, int32_t d, int32_t h, int part) {
     const Ride* ride = ride_of(element);
     const uint32_t base = track_paint_ride_image(ride);
@@ -188,7 +184,7 @@ void paint_rt47_structure(int32_t ox, int32_t oy, const TileElement* element, in
         return;
     const Vehicle* v = track_paint_ride_vehicle(ride);
     const uint32_t a = v != nullptr ? v->m_Pitch : 0;
-    const Slice& p = RT47_SLICES[part];
+    const FlatRideStructureBox& p = FLAT_RIDE_STRUCTURE_BOXES[part];
     const TrackPaintSavedInteraction saved = track_paint_enter_vehicle(v);
     paint_add_sprite_box((base | g_PaintColourWords.m_Third) + uint32_t(d & 3), h + 3, ox, oy, p.m_SizeX, p.m_SizeY,
                          128, p.m_BoxX, p.m_BoxY, 0);
@@ -266,7 +262,7 @@ void paint_tile(const TileElement* element, int32_t direction, int32_t height, i
         }
         break;
     case MOVING_PARTS: {
-        constexpr int PART = PLACE == 3 ? 0 : PLACE == 6 ? 4 : PLACE == 7 ? 2 : PLACE == 8 ? 3 : -1;
+        constexpr int PART = FLAT_RIDE_STRUCTURE_ROW[PLACE];
         if constexpr (PART >= 0)
             paint_rt47_structure(ox, oy, element, direction, height, PART);
         break;

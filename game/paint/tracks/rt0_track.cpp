@@ -192,6 +192,10 @@ constexpr auto S_BEND_38_PAINTERS = track_tile_painters<S_BEND_38>();
 constexpr auto S_BEND_39_PAINTERS = track_tile_painters<S_BEND_39>();
 constexpr auto QUARTER_43_PAINTERS = track_tile_painters<QUARTER_43>();
 constexpr auto QUARTER_45_PAINTERS = track_tile_painters<QUARTER_45>();
+constexpr auto HALF_TURN_88_PAINTERS = track_tile_painters<HALF_TURN_88>();
+constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
+constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
+constexpr auto HALF_TURN_94_PAINTERS = track_tile_painters<HALF_TURN_94>();
 
 // ---- Diagonal track (rt0_diagonals.h) -------------------------------------------------------------
 
@@ -274,6 +278,14 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(43, 4, QUARTER_43_PAINTERS),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
     track_row(45, 4, QUARTER_45_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_TURN_88_PAINTERS),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_TURN_90_PAINTERS),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_TURN_92_PAINTERS),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_TURN_94_PAINTERS),
     track_row(99, LEVEL_99),
     track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
     track_row(134, 5, TO_DIAGONAL_134_PAINTERS),

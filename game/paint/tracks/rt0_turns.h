@@ -220,4 +220,105 @@ constexpr auto QUARTER_45 = [] {
     return t;
 }();
 
+// ---- Banked half turns that climb or descend one step (track types 87 to 94) ------------------------
+//
+// Each quarter of a half turn is drawn by the quarter painters of its own direction, so a half
+// turn is a ring of quarters: the climbing set draws the turns towards +y that climb and, run
+// backwards, those towards -y that descend; the other set the rest. The two sets share their
+// tiles and differ in images, columns' extensions and tunnel heights.
+
+constexpr TrackPaintTunnel stepped_tunnel(int side, int offset) { return {int8_t(side), 6, int8_t(offset)}; }
+constexpr TrackTileSprite UPRIGHT_X = {TRACK_TILE_BOX, 0, 0, {0, 0}, {32, 1, 27}, {0, 27, 0}};
+constexpr TrackTileSprite UPRIGHT_Y = {TRACK_TILE_BOX, 0, 0, {0, 0}, {1, 32, 27}, {27, 0, 0}};
+constexpr TrackTileSprite with_image(TrackTileSprite s, uint32_t image) {
+    s.m_Image = image;
+    return s;
+}
+constexpr TrackPieceTile with_second(TrackPieceTile t, TrackTileSprite second) {
+    t.m_Sprites[1] = second;
+    return t;
+}
+
+// Four-tile quarters (types 87 to 90): quarter q, tile t at 4 q + t; images 3 q + k for tiles
+// 0, 2, 3; the raised edges are the set's images 12 and 13. `high`: the climbing set's numbers.
+constexpr auto half_turn_8(uint32_t image, bool high) {
+    const auto e = [high](int a, int b) { return high ? a : b; };
+    const TrackPaintXYZ quarter = {16, 16, 4};
+    return std::array<TrackPieceTile, 16>{
+        tile(boxed(image, ALONG_X, AT_X), column(4, 1, e(8, 12)), track_segs(2, 4, 6, 7, 8),
+             stepped_tunnel(0, e(0, 8))),
+        only(32),
+        tile(boxed(image + 1, quarter, {16, 16, 0}), NO_COLUMN, track_segs(3, 4, 7, 8)),
+        tile(boxed(image + 2, ALONG_Y, AT_Y), column(4, 2, e(12, 8)), track_segs(1, 4, 5, 7, 8),
+             stepped_tunnel(1, e(8, 0))),
+        tile(boxed(image + 3, ALONG_Y, AT_Y), column(4, 2, e(8, 12)), track_segs(3, 4, 5, 7, 8)),
+        only(32),
+        tile(boxed(image + 4, quarter, {16, 0, 0}), NO_COLUMN, track_segs(1, 4, 5, 7)),
+        with_second(tile(boxed(image + 5, ALONG_X, AT_X), column(4, 1, e(15, 8)), track_segs(0, 4, 5, 6, 7),
+                         stepped_tunnel(0, e(8, 0))),
+                    with_image(UPRIGHT_X, image + 12)),
+        tile(with_image(UPRIGHT_X, image + 6), column(4, 1, e(9, 12)), track_segs(1, 4, 5, 6, 7)),
+        only(32),
+        tile(boxed(image + 7, {16, 16, 2}, {0, 0, 27}), NO_COLUMN, track_segs(0, 4, 5, 6)),
+        tile(with_image(UPRIGHT_Y, image + 8), column(4, 2, e(14, 8)), track_segs(2, 4, 5, 6, 8)),
+        with_second(tile(boxed(image + 9, ALONG_Y, AT_Y), column(4, 2, e(11, 15)), track_segs(0, 4, 5, 6, 8),
+                         stepped_tunnel(1, e(0, 8))),
+                    with_image(UPRIGHT_Y, image + 13)),
+        only(32),
+        tile(boxed(image + 10, quarter, {0, 16, 0}), NO_COLUMN, track_segs(2, 4, 6, 8)),
+        tile(boxed(image + 11, ALONG_X, AT_X), column(4, 1, e(12, 8)), track_segs(3, 4, 6, 7, 8)),
+    };
+}
+constexpr auto HALF_TURN_88 = half_turn_8(0x4A43, true);
+constexpr auto HALF_TURN_90 = half_turn_8(0x4A51, false);
+
+// Seven-tile quarters (types 91 to 94): quarter q, tile t at 7 q + t; images 5 q + k for tiles
+// 0, 2, 3, 5, 6; the raised edges are the set's images 20 and 21. Columns stand on tiles 0 and
+// 6 only.
+constexpr auto half_turn_14(uint32_t image, bool high) {
+    const auto e = [high](int a, int b) { return high ? a : b; };
+    const int first = e(7, 13);
+    const int last = e(13, 7);
+    return std::array<TrackPieceTile, 28>{
+        tile(boxed(image, ALONG_X, AT_X), column(4, 1, first), track_segs(2, 4, 6, 7, 8), stepped_tunnel(0, e(0, 8))),
+        only(32),
+        tile(boxed(image + 1, {32, 16, 4}, {0, 16, 0}), NO_COLUMN, track_segs(2, 3, 4, 6, 7, 8)),
+        tile(boxed(image + 2, {16, 16, 4}, {0, 0, 0}), NO_COLUMN, track_segs(0, 4, 5, 6)),
+        only(32),
+        tile(boxed(image + 3, {16, 32, 4}, {16, 0, 0}), NO_COLUMN, track_segs(1, 3, 4, 5, 7, 8)),
+        tile(boxed(image + 4, ALONG_Y, AT_Y), column(4, 2, last), track_segs(1, 4, 5, 7, 8),
+             stepped_tunnel(1, e(8, 0))),
+
+        tile(boxed(image + 5, ALONG_Y, AT_Y), column(4, 2, first), track_segs(3, 4, 5, 7, 8)),
+        only(32),
+        tile(boxed(image + 6, {16, 32, 4}, {16, 0, 0}), NO_COLUMN, track_segs(1, 3, 4, 5, 7, 8)),
+        tile(boxed(image + 7, {16, 16, 4}, {0, 16, 0}), NO_COLUMN, track_segs(2, 4, 6, 8)),
+        only(32),
+        tile(boxed(image + 8, {32, 16, 4}, {0, 0, 0}), NO_COLUMN, track_segs(0, 1, 4, 5, 6, 7)),
+        with_second(tile(boxed(image + 9, ALONG_X, AT_X), column(4, 1, last), track_segs(0, 4, 5, 6, 7),
+                         stepped_tunnel(0, e(8, 0))),
+                    with_image(UPRIGHT_X, image + 20)),
+
+        tile(with_image(UPRIGHT_X, image + 10), column(4, 1, first), track_segs(1, 4, 5, 6, 7)),
+        only(32),
+        tile(boxed(image + 11, {32, 16, 2}, {0, 0, 27}), NO_COLUMN, track_segs(0, 1, 4, 5, 6, 7)),
+        tile(boxed(image + 12, {16, 16, 2}, {16, 16, 27}), NO_COLUMN, track_segs(3, 4, 7, 8)),
+        only(32),
+        tile(boxed(image + 13, {16, 32, 2}, {0, 0, 27}), NO_COLUMN, track_segs(0, 2, 4, 5, 6, 8)),
+        tile(with_image(UPRIGHT_Y, image + 14), column(4, 2, last), track_segs(2, 4, 5, 6, 8)),
+
+        with_second(tile(boxed(image + 15, ALONG_Y, AT_Y), column(4, 2, first), track_segs(0, 4, 5, 6, 8),
+                         stepped_tunnel(1, e(0, 8))),
+                    with_image(UPRIGHT_Y, image + 21)),
+        only(32),
+        tile(boxed(image + 16, {16, 32, 4}, {0, 0, 0}), NO_COLUMN, track_segs(0, 2, 4, 5, 6, 8)),
+        tile(boxed(image + 17, {16, 16, 4}, {16, 0, 0}), NO_COLUMN, track_segs(1, 4, 5, 7)),
+        only(32),
+        tile(boxed(image + 18, {32, 16, 4}, {0, 16, 0}), NO_COLUMN, track_segs(2, 3, 4, 6, 7, 8)),
+        tile(boxed(image + 19, ALONG_X, AT_X), column(4, 1, last), track_segs(3, 4, 6, 7, 8)),
+    };
+}
+constexpr auto HALF_TURN_92 = half_turn_14(0x4A5F, true);
+constexpr auto HALF_TURN_94 = half_turn_14(0x4A75, false);
+
 }  // namespace rt0_paint

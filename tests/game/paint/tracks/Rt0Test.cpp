@@ -182,6 +182,37 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
     EXPECT_TRUE(m_Log.Matches("box | metal s4 t1 e6 r1 | ..."));
 }
 
+TEST_F(Rt0, SteppedHalfTurns) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        {88, 0, 4, "box " + T(0x4A46) + " l20,32,4 b6,0,0 | metal s4 t2 e8 | block 3,4,5,7,8 | gen +32"},
+        {89, 0, 0,
+         "box " + T(0x4A48) + " l32,20,4 b0,6,0 | box " + T(0x4A4F) +
+             " l32,1,27 b0,27,0 | metal s4 t1 e15 | block 0,4,5,6,7 | tunnel 0 +8 t6 | gen +32"},
+        {87, 2, 7, "box " + T(0x4A57) + " l32,1,27 b0,27,0 | metal s4 t1 e12 | block 1,4,5,6,7 | gen +32"},
+        {92, 3, 7, "box " + T(0x4A5F) + " l32,20,4 | metal s4 t1 e7 | block 2,4,6,7,8 | tunnel 0 +0 t6 | gen +32"},
+        {91, 0, 0,
+         "box " + T(0x4A7E) + " | box " + T(0x4A89) + " l32,1,27 | metal s4 t1 e7 | block | tunnel 0 +0 t6 | gen +32"},
+        {94, 2, 3, "box " + T(0x4A81) + " l16,16,2 b16,16,27 | block 3,4,7,8 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        Piece(c.type, c.d, c.s);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // A half turn's second quarter is the next direction's first.
+    const Reuse reuses[] = {{88, 0, 4, 88, 1, 0}, {90, 3, 6, 90, 0, 2}, {92, 1, 12, 92, 2, 5}, {93, 0, 13, 92, 0, 0}};
+    ExpectReuses(reuses);
+    // The tiles the piece barely takes only raise the general support.
+    for (const auto& [type, s] : {std::pair{87, 1}, {89, 5}, {91, 4}, {93, 8}, {94, 11}}) {
+        SCOPED_TRACE(std::to_string(type) + " s" + std::to_string(s));
+        Piece(type, 1, s);
+        EXPECT_TRUE(m_Log.Matches("gen +32"));
+    }
+}
+
 TEST_F(Rt0, DiagonalTrack) {
     struct Case {
         int type, d, s;
