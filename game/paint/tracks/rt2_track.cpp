@@ -128,17 +128,8 @@ constexpr Support at(int segment, int z) { return {int8_t(segment), TRACK_OP_MET
 constexpr Support NO_SUPPORT = {};
 constexpr Tunnel NO_TUNNEL = {};
 
-constexpr Tile tile(Sprite sprite, uint16_t segments, Support support, Tunnel tunnel, int general) {
-    Tile t;
-    t.m_Sprites[0] = sprite;
-    t.m_Segments = segments;
-    t.m_Support = support;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
-}
-// A tile that only raises the general support.
-constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_SUPPORT, NO_TUNNEL, general); }
+constexpr auto& tile = track_tile;
+constexpr auto& only = track_tile_only;
 
 // ---- Seven-tile turns (track types 17, 35, 34; 16, 36, 37 through them) -----------------------------
 // Tiles 1 and 4 only raise the general support; the end tiles carry the columns.

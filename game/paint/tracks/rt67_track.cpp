@@ -1,6 +1,6 @@
 // Ride type 67: a small track at the element's height (the ride's track height offset is not
-// added). The flat piece and the one-tile turn show their side pieces only off flat land, as
-// the tile's land, painted before them, says; the pieces of two and three tiles stand on
+// added). The flat track and the one-tile turn show their sides only off flat land, as the
+// tile's land, painted before them, says; the elements of two and three tiles stand on
 // wooden supports and lay an underlay under their track where a support drew.
 #include <array>
 
@@ -25,7 +25,7 @@ bool off_flat_land(const TileElement* element) {
 }
 
 // The track, its column (asked for before segment 4 is taken), segments and tunnels; then the
-// side pieces off flat land; then the general support.
+// sides off flat land; then the general support.
 template <const List& TRACK, const List& SIDES>
 void with_sides(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
     track_paint_run(TRACK, TRACK.size(), element, direction, height, sequence);
@@ -58,7 +58,7 @@ constexpr std::array<TrackPainter, 4> FLAT = {with_sides<FLAT_X, FLAT_SIDES_X>, 
 
 // ---- Stations (1, 2, 3) ----------------------------------------------------------------------------
 
-// The near side piece stays away where the station's entrance or exit stands beside the tile.
+// The near side stays away where the station's entrance or exit stands beside the tile.
 template <int A>
 void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
     (void)sequence;
@@ -132,7 +132,7 @@ constexpr Turn TURN[4] = {
     {{24, 26, 2}, {2, 6, 0}, track_segs(2, 4, 6, 8), {{1, 10, 0}, {}}, 14459, {0, 24, 2}},
     {{24, 24, 2}, {6, 6, 0}, track_segs(3, 4, 7, 8), {{1, 10, 0}, {0, 10, 0}}, 0, {}},
 };
-// The side pieces' first part is a child of the track sprite: it goes straight after it, before
+// The sides' first part is a child of the track sprite: it goes straight after it, before
 // the column's sprites.
 constexpr List turn(int d) {
     const Turn& t = TURN[d];
@@ -172,11 +172,11 @@ void turn_painter(const TileElement* element, int32_t direction, int32_t height,
 }
 constexpr std::array<TrackPainter, 4> TURN_50 = {turn_painter<0>, turn_painter<1>, turn_painter<2>, turn_painter<3>};
 
-// ---- Pieces of two and three tiles (201-205) -------------------------------------------------------
+// ---- Elements of two and three tiles (201-205) -----------------------------------------------------
 
 enum : uint8_t { COVER, END_X, END_Y };
 struct Long {
-    uint8_t m_Along;  // 0: the tile's piece lies along x, 1: along y
+    uint8_t m_Along;  // 0: the tile's track lies along x, 1: along y
     uint8_t m_Upper;
     int8_t m_Tunnel;              // -1: none, else its side
     TrackPaintXYZ m_UpperLength;  // {0, 0, 0}: the shape's own
@@ -188,7 +188,7 @@ constexpr Long tile(int along, uint8_t upper, int tunnel = -1, TrackPaintXYZ upp
 }
 constexpr int L = 0, R = 1;
 
-// Two-tile pieces 201-203 by direction and tile; 203 ends its cover on four tiles.
+// Two-tile elements 201-203 by direction and tile; 203 ends its cover on four tiles.
 constexpr Long two_tile(bool ends, int d, int s) {
     const int along = d & 1;
     const bool tunnel = (d == 0 || d == 3) ? s == 0 : s == 1;

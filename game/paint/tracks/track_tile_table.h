@@ -47,6 +47,20 @@ struct TrackPieceTile {
     int16_t m_General = 0;  // the general support height above the painter's
 };
 
+// The usual row of a table: one sprite, the segments, the support, one tunnel, the height.
+constexpr TrackPieceTile track_tile(TrackTileSprite sprite, uint16_t segments, TrackTileSupport support,
+                                    TrackPaintTunnel tunnel, int general) {
+    TrackPieceTile t;
+    t.m_Sprites[0] = sprite;
+    t.m_Segments = segments;
+    t.m_Support = support;
+    t.m_Tunnels[0] = tunnel;
+    t.m_General = int16_t(general);
+    return t;
+}
+// A tile that only raises the general support.
+constexpr TrackPieceTile track_tile_only(int general) { return track_tile({}, 0, {}, {}, general); }
+
 constexpr TrackPaintOpList<8> track_tile_ops(const TrackPieceTile& t) {
     TrackPaintOpList<8> l;
     for (const TrackTileSprite& s : t.m_Sprites) {

@@ -22,7 +22,7 @@ TEST_F(Rt67, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt67_census()
 
 TRACK_PAINT_SWEEP_TEST(Rt67, 67, (TrackPaintSweepOptions{}))
 
-TEST_F(Rt67, SidePiecesOnlyOffFlatLand) {
+TEST_F(Rt67, SidesOnlyOffFlatLand) {
     const std::string flat_x =
         "box " + T(14439) + " z+0 o0,0 l32,20,2 b0,6,0 | metal s4 t3 z+0 e0 | block 4,6,7 | " + "tunnel 0 +0 t10";
     const std::string sides_x = "box " + track_image("3", 14441) + " z+0 o0,0 l32,1,8 b0,10,2 | box " +
@@ -31,7 +31,7 @@ TEST_F(Rt67, SidePiecesOnlyOffFlatLand) {
                                " z+0 o0,0 l26,24,2 b6,2,0 | metal s4 t3 | block 1,4,5,7 | tunnel 0 +0 t10 | box " +
                                track_image("3", 14454) + " l26,24,1 b6,2,24 | box " + track_image("3", 14458) +
                                " l5,5,6 b24,0,2 | gen +32";
-    // Above the land (the fixture's track stands four steps up): the side pieces.
+    // Above the land (the fixture's track stands four steps up): the sides.
     Piece(0, 0);
     EXPECT_TRUE(m_Log.Matches(flat_x + " | " + sides_x + " | gen +32")) << m_Log.Text();
     Piece(0, 1);
@@ -64,7 +64,7 @@ TEST_F(Rt67, SidePiecesOnlyOffFlatLand) {
     Piece(50, 0);
     EXPECT_TRUE(m_Log.Matches(turn_0)) << m_Log.Text();
 
-    // Track painted before the land (below its surface): no side pieces.
+    // Track painted before the land (below its surface): no sides.
     SetLand(LAND);
     m_LandPainted = false;
     Piece(0, 0);
@@ -109,7 +109,7 @@ TEST_F(Rt67, Slopes) {
 
 TEST_F(Rt67, Stations) {
     const std::string far_x = "box " + track_image("3", 14443) + " z+0 o0,10 l32,1,8 b0,31,2";
-    // Elsewhere: the near side piece and the next wall image, the far piece, wall and roof.
+    // Elsewhere: the near side and the next wall image, the far side, wall and roof.
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
     Piece(2, 0);
     EXPECT_TRUE(m_Log.Matches("station-images ride3 f0 | box " + T(14445) + " z+0 o0,0 l32,28,2 b0,0,0 | box " +
@@ -117,7 +117,7 @@ TEST_F(Rt67, Stations) {
                               " | station-wall z+0 side0 o0 | station-roof z+0 v3 o0 | wood t0 s0 z+0 | " +
                               "block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | gen +32"))
         << m_Log.Text();
-    // Beside the exit (x - 1 of a y-axis piece in rotation 0): no near piece, no next image.
+    // Beside the exit (x - 1 of a y-axis station in rotation 0): no near side, no next image.
     SetStation(0, RIDE_TILE_NONE, Key(COL - 1, ROW));
     Piece(1, 1);
     EXPECT_TRUE(m_Log.Matches("station-images | box " + T(14445) + " l28,32,2 | box " + track_image("3", 14444) +
@@ -146,7 +146,7 @@ TEST_F(Rt67, Stations) {
         << m_Log.Text();
 }
 
-TEST_F(Rt67, PiecesOfTwoAndThreeTiles) {
+TEST_F(Rt67, ElementsOfTwoAndThreeTiles) {
     // Column, segments, tunnel and height before the sprites; the track on the underlay where
     // the column drew.
     Piece(204, 0, 2);
@@ -204,7 +204,7 @@ TEST_F(Rt67, PiecesOfTwoAndThreeTiles) {
         Piece(c.type, c.d, c.s);
         EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
     }
-    // Tunnels over a piece: one per two-tile piece; 204 and 205 two in direction 0, none in 2.
+    // Tunnels over an element: one per two-tile element; 204 and 205 two in direction 0, none in 2.
     for (int type = 201; type <= 205; ++type)
         for (int d = 0; d < 4; ++d) {
             int tunnels = 0;

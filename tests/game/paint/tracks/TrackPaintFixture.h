@@ -90,7 +90,7 @@ public:
 
     // The session for tile (COL + dx, ROW + dy): rotation, zoom, flags, a target over all.
     void BeginTile(int dx, int dy);
-    // The support block as the land leaves it for a piece above it, and the tile's surface
+    // The support block as the land leaves it for an element above it, and the tile's surface
     // as the land painter leaves it (g_PaintTileSurface) when the land was painted first.
     void LandSupports();
 

@@ -6,6 +6,7 @@
 
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/tracks/track_paint_ops.h"
+#include "game/paint/tracks/track_tile_table.h"
 #include "tests/game/paint/tracks/TrackPaintFixture.h"
 
 namespace {
@@ -341,4 +342,19 @@ TEST_F(TrackPaintOps, HandOverCallAndOnlySequence) {
     EXPECT_TRUE(m_Log.Empty());
     track_paint_run(only, 2, m_Element, 0, H, 0);
     EXPECT_TRUE(m_Log.Matches("gen +32"));
+}
+
+// A table's tile runs its sprite, segments, column after them, tunnel and height in that order;
+// a tile of no sprite and no segments still raises the general support.
+TEST_F(TrackPaintOps, TileTableRows) {
+    constexpr TrackPieceTile ROW =
+        track_tile({TRACK_TILE_SPRITE, 0x6F1E, 24, {0, 6}, {32, 20, 2}, {}}, track_segs(2, 4, 5, 6, 7),
+                   {4, TRACK_OP_METAL, 1, 30, 0, false}, {0, 0, 0}, 48);
+    constexpr TrackPaintOpList<8> ops = track_tile_ops(ROW);
+    Run({ops.m_Ops, ops.m_Ops + ops.size()});
+    EXPECT_TRUE(m_Log.Matches(
+        "spr T|0x6F1E z+24 o0,6 l32,20,2 | block 2,4,5,6,7 | metal s4 t1 e0 z+30 | tunnel 0 +0 t0 | gen +48"));
+    constexpr TrackPaintOpList<8> only = track_tile_ops(track_tile_only(72));
+    Run({only.m_Ops, only.m_Ops + only.size()});
+    EXPECT_TRUE(m_Log.Matches("gen +72"));
 }
