@@ -68,14 +68,14 @@ HudHarness::~HudHarness() = default;
 
 void HudHarness::Start() {
     if (m_Options.m_Gl) {
-        m_Gl = std::make_unique<HeadlessEngine>(SCREEN_WIDTH, SCREEN_HEIGHT);
+        m_Gl = std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight);
         ASSERT_NE(m_Gl->View(), nullptr);
         m_pEngine = m_Gl->Engine();
     } else {
         HelixEngineConfig config = helix_startup_config();
         config.m_DeviceType = 2;
-        config.m_ScreenWidth = SCREEN_WIDTH;
-        config.m_ScreenHeight = SCREEN_HEIGHT;
+        config.m_ScreenWidth = m_Options.m_ScreenWidth;
+        config.m_ScreenHeight = m_Options.m_ScreenHeight;
         m_Recording = std::make_unique<RecordingEngine>(&config);
         m_Recording->Init();
         m_Recording->m_SystemLanguage = 3;  // game language 0, as the session tests make the game
@@ -395,7 +395,8 @@ bool HudHarness::SavePng(const std::string& path) const {
     std::vector<uint8_t> rgba;
     if (!m_Gl->ReadPixels(rgba))
         return false;
-    return host::png_write_rgba(path, rgba.data(), rgba.size(), SCREEN_WIDTH, SCREEN_HEIGHT, false);
+    return host::png_write_rgba(path, rgba.data(), rgba.size(), m_Options.m_ScreenWidth, m_Options.m_ScreenHeight,
+                                false);
 }
 
 void HudHarness::ListenForHudEvents() {

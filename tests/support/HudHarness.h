@@ -39,6 +39,9 @@ class HudTemplates;
 
 struct HudHarnessOptions {
     bool m_Gl = false;  // a headless GL engine instead of the recording one
+    // The screen in pixels (HudHarness::SCREEN_WIDTH and SCREEN_HEIGHT unless a test asks).
+    int m_ScreenWidth = 1024;
+    int m_ScreenHeight = 768;
 };
 
 // A sound the HUD asked for.
@@ -65,6 +68,8 @@ class HudHarness : public GameSessionTest {
 public:
     static constexpr int SCREEN_WIDTH = 1024;
     static constexpr int SCREEN_HEIGHT = 768;
+    static_assert(HudHarnessOptions{}.m_ScreenWidth == SCREEN_WIDTH &&
+                  HudHarnessOptions{}.m_ScreenHeight == SCREEN_HEIGHT);
     static constexpr float FRAME = 1.0f / 60.0f;
 
     HudHarness();

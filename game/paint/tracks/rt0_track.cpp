@@ -15,6 +15,7 @@
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/tracks/rt0_diagonals.h"
+#include "game/paint/tracks/rt0_one_tile.h"
 #include "game/paint/tracks/rt0_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
@@ -192,10 +193,18 @@ constexpr auto S_BEND_38_PAINTERS = track_tile_painters<S_BEND_38>();
 constexpr auto S_BEND_39_PAINTERS = track_tile_painters<S_BEND_39>();
 constexpr auto QUARTER_43_PAINTERS = track_tile_painters<QUARTER_43>();
 constexpr auto QUARTER_45_PAINTERS = track_tile_painters<QUARTER_45>();
+constexpr auto SLOPED_QUARTER_47_PAINTERS = track_tile_painters<SLOPED_QUARTER_47>();
+constexpr auto SLOPED_QUARTER_49_PAINTERS = track_tile_painters<SLOPED_QUARTER_49>();
 constexpr auto HALF_TURN_88_PAINTERS = track_tile_painters<HALF_TURN_88>();
 constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
 constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
 constexpr auto HALF_TURN_94_PAINTERS = track_tile_painters<HALF_TURN_94>();
+
+// ---- One-tile pieces (rt0_one_tile.h) ----------------------------------------------------------------
+
+constexpr auto STEEP_TURN_96_PAINTERS = track_list_painters<steep_turn<STEEP_TURN_96>, 4>();
+constexpr auto STEEP_TURN_98_PAINTERS = track_list_painters<steep_turn<STEEP_TURN_98>, 4>();
+constexpr auto UPRIGHTS_114 = track_list_painters<uprights, 4>();
 
 // ---- Diagonal track (rt0_diagonals.h) -------------------------------------------------------------
 
@@ -278,6 +287,10 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(43, 4, QUARTER_43_PAINTERS),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
     track_row(45, 4, QUARTER_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, SLOPED_QUARTER_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, SLOPED_QUARTER_49_PAINTERS),
     track_row_reuse(87, 90, 0, TRACK_MAP_M8),
     track_row_ring(88, 8, HALF_TURN_88_PAINTERS),
     track_row_reuse(89, 88, 0, TRACK_MAP_M8),
@@ -286,7 +299,12 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row_ring(92, 14, HALF_TURN_92_PAINTERS),
     track_row_reuse(93, 92, 0, TRACK_MAP_M14),
     track_row_ring(94, 14, HALF_TURN_94_PAINTERS),
+    track_row_reuse(95, 98, 1),
+    track_row(96, STEEP_TURN_96_PAINTERS),
+    track_row_reuse(97, 96, 1),
+    track_row(98, STEEP_TURN_98_PAINTERS),
     track_row(99, LEVEL_99),
+    track_row(114, UPRIGHTS_114),
     track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
     track_row(134, 5, TO_DIAGONAL_134_PAINTERS),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),

@@ -321,4 +321,54 @@ constexpr auto half_turn_14(uint32_t image, bool high) {
 constexpr auto HALF_TURN_92 = half_turn_14(0x4A5F, true);
 constexpr auto HALF_TURN_94 = half_turn_14(0x4A75, false);
 
+// ---- Four-tile sloped quarter turns (track types 46 to 49) -----------------------------------------
+//
+// Only the end tiles carry track, as plain sprites placed by their offsets; the middle tiles
+// raise the general support less.
+
+struct SlopedEnd {
+    bool m_AlongY;
+    uint8_t m_Extension;
+    uint16_t m_Segments;
+    int8_t m_Tunnel;  // side; -1: none
+    bool m_Low;       // the tunnel is the low end's
+};
+constexpr TrackPieceTile sloped_end(uint32_t image, const SlopedEnd& e) {
+    const TrackTileSprite sprite = {TRACK_TILE_SPRITE,
+                                    image,
+                                    0,
+                                    e.m_AlongY ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6},
+                                    e.m_AlongY ? ALONG_Y : ALONG_X,
+                                    {}};
+    const TrackPaintTunnel tunnel =
+        e.m_Tunnel < 0 ? NO_TUNNEL : TrackPaintTunnel{e.m_Tunnel, uint8_t(e.m_Low ? 7 : 8), int8_t(e.m_Low ? -8 : 8)};
+    return tile(sprite, column(4, e.m_AlongY ? 2 : 1, e.m_Extension), e.m_Segments, tunnel, 72);
+}
+// Tiles 0 and 3 of each direction; images 2 d and 2 d + 1.
+template <size_t N>
+constexpr auto sloped_quarter(uint32_t image, const SlopedEnd (&ends)[N]) {
+    std::array<TrackPieceTile, 16> t{};
+    for (int d = 0; d < 4; ++d) {
+        t[size_t(4 * d)] = sloped_end(image + uint32_t(2 * d), ends[2 * d]);
+        t[size_t(4 * d + 1)] = only(56);
+        t[size_t(4 * d + 2)] = only(56);
+        t[size_t(4 * d + 3)] = sloped_end(image + uint32_t(2 * d + 1), ends[2 * d + 1]);
+    }
+    return t;
+}
+constexpr SlopedEnd SLOPED_47[8] = {
+    {false, 14, track_segs(2, 4, 6, 7), 0, true},   {true, 14, track_segs(1, 4, 5, 8), 1, false},
+    {true, 14, track_segs(3, 4, 5, 8), -1, false},  {false, 14, track_segs(0, 4, 6, 7), 0, false},
+    {false, 14, track_segs(1, 4, 6, 7), -1, false}, {true, 16, track_segs(2, 4, 5, 8), -1, false},
+    {true, 14, track_segs(0, 4, 5, 8), 1, true},    {false, 14, track_segs(3, 4, 6, 7), -1, false},
+};
+constexpr SlopedEnd SLOPED_49[8] = {
+    {false, 14, track_segs(2, 4, 6, 7), 0, false},  {true, 14, track_segs(1, 4, 5, 8), 1, true},
+    {true, 14, track_segs(3, 4, 5, 8), -1, false},  {false, 14, track_segs(0, 4, 6, 7), 0, true},
+    {false, 14, track_segs(1, 4, 6, 7), -1, false}, {true, 14, track_segs(2, 4, 5, 8), -1, false},
+    {true, 14, track_segs(0, 4, 5, 8), 1, false},   {false, 14, track_segs(3, 4, 6, 7), -1, false},
+};
+constexpr auto SLOPED_QUARTER_47 = sloped_quarter(0x4A33, SLOPED_47);
+constexpr auto SLOPED_QUARTER_49 = sloped_quarter(0x4A3B, SLOPED_49);
+
 }  // namespace rt0_paint

@@ -202,7 +202,6 @@ void LoMain01::BuildWidgets() {
         t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 72.0f, -12.0f, 80.0f, 24.0f);
     char line[TEXT_BYTES];
     if (m_RatingPanel != nullptr) {
-        m_RatingPanel->SetMasterAlpha(0.0f);
         std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PARK_RATING"));
         if ((m_RatingLabel = make_text(m_RatingPanel, 1, 1, 0.0f, 5.0f, 0.65f, LABEL_YELLOW, GUIText::JUSTIFY_CENTER,
                                        76.0f)) != nullptr) {
@@ -210,6 +209,8 @@ void LoMain01::BuildWidgets() {
             m_RatingLabel->SetText(line);
         }
         m_RatingText = make_text(m_RatingPanel, 1, 1, 0.0f, -5.0f, 0.6f, DATE_INK, GUIText::JUSTIFY_CENTER, 76.0f);
+        // Hidden until it slides in; set last, as the alpha reaches only the children made.
+        m_RatingPanel->SetMasterAlpha(0.0f);
     }
     m_ParkArea = make_area(m_MainBar, 0, 1, 2.0f, 0.0f, 48.0f, 40.0f);
     m_Park = make_button(m_MainBar, 0, 1, "Main01Park", 12.0f, 0.0f, 24.0f, 24.0f, 38, 3, 4, 4);
@@ -240,7 +241,6 @@ void LoMain01::BuildWidgets() {
         m_FinancePanel =
             t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
         if (m_FinancePanel != nullptr) {
-            m_FinancePanel->SetMasterAlpha(0.0f);
             std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PROFIT"));
             if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, LABEL_YELLOW,
                                            GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
@@ -253,6 +253,7 @@ void LoMain01::BuildWidgets() {
                 m_ValueLabel->SetText(line);
             m_ValueText =
                 make_text(m_FinancePanel, 1, 0, 0.0f, -35.0f, 0.6f, PROFIT_LIGHT, GUIText::JUSTIFY_CENTER, 76.0f);
+            m_FinancePanel->SetMasterAlpha(0.0f);
         }
     }
 
@@ -663,7 +664,18 @@ bool LoMain01::HitTest(const MthVector2& point) {
            contains(m_MainBar, point, wide, wide) || contains(m_RotateRightArea, point) ||
            contains(m_RotateLeftArea, point) || contains(m_MapArea, point) || contains(m_Magnifier, point) ||
            contains(m_DateButton, point, 0.0f, 0.0f, 74.0f * s, wide) || contains(m_SpeedIndicatorArea, point) ||
-           HitTestExtra(point);
+           HitTestExtra(point) || OverButton(point);
+}
+
+bool LoMain01::OverButton(const MthVector2& point) const {
+    // Buttons drawn past the boxes above (taller than the bar, wider than their areas) take
+    // their own touches: a tap on one never reaches the park as well.
+    for (GUIObject* button : {static_cast<GUIObject*>(m_Guests), static_cast<GUIObject*>(m_Staff),
+                              static_cast<GUIObject*>(m_Rides), static_cast<GUIObject*>(m_RotateRight),
+                              static_cast<GUIObject*>(m_RotateLeft), static_cast<GUIObject*>(m_Map)})
+        if (contains(button, point))
+            return true;
+    return false;
 }
 
 void LoMain01::OnScreenResized() {

@@ -123,6 +123,7 @@ private:
     void Rotate(bool right);
     void TogglePause();
     void SyncPauseToggle();
+    bool OverButton(const MthVector2& point) const;
     // The button an invisible area stands for (null when it is none).
     GUIObject* ButtonOfArea(GUIObject* area) const;
 

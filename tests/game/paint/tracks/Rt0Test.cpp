@@ -21,7 +21,7 @@ std::string S(uint32_t index) { return track_image("S", index); }
 
 TEST_F(Rt0, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt0_census(0), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt0, 0, (TrackPaintSweepOptions{}))
+TRACK_PAINT_SWEEP_TEST(Rt0, 0, (TrackPaintSweepOptions{{{0x57C7, 0x57C7}}, {}}))
 
 TEST_F(Rt0, LevelTrack) {
     struct Case {
@@ -168,6 +168,12 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
          "box " + T(0x49B8) + " l32,20,4 b0,6,0 | box " + T(0x49BF) +
              " l32,1,27 b0,27,0 | metal s4 t1 e6 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +32"},
         {44, 1, 2, "box " + T(0x49BA) + " l16,16,2 b0,0,27 | block 0,4,5,6 | gen +32"},
+        // Sloped quarter turns: plain sprites on the end tiles; the middle tiles raise less.
+        {48, 0, 0, "spr " + T(0x4A36) + " o0,6 l32,20,4 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {48, 1, 0, "spr " + T(0x4A38) + " o6,0 l20,32,4 | metal s4 t2 e16 | block 2,4,5,8 | gen +72"},
+        {47, 0, 0, "spr " + T(0x4A33) + " | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {46, 3, 3, "spr " + T(0x4A3B) + " | metal | block | tunnel 0 +8 t8 | gen +72"},
+        {49, 2, 1, "gen +56"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
@@ -180,6 +186,54 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
     // Turns keep their columns on every tile, whatever its parity.
     Piece(17, 0, 0, false, 1, 0);
     EXPECT_TRUE(m_Log.Matches("box | metal s4 t1 e6 r1 | ..."));
+}
+
+TEST_F(Rt0, OneTilePieces) {
+    struct Case {
+        int type, d;
+        std::string expected;
+    } cases[] = {
+        {97, 0,
+         "box " + T(0x49EC) + " z+0 o0,0 l28,28,4 b2,2,0 | box " + T(0x49F0) +
+             " l28,28,2 b2,2,99 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +56 t8 | gen +104"},
+        {96, 0, "box " + T(0x49EB) + " | box " + T(0x49EF) + " | block | tunnel 0 -8 t7 | tunnel 1 +56 t7 | gen +104"},
+        {95, 3, "box " + T(0x49F3) + " | box " + T(0x49F7) + " | block | tunnel 0 +56 t7 | tunnel 1 -8 t7 | gen +104"},
+        {98, 2, "box " + T(0x49F5) + " | box " + T(0x49F9) + " | block | gen +104"},
+        {114, 0,
+         "tunnel 0 +0 t6 | spr " + track_image("3", 0x57C7) +
+             " z+0 o0,0 l32,32,2 | metal s5 t1 e6 | metal s8 t1 e6 | block 0,1,2,3,4,5,6,7,8 | "
+             "box " +
+             T(0x4959) + " l32,20,1 b0,6,3 | spr " + track_image("3", 0x6446) + " z+3 o26,0 l1,1,20 | spr " +
+             track_image("3", 0x6446) + " o26,31 | spr " + track_image("3", 0x6440) + " o6,0 | gen +48"},
+        {114, 3,
+         "tunnel 1 +0 t6 | spr | metal s6 t2 | metal s7 t2 | block | box " + T(0x495A) + " l20,32,1 b6,0,3 | spr " +
+             track_image("3", 0x6449) + " o0,26 | spr o31,26 | spr " + track_image("3", 0x643F) + " o31,6 | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        Piece(c.type, c.d, 0, true);
+        EXPECT_TRUE(m_Log.Matches(c.expected));
+    }
+    // While the countdown runs the third upright shows its other image.
+    for (const auto& [byte5, image] : {std::pair{0x30, 0x6444u}, {0x10, 0x6444u}, {0x00, 0x6440u}}) {
+        SCOPED_TRACE(byte5);
+        TileElement* e = Set(114, 0);
+        e->m_Bytes[5] = uint8_t(byte5);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches("tunnel | spr | metal | metal | block | box | spr | spr | spr " +
+                                  track_image("3", image) + " | gen +48"));
+    }
+    // A ghost: the floor plate keeps its own colours, the track and uprights take the ghost word.
+    TileElement* e = Set(114, 1);
+    tile_element_set_ghost(e, true);
+    Paint(e);
+    const uint32_t ghost = g_PaintColourWords.m_Track;
+    ASSERT_EQ(g_PaintColourWords.m_Third, ghost);
+    const std::vector<uint32_t> images = m_Log.Images();
+    ASSERT_EQ(images.size(), 5u);
+    EXPECT_EQ(images[0], 0x200057C7u);
+    EXPECT_EQ(images[1], ghost | 0x495A);
+    EXPECT_EQ(images[4], ghost | 0x6441);
 }
 
 TEST_F(Rt0, SteppedHalfTurns) {

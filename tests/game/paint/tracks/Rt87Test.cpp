@@ -17,7 +17,7 @@ protected:
 
 TEST_F(Rt87, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt0_census(87), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt87, 87, (TrackPaintSweepOptions{}))
+TRACK_PAINT_SWEEP_TEST(Rt87, 87, (TrackPaintSweepOptions{{{0x57C7, 0x57C7}}, {}}))
 
 // Ride type 87 paints every element as ride type 0 does, but for 209 and 210, which it lacks.
 TEST_F(Rt87, PaintsAsRideTypeZero) {

@@ -30,7 +30,7 @@ protected:
         Hud()->CreateHudGame();
         GameViewList* views = g_GameInterface->GetViewList();
         views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
+        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
         views->SetScreenOffset(0, 0, 0);
         Status().m_NoMoney = noMoney ? 1 : 0;
         Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);

@@ -1,0 +1,69 @@
+#pragma once
+// Ride types 0 and 87's one-tile pieces beyond the straight slopes (rt0_track.cpp's tables take
+// them): the steep quarter turns inside one tile, and the level piece with uprights whose third
+// upright shows while its countdown runs.
+#include <array>
+
+#include "game/paint/paint_supports.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+
+namespace rt0_paint {
+
+// ---- Steep quarter turns inside one tile (track types 95 to 98) --------------------------------------
+
+// A base sprite and an upper one 99 above it; no column, every segment, the tunnels of the
+// painter's direction.
+struct SteepTurn {
+    uint32_t m_Base;  // + k; the upper sprites follow the four base ones
+    TrackPaintTunnel m_Tunnels[4][2];
+};
+constexpr SteepTurn STEEP_TURN_96 = {0x49EB, {{{0, 7, -8}, {1, 7, 56}}, {{0, 8, 56}, {}}, {{}, {}}, {{1, 7, -8}, {}}}};
+constexpr SteepTurn STEEP_TURN_98 = {0x49F3, {{{0, 7, 56}, {1, 7, -8}}, {{0, 8, -8}, {}}, {{}, {}}, {{1, 7, 56}, {}}}};
+
+template <const SteepTurn& P>
+constexpr TrackPaintOpList<8> steep_turn(int k) {
+    TrackPaintOpList<8> l;
+    l.Add(track_op_box(TRACK_COLOUR_T, P.m_Base + uint32_t(k), 0, {0, 0}, {28, 28, 4}, {2, 2, 0}));
+    l.Add(track_op_box(TRACK_COLOUR_T, P.m_Base + 4 + uint32_t(k), 0, {0, 0}, {28, 28, 2}, {2, 2, 99}));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    for (const TrackPaintTunnel& t : P.m_Tunnels[k])
+        track_add_tunnel(l, t);
+    l.Add(track_op_general(104));
+    return l;
+}
+
+// ---- The level piece with uprights (track type 114) ----------------------------------------------
+
+// Its floor plate keeps its own colours, ghost or not.
+constexpr uint32_t UPRIGHTS_FLOOR = 0x20000000 | 0x57C7;
+struct UprightPlaces {
+    uint32_t m_Pair;  // uprights 1 and 2
+    TrackPaintXY m_First, m_Second;
+    uint32_t m_Third;  // + 4 while the countdown runs
+    TrackPaintXY m_ThirdAt;
+};
+constexpr UprightPlaces UPRIGHTS[4] = {
+    {0x6446, {26, 0}, {26, 31}, 0x6440, {6, 0}},
+    {0x6447, {0, 6}, {31, 6}, 0x6441, {0, 26}},
+    {0x6448, {6, 0}, {6, 31}, 0x643E, {26, 31}},
+    {0x6449, {0, 26}, {31, 26}, 0x643F, {31, 6}},
+};
+constexpr TrackPaintOpList<12> uprights(int d) {
+    const int a = d & 1;
+    const UprightPlaces& u = UPRIGHTS[d];
+    TrackPaintOpList<12> l;
+    l.Add(track_op_tunnel(a, 6));
+    l.Add(track_op_sprite(TRACK_COLOUR_FIXED, UPRIGHTS_FLOOR, 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, a ? 2 : 1, 0, 6));
+    l.Add(track_op_metal(a ? 7 : 8, a ? 2 : 1, 0, 6));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_box(TRACK_COLOUR_T, 0x4959 + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 20, 1),
+                       track_axis_box(a, 0, 6, 3)));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, u.m_Pair, 3, u.m_First, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, u.m_Pair, 3, u.m_Second, {1, 1, 20}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, u.m_Third, 3, u.m_ThirdAt, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_general(48));
+    return l;
+}
+
+}  // namespace rt0_paint

@@ -1,0 +1,209 @@
+// Ride type 44: track on metal columns of type 3 (on every other tile under the single
+// tiles), stations between a far and a near platform over their own floor. The chain shows
+// other images on the level piece and the slopes; the block pieces show the occupied block.
+#include <array>
+
+#include "game/map/tile_element.h"
+#include "game/paint/tracks/station_platform.h"
+#include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+
+namespace {
+
+using List = TrackPaintOpList<8>;
+constexpr uint8_t T = TRACK_COLOUR_T;
+constexpr uint8_t SUPPORT = 3;
+
+// ---- Single tiles (track types 0, 4-9, 18, 19, 24-27, 32, 99, 216) ---------------------------------
+
+// One sprite of a tile: the track box (`m_Side` 0) or the bank's side standing at the far
+// edge, `m_Side` high. Image 0: none.
+struct Sprite {
+    uint32_t m_Image = 0;
+    int16_t m_Side = 0;
+};
+struct Tile {
+    Sprite m_First;
+    Sprite m_Second;
+    TrackPaintVariant m_Variant;  // of both sprites: the second is the first's picture moved on
+    int16_t m_Extension;
+    TrackPaintTunnel m_Tunnel;
+    int m_General;
+};
+using Tiles = Tile[4];
+
+constexpr TrackPaintOp sprite_op(const Sprite& s, int d, TrackPaintVariant v) {
+    if (s.m_Side == 0)
+        return track_op_box(T, s.m_Image, 0, {0, 0}, track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6), v);
+    return track_op_box(T, s.m_Image, 0, {0, 0}, track_axis_lengths(d, 32, 1, s.m_Side), track_axis_box(d, 0, 27), v);
+}
+
+template <const Tiles& TILES>
+constexpr List single(int d) {
+    const Tile& t = TILES[d];
+    List l;
+    l.Add(sprite_op(t.m_First, d, t.m_Variant));
+    if (t.m_Second.m_Image != 0)
+        l.Add(sprite_op(t.m_Second, d, t.m_Variant));
+    l.Add(track_op_metal_alternate(4, SUPPORT, 0, t.m_Extension));
+    l.Add(track_op_block(track_straight_segs(d)));
+    track_add_tunnel(l, t.m_Tunnel);
+    l.Add(track_op_general(t.m_General));
+    return l;
+}
+
+constexpr TrackPaintTunnel tunnel(int d, int type, int offset = 0) {
+    return {int8_t(d & 1), uint8_t(type), int8_t(offset)};
+}
+constexpr Tile level(uint32_t image, int d, TrackPaintVariant v) { return {{image}, {}, v, 0, tunnel(d, 6), 32}; }
+
+constexpr Tiles LEVEL_0 = {level(17181, 0, track_lift(342)), level(17182, 1, track_lift(342)),
+                           level(17181, 2, track_lift(344)), level(17182, 3, track_lift(344))};
+constexpr Tiles LEVEL_99 = {level(17183, 0, {}), level(17184, 1, {})};
+constexpr Tiles LEVEL_216 = {level(17185, 0, track_block_closed(2)), level(17186, 1, track_block_closed(2))};
+
+// The slopes: first image of direction 0, the second sprite's by direction (0: none), the
+// column's extension, the tunnels' types and offsets by direction, the general height.
+struct Slope {
+    uint32_t m_Image;
+    uint32_t m_Second[4];
+    int16_t m_Side;
+    int16_t m_Extension;
+    uint8_t m_Types[4];
+    int8_t m_Offsets[4];
+    int m_General;
+    bool m_SideFar;  // directions 1 and 2 draw the main track as the side, m_Side high
+};
+constexpr std::array<Tile, 4> slope(const Slope& s, TrackPaintVariant v) {
+    std::array<Tile, 4> out{};
+    for (int d = 0; d < 4; ++d) {
+        const bool far = s.m_SideFar && (d == 1 || d == 2);
+        out[size_t(d)] = {{s.m_Image + uint32_t(d), int16_t(far ? s.m_Side : 0)},
+                          {s.m_Second[d], s.m_Side},
+                          v,
+                          s.m_Extension,
+                          tunnel(d, s.m_Types[d], s.m_Offsets[d]),
+                          s.m_General};
+    }
+    return out;
+}
+#define RT44_TILES(NAME, ...)                             \
+    constexpr std::array<Tile, 4> NAME##_A = __VA_ARGS__; \
+    constexpr Tiles NAME = {NAME##_A[0], NAME##_A[1], NAME##_A[2], NAME##_A[3]}
+constexpr TrackPaintVariant CHAIN = track_lift(294);
+RT44_TILES(SLOPE_4, slope({17241, {}, 0, 8, {7, 8, 8, 7}, {-8, 8, 8, -8}, 56, false}, CHAIN));
+RT44_TILES(SLOPE_5, slope({17257, {}, 99, 32, {7, 8, 8, 7}, {-8, 56, 56, -8}, 104, true}, CHAIN));
+RT44_TILES(SLOPE_6, slope({17233, {}, 0, 3, {6, 8, 8, 6}, {}, 48, false}, CHAIN));
+RT44_TILES(SLOPE_7, slope({17245, {0, 17249, 17250, 0}, 67, 12, {7, 8, 8, 7}, {-8, 24, 24, -8}, 72, false}, CHAIN));
+RT44_TILES(SLOPE_8, slope({17251, {0, 17255, 17256, 0}, 67, 20, {7, 8, 8, 7}, {-8, 24, 24, -8}, 72, false}, CHAIN));
+RT44_TILES(SLOPE_9, slope({17237, {}, 0, 6, {6, 14, 14, 6}, {-8, 8, 8, -8}, 40, false}, CHAIN));
+
+// Banking pieces: the track, and in two directions the bank's side (27 high on the level,
+// 35 on the slopes).
+constexpr uint8_t LEVEL_TYPES[4] = {6, 6, 6, 6};
+constexpr uint8_t RISE_TYPES[4] = {6, 8, 8, 6};
+constexpr uint8_t OUT_TYPES[4] = {6, 14, 14, 6};
+constexpr int8_t OUT_OFFSETS[4] = {-8, 8, 8, -8};
+constexpr std::array<Tile, 4> banked(uint32_t image, const std::array<uint32_t, 4>& sides, int16_t side,
+                                     int16_t extension, const uint8_t (&types)[4], const int8_t (&offsets)[4],
+                                     int general) {
+    std::array<Tile, 4> out{};
+    for (int d = 0; d < 4; ++d)
+        out[size_t(d)] = {
+            {image + uint32_t(d)}, {sides[size_t(d)], side}, {}, extension, tunnel(d, types[d], offsets[d]), general};
+    return out;
+}
+constexpr int8_t NO_OFFSETS[4] = {};
+RT44_TILES(BANK_18, banked(17193, {17201, 17202, 0, 0}, 27, 0, LEVEL_TYPES, NO_OFFSETS, 32));
+RT44_TILES(BANK_19, banked(17197, {0, 0, 17203, 17204}, 27, 0, LEVEL_TYPES, NO_OFFSETS, 32));
+RT44_TILES(BANK_24, banked(17205, {17209, 17210, 0, 0}, 35, 3, RISE_TYPES, NO_OFFSETS, 48));
+RT44_TILES(BANK_25, banked(17211, {0, 0, 17215, 17216}, 35, 3, RISE_TYPES, NO_OFFSETS, 48));
+RT44_TILES(BANK_26, banked(17217, {17221, 17222, 0, 0}, 35, 6, OUT_TYPES, OUT_OFFSETS, 40));
+RT44_TILES(BANK_27, banked(17223, {0, 0, 17227, 17228}, 35, 6, OUT_TYPES, OUT_OFFSETS, 40));
+#undef RT44_TILES
+
+// The banked level piece draws its first two directions as the side alone.
+constexpr Tiles BANK_32 = {
+    {{17229, 27}, {}, {}, 0, tunnel(0, 6), 32},
+    {{17230, 27}, {}, {}, 0, tunnel(1, 6), 32},
+    {{17231}, {}, {}, 0, tunnel(2, 6), 32},
+    {{17232}, {}, {}, 0, tunnel(3, 6), 32},
+};
+
+// ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
+
+// Track over the floor, a column of type 3 at each end, every segment, the tunnel.
+template <uint32_t TRACK, bool BLOCK>
+constexpr List station_base(int a) {
+    List l;
+    l.Add(track_op_box(T, TRACK + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 20, 2), track_axis_box(a, 0, 6, 3),
+                       BLOCK ? track_block_closed(2) : TrackPaintVariant{}));
+    l.Add(track_op_sprite(TRACK_COLOUR_3, 22465 + uint32_t(a), 0, {0, 0}, {32, 32, 2}));
+    l.Add(track_op_metal(a ? 6 : 5, SUPPORT));
+    l.Add(track_op_metal(a ? 7 : 8, SUPPORT));
+    l.Add(track_op_block(PAINT_SEGMENTS_ALL));
+    l.Add(track_op_tunnel(a, 6));
+    return l;
+}
+constexpr List STATION_BASE_1[2] = {station_base<17185, true>(0), station_base<17185, true>(1)};
+constexpr List STATION_BASE_2[2] = {station_base<17191, false>(0), station_base<17191, false>(1)};
+constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
+constexpr TrackPlatform PLATFORM_X = {22455, 22453, 22451, 22409, 0, false};
+constexpr TrackPlatform PLATFORM_Y = {22456, 22454, 22452, 22410, 0, false};
+constexpr TrackPlatform PLATFORMS[3][4] = {{PLATFORM_X, PLATFORM_Y, PLATFORM_X, PLATFORM_Y},
+                                           {PLATFORM_X, PLATFORM_Y, PLATFORM_X, PLATFORM_Y},
+                                           {PLATFORM_X, PLATFORM_Y, PLATFORM_X, PLATFORM_Y}};
+
+using Station1 = TrackPlatformStation<STATION_BASE_1, 0, PLATFORM_FORM, PLATFORMS, 32>;
+using Station2 = TrackPlatformStation<STATION_BASE_2, 0, PLATFORM_FORM, PLATFORMS, 32>;
+
+// ---- The table -------------------------------------------------------------------------------------
+
+template <const auto& AXES>
+constexpr std::array<TrackPainter, 4> by_axis() {
+    return {AXES[0], AXES[1], AXES[0], AXES[1]};
+}
+constexpr auto LEVEL_0_PAINTERS = track_list_painters<single<LEVEL_0>, 4>();
+constexpr auto LEVEL_99_AXES = track_list_painters<single<LEVEL_99>, 2>();
+constexpr auto LEVEL_216_AXES = track_list_painters<single<LEVEL_216>, 2>();
+constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
+constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
+constexpr auto STATION_1 = Station1::painters<1>();
+constexpr auto STATION_2 = Station2::painters<2>();
+constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
+constexpr auto SLOPE_5_PAINTERS = track_list_painters<single<SLOPE_5>, 4>();
+constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
+constexpr auto SLOPE_7_PAINTERS = track_list_painters<single<SLOPE_7>, 4>();
+constexpr auto SLOPE_8_PAINTERS = track_list_painters<single<SLOPE_8>, 4>();
+constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
+constexpr auto BANK_18_PAINTERS = track_list_painters<single<BANK_18>, 4>();
+constexpr auto BANK_19_PAINTERS = track_list_painters<single<BANK_19>, 4>();
+constexpr auto BANK_24_PAINTERS = track_list_painters<single<BANK_24>, 4>();
+constexpr auto BANK_25_PAINTERS = track_list_painters<single<BANK_25>, 4>();
+constexpr auto BANK_26_PAINTERS = track_list_painters<single<BANK_26>, 4>();
+constexpr auto BANK_27_PAINTERS = track_list_painters<single<BANK_27>, 4>();
+constexpr auto BANK_32_PAINTERS = track_list_painters<single<BANK_32>, 4>();
+
+constexpr TrackPaintRow RT44_ROWS[] = {
+    track_row(0, LEVEL_0_PAINTERS),   track_row(1, STATION_1),
+    track_row(2, STATION_2),          track_row_reuse(3, 2, 0),
+    track_row(4, SLOPE_4_PAINTERS),   track_row(5, SLOPE_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),   track_row(7, SLOPE_7_PAINTERS),
+    track_row(8, SLOPE_8_PAINTERS),   track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),        track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),        track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),        track_row_reuse(15, 6, 2),
+    track_row(18, BANK_18_PAINTERS),  track_row(19, BANK_19_PAINTERS),
+    track_row_reuse(20, 19, 2),       track_row_reuse(21, 18, 2),
+    track_row(24, BANK_24_PAINTERS),  track_row(25, BANK_25_PAINTERS),
+    track_row(26, BANK_26_PAINTERS),  track_row(27, BANK_27_PAINTERS),
+    track_row_reuse(28, 27, 2),       track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),       track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32_PAINTERS),  track_row_reuse(33, 32, 2),
+    track_row(99, LEVEL_99_PAINTERS), track_row(216, LEVEL_216_PAINTERS),
+};
+
+}  // namespace
+
+using Rt44Table = TrackPaintExpansion<RT44_ROWS>;
+TRACK_PAINT_RIDE_TYPE(44, Rt44Table);

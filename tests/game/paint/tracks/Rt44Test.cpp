@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/game/paint/tracks/Rt44Census.h"
+#include "tests/game/paint/tracks/TrackElementFixture.h"
+#include "tests/game/paint/tracks/TrackPaintSweep.h"
+
+namespace {
+
+class Rt44 : public TrackElementFixture {
+protected:
+    Rt44() : TrackElementFixture(44) {}
+};
+
+std::string image(const char* colour, uint32_t index) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s|0x%X", colour, index);
+    return buf;
+}
+std::string T(uint32_t index) { return image("T", index); }
+std::string S(uint32_t index) { return image("S", index); }
+
+}  // namespace
+
+TEST_F(Rt44, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt44_census(), false)); }
+
+TRACK_PAINT_SWEEP_TEST(Rt44, 44, (TrackPaintSweepOptions{}))
+
+TEST_F(Rt44, TypesWithoutPaintersDrawNothing) { ExpectNothing({{50, 0}, {61, 0}, {100, 0}, {215, 0}, {253, 0}}); }
+
+TEST_F(Rt44, SingleTilePieces) {
+    struct Case {
+        int type, d;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {0, 0, false,
+         "box " + T(17181) +
+             " z+0 o0,0 l32,20,4 b0,6,0 | metalA s4 t3 e0 z+0 cS | block 4,6,7 | tunnel 0 +0 t6 | "
+             "gen +32"},
+        {0, 1, false, "box " + T(17182) + " l20,32,4 b6,0,0 | metalA s4 t3 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {0, 2, false, "box " + T(17181) + " | ..."},
+        {0, 3, false, "box " + T(17182) + " | ..."},
+        {0, 0, true, "box " + T(17523) + " | ..."},
+        {0, 1, true, "box " + T(17524) + " | ..."},
+        {0, 2, true, "box " + T(17525) + " | ..."},
+        {0, 3, true, "box " + T(17526) + " | ..."},
+        {7, 1, true,
+         "box " + T(17540) + " l20,32,4 b6,0,0 | box " + T(17543) +
+             " l1,32,67 b27,0,0 | metalA s4 t3 e12 | block 4,5,8 | tunnel 1 +24 t8 | gen +72"},
+        {7, 1, false, "box " + T(17246) + " | box " + T(17249) + " | ..."},
+        {4, 0, true, "box " + T(17535) + " | metalA t3 e8 | block 4,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {5, 0, false, "box " + T(17257) + " l32,20,4 | metalA t3 e32 | block | tunnel 0 -8 t7 | gen +104"},
+        {5, 1, false, "box " + T(17258) + " l1,32,99 b27,0,0 | metalA t3 e32 | block | tunnel 1 +56 t8 | gen +104"},
+        {9, 2, true, "box " + T(17533) + " | metalA t3 e6 | block | tunnel 0 +8 t14 | gen +40"},
+        {99, 1, false, "box " + T(17184) + " l20,32,4 | metalA t3 | block | tunnel 1 +0 t6 | gen +32"},
+        {99, 2, true, "box " + T(17183) + " l32,20,4 | ..."},
+        {216, 3, false, "box " + T(17186) + " l20,32,4 | ..."},
+        // Reversed slopes: type 10 is type 4 turned by two.
+        {10, 0, false, "box " + T(17243) + " | metalA t3 e8 | block 4,6,7 | tunnel 0 +8 t8 | gen +56"},
+        {15, 1, true, "box " + T(17530) + " | metalA t3 e3 | block | tunnel 1 +0 t6 | gen +48"},
+        {18, 0, false,
+         "box " + T(17193) + " l32,20,4 b0,6,0 | box " + T(17201) +
+             " l32,1,27 b0,27,0 | metalA s4 t3 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {18, 0, true, "box " + T(17193) + " | box " + T(17201) + " | metalA | ..."},
+        {21, 0, false, "box " + T(17195) + " | metalA t3 | block | tunnel 0 | gen +32"},
+        {25, 3, false,
+         "box " + T(17214) + " | box " + T(17216) + " l1,32,35 | metalA t3 e3 | block | tunnel 1 +0 t6 | gen +48"},
+        {27, 2, false, "box " + T(17225) + " | box " + T(17227) + " | metalA t3 e6 | block | tunnel 0 +8 t14 | ..."},
+        {31, 0, false, "box " + T(17207) + " | metalA t3 e3 | block | tunnel 0 +0 t8 | gen +48"},
+        {32, 0, false, "box " + T(17229) + " l32,1,27 b0,27,0 | metalA t3 | block | tunnel 0 | gen +32"},
+        {33, 0, false, "box " + T(17231) + " l32,20,4 b0,6,0 | metalA t3 | block | tunnel 0 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " chain" : ""));
+        Piece(c.type, c.d, 0, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+TEST_F(Rt44, BlockPiecesShowTheOccupiedBlockWhateverTheChain) {
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    for (int type : {1, 216})
+        for (bool lift : {false, true})
+            for (int d : {0, 1, 2}) {
+                SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + (lift ? " chain" : ""));
+                const std::string head = type == 1 ? "station-images | box " : "box ";
+                TileElement* e = Set(type, d);
+                track_element_set_lift(e, lift);
+                Paint(e);
+                EXPECT_TRUE(m_Log.Matches(head + T(17185 + uint32_t(d & 1)) + " | ...")) << m_Log.Text();
+                track_element_set_block_closed(e, true);
+                Paint(e);
+                EXPECT_TRUE(m_Log.Matches(head + T(17187 + uint32_t(d & 1)) + " | ...")) << m_Log.Text();
+            }
+}
+
+TEST_F(Rt44, ColumnsOnAlternateTiles) { ExpectAlternateColumns({0, 4, 5, 7, 18, 32, 99, 216}, {0, 1}); }
+
+TEST_F(Rt44, Stations) {
+    struct Case {
+        int type, d;
+        uint16_t exit;
+        std::string expected;
+    } cases[] = {
+        // The exit beside the far platform: its first image, the station image kept.
+        {3, 0, Key(COL, ROW - 1),
+         "station-images ride3 f0 | box " + T(17191) + " z+0 o0,0 l32,20,2 b0,6,3 | spr " + image("3", 22465) +
+             " z+0 o0,0 l32,32,2 | metal s5 t3 e0 | metal s8 t3 e0 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 +0 t6 | "
+             "spr " +
+             S(22455) + " z+9 o0,0 l32,8,2 | station-wall z+9 side0 o9 | spr " + S(22451) +
+             " z+9 o0,24 l32,8,2 | spr " + S(22409) + " z+11 o0,31 l32,1,8 | station-roof z+11 v3 o11 | gen +32"},
+        {2, 0, RIDE_TILE_NONE,
+         "station-images | box " + T(17191) + " | spr | metal | metal | block | tunnel | station-next | spr " +
+             S(22453) + " | station-wall | spr " + S(22451) + " | spr | station-roof | gen +32"},
+        {1, 1, RIDE_TILE_NONE,
+         "station-images | box " + T(17186) + " l20,32,2 b6,0,3 | spr " + image("3", 22466) +
+             " | metal s6 t3 | metal s7 t3 | block | tunnel 1 +0 t6 | station-next | spr " + S(22454) +
+             " o0,0 l8,32,2 | station-wall side1 o9 | spr " + S(22452) + " o24,0 | spr " + S(22410) +
+             " o31,0 l1,32,8 | station-roof v2 | gen +32"},
+        {3, 3, RIDE_TILE_NONE, "station-images | box " + T(17192) + " | ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
+        SetStation(0, RIDE_TILE_NONE, c.exit);
+        Piece(c.type, c.d);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    // Seen turned by 180 degrees the tile on the other side is tested.
+    SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    m_Rotation = 2;
+    Piece(3, 0);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | spr " +
+                              S(22453) + " | ..."));
+    m_Rotation = 0;
+    // Another station's exit beside the tile does not count, nor does station index 4.
+    SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    SetStation(1, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    Piece(3, 0);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | ..."));
+    for (int station : {4, 7}) {
+        SCOPED_TRACE(station);
+        for (int s = 0; s < 4; ++s)
+            SetStation(s, Key(COL, ROW - 1), Key(COL, ROW - 1));
+        TileElement* e = Set(2, 0);
+        track_element_set_station(e, station);
+        Paint(e);
+        EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | station-next | ..."));
+    }
+    for (int s = 1; s < 4; ++s)
+        SetStation(s, RIDE_TILE_NONE, RIDE_TILE_NONE);
+    // Without the land painted first: no near edge, no roof.
+    SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));
+    m_LandPainted = false;
+    Piece(2, 0);
+    EXPECT_TRUE(m_Log.Matches("station-images | box | spr | metal | metal | block | tunnel | spr " + S(22455) +
+                              " | station-wall | spr " + S(22451) + " | gen +32"))
+        << m_Log.Text();
+}
