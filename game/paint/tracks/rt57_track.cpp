@@ -11,6 +11,7 @@
 #include "game/paint/tracks/rt57_one_tile.h"
 #include "game/paint/tracks/rt57_pairs.h"
 #include "game/paint/tracks/rt57_quarters.h"
+#include "game/paint/tracks/rt57_rising_turns.h"
 #include "game/paint/tracks/rt57_slopes.h"
 #include "game/paint/tracks/rt57_square.h"
 #include "game/paint/tracks/rt57_to_diagonal.h"
@@ -258,6 +259,14 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(191, 4, TALL_191_PAINTERS),
     track_row_reuse(192, 191, 0, REVERSED_4),
     track_row(216, LEVEL_216),
+    track_row_reuse(217, 220, 1, TRACK_MAP_M4),
+    track_row(218, 4, RISING_218_PAINTERS),
+    track_row_reuse(219, 218, 1, TRACK_MAP_M4),
+    track_row(220, 4, RISING_220_PAINTERS),
+    track_row(221, 7, RISING_221_PAINTERS),
+    track_row(222, 7, RISING_222_PAINTERS),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row_reuse(224, 221, 3, TRACK_MAP_M7),
     track_row(225, ONLY_225),
     track_row(226, ONLY_226),
     track_row(227, ONLY_227),

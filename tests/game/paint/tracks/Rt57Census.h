@@ -1,7 +1,6 @@
 #pragma once
 // What the census expects of ride types 57 and 58 (one table), shared by the rt57 tests: the
-// table's length and the types it paints, and the images of the track types painted so far in both
-// forms.
+// table's length and the types it paints, and the images of every track type in both forms.
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
 #include "tests/game/paint/tracks/TrackedRideCensus.h"
@@ -30,8 +29,8 @@ inline TrackPaintCensusExpectation rt57_census(int ride_type) {
     e.m_Images.insert(e.m_Images.end(), {{0x449F, 0x44DE}, {0x6B92, 0x6BD1}});
     // Track over two-by-two blocks, level, sloped and banked, normal and alternate, with their lift sets.
     e.m_Images.insert(e.m_Images.end(), {{0x45A1, 0x45BC}, {0x45C5, 0x45E6}, {0x45E7, 0x4602}, {0x6BD2, 0x6C19}});
-    // The pairs of one-tile slopes, normal and alternate.
-    e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x464A}, {0x6C5E, 0x6C95}});
+    // The pairs of one-tile slopes and the climbing quarter turns, normal and alternate.
+    e.m_Images.insert(e.m_Images.end(), {{0x460B, 0x4672}, {0x4683, 0x4692}, {0x6C5E, 0x6CCD}});
     // Wide turns of groups; the tall one-tile types, normal and alternate; 114's posts and plate.
     e.m_Images.insert(e.m_Images.end(),
                       {{0x4409, 0x4450}, {0x43B1, 0x43C0}, {0x6AFA, 0x6B09}, {0x643E, 0x6449}, {0x57C7, 0x57C7}});

@@ -875,3 +875,58 @@ TEST_F(Rt57, RaisedStraightsAndTurnsHaveOneForm) {
                 }
             }
 }
+
+TEST_F(Rt57, ClimbingQuarterTurnsInBothForms) {
+    const Case cases[] = {
+        {218, 0, 0, false, false, false,
+         "spr T|0x4683 z+0 o0,6 l32,20,4 | metal s4 t11 e8 z+0 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {218, 0, 3, true, false, false,
+         "spr T|0x6C97 z+24 o6,0 l20,32,4 | block 1,4,5,6,8 | metal s4 t11 e0 z+47 | tunnel 1 +8 t8 | gen +88"},
+        {218, 1, 3, false, false, false,
+         "box T|0x4686 z+0 o0,6 l32,1,35 b0,27,0 | metal s4 t11 e8 z+0 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        // 219 runs 218 turned once from its other end; 218's last tile in direction 2 rises 10.
+        {219, 0, 0, false, false, false,
+         "box T|0x4686 z+0 o0,6 l32,1,35 b0,27,0 | metal s4 t11 e8 z+0 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {218, 2, 3, false, false, false,
+         "box T|0x4688 z+0 o6,0 l1,32,35 b27,0,0 | metal s4 t11 e10 z+0 | block 2,4,5,8 | gen +72"},
+        {218, 2, 3, true, false, false,
+         "spr T|0x6C9B z+24 o6,0 l20,32,4 | block 2,4,5,7,8 | metal s4 t11 e0 z+47 | gen +88"},
+        {220, 0, 0, false, false, false, "spr T|0x468B | metal s4 t11 e8 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {220, 3, 0, false, false, false,
+         "box T|0x4691 l1,32,35 b27,0,0 | metal s4 t11 e8 | block 0,4,5,8 | tunnel 1 +8 t8 | gen +72"},
+        {220, 0, 3, true, false, false,
+         "spr T|0x6C9F z+24 | block 1,4,5,6,8 | metal s4 t11 e0 z+47 | tunnel 1 -8 t7 | gen +88"},
+        {222, 0, 0, false, false, false,
+         "box T|0x464B z+0 o0,0 l32,20,4 b0,6,0 | metal s4 t11 e8 z+0 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {222, 0, 3, false, false, false, "spr T|0x464D z+0 o0,0 l16,16,4 | block 0,4,5,6 | gen +64"},
+        {222, 0, 0, true, false, false,
+         "spr T|0x6CA6 z+24 o0,6 l32,20,4 | block 2,4,5,6,7 | metal s4 t11 e0 z+49 | tunnel 0 -8 t7 | gen +88"},
+        {222, 2, 3, false, false, false, "box T|0x4657 z+0 o0,0 l1,1,35 b30,30,0 | block 3,4,7,8 | gen +64"},
+        {222, 2, 3, true, false, false, "spr T|0x6CB2 z+24 o16,16 l16,16,4 | block 3,4,7,8 | gen +80"},
+        {221, 0, 2, false, false, false, "spr T|0x4660 z+0 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +72"},
+        {221, 0, 6, true, false, false,
+         "spr T|0x6CBE z+24 o6,0 l20,32,4 | block 3,4,5,6,8 | metal s4 t11 e0 z+49 | gen +88"},
+        {221, 2, 6, false, false, false,
+         "box T|0x466D z+0 o0,0 l1,32,35 b27,0,0 | metal s4 t11 e8 z+0 | block 0,4,5,8 | tunnel 1 +8 t8 | gen +72"},
+        {224, 3, 0, false, false, false,
+         "box T|0x466D l1,32,35 | metal s4 t11 e8 | block 0,4,5,8 | tunnel 1 +8 t8 | gen +72"},
+        {223, 0, 3, true, false, false, "spr T|0x6CAD z+24 | block | gen +80"},
+    };
+    ExpectCases(cases);
+    // The tiles without track raise the general height alone, 16 more in the alternate form.
+    for (int d = 0; d < 4; ++d) {
+        for (int type = 217; type <= 220; ++type)
+            for (const int s : {1, 2}) {
+                EXPECT_EQ(Form(type, d, s, false, true), "gen +56") << type << " d" << d;
+                EXPECT_EQ(Form(type, d, s, true, true), "gen +72") << type << " d" << d;
+            }
+        for (int type = 221; type <= 224; ++type) {
+            for (const int s : {1, 4}) {
+                EXPECT_EQ(Form(type, d, s, false), "gen +72") << type << " d" << d;
+                EXPECT_EQ(Form(type, d, s, true), "gen +88") << type << " d" << d;
+            }
+            EXPECT_EQ(Ends(Form(type, d, 3, false)), "gen +64;") << type << " d" << d;
+            EXPECT_EQ(Ends(Form(type, d, 3, true)), "gen +80;") << type << " d" << d;
+        }
+    }
+}
