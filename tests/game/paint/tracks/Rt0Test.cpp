@@ -208,6 +208,18 @@ TEST_F(Rt0, OneTilePieces) {
         {114, 3,
          "tunnel 1 +0 t6 | spr | metal s6 t2 | metal s7 t2 | block | box " + T(0x495A) + " l20,32,1 b6,0,3 | spr " +
              track_image("3", 0x6449) + " o0,26 | spr o31,26 | spr " + track_image("3", 0x643F) + " o31,6 | gen +48"},
+        // One-tile slopes: a low or tall box, some directions a tall one over the low.
+        {225, 1,
+         "box " + T(0x4B46) + " z+0 l20,32,4 b6,0,0 | box " + T(0x4B4D) +
+             " z+0 l1,32,35 b27,0,0 | metalA s4 t2 e14 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
+        {232, 3, "box " + T(0x4B46) + " | box " + T(0x4B4D) + " | metalA | block | tunnel 1 +8 t8 | gen +56"},
+        {116, 0, "box " + T(0x4B3F) + " l32,20,4 | metalA s4 t1 e14 | block 4,6,7 | tunnel 0 +8 t8 | gen +56"},
+        {233, 0, "box " + T(0x4B59) + " l32,1,35 b0,27,0 | metalA s4 t1 e9 | block | tunnel 0 +0 t6 | gen +48"},
+        {235, 0, "box " + T(0x4B61) + " l32,1,35 | metalA s4 t1 e12 | block | tunnel 0 -8 t6 | gen +40"},
+        {244, 2,
+         "box " + T(0x4B39) + " l32,20,4 | box " + T(0x4B3C) +
+             " l32,1,35 | metalA e12 | block | tunnel 0 +8 t14 | gen +40"},
+        {245, 3, "box " + T(0x4B38) + " l20,32,4 | metalA e12 | block | tunnel 1 +8 t14 | gen +40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
@@ -223,6 +235,7 @@ TEST_F(Rt0, OneTilePieces) {
         EXPECT_TRUE(m_Log.Matches("tunnel | spr | metal | metal | block | box | spr | spr | spr " +
                                   track_image("3", image) + " | gen +48"));
     }
+    ExpectAlternateColumns({110, 226, 234, 243}, {0, 1});
     // A ghost: the floor plate keeps its own colours, the track and uprights take the ghost word.
     TileElement* e = Set(114, 1);
     tile_element_set_ghost(e, true);
