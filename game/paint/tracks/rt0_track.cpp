@@ -195,6 +195,10 @@ constexpr auto QUARTER_43_PAINTERS = track_tile_painters<QUARTER_43>();
 constexpr auto QUARTER_45_PAINTERS = track_tile_painters<QUARTER_45>();
 constexpr auto SLOPED_QUARTER_47_PAINTERS = track_tile_painters<SLOPED_QUARTER_47>();
 constexpr auto SLOPED_QUARTER_49_PAINTERS = track_tile_painters<SLOPED_QUARTER_49>();
+constexpr auto CLIMBING_QUARTER_209_PAINTERS = track_tile_painters<CLIMBING_QUARTER_209>();
+constexpr auto CLIMBING_QUARTER_210_PAINTERS = track_tile_painters<CLIMBING_QUARTER_210>();
+constexpr auto CLIMBING_QUARTER_217_PAINTERS = track_tile_painters<CLIMBING_QUARTER_217>();
+constexpr auto CLIMBING_QUARTER_218_PAINTERS = track_tile_painters<CLIMBING_QUARTER_218>();
 constexpr auto HALF_TURN_88_PAINTERS = track_tile_painters<HALF_TURN_88>();
 constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
 constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
@@ -367,7 +371,13 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(169, 4, DIAGONAL_169_PAINTERS),
     track_row(170, 4, DIAGONAL_170_PAINTERS),
     track_row(171, 4, DIAGONAL_171_PAINTERS),
+    track_row(209, 4, CLIMBING_QUARTER_209_PAINTERS),
+    track_row(210, 4, CLIMBING_QUARTER_210_PAINTERS),
     track_row(216, LEVEL_216),
+    track_row(217, 4, CLIMBING_QUARTER_217_PAINTERS),
+    track_row(218, 4, CLIMBING_QUARTER_218_PAINTERS),
+    track_row_reuse(219, 218, 1, TRACK_MAP_M4),
+    track_row_reuse(220, 217, 3, TRACK_MAP_M4),
     track_row(225, ONE_TILE_225),
     track_row(226, ONE_TILE_226),
     track_row(227, ONE_TILE_227),

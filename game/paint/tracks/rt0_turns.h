@@ -371,4 +371,74 @@ constexpr SlopedEnd SLOPED_49[8] = {
 constexpr auto SLOPED_QUARTER_47 = sloped_quarter(0x4A33, SLOPED_47);
 constexpr auto SLOPED_QUARTER_49 = sloped_quarter(0x4A3B, SLOPED_49);
 
+// ---- Climbing and falling quarter turns in a 2 x 2 block (track types 209, 210, 217 to 220) ----------
+//
+// Only the end tiles carry track: a plain sprite, or a tall box where the bank stands up; the
+// middle tiles raise the general support less.
+
+enum : uint8_t { END_X, END_Y, END_X_TALL, END_Y_TALL };
+struct ClimbEnd {
+    uint32_t m_Image;
+    uint8_t m_Shape;
+    uint8_t m_Extension;
+    uint8_t m_Extra;  // a fourth segment taken
+    TrackPaintTunnel m_Tunnel;
+};
+constexpr TrackPieceTile climb_end(const ClimbEnd& e) {
+    const bool y = e.m_Shape == END_Y || e.m_Shape == END_Y_TALL;
+    const TrackPaintXY at = y ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6};
+    TrackTileSprite sprite = {TRACK_TILE_SPRITE, e.m_Image, 0, at, y ? ALONG_Y : ALONG_X, {}};
+    if (e.m_Shape == END_X_TALL)
+        sprite = {TRACK_TILE_BOX, e.m_Image, 0, at, {32, 1, 35}, {0, 27, 0}};
+    else if (e.m_Shape == END_Y_TALL)
+        sprite = {TRACK_TILE_BOX, e.m_Image, 0, at, {1, 32, 35}, {27, 0, 0}};
+    return tile(sprite, column(4, y ? 2 : 1, e.m_Extension),
+                uint16_t(track_straight_segs(y ? 1 : 0) | track_segs(e.m_Extra)), e.m_Tunnel, 72);
+}
+// Tiles 0 and 3 of each direction in order.
+constexpr auto climbing_quarter(const ClimbEnd (&ends)[8]) {
+    std::array<TrackPieceTile, 16> t{};
+    for (int d = 0; d < 4; ++d) {
+        t[size_t(4 * d)] = climb_end(ends[2 * d]);
+        t[size_t(4 * d + 1)] = only(56);
+        t[size_t(4 * d + 2)] = only(56);
+        t[size_t(4 * d + 3)] = climb_end(ends[2 * d + 1]);
+    }
+    return t;
+}
+constexpr TrackPaintTunnel LOW_END_0 = {0, 7, -8};
+constexpr TrackPaintTunnel LOW_END_1 = {1, 7, -8};
+constexpr TrackPaintTunnel HIGH_END_0 = {0, 8, 8};
+constexpr TrackPaintTunnel HIGH_END_1 = {1, 8, 8};
+constexpr ClimbEnd CLIMB_218[8] = {
+    {0x4B91, END_X, 14, 2, LOW_END_0},      {0x4B92, END_Y, 14, 1, HIGH_END_1},
+    {0x4B93, END_Y, 14, 3, NO_TUNNEL},      {0x4B94, END_X_TALL, 14, 0, HIGH_END_0},
+    {0x4B95, END_X_TALL, 14, 1, NO_TUNNEL}, {0x4B96, END_Y_TALL, 16, 2, NO_TUNNEL},
+    {0x4B97, END_Y, 14, 0, LOW_END_1},      {0x4B98, END_X, 14, 3, NO_TUNNEL},
+};
+constexpr ClimbEnd CLIMB_217[8] = {
+    {0x4B9C, END_X, 14, 0, LOW_END_0},      {0x4B9B, END_Y, 14, 3, NO_TUNNEL},  {0x4B9E, END_Y_TALL, 14, 2, NO_TUNNEL},
+    {0x4B9D, END_X_TALL, 14, 1, NO_TUNNEL}, {0x4BA0, END_X, 14, 3, NO_TUNNEL},  {0x4B9F, END_Y_TALL, 14, 0, HIGH_END_1},
+    {0x4B9A, END_Y, 14, 1, LOW_END_1},      {0x4B99, END_X, 14, 2, HIGH_END_0},
+};
+// The gentler turns of ride type 0 alone.
+constexpr TrackPaintTunnel GENTLE_LOW_0 = {0, 6, 0};
+constexpr TrackPaintTunnel GENTLE_LOW_1 = {1, 6, 0};
+constexpr TrackPaintTunnel GENTLE_HIGH_0 = {0, 8, 16};
+constexpr TrackPaintTunnel GENTLE_HIGH_1 = {1, 8, 16};
+constexpr ClimbEnd CLIMB_210[8] = {
+    {0x4BA1, END_X, 14, 2, GENTLE_LOW_0},  {0x4BA2, END_Y, 17, 1, GENTLE_HIGH_1}, {0x4BA3, END_Y, 14, 3, NO_TUNNEL},
+    {0x4BA4, END_X, 17, 0, GENTLE_HIGH_0}, {0x4BA5, END_X, 14, 1, NO_TUNNEL},     {0x4BA6, END_Y, 17, 2, NO_TUNNEL},
+    {0x4BA7, END_Y, 14, 0, GENTLE_LOW_1},  {0x4BA8, END_X, 17, 3, NO_TUNNEL},
+};
+constexpr ClimbEnd CLIMB_209[8] = {
+    {0x4BAC, END_X, 14, 0, GENTLE_LOW_0}, {0x4BAB, END_Y, 17, 3, NO_TUNNEL},     {0x4BAE, END_Y, 14, 2, NO_TUNNEL},
+    {0x4BAD, END_X, 17, 1, NO_TUNNEL},    {0x4BB0, END_X, 14, 3, NO_TUNNEL},     {0x4BAF, END_Y, 17, 0, GENTLE_HIGH_1},
+    {0x4BAA, END_Y, 14, 1, GENTLE_LOW_1}, {0x4BA9, END_X, 17, 2, GENTLE_HIGH_0},
+};
+constexpr auto CLIMBING_QUARTER_209 = climbing_quarter(CLIMB_209);
+constexpr auto CLIMBING_QUARTER_210 = climbing_quarter(CLIMB_210);
+constexpr auto CLIMBING_QUARTER_217 = climbing_quarter(CLIMB_217);
+constexpr auto CLIMBING_QUARTER_218 = climbing_quarter(CLIMB_218);
+
 }  // namespace rt0_paint

@@ -174,6 +174,15 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
         {47, 0, 0, "spr " + T(0x4A33) + " | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
         {46, 3, 3, "spr " + T(0x4A3B) + " | metal | block | tunnel 0 +8 t8 | gen +72"},
         {49, 2, 1, "gen +56"},
+        // Climbing quarter turns in a 2 x 2 block: the end tiles plain or in a tall box.
+        {219, 0, 0,
+         "box " + T(0x4B94) + " o0,6 l32,1,35 b0,27,0 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {218, 2, 3, "box " + T(0x4B96) + " o6,0 l1,32,35 b27,0,0 | metal s4 t2 e16 | block 2,4,5,8 | gen +72"},
+        {217, 0, 0, "spr " + T(0x4B9C) + " o0,6 l32,20,4 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {220, 1, 1, "gen +56"},
+        {209, 0, 0, "spr " + T(0x4BAC) + " | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +72"},
+        {209, 2, 3, "spr " + T(0x4BAF) + " o6,0 | metal s4 t2 e17 | block 0,4,5,8 | tunnel 1 +16 t8 | gen +72"},
+        {210, 1, 3, "spr " + T(0x4BA4) + " | metal s4 t1 e17 | block 0,4,6,7 | tunnel 0 +16 t8 | gen +72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
