@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/core/GameState.h"
+#include "game/files/filer.h"
+#include "game/files/park_file.h"
+#include "game/files/park_file_info.h"
+#include "game/files/records.h"
+#include "game/files/scenario_list.h"
+#include "game/map/plugin.h"
+#include "tests/support/DenseParkBuilder.h"
+#include "tests/support/TempDir.h"
+#include "tools/scenarios/ScenarioBuilder.h"
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The generated objects in a folder of their own, and two folders the builder writes.
+class ScenarioBuilder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_state_clear();
+        for (const char* name : DENSE_PARK_OBJECT_FILES)
+            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name,
+                                       m_Objects.Path() + "/" + name);
+    }
+    void TearDown() override {
+        records_clear();
+        plugin_data_init();
+        filer_destroy();
+    }
+    TempDir m_Objects;
+    TempDir m_First;
+    TempDir m_Second;
+    TempDir m_Documents;
+};
+
+TEST_F(ScenarioBuilder, TwoRunsWriteTheSameBytes) {
+    std::string error;
+    ASSERT_TRUE(scenario_builder_write(m_Objects.Path(), m_First.Path(), error)) << error;
+    ASSERT_TRUE(scenario_builder_write(m_Objects.Path(), m_Second.Path(), error)) << error;
+    for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
+        const char* name = scenario_builds()[i].m_FileName;
+        const std::string a = read_bytes(m_First.Path() + "/" + name);
+        ASSERT_GT(a.size(), 1000u) << name;
+        EXPECT_TRUE(a == read_bytes(m_Second.Path() + "/" + name)) << name;
+    }
+    // Nothing but the scenarios is left behind (no temporary files, no object cache).
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_First.Path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, SCENARIO_BUILD_COUNT);
+}
+
+TEST_F(ScenarioBuilder, EachListsInItsGroupOrCategoryWithItsObjective) {
+    std::string error;
+    ASSERT_TRUE(scenario_builder_write(m_Objects.Path(), m_First.Path(), error)) << error;
+    filer_set_search_path(FILER_PATH_RESOURCES, m_First.Path().c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, m_Documents.Path().c_str());
+    plugin_data_init();
+    file_init();
+    scenario_list_scan();
+    scenario_list_link_records(false);
+    scenario_list_build_groups();
+    for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
+        const ScenarioBuild& b = scenario_builds()[i];
+        const ScenarioListEntry* found = nullptr;
+        for (int n = 0; n < scenario_list_count(); ++n)
+            if (std::strcmp(scenario_list_entry(n)->m_FileName, b.m_FileName) == 0)
+                found = scenario_list_entry(n);
+        ASSERT_NE(found, nullptr) << b.m_FileName;
+        EXPECT_FALSE(found->m_Landscape || found->m_Workspace) << b.m_FileName;
+        // The objective as the picker reads it from the packaged (scrambled) file.
+        ASSERT_TRUE(scenario_file_read_info(b.m_FileName, FILER_PATH_RESOURCES)) << b.m_FileName;
+        const ParkFileInfo& info = park_file_info();
+        EXPECT_EQ(info.m_Stage, 0xFF) << b.m_FileName;
+        EXPECT_EQ(info.m_ObjectiveType, b.m_ObjectiveType) << b.m_FileName;
+        EXPECT_EQ(info.m_ObjectiveYears, b.m_ObjectiveYears) << b.m_FileName;
+        EXPECT_EQ(info.m_ObjectiveGuests, b.m_ObjectiveGuests) << b.m_FileName;
+        EXPECT_EQ(info.m_ObjectiveMoney, b.m_ObjectiveMoney) << b.m_FileName;
+        EXPECT_STREQ(found->m_Details, b.m_Details);
+        if (found->m_Info.m_HasMoney) {
+            EXPECT_EQ(found->m_Info.m_Cash, b.m_Cash) << b.m_FileName;
+            EXPECT_EQ(found->m_Info.m_Loan, b.m_Loan) << b.m_FileName;
+        }
+        const BuiltinScenario* row = builtin_scenario_find(b.m_FileName);
+        const ScenarioListEntry* head =
+            row != nullptr ? scenario_list_group_head(found->m_Group) : scenario_list_sorted_head(b.m_Category);
+        if (row != nullptr) {
+            EXPECT_EQ(found->m_Group, 0) << b.m_FileName;
+            EXPECT_EQ(found->m_IndexInGroup, i) << b.m_FileName;
+        } else {
+            EXPECT_EQ(found->m_Category, b.m_Category) << b.m_FileName;
+        }
+        bool listed = false;
+        for (const ScenarioListEntry* e = head; e != nullptr; e = scenario_list_entry_next(e))
+            listed = listed || e == found;
+        EXPECT_TRUE(listed) << b.m_FileName;
+    }
+}
+
+}  // namespace
