@@ -248,14 +248,20 @@ bool FileRleDecoder::Text(uint8_t byte) {
 
 // Without back references whole runs are copied at once (a park's state block is
 // megabytes of runs); the result is the same as byte by byte, a run too long for the
-// buffer filling it before the decode fails.
+// buffer filling it before the decode fails. Map elements code as runs of one to three
+// bytes, five an element: those are copied here rather than through a library call.
 bool FileRleDecoder::Plain(const uint8_t* bytes, uint32_t count, bool repeat) {
+    constexpr uint32_t SHORT_RUN = 8;
     const uint32_t room = m_Capacity - m_Produced;
     const uint32_t n = count < room ? count : room;
-    if (n > 0 && repeat)
+    if (n <= SHORT_RUN) {
+        for (uint32_t i = 0; i < n; ++i)
+            m_Output[m_Produced + i] = bytes[repeat ? 0 : i];
+    } else if (repeat) {
         std::memset(m_Output + m_Produced, bytes[0], n);
-    else if (n > 0)
+    } else {
         std::memcpy(m_Output + m_Produced, bytes, n);
+    }
     m_Produced += n;
     if (count > room)
         m_Failed = true;
