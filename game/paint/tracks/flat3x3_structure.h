@@ -11,6 +11,6 @@ struct FlatRideStructureBox {
 inline constexpr FlatRideStructureBox FLAT_RIDE_STRUCTURE_BOXES[5] = {
     {6, 0, 42, 24}, {0, 0, 0, 0}, {-16, -16, 32, 32}, {0, 0, 0, 0}, {0, 6, 24, 42},
 };
-// The row of each tile by its place in direction 0 (see the place table of the square);
-// -1 for the tiles that draw no structure.
+// The row of each tile by its sequence in direction 0 (the centre, then (-1, -1), (-1, 0),
+// (-1, 1), (0, -1), (0, 1), (1, -1), (1, 1), (1, 0) from it); -1 where no structure is drawn.
 inline constexpr int8_t FLAT_RIDE_STRUCTURE_ROW[9] = {-1, -1, -1, 0, -1, -1, 4, 2, 3};

@@ -66,4 +66,58 @@ constexpr TrackPaintOpList<12> uprights(int d) {
     return l;
 }
 
+// ---- One-tile slopes (track types 110, 111, 225 to 228, 233 to 236, 241 to 244) -------------------
+//
+// One low or tall box on the tile (some directions add a tall box after the low one), a column
+// on alternate tiles, the straight segments, the group's tunnel and top. Their partners run
+// them the other way: the same painters turned by two.
+
+struct OneTileGroup {
+    uint8_t m_Extension;
+    uint8_t m_Top;
+    TrackPaintTunnel m_Tunnels[4];  // by painted direction
+};
+constexpr OneTileGroup CLIMB_16 = {14, 56, {{0, 7, -8}, {1, 8, 8}, {0, 8, 8}, {1, 7, -8}}};
+constexpr OneTileGroup CLIMB_8 = {9, 48, {{0, 6, 0}, {1, 8, 0}, {0, 8, 0}, {1, 6, 0}}};
+constexpr OneTileGroup CLIMB_8_BANKED = {12, 40, {{0, 6, -8}, {1, 14, 8}, {0, 14, 8}, {1, 6, -8}}};
+
+struct OneTileSlope {
+    uint32_t m_Image;  // + d
+    const OneTileGroup* m_Group;
+    uint8_t m_Tall;    // directions (bit d) whose only box is the tall one
+    uint8_t m_Second;  // the direction that adds a tall box after the low one (1: + 7, 2: + 3); 0: none
+};
+constexpr OneTileSlope ONE_TILE_SLOPES[] = {
+    {0x4B3D, &CLIMB_16, 0x2, 0},       {0x4B41, &CLIMB_16, 0x4, 0},     {0x4B45, &CLIMB_16, 0, 1},
+    {0x4B49, &CLIMB_16, 0, 2},         {0x4B4F, &CLIMB_16, 0, 1},       {0x4B53, &CLIMB_16, 0, 2},
+    {0x4B59, &CLIMB_8, 0x3, 0},        {0x4B5D, &CLIMB_8, 0x4, 0},      {0x4B61, &CLIMB_8_BANKED, 0x3, 0},
+    {0x4B65, &CLIMB_8_BANKED, 0x4, 0}, {0x4B29, &CLIMB_8, 0, 1},        {0x4B2D, &CLIMB_8, 0, 2},
+    {0x4B33, &CLIMB_8_BANKED, 0, 1},   {0x4B37, &CLIMB_8_BANKED, 0, 2},
+};
+// The types of ONE_TILE_SLOPES, in its order.
+constexpr int ONE_TILE_SLOPE_TYPES[] = {110, 111, 225, 226, 227, 228, 233, 234, 235, 236, 241, 242, 243, 244};
+
+constexpr TrackPaintOp one_tile_box(uint32_t image, int d, bool tall) {
+    const int a = d & 1;
+    return tall ? track_op_box(TRACK_COLOUR_T, image, 0, {0, 0}, track_axis_lengths(a, 32, 1, 35),
+                               track_axis_box(a, 0, 27))
+                : track_op_box(TRACK_COLOUR_T, image, 0, {0, 0}, track_axis_lengths(a, 32, 20, 4),
+                               track_axis_box(a, 0, 6));
+}
+// Index i = slope x 4 + painted direction.
+constexpr TrackPaintOpList<8> one_tile_slope(int i) {
+    const OneTileSlope& p = ONE_TILE_SLOPES[i / 4];
+    const int d = i & 3;
+    const int a = d & 1;
+    TrackPaintOpList<8> l;
+    l.Add(one_tile_box(p.m_Image + uint32_t(d), d, (p.m_Tall >> d) & 1));
+    if (p.m_Second != 0 && d == p.m_Second)
+        l.Add(one_tile_box(p.m_Image + uint32_t(d) + (d == 1 ? 7 : 3), d, true));
+    l.Add(track_op_metal_alternate(4, a ? 2 : 1, 0, p.m_Group->m_Extension));
+    l.Add(track_op_block(track_straight_segs(a)));
+    track_add_tunnel(l, p.m_Group->m_Tunnels[d]);
+    l.Add(track_op_general(p.m_Group->m_Top));
+    return l;
+}
+
 }  // namespace rt0_paint

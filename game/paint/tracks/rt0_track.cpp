@@ -4,9 +4,9 @@
 // on alternate tiles (type 1 along x, 2 along y); the stations lay the low platforms of the
 // shared station routine beside their track.
 //
-// Families are spans built from small tables; a family that is not painted yet has no row and
-// paints nothing. A new family adds its builder and its rows to RT0_ROWS (ride type 87 takes
-// every row but those of RT0_ONLY).
+// Families are spans built from small tables (the turns, diagonals and one-tile pieces in the
+// group's headers); the types without a row paint nothing. Every row goes in RT0_ROWS: ride
+// type 87 takes every row but those of rt0_only().
 #include <array>
 #include <iterator>
 
@@ -195,6 +195,12 @@ constexpr auto QUARTER_43_PAINTERS = track_tile_painters<QUARTER_43>();
 constexpr auto QUARTER_45_PAINTERS = track_tile_painters<QUARTER_45>();
 constexpr auto SLOPED_QUARTER_47_PAINTERS = track_tile_painters<SLOPED_QUARTER_47>();
 constexpr auto SLOPED_QUARTER_49_PAINTERS = track_tile_painters<SLOPED_QUARTER_49>();
+constexpr auto CLIMBING_QUARTER_209_PAINTERS = track_tile_painters<CLIMBING_QUARTER_209>();
+constexpr auto CLIMBING_QUARTER_210_PAINTERS = track_tile_painters<CLIMBING_QUARTER_210>();
+constexpr auto CLIMBING_QUARTER_217_PAINTERS = track_tile_painters<CLIMBING_QUARTER_217>();
+constexpr auto CLIMBING_QUARTER_218_PAINTERS = track_tile_painters<CLIMBING_QUARTER_218>();
+constexpr auto CLIMBING_TURN_221_PAINTERS = track_tile_painters<CLIMBING_TURN_221>();
+constexpr auto CLIMBING_TURN_222_PAINTERS = track_tile_painters<CLIMBING_TURN_222>();
 constexpr auto HALF_TURN_88_PAINTERS = track_tile_painters<HALF_TURN_88>();
 constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
 constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
@@ -205,6 +211,29 @@ constexpr auto HALF_TURN_94_PAINTERS = track_tile_painters<HALF_TURN_94>();
 constexpr auto STEEP_TURN_96_PAINTERS = track_list_painters<steep_turn<STEEP_TURN_96>, 4>();
 constexpr auto STEEP_TURN_98_PAINTERS = track_list_painters<steep_turn<STEEP_TURN_98>, 4>();
 constexpr auto UPRIGHTS_114 = track_list_painters<uprights, 4>();
+constexpr auto ONE_TILE_SLOPE_PAINTERS = track_list_painters<one_tile_slope, 4 * std::size(ONE_TILE_SLOPES)>();
+template <int TYPE>
+constexpr std::array<TrackPainter, 4> one_tile_slope_of() {
+    size_t k = 0;
+    while (ONE_TILE_SLOPE_TYPES[k] != TYPE)
+        ++k;
+    return {ONE_TILE_SLOPE_PAINTERS[4 * k], ONE_TILE_SLOPE_PAINTERS[4 * k + 1], ONE_TILE_SLOPE_PAINTERS[4 * k + 2],
+            ONE_TILE_SLOPE_PAINTERS[4 * k + 3]};
+}
+constexpr auto ONE_TILE_110 = one_tile_slope_of<110>();
+constexpr auto ONE_TILE_111 = one_tile_slope_of<111>();
+constexpr auto ONE_TILE_225 = one_tile_slope_of<225>();
+constexpr auto ONE_TILE_226 = one_tile_slope_of<226>();
+constexpr auto ONE_TILE_227 = one_tile_slope_of<227>();
+constexpr auto ONE_TILE_228 = one_tile_slope_of<228>();
+constexpr auto ONE_TILE_233 = one_tile_slope_of<233>();
+constexpr auto ONE_TILE_234 = one_tile_slope_of<234>();
+constexpr auto ONE_TILE_235 = one_tile_slope_of<235>();
+constexpr auto ONE_TILE_236 = one_tile_slope_of<236>();
+constexpr auto ONE_TILE_241 = one_tile_slope_of<241>();
+constexpr auto ONE_TILE_242 = one_tile_slope_of<242>();
+constexpr auto ONE_TILE_243 = one_tile_slope_of<243>();
+constexpr auto ONE_TILE_244 = one_tile_slope_of<244>();
 
 // ---- Diagonal track (rt0_diagonals.h) -------------------------------------------------------------
 
@@ -304,7 +333,11 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row_reuse(97, 96, 1),
     track_row(98, STEEP_TURN_98_PAINTERS),
     track_row(99, LEVEL_99),
+    track_row(110, ONE_TILE_110),
+    track_row(111, ONE_TILE_111),
     track_row(114, UPRIGHTS_114),
+    track_row_reuse(115, 111, 2),
+    track_row_reuse(116, 110, 2),
     track_row(133, 5, TO_DIAGONAL_133_PAINTERS),
     track_row(134, 5, TO_DIAGONAL_134_PAINTERS),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),
@@ -340,9 +373,42 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(169, 4, DIAGONAL_169_PAINTERS),
     track_row(170, 4, DIAGONAL_170_PAINTERS),
     track_row(171, 4, DIAGONAL_171_PAINTERS),
+    track_row(209, 4, CLIMBING_QUARTER_209_PAINTERS),
+    track_row(210, 4, CLIMBING_QUARTER_210_PAINTERS),
     track_row(216, LEVEL_216),
+    track_row(217, 4, CLIMBING_QUARTER_217_PAINTERS),
+    track_row(218, 4, CLIMBING_QUARTER_218_PAINTERS),
+    track_row_reuse(219, 218, 1, TRACK_MAP_M4),
+    track_row_reuse(220, 217, 3, TRACK_MAP_M4),
+    track_row(221, 7, CLIMBING_TURN_221_PAINTERS),
+    track_row(222, 7, CLIMBING_TURN_222_PAINTERS),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row_reuse(224, 221, 3, TRACK_MAP_M7),
+    track_row(225, ONE_TILE_225),
+    track_row(226, ONE_TILE_226),
+    track_row(227, ONE_TILE_227),
+    track_row(228, ONE_TILE_228),
+    track_row_reuse(229, 228, 2),
+    track_row_reuse(230, 227, 2),
+    track_row_reuse(231, 226, 2),
+    track_row_reuse(232, 225, 2),
+    track_row(233, ONE_TILE_233),
+    track_row(234, ONE_TILE_234),
+    track_row(235, ONE_TILE_235),
+    track_row(236, ONE_TILE_236),
+    track_row_reuse(237, 236, 2),
+    track_row_reuse(238, 235, 2),
+    track_row_reuse(239, 234, 2),
+    track_row_reuse(240, 233, 2),
+    track_row(241, ONE_TILE_241),
+    track_row(242, ONE_TILE_242),
+    track_row(243, ONE_TILE_243),
+    track_row(244, ONE_TILE_244),
+    track_row_reuse(245, 244, 2),
+    track_row_reuse(246, 243, 2),
+    track_row_reuse(247, 242, 2),
     // The tables end at 248: the types past it paint nothing on these ride types.
-    track_row_nothing(248),
+    track_row_reuse(248, 241, 2),
 };
 
 // The track types of ride type 0 alone.

@@ -371,4 +371,158 @@ constexpr SlopedEnd SLOPED_49[8] = {
 constexpr auto SLOPED_QUARTER_47 = sloped_quarter(0x4A33, SLOPED_47);
 constexpr auto SLOPED_QUARTER_49 = sloped_quarter(0x4A3B, SLOPED_49);
 
+// ---- Climbing and falling quarter turns in a 2 x 2 block (track types 209, 210, 217 to 220) ----------
+//
+// Only the end tiles carry track: a plain sprite, or a tall box where the bank stands up; the
+// middle tiles raise the general support less.
+
+enum : uint8_t { END_X, END_Y, END_X_TALL, END_Y_TALL };
+struct ClimbEnd {
+    uint32_t m_Image;
+    uint8_t m_Shape;
+    uint8_t m_Extension;
+    uint8_t m_Extra;  // a fourth segment taken
+    TrackPaintTunnel m_Tunnel;
+};
+constexpr TrackPieceTile climb_end(const ClimbEnd& e) {
+    const bool y = e.m_Shape == END_Y || e.m_Shape == END_Y_TALL;
+    const TrackPaintXY at = y ? TrackPaintXY{6, 0} : TrackPaintXY{0, 6};
+    TrackTileSprite sprite = {TRACK_TILE_SPRITE, e.m_Image, 0, at, y ? ALONG_Y : ALONG_X, {}};
+    if (e.m_Shape == END_X_TALL)
+        sprite = {TRACK_TILE_BOX, e.m_Image, 0, at, {32, 1, 35}, {0, 27, 0}};
+    else if (e.m_Shape == END_Y_TALL)
+        sprite = {TRACK_TILE_BOX, e.m_Image, 0, at, {1, 32, 35}, {27, 0, 0}};
+    return tile(sprite, column(4, y ? 2 : 1, e.m_Extension),
+                uint16_t(track_straight_segs(y ? 1 : 0) | track_segs(e.m_Extra)), e.m_Tunnel, 72);
+}
+// Tiles 0 and 3 of each direction in order.
+constexpr auto climbing_quarter(const ClimbEnd (&ends)[8]) {
+    std::array<TrackPieceTile, 16> t{};
+    for (int d = 0; d < 4; ++d) {
+        t[size_t(4 * d)] = climb_end(ends[2 * d]);
+        t[size_t(4 * d + 1)] = only(56);
+        t[size_t(4 * d + 2)] = only(56);
+        t[size_t(4 * d + 3)] = climb_end(ends[2 * d + 1]);
+    }
+    return t;
+}
+constexpr TrackPaintTunnel LOW_END_0 = {0, 7, -8};
+constexpr TrackPaintTunnel LOW_END_1 = {1, 7, -8};
+constexpr TrackPaintTunnel HIGH_END_0 = {0, 8, 8};
+constexpr TrackPaintTunnel HIGH_END_1 = {1, 8, 8};
+constexpr ClimbEnd CLIMB_218[8] = {
+    {0x4B91, END_X, 14, 2, LOW_END_0},      {0x4B92, END_Y, 14, 1, HIGH_END_1},
+    {0x4B93, END_Y, 14, 3, NO_TUNNEL},      {0x4B94, END_X_TALL, 14, 0, HIGH_END_0},
+    {0x4B95, END_X_TALL, 14, 1, NO_TUNNEL}, {0x4B96, END_Y_TALL, 16, 2, NO_TUNNEL},
+    {0x4B97, END_Y, 14, 0, LOW_END_1},      {0x4B98, END_X, 14, 3, NO_TUNNEL},
+};
+constexpr ClimbEnd CLIMB_217[8] = {
+    {0x4B9C, END_X, 14, 0, LOW_END_0},      {0x4B9B, END_Y, 14, 3, NO_TUNNEL},  {0x4B9E, END_Y_TALL, 14, 2, NO_TUNNEL},
+    {0x4B9D, END_X_TALL, 14, 1, NO_TUNNEL}, {0x4BA0, END_X, 14, 3, NO_TUNNEL},  {0x4B9F, END_Y_TALL, 14, 0, HIGH_END_1},
+    {0x4B9A, END_Y, 14, 1, LOW_END_1},      {0x4B99, END_X, 14, 2, HIGH_END_0},
+};
+// The gentler turns of ride type 0 alone.
+constexpr TrackPaintTunnel GENTLE_LOW_0 = {0, 6, 0};
+constexpr TrackPaintTunnel GENTLE_LOW_1 = {1, 6, 0};
+constexpr TrackPaintTunnel GENTLE_HIGH_0 = {0, 8, 16};
+constexpr TrackPaintTunnel GENTLE_HIGH_1 = {1, 8, 16};
+constexpr ClimbEnd CLIMB_210[8] = {
+    {0x4BA1, END_X, 14, 2, GENTLE_LOW_0},  {0x4BA2, END_Y, 17, 1, GENTLE_HIGH_1}, {0x4BA3, END_Y, 14, 3, NO_TUNNEL},
+    {0x4BA4, END_X, 17, 0, GENTLE_HIGH_0}, {0x4BA5, END_X, 14, 1, NO_TUNNEL},     {0x4BA6, END_Y, 17, 2, NO_TUNNEL},
+    {0x4BA7, END_Y, 14, 0, GENTLE_LOW_1},  {0x4BA8, END_X, 17, 3, NO_TUNNEL},
+};
+constexpr ClimbEnd CLIMB_209[8] = {
+    {0x4BAC, END_X, 14, 0, GENTLE_LOW_0}, {0x4BAB, END_Y, 17, 3, NO_TUNNEL},     {0x4BAE, END_Y, 14, 2, NO_TUNNEL},
+    {0x4BAD, END_X, 17, 1, NO_TUNNEL},    {0x4BB0, END_X, 14, 3, NO_TUNNEL},     {0x4BAF, END_Y, 17, 0, GENTLE_HIGH_1},
+    {0x4BAA, END_Y, 14, 1, GENTLE_LOW_1}, {0x4BA9, END_X, 17, 2, GENTLE_HIGH_0},
+};
+constexpr auto CLIMBING_QUARTER_209 = climbing_quarter(CLIMB_209);
+constexpr auto CLIMBING_QUARTER_210 = climbing_quarter(CLIMB_210);
+constexpr auto CLIMBING_QUARTER_217 = climbing_quarter(CLIMB_217);
+constexpr auto CLIMBING_QUARTER_218 = climbing_quarter(CLIMB_218);
+
+// ---- Seven-tile climbing and falling quarter turns (track types 221 to 224) --------------------------
+
+// A drawing place 5 d + r (tiles 0, 2, 3, 5, 6 of direction d); `plain`: a plain sprite.
+struct ClimbPlace {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    bool m_Plain;
+    uint8_t m_Column;  // support type at segment 4; 0: none
+    uint16_t m_Segments;
+    TrackPaintTunnel m_Tunnel;
+};
+constexpr TrackPaintXYZ TALL_X = {32, 1, 35};
+constexpr TrackPaintXYZ TALL_Y = {1, 32, 35};
+constexpr TrackPaintXYZ POST = {1, 1, 35};
+constexpr TrackPaintBox AT_TALL_X = {0, 27, 0};
+constexpr TrackPaintBox AT_TALL_Y = {27, 0, 0};
+constexpr TrackPaintBox AT_POST = {30, 30, 0};
+constexpr ClimbPlace CLIMB7_222[20] = {
+    {ALONG_X, AT_X, false, 1, track_segs(2, 4, 6, 7), LOW_END_0},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {0, 0, 0}, true, 0, track_segs(0, 4, 5, 6), NO_TUNNEL},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {ALONG_Y, AT_Y, false, 2, track_segs(1, 4, 5, 8), HIGH_END_1},
+    {ALONG_Y, AT_Y, false, 2, track_segs(3, 4, 5, 8), NO_TUNNEL},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 4, 6, 8), NO_TUNNEL},
+    {TALL_X, AT_TALL_X, false, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {TALL_X, AT_TALL_X, false, 1, track_segs(0, 4, 6, 7), HIGH_END_0},
+    {TALL_X, AT_TALL_X, false, 1, track_segs(1, 4, 6, 7), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(3, 4, 7, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 2, track_segs(2, 4, 5, 8), NO_TUNNEL},
+    {ALONG_Y, AT_Y, false, 2, track_segs(0, 4, 5, 8), LOW_END_1},
+    {{16, 32, 4}, {0, 0, 0}, true, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {{16, 16, 4}, {16, 0, 0}, false, 0, track_segs(1, 4, 5, 7), NO_TUNNEL},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {ALONG_X, AT_X, false, 1, track_segs(3, 4, 6, 7), NO_TUNNEL},
+};
+constexpr ClimbPlace CLIMB7_221[20] = {
+    {ALONG_X, AT_X, false, 1, track_segs(0, 4, 6, 7), LOW_END_0},
+    {{32, 16, 4}, {0, 0, 0}, true, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {{16, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 4, 6, 8), NO_TUNNEL},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {ALONG_Y, AT_Y, false, 2, track_segs(3, 4, 5, 8), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 2, track_segs(2, 4, 5, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(3, 4, 7, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {TALL_X, AT_TALL_X, false, 1, track_segs(1, 4, 6, 7), NO_TUNNEL},
+    {ALONG_X, AT_X, false, 1, track_segs(3, 4, 6, 7), NO_TUNNEL},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {16, 0, 0}, false, 0, track_segs(1, 4, 5, 7), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 2, track_segs(0, 4, 5, 8), HIGH_END_1},
+    {ALONG_Y, AT_Y, false, 2, track_segs(1, 4, 5, 8), LOW_END_1},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {0, 0, 0}, true, 0, track_segs(0, 4, 5, 6), NO_TUNNEL},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {ALONG_X, AT_X, false, 1, track_segs(2, 4, 6, 7), HIGH_END_0},
+};
+// Tile i = 7 d + s; place k draws image + k.
+constexpr auto climbing_turn_7(uint32_t image, const ClimbPlace (&places)[20]) {
+    std::array<TrackPieceTile, 28> t{};
+    for (int i = 0; i < 28; ++i) {
+        const int d = i / 7;
+        const int s = i % 7;
+        const int general = s == 3 ? 64 : 72;
+        const int r = TURN7_PLACE_OF_TILE[s];
+        if (r < 0) {
+            t[size_t(i)] = only(general);
+            continue;
+        }
+        const int k = 5 * d + r;
+        const ClimbPlace& p = places[k];
+        const uint32_t sprite_image = image + uint32_t(k);
+        t[size_t(i)] = tile(p.m_Plain ? plain(sprite_image, p.m_Length) : boxed(sprite_image, p.m_Length, p.m_Box),
+                            p.m_Column ? column(4, p.m_Column, 14) : NO_COLUMN, p.m_Segments, p.m_Tunnel, general);
+    }
+    return t;
+}
+constexpr auto CLIMBING_TURN_221 = climbing_turn_7(0x4B7D, CLIMB7_221);
+constexpr auto CLIMBING_TURN_222 = climbing_turn_7(0x4B69, CLIMB7_222);
+
 }  // namespace rt0_paint

@@ -59,17 +59,16 @@ constexpr TrackPainter BY_ROLE[9] = {paint_centre,       paint_outer<-1, -1>, pa
                                      paint_outer<1, -1>, paint_outer<1, 1>,   paint_outer<1, 0>};
 constexpr auto BASE_TILES = track_paint_square_painters(BY_ROLE, TRACK_PAINT_FOOTPRINT_3X3);
 
-// A section of the tower over the base, the same in every direction; its second tile covers
-// nothing of its own tile.
+// A section of the tower over the base, the same in every direction; its second tile draws
+// nothing and leaves its tile as it was.
 void paint_section(const TileElement*, int32_t, int32_t height, int32_t) {
     paint_posts(15029, height);
     paint_block_segments(PAINT_SEGMENTS_ALL);
     paint_push_tunnel(PAINT_TUNNEL_SIDE_SINGLE, uint16_t(height), TUNNEL, 32);
     paint_raise_general_support(uint16_t(height + 32));
 }
-void paint_section_top(const TileElement*, int32_t, int32_t, int32_t) {}
-constexpr TrackPainter SECTION_TILES[8] = {paint_section, paint_section_top, paint_section, paint_section_top,
-                                           paint_section, paint_section_top, paint_section, paint_section_top};
+constexpr TrackPainter SECTION_TILES[8] = {paint_section, paint_nothing, paint_section, paint_nothing,
+                                           paint_section, paint_nothing, paint_section, paint_nothing};
 
 constexpr TrackPaintRow RT43_ROWS[] = {
     track_row(66, 9, BASE_TILES),

@@ -174,6 +174,22 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
         {47, 0, 0, "spr " + T(0x4A33) + " | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 -8 t7 | gen +72"},
         {46, 3, 3, "spr " + T(0x4A3B) + " | metal | block | tunnel 0 +8 t8 | gen +72"},
         {49, 2, 1, "gen +56"},
+        // Climbing quarter turns in a 2 x 2 block: the end tiles plain or in a tall box.
+        {219, 0, 0,
+         "box " + T(0x4B94) + " o0,6 l32,1,35 b0,27,0 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {218, 2, 3, "box " + T(0x4B96) + " o6,0 l1,32,35 b27,0,0 | metal s4 t2 e16 | block 2,4,5,8 | gen +72"},
+        {217, 0, 0, "spr " + T(0x4B9C) + " o0,6 l32,20,4 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 -8 t7 | gen +72"},
+        {220, 1, 1, "gen +56"},
+        {209, 0, 0, "spr " + T(0x4BAC) + " | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +72"},
+        {209, 2, 3, "spr " + T(0x4BAF) + " o6,0 | metal s4 t2 e17 | block 0,4,5,8 | tunnel 1 +16 t8 | gen +72"},
+        {223, 0, 0,
+         "box " + T(0x4B72) + " l32,1,35 b0,27,0 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {224, 0, 0, "box " + T(0x4B90) + " l32,20,4 | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {222, 2, 2, "box " + T(0x4B74) + " l1,1,35 b30,30,0 | block 0,1,4,5,6,7 | gen +72"},
+        {222, 2, 3, "box " + T(0x4B75) + " l1,1,35 b30,30,0 | block 3,4,7,8 | gen +64"},
+        {221, 0, 2, "spr " + T(0x4B7E) + " o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +72"},
+        {224, 3, 4, "gen +72"},
+        {210, 1, 3, "spr " + T(0x4BA4) + " | metal s4 t1 e17 | block 0,4,6,7 | tunnel 0 +16 t8 | gen +72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
@@ -208,6 +224,18 @@ TEST_F(Rt0, OneTilePieces) {
         {114, 3,
          "tunnel 1 +0 t6 | spr | metal s6 t2 | metal s7 t2 | block | box " + T(0x495A) + " l20,32,1 b6,0,3 | spr " +
              track_image("3", 0x6449) + " o0,26 | spr o31,26 | spr " + track_image("3", 0x643F) + " o31,6 | gen +48"},
+        // One-tile slopes: a low or tall box, some directions a tall one over the low.
+        {225, 1,
+         "box " + T(0x4B46) + " z+0 l20,32,4 b6,0,0 | box " + T(0x4B4D) +
+             " z+0 l1,32,35 b27,0,0 | metalA s4 t2 e14 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
+        {232, 3, "box " + T(0x4B46) + " | box " + T(0x4B4D) + " | metalA | block | tunnel 1 +8 t8 | gen +56"},
+        {116, 0, "box " + T(0x4B3F) + " l32,20,4 | metalA s4 t1 e14 | block 4,6,7 | tunnel 0 +8 t8 | gen +56"},
+        {233, 0, "box " + T(0x4B59) + " l32,1,35 b0,27,0 | metalA s4 t1 e9 | block | tunnel 0 +0 t6 | gen +48"},
+        {235, 0, "box " + T(0x4B61) + " l32,1,35 | metalA s4 t1 e12 | block | tunnel 0 -8 t6 | gen +40"},
+        {244, 2,
+         "box " + T(0x4B39) + " l32,20,4 | box " + T(0x4B3C) +
+             " l32,1,35 | metalA e12 | block | tunnel 0 +8 t14 | gen +40"},
+        {245, 3, "box " + T(0x4B38) + " l20,32,4 | metalA e12 | block | tunnel 1 +8 t14 | gen +40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d));
@@ -223,6 +251,7 @@ TEST_F(Rt0, OneTilePieces) {
         EXPECT_TRUE(m_Log.Matches("tunnel | spr | metal | metal | block | box | spr | spr | spr " +
                                   track_image("3", image) + " | gen +48"));
     }
+    ExpectAlternateColumns({110, 226, 234, 243}, {0, 1});
     // A ghost: the floor plate keeps its own colours, the track and uprights take the ghost word.
     TileElement* e = Set(114, 1);
     tile_element_set_ghost(e, true);
