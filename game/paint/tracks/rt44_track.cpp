@@ -2,12 +2,14 @@
 // tiles), stations between a far and a near platform over their own floor. The chain shows
 // other images on the level piece and the slopes; the block pieces show the occupied block.
 // Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h,
-// its five-tile curves in rt44_curves.h, its diagonal pieces in rt44_diagonals.h.
+// its five-tile curves in rt44_curves.h, its diagonal pieces in rt44_diagonals.h, its half
+// turns, tall pieces and 2 by 2 sloped turns in rt44_large_curves.h.
 #include <array>
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt44_curves.h"
 #include "game/paint/tracks/rt44_diagonals.h"
+#include "game/paint/tracks/rt44_large_curves.h"
 #include "game/paint/tracks/rt44_sloped_turns.h"
 #include "game/paint/tracks/rt44_turns.h"
 #include "game/paint/tracks/station_platform.h"
@@ -241,6 +243,25 @@ constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
 constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
 constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
 
+// The ten-tile pieces' tiles 4 and 5 are one painter.
+template <const auto& TILES>
+constexpr auto tall_painters() {
+    auto out = TILES;
+    out[5] = out[4];
+    out[15] = out[14];
+    return out;
+}
+constexpr auto TALL_40_TILES = track_tile_painters<TALL_40>();
+constexpr auto TALL_41_TILES = track_tile_painters<TALL_41>();
+constexpr auto TALL_40_PAINTERS = tall_painters<TALL_40_TILES>();
+constexpr auto TALL_41_PAINTERS = tall_painters<TALL_41_TILES>();
+constexpr auto HALF_88_RING = track_tile_painters<HALF_A>();
+constexpr auto HALF_90_RING = track_tile_painters<HALF_B>();
+constexpr auto HALF_92_RING = track_tile_painters<HALF_C>();
+constexpr auto HALF_94_RING = track_tile_painters<HALF_D>();
+constexpr auto QUARTER_179_PAINTERS = track_tile_painters<QUARTER_179>();
+constexpr auto QUARTER_181_PAINTERS = track_tile_painters<QUARTER_181>();
+
 constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
     track_row(1, STATION_1),
@@ -282,6 +303,8 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(37, 7, TURN_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, S_BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, S_BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, TALL_40_PAINTERS, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, TALL_41_PAINTERS, 41, 2, track_map_reversed(10)),
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
     track_row(43, 4, TURN_43_PAINTERS),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
@@ -290,6 +313,14 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(47, 4, TURN_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_RING),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_RING),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_RING),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_RING),
     track_row(99, LEVEL_99_PAINTERS),
     track_row(133, 5, CURVE_133_PAINTERS),
     track_row(134, 5, CURVE_134_PAINTERS),
@@ -330,6 +361,10 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(169, 4, DIAGONAL_169_PAINTERS),
     track_row(170, 4, DIAGONAL_170_PAINTERS),
     track_row(171, 4, DIAGONAL_171_PAINTERS),
+    track_row_reuse(178, 181, 1, TRACK_MAP_M4),
+    track_row(179, 4, QUARTER_179_PAINTERS),
+    track_row_reuse(180, 179, 1, TRACK_MAP_M4),
+    track_row(181, 4, QUARTER_181_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
     track_row_reuse(217, 220, 1, TRACK_MAP_M4),
     track_row(218, 4, TURN_218_PAINTERS),
