@@ -10,6 +10,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
+#include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/map/plugin.h"
 #include "tools/common/ToolFiles.h"
@@ -52,9 +53,9 @@ const ScenarioBuild BUILDS[SCENARIO_BUILD_COUNT] = {
 };
 
 bool build_one(const ScenarioBuild& b, const std::string& scratch, const std::string& out_folder, std::string& error) {
-    // Every file starts from the same cleared state, so a file's bytes never depend on the
-    // one built before it.
-    game_state_clear();
+    // Every file starts from the same empty park (state, sprite pool, rides, finance), so a
+    // file's bytes never depend on the one built before it and the load's checks pass.
+    park_file_reset_to_empty_park();
     if (!default_park_build()) {
         error = std::string("the default park could not be built: ") + default_park_failure_reason();
         return false;

@@ -7,13 +7,20 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/default_park.h"
+#include "game/core/finance.h"
+#include "game/core/game_memory.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_file_info.h"
+#include "game/files/park_load.h"
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
+#include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "tests/support/DenseParkBuilder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tools/scenarios/ScenarioBuilder.h"
 
@@ -108,6 +115,38 @@ TEST_F(ScenarioBuilder, EachListsInItsGroupOrCategoryWithItsObjective) {
             listed = listed || e == found;
         EXPECT_TRUE(listed) << b.m_FileName;
     }
+}
+
+// A packaged file loads as a scenario with the objects beside it: the park's cash, loan and
+// objective as built.
+TEST_F(ScenarioBuilder, PackagedFileLoads) {
+    std::string error;
+    ASSERT_TRUE(scenario_builder_write(m_Objects.Path(), m_Objects.Path(), error)) << error;
+    cGame_Utils_Memory::Create();
+    filer_set_search_path(FILER_PATH_RESOURCES, m_Objects.Path().c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, m_Documents.Path().c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, m_Documents.Path().c_str());
+    plugin_data_init();
+    plugin_list_rebuild_begin();
+    while (!plugin_list_rebuild_step()) {
+    }
+    const ScenarioBuild& b = scenario_builds()[1];
+    ASSERT_TRUE(scenario_load_begin(b.m_FileName, FILER_PATH_RESOURCES));
+    int code = 0;
+    LogCapture log;
+    EXPECT_EQ(park_file_fixture_run(scenario_load_step, &code), 1);
+    std::string lines;
+    for (const std::string& line : log.Lines())
+        lines += line + "\n";
+    EXPECT_EQ(code, 0) << lines;
+    const ParkState& p = g_GameState.m_Park;
+    EXPECT_EQ(finance_get_cash(), b.m_Cash);
+    EXPECT_EQ(p.m_Finance.m_Loan, b.m_Loan);
+    EXPECT_EQ(p.m_ObjectiveType, b.m_ObjectiveType);
+    EXPECT_EQ(p.m_ObjectiveMoney, b.m_ObjectiveMoney);
+    EXPECT_EQ(map_get_size(), DEFAULT_PARK_SIZE);
+    file_abort();
+    cGame_Utils_Memory::Destroy();
 }
 
 }  // namespace
