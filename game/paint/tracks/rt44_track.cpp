@@ -1,18 +1,27 @@
 // Ride type 44: track on metal columns of type 3 (on every other tile under the single
 // tiles), stations between a far and a near platform over their own floor. The chain shows
 // other images on the level piece and the slopes; the block pieces show the occupied block.
+// Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h,
+// its five-tile curves in rt44_curves.h, its diagonal pieces in rt44_diagonals.h, its half
+// turns, tall pieces and 2 by 2 sloped turns in rt44_large_curves.h.
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt44_curves.h"
+#include "game/paint/tracks/rt44_diagonals.h"
+#include "game/paint/tracks/rt44_large_curves.h"
+#include "game/paint/tracks/rt44_sloped_turns.h"
+#include "game/paint/tracks/rt44_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
 namespace {
 
+using namespace rt44_paint;
 using List = TrackPaintOpList<8>;
 constexpr uint8_t T = TRACK_COLOUR_T;
-constexpr uint8_t SUPPORT = 3;
+constexpr uint8_t SUPPORT = COLUMN;
 
 // ---- Single tiles (track types 0, 4-9, 18, 19, 24-27, 32, 99, 216) ---------------------------------
 
@@ -184,23 +193,187 @@ constexpr auto BANK_26_PAINTERS = track_list_painters<single<BANK_26>, 4>();
 constexpr auto BANK_27_PAINTERS = track_list_painters<single<BANK_27>, 4>();
 constexpr auto BANK_32_PAINTERS = track_list_painters<single<BANK_32>, 4>();
 
+constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
+constexpr auto TURN_23_PAINTERS = track_tile_painters<TURN_23>();
+constexpr auto S_BEND_38_PAINTERS = track_tile_painters<S_BEND_38>();
+constexpr auto S_BEND_39_PAINTERS = track_tile_painters<S_BEND_39>();
+constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
+constexpr auto TURN_45_PAINTERS = track_tile_painters<TURN_45>();
+constexpr auto TURN_35_PAINTERS = track_tile_painters<TURN_35>();
+constexpr auto TURN_37_PAINTERS = track_tile_painters<TURN_37>();
+constexpr auto TURN_222_PAINTERS = track_tile_painters<TURN_222>();
+constexpr auto TURN_224_PAINTERS = track_tile_painters<TURN_224>();
+constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
+constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
+constexpr auto TURN_218_PAINTERS = track_tile_painters<TURN_218>();
+constexpr auto TURN_220_PAINTERS = track_tile_painters<TURN_220>();
+constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
+constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
+constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
+constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
+constexpr auto DIAGONAL_141_PAINTERS = track_tile_painters<DIAGONAL_141>();
+constexpr auto DIAGONAL_142_PAINTERS = track_tile_painters<DIAGONAL_142>();
+constexpr auto DIAGONAL_143_PAINTERS = track_tile_painters<DIAGONAL_143>();
+constexpr auto DIAGONAL_144_PAINTERS = track_tile_painters<DIAGONAL_144>();
+constexpr auto DIAGONAL_145_PAINTERS = track_tile_painters<DIAGONAL_145>();
+constexpr auto DIAGONAL_146_PAINTERS = track_tile_painters<DIAGONAL_146>();
+constexpr auto DIAGONAL_147_PAINTERS = track_tile_painters<DIAGONAL_147>();
+constexpr auto DIAGONAL_148_PAINTERS = track_tile_painters<DIAGONAL_148>();
+constexpr auto DIAGONAL_149_PAINTERS = track_tile_painters<DIAGONAL_149>();
+constexpr auto DIAGONAL_150_PAINTERS = track_tile_painters<DIAGONAL_150>();
+constexpr auto DIAGONAL_151_PAINTERS = track_tile_painters<DIAGONAL_151>();
+constexpr auto DIAGONAL_152_PAINTERS = track_tile_painters<DIAGONAL_152>();
+constexpr auto DIAGONAL_153_PAINTERS = track_tile_painters<DIAGONAL_153>();
+constexpr auto DIAGONAL_154_PAINTERS = track_tile_painters<DIAGONAL_154>();
+constexpr auto DIAGONAL_155_PAINTERS = track_tile_painters<DIAGONAL_155>();
+constexpr auto DIAGONAL_156_PAINTERS = track_tile_painters<DIAGONAL_156>();
+constexpr auto DIAGONAL_157_PAINTERS = track_tile_painters<DIAGONAL_157>();
+constexpr auto DIAGONAL_158_PAINTERS = track_tile_painters<DIAGONAL_158>();
+constexpr auto DIAGONAL_159_PAINTERS = track_tile_painters<DIAGONAL_159>();
+constexpr auto DIAGONAL_160_PAINTERS = track_tile_painters<DIAGONAL_160>();
+constexpr auto DIAGONAL_161_PAINTERS = track_tile_painters<DIAGONAL_161>();
+constexpr auto DIAGONAL_162_PAINTERS = track_tile_painters<DIAGONAL_162>();
+constexpr auto DIAGONAL_163_PAINTERS = track_tile_painters<DIAGONAL_163>();
+constexpr auto DIAGONAL_164_PAINTERS = track_tile_painters<DIAGONAL_164>();
+constexpr auto DIAGONAL_165_PAINTERS = track_tile_painters<DIAGONAL_165>();
+constexpr auto DIAGONAL_166_PAINTERS = track_tile_painters<DIAGONAL_166>();
+constexpr auto DIAGONAL_167_PAINTERS = track_tile_painters<DIAGONAL_167>();
+constexpr auto DIAGONAL_168_PAINTERS = track_tile_painters<DIAGONAL_168>();
+constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
+constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
+constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
+
+// The ten-tile pieces' tiles 4 and 5 are one painter.
+template <const auto& TILES>
+constexpr auto tall_painters() {
+    auto out = TILES;
+    out[5] = out[4];
+    out[15] = out[14];
+    return out;
+}
+constexpr auto TALL_40_TILES = track_tile_painters<TALL_40>();
+constexpr auto TALL_41_TILES = track_tile_painters<TALL_41>();
+constexpr auto TALL_40_PAINTERS = tall_painters<TALL_40_TILES>();
+constexpr auto TALL_41_PAINTERS = tall_painters<TALL_41_TILES>();
+constexpr auto HALF_88_RING = track_tile_painters<HALF_A>();
+constexpr auto HALF_90_RING = track_tile_painters<HALF_B>();
+constexpr auto HALF_92_RING = track_tile_painters<HALF_C>();
+constexpr auto HALF_94_RING = track_tile_painters<HALF_D>();
+constexpr auto QUARTER_179_PAINTERS = track_tile_painters<QUARTER_179>();
+constexpr auto QUARTER_181_PAINTERS = track_tile_painters<QUARTER_181>();
+
 constexpr TrackPaintRow RT44_ROWS[] = {
-    track_row(0, LEVEL_0_PAINTERS),   track_row(1, STATION_1),
-    track_row(2, STATION_2),          track_row_reuse(3, 2, 0),
-    track_row(4, SLOPE_4_PAINTERS),   track_row(5, SLOPE_5_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS),   track_row(7, SLOPE_7_PAINTERS),
-    track_row(8, SLOPE_8_PAINTERS),   track_row(9, SLOPE_9_PAINTERS),
-    track_row_reuse(10, 4, 2),        track_row_reuse(11, 5, 2),
-    track_row_reuse(12, 9, 2),        track_row_reuse(13, 8, 2),
-    track_row_reuse(14, 7, 2),        track_row_reuse(15, 6, 2),
-    track_row(18, BANK_18_PAINTERS),  track_row(19, BANK_19_PAINTERS),
-    track_row_reuse(20, 19, 2),       track_row_reuse(21, 18, 2),
-    track_row(24, BANK_24_PAINTERS),  track_row(25, BANK_25_PAINTERS),
-    track_row(26, BANK_26_PAINTERS),  track_row(27, BANK_27_PAINTERS),
-    track_row_reuse(28, 27, 2),       track_row_reuse(29, 26, 2),
-    track_row_reuse(30, 25, 2),       track_row_reuse(31, 24, 2),
-    track_row(32, BANK_32_PAINTERS),  track_row_reuse(33, 32, 2),
-    track_row(99, LEVEL_99_PAINTERS), track_row(216, LEVEL_216_PAINTERS),
+    track_row(0, LEVEL_0_PAINTERS),
+    track_row(1, STATION_1),
+    track_row(2, STATION_2),
+    track_row_reuse(3, 2, 0),
+    track_row(4, SLOPE_4_PAINTERS),
+    track_row(5, SLOPE_5_PAINTERS),
+    track_row(6, SLOPE_6_PAINTERS),
+    track_row(7, SLOPE_7_PAINTERS),
+    track_row(8, SLOPE_8_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),
+    track_row_reuse(10, 4, 2),
+    track_row_reuse(11, 5, 2),
+    track_row_reuse(12, 9, 2),
+    track_row_reuse(13, 8, 2),
+    track_row_reuse(14, 7, 2),
+    track_row_reuse(15, 6, 2),
+    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row(17, 7, TURN_17_PAINTERS),
+    track_row(18, BANK_18_PAINTERS),
+    track_row(19, BANK_19_PAINTERS),
+    track_row_reuse(20, 19, 2),
+    track_row_reuse(21, 18, 2),
+    track_row_reuse(22, 23, 1, TRACK_MAP_M7),
+    track_row(23, 7, TURN_23_PAINTERS),
+    track_row(24, BANK_24_PAINTERS),
+    track_row(25, BANK_25_PAINTERS),
+    track_row(26, BANK_26_PAINTERS),
+    track_row(27, BANK_27_PAINTERS),
+    track_row_reuse(28, 27, 2),
+    track_row_reuse(29, 26, 2),
+    track_row_reuse(30, 25, 2),
+    track_row_reuse(31, 24, 2),
+    track_row(32, BANK_32_PAINTERS),
+    track_row_reuse(33, 32, 2),
+    track_row_reuse(34, 37, 1, TRACK_MAP_M7),
+    track_row(35, 7, TURN_35_PAINTERS),
+    track_row_reuse(36, 35, 1, TRACK_MAP_M7),
+    track_row(37, 7, TURN_37_PAINTERS),
+    track_row_with_source(38, 4, 0x3, S_BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
+    track_row_with_source(39, 4, 0x3, S_BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, TALL_40_PAINTERS, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, TALL_41_PAINTERS, 41, 2, track_map_reversed(10)),
+    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row(43, 4, TURN_43_PAINTERS),
+    track_row_reuse(44, 45, 1, TRACK_MAP_M4),
+    track_row(45, 4, TURN_45_PAINTERS),
+    track_row_reuse(46, 49, 1, TRACK_MAP_M4),
+    track_row(47, 4, TURN_47_PAINTERS),
+    track_row_reuse(48, 47, 1, TRACK_MAP_M4),
+    track_row(49, 4, TURN_49_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_RING),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_RING),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_RING),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_RING),
+    track_row(99, LEVEL_99_PAINTERS),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(154, 4, DIAGONAL_154_PAINTERS),
+    track_row(155, 4, DIAGONAL_155_PAINTERS),
+    track_row(156, 4, DIAGONAL_156_PAINTERS),
+    track_row(157, 4, DIAGONAL_157_PAINTERS),
+    track_row(158, 4, DIAGONAL_158_PAINTERS),
+    track_row(159, 4, DIAGONAL_159_PAINTERS),
+    track_row(160, 4, DIAGONAL_160_PAINTERS),
+    track_row(161, 4, DIAGONAL_161_PAINTERS),
+    track_row(162, 4, DIAGONAL_162_PAINTERS),
+    track_row(163, 4, DIAGONAL_163_PAINTERS),
+    track_row(164, 4, DIAGONAL_164_PAINTERS),
+    track_row(165, 4, DIAGONAL_165_PAINTERS),
+    track_row(166, 4, DIAGONAL_166_PAINTERS),
+    track_row(167, 4, DIAGONAL_167_PAINTERS),
+    track_row(168, 4, DIAGONAL_168_PAINTERS),
+    track_row(169, 4, DIAGONAL_169_PAINTERS),
+    track_row(170, 4, DIAGONAL_170_PAINTERS),
+    track_row(171, 4, DIAGONAL_171_PAINTERS),
+    track_row_reuse(178, 181, 1, TRACK_MAP_M4),
+    track_row(179, 4, QUARTER_179_PAINTERS),
+    track_row_reuse(180, 179, 1, TRACK_MAP_M4),
+    track_row(181, 4, QUARTER_181_PAINTERS),
+    track_row(216, LEVEL_216_PAINTERS),
+    track_row_reuse(217, 220, 1, TRACK_MAP_M4),
+    track_row(218, 4, TURN_218_PAINTERS),
+    track_row_reuse(219, 218, 1, TRACK_MAP_M4),
+    track_row(220, 4, TURN_220_PAINTERS),
+    track_row_reuse(221, 224, 1, TRACK_MAP_M7),
+    track_row(222, 7, TURN_222_PAINTERS),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row(224, 7, TURN_224_PAINTERS),
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ struct RisingTurn {
     uint32_t m_Image, m_Alternate;
     int8_t m_Tiles;
     const RisingTile* m_Tile;
-    uint8_t m_Special[4][7];           // by direction and tile
+    uint8_t m_Wall[4][7];              // by direction and tile: a wall or post in place of the footprint
     TrackPaintTunnel m_Tunnels[4][2];  // by direction: the first and the last tile's
 };
 
@@ -77,7 +77,7 @@ constexpr RisingTurn RISING_221 = {
     {{}, {WY, 0, PO, PO, 0, PO, WX}, {0, 0, 0, 0, 0, WY, WY}, {}},
     {{on(LOW_7, 0), NO_TUNNEL}, {}, {NO_TUNNEL, on(HIGH_8, 1)}, {on(LOW_7, 1), on(HIGH_8, 0)}}};
 
-constexpr Layer rising_special(uint8_t kind) {
+constexpr Layer rising_wall(uint8_t kind) {
     return kind == RISING_X_WALL   ? layer(0, {32, 1, 35}, {0, 27, 0})
            : kind == RISING_Y_WALL ? layer(0, {1, 32, 35}, {27, 0, 0})
                                    : layer(0, {1, 1, 35}, {30, 30, 0});
@@ -102,11 +102,11 @@ constexpr Rt57Tile rising_tile(int i) {
     k += uint32_t((four ? 2 : 5) * d);
     const Layer foot = turn(layer(0, {tile.m_Length.m_X, tile.m_Length.m_Y, 4}, {tile.m_At.m_X, tile.m_At.m_Y, 0}), d);
     const TrackPaintXY at = {int16_t(foot.m_Box.m_X), int16_t(foot.m_Box.m_Y)};
-    const uint8_t special = R.m_Special[d][s];
-    Layer l = special != RISING_FOOT ? rising_special(special) : foot;
+    const uint8_t wall = R.m_Wall[d][s];
+    Layer l = wall != RISING_FOOT ? rising_wall(wall) : foot;
     // The four-tile turns add their footprints as sprites, the seven-tile ones as boxes.
     l.m_Offset = four ? at : TrackPaintXY{0, 0};
-    l.m_Plain = special == RISING_FOOT && (four || (at.m_X == 0 && at.m_Y == 0));
+    l.m_Plain = wall == RISING_FOOT && (four || (at.m_X == 0 && at.m_Y == 0));
     l.m_Image = R.m_Image + k;
     n.m_Layers[0] = l;
     Layer raised = foot;

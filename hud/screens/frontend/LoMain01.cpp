@@ -163,7 +163,7 @@ float ui_scale() {
 
 LoMain01::LoMain01() {
     BuildWidgets();
-    Refresh(0.0f);
+    RefreshBars(0.0f);
 }
 
 LoMain01::~LoMain01() { ReleaseWidgets(); }
@@ -352,7 +352,7 @@ void LoMain01::RefreshHover(GUIFrameView* panel, bool& pending, float dt) {
     }
 }
 
-void LoMain01::Refresh(float dt) {
+void LoMain01::RefreshBars(float dt) {
     if (g_GameSession == nullptr)
         return;
     const GameStatusRecord& st = g_GameSession->GetStatus();
@@ -434,7 +434,7 @@ void LoMain01::Refresh(float dt) {
 bool LoMain01::Update(float dt) {
     HudLayout::Update(dt);
     if (g_HudGame != nullptr) {
-        Refresh(dt);
+        RefreshBars(dt);
         RefreshFollowPanel();
     }
     return IsFinished();

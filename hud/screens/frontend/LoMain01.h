@@ -114,7 +114,8 @@ public:
     bool IsViewOptionsPressPending() const { return m_ViewOptionsPending; }
 
 private:
-    void Refresh(float dt);
+    // The readouts, the pause toggle, the pop-up presses and the speed indicator, every frame.
+    void RefreshBars(float dt);
     void RefreshHover(GUIFrameView* panel, bool& pending, float dt);
     // The window of the type raised, or opened when there is room.
     static void RaiseOrOpen(int type);

@@ -1,5 +1,5 @@
 // The main bar's follow panel through the HUD harness: shown while view 0 follows something
-// and no message window is open, a tap opening the followed guest's window (or highlighting
+// and no message window is open, a tap opening the followed person's window (or highlighting
 // it), the guest trail it starts and every way that trail ends.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "game/paint/game_view_list.h"
 #include "game/peeps/guest_create.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_types.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
@@ -104,7 +106,7 @@ TEST_F(MainBarFollow, NothingFollowedHidesThePanelAndRemovesOnlyThisBarsTrail) {
     EXPECT_TRUE(TrailOfGuest());
 }
 
-TEST_F(MainBarFollow, TappingThePanelOpensTheGuestWindowOnceThenHighlightsIt) {
+TEST_F(MainBarFollow, TappingThePanelOpensThePersonsWindowOnceThenHighlightsIt) {
     FollowGuest();
     ASSERT_TRUE(PanelShown());
     TapAt(Centre(Panel()));
@@ -117,6 +119,28 @@ TEST_F(MainBarFollow, TappingThePanelOpensTheGuestWindowOnceThenHighlightsIt) {
     EXPECT_EQ(window->m_SubjectTaps, 1);
     // HudGame asks the bar before the park: the panel's point is the bar's only while it shows.
     EXPECT_TRUE(Bar()->HitTestExtra(Centre(Panel())));
+
+    // The same person as a staff member opens the staff window.
+    Layouts()->CloseLayoutsOfType(LAYOUT_INFO_VISITOR);
+    Frames(1);
+    peep_of(m_Guest)->m_PeepType = PEEP_TYPE_STAFF;
+    TapAt(Centre(Panel()));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_STAFF), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 0);
+
+    // Seven pinned (layerless) information screens leave no room: nothing opens, the warning.
+    Layouts()->CloseLayoutsOfType(LAYOUT_INFO_STAFF);
+    StubLayoutShape pinned;
+    pinned.m_Category = HUD_CATEGORY_INFO;
+    Stub(LAYOUT_INFO_BANNER, pinned);
+    for (int i = 0; i < 7; ++i)
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_INFO_BANNER, false), nullptr);
+    Frames(1);
+    Logs().Clear();
+    TapAt(Centre(Panel()));
+    EXPECT_EQ(Logs().Count("Too many info boxes"), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_STAFF), 0);
+
     FollowNothing();
     EXPECT_FALSE(Bar()->HitTestExtra(Centre(Panel())));
 }
