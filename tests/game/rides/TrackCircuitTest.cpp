@@ -448,4 +448,67 @@ TEST_F(TrackCircuitSpecials, TheSpecialListStopsAtItsCap) {
     EXPECT_TRUE(listed);
 }
 
+// Four go-karts race three laps round a square circuit, opened in the park with no
+// riders: the race starts with all four waiting, each kart runs its lane, karts held up
+// behind another change lane, and the race ends with the first kart home.
+TEST_F(TrackCircuit, FourGoKartsRaceThreeLapsAndChangeLanes) {
+    track_data_init_motion();
+    sprite_pool_reset();
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_GO_KART | VEHICLE_ENTRY_FLAG_POWERED, 1, 90000);
+    uint8_t* entry = g_VehicleTestObject + RIDE_OBJECT_VEHICLE_ENTRIES;
+    entry[VEHICLE_ENTRY_POWERED_ACCELERATION] = 20;
+    entry[VEHICLE_ENTRY_POWERED_TOP_SPEED] = 10;
+    write_le32(g_VehicleTestObject + RIDE_OBJECT_FLAGS, OBJECT_NO_BREAKDOWNS);
+    RideObjectLookupGuard objects{vehicle_test_object};
+    const uint8_t index = ride_create(51, 0);
+    ASSERT_LT(index, RIDE_COUNT);
+    Ride& r = g_GameState.m_Park.m_Rides[index];
+    r.m_Mode = 12;
+    r.m_OperationOption = 3;
+    r.m_DepartFlags = 0;
+    r.m_ProposedNumTrains = 4;
+    r.m_ProposedNumCarsPerTrain = 1;
+    std::vector<int> types;
+    for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i < 8; ++i)
+            types.push_back(side == 0 && i < 4 ? 1 : 0);
+        types.push_back(16);
+    }
+    ASSERT_EQ(track_test_lay(index, types, AT), AT);
+    r.m_Entrances[0] = uint16_t(r.m_StationStarts[0] + (1 << 8));
+    r.m_Exits[0] = uint16_t(r.m_StationStarts[0] - (1 << 8));
+    ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
+                                 index, RIDE_STATUS_OPEN),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    ASSERT_EQ(r.m_NumTrains, 4);
+    bool raced = false;
+    bool changed_lane = false;
+    int ticks = 0;
+    for (; ticks < 40000; ++ticks) {
+        ++g_GameState.m_Date.m_TickCounter;
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        vehicles_update_all();
+        ride_update_all();
+        ASSERT_EQ(r.m_Lifecycle & RIDE_LIFECYCLE_CRASHED, 0u) << "tick " << ticks;
+        for (int t = 0; t < 4; ++t) {
+            const Vehicle* kart = ride_get_train_head(r, t);
+            ASSERT_NE(kart, nullptr);
+            ASSERT_TRUE(kart->m_MotionKind >= 5 && kart->m_MotionKind <= 8) << "kart " << t << " tick " << ticks;
+            changed_lane = changed_lane || kart->m_MotionKind == 7 || kart->m_MotionKind == 8;
+        }
+        if (r.m_Lifecycle & RIDE_LIFECYCLE_RACE_RUNNING)
+            raced = true;
+        else if (raced)
+            break;
+    }
+    ASSERT_TRUE(raced);
+    EXPECT_LT(ticks, 40000) << "the race ends";
+    int finished = 0;
+    for (int t = 0; t < 4; ++t)
+        finished += ride_get_train_head(r, t)->m_LapCount >= 3 ? 1 : 0;
+    EXPECT_GE(finished, 1);
+    EXPECT_TRUE(changed_lane);
+}
+
 }  // namespace
