@@ -30,9 +30,9 @@ bool info_make_room() {
         return false;
     if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS)
         return true;
-    // A window that keeps itself open makes no room, so count again.
-    layouts->CloseOldestInfoLayout();
-    return layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS;
+    // A window that keeps itself open (its back answer holds it) makes no room.
+    HudLayout* oldest = layouts->FindBottomInfoWindow();
+    return layouts->CloseOldestInfoLayout() && oldest != nullptr && oldest->IsFinished();
 }
 
 HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* context) {

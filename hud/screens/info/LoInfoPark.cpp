@@ -93,8 +93,10 @@ void LoInfoPark::BuildFrame(bool placeTop) {
         title->SetHasToolTip(true);
     }
     const uint32_t skip = NoMoney() ? 1u << ADMISSIONS_TAB : 0u;
-    const void* pictures = m_Info.m_Park != nullptr ? m_Info.m_Park->m_Pages : nullptr;
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, pictures, PARK_WINDOW_PAGE_BYTES, skip);
+    static_assert(sizeof m_TabPictures == sizeof ParkWindowRecord{}.m_Pages);
+    if (m_Info.m_Park != nullptr)
+        std::memcpy(m_TabPictures, m_Info.m_Park->m_Pages, sizeof m_TabPictures);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, PARK_WINDOW_PAGE_BYTES, skip);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
+#include "game/core/park.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -58,6 +59,9 @@ private:
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     InfoTitleTap m_TitleTap;
+    // The game's tab pictures copied to where their pointers are aligned: the park record
+    // packs them two bytes into itself.
+    alignas(8) uint8_t m_TabPictures[TAB_COUNT][PARK_WINDOW_PAGE_BYTES] = {};
     Locator m_Locator{};
     WorldInfoRecord m_Info{};
     char m_NameBuffer[NAME_BYTES] = {};
