@@ -60,8 +60,8 @@ struct InfoTabRow {
 
     // `pictures[i]` is tab i's picture entry, `stride` bytes apart; `skip` has bit i set for
     // each tab left out. `nameFormat` holds one "%d".
-    void Build(int layer, GUIObject* parent, int count, const char* nameFormat, const void* pictures,
-               size_t stride, uint32_t skip);
+    void Build(int layer, GUIObject* parent, int count, const char* nameFormat, const void* pictures, size_t stride,
+               uint32_t skip);
     // The current tab in the selected look and animated, the others in the normal look, still.
     void Apply(int current) const;
     // The tab the object is, or -1.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/HelixEngine.h"
+#include "engine/EngineLog.h"
 #include "game/core/game_session.h"
 #include "game/core/park.h"
 #include "gui/GUIBarView.h"
@@ -16,7 +16,6 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
-#include "engine/EngineLog.h"
 
 HUD_LAYOUT(LAYOUT_INFO_PARK, HUD_OPEN_PARK_WINDOW, lo_info_park_create) {
     if (args.m_Locator == nullptr)
@@ -81,7 +80,7 @@ void LoInfoPark::BuildFrame(bool placeTop) {
         return;
     g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placeTop ? HUD_PLACE_TOP_AT_POINTER : HUD_PLACE_AT_POINTER,
                                          true, false, true, false, FRAME_WIDTH, FRAME_HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,    m_Frame.m_TitleBar, m_Frame.m_Title,
+    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
                             m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = frame[i];
@@ -249,8 +248,7 @@ void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     g_GameSession->ReplaceReservedFileCharacters(typed);
     g_GameSession->ParkWindowAdjustString(m_Locator, &m_Info, 1, typed);
     info_show_change_error();
-    copy_name(m_NameBuffer, sizeof m_NameBuffer,
-              m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
+    copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
     ShowTitle();
 }
 
