@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/StringUtils.h"
 #include "game/core/game_session.h"
 #include "game/core/park.h"
 #include "gui/GUIBarView.h"
@@ -35,11 +36,9 @@ constexpr int ADMISSIONS_TAB = 3;
 constexpr const char* TAB_NAME = "ParkInfoTab%d";
 constexpr const char* RENAME_REQUESTER = "InfoParkText%llX";
 
+// Cut on a character when it does not fit.
 void copy_name(char* out, size_t capacity, const char* text) {
-    if (capacity == 0)
-        return;
-    std::strncpy(out, text != nullptr ? text : "", capacity - 1);
-    out[capacity - 1] = '\0';
+    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
 }
 
 }  // namespace
