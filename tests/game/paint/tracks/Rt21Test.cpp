@@ -20,7 +20,10 @@ protected:
         SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
     }
     // The front tile of direction d (the tile at view place (32, 32)).
-    static int Front(int d) { return (int[]){3, 1, 0, 2}[d]; }
+    static int Front(int d) {
+        constexpr int FRONT[4] = {3, 1, 0, 2};
+        return FRONT[d];
+    }
     // The shown picture on the front tile of direction d; 0 when none is drawn.
     uint32_t Picture(int d) {
         const size_t without = ImagesWithoutShow(d);
