@@ -4,9 +4,9 @@
 // on alternate tiles (type 1 along x, 2 along y); the stations lay the low platforms of the
 // shared station routine beside their track.
 //
-// Families are spans built from small tables; a family that is not painted yet has no row and
-// paints nothing. A new family adds its builder and its rows to RT0_ROWS (ride type 87 takes
-// every row but those of RT0_ONLY).
+// Families are spans built from small tables (the turns, diagonals and one-tile pieces in the
+// group's headers); the types without a row paint nothing. Every row goes in RT0_ROWS: ride
+// type 87 takes every row but those of rt0_only().
 #include <array>
 #include <iterator>
 
@@ -199,6 +199,8 @@ constexpr auto CLIMBING_QUARTER_209_PAINTERS = track_tile_painters<CLIMBING_QUAR
 constexpr auto CLIMBING_QUARTER_210_PAINTERS = track_tile_painters<CLIMBING_QUARTER_210>();
 constexpr auto CLIMBING_QUARTER_217_PAINTERS = track_tile_painters<CLIMBING_QUARTER_217>();
 constexpr auto CLIMBING_QUARTER_218_PAINTERS = track_tile_painters<CLIMBING_QUARTER_218>();
+constexpr auto CLIMBING_TURN_221_PAINTERS = track_tile_painters<CLIMBING_TURN_221>();
+constexpr auto CLIMBING_TURN_222_PAINTERS = track_tile_painters<CLIMBING_TURN_222>();
 constexpr auto HALF_TURN_88_PAINTERS = track_tile_painters<HALF_TURN_88>();
 constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
 constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
@@ -378,6 +380,10 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(218, 4, CLIMBING_QUARTER_218_PAINTERS),
     track_row_reuse(219, 218, 1, TRACK_MAP_M4),
     track_row_reuse(220, 217, 3, TRACK_MAP_M4),
+    track_row(221, 7, CLIMBING_TURN_221_PAINTERS),
+    track_row(222, 7, CLIMBING_TURN_222_PAINTERS),
+    track_row_reuse(223, 222, 1, TRACK_MAP_M7),
+    track_row_reuse(224, 221, 3, TRACK_MAP_M7),
     track_row(225, ONE_TILE_225),
     track_row(226, ONE_TILE_226),
     track_row(227, ONE_TILE_227),

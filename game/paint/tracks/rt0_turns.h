@@ -441,4 +441,88 @@ constexpr auto CLIMBING_QUARTER_210 = climbing_quarter(CLIMB_210);
 constexpr auto CLIMBING_QUARTER_217 = climbing_quarter(CLIMB_217);
 constexpr auto CLIMBING_QUARTER_218 = climbing_quarter(CLIMB_218);
 
+// ---- Seven-tile climbing and falling quarter turns (track types 221 to 224) --------------------------
+
+// A drawing place 5 d + r (tiles 0, 2, 3, 5, 6 of direction d); `plain`: a plain sprite.
+struct ClimbPlace {
+    TrackPaintXYZ m_Length;
+    TrackPaintBox m_Box;
+    bool m_Plain;
+    uint8_t m_Column;  // support type at segment 4; 0: none
+    uint16_t m_Segments;
+    TrackPaintTunnel m_Tunnel;
+};
+constexpr TrackPaintXYZ TALL_X = {32, 1, 35};
+constexpr TrackPaintXYZ TALL_Y = {1, 32, 35};
+constexpr TrackPaintXYZ POST = {1, 1, 35};
+constexpr TrackPaintBox AT_TALL_X = {0, 27, 0};
+constexpr TrackPaintBox AT_TALL_Y = {27, 0, 0};
+constexpr TrackPaintBox AT_POST = {30, 30, 0};
+constexpr ClimbPlace CLIMB7_222[20] = {
+    {ALONG_X, AT_X, false, 1, track_segs(2, 4, 6, 7), LOW_END_0},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {0, 0, 0}, true, 0, track_segs(0, 4, 5, 6), NO_TUNNEL},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {ALONG_Y, AT_Y, false, 2, track_segs(1, 4, 5, 8), HIGH_END_1},
+    {ALONG_Y, AT_Y, false, 2, track_segs(3, 4, 5, 8), NO_TUNNEL},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 4, 6, 8), NO_TUNNEL},
+    {TALL_X, AT_TALL_X, false, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {TALL_X, AT_TALL_X, false, 1, track_segs(0, 4, 6, 7), HIGH_END_0},
+    {TALL_X, AT_TALL_X, false, 1, track_segs(1, 4, 6, 7), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(3, 4, 7, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 2, track_segs(2, 4, 5, 8), NO_TUNNEL},
+    {ALONG_Y, AT_Y, false, 2, track_segs(0, 4, 5, 8), LOW_END_1},
+    {{16, 32, 4}, {0, 0, 0}, true, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {{16, 16, 4}, {16, 0, 0}, false, 0, track_segs(1, 4, 5, 7), NO_TUNNEL},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {ALONG_X, AT_X, false, 1, track_segs(3, 4, 6, 7), NO_TUNNEL},
+};
+constexpr ClimbPlace CLIMB7_221[20] = {
+    {ALONG_X, AT_X, false, 1, track_segs(0, 4, 6, 7), LOW_END_0},
+    {{32, 16, 4}, {0, 0, 0}, true, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {{16, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 4, 6, 8), NO_TUNNEL},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {ALONG_Y, AT_Y, false, 2, track_segs(3, 4, 5, 8), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 2, track_segs(2, 4, 5, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(3, 4, 7, 8), NO_TUNNEL},
+    {POST, AT_POST, false, 0, track_segs(0, 1, 4, 5, 6, 7), NO_TUNNEL},
+    {TALL_X, AT_TALL_X, false, 1, track_segs(1, 4, 6, 7), NO_TUNNEL},
+    {ALONG_X, AT_X, false, 1, track_segs(3, 4, 6, 7), NO_TUNNEL},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {16, 0, 0}, false, 0, track_segs(1, 4, 5, 7), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 0, track_segs(0, 2, 4, 5, 6, 8), NO_TUNNEL},
+    {TALL_Y, AT_TALL_Y, false, 2, track_segs(0, 4, 5, 8), HIGH_END_1},
+    {ALONG_Y, AT_Y, false, 2, track_segs(1, 4, 5, 8), LOW_END_1},
+    {{16, 32, 4}, {16, 0, 0}, false, 0, track_segs(1, 3, 4, 5, 7, 8), NO_TUNNEL},
+    {{16, 16, 4}, {0, 0, 0}, true, 0, track_segs(0, 4, 5, 6), NO_TUNNEL},
+    {{32, 16, 4}, {0, 16, 0}, false, 0, track_segs(2, 3, 4, 6, 7, 8), NO_TUNNEL},
+    {ALONG_X, AT_X, false, 1, track_segs(2, 4, 6, 7), HIGH_END_0},
+};
+// Tile i = 7 d + s; place k draws image + k.
+constexpr auto climbing_turn_7(uint32_t image, const ClimbPlace (&places)[20]) {
+    std::array<TrackPieceTile, 28> t{};
+    for (int i = 0; i < 28; ++i) {
+        const int d = i / 7;
+        const int s = i % 7;
+        const int general = s == 3 ? 64 : 72;
+        const int r = TURN7_PLACE_OF_TILE[s];
+        if (r < 0) {
+            t[size_t(i)] = only(general);
+            continue;
+        }
+        const int k = 5 * d + r;
+        const ClimbPlace& p = places[k];
+        const uint32_t sprite_image = image + uint32_t(k);
+        t[size_t(i)] = tile(p.m_Plain ? plain(sprite_image, p.m_Length) : boxed(sprite_image, p.m_Length, p.m_Box),
+                            p.m_Column ? column(4, p.m_Column, 14) : NO_COLUMN, p.m_Segments, p.m_Tunnel, general);
+    }
+    return t;
+}
+constexpr auto CLIMBING_TURN_221 = climbing_turn_7(0x4B7D, CLIMB7_221);
+constexpr auto CLIMBING_TURN_222 = climbing_turn_7(0x4B69, CLIMB7_222);
+
 }  // namespace rt0_paint

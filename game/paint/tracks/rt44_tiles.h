@@ -15,6 +15,17 @@ constexpr TrackTileSupport NO_COL = {};
 constexpr TrackTileSprite box(uint32_t image, int lx, int ly, int lz, int bx = 0, int by = 0, int bz = 0, int z = 0) {
     return {TRACK_TILE_BOX, image, int16_t(z), {0, 0}, {int16_t(lx), int16_t(ly), int16_t(lz)}, {bx, by, bz}};
 }
+// A box away from the tile's origin.
+constexpr TrackTileSprite obox(uint32_t image, int ox, int oy, int lx, int ly, int lz, int bx, int by, int bz) {
+    TrackTileSprite s = box(image, lx, ly, lz, bx, by, bz);
+    s.m_Offset = {int16_t(ox), int16_t(oy)};
+    return s;
+}
+// A plain sprite: its box starts at its offset, `z` above the painter's height.
+constexpr TrackTileSprite spr(uint32_t image, int ox, int oy, int lx, int ly, int lz, int z = 0) {
+    return {
+        TRACK_TILE_SPRITE, image, int16_t(z), {int16_t(ox), int16_t(oy)}, {int16_t(lx), int16_t(ly), int16_t(lz)}, {}};
+}
 constexpr TrackPaintTunnel NO_TUNNEL = {};
 constexpr TrackPaintTunnel tun(int side, int type, int offset = 0) {
     return {int8_t(side), uint8_t(type), int8_t(offset)};

@@ -1,10 +1,15 @@
 // Ride type 44: track on metal columns of type 3 (on every other tile under the single
 // tiles), stations between a far and a near platform over their own floor. The chain shows
 // other images on the level piece and the slopes; the block pieces show the occupied block.
-// Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h.
+// Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h,
+// its five-tile curves in rt44_curves.h, its diagonal pieces in rt44_diagonals.h, its half
+// turns, tall pieces and 2 by 2 sloped turns in rt44_large_curves.h.
 #include <array>
 
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/rt44_curves.h"
+#include "game/paint/tracks/rt44_diagonals.h"
+#include "game/paint/tracks/rt44_large_curves.h"
 #include "game/paint/tracks/rt44_sloped_turns.h"
 #include "game/paint/tracks/rt44_turns.h"
 #include "game/paint/tracks/station_platform.h"
@@ -202,6 +207,60 @@ constexpr auto TURN_47_PAINTERS = track_tile_painters<TURN_47>();
 constexpr auto TURN_49_PAINTERS = track_tile_painters<TURN_49>();
 constexpr auto TURN_218_PAINTERS = track_tile_painters<TURN_218>();
 constexpr auto TURN_220_PAINTERS = track_tile_painters<TURN_220>();
+constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
+constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
+constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
+constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
+constexpr auto DIAGONAL_141_PAINTERS = track_tile_painters<DIAGONAL_141>();
+constexpr auto DIAGONAL_142_PAINTERS = track_tile_painters<DIAGONAL_142>();
+constexpr auto DIAGONAL_143_PAINTERS = track_tile_painters<DIAGONAL_143>();
+constexpr auto DIAGONAL_144_PAINTERS = track_tile_painters<DIAGONAL_144>();
+constexpr auto DIAGONAL_145_PAINTERS = track_tile_painters<DIAGONAL_145>();
+constexpr auto DIAGONAL_146_PAINTERS = track_tile_painters<DIAGONAL_146>();
+constexpr auto DIAGONAL_147_PAINTERS = track_tile_painters<DIAGONAL_147>();
+constexpr auto DIAGONAL_148_PAINTERS = track_tile_painters<DIAGONAL_148>();
+constexpr auto DIAGONAL_149_PAINTERS = track_tile_painters<DIAGONAL_149>();
+constexpr auto DIAGONAL_150_PAINTERS = track_tile_painters<DIAGONAL_150>();
+constexpr auto DIAGONAL_151_PAINTERS = track_tile_painters<DIAGONAL_151>();
+constexpr auto DIAGONAL_152_PAINTERS = track_tile_painters<DIAGONAL_152>();
+constexpr auto DIAGONAL_153_PAINTERS = track_tile_painters<DIAGONAL_153>();
+constexpr auto DIAGONAL_154_PAINTERS = track_tile_painters<DIAGONAL_154>();
+constexpr auto DIAGONAL_155_PAINTERS = track_tile_painters<DIAGONAL_155>();
+constexpr auto DIAGONAL_156_PAINTERS = track_tile_painters<DIAGONAL_156>();
+constexpr auto DIAGONAL_157_PAINTERS = track_tile_painters<DIAGONAL_157>();
+constexpr auto DIAGONAL_158_PAINTERS = track_tile_painters<DIAGONAL_158>();
+constexpr auto DIAGONAL_159_PAINTERS = track_tile_painters<DIAGONAL_159>();
+constexpr auto DIAGONAL_160_PAINTERS = track_tile_painters<DIAGONAL_160>();
+constexpr auto DIAGONAL_161_PAINTERS = track_tile_painters<DIAGONAL_161>();
+constexpr auto DIAGONAL_162_PAINTERS = track_tile_painters<DIAGONAL_162>();
+constexpr auto DIAGONAL_163_PAINTERS = track_tile_painters<DIAGONAL_163>();
+constexpr auto DIAGONAL_164_PAINTERS = track_tile_painters<DIAGONAL_164>();
+constexpr auto DIAGONAL_165_PAINTERS = track_tile_painters<DIAGONAL_165>();
+constexpr auto DIAGONAL_166_PAINTERS = track_tile_painters<DIAGONAL_166>();
+constexpr auto DIAGONAL_167_PAINTERS = track_tile_painters<DIAGONAL_167>();
+constexpr auto DIAGONAL_168_PAINTERS = track_tile_painters<DIAGONAL_168>();
+constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
+constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
+constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
+
+// The ten-tile pieces' tiles 4 and 5 are one painter.
+template <const auto& TILES>
+constexpr auto tall_painters() {
+    auto out = TILES;
+    out[5] = out[4];
+    out[15] = out[14];
+    return out;
+}
+constexpr auto TALL_40_TILES = track_tile_painters<TALL_40>();
+constexpr auto TALL_41_TILES = track_tile_painters<TALL_41>();
+constexpr auto TALL_40_PAINTERS = tall_painters<TALL_40_TILES>();
+constexpr auto TALL_41_PAINTERS = tall_painters<TALL_41_TILES>();
+constexpr auto HALF_88_RING = track_tile_painters<HALF_A>();
+constexpr auto HALF_90_RING = track_tile_painters<HALF_B>();
+constexpr auto HALF_92_RING = track_tile_painters<HALF_C>();
+constexpr auto HALF_94_RING = track_tile_painters<HALF_D>();
+constexpr auto QUARTER_179_PAINTERS = track_tile_painters<QUARTER_179>();
+constexpr auto QUARTER_181_PAINTERS = track_tile_painters<QUARTER_181>();
 
 constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
@@ -244,6 +303,8 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(37, 7, TURN_37_PAINTERS),
     track_row_with_source(38, 4, 0x3, S_BEND_38_PAINTERS, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, S_BEND_39_PAINTERS, 39, 2, track_map_reversed(4)),
+    track_row_with_source(40, 10, 0x3, TALL_40_PAINTERS, 40, 2, track_map_reversed(10)),
+    track_row_with_source(41, 10, 0x3, TALL_41_PAINTERS, 41, 2, track_map_reversed(10)),
     track_row_reuse(42, 43, 1, TRACK_MAP_M4),
     track_row(43, 4, TURN_43_PAINTERS),
     track_row_reuse(44, 45, 1, TRACK_MAP_M4),
@@ -252,7 +313,58 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(47, 4, TURN_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
+    track_row_reuse(87, 90, 0, TRACK_MAP_M8),
+    track_row_ring(88, 8, HALF_88_RING),
+    track_row_reuse(89, 88, 0, TRACK_MAP_M8),
+    track_row_ring(90, 8, HALF_90_RING),
+    track_row_reuse(91, 94, 0, TRACK_MAP_M14),
+    track_row_ring(92, 14, HALF_92_RING),
+    track_row_reuse(93, 92, 0, TRACK_MAP_M14),
+    track_row_ring(94, 14, HALF_94_RING),
     track_row(99, LEVEL_99_PAINTERS),
+    track_row(133, 5, CURVE_133_PAINTERS),
+    track_row(134, 5, CURVE_134_PAINTERS),
+    track_row_reuse(135, 134, 2, TRACK_MAP_M5),
+    track_row_reuse(136, 133, 3, TRACK_MAP_M5),
+    track_row(137, 5, CURVE_137_PAINTERS),
+    track_row(138, 5, CURVE_138_PAINTERS),
+    track_row_reuse(139, 138, 2, TRACK_MAP_M5),
+    track_row_reuse(140, 137, 3, TRACK_MAP_M5),
+    track_row(141, 4, DIAGONAL_141_PAINTERS),
+    track_row(142, 4, DIAGONAL_142_PAINTERS),
+    track_row(143, 4, DIAGONAL_143_PAINTERS),
+    track_row(144, 4, DIAGONAL_144_PAINTERS),
+    track_row(145, 4, DIAGONAL_145_PAINTERS),
+    track_row(146, 4, DIAGONAL_146_PAINTERS),
+    track_row(147, 4, DIAGONAL_147_PAINTERS),
+    track_row(148, 4, DIAGONAL_148_PAINTERS),
+    track_row(149, 4, DIAGONAL_149_PAINTERS),
+    track_row(150, 4, DIAGONAL_150_PAINTERS),
+    track_row(151, 4, DIAGONAL_151_PAINTERS),
+    track_row(152, 4, DIAGONAL_152_PAINTERS),
+    track_row(153, 4, DIAGONAL_153_PAINTERS),
+    track_row(154, 4, DIAGONAL_154_PAINTERS),
+    track_row(155, 4, DIAGONAL_155_PAINTERS),
+    track_row(156, 4, DIAGONAL_156_PAINTERS),
+    track_row(157, 4, DIAGONAL_157_PAINTERS),
+    track_row(158, 4, DIAGONAL_158_PAINTERS),
+    track_row(159, 4, DIAGONAL_159_PAINTERS),
+    track_row(160, 4, DIAGONAL_160_PAINTERS),
+    track_row(161, 4, DIAGONAL_161_PAINTERS),
+    track_row(162, 4, DIAGONAL_162_PAINTERS),
+    track_row(163, 4, DIAGONAL_163_PAINTERS),
+    track_row(164, 4, DIAGONAL_164_PAINTERS),
+    track_row(165, 4, DIAGONAL_165_PAINTERS),
+    track_row(166, 4, DIAGONAL_166_PAINTERS),
+    track_row(167, 4, DIAGONAL_167_PAINTERS),
+    track_row(168, 4, DIAGONAL_168_PAINTERS),
+    track_row(169, 4, DIAGONAL_169_PAINTERS),
+    track_row(170, 4, DIAGONAL_170_PAINTERS),
+    track_row(171, 4, DIAGONAL_171_PAINTERS),
+    track_row_reuse(178, 181, 1, TRACK_MAP_M4),
+    track_row(179, 4, QUARTER_179_PAINTERS),
+    track_row_reuse(180, 179, 1, TRACK_MAP_M4),
+    track_row(181, 4, QUARTER_181_PAINTERS),
     track_row(216, LEVEL_216_PAINTERS),
     track_row_reuse(217, 220, 1, TRACK_MAP_M4),
     track_row(218, 4, TURN_218_PAINTERS),

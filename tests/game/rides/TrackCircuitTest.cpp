@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "game/rides/ride_commands.h"
+#include "game/rides/ride_ratings.h"
 #include "game/rides/track_check.h"
+#include "game/rides/vehicle_update.h"
 #include "tests/game/rides/VehicleTestSupport.h"
 
 namespace {
@@ -10,6 +13,23 @@ namespace {
 constexpr int RIDE = TRACK_TEST_RIDE;
 constexpr int STANDARD = TRACK_SET_STANDARD;
 constexpr TrackCursor AT{64 * 32, 64 * 32, TRACK_TEST_GROUND + 16, 0};
+// The ride object's flag for rides that never break down: with no mechanic a stuck
+// restraint would hold the train for good.
+constexpr uint32_t OBJECT_NO_BREAKDOWNS = 1u << 14;
+
+// Stations, a lift of 17 pieces, a steep drop, loop 40, banked turns both ways with their
+// transitions, helix 87, a long return, quarter turn 16, across the diagonal (133, 141, 135),
+// brakes and a block brake: 105 pieces.
+std::vector<int> coaster_types() {
+    std::vector<int> types = {2, 3, 1, 0, 6};
+    types.insert(types.end(), 15, 4);
+    for (int type : {9, 0, 12, 10, 10, 13, 11, 11, 14, 10, 10, 15, 6, 40, 15, 18, 22, 20, 19, 23, 21, 0, 18, 87, 20})
+        types.push_back(type);
+    types.insert(types.end(), 49, 0);
+    for (int type : {16, 0, 0, 0, 0, 133, 141, 135, 99, 216, 0})
+        types.push_back(type);
+    return types;
+}
 
 struct TrackCircuit : TrackTest {
     void SetUp() override {
@@ -25,6 +45,25 @@ struct TrackCircuit : TrackTest {
         return c;
     }
     Ride& ride() { return g_GameState.m_Park.m_Rides[RIDE]; }
+    // Lays the coaster of coaster_types() from AT by the place-track command, the lift on
+    // pieces 4-20; the cursor of each piece goes to `at_piece`. False when a piece is refused
+    // or the track does not come back to AT.
+    bool lay_coaster(int ride, std::vector<TrackCursor>* at_piece) {
+        const std::vector<int> types = coaster_types();
+        TrackCursor c = AT;
+        for (size_t i = 0; i < types.size(); i++) {
+            const bool lift = i >= 4 && i <= 20;
+            at_piece->push_back(c);
+            if (track_test_place(ride, types[i], c, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, lift) ==
+                GAME_COMMAND_FAILURE) {
+                ADD_FAILURE() << "piece " << i << " type " << types[i] << " refused: " << g_GameCommandErrorReason;
+                return false;
+            }
+            c = track_test_advance(STANDARD, types[i], c);
+        }
+        EXPECT_EQ(c, AT);
+        return c == AT;
+    }
 };
 
 TEST_F(TrackCircuit, AClosedCircuitHasNoBreakAndBothLengthSumsAgree) {
@@ -181,26 +220,11 @@ TEST_F(TrackCircuit, ACableLiftRunNeedsAStation) {
 // closes, and a car run round it ten times (the lift pulling as a running lift does) never
 // leaves its track and settles to one lap time.
 TEST_F(TrackCircuit, ACoasterOfEveryKindOfPieceClosesAndRunsEvenLaps) {
-    std::vector<int> types = {2, 3, 1, 0, 6};
-    types.insert(types.end(), 15, 4);
-    for (int type : {9, 0, 12, 10, 10, 13, 11, 11, 14, 10, 10, 15, 6, 40, 15, 18, 22, 20, 19, 23, 21, 0, 18, 87, 20})
-        types.push_back(type);
-    types.insert(types.end(), 49, 0);
-    for (int type : {16, 0, 0, 0, 0, 133, 141, 135, 99, 216, 0})
-        types.push_back(type);
+    const std::vector<int> types = coaster_types();
     track_test_add_ride(RIDE, 1);
     track_data_init_motion();
-    TrackCursor c = AT;
     std::vector<TrackCursor> at_piece;
-    for (size_t i = 0; i < types.size(); i++) {
-        const bool lift = i >= 4 && i <= 20;
-        at_piece.push_back(c);
-        ASSERT_NE(track_test_place(RIDE, types[i], c, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, lift),
-                  GAME_COMMAND_FAILURE)
-            << "piece " << i << " type " << types[i];
-        c = track_test_advance(STANDARD, types[i], c);
-    }
-    ASSERT_EQ(c, AT);
+    ASSERT_TRUE(lay_coaster(RIDE, &at_piece));
     TrackPosition pos = at(2, AT);
     const bool closed = track_circuit_find_break(&pos);
     int reached = -1;
@@ -245,6 +269,92 @@ TEST_F(TrackCircuit, ACoasterOfEveryKindOfPieceClosesAndRunsEvenLaps) {
     // The first laps start from the station at rest; from the third on the time holds.
     for (size_t i = 2; i < laps.size(); i++)
         EXPECT_NEAR(laps[i], laps.back(), 1) << "lap " << i;
+}
+
+// The same coaster opened in the park with a train of six cars and no riders: the train's
+// own run through the status machine tests it (no crash, a drop, the loop, the lift), and
+// the ratings cycle then rates it.
+TEST_F(TrackCircuit, TheCoasterOpenedInAParkIsTestedAndRated) {
+    track_data_init_motion();
+    sprite_pool_reset();
+    vehicle_test_make_object(0, 2, 20000, 6, 6);
+    write_le32(g_VehicleTestObject + RIDE_OBJECT_FLAGS, OBJECT_NO_BREAKDOWNS);
+    RideObjectLookupGuard objects{vehicle_test_object};
+    const uint8_t index = ride_create(1, 0);
+    ASSERT_LT(index, RIDE_COUNT);
+    Ride& r = g_GameState.m_Park.m_Rides[index];
+    r.m_Mode = 1;
+    r.m_DepartFlags = 0;  // leave without waiting for riders
+    r.m_LiftSpeed = 5;
+    r.m_ProposedNumTrains = 1;
+    r.m_ProposedNumCarsPerTrain = 6;
+    std::vector<TrackCursor> at_piece;
+    ASSERT_TRUE(lay_coaster(index, &at_piece));
+    track_element_set_half_speed(track_test_block(index, STANDARD, 99, at_piece[at_piece.size() - 4]), 2);
+    r.m_Entrances[0] = uint16_t(r.m_StationStarts[0] + (1 << 8));
+    r.m_Exits[0] = uint16_t(r.m_StationStarts[0] - (1 << 8));
+    ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
+                                 index, RIDE_STATUS_OPEN),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    ASSERT_EQ(r.m_NumTrains, 1);
+    int ticks = 0;
+    for (; ticks < 40000 && !(r.m_Lifecycle & RIDE_LIFECYCLE_TESTED); ++ticks) {
+        ++g_GameState.m_Date.m_TickCounter;
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        vehicles_update_all();
+        ride_update_all();
+        ASSERT_EQ(r.m_Lifecycle & RIDE_LIFECYCLE_CRASHED, 0u) << "tick " << ticks;
+    }
+    ASSERT_NE(r.m_Lifecycle & RIDE_LIFECYCLE_TESTED, 0u) << "after " << ticks << " ticks";
+    EXPECT_GT(r.m_MaxSpeed, 0u);
+    EXPECT_GT(r.m_StationRideLengths[0], 0u);
+    EXPECT_GT(r.m_StationRideTimes[0], 0);
+    EXPECT_EQ(r.m_Inversions & 0x1F, 1) << "the loop";
+    EXPECT_GE(r.m_Drops & 0x3F, 1);
+    EXPECT_EQ(r.m_Drops >> 6, 1) << "the lift";
+    EXPECT_GT(r.m_HighestDropHeight, 0);
+    EXPECT_GT(r.m_MaxPositiveG, 100) << "the loop and the valleys press down";
+    for (int tick = 0; tick < 4 * (RIDE_COUNT + 128) && r.m_Excitement == RIDE_RATING_NONE; ++tick)
+        ride_ratings_update();
+    EXPECT_NE(r.m_Excitement, RIDE_RATING_NONE);
+    EXPECT_GT(r.m_Excitement, 0);
+    EXPECT_GT(r.m_Intensity, 0);
+    EXPECT_NE(r.m_Value, RIDE_VALUE_NONE);
+}
+
+struct RefusalCase {
+    const char* m_Name;
+    int m_Type;
+    int m_Height;  // the entry height, from the ground
+    uint16_t m_Reason;
+};
+
+// The command's refusals a finished catalogue first reaches: a second on-ride photo section,
+// and a piece that may not go below ground, laid under it.
+TEST_F(TrackCircuit, ThePlaceCommandRefusesWhatTheRideCannotHave) {
+    track_test_add_ride(RIDE, 1);
+    ASSERT_NE(track_test_place(RIDE, TRACK_TYPE_ONE_PER_RIDE, AT), GAME_COMMAND_FAILURE) << g_GameCommandErrorReason;
+    EXPECT_NE(ride().m_Lifecycle & RIDE_LIFECYCLE_PHOTO_SECTION, 0u);
+    int below_ground = -1;
+    for (int t = 0; t < TRACK_TYPE_COUNT && below_ground < 0; ++t)
+        if (t != TRACK_TYPE_ONE_PER_RIDE && track_piece_profile(STANDARD, t) != nullptr &&
+            (track_piece_flags(STANDARD, t) & TRACK_FLAG_NOT_BELOW_GROUND) &&
+            !(track_piece_flags(STANDARD, t) & TRACK_FLAG_HALF_STEP))
+            below_ground = t;
+    ASSERT_GE(below_ground, 0);
+    const RefusalCase cases[] = {
+        {"a second photo section", TRACK_TYPE_ONE_PER_RIDE, 16, TEXT_ONE_PHOTO_SECTION},
+        {"below ground", below_ground, -48, TEXT_UNDERGROUND},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        const TrackCursor there{AT.x + 10 * 32, AT.y + 10 * 32, TRACK_TEST_GROUND + c.m_Height, 0};
+        g_GameCommandErrorReason = 0xFFFF;
+        EXPECT_EQ(track_test_place(RIDE, c.m_Type, there), GAME_COMMAND_FAILURE);
+        EXPECT_EQ(g_GameCommandErrorReason, c.m_Reason);
+        EXPECT_EQ(track_test_block(RIDE, STANDARD, c.m_Type, there), nullptr) << "nothing placed";
+    }
 }
 
 }  // namespace

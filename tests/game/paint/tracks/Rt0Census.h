@@ -14,13 +14,14 @@ inline TrackPaintCensusExpectation rt0_census(int ride_type) {
     e.m_Painted = {{0, 39}, {42, 49}, {87, 99}, {110, 111}, {114, 116}, {133, 153}, {158, 171}, {216, 248}};
     if (both)
         e.m_Painted.push_back({209, 210});
-    // Painted so far: level track, the stations and their platforms, the straight slopes and banks,
-    // the seven- and four-tile quarter turns, the S-bends, the stepped half turns,
-    // the sloped quarter turns, the steep one-tile turns, the piece with uprights,
-    // the one-tile slopes, the climbing quarter turns in a 2 x 2 block and the diagonal track.
-    e.m_Images = {{0x4959, 0x4B68}, {0x4B91, both ? 0x4BB0u : 0x4BA0u},
-                  {0x5781, 0x579E}, {0x57C1, 0x57C2},
-                  {0x57C7, 0x57C7}, {0x643E, 0x6449}};
+    // Every image of the track, 0x4959 to 0x4BB0 (ride type 87 stops before the turns of 209 and
+    // 210), the platforms, the floors of the stations and of 114, and 114's uprights.
+    e.m_Images = {{0x4959, both ? 0x4BB0u : 0x4BA0u},
+                  {0x5781, 0x578E},
+                  {0x5793, 0x579E},
+                  {0x57C1, 0x57C2},
+                  {0x57C7, 0x57C7},
+                  {0x643E, 0x6449}};
     // Seven tiles on 16, 17, 22, 23, 34-37 and 221-224; four on 38, 39, 42-49, 141-153, 158-171,
     // 217-220 (and 209, 210); five on 133-140; eight on 87-90; fourteen on 91-94.
     const int four = both ? 43 : 41;

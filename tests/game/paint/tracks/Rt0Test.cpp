@@ -182,6 +182,13 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
         {220, 1, 1, "gen +56"},
         {209, 0, 0, "spr " + T(0x4BAC) + " | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +0 t6 | gen +72"},
         {209, 2, 3, "spr " + T(0x4BAF) + " o6,0 | metal s4 t2 e17 | block 0,4,5,8 | tunnel 1 +16 t8 | gen +72"},
+        {223, 0, 0,
+         "box " + T(0x4B72) + " l32,1,35 b0,27,0 | metal s4 t1 e14 | block 0,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {224, 0, 0, "box " + T(0x4B90) + " l32,20,4 | metal s4 t1 e14 | block 2,4,6,7 | tunnel 0 +8 t8 | gen +72"},
+        {222, 2, 2, "box " + T(0x4B74) + " l1,1,35 b30,30,0 | block 0,1,4,5,6,7 | gen +72"},
+        {222, 2, 3, "box " + T(0x4B75) + " l1,1,35 b30,30,0 | block 3,4,7,8 | gen +64"},
+        {221, 0, 2, "spr " + T(0x4B7E) + " o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +72"},
+        {224, 3, 4, "gen +72"},
         {210, 1, 3, "spr " + T(0x4BA4) + " | metal s4 t1 e17 | block 0,4,6,7 | tunnel 0 +16 t8 | gen +72"},
     };
     for (const Case& c : cases) {

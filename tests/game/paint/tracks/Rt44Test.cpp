@@ -231,3 +231,127 @@ TEST_F(Rt44, TurnTilesThatDrawNothingKeepTheSegments) {
             EXPECT_TRUE(m_Log.Matches(type < 24 ? "gen +32" : "gen +72")) << m_Log.Text();
         }
 }
+
+TEST_F(Rt44, FiveTileCurves) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        // 135 in direction 2 is 134's direction 0 run backwards.
+        {135, 2, 4, "box " + T(17567) + " l32,20,4 b0,6,0 | metal s4 t3 e0 | block 4,6,7 | tunnel 0 +0 t6 | gen +32"},
+        {135, 2, 0, "box " + T(17570) + " l16,16,4 b16,0,0 | metal s1 t3 e0 | block 1,4,5,6,7,8 | gen +32"},
+        {135, 2, 2, "block 3,4,7,8 | gen +32"},
+        {138, 0, 1, "box " + T(17600) + " z+0 o0,0 l32,16,4 b0,16,0 | block 2,3,4,6,7,8 | gen +32"},
+        {133, 3, 0, "box " + T(17595) + " l20,32,4 | metal s4 | block 4,5,8 | tunnel 1 +0 t6 | gen +32"},
+        {133, 1, 0, "box " + T(17587) + " | metal s4 | block 4,5,8 | gen +32"},
+        {137, 0, 0, "box " + T(17615) + " l32,1,27 b0,27,0 | metal s4 | block | tunnel 0 +0 t6 | gen +32"},
+        {137, 1, 4, "box " + T(17622) + " l18,16,1 b16,0,27 | metal s1 t3 e0 | block | gen +32"},
+        {138, 2, 2, "box " + T(17609) + " l28,28,1 b4,4,27 | block 2,3,4,7,8 | gen +32"},
+        {138, 3, 0, "box " + T(17611) + " l1,32,27 b27,0,0 | metal s4 | block | tunnel 1 +0 t6 | gen +32"},
+        {136, 0, 4, "box " + T(17595) + " | metal s4 | block | tunnel 1 +0 t6 | gen +32"},
+        {140, 1, 1, "box " + T(17617) + " | block | gen +32"},
+        {139, 0, 3, "box " + T(17608) + " l34,16,1 b0,0,27 | block 0,1,4,5,6,7 | gen +32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        for (bool lift : {false, true}) {
+            Piece(c.type, c.d, c.s, lift);
+            EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        }
+    }
+}
+
+TEST_F(Rt44, Diagonals) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        {142, 0, 1, true, "box " + T(17907) + " z+0 o-16,-16 l32,32,4 b-16,-16,0 | block 0,4,5,6 | gen +56"},
+        {142, 0, 1, false, "box " + T(17837) + " | block 0,4,5,6 | gen +56"},
+        {142, 0, 3, true, "metalS s1 t3 e8 | block 1,4,5,7 | gen +56"},
+        {142, 1, 3, false, "box " + T(17838) + " | metalS s0 t3 e8 | block 0,4,5,6 | gen +56"},
+        {142, 0, 0, true, "block 2,4,6,8 | gen +56"},
+        {143, 0, 3, false, "metalS s1 t3 e32 | block | gen +104"},
+        {143, 1, 3, false, "box | metalS s0 t3 e36 | block | gen +104"},
+        {143, 2, 3, false, "metalS s2 t3 e32 | ..."},
+        {143, 3, 3, false, "metalS s3 t3 e36 | ..."},
+        {149, 0, 3, false, "metalS s1 t3 e24 | ..."},
+        {149, 1, 3, false, "box " + T(17852) + " | metalS s0 t3 e28 | ..."},
+        {149, 2, 3, false, "metalS s2 t3 e24 | ..."},
+        {149, 3, 3, false, "metalS s3 t3 e28 | ..."},
+        {141, 0, 3, false, "metal s1 t3 e0 | block | gen +32"},
+        {146, 1, 3, true, "box " + T(17916) + " o-16,-16 l16,16,4 b0,0,0 | metalS s0 t3 e21 | ..."},
+        {151, 3, 0, false, "box " + T(17846) + " l16,16,4 b0,0,0 | block | gen +72"},
+        {154, 2, 2, false, "box " + T(17855) + " l32,32,5 | block | gen +64"},
+        {157, 2, 2, true, "box " + T(17923) + " l32,32,5 | block | gen +64"},
+        {170, 0, 1, true, "box " + T(17861) + " l32,32,1 b-16,-16,27 | block | gen +32"},
+        {171, 2, 2, false, "box " + T(17861) + " l32,32,1 b-16,-16,27 | block | gen +32"},
+        {171, 0, 1, true, "box " + T(17863) + " l32,32,4 b-16,-16,0 | block | gen +32"},
+        // Banking diagonals: the layer in one direction only.
+        {160, 0, 1, true,
+         "box " + T(17872) + " l32,32,4 | box " + T(17874) + " o-16,-16 l32,32,1 b-16,-16,27 | block | gen +32"},
+        {160, 2, 2, false, "box " + T(17870) + " | block 0,4,5,6 | gen +32"},
+        {158, 1, 3, false, "box " + T(17866) + " | metal s0 t3 e0 | block 0,4,5,6 | gen +32"},
+        {158, 0, 1, false, "box " + T(17865) + " | box " + T(17869) + " b-16,-16,27 | block | gen +32"},
+        {164, 0, 3, false, "metalS s1 t3 e4 | block | gen +56"},
+        {162, 0, 3, false, "metalS s1 t3 e0 | block | gen +48"},
+        {169, 0, 1, false, "box " + T(17887) + " | block | gen +48"},
+        {169, 2, 2, false, "box " + T(17885) + " | box " + T(17889) + " b-16,-16,35 | block | gen +48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s) +
+                     (c.lift ? " chain" : ""));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+}
+
+TEST_F(Rt44, LargeCurvesAndTallPieces) {
+    struct Case {
+        int type, d, s;
+        std::string expected;
+    } cases[] = {
+        // Half turns: the second half of direction d is the first of d + 1.
+        {88, 1, 0, "box " + T(17420) + " l20,32,4 b6,0,0 | metal s4 t3 e2 | block 3,4,5,7,8 | gen +32"},
+        {88, 0, 4, "box " + T(17420) + " | metal s4 t3 e2 | block 3,4,5,7,8 | gen +32"},
+        {89, 0, 0,
+         "box " + T(17422) + " l32,20,4 | box " + T(17429) +
+             " l32,1,27 b0,27,0 | metal s4 t3 e6 | block 0,4,5,6,7 | tunnel 0 +8 t6 | gen +32"},
+        {87, 3, 7, "box " + T(17440) + " | box " + T(17444) + " | metal s4 t3 e6 | block | tunnel 1 +8 t6 | gen +32"},
+        {90, 0, 0, "box " + T(17431) + " | metal s4 t3 e6 | block 2,4,6,7,8 | tunnel 0 +8 t6 | gen +32"},
+        {88, 2, 1, "gen +32"},
+        {92, 1, 6, "box " + T(17454) + " | box " + T(17465) + " | metal s4 t3 e3 | block | tunnel 0 +8 t6 | gen +32"},
+        {94, 1, 6, "box " + T(17476) + " | box " + T(17487) + " | metal s4 t3 e1 | block | tunnel 0 +0 t6 | gen +32"},
+        {94, 0, 0, "box " + T(17467) + " | metal s4 t3 e7 | block | tunnel 0 +8 t6 | gen +32"},
+        {92, 0, 4, "gen +32"},
+        {91, 0, 13, "box " + T(17467) + " | metal s4 t3 e7 | block 2,4,6,7,8 | tunnel 0 +8 t6 | gen +32"},
+        // Ten-tile pieces: directions 2 and 3 run 0 and 1 backwards.
+        {40, 2, 9,
+         "spr " + T(17631) + " z+0 o0,6 l32,20,4 | metal s4 t3 e8 | block 0,1,4,5,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {40, 2, 0, "spr " + T(17638) + " | metal s4 t3 e8 | block 2,3,4,6,7,8 | gen +56"},
+        {40, 0, 3, "spr " + T(17634) + " z+32 o0,0 l32,16,4 | block 0,1,4,5,6,7 | gen +48"},
+        {40, 0, 2, "spr " + T(17633) + " z+0 o16,0 l3,16,120 | block 1,4,5,7 | gen +168"},
+        {40, 1, 9, "spr " + T(17646) + " o6,0 l20,32,8 | metal s4 t3 e6 | block | tunnel 1 -8 t7 | gen +56"},
+        {40, 3, 4, "gen +48"},
+        {41, 0, 0, "spr " + T(17662) + " l32,20,8 | metal s4 t3 e8 | block 0,2,4,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {41, 0, 2, "spr " + T(17660) + " o16,16 l2,16,120 | block 1,4,5,7 | gen +168"},
+        {41, 3, 0, "spr " + T(17647) + " | metal s4 t3 e8 | block | tunnel 1 -8 t7 | gen +56"},
+        // Quarter turns over a 2 by 2 block.
+        {180, 1, 3,
+         "spr " + T(17755) + " o0,6 l32,20,4 | box " + T(17767) +
+             " o0,6 l32,1,27 b0,27,0 | metal s4 t3 e0 | block 1,4,6,7 | gen +64"},
+        {179, 2, 3, "spr " + T(17756) + " o6,0 | metal s4 t3 e2 | block 2,4,5,8 | gen +64"},
+        {179, 0, 3, "spr " + T(17752) + " | metal s4 t3 e0 | block | tunnel 1 +0 t8 | gen +64"},
+        {179, 0, 1, "gen +48"},
+        {178, 0, 0, "spr " + T(17762) + " | metal | block 0,4,6,7 | tunnel 0 +0 t6 | gen +64"},
+        {181, 2, 3, "spr " + T(17764) + " | box " + T(17768) + " o6,0 l1,32,27 b27,0,0 | metal | block | gen +64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + " s" + std::to_string(c.s));
+        for (bool lift : {false, true}) {
+            Piece(c.type, c.d, c.s, lift);
+            EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+        }
+    }
+}

@@ -20,7 +20,7 @@
 #include "hud/LoSpeedSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoMain01.h"
-#include "tests/support/HudHarness.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
 
 namespace {
 
@@ -36,31 +36,12 @@ public:
 
 HudLayout* make_options_screen(const HudLayoutArgs& args) { return new OptionsScreen(args, StubLayoutShape{}); }
 
-class MainBarPopups : public HudHarness {
+class MainBarPopups : public MainBarHarness {
 protected:
-    MainBarPopups() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_PAUSE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_MESSAGE_RECENT, LAYOUT_MAP})
-            Stub(type, window);
-    }
     void PlayPark() {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
-        const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
-        ASSERT_NE(Bar(), nullptr);
+        MainBarHarness::PlayPark();
         Gui()->RefreshAllLayouts(true);
     }
-    ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
     LoSpeedSelector* SpeedPopUp() const { return static_cast<LoSpeedSelector*>(FindLayout(LAYOUT_SPEED_SELECTOR)); }
     HudLayout* ViewOptions() const { return FindLayout(LAYOUT_TEXT_SELECTOR); }
     // A touch at the point held for the time, moved by `drift` once on the way, then lifted.
