@@ -43,16 +43,13 @@ const char* text(const char* key) {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
 }
 
-// A shot tile outside the running map would show its corner: it is moved inside, once logged.
+// A shot tile outside the running map would show its edge or corner, mostly empty: the shot
+// looks at the map's centre instead (logged once), so a small title park still fills the view.
 void clamp_shot_tile(int* x, int* y) {
     const int n = map_get_size();
-    if (n < 3)
+    if (n < 4 || (*x >= 0 && *y >= 0 && *x < n && *y < n))
         return;
-    const int lo = 1, hi = n - 2;
-    const int cx = *x < lo ? lo : (*x > hi ? hi : *x);
-    const int cy = *y < lo ? lo : (*y > hi ? hi : *y);
-    if (cx == *x && cy == *y)
-        return;
+    const int cx = n / 2, cy = n / 2;
     static bool logged = false;
     if (!logged) {
         logged = true;
@@ -248,6 +245,15 @@ void HudFrontend::HandOver() {
     case FRONT_END_EXPORT: hud->OnStartWorkspaceMode7(); break;
     default: break;
     }
+    // Only compared, never touched: a refused switch leaves this object in place, and the
+    // player would face screens that take no input.
+    if (Instance() != this)
+        return;
+    engine_log("HudFrontend: the game refused front-end action %d; the menu comes back", action);
+    m_PendingAction = FRONT_END_NONE;
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->SetInputEnabledAll(true);
+    OpenMainMenu();
 }
 
 void HudFrontend::UpdateTitleCamera(float dt) {

@@ -258,7 +258,7 @@ void LoMainMenu::BuildWidgets() {
         footer->SetFont(ui_item(HUD_ITEM_FONT_OUTLINED));
         footer->SetHorzJustify(GUIText::JUSTIFY_CENTER);
         footer->SetMaxWidth(true, 256.0f);
-        footer->SetText(text("HUD_FRONTEND_FOOTER"));
+        footer->SetText(text("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
     }
     m_ToolsShown = 0;
 }

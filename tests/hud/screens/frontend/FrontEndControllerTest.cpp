@@ -2,10 +2,22 @@
 // title camera's shots and the menu's fade.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hud/HudGame.h"
+#include "platform/CloudManager.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 
 namespace {
+
+class FakeCloud : public CloudManager {
+public:
+    bool GetNewChangesAvailable() override { return m_NewChanges; }
+    void SetNewChangesAvailable(bool available) override { m_NewChanges = available; }
+    void DownloadAllSaves() override { ++m_Downloads; }
+    bool m_NewChanges = true;
+    int m_Downloads = 0;
+};
 
 class FrontEndController : public FrontEndHarness {
 protected:
@@ -14,6 +26,7 @@ protected:
         for (int i = 0; i < 120 && Front() != nullptr; ++i)
             Frames(1);
     }
+    FakeCloud m_Cloud;  // outlives the harness's engine: members go after TearDown
 };
 
 TEST_F(FrontEndController, AStartWaitsForTheMenuAndPickerThenHandsOverToThePark) {
@@ -71,6 +84,16 @@ TEST_F(FrontEndController, EachActionWaitsForItsScreensAndNamesAreBounded) {
     EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
     Frames(1);
     EXPECT_NE(Front(), nullptr);
+    // One the game cannot hold is refused at the hand-over: the menu comes back, taking input.
+    const std::string tooLongForTheGame(200, 'b');
+    Front()->RequestStartScenario(tooLongForTheGame.c_str(), 0);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
+    Frames(1);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->AcceptsInput());
+    EXPECT_EQ(Hud()->GetHudGame(), nullptr);
 }
 
 TEST_F(FrontEndController, TheTitleCameraCutsAtItsTimesAndRestartsWithTheTrack) {
@@ -131,6 +154,44 @@ TEST_F(FrontEndController, OpeningTheOpenMenuAgainKeepsIt) {
     Front()->OpenMainMenu();
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN_MENU), 1);
     EXPECT_EQ(Front()->GetMainMenu(), first);
+}
+
+TEST_F(FrontEndController, TheCloudQuestionIsAskedOncePerRunAndItsAnswersAreKept) {
+    FakeCloud& cloud = m_Cloud;
+    Recording()->SetCloudManager(&cloud);
+    HudFrontend::CloudImportAsked() = false;  // the run's flag, as at start-up
+    const struct {
+        bool m_Option;
+        bool m_Changes;
+        bool m_Asked;
+    } cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        m_Session->SetCloudSave(c.m_Option);
+        cloud.m_NewChanges = c.m_Changes;
+        StartFrontEnd();
+        EXPECT_EQ(FindLayout(LAYOUT_DIALOG_YES_NO) != nullptr, c.m_Asked) << c.m_Option << c.m_Changes;
+    }
+    // No: the flag cleared, nothing downloaded; a later menu of the run does not ask again.
+    const int before = cloud.m_Downloads;
+    ASSERT_TRUE(Answer("HudFrontend_iCloud_Data_Import", false));
+    EXPECT_FALSE(cloud.m_NewChanges);
+    EXPECT_EQ(cloud.m_Downloads, before);
+    cloud.m_NewChanges = true;
+    Front()->CloseFrontEndScreens();
+    Wait(1.0f);
+    Front()->OpenMainMenu();
+    Frames(1);
+    EXPECT_EQ(FindLayout(LAYOUT_DIALOG_YES_NO), nullptr);
+    StartFrontEnd();
+    EXPECT_EQ(FindLayout(LAYOUT_DIALOG_YES_NO), nullptr);
+
+    // Yes (a run that asks again): the flag cleared and every save downloaded.
+    HudFrontend::CloudImportAsked() = false;
+    StartFrontEnd();
+    const int downloads = cloud.m_Downloads;
+    ASSERT_TRUE(Answer("HudFrontend_iCloud_Data_Import", true));
+    EXPECT_FALSE(cloud.m_NewChanges);
+    EXPECT_GT(cloud.m_Downloads, downloads);  // the saved-game refresh may ask for more
 }
 
 }  // namespace
