@@ -12,6 +12,7 @@
 #include "game/core/finance.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/files/file_codec.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
@@ -63,10 +64,7 @@ inline bool park_fuzz_run_steps(int (*step)(int*, int*)) {
 inline void park_fuzz_fix_checksum(std::vector<uint8_t>& file) {
     if (file.size() < 4)
         return;
-    uint32_t sum = 0;
-    for (size_t i = 0; i + 4 < file.size(); ++i)
-        sum += file[i];
-    write_le32(file.data() + file.size() - 4, sum);
+    write_le32(file.data() + file.size() - 4, file_byte_sum(file.data(), file.size() - 4));
 }
 
 // The input as the file the game opens. A plain write: the scratch folder is thrown away,

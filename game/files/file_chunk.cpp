@@ -268,8 +268,7 @@ bool file_verify_checksum(FilerHandle* handle) {
         const uint32_t n = std::min<uint32_t>(left, sizeof(s_Piece));
         if (filer_read(handle, n, s_Piece) != int32_t(n))
             return false;
-        for (uint32_t i = 0; i < n; ++i)
-            sum += s_Piece[i];
+        sum += file_byte_sum(s_Piece, n);
         left -= n;
     }
     uint8_t tail[4];
@@ -284,10 +283,7 @@ void file_checksum_add(const void* data, uint32_t length) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     if (!bytes)
         return;
-    uint32_t sum = s_State.m_Checksum;
-    for (uint32_t i = 0; i < length; ++i)
-        sum += bytes[i];
-    s_State.m_Checksum = sum;
+    s_State.m_Checksum += file_byte_sum(bytes, length);
 }
 
 bool file_checksum_needs_adjust() {

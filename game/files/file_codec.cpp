@@ -77,6 +77,26 @@ constexpr bool LITTLE_ENDIAN_WORDS = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 }  // namespace
 
+uint32_t file_byte_sum(const uint8_t* bytes, size_t length) {
+    constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF00FFull;
+    // 128 words put at most 128 x 2 x 255 into each 16-bit lane before the lanes fold.
+    constexpr size_t WORDS_PER_FOLD = 128;
+    uint32_t sum = 0;
+    while (length >= 8) {
+        const size_t words = std::min(length / 8, WORDS_PER_FOLD);
+        uint64_t lanes = 0;
+        for (size_t i = 0; i < words; ++i, bytes += 8) {
+            const uint64_t w = load_word(bytes);
+            lanes += (w & LOW_BYTES) + (w >> 8 & LOW_BYTES);
+        }
+        length -= words * 8;
+        sum += uint32_t((lanes & 0xFFFF) + (lanes >> 16 & 0xFFFF) + (lanes >> 32 & 0xFFFF) + (lanes >> 48));
+    }
+    for (; length > 0; --length)
+        sum += *bytes++;
+    return sum;
+}
+
 bool file_rle_next_run(const uint8_t* data, uint32_t total, uint32_t position, uint32_t* run_length) {
     const uint32_t remaining = total - position;
     if (remaining <= 1) {
@@ -228,14 +248,20 @@ bool FileRleDecoder::Text(uint8_t byte) {
 
 // Without back references whole runs are copied at once (a park's state block is
 // megabytes of runs); the result is the same as byte by byte, a run too long for the
-// buffer filling it before the decode fails.
+// buffer filling it before the decode fails. Map elements code as runs of one to three
+// bytes, five an element: those are copied here rather than through a library call.
 bool FileRleDecoder::Plain(const uint8_t* bytes, uint32_t count, bool repeat) {
+    constexpr uint32_t SHORT_RUN = 8;
     const uint32_t room = m_Capacity - m_Produced;
     const uint32_t n = count < room ? count : room;
-    if (n > 0 && repeat)
+    if (n <= SHORT_RUN) {
+        for (uint32_t i = 0; i < n; ++i)
+            m_Output[m_Produced + i] = bytes[repeat ? 0 : i];
+    } else if (repeat) {
         std::memset(m_Output + m_Produced, bytes[0], n);
-    else if (n > 0)
+    } else {
         std::memcpy(m_Output + m_Produced, bytes, n);
+    }
     m_Produced += n;
     if (count > room)
         m_Failed = true;

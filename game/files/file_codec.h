@@ -31,6 +31,10 @@ constexpr uint32_t FILE_CHUNK_HEAD_BYTES = 5;
 // literal run (1 to 127 bytes); its length goes to *run_length. position < total.
 bool file_rle_next_run(const uint8_t* data, uint32_t total, uint32_t position, uint32_t* run_length);
 
+// The u32 sum of the bytes (a file's checksum is the sum of the bytes before it), a word
+// at a time: the loaders and savers sum every byte of a file.
+uint32_t file_byte_sum(const uint8_t* bytes, size_t length);
+
 // Where an encoder puts its bytes; false stops the encoder.
 using FileChunkSink = bool (*)(void* context, const uint8_t* bytes, size_t length);
 

@@ -66,11 +66,22 @@ bool count_sections(int ride, const Ride& r, int* found) {
     return true;
 }
 
+bool tile_has_track(int x, int y) {
+    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void track_remove_broken_pieces() {
     for (int x = 0; x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
         for (int y = 0; y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE) {
+            // Most tiles hold no track, and the judging pass costs a tile's worth of
+            // bookkeeping every load.
+            if (!tile_has_track(x, y))
+                continue;
             // Every piece of the tile is judged first, then the broken ones go in one pass:
             // a damaged file can hold thousands on one tile.
             map_remove_elements_if(x, y, [x, y](TileElement* e) {

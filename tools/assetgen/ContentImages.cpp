@@ -238,24 +238,54 @@ void draw_ground_part(ContentCanvas& canvas, int offset, float a0, float a1, flo
     draw_corners_part(canvas, c, a0, a1, b0, b1, lift, m);
 }
 
-void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
+// The corners of a slope's ground image in the painter frame.
+void ground_points(int offset, ContentPoint* p) {
     int c[4];
     slope_corners(offset, c);
     // A steep slope whose high corner faces the viewer is seen edge-on: lowering that corner
     // a little leaves a thin sliver, so the image is never empty.
-    float top = 32.0f;
-    if (c[0] == 2)
-        top = 29.0f;
-    const auto z_of = [&](int corner) { return corner == 2 ? top : float(corner * 16); };
-    const ContentPoint p0{32, 32, z_of(c[0])};
-    const ContentPoint p1{32, 0, z_of(c[1])};
-    const ContentPoint p2{0, 0, z_of(c[2])};
-    const ContentPoint p3{0, 32, z_of(c[3])};
-    // Split along the diagonal whose corners agree best, as the ground folds.
-    if (std::abs(c[0] - c[2]) <= std::abs(c[1] - c[3]))
-        canvas.Quad(p0, p1, p2, p3, m);
-    else
-        canvas.Quad(p1, p2, p3, p0, m);
+    const auto z_of = [&](int corner) { return corner == 2 ? c[0] == 2 ? 29.0f : 32.0f : float(corner * 16); };
+    p[0] = {32, 32, z_of(c[0])};
+    p[1] = {32, 0, z_of(c[1])};
+    p[2] = {0, 0, z_of(c[2])};
+    p[3] = {0, 32, z_of(c[3])};
+}
+
+// The ground splits along the diagonal whose corners agree best, as the land folds: the
+// first of the four corners the quad starts from.
+int ground_fold(int offset) {
+    int c[4];
+    slope_corners(offset, c);
+    return std::abs(c[0] - c[2]) <= std::abs(c[1] - c[3]) ? 0 : 1;
+}
+
+void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
+    ContentPoint p[4];
+    ground_points(offset, p);
+    const int f = ground_fold(offset);
+    canvas.Quad(p[f], p[f + 1], p[f + 2], p[(f + 3) % 4], m);
+}
+
+// The fold of a slope that bends, two pixels wide: one shade darker than both its faces
+// where it is a valley, one lighter where it is a crest, so a hill shows its shape.
+void crease_ground_fold(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
+    ContentPoint p[4];
+    ground_points(offset, p);
+    const int f = ground_fold(offset);
+    const ContentPoint &a = p[f], &b = p[f + 2], &c = p[f + 1], &d = p[(f + 3) % 4];
+    const float rise = (a.m_Z + b.m_Z) - (c.m_Z + d.m_Z);  // twice the fold's height over the other diagonal
+    if (std::abs(rise) < 8.0f)
+        return;  // flat, or a plane: no fold
+    const int s0 = content_lit_shade(m, a, c, b), s1 = content_lit_shade(m, a, b, d);
+    const uint8_t colour = content_material_index(m, rise > 0 ? std::max(s0, s1) + 1 : std::min(s0, s1) - 1);
+    canvas.Crease(a, b, [colour](uint8_t) { return colour; });
+}
+
+// One shade darker, not below the land's floor (index 1-9 and the cycles kept).
+uint8_t land_darker(uint8_t v) {
+    if (v < 10 || v >= 226)
+        return v;
+    return (v - 10) % 12 > CONTENT_LAND_FLOOR ? uint8_t(v - 1) : v;
 }
 
 // One piece of a land face in the plane a = `plane` (`along_b`) or b = `plane`, 32 units
@@ -263,7 +293,7 @@ void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
 // rising from one end. The ends follow the land painter: pieces 1 and 4 are tallest at the
 // first corner it names (b = 0 on an a plane, a = 32 on a b plane).
 void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bool along_b, float plane,
-                     const ContentMaterial& m) {
+                     const ContentMaterial& m, uint32_t speckle) {
     const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
     const auto point = [&](float t, float z) {
         return along_b ? ContentPoint{oa + plane, ob + t, z} : ContentPoint{oa + 32.0f - t, ob + plane, z};
@@ -278,6 +308,11 @@ void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bo
     default: break;
     }
     canvas.Quad(point(0, bottom0), point(32, bottom1), point(32, top1), point(0, top0), m);
+    canvas.Speckle(speckle, m.m_Ramp == RAMP_GREY ? 0 : 120, m, 2);
+    // Strata every 8 units of height (pieces stand on whole land steps), a shade darker,
+    // so both sides of a cliff read as rock however they are lit.
+    for (const float z : {0.0f, 8.0f})
+        canvas.Crease(point(0, z), point(32, z), land_darker);
 }
 
 bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
@@ -285,6 +320,7 @@ bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     const float ax = float(use.m_AnchorX), ay = float(use.m_AnchorY);
     ContentMaterial m;
     m.m_Ramp = RAMP_EARTH;
+    m.m_Land = true;
     if (k >= 30) {
         // The back outline along the -a edge (0-2) or the -b edge (3-5), rising by the
         // difference of its corners from the sprite point's corner.
@@ -309,8 +345,7 @@ bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         m.m_Ramp = RAMP_GREY;
         m.m_ShadeShift = 1;
     }
-    draw_face_piece(canvas, use, piece, j < 5, plane, m);
-    canvas.Speckle(index, group == 2 ? 0 : 120, m, 2);
+    draw_face_piece(canvas, use, piece, j < 5, plane, m, index);
     return true;
 }
 
@@ -327,9 +362,11 @@ bool draw_tunnel(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     ContentMaterial stone;
     stone.m_Ramp = RAMP_GREY;
     stone.m_ShadeShift = 1;
-    ContentMaterial dark;
+    stone.m_Land = true;
+    ContentMaterial dark;  // the bore: the land's floor
     dark.m_Ramp = RAMP_GREY;
     dark.m_ShadeShift = -8;
+    dark.m_Land = true;
     // The opening: 24 units wide, straight sides, a round top.
     const float half_width = 12.0f, side = height * 0.45f;
     const auto hole = [&](float t) {
@@ -427,9 +464,10 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         // Style 0 (sets 0, 1) is grass, style 1 (sets 9, 10) sand, light enough that
         // water over it takes the light cycle; the rest spread over the ramps.
         m.m_Ramp = set == 0 || set == 1 ? RAMP_GRASS : set == 9 || set == 10 ? RAMP_SAND : int((set * 7 + 1) % 18);
-        m.m_ShadeShift = 1;
+        m.m_Land = true;
         draw_ground(canvas, offset, m);
         canvas.Speckle(index, 60, m, 4);
+        crease_ground_fold(canvas, offset, m);
         if (set % 2 == 1)
             canvas.Outline(m, 3);
         return true;
@@ -439,9 +477,10 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         const int offset = int((index - GRASS_FIRST) % 19);
         ContentMaterial m;
         m.m_Ramp = RAMP_GRASS;
-        m.m_ShadeShift = set < 4 ? 1 : 0;
+        m.m_Land = true;
         draw_ground(canvas, offset, m);
         canvas.Speckle(index, set < 4 ? 40 : 200, m, set < 4 ? 4 : 8);
+        crease_ground_fold(canvas, offset, m);
         // Sets by rotation and grid: the grid sets are the odd ones.
         if (set % 2 == 1)
             canvas.Outline(m, 3);
@@ -538,8 +577,11 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     }
     if ((index >= METAL_FIRST && index <= METAL_LAST) || (index >= WOODEN_FIRST && index <= WOODEN_LAST))
         m.m_Remap = true;
-    else
-        m.m_Ramp = index >= EDGES_FIRST && index <= EDGES_LAST ? RAMP_EARTH : RAMP_GREY;
+    else if (index >= EDGES_FIRST && index <= EDGES_LAST) {
+        m.m_Ramp = RAMP_EARTH;
+        m.m_Land = true;
+    } else
+        m.m_Ramp = RAMP_GREY;
     canvas.Box(a0, b0, z0, a1, b1, z1, m);
     return true;
 }

@@ -7,14 +7,17 @@ namespace {
 
 // Light from the upper left of the screen: towards the viewer's left and above.
 constexpr float LIGHT[3] = {-0.3f, 0.5f, 0.81f};
+// The land's light, from nearly the same place, turned so a hill's sides rising towards
+// +b, -a, +a and -b light 0.18 apart: two shades apart or more at 11.5 shades a unit.
+constexpr float LAND_LIGHT[3] = {-0.2f, 0.6f, 0.775f};
 
-int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2) {
+int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2, bool land) {
     const float ux = p1.m_A - p0.m_A, uy = p1.m_B - p0.m_B, uz = p1.m_Z - p0.m_Z;
     const float vx = p2.m_A - p0.m_A, vy = p2.m_B - p0.m_B, vz = p2.m_Z - p0.m_Z;
     float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     const float len = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (len <= 0.0f)
-        return 6;
+        return land ? 7 : 6;
     nx /= len;
     ny /= len;
     nz /= len;
@@ -23,6 +26,10 @@ int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint
         nx = -nx;
         ny = -ny;
         nz = -nz;
+    }
+    if (land) {
+        const float lambert = std::max(0.0f, nx * LAND_LIGHT[0] + ny * LAND_LIGHT[1] + nz * LAND_LIGHT[2]);
+        return std::clamp(int(lambert * 11.5f - 0.5f), CONTENT_LAND_FLOOR + 1, 10);
     }
     const float lambert = std::max(0.0f, nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]);
     return std::clamp(int(2.0f + lambert * 9.5f), 0, 11);
@@ -44,10 +51,15 @@ bool inside_edge(float ax, float ay, float bx, float by, float px, float py) {
 }  // namespace
 
 uint8_t content_material_index(const ContentMaterial& material, int shade) {
-    const int s = std::clamp(shade + material.m_ShadeShift, 0, 11);
+    const int s = std::clamp(shade + material.m_ShadeShift, material.m_Land ? CONTENT_LAND_FLOOR : 0, 11);
     if (material.m_Remap)
         return uint8_t(243 + s);
     return uint8_t(10 + 12 * std::clamp(material.m_Ramp, 0, 17) + s);
+}
+
+int content_lit_shade(const ContentMaterial& material, const ContentPoint& p0, const ContentPoint& p1,
+                      const ContentPoint& p2) {
+    return lit_shade(p0, p1, p2, material.m_Land);
 }
 
 ContentCanvas::ContentCanvas(int left, int top, int width, int height, ContentPoint origin, int shift_x, int shift_y)
@@ -87,7 +99,7 @@ void ContentCanvas::Triangle(const ContentPoint& p0, const ContentPoint& p1, con
         std::swap(d[1], d[2]);
         area = -area;
     }
-    const uint8_t colour = content_material_index(m, lit_shade(p0, p1, p2));
+    const uint8_t colour = content_material_index(m, lit_shade(p0, p1, p2, m.m_Land));
     const int x0 = std::max(0, int(std::floor(std::min({x[0], x[1], x[2]}))));
     const int x1 = std::min(m_Width - 1, int(std::ceil(std::max({x[0], x[1], x[2]}))));
     const int y0 = std::max(0, int(std::floor(std::min({y[0], y[1], y[2]}))));
@@ -175,6 +187,28 @@ void ContentCanvas::Speckle(uint32_t seed, int per_mille, const ContentMaterial&
             h ^= h >> 13;
             if (int(h % 1000u) < per_mille)
                 m_Pixels[i] = colour;
+        }
+}
+
+void ContentCanvas::Crease(const ContentPoint& p, const ContentPoint& q,
+                           const std::function<uint8_t(uint8_t value)>& f) {
+    float x0, y0, x1, y1, depth;
+    Project(p, &x0, &y0, &depth);
+    Project(q, &x1, &y1, &depth);
+    const float dx = x1 - x0, dy = y1 - y0;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0f)
+        return;
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            uint8_t& v = m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)];
+            if (v == 0)
+                continue;
+            const float cx = float(x) + 0.5f - x0, cy = float(y) + 0.5f - y0;
+            const float along = (cx * dx + cy * dy) / length;
+            const float across = std::abs(cx * dy - cy * dx) / length;
+            if (along >= 0.0f && along <= length && across <= 0.5f)
+                v = f(v);
         }
 }
 

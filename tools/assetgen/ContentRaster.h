@@ -18,10 +18,19 @@ struct ContentMaterial {
     int m_Ramp = 0;
     bool m_Remap = false;
     int m_ShadeShift = 0;  // added to the lit shade (darker below zero)
+    // Land: lit from a light that tells a hill's four sides apart (two shades or more), its
+    // lit faces within shades 4-10 so a fold one shade off either still fits, and no shade
+    // below the ambient floor, 3.
+    bool m_Land = false;
 };
+
+constexpr int CONTENT_LAND_FLOOR = 3;
 
 // The palette index of `shade` (0 darkest to 11 brightest) of a material.
 uint8_t content_material_index(const ContentMaterial& material, int shade);
+// The lit shade (before the material's shift) of the triangle p0, p1, p2 in `material`.
+int content_lit_shade(const ContentMaterial& material, const ContentPoint& p0, const ContentPoint& p1,
+                      const ContentPoint& p2);
 
 class ContentCanvas {
 public:
@@ -45,6 +54,9 @@ public:
     void Recolour(const std::function<uint8_t(int x, int y, uint8_t value)>& f);
     // Recolours a few opaque pixels, picked by a hash of `seed` and their place.
     void Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade);
+    // Gives the opaque pixels whose centres lie within half a pixel of the segment p-q on
+    // screen the value `f` makes of theirs (folds and strata drawn onto a surface).
+    void Crease(const ContentPoint& p, const ContentPoint& q, const std::function<uint8_t(uint8_t value)>& f);
 
     // The opaque part: its top-left in sprite-point coordinates and its pixels. An empty
     // canvas gives a 0 x 0 result.

@@ -1,7 +1,7 @@
 #pragma once
 // Ride types 0 and 87's diagonal track (rt0_track.cpp's tables take it): the five-tile
-// transitions between straight and diagonal track, and the four-tile diagonal pieces on a
-// 2 x 2 square. A diagonal piece is one sprite centred where its four tiles meet, added by the
+// transitions between straight and diagonal track, and the four-tile diagonal track on a
+// 2 x 2 square. A diagonal element is one sprite centred where its four tiles meet, added by the
 // tile whose origin is that point; tile 3 carries the one column; every tile takes its
 // quarter at the centre.
 #include <array>
@@ -13,7 +13,7 @@ namespace rt0_paint {
 
 // ---- Straight to diagonal (track types 133 to 140) -------------------------------------------------
 
-// Tile 3 of these pieces draws no track but takes its segments.
+// Tile 3 of these elements draws no track but takes its segments.
 constexpr TrackPieceTile segments_only(uint16_t segments) {
     TrackPieceTile t = only(32);
     t.m_Segments = segments;
@@ -105,7 +105,7 @@ constexpr auto TO_DIAGONAL_138 = [] {
     return t;
 }();
 
-// ---- Diagonal pieces on a 2 x 2 square (track types 141 to 153, 158 to 171) -------------------------
+// ---- Diagonal track on a 2 x 2 square (track types 141 to 153, 158 to 171) --------------------------
 
 constexpr uint8_t NO_SLAB = 0xFF;
 struct Diagonal {

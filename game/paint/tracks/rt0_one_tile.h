@@ -1,6 +1,6 @@
 #pragma once
-// Ride types 0 and 87's one-tile pieces beyond the straight slopes (rt0_track.cpp's tables take
-// them): the steep quarter turns inside one tile, and the level piece with uprights whose third
+// Ride types 0 and 87's one-tile track beyond the straight slopes (rt0_track.cpp's tables take
+// them): the steep quarter turns inside one tile, and the level element with uprights whose third
 // upright shows while its countdown runs.
 #include <array>
 
@@ -32,7 +32,7 @@ constexpr TrackPaintOpList<8> steep_turn(int k) {
     return l;
 }
 
-// ---- The level piece with uprights (track type 114) ----------------------------------------------
+// ---- The level element with uprights (track type 114) --------------------------------------------
 
 // Its floor plate keeps its own colours, ghost or not.
 constexpr uint32_t UPRIGHTS_FLOOR = 0x20000000 | 0x57C7;

@@ -4,7 +4,7 @@
 // on alternate tiles (type 1 along x, 2 along y); the stations lay the low platforms of the
 // shared station routine beside their track.
 //
-// Families are spans built from small tables (the turns, diagonals and one-tile pieces in the
+// Families are spans built from small tables (the turns, diagonals and one-tile track in the
 // group's headers); the types without a row paint nothing. Every row goes in RT0_ROWS: ride
 // type 87 takes every row but those of rt0_only().
 #include <array>
@@ -206,7 +206,7 @@ constexpr auto HALF_TURN_90_PAINTERS = track_tile_painters<HALF_TURN_90>();
 constexpr auto HALF_TURN_92_PAINTERS = track_tile_painters<HALF_TURN_92>();
 constexpr auto HALF_TURN_94_PAINTERS = track_tile_painters<HALF_TURN_94>();
 
-// ---- One-tile pieces (rt0_one_tile.h) ----------------------------------------------------------------
+// ---- One-tile track (rt0_one_tile.h) -----------------------------------------------------------------
 
 constexpr auto STEEP_TURN_96_PAINTERS = track_list_painters<steep_turn<STEEP_TURN_96>, 4>();
 constexpr auto STEEP_TURN_98_PAINTERS = track_list_painters<steep_turn<STEEP_TURN_98>, 4>();

@@ -2,7 +2,7 @@
 // Ride types 0 and 87's turns and bends (rt0_track.cpp's tables take them). Every tile is a
 // TrackPieceTile: its sprites, its column (drawn before the segments are taken), the segments,
 // a tunnel and the general height. Turns carry a column on every tile that has one, whatever
-// its parity; the straight pieces' alternate-tile rule does not apply to them.
+// its parity; the straight track's alternate-tile rule does not apply to them.
 #include <array>
 #include <iterator>
 
@@ -35,7 +35,7 @@ constexpr TrackPieceTile tile(TrackTileSprite sprite, TrackTileSupport support, 
     t.m_General = int16_t(general);
     return t;
 }
-// A tile of the piece that draws no track: it only raises the general support.
+// A tile of the element that draws no track: it only raises the general support.
 constexpr TrackPieceTile only(int general) {
     TrackPieceTile t;
     t.m_General = int16_t(general);

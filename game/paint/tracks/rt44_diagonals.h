@@ -1,8 +1,8 @@
 #pragma once
-// Ride type 44's diagonal pieces (141-171): one sprite over the block's middle from the
+// Ride type 44's diagonal elements (141-171): one sprite over the block's middle from the
 // tile whose corner lies there, one column on tile 3 at its corner, every tile taking the
-// segments around its corner. A reversed piece draws its twin's images turned by two; the
-// banking pieces (158-169) add a thin layer above the track in one direction.
+// segments around its corner. A reversed element draws its twin's images turned by two; the
+// banking elements (158-169) add a thin layer above the track in one direction.
 #include <array>
 
 #include "game/paint/tracks/rt44_tiles.h"
@@ -85,7 +85,7 @@ constexpr auto DIAGONAL_157 = diagonal(sloped(17853, 2, true, 5, 64, 5));
 constexpr auto DIAGONAL_170 = diagonal({17861, 0, false, 4, false, {}, 32});
 constexpr auto DIAGONAL_171 = diagonal({17861, 2, false, 4, false, {}, 32});
 
-// Second set: the banking pieces onto and off the diagonal, level or on the gentle slope's
+// Second set: the banking elements onto and off the diagonal, level or on the gentle slope's
 // ends. The sets at 17865, 17875, 17885 draw the layer in their direction 0, the others in 2.
 constexpr Diagonal bank(uint32_t base, int turn, bool simple, int16_t extension, int general, int16_t layer_z) {
     const int layer = (base == 17865 || base == 17875 || base == 17885) ? 0 : 2;

@@ -1,6 +1,6 @@
 #pragma once
-// Ride type 44's large curves and tall pieces: the half turns that climb or fall two steps,
-// of four-tile quarters (87-90) and of seven-tile quarters (91-94); the ten-tile pieces that
+// Ride type 44's large curves and tall elements: the half turns that climb or fall two steps,
+// of four-tile quarters (87-90) and of seven-tile quarters (91-94); the ten-tile elements that
 // climb over themselves (40, 41); the rising and falling quarter turns over a 2 by 2 block
 // (178-181). A half turn is two quarters of one set in a ring, the second half of direction
 // d being the first half of d + 1; the other hand reads the tiles backwards through the rows.
@@ -101,7 +101,7 @@ constexpr std::array<TrackPieceTile, N> falling(const TrackPieceTile (&rising)[N
 constexpr auto HALF_B = falling(HALF_A, 14, 2, 6);
 constexpr auto HALF_D = falling(HALF_C, 22, 1, 7);
 
-// ---- Ten-tile pieces: directions 0 and 1; 2 and 3 are these in reverse ------------------------------
+// ---- Ten-tile elements: directions 0 and 1; 2 and 3 are these in reverse ------------------------------
 // The top tiles draw 32 above the height, the tall sides rise 120; tiles 4 and 5 only raise
 // the general support.
 

@@ -6,6 +6,7 @@
 namespace rt44_paint {
 
 constexpr uint8_t COLUMN = 3;
+constexpr uint8_t T_COLOUR = TRACK_COLOUR_T;
 
 // A column at `segment`, drawn before the tile's segments are taken.
 constexpr TrackTileSupport col(int segment = 4, int extension = 0, int dz = 0) {

@@ -1,15 +1,17 @@
 // Ride type 44: track on metal columns of type 3 (on every other tile under the single
 // tiles), stations between a far and a near platform over their own floor. The chain shows
-// other images on the level piece and the slopes; the block pieces show the occupied block.
+// other images on the level element and the slopes; the block elements show the occupied block.
 // Its level turns are in rt44_turns.h, its rising and falling turns in rt44_sloped_turns.h,
-// its five-tile curves in rt44_curves.h, its diagonal pieces in rt44_diagonals.h, its half
-// turns, tall pieces and 2 by 2 sloped turns in rt44_large_curves.h.
+// its five-tile curves in rt44_curves.h, its diagonal elements in rt44_diagonals.h, its half
+// turns, tall elements and 2 by 2 sloped turns in rt44_large_curves.h, its other short
+// elements in rt44_short.h.
 #include <array>
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/rt44_curves.h"
 #include "game/paint/tracks/rt44_diagonals.h"
 #include "game/paint/tracks/rt44_large_curves.h"
+#include "game/paint/tracks/rt44_short.h"
 #include "game/paint/tracks/rt44_sloped_turns.h"
 #include "game/paint/tracks/rt44_turns.h"
 #include "game/paint/tracks/station_platform.h"
@@ -107,7 +109,7 @@ RT44_TILES(SLOPE_7, slope({17245, {0, 17249, 17250, 0}, 67, 12, {7, 8, 8, 7}, {-
 RT44_TILES(SLOPE_8, slope({17251, {0, 17255, 17256, 0}, 67, 20, {7, 8, 8, 7}, {-8, 24, 24, -8}, 72, false}, CHAIN));
 RT44_TILES(SLOPE_9, slope({17237, {}, 0, 6, {6, 14, 14, 6}, {-8, 8, 8, -8}, 40, false}, CHAIN));
 
-// Banking pieces: the track, and in two directions the bank's side (27 high on the level,
+// Banking elements: the track, and in two directions the bank's side (27 high on the level,
 // 35 on the slopes).
 constexpr uint8_t LEVEL_TYPES[4] = {6, 6, 6, 6};
 constexpr uint8_t RISE_TYPES[4] = {6, 8, 8, 6};
@@ -129,15 +131,58 @@ RT44_TILES(BANK_24, banked(17205, {17209, 17210, 0, 0}, 35, 3, RISE_TYPES, NO_OF
 RT44_TILES(BANK_25, banked(17211, {0, 0, 17215, 17216}, 35, 3, RISE_TYPES, NO_OFFSETS, 48));
 RT44_TILES(BANK_26, banked(17217, {17221, 17222, 0, 0}, 35, 6, OUT_TYPES, OUT_OFFSETS, 40));
 RT44_TILES(BANK_27, banked(17223, {0, 0, 17227, 17228}, 35, 6, OUT_TYPES, OUT_OFFSETS, 40));
-#undef RT44_TILES
 
-// The banked level piece draws its first two directions as the side alone.
+// The banked level element draws its first two directions as the side alone.
 constexpr Tiles BANK_32 = {
     {{17229, 27}, {}, {}, 0, tunnel(0, 6), 32},
     {{17230, 27}, {}, {}, 0, tunnel(1, 6), 32},
     {{17231}, {}, {}, 0, tunnel(2, 6), 32},
     {{17232}, {}, {}, 0, tunnel(3, 6), 32},
 };
+
+// Banked slopes and the bank's changes on slopes (110, 111, 225-228, 233-236, 241-244): the
+// track or, in the directions of `sides`, the bank's side alone; the second sprite (0: none)
+// by direction.
+struct BankedSlope {
+    uint32_t m_Image;
+    uint8_t m_Sides;
+    uint32_t m_Second[4];
+};
+struct SlopeEnds {
+    int16_t m_Extension;
+    uint8_t m_Types[4];
+    int8_t m_Offsets[4];
+    int m_General;
+};
+constexpr SlopeEnds GENTLE = {8, {7, 8, 8, 7}, {-8, 8, 8, -8}, 56};
+constexpr SlopeEnds INTO_GENTLE = {3, {6, 8, 8, 6}, {}, 48};
+constexpr SlopeEnds OUT_OF_GENTLE = {6, {6, 14, 14, 6}, {-8, 8, 8, -8}, 40};
+constexpr std::array<Tile, 4> banked_slope(const BankedSlope& b, const SlopeEnds& e) {
+    std::array<Tile, 4> out{};
+    for (int d = 0; d < 4; ++d)
+        out[size_t(d)] = {{b.m_Image + uint32_t(d), int16_t(b.m_Sides >> d & 1 ? 35 : 0)},
+                          {b.m_Second[d], 35},
+                          {},
+                          e.m_Extension,
+                          tunnel(d, e.m_Types[d], e.m_Offsets[d]),
+                          e.m_General};
+    return out;
+}
+RT44_TILES(BANKED_110, banked_slope({17951, 0x2, {}}, GENTLE));
+RT44_TILES(BANKED_111, banked_slope({17955, 0x4, {}}, GENTLE));
+RT44_TILES(BANKED_225, banked_slope({17959, 0, {0, 17967, 0, 0}}, GENTLE));
+RT44_TILES(BANKED_226, banked_slope({17963, 0, {0, 0, 17968, 0}}, GENTLE));
+RT44_TILES(BANKED_227, banked_slope({17969, 0, {0, 17977, 0, 0}}, GENTLE));
+RT44_TILES(BANKED_228, banked_slope({17973, 0, {0, 0, 17978, 0}}, GENTLE));
+RT44_TILES(BANKED_233, banked_slope({17979, 0x3, {}}, INTO_GENTLE));
+RT44_TILES(BANKED_234, banked_slope({17983, 0x4, {}}, INTO_GENTLE));
+RT44_TILES(BANKED_235, banked_slope({17987, 0x3, {}}, OUT_OF_GENTLE));
+RT44_TILES(BANKED_236, banked_slope({17991, 0x4, {}}, OUT_OF_GENTLE));
+RT44_TILES(BANKED_241, banked_slope({17931, 0, {0, 17939, 0, 0}}, INTO_GENTLE));
+RT44_TILES(BANKED_242, banked_slope({17935, 0, {0, 0, 17940, 0}}, INTO_GENTLE));
+RT44_TILES(BANKED_243, banked_slope({17941, 0, {0, 17949, 0, 0}}, OUT_OF_GENTLE));
+RT44_TILES(BANKED_244, banked_slope({17945, 0, {0, 0, 17950, 0}}, OUT_OF_GENTLE));
+#undef RT44_TILES
 
 // ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
 
@@ -243,7 +288,7 @@ constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
 constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
 constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
 
-// The ten-tile pieces' tiles 4 and 5 are one painter.
+// The ten-tile elements' tiles 4 and 5 are one painter.
 template <const auto& TILES>
 constexpr auto tall_painters() {
     auto out = TILES;
@@ -261,6 +306,33 @@ constexpr auto HALF_92_RING = track_tile_painters<HALF_C>();
 constexpr auto HALF_94_RING = track_tile_painters<HALF_D>();
 constexpr auto QUARTER_179_PAINTERS = track_tile_painters<QUARTER_179>();
 constexpr auto QUARTER_181_PAINTERS = track_tile_painters<QUARTER_181>();
+constexpr auto BANKED_110_PAINTERS = track_list_painters<single<BANKED_110>, 4>();
+constexpr auto BANKED_111_PAINTERS = track_list_painters<single<BANKED_111>, 4>();
+constexpr auto BANKED_225_PAINTERS = track_list_painters<single<BANKED_225>, 4>();
+constexpr auto BANKED_226_PAINTERS = track_list_painters<single<BANKED_226>, 4>();
+constexpr auto BANKED_227_PAINTERS = track_list_painters<single<BANKED_227>, 4>();
+constexpr auto BANKED_228_PAINTERS = track_list_painters<single<BANKED_228>, 4>();
+constexpr auto BANKED_233_PAINTERS = track_list_painters<single<BANKED_233>, 4>();
+constexpr auto BANKED_234_PAINTERS = track_list_painters<single<BANKED_234>, 4>();
+constexpr auto BANKED_235_PAINTERS = track_list_painters<single<BANKED_235>, 4>();
+constexpr auto BANKED_236_PAINTERS = track_list_painters<single<BANKED_236>, 4>();
+constexpr auto BANKED_241_PAINTERS = track_list_painters<single<BANKED_241>, 4>();
+constexpr auto BANKED_242_PAINTERS = track_list_painters<single<BANKED_242>, 4>();
+constexpr auto BANKED_243_PAINTERS = track_list_painters<single<BANKED_243>, 4>();
+constexpr auto BANKED_244_PAINTERS = track_list_painters<single<BANKED_244>, 4>();
+constexpr auto STEEP_62_PAINTERS = track_list_painters<steep_62, 4>();
+constexpr auto STEEP_63_PAINTERS = track_list_painters<steep_63, 4>();
+constexpr auto STEEP_132_PAINTERS = track_list_painters<steep_132, 4>();
+constexpr auto STEEP_TURN_96_PAINTERS = track_list_painters<steep_turn_96, 4>();
+constexpr auto STEEP_TURN_98_PAINTERS = track_list_painters<steep_turn_98, 4>();
+constexpr auto COUNTDOWN_114_PAINTERS = track_list_painters<countdown, 4>();
+constexpr auto VERTICAL_126_PAINTERS = track_list_painters<vertical_126, 4>();
+constexpr auto VERTICAL_129_PAINTERS = track_list_painters<vertical_129, 4>();
+constexpr auto VERTICAL_130_PAINTERS = track_list_painters<vertical_130, 4>();
+constexpr auto VERTICAL_128_PAINTERS = track_list_painters<forward<VERTICAL_129_PAINTERS>, 4>();
+constexpr auto VERTICAL_131_PAINTERS = track_list_painters<forward<VERTICAL_130_PAINTERS>, 4>();
+constexpr auto TWIST_249_PAINTERS = track_list_painters<twist_249, 4>();
+constexpr auto TWIST_250_PAINTERS = track_list_painters<twist_250, 4>();
 
 constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(0, LEVEL_0_PAINTERS),
@@ -313,6 +385,10 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(47, 4, TURN_47_PAINTERS),
     track_row_reuse(48, 47, 1, TRACK_MAP_M4),
     track_row(49, 4, TURN_49_PAINTERS),
+    track_row(62, STEEP_62_PAINTERS),
+    track_row(63, STEEP_63_PAINTERS),
+    track_row_reuse(64, 63, 2),
+    track_row_reuse(65, 62, 2),
     track_row_reuse(87, 90, 0, TRACK_MAP_M8),
     track_row_ring(88, 8, HALF_88_RING),
     track_row_reuse(89, 88, 0, TRACK_MAP_M8),
@@ -321,7 +397,23 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row_ring(92, 14, HALF_92_RING),
     track_row_reuse(93, 92, 0, TRACK_MAP_M14),
     track_row_ring(94, 14, HALF_94_RING),
+    track_row_reuse(95, 98, 1),
+    track_row(96, STEEP_TURN_96_PAINTERS),
+    track_row_reuse(97, 96, 1),
+    track_row(98, STEEP_TURN_98_PAINTERS),
     track_row(99, LEVEL_99_PAINTERS),
+    track_row(110, BANKED_110_PAINTERS),
+    track_row(111, BANKED_111_PAINTERS),
+    track_row(114, COUNTDOWN_114_PAINTERS),
+    track_row_reuse(115, 111, 2),
+    track_row_reuse(116, 110, 2),
+    track_row_direct(126, 2, VERTICAL_126_PAINTERS),
+    track_row_direct_reuse(127, 126, 2),
+    track_row_direct(128, 2, VERTICAL_128_PAINTERS),
+    track_row(129, VERTICAL_129_PAINTERS),
+    track_row(130, VERTICAL_130_PAINTERS),
+    track_row_direct(131, 2, VERTICAL_131_PAINTERS),
+    track_row(132, STEEP_132_PAINTERS),
     track_row(133, 5, CURVE_133_PAINTERS),
     track_row(134, 5, CURVE_134_PAINTERS),
     track_row_reuse(135, 134, 2, TRACK_MAP_M5),
@@ -374,6 +466,34 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(222, 7, TURN_222_PAINTERS),
     track_row_reuse(223, 222, 1, TRACK_MAP_M7),
     track_row(224, 7, TURN_224_PAINTERS),
+    track_row(225, BANKED_225_PAINTERS),
+    track_row(226, BANKED_226_PAINTERS),
+    track_row(227, BANKED_227_PAINTERS),
+    track_row(228, BANKED_228_PAINTERS),
+    track_row_reuse(229, 228, 2),
+    track_row_reuse(230, 227, 2),
+    track_row_reuse(231, 226, 2),
+    track_row_reuse(232, 225, 2),
+    track_row(233, BANKED_233_PAINTERS),
+    track_row(234, BANKED_234_PAINTERS),
+    track_row(235, BANKED_235_PAINTERS),
+    track_row(236, BANKED_236_PAINTERS),
+    track_row_reuse(237, 236, 2),
+    track_row_reuse(238, 235, 2),
+    track_row_reuse(239, 234, 2),
+    track_row_reuse(240, 233, 2),
+    track_row(241, BANKED_241_PAINTERS),
+    track_row(242, BANKED_242_PAINTERS),
+    track_row(243, BANKED_243_PAINTERS),
+    track_row(244, BANKED_244_PAINTERS),
+    track_row_reuse(245, 244, 2),
+    track_row_reuse(246, 243, 2),
+    track_row_reuse(247, 242, 2),
+    track_row_reuse(248, 241, 2),
+    track_row_direct(249, 2, TWIST_249_PAINTERS),
+    track_row_direct(250, 2, TWIST_250_PAINTERS),
+    track_row_direct_reuse(251, 250, 1),
+    track_row_direct_reuse(252, 249, 3),
 };
 
 }  // namespace

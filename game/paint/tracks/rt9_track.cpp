@@ -157,9 +157,9 @@ constexpr auto SLOPE_63 = slope_of<63>();
 
 // ---- Turns (track types 42, 43, 46-51) -------------------------------------------------------------
 
-// A tile of a 2 x 2 turn: its sprite (the box from the sprite's offset), the column (wooden type,
-// or the metal column of the climbing turns), segments and tunnel. Tile 1, which the track only
-// grazes, and the climbing turns' middle tiles only raise the general support.
+// A tile of the flat 2 x 2 turn: its sprite (the box from the sprite's offset), the wooden column
+// of the end tiles, segments and tunnel. Tile 1, which the track only grazes, only raises the
+// general support.
 struct TurnTile {
     uint32_t m_Image;  // 0: none
     TrackPaintXY m_Offset;
@@ -209,7 +209,8 @@ constexpr List turn_43(int i) {
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 
 // The climbing (47) and falling (49) turns: the end tiles by direction, tile 0 then tile 3, on
-// one metal column; their lift images are 16 on. 46 and 48 are 49 and 47 turned by one.
+// one metal column (the middle tiles only raise the general support); their lift images are
+// 16 on. 46 and 48 are 49 and 47 turned by one.
 struct ClimbTile {
     bool m_AlongY;  // the sprite at (6, 0), 20 x 32, else at (0, 6), 32 x 20
     uint16_t m_Segments;

@@ -75,6 +75,23 @@ TEST(FileChunkCodec, RunLengthCodeOfTheKnownVectors) {
     EXPECT_EQ(encode(FILE_CHUNK_RLE_BACK_REFERENCES, run(3, 1))[0], FILE_CHUNK_RLE);
 }
 
+TEST(FileChunkCodec, ByteSumIsTheSumOfEveryByte) {
+    // All 0xFF fills every word lane to its fold; odd starts and tails take the byte path.
+    std::vector<uint8_t> ones(5000, 0xFF), mixed(5000);
+    for (size_t i = 0; i < mixed.size(); ++i)
+        mixed[i] = uint8_t(i * 131 + (i >> 7));
+    for (const std::vector<uint8_t>* bytes : {&ones, &mixed}) {
+        for (size_t start : {0, 1, 7}) {
+            for (size_t length : {0, 1, 7, 8, 9, 1023, 1024, 1025, 2049, 4993}) {
+                uint32_t want = 0;
+                for (size_t i = 0; i < length; ++i)
+                    want += (*bytes)[start + i];
+                EXPECT_EQ(file_byte_sum(bytes->data() + start, length), want) << start << " " << length;
+            }
+        }
+    }
+}
+
 TEST(FileChunkCodec, RunsStopAt127) {
     uint32_t n = 0;
     const Bytes same = run(300, 5);

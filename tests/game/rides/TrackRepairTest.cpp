@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "game/rides/track_repair.h"
 #include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/MapTestSupport.h"
@@ -44,6 +47,16 @@ TEST_F(TrackRepair, ALeftOverBlockGoesAndCompletePiecesStay) {
         EXPECT_FALSE(track_element_is_highlighted(e)) << k;
     }
     map_test_expect_well_formed();
+}
+
+TEST_F(TrackRepair, ACleanMapIsLeftAsItWas) {
+    track_test_put_piece(RIDE, STANDARD, 16, AT);
+    const uint32_t end = g_TileGrid.m_End;
+    const std::vector<TileElement> before(g_TileGrid.m_Store, g_TileGrid.m_Store + end);
+    track_remove_broken_pieces();
+    EXPECT_FALSE(map_get_invalid_park_data());
+    ASSERT_EQ(g_TileGrid.m_End, end);
+    EXPECT_EQ(std::memcmp(before.data(), g_TileGrid.m_Store, end * sizeof(TileElement)), 0);
 }
 
 TEST_F(TrackRepair, ThousandsOfBrokenPiecesOnATileGoInOnePass) {

@@ -280,6 +280,42 @@ TEST_F(ContentImages, EveryImageLiesInsideItsProjectedBox) {
     }
 }
 
+// A run-length image's pixels by place (x, y from the sprite point; 0 where clear).
+struct Decoded {
+    int m_X = 0, m_Y = 0, m_Width = 0, m_Height = 0;
+    std::vector<uint8_t> m_Pixels;
+    uint8_t At(int x, int y) const {
+        x -= m_X;
+        y -= m_Y;
+        return x >= 0 && y >= 0 && x < m_Width && y < m_Height ? m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)] : 0;
+    }
+};
+
+Decoded decoded(uint32_t index) {
+    const SpriteFileEntry& e = built().m_Writer.Entry(index);
+    Decoded d;
+    if ((e.m_Flags & SPRITE_FLAG_RLE) == 0)
+        return d;
+    d.m_X = e.m_XOffset;
+    d.m_Y = e.m_YOffset;
+    d.m_Width = e.m_Width;
+    d.m_Height = e.m_Height;
+    d.m_Pixels.assign(size_t(d.m_Width) * size_t(d.m_Height), 0);
+    const std::vector<uint8_t>& data = built().m_Writer.Data(index);
+    for (size_t row = 0; row < size_t(e.m_Height) && row * 2 + 1 < data.size(); ++row) {
+        size_t at = size_t(data[row * 2]) | size_t(data[row * 2 + 1]) << 8;
+        for (bool last = false; !last && at + 1 < data.size();) {
+            const size_t count = data[at] & 0x7F;
+            const size_t x = data[at + 1];
+            last = (data[at] & 0x80) != 0;
+            for (size_t i = 0; i < count && at + 2 + i < data.size() && x + i < size_t(d.m_Width); ++i)
+                d.m_Pixels[row * size_t(d.m_Width) + x + i] = data[at + 2 + i];
+            at += 2 + count;
+        }
+    }
+    return d;
+}
+
 TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
     const int outside = luma(10);
     for (const auto& [index, use] : built().m_Recorder.Uses()) {
@@ -287,19 +323,117 @@ TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
             continue;
         const SpriteFileEntry& e = built().m_Writer.Entry(index);
         ASSERT_EQ(e.m_Flags & SPRITE_FLAG_RLE, SPRITE_FLAG_RLE) << index;
-        // Run-length rows: scan the literal pixels of every run.
-        const std::vector<uint8_t>& data = built().m_Writer.Data(index);
-        const size_t rows = size_t(e.m_Height);
-        for (size_t row = 0; row < rows; ++row) {
-            size_t at = size_t(data[row * 2]) | size_t(data[row * 2 + 1]) << 8;
-            for (bool last = false; !last && at + 1 < data.size();) {
-                const size_t count = data[at] & 0x7F;
-                last = (data[at] & 0x80) != 0;
-                for (size_t i = 0; i < count && at + 2 + i < data.size(); ++i)
-                    ASSERT_LT(outside, luma(data[at + 2 + i])) << index;
-                at += 2 + count;
+        for (const uint8_t v : decoded(index).m_Pixels) {
+            if (v != 0) {
+                ASSERT_LT(outside, luma(v)) << index;
             }
         }
+    }
+}
+
+// ---- Terrain ----
+
+// Luma relative to white (0-1), as the eye weighs the palette's colours.
+double relative_luma(int i) { return double(luma(i)) / (255.0 * 1000.0); }
+
+uint8_t commonest(const Decoded& d) {
+    int count[256] = {};
+    for (const uint8_t v : d.m_Pixels)
+        ++count[v];
+    count[0] = 0;
+    return uint8_t(std::max_element(std::begin(count), std::end(count)) - std::begin(count));
+}
+
+bool in_ground_or_grass(uint32_t index) { return (index >= 1947 && index <= 2630) || (index >= 2695 && index <= 3074); }
+
+// The ambient floor: no ground, grass, face, tunnel or edge block is darker than shade 3
+// of the darkest ramp.
+TEST(ContentTerrain, NoLandPixelFallsBelowTheAmbientFloor) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    int images = 0;
+    for (const auto& [index, use] : built().m_Recorder.Uses()) {
+        if (!in_ground_or_grass(index) && !(index >= 1607 && index <= 1946))
+            continue;
+        ++images;
+        for (const uint8_t v : decoded(index).m_Pixels) {
+            if (v != 0) {
+                ASSERT_GE(relative_luma(v), 0.12) << index << " value " << int(v);
+            }
+        }
+    }
+    EXPECT_GT(images, 700);
+}
+
+// A hill of gentle slopes, in every ground and grass set: its sides rising towards +a, -b,
+// -a and +b (slope images 3, 9, 12, 6; the land painter turns each view's sides into
+// these) differ pairwise by 0.05 or more. A slope that bends shows its fold: a crest lighter
+// than both its faces, a valley darker, in a narrow line through the tile's middle (which a
+// slope rising towards the viewer shows edge-on, at the image's edge).
+TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    struct Fold {
+        int m_Offset;
+        int m_Z;  // height of the fold's middle
+        bool m_Crest;
+    };
+    constexpr Fold FOLDS[] = {{1, 0, false}, {2, 0, false},  {4, 0, false},  {8, 0, false},  {5, 0, false},
+                              {7, 16, true}, {11, 16, true}, {13, 16, true}, {14, 16, true}, {10, 16, true}};
+    std::vector<uint32_t> sets;
+    for (uint32_t first = 1947; first <= 2630; first += 19)
+        sets.push_back(first);
+    for (uint32_t first = 2695; first <= 3074; first += 19)
+        sets.push_back(first);
+    int seen = 0;
+    for (const uint32_t first : sets) {
+        if (!built().m_Recorder.Uses().count(first + 3))
+            continue;
+        ++seen;
+        double sides[4];
+        const int offsets[4] = {3, 9, 12, 6};
+        for (int k = 0; k < 4; ++k)
+            sides[k] = relative_luma(commonest(decoded(first + uint32_t(offsets[k]))));
+        for (int k = 0; k < 4; ++k)
+            for (int m = k + 1; m < 4; ++m)
+                EXPECT_GE(std::abs(sides[k] - sides[m]), 0.05)
+                    << first << " sides " << offsets[k] << ", " << offsets[m];
+        // Grid sets outline the tile, which takes a fold seen edge-on.
+        const bool grid = (first - (first >= 2695 ? 2695 : 1947)) / 19 % 2 == 1;
+        for (const Fold& f : FOLDS) {
+            if (grid)
+                break;
+            const Decoded d = decoded(first + uint32_t(f.m_Offset));
+            // The fold's line runs between two rows (or columns): either may be the edge.
+            const uint8_t fold = d.At(0, 16 - f.m_Z) != 0 ? d.At(0, 16 - f.m_Z) : d.At(0, 15 - f.m_Z);
+            const uint8_t face = commonest(d);
+            const auto same = std::count(d.m_Pixels.begin(), d.m_Pixels.end(), fold);
+            const auto area = std::count_if(d.m_Pixels.begin(), d.m_Pixels.end(), [](uint8_t v) { return v != 0; });
+            SCOPED_TRACE(std::to_string(first) + " offset " + std::to_string(f.m_Offset));
+            ASSERT_NE(fold, 0);
+            // Neither face has the fold's colour: a face covers far more than a narrow line.
+            EXPECT_LE(same * 100, area * 15);
+            if (f.m_Crest)
+                EXPECT_GT(relative_luma(fold), relative_luma(face));
+            else
+                EXPECT_LT(relative_luma(fold), relative_luma(face));
+        }
+    }
+    EXPECT_GE(seen, 20);
+}
+
+// Both faces of a cliff are textured: each shows at least two shades, with strata rows
+// a shade darker every 8 units of height.
+TEST(ContentTerrain, CliffFacesAreTexturedOnBothSides) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    for (const uint32_t image : {1611u, 1616u}) {
+        const Decoded d = decoded(image);
+        const uint8_t face = commonest(d);
+        int darker = 0, area = 0;
+        for (const uint8_t v : d.m_Pixels) {
+            area += v != 0;
+            darker += v != 0 && luma(v) < luma(face);
+        }
+        ASSERT_GT(area, 0) << image;
+        EXPECT_GE(darker * 100, area * 8) << image;
     }
 }
 

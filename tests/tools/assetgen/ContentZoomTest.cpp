@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/core/game_memory.h"
+#include "game/core/game_tick.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "game/peeps/peep_animation.h"
@@ -348,5 +350,54 @@ TEST(ContentWater, TheLakeShowsTheCyclesAtEveryZoomAndSandReadsAsShore) {
                 EXPECT_LE(light * 100, area * 10);
             EXPECT_TRUE(std::all_of(std::begin(phases), std::end(phases), [](bool p) { return p; }));
         }
+    cGame_Utils_Memory::Destroy();
+}
+
+// The lake in a field of grass, its palette turned by clocks 256 apart (a quarter of the
+// cycles' round): at least half of the lake's pixels change colour, and nothing outside it.
+TEST(ContentWater, ClocksApartTurnTheLakeAndNothingElse) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    cGame_Utils_Memory::Create();
+    ASSERT_EQ(sprite_data_load_bytes(b.m_Bytes.data(), b.m_Bytes.size()), 1);
+    constexpr int W = 480, H = 320, OX = 240, OY = 40;
+    constexpr uint32_t WATER = 0x610013DB;  // image 5083 through map 32, as the land painter adds it
+    std::vector<uint8_t> frame(size_t(W) * H, 0), lake(size_t(W) * H, 0);
+    const DrawingTarget target{frame.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
+    const DrawingTarget lake_target{lake.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            draw_sprite(target, 1947, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+    for (int i = 1; i < 5; ++i)
+        for (int j = 1; j < 5; ++j)
+            for (const DrawingTarget& t : {target, lake_target}) {
+                draw_sprite(t, WATER, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+                draw_sprite(t, 5088, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+            }
+    palette_set_default();
+    palette_load_base();
+    const auto colours_at = [](uint32_t clock) {
+        palette_clock = clock;
+        palette_update();
+        return std::vector<PaletteEntry>(game_palette, game_palette + PALETTE_ENTRY_COUNT);
+    };
+    for (const uint32_t clock : {0u, 300u, 1000u}) {
+        const std::vector<PaletteEntry> before = colours_at(clock), after = colours_at(clock + 256);
+        int area = 0, changed = 0, outside = 0;
+        for (size_t k = 0; k < frame.size(); ++k) {
+            const PaletteEntry &p = before[frame[k]], &q = after[frame[k]];
+            const bool differs = p.m_Red != q.m_Red || p.m_Green != q.m_Green || p.m_Blue != q.m_Blue;
+            if (lake[k] != 0) {
+                ++area;
+                changed += differs;
+            } else {
+                outside += differs;
+            }
+        }
+        SCOPED_TRACE("clock " + std::to_string(clock));
+        ASSERT_GT(area, 0);
+        EXPECT_GE(changed * 2, area);
+        EXPECT_EQ(outside, 0);
+    }
     cGame_Utils_Memory::Destroy();
 }

@@ -204,7 +204,7 @@ TEST_F(Rt0, QuarterTurnsAndBends) {
     EXPECT_TRUE(m_Log.Matches("box | metal s4 t1 e6 r1 | ..."));
 }
 
-TEST_F(Rt0, OneTilePieces) {
+TEST_F(Rt0, OneTileElements) {
     struct Case {
         int type, d;
         std::string expected;
@@ -288,7 +288,7 @@ TEST_F(Rt0, SteppedHalfTurns) {
     // A half turn's second quarter is the next direction's first.
     const Reuse reuses[] = {{88, 0, 4, 88, 1, 0}, {90, 3, 6, 90, 0, 2}, {92, 1, 12, 92, 2, 5}, {93, 0, 13, 92, 0, 0}};
     ExpectReuses(reuses);
-    // The tiles the piece barely takes only raise the general support.
+    // The tiles the element barely takes only raise the general support.
     for (const auto& [type, s] : {std::pair{87, 1}, {89, 5}, {91, 4}, {93, 8}, {94, 11}}) {
         SCOPED_TRACE(std::to_string(type) + " s" + std::to_string(s));
         Piece(type, 1, s);

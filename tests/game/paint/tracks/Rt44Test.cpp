@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/paint/paint_scenery.h"
 #include "tests/game/paint/tracks/Rt44Census.h"
 #include "tests/game/paint/tracks/TrackElementFixture.h"
 #include "tests/game/paint/tracks/TrackPaintSweep.h"
@@ -26,11 +27,11 @@ std::string S(uint32_t index) { return image("S", index); }
 
 TEST_F(Rt44, Census) { EXPECT_TRUE(track_paint_census_holds(*this, rt44_census(), false)); }
 
-TRACK_PAINT_SWEEP_TEST(Rt44, 44, (TrackPaintSweepOptions{}))
+TRACK_PAINT_SWEEP_TEST(Rt44, 44, (TrackPaintSweepOptions{{{22471, 22471}}, {}}))
 
 TEST_F(Rt44, TypesWithoutPaintersDrawNothing) { ExpectNothing({{50, 0}, {61, 0}, {100, 0}, {215, 0}, {253, 0}}); }
 
-TEST_F(Rt44, SingleTilePieces) {
+TEST_F(Rt44, SingleTiles) {
     struct Case {
         int type, d;
         bool lift;
@@ -80,7 +81,7 @@ TEST_F(Rt44, SingleTilePieces) {
     }
 }
 
-TEST_F(Rt44, BlockPiecesShowTheOccupiedBlockWhateverTheChain) {
+TEST_F(Rt44, BlockElementsShowTheOccupiedBlockWhateverTheChain) {
     SetStation(0, RIDE_TILE_NONE, RIDE_TILE_NONE);
     for (int type : {1, 216})
         for (bool lift : {false, true})
@@ -307,7 +308,7 @@ TEST_F(Rt44, Diagonals) {
     }
 }
 
-TEST_F(Rt44, LargeCurvesAndTallPieces) {
+TEST_F(Rt44, LargeCurvesAndTallElements) {
     struct Case {
         int type, d, s;
         std::string expected;
@@ -326,7 +327,7 @@ TEST_F(Rt44, LargeCurvesAndTallPieces) {
         {94, 0, 0, "box " + T(17467) + " | metal s4 t3 e7 | block | tunnel 0 +8 t6 | gen +32"},
         {92, 0, 4, "gen +32"},
         {91, 0, 13, "box " + T(17467) + " | metal s4 t3 e7 | block 2,4,6,7,8 | tunnel 0 +8 t6 | gen +32"},
-        // Ten-tile pieces: directions 2 and 3 run 0 and 1 backwards.
+        // Ten-tile elements: directions 2 and 3 run 0 and 1 backwards.
         {40, 2, 9,
          "spr " + T(17631) + " z+0 o0,6 l32,20,4 | metal s4 t3 e8 | block 0,1,4,5,6,7 | tunnel 0 -8 t7 | gen +56"},
         {40, 2, 0, "spr " + T(17638) + " | metal s4 t3 e8 | block 2,3,4,6,7,8 | gen +56"},
@@ -353,5 +354,117 @@ TEST_F(Rt44, LargeCurvesAndTallPieces) {
             Piece(c.type, c.d, c.s, lift);
             EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
         }
+    }
+}
+
+TEST_F(Rt44, ShortElements) {
+    struct Case {
+        int type, d, s;
+        bool lift;
+        std::string expected;
+    } cases[] = {
+        // Banked slopes: the second sprite is the first's picture moved on.
+        {225, 1, 0, false,
+         "box " + T(17960) + " l20,32,4 b6,0,0 | box " + T(17967) +
+             " l1,32,35 b27,0,0 | metalA s4 t3 e8 | block 4,5,8 | tunnel 1 +8 t8 | gen +56"},
+        {226, 2, 0, true,
+         "box " + T(17965) + " | box " + T(17968) +
+             " l32,1,35 | metalA | block | tunnel 0 +8 t8"
+             " | gen +56"},
+        {110, 1, 0, true, "box " + T(17952) + " l1,32,35 b27,0,0 | metalA s4 t3 e8 | block | tunnel 1 +8 t8 | gen +56"},
+        {116, 3, 0, false, "box " + T(17952) + " | metalA | block | tunnel 1 +8 t8 | gen +56"},
+        {233, 0, 0, false, "box " + T(17979) + " l32,1,35 | metalA t3 e3 | block | tunnel 0 +0 t6 | gen +48"},
+        {236, 3, 0, false, "box " + T(17994) + " l20,32,4 | metalA t3 e6 | block | tunnel 1 -8 t6 | gen +40"},
+        {248, 0, 0, false, "box " + T(17933) + " | metalA t3 e3 | block | tunnel 0 +0 t8 | gen +48"},
+        // Level to steep: the upright pair hangs the wooden support's part on its first sprite.
+        {62, 1, 0, true,
+         "box " + T(17502) + " l24,1,44 b4,29,2 | anchor | box " + T(17505) +
+             " l2,32,44 b4,0,0 | metal s4 t3 e1 | tunnel 1 +24 t8 | block 4,5,8 | gen +64"},
+        {62, 0, 0, false,
+         "box " + T(17489) + " l32,27,5 b0,2,0 | metal s4 t3 e1 | tunnel 0 +0 t6 | block 4,6,7 | gen +64"},
+        {63, 3, 0, true, "box " + T(17510) + " l27,32,5 b2,0,0 | metal s4 t3 e16 | tunnel 1 -8 t7 | block | gen +72"},
+        {65, 3, 0, false, "box " + T(17490) + " | anchor | box " + T(17493) + " | metal | tunnel 1 +24 t8 | ..."},
+        {132, 0, 0, true,
+         "box " + T(17519) + " l1,24,44 b29,4,2 | anchor | box " + T(17522) +
+             " l32,2,44 b0,4,0 | metal s4 t3 e16 | tunnel 0 +24 t6 | block 4,6,7 | gen +72"},
+        // Steep quarter-turning climbs: two tunnels, one, none.
+        {96, 0, 0, false,
+         "box " + T(17329) + " l28,28,4 b2,2,0 | box " + T(17333) +
+             " l28,28,2 b2,2,99 | block 0,1,2,3,4,5,6,7,8 | tunnel 0 -8 t7 | tunnel 1 +56 t7 | gen +104"},
+        {96, 2, 0, true, "box " + T(17331) + " | box " + T(17335) + " | block | gen +104"},
+        {95, 3, 0, false, "box " + T(17337) + " | box | block | tunnel 0 +56 t7 | tunnel 1 -8 t7 | gen +104"},
+        // Vertical elements: tile 1 of the two-tile ones paints nothing at all.
+        {126, 0, 0, false, "box " + T(17563) + " l2,20,32 b4,6,8 | tunnel 2 +32 t6 | block 4,6,7 | gen +32"},
+        {127, 0, 0, false, "box " + T(17565) + " l2,20,32 b24,6,8 | tunnel 2 +32 t6 | block | gen +32"},
+        {128, 0, 0, false,
+         "box " + T(17555) + " l32,20,4 b0,6,0 | tunnel 2 +56 t6 | block 4,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {129, 2, 0, false,
+         "box " + T(17555) + " l32,20,4 b0,6,0 | tunnel 2 +56 t6 | block 4,6,7 | tunnel 0 -8 t7 | gen +56"},
+        {131, 0, 0, false, "box " + T(17561) + " l2,20,32 b24,6,8 | block | tunnel 0 +48 t8 | gen +80"},
+        {130, 0, 0, false, "box " + T(17559) + " l32,20,4 b0,6,8 | block 4,6,7 | gen +80"},
+        {249, 1, 0, false,
+         "box " + T(18036) + " l20,2,64 b6,4,8 | box " + T(18044) +
+             " l20,2,64 b6,24,8 | tunnel 2 +96 t6 | block 4,5,8 | gen +96"},
+        {250, 3, 0, false, "box " + T(18042) + " l20,2,64 b6,4,8 | tunnel 2 +96 t6 | block 4,5,8 | gen +96"},
+        {251, 0, 0, false, "box " + T(18048) + " | tunnel 2 +96 t6 | block | gen +96"},
+        {252, 1, 0, false, "box " + T(18035) + " | tunnel | block | gen +96"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.d) + (c.lift ? " chain" : ""));
+        Piece(c.type, c.d, c.s, c.lift);
+        EXPECT_TRUE(m_Log.Matches(c.expected)) << m_Log.Text();
+    }
+    for (int type : {126, 127, 128, 131, 249, 250, 251, 252})
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d) + " tile 1");
+            EXPECT_EQ(Piece(type, d, 1), "");
+        }
+}
+
+TEST_F(Rt44, CountdownSignalAndFloor) {
+    auto third = [](uint32_t i) { return image("3", i); };
+    TileElement* e = Set(114, 0);
+    Paint(e);
+    EXPECT_TRUE(
+        m_Log.Matches("tunnel 0 +0 t6 | spr 3|0x57C7 z+0 o0,0 l32,32,2 | metal s5 t3 e0 | metal s8 t3 e0 | "
+                      "block 0,1,2,3,4,5,6,7,8 | box " +
+                      T(17181) + " z+0 o0,0 l32,20,1 b0,6,3 | spr " + third(25670) + " z+3 o26,0 l1,1,20 | spr " +
+                      third(25670) + " z+3 o26,31 l1,1,20 | spr " + third(25664) + " z+3 o6,0 l1,1,20 | gen +48"))
+        << m_Log.Text();
+    e->m_Bytes[5] = 0x30;
+    Paint(e);
+    EXPECT_TRUE(
+        m_Log.Matches("tunnel | spr | metal | metal | block | box | spr | spr | spr " + third(25668) + " | ..."));
+    e = Set(114, 3);
+    e->m_Bytes[5] = 0x10;
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("tunnel 1 +0 t6 | spr | metal s6 | metal s7 | block | box " + T(17182) +
+                              " l20,32,1 b6,0,3 | spr " + third(25673) + " o0,26 | spr o31,26 | spr " + third(25667) +
+                              " o31,6 | gen +48"))
+        << m_Log.Text();
+    // A ghost keeps the floor's own image; the rest takes the ghost word.
+    e = Set(114, 1);
+    tile_element_set_ghost(e, true);
+    Paint(e);
+    EXPECT_TRUE(m_Log.Matches("tunnel 1 | spr 0x200057C7 | ..."));
+    for (uint32_t i : m_Log.Images())
+        if ((i & 0x7FFFF) != 22471) {
+            EXPECT_EQ(i & ~0x7FFFFu, paint_ghost_colour_word()) << i;
+        }
+}
+
+TEST_F(Rt44, AnAnchorOnARefusedFirstSpriteIsNone) {
+    // The whole tile off the drawing target: the upright pair records no anchor, and the
+    // column, tunnel, segments and general height follow as ever.
+    for (int type : {62, 63, 132}) {
+        SCOPED_TRACE(type);
+        TileElement* e = Set(type, type == 132 ? 0 : 1);
+        track_element_set_lift(e, true);
+        PaintPrepare(e);
+        m_Target = DrawingTarget{nullptr, 30000, 30000, 1, 1, 0, 0};
+        PaintRun(e);
+        EXPECT_TRUE(m_Log.Matches("box refused | anchor @none | box refused | metal | tunnel | block | gen"))
+            << m_Log.Text();
+        EXPECT_EQ(g_PaintSession.m_SupportAnchor, nullptr);
     }
 }
