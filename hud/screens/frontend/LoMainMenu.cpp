@@ -343,11 +343,10 @@ void LoMainMenu::CloseOptions() {
     if (g_HudLayoutManager == nullptr)
         return;
     // Marked finished, each open one: the manager removes them.
-    for (int guard = 0; guard < 64; ++guard) {
-        HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS);
-        if (options == nullptr || options->IsFinished())
-            break;
-        options->MarkFinished();
+    for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+        HudLayout* layout = g_HudLayoutManager->GetLayout(slot);
+        if (layout != nullptr && layout->GetLayoutId() == LAYOUT_OPTIONS)
+            layout->MarkFinished();
     }
 }
 

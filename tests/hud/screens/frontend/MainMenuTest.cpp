@@ -20,8 +20,12 @@ TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
                            "MainMenuDesigner", "MainMenuEditor", "MainMenuImport", "MainMenuExport", "MainMenuAbout",
                            "MainMenuOptions", "HudFrontend_privacy_policy"})
         EXPECT_NE(Widget(id), nullptr) << id;
+    // About closes an open options screen and keeps the menu.
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_OPTIONS, false), nullptr);
     ASSERT_TRUE(Tap("MainMenuAbout"));
     EXPECT_NE(FindLayout(LAYOUT_ABOUT_PAGE), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_OPTIONS), 0);
+    EXPECT_NE(Menu(), nullptr);
     ASSERT_TRUE(Tap("HudFrontend_privacy_policy"));
     EXPECT_NE(FindLayout(LAYOUT_PRIVACY_POLICY), nullptr);
     ASSERT_TRUE(Tap("MainMenuStart"));
