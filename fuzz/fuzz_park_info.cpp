@@ -1,12 +1,16 @@
-// The file screens' reads and the received-file checks on arbitrary bytes: header,
-// trailer, preview and summary, the scenario name of a saved park, and the classifier.
-// The first byte's bit 0 keeps the checksum as given; otherwise it is recomputed.
+// The file screens' reads and the received-file checks: header, trailer, preview and
+// summary, the scenario name of a saved park, and the classifier. The input is one item of
+// the empty park's saved park or scenario (bit 1 of the first byte: scenario) put in place
+// of that item (`fuzz/park_file_fuzz.h`); the second byte picks the item. The first byte's
+// bit 0 keeps the checksum as given; otherwise it is recomputed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_flags.h"
 #include "fuzz/park_file_fuzz.h"
 #include "game/core/file_exchange_types.h"
 #include "game/files/filer.h"
@@ -15,17 +19,24 @@
 
 namespace {
 std::string s_Documents;
+ParkFuzzImage s_Park, s_Scenario;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Every seed gives the same file back, so none adds coverage of its own: kept anyway,
+    // each is the start of its item's mutations.
+    fuzz_default_flags(argc, argv, {"-keep_seed=1"});
     s_Documents = park_fuzz_make_folders();
+    if (!park_fuzz_images(s_Documents, &s_Park, &s_Scenario))
+        std::exit(1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1)
+    if (size < 2)
         return 0;
-    std::vector<uint8_t> file(data + 1, data + size);
+    const ParkFuzzImage& image = (data[0] & 2) ? s_Scenario : s_Park;
+    std::vector<uint8_t> file = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2);
     if (!(data[0] & 1))
         park_fuzz_fix_checksum(file);
     for (const char* name : {"f.sv_", "f.SC_"}) {

@@ -1,13 +1,16 @@
-// Park and scenario files on arbitrary bytes through the stepwise loaders. The first byte
-// picks the loader (bit 0: scenario) and whether the checksum word is recomputed (bit 1
-// clear), so mutations reach the chunks behind it. A load either fails with its error or
-// ends with records the after-load checks passed.
+// Park and scenario files through the stepwise loaders: the input is one item of the empty
+// park's saved park or scenario (`fuzz/park_file_fuzz.h`), put in place of that item. The
+// first byte picks the file (bit 0: scenario) and whether the checksum word is recomputed
+// (bit 1 clear), so mutations reach the chunks behind it; the second picks the item. A load
+// either fails with its error or ends with records the after-load checks passed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_flags.h"
 #include "fuzz/park_file_fuzz.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
@@ -15,20 +18,27 @@
 namespace {
 
 std::string s_Documents;
+ParkFuzzImage s_Park, s_Scenario;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Every seed gives the same file back, so none adds coverage of its own: kept anyway,
+    // each is the start of its item's mutations.
+    fuzz_default_flags(argc, argv, {"-keep_seed=1"});
     s_Documents = park_fuzz_make_folders();
+    if (!park_fuzz_images(s_Documents, &s_Park, &s_Scenario))
+        std::exit(1);
     park_fuzz_new_park();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1)
+    if (size < 2)
         return 0;
     const uint8_t mode = data[0];
-    std::vector<uint8_t> file(data + 1, data + size);
+    const ParkFuzzImage& image = (mode & 1) ? s_Scenario : s_Park;
+    std::vector<uint8_t> file = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2);
     if (!(mode & 2))
         park_fuzz_fix_checksum(file);
     const bool scenario = (mode & 1) != 0;

@@ -1,12 +1,15 @@
-// Saved parks on arbitrary bytes through the game's loader; a park the after-load checks
-// accept then plays 300 ticks, which must stay in bounds whatever the file held. The first
-// byte's bit 1 keeps the checksum word as it stands (clear: recomputed, so mutations reach
-// the chunks behind it).
+// Saved parks through the game's loader, the input one item of the empty park's saved park
+// put in place of that item (`fuzz/park_file_fuzz.h`); a park the after-load checks accept
+// then plays 300 ticks, which must stay in bounds whatever the file held. The first byte's
+// bit 1 keeps the checksum word as it stands (clear: recomputed, so mutations reach the
+// chunks behind it); the second byte picks the item.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_flags.h"
 #include "fuzz/park_file_fuzz.h"
 #include "game/core/game_slot.h"
 #include "game/core/game_tick.h"
@@ -18,19 +21,25 @@ namespace {
 constexpr int TICKS = 300;
 
 std::string s_Documents;
+ParkFuzzImage s_Park;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Every seed gives the same file back, so none adds coverage of its own: kept anyway,
+    // each is the start of its item's mutations.
+    fuzz_default_flags(argc, argv, {"-keep_seed=1"});
     s_Documents = park_fuzz_make_folders();
+    if (!park_fuzz_images(s_Documents, &s_Park, nullptr))
+        std::exit(1);
     park_fuzz_new_park();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1)
+    if (size < 2)
         return 0;
-    std::vector<uint8_t> file(data + 1, data + size);
+    std::vector<uint8_t> file = park_fuzz_assemble(s_Park, data[1] % s_Park.Count(), data + 2, size - 2);
     if (!(data[0] & 2))
         park_fuzz_fix_checksum(file);
     if (!park_fuzz_write(s_Documents + "/fuzz.sv6", file) || !game_load_begin("fuzz.sv6", FILER_PATH_DOCUMENTS) ||

@@ -12,6 +12,7 @@
 #include "game/core/finance.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/files/file_chunk.h"
 #include "game/files/file_codec.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -67,6 +68,96 @@ inline void park_fuzz_fix_checksum(std::vector<uint8_t>& file) {
     write_le32(file.data() + file.size() - 4, file_byte_sum(file.data(), file.size() - 4));
 }
 
+// A park (or, with scenario, a scenario) saved by the game's own savers into the folder
+// (the documents search path) and read back; empty when the save fails.
+inline std::vector<uint8_t> park_fuzz_save(const std::string& folder, const char* name, bool scenario) {
+    const bool begun = scenario ? scenario_save_begin(name, FILER_PATH_DOCUMENTS, true, false)
+                                : game_save_begin(name, FILER_PATH_DOCUMENTS);
+    if (!begun)
+        return {};
+    // A step waits for the background commit only briefly; a loaded disk needs many of them.
+    int percent = 0, error = 0, r = 0;
+    for (int i = 0; i < 100000 && r == 0 && error == 0; ++i)
+        r = scenario ? scenario_save_step(&percent, &error) : game_save_step(&percent, &error);
+    if (r != 1) {
+        std::fprintf(stderr, "park fuzz: saving %s failed (error %d)\n", name, error);
+        return {};
+    }
+    std::vector<uint8_t> bytes;
+    std::FILE* f = std::fopen((folder + "/" + name).c_str(), "rb");
+    if (!f)
+        return {};
+    uint8_t buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    return bytes;
+}
+
+// A file the game's own saver wrote, as its items in file order: each chunk (encoding
+// byte, stored length, payload), the trail marker, the trailer and the checksum word.
+// Inputs are one item's bytes put in place of that item: a whole park is a megabyte, and
+// mutations spread over all of it mostly landed in the map's element bytes.
+struct ParkFuzzImage {
+    std::vector<uint8_t> m_Bytes;
+    std::vector<size_t> m_Starts;  // each item's start, then the file's size
+    size_t Count() const { return m_Starts.empty() ? 0 : m_Starts.size() - 1; }
+};
+
+inline bool park_fuzz_split(const std::vector<uint8_t>& file, ParkFuzzImage* image) {
+    image->m_Bytes = file;
+    image->m_Starts.clear();
+    if (file.size() < PARK_FILE_TAIL_BYTES)
+        return false;
+    const size_t tail = file.size() - PARK_FILE_TAIL_BYTES;
+    size_t at = 0;
+    while (at < tail) {
+        image->m_Starts.push_back(at);
+        if (at + 4 <= tail && read_le32(file.data() + at) == PARK_FILE_TRAIL_MARKER) {
+            at += 4;
+            continue;
+        }
+        if (at + FILE_CHUNK_HEAD_BYTES > tail)
+            return false;
+        at += FILE_CHUNK_HEAD_BYTES + size_t(read_le32(file.data() + at + 1));
+    }
+    if (at != tail)
+        return false;
+    image->m_Starts.insert(image->m_Starts.end(), {tail, tail + PARK_FILE_TRAILER_BYTES, file.size()});
+    return true;
+}
+
+inline std::vector<uint8_t> park_fuzz_item(const ParkFuzzImage& image, size_t item) {
+    return {image.m_Bytes.begin() + ptrdiff_t(image.m_Starts[item]),
+            image.m_Bytes.begin() + ptrdiff_t(image.m_Starts[item + 1])};
+}
+
+// The file with the item replaced by the bytes. The trailer's offsets count back from the
+// file's end, so those of the blocks at or before the item move by the change in size
+// (unless the trailer is the item itself).
+inline std::vector<uint8_t> park_fuzz_assemble(const ParkFuzzImage& image, size_t item, const uint8_t* bytes,
+                                               size_t size) {
+    const std::vector<uint8_t>& old = image.m_Bytes;
+    const size_t start = image.m_Starts[item];
+    const size_t end = image.m_Starts[item + 1];
+    std::vector<uint8_t> file;
+    file.reserve(old.size() - (end - start) + size);
+    file.insert(file.end(), old.begin(), old.begin() + ptrdiff_t(start));
+    file.insert(file.end(), bytes, bytes + size);
+    file.insert(file.end(), old.begin() + ptrdiff_t(end), old.end());
+    const size_t trailer = old.size() - PARK_FILE_TAIL_BYTES;
+    if (start == trailer)
+        return file;
+    const int64_t delta = int64_t(size) - int64_t(end - start);
+    uint8_t* offsets = file.data() + (start < trailer ? int64_t(trailer) + delta : int64_t(trailer));
+    for (int i = 0; i < 3; ++i) {
+        const int32_t offset = int32_t(read_le32(offsets + 4 * i));
+        if (offset != 0 && int64_t(old.size()) + offset <= int64_t(start))
+            write_le32(offsets + 4 * i, uint32_t(int64_t(offset) - delta));
+    }
+    return file;
+}
+
 // The input as the file the game opens. A plain write: the scratch folder is thrown away,
 // and syncing every input would cost more than the load.
 inline bool park_fuzz_write(const std::string& path, const std::vector<uint8_t>& file) {
@@ -75,4 +166,19 @@ inline bool park_fuzz_write(const std::string& path, const std::vector<uint8_t>&
         return false;
     const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
     return std::fclose(f) == 0 && ok;
+}
+
+// The empty park's saved park and scenario as the fixed files of the targets and their
+// seeds (either image may be left out); false, with a line on stderr, when one fails.
+inline bool park_fuzz_images(const std::string& folder, ParkFuzzImage* park, ParkFuzzImage* scenario) {
+    park_fuzz_new_park();
+    if (park && !park_fuzz_split(park_fuzz_save(folder, "base.sv6", false), park)) {
+        std::fprintf(stderr, "park fuzz: the saved park does not split into its items\n");
+        return false;
+    }
+    if (scenario && !park_fuzz_split(park_fuzz_save(folder, "base.sc6", true), scenario)) {
+        std::fprintf(stderr, "park fuzz: the scenario does not split into its items\n");
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 // Writes the seed corpora of the park-file fuzz targets into the folder given as the first
-// argument: a saved park and a scenario written by the game's own savers.
+// argument: one seed for each item of the empty park's saved park and scenario, the item's
+// own bytes behind the mode byte and the item's index (`fuzz/park_file_fuzz.h`).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,32 +9,25 @@
 #include "fuzz/park_file_fuzz.h"
 #include "fuzz/seed_writer.h"
 #include "game/files/filer.h"
-#include "game/files/park_load.h"
 
 namespace {
 
-std::string save(const std::string& folder, const char* name, bool scenario) {
-    const bool begun = scenario ? scenario_save_begin(name, FILER_PATH_DOCUMENTS, true, false)
-                                : game_save_begin(name, FILER_PATH_DOCUMENTS);
-    if (!begun)
-        return "";
-    // A step waits for the background commit only briefly; a loaded disk needs many of them.
-    int percent = 0, error = 0, r = 0;
-    for (int i = 0; i < 100000 && r == 0 && error == 0; ++i)
-        r = scenario ? scenario_save_step(&percent, &error) : game_save_step(&percent, &error);
-    if (r != 1) {
-        std::fprintf(stderr, "park_seeds: saving %s failed (error %d)\n", name, error);
-        return "";
+bool write_items(const std::string& folder, const char* stem, const ParkFuzzImage& image, uint8_t mode) {
+    bool ok = true;
+    for (size_t i = 0; i < image.Count(); ++i) {
+        const std::vector<uint8_t> item = park_fuzz_item(image, i);
+        // Each item in its own place gives the saved file back.
+        if (park_fuzz_assemble(image, i, item.data(), item.size()) != image.m_Bytes) {
+            std::fprintf(stderr, "park_seeds: item %zu of the %s does not give the file back\n", i, stem);
+            return false;
+        }
+        std::string bytes{char(mode), char(i)};
+        bytes.append(item.begin(), item.end());
+        char name[64];
+        std::snprintf(name, sizeof(name), "/%s-%02zu.bin", stem, i);
+        ok &= seed_write(folder + name, bytes);
     }
-    std::FILE* f = std::fopen((folder + "/" + name).c_str(), "rb");
-    if (!f)
-        return "";
-    std::string bytes;
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
-        bytes.append(buffer, n);
-    std::fclose(f);
-    return bytes;
+    return ok;
 }
 
 }  // namespace
@@ -45,15 +39,20 @@ int main(int argc, char** argv) {
     const std::string work = dir + "/park-seeds-work";
     std::filesystem::create_directories(work);
     filer_set_search_path(FILER_PATH_DOCUMENTS, work.c_str());
-    park_fuzz_new_park();
-    const std::string park = save(work, "seed.sv6", false);
-    const std::string scenario = save(work, "seed.sc6", true);
+    ParkFuzzImage park, scenario;
+    const bool saved = park_fuzz_images(work, &park, &scenario);
     std::filesystem::remove_all(work);
-    bool ok = !park.empty() && !scenario.empty();
-    ok &= seed_write(dir + "/fuzz_park_load/park.bin", std::string(1, '\0') + park);
-    ok &= seed_write(dir + "/fuzz_park_load/scenario.bin", std::string(1, '\1') + scenario);
-    ok &= seed_write(dir + "/fuzz_park_info/park.bin", std::string(1, '\0') + park);
-    ok &= seed_write(dir + "/fuzz_park_info/scenario.bin", std::string(1, '\0') + scenario);
-    ok &= seed_write(dir + "/fuzz_park_tick/park.bin", std::string(1, '\0') + park);
+    if (!saved)
+        return 1;
+    // The folders hold nothing but these seeds: earlier layouts' seeds go.
+    for (const char* target : {"fuzz_park_load", "fuzz_park_info", "fuzz_park_tick"}) {
+        std::filesystem::remove_all(dir + "/" + target);
+        std::filesystem::create_directories(dir + "/" + target);
+    }
+    bool ok = write_items(dir + "/fuzz_park_load", "park", park, 0);
+    ok &= write_items(dir + "/fuzz_park_load", "scenario", scenario, 1);
+    ok &= write_items(dir + "/fuzz_park_info", "park", park, 0);
+    ok &= write_items(dir + "/fuzz_park_info", "scenario", scenario, 2);
+    ok &= write_items(dir + "/fuzz_park_tick", "park", park, 0);
     return ok ? 0 : 1;
 }

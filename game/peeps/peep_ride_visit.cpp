@@ -989,6 +989,7 @@ void slide_top(Peep& guest, Ride& ride) {
             return;
         ride.m_SlideInUse = 1;
         ride.m_SlideGuest = guest.m_Index;
+        ride.m_SlideShirtColour = guest.m_ShirtColour;
         ride.m_SlideProgress = 0;
         guest.m_DestX = 2;
         return;

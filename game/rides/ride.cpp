@@ -10,6 +10,7 @@
 #include "game/map/footpath_connections.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
+#include "game/peeps/peep_record.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
@@ -81,6 +82,14 @@ void ride_update_entrance_connections(int ride) {
             break;
         }
     }
+}
+
+bool ride_get_show(const Ride& ride, RideShow* show) {
+    if (ride.m_SlideInUse == 0 || peep_get(ride.m_SlideGuest) == nullptr)
+        return false;
+    // A colour past the palette's 32 would spill into the image's flag bits.
+    *show = {ride.m_SlideProgress, uint8_t(ride.m_SlideShirtColour & 31)};
+    return true;
 }
 
 uint8_t ride_find_track_at(int x, int y, int z) {

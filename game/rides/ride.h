@@ -19,6 +19,15 @@ void ride_construction_state_reset();
 
 // ---- Look-ups -------------------------------------------------------------------------------------
 
+// The walk-through ride's show of one guest: its frame (0 when it starts) and the guest's
+// shirt colour as stored at the start (kept below 32).
+struct RideShow {
+    uint8_t m_Frame;
+    uint8_t m_ShirtColour;
+};
+// False when the ride is showing no one, or its guest index names no person in the pool.
+bool ride_get_show(const Ride& ride, RideShow* show);
+
 // Links the entrance of every station that has one to the queue line in front of it:
 // the first entrance element on the entrance tile at the station's height, walked in
 // the direction opposite to its own. Exits are not relinked.

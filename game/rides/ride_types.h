@@ -207,7 +207,9 @@ struct Ride {
     uint8_t m_MusicTune;  // RIDE_MUSIC_TUNE_NONE
     uint8_t m_SlideInUse;
     uint16_t m_SlideGuest;  // also the maze's tile count
-    uint8_t m_Raw352[22];
+    uint8_t m_Raw352[14];
+    uint8_t m_SlideShirtColour;  // the rider's shirt colour when the run started
+    uint8_t m_Raw367[7];
     uint8_t m_SlideProgress;
     uint8_t m_Raw375[9];
     uint16_t m_BuildDate;    // month counter when built
@@ -352,6 +354,8 @@ static_assert(offsetof(Ride, m_MusicTune) == 348);
 static_assert(offsetof(Ride, m_SlideInUse) == 349);
 static_assert(offsetof(Ride, m_SlideGuest) == 350);
 static_assert(offsetof(Ride, m_Raw352) == 352);
+static_assert(offsetof(Ride, m_SlideShirtColour) == 366);
+static_assert(offsetof(Ride, m_Raw367) == 367);
 static_assert(offsetof(Ride, m_SlideProgress) == 374);
 static_assert(offsetof(Ride, m_Raw375) == 375);
 static_assert(offsetof(Ride, m_BuildDate) == 384);

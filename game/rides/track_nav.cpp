@@ -89,6 +89,10 @@ bool find_previous(int set, int x, int y, int z, int d, int ride, TrackPrevious*
         const int origin_z = tile_element_get_base(e) * 8 - p.m_Block->m_Z;
         if (origin_z + p.m_Geometry->m_ExitHeight != z)
             continue;
+        // The last block must hold the exit: a footprint's last block lies beside its
+        // centre, where its exit is, and is no piece ending on this tile.
+        if (p.m_Block->m_X != p.m_Geometry->m_ExitX || p.m_Block->m_Y != p.m_Geometry->m_ExitY)
+            continue;
         int ox = 0;
         int oy = 0;
         track_piece_rotate(p.m_Geometry->m_ExitX, p.m_Geometry->m_ExitY, r, ox, oy);

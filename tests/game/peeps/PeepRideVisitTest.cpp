@@ -7,6 +7,7 @@
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
 #include "game/peeps/peep_ride_visit.h"
+#include "game/rides/ride.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_update.h"
@@ -190,6 +191,32 @@ TEST_F(PeepRideVisit, TheSlideEndsARunEveryFourthTickAfter48Steps) {
     ride_update_all();
     EXPECT_EQ(r.m_SlideInUse, 0);
     EXPECT_EQ(p.m_DestX, 3);
+}
+
+TEST_F(PeepRideVisit, TheShowKeepsTheShirtColourOfItsStartAndNeedsItsGuest) {
+    Ride& r = AddRide(21);
+    Peep& p = Visitor(15);
+    p.m_StateVar = 0;
+    p.m_DestX = 1;
+    p.m_ShirtColour = 12;
+    peep_update_ride_visit(p);
+    ASSERT_EQ(r.m_SlideInUse, 1);
+    p.m_ShirtColour = 3;
+    r.m_SlideProgress = 40;
+    RideShow show{};
+    ASSERT_TRUE(ride_get_show(r, &show));
+    EXPECT_EQ(show.m_Frame, 40);
+    EXPECT_EQ(show.m_ShirtColour, 12);
+    // A colour byte from a file past the palette is kept inside it.
+    r.m_SlideShirtColour = 0xEC;
+    ASSERT_TRUE(ride_get_show(r, &show));
+    EXPECT_EQ(show.m_ShirtColour, 12);
+    // No show, or a guest index naming no person in the pool: nothing to show.
+    r.m_SlideGuest = 0xFFFF;
+    EXPECT_FALSE(ride_get_show(r, &show));
+    r.m_SlideGuest = p.m_Index;
+    r.m_SlideInUse = 0;
+    EXPECT_FALSE(ride_get_show(r, &show));
 }
 
 TEST_F(PeepRideVisit, TheMoneyCheckAtTheFront) {

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "game/rides/ride_commands.h"
+#include "game/rides/ride_measurement.h"
 #include "game/rides/ride_ratings.h"
 #include "game/rides/track_check.h"
+#include "game/rides/vehicle_flat_ride.h"
 #include "game/rides/vehicle_update.h"
+#include "tests/game/rides/ConstructionTestSupport.h"
 #include "tests/game/rides/VehicleTestSupport.h"
 
 namespace {
@@ -355,6 +358,157 @@ TEST_F(TrackCircuit, ThePlaceCommandRefusesWhatTheRideCannotHave) {
         EXPECT_EQ(g_GameCommandErrorReason, c.m_Reason);
         EXPECT_EQ(track_test_block(RIDE, STANDARD, c.m_Type, there), nullptr) << "nothing placed";
     }
+}
+
+// The flat rides on the larger footprints: the 3 x 3 one of ride type 40 and the 4 x 4 one
+// of ride type 81 are placed by the command and opened with one car and no riders; the car
+// leaves the station into its flat motion, comes back and leaves again, and the ratings
+// cycle rates the ride (a flat ride has no test run of its own).
+TEST_F(TrackCircuit, FlatRidesOnTheLargeFootprintsArePlacedAndRun) {
+    for (int type : {40, 81}) {
+        SCOPED_TRACE(type);
+        game_state_clear();
+        SetUp();
+        track_data_init_motion();
+        sprite_pool_reset();
+        vehicle_test_make_object(0, 4, 200000, 1, 1, 1);
+        write_le32(g_VehicleTestObject + RIDE_OBJECT_FLAGS, OBJECT_NO_BREAKDOWNS);
+        RideObjectLookupGuard objects{vehicle_test_object};
+        const uint8_t index = ride_create(type, 0);
+        ASSERT_LT(index, RIDE_COUNT);
+        Ride& r = g_GameState.m_Park.m_Rides[index];
+        r.m_DepartFlags = 0;
+        r.m_ProposedNumTrains = 1;
+        r.m_ProposedNumCarsPerTrain = 1;
+        const int first = ride_type_layout(type)->m_FirstTrackType;
+        const int set = track_ride_table_set(index);
+        ASSERT_NE(track_test_place(index, first, AT), GAME_COMMAND_FAILURE) << g_GameCommandErrorReason;
+        // Every block of the footprint is the ride's, on its own tile.
+        for (int b = 0; b < track_piece_block_count(set, first); ++b)
+            EXPECT_NE(track_test_block(index, set, first, AT, b), nullptr) << "block " << b;
+        ASSERT_NE(r.m_StationStarts[0], RIDE_TILE_NONE);
+        r.m_Entrances[0] = uint16_t(r.m_StationStarts[0] + (3 << 8));
+        r.m_Exits[0] = uint16_t(r.m_StationStarts[0] - (3 << 8));
+        ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0,
+                                     GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, index, RIDE_STATUS_OPEN),
+                  GAME_COMMAND_FAILURE)
+            << g_GameCommandErrorReason;
+        Vehicle* head = ride_get_train_head(r, 0);
+        ASSERT_NE(head, nullptr);
+        int flat_status = -1;
+        int departures = 0;
+        int last = head->m_Status;
+        for (int tick = 0; tick < 20000 && departures < 2; ++tick) {
+            ++g_GameState.m_Date.m_TickCounter;
+            ++g_GameState.m_Park.m_ScenarioTicks;
+            vehicles_update_all();
+            ride_update_all();
+            ASSERT_EQ(head, ride_get_train_head(r, 0));
+            if (vehicle_status_is_flat_ride(head->m_Status) && head->m_Status != last) {
+                flat_status = head->m_Status;
+                ++departures;
+            }
+            last = head->m_Status;
+        }
+        EXPECT_EQ(departures, 2) << "in its flat status " << flat_status;
+        // The footprint is a piece of its own: no block of it comes before its centre.
+        EXPECT_FALSE(track_block_get_previous(AT.x, AT.y, track_test_block(index, set, first, AT), nullptr));
+        for (int tick = 0; tick < 4 * (RIDE_COUNT + 16) && r.m_Excitement == RIDE_RATING_NONE; ++tick)
+            ride_ratings_update();
+        EXPECT_NE(r.m_Excitement, RIDE_RATING_NONE);
+        EXPECT_NE(r.m_Lifecycle & RIDE_LIFECYCLE_TESTED, 0u);
+    }
+}
+
+struct TrackCircuitSpecials : ConstructionTest {};
+
+// With every group on, the finished catalogue offers a coaster more special elements than
+// the list holds: it fills in type order and stops at its cap; the block brake, past the
+// cap, is listed once its group is the only one on.
+TEST_F(TrackCircuitSpecials, TheSpecialListStopsAtItsCap) {
+    AddRide(1, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    ride_construction_start_new(TRACK_TEST_RIDE, 0, 0, &m_Record);
+    const DropdownList& full = m_Record.m_SpecialPieces;
+    ASSERT_EQ(full.m_Count, RIDE_CONSTRUCTION_SPECIAL_MAX);
+    for (int i = 1; i < full.m_Count; ++i)
+        EXPECT_LT(full.m_Entries[i - 1].m_Value & 0xFF, full.m_Entries[i].m_Value & 0xFF) << "entry " << i;
+    EXPECT_LT(full.m_Entries[full.m_Count - 1].m_Value & 0xFF, TRACK_TYPE_BLOCK_BRAKES);
+
+    const int group = track_piece_profile(STANDARD, TRACK_TYPE_BLOCK_BRAKES)->m_Group;
+    ASSERT_GT(group, 0);
+    ASSERT_LT(group, 64);
+    game_state_clear();
+    SetUp();
+    AddRide(1, group < 32 ? 1u << group : 0, group < 32 ? 0 : 1u << (group - 32));
+    ride_construction_start_new(TRACK_TEST_RIDE, 0, 0, &m_Record);
+    const DropdownList& one = m_Record.m_SpecialPieces;
+    bool listed = false;
+    for (int i = 0; i < one.m_Count; ++i)
+        listed = listed || (one.m_Entries[i].m_Value & 0xFF) == TRACK_TYPE_BLOCK_BRAKES;
+    EXPECT_TRUE(listed);
+}
+
+// Four go-karts race three laps round a square circuit, opened in the park with no
+// riders: the race starts with all four waiting, each kart runs its lane, karts held up
+// behind another change lane, and the race ends with the first kart home.
+TEST_F(TrackCircuit, FourGoKartsRaceThreeLapsAndChangeLanes) {
+    track_data_init_motion();
+    sprite_pool_reset();
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_GO_KART | VEHICLE_ENTRY_FLAG_POWERED, 1, 90000);
+    uint8_t* entry = g_VehicleTestObject + RIDE_OBJECT_VEHICLE_ENTRIES;
+    entry[VEHICLE_ENTRY_POWERED_ACCELERATION] = 20;
+    entry[VEHICLE_ENTRY_POWERED_TOP_SPEED] = 10;
+    write_le32(g_VehicleTestObject + RIDE_OBJECT_FLAGS, OBJECT_NO_BREAKDOWNS);
+    RideObjectLookupGuard objects{vehicle_test_object};
+    const uint8_t index = ride_create(51, 0);
+    ASSERT_LT(index, RIDE_COUNT);
+    Ride& r = g_GameState.m_Park.m_Rides[index];
+    r.m_Mode = 12;
+    r.m_OperationOption = 3;
+    r.m_DepartFlags = 0;
+    r.m_ProposedNumTrains = 4;
+    r.m_ProposedNumCarsPerTrain = 1;
+    std::vector<int> types;
+    for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i < 8; ++i)
+            types.push_back(side == 0 && i < 4 ? 1 : 0);
+        types.push_back(16);
+    }
+    ASSERT_EQ(track_test_lay(index, types, AT), AT);
+    r.m_Entrances[0] = uint16_t(r.m_StationStarts[0] + (1 << 8));
+    r.m_Exits[0] = uint16_t(r.m_StationStarts[0] - (1 << 8));
+    ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,
+                                 index, RIDE_STATUS_OPEN),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    ASSERT_EQ(r.m_NumTrains, 4);
+    bool raced = false;
+    bool changed_lane = false;
+    int ticks = 0;
+    for (; ticks < 40000; ++ticks) {
+        ++g_GameState.m_Date.m_TickCounter;
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        vehicles_update_all();
+        ride_update_all();
+        ASSERT_EQ(r.m_Lifecycle & RIDE_LIFECYCLE_CRASHED, 0u) << "tick " << ticks;
+        for (int t = 0; t < 4; ++t) {
+            const Vehicle* kart = ride_get_train_head(r, t);
+            ASSERT_NE(kart, nullptr);
+            ASSERT_TRUE(kart->m_MotionKind >= 5 && kart->m_MotionKind <= 8) << "kart " << t << " tick " << ticks;
+            changed_lane = changed_lane || kart->m_MotionKind == 7 || kart->m_MotionKind == 8;
+        }
+        if (r.m_Lifecycle & RIDE_LIFECYCLE_RACE_RUNNING)
+            raced = true;
+        else if (raced)
+            break;
+    }
+    ASSERT_TRUE(raced);
+    EXPECT_LT(ticks, 40000) << "the race ends";
+    int finished = 0;
+    for (int t = 0; t < 4; ++t)
+        finished += ride_get_train_head(r, t)->m_LapCount >= 3 ? 1 : 0;
+    EXPECT_GE(finished, 1);
+    EXPECT_TRUE(changed_lane);
 }
 
 }  // namespace
