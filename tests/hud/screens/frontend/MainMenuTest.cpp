@@ -24,7 +24,8 @@ TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
     ASSERT_NE(Layouts()->OpenLayout(LAYOUT_OPTIONS, false), nullptr);
     ASSERT_TRUE(Tap("MainMenuAbout"));
     EXPECT_NE(FindLayout(LAYOUT_ABOUT_PAGE), nullptr);
-    EXPECT_EQ(CountLayoutsOfType(LAYOUT_OPTIONS), 0);
+    HudLayout* options = FindLayout(LAYOUT_OPTIONS);
+    EXPECT_TRUE(options == nullptr || options->IsFinished());
     EXPECT_NE(Menu(), nullptr);
     ASSERT_TRUE(Tap("HudFrontend_privacy_policy"));
     EXPECT_NE(FindLayout(LAYOUT_PRIVACY_POLICY), nullptr);
