@@ -90,7 +90,7 @@ bool find_previous(int set, int x, int y, int z, int d, int ride, TrackPrevious*
         if (origin_z + p.m_Geometry->m_ExitHeight != z)
             continue;
         // The last block must hold the exit: a footprint's last block lies beside its
-        // centre, where its exit is, and is no piece ending on this tile.
+        // centre, where its exit is, and is no element ending on this tile.
         if (p.m_Block->m_X != p.m_Geometry->m_ExitX || p.m_Block->m_Y != p.m_Geometry->m_ExitY)
             continue;
         int ox = 0;

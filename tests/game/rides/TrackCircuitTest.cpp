@@ -20,9 +20,9 @@ constexpr TrackCursor AT{64 * 32, 64 * 32, TRACK_TEST_GROUND + 16, 0};
 // restraint would hold the train for good.
 constexpr uint32_t OBJECT_NO_BREAKDOWNS = 1u << 14;
 
-// Stations, a lift of 17 pieces, a steep drop, loop 40, banked turns both ways with their
+// Stations, a lift of 17 elements, a steep drop, loop 40, banked turns both ways with their
 // transitions, helix 87, a long return, quarter turn 16, across the diagonal (133, 141, 135),
-// brakes and a block brake: 105 pieces.
+// brakes and a block brake: 105 elements.
 std::vector<int> coaster_types() {
     std::vector<int> types = {2, 3, 1, 0, 6};
     types.insert(types.end(), 15, 4);
@@ -49,7 +49,7 @@ struct TrackCircuit : TrackTest {
     }
     Ride& ride() { return g_GameState.m_Park.m_Rides[RIDE]; }
     // Lays the coaster of coaster_types() from AT by the place-track command, the lift on
-    // pieces 4-20; the cursor of each piece goes to `at_piece`. False when a piece is refused
+    // elements 4-20; the cursor of each element goes to `at_piece`. False when one is refused
     // or the track does not come back to AT.
     bool lay_coaster(int ride, std::vector<TrackCursor>* at_piece) {
         const std::vector<int> types = coaster_types();
@@ -59,7 +59,7 @@ struct TrackCircuit : TrackTest {
             at_piece->push_back(c);
             if (track_test_place(ride, types[i], c, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, lift) ==
                 GAME_COMMAND_FAILURE) {
-                ADD_FAILURE() << "piece " << i << " type " << types[i] << " refused: " << g_GameCommandErrorReason;
+                ADD_FAILURE() << "element " << i << " type " << types[i] << " refused: " << g_GameCommandErrorReason;
                 return false;
             }
             c = track_test_advance(STANDARD, types[i], c);
@@ -334,7 +334,7 @@ struct RefusalCase {
 };
 
 // The command's refusals a finished catalogue first reaches: a second on-ride photo section,
-// and a piece that may not go below ground, laid under it.
+// and an element that may not go below ground, laid under it.
 TEST_F(TrackCircuit, ThePlaceCommandRefusesWhatTheRideCannotHave) {
     track_test_add_ride(RIDE, 1);
     ASSERT_NE(track_test_place(RIDE, TRACK_TYPE_ONE_PER_RIDE, AT), GAME_COMMAND_FAILURE) << g_GameCommandErrorReason;
@@ -411,7 +411,7 @@ TEST_F(TrackCircuit, FlatRidesOnTheLargeFootprintsArePlacedAndRun) {
             last = head->m_Status;
         }
         EXPECT_EQ(departures, 2) << "in its flat status " << flat_status;
-        // The footprint is a piece of its own: no block of it comes before its centre.
+        // The footprint is an element of its own: no block of it comes before its centre.
         EXPECT_FALSE(track_block_get_previous(AT.x, AT.y, track_test_block(index, set, first, AT), nullptr));
         for (int tick = 0; tick < 4 * (RIDE_COUNT + 16) && r.m_Excitement == RIDE_RATING_NONE; ++tick)
             ride_ratings_update();

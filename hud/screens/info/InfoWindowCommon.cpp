@@ -1,0 +1,135 @@
+#include "hud/screens/info/InfoWindowCommon.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/core/game_text.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUITypes.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+
+namespace {
+
+constexpr float TAB_X = 14.0f;
+constexpr float TAB_STEP = 22.0f;
+constexpr float TAB_Y = -30.0f;
+constexpr size_t NAME_BYTES = 64;
+
+}  // namespace
+
+bool info_make_room() {
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    if (layouts == nullptr)
+        return false;
+    if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS)
+        return true;
+    // A window that keeps itself open (its back answer holds it) makes no room.
+    HudLayout* oldest = layouts->FindBottomInfoWindow();
+    return layouts->CloseOldestInfoLayout() && oldest != nullptr && oldest->IsFinished();
+}
+
+HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* context) {
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    if (layouts == nullptr || open == nullptr)
+        return nullptr;
+    HudLayout* window = layouts->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, subject);
+    if (window != nullptr && !window->IsFinished()) {
+        window->Raise();
+        window->Highlight();
+        return window;
+    }
+    return info_make_room() ? open(context) : nullptr;
+}
+
+bool info_subject_name(char* out, size_t capacity, const char* format, uint64_t subject) {
+    if (out == nullptr || capacity == 0)
+        return false;
+    out[0] = '\0';
+    if (format == nullptr)
+        return false;
+    const int n = std::snprintf(out, capacity, format, static_cast<unsigned long long>(subject));
+    if (n < 0 || size_t(n) >= capacity) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+bool info_is_own_name(const char* name, const char* format, uint64_t subject) {
+    char own[NAME_BYTES];
+    return name != nullptr && info_subject_name(own, sizeof own, format, subject) && std::strcmp(name, own) == 0;
+}
+
+bool info_show_change_error() {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return false;
+    const uint16_t id = g_GameSession->GetWindowChange().m_Result;
+    if (id == 0)
+        return false;
+    const char* text = game_string_to_display(id);
+    if (text == nullptr || text[0] == '\0')
+        return false;
+    g_HudManager->ShowWarning(text, 2.0f);
+    return true;
+}
+
+void InfoTitleTap::Moved(const MthVector2& to) {
+    if (m_Armed && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(m_PressedAt, to))
+        m_Armed = false;
+}
+
+void InfoTabRow::Build(int layer, GUIObject* parent, int count, const char* nameFormat, const void* pictures,
+                       size_t stride, uint32_t skip) {
+    Forget();
+    if (g_HudTemplates == nullptr || nameFormat == nullptr)
+        return;
+    const auto* entry = static_cast<const uint8_t*>(pictures);
+    for (int i = 0; i < count && i < INFO_TAB_MAX; ++i) {
+        if ((skip >> i) & 1u)
+            continue;
+        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BASALT_DRAW, layer);
+        if (object == nullptr)
+            continue;
+        char name[NAME_BYTES];
+        std::snprintf(name, sizeof name, nameFormat, i);
+        m_Buttons[i] = g_HudTemplates->MakeBasaltDrawButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                                                            entry != nullptr ? entry + size_t(i) * stride : nullptr,
+                                                            name, TAB_X + TAB_STEP * float(m_Count), TAB_Y);
+        if (m_Buttons[i] == nullptr) {
+            lo_box_destroy(object);
+            continue;
+        }
+        ++m_Count;
+    }
+}
+
+void InfoTabRow::Apply(int current) const {
+    for (int i = 0; i < INFO_TAB_MAX; ++i) {
+        if (GUIButtonBasaltDraw* button = m_Buttons[i]) {
+            button->SetToggleState(i != current);
+            button->SetAnimate(i == current);
+        }
+    }
+}
+
+int InfoTabRow::TabOf(const GUIObject* object) const {
+    if (object == nullptr)
+        return -1;
+    for (int i = 0; i < INFO_TAB_MAX; ++i)
+        if (m_Buttons[i] != nullptr && static_cast<const GUIObject*>(m_Buttons[i]) == object)
+            return i;
+    return -1;
+}
+
+void InfoTabRow::Forget() {
+    for (GUIButtonBasaltDraw*& button : m_Buttons)
+        button = nullptr;
+    m_Count = 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What every information window (category 1) shares: raise-or-open under the seven-window
+// rule, the "%llX" names that tie a keyboard answer to one window, the title tap that opens
+// the rename keyboard only when the press did not become a drag, and the row of picture tabs.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/Mth.h"
+
+class GUIButtonBasaltDraw;
+class GUIObject;
+class HudLayout;
+
+constexpr int INFO_TAB_MAX = 8;
+
+// The open information window with the subject raised and highlighted, else room made (below
+// seven, or the oldest closed) and `open` called. Null when nothing was raised or opened: the
+// oldest window would not close, or the opener refused.
+using InfoWindowOpener = HudLayout* (*)(void* context);
+HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* context);
+// Below seven information windows, or the oldest one closed ("Too many info boxes" otherwise).
+bool info_make_room();
+
+// `format` holds one "%llX" for the subject. False (and `out` empty) when it does not fit.
+bool info_subject_name(char* out, size_t capacity, const char* format, uint64_t subject);
+// True only when `name` is the whole name `format` makes for this subject.
+bool info_is_own_name(const char* name, const char* format, uint64_t subject);
+
+// The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
+bool info_show_change_error();
+
+// A press on the title arms it; a drag beyond the threshold or a release elsewhere disarms.
+class InfoTitleTap {
+public:
+    void Press(const MthVector2& at) {
+        m_Armed = true;
+        m_PressedAt = at;
+    }
+    void Moved(const MthVector2& to);
+    void Disarm() { m_Armed = false; }
+    // The title's activation: true (and disarmed) when it should open the keyboard.
+    bool TakeActivation() {
+        const bool armed = m_Armed;
+        m_Armed = false;
+        return armed;
+    }
+    bool IsArmed() const { return m_Armed; }
+
+private:
+    bool m_Armed = false;
+    MthVector2 m_PressedAt{0.0f, 0.0f};
+};
+
+// The tab buttons of a window: tab i in m_Buttons[i] (null where the tab is left out), made in
+// order and packed at x = 14 + 22 k, y = -30 from the top-left of `parent`.
+struct InfoTabRow {
+    GUIButtonBasaltDraw* m_Buttons[INFO_TAB_MAX] = {};
+    int m_Count = 0;
+
+    // `pictures[i]` is tab i's picture entry, `stride` bytes apart; `skip` has bit i set for
+    // each tab left out. `nameFormat` holds one "%d".
+    void Build(int layer, GUIObject* parent, int count, const char* nameFormat, const void* pictures, size_t stride,
+               uint32_t skip);
+    // The current tab in the selected look and animated, the others in the normal look, still.
+    void Apply(int current) const;
+    // The tab the object is, or -1.
+    int TabOf(const GUIObject* object) const;
+    bool Owns(const GUIObject* object) const { return TabOf(object) >= 0; }
+    // The buttons destroyed (a window's widgets may already have gone with their parent).
+    void Forget();
+};

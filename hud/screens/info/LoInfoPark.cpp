@@ -1,0 +1,280 @@
+#include "hud/screens/info/LoInfoPark.h"
+
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_session.h"
+#include "game/core/park.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_INFO_PARK, HUD_OPEN_PARK_WINDOW, lo_info_park_create) {
+    if (args.m_Locator == nullptr)
+        return nullptr;
+    LoInfoPark* window = new LoInfoPark(*args.m_Locator, false);
+    if (args.m_A > 0 && args.m_A < LoInfoPark::TAB_COUNT)
+        window->SelectTab(args.m_A);
+    return window;
+}
+
+namespace {
+
+constexpr float FRAME_WIDTH = 200.0f;
+constexpr float FRAME_HEIGHT = 162.0f;
+constexpr int TAB_SLOT = 10;
+constexpr int ADMISSIONS_TAB = 3;
+constexpr const char* TAB_NAME = "ParkInfoTab%d";
+constexpr const char* RENAME_REQUESTER = "InfoParkText%llX";
+
+// Cut on a character when it does not fit.
+void copy_name(char* out, size_t capacity, const char* text) {
+    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
+}
+
+}  // namespace
+
+LoInfoPark::LoInfoPark(const Locator& locator, bool placeTop) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    SetCategory(HUD_CATEGORY_INFO);
+    m_Locator = locator;
+    if (g_GameSession != nullptr)
+        SetSubject(uint64_t(g_GameSession->GetLocatorUniqueId(m_Locator)));
+    FillInfo();
+    BuildFrame(placeTop);
+    BuildTab();
+    m_Tabs.Apply(m_CurrentTab);
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        g_HudTemplates->ClampDragLayoutX(m_Frame);
+        PlaceAtFreeSpot();
+        g_HudTemplates->ClampDragLayoutY(m_Frame);
+        g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
+    }
+}
+
+LoInfoPark::~LoInfoPark() { ReleaseWidgets(); }
+
+void LoInfoPark::FillInfo() {
+    m_Info = WorldInfoRecord{};
+    if (g_GameSession != nullptr)
+        g_GameSession->GetWorldInfo(m_Locator, &m_Info);
+}
+
+bool LoInfoPark::NoMoney() const { return g_GameSession == nullptr || g_GameSession->GetStatus().m_NoMoney != 0; }
+
+void LoInfoPark::BuildFrame(bool placeTop) {
+    copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
+    m_Layer = AcquireInfoLayer();
+    if (g_HudTemplates == nullptr)
+        return;
+    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placeTop ? HUD_PLACE_TOP_AT_POINTER : HUD_PLACE_AT_POINTER,
+                                         true, false, true, false, m_BaseWidth, m_BaseHeight);
+    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
+                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
+    for (int i = 0; i < 10; ++i)
+        m_Widgets[i] = frame[i];
+    if (m_Frame.m_Title != nullptr)
+        m_Frame.m_Title->SetAutoScale(false, 0.0f);
+    ShowTitle();
+    if (GUIObject* title = TitleObject()) {
+        title->SetId("DragLayoutTitleName");
+        title->SetHasToolTip(true);
+    }
+    const uint32_t skip = NoMoney() ? 1u << ADMISSIONS_TAB : 0u;
+    static_assert(sizeof m_TabPictures == sizeof ParkWindowRecord{}.m_Pages);
+    if (m_Info.m_Park != nullptr)
+        std::memcpy(m_TabPictures, m_Info.m_Park->m_Pages, sizeof m_TabPictures);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, PARK_WINDOW_PAGE_BYTES, skip);
+    for (int i = 0; i < TAB_COUNT; ++i)
+        m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
+}
+
+// The root is the title bar for a finger; with a pointer the title panel takes the taps.
+GUIObject* LoInfoPark::TitleObject() const {
+    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
+}
+
+void LoInfoPark::ShowTitle() {
+    if (m_Frame.m_Title == nullptr)
+        return;
+    // Fitted in a copy: the whole name is what the keyboard offers.
+    char shown[NAME_BYTES];
+    copy_name(shown, sizeof shown, m_NameBuffer);
+    m_Frame.m_Title->SetText(shown);
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
+}
+
+void LoInfoPark::SetWindowWidth(float width) {
+    m_Width = width;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+}
+
+void LoInfoPark::SetWindowHeight(float height) {
+    m_Height = height;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+}
+
+void LoInfoPark::BuildTab() {
+    if (m_CurrentTab < 0 || m_CurrentTab >= TAB_COUNT) {
+        engine_log("LoInfoPark Error : Unknown tab");
+        return;
+    }
+    // The pages come with their own builders; until then each keeps the frame's size.
+    SetWindowWidth(FRAME_WIDTH);
+    SetWindowHeight(FRAME_HEIGHT - 38.0f);
+    UpdateTab();
+}
+
+void LoInfoPark::UpdateTab() {}
+
+void LoInfoPark::ReleasePage() {
+    for (int i = FIRST_PAGE_SLOT + 1; i < WIDGET_SLOTS; ++i) {
+        lo_box_destroy(m_Widgets[i]);
+        m_Widgets[i] = nullptr;
+    }
+}
+
+void LoInfoPark::ReleaseWidgets() {
+    ReleasePage();
+    // The rest hangs from the shadow and the root.
+    lo_box_destroy(m_Widgets[FIRST_PAGE_SLOT]);
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    m_Frame = DragLayoutParts{};
+    m_Tabs.Forget();
+}
+
+void LoInfoPark::SelectTab(int tab) {
+    FillInfo();
+    m_CurrentTab = tab;
+    m_Tabs.Apply(m_CurrentTab);
+    ReleasePage();
+    BuildTab();
+}
+
+void LoInfoPark::Refresh() {
+    FillInfo();
+    if (m_CurrentTab == 1 || m_CurrentTab == 2 || m_CurrentTab == 5) {
+        ReleasePage();
+        BuildTab();
+    }
+    UpdateTab();
+}
+
+void LoInfoPark::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    GUIObject* close = m_Frame.m_Close;
+    GUIObject* closeHit = m_Frame.m_CloseHit;
+    const int tab = m_Tabs.TabOf(sender);
+    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
+        if (sender == closeHit)
+            g_HudManager->ReleaseButton(close);
+    } else if (eventType == GUI_EVENT_PRESS) {
+        if (sender == close)
+            g_HudManager->PlayClickSound();
+        else if (sender == TitleObject())
+            m_TitleTap.Press(g_HudManager->GetPointerPosition());
+        else if (sender == closeHit)
+            g_HudManager->PressButton(close);
+        else if (tab >= 0 && tab != m_CurrentTab)
+            g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        if (sender == close || sender == closeHit) {
+            g_HudManager->PlayReleaseSoundPanned();
+            if (m_Frame.m_Close != nullptr)
+                m_Frame.m_Close->SetEnabled(false);
+            CloseNow();
+            return;
+        }
+        if (sender == TitleObject()) {
+            if (m_TitleTap.TakeActivation()) {
+                g_HudManager->PlayReleaseSoundPanned();
+                char requester[64];
+                if (info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
+                    g_HudManager->OpenKeyboard(requester, m_NameBuffer, NAME_BYTES);
+            }
+            return;
+        }
+        if (tab >= 0 && tab != m_CurrentTab) {
+            g_HudManager->PlayReleaseSoundPanned();
+            m_CurrentTab = tab;
+            m_Tabs.Apply(m_CurrentTab);
+            ReleasePage();
+            BuildTab();
+            return;
+        }
+        // A tap on the current tab flipped its toggle: put the row back.
+        m_Tabs.Apply(m_CurrentTab);
+    } else if (eventType == GUI_EVENT_RELEASE_OUTSIDE) {
+        if (sender == TitleObject())
+            m_TitleTap.Disarm();
+    }
+}
+
+void LoInfoPark::OnTouchBegan(int, const MthVector2&) {}
+
+void LoInfoPark::OnTouchMoved(int, const MthVector2&, const MthVector2& to) { m_TitleTap.Moved(to); }
+
+void LoInfoPark::OnTouchEnded(int, const MthVector2&) {}
+
+void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
+        return;
+    if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject()))
+        return;
+    char typed[NAME_BYTES * 4];
+    copy_name(typed, sizeof typed, text);
+    g_GameSession->ReplaceReservedFileCharacters(typed);
+    g_GameSession->ParkWindowAdjustString(m_Locator, &m_Info, 1, typed);
+    info_show_change_error();
+    copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
+    ShowTitle();
+}
+
+bool LoInfoPark::HitTest(const MthVector2& point) {
+    for (GUIObject* part : {static_cast<GUIObject*>(m_Frame.m_Root), static_cast<GUIObject*>(m_Frame.m_Main),
+                            static_cast<GUIObject*>(m_Frame.m_CloseHit)})
+        if (part != nullptr && part->GetCanDraw()) {
+            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+            part->GetClipBounds(&min, &max);
+            if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y)
+                return true;
+        }
+    return false;
+}
+
+GUIObject* LoInfoPark::GetRoot() { return m_Frame.m_Root; }
+
+bool LoInfoPark::OwnsWidget(GUIObject* object) {
+    if (object == nullptr)
+        return false;
+    for (GUIObject* widget : m_Widgets)
+        if (widget == object)
+            return true;
+    return false;
+}
+
+void LoInfoPark::OnScreenResized() {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+}

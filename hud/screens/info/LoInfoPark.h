@@ -1,0 +1,74 @@
+#pragma once
+// The park window (layout type 40): a movable information window with seven picture tabs and
+// a page per tab. The frame, the title (tap to rename the park) and the tab switching live
+// here; the pages build their widgets into slots 17 to 71 of the window's widget table.
+
+#include <cstdint>
+
+#include "game/core/locator_types.h"
+#include "game/core/park.h"
+#include "hud/HudLayout.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIObject;
+
+class LoInfoPark : public HudLayout {
+public:
+    static constexpr int WIDGET_SLOTS = 72;
+    static constexpr int FIRST_PAGE_SLOT = 17;
+    static constexpr int TAB_COUNT = 7;
+    static constexpr int NAME_BYTES = 32;
+
+    // `placeTop`: placed under the top bar, else at the pointer.
+    LoInfoPark(const Locator& locator, bool placeTop);
+    ~LoInfoPark() override;
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchBegan(int index, const MthVector2& at) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    void OnNotify(int kind, const char* name, const char* text) override;
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    bool OwnsWidget(GUIObject* object) override;
+    void SelectTab(int tab) override;
+    int GetCurrentTab() override { return m_CurrentTab; }
+    void OnScreenResized() override;
+
+    const char* GetName() const { return m_NameBuffer; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const InfoTabRow& GetTabs() const { return m_Tabs; }
+    bool IsTitleTapArmed() const { return m_TitleTap.IsArmed(); }
+
+private:
+    void BuildFrame(bool placeTop);
+    void FillInfo();
+    void ShowTitle();
+    GUIObject* TitleObject() const;
+    void BuildTab();
+    void UpdateTab();
+    void ReleasePage();
+    void SetWindowWidth(float width);
+    void SetWindowHeight(float height);
+    bool NoMoney() const;
+
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    DragLayoutParts m_Frame;
+    InfoTabRow m_Tabs;
+    InfoTitleTap m_TitleTap;
+    // The game's tab pictures copied to where their pointers are aligned: the park record
+    // packs them two bytes into itself.
+    alignas(8) uint8_t m_TabPictures[TAB_COUNT][PARK_WINDOW_PAGE_BYTES] = {};
+    Locator m_Locator{};
+    WorldInfoRecord m_Info{};
+    char m_NameBuffer[NAME_BYTES] = {};
+    int m_Layer = -1;
+    float m_BaseWidth = 200.0f;
+    float m_BaseHeight = 162.0f;
+    float m_Width = 200.0f;
+    float m_Height = 120.0f;
+    int m_CurrentTab = 0;
+};
