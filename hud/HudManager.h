@@ -439,6 +439,10 @@ public:
     void OpenSignWindow(const Locator& locator);
     void ResetImport();
     void SkipImport();
+    // Set by the first main menu of a run that offered the waiting files' import; the importer
+    // clears it after its own notice.
+    bool IsImportPromptShown() const { return m_ImportPromptShown != 0; }
+    void SetImportPromptShown(bool shown) { m_ImportPromptShown = shown ? 1 : 0; }
     // Hides every layout and the bars behind the invisible layer, or brings them back (the
     // two-finger hold and the invisible layer's corner square).
     void ToggleHudHidden();
@@ -495,6 +499,7 @@ private:
     MthVector2 m_PointerPosition{-1.0f, -1.0f};
     HudGame* m_HudGame = nullptr;
     HudFrontend* m_HudFrontend = nullptr;
+    uint8_t m_ImportPromptShown = 0;
     HudEditor* m_HudEditor = nullptr;
     HudEventManager* m_EventManager = nullptr;
     HudResourceManager* m_ResourceManager = nullptr;

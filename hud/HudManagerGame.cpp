@@ -260,7 +260,7 @@ void HudManager::OnGameEvent(int id) {
     }
     if (id == HUD_EVENT_GAME_LOAD_FINISHED) {
         if (m_HudFrontend != nullptr) {
-            m_HudFrontend->ShowICloudImportPrompt();
+            m_HudFrontend->OpenMainMenu();
             if (m_ImportFile != nullptr)
                 m_ImportFile->BeginImport();
         } else if (m_HudGame != nullptr) {

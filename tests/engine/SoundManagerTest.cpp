@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "hud/HudFrontend.h"
 #include "tests/support/AudioTestEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SoundFixtures.h"
@@ -359,24 +358,15 @@ TEST_F(AudioSoundManager, TitleTracksCallTheRegisteredHook) {
     EXPECT_EQ(m_Manager->GetMusicPosition(ch), -1);
 }
 
-TEST_F(AudioSoundManager, FrontEndRegistersItsTitleSequenceRestart) {
+TEST_F(AudioSoundManager, ATitleTrackStartReachesTheRegisteredHook) {
     ASSERT_TRUE(m_Dir.Write("title.ogg", fixtures::make_ogg_sine(1, 22050, 0.2)));
     m_Manager->CreateMusic(14, "title", "ogg", 1);
-    struct FrontEnd : HudFrontend {
-        void Advance() {
-            m_SequenceTimer = 3.0f;
-            m_SequencePhase = 1;
-        }
-    };
-    {
-        FrontEnd frontend;
-        EXPECT_EQ(HudFrontend::Instance(), &frontend);
-        frontend.Advance();
-        EXPECT_GE(m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f), 0);
-        EXPECT_EQ(frontend.GetSequenceTimer(), 0.0f);
-        EXPECT_EQ(frontend.GetSequencePhase(), 0);
-    }
-    // Gone with the front end: a later title track reaches nobody.
-    EXPECT_EQ(HudFrontend::Instance(), nullptr);
+    int calls = 0;
+    SoundManager::SetTitleTrackHook([](void* context) { ++*static_cast<int*>(context); }, &calls);
     EXPECT_GE(m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f), 0);
+    EXPECT_EQ(calls, 1);
+    // Cleared (as the front end does when it goes): a later title track reaches nobody.
+    SoundManager::SetTitleTrackHook(nullptr, nullptr);
+    EXPECT_GE(m_Manager->PlayMusic(14, false, 0, 1.0f, 0.0f), 0);
+    EXPECT_EQ(calls, 1);
 }

@@ -92,7 +92,7 @@ TEST_F(HudSessionStatus, AFailedLoadsErrorShowsOnlyAfterTheFrontEndsOwnLoad) {
                                                              missing.empty() ? nullptr : missing.c_str())}));
     EXPECT_FALSE(Hud()->GetLoadError().m_Pending);
     ASSERT_NE(Hud()->GetHudFrontend(), nullptr);
-    EXPECT_EQ(Hud()->GetHudFrontend()->GetImportPromptCount(), 1);
+    EXPECT_NE(Hud()->GetHudFrontend()->GetMainMenu(), nullptr);  // opened by the finished load
     Frames(5);
     EXPECT_EQ(Dialogs().size(), 1u);  // shown once
 }

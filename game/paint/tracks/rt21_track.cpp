@@ -1,4 +1,4 @@
-// Ride type 21: a walk-through attraction of one piece of two by two tiles (track type 110).
+// Ride type 21: a walk-through attraction of one element of two by two tiles (track type 110).
 // Each tile stands a floor on a wooden support with the fences of its outer edges (the back
 // ones left out beside the station's entrance or exit); the three tiles in front of the back
 // tile draw a part of the 109-high structure. While the ride shows a guest, the front tile

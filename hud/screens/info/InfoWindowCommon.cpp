@@ -85,6 +85,20 @@ void InfoTitleTap::Moved(const MthVector2& to) {
         m_Armed = false;
 }
 
+GUIObject* InfoHoldRepeat::Update(float dt) {
+    if (!m_Holding)
+        return nullptr;
+    m_HoldTime += dt;
+    if (m_HoldTime <= DELAY)
+        return nullptr;
+    m_Countdown -= dt;
+    if (m_Countdown >= 0.0f)
+        return nullptr;
+    m_Countdown = INTERVAL;
+    m_Fired = true;
+    return m_Held;
+}
+
 void InfoTabRow::Build(int layer, GUIObject* parent, int count, const char* nameFormat, const void* pictures,
                        size_t stride, uint32_t skip) {
     Forget();

@@ -70,3 +70,35 @@ struct InfoTabRow {
     // The buttons destroyed (a window's widgets may already have gone with their parent).
     void Forget();
 };
+
+// A held + or - button: one step on a plain tap; held past 0.5 s it steps every 0.1 s, and the
+// release that ends such a hold adds none.
+class InfoHoldRepeat {
+public:
+    static constexpr float DELAY = 0.5f;
+    static constexpr float INTERVAL = 0.1f;
+
+    void Press(GUIObject* button) {
+        *this = InfoHoldRepeat{};
+        m_Holding = true;
+        m_Held = button;
+    }
+    void Cancel() { m_Holding = false; }
+    void Clear() { *this = InfoHoldRepeat{}; }
+    // The frame's step: the held button when a repeated step is due, else null.
+    GUIObject* Update(float dt);
+    // The button's activation: true when it should step (the hold repeated nothing).
+    bool TakeActivation() {
+        m_Holding = false;
+        return !m_Fired;
+    }
+    bool IsHolding() const { return m_Holding; }
+    GUIObject* GetHeld() const { return m_Held; }
+
+private:
+    bool m_Holding = false;
+    bool m_Fired = false;
+    float m_HoldTime = 0.0f;
+    float m_Countdown = 0.0f;
+    GUIObject* m_Held = nullptr;
+};

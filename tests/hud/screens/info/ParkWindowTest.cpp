@@ -184,4 +184,35 @@ TEST_F(ParkWindow, ReplyNamesAreComparedWhole) {
     EXPECT_STREQ(small, "");
 }
 
+TEST(ParkWindowHoldRepeat, StepsAfterHalfASecondThenEveryTenthAndTheReleaseAddsNone) {
+    GUIObject* plus = reinterpret_cast<GUIObject*>(uintptr_t(0x10));
+    InfoHoldRepeat hold;
+    // A plain tap steps once, on the release.
+    hold.Press(plus);
+    EXPECT_EQ(hold.Update(0.1f), nullptr);
+    EXPECT_TRUE(hold.TakeActivation());
+    EXPECT_EQ(hold.Update(1.0f), nullptr);
+
+    hold.Press(plus);
+    int steps = 0;
+    float firstAt = -1.0f;
+    for (int frame = 1; frame <= 50; ++frame) {  // 1 s in 20 ms frames
+        if (hold.Update(0.02f) == plus) {
+            ++steps;
+            if (firstAt < 0.0f)
+                firstAt = 0.02f * float(frame);
+        }
+    }
+    EXPECT_GE(firstAt, 0.5f);  // the frame whose summed time passes 0.5 s
+    EXPECT_LT(firstAt, 0.55f);
+    EXPECT_GE(steps, 5);
+    EXPECT_LE(steps, 6);
+    EXPECT_FALSE(hold.TakeActivation());
+
+    // A cancelled hold repeats no more.
+    hold.Press(plus);
+    hold.Cancel();
+    EXPECT_EQ(hold.Update(1.0f), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,473 @@
+#include "hud/screens/frontend/LoMainMenu.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "game/core/file_exchange_types.h"
+#include "game/core/game_session.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonText.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudFrontend.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_MAIN_MENU, HUD_OPEN_LAYOUT, lo_main_menu_create) { return new LoMainMenu(); }
+
+namespace {
+
+constexpr int LAYER = 3;
+constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float FRAME_TINT[4] = {1.0f, 0.75f, 0.25f, 1.0f};
+constexpr float TOOLS_BACK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float FOOTER_INK[4] = {0.9f, 0.65f, 0.15f, 1.0f};
+constexpr float ICON_STEP = 58.0f;
+constexpr const char* CLOUD_YES = "HudFrontend_iCloud_Data_ImportDialogYes";
+constexpr const char* CLOUD_NO = "HudFrontend_iCloud_Data_ImportDialogNo";
+constexpr const char* IMPORT_PREFIX = "FEImportConfirmation";
+constexpr const char* IMPORT_YES = "FEImportConfirmationDialogYes";
+constexpr const char* IMPORT_NO = "FEImportConfirmationDialogNo";
+constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
+
+const char* text(const char* key) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
+}
+
+DataTexture* ui_item(int item) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
+}
+
+DataObjectAnimSet* hud_anims() {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetObjectAnimSet(0) : nullptr;
+}
+
+bool id_is(GUIObject* sender, const char* id) {
+    const char* own = sender != nullptr ? sender->GetId() : nullptr;
+    return own != nullptr && std::strcmp(own, id) == 0;
+}
+
+GUIView* make_view(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region,
+                   const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    if (view == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        view->SetParent(parent);
+    view->SetHorzAnchor(horz);
+    view->SetVertAnchor(vert);
+    if (region >= 0)
+        view->SetTexture(ui_item(HUD_ITEM_UI_OTHER), region, false, true);
+    view->SetSize(w, h);
+    view->SetPositionXY(x, y);
+    view->SetColorV(colour);
+    view->SetObjectAnimSet(hud_anims());
+    return view;
+}
+
+GUIButtonBar* make_list_button(GUIObject* parent, const char* label, const char* id, float y, float labelWidth) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetListButtonSize(labelWidth, 26.0f);
+    return t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), parent, 1, 1, label, id, false, 0.0f, y);
+}
+
+void play(GUIObject* widget, const char* animation) {
+    if (widget != nullptr)
+        widget->PlayObjectAnim(animation);
+}
+
+}  // namespace
+
+LoMainMenu::LoMainMenu() {
+    ScanWaitingFiles();
+    BuildWidgets();
+    if (g_HudManager != nullptr && !g_HudManager->IsImportPromptShown()) {
+        g_HudManager->SetImportPromptShown(true);
+        if (m_WaitingFiles > 0)
+            m_ImportPending = 1;
+    }
+}
+
+LoMainMenu::~LoMainMenu() { ReleaseWidgets(); }
+
+void LoMainMenu::ScanWaitingFiles() {
+    m_WaitingFiles = 0;
+    if (g_GameSession == nullptr)
+        return;
+    g_GameSession->ScanImportFiles();
+    const ImportStatusRecord& record = g_GameSession->GetImportStatus();
+    for (int32_t count : record.m_Counts)
+        if (count > 0)
+            m_WaitingFiles += unsigned(count);
+    g_GameSession->ResetImportStatus();
+}
+
+void LoMainMenu::Refresh() { ScanWaitingFiles(); }
+
+void LoMainMenu::BuildWidgets() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || g_HudTemplates == nullptr)
+        return;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float width =
+        (float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s;
+    const float height =
+        (float(config.m_ScreenHeight) - float(config.m_SafeAreaTop) - float(config.m_SafeAreaBottom)) / s;
+    GUIView* root = make_view(nullptr, 1, 1, 0.0f, 0.0f, width, height, -1, CLEAR);
+    if ((m_Widgets[ROOT] = root) == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+
+    if ((m_Widgets[TOP_FRAME] = make_view(root, 0, 0, 120.0f, -56.0f, 240.0f, 112.0f, 1, FRAME_TINT)) != nullptr)
+        play(m_Widgets[TOP_FRAME], "SlideTopFrameIn");
+    if ((m_Widgets[BOTTOM_FRAME] = make_view(root, 2, 2, -64.0f, 64.0f, 128.0f, 128.0f, 2, FRAME_TINT)) != nullptr)
+        play(m_Widgets[BOTTOM_FRAME], "SlideBotFrameIn");
+    if ((m_Widgets[LOGO] = make_view(m_Widgets[TOP_FRAME], 1, 1, 0.0f, 8.0f, 152.0f, 76.0f, 18, WHITE)) != nullptr)
+        play(m_Widgets[LOGO], "SlideLogoIn");
+
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* start = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, 1, 1, "MainMenuStartPanel", 0.0f,
+                                      0.0f, 116.0f, 68.0f);
+    if ((m_Widgets[START_PANEL] = start) != nullptr) {
+        m_Widgets[START_BUTTON] =
+            make_list_button(start, text("HUD_FRONTEND_START_PROGRESSION"), "MainMenuStart", 16.0f, 104.0f);
+        m_Widgets[LOAD_BUTTON] =
+            make_list_button(start, text("HUD_FRONTEND_LOAD_PARK"), "MainMenuLoad", -16.0f, 104.0f);
+    }
+
+    t.Reset();
+    GUIFrameView* column = GUIFrameView::FromObject(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER));
+    if ((m_Widgets[ICON_COLUMN] = column) != nullptr) {
+        column->SetParent(root);
+        column->SetObjectAnimSet(hud_anims());
+        column->SetHorzAnchor(2);
+        column->SetVertAnchor(0);
+        column->SetSize(112.0f, 3.0f * ICON_STEP);
+        column->SetPositionXY(-58.0f, -1.5f * ICON_STEP);
+        column->SetColorV(CLEAR);
+        const int slots[3] = {TOOLS_SWITCH, SET1_BUTTON, SET2_BUTTON};
+        const char* ids[3] = {"MainMenuTools", "MainMenuSet1", "MainMenuSet2"};
+        const int icons[3] = {12, 10, 11};
+        for (int i = 0; i < 3; ++i) {
+            t.Reset();
+            t.SetTextButtonSize(110.0f, 54.0f);
+            GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), column, 1, 0, nullptr,
+                                                      ids[i], 0.0f, -29.0f - ICON_STEP * float(i));
+            if ((m_Widgets[slots[i]] = button) == nullptr)
+                continue;
+            make_view(button, 1, 1, 0.0f, 0.0f, 106.0f, 50.0f, icons[i], WHITE);
+            if (i == 0) {
+                button->SetToggle(true);
+                button->SetToggleState(true);  // on: the panel is hidden
+            }
+        }
+    }
+
+    t.Reset();
+    GUIFrameView* backdrop = GUIFrameView::FromObject(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER));
+    if ((m_Widgets[BACKDROP] = backdrop) != nullptr) {
+        backdrop->SetParent(root);
+        backdrop->SetObjectAnimSet(hud_anims());
+        backdrop->SetHorzAnchor(1);
+        backdrop->SetVertAnchor(1);
+        backdrop->SetSize(1.5f * width, height - 32.0f);
+        backdrop->SetPositionXY(0.0f, 16.0f);
+        backdrop->SetColorV(CLEAR);
+        backdrop->SetId("MainMenuBackdrop");
+        backdrop->SetCanCollide(false);
+    }
+
+    GUIFrameView* tools = GUIFrameView::FromObject(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER));
+    if ((m_Widgets[TOOLS_PANEL] = tools) != nullptr) {
+        tools->SetParent(root);
+        tools->SetObjectAnimSet(hud_anims());
+        tools->SetHorzAnchor(2);
+        tools->SetVertAnchor(0);
+        tools->SetSize(116.0f, 132.0f);
+        tools->SetPositionXY(-176.0f, -70.0f);
+        tools->SetColorV(TOOLS_BACK);
+        const int slots[4] = {DESIGNER_BUTTON, EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON};
+        const char* labels[4] = {text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"), text("HUD_FRONTEND_PARK_SCENARIO_EDITOR"),
+                                 "Import", "Export"};
+        const char* ids[4] = {"MainMenuDesigner", "MainMenuEditor", "MainMenuImport", "MainMenuExport"};
+        for (int i = 0; i < 4; ++i)
+            m_Widgets[slots[i]] = make_list_button(tools, labels[i], ids[i], 48.0f - 32.0f * float(i), 108.0f);
+        play(tools, "SlideFEToolsOut");
+        tools->SetCanDraw(false);
+    }
+
+    const int iconSlots[2] = {ABOUT_BUTTON, OPTIONS_BUTTON};
+    const char* iconIds[2] = {"MainMenuAbout", "MainMenuOptions"};
+    const int iconImages[2] = {21, 20};
+    for (int i = 0; i < 2; ++i) {
+        t.Reset();
+        t.SetButtonSize(30.0f, 30.0f);
+        t.SetButtonFrames(iconImages[i], iconImages[i], iconImages[i], iconImages[i], iconImages[i], iconImages[i],
+                          iconImages[i], iconImages[i]);
+        m_Widgets[iconSlots[i]] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), root, 0, 2, iconIds[i],
+                                               20.0f + 36.0f * float(i), 20.0f);
+    }
+
+    GUIButtonText* privacy = GUIButtonText::FromObject(lo_box_spawn(GUITYPE_BUTTON_TEXT, LAYER));
+    if ((m_Widgets[PRIVACY_BUTTON] = privacy) != nullptr) {
+        privacy->SetParent(root);
+        privacy->SetObjectAnimSet(hud_anims());
+        privacy->SetHorzAnchor(0);
+        privacy->SetVertAnchor(2);
+        privacy->SetSize(90.0f, 30.0f);
+        privacy->SetPositionXY(137.0f, 20.0f);
+        if (GUIText* label = privacy->GetLabel()) {
+            label->SetFont(ui_item(HUD_ITEM_FONT_OUTLINED));
+            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+            label->SetMaxWidth(true, 90.0f);
+            label->SetText(text("HUD_FRONTEND_PRIVACY_POLICY"));
+        }
+        GUIView* target = make_view(privacy, 1, 1, 0.0f, 0.0f, 90.0f, 30.0f, -1, CLEAR);
+        if ((m_Widgets[PRIVACY_TARGET] = target) != nullptr) {
+            target->SetId(PRIVACY_ID);
+            target->SetCanCollide(true);
+        }
+    }
+
+    GUIText* footer = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+    if ((m_Widgets[FOOTER] = footer) != nullptr) {
+        footer->SetParent(root);
+        footer->SetObjectAnimSet(hud_anims());
+        footer->SetHorzAnchor(1);
+        footer->SetVertAnchor(2);
+        footer->SetPositionXY(0.0f, 12.0f);
+        footer->SetCharSize(0.6f, 0.6f);
+        footer->SetColorV(FOOTER_INK);
+        footer->SetFont(ui_item(HUD_ITEM_FONT_OUTLINED));
+        footer->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        footer->SetMaxWidth(true, 256.0f);
+        footer->SetText(text("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
+    }
+    m_ToolsShown = 0;
+}
+
+void LoMainMenu::ReleaseWidgets() {
+    lo_box_destroy(m_Widgets[ROOT]);  // the rest are its descendants
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+}
+
+void LoMainMenu::OnScreenResized() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIView* root = GUIView::FromObject(m_Widgets[ROOT]);
+    if (engine == nullptr || root == nullptr)
+        return;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    root->SetSize((float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s,
+                  (float(config.m_ScreenHeight) - float(config.m_SafeAreaTop) - float(config.m_SafeAreaBottom)) / s);
+}
+
+bool LoMainMenu::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (m_ImportPending != 0)
+        AskImport();
+    return finished;
+}
+
+GUIButton* LoMainMenu::ToolsSwitch() const { return static_cast<GUIButton*>(m_Widgets[TOOLS_SWITCH]); }
+
+void LoMainMenu::AskImport() {
+    m_ImportPending = 0;
+    if (m_ToolsShown == 0 && ToolsSwitch() != nullptr)
+        ShowToolsPanel(false);
+    if (g_HudManager == nullptr)
+        return;
+    char question[256];
+    std::snprintf(question, sizeof question, "%s %d %s", text("HUD_IMPORT_IMPORT"), int(m_WaitingFiles),
+                  text("HUD_IMPORT_FILES"));
+    g_HudManager->ShowYesNoDialog(question, IMPORT_PREFIX, 2);
+}
+
+void LoMainMenu::ShowToolsPanel(bool collidingBackdrop) {
+    if (GUIButton* toggle = ToolsSwitch()) {
+        toggle->SetEnabled(true);
+        toggle->SetToggleState(false);
+    }
+    if (m_Widgets[TOOLS_PANEL] != nullptr) {
+        m_Widgets[TOOLS_PANEL]->SetCanDraw(true);
+        play(m_Widgets[TOOLS_PANEL], "SlideFEToolsIn");
+    }
+    m_ToolsShown = 1;
+    play(m_Widgets[START_PANEL], "SlideFEToolsOut");
+    if (collidingBackdrop && m_Widgets[BACKDROP] != nullptr)
+        m_Widgets[BACKDROP]->SetCanCollide(true);
+}
+
+void LoMainMenu::HideToolsPanel() {
+    play(m_Widgets[TOOLS_PANEL], "SlideFEToolsOut");
+    m_ToolsShown = 0;
+    play(m_Widgets[START_PANEL], "SlideFEToolsIn");
+    if (m_Widgets[BACKDROP] != nullptr)
+        m_Widgets[BACKDROP]->SetCanCollide(false);
+}
+
+void LoMainMenu::SelectTab(int tab) {
+    if (tab == 1) {
+        Refresh();
+        m_ImportPending = 1;
+        if (HudFrontend* frontend = HudFrontend::Instance())
+            frontend->AlphaIn();
+    } else if (tab == 2) {
+        if (GUIButton* toggle = ToolsSwitch()) {
+            toggle->SetEnabled(true);
+            toggle->SetToggleState(true);
+        }
+        HideToolsPanel();
+    }
+}
+
+void LoMainMenu::CloseOptions() {
+    if (g_HudLayoutManager == nullptr)
+        return;
+    // Marked finished, each open one: the manager removes them.
+    for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+        HudLayout* layout = g_HudLayoutManager->GetLayout(slot);
+        if (layout != nullptr && layout->GetLayoutId() == LAYOUT_OPTIONS)
+            layout->MarkFinished();
+    }
+}
+
+void LoMainMenu::SlideFramesOut() {
+    play(m_Widgets[LOGO], "SlideLogoOut");
+    play(m_Widgets[TOP_FRAME], "SlideTopFrameOut");
+    play(m_Widgets[BOTTOM_FRAME], "SlideBotFrameOut");
+}
+
+void LoMainMenu::Leave() {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayReleaseSoundPanned();
+    CloseOptions();
+    SlideFramesOut();
+    if (HudFrontend* frontend = HudFrontend::Instance())
+        frontend->CloseFrontEndScreens();
+}
+
+void LoMainMenu::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput() || sender == nullptr)
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    HudManager* hud = g_HudManager;
+    HudFrontend* frontend = HudFrontend::Instance();
+    if (eventType == GUI_EVENT_PRESS) {
+        for (int slot : {START_BUTTON, LOAD_BUTTON, TOOLS_SWITCH, SET1_BUTTON, SET2_BUTTON, DESIGNER_BUTTON,
+                         EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON, ABOUT_BUTTON, OPTIONS_BUTTON})
+            if (Is(sender, slot) && hud != nullptr)
+                hud->PlayClickSound();
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    if (const char* id = sender->GetId())
+        engine_log("Object Id %s", id);
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (id_is(sender, CLOUD_YES) || id_is(sender, CLOUD_NO)) {
+        if (engine != nullptr) {
+            engine->CloudSetNewChanges(false);
+            if (id_is(sender, CLOUD_YES))
+                engine->CloudDownloadAllSaves();
+        }
+        if (id_is(sender, CLOUD_YES) && g_GameSession != nullptr)
+            g_GameSession->RefreshSavedGames();
+        return;
+    }
+    if (id_is(sender, IMPORT_YES) || id_is(sender, IMPORT_NO)) {
+        if (hud != nullptr) {
+            if (id_is(sender, IMPORT_YES))
+                hud->ResetImport();
+            else
+                hud->SkipImport();
+        }
+        return;
+    }
+    if (frontend == nullptr)
+        return;
+    if (id_is(sender, PRIVACY_ID)) {
+        frontend->OpenPrivacyPolicy();
+        return;
+    }
+    const bool pickerOpen =
+        g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_LOAD_SCENARIO_PROGRESSION);
+    if (Is(sender, START_BUTTON) || ((Is(sender, SET1_BUTTON) || Is(sender, SET2_BUTTON)) && !pickerOpen)) {
+        const int set = Is(sender, START_BUTTON) ? 0 : (Is(sender, SET1_BUTTON) ? 1 : 2);
+        Leave();  // this menu is closing from here on
+        frontend->OpenScenarioPicker(set);
+    } else if (Is(sender, LOAD_BUTTON)) {
+        Leave();
+        frontend->OpenLoadGame();
+    } else if (Is(sender, ABOUT_BUTTON)) {
+        if (hud != nullptr)
+            hud->PlayReleaseSoundPanned();
+        CloseOptions();
+        frontend->OpenAboutPage();
+    } else if (Is(sender, TOOLS_SWITCH)) {
+        if (hud != nullptr)
+            hud->PlayReleaseSoundPanned();
+        CloseOptions();
+        GUIButton* toggle = ToolsSwitch();
+        if (toggle != nullptr && toggle->GetToggleState())
+            HideToolsPanel();
+        else
+            ShowToolsPanel(true);
+    } else if (Is(sender, BACKDROP)) {
+        CloseOptions();
+        if (GUIButton* toggle = ToolsSwitch())
+            toggle->SetToggleState(true);
+        HideToolsPanel();
+    } else if (Is(sender, DESIGNER_BUTTON) || Is(sender, EDITOR_BUTTON) || Is(sender, EXPORT_BUTTON)) {
+        if (hud != nullptr)
+            hud->PlayReleaseSoundPanned();
+        CloseOptions();
+        if (Is(sender, DESIGNER_BUTTON))
+            frontend->RequestTrackDesigner();
+        else if (Is(sender, EDITOR_BUTTON))
+            frontend->RequestScenarioEditor();
+        else
+            frontend->RequestExport();
+    } else if (Is(sender, IMPORT_BUTTON)) {
+        if (hud == nullptr)
+            return;
+        hud->PlayReleaseSoundPanned();
+        CloseOptions();
+        if (m_WaitingFiles == 0) {
+            hud->ShowDialog(text("HUD_EXPORT_HELP"));
+        } else {
+            char question[64];
+            std::snprintf(question, sizeof question, "Import %d Files?", int(m_WaitingFiles));
+            hud->ShowYesNoDialog(question, IMPORT_PREFIX, 2);
+        }
+    } else if (Is(sender, OPTIONS_BUTTON)) {
+        if (hud != nullptr)
+            hud->PlayReleaseSoundPanned();
+        SlideFramesOut();
+        frontend->CloseFrontEndScreens();
+        if (g_HudLayoutManager == nullptr)
+            return;
+        if (HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS))
+            options->CloseNow();
+        else
+            g_HudLayoutManager->OpenLayout(LAYOUT_OPTIONS, false);
+    }
+}

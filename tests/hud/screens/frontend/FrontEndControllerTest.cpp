@@ -1,0 +1,197 @@
+// The front end over a running title park: the one pending action and its hand-over, the
+// title camera's shots and the menu's fade.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hud/HudGame.h"
+#include "platform/CloudManager.h"
+#include "tests/hud/screens/frontend/FrontEndHarness.h"
+
+namespace {
+
+class FakeCloud : public CloudManager {
+public:
+    bool GetNewChangesAvailable() override { return m_NewChanges; }
+    void SetNewChangesAvailable(bool available) override { m_NewChanges = available; }
+    void DownloadAllSaves() override { ++m_Downloads; }
+    bool m_NewChanges = true;
+    int m_Downloads = 0;
+};
+
+class FrontEndController : public FrontEndHarness {
+protected:
+    // Frames until the hand-over deleted the front end (at most 2 s).
+    void RunUntilFrontEndGone() {
+        for (int i = 0; i < 120 && Front() != nullptr; ++i)
+            Frames(1);
+    }
+    FakeCloud m_Cloud;  // outlives the harness's engine: members go after TearDown
+};
+
+TEST_F(FrontEndController, AStartWaitsForTheMenuAndPickerThenHandsOverToThePark) {
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    HudLayout* picker = Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, 0, false);
+    ASSERT_NE(picker, nullptr);
+    Front()->RequestStartScenario("amber fair.sea", 0);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
+    EXPECT_STREQ(Front()->GetPendingFileName(), "amber fair.sea");
+    // A second request (the editor while the start waits) is ignored.
+    Front()->RequestScenarioEditor();
+    Front()->RequestLoadGame("other.sav", 1);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
+    EXPECT_STREQ(Front()->GetPendingFileName(), "amber fair.sea");
+    EXPECT_EQ(Front()->GetPendingLocation(), 0);
+    // The picker and the menu fade out; no open screen takes input meanwhile.
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(Menu()->AcceptsInput());
+    EXPECT_FALSE(picker->AcceptsInput());
+    Frames(2);
+    EXPECT_NE(Front(), nullptr);  // the fades still run
+    RunUntilFrontEndGone();
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_EQ(Front(), nullptr);
+    EXPECT_NE(Hud()->GetHudGame(), nullptr);
+    EXPECT_TRUE(Hud()->ShouldShowParkWindowAfterLoad());
+}
+
+TEST_F(FrontEndController, EachActionWaitsForItsScreensAndNamesAreBounded) {
+    // A load waits for the load screen too, even once the menu is gone.
+    StartFrontEnd(false);
+    HudLayout* loader = Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_GAME, 0, false);
+    ASSERT_NE(loader, nullptr);
+    Front()->RequestLoadGame("saved.sav", 1);
+    EXPECT_FALSE(loader->AcceptsInput());  // closing with the request
+    Frames(1);
+    RunUntilFrontEndGone();
+    EXPECT_EQ(FindLayout(LAYOUT_LOAD_GAME), nullptr);
+    EXPECT_NE(Hud()->GetHudGame(), nullptr);
+    EXPECT_FALSE(Hud()->ShouldShowParkWindowAfterLoad());
+
+    // The editor goes to the editor's HUD as soon as no menu is open.
+    StartFrontEnd(false);
+    Front()->RequestScenarioEditor();
+    Frames(1);
+    EXPECT_EQ(Front(), nullptr);
+    EXPECT_NE(Hud()->GetHudEditor(), nullptr);
+
+    // A name that does not fit whole, or none at all, queues nothing.
+    StartFrontEnd(false);
+    std::string longName(300, 'a');
+    Front()->RequestStartScenario(longName.c_str(), 0);
+    Front()->RequestStartScenario(nullptr, 0);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
+    Frames(1);
+    EXPECT_NE(Front(), nullptr);
+    // One the game cannot hold is refused at the hand-over: the menu comes back, taking input.
+    const std::string tooLongForTheGame(200, 'b');
+    Front()->RequestStartScenario(tooLongForTheGame.c_str(), 0);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
+    Frames(1);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->AcceptsInput());
+    EXPECT_EQ(Hud()->GetHudGame(), nullptr);
+}
+
+TEST_F(FrontEndController, TheTitleCameraCutsAtItsTimesAndRestartsWithTheTrack) {
+    StartFrontEnd(false);
+    const float dt = 0.05f;
+    ASSERT_TRUE(g_GameInterface->GetViewList()->View(0)->m_InUse);
+    // Other tracks than 47: the cut after 10.5 s, ride following after 21.7 s.
+    Wait(10.4f - dt, dt);
+    EXPECT_EQ(m_Session->GetViewRotation(0), 2);
+    Wait(0.2f, dt);
+    EXPECT_EQ(m_Session->GetViewRotation(0), 0);
+    EXPECT_EQ(Front()->GetSequencePhase(), 0);
+    Wait(11.2f, dt);
+    EXPECT_EQ(Front()->GetSequencePhase(), 1);
+    EXPECT_NEAR(Front()->GetFollowTimeLeft(), 103.0f - 21.7f, 0.2f);
+    // The title track's start restarts the shots.
+    Front()->ResetTitleSequence();
+    EXPECT_EQ(Front()->GetSequencePhase(), 0);
+    EXPECT_EQ(Front()->GetSequenceTimer(), 0.0f);
+    // The first shot's tile lies outside the small title park: moved inside, logged once.
+    EXPECT_EQ(Logs().Count("outside the"), 1);
+}
+
+TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Front()->IsMenuShown());
+    Wait(9.5f, 0.05f);
+    EXPECT_TRUE(Front()->IsMenuShown());
+    Wait(0.6f, 0.05f);
+    EXPECT_FALSE(Front()->IsMenuShown());
+    EXPECT_NE(Menu(), nullptr);  // faded, not closed
+    // A touch anywhere fades it in.
+    const MthVector2 at{5.0f, 5.0f};
+    const int slot = Engine()->TouchAddPosition(&at, -1);
+    Frames(1);
+    Engine()->TouchRemovePosition(slot);
+    Frames(1);
+    EXPECT_TRUE(Front()->IsMenuShown());
+    EXPECT_LT(Front()->GetIdleTimer(), 0.1f);
+    // With the options, picker or load screen open the idle time does not grow.
+    for (int type : {LAYOUT_OPTIONS, LAYOUT_LOAD_SCENARIO_PROGRESSION, LAYOUT_LOAD_GAME}) {
+        Front()->AlphaIn();
+        HudLayout* screen = Layouts()->OpenLayoutWithArg(type, 0, false);
+        ASSERT_NE(screen, nullptr) << type;
+        Wait(11.0f, 0.1f);
+        EXPECT_TRUE(Front()->IsMenuShown()) << type;
+        EXPECT_EQ(Front()->GetIdleTimer(), 0.0f) << type;
+        Layouts()->CloseLayout(screen);
+        Frames(1);
+    }
+}
+
+TEST_F(FrontEndController, OpeningTheOpenMenuAgainKeepsIt) {
+    StartFrontEnd();
+    HudLayout* first = Menu();
+    ASSERT_NE(first, nullptr);
+    Front()->OpenMainMenu();
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN_MENU), 1);
+    EXPECT_EQ(Front()->GetMainMenu(), first);
+}
+
+TEST_F(FrontEndController, TheCloudQuestionIsAskedOncePerRunAndItsAnswersAreKept) {
+    FakeCloud& cloud = m_Cloud;
+    Recording()->SetCloudManager(&cloud);
+    HudFrontend::CloudImportAsked() = false;  // the run's flag, as at start-up
+    const struct {
+        bool m_Option;
+        bool m_Changes;
+        bool m_Asked;
+    } cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        m_Session->SetCloudSave(c.m_Option);
+        cloud.m_NewChanges = c.m_Changes;
+        StartFrontEnd();
+        EXPECT_EQ(FindLayout(LAYOUT_DIALOG_YES_NO) != nullptr, c.m_Asked) << c.m_Option << c.m_Changes;
+    }
+    // No: the flag cleared, nothing downloaded; a later menu of the run does not ask again.
+    const int before = cloud.m_Downloads;
+    ASSERT_TRUE(Answer("HudFrontend_iCloud_Data_Import", false));
+    EXPECT_FALSE(cloud.m_NewChanges);
+    EXPECT_EQ(cloud.m_Downloads, before);
+    cloud.m_NewChanges = true;
+    Front()->CloseFrontEndScreens();
+    Wait(1.0f);
+    Front()->OpenMainMenu();
+    Frames(1);
+    EXPECT_EQ(FindLayout(LAYOUT_DIALOG_YES_NO), nullptr);
+    StartFrontEnd();
+    EXPECT_EQ(FindLayout(LAYOUT_DIALOG_YES_NO), nullptr);
+
+    // Yes (a run that asks again): the flag cleared and every save downloaded.
+    HudFrontend::CloudImportAsked() = false;
+    StartFrontEnd();
+    const int downloads = cloud.m_Downloads;
+    ASSERT_TRUE(Answer("HudFrontend_iCloud_Data_Import", true));
+    EXPECT_FALSE(cloud.m_NewChanges);
+    EXPECT_GT(cloud.m_Downloads, downloads);  // the saved-game refresh may ask for more
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The title-screen menu through the HUD harness: its buttons reach the front end, it claims no
+// point, the tools panel and the import questions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/GUIButton.h"
+#include "tests/hud/screens/frontend/FrontEndHarness.h"
+
+namespace {
+
+class MainMenu : public FrontEndHarness {};
+
+TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    for (const MthVector2& at : {MthVector2{0.0f, 0.0f}, MthVector2{512.0f, 384.0f}, MthVector2{1000.0f, 700.0f}})
+        EXPECT_FALSE(Menu()->HitTest(at));
+    for (const char* id : {"MainMenuStart", "MainMenuLoad", "MainMenuTools", "MainMenuSet1", "MainMenuSet2",
+                           "MainMenuDesigner", "MainMenuEditor", "MainMenuImport", "MainMenuExport", "MainMenuAbout",
+                           "MainMenuOptions", "HudFrontend_privacy_policy"})
+        EXPECT_NE(Widget(id), nullptr) << id;
+    // About closes an open options screen and keeps the menu.
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_OPTIONS, false), nullptr);
+    ASSERT_TRUE(Tap("MainMenuAbout"));
+    EXPECT_NE(FindLayout(LAYOUT_ABOUT_PAGE), nullptr);
+    HudLayout* options = FindLayout(LAYOUT_OPTIONS);
+    EXPECT_TRUE(options == nullptr || options->IsFinished());
+    EXPECT_NE(Menu(), nullptr);
+    ASSERT_TRUE(Tap("HudFrontend_privacy_policy"));
+    EXPECT_NE(FindLayout(LAYOUT_PRIVACY_POLICY), nullptr);
+    ASSERT_TRUE(Tap("MainMenuStart"));
+    EXPECT_NE(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION), nullptr);
+    Wait(2.0f * HudHarnessResources::ANIM_SECONDS + 0.1f);  // its fade-in, then the fade-out
+    EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(MainMenu, TheFurtherSetsAreIgnoredWhileAPickerIsOpen) {
+    StartFrontEnd();
+    ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, 0, false), nullptr);
+    for (const char* id : {"MainMenuSet1", "MainMenuSet2"}) {
+        ASSERT_TRUE(Tap(id)) << id;
+        EXPECT_NE(Menu(), nullptr) << id;
+        EXPECT_TRUE(Menu()->AcceptsInput()) << id;
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_LOAD_SCENARIO_PROGRESSION), 1) << id;
+    }
+}
+
+TEST_F(MainMenu, TheToolsPanelSlidesInAndAQueuedToolStopsAllInput) {
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(Menu()->IsToolsPanelShown());
+    ASSERT_TRUE(Tap("MainMenuTools"));
+    EXPECT_TRUE(Menu()->IsToolsPanelShown());
+    EXPECT_TRUE(Menu()->GetWidget(LoMainMenu::BACKDROP)->HasFlags(GUI_FLAG_CAN_COLLIDE));
+    Menu()->SelectTab(2);
+    EXPECT_FALSE(Menu()->IsToolsPanelShown());
+    EXPECT_FALSE(Menu()->GetWidget(LoMainMenu::BACKDROP)->HasFlags(GUI_FLAG_CAN_COLLIDE));
+    ASSERT_TRUE(Tap("MainMenuTools"));
+    Frames(20);  // the slide
+    HudLayout* about = Layouts()->OpenLayout(LAYOUT_ABOUT_PAGE, false);
+    ASSERT_TRUE(Tap("MainMenuDesigner"));
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_TRACK_DESIGNER);
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->AcceptsInput());
+    EXPECT_FALSE(Menu()->AcceptsInput());
+}
+
+TEST_F(MainMenu, ImportWithNoFilesExplainsAndTheCloudAnswersAreHandled) {
+    StartFrontEnd();
+    ASSERT_TRUE(Tap("MainMenuTools"));
+    Frames(20);
+    ASSERT_TRUE(Tap("MainMenuImport"));
+    ASSERT_NE(FindLayout(LAYOUT_DIALOG), nullptr);
+    EXPECT_FALSE(Menu()->IsImportPending());
+    // A new file notice asks again and wakes the faded menu.
+    Wait(10.5f, 0.1f);
+    EXPECT_FALSE(Front()->IsMenuShown());
+    Menu()->SelectTab(1);
+    EXPECT_TRUE(Front()->IsMenuShown());
+    Frames(1);
+    ASSERT_NE(FindLayout(LAYOUT_DIALOG_YES_NO), nullptr);
+    EXPECT_TRUE(Answer("FEImportConfirmation", false));
+}
+
+}  // namespace
