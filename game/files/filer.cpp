@@ -605,17 +605,15 @@ int filer_load_to_memory(FilerHandle* handle) {
     return 1;
 }
 
-int filer_set_scrambled(FilerHandle* handle) {
-    if (!is_handle(handle))
-        return 0;
-    handle->m_Flags &= ~FILER_FLAG_SCRAMBLED;
-    handle->m_KeyStream = nullptr;
-    handle->m_KeyLength = 0;
-    const char* base = handle->m_Name;
-    for (const char* p = handle->m_Name; *p; ++p)
+namespace {
+
+// The key of a scrambled file comes from its base name alone.
+void key_from_name(const char* name, uint8_t* key) {
+    const char* base = name;
+    for (const char* p = name; *p; ++p)
         if (*p == '/' || *p == '\\')
             base = p + 1;
-    const size_t n = std::strlen(base);
+    const size_t n = std::min(std::strlen(base), FILER_NAME_KEPT);
     char reversed[FILER_NAME_KEPT + 1];
     for (size_t i = 0; i < n; ++i) {
         char c = base[n - 1 - i];
@@ -630,11 +628,38 @@ int filer_set_scrambled(FilerHandle* handle) {
         h1 = (h1 * 33) ^ uint8_t(reversed[i - 1]);
     keystream_set_seed(0, h0);
     keystream_set_seed(1, h1);
-    keystream_fill(handle->m_Key, FILER_KEY_LENGTH);
+    keystream_fill(key, FILER_KEY_LENGTH);
+}
+
+}  // namespace
+
+int filer_set_scrambled(FilerHandle* handle) {
+    if (!is_handle(handle))
+        return 0;
+    handle->m_Flags &= ~FILER_FLAG_SCRAMBLED;
+    handle->m_KeyStream = nullptr;
+    handle->m_KeyLength = 0;
+    key_from_name(handle->m_Name, handle->m_Key);
     handle->m_KeyStream = handle->m_Key;
     handle->m_KeyLength = FILER_KEY_LENGTH;
     handle->m_Flags |= FILER_FLAG_SCRAMBLED;
     return 1;
+}
+
+void filer_scramble(const char* name, uint8_t* bytes, size_t length) {
+    // Keyed as a handle opened with this name would be: only its first characters are kept.
+    char kept[FILER_NAME_KEPT + 1] = {};
+    std::strncpy(kept, name, FILER_NAME_KEPT);
+    uint8_t key[FILER_KEY_LENGTH];
+    key_from_name(kept, key);
+    const uint64_t L = FILER_KEY_LENGTH;
+    for (size_t p = 0; p < length; ++p) {
+        uint8_t b = bytes[p];
+        b = uint8_t(b - key[(7 * p) % L]);
+        b = uint8_t(b ^ key[(3 * p) % L]);
+        b = uint8_t(b + key[(7 * p + 1) % L]);
+        bytes[p] = b;
+    }
 }
 
 void keystream_set_seed(int index, uint32_t value) {

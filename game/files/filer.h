@@ -147,6 +147,8 @@ int32_t filer_size(FilerHandle* handle);
 int filer_load_to_memory(FilerHandle* handle);
 // Builds the key stream from the handle's base name: reads then descramble. 1 or 0.
 int filer_set_scrambled(FilerHandle* handle);
+// Stores bytes as a scrambled file of that name holds them (the reverse of a scrambled read).
+void filer_scramble(const char* name, uint8_t* bytes, size_t length);
 
 bool filer_exists(const char* name, int path);
 // Search paths 0 to 5: size (0 missing), modification time (seconds), and that time

@@ -48,29 +48,8 @@ void park_file_fixture_set_checksum(std::string& bytes, uint32_t extra) {
 }
 
 bool park_file_fixture_write_sea(const std::string& folder, const std::string& sea_name, const std::string& plain) {
-    // The key comes from the name: the file layer makes it for a file of that name.
-    TempDir keys;
-    if (!keys.Write(sea_name, "k"))
-        return false;
-    const std::string before = filer_search_path(FILER_PATH_EXTERNAL);
-    filer_set_search_path(FILER_PATH_EXTERNAL, keys.Path().c_str());
-    FilerHandle* handle = filer_open_read(sea_name.c_str(), FILER_PATH_EXTERNAL, true);
-    std::vector<uint8_t> key;
-    if (handle && filer_set_scrambled(handle))
-        key.assign(handle->m_Key, handle->m_Key + FILER_KEY_LENGTH);
-    filer_close(handle);
-    filer_set_search_path(FILER_PATH_EXTERNAL, before.c_str());
-    if (key.empty())
-        return false;
     std::string coded = plain;
-    const uint32_t l = FILER_KEY_LENGTH;
-    for (size_t p = 0; p < coded.size(); ++p) {
-        uint8_t c = uint8_t(plain[p]);
-        c = uint8_t(c - key[(7 * p) % l]);
-        c ^= key[(3 * p) % l];
-        c = uint8_t(c + key[(7 * p + 1) % l]);
-        coded[p] = char(c);
-    }
+    filer_scramble(sea_name.c_str(), reinterpret_cast<uint8_t*>(coded.data()), coded.size());
     const std::string path = folder + "/" + sea_name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)

@@ -17,29 +17,12 @@
 
 namespace {
 
-// The stored form of a packaged scenario: the reverse of the reader's descrambling, keyed by
-// the file's name through the filer's own key stream.
+// The stored form of a packaged scenario: scrambled under its own name, as the reader expects.
 bool scramble_as(const std::string& plain_path, const char* name, const std::string& out_path, std::string& error) {
     std::string bytes;
     if (!tool_read_file(plain_path, bytes, error))
         return false;
-    FilerHandle* handle = filer_open_read(name, FILER_PATH_DOCUMENTS, true);
-    if (handle == nullptr || !filer_set_scrambled(handle) || handle->m_KeyLength == 0) {
-        filer_close(handle);
-        error = std::string("no key for \"") + name + "\"";
-        return false;
-    }
-    const uint8_t* k = handle->m_KeyStream;
-    const uint64_t length = handle->m_KeyLength;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const uint64_t at = i;
-        uint8_t b = uint8_t(bytes[i]);
-        b = uint8_t(b - k[(7 * at) % length]);
-        b = uint8_t(b ^ k[(3 * at) % length]);
-        b = uint8_t(b + k[(7 * at + 1) % length]);
-        bytes[i] = char(b);
-    }
-    filer_close(handle);
+    filer_scramble(name, reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
     return tool_write_if_changed(out_path, bytes, error);
 }
 

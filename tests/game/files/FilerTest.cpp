@@ -332,6 +332,23 @@ TEST_F(FilerHandles, ScrambledReadsDoNotDependOnTheirOrder) {
     EXPECT_NE(descrambled("Y.sea"), descrambled("y.sea"));
 }
 
+TEST_F(FilerHandles, ScrambledBytesReadBackAsTheyWere) {
+    const std::string plain = Bytes(5000);
+    // The key follows the base name, so a folder in the name changes nothing.
+    for (const char* name : {"Amber Fair.sea", "parks/Amber Fair.sea"}) {
+        std::string stored = plain;
+        filer_scramble(name, reinterpret_cast<uint8_t*>(stored.data()), stored.size());
+        EXPECT_NE(stored, plain);
+        ASSERT_TRUE(m_Dir.Write("Amber Fair.sea", stored));
+        FilerHandle* h = filer_open_read("Amber Fair.sea", 1, true);
+        ASSERT_EQ(filer_set_scrambled(h), 1);
+        std::string back(plain.size(), 0);
+        ASSERT_EQ(filer_read(h, uint32_t(back.size()), back.data()), int32_t(back.size()));
+        filer_close(h);
+        EXPECT_EQ(back, plain) << name;
+    }
+}
+
 namespace {
 
 struct FilerScan : FilerFixture {
