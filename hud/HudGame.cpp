@@ -103,16 +103,6 @@ void hand_over(int action, const char* name, int location) {
         g_HudManager->OnResumeGame(name, location);
 }
 
-// Below seven information windows, or the oldest one closed. A window that keeps itself open
-// (its back answer holds it) makes no room: an eighth would be more than the stack shows.
-bool room_for_info_window() {
-    HudLayoutManager* layouts = g_HudLayoutManager;
-    if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS)
-        return true;
-    HudLayout* oldest = layouts->FindBottomInfoWindow();
-    return layouts->CloseOldestInfoLayout() && oldest != nullptr && oldest->IsFinished();
-}
-
 }  // namespace
 
 // ---- Life cycle -------------------------------------------------------------------------------------
@@ -385,7 +375,7 @@ bool HudGame::OnTapWorld(const MthVector2& point, int view) {
                     open->FlashHighlight();
                 shown = true;
             }
-        } else if (room_for_info_window()) {
+        } else if (g_HudLayoutManager->MakeRoomForInfoWindow()) {
             HudLayout* opened = nullptr;
             switch (locator_kind(locator)) {
             case LOCATOR_KIND_BANNER:

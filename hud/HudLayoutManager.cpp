@@ -302,6 +302,13 @@ bool HudLayoutManager::CloseOldestInfoLayout() {
     return true;
 }
 
+bool HudLayoutManager::MakeRoomForInfoWindow() {
+    if (CountLayoutsOfCategory(HUD_CATEGORY_INFO) < MAX_INFO_WINDOWS)
+        return true;
+    HudLayout* oldest = FindBottomInfoWindow();
+    return CloseOldestInfoLayout() && oldest != nullptr && oldest->IsFinished();
+}
+
 void HudLayoutManager::CloseFocusableWindows() {
     for (HudLayout* layout : m_Layouts) {
         if (layout != nullptr && layout->IsLayered() && layout->IsFocusable()) {

@@ -121,6 +121,9 @@ public:
     // The bottom information window closes unless OnBack keeps it; true either way. With no
     // information window: the warning "Too many info boxes" (2 s) and false.
     bool CloseOldestInfoLayout();
+    // Room for one more information window: below the most, or the oldest closed. A window its
+    // back answer holds makes no room (an eighth would be more than the stack shows).
+    bool MakeRoomForInfoWindow();
     // Every layered, focusable screen closes unless OnBack keeps it.
     void CloseFocusableWindows();
     HudLayout* FindLayout(int type) const;

@@ -24,16 +24,7 @@ constexpr size_t NAME_BYTES = 64;
 
 }  // namespace
 
-bool info_make_room() {
-    HudLayoutManager* layouts = g_HudLayoutManager;
-    if (layouts == nullptr)
-        return false;
-    if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS)
-        return true;
-    // A window that keeps itself open (its back answer holds it) makes no room.
-    HudLayout* oldest = layouts->FindBottomInfoWindow();
-    return layouts->CloseOldestInfoLayout() && oldest != nullptr && oldest->IsFinished();
-}
+bool info_make_room() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->MakeRoomForInfoWindow(); }
 
 HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* context) {
     HudLayoutManager* layouts = g_HudLayoutManager;
