@@ -285,12 +285,7 @@ constexpr std::array<TrackPainter, 36> tile_painters() {
     constexpr TrackPainter BY_PLACE[9] = {paint_tile<R, 0>, paint_tile<R, 1>, paint_tile<R, 2>,
                                           paint_tile<R, 3>, paint_tile<R, 4>, paint_tile<R, 5>,
                                           paint_tile<R, 6>, paint_tile<R, 7>, paint_tile<R, 8>};
-    constexpr auto ROLES = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_3X3);
-    std::array<TrackPainter, 36> p{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 9; ++s)
-            p[size_t(9 * d + s)] = BY_PLACE[ROLES[size_t(d)][size_t(s)]];
-    return p;
+    return track_paint_square_painters(BY_PLACE, TRACK_PAINT_FOOTPRINT_3X3);
 }
 
 constexpr RideRow RT33 = row_of(33);

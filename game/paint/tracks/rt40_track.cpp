@@ -110,14 +110,7 @@ void paint_tile(const TileElement* element, int32_t direction, int32_t height, i
 
 constexpr TrackPainter PLACE_PAINTERS[9] = {paint_tile<0>, paint_tile<1>, paint_tile<2>, paint_tile<3>, paint_tile<4>,
                                             paint_tile<5>, paint_tile<6>, paint_tile<7>, paint_tile<8>};
-constexpr auto ROLES = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_3X3);
-constexpr auto TILE_PAINTERS = [] {
-    std::array<TrackPainter, 36> p{};
-    for (size_t d = 0; d < 4; ++d)
-        for (size_t s = 0; s < 9; ++s)
-            p[9 * d + s] = PLACE_PAINTERS[ROLES[d][s]];
-    return p;
-}();
+constexpr auto TILE_PAINTERS = track_paint_square_painters(PLACE_PAINTERS, TRACK_PAINT_FOOTPRINT_3X3);
 
 constexpr TrackPaintRow RT40_ROWS[] = {
     track_row(123, 9, TILE_PAINTERS),

@@ -76,14 +76,7 @@ void paint_tile(const TileElement* element, int32_t direction, int32_t height, i
 
 constexpr TrackPainter ROLE_PAINTERS[9] = {paint_tile<0>, paint_tile<1>, paint_tile<2>, paint_tile<3>, paint_tile<4>,
                                            paint_tile<5>, paint_tile<6>, paint_tile<7>, paint_tile<8>};
-constexpr auto ROLES = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_3X3);
-constexpr auto TILE_PAINTERS = [] {
-    std::array<TrackPainter, 36> p{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 9; ++s)
-            p[size_t(9 * d + s)] = ROLE_PAINTERS[ROLES[size_t(d)][size_t(s)]];
-    return p;
-}();
+constexpr auto TILE_PAINTERS = track_paint_square_painters(ROLE_PAINTERS, TRACK_PAINT_FOOTPRINT_3X3);
 
 constexpr TrackPaintRow RT49_ROWS[] = {
     track_row(123, 9, TILE_PAINTERS),

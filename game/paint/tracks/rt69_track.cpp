@@ -77,14 +77,7 @@ void paint_tower_section(const TileElement* element, int32_t, int32_t height, in
 constexpr TrackPainter BY_PLACE[9] = {paint_base_tile<0>, paint_base_tile<1>, paint_base_tile<2>,
                                       paint_base_tile<3>, paint_base_tile<4>, paint_base_tile<5>,
                                       paint_base_tile<6>, paint_base_tile<7>, paint_base_tile<8>};
-constexpr auto ROLES = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_3X3);
-constexpr auto BASE_TILES = [] {
-    std::array<TrackPainter, 36> t{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 9; ++s)
-            t[size_t(9 * d + s)] = BY_PLACE[ROLES[size_t(d)][size_t(s)]];
-    return t;
-}();
+constexpr auto BASE_TILES = track_paint_square_painters(BY_PLACE, TRACK_PAINT_FOOTPRINT_3X3);
 // Alike from every side; the section's second sequence draws nothing.
 constexpr TrackPainter SECTION_TILES[8] = {paint_tower_section, paint_nothing, paint_tower_section, paint_nothing,
                                            paint_tower_section, paint_nothing, paint_tower_section, paint_nothing};

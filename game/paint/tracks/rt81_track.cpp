@@ -98,19 +98,11 @@ void paint_tile(const TileElement* element, int32_t direction, int32_t height, i
     paint_raise_general_support(uint16_t(height + 160));
 }
 
-template <size_t... I>
-constexpr std::array<TrackPainter, 16> place_painters(std::index_sequence<I...>) {
-    return {paint_tile<int(I)>...};
-}
-constexpr auto PLACE_PAINTERS = place_painters(std::make_index_sequence<16>{});
-constexpr auto ROLES = track_paint_square_roles(TRACK_PAINT_FOOTPRINT_4X4);
-constexpr auto TILE_PAINTERS = [] {
-    std::array<TrackPainter, 64> p{};
-    for (size_t d = 0; d < 4; ++d)
-        for (size_t s = 0; s < 16; ++s)
-            p[16 * d + s] = PLACE_PAINTERS[ROLES[d][s]];
-    return p;
-}();
+constexpr TrackPainter PLACE_PAINTERS[16] = {paint_tile<0>,  paint_tile<1>,  paint_tile<2>,  paint_tile<3>,
+                                             paint_tile<4>,  paint_tile<5>,  paint_tile<6>,  paint_tile<7>,
+                                             paint_tile<8>,  paint_tile<9>,  paint_tile<10>, paint_tile<11>,
+                                             paint_tile<12>, paint_tile<13>, paint_tile<14>, paint_tile<15>};
+constexpr auto TILE_PAINTERS = track_paint_square_painters(PLACE_PAINTERS, TRACK_PAINT_FOOTPRINT_4X4);
 
 constexpr TrackPaintRow RT81_ROWS[] = {
     track_row(111, 16, TILE_PAINTERS),
