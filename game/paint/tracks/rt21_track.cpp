@@ -119,19 +119,12 @@ void paint_tile(const TileElement* element, int32_t, int32_t height, int32_t) {
     paint_raise_general_support(uint16_t(height + 128));
 }
 
-template <int D>
-constexpr std::array<TrackPainter, 4> direction_tiles() {
-    return {paint_tile<D, 0>, paint_tile<D, 1>, paint_tile<D, 2>, paint_tile<D, 3>};
-}
-constexpr auto TILES = [] {
-    std::array<TrackPainter, 16> t{};
-    const std::array<TrackPainter, 4> by_direction[4] = {direction_tiles<0>(), direction_tiles<1>(),
-                                                         direction_tiles<2>(), direction_tiles<3>()};
-    for (size_t d = 0; d < 4; ++d)
-        for (size_t s = 0; s < 4; ++s)
-            t[4 * d + s] = by_direction[d][s];
-    return t;
-}();
+// Direction-major: the four tiles of direction 0, then of 1, 2 and 3.
+constexpr TrackPainter TILES[16] = {
+    paint_tile<0, 0>, paint_tile<0, 1>, paint_tile<0, 2>, paint_tile<0, 3>, paint_tile<1, 0>, paint_tile<1, 1>,
+    paint_tile<1, 2>, paint_tile<1, 3>, paint_tile<2, 0>, paint_tile<2, 1>, paint_tile<2, 2>, paint_tile<2, 3>,
+    paint_tile<3, 0>, paint_tile<3, 1>, paint_tile<3, 2>, paint_tile<3, 3>,
+};
 
 constexpr TrackPaintRow RT21_ROWS[] = {
     track_row(110, 4, TILES),
