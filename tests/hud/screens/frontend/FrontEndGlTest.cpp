@@ -103,6 +103,11 @@ protected:
                 n += Differs(a, b, x, y);
         return n;
     }
+    void TearDown() override {
+        FrontEndHarness::TearDown();
+        plugin_data_init();  // the objects the park loaded go with it
+    }
+
     TempDir m_Extended;
     std::vector<uint8_t> m_SpriteData;
 };
