@@ -569,6 +569,9 @@ bool HudGame::DraggingWithMouse() const {
 }
 
 void HudGame::OnTouchBegan(int index, const MthVector2& position) {
+    // The footpath tool hears a touch before the windows do (it ignores the pointer itself).
+    if (m_Path != nullptr)
+        m_Path->OnTouchBegan(index, position);
     if (DraggingWithMouse())
         return;
     m_TapCandidate = 1;
@@ -585,6 +588,8 @@ void HudGame::OnTouchBegan(int index, const MthVector2& position) {
 }
 
 void HudGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    if (m_Path != nullptr)
+        m_Path->OnTouchMoved(index, from, to);
     if (DraggingWithMouse())
         return;
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
@@ -609,6 +614,8 @@ bool HudGame::OverHud(const MthVector2& point) const {
 }
 
 void HudGame::OnTouchEnded(int index, const MthVector2& position) {
+    if (m_Path != nullptr)
+        m_Path->OnTouchEnded(index, position);
     if (DraggingWithMouse())
         return;
     m_LongPressArmed = 0;

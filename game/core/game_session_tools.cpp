@@ -417,7 +417,11 @@ void GameSession::EndPathTool() {
     RefreshInputMode(1);
 }
 
-void GameSession::ClearPathToolMessage() { m_PathRecord.m_Text[0] = 0; }
+// The pending flag goes with the text, so a message is shown once.
+void GameSession::ClearPathToolMessage() {
+    m_PathRecord.m_Text[0] = 0;
+    m_PathRecord.m_NewText = 0;
+}
 
 // ---- Land purchase ----
 

@@ -99,6 +99,7 @@ struct ToolState {
     int32_t m_ChangeCost = FOOTPATH_TOOL_COST_NONE;
     int32_t m_RemoveCost = FOOTPATH_TOOL_COST_NONE;
     int32_t m_PreviewView = -1;
+    bool m_StartShown = false;  // choosing a start: the marked element can be one
 };
 
 int s_SelectedType;
@@ -351,6 +352,52 @@ void show_next_in_selection_list() {
     invalidate_tile(n.m_X, n.m_Y);
 }
 
+// The panel's arrow buttons 2 to 5 are the screen's directions: map direction
+// (button - rotation + 2) & 3.
+void fill_arrow_states(FootpathPanelRecord& p, const uint8_t arrows[4]) {
+    const int rotation = view_current_rotation();
+    for (int b = FOOTPATH_BUTTON_ARROW_FIRST; b < FOOTPATH_BUTTON_ARROW_FIRST + 4; ++b)
+        p.m_ButtonStates[b] = arrows[(b - rotation + 2) & 3];
+}
+
+// The state of every panel button for the tool's state. Both kinds stay available (the
+// screen opens a kind's type list when its button is pressed again).
+void fill_button_states(FootpathPanelRecord& p) {
+    uint8_t* s = p.m_ButtonStates;
+    std::memset(s, FOOTPATH_BUTTON_OFF, FOOTPATH_PANEL_BUTTONS);
+    s[FOOTPATH_BUTTON_FOOTPATH] = FOOTPATH_BUTTON_AVAILABLE;
+    s[FOOTPATH_BUTTON_QUEUE] = FOOTPATH_BUTTON_AVAILABLE;
+    s[FOOTPATH_BUTTON_HIDE] = FOOTPATH_BUTTON_AVAILABLE;
+    const bool adjust = s_Tool.m_State == FOOTPATH_TOOL_ADJUST;
+    s[FOOTPATH_BUTTON_STOP] = adjust ? FOOTPATH_BUTTON_SELECTED : FOOTPATH_BUTTON_AVAILABLE;
+    s[FOOTPATH_BUTTON_CHOOSE_START] = adjust ? FOOTPATH_BUTTON_AVAILABLE : FOOTPATH_BUTTON_SELECTED;
+    if (adjust) {
+        // Building where the ghost stands is offered by touch too: the screen asks for a
+        // second tap on the spot.
+        const bool ghost = s_Tool.m_Ghost.m_Present && s_Tool.m_BuildCost != FOOTPATH_TOOL_COST_NONE;
+        s[FOOTPATH_BUTTON_APPLY_TYPE] = ghost ? FOOTPATH_BUTTON_AVAILABLE : FOOTPATH_BUTTON_OFF;
+        s[FOOTPATH_BUTTON_REMOVE] = p.m_CanRemove ? FOOTPATH_BUTTON_AVAILABLE : FOOTPATH_BUTTON_OFF;
+        s[FOOTPATH_BUTTON_APPLY_TYPE_2] = p.m_CanChange ? FOOTPATH_BUTTON_AVAILABLE : FOOTPATH_BUTTON_OFF;
+        return;
+    }
+    if (s_Tool.m_State == FOOTPATH_TOOL_CHOOSE_START) {
+        if (!s_Tool.m_StartShown)
+            return;
+        uint8_t arrows[4] = {FOOTPATH_BUTTON_AVAILABLE, FOOTPATH_BUTTON_AVAILABLE, FOOTPATH_BUTTON_AVAILABLE,
+                             FOOTPATH_BUTTON_AVAILABLE};
+        arrows[s_Tool.m_Direction & 3] = FOOTPATH_BUTTON_SELECTED;
+        fill_arrow_states(p, arrows);
+        s[FOOTPATH_BUTTON_BUILD] = FOOTPATH_BUTTON_AVAILABLE;
+        return;
+    }
+    fill_arrow_states(p, p.m_Arrows);
+    s[FOOTPATH_BUTTON_SLOPE_DOWN] = p.m_Slopes[0];
+    s[FOOTPATH_BUTTON_SLOPE_FLAT] = p.m_Slopes[1];
+    s[FOOTPATH_BUTTON_SLOPE_UP] = p.m_Slopes[2];
+    s[FOOTPATH_BUTTON_BUILD] = FOOTPATH_BUTTON_AVAILABLE;
+    s[FOOTPATH_BUTTON_DEMOLISH] = FOOTPATH_BUTTON_AVAILABLE;
+}
+
 void refresh() {
     if (building())
         show_next_in_selection_list();
@@ -399,6 +446,7 @@ void refresh() {
     p.m_SelectedIndex = type_list_index(s_SelectedType);
     p.m_OutsideEditor = editor_mode_active() ? 0 : 1;
     p.m_PreviewView = s_Tool.m_PreviewView;
+    fill_button_states(p);
 }
 
 // ---- Preview view ---------------------------------------------------------------------------
@@ -561,6 +609,7 @@ int land_top(const TileElement* surface) {
 }
 
 void show_start() {
+    s_Tool.m_StartShown = false;
     selection_rect_clear();
     hide_arrow();
     if (!has_marker()) {
@@ -587,6 +636,7 @@ void show_start() {
     const int ty = tile_of(s_Tool.m_Marker.m_Y);
     selection_rect_set(tx / MAP_TILE_SIZE, ty / MAP_TILE_SIZE, 0, 0);
     show_arrow(tx, ty, z, s_Tool.m_Direction);
+    s_Tool.m_StartShown = true;
     refresh();
 }
 
@@ -783,10 +833,14 @@ void apply_type() {
     s_Tool.m_LastResult = r;
     if (r == GAME_COMMAND_FAILURE) {
         clear_marked();
+        refresh();
         return;
     }
     if (r != 0)
         play_sound_at_position(SOUND_BUILD, m.m_X, m.m_Y, m.m_Z);
+    // The panel shows what was charged and no longer offers the spot it acted on.
+    record_action(r, tile_of(m.m_X) + TILE_HALF, tile_of(m.m_Y) + TILE_HALF, m.m_Z);
+    refresh();
 }
 
 void remove_at_marker() {
@@ -802,6 +856,9 @@ void remove_at_marker() {
         if (r != GAME_COMMAND_FAILURE) {
             play_sound_at_position(SOUND_REMOVE, m.m_X, m.m_Y, m.m_Z);
             s_Tool.m_Marker.m_X = FOOTPATH_TOOL_MARKER_NONE;
+            clear_costs();
+            record_action(r, tile_of(m.m_X) + TILE_HALF, tile_of(m.m_Y) + TILE_HALF, m.m_Z);
+            refresh();
         }
     }
     hud_bridge_refresh_construction_layouts(hud_bridge_get());
@@ -887,6 +944,9 @@ void HandlePathConstructionBoxButton(int button) {
     }
     if (!s_Tool.m_Open)
         return;
+    // A charge shows once: only the command that made it reports it.
+    if (s_Panel != nullptr)
+        s_Panel->m_ActionCost = 0;
     switch (button) {
     case FOOTPATH_BUTTON_FOOTPATH:
     case FOOTPATH_BUTTON_QUEUE:
@@ -947,6 +1007,7 @@ void HandlePathConstructionBoxButton(int button) {
         remove_ghost();
         clear_marked();
         s_Tool.m_State = FOOTPATH_TOOL_CHOOSE_START;
+        s_Tool.m_StartShown = false;
         refresh();
         break;
     case FOOTPATH_BUTTON_HIDE:
@@ -961,6 +1022,8 @@ void HandlePathConstructionBoxButton(int button) {
 void footpath_tool_place_unpaused(int x, int y, int z, int direction, bool is_entrance) {
     if (!s_Tool.m_Open)
         return;
+    if (s_Panel != nullptr)
+        s_Panel->m_ActionCost = 0;
     uint8_t& pause = g_GameState.m_Park.m_Mode.m_PauseFlags;
     const uint8_t saved = pause;
     pause = 0;
@@ -974,6 +1037,8 @@ void footpath_tool_update_arrows() {
     for (uint8_t& a : s_Panel->m_Arrows)
         a = FOOTPATH_BUTTON_AVAILABLE;
     s_Panel->m_Arrows[s_Tool.m_Direction & 3] = FOOTPATH_BUTTON_SELECTED;
+    if (building() || s_Tool.m_StartShown)
+        fill_arrow_states(*s_Panel, s_Panel->m_Arrows);
 }
 
 void footpath_tool_update_frame() {

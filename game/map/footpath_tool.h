@@ -16,6 +16,7 @@ constexpr int FOOTPATH_TOOL_TYPE_CAPACITY = 16;
 constexpr int32_t FOOTPATH_TOOL_COST_NONE = int32_t(0x80000000u);
 constexpr uint16_t FOOTPATH_TOOL_MARKER_NONE = 0xFFFF;
 constexpr uint8_t FOOTPATH_TOOL_DIRECTION_NONE = 255;
+constexpr int FOOTPATH_PANEL_BUTTONS = 17;  // the panel's box buttons 0 to 16
 // Images of a footpath object's type-list entry, added to its first image.
 constexpr uint32_t FOOTPATH_TOOL_PATH_IMAGE = 71;
 constexpr uint32_t FOOTPATH_TOOL_QUEUE_IMAGE = 72;
@@ -100,6 +101,9 @@ struct FootpathPanelRecord {
     int32_t m_SelectedIndex;  // -1 when the selected type is not listed
     uint8_t m_OutsideEditor;
     int32_t m_PreviewView;  // -1 none
+    // Every panel button's state by its number (FOOTPATH_BUTTON_*): off, available or
+    // selected. The arrows 2 to 5 are the screen's, turned by the view rotation.
+    uint8_t m_ButtonStates[FOOTPATH_PANEL_BUTTONS];
 };
 
 // The arrow that points where the next piece goes.

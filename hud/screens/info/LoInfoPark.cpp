@@ -133,13 +133,51 @@ void LoInfoPark::BuildTab() {
         engine_log("LoInfoPark Error : Unknown tab");
         return;
     }
-    // The pages come with their own builders; until then each keeps the frame's size.
+    ClearPageState();
+    switch (m_CurrentTab) {
+    case 0: BuildStatusPage(); break;
+    case 1: BuildRatingPage(); break;
+    case 2: BuildGuestsPage(); break;
+    case 3: BuildAdmissionsPage(); break;
+    case 4: BuildStatisticsPage(); break;
+    case 5: BuildObjectivePage(); break;
+    default: BuildAwardsPage(); break;
+    }
+}
+
+void LoInfoPark::UpdateTab() {
+    if (m_CurrentTab == 0)
+        UpdateStatusPage();
+    else
+        UpdatePage();
+}
+
+void LoInfoPark::StepTab(float dt) {
+    if (m_CurrentTab == 0)
+        StepStatusPage(dt);
+    else
+        StepPage(dt);
+}
+
+void LoInfoPark::OnTabEvent(GUIObject* sender, int eventType) {
+    if (m_CurrentTab == 0)
+        OnStatusPageEvent(sender, eventType);
+    else
+        OnPageEvent(sender, eventType);
+}
+
+// The status page comes with its own builder; until then it keeps the frame's size.
+void LoInfoPark::BuildStatusPage() {
     SetWindowWidth(FRAME_WIDTH);
     SetWindowHeight(FRAME_HEIGHT - 38.0f);
     UpdateTab();
 }
 
-void LoInfoPark::UpdateTab() {}
+void LoInfoPark::UpdateStatusPage() {}
+
+void LoInfoPark::StepStatusPage(float) {}
+
+void LoInfoPark::OnStatusPageEvent(GUIObject*, int) {}
 
 void LoInfoPark::ReleasePage() {
     for (int i = FIRST_PAGE_SLOT + 1; i < WIDGET_SLOTS; ++i) {
@@ -168,6 +206,13 @@ void LoInfoPark::SelectTab(int tab) {
     BuildTab();
 }
 
+bool LoInfoPark::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (AcceptsInput())
+        StepTab(dt);
+    return finished;
+}
+
 void LoInfoPark::Refresh() {
     FillInfo();
     if (m_CurrentTab == 1 || m_CurrentTab == 2 || m_CurrentTab == 5) {
@@ -183,6 +228,7 @@ void LoInfoPark::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     if (sender == nullptr || g_HudManager == nullptr)
         return;
+    OnTabEvent(sender, eventType);
     GUIObject* close = m_Frame.m_Close;
     GUIObject* closeHit = m_Frame.m_CloseHit;
     const int tab = m_Tabs.TabOf(sender);
@@ -240,11 +286,13 @@ void LoInfoPark::OnTouchEnded(int, const MthVector2&) {}
 void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
         return;
-    if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject()))
-        return;
     char typed[NAME_BYTES * 4];
     copy_name(typed, sizeof typed, text);
     g_GameSession->ReplaceReservedFileCharacters(typed);
+    if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject())) {
+        OnPageKeyboardText(name, typed);
+        return;
+    }
     g_GameSession->ParkWindowAdjustString(m_Locator, &m_Info, 1, typed);
     info_show_change_error();
     copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);

@@ -1,7 +1,8 @@
 #pragma once
 // The park window (layout type 40): a movable information window with seven picture tabs and
 // a page per tab. The frame, the title (tap to rename the park) and the tab switching live
-// here; the pages build their widgets into slots 17 to 71 of the window's widget table.
+// here; the pages build their widgets into slots 17 to 71 of the window's widget table. The
+// status page (tab 0) lives beside the frame; tabs 1 to 6 live in LoInfoParkPages.cpp.
 
 #include <cstdint>
 
@@ -30,6 +31,7 @@ public:
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& at) override;
     void OnNotify(int kind, const char* name, const char* text) override;
+    bool Update(float dt) override;
     void Refresh() override;
     bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override;
@@ -50,7 +52,32 @@ private:
     GUIObject* TitleObject() const;
     void BuildTab();
     void UpdateTab();
+    void StepTab(float dt);
+    void OnTabEvent(GUIObject* sender, int eventType);
     void ReleasePage();
+
+    // Tab 0, beside the frame.
+    void BuildStatusPage();
+    void UpdateStatusPage();
+    void StepStatusPage(float dt);
+    void OnStatusPageEvent(GUIObject* sender, int eventType);
+
+    // Tabs 1 to 6 (LoInfoParkPages.cpp). A builder ends by setting the window's size.
+    void BuildRatingPage();
+    void BuildGuestsPage();
+    void BuildAdmissionsPage();
+    void BuildStatisticsPage();
+    void BuildObjectivePage();
+    void BuildAwardsPage();
+    // The values of tabs 1 to 6 (nothing for tab 5).
+    void UpdatePage();
+    // Tabs 1 to 6: the per-frame step and the GUI events.
+    void StepPage(float dt);
+    void OnPageEvent(GUIObject* sender, int eventType);
+    // A keyboard answer the frame did not take (reserved characters already replaced).
+    void OnPageKeyboardText(const char* name, const char* text);
+    // What a page keeps between frames, cleared whenever a page is built.
+    void ClearPageState();
     void SetWindowWidth(float width);
     void SetWindowHeight(float height);
     bool NoMoney() const;

@@ -1,0 +1,180 @@
+// The footpath tool object.
+#include "hud/screens/construction/HudPath.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+
+namespace {
+
+constexpr float MESSAGE_SECONDS = 2.0f;
+constexpr int PICK_VIEW = 0;
+constexpr int PICK_ALTERNATIVE_OFFSETS = 1;
+
+bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
+
+bool over_layout(const MthVector2& point) {
+    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
+}
+
+bool terraform_open() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM); }
+
+// A type's picture as the picture buttons draw it: one frame of the group's images.
+void to_preview(const SpriteGroup& group, uint8_t identity, uint8_t kind, SpritePreviewRecord& out) {
+    out = SpritePreviewRecord{};
+    out.m_FrameCount = 1;
+    const int count = group.m_Count < SPRITE_PREVIEW_IMAGES ? group.m_Count : SPRITE_PREVIEW_IMAGES;
+    out.m_ImagesPerFrame = uint8_t(count);
+    for (int i = 0; i < count; ++i)
+        out.m_Images[0][i] = group.m_Images[i];
+    out.m_IdentityA = identity;
+    out.m_IdentityB = kind;
+    out.m_IdentityWord = count > 0 ? group.m_Images[0] : 0;
+    sprite_group_compute_bounds(out, 0);
+}
+
+int touch_count() {
+    HelixEngine* e = HelixEngine::GetInstance();
+    return e != nullptr ? e->GetTouchCount() : 0;
+}
+
+}  // namespace
+
+bool hud_path_message_pending(const FootpathPanelRecord& record) {
+    return record.m_NewText != 0 && record.m_Status == FOOTPATH_PANEL_STATUS_ERROR && record.m_Text[0] != 0;
+}
+
+bool hud_path_pick(const MthVector2& point, int32_t* x, int32_t* y, int32_t* height, uint8_t* edge, int* entrance) {
+    if (g_GameSession == nullptr)
+        return false;
+    int32_t px = 0, py = 0, ph = 0;
+    uint8_t pe = 0;
+    int pk = 0;
+    const int found = g_GameSession->PickTileEdgeAtScreenPoint(PICK_VIEW, int32_t(std::lround(point.x)),
+                                                               int32_t(std::lround(point.y)), &px, &py, &ph, &pe, &pk,
+                                                               PICK_ALTERNATIVE_OFFSETS);
+    if (!found)
+        return false;
+    if (x)
+        *x = px;
+    if (y)
+        *y = py;
+    if (height)
+        *height = ph;
+    if (edge)
+        *edge = pe;
+    if (entrance)
+        *entrance = pk;
+    return true;
+}
+
+HudPath::HudPath() {
+    if (g_HudManager != nullptr)
+        g_HudManager->ResetGameSpeed();
+    m_StartReady = false;
+    m_SuppressNextMessage = false;
+    if (g_GameSession != nullptr) {
+        g_GameSession->BeginPathTool();
+        CopyState(g_GameSession->GetPathToolRecord());
+    }
+    m_StartShown = false;
+    m_TapPending = false;
+    m_LastPlacementOk = false;
+    g_HudPath = this;
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->OpenLayout(LAYOUT_PATH_CONSTRUCTION, true);
+}
+
+HudPath::~HudPath() {
+    if (g_GameSession != nullptr)
+        g_GameSession->EndPathTool();
+    if (g_HudPath == this)
+        g_HudPath = nullptr;
+    if (g_HudLayoutManager != nullptr) {
+        g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_PATH_CONSTRUCTION);
+        g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR);
+    }
+    if (g_HudManager != nullptr)
+        g_HudManager->ClosePopups();
+}
+
+void HudPath::CopyState(const FootpathPanelRecord& record) {
+    // One cost field of the game's tool serves both tabs: the ghost's cost is the next piece's
+    // while a run is built and the pointed spot's in piece mode.
+    const bool run = record.m_Mode != FOOTPATH_PANEL_MODE_ADJUST;
+    m_NextPieceCost = run ? record.m_BuildCost : HUD_PATH_COST_NONE;
+    m_BuildCost = run ? HUD_PATH_COST_NONE : record.m_BuildCost;
+    m_RemoveCost = record.m_RemoveCost;
+    m_ChangeCost = record.m_ChangeCost;
+    m_PreviewView = record.m_PreviewView;
+    // The count is clamped to the list's size: entries past it are never read.
+    const int count = record.m_TypeCount < 0                ? 0
+                      : record.m_TypeCount > HUD_PATH_TYPES ? HUD_PATH_TYPES
+                                                            : record.m_TypeCount;
+    m_Types.m_Count = uint8_t(count);
+    m_Types.m_Selected = record.m_SelectedIndex >= 0 && record.m_SelectedIndex < count ? record.m_SelectedIndex : -1;
+    std::memcpy(m_Types.m_Ids, record.m_TypeSlots, sizeof m_Types.m_Ids);
+    for (int i = 0; i < HUD_PATH_TYPES; ++i) {
+        to_preview(record.m_PathImages[i], record.m_TypeSlots[i], 0, m_Types.m_PathEntries[i]);
+        to_preview(record.m_QueueImages[i], record.m_TypeSlots[i], 1, m_Types.m_QueueEntries[i]);
+    }
+    for (int i = 0; i < HUD_PATH_BOX_BUTTONS; ++i)
+        m_ButtonStates[i] = record.m_ButtonStates[i];
+}
+
+bool HudPath::IsConstructing() const { return m_StartShown && (m_PieceBuilt || m_LastPlacementOk); }
+
+int HudPath::GetButtonState(int index) const {
+    return index >= 0 && index < HUD_PATH_BOX_BUTTONS ? m_ButtonStates[index] : 0;
+}
+
+bool HudPath::PlaceAtScreenPoint(const MthVector2& point) {
+    m_StartReady = false;
+    int32_t x = 0, y = 0, z = 0;
+    uint8_t edge = 0;
+    int entrance = 0;
+    if (g_GameSession == nullptr || !hud_path_pick(point, &x, &y, &z, &edge, &entrance))
+        return false;
+    g_GameSession->PlacePathAt(x, y, z, edge, entrance != 0);
+    CopyState(g_GameSession->GetPathToolRecord());
+    if (GetButtonState(FOOTPATH_BUTTON_BUILD) == FOOTPATH_BUTTON_AVAILABLE)
+        m_StartReady = true;
+    return true;
+}
+
+void HudPath::ShowMessage(const char* text, int x, int y, int z) {
+    if (g_HudManager == nullptr || text == nullptr)
+        return;
+    if (x == -1 || y == -1)
+        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+    else
+        g_HudManager->ShowWarningAtWorldPos(text, x, y, z, MESSAGE_SECONDS);
+}
+
+void HudPath::OnTouchBegan(int, const MthVector2& point) {
+    if (pointer_mode() || terraform_open())
+        return;
+    // Every touch decides afresh (a tap's flag is not left over for the next touch, which
+    // could begin over the window); a second finger makes the gesture no tap.
+    m_TapPending = !over_layout(point) && touch_count() == 1;
+}
+
+void HudPath::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
+    if (pointer_mode() || terraform_open())
+        return;
+    // Per step: a slow drag of short steps is still a tap.
+    if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        m_TapPending = false;
+}
+
+void HudPath::OnTouchEnded(int, const MthVector2& point) {
+    if (pointer_mode() || over_layout(point) || terraform_open() || !m_TapPending)
+        return;
+    m_LastPlacementOk = false;
+    m_LastPlacementOk = PlaceAtScreenPoint(point);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The footpath tool and its window in a played fixture park: the test park (flat owned land at
+// base 14, a ride, paths and queues, money), two footpath types in object slots 0 and 1, the
+// park HUD made with view 0 over the whole screen, and touches fed through the engine one
+// step at a time. The bars stand in as rootless stubs so that they claim no point of the park.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/core/finance.h"
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/map/footpath.h"
+#include "game/map/footpath_tool.h"
+#include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_internal.h"
+#include "game/paint/game_view_list.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIObject.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/screens/construction/HudPath.h"
+#include "hud/screens/construction/LoPathConstruction.h"
+#include "tests/support/HudHarness.h"
+#include "tests/support/TestParkBuilder.h"
+
+class FootpathHarness : public HudHarness {
+protected:
+    static constexpr int LAND = TEST_PARK_LAND;  // base height of the flat land
+    // An empty spot of owned flat land, away from the ride and the paths.
+    static constexpr int FREE_X = 56;
+    static constexpr int FREE_Y = 60;
+
+    FootpathHarness() {
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN01, rootless);
+        Stub(LAYOUT_MAIN02, rootless);
+        StubLayoutShape window;
+        window.m_Window = true;
+        Stub(LAYOUT_TERRAFORM, window);
+    }
+
+    // The park played, the footpath types installed, the view over the screen centred on the
+    // free spot. With `editor` the session reports the scenario editor.
+    void PlayPark(bool editor = false) {
+        ASSERT_TRUE(BuildTestPark());
+        for (int slot = 0; slot < 2; ++slot)
+            InstallFootpathType(slot);
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudGame();
+        GameViewList* views = g_GameInterface->GetViewList();
+        views->AcquireView(1, 1);
+        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
+        views->SetScreenOffset(0, 0, 0);
+        CentreOn(FREE_X, FREE_Y);
+        Status().m_Kind = uint8_t(editor ? GAME_STATUS_PLAYING_FIRST + 2 : GAME_STATUS_PLAYING_FIRST + 1);
+        Frames(2);
+    }
+    // A footpath object of the least kind in the slot (no images, not hidden).
+    static void InstallFootpathType(int slot) {
+        const uint32_t length = OBJECT_RECORD_BYTES[OBJECT_TYPE_FOOTPATH];
+        auto* data = static_cast<uint8_t*>(std::calloc(1, length));
+        ObjectHeader header;
+        header.m_Flags = uint8_t(OBJECT_TYPE_FOOTPATH);
+        plugin_install_in_slot(OBJECT_TYPE_FOOTPATH, slot, data, length, header);
+    }
+    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
+    void CentreOn(int tx, int ty) {
+        g_GameInterface->GetViewList()->SetViewCentre(0, tx * 32 + 16, ty * 32 + 16, LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
+    }
+
+    // The tool opened as the build bar opens it, then a frame for the window to lay out.
+    void OpenTool() {
+        ASSERT_NE(g_HudGame, nullptr);
+        g_HudGame->OpenPathTool();
+        Frames(2);
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_NE(Tool(), nullptr);
+        ASSERT_NE(Window(), nullptr);
+    }
+    HudPath* Tool() const { return g_HudPath; }
+    LoPathConstruction* Window() const {
+        return static_cast<LoPathConstruction*>(FindLayout(LAYOUT_PATH_CONSTRUCTION));
+    }
+    const FootpathPanelRecord& Record() const { return m_Session->GetPathToolRecord(); }
+
+    // Where the middle of a tile's surface (at `base`) shows on the screen, as touches give it.
+    MthVector2 TilePoint(int tx, int ty, int base = LAND) const {
+        int32_t sx = 0, sy = 0;
+        EXPECT_TRUE(m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, base * 8, &sx, &sy));
+        return MthVector2{float(sx), float(sy)};
+    }
+
+    // ---- Touches, a frame after each step --------------------------------------------------------
+    int Down(const MthVector2& at) {
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        EXPECT_GE(slot, 0);
+        Frames(1);
+        return slot;
+    }
+    void Move(int slot, const MthVector2& to) {
+        Engine()->TouchMovePosition(slot, &to);
+        Frames(1);
+    }
+    void Up(int slot) {
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    }
+    void TapAt(const MthVector2& at) { Up(Down(at)); }
+    void TapTile(int tx, int ty, int base = LAND) { TapAt(TilePoint(tx, ty, base)); }
+    // A press and release on the window's widget (its centre), through the engine.
+    void TapWidget(GUIObject* widget) {
+        ASSERT_NE(widget, nullptr);
+        Gui()->RefreshAllLayouts(true);
+        TapAt(Centre(widget));
+    }
+
+    // ---- The park ----------------------------------------------------------------------------------
+    // The real (not ghost) path on the tile at `base`, or null.
+    static TileElement* PathAt(int tx, int ty, int base = LAND) {
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && tile_element_get_base(e) == base &&
+                !tile_element_is_ghost(e))
+                return e;
+        return nullptr;
+    }
+    static int32_t Cash() { return finance_get_cash(); }
+    static bool Drawn(GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
+    static bool Enabled(GUIObject* w) {
+        auto* b = dynamic_cast<GUIButton*>(w);
+        return b != nullptr && b->IsEnabled();
+    }
+};
