@@ -634,6 +634,8 @@ void LoPathConstruction::SwitchTab(int tab) {
     m_RunStarted = false;
     if (tab != m_Tab && (tab == PATH_TAB_PIECE || tab == PATH_TAB_RUN)) {
         ForgetLastTap();
+        // The pointer resting on a tile previews it again in the new mode.
+        ForgetLastHover();
         if (g_HudPath != nullptr)
             g_HudPath->SetStartReady(false);
         PlayRelease();
