@@ -11,6 +11,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoParkPages.h"
 
 class GUIObject;
 
@@ -44,6 +45,11 @@ public:
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     bool IsTitleTapArmed() const { return m_TitleTap.IsArmed(); }
+    // A page widget (slots of ParkPageSlot), or null.
+    GUIObject* GetPageWidget(int slot) const {
+        return slot > FIRST_PAGE_SLOT && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr;
+    }
+    const ParkPageState& GetPageState() const { return m_Page; }
 
 private:
     void BuildFrame(bool placeTop);
@@ -78,6 +84,10 @@ private:
     void OnPageKeyboardText(const char* name, const char* text);
     // What a page keeps between frames, cleared whenever a page is built.
     void ClearPageState();
+    void BuildGraphPage(const char* key, const uint8_t* history);
+    void BuildGraphLabels(const uint8_t* history);
+    void BuildPriceRow();
+    void StepPrice(GUIObject* button);
     void SetWindowWidth(float width);
     void SetWindowHeight(float height);
     bool NoMoney() const;
@@ -98,4 +108,5 @@ private:
     float m_Width = 200.0f;
     float m_Height = 120.0f;
     int m_CurrentTab = 0;
+    ParkPageState m_Page;
 };
