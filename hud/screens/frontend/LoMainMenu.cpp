@@ -110,10 +110,9 @@ void LoMainMenu::ScanWaitingFiles() {
     if (g_GameSession == nullptr)
         return;
     g_GameSession->ScanImportFiles();
-    const ImportStatusRecord& record = g_GameSession->GetImportStatus();
-    for (int32_t count : record.m_Counts)
-        if (count > 0)
-            m_WaitingFiles += unsigned(count);
+    // The total alone: the record also carries the per-kind counts it sums.
+    const int32_t total = g_GameSession->GetImportStatus().m_Counts[FILE_IMPORT_COUNT_TOTAL];
+    m_WaitingFiles = total > 0 ? unsigned(total) : 0u;
     g_GameSession->ResetImportStatus();
 }
 

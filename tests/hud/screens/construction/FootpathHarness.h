@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "game/core/finance.h"
 #include "game/core/game_interface.h"
@@ -17,7 +21,10 @@
 #include "game/map/plugin.h"
 #include "game/map/plugin_internal.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/game_view_renderer.h"
+#include "game/paint/sprite_data.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "hud/HudGame.h"
@@ -49,11 +56,19 @@ protected:
     // The park played, the footpath types installed, the view over the screen centred on the
     // free spot. With `editor` the session reports the scenario editor.
     void PlayPark(bool editor = false) {
+        // The built sprite data: picks find what the painters draw.
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
         ASSERT_TRUE(BuildTestPark());
         for (int slot = 0; slot < 2; ++slot)
             InstallFootpathType(slot);
+        // The tool keeps its type from one opening to the next: every test starts on the first.
+        footpath_tool_set_selected_type(0);
+        footpath_save_selected_type();
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
+        g_GameViewRenderer->SetDeviceSize(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight);
         GameViewList* views = g_GameInterface->GetViewList();
         views->AcquireView(1, 1);
         views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
@@ -94,7 +109,8 @@ protected:
     MthVector2 TilePoint(int tx, int ty, int base = LAND) const {
         int32_t sx = 0, sy = 0;
         EXPECT_TRUE(m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, base * 8, &sx, &sy));
-        return MthVector2{float(sx), float(sy)};
+        // The view counts rows down from the top, touches up from the bottom.
+        return MthVector2{float(sx), float(m_Options.m_ScreenHeight - 1 - sy)};
     }
 
     // ---- Touches, a frame after each step --------------------------------------------------------
@@ -131,6 +147,8 @@ protected:
         return nullptr;
     }
     static int32_t Cash() { return finance_get_cash(); }
+    std::vector<uint8_t> m_SpriteData;
+
     static bool Drawn(GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
     static bool Enabled(GUIObject* w) {
         auto* b = dynamic_cast<GUIButton*>(w);

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/SoundManager.h"
+#include "game/map/map.h"
+#include "gui/GUIObject.h"
+#include "hud/HudEditor.h"
 #include "hud/HudGame.h"
 #include "platform/CloudManager.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
@@ -117,6 +121,123 @@ TEST_F(FrontEndController, TheTitleCameraCutsAtItsTimesAndRestartsWithTheTrack) 
     EXPECT_EQ(Logs().Count("outside the"), 1);
 }
 
+TEST_F(FrontEndController, EachActionHandsOverOnlyOnceItsOwnScreensAreGone) {
+    // A screen opened after the request (as one still fading out) holds the hand-over only
+    // for the actions that wait for it: 1 for the picker, 2 for the load screen, none else.
+    const struct {
+        int m_Action;
+        int m_Screen;
+        bool m_Waits;
+    } cases[] = {
+        {FRONT_END_START_SCENARIO, LAYOUT_LOAD_SCENARIO_PROGRESSION, true},
+        {FRONT_END_START_SCENARIO, LAYOUT_LOAD_GAME, false},
+        {FRONT_END_LOAD_SAVED_PARK, LAYOUT_LOAD_GAME, true},
+        {FRONT_END_LOAD_SAVED_PARK, LAYOUT_LOAD_SCENARIO_PROGRESSION, false},
+        {FRONT_END_SCENARIO_EDITOR, LAYOUT_LOAD_GAME, false},
+        {FRONT_END_SCENARIO_EDITOR, LAYOUT_LOAD_SCENARIO_PROGRESSION, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.m_Action << ", screen " << c.m_Screen);
+        StartFrontEnd(false);
+        if (c.m_Action == FRONT_END_START_SCENARIO)
+            Front()->RequestStartScenario("amber fair.sea", 0);
+        else if (c.m_Action == FRONT_END_LOAD_SAVED_PARK)
+            Front()->RequestLoadGame("saved.sav", 1);
+        else
+            Front()->RequestScenarioEditor();
+        HudLayout* screen = Layouts()->OpenLayoutWithArg(c.m_Screen, 0, false);
+        ASSERT_NE(screen, nullptr);
+        Frames(3);
+        EXPECT_EQ(Front() != nullptr, c.m_Waits);
+        if (Front() == nullptr) {
+            Layouts()->CloseLayoutsOfType(c.m_Screen);
+            continue;
+        }
+        EXPECT_EQ(Front()->GetPendingAction(), c.m_Action);
+        // Held while the screen is open, handed over in the frame its closing ends (or the next).
+        Layouts()->CloseLayout(screen);
+        for (int i = 0; i < 60 && Layouts()->IsLayoutOpen(c.m_Screen); ++i) {
+            EXPECT_NE(Front(), nullptr);
+            Frames(1);
+        }
+        ASSERT_FALSE(Layouts()->IsLayoutOpen(c.m_Screen));
+        if (Front() != nullptr)
+            Frames(1);
+        EXPECT_EQ(Front(), nullptr);
+    }
+    EXPECT_NE(Hud()->GetHudEditor(), nullptr);
+}
+
+TEST_F(FrontEndController, TheShotsFollowTheTitleTrackAndRestartWhenATrackStarts) {
+    StartFrontEnd(false);
+    SoundManager* sound = Hud()->GetSoundManager();
+    ASSERT_NE(sound, nullptr);
+    const float dt = 0.05f;
+    const struct {
+        int m_Track;
+        float m_Total, m_Cut, m_Phase;
+    } tracks[] = {{47, 88.7f, 11.0f, 22.3f}, {14, 103.0f, 10.5f, 21.7f}};
+    for (const auto& t : tracks) {
+        SCOPED_TRACE(t.m_Track);
+        // The track's start (its music slot is empty here) restarts the shots.
+        sound->PlayMusic(t.m_Track, false, 0, 1.0f, 0.0f);
+        ASSERT_EQ(sound->GetTitleTrack(), t.m_Track);
+        EXPECT_EQ(Front()->GetSequencePhase(), 0);
+        EXPECT_EQ(Front()->GetSequenceTimer(), 0.0f);
+        Wait(t.m_Cut - 0.1f, dt);
+        EXPECT_EQ(m_Session->GetViewRotation(0), 2);
+        Wait(0.2f, dt);
+        EXPECT_EQ(m_Session->GetViewRotation(0), 0);
+        Wait(t.m_Phase - t.m_Cut - 0.2f, dt);
+        EXPECT_EQ(Front()->GetSequencePhase(), 0);
+        Wait(0.2f, dt);
+        EXPECT_EQ(Front()->GetSequencePhase(), 1);
+        EXPECT_NEAR(Front()->GetFollowTimeLeft(), t.m_Total - t.m_Phase, 0.15f);
+    }
+    // Mid-following, the track starting again brings the first shot back at once.
+    sound->PlayMusic(47, false, 0, 1.0f, 0.0f);
+    Frames(1, dt);
+    EXPECT_EQ(Front()->GetSequencePhase(), 0);
+    EXPECT_EQ(m_Session->GetViewRotation(0), 2);
+}
+
+TEST_F(FrontEndController, WithoutARunningTrainTheFollowingLeavesTheViewWhereTheShotsLeftIt) {
+    StartFrontEnd(false);
+    const float dt = 0.05f;
+    ASSERT_EQ(m_Session->PickRandomViewTarget(2).m_Found, 0);  // the cleared park has no ride
+    // Each shot looks at its tile, or at the map's centre when the tile lies outside the map
+    // (here the second, (17, 180)).
+    const int n = map_get_size();
+    GameView* view = g_GameInterface->GetViewList()->View(0);
+    const struct {
+        float m_At;
+        int m_X, m_Y;
+    } shots[] = {{5.0f, 144, 43}, {15.0f, 17, 180}};
+    for (const auto& shot : shots) {
+        Wait(shot.m_At - Front()->GetSequenceTimer(), dt);
+        const bool inside = shot.m_X < n && shot.m_Y < n;
+        int x = 0, y = 0, z = 0;
+        m_Session->GetLandInfoAt(inside ? shot.m_X : n / 2, inside ? shot.m_Y : n / 2, &x, &y, &z);
+        EXPECT_EQ(view->m_TargetX, x) << shot.m_At;
+        EXPECT_EQ(view->m_TargetY, y) << shot.m_At;
+    }
+    ASSERT_LE(n, 180);
+    Wait(21.7f - Front()->GetSequenceTimer() + 0.1f, dt);
+    ASSERT_EQ(Front()->GetSequencePhase(), 1);
+    const int32_t cx = view->m_CentreX, cy = view->m_CentreY, rotation = view->m_Rotation;
+    const int32_t tx = view->m_TargetX, ty = view->m_TargetY;
+    // The switch to following and two later switches (every 9 s) find no target.
+    Wait(19.0f, dt);
+    EXPECT_EQ(Front()->GetSequencePhase(), 1);
+    EXPECT_EQ(view->m_FollowTarget, -1);
+    EXPECT_EQ(view->m_CentreX, cx);
+    EXPECT_EQ(view->m_CentreY, cy);
+    EXPECT_EQ(view->m_TargetX, tx);
+    EXPECT_EQ(view->m_TargetY, ty);
+    EXPECT_EQ(view->m_Rotation, rotation);
+    EXPECT_EQ(Logs().Count("outside the"), 1);
+}
+
 TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {
     StartFrontEnd();
     ASSERT_NE(Menu(), nullptr);
@@ -126,6 +247,9 @@ TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {
     Wait(0.6f, 0.05f);
     EXPECT_FALSE(Front()->IsMenuShown());
     EXPECT_NE(Menu(), nullptr);  // faded, not closed
+    Wait(HudHarnessResources::ANIM_SECONDS + 0.1f);
+    ASSERT_NE(Menu()->GetRoot(), nullptr);
+    EXPECT_LT(Menu()->GetRoot()->GetMasterAlpha(), 0.05f);  // "AlphaOutAnim" played out
     // A touch anywhere fades it in.
     const MthVector2 at{5.0f, 5.0f};
     const int slot = Engine()->TouchAddPosition(&at, -1);
@@ -134,6 +258,8 @@ TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {
     Frames(1);
     EXPECT_TRUE(Front()->IsMenuShown());
     EXPECT_LT(Front()->GetIdleTimer(), 0.1f);
+    Wait(HudHarnessResources::ANIM_SECONDS + 0.1f);
+    EXPECT_GT(Menu()->GetRoot()->GetMasterAlpha(), 0.95f);
     // With the options, picker or load screen open the idle time does not grow.
     for (int type : {LAYOUT_OPTIONS, LAYOUT_LOAD_SCENARIO_PROGRESSION, LAYOUT_LOAD_GAME}) {
         Front()->AlphaIn();

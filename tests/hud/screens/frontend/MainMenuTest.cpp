@@ -3,13 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "gui/GUIButton.h"
+#include "gui/GUIText.h"
+#include "hud/screens/frontend/LoDialogYesNo.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 
 namespace {
 
-class MainMenu : public FrontEndHarness {};
+class MainMenu : public FrontEndHarness {
+protected:
+    // The open question's text and kind; empty and -1 with none.
+    std::pair<std::string, int> Question() const {
+        auto* dialog = static_cast<LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
+        if (dialog == nullptr || dialog->IsFinished() || dialog->GetText() == nullptr)
+            return {"", -1};
+        return {dialog->GetText()->GetText(), dialog->GetKind()};
+    }
+};
 
 TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
     StartFrontEnd();
@@ -81,6 +93,34 @@ TEST_F(MainMenu, ImportWithNoFilesExplainsAndTheCloudAnswersAreHandled) {
     Frames(1);
     ASSERT_NE(FindLayout(LAYOUT_DIALOG_YES_NO), nullptr);
     EXPECT_TRUE(Answer("FEImportConfirmation", false));
+}
+
+TEST_F(MainMenu, TwoWaitingFilesAreOfferedByTheFirstMenuAndByTheImportButton) {
+    // Received files (a scenario and a saved park) wait in the documents folder.
+    ASSERT_TRUE(m_Dir.Write("first.sc_", "received"));
+    ASSERT_TRUE(m_Dir.Write("second.sv_", "received"));
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Menu()->GetWaitingFiles(), 2u);
+    // The run's first menu asks at its first update, the tools panel slid in beside it.
+    EXPECT_EQ(Question(), std::make_pair(std::string("HUD_IMPORT_IMPORT 2 HUD_IMPORT_FILES"), 2));
+    EXPECT_NE(Widget("FEImportConfirmationDialogYes"), nullptr);
+    EXPECT_TRUE(Menu()->IsToolsPanelShown());
+    ASSERT_TRUE(Answer("FEImportConfirmation", false));
+    Frames(20);
+    EXPECT_EQ(Question().second, -1);
+    ASSERT_TRUE(Tap("MainMenuImport"));
+    EXPECT_EQ(Question(), std::make_pair(std::string("Import 2 Files?"), 2));
+    EXPECT_NE(Widget("FEImportConfirmationDialogNo"), nullptr);
+    ASSERT_TRUE(Answer("FEImportConfirmation", false));
+    // A later menu of the run does not ask when it opens.
+    Front()->CloseFrontEndScreens();
+    Wait(1.0f);
+    Front()->OpenMainMenu();
+    Frames(2);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Menu()->GetWaitingFiles(), 2u);
+    EXPECT_EQ(Question().second, -1);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
         return window;
     }
     ::LoInfoPark* Window() const { return static_cast<::LoInfoPark*>(FindLayout(LAYOUT_INFO_PARK)); }
-    GUIObject* Page(int slot) const { return Window() != nullptr ? Window()->GetPageWidget(slot) : nullptr; }
+    GUIObject* Page(int slot) const { return Window() != nullptr ? Window()->GetWidget(slot) : nullptr; }
     // The page text in a slot, "" without one.
     std::string Text(int slot) const {
         GUIText* text = GUIText::FromObject(Page(slot));

@@ -1,0 +1,133 @@
+// The front end as the player sees it, on a headless GL screen of 960 x 640 over the title
+// park the game builds when no title park file ships: the main menu's start/load panel in the
+// screen's centre. The frames are saved beside the test binary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/default_park.h"
+#include "game/files/filer.h"
+#include "game/map/plugin.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "gui/GUIObject.h"
+#include "hud/HudResourceManager.h"
+#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/support/DenseParkBuilder.h"
+
+namespace {
+
+constexpr int W = 960, H = 640;
+
+class FrontEndGl : public FrontEndHarness {
+protected:
+    FrontEndGl() {
+        m_Options.m_Gl = true;
+        m_Options.m_ScreenWidth = W;
+        m_Options.m_ScreenHeight = H;
+    }
+    // The built art and the default park from the generated objects, played as the title park
+    // and drawn by the application's own world pass; the front end over it, its menu closed.
+    void ShowTitlePark() {
+        Hud()->GetResourceManager()->LoadResources();
+        for (const char* name : DENSE_PARK_OBJECT_FILES)
+            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name, m_Dir.Path() + "/" + name);
+        filer_set_search_path(FILER_PATH_EXTENDED, m_Extended.Path().c_str());
+        plugin_data_init();
+        if (!plugin_list_load_cache()) {
+            plugin_list_rebuild_begin();
+            while (!plugin_list_rebuild_step()) {
+            }
+        }
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        ASSERT_TRUE(default_park_build()) << default_park_failure_reason();
+        palette_set_default();
+        m_Session->OnBecomeActive();
+        for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
+            Frames(1);
+        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
+        g_GameInterface->RequestBuiltTitlePark();
+        m_Session->EnsureRendererActive();
+        Frames(10);
+        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_PLAYING_FIRST);
+        StartFrontEnd(false);
+        ASSERT_NE(Front(), nullptr);
+    }
+    // A frame drawn over black after a few more, rows top to bottom.
+    std::vector<uint8_t> Frame(const char* name) {
+        Frames(2);
+        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+        Frames(1);
+        EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/FrontEndGl_" + name + ".png"));
+        std::vector<uint8_t> rgba;
+        EXPECT_TRUE(Gl()->ReadPixels(rgba));
+        return rgba;
+    }
+    static const uint8_t* At(const std::vector<uint8_t>& frame, int x, int y) {
+        return &frame[(size_t(H - 1 - y) * W + size_t(x)) * 4];
+    }
+    static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
+        const uint8_t *p = At(a, x, y), *q = At(b, x, y);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(p[c]) - int(q[c])) > 2)
+                return true;
+        return false;
+    }
+    static bool Black(const std::vector<uint8_t>& frame, int x, int y) {
+        const uint8_t* p = At(frame, x, y);
+        return p[0] < 3 && p[1] < 3 && p[2] < 3;
+    }
+    struct Box {
+        int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels, bottom left origin, end exclusive
+        int Area() const { return (m_X1 - m_X0) * (m_Y1 - m_Y0); }
+        bool Holds(int x, int y) const { return x >= m_X0 && x < m_X1 && y >= m_Y0 && y < m_Y1; }
+    };
+    static Box BoxOf(GUIObject* widget) {
+        MthVector2 lo{0, 0}, hi{0, 0};
+        widget->GetClipBounds(&lo, &hi);
+        return Box{std::max(0, int(lo.x)), std::max(0, int(lo.y)), std::min(W, int(hi.x)), std::min(H, int(hi.y))};
+    }
+    // Pixels of the box (its edge rows left out) that differ between the frames.
+    static int DiffersInside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) {
+        int n = 0;
+        for (int y = box.m_Y0 + 1; y < box.m_Y1 - 1; ++y)
+            for (int x = box.m_X0 + 1; x < box.m_X1 - 1; ++x)
+                n += Differs(a, b, x, y);
+        return n;
+    }
+    void TearDown() override {
+        FrontEndHarness::TearDown();
+        plugin_data_init();  // the objects the park loaded go with it
+    }
+
+    TempDir m_Extended;
+    std::vector<uint8_t> m_SpriteData;
+};
+
+TEST_F(FrontEndGl, TheMenuDrawsItsStartPanelInTheScreensCentreOverTheTitlePark) {
+    ASSERT_NO_FATAL_FAILURE(ShowTitlePark());
+    const std::vector<uint8_t> park = Frame("park");
+    Front()->OpenMainMenu();
+    Wait(1.0f);
+    ASSERT_NE(Menu(), nullptr);
+    const std::vector<uint8_t> menu = Frame("menu");
+    int parkDrawn = 0;
+    for (int y = 0; y < H; y += 4)
+        for (int x = 0; x < W; x += 4)
+            parkDrawn += !Black(park, x, y);
+    EXPECT_GT(parkDrawn, (W / 4) * (H / 4) * 9 / 10);
+    const Box panel = BoxOf(Menu()->GetWidget(LoMainMenu::START_PANEL));
+    EXPECT_NEAR((panel.m_X0 + panel.m_X1) / 2, W / 2, 2);
+    EXPECT_NEAR((panel.m_Y0 + panel.m_Y1) / 2, H / 2, 2);
+    EXPECT_GT(DiffersInside(park, menu, panel), panel.Area() * 3 / 4);
+}
+
+}  // namespace
