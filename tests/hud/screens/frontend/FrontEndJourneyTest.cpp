@@ -22,7 +22,11 @@ class FrontEndJourney : public FrontEndHarness {
 protected:
     static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
 
-    FrontEndJourney() { UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION); }
+    // On the headless GL engine: the session runs (and loads) only with its renderer up.
+    FrontEndJourney() {
+        m_Options.m_Gl = true;
+        UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION);
+    }
 
     // The game's resource folder holds the first scenarios and the title park (the bonus group's
     // head, a copy of the first scenario).
@@ -30,9 +34,9 @@ protected:
         FrontEndHarness::SetUp();
         records_clear();
         filer_set_search_path(FILER_PATH_RESOURCES, m_Resources.Path().c_str());
-        ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(m_Resources.Path(), {"Amber Fair.sea", "Birch Heights.sea",
-                                                                         "Cobalt Square.sea", "Sandbox Meadow.sea",
-                                                                         SCENARIO_FIXTURE_BONUS}));
+        ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(
+            m_Resources.Path(), {"Amber Fair.sea", "Birch Heights.sea", "Cobalt Square.sea", "Sandbox Meadow.sea",
+                                 SCENARIO_FIXTURE_BONUS}));
     }
     void TearDown() override {
         records_clear();
@@ -59,9 +63,10 @@ TEST_F(FrontEndJourney, FromTheTitleParkThroughThePickerIntoTheScenarioOnItsObje
     ASSERT_TRUE(RunUntil([this] { return Hud()->IsHudStarted(); }, 600));
     ASSERT_NE(Front(), nullptr);
     scenario_list_scan();  // the start-up's scan, a step the harness leaves out
+    // The finished load opens the menu; the title park plays from the frame after.
     ASSERT_TRUE(RunUntil([this] { return Menu() != nullptr; }));
     EXPECT_EQ(m_Files.m_ScenarioLoad.m_Name, SCENARIO_FIXTURE_BONUS);
-    EXPECT_EQ(Kind(), GAME_STATUS_PLAYING_FIRST);
+    ASSERT_TRUE(RunUntil([this] { return Kind() == GAME_STATUS_PLAYING_FIRST; }, 3));
     // The menu fades in ("AlphaInAnim") over the running title park.
     EXPECT_TRUE(Front()->IsMenuShown());
     ASSERT_NE(Menu()->GetRoot(), nullptr);
