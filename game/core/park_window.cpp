@@ -57,17 +57,18 @@ ParkWindowRecord* park_window_fill() {
         std::memset(w.m_Pages, 0, sizeof(w.m_Pages));
         w.m_RatingHistory = p.m_Histories.m_Rating;
         w.m_GuestHistory = p.m_Histories.m_Guests;
-        w.m_CanOpen = money_disabled() ? 0 : 1;
-        const bool free = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
-        w.m_FeeMinimum = 0;
-        w.m_FeeMaximum = free ? 0 : FEE_MAXIMUM;
-        w.m_FeeStep = free ? 0 : FEE_STEP;
         char details[PARK_SCENARIO_DETAILS_BYTES + 1];
         std::memcpy(details, p.m_ScenarioDetails, PARK_SCENARIO_DETAILS_BYTES);
         details[PARK_SCENARIO_DETAILS_BYTES] = 0;
         game_charset_to_utf8(details, w.m_ScenarioDetails, sizeof(w.m_ScenarioDetails));
         w.m_Filled = 1;
     }
+    // The park's flags as they are now: a park loaded since the first fill may differ.
+    w.m_CanOpen = money_disabled() ? 0 : 1;
+    const bool free = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
+    w.m_FeeMinimum = 0;
+    w.m_FeeMaximum = free ? 0 : FEE_MAXIMUM;
+    w.m_FeeStep = free ? 0 : FEE_STEP;
 
     GameTextArgs args{};
     game_text_args_set_u16(args, 0, p.m_ObjectiveGuests);

@@ -414,8 +414,21 @@ void LoPathConstruction::Send(int code) {
     }
     if (g_GameSession == nullptr)
         return;
-    g_GameSession->HandlePathConstructionBoxButton(code);
+    SendOnly(code);
     ApplyState(g_GameSession->GetPathToolRecord());
+}
+
+// The game's tool asks the construction windows to refresh in the middle of some commands;
+// that refresh would make the record over again and lose the message the command left, so
+// it is not sent while a command of this window runs (the record is applied after it anyway).
+void LoPathConstruction::SendOnly(int code) {
+    if (g_GameSession == nullptr || code < 0 || code >= PATH_BOX_COUNT)
+        return;
+    const bool outer = !m_Sending;
+    m_Sending = true;
+    g_GameSession->HandlePathConstructionBoxButton(code);
+    if (outer)
+        m_Sending = false;
 }
 
 void LoPathConstruction::ApplyState(const FootpathPanelRecord& record) {
@@ -634,6 +647,8 @@ void LoPathConstruction::SwitchTab(int tab) {
     m_RunStarted = false;
     if (tab != m_Tab && (tab == PATH_TAB_PIECE || tab == PATH_TAB_RUN)) {
         ForgetLastTap();
+        // The pointer resting on a tile previews it again in the new mode.
+        ForgetLastHover();
         if (g_HudPath != nullptr)
             g_HudPath->SetStartReady(false);
         PlayRelease();
@@ -775,7 +790,7 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
         PlayRelease();
         close_menus();
         if (g_GameSession != nullptr) {
-            g_GameSession->HandlePathConstructionBoxButton(PATH_BOX_RUN_BUILD);
+            SendOnly(PATH_BOX_RUN_BUILD);
             const FootpathPanelRecord& record = g_GameSession->GetPathToolRecord();
             if (!hud_path_message_pending(record) && g_HudPath != nullptr)
                 g_HudPath->SetPieceBuilt(true);
@@ -822,6 +837,7 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
         return;
     m_SameSpot = false;
     int32_t x = 0, y = 0, height = 0;
+
     if (hud_path_pick(point, &x, &y, &height, nullptr, nullptr)) {
         m_SameSpot = x == m_LastTapX && y == m_LastTapY && height == m_LastTapHeight;
         m_LastTapX = x;
@@ -879,7 +895,10 @@ bool LoPathConstruction::OnBack() {
     return true;
 }
 
-void LoPathConstruction::Refresh() { Send(PATH_BOX_REFRESH); }
+void LoPathConstruction::Refresh() {
+    if (!m_Sending)
+        Send(PATH_BOX_REFRESH);
+}
 
 bool LoPathConstruction::HitTest(const MthVector2& point) {
     for (GUIObject* part : {static_cast<GUIObject*>(m_Frame.m_Root), static_cast<GUIObject*>(m_Frame.m_Main),

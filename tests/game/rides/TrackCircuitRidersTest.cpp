@@ -215,4 +215,86 @@ TEST_F(TrackCircuitRiders, AChairliftCarriesRidersOutAndBack) {
     EXPECT_GE(r->m_TotalCustomers, 6u);
 }
 
+// Four go-karts of ride type 51 race three laps with a guest in each: the race starts once
+// all four are aboard, karts held up behind another change lane, the race ends with the
+// first kart home and every driver gets out at the station and leaves by the exit.
+TEST_F(TrackCircuitRiders, FourDriversRaceGoKartsThreeLaps) {
+    vehicle_test_make_object(
+        VEHICLE_ENTRY_FLAG_GO_KART | VEHICLE_ENTRY_FLAG_POWERED | VEHICLE_ENTRY_FLAG_TEST_ALL_NEARBY, 1, 90000);
+    uint8_t* entry = g_VehicleTestObject + RIDE_OBJECT_VEHICLE_ENTRIES;
+    entry[VEHICLE_ENTRY_POWERED_ACCELERATION] = 20;
+    entry[VEHICLE_ENTRY_POWERED_TOP_SPEED] = 10;
+    Ride* r = Create(51);
+    ASSERT_NE(r, nullptr);
+    r->m_Mode = 12;
+    r->m_OperationOption = 3;
+    r->m_ProposedNumTrains = 4;
+    r->m_ProposedNumCarsPerTrain = 1;
+    std::vector<int> types;
+    for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i < 8; ++i)
+            types.push_back(side == 0 && i < 4 ? 1 : 0);
+        types.push_back(16);
+    }
+    const TrackCursor at{64 * TILE, 64 * TILE, Ground() * 8, 0};
+    ASSERT_EQ(Lay(types, at), at);
+    ASSERT_TRUE(Doors(0, 62, 65, 3, 64, 65, 3));
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(r->m_NumTrains, 4);
+    Queue(0, 4);
+    bool raced = false;
+    bool race_over = false;
+    int aboard_at_start = 0;
+    bool changed_lane = false;
+    int most_laps = 0;
+    int overlaps = 0;  // ticks two racing karts stood on one spot
+    HeadlessParkRun run;
+    const bool ok = run.RunDays(24, [&](int, int) {
+        Observe();
+        const bool running = (r->m_Lifecycle & RIDE_LIFECYCLE_RACE_RUNNING) != 0;
+        int aboard = 0;
+        for (int t = 0; t < 4; ++t) {
+            const Vehicle* kart = ride_get_train_head(*r, t);
+            if (kart == nullptr)
+                continue;
+            aboard += kart->m_RiderCount;
+            const SpriteRecord* a = reinterpret_cast<const SpriteRecord*>(kart);
+            for (int u = 0; u < t; ++u)
+                if (const Vehicle* other = ride_get_train_head(*r, u)) {
+                    const SpriteRecord* b = reinterpret_cast<const SpriteRecord*>(other);
+                    if (running && !race_over && a->m_X == b->m_X && a->m_Y == b->m_Y)
+                        ++overlaps;
+                }
+            // The first race only: the one with the drivers aboard.
+            if (!running || race_over)
+                continue;
+            changed_lane = changed_lane || kart->m_MotionKind == 7 || kart->m_MotionKind == 8;
+        }
+        if (running && !raced)
+            aboard_at_start = aboard;
+        raced = raced || running;
+        if (raced && !running && !race_over) {
+            race_over = true;
+            for (int t = 0; t < 4; ++t)
+                if (const Vehicle* kart = ride_get_train_head(*r, t))
+                    most_laps = std::max<int>(most_laps, kart->m_LapCount);
+        }
+    });
+    EXPECT_TRUE(ok) << run.Failure();
+    Observe();
+    ASSERT_TRUE(raced);
+    EXPECT_TRUE(race_over);
+    EXPECT_EQ(aboard_at_start, 4);
+    EXPECT_GE(most_laps, 3);
+    EXPECT_TRUE(changed_lane);
+    EXPECT_EQ(overlaps, 0);
+    for (const auto& [index, trip] : m_Trips) {
+        SCOPED_TRACE(testing::Message() << "guest " << index);
+        EXPECT_EQ(trip.m_Boarded, 0);
+        EXPECT_EQ(trip.m_GotOut, 0);
+        EXPECT_TRUE(trip.m_Left);
+    }
+    EXPECT_EQ(r->m_TotalCustomers, 4u);
+}
+
 }  // namespace
