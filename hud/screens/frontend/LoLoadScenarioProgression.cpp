@@ -154,6 +154,10 @@ GUICircularBar* make_ring(GUIObject* parent, float x, float outer, float inner, 
     return ring;
 }
 
+// Pages alive: a page reopened after a scale change is made before the old one is deleted, so
+// world drawing comes back only when the last one goes.
+int s_PagesAlive = 0;
+
 // A scenario button's label: the display name, copied within its own bounds.
 void copy_name(char (&out)[64], const char* name) { std::snprintf(out, sizeof out, "%s", name != nullptr ? name : ""); }
 
@@ -164,6 +168,7 @@ LoLoadScenarioProgression::LoLoadScenarioProgression(int scenarioSet) {
         engine_log("LoLoadScenario ERROR Unknown scenario set %d, the main scenarios shown", scenarioSet);
         scenarioSet = 0;
     }
+    ++s_PagesAlive;
     if (g_HudManager != nullptr) {
         g_HudManager->SetWorldDrawEnabled(false);
         g_HudManager->PlayWindowSound();
@@ -176,7 +181,7 @@ LoLoadScenarioProgression::LoLoadScenarioProgression(int scenarioSet) {
 }
 
 LoLoadScenarioProgression::~LoLoadScenarioProgression() {
-    if (g_HudManager != nullptr)
+    if (--s_PagesAlive == 0 && g_HudManager != nullptr)
         g_HudManager->SetWorldDrawEnabled(true);
     ReleaseWidgets();
 }

@@ -353,3 +353,26 @@ TEST_F(ScenarioPicker, ATapShowsTheScenarioAndItsCompletion) {
     EXPECT_EQ(Text(LoLoadScenarioProgression::COMPLETED_BY), "");
     EXPECT_EQ(Text(LoLoadScenarioProgression::COMPANY_VALUE), "");
 }
+
+// A scale change reopens the page with its set; the park stays undrawn behind the new page even
+// though the old one is deleted after it was made. The page claims the points inside its panel.
+TEST_F(ScenarioPicker, AScaleChangeReopensThePageWithItsSet) {
+    Use({"Sandbox Meadow.sea"});
+    Small(false, "Paddock Fields.sc6", "Paddock Fields", 2);
+    Scan();
+    LoLoadScenarioProgression* picker = Open(2);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->HitTest(Centre(picker->GetWidget(LoLoadScenarioProgression::PANEL))));
+    EXPECT_FALSE(picker->HitTest(MthVector2{-10.0f, -10.0f}));
+    Hud()->ApplyUIScale(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Frames(2);
+    picker = Picker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_LOAD_SCENARIO_PROGRESSION), 1);
+    EXPECT_EQ(picker->GetScenarioSet(), 2);
+    EXPECT_EQ(Labels(), std::vector<std::string>{"Paddock Fields"});
+    EXPECT_FALSE(App()->IsWorldDrawEnabled());
+    picker->CloseNow();
+    Frames(2);
+    EXPECT_TRUE(App()->IsWorldDrawEnabled());
+}
