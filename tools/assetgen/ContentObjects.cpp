@@ -51,15 +51,55 @@ void widen(float& lo, float& hi, float body) {
     }
 }
 
-// A path deck over the box, flat or rising one land step towards `uphill` (-1 flat).
-void draw_deck(ContentCanvas& canvas, const Extent& e, int uphill, const ContentMaterial& m, uint32_t seed) {
+// The sides of a deck (bits: -a, +b, +a, -b) that join the next tile: the painter's box
+// reaches the tile's edge there, and stops short of it where the path ends.
+int open_sides(const ContentUse& use) {
+    return (use.m_BoxX0 <= 0 ? 1 : 0) | (use.m_BoxY1 >= 32 ? 2 : 0) | (use.m_BoxX1 >= 32 ? 4 : 0) |
+           (use.m_BoxY0 <= 0 ? 8 : 0);
+}
+
+constexpr int ALL_CLOSED = 0;
+
+// A path deck over the box, flat or rising one land step towards `uphill` (-1 flat). Only
+// its closed sides are outlined, so a run of path reads as one surface. A sloped deck
+// joins its tiles at both ends and its sides follow the slope: it keeps the whole outline
+// when any side is closed.
+void draw_deck(ContentCanvas& canvas, const Extent& e, int uphill, const ContentMaterial& m, uint32_t seed, int open) {
     const float lift = e.m_Z0;
     if (uphill < 0)
         canvas.Quad({e.m_A1, e.m_B1, lift}, {e.m_A1, e.m_B0, lift}, {e.m_A0, e.m_B0, lift}, {e.m_A0, e.m_B1, lift}, m);
     else
         content_draw_slope(canvas, FLUSH_SLOPE[uphill & 3], e.m_A0, e.m_A1, e.m_B0, e.m_B1, lift, m);
     canvas.Speckle(seed, 50, m, 3);
-    canvas.Outline(m, 2);
+    if (open == ALL_CLOSED || (uphill >= 0 && open != 15)) {
+        canvas.Outline(m, 2);
+        return;
+    }
+    if (uphill >= 0)
+        return;
+    // Each closed side's edge, and again half a unit inside it: the first row of deck pixels
+    // lies within a pixel of the edge on screen, and one crease alone misses some columns.
+    const uint8_t colour = content_material_index(m, 2);
+    const auto edge = [&](float a0, float b0, float a1, float b1) {
+        canvas.Crease({a0, b0, lift}, {a1, b1, lift}, [colour](uint8_t) { return colour; });
+    };
+    constexpr float IN = 0.5f;
+    if (!(open & 1)) {
+        edge(e.m_A0, e.m_B0, e.m_A0, e.m_B1);
+        edge(e.m_A0 + IN, e.m_B0, e.m_A0 + IN, e.m_B1);
+    }
+    if (!(open & 2)) {
+        edge(e.m_A0, e.m_B1, e.m_A1, e.m_B1);
+        edge(e.m_A0, e.m_B1 - IN, e.m_A1, e.m_B1 - IN);
+    }
+    if (!(open & 4)) {
+        edge(e.m_A1, e.m_B0, e.m_A1, e.m_B1);
+        edge(e.m_A1 - IN, e.m_B0, e.m_A1 - IN, e.m_B1);
+    }
+    if (!(open & 8)) {
+        edge(e.m_A0, e.m_B0, e.m_A1, e.m_B0);
+        edge(e.m_A0, e.m_B0 + IN, e.m_A1, e.m_B0 + IN);
+    }
 }
 
 // Which way a sloped railing rises along its long side: +1 with the axis, -1 against it.
@@ -163,11 +203,13 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
     if (index < PATH_PREVIEW) {
         const bool is_queue = index >= PATH_QUEUE;
         const uint32_t offset = is_queue ? index - PATH_QUEUE : index;
-        draw_deck(canvas, e, offset >= 16 && offset <= 19 ? int(offset - 16) : -1, is_queue ? queue : tarmac, index);
+        draw_deck(canvas, e, offset >= 16 && offset <= 19 ? int(offset - 16) : -1, is_queue ? queue : tarmac, index,
+                  open_sides(use));
         return true;
     }
     if (index == PATH_PREVIEW || index == PATH_PREVIEW_QUEUE) {
-        draw_deck(canvas, e, -1, index == PATH_PREVIEW ? tarmac : queue, index);
+        // A preview stands alone in a window: outlined all round.
+        draw_deck(canvas, e, -1, index == PATH_PREVIEW ? tarmac : queue, index, ALL_CLOSED);
         return true;
     }
     if (index >= PATH_RAILS && index < PATH_BANNERS) {
@@ -187,7 +229,7 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
         const uint32_t k = index - PATH_WOODEN_UNDERLAYS;
         ContentMaterial deck = tarmac;
         deck.m_ShadeShift = 0;
-        draw_deck(canvas, e, k >= 2 ? int(k - 2) : -1, deck, index);
+        draw_deck(canvas, e, k >= 2 ? int(k - 2) : -1, deck, index, open_sides(use));
         return true;
     }
     if (index >= PATH_SUPPORTS && index < PATH_IMAGE_SPAN) {
@@ -319,6 +361,7 @@ bool draw_object_images(ContentObject& object, uint32_t count,
                         const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error) {
     std::vector<ObjectFileImage> images(count);
     object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
+    object.m_Pictures.assign(count, ContentPicture{});
     for (ObjectFileImage& image : images)
         image.m_Pixels = {0};
     char reason[160];
@@ -352,6 +395,7 @@ bool draw_object_images(ContentObject& object, uint32_t count,
         image.m_Flags = entry.m_Flags;
         image.m_Pixels = scratch.Data(0);
         object.m_Margins[index] = margin(index);
+        object.m_Pictures[index] = std::move(p);
     }
     object.m_Writer.SetImages(images);
     return true;
@@ -379,7 +423,7 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
 
     // The footpath, recorded with its own record's flags and supports.
     {
-        ContentObject path{set[size_t(path_at)], ContentRecorder{}, {}};
+        ContentObject path{set[size_t(path_at)], ContentRecorder{}, {}, {}};
         const std::vector<uint8_t>& record = path.m_Writer.Record();
         path.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, PATH_IMAGE_SPAN);
         content_record_footpath(path.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, record[FOOTPATH_FLAGS],
@@ -408,7 +452,7 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
         writer.SetU32(SMALL_SCENERY_FLAGS, tree.m_Flags);
         writer.SetU8(SMALL_SCENERY_HEIGHT, tree.m_Height);
         writer.SetGroup(&group);
-        ContentObject item{writer, ContentRecorder{}, {}};
+        ContentObject item{writer, ContentRecorder{}, {}, {}};
         item.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, 4);
         content_record_small_scenery(item.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, tree.m_Flags, tree.m_Height);
         if (!item.m_Recorded.Conflicts().empty()) {
@@ -431,6 +475,6 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     // The rest as the object writer makes them.
     for (size_t i = 0; i < set.size(); ++i)
         if (int(i) != path_at && int(i) != tree_at)
-            objects->push_back(ContentObject{set[i], ContentRecorder{}, {}});
+            objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
@@ -25,6 +26,7 @@ struct ContentObject {
     ObjectFileWriter m_Writer;
     ContentRecorder m_Recorded;
     std::vector<ContentObjectMargin> m_Margins;  // by image
+    std::vector<ContentPicture> m_Pictures;      // by image, as drawn (0 x 0 where none was)
 };
 
 // The project's own objects: the writer's standard set with the footpath "TARMAC" and the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -544,6 +545,55 @@ TEST(ContentRecord, ObjectsRecordTheirPaintersImages) {
         const ContentObject* o = object_named(tree);
         ASSERT_NE(o, nullptr) << tree;
         EXPECT_EQ(o->m_Recorded.Uses().size(), 4u) << tree;
+    }
+}
+
+// A path surface is outlined on the sides where it ends and not where it joins the next
+// tile: surface e's sides open by its edge bits (-a, +b, +a, -b), as its recorded box shows.
+TEST(ContentRecord, PathSurfacesAreOutlinedOnlyWhereTheyEnd) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const ContentObject* path = object_named("TARMAC");
+    ASSERT_NE(path, nullptr);
+    ContentMaterial tarmac;
+    tarmac.m_ShadeShift = 1;
+    const uint8_t outline = content_material_index(tarmac, 2);
+    for (uint32_t edges = 0; edges < 16; ++edges) {
+        const ContentUse& use = path->m_Recorded.Uses().at(edges);
+        const ContentPicture& p = path->m_Pictures[edges];
+        ASSERT_GT(p.m_Width, 0) << edges;
+        const auto at = [&p](int x, int y) {
+            x -= p.m_XOffset;
+            y -= p.m_YOffset;
+            return x >= 0 && y >= 0 && x < p.m_Width && y < p.m_Height ? p.m_Pixels[size_t(y * p.m_Width + x)] : 0;
+        };
+        // A side's points at t (0-1) along it, on the screen from the sprite point.
+        const int32_t a[2] = {use.m_BoxX0, use.m_BoxX1}, b[2] = {use.m_BoxY0, use.m_BoxY1};
+        const int32_t ends[4][2][2] = {{{a[0], b[0]}, {a[0], b[1]}},
+                                       {{a[0], b[1]}, {a[1], b[1]}},
+                                       {{a[1], b[0]}, {a[1], b[1]}},
+                                       {{a[0], b[0]}, {a[1], b[0]}}};
+        for (int side = 0; side < 4; ++side) {
+            const bool open = (edges >> side) & 1;
+            int marked = 0, samples = 0;
+            for (int k = 3; k <= 7; ++k) {
+                const float t = float(k) / 10.0f;
+                const float pa = float(ends[side][0][0]) + t * float(ends[side][1][0] - ends[side][0][0]);
+                const float pb = float(ends[side][0][1]) + t * float(ends[side][1][1] - ends[side][0][1]);
+                const int sx = int(std::lround(pb - pa));
+                const int sy = int(std::lround((pa + pb) * 0.5f - float(use.m_BoxZ0)));
+                bool found = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -2; dy <= 2; ++dy)
+                        found = found || at(sx + dx, sy + dy) == outline;
+                marked += found ? 1 : 0;
+                ++samples;
+            }
+            SCOPED_TRACE("surface " + std::to_string(edges) + " side " + std::to_string(side));
+            if (open)
+                EXPECT_EQ(marked, 0);
+            else
+                EXPECT_EQ(marked, samples);
+        }
     }
 }
 
