@@ -272,7 +272,6 @@ void LoPathConstruction::BuildPiecePage() {
     const bool pointer = pointer_mode();
     auto text_button = [&](int style, const char* name, float y) {
         t.Reset();
-        t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         if (style == 0)
             t.UseToolButtonStyle();
         else if (style == 1)
@@ -281,6 +280,7 @@ void LoPathConstruction::BuildPiecePage() {
             t.UseToolButtonStyleB();
         if (pointer)
             t.UseLightTextButtonTints();
+        t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         return t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                 GUI_ANCHOR_BOTTOM, "", name, 0.0f, y);
     };
@@ -320,8 +320,9 @@ void LoPathConstruction::BuildRunPage() {
                                    GUI_ANCHOR_TOP, SLOPE_NAMES[i], SLOPE_X[i], SLOPE_Y);
         m_SlopeAreas[i] = make_touch_area(m_InfoLayer, body, SLOPE_NAMES[i], SLOPE_X[i], SLOPE_Y);
     }
+    // A text button in the tool buttons' look, tall enough for the preview.
     t.Reset();
-    t.UseButtonStyle33();
+    t.UseToolButtonStyle();
     t.SetTextButtonSize(TEXT_BUTTON_WIDTH, RUN_BUILD_HEIGHT);
     m_Build = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                GUI_ANCHOR_BOTTOM, "", BUILD_NAME, 0.0f, 34.5f);
