@@ -29,8 +29,6 @@ HUD_LAYOUT(LAYOUT_INFO_PARK, HUD_OPEN_PARK_WINDOW, lo_info_park_create) {
 
 namespace {
 
-constexpr float FRAME_WIDTH = 200.0f;
-constexpr float FRAME_HEIGHT = 162.0f;
 constexpr int TAB_SLOT = 10;
 constexpr int ADMISSIONS_TAB = 3;
 constexpr const char* TAB_NAME = "ParkInfoTab%d";
@@ -51,6 +49,10 @@ LoInfoPark::LoInfoPark(const Locator& locator, bool placeTop) {
     if (g_GameSession != nullptr)
         SetSubject(uint64_t(g_GameSession->GetLocatorUniqueId(m_Locator)));
     FillInfo();
+    // The preview looks at where the park was picked: its locator carries that position.
+    m_FocusX = m_Locator.m_X;
+    m_FocusY = m_Locator.m_Y;
+    m_FocusZ = m_Locator.m_Z;
     BuildFrame(placeTop);
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
@@ -166,20 +168,10 @@ void LoInfoPark::OnTabEvent(GUIObject* sender, int eventType) {
         OnPageEvent(sender, eventType);
 }
 
-// The status page comes with its own builder; until then it keeps the frame's size.
-void LoInfoPark::BuildStatusPage() {
-    SetWindowWidth(FRAME_WIDTH);
-    SetWindowHeight(FRAME_HEIGHT - 38.0f);
-    UpdateTab();
-}
-
-void LoInfoPark::UpdateStatusPage() {}
-
-void LoInfoPark::StepStatusPage(float) {}
-
-void LoInfoPark::OnStatusPageEvent(GUIObject*, int) {}
-
 void LoInfoPark::ReleasePage() {
+    m_ListenerLinked = false;
+    m_BuyTapArmed = false;
+    EndBuyTools();
     for (int i = FIRST_PAGE_SLOT + 1; i < WIDGET_SLOTS; ++i) {
         lo_box_destroy(m_Widgets[i]);
         m_Widgets[i] = nullptr;
@@ -277,11 +269,35 @@ void LoInfoPark::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoInfoPark::OnTouchBegan(int, const MthVector2&) {}
+// A buy tool follows the pointer with a mouse (every tile it passes is bought, refusals shown
+// for the press only) and takes taps with a finger (a drag is the view's).
+void LoInfoPark::OnTouchBegan(int, const MthVector2& at) {
+    if (!AcceptsInput() || (!m_BuyLandActive && !m_BuyRightsActive))
+        return;
+    if (g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
+        ApplyBuyTool(at, true);
+    } else {
+        m_BuyTapArmed = true;
+        m_BuyTapAt = at;
+    }
+}
 
-void LoInfoPark::OnTouchMoved(int, const MthVector2&, const MthVector2& to) { m_TitleTap.Moved(to); }
+void LoInfoPark::OnTouchMoved(int, const MthVector2&, const MthVector2& to) {
+    m_TitleTap.Moved(to);
+    if (!AcceptsInput() || (!m_BuyLandActive && !m_BuyRightsActive) || g_HudManager == nullptr)
+        return;
+    if (g_HudManager->IsMouseUI())
+        ApplyBuyTool(to, false);
+    else if (m_BuyTapArmed && g_HudManager->IsBeyondDragThreshold(m_BuyTapAt, to))
+        m_BuyTapArmed = false;
+}
 
-void LoInfoPark::OnTouchEnded(int, const MthVector2&) {}
+void LoInfoPark::OnTouchEnded(int, const MthVector2& at) {
+    const bool armed = m_BuyTapArmed;
+    m_BuyTapArmed = false;
+    if (armed && AcceptsInput() && g_HudManager != nullptr && !g_HudManager->IsMouseUI())
+        ApplyBuyTool(at, true);
+}
 
 void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
@@ -325,4 +341,8 @@ bool LoInfoPark::OwnsWidget(GUIObject* object) {
 void LoInfoPark::OnScreenResized() {
     if (g_HudTemplates != nullptr)
         g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    if (m_CurrentTab == 0)
+        RelayStatusPage();
 }
+
+GUIObject* LoInfoPark::GetHighlightTarget() { return m_Frame.m_Main; }

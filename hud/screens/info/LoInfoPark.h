@@ -11,6 +11,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoParkPages.h"
 
 class GUIObject;
 
@@ -20,6 +21,19 @@ public:
     static constexpr int FIRST_PAGE_SLOT = 17;
     static constexpr int TAB_COUNT = 7;
     static constexpr int NAME_BYTES = 32;
+    // The status page's widgets in the table.
+    enum StatusSlot : int {
+        STATUS_PREVIEW = 18,
+        STATUS_BORDER,
+        STATUS_STATE,
+        STATUS_BUY_LAND,
+        STATUS_BUY_RIGHTS,
+        STATUS_STRIP,
+        STATUS_TEXT,
+        STATUS_LOCATE,
+        STATUS_LISTEN_AREA,
+        STATUS_LISTEN_ICON,
+    };
 
     // `placeTop`: placed under the top bar, else at the pointer.
     LoInfoPark(const Locator& locator, bool placeTop);
@@ -39,11 +53,28 @@ public:
     void SelectTab(int tab) override;
     int GetCurrentTab() override { return m_CurrentTab; }
     void OnScreenResized() override;
+    GUIObject* GetHighlightTarget() override;
+    // The status page's preview, and whether a point is on it rather than on its buttons.
+    GUIObject* GetMiniView() override;
+    bool MiniViewHitTest(const MthVector2& point) override;
+    // While a buy tool of this window runs, taps on the park open no windows.
+    bool HasOverlayMode() override { return m_BuyLandActive || m_BuyRightsActive; }
+    // Ends both buy tools (the HUD's cancel of the park window's modes).
+    void SetMode(int mode) override;
+    // The preview offered as the game's sound listener.
+    bool HasMiniView() override { return m_ListenerLinked; }
+    // The game let all its views go: the preview takes a new one at the next update.
+    void ReleaseMiniView() override;
 
     const char* GetName() const { return m_NameBuffer; }
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     bool IsTitleTapArmed() const { return m_TitleTap.IsArmed(); }
+    const ParkPageState& GetPageState() const { return m_Page; }
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    bool IsBuyLandActive() const { return m_BuyLandActive; }
+    bool IsBuyRightsActive() const { return m_BuyRightsActive; }
+    bool IsListenerLinked() const { return m_ListenerLinked; }
 
 private:
     void BuildFrame(bool placeTop);
@@ -78,6 +109,10 @@ private:
     void OnPageKeyboardText(const char* name, const char* text);
     // What a page keeps between frames, cleared whenever a page is built.
     void ClearPageState();
+    void BuildGraphPage(const char* key, const uint8_t* history);
+    void BuildGraphLabels(const uint8_t* history);
+    void BuildPriceRow();
+    void StepPrice(GUIObject* button);
     void SetWindowWidth(float width);
     void SetWindowHeight(float height);
     bool NoMoney() const;
@@ -98,4 +133,24 @@ private:
     float m_Width = 200.0f;
     float m_Height = 120.0f;
     int m_CurrentTab = 0;
+
+    // The status page (LoInfoParkStatus.cpp).
+    void SetUpPreview();
+    void RelayStatusPage();
+    void StartBuyTool(bool land);
+    void EndBuyTool(bool land);
+    void EndBuyTools();
+    void ShowBuyButtons();
+    void ApplyBuyTool(const MthVector2& at, bool warnings);
+    void ToggleListener();
+    int32_t m_FocusX = 0;
+    int32_t m_FocusY = 0;
+    int32_t m_FocusZ = 0;
+    bool m_PreviewResetPending = false;
+    bool m_BuyLandActive = false;
+    bool m_BuyRightsActive = false;
+    bool m_ListenerLinked = false;
+    bool m_BuyTapArmed = false;
+    MthVector2 m_BuyTapAt{0.0f, 0.0f};
+    ParkPageState m_Page;
 };

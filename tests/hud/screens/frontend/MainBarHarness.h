@@ -11,7 +11,32 @@
 #include "hud/screens/frontend/LoMain01.h"
 #include "tests/support/HudHarness.h"
 
-class MainBarHarness : public HudHarness {
+// A park as the game plays it: HudGame made, view 0 over the screen and the status record of
+// a played park (with or without money). The screens' own harnesses build on it.
+class PlayedParkHarness : public HudHarness {
+protected:
+    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
+    void StartPlayedPark(bool noMoney) {
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudGame();
+        GameViewList* views = g_GameInterface->GetViewList();
+        views->AcquireView(1, 1);
+        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
+        views->SetScreenOffset(0, 0, 0);
+        Status().m_NoMoney = noMoney ? 1 : 0;
+        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
+        Frames(1);
+    }
+    // A touch down and up at a point, a frame after each.
+    void TapAt(const MthVector2& at) {
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    }
+};
+
+class MainBarHarness : public PlayedParkHarness {
 protected:
     MainBarHarness() {
         StubLayoutShape rootless;
@@ -24,27 +49,11 @@ protected:
                          LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
             Stub(type, window);
     }
-    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
     void PlayPark(bool noMoney = false) {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
-        Status().m_NoMoney = noMoney ? 1 : 0;
-        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
+        StartPlayedPark(noMoney);
         ASSERT_NE(Bar(), nullptr);
     }
     ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
     // The record as set, read back at once (the frames' own status refresh left out).
     void Show() { Bar()->Update(0.0f); }
-    // A touch down and up at a point, a frame after each.
-    void TapAt(const MthVector2& at) {
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        Frames(1);
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
-    }
 };

@@ -1,25 +1,44 @@
-// The park window's frame in a played fixture park: the tab row, the title that renames the
-// park, and the shared information-window helpers (raise or open, reply names).
+// The park window in a played fixture park: the tab row, the title that renames the park, the
+// status page (open and close, the buy tools, the preview, the sound listener), and the shared
+// information-window helpers (raise or open, reply names).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/park.h"
+#include "game/map/land_ownership.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/sprite_data.h"
 #include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUIText.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudFloatingInfo.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoInfoPark.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/TestParkBuilder.h"
 
 namespace {
 
-class ParkWindow : public HudHarness {
+class ParkWindow : public PlayedParkHarness {
 protected:
     ParkWindow() {
         StubLayoutShape rootless;
@@ -27,17 +46,11 @@ protected:
         Stub(LAYOUT_MAIN01, rootless);
         Stub(LAYOUT_MAIN02, rootless);
     }
-    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
+    // Without money the park's own flag says so too, as the game's status fill reads it.
     void PlayPark(bool noMoney = false) {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
-        Status().m_NoMoney = noMoney ? 1 : 0;
-        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
+        uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
+        flags = noMoney ? flags | PARK_FLAG_NO_MONEY : flags & ~uint32_t(PARK_FLAG_NO_MONEY);
+        StartPlayedPark(noMoney);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);
     }
     Locator Park() const { return m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator; }
@@ -58,6 +71,96 @@ protected:
         m_Session->GetWorldInfo(Park(), &info);
         return info.m_Park != nullptr ? info.m_Park->m_ParkName : "";
     }
+
+    // ---- The status page --------------------------------------------------------------------
+    // View 0 over the middle of the map, the window opened at the top right (out of the way of
+    // the ground the tests tap), cash to spend and known prices.
+    ::LoInfoPark* OpenOverTheMap() {
+        // Picks find what the painter draws: the built art.
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        const std::vector<uint8_t> sprites{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(sprite_data_load_bytes(sprites.data(), sprites.size()), 1) << sprite_data_last_error();
+        const int middle = map_get_size() / 2 * 32 + 16;
+        g_GameInterface->GetViewList()->SetViewCentre(0, middle, middle, TEST_PARK_LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
+        SetCash(100000);
+        g_GameState.m_Park.m_Head.m_LandPrice = LAND_PRICE;
+        g_GameState.m_Park.m_Head.m_ConstructionRightsPrice = RIGHTS_PRICE;
+        Hud()->SetPointerPosition(MthVector2{float(SCREEN_WIDTH) - 150.0f, float(SCREEN_HEIGHT) - 120.0f});
+        return Open();
+    }
+    static void SetCash(int32_t cash) {
+        g_GameState.m_Park.m_Finance.m_Cash = cash;
+        finance_rescramble_cash();
+        finance_update_cash_check();
+    }
+    // A ground tile under a screen point, in tiles; false off the map or over a screen.
+    struct Spot {
+        MthVector2 m_At{0.0f, 0.0f};
+        int m_X = -1, m_Y = -1;
+    };
+    bool GroundAt(const MthVector2& at, Spot* spot) {
+        if (Layouts()->IsPointOverLayout(at))
+            return false;
+        const PickResult& pick = m_Session->LocateAtScreenPoint(0, int32_t(at.x), int32_t(at.y), 0x80001u);
+        if (pick.m_HitType < 0)
+            return false;
+        *spot = Spot{at, pick.m_TileX / 32, pick.m_TileY / 32};
+        return true;
+    }
+    // Ground spots on different tiles, left of the window.
+    std::vector<Spot> Ground(int count) {
+        std::vector<Spot> spots;
+        for (float y = 200.0f; y < float(SCREEN_HEIGHT) - 200.0f && int(spots.size()) < count; y += 60.0f)
+            for (float x = 150.0f; x < float(SCREEN_WIDTH) / 2.0f && int(spots.size()) < count; x += 60.0f) {
+                Spot spot;
+                if (!GroundAt(MthVector2{x, y}, &spot))
+                    continue;
+                bool seen = false;
+                for (const Spot& other : spots)
+                    seen = seen || (other.m_X == spot.m_X && other.m_Y == spot.m_Y);
+                if (!seen)
+                    spots.push_back(spot);
+            }
+        EXPECT_EQ(int(spots.size()), count) << "ground under the screen";
+        return spots;
+    }
+    static TileElement* Surface(const Spot& spot) { return map_get_surface_element_at(spot.m_X * 32, spot.m_Y * 32); }
+    static int Ownership(const Spot& spot) {
+        const TileElement* s = Surface(spot);
+        return s != nullptr ? surface_element_get_ownership(s) & OWNERSHIP_VALUE_MASK : -1;
+    }
+    static void SetOwnership(const Spot& spot, int bits) {
+        if (TileElement* s = Surface(spot))
+            surface_element_set_ownership(s, bits);
+    }
+    GUIButtonIcon* Button(const char* id) const { return static_cast<GUIButtonIcon*>(Widget(id)); }
+    GUIMiniView* Preview() const { return GUIMiniView::FromObject(Window()->GetMiniView()); }
+    std::string StatusText() const {
+        GUIText* text = GUIText::FromObject(Window()->GetWidget(LoInfoPark::STATUS_TEXT));
+        return text != nullptr ? text->GetText() : "";
+    }
+    int FloatingCosts() const {
+        HudFloatingInfo* info = Hud()->GetHudGame()->GetParkView()->GetFloatingInfo();
+        return info != nullptr ? info->CountActive() : -1;
+    }
+    std::string LastFloatingCost() const {
+        HudFloatingInfo* info = Hud()->GetHudGame()->GetParkView()->GetFloatingInfo();
+        std::string last;
+        for (int i = 0; info != nullptr && i < HudFloatingInfo::SLOT_COUNT; ++i)
+            if (info->GetSlot(i).m_Active && info->GetSlot(i).m_Text != nullptr)
+                last = info->GetSlot(i).m_Text->GetText();
+        return last;
+    }
+    static std::string Whole(int32_t money) {
+        char text[64];
+        format_money_whole(text, sizeof text, money);
+        return text;
+    }
+    bool SessionBuysLand() const { return m_Session->GetToolFlags().m_BuyLand != 0; }
+    bool SessionBuysRights() const { return m_Session->GetToolFlags().m_BuyRights != 0; }
+
+    static constexpr uint16_t LAND_PRICE = 200;
+    static constexpr uint16_t RIGHTS_PRICE = 150;
 };
 
 TEST_F(ParkWindow, TheTabRowIsPackedAndTheCurrentTabStaysSelected) {
@@ -136,6 +239,195 @@ TEST_F(ParkWindow, TheTitleRenamesTheParkByItsOwnReplyOnly) {
     EXPECT_EQ(GameParkName(), "A_B_");
     EXPECT_EQ(std::string(window->GetName()), "A_B_");
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
+}
+
+TEST_F(ParkWindow, TheStateButtonClosesAndOpensTheParkOnlyWhereAllowed) {
+    PlayPark();
+    uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
+    flags |= PARK_FLAG_OPEN;
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Widget("ParkInfoState"), nullptr);
+    EXPECT_EQ(StatusText(), "HUD_PARK_PARK_OPEN");
+    struct Step {
+        bool m_Open;
+        const char* m_Text;
+        int m_Picture;
+    };
+    for (const Step& step : {Step{false, "HUD_PARK_PARK_CLOSED", 71}, Step{true, "HUD_PARK_PARK_OPEN", 70}}) {
+        ASSERT_TRUE(Tap("ParkInfoState"));
+        Frames(1);
+        EXPECT_EQ((flags & PARK_FLAG_OPEN) != 0, step.m_Open);
+        EXPECT_EQ(StatusText(), step.m_Text);
+        for (int state : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_DOWN})
+            EXPECT_EQ(Button("ParkInfoState")->GetRecord(state)->m_Region, step.m_Picture) << state;
+    }
+    window->CloseNow();
+    Frames(2);
+
+    // Without money the park cannot be opened or closed from here, and nothing is bought.
+    PlayPark(true);
+    ASSERT_NE(Open(), nullptr);
+    for (const char* id : {"ParkInfoState", "ParkInfoBuyLand", "ParkInfoBuyRights"})
+        EXPECT_EQ(Widget(id), nullptr) << id;
+    EXPECT_NE(Widget("InfoLocate"), nullptr);
+    EXPECT_NE(Preview(), nullptr);
+}
+
+TEST_F(ParkWindow, ATapWithTheLandToolBuysATileForSaleAndRefusesOneThatIsNot) {
+    PlayPark();
+    ::LoInfoPark* window = OpenOverTheMap();
+    ASSERT_NE(window, nullptr);
+    const std::vector<Spot> ground = Ground(3);
+    ASSERT_EQ(ground.size(), 3u);
+    const Spot &forSale = ground[0], &notForSale = ground[1], &dragged = ground[2];
+    SetOwnership(forSale, OWNERSHIP_LAND_FOR_SALE);
+    SetOwnership(notForSale, 0);
+    SetOwnership(dragged, OWNERSHIP_LAND_FOR_SALE);
+
+    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+    Frames(1);
+    EXPECT_TRUE(window->IsBuyLandActive());
+    EXPECT_TRUE(SessionBuysLand());
+    EXPECT_FALSE(Button("ParkInfoBuyLand")->GetToggleState());
+    // The park HUD opens no windows for taps while the tool runs.
+    EXPECT_TRUE(Layouts()->IsParkWindowInOverlayMode());
+
+    const int32_t cash = finance_get_cash();
+    TapAt(forSale.m_At);
+    EXPECT_NE(Ownership(forSale) & OWNERSHIP_OWNED, 0);
+    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
+    EXPECT_EQ(FloatingCosts(), 1);
+    EXPECT_EQ(LastFloatingCost(), "-" + Whole(LAND_PRICE));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
+
+    TapAt(notForSale.m_At);
+    EXPECT_EQ(Ownership(notForSale), 0);
+    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
+    auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(warning->GetText(), nullptr);
+    EXPECT_EQ(warning->GetText()->GetText(), m_Session->GetBuyRecord().m_Result.m_Text);
+    EXPECT_NE(warning->GetText()->GetText(), "");
+
+    // With a finger a drag is the view's, not a purchase.
+    DragPoints(dragged.m_At, MthVector2{dragged.m_At.x + 80.0f, dragged.m_At.y});
+    EXPECT_EQ(Ownership(dragged) & OWNERSHIP_OWNED, 0);
+    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
+}
+
+TEST_F(ParkWindow, TheBuyToolsExcludeEachOtherAndEndWithATabSwitchOrACancel) {
+    PlayPark();
+    ::LoInfoPark* window = OpenOverTheMap();
+    ASSERT_NE(window, nullptr);
+    auto expect = [&](bool land, bool rights, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(window->IsBuyLandActive(), land);
+        EXPECT_EQ(window->IsBuyRightsActive(), rights);
+        EXPECT_EQ(SessionBuysLand(), land);
+        EXPECT_EQ(SessionBuysRights(), rights);
+        EXPECT_EQ(window->HasOverlayMode(), land || rights);
+        if (window->GetCurrentTab() == 0) {
+            EXPECT_EQ(Button("ParkInfoBuyLand")->GetToggleState(), !land);
+            EXPECT_EQ(Button("ParkInfoBuyRights")->GetToggleState(), !rights);
+        }
+    };
+    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+    expect(true, false, "land");
+    ASSERT_TRUE(Tap("ParkInfoBuyRights"));
+    expect(false, true, "rights after land");
+    ASSERT_TRUE(Tap("ParkInfoBuyRights"));
+    expect(false, false, "rights again");
+    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+    ASSERT_TRUE(Tap("ParkInfoTab1"));
+    expect(false, false, "another tab");
+    ASSERT_TRUE(Tap("ParkInfoTab0"));
+    ASSERT_TRUE(Tap("ParkInfoBuyRights"));
+    Hud()->CancelParkInfoModes();
+    expect(false, false, "cancelled");
+    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+    window->CloseNow();
+    Frames(2);
+    EXPECT_FALSE(SessionBuysLand());
+}
+
+TEST_F(ParkWindow, APointerDragBuysEachTileOnItsWayOnce) {
+    PlayPark();
+    PointerMode(true);
+    ::LoInfoPark* window = OpenOverTheMap();
+    ASSERT_NE(window, nullptr);
+    const std::vector<Spot> ground = Ground(1);
+    ASSERT_EQ(ground.size(), 1u);
+    const MthVector2 from = ground[0].m_At, to{from.x + 120.0f, from.y};
+    constexpr int STEPS = 12;
+    // Every tile the pointer passes, each once.
+    std::vector<Spot> path;
+    for (int i = 0; i <= STEPS; ++i) {
+        Spot spot;
+        const float t = float(i) / float(STEPS);
+        ASSERT_TRUE(GroundAt(MthVector2{from.x + (to.x - from.x) * t, from.y}, &spot)) << i;
+        if (path.empty() || path.back().m_X != spot.m_X || path.back().m_Y != spot.m_Y)
+            path.push_back(spot);
+    }
+    ASSERT_GE(path.size(), 2u);
+    for (const Spot& spot : path)
+        SetOwnership(spot, OWNERSHIP_LAND_FOR_SALE);
+
+    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+    ASSERT_TRUE(window->IsBuyLandActive());
+    const int32_t cash = finance_get_cash();
+    DragPoints(from, to, STEPS);
+    for (const Spot& spot : path)
+        EXPECT_NE(Ownership(spot) & OWNERSHIP_OWNED, 0) << spot.m_X << "," << spot.m_Y;
+    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE * int32_t(path.size()));
+    EXPECT_EQ(FloatingCosts(), int(path.size()));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+}
+
+TEST_F(ParkWindow, ThePreviewComesBackTheFrameAfterTheGameDropsItsView) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Preview(), nullptr);
+    const int view = Preview()->GetDrawViewIndex();
+    ASSERT_GT(view, 0);
+    ParkWindowRecord* record = m_Session->GetWorldInfo(Park()).m_Park;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_AdjustedValue, view);
+    // The preview looks at the park's position.
+    int32_t x = 0, y = 0;
+    g_GameInterface->GetViewList()->GetViewCentre(view, &x, &y);
+    EXPECT_NE(x | y, 0);
+
+    // The game lets all its views go on a mode change.
+    m_Session->ReleaseView(view);
+    Layouts()->ReleaseAllMiniViews();
+    EXPECT_EQ(Preview()->GetDrawViewIndex(), -1);
+    EXPECT_EQ(record->m_AdjustedValue, -1);
+    Frames(1);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_GT(Preview()->GetDrawViewIndex(), 0);
+    EXPECT_EQ(record->m_AdjustedValue, Preview()->GetDrawViewIndex());
+}
+
+TEST_F(ParkWindow, TheListenerToggleOffersThePreviewAsTheSoundListener) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    GUIObject* icon = window->GetWidget(LoInfoPark::STATUS_LISTEN_ICON);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->GetCanDraw());
+    TapAt(Centre(window->GetWidget(LoInfoPark::STATUS_TEXT)));
+    Frames(2);
+    EXPECT_TRUE(window->IsListenerLinked());
+    EXPECT_TRUE(icon->GetCanDraw());
+    EXPECT_EQ(Layouts()->GetTopMiniViewId(), Preview()->GetDrawViewIndex());
+    TapAt(Centre(window->GetWidget(LoInfoPark::STATUS_LISTEN_AREA)));
+    Frames(1);
+    EXPECT_FALSE(window->IsListenerLinked());
+    EXPECT_FALSE(icon->GetCanDraw());
+    EXPECT_EQ(Layouts()->GetTopMiniViewId(), 0);
 }
 
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {

@@ -1,0 +1,434 @@
+// Tab 0 of the park window: a live preview of the park, the open/close button, the buy-land
+// and buy-rights tools, locate and the sound-listener toggle.
+#include <cmath>
+
+#include "game/core/game_session.h"
+#include "game/core/park.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/info/LoInfoPark.h"
+
+namespace {
+
+constexpr float PAGE_WIDTH = 200.0f;
+constexpr float PAGE_HEIGHT = 124.0f;
+constexpr float PREVIEW_HEIGHT = 118.0f;
+constexpr float STRIP_HEIGHT = 20.0f;
+constexpr float WARNING_SECONDS = 2.0f;
+// Land and path picks only.
+constexpr uint32_t GROUND_PICK_MASK = 0x80001u;
+
+constexpr int SLOT_PREVIEW = LoInfoPark::STATUS_PREVIEW;
+constexpr int SLOT_BORDER = LoInfoPark::STATUS_BORDER;
+constexpr int SLOT_STATE = LoInfoPark::STATUS_STATE;
+constexpr int SLOT_BUY_LAND = LoInfoPark::STATUS_BUY_LAND;
+constexpr int SLOT_BUY_RIGHTS = LoInfoPark::STATUS_BUY_RIGHTS;
+constexpr int SLOT_STRIP = LoInfoPark::STATUS_STRIP;
+constexpr int SLOT_TEXT = LoInfoPark::STATUS_TEXT;
+constexpr int SLOT_LOCATE = LoInfoPark::STATUS_LOCATE;
+constexpr int SLOT_LISTEN_AREA = LoInfoPark::STATUS_LISTEN_AREA;
+constexpr int SLOT_LISTEN_ICON = LoInfoPark::STATUS_LISTEN_ICON;
+
+// Picture frames of the UI sheet.
+constexpr int FRAME_OPEN = 70;
+constexpr int FRAME_CLOSED = 71;
+constexpr int FRAME_BUY_LAND = 63;
+constexpr int FRAME_BUY_RIGHTS = 62;
+constexpr int FRAME_LOCATE = 60;
+constexpr int FRAME_BORDER = 193;
+constexpr int FRAME_LINK = 209;
+constexpr int BACK_NORMAL = 1;
+constexpr int BACK_PRESSED = 2;
+constexpr int BACK_TOGGLED = 124;
+
+constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
+
+const char* text(const char* key) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
+}
+
+DataTexture* ui_item(int item) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
+}
+
+void warn(const char* message) {
+    if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
+        g_HudManager->ShowWarning(message, WARNING_SECONDS);
+}
+
+void place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
+    if (parent != nullptr)
+        object->SetParent(parent);
+    object->SetHorzAnchor(horz);
+    object->SetVertAnchor(vert);
+    object->SetSize(w, h);
+    object->SetPositionXY(x, y);
+}
+
+GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
+                   const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    place(view, parent, horz, vert, x, y, w, h);
+    view->SetColorV(colour);
+    return view;
+}
+
+// An icon button at the top-right or bottom-right of the page: the picture in every state over
+// the backings normal, pressed, disabled and off.
+GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* id, float x, float y, int picture,
+                           int off, bool toggle) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetButtonFrames(picture, picture, picture, picture, BACK_NORMAL, BACK_PRESSED, BACK_PRESSED, off);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
+    GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, vert, id, x, y);
+    if (button == nullptr) {
+        lo_box_destroy(object);
+        return nullptr;
+    }
+    if (toggle) {
+        button->SetToggle(true);
+        button->SetToggleState(true);
+    }
+    return button;
+}
+
+GUIButtonIcon* button_of(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
+                                                                           : nullptr;
+}
+
+GUIMiniView* preview_of(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
+}
+
+bool contains(GUIObject* object, const MthVector2& point) {
+    if (object == nullptr || !object->GetCanDraw())
+        return false;
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    object->GetClipBounds(&min, &max);
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+}
+
+}  // namespace
+
+void LoInfoPark::BuildStatusPage() {
+    m_BuyTapArmed = false;
+    m_PreviewResetPending = false;
+    m_Width = PAGE_WIDTH;
+    GUIObject* body = m_Frame.m_Body;
+    const float w = m_Width - 4.0f;
+
+    if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
+        place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
+        object->SetColorV(CLEAR);
+        object->SetCanCollide(true);
+        m_Widgets[SLOT_PREVIEW] = object;
+        SetUpPreview();
+        if (g_HudTemplates != nullptr) {
+            HudTemplates& t = *g_HudTemplates;
+            t.Reset();
+            t.SetPanelFrame(FRAME_BORDER);
+            t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
+            GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
+            if (GUIFrameView* border = t.MakePanel(frame, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f,
+                                                   0.0f, w, PREVIEW_HEIGHT)) {
+                border->SetColorV(CLEAR);
+                border->SetCanCollide(false);
+                m_Widgets[SLOT_BORDER] = border;
+            } else {
+                lo_box_destroy(frame);
+            }
+        }
+    }
+
+    if (m_Info.m_Park != nullptr && m_Info.m_Park->m_CanOpen)
+        m_Widgets[SLOT_STATE] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoState", -14.0f, -14.0f, FRAME_OPEN,
+                                            BACK_PRESSED, false);
+    if (!NoMoney()) {
+        m_Widgets[SLOT_BUY_LAND] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoBuyLand", -14.0f, -38.0f,
+                                               FRAME_BUY_LAND, BACK_TOGGLED, true);
+        m_Widgets[SLOT_BUY_RIGHTS] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoBuyRights", -14.0f, -62.0f,
+                                                 FRAME_BUY_RIGHTS, BACK_TOGGLED, true);
+    }
+
+    m_Widgets[SLOT_STRIP] =
+        make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w, STRIP_HEIGHT, STRIP_INK);
+    if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
+        if (body != nullptr)
+            status->SetParent(body);
+        status->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        status->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+        status->SetPositionXY(-10.0f, 14.0f);
+        status->SetCharSize(0.6f, 0.6f);
+        status->SetColorV(TEXT_INK);
+        status->SetFont(ui_item(HUD_ITEM_FONT));
+        status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        status->SetVertJustify(GUIText::JUSTIFY_CENTER);
+        status->SetMaxWidth(true, m_Width - 26.0f);
+        status->SetCanCollide(true);
+        m_Widgets[SLOT_TEXT] = status;
+    }
+    m_Widgets[SLOT_LOCATE] =
+        make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f, FRAME_LOCATE, BACK_PRESSED, false);
+
+    if (GUIView* area = make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+        area->SetCanCollide(true);
+        m_Widgets[SLOT_LISTEN_AREA] = area;
+    }
+    if (GUIView* icon =
+            make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
+        icon->SetTexture(ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
+        icon->SetColorV(LINK_TINT);
+        icon->SetCanDraw(m_ListenerLinked);
+        m_Widgets[SLOT_LISTEN_ICON] = icon;
+    }
+
+    UpdateTab();
+    SetWindowWidth(m_Width);
+    SetWindowHeight(PAGE_HEIGHT);
+}
+
+// The preview takes a game view centred on the focus, at the view's usual zoom, and the game
+// records which view shows the park.
+void LoInfoPark::SetUpPreview() {
+    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    if (preview == nullptr)
+        return;
+    preview->Setup(m_FocusX, m_FocusY, m_FocusZ, 0);
+    if (g_GameSession == nullptr)
+        return;
+    const int view = preview->GetDrawViewIndex();
+    if (view != -1)
+        g_GameSession->ResetViewZoom(view);
+    g_GameSession->ParkWindowAdjustValue(m_Locator, &m_Info, 0, view);
+}
+
+void LoInfoPark::RelayStatusPage() {
+    const float w = m_Width - 4.0f;
+    const float h = m_Height - 4.0f;
+    if (GUIObject* strip = m_Widgets[SLOT_STRIP])
+        strip->SetSize(w, STRIP_HEIGHT);
+    if (GUIObject* border = m_Widgets[SLOT_BORDER])
+        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
+            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
+    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW])) {
+        preview->SetSize(w, h);
+        preview->ResizeView();
+    }
+}
+
+void LoInfoPark::UpdateStatusPage() {
+    if (m_Info.m_Park == nullptr)
+        return;
+    const bool open = m_Info.m_Park->m_IsOpen != 0;
+    if (GUIButtonIcon* state = button_of(m_Widgets[SLOT_STATE])) {
+        DataTexture* sheet = ui_item(HUD_ITEM_UI);
+        const int frame = open ? FRAME_OPEN : FRAME_CLOSED;
+        for (int s : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_DOWN})
+            state->SetStateImage(s, sheet, frame, false, nullptr, nullptr, nullptr, nullptr, -1, false, nullptr);
+        state->RefreshState();
+    }
+    if (GUIText* status = GUIText::FromObject(m_Widgets[SLOT_TEXT]))
+        status->SetText(text(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
+}
+
+void LoInfoPark::StepStatusPage(float) {
+    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    if (m_PreviewResetPending && preview != nullptr) {
+        SetUpPreview();
+        m_PreviewResetPending = false;
+    }
+    // Another window's preview took the listener (the manager's stored id is a frame old: a
+    // preview linked in the last frame is not in it yet).
+    if (m_ListenerLinked && g_HudLayoutManager != nullptr &&
+        (preview == nullptr || g_HudLayoutManager->FindTopMiniView() != preview->GetDrawViewIndex())) {
+        m_ListenerLinked = false;
+        if (GUIObject* icon = m_Widgets[SLOT_LISTEN_ICON])
+            icon->SetCanDraw(false);
+    }
+}
+
+void LoInfoPark::ToggleListener() {
+    m_ListenerLinked = !m_ListenerLinked;
+    if (GUIObject* icon = m_Widgets[SLOT_LISTEN_ICON])
+        icon->SetCanDraw(m_ListenerLinked);
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->FindTopMiniView();
+}
+
+void LoInfoPark::OnStatusPageEvent(GUIObject* sender, int eventType) {
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    GUIObject* state = m_Widgets[SLOT_STATE];
+    GUIObject* land = m_Widgets[SLOT_BUY_LAND];
+    GUIObject* rights = m_Widgets[SLOT_BUY_RIGHTS];
+    GUIObject* locate = m_Widgets[SLOT_LOCATE];
+    GUIObject* listen = m_Widgets[SLOT_LISTEN_AREA];
+    GUIObject* status = m_Widgets[SLOT_TEXT];
+    if (eventType == GUI_EVENT_PRESS) {
+        for (GUIObject* control : {state, land, rights, locate, listen, status})
+            if (control != nullptr && sender == control)
+                g_HudManager->PlayClickSound();
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]); preview != nullptr && sender == preview) {
+        // A tap on the preview is a tap on the park in its view, unless a person is held.
+        if (preview->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
+            !g_HudLayoutManager->GetCollectedLayoutFlags())
+            g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), preview->GetDrawViewIndex());
+    } else if (state != nullptr && sender == state) {
+        g_HudManager->PlayReleaseSoundPanned();
+        if (g_GameSession != nullptr && m_Info.m_Park != nullptr) {
+            g_GameSession->ParkWindowAdjustBool(m_Locator, &m_Info, 2, m_Info.m_Park->m_IsOpen == 0);
+            info_show_change_error();
+        }
+        UpdateTab();
+    } else if ((land != nullptr && sender == land) || (rights != nullptr && sender == rights)) {
+        g_HudManager->PlayReleaseSoundPanned();
+        const bool isLand = sender == land;
+        // The toggle flipped on activation: on now means the tool was running.
+        GUIButtonIcon* button = button_of(sender);
+        if (button != nullptr && button->GetToggleState())
+            EndBuyTool(isLand);
+        else
+            StartBuyTool(isLand);
+        ShowBuyButtons();
+    } else if (locate != nullptr && sender == locate) {
+        if (g_HudLayoutManager != nullptr)
+            if (HudLayout* bar = g_HudLayoutManager->FindLayout(LAYOUT_MAIN01))
+                bar->SelectTab(0);
+        g_HudManager->PlayReleaseSoundPanned();
+        if (g_GameSession != nullptr)
+            g_GameSession->ZoomMainViewToObject(m_Locator, 0, 2);
+    } else if ((status != nullptr && sender == status) || (listen != nullptr && sender == listen)) {
+        g_HudManager->PlayReleaseSoundPanned();
+        ToggleListener();
+    }
+}
+
+void LoInfoPark::StartBuyTool(bool land) {
+    EndBuyTools();
+    if (g_GameSession == nullptr)
+        return;
+    if (land)
+        g_GameSession->BeginBuyLandTool();
+    else
+        g_GameSession->BeginBuyRightsTool();
+    const LandOwnershipResult& begun = g_GameSession->GetBuyRecord().m_Result;
+    if (begun.m_Status < 0) {
+        warn(begun.m_Text);
+        return;
+    }
+    (land ? m_BuyLandActive : m_BuyRightsActive) = true;
+    // One world tool at a time: the open construction tool closes.
+    if (g_HudManager == nullptr || g_HudGame == nullptr)
+        return;
+    switch (g_HudManager->GetConstructionMode()) {
+    case HUD_CONSTRUCTION_TERRAFORM: g_HudGame->CloseTerraformTool(); break;
+    case HUD_CONSTRUCTION_PATH: g_HudGame->ClosePathTool(); break;
+    case HUD_CONSTRUCTION_SCENERY: g_HudGame->CloseSceneryTool(); break;
+    case HUD_CONSTRUCTION_RIDE:
+        if (g_HudLayoutManager != nullptr && (g_HudLayoutManager->IsLayoutOpen(LAYOUT_RIDE_CONSTRUCTION) ||
+                                              g_HudLayoutManager->IsLayoutOpen(LAYOUT_RIDE_DESIGN_PLACE)))
+            g_HudGame->CloseRideTool();
+        break;
+    default: break;
+    }
+}
+
+// Only a tool this window started.
+void LoInfoPark::EndBuyTool(bool land) {
+    bool& active = land ? m_BuyLandActive : m_BuyRightsActive;
+    if (!active)
+        return;
+    active = false;
+    m_BuyTapArmed = false;
+    if (g_GameSession == nullptr)
+        return;
+    if (land)
+        g_GameSession->EndBuyLandTool();
+    else
+        g_GameSession->EndBuyRightsTool();
+}
+
+void LoInfoPark::EndBuyTools() {
+    EndBuyTool(true);
+    EndBuyTool(false);
+}
+
+void LoInfoPark::ShowBuyButtons() {
+    if (GUIButtonIcon* land = button_of(m_Widgets[SLOT_BUY_LAND]))
+        land->SetToggleState(!m_BuyLandActive);
+    if (GUIButtonIcon* rights = button_of(m_Widgets[SLOT_BUY_RIGHTS]))
+        rights->SetToggleState(!m_BuyRightsActive);
+}
+
+void LoInfoPark::SetMode(int) {
+    EndBuyTools();
+    ShowBuyButtons();
+}
+
+void LoInfoPark::ApplyBuyTool(const MthVector2& at, bool warnings) {
+    if (m_CurrentTab != 0 || (!m_BuyLandActive && !m_BuyRightsActive) || g_GameSession == nullptr)
+        return;
+    if (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(at))
+        return;
+    if (g_HudGame != nullptr)
+        g_HudGame->CloseMagnifier();
+    const PickResult& pick =
+        g_GameSession->LocateAtScreenPoint(0, int32_t(std::lround(at.x)), int32_t(std::lround(at.y)), GROUND_PICK_MASK);
+    if (pick.m_HitType < 0)
+        return;
+    const int32_t x = pick.m_TileX, y = pick.m_TileY;
+    const LandOwnershipResult& result =
+        (m_BuyLandActive ? g_GameSession->BuyLandAt(x, y) : g_GameSession->BuyRightsAt(x, y)).m_Result;
+    if (result.m_Status >= 0) {
+        if (g_HudGame != nullptr)
+            if (Hud3DView* view = g_HudGame->GetParkView())
+                view->ShowFloatingCost(0, result.m_Result, result.m_X, result.m_Y, result.m_Z);
+    } else if (warnings) {
+        warn(result.m_Text);
+    }
+}
+
+void LoInfoPark::ReleaseMiniView() {
+    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]))
+        preview->SetDrawViewIndex(-1);
+    if (g_GameSession != nullptr)
+        g_GameSession->ParkWindowAdjustValue(m_Locator, &m_Info, 0, -1);
+    m_PreviewResetPending = true;
+}
+
+GUIObject* LoInfoPark::GetMiniView() { return m_CurrentTab == 0 ? preview_of(m_Widgets[SLOT_PREVIEW]) : nullptr; }
+
+bool LoInfoPark::MiniViewHitTest(const MthVector2& point) {
+    GUIObject* preview = GetMiniView();
+    if (preview == nullptr || !contains(preview, point))
+        return false;
+    for (int slot : {SLOT_STATE, SLOT_BUY_LAND, SLOT_BUY_RIGHTS, SLOT_LOCATE})
+        if (contains(m_Widgets[slot], point))
+            return false;
+    return true;
+}
