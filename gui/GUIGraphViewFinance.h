@@ -46,6 +46,8 @@ public:
     }
     // The baseline at the bottom edge (full height above it), else half-way up.
     void SetBaselineAtBottom(bool atBottom) { m_baselineAtBottom = atBottom; }
+    const uint8_t* GetByteData() const { return m_byteData; }
+    float GetFullScale() const { return m_fullScale; }
 
 protected:
     // Point i at (right - step x i, bottom + scale x value i), the step being the width less

@@ -149,6 +149,8 @@ public:
         (void)text;
     }
     virtual void SelectTab(int tab) { (void)tab; }
+    // Ends the screen's world tools; the guest list takes the argument as a thought filter.
+    virtual void CancelModes(int argument) { (void)argument; }
     virtual void SetMode(int mode) { (void)mode; }
     virtual void SetSubMode(int mode) { (void)mode; }
     // First thing CloseWithAnim does.

@@ -289,6 +289,8 @@ public:
     int CanSaveOverExisting() const { return 1; }
     // Entries of a built-in scenario group whose scenario was completed.
     int CountCompletedInGroup(int group) const;
+    // Entries of a built-in scenario group that may be played.
+    int CountUnlockedInGroup(int group) const;
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     // A file-safe copy of the text in a static buffer (until the next call).
     const char* MakeSafeFileName(const char* text);

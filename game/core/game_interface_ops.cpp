@@ -64,6 +64,13 @@ int GameInterface::CountCompletedInGroup(int group) const {
     return count;
 }
 
+int GameInterface::CountUnlockedInGroup(int group) const {
+    int count = 0;
+    for (const ScenarioListEntry* e = GetScenarioGroupHead(group); e; e = scenario_list_entry_next(e))
+        count += e->m_Unlocked ? 1 : 0;
+    return count;
+}
+
 ScenarioListEntry* GameInterface::GetScenarioGroupHead(int group) const {
     if (group < 0 || group >= SCENARIO_GROUP_COUNT)
         return nullptr;

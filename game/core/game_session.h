@@ -275,6 +275,7 @@ public:
     bool HasInvalidParkData() const;
     void ClearInvalidParkData();
     int CountCompletedInGroup(int group) const;
+    int CountUnlockedInGroup(int group) const;
     ScenarioListEntry* GetScenarioGroupHead(int group) const;
     ScenarioListEntry* GetScenarioGroup(int n) const;
     ScenarioListEntry* GetLandscapeList() const;
@@ -704,8 +705,13 @@ public:
     // A preview block as a park file holds it; anything but a whole 512 x 512 block is
     // refused with a line and leaves no preview. The grey factor greys the palette at draw.
     bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);
+    // The preview block of a park or scenario file (location 0 or 1, read through the file
+    // layer, descrambled as the game's loader reads it) at the offset its list entry found.
+    // A file without one, or one that is short or damaged, leaves no preview: a line, false.
+    bool LoadFilePreview(const char* name, int location, const struct FileExtensionInfo& info, int greyFactor);
     void ClearFilePreview();
     bool HasFilePreview() const { return m_FilePreview.m_Present != 0; }
+    int GetFilePreviewGrey() const { return m_FilePreview.m_GreyFactor; }
     // The centred part of the preview (the crop clamped to 512 x 512) at the rectangle, its
     // palette alpha from `alpha` (0 to 1). Nothing without a preview or a renderer.
     void DrawFilePreview(float x, float y, float width, float height, int32_t cropWidth, int32_t cropHeight,

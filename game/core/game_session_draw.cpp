@@ -6,6 +6,8 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/screenshot.h"
+#include "game/files/filer.h"
+#include "game/files/park_file_info.h"
 #include "game/map/park_map.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/drawing_target.h"
@@ -100,6 +102,25 @@ bool GameSession::LoadFilePreview(const uint8_t* block, size_t size, int greyFac
     std::memcpy(m_FilePreview.m_Palette, block + 4 + sizeof m_FilePreview.m_Pixels, sizeof m_FilePreview.m_Palette);
     m_FilePreview.m_Present = 1;
     return true;
+}
+
+bool GameSession::LoadFilePreview(const char* name, int location, const FileExtensionInfo& info, int greyFactor) {
+    ClearFilePreview();
+    m_FilePreview.m_GreyFactor = uint8_t(greyFactor);
+    if (name == nullptr || name[0] == '\0' || (location != FILER_PATH_RESOURCES && location != FILER_PATH_DOCUMENTS)) {
+        engine_log("File preview: no file to read (path %d)", location);
+        return false;
+    }
+    if (info.m_HasPreview == 0) {
+        engine_log("File preview: \"%s\" has none", name);
+        return false;
+    }
+    // The list read opens, descrambles, seeks and bounds the read itself.
+    if (!file_read_preview_block(name, location, info)) {
+        engine_log("File preview: \"%s\" (path %d) could not be read", name, location);
+        return false;
+    }
+    return LoadFilePreview(file_preview_block(), FILE_PREVIEW_BLOCK_BYTES, greyFactor);
 }
 
 void GameSession::ClearFilePreview() {

@@ -21,6 +21,7 @@ int GameSession::GetFileListPeakCount() const { return game().GetFileListPeakCou
 bool GameSession::HasInvalidParkData() const { return game().HasInvalidParkData(); }
 void GameSession::ClearInvalidParkData() { game().ClearInvalidParkData(); }
 int GameSession::CountCompletedInGroup(int group) const { return game().CountCompletedInGroup(group); }
+int GameSession::CountUnlockedInGroup(int group) const { return game().CountUnlockedInGroup(group); }
 ScenarioListEntry* GameSession::GetScenarioGroupHead(int group) const { return game().GetScenarioGroupHead(group); }
 ScenarioListEntry* GameSession::GetScenarioGroup(int n) const { return game().GetScenarioGroup(n); }
 ScenarioListEntry* GameSession::GetLandscapeList() const { return game().GetLandscapeList(); }

@@ -132,6 +132,9 @@ struct ParkWindowRecord {
     int32_t m_AwardCount;
     ParkWindowAward m_Awards[PARK_AWARD_SLOTS];
     int32_t m_AdjustedValue;  // value id 0 is kept here only
+    uint32_t m_TotalAdmissions;
+    int32_t m_AdmissionIncome;
+    uint8_t m_WinnerNameWanted;  // won, and no winner named yet
 };
 
 ParkWindowRecord* park_window_open();

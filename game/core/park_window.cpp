@@ -55,20 +55,21 @@ ParkWindowRecord* park_window_fill() {
     const ParkState& p = park();
     if (!w.m_Filled) {
         std::memset(w.m_Pages, 0, sizeof(w.m_Pages));
-        w.m_RatingHistory = p.m_Histories.m_Rating;
-        w.m_GuestHistory = p.m_Histories.m_Guests;
-        char details[PARK_SCENARIO_DETAILS_BYTES + 1];
-        std::memcpy(details, p.m_ScenarioDetails, PARK_SCENARIO_DETAILS_BYTES);
-        details[PARK_SCENARIO_DETAILS_BYTES] = 0;
-        game_charset_to_utf8(details, w.m_ScenarioDetails, sizeof(w.m_ScenarioDetails));
         w.m_Filled = 1;
     }
-    // The park's flags as they are now: a park loaded since the first fill may differ.
+    // Read on every fill: the record outlives the park it was first filled for (a park loaded
+    // since has its own entry rule, money mode and description).
+    w.m_RatingHistory = p.m_Histories.m_Rating;
+    w.m_GuestHistory = p.m_Histories.m_Guests;
     w.m_CanOpen = money_disabled() ? 0 : 1;
     const bool free = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
     w.m_FeeMinimum = 0;
     w.m_FeeMaximum = free ? 0 : FEE_MAXIMUM;
     w.m_FeeStep = free ? 0 : FEE_STEP;
+    char details[PARK_SCENARIO_DETAILS_BYTES + 1];
+    std::memcpy(details, p.m_ScenarioDetails, PARK_SCENARIO_DETAILS_BYTES);
+    details[PARK_SCENARIO_DETAILS_BYTES] = 0;
+    game_charset_to_utf8(details, w.m_ScenarioDetails, sizeof(w.m_ScenarioDetails));
 
     GameTextArgs args{};
     game_text_args_set_u16(args, 0, p.m_ObjectiveGuests);
@@ -99,6 +100,9 @@ ParkWindowRecord* park_window_fill() {
     w.m_OwnedLandTimes110 = p.m_Values.m_OwnedLandTiles * 110;
     w.m_Outcome = p.m_ObjectiveOutcome;
     w.m_Completed = (p.m_ObjectiveOutcome != OBJECTIVE_IN_PROGRESS && p.m_ObjectiveOutcome != OBJECTIVE_FAILED) ? 1 : 0;
+    w.m_WinnerNameWanted = (p.m_Head.m_Flags & PARK_FLAG_SCENARIO_COMPLETE_NAME_INPUT) ? 1 : 0;
+    w.m_TotalAdmissions = p.m_Admissions.m_EnteredTotal;
+    w.m_AdmissionIncome = int32_t(p.m_Admissions.m_Income);
     w.m_StaffCount = staff_count();
     int rides = 0;
     for_each_used_ride([&](const Ride&, int) { ++rides; });

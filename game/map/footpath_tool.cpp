@@ -512,8 +512,8 @@ bool place_preview(int x, int y, int height, int slope, const TileElement* path)
     const int32_t fresh =
         game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x, y, PATH_THERE_TEST_FLAGS, height, type, slope, 0);
     if (fresh == GAME_COMMAND_FAILURE) {
-        if (game_get_touch_screen_ui())
-            s_Tool.m_RemoveCost = game_command_issue(GAME_COMMAND_REMOVE_FOOTPATH, x, y, 0, height);
+        // Offered with a pointer too: its secondary click removes the pointed piece.
+        s_Tool.m_RemoveCost = game_command_issue(GAME_COMMAND_REMOVE_FOOTPATH, x, y, 0, height);
         if (path != nullptr && (path_element_get_type(path) != (s_SelectedType & FOOTPATH_TYPE_SLOT_MASK) ||
                                 path_element_is_queue(path) != (s_Tool.m_Queue != 0)))
             s_Tool.m_ChangeCost = first;

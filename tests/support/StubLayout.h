@@ -82,6 +82,8 @@ public:
     int m_Layer = -1;         // the layer its constructor built on
     StubLayoutShape m_Shape;
 
+    std::vector<int> m_CancelModes;  // every CancelModes argument, in order
+
     GUIObject* GetRoot() override;
     GUIButton* GetButton() const { return m_Button; }
     bool HitTest(const MthVector2& point) override;
@@ -95,6 +97,7 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
     void SelectTab(int tab) override { m_Tabs.push_back(tab); }
+    void CancelModes(int argument) override { m_CancelModes.push_back(argument); }
     void OnSubjectTapped(const Locator&) override { ++m_SubjectTaps; }
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnInputPressed(int keyCode, int modifiers) override;

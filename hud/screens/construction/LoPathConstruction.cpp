@@ -272,7 +272,6 @@ void LoPathConstruction::BuildPiecePage() {
     const bool pointer = pointer_mode();
     auto text_button = [&](int style, const char* name, float y) {
         t.Reset();
-        t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         if (style == 0)
             t.UseToolButtonStyle();
         else if (style == 1)
@@ -281,6 +280,7 @@ void LoPathConstruction::BuildPiecePage() {
             t.UseToolButtonStyleB();
         if (pointer)
             t.UseLightTextButtonTints();
+        t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         return t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                 GUI_ANCHOR_BOTTOM, "", name, 0.0f, y);
     };
@@ -320,8 +320,9 @@ void LoPathConstruction::BuildRunPage() {
                                    GUI_ANCHOR_TOP, SLOPE_NAMES[i], SLOPE_X[i], SLOPE_Y);
         m_SlopeAreas[i] = make_touch_area(m_InfoLayer, body, SLOPE_NAMES[i], SLOPE_X[i], SLOPE_Y);
     }
+    // A text button in the tool buttons' look, tall enough for the preview.
     t.Reset();
-    t.UseButtonStyle33();
+    t.UseToolButtonStyle();
     t.SetTextButtonSize(TEXT_BUTTON_WIDTH, RUN_BUILD_HEIGHT);
     m_Build = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                GUI_ANCHOR_BOTTOM, "", BUILD_NAME, 0.0f, 34.5f);
@@ -414,8 +415,21 @@ void LoPathConstruction::Send(int code) {
     }
     if (g_GameSession == nullptr)
         return;
-    g_GameSession->HandlePathConstructionBoxButton(code);
+    SendOnly(code);
     ApplyState(g_GameSession->GetPathToolRecord());
+}
+
+// The game's tool asks the construction windows to refresh in the middle of some commands;
+// that refresh would make the record over again and lose the message the command left, so
+// it is not sent while a command of this window runs (the record is applied after it anyway).
+void LoPathConstruction::SendOnly(int code) {
+    if (g_GameSession == nullptr || code < 0 || code >= PATH_BOX_COUNT)
+        return;
+    const bool outer = !m_Sending;
+    m_Sending = true;
+    g_GameSession->HandlePathConstructionBoxButton(code);
+    if (outer)
+        m_Sending = false;
 }
 
 void LoPathConstruction::ApplyState(const FootpathPanelRecord& record) {
@@ -634,6 +648,8 @@ void LoPathConstruction::SwitchTab(int tab) {
     m_RunStarted = false;
     if (tab != m_Tab && (tab == PATH_TAB_PIECE || tab == PATH_TAB_RUN)) {
         ForgetLastTap();
+        // The pointer resting on a tile previews it again in the new mode.
+        ForgetLastHover();
         if (g_HudPath != nullptr)
             g_HudPath->SetStartReady(false);
         PlayRelease();
@@ -775,7 +791,7 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
         PlayRelease();
         close_menus();
         if (g_GameSession != nullptr) {
-            g_GameSession->HandlePathConstructionBoxButton(PATH_BOX_RUN_BUILD);
+            SendOnly(PATH_BOX_RUN_BUILD);
             const FootpathPanelRecord& record = g_GameSession->GetPathToolRecord();
             if (!hud_path_message_pending(record) && g_HudPath != nullptr)
                 g_HudPath->SetPieceBuilt(true);
@@ -822,6 +838,7 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
         return;
     m_SameSpot = false;
     int32_t x = 0, y = 0, height = 0;
+
     if (hud_path_pick(point, &x, &y, &height, nullptr, nullptr)) {
         m_SameSpot = x == m_LastTapX && y == m_LastTapY && height == m_LastTapHeight;
         m_LastTapX = x;
@@ -879,7 +896,10 @@ bool LoPathConstruction::OnBack() {
     return true;
 }
 
-void LoPathConstruction::Refresh() { Send(PATH_BOX_REFRESH); }
+void LoPathConstruction::Refresh() {
+    if (!m_Sending)
+        Send(PATH_BOX_REFRESH);
+}
 
 bool LoPathConstruction::HitTest(const MthVector2& point) {
     for (GUIObject* part : {static_cast<GUIObject*>(m_Frame.m_Root), static_cast<GUIObject*>(m_Frame.m_Main),

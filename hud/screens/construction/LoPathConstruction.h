@@ -99,6 +99,9 @@ public:
     // Sends a box code (0..16 only; anything else logs and sends nothing) and applies the
     // record that comes back.
     void Send(int code);
+    // The command alone (the caller applies the record); the refresh the game asks for while
+    // it runs is not sent.
+    void SendOnly(int code);
     // The record into the tool's snapshot, the buttons, the kind pictures, then the pending
     // message (shown once, unless suppressed) or the charged cost.
     void ApplyState(const FootpathPanelRecord& record);
@@ -201,6 +204,7 @@ private:
     int m_InfoLayer = 0;
     bool m_FootpathSelected = true;
     ButtonSelectorSource m_SelectorSource;  // the list the open type selector shows
+    bool m_Sending = false;                 // a box code of this window is being handled
 
     // Pointer and controller state (LoPathConstructionInput.cpp).
     int m_HoverX = -1;

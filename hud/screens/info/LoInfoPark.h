@@ -11,6 +11,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoParkPages.h"
 
 class GUIObject;
 
@@ -69,6 +70,7 @@ public:
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     bool IsTitleTapArmed() const { return m_TitleTap.IsArmed(); }
+    const ParkPageState& GetPageState() const { return m_Page; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsBuyLandActive() const { return m_BuyLandActive; }
     bool IsBuyRightsActive() const { return m_BuyRightsActive; }
@@ -107,6 +109,10 @@ private:
     void OnPageKeyboardText(const char* name, const char* text);
     // What a page keeps between frames, cleared whenever a page is built.
     void ClearPageState();
+    void BuildGraphPage(const char* key, const uint8_t* history);
+    void BuildGraphLabels(const uint8_t* history);
+    void BuildPriceRow();
+    void StepPrice(GUIObject* button);
     void SetWindowWidth(float width);
     void SetWindowHeight(float height);
     bool NoMoney() const;
@@ -146,4 +152,5 @@ private:
     bool m_ListenerLinked = false;
     bool m_BuyTapArmed = false;
     MthVector2 m_BuyTapAt{0.0f, 0.0f};
+    ParkPageState m_Page;
 };

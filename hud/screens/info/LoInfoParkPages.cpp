@@ -1,37 +1,614 @@
 // Tabs 1 to 6 of the park window: the rating and guest graphs, admissions, statistics, the
 // objective and the awards.
+#include "hud/screens/info/LoInfoParkPages.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/DataTexture.h"
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "game/core/park.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIGraphViewFinance.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/info/LoInfoPark.h"
 
 namespace {
 
 constexpr float PAGE_WIDTH = 200.0f;
-constexpr float PAGE_HEIGHT = 124.0f;
+constexpr float ROW_X = 4.0f;
+constexpr float ROW_WIDTH = 192.0f;
+constexpr float CHAR_SIZE = 0.65f;
+constexpr int TEXT_BYTES = 256;
+constexpr int LONG_TEXT_BYTES = 1024;
+constexpr int HISTORY = GUIGraphViewFinance::HISTORY_LENGTH;
+constexpr uint8_t NO_SAMPLE = GUIGraphViewFinance::BYTE_NO_VALUE;
+constexpr int32_t OUTCOME_RUNNING = INT32_MIN;  // 0x80000000
+constexpr int32_t OUTCOME_FAILED = INT32_MIN + 1;
+constexpr const char* ENTER_NAME_REQUESTER = "InfoParkEnterName%llX";
+constexpr int WINNER_NAME_BYTES = 32;
+
+constexpr float HEADING_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float BODY_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float LABEL_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
+constexpr float TICK_INK[4] = {1.0f, 1.0f, 1.0f, 0.2f};
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+
+const char* text(const char* key) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
+}
+
+DataTexture* ui_sheet() {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
+}
+
+DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr; }
+
+float ui_scale() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    return engine != nullptr && engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+}
+
+GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    label->SetVertAnchor(GUI_ANCHOR_TOP);
+    label->SetPositionXY(x, y);
+    label->SetCharSize(CHAR_SIZE, CHAR_SIZE);
+    label->SetColorV(ink);
+    label->SetFont(font());
+    label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+    label->SetVertJustify(vertJustify);
+    label->SetPremultipliedAlpha(true);
+    return label;
+}
+
+// A heading shrinks to its width; a body text wraps at it.
+GUIText* make_heading(int layer, GUIObject* parent, float x, float y, float maxWidth, const char* shown,
+                      int vertJustify = GUIText::JUSTIFY_CENTER) {
+    GUIText* heading = make_text(layer, parent, x, y, HEADING_INK, vertJustify);
+    if (heading == nullptr)
+        return nullptr;
+    heading->SetMaxWidth(true, maxWidth);
+    heading->SetAutoScale(true, 0.1f);
+    heading->SetText(shown);
+    return heading;
+}
+
+GUIText* make_body(int layer, GUIObject* parent, float x, float y, float wrapWidth, const char* shown) {
+    GUIText* body = make_text(layer, parent, x, y, BODY_INK, GUIText::JUSTIFY_TOP);
+    if (body == nullptr)
+        return nullptr;
+    body->SetMaxWidth(true, wrapWidth);
+    body->SetText(shown);
+    return body;
+}
+
+// The laid-out height of a text in window units; 0 for none or an empty text.
+float text_height(GUIText* label) {
+    if (label == nullptr || label->GetText().empty())
+        return 0.0f;
+    label->RefreshLayout(true);
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    label->GetBounds(&min, &max, false);
+    return (max.y - min.y) / ui_scale();
+}
+
+// A label/value row ("<key>:" then the value after it) into two slots.
+void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, float y) {
+    slots[0] = slots[1] = nullptr;
+    if (g_HudTemplates == nullptr)
+        return;
+    char caption[TEXT_BYTES];
+    std::snprintf(caption, sizeof caption, "%s:", text(key));
+    GUIText* parts[2] = {nullptr, nullptr};
+    g_HudTemplates->MakeShadowText(parts, layer, parent, caption, ROW_X, y, ROW_WIDTH, CHAR_SIZE);
+    slots[0] = parts[0];
+    slots[1] = parts[1];
+}
+
+void set_text(GUIObject* object, const char* shown) {
+    if (GUIText* label = GUIText::FromObject(object))
+        label->SetText(shown);
+}
+
+void set_number(GUIObject* object, int64_t value, bool grouped) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    if (!grouped) {
+        set_text(object, digits);
+        return;
+    }
+    char shown[48];
+    group_thousands(digits, shown, sizeof shown);
+    set_text(object, shown);
+}
+
+void set_money(GUIObject* object, int64_t money) {
+    char shown[HUD_MONEY_TEXT_BYTES];
+    format_money(shown, sizeof shown, money);
+    set_text(object, shown);
+}
+
+void show(GUIObject* object, bool on) {
+    if (object != nullptr)
+        object->SetCanDraw(on);
+}
+
+GUIButtonIcon* make_price_button(int layer, GUIObject* parent, float x, float y, float size, int image, int normal,
+                                 int pressed) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetButtonSize(size, size);
+    t.SetButtonFrames(image, image, image, image, normal, normal, pressed, pressed);
+    return t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x,
+                        y);
+}
+
+// The valid samples of a 32-sample history and the largest of them.
+int count_samples(const uint8_t* history, int* largest) {
+    int count = 0;
+    *largest = 0;
+    if (history == nullptr)
+        return 0;
+    for (int i = 0; i < HISTORY; ++i) {
+        if (history[i] == NO_SAMPLE)
+            continue;
+        ++count;
+        if (history[i] > *largest)
+            *largest = history[i];
+    }
+    return count;
+}
+
+// The park year runs from month 2 to month 9.
+int previous_month(int month) { return month <= 2 ? 9 : month - 1; }
 
 }  // namespace
 
-// The pages come with their own builders; until then each keeps the frame's size.
+int park_award_rows(int count) { return count < 0 ? 0 : count > PARK_AWARD_ROWS ? PARK_AWARD_ROWS : count; }
+
+int park_award_region(int kind, int regionCount) {
+    if (kind < 0 || kind >= PARK_AWARD_KINDS)
+        return -1;
+    const int region = PARK_AWARD_REGION_FIRST + kind;
+    return region < regionCount ? region : -1;
+}
+
+// ---- Graph pages (tabs 1 and 2) -------------------------------------------------------------------
+
 void LoInfoPark::BuildRatingPage() {
+    ParkWindowRecord* park = m_Info.m_Park;
+    BuildGraphPage("HUD_MAIN_PARK_RATING", park != nullptr ? park->m_RatingHistory : nullptr);
+}
+
+void LoInfoPark::BuildGuestsPage() {
+    ParkWindowRecord* park = m_Info.m_Park;
+    BuildGraphPage("HUD_PARK_GUESTS_IN_PARK", park != nullptr ? park->m_GuestHistory : nullptr);
+}
+
+void LoInfoPark::BuildGraphPage(const char* key, const uint8_t* history) {
+    GUIObject* body = m_Frame.m_Body;
+    make_row(&m_Widgets[PARK_SLOT_ROW], m_Layer, body, key, -8.0f);
+    if (g_HudTemplates != nullptr) {
+        HudTemplates& t = *g_HudTemplates;
+        t.Reset();
+        t.SetPanelFrame(12);
+        t.SetPanelBorder(8.0f, 8.0f);
+        t.SetPanelColour(0.25f, 0.2f, 0.15f, 1.0f);
+        m_Widgets[PARK_SLOT_GRAPH_PANEL] =
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr,
+                        0.0f, -64.0f, 200.0f, 100.0f);
+    }
+    if (GUIGraphViewFinance* graph =
+            GUIGraphViewFinance::FromObject(lo_box_spawn(GUITYPE_GRAPH_VIEW_FINANCE, m_Layer))) {
+        m_Widgets[PARK_SLOT_GRAPH] = graph;
+        if (body != nullptr)
+            graph->SetParent(body);
+        graph->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        graph->SetVertAnchor(GUI_ANCHOR_TOP);
+        graph->SetPositionXY(0.0f, -64.0f);
+        graph->SetSize(196.0f, 96.0f);
+        graph->SetColor(0.35f, 0.3f, 0.25f, 1.0f);
+        graph->SetCanCollide(true);
+        graph->SetByteData(history);
+        graph->SetGraphWidth(196.0f);
+        BuildGraphLabels(history);
+        const float s = ui_scale();
+        graph->SetPadding(m_Page.m_GraphLabelStep * s, m_Page.m_GraphVerticalPad * s);
+        graph->SetOffsets(m_Page.m_GraphLabelStep * s, m_Page.m_GraphVerticalPad * s);
+        graph->SetValueRange(m_Page.m_GraphRange[0], m_Page.m_GraphRange[1]);
+        graph->SetBaselineAtBottom(true);
+    }
+    UpdateTab();
     SetWindowWidth(PAGE_WIDTH);
-    SetWindowHeight(PAGE_HEIGHT);
+    SetWindowHeight(116.0f);
+}
+
+// Month names along the top of the graph, the current month one step in from the right edge
+// where the newest sample is drawn, each one to its left a month earlier.
+void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
+    m_Page.m_GraphLabelStep = 0.0f;
+    m_Page.m_GraphVerticalPad = 0.0f;
+    m_Page.m_GraphRange[0] = m_Page.m_GraphRange[1] = 0.0f;
+    m_Page.m_GraphLabelCount = 0;
+    lo_box_destroy(m_Widgets[PARK_SLOT_GRAPH_LABELS]);
+    m_Widgets[PARK_SLOT_GRAPH_LABELS] = nullptr;
+    GUIObject* graph = m_Widgets[PARK_SLOT_GRAPH];
+    if (graph == nullptr)
+        return;
+    const float width = 196.0f;
+    const float height = 96.0f;
+    GUIView* labels = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+    if (labels == nullptr)
+        return;
+    m_Widgets[PARK_SLOT_GRAPH_LABELS] = labels;
+    labels->SetParent(graph);
+    labels->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    labels->SetVertAnchor(GUI_ANCHOR_CENTER);
+    labels->SetSize(width, height);
+    labels->SetColorV(CLEAR);
+
+    int largest = 0;
+    const int count = count_samples(history, &largest);
+    if (count < 2)
+        return;
+    m_Page.m_GraphRange[0] = 8.0f;
+    m_Page.m_GraphRange[1] = largest == 0 ? 24.0f : float(largest);
+    const float step = width / 9.0f;
+    m_Page.m_GraphLabelStep = step;
+    int month = m_Info.m_Park != nullptr ? m_Info.m_Park->m_Month : 2;
+    float x = 0.0f;
+    for (int i = 0; i < count / 4 + 1; ++i) {
+        x -= step;
+        if (x <= -(width - step / 2.0f))
+            continue;
+        if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
+            label->SetParent(labels);
+            label->SetHorzAnchor(GUI_ANCHOR_RIGHT);
+            label->SetVertAnchor(GUI_ANCHOR_TOP);
+            label->SetPositionXY(x, -2.0f);
+            label->SetCharSize(CHAR_SIZE, CHAR_SIZE);
+            label->SetColorV(LABEL_INK);
+            label->SetFont(font());
+            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+            label->SetVertJustify(GUIText::JUSTIFY_TOP);
+            label->SetPremultipliedAlpha(true);
+            char key[32];
+            std::snprintf(key, sizeof key, "HUD_DATE_MONTH%d", month);
+            label->SetText(text(key));
+            ++m_Page.m_GraphLabelCount;
+        }
+        month = previous_month(month);
+        if (GUIView* tick = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
+            tick->SetParent(labels);
+            tick->SetHorzAnchor(GUI_ANCHOR_RIGHT);
+            tick->SetVertAnchor(GUI_ANCHOR_TOP);
+            tick->SetPositionXY(x, -13.0f);
+            tick->SetSize(1.5f, 4.0f);
+            tick->SetColorV(TICK_INK);
+        }
+    }
+    m_Page.m_GraphVerticalPad = height / 6.0f;
+}
+
+// ---- Admissions (tab 3) ---------------------------------------------------------------------------
+
+void LoInfoPark::BuildAdmissionsPage() {
+    GUIObject* body = m_Frame.m_Body;
+    const bool price = !NoMoney();
+    float y = -8.0f;
+    if (price) {
+        BuildPriceRow();
+        y -= 18.0f;
+    }
+    make_row(&m_Widgets[PARK_SLOT_ROW], m_Layer, body, "HUD_PARK_TOTAL_ADMISSIONS", y);
+    make_row(&m_Widgets[PARK_SLOT_ROW + 2], m_Layer, body, "HUD_PARK_INCOME_FROM_ADMISSIONS", y - 12.0f);
+    UpdateTab();
+    SetWindowWidth(PAGE_WIDTH);
+    SetWindowHeight(price ? 46.0f : 28.0f);
+}
+
+void LoInfoPark::BuildPriceRow() {
+    GUIObject* body = m_Frame.m_Body;
+    const float w = PAGE_WIDTH;
+    const float h = 16.0f;
+    const float e = (w - 4.0f) / 3.0f;
+    const float rowY = -2.0f - h / 2.0f;
+    if (GUIText* label = make_text(m_Layer, body, 4.0f, rowY, HEADING_INK, GUIText::JUSTIFY_CENTER)) {
+        label->SetMaxWidth(true, w - 8.0f - e - 2.0f * h);
+        label->SetAutoScale(true, 0.3f);
+        m_Widgets[PARK_SLOT_PRICE_LABEL] = label;
+    }
+    if (GUIView* box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
+        m_Widgets[PARK_SLOT_PRICE_BOX] = box;
+        if (body != nullptr)
+            box->SetParent(body);
+        box->SetHorzAnchor(GUI_ANCHOR_LEFT);
+        box->SetVertAnchor(GUI_ANCHOR_TOP);
+        box->SetPositionXY(w - h - e / 2.0f - 4.0f, rowY);
+        box->SetSize(e, h - 2.0f);
+        box->SetColor(0.35f, 0.3f, 0.25f, 0.5f);
+        if (GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
+            m_Widgets[PARK_SLOT_PRICE_VALUE] = value;
+            value->SetParent(box);
+            value->SetHorzAnchor(GUI_ANCHOR_CENTER);
+            value->SetVertAnchor(GUI_ANCHOR_CENTER);
+            value->SetCharSize(CHAR_SIZE, CHAR_SIZE);
+            value->SetColorV(BODY_INK);
+            value->SetFont(font());
+            value->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+            value->SetVertJustify(GUIText::JUSTIFY_CENTER);
+            value->SetMaxWidth(true, e);
+            value->SetMaxHeight(true, h - 2.0f);
+            value->SetAutoScale(true, 0.3f);
+            value->SetPremultipliedAlpha(true);
+        }
+    }
+    m_Widgets[PARK_SLOT_PRICE_MINUS] =
+        make_price_button(m_Layer, body, w - h / 2.0f - h - e - 4.0f, rowY, h, 20, 127, 128);
+    m_Widgets[PARK_SLOT_PRICE_PLUS] = make_price_button(m_Layer, body, w - h / 2.0f - 2.0f, rowY, h, 21, 131, 132);
+}
+
+// One step of the price for the minus or plus button; nothing at the end it moves to.
+void LoInfoPark::StepPrice(GUIObject* button) {
+    ParkWindowRecord* park = m_Info.m_Park;
+    if (park == nullptr || g_GameSession == nullptr || button == nullptr)
+        return;
+    int32_t value = park->m_EntranceFee;
+    if (button == m_Widgets[PARK_SLOT_PRICE_MINUS]) {
+        if (park->m_FeeMinimum >= value)
+            return;
+        value -= park->m_FeeStep;
+    } else if (button == m_Widgets[PARK_SLOT_PRICE_PLUS]) {
+        if (value >= park->m_FeeMaximum)
+            return;
+        value += park->m_FeeStep;
+    } else {
+        return;
+    }
+    g_GameSession->ParkWindowAdjustValue(m_Locator, &m_Info, 3, value);
+    info_show_change_error();
     UpdateTab();
 }
 
-void LoInfoPark::BuildGuestsPage() { BuildRatingPage(); }
+// ---- Statistics (tab 4) ---------------------------------------------------------------------------
 
-void LoInfoPark::BuildAdmissionsPage() { BuildRatingPage(); }
+void LoInfoPark::BuildStatisticsPage() {
+    GUIObject* body = m_Frame.m_Body;
+    const char* keys[PARK_SLOT_ROWS] = {"HUD_PARK_PARK_SIZE", "HUD_PARK_NUMBER_OF_RIDES_ATTRACTIONS", "HUD_PARK_STAFF",
+                                        "HUD_PARK_GUESTS_IN_PARK"};
+    for (int k = 0; k < PARK_SLOT_ROWS; ++k)
+        make_row(&m_Widgets[PARK_SLOT_ROW + 2 * k], m_Layer, body, keys[k], -8.0f - 12.0f * float(k));
+    UpdateTab();
+    SetWindowWidth(PAGE_WIDTH);
+    SetWindowHeight(52.0f);
+}
 
-void LoInfoPark::BuildStatisticsPage() { BuildRatingPage(); }
+// ---- Awards (tab 6) -------------------------------------------------------------------------------
 
-void LoInfoPark::BuildObjectivePage() { BuildRatingPage(); }
+void LoInfoPark::BuildAwardsPage() {
+    GUIObject* body = m_Frame.m_Body;
+    for (int k = 0; k < PARK_AWARD_ROWS; ++k) {
+        const float top = -2.0f - 20.0f * float(k);
+        if (GUIView* icon = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
+            m_Widgets[PARK_SLOT_AWARD_ICON + k] = icon;
+            if (body != nullptr)
+                icon->SetParent(body);
+            icon->SetHorzAnchor(GUI_ANCHOR_LEFT);
+            icon->SetVertAnchor(GUI_ANCHOR_TOP);
+            icon->SetTexture(ui_sheet(), PARK_AWARD_REGION_FIRST, false, true);
+            icon->SetSize(20.0f, 20.0f);
+            icon->SetPositionXY(12.0f, top - 10.0f);
+            icon->SetCanDraw(false);
+        }
+        m_Widgets[PARK_SLOT_AWARD_TEXT + k] =
+            make_text(m_Layer, body, 30.0f, top - 6.0f, BODY_INK, GUIText::JUSTIFY_TOP);
+    }
+    UpdateTab();
+    SetWindowWidth(PAGE_WIDTH);
+    SetWindowHeight(84.0f);
+}
 
-void LoInfoPark::BuildAwardsPage() { BuildRatingPage(); }
+// ---- Objective (tab 5) ----------------------------------------------------------------------------
 
-void LoInfoPark::UpdatePage() {}
+void LoInfoPark::BuildObjectivePage() {
+    GUIObject* body = m_Frame.m_Body;
+    const ParkWindowRecord* park = m_Info.m_Park;
+    const float w = PAGE_WIDTH - 4.0f;
+    char line[LONG_TEXT_BYTES];
 
-void LoInfoPark::StepPage(float) {}
+    GUIText* description =
+        make_body(m_Layer, body, 8.0f, -2.0f, w - 8.0f, park != nullptr ? park->m_ScenarioDetails : "");
+    m_Widgets[PARK_SLOT_DESCRIPTION] = description;
+    float t = text_height(description);
+    float y = -4.0f - t;
+    float h = t + 2.0f;
 
-void LoInfoPark::OnPageEvent(GUIObject*, int) {}
+    std::snprintf(line, sizeof line, "%s:", text("HUD_PARK_YOUR_OBJECTIVE"));
+    m_Widgets[PARK_SLOT_OBJECTIVE_HEADING] = make_heading(m_Layer, body, 4.0f, y - 6.0f, w, line);
+    y -= 12.0f;
+    h += 12.0f;
 
-void LoInfoPark::OnPageKeyboardText(const char*, const char*) {}
+    GUIText* objective = make_body(m_Layer, body, 8.0f, y, w - 8.0f, park != nullptr ? park->m_ObjectiveText : "");
+    m_Widgets[PARK_SLOT_OBJECTIVE] = objective;
+    t = text_height(objective);
+    y -= t + 2.0f;
+    h += t + 2.0f;
 
-void LoInfoPark::ClearPageState() {}
+    const int32_t outcome = park != nullptr ? park->m_Outcome : OUTCOME_RUNNING;
+    if (outcome == OUTCOME_FAILED) {
+        m_Widgets[PARK_SLOT_OUTCOME_HEADING] =
+            make_heading(m_Layer, body, 4.0f, y - 6.0f, w, text("HUD_PARK_YOU_HAVE_FAILED_OBJECTIVE"));
+        y -= 14.0f;
+        h += 14.0f;
+    } else if (outcome != OUTCOME_RUNNING) {
+        m_Widgets[PARK_SLOT_OUTCOME_HEADING] =
+            make_heading(m_Layer, body, 4.0f, y, w, text("HUD_PARK_CONGRATULATIONS"), GUIText::JUSTIFY_TOP);
+        y -= 12.0f;
+        h += 12.0f;
+        char money[HUD_MONEY_TEXT_BYTES];
+        format_money_whole(money, sizeof money, outcome);
+        std::snprintf(line, sizeof line, "%s %s", text("HUD_PARK_YOU_ACHIEVED"), money);
+        GUIText* achieved = make_body(m_Layer, body, 8.0f, y, w - 4.0f, line);
+        m_Widgets[PARK_SLOT_ACHIEVED] = achieved;
+        t = text_height(achieved);
+        y -= t + 2.0f;
+        h += t + 2.0f;
+    }
+
+    if (park != nullptr && park->m_WinnerNameWanted != 0) {
+        std::snprintf(line, sizeof line, "%s:", text("HUD_PARK_ENTER_YOUR_NAME"));
+        m_Widgets[PARK_SLOT_NAME_PROMPT] = make_heading(m_Layer, body, 4.0f, y - 11.0f, w - 20.0f, line);
+        if (g_HudTemplates != nullptr) {
+            HudTemplates& templates = *g_HudTemplates;
+            templates.Reset();
+            templates.UseButtonStyle33();
+            m_Widgets[PARK_SLOT_ENTER_NAME] =
+                templates.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
+                                     "ParkInfoEnterName", -12.0f, y - 10.0f);
+        }
+        h += 20.0f;
+    }
+    SetWindowWidth(PAGE_WIDTH);
+    SetWindowHeight(h + 4.0f);
+}
+
+// ---- Values, frame steps, events ------------------------------------------------------------------
+
+void LoInfoPark::UpdatePage() {
+    const ParkWindowRecord* park = m_Info.m_Park;
+    if (park == nullptr)
+        return;
+    GUIObject* const* row = &m_Widgets[PARK_SLOT_ROW];
+    switch (m_CurrentTab) {
+    case 1: set_number(row[1], park->m_Rating, false); break;
+    case 2: set_number(row[1], park->m_Guests, true); break;
+    case 3: {
+        char caption[TEXT_BYTES];
+        std::snprintf(caption, sizeof caption, "%s:", text("HUD_PARK_ADMISSION_PRICE"));
+        set_text(m_Widgets[PARK_SLOT_PRICE_LABEL], caption);
+        if (park->m_EntranceFee == 0)
+            set_text(m_Widgets[PARK_SLOT_PRICE_VALUE], text("HUD_FREE"));
+        else
+            set_money(m_Widgets[PARK_SLOT_PRICE_VALUE], park->m_EntranceFee);
+        const bool adjustable = park->m_EntranceFee != 0 || park->m_FeeMinimum != 0 || park->m_FeeMaximum != 0;
+        show(m_Widgets[PARK_SLOT_PRICE_MINUS], adjustable);
+        show(m_Widgets[PARK_SLOT_PRICE_PLUS], adjustable);
+        set_number(row[1], park->m_TotalAdmissions, true);
+        set_money(row[3], park->m_AdmissionIncome);
+        break;
+    }
+    case 4: {
+        const bool metric = g_GameSession != nullptr && g_GameSession->GetMeasurementUnits() == 1;
+        char digits[32], grouped[48], shown[96];
+        std::snprintf(digits, sizeof digits, "%d", metric ? park->m_OwnedLandTimes10 : park->m_OwnedLandTimes110);
+        group_thousands(digits, grouped, sizeof grouped);
+        std::snprintf(shown, sizeof shown, "%s%s", grouped, text(metric ? "HUD_PARK_SQMETER" : "HUD_PARK_SQFT"));
+        set_text(row[1], shown);
+        set_number(row[3], park->m_RideCount, false);
+        set_number(row[5], park->m_StaffCount, false);
+        set_number(row[7], park->m_Guests, true);
+        break;
+    }
+    case 6: {
+        const DataTexture* sheet = ui_sheet();
+        for (int k = 0; k < PARK_AWARD_ROWS; ++k) {
+            set_text(m_Widgets[PARK_SLOT_AWARD_TEXT + k], "");
+            show(m_Widgets[PARK_SLOT_AWARD_ICON + k], false);
+        }
+        const int rows = park_award_rows(park->m_AwardCount);
+        if (rows == 0) {
+            set_text(m_Widgets[PARK_SLOT_AWARD_TEXT], text("HUD_PARK_NO_RECENT_AWARDS"));
+            break;
+        }
+        for (int k = 0; k < rows; ++k) {
+            const ParkWindowAward& award = park->m_Awards[k];
+            if (GUIText* label = GUIText::FromObject(m_Widgets[PARK_SLOT_AWARD_TEXT + k])) {
+                char shown[PARK_WINDOW_TEXT_BYTES];
+                std::snprintf(shown, sizeof shown, "%s", award.m_Text);
+                label->SetText(shown);
+                fit_text_to_width(shown, sizeof shown, label, m_Width - 32.0f, CHAR_SIZE, CHAR_SIZE);
+            }
+            const int region = park_award_region(award.m_Type, sheet != nullptr ? sheet->GetRegionCount() : 0);
+            if (GUIView* icon = GUIView::FromObject(m_Widgets[PARK_SLOT_AWARD_ICON + k]);
+                icon != nullptr && region >= 0) {
+                icon->SetRegion(region, false);
+                icon->SetCanDraw(true);
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void LoInfoPark::StepPage(float dt) {
+    switch (m_CurrentTab) {
+    case 1:
+    case 2:
+    case 4:
+        FillInfo();
+        UpdateTab();
+        break;
+    case 3:
+        if (GUIObject* held = m_Page.m_Price.Update(dt))
+            StepPrice(held);
+        break;
+    default: break;
+    }
+}
+
+void LoInfoPark::OnPageEvent(GUIObject* sender, int eventType) {
+    if (g_HudManager == nullptr)
+        return;
+    if (m_CurrentTab == 3) {
+        if (sender != m_Widgets[PARK_SLOT_PRICE_MINUS] && sender != m_Widgets[PARK_SLOT_PRICE_PLUS])
+            return;
+        if (eventType == GUI_EVENT_PRESS) {
+            m_Page.m_Price.Press(sender);
+            g_HudManager->PlayClickSound();
+        } else if (eventType == GUI_EVENT_FOCUS_LOST || eventType == GUI_EVENT_TOUCH_LEAVE) {
+            m_Page.m_Price.Cancel();
+        } else if (eventType == GUI_EVENT_RELEASE) {
+            if (m_Page.m_Price.TakeActivation()) {
+                g_HudManager->PlayReleaseSoundPanned();
+                StepPrice(sender);
+            }
+        }
+        return;
+    }
+    if (m_CurrentTab == 5 && sender == m_Widgets[PARK_SLOT_ENTER_NAME] && sender != nullptr) {
+        if (eventType == GUI_EVENT_PRESS) {
+            g_HudManager->PlayClickSound();
+        } else if (eventType == GUI_EVENT_RELEASE) {
+            g_HudManager->PlayReleaseSoundPanned();
+            char requester[64];
+            if (info_subject_name(requester, sizeof requester, ENTER_NAME_REQUESTER, GetSubject()))
+                g_HudManager->OpenKeyboard(requester, "", WINNER_NAME_BYTES);
+        }
+    }
+}
+
+void LoInfoPark::OnPageKeyboardText(const char* name, const char* typed) {
+    if (g_GameSession == nullptr || !info_is_own_name(name, ENTER_NAME_REQUESTER, GetSubject()))
+        return;
+    g_GameSession->SetScenarioWinnerName(typed);
+}
+
+void LoInfoPark::ClearPageState() { m_Page.m_Price.Clear(); }

@@ -2,16 +2,34 @@
 // without a main view, object pictures through the cache (huge times too).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "game/core/game_session.h"
+#include "game/files/filer.h"
+#include "game/files/park_file_info.h"
 #include "game/paint/sprite_preview_cache.h"
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScenarioBuilderFixtures.h"
 
 namespace {
 
 using GameSessionDraw = GameSessionTest;
+
+// A packaged scenario of the builder's, copied into the session's folder.
+class GameSessionFilePreview : public GameSessionTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(m_Dir.Path(), {NAME}));
+        ASSERT_TRUE(file_read_extension_info(NAME, FILER_PATH_RESOURCES, &m_Info, nullptr, nullptr, true));
+        ASSERT_EQ(m_Info.m_HasPreview, 1);
+    }
+    static constexpr const char* NAME = "Birch Heights.sea";
+    FileExtensionInfo m_Info{};
+};
 
 // A preview block as a park file holds it: width, height, pixels, blue-green-red palette.
 std::vector<uint8_t> preview_block(int width, int height) {
@@ -75,4 +93,49 @@ TEST_F(GameSessionDraw, ObjectPicturesGoThroughTheCacheAndNullEntriesAreSkipped)
     m_Session->DrawObjectButtonImage(&record, 0, 0, 1.0e30f, 0, 0, 10, 10);
     EXPECT_EQ(cache.Counts().m_Draws, before + 2);
     m_Session->DrawParkMap(10, 20);  // the map has no view: nothing
+}
+
+// The packaged file is read through the file layer's descrambling handle, as the loader reads it.
+TEST_F(GameSessionFilePreview, AScenarioFilesPreviewIsReadWithItsGrey) {
+    EXPECT_TRUE(m_Session->LoadFilePreview(NAME, FILER_PATH_RESOURCES, m_Info, 10));
+    EXPECT_TRUE(m_Session->HasFilePreview());
+    EXPECT_EQ(m_Session->GetFilePreviewGrey(), 10);
+    EXPECT_TRUE(m_Session->LoadFilePreview(NAME, FILER_PATH_RESOURCES, m_Info, 0));
+    EXPECT_EQ(m_Session->GetFilePreviewGrey(), 0);
+}
+
+// Whatever is wrong with the file, the answer is a line and no preview.
+TEST_F(GameSessionFilePreview, AFileWithoutAReadablePreviewLeavesNone) {
+    FileExtensionInfo none = m_Info;
+    none.m_HasPreview = 0;
+    FileExtensionInfo beyond = m_Info;
+    beyond.m_PreviewOffset = 0x7FFFFFFF;
+    const struct {
+        const char* m_What;
+        const char* m_Name;
+        int m_Location;
+        const FileExtensionInfo* m_Info;
+    } cases[] = {
+        {"no preview", NAME, FILER_PATH_RESOURCES, &none},
+        {"no file", "Missing.sea", FILER_PATH_RESOURCES, &m_Info},
+        {"no name", nullptr, FILER_PATH_RESOURCES, &m_Info},
+        {"another folder", NAME, FILER_PATH_ABSOLUTE, &m_Info},
+        {"an offset past the file", NAME, FILER_PATH_RESOURCES, &beyond},
+        // The same bytes read as a player's file are not descrambled: no preview block in them.
+        {"not descrambled", NAME, FILER_PATH_DOCUMENTS, &m_Info},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        ASSERT_TRUE(m_Session->LoadFilePreview(NAME, FILER_PATH_RESOURCES, m_Info, 0));
+        LogCapture log;
+        EXPECT_FALSE(m_Session->LoadFilePreview(c.m_Name, c.m_Location, *c.m_Info, 0));
+        EXPECT_FALSE(m_Session->HasFilePreview());
+        EXPECT_TRUE(log.Contains("File preview"));
+    }
+    // A file cut short after it was listed.
+    std::filesystem::resize_file(m_Dir.File(NAME), std::filesystem::file_size(m_Dir.File(NAME)) / 2);
+    LogCapture log;
+    EXPECT_FALSE(m_Session->LoadFilePreview(NAME, FILER_PATH_RESOURCES, m_Info, 0));
+    EXPECT_FALSE(m_Session->HasFilePreview());
+    EXPECT_TRUE(log.Contains("File preview"));
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/game_config.h"
@@ -10,6 +12,8 @@
 #include "game/core/map_selection.h"
 #include "game/core/window_update.h"
 #include "game/files/file_names.h"
+#include "game/files/records.h"
+#include "game/files/scenario_list.h"
 #include "game/peeps/guest_create.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_list_select.h"
@@ -19,6 +23,7 @@
 #include "game/rides/ride_window_data.h"
 #include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/GameSessionTestSupport.h"
+#include "tests/support/ScenarioFileFixtures.h"
 
 namespace {
 
@@ -208,4 +213,30 @@ TEST_F(SessionForwards, TheTwoSafeNameCopiesAreHeldAtOnce) {
     EXPECT_STREQ(safe, "a_b");
     file_set_display_name("My Park.sv6");
     EXPECT_STREQ(m_Session->GetFileDisplayName(), "My Park");
+}
+
+// Of a group's entries, those that may be played and those completed; none out of range.
+TEST_F(SessionForwards, AGroupCountsItsUnlockedAndCompletedEntries) {
+    for (const char* name : {"Amber Fair", "Birch Heights", "Cobalt Square", "Dune Springs"})
+        ASSERT_TRUE(
+            m_Dir.Write(std::string(name) + ".sc6", scenario_fixture_file(scenario_fixture_info(name, 0, 0xFF))));
+    scenario_list_scan();
+    // Three open at the start, the fourth once one is completed.
+    EXPECT_EQ(m_Session->CountUnlockedInGroup(0), 3);
+    EXPECT_EQ(m_Session->CountCompletedInGroup(0), 0);
+    std::string key(RECORDS_KEY_BYTES, '\0');
+    key.replace(0, 14, "Amber Fair.sc6");
+    key[15] = char(0x80 | FILER_PATH_RESOURCES);
+    key[16] = ' ';
+    key[17] = 0x16;
+    records_add(key.data());
+    scenario_list_link_records(false);
+    EXPECT_EQ(m_Session->CountUnlockedInGroup(0), 4);
+    EXPECT_EQ(m_Session->CountCompletedInGroup(0), 1);
+    for (int group : {-1, 1, 10, 11})
+        EXPECT_EQ(m_Session->CountUnlockedInGroup(group), 0) << group;
+    records_clear();
+    for (const char* name : {"Amber Fair", "Birch Heights", "Cobalt Square", "Dune Springs"})
+        std::filesystem::remove(m_Dir.File(std::string(name) + ".sc6"));
+    scenario_list_scan();
 }

@@ -24,9 +24,15 @@
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/sprite_data.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -37,7 +43,7 @@
 #include "tests/support/TestParkBuilder.h"
 
 class FootpathHarness : public HudHarness {
-protected:
+public:
     static constexpr int LAND = TEST_PARK_LAND;  // base height of the flat land
     // An empty spot of owned flat land, away from the ride and the paths.
     static constexpr int FREE_X = 56;
@@ -56,6 +62,7 @@ protected:
     // The park played, the footpath types installed, the view over the screen centred on the
     // free spot. With `editor` the session reports the scenario editor.
     void PlayPark(bool editor = false) {
+        PointerMode(false);  // the touch-screen option on, as the game starts
         // The built sprite data: picks find what the painters draw.
         std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
         m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,0 +1,262 @@
+// The footpath window with a pointer: the hover preview and its silent refusals, building on
+// click and along a drag with the button held, removal by a secondary click (not after a
+// drag), a run begun by a click on a start, and the two drag thresholds (the secondary
+// click's per-frame step, the widgets' press-to-release distance).
+#include <gtest/gtest.h>
+
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIText.h"
+#include "tests/hud/screens/construction/FootpathHarness.h"
+
+namespace {
+
+class FootpathPointer : public FootpathHarness {
+protected:
+    void SetUp() override {
+        FootpathHarness::SetUp();
+        PlayPark();
+        PointerMode(true);
+        OpenTool();
+    }
+    // The pointer over the middle of a tile, then a frame.
+    void Hover(int tx, int ty) {
+        const MthVector2 p = TilePoint(tx, ty);
+        MoveMouse(p.x, p.y);
+        Frames(1);
+    }
+    // The primary button: a touch where the pointer is.
+    int Press() { return Down(Engine()->GetPointerPosition()); }
+    void SecondaryDown() {
+        Engine()->MouseButtonDown(1);
+        Frames(1);
+    }
+    void SecondaryUp() {
+        Engine()->MouseButtonUp();
+        Frames(1);
+    }
+    static TileElement* GhostAt(int tx, int ty, int base = LAND) {
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && tile_element_get_base(e) == base &&
+                tile_element_is_ghost(e))
+                return e;
+        return nullptr;
+    }
+    int Warnings() const { return CountLayoutsOfType(LAYOUT_WARNING); }
+};
+
+}  // namespace
+
+TEST_F(FootpathPointer, HoverPreviewsUnderThePointerAndDropsItsRefusalsUnshown) {
+    const int32_t cash = Cash();
+    Hover(FREE_X, FREE_Y);
+    EXPECT_NE(GhostAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_TRUE(Tool()->IsLastPlacementOk());
+    EXPECT_EQ(Tool()->GetButtonState(PATH_BOX_BUILD), FOOTPATH_BUTTON_AVAILABLE);
+    EXPECT_TRUE(Drawn(Window()->GetBuildButton()));
+    EXPECT_EQ(Hud()->GetCursor(), 13);
+    ASSERT_NE(Window()->GetCostText(0), nullptr);
+    EXPECT_FALSE(Window()->GetCostText(0)->GetText().empty());
+    // The ghost follows the pointer; nothing is built or charged.
+    Hover(FREE_X + 1, FREE_Y);
+    EXPECT_EQ(GhostAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_NE(GhostAt(FREE_X + 1, FREE_Y), nullptr);
+    EXPECT_EQ(PathAt(FREE_X + 1, FREE_Y), nullptr);
+    EXPECT_EQ(Cash(), cash);
+
+    // Over the ride the preview is refused: the game's message is dropped unshown, and stays
+    // dropped over the frames that follow.
+    Hover(TEST_PARK_STATION_X + 1, TEST_PARK_STATION_Y);
+    EXPECT_EQ(Record().m_Status, FOOTPATH_PANEL_STATUS_ERROR);
+    EXPECT_FALSE(hud_path_message_pending(Record()));
+    Frames(3);
+    EXPECT_FALSE(hud_path_message_pending(Record()));
+    EXPECT_EQ(Warnings(), 0);
+    EXPECT_EQ(Logs().Count("HudManager: warning"), 0);
+}
+
+// A message still pending at the frame's update: shown once in touch mode, dropped in pointer
+// mode; cleared either way.
+TEST_F(FootpathPointer, TheUpdateShowsPendingMessagesOnlyOutsidePointerMode) {
+    const MthVector2 ride = TilePoint(TEST_PARK_STATION_X + 1, TEST_PARK_STATION_Y);
+    MoveMouse(ride.x, ride.y);  // the hover finds the same tile and places nothing again
+    for (const bool pointer : {true, false}) {
+        PointerMode(pointer);
+        Tool()->SetLastPlacementOk(Tool()->PlaceAtScreenPoint(TilePoint(FREE_X, FREE_Y)));
+        Tool()->SetLastPlacementOk(Tool()->PlaceAtScreenPoint(ride));
+        ASSERT_TRUE(hud_path_message_pending(Record())) << pointer;
+        Frames(1);
+        EXPECT_FALSE(hud_path_message_pending(Record())) << pointer;
+        EXPECT_EQ(Warnings(), pointer ? 0 : 1) << pointer;
+        Frames(2);
+        EXPECT_EQ(Warnings(), pointer ? 0 : 1) << pointer;
+    }
+}
+
+TEST_F(FootpathPointer, AClickBuildsAndDraggingWithTheButtonHeldBuildsOnEachNewTile) {
+    const int32_t cash = Cash();
+    Hover(FREE_X, FREE_Y);
+    const int32_t cost = Tool()->GetBuildCost();
+    ASSERT_TRUE(HudPath::IsCostSet(cost));
+    const int slot = Press();
+    EXPECT_NE(PathAt(FREE_X, FREE_Y), nullptr);
+    // Moving within the tile builds nothing more; each tile entered builds once.
+    const MthVector2 inside = TilePoint(FREE_X, FREE_Y);
+    MoveMouse(inside.x + 2.0f, inside.y);
+    Frames(1);
+    for (int dx = 1; dx <= 2; ++dx) {
+        Hover(FREE_X + dx, FREE_Y);
+        EXPECT_NE(PathAt(FREE_X + dx, FREE_Y), nullptr) << dx;
+    }
+    Up(slot);
+    EXPECT_EQ(Cash(), cash - 3 * cost);
+    // Released, the pointer previews again and builds nothing.
+    Hover(FREE_X + 3, FREE_Y);
+    EXPECT_EQ(PathAt(FREE_X + 3, FREE_Y), nullptr);
+    EXPECT_NE(GhostAt(FREE_X + 3, FREE_Y), nullptr);
+    EXPECT_EQ(Cash(), cash - 3 * cost);
+    EXPECT_EQ(Warnings(), 0);
+}
+
+TEST_F(FootpathPointer, ASecondaryClickRemovesTheHoveredPieceButNotAfterADrag) {
+    for (int dx = 0; dx < 2; ++dx) {
+        Hover(FREE_X + dx, FREE_Y);
+        Up(Press());
+    }
+    ASSERT_NE(PathAt(FREE_X, FREE_Y), nullptr);
+    ASSERT_NE(PathAt(FREE_X + 1, FREE_Y), nullptr);
+
+    // A drag of the secondary button: its first step is beyond the HUD's threshold (the UI
+    // scale), so the release removes nothing.
+    Hover(FREE_X, FREE_Y);
+    ASSERT_EQ(Tool()->GetButtonState(PATH_BOX_REMOVE), FOOTPATH_BUTTON_AVAILABLE);
+    SecondaryDown();
+    const MthVector2 p = TilePoint(FREE_X, FREE_Y);
+    MoveMouse(p.x + 3.0f, p.y);
+    Frames(1);
+    MoveMouse(p.x, p.y);
+    Frames(1);
+    SecondaryUp();
+    EXPECT_NE(PathAt(FREE_X, FREE_Y), nullptr);
+
+    // Steps within the threshold, however many, still make a click: the piece goes, refunded.
+    const int32_t cash = Cash();
+    SecondaryDown();
+    for (int i = 1; i <= 4; ++i) {
+        MoveMouse(p.x + 1.5f * float(i), p.y);
+        Frames(1);
+    }
+    SecondaryUp();
+    EXPECT_EQ(PathAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_NE(PathAt(FREE_X + 1, FREE_Y), nullptr);
+    EXPECT_GT(Cash(), cash);
+    EXPECT_EQ(Window()->GetLastTapX(), -1);
+
+    // On the run tab a secondary click removes nothing.
+    Window()->SwitchTab(PATH_TAB_RUN);
+    Hover(FREE_X + 1, FREE_Y);
+    SecondaryDown();
+    SecondaryUp();
+    EXPECT_NE(PathAt(FREE_X + 1, FREE_Y), nullptr);
+}
+
+TEST_F(FootpathPointer, AClickOnAValidStartBeginsARunAndTheHoverStops) {
+    Window()->SwitchTab(PATH_TAB_RUN);
+    Frames(1);
+    Hover(FREE_X, FREE_Y);
+    EXPECT_TRUE(Tool()->IsStartReady());
+    EXPECT_EQ(Hud()->GetCursor(), 10);
+    EXPECT_FALSE(Window()->IsRunStarted());
+    Up(Press());
+    EXPECT_TRUE(Window()->IsRunStarted());
+    EXPECT_EQ(footpath_tool_state(), FOOTPATH_TOOL_BUILD_FIRST);
+    EXPECT_TRUE(Drawn(Window()->GetBuildButton()));
+    EXPECT_TRUE(Tool()->IsStartShown());
+    // While the run goes on the pointer previews nothing, the start is kept and the cursor
+    // goes back to the default.
+    Hover(FREE_X + 4, FREE_Y + 4);
+    Frames(2);
+    EXPECT_EQ(footpath_tool_state(), FOOTPATH_TOOL_BUILD_FIRST);
+    EXPECT_EQ(Hud()->GetCursor(), -1);
+    // The run's build button extends it.
+    TapWidget(Window()->GetBuildButton());
+    EXPECT_NE(PathAt(FREE_X, FREE_Y), nullptr);
+    // A tab activation ends the run: the hover proposes starts again.
+    Window()->SwitchTab(PATH_TAB_RUN);
+    EXPECT_FALSE(Window()->IsRunStarted());
+}
+
+TEST_F(FootpathPointer, AKindButtonsPressOpensItsTypeListToDragOnto) {
+    ASSERT_TRUE(Window()->IsFootpathSelected());
+    ASSERT_EQ(Record().m_SelectedIndex, 0);
+    GUIObject* queue = Window()->GetKindButton(false);
+    ASSERT_NE(queue, nullptr);
+    Gui()->RefreshAllLayouts(true);
+    // The press switches kind and opens the queue list at once.
+    const int slot = Down(Centre(queue));
+    EXPECT_FALSE(Window()->IsFootpathSelected());
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 1);
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* entry = Widget("PathQueueSelectorBasaltButtonSelector1");
+    ASSERT_NE(entry, nullptr);
+    // Dragged onto the second type and released there: that type is chosen.
+    const MthVector2 from = Centre(queue), to = Centre(entry);
+    for (int i = 1; i <= 4; ++i)
+        Move(slot, {from.x + (to.x - from.x) * float(i) / 4.0f, from.y + (to.y - from.y) * float(i) / 4.0f});
+    Up(slot);
+    Frames(3);
+    EXPECT_EQ(Record().m_SelectedIndex, 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 0);
+    EXPECT_FALSE(Window()->IsFootpathSelected());
+}
+
+// The tap test of the tool is per move step (the HUD's threshold, the UI scale); a widget is
+// released outside only beyond the GUI manager's distance from the press (16 x UI scale).
+TEST_F(FootpathPointer, TheWidgetsKeepTheGuiManagersDragThreshold) {
+    const float scale = Engine()->GetUIScale();
+    ASSERT_GT(scale, 0.0f);
+    EXPECT_TRUE(Hud()->IsBeyondDragThreshold({0.0f, 0.0f}, {scale * 1.01f, 0.0f}));
+    EXPECT_FALSE(Hud()->IsBeyondDragThreshold({0.0f, 0.0f}, {scale, 0.0f}));
+    EXPECT_TRUE(Gui()->IsWithinDragThreshold({0.0f, 0.0f}, {16.0f * scale, 0.0f}));
+    EXPECT_FALSE(Gui()->IsWithinDragThreshold({0.0f, 0.0f}, {16.0f * scale + 0.5f, 0.0f}));
+
+    // On the run tab with a start proposed, a press on the upper-left direction that moves
+    // less than the GUI manager's distance still sends it; one that moves farther does not.
+    Window()->SwitchTab(PATH_TAB_RUN);
+    Hover(FREE_X, FREE_Y);
+    ASSERT_TRUE(Tool()->IsStartReady());
+    const int before = footpath_tool_direction();
+    int target = -1;
+    for (int code = PATH_BOX_DIRECTION_FIRST; code <= PATH_BOX_DIRECTION_LAST; ++code)
+        if (Tool()->GetButtonState(code) == FOOTPATH_BUTTON_AVAILABLE)
+            target = code;
+    ASSERT_GE(target, 0);
+    GUIObject* button = Window()->GetDirectionButton(target);
+    ASSERT_NE(button, nullptr);
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 c = Centre(button);
+    int slot = Down(c);
+    for (int i = 1; i <= 3; ++i)
+        Move(slot, {c.x + 6.0f * scale * float(i) / 3.0f, c.y});
+    Up(slot);
+    const int turned = footpath_tool_direction();
+    EXPECT_NE(turned, before);
+
+    // A press that goes beyond the GUI manager's distance and comes back releases nothing.
+    int back = -1;
+    for (int code = PATH_BOX_DIRECTION_FIRST; code <= PATH_BOX_DIRECTION_LAST; ++code)
+        if (Tool()->GetButtonState(code) == FOOTPATH_BUTTON_AVAILABLE)
+            back = code;
+    ASSERT_GE(back, 0);
+    button = Window()->GetDirectionButton(back);
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 d = Centre(button);
+    slot = Down(d);
+    for (int i = 1; i <= 4; ++i)
+        Move(slot, {d.x, d.y - 5.0f * scale * float(i)});
+    for (int i = 3; i >= 0; --i)
+        Move(slot, {d.x, d.y - 5.0f * scale * float(i)});
+    Up(slot);
+    EXPECT_EQ(footpath_tool_direction(), turned);
+}
