@@ -589,12 +589,14 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
 }  // namespace
 
 void content_draw_use(const ContentUse& use, const std::function<bool(ContentCanvas&)>& draw, ContentPicture* picture,
-                      bool* drawn) {
+                      bool* drawn, int reach) {
     // The canvas: the box's projection grown well past any recipe's margin.
-    const int left = -(std::max(use.m_BoxX1, 0) - std::min(use.m_BoxY0, 0)) - 80 - use.m_ScreenDX;
-    const int right = (std::max(use.m_BoxY1, 0) - std::min(use.m_BoxX0, 0)) + 80 - use.m_ScreenDX;
-    const int top = -std::max(use.m_BoxZ1, 0) + std::min(use.m_BoxX0 + use.m_BoxY0, 0) / 2 - 120 - use.m_ScreenDY;
-    const int bottom = std::max(use.m_BoxX1 + use.m_BoxY1, 0) / 2 - std::min(use.m_BoxZ0, 0) + 60 - use.m_ScreenDY;
+    const int left = -(std::max(use.m_BoxX1, 0) - std::min(use.m_BoxY0, 0)) - 80 - reach - use.m_ScreenDX;
+    const int right = (std::max(use.m_BoxY1, 0) - std::min(use.m_BoxX0, 0)) + 80 + reach - use.m_ScreenDX;
+    const int top =
+        -std::max(use.m_BoxZ1, 0) + std::min(use.m_BoxX0 + use.m_BoxY0, 0) / 2 - 120 - reach - use.m_ScreenDY;
+    const int bottom =
+        std::max(use.m_BoxX1 + use.m_BoxY1, 0) / 2 - std::min(use.m_BoxZ0, 0) + 60 + reach - use.m_ScreenDY;
     ContentCanvas canvas(left, top, right - left, bottom - top, {float(use.m_AnchorX), float(use.m_AnchorY), 0.0f},
                          use.m_ScreenDX, use.m_ScreenDY);
     *drawn = draw(canvas);

@@ -45,9 +45,10 @@ struct ContentPicture {
 };
 
 // Draws one image for its recorded use: `draw` paints into a canvas whose origin is the
-// use's sprite point; `drawn` is what `draw` returned.
+// use's sprite point; `drawn` is what `draw` returned. `reach` grows the canvas by as many
+// pixels on every side, for recipes reaching far past their box.
 void content_draw_use(const ContentUse& use, const std::function<bool(ContentCanvas&)>& draw, ContentPicture* picture,
-                      bool* drawn);
+                      bool* drawn, int reach = 0);
 
 // The part (a0..a1, b0..b1) of the surface of land `slope` (bit 4 steep), raised by `lift`.
 void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, float b0, float b1, float lift,

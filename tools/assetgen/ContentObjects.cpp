@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "game/core/le_fields.h"
 #include "game/map/small_scenery.h"
+#include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRaster.h"
+#include "tools/common/ToolFiles.h"
 
 namespace {
 
@@ -187,18 +191,23 @@ void draw_trestle(ContentCanvas& canvas, const Extent& box, const ContentMateria
     canvas.Box(e.m_A1 - 1 - p, e.m_B0 + 1, e.m_Z1 - beam, e.m_A1 - 1, e.m_B1 - 1, e.m_Z1, m);
 }
 
-bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+// A footpath's materials: its surface, queue, railing and wooden support ramps.
+struct PathLook {
+    int m_Surface = RAMP_GREY, m_Queue = RAMP_GREY, m_Rail = RAMP_GREY, m_Wood = RAMP_EARTH;
+};
+
+bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas, const PathLook& look) {
     const Extent e = extent_of(use);
     ContentMaterial tarmac;
-    tarmac.m_Ramp = RAMP_GREY;
+    tarmac.m_Ramp = look.m_Surface;
     tarmac.m_ShadeShift = 1;
     ContentMaterial queue;
-    queue.m_Ramp = RAMP_GREY;
+    queue.m_Ramp = look.m_Queue;
     queue.m_ShadeShift = -1;
     ContentMaterial wood;
-    wood.m_Ramp = RAMP_EARTH;
+    wood.m_Ramp = look.m_Wood;
     ContentMaterial rail;
-    rail.m_Ramp = RAMP_GREY;
+    rail.m_Ramp = look.m_Rail;
     rail.m_ShadeShift = 3;
     if (index < PATH_PREVIEW) {
         const bool is_queue = index >= PATH_QUEUE;
@@ -308,7 +317,8 @@ constexpr TreeRecipe TREES[] = {
     {"TRF", TreeKind::Fir, SMALL_SCENERY_FLAG_FULL_TILE, 88, 12},
 };
 
-bool draw_tree(const TreeRecipe& tree, uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+bool draw_tree(const TreeRecipe& tree, uint32_t index, const ContentUse& use, ContentCanvas& canvas,
+               int leaves_ramp = RAMP_GRASS) {
     if (index > 3)
         return false;
     const Extent e = extent_of(use);
@@ -318,7 +328,7 @@ bool draw_tree(const TreeRecipe& tree, uint32_t index, const ContentUse& use, Co
     trunk.m_Ramp = RAMP_EARTH;
     trunk.m_ShadeShift = -2;
     ContentMaterial leaves;
-    leaves.m_Ramp = RAMP_GRASS;
+    leaves.m_Ramp = leaves_ramp;
     leaves.m_ShadeShift = -1;
     const uint32_t seed = index * 7 + uint32_t(tree.m_Kind) * 131 + 1;
     switch (tree.m_Kind) {
@@ -358,7 +368,7 @@ bool draw_tree(const TreeRecipe& tree, uint32_t index, const ContentUse& use, Co
 // The drawn images of one object, by image; unrecorded ones stay a transparent pixel.
 bool draw_object_images(ContentObject& object, uint32_t count,
                         const std::function<bool(uint32_t, const ContentUse&, ContentCanvas&)>& draw,
-                        const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error) {
+                        const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error, int reach = 0) {
     std::vector<ObjectFileImage> images(count);
     object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
     object.m_Pictures.assign(count, ContentPicture{});
@@ -377,7 +387,13 @@ bool draw_object_images(ContentObject& object, uint32_t count,
         const uint32_t i = index;
         const ContentUse& u = use;
         content_draw_use(
-            use, [&](ContentCanvas& canvas) { return draw(i, u, canvas); }, &p, &drawn);
+            use, [&](ContentCanvas& canvas) { return draw(i, u, canvas); }, &p, &drawn, reach);
+        if (p.m_Width > CONTENT_IMAGE_WIDTH_MAX) {
+            std::snprintf(reason, sizeof(reason), "object %.8s: image %u is %d pixels wide, over %d", id,
+                          unsigned(index), p.m_Width, CONTENT_IMAGE_WIDTH_MAX);
+            *error = reason;
+            return false;
+        }
         SpriteDataWriter scratch;
         if (!drawn || p.m_Width == 0 ||
             !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data())) {
@@ -408,9 +424,361 @@ int find(const std::vector<ObjectFileWriter>& set, int type) {
     return -1;
 }
 
+// ---- The catalogue's recipes ------------------------------------------------------------------------
+
+bool build_path(const ObjectFileWriter& writer, const PathLook& look, std::vector<ContentObject>* objects,
+                std::string* error) {
+    ContentObject path{writer, ContentRecorder{}, {}, {}};
+    const std::vector<uint8_t>& record = path.m_Writer.Record();
+    path.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, PATH_IMAGE_SPAN);
+    content_record_footpath(path.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, record[FOOTPATH_FLAGS],
+                            record[FOOTPATH_SUPPORT_KIND]);
+    // The previews the footpath tool and the object selection draw on their own.
+    path.m_Recorded.SetHeight(0);
+    for (uint32_t preview : {PATH_PREVIEW, PATH_PREVIEW_QUEUE})
+        path.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + preview, 0, 0, 0, 32, 32, 1, 0, 0, 1);
+    const std::string id(path.m_Writer.Header().m_Identifier, 8);
+    if (!path.m_Recorded.Conflicts().empty()) {
+        *error = "object " + id + ": " + path.m_Recorded.Conflicts().front();
+        return false;
+    }
+    if (!draw_object_images(
+            path, PATH_IMAGE_SPAN,
+            [&look](uint32_t i, const ContentUse& u, ContentCanvas& c) { return draw_path_image(i, u, c, look); },
+            path_margin, error))
+        return false;
+    objects->push_back(std::move(path));
+    return true;
+}
+
+// A catalogue row's colour `k` as a material (its recipe's default when the row names none).
+ContentMaterial colour_of(const ContentCatalogueRow& row, size_t k, int fallback, int shift = 0) {
+    ContentMaterial m;
+    const int ramp = k < row.m_Colours.size() ? row.m_Colours[k] : fallback;
+    m.m_Remap = ramp < 0;
+    m.m_Ramp = ramp < 0 ? 0 : ramp;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+// A row's first parameter as a size in units (the body's half-width), or `fallback`.
+float reach_of(const ContentCatalogueRow& row, float fallback) {
+    if (row.m_Parameters.empty())
+        return fallback;
+    return float(std::atof(row.m_Parameters[0].c_str()));
+}
+
+constexpr float PI = 3.14159265f;
+
+// A thin bar from p to q, `w` units across, in the plane facing the viewer's +a side.
+void draw_bar(ContentCanvas& canvas, const ContentPoint& p, const ContentPoint& q, float w, const ContentMaterial& m) {
+    const float dz = q.m_Z - p.m_Z, db = q.m_B - p.m_B;
+    const float len = std::max(std::sqrt(dz * dz + db * db), 0.001f);
+    const float nb = -dz / len * w * 0.5f, nz = db / len * w * 0.5f;
+    canvas.Quad({p.m_A, p.m_B + nb, p.m_Z + nz}, {q.m_A, q.m_B + nb, q.m_Z + nz}, {q.m_A, q.m_B - nb, q.m_Z - nz},
+                {p.m_A, p.m_B - nb, p.m_Z - nz}, m);
+}
+
+// The highest image each recipe draws; images below it the recipe may still refuse.
+bool recipe_draws(const std::string& recipe, uint32_t index) {
+    if (recipe == "round" || recipe == "fir" || recipe == "shrub" || recipe == "flowers")
+        return index < 12;  // 0-3, withered 4-7 and 8-11
+    if (recipe == "pane")
+        return index < 8;  // frame, glass
+    if (recipe == "fountain")
+        return index < 20;  // basin, 16 jet frames
+    if (recipe == "windmill")
+        return index < 40;  // tower, hub by direction, two runs of 16 sail frames
+    if (recipe == "clock")
+        return index < 4 || (index >= 8 && index < 116);  // tower, 60 minute and 48 hour hands
+    if (recipe == "beacon")
+        return index < 16;  // 16 frames, the first four also the directions
+    return index < 4;
+}
+
+// Draws image `index` of a small scenery row; false when its recipe has no such image.
+bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    if (!recipe_draws(row.m_Recipe, index))
+        return false;
+    const Extent e = extent_of(use);
+    const float ca = (e.m_A0 + e.m_A1) * 0.5f, cb = (e.m_B0 + e.m_B1) * 0.5f;
+    const float top = std::max(float(row.m_Height), 4.0f);
+    const uint32_t direction = index & 3;
+    const uint32_t seed = uint32_t(row.m_Line) * 977u + direction;
+    const std::string& r = row.m_Recipe;
+    if (r == "round" || r == "fir" || r == "shrub") {
+        const TreeKind kind = r == "round" ? TreeKind::Round : r == "fir" ? TreeKind::Fir : TreeKind::Shrub;
+        const TreeRecipe tree{row.m_Identifier.c_str(), kind, row.m_Flags, uint8_t(row.m_Height),
+                              int(reach_of(row, 8))};
+        // Withered: yellowed at the first stage, brown at the second.
+        const int leaves = index >= 8 ? RAMP_EARTH : index >= 4 ? 17 : colour_of(row, 0, RAMP_GRASS).m_Ramp;
+        return draw_tree(tree, direction, use, canvas, leaves);
+    }
+    if (r == "flowers") {
+        const float h = reach_of(row, 6);
+        ContentMaterial bed = colour_of(row, 1, RAMP_EARTH, -1);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, 3, bed);
+        ContentMaterial leaves;
+        leaves.m_Ramp = RAMP_GRASS;
+        for (int k = 0; k < 5; ++k) {
+            const float l = float(k) * 1.2566f + 0.3f * float(direction);
+            draw_ball(canvas, ca + h * 0.5f * std::cos(l), cb + h * 0.5f * std::sin(l), 4, 2.5f, seed + uint32_t(k),
+                      leaves);
+        }
+        const ContentMaterial bloom = index >= 8   ? colour_of(row, 1, RAMP_EARTH, -2)
+                                      : index >= 4 ? colour_of(row, 1, RAMP_EARTH, 1)
+                                                   : colour_of(row, 0, 17, 3);
+        canvas.Speckle(seed, index >= 4 ? 120 : 350, bloom, 6);
+        return true;
+    }
+    if (r == "block") {
+        const float h = reach_of(row, 6);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top, colour_of(row, 0, RAMP_GREY));
+        canvas.Speckle(seed, 40, colour_of(row, 0, RAMP_GREY), 3);
+        return true;
+    }
+    if (r == "statue") {
+        const float h = reach_of(row, 5);
+        const ContentMaterial stone = colour_of(row, 0, RAMP_GREY, 1);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, 4, stone);
+        canvas.Box(ca - h * 0.4f, cb - h * 0.4f, 4, ca + h * 0.4f, cb + h * 0.4f, top - h * 0.7f, stone);
+        draw_ball(canvas, ca, cb, top - h * 0.6f, h * 0.6f, seed, colour_of(row, 1, RAMP_GREY, 2));
+        return true;
+    }
+    if (r == "pane") {
+        // A frame of two posts and a top bar, the glass between them its own image.
+        const float h = reach_of(row, 8);
+        const bool along_a = direction & 1;
+        const ContentMaterial frame = colour_of(row, 0, RAMP_GREY);
+        const auto at = [&](float t, float z) {
+            return along_a ? ContentPoint{ca + t, cb, z} : ContentPoint{ca, cb + t, z};
+        };
+        if (index < 4) {
+            for (const float t : {-h, h - 1.5f}) {
+                const ContentPoint p = at(t, 0);
+                canvas.Box(p.m_A - 0.75f, p.m_B - 0.75f, 0, p.m_A + 1.5f, p.m_B + 1.5f, top, frame);
+            }
+            const ContentPoint p = at(-h, top - 2), q = at(h, top);
+            canvas.Box(std::min(p.m_A, q.m_A) - 0.75f, std::min(p.m_B, q.m_B) - 0.75f, top - 2,
+                       std::max(p.m_A, q.m_A) + 0.75f, std::max(p.m_B, q.m_B) + 0.75f, top, frame);
+        } else {
+            canvas.Quad(at(-h + 1.5f, 0), at(h - 1.5f, 0), at(h - 1.5f, top - 2), at(-h + 1.5f, top - 2),
+                        colour_of(row, 1, 15, 2));
+        }
+        return true;
+    }
+    if (r == "fountain") {
+        const float h = reach_of(row, 10);
+        const ContentMaterial stone = colour_of(row, 0, RAMP_GREY, 1);
+        if (index < 4) {
+            canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, 4, stone);
+            ContentMaterial water;
+            water.m_Ramp = 15;
+            water.m_ShadeShift = 2;
+            canvas.Quad({ca + h - 1.5f, cb + h - 1.5f, 4.2f}, {ca + h - 1.5f, cb - h + 1.5f, 4.2f},
+                        {ca - h + 1.5f, cb - h + 1.5f, 4.2f}, {ca - h + 1.5f, cb + h - 1.5f, 4.2f}, water);
+            return true;
+        }
+        // The jet rises and falls over the sixteen frames.
+        const float f = float(index - 4) / 16.0f;
+        const float jet = 4.0f + (top - 6.0f) * (0.55f + 0.45f * std::sin(2.0f * PI * f));
+        ContentMaterial spray;
+        spray.m_Ramp = 15;
+        spray.m_ShadeShift = 4;
+        canvas.Box(ca - 1, cb - 1, 4, ca + 1, cb + 1, jet, spray);
+        draw_ball(canvas, ca, cb, jet, 2.5f, index, spray);
+        return true;
+    }
+    if (r == "windmill") {
+        const float h = reach_of(row, 6);
+        const ContentMaterial body = colour_of(row, 0, RAMP_EARTH);
+        const float hub = top - h - 2;
+        if (index < 4) {
+            canvas.Box(ca - h * 0.6f, cb - h * 0.6f, 0, ca + h * 0.6f, cb + h * 0.6f, hub + 2, body);
+            return true;
+        }
+        if (index < 8) {
+            canvas.Box(ca + h * 0.6f, cb - 1, hub - 1, ca + h * 0.6f + 2, cb + 1, hub + 1,
+                       colour_of(row, 1, RAMP_GREY));
+            return true;
+        }
+        // Two crossed sails on the +a side, turned by the frame (each run half a turn apart).
+        const float angle = float((index - 8) % 16) * PI / 16.0f + (index >= 24 ? PI / 4.0f : 0.0f);
+        const ContentMaterial sail = colour_of(row, 1, RAMP_GREY, 3);
+        const float a = ca + h * 0.6f + 2.5f;
+        for (int k = 0; k < 2; ++k) {
+            const float l = angle + float(k) * PI / 2.0f;
+            const float db = h * std::cos(l), dz = h * std::sin(l);
+            draw_bar(canvas, {a, cb - db, hub - dz}, {a, cb + db, hub + dz}, 2.0f, sail);
+        }
+        return true;
+    }
+    if (r == "clock") {
+        const float h = reach_of(row, 6);
+        const float face_z = top - h - 1;
+        const float a = ca + h + 0.3f;
+        if (index < 4) {
+            canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top, colour_of(row, 0, RAMP_EARTH));
+            ContentMaterial face;
+            face.m_Ramp = RAMP_GREY;
+            face.m_ShadeShift = 5;
+            canvas.Quad({a, cb - h + 1, face_z - h + 1}, {a, cb + h - 1, face_z - h + 1},
+                        {a, cb + h - 1, face_z + h - 1}, {a, cb - h + 1, face_z + h - 1}, face);
+            return true;
+        }
+        // A hand on the +a face: minutes 8-67 (6 degrees each), hours 68-115 (48 to a turn).
+        const bool minute = index < 68;
+        const float turn = minute ? float(index - 8) / 60.0f : float(index - 68) / 48.0f;
+        const float len = (minute ? 0.85f : 0.55f) * (h - 1);
+        const float l = 2.0f * PI * turn;
+        ContentMaterial hand;
+        hand.m_Ramp = RAMP_GREY;
+        hand.m_ShadeShift = -3;
+        draw_bar(canvas, {a + 0.2f, cb, face_z}, {a + 0.2f, cb + len * std::sin(l), face_z + len * std::cos(l)}, 2.0f,
+                 hand);
+        return true;
+    }
+    if (r == "beacon") {
+        const float h = reach_of(row, 3);
+        canvas.Box(ca - 1, cb - 1, 0, ca + 1, cb + 1, top - 2 * h, colour_of(row, 0, RAMP_GREY));
+        // The lamp brightens and dims over the sixteen frames.
+        const int glow = int(std::lround(4.0f * std::sin(2.0f * PI * float(index) / 16.0f)));
+        draw_ball(canvas, ca, cb, top - h, h, index, colour_of(row, 1, 17, glow));
+        return true;
+    }
+    return false;
+}
+
+// The icon of a group's tab: a small pyramid of its first colour.
+bool draw_group_tab(const ContentCatalogueRow& row, ContentCanvas& canvas) {
+    const ContentMaterial m = colour_of(row, 0, RAMP_GRASS);
+    const ContentPoint apex{8, 8, 14};
+    canvas.Triangle({0, 16, 0}, {16, 16, 0}, apex, m);
+    canvas.Triangle({16, 0, 0}, {16, 16, 0}, apex, m);
+    canvas.Triangle({0, 0, 0}, {0, 16, 0}, apex, m);
+    canvas.Outline(m, 2);
+    return true;
+}
+
+std::string at_line(const std::string& file, const ContentCatalogueRow& row) {
+    return file + ":" + std::to_string(row.m_Line) + ": ";
+}
+
+bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::string& file,
+                     std::vector<ContentObject>* objects, std::string* error) {
+    // Groups first: their headers go into their items.
+    std::map<std::string, ObjectHeader> group_of;
+    std::map<std::string, ObjectFileWriter> groups;
+    for (const ContentCatalogueRow& row : rows)
+        if (row.m_Type == OBJECT_TYPE_SCENERY_GROUP) {
+            ObjectFileWriter w(OBJECT_TYPE_SCENERY_GROUP, row.m_Identifier.c_str(), row.m_Name.c_str());
+            for (const std::string& m : row.m_Parameters)
+                group_of[m] = w.FinalHeader();
+            groups.emplace(row.m_Identifier, w);
+        }
+    std::map<std::string, ObjectHeader> finals;
+    for (const ContentCatalogueRow& row : rows) {
+        const std::string where = at_line(file, row);
+        if (row.m_Type == OBJECT_TYPE_FOOTPATH) {
+            PathLook look;
+            if (!row.m_Colours.empty())
+                look.m_Surface = look.m_Queue = std::max(row.m_Colours[0], 0);
+            if (row.m_Colours.size() > 1)
+                look.m_Queue = std::max(row.m_Colours[1], 0);
+            if (row.m_Colours.size() > 2)
+                look.m_Rail = std::max(row.m_Colours[2], 0);
+            if (!build_path(ObjectFileWriter(OBJECT_TYPE_FOOTPATH, row.m_Identifier.c_str(), row.m_Name.c_str()), look,
+                            objects, error)) {
+                *error = where + *error;
+                return false;
+            }
+            continue;
+        }
+        if (row.m_Type != OBJECT_TYPE_SMALL_SCENERY)
+            continue;
+        ObjectFileWriter writer(OBJECT_TYPE_SMALL_SCENERY, row.m_Identifier.c_str(), row.m_Name.c_str());
+        writer.SetU32(SMALL_SCENERY_FLAGS, row.m_Flags);
+        writer.SetU8(SMALL_SCENERY_HEIGHT, uint8_t(row.m_Height));
+        writer.SetU16(SMALL_SCENERY_PRICE, uint16_t(row.m_Price));
+        writer.SetU16(SMALL_SCENERY_REMOVAL_PRICE, uint16_t(row.m_Price / 2));
+        const auto g = group_of.find(row.m_Identifier);
+        writer.SetGroup(g != group_of.end() ? &g->second : nullptr);
+        ContentObject item{writer, ContentRecorder{}, {}, {}};
+        constexpr uint32_t SPAN = 256;
+        item.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, SPAN);
+        content_record_small_scenery(item.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, row.m_Flags, uint8_t(row.m_Height));
+        if (!item.m_Recorded.Conflicts().empty()) {
+            *error = where + item.m_Recorded.Conflicts().front();
+            return false;
+        }
+        // The image table reaches as far as the painter was seen to go.
+        uint32_t count = 4;
+        for (const auto& [index, use] : item.m_Recorded.Uses()) {
+            if (!recipe_draws(row.m_Recipe, index)) {
+                *error = where + "its flags ask image " + std::to_string(index) + ", which recipe " + row.m_Recipe +
+                         " lacks";
+                return false;
+            }
+            count = std::max(count, index + 1);
+        }
+        const float reach = reach_of(row, 8);
+        if (!draw_object_images(
+                item, count,
+                [&row](uint32_t i, const ContentUse& u, ContentCanvas& c) { return draw_catalogue_item(row, i, u, c); },
+                [reach](uint32_t) {
+                    return ContentObjectMargin{int(std::ceil(reach)) + 4, 1, 4};
+                },
+                error, 2 * int(std::ceil(reach)))) {
+            *error = where + *error;
+            return false;
+        }
+        objects->push_back(std::move(item));
+    }
+    for (const ContentCatalogueRow& row : rows) {
+        if (row.m_Type != OBJECT_TYPE_SCENERY_GROUP)
+            continue;
+        ObjectFileWriter& w = groups.at(row.m_Identifier);
+        std::vector<ObjectHeader> members;
+        for (const std::string& m : row.m_Parameters)
+            for (const ContentObject& o : *objects) {
+                const ObjectHeader h = o.m_Writer.FinalHeader();
+                if (std::string(h.m_Identifier, 8) == (m + "        ").substr(0, 8))
+                    members.push_back(h);
+            }
+        w.SetMembers(members);
+        ContentObject group{w, ContentRecorder{}, {}, {}};
+        group.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, 1);
+        group.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE, 0, 0, 0, 16, 16, 14, 0, 0, 0);
+        if (!draw_object_images(
+                group, 1, [&row](uint32_t, const ContentUse&, ContentCanvas& c) { return draw_group_tab(row, c); },
+                [](uint32_t) {
+                    return ContentObjectMargin{1, 1, 1};
+                },
+                error)) {
+            *error = at_line(file, row) + *error;
+            return false;
+        }
+        objects->push_back(std::move(group));
+    }
+    return true;
+}
+
 }  // namespace
 
-bool content_build_objects(std::vector<ContentObject>* objects, std::string* error) {
+bool content_build_objects(std::vector<ContentObject>* objects, std::string* error, const std::string& catalogue_path) {
+    objects->clear();
+    // The catalogue's objects first: a bad row stops the build before the rest is drawn.
+    std::vector<ContentObject> catalogued;
+    if (!catalogue_path.empty()) {
+        std::string text;
+        if (!tool_read_file(catalogue_path, text, *error))
+            return false;
+        const size_t slash = catalogue_path.find_last_of('/');
+        const std::string file = slash == std::string::npos ? catalogue_path : catalogue_path.substr(slash + 1);
+        std::vector<ContentCatalogueRow> rows;
+        if (!content_catalogue_parse(text, file, &rows, error) || !build_catalogue(rows, file, &catalogued, error))
+            return false;
+    }
     std::vector<ObjectFileWriter> set = object_file_standard_set();
     const int path_at = find(set, OBJECT_TYPE_FOOTPATH);
     const int tree_at = find(set, OBJECT_TYPE_SMALL_SCENERY);
@@ -419,27 +787,10 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
         *error = "the standard object set lacks a footpath, a small scenery item or a scenery group";
         return false;
     }
-    objects->clear();
 
     // The footpath, recorded with its own record's flags and supports.
-    {
-        ContentObject path{set[size_t(path_at)], ContentRecorder{}, {}, {}};
-        const std::vector<uint8_t>& record = path.m_Writer.Record();
-        path.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, PATH_IMAGE_SPAN);
-        content_record_footpath(path.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, record[FOOTPATH_FLAGS],
-                                record[FOOTPATH_SUPPORT_KIND]);
-        // The previews the footpath tool and the object selection draw on their own.
-        path.m_Recorded.SetHeight(0);
-        for (uint32_t preview : {PATH_PREVIEW, PATH_PREVIEW_QUEUE})
-            path.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + preview, 0, 0, 0, 32, 32, 1, 0, 0, 1);
-        if (!path.m_Recorded.Conflicts().empty()) {
-            *error = "object TARMAC: " + path.m_Recorded.Conflicts().front();
-            return false;
-        }
-        if (!draw_object_images(path, PATH_IMAGE_SPAN, draw_path_image, path_margin, error))
-            return false;
-        objects->push_back(std::move(path));
-    }
+    if (!build_path(set[size_t(path_at)], PathLook{}, objects, error))
+        return false;
 
     // The trees, in the tree group.
     const ObjectHeader group = set[size_t(group_at)].FinalHeader();
@@ -476,5 +827,7 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     for (size_t i = 0; i < set.size(); ++i)
         if (int(i) != path_at && int(i) != tree_at)
             objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
+    for (ContentObject& o : catalogued)
+        objects->push_back(std::move(o));
     return true;
 }

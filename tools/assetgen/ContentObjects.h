@@ -32,4 +32,7 @@ struct ContentObject {
 // The project's own objects: the writer's standard set with the footpath "TARMAC" and the
 // trees "TG1", "TSH0" and "TRF" drawn (the tree group holding all three). False, naming
 // the image, when an image cannot be drawn or stored.
-bool content_build_objects(std::vector<ContentObject>* objects, std::string* error);
+// Then the objects of the scenery catalogue at `catalogue_path` (none when empty): a bad row
+// stops the build, naming its file and line.
+bool content_build_objects(std::vector<ContentObject>* objects, std::string* error,
+                           const std::string& catalogue_path = PW_SCENERY_CATALOGUE);

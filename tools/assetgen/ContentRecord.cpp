@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/game_utils.h"
 #include "game/core/le_fields.h"
 #include "game/core/map_selection.h"
 #include "game/map/map.h"
@@ -12,6 +14,7 @@
 #include "game/map/plugin.h"
 #include "game/map/plugin_internal.h"
 #include "game/map/plugin_types.h"
+#include "game/map/small_scenery.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
@@ -524,13 +527,41 @@ void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uin
     TileElement* item = add_element(TILE_ELEMENT_KIND_SMALL_SCENERY, BASE, BASE + (height + 7) / 8);
     if (item != nullptr) {
         small_scenery_element_set_slot(item, 0);
-        for (int rotation = 0; rotation < 4; ++rotation)
-            for (int direction = 0; direction < 4; ++direction)
-                for (int quadrant = 0; quadrant < 4; ++quadrant) {
-                    small_scenery_element_set_rotation(item, direction);
-                    small_scenery_element_set_quadrant(item, quadrant);
-                    walk_tile(COL, ROW, rotation, 0);
+        // Withering items young, at the first and at the second stage.
+        std::vector<int> ages = {0};
+        if (flags & SMALL_SCENERY_FLAG_WITHERS)
+            ages = {0, SMALL_SCENERY_WITHER_AGE_1, SMALL_SCENERY_WITHER_AGE_2};
+        // Animated items over enough ticks for every frame (by position: four ticks a frame).
+        const bool animated = (flags & (SMALL_SCENERY_FLAG_ANIMATION_CYCLE | SMALL_SCENERY_FLAG_ANIMATION_TURNING |
+                                        SMALL_SCENERY_FLAG_ANIMATION_BY_POSITION)) != 0;
+        const uint32_t ticks = animated ? 64 : 1;
+        const uint32_t tick_before = g_GameState.m_Date.m_TickCounter;
+        const RealTimeClock clock_before = g_RealTimeClock;
+        for (int age : ages)
+            for (uint32_t tick = 0; tick < ticks; ++tick) {
+                small_scenery_element_set_age(item, age);
+                g_GameState.m_Date.m_TickCounter = tick;
+                for (int rotation = 0; rotation < 4; ++rotation)
+                    for (int direction = 0; direction < 4; ++direction)
+                        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+                            small_scenery_element_set_rotation(item, direction);
+                            small_scenery_element_set_quadrant(item, quadrant);
+                            walk_tile(COL, ROW, rotation, 0);
+                        }
+            }
+        // A clock at every hour and minute, in each direction.
+        if (flags & SMALL_SCENERY_FLAG_CLOCK)
+            for (int hour = 0; hour < 12; ++hour)
+                for (int minute = 0; minute < 60; ++minute) {
+                    g_RealTimeClock.m_Hour = uint16_t(hour);
+                    g_RealTimeClock.m_Minute = uint16_t(minute);
+                    for (int direction = 0; direction < 4; ++direction) {
+                        small_scenery_element_set_rotation(item, direction);
+                        walk_tile(COL, ROW, 0, 0);
+                    }
                 }
+        g_GameState.m_Date.m_TickCounter = tick_before;
+        g_RealTimeClock = clock_before;
     }
     walk_end();
 }

@@ -77,7 +77,9 @@ void content_record_supports(ContentRecorder& recorder);
 void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t flags, uint8_t support_kind);
 
 // Runs the tile walk over one small scenery item (`flags`, `height` as its object's
-// record) whose images start at `first`, in each direction and quarter at every rotation.
+// record) whose images start at `first`, in each direction and quarter at every rotation;
+// withering items at each age stage, animated ones over every frame's ticks, clocks at
+// every hour and minute.
 void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height);
 
 // Runs the tile walk with the construction arrow shown in its eight directions at every

@@ -1,12 +1,14 @@
 // make_content: draws the game's own images and writes the sprite data file and the
 // project's own objects.
-//   make_content SPRITE_FILE [OBJECT_FOLDER]
+//   make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST]]
+//     (the catalogue's objects too, and the manifest listing every object file written)
 //   make_content --ui CENSUS ANIMATIONS FONT FOLDER    (the HUD's textures, fonts and animations)
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/EngineLog.h"
+#include "platform/host/AtomicFile.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentUi.h"
@@ -28,14 +30,20 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 2 && argc != 3) {
+    if (argc != 2 && argc != 3 && argc != 5) {
         std::fprintf(stderr,
-                     "usage: make_content SPRITE_FILE [OBJECT_FOLDER]\n"
+                     "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST]]\n"
                      "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n");
         return 2;
     }
-    SpriteDataWriter writer;
+    // The objects first: a bad catalogue row stops the build before anything is drawn.
     std::string error;
+    std::vector<ContentObject> objects;
+    if (argc >= 3 && !content_build_objects(&objects, &error, argc == 5 ? argv[3] : "")) {
+        std::fprintf(stderr, "make_content: %s\n", error.c_str());
+        return 1;
+    }
+    SpriteDataWriter writer;
     ContentZoomReport zoom;
     if (!content_build_sprite_data(writer, &error, nullptr, nullptr, &zoom)) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());
@@ -43,21 +51,24 @@ int main(int argc, char** argv) {
     }
     for (const std::string& line : zoom.m_Lines)
         std::printf("make_content: %s\n", line.c_str());
-    std::vector<ContentObject> objects;
-    if (argc == 3 && !content_build_objects(&objects, &error)) {
-        std::fprintf(stderr, "make_content: %s\n", error.c_str());
-        return 1;
-    }
     if (!writer.WriteFile(argv[1])) {
         std::fprintf(stderr, "make_content: %s could not be written\n", argv[1]);
         return 1;
     }
+    std::string manifest;
     for (const ContentObject& object : objects) {
-        const std::string path = std::string(argv[2]) + "/" + object_file_name(object.m_Writer.FinalHeader());
+        const std::string name = object_file_name(object.m_Writer.FinalHeader());
+        const std::string path = std::string(argv[2]) + "/" + name;
         if (!object.m_Writer.WriteFile(path)) {
             std::fprintf(stderr, "make_content: %s could not be written\n", path.c_str());
             return 1;
         }
+        manifest += name + "\n";
+    }
+    // Written even when unchanged in content, so the build sees it newer than its inputs.
+    if (argc == 5 && !write_file_atomic(argv[4], manifest.data(), manifest.size())) {
+        std::fprintf(stderr, "make_content: %s could not be written\n", argv[4]);
+        return 1;
     }
     return 0;
 }

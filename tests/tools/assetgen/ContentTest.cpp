@@ -639,7 +639,8 @@ TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
     }
     // The tree group holds the three trees.
     for (size_t k = 0; k < headers.size(); ++k) {
-        if (built().m_Objects[k].m_Writer.Type() != OBJECT_TYPE_SCENERY_GROUP)
+        if (built().m_Objects[k].m_Writer.Type() != OBJECT_TYPE_SCENERY_GROUP ||
+            std::string(headers[k].m_Identifier, 8) != "SCGTREES")
             continue;
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
