@@ -464,6 +464,13 @@ TEST_F(ParkWindow, TheListenerToggleOffersThePreviewAsTheSoundListener) {
     EXPECT_FALSE(window->IsListenerLinked());
     EXPECT_FALSE(icon->GetCanDraw());
     EXPECT_EQ(Layouts()->GetTopMiniViewId(), 0);
+    // Hidden and shown again, the window keeps the icon off.
+    window->SetVisible(false);
+    Frames(1);
+    window->SetVisible(true);
+    Frames(1);
+    EXPECT_TRUE(window->GetWidget(LoInfoPark::STATUS_STATE)->GetCanDraw());
+    EXPECT_FALSE(icon->GetCanDraw());
 }
 
 TEST_F(ParkWindow, ATapOnThePreviewIsATapOnTheParkInThePreviewsViewUnlessAPersonIsHeld) {
