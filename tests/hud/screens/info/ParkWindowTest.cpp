@@ -289,47 +289,60 @@ TEST_F(ParkWindow, TheStateButtonClosesAndOpensTheParkOnlyWhereAllowed) {
     EXPECT_NE(Preview(), nullptr);
 }
 
-TEST_F(ParkWindow, ATapWithTheLandToolBuysATileForSaleAndRefusesOneThatIsNot) {
-    PlayPark();
-    ::LoInfoPark* window = OpenOverTheMap();
-    ASSERT_NE(window, nullptr);
-    const std::vector<Spot> ground = Ground(3);
-    ASSERT_EQ(ground.size(), 3u);
-    const Spot &forSale = ground[0], &notForSale = ground[1], &dragged = ground[2];
-    SetOwnership(forSale, OWNERSHIP_LAND_FOR_SALE);
-    SetOwnership(notForSale, 0);
-    SetOwnership(dragged, OWNERSHIP_LAND_FOR_SALE);
+TEST_F(ParkWindow, ATapWithABuyToolBuysATileForSaleAndRefusesOneThatIsNot) {
+    struct Tool {
+        const char* m_Button;
+        int m_ForSale, m_Owned;
+        int32_t m_Price;
+    };
+    for (const Tool& tool :
+         {Tool{"ParkInfoBuyLand", OWNERSHIP_LAND_FOR_SALE, OWNERSHIP_OWNED, LAND_PRICE},
+          Tool{"ParkInfoBuyRights", OWNERSHIP_RIGHTS_FOR_SALE, OWNERSHIP_RIGHTS_OWNED, RIGHTS_PRICE}}) {
+        SCOPED_TRACE(tool.m_Button);
+        PlayPark();
+        ::LoInfoPark* window = OpenOverTheMap();
+        ASSERT_NE(window, nullptr);
+        const std::vector<Spot> ground = Ground(3);
+        ASSERT_EQ(ground.size(), 3u);
+        const Spot &forSale = ground[0], &notForSale = ground[1], &dragged = ground[2];
+        SetOwnership(forSale, tool.m_ForSale);
+        SetOwnership(notForSale, 0);
+        SetOwnership(dragged, tool.m_ForSale);
 
-    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
-    Frames(1);
-    EXPECT_TRUE(window->IsBuyLandActive());
-    EXPECT_TRUE(SessionBuysLand());
-    EXPECT_FALSE(Button("ParkInfoBuyLand")->GetToggleState());
-    // The park HUD opens no windows for taps while the tool runs.
-    EXPECT_TRUE(Layouts()->IsParkWindowInOverlayMode());
+        ASSERT_TRUE(Tap(tool.m_Button));
+        EXPECT_TRUE(window->IsBuyLandActive() || window->IsBuyRightsActive());
+        EXPECT_TRUE(SessionBuysLand() || SessionBuysRights());
+        EXPECT_FALSE(Button(tool.m_Button)->GetToggleState());
+        // The park HUD opens no windows for taps while the tool runs.
+        EXPECT_TRUE(Layouts()->IsParkWindowInOverlayMode());
 
-    const int32_t cash = finance_get_cash();
-    TapAt(forSale.m_At);
-    EXPECT_NE(Ownership(forSale) & OWNERSHIP_OWNED, 0);
-    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
-    EXPECT_EQ(FloatingCosts(), 1);
-    EXPECT_EQ(LastFloatingCost(), "-" + Whole(LAND_PRICE));
-    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
-    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
+        const int32_t cash = finance_get_cash();
+        const int costs = FloatingCosts();
+        TapAt(forSale.m_At);
+        EXPECT_EQ(Ownership(forSale), tool.m_ForSale | tool.m_Owned);
+        EXPECT_EQ(finance_get_cash(), cash - tool.m_Price);
+        EXPECT_EQ(FloatingCosts(), costs + 1);
+        EXPECT_EQ(LastFloatingCost(), "-" + Whole(tool.m_Price));
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
 
-    TapAt(notForSale.m_At);
-    EXPECT_EQ(Ownership(notForSale), 0);
-    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
-    ASSERT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
-    auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
-    ASSERT_NE(warning->GetText(), nullptr);
-    EXPECT_EQ(warning->GetText()->GetText(), m_Session->GetBuyRecord().m_Result.m_Text);
-    EXPECT_NE(warning->GetText()->GetText(), "");
+        TapAt(notForSale.m_At);
+        EXPECT_EQ(Ownership(notForSale), 0);
+        EXPECT_EQ(finance_get_cash(), cash - tool.m_Price);
+        ASSERT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
+        auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+        ASSERT_NE(warning->GetText(), nullptr);
+        EXPECT_EQ(warning->GetText()->GetText(), m_Session->GetBuyRecord().m_Result.m_Text);
+        EXPECT_NE(warning->GetText()->GetText(), "");
 
-    // With a finger a drag is the view's, not a purchase.
-    DragPoints(dragged.m_At, MthVector2{dragged.m_At.x + 80.0f, dragged.m_At.y});
-    EXPECT_EQ(Ownership(dragged) & OWNERSHIP_OWNED, 0);
-    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
+        // With a finger a drag is the view's, not a purchase.
+        DragPoints(dragged.m_At, MthVector2{dragged.m_At.x + 80.0f, dragged.m_At.y});
+        EXPECT_EQ(Ownership(dragged), tool.m_ForSale);
+        EXPECT_EQ(finance_get_cash(), cash - tool.m_Price);
+        window->CloseNow();
+        Layouts()->CloseLayoutsOfType(LAYOUT_WARNING);
+        Frames(2);
+    }
 }
 
 TEST_F(ParkWindow, TheBuyToolsExcludeEachOtherAndEndWithATabSwitchOrACancel) {
@@ -385,9 +398,13 @@ TEST_F(ParkWindow, APointerDragBuysEachTileOnItsWayOnce) {
         if (path.empty() || path.back().m_X != spot.m_X || path.back().m_Y != spot.m_Y)
             path.push_back(spot);
     }
-    ASSERT_GE(path.size(), 2u);
+    ASSERT_GE(path.size(), 3u);
+    // One tile on the way is not for sale: moves are refused without a word.
+    const Spot refused = path[path.size() / 2];
+    path.erase(path.begin() + std::ptrdiff_t(path.size() / 2));
     for (const Spot& spot : path)
         SetOwnership(spot, OWNERSHIP_LAND_FOR_SALE);
+    SetOwnership(refused, 0);
 
     ASSERT_TRUE(Tap("ParkInfoBuyLand"));
     ASSERT_TRUE(window->IsBuyLandActive());
@@ -397,7 +414,11 @@ TEST_F(ParkWindow, APointerDragBuysEachTileOnItsWayOnce) {
         EXPECT_NE(Ownership(spot) & OWNERSHIP_OWNED, 0) << spot.m_X << "," << spot.m_Y;
     EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE * int32_t(path.size()));
     EXPECT_EQ(FloatingCosts(), int(path.size()));
+    EXPECT_EQ(Ownership(refused), 0);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+    // A press there is refused aloud.
+    TapAt(refused.m_At);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
 }
 
 TEST_F(ParkWindow, ThePreviewComesBackTheFrameAfterTheGameDropsItsView) {
