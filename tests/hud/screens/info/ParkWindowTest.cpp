@@ -464,6 +464,13 @@ TEST_F(ParkWindow, TheListenerToggleOffersThePreviewAsTheSoundListener) {
     EXPECT_FALSE(window->IsListenerLinked());
     EXPECT_FALSE(icon->GetCanDraw());
     EXPECT_EQ(Layouts()->GetTopMiniViewId(), 0);
+    // Hidden and shown again, the window keeps the icon off.
+    window->SetVisible(false);
+    Frames(1);
+    window->SetVisible(true);
+    Frames(1);
+    EXPECT_TRUE(window->GetWidget(LoInfoPark::STATUS_STATE)->GetCanDraw());
+    EXPECT_FALSE(icon->GetCanDraw());
 }
 
 TEST_F(ParkWindow, ATapOnThePreviewIsATapOnTheParkInThePreviewsViewUnlessAPersonIsHeld) {
@@ -561,6 +568,22 @@ TEST_F(ParkWindow, ARefreshShowsTheParkOpenedElsewhere) {
     window->Refresh();
     EXPECT_EQ(StatusText(), "HUD_PARK_PARK_OPEN");
     EXPECT_EQ(Button("ParkInfoState")->GetRecord(GUI_BUTTON_STATE_NORMAL)->m_Region, 70);
+}
+
+TEST_F(ParkWindow, AScreenResizeLaysTheStatusPageOutAgain) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Preview(), nullptr);
+    const int before = Preview()->GetViewPixelHeight();
+    window->OnScreenResized();
+    // The preview fills the page less its margin, and its game view follows.
+    EXPECT_FLOAT_EQ(Preview()->GetWidth(), 196.0f);
+    EXPECT_FLOAT_EQ(Preview()->GetHeight(), 120.0f);
+    EXPECT_GT(Preview()->GetViewPixelHeight(), before);
+    const GameViewBitmapInfo* info = g_GameInterface->GetViewList()->GetBitmapInfo(Preview()->GetDrawViewIndex());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_RequestedHeight, Preview()->GetViewPixelHeight());
 }
 
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {
