@@ -570,6 +570,22 @@ TEST_F(ParkWindow, ARefreshShowsTheParkOpenedElsewhere) {
     EXPECT_EQ(Button("ParkInfoState")->GetRecord(GUI_BUTTON_STATE_NORMAL)->m_Region, 70);
 }
 
+TEST_F(ParkWindow, AScreenResizeLaysTheStatusPageOutAgain) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Preview(), nullptr);
+    const int before = Preview()->GetViewPixelHeight();
+    window->OnScreenResized();
+    // The preview fills the page less its margin, and its game view follows.
+    EXPECT_FLOAT_EQ(Preview()->GetWidth(), 196.0f);
+    EXPECT_FLOAT_EQ(Preview()->GetHeight(), 120.0f);
+    EXPECT_GT(Preview()->GetViewPixelHeight(), before);
+    const GameViewBitmapInfo* info = g_GameInterface->GetViewList()->GetBitmapInfo(Preview()->GetDrawViewIndex());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_RequestedHeight, Preview()->GetViewPixelHeight());
+}
+
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {
     PlayPark();
     ::LoInfoPark* window = Open();
