@@ -207,7 +207,9 @@ void LoPathConstruction::BuildFrame() {
     if (body == nullptr)
         return;
     const bool editor = g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_SCENARIO_EDITOR;
-    const HudPathTypeBlock* types = g_HudPath != nullptr ? &g_HudPath->GetTypes() : nullptr;
+    if (g_HudPath != nullptr)
+        m_Types = g_HudPath->GetTypes();
+    const HudPathTypeBlock* types = &m_Types;
     for (int k = 0; k < 2; ++k) {
         if (k == 1 && editor)
             break;  // no queue lines in the scenario editor
@@ -437,8 +439,9 @@ void LoPathConstruction::ApplyState(const FootpathPanelRecord& record) {
     if (tool == nullptr)
         return;
     tool->CopyState(record);
+    m_Types = tool->GetTypes();
     RefreshButtons();
-    const HudPathTypeBlock& types = tool->GetTypes();
+    const HudPathTypeBlock& types = m_Types;
     const int n = types.m_Selected;
     for (int k = 0; k < 2; ++k)
         if (m_Kinds[k] != nullptr)
@@ -582,9 +585,7 @@ void LoPathConstruction::UpdateTabButtons() {
 
 void LoPathConstruction::FillSelectorSource(ButtonSelectorSource& source) const {
     source = ButtonSelectorSource{};
-    if (g_HudPath == nullptr)
-        return;
-    const HudPathTypeBlock& types = g_HudPath->GetTypes();
+    const HudPathTypeBlock& types = m_Types;
     source.m_Count = types.m_Count;
     for (int i = 0; i < types.m_Count && i < ButtonSelectorSource::ENTRIES; ++i) {
         source.m_Entries[0][i] = &types.m_PathEntries[i];
