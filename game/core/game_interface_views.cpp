@@ -399,7 +399,11 @@ bool GameInterface::ScreenToBitmap(int view, int32_t sx, int32_t sy, int32_t* bx
     if (!info)
         return false;
     const int64_t x = safe_div((int64_t(sx) - info->m_ScreenX) * info->m_Width, info->m_RequestedWidth);
-    const int64_t y = safe_div((dh0 - 1 - sy + info->m_ScreenY) * info->m_Height, info->m_RequestedHeight);
+    // Screen y runs up from the bottom; bitmap rows count down from the view's top edge: the
+    // screen's top for the main view, above its lower-left offset for any other (the preview of
+    // a window), whose own height is not the screen's.
+    const int64_t top = int64_t(info->m_ScreenY) + (view == 0 ? dh0 : int64_t(info->m_RequestedHeight));
+    const int64_t y = safe_div((top - 1 - sy) * info->m_Height, info->m_RequestedHeight);
     if (x < 0 || x >= info->m_Width || y < 0 || y >= info->m_Height)
         return false;
     if (bx)

@@ -143,7 +143,9 @@ public:
     void ClearExportStatus();
     int32_t ExportFile(const char* name, int location);
     const FileExportRecord& GetExportStatus() const { return m_Export; }
-    void ScanImportFiles();
+    // Scans the documents folder for received files; the import status record, its total the
+    // number of files waiting.
+    const ImportStatusRecord& ScanImportFiles();
     void ResetImportStatus();
     int32_t CountImportFiles();
     // Normalises the names, lets the design index follow, and counts the received files.

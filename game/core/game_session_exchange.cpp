@@ -8,7 +8,10 @@ void GameSession::ClearExportStatus() { GetGameInterface()->ClearExportStatus(&m
 int32_t GameSession::ExportFile(const char* name, int location) {
     return GetGameInterface()->ExportFile(&m_Export, name, location);
 }
-void GameSession::ScanImportFiles() { GetGameInterface()->ScanImportFiles(&m_Import); }
+const ImportStatusRecord& GameSession::ScanImportFiles() {
+    GetGameInterface()->ScanImportFiles(&m_Import);
+    return m_Import;
+}
 void GameSession::ResetImportStatus() { GetGameInterface()->ResetImportStatus(&m_Import); }
 int32_t GameSession::CountImportFiles() { return GetGameInterface()->CountImportFiles(); }
 int32_t GameSession::PrepareImport() {

@@ -88,13 +88,14 @@ std::vector<VehicleMotionPoint> golf_script(int kind, int type, const std::vecto
                 out.push_back(instruction(CHOOSE));
             }
         }
-        if (piece == GOLF_TEE && int(i) == TEE_RELEASE) {
-            // Kind 9 is also the players' kind as the trains are built: they choose
-            // their path here before leaving the tee.
-            if (kind == GOLF_KIND_FIRST)
-                out.push_back(instruction(CHOOSE));
+        // Kind 9 is also the players' kind as the trains are built: they choose their path
+        // before leaving the tee. A ball of kind 9 reads the choice as a hold, which it
+        // takes at the next ordinary point, so the choice comes a point before the release:
+        // the ball leaves the tee holding nothing.
+        if (piece == GOLF_TEE && kind == GOLF_KIND_FIRST && int(i) + 1 == TEE_RELEASE)
+            out.push_back(instruction(CHOOSE));
+        if (piece == GOLF_TEE && int(i) == TEE_RELEASE)
             out.push_back(instruction(player ? CHOOSE : RELEASE));
-        }
         VehicleMotionPoint p = run[i];
         p.m_Y = int16_t(p.m_Y + offset);
         out.push_back(p);

@@ -207,7 +207,9 @@ void LoPathConstruction::BuildFrame() {
     if (body == nullptr)
         return;
     const bool editor = g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_SCENARIO_EDITOR;
-    const HudPathTypeBlock* types = g_HudPath != nullptr ? &g_HudPath->GetTypes() : nullptr;
+    if (g_HudPath != nullptr)
+        m_Types = g_HudPath->GetTypes();
+    const HudPathTypeBlock* types = &m_Types;
     for (int k = 0; k < 2; ++k) {
         if (k == 1 && editor)
             break;  // no queue lines in the scenario editor
@@ -272,7 +274,6 @@ void LoPathConstruction::BuildPiecePage() {
     const bool pointer = pointer_mode();
     auto text_button = [&](int style, const char* name, float y) {
         t.Reset();
-        t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         if (style == 0)
             t.UseToolButtonStyle();
         else if (style == 1)
@@ -281,6 +282,7 @@ void LoPathConstruction::BuildPiecePage() {
             t.UseToolButtonStyleB();
         if (pointer)
             t.UseLightTextButtonTints();
+        t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         return t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                 GUI_ANCHOR_BOTTOM, "", name, 0.0f, y);
     };
@@ -320,8 +322,9 @@ void LoPathConstruction::BuildRunPage() {
                                    GUI_ANCHOR_TOP, SLOPE_NAMES[i], SLOPE_X[i], SLOPE_Y);
         m_SlopeAreas[i] = make_touch_area(m_InfoLayer, body, SLOPE_NAMES[i], SLOPE_X[i], SLOPE_Y);
     }
+    // A text button in the tool buttons' look, tall enough for the preview.
     t.Reset();
-    t.UseButtonStyle33();
+    t.UseToolButtonStyle();
     t.SetTextButtonSize(TEXT_BUTTON_WIDTH, RUN_BUILD_HEIGHT);
     m_Build = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                GUI_ANCHOR_BOTTOM, "", BUILD_NAME, 0.0f, 34.5f);
@@ -436,8 +439,9 @@ void LoPathConstruction::ApplyState(const FootpathPanelRecord& record) {
     if (tool == nullptr)
         return;
     tool->CopyState(record);
+    m_Types = tool->GetTypes();
     RefreshButtons();
-    const HudPathTypeBlock& types = tool->GetTypes();
+    const HudPathTypeBlock& types = m_Types;
     const int n = types.m_Selected;
     for (int k = 0; k < 2; ++k)
         if (m_Kinds[k] != nullptr)
@@ -581,9 +585,7 @@ void LoPathConstruction::UpdateTabButtons() {
 
 void LoPathConstruction::FillSelectorSource(ButtonSelectorSource& source) const {
     source = ButtonSelectorSource{};
-    if (g_HudPath == nullptr)
-        return;
-    const HudPathTypeBlock& types = g_HudPath->GetTypes();
+    const HudPathTypeBlock& types = m_Types;
     source.m_Count = types.m_Count;
     for (int i = 0; i < types.m_Count && i < ButtonSelectorSource::ENTRIES; ++i) {
         source.m_Entries[0][i] = &types.m_PathEntries[i];

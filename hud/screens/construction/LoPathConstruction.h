@@ -16,6 +16,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoBasaltButtonSelector.h"
+#include "hud/screens/construction/HudPath.h"
 
 class GUIButtonBasaltDraw;
 class GUIButtonFrame;
@@ -203,6 +204,9 @@ private:
     int m_LastTapHeight = 0;
     int m_InfoLayer = 0;
     bool m_FootpathSelected = true;
+    // The window's own copy of the tool's types: the kind buttons and the type list draw from
+    // it, so they never read the tool after it has gone (the window closes a frame later).
+    HudPathTypeBlock m_Types;
     ButtonSelectorSource m_SelectorSource;  // the list the open type selector shows
     bool m_Sending = false;                 // a box code of this window is being handled
 

@@ -86,10 +86,15 @@ HudFrontend::~HudFrontend() {
 }
 
 HudLayout* HudFrontend::GetMainMenu() {
-    if (m_MainMenu != nullptr &&
-        (g_HudLayoutManager == nullptr || g_HudLayoutManager->FindLayout(LAYOUT_MAIN_MENU) != m_MainMenu))
-        m_MainMenu = nullptr;
-    return m_MainMenu;
+    if (m_MainMenu == nullptr || g_HudLayoutManager == nullptr)
+        return m_MainMenu = nullptr;
+    // Any slot: a menu the player left may still be fading out ahead of this one.
+    for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+        HudLayout* layout = g_HudLayoutManager->GetLayout(slot);
+        if (layout == m_MainMenu && layout->GetLayoutId() == LAYOUT_MAIN_MENU)
+            return m_MainMenu;
+    }
+    return m_MainMenu = nullptr;
 }
 
 // ---- Screens ------------------------------------------------------------------------------------------
@@ -131,13 +136,21 @@ void HudFrontend::CloseFrontEndScreens() {
 }
 
 void HudFrontend::OpenScenarioPicker(int scenarioSet) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, scenarioSet, false);
+    if (g_HudLayoutManager != nullptr &&
+        g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, scenarioSet, false) == nullptr)
+        ScreenRefused(LAYOUT_LOAD_SCENARIO_PROGRESSION);
 }
 
 void HudFrontend::OpenLoadGame() {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_LOAD_GAME, 0, false);
+    if (g_HudLayoutManager != nullptr && g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_LOAD_GAME, 0, false) == nullptr)
+        ScreenRefused(LAYOUT_LOAD_GAME);
+}
+
+void HudFrontend::ScreenRefused(int type) {
+    // The menu has already left for the screen: without it back the title park would have no
+    // control at all.
+    engine_log("HudFrontend: front-end screen %d could not open; the menu comes back", type);
+    OpenMainMenu();
 }
 
 void HudFrontend::OpenAboutPage() {

@@ -53,6 +53,8 @@ public:
     void OpenLoadGame();
     void OpenAboutPage();
     void OpenPrivacyPolicy();
+    // A front-end screen the menu left for could not open: the menu comes back (logged).
+    void ScreenRefused(int type);
     // The menu's fade-in and a fresh idle time.
     void AlphaIn();
 

@@ -42,7 +42,6 @@ constexpr int ARROW_REGION = 84;
 constexpr int TICK_REGION = 23;
 constexpr int LOCK_REGION = 228;
 constexpr int SEGMENT_REGION = 31;
-constexpr float PI = 3.14159265f;
 constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -51,7 +50,7 @@ constexpr float DARK_INK[4] = {0.15f, 0.12f, 0.1f, 1.0f};
 constexpr float SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float RING_BACK[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {1.0f, 1.0f, 1.0f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr const char* BACK_ID = "ScenarioPickerBack";
 constexpr const char* PLAY_ID = "ScenarioPickerPlay";
 constexpr const char* SWITCH_ID = "ScenarioPickerOther";
@@ -158,6 +157,19 @@ GUICircularBar* make_ring(GUIObject* parent, float x, float outer, float inner, 
 // world drawing comes back only when the last one goes.
 int s_PagesAlive = 0;
 
+// Text buttons with dark labels; a scenario button (a toggle) shows gold while it is the
+// selection and the plain light frame otherwise.
+void text_button_style(HudTemplates& t, bool selectable) {
+    const float* ink = DARK_INK;
+    t.SetTextButtonLabelColourNormal(ink[0], ink[1], ink[2], ink[3]);
+    t.SetTextButtonLabelColourPressed(ink[0], ink[1], ink[2], ink[3]);
+    t.SetTextButtonLabelColourToggled(ink[0], ink[1], ink[2], ink[3]);
+    if (selectable) {
+        t.SetTextButtonTintNormal(1.0f, 0.85f, 0.25f, 1.0f);
+        t.SetTextButtonTintToggled(0.75f, 0.7f, 0.65f, 1.0f);
+    }
+}
+
 // A scenario button's label: the display name, copied within its own bounds.
 void copy_name(char (&out)[64], const char* name) { std::snprintf(out, sizeof out, "%s", name != nullptr ? name : ""); }
 
@@ -252,6 +264,7 @@ void LoLoadScenarioProgression::BuildWidgets() {
     if (m_ScenarioSet == 0) {
         t.Reset();
         t.SetTextButtonSize(m_ListWidth * 0.6f, 24.0f);
+        text_button_style(t, false);
         GUIButtonFrame* other =
             t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, 0, 2,
                              text("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"), SWITCH_ID, 2.0f + m_ListWidth / 2.0f, 16.0f);
@@ -318,6 +331,7 @@ void LoLoadScenarioProgression::BuildWidgets() {
                                             GUIText::JUSTIFY_LEFT, inner, "");
         t.Reset();
         t.SetTextButtonSize(inner - 16.0f, 24.0f);
+        text_button_style(t, false);
         GUIButtonFrame* play = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), info, 1, 2,
                                                 text("HUD_LOADSAVE_PLAY_SCENARIO"), PLAY_ID, 0.0f, 16.0f);
         if ((m_Widgets[PLAY_BUTTON] = play) != nullptr)
@@ -417,9 +431,9 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
         const float columnHeight = rh * (1.5f + float(count)) + 8.0f;
         const float x = step * float(g) + 4.0f + columnWidth / 2.0f;
         const HudColour tint = group_colour(g, 0.75f);
-        if (GUIView* back = make_view(content, 0, 0, x, -(m_ListHeight - 8.0f) / 2.0f, columnWidth,
-                                      m_ListHeight - 12.0f, ARROW_REGION, tint.m_Rgba))
-            back->SetRotation(PI);
+        // A plain band of the group's colour: the sheet's image 84 is the lists' scroll arrow,
+        // which stretched to a column reads as a huge triangle.
+        make_view(content, 0, 0, x, -(m_ListHeight - 8.0f) / 2.0f, columnWidth, m_ListHeight - 12.0f, -1, tint.m_Rgba);
         GUIView* column = make_view(content, 0, 0, x, -columnHeight / 2.0f, columnWidth, columnHeight, -1, CLEAR);
         if ((m_Columns[g] = column) == nullptr || head == nullptr)
             continue;
@@ -479,6 +493,7 @@ void LoLoadScenarioProgression::AddGroupButton(GUIObject* column, const Scenario
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetTextButtonSize(width - 8.0f, rh - 2.0f);
+    text_button_style(t, true);
     GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), column, 1, 0, name, id, 0.0f,
                                               -(4.0f + 1.5f * rh + rh * float(index) + rh / 2.0f));
     if (button == nullptr)
@@ -537,6 +552,7 @@ void LoLoadScenarioProgression::BuildCategoryRows() {
             HudTemplates& t = *g_HudTemplates;
             t.Reset();
             t.SetTextButtonSize(width, rh - 2.0f);
+            text_button_style(t, true);
             GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), content, 1, 0, name,
                                                       id, 0.0f, -(rh * float(m_RowCount) + rh / 2.0f));
             if (button == nullptr)

@@ -466,7 +466,7 @@ void LoMainMenu::OnEvent(GUIObject* sender, int eventType) {
             return;
         if (HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS))
             options->CloseNow();
-        else
-            g_HudLayoutManager->OpenLayout(LAYOUT_OPTIONS, false);
+        else if (g_HudLayoutManager->OpenLayout(LAYOUT_OPTIONS, false) == nullptr)
+            frontend->ScreenRefused(LAYOUT_OPTIONS);
     }
 }

@@ -54,6 +54,7 @@ constexpr int BACK_PRESSED = 2;
 constexpr int BACK_TOGGLED = 124;
 
 constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
@@ -140,7 +141,7 @@ void LoInfoPark::BuildStatusPage() {
 
     if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
         place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
-        object->SetColorV(CLEAR);
+        object->SetColorV(NO_TINT);
         object->SetCanCollide(true);
         m_Widgets[SLOT_PREVIEW] = object;
         SetUpPreview();
@@ -261,11 +262,13 @@ void LoInfoPark::StepStatusPage(float) {
     // Another window's preview took the listener (the manager's stored id is a frame old: a
     // preview linked in the last frame is not in it yet).
     if (m_ListenerLinked && g_HudLayoutManager != nullptr &&
-        (preview == nullptr || g_HudLayoutManager->FindTopMiniView() != preview->GetDrawViewIndex())) {
+        (preview == nullptr || g_HudLayoutManager->FindTopMiniView() != preview->GetDrawViewIndex()))
         m_ListenerLinked = false;
-        if (GUIObject* icon = m_Widgets[SLOT_LISTEN_ICON])
-            icon->SetCanDraw(false);
-    }
+    // Also after the whole window was shown again, which shows every part.
+    GUIObject* icon = m_Widgets[SLOT_LISTEN_ICON];
+    if (icon != nullptr && m_Frame.m_Root != nullptr && m_Frame.m_Root->GetCanDraw() &&
+        icon->GetCanDraw() != m_ListenerLinked)
+        icon->SetCanDraw(m_ListenerLinked);
 }
 
 void LoInfoPark::ToggleListener() {

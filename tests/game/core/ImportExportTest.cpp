@@ -27,7 +27,8 @@ TEST_F(ImportExport, AReceivedParkTakesTheNextFreeName) {
     const std::string second = park_file_fixture_minimal(PARK_FILE_KIND_SAVED_PARK, 0);
     ASSERT_TRUE(m_Dir.Write("Park.sv6", "old"));
     ASSERT_TRUE(m_Dir.Write("Park.sv_", second));
-    m_Session->ScanImportFiles();
+    // The scan answers the session's own record.
+    EXPECT_EQ(&m_Session->ScanImportFiles(), &Import());
     ASSERT_EQ(Import().m_State, FILE_IMPORT_PENDING);
     EXPECT_EQ(Import().m_Kind, FILE_KIND_SAVED_PARK);
     EXPECT_STREQ(Import().m_SourceName, "Park.sv_");

@@ -17,6 +17,7 @@
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_measurement.h"
+#include "game/rides/vehicle_mini_golf.h"
 #include "game/rides/vehicle_update.h"
 #include "tests/game/peeps/PeepTestSupport.h"
 #include "tests/game/rides/VehicleTestSupport.h"
@@ -288,6 +289,63 @@ TEST_F(TrackCircuitRiders, FourDriversRaceGoKartsThreeLaps) {
     EXPECT_GE(most_laps, 3);
     EXPECT_TRUE(changed_lane);
     EXPECT_EQ(overlaps, 0);
+    for (const auto& [index, trip] : m_Trips) {
+        SCOPED_TRACE(testing::Message() << "guest " << index);
+        EXPECT_EQ(trip.m_Boarded, 0);
+        EXPECT_EQ(trip.m_GotOut, 0);
+        EXPECT_TRUE(trip.m_Left);
+    }
+    EXPECT_EQ(r->m_TotalCustomers, 4u);
+}
+
+// A mini golf course of ride type 67 with every hole (201 to 205) played by two pairs of
+// guests: each train is a player and its ball with a guest in each; both pairs play the
+// holes, putt at the end of each and come back to the tee, where the guests get out and
+// leave by the exit.
+TEST_F(TrackCircuitRiders, TwoPairsPlayTheGolfCourse) {
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_MINI_GOLF, 1, 40000, 2, 2);
+    Ride* r = Create(67);
+    ASSERT_NE(r, nullptr);
+    r->m_ProposedNumTrains = 2;
+    r->m_ProposedNumCarsPerTrain = 2;
+    const std::vector<int> course = {1, 1, 1, 201, 202, 203, 51, 204, 0, 205, 204, 204, 205, 204, 51};
+    const TrackCursor at{64 * TILE, 64 * TILE, Ground() * 8, 0};
+    ASSERT_EQ(Lay(course, at), at);
+    // The course lies on the +y side: the doors on the -y side, facing the tee.
+    ASSERT_TRUE(Doors(0, 62, 63, 1, 64, 63, 1));
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(r->m_NumTrains, 2);
+    Queue(0, 4);
+    // The holes each pair plays with its guests aboard, and those its player putts on: the
+    // piece under it while it plays animation 3.
+    std::map<int, std::set<int>> putts;
+    std::map<int, std::set<int>> riders_on_holes;
+    int shared_holds = 0;  // ticks both balls held one piece
+    ASSERT_TRUE(Run(12, [&] {
+        const Vehicle* balls[2] = {};
+        for (int t = 0; t < r->m_NumTrains; ++t) {
+            const Vehicle* player = ride_get_train_head(*r, t);
+            if (player == nullptr)
+                continue;
+            const int type = player->m_TrackTypeDir >> 2;
+            const Vehicle* ball = vehicle_get(player->m_NextCar);
+            balls[t & 1] = ball && (ball->m_GolfFlags & GOLF_HOLDING) ? ball : nullptr;
+            if (type >= 201 && type <= 205 && player->m_RiderCount + (ball ? ball->m_RiderCount : 0) > 0) {
+                riders_on_holes[t].insert(type);
+                if (player->m_GolfAnimation == 3 && (player->m_GolfFlags & GOLF_ANIMATING))
+                    putts[t].insert(type);
+            }
+        }
+        if (balls[0] && balls[1] && balls[0]->m_TrackX == balls[1]->m_TrackX &&
+            balls[0]->m_TrackY == balls[1]->m_TrackY && balls[0]->m_TrackZ == balls[1]->m_TrackZ)
+            ++shared_holds;
+    }));
+    EXPECT_EQ(shared_holds, 0) << "a hole is one pair's at a time";
+    const std::set<int> holes = {201, 202, 203, 204, 205};
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_EQ(riders_on_holes[t], holes) << "pair " << t;
+        EXPECT_EQ(putts[t], holes) << "pair " << t;
+    }
     for (const auto& [index, trip] : m_Trips) {
         SCOPED_TRACE(testing::Message() << "guest " << index);
         EXPECT_EQ(trip.m_Boarded, 0);

@@ -175,6 +175,19 @@ TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
                     any = true;
                 }
                 const bool player = (kind & 1) == 0;
+                if (type == 1 && kind == 9) {
+                    // The ball takes the choice as a hold at the next ordinary point, so the
+                    // release comes after one: it leaves the tee holding nothing.
+                    int last_choice = -1;
+                    int release = -1;
+                    for (int i = 0; vehicle_motion_point(run, i, p); i++) {
+                        if (p.m_X == -32768 && p.m_Y == 7)
+                            last_choice = i;
+                        if (p.m_X == -32768 && p.m_Y == 6)
+                            release = i;
+                    }
+                    EXPECT_GT(release, last_choice + 1);
+                }
                 if (type == 1) {
                     const std::vector<int> ball = kind == 9 ? std::vector<int>{2, 7, 7, 6} : std::vector<int>{2, 7, 6};
                     EXPECT_EQ(instructions, player ? (std::vector<int>{1, 4, 5, 2, 7}) : ball);

@@ -151,3 +151,27 @@ TEST_F(FootpathWindow, BoxCodesOutsideTheTableAndTypeAnswersPastTheListAreNotUse
 }
 
 }  // namespace
+
+namespace {
+
+// The close button and the cancel-construction key end the tool, and the window with it.
+TEST_F(FootpathWindow, TheCloseButtonAndTheCancelKeyEndTheTool) {
+    PlayPark();
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "close button" : "cancel key");
+        OpenTool();
+        if (way == 0)
+            ASSERT_TRUE(Tap("DragLayoutClose"));
+        else {
+            m_Session->SetKeyBinding(8, 27);  // escape
+            Key(8);
+        }
+        Frames(2);
+        EXPECT_EQ(Tool(), nullptr);
+        EXPECT_FALSE(footpath_tool_is_open());
+        EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_NONE);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_PATH_CONSTRUCTION), 0);
+    }
+}
+
+}  // namespace

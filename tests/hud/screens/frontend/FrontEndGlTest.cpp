@@ -1,6 +1,7 @@
 // The front end as the player sees it, on a headless GL screen of 960 x 640 over the title
 // park the game builds when no title park file ships: the main menu's start/load panel in the
-// screen's centre. The frames are saved beside the test binary.
+// screen's centre; the scenario picker's black page outside its panel (the park not drawn) and
+// the park back after it. The frames are saved beside the test binary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,17 +10,22 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/default_park.h"
 #include "game/files/filer.h"
+#include "game/files/scenario_list.h"
 #include "game/map/plugin.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "gui/GUIObject.h"
+#include "hud/AppManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 #include "tests/support/DenseParkBuilder.h"
+#include "tests/support/ScenarioBuilderFixtures.h"
 
 namespace {
 
@@ -27,10 +33,12 @@ constexpr int W = 960, H = 640;
 
 class FrontEndGl : public FrontEndHarness {
 protected:
+    static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
     FrontEndGl() {
         m_Options.m_Gl = true;
         m_Options.m_ScreenWidth = W;
         m_Options.m_ScreenHeight = H;
+        UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION);
     }
     // The built art and the default park from the generated objects, played as the title park
     // and drawn by the application's own world pass; the front end over it, its menu closed.
@@ -81,6 +89,18 @@ protected:
                 return true;
         return false;
     }
+    // Pixels of the frame where `keep` holds, and those of them that differ between the frames.
+    template <typename Keep>
+    static std::pair<int, int> Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Keep keep) {
+        int kept = 0, differ = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (keep(x, y)) {
+                    ++kept;
+                    differ += Differs(a, b, x, y);
+                }
+        return {kept, differ};
+    }
     static bool Black(const std::vector<uint8_t>& frame, int x, int y) {
         const uint8_t* p = At(frame, x, y);
         return p[0] < 3 && p[1] < 3 && p[2] < 3;
@@ -128,6 +148,50 @@ TEST_F(FrontEndGl, TheMenuDrawsItsStartPanelInTheScreensCentreOverTheTitlePark) 
     EXPECT_NEAR((panel.m_X0 + panel.m_X1) / 2, W / 2, 2);
     EXPECT_NEAR((panel.m_Y0 + panel.m_Y1) / 2, H / 2, 2);
     EXPECT_GT(DiffersInside(park, menu, panel), panel.Area() * 3 / 4);
+}
+
+TEST_F(FrontEndGl, ThePickerIsBlackOutsideItsPanelAndBackShowsTheParkAgain) {
+    // Safe-area insets at the sides: the picker's panel keeps inside them, its black page does not.
+    Engine()->GetConfig().m_SafeAreaLeft = 60;
+    Engine()->GetConfig().m_SafeAreaRight = 60;
+    ASSERT_NO_FATAL_FAILURE(ShowTitlePark());
+    ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(m_Dir.Path(), {"Amber Fair.sea", "Birch Heights.sea"}));
+    scenario_list_scan();
+    Front()->OpenMainMenu();
+    Wait(1.0f);
+    const std::vector<uint8_t> before = Frame("menu_insets");
+
+    ASSERT_TRUE(Tap("MainMenuStart"));
+    Wait(1.0f);
+    auto* picker = static_cast<LoLoadScenarioProgression*>(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(App()->IsWorldDrawEnabled());
+    const std::vector<uint8_t> page = Frame("picker");
+    const Box panel = BoxOf(picker->GetWidget(LoLoadScenarioProgression::PANEL));
+    EXPECT_GE(panel.m_X0, 58);
+    EXPECT_LE(panel.m_X1, W - 58);
+    // Outside the panel (a pixel's margin for its edge) every pixel is black.
+    int outside = 0, black = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (x < panel.m_X0 - 1 || x > panel.m_X1 || y < panel.m_Y0 - 1 || y > panel.m_Y1) {
+                ++outside;
+                black += Black(page, x, y);
+            }
+    EXPECT_GT(outside, 2 * 55 * H);
+    EXPECT_EQ(black, outside);
+
+    // Back: the picker goes, the menu comes again over the park as it was.
+    ASSERT_TRUE(Tap("ScenarioPickerBack"));
+    Wait(1.0f);
+    EXPECT_EQ(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION), nullptr);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(App()->IsWorldDrawEnabled());
+    const std::vector<uint8_t> after = Frame("after_picker");
+    const auto [kept, differ] = Compare(before, after, [](int, int) { return true; });
+    EXPECT_LT(differ, kept / 50);
+    const auto [strips, lit] = Compare(page, after, [&](int x, int) { return x < panel.m_X0 - 1 || x > panel.m_X1; });
+    EXPECT_GT(lit, strips * 9 / 10);
 }
 
 }  // namespace

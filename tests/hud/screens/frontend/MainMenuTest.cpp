@@ -121,6 +121,39 @@ TEST_F(MainMenu, TwoWaitingFilesAreOfferedByTheFirstMenuAndByTheImportButton) {
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(Menu()->GetWaitingFiles(), 2u);
     EXPECT_EQ(Question().second, -1);
+    // A third file arrives (the importer's command 1): one question, counting 3.
+    ASSERT_TRUE(m_Dir.Write("third.td_", "received"));
+    Menu()->SelectTab(1);
+    Frames(2);
+    EXPECT_EQ(Question(), std::make_pair(std::string("HUD_IMPORT_IMPORT 3 HUD_IMPORT_FILES"), 2));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1);
+}
+
+// A screen the menu leaves for but that cannot open (here: not registered) brings the menu back
+// instead of leaving the title park without one.
+TEST_F(MainMenu, AScreenThatCannotOpenBringsTheMenuBack) {
+    const struct {
+        const char* m_Button;
+        int m_Screen;
+    } cases[] = {{"MainMenuLoad", LAYOUT_LOAD_GAME},
+                 {"MainMenuOptions", LAYOUT_OPTIONS},
+                 {"MainMenuStart", LAYOUT_LOAD_SCENARIO_PROGRESSION},
+                 {"MainMenuSet1", LAYOUT_LOAD_SCENARIO_PROGRESSION}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Button);
+        HudLayoutRegistry::Unregister(c.m_Screen);
+        StartFrontEnd();
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_TRUE(Tap(c.m_Button));
+        Wait(1.0f);
+        EXPECT_EQ(FindLayout(c.m_Screen), nullptr);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAIN_MENU), 1);
+        ASSERT_NE(Menu(), nullptr);
+        EXPECT_TRUE(Menu()->AcceptsInput());
+        EXPECT_EQ(Front()->GetMainMenu(), Menu());
+        EXPECT_TRUE(Front()->IsMenuShown());
+        Stub(c.m_Screen, StubLayoutShape{});
+    }
 }
 
 }  // namespace

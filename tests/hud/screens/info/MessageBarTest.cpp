@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/HelixEngine.h"
 #include "game/core/hud_bridge.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -39,31 +41,33 @@ protected:
 
 TEST_F(MessageBar, ButtonsFollowTheKindTable) {
     PlayPark();
+    // Pictures and backings are UI sheet frames; -1: no such button.
     const struct Case {
         const char* m_Name;
         NewsDisplayRecord m_Record;
-        bool m_ShowInfo;
-        bool m_Locate;
+        int m_ShowInfoPicture;
+        int m_ShowInfoBacking;
+        int m_LocateBacking;  // the locate button's picture is frame 60
     } cases[] = {
-        {"ride", Message(1, 4), true, true},
-        {"guest", Message(2, 40), true, true},
+        {"ride", Message(1, 4), 47, 6, 8},
+        {"guest", Message(2, 40), 47, 6, 8},
         {"person without show info",
          [] {
              NewsDisplayRecord r = Message(3, 41);
              r.m_SubjectFlag = 0;
              return r;
          }(),
-         false, true},
-        {"finance", Message(4, 2), true, false},
-        {"map position", Message(5, 20 | 30 << 16), false, true},
-        {"research ride", Message(6, 0x10203), true, false},
-        {"research scenery", Message(6, 9), true, false},
-        {"thoughts", Message(7, 3), true, false},
-        {"award", Message(8, 1), true, false},
-        {"rating", Message(9, 0), true, false},
-        {"new level", Message(10, 255), false, false},
-        {"read finance", Read(Message(4, 2)), false, false},
-        {"read ride", Read(Message(1, 4)), false, false},
+         -1, -1, 1},
+        {"finance", Message(4, 2), 50, 1, -1},
+        {"map position", Message(5, 20 | 30 << 16), -1, -1, 1},
+        {"research ride", Message(6, 0x10203), 104, 1, -1},
+        {"research scenery", Message(6, 9), 64, 1, -1},
+        {"thoughts", Message(7, 3), 77, 1, -1},
+        {"award", Message(8, 1), 177, 1, -1},
+        {"rating", Message(9, 0), 38, 1, -1},
+        {"new level", Message(10, 255), -1, -1, -1},
+        {"read finance", Read(Message(4, 2)), -1, -1, -1},
+        {"read ride", Read(Message(1, 4)), -1, -1, -1},
     };
     const float s = Engine()->GetUIScale();
     for (const Case& c : cases) {
@@ -74,16 +78,21 @@ TEST_F(MessageBar, ButtonsFollowTheKindTable) {
         EXPECT_FLOAT_EQ(bar->GetBar()->GetWidth(), SCREEN_WIDTH / s - 212.0f);
         EXPECT_FLOAT_EQ(bar->GetBar()->GetHeight(), 24.0f);
         const MessageButtons& b = bar->GetButtons();
-        const bool read = c.m_Record.m_Flags & NEWS_FLAG_READ;
         auto shown = [](GUIButton* button) { return button != nullptr && button->GetCanDraw(); };
-        EXPECT_EQ(shown(b.m_ShowInfo), c.m_ShowInfo && !read);
-        EXPECT_EQ(shown(b.m_Locate), c.m_Locate && !read);
+        auto frames = [](GUIButton* button) {
+            const auto* normal = static_cast<GUIButtonIcon*>(button)->GetRecord(GUI_BUTTON_STATE_NORMAL);
+            return normal != nullptr ? std::pair{normal->m_Region, normal->m_BackRegion} : std::pair{-2, -2};
+        };
+        ASSERT_EQ(shown(b.m_ShowInfo), c.m_ShowInfoPicture >= 0);
+        ASSERT_EQ(shown(b.m_Locate), c.m_LocateBacking >= 0);
         if (shown(b.m_ShowInfo)) {
             EXPECT_STREQ(b.m_ShowInfo->GetId(), "MessageShowInfo");
-            EXPECT_NEAR(FromRight(b.m_ShowInfo), c.m_Locate ? 32.0f : 12.0f, 0.5f);
+            EXPECT_EQ(frames(b.m_ShowInfo), std::pair(c.m_ShowInfoPicture, c.m_ShowInfoBacking));
+            EXPECT_NEAR(FromRight(b.m_ShowInfo), shown(b.m_Locate) ? 32.0f : 12.0f, 0.5f);
         }
         if (shown(b.m_Locate)) {
             EXPECT_STREQ(b.m_Locate->GetId(), "InfoLocate");
+            EXPECT_EQ(frames(b.m_Locate), std::pair(60, c.m_LocateBacking));
             EXPECT_NEAR(FromRight(b.m_Locate), 12.0f, 0.5f);
         }
         // The text keeps clear of the buttons (a read message's hidden ones too).
@@ -91,6 +100,17 @@ TEST_F(MessageBar, ButtonsFollowTheKindTable) {
         EXPECT_FLOAT_EQ(bar->GetText()->GetMaxWidth(), (SCREEN_WIDTH / s - 212.0f - 8.0f - buttons) * s);
         EXPECT_EQ(bar->GetText()->GetText(), "News of the park");
     }
+}
+
+// With a pointer the bar keeps a usable width on a narrow screen.
+TEST_F(MessageBar, InPointerModeTheBarIsAtLeast160Wide) {
+    PlayPark();
+    PointerMode(true);
+    Engine()->GetConfig().m_ScreenWidth = 600;  // 300 units: 88 after the margin
+    ::LoMessage* bar = Show(Message(4, 0));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetBar()->GetWidth(), 160.0f);
+    Engine()->GetConfig().m_ScreenWidth = SCREEN_WIDTH;
 }
 
 TEST_F(MessageBar, ShowInfoOpensOrRaisesWhatTheMessageIsAbout) {

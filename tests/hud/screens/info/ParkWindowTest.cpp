@@ -3,6 +3,7 @@
 // information-window helpers (raise or open, reply names).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,11 +13,14 @@
 #include "game/core/finance.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/locator.h"
 #include "game/core/park.h"
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
+#include "game/paint/drawing_target.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/paint_session_types.h"
 #include "game/paint/sprite_data.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
@@ -34,9 +38,20 @@
 #include "hud/screens/info/LoInfoPark.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/StubLayout.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
+
+// The width of the view of each pick (full-size units) and the bitmap point picked; no hit.
+std::vector<int> s_PickWidths;
+std::vector<MthVector2> s_PickPoints;
+const InteractionRecord* record_pick(const DrawingTarget& view, int32_t, uint32_t, uint16_t, int32_t x, int32_t y,
+                                     uint32_t, Locator*) {
+    s_PickWidths.push_back(view.m_Width);
+    s_PickPoints.push_back(MthVector2{float(x), float(y)});
+    return nullptr;
+}
 
 class ParkWindow : public PlayedParkHarness {
 protected:
@@ -274,47 +289,60 @@ TEST_F(ParkWindow, TheStateButtonClosesAndOpensTheParkOnlyWhereAllowed) {
     EXPECT_NE(Preview(), nullptr);
 }
 
-TEST_F(ParkWindow, ATapWithTheLandToolBuysATileForSaleAndRefusesOneThatIsNot) {
-    PlayPark();
-    ::LoInfoPark* window = OpenOverTheMap();
-    ASSERT_NE(window, nullptr);
-    const std::vector<Spot> ground = Ground(3);
-    ASSERT_EQ(ground.size(), 3u);
-    const Spot &forSale = ground[0], &notForSale = ground[1], &dragged = ground[2];
-    SetOwnership(forSale, OWNERSHIP_LAND_FOR_SALE);
-    SetOwnership(notForSale, 0);
-    SetOwnership(dragged, OWNERSHIP_LAND_FOR_SALE);
+TEST_F(ParkWindow, ATapWithABuyToolBuysATileForSaleAndRefusesOneThatIsNot) {
+    struct Tool {
+        const char* m_Button;
+        int m_ForSale, m_Owned;
+        int32_t m_Price;
+    };
+    for (const Tool& tool :
+         {Tool{"ParkInfoBuyLand", OWNERSHIP_LAND_FOR_SALE, OWNERSHIP_OWNED, LAND_PRICE},
+          Tool{"ParkInfoBuyRights", OWNERSHIP_RIGHTS_FOR_SALE, OWNERSHIP_RIGHTS_OWNED, RIGHTS_PRICE}}) {
+        SCOPED_TRACE(tool.m_Button);
+        PlayPark();
+        ::LoInfoPark* window = OpenOverTheMap();
+        ASSERT_NE(window, nullptr);
+        const std::vector<Spot> ground = Ground(3);
+        ASSERT_EQ(ground.size(), 3u);
+        const Spot &forSale = ground[0], &notForSale = ground[1], &dragged = ground[2];
+        SetOwnership(forSale, tool.m_ForSale);
+        SetOwnership(notForSale, 0);
+        SetOwnership(dragged, tool.m_ForSale);
 
-    ASSERT_TRUE(Tap("ParkInfoBuyLand"));
-    Frames(1);
-    EXPECT_TRUE(window->IsBuyLandActive());
-    EXPECT_TRUE(SessionBuysLand());
-    EXPECT_FALSE(Button("ParkInfoBuyLand")->GetToggleState());
-    // The park HUD opens no windows for taps while the tool runs.
-    EXPECT_TRUE(Layouts()->IsParkWindowInOverlayMode());
+        ASSERT_TRUE(Tap(tool.m_Button));
+        EXPECT_TRUE(window->IsBuyLandActive() || window->IsBuyRightsActive());
+        EXPECT_TRUE(SessionBuysLand() || SessionBuysRights());
+        EXPECT_FALSE(Button(tool.m_Button)->GetToggleState());
+        // The park HUD opens no windows for taps while the tool runs.
+        EXPECT_TRUE(Layouts()->IsParkWindowInOverlayMode());
 
-    const int32_t cash = finance_get_cash();
-    TapAt(forSale.m_At);
-    EXPECT_NE(Ownership(forSale) & OWNERSHIP_OWNED, 0);
-    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
-    EXPECT_EQ(FloatingCosts(), 1);
-    EXPECT_EQ(LastFloatingCost(), "-" + Whole(LAND_PRICE));
-    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
-    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
+        const int32_t cash = finance_get_cash();
+        const int costs = FloatingCosts();
+        TapAt(forSale.m_At);
+        EXPECT_EQ(Ownership(forSale), tool.m_ForSale | tool.m_Owned);
+        EXPECT_EQ(finance_get_cash(), cash - tool.m_Price);
+        EXPECT_EQ(FloatingCosts(), costs + 1);
+        EXPECT_EQ(LastFloatingCost(), "-" + Whole(tool.m_Price));
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1);
 
-    TapAt(notForSale.m_At);
-    EXPECT_EQ(Ownership(notForSale), 0);
-    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
-    ASSERT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
-    auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
-    ASSERT_NE(warning->GetText(), nullptr);
-    EXPECT_EQ(warning->GetText()->GetText(), m_Session->GetBuyRecord().m_Result.m_Text);
-    EXPECT_NE(warning->GetText()->GetText(), "");
+        TapAt(notForSale.m_At);
+        EXPECT_EQ(Ownership(notForSale), 0);
+        EXPECT_EQ(finance_get_cash(), cash - tool.m_Price);
+        ASSERT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
+        auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+        ASSERT_NE(warning->GetText(), nullptr);
+        EXPECT_EQ(warning->GetText()->GetText(), m_Session->GetBuyRecord().m_Result.m_Text);
+        EXPECT_NE(warning->GetText()->GetText(), "");
 
-    // With a finger a drag is the view's, not a purchase.
-    DragPoints(dragged.m_At, MthVector2{dragged.m_At.x + 80.0f, dragged.m_At.y});
-    EXPECT_EQ(Ownership(dragged) & OWNERSHIP_OWNED, 0);
-    EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE);
+        // With a finger a drag is the view's, not a purchase.
+        DragPoints(dragged.m_At, MthVector2{dragged.m_At.x + 80.0f, dragged.m_At.y});
+        EXPECT_EQ(Ownership(dragged), tool.m_ForSale);
+        EXPECT_EQ(finance_get_cash(), cash - tool.m_Price);
+        window->CloseNow();
+        Layouts()->CloseLayoutsOfType(LAYOUT_WARNING);
+        Frames(2);
+    }
 }
 
 TEST_F(ParkWindow, TheBuyToolsExcludeEachOtherAndEndWithATabSwitchOrACancel) {
@@ -370,9 +398,13 @@ TEST_F(ParkWindow, APointerDragBuysEachTileOnItsWayOnce) {
         if (path.empty() || path.back().m_X != spot.m_X || path.back().m_Y != spot.m_Y)
             path.push_back(spot);
     }
-    ASSERT_GE(path.size(), 2u);
+    ASSERT_GE(path.size(), 3u);
+    // One tile on the way is not for sale: moves are refused without a word.
+    const Spot refused = path[path.size() / 2];
+    path.erase(path.begin() + std::ptrdiff_t(path.size() / 2));
     for (const Spot& spot : path)
         SetOwnership(spot, OWNERSHIP_LAND_FOR_SALE);
+    SetOwnership(refused, 0);
 
     ASSERT_TRUE(Tap("ParkInfoBuyLand"));
     ASSERT_TRUE(window->IsBuyLandActive());
@@ -382,7 +414,11 @@ TEST_F(ParkWindow, APointerDragBuysEachTileOnItsWayOnce) {
         EXPECT_NE(Ownership(spot) & OWNERSHIP_OWNED, 0) << spot.m_X << "," << spot.m_Y;
     EXPECT_EQ(finance_get_cash(), cash - LAND_PRICE * int32_t(path.size()));
     EXPECT_EQ(FloatingCosts(), int(path.size()));
+    EXPECT_EQ(Ownership(refused), 0);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+    // A press there is refused aloud.
+    TapAt(refused.m_At);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
 }
 
 TEST_F(ParkWindow, ThePreviewComesBackTheFrameAfterTheGameDropsItsView) {
@@ -428,6 +464,126 @@ TEST_F(ParkWindow, TheListenerToggleOffersThePreviewAsTheSoundListener) {
     EXPECT_FALSE(window->IsListenerLinked());
     EXPECT_FALSE(icon->GetCanDraw());
     EXPECT_EQ(Layouts()->GetTopMiniViewId(), 0);
+    // Hidden and shown again, the window keeps the icon off.
+    window->SetVisible(false);
+    Frames(1);
+    window->SetVisible(true);
+    Frames(1);
+    EXPECT_TRUE(window->GetWidget(LoInfoPark::STATUS_STATE)->GetCanDraw());
+    EXPECT_FALSE(icon->GetCanDraw());
+}
+
+TEST_F(ParkWindow, ATapOnThePreviewIsATapOnTheParkInThePreviewsViewUnlessAPersonIsHeld) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Preview(), nullptr);
+    DrawingTarget preview{};
+    ASSERT_TRUE(g_GameInterface->GetViewList()->GetDrawingTarget(Preview()->GetDrawViewIndex(), &preview));
+    const MthVector2 centre = Centre(Preview());
+    // The preview's own buttons are not the preview.
+    EXPECT_TRUE(window->MiniViewHitTest(centre));
+    for (const char* id : {"ParkInfoState", "ParkInfoBuyLand", "ParkInfoBuyRights", "InfoLocate"})
+        EXPECT_FALSE(window->MiniViewHitTest(Centre(Widget(id)))) << id;
+    EXPECT_FALSE(window->MiniViewHitTest(MthVector2{1.0f, 1.0f}));
+
+    LocatorPickGuard guard(record_pick);
+    auto pickedInPreview = [&] { return std::count(s_PickWidths.begin(), s_PickWidths.end(), int(preview.m_Width)); };
+    s_PickWidths.clear();
+    s_PickPoints.clear();
+    TapAt(centre);
+    ASSERT_GE(pickedInPreview(), 1);
+    // At the preview's own middle, however far from the screen's top the window lies.
+    const size_t first =
+        size_t(std::find(s_PickWidths.begin(), s_PickWidths.end(), int(preview.m_Width)) - s_PickWidths.begin());
+    const MthVector2 at = s_PickPoints[first];
+    EXPECT_NEAR(at.x, float(Preview()->GetViewPixelWidth()) / 2.0f, 2.0f);
+    EXPECT_NEAR(at.y, float(Preview()->GetViewPixelHeight()) / 2.0f, 2.0f);
+
+    StubLayoutShape holding;
+    holding.m_Root = false;
+    holding.m_BlocksWorldInput = true;
+    Stub(LAYOUT_INFO_SIGN, holding);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_INFO_SIGN, false), nullptr);
+    Frames(1);
+    s_PickWidths.clear();
+    TapAt(centre);
+    EXPECT_EQ(pickedInPreview(), 0);
+}
+
+TEST_F(ParkWindow, LocateSendsTheMainViewToTheParkAndTheMainBarToItsFirstTab) {
+    PlayPark();
+    Locator park = Park();
+    park.m_X = 1000;
+    park.m_Y = 1200;
+    park.m_Z = 112;
+    Hud()->GetHudGame()->OpenParkInfo(park, 0);
+    Frames(2);
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_TRUE(Tap("InfoLocate"));
+    auto* bar = static_cast<StubLayout*>(FindLayout(LAYOUT_MAIN01));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->m_Tabs.empty());
+    EXPECT_EQ(bar->m_Tabs.back(), 0);
+    int32_t x = 0, y = 0, z = 0;
+    g_GameInterface->GetViewList()->GetViewTarget(0, &x, &y, &z);
+    EXPECT_EQ(x, 1000);
+    EXPECT_EQ(y, 1200);
+    EXPECT_EQ(z, 112);
+}
+
+TEST_F(ParkWindow, StartingABuyToolClosesTheOpenConstructionTool) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    struct Tool {
+        const char* m_Name;
+        void (::HudGame::*m_Open)();
+        int m_Mode;
+    };
+    for (const Tool& tool : {Tool{"path", &::HudGame::OpenPathTool, HUD_CONSTRUCTION_PATH},
+                             Tool{"scenery", &::HudGame::OpenSceneryTool, HUD_CONSTRUCTION_SCENERY}}) {
+        SCOPED_TRACE(tool.m_Name);
+        (Hud()->GetHudGame()->*tool.m_Open)();
+        Frames(1);
+        ASSERT_EQ(Hud()->GetConstructionMode(), tool.m_Mode);
+        ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+        EXPECT_TRUE(window->IsBuyLandActive());
+        EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_NONE);
+        EXPECT_EQ(Hud()->GetHudGame()->GetPathTool(), nullptr);
+        EXPECT_EQ(Hud()->GetHudGame()->GetSceneryTool(), nullptr);
+        ASSERT_TRUE(Tap("ParkInfoBuyLand"));
+        EXPECT_FALSE(window->IsBuyLandActive());
+    }
+}
+
+TEST_F(ParkWindow, ARefreshShowsTheParkOpenedElsewhere) {
+    PlayPark();
+    uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
+    flags &= ~uint32_t(PARK_FLAG_OPEN);
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(StatusText(), "HUD_PARK_PARK_CLOSED");
+    flags |= PARK_FLAG_OPEN;
+    window->Refresh();
+    EXPECT_EQ(StatusText(), "HUD_PARK_PARK_OPEN");
+    EXPECT_EQ(Button("ParkInfoState")->GetRecord(GUI_BUTTON_STATE_NORMAL)->m_Region, 70);
+}
+
+TEST_F(ParkWindow, AScreenResizeLaysTheStatusPageOutAgain) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Preview(), nullptr);
+    const int before = Preview()->GetViewPixelHeight();
+    window->OnScreenResized();
+    // The preview fills the page less its margin, and its game view follows.
+    EXPECT_FLOAT_EQ(Preview()->GetWidth(), 196.0f);
+    EXPECT_FLOAT_EQ(Preview()->GetHeight(), 120.0f);
+    EXPECT_GT(Preview()->GetViewPixelHeight(), before);
+    const GameViewBitmapInfo* info = g_GameInterface->GetViewList()->GetBitmapInfo(Preview()->GetDrawViewIndex());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_RequestedHeight, Preview()->GetViewPixelHeight());
 }
 
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {

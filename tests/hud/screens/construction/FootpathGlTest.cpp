@@ -1,0 +1,173 @@
+// The footpath window as the player sees it over the built park, with the built UI art on a
+// headless GL harness: the run page's preview box shows the next piece (drawn by the game's
+// tool into its preview view), and a run built from the window appears in the park view at its
+// tiles. The frames are kept beside the test binary (FootpathGl_*.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/game_session.h"
+#include "game/core/game_tick.h"
+#include "game/map/footpath_tool.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "gui/GUISimpleMiniView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/construction/HudPath.h"
+#include "hud/screens/construction/LoPathConstruction.h"
+#include "tests/hud/ShownParkHarness.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+// The built park's path loop runs along row 20 from column 6 to 24; the run leaves it at
+// (15, 20) towards -y over open land.
+constexpr int START_X = 15;
+constexpr int START_Y = 20;
+constexpr int RUN = 3;
+constexpr int MINUS_Y = 3;  // map direction
+
+// The screen-relative box code (2..5) of a map direction in the view rotation.
+int direction_code(int direction, int rotation) { return ((direction + rotation) & 3) + 2; }
+
+struct Box {
+    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
+};
+
+struct FootpathGl : ShownParkHarness {
+    std::vector<uint8_t> Frame(const char* name) {
+        Frames(2);
+        EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/FootpathGl_" + name + ".png"));
+        std::vector<uint8_t> rgba;
+        EXPECT_TRUE(Gl()->ReadPixels(rgba));
+        return rgba;
+    }
+    int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
+    int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
+    const uint8_t* At(const std::vector<uint8_t>& frame, int x, int y) const {
+        return &frame[(size_t(Height() - 1 - y) * size_t(Width()) + size_t(x)) * 4];
+    }
+    bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const {
+        const uint8_t *p = At(a, x, y), *q = At(b, x, y);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(p[c]) - int(q[c])) > 2)
+                return true;
+        return false;
+    }
+    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
+        int n = 0;
+        for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
+            for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
+                n += Differs(a, b, x, y);
+        return n;
+    }
+    Box BoxOf(GUIObject* widget) const {
+        MthVector2 min{0, 0}, max{0, 0};
+        widget->GetClipBounds(&min, &max);
+        return Box{int(min.x) + 1, int(min.y) + 1, int(max.x) - 1, int(max.y) - 1};
+    }
+    // Where the middle of the tile's surface shows (touch and pixel rows count up).
+    MthVector2 TilePoint(int tx, int ty) const {
+        const TileElement* ground = map_get_surface_element_at(tx * 32, ty * 32);
+        const int z = ground != nullptr ? tile_element_get_base(ground) * 8 : 0;
+        int32_t sx = 0, sy = 0;
+        EXPECT_TRUE(m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, z, &sx, &sy));
+        return MthVector2{float(sx), float(Height() - 1 - sy)};
+    }
+    // The tile's middle, a few pixels each way.
+    Box TileBox(int tx, int ty) const {
+        const MthVector2 p = TilePoint(tx, ty);
+        return Box{int(p.x) - 8, int(p.y) - 4, int(p.x) + 8, int(p.y) + 4};
+    }
+    static bool PathOn(int tx, int ty) {
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && !tile_element_is_ghost(e))
+                return true;
+        return false;
+    }
+    LoPathConstruction* Window() const {
+        return static_cast<LoPathConstruction*>(FindLayout(LAYOUT_PATH_CONSTRUCTION));
+    }
+    // A touch-mode tap at the point as the tool and then the window take it.
+    void TapPark(const MthVector2& p) {
+        g_HudPath->SetTapPending(true);
+        g_HudPath->SetLastPlacementOk(g_HudPath->PlaceAtScreenPoint(p));
+        Window()->TouchEnded(p);
+        Frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(FootpathGl, ThePreviewShowsTheNextPieceAndABuiltRunShowsInThePark) {
+    // The built park's objects (its footpath among them) where the object manager looks.
+    for (const char* name : {"tarmac.pob", "tg1.pob", "trf.pob", "tsh0.pob"})
+        std::filesystem::copy_file(std::filesystem::path(PW_RESOURCE_DIR_DEFAULT) / name,
+                                   std::filesystem::path(m_Dir.Path()) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ShowPark();
+    // The session tests leave the per-tick work out; the tool's own (its ghost and its preview
+    // picture) is what this test shows.
+    game_tick_slots().m_Always[0] = GameSlot{"footpath_tool_update_frame", footpath_tool_update_frame};
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(false);
+    m_Session->SetViewCentre(0, START_X * 32 + 16, (START_Y - 2) * 32 + 16, 0, 0);
+    Frames(2);
+    ASSERT_TRUE(PathOn(START_X, START_Y));
+    for (int i = 1; i <= RUN; ++i)
+        ASSERT_FALSE(PathOn(START_X, START_Y - i)) << i;
+    const std::vector<uint8_t> before = Frame("before");
+
+    auto tool = std::make_unique<HudPath>();
+    Frames(20);  // the window's opening fade
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_GT(tool->GetTypes().m_Count, 0);
+    ASSERT_TRUE(Tap("PathConsTab1"));
+    TapPark(TilePoint(START_X, START_Y));
+    ASSERT_EQ(footpath_tool_state(), FOOTPATH_TOOL_BUILD);
+    Window()->Send(direction_code(MINUS_Y, m_Session->GetViewRotation(0)));
+    ASSERT_EQ(footpath_tool_direction(), MINUS_Y);
+    Window()->Send(PATH_BOX_SLOPE_LEVEL);
+    Frames(30);
+    // The ghost and the preview of the next piece, made by the tool's ticks.
+    EXPECT_TRUE(footpath_tool_has_ghost());
+    EXPECT_TRUE(HudPath::IsCostSet(tool->GetNextPieceCost()));
+
+    GUISimpleMiniView* preview = Window()->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->GetCanDraw());
+    ASSERT_GE(tool->GetPreviewView(), 0);
+    const Box box = BoxOf(preview);
+    ASSERT_GT(box.m_X1 - box.m_X0, 40);
+    const int area = (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0);
+    const std::vector<uint8_t> shown = Frame("preview");
+    preview->SetDrawEnabled(false);
+    const std::vector<uint8_t> blank = Frame("no_preview");
+    preview->SetDrawEnabled(true);
+    // The piece covers part of the box, not all of it: a picture, not a fill.
+    const int piece = Changed(shown, blank, box);
+    EXPECT_GT(piece, area / 20) << "the next piece is drawn in the box";
+    EXPECT_LT(piece, area) << "around it the box stays clear";
+
+    for (int i = 0; i < RUN; ++i)
+        ASSERT_TRUE(Tap("PathConsContBuild"));
+    for (int i = 1; i <= RUN; ++i)
+        EXPECT_TRUE(PathOn(START_X, START_Y - i)) << i;
+    tool.reset();  // the ghost of the next piece goes with the tool
+    Frames(20);
+    ASSERT_EQ(Window(), nullptr);
+    const std::vector<uint8_t> after = Frame("after");
+    for (int i = 1; i <= RUN; ++i)
+        EXPECT_GT(Changed(before, after, TileBox(START_X, START_Y - i)), 40) << "the path shows on tile " << i;
+    // A tile beyond the run is as it was.
+    EXPECT_EQ(Changed(before, after, TileBox(START_X, START_Y - RUN - 2)), 0);
+}
