@@ -121,6 +121,12 @@ TEST_F(MainMenu, TwoWaitingFilesAreOfferedByTheFirstMenuAndByTheImportButton) {
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(Menu()->GetWaitingFiles(), 2u);
     EXPECT_EQ(Question().second, -1);
+    // A third file arrives (the importer's command 1): one question, counting 3.
+    ASSERT_TRUE(m_Dir.Write("third.td_", "received"));
+    Menu()->SelectTab(1);
+    Frames(2);
+    EXPECT_EQ(Question(), std::make_pair(std::string("HUD_IMPORT_IMPORT 3 HUD_IMPORT_FILES"), 2));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1);
 }
 
 // A screen the menu leaves for but that cannot open (here: not registered) brings the menu back

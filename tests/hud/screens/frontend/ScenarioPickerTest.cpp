@@ -16,7 +16,6 @@
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "hud/AppManager.h"
-#include "hud/HudLayoutRegistry.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
@@ -26,20 +25,12 @@ namespace {
 
 const std::vector<std::string> GROUP_ZERO = {"Amber Fair.sea", "Birch Heights.sea", "Cobalt Square.sea"};
 
-void use_real_picker() {
-    HudLayoutRegistry::Unregister(LAYOUT_LOAD_SCENARIO_PROGRESSION);
-    for (int i = 0; i < g_HudLayoutTableCount; ++i)
-        if (g_HudLayoutTable[i].m_Type == LAYOUT_LOAD_SCENARIO_PROGRESSION)
-            HudLayoutRegistry::Register(g_HudLayoutTable[i].m_Type, g_HudLayoutTable[i].m_Forms,
-                                        g_HudLayoutTable[i].m_Factory, g_HudLayoutTable[i].m_Name);
-}
-
 class ScenarioPicker : public FrontEndHarness {
 protected:
     static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
 
     // The real picker in place of the harness's stub.
-    ScenarioPicker() { use_real_picker(); }
+    ScenarioPicker() { UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION); }
 
     void SetUp() override {
         FrontEndHarness::SetUp();
