@@ -21,9 +21,12 @@
 #include "game/paint/paint_misc.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_surface.h"
+#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_cache.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_ratings_calc.h"
 #include "game/rides/ride_window_preview.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRaster.h"
@@ -329,6 +332,21 @@ void record_land_icons(std::vector<ContentFixedImage>* out) {
     for (int i = 0; i < LAND_SURFACE_LIST_EDGES; ++i)
         for (int k = 0; k < list.m_Edges[i].m_Count; ++k)
             out->push_back({list.m_Edges[i].m_Images[k] & INDEX_MASK, CONTENT_FIXED_LAND_ICON, 100 + i, 0, 1, 0, 0, 0});
+}
+
+// The item icons as the preview records pick them, and the fixed preview picture.
+void record_item_icons(std::vector<ContentFixedImage>* out) {
+    std::set<uint32_t> seen;
+    for (int type = 0; type < SHOP_ITEM_COUNT; ++type) {
+        SpritePreviewRecord r{};
+        sprite_group_set_item(r, type, 0);
+        const uint32_t image = r.m_Images[0][0] & INDEX_MASK;
+        if (seen.insert(image).second)
+            out->push_back({image, CONTENT_FIXED_ITEM_ICON, type, 0, 1, 0, 0, 0});
+    }
+    SpritePreviewRecord fixed{};
+    sprite_group_set_fixed(fixed);
+    out->push_back({fixed.m_Images[0][0] & INDEX_MASK, CONTENT_FIXED_ITEM_ICON, -1, 0, 1, 0, 0, 0});
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------
@@ -821,6 +839,48 @@ void draw_land_icon(Sheet& s, const ContentFixedImage& f) {
                     s.Set(x, y, ramp(r, (x < 12 ? 7 : 4) + ((y % 4) == 0 ? -1 : 0)));
 }
 
+// An item icon: a cup, a box, a cone, a ball or a flag by the item, in a colour of its own;
+// the items guests carry in their colour (balloon, umbrella, hat, shirt) in the remap colour.
+void draw_item_icon(Sheet& s, const ContentFixedImage& f) {
+    const int item = f.m_Part;
+    const bool coloured = item == 8 || item == 12 || item == 26 || item == 28;
+    const int r = int(hash3(uint32_t(item + 5), 23, 1) % 18u);
+    const auto ink = [&](int shade) { return coloured ? remap1(shade) : ramp(r, shade); };
+    switch (item < 0 ? 5 : item % 5) {
+    case 0:  // a cup
+        for (int y = 3; y < 14; ++y)
+            for (int x = 4 + (y - 3) / 4; x < 12 - (y - 3) / 4; ++x)
+                s.Set(x, y, y == 3 ? ink(10) : ink(x < 8 ? 8 : 5));
+        break;
+    case 1:  // a box
+        for (int y = 5; y < 13; ++y)
+            for (int x = 2; x < 14; ++x)
+                s.Set(x, y, y == 5 ? ink(10) : x == 2 || x == 13 ? ink(4) : ink(7));
+        break;
+    case 2:  // a cone
+        for (int y = 2; y < 14; ++y)
+            for (int x = 8 - (14 - y) / 2; x <= 8 + (14 - y) / 2; ++x)
+                s.Set(x, y, x < 8 ? ink(9) : ink(6));
+        break;
+    case 3:  // a ball
+        s.Disc(8.0f, 8.0f, 6.0f,
+               [&](float dx, float dy, int, int) { return ink(6 + int(std::lround((-dx - dy) * 3.0f))); });
+        break;
+    case 4:  // a flag
+        for (int y = 2; y < 15; ++y)
+            s.Set(3, y, ramp(0, 3));
+        for (int y = 2; y < 9; ++y)
+            for (int x = 4; x < 14; ++x)
+                s.Set(x, y, (x + y) % 4 == 0 ? ink(10) : ink(7));
+        break;
+    default:  // the fixed preview: a hill under a sky
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                s.Set(x, y, y > 10 - int(std::lround(3.0f * std::sin(float(x) * 0.4f))) ? ramp(5, 6) : ramp(15, 9));
+        break;
+    }
+}
+
 ContentPicture draw_fixed(const ContentFixedImage& f) {
     ContentPicture p;
     switch (f.m_Kind) {
@@ -839,6 +899,11 @@ ContentPicture draw_fixed(const ContentFixedImage& f) {
     case CONTENT_FIXED_LAND_ICON: {
         Sheet s(0, 0, 24, 24);
         draw_land_icon(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_ITEM_ICON: {
+        Sheet s(0, 0, 16, 16);
+        draw_item_icon(s, f);
         return s.Crop();
     }
     case CONTENT_FIXED_LITTER: {
@@ -874,7 +939,8 @@ std::vector<ContentFixedImage> content_fixed_images() {
     record_previews(&all);
     record_icons(&all);
     record_land_icons(&all);
-    std::sort(all.begin(), all.end(),
+    record_item_icons(&all);
+    std::stable_sort(all.begin(), all.end(),
               [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
     all.erase(
         std::unique(all.begin(), all.end(),
