@@ -941,7 +941,7 @@ std::vector<ContentFixedImage> content_fixed_images() {
     record_land_icons(&all);
     record_item_icons(&all);
     std::stable_sort(all.begin(), all.end(),
-              [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
+                     [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
     all.erase(
         std::unique(all.begin(), all.end(),
                     [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index == b.m_Index; }),
