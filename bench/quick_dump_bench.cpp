@@ -2,8 +2,9 @@
 // slots in use, trails filled) and its load. The dump's counters give its longest single
 // call (the start, a piece or a look at the commit: the frame hitch), its start, its total
 // and the calls it takes, beside a floor measured in the same run: a copy of the snapshot's
-// bytes (the state and the trail store) into warm memory. The first dump of a run also
-// pays for the snapshot's fresh pages; it is timed apart. The load's counters give the
+// bytes (the state and the trail store) into warm memory. Before a run's first dump the
+// calls between dumps touch the snapshot's fresh pages, as the game's frames do; those
+// calls and the first dump are timed apart. The load's counters give the
 // whole load beside its own floor: the dump file read whole, summed and every chunk of it
 // decoded into a buffer of its size. The calls, the start and the floors are timed by the
 // thread's CPU clock; the totals by the wall clock, the commit on its worker included.
@@ -130,6 +131,15 @@ double floor_ms() {
 void BM_SnapshotDumpFullPark(benchmark::State& state) {
     if (!setup())
         return state.SkipWithError("no folder");
+    // The frames before a run's first dump warm its snapshot blocks a piece a call.
+    int warm_calls = 0;
+    double warm_longest = 0.0;
+    while (!qds_snapshot_warm() && warm_calls < 1000) {
+        const double cpu = bench_thread_cpu_ms();
+        qds_save_step();
+        warm_longest = std::max(warm_longest, bench_thread_cpu_ms() - cpu);
+        ++warm_calls;
+    }
     double first_total = 0.0, first_longest = 0.0, first_begin = 0.0;
     int calls = 0;
     if (!timed_dump(&first_total, &first_longest, &first_begin, &calls))
@@ -156,6 +166,8 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
     state.counters["total_ratio"] = floor > 0 ? total / n / floor : 0.0;
     state.counters["first_begin_ms"] = first_begin;
     state.counters["first_longest_call_ms"] = first_longest;
+    state.counters["warm_calls"] = warm_calls;
+    state.counters["warm_longest_call_ms"] = warm_longest;
     state.counters["file_mb"] = double(filer_stat_size("auto.qds", FILER_PATH_DOCUMENTS)) / 1e6;
 }
 BENCHMARK(BM_SnapshotDumpFullPark)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -69,6 +69,8 @@ void BM_SpriteMoveTick(benchmark::State& state) {
 BENCHMARK(BM_SpriteMoveTick)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // As the people update does it: the old box and the new box marked dirty around each step.
+// The main view covers part of the crowd; with range(0) > 1, small views (a person's or a
+// ride's window) look at other parts of the map.
 void BM_SpriteMoveTickWithInvalidation(benchmark::State& state) {
     std::vector<Walker> walkers = populate();
     ViewDrawingArea area;
@@ -78,6 +80,15 @@ void BM_SpriteMoveTickWithInvalidation(benchmark::State& state) {
     area.m_Height = 1536;
     area.m_Zoom = 0;
     view_cache_set(0, &area);
+    for (int view = 1; view < state.range(0); ++view) {
+        ViewDrawingArea small;
+        small.m_Left = int16_t(-6000 + view * 400);
+        small.m_Top = 600;
+        small.m_Width = 200;
+        small.m_Height = 160;
+        small.m_Zoom = 0;
+        view_cache_set(view, &small);
+    }
     for (auto _ : state) {
         views_clear_dirty();
         for (Walker& w : walkers) {
@@ -89,6 +100,6 @@ void BM_SpriteMoveTickWithInvalidation(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
-BENCHMARK(BM_SpriteMoveTickWithInvalidation)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_SpriteMoveTickWithInvalidation)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/core/window_update.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -69,6 +70,32 @@ uint32_t s_InUse;
 static_assert(GAME_VIEW_COUNT <= 32);
 uint8_t s_AnyDirty;
 uint8_t s_CurrentRotation;
+
+// The box around the areas of the views that can still take a column mark (in use, not
+// wholly dirty), kept by every change of an area or a whole flag. Most moving sprites lie
+// outside every view; their boxes are turned away here without a walk over the views.
+struct MarkBounds {
+    int m_Left = INT_MAX;
+    int m_Top = INT_MAX;
+    int m_Right = INT_MIN;
+    int m_Bottom = INT_MIN;
+};
+MarkBounds s_MarkBounds;
+
+void update_mark_bounds() {
+    MarkBounds bounds;
+    for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
+        const ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];
+        if (view.m_Whole)
+            continue;
+        const ViewDrawingArea& area = view.m_Area;
+        bounds.m_Left = std::min(bounds.m_Left, int(area.m_Left));
+        bounds.m_Top = std::min(bounds.m_Top, int(area.m_Top));
+        bounds.m_Right = std::max(bounds.m_Right, area.m_Left + area.m_Width);
+        bounds.m_Bottom = std::max(bounds.m_Bottom, area.m_Top + area.m_Height);
+    }
+    s_MarkBounds = bounds;
+}
 
 bool view_valid(int view) { return view >= 0 && view < GAME_VIEW_COUNT; }
 
@@ -215,6 +242,7 @@ void view_cache_set(int view, const ViewDrawingArea* area) {
     }
     const uint32_t bit = 1u << view;
     s_InUse = s_Views[view].m_Area.m_Zoom != VIEW_ZOOM_NOT_IN_USE ? s_InUse | bit : s_InUse & ~bit;
+    update_mark_bounds();
 }
 
 void view_set_rotation_cache(int view, int rotation) {
@@ -232,14 +260,17 @@ int view_current_rotation() { return s_CurrentRotation; }
 
 void view_mark_dirty(int view) {
     s_AnyDirty = 1;
-    if (view_valid(view))
+    if (view_valid(view)) {
         s_Views[view].m_Whole = 1;
+        update_mark_bounds();
+    }
 }
 
 void views_mark_all_dirty() {
     s_AnyDirty = 1;
     for (ViewDirtyState& view : s_Views)
         view.m_Whole = 1;
+    update_mark_bounds();
 }
 
 void views_mark_any_dirty() { s_AnyDirty = 1; }
@@ -252,6 +283,7 @@ void views_clear_dirty() {
         view.m_Whole = 0;
         std::memset(view.m_Columns, 0, sizeof(view.m_Columns));
     }
+    update_mark_bounds();
 }
 
 void views_reset_dirty_records() {
@@ -282,6 +314,7 @@ void game_views_reset() {
         view.m_Rotation = 0;
         std::memset(view.m_Columns, 0, sizeof(view.m_Columns));
     }
+    update_mark_bounds();
     map_selection_reset();
 }
 
@@ -306,6 +339,10 @@ void invalidate_entity_zoom0(const SpriteRecord* sprite) { invalidate_sprite_box
 void invalidate_entity_zoom01(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM01); }
 
 void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class) {
+    // As the per-view test below, for all views at once.
+    if (right < s_MarkBounds.m_Left || left > s_MarkBounds.m_Right || bottom < s_MarkBounds.m_Top ||
+        top > s_MarkBounds.m_Bottom)
+        return;
     for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
         ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];
         const ViewDrawingArea& area = view.m_Area;

@@ -246,25 +246,28 @@ bool read_trails(uint32_t piece_bytes) {
     return true;
 }
 
-// The trail block of a saved park, found through the trailer: absent (fresh trails kept)
-// when the trailer, its offset or the marker is not there; false for a damaged block.
-bool read_saved_trails() {
+// The trail block of a saved park, found through the trailer: absent (fresh trails started)
+// when the flag, the trailer, its offset or the marker is not there; false for a damaged
+// block. A sound block overwrites the whole store, so the store is started fresh only when
+// the block is not read.
+bool read_saved_trails(bool flagged) {
     FilerHandle* file = file_current_file();
     const int32_t size = filer_size(file);
-    if (size < int32_t(PARK_FILE_TAIL_BYTES))
-        return true;
     uint8_t tail[PARK_FILE_TRAILER_BYTES];
-    filer_seek(file, size - int32_t(PARK_FILE_TAIL_BYTES));
     ParkFileTrailer trailer{};
-    if (filer_read(file, sizeof(tail), tail) != int32_t(sizeof(tail)) || !park_file_decode_trailer(tail, &trailer))
-        return true;
-    const int64_t at = park_file_trailer_target(trailer.m_TrailOffset, size);
-    if (at < 0)
-        return true;
-    filer_seek(file, int32_t(at));
+    int64_t at = -1;
+    if (flagged && size >= int32_t(PARK_FILE_TAIL_BYTES)) {
+        filer_seek(file, size - int32_t(PARK_FILE_TAIL_BYTES));
+        if (filer_read(file, sizeof(tail), tail) == int32_t(sizeof(tail)) && park_file_decode_trailer(tail, &trailer))
+            at = park_file_trailer_target(trailer.m_TrailOffset, size);
+    }
     uint8_t marker[4];
-    if (filer_read(file, 4, marker) != 4 || read_le32(marker) != PARK_FILE_TRAIL_MARKER)
+    if (at >= 0)
+        filer_seek(file, int32_t(at));
+    if (at < 0 || filer_read(file, 4, marker) != 4 || read_le32(marker) != PARK_FILE_TRAIL_MARKER) {
+        guest_trails_restart();
         return true;
+    }
     if (read_trails(PARK_FILE_TRAIL_PIECE_BYTES)) {
         guest_trails_check_loaded();
         return true;
@@ -592,8 +595,7 @@ int game_load_step(int* percent, int* error) {
             return fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");
         return advance(Step::Trails, percent, error);
     case Step::Trails:
-        guest_trails_restart();
-        if ((s.m_Header.m_Flags & PARK_FILE_FLAG_TRAIL) && !read_saved_trails())
+        if (!read_saved_trails((s.m_Header.m_Flags & PARK_FILE_FLAG_TRAIL) != 0))
             return fail_load(error, FILE_ERROR_BAD_FILE, "the trail block is damaged");
         return advance(Step::Finish, percent, error);
     default:

@@ -57,6 +57,19 @@ struct DumpWriter {
 };
 DumpWriter s_Dump;
 
+// The snapshot blocks between dumps, taken from the pool once and kept, so that no dump's
+// start pays for fresh pages; `m_Touched` counts the bytes warmed so far (the state block
+// first). The pool's release of every block forgets them. `m_Refused`: the pool had no
+// room for them; tried again after the next dump.
+struct SnapshotReserve {
+    uint8_t* m_State = nullptr;
+    uint8_t* m_Trails = nullptr;
+    uint32_t m_Touched = 0;
+    bool m_Refused = false;
+};
+SnapshotReserve s_Reserve;
+constexpr uint32_t RESERVE_BYTES = STATE_COPY_BYTES + GUEST_TRAIL_STORE_BYTES;
+
 int64_t (*s_Clock)() = nullptr;
 bool s_HookAdded = false;
 // Whether the last dump ended with its target replaced.
@@ -75,26 +88,76 @@ void write_le64(uint8_t* p, uint64_t value) {
 
 const char* target_name() { return file_get_fixed_name(s_Dump.m_Target); }
 
+// The dump's copies go back to the reserve for the next dump, warm as the copy left them.
 void release_blocks() {
-    if (g_GameMemory) {
+    if (s_Dump.m_StateCopy && s_Dump.m_TrailCopy) {
+        s_Reserve.m_State = s_Dump.m_StateCopy;
+        s_Reserve.m_Trails = s_Dump.m_TrailCopy;
+        s_Reserve.m_Touched = RESERVE_BYTES;
+    } else if (g_GameMemory) {
         if (s_Dump.m_StateCopy)
             g_GameMemory->Free(s_Dump.m_StateCopy);
         if (s_Dump.m_TrailCopy)
             g_GameMemory->Free(s_Dump.m_TrailCopy);
     }
+    s_Reserve.m_Refused = false;
     s_Dump.m_StateCopy = nullptr;
     s_Dump.m_TrailCopy = nullptr;
 }
 
-// The pool let go of every block at once: the copies are gone, and the dump fails at its
-// next piece instead of reading them.
+// The pool let go of every block at once: the reserve and the copies are gone, and a dump
+// on its way fails at its next piece instead of reading them.
 void forget_blocks() {
+    s_Reserve = SnapshotReserve{};
     if (!s_Dump.m_StateCopy && !s_Dump.m_TrailCopy)
         return;
     s_Dump.m_StateCopy = nullptr;
     s_Dump.m_TrailCopy = nullptr;
     s_Dump.m_State = nullptr;
     s_Dump.m_Trails = nullptr;
+}
+
+bool add_release_hook() {
+    if (!s_HookAdded)
+        s_HookAdded = game_memory_add_release_hook(forget_blocks);
+    return s_HookAdded;
+}
+
+// Takes the reserve's blocks from the pool when it has none; false when they cannot be had.
+bool reserve_blocks() {
+    if (s_Reserve.m_State)
+        return true;
+    if (s_Reserve.m_Refused || !g_GameMemory || !add_release_hook())
+        return false;
+    uint8_t* state = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(STATE_COPY_BYTES)));
+    uint8_t* trails = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(GUEST_TRAIL_STORE_BYTES)));
+    if (!state || !trails) {
+        if (state)
+            g_GameMemory->Free(state);
+        if (trails)
+            g_GameMemory->Free(trails);
+        s_Reserve.m_Refused = true;
+        return false;
+    }
+    s_Reserve.m_State = state;
+    s_Reserve.m_Trails = trails;
+    s_Reserve.m_Touched = 0;
+    return true;
+}
+
+// Touches the next piece of the reserve, so that its pages are there before a dump needs them.
+void warm_reserve() {
+    if (!reserve_blocks() || s_Reserve.m_Touched >= RESERVE_BYTES)
+        return;
+    const uint32_t end = std::min(RESERVE_BYTES, s_Reserve.m_Touched + QDS_WARM_PIECE_BYTES);
+    for (uint32_t at = s_Reserve.m_Touched; at < end;) {
+        const bool state = at < STATE_COPY_BYTES;
+        const uint32_t block_end = state ? std::min(end, STATE_COPY_BYTES) : end;
+        uint8_t* p = state ? s_Reserve.m_State + at : s_Reserve.m_Trails + (at - STATE_COPY_BYTES);
+        std::memset(p, 0, block_end - at);
+        at = block_end;
+    }
+    s_Reserve.m_Touched = end;
 }
 
 // Ends a dump that could not be written: "temp.qds" goes, the previous dump stays.
@@ -261,19 +324,26 @@ void prepare_state() {
     write_le32(g_GameState.m_Park.m_Raw176 + 4, 0);
 }
 
+// The head's kind for the game's mode; false for a mode that writes no dump.
+bool dump_kind(uint8_t* kind) {
+    switch (g_GameState.m_Park.m_Mode.m_GameModeFlags &
+            (MODE_TITLE_PARK | MODE_SCENARIO_EDITOR | MODE_TRACK_DESIGNER)) {
+    case 0: *kind = QDS_KIND_PARK; return true;
+    case MODE_SCENARIO_EDITOR: *kind = QDS_KIND_SCENARIO_EDITOR; return true;
+    case MODE_TRACK_DESIGNER: *kind = QDS_KIND_TRACK_DESIGNER; return true;
+    default: return false;
+    }
+}
+
 // Copies of the state and the trails from the pool; false (nothing kept) when either
 // block cannot be had.
 bool take_snapshot() {
-    if (!g_GameMemory)
+    s_Reserve.m_Refused = false;
+    if (!reserve_blocks())
         return false;
-    if (!s_HookAdded)
-        s_HookAdded = game_memory_add_release_hook(forget_blocks);
-    s_Dump.m_StateCopy = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(STATE_COPY_BYTES)));
-    s_Dump.m_TrailCopy = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(GUEST_TRAIL_STORE_BYTES)));
-    if (!s_HookAdded || !s_Dump.m_StateCopy || !s_Dump.m_TrailCopy) {
-        release_blocks();
-        return false;
-    }
+    s_Dump.m_StateCopy = s_Reserve.m_State;
+    s_Dump.m_TrailCopy = s_Reserve.m_Trails;
+    s_Reserve = SnapshotReserve{};
     std::memcpy(s_Dump.m_StateCopy, &g_GameState, STATE_COPY_BYTES);
     std::memcpy(s_Dump.m_TrailCopy, guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
     s_Dump.m_State = s_Dump.m_StateCopy;
@@ -340,13 +410,8 @@ bool qds_begin_save(bool snapshot) {
         return false;
     }
     QuickDumpHeader head{};
-    switch (g_GameState.m_Park.m_Mode.m_GameModeFlags &
-            (MODE_TITLE_PARK | MODE_SCENARIO_EDITOR | MODE_TRACK_DESIGNER)) {
-    case 0: head.m_Kind = QDS_KIND_PARK; break;
-    case MODE_SCENARIO_EDITOR: head.m_Kind = QDS_KIND_SCENARIO_EDITOR; break;
-    case MODE_TRACK_DESIGNER: head.m_Kind = QDS_KIND_TRACK_DESIGNER; break;
-    default: return true;  // the title-screen park is never resumed
-    }
+    if (!dump_kind(&head.m_Kind))
+        return true;  // the title-screen park is never resumed
     std::strncpy(head.m_Name, park_file_current_park_name(), HEAD_NAME_BYTES - 1);
     write_le64(head.m_SaveTime, uint64_t(now()));
 
@@ -394,8 +459,14 @@ bool qds_save_step() {
         park_file_provider().m_QdsSaveStep();
         return false;
     }
-    if (!s_Dump.m_File)
-        return commit_running();
+    if (!s_Dump.m_File) {
+        if (commit_running())
+            return true;
+        uint8_t kind = 0;
+        if (dump_kind(&kind))
+            warm_reserve();
+        return false;
+    }
     step_dump();
     return s_Dump.m_File != nullptr || s_Dump.m_Commit != 0;
 }
@@ -407,6 +478,8 @@ void qds_save_finish() {
     }
     finish_dump();
 }
+
+bool qds_snapshot_warm() { return s_Reserve.m_State && s_Reserve.m_Touched >= RESERVE_BYTES; }
 
 bool qds_save_active() { return s_Dump.m_File != nullptr || s_Dump.m_Commit != 0; }
 

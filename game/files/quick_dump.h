@@ -43,6 +43,9 @@ constexpr int QDS_AUTO_RESUME_LIMIT = 1;
 // at 30 frames a second it ends well within the 1,200 ticks before the next one.
 constexpr int QDS_STEP_CALLS = 8;
 constexpr uint32_t QDS_BLOCK_PIECE_BYTES = 262144;
+// Between dumps of a park, each qds_save_step touches this much more of the snapshot
+// blocks, which are then kept from dump to dump: a dump's start copies into warm pages.
+constexpr uint32_t QDS_WARM_PIECE_BYTES = 524288;
 
 // The head as it lies in the file; the times are u64 little-endian seconds since 1970,
 // a resume time of 0 being an unused slot.
@@ -74,8 +77,11 @@ uint32_t qds_integrity_word(uint32_t sum);
 bool qds_begin_save(bool snapshot);
 // Advances the dump in progress: one piece every QDS_STEP_CALLS calls; the last piece
 // hands the file to the file layer's worker to be synced and renamed into place. True
-// while the dump file is open or its commit is still running.
+// while the dump file is open or its commit is still running. With no dump on its way
+// and a mode that dumps, the call warms the next dump's snapshot blocks a piece further.
 bool qds_save_step();
+// True when the snapshot blocks are held and wholly touched.
+bool qds_snapshot_warm();
 // Writes the rest of the dump in progress and waits for its commit.
 void qds_save_finish();
 // True while a dump is in progress or being committed; the second alone.

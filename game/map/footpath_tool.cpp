@@ -832,6 +832,8 @@ void apply_type() {
                             selected_type_argument(), slope, 0);
     s_Tool.m_LastResult = r;
     if (r == GAME_COMMAND_FAILURE) {
+        // The spot stays marked, so that the panel reports why nothing was built.
+        s_Tool.m_Marker = m;
         clear_marked();
         refresh();
         return;

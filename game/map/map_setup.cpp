@@ -314,8 +314,12 @@ void map_remove_ghost_elements() {
     for (int y = 0; y < limit && y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE) {
         for (int x = 0; x < limit && x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
             TilePass pass{x, y};
+            // The element before pass.index while the walk has only stepped on (the tile
+            // unchanged), so a tile's walk is not restarted from its first element at every step.
+            TileElement* stepped = nullptr;
             for (;;) {
-                TileElement* e = map_element_at_index(x, y, pass.index);
+                TileElement* e = stepped ? map_next_element(stepped) : map_element_at_index(x, y, pass.index);
+                stepped = nullptr;
                 if (e == nullptr)
                     break;
                 const int kind = tile_element_get_kind(e);
@@ -328,6 +332,7 @@ void map_remove_ghost_elements() {
                 }
                 if (kind == TILE_ELEMENT_KIND_SURFACE || kind >= TILE_ELEMENT_KIND_COUNT || !tile_element_is_ghost(e)) {
                     ++pass.index;
+                    stepped = e;
                     continue;
                 }
                 if (pass.exhausted())

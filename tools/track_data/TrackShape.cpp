@@ -423,8 +423,11 @@ bool make_space_path(const TrackSourceRow& row, Path& out) {
         const int64_t turn = 180 * ONE * (side < 0 ? -1 : 1);
         out.m_Segments.push_back(space({32, 16, 0}, {32 - third, 16, 0}, {-32 + third, 16, rise}, {-32, 16, rise}));
         out.m_Segments.push_back(space_line({-32, 16, rise}, {-32, row_y, rise}));
-        out.m_Segments.push_back(
-            space({-32, row_y, rise}, {-32 + third, row_y, rise}, {32 - third, row_y, h}, {32, row_y, h}));
+        // The row back is a part of its own, so that the blocks follow the track and the
+        // last one is the exit tile, where the piece after looks for it.
+        Segment back = space({-32, row_y, rise}, {-32 + third, row_y, rise}, {32 - third, row_y, h}, {32, row_y, h});
+        back.m_Section = true;
+        out.m_Segments.push_back(back);
         out.m_Yaw = {{0, 0}, {ONE / 2, 0}, {ONE / 2 + 1, turn}, {ONE, turn}};
         return true;
     }

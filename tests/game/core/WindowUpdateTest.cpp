@@ -300,6 +300,51 @@ TEST_F(ViewInvalidation, BoxesShiftIntoColumnSpaceByRotation) {
     EXPECT_EQ(Runs(3), (Runs_t{{0, 1}}));
 }
 
+TEST_F(ViewInvalidation, BoxesAtTheEdgesOfTheViewsMarkAsEachViewSeesThem) {
+    UseView(0, 0, 0, 0, 0, 200, 100);
+    UseView(1, 0, 0, 1000, 500, 100, 100);
+    struct Case {
+        int m_Left, m_Top, m_Right, m_Bottom;
+        bool m_View0, m_View1;
+    };
+    const Case cases[] = {
+        {-50, 10, -1, 20, false, false},       // left of both
+        {-50, 10, 0, 20, true, false},         // touching view 0's left edge
+        {200, 10, 220, 20, true, false},       // at view 0's right edge
+        {201, 10, 220, 20, false, false},      // just past it
+        {10, -30, 20, -1, false, false},       // above both
+        {10, 100, 20, 120, true, false},       // at view 0's bottom edge
+        {10, 101, 20, 120, false, false},      // just below it
+        {300, 50, 900, 400, false, false},     // between the two
+        {1100, 600, 1200, 700, false, true},   // at view 1's far corner
+        {1101, 600, 1200, 700, false, false},  // past it, outside both
+        {-100, -100, 2000, 2000, true, true},  // over both
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Left);
+        SCOPED_TRACE(c.m_Top);
+        views_clear_dirty();
+        view_invalidate_box(c.m_Left, c.m_Top, c.m_Right, c.m_Bottom, VIEW_ZOOM_CLASS_ALL);
+        EXPECT_EQ(!Runs(0).empty(), c.m_View0);
+        EXPECT_EQ(!Runs(1).empty(), c.m_View1);
+    }
+    // A wholly dirty view takes no marks; once cleared it takes them again.
+    views_clear_dirty();
+    view_mark_dirty(0);
+    view_invalidate_box(10, 10, 20, 20, VIEW_ZOOM_CLASS_ALL);
+    view_invalidate_box(1010, 510, 1020, 520, VIEW_ZOOM_CLASS_ALL);
+    EXPECT_TRUE(Runs(0).empty());
+    EXPECT_FALSE(Runs(1).empty());
+    views_clear_dirty();
+    view_invalidate_box(10, 10, 20, 20, VIEW_ZOOM_CLASS_ALL);
+    EXPECT_FALSE(Runs(0).empty());
+    // A view no longer in use takes none either.
+    views_clear_dirty();
+    view_cache_set(0, nullptr);
+    view_invalidate_box(10, 10, 20, 20, VIEW_ZOOM_CLASS_ALL);
+    EXPECT_TRUE(Runs(0).empty());
+}
+
 TEST_F(ViewInvalidation, TileHeightsOnlyWhereTheViewSeesThem) {
     // Tile centre (80, 112) at rotation 0: screen x 32, y 96 - high z.
     UseView(0, 0, 0, 0, 0, 200, 200);

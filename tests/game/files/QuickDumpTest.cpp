@@ -244,7 +244,9 @@ TEST_F(QuickDump, ABackgroundDumpWritesOnePieceEveryFewCallsAndEndsWithinItsPeri
     EXPECT_EQ(calls, QDS_STEP_CALLS * (2 + map_pieces + 17 + 1 + 58 + 1));
     // At 30 frames a second the next periodic dump is due 900 frames on.
     EXPECT_LT(calls, GAME_PERIODIC_DUMP_TICKS * 30 / 40);
-    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool);
+    // The snapshot blocks are kept, warm, for the next dump.
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
+    EXPECT_TRUE(qds_snapshot_warm());
     while (qds_save_step()) {
     }
     EXPECT_TRUE(qds_last_dump_written());
@@ -267,7 +269,41 @@ TEST_F(QuickDump, ASecondSnapshotDumpCompletesTheFirst) {
     qds_save_finish();
     EXPECT_FALSE(qds_save_active());
     EXPECT_EQ(qds_head_save_time(head_of(Bytes("auto.qds"))), 200u);
+    // The second took the first one's blocks: one pair in all.
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
+}
+
+TEST_F(QuickDump, CallsBetweenDumpsWarmTheSnapshotBlocksAndTheDumpIsUnchanged) {
+    ASSERT_TRUE(Dump(true, 100));
+    const std::string cold = Bytes("auto.qds");
+    // The pool lets go of everything: the kept blocks are forgotten.
+    g_GameMemory->FreeAll();
+    EXPECT_FALSE(qds_snapshot_warm());
+    const int64_t pool = g_GameMemory->TotalAllocated();
+    const int64_t blocks = int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES;
+    // The title-screen park writes no dump and warms nothing.
+    g_GameState.m_Park.m_Mode.m_GameModeFlags = 0x01;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(qds_save_step());
     EXPECT_EQ(g_GameMemory->TotalAllocated(), pool);
+    // A park: a piece a call, the whole in a few seconds of frames.
+    g_GameState.m_Park.m_Mode.m_GameModeFlags = 0x00;
+    const int pieces = int((blocks + QDS_WARM_PIECE_BYTES - 1) / QDS_WARM_PIECE_BYTES);
+    for (int i = 0; i < pieces; ++i) {
+        EXPECT_FALSE(qds_snapshot_warm());
+        EXPECT_FALSE(qds_save_step());
+        EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + blocks);
+    }
+    EXPECT_TRUE(qds_snapshot_warm());
+    EXPECT_LT(pieces, GAME_PERIODIC_DUMP_TICKS / 10);
+    // The dump takes the warm blocks, nothing more, and writes the same bytes.
+    ASSERT_TRUE(qds_begin_save(true));
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + blocks);
+    EXPECT_FALSE(qds_snapshot_warm());
+    qds_save_finish();
+    EXPECT_TRUE(qds_last_dump_written());
+    EXPECT_TRUE(Bytes("auto.qds") == cold);
+    EXPECT_TRUE(qds_snapshot_warm());
 }
 
 TEST_F(QuickDump, WithoutPoolBlocksTheSnapshotDumpIsWrittenAtOnce) {

@@ -474,6 +474,19 @@ TEST_F(TrackDataFootprints, DiagonalPiecesShareTheTwoByTwoLayout) {
     }
 }
 
+// The search for the piece before another looks for a last block on the tile the track
+// leaves by, so every piece of the standard set ends its block list on its exit tile.
+TEST_F(TrackDataFootprints, TheLastBlockHoldsTheExit) {
+    for (int type : present_types(TRACK_SET_STANDARD)) {
+        const int count = track_piece_block_count(TRACK_SET_STANDARD, type);
+        ASSERT_GT(count, 0) << "type " << type;
+        const TrackBlock* last = track_piece_block(TRACK_SET_STANDARD, type, count - 1);
+        const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, type);
+        EXPECT_EQ(last->m_X, g->m_ExitX) << "type " << type;
+        EXPECT_EQ(last->m_Y, g->m_ExitY) << "type " << type;
+    }
+}
+
 TEST_F(TrackDataFootprints, PrintedBlockListsInOrder) {
     for (const PrintedFootprint& f : printed_footprints())
         for (int type : f.m_Types) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/rides/ride_map.h"
+#include "game/rides/track_check.h"
 #include "game/rides/track_nav.h"
 #include "tests/game/rides/TrackTestSupport.h"
 
@@ -60,6 +61,40 @@ TEST_F(TrackNav, FourOneTileTurnsCloseACircuit) {
         EXPECT_EQ(p.m_OriginY, laid[i].at.y);
         EXPECT_EQ(p.m_Direction, laid[i].at.dir);
         EXPECT_EQ(p.m_BackDirection, (next.at.dir + 2) & 3);
+    }
+}
+
+// The turn-backs end on the row beside the one they start on, heading back: a circuit of a
+// turn-back up and one down, in every direction, walks round forwards and backwards, the
+// piece after each turn-back finding it as its previous.
+TEST_F(TrackNav, ACircuitThroughTheTurnBacksWalksBothWays) {
+    const std::vector<int> types = {1, 1, 0, 197, 0, 0, 0, 198};
+    for (int dir = 0; dir < 4; ++dir) {
+        SCOPED_TRACE(dir);
+        game_state_clear();
+        SetUp();
+        const TrackCursor start{64 * 32, 64 * 32, TRACK_TEST_GROUND, dir};
+        ASSERT_EQ(track_test_lay(RIDE, types, start, true), start);
+        const std::vector<LaidPiece> laid = find_laid(RIDE, types, start);
+        const size_t n = laid.size();
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_NE(laid[i].first, nullptr) << i;
+            ASSERT_NE(laid[i].last, nullptr) << i;
+            const LaidPiece& next = laid[(i + 1) % n];
+            TrackNext fwd;
+            ASSERT_TRUE(track_block_get_next(laid[i].at.x, laid[i].at.y, laid[i].first, &fwd)) << i;
+            EXPECT_EQ(fwd.m_Element, next.first) << i;
+            TrackPrevious back;
+            EXPECT_TRUE(track_block_get_previous(next.at.x, next.at.y, next.first, &back)) << i;
+            EXPECT_EQ(back.m_Element, laid[i].last) << i;
+            EXPECT_EQ(back.m_OriginX, laid[i].at.x) << i;
+            EXPECT_EQ(back.m_OriginY, laid[i].at.y) << i;
+            EXPECT_EQ(back.m_Z, track_test_origin_z(STANDARD, types[i], laid[i].at) +
+                                    track_piece_block(STANDARD, types[i], 0)->m_Z)
+                << i;
+        }
+        TrackPosition pos{start.x, start.y, laid[0].first};
+        EXPECT_TRUE(track_circuit_find_break(&pos));
     }
 }
 

@@ -175,3 +175,32 @@ TEST_F(FootpathFlow, ARunIntoTheRideIsRefusedWithTheGamesTextWhereItStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a type is chosen on the piece tab the next refusal the window applies is dropped once;
+// either way it is cleared at once, so it never comes back.
+TEST_F(FootpathFlow, ARefusalAfterATypeChoiceIsDroppedOnceAndEveryRefusalIsCleared) {
+    ASSERT_TRUE(Tap("PathConsTypePath"));
+    Frames(1);
+    ASSERT_TRUE(Tap("PathPathSelectorBasaltButtonSelector1"));
+    Frames(3);
+    EXPECT_TRUE(Tool()->IsSuppressNextMessage());
+    finance_payment(Cash());  // nothing left to build with
+    ASSERT_EQ(Cash(), 0);
+
+    TapTile(FREE_X, FREE_Y);
+    TapTile(FREE_X, FREE_Y);
+    EXPECT_EQ(PathAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+    EXPECT_FALSE(Tool()->IsSuppressNextMessage());
+    EXPECT_EQ(Record().m_NewText, 0);
+
+    TapTile(FREE_X + 2, FREE_Y);
+    TapTile(FREE_X + 2, FREE_Y);
+    EXPECT_EQ(PathAt(FREE_X + 2, FREE_Y), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
+    EXPECT_EQ(Record().m_NewText, 0);
+}
+
+}  // namespace

@@ -1,0 +1,769 @@
+#include "tools/assetgen/ContentEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "game/core/GameState.h"
+#include "game/core/game_config.h"
+#include "game/core/le_fields.h"
+#include "game/core/locator_preview.h"
+#include "game/core/sprite.h"
+#include "game/core/sprite_types.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/misc_sprites.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_misc.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/paint_surface.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_ratings_calc.h"
+#include "game/rides/ride_window_preview.h"
+#include "game/rides/vehicle_paint.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentRaster.h"
+
+namespace {
+
+constexpr uint32_t INDEX_MASK = 0x7FFFF;
+
+// ---- Effects, as their updates run them -------------------------------------------------------------
+
+struct SeenAdd {
+    std::vector<uint32_t> m_Images;
+};
+
+void on_add(void* user, const PaintObservedAdd& a) {
+    static_cast<SeenAdd*>(user)->m_Images.push_back(a.m_Image & INDEX_MASK);
+}
+
+void on_attach(void*, uint32_t, int16_t, int16_t) {}
+
+// The images the effects painter adds for the sprite as it stands.
+std::vector<uint32_t> paint_effect(SpriteRecord* s) {
+    SeenAdd seen;
+    const PaintObserver observer{on_add, on_attach, &seen};
+    paint_session_set_observer(&observer);
+    DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
+    PaintSession& ps = g_PaintSession;
+    ps.m_Target = &target;
+    ps.m_Rotation = 0;
+    ps.m_Interaction = nullptr;
+    ps.m_EndMarker = PAINT_POOL_END_MARKER;
+    paint_session_reset();
+    ps.m_PaintFlags = 0;
+    ps.m_PickMode = 0;
+    ps.m_SupportAnchor = nullptr;
+    paint_misc_sprite(s, s->m_Z, 0);
+    ps.m_Target = nullptr;
+    paint_session_set_observer(nullptr);
+    return seen.m_Images;
+}
+
+struct EffectSeen {
+    int m_Kind;
+    int m_Part;
+    int m_Above, m_HalfWidth, m_Below;
+};
+
+// Runs one sprite from its creation until its update removes it, noting each image painted.
+void run_effect(SpriteRecord* s, int kind, std::map<uint32_t, EffectSeen>* seen) {
+    if (s == nullptr)
+        return;
+    const uint8_t subtype = s->m_Subtype;
+    const uint16_t self = sprite_index_of(s);
+    for (int tick = 0; tick < 60000; ++tick) {
+        int k = kind, part = 0;
+        if (subtype == MISC_SPRITE_CRASH_PARTICLE)
+            part = misc_field_u16(*s, MISC_FIELD_PARTICLE_SHAPE);
+        if (subtype == MISC_SPRITE_BALLOON && misc_field_u16(*s, MISC_FIELD_BALLOON_POPPED) != 0)
+            k = CONTENT_FIXED_BALLOON_POPPED;
+        for (uint32_t image : paint_effect(s))
+            seen->emplace(image, EffectSeen{k, part, s->m_ExtentAbove, s->m_HalfWidth, s->m_ExtentBelow});
+        misc_update(s);
+        const SpriteRecord* now = sprite_get(self);
+        if (now != s || s->m_Kind != SPRITE_KIND_EFFECT || s->m_Subtype != subtype)
+            return;
+    }
+}
+
+void record_effects(std::vector<ContentFixedImage>* out) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    sprite_pool_reset();
+    constexpr int X = 20 * 32 + 16, Y = 20 * 32 + 16;
+    const int ground =
+        map_get_surface_element_at(X, Y) ? tile_element_get_base(map_get_surface_element_at(X, Y)) * 8 : 0;
+    const int z = ground + 48;
+    std::map<uint32_t, EffectSeen> seen;
+    run_effect(misc_create_rising_puff(X, Y, z), CONTENT_FIXED_PUFF, &seen);
+    run_effect(misc_create_explosion_cloud(X, Y, z), CONTENT_FIXED_CLOUD, &seen);
+    run_effect(misc_create_explosion_flare(X, Y, z), CONTENT_FIXED_FLARE, &seen);
+    run_effect(misc_create_crash_splash(X, Y, z), CONTENT_FIXED_SPLASH, &seen);
+    run_effect(misc_create_balloon(X, Y, z, false, 4), CONTENT_FIXED_BALLOON, &seen);
+    run_effect(misc_create_balloon(X, Y, z, true, 4), CONTENT_FIXED_BALLOON, &seen);
+    // Particles start at a random frame and shape: enough of them meet every pair.
+    for (int i = 0; i < 400; ++i)
+        run_effect(misc_create_crash_particle(X, Y, z, i & 31, (i * 7) & 31), CONTENT_FIXED_PARTICLE, &seen);
+    map_init();
+    plugin_data_init();
+    game_state_clear();
+    sprite_pool_reset();
+    // Each run's frames counted from its lowest image.
+    std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> runs;
+    for (const auto& [image, e] : seen) {
+        auto it = runs.find({e.m_Kind, e.m_Part});
+        if (it == runs.end())
+            runs[{e.m_Kind, e.m_Part}] = {image, image};
+        else {
+            it->second.first = std::min(it->second.first, image);
+            it->second.second = std::max(it->second.second, image);
+        }
+    }
+    for (const auto& [image, e] : seen) {
+        const auto& run = runs[{e.m_Kind, e.m_Part}];
+        ContentFixedImage f;
+        f.m_Index = image;
+        f.m_Kind = e.m_Kind;
+        f.m_Part = e.m_Part;
+        f.m_Frame = int(image - run.first);
+        f.m_Frames = int(run.second - run.first + 1);
+        f.m_Above = e.m_Above;
+        f.m_HalfWidth = e.m_HalfWidth;
+        f.m_Below = e.m_Below;
+        out->push_back(f);
+    }
+}
+
+// ---- The cable-lift car: its entry's image groups ----------------------------------------------
+
+// Images in vehicle groups 0 (flat: 32 directions), 1 (gentle slopes) and 2 (steep slopes).
+constexpr int CABLE_LIFT_GROUP_IMAGES[3] = {32, 72, 80};
+
+void record_cable_lift(std::vector<ContentFixedImage>* out) {
+    const RideVehicleEntry& e = vehicle_paint_cable_lift_entry();
+    const uint16_t groups = read_le16(e.m_Bytes + VEHICLE_ENTRY_IMAGE_GROUPS);
+    const uint32_t first[3] = {e.FirstImage(), read_le32(e.m_Bytes + VEHICLE_ENTRY_GROUP_IMAGE_1),
+                               read_le32(e.m_Bytes + VEHICLE_ENTRY_GROUP_IMAGE_1 + 4)};
+    for (int g = 0; g < 3; ++g) {
+        if ((groups & (1u << g)) == 0)
+            continue;
+        for (int i = 0; i < CABLE_LIFT_GROUP_IMAGES[g]; ++i) {
+            ContentFixedImage f;
+            f.m_Index = first[g] + uint32_t(i);
+            f.m_Kind = CONTENT_FIXED_CABLE_LIFT;
+            f.m_Part = g;
+            f.m_Frame = i;
+            f.m_Frames = CABLE_LIFT_GROUP_IMAGES[g];
+            out->push_back(f);
+        }
+    }
+}
+
+// ---- Height markers: every height at each marker step --------------------------------------------
+
+constexpr uint32_t MARKER_STEPS[3] = {0, 256, 512};  // units, imperial, metric
+constexpr uint32_t MARKER_FIRST = 5804;
+constexpr int HEIGHT_MAX = 255 * 8;
+
+void record_height_markers(std::vector<ContentFixedImage>* out) {
+    const uint16_t kept = game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP);
+    for (int set = 0; set < 3; ++set) {
+        game_config_set_u16(GAME_CONFIG_OFFSET_MARKER_STEP, uint16_t(MARKER_STEPS[set]));
+        const uint32_t first = paint_height_marker_image(0, MARKER_FIRST) & INDEX_MASK;
+        for (int z = 0; z <= HEIGHT_MAX; z += 16) {
+            ContentFixedImage f;
+            f.m_Index = paint_height_marker_image(z, MARKER_FIRST) & INDEX_MASK;
+            f.m_Kind = CONTENT_FIXED_HEIGHT_MARKER;
+            f.m_Part = set;
+            f.m_Frame = int(f.m_Index) - int(first) + int(g_PaintGameInputs.m_HeightMarkerBase);
+            f.m_Frames = HEIGHT_MAX / 16 + 1;
+            out->push_back(f);
+        }
+    }
+    game_config_set_u16(GAME_CONFIG_OFFSET_MARKER_STEP, kept);
+}
+
+// ---- Ride window: track previews and tab icons -------------------------------------------------
+
+constexpr uint32_t TRACK_PREVIEW_FIRST = 14257;  // two per ride type: track colours, supports colour
+constexpr uint32_t MAZE_PREVIEW_FIRST = 22029;   // the maze's four wall styles
+constexpr int MAZE_STYLES = 4;
+constexpr int RIDE_TYPE_MAZE = 20;
+
+void record_previews(std::vector<ContentFixedImage>* out) {
+    for (int type = 0; type < int(RIDE_TYPE_COUNT); ++type)
+        for (int half = 0; half < 2 && type != RIDE_TYPE_MAZE; ++half) {
+            ContentFixedImage f;
+            f.m_Index = TRACK_PREVIEW_FIRST + 2 * uint32_t(type) + uint32_t(half);
+            f.m_Kind = CONTENT_FIXED_TRACK_PREVIEW;
+            f.m_Part = half;
+            f.m_Frame = type;
+            f.m_Frames = int(RIDE_TYPE_COUNT);
+            out->push_back(f);
+        }
+    for (int style = 0; style < MAZE_STYLES; ++style) {
+        ContentFixedImage f;
+        f.m_Index = MAZE_PREVIEW_FIRST + uint32_t(style);
+        f.m_Kind = CONTENT_FIXED_TRACK_PREVIEW;
+        f.m_Part = 2;
+        f.m_Frame = style;
+        f.m_Frames = MAZE_STYLES;
+        out->push_back(f);
+    }
+}
+
+// The icon range of the sprite file; the tab and window icon tables point into it.
+constexpr uint32_t ICONS_FIRST = 5235;
+constexpr uint32_t ICONS_LAST = 5631;
+
+void record_icons(std::vector<ContentFixedImage>* out) {
+    // Part: 0 the default, 1 + tab for the ride tabs, 20 + kind for the other window icons.
+    std::map<uint32_t, int> seen;
+    seen.emplace(OBJECT_PREVIEW_DEFAULT_IMAGE, 0);
+    for (int tab = 2; tab <= 8; ++tab)
+        for (int animated = 0; animated < 2; ++animated)
+            for (uint32_t t = 0; t < 1024; ++t) {
+                ObjectPreviewRecord r{};
+                r.m_Kind = uint8_t(tab);
+                r.m_ColourEntry = 255;
+                ride_button_image(&r, animated, t);
+                seen.emplace(r.m_Group.m_Images[0] & INDEX_MASK, 1 + tab);
+            }
+    for (int kind = 0; kind < 7; ++kind)
+        for (int animated = 0; animated < 2; ++animated)
+            for (uint32_t t = 0; t < 1024; ++t) {
+                ObjectPreviewRecord r{};
+                r.m_Kind = uint8_t(kind);
+                ride_button_image_misc(&r, animated, t);
+                seen.emplace(r.m_Group.m_Images[0] & INDEX_MASK, 20 + kind);
+            }
+    std::map<int, std::pair<uint32_t, uint32_t>> runs;
+    for (const auto& [image, part] : seen) {
+        auto it = runs.find(part);
+        if (it == runs.end())
+            runs[part] = {image, image};
+        else
+            it->second = {std::min(it->second.first, image), std::max(it->second.second, image)};
+    }
+    for (const auto& [image, part] : seen) {
+        if (image < ICONS_FIRST || image > ICONS_LAST)
+            continue;
+        ContentFixedImage f;
+        f.m_Index = image;
+        f.m_Kind = CONTENT_FIXED_WINDOW_ICON;
+        f.m_Part = part;
+        f.m_Frame = int(image - runs[part].first);
+        f.m_Frames = int(runs[part].second - runs[part].first + 1);
+        out->push_back(f);
+    }
+}
+
+// ---- Pictures ---------------------------------------------------------------------------------------
+
+// A picture in screen pixels from the sprite point, clipped to a box.
+struct Sheet {
+    int m_Left, m_Top, m_Width, m_Height;
+    std::vector<uint8_t> m_Pixels;
+
+    Sheet(int left, int top, int width, int height)
+        : m_Left(left), m_Top(top), m_Width(width), m_Height(height), m_Pixels(size_t(width) * size_t(height), 0) {}
+
+    void Set(int x, int y, uint8_t v) {
+        x -= m_Left;
+        y -= m_Top;
+        if (x >= 0 && y >= 0 && x < m_Width && y < m_Height)
+            m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)] = v;
+    }
+    uint8_t Get(int x, int y) const {
+        x -= m_Left;
+        y -= m_Top;
+        if (x >= 0 && y >= 0 && x < m_Width && y < m_Height)
+            return m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)];
+        return 0;
+    }
+    // A filled disc; `colour` gives each pixel's value from its place in the disc (-1..1).
+    template <class F>
+    void Disc(float cx, float cy, float r, F colour) {
+        for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y)
+            for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x) {
+                const float dx = (float(x) + 0.5f - cx) / r, dy = (float(y) + 0.5f - cy) / r;
+                if (dx * dx + dy * dy <= 1.0f) {
+                    const uint8_t v = colour(dx, dy, x, y);
+                    if (v != 0)
+                        Set(x, y, v);
+                }
+            }
+    }
+    // Cropped to its opaque pixels.
+    ContentPicture Crop() const {
+        int x0 = m_Width, y0 = m_Height, x1 = -1, y1 = -1;
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x)
+                if (m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)] != 0) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        ContentPicture p;
+        if (x1 < 0)
+            return p;
+        p.m_XOffset = m_Left + x0;
+        p.m_YOffset = m_Top + y0;
+        p.m_Width = x1 - x0 + 1;
+        p.m_Height = y1 - y0 + 1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                p.m_Pixels.push_back(m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)]);
+        return p;
+    }
+};
+
+uint32_t hash3(uint32_t a, uint32_t b, uint32_t c) {
+    uint32_t h = a * 2654435761u ^ b * 2246822519u ^ c * 3266489917u;
+    h ^= h >> 15;
+    h *= 2654435761u;
+    h ^= h >> 13;
+    return h;
+}
+
+uint8_t ramp(int ramp_index, int shade) { return uint8_t(10 + 12 * ramp_index + std::clamp(shade, 0, 11)); }
+uint8_t remap1(int shade) { return uint8_t(243 + std::clamp(shade, 0, 11)); }
+uint8_t remap2(int shade) { return uint8_t(202 + std::clamp(shade, 0, 11)); }
+
+// Nearest standard colour, with a cache: the pictures name colours by their look.
+uint8_t colour(int r, int g, int b) {
+    static const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    static std::map<int, uint8_t> cache;
+    const int key = (r << 16) | (g << 8) | b;
+    const auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    const uint8_t v = content_nearest_colour(bgr, r, g, b);
+    cache.emplace(key, v);
+    return v;
+}
+
+// The sheet an effect's picture lives on: inside the sprite's extents.
+Sheet effect_sheet(const ContentFixedImage& f) {
+    const int w = std::max(f.m_HalfWidth, 1), above = std::max(f.m_Above, 1), below = std::max(f.m_Below, 1);
+    return Sheet(-w, -above, 2 * w, above + below);
+}
+
+float phase(const ContentFixedImage& f) { return f.m_Frames > 1 ? float(f.m_Frame) / float(f.m_Frames - 1) : 0.0f; }
+
+// Smoke: puffs of grey, lit from the upper left, that grow and thin as `t` runs 0..1.
+void draw_smoke(Sheet& s, const ContentFixedImage& f, float cx, float cy, float radius, float t, int grey_base) {
+    const float thin = std::clamp((t - 0.55f) / 0.45f, 0.0f, 0.85f);
+    const float offsets[5][3] = {
+        {0, 0, 1.0f}, {-0.55f, 0.2f, 0.7f}, {0.55f, 0.25f, 0.7f}, {-0.2f, -0.5f, 0.65f}, {0.3f, -0.45f, 0.6f}};
+    for (const auto& o : offsets)
+        s.Disc(cx + o[0] * radius, cy + o[1] * radius, std::max(1.5f, o[2] * radius),
+               [&](float dx, float dy, int x, int y) -> uint8_t {
+                   if (float(hash3(f.m_Index, uint32_t(x + 64), uint32_t(y + 64)) % 1000u) < thin * 1000.0f)
+                       return 0;
+                   const int g = grey_base + int((-dx - dy) * 40.0f);
+                   return colour(std::clamp(g, 40, 250), std::clamp(g, 40, 250), std::clamp(g + 6, 40, 255));
+               });
+}
+
+void draw_cloud(Sheet& s, const ContentFixedImage& f) {
+    const float t = phase(f);
+    const float r = 4.0f + t * float(std::min(f.m_HalfWidth, f.m_Above) - 6);
+    draw_smoke(s, f, 0.0f, -r * 0.6f, r * 0.6f, t, 200 - int(t * 60.0f));
+    // A fiery core for the first frames.
+    if (t < 0.4f)
+        s.Disc(0.0f, -r * 0.55f, r * 0.3f * (1.0f - t * 2.0f) + 1.0f, [&](float dx, float dy, int, int) {
+            return dx * dx + dy * dy < 0.3f ? colour(255, 230, 90) : colour(240, 130, 30);
+        });
+}
+
+void draw_flare(Sheet& s, const ContentFixedImage& f) {
+    // A column of flame that shoots up and dies away.
+    const float t = phase(f);
+    const float rise = t < 0.3f ? t / 0.3f : 1.0f;
+    const float fade = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
+    const float top = float(f.m_Above - 2) * rise;
+    const float width = std::max(2.0f, float(f.m_HalfWidth - 4) * (0.4f + 0.6f * fade));
+    for (int y = -int(top); y <= f.m_Below - 2; ++y) {
+        const float u = top > 0.0f ? float(-y) / top : 0.0f;  // 0 at the base, 1 at the tip
+        const float half =
+            width * (1.0f - 0.8f * std::max(0.0f, u)) * (0.8f + 0.2f * std::sin(float(y) * 0.7f + t * 9));
+        for (int x = -int(half); x <= int(half); ++x) {
+            if (float(hash3(f.m_Index, uint32_t(x + 64), uint32_t(y + 128)) % 1000u) > fade * 1000.0f + 100.0f)
+                continue;
+            const float core = 1.0f - std::fabs(float(x)) / std::max(half, 1.0f);
+            if (core > 0.6f && u < 0.7f)
+                s.Set(x, y, colour(255, 240, 120));
+            else if (core > 0.3f)
+                s.Set(x, y, colour(250, 160, 40));
+            else
+                s.Set(x, y, colour(200, 70, 20));
+        }
+    }
+}
+
+void draw_splash(Sheet& s, const ContentFixedImage& f) {
+    // Drops thrown up and out in a ring, falling back.
+    const float t = phase(f);
+    const int drops = 18;
+    for (int i = 0; i < drops; ++i) {
+        const float a = float(i) * 6.2831853f / float(drops) + float(hash3(uint32_t(i), 7, 1) % 100u) * 0.01f;
+        const float speed = 0.6f + float(hash3(uint32_t(i), 3, 2) % 100u) * 0.004f;
+        const float out = t * speed * float(f.m_HalfWidth - 3);
+        const float up = 4.0f * t * (1.0f - t) * speed * float(f.m_Above - 4);
+        const float x = std::cos(a) * out, y = std::sin(a) * out * 0.5f - up;
+        const float r = 1.6f - t * 0.8f;
+        s.Disc(x, y, r, [&](float dx, float dy, int, int) {
+            return dx + dy < -0.3f ? colour(235, 245, 255) : colour(110, 160, 230);
+        });
+    }
+    // The column in the middle, early on.
+    if (t < 0.5f) {
+        const float h = float(f.m_Above - 4) * std::sin(t * 3.14159f * 2.0f);
+        for (int y = -int(h); y <= 0; ++y)
+            for (int x = -2; x <= 2; ++x)
+                s.Set(x, y, x < 0 ? colour(230, 240, 255) : colour(90, 140, 220));
+    }
+}
+
+void draw_puff(Sheet& s, const ContentFixedImage& f) {
+    const float t = phase(f);
+    const float r = 2.0f + t * 5.0f;
+    draw_smoke(s, f, 0.0f, -r - 1.0f, r, t, 215);
+}
+
+void draw_particle(Sheet& s, const ContentFixedImage& f) {
+    // Five debris shapes tumbling through twelve frames, in the ride's two colours.
+    const float a = float(f.m_Frame) * 6.2831853f / 12.0f;
+    const float ca = std::cos(a), sa = std::sin(a);
+    const auto put = [&](float u, float v, bool second) {
+        const int x = int(std::lround((u * ca - v * sa) * 1.5f)), y = int(std::lround((u * sa + v * ca) * 1.2f)) - 2;
+        const int shade = 6 + int(std::lround(-u * 0.6f));
+        s.Set(x, y, second ? remap2(shade) : remap1(shade));
+    };
+    switch (f.m_Part) {
+    case 0:  // a shard
+        for (float u = -3; u <= 3; u += 0.5f)
+            for (float v = -1; v <= 1 - std::fabs(u) * 0.3f; v += 0.5f)
+                put(u, v, v > 0.5f);
+        break;
+    case 1:  // a panel
+        for (float u = -2.5f; u <= 2.5f; u += 0.5f)
+            for (float v = -2; v <= 2; v += 0.5f)
+                put(u, v, std::fabs(v) > 1.5f);
+        break;
+    case 2:  // a wheel
+        for (float u = -2.5f; u <= 2.5f; u += 0.5f)
+            for (float v = -2.5f; v <= 2.5f; v += 0.5f)
+                if (u * u + v * v <= 6.5f)
+                    put(u, v, u * u + v * v < 1.5f);
+        break;
+    case 3:  // a bar
+        for (float u = -4; u <= 4; u += 0.5f)
+            for (float v = -0.5f; v <= 0.5f; v += 0.5f)
+                put(u, v, u > 2.0f);
+        break;
+    default:  // a bolt
+        for (float u = -1.5f; u <= 1.5f; u += 0.5f)
+            for (float v = -1.5f; v <= 1.5f; v += 0.5f)
+                put(u, v, u < 0.0f);
+        break;
+    }
+}
+
+void draw_balloon(Sheet& s, const ContentFixedImage& f) {
+    // A balloon on its string, swaying a little; the colour map gives it its colour.
+    const float sway = std::sin(float(f.m_Frame) * 6.2831853f / float(std::max(f.m_Frames, 1))) * 1.2f;
+    const float cx = sway, cy = -std::max(f.m_Above, 12) + 6.0f;
+    for (int y = int(cy) + 5; y <= -1; ++y)
+        s.Set(int(std::lround(sway * float(-y) / float(-cy))), y, ramp(0, 4));
+    s.Disc(cx, cy, 4.5f, [&](float dx, float dy, int, int) {
+        const float l = -dx * 0.6f - dy * 0.5f;
+        return remap1(6 + int(std::lround(l * 4.0f)));
+    });
+    s.Set(int(std::lround(cx - 1.5f)), int(cy) - 2, remap1(11));
+    s.Set(int(std::lround(cx)), int(cy) + 5, remap1(3));
+}
+
+void draw_popped(Sheet& s, const ContentFixedImage& f) {
+    // Scraps flying apart from where the balloon was.
+    const float t = phase(f);
+    const float cy = -std::max(f.m_Above, 12) + 6.0f;
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * 0.785398f + 0.3f;
+        const float d = 1.5f + t * 6.0f;
+        const int x = int(std::lround(std::cos(a) * d)), y = int(std::lround(cy + std::sin(a) * d));
+        s.Set(x, y, remap1(7 - (i & 3)));
+        s.Set(x + 1, y, remap1(5));
+    }
+}
+
+// The cable-lift car: a cabin on a chassis, gripping the cable, at the image's direction and
+// pitch.
+void draw_cable_lift(const ContentFixedImage& f, ContentPicture* picture) {
+    int direction = f.m_Frame % 32;
+    float pitch = 0.0f;
+    if (f.m_Part == 1) {
+        pitch = f.m_Frame < 32 ? 0.2f : f.m_Frame < 64 ? -0.2f : 0.1f;
+        if (f.m_Frame >= 64)
+            direction = (f.m_Frame - 64) * 4;
+    } else if (f.m_Part == 2) {
+        pitch = f.m_Frame < 32 ? 0.45f : f.m_Frame < 64 ? -0.45f : 0.7f;
+        if (f.m_Frame >= 64)
+            direction = (f.m_Frame - 64) * 2;
+    }
+    const float yaw = float(direction) * 6.2831853f / 32.0f;
+    const float fa = -std::cos(yaw), fb = std::sin(yaw);  // forward in the painter frame
+    const float sa = -fb, sb = fa;                        // to its side
+    const float cp = std::cos(pitch), sp = std::sin(pitch);
+    const auto at = [&](float u, float w, float h) {
+        const float uu = u * cp - h * sp, hh = u * sp + h * cp;
+        return ContentPoint{uu * fa + w * sa, uu * fb + w * sb, hh};
+    };
+    ContentCanvas canvas(-64, -64, 128, 112, {0.0f, 0.0f, 0.0f});
+    const auto block = [&](float u0, float u1, float w0, float w1, float h0, float h1, const ContentMaterial& m) {
+        const ContentPoint c[8] = {at(u0, w0, h0), at(u1, w0, h0), at(u1, w1, h0), at(u0, w1, h0),
+                                   at(u0, w0, h1), at(u1, w0, h1), at(u1, w1, h1), at(u0, w1, h1)};
+        canvas.Quad(c[0], c[1], c[2], c[3], m);
+        canvas.Quad(c[4], c[5], c[6], c[7], m);
+        canvas.Quad(c[0], c[1], c[5], c[4], m);
+        canvas.Quad(c[1], c[2], c[6], c[5], m);
+        canvas.Quad(c[2], c[3], c[7], c[6], m);
+        canvas.Quad(c[3], c[0], c[4], c[7], m);
+    };
+    ContentMaterial body;
+    body.m_Remap = true;
+    ContentMaterial trim;
+    trim.m_Ramp = 16;  // the second remap colour
+    ContentMaterial third;
+    third.m_Ramp = 3;  // the third
+    ContentMaterial grey;
+    grey.m_Ramp = 0;
+    block(-10, 10, -6, 6, 1, 4, trim);
+    block(-8, 8, -5, 5, 4, 12, body);
+    block(-9, 9, -5.5f, 5.5f, 12, 13, third);
+    block(-2, 2, -1, 1, -3, 1, grey);
+    canvas.Outline(body, 2);
+    canvas.Crop(0, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
+}
+
+// Digits 0-9 and a minus sign, 3 x 5.
+constexpr uint16_t DIGITS[11] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF,
+                                 0x79EF, 0x7249, 0x7BEF, 0x7BCF, 0x01C0};
+
+// A height label: the number in the remap colour on a dark plate.
+void draw_marker(Sheet& s, const ContentFixedImage& f) {
+    const int v = f.m_Frame;
+    int shown = v;
+    if (f.m_Part == 2)
+        shown = v * 3 / 2;  // metres: a land step is a metre and a half
+    else if (f.m_Part == 1)
+        shown = v * 3 * 840 / 512;  // feet, as the length texts convert
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", shown);
+    const int n = int(std::string(text).size());
+    const int w = n * 4 + 1, h = 7;
+    const int left = -w / 2, top = -h / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            s.Set(left + x, top + y, remap1(1));
+    for (int i = 0; i < n; ++i) {
+        const int d = text[i] == '-' ? 10 : text[i] - '0';
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (DIGITS[d] & (1u << (14 - (r * 3 + c))))
+                    s.Set(left + 1 + i * 4 + c, top + 1 + r, remap1(10));
+    }
+}
+
+// A ride type's track preview, drawn at (34, 20) of a 66 x 44 area: a curving run of
+// track (rails and ties in the track colours) or its supports; the maze its hedge walls.
+void draw_preview(const ContentFixedImage& f, ContentPicture* picture) {
+    ContentCanvas canvas(-34, -20, 66, 44, {0.0f, 0.0f, 0.0f});
+    const int type = f.m_Frame;
+    const float bend = float(int(hash3(uint32_t(type), 11, 5) % 5u) - 2) * 0.18f;
+    const float climb = float(hash3(uint32_t(type), 13, 9) % 3u) * 3.0f;
+    const auto centre = [&](float t) {
+        // Along +b (screen down-right) from the far end, bending sideways.
+        const float b = -20.0f + 40.0f * t;
+        const float a = bend * (t - 0.5f) * (t - 0.5f) * 40.0f;
+        return ContentPoint{a, b, 4.0f + climb * t};
+    };
+    ContentMaterial rail;
+    rail.m_Remap = true;
+    ContentMaterial tie;
+    tie.m_Ramp = 16;
+    ContentMaterial wall;
+    wall.m_Ramp = f.m_Part == 2 ? (f.m_Frame == 0 ? 5 : f.m_Frame == 1 ? 1 : f.m_Frame == 2 ? 6 : 0) : 0;
+    if (f.m_Part == 2) {
+        // Maze: a square of walls with an opening.
+        canvas.Box(-20, -20, 0, 20, -16, 10, wall);
+        canvas.Box(-20, -16, 0, -16, 20, 10, wall);
+        canvas.Box(-4, -16, 0, 0, 8, 10, wall);
+        canvas.Box(16, -16, 0, 20, 8, 10, wall);
+    } else if (f.m_Part == 0) {
+        for (int i = 0; i <= 12; ++i) {
+            const ContentPoint p = centre(float(i) / 12.0f);
+            canvas.Box(p.m_A - 6, p.m_B - 1, p.m_Z - 1, p.m_A + 6, p.m_B + 1, p.m_Z, tie);
+        }
+        for (int i = 0; i < 24; ++i) {
+            const ContentPoint p = centre(float(i) / 24.0f), q = centre(float(i + 1) / 24.0f);
+            for (const float side : {-4.0f, 4.0f})
+                canvas.Box(std::min(p.m_A, q.m_A) + side - 1, p.m_B, p.m_Z, std::max(p.m_A, q.m_A) + side + 1, q.m_B,
+                           p.m_Z + 1.5f, rail);
+        }
+    } else {
+        for (int i = 0; i <= 3; ++i) {
+            const ContentPoint p = centre(float(i) / 3.0f);
+            canvas.Box(p.m_A - 1.5f, p.m_B - 1.5f, -12.0f, p.m_A + 1.5f, p.m_B + 1.5f, p.m_Z - 1, rail);
+        }
+    }
+    canvas.Crop(0, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
+}
+
+// A window icon: a small pictogram for its run, its frames turning or pulsing.
+void draw_icon(Sheet& s, const ContentFixedImage& f) {
+    const float t = f.m_Frames > 1 ? float(f.m_Frame) / float(f.m_Frames) : 0.0f;
+    const uint32_t pick = hash3(uint32_t(f.m_Part), 17, 3);
+    const uint8_t ink = ramp(int(pick % 18u), 8), dark = ramp(int(pick % 18u), 3), light = ramp(int(pick % 18u), 11);
+    switch (f.m_Part % 4) {
+    case 0:  // a wheel with spokes
+        s.Disc(11.5f, 11.5f, 10.0f, [&](float dx, float dy, int, int) {
+            const float r = dx * dx + dy * dy;
+            const float a = std::atan2(dy, dx) + t * 6.2831853f;
+            if (r > 0.7f)
+                return dx + dy < 0 ? light : ink;
+            return std::fabs(std::sin(a * 3.0f)) < 0.25f || r < 0.06f ? dark : uint8_t(0);
+        });
+        break;
+    case 1:  // bars rising
+        for (int b = 0; b < 4; ++b) {
+            const int h = 4 + int((hash3(pick, uint32_t(b), uint32_t(f.m_Frame)) % 14u));
+            for (int y = 22 - h; y < 22; ++y)
+                for (int x = 2 + b * 5; x < 6 + b * 5; ++x)
+                    s.Set(x, y, x == 2 + b * 5 ? light : y == 22 - h ? light : ink);
+        }
+        for (int x = 1; x < 23; ++x)
+            s.Set(x, 22, dark);
+        break;
+    case 2:  // a coin turning
+        s.Disc(11.5f, 11.5f, 9.5f, [&](float dx, float dy, int, int) {
+            const float squash = std::fabs(std::cos(t * 6.2831853f)) * 0.8f + 0.2f;
+            if (std::fabs(dx) > squash)
+                return uint8_t(0);
+            return std::fabs(dx) > squash - 0.25f || dy * dy > 0.8f ? dark : dx < 0 ? light : ink;
+        });
+        break;
+    default:  // a flag waving
+        for (int y = 2; y < 22; ++y)
+            s.Set(4, y, dark);
+        for (int x = 5; x < 20; ++x) {
+            const int wave = int(std::lround(std::sin(float(x) * 0.5f + t * 6.2831853f) * 1.5f));
+            for (int y = 3; y < 12; ++y)
+                s.Set(x, y + wave, (x + y) % 5 == 0 ? light : ink);
+        }
+        break;
+    }
+}
+
+ContentPicture draw_fixed(const ContentFixedImage& f) {
+    ContentPicture p;
+    switch (f.m_Kind) {
+    case CONTENT_FIXED_CABLE_LIFT: draw_cable_lift(f, &p); return p;
+    case CONTENT_FIXED_TRACK_PREVIEW: draw_preview(f, &p); return p;
+    case CONTENT_FIXED_HEIGHT_MARKER: {
+        Sheet s(-16, -8, 32, 16);
+        draw_marker(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_WINDOW_ICON: {
+        Sheet s(0, 0, 24, 24);
+        draw_icon(s, f);
+        return s.Crop();
+    }
+    default: break;
+    }
+    Sheet s = effect_sheet(f);
+    switch (f.m_Kind) {
+    case CONTENT_FIXED_PUFF: draw_puff(s, f); break;
+    case CONTENT_FIXED_PARTICLE: draw_particle(s, f); break;
+    case CONTENT_FIXED_CLOUD: draw_cloud(s, f); break;
+    case CONTENT_FIXED_SPLASH: draw_splash(s, f); break;
+    case CONTENT_FIXED_FLARE: draw_flare(s, f); break;
+    case CONTENT_FIXED_BALLOON: draw_balloon(s, f); break;
+    case CONTENT_FIXED_BALLOON_POPPED: draw_popped(s, f); break;
+    default: break;
+    }
+    return s.Crop();
+}
+
+}  // namespace
+
+std::vector<ContentFixedImage> content_fixed_images() {
+    std::vector<ContentFixedImage> all;
+    record_effects(&all);
+    record_cable_lift(&all);
+    record_height_markers(&all);
+    record_previews(&all);
+    record_icons(&all);
+    std::sort(all.begin(), all.end(),
+              [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
+    all.erase(
+        std::unique(all.begin(), all.end(),
+                    [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index == b.m_Index; }),
+        all.end());
+    return all;
+}
+
+bool content_add_fixed_images(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error) {
+    for (const ContentFixedImage& f : content_fixed_images()) {
+        char reason[120];
+        if (f.m_Index >= SPRITE_FILE_ENTRY_COUNT) {
+            std::snprintf(reason, sizeof(reason), "fixed image %u lies outside the sprite data file",
+                          unsigned(f.m_Index));
+            *error = reason;
+            return false;
+        }
+        named->push_back(f.m_Index);
+        const SpriteFileEntry& e = writer.Entry(f.m_Index);
+        if (e.m_Width > 0 && e.m_Height > 0)
+            continue;  // a recorded image keeps its recipe
+        if (f.m_Index == SPRITE_BUILT_IN_IMAGE)
+            continue;
+        const ContentPicture p = draw_fixed(f);
+        if (p.m_Width == 0 ||
+            !writer.SetRle(f.m_Index, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data())) {
+            std::snprintf(reason, sizeof(reason), "fixed image %u could not be drawn (%d x %d)", unsigned(f.m_Index),
+                          p.m_Width, p.m_Height);
+            *error = reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<uint32_t> content_census_empty(const SpriteDataWriter& writer, const ContentRecorder& recorded) {
+    std::set<uint32_t> ids;
+    for (const auto& [index, use] : recorded.Uses())
+        ids.insert(index);
+    for (const ContentFixedImage& f : content_fixed_images())
+        ids.insert(f.m_Index);
+    std::vector<uint32_t> empty;
+    for (uint32_t index : ids) {
+        if (index >= SPRITE_FILE_ENTRY_COUNT) {
+            empty.push_back(index);
+            continue;
+        }
+        const SpriteFileEntry& e = writer.Entry(index);
+        if (e.m_Width <= 0 || e.m_Height <= 0)
+            empty.push_back(index);
+    }
+    return empty;
+}
