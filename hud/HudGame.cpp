@@ -43,10 +43,6 @@ float ui_scale() {
     return e != nullptr ? e->GetConfig().m_UIScale : 1.0f;
 }
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 int status_kind() { return g_GameSession != nullptr ? g_GameSession->GetStatus().m_Kind : 0; }
 
 bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
@@ -166,7 +162,7 @@ bool HudGame::Update(float dt) {
     }
     if (played && g_GameSession != nullptr && g_GameSession->HasInvalidParkData()) {
         if (g_HudManager != nullptr)
-            g_HudManager->ShowDialog(text("HUD_PARK_INVALID_DATA"));
+            g_HudManager->ShowDialog(hud_text("HUD_PARK_INVALID_DATA"));
         g_GameSession->ClearInvalidParkData();
     }
 
@@ -464,8 +460,8 @@ void HudGame::OpenMainBars() {
     if (e != nullptr && g_HudManager != nullptr && cloud_save_name(name, sizeof name) && e->CloudCheckFile(name) &&
         e->CloudHasNewChanges()) {
         char question[1024] = {};
-        std::snprintf(question, sizeof question, "%s\n\n %s\n\n%s\n\n", text("HUD_ICLOUD_TITLE"),
-                      text("HUD_ICLOUD_DESCRIPTION"), " ");
+        std::snprintf(question, sizeof question, "%s\n\n %s\n\n%s\n\n", hud_text("HUD_ICLOUD_TITLE"),
+                      hud_text("HUD_ICLOUD_DESCRIPTION"), " ");
         g_HudManager->ShowYesNoDialog(question, "HudGame_iCloud_Data_Import", CLOUD_QUESTION_ARGUMENT);
     }
     close_type(LAYOUT_MAIN03_INVISIBLE);

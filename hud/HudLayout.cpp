@@ -14,6 +14,14 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 
+bool hud_widget_covers(GUIObject* widget, const MthVector2& point) {
+    if (widget == nullptr || !widget->GetCanDraw())
+        return false;
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    widget->GetClipBounds(&min, &max);
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+}
+
 namespace {
 
 constexpr const char* CLOSE_ANIM = "AlphaOutAnim";

@@ -23,6 +23,10 @@ class GUIObject;
 class GUIView;
 struct Locator;
 
+// Whether a drawn widget's clip box holds the point (screen units); a missing or hidden widget
+// holds nothing. The hit tests of the screens are made of this.
+bool hud_widget_covers(GUIObject* widget, const MthVector2& point);
+
 enum HudLayoutAnimState : int32_t {
     HUD_ANIM_IDLE = 0,
     HUD_ANIM_OPENING = 1,          // input unchanged

@@ -27,10 +27,6 @@ DataTexture* item(int index) {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(index) : nullptr;
 }
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 template <class Widget>
 void drop(Widget*& widget) {
     if (engine() != nullptr && widget != nullptr)
@@ -95,7 +91,7 @@ GUIText* label(int horzAnchor, int vertAnchor, float x, float y, float size, con
     t->SetFont(item(HUD_ITEM_FONT));
     t->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     t->SetVertJustify(vertJustify);
-    t->SetText(text(key));
+    t->SetText(hud_text(key));
     return t;
 }
 

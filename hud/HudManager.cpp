@@ -138,10 +138,6 @@ static_assert(sizeof VIEW_OPTION_TEXTS / sizeof VIEW_OPTION_TEXTS[0] ==
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 void play_ui_sound(int channel, int sound, float volume, float pan) {
     if (g_GameSession == nullptr || !g_GameSession->AreButtonSoundsOn())
         return;
@@ -446,7 +442,7 @@ void HudManager::OnMouseButtonUp() {
 
 void HudManager::OnEmailResult(int failed) {
     if (failed)
-        ShowDialog(text("HUD_ERROR_EMAIL_1"));
+        ShowDialog(hud_text("HUD_ERROR_EMAIL_1"));
 }
 
 void HudManager::OnImageSaved(int result) {
@@ -658,7 +654,7 @@ void HudManager::OpenScreenshotSizeMenu(GUIObject* button, const char* requester
         return;
     menu->SetWidth(96.0f);
     for (const char* key : SCREENSHOT_SIZE_TEXTS)
-        menu->AddEntry(text(key), true, 255);
+        menu->AddEntry(hud_text(key), true, 255);
     menu->AttachTo(button, 2, 0.0f);
 }
 
@@ -673,7 +669,7 @@ void HudManager::OpenViewOptionsMenu(GUIObject* button, const char* requester) {
     if (IsMouseUI())
         menu->SetDragSelect(true);
     for (int bit = 0; bit < int(sizeof VIEW_OPTION_TEXTS / sizeof VIEW_OPTION_TEXTS[0]); ++bit)
-        menu->AddCheckEntry(text(VIEW_OPTION_TEXTS[bit]),
+        menu->AddCheckEntry(hud_text(VIEW_OPTION_TEXTS[bit]),
                             g_GameSession != nullptr && g_GameSession->GetViewOption(bit));
     menu->AttachTo(button, 5, 0.0f);
 }
@@ -851,16 +847,16 @@ void HudManager::SetScreenshotName(const char* fileName) { copy_file_name(m_Scre
 
 void HudManager::ShowScreenshotResult(int destination, int failed) {
     if (failed) {
-        ShowDialog(text("HUD_OPTIONS_SCREENSHOT_FAILED"));
+        ShowDialog(hud_text("HUD_OPTIONS_SCREENSHOT_FAILED"));
         return;
     }
     char message[1024];
     if (destination == 1)
-        std::snprintf(message, sizeof message, "%s\n\"%s\" %s", text("HUD_OPTIONS_SCREENSHOT_SAVED"), m_ScreenshotName,
-                      text("HUD_OPTIONS_SCREENSHOT_TO_DOCUMENTS_IOS"));
+        std::snprintf(message, sizeof message, "%s\n\"%s\" %s", hud_text("HUD_OPTIONS_SCREENSHOT_SAVED"),
+                      m_ScreenshotName, hud_text("HUD_OPTIONS_SCREENSHOT_TO_DOCUMENTS_IOS"));
     else
-        std::snprintf(message, sizeof message, "%s\n%s", text("HUD_OPTIONS_SCREENSHOT_SAVED"),
-                      text("HUD_OPTIONS_SCREENSHOT_TO_PHOTOS"));
+        std::snprintf(message, sizeof message, "%s\n%s", hud_text("HUD_OPTIONS_SCREENSHOT_SAVED"),
+                      hud_text("HUD_OPTIONS_SCREENSHOT_TO_PHOTOS"));
     ShowDialog(message);
 }
 

@@ -110,3 +110,15 @@ private:
 // sound manager. Files that are absent are counted first and reported in one line; the
 // present ones are made.
 void load_sound_table();
+
+// The screens' reads of the published manager: a key's text (the key itself while no manager
+// exists), a UI item and animation set 0 (null while none exists).
+inline const char* hud_text(const char* key) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
+}
+inline DataTexture* hud_ui_item(int item) {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
+}
+inline DataObjectAnimSet* hud_anim_set() {
+    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetObjectAnimSet(0) : nullptr;
+}

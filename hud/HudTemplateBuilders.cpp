@@ -18,6 +18,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
+#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
@@ -611,6 +612,11 @@ void HudTemplates::SetDragLayoutHeight(DragLayoutParts& parts, float bodyHeight)
 void HudTemplates::SetDragLayoutSize(DragLayoutParts& parts, float width, float bodyHeight) {
     SetDragLayoutWidth(parts, width);
     SetDragLayoutHeight(parts, bodyHeight);
+}
+
+bool drag_layout_covers(const DragLayoutParts& parts, const MthVector2& point) {
+    return hud_widget_covers(parts.m_Root, point) || hud_widget_covers(parts.m_Main, point) ||
+           hud_widget_covers(parts.m_CloseHit, point);
 }
 
 void HudTemplates::ClampDragLayoutX(DragLayoutParts& parts) {

@@ -94,6 +94,10 @@ struct DragLayoutParts {
     GUIFrameView* m_Body = nullptr;    // 9
 };
 
+// Whether the window's handle, frame or close hit area holds the point: the hit test of a
+// screen that is one movable window.
+bool drag_layout_covers(const DragLayoutParts& parts, const MthVector2& point);
+
 // A list window's invisible resize handles, filled by BuildResizeGrip.
 struct ResizeGripParts {
     GUIView* m_Corner = nullptr;      // 0

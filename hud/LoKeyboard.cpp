@@ -38,14 +38,6 @@ GUIView* screen_view(HelixEngine* engine, const char* id) {
     return view;
 }
 
-bool inside(GUIObject* widget, const MthVector2& point) {
-    if (widget == nullptr || !widget->GetCanDraw())
-        return false;
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    widget->GetClipBounds(&min, &max);
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-}
-
 }  // namespace
 
 LoKeyboard::LoKeyboard(const char* requester, const char* initialText, int lengthLimit, int mode) {
@@ -134,7 +126,7 @@ void LoKeyboard::OnEvent(GUIObject* sender, int eventType) {
 bool LoKeyboard::Update(float dt) { return HudLayout::Update(dt); }
 
 bool LoKeyboard::HitTest(const MthVector2& point) {
-    return inside(m_backdrop, point) || inside(m_keyboard, point) ||
+    return hud_widget_covers(m_backdrop, point) || hud_widget_covers(m_keyboard, point) ||
            (m_keyboard != nullptr && m_keyboard->HitTestKeys(point));
 }
 

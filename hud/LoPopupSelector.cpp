@@ -78,13 +78,7 @@ MthVector2 LoPopupSelector::EnginePointer() {
     return engine != nullptr ? engine->GetPointerPosition() : MthVector2{0.0f, 0.0f};
 }
 
-bool LoPopupSelector::Contains(GUIObject* view, const MthVector2& point) {
-    if (view == nullptr || !view->GetCanDraw())
-        return false;
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    view->GetClipBounds(&min, &max);
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-}
+bool LoPopupSelector::Contains(GUIObject* view, const MthVector2& point) { return hud_widget_covers(view, point); }
 
 void LoPopupSelector::MakeCatcher(int layer, const char* word, float width, float height) {
     m_Catcher = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));

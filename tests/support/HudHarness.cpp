@@ -1,6 +1,7 @@
 #include "tests/support/HudHarness.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/SoundManager.h"
@@ -397,6 +398,26 @@ bool HudHarness::SavePng(const std::string& path) const {
         return false;
     return host::png_write_rgba(path, rgba.data(), rgba.size(), m_Options.m_ScreenWidth, m_Options.m_ScreenHeight,
                                 false);
+}
+
+std::vector<uint8_t> HudHarness::ReadFrame(const std::string& png) const {
+    std::vector<uint8_t> rgba;
+    EXPECT_TRUE(SavePng(png)) << png;
+    EXPECT_TRUE(m_Gl != nullptr && m_Gl->ReadPixels(rgba));
+    return rgba;
+}
+
+const uint8_t* HudHarness::FramePixel(const std::vector<uint8_t>& frame, int x, int y) const {
+    const int w = m_Options.m_ScreenWidth, h = m_Options.m_ScreenHeight;
+    return &frame[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4];
+}
+
+bool HudHarness::FramePixelDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const {
+    const uint8_t *p = FramePixel(a, x, y), *q = FramePixel(b, x, y);
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(int(p[c]) - int(q[c])) > 2)
+            return true;
+    return false;
 }
 
 void HudHarness::ListenForHudEvents() {

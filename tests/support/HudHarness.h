@@ -158,6 +158,13 @@ public:
     Rgba Pixel(int x, int y) const;
     // The last frame as a PNG file (GL mode); false otherwise or when the write fails.
     bool SavePng(const std::string& path) const;
+    // The last frame read back, rows top to bottom (GL mode; empty otherwise), also written to
+    // `png` for a person to look at.
+    std::vector<uint8_t> ReadFrame(const std::string& png) const;
+    // Pixel (x, y) of a frame ReadFrame gave, origin at the bottom left.
+    const uint8_t* FramePixel(const std::vector<uint8_t>& frame, int x, int y) const;
+    // Whether the pixel differs by more than 2 in a colour channel between two such frames.
+    bool FramePixelDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const;
     // Opens the listener: a rootless stub of the spare layout type 65 that takes a slot and
     // records every HUD notification delivered from then on.
     void ListenForHudEvents();

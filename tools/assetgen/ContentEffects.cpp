@@ -12,6 +12,7 @@
 #include "game/core/locator_preview.h"
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"
+#include "game/map/land.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/misc_sprites.h"
@@ -20,9 +21,12 @@
 #include "game/paint/paint_misc.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_surface.h"
+#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_cache.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_ratings_calc.h"
 #include "game/rides/ride_window_preview.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRaster.h"
@@ -43,8 +47,9 @@ void on_add(void* user, const PaintObservedAdd& a) {
 
 void on_attach(void*, uint32_t, int16_t, int16_t) {}
 
-// The images the effects painter adds for the sprite as it stands.
-std::vector<uint32_t> paint_effect(SpriteRecord* s) {
+// The images `paint` adds (a painter call with the session set up as the tile walk sets it).
+template <class F>
+std::vector<uint32_t> observe(F paint) {
     SeenAdd seen;
     const PaintObserver observer{on_add, on_attach, &seen};
     paint_session_set_observer(&observer);
@@ -58,11 +63,14 @@ std::vector<uint32_t> paint_effect(SpriteRecord* s) {
     ps.m_PaintFlags = 0;
     ps.m_PickMode = 0;
     ps.m_SupportAnchor = nullptr;
-    paint_misc_sprite(s, s->m_Z, 0);
+    paint();
     ps.m_Target = nullptr;
     paint_session_set_observer(nullptr);
     return seen.m_Images;
 }
+
+// The sprite's orientation as the painter sees it from view rotation `rotation`.
+int seen_orientation(const SpriteRecord* s, int rotation) { return (s->m_Orientation + 8 * rotation) & 31; }
 
 struct EffectSeen {
     int m_Kind;
@@ -70,24 +78,60 @@ struct EffectSeen {
     int m_Above, m_HalfWidth, m_Below;
 };
 
-// Runs one sprite from its creation until its update removes it, noting each image painted.
+// Runs one sprite from its creation until its update removes it, noting each image painted
+// from each view rotation.
 void run_effect(SpriteRecord* s, int kind, std::map<uint32_t, EffectSeen>* seen) {
     if (s == nullptr)
         return;
     const uint8_t subtype = s->m_Subtype;
     const uint16_t self = sprite_index_of(s);
     for (int tick = 0; tick < 60000; ++tick) {
-        int k = kind, part = 0;
-        if (subtype == MISC_SPRITE_CRASH_PARTICLE)
-            part = misc_field_u16(*s, MISC_FIELD_PARTICLE_SHAPE);
-        if (subtype == MISC_SPRITE_BALLOON && misc_field_u16(*s, MISC_FIELD_BALLOON_POPPED) != 0)
-            k = CONTENT_FIXED_BALLOON_POPPED;
-        for (uint32_t image : paint_effect(s))
-            seen->emplace(image, EffectSeen{k, part, s->m_ExtentAbove, s->m_HalfWidth, s->m_ExtentBelow});
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const int orientation = seen_orientation(s, rotation);
+            int k = kind, part = 0;
+            if (subtype == MISC_SPRITE_CRASH_PARTICLE)
+                part = misc_field_u16(*s, MISC_FIELD_PARTICLE_SHAPE);
+            if (subtype == MISC_SPRITE_BALLOON && misc_field_u16(*s, MISC_FIELD_BALLOON_POPPED) != 0)
+                k = CONTENT_FIXED_BALLOON_POPPED;
+            if (subtype == MISC_SPRITE_FOUNTAIN_JET || subtype == MISC_SPRITE_FOUNTAIN_JET_B)
+                part = (subtype == MISC_SPRITE_FOUNTAIN_JET_B ? 4 : 0) + ((orientation >> 3) & 3);
+            for (uint32_t image : observe([&] { paint_misc_sprite(s, s->m_Z, orientation); }))
+                seen->emplace(image, EffectSeen{k, part, s->m_ExtentAbove, s->m_HalfWidth, s->m_ExtentBelow});
+        }
         misc_update(s);
         const SpriteRecord* now = sprite_get(self);
         if (now != s || s->m_Kind != SPRITE_KIND_EFFECT || s->m_Subtype != subtype)
             return;
+    }
+}
+
+// A duck in every state at every place of its state's frame list, from each rotation.
+void run_duck(SpriteRecord* s, std::map<uint32_t, EffectSeen>* seen) {
+    if (s == nullptr)
+        return;
+    for (uint8_t state = DUCK_STATE_FLYING_IN; state <= DUCK_STATE_FLYING_OUT; ++state)
+        for (uint16_t at = 0; at < 64; ++at) {
+            misc_set_field_u8(*s, MISC_FIELD_DUCK_STATE, state);
+            misc_set_field_u16(*s, MISC_FIELD_DUCK_FRAME, at);
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                const int orientation = seen_orientation(s, rotation);
+                for (uint32_t image : observe([&] { paint_misc_sprite(s, s->m_Z, orientation); }))
+                    seen->emplace(image, EffectSeen{CONTENT_FIXED_DUCK, (orientation >> 3) & 3, s->m_ExtentAbove,
+                                                    s->m_HalfWidth, s->m_ExtentBelow});
+            }
+        }
+    sprite_remove(s);
+}
+
+// Litter of every type from each rotation.
+void run_litter(std::map<uint32_t, EffectSeen>* seen) {
+    for (int type = 0; type < LITTER_TYPE_COUNT; ++type) {
+        SpriteRecord litter{};
+        litter.m_Kind = SPRITE_KIND_LITTER;
+        litter.m_Subtype = uint8_t(type);
+        for (int orientation = 0; orientation < 32; orientation += 8)
+            for (uint32_t image : observe([&] { paint_litter(&litter, 0, orientation); }))
+                seen->emplace(image, EffectSeen{CONTENT_FIXED_LITTER, type, 0, 0, 0});
     }
 }
 
@@ -110,6 +154,15 @@ void record_effects(std::vector<ContentFixedImage>* out) {
     // Particles start at a random frame and shape: enough of them meet every pair.
     for (int i = 0; i < 400; ++i)
         run_effect(misc_create_crash_particle(X, Y, z, i & 31, (i * 7) & 31), CONTENT_FIXED_PARTICLE, &seen);
+    // Jets of both kinds in each direction, with no follow-up to chase.
+    for (int direction = 0; direction < 4; ++direction)
+        for (int side = 0; side < 2; ++side) {
+            const int flags = FOUNTAIN_FLAG_NO_FOLLOW_UP | (side ? FOUNTAIN_FLAG_SIDE : 0);
+            run_effect(misc_create_fountain_jet_a(X, Y, z, direction, flags, 0), CONTENT_FIXED_JET, &seen);
+            run_effect(misc_create_fountain_jet_b(X, Y, z, direction, flags, 0), CONTENT_FIXED_JET, &seen);
+        }
+    run_duck(misc_create_duck(X, Y), &seen);
+    run_litter(&seen);
     map_init();
     plugin_data_init();
     game_state_clear();
@@ -133,6 +186,11 @@ void record_effects(std::vector<ContentFixedImage>* out) {
         f.m_Part = e.m_Part;
         f.m_Frame = int(image - run.first);
         f.m_Frames = int(run.second - run.first + 1);
+        if (e.m_Kind == CONTENT_FIXED_DUCK) {
+            // A duck's four directions interleave: frame k of direction d is 4k + d.
+            f.m_Frame /= 4;
+            f.m_Frames = f.m_Frames / 4 + 1;
+        }
         f.m_Above = e.m_Above;
         f.m_HalfWidth = e.m_HalfWidth;
         f.m_Below = e.m_Below;
@@ -262,6 +320,33 @@ void record_icons(std::vector<ContentFixedImage>* out) {
         f.m_Frames = int(runs[part].second - runs[part].first + 1);
         out->push_back(f);
     }
+}
+
+// The land tool's surface and edge style icons, as its list builds them.
+void record_land_icons(std::vector<ContentFixedImage>* out) {
+    LandSurfaceList list;
+    land_tool_build_surface_list(&list);
+    for (int i = 0; i < LAND_SURFACE_STYLE_COUNT; ++i)
+        for (int k = 0; k < list.m_Styles[i].m_Count; ++k)
+            out->push_back({list.m_Styles[i].m_Images[k] & INDEX_MASK, CONTENT_FIXED_LAND_ICON, i, 0, 1, 0, 0, 0});
+    for (int i = 0; i < LAND_SURFACE_LIST_EDGES; ++i)
+        for (int k = 0; k < list.m_Edges[i].m_Count; ++k)
+            out->push_back({list.m_Edges[i].m_Images[k] & INDEX_MASK, CONTENT_FIXED_LAND_ICON, 100 + i, 0, 1, 0, 0, 0});
+}
+
+// The item icons as the preview records pick them, and the fixed preview picture.
+void record_item_icons(std::vector<ContentFixedImage>* out) {
+    std::set<uint32_t> seen;
+    for (int type = 0; type < SHOP_ITEM_COUNT; ++type) {
+        SpritePreviewRecord r{};
+        sprite_group_set_item(r, type, 0);
+        const uint32_t image = r.m_Images[0][0] & INDEX_MASK;
+        if (seen.insert(image).second)
+            out->push_back({image, CONTENT_FIXED_ITEM_ICON, type, 0, 1, 0, 0, 0});
+    }
+    SpritePreviewRecord fixed{};
+    sprite_group_set_fixed(fixed);
+    out->push_back({fixed.m_Images[0][0] & INDEX_MASK, CONTENT_FIXED_ITEM_ICON, -1, 0, 1, 0, 0, 0});
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------
@@ -673,6 +758,129 @@ void draw_icon(Sheet& s, const ContentFixedImage& f) {
     }
 }
 
+// A fountain jet: a stream arcing one tile along its quarter's direction (kind B higher),
+// its head at the frame's place.
+void draw_jet(Sheet& s, const ContentFixedImage& f) {
+    const int q = f.m_Part & 3;
+    const float da[4] = {-1, 0, 1, 0}, db[4] = {0, 1, 0, -1};
+    const float peak = f.m_Part >= 4 ? 20.0f : 14.0f;
+    const float head = float(f.m_Frame + 1) / float(std::max(f.m_Frames, 1));
+    for (float t = std::max(0.0f, head - 0.4f); t <= head; t += 0.01f) {
+        const float a = da[q] * 32.0f * t, b = db[q] * 32.0f * t;
+        const float z = 4.0f * t + peak * 4.0f * t * (1.0f - t);
+        const int x = int(std::lround(b - a)), y = int(std::lround((a + b) * 0.5f - z));
+        const bool front = t > head - 0.06f;
+        s.Set(x, y, front ? colour(235, 245, 255) : colour(120, 170, 235));
+        s.Set(x, y + 1, colour(80, 130, 215));
+    }
+}
+
+// A duck by direction: swimming (0), drinking (1-3), diving (4-7) and flying (8-13).
+void draw_duck(Sheet& s, const ContentFixedImage& f) {
+    const float fx[4] = {1, 1, -1, -1}, fy[4] = {-0.5f, 0.5f, 0.5f, -0.5f};
+    const float ux = fx[f.m_Part & 3], uy = fy[f.m_Part & 3];
+    const int frame = f.m_Frame;
+    const bool flying = frame >= 8;
+    const float lift = flying ? -5.0f : 0.0f;
+    const float dive = frame >= 4 && frame < 8 ? float(frame - 3) / 4.0f : 0.0f;
+    const float dip = frame >= 1 && frame <= 3 ? float(frame) : 0.0f;
+    const uint8_t brown = colour(140, 100, 60), white = colour(235, 235, 225), green = colour(40, 120, 50),
+                  beak = colour(240, 170, 40);
+    if (dive < 1.0f)
+        s.Disc(0.0f, -2.0f + lift + dive * 2.0f, 3.0f * (1.0f - dive * 0.5f),
+               [&](float dx, float, int, int) { return dx * ux < -0.5f ? white : brown; });
+    if (dive < 0.5f) {
+        const float hx = ux * 3.5f, hy = -4.5f + lift + uy * 2.0f + dip;
+        s.Disc(hx, hy, 1.6f, [&](float, float, int, int) { return green; });
+        s.Set(int(std::lround(hx + ux * 2.0f)), int(std::lround(hy + uy + 0.5f)), beak);
+    } else {
+        s.Set(0, -1, white);
+        s.Set(int(-ux), -2, white);
+    }
+    if (flying) {
+        const float wing = (frame & 1) ? -4.0f : 1.0f;
+        for (int i = 1; i <= 4; ++i) {
+            s.Set(int(-uy * 2.0f * float(i) / 2.0f), int(-3.0f + lift + wing * float(i) / 4.0f), brown);
+            s.Set(int(uy * 2.0f * float(i) / 2.0f), int(-3.0f + lift + wing * float(i) / 4.0f), brown);
+        }
+    }
+}
+
+// Litter: a few pixels of paper, cans, cups or a spill, turned with the view.
+void draw_litter(Sheet& s, const ContentFixedImage& f) {
+    const uint8_t looks[12] = {colour(200, 200, 80), colour(160, 170, 60), colour(230, 230, 230), colour(220, 60, 50),
+                               colour(60, 90, 200),  colour(240, 190, 60), colour(150, 110, 70),  colour(250, 250, 250),
+                               colour(200, 40, 40),  colour(90, 160, 60),  colour(240, 240, 200), colour(120, 80, 50)};
+    const uint8_t ink = looks[f.m_Part % 12], shadow = ramp(0, 3);
+    const bool turned = (f.m_Frame & 1) != 0;
+    for (int i = -2; i <= 2; ++i) {
+        const int x = turned ? i : i / 2, y = turned ? i / 2 : -i / 2;
+        s.Set(x, y + 3, ink);
+        s.Set(x + 1, y + 3, (f.m_Frame & 2) ? shadow : ink);
+    }
+    s.Set(0, 4, shadow);
+}
+
+// A land tool icon: a tile of the style's ground, or a block showing the edge's cliff.
+void draw_land_icon(Sheet& s, const ContentFixedImage& f) {
+    const bool edge = f.m_Part >= 100;
+    const int style = edge ? f.m_Part - 100 : f.m_Part;
+    const int r = edge ? int((style * 5 + 1) % 18) : style == 0 ? 5 : style == 1 ? 17 : int((style * 7 + 1) % 18);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 24; ++x)
+            if (std::abs(x - 12) * 6 / 12 + std::abs(y - 6) <= 6) {
+                const uint32_t h = hash3(uint32_t(f.m_Index), uint32_t(x), uint32_t(y));
+                s.Set(x, y + 2, ramp(edge ? 5 : r, 6 + int(h % 3u) - (y > 6 ? 1 : 0)));
+            }
+    if (edge)
+        for (int y = 8; y < 20; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (y - 8 < 12 - std::abs(x - 12) / 2 + 0 && y >= 8 + 6 - std::abs(x - 12) / 2)
+                    s.Set(x, y, ramp(r, (x < 12 ? 7 : 4) + ((y % 4) == 0 ? -1 : 0)));
+}
+
+// An item icon: a cup, a box, a cone, a ball or a flag by the item, in a colour of its own;
+// the items guests carry in their colour (balloon, umbrella, hat, shirt) in the remap colour.
+void draw_item_icon(Sheet& s, const ContentFixedImage& f) {
+    const int item = f.m_Part;
+    const bool coloured = item == 8 || item == 12 || item == 26 || item == 28;
+    const int r = int(hash3(uint32_t(item + 5), 23, 1) % 18u);
+    const auto ink = [&](int shade) { return coloured ? remap1(shade) : ramp(r, shade); };
+    switch (item < 0 ? 5 : item % 5) {
+    case 0:  // a cup
+        for (int y = 3; y < 14; ++y)
+            for (int x = 4 + (y - 3) / 4; x < 12 - (y - 3) / 4; ++x)
+                s.Set(x, y, y == 3 ? ink(10) : ink(x < 8 ? 8 : 5));
+        break;
+    case 1:  // a box
+        for (int y = 5; y < 13; ++y)
+            for (int x = 2; x < 14; ++x)
+                s.Set(x, y, y == 5 ? ink(10) : x == 2 || x == 13 ? ink(4) : ink(7));
+        break;
+    case 2:  // a cone
+        for (int y = 2; y < 14; ++y)
+            for (int x = 8 - (14 - y) / 2; x <= 8 + (14 - y) / 2; ++x)
+                s.Set(x, y, x < 8 ? ink(9) : ink(6));
+        break;
+    case 3:  // a ball
+        s.Disc(8.0f, 8.0f, 6.0f,
+               [&](float dx, float dy, int, int) { return ink(6 + int(std::lround((-dx - dy) * 3.0f))); });
+        break;
+    case 4:  // a flag
+        for (int y = 2; y < 15; ++y)
+            s.Set(3, y, ramp(0, 3));
+        for (int y = 2; y < 9; ++y)
+            for (int x = 4; x < 14; ++x)
+                s.Set(x, y, (x + y) % 4 == 0 ? ink(10) : ink(7));
+        break;
+    default:  // the fixed preview: a hill under a sky
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                s.Set(x, y, y > 10 - int(std::lround(3.0f * std::sin(float(x) * 0.4f))) ? ramp(5, 6) : ramp(15, 9));
+        break;
+    }
+}
+
 ContentPicture draw_fixed(const ContentFixedImage& f) {
     ContentPicture p;
     switch (f.m_Kind) {
@@ -688,6 +896,21 @@ ContentPicture draw_fixed(const ContentFixedImage& f) {
         draw_icon(s, f);
         return s.Crop();
     }
+    case CONTENT_FIXED_LAND_ICON: {
+        Sheet s(0, 0, 24, 24);
+        draw_land_icon(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_ITEM_ICON: {
+        Sheet s(0, 0, 16, 16);
+        draw_item_icon(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_LITTER: {
+        Sheet s(-8, -8, 16, 16);
+        draw_litter(s, f);
+        return s.Crop();
+    }
     default: break;
     }
     Sheet s = effect_sheet(f);
@@ -699,6 +922,8 @@ ContentPicture draw_fixed(const ContentFixedImage& f) {
     case CONTENT_FIXED_FLARE: draw_flare(s, f); break;
     case CONTENT_FIXED_BALLOON: draw_balloon(s, f); break;
     case CONTENT_FIXED_BALLOON_POPPED: draw_popped(s, f); break;
+    case CONTENT_FIXED_JET: draw_jet(s, f); break;
+    case CONTENT_FIXED_DUCK: draw_duck(s, f); break;
     default: break;
     }
     return s.Crop();
@@ -713,8 +938,10 @@ std::vector<ContentFixedImage> content_fixed_images() {
     record_height_markers(&all);
     record_previews(&all);
     record_icons(&all);
-    std::sort(all.begin(), all.end(),
-              [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
+    record_land_icons(&all);
+    record_item_icons(&all);
+    std::stable_sort(all.begin(), all.end(),
+                     [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
     all.erase(
         std::unique(all.begin(), all.end(),
                     [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index == b.m_Index; }),

@@ -22,14 +22,21 @@ enum ContentFixedKind : int {
     CONTENT_FIXED_HEIGHT_MARKER,
     CONTENT_FIXED_TRACK_PREVIEW,
     CONTENT_FIXED_WINDOW_ICON,
+    CONTENT_FIXED_JET,
+    CONTENT_FIXED_DUCK,
+    CONTENT_FIXED_LITTER,
+    CONTENT_FIXED_LAND_ICON,
+    CONTENT_FIXED_ITEM_ICON,
     CONTENT_FIXED_KIND_COUNT,
 };
 
 // One fixed image and what it shows.
 struct ContentFixedImage {
     uint32_t m_Index = 0;
-    int m_Kind = 0;    // ContentFixedKind
-    int m_Part = 0;    // particle shape, cable-lift group, marker set, preview half, icon run
+    int m_Kind = 0;  // ContentFixedKind
+    // Particle shape, cable-lift group, marker set, preview half, icon run, jet kind and
+    // quarter, duck direction, litter type, land icon (surface styles, then edges at 100), item type.
+    int m_Part = 0;
     int m_Frame = 0;   // its place in its run (a marker's value, a car's image in its group)
     int m_Frames = 0;  // the run's length
     // An effect sprite's extents as its creator sets them: the picture stays inside.

@@ -1075,6 +1075,13 @@ const std::map<std::string, IconFn>& icon_table() {
              gear(p, 0.62f, 0.38f, 0.2f);
              wrench(p, 0);
          }},
+        {"gear", [](UiPen& p, int) { gear(p, 0.5f, 0.5f, 0.3f); }},
+        {"info",
+         [](UiPen& p, int) {
+             p.Ring(0.5f, 0.5f, 0.42f, 0.08f);
+             p.Circle(0.5f, 0.3f, 0.07f);
+             p.Rect(0.43f, 0.42f, 0.57f, 0.74f, 0.03f);
+         }},
         {"music",
          [](UiPen& p, int) {
              ellipse(p, 0.34f, 0.74f, 0.14f, 0.1f, -0.4f);

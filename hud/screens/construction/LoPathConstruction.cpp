@@ -82,9 +82,6 @@ void close_type(int type) {
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->CloseLayoutsOfType(type);
 }
-const char* text_of(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
 void play_click() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayClickSound();
@@ -242,7 +239,7 @@ void LoPathConstruction::BuildFrame() {
 
 void LoPathConstruction::SetTitle(bool footpath) {
     if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetText(text_of(footpath ? "HUD_PATH_FOOTPATH" : "HUD_PATH_QUEUE_LINE"));
+        m_Frame.m_Title->SetText(hud_text(footpath ? "HUD_PATH_FOOTPATH" : "HUD_PATH_QUEUE_LINE"));
 }
 
 void LoPathConstruction::ForgetLastTap() {
@@ -508,15 +505,15 @@ void LoPathConstruction::RefreshButtons() {
                 continue;
             const bool costed = HudPath::IsCostSet(a.m_Cost);
             if (costed)
-                std::snprintf(label, sizeof label, "%s:", text_of(a.m_Key));
+                std::snprintf(label, sizeof label, "%s:", hud_text(a.m_Key));
             else
-                std::snprintf(label, sizeof label, "%s", text_of(a.m_Key));
+                std::snprintf(label, sizeof label, "%s", hud_text(a.m_Key));
             set_label(a.m_Button, label, costed);
         }
         if (!any && m_Build != nullptr) {
             show(m_Build, true);
             enable(m_Build, false);
-            std::snprintf(label, sizeof label, "(%s)", text_of("HUD_SCENERY_SELECT_POSITION"));
+            std::snprintf(label, sizeof label, "(%s)", hud_text("HUD_SCENERY_SELECT_POSITION"));
             set_label(m_Build, label, false);
         }
     } else if (m_Tab == PATH_TAB_RUN) {
@@ -532,7 +529,7 @@ void LoPathConstruction::RefreshButtons() {
                     tool->SetStartShown(true);
                 const bool costed = tool != nullptr && HudPath::IsCostSet(tool->GetNextPieceCost());
                 if (costed) {
-                    std::snprintf(label, sizeof label, "%s:", text_of("HUD_SCENERY_BUILD"));
+                    std::snprintf(label, sizeof label, "%s:", hud_text("HUD_SCENERY_BUILD"));
                     GUIButtonFrame* frame = GUIButtonFrame::FromObject(m_Build);
                     if (GUIText* t = frame != nullptr ? frame->GetLabel() : nullptr) {
                         t->SetText(label);
@@ -540,10 +537,10 @@ void LoPathConstruction::RefreshButtons() {
                         t->SetPositionXY(-TEXT_BUTTON_WIDTH / 2.0f + 4.0f, 4.0f - RUN_BUILD_HEIGHT / 2.0f + 4.0f);
                     }
                 } else {
-                    set_label(m_Build, text_of("HUD_SCENERY_BUILD"), false);
+                    set_label(m_Build, hud_text("HUD_SCENERY_BUILD"), false);
                 }
             } else {
-                std::snprintf(label, sizeof label, "(%s)", text_of("HUD_PATH_SELECT_START_POSITION"));
+                std::snprintf(label, sizeof label, "(%s)", hud_text("HUD_PATH_SELECT_START_POSITION"));
                 set_label(m_Build, label, false);
             }
         }
@@ -902,17 +899,7 @@ void LoPathConstruction::Refresh() {
         Send(PATH_BOX_REFRESH);
 }
 
-bool LoPathConstruction::HitTest(const MthVector2& point) {
-    for (GUIObject* part : {static_cast<GUIObject*>(m_Frame.m_Root), static_cast<GUIObject*>(m_Frame.m_Main),
-                            static_cast<GUIObject*>(m_Frame.m_CloseHit)})
-        if (part != nullptr && part->GetCanDraw()) {
-            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-            part->GetClipBounds(&min, &max);
-            if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y)
-                return true;
-        }
-    return false;
-}
+bool LoPathConstruction::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
 GUIObject* LoPathConstruction::GetRoot() { return m_Frame.m_Root; }
 GUIObject* LoPathConstruction::GetHighlightTarget() { return m_Frame.m_Main; }

@@ -39,10 +39,6 @@ bool title_park_running() {
 
 bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 // A shot tile outside the running map would show its edge or corner, mostly empty: the shot
 // looks at the map's centre instead (logged once), so a small title park still fills the view.
 void clamp_shot_tile(int* x, int* y) {
@@ -120,8 +116,8 @@ void HudFrontend::AskCloudImport() {
     if (g_HudManager == nullptr)
         return;
     char question[1024];
-    std::snprintf(question, sizeof question, "%s\n\n %s\n\n%s\n\n", text("HUD_ICLOUD_TITLE"),
-                  text("HUD_ICLOUD_DESCRIPTION"), " ");
+    std::snprintf(question, sizeof question, "%s\n\n %s\n\n%s\n\n", hud_text("HUD_ICLOUD_TITLE"),
+                  hud_text("HUD_ICLOUD_DESCRIPTION"), " ");
     g_HudManager->ShowYesNoDialog(question, "HudFrontend_iCloud_Data_Import", 0);
 }
 

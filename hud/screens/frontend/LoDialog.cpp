@@ -99,13 +99,7 @@ GUIText* lo_dialog_text(int layer, GUIFrameView* panel, const char* text, float 
     return label;
 }
 
-bool lo_dialog_covers(GUIView* dim, const MthVector2& point) {
-    if (dim == nullptr || !dim->GetCanDraw())
-        return false;
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    dim->GetClipBounds(&min, &max);
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-}
+bool lo_dialog_covers(GUIView* dim, const MthVector2& point) { return hud_widget_covers(dim, point); }
 
 LoDialog::LoDialog(const char* text, bool closeOnTap) : m_CloseOnTap(closeOnTap) {
     // Longer texts are cut on a character: nothing past the buffer is ever read or written.

@@ -53,10 +53,6 @@ constexpr float ACTION_LABEL[4] = {0.15f, 0.15f, 0.15f, 1.0f};
 constexpr float YES_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr float YES_LABEL[4] = {0.15f, 0.3f, 0.0f, 1.0f};
 
-const char* label_text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 bool format_answer_id(char (&out)[LO_DIALOG_TEXT_BYTES], const char* prefix, bool yes) {
     const int n = std::snprintf(out, sizeof out, yes ? "%sDialogYes" : "%sDialogNo", prefix != nullptr ? prefix : "");
     return n >= 0 && size_t(n) < sizeof out;
@@ -114,7 +110,7 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
         return nullptr;
     const LoDialogKind& k = Kind(m_Kind);
     char label[LABEL_BYTES];
-    utf8_copy_bounded(label, sizeof label, label_text(labelKey));
+    utf8_copy_bounded(label, sizeof label, hud_text(labelKey));
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetTextButtonSize(k.m_ButtonWidth, 20.0f);

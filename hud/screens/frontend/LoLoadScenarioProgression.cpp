@@ -57,18 +57,6 @@ constexpr const char* SWITCH_ID = "ScenarioPickerOther";
 // The text keys of the two further scenario sets' names.
 constexpr const char* SET_NAME_KEYS[3] = {nullptr, "HUD_LOADSAVE_SCENARIO_SET_ONE", "HUD_LOADSAVE_SCENARIO_SET_TWO"};
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
-DataTexture* ui_item(int item) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
-}
-
-DataObjectAnimSet* hud_anims() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetObjectAnimSet(0) : nullptr;
-}
-
 void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
     if (parent != nullptr)
         widget->SetParent(parent);
@@ -76,7 +64,7 @@ void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, fl
     widget->SetVertAnchor(vert);
     widget->SetSize(w, h);
     widget->SetPositionXY(x, y);
-    widget->SetObjectAnimSet(hud_anims());
+    widget->SetObjectAnimSet(hud_anim_set());
 }
 
 // A plain view, or a picture of the UI sheet when a region is given.
@@ -87,7 +75,7 @@ GUIView* make_view(GUIObject* parent, int horz, int vert, float x, float y, floa
         return nullptr;
     place(view, parent, horz, vert, x, y, w, h);
     if (region >= 0)
-        view->SetTexture(ui_item(HUD_ITEM_UI), region, false, true);
+        view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
     view->SetColorV(colour);
     view->SetCanCollide(false);
     return view;
@@ -103,14 +91,14 @@ GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, floa
     label->SetHorzAnchor(horz);
     label->SetVertAnchor(vert);
     label->SetPositionXY(x, y);
-    label->SetFont(ui_item(font));
+    label->SetFont(hud_ui_item(font));
     label->SetCharSize(scale, scale);
     label->SetColorV(colour);
     label->SetHorzJustify(justify);
     label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetAutoScale(true, 0.35f);
-    label->SetObjectAnimSet(hud_anims());
+    label->SetObjectAnimSet(hud_anim_set());
     label->SetText(string != nullptr ? string : "");
     return label;
 }
@@ -147,7 +135,7 @@ GUICircularBar* make_ring(GUIObject* parent, float x, float outer, float inner, 
     ring->SetSegmentCount(lit);
     ring->SetGapRatio(0.2f);
     ring->SetArc(0.0f, 360.0f);
-    ring->SetSegmentTexture(ui_item(HUD_ITEM_UI), SEGMENT_REGION);
+    ring->SetSegmentTexture(hud_ui_item(HUD_ITEM_UI), SEGMENT_REGION);
     ring->SetSegmentColor(colour);
     ring->SetCanCollide(false);
     return ring;
@@ -238,10 +226,10 @@ void LoLoadScenarioProgression::BuildWidgets() {
 
     char title[TEXT_BYTES];
     if (m_ScenarioSet == 0)
-        std::snprintf(title, sizeof title, "%s", text("HUD_LOADSAVE_LOAD_SCENARIO"));
+        std::snprintf(title, sizeof title, "%s", hud_text("HUD_LOADSAVE_LOAD_SCENARIO"));
     else
-        std::snprintf(title, sizeof title, "%s - %s", text("HUD_LOADSAVE_LOAD_SCENARIO"),
-                      text(SET_NAME_KEYS[m_ScenarioSet]));
+        std::snprintf(title, sizeof title, "%s - %s", hud_text("HUD_LOADSAVE_LOAD_SCENARIO"),
+                      hud_text(SET_NAME_KEYS[m_ScenarioSet]));
     m_Widgets[TITLE] =
         make_text(panel, 0, 0, 40.0f, -16.0f, 0.85f, HUD_ITEM_FONT, TITLE_INK, GUIText::JUSTIFY_LEFT, w - 48.0f, title);
 
@@ -265,9 +253,9 @@ void LoLoadScenarioProgression::BuildWidgets() {
         t.Reset();
         t.SetTextButtonSize(m_ListWidth * 0.6f, 24.0f);
         text_button_style(t, false);
-        GUIButtonFrame* other =
-            t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, 0, 2,
-                             text("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"), SWITCH_ID, 2.0f + m_ListWidth / 2.0f, 16.0f);
+        GUIButtonFrame* other = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, 0, 2,
+                                                 hud_text("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"), SWITCH_ID,
+                                                 2.0f + m_ListWidth / 2.0f, 16.0f);
         if ((m_Widgets[SET_SWITCH] = other) != nullptr) {
             // On while the groups show (the set-0 start).
             other->SetToggle(true);
@@ -309,7 +297,7 @@ void LoLoadScenarioProgression::BuildWidgets() {
         m_Widgets[DESCRIPTION_BOX] = make_view(details, 1, 0, 0.0f, barY - 28.0f, inner, 36.0f, -1, SHADE);
         m_Widgets[DESCRIPTION] =
             make_text(m_Widgets[DESCRIPTION_BOX], 1, 1, 0.0f, 0.0f, 0.65f, HUD_ITEM_FONT, WHITE,
-                      GUIText::JUSTIFY_CENTER, inner - 8.0f, text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
+                      GUIText::JUSTIFY_CENTER, inner - 8.0f, hud_text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
         if (GUIText* description = GUIText::FromObject(m_Widgets[DESCRIPTION]))
             description->SetMaxHeight(true, 36.0f);
     }
@@ -333,7 +321,7 @@ void LoLoadScenarioProgression::BuildWidgets() {
         t.SetTextButtonSize(inner - 16.0f, 24.0f);
         text_button_style(t, false);
         GUIButtonFrame* play = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), info, 1, 2,
-                                                text("HUD_LOADSAVE_PLAY_SCENARIO"), PLAY_ID, 0.0f, 16.0f);
+                                                hud_text("HUD_LOADSAVE_PLAY_SCENARIO"), PLAY_ID, 0.0f, 16.0f);
         if ((m_Widgets[PLAY_BUTTON] = play) != nullptr)
             play->SetEnabled(false);
     }
@@ -395,11 +383,11 @@ GUIMultiView* LoLoadScenarioProgression::MakeList(bool horizontal) {
         content->SetColorV(CLEAR);
     if (horizontal) {
         list->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
-        list->AddHorizontalScrollArrows(ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+        list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
         list->SetAutoContentSize(true);
     } else {
         list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-        list->AddVerticalScrollArrows(ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+        list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     }
     return list;
 }
@@ -477,7 +465,7 @@ void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, in
     char key[ID_BYTES];
     std::snprintf(key, sizeof key, "%s%d", "HUD_SCENARIOGROUP", group);
     make_text(title, 1, 1, 0.0f, 0.0f, 0.75f, HUD_ITEM_FONT_OUTLINED, WHITE, GUIText::JUSTIFY_CENTER, width / 2.0f,
-              text(key));
+              hud_text(key));
 }
 
 void LoLoadScenarioProgression::AddGroupButton(GUIObject* column, const ScenarioListEntry& entry, int group, int index,
@@ -536,7 +524,7 @@ void LoLoadScenarioProgression::BuildCategoryRows() {
             char key[ID_BYTES];
             std::snprintf(key, sizeof key, "%s%d", "HUD_SCENARIOGROUPORIG", l);
             make_text(bar, 1, 1, 0.0f, 0.0f, 0.65f, HUD_ITEM_FONT, WHITE, GUIText::JUSTIFY_CENTER, width - 8.0f,
-                      text(key));
+                      hud_text(key));
         }
         ++titles;
         ++m_RowCount;
@@ -684,7 +672,7 @@ void LoLoadScenarioProgression::ShowScenario(int group, int index) {
         set_text(m_Widgets[OBJECTIVE_LABEL], "");
         set_text(m_Widgets[OBJECTIVE_TEXT], "");
     } else {
-        std::snprintf(line, sizeof line, "%s:", text("HUD_LOADSAVE_OBJECTIVE"));
+        std::snprintf(line, sizeof line, "%s:", hud_text("HUD_LOADSAVE_OBJECTIVE"));
         set_text(m_Widgets[OBJECTIVE_LABEL], line);
         set_text(m_Widgets[OBJECTIVE_TEXT], e->m_ObjectiveText);
     }
@@ -697,17 +685,17 @@ void LoLoadScenarioProgression::ShowScenario(int group, int index) {
         return;
     }
     if (record->m_WinnerName[0] != '\0')
-        std::snprintf(line, sizeof line, "%s %.*s!", text("HUD_LOADSAVE_COMPLETED_BY"),
+        std::snprintf(line, sizeof line, "%s %.*s!", hud_text("HUD_LOADSAVE_COMPLETED_BY"),
                       int(sizeof record->m_WinnerName - 1), record->m_WinnerName);
     else
-        std::snprintf(line, sizeof line, "%s", text("HUD_LOADSAVE_COMPLETED"));
+        std::snprintf(line, sizeof line, "%s", hud_text("HUD_LOADSAVE_COMPLETED"));
     set_text(m_Widgets[COMPLETED_BY], line);
     const std::time_t when = std::time_t(record->m_CompletionTime);
     std::tm local{};
     if (localtime_r(&when, &local) != nullptr) {
         char month[ID_BYTES];
         std::snprintf(month, sizeof month, "%s%d", "HUD_DATE_MONTH", local.tm_mon);
-        std::snprintf(line, sizeof line, "%s %d %s %d", text("HUD_LOADSAVE_ON"), local.tm_mday, text(month),
+        std::snprintf(line, sizeof line, "%s %d %s %d", hud_text("HUD_LOADSAVE_ON"), local.tm_mday, hud_text(month),
                       local.tm_year + 1900);
     } else {
         line[0] = '\0';
@@ -715,7 +703,7 @@ void LoLoadScenarioProgression::ShowScenario(int group, int index) {
     set_text(m_Widgets[COMPLETED_ON], line);
     char money[64];
     format_money_whole(money, sizeof money, record->m_Outcome);
-    std::snprintf(line, sizeof line, "%s %s", text("HUD_LOADSAVE_WITH_COMPANY_VALUE"), money);
+    std::snprintf(line, sizeof line, "%s %s", hud_text("HUD_LOADSAVE_WITH_COMPANY_VALUE"), money);
     set_text(m_Widgets[COMPANY_VALUE], line);
 }
 

@@ -42,14 +42,6 @@ constexpr float RISING[4] = {0.85f, 1.0f, 0.25f, 1.0f};
 constexpr int TEXT_BYTES = 128;
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
-DataTexture* ui_item(int item) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
-}
-
 GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
     GUIView* area = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
     if (area == nullptr)
@@ -73,7 +65,7 @@ GUIView* make_icon(GUIObject* parent, int horz, int vert, float x, float y, floa
         view->SetParent(parent);
     view->SetHorzAnchor(horz);
     view->SetVertAnchor(vert);
-    view->SetTexture(ui_item(HUD_ITEM_UI), region, false, true);
+    view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
     view->SetSize(w, h);
     view->SetPositionXY(x, y);
     return view;
@@ -91,7 +83,7 @@ GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, floa
     label->SetPositionXY(x, y);
     label->SetCharSize(size, size);
     label->SetColorV(colour);
-    label->SetFont(ui_item(HUD_ITEM_FONT));
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
     label->SetHorzJustify(justify);
     label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
@@ -141,7 +133,7 @@ void set_colour_and_font(GUIText* label, bool negative, const float light[4]) {
     if (label == nullptr)
         return;
     label->SetColorV(negative ? RED : light);
-    label->SetFont(ui_item(negative ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT));
+    label->SetFont(hud_ui_item(negative ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT));
 }
 
 bool contains(GUIObject* widget, const MthVector2& p, float left = 0.0f, float up = 0.0f, float right = 0.0f,
@@ -186,7 +178,7 @@ void LoMain01::BuildWidgets() {
         m_RatingBar->SetVertAnchor(1);
         m_RatingBar->SetSize(66.0f, 6.0f);
         m_RatingBar->SetPositionXY(0.0f, 5.0f);
-        m_RatingBar->SetSegmentTexture(ui_item(HUD_ITEM_UI), 30, 31, 32);
+        m_RatingBar->SetSegmentTexture(hud_ui_item(HUD_ITEM_UI), 30, 31, 32);
         const float back[4] = {0.0f, 0.0f, 0.0f, 0.5f}, fill[4] = {0.75f, 1.0f, 0.25f, 1.0f};
         m_RatingBar->SetColorV(back);
         m_RatingBar->SetBarColor(fill);
@@ -202,7 +194,7 @@ void LoMain01::BuildWidgets() {
         t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 72.0f, -12.0f, 80.0f, 24.0f);
     char line[TEXT_BYTES];
     if (m_RatingPanel != nullptr) {
-        std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PARK_RATING"));
+        std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PARK_RATING"));
         if ((m_RatingLabel = make_text(m_RatingPanel, 1, 1, 0.0f, 5.0f, 0.65f, LABEL_YELLOW, GUIText::JUSTIFY_CENTER,
                                        76.0f)) != nullptr) {
             m_RatingLabel->SetAutoScale(true, 0.5f);
@@ -241,13 +233,13 @@ void LoMain01::BuildWidgets() {
         m_FinancePanel =
             t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
         if (m_FinancePanel != nullptr) {
-            std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PROFIT"));
+            std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PROFIT"));
             if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, LABEL_YELLOW,
                                            GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
                 m_ProfitLabel->SetText(line);
             m_ProfitText =
                 make_text(m_FinancePanel, 1, 0, 0.0f, -15.0f, 0.6f, PROFIT_LIGHT, GUIText::JUSTIFY_CENTER, 76.0f);
-            std::snprintf(line, sizeof line, "%s:", text("HUD_MAIN_PARK_VALUE"));
+            std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
             if ((m_ValueLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -26.0f, 0.65f, LABEL_YELLOW,
                                           GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
                 m_ValueLabel->SetText(line);
@@ -364,7 +356,7 @@ void LoMain01::RefreshBars(float dt) {
     }
     if (m_ProfitText != nullptr) {
         format_money(money, sizeof money, st.m_Profit);
-        std::snprintf(line, sizeof line, "%s %s", money, text("HUD_MAIN_PER_WEEK"));
+        std::snprintf(line, sizeof line, "%s %s", money, hud_text("HUD_MAIN_PER_WEEK"));
         m_ProfitText->SetText(line);
         set_colour_and_font(m_ProfitText, st.m_Profit < 0, PROFIT_LIGHT);
     }
@@ -382,7 +374,7 @@ void LoMain01::RefreshBars(float dt) {
         char digits[32], grouped[48];
         std::snprintf(digits, sizeof digits, "%u", unsigned(st.m_GuestsInPark));
         group_thousands(digits, grouped, sizeof grouped);
-        std::snprintf(line, sizeof line, "%s %s", grouped, text("HUD_MAIN_GUESTS"));
+        std::snprintf(line, sizeof line, "%s %s", grouped, hud_text("HUD_MAIN_GUESTS"));
         m_GuestText->SetText(line);
     }
     if (m_Trend != nullptr) {
@@ -397,7 +389,7 @@ void LoMain01::RefreshBars(float dt) {
     if (m_DateText != nullptr) {
         char key[48];
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(st.m_Month));
-        std::snprintf(line, sizeof line, "%s, %s %d", text(key), text("HUD_DATE_YEAR"), int(st.m_Year));
+        std::snprintf(line, sizeof line, "%s, %s %d", hud_text(key), hud_text("HUD_DATE_YEAR"), int(st.m_Year));
         m_DateText->SetText(line);
     }
     if (m_TemperatureText != nullptr) {

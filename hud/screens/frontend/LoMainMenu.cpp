@@ -35,6 +35,7 @@ constexpr float FRAME_TINT[4] = {1.0f, 0.75f, 0.25f, 1.0f};
 constexpr float TOOLS_BACK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float FOOTER_INK[4] = {0.9f, 0.65f, 0.15f, 1.0f};
 constexpr float ICON_STEP = 58.0f;
+constexpr int MENU_BACKING = 25, MENU_BACKING_PRESSED = 26;  // the about and options discs
 constexpr const char* CLOUD_YES = "HudFrontend_iCloud_Data_ImportDialogYes";
 constexpr const char* CLOUD_NO = "HudFrontend_iCloud_Data_ImportDialogNo";
 constexpr const char* IMPORT_PREFIX = "FEImportConfirmation";
@@ -216,16 +217,27 @@ void LoMainMenu::BuildWidgets() {
     const char* iconIds[2] = {"MainMenuAbout", "MainMenuOptions"};
     const int iconImages[2] = {21, 20};
     for (int i = 0; i < 2; ++i) {
+        // The menu's own sheet: the main sheet's 20 and 21 are the minus and plus of the value rows.
         t.Reset();
+        t.SetButtonImage(HUD_ITEM_UI_OTHER);
         t.SetButtonSize(30.0f, 30.0f);
-        t.SetButtonFrames(iconImages[i], iconImages[i], iconImages[i], iconImages[i], iconImages[i], iconImages[i],
-                          iconImages[i], iconImages[i]);
+        t.SetButtonFrames(iconImages[i], iconImages[i], iconImages[i], iconImages[i], MENU_BACKING,
+                          MENU_BACKING_PRESSED, MENU_BACKING, MENU_BACKING);
+        t.SetButtonIconTintNormal(FRAME_TINT[0], FRAME_TINT[1], FRAME_TINT[2], 1.0f);
+        t.SetButtonIconTintPressed(0.6f, 0.4f, 0.1f, 1.0f);
+        t.SetButtonIconTintDisabled(FRAME_TINT[0], FRAME_TINT[1], FRAME_TINT[2], 0.5f);
+        t.SetButtonIconTintToggled(FRAME_TINT[0], FRAME_TINT[1], FRAME_TINT[2], 1.0f);
         m_Widgets[iconSlots[i]] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), root, 0, 2, iconIds[i],
                                                20.0f + 36.0f * float(i), 20.0f);
     }
 
     GUIButtonText* privacy = GUIButtonText::FromObject(lo_box_spawn(GUITYPE_BUTTON_TEXT, LAYER));
     if ((m_Widgets[PRIVACY_BUTTON] = privacy) != nullptr) {
+        // A text link: no backing (a text button's own quad is a white box). The states leave the
+        // label's colour alone, since they would scale it by the clear button's alpha.
+        for (int i = 0; i < HUD_STYLE_STATE_COUNT; ++i)
+            privacy->SetStateImage(HUD_STYLE_BUTTON_STATES[i], nullptr, -1, false, CLEAR, nullptr, nullptr);
+        privacy->SetColorV(CLEAR);
         privacy->SetParent(root);
         privacy->SetObjectAnimSet(hud_anims());
         privacy->SetHorzAnchor(0);
@@ -236,6 +248,7 @@ void LoMainMenu::BuildWidgets() {
             label->SetFont(ui_item(HUD_ITEM_FONT_OUTLINED));
             label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
             label->SetMaxWidth(true, 90.0f);
+            label->SetColorV(WHITE);
             label->SetText(text("HUD_FRONTEND_PRIVACY_POLICY"));
         }
         GUIView* target = make_view(privacy, 1, 1, 0.0f, 0.0f, 90.0f, 30.0f, -1, CLEAR);

@@ -315,17 +315,7 @@ void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     ShowTitle();
 }
 
-bool LoInfoPark::HitTest(const MthVector2& point) {
-    for (GUIObject* part : {static_cast<GUIObject*>(m_Frame.m_Root), static_cast<GUIObject*>(m_Frame.m_Main),
-                            static_cast<GUIObject*>(m_Frame.m_CloseHit)})
-        if (part != nullptr && part->GetCanDraw()) {
-            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-            part->GetClipBounds(&min, &max);
-            if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y)
-                return true;
-        }
-    return false;
-}
+bool LoInfoPark::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
 GUIObject* LoInfoPark::GetRoot() { return m_Frame.m_Root; }
 

@@ -43,10 +43,6 @@ constexpr float LABEL_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
 constexpr float TICK_INK[4] = {1.0f, 1.0f, 1.0f, 0.2f};
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 DataTexture* ui_sheet() {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
 }
@@ -113,7 +109,7 @@ void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, 
     if (g_HudTemplates == nullptr)
         return;
     char caption[TEXT_BYTES];
-    std::snprintf(caption, sizeof caption, "%s:", text(key));
+    std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
     GUIText* parts[2] = {nullptr, nullptr};
     g_HudTemplates->MakeShadowText(parts, layer, parent, caption, ROW_X, y, ROW_WIDTH, CHAR_SIZE);
     slots[0] = parts[0];
@@ -291,7 +287,7 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
             label->SetPremultipliedAlpha(true);
             char key[32];
             std::snprintf(key, sizeof key, "HUD_DATE_MONTH%d", month);
-            label->SetText(text(key));
+            label->SetText(hud_text(key));
             ++m_Page.m_GraphLabelCount;
         }
         month = previous_month(month);
@@ -440,7 +436,7 @@ void LoInfoPark::BuildObjectivePage() {
     float y = -4.0f - t;
     float h = t + 2.0f;
 
-    std::snprintf(line, sizeof line, "%s:", text("HUD_PARK_YOUR_OBJECTIVE"));
+    std::snprintf(line, sizeof line, "%s:", hud_text("HUD_PARK_YOUR_OBJECTIVE"));
     m_Widgets[PARK_SLOT_OBJECTIVE_HEADING] = make_heading(m_Layer, body, 4.0f, y - 6.0f, w, line);
     y -= 12.0f;
     h += 12.0f;
@@ -454,17 +450,17 @@ void LoInfoPark::BuildObjectivePage() {
     const int32_t outcome = park != nullptr ? park->m_Outcome : OUTCOME_RUNNING;
     if (outcome == OUTCOME_FAILED) {
         m_Widgets[PARK_SLOT_OUTCOME_HEADING] =
-            make_heading(m_Layer, body, 4.0f, y - 6.0f, w, text("HUD_PARK_YOU_HAVE_FAILED_OBJECTIVE"));
+            make_heading(m_Layer, body, 4.0f, y - 6.0f, w, hud_text("HUD_PARK_YOU_HAVE_FAILED_OBJECTIVE"));
         y -= 14.0f;
         h += 14.0f;
     } else if (outcome != OUTCOME_RUNNING) {
         m_Widgets[PARK_SLOT_OUTCOME_HEADING] =
-            make_heading(m_Layer, body, 4.0f, y, w, text("HUD_PARK_CONGRATULATIONS"), GUIText::JUSTIFY_TOP);
+            make_heading(m_Layer, body, 4.0f, y, w, hud_text("HUD_PARK_CONGRATULATIONS"), GUIText::JUSTIFY_TOP);
         y -= 12.0f;
         h += 12.0f;
         char money[HUD_MONEY_TEXT_BYTES];
         format_money_whole(money, sizeof money, outcome);
-        std::snprintf(line, sizeof line, "%s %s", text("HUD_PARK_YOU_ACHIEVED"), money);
+        std::snprintf(line, sizeof line, "%s %s", hud_text("HUD_PARK_YOU_ACHIEVED"), money);
         GUIText* achieved = make_body(m_Layer, body, 8.0f, y, w - 4.0f, line);
         m_Widgets[PARK_SLOT_ACHIEVED] = achieved;
         t = text_height(achieved);
@@ -473,7 +469,7 @@ void LoInfoPark::BuildObjectivePage() {
     }
 
     if (park != nullptr && park->m_WinnerNameWanted != 0) {
-        std::snprintf(line, sizeof line, "%s:", text("HUD_PARK_ENTER_YOUR_NAME"));
+        std::snprintf(line, sizeof line, "%s:", hud_text("HUD_PARK_ENTER_YOUR_NAME"));
         m_Widgets[PARK_SLOT_NAME_PROMPT] = make_heading(m_Layer, body, 4.0f, y - 11.0f, w - 20.0f, line);
         if (g_HudTemplates != nullptr) {
             HudTemplates& templates = *g_HudTemplates;
@@ -501,10 +497,10 @@ void LoInfoPark::UpdatePage() {
     case 2: set_number(row[1], park->m_Guests, true); break;
     case 3: {
         char caption[TEXT_BYTES];
-        std::snprintf(caption, sizeof caption, "%s:", text("HUD_PARK_ADMISSION_PRICE"));
+        std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_PARK_ADMISSION_PRICE"));
         set_text(m_Widgets[PARK_SLOT_PRICE_LABEL], caption);
         if (park->m_EntranceFee == 0)
-            set_text(m_Widgets[PARK_SLOT_PRICE_VALUE], text("HUD_FREE"));
+            set_text(m_Widgets[PARK_SLOT_PRICE_VALUE], hud_text("HUD_FREE"));
         else
             set_money(m_Widgets[PARK_SLOT_PRICE_VALUE], park->m_EntranceFee);
         const bool adjustable = park->m_EntranceFee != 0 || park->m_FeeMinimum != 0 || park->m_FeeMaximum != 0;
@@ -519,7 +515,7 @@ void LoInfoPark::UpdatePage() {
         char digits[32], grouped[48], shown[96];
         std::snprintf(digits, sizeof digits, "%d", metric ? park->m_OwnedLandTimes10 : park->m_OwnedLandTimes110);
         group_thousands(digits, grouped, sizeof grouped);
-        std::snprintf(shown, sizeof shown, "%s%s", grouped, text(metric ? "HUD_PARK_SQMETER" : "HUD_PARK_SQFT"));
+        std::snprintf(shown, sizeof shown, "%s%s", grouped, hud_text(metric ? "HUD_PARK_SQMETER" : "HUD_PARK_SQFT"));
         set_text(row[1], shown);
         set_number(row[3], park->m_RideCount, false);
         set_number(row[5], park->m_StaffCount, false);
@@ -534,7 +530,7 @@ void LoInfoPark::UpdatePage() {
         }
         const int rows = park_award_rows(park->m_AwardCount);
         if (rows == 0) {
-            set_text(m_Widgets[PARK_SLOT_AWARD_TEXT], text("HUD_PARK_NO_RECENT_AWARDS"));
+            set_text(m_Widgets[PARK_SLOT_AWARD_TEXT], hud_text("HUD_PARK_NO_RECENT_AWARDS"));
             break;
         }
         for (int k = 0; k < rows; ++k) {

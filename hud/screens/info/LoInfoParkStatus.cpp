@@ -59,14 +59,6 @@ constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
-DataTexture* ui_item(int item) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
-}
-
 void warn(const char* message) {
     if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
         g_HudManager->ShowWarning(message, WARNING_SECONDS);
@@ -122,14 +114,6 @@ GUIMiniView* preview_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
 }
 
-bool contains(GUIObject* object, const MthVector2& point) {
-    if (object == nullptr || !object->GetCanDraw())
-        return false;
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    object->GetClipBounds(&min, &max);
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-}
-
 }  // namespace
 
 void LoInfoPark::BuildStatusPage() {
@@ -182,7 +166,7 @@ void LoInfoPark::BuildStatusPage() {
         status->SetPositionXY(-10.0f, 14.0f);
         status->SetCharSize(0.6f, 0.6f);
         status->SetColorV(TEXT_INK);
-        status->SetFont(ui_item(HUD_ITEM_FONT));
+        status->SetFont(hud_ui_item(HUD_ITEM_FONT));
         status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
         status->SetVertJustify(GUIText::JUSTIFY_CENTER);
         status->SetMaxWidth(true, m_Width - 26.0f);
@@ -198,7 +182,7 @@ void LoInfoPark::BuildStatusPage() {
     }
     if (GUIView* icon =
             make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
-        icon->SetTexture(ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
+        icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
         icon->SetColorV(LINK_TINT);
         icon->SetCanDraw(m_ListenerLinked);
         m_Widgets[SLOT_LISTEN_ICON] = icon;
@@ -243,14 +227,14 @@ void LoInfoPark::UpdateStatusPage() {
         return;
     const bool open = m_Info.m_Park->m_IsOpen != 0;
     if (GUIButtonIcon* state = button_of(m_Widgets[SLOT_STATE])) {
-        DataTexture* sheet = ui_item(HUD_ITEM_UI);
+        DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
         const int frame = open ? FRAME_OPEN : FRAME_CLOSED;
         for (int s : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_DOWN})
             state->SetStateImage(s, sheet, frame, false, nullptr, nullptr, nullptr, nullptr, -1, false, nullptr);
         state->RefreshState();
     }
     if (GUIText* status = GUIText::FromObject(m_Widgets[SLOT_TEXT]))
-        status->SetText(text(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
+        status->SetText(hud_text(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
 }
 
 void LoInfoPark::StepStatusPage(float) {
@@ -428,10 +412,10 @@ GUIObject* LoInfoPark::GetMiniView() { return m_CurrentTab == 0 ? preview_of(m_W
 
 bool LoInfoPark::MiniViewHitTest(const MthVector2& point) {
     GUIObject* preview = GetMiniView();
-    if (preview == nullptr || !contains(preview, point))
+    if (preview == nullptr || !hud_widget_covers(preview, point))
         return false;
     for (int slot : {SLOT_STATE, SLOT_BUY_LAND, SLOT_BUY_RIGHTS, SLOT_LOCATE})
-        if (contains(m_Widgets[slot], point))
+        if (hud_widget_covers(m_Widgets[slot], point))
             return false;
     return true;
 }

@@ -58,19 +58,11 @@ const char* show_info_name(uint8_t kind) {
     }
 }
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
 // The text of `key` followed by the number.
 const char* numbered_text(const char* key, int n) {
     char full[ID_BYTES];
     std::snprintf(full, sizeof full, "%s%d", key, n);
-    return text(full);
-}
-
-DataTexture* ui_item(int item) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
+    return hud_text(full);
 }
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
@@ -84,19 +76,11 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, fl
     label->SetPositionXY(x, y);
     label->SetCharSize(size, size);
     label->SetColorV(colour);
-    label->SetFont(ui_item(HUD_ITEM_FONT));
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
     label->SetHorzJustify(justifyH);
     label->SetVertJustify(justifyV);
     label->SetText(shown);
     return label;
-}
-
-bool inside(GUIObject* part, const MthVector2& point) {
-    if (part == nullptr || !part->GetCanDraw())
-        return false;
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    part->GetClipBounds(&min, &max);
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
 }
 
 }  // namespace
@@ -117,7 +101,7 @@ void LoMessageRecent::Build() {
         nullptr)
         return;
     if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetText(text("HUD_MESSAGES_RECENT_MESSAGES"));
+        m_Frame.m_Title->SetText(hud_text("HUD_MESSAGES_RECENT_MESSAGES"));
 
     if (m_Frame.m_Body != nullptr) {
         m_DatePanel = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
@@ -127,7 +111,7 @@ void LoMessageRecent::Build() {
             m_DatePanel->SetVertAnchor(0);
             m_DatePanel->SetSize(136.0f, 16.0f);
             m_DatePanel->SetPositionXY(-90.0f, 10.0f);
-            m_DatePanel->SetTexture(ui_item(HUD_ITEM_UI), 2, false, true);
+            m_DatePanel->SetTexture(hud_ui_item(HUD_ITEM_UI), 2, false, true);
             m_DatePanel->SetCanCollide(false);
             m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, INK, GUIText::JUSTIFY_RIGHT,
                                    GUIText::JUSTIFY_CENTER, "");
@@ -146,7 +130,8 @@ void LoMessageRecent::Build() {
             if (GUIContentView* content = m_List->GetContentView())
                 content->SetColorV(NO_COLOUR);
             m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, 2, 4.0f, -5.0f);
-            m_List->AddVerticalScrollArrows(ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, ROW_HEIGHT);
+            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f,
+                                            ROW_HEIGHT);
             m_List->SetAutoContentSize(true);
         }
     }
@@ -246,10 +231,10 @@ void LoMessageRecent::ShowDate() {
     const GameStatusRecord& status = g_GameSession->GetStatus();
     char day[ID_BYTES];
     // The table's prefix is a word ("Day"), so the number follows after a space.
-    std::snprintf(day, sizeof day, "%s %d", text("HUD_DATE_PREFIX"), int(status.m_Day) + 1);
+    std::snprintf(day, sizeof day, "%s %d", hud_text("HUD_DATE_PREFIX"), int(status.m_Day) + 1);
     char line[256];
     std::snprintf(line, sizeof line, "%s %s, %s %d", day, numbered_text("HUD_DATE_MONTHLONG", int(status.m_Month)),
-                  text("HUD_DATE_YEAR"), int(status.m_Year));
+                  hud_text("HUD_DATE_YEAR"), int(status.m_Year));
     if (m_DateText->GetText() != line)
         m_DateText->SetText(line);
 }
@@ -365,9 +350,7 @@ void LoMessageRecent::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-bool LoMessageRecent::HitTest(const MthVector2& point) {
-    return inside(m_Frame.m_Root, point) || inside(m_Frame.m_Main, point) || inside(m_Frame.m_CloseHit, point);
-}
+bool LoMessageRecent::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
 GUIObject* LoMessageRecent::GetRoot() { return m_Frame.m_Root; }
 

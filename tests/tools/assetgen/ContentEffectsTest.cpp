@@ -82,7 +82,11 @@ TEST(ContentEffects, FramesHaveTheCountsAndSizesTheCodeExpects) {
         {CONTENT_FIXED_SPLASH, 0, 22966, 28},        {CONTENT_FIXED_CABLE_LIFT, 0, 29159, 32},
         {CONTENT_FIXED_CABLE_LIFT, 1, 29191, 72},    {CONTENT_FIXED_CABLE_LIFT, 2, 29263, 80},
         {CONTENT_FIXED_HEIGHT_MARKER, 0, 5804, 128}, {CONTENT_FIXED_HEIGHT_MARKER, 1, 6060, 128},
-        {CONTENT_FIXED_HEIGHT_MARKER, 2, 6316, 128},
+        {CONTENT_FIXED_HEIGHT_MARKER, 2, 6316, 128}, {CONTENT_FIXED_JET, 0, 23012, 16},
+        {CONTENT_FIXED_JET, 3, 23060, 16},           {CONTENT_FIXED_JET, 4, 23076, 16},
+        {CONTENT_FIXED_JET, 7, 23124, 16},           {CONTENT_FIXED_LITTER, 0, 23140, 2},
+        {CONTENT_FIXED_LITTER, 8, 23156, 4},         {CONTENT_FIXED_LITTER, 11, 23168, 4},
+        {CONTENT_FIXED_LAND_ICON, 0, 5614, 1},       {CONTENT_FIXED_LAND_ICON, 103, 5631, 1},
     };
     std::map<std::pair<int, int>, std::set<uint32_t>> seen;
     for (const ContentFixedImage& f : b.m_Fixed)
@@ -93,10 +97,18 @@ TEST(ContentEffects, FramesHaveTheCountsAndSizesTheCodeExpects) {
         EXPECT_EQ(*ids.begin(), r.m_First) << "kind " << r.m_Kind << " part " << r.m_Part;
         EXPECT_EQ(*ids.rbegin(), r.m_First + uint32_t(r.m_Frames) - 1) << "kind " << r.m_Kind << " part " << r.m_Part;
     }
+    // Ducks: 14 frames in each of four directions, the directions interleaved.
+    for (int d = 0; d < 4; ++d) {
+        const std::set<uint32_t>& ids = seen[{CONTENT_FIXED_DUCK, d}];
+        ASSERT_EQ(ids.size(), 14u) << "duck direction " << d;
+        for (uint32_t i : ids)
+            EXPECT_EQ((i - 23172) % 4, uint32_t(d)) << i;
+        EXPECT_EQ(*ids.rbegin(), 23172u + 13 * 4 + uint32_t(d));
+    }
     // Each effect picture lies inside its sprite's extents (what the view redraws round it)
     // and keeps to its colours: balloons the one remap colour, particles the two.
     for (const ContentFixedImage& f : b.m_Fixed) {
-        if (f.m_Kind > CONTENT_FIXED_BALLOON_POPPED)
+        if (f.m_Kind > CONTENT_FIXED_BALLOON_POPPED && f.m_Kind != CONTENT_FIXED_JET && f.m_Kind != CONTENT_FIXED_DUCK)
             continue;
         const SpriteFileEntry& e = b.m_Writer.Entry(f.m_Index);
         ASSERT_GT(f.m_HalfWidth, 0) << f.m_Index;

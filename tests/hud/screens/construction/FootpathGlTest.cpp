@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -46,28 +45,15 @@ struct Box {
 struct FootpathGl : ShownParkHarness {
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
-        EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/FootpathGl_" + name + ".png"));
-        std::vector<uint8_t> rgba;
-        EXPECT_TRUE(Gl()->ReadPixels(rgba));
-        return rgba;
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/FootpathGl_" + name + ".png");
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    const uint8_t* At(const std::vector<uint8_t>& frame, int x, int y) const {
-        return &frame[(size_t(Height() - 1 - y) * size_t(Width()) + size_t(x)) * 4];
-    }
-    bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const {
-        const uint8_t *p = At(a, x, y), *q = At(b, x, y);
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(p[c]) - int(q[c])) > 2)
-                return true;
-        return false;
-    }
     int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
         int n = 0;
         for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
             for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
-                n += Differs(a, b, x, y);
+                n += FramePixelDiffers(a, b, x, y);
         return n;
     }
     Box BoxOf(GUIObject* widget) const {

@@ -148,6 +148,26 @@ TEST_F(FrontEndGl, TheMenuDrawsItsStartPanelInTheScreensCentreOverTheTitlePark) 
     EXPECT_NEAR((panel.m_X0 + panel.m_X1) / 2, W / 2, 2);
     EXPECT_NEAR((panel.m_Y0 + panel.m_Y1) / 2, H / 2, 2);
     EXPECT_GT(DiffersInside(park, menu, panel), panel.Area() * 3 / 4);
+
+    // The small buttons at the bottom left: about and options each show their own picture (not
+    // the minus and plus of the value rows, which differ only in a bar), the privacy link is its
+    // label over the park (not a white box).
+    const Box about = BoxOf(Menu()->GetWidget(LoMainMenu::ABOUT_BUTTON));
+    const Box options = BoxOf(Menu()->GetWidget(LoMainMenu::OPTIONS_BUTTON));
+    const Box privacy = BoxOf(Menu()->GetWidget(LoMainMenu::PRIVACY_BUTTON));
+    ASSERT_EQ(about.Area(), options.Area());
+    ASSERT_GT(about.Area(), 100);
+    int unlike = 0;
+    for (int y = 0; y < about.m_Y1 - about.m_Y0; ++y)
+        for (int x = 0; x < about.m_X1 - about.m_X0; ++x) {
+            const uint8_t *p = At(menu, about.m_X0 + x, about.m_Y0 + y),
+                          *q = At(menu, options.m_X0 + x, options.m_Y0 + y);
+            unlike += std::abs(int(p[0]) + p[1] + p[2] - q[0] - q[1] - q[2]) > 60;
+        }
+    EXPECT_GT(unlike, about.Area() / 5);
+    const int label = DiffersInside(park, menu, privacy);
+    EXPECT_GT(label, privacy.Area() / 50);
+    EXPECT_LT(label, privacy.Area() / 2);
 }
 
 TEST_F(FrontEndGl, ThePickerIsBlackOutsideItsPanelAndBackShowsTheParkAgain) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,18 +30,7 @@ protected:
         Frames(2);
         Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
         Frames(1);
-        EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/MainBarGl_" + name + ".png"));
-        std::vector<uint8_t> rgba;
-        EXPECT_TRUE(Gl()->ReadPixels(rgba));
-        return rgba;
-    }
-    // Pixel (x, y) from the bottom left differs between the frames.
-    static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
-        const size_t i = (size_t(H - 1 - y) * W + size_t(x)) * 4;
-        for (size_t c = 0; c < 3; ++c)
-            if (std::abs(int(a[i + c]) - int(b[i + c])) > 2)
-                return true;
-        return false;
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/MainBarGl_" + name + ".png");
     }
     struct Box {
         MthVector2 m_Min{0, 0}, m_Max{0, 0};
@@ -54,19 +42,19 @@ protected:
         return b;
     }
     // Pixels inside the box (its edge row left out) that differ between the frames.
-    static int DiffersInside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) {
+    int DiffersInside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
         int n = 0;
         for (int y = std::max(0, int(box.m_Min.y) + 1); y < std::min(H, int(box.m_Max.y) - 1); ++y)
             for (int x = std::max(0, int(box.m_Min.x) + 1); x < std::min(W, int(box.m_Max.x) - 1); ++x)
-                n += Differs(a, b, x, y);
+                n += FramePixelDiffers(a, b, x, y);
         return n;
     }
     // Pixels of the widget's box in the pause toggle's yellow (its tint over the light art).
-    static int Tinted(const std::vector<uint8_t>& frame, const Box& box) {
+    int Tinted(const std::vector<uint8_t>& frame, const Box& box) const {
         int n = 0;
         for (int y = std::max(0, int(box.m_Min.y)); y < std::min(H, int(box.m_Max.y)); ++y)
             for (int x = std::max(0, int(box.m_Min.x)); x < std::min(W, int(box.m_Max.x)); ++x) {
-                const uint8_t* p = &frame[(size_t(H - 1 - y) * W + size_t(x)) * 4];
+                const uint8_t* p = FramePixel(frame, x, y);
                 n += p[0] > 160 && p[1] > 0.7 * p[0] && p[1] < 0.95 * p[0] && p[2] < 0.45 * p[0];
             }
         return n;
@@ -97,7 +85,7 @@ TEST_F(MainBarGl, TheBarsDrawOnlyInsideTheirHitBoxesAndThePauseButtonShowsPaused
     int outside = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (!hit[size_t(y) * W + size_t(x)] && Differs(bars, hidden, x, y))
+            if (!hit[size_t(y) * W + size_t(x)] && FramePixelDiffers(bars, hidden, x, y))
                 ++outside;
     EXPECT_EQ(outside, 0);
 

@@ -2,7 +2,6 @@
 // box at the bottom centre and nowhere else. The frames are saved beside the test binary.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,18 +29,7 @@ protected:
         Frames(2);
         Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
         Frames(1);
-        EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/MessageBarGl_" + name + ".png"));
-        std::vector<uint8_t> rgba;
-        EXPECT_TRUE(Gl()->ReadPixels(rgba));
-        return rgba;
-    }
-    // Pixel (x, y) from the bottom left differs between the frames.
-    static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
-        const size_t i = (size_t(H - 1 - y) * W + size_t(x)) * 4;
-        for (size_t c = 0; c < 3; ++c)
-            if (std::abs(int(a[i + c]) - int(b[i + c])) > 2)
-                return true;
-        return false;
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/MessageBarGl_" + name + ".png");
     }
 };
 
@@ -72,9 +60,9 @@ TEST_F(MessageBarGl, TheBarIsDrawnInItsBottomCentreBoxOnly) {
             const bool near = x >= min.x - 1 && x <= max.x + 1 && y >= min.y - 1 && y <= max.y + 1;
             area += in;
             if (in)
-                inside += Differs(before, shown, x, y);
+                inside += FramePixelDiffers(before, shown, x, y);
             else if (!near)
-                outside += Differs(before, shown, x, y);
+                outside += FramePixelDiffers(before, shown, x, y);
         }
     EXPECT_GT(inside, area / 2);
     EXPECT_EQ(outside, 0);

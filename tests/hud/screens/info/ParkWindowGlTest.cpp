@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,23 +34,10 @@ struct ParkWindowGl : ShownParkHarness {
     // The frame as drawn after two more, rows top to bottom.
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
-        EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/ParkWindowGl_" + name + ".png"));
-        std::vector<uint8_t> rgba;
-        EXPECT_TRUE(Gl()->ReadPixels(rgba));
-        return rgba;
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/ParkWindowGl_" + name + ".png");
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    const uint8_t* At(const std::vector<uint8_t>& frame, int x, int y) const {
-        return &frame[(size_t(Height() - 1 - y) * size_t(Width()) + size_t(x)) * 4];
-    }
-    bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const {
-        const uint8_t *p = At(a, x, y), *q = At(b, x, y);
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(p[c]) - int(q[c])) > 2)
-                return true;
-        return false;
-    }
     Box BoxOf(GUIObject* widget) const {
         MthVector2 min{0, 0}, max{0, 0};
         widget->GetClipBounds(&min, &max);
@@ -63,7 +49,7 @@ struct ParkWindowGl : ShownParkHarness {
         std::set<uint32_t> seen;
         for (int y = box.m_Y0; y < box.m_Y1; ++y)
             for (int x = box.m_X0; x < box.m_X1; ++x) {
-                const uint8_t* p = At(frame, x, y);
+                const uint8_t* p = FramePixel(frame, x, y);
                 seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
             }
         return seen;
@@ -74,7 +60,7 @@ struct ParkWindowGl : ShownParkHarness {
         *edge = *inner = 0;
         for (int y = box.m_Y0; y < box.m_Y1; ++y)
             for (int x = box.m_X0; x < box.m_X1; ++x)
-                if (Differs(a, b, x, y))
+                if (FramePixelDiffers(a, b, x, y))
                     ++*(box.Inside(x, y, inset) ? inner : edge);
     }
 };
