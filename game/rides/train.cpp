@@ -216,18 +216,61 @@ void for_each_car(uint16_t head, F f) {
         f(car);
 }
 
-// Every train moves once from the station so its cars spread out behind each other.
-void settle_trains(Ride& r) {
+// Every train moves once from the station so its cars spread out behind each other. The
+// number of the first train (in slot order) whose step ran into the end of the track, or
+// -1 when none did.
+int settle_trains(Ride& r) {
+    int first_at_end = -1;
+    int train = 0;
     for (uint16_t head : r.m_Trains) {
         Vehicle* h = vehicle_get(head);
         if (!h)
             continue;
         if (!(vehicle_entry_flags(h) & VEHICLE_ENTRY_FLAG_DODGEMS)) {
             int station = -1;
-            vehicle_update_track_motion(h, &station);
+            if ((vehicle_update_track_motion(h, &station) & MOTION_TRACK_END) && first_at_end < 0)
+                first_at_end = train;
         }
         for_each_car(head, [](Vehicle* car) { car->m_UpdateFlags &= ~VEHICLE_UPDATE_COLLISIONS_OFF; });
+        ++train;
     }
+    return first_at_end;
+}
+
+// Starting behind the station, the trains counted from the station's length (or the
+// track's) may not fit on the track behind the start: those that run into its end are
+// squeezed onto its last point, on one another, and never move. They go again, from the
+// first of them on (one train always stays), and the ride runs the trains that fit.
+void drop_trains_from(Ride& r, int ride, int keep) {
+    keep = std::max(keep, 1);
+    Vehicle* first = nullptr;
+    Vehicle* last = nullptr;
+    int train = 0;
+    for (uint16_t& head : r.m_Trains) {
+        if (head == 0xFFFF)
+            continue;
+        if (train++ < keep) {
+            if (!first)
+                first = vehicle_get(head);
+            for_each_car(head, [&last](Vehicle* car) { last = car; });
+            continue;
+        }
+        for (uint16_t i = head, n = 0; i != 0xFFFF && n < RIDE_CAR_LAYOUT_MAX; ++n) {
+            SpriteRecord* s = sprite_get(i);
+            if (s->m_Kind != SPRITE_KIND_VEHICLE || vehicle_of(s)->m_Ride != ride)
+                break;
+            i = vehicle_of(s)->m_NextCar;
+            sprite_remove(s);
+        }
+        head = 0xFFFF;
+    }
+    if (first && last) {
+        first->m_PrevOnRide = sprite_index_of(reinterpret_cast<SpriteRecord*>(last));
+        last->m_NextOnRide = sprite_index_of(reinterpret_cast<SpriteRecord*>(first));
+    }
+    r.m_NumTrains = uint8_t(std::min(train, keep));
+    r.m_ProposedNumTrains = r.m_NumTrains;
+    post_window_update(WINDOW_UPDATE_RIDE, uint16_t(ride));
 }
 
 // The first block piece behind the first train's head (the start itself when the
@@ -501,8 +544,11 @@ bool ride_create_trains(int ride, int x, int y, TileElement* station, bool apply
         depart = uint8_t((depart & 0x80) | 1);
     if (mode_block_sections(r->m_Mode))
         spread_to_blocks(*r);
-    else if (r->m_Type != RIDE_TYPE_FREE_PLACED && !ride_type_has_flags(r->m_Type, RIDE_TYPE_FLAG_BIT_16))
-        settle_trains(*r);
+    else if (r->m_Type != RIDE_TYPE_FREE_PLACED && !ride_type_has_flags(r->m_Type, RIDE_TYPE_FLAG_BIT_16)) {
+        const int at_end = settle_trains(*r);
+        if (r->m_Mode == RIDE_MODE_STARTS_BEHIND && at_end >= 0)
+            drop_trains_from(*r, ride, at_end);
+    }
     ride_apply_vehicle_colours(ride);
     return true;
 }

@@ -172,39 +172,51 @@ struct TrackCircuitRiders : PeepTest {
 
 // A chairlift of ride type 18 between two stations: chairs go out on one cable, round the
 // far wheel and back on the other; guests queuing at either end ride to the other one and
-// leave by its exit.
-TEST_F(TrackCircuitRiders, AChairliftCarriesRidersOutAndBack) {
-    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_CHAIRLIFT, 2, 80000);
-    Ride* r = Create(18);
+// leave by its exit. Chairs `spacing` apart; `chairs` are opened with (all asked for when 0).
+void ChairliftCarriesRidersOutAndBack(TrackCircuitRiders& t, uint32_t spacing, int chairs) {
+    vehicle_test_make_object(VEHICLE_ENTRY_FLAG_CHAIRLIFT, 2, spacing);
+    Ride* r = t.Create(18);
     ASSERT_NE(r, nullptr);
     r->m_OperationOption = 2;
     r->m_ProposedNumTrains = 4;
     r->m_ProposedNumCarsPerTrain = 1;
-    const TrackCursor at{64 * TILE, 64 * TILE, Ground() * 8, 0};
+    const TrackCursor at{64 * TILE, 64 * TILE, t.Ground() * 8, 0};
     std::vector<int> types = {1, 1};
     types.insert(types.end(), 6, 0);
     types.insert(types.end(), {1, 1});
-    Lay(types, at);
-    ASSERT_FALSE(HasFailure());
+    t.Lay(types, at);
+    ASSERT_FALSE(t.HasFailure());
     // Entrances on the +y side, exits on the -y side, both facing the station.
-    ASSERT_TRUE(Doors(0, 63, 65, 3, 64, 63, 1));
-    ASSERT_TRUE(Doors(1, 55, 65, 3, 56, 63, 1));
-    ASSERT_TRUE(Open());
+    ASSERT_TRUE(t.Doors(0, 63, 65, 3, 64, 63, 1));
+    ASSERT_TRUE(t.Doors(1, 55, 65, 3, 56, 63, 1));
+    ASSERT_TRUE(t.Open());
     EXPECT_NE(r->m_EndTiles[0], r->m_EndTiles[1]);
     ASSERT_GE(r->m_NumTrains, 1);
-    Queue(0, 3);
-    Queue(1, 3);
+    if (chairs > 0) {
+        EXPECT_EQ(r->m_NumTrains, chairs);
+    }
+    // No two chairs start on one point.
+    std::set<std::vector<int>> points;
+    for (int c = 0; c < r->m_NumTrains; ++c) {
+        const Vehicle* chair = ride_get_train_head(*r, c);
+        ASSERT_NE(chair, nullptr) << "chair " << c;
+        EXPECT_TRUE(
+            points.insert({chair->m_TrackX, chair->m_TrackY, chair->m_TrackTypeDir, chair->m_TrackProgress}).second)
+            << "chair " << c;
+    }
+    t.Queue(0, 3);
+    t.Queue(1, 3);
     // Every chair goes round both wheels: out, the far turn, back, the near turn.
     std::map<int, std::set<int>> kinds;
-    ASSERT_TRUE(Run(6, [&] {
-        for (int t = 0; t < r->m_NumTrains; ++t)
-            if (const Vehicle* chair = ride_get_train_head(*r, t))
-                kinds[t].insert(chair->m_MotionKind);
+    ASSERT_TRUE(t.Run(6, [&] {
+        for (int c = 0; c < r->m_NumTrains; ++c)
+            if (const Vehicle* chair = ride_get_train_head(*r, c))
+                kinds[c].insert(chair->m_MotionKind);
     }));
-    for (int t = 0; t < r->m_NumTrains; ++t)
-        EXPECT_EQ(kinds[t], (std::set<int>{1, 2, 3, 4})) << "chair " << t;
+    for (int c = 0; c < r->m_NumTrains; ++c)
+        EXPECT_EQ(kinds[c], (std::set<int>{1, 2, 3, 4})) << "chair " << c;
     std::map<int, int> carried;  // boarded station * 4 + got-out station -> guests
-    for (const auto& [index, trip] : m_Trips) {
+    for (const auto& [index, trip] : t.m_Trips) {
         SCOPED_TRACE(testing::Message() << "guest " << index);
         EXPECT_GE(trip.m_Boarded, 0);
         EXPECT_GE(trip.m_GotOut, 0);
@@ -215,6 +227,13 @@ TEST_F(TrackCircuitRiders, AChairliftCarriesRidersOutAndBack) {
     EXPECT_EQ(carried[1 * 4 + 0], 3) << "and back";
     EXPECT_GE(r->m_TotalCustomers, 6u);
 }
+
+TEST_F(TrackCircuitRiders, AChairliftCarriesRidersOutAndBack) { ChairliftCarriesRidersOutAndBack(*this, 80000, 3); }
+
+// Chairs too far apart for more than two of the four asked for to fit behind the start:
+// the ride runs the two, spread along the cable, instead of stacking the others on the
+// track's last point, where they never moved.
+TEST_F(TrackCircuitRiders, ChairsTooFarApartRunThoseThatFit) { ChairliftCarriesRidersOutAndBack(*this, 120000, 2); }
 
 // Four go-karts of ride type 51 race three laps with a guest in each: the race starts once
 // all four are aboard, karts held up behind another change lane, the race ends with the
