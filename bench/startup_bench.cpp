@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,7 @@ void BM_StartUpToThePaintedPark(benchmark::State& state) {
     Timings sum;
     double floor = 0.0;
     int frames = 0;
+    std::vector<double> totals, floors;
     for (auto _ : state) {
         Timings t, engine;
         if (!timed_child(false, &t) || !timed_child(true, &engine)) {
@@ -170,6 +172,8 @@ void BM_StartUpToThePaintedPark(benchmark::State& state) {
             sum.m_At[i] += t.m_At[i];
         floor += engine.m_At[PHASE_ENGINE];
         frames = t.m_Frames;
+        totals.push_back(t.m_At[PHASE_PAINTED]);
+        floors.push_back(engine.m_At[PHASE_ENGINE]);
     }
     std::filesystem::remove_all(folder);
     const double n = double(state.iterations());
@@ -183,7 +187,19 @@ void BM_StartUpToThePaintedPark(benchmark::State& state) {
     state.counters["floor_ms"] = floor / n;
     state.counters["ratio"] = floor > 0 ? sum.m_At[PHASE_PAINTED] / floor : 0.0;
     state.counters["frames"] = frames;
+    // The loaded machine's outliers move the means: medians and the range beside them.
+    if (!totals.empty()) {
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+        };
+        state.counters["total_median_ms"] = median(totals);
+        state.counters["total_min_ms"] = *std::min_element(totals.begin(), totals.end());
+        state.counters["total_max_ms"] = *std::max_element(totals.begin(), totals.end());
+        state.counters["floor_median_ms"] = median(floors);
+        state.counters["median_ratio"] = median(floors) > 0 ? median(totals) / median(floors) : 0.0;
+    }
 }
-BENCHMARK(BM_StartUpToThePaintedPark)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartUpToThePaintedPark)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace

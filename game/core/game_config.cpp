@@ -251,6 +251,21 @@ int game_config_save() {
     return 1;
 }
 
+int game_config_save_if_changed() {
+    GameConfig out = g_GameConfig;
+    std::memset(out.m_Bytes + GAME_CONFIG_OFFSET_RESERVED8, 0, RESERVED8_BYTES);
+    // One byte more than the block tells a longer file from one that holds just the block.
+    uint8_t held[GAME_CONFIG_BYTES + 1];
+    int32_t size = -1;
+    if (FilerHandle* in = filer_open_read(file_get_fixed_name(CONFIG_FIXED_FILE), CONFIG_SEARCH_PATH, true)) {
+        size = filer_read(in, uint32_t(sizeof held), held);
+        filer_close(in);
+    }
+    if (size == int32_t(GAME_CONFIG_BYTES) && std::memcmp(held, out.m_Bytes, GAME_CONFIG_BYTES) == 0)
+        return 1;
+    return game_config_save();
+}
+
 bool game_is_game_initialised() { return s_GameInitialised; }
 bool game_has_invalid_park_data() { return s_InvalidParkData; }
 void game_clear_invalid_park_data() { s_InvalidParkData = false; }

@@ -87,6 +87,9 @@ bool game_config_load_bytes(const uint8_t* bytes, size_t size);
 // Writes "game.cfg.tmp" (bytes 8 to 2057 as zeros) and renames it over "game.cfg";
 // returns 0 and leaves the old file when any step fails.
 int game_config_save();
+// game_config_save unless "game.cfg" holds the bytes it would write already (a durable
+// write only waits on the disk); 1 then.
+int game_config_save_if_changed();
 
 // Set as soon as loading starts.
 bool game_is_game_initialised();

@@ -62,7 +62,7 @@ void log_config_versions();
 
 void read_local_date() { get_local_day_month(g_RealTimeClock.m_Day, g_RealTimeClock.m_Month); }
 
-void save_options() { game_config_save(); }
+void save_options() { game_config_save_if_changed(); }
 
 void climate_init_default() { climate_init(0); }
 

@@ -88,6 +88,30 @@ void close_park_session() {
     peep_pickup_cancel();
 }
 
+// The state from the snapshot and what hangs off it; `copy` false when the state is the
+// snapshot's already (just taken).
+bool restore_front_end(bool copy) {
+    if (!snapshot_usable()) {
+        s_Snapshot = FrontEndSnapshot{};
+        engine_log("Warning - quick reload of frontend not possible");
+        return false;
+    }
+    if (copy)
+        std::memcpy(&g_GameState, s_Snapshot.m_Block, sizeof(GameState));
+    peep_name_order_reset();
+    game_mode_set_editor_flags(EDITOR_MODE_TITLE_PARK);
+    map_rebuild_tile_pointers();
+    sprite_rebuild_spatial_hash();
+    sprites_reposition_all();
+    ride_construction_state_reset();
+    research_reset(false);
+    scenery_refresh_group_lists();
+    news_clear();
+    game_tick_reset_totals();
+    misc_remove_all_ducks();
+    return true;
+}
+
 }  // namespace
 
 uint8_t game_mode_flags_for(uint8_t editorFlags) {
@@ -217,7 +241,7 @@ void game_mode_prepare_park_name(const char* fileName, int scenarioCode) {
     list_models_reset_all();
     footpath_save_selected_type();
     if (game_front_end_snapshot())
-        game_front_end_restore();
+        restore_front_end(false);
     game_clear_view_option_flags();
     qds_delete_all();
 }
@@ -242,26 +266,7 @@ bool game_front_end_snapshot() {
     return true;
 }
 
-bool game_front_end_restore() {
-    if (!snapshot_usable()) {
-        s_Snapshot = FrontEndSnapshot{};
-        engine_log("Warning - quick reload of frontend not possible");
-        return false;
-    }
-    std::memcpy(&g_GameState, s_Snapshot.m_Block, sizeof(GameState));
-    peep_name_order_reset();
-    game_mode_set_editor_flags(EDITOR_MODE_TITLE_PARK);
-    map_rebuild_tile_pointers();
-    sprite_rebuild_spatial_hash();
-    sprites_reposition_all();
-    ride_construction_state_reset();
-    research_reset(false);
-    scenery_refresh_group_lists();
-    news_clear();
-    game_tick_reset_totals();
-    misc_remove_all_ducks();
-    return true;
-}
+bool game_front_end_restore() { return restore_front_end(true); }
 
 bool game_front_end_has_snapshot() { return snapshot_usable(); }
 

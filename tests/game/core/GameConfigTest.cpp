@@ -397,3 +397,35 @@ TEST_F(GameConfigFile, BlockAccessStaysInside) {
     EXPECT_EQ(g_GameConfig.m_Bytes[2106], 4);
     EXPECT_EQ(g_GameConfig.m_Bytes[2109], 1);
 }
+
+TEST_F(GameConfigFile, TheStartUpSaveWritesOnlyWhatDiffers) {
+    struct stat before {};
+    // No file yet: written.
+    ASSERT_EQ(game_config_save_if_changed(), 1);
+    ASSERT_EQ(saved().size(), 2618u);
+    const std::string first = saved();
+
+    // The same bytes: the file is left as it is (no new file renamed over it).
+    ASSERT_EQ(stat(m_Dir.File("game.cfg").c_str(), &before), 0);
+    ASSERT_EQ(game_config_save_if_changed(), 1);
+    struct stat after {};
+    ASSERT_EQ(stat(m_Dir.File("game.cfg").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(saved(), first);
+
+    // A changed field, a longer file, a file whose reserved bytes are not zero: written.
+    const auto rewritten = [&](const std::string& on_disk) {
+        write_config(on_disk);
+        EXPECT_EQ(game_config_save_if_changed(), 1);
+        return saved() == first;
+    };
+    std::string longer = first + "x";
+    std::string reserved = first;
+    reserved[8] = 1;
+    EXPECT_TRUE(rewritten(longer));
+    EXPECT_TRUE(rewritten(reserved));
+    EXPECT_TRUE(rewritten(first.substr(0, 2617)));
+    g_GameConfig.m_Bytes[2067] = 3;
+    EXPECT_EQ(game_config_save_if_changed(), 1);
+    EXPECT_EQ(saved()[2067], 3);
+}
