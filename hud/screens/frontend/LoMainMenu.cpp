@@ -43,18 +43,6 @@ constexpr const char* IMPORT_YES = "FEImportConfirmationDialogYes";
 constexpr const char* IMPORT_NO = "FEImportConfirmationDialogNo";
 constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 
-const char* text(const char* key) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
-}
-
-DataTexture* ui_item(int item) {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;
-}
-
-DataObjectAnimSet* hud_anims() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetObjectAnimSet(0) : nullptr;
-}
-
 bool id_is(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     return own != nullptr && std::strcmp(own, id) == 0;
@@ -70,11 +58,11 @@ GUIView* make_view(GUIObject* parent, int horz, int vert, float x, float y, floa
     view->SetHorzAnchor(horz);
     view->SetVertAnchor(vert);
     if (region >= 0)
-        view->SetTexture(ui_item(HUD_ITEM_UI_OTHER), region, false, true);
+        view->SetTexture(hud_ui_item(HUD_ITEM_UI_OTHER), region, false, true);
     view->SetSize(w, h);
     view->SetPositionXY(x, y);
     view->SetColorV(colour);
-    view->SetObjectAnimSet(hud_anims());
+    view->SetObjectAnimSet(hud_anim_set());
     return view;
 }
 
@@ -147,16 +135,16 @@ void LoMainMenu::BuildWidgets() {
                                       0.0f, 116.0f, 68.0f);
     if ((m_Widgets[START_PANEL] = start) != nullptr) {
         m_Widgets[START_BUTTON] =
-            make_list_button(start, text("HUD_FRONTEND_START_PROGRESSION"), "MainMenuStart", 16.0f, 104.0f);
+            make_list_button(start, hud_text("HUD_FRONTEND_START_PROGRESSION"), "MainMenuStart", 16.0f, 104.0f);
         m_Widgets[LOAD_BUTTON] =
-            make_list_button(start, text("HUD_FRONTEND_LOAD_PARK"), "MainMenuLoad", -16.0f, 104.0f);
+            make_list_button(start, hud_text("HUD_FRONTEND_LOAD_PARK"), "MainMenuLoad", -16.0f, 104.0f);
     }
 
     t.Reset();
     GUIFrameView* column = GUIFrameView::FromObject(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER));
     if ((m_Widgets[ICON_COLUMN] = column) != nullptr) {
         column->SetParent(root);
-        column->SetObjectAnimSet(hud_anims());
+        column->SetObjectAnimSet(hud_anim_set());
         column->SetHorzAnchor(2);
         column->SetVertAnchor(0);
         column->SetSize(112.0f, 3.0f * ICON_STEP);
@@ -184,7 +172,7 @@ void LoMainMenu::BuildWidgets() {
     GUIFrameView* backdrop = GUIFrameView::FromObject(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER));
     if ((m_Widgets[BACKDROP] = backdrop) != nullptr) {
         backdrop->SetParent(root);
-        backdrop->SetObjectAnimSet(hud_anims());
+        backdrop->SetObjectAnimSet(hud_anim_set());
         backdrop->SetHorzAnchor(1);
         backdrop->SetVertAnchor(1);
         backdrop->SetSize(1.5f * width, height - 32.0f);
@@ -197,15 +185,15 @@ void LoMainMenu::BuildWidgets() {
     GUIFrameView* tools = GUIFrameView::FromObject(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER));
     if ((m_Widgets[TOOLS_PANEL] = tools) != nullptr) {
         tools->SetParent(root);
-        tools->SetObjectAnimSet(hud_anims());
+        tools->SetObjectAnimSet(hud_anim_set());
         tools->SetHorzAnchor(2);
         tools->SetVertAnchor(0);
         tools->SetSize(116.0f, 132.0f);
         tools->SetPositionXY(-176.0f, -70.0f);
         tools->SetColorV(TOOLS_BACK);
         const int slots[4] = {DESIGNER_BUTTON, EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON};
-        const char* labels[4] = {text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"), text("HUD_FRONTEND_PARK_SCENARIO_EDITOR"),
-                                 "Import", "Export"};
+        const char* labels[4] = {hud_text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"),
+                                 hud_text("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "Import", "Export"};
         const char* ids[4] = {"MainMenuDesigner", "MainMenuEditor", "MainMenuImport", "MainMenuExport"};
         for (int i = 0; i < 4; ++i)
             m_Widgets[slots[i]] = make_list_button(tools, labels[i], ids[i], 48.0f - 32.0f * float(i), 108.0f);
@@ -239,17 +227,17 @@ void LoMainMenu::BuildWidgets() {
             privacy->SetStateImage(HUD_STYLE_BUTTON_STATES[i], nullptr, -1, false, CLEAR, nullptr, nullptr);
         privacy->SetColorV(CLEAR);
         privacy->SetParent(root);
-        privacy->SetObjectAnimSet(hud_anims());
+        privacy->SetObjectAnimSet(hud_anim_set());
         privacy->SetHorzAnchor(0);
         privacy->SetVertAnchor(2);
         privacy->SetSize(90.0f, 30.0f);
         privacy->SetPositionXY(137.0f, 20.0f);
         if (GUIText* label = privacy->GetLabel()) {
-            label->SetFont(ui_item(HUD_ITEM_FONT_OUTLINED));
+            label->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
             label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
             label->SetMaxWidth(true, 90.0f);
             label->SetColorV(WHITE);
-            label->SetText(text("HUD_FRONTEND_PRIVACY_POLICY"));
+            label->SetText(hud_text("HUD_FRONTEND_PRIVACY_POLICY"));
         }
         GUIView* target = make_view(privacy, 1, 1, 0.0f, 0.0f, 90.0f, 30.0f, -1, CLEAR);
         if ((m_Widgets[PRIVACY_TARGET] = target) != nullptr) {
@@ -261,16 +249,16 @@ void LoMainMenu::BuildWidgets() {
     GUIText* footer = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
     if ((m_Widgets[FOOTER] = footer) != nullptr) {
         footer->SetParent(root);
-        footer->SetObjectAnimSet(hud_anims());
+        footer->SetObjectAnimSet(hud_anim_set());
         footer->SetHorzAnchor(1);
         footer->SetVertAnchor(2);
         footer->SetPositionXY(0.0f, 12.0f);
         footer->SetCharSize(0.6f, 0.6f);
         footer->SetColorV(FOOTER_INK);
-        footer->SetFont(ui_item(HUD_ITEM_FONT_OUTLINED));
+        footer->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
         footer->SetHorzJustify(GUIText::JUSTIFY_CENTER);
         footer->SetMaxWidth(true, 256.0f);
-        footer->SetText(text("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
+        footer->SetText(hud_text("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
     }
     m_ToolsShown = 0;
 }
@@ -308,8 +296,8 @@ void LoMainMenu::AskImport() {
     if (g_HudManager == nullptr)
         return;
     char question[256];
-    std::snprintf(question, sizeof question, "%s %d %s", text("HUD_IMPORT_IMPORT"), int(m_WaitingFiles),
-                  text("HUD_IMPORT_FILES"));
+    std::snprintf(question, sizeof question, "%s %d %s", hud_text("HUD_IMPORT_IMPORT"), int(m_WaitingFiles),
+                  hud_text("HUD_IMPORT_FILES"));
     g_HudManager->ShowYesNoDialog(question, IMPORT_PREFIX, 2);
 }
 
@@ -464,7 +452,7 @@ void LoMainMenu::OnEvent(GUIObject* sender, int eventType) {
         hud->PlayReleaseSoundPanned();
         CloseOptions();
         if (m_WaitingFiles == 0) {
-            hud->ShowDialog(text("HUD_EXPORT_HELP"));
+            hud->ShowDialog(hud_text("HUD_EXPORT_HELP"));
         } else {
             char question[64];
             std::snprintf(question, sizeof question, "Import %d Files?", int(m_WaitingFiles));
