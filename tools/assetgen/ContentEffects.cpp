@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/core/GameState.h"
+#include "game/core/date.h"
 #include "game/core/game_config.h"
 #include "game/core/le_fields.h"
 #include "game/core/locator_preview.h"
@@ -301,6 +302,27 @@ void record_icons(std::vector<ContentFixedImage>* out) {
                 ride_button_image_misc(&r, animated, t);
                 seen.emplace(r.m_Group.m_Images[0] & INDEX_MASK, 20 + kind);
             }
+    // The finance, invention and person-type previews (parts 40, 50, 60 + kind).
+    using Preview = void (*)(ObjectPreviewRecord*, int, uint32_t);
+    const struct {
+        Preview m_Fill;
+        int m_First, m_Last, m_Part;
+    } previews[] = {{finance_entity_preview_image, 0, 5, 40},
+                    {editor_invention_preview_images, 0, 2, 50},
+                    {peep_type_preview_images, 1, 6, 60}};
+    for (const auto& p : previews)
+        for (int kind = p.m_First; kind <= p.m_Last; ++kind)
+            for (int animated = 0; animated < 2; ++animated)
+                for (uint32_t t = 0; t < 1024; ++t) {
+                    ObjectPreviewRecord r{};
+                    r.m_Kind = uint8_t(kind);
+                    p.m_Fill(&r, animated, t);
+                    for (int i = 0; i < r.m_Group.m_Count && i < SPRITE_GROUP_IMAGE_MAX; ++i)
+                        seen.emplace(r.m_Group.m_Images[i] & INDEX_MASK, p.m_Part + kind);
+                }
+    // The weather icons (part 70).
+    for (const WeatherTableEntry& w : g_WeatherTable)
+        seen.emplace(w.m_IconSprite & INDEX_MASK, 70);
     std::map<int, std::pair<uint32_t, uint32_t>> runs;
     for (const auto& [image, part] : seen) {
         auto it = runs.find(part);
@@ -310,7 +332,7 @@ void record_icons(std::vector<ContentFixedImage>* out) {
             it->second = {std::min(it->second.first, image), std::max(it->second.second, image)};
     }
     for (const auto& [image, part] : seen) {
-        if (image < ICONS_FIRST || image > ICONS_LAST)
+        if ((image < ICONS_FIRST || image > ICONS_LAST) && part != 70)
             continue;
         ContentFixedImage f;
         f.m_Index = image;
