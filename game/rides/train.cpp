@@ -237,6 +237,18 @@ int settle_trains(Ride& r) {
     return first_at_end;
 }
 
+// The train's cars go back to the sprite pool, as far as its chain holds cars of the ride.
+void remove_train(int ride, uint16_t& head) {
+    for (uint16_t i = head, n = 0; i != 0xFFFF && n < RIDE_CAR_LAYOUT_MAX; ++n) {
+        SpriteRecord* s = sprite_get(i);
+        if (s->m_Kind != SPRITE_KIND_VEHICLE || vehicle_of(s)->m_Ride != ride)
+            break;
+        i = vehicle_of(s)->m_NextCar;
+        sprite_remove(s);
+    }
+    head = 0xFFFF;
+}
+
 // Starting behind the station, the trains counted from the station's length (or the
 // track's) may not fit on the track behind the start: those that run into its end are
 // squeezed onto its last point, on one another, and never move. They go again, from the
@@ -255,14 +267,7 @@ void drop_trains_from(Ride& r, int ride, int keep) {
             for_each_car(head, [&last](Vehicle* car) { last = car; });
             continue;
         }
-        for (uint16_t i = head, n = 0; i != 0xFFFF && n < RIDE_CAR_LAYOUT_MAX; ++n) {
-            SpriteRecord* s = sprite_get(i);
-            if (s->m_Kind != SPRITE_KIND_VEHICLE || vehicle_of(s)->m_Ride != ride)
-                break;
-            i = vehicle_of(s)->m_NextCar;
-            sprite_remove(s);
-        }
-        head = 0xFFFF;
+        remove_train(ride, head);
     }
     if (first && last) {
         first->m_PrevOnRide = sprite_index_of(reinterpret_cast<SpriteRecord*>(last));
@@ -589,16 +594,8 @@ void ride_remove_trains(int ride) {
     ride_remove_cable_lift(ride);
     if (r->m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT) {
         r->m_Lifecycle &= ~uint32_t(0x805);
-        for (uint16_t& head : r->m_Trains) {
-            for (uint16_t i = head, n = 0; i != 0xFFFF && n < RIDE_CAR_LAYOUT_MAX; ++n) {
-                SpriteRecord* s = sprite_get(i);
-                if (s->m_Kind != SPRITE_KIND_VEHICLE || vehicle_of(s)->m_Ride != ride)
-                    break;
-                i = vehicle_of(s)->m_NextCar;
-                sprite_remove(s);
-            }
-            head = 0xFFFF;
-        }
+        for (uint16_t& head : r->m_Trains)
+            remove_train(ride, head);
     }
     for (uint8_t& t : r->m_TrainAtStation)
         t = RIDE_TRAIN_NONE;

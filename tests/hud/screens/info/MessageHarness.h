@@ -14,10 +14,11 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/StubLayout.h"
 
-class MessageHarness : public HudHarness {
+class MessageHarness : public PlayedParkHarness {
 protected:
     MessageHarness() {
         StubLayoutShape rootless;
@@ -29,17 +30,8 @@ protected:
         for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_LIST_GUEST, LAYOUT_FINANCE})
             Stub(type, window);
     }
-    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
     void PlayPark() {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
-        Status().m_NoMoney = 0;
-        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
+        StartPlayedPark(false);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);
     }
     // A message of the kind as the game hands it over: kinds 1 to 3 name a person or ride with

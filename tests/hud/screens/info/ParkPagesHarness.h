@@ -21,11 +21,12 @@
 #include "hud/HudManager.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoInfoPark.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
 #include "tests/support/HudHarness.h"
 
 using park_detail::park;
 
-class ParkPagesHarness : public HudHarness {
+class ParkPagesHarness : public PlayedParkHarness {
 protected:
     ParkPagesHarness() {
         StubLayoutShape rootless;
@@ -33,17 +34,8 @@ protected:
         Stub(LAYOUT_MAIN01, rootless);
         Stub(LAYOUT_MAIN02, rootless);
     }
-    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
     void PlayPark(bool noMoney = false) {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
-        Status().m_NoMoney = noMoney ? 1 : 0;
-        Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
-        Frames(1);
+        StartPlayedPark(noMoney);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);
     }
     Locator ParkLocator() const { return m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator; }
