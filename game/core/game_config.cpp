@@ -235,9 +235,19 @@ void game_config_load() {
                     what, CONFIG_KEPT_NAME);
 }
 
-int game_config_save() {
+namespace {
+
+// The bytes the options file holds: the record with its reserved bytes cleared.
+GameConfig config_to_write() {
     GameConfig out = g_GameConfig;
     std::memset(out.m_Bytes + GAME_CONFIG_OFFSET_RESERVED8, 0, RESERVED8_BYTES);
+    return out;
+}
+
+}  // namespace
+
+int game_config_save() {
+    const GameConfig out = config_to_write();
 
     // The file layer writes it atomically: a failed save keeps the old options file.
     const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
@@ -252,8 +262,7 @@ int game_config_save() {
 }
 
 int game_config_save_if_changed() {
-    GameConfig out = g_GameConfig;
-    std::memset(out.m_Bytes + GAME_CONFIG_OFFSET_RESERVED8, 0, RESERVED8_BYTES);
+    const GameConfig out = config_to_write();
     // One byte more than the block tells a longer file from one that holds just the block.
     uint8_t held[GAME_CONFIG_BYTES + 1];
     int32_t size = -1;

@@ -687,25 +687,6 @@ GUIView* LoPathConstruction::GetSlopeArea(int code) const {
                                                                     : nullptr;
 }
 
-GUIObject* LoPathConstruction::ButtonForCode(int code) const {
-    if (GUIObject* d = GetDirectionButton(code))
-        return d;
-    if (GUIObject* s = GetSlopeButton(code))
-        return s;
-    switch (code) {
-    case PATH_BOX_FOOTPATH: return m_Kinds[0];
-    case PATH_BOX_QUEUE: return m_Kinds[1];
-    case PATH_BOX_BUILD: return m_Tab == PATH_TAB_PIECE ? m_Build : nullptr;
-    case PATH_BOX_RUN_BUILD: return m_Tab == PATH_TAB_RUN ? m_Build : nullptr;
-    case PATH_BOX_REMOVE: return m_Tab == PATH_TAB_PIECE ? m_Remove : nullptr;
-    case PATH_BOX_RUN_REMOVE: return m_Tab == PATH_TAB_RUN ? m_Remove : nullptr;
-    case PATH_BOX_CHANGE: return m_Change;
-    case PATH_BOX_PIECE_MODE: return m_Tabs[0];
-    case PATH_BOX_RUN_MODE: return m_Tabs[1];
-    default: return nullptr;
-    }
-}
-
 int LoPathConstruction::FirstVisiblePieceAction(bool withRemove) const {
     if (m_Tab != PATH_TAB_PIECE || g_HudPath == nullptr)
         return -1;

@@ -126,8 +126,6 @@ public:
     void TouchEnded(const MthVector2& point);
     // The press and activation of the first visible of the buttons (-1 none).
     int FirstVisiblePieceAction(bool withRemove) const;
-    // The button of a box code (null for a code the window has no button for).
-    GUIObject* ButtonForCode(int code) const;
 
     // ---- Pointer and controller (LoPathConstructionInput.cpp) -------------------------------------
     void UpdateHover();
@@ -159,7 +157,6 @@ public:
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIButtonIcon* GetTabButton(int tab) const { return tab == 0 || tab == 1 ? m_Tabs[tab] : nullptr; }
     GUIButtonBasaltDraw* GetKindButton(bool footpath) const { return m_Kinds[footpath ? 0 : 1]; }
-    GUIView* GetKindBackdrop(bool footpath) const { return m_KindBackdrops[footpath ? 0 : 1]; }
     GUIButtonFrame* GetBuildButton() const { return m_Build; }  // piece Build or run build
     GUIButtonFrame* GetChangeButton() const { return m_Change; }
     GUIObject* GetRemoveButton() const { return m_Remove; }  // piece Remove (frame) or run remove (icon)

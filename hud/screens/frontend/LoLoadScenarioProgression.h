@@ -90,7 +90,6 @@ public:
 
     // ---- Read back ---------------------------------------------------------------------------------
     int GetListMode() const { return m_ListMode; }
-    float GetRowHeight() const { return m_RowHeight; }
     int GetButtonCount() const { return m_ButtonCount; }
     int GetRowCount() const { return m_RowCount; }
     int GetSelectedGroup() const { return m_SelectedGroup; }

@@ -69,7 +69,6 @@ public:
     const char* GetName() const { return m_NameBuffer; }
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
-    bool IsTitleTapArmed() const { return m_TitleTap.IsArmed(); }
     const ParkPageState& GetPageState() const { return m_Page; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsBuyLandActive() const { return m_BuyLandActive; }
