@@ -29,7 +29,11 @@ protected:
         Stub(LAYOUT_MAIN01, rootless);
         Stub(LAYOUT_MAIN02, rootless);
     }
-    void PlayPark(bool noMoney = false) { StartPlayedPark(noMoney); }
+    // The game paused: the calendar moves only through the Run calls below.
+    void PlayPark(bool noMoney = false) {
+        StartPlayedPark(noMoney);
+        m_Session->SetPaused(true);
+    }
 
     static FinanceState& Money() { return g_GameState.m_Park.m_Finance; }
     // Cash and loan as a loaded park brings them (the guarded copies rebuilt).

@@ -276,8 +276,11 @@ TEST_F(FinanceSummary, TabsRebuildOnlyForAnotherTabAndRefreshesFollowEachPagesRu
     window->Refresh();
     EXPECT_EQ(Page(::LoFinance::SUMMARY_BOTTOM_PANEL), panel);
 
+    EXPECT_NE(DumpWidgets().find("HUD_FINANCE_STAFF_WAGES"), std::string::npos);
     Press(window->GetWidget(::LoFinance::TAB_SLOT + 1));
     EXPECT_EQ(window->GetCurrentTab(), 1);
+    // The summary went with its tab.
+    EXPECT_EQ(DumpWidgets().find("HUD_FINANCE_STAFF_WAGES"), std::string::npos);
     GUIObject* graph = Page(::LoFinance::GRAPH);
     ASSERT_NE(graph, nullptr);
     Press(window->GetWidget(::LoFinance::TAB_SLOT + 1));
