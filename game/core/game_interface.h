@@ -40,6 +40,7 @@ struct WorldInfoRecord;
 struct RideWindowData;
 struct PersonWindowRecord;
 struct TrainCarList;
+struct CarRiderList;
 struct ViewTargetRecord;
 struct RideMechanicResult;
 struct GuestListModel;
@@ -601,6 +602,7 @@ public:
     void GetCursorInfo(const Locator& locator, CursorInfoRecord* record);
     int GetLocatorTrainHead(const Locator& locator);
     void GetLocatorTrainCars(const Locator& locator, TrainCarList* list);
+    void GetLocatorCarRiders(const Locator& locator, CarRiderList* list);
     int GetLocatorStationEntrance(const Locator& locator);
     uint16_t SetBannerText(const Locator& locator, const char* text);
     void SetBannerNoEntry(const Locator& locator, bool on);

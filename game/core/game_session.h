@@ -508,6 +508,8 @@ public:
     const CursorInfoRecord& GetCursorInfo(const Locator& locator);
     int GetLocatorTrainHead(const Locator& locator);
     const TrainCarList& GetLocatorTrainCars(const Locator& locator);
+    // The guests riding in the picked car (none for any other pick).
+    const CarRiderList& GetLocatorCarRiders(const Locator& locator);
     int GetLocatorStationEntrance(const Locator& locator);
     const WorldInfoRecord& SetBannerText(const Locator& locator, const char* text);
     const WorldInfoRecord& SetBannerNoEntry(const Locator& locator, bool on);
@@ -626,6 +628,7 @@ private:
     PickResult m_Pick;
     WorldInfoRecord m_WorldInfo;
     TrainCarList m_TrainCars;
+    CarRiderList m_CarRiders;
     ToolResult m_DestroyResult;
     int32_t m_DestroyX;
     int32_t m_DestroyY;
