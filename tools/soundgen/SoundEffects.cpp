@@ -1,5 +1,6 @@
 #include "tools/soundgen/SoundEffects.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -63,6 +64,12 @@ bool parse_number(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && out == out;
 }
 
+std::string number_text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
 struct Reader {
     std::string m_Label;
     std::string* m_Error;
@@ -78,8 +85,7 @@ bool number_in(Reader& r, int line, const std::string& key, const std::string& v
     if (!parse_number(value, out))
         return r.Fail(line, "'" + key + "=" + value + "' is not a number");
     if (out < lo || out > hi)
-        return r.Fail(line, "'" + key + "=" + value + "' is outside " + std::to_string(lo).substr(0, 8) + " to " +
-                                std::to_string(hi).substr(0, 8));
+        return r.Fail(line, "'" + key + "=" + value + "' is outside " + number_text(lo) + " to " + number_text(hi));
     return true;
 }
 
@@ -260,8 +266,8 @@ bool read_row_head(Reader& r, int line, const std::string& text, SoundEffectRow&
     if (!parse_number(words[3], row.m_Seconds))
         return r.Fail(line, "'" + words[3] + "' is not a length in seconds");
     if (row.m_Seconds < bounds.m_MinSeconds || row.m_Seconds > bounds.m_MaxSeconds)
-        return r.Fail(line, "a " + std::string(bounds.m_Word) + " lasts " + std::to_string(bounds.m_MinSeconds) +
-                                " to " + std::to_string(bounds.m_MaxSeconds) + " s, not " + words[3]);
+        return r.Fail(line, "a " + std::string(bounds.m_Word) + " lasts " + number_text(bounds.m_MinSeconds) +
+                                " to " + number_text(bounds.m_MaxSeconds) + " s, not " + words[3]);
     return true;
 }
 
