@@ -289,6 +289,13 @@ TEST_F(FinanceSummary, TabsRebuildOnlyForAnotherTabAndRefreshesFollowEachPagesRu
     window->Refresh();
     EXPECT_NE(Page(::LoFinance::GRAPH), nullptr);
     EXPECT_EQ(window->GetDragView(), nullptr);
+
+    // A tab outside the six builds nothing, with a line.
+    Logs().Clear();
+    window->SelectTab(9);
+    EXPECT_TRUE(Logs().Contains("LoFinance Error : Unknown tab"));
+    EXPECT_EQ(Page(::LoFinance::GRAPH), nullptr);
+    EXPECT_EQ(Page(::LoFinance::SUMMARY_TABLE), nullptr);
 }
 
 TEST_F(FinanceSummary, ClosingTheWindowClosesTheCampaignWindowToo) {
