@@ -270,6 +270,8 @@ public:
                               PickResult* result);
     void LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result);
     int64_t GetLocatorUniqueId(const Locator& locator);
+    // With a ride's secondary index (512 + train: its first car); -1 when it names nothing.
+    int64_t GetLocatorUniqueId(const Locator& locator, uint32_t secondary);
 
     GameViewScroll BeginViewScroll(int view);
     GameViewScroll ScrollView(int view, int32_t dx, int32_t dy, int32_t flag);

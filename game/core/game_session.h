@@ -401,6 +401,7 @@ public:
     bool WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, int32_t* sx, int32_t* sy);
     int32_t DisplayToViewDistance(int32_t d) const;
     int64_t GetLocatorUniqueId(const Locator& locator);
+    int64_t GetLocatorUniqueId(const Locator& locator, uint32_t secondary);
     void SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind);
     void SwapViewTargets(int view);
     void ClearViewAlternateTarget(int view, int64_t value);

@@ -26,11 +26,13 @@
 
 HUD_LAYOUT(LAYOUT_INFO_RIDE, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJECT, lo_info_ride_create) {
     // A reference comes as the ride's locator.
-    if (args.m_Locator != nullptr)
-        return new LoInfoRide(*args.m_Locator, true);
-    if (args.m_Object != nullptr)
-        return new LoInfoRide(*static_cast<const Locator*>(args.m_Object), false);
-    return nullptr;
+    const bool picked = args.m_Locator != nullptr;
+    const Locator* locator = picked ? args.m_Locator : static_cast<const Locator*>(args.m_Object);
+    if (locator == nullptr || locator_kind(*locator) != LOCATOR_KIND_RIDE) {
+        engine_log("LoInfoRide Error : Not a ride");
+        return nullptr;
+    }
+    return new LoInfoRide(*locator, picked);
 }
 
 namespace {

@@ -136,6 +136,8 @@ public:
     bool IsFocused() const { return m_Focused; }
     bool IsMiniViewLinked() const { return m_MiniViewLinked; }
     int GetBuildCount() const { return m_BuildCount; }
+    // The status button's picture.
+    int GetStateFrame() const { return m_StateFrame; }
 
     // ---- Frame ------------------------------------------------------------------------------------
 private:
@@ -334,6 +336,7 @@ private:
     int m_CurrentTab = 0;
     int m_BuildCount = 0;
     int m_SelectorOwner = -1;
+    int m_StateFrame = -1;
     bool m_Focused = false;
     bool m_MiniViewLinked = false;
     bool m_RebindPending = false;
