@@ -266,8 +266,8 @@ bool read_row_head(Reader& r, int line, const std::string& text, SoundEffectRow&
     if (!parse_number(words[3], row.m_Seconds))
         return r.Fail(line, "'" + words[3] + "' is not a length in seconds");
     if (row.m_Seconds < bounds.m_MinSeconds || row.m_Seconds > bounds.m_MaxSeconds)
-        return r.Fail(line, "a " + std::string(bounds.m_Word) + " lasts " + number_text(bounds.m_MinSeconds) +
-                                " to " + number_text(bounds.m_MaxSeconds) + " s, not " + words[3]);
+        return r.Fail(line, "a " + std::string(bounds.m_Word) + " lasts " + number_text(bounds.m_MinSeconds) + " to " +
+                                number_text(bounds.m_MaxSeconds) + " s, not " + words[3]);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
@@ -161,6 +162,16 @@ void LoFinance::SelectTab(int tab) {
 
 bool LoFinance::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
+    // The table's content was spawned on the layer the window had then; it follows the
+    // window's title to whatever layer raising gave it, so it draws and takes drags with it.
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIMultiView* table = Table();
+    GUIObject* content = table != nullptr ? table->GetContentView() : nullptr;
+    if (engine != nullptr && content != nullptr && m_Frame.m_TitleBar != nullptr) {
+        const int layer = engine->GetGUIObjectLayer(m_Frame.m_TitleBar);
+        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
+            engine->MoveGUIObjectToLayer(content, layer);
+    }
     // With a pointer the widget whose pop-up is open stays lit.
     if (m_HeldWidget >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
         if (GUIObject* held = GetWidget(m_HeldWidget))

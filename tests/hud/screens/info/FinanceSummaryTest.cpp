@@ -289,6 +289,13 @@ TEST_F(FinanceSummary, TabsRebuildOnlyForAnotherTabAndRefreshesFollowEachPagesRu
     window->Refresh();
     EXPECT_NE(Page(::LoFinance::GRAPH), nullptr);
     EXPECT_EQ(window->GetDragView(), nullptr);
+
+    // A tab outside the six builds nothing, with a line.
+    Logs().Clear();
+    window->SelectTab(9);
+    EXPECT_TRUE(Logs().Contains("LoFinance Error : Unknown tab"));
+    EXPECT_EQ(Page(::LoFinance::GRAPH), nullptr);
+    EXPECT_EQ(Page(::LoFinance::SUMMARY_TABLE), nullptr);
 }
 
 TEST_F(FinanceSummary, ClosingTheWindowClosesTheCampaignWindowToo) {
@@ -307,4 +314,19 @@ TEST_F(FinanceSummary, ClosingTheWindowClosesTheCampaignWindowToo) {
     Frames(2);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_FINANCE), 0);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN), 0);
+}
+
+TEST_F(FinanceSummary, ATapOnTheTableRaisesTheWindow) {
+    StubLayoutShape shape;
+    shape.m_Window = true;
+    Stub(LAYOUT_LIST_GUEST, shape);
+    PlayPark();
+    ::LoFinance* window = Open();
+    ASSERT_NE(window, nullptr);
+    Layouts()->OpenLayout(LAYOUT_LIST_GUEST, false);
+    Frames(1);
+    window->SetFrontmost(false);
+    ASSERT_FALSE(window->IsFrontmost());
+    Press(window->GetMonthColumn(0));
+    EXPECT_TRUE(window->IsFrontmost());
 }
