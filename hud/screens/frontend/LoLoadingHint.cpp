@@ -143,7 +143,7 @@ void LoLoadingHint::ChooseText() {
     if (hint) {
         const int count = hud != nullptr && hud->GetHintCount() > 0 ? hud->GetHintCount() : HudManager::LOADING_HINTS;
         const int number = int(random_next() % uint32_t(count)) + 1;
-        std::snprintf(m_Key, sizeof m_Key, "%s%d", "HUD_TIPSHINTS_HINT_", number);
+        std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_HINT_%d", number);
         if (hud != nullptr)
             hud->SetLoadingHintNext(false);
         return;
@@ -154,7 +154,7 @@ void LoLoadingHint::ChooseText() {
     if (index < 0 || index >= count)
         index = 0;
     const bool pointerForm = lo_hint_pointer_mode() && (index == 0 || index == 2);
-    std::snprintf(m_Key, sizeof m_Key, "%s%d%s", "HUD_TIPSHINTS_TIP_", index + 1, pointerForm ? "_DT" : "");
+    std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d%s", index + 1, pointerForm ? "_DT" : "");
     if (hud != nullptr)
         hud->SetLoadingHintNext(true);
     if (session != nullptr)

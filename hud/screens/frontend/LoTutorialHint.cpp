@@ -41,7 +41,7 @@ LoTutorialHint::~LoTutorialHint() { ReleaseWidgets(); }
 
 void LoTutorialHint::Setup() {
     const bool pointerForm = lo_hint_pointer_mode() && has_pointer_form(m_HintNumber);
-    std::snprintf(m_Key, sizeof m_Key, "%s%d%s", "HUD_TUTORIALHINTS_TIP_", m_HintNumber, pointerForm ? "_DT" : "");
+    std::snprintf(m_Key, sizeof m_Key, "HUD_TUTORIALHINTS_TIP_%d%s", m_HintNumber, pointerForm ? "_DT" : "");
     if ((m_Panel = lo_hint_panel(PANEL_TINT, "TutorialHintPanel")) == nullptr)
         return;
     m_Panel->SetObjectAnimSet(hud_anim_set());
