@@ -1,0 +1,306 @@
+#include "hud/screens/info/LoFinance.h"
+
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_FINANCE, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_finance_create) {
+    LoFinance* window = new LoFinance();
+    if (args.m_Form == HUD_OPEN_WITH_ARG && args.m_A > 0 && args.m_A < LoFinance::TAB_COUNT)
+        window->SelectTab(args.m_A);
+    return window;
+}
+
+namespace {
+
+constexpr const char* TAB_NAME = "FinanceTab%d";
+
+}  // namespace
+
+LoFinance::LoFinance() {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    SetCategory(HUD_CATEGORY_INFO);
+    m_CurrentTab = 0;
+    m_ScrollRegion = -1;
+    m_Data = g_GameSession != nullptr ? g_GameSession->OpenFinanceWindow() : nullptr;
+    // Opening only resets the record: the pages are built from a fresh fill.
+    FillData();
+    BuildFrame();
+    BuildTab();
+    ApplyTabs();
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        g_HudTemplates->ClampDragLayoutX(m_Frame);
+        PlaceAtFreeSpot();
+        g_HudTemplates->ClampDragLayoutY(m_Frame);
+    }
+}
+
+LoFinance::~LoFinance() {
+    if (g_GameSession != nullptr)
+        g_GameSession->CloseFinanceWindow();
+    ReleaseWidgets();
+}
+
+void LoFinance::BuildFrame() {
+    m_Layer = AcquireInfoLayer();
+    if (g_HudTemplates == nullptr)
+        return;
+    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, true, false, true, false, m_BaseWidth,
+                                         m_BaseHeight);
+    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
+                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
+    for (int i = 0; i < 10; ++i)
+        m_Widgets[i] = frame[i];
+    g_HudTemplates->UseRoundButtonStyle();
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
+    for (int i = 0; i < TAB_COUNT; ++i)
+        m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
+}
+
+void LoFinance::ApplyTabs() { m_Tabs.Apply(m_CurrentTab); }
+
+void LoFinance::FillData() {
+    if (g_GameSession != nullptr)
+        m_Data = g_GameSession->GetFinanceWindowData();
+}
+
+void LoFinance::ShowTitle(const char* key) {
+    if (m_Frame.m_Title != nullptr)
+        m_Frame.m_Title->SetText(hud_text(key));
+}
+
+void LoFinance::SetHeight(float height) {
+    m_Height = height;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+}
+
+void LoFinance::BuildTab() {
+    m_ScrollRegion = -1;
+    m_CampaignPressActive = false;
+    m_HeldWidget = -1;
+    switch (m_CurrentTab) {
+    case TAB_SUMMARY: BuildSummaryPage(); break;
+    case TAB_CASH_GRAPH:
+    case TAB_PARK_VALUE_GRAPH:
+    case TAB_PROFIT_GRAPH: BuildGraphPage(); break;
+    case TAB_MARKETING: BuildMarketingPage(); break;
+    case TAB_RESEARCH: BuildResearchPage(); break;
+    default: engine_log("LoFinance Error : Unknown tab"); break;
+    }
+}
+
+void LoFinance::UpdateTab() {
+    if (!AcceptsInput())
+        return;
+    switch (m_CurrentTab) {
+    case TAB_SUMMARY: UpdateSummaryPage(); break;
+    case TAB_CASH_GRAPH:
+    case TAB_PARK_VALUE_GRAPH:
+    case TAB_PROFIT_GRAPH: UpdateGraphPage(); break;
+    case TAB_RESEARCH: UpdateResearchPage(); break;
+    default: break;
+    }
+}
+
+void LoFinance::OnTabEvent(GUIObject* sender, int eventType) {
+    switch (m_CurrentTab) {
+    case TAB_SUMMARY: OnSummaryEvent(sender, eventType); break;
+    case TAB_MARKETING: OnMarketingEvent(sender, eventType); break;
+    case TAB_RESEARCH: OnResearchEvent(sender, eventType); break;
+    default: break;
+    }
+}
+
+void LoFinance::ClearTab() {
+    lo_box_destroy(m_GraphLabels);
+    m_GraphLabels = nullptr;
+    for (GUIView*& column : m_Columns)
+        column = nullptr;
+    if (m_ScrollRegion >= 0)
+        ClearScrollRegion(m_ScrollRegion);
+    m_ScrollRegion = -1;
+    for (int i = WIDGET_SLOTS - 1; i >= FIRST_PAGE_SLOT; --i) {
+        lo_box_destroy(m_Widgets[i]);
+        m_Widgets[i] = nullptr;
+    }
+}
+
+void LoFinance::ReleaseWidgets() {
+    ClearTab();
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    m_Frame = DragLayoutParts{};
+    m_Tabs.Forget();
+}
+
+void LoFinance::SelectTab(int tab) {
+    m_CurrentTab = tab;
+    ApplyTabs();
+    ClearTab();
+    BuildTab();
+}
+
+bool LoFinance::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    // The table's content was spawned on the layer the window had then; it follows the
+    // window's title to whatever layer raising gave it, so it draws and takes drags with it.
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIMultiView* table = Table();
+    GUIObject* content = table != nullptr ? table->GetContentView() : nullptr;
+    if (engine != nullptr && content != nullptr && m_Frame.m_TitleBar != nullptr) {
+        const int layer = engine->GetGUIObjectLayer(m_Frame.m_TitleBar);
+        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
+            engine->MoveGUIObjectToLayer(content, layer);
+    }
+    // With a pointer the widget whose pop-up is open stays lit.
+    if (m_HeldWidget >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
+        if (GUIObject* held = GetWidget(m_HeldWidget))
+            g_HudManager->ButtonSetOn(held);
+    return finished;
+}
+
+void LoFinance::Refresh() {
+    FillData();
+    switch (m_CurrentTab) {
+    case TAB_SUMMARY:
+    case TAB_RESEARCH: UpdateTab(); break;
+    case TAB_MARKETING: {
+        // A held start button keeps its page: a rebuild would take the press away.
+        const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+        if (m_CampaignPressActive || (pointer && IsPointerOverCampaignButton()))
+            break;
+        ClearTab();
+        BuildTab();
+        break;
+    }
+    default:
+        ClearTab();
+        BuildTab();
+        break;
+    }
+}
+
+void LoFinance::OnTouchEnded(int, const MthVector2&) { m_HeldWidget = -1; }
+
+void LoFinance::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    OnTabEvent(sender, eventType);
+    GUIObject* close = m_Frame.m_Close;
+    GUIObject* closeHit = m_Frame.m_CloseHit;
+    const int tab = m_Tabs.TabOf(sender);
+    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
+        if (sender == closeHit)
+            g_HudManager->ReleaseButton(close);
+    } else if (eventType == GUI_EVENT_PRESS) {
+        if (sender == close)
+            g_HudManager->PlayClickSound();
+        else if (sender == closeHit)
+            g_HudManager->PressButton(close);
+        else if (tab >= 0 && tab != m_CurrentTab)
+            g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        if (sender == close || sender == closeHit) {
+            g_HudManager->PlayReleaseSoundPanned();
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN);
+            if (m_Frame.m_Close != nullptr)
+                m_Frame.m_Close->SetEnabled(false);
+            CloseNow();
+            return;
+        }
+        if (tab >= 0 && tab != m_CurrentTab) {
+            g_HudManager->PlayReleaseSoundPanned();
+            m_CurrentTab = tab;
+            ApplyTabs();
+            ClearTab();
+            BuildTab();
+            return;
+        }
+        if (tab >= 0)
+            ApplyTabs();
+    }
+}
+
+bool LoFinance::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
+
+GUIObject* LoFinance::GetRoot() { return m_Frame.m_Root; }
+
+GUIObject* LoFinance::GetHighlightTarget() { return m_Frame.m_Main; }
+
+GUIObject* LoFinance::GetDragView() {
+    GUIMultiView* table = m_CurrentTab == TAB_SUMMARY ? Table() : nullptr;
+    return table != nullptr ? table->GetContentView() : nullptr;
+}
+
+bool LoFinance::OwnsWidget(GUIObject* object) {
+    if (object == nullptr)
+        return false;
+    for (GUIObject* widget : m_Widgets)
+        if (widget == object)
+            return true;
+    return false;
+}
+
+void LoFinance::OnScreenResized() {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+}
+
+GUIMultiView* LoFinance::Table() const {
+    return m_CurrentTab == TAB_SUMMARY ? GUIMultiView::FromObject(m_Widgets[SUMMARY_TABLE]) : nullptr;
+}
+
+GUIText* LoFinance::MakeText(GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
+                             int justifyH, int justifyV, const char* shown) const {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(vert);
+    label->SetPositionXY(x, y);
+    label->SetCharSize(size, size);
+    label->SetColorV(ink);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetHorzJustify(justifyH);
+    label->SetVertJustify(justifyV);
+    label->SetPremultipliedAlpha(true);
+    if (shown != nullptr)
+        label->SetText(shown);
+    return label;
+}
+
+void LoFinance::ShowRefusal() const {
+    if (m_Data == nullptr || g_HudManager == nullptr || !m_Data->m_MessageWaiting)
+        return;
+    char message[FINANCE_MESSAGE_BYTES];
+    std::memcpy(message, m_Data->m_Message, sizeof message);
+    message[sizeof message - 1] = '\0';
+    if (message[0] != '\0')
+        g_HudManager->ShowWarning(message, 2.0f);
+}
