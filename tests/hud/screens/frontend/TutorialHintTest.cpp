@@ -1,29 +1,20 @@
 // Tutorial hints as the tutorial manager opens them: a tap only after 1.2 seconds, the fade at
 // 17 seconds, the next hint dismissing the open one, the pointer wording, and the help toggle
-// writing the option with an open options screen following it.
+// writing the option with the open options screen following it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "gui/GUIButton.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "hud/HudTutorialManager.h"
+#include "hud/screens/frontend/LoOptions.h"
 #include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/frontend/HintsHarness.h"
 
 namespace {
-
-// Stands in for the options screen: it counts the refreshes and what the option then said.
-class FakeOptions : public HudLayout {
-public:
-    void RefreshOptions() override {
-        ++s_Refreshes;
-        s_SawHints = g_GameSession != nullptr && g_GameSession->GetTutorialHints();
-    }
-    static inline int s_Refreshes = 0;
-    static inline bool s_SawHints = false;
-};
 
 class TutorialHint : public HintsHarness {
 protected:
@@ -133,12 +124,14 @@ TEST_F(TutorialHint, HintsOneTwentyTwentyThreeTwentyFiveAndTwentySixHaveAPointer
 }
 
 TEST_F(TutorialHint, HintsHelpToggleWritesTheOptionAndAnOpenOptionsScreenFollows) {
-    HudLayoutRegistry::Unregister(LAYOUT_OPTIONS);
-    ASSERT_TRUE(HudLayoutRegistry::Register(
-        LAYOUT_OPTIONS, HUD_OPEN_LAYOUT, [](const HudLayoutArgs&) -> HudLayout* { return new FakeOptions(); },
-        "fake_options"));
-    FakeOptions::s_Refreshes = 0;
-    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_OPTIONS, false), nullptr);
+    auto* options = static_cast<LoOptions*>(Layouts()->OpenLayout(LAYOUT_OPTIONS, false));
+    ASSERT_NE(options, nullptr);
+    const auto optionShown = [options] {
+        auto* toggle = static_cast<GUIButton*>(options->FindControl("TutorialHintsOnOff"));
+        EXPECT_NE(toggle, nullptr);
+        return toggle != nullptr && toggle->GetToggleState();
+    };
+    EXPECT_TRUE(optionShown());
     LoTutorialHint* hint = Show(5);
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(hint->GetHelpToggle(), nullptr);
@@ -147,8 +140,7 @@ TEST_F(TutorialHint, HintsHelpToggleWritesTheOptionAndAnOpenOptionsScreenFollows
     ASSERT_TRUE(Tap("TutorialHintHelp"));
     EXPECT_FALSE(m_Session->GetTutorialHints());
     EXPECT_FALSE(hint->GetHelpToggle()->GetToggleState());
-    EXPECT_EQ(FakeOptions::s_Refreshes, 1);
-    EXPECT_FALSE(FakeOptions::s_SawHints);
+    EXPECT_FALSE(optionShown());
     ASSERT_GE(Sounds().size(), 2u);
     EXPECT_EQ(Sounds()[0].m_Sound, HUD_SOUND_CLICK);
     EXPECT_EQ(Sounds()[1].m_Sound, HUD_SOUND_RELEASE);
@@ -156,8 +148,7 @@ TEST_F(TutorialHint, HintsHelpToggleWritesTheOptionAndAnOpenOptionsScreenFollows
     EXPECT_FALSE(hint->IsAnimatingOut());
     ASSERT_TRUE(Tap("TutorialHintHelp"));
     EXPECT_TRUE(m_Session->GetTutorialHints());
-    EXPECT_EQ(FakeOptions::s_Refreshes, 2);
-    EXPECT_TRUE(FakeOptions::s_SawHints);
+    EXPECT_TRUE(optionShown());
     // The option changed elsewhere: the hint's own refresh shows it.
     m_Session->SetTutorialHints(false);
     hint->RefreshOptions();
