@@ -247,6 +247,38 @@ void map_clear_outside_tile(int x, int y) {
     }
 }
 
+namespace {
+
+// Whether the pack below would keep every element of the store where it is: each tile's
+// run ends, holds one surface and known kinds only, and all runs fit. The end of the last
+// run in *end. A saved park's store always is, so its load only clears what lies behind.
+bool map_store_is_packed(const TileGrid& g, uint32_t capacity, uint32_t* end) {
+    uint32_t r = 0;
+    for (int tile = 0; tile < MAP_TILE_COUNT; ++tile) {
+        const uint32_t later_tiles = uint32_t(MAP_TILE_COUNT - tile - 1);
+        bool has_surface = false;
+        bool ended = false;
+        while (r < capacity && !ended) {
+            const TileElement& in = g.m_Store[r++];
+            ended = tile_element_is_last(&in);
+            if (!tile_element_kind_is_valid(&in) || tile_element_is_free_slot(&in))
+                return false;
+            const bool surface = tile_element_get_kind(&in) == TILE_ELEMENT_KIND_SURFACE;
+            if (surface && has_surface)
+                return false;
+            if (r + later_tiles + ((has_surface || surface) ? 0 : 1) > capacity)
+                return false;
+            has_surface = has_surface || surface;
+        }
+        if (!ended || !has_surface)
+            return false;
+    }
+    *end = r;
+    return true;
+}
+
+}  // namespace
+
 void map_compact_after_load() {
     map_store_changed();
     TileGrid& g = g_TileGrid;
@@ -254,6 +286,12 @@ void map_compact_after_load() {
     uint32_t capacity = g.m_Capacity;
     if (capacity > map_pack_buffer_capacity())
         capacity = map_pack_buffer_capacity();
+    uint32_t packed_end = 0;
+    if (map_store_is_packed(g, capacity, &packed_end)) {
+        std::memset(&g.m_Store[packed_end], 0, size_t(capacity - packed_end) * sizeof(TileElement));
+        g.m_End = 0;
+        return;
+    }
     std::memset(out, 0, size_t(capacity) * sizeof(TileElement));
 
     uint32_t r = 0;

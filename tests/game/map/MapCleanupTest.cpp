@@ -66,6 +66,32 @@ TEST_F(MapCleanup, LoadDropsElementsOfInvalidKinds) {
     EXPECT_FALSE(map_get_invalid_park_data());
 }
 
+TEST_F(MapCleanup, ASoundStoreKeepsEveryByteAndLosesWhatLiesBehindIt) {
+    // Surfaces anywhere in their runs, a full last run; stale elements behind the end.
+    const uint32_t end = map_test_write_store([](int t, std::vector<TileElement>& run) {
+        if (t % 97 != 3)
+            return;
+        run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF));
+        run.push_back(map_test_surface(12));
+        run.push_back(track(20, 1, 4, false));
+    });
+    const std::vector<TileElement> runs(g_GameState.m_Elements, g_GameState.m_Elements + end);
+    for (uint32_t i = end; i < end + 50; ++i)
+        g_GameState.m_Elements[i] = map_test_element(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
+    g_GameState.m_Elements[MAP_ELEMENT_STORE_COUNT - 1] = map_test_surface(3);
+    map_set_invalid_park_data(false);
+    LogCapture log;
+    map_compact_after_load();
+    EXPECT_TRUE(map_rebuild_tile_pointers());
+    EXPECT_FALSE(map_get_invalid_park_data());
+    EXPECT_FALSE(log.Contains("Map:"));
+    EXPECT_EQ(g_TileGrid.m_End, end);
+    EXPECT_EQ(std::memcmp(runs.data(), g_GameState.m_Elements, end * sizeof(TileElement)), 0);
+    const TileElement zero{};
+    for (uint32_t i = end; i < MAP_ELEMENT_STORE_COUNT; ++i)
+        ASSERT_EQ(std::memcmp(&g_GameState.m_Elements[i], &zero, sizeof(zero)), 0) << i;
+}
+
 TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile) {
     struct Case {
         const char* name;
