@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <vector>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -81,8 +83,12 @@ TEST_F(MapCleanup, ASoundStoreKeepsEveryByteAndLosesWhatLiesBehindIt) {
     g_GameState.m_Elements[MAP_ELEMENT_STORE_COUNT - 1] = map_test_surface(3);
     map_set_invalid_park_data(false);
     LogCapture log;
-    map_compact_after_load();
+    // The pack and the index in one walk; the rebuild after it finds the same index.
+    EXPECT_TRUE(map_compact_and_index_after_load());
+    const std::vector<uint32_t> tiles(std::begin(g_TileGrid.m_Tiles), std::end(g_TileGrid.m_Tiles));
+    EXPECT_EQ(g_TileGrid.m_End, end);
     EXPECT_TRUE(map_rebuild_tile_pointers());
+    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), g_TileGrid.m_Tiles));
     EXPECT_FALSE(map_get_invalid_park_data());
     EXPECT_FALSE(log.Contains("Map:"));
     EXPECT_EQ(g_TileGrid.m_End, end);
@@ -133,17 +139,24 @@ TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile) {
              });
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        map_set_invalid_park_data(false);
-        c.write();
-        LogCapture log;
-        map_compact_after_load();
-        EXPECT_TRUE(map_rebuild_tile_pointers());
-        EXPECT_TRUE(map_get_invalid_park_data());
-        EXPECT_TRUE(log.Contains("Map: loaded park data had"));
-        map_test_expect_well_formed();
-        EXPECT_LE(g_TileGrid.m_End, MAP_ELEMENT_STORE_COUNT);
+    for (const bool together : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(together ? "packed and indexed in one call" : "packed, then indexed");
+            map_set_invalid_park_data(false);
+            c.write();
+            LogCapture log;
+            if (together) {
+                EXPECT_TRUE(map_compact_and_index_after_load());
+            } else {
+                map_compact_after_load();
+                EXPECT_TRUE(map_rebuild_tile_pointers());
+            }
+            EXPECT_TRUE(map_get_invalid_park_data());
+            EXPECT_TRUE(log.Contains("Map: loaded park data had"));
+            map_test_expect_well_formed();
+            EXPECT_LE(g_TileGrid.m_End, MAP_ELEMENT_STORE_COUNT);
+        }
     }
     // The tile without a surface got one, before its path.
     map_set_invalid_park_data(false);
