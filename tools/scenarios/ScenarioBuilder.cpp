@@ -18,6 +18,7 @@
 #include "game/core/game_memory.h"
 #include "game/core/game_text.h"
 #include "game/core/park.h"
+#include "game/core/park_start.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
@@ -25,18 +26,17 @@
 #include "game/map/footpath.h"
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
+#include "game/map/map_query.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_selection.h"
 #include "game/map/research.h"
 #include "game/map/tile_element.h"
-#include "game/map/map_query.h"
 #include "game/paint/drawing_target.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
-#include "game/core/park_start.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/track_nav.h"
 #include "tools/common/ToolFiles.h"
@@ -54,8 +54,8 @@ int32_t at(int tile) { return tile * MAP_TILE_SIZE; }
 
 // Objects every park loads when the build has them: the scenario editor's defaults, less the
 // rides and footpaths named on their own below.
-constexpr const char* DEFAULT_OBJECTS[] = {"TWIST1", "TARMACB", "PATHSPCE", "PATHDIRT", "PATHCRZY", "PATHASH",
-                                           "PKENT1", "WTRCYAN"};
+constexpr const char* DEFAULT_OBJECTS[] = {"TWIST1",   "TARMACB", "PATHSPCE", "PATHDIRT",
+                                           "PATHCRZY", "PATHASH", "PKENT1",   "WTRCYAN"};
 
 const ObjectListEntry* find_listed(const std::string& id) {
     char padded[8];
@@ -89,7 +89,8 @@ struct Rect {
 
 class ParkBuild {
 public:
-    ParkBuild(const ScenarioDescription& d, const std::string& label) : m_D(d), m_Where(label + ":" + std::to_string(d.m_Line) + ": ") {}
+    ParkBuild(const ScenarioDescription& d, const std::string& label)
+        : m_D(d), m_Where(label + ":" + std::to_string(d.m_Line) + ": ") {}
 
     bool Run(std::string& error);
 
@@ -123,12 +124,12 @@ private:
     std::string m_Where;
     std::string m_Error;
     uint32_t m_Random = 0;
-    int m_N = 0;              // map size
-    int m_Lo = 0, m_Hi = 0;   // the owned square, inclusive
-    int m_GateX = 0, m_GateY = 0, m_Out = 0;  // the gate's tile and the direction out of the park
-    std::vector<std::pair<int, int>> m_Paths;   // inside the park
+    int m_N = 0;                                 // map size
+    int m_Lo = 0, m_Hi = 0;                      // the owned square, inclusive
+    int m_GateX = 0, m_GateY = 0, m_Out = 0;     // the gate's tile and the direction out of the park
+    std::vector<std::pair<int, int>> m_Paths;    // inside the park
     std::vector<std::pair<int, int>> m_Outside;  // from the gate to the map edge
-    Rect m_Keep{};  // the entrance, its paths and the plaza: left flat
+    Rect m_Keep{};                               // the entrance, its paths and the plaza: left flat
     std::vector<Rect> m_Taken;
     std::vector<Rect> m_Water;
     int m_Footpath = -1;
@@ -155,8 +156,8 @@ bool ParkBuild::Issue(const char* what, int command, int32_t x, int32_t y, int32
     char reason[128] = "";
     if (g_GameCommandErrorReason != STRING_ID_NONE)
         get_string(g_GameCommandErrorReason, reason, sizeof reason);
-    return Fail("%s at tile %d,%d was refused (reason %u \"%s\")", what, int(x / MAP_TILE_SIZE),
-                int(y / MAP_TILE_SIZE), unsigned(g_GameCommandErrorReason), reason);
+    return Fail("%s at tile %d,%d was refused (reason %u \"%s\")", what, int(x / MAP_TILE_SIZE), int(y / MAP_TILE_SIZE),
+                unsigned(g_GameCommandErrorReason), reason);
 }
 
 bool ParkBuild::Fits(int command, int32_t x, int32_t y, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
@@ -363,8 +364,8 @@ bool ParkBuild::Terrain() {
 }
 
 bool ParkBuild::Surfaces() {
-    if (m_D.m_Surface != 0 && !Issue("styling the land", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(1), at(1),
-                                     at(m_N - 2), at(m_N - 2), m_D.m_Surface, -1))
+    if (m_D.m_Surface != 0 && !Issue("styling the land", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(1), at(1), at(m_N - 2),
+                                     at(m_N - 2), m_D.m_Surface, -1))
         return false;
     for (int i = 0; i < m_D.m_Patches; ++i) {
         const int x0 = Between(1, m_N - 8), y0 = Between(1, m_N - 8);
@@ -376,8 +377,7 @@ bool ParkBuild::Surfaces() {
         for (const Rect& w : m_Water) {
             const Rect s = w.Grown(1);
             if (!Issue("sanding the shore", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(std::max(1, s.x0)),
-                       at(std::max(1, s.y0)), at(std::min(m_N - 2, s.x1)), at(std::min(m_N - 2, s.y1)), SAND_STYLE,
-                       -1))
+                       at(std::max(1, s.y0)), at(std::min(m_N - 2, s.x1)), at(std::min(m_N - 2, s.y1)), SAND_STYLE, -1))
                 return false;
         }
     return true;
@@ -428,7 +428,8 @@ bool ParkBuild::PathReachesEdge() {
         const int edges = path_element_get_edges(path);
         for (int d = 0; d < 4; ++d)
             if (edges & (1 << d)) {
-                const int nx = tx + DIRECTION_STEP[d].m_X / MAP_TILE_SIZE, ny = ty + DIRECTION_STEP[d].m_Y / MAP_TILE_SIZE;
+                const int nx = tx + DIRECTION_STEP[d].m_X / MAP_TILE_SIZE,
+                          ny = ty + DIRECTION_STEP[d].m_Y / MAP_TILE_SIZE;
                 todo.push_back({nx, ny});
             }
     }
@@ -476,8 +477,8 @@ bool ParkBuild::Ownership() {
             return false;
     if (m_D.m_Fence)
         for (int t = m_Lo - 1; t <= m_Hi + 1; ++t)
-            for (const auto& [x, y] : {std::pair{t, m_Lo - 1}, std::pair{t, m_Hi + 1}, std::pair{m_Lo - 1, t},
-                                       std::pair{m_Hi + 1, t}})
+            for (const auto& [x, y] :
+                 {std::pair{t, m_Lo - 1}, std::pair{t, m_Hi + 1}, std::pair{m_Lo - 1, t}, std::pair{m_Hi + 1, t}})
                 if (!Issue("putting up the park fence", GAME_COMMAND_SET_LAND_OWNERSHIP, at(x), at(y),
                            OWNERSHIP_MODE_REFRESH_FENCES, 0))
                     return false;
@@ -520,9 +521,12 @@ bool ParkBuild::Settings() {
         int32_t m_Value;
         const char* m_What;
     } values[] = {
-        {2, m_D.m_Cash, "cash"},         {3, m_D.m_Loan, "loan"},
-        {4, m_D.m_MaxLoan, "maximum loan"}, {5, m_D.m_Interest, "interest rate"},
-        {18, m_D.m_LandPrice, "land price"}, {19, m_D.m_RightsPrice, "rights price"},
+        {2, m_D.m_Cash, "cash"},
+        {3, m_D.m_Loan, "loan"},
+        {4, m_D.m_MaxLoan, "maximum loan"},
+        {5, m_D.m_Interest, "interest rate"},
+        {18, m_D.m_LandPrice, "land price"},
+        {19, m_D.m_RightsPrice, "rights price"},
     };
     for (const auto& v : values)
         if (!editor_adjust_value(v.m_Id, v.m_Value))
@@ -562,8 +566,7 @@ bool ParkBuild::Objective() {
         if (list.m_Entries[i].m_Value == t)
             entry = i;
     if (entry < 0)
-        return Fail("the editor does not offer objective %d here%s", t,
-                    t == 7 ? " (it needs entry=rides)" : "");
+        return Fail("the editor does not offer objective %d here%s", t, t == 7 ? " (it needs entry=rides)" : "");
     editor_adjust_menu_option(21, entry);
     const EditorObjectiveFields& shown = editor_objective_fields();
     if (shown.m_ShowYears && !editor_adjust_value(24, m_D.m_ObjectiveYears))
@@ -615,8 +618,8 @@ bool ParkBuild::Run(std::string& error) {
     park_reset_spawns_and_flags();
     // Built as the scenario editor builds: paths may run to the map's edge.
     game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
-    bool ok = map_shrink_to(m_D.m_Size) || m_D.m_Size == map_get_size() ||
-              Fail("the map cannot be %d tiles", m_D.m_Size);
+    bool ok =
+        map_shrink_to(m_D.m_Size) || m_D.m_Size == map_get_size() || Fail("the map cannot be %d tiles", m_D.m_Size);
     ParkState& p = g_GameState.m_Park;
     p.m_Mode.m_PauseFlags = 0;
     p.m_Head.m_Flags &= ~uint32_t(PARK_FLAG_FORBID_LANDSCAPE_CHANGES);
@@ -722,7 +725,8 @@ bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error) {
     // Every row described, every description a row, each in the row's category.
     std::vector<ScenarioDescription> ordered;
     for (const std::string& row : job.m_Rows) {
-        auto it = std::find_if(parsed.begin(), parsed.end(), [&](const ScenarioDescription& d) { return d.m_Name == row; });
+        auto it =
+            std::find_if(parsed.begin(), parsed.end(), [&](const ScenarioDescription& d) { return d.m_Name == row; });
         if (it == parsed.end()) {
             error = job.m_Label + ":" + std::to_string(parsed.empty() ? 1 : parsed.back().m_Line) + ": the row \"" +
                     row + "\" has no description";
@@ -830,7 +834,7 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
     job.m_OutFolder = out_folder;
     job.m_Label = "fixture scenarios";
     const char* recipes[SCENARIO_BUILD_COUNT] = {"size=50 lakes=1 trees=20", "size=50 seed=2 hills=3 trees=30",
-                                                 "size=40 border=2 paths=cross", "size=50 seed=4 empty=1 sale=land"};
+                                                 "size=50 border=2 paths=cross", "size=50 seed=4 empty=1 sale=land"};
     for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
         const ScenarioBuild& b = BUILDS[i];
         std::string name = b.m_FileName;

@@ -36,7 +36,7 @@ struct ScenarioDescription {
     // What stands in the park.
     uint8_t m_Paths = SCENARIO_PATHS_LOOP;
     int m_Trees = 0;
-    int m_Scenery = 0;  // small scenery other than the three default trees
+    int m_Scenery = 0;     // small scenery other than the three default trees
     bool m_Empty = false;  // build-your-own: only the entrance and its path
 
     // Money.
