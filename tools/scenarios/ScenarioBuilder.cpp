@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "game/core/GameState.h"
 #include "game/core/editor.h"
@@ -49,6 +50,17 @@ constexpr int LAND = 14;        // the base of a new map's land
 constexpr int SAND_STYLE = 1;
 
 int32_t at(int tile) { return tile * MAP_TILE_SIZE; }
+
+// A reason's text id, and its words when a language is loaded (the tool loads none).
+std::string text_of(uint16_t id) {
+    std::string out = std::to_string(id);
+    if (id != STRING_ID_NONE && game_language_loaded()) {
+        char text[128] = "";
+        get_string(id, text, sizeof text);
+        out += std::string(" \"") + text + "\"";
+    }
+    return out;
+}
 
 // ---- Objects ------------------------------------------------------------------------------------
 
@@ -153,11 +165,8 @@ bool ParkBuild::Issue(const char* what, int command, int32_t x, int32_t y, int32
     g_GameCommandErrorReason = STRING_ID_NONE;
     if (game_command_issue(command, x, y, FLAGS, v1, v2, v3, v4) != GAME_COMMAND_FAILURE)
         return true;
-    char reason[128] = "";
-    if (g_GameCommandErrorReason != STRING_ID_NONE)
-        get_string(g_GameCommandErrorReason, reason, sizeof reason);
-    return Fail("%s at tile %d,%d was refused (reason %u \"%s\")", what, int(x / MAP_TILE_SIZE), int(y / MAP_TILE_SIZE),
-                unsigned(g_GameCommandErrorReason), reason);
+    return Fail("%s at tile %d,%d was refused (reason %s)", what, int(x / MAP_TILE_SIZE), int(y / MAP_TILE_SIZE),
+                text_of(g_GameCommandErrorReason).c_str());
 }
 
 bool ParkBuild::Fits(int command, int32_t x, int32_t y, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
@@ -583,7 +592,8 @@ bool ParkBuild::Objective() {
         p.m_ObjectiveGuests = uint16_t(m_D.m_ObjectiveGuests);
     if (!shown.m_ShowValue2)
         p.m_ObjectiveMoney = m_D.m_ObjectiveValue;
-    editor_save_objective();
+    // As the editor leaves a finished scenario: the objective kept, a guests-and-rating park open.
+    editor_fill_scenario_details();
     return true;
 }
 
@@ -634,9 +644,7 @@ bool ParkBuild::Run(std::string& error) {
     if (ok) {
         uint16_t reason = STRING_ID_NONE;
         if (!editor_check_park_setup(&reason)) {
-            char text[128] = "";
-            get_string(reason, text, sizeof text);
-            ok = Fail("the editor's park check fails (text %u \"%s\")", unsigned(reason), text);
+            ok = Fail("the editor's park check fails (reason %s)", text_of(reason).c_str());
         }
     }
     if (ok)

@@ -10,6 +10,7 @@
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/finance.h"
+#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -141,6 +142,30 @@ TEST_F(ScenarioBuilder, RefusesWithTheLineAndWritesNothing) {
         {"an unknown key", {"Amber Fair"}, "Amber Fair: hils=2\n", "t.txt:1: unknown key \"hils\""},
         {"a described twice", {"Amber Fair"}, good + good, "t.txt:2: \"Amber Fair\" is described twice"},
     };
+    // A refused command: the park entrance refused with a reason the builder logs.
+    {
+        GameCommandIssuerGuard refuse([](int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
+                                         int32_t v3, int32_t v4, int32_t* res1, int32_t* res2) {
+            if (command == GAME_COMMAND_PLACE_PARK_ENTRANCE) {
+                g_GameCommandErrorReason = 1729;
+                return GAME_COMMAND_FAILURE;
+            }
+            return execute_game_command(command, x, y, flags, v1, v2, v3, v4, res1, res2);
+        });
+        ScenarioBuildJob job;
+        job.m_ObjectFolder = m_Objects.Path();
+        job.m_OutFolder = m_First.Path();
+        job.m_Rows = {"Amber Fair"};
+        job.m_Descriptions = "\n" + good;
+        job.m_Label = "t.txt";
+        std::string error;
+        EXPECT_FALSE(scenario_builder_run(job, error));
+        EXPECT_NE(
+            error.find("t.txt:2: \"Amber Fair\": placing the park entrance at tile 32,58 was refused (reason 1729"),
+            std::string::npos)
+            << error;
+        EXPECT_EQ(Count(m_First.Path()), 0);
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_What);
         ScenarioBuildJob job;
