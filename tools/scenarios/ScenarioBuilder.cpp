@@ -303,6 +303,27 @@ bool ParkBuild::Place(int margin, int w, int h, Rect& out) {
 
 bool ParkBuild::Terrain() {
     Rect r{};
+    // Water: the land dug two steps and filled to the land around it.
+    const auto water = [&](const Rect& w, const char* what) {
+        for (int s = 0; s < 2; ++s)
+            if (!Issue(what, GAME_COMMAND_LOWER_LAND_AREA, at(w.x0), at(w.y0), at(w.x1), at(w.y1), WHOLE_TILES))
+                return false;
+        for (int s = 0; s < 2; ++s)
+            if (!Issue(what, GAME_COMMAND_RAISE_WATER, at(w.x0), at(w.y0), at(w.x1), at(w.y1)))
+                return false;
+        m_Water.push_back(w);
+        return true;
+    };
+    // The lake on the centre first: where the title camera looks on a small map.
+    if (m_D.m_CentreLake > 0) {
+        const int lo = m_N / 2 - m_D.m_CentreLake / 2;
+        const Rect lake{lo, lo, lo + m_D.m_CentreLake - 1, lo + m_D.m_CentreLake - 1};
+        if (lake.Grown(2).Overlaps(m_Keep))
+            return Fail("the centre lake meets the entrance's paths");
+        m_Taken.push_back(lake.Grown(2));
+        if (!water(lake, "digging the centre lake"))
+            return false;
+    }
     for (int i = 0; i < m_D.m_Hills; ++i) {
         const int steps = Between(2, 5);
         if (!Place(steps + 1, 2, 2, r))
@@ -327,17 +348,6 @@ bool ParkBuild::Terrain() {
                        WHOLE_TILES))
                 return false;
     }
-    // Water: the land dug two steps and filled to the land around it.
-    const auto water = [&](const Rect& w, const char* what) {
-        for (int s = 0; s < 2; ++s)
-            if (!Issue(what, GAME_COMMAND_LOWER_LAND_AREA, at(w.x0), at(w.y0), at(w.x1), at(w.y1), WHOLE_TILES))
-                return false;
-        for (int s = 0; s < 2; ++s)
-            if (!Issue(what, GAME_COMMAND_RAISE_WATER, at(w.x0), at(w.y0), at(w.x1), at(w.y1)))
-                return false;
-        m_Water.push_back(w);
-        return true;
-    };
     for (int i = 0; i < m_D.m_Lakes; ++i)
         if (Place(2, Between(3, 8), Between(3, 7), r) && !water(r, "digging a lake"))
             return false;
@@ -597,11 +607,15 @@ bool ParkBuild::Objective() {
     return true;
 }
 
-// The view the save's preview and the park's first view centre on: the middle of the park.
+// The view the save's preview and the park's first view centre on.
 void ParkBuild::Preview() {
     int32_t sx = 0, sy = 0;
-    const int c = m_N / 2;
-    paint_world_to_screen(uint16_t(at(c) + 16), uint16_t(at(c) + 16), uint16_t(LAND * 8), &sx, &sy, 0);
+    int cx = m_N / 2, cy = m_N / 2;
+    if (m_D.m_ViewWater && !m_Water.empty()) {
+        cx = (m_Water[0].x0 + m_Water[0].x1) / 2;
+        cy = (m_Water[0].y0 + m_Water[0].y1) / 2;
+    }
+    paint_world_to_screen(uint16_t(at(cx) + 16), uint16_t(at(cy) + 16), uint16_t(LAND * 8), &sx, &sy, 0);
     static uint8_t pixels[64 * 64];
     DrawingTarget t{};
     t.m_Bits = pixels;

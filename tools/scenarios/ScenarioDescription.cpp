@@ -79,6 +79,8 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
         return integer(0, 3, d.m_Rivers);
     if (key == "islands")
         return integer(0, 6, d.m_Islands);
+    if (key == "centrelake")
+        return integer(0, 20, d.m_CentreLake);
     if (key == "surface")
         return integer(0, 13, d.m_Surface);
     if (key == "patches")
@@ -169,6 +171,12 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
         d.m_ObjectiveYears = int(f[1]);
         d.m_ObjectiveGuests = int(f[2]);
         d.m_ObjectiveValue = int32_t(f[3]);
+        return "";
+    }
+    if (key == "view") {
+        if (v != "middle" && v != "water")
+            return "\"view\" wants middle or water, not \"" + v + "\"";
+        d.m_ViewWater = v == "water";
         return "";
     }
     if (key == "cat")

@@ -18,6 +18,7 @@ struct ScenarioDescription {
     int m_Size = 64;
     uint32_t m_Seed = 1;
     int m_Hills = 0, m_Valleys = 0, m_Cliffs = 0, m_Lakes = 0, m_Rivers = 0, m_Islands = 0;
+    int m_CentreLake = 0;  // a lake this many tiles a side on the map's centre (0: none)
     int m_Surface = 0;     // surface style of the whole map
     int m_Patches = 0;     // patches of a second style
     int m_PatchStyle = 2;  // their style
@@ -55,6 +56,10 @@ struct ScenarioDescription {
     int m_ObjectiveYears = 3;
     int m_ObjectiveGuests = 0;
     int32_t m_ObjectiveValue = 0;
+
+    // Where the park's first view (and its preview) centres: the middle of the map, or the
+    // first water placed (the middle when there is none).
+    bool m_ViewWater = false;
 
     int m_Category = -1;  // -1: the row's
     int m_Climate = 0;
