@@ -71,4 +71,50 @@ TEST_F(RideWindowMain, LocateOnAStationCentresWithoutFollowing) {
     EXPECT_FALSE(window->IsFocused());
 }
 
+TEST_F(RideWindowMain, ARefusedOpenShowsTheGamesRefusal) {
+    PlayPark(false, false);
+    ::LoInfoRide* window = OpenRide();
+    ASSERT_NE(window, nullptr);
+    Press(LoInfoRide::MAIN_STATE);  // closed
+    ASSERT_EQ(Data().m_Status, 0);
+    // The ride's entrances forgotten: it may not open without one.
+    Ride* ride = ride_get_used(Park().m_Ride);
+    for (auto& entrance : ride->m_Entrances)
+        entrance = RIDE_TILE_NONE;
+    Press(LoInfoRide::MAIN_STATE);
+    EXPECT_EQ(Data().m_Status, 0);
+    ASSERT_STRNE(Data().m_ErrorText, "");
+    EXPECT_EQ(WarningText(), Data().m_ErrorText);
+}
+
+TEST_F(RideWindowMain, ConstructOnTheRideBeingBuiltOnlyHighlightsItsScreenAndAnotherRideEndsTheFirst) {
+    PlayPark(true, false);
+    const int ride = Park().m_Ride;
+    ::LoInfoRide* window = OpenRide();
+    ASSERT_NE(window, nullptr);
+    Press(LoInfoRide::MAIN_STATE);  // closed: an open ride is not rebuilt
+    Press(LoInfoRide::MAIN_CONSTRUCT);
+    EXPECT_EQ(m_Session->GetConstructionRide(), ride);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_CONSTRUCTION), 1);
+    ASSERT_NE(g_HudRide, nullptr);
+    EXPECT_TRUE(g_HudRide->IsActive());
+    EXPECT_EQ(g_HudRide->GetSubject(), window->GetSubject());
+    HudRide* tool = g_HudRide;
+    Press(LoInfoRide::MAIN_CONSTRUCT);
+    EXPECT_EQ(g_HudRide, tool);  // no new tool, nothing begun again
+    EXPECT_EQ(m_Session->GetConstructionRide(), ride);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_CONSTRUCTION), 1);
+
+    // The stall's window: its construction ends the ride's.
+    window->CloseNow();
+    Frames(1);
+    ::LoInfoRide* stall = Open(RideLocator(Park().m_Stall), false);
+    ASSERT_NE(stall, nullptr);
+    Press(LoInfoRide::MAIN_STATE);  // the stall closed too
+    Press(LoInfoRide::MAIN_CONSTRUCT);
+    EXPECT_EQ(m_Session->GetConstructionRide(), Park().m_Stall) << WarningText();
+    ASSERT_NE(g_HudRide, nullptr);
+    EXPECT_EQ(g_HudRide->GetSubject(), stall->GetSubject());
+}
+
 }  // namespace
