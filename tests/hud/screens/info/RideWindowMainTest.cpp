@@ -1,5 +1,10 @@
 // The ride window's main tab: the status cycle, construction, demolition and locate.
+#include <cstring>
+
+#include "game/core/sprite.h"
+#include "game/peeps/guest_create.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/vehicle.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
 
 namespace {
@@ -115,6 +120,60 @@ TEST_F(RideWindowMain, ConstructOnTheRideBeingBuiltOnlyHighlightsItsScreenAndAno
     EXPECT_EQ(m_Session->GetConstructionRide(), Park().m_Stall) << WarningText();
     ASSERT_NE(g_HudRide, nullptr);
     EXPECT_EQ(g_HudRide->GetSubject(), stall->GetSubject());
+}
+
+TEST_F(RideWindowMain, EachTapOnAFullCarOpensTheNextRidersWindow) {
+    StubLayoutShape guestWindow;
+    guestWindow.m_Window = true;
+    guestWindow.m_TracksTab = true;
+    Stub(LAYOUT_INFO_VISITOR, guestWindow);
+    PlayPark(false, true);
+    const int ride = Park().m_Ride;
+    ::LoInfoRide* window = OpenRide();
+    ASSERT_NE(window, nullptr);
+    // A car of the ride holding two guests and, in a seat between them, the mechanic.
+    SpriteRecord* car = sprite_allocate(0);
+    ASSERT_NE(car, nullptr);
+    std::memset(car->m_Body, 0, sizeof car->m_Body);
+    Vehicle* v = vehicle_of(car);
+    v->m_Kind = SPRITE_KIND_VEHICLE;
+    v->m_Ride = uint8_t(ride);
+    for (uint16_t& rider : v->m_Riders)
+        rider = 0xFFFF;
+    SpriteRecord* first = guest_create(TEST_PARK_GATE_X * 32 + 16, (TEST_PARK_GATE_Y - 1) * 32 + 16, TEST_PARK_LAND * 8);
+    SpriteRecord* second = guest_create(TEST_PARK_GATE_X * 32 + 16, (TEST_PARK_GATE_Y - 1) * 32 + 16, TEST_PARK_LAND * 8);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    v->m_SeatCount = 4;
+    v->m_Riders[0] = sprite_index_of(first);
+    v->m_Riders[1] = uint16_t(Park().m_Mechanic);
+    v->m_Riders[2] = sprite_index_of(second);
+    Locator pick = RideLocator(ride);
+    pick.m_PickKind = LOCATOR_PICK_SPRITE;
+    pick.m_Pointer = car;
+    const CarRiderList& riders = m_Session->GetLocatorCarRiders(pick);
+    ASSERT_EQ(riders.m_Count, 2u);  // the mechanic is no guest
+
+    auto tap = [&] {
+        EXPECT_TRUE(window->OnWorldPick(pick));
+        Frames(1);
+    };
+    auto newest = [] { return StubLayout::Alive().empty() ? nullptr : StubLayout::Alive().back(); };
+    tap();
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+    StubLayout* one = newest();
+    // The stub names its subject as the guest window would.
+    Locator guest{};
+    guest.m_Id = LOCATOR_KIND_PERSON | uint64_t(sprite_index_of(first)) << 8;
+    guest.m_Pointer = first;
+    one->SetSubject(uint64_t(m_Session->GetLocatorUniqueId(guest)));
+    tap();
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
+    // The first rider's window moved off its first tab: the next tap brings it back only.
+    one->SelectTab(2);
+    tap();
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
+    EXPECT_EQ(one->m_Tabs.back(), 0);
 }
 
 }  // namespace
