@@ -132,16 +132,13 @@ TEST_F(RideWindowMain, EachTapOnAFullCarOpensTheNextRidersWindow) {
     ::LoInfoRide* window = OpenRide();
     ASSERT_NE(window, nullptr);
     // A car of the ride holding two guests and, in a seat between them, the mechanic.
-    SpriteRecord* car = sprite_allocate(0);
+    SpriteRecord* car = AddTrain(ride, 0);
     ASSERT_NE(car, nullptr);
-    std::memset(car->m_Body, 0, sizeof car->m_Body);
     Vehicle* v = vehicle_of(car);
-    v->m_Kind = SPRITE_KIND_VEHICLE;
-    v->m_Ride = uint8_t(ride);
-    for (uint16_t& rider : v->m_Riders)
-        rider = 0xFFFF;
-    SpriteRecord* first = guest_create(TEST_PARK_GATE_X * 32 + 16, (TEST_PARK_GATE_Y - 1) * 32 + 16, TEST_PARK_LAND * 8);
-    SpriteRecord* second = guest_create(TEST_PARK_GATE_X * 32 + 16, (TEST_PARK_GATE_Y - 1) * 32 + 16, TEST_PARK_LAND * 8);
+    SpriteRecord* first =
+        guest_create(TEST_PARK_GATE_X * 32 + 16, (TEST_PARK_GATE_Y - 1) * 32 + 16, TEST_PARK_LAND * 8);
+    SpriteRecord* second =
+        guest_create(TEST_PARK_GATE_X * 32 + 16, (TEST_PARK_GATE_Y - 1) * 32 + 16, TEST_PARK_LAND * 8);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     v->m_SeatCount = 4;
@@ -174,6 +171,26 @@ TEST_F(RideWindowMain, EachTapOnAFullCarOpensTheNextRidersWindow) {
     tap();
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
     EXPECT_EQ(one->m_Tabs.back(), 0);
+}
+
+TEST_F(RideWindowMain, LocateFollowsTheSelectedTrainAndASecondPressStops) {
+    PlayPark(false, false);
+    const int ride = Park().m_Ride;
+    SpriteRecord* car = AddTrain(ride, 0);
+    ASSERT_NE(car, nullptr);
+    ::LoInfoRide* window = Open(CarPick(ride, 0));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(SelectedView(), RIDE_VIEW_TRAIN + 0);
+    const int64_t carId = m_Session->GetLocatorUniqueId(RideLocator(ride), RIDE_VIEW_TRAIN + 0);
+    ASSERT_NE(carId, -1);
+    Press(LoInfoRide::MAIN_LOCATE);
+    EXPECT_TRUE(window->IsFocused());
+    EXPECT_EQ(m_Session->GetViewSubjectInfo(0, 0).m_UniqueId, carId);
+    Frames(1);
+    EXPECT_TRUE(window->IsFocused());  // still what view 0 follows
+    Press(LoInfoRide::MAIN_LOCATE);
+    EXPECT_FALSE(window->IsFocused());
+    EXPECT_NE(m_Session->GetViewSubjectInfo(0, 0).m_UniqueId, carId);
 }
 
 }  // namespace
