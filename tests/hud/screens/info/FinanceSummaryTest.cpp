@@ -315,3 +315,18 @@ TEST_F(FinanceSummary, ClosingTheWindowClosesTheCampaignWindowToo) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_FINANCE), 0);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN), 0);
 }
+
+TEST_F(FinanceSummary, ATapOnTheTableRaisesTheWindow) {
+    StubLayoutShape shape;
+    shape.m_Window = true;
+    Stub(LAYOUT_LIST_GUEST, shape);
+    PlayPark();
+    ::LoFinance* window = Open();
+    ASSERT_NE(window, nullptr);
+    Layouts()->OpenLayout(LAYOUT_LIST_GUEST, false);
+    Frames(1);
+    window->SetFrontmost(false);
+    ASSERT_FALSE(window->IsFrontmost());
+    Press(window->GetMonthColumn(0));
+    EXPECT_TRUE(window->IsFrontmost());
+}

@@ -6,6 +6,7 @@
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIMiniView.h"
+#include "gui/GUITypes.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
 
 namespace {
@@ -79,7 +80,10 @@ TEST_F(RideWindowFrame, TheCurrentTabsButtonRebuildsNothingAnotherSwitchesAndUnb
     Press(LoInfoRide::TAB_BUTTON_SLOT + RIDE_TAB_MAINTENANCE);
     EXPECT_EQ(window->GetCurrentTab(), RIDE_TAB_MAINTENANCE);
     EXPECT_EQ(window->GetBuildCount(), builds + 1);
-    EXPECT_EQ(window->GetWidget(LoInfoRide::MAIN_VIEW), nullptr);  // the main tab's widgets went
+    // The main tab's widgets went (the maintenance tab's own fill the same slots).
+    GUIObject* first = window->GetWidget(LoInfoRide::MAIN_VIEW);
+    EXPECT_TRUE(first == nullptr || first->GetTypeId() != GUITYPE_MINI_VIEW);
+    EXPECT_EQ(window->GetMiniView(), nullptr);
     Logs().Clear();
     window->SelectTab(RIDE_TAB_VEHICLES);
     EXPECT_TRUE(Logs().Contains("LoInfoRide Error : Unknown tab"));
