@@ -11,6 +11,7 @@
 #include "game/core/game_session.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLoadSaveScreen.h"
+#include "hud/HudSoundFiles.h"
 
 namespace {
 
@@ -20,89 +21,9 @@ DataTexture* load_texture(HelixEngine* engine, const char* name) {
 
 // ---- The sound table ----------------------------------------------------------------------------------
 
-struct SoundFile {
-    int m_Id;
-    const char* m_Name;
-};
+static_assert(HUD_SOUND_FILE_COUNT == SoundManager::SOUND_SLOTS, "every sound slot has a file");
 
-// Ids 52 to 57 (lift hills, a running sound and a running roar) and the music files are the
-// project's own names (docs/audio.md).
-const SoundFile SOUNDS[] = {
-    {0, "CLIMB4"},
-    {1, "TRACKS1"},
-    {2, "TRACKS3"},
-    {3, "COASTER4"},
-    {4, "BCLICK2"},
-    {5, "BRELESE1"},
-    {6, "BUILDLAN"},
-    {7, "COASTER2"},
-    {8, "COASTER3"},
-    {9, "COASTER5"},
-    {10, "COASTER7"},
-    {11, "COASTER8"},
-    {12, "TRACKS2"},
-    {13, "BUY1"},
-    {14, "EXPLOS1"},
-    {15, "SPLOSH1"},
-    {16, "BSPLASH2"},
-    {17, "SSPLASH1"},
-    {18, "STEAMWH6"},
-    {63, "BUILDLANREV"},
-    {19, "train+steamwhistle"},
-    {20, "coaster_splash1"},
-    {21, "kart4"},
-    {22, "Rocket_launch1"},
-    {23, "Rocket_launch2"},
-    {24, "Vomit1"},
-    {25, "Vomit2"},
-    {26, "Vomit3"},
-    {27, "Vomit4"},
-    {28, "Rain4_stereo"},
-    {29, "Thunder1"},
-    {30, "Thunder2"},
-    {31, "Train_tracks"},
-    {32, "Water_river"},
-    {33, "Balloonpop2"},
-    {34, "Metal_Hammer3"},
-    {35, "Screams1"},
-    {36, "toilet3"},
-    {37, "BCLICK3"},
-    {38, "duck2"},
-    {39, "warning1"},
-    {40, "window1"},
-    {41, "Laugh6"},
-    {42, "Laugh8"},
-    {43, "Laugh17"},
-    {44, "Applause"},
-    {45, "Horror_effect3"},
-    {46, "Scream_3"},
-    {47, "Scream_2"},
-    {48, "airbrakes4"},
-    {49, "airbrakes3"},
-    {50, "error_1"},
-    {51, "airbrakes2a"},
-    {52, "lift_chain1"},
-    {53, "lift_chain2"},
-    {54, "coaster_running1"},
-    {55, "lift_cable1"},
-    {56, "lift_cable2"},
-    {57, "coaster_roar1"},
-    {58, "Scream_1a"},
-    {59, "bell5_streetcar_double_2"},
-    {60, "doorcreak6"},
-    {61, "doorcreak6r"},
-    {62, "portcullis1"},
-    {64, "Camera_Shutter"},
-    {65, "tutorial_hint"},
-};
-static_assert(sizeof SOUNDS / sizeof SOUNDS[0] == SoundManager::SOUND_SLOTS, "every sound slot has a file");
-
-constexpr int WAV_SOUND = 57;
-
-// Music ids without a recording.
-bool music_slot_empty(int id) { return id == 6 || id == 12 || id == 36 || id == 37; }
-
-void music_name(int id, char* out, size_t capacity) { std::snprintf(out, capacity, "music_%02d", id); }
+void music_name(int id, char* out, size_t capacity) { std::snprintf(out, capacity, HUD_MUSIC_NAME_FORMAT, id); }
 
 bool file_present(HelixEngine* engine, const char* name, const char* extension) {
     char path[1024];
@@ -118,8 +39,8 @@ void load_sound_table() {
         return;
     int total = 0;
     int absent = 0;
-    for (const SoundFile& sound : SOUNDS) {
-        const char* extension = sound.m_Id == WAV_SOUND ? "wav" : "ogg";
+    for (const HudSoundFile& sound : HUD_SOUND_FILES) {
+        const char* extension = hud_sound_extension(sound.m_Id);
         ++total;
         if (!file_present(engine, sound.m_Name, extension)) {
             ++absent;
@@ -128,7 +49,7 @@ void load_sound_table() {
         sounds->CreateSound(sound.m_Id, sound.m_Name, extension, 1);
     }
     for (int id = 0; id < SoundManager::MUSIC_SLOTS; ++id) {
-        if (music_slot_empty(id))
+        if (hud_music_slot_empty(id))
             continue;
         char name[32];
         music_name(id, name, sizeof name);

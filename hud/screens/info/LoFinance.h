@@ -1,0 +1,178 @@
+#pragma once
+// The finance window (layout type 48): a movable information window with six picture tabs and
+// a page per tab. The frame, the tab switching, the summary page (tab 0) and the three history
+// graphs (tabs 1 to 3) live in LoFinance.cpp; the marketing page (tab 4) and the research
+// funding page (tab 5) in LoFinancePages.cpp. Every page builds its widgets into slots 17 to 97
+// of the window's widget table and reads the game only through the session's finance record.
+
+#include <cstdint>
+
+#include "game/core/finance.h"
+#include "game/paint/sprite_preview.h"
+#include "hud/HudLayout.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIObject;
+class GUIMultiView;
+class GUIView;
+class GUIText;
+class GUIGraphViewFinance;
+
+class LoFinance : public HudLayout {
+public:
+    static constexpr int WIDGET_SLOTS = 98;
+    static constexpr int TAB_SLOT = 10;
+    static constexpr int FIRST_PAGE_SLOT = 17;
+    static constexpr int TAB_COUNT = 6;
+    enum Tab : int {
+        TAB_SUMMARY = 0,
+        TAB_CASH_GRAPH = 1,
+        TAB_PARK_VALUE_GRAPH = 2,
+        TAB_PROFIT_GRAPH = 3,
+        TAB_MARKETING = 4,
+        TAB_RESEARCH = 5,
+    };
+    // The summary page's and the graph pages' widgets in the table. The marketing and research
+    // pages use slots FIRST_PAGE_SLOT to WIDGET_SLOTS - 1 as they like: one page at a time.
+    enum PageSlot : int {
+        SUMMARY_TABLE_PANEL = 17,
+        SUMMARY_TABLE,  // the month columns' multi view
+        SUMMARY_HEADER,
+        SUMMARY_LABEL,  // 14 category labels
+        SUMMARY_TOTAL_LABEL = SUMMARY_LABEL + EXPENDITURE_CATEGORY_COUNT,
+        SUMMARY_BOTTOM_PANEL,
+        SUMMARY_LOAN_LABEL,
+        SUMMARY_REPAY,
+        SUMMARY_LOAN_VALUE,
+        SUMMARY_BORROW,
+        SUMMARY_INTEREST,
+        SUMMARY_CASH_LABEL,
+        SUMMARY_CASH_VALUE,
+        SUMMARY_PARK_VALUE_LABEL,
+        SUMMARY_PARK_VALUE,
+        SUMMARY_COMPANY_VALUE_LABEL,
+        SUMMARY_COMPANY_VALUE,
+        SUMMARY_FOOD_PROFIT_LABEL,
+        SUMMARY_FOOD_PROFIT,
+        SUMMARY_SNAP_MARKER,
+        SUMMARY_COLUMNS,  // the month columns' container
+
+        GRAPH_VALUE_LABEL = 17,
+        GRAPH_VALUE,
+        GRAPH_PANEL,
+        GRAPH,
+    };
+    static constexpr float WIDTH = 320.0f;
+    static constexpr float HEIGHT = 182.0f;
+    static constexpr float COLUMN_WIDTH = 64.0f;
+    static constexpr float SUMMARY_HEIGHT = 209.0f;
+    static constexpr float SUMMARY_HEIGHT_FOOD = 226.0f;
+    static constexpr int GRAPH_MONTH_LABELS = 8;
+    static constexpr int GRAPH_MARKS = 5;
+
+    LoFinance();
+    ~LoFinance() override;
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    bool Update(float dt) override;
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    GUIObject* GetHighlightTarget() override;
+    // The summary table's scrolling content (raised and made draggable with the window).
+    GUIObject* GetDragView() override;
+    bool OwnsWidget(GUIObject* object) override;
+    void SelectTab(int tab) override;
+    int GetCurrentTab() override { return m_CurrentTab; }
+    void OnScreenResized() override;
+
+    const FinanceWindowRecord* GetData() const { return m_Data; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const InfoTabRow& GetTabs() const { return m_Tabs; }
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    float GetHeight() const { return m_Height; }
+    int GetColumnCount() const { return m_ColumnCount; }
+    // The month column i (0 = newest) of the summary table, or null.
+    GUIView* GetMonthColumn(int i) const;
+    // The graph label container and the scale the graph builder computed.
+    GUIView* GetGraphLabels() const { return m_GraphLabels; }
+    float GetGraphStepX() const { return m_GraphStepX; }
+    float GetGraphStepY() const { return m_GraphStepY; }
+    const float* GetGraphRange() const { return m_GraphRange; }
+    int GetLastCampaignType() const { return m_LastCampaignType; }
+    bool IsCampaignPressActive() const { return m_CampaignPressActive; }
+
+    // Computes the range and lays out the month names and value marks of one 32-week history
+    // onto the graph in slot GRAPH; without the graph it only clears the scale.
+    void BuildGraph(const int32_t* history, bool baselineAtBottom);
+
+private:
+    void BuildFrame();
+    void ApplyTabs();
+    void BuildTab();
+    void UpdateTab();
+    void OnTabEvent(GUIObject* sender, int eventType);
+    void ClearTab();
+    void SetHeight(float height);
+    void FillData();
+    void ShowTitle(const char* key);
+
+    // Tab 0.
+    void BuildSummaryPage();
+    void UpdateSummaryPage();
+    void BuildMonthColumns();
+    void BuildMonthColumn(GUIView* container, int i, int n);
+    void OnSummaryEvent(GUIObject* sender, int eventType);
+    void ChangeLoan(int button);
+
+    // Tabs 1 to 3.
+    void BuildGraphPage();
+    void UpdateGraphPage();
+
+    // ---- Tabs 4 and 5 (LoFinancePages.cpp) --------------------------------------------------------
+    void BuildMarketingPage();
+    void OnMarketingEvent(GUIObject* sender, int eventType);
+    // With a pointer: whether it is over one of the marketing page's start buttons.
+    bool IsPointerOverCampaignButton() const;
+    void BuildResearchPage();
+    void UpdateResearchPage();
+    void OnResearchEvent(GUIObject* sender, int eventType);
+    // (the marketing and research pages' own members go below this line)
+    // ---- end of tabs 4 and 5 -----------------------------------------------------------------------
+
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    DragLayoutParts m_Frame;
+    InfoTabRow m_Tabs;
+    // The tab buttons' pictures: the record's entries are plain numbers, not pictures a button
+    // can read, so the buttons read these (blank) ones of the window's own.
+    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
+    GUIView* m_GraphLabels = nullptr;
+    int m_Layer = -1;
+    float m_BaseWidth = WIDTH;
+    float m_BaseHeight = HEIGHT;
+    float m_Width = WIDTH;
+    float m_Height = 140.0f;
+    int m_CurrentTab = 0;
+    int m_ScrollRegion = -1;
+    float m_RowHeight = 10.0f;
+    float m_ColumnWidth = COLUMN_WIDTH;
+    float m_ToggleSize[2] = {14.0f, 14.0f};
+    float m_ResearchLabelScale = 0.65f;
+    float m_ParkValueMaxWidth = (WIDTH - 16.0f) / 3.0f;
+    float m_GraphStepX = 0.0f;
+    float m_GraphStepY = 0.0f;
+    float m_GraphRange[2] = {0.0f, 0.0f};
+    int m_CellCounter = 0;
+    FinanceWindowRecord* m_Data = nullptr;
+    int m_ColumnCount = 0;
+    bool m_SnapFirst = true;
+    bool m_SnapOnNewMonth = false;
+    bool m_SnapImmediate = true;
+    bool m_ResearchCategories[7] = {};
+    int m_LastCampaignType = -1;
+    bool m_CampaignPressActive = false;
+    int m_HeldWidget = -1;
+};
