@@ -7,7 +7,6 @@
 #include "game/core/GameState.h"
 #include "game/core/finance.h"
 #include "game/core/game_session.h"
-#include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_internal.h"
 #include "gui/GUIButton.h"
@@ -22,6 +21,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/info/LoFinanceCampaign.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
+#include "tests/support/ParkTestSupport.h"
 
 using park_detail::park;
 
@@ -37,13 +37,20 @@ protected:
         Stub(LAYOUT_MAIN01, rootless);
         Stub(LAYOUT_MAIN02, rootless);
     }
-    // The fixture park (one ride) played and paused: only the window moves the money.
+    // The fixture park (one ride) played and paused: only the window moves the money. The
+    // game texts of campaigns and refusals name their ids.
     void SetUp() override {
         PlayedParkHarness::SetUp();
         ASSERT_TRUE(BuildTestPark());
         StartPlayedPark(false);
         m_Session->SetPaused(true);
+        park_test_load_texts({TEXT_CAMPAIGN, TEXT_CAMPAIGN + 1, TEXT_CAMPAIGN + 2, TEXT_CAMPAIGN + 3,
+                              TEXT_CAMPAIGN + 4, TEXT_CAMPAIGN + 5, TEXT_MARKETING_FORBIDDEN, TEXT_NOT_ENOUGH_CASH});
         Frames(1);
+    }
+    void TearDown() override {
+        game_text_unload_language();
+        PlayedParkHarness::TearDown();
     }
     LoFinanceCampaign* Open(int type) {
         Layouts()->OpenLayoutWithArg(LAYOUT_FINANCE_CAMPAIGN, type, false);
@@ -123,8 +130,7 @@ TEST_F(MarketingCampaign, EachTypeShowsItsRowsCostsAndWhetherItCanStartAtOnce) {
         EXPECT_EQ(Text(Slot::SLOT_TOTAL), Money(2 * c.weekly));
         EXPECT_EQ(Text(Slot::SLOT_COST_LABEL), "HUD_FINANCE_COST_PER_WEEK:");
         EXPECT_EQ(Text(Slot::SLOT_TOTAL_LABEL), "HUD_FINANCE_TOTAL_COST:");
-        EXPECT_EQ(window->GetFrame().m_Title->GetText(), game_string_to_display(uint16_t(TEXT_CAMPAIGN + c.type)));
-        EXPECT_NE(window->GetFrame().m_Title->GetText(), "");
+        EXPECT_EQ(window->GetFrame().m_Title->GetText(), "T" + std::to_string(TEXT_CAMPAIGN + c.type));
         ASSERT_TRUE(Tap("DragLayoutClose"));
         Frames(1);
         EXPECT_EQ(Window(), nullptr);
@@ -239,7 +245,7 @@ TEST_F(MarketingCampaign, ARefusedStartWarnsClosesTheWindowAndChargesNothing) {
         ASSERT_TRUE(StartEnabled());
         Press(Slot::SLOT_START);
         EXPECT_EQ(CountLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN), 0);
-        EXPECT_NE(WarningText().find(game_string_to_display(c.reason)), std::string::npos) << WarningText();
+        EXPECT_NE(WarningText().find("T" + std::to_string(c.reason)), std::string::npos) << WarningText();
         EXPECT_EQ(finance_get_cash(), c.cash);
         EXPECT_EQ(park().m_Campaigns[0].m_Weeks, 0);
         Wait(2.5f);
