@@ -164,6 +164,8 @@ private:
     // The research category (1 to 7) of a priority toggle, or -1.
     int ResearchToggleCategory(const GUIObject* object) const;
     void OpenResearchLevelPopup(bool dragSelect);
+    // The open level pop-up has answered (a pointer's release on the button may follow it).
+    bool m_LevelPopupAnswered = false;
     // ---- end of tabs 4 and 5 -----------------------------------------------------------------------
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};

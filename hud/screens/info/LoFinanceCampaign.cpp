@@ -298,6 +298,7 @@ void LoFinanceCampaign::OpenTargetPopup(bool dragSelect) {
     }
     char name[64];
     GetPopupName(name, sizeof name);
+    m_PopupAnswered = false;
     HudLayout* selector = g_HudLayoutManager->OpenLayoutWithString(LAYOUT_TEXT_SELECTOR, name, false);
     if (selector == nullptr)
         return;
@@ -380,6 +381,9 @@ void LoFinanceCampaign::OnEvent(GUIObject* sender, int eventType) {
             if (g_HudManager->IsMouseUI()) {
                 if (g_HudLayoutManager != nullptr)
                     g_HudLayoutManager->EndTextSelectorDrag();
+                // The release came after the list's answer and lit the button again.
+                if (m_PopupAnswered)
+                    g_HudManager->ButtonSetOff(target);
             } else {
                 OpenTargetPopup(false);
             }
@@ -395,6 +399,8 @@ void LoFinanceCampaign::OnEvent(GUIObject* sender, int eventType) {
     char name[64];
     GetPopupName(name, sizeof name);
     const int n = HudLayoutManager::GetTextSelectorIndex(sender, name);
+    if (n == -2 || n >= 0)
+        m_PopupAnswered = true;
     if (n == -2) {
         g_HudManager->ButtonSetOff(target);
     } else if (n >= 0 && target != nullptr) {

@@ -81,4 +81,6 @@ private:
     float m_Height = 120.0f;
     MarketingWindowRecord* m_Data = nullptr;
     int m_HeldWidget = -1;
+    // The open pop-up has answered (a pointer's release on the button may follow the answer).
+    bool m_PopupAnswered = false;
 };

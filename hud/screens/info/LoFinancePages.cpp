@@ -76,7 +76,9 @@ void copy_field(char (&out)[N], const char (&field)[M]) {
     utf8_copy_bounded(out, N, text);
 }
 
-int entry_count(const DropdownList& list) { return list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX; }
+int entry_count(const DropdownList& list) {
+    return list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+}
 
 bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
@@ -92,8 +94,8 @@ void LoFinance::BuildMarketingPage() {
     const float w = m_Width;
     char text[TEXT_BYTES];
     caption(text, "HUD_FINANCE_MARKETING_CAMPAIGNS_IN_OPERATION");
-    m_Widgets[MARKETING_RUNNING_HEADER] =
-        make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -6.5f, 0.6f, HEADING_INK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+    m_Widgets[MARKETING_RUNNING_HEADER] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -6.5f, 0.6f, HEADING_INK,
+                                                    GUIText::JUSTIFY_LEFT, w - 4.0f, text);
 
     float y = -16.5f;
     int running = 0;
@@ -203,8 +205,8 @@ void LoFinance::BuildResearchPage() {
     const float w = m_Width;
     char text[TEXT_BYTES];
     caption(text, "HUD_FINANCE_RESEARCH_FUNDING");
-    m_Widgets[RESEARCH_HEADING] =
-        make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -8.0f, 0.8f, HEADING_INK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+    m_Widgets[RESEARCH_HEADING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -8.0f, 0.8f, HEADING_INK,
+                                            GUIText::JUSTIFY_LEFT, w - 4.0f, text);
 
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
@@ -217,8 +219,8 @@ void LoFinance::BuildResearchPage() {
     caption(text, "HUD_COST");
     m_Widgets[RESEARCH_COST_LABEL] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -128.0f, -23.0f, 0.65f, HEADING_INK,
                                                GUIText::JUSTIFY_RIGHT, w - 136.0f, text);
-    m_Widgets[RESEARCH_COST] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, BODY_INK,
-                                         GUIText::JUSTIFY_LEFT, 124.0f, "");
+    m_Widgets[RESEARCH_COST] =
+        make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, BODY_INK, GUIText::JUSTIFY_LEFT, 124.0f, "");
     caption(text, "HUD_FINANCE_RESEARCH_PRIORITIES");
     m_Widgets[RESEARCH_PRIORITIES] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -42.0f, 0.65f, HEADING_INK,
                                                GUIText::JUSTIFY_LEFT, w - 4.0f, text);
@@ -284,6 +286,7 @@ void LoFinance::OpenResearchLevelPopup(bool dragSelect) {
     g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_TEXT_SELECTOR);
     char name[64];
     info_subject_name(name, sizeof name, LEVEL_POPUP_NAME, GetSubject());
+    m_LevelPopupAnswered = false;
     HudLayout* selector = g_HudLayoutManager->OpenLayoutWithString(LAYOUT_TEXT_SELECTOR, name, false);
     if (selector == nullptr)
         return;
@@ -326,10 +329,15 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
         return;
     if (sender == level) {
         g_HudManager->PlayReleaseSoundPanned();
-        if (!pointer_mode())
+        if (!pointer_mode()) {
             OpenResearchLevelPopup(false);
-        else if (g_HudLayoutManager != nullptr)
-            g_HudLayoutManager->EndTextSelectorDrag();
+        } else {
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->EndTextSelectorDrag();
+            // The release came after the list's answer and lit the button again.
+            if (m_LevelPopupAnswered)
+                g_HudManager->ButtonSetOff(level);
+        }
         return;
     }
     if (category > 0) {
@@ -343,6 +351,8 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
     char name[64];
     info_subject_name(name, sizeof name, LEVEL_POPUP_NAME, GetSubject());
     const int n = HudLayoutManager::GetTextSelectorIndex(sender, name);
+    if (n == -2 || n >= 0)
+        m_LevelPopupAnswered = true;
     if (n == -2) {
         g_HudManager->ButtonSetOff(level);
     } else if (n >= 0 && level != nullptr) {

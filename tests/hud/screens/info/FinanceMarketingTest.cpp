@@ -46,9 +46,7 @@ protected:
     }
     GUIObject* Start(int type) const { return Page(::LoFinance::MARKETING_START + type); }
     std::string RunningLine(int k) const { return Text(::LoFinance::MARKETING_RUNNING + k); }
-    LoFinanceCampaign* Campaign() const {
-        return static_cast<LoFinanceCampaign*>(FindLayout(LAYOUT_FINANCE_CAMPAIGN));
-    }
+    LoFinanceCampaign* Campaign() const { return static_cast<LoFinanceCampaign*>(FindLayout(LAYOUT_FINANCE_CAMPAIGN)); }
     // The campaign's name as the record gives it (the session fills it from game texts).
     std::string Row(int type) const { return Window()->GetData()->m_Campaigns[type].m_Title; }
     static std::string Money(int64_t value) {

@@ -18,6 +18,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
+#include "hud/LoPopupSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/info/LoFinanceCampaign.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
@@ -44,8 +45,8 @@ protected:
         ASSERT_TRUE(BuildTestPark());
         StartPlayedPark(false);
         m_Session->SetPaused(true);
-        park_test_load_texts({TEXT_CAMPAIGN, TEXT_CAMPAIGN + 1, TEXT_CAMPAIGN + 2, TEXT_CAMPAIGN + 3,
-                              TEXT_CAMPAIGN + 4, TEXT_CAMPAIGN + 5, TEXT_MARKETING_FORBIDDEN, TEXT_NOT_ENOUGH_CASH});
+        park_test_load_texts({TEXT_CAMPAIGN, TEXT_CAMPAIGN + 1, TEXT_CAMPAIGN + 2, TEXT_CAMPAIGN + 3, TEXT_CAMPAIGN + 4,
+                              TEXT_CAMPAIGN + 5, TEXT_MARKETING_FORBIDDEN, TEXT_NOT_ENOUGH_CASH});
         Frames(1);
     }
     void TearDown() override {
@@ -161,6 +162,31 @@ TEST_F(MarketingCampaign, ARideCampaignStartsOnlyOnceARideIsChosen) {
     EXPECT_EQ(Record().m_Targets.m_Selected, 0);
     EXPECT_EQ(TargetLabel(), Record().m_Targets.m_Entries[0].m_Text);
     EXPECT_TRUE(StartEnabled());
+    EXPECT_FALSE(TargetLit());
+}
+
+TEST_F(MarketingCampaign, WithAPointerTheTargetListOpensOnThePressAndTheButtonIsLitWhileHeld) {
+    PointerMode(true);
+    Open(1);
+    ASSERT_NE(Window(), nullptr);
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 at = Centre(Part(Slot::SLOT_TARGET));
+    MoveMouse(at.x, at.y);
+    Engine()->MouseButtonDown(0);
+    const int touch = Engine()->TouchAddPosition(&at, -1);
+    ASSERT_GE(touch, 0);
+    Frames(2);
+    auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    ASSERT_NE(selector, nullptr) << "opened by the press";
+    EXPECT_TRUE(selector->IsDragSelect());
+    EXPECT_TRUE(TargetLit()) << "kept lit while the list is held open";
+    // Released off the list: dismissed, nothing chosen, the button unlit.
+    Engine()->MouseButtonUp();
+    Engine()->TouchRemovePosition(touch);
+    Frames(4);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
+    EXPECT_EQ(Record().m_Targets.m_Selected, DROPDOWN_NONE);
+    EXPECT_FALSE(StartEnabled());
     EXPECT_FALSE(TargetLit());
 }
 
