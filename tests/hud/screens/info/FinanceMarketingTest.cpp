@@ -45,6 +45,15 @@ protected:
         return types;
     }
     GUIObject* Start(int type) const { return Page(::LoFinance::MARKETING_START + type); }
+    // A press and release of a start button as the HUD hands them to its windows: the campaign
+    // window opens at the pointer, over the page, where a finger would reach it instead.
+    void Activate(int type) {
+        GUIObject* button = Start(type);
+        ASSERT_NE(button, nullptr) << type;
+        Layouts()->OnEvent(button, GUI_EVENT_PRESS);
+        Layouts()->OnEvent(button, GUI_EVENT_RELEASE);
+        Frames(1);
+    }
     std::string RunningLine(int k) const { return Text(::LoFinance::MARKETING_RUNNING + k); }
     LoFinanceCampaign* Campaign() const { return static_cast<LoFinanceCampaign*>(FindLayout(LAYOUT_FINANCE_CAMPAIGN)); }
     // The campaign's name as the record gives it (the session fills it from game texts).
@@ -123,14 +132,13 @@ TEST_F(FinanceMarketing, TheSameCampaignRaisesItsWindowAnotherReplacesIt) {
 
     // Raised, not built again: the window keeps its length.
     Press(first->GetWidget(LoFinanceCampaign::SLOT_PLUS));
-    Press(Start(1));
-    Frames(1);
+    Activate(1);
     ASSERT_EQ(CountLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN), 1);
     EXPECT_EQ(Campaign(), first);
+    EXPECT_TRUE(first->IsFrontmost());
     EXPECT_EQ(first->GetData()->m_Weeks.m_Current, 3);
 
-    Press(Start(4));
-    Frames(1);
+    Activate(4);
     ASSERT_EQ(CountLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN), 1);
     EXPECT_EQ(Campaign()->GetCampaignType(), 4);
     EXPECT_EQ(Campaign()->GetData()->m_Weeks.m_Current, 2);
