@@ -165,6 +165,8 @@ void GameInterface::SetRealNames(bool on) { game_set_real_names(on); }
 bool GameInterface::GetRealNames() const { return game_get_real_names(); }
 void GameInterface::SetUppercaseBanners(bool on) {
     game_set_uppercase_banners(on);
+    // The option's own setter leaves the file alone; a change the player made must last.
+    game_config_save();
     scrolling_text_invalidate_all();
     views_mark_all_dirty();
 }
@@ -197,6 +199,7 @@ bool GameInterface::SetCloudSave(bool on) {
 bool GameInterface::GetCloudSave() const { return game_get_cloud_save(); }
 bool GameInterface::SetTutorialHints(bool on) {
     game_set_tutorial_hints(on);
+    game_config_save();  // as for upper case: the option's setter does not save
     return GetTutorialHints();
 }
 bool GameInterface::GetTutorialHints() const { return game_get_tutorial_hints(); }
