@@ -26,6 +26,7 @@
 #include "hud/HudScenery.h"
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
 
@@ -362,8 +363,8 @@ bool HudGame::OnTapWorld(const MthVector2& point, int view) {
     const bool picked = pick != nullptr;
     const Locator locator = picked ? pick->m_Locator : Locator{};
     if (picked && !WorldInputBlocked(point) && g_HudLayoutManager != nullptr && g_GameSession != nullptr) {
-        const int64_t id = g_GameSession->GetLocatorUniqueId(locator);
-        HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, uint64_t(id));
+        const uint64_t id = info_locator_subject(locator);
+        HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id);
         if (open != nullptr) {
             if (g_HudManager == nullptr || !g_HudManager->GetSkipNextWindowRaise()) {
                 open->Raise();

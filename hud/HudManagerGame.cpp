@@ -25,6 +25,7 @@
 #include "hud/HudSocialManager.h"
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
 
@@ -416,7 +417,7 @@ void HudManager::OpenRideWindowForRide(int ride, int tab, bool showView) {
     if (pick.m_HitType == LOCATOR_HIT_NONE)
         return;
     const Locator locator = pick.m_Locator;
-    const uint64_t subject = uint64_t(g_GameSession->GetLocatorUniqueId(locator));
+    const uint64_t subject = info_locator_subject(locator);
     HudLayout* window = m_LayoutManager->FindLayoutByCategoryAndSubject(INFO_CATEGORY, subject);
     if (window != nullptr && !window->IsFinished()) {
         window->SelectTab(tab);

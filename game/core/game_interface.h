@@ -40,6 +40,7 @@ struct WorldInfoRecord;
 struct RideWindowData;
 struct PersonWindowRecord;
 struct TrainCarList;
+struct CarRiderList;
 struct ViewTargetRecord;
 struct RideMechanicResult;
 struct GuestListModel;
@@ -269,6 +270,8 @@ public:
                               PickResult* result);
     void LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result);
     int64_t GetLocatorUniqueId(const Locator& locator);
+    // With a ride's secondary index (512 + train: its first car); -1 when it names nothing.
+    int64_t GetLocatorUniqueId(const Locator& locator, uint32_t secondary);
 
     GameViewScroll BeginViewScroll(int view);
     GameViewScroll ScrollView(int view, int32_t dx, int32_t dy, int32_t flag);
@@ -601,6 +604,7 @@ public:
     void GetCursorInfo(const Locator& locator, CursorInfoRecord* record);
     int GetLocatorTrainHead(const Locator& locator);
     void GetLocatorTrainCars(const Locator& locator, TrainCarList* list);
+    void GetLocatorCarRiders(const Locator& locator, CarRiderList* list);
     int GetLocatorStationEntrance(const Locator& locator);
     uint16_t SetBannerText(const Locator& locator, const char* text);
     void SetBannerNoEntry(const Locator& locator, bool on);

@@ -267,6 +267,10 @@ void GameInterface::GetLocatorTrainCars(const Locator& locator, TrainCarList* li
     if (list)
         locator_train_cars(locator, list);
 }
+void GameInterface::GetLocatorCarRiders(const Locator& locator, CarRiderList* list) {
+    if (list)
+        locator_car_riders(locator, list);
+}
 int GameInterface::GetLocatorStationEntrance(const Locator& locator) { return locator_station_entrance(locator); }
 uint16_t GameInterface::SetBannerText(const Locator& locator, const char* text) {
     return locator_set_banner_text(locator, text);

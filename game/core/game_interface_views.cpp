@@ -548,6 +548,9 @@ void GameInterface::LocatorFromTypeAndIndex(int type, uint32_t index, PickResult
 }
 
 int64_t GameInterface::GetLocatorUniqueId(const Locator& locator) { return locator_unique_id(locator, 0); }
+int64_t GameInterface::GetLocatorUniqueId(const Locator& locator, uint32_t secondary) {
+    return locator_unique_id(locator, secondary);
+}
 
 // ---- Touch scrolling ----------------------------------------------------------------------------
 

@@ -401,6 +401,7 @@ public:
     bool WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, int32_t* sx, int32_t* sy);
     int32_t DisplayToViewDistance(int32_t d) const;
     int64_t GetLocatorUniqueId(const Locator& locator);
+    int64_t GetLocatorUniqueId(const Locator& locator, uint32_t secondary);
     void SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind);
     void SwapViewTargets(int view);
     void ClearViewAlternateTarget(int view, int64_t value);
@@ -508,6 +509,8 @@ public:
     const CursorInfoRecord& GetCursorInfo(const Locator& locator);
     int GetLocatorTrainHead(const Locator& locator);
     const TrainCarList& GetLocatorTrainCars(const Locator& locator);
+    // The guests riding in the picked car (none for any other pick).
+    const CarRiderList& GetLocatorCarRiders(const Locator& locator);
     int GetLocatorStationEntrance(const Locator& locator);
     const WorldInfoRecord& SetBannerText(const Locator& locator, const char* text);
     const WorldInfoRecord& SetBannerNoEntry(const Locator& locator, bool on);
@@ -626,6 +629,7 @@ private:
     PickResult m_Pick;
     WorldInfoRecord m_WorldInfo;
     TrainCarList m_TrainCars;
+    CarRiderList m_CarRiders;
     ToolResult m_DestroyResult;
     int32_t m_DestroyX;
     int32_t m_DestroyY;

@@ -211,6 +211,9 @@ bool GameSession::WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, in
 }
 int32_t GameSession::DisplayToViewDistance(int32_t d) const { return game().DisplayToViewDistance(d); }
 int64_t GameSession::GetLocatorUniqueId(const Locator& locator) { return game().GetLocatorUniqueId(locator); }
+int64_t GameSession::GetLocatorUniqueId(const Locator& locator, uint32_t secondary) {
+    return game().GetLocatorUniqueId(locator, secondary);
+}
 void GameSession::SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind) {
     game().SetViewFollowTarget(view, uniqueId, kind);
 }

@@ -39,6 +39,11 @@ const TrainCarList& GameSession::GetLocatorTrainCars(const Locator& locator) {
     return m_TrainCars;
 }
 
+const CarRiderList& GameSession::GetLocatorCarRiders(const Locator& locator) {
+    game().GetLocatorCarRiders(locator, &m_CarRiders);
+    return m_CarRiders;
+}
+
 int GameSession::GetLocatorStationEntrance(const Locator& locator) { return game().GetLocatorStationEntrance(locator); }
 
 const WorldInfoRecord& GameSession::SetBannerText(const Locator& locator, const char* text) {

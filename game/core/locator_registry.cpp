@@ -367,6 +367,33 @@ void locator_train_cars(const Locator& locator, TrainCarList* list) {
     }
 }
 
+void locator_car_riders(const Locator& locator, CarRiderList* list) {
+    if (list == nullptr)
+        return;
+    std::memset(list, 0, sizeof(*list));
+    const SpriteRecord* car = locator_sprite(locator);
+    if (car == nullptr || car->m_Kind != SPRITE_KIND_VEHICLE)
+        return;
+    const Vehicle* v = vehicle_of(car);
+    const int seats = std::min<int>(v->m_SeatCount, int(sizeof v->m_Riders / sizeof v->m_Riders[0]));
+    for (int seat = 0; seat < seats && list->m_Count < uint32_t(CAR_RIDERS_MAX); ++seat) {
+        const uint16_t index = v->m_Riders[seat];
+        if (index >= SPRITE_SLOT_COUNT)
+            continue;
+        const SpriteRecord* person = sprite_get(index);
+        // A seat may still name someone who has left or is no guest.
+        if (person->m_Kind != SPRITE_KIND_PERSON || peep_of(person)->m_PeepType != PEEP_TYPE_GUEST)
+            continue;
+        Locator& rider = list->m_Riders[list->m_Count++];
+        rider.m_Id = LOCATOR_KIND_PERSON | uint64_t(index) << 8;
+        rider.m_PickKind = LOCATOR_PICK_SPRITE;
+        rider.m_X = person->m_X;
+        rider.m_Y = person->m_Y;
+        rider.m_Z = person->m_Z;
+        rider.m_Pointer = const_cast<SpriteRecord*>(person);
+    }
+}
+
 int locator_station_entrance(const Locator& locator) {
     if (locator.m_ElementFlag != 1)
         return -1;

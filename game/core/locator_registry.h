@@ -60,6 +60,9 @@ void locator_view_target_reset();
 int locator_train_head(const Locator& locator);
 // The cars of the vehicle's train (the list is cleared first; at most 512).
 void locator_train_cars(const Locator& locator, TrainCarList* list);
+// The guests in the seats of the car a sprite locator names (the list is cleared first);
+// empty for anything else. Seats that hold no guest are passed over.
+void locator_car_riders(const Locator& locator, CarRiderList* list);
 // The station number of a ride entrance, exit or station piece, -1 for anything else.
 int locator_station_entrance(const Locator& locator);
 // 1 when the element is a track piece of the ride whose origin the track code finds.

@@ -126,3 +126,11 @@ struct TrainCarList {
     Locator m_Cars[LOCATOR_TRAIN_CARS_MAX];
 };
 static_assert(sizeof(void*) != 8 || sizeof(TrainCarList) == 20488);
+
+// The guests riding in one car, in seat order, as person locators.
+constexpr int CAR_RIDERS_MAX = 512;
+struct CarRiderList {
+    uint32_t m_Count;  // at most CAR_RIDERS_MAX
+    uint8_t m_Spare[4];
+    Locator m_Riders[CAR_RIDERS_MAX];
+};

@@ -15,6 +15,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudMessage.h"
 #include "hud/HudText.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/TestParkBuilder.h"
 
@@ -50,7 +51,7 @@ protected:
     }
     uint64_t RideSubject(int ride) {
         const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, uint32_t(ride)).m_Locator;
-        return uint64_t(m_Session->GetLocatorUniqueId(locator));
+        return info_locator_subject(locator);
     }
 };
 

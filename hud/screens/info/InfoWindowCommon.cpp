@@ -7,6 +7,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
+#include "game/core/locator_types.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUITypes.h"
 #include "hud/HudLayout.h"
@@ -37,6 +38,12 @@ HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* con
         return window;
     }
     return info_make_room() ? open(context) : nullptr;
+}
+
+uint64_t info_locator_subject(const Locator& locator) {
+    if (locator_kind(locator) == LOCATOR_KIND_RIDE)
+        return locator.m_Id;
+    return g_GameSession != nullptr ? uint64_t(g_GameSession->GetLocatorUniqueId(locator)) : 0;
 }
 
 bool info_subject_name(char* out, size_t capacity, const char* format, uint64_t subject) {

@@ -11,8 +11,9 @@
 class GUIButtonBasaltDraw;
 class GUIObject;
 class HudLayout;
+struct Locator;
 
-constexpr int INFO_TAB_MAX = 8;
+constexpr int INFO_TAB_MAX = 10;
 
 // The open information window with the subject raised and highlighted, else room made (below
 // seven, or the oldest closed) and `open` called. Null when nothing was raised or opened: the
@@ -21,6 +22,11 @@ using InfoWindowOpener = HudLayout* (*)(void* context);
 HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* context);
 // Below seven information windows, or the oldest one closed ("Too many info boxes" otherwise).
 bool info_make_room();
+
+// The subject id of an object's information window: a ride's is its locator id (kind 7 + 256 x
+// index, what the game's window updates and removals name, whichever part of it was picked);
+// any other object's its unique id.
+uint64_t info_locator_subject(const Locator& locator);
 
 // `format` holds one "%llX" for the subject. False (and `out` empty) when it does not fit.
 bool info_subject_name(char* out, size_t capacity, const char* format, uint64_t subject);

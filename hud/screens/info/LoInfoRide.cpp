@@ -1,0 +1,624 @@
+#include "hud/screens/info/LoInfoRide.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_session.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTutorialManager.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_INFO_RIDE, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJECT, lo_info_ride_create) {
+    // A reference comes as the ride's locator.
+    const bool picked = args.m_Locator != nullptr;
+    const Locator* locator = picked ? args.m_Locator : static_cast<const Locator*>(args.m_Object);
+    if (locator == nullptr || locator_kind(*locator) != LOCATOR_KIND_RIDE) {
+        engine_log("LoInfoRide Error : Not a ride");
+        return nullptr;
+    }
+    return new LoInfoRide(*locator, picked);
+}
+
+namespace {
+
+constexpr const char* TAB_NAME = "RideInfoTab%d";
+constexpr const char* RENAME_REQUESTER = "InfoRideText%llX";
+constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
+constexpr int MENU_VIEW = 4;
+constexpr int STRING_NAME = 0;
+constexpr int ENTRANCE_CHECK_FRAME = 3;
+
+void copy_name(char* out, size_t capacity, const char* text) {
+    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
+}
+
+// Enabled is the button kind's own state; other widgets are left alone.
+void set_enabled(GUIObject* widget, bool enabled) {
+    if (widget == nullptr)
+        return;
+    switch (widget->GetTypeId()) {
+    case GUITYPE_BUTTON_BAR: GUIButtonBar::FromObject(widget)->SetEnabled(enabled); break;
+    case GUITYPE_BUTTON_ICON: static_cast<GUIButtonIcon*>(widget)->SetEnabled(enabled); break;
+    case GUITYPE_BUTTON: GUIButton::FromObject(widget)->SetEnabled(enabled); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+LoInfoRide::LoInfoRide(const Locator& locator, bool picked) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    SetCategory(HUD_CATEGORY_INFO);
+    m_Locator = locator;
+    SetSubject(info_locator_subject(locator));
+    FillInfo();
+    m_PickX = locator.m_X;
+    m_PickY = locator.m_Y;
+    m_PickZ = locator.m_Z;
+    if (picked)
+        SelectViewOfLocator(locator);
+    else
+        m_EntranceCheckArmed = true;
+    BuildFrame(picked ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_LEFT);
+    BuildTab();
+    UpdateTabButtons();
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        if (picked) {
+            g_HudTemplates->ClampDragLayoutX(m_Frame);
+            PlaceAtFreeSpot();
+            g_HudTemplates->ClampDragLayoutY(m_Frame);
+            g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
+        } else {
+            g_HudTemplates->ClampDragLayoutToScreen(m_Frame);
+            PlaceAtFreeSpot();
+        }
+    }
+}
+
+LoInfoRide::~LoInfoRide() {
+    if (m_InfoOpen && g_GameSession != nullptr)
+        g_GameSession->CloseWorldInfo(&m_Info);
+    m_InfoOpen = false;
+    m_PaintMode = false;
+    ReleaseWidgets();
+}
+
+void LoInfoRide::FillInfo() {
+    if (g_GameSession == nullptr)
+        return;
+    g_GameSession->GetWorldInfo(m_Locator, &m_Info);
+    m_InfoOpen = true;
+}
+
+bool LoInfoRide::CloseIfGone() {
+    if (m_Info.m_Type == LOCATOR_KIND_RIDE && m_Info.m_Ride.m_Result == 0)
+        return false;
+    if (m_Frame.m_Close != nullptr)
+        m_Frame.m_Close->SetEnabled(false);
+    CloseNow();
+    return true;
+}
+
+// ---- Frame ----------------------------------------------------------------------------------------
+
+void LoInfoRide::BuildFrame(int placement) {
+    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, m_Info.m_Name);
+    m_Layer = AcquireInfoLayer();
+    if (g_HudTemplates == nullptr)
+        return;
+    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, BASE_WIDTH,
+                                         BASE_HEIGHT);
+    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
+                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
+                                     m_Frame.m_Strip,  m_Frame.m_Body};
+    for (int i = 0; i < FRAME_SLOTS; ++i)
+        m_Widgets[i] = frame[i];
+    if (m_Frame.m_Title != nullptr)
+        m_Frame.m_Title->SetAutoScale(false, 0.0f);
+    ShowTitle();
+    if (GUIObject* title = TitleObject()) {
+        title->SetId("DragLayoutTitleName");
+        title->SetHasToolTip(true);
+    }
+    static_assert(sizeof m_TabPictures == sizeof RideWindowData{}.m_TabButtons);
+    std::memcpy(m_TabPictures, m_Info.m_Ride.m_TabButtons, sizeof m_TabPictures);
+    // Tab 0 always shows; the others by the ride's mask.
+    const uint32_t skip = ~(m_Info.m_Ride.m_TabMask | 1u) & RIDE_WINDOW_ALL_TABS;
+    g_HudTemplates->UseRoundButtonStyle();
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, RIDE_WINDOW_TAB_BUTTON_BYTES, skip);
+    for (int i = 0; i < TAB_COUNT; ++i)
+        m_Widgets[TAB_BUTTON_SLOT + i] = m_Tabs.m_Buttons[i];
+}
+
+// The root is the title bar for a finger; with a pointer the title panel takes the taps.
+GUIObject* LoInfoRide::TitleObject() const {
+    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
+}
+
+void LoInfoRide::ShowTitle() {
+    if (m_Frame.m_Title == nullptr)
+        return;
+    // Fitted in a copy: the whole name is what the keyboard offers.
+    char shown[NAME_BYTES * 2];
+    copy_name(shown, sizeof shown, m_TitleBuffer);
+    m_Frame.m_Title->SetText(shown);
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
+}
+
+GUIObject* LoInfoRide::GetBody() const { return m_Frame.m_Body; }
+
+GUIObject*& LoInfoRide::Slot(int slot) {
+    static GUIObject* s_None = nullptr;
+    if (slot < TAB_SLOT || slot >= WIDGET_SLOTS) {
+        s_None = nullptr;
+        return s_None;
+    }
+    return m_Widgets[slot];
+}
+
+void LoInfoRide::SetWindowWidth(float width) {
+    m_Width = width;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+}
+
+void LoInfoRide::SetWindowHeight(float height) {
+    m_Height = height;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+}
+
+void LoInfoRide::UpdateTabButtons() { m_Tabs.Apply(m_CurrentTab); }
+
+// ---- Tab dispatch -----------------------------------------------------------------------------------
+
+void LoInfoRide::BuildTab() {
+    m_Hold.Clear();
+    m_SelectorOwner = -1;
+    m_MaintenanceTimer = 0.0f;
+    m_PaintMode = false;
+    ++m_BuildCount;
+    switch (m_CurrentTab) {
+    case RIDE_TAB_MAIN: BuildMainTab(); break;
+    case RIDE_TAB_OPERATING: BuildOperatingTab(); break;
+    case RIDE_TAB_MAINTENANCE: BuildMaintenanceTab(); break;
+    default: engine_log("LoInfoRide Error : Unknown tab"); break;
+    }
+}
+
+void LoInfoRide::ClearTab() {
+    m_MiniViewLinked = false;
+    for (int i = TAB_SLOT; i < WIDGET_SLOTS; ++i) {
+        lo_box_destroy(m_Widgets[i]);
+        m_Widgets[i] = nullptr;
+    }
+}
+
+void LoInfoRide::UpdateTab() {
+    switch (m_CurrentTab) {
+    case RIDE_TAB_MAIN: RefreshMainTab(); break;
+    case RIDE_TAB_OPERATING: RefreshOperatingTab(); break;
+    case RIDE_TAB_MAINTENANCE: RefreshMaintenanceTab(); break;
+    default: break;
+    }
+}
+
+void LoInfoRide::TickTab(float dt) {
+    if (!AcceptsInput())
+        return;
+    // While a drag-select pop-up is open its owner stays pressed.
+    if (m_SelectorOwner >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
+        g_HudManager->ButtonSetOn(m_Widgets[m_SelectorOwner]);
+    switch (m_CurrentTab) {
+    case RIDE_TAB_MAIN: TickMainTab(dt); break;
+    case RIDE_TAB_OPERATING: TickOperatingTab(dt); break;
+    case RIDE_TAB_MAINTENANCE: TickMaintenanceTab(dt); break;
+    default: break;
+    }
+}
+
+void LoInfoRide::OnTabEvent(GUIObject* sender, int eventType) {
+    switch (m_CurrentTab) {
+    case RIDE_TAB_MAIN: OnMainTabEvent(sender, eventType); break;
+    case RIDE_TAB_OPERATING: OnOperatingTabEvent(sender, eventType); break;
+    case RIDE_TAB_MAINTENANCE: OnMaintenanceTabEvent(sender, eventType); break;
+    default: break;
+    }
+}
+
+void LoInfoRide::SelectTab(int tab) {
+    if (tab < 0 || tab >= TAB_COUNT || (tab != 0 && ((m_Info.m_Ride.m_TabMask >> tab) & 1u) == 0))
+        return;
+    m_CurrentTab = tab;
+    UpdateTabButtons();
+    ClearTab();
+    BuildTab();
+}
+
+void LoInfoRide::ReleaseWidgets() {
+    ClearTab();
+    // The rest hangs from the shadow and the root.
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    m_Frame = DragLayoutParts{};
+    m_Tabs.Forget();
+}
+
+// ---- Per frame and refresh --------------------------------------------------------------------------
+
+bool LoInfoRide::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (m_EntranceCheckArmed && ++m_EntranceCheckFrames >= ENTRANCE_CHECK_FRAME) {
+        m_EntranceCheckArmed = false;
+        if (g_HudTutorialManager != nullptr && !m_Info.m_Ride.m_EntrancesComplete)
+            g_HudTutorialManager->ShowHint16InRideMode();
+    }
+    if (!IsFinished())
+        TickTab(dt);
+    return finished;
+}
+
+void LoInfoRide::Refresh() {
+    if (IsFinished())
+        return;
+    FillInfo();
+    if (CloseIfGone())
+        return;
+    if (!AcceptsInput())
+        return;
+    UpdateTab();
+}
+
+// ---- Events -------------------------------------------------------------------------------------------
+
+void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    OnTabEvent(sender, eventType);
+    // A tab handler may have closed the window (demolition): the record is not read again.
+    if (IsFinished())
+        return;
+    GUIObject* close = m_Frame.m_Close;
+    GUIObject* closeHit = m_Frame.m_CloseHit;
+    const int tab = m_Tabs.TabOf(sender);
+    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
+        if (sender == closeHit)
+            g_HudManager->ReleaseButton(close);
+    } else if (eventType == GUI_EVENT_PRESS) {
+        if (sender == close)
+            g_HudManager->PlayClickSound();
+        else if (sender == TitleObject())
+            m_TitleTap.Press(g_HudManager->GetPointerPosition());
+        else if (sender == closeHit)
+            g_HudManager->PressButton(close);
+        else if (tab >= 0 && tab != m_CurrentTab)
+            g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        if (sender == close || sender == closeHit) {
+            g_HudManager->PlayReleaseSoundPanned();
+            if (m_Frame.m_Close != nullptr)
+                m_Frame.m_Close->SetEnabled(false);
+            CloseNow();
+            return;
+        }
+        if (sender == TitleObject()) {
+            if (m_TitleTap.TakeActivation()) {
+                g_HudManager->PlayReleaseSoundPanned();
+                m_Focused = false;
+                char requester[64];
+                if (info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
+                    g_HudManager->OpenKeyboard(requester, m_TitleBuffer, NAME_BYTES);
+            }
+            return;
+        }
+        if (tab >= 0 && tab != m_CurrentTab) {
+            g_HudManager->PlayReleaseSoundPanned();
+            m_CurrentTab = tab;
+            UpdateTabButtons();
+            ClearTab();
+            BuildTab();
+            return;
+        }
+        // A tap on the current tab flipped its toggle: put the row back, nothing rebuilt.
+        if (tab >= 0)
+            UpdateTabButtons();
+    } else if (eventType == GUI_EVENT_RELEASE_OUTSIDE) {
+        if (sender == TitleObject())
+            m_TitleTap.Disarm();
+    }
+}
+
+void LoInfoRide::OnTouchBegan(int, const MthVector2&) {}
+
+void LoInfoRide::OnTouchMoved(int, const MthVector2&, const MthVector2& to) { m_TitleTap.Moved(to); }
+
+void LoInfoRide::OnTouchEnded(int, const MthVector2&) { m_SelectorOwner = -1; }
+
+void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {
+    if (IsFinished())
+        return;
+    if (m_CurrentTab == RIDE_TAB_MAIN)
+        OnMainNotify(kind, name, text);
+    if (kind == HUD_EVENT_FOCUS_PRESSED) {
+        if (!IsOwnName(name, FOCUS_EVENT))
+            m_Focused = false;
+        return;
+    }
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
+        return;
+    if (!IsOwnName(name, RENAME_REQUESTER))
+        return;
+    char typed[NAME_BYTES * 4];
+    copy_name(typed, sizeof typed, text);
+    g_GameSession->ReplaceReservedFileCharacters(typed);
+    g_GameSession->RideWindowAdjustString(m_Locator, &m_Info, STRING_NAME, typed);
+    if (CloseIfGone())
+        return;
+    ShowAdjustError();
+    // The refilled name: a refused one leaves the old.
+    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, m_Info.m_Name);
+    ShowTitle();
+}
+
+// ---- Picks ----------------------------------------------------------------------------------------------
+
+void LoInfoRide::SelectViewOfLocator(const Locator& pick) {
+    if (g_GameSession == nullptr)
+        return;
+    int32_t value = 0;
+    const int train = g_GameSession->GetLocatorTrainHead(pick);
+    if (train >= 0) {
+        value = RIDE_VIEW_TRAIN + train;
+    } else {
+        const int station = g_GameSession->GetLocatorStationEntrance(pick);
+        if (station >= 0)
+            value = RIDE_VIEW_STATION + station;
+    }
+    const DropdownList& list = m_Info.m_Ride.m_ViewTargets;
+    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    int entry = -1;
+    if (value == 0) {
+        entry = count > 0 ? 0 : -1;
+    } else {
+        for (int i = 0; i < count; ++i)
+            if (list.m_Entries[i].m_Value == value) {
+                entry = i;
+                break;
+            }
+    }
+    if (entry < 0)
+        return;
+    g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, MENU_VIEW, entry);
+    if (CloseIfGone())
+        return;
+    ShowAdjustError();
+    UpdateTab();
+}
+
+void LoInfoRide::ShowTrain(int train) {
+    if (train < 0 || g_GameSession == nullptr || IsFinished())
+        return;
+    const DropdownList& list = m_Info.m_Ride.m_ViewTargets;
+    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    for (int i = 0; i < count; ++i) {
+        if (list.m_Entries[i].m_Value != RIDE_VIEW_TRAIN + train)
+            continue;
+        g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, MENU_VIEW, i);
+        if (CloseIfGone())
+            return;
+        ShowAdjustError();
+        UpdateTab();
+        return;
+    }
+}
+
+bool LoInfoRide::OnWorldPick(const Locator& picked) {
+    if (IsFinished())
+        return false;
+    if (m_CurrentTab != RIDE_TAB_MAIN) {
+        if (m_CurrentTab == RIDE_TAB_COLOURS && m_PaintMode)
+            return false;
+        ClearTab();
+        m_CurrentTab = RIDE_TAB_MAIN;
+        BuildTab();
+        UpdateTabButtons();
+    } else {
+        OpenRiderWindow(picked);
+    }
+    if (!IsFinished())
+        SelectViewOfLocator(picked);
+    return true;
+}
+
+// Each tap on a full car opens the next rider's window: a rider whose window is open on its
+// first tab is passed over; one open on another tab is brought to its first tab instead.
+void LoInfoRide::OpenRiderWindow(const Locator& pick) {
+    if (g_GameSession == nullptr || g_HudLayoutManager == nullptr)
+        return;
+    const CarRiderList& riders = g_GameSession->GetLocatorCarRiders(pick);
+    const uint32_t count = riders.m_Count <= CAR_RIDERS_MAX ? riders.m_Count : CAR_RIDERS_MAX;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Locator rider = riders.m_Riders[i];
+        const uint64_t id = uint64_t(g_GameSession->GetLocatorUniqueId(rider));
+        HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id);
+        if (open != nullptr && !open->IsFinished()) {
+            if (open->GetCurrentTab() == 0)
+                continue;
+            open->SelectTab(0);
+            open->BringToFront();
+            return;
+        }
+        if (!info_make_room())
+            return;
+        HudGame::OpenGuestInfo(&rider, 1);
+        return;
+    }
+}
+
+// ---- Hit tests and views ------------------------------------------------------------------------
+
+bool LoInfoRide::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
+
+bool LoInfoRide::MiniViewHitTest(const MthVector2& point) {
+    if (m_CurrentTab != RIDE_TAB_MAIN || m_Widgets[MAIN_VIEW] == nullptr ||
+        !hud_widget_covers(m_Widgets[MAIN_VIEW], point))
+        return false;
+    for (int slot : {MAIN_STATE, MAIN_CONSTRUCT, MAIN_DEMOLISH, MAIN_LOCATE, MAIN_VIEW_LIST, MAIN_LINK_TARGET})
+        if (hud_widget_covers(m_Widgets[slot], point))
+            return false;
+    return true;
+}
+
+GUIObject* LoInfoRide::GetRoot() { return m_Frame.m_Root; }
+
+GUIObject* LoInfoRide::GetHighlightTarget() { return m_Frame.m_Main; }
+
+GUIObject* LoInfoRide::GetMiniView() { return m_CurrentTab == RIDE_TAB_MAIN ? m_Widgets[MAIN_VIEW] : nullptr; }
+
+bool LoInfoRide::OwnsWidget(GUIObject* object) {
+    if (object == nullptr)
+        return false;
+    for (GUIObject* widget : m_Widgets)
+        if (widget == object)
+            return true;
+    return false;
+}
+
+void LoInfoRide::OnScreenResized() {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    if (m_CurrentTab == RIDE_TAB_MAIN)
+        LayoutMainTab();
+}
+
+// ---- Shared pieces for the tabs -----------------------------------------------------------------
+
+void LoInfoRide::ShowAdjustError() {
+    if (g_HudManager == nullptr || m_Info.m_Ride.m_Error == 0 || m_Info.m_Ride.m_ErrorText[0] == '\0')
+        return;
+    g_HudManager->ShowWarning(m_Info.m_Ride.m_ErrorText, WARNING_SECONDS);
+}
+
+const char* LoInfoRide::SubjectName(const char* format) {
+    info_subject_name(m_NameScratch, sizeof m_NameScratch, format, GetSubject());
+    return m_NameScratch;
+}
+
+bool LoInfoRide::IsOwnName(const char* name, const char* format) const {
+    return info_is_own_name(name, format, GetSubject());
+}
+
+void LoInfoRide::SetEntryButtonText(int slot, const DropdownList& list) {
+    GUIObject* button = GetWidget(slot);
+    if (button == nullptr || g_HudTemplates == nullptr)
+        return;
+    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const bool selected = list.m_Selected < count;
+    const char* label = selected    ? list.m_Entries[list.m_Selected].m_Text
+                        : count > 0 ? hud_text("HUD_RIDE_NO_SELECTED_ENTRY")
+                                    : hud_text("HUD_RIDE_NO_ENTRIES");
+    g_HudTemplates->SetListButtonLabel(button, label);
+    set_enabled(button, selected);
+}
+
+void LoInfoRide::EnableByControlFlag(int slot, uint32_t bit) {
+    set_enabled(GetWidget(slot), (m_Info.m_Ride.m_OptionMask & bit) != 0);
+}
+
+void LoInfoRide::OpenListSelector(int slot, const char* prefixFormat, const DropdownList& list, bool dragSelect) {
+    if (g_HudLayoutManager == nullptr)
+        return;
+    // The selector reads its own rows: the record's list copied entry by entry.
+    m_SelectorList = TextSelectorEntryList{};
+    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    m_SelectorList.m_Count = uint8_t(count);
+    m_SelectorList.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
+    for (int i = 0; i < count; ++i) {
+        copy_name(m_SelectorList.m_Entries[i].m_Text, sizeof m_SelectorList.m_Entries[i].m_Text,
+                  list.m_Entries[i].m_Text);
+        m_SelectorList.m_Entries[i].m_Disabled = list.m_Entries[i].m_Flag;
+    }
+    g_HudLayoutManager->OpenTextSelector(GetWidget(slot), SubjectName(prefixFormat), &m_SelectorList, dragSelect);
+}
+
+bool LoInfoRide::HandleListButton(GUIObject* sender, int eventType, int slot, const char* prefixFormat,
+                                  const DropdownList& list) {
+    if (sender == nullptr || sender != GetWidget(slot) || g_HudManager == nullptr)
+        return false;
+    const bool pointer = g_HudManager->IsMouseUI();
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+        if (pointer) {
+            m_Focused = false;
+            m_SelectorOwner = slot;
+            OpenListSelector(slot, prefixFormat, list, true);
+        }
+        return true;
+    }
+    if (eventType == GUI_EVENT_RELEASE) {
+        if (pointer) {
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->EndTextSelectorDrag();
+        } else {
+            g_HudManager->PlayReleaseSoundPanned();
+            m_Focused = false;
+            OpenListSelector(slot, prefixFormat, list, false);
+        }
+        return true;
+    }
+    return false;
+}
+
+int LoInfoRide::HandleListAnswer(GUIObject* sender, int eventType, int slot, const char* prefixFormat, int menuId,
+                                 const DropdownList& list) {
+    if (sender == nullptr || eventType != GUI_EVENT_RELEASE || g_GameSession == nullptr)
+        return -1;
+    const int n = HudLayoutManager::GetTextSelectorIndex(sender, SubjectName(prefixFormat));
+    if (n == -1)
+        return -1;
+    // The selector answers for rows 0 to 63 whatever the list holds.
+    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    int answer = -2;
+    if (n >= 0 && n < count) {
+        g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, menuId, n);
+        answer = n;
+        if (CloseIfGone())
+            return answer;
+        ShowAdjustError();
+    }
+    if (g_HudManager != nullptr)
+        g_HudManager->ButtonSetOff(GetWidget(slot));
+    if (m_SelectorOwner == slot)
+        m_SelectorOwner = -1;
+    return answer;
+}
+
+void LoInfoRide::StartHold(GUIObject* button) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayClickSound();
+    m_Hold.Press(button);
+}

@@ -1,0 +1,294 @@
+#pragma once
+// The ride window (layout type 37): a movable information window with up to ten picture tabs
+// (those of the record's tab mask, packed) and a page per tab. Everything shown comes from the
+// one world-info record the game refills on every change and window update; every change goes
+// through the session's four ride-window adjust calls.
+//
+// Files: the frame, the title, the tab dispatch, the list-button protocol and the held +/-
+// state here (LoInfoRide.cpp); the shared spinner and switch rows (LoInfoRideRows.cpp); one
+// file per tab: main (LoInfoRideMain.cpp), operating (LoInfoRideOperating.cpp), maintenance
+// (LoInfoRideMaintenance.cpp). Tabs 1 and 4 to 9 are not built yet: they log
+// "LoInfoRide Error : Unknown tab".
+//
+// Widgets: slots 0 to 9 the frame, 10 to 19 the tab buttons, 20 spare, 21 to 215 the current
+// tab's widgets (destroyed together by ClearTab). A tab names its own slots from TAB_SLOT up.
+
+#include <cstdint>
+
+#include "game/core/list_models.h"
+#include "game/core/locator_types.h"
+#include "game/rides/ride_window_data.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIMiniView;
+class GUIObject;
+
+class LoInfoRide : public HudLayout {
+public:
+    static constexpr int WIDGET_SLOTS = 216;
+    static constexpr int FRAME_SLOTS = 10;
+    static constexpr int TAB_BUTTON_SLOT = 10;
+    static constexpr int TAB_COUNT = RIDE_WINDOW_TAB_COUNT;
+    static constexpr int TAB_SLOT = 21;  // the first of the current tab's slots
+    static constexpr int TAB_SLOTS = WIDGET_SLOTS - TAB_SLOT;
+    static constexpr int NAME_BYTES = 32;
+    static constexpr float BASE_WIDTH = 228.0f;
+    static constexpr float BASE_HEIGHT = 170.0f;
+    static constexpr float WARNING_SECONDS = 2.0f;
+
+    // A spinner row in consecutive slots from its first: label, value box, value text, - and +;
+    // a switch row adds the leading switch after them.
+    enum SpinnerRowSlot : int {
+        ROW_LABEL = 0,
+        ROW_BOX = 1,
+        ROW_VALUE = 2,
+        ROW_MINUS = 3,
+        ROW_PLUS = 4,
+        ROW_SWITCH = 5,
+    };
+    static constexpr int SPINNER_ROW_SLOTS = 5;
+    static constexpr int SWITCH_SPINNER_ROW_SLOTS = 6;
+    static constexpr float ROW_HEIGHT = 16.0f;
+
+    // How UpdateSpinnerRow shows a value.
+    enum SpinnerFormat : int {
+        SPIN_SPEED_SCALED = 0,  // value x 9 / 4 as a speed
+        SPIN_SPEED = 1,
+        SPIN_MONEY = 2,  // 0: "HUD_FREE"
+        SPIN_SECONDS = 3,
+        SPIN_MINUTES_SECONDS = 4,
+    };
+
+    // The main tab's widgets.
+    enum MainSlot : int {
+        MAIN_VIEW = TAB_SLOT,
+        MAIN_VIEW_FRAME,
+        MAIN_VIEW_LIST,
+        MAIN_STATE,
+        MAIN_CONSTRUCT,
+        MAIN_DEMOLISH,
+        MAIN_STATUS_BAR,
+        MAIN_STATUS_TEXT,
+        MAIN_LOCATE,
+        MAIN_LINK_ICON,
+        MAIN_LINK_TARGET,
+        MAIN_SLOT_END,
+    };
+
+    // `picked`: a world pick (the view list aimed at the picked train or station), placed at the
+    // pointer. Otherwise a reference (a list row, a message): placed at the free spot, and the
+    // entrance hint armed for the third frame.
+    LoInfoRide(const Locator& locator, bool picked);
+    // The game stops tracking the record; the widgets go.
+    ~LoInfoRide() override;
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchBegan(int index, const MthVector2& at) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    void OnNotify(int kind, const char* name, const char* text) override;
+    bool Update(float dt) override;
+    // A game window update for this ride: refilled; a freed ride closes the window at once.
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    bool MiniViewHitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    GUIObject* GetHighlightTarget() override;
+    GUIObject* GetMiniView() override;
+    bool OwnsWidget(GUIObject* object) override;
+    // Switches to the tab (rebuilt even when it is current); a tab the ride lacks is ignored.
+    void SelectTab(int tab) override;
+    int GetCurrentTab() override { return m_CurrentTab; }
+    // The ride picked again in the world: tab 0 (a car pick then opens its riders' windows one
+    // per tap) and the picked train or station aimed at. False while the pick is not the
+    // window's (paint mode of the colours tab).
+    bool OnWorldPick(const Locator& picked) override;
+    void OnSubjectTapped(const Locator& subject) override { OnWorldPick(subject); }
+    // Paint mode: world taps are the window's.
+    bool IsBusy() override { return m_PaintMode; }
+    // The mini view is the HUD's linked view.
+    bool HasMiniView() override { return m_MiniViewLinked; }
+    // Links the mini view (switching to tab 0 first).
+    void ShowMiniView() override { LinkMiniView(); }
+    // The game let its views go: the mini view takes a new one at the next frame.
+    void ReleaseMiniView() override;
+    void OnScreenResized() override;
+    bool IsSubjectReady() override { return !m_Info.m_Ride.m_EntrancesComplete; }
+
+    // Aims the view list at train n (its entry 512 + n); nothing for n < 0 or no such entry.
+    void ShowTrain(int train);
+    void LinkMiniView();
+    bool IsShop() const { return m_Info.m_Ride.m_Stall != 0; }
+
+    // ---- Read back (and by the tabs) ------------------------------------------------------------
+    const RideWindowData& Data() const { return m_Info.m_Ride; }
+    const Locator& GetLocator() const { return m_Locator; }
+    const char* GetTitle() const { return m_TitleBuffer; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const InfoTabRow& GetTabs() const { return m_Tabs; }
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    float GetWindowWidth() const { return m_Width; }
+    float GetWindowHeight() const { return m_Height; }
+    bool IsFocused() const { return m_Focused; }
+    bool IsMiniViewLinked() const { return m_MiniViewLinked; }
+    int GetBuildCount() const { return m_BuildCount; }
+    // The status button's picture.
+    int GetStateFrame() const { return m_StateFrame; }
+
+    // ---- Frame ------------------------------------------------------------------------------------
+private:
+    void FillInfo();
+    void BuildFrame(int placement);
+    void ShowTitle();
+    GUIObject* TitleObject() const;
+    void SelectViewOfLocator(const Locator& pick);
+    void OpenRiderWindow(const Locator& pick);
+    // The ride freed: the window closes and nothing after reads the record.
+    bool CloseIfGone();
+
+public:
+    // ---- For the tabs -----------------------------------------------------------------------------
+    RideWindowData& Record() { return m_Info.m_Ride; }
+    WorldInfoRecord& Info() { return m_Info; }
+    int GetLayer() const { return m_Layer; }
+    GUIObject* GetBody() const;
+    // A tab slot (TAB_SLOT .. 215); null outside.
+    GUIObject*& Slot(int slot);
+    void SetWindowWidth(float width);
+    void SetWindowHeight(float height);
+    // The current tab's build (held state, timers and selector owner cleared first), per-frame
+    // step, refresh and events.
+    void BuildTab();
+    void ClearTab();
+    void UpdateTab();
+    void TickTab(float dt);
+    void OnTabEvent(GUIObject* sender, int eventType);
+    void UpdateTabButtons();
+    // The refilled record's refusal as a 2-second warning.
+    void ShowAdjustError();
+
+    // A list button shows the selected entry's text, "HUD_RIDE_NO_SELECTED_ENTRY" or
+    // "HUD_RIDE_NO_ENTRIES"; enabled only with an entry selected.
+    void SetEntryButtonText(int slot, const DropdownList& list);
+    // The list button enabled exactly while the control bit is set.
+    void EnableByControlFlag(int slot, uint32_t bit);
+
+    // The list-button protocol. `prefixFormat` holds one "%llX" for the subject id.
+    // The list button's press and release: in touch mode the release opens the selector; in
+    // pointer mode the press opens it with drag-select (the button its owner, shown pressed
+    // each frame) and the release ends the drag. True when the event was the button's.
+    bool HandleListButton(GUIObject* sender, int eventType, int slot, const char* prefixFormat,
+                          const DropdownList& list);
+    void OpenListSelector(int slot, const char* prefixFormat, const DropdownList& list, bool dragSelect);
+    // A selector answer for the list: -1 when the sender is not its selector's; -2 dismissed
+    // (or an index past the list's count); else the entry, sent as menu `menuId` with the
+    // refusal shown. The owner button is released for both.
+    int HandleListAnswer(GUIObject* sender, int eventType, int slot, const char* prefixFormat, int menuId,
+                         const DropdownList& list);
+    // The name the format makes for this window's subject ("" when it does not fit).
+    const char* SubjectName(const char* format);
+    bool IsOwnName(const char* name, const char* format) const;
+
+    // Held +/- buttons: a press starts the hold (click sound); a leave or focus loss ends it.
+    void StartHold(GUIObject* button);
+    void EndHold() { m_Hold.Cancel(); }
+    // The activation of a held button: true when it should step (no repeat happened).
+    bool TakeHeldActivation() { return m_Hold.TakeActivation(); }
+    // The frame's repeated step: the held button when due, else null.
+    GUIObject* StepHold(float dt) { return m_Hold.Update(dt); }
+    const InfoHoldRepeat& GetHold() const { return m_Hold; }
+
+    // ---- Shared rows (LoInfoRideRows.cpp) ------------------------------------------------------
+    void BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* name, float y, float width,
+                         float height = ROW_HEIGHT);
+    void BuildSwitchSpinnerRow(GUIObject* parent, int firstSlot, const char* name, float y, float width,
+                               float height = ROW_HEIGHT);
+    // Shown with the control bit (label, value in the format, +/- unless fixed), else hidden.
+    void UpdateSpinnerRow(int firstSlot, const char* label, int format, const ValueRange& spinner, uint32_t bit,
+                          const char* name);
+    // The value text of a spinner in a format.
+    static void FormatSpinnerValue(int format, int32_t value, char* out, size_t capacity);
+    // - or + of the row pressed: one step towards the range, sent as value `valueId`. Nothing at
+    // the limits. True when a value was sent.
+    bool StepSpinner(GUIObject* pressed, int firstSlot, const ValueRange& spinner, int valueId);
+    // A switch row's events: the steps above and the switch sent as bool `boolId`.
+    bool OnSwitchSpinnerEvent(GUIObject* sender, int eventType, int firstSlot, const ValueRange& spinner, int valueId,
+                              int boolId);
+    void UpdateSwitchRow(int firstSlot, const char* label, bool on, uint32_t bit);
+
+    // ---- Tab 0, main (LoInfoRideMain.cpp) ------------------------------------------------------
+    void BuildMainTab();
+    void BuildMainView();
+    void LayoutMainTab();
+    void TickMainTab(float dt);
+    void RefreshMainTab();
+    void OnMainTabEvent(GUIObject* sender, int eventType);
+    void OnMainNotify(int kind, const char* name, const char* text);
+
+    // ---- Tab 2, operating (LoInfoRideOperating.cpp) --------------------------------------------
+    void BuildOperatingTab();
+    void TickOperatingTab(float dt);
+    void RefreshOperatingTab();
+    void OnOperatingTabEvent(GUIObject* sender, int eventType);
+
+    // ---- Tab 3, maintenance (LoInfoRideMaintenance.cpp) ----------------------------------------
+    void BuildMaintenanceTab();
+    void TickMaintenanceTab(float dt);
+    void RefreshMaintenanceTab();
+    void OnMaintenanceTabEvent(GUIObject* sender, int eventType);
+
+    // ---- Operating and maintenance tab state (rop) ---------------------------------------------
+    float m_MaintenanceTimer = 0.0f;
+
+private:
+    // ---- Main tab (LoInfoRideMain.cpp) -----------------------------------------------------------
+    GUIMiniView* MainView() const;
+    void RefreshMainStatus();
+    void EndOwnConstruction();
+    void PressConstruct();
+    void PressLocate();
+    void PressDemolish();
+    void OnDemolishConfirmed();
+    void CycleViewEntry();
+    void ToggleLink();
+    int NextStatus() const;
+    int64_t FollowTarget();
+
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    DragLayoutParts m_Frame;
+    InfoTabRow m_Tabs;
+    InfoTitleTap m_TitleTap;
+    InfoHoldRepeat m_Hold;
+    // The game's tab pictures copied to where their pointers are aligned.
+    alignas(8) uint8_t m_TabPictures[TAB_COUNT][RIDE_WINDOW_TAB_BUTTON_BYTES] = {};
+    Locator m_Locator{};
+    WorldInfoRecord m_Info{};
+    bool m_InfoOpen = false;
+    char m_TitleBuffer[NAME_BYTES] = {};
+    char m_NameScratch[96] = {};
+    TextSelectorEntryList m_SelectorList{};
+    int32_t m_PickX = 0;
+    int32_t m_PickY = 0;
+    int32_t m_PickZ = 0;
+    int m_Layer = -1;
+    float m_Width = BASE_WIDTH;
+    float m_Height = BASE_HEIGHT;
+    float m_RememberedWidth = -1.0f;
+    float m_RememberedHeight = -1.0f;
+    int m_CurrentTab = 0;
+    int m_BuildCount = 0;
+    int m_SelectorOwner = -1;
+    int m_StateFrame = -1;
+    bool m_Focused = false;
+    bool m_MiniViewLinked = false;
+    bool m_RebindPending = false;
+    bool m_PaintMode = false;
+    bool m_EntranceCheckArmed = false;
+    int m_EntranceCheckFrames = 0;
+    float m_MiniWidth = 224.0f;
+    float m_MiniHeight = 118.0f;
+};

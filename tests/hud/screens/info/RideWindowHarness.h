@@ -1,0 +1,135 @@
+#pragma once
+// The ride window open in a played fixture park: the TestParkBuilder park (the ride of type 72
+// with its circuit, opened so that its trains run), the stall beside the paths and a hired
+// mechanic. The window is opened as the game opens it (a world pick or a reference) and read
+// back through its widget slots.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "game/core/sprite.h"
+#include "game/rides/ride_info.h"
+#include "game/rides/ride_table.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoRide.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
+#include "tests/support/HudHarness.h"
+#include "tests/support/TestParkBuilder.h"
+
+class RideWindowHarness : public PlayedParkHarness {
+protected:
+    static constexpr uint16_t STALL_PRICE = 15;
+
+    RideWindowHarness() {
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN01, rootless);
+        Stub(LAYOUT_MAIN02, rootless);
+        StubLayoutShape window;
+        window.m_Window = true;
+        for (int type : {LAYOUT_RIDE_CONSTRUCTION, LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
+            Stub(type, window);
+    }
+
+    // The fixture park built and played. With `stall` and `staff` the stall and the mechanic
+    // (and a handyman) too.
+    void PlayPark(bool stall = true, bool staff = true) {
+        test_park_clear();
+        TestParkBuilder builder(m_Dir.Path());
+        ASSERT_TRUE(builder.Build());
+        if (stall) {
+            ASSERT_TRUE(builder.Stall(STALL_PRICE));
+        }
+        if (staff) {
+            ASSERT_TRUE(builder.Staff());
+        }
+        m_Park = builder.Park();
+        StartPlayedPark(false);
+        ASSERT_NE(Hud()->GetHudGame(), nullptr);
+    }
+    const TestPark& Park() const { return m_Park; }
+
+    // ---- Locators ---------------------------------------------------------------------------------
+    Locator RideLocator(int ride) const {
+        return m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, uint32_t(ride)).m_Locator;
+    }
+    // A pick of car `car` of train `train` of the ride, as a tap on it gives; the ride's own
+    // locator (no car) when the train has none.
+    Locator CarPick(int ride, int train, int car = 0) const {
+        Locator pick = RideLocator(ride);
+        const Ride* r = ride_get_used(ride);
+        SpriteRecord* first = r != nullptr ? ride_train_first_car(*r, train) : nullptr;
+        for (int i = 0; i < car && first != nullptr; ++i)
+            first = vehicle_next_car(first);
+        if (first == nullptr)
+            return pick;
+        pick.m_PickKind = LOCATOR_PICK_SPRITE;
+        pick.m_ElementFlag = 0;
+        pick.m_X = first->m_X;
+        pick.m_Y = first->m_Y;
+        pick.m_Z = first->m_Z;
+        pick.m_Pointer = first;
+        return pick;
+    }
+
+    // ---- The window -------------------------------------------------------------------------------
+    // Opened by a world pick (or, with `picked` false, as a reference), then a frame.
+    ::LoInfoRide* Open(const Locator& locator, bool picked = true) {
+        if (picked)
+            Hud()->GetHudGame()->OpenRideInfoForObject(locator);
+        else
+            Hud()->GetHudGame()->OpenRideInfo(&locator);
+        Frames(1);
+        Gui()->RefreshAllLayouts(true);
+        return Window();
+    }
+    ::LoInfoRide* OpenRide(int tab = 0) {
+        ::LoInfoRide* window = Open(RideLocator(Park().m_Ride));
+        if (window != nullptr && tab != 0) {
+            window->SelectTab(tab);
+            Frames(1);
+            Gui()->RefreshAllLayouts(true);
+        }
+        return window;
+    }
+    ::LoInfoRide* Window() const { return static_cast<::LoInfoRide*>(FindLayout(LAYOUT_INFO_RIDE)); }
+    GUIObject* Slot(int slot) const { return Window() != nullptr ? Window()->GetWidget(slot) : nullptr; }
+    // The text in a slot, "" without one.
+    std::string Text(int slot) const {
+        GUIText* text = GUIText::FromObject(Slot(slot));
+        return text != nullptr ? text->GetText() : std::string();
+    }
+    bool Shown(int slot) const { return Slot(slot) != nullptr && Slot(slot)->GetCanDraw(); }
+    // A finger on a widget of the window for `frames` frames, then lifted (a frame after).
+    void Press(int slot, int frames = 1) {
+        Gui()->RefreshAllLayouts(true);
+        GUIObject* widget = Slot(slot);
+        ASSERT_NE(widget, nullptr) << slot;
+        const MthVector2 at = Centre(widget);
+        const int touch = Engine()->TouchAddPosition(&at, -1);
+        ASSERT_GE(touch, 0);
+        Frames(frames);
+        Engine()->TouchRemovePosition(touch);
+        Frames(1);
+    }
+    // A name of this window's subject.
+    std::string Subject(const char* format) const {
+        char name[96];
+        info_subject_name(name, sizeof name, format, Window() != nullptr ? Window()->GetSubject() : 0);
+        return name;
+    }
+    const RideWindowData& Data() const { return Window()->Data(); }
+
+private:
+    TestPark m_Park;
+};
