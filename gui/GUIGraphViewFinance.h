@@ -46,6 +46,7 @@ public:
     }
     // The baseline at the bottom edge (full height above it), else half-way up.
     void SetBaselineAtBottom(bool atBottom) { m_baselineAtBottom = atBottom; }
+    const int32_t* GetMoneyData() const { return m_moneyData; }
     const uint8_t* GetByteData() const { return m_byteData; }
     float GetFullScale() const { return m_fullScale; }
 

@@ -491,7 +491,16 @@ FinanceWindowRecord* finance_window_button(int id) {
         engine_log("Unhandled IF button");
         return &s_FinanceWindow;
     }
-    const int64_t loan = int64_t(money().m_Loan) + (id == 0 ? LOAN_STEP : -LOAN_STEP);
+    // The message belongs to this press alone.
+    s_FinanceWindow.m_MessageWaiting = 0;
+    s_FinanceWindow.m_Message[0] = 0;
+    const int32_t current = money().m_Loan;
+    // A repay never asks for less than no loan: the last step repays what is left, and with
+    // nothing owed there is nothing to ask (a negative loan would read as above the maximum).
+    if (id == 1 && current <= 0)
+        return &s_FinanceWindow;
+    const int64_t step = id == 0 ? LOAN_STEP : -int64_t(current < LOAN_STEP ? current : LOAN_STEP);
+    const int64_t loan = int64_t(current) + step;
     g_GameCommandErrorTitle = id == 0 ? STRING_BORROW_TITLE : STRING_REPAY_TITLE;
     // A loan beyond 32 bits cannot be asked for; it would be above the maximum anyway.
     const int32_t asked = loan > INT32_MAX ? INT32_MAX : loan < INT32_MIN ? INT32_MIN : int32_t(loan);

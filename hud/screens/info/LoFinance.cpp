@@ -1,11 +1,16 @@
 #include "hud/screens/info/LoFinance.h"
 
+#include <cstring>
+
 #include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
@@ -35,6 +40,8 @@ LoFinance::LoFinance() {
     m_CurrentTab = 0;
     m_ScrollRegion = -1;
     m_Data = g_GameSession != nullptr ? g_GameSession->OpenFinanceWindow() : nullptr;
+    // Opening only resets the record: the pages are built from a fresh fill.
+    FillData();
     BuildFrame();
     BuildTab();
     ApplyTabs();
@@ -61,6 +68,7 @@ void LoFinance::BuildFrame() {
                             m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = frame[i];
+    g_HudTemplates->UseRoundButtonStyle();
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
@@ -124,6 +132,8 @@ void LoFinance::OnTabEvent(GUIObject* sender, int eventType) {
 void LoFinance::ClearTab() {
     lo_box_destroy(m_GraphLabels);
     m_GraphLabels = nullptr;
+    for (GUIView*& column : m_Columns)
+        column = nullptr;
     if (m_ScrollRegion >= 0)
         ClearScrollRegion(m_ScrollRegion);
     m_ScrollRegion = -1;
@@ -150,11 +160,44 @@ void LoFinance::SelectTab(int tab) {
     BuildTab();
 }
 
-bool LoFinance::Update(float dt) { return HudLayout::Update(dt); }
+bool LoFinance::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    // The table's content was spawned on the layer the window had then; it follows the
+    // window's title to whatever layer raising gave it, so it draws and takes drags with it.
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIMultiView* table = Table();
+    GUIObject* content = table != nullptr ? table->GetContentView() : nullptr;
+    if (engine != nullptr && content != nullptr && m_Frame.m_TitleBar != nullptr) {
+        const int layer = engine->GetGUIObjectLayer(m_Frame.m_TitleBar);
+        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
+            engine->MoveGUIObjectToLayer(content, layer);
+    }
+    // With a pointer the widget whose pop-up is open stays lit.
+    if (m_HeldWidget >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
+        if (GUIObject* held = GetWidget(m_HeldWidget))
+            g_HudManager->ButtonSetOn(held);
+    return finished;
+}
 
 void LoFinance::Refresh() {
     FillData();
-    UpdateTab();
+    switch (m_CurrentTab) {
+    case TAB_SUMMARY:
+    case TAB_RESEARCH: UpdateTab(); break;
+    case TAB_MARKETING: {
+        // A held start button keeps its page: a rebuild would take the press away.
+        const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+        if (m_CampaignPressActive || (pointer && IsPointerOverCampaignButton()))
+            break;
+        ClearTab();
+        BuildTab();
+        break;
+    }
+    default:
+        ClearTab();
+        BuildTab();
+        break;
+    }
 }
 
 void LoFinance::OnTouchEnded(int, const MthVector2&) { m_HeldWidget = -1; }
@@ -208,7 +251,10 @@ GUIObject* LoFinance::GetRoot() { return m_Frame.m_Root; }
 
 GUIObject* LoFinance::GetHighlightTarget() { return m_Frame.m_Main; }
 
-GUIObject* LoFinance::GetDragView() { return nullptr; }
+GUIObject* LoFinance::GetDragView() {
+    GUIMultiView* table = m_CurrentTab == TAB_SUMMARY ? Table() : nullptr;
+    return table != nullptr ? table->GetContentView() : nullptr;
+}
 
 bool LoFinance::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
@@ -224,14 +270,37 @@ void LoFinance::OnScreenResized() {
         g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }
 
-GUIView* LoFinance::GetMonthColumn(int) const { return nullptr; }
+GUIMultiView* LoFinance::Table() const {
+    return m_CurrentTab == TAB_SUMMARY ? GUIMultiView::FromObject(m_Widgets[SUMMARY_TABLE]) : nullptr;
+}
 
-void LoFinance::BuildSummaryPage() {}
-void LoFinance::UpdateSummaryPage() {}
-void LoFinance::BuildMonthColumns() {}
-void LoFinance::BuildMonthColumn(GUIView*, int, int) {}
-void LoFinance::OnSummaryEvent(GUIObject*, int) {}
-void LoFinance::ChangeLoan(int) {}
-void LoFinance::BuildGraphPage() {}
-void LoFinance::UpdateGraphPage() {}
-void LoFinance::BuildGraph(const int32_t*, bool) {}
+GUIText* LoFinance::MakeText(GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
+                             int justifyH, int justifyV, const char* shown) const {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(vert);
+    label->SetPositionXY(x, y);
+    label->SetCharSize(size, size);
+    label->SetColorV(ink);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetHorzJustify(justifyH);
+    label->SetVertJustify(justifyV);
+    label->SetPremultipliedAlpha(true);
+    if (shown != nullptr)
+        label->SetText(shown);
+    return label;
+}
+
+void LoFinance::ShowRefusal() const {
+    if (m_Data == nullptr || g_HudManager == nullptr || !m_Data->m_MessageWaiting)
+        return;
+    char message[FINANCE_MESSAGE_BYTES];
+    std::memcpy(message, m_Data->m_Message, sizeof message);
+    message[sizeof message - 1] = '\0';
+    if (message[0] != '\0')
+        g_HudManager->ShowWarning(message, 2.0f);
+}

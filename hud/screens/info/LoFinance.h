@@ -5,6 +5,7 @@
 // funding page (tab 5) in LoFinancePages.cpp. Every page builds its widgets into slots 17 to 97
 // of the window's widget table and reads the game only through the session's finance record.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "game/core/finance.h"
@@ -18,6 +19,10 @@ class GUIMultiView;
 class GUIView;
 class GUIText;
 class GUIGraphViewFinance;
+
+// A summary cell: "-" for 0 and for no value (0x80000000), a loss as format_money shows it, a
+// gain with a "+" before it.
+void finance_cell_text(char* out, size_t capacity, int32_t value);
 
 class LoFinance : public HudLayout {
 public:
@@ -44,7 +49,8 @@ public:
         SUMMARY_BOTTOM_PANEL,
         SUMMARY_LOAN_LABEL,
         SUMMARY_REPAY,
-        SUMMARY_LOAN_VALUE,
+        SUMMARY_LOAN_VALUE,  // the value's box
+        SUMMARY_LOAN_TEXT,
         SUMMARY_BORROW,
         SUMMARY_INTEREST,
         SUMMARY_CASH_LABEL,
@@ -115,6 +121,8 @@ public:
     int GetColumnCount() const { return m_ColumnCount; }
     // The month column i (0 = newest) of the summary table, or null.
     GUIView* GetMonthColumn(int i) const;
+    // A text of column i: row -1 the header, 0 to 13 the categories, 14 the total; or null.
+    GUIText* GetMonthCell(int i, int row) const;
     // The graph label container and the scale the graph builder computed.
     GUIView* GetGraphLabels() const { return m_GraphLabels; }
     float GetGraphStepX() const { return m_GraphStepX; }
@@ -149,6 +157,15 @@ private:
     // Tabs 1 to 3.
     void BuildGraphPage();
     void UpdateGraphPage();
+    // The current graph tab's 32-week history in the record, or null.
+    const int32_t* GraphHistory() const;
+    // A refused loan change (the record's message) shown for 2 s.
+    void ShowRefusal() const;
+
+    // A text on the window's layer under `parent` (anchors 0 left/bottom... as GUIObject's).
+    GUIText* MakeText(GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
+                      int justifyH, int justifyV, const char* shown) const;
+    GUIMultiView* Table() const;
 
     // ---- Tabs 4 and 5 (LoFinancePages.cpp) --------------------------------------------------------
     void BuildMarketingPage();
@@ -175,6 +192,8 @@ private:
     // can read, so the buttons read these (blank) ones of the window's own.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     GUIView* m_GraphLabels = nullptr;
+    // The month columns (children of the column container, slot SUMMARY_COLUMNS), newest first.
+    GUIView* m_Columns[FINANCE_WINDOW_MONTHS] = {};
     int m_Layer = -1;
     float m_BaseWidth = WIDTH;
     float m_BaseHeight = HEIGHT;

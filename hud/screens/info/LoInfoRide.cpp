@@ -92,6 +92,11 @@ LoInfoRide::LoInfoRide(const Locator& locator, bool picked) {
     }
 }
 
+// The ride's own name (the ride list's cache, renamed with it).
+const char* LoInfoRide::RideName() const {
+    return m_Info.m_Ride.m_Name != nullptr ? m_Info.m_Ride.m_Name : m_Info.m_Name;
+}
+
 LoInfoRide::~LoInfoRide() {
     if (m_InfoOpen && g_GameSession != nullptr)
         g_GameSession->CloseWorldInfo(&m_Info);
@@ -119,7 +124,7 @@ bool LoInfoRide::CloseIfGone() {
 // ---- Frame ----------------------------------------------------------------------------------------
 
 void LoInfoRide::BuildFrame(int placement) {
-    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, m_Info.m_Name);
+    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
     m_Layer = AcquireInfoLayer();
     if (g_HudTemplates == nullptr)
         return;
@@ -380,7 +385,7 @@ void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {
         return;
     ShowAdjustError();
     // The refilled name: a refused one leaves the old.
-    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, m_Info.m_Name);
+    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
     ShowTitle();
 }
 

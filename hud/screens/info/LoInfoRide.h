@@ -122,6 +122,9 @@ public:
     // Aims the view list at train n (its entry 512 + n); nothing for n < 0 or no such entry.
     void ShowTrain(int train);
     void LinkMiniView();
+    // What the status button asks for: by the status (0 closed, 1 open, 2 testing; any other as
+    // closed), whether the ride crashed and can be tested, and whether the track designer runs.
+    static int NextStatusOf(int status, bool crashed, bool testable, bool designer);
     bool IsShop() const { return m_Info.m_Ride.m_Stall != 0; }
 
     // ---- Read back (and by the tabs) ------------------------------------------------------------
@@ -142,6 +145,7 @@ public:
     // ---- Frame ------------------------------------------------------------------------------------
 private:
     void FillInfo();
+    const char* RideName() const;
     void BuildFrame(int placement);
     void ShowTitle();
     GUIObject* TitleObject() const;

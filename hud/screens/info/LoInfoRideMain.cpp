@@ -350,12 +350,16 @@ void LoInfoRide::RefreshMainStatus() {
     status->SetColorV(m_Info.m_Ride.m_ViewStatusColour == STATUS_ALERT ? ALERT_INK : TEXT_INK);
 }
 
+int LoInfoRide::NextStatusOf(int status, bool crashed, bool testable, bool designer) {
+    const int from = status >= STATE_CLOSED && status <= STATE_TESTING ? status : int(STATE_CLOSED);
+    const auto& table = designer ? NEXT_STATUS_DESIGNER : NEXT_STATUS;
+    return table[crashed ? 1 : 0][testable ? 1 : 0][from];
+}
+
 int LoInfoRide::NextStatus() const {
     const RideWindowData& d = m_Info.m_Ride;
-    const int status = d.m_Status <= STATE_TESTING ? int(d.m_Status) : int(STATE_CLOSED);
     const bool designer = g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_TRACK_DESIGNER;
-    const auto& table = designer ? NEXT_STATUS_DESIGNER : NEXT_STATUS;
-    return table[d.m_Crashed ? 1 : 0][d.m_OpenAllowed ? 1 : 0][status];
+    return NextStatusOf(d.m_Status, d.m_Crashed != 0, d.m_OpenAllowed != 0, designer);
 }
 
 // ---- Events ---------------------------------------------------------------------------------------

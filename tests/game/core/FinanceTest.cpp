@@ -39,6 +39,7 @@ void run_ticks(int ticks) {
 }
 
 using FinanceLoan = ParkTest;
+using FinanceRepay = ParkTest;
 using FinanceBook = ParkTest;
 using FinanceYear = ParkTest;
 using MarketingCampaigns = ParkTest;
@@ -97,18 +98,69 @@ TEST_F(FinanceLoan, ALoadedNegativeLoanReadsZeroWithALogLine) {
     EXPECT_FALSE(quiet.Contains("Finance"));
 }
 
-TEST_F(FinanceLoan, TheRepayButtonAtLoanZeroLeavesTheMessageForTheHud) {
-    park_test_load_texts({1920, 2365});
-    set_money(50000, 0);
+namespace {
+
+// Every loan the window's buttons ask command 45 for, then run as the game runs it.
+std::vector<int32_t> s_AskedLoans;
+int32_t recording_issuer(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3,
+                         int32_t v4, int32_t* res1, int32_t* res2) {
+    if (command == GAME_COMMAND_SET_LOAN)
+        s_AskedLoans.push_back(v1);
+    return execute_game_command(command, x, y, flags, v1, v2, v3, v4, res1, res2);
+}
+
+}  // namespace
+
+TEST_F(FinanceRepay, ARepayStepsTenThousandOrWhatIsLeftAndAsksNothingWithoutALoan) {
+    struct Case {
+        const char* m_What;
+        int32_t m_Loan;
+        std::vector<int32_t> m_Asked;
+        int32_t m_LoanAfter;
+    };
+    const Case cases[] = {
+        {"a full step", 25000, {15000}, 15000},
+        {"exactly one step", 10000, {0}, 0},
+        {"less than a step repays it all", 4000, {0}, 0},
+        {"no loan: nothing is sent", 0, {}, 0},
+        {"a damaged negative loan: nothing is sent", -3000, {}, -3000},
+    };
+    park_test_load_texts({1919, 1920, 2365});
+    GameCommandIssuerGuard guard(recording_issuer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        set_money(50000, c.m_Loan);
+        finance_window_open();
+        s_AskedLoans.clear();
+        const FinanceWindowRecord* w = finance_window_button(1);
+        EXPECT_EQ(s_AskedLoans, c.m_Asked);
+        EXPECT_EQ(money().m_Loan, c.m_LoanAfter);
+        EXPECT_EQ(finance_get_cash(), 50000 - (c.m_Loan - c.m_LoanAfter));
+        EXPECT_EQ(w->m_MessageWaiting, 0);
+        EXPECT_STREQ(w->m_Message, "");
+    }
+}
+
+TEST_F(FinanceRepay, ARefusalLeavesItsTextAndTheNextPressClearsIt) {
+    park_test_load_texts({1918, 1919, 1920, 2365});
+    set_money(9999, 100000);
     finance_window_open();
     const FinanceWindowRecord* w = finance_window_button(1);
-    EXPECT_EQ(money().m_Loan, 0);
+    EXPECT_EQ(money().m_Loan, 100000);
     EXPECT_EQ(w->m_MessageWaiting, 1);
-    EXPECT_STREQ(w->m_Message, "T1920\nT2365");
-    // The borrow button adds 10000.
+    EXPECT_STREQ(w->m_Message, "T1920\nT1919");
+    // A borrow that goes through leaves no old refusal behind.
     finance_window_button(0);
-    EXPECT_EQ(money().m_Loan, 10000);
-    EXPECT_EQ(finance_get_cash(), 60000);
+    EXPECT_EQ(money().m_Loan, 110000);
+    EXPECT_EQ(finance_get_cash(), 19999);
+    EXPECT_EQ(w->m_MessageWaiting, 0);
+    EXPECT_STREQ(w->m_Message, "");
+    // Above the maximum.
+    set_money(1000, FINANCE_DEFAULT_MAX_LOAN);
+    finance_window_button(0);
+    EXPECT_EQ(money().m_Loan, FINANCE_DEFAULT_MAX_LOAN);
+    EXPECT_EQ(w->m_MessageWaiting, 1);
+    EXPECT_NE(std::string(w->m_Message).find("T2365"), std::string::npos);
 }
 
 TEST_F(FinanceBook, InterestOnTheDefaultLoanIs305AQuarterMonth) {

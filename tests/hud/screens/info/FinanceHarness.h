@@ -29,7 +29,11 @@ protected:
         Stub(LAYOUT_MAIN01, rootless);
         Stub(LAYOUT_MAIN02, rootless);
     }
-    void PlayPark(bool noMoney = false) { StartPlayedPark(noMoney); }
+    // The game paused: the calendar moves only through the Run calls below.
+    void PlayPark(bool noMoney = false) {
+        StartPlayedPark(noMoney);
+        m_Session->SetPaused(true);
+    }
 
     static FinanceState& Money() { return g_GameState.m_Park.m_Finance; }
     // Cash and loan as a loaded park brings them (the guarded copies rebuilt).
@@ -77,18 +81,21 @@ protected:
     void PressSlot(int slot) { Press(Page(slot)); }
 
     // The calendar played forward: every date job runs (histories, month ends, interest), and
-    // the finance updates it posts reach the window through the HUD.
+    // the finance updates it posts reach the window through the HUD, once, as a frame's batch.
     static void RunTicks(int ticks) {
+        begin_window_update_batch();
         for (int i = 0; i < ticks; ++i) {
             ++g_GameState.m_Date.m_TickCounter;
             date_tick();
         }
         post_window_update(WINDOW_UPDATE_FINANCE, 0);
+        flush_window_updates();
     }
     static void RunWeeks(int weeks) { RunTicks(weeks * DATE_TICKS_PER_MONTH / 4); }
     static void RunMonths(int months) { RunTicks(months * DATE_TICKS_PER_MONTH); }
     // To the first tick of the next month (the month-end shift done).
     static void RunToNextMonth() {
+        begin_window_update_batch();
         const uint16_t month = g_GameState.m_Date.m_MonthYear;
         int guard = DATE_TICKS_PER_MONTH + 1;
         while (g_GameState.m_Date.m_MonthYear == month && guard-- > 0) {
@@ -96,5 +103,6 @@ protected:
             date_tick();
         }
         post_window_update(WINDOW_UPDATE_FINANCE, 0);
+        flush_window_updates();
     }
 };

@@ -12,6 +12,8 @@
 #include "game/core/game_session.h"
 #include "game/core/locator.h"
 #include "game/core/sprite.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
 #include "gui/GUIManager.h"
@@ -20,6 +22,8 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/construction/HudRide.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoInfoRide.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
@@ -58,6 +62,17 @@ protected:
         ASSERT_NE(Hud()->GetHudGame(), nullptr);
     }
     const TestPark& Park() const { return m_Park; }
+    // The game run (unpaused) until the ride's first train has a car, at most `frames` frames.
+    void RunUntilTrains(int ride, int frames = 600) {
+        m_Session->SetPaused(false);
+        m_Session->SetGameSpeed(1);
+        for (int i = 0; i < frames; ++i) {
+            const Ride* r = ride_get_used(ride);
+            if (r != nullptr && ride_train_first_car(*r, 0) != nullptr)
+                return;
+            Frames(1);
+        }
+    }
 
     // ---- Locators ---------------------------------------------------------------------------------
     Locator RideLocator(int ride) const {
@@ -80,6 +95,41 @@ protected:
         pick.m_Z = first->m_Z;
         pick.m_Pointer = first;
         return pick;
+    }
+
+    // A pick of the first element of `kind` on the tile, as a tap on it gives (named as the
+    // ride's part).
+    Locator ElementPick(int ride, int tx, int ty, int kind) const {
+        Locator pick = RideLocator(ride);
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e)) {
+            if (tile_element_get_kind(e) != kind)
+                continue;
+            pick.m_ElementFlag = 1;
+            pick.m_PickKind = LOCATOR_PICK_MAP_POSITION;
+            pick.m_X = int16_t(tx * 32);
+            pick.m_Y = int16_t(ty * 32);
+            pick.m_Z = int16_t(tile_element_get_base(e) * 8);
+            pick.m_Key.m_X = pick.m_X;
+            pick.m_Key.m_Y = pick.m_Y;
+            pick.m_Key.m_Z = pick.m_Z;
+            pick.m_Key.m_Byte0 = tile_element_get_byte(e, 0);
+            for (int i = 0; i < 4; ++i)
+                pick.m_Key.m_Bytes4To7[i] = tile_element_get_byte(e, 4 + i);
+            pick.m_Pointer = e;
+            return pick;
+        }
+        ADD_FAILURE() << "no element of kind " << kind << " at " << tx << ", " << ty;
+        return pick;
+    }
+    // The value of the view list's selected entry, -1 with none.
+    int SelectedView() const {
+        const DropdownList& list = Window()->Data().m_ViewTargets;
+        return list.m_Selected < list.m_Count ? list.m_Entries[list.m_Selected].m_Value : -1;
+    }
+    // The warning on screen ("" for none).
+    std::string WarningText() const {
+        auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+        return warning != nullptr && warning->GetText() != nullptr ? warning->GetText()->GetText() : std::string();
     }
 
     // ---- The window -------------------------------------------------------------------------------

@@ -1,0 +1,412 @@
+// The finance window's summary page (tab 0): income and expenditure by month and category in a
+// table that scrolls sideways, the loan with its repay and borrow buttons, cash, park and
+// company value, and last month's food profit when the objective asks for it.
+#include <cstdio>
+#include <cstring>
+
+#include "game/core/game_session.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/info/LoFinance.h"
+
+namespace {
+
+constexpr const char* COLUMN_NAME = "FinanceAccountsView%d";
+constexpr int NAME_BYTES = 64;
+constexpr int TEXT_BYTES = 256;
+constexpr int32_t NO_VALUE = INT32_MIN;  // 0x80000000
+
+constexpr const char* CATEGORY_KEYS[EXPENDITURE_CATEGORY_COUNT] = {
+    "HUD_FINANCE_RIDE_CONSTRUCTION",
+    "HUD_FINANCE_RIDE_RUNNING_COSTS",
+    "HUD_FINANCE_LAND_PURCHASE",
+    "HUD_FINANCE_LANDSCAPING",
+    "HUD_FINANCE_PARK_ENTRANCE_TICKETS",
+    "HUD_FINANCE_RIDE_TICKETS",
+    "HUD_FINANCE_SHOP_SALES",
+    "HUD_FINANCE_SHOP_STOCK",
+    "HUD_FINANCE_FOOD_DRINK_SALES",
+    "HUD_FINANCE_FOOD_DRINK_STOCK",
+    "HUD_FINANCE_STAFF_WAGES",
+    "HUD_FINANCE_MARKETING",
+    "HUD_FINANCE_RESEARCH",
+    "HUD_FINANCE_LOAN_INTEREST",
+};
+
+constexpr float INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float CELL[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float NEWEST[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+constexpr float LOSS[4] = {1.0f, 0.25f, 0.0f, 1.0f};
+constexpr float DEBT[4] = {0.7f, 0.0f, 0.0f, 1.0f};
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float BAND_EVEN[4] = {0.0f, 0.0f, 0.0f, 0.4f};
+constexpr float BAND_ODD[4] = {0.0f, 0.0f, 0.0f, 0.2f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr float VALUE_BOX[4] = {0.35f, 0.3f, 0.25f, 0.5f};
+constexpr int ARROW_REGION = 84;
+
+constexpr float LABEL_SIZE = 0.65f;
+constexpr float CELL_SIZE = 0.6f;
+constexpr float CELL_MAX_WIDTH = 60.0f;
+constexpr float TABLE_HEIGHT = 166.0f;
+constexpr float TABLE_PANEL_HEIGHT = 172.0f;
+constexpr float TABLE_TOP = -4.0f;  // the table's top edge below the body's
+// Rows in a column, from the column's top: the header, the 14 categories, the total.
+constexpr float HEADER_Y = -7.0f;
+constexpr float TOTAL_GAP = 2.0f;
+constexpr float BOTTOM_HEIGHT = 36.0f;
+constexpr float BOTTOM_HEIGHT_FOOD = 52.0f;
+
+float row_y(float rowHeight, int row) { return HEADER_Y - rowHeight * float(row + 1); }
+
+void set_text(GUIObject* object, const char* shown) {
+    if (GUIText* text = GUIText::FromObject(object))
+        if (text->GetText() != shown)
+            text->SetText(shown);
+}
+
+void set_ink(GUIObject* object, const float ink[4]) {
+    if (GUIText* text = GUIText::FromObject(object))
+        text->SetColorV(ink);
+}
+
+GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
+                   const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        view->SetParent(parent);
+    view->SetHorzAnchor(horz);
+    view->SetVertAnchor(vert);
+    view->SetSize(w, h);
+    view->SetPositionXY(x, y);
+    view->SetColorV(colour);
+    view->SetCanCollide(false);
+    return view;
+}
+
+GUIButtonIcon* make_loan_button(int layer, GUIObject* parent, float x, float y, int frame, int normal, int other) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetButtonSize(16.0f, 16.0f);
+    t.SetButtonFrames(frame, frame, frame, frame, normal, other, other, other);
+    return t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x,
+                        y);
+}
+
+}  // namespace
+
+// "-" for nothing (0 or no value), a loss as it is, a gain with a "+".
+void finance_cell_text(char* out, size_t capacity, int32_t value) {
+    if (capacity == 0)
+        return;
+    if (value == 0 || value == NO_VALUE) {
+        std::snprintf(out, capacity, "-");
+        return;
+    }
+    char money[HUD_MONEY_TEXT_BYTES];
+    format_money(money, sizeof money, value);
+    std::snprintf(out, capacity, value < 0 ? "%s" : "+%s", money);
+}
+
+void LoFinance::BuildSummaryPage() {
+    ShowTitle("HUD_FINANCE_FINANCIAL_SUMMARY");
+    m_CellCounter = 0;
+    m_ColumnCount = 0;
+    m_SnapFirst = true;
+    m_SnapOnNewMonth = false;
+    m_SnapImmediate = true;
+    m_RowHeight = 10.0f;
+    const bool food = m_Data != nullptr && m_Data->m_ObjectiveIsProfit != 0;
+    const float w = m_Width;
+    const float f = w / 3.0f - 2.0f;
+    const float g = w - f - 6.0f;
+    GUIObject* body = m_Frame.m_Body;
+
+    if (g_HudTemplates != nullptr) {
+        HudTemplates& t = *g_HudTemplates;
+        t.Reset();
+        t.SetPanelFrame(13);
+        m_Widgets[SUMMARY_TABLE_PANEL] = t.MakePanel(
+            lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr,
+            -2.0f - (g + 4.0f) / 2.0f, TABLE_TOP + 3.0f - TABLE_PANEL_HEIGHT / 2.0f, g + 4.0f, TABLE_PANEL_HEIGHT);
+    }
+    if (GUIObject* panel = m_Widgets[SUMMARY_TABLE_PANEL]) {
+        if (GUIMultiView* table = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer))) {
+            m_Widgets[SUMMARY_TABLE] = table;
+            table->SetParent(panel);
+            table->SetHorzAnchor(GUI_ANCHOR_CENTER);
+            table->SetVertAnchor(GUI_ANCHOR_TOP);
+            table->SetSize(g, TABLE_HEIGHT);
+            table->SetPositionXY(0.0f, -3.0f - TABLE_HEIGHT / 2.0f);
+            table->SetOrderType(GUIMultiView::ORDER_TOP);
+            if (GUIContentView* content = table->GetContentView())
+                content->SetColorV(CLEAR);
+            table->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 3.0f, 1.0f);
+            table->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 16.0f, 0.0f, -1.0f);
+        }
+    }
+
+    // The label column, one row per category in line with the table's cells.
+    const float labelX = 4.0f;
+    const float tableTop = TABLE_TOP;
+    m_Widgets[SUMMARY_HEADER] =
+        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, LABEL_SIZE, LIGHT,
+                 GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_EXPENDITURE_INCOME"));
+    for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c)
+        m_Widgets[SUMMARY_LABEL + c] =
+            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE, INK,
+                     GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text(CATEGORY_KEYS[c]));
+    m_Widgets[SUMMARY_TOTAL_LABEL] =
+        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX + f,
+                 tableTop + row_y(m_RowHeight, EXPENDITURE_CATEGORY_COUNT) - TOTAL_GAP, 0.75f, INK,
+                 GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_TOTAL"));
+    for (int slot = SUMMARY_HEADER; slot <= SUMMARY_TOTAL_LABEL; ++slot)
+        if (GUIText* label = GUIText::FromObject(m_Widgets[slot]))
+            label->SetMaxWidth(true, f);
+
+    // The bottom panel: loan, cash, park and company value.
+    const float bottomHeight = food ? BOTTOM_HEIGHT_FOOD : BOTTOM_HEIGHT;
+    if (g_HudTemplates != nullptr) {
+        HudTemplates& t = *g_HudTemplates;
+        t.Reset();
+        t.SetPanelFrame(12);
+        t.SetPanelColour(0.6f, 0.55f, 0.5f, 1.0f);
+        m_Widgets[SUMMARY_BOTTOM_PANEL] =
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, nullptr,
+                        0.0f, bottomHeight / 2.0f + 1.0f, w - 2.0f, bottomHeight);
+    }
+    GUIObject* bottom = m_Widgets[SUMMARY_BOTTOM_PANEL];
+    if (bottom != nullptr) {
+        char caption[TEXT_BYTES];
+        const float row1 = -10.0f, row2 = -26.0f, row3 = -42.0f;
+        std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LOAN"));
+        m_Widgets[SUMMARY_LOAN_LABEL] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 40.0f, row1, 0.6f, LIGHT,
+                                                 GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
+        m_Widgets[SUMMARY_REPAY] = make_loan_button(m_Layer, bottom, 51.0f, row1, 20, 6, 7);
+        if (GUIView* box =
+                make_view(m_Layer, bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 83.0f, row1, 44.0f, 16.0f, VALUE_BOX)) {
+            m_Widgets[SUMMARY_LOAN_VALUE] = box;
+            m_Widgets[SUMMARY_LOAN_TEXT] = MakeText(box, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.6f, INK,
+                                                    GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_CENTER, "");
+            if (GUIText* text = GUIText::FromObject(m_Widgets[SUMMARY_LOAN_TEXT]))
+                text->SetMaxWidth(true, 42.0f);
+        }
+        m_Widgets[SUMMARY_BORROW] = make_loan_button(m_Layer, bottom, 115.0f, row1, 21, 8, 9);
+        m_Widgets[SUMMARY_INTEREST] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 126.0f, row1, 0.55f, INK,
+                                               GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, "");
+
+        GUIText* parts[2] = {nullptr, nullptr};
+        std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_CASH"));
+        if (g_HudTemplates != nullptr)
+            g_HudTemplates->MakeShadowText(parts, m_Layer, bottom, caption, 4.0f, row2, w / 2.0f, LABEL_SIZE);
+        m_Widgets[SUMMARY_CASH_LABEL] = parts[0];
+        m_Widgets[SUMMARY_CASH_VALUE] = parts[1];
+        set_ink(parts[0], LIGHT);
+        if (parts[1] != nullptr) {
+            parts[1]->SetColorV(INK);
+            parts[1]->SetCharSize(0.6f, 0.6f);
+        }
+
+        std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
+        m_Widgets[SUMMARY_PARK_VALUE_LABEL] =
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row1, 0.6f, LIGHT,
+                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
+        m_Widgets[SUMMARY_PARK_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row1, 0.6f, INK,
+                                                 GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
+        std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_COMPANY_VALUE"));
+        m_Widgets[SUMMARY_COMPANY_VALUE_LABEL] =
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row2, 0.6f, LIGHT,
+                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
+        m_Widgets[SUMMARY_COMPANY_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row2, 0.6f, INK,
+                                                    GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
+        for (int slot :
+             {SUMMARY_PARK_VALUE_LABEL, SUMMARY_PARK_VALUE, SUMMARY_COMPANY_VALUE_LABEL, SUMMARY_COMPANY_VALUE})
+            if (GUIText* text = GUIText::FromObject(m_Widgets[slot]))
+                text->SetMaxWidth(true, m_ParkValueMaxWidth);
+
+        if (food) {
+            std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LAST_MONTHS_PROFIT_FROM_FOOD"));
+            GUIText* pair[2] = {nullptr, nullptr};
+            if (g_HudTemplates != nullptr)
+                g_HudTemplates->MakeShadowText(pair, m_Layer, bottom, caption, 4.0f, row3, w - 10.0f, LABEL_SIZE);
+            m_Widgets[SUMMARY_FOOD_PROFIT_LABEL] = pair[0];
+            m_Widgets[SUMMARY_FOOD_PROFIT] = pair[1];
+            set_ink(pair[0], LIGHT);
+            if (pair[1] != nullptr) {
+                pair[1]->SetColorV(INK);
+                pair[1]->SetCharSize(0.6f, 0.6f);
+            }
+        }
+    }
+    UpdateTab();
+    SetHeight(food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT);
+}
+
+void LoFinance::UpdateSummaryPage() {
+    FillData();
+    if (m_Data == nullptr)
+        return;
+    GUIMultiView* table = Table();
+    GUIContentView* content = table != nullptr ? table->GetContentView() : nullptr;
+    // At (or within half a column of) the newest month, a new month is followed.
+    if (content != nullptr && !content->IsPastMinX(m_ColumnWidth / 2.0f, true))
+        m_SnapOnNewMonth = true;
+    BuildMonthColumns();
+
+    char shown[TEXT_BYTES];
+    char money[HUD_MONEY_TEXT_BYTES];
+    format_money_whole(money, sizeof money, m_Data->m_Loan);
+    set_text(m_Widgets[SUMMARY_LOAN_TEXT], money);
+    std::snprintf(shown, sizeof shown, "@ %d%% %s", int(m_Data->m_InterestRate), hud_text("HUD_PER_YEAR"));
+    set_text(m_Widgets[SUMMARY_INTEREST], shown);
+    format_money(money, sizeof money, m_Data->m_Cash);
+    set_text(m_Widgets[SUMMARY_CASH_VALUE], money);
+    set_ink(m_Widgets[SUMMARY_CASH_VALUE], m_Data->m_Cash < 0 ? DEBT : INK);
+    if (m_Data->m_ObjectiveIsProfit) {
+        format_money(money, sizeof money, m_Data->m_LastMonthProfit);
+        set_text(m_Widgets[SUMMARY_FOOD_PROFIT], money);
+    }
+    format_money_whole(money, sizeof money, m_Data->m_ParkValue);
+    set_text(m_Widgets[SUMMARY_PARK_VALUE], money);
+    format_money_whole(money, sizeof money, m_Data->m_CompanyValue);
+    set_text(m_Widgets[SUMMARY_COMPANY_VALUE], money);
+}
+
+void LoFinance::BuildMonthColumns() {
+    int n = m_Data != nullptr ? m_Data->m_MonthCount : 0;
+    n = n < 0 ? 0 : n > FINANCE_WINDOW_MONTHS ? FINANCE_WINDOW_MONTHS : n;
+    if (n == m_ColumnCount)
+        m_SnapOnNewMonth = false;
+    m_ColumnCount = n;
+    m_ColumnWidth = COLUMN_WIDTH;
+    lo_box_destroy(m_Widgets[SUMMARY_COLUMNS]);
+    lo_box_destroy(m_Widgets[SUMMARY_SNAP_MARKER]);
+    m_Widgets[SUMMARY_COLUMNS] = m_Widgets[SUMMARY_SNAP_MARKER] = nullptr;
+    for (GUIView*& column : m_Columns)
+        column = nullptr;
+    GUIMultiView* table = Table();
+    GUIContentView* content = table != nullptr ? table->GetContentView() : nullptr;
+    if (content == nullptr)
+        return;
+    const float height = table->GetHeight();
+    const float width = m_ColumnWidth * float(n);
+    table->SetContentSize(width, height);
+    GUIView* marker =
+        make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                  m_ColumnWidth * float(n - 1) + m_ColumnWidth / 2.0f, -height / 2.0f, m_ColumnWidth, height, CLEAR);
+    m_Widgets[SUMMARY_SNAP_MARKER] = marker;
+    GUIView* container = make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, width / 2.0f, -height / 2.0f,
+                                   width, height, CLEAR);
+    m_Widgets[SUMMARY_COLUMNS] = container;
+    if (container != nullptr)
+        for (int i = 0; i < n; ++i)
+            BuildMonthColumn(container, i, n);
+    if (m_SnapFirst || m_SnapOnNewMonth) {
+        m_SnapFirst = m_SnapOnNewMonth = false;
+        if (n > 0 && marker != nullptr)
+            content->SnapToChild(marker, m_SnapImmediate);
+    }
+}
+
+void LoFinance::BuildMonthColumn(GUIView* container, int i, int n) {
+    const FinanceMonthRow& month = m_Data->m_Months[i];
+    const int place = n - 1 - i;  // 0 = leftmost
+    const float height = container->GetHeight();
+    GUIView* column = make_view(m_Layer, container, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER,
+                                m_ColumnWidth * float(place) + m_ColumnWidth / 2.0f, 0.0f, m_ColumnWidth, height,
+                                place % 2 == 0 ? BAND_EVEN : BAND_ODD);
+    if (column == nullptr)
+        return;
+    m_Columns[i] = column;
+    char name[NAME_BYTES];
+    std::snprintf(name, sizeof name, COLUMN_NAME, i);
+    column->SetCanCollide(true);
+    column->SetId(name);
+
+    char key[NAME_BYTES];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(month.m_Month));
+    if (GUIText* header =
+            MakeText(column, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f, HEADER_Y, CELL_SIZE, i == 0 ? NEWEST : CELL,
+                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, hud_text(key)))
+        header->SetMaxWidth(true, CELL_MAX_WIDTH);
+    char shown[HUD_MONEY_TEXT_BYTES + 2];
+    for (int c = 0; c <= EXPENDITURE_CATEGORY_COUNT; ++c) {
+        const bool total = c == EXPENDITURE_CATEGORY_COUNT;
+        const int32_t value = total ? month.m_Total : month.m_Values[c];
+        finance_cell_text(shown, sizeof shown, value);
+        const bool loss = total && value < 0 && value != NO_VALUE;
+        const float* ink = !total || value == 0 || value == NO_VALUE ? CELL : loss ? LOSS : NEWEST;
+        const float y = row_y(m_RowHeight, c) - (total ? TOTAL_GAP : 0.0f);
+        GUIText* cell = MakeText(column, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f, y, CELL_SIZE, ink,
+                                 GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, shown);
+        if (cell != nullptr) {
+            cell->SetMaxWidth(true, CELL_MAX_WIDTH);
+            if (loss)
+                cell->SetPremultipliedAlpha(false);
+        }
+        m_CellCounter = total ? 0 : m_CellCounter + 1;
+    }
+}
+
+GUIView* LoFinance::GetMonthColumn(int i) const {
+    return i >= 0 && i < m_ColumnCount && i < FINANCE_WINDOW_MONTHS ? m_Columns[i] : nullptr;
+}
+
+GUIText* LoFinance::GetMonthCell(int i, int row) const {
+    GUIView* column = GetMonthColumn(i);
+    // The header first, then the 14 categories and the total.
+    int k = -1;
+    for (GUIObject* child = column != nullptr ? column->GetFirstChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling(), ++k)
+        if (k == row)
+            return GUIText::FromObject(child);
+    return nullptr;
+}
+
+void LoFinance::ChangeLoan(int button) {
+    if (g_GameSession == nullptr)
+        return;
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayReleaseSoundPanned();
+    m_Data = g_GameSession->FinanceButton(button);
+    ShowRefusal();
+    UpdateTab();
+}
+
+void LoFinance::OnSummaryEvent(GUIObject* sender, int eventType) {
+    GUIObject* repay = m_Widgets[SUMMARY_REPAY];
+    GUIObject* borrow = m_Widgets[SUMMARY_BORROW];
+    if (eventType == GUI_EVENT_PRESS) {
+        if (sender == repay || sender == borrow) {
+            if (g_HudManager != nullptr)
+                g_HudManager->PlayClickSound();
+            return;
+        }
+        for (int i = 0; i < m_ColumnCount; ++i)
+            if (sender == m_Columns[i]) {
+                BringToFront();
+                return;
+            }
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        if (sender == repay)
+            ChangeLoan(1);
+        else if (sender == borrow)
+            ChangeLoan(0);
+    }
+}
