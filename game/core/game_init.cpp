@@ -4,6 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/date.h"
+#include "game/core/debug_options.h"
 #include "game/core/game_audio.h"
 #include "game/core/game_config.h"
 #include "game/core/game_memory.h"
@@ -80,7 +81,7 @@ const GameInitSlots BUILT_IN_SLOTS = {
                 {"log_memory_at_start", log_memory_at_start},
                 {"game_memory_report", game_memory_report},
                 {"print_code_version", print_code_version},
-                {"debug_options_rebuild_mask", nullptr},
+                {"debug_options_rebuild_mask", debug_options_rebuild_mask},
                 {"game_tick_reset", game_tick_reset},
                 {"clear_any_view_dirty", clear_any_view_dirty},
                 {"palette_set_default", palette_set_default},

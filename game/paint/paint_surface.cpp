@@ -718,7 +718,8 @@ void paint_surface_element(TileElement* element, int, int height) {
     }
 
     const bool see_through = flags & (PAINT_FLAG_SEE_THROUGH_WALLS | PAINT_FLAG_SEE_THROUGH_LAND);
-    if (drawn && land.m_Zoom == 0 && (debug_flag_is_set(2) || (!see_through && game_get_smoothing())))
+    if (drawn && land.m_Zoom == 0 &&
+        (debug_flag_is_set(DEBUG_OPTION_SMOOTH_LAND) || (!see_through && game_get_smoothing())))
         blend(land);
 
     if ((flags & PAINT_FLAG_SEE_THROUGH_WALLS) && !(flags & PAINT_FLAG_SEE_THROUGH_LAND) &&

@@ -479,7 +479,7 @@ void LoInfoRide::OpenRiderWindow(const Locator& pick) {
         }
         if (!info_make_room())
             return;
-        HudGame::OpenGuestInfo(&rider, 1);
+        HudGame::OpenGuestInfo(&rider, 0);
         return;
     }
 }

@@ -245,7 +245,61 @@ public:
     void RefreshMaintenanceTab();
     void OnMaintenanceTabEvent(GUIObject* sender, int eventType);
 
-    // ---- Operating and maintenance tab state (rop) ---------------------------------------------
+    // ---- Operating and maintenance tabs: slots and row helpers ---------------------------------
+    // A plain switch row in consecutive slots: the switch, then its label. Slot numbers of the
+    // two tabs below are plain ints so that a row's first slot and an offset add up.
+    static constexpr int SWITCH_ROW_SWITCH = 0;
+    static constexpr int SWITCH_ROW_LABEL = 1;
+    static constexpr int SWITCH_ROW_SLOTS = 2;
+    // The operating tab's widgets; a row's slots are its first and those after it.
+    static constexpr int OP_MODE_LIST = TAB_SLOT;
+    static constexpr int OP_MODE_VALUE = OP_MODE_LIST + 1;
+    static constexpr int OP_CIRCUITS = OP_MODE_VALUE + SPINNER_ROW_SLOTS;
+    static constexpr int OP_LIFT_SPEED = OP_CIRCUITS + SPINNER_ROW_SLOTS;
+    static constexpr int OP_BLOCK_LABEL = OP_LIFT_SPEED + SPINNER_ROW_SLOTS;
+    static constexpr int OP_BLOCK_VALUE = OP_BLOCK_LABEL + 1;
+    static constexpr int OP_WAIT_FOR = OP_BLOCK_VALUE + 1;  // a switch row
+    static constexpr int OP_WAIT_FOR_LIST = OP_WAIT_FOR + SWITCH_ROW_SLOTS;
+    static constexpr int OP_LEAVE = OP_WAIT_FOR_LIST + 1;  // a switch row
+    static constexpr int OP_MIN_WAIT = OP_LEAVE + SWITCH_ROW_SLOTS;
+    static constexpr int OP_MAX_WAIT = OP_MIN_WAIT + SWITCH_SPINNER_ROW_SLOTS;
+    static constexpr int OP_SYNC = OP_MAX_WAIT + SWITCH_SPINNER_ROW_SLOTS;  // a switch row
+    static constexpr int OP_SLOT_END = OP_SYNC + SWITCH_ROW_SLOTS;
+    // The maintenance tab's widgets.
+    static constexpr int MT_RELIABILITY_LABEL = TAB_SLOT;
+    static constexpr int MT_RELIABILITY_BAR = TAB_SLOT + 1;
+    static constexpr int MT_RELIABILITY_VALUE = TAB_SLOT + 2;
+    static constexpr int MT_DOWNTIME_LABEL = TAB_SLOT + 3;
+    static constexpr int MT_DOWNTIME_BAR = TAB_SLOT + 4;
+    static constexpr int MT_DOWNTIME_VALUE = TAB_SLOT + 5;
+    static constexpr int MT_SINCE_LABEL = TAB_SLOT + 6;
+    static constexpr int MT_SINCE_VALUE = TAB_SLOT + 7;
+    static constexpr int MT_INSPECTION_LABEL = TAB_SLOT + 8;
+    static constexpr int MT_INSPECTION_LIST = TAB_SLOT + 9;
+    static constexpr int MT_CALL_MECHANIC = TAB_SLOT + 10;  // absent while the editor runs
+    static constexpr int MT_MECHANIC_IMAGE = TAB_SLOT + 11;
+    static constexpr int MT_BREAKDOWN_LABEL = TAB_SLOT + 12;
+    static constexpr int MT_BREAKDOWN_VALUE = TAB_SLOT + 13;
+    static constexpr int MT_MECHANIC_STATUS = TAB_SLOT + 14;
+    static constexpr int MT_SLOT_END = TAB_SLOT + 15;
+    void BuildSwitchRow(GUIObject* parent, int firstSlot, const char* name, float y, float width);
+    // A row's switch shown with the control bit, in the state.
+    void SetRowSwitch(int slot, bool on, uint32_t bit);
+    // Where one step of - or + takes the value: towards the range only, never past a limit; the
+    // value itself at the limit it moves to.
+    static int32_t SpinnerTarget(const ValueRange& spinner, bool up);
+    bool IsRowStepButton(GUIObject* sender, int firstSlot) const;
+    // A plain spinner row's events: the hold on press, its end on leave or focus loss, one step
+    // on an activation that repeated nothing. True when the sender is the row's.
+    bool OnSpinnerEvent(GUIObject* sender, int eventType, int firstSlot, const ValueRange& spinner, int valueId);
+    // The switch's shown state sent as bool `boolId`, the refusal shown, the tab refreshed.
+    bool SendSwitch(GUIObject* sender, int boolId);
+    // The mechanic fixing the ride (or the nearest free one): its window raised or opened; the
+    // game's text as a warning when there is none.
+    void CallMechanic();
+    Locator m_MechanicLocator{};
+
+    // The maintenance tab's refresh clock.
     float m_MaintenanceTimer = 0.0f;
 
 private:

@@ -109,7 +109,7 @@ TEST_F(GameInterfaceForwards, RidesAndFilesAnswerTheGamesRecords) {
     EXPECT_EQ(Interface().GetRideSelectorGroups(), game_ride_selector_groups());
     EXPECT_EQ(Interface().GetScenarioRecord(0), nullptr);
     EXPECT_EQ(Interface().GetDebugOptionCount(), 0);
-    EXPECT_STREQ(Interface().GetDebugOptionName(3), "");
+    EXPECT_STREQ(Interface().GetDebugOptionName(3), "NONE");
 }
 
 TEST_F(GameInterfaceForwards, ADesignThatFailsToLoadNamesItsPreview) {

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -251,9 +252,12 @@ TEST_F(TextCensus, EveryHudKeyOfTheCodeAndEveryBuiltKeyHasText) {
             }
         }
     }
+    std::map<std::string, int> runFirst;  // a run's prefix and its first number
     const auto add_run = [&](const std::string& prefix, int first, int last, const char* suffix = "") {
         for (int n = first; n <= last; ++n)
             keys.insert(prefix + std::to_string(n) + suffix);
+        if (suffix[0] == '\0' && runFirst.count(prefix) == 0)
+            runFirst[prefix] = first;
     };
     add_run("HUD_TIPSHINTS_TIP_", 1, 22);
     add_run("HUD_TIPSHINTS_HINT_", 1, 10);
@@ -275,8 +279,12 @@ TEST_F(TextCensus, EveryHudKeyOfTheCodeAndEveryBuiltKeyHasText) {
     LogCapture log;
     for (const std::string& key : keys)
         EXPECT_NE(hud->GetText(key.c_str()), key) << key;
-    for (const std::string& prefix : prefixes)
-        EXPECT_NE(hud->GetText((prefix + "0").c_str()), prefix + "0") << prefix << "%d";
+    // A prefix the code completes with a number: its first key, that of its run when it has one.
+    for (const std::string& prefix : prefixes) {
+        const auto run = runFirst.find(prefix);
+        const std::string first = prefix + std::to_string(run != runFirst.end() ? run->second : 0);
+        EXPECT_NE(hud->GetText(first.c_str()), first) << prefix << "%d";
+    }
     EXPECT_FALSE(log.Contains("Missing MLT!"));
 }
 

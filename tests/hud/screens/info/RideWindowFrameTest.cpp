@@ -6,13 +6,14 @@
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIMiniView.h"
+#include "gui/GUITypes.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
 
 namespace {
 
 class RideWindowFrame : public RideWindowHarness {};
 
-TEST_F(RideWindowFrame, APickAimsTheViewAtThePickedStationAndTheRideAtTheWholeRide) {
+TEST_F(RideWindowFrame, APickAimsTheViewAtThePickedTrainOrStationAndTheRideAtTheWholeRide) {
     PlayPark(false, false);
     const int ride = Park().m_Ride;
     struct Case {
@@ -20,7 +21,9 @@ TEST_F(RideWindowFrame, APickAimsTheViewAtThePickedStationAndTheRideAtTheWholeRi
         Locator m_Pick;
         int m_View;
     };
+    ASSERT_NE(AddTrain(ride, 0), nullptr);
     const Case cases[] = {
+        {"car", CarPick(ride, 0), RIDE_VIEW_TRAIN + 0},
         {"entrance", ElementPick(ride, TEST_PARK_ENTRANCE_X, TEST_PARK_SIDE_Y, TILE_ELEMENT_KIND_ENTRANCE),
          RIDE_VIEW_STATION + 0},
         {"station piece", ElementPick(ride, TEST_PARK_STATION_X, TEST_PARK_STATION_Y, TILE_ELEMENT_KIND_TRACK),
@@ -77,7 +80,10 @@ TEST_F(RideWindowFrame, TheCurrentTabsButtonRebuildsNothingAnotherSwitchesAndUnb
     Press(LoInfoRide::TAB_BUTTON_SLOT + RIDE_TAB_MAINTENANCE);
     EXPECT_EQ(window->GetCurrentTab(), RIDE_TAB_MAINTENANCE);
     EXPECT_EQ(window->GetBuildCount(), builds + 1);
-    EXPECT_EQ(window->GetWidget(LoInfoRide::MAIN_VIEW), nullptr);  // the main tab's widgets went
+    // The main tab's widgets went (the maintenance tab's own fill the same slots).
+    GUIObject* first = window->GetWidget(LoInfoRide::MAIN_VIEW);
+    EXPECT_TRUE(first == nullptr || first->GetTypeId() != GUITYPE_MINI_VIEW);
+    EXPECT_EQ(window->GetMiniView(), nullptr);
     Logs().Clear();
     window->SelectTab(RIDE_TAB_VEHICLES);
     EXPECT_TRUE(Logs().Contains("LoInfoRide Error : Unknown tab"));

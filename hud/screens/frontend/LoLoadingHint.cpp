@@ -1,0 +1,232 @@
+#include "hud/screens/frontend/LoLoadingHint.h"
+
+#include <cstdio>
+
+#include "engine/HelixEngine.h"
+#include "engine/MT19937.h"
+#include "game/core/game_session.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_LOADING_HINT, HUD_OPEN_LAYOUT, lo_loading_hint_create) { return new LoLoadingHint(); }
+
+namespace {
+
+constexpr int HINT_REGION = 272;  // the bulb of the UI sheet
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float PANEL_TINT[4] = {1.0f, 0.9f, 0.6f, 1.0f};
+constexpr float TITLE_INK[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float PANEL_HEIGHT = 72.0f;
+constexpr float RESIZE_MARGIN = 212.0f;
+constexpr float TEXT_MARGIN = 48.0f;
+
+float ui_scale(HelixEngine* engine) {
+    const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;
+    return s != 0.0f ? s : 1.0f;
+}
+
+GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, const float colour[4], int justify,
+                   float maxWidth, const char* text) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LoLoadingHint::LAYER));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(vert);
+    label->SetPositionXY(x, y);
+    label->SetCharSize(0.75f, 0.75f);
+    label->SetColorV(colour);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetHorzJustify(justify);
+    label->SetVertJustify(vert == 0 ? GUIText::JUSTIFY_TOP : GUIText::JUSTIFY_CENTER);
+    label->SetMaxWidth(true, maxWidth);
+    label->SetCanCollide(false);
+    label->SetText(text != nullptr ? text : "");
+    return label;
+}
+
+bool overlay_shown() { return g_HudResourceManager != nullptr && g_HudResourceManager->IsLoadingScreenShown(); }
+
+}  // namespace
+
+// ---- What both hint panels share ----------------------------------------------------------------------
+
+float lo_hint_safe_width() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return 0.0f;
+    const HelixEngineConfig& config = engine->GetConfig();
+    return (float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) /
+           ui_scale(engine);
+}
+
+GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetPanelFrame(11);
+    t.SetPanelBorder(8.0f, 8.0f);
+    t.SetPanelColour(tint[0], tint[1], tint[2], tint[3]);
+    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LoLoadingHint::LAYER), nullptr, 1, 2, id, 0.0f,
+                                      36.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
+    if (panel != nullptr)
+        panel->SetCanCollide(true);
+    return panel;
+}
+
+GUIView* lo_hint_icon(GUIFrameView* panel, float y) {
+    if (panel == nullptr)
+        return nullptr;
+    GUIView* icon = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LoLoadingHint::LAYER));
+    if (icon == nullptr)
+        return nullptr;
+    icon->SetParent(panel);
+    icon->SetHorzAnchor(0);
+    icon->SetVertAnchor(1);
+    icon->SetTexture(hud_ui_item(HUD_ITEM_UI), HINT_REGION, false, true);
+    icon->SetSize(32.0f, 32.0f);
+    icon->SetPositionXY(24.0f, y);
+    icon->SetColorV(WHITE);
+    icon->SetCanCollide(false);
+    return icon;
+}
+
+GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text) {
+    if (panel == nullptr)
+        return nullptr;
+    return make_text(panel, 1, 0, x, y, BLACK, GUIText::JUSTIFY_CENTER, 0.75f * lo_hint_safe_width() - TEXT_MARGIN,
+                     text);
+}
+
+void lo_hint_resize(GUIFrameView* panel, GUIText* body) {
+    const float width = lo_hint_safe_width() - RESIZE_MARGIN;
+    if (panel != nullptr) {
+        panel->SetSize(width, PANEL_HEIGHT);
+        panel->SetFrameSize(width, PANEL_HEIGHT);
+    }
+    if (body != nullptr)
+        body->SetMaxWidth(true, width - TEXT_MARGIN);
+}
+
+bool lo_hint_pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
+
+// ---- The loading hint -----------------------------------------------------------------------------------
+
+LoLoadingHint::LoLoadingHint() {
+    ChooseText();
+    Build();
+}
+
+LoLoadingHint::~LoLoadingHint() { ReleaseWidgets(); }
+
+void LoLoadingHint::ChooseText() {
+    HudManager* hud = g_HudManager;
+    GameSession* session = g_GameSession;
+    const bool tips = session != nullptr && session->GetLoadingTips();
+    const bool facts = session != nullptr && session->GetLoadingFacts();
+    bool hint = hud != nullptr && hud->IsLoadingHintNext();
+    if (tips && !facts)
+        hint = false;
+    else if (!tips && facts)
+        hint = true;
+    m_IsHint = hint ? 1 : 0;
+    if (hint) {
+        const int count = hud != nullptr && hud->GetHintCount() > 0 ? hud->GetHintCount() : HudManager::LOADING_HINTS;
+        const int number = int(random_next() % uint32_t(count)) + 1;
+        std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_HINT_%d", number);
+        if (hud != nullptr)
+            hud->SetLoadingHintNext(false);
+        return;
+    }
+    const int count = hud != nullptr && hud->GetTipCount() > 0 ? hud->GetTipCount() : HudManager::LOADING_TIPS;
+    int index = session != nullptr ? session->GetLoadingTipIndex() : 0;
+    // A hand-edited options file may hold any byte here: it starts the tips again.
+    if (index < 0 || index >= count)
+        index = 0;
+    const bool pointerForm = lo_hint_pointer_mode() && (index == 0 || index == 2);
+    std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d%s", index + 1, pointerForm ? "_DT" : "");
+    if (hud != nullptr)
+        hud->SetLoadingHintNext(true);
+    if (session != nullptr)
+        session->SetLoadingTipIndex(index + 1 < count ? index + 1 : 0);
+}
+
+void LoLoadingHint::Build() {
+    if ((m_Panel = lo_hint_panel(PANEL_TINT, "LoadingHintPanel")) == nullptr)
+        return;
+    m_Panel->SetObjectAnimSet(hud_anim_set());
+    const float width = 0.75f * lo_hint_safe_width();
+    if (g_HudTemplates != nullptr) {
+        HudTemplates& t = *g_HudTemplates;
+        t.Reset();
+        t.SetPanelFrame(10);
+        t.SetPanelColour(0.0f, 0.0f, 0.0f, 0.5f);
+        m_TitleTab = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), m_Panel, 0, 0, nullptr, width / 6.0f + 4.0f,
+                                 -12.0f, width / 3.0f, 16.0f);
+    }
+    if (m_TitleTab != nullptr) {
+        m_TitleTab->SetCanCollide(false);
+        m_Title = make_text(m_TitleTab, 0, 1, 4.0f, 0.0f, TITLE_INK, GUIText::JUSTIFY_LEFT, width / 3.0f - 8.0f,
+                            hud_text(m_IsHint != 0 ? "HUD_TIPSHINTS_HINTTITLE" : "HUD_TIPSHINTS_TIPTITLE"));
+    }
+    m_Body = lo_hint_body(m_Panel, 16.0f, -24.0f, hud_text(m_Key));
+    m_Icon = lo_hint_icon(m_Panel, 0.0f);
+}
+
+void LoLoadingHint::ReleaseWidgets() {
+    lo_box_destroy(m_Panel);  // everything else hangs from it
+    m_Panel = nullptr;
+    m_TitleTab = nullptr;
+    m_Title = nullptr;
+    m_Body = nullptr;
+    m_Icon = nullptr;
+}
+
+GUIObject* LoLoadingHint::GetRoot() { return m_Panel; }
+
+bool LoLoadingHint::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
+
+bool LoLoadingHint::Update(float dt) {
+    HudLayout::Update(dt);
+    if (m_CloseRequested != 0) {
+        m_CloseRequested = 0;
+        m_Age = 0.0f;
+        CloseWithAnim("HintOutAnim");
+    }
+    if (IsAnimatingOut())
+        return IsFinished();
+    m_Age += dt;
+    if (!overlay_shown() && m_Age > CLOSE_SECONDS)
+        m_CloseRequested = 1;
+    return IsFinished();
+}
+
+void LoLoadingHint::CloseOnTouch() {
+    if (!overlay_shown() && !IsAnimatingOut() && !IsFinished())
+        CloseNow();
+}
+
+void LoLoadingHint::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    (void)index;
+    (void)from;
+    (void)to;
+    CloseOnTouch();
+}
+
+void LoLoadingHint::OnTouchEnded(int index, const MthVector2& position) {
+    (void)index;
+    (void)position;
+    CloseOnTouch();
+}
+
+void LoLoadingHint::OnScreenResized() { lo_hint_resize(m_Panel, m_Body); }

@@ -1,0 +1,76 @@
+#pragma once
+// The loading hint (layout type 50): a panel at the bottom centre of the screen with a tip or
+// a hint while a park loads. Tips run 1 to 22 in turn across loading screens and runs (the
+// session keeps the index in the options); hints are picked at random; with both options on
+// the two alternate. The panel stays while the loading overlay shows; after it, the first touch
+// move or end closes it at once, or it fades ("HintOutAnim") 12 seconds after it opened. The
+// resource manager opens it once per loading screen. Main thread only.
+
+#include <cstdint>
+
+#include "hud/HudLayout.h"
+
+class GUIFrameView;
+class GUIText;
+class GUIView;
+
+// ---- What both hint panels share ----------------------------------------------------------------------
+// The safe width: the screen less its side insets, in UI units.
+float lo_hint_safe_width();
+// The panel on layer 18 (panel frame 11, border 8), anchored to the bottom centre at (0, 36),
+// 0.75 x the safe width wide and 72 tall, taking touches; null when it cannot be spawned.
+GUIFrameView* lo_hint_panel(const float tint[4], const char* id);
+// The picture at the panel's left (x 24, `y` from its middle), 32 x 32, taking no touches.
+GUIView* lo_hint_icon(GUIFrameView* panel, float y);
+// A black text of size 0.75 hanging from the panel's top centre at (x, y): centred, top
+// justified, at most the panel width less 48 wide.
+GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text);
+// After a screen-size change: the panel (safe width - 212) x 72, the body 48 narrower.
+void lo_hint_resize(GUIFrameView* panel, GUIText* body);
+// Pointer mode (the touch-screen option off): some keys have a "_DT" form.
+bool lo_hint_pointer_mode();
+
+class LoLoadingHint : public HudLayout {
+public:
+    static constexpr int LAYER = 18;
+    static constexpr float CLOSE_SECONDS = 12.0f;
+    static constexpr int KEY_BYTES = 64;
+
+    // Settles the kind and builds at once.
+    LoLoadingHint();
+    ~LoLoadingHint() override;
+
+    void ReleaseWidgets() override;
+    bool Update(float dt) override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    void OnScreenResized() override;
+    void OnTouchBegan(int, const MthVector2&) override {}
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& position) override;
+
+    // The key the body shows ("HUD_TIPSHINTS_TIP_3", "HUD_TIPSHINTS_HINT_7", ...).
+    const char* GetKey() const { return m_Key; }
+    bool IsHint() const { return m_IsHint != 0; }
+    GUIFrameView* GetPanel() const { return m_Panel; }
+    GUIText* GetTitle() const { return m_Title; }
+    GUIText* GetBody() const { return m_Body; }
+    float GetAge() const { return m_Age; }
+
+private:
+    // The kind, the key and the index written back.
+    void ChooseText();
+    void Build();
+    // After the overlay, not while fading: a touch closes at once.
+    void CloseOnTouch();
+
+    GUIFrameView* m_Panel = nullptr;
+    GUIFrameView* m_TitleTab = nullptr;
+    GUIText* m_Title = nullptr;
+    GUIText* m_Body = nullptr;
+    GUIView* m_Icon = nullptr;
+    float m_Age = 0.0f;
+    uint8_t m_CloseRequested = 0;
+    uint8_t m_IsHint = 0;
+    char m_Key[KEY_BYTES] = {};
+};

@@ -1,0 +1,149 @@
+#include "hud/screens/frontend/LoTutorialHint.h"
+
+#include <cstdio>
+
+#include "game/core/game_session.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudTutorialManager.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/frontend/LoLoadingHint.h"
+
+HUD_LAYOUT(LAYOUT_TUTORIAL_HINT, HUD_OPEN_WITH_ARG, lo_tutorial_hint_create) { return new LoTutorialHint(args.m_A); }
+
+namespace {
+
+constexpr float PANEL_TINT[4] = {1.0f, 0.8f, 0.0f, 1.0f};
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+
+// The hints whose wording differs with a pointer.
+bool has_pointer_form(int n) { return n == 1 || n == 20 || n == 23 || n == 25 || n == 26; }
+
+bool hints_on() { return g_GameSession != nullptr && g_GameSession->GetTutorialHints(); }
+
+}  // namespace
+
+LoTutorialHint::LoTutorialHint(int n) : m_HintNumber(n) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayTutorialHintSound();
+    Setup();
+}
+
+LoTutorialHint::~LoTutorialHint() { ReleaseWidgets(); }
+
+void LoTutorialHint::Setup() {
+    const bool pointerForm = lo_hint_pointer_mode() && has_pointer_form(m_HintNumber);
+    std::snprintf(m_Key, sizeof m_Key, "HUD_TUTORIALHINTS_TIP_%d%s", m_HintNumber, pointerForm ? "_DT" : "");
+    if ((m_Panel = lo_hint_panel(PANEL_TINT, "TutorialHintPanel")) == nullptr)
+        return;
+    m_Panel->SetObjectAnimSet(hud_anim_set());
+    m_Icon = lo_hint_icon(m_Panel, 16.0f);
+    m_Body = lo_hint_body(m_Panel, 16.0f, -8.0f, hud_text(m_Key));
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.UseToggleButtonStyle();
+    m_HelpToggle =
+        t.MakeToggleButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_Panel, 0, 2, "TutorialHintHelp", 12.0f, 12.0f);
+    if (m_HelpToggle == nullptr)
+        return;
+    m_HelpToggle->SetToggleState(hints_on());
+    if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER))) {
+        label->SetParent(m_HelpToggle);
+        label->SetHorzAnchor(2);
+        label->SetVertAnchor(1);
+        label->SetPositionXY(2.0f, 0.0f);
+        label->SetCharSize(0.75f, 0.75f);
+        label->SetColorV(BLACK);
+        label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+        label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+        label->SetCanCollide(false);
+        label->SetText(hud_text("HUD_TUTORIALHINTS_SHOW_HELP"));
+        m_HelpLabel = label;
+    }
+}
+
+void LoTutorialHint::ReleaseWidgets() {
+    lo_box_destroy(m_Panel);  // everything else hangs from it
+    m_Panel = nullptr;
+    m_Body = nullptr;
+    m_Icon = nullptr;
+    m_HelpToggle = nullptr;
+    m_HelpLabel = nullptr;
+}
+
+GUIObject* LoTutorialHint::GetRoot() { return m_Panel; }
+
+bool LoTutorialHint::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
+
+void LoTutorialHint::Dismiss(const char* animation) {
+    m_Closing = 1;
+    CloseWithAnim(animation);
+}
+
+bool LoTutorialHint::Update(float dt) {
+    HudLayout::Update(dt);
+    m_Age += dt;
+    if (m_Closing != 0) {
+        // The hint is going: the tutorial's timers start again from here.
+        m_Closing = 0;
+        m_ShownTime = 0.0f;
+        if (g_HudTutorialManager != nullptr)
+            g_HudTutorialManager->ResetHintTimer();
+    }
+    if (IsAnimatingOut())
+        return IsFinished();
+    m_ShownTime += dt;
+    if (m_ShownTime > CLOSE_SECONDS)
+        Dismiss("HintOutAnim");
+    return IsFinished();
+}
+
+void LoTutorialHint::SelectTab(int tab) {
+    (void)tab;
+    if (!IsAnimatingOut())
+        Dismiss("HintOutFastAnim");
+}
+
+void LoTutorialHint::RefreshOptions() {
+    if (m_HelpToggle != nullptr)
+        m_HelpToggle->SetToggleState(hints_on());
+}
+
+void LoTutorialHint::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput() || sender == nullptr)
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    HudManager* hud = g_HudManager;
+    const bool toggle = m_HelpToggle != nullptr && sender == m_HelpToggle;
+    if (eventType == GUI_EVENT_PRESS) {
+        if (toggle && hud != nullptr)
+            hud->PlayClickSound();
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    if (toggle) {
+        if (hud != nullptr)
+            hud->PlayReleaseSoundPanned();
+        if (g_GameSession != nullptr)
+            g_GameSession->SetTutorialHints(!g_GameSession->GetTutorialHints());
+        if (g_HudLayoutManager != nullptr)
+            if (HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS))
+                options->RefreshOptions();
+        return;
+    }
+    if (m_Panel != nullptr && sender == m_Panel && m_Age > TAP_SECONDS && !IsAnimatingOut())
+        Dismiss("HintOutFastAnim");
+}
+
+void LoTutorialHint::OnScreenResized() { lo_hint_resize(m_Panel, m_Body); }

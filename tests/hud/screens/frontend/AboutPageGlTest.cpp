@@ -1,0 +1,91 @@
+// The credits page as the player sees it, on a headless GL screen over the drawn fixture park
+// with the built UI art: with insets at the sides, the backdrop leaves not one park pixel on the
+// screen, outside the panel all is black, and closing shows the park again (under the main menu,
+// which comes back). The frames are saved beside the test binary.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gui/GUIFrameView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/frontend/LoAboutPage.h"
+#include "tests/hud/ShownParkHarness.h"
+
+namespace {
+
+constexpr int W = HudHarness::SCREEN_WIDTH, H = HudHarness::SCREEN_HEIGHT;
+
+struct AboutPageGl : ShownParkHarness {
+    AboutPageGl() { UseRegistered(LAYOUT_ABOUT_PAGE); }
+    static void UseRegistered(int type) {
+        HudLayoutRegistry::Unregister(type);
+        for (int i = 0; i < g_HudLayoutTableCount; ++i)
+            if (g_HudLayoutTable[i].m_Type == type)
+                HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
+                                            g_HudLayoutTable[i].m_Name);
+    }
+    std::vector<uint8_t> Frame(const char* name) {
+        Frames(2);
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/AboutPageGl_" + name + ".png");
+    }
+    bool Black(const std::vector<uint8_t>& frame, int x, int y) const {
+        const uint8_t* p = FramePixel(frame, x, y);
+        return p[0] < 3 && p[1] < 3 && p[2] < 3;
+    }
+};
+
+TEST_F(AboutPageGl, TheBackdropLeavesNoParkPixelAndClosingShowsTheParkAgain) {
+    Engine()->GetConfig().m_SafeAreaLeft = 60;
+    Engine()->GetConfig().m_SafeAreaRight = 60;
+    ASSERT_NO_FATAL_FAILURE(ShowPark());
+    Hud()->GetResourceManager()->LoadResources();
+    const std::vector<uint8_t> park = Frame("park");
+    int lit = 0;
+    for (int y = 0; y < H; y += 4)
+        for (int x = 0; x < W; x += 4)
+            lit += !Black(park, x, y);
+    ASSERT_GT(lit, (W / 4) * (H / 4) / 2);
+
+    auto* page = static_cast<LoAboutPage*>(Layouts()->OpenLayout(LAYOUT_ABOUT_PAGE, false));
+    ASSERT_NE(page, nullptr);
+    const std::vector<uint8_t> shown = Frame("page");
+    MthVector2 lo{0, 0}, hi{0, 0};
+    page->GetFrame().m_Panel->GetClipBounds(&lo, &hi);
+    EXPECT_NEAR(lo.x, 60.0f, 1.0f);
+    EXPECT_NEAR(hi.x, W - 60.0f, 1.0f);
+    // Outside the panel (a pixel's margin for its edge) every pixel is black; inside it none
+    // is the park's.
+    int outside = 0, black = 0, inside = 0, parkShowing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (x < int(lo.x) - 1 || x > int(hi.x) || y < int(lo.y) - 1 || y > int(hi.y)) {
+                ++outside;
+                black += Black(shown, x, y);
+            } else if (!Black(park, x, y)) {
+                ++inside;
+                parkShowing += !FramePixelDiffers(park, shown, x, y);
+            }
+        }
+    EXPECT_GT(outside, 2 * 55 * H);
+    EXPECT_EQ(black, outside);
+    ASSERT_GT(inside, W * H / 4);
+    EXPECT_LT(parkShowing, inside / 200);
+
+    ASSERT_TRUE(Tap("AboutPageClose"));
+    Frames(1);
+    EXPECT_EQ(FindLayout(LAYOUT_ABOUT_PAGE), nullptr);
+    const std::vector<uint8_t> after = Frame("after");
+    // The park as it was, but where the main menu came back over it.
+    int same = 0;
+    for (int y = 0; y < H; y += 2)
+        for (int x = 0; x < W; x += 2)
+            same += !FramePixelDiffers(park, after, x, y);
+    EXPECT_GT(same, (W / 2) * (H / 2) * 3 / 4);
+}
+
+}  // namespace
