@@ -5,6 +5,10 @@
 #include "game/peeps/guest_create.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/vehicle.h"
+#include "gui/GUITypes.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudFloatingInfo.h"
+#include "hud/LoWarning.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
 
 namespace {
@@ -60,9 +64,13 @@ TEST_F(RideWindowMain, DemolishYesFreesTheRideAndClosesAnotherSubjectsYesDoesNot
 
     Press(LoInfoRide::MAIN_DEMOLISH);
     const std::string prefix = Subject("DemolishRide%llX");
+    HudFloatingInfo* floating = Hud()->GetHudGame()->GetParkView()->GetFloatingInfo();
+    ASSERT_NE(floating, nullptr);
+    const int shown = floating->CountActive();
     ASSERT_TRUE(Answer(prefix.c_str(), true));
-    Frames(1);
     EXPECT_EQ(ride_get_used(ride), nullptr);
+    EXPECT_EQ(floating->CountActive(), shown + 1);  // the refund over the park
+    Frames(1);
     EXPECT_EQ(Window(), nullptr);
 }
 
@@ -191,6 +199,40 @@ TEST_F(RideWindowMain, LocateFollowsTheSelectedTrainAndASecondPressStops) {
     Press(LoInfoRide::MAIN_LOCATE);
     EXPECT_FALSE(window->IsFocused());
     EXPECT_NE(m_Session->GetViewSubjectInfo(0, 0).m_UniqueId, carId);
+}
+
+TEST_F(RideWindowMain, AStatusOutsideTheKnownThreeLogsAndShowsClosed) {
+    PlayPark(false, false);
+    ::LoInfoRide* window = OpenRide();
+    ASSERT_NE(window, nullptr);
+    ride_get_used(Park().m_Ride)->m_Status = 7;
+    Logs().Clear();
+    window->Refresh();
+    EXPECT_EQ(Data().m_Status, 7);
+    EXPECT_TRUE(Logs().Contains("LoInfoRide Error : Unknown State"));
+    EXPECT_EQ(window->GetStateFrame(), 71);
+}
+
+TEST_F(RideWindowMain, AViewAnswerPastTheListsEntriesOnlyReleasesTheButton) {
+    PlayPark(false, false);
+    ::LoInfoRide* window = OpenRide();
+    ASSERT_NE(window, nullptr);
+    const DropdownList& views = Data().m_ViewTargets;
+    ASSERT_GT(views.m_Count, 1);
+    const uint8_t selected = views.m_Selected;
+    // What the selector would send for a row the list does not have.
+    GUIObject* row = lo_box_spawn(GUITYPE_VIEW, 1);
+    ASSERT_NE(row, nullptr);
+    const std::string past = Subject("InfoRideMainViewOption%llX") + "TextSelector" + std::to_string(views.m_Count + 3);
+    row->SetId(past.c_str());
+    window->OnEvent(row, GUI_EVENT_RELEASE);
+    EXPECT_EQ(Data().m_ViewTargets.m_Selected, selected);
+    // A row it has is taken.
+    const std::string last = Subject("InfoRideMainViewOption%llX") + "TextSelector" + std::to_string(views.m_Count - 1);
+    row->SetId(last.c_str());
+    window->OnEvent(row, GUI_EVENT_RELEASE);
+    EXPECT_EQ(Data().m_ViewTargets.m_Selected, Data().m_ViewTargets.m_Count - 1);
+    lo_box_destroy(row);
 }
 
 }  // namespace
