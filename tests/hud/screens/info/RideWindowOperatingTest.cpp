@@ -258,6 +258,14 @@ TEST_F(RideWindowOperating, TheTimeLimitStepsByTenInMinutesAndSeconds) {
     Press(::LoInfoRide::OP_MODE_VALUE + ::LoInfoRide::ROW_PLUS, 1);
     EXPECT_EQ(TheRide().m_OperationOption, 65);
     EXPECT_EQ(Text(::LoInfoRide::OP_MODE_VALUE + ::LoInfoRide::ROW_VALUE), "1HUD_MIN:5HUD_SECS");
+
+    // A refused step shows the game's reason and the value stays.
+    park_test_load_texts({TEXT_RIDE_OPERATION_LOCKED});
+    TheRide().m_Lifecycle |= RIDE_LIFECYCLE_OPERATION_LOCKED;
+    Press(::LoInfoRide::OP_MODE_VALUE + ::LoInfoRide::ROW_PLUS, 1);
+    EXPECT_EQ(TheRide().m_OperationOption, 65);
+    EXPECT_EQ(Warning(), "T1797");
+    EXPECT_EQ(Text(::LoInfoRide::OP_MODE_VALUE + ::LoInfoRide::ROW_VALUE), "1HUD_MIN:5HUD_SECS");
 }
 
 TEST_F(RideWindowOperating, TheLeaveLabelNamesBoatsOrTrains) {
