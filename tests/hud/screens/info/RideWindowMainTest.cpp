@@ -84,6 +84,19 @@ TEST_F(RideWindowMain, LocateOnAStationCentresWithoutFollowing) {
     EXPECT_FALSE(window->IsFocused());
 }
 
+TEST_F(RideWindowMain, AfterACrashAClosedRideStaysClosed) {
+    PlayPark(false, false);
+    ::LoInfoRide* window = OpenRide();
+    ASSERT_NE(window, nullptr);
+    Press(LoInfoRide::MAIN_STATE);  // closed
+    ASSERT_EQ(Data().m_Status, 0);
+    ride_get_used(Park().m_Ride)->m_Lifecycle |= RIDE_LIFECYCLE_CRASHED;
+    window->Refresh();
+    ASSERT_EQ(Data().m_Crashed, 1);
+    Press(LoInfoRide::MAIN_STATE);
+    EXPECT_EQ(Data().m_Status, 0);
+}
+
 TEST_F(RideWindowMain, ARefusedOpenShowsTheGamesRefusal) {
     PlayPark(false, false);
     ::LoInfoRide* window = OpenRide();
