@@ -11,8 +11,6 @@
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
-#include "hud/HudManager.h"
-#include "hud/HudTemplates.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -149,9 +147,8 @@ void InfoTabRow::Forget() {
     m_Count = 0;
 }
 
-InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow& tabs, int currentTab,
-                                 GUIObject* title, InfoTitleTap* titleTap, GUIObject* sender, int eventType,
-                                 int* tab) {
+InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow& tabs, int currentTab, GUIObject* title,
+                                 InfoTitleTap* titleTap, GUIObject* sender, int eventType, int* tab) {
     if (sender == nullptr || g_HudManager == nullptr)
         return InfoFrameAction::None;
     GUIObject* close = frame.m_Close;

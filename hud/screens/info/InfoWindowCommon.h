@@ -84,9 +84,8 @@ struct InfoTabRow {
 // another tab switches to it). The window acts on the answer: closes, opens the keyboard,
 // rebuilds for the new tab (`*tab`) or puts the current tab's button back.
 enum class InfoFrameAction { None, Close, Rename, SwitchTab, CurrentTabTapped };
-InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow& tabs, int currentTab,
-                                 GUIObject* title, InfoTitleTap* titleTap, GUIObject* sender, int eventType,
-                                 int* tab);
+InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow& tabs, int currentTab, GUIObject* title,
+                                 InfoTitleTap* titleTap, GUIObject* sender, int eventType, int* tab);
 
 // A held + or - button: one step on a plain tap; held past 0.5 s it steps every 0.1 s, and the
 // release that ends such a hold adds none.
