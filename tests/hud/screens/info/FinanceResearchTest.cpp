@@ -9,6 +9,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "hud/HudText.h"
+#include "hud/LoPopupSelector.h"
 #include "tests/hud/screens/info/FinanceHarness.h"
 
 namespace {
@@ -79,6 +80,29 @@ TEST_F(FinanceResearch, ADismissedPopUpChangesNothingAndUnlightsTheButton) {
     EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 3);
     EXPECT_EQ(Text(::LoFinance::RESEARCH_COST), Cost(4000));
     EXPECT_EQ(LevelLabel(), Entry(3));
+    EXPECT_FALSE(Level()->GetToggleState());
+}
+
+TEST_F(FinanceResearch, WithAPointerTheLevelListOpensOnThePressAndTheButtonIsLitWhileHeld) {
+    PointerMode(true);
+    ASSERT_NE(Open(::LoFinance::TAB_RESEARCH), nullptr);
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 at = Centre(Level());
+    MoveMouse(at.x, at.y);
+    Engine()->MouseButtonDown(0);
+    const int touch = Engine()->TouchAddPosition(&at, -1);
+    ASSERT_GE(touch, 0);
+    Frames(2);
+    auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    ASSERT_NE(selector, nullptr) << "opened by the press";
+    EXPECT_TRUE(selector->IsDragSelect());
+    EXPECT_TRUE(Level()->GetToggleState()) << "kept lit while the list is held open";
+    // Released off the list: dismissed, the level kept, the button unlit.
+    Engine()->MouseButtonUp();
+    Engine()->TouchRemovePosition(touch);
+    Frames(4);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
+    EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 0);
     EXPECT_FALSE(Level()->GetToggleState());
 }
 
