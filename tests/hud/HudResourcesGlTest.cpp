@@ -114,6 +114,9 @@ TEST_F(HudResources, WithoutATableEveryTextIsTheErrorText) {
 TEST_F(HudResources, StartUpShowsTheLoadingOverlayAndMakesThePresentSounds) {
     SoundManager* sounds = SoundManager::GetInstance();
     ASSERT_NE(sounds, nullptr);
+    // The harness's HUD loaded the build's own sound files at its start: begin from empty slots.
+    sounds->RemoveAllSounds();
+    sounds->RemoveAllMusic();
     ASSERT_TRUE(m_Files.Write("BCLICK2.ogg", fixtures::make_ogg_sine(1, 22050, 0.1)));
     ASSERT_TRUE(m_Files.Write("coaster_roar1.wav", fixtures::wav_8bit_mono()));
     ASSERT_TRUE(m_Files.Write("music_14.ogg", fixtures::make_ogg_sine(2, 22050, 0.1)));

@@ -23,7 +23,10 @@ bool soundgen_encode_ogg(const SoundPcm& pcm, uint32_t serial, const std::string
     }
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, pcm.m_Channels, pcm.m_Rate, quality) != 0) {
+    // The encoder's own low-pass would drop the top of the band; keep all of it.
+    double lowpassKhz = pcm.m_Rate / 2000.0;
+    if (vorbis_encode_setup_vbr(&vi, pcm.m_Channels, pcm.m_Rate, quality) != 0 ||
+        vorbis_encode_ctl(&vi, OV_ECTL_LOWPASS_SET, &lowpassKhz) != 0 || vorbis_encode_setup_init(&vi) != 0) {
         vorbis_info_clear(&vi);
         error = "the Vorbis encoder refuses " + std::to_string(pcm.m_Channels) + " channels at " +
                 std::to_string(pcm.m_Rate) + " Hz";

@@ -168,6 +168,14 @@ double SynthNoise::Unit() {
 
 uint32_t SynthNoise::Below(uint32_t n) { return n == 0 ? 0 : uint32_t(Unit() * n) % n; }
 
+double SynthPinkNoise::Next() {
+    const double w = m_White.Next();
+    m_B0 = 0.99765 * m_B0 + w * 0.0990460;
+    m_B1 = 0.96300 * m_B1 + w * 0.2965164;
+    m_B2 = 0.57000 * m_B2 + w * 1.0526913;
+    return (m_B0 + m_B1 + m_B2 + w * 0.1848) * 0.25;
+}
+
 SynthLfsr::SynthLfsr(int rate, double clockHz, bool shortMode)
     : m_Rate(rate), m_Step(clockHz / rate), m_Short(shortMode) {}
 
@@ -428,6 +436,30 @@ void synth_fade_ends(SynthBuffer& buffer, int inFrames, int outFrames) {
     for (int f = 0; f < outFrames && f < n; ++f)
         for (int c = 0; c < buffer.m_Channels; ++c)
             buffer.At(n - 1 - f, c) = float(buffer.At(n - 1 - f, c) * (double(f) / outFrames));
+}
+
+void synth_loop_rotate_to_quietest_step(SynthBuffer& loop) {
+    const int n = loop.Frames();
+    if (n < 2)
+        return;
+    int best = 0;
+    double bestCost = 1e300;
+    for (int f = 0; f < n; ++f) {
+        const int before = f == 0 ? n - 1 : f - 1;
+        double cost = 0.0;
+        for (int c = 0; c < loop.m_Channels; ++c)
+            cost += synth_abs(double(loop.At(f, c)) - loop.At(before, c)) + 0.25 * synth_abs(loop.At(f, c));
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = f;
+        }
+    }
+    std::vector<float> turned(loop.m_Samples.size());
+    const size_t channels = size_t(loop.m_Channels);
+    for (int f = 0; f < n; ++f)
+        for (size_t c = 0; c < channels; ++c)
+            turned[size_t(f) * channels + c] = loop.m_Samples[size_t((f + best) % n) * channels + c];
+    loop.m_Samples.swap(turned);
 }
 
 std::vector<int16_t> synth_to_pcm16(const SynthBuffer& buffer) {

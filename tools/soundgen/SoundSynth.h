@@ -6,9 +6,10 @@
 //
 // Index:
 //   ---- Arithmetic    synth_sin, synth_exp, synth_ln, synth_pow, synth_db, ...
-//   ---- Sources       SynthNoise, SynthLfsr, SynthOsc
+//   ---- Sources       SynthNoise, SynthPinkNoise, SynthLfsr, SynthOsc
 //   ---- Shapers       SynthEnvelope, SynthSweep, SynthSvf, SynthDelay
-//   ---- Buffers       SynthBuffer, synth_mix, synth_normalise, synth_loop_seam, synth_to_pcm16
+//   ---- Buffers       SynthBuffer, synth_mix, synth_normalise, synth_loop_seam,
+//                      synth_loop_rotate_to_quietest_step, synth_to_pcm16
 //
 // Times are in seconds, frequencies in Hz, gains linear unless a name says dB. Every object
 // takes the sample rate once, at construction.
@@ -59,6 +60,18 @@ public:
 
 private:
     uint64_t m_State;
+};
+
+// Pink noise (power falling 3 dB an octave) from white noise through three leaky
+// integrators; roughly +-1.
+class SynthPinkNoise {
+public:
+    explicit SynthPinkNoise(uint64_t seed = 1) : m_White(seed) {}
+    double Next();
+
+private:
+    SynthNoise m_White;
+    double m_B0 = 0, m_B1 = 0, m_B2 = 0;
 };
 
 // A 15-bit Fibonacci LFSR clocked at a rate of its own: the buzzy, metallic noise of short
@@ -216,5 +229,8 @@ SynthBuffer synth_loop_seam(const SynthBuffer& rendered, int loopFrames, int fad
 void synth_reverse(SynthBuffer& buffer);
 // Fades the first and last frames linearly (ends of one-shots without clicks).
 void synth_fade_ends(SynthBuffer& buffer, int inFrames, int outFrames);
+// Turns a loop (its end running on into its start) so that it starts where one sample
+// steps least to the next, near a zero: the seam then falls where nothing moves.
+void synth_loop_rotate_to_quietest_step(SynthBuffer& loop);
 // Rounded and clipped to 16 bits.
 std::vector<int16_t> synth_to_pcm16(const SynthBuffer& buffer);

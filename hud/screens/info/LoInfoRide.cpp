@@ -276,7 +276,8 @@ bool LoInfoRide::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (m_EntranceCheckArmed && ++m_EntranceCheckFrames >= ENTRANCE_CHECK_FRAME) {
         m_EntranceCheckArmed = false;
-        if (g_HudTutorialManager != nullptr && !m_Info.m_Ride.m_EntrancesComplete)
+        // The record says whether every station has its entrance and exit.
+        if (g_HudTutorialManager != nullptr && m_Info.m_Ride.m_EntrancesComplete == 0)
             g_HudTutorialManager->ShowHint16InRideMode();
     }
     if (!IsFinished())
@@ -479,7 +480,7 @@ void LoInfoRide::OpenRiderWindow(const Locator& pick) {
         }
         if (!info_make_room())
             return;
-        HudGame::OpenGuestInfo(&rider, 1);
+        HudGame::OpenGuestInfo(&rider, 0);
         return;
     }
 }
