@@ -2,8 +2,8 @@
 // The sprite file's fixed images beyond the land and the supports: the effect sprites as
 // their own updates animate them, the built-in cable-lift car, the height-marker labels,
 // the ride window's track previews and its window icons, the award pictures and the land
-// painter's sale markers. Each list is taken from the code
-// that draws the images (its painters, updates and tables), never copied by hand.
+// painter's sale markers. Each list is taken from the code that draws the images (its
+// painters, updates and tables), never copied by hand.
 #include <cstdint>
 #include <string>
 #include <vector>
