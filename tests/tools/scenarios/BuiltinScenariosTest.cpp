@@ -178,8 +178,11 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         EXPECT_EQ(finance_get_cash(), d->m_Cash);
         EXPECT_EQ(p.m_Finance.m_Loan, d->m_Loan);
         EXPECT_EQ(p.m_Finance.m_MaxLoan, d->m_MaxLoan);
-        // The loaded fix-ups leave these entrances where they were built.
-        EXPECT_NE(p.m_Head.m_Entrances[0].m_X, int16_t(PARK_ENTRANCE_NONE));
+        // The load's fix-ups for two named parks find nothing to mend: the entrance stands
+        // in slot 0, away from the position one of them looks for.
+        const ParkEntrance& gate = p.m_Head.m_Entrances[0];
+        EXPECT_NE(gate.m_X, int16_t(PARK_ENTRANCE_NONE));
+        EXPECT_FALSE(gate.m_X == 5024 && gate.m_Y == 2112);
 
         // Research: the described objects to research, everything else loaded invented.
         std::set<std::string> researched, invented;
