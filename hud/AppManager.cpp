@@ -326,6 +326,10 @@ void AppManager::StartUp() {
         m_TitleParkFailed = 1;
 }
 
+bool AppManager::TitleParkFailed() const {
+    return m_TitleParkFailed != 0 || (m_HudManager != nullptr && m_HudManager->FrontEndParkFailed());
+}
+
 bool AppManager::StartBuiltPark() {
     if (g_GameInterface == nullptr || !default_park_build()) {
         engine_log("The default park could not be built; the session stays idle");

@@ -110,7 +110,8 @@ public:
     // built one).
     static bool StartResumed(const QuickResumeRecord& resume);
     // The start-up found no park for the front end: nothing can be played.
-    bool TitleParkFailed() const { return m_TitleParkFailed != 0; }
+    // No park to show: neither the title park nor the park built in code in its place.
+    bool TitleParkFailed() const;
     // How the start-up goes, set before it: with `playBuiltPark` the built default park is
     // played (a HudGame as for a park resume) instead of the resume record's mode, until the
     // front end starts parks; with `mouseUI` the touch-screen option is off for the run (put

@@ -127,6 +127,9 @@ public:
     int GetScreenHeight() const { return m_ScreenHeight; }
     bool IsHudHidden() const { return m_HudHidden != 0; }
     bool IsHudStarted() const { return m_HudStarted != 0; }
+    // The front end's park failed to load and the park built in code could not stand in:
+    // nothing is left to show.
+    bool FrontEndParkFailed() const { return m_FrontEndParkFailed != 0; }
     // The park view's person trails over the world, drawn after the park (in a park only).
     void DrawWorldOverlays();
 
@@ -516,6 +519,7 @@ private:
     // one fall-back to the built park of a failing front end.
     uint8_t m_FailureHandled = 0;
     uint8_t m_FrontEndFallbackTried = 0;
+    uint8_t m_FrontEndParkFailed = 0;
     int32_t m_ToolState[TOOL_STATE_WORDS] = {0, 0, 0, 26, 18, 24};
     int32_t m_ToolSettings[TOOL_SETTINGS] = {};
     float m_MapZoom = 2.0f;

@@ -211,6 +211,7 @@ void HudManager::FallBackToBuiltPark(int32_t error) {
     GameInterface* game = game_interface();
     if (game == nullptr || !default_park_build()) {
         engine_log("The default park could not be built; the session stays idle");
+        m_FrontEndParkFailed = 1;
         return;
     }
     game->RequestBuiltTitlePark();

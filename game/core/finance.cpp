@@ -553,7 +553,7 @@ MarketingWindowRecord* marketing_window_open(int type) {
     w = MarketingWindowRecord{};
     w.m_Type = type;
     w.m_Open = 1;
-    return &w;
+    return marketing_window_refresh();
 }
 
 MarketingWindowRecord* marketing_window_refresh() {
@@ -580,7 +580,8 @@ MarketingWindowRecord* marketing_set_campaign_length(int id, int weeks) {
     }
     if (weeks >= s_MarketingWindow.m_Weeks.m_Minimum && weeks <= s_MarketingWindow.m_Weeks.m_Maximum)
         s_MarketingWindow.m_Weeks.m_Current = weeks;
-    return &s_MarketingWindow;
+    // The total follows the length at once.
+    return marketing_window_refresh();
 }
 
 MarketingWindowRecord* marketing_set_campaign_target(int id, int entry) {
@@ -590,7 +591,8 @@ MarketingWindowRecord* marketing_set_campaign_target(int id, int entry) {
     }
     if (entry >= 0 && entry < s_MarketingWindow.m_Targets.m_Count)
         s_MarketingWindow.m_Targets.m_Selected = uint8_t(entry);
-    return &s_MarketingWindow;
+    // A chosen target lets the campaign start at once.
+    return marketing_window_refresh();
 }
 
 MarketingWindowRecord* marketing_start_selected_campaign() {

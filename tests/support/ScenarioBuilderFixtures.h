@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
 #include "game/map/plugin.h"
-#include "tests/support/DenseParkBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tools/scenarios/ScenarioBuilder.h"
 
@@ -72,7 +72,13 @@ private:
         static TempDir s_Objects;
         static TempDir s_Folder;
         game_state_clear();
-        for (const char* name : DENSE_PARK_OBJECT_FILES) {
+        // The build's objects and its sprite data (for the previews).
+        std::ifstream manifest(std::string(PW_RESOURCE_DIR_DEFAULT) + "/objects.manifest");
+        std::vector<std::string> names = {"g1.dat"};
+        for (std::string name; std::getline(manifest, name);)
+            if (!name.empty())
+                names.push_back(name);
+        for (const std::string& name : names) {
             std::error_code ec;
             std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name, s_Objects.Path() + "/" + name,
                                        ec);

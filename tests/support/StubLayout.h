@@ -37,6 +37,8 @@ struct StubLayoutShape {
     bool m_MiniView = false;
     // What GetReopenArgument reports.
     int m_ReopenArgument = -1;
+    // GetCurrentTab answers the last tab selected (the opening tab before any); else -1.
+    bool m_TracksTab = false;
     std::function<void(StubLayout&, float)> m_OnUpdate;
     std::function<void(StubLayout&, GUIObject*, int)> m_OnEvent;
     std::function<void(StubLayout&, int, const char*, const char*)> m_OnNotify;
@@ -94,6 +96,7 @@ public:
     bool OnBack() override { return m_Shape.m_HoldOnBack; }
     bool BlocksWorldInput() override { return m_Shape.m_BlocksWorldInput; }
     int GetReopenArgument() override { return m_Shape.m_ReopenArgument; }
+    int GetCurrentTab() override { return m_Shape.m_TracksTab ? (m_Tabs.empty() ? m_A : m_Tabs.back()) : -1; }
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
     void SelectTab(int tab) override { m_Tabs.push_back(tab); }

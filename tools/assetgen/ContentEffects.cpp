@@ -11,6 +11,8 @@
 #include "game/core/game_config.h"
 #include "game/core/le_fields.h"
 #include "game/core/locator_preview.h"
+#include "game/core/park.h"
+#include "game/core/park_types.h"
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"
 #include "game/map/land.h"
@@ -21,11 +23,15 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_misc.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/paint_supports.h"
 #include "game/paint/paint_surface.h"
+#include "game/paint/paint_tunnels.h"
 #include "game/paint/sprite_preview.h"
 #include "game/paint/sprite_preview_cache.h"
+#include "game/paint/view_render.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_ratings_calc.h"
+#include "game/rides/ride_type_tables.h"
 #include "game/rides/ride_window_preview.h"
 #include "game/rides/shop_item.h"
 #include "game/rides/vehicle_paint.h"
@@ -280,10 +286,11 @@ void record_previews(std::vector<ContentFixedImage>* out) {
 // The icon range of the sprite file; the tab and window icon tables point into it.
 constexpr uint32_t ICONS_FIRST = 5235;
 constexpr uint32_t ICONS_LAST = 5631;
+constexpr uint32_t PERSON_IMAGES_LAST = 14256;
 
 void record_icons(std::vector<ContentFixedImage>* out) {
     // Part: 0 the default, 1 + tab for the ride tabs, 20 + kind for the other window icons.
-    std::map<uint32_t, int> seen;
+    std::map<uint32_t, int> seen, overlays;
     seen.emplace(OBJECT_PREVIEW_DEFAULT_IMAGE, 0);
     for (int tab = 2; tab <= 8; ++tab)
         for (int animated = 0; animated < 2; ++animated)
@@ -317,8 +324,14 @@ void record_icons(std::vector<ContentFixedImage>* out) {
                     ObjectPreviewRecord r{};
                     r.m_Kind = uint8_t(kind);
                     p.m_Fill(&r, animated, t);
-                    for (int i = 0; i < r.m_Group.m_Count && i < SPRITE_GROUP_IMAGE_MAX; ++i)
-                        seen.emplace(r.m_Group.m_Images[i] & INDEX_MASK, p.m_Part + kind);
+                    for (int i = 0; i < r.m_Group.m_Count && i < SPRITE_GROUP_IMAGE_MAX; ++i) {
+                        const uint32_t image = r.m_Group.m_Images[i] & INDEX_MASK;
+                        // Overlays past the person images are pictures of their own.
+                        if (i > 0 && image > PERSON_IMAGES_LAST)
+                            overlays.emplace(image, i);
+                        else
+                            seen.emplace(image, p.m_Part + kind);
+                    }
                 }
     // The weather icons (part 70).
     for (const WeatherTableEntry& w : g_WeatherTable)
@@ -342,6 +355,8 @@ void record_icons(std::vector<ContentFixedImage>* out) {
         f.m_Frames = int(runs[part].second - runs[part].first + 1);
         out->push_back(f);
     }
+    for (const auto& [image, place] : overlays)
+        out->push_back({image, CONTENT_FIXED_PREVIEW_OVERLAY, place, 0, 1, 0, 0, 0});
 }
 
 // The land tool's surface and edge style icons, as its list builds them.
@@ -369,6 +384,86 @@ void record_item_icons(std::vector<ContentFixedImage>* out) {
     SpritePreviewRecord fixed{};
     sprite_group_set_fixed(fixed);
     out->push_back({fixed.m_Images[0][0] & INDEX_MASK, CONTENT_FIXED_ITEM_ICON, -1, 0, 1, 0, 0, 0});
+}
+
+// The ride window's first tab for a ride of every type: its class's icon run.
+void record_class_icons(std::vector<ContentFixedImage>* out) {
+    game_state_clear();
+    constexpr int SLOT = 0;
+    std::map<uint32_t, int> seen;
+    for (int type = 0; type < int(RIDE_TYPE_COUNT); ++type) {
+        g_GameState.m_Park.m_Rides[SLOT].m_Type = uint8_t(type);
+        for (int animated = 0; animated < 2; ++animated)
+            for (uint32_t t = 0; t < 256; ++t) {
+                ObjectPreviewRecord r{};
+                r.m_Kind = 0;
+                r.m_ColourEntry = SLOT;
+                ride_button_image(&r, animated, t);
+                const uint32_t image = r.m_Group.m_Images[0] & INDEX_MASK;
+                if (image != OBJECT_PREVIEW_DEFAULT_IMAGE)
+                    seen.emplace(image, ride_type_class(type));
+            }
+    }
+    game_state_clear();
+    std::map<int, uint32_t> first;
+    for (const auto& [image, cls] : seen)
+        first.emplace(cls, image);  // the map's order gives each class its lowest image
+    std::map<int, int> count;
+    for (const auto& [image, cls] : seen)
+        ++count[cls];
+    for (const auto& [image, cls] : seen)
+        out->push_back({image, CONTENT_FIXED_CLASS_ICON, cls, int(image - first[cls]), count[cls], 0, 0, 0});
+}
+
+// The award pictures as the park window picks them, one award of each type held.
+void record_awards(std::vector<ContentFixedImage>* out) {
+    game_state_clear();
+    park_window_open();
+    for (int type = 0; type < PARK_AWARD_TYPE_COUNT; ++type) {
+        g_GameState.m_Park.m_Awards[0] = ParkAward{1, uint16_t(type)};
+        const ParkWindowRecord* w = park_window_fill();
+        if (w->m_AwardCount > 0)
+            out->push_back({uint32_t(w->m_Awards[0].m_Image) & INDEX_MASK, CONTENT_FIXED_AWARD, type, 0, 1, 0, 0, 0});
+    }
+    park_window_close();
+    game_state_clear();
+}
+
+// The sale markers the land painter adds where land or construction rights are for sale.
+void record_sale_markers(std::vector<ContentFixedImage>* out) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    constexpr int COL = 20, ROW = 20;
+    TileElement* e = map_get_surface_element_at(COL * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE);
+    const struct {
+        uint8_t m_Ownership;
+        uint16_t m_Flags;
+    } cases[] = {{0x80, PAINT_FLAG_ENTRY_POINTS}, {0x40, PAINT_FLAG_RIGHTS}};
+    const auto paint_tile = [&](uint8_t ownership, uint16_t flags) {
+        surface_element_set_ownership(e, ownership);
+        return observe([&] {
+            PaintSession& ps = g_PaintSession;
+            ps.m_OriginX = ps.m_TileX = int16_t(COL * MAP_TILE_SIZE);
+            ps.m_OriginY = ps.m_TileY = int16_t(ROW * MAP_TILE_SIZE);
+            ps.m_PaintFlags = flags;
+            paint_supports_reset();
+            paint_tunnels_reset();
+            g_PaintTileSurface = nullptr;
+            g_PaintTileContent = 0;
+            paint_surface_element(e, 0, tile_element_get_base(e) * 8);
+        });
+    };
+    for (int kind = 0; kind < 2 && e != nullptr; ++kind) {
+        // What the ownership adds beyond the bare ground.
+        const std::vector<uint32_t> bare = paint_tile(0, cases[kind].m_Flags);
+        for (uint32_t image : paint_tile(cases[kind].m_Ownership, cases[kind].m_Flags))
+            if (std::find(bare.begin(), bare.end(), image) == bare.end())
+                out->push_back({image, CONTENT_FIXED_SALE_MARKER, kind, 0, 1, 0, 0, 0});
+    }
+    map_init();
+    plugin_data_init();
+    game_state_clear();
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------
@@ -903,6 +998,249 @@ void draw_item_icon(Sheet& s, const ContentFixedImage& f) {
     }
 }
 
+// A small pixel picture: '#' ink, '+' fill, 'o' accent, anything else clear.
+struct Glyph {
+    const char* m_Rows[11];
+};
+
+void draw_glyph(Sheet& s, const Glyph& g, int x0, int y0, uint8_t ink, uint8_t fill, uint8_t accent) {
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; g.m_Rows[y] != nullptr && g.m_Rows[y][x] != '\0'; ++x) {
+            const char c = g.m_Rows[y][x];
+            if (c == '#' || c == '+' || c == 'o')
+                s.Set(x0 + x, y0 + y, c == '#' ? ink : c == '+' ? fill : accent);
+        }
+}
+
+// The ride window's first tab: a big wheel turning (rides), a kiosk under a striped awning
+// with its pennant waving (stalls), a hut whose lamp over the door blinks (facilities).
+void draw_class_icon(Sheet& s, const ContentFixedImage& f) {
+    const float t = f.m_Frames > 1 ? float(f.m_Frame) / float(f.m_Frames) : 0.0f;
+    const uint8_t dark = colour(50, 50, 70), steel = colour(150, 155, 170), white = colour(245, 245, 240);
+    if (f.m_Part == RIDE_CLASS_RIDE) {
+        for (int y = 10; y < 23; ++y) {  // the stand
+            const int spread = (y - 10) / 2;
+            s.Set(12 - spread, y, dark);
+            s.Set(12 + spread, y, dark);
+        }
+        s.Disc(12.0f, 10.0f, 9.5f, [&](float dx, float dy, int, int) {
+            const float r = dx * dx + dy * dy;
+            const float a = std::atan2(dy, dx) - t * 6.2831853f / 8.0f;
+            if (r > 0.78f)
+                return dx + dy < 0 ? white : steel;
+            return std::fabs(std::sin(a * 4.0f)) < 0.2f || r < 0.04f ? steel : uint8_t(0);
+        });
+        const uint8_t cars[4] = {colour(220, 50, 40), colour(50, 110, 220), colour(240, 200, 40), colour(60, 170, 70)};
+        for (int k = 0; k < 8; ++k) {
+            const float a = float(k) * 0.785398f + t * 0.785398f;
+            const int cx = int(std::lround(12.0f + std::cos(a) * 9.5f)),
+                      cy = int(std::lround(10.0f + std::sin(a) * 9.5f));
+            for (int y = 0; y < 3; ++y)
+                for (int x = -1; x <= 1; ++x)
+                    s.Set(cx + x, cy + y, cars[k & 3]);
+        }
+        for (int x = 5; x < 20; ++x)
+            s.Set(x, 23, dark);
+    } else if (f.m_Part == RIDE_CLASS_STALL) {
+        const uint8_t red = colour(210, 40, 40), wood = colour(170, 120, 70), shade = colour(110, 75, 45);
+        for (int y = 13; y < 23; ++y)  // the booth
+            for (int x = 4; x < 20; ++x)
+                s.Set(x, y, y == 13 || y == 17 ? shade : x < 12 ? wood : shade);
+        for (int y = 14; y < 17; ++y)  // the open counter
+            for (int x = 6; x < 18; ++x)
+                s.Set(x, y, dark);
+        for (int y = 7; y < 13; ++y)  // the awning, scalloped at its edge
+            for (int x = 2 + (12 - y) / 2; x < 22 - (12 - y) / 2; ++x)
+                if (y < 12 || (x % 4) != 1)
+                    s.Set(x, y, ((x / 3) & 1) ? white : red);
+        for (int y = 1; y < 7; ++y)
+            s.Set(12, y, dark);
+        for (int x = 13; x < 19; ++x) {
+            const int wave = int(std::lround(std::sin(float(x) * 0.9f - t * 6.2831853f)));
+            for (int y = 1; y < 4 - (x - 13) / 3; ++y)
+                s.Set(x, y + wave, colour(240, 200, 40));
+        }
+    } else {
+        const uint8_t wall = colour(225, 215, 190), roof = colour(60, 120, 180), door = colour(100, 70, 50);
+        for (int y = 4; y < 11; ++y)  // a pitched roof
+            for (int x = 12 - (y - 3) * 10 / 7; x <= 11 + (y - 3) * 10 / 7; ++x)
+                s.Set(x, y, y == 10 ? dark : roof);
+        for (int y = 11; y < 23; ++y)
+            for (int x = 3; x < 21; ++x)
+                s.Set(x, y, x == 3 || x == 20 ? colour(170, 160, 140) : wall);
+        for (int y = 15; y < 23; ++y)
+            for (int x = 10; x < 14; ++x)
+                s.Set(x, y, door);
+        const bool lit = (f.m_Frame & 2) == 0;
+        s.Disc(12.0f, 13.0f, 1.6f,
+               [&](float, float, int, int) { return lit ? colour(255, 240, 120) : colour(150, 130, 60); });
+        for (int y = 16; y < 19; ++y)  // windows
+            for (int x : {5, 6, 7, 16, 17, 18})
+                s.Set(x, y, colour(120, 170, 220));
+    }
+}
+
+// Each award's emblem, drawn on the rosette's face.
+constexpr Glyph AWARD_EMBLEMS[PARK_AWARD_TYPE_COUNT] = {
+    // a bin with flies over it
+    {{"#.......#..", "...#.......", "..#######..", "...........", "..#######..", "..#+#+#+#..", "..#+#+#+#..",
+      "..#+#+#+#..", "..#+#+#+#..", "...#####...", "..........."}},
+    // a broom
+    {{"........##.", ".......##..", "......##...", ".....##....", "....##.....", "...ooo.....", "..ooooo....",
+      ".ooooooo...", "oo.o.o.o...", "o.o.o.o....", "..........."}},
+    // a looping track
+    {{"....###....", "..##...##..", ".#.......#.", "#.........#", "#.........#", ".#.......#.", "..##...##..",
+      "....#.#....", "###########", "#.#.#.#.#.#", "..........."}},
+    // a stack of coins
+    {{"...........", "..#######..", ".#ooooooo#.", "..#######..", ".#ooooooo#.", "..#######..", ".#ooooooo#.",
+      "..#######..", ".#ooooooo#.", "..#######..", "..........."}},
+    // a flower
+    {{"...........", "....ooo....", "..oo+o+oo..", "..o+++++o..", ".oo++#++oo.", "..o+++++o..", "..oo+o+oo..",
+      "....o#o....", ".##..#..##.", "..##.#.##..", "....###...."}},
+    // a stack of coins (crossed out below)
+    {{"...........", "..#######..", ".#ooooooo#.", "..#######..", ".#ooooooo#.", "..#######..", ".#ooooooo#.",
+      "..#######..", ".#ooooooo#.", "..#######..", "..........."}},
+    // a shield with a cross
+    {{".#########.", ".#+++o+++#.", ".#+++o+++#.", ".#+ooooo+#.", ".#+++o+++#.", ".#+++o+++#.", "..#+++++#..",
+      "...#+++#...", "....#+#....", ".....#.....", "..........."}},
+    // a peaked cap with a badge
+    {{"...........", "...#####...", "..#+++++#..", ".#+++o+++#.", ".#+++++++#.", ".#+++++++#.", ".#########.",
+      ".#++++++++#", "..#########", "...........", "..........."}},
+    // a burger
+    {{"...........", "...#####...", "..#+++++#..", ".#+#+++#+#.", ".#########.", ".ooooooooo.", ".#########.",
+      ".#########.", ".#+++++++#.", "..#######..", "..........."}},
+    // a burger (crossed out below)
+    {{"...........", "...#####...", "..#+++++#..", ".#+#+++#+#.", ".#########.", ".ooooooooo.", ".#########.",
+      ".#########.", ".#+++++++#.", "..#######..", "..........."}},
+    // a roll of paper
+    {{"..#######..", ".#+++++++#.", ".#+##o##+#.", ".#+++++++#.", ".#+++++++#.", ".#+++++++#.", ".#+++++++#.",
+      ".#########.", ".......#+#.", ".......#+#.", ".......###."}},
+    // a sad face
+    {{"...#####...", "..#ooooo#..", ".#ooooooo#.", "#oo#ooo#oo#", "#ooooooooo#", "#ooooooooo#", "#ooo###ooo#",
+      "#oo#ooo#oo#", ".#ooooooo#.", "..#ooooo#..", "...#####..."}},
+    // waves
+    {{"...........", "...oo......", "..o++o.....", ".o+..+o..o.", "o+....+oo+o", "...........", "...oo......",
+      "..o++o.....", ".o+..+o..o.", "o+....+oo+o", "..........."}},
+    // a spanner
+    {{".......#.#.", "......##.##", "......#####", ".....####..", "....###....", "...###.....", "..###......",
+      ".###.......", "###........", "##.........", "..........."}},
+    // a rainbow (its colours drawn by arc)
+    {{"...........", "...........", "...........", "...........", "...........", "...........", "...........",
+      "...........", "...........", "...........", "..........."}},
+    // a maze
+    {{"###########", "#.....#...#", "#.###.#.#.#", "#.#...#.#.#", "#.#.###.#.#", "#.#.....#.#", "#.#######.#",
+      "#.........#", "#####.#####", "...........", "..........."}},
+    // a roundabout's canopy over its poles
+    {{".....#.....", "....#o#....", "..#ooooo#..", ".#########.", "..#.#.#.#..", "..#.#.#.#..", "..o.o.o.o..",
+      "..#.#.#.#..", ".#########.", "...........", "..........."}},
+};
+
+// An award: a rosette with ribbon tails (gold and bright for praise, grey and dull for
+// blame) and its emblem in the middle; a crossed-out emblem marks the worse of a pair.
+void draw_award(Sheet& s, const ContentFixedImage& f) {
+    const int type = std::clamp(f.m_Part, 0, PARK_AWARD_TYPE_COUNT - 1);
+    const bool bad = park_award_is_negative(type);
+    const uint32_t h = hash3(uint32_t(type), 31, 7);
+    const uint8_t ribbon = bad ? colour(90, 85, 80) : (h & 1) ? colour(40, 80, 200) : colour(200, 40, 50);
+    const uint8_t ribbon_dark = bad ? colour(55, 50, 48) : (h & 1) ? colour(25, 45, 130) : colour(130, 25, 30);
+    for (int y = 14; y < 30; ++y)
+        for (int side = -1; side <= 1; side += 2) {
+            const int cx = 12 + side * (2 + (y - 14) / 3);
+            for (int x = cx - 2; x <= cx + 2; ++x)
+                if (y < 27 || std::abs(x - cx) != (29 - y))  // the notched ends
+                    s.Set(x, y, x == cx - 2 * side ? ribbon_dark : ribbon);
+        }
+    const uint8_t rim_light = bad ? colour(170, 165, 160) : colour(250, 215, 90);
+    const uint8_t rim = bad ? colour(120, 115, 110) : colour(215, 165, 40);
+    const uint8_t rim_dark = bad ? colour(75, 70, 68) : colour(145, 100, 25);
+    const uint8_t face = bad ? colour(200, 195, 185) : colour(250, 242, 210);
+    s.Disc(12.0f, 11.5f, 11.0f, [&](float dx, float dy, int, int) {
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const float edge = 0.93f + 0.07f * std::cos(std::atan2(dy, dx) * 12.0f);
+        if (r > edge)
+            return uint8_t(0);
+        if (r > 0.74f)
+            return dx + dy < -0.3f ? rim_light : dx + dy > 0.5f ? rim_dark : rim;
+        return r > 0.66f ? rim_dark : face;
+    });
+    const uint8_t ink = colour(40, 35, 50), fill = colour(250, 250, 245);
+    const uint8_t accent = ramp(int(hash3(uint32_t(type), 5, 13) % 18u), 7);
+    if (type == 14) {  // the rainbow's bands
+        const uint8_t bands[4] = {colour(220, 40, 40), colour(240, 190, 40), colour(60, 170, 70), colour(50, 90, 220)};
+        for (int y = 6; y < 16; ++y)
+            for (int x = 6; x < 19; ++x) {
+                const float r = std::sqrt(float((x - 12) * (x - 12) + (y - 15) * (y - 15)));
+                const int band = int(6.5f - r);
+                if (band >= 0 && band < 4 && y < 15)
+                    s.Set(x, y, bands[band]);
+            }
+    } else {
+        draw_glyph(s, AWARD_EMBLEMS[type], 7, 6, ink, fill, type == 11 ? colour(240, 210, 60) : accent);
+    }
+    if (type == 5 || type == 9)  // crossed out
+        for (int i = -4; i <= 4; ++i) {
+            s.Set(12 + i, 11 + i, colour(220, 30, 30));
+            s.Set(12 + i, 11 - i, colour(220, 30, 30));
+            s.Set(13 + i, 11 + i, colour(220, 30, 30));
+            s.Set(13 + i, 11 - i, colour(220, 30, 30));
+        }
+}
+
+// What a person-type preview lays over its base: a small tag (first overlay) and a bubble.
+void draw_overlay(Sheet& s, const ContentFixedImage& f) {
+    const uint8_t ink = colour(40, 40, 60), white = colour(245, 245, 240);
+    if (f.m_Part <= 1) {
+        s.Disc(4.5f, 4.5f, 4.5f,
+               [&](float dx, float dy, int, int) { return dx * dx + dy * dy > 0.6f ? ink : colour(240, 200, 50); });
+        for (int i = 2; i < 7; ++i) {
+            s.Set(i, 4, ink);
+            s.Set(4, i, ink);
+        }
+    } else {
+        s.Disc(5.5f, 4.0f, 4.5f, [&](float dx, float dy, int, int) { return dx * dx + dy * dy > 0.6f ? ink : white; });
+        s.Set(2, 9, ink);
+        s.Set(1, 10, ink);
+        for (int x = 3; x < 9; x += 2)
+            s.Set(x, 4, ink);
+    }
+}
+
+// A sale marker: a price tag on a post, standing on the tile's middle; green with a little
+// field for land, blue with a raised arrow for the right to build over it.
+void draw_sale_marker(Sheet& s, const ContentFixedImage& f) {
+    const bool rights = f.m_Part == 1;
+    const uint8_t post = colour(120, 85, 50), post_light = colour(175, 130, 80), edge = colour(40, 40, 50);
+    for (int y = -14; y <= 0; ++y) {
+        s.Set(0, y, post);
+        s.Set(-1, y, post_light);
+    }
+    const uint8_t tag = rights ? colour(90, 150, 230) : colour(240, 200, 60);
+    const uint8_t tag_dark = rights ? colour(40, 80, 160) : colour(170, 130, 30);
+    // The tag hangs from the post's top: a card with a clipped corner and a hole.
+    for (int y = -22; y <= -13; ++y)
+        for (int x = -7; x <= 6; ++x) {
+            const int dx = x + 7, dy = y + 22;
+            if (dx + dy < 3)
+                continue;
+            const bool border = dx == 0 || dy == 0 || x == 6 || y == -13 || dx + dy == 3;
+            s.Set(x, y, border ? edge : y > -16 ? tag_dark : tag);
+        }
+    s.Set(-5, -19, edge);
+    s.Set(-4, -19, edge);
+    if (rights) {
+        for (int y = -20; y <= -15; ++y)
+            s.Set(2, y, colour(245, 245, 240));
+        for (int i = 1; i <= 2; ++i) {
+            s.Set(2 - i, -20 + i, colour(245, 245, 240));
+            s.Set(2 + i, -20 + i, colour(245, 245, 240));
+        }
+    } else {
+        for (int y = -19; y <= -16; ++y)
+            for (int x = 2 - (y + 19); x <= 2 + (y + 19); ++x)
+                s.Set(x, y, colour(70, 160, 60));
+    }
+}
+
 ContentPicture draw_fixed(const ContentFixedImage& f) {
     ContentPicture p;
     switch (f.m_Kind) {
@@ -926,6 +1264,26 @@ ContentPicture draw_fixed(const ContentFixedImage& f) {
     case CONTENT_FIXED_ITEM_ICON: {
         Sheet s(0, 0, 16, 16);
         draw_item_icon(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_CLASS_ICON: {
+        Sheet s(0, 0, 24, 24);
+        draw_class_icon(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_AWARD: {
+        Sheet s(0, 0, 24, 30);
+        draw_award(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_PREVIEW_OVERLAY: {
+        Sheet s(0, 0, 12, 12);
+        draw_overlay(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_SALE_MARKER: {
+        Sheet s(-8, -24, 16, 25);
+        draw_sale_marker(s, f);
         return s.Crop();
     }
     case CONTENT_FIXED_LITTER: {
@@ -962,6 +1320,9 @@ std::vector<ContentFixedImage> content_fixed_images() {
     record_icons(&all);
     record_land_icons(&all);
     record_item_icons(&all);
+    record_class_icons(&all);
+    record_awards(&all);
+    record_sale_markers(&all);
     std::stable_sort(all.begin(), all.end(),
                      [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
     all.erase(

@@ -1,8 +1,9 @@
 #pragma once
 // The sprite file's fixed images beyond the land and the supports: the effect sprites as
 // their own updates animate them, the built-in cable-lift car, the height-marker labels,
-// the ride window's track previews and its window icons. Each list is taken from the code
-// that draws the images (its painters, updates and tables), never copied by hand.
+// the ride window's track previews and its window icons, the award pictures and the land
+// painter's sale markers. Each list is taken from the code that draws the images (its
+// painters, updates and tables), never copied by hand.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ enum ContentFixedKind : int {
     CONTENT_FIXED_LITTER,
     CONTENT_FIXED_LAND_ICON,
     CONTENT_FIXED_ITEM_ICON,
+    CONTENT_FIXED_CLASS_ICON,       // the ride window's first tab, by ride class
+    CONTENT_FIXED_AWARD,            // the park window's awards, by award type
+    CONTENT_FIXED_PREVIEW_OVERLAY,  // pictures a person-type preview lays over its base
+    CONTENT_FIXED_SALE_MARKER,      // land (0) and construction rights (1) for sale
     CONTENT_FIXED_KIND_COUNT,
 };
 
@@ -35,7 +40,8 @@ struct ContentFixedImage {
     uint32_t m_Index = 0;
     int m_Kind = 0;  // ContentFixedKind
     // Particle shape, cable-lift group, marker set, preview half, icon run, jet kind and
-    // quarter, duck direction, litter type, land icon (surface styles, then edges at 100), item type.
+    // quarter, duck direction, litter type, land icon (surface styles, then edges at 100), item type,
+    // ride class, award type, overlay's place in its preview, sale kind.
     int m_Part = 0;
     int m_Frame = 0;   // its place in its run (a marker's value, a car's image in its group)
     int m_Frames = 0;  // the run's length

@@ -1,111 +1,873 @@
 #include "tools/scenarios/ScenarioBuilder.h"
 
-#include <cstdint>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "game/core/GameState.h"
-#include "game/core/default_park.h"
+#include "game/core/editor.h"
 #include "game/core/editor_internal.h"
 #include "game/core/finance.h"
+#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_text.h"
+#include "game/core/park.h"
+#include "game/core/park_start.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
+#include "game/files/scenario_list.h"
+#include "game/map/footpath.h"
+#include "game/map/land_ownership.h"
+#include "game/map/map.h"
+#include "game/map/map_query.h"
+#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/plugin_selection.h"
+#include "game/map/research.h"
+#include "game/map/tile_element.h"
+#include "game/paint/drawing_target.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/view_render.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/track_nav.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
 
-// The stored form of a packaged scenario: scrambled under its own name, as the reader expects.
-bool scramble_as(const std::string& plain_path, const char* name, const std::string& out_path, std::string& error) {
-    std::string bytes;
-    if (!tool_read_file(plain_path, bytes, error))
-        return false;
-    filer_scramble(name, reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
-    return tool_write_if_changed(out_path, bytes, error);
+constexpr uint32_t FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
+constexpr int WHOLE_TILES = 4;  // the selection kind of area commands
+constexpr int LAND = 14;        // the base of a new map's land
+constexpr int SAND_STYLE = 1;
+
+int32_t at(int tile) { return tile * MAP_TILE_SIZE; }
+
+// A reason's text id, and its words when a language is loaded (the tool loads none).
+std::string text_of(uint16_t id) {
+    std::string out = std::to_string(id);
+    if (id != STRING_ID_NONE && game_language_loaded()) {
+        char text[128] = "";
+        get_string(id, text, sizeof text);
+        out += std::string(" \"") + text + "\"";
+    }
+    return out;
 }
 
-// The first three rows of the first group and one park of the user category. Objective
-// types: 1 guests by a year, 2 park value by a year, 4 monthly ride income.
-const ScenarioBuild BUILDS[SCENARIO_BUILD_COUNT] = {
-    {"Amber Fair.sea", "A quiet field by a lake. Draw the crowds.", 0, 1, 2, 400, 0, 10000, 5000},
-    {"Birch Heights.sea", "Hills and trees. Make the park worth something.", 0, 2, 3, 0, 50000, 20000, 10000},
-    {"Cobalt Square.sea", "A small square with big ambitions.", 0, 4, 0, 0, 6000, 30000, 20000},
-    {"Sandbox Meadow.sea", "A park of your own, with no debt to pay.", 4, 1, 3, 600, 0, 50000, 0},
+// ---- Objects ------------------------------------------------------------------------------------
+
+// Objects every park loads when the build has them: the scenario editor's defaults, less the
+// rides and footpaths named on their own below.
+constexpr const char* DEFAULT_OBJECTS[] = {"TWIST1",   "TARMACB", "PATHSPCE", "PATHDIRT",
+                                           "PATHCRZY", "PATHASH", "PKENT1",   "WTRCYAN"};
+
+const ObjectListEntry* find_listed(const std::string& id) {
+    char padded[8];
+    bool ended = false;
+    for (size_t k = 0; k < sizeof padded; ++k) {
+        ended = ended || k >= id.size();
+        padded[k] = ended ? ' ' : id[k];
+    }
+    for (int i = 0; i < plugin_list_count(); ++i) {
+        const ObjectListEntry* e = plugin_list_entry(i);
+        if (e != nullptr && std::memcmp(e->m_Header.m_Identifier, padded, sizeof padded) == 0)
+            return e;
+    }
+    return nullptr;
+}
+
+std::string identifier_of(const ObjectHeader& h) {
+    std::string s(h.m_Identifier, h.m_Identifier + sizeof h.m_Identifier);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// ---- One park -----------------------------------------------------------------------------------
+
+struct Rect {
+    int x0, y0, x1, y1;
+    bool Overlaps(const Rect& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    Rect Grown(int m) const { return {x0 - m, y0 - m, x1 + m, y1 + m}; }
 };
 
-bool build_one(const ScenarioBuild& b, const std::string& scratch, const std::string& out_folder, std::string& error) {
-    // Every file starts from the same empty park (state, sprite pool, rides, finance), so a
-    // file's bytes never depend on the one built before it and the load's checks pass.
-    park_file_reset_to_empty_park();
-    if (!default_park_build()) {
-        error = std::string("the default park could not be built: ") + default_park_failure_reason();
-        return false;
+class ParkBuild {
+public:
+    ParkBuild(const ScenarioDescription& d, const std::string& label)
+        : m_D(d), m_Where(label + ":" + std::to_string(d.m_Line) + ": ") {}
+
+    bool Run(std::string& error);
+
+private:
+    bool Fail(const char* format, ...) PW_PRINTF(2, 3);
+    bool Issue(const char* what, int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
+               int32_t v4 = 0);
+    // The test pass only: whether the command would go through.
+    bool Fits(int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0);
+    uint32_t Next() {
+        m_Random = m_Random * 1664525u + 1013904223u;
+        return m_Random >> 8;
     }
+    int Between(int lo, int hi) { return hi <= lo ? lo : lo + int(Next() % uint32_t(hi - lo + 1)); }
+
+    bool Objects();
+    bool Layout();
+    bool Terrain();
+    bool Place(int margin, int w, int h, Rect& out);
+    bool Surfaces();
+    bool Entrance();
+    bool Decorate();
+    bool Ownership();
+    bool Research();
+    bool Settings();
+    bool Objective();
+    void Preview();
+    bool PathReachesEdge();
+
+    const ScenarioDescription& m_D;
+    std::string m_Where;
+    std::string m_Error;
+    uint32_t m_Random = 0;
+    int m_N = 0;                                 // map size
+    int m_Lo = 0, m_Hi = 0;                      // the owned square, inclusive
+    int m_GateX = 0, m_GateY = 0, m_Out = 0;     // the gate's tile and the direction out of the park
+    std::vector<std::pair<int, int>> m_Paths;    // inside the park
+    std::vector<std::pair<int, int>> m_Outside;  // from the gate to the map edge
+    Rect m_Keep{};                               // the entrance, its paths and the plaza: left flat
+    std::vector<Rect> m_Taken;
+    std::vector<Rect> m_Water;
+    int m_Footpath = -1;
+    std::vector<int> m_Scenery;  // loaded small scenery slots
+};
+
+bool ParkBuild::Fail(const char* format, ...) {
+    char text[300];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (m_Error.empty())
+        m_Error = m_Where + "\"" + m_D.m_Name + "\": " + text;
+    return false;
+}
+
+bool ParkBuild::Issue(const char* what, int command, int32_t x, int32_t y, int32_t v1, int32_t v2, int32_t v3,
+                      int32_t v4) {
+    g_GameCommandErrorTitle = STRING_ID_NONE;
+    g_GameCommandErrorReason = STRING_ID_NONE;
+    if (game_command_issue(command, x, y, FLAGS, v1, v2, v3, v4) != GAME_COMMAND_FAILURE)
+        return true;
+    return Fail("%s at tile %d,%d was refused (reason %s)", what, int(x / MAP_TILE_SIZE), int(y / MAP_TILE_SIZE),
+                text_of(g_GameCommandErrorReason).c_str());
+}
+
+bool ParkBuild::Fits(int command, int32_t x, int32_t y, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
+    return game_command_issue(command, x, y, GAME_COMMAND_FLAG_FREE, v1, v2, v3, v4) != GAME_COMMAND_FAILURE;
+}
+
+bool ParkBuild::Objects() {
+    std::vector<std::pair<int, std::string>> wanted;  // type (-1: any), identifier; required
+    std::vector<bool> required;
+    int count = 0;
+    const ObjectHeader* always = plugin_selection_always_selected(&count);
+    for (int i = 0; i < count; ++i) {
+        wanted.push_back({always[i].Type(), identifier_of(always[i])});
+        required.push_back(false);
+    }
+    for (const char* id : DEFAULT_OBJECTS) {
+        wanted.push_back({-1, id});
+        required.push_back(false);
+    }
+    for (const std::string& id : m_D.m_Objects) {
+        wanted.push_back({-1, id});
+        required.push_back(true);
+    }
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const ObjectListEntry* e = find_listed(wanted[i].second);
+        if (e == nullptr || (wanted[i].first >= 0 && e->m_Header.Type() != wanted[i].first)) {
+            if (required[i])
+                return Fail("the object %s is not in the build", wanted[i].second.c_str());
+            continue;
+        }
+        int type = 0, slot = -1;
+        if (plugin_find_loaded(e->m_Header, &type, &slot) != 1 &&
+            (plugin_load(e->m_Header) != 1 || plugin_find_loaded(e->m_Header, &type, &slot) != 1))
+            return Fail("the object %s could not be loaded", wanted[i].second.c_str());
+        if (type == OBJECT_TYPE_FOOTPATH && wanted[i].second == "TARMAC")
+            m_Footpath = slot;
+        if (type == OBJECT_TYPE_SMALL_SCENERY && std::find(m_Scenery.begin(), m_Scenery.end(), slot) == m_Scenery.end())
+            m_Scenery.push_back(slot);
+    }
+    for (const std::string& id : m_D.m_Research) {
+        const ObjectListEntry* e = find_listed(id);
+        int type = 0, slot = -1;
+        if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1)
+            return Fail("the researched object %s is not loaded", id.c_str());
+        if (type != OBJECT_TYPE_RIDE && type != OBJECT_TYPE_SCENERY_GROUP)
+            return Fail("the researched object %s is neither a ride nor a scenery group", id.c_str());
+    }
+    if (m_Footpath < 0)
+        return Fail("the build has no footpath TARMAC");
+    if (find_listed("PKENT1") == nullptr)
+        return Fail("the build has no park entrance PKENT1");
+    plugin_reinit_all();
+    palette_load_base();
+    return true;
+}
+
+// Where the entrance, its paths and the plaza go.
+bool ParkBuild::Layout() {
+    m_N = map_get_size();
+    m_Lo = m_D.m_Border + 1;
+    m_Hi = m_N - 2 - m_D.m_Border;
+    const int mid = m_N / 2 + m_D.m_GateOffset;
+    if (m_Hi - m_Lo < 14)
+        return Fail("the map of %d tiles is too small for a border of %d", m_N, m_D.m_Border);
+    if (mid - 2 < m_Lo || mid + 2 > m_Hi)
+        return Fail("the gate offset %d puts the entrance off the park's side", m_D.m_GateOffset);
+    // Inward steps (dx, dy) and the direction out of the park.
+    int ix = 0, iy = 0;
+    switch (m_D.m_GateSide) {
+    case 's': m_GateX = mid, m_GateY = m_Hi, ix = 0, iy = -1, m_Out = 1; break;
+    case 'n': m_GateX = mid, m_GateY = m_Lo, ix = 0, iy = 1, m_Out = 3; break;
+    case 'e': m_GateX = m_Hi, m_GateY = mid, ix = -1, iy = 0, m_Out = 2; break;
+    default: m_GateX = m_Lo, m_GateY = mid, ix = 1, iy = 0, m_Out = 0; break;
+    }
+    for (int x = m_GateX - ix, y = m_GateY - iy; x >= 1 && y >= 1 && x <= m_N - 2 && y <= m_N - 2; x -= ix, y -= iy)
+        m_Outside.push_back({x, y});
+    const int spine = m_D.m_Empty || m_D.m_Paths == SCENARIO_PATHS_NONE ? 2 : 6;
+    int x = m_GateX, y = m_GateY;
+    for (int i = 1; i <= spine; ++i)
+        m_Paths.push_back({x += ix, y += iy});
+    if (!m_D.m_Empty) {
+        // The plaza at the spine's end: a loop of 9 by 7, or a cross through it.
+        const int px = ix != 0 ? 4 : 3, py = iy != 0 ? 4 : 3;
+        const int cx = x + ix * py, cy = y + iy * px;
+        const int hx = ix != 0 ? py : px, hy = iy != 0 ? py : px;
+        if (m_D.m_Paths == SCENARIO_PATHS_LOOP) {
+            for (int tx = cx - hx; tx <= cx + hx; ++tx)
+                for (int ty = cy - hy; ty <= cy + hy; ++ty)
+                    if (tx == cx - hx || tx == cx + hx || ty == cy - hy || ty == cy + hy)
+                        m_Paths.push_back({tx, ty});
+        } else if (m_D.m_Paths == SCENARIO_PATHS_CROSS) {
+            for (int t = -hx; t <= hx; ++t)
+                m_Paths.push_back({cx + t, cy});
+            for (int t = -hy; t <= hy; ++t)
+                m_Paths.push_back({cx, cy + t});
+        }
+        if (m_D.m_Paths != SCENARIO_PATHS_SPINE && m_D.m_Paths != SCENARIO_PATHS_NONE)
+            for (int t = 1; t < (ix != 0 ? hx : hy); ++t)
+                m_Paths.push_back({x + ix * t, y + iy * t});
+    }
+    m_Keep = {m_GateX - 2, m_GateY - 2, m_GateX + 2, m_GateY + 2};
+    for (const auto& [tx, ty] : m_Paths) {
+        if (tx < m_Lo || ty < m_Lo || tx > m_Hi || ty > m_Hi)
+            return Fail("the paths leave the park (map %d, border %d)", m_N, m_D.m_Border);
+        m_Keep = {std::min(m_Keep.x0, tx - 2), std::min(m_Keep.y0, ty - 2), std::max(m_Keep.x1, tx + 2),
+                  std::max(m_Keep.y1, ty + 2)};
+    }
+    for (const auto& [tx, ty] : m_Outside)
+        m_Keep = {std::min(m_Keep.x0, tx - 2), std::min(m_Keep.y0, ty - 2), std::max(m_Keep.x1, tx + 2),
+                  std::max(m_Keep.y1, ty + 2)};
+    m_Taken.push_back(m_Keep);
+    return true;
+}
+
+// A free w x h rectangle whose `margin` around it touches nothing placed yet.
+bool ParkBuild::Place(int margin, int w, int h, Rect& out) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const int x0 = Between(2 + margin, m_N - 3 - margin - w);
+        const int y0 = Between(2 + margin, m_N - 3 - margin - h);
+        const Rect r{x0, y0, x0 + w - 1, y0 + h - 1};
+        if (r.x1 + margin > m_N - 3 || r.y1 + margin > m_N - 3)
+            continue;
+        bool free = true;
+        for (const Rect& t : m_Taken)
+            free = free && !r.Grown(margin).Overlaps(t);
+        if (free) {
+            m_Taken.push_back(r.Grown(margin));
+            out = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParkBuild::Terrain() {
+    Rect r{};
+    // Water: the land dug two steps and filled to the land around it.
+    const auto water = [&](const Rect& w, const char* what) {
+        for (int s = 0; s < 2; ++s)
+            if (!Issue(what, GAME_COMMAND_LOWER_LAND_AREA, at(w.x0), at(w.y0), at(w.x1), at(w.y1), WHOLE_TILES))
+                return false;
+        for (int s = 0; s < 2; ++s)
+            if (!Issue(what, GAME_COMMAND_RAISE_WATER, at(w.x0), at(w.y0), at(w.x1), at(w.y1)))
+                return false;
+        m_Water.push_back(w);
+        return true;
+    };
+    // The lake on the centre first: where the title camera looks on a small map.
+    if (m_D.m_CentreLake > 0) {
+        const int lo = m_N / 2 - m_D.m_CentreLake / 2;
+        const Rect lake{lo, lo, lo + m_D.m_CentreLake - 1, lo + m_D.m_CentreLake - 1};
+        if (lake.Grown(2).Overlaps(m_Keep))
+            return Fail("the centre lake meets the entrance's paths");
+        m_Taken.push_back(lake.Grown(2));
+        if (!water(lake, "digging the centre lake"))
+            return false;
+    }
+    for (int i = 0; i < m_D.m_Hills; ++i) {
+        const int steps = Between(2, 5);
+        if (!Place(steps + 1, 2, 2, r))
+            continue;
+        for (int s = 0; s < steps; ++s)
+            if (!Issue("shaping a hill", GAME_COMMAND_SMOOTH_LAND_AREA, at(r.x0), at(r.y0), at(r.x1), at(r.y1), 1))
+                return false;
+    }
+    for (int i = 0; i < m_D.m_Valleys; ++i) {
+        const int steps = Between(1, 3);
+        if (!Place(steps + 1, 2, 2, r))
+            continue;
+        for (int s = 0; s < steps; ++s)
+            if (!Issue("shaping a valley", GAME_COMMAND_SMOOTH_LAND_AREA, at(r.x0), at(r.y0), at(r.x1), at(r.y1), -1))
+                return false;
+    }
+    for (int i = 0; i < m_D.m_Cliffs; ++i) {
+        if (!Place(1, Between(3, 6), Between(3, 6), r))
+            continue;
+        for (int s = Between(2, 4); s > 0; --s)
+            if (!Issue("raising a cliff", GAME_COMMAND_RAISE_LAND_AREA, at(r.x0), at(r.y0), at(r.x1), at(r.y1),
+                       WHOLE_TILES))
+                return false;
+    }
+    for (int i = 0; i < m_D.m_Lakes; ++i)
+        if (Place(2, Between(3, 8), Between(3, 7), r) && !water(r, "digging a lake"))
+            return false;
+    for (int i = 0; i < m_D.m_Islands; ++i) {
+        if (!Place(2, Between(7, 10), Between(7, 10), r))
+            continue;
+        if (!water(r, "digging the water round an island"))
+            return false;
+        const Rect isle{r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2};
+        for (int s = 0; s < 3; ++s)
+            if (!Issue("raising an island", GAME_COMMAND_RAISE_LAND_AREA, at(isle.x0), at(isle.y0), at(isle.x1),
+                       at(isle.y1), WHOLE_TILES))
+                return false;
+    }
+    // Rivers run across the map, along the side the gate is not on, clear of the entrance.
+    const bool across_x = m_D.m_GateSide == 'n' || m_D.m_GateSide == 's';
+    for (int i = 0; i < m_D.m_Rivers; ++i) {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const int at_row = Between(3, m_N - 6);
+            const Rect river = across_x ? Rect{2, at_row, m_N - 3, at_row + 1} : Rect{at_row, 2, at_row + 1, m_N - 3};
+            bool free = true;
+            for (const Rect& t : m_Taken)
+                free = free && !river.Grown(1).Overlaps(t);
+            if (!free)
+                continue;
+            m_Taken.push_back(river.Grown(1));
+            if (!water(river, "digging a river"))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool ParkBuild::Surfaces() {
+    if (m_D.m_Surface != 0 && !Issue("styling the land", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(1), at(1), at(m_N - 2),
+                                     at(m_N - 2), m_D.m_Surface, -1))
+        return false;
+    for (int i = 0; i < m_D.m_Patches; ++i) {
+        const int x0 = Between(1, m_N - 8), y0 = Between(1, m_N - 8);
+        if (!Issue("styling a patch", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(x0), at(y0), at(x0 + Between(2, 6)),
+                   at(y0 + Between(2, 6)), m_D.m_PatchStyle, -1))
+            return false;
+    }
+    if (m_D.m_Sand)
+        for (const Rect& w : m_Water) {
+            const Rect s = w.Grown(1);
+            if (!Issue("sanding the shore", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(std::max(1, s.x0)),
+                       at(std::max(1, s.y0)), at(std::min(m_N - 2, s.x1)), at(std::min(m_N - 2, s.y1)), SAND_STYLE, -1))
+                return false;
+        }
+    return true;
+}
+
+bool ParkBuild::Entrance() {
+    // The entrance faces into the park: its direction is the way out, turned round.
+    if (!Issue("placing the park entrance", GAME_COMMAND_PLACE_PARK_ENTRANCE, at(m_GateX), at(m_GateY), LAND / 2,
+               (m_Out + 2) & 3))
+        return false;
+    for (const auto& [x, y] : m_Outside)
+        if (!Issue("laying the path out of the park", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), LAND, m_Footpath, 0,
+                   0))
+            return false;
+    for (const auto& [x, y] : m_Paths)
+        if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), LAND, m_Footpath, 0, 0))
+            return false;
+    const auto& [ex, ey] = m_Outside.back();
+    map_set_spawn_point(0, at(ex) + 16, at(ey) + 16, LAND / 2, m_Out);
+    map_set_spawn_point(1, at(ex) + 16, at(ey) + 16, LAND / 2, m_Out);
+    return true;
+}
+
+bool ParkBuild::PathReachesEdge() {
+    // Walk the path's edges from the tile outside the gate, not back through it, to the
+    // map's outermost playable ring.
+    int x = m_GateX + DIRECTION_STEP[m_Out].m_X / MAP_TILE_SIZE;
+    int y = m_GateY + DIRECTION_STEP[m_Out].m_Y / MAP_TILE_SIZE;
+    std::set<std::pair<int, int>> seen = {{m_GateX, m_GateY}};
+    std::vector<std::pair<int, int>> todo = {{x, y}};
+    while (!todo.empty()) {
+        const auto [tx, ty] = todo.back();
+        todo.pop_back();
+        if (!seen.insert({tx, ty}).second)
+            continue;
+        const TileElement* e = map_get_first_element_at(at(tx), at(ty));
+        const TileElement* path = nullptr;
+        for (; e != nullptr; ++e) {
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH)
+                path = e;
+            if (tile_element_is_last(e))
+                break;
+        }
+        if (path == nullptr)
+            continue;
+        if (tx <= 1 || ty <= 1 || tx >= m_N - 2 || ty >= m_N - 2)
+            return true;
+        const int edges = path_element_get_edges(path);
+        for (int d = 0; d < 4; ++d)
+            if (edges & (1 << d)) {
+                const int nx = tx + DIRECTION_STEP[d].m_X / MAP_TILE_SIZE,
+                          ny = ty + DIRECTION_STEP[d].m_Y / MAP_TILE_SIZE;
+                todo.push_back({nx, ny});
+            }
+    }
+    return false;
+}
+
+bool ParkBuild::Decorate() {
+    if (m_D.m_Empty)
+        return true;
+    // Trees: the three default trees; scenery: every other small scenery object loaded.
+    std::vector<int> trees(m_Scenery.begin(), m_Scenery.begin() + std::min<size_t>(3, m_Scenery.size()));
+    std::vector<int> others(m_Scenery.begin() + std::min<size_t>(3, m_Scenery.size()), m_Scenery.end());
+    const auto plant = [&](const std::vector<int>& kinds, int count, const char* what) {
+        for (int i = 0, tries = 0; i < count && !kinds.empty() && tries < count * 8; ++tries) {
+            const int x = Between(2, m_N - 3), y = Between(2, m_N - 3);
+            const Rect here{x, y, x, y};
+            if (here.Overlaps(m_Keep.Grown(-1)))
+                continue;
+            const int slot = kinds[Next() % kinds.size()];
+            const int quadrant = int(Next() & 3);
+            if (!Fits(GAME_COMMAND_PLACE_SMALL_SCENERY, at(x), at(y), 0, slot, quadrant, 0))
+                continue;
+            if (!Issue(what, GAME_COMMAND_PLACE_SMALL_SCENERY, at(x), at(y), 0, slot, quadrant, 0))
+                return false;
+            ++i;
+        }
+        return true;
+    };
+    return plant(trees, m_D.m_Trees, "planting a tree") && plant(others, m_D.m_Scenery, "placing scenery");
+}
+
+bool ParkBuild::Ownership() {
+    // The ring outside the park: unowned, or for sale. The editor's park check takes the
+    // path out of the park's land.
+    const int value = m_D.m_Sale == SCENARIO_SALE_LAND     ? OWNERSHIP_LAND_FOR_SALE >> 4
+                      : m_D.m_Sale == SCENARIO_SALE_RIGHTS ? OWNERSHIP_RIGHTS_FOR_SALE >> 4
+                                                           : 0;
+    const Rect strips[4] = {{1, 1, m_N - 2, m_Lo - 1},
+                            {1, m_Hi + 1, m_N - 2, m_N - 2},
+                            {1, m_Lo, m_Lo - 1, m_Hi},
+                            {m_Hi + 1, m_Lo, m_N - 2, m_Hi}};
+    for (const Rect& s : strips)
+        if (!Issue("setting the land outside the park", GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, at(s.x0), at(s.y0),
+                   at(s.x1), at(s.y1), value))
+            return false;
+    if (m_D.m_Fence)
+        for (int t = m_Lo - 1; t <= m_Hi + 1; ++t)
+            for (const auto& [x, y] :
+                 {std::pair{t, m_Lo - 1}, std::pair{t, m_Hi + 1}, std::pair{m_Lo - 1, t}, std::pair{m_Hi + 1, t}})
+                if (!Issue("putting up the park fence", GAME_COMMAND_SET_LAND_OWNERSHIP, at(x), at(y),
+                           OWNERSHIP_MODE_REFRESH_FENCES, 0))
+                    return false;
+    return true;
+}
+
+bool ParkBuild::Research() {
+    // Every loaded ride and scenery group invented, then those named moved to research.
+    research_list_set_empty();
+    research_sync_objects(2);
+    for (const std::string& id : m_D.m_Research) {
+        const ObjectListEntry* e = find_listed(id);
+        int type = 0, slot = -1;
+        if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1)
+            return Fail("the researched object %s is not loaded", id.c_str());
+        bool moved = false;
+        for (int i = 0; i < RESEARCH_LIST_ENTRIES; ++i) {
+            const int32_t item = research_list_item(i);
+            if (item == RESEARCH_ITEM_DIVIDER || item == RESEARCH_ITEM_END_OF_RESEARCH)
+                break;
+            const bool ride = research_item_is_ride(uint32_t(item));
+            if ((type == OBJECT_TYPE_RIDE) != ride)
+                continue;
+            if ((ride ? research_item_object_slot(uint32_t(item)) : (item & 0xFF)) != slot)
+                continue;
+            const uint8_t category = research_list_category(i);
+            research_remove_item(uint32_t(item));
+            moved = research_insert_uninvented(uint32_t(item), category);
+            break;
+        }
+        if (!moved)
+            return Fail("the object %s has no item in the research list", id.c_str());
+    }
+    return true;
+}
+
+bool ParkBuild::Settings() {
+    const struct {
+        int m_Id;
+        int32_t m_Value;
+        const char* m_What;
+    } values[] = {
+        {2, m_D.m_Cash, "cash"},
+        {3, m_D.m_Loan, "loan"},
+        {4, m_D.m_MaxLoan, "maximum loan"},
+        {5, m_D.m_Interest, "interest rate"},
+        {18, m_D.m_LandPrice, "land price"},
+        {19, m_D.m_RightsPrice, "rights price"},
+    };
+    for (const auto& v : values)
+        if (!editor_adjust_value(v.m_Id, v.m_Value))
+            return Fail("the editor refuses %s %d: %s", v.m_What, int(v.m_Value), editor_error_text());
+    if (m_D.m_Loan > m_D.m_MaxLoan)
+        return Fail("the loan %d is above the maximum loan %d", int(m_D.m_Loan), int(m_D.m_MaxLoan));
+    editor_adjust_menu_option(17, m_D.m_Entry == SCENARIO_ENTRY_PARK ? 1 : 0);
+    if (m_D.m_Entry == SCENARIO_ENTRY_PARK && !editor_adjust_value(20, m_D.m_Fee))
+        return Fail("the editor refuses entrance fee %d: %s", int(m_D.m_Fee), editor_error_text());
+    editor_adjust_menu_option(25, m_D.m_Climate);
+    editor_adjust_menu_option(28, m_D.m_Category);
+    if (!editor_adjust_string(26, (m_D.m_ParkName.empty() ? m_D.m_Name : m_D.m_ParkName).c_str()))
+        return Fail("the editor refuses the park name: %s", editor_error_text());
+    editor_adjust_string(27, m_D.m_Name.c_str());
+    editor_adjust_string(29, m_D.m_Details.c_str());
+    return true;
+}
+
+bool ParkBuild::Objective() {
+    const int t = m_D.m_ObjectiveType;
+    if (t < 1 || t > 11)
+        return Fail("objective type %d is not one of 1 to 11", t);
+    if (t == 5 || t == 8) {
+        int coasters = 0;
+        for (int slot = 0; slot < 128; ++slot)
+            if (plugin_slot_header(OBJECT_TYPE_RIDE, slot) != nullptr && ride_object_has_category(slot, 2))
+                ++coasters;
+        if (coasters < 10)
+            return Fail("objective %d needs ten coaster objects; the park can have %d", t, coasters);
+    }
+    if (t == 9)
+        return Fail("objective 9 needs five rides built; the park has none");
+    editor_fill_objective_lists();
+    const DropdownList& list = editor_objective_list();
+    int entry = -1;
+    for (int i = 0; i < list.m_Count; ++i)
+        if (list.m_Entries[i].m_Value == t)
+            entry = i;
+    if (entry < 0)
+        return Fail("the editor does not offer objective %d here%s", t, t == 7 ? " (it needs entry=rides)" : "");
+    editor_adjust_menu_option(21, entry);
+    const EditorObjectiveFields& shown = editor_objective_fields();
+    if (shown.m_ShowYears && !editor_adjust_value(24, m_D.m_ObjectiveYears))
+        return Fail("objective %d: %d years is outside the editor's range", t, m_D.m_ObjectiveYears);
+    if (shown.m_ShowValue1 && !editor_adjust_value(22, m_D.m_ObjectiveGuests))
+        return Fail("objective %d: %d guests is outside the editor's range", t, m_D.m_ObjectiveGuests);
+    if (shown.m_ShowValue2 && !editor_adjust_value(23, m_D.m_ObjectiveValue))
+        return Fail("objective %d: value %d is outside the editor's range", t, int(m_D.m_ObjectiveValue));
+    // Fields the type does not show keep the description's values, as the file stores them.
     ParkState& p = g_GameState.m_Park;
-    p.m_Finance.m_Cash = b.m_Cash;
-    p.m_Finance.m_Loan = b.m_Loan;
-    finance_rescramble_cash();
-    finance_update_cash_check();
+    if (!shown.m_ShowYears)
+        p.m_ObjectiveYears = uint8_t(m_D.m_ObjectiveYears);
+    if (!shown.m_ShowValue1)
+        p.m_ObjectiveGuests = uint16_t(m_D.m_ObjectiveGuests);
+    if (!shown.m_ShowValue2)
+        p.m_ObjectiveMoney = m_D.m_ObjectiveValue;
+    // As the editor leaves a finished scenario: the objective kept, a guests-and-rating park open.
+    editor_fill_scenario_details();
+    return true;
+}
+
+// The view the save's preview and the park's first view centre on.
+void ParkBuild::Preview() {
+    int32_t sx = 0, sy = 0;
+    int cx = m_N / 2, cy = m_N / 2;
+    if (m_D.m_ViewWater && !m_Water.empty()) {
+        cx = (m_Water[0].x0 + m_Water[0].x1) / 2;
+        cy = (m_Water[0].y0 + m_Water[0].y1) / 2;
+    }
+    paint_world_to_screen(uint16_t(at(cx) + 16), uint16_t(at(cy) + 16), uint16_t(LAND * 8), &sx, &sy, 0);
+    static uint8_t pixels[64 * 64];
+    DrawingTarget t{};
+    t.m_Bits = pixels;
+    t.m_Zoom = 3;
+    t.m_Width = 64 << 3;
+    t.m_Height = 64 << 3;
+    t.m_Pitch = 64;
+    t.m_X = int16_t(sx - t.m_Width / 2);
+    t.m_Y = int16_t(sy - t.m_Height / 2);
+    game_view_render(t, 0, 0, 0);
+    ParkSavedView& view = g_GameState.m_Park.m_SavedView;
+    view = ParkSavedView{};
+    view.m_X = int16_t(sx);
+    view.m_Y = int16_t(sy);
+    file_set_loaded_version(FILE_VERSION_NEW_VIEW_ZOOM);
+}
+
+bool ParkBuild::Run(std::string& error) {
+    m_Random = m_D.m_Seed * 2654435761u + 12345u;
+    // Every park starts from nothing loaded, so its bytes never depend on the park before.
+    plugin_unload_all();
+    park_file_reset_to_empty_park();
+    park_reset_defaults();
+    park_reset_spawns_and_flags();
+    // Built as the scenario editor builds: paths may run to the map's edge.
+    game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
+    bool ok =
+        map_shrink_to(m_D.m_Size) || m_D.m_Size == map_get_size() || Fail("the map cannot be %d tiles", m_D.m_Size);
+    ParkState& p = g_GameState.m_Park;
+    p.m_Mode.m_PauseFlags = 0;
+    p.m_Head.m_Flags &= ~uint32_t(PARK_FLAG_FORBID_LANDSCAPE_CHANGES);
+    ok = ok && Issue("owning the land", GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, at(1), at(1), at(map_get_size() - 2),
+                     at(map_get_size() - 2), OWNERSHIP_OWNED >> 4);
+    ok = ok && Objects() && Layout() && Terrain() && Surfaces() && Entrance() && Decorate() && Ownership();
+    if (ok && !PathReachesEdge())
+        ok = Fail("no path leads from the entrance to the map's edge");
+    ok = ok && Research() && Settings() && Objective();
+    if (ok && m_D.m_Open)
+        ok = Issue("opening the park", GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
+    if (ok) {
+        uint16_t reason = STRING_ID_NONE;
+        if (!editor_check_park_setup(&reason)) {
+            ok = Fail("the editor's park check fails (reason %s)", text_of(reason).c_str());
+        }
+    }
+    if (ok)
+        Preview();
+    game_mode_set_editor_flags(0);
     p.m_ObjectiveOutcome = int32_t(0x80000000u);
-    p.m_ObjectiveType = b.m_ObjectiveType;
-    p.m_ObjectiveYears = b.m_ObjectiveYears;
-    p.m_ObjectiveGuests = b.m_ObjectiveGuests;
-    p.m_ObjectiveMoney = b.m_ObjectiveMoney;
     p.m_Mode.m_EditorStage = 0xFF;
-    g_EditorSession.m_Category = b.m_Category;
-    char name[sizeof(p.m_ScenarioName)] = {};
-    std::snprintf(name, sizeof(name), "%s", b.m_FileName);
-    for (char* c = name; *c; ++c)
-        if (*c == '.')
-            *c = 0;
-    std::snprintf(p.m_ScenarioName, sizeof(p.m_ScenarioName), "%s", name);
-    std::snprintf(p.m_ScenarioDetails, sizeof(p.m_ScenarioDetails), "%s", b.m_Details);
-    if (!scenario_save_begin(b.m_FileName, FILER_PATH_DOCUMENTS, true, false)) {
-        error = std::string("the save of \"") + b.m_FileName + "\" could not start";
+    if (!ok)
+        error = m_Error;
+    return ok;
+}
+
+// ---- Files --------------------------------------------------------------------------------------
+
+bool save_plain(const std::string& file_name, std::string& error) {
+    if (!scenario_save_begin(file_name.c_str(), FILER_PATH_DOCUMENTS, true, false)) {
+        error = "the save of \"" + file_name + "\" could not start";
         return false;
     }
-    int percent = 0, code = 0, steps = 0;
-    int result = 0;
+    int percent = 0, code = 0, steps = 0, result = 0;
     while ((result = scenario_save_step(&percent, &code)) == 0 && ++steps < 100000) {
     }
     if (result != 1 || code != 0) {
-        error = std::string("the save of \"") + b.m_FileName + "\" failed";
+        error = "the save of \"" + file_name + "\" failed";
         return false;
     }
-    return scramble_as(scratch + "/" + b.m_FileName, b.m_FileName, out_folder + "/" + b.m_FileName, error);
+    return true;
 }
+
+// The plain file scrambled under its own name, as the reader expects, in `out`.
+bool scramble_as(const std::string& plain_path, const std::string& name, const std::string& out_path,
+                 std::string& error) {
+    std::string bytes;
+    if (!tool_read_file(plain_path, bytes, error))
+        return false;
+    filer_scramble(name.c_str(), reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    return tool_write_if_changed(out_path, bytes, error);
+}
+
+// Builds the descriptions at indices worker, worker + workers, ... into `stage` as
+// scrambled files. The file layer and the game state are this process's own.
+bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescription>& all, int worker, int workers,
+                 const std::string& stage, std::string& error) {
+    cGame_Utils_Memory::Create();
+    filer_set_search_path(FILER_PATH_RESOURCES, job.m_ObjectFolder.c_str());
+    const std::string scratch = stage + "/scratch." + std::to_string(worker);
+    std::error_code ec;
+    std::filesystem::create_directories(scratch, ec);
+    filer_set_search_path(FILER_PATH_EXTENDED, scratch.c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, scratch.c_str());
+    plugin_data_init();
+    if (!plugin_list_load_cache()) {
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+    }
+    load_graphics_dat();  // previews need the art; without it they stay dark
+    bool ok = true;
+    for (size_t i = size_t(worker); ok && i < all.size(); i += size_t(workers)) {
+        const ScenarioDescription& d = all[i];
+        const std::string file = d.m_Name + ".sea";
+        ParkBuild build(d, job.m_Label);
+        ok = build.Run(error) && save_plain(file, error) &&
+             scramble_as(scratch + "/" + file, file, stage + "/" + file, error);
+    }
+    plugin_data_init();
+    filer_destroy();
+    cGame_Utils_Memory::Destroy();
+    std::filesystem::remove_all(scratch, ec);
+    return ok;
+}
+
+}  // namespace
+
+std::vector<std::string> scenario_builtin_rows() {
+    std::vector<std::string> rows;
+    for (int i = 0; i < BUILTIN_SCENARIO_COUNT; ++i)
+        rows.push_back(builtin_scenarios()[i].m_Name);
+    return rows;
+}
+
+bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error) {
+    std::vector<ScenarioDescription> parsed;
+    if (!scenario_descriptions_parse(job.m_Descriptions, job.m_Label, parsed, error))
+        return false;
+    // Every row described, every description a row, each in the row's category.
+    std::vector<ScenarioDescription> ordered;
+    for (const std::string& row : job.m_Rows) {
+        auto it =
+            std::find_if(parsed.begin(), parsed.end(), [&](const ScenarioDescription& d) { return d.m_Name == row; });
+        if (it == parsed.end()) {
+            error = job.m_Label + ":" + std::to_string(parsed.empty() ? 1 : parsed.back().m_Line) + ": the row \"" +
+                    row + "\" has no description";
+            return false;
+        }
+        ScenarioDescription d = *it;
+        const BuiltinScenario* b = builtin_scenario_find((row + ".sea").c_str());
+        if (b != nullptr) {
+            if (d.m_Category < 0)
+                d.m_Category = b->m_Category;
+            else if (d.m_Category != b->m_Category) {
+                error = job.m_Label + ":" + std::to_string(d.m_Line) + ": \"" + row + "\" is in category " +
+                        std::to_string(d.m_Category) + " but its row says " + std::to_string(b->m_Category);
+                return false;
+            }
+        } else if (d.m_Category < 0) {
+            d.m_Category = EDITOR_SCENARIO_CATEGORY_OTHER;
+        }
+        ordered.push_back(d);
+    }
+    for (const ScenarioDescription& d : parsed)
+        if (std::find(job.m_Rows.begin(), job.m_Rows.end(), d.m_Name) == job.m_Rows.end()) {
+            error = job.m_Label + ":" + std::to_string(d.m_Line) + ": \"" + d.m_Name + "\" is described but has no row";
+            return false;
+        }
+
+    // The parks are built into a stage folder beside the out folder and moved in only when
+    // every one was built.
+    std::error_code ec;
+    std::filesystem::create_directories(job.m_OutFolder, ec);
+    const std::string stage = job.m_OutFolder + "/scenario_build.tmp";
+    std::filesystem::remove_all(stage, ec);
+    std::filesystem::create_directories(stage, ec);
+    const int workers = std::max(1, std::min(job.m_Workers, int(ordered.size())));
+    bool ok = true;
+    if (workers == 1) {
+        ok = build_share(job, ordered, 0, 1, stage, error);
+    } else {
+        std::fflush(nullptr);
+        std::vector<pid_t> children;
+        for (int w = 0; w < workers; ++w) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                std::string why;
+                const bool built = build_share(job, ordered, w, workers, stage, why);
+                if (!built)
+                    tool_write_if_changed(stage + "/error." + std::to_string(w), why, why);
+                std::fflush(nullptr);
+                _exit(built ? 0 : 1);
+            }
+            if (pid < 0) {
+                error = "a worker could not be started";
+                ok = false;
+                break;
+            }
+            children.push_back(pid);
+        }
+        for (pid_t pid : children) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (!ok && error.empty()) {
+            // The first refusal in row order.
+            for (int w = 0; w < workers && error.empty(); ++w) {
+                std::string why, read_error;
+                if (tool_read_file(stage + "/error." + std::to_string(w), why, read_error))
+                    error = why;
+            }
+            if (error.empty())
+                error = "a worker stopped without a reason";
+        }
+    }
+    if (ok)
+        for (const ScenarioDescription& d : ordered) {
+            const std::string file = d.m_Name + ".sea";
+            std::string bytes;
+            ok = tool_read_file(stage + "/" + file, bytes, error) &&
+                 tool_write_if_changed(job.m_OutFolder + "/" + file, bytes, error);
+            if (!ok)
+                break;
+        }
+    std::filesystem::remove_all(stage, ec);
+    return ok;
+}
+
+// ---- The fixture set ----------------------------------------------------------------------------
+
+namespace {
+
+const ScenarioBuild BUILDS[SCENARIO_BUILD_COUNT] = {
+    {"Amber Fair.sea", "A quiet field by a lake. Draw the crowds.", 0, 1, 2, 500, 0, 10000, 5000},
+    {"Birch Heights.sea", "Hills and trees. Make the park worth something.", 0, 2, 3, 0, 50000, 20000, 10000},
+    {"Cobalt Square.sea", "A small square with big ambitions.", 0, 11, 0, 0, 6000, 30000, 20000},
+    {"Sandbox Meadow.sea", "A park of your own, with no debt to pay.", 4, 1, 3, 600, 0, 50000, 0},
+};
 
 }  // namespace
 
 const ScenarioBuild* scenario_builds() { return BUILDS; }
 
 bool scenario_builder_write(const std::string& object_folder, const std::string& out_folder, std::string& error) {
-    cGame_Utils_Memory::Create();
-    filer_set_search_path(FILER_PATH_RESOURCES, object_folder.c_str());
-    // The object list's cache goes to a scratch folder, not into the shipped folder.
-    const std::string scratch = out_folder + "/scenario_build.tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(scratch, ec);
-    filer_set_search_path(FILER_PATH_EXTENDED, scratch.c_str());
-    // The saves land in the scratch folder as plain files and go out scrambled.
-    filer_set_search_path(FILER_PATH_DOCUMENTS, scratch.c_str());
-    plugin_data_init();
-    bool ok = true;
-    if (!plugin_list_load_cache()) {
-        plugin_list_rebuild_begin();
-        while (!plugin_list_rebuild_step()) {
-        }
+    ScenarioBuildJob job;
+    job.m_ObjectFolder = object_folder;
+    job.m_OutFolder = out_folder;
+    job.m_Label = "fixture scenarios";
+    const char* recipes[SCENARIO_BUILD_COUNT] = {"size=50 lakes=1 trees=20", "size=50 seed=2 hills=3 trees=30",
+                                                 "size=50 border=2 paths=cross", "size=50 seed=4 empty=1 sale=land"};
+    for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
+        const ScenarioBuild& b = BUILDS[i];
+        std::string name = b.m_FileName;
+        name = name.substr(0, name.find('.'));
+        job.m_Rows.push_back(name);
+        char line[400];
+        std::snprintf(line, sizeof line, "%s: %s cat=%d cash=%d loan=%d maxloan=%d obj=%d/%d/%d/%d | %s\n",
+                      name.c_str(), recipes[i], int(b.m_Category), int(b.m_Cash), int(b.m_Loan),
+                      int(std::max<int32_t>(b.m_Loan, 20000)), int(b.m_ObjectiveType), int(b.m_ObjectiveYears),
+                      int(b.m_ObjectiveGuests), int(b.m_ObjectiveMoney), b.m_Details);
+        job.m_Descriptions += line;
     }
-    for (const ScenarioBuild& b : BUILDS)
-        if (!build_one(b, scratch, out_folder, error)) {
-            ok = false;
-            break;
-        }
-    plugin_data_init();
-    filer_destroy();
-    cGame_Utils_Memory::Destroy();
-    std::filesystem::remove_all(scratch, ec);
-    return ok;
+    return scenario_builder_run(job, error);
 }

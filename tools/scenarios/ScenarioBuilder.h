@@ -1,11 +1,32 @@
 #pragma once
-// The scenario builder: the first scenario files, built from the default park through game
-// commands with their own objectives, cash and loans, and saved by the game's own scenario
-// save. Same inputs, same bytes.
+// The scenario builder: packaged scenario files built from descriptions (ScenarioDescription.h)
+// through game commands and editor functions, saved by the game's own scenario save and
+// scrambled under their own names. Same inputs, same bytes. Every row and description is
+// checked and every park built before anything is written: a refusal (with its
+// "file:line") leaves the out folder as it was.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// One scenario the builder writes: its file name (".sea") and the park's settings.
+#include "tools/scenarios/ScenarioDescription.h"
+
+struct ScenarioBuildJob {
+    std::string m_ObjectFolder;  // the objects (and the sprite data "g1.dat" for previews)
+    std::string m_OutFolder;
+    std::vector<std::string> m_Rows;  // base names, each to have exactly one description
+    std::string m_Descriptions;       // the text
+    std::string m_Label;              // its name in errors
+    int m_Workers = 1;                // processes building parks side by side
+};
+
+bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error);
+
+// The built-in table's names, in its order.
+std::vector<std::string> scenario_builtin_rows();
+
+// The fixture set the session and front-end tests use: "Amber Fair", "Birch Heights" and
+// "Cobalt Square" (the first three of group 1) and "Sandbox Meadow" (category 4, no row).
+constexpr int SCENARIO_BUILD_COUNT = 4;
 struct ScenarioBuild {
     const char* m_FileName;
     const char* m_Details;
@@ -17,11 +38,6 @@ struct ScenarioBuild {
     int32_t m_Cash;
     int32_t m_Loan;
 };
-
-constexpr int SCENARIO_BUILD_COUNT = 4;
 const ScenarioBuild* scenario_builds();
-
-// Writes every scenario into `out_folder`, reading the objects the default park needs from
-// `object_folder`. Each file is written whole under a temporary name and then renamed.
-// False with the reason in `error`.
+// Writes the fixture set into `out_folder` from the objects of `object_folder`.
 bool scenario_builder_write(const std::string& object_folder, const std::string& out_folder, std::string& error);

@@ -1,16 +1,29 @@
-// Writes the first scenario files: make_scenarios <object folder> <out folder>.
+// Writes the packaged scenarios: make_scenarios <descriptions> <object folder> <out folder>
+// [workers]. One file per row of the built-in table, each from its description.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "tools/common/ToolFiles.h"
 #include "tools/scenarios/ScenarioBuilder.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_scenarios <object folder> <out folder>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: make_scenarios <descriptions> <object folder> <out folder> [workers]\n");
         return 2;
     }
+    ScenarioBuildJob job;
     std::string error;
-    if (!scenario_builder_write(argv[1], argv[2], error)) {
+    if (!tool_read_file(argv[1], job.m_Descriptions, error)) {
+        std::fprintf(stderr, "make_scenarios: %s\n", error.c_str());
+        return 1;
+    }
+    job.m_Label = argv[1];
+    job.m_ObjectFolder = argv[2];
+    job.m_OutFolder = argv[3];
+    job.m_Rows = scenario_builtin_rows();
+    job.m_Workers = argc == 5 ? std::atoi(argv[4]) : 1;
+    if (!scenario_builder_run(job, error)) {
         std::fprintf(stderr, "make_scenarios: %s\n", error.c_str());
         return 1;
     }

@@ -415,7 +415,10 @@ public:
         m_Shape.m_Sustain = layer.m_Sustain;
         m_Shape.m_Release = layer.m_Release;
         m_Envelope = std::make_unique<SynthEnvelope>(rate, m_Shape);
-        m_ReleaseAt = m_Repeat > 0.0 ? -1 : frames - int(layer.m_Release * rate);
+        // A release longer than the layer starts with it.
+        m_ReleaseAt = m_Repeat > 0.0 || layer.m_Release <= 0.0 ? -1 : frames - int(layer.m_Release * rate);
+        if (m_Repeat <= 0.0 && layer.m_Release > 0.0 && m_ReleaseAt < 0)
+            m_ReleaseAt = 0;
         m_NextHit = m_Repeat > 0.0 ? 0 : -1;
         if (layer.m_Tail > 0.0)
             m_TailFactor = synth_exp(-6.907755278982137 / (layer.m_Tail * rate));

@@ -9,6 +9,7 @@
 #include "game/core/game_text.h"
 #include "game/core/locator_types.h"
 #include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
@@ -144,4 +145,53 @@ void InfoTabRow::Forget() {
     for (GUIButtonBasaltDraw*& button : m_Buttons)
         button = nullptr;
     m_Count = 0;
+}
+
+InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow& tabs, int currentTab, GUIObject* title,
+                                 InfoTitleTap* titleTap, GUIObject* sender, int eventType, int* tab) {
+    if (sender == nullptr || g_HudManager == nullptr)
+        return InfoFrameAction::None;
+    GUIObject* close = frame.m_Close;
+    GUIObject* closeHit = frame.m_CloseHit;
+    const bool onTitle = title != nullptr && titleTap != nullptr && sender == title;
+    const int hit = tabs.TabOf(sender);
+    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
+        if (sender == closeHit)
+            g_HudManager->ReleaseButton(close);
+    } else if (eventType == GUI_EVENT_PRESS) {
+        if (sender == close)
+            g_HudManager->PlayClickSound();
+        else if (onTitle)
+            titleTap->Press(g_HudManager->GetPointerPosition());
+        else if (sender == closeHit)
+            g_HudManager->PressButton(close);
+        else if (hit >= 0 && hit != currentTab)
+            g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        if (sender == close || sender == closeHit) {
+            g_HudManager->PlayReleaseSoundPanned();
+            if (frame.m_Close != nullptr)
+                frame.m_Close->SetEnabled(false);
+            return InfoFrameAction::Close;
+        }
+        if (onTitle) {
+            if (!titleTap->TakeActivation())
+                return InfoFrameAction::None;
+            g_HudManager->PlayReleaseSoundPanned();
+            return InfoFrameAction::Rename;
+        }
+        if (hit >= 0 && hit != currentTab) {
+            g_HudManager->PlayReleaseSoundPanned();
+            if (tab != nullptr)
+                *tab = hit;
+            return InfoFrameAction::SwitchTab;
+        }
+        // A tap on the current tab flipped its toggle: the window puts the row back.
+        if (hit >= 0)
+            return InfoFrameAction::CurrentTabTapped;
+    } else if (eventType == GUI_EVENT_RELEASE_OUTSIDE) {
+        if (onTitle)
+            titleTap->Disarm();
+    }
+    return InfoFrameAction::None;
 }

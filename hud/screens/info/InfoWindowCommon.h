@@ -11,6 +11,7 @@
 class GUIButtonBasaltDraw;
 class GUIObject;
 class HudLayout;
+struct DragLayoutParts;
 struct Locator;
 
 constexpr int INFO_TAB_MAX = 10;
@@ -76,6 +77,15 @@ struct InfoTabRow {
     // The buttons destroyed (a window's widgets may already have gone with their parent).
     void Forget();
 };
+
+// What a window's frame made of an event: the close button (its pressed look and sounds, and
+// disabled once released), the title (a press arms it, a release that was no drag asks for
+// the rename keyboard; null for a window without a rename) and the tab row (a release on
+// another tab switches to it). The window acts on the answer: closes, opens the keyboard,
+// rebuilds for the new tab (`*tab`) or puts the current tab's button back.
+enum class InfoFrameAction { None, Close, Rename, SwitchTab, CurrentTabTapped };
+InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow& tabs, int currentTab, GUIObject* title,
+                                 InfoTitleTap* titleTap, GUIObject* sender, int eventType, int* tab);
 
 // A held + or - button: one step on a plain tap; held past 0.5 s it steps every 0.1 s, and the
 // release that ends such a hold adds none.

@@ -209,39 +209,22 @@ void LoFinance::OnEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || g_HudManager == nullptr)
         return;
     OnTabEvent(sender, eventType);
-    GUIObject* close = m_Frame.m_Close;
-    GUIObject* closeHit = m_Frame.m_CloseHit;
-    const int tab = m_Tabs.TabOf(sender);
-    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
-        if (sender == closeHit)
-            g_HudManager->ReleaseButton(close);
-    } else if (eventType == GUI_EVENT_PRESS) {
-        if (sender == close)
-            g_HudManager->PlayClickSound();
-        else if (sender == closeHit)
-            g_HudManager->PressButton(close);
-        else if (tab >= 0 && tab != m_CurrentTab)
-            g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        if (sender == close || sender == closeHit) {
-            g_HudManager->PlayReleaseSoundPanned();
-            if (g_HudLayoutManager != nullptr)
-                g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN);
-            if (m_Frame.m_Close != nullptr)
-                m_Frame.m_Close->SetEnabled(false);
-            CloseNow();
-            return;
-        }
-        if (tab >= 0 && tab != m_CurrentTab) {
-            g_HudManager->PlayReleaseSoundPanned();
-            m_CurrentTab = tab;
-            ApplyTabs();
-            ClearTab();
-            BuildTab();
-            return;
-        }
-        if (tab >= 0)
-            ApplyTabs();
+    int tab = -1;
+    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, nullptr, nullptr, sender, eventType, &tab)) {
+    case InfoFrameAction::Close:
+        if (g_HudLayoutManager != nullptr)
+            g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_FINANCE_CAMPAIGN);
+        CloseNow();
+        return;
+    case InfoFrameAction::SwitchTab:
+        m_CurrentTab = tab;
+        ApplyTabs();
+        ClearTab();
+        BuildTab();
+        return;
+    case InfoFrameAction::CurrentTabTapped: ApplyTabs(); return;
+    case InfoFrameAction::Rename:
+    case InfoFrameAction::None: return;
     }
 }
 

@@ -69,6 +69,24 @@ public:
         GRAPH_PANEL,
         GRAPH,
     };
+    // ---- The marketing and research pages' slots (LoFinancePages.cpp) -----------------------------
+    enum MarketingSlot : int {
+        MARKETING_RUNNING_HEADER = 17,
+        MARKETING_RUNNING,  // a line per running campaign, in type order ("HUD_NONE" alone without one)
+        MARKETING_AVAILABLE_HEADER = MARKETING_RUNNING + MARKETING_CAMPAIGN_COUNT,
+        MARKETING_START,  // campaign type i's start button at MARKETING_START + i, null when not offered
+    };
+    static constexpr int RESEARCH_CATEGORIES = 7;
+    enum ResearchSlot : int {
+        RESEARCH_HEADING = 17,
+        RESEARCH_LEVEL,
+        RESEARCH_COST_LABEL,
+        RESEARCH_COST,
+        RESEARCH_PRIORITIES,
+        RESEARCH_TOGGLE,  // category k's toggle at RESEARCH_TOGGLE + k - 1, null while it has nothing left
+        RESEARCH_TOGGLE_LABEL = RESEARCH_TOGGLE + RESEARCH_CATEGORIES,
+    };
+    // ---- end of the marketing and research pages' slots -------------------------------------------
     static constexpr float WIDTH = 320.0f;
     static constexpr float HEIGHT = 182.0f;
     static constexpr float COLUMN_WIDTH = 64.0f;
@@ -158,6 +176,13 @@ private:
     void UpdateResearchPage();
     void OnResearchEvent(GUIObject* sender, int eventType);
     // (the marketing and research pages' own members go below this line)
+    // The campaign type of a start button, or -1.
+    int StartButtonType(const GUIObject* object) const;
+    // The research category (1 to 7) of a priority toggle, or -1.
+    int ResearchToggleCategory(const GUIObject* object) const;
+    void OpenResearchLevelPopup(bool dragSelect);
+    // The open level pop-up has answered (a pointer's release on the button may follow it).
+    bool m_LevelPopupAnswered = false;
     // ---- end of tabs 4 and 5 -----------------------------------------------------------------------
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};

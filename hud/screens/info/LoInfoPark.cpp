@@ -221,51 +221,23 @@ void LoInfoPark::OnEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || g_HudManager == nullptr)
         return;
     OnTabEvent(sender, eventType);
-    GUIObject* close = m_Frame.m_Close;
-    GUIObject* closeHit = m_Frame.m_CloseHit;
-    const int tab = m_Tabs.TabOf(sender);
-    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
-        if (sender == closeHit)
-            g_HudManager->ReleaseButton(close);
-    } else if (eventType == GUI_EVENT_PRESS) {
-        if (sender == close)
-            g_HudManager->PlayClickSound();
-        else if (sender == TitleObject())
-            m_TitleTap.Press(g_HudManager->GetPointerPosition());
-        else if (sender == closeHit)
-            g_HudManager->PressButton(close);
-        else if (tab >= 0 && tab != m_CurrentTab)
-            g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        if (sender == close || sender == closeHit) {
-            g_HudManager->PlayReleaseSoundPanned();
-            if (m_Frame.m_Close != nullptr)
-                m_Frame.m_Close->SetEnabled(false);
-            CloseNow();
-            return;
-        }
-        if (sender == TitleObject()) {
-            if (m_TitleTap.TakeActivation()) {
-                g_HudManager->PlayReleaseSoundPanned();
-                char requester[64];
-                if (info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
-                    g_HudManager->OpenKeyboard(requester, m_NameBuffer, NAME_BYTES);
-            }
-            return;
-        }
-        if (tab >= 0 && tab != m_CurrentTab) {
-            g_HudManager->PlayReleaseSoundPanned();
-            m_CurrentTab = tab;
-            m_Tabs.Apply(m_CurrentTab);
-            ReleasePage();
-            BuildTab();
-            return;
-        }
-        // A tap on the current tab flipped its toggle: put the row back.
+    int tab = -1;
+    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, TitleObject(), &m_TitleTap, sender, eventType, &tab)) {
+    case InfoFrameAction::Close: CloseNow(); return;
+    case InfoFrameAction::Rename: {
+        char requester[64];
+        if (info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
+            g_HudManager->OpenKeyboard(requester, m_NameBuffer, NAME_BYTES);
+        return;
+    }
+    case InfoFrameAction::SwitchTab:
+        m_CurrentTab = tab;
         m_Tabs.Apply(m_CurrentTab);
-    } else if (eventType == GUI_EVENT_RELEASE_OUTSIDE) {
-        if (sender == TitleObject())
-            m_TitleTap.Disarm();
+        ReleasePage();
+        BuildTab();
+        return;
+    case InfoFrameAction::CurrentTabTapped: m_Tabs.Apply(m_CurrentTab); return;
+    case InfoFrameAction::None: return;
     }
 }
 

@@ -276,7 +276,8 @@ bool LoInfoRide::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (m_EntranceCheckArmed && ++m_EntranceCheckFrames >= ENTRANCE_CHECK_FRAME) {
         m_EntranceCheckArmed = false;
-        if (g_HudTutorialManager != nullptr && !m_Info.m_Ride.m_EntrancesComplete)
+        // The record says whether every station has its entrance and exit.
+        if (g_HudTutorialManager != nullptr && m_Info.m_Ride.m_EntrancesComplete == 0)
             g_HudTutorialManager->ShowHint16InRideMode();
     }
     if (!IsFinished())
@@ -307,53 +308,24 @@ void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
     // A tab handler may have closed the window (demolition): the record is not read again.
     if (IsFinished())
         return;
-    GUIObject* close = m_Frame.m_Close;
-    GUIObject* closeHit = m_Frame.m_CloseHit;
-    const int tab = m_Tabs.TabOf(sender);
-    if (eventType == GUI_EVENT_TOUCH_LEAVE) {
-        if (sender == closeHit)
-            g_HudManager->ReleaseButton(close);
-    } else if (eventType == GUI_EVENT_PRESS) {
-        if (sender == close)
-            g_HudManager->PlayClickSound();
-        else if (sender == TitleObject())
-            m_TitleTap.Press(g_HudManager->GetPointerPosition());
-        else if (sender == closeHit)
-            g_HudManager->PressButton(close);
-        else if (tab >= 0 && tab != m_CurrentTab)
-            g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        if (sender == close || sender == closeHit) {
-            g_HudManager->PlayReleaseSoundPanned();
-            if (m_Frame.m_Close != nullptr)
-                m_Frame.m_Close->SetEnabled(false);
-            CloseNow();
-            return;
-        }
-        if (sender == TitleObject()) {
-            if (m_TitleTap.TakeActivation()) {
-                g_HudManager->PlayReleaseSoundPanned();
-                m_Focused = false;
-                char requester[64];
-                if (info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
-                    g_HudManager->OpenKeyboard(requester, m_TitleBuffer, NAME_BYTES);
-            }
-            return;
-        }
-        if (tab >= 0 && tab != m_CurrentTab) {
-            g_HudManager->PlayReleaseSoundPanned();
-            m_CurrentTab = tab;
-            UpdateTabButtons();
-            ClearTab();
-            BuildTab();
-            return;
-        }
-        // A tap on the current tab flipped its toggle: put the row back, nothing rebuilt.
-        if (tab >= 0)
-            UpdateTabButtons();
-    } else if (eventType == GUI_EVENT_RELEASE_OUTSIDE) {
-        if (sender == TitleObject())
-            m_TitleTap.Disarm();
+    int tab = -1;
+    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, TitleObject(), &m_TitleTap, sender, eventType, &tab)) {
+    case InfoFrameAction::Close: CloseNow(); return;
+    case InfoFrameAction::Rename: {
+        m_Focused = false;
+        char requester[64];
+        if (info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
+            g_HudManager->OpenKeyboard(requester, m_TitleBuffer, NAME_BYTES);
+        return;
+    }
+    case InfoFrameAction::SwitchTab:
+        m_CurrentTab = tab;
+        UpdateTabButtons();
+        ClearTab();
+        BuildTab();
+        return;
+    case InfoFrameAction::CurrentTabTapped: UpdateTabButtons(); return;
+    case InfoFrameAction::None: return;
     }
 }
 
@@ -479,7 +451,7 @@ void LoInfoRide::OpenRiderWindow(const Locator& pick) {
         }
         if (!info_make_room())
             return;
-        HudGame::OpenGuestInfo(&rider, 1);
+        HudGame::OpenGuestInfo(&rider, 0);
         return;
     }
 }

@@ -117,7 +117,6 @@ public:
     // The game let its views go: the mini view takes a new one at the next frame.
     void ReleaseMiniView() override;
     void OnScreenResized() override;
-    bool IsSubjectReady() override { return !m_Info.m_Ride.m_EntrancesComplete; }
 
     // Aims the view list at train n (its entry 512 + n); nothing for n < 0 or no such entry.
     void ShowTrain(int train);

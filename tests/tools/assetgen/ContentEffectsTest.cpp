@@ -74,19 +74,41 @@ TEST(ContentEffects, FramesHaveTheCountsAndSizesTheCodeExpects) {
     };
     // What the effect updates, the cable-lift entry and the marker steps show.
     const Run runs[] = {
-        {CONTENT_FIXED_PARTICLE, 0, 22616, 12},      {CONTENT_FIXED_PARTICLE, 1, 22628, 12},
-        {CONTENT_FIXED_PARTICLE, 2, 22640, 12},      {CONTENT_FIXED_PARTICLE, 3, 22652, 12},
-        {CONTENT_FIXED_PARTICLE, 4, 22664, 12},      {CONTENT_FIXED_PUFF, 0, 22677, 13},
-        {CONTENT_FIXED_BALLOON, 0, 22690, 8},        {CONTENT_FIXED_BALLOON_POPPED, 0, 22698, 5},
-        {CONTENT_FIXED_CLOUD, 0, 22917, 18},         {CONTENT_FIXED_FLARE, 0, 22935, 31},
-        {CONTENT_FIXED_SPLASH, 0, 22966, 28},        {CONTENT_FIXED_CABLE_LIFT, 0, 29159, 32},
-        {CONTENT_FIXED_CABLE_LIFT, 1, 29191, 72},    {CONTENT_FIXED_CABLE_LIFT, 2, 29263, 80},
-        {CONTENT_FIXED_HEIGHT_MARKER, 0, 5804, 128}, {CONTENT_FIXED_HEIGHT_MARKER, 1, 6060, 128},
-        {CONTENT_FIXED_HEIGHT_MARKER, 2, 6316, 128}, {CONTENT_FIXED_JET, 0, 23012, 16},
-        {CONTENT_FIXED_JET, 3, 23060, 16},           {CONTENT_FIXED_JET, 4, 23076, 16},
-        {CONTENT_FIXED_JET, 7, 23124, 16},           {CONTENT_FIXED_LITTER, 0, 23140, 2},
-        {CONTENT_FIXED_LITTER, 8, 23156, 4},         {CONTENT_FIXED_LITTER, 11, 23168, 4},
-        {CONTENT_FIXED_LAND_ICON, 0, 5614, 1},       {CONTENT_FIXED_LAND_ICON, 103, 5631, 1},
+        {CONTENT_FIXED_PARTICLE, 0, 22616, 12},
+        {CONTENT_FIXED_PARTICLE, 1, 22628, 12},
+        {CONTENT_FIXED_PARTICLE, 2, 22640, 12},
+        {CONTENT_FIXED_PARTICLE, 3, 22652, 12},
+        {CONTENT_FIXED_PARTICLE, 4, 22664, 12},
+        {CONTENT_FIXED_PUFF, 0, 22677, 13},
+        {CONTENT_FIXED_BALLOON, 0, 22690, 8},
+        {CONTENT_FIXED_BALLOON_POPPED, 0, 22698, 5},
+        {CONTENT_FIXED_CLOUD, 0, 22917, 18},
+        {CONTENT_FIXED_FLARE, 0, 22935, 31},
+        {CONTENT_FIXED_SPLASH, 0, 22966, 28},
+        {CONTENT_FIXED_CABLE_LIFT, 0, 29159, 32},
+        {CONTENT_FIXED_CABLE_LIFT, 1, 29191, 72},
+        {CONTENT_FIXED_CABLE_LIFT, 2, 29263, 80},
+        {CONTENT_FIXED_HEIGHT_MARKER, 0, 5804, 128},
+        {CONTENT_FIXED_HEIGHT_MARKER, 1, 6060, 128},
+        {CONTENT_FIXED_HEIGHT_MARKER, 2, 6316, 128},
+        {CONTENT_FIXED_JET, 0, 23012, 16},
+        {CONTENT_FIXED_JET, 3, 23060, 16},
+        {CONTENT_FIXED_JET, 4, 23076, 16},
+        {CONTENT_FIXED_JET, 7, 23124, 16},
+        {CONTENT_FIXED_LITTER, 0, 23140, 2},
+        {CONTENT_FIXED_LITTER, 8, 23156, 4},
+        {CONTENT_FIXED_LITTER, 11, 23168, 4},
+        {CONTENT_FIXED_LAND_ICON, 0, 5614, 1},
+        {CONTENT_FIXED_LAND_ICON, 103, 5631, 1},
+        {CONTENT_FIXED_CLASS_ICON, 0, 5477, 16},
+        {CONTENT_FIXED_CLASS_ICON, 1, 5386, 16},
+        {CONTENT_FIXED_CLASS_ICON, 2, 5402, 8},
+        {CONTENT_FIXED_AWARD, 0, 5504, 1},
+        {CONTENT_FIXED_AWARD, 16, 5520, 1},
+        {CONTENT_FIXED_PREVIEW_OVERLAY, 1, 23237, 1},
+        {CONTENT_FIXED_PREVIEW_OVERLAY, 2, 23236, 1},
+        {CONTENT_FIXED_SALE_MARKER, 0, 22994, 1},
+        {CONTENT_FIXED_SALE_MARKER, 1, 22995, 1},
     };
     std::map<std::pair<int, int>, std::set<uint32_t>> seen;
     for (const ContentFixedImage& f : b.m_Fixed)
@@ -132,6 +154,39 @@ TEST(ContentEffects, FramesHaveTheCountsAndSizesTheCodeExpects) {
             EXPECT_GT(remapped, 0) << f.m_Index;
         }
     }
+}
+
+TEST(ContentEffects, IconsFitTheirPlacesAndEachAwardHasItsOwnPicture) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    std::set<std::vector<uint8_t>> awards;
+    int award_count = 0;
+    for (const ContentFixedImage& f : b.m_Fixed) {
+        const SpriteFileEntry& e = b.m_Writer.Entry(f.m_Index);
+        switch (f.m_Kind) {
+        case CONTENT_FIXED_CLASS_ICON:  // a tab's 24 x 24 face
+            EXPECT_TRUE(e.m_XOffset >= 0 && e.m_YOffset >= 0 && e.m_XOffset + e.m_Width <= 24 &&
+                        e.m_YOffset + e.m_Height <= 24)
+                << f.m_Index;
+            break;
+        case CONTENT_FIXED_AWARD:
+            EXPECT_LE(e.m_Width, 24) << f.m_Index;
+            EXPECT_LE(e.m_Height, 30) << f.m_Index;
+            awards.insert(pixels_of(b.m_Writer, f.m_Index));
+            ++award_count;
+            break;
+        case CONTENT_FIXED_SALE_MARKER:  // stands on its point in the tile's middle
+            EXPECT_LE(e.m_YOffset + e.m_Height, 1) << f.m_Index;
+            EXPECT_GE(e.m_XOffset, -8) << f.m_Index;
+            EXPECT_LE(e.m_XOffset + e.m_Width, 8) << f.m_Index;
+            EXPECT_GE(e.m_Height, 16) << f.m_Index;
+            break;
+        default: break;
+        }
+    }
+    EXPECT_EQ(award_count, 17);
+    EXPECT_EQ(int(awards.size()), award_count) << "two awards share a picture";
+    EXPECT_NE(pixels_of(b.m_Writer, 22994), pixels_of(b.m_Writer, 22995));
 }
 
 TEST(ContentEffects, ZoomSlotsLieOutsideEveryNamedRange) {

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/finance.h"
+#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -36,14 +38,25 @@ class ScenarioBuilder : public ::testing::Test {
 protected:
     void SetUp() override {
         game_state_clear();
-        for (const char* name : DENSE_PARK_OBJECT_FILES)
-            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name,
-                                       m_Objects.Path() + "/" + name);
+        std::ifstream manifest(std::string(PW_RESOURCE_DIR_DEFAULT) + "/objects.manifest");
+        std::string name;
+        while (std::getline(manifest, name))
+            if (!name.empty())
+                std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name,
+                                           m_Objects.Path() + "/" + name);
     }
     void TearDown() override {
         records_clear();
         plugin_data_init();
         filer_destroy();
+    }
+    static int Count(const std::string& folder) {
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            (void)entry;
+            ++files;
+        }
+        return files;
     }
     TempDir m_Objects;
     TempDir m_First;
@@ -62,12 +75,110 @@ TEST_F(ScenarioBuilder, TwoRunsWriteTheSameBytes) {
         EXPECT_TRUE(a == read_bytes(m_Second.Path() + "/" + name)) << name;
     }
     // Nothing but the scenarios is left behind (no temporary files, no object cache).
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_First.Path())) {
-        (void)entry;
-        ++files;
+    EXPECT_EQ(Count(m_First.Path()), SCENARIO_BUILD_COUNT);
+}
+
+// Each refusal names its line, and nothing is written: not even the parks before it.
+TEST_F(ScenarioBuilder, RefusesWithTheLineAndWritesNothing) {
+    const std::string good = "Amber Fair: obj=1/2/500\n";
+    const struct {
+        const char* m_What;
+        std::vector<std::string> m_Rows;
+        std::string m_Text;
+        std::string m_Expected;
+    } cases[] = {
+        {"a row without description",
+         {"Amber Fair", "Birch Heights"},
+         good,
+         "t.txt:1: the row \"Birch Heights\" has no"},
+        {"a description without row",
+         {"Amber Fair"},
+         good + "Birch Heights: obj=1/2/500\n",
+         "t.txt:2: \"Birch Heights\" is described but has no row"},
+        {"an object the build lacks",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: objects=NOSUCH\n",
+         "t.txt:2: \"Birch Heights\": the object NOSUCH is not in the build"},
+        {"an objective type outside 1 to 11",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=12\n",
+         "t.txt:2: \"Birch Heights\": objective type 12 is not one of 1 to 11"},
+        {"guests outside the editor's range",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=1/2/400\n",
+         "t.txt:2: \"Birch Heights\": objective 1: 400 guests is outside the editor's range"},
+        {"years outside the editor's range",
+         {"Amber Fair", "Birch Heights"},
+         good + "\nBirch Heights: obj=2/30/0/50000\n",
+         "t.txt:3: \"Birch Heights\": objective 2: 30 years is outside"},
+        {"ride income without free entry",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=7/0/0/20000\n",
+         "t.txt:2: \"Birch Heights\": the editor does not offer objective 7 here (it needs entry=rides)"},
+        {"coasters without ten coaster objects",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=5\n",
+         "t.txt:2: \"Birch Heights\": objective 5 needs ten coaster objects"},
+        {"long coasters without ten coaster objects",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=8/0/1200\n",
+         "t.txt:2: \"Birch Heights\": objective 8 needs ten coaster objects"},
+        {"finished rides without five rides",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=9/0/0/600\n",
+         "t.txt:2: \"Birch Heights\": objective 9 needs five rides"},
+        {"cash outside the editor's range",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: cash=200000\n",
+         "t.txt:2: \"Birch Heights\": the editor refuses cash 200000"},
+        {"an entrance off the park's side",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: gate=s+30\n",
+         "t.txt:2: \"Birch Heights\": the gate offset 30 puts the entrance off"},
+        {"a category other than the row's",
+         {"Amber Fair"},
+         "Amber Fair: cat=3\n",
+         "t.txt:1: \"Amber Fair\" is in category 3 but its row says 0"},
+        {"an unknown key", {"Amber Fair"}, "Amber Fair: hils=2\n", "t.txt:1: unknown key \"hils\""},
+        {"a described twice", {"Amber Fair"}, good + good, "t.txt:2: \"Amber Fair\" is described twice"},
+    };
+    // A refused command: the park entrance refused with a reason the builder logs.
+    {
+        GameCommandIssuerGuard refuse([](int command, int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2,
+                                         int32_t v3, int32_t v4, int32_t* res1, int32_t* res2) {
+            if (command == GAME_COMMAND_PLACE_PARK_ENTRANCE) {
+                g_GameCommandErrorReason = 1729;
+                return GAME_COMMAND_FAILURE;
+            }
+            return execute_game_command(command, x, y, flags, v1, v2, v3, v4, res1, res2);
+        });
+        ScenarioBuildJob job;
+        job.m_ObjectFolder = m_Objects.Path();
+        job.m_OutFolder = m_First.Path();
+        job.m_Rows = {"Amber Fair"};
+        job.m_Descriptions = "\n" + good;
+        job.m_Label = "t.txt";
+        std::string error;
+        EXPECT_FALSE(scenario_builder_run(job, error));
+        EXPECT_NE(
+            error.find("t.txt:2: \"Amber Fair\": placing the park entrance at tile 32,58 was refused (reason 1729"),
+            std::string::npos)
+            << error;
+        EXPECT_EQ(Count(m_First.Path()), 0);
     }
-    EXPECT_EQ(files, SCENARIO_BUILD_COUNT);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        ScenarioBuildJob job;
+        job.m_ObjectFolder = m_Objects.Path();
+        job.m_OutFolder = m_First.Path();
+        job.m_Rows = c.m_Rows;
+        job.m_Descriptions = c.m_Text;
+        job.m_Label = "t.txt";
+        std::string error;
+        EXPECT_FALSE(scenario_builder_run(job, error));
+        EXPECT_NE(error.find(c.m_Expected), std::string::npos) << error;
+        EXPECT_EQ(Count(m_First.Path()), 0);
+    }
 }
 
 TEST_F(ScenarioBuilder, EachListsInItsGroupOrCategoryWithItsObjective) {

@@ -12,6 +12,7 @@
 #include "game/core/game_session.h"
 #include "game/paint/game_view_list.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
@@ -25,6 +26,7 @@
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoOptions.h"
+#include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
 
 namespace {
@@ -497,6 +499,21 @@ TEST_F(OptionsScreen, InGameARefreshSkipsAControlThatIsGone) {
     EXPECT_FALSE(Button("MessageSFXOnOff")->IsEnabled());
     Options()->RefreshOptions();
     Options()->RefreshValues();
+}
+
+TEST_F(OptionsScreen, InGameAnOpenTutorialHintsToggleFollowsTheOptionsRow) {
+    use_registered_screen(LAYOUT_TUTORIAL_HINT);  // the hint itself, not the stand-in
+    OpenInGame();
+    m_Session->SetTutorialHints(false);
+    Options()->RefreshOptions();
+    auto* hint = static_cast<LoTutorialHint*>(Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 2, false));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hint->GetHelpToggle(), nullptr);
+    for (bool on : {true, false}) {
+        ASSERT_TRUE(TapControl("TutorialHintsOnOff")) << on;
+        ASSERT_EQ(m_Session->GetTutorialHints(), on);
+        EXPECT_EQ(hint->GetHelpToggle()->GetToggleState(), on);
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 class RideWindowFrame : public RideWindowHarness {};
 
-TEST_F(RideWindowFrame, APickAimsTheViewAtThePickedStationAndTheRideAtTheWholeRide) {
+TEST_F(RideWindowFrame, APickAimsTheViewAtThePickedTrainOrStationAndTheRideAtTheWholeRide) {
     PlayPark(false, false);
     const int ride = Park().m_Ride;
     struct Case {
@@ -21,7 +21,9 @@ TEST_F(RideWindowFrame, APickAimsTheViewAtThePickedStationAndTheRideAtTheWholeRi
         Locator m_Pick;
         int m_View;
     };
+    ASSERT_NE(AddTrain(ride, 0), nullptr);
     const Case cases[] = {
+        {"car", CarPick(ride, 0), RIDE_VIEW_TRAIN + 0},
         {"entrance", ElementPick(ride, TEST_PARK_ENTRANCE_X, TEST_PARK_SIDE_Y, TILE_ELEMENT_KIND_ENTRANCE),
          RIDE_VIEW_STATION + 0},
         {"station piece", ElementPick(ride, TEST_PARK_STATION_X, TEST_PARK_STATION_Y, TILE_ELEMENT_KIND_TRACK),

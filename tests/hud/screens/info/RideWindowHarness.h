@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "game/core/game_interface.h"
@@ -16,6 +17,7 @@
 #include "game/map/tile_element.h"
 #include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/vehicle.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "hud/HudGame.h"
@@ -77,6 +79,25 @@ protected:
     // ---- Locators ---------------------------------------------------------------------------------
     Locator RideLocator(int ride) const {
         return m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, uint32_t(ride)).m_Locator;
+    }
+    // A one-car train `train` of the ride, on its first station tile, with empty seats: the
+    // fixture's ride runs without cars of its own.
+    SpriteRecord* AddTrain(int ride, int train) {
+        Ride* r = ride_get_used(ride);
+        SpriteRecord* car = r != nullptr ? sprite_allocate(0) : nullptr;
+        if (car == nullptr)
+            return nullptr;
+        std::memset(car->m_Body, 0, sizeof car->m_Body);
+        Vehicle* v = vehicle_of(car);
+        v->m_Kind = SPRITE_KIND_VEHICLE;
+        v->m_Ride = uint8_t(ride);
+        v->m_NextCar = 0xFFFF;
+        for (uint16_t& rider : v->m_Riders)
+            rider = 0xFFFF;
+        sprite_move_to_list(car, SPRITE_LIST_VEHICLES);
+        sprite_move(car, TEST_PARK_STATION_X * 32 + 16, TEST_PARK_STATION_Y * 32 + 16, TEST_PARK_LAND * 8);
+        r->m_Trains[train] = sprite_index_of(car);
+        return car;
     }
     // A pick of car `car` of train `train` of the ride, as a tap on it gives; the ride's own
     // locator (no car) when the train has none.

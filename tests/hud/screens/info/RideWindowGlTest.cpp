@@ -1,0 +1,121 @@
+// The ride window as the player sees it over the shown park, with the built UI art on a
+// headless GL harness: the main tab's mini view box shows the ride (the pixels inside vary and
+// go when the view stops drawing), its frame lies over the box's edge, and the tab strip is
+// drawn. The frames are kept beside the test binary (RideWindowGl_*.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/game_session.h"
+#include "game/map/map.h"
+#include "game/rides/ride_table.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIMiniView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/info/LoInfoRide.h"
+#include "tests/hud/ShownParkHarness.h"
+
+namespace {
+
+struct Box {
+    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
+    int Area() const { return std::max(0, m_X1 - m_X0) * std::max(0, m_Y1 - m_Y0); }
+};
+
+struct RideWindowGl : ShownParkHarness {
+    std::vector<uint8_t> Frame(const char* name) {
+        Frames(2);
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideWindowGl_" + name + ".png");
+    }
+    int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
+    int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
+    Box BoxOf(GUIObject* widget) const {
+        MthVector2 min{0, 0}, max{0, 0};
+        widget->GetClipBounds(&min, &max);
+        return Box{std::max(0, int(min.x)), std::max(0, int(min.y)), std::min(Width(), int(max.x)),
+                   std::min(Height(), int(max.y))};
+    }
+    std::set<uint32_t> Colours(const std::vector<uint8_t>& frame, const Box& box) const {
+        std::set<uint32_t> seen;
+        for (int y = box.m_Y0; y < box.m_Y1; ++y)
+            for (int x = box.m_X0; x < box.m_X1; ++x) {
+                const uint8_t* p = FramePixel(frame, x, y);
+                seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            }
+        return seen;
+    }
+    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
+        int n = 0;
+        for (int y = box.m_Y0; y < box.m_Y1; ++y)
+            for (int x = box.m_X0; x < box.m_X1; ++x)
+                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(RideWindowGl, TheMiniViewShowsTheRideUnderItsFrameAndTheTabStripIsDrawn) {
+    ShowPark();
+    Hud()->GetResourceManager()->LoadResources();
+    int ride = -1;
+    for (int i = 0; i < 255 && ride < 0; ++i)
+        if (ride_get_used(i) != nullptr)
+            ride = i;
+    ASSERT_GE(ride, 0) << "the shown park has a ride";
+    // The ride's whole view in the middle of the shown map, where the window looks.
+    const int middle = map_get_size() / 2;
+    ride_get_used(ride)->m_OverallView = uint16_t(middle | middle << 8);
+    const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_RIDE, uint32_t(ride)).m_Locator;
+    Hud()->SetPointerPosition(MthVector2{float(Width()) / 2.0f, float(Height()) / 2.0f + 160.0f});
+    auto* window = static_cast<LoInfoRide*>(Layouts()->OpenInfoLayout(LAYOUT_INFO_RIDE, locator, false));
+    ASSERT_NE(window, nullptr);
+    Wait(0.5f);
+    auto* view = GUIMiniView::FromObject(window->GetMiniView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDrawViewIndex(), -1);
+    const Box box = BoxOf(view);
+    ASSERT_GT(box.m_X1 - box.m_X0, 100);
+    ASSERT_GT(box.m_Y1 - box.m_Y0, 100);
+    // Left of the buttons, between the view list and the status bar: only the view.
+    const int w = box.m_X1 - box.m_X0;
+    const int h = box.m_Y1 - box.m_Y0;
+    const Box open{box.m_X0 + w / 8, box.m_Y0 + h / 3, box.m_X0 + w / 2, box.m_Y1 - h / 3};
+    m_Session->SetPaused(true);
+
+    const std::vector<uint8_t> shown = Frame("main");
+    EXPECT_GE(Colours(shown, open).size(), 2u) << "not a flat fill";
+
+    view->SetDrawEnabled(false);
+    const std::vector<uint8_t> blank = Frame("no_view");
+    view->SetDrawEnabled(true);
+    EXPECT_GT(Changed(shown, blank, open), open.Area() / 2) << "the ride is what fills the box";
+
+    GUIObject* frame = window->GetWidget(LoInfoRide::MAIN_VIEW_FRAME);
+    ASSERT_NE(frame, nullptr);
+    frame->SetCanDraw(false);
+    const std::vector<uint8_t> bare = Frame("no_frame");
+    frame->SetCanDraw(true);
+    EXPECT_GT(Changed(shown, bare, box), 200) << "the frame lies over the box";
+    EXPECT_EQ(Changed(shown, bare, open), 0) << "and leaves the view inside it alone";
+
+    // The tab strip: each present tab's button draws.
+    GUIButtonBasaltDraw* tab0 = window->GetTabs().m_Buttons[0];
+    ASSERT_NE(tab0, nullptr);
+    const Box tabBox = BoxOf(tab0);
+    ASSERT_GT(tabBox.Area(), 0);
+    for (int t = 0; t < LoInfoRide::TAB_COUNT; ++t)
+        if (GUIButtonBasaltDraw* button = window->GetTabs().m_Buttons[t])
+            button->SetCanDraw(false);
+    const std::vector<uint8_t> noTabs = Frame("no_tabs");
+    EXPECT_GT(Changed(shown, noTabs, tabBox), tabBox.Area() / 4) << "the tab strip is drawn";
+}

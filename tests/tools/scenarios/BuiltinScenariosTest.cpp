@@ -1,0 +1,228 @@
+// The packaged scenarios of the build's resource folder against their descriptions: listed
+// in their groups and categories, loaded through the scenario load, their objective, money,
+// research and category as described, a month of play with every invariant kept, and
+// previews with a picture in them. The loads run in shards so that ctest spreads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/editor.h"
+#include "game/core/finance.h"
+#include "game/core/game_memory.h"
+#include "game/core/park_start.h"
+#include "game/files/filer.h"
+#include "game/files/park_file.h"
+#include "game/files/park_file_info.h"
+#include "game/files/park_load.h"
+#include "game/files/records.h"
+#include "game/files/scenario_list.h"
+#include "game/map/plugin.h"
+#include "game/map/research.h"
+#include "tests/support/HeadlessParkRun.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ParkFileFixtures.h"
+#include "tests/support/TempDir.h"
+#include "tools/scenarios/ScenarioBuilder.h"
+
+namespace {
+
+const std::vector<ScenarioDescription>& descriptions() {
+    static const std::vector<ScenarioDescription> s_All = [] {
+        std::vector<ScenarioDescription> all;
+        std::string error;
+        EXPECT_TRUE(scenario_descriptions_read(PW_SCENARIO_DESCRIPTIONS, all, error)) << error;
+        return all;
+    }();
+    return s_All;
+}
+
+const ScenarioDescription* description(const std::string& name) {
+    for (const ScenarioDescription& d : descriptions())
+        if (d.m_Name == name)
+            return &d;
+    return nullptr;
+}
+
+// The shards: groups 1 to 10, then the ungrouped rows by collection.
+constexpr int SHARDS = 13;
+bool in_shard(const BuiltinScenario& row, int shard) {
+    if (shard < 10)
+        return row.m_Group == shard + 1;
+    if (shard == 10)
+        return row.m_Group == 11 || (row.m_Group == 255 && (row.m_Flags & (0x20 | 0x40)) == 0);
+    return row.m_Group == 255 && (row.m_Flags & (shard == 11 ? 0x20 : 0x40)) != 0;
+}
+
+std::string identifier(const ObjectHeader* h) {
+    if (h == nullptr)
+        return "?";
+    std::string s(h->m_Identifier, h->m_Identifier + 8);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+class BuiltinScenarios : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        game_state_clear();
+        cGame_Utils_Memory::Create();
+        filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
+        filer_set_search_path(FILER_PATH_EXTENDED, m_Documents.Path().c_str());
+        filer_set_search_path(FILER_PATH_DOCUMENTS, m_Documents.Path().c_str());
+        plugin_data_init();
+        file_init();
+    }
+    void TearDown() override {
+        file_abort();
+        records_clear();
+        plugin_data_init();
+        filer_destroy();
+        cGame_Utils_Memory::Destroy();
+        game_state_clear();
+    }
+    TempDir m_Documents;
+};
+
+// Every row is listed in its group at its index, or ungrouped in its category; with no
+// records only the first three of groups 0 to 2 are unlocked.
+TEST_F(BuiltinScenarios, ListedInTheirGroupsAndCategoriesWithTheFirstThreeOfThreeGroupsOpen) {
+    scenario_list_scan();
+    ASSERT_EQ(int(descriptions().size()), BUILTIN_SCENARIO_COUNT);
+    int found = 0;
+    for (int i = 0; i < BUILTIN_SCENARIO_COUNT; ++i) {
+        const BuiltinScenario& row = builtin_scenarios()[i];
+        const std::string file = std::string(row.m_Name) + ".sea";
+        SCOPED_TRACE(file);
+        const ScenarioListEntry* entry = nullptr;
+        for (int n = 0; n < scenario_list_count(); ++n)
+            if (file == scenario_list_entry(n)->m_FileName)
+                entry = scenario_list_entry(n);
+        ASSERT_NE(entry, nullptr);
+        ++found;
+        const ScenarioDescription* d = description(row.m_Name);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(entry->m_Category, row.m_Category);
+        EXPECT_EQ(d->m_Category < 0 ? row.m_Category : d->m_Category, row.m_Category);
+        EXPECT_FALSE(entry->m_Landscape || entry->m_Workspace);
+        const ScenarioListEntry* head = nullptr;
+        if (row.m_Group != 255) {
+            EXPECT_EQ(entry->m_Group, row.m_Group - 1);
+            EXPECT_EQ(entry->m_IndexInGroup, row.m_Index);
+            head = scenario_list_group_head(row.m_Group - 1);
+            const bool open = row.m_Group <= 3 && row.m_Index < 3;
+            EXPECT_EQ(entry->m_Unlocked, open);
+        } else {
+            EXPECT_TRUE(entry->m_Unlocked);
+            head = scenario_list_sorted_head(row.m_Category);
+        }
+        bool listed = false;
+        for (const ScenarioListEntry* e = head; e != nullptr; e = scenario_list_entry_next(e))
+            listed = listed || e == entry;
+        EXPECT_TRUE(listed);
+    }
+    EXPECT_EQ(found, BUILTIN_SCENARIO_COUNT);
+    // The groups' lists run in index order and hold exactly their rows.
+    for (int g = 0; g <= 10; ++g) {
+        int index = 0;
+        for (const ScenarioListEntry* e = scenario_list_group_head(g); e != nullptr; e = scenario_list_entry_next(e))
+            EXPECT_EQ(e->m_IndexInGroup, index++) << "group " << g;
+        EXPECT_EQ(index, g < 5 ? 9 : g < 10 ? 10 : 1) << "group " << g;
+    }
+}
+
+// Each park of the shard loads, is as described, runs a month keeping every invariant,
+// gains guests when it opens its gates, and has a picture in its preview.
+TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
+    plugin_list_rebuild_begin();
+    while (!plugin_list_rebuild_step()) {
+    }
+    int parks = 0;
+    for (int i = 0; i < BUILTIN_SCENARIO_COUNT; ++i) {
+        const BuiltinScenario& row = builtin_scenarios()[i];
+        if (!in_shard(row, GetParam()))
+            continue;
+        ++parks;
+        const std::string file = std::string(row.m_Name) + ".sea";
+        SCOPED_TRACE(file);
+        const ScenarioDescription* d = description(row.m_Name);
+        ASSERT_NE(d, nullptr);
+
+        FileExtensionInfo info{};
+        ASSERT_TRUE(file_read_extension_info(file.c_str(), FILER_PATH_RESOURCES, &info, nullptr, nullptr, true));
+        ASSERT_EQ(info.m_HasPreview, 1);
+        ASSERT_TRUE(file_read_preview_block(file.c_str(), FILER_PATH_RESOURCES, info));
+        const uint8_t* pixels = file_preview_block() + 4;
+        std::set<uint8_t> colours(pixels, pixels + PARK_FILE_PREVIEW_SIDE * PARK_FILE_PREVIEW_SIDE);
+        EXPECT_GE(colours.size(), 8u) << "a preview of " << colours.size() << " colours";
+
+        ASSERT_TRUE(scenario_file_read_info(file.c_str(), FILER_PATH_RESOURCES));
+        EXPECT_EQ(park_file_info().m_Category, row.m_Category);
+
+        game_mode_scenario_begin();
+        ASSERT_TRUE(scenario_load_begin(file.c_str(), FILER_PATH_RESOURCES));
+        int code = 0;
+        LogCapture log;
+        ASSERT_EQ(park_file_fixture_run(scenario_load_step, &code), 1);
+        ASSERT_EQ(code, 0);
+        const ParkState& p = g_GameState.m_Park;
+        EXPECT_EQ(p.m_ObjectiveType, d->m_ObjectiveType);
+        EXPECT_EQ(p.m_ObjectiveYears, d->m_ObjectiveYears);
+        EXPECT_EQ(p.m_ObjectiveGuests, d->m_ObjectiveGuests);
+        EXPECT_EQ(p.m_ObjectiveMoney, d->m_ObjectiveValue);
+        EXPECT_EQ(finance_get_cash(), d->m_Cash);
+        EXPECT_EQ(p.m_Finance.m_Loan, d->m_Loan);
+        EXPECT_EQ(p.m_Finance.m_MaxLoan, d->m_MaxLoan);
+        // The load's fix-ups for two named parks find nothing to mend: the entrance stands
+        // in slot 0, away from the position one of them looks for.
+        const ParkEntrance& gate = p.m_Head.m_Entrances[0];
+        EXPECT_NE(gate.m_X, int16_t(PARK_ENTRANCE_NONE));
+        EXPECT_FALSE(gate.m_X == 5024 && gate.m_Y == 2112);
+
+        // Research: the described objects to research, everything else loaded invented.
+        std::set<std::string> researched, invented;
+        bool before_divider = true;
+        for (int n = 0; n < RESEARCH_LIST_ENTRIES; ++n) {
+            const int32_t item = research_list_item(n);
+            if (item == RESEARCH_ITEM_DIVIDER) {
+                before_divider = false;
+                continue;
+            }
+            if (item == RESEARCH_ITEM_END_OF_RESEARCH || item == RESEARCH_ITEM_END_OF_LIST)
+                break;
+            const bool ride = research_item_is_ride(uint32_t(item));
+            const std::string id =
+                identifier(plugin_slot_header(ride ? OBJECT_TYPE_RIDE : OBJECT_TYPE_SCENERY_GROUP,
+                                              ride ? research_item_object_slot(uint32_t(item)) : int(item & 0xFF)));
+            (before_divider ? invented : researched).insert(id);
+        }
+        EXPECT_EQ(researched, std::set<std::string>(d->m_Research.begin(), d->m_Research.end()));
+        EXPECT_FALSE(invented.empty());
+
+        start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
+        const bool open = (p.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
+        EXPECT_EQ(open, d->m_Open || d->m_ObjectiveType == 6);
+        HeadlessParkRun run;
+        EXPECT_TRUE(run.RunDays(31)) << run.Failure();
+        if (open) {
+            EXPECT_GT(p.m_GuestsInPark, 0);
+        }
+        file_abort();
+    }
+    EXPECT_GT(parks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, BuiltinScenarios, ::testing::Range(0, SHARDS),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < 10    ? "Group" + std::to_string(info.param + 1)
+                                    : info.param == 10 ? std::string("BonusAndTallpine")
+                                    : info.param == 11 ? std::string("FirstCollection")
+                                                       : std::string("SecondCollection");
+                         });
+
+}  // namespace

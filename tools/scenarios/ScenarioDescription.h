@@ -1,0 +1,80 @@
+#pragma once
+// The description of one packaged scenario, read from a terse line-based text (see
+// docs/files.md, "Scenario descriptions"): one line per park, "Name: key=value ... | details",
+// and "defaults: key=value ..." lines whose values every later park starts from.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum : uint8_t { SCENARIO_SALE_NONE = 0, SCENARIO_SALE_LAND = 1, SCENARIO_SALE_RIGHTS = 2 };
+enum : uint8_t { SCENARIO_ENTRY_PARK = 0, SCENARIO_ENTRY_RIDES = 1 };
+enum : uint8_t { SCENARIO_PATHS_NONE = 0, SCENARIO_PATHS_SPINE = 1, SCENARIO_PATHS_LOOP = 2, SCENARIO_PATHS_CROSS = 3 };
+
+struct ScenarioDescription {
+    std::string m_Name;  // the file's base name (".sea" added), also the scenario's name
+    int m_Line = 0;      // where it stands in its text
+
+    // Land: the map's size in tiles (edge ring included) and a seeded terrain recipe.
+    int m_Size = 64;
+    uint32_t m_Seed = 1;
+    int m_Hills = 0, m_Valleys = 0, m_Cliffs = 0, m_Lakes = 0, m_Rivers = 0, m_Islands = 0;
+    int m_CentreLake = 0;  // a lake this many tiles a side on the map's centre (0: none)
+    int m_Surface = 0;     // surface style of the whole map
+    int m_Patches = 0;     // patches of a second style
+    int m_PatchStyle = 2;  // their style
+    bool m_Sand = false;   // sand on the land around the water
+
+    // Ownership: the unowned ring inside the map edge, what of it is for sale, fences.
+    int m_Border = 4;
+    uint8_t m_Sale = SCENARIO_SALE_NONE;
+    bool m_Fence = true;
+
+    // The park entrance: its side ('n', 'e', 's', 'w') and its offset along it from the
+    // middle; the entrance's path runs straight out to the map edge.
+    char m_GateSide = 's';
+    int m_GateOffset = 0;
+
+    // What stands in the park.
+    uint8_t m_Paths = SCENARIO_PATHS_LOOP;
+    int m_Trees = 0;
+    int m_Scenery = 0;     // small scenery other than the three default trees
+    bool m_Empty = false;  // build-your-own: only the entrance and its path
+
+    // Money.
+    int32_t m_Cash = 10000;
+    int32_t m_Loan = 10000;
+    int32_t m_MaxLoan = 20000;
+    int32_t m_Interest = 10;
+    uint8_t m_Entry = SCENARIO_ENTRY_PARK;
+    int32_t m_Fee = 100;  // with entry=park
+    int32_t m_LandPrice = 200;
+    int32_t m_RightsPrice = 100;
+    bool m_Open = false;
+
+    // Objective: type 1 to 11, years, guests, value.
+    int m_ObjectiveType = 1;
+    int m_ObjectiveYears = 3;
+    int m_ObjectiveGuests = 0;
+    int32_t m_ObjectiveValue = 0;
+
+    // Where the park's first view (and its preview) centres: the middle of the map, or the
+    // first water placed (the middle when there is none).
+    bool m_ViewWater = false;
+
+    int m_Category = -1;  // -1: the row's
+    int m_Climate = 0;
+
+    // Objects beyond the always-selected list and the defaults, and the loaded objects
+    // (identifiers) that are to be researched rather than invented.
+    std::vector<std::string> m_Objects;
+    std::vector<std::string> m_Research;
+
+    std::string m_ParkName;  // "" gives the scenario's name
+    std::string m_Details;
+};
+
+// Parses the text; `label` names it in errors ("scenarios.txt:12: ..."). False with the
+// first error.
+bool scenario_descriptions_parse(const std::string& text, const std::string& label,
+                                 std::vector<ScenarioDescription>& out, std::string& error);
+bool scenario_descriptions_read(const std::string& path, std::vector<ScenarioDescription>& out, std::string& error);
