@@ -34,6 +34,17 @@ bool info_subject_name(char* out, size_t capacity, const char* format, uint64_t 
 // True only when `name` is the whole name `format` makes for this subject.
 bool info_is_own_name(const char* name, const char* format, uint64_t subject);
 
+// Whether `object` (null: no) is one of a window's widget slots.
+template <size_t N>
+bool info_owns_widget(GUIObject* const (&widgets)[N], const GUIObject* object) {
+    if (object == nullptr)
+        return false;
+    for (const GUIObject* widget : widgets)
+        if (widget == object)
+            return true;
+    return false;
+}
+
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
 

@@ -239,14 +239,7 @@ GUIObject* LoFinance::GetDragView() {
     return table != nullptr ? table->GetContentView() : nullptr;
 }
 
-bool LoFinance::OwnsWidget(GUIObject* object) {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* widget : m_Widgets)
-        if (widget == object)
-            return true;
-    return false;
-}
+bool LoFinance::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoFinance::OnScreenResized() {
     if (g_HudTemplates != nullptr)

@@ -438,14 +438,7 @@ GUIObject* LoFinanceCampaign::GetHighlightTarget() { return m_Frame.m_Main; }
 
 bool LoFinanceCampaign::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
-bool LoFinanceCampaign::OwnsWidget(GUIObject* object) {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* widget : m_Widgets)
-        if (widget == object)
-            return true;
-    return false;
-}
+bool LoFinanceCampaign::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoFinanceCampaign::OnScreenResized() {
     if (g_HudTemplates != nullptr)

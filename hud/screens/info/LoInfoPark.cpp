@@ -291,14 +291,7 @@ bool LoInfoPark::HitTest(const MthVector2& point) { return drag_layout_covers(m_
 
 GUIObject* LoInfoPark::GetRoot() { return m_Frame.m_Root; }
 
-bool LoInfoPark::OwnsWidget(GUIObject* object) {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* widget : m_Widgets)
-        if (widget == object)
-            return true;
-    return false;
-}
+bool LoInfoPark::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoInfoPark::OnScreenResized() {
     if (g_HudTemplates != nullptr)

@@ -476,14 +476,7 @@ GUIObject* LoInfoRide::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoRide::GetMiniView() { return m_CurrentTab == RIDE_TAB_MAIN ? m_Widgets[MAIN_VIEW] : nullptr; }
 
-bool LoInfoRide::OwnsWidget(GUIObject* object) {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* widget : m_Widgets)
-        if (widget == object)
-            return true;
-    return false;
-}
+bool LoInfoRide::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoInfoRide::OnScreenResized() {
     if (g_HudTemplates != nullptr)
