@@ -341,7 +341,7 @@ StaffListModel* GameInterface::CloseStaffList() {
     staff_list_close();
     return staff_list_model();
 }
-StaffListModel* GameInterface::ResetStaffListSelection() {
+StaffListModel* GameInterface::ClearStaffListChanges() {
     staff_list_clear_changes();
     return staff_list_model();
 }
@@ -365,14 +365,14 @@ StaffListModel* GameInterface::FillStaffListRows(int first, int count) {
 StaffListModel* GameInterface::GetStaffListData() { return staff_list_model(); }
 
 GuestListModel* GameInterface::OpenGuestList() {
-    *guest_list_model() = GuestListModel{};
+    guest_list_open();
     return guest_list_model();
 }
 GuestListModel* GameInterface::CloseGuestList() {
     guest_list_close();
     return guest_list_model();
 }
-GuestListModel* GameInterface::ClearGuestListSelection() {
+GuestListModel* GameInterface::ClearGuestListChanges() {
     guest_list_clear_changes();
     return guest_list_model();
 }

@@ -562,7 +562,7 @@ public:
     void MarkListWindowOpen(int list);
     StaffListModel* OpenStaffList();
     StaffListModel* CloseStaffList();
-    StaffListModel* ResetStaffListSelection();
+    StaffListModel* ClearStaffListChanges();
     StaffListModel* BuildStaffList(int type);
     StaffListModel* SelectStaffListType(int type, int colour);
     StaffListModel* HireStaff(int type);
@@ -570,7 +570,7 @@ public:
     StaffListModel* GetStaffListData();
     GuestListModel* OpenGuestList();
     GuestListModel* CloseGuestList();
-    GuestListModel* ClearGuestListSelection();
+    GuestListModel* ClearGuestListChanges();
     GuestListModel* SetGuestListViewMode(int mode);
     GuestListModel* SetGuestListGroupMode(int kind);
     GuestListModel* SetGuestListRideFilter(int filter, int ride);

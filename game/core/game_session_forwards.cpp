@@ -356,7 +356,7 @@ void GameSession::UpdatePathArrows() { game().UpdatePathArrows(); }
 void GameSession::MarkListWindowOpen(int list) { game().MarkListWindowOpen(list); }
 StaffListModel* GameSession::OpenStaffList() { return game().OpenStaffList(); }
 StaffListModel* GameSession::CloseStaffList() { return game().CloseStaffList(); }
-StaffListModel* GameSession::ResetStaffListSelection() { return game().ResetStaffListSelection(); }
+StaffListModel* GameSession::ClearStaffListChanges() { return game().ClearStaffListChanges(); }
 StaffListModel* GameSession::BuildStaffList(int type) { return game().BuildStaffList(type); }
 StaffListModel* GameSession::SelectStaffListType(int type, int colour) {
     return game().SelectStaffListType(type, colour);
@@ -366,7 +366,7 @@ StaffListModel* GameSession::FillStaffListRows(int first, int count) { return ga
 StaffListModel* GameSession::GetStaffListData() { return game().GetStaffListData(); }
 GuestListModel* GameSession::OpenGuestList() { return game().OpenGuestList(); }
 GuestListModel* GameSession::CloseGuestList() { return game().CloseGuestList(); }
-GuestListModel* GameSession::ClearGuestListSelection() { return game().ClearGuestListSelection(); }
+GuestListModel* GameSession::ClearGuestListChanges() { return game().ClearGuestListChanges(); }
 GuestListModel* GameSession::SetGuestListViewMode(int mode) { return game().SetGuestListViewMode(mode); }
 GuestListModel* GameSession::SetGuestListGroupMode(int kind) { return game().SetGuestListGroupMode(kind); }
 GuestListModel* GameSession::SetGuestListRideFilter(int filter, int ride) {

@@ -10,7 +10,6 @@
 // The list windows are not built yet: a refresh marks the model changed, and the ride
 // list keeps only its name cache (no sorted rows exist to re-sort).
 namespace {
-GuestListModel s_Guests;
 StaffListModel s_Staff;
 RideListModel s_Rides;
 
@@ -39,12 +38,11 @@ void refresh(Model& model, uint16_t id) {
 }
 }  // namespace
 
-GuestListModel* guest_list_model() { return &s_Guests; }
 StaffListModel* staff_list_model() { return &s_Staff; }
 RideListModel* ride_list_model() { return &s_Rides; }
 
 void list_models_reset_all() {
-    s_Guests = GuestListModel{};
+    guest_list_reset();
     s_Staff = StaffListModel{};
     s_Rides = RideListModel{};
     forget_ride_names();
@@ -74,6 +72,7 @@ void ride_list_update_ride_name(int ride) {
 }
 
 void list_models_tick() {
+    guest_list_tick();
     for (int i = 0; i < RIDE_COUNT; ++i) {
         Ride& ride = g_GameState.m_Park.m_Rides[i];
         if (!ride_is_used(ride) || ride.m_WindowRefresh == 0)
@@ -90,7 +89,6 @@ void ride_list_on_window_update(uint16_t ride) {
         cache_ride_name(ride);
     refresh(s_Rides, ride);
 }
-void guest_list_on_window_update(uint16_t sprite) { refresh(s_Guests, sprite); }
 void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }
 
 void dropdown_list_reset(DropdownList& list) {

@@ -4,11 +4,9 @@
 // range that fill dropdown menus and number steppers.
 #include <cstdint>
 
-struct GuestListModel {
-    uint8_t m_Changed;  // set by a refresh, cleared by the window
-    uint32_t m_RefreshCount;
-    uint16_t m_LastRefresh;  // sprite index of the last refresh, 0xFFFF: all
-};
+#include "game/core/locator_preview.h"
+
+struct GuestListModel;
 
 struct StaffListModel {
     uint8_t m_Changed;
@@ -43,7 +41,6 @@ void list_models_tick();
 // Refreshes for one entry (ride or sprite index) or for all (0xFFFF). A ride list
 // refresh also re-caches the names it covers.
 void ride_list_on_window_update(uint16_t ride);
-void guest_list_on_window_update(uint16_t sprite);
 void staff_list_on_window_update(uint16_t sprite);
 
 constexpr int DROPDOWN_LIST_MAX = 64;
@@ -79,3 +76,84 @@ struct ValueRange {
     uint8_t m_Flag;
 };
 void value_range_init(ValueRange& range, int32_t minimum, int32_t maximum, int32_t current, int32_t step);
+
+// ---- Guest list -----------------------------------------------------------------------------------
+// The guests in the park (all, or those a filter matches), a page of at most 32 formatted
+// rows, and a summary grouping them by what they do or think. Listed guests carry the
+// sprite highlight flag for the park map while the list view is shown.
+
+constexpr int GUEST_LIST_ROWS = 32;
+constexpr int GUEST_LIST_GROUPS = 240;
+constexpr int GUEST_LIST_GROUP_FACES = 64;
+constexpr int GUEST_LIST_LISTED_MAX = 15000;
+constexpr int GUEST_LIST_TITLE_BYTES = 128;
+constexpr int GUEST_LIST_NAME_BYTES = 64;
+constexpr int GUEST_LIST_TEXT_BYTES = 128;
+constexpr uint8_t GUEST_LIST_NO_THOUGHT = 255;
+
+enum : uint8_t {
+    GUEST_FILTER_NONE = 0,
+    GUEST_FILTER_STATUS = 1,
+    GUEST_FILTER_THOUGHT = 2,
+    GUEST_FILTER_ON_RIDE = 3,
+    GUEST_FILTER_QUEUING = 4,
+    GUEST_FILTER_THINKING_OF_RIDE = 5,
+};
+
+struct GuestListRow {
+    char m_Name[GUEST_LIST_NAME_BYTES];
+    char m_Text[GUEST_LIST_TEXT_BYTES];  // status or newest thought, by summary kind
+    uint16_t m_Sprite;
+    uint8_t m_Face;  // 0 to 12
+    uint32_t m_ItemsLow;
+    uint32_t m_ItemsHigh;
+    uint8_t m_Tracked;
+    uint8_t m_Changed;
+};
+
+struct GuestListGroup {
+    uint16_t m_TextId;
+    uint32_t m_Args[2];
+    uint8_t m_ThoughtType;  // GUEST_LIST_NO_THOUGHT when grouping by actions
+    char m_Name[GUEST_LIST_TEXT_BYTES];
+    uint8_t m_Faces[GUEST_LIST_GROUP_FACES];  // of the first guests, in joining order
+    int32_t m_FacesStored;
+    int32_t m_GuestCount;
+};
+
+struct GuestListModel {
+    ObjectPreviewRecord m_TabImages[2];  // list, summary
+    uint8_t m_Open;
+    uint8_t m_ListChanged;
+    uint8_t m_GroupsChanged;
+    uint8_t m_RowsChanged;
+    uint8_t m_ViewMode;      // 0 list (listed guests highlighted), 1 summary
+    uint8_t m_SummaryKind;   // 0 actions, 1 thoughts
+    uint8_t m_FilterType;    // GUEST_FILTER_*
+    uint16_t m_FilterValue;  // ride index or text id
+    uint32_t m_FilterArgs[2];
+    char m_FilterTitle[GUEST_LIST_TITLE_BYTES];
+    int32_t m_ListedCount;
+    uint32_t m_ListHash;
+    int32_t m_RowCount;
+    GuestListRow m_Rows[GUEST_LIST_ROWS];
+    int32_t m_GroupCount;
+    uint8_t m_GroupOrder[GUEST_LIST_GROUPS];  // largest group first
+    GuestListGroup m_Groups[GUEST_LIST_GROUPS];
+    uint16_t m_Listed[GUEST_LIST_LISTED_MAX];  // sprite indices, in people-list order
+    uint8_t m_RegroupCountdown;
+};
+
+// The list hash: hash x 33 XOR id, over the ids in list order.
+constexpr uint32_t guest_list_hash_step(uint32_t hash, uint16_t id) { return (hash * 33u) ^ id; }
+
+// Reset at start-up and at every park start or load; the view mode and the regroup
+// countdown are kept.
+void guest_list_reset();
+// While the list is open, the summary is rebuilt every 256 ticks.
+void guest_list_tick();
+// A guest changed (sprite index) or everything did (0xFFFF): the list is filtered again;
+// a changed set reloads the whole list, an unchanged one refills that guest's rows.
+void guest_list_on_window_update(uint16_t sprite);
+// The tab icons (tab number in the record's kind); `clock` is the button's time x 32.
+void guest_list_tab_image(ObjectPreviewRecord* record, int animate, uint32_t clock);

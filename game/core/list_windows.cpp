@@ -1,5 +1,5 @@
-// The open marks are real; the rest are least bodies until the list windows land: the
-// models keep what they hold and only their changed flags are cleared on request.
+// The open marks; the staff list's operations keep what the model holds and only clear
+// its changed flag on request. The guest list lives in list_models_guest.cpp.
 #include "game/core/list_windows.h"
 
 #include "game/core/game_tick.h"
@@ -12,9 +12,9 @@ constexpr uint16_t STAFF_LIST_OPEN = 0x0004;
 
 void list_windows_mark_open(int list) {
     if (list == 1)
-        g_ListWindowFlags |= GUEST_LIST_OPEN;
-    else if (list == 2)
         g_ListWindowFlags |= STAFF_LIST_OPEN;
+    else if (list == 2)
+        g_ListWindowFlags |= GUEST_LIST_OPEN;
 }
 
 void staff_list_select_type(int) {}
@@ -23,15 +23,6 @@ void staff_list_hire(int) {}
 void staff_list_fill_rows(int, int) {}
 void staff_list_close() { *staff_list_model() = StaffListModel{}; }
 void staff_list_clear_changes() { staff_list_model()->m_Changed = 0; }
-
-void guest_list_set_view_mode(int) {}
-void guest_list_set_summary_kind(int) {}
-void guest_list_set_ride_filter(int, int) {}
-void guest_list_set_thought_filter(int) {}
-void guest_list_filter_by_group(int) {}
-void guest_list_fill_rows(int, int) {}
-void guest_list_close() { *guest_list_model() = GuestListModel{}; }
-void guest_list_clear_changes() { guest_list_model()->m_Changed = 0; }
 
 void ride_list_select_class(int) {}
 void ride_list_set_info_type(int) {}

@@ -194,6 +194,8 @@ uint16_t peep_get_status_string(const SpriteRecord& sprite, GameTextArgs& args, 
     }
 }
 
+bool peep_thought_names_ride(int type) { return (thought_argument_kind(type) & THOUGHT_ARG_RIDE) != 0; }
+
 uint16_t peep_get_thought_text(int type, int argument, GameTextArgs& args, int offset) {
     if (type < 0 || type >= PEEP_THOUGHT_TYPE_COUNT)
         return 0;

@@ -134,6 +134,8 @@ uint16_t peep_get_status_string(const SpriteRecord& peep, GameTextArgs& args, in
 // Which 0: the status text; 1: the newest thought while it is fresh (0 when there is none);
 // any other: 0. The arguments start at 0 of the block.
 uint16_t peep_get_status_or_thought(const SpriteRecord& peep, int which, GameTextArgs& args);
+// Whether a thought type's argument is a ride.
+bool peep_thought_names_ride(int type);
 // A thought's text id, with its ride or item argument stored from `offset`.
 uint16_t peep_get_thought_text(int type, int argument, GameTextArgs& args, int offset);
 // Mood face 0 to 12 and its image.

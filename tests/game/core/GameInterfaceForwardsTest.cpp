@@ -68,11 +68,12 @@ TEST_F(GameInterfaceForwards, TheMechanicOfAnythingButARideIsNotFound) {
 }
 
 TEST_F(GameInterfaceForwards, ListWindowsMarkTheirListOpenAndAnswerTheirModels) {
+    // 1 the staff list, 2 the guest list: as the layout manager passes them.
     struct Case {
         int m_List;
         uint16_t m_Bit;
     };
-    const Case cases[] = {{1, 0x0001}, {2, 0x0004}, {0, 0}, {3, 0}};
+    const Case cases[] = {{1, 0x0004}, {2, 0x0001}, {0, 0}, {3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_List);
         g_ListWindowFlags = 0;

@@ -123,7 +123,6 @@ TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels) {
     EXPECT_TRUE(hud.m_Calls.empty());
     EXPECT_EQ(ride_list_model()->m_RefreshCount, 1u);
     EXPECT_EQ(ride_list_model()->m_LastRefresh, 0xFFFF);
-    EXPECT_EQ(guest_list_model()->m_LastRefresh, 17);
     EXPECT_EQ(staff_list_model()->m_RefreshCount, 2u);
     EXPECT_EQ(staff_list_model()->m_Changed, 1);
 
@@ -182,7 +181,6 @@ TEST_F(WindowUpdates, FullRefreshReplacesTheBatch) {
     post_window_update(WINDOW_UPDATE_FINANCE, 0);
     flush_window_updates();
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"RefreshAllLayouts"}));
-    EXPECT_EQ(guest_list_model()->m_LastRefresh, 0xFFFF);
     EXPECT_EQ(staff_list_model()->m_LastRefresh, 0xFFFF);
     EXPECT_EQ(ride_list_model()->m_RefreshCount, 0u);
     for (int v = 0; v < GAME_VIEW_COUNT; ++v)
@@ -204,7 +202,6 @@ TEST_F(WindowUpdates, WithoutAHudOnlyTheListModelsHear) {
     request_full_window_refresh();
     flush_window_updates();
     post_window_update(WINDOW_UPDATE_RIDE_LIST, 4);
-    EXPECT_EQ(guest_list_model()->m_LastRefresh, 0xFFFF);
     EXPECT_EQ(ride_list_model()->m_LastRefresh, 4);
 }
 
