@@ -32,11 +32,3 @@ void guest_list_filter_by_group(int) {}
 void guest_list_fill_rows(int, int) {}
 void guest_list_close() { *guest_list_model() = GuestListModel{}; }
 void guest_list_clear_changes() { guest_list_model()->m_Changed = 0; }
-
-void ride_list_select_class(int) {}
-void ride_list_set_info_type(int) {}
-void ride_list_set_sort(int) {}
-void ride_list_open_close_all(int) {}
-void ride_list_fill_rows(int, int) {}
-void ride_list_close() { *ride_list_model() = RideListModel{}; }
-void ride_list_clear_changes() { ride_list_model()->m_Changed = 0; }
