@@ -104,18 +104,18 @@ struct RideListRow {
 
 struct RideListModel {
     ObjectPreviewRecord m_TabImages[RIDE_LIST_TABS];  // rides, shops and stalls, facilities
-    uint8_t m_ListChanged;  // the set or its order changed: the window reloads
+    uint8_t m_ListChanged;                            // the set or its order changed: the window reloads
     uint8_t m_RowsChanged;
     uint8_t m_Class;       // 0 rides, 1 shops and stalls, 2 facilities; RIDE_LIST_CLOSED
     uint8_t m_InfoColumn;  // kept from one opening to the next
     uint8_t m_SortKey;     // likewise
     int32_t m_Count;
-    uint32_t m_Hash;  // hash * 33 ^ ride index over the listed rides
+    uint32_t m_Hash;           // hash * 33 ^ ride index over the listed rides
     uint8_t m_SortOrder[256];  // list positions in display order
     int32_t m_FirstRow;
     int32_t m_RowCount;
     RideListRow m_Rows[RIDE_LIST_ROWS];
-    uint8_t m_Listed[256];  // ride indices in ride-index order
+    uint8_t m_Listed[256];             // ride indices in ride-index order
     int32_t m_SortValues[RIDE_COUNT];  // by list position
 };
 

@@ -191,11 +191,10 @@ void sort() {
         for (int32_t k = j + 1; k < count; ++k) {
             const uint8_t kp = s_Model.m_SortOrder[k];
             const uint8_t bp = s_Model.m_SortOrder[best];
-            const bool better =
-                key == RIDE_LIST_STATUS
-                    ? string_compare_natural_nocase(ride_list_cached_ride_name(s_Model.m_Listed[kp]),
-                                                    ride_list_cached_ride_name(s_Model.m_Listed[bp])) < 0
-                    : s_Model.m_SortValues[kp] > s_Model.m_SortValues[bp];
+            const bool better = key == RIDE_LIST_STATUS ? string_compare_natural_nocase(
+                                                              ride_list_cached_ride_name(s_Model.m_Listed[kp]),
+                                                              ride_list_cached_ride_name(s_Model.m_Listed[bp])) < 0
+                                                        : s_Model.m_SortValues[kp] > s_Model.m_SortValues[bp];
             if (better)
                 best = k;
         }
@@ -269,8 +268,7 @@ void ride_list_open_close_all(int open) {
     for (int32_t i = 0; i < count; ++i)
         rides[i] = listed_ride(i);
     for (int32_t i = 0; i < count; ++i)
-        game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, rides[i], open ? 1 : 0, -1,
-                           -1);
+        game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, rides[i], open ? 1 : 0, -1, -1);
 }
 
 void ride_list_fill_rows(int first, int count) {
