@@ -58,8 +58,7 @@ void set_unnamed_texts(ParkFileInfo& info) {
 // list checked.
 void set_up_loaded_park() {
     plugin_reinit_all();
-    map_compact_after_load();
-    map_rebuild_tile_pointers();
+    map_compact_and_index_after_load();
     research_fix_after_load();
 }
 
@@ -186,8 +185,7 @@ void editor_load_finish_dump() {
     g_EditorSession.m_RememberedStage = s_KeptStage;
     info.m_Stage = editor_stage();
     plugin_reinit_all();
-    map_compact_after_load();
-    map_rebuild_tile_pointers();
+    map_compact_and_index_after_load();
     ride_construction_state_reset();
     file_after_load_fixups();
     research_reset(true);

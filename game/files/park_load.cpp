@@ -318,8 +318,7 @@ void terminate_state_texts() {
 bool finish_load(bool game, bool qds) {
     terminate_state_texts();
     plugin_reinit_all();
-    map_compact_after_load();
-    map_rebuild_tile_pointers();
+    map_compact_and_index_after_load();
     ride_construction_state_reset();
     sprite_pool_after_load();
     const bool rides_ok = rides_validate_after_load();
@@ -646,8 +645,7 @@ bool read_editor_state_block() {
 bool editor_records_valid() {
     terminate_state_texts();
     plugin_reinit_all();
-    map_compact_after_load();
-    map_rebuild_tile_pointers();
+    map_compact_and_index_after_load();
     ride_construction_state_reset();
     sprite_pool_after_load();
     const bool rides_ok = rides_validate_after_load();

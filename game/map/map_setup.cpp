@@ -247,6 +247,41 @@ void map_clear_outside_tile(int x, int y) {
     }
 }
 
+namespace {
+
+// Whether the pack below would keep every element of the store where it is: each tile's
+// run ends, holds one surface and known kinds only, and all runs fit. The end of the last
+// run in *end, each run's first slot in `starts` when given. A saved park's store always
+// is, so its load only clears what lies behind.
+bool map_store_is_packed(const TileGrid& g, uint32_t capacity, uint32_t* end, uint32_t* starts) {
+    uint32_t r = 0;
+    for (int tile = 0; tile < MAP_TILE_COUNT; ++tile) {
+        if (starts)
+            starts[tile] = r;
+        const uint32_t later_tiles = uint32_t(MAP_TILE_COUNT - tile - 1);
+        bool has_surface = false;
+        bool ended = false;
+        while (r < capacity && !ended) {
+            const TileElement& in = g.m_Store[r++];
+            ended = tile_element_is_last(&in);
+            if (!tile_element_kind_is_valid(&in) || tile_element_is_free_slot(&in))
+                return false;
+            const bool surface = tile_element_get_kind(&in) == TILE_ELEMENT_KIND_SURFACE;
+            if (surface && has_surface)
+                return false;
+            if (r + later_tiles + ((has_surface || surface) ? 0 : 1) > capacity)
+                return false;
+            has_surface = has_surface || surface;
+        }
+        if (!ended || !has_surface)
+            return false;
+    }
+    *end = r;
+    return true;
+}
+
+}  // namespace
+
 void map_compact_after_load() {
     map_store_changed();
     TileGrid& g = g_TileGrid;
@@ -254,6 +289,12 @@ void map_compact_after_load() {
     uint32_t capacity = g.m_Capacity;
     if (capacity > map_pack_buffer_capacity())
         capacity = map_pack_buffer_capacity();
+    uint32_t packed_end = 0;
+    if (map_store_is_packed(g, capacity, &packed_end, nullptr)) {
+        std::memset(&g.m_Store[packed_end], 0, size_t(capacity - packed_end) * sizeof(TileElement));
+        g.m_End = 0;
+        return;
+    }
     std::memset(out, 0, size_t(capacity) * sizeof(TileElement));
 
     uint32_t r = 0;
@@ -306,6 +347,24 @@ void map_compact_after_load() {
                    repaired ? "a damaged element store (repaired)" : "elements of unknown kinds (dropped)");
         map_set_invalid_park_data(true);
     }
+}
+
+bool map_compact_and_index_after_load() {
+    TileGrid& g = g_TileGrid;
+    uint32_t capacity = g.m_Capacity;
+    if (capacity > map_pack_buffer_capacity())
+        capacity = map_pack_buffer_capacity();
+    uint32_t packed_end = 0;
+    // The runs found sound are the tiles' runs: the rebuild would find the same starts.
+    if (!map_store_is_packed(g, capacity, &packed_end, g.m_Tiles)) {
+        map_compact_after_load();
+        return map_rebuild_tile_pointers();
+    }
+    map_store_changed();
+    std::memset(&g.m_Store[packed_end], 0, size_t(capacity - packed_end) * sizeof(TileElement));
+    map_store_changed();
+    g.m_End = packed_end;
+    return true;
 }
 
 void map_remove_ghost_elements() {

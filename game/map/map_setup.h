@@ -42,6 +42,9 @@ void map_clear_outside_tile(int x, int y);
 // store is repaired to one run with one surface per tile (runs that overrun the store
 // are cut, missing surfaces added); either raises the invalid-park-data flag.
 void map_compact_after_load();
+// The pack above, then the tile pointers rebuilt (as map_rebuild_tile_pointers); a sound
+// store is indexed in the same walk that finds it sound. False when the index needed a repair.
+bool map_compact_and_index_after_load();
 // Removes the construction previews saved with a park, and the rides left without
 // track by that.
 void map_remove_ghost_elements();

@@ -1,6 +1,8 @@
 // Track repair after a load.
 #include "game/rides/track_repair.h"
 
+#include <bitset>
+
 #include "game/map/map.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
@@ -66,21 +68,44 @@ bool count_sections(int ride, const Ride& r, int* found) {
     return true;
 }
 
-bool tile_has_track(int x, int y) {
-    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
-        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK)
-            return true;
-    return false;
+// Which tiles hold track, looked up in one walk of the store as it lies (the repair goes
+// column by column, a row apart at each step), and whether each column holds any.
+struct TrackTiles {
+    std::bitset<MAP_TILE_COUNT> m_Tiles;
+    std::bitset<MAP_TILE_COLUMNS> m_Columns;
+};
+
+void find_track_tiles(TrackTiles* found) {
+    const TileGrid& g = g_TileGrid;
+    if (g.m_Store == nullptr)
+        return;
+    for (int tile = 0; tile < MAP_TILE_COUNT; ++tile) {
+        for (uint32_t i = g.m_Tiles[tile]; i < g.m_End; ++i) {
+            const TileElement* e = &g.m_Store[i];
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK) {
+                found->m_Tiles.set(size_t(tile));
+                found->m_Columns.set(size_t(tile % MAP_TILE_COLUMNS));
+                break;
+            }
+            if (tile_element_is_last(e))
+                break;
+        }
+    }
 }
 
 }  // namespace
 
 void track_remove_broken_pieces() {
+    // Most tiles hold no track, and the judging pass costs a tile's worth of bookkeeping.
+    // Judging a tile removes elements of that tile only, so the tiles holding track are
+    // known before the first is judged.
+    TrackTiles tracks;
+    find_track_tiles(&tracks);
     for (int x = 0; x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
+        if (!tracks.m_Columns.test(size_t(x / MAP_TILE_SIZE)))
+            continue;
         for (int y = 0; y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE) {
-            // Most tiles hold no track, and the judging pass costs a tile's worth of
-            // bookkeeping every load.
-            if (!tile_has_track(x, y))
+            if (!tracks.m_Tiles.test(size_t(map_tile_index(x, y))))
                 continue;
             // Every piece of the tile is judged first, then the broken ones go in one pass:
             // a damaged file can hold thousands on one tile.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <vector>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -66,6 +68,36 @@ TEST_F(MapCleanup, LoadDropsElementsOfInvalidKinds) {
     EXPECT_FALSE(map_get_invalid_park_data());
 }
 
+TEST_F(MapCleanup, ASoundStoreKeepsEveryByteAndLosesWhatLiesBehindIt) {
+    // Surfaces anywhere in their runs, a full last run; stale elements behind the end.
+    const uint32_t end = map_test_write_store([](int t, std::vector<TileElement>& run) {
+        if (t % 97 != 3)
+            return;
+        run.push_back(map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF));
+        run.push_back(map_test_surface(12));
+        run.push_back(track(20, 1, 4, false));
+    });
+    const std::vector<TileElement> runs(g_GameState.m_Elements, g_GameState.m_Elements + end);
+    for (uint32_t i = end; i < end + 50; ++i)
+        g_GameState.m_Elements[i] = map_test_element(TILE_ELEMENT_KIND_PATH, 20, 24, 0xF);
+    g_GameState.m_Elements[MAP_ELEMENT_STORE_COUNT - 1] = map_test_surface(3);
+    map_set_invalid_park_data(false);
+    LogCapture log;
+    // The pack and the index in one walk; the rebuild after it finds the same index.
+    EXPECT_TRUE(map_compact_and_index_after_load());
+    const std::vector<uint32_t> tiles(std::begin(g_TileGrid.m_Tiles), std::end(g_TileGrid.m_Tiles));
+    EXPECT_EQ(g_TileGrid.m_End, end);
+    EXPECT_TRUE(map_rebuild_tile_pointers());
+    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), g_TileGrid.m_Tiles));
+    EXPECT_FALSE(map_get_invalid_park_data());
+    EXPECT_FALSE(log.Contains("Map:"));
+    EXPECT_EQ(g_TileGrid.m_End, end);
+    EXPECT_EQ(std::memcmp(runs.data(), g_GameState.m_Elements, end * sizeof(TileElement)), 0);
+    const TileElement zero{};
+    for (uint32_t i = end; i < MAP_ELEMENT_STORE_COUNT; ++i)
+        ASSERT_EQ(std::memcmp(&g_GameState.m_Elements[i], &zero, sizeof(zero)), 0) << i;
+}
+
 TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile) {
     struct Case {
         const char* name;
@@ -107,17 +139,24 @@ TEST_F(MapCleanup, DamagedStoresAreRepairedToOneRunPerTile) {
              });
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        map_set_invalid_park_data(false);
-        c.write();
-        LogCapture log;
-        map_compact_after_load();
-        EXPECT_TRUE(map_rebuild_tile_pointers());
-        EXPECT_TRUE(map_get_invalid_park_data());
-        EXPECT_TRUE(log.Contains("Map: loaded park data had"));
-        map_test_expect_well_formed();
-        EXPECT_LE(g_TileGrid.m_End, MAP_ELEMENT_STORE_COUNT);
+    for (const bool together : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(together ? "packed and indexed in one call" : "packed, then indexed");
+            map_set_invalid_park_data(false);
+            c.write();
+            LogCapture log;
+            if (together) {
+                EXPECT_TRUE(map_compact_and_index_after_load());
+            } else {
+                map_compact_after_load();
+                EXPECT_TRUE(map_rebuild_tile_pointers());
+            }
+            EXPECT_TRUE(map_get_invalid_park_data());
+            EXPECT_TRUE(log.Contains("Map: loaded park data had"));
+            map_test_expect_well_formed();
+            EXPECT_LE(g_TileGrid.m_End, MAP_ELEMENT_STORE_COUNT);
+        }
     }
     // The tile without a surface got one, before its path.
     map_set_invalid_park_data(false);

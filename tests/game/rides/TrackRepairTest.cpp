@@ -49,6 +49,49 @@ TEST_F(TrackRepair, ALeftOverBlockGoesAndCompletePiecesStay) {
     map_test_expect_well_formed();
 }
 
+TEST_F(TrackRepair, BrokenPiecesAllOverTheMapGoAndNothingElse) {
+    // Left-over blocks of 2 x 2 turns in several rows and columns (two share a column, two a
+    // row), each with a complete 3 x 3 turn eight tiles on: the map must end as if only the
+    // complete turns had been built.
+    const TrackCursor places[] = {{4 * 32, 4 * 32, AT.z, 0},    {4 * 32, 60 * 32, AT.z, 0},
+                                  {120 * 32, 6 * 32, AT.z, 0},  {6 * 32, 120 * 32, AT.z, 0},
+                                  {64 * 32, 100 * 32, AT.z, 0}, {100 * 32, 100 * 32, AT.z, 0}};
+    const auto build = [&](bool broken) {
+        for (const TrackCursor& at : places) {
+            if (broken) {
+                track_test_put_piece(RIDE, STANDARD, 42, at);
+                for (int k : {0, 1, 3})
+                    map_remove_element(track_test_block(RIDE, STANDARD, 42, at, k));
+            }
+            track_test_put_piece(RIDE, STANDARD, 16, TrackCursor{at.x, at.y + 8 * 32, at.z, 0});
+        }
+    };
+    const auto runs = [] {
+        std::vector<std::vector<TileElement>> all;
+        for (int x = 0; x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE)
+            for (int y = 0; y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE)
+                all.push_back(map_test_run(x, y));
+        return all;
+    };
+    build(false);
+    const auto expected = runs();
+    TearDown();
+    SetUp();
+    build(true);
+    for (const TrackCursor& at : places)
+        ASSERT_NE(track_test_block(RIDE, STANDARD, 42, at, 2), nullptr);
+    track_remove_broken_pieces();
+    EXPECT_TRUE(map_get_invalid_park_data());
+    const auto got = runs();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t t = 0; t < got.size(); ++t) {
+        ASSERT_EQ(got[t].size(), expected[t].size()) << "tile " << t;
+        EXPECT_EQ(std::memcmp(got[t].data(), expected[t].data(), got[t].size() * sizeof(TileElement)), 0)
+            << "tile " << t;
+    }
+    map_test_expect_well_formed();
+}
+
 TEST_F(TrackRepair, ACleanMapIsLeftAsItWas) {
     track_test_put_piece(RIDE, STANDARD, 16, AT);
     const uint32_t end = g_TileGrid.m_End;
