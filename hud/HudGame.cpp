@@ -20,12 +20,12 @@
 #include "hud/HudManager.h"
 #include "hud/HudMessage.h"
 #include "hud/HudPath.h"
-#include "hud/HudPause.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudRide.h"
 #include "hud/HudScenery.h"
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
+#include "hud/screens/frontend/HudPause.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {

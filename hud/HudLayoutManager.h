@@ -216,9 +216,11 @@ public:
     // 0..3; "<prefix>SpeedSelectorFake<n>" counts as entry n too.
     static int GetSpeedSelectorIndex(GUIObject* button, const char* prefix);
     // Every open text selector closes; with entries a new one opens beside the anchor (side 2)
-    // with the anchor's width, the drag mode and one row each. A prefix too long for the
-    // selector's ids opens nothing (with a line): a cut id could answer another screen.
-    void OpenTextSelector(GUIObject* anchor, const char* prefix, const TextSelectorEntryList* list, bool dragSelect);
+    // with the anchor's width (or `width` when above 0), the drag mode and one row each. A
+    // prefix too long for the selector's ids opens nothing (with a line): a cut id could answer
+    // another screen.
+    void OpenTextSelector(GUIObject* anchor, const char* prefix, const TextSelectorEntryList* list, bool dragSelect,
+                          float width = 0.0f);
     // Every open colour selector closes and a new one opens beside the anchor: ride colours
     // (palette 0) or banner colours (palette 1).
     void OpenColourSelector(GUIObject* anchor, const char* prefix, int colour, bool dragSelect);

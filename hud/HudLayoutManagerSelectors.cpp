@@ -131,7 +131,7 @@ int HudLayoutManager::GetSpeedSelectorIndex(GUIObject* button, const char* prefi
 }
 
 void HudLayoutManager::OpenTextSelector(GUIObject* anchor, const char* prefix, const TextSelectorEntryList* list,
-                                        bool dragSelect) {
+                                        bool dragSelect, float width) {
     prefix = usable_prefix(prefix, TEXT_NAMES, "text");
     if (prefix == nullptr)
         return;
@@ -142,7 +142,10 @@ void HudLayoutManager::OpenTextSelector(GUIObject* anchor, const char* prefix, c
     HudLayout* selector = OpenLayoutWithString(LAYOUT_TEXT_SELECTOR, prefix, false);
     if (selector == nullptr)
         return;
-    selector->SetWidthFrom(anchor);
+    if (width > 0.0f)
+        selector->SetWidth(width);
+    else
+        selector->SetWidthFrom(anchor);
     selector->SetDragSelect(dragSelect);
     const int selected = selected_entry(list, count);
     for (int i = 0; i < count; ++i) {

@@ -403,7 +403,7 @@ GuestListModel* GameInterface::FillGuestListRows(int first, int count) {
 GuestListModel* GameInterface::GetGuestListData() { return guest_list_model(); }
 
 RideListModel* GameInterface::OpenRideList() {
-    *ride_list_model() = RideListModel{};
+    ride_list_open();
     return ride_list_model();
 }
 RideListModel* GameInterface::CloseRideList() {
@@ -422,7 +422,7 @@ RideListModel* GameInterface::SelectRideListClass(int listClass) {
     ride_list_select_class(listClass);
     return ride_list_model();
 }
-RideListModel* GameInterface::SetRideListSort(int infoType) {
+RideListModel* GameInterface::SetRideListInfoType(int infoType) {
     ride_list_set_info_type(infoType);
     return ride_list_model();
 }

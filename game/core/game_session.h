@@ -583,7 +583,7 @@ public:
     RideListModel* RefreshRideListNames();
     RideListModel* ClearRideListChanges();
     RideListModel* SelectRideListClass(int listClass);
-    RideListModel* SetRideListSort(int infoType);
+    RideListModel* SetRideListInfoType(int infoType);
     RideListModel* SortRideList(int key);
     RideListModel* OpenOrCloseAllRides(int open);
     RideListModel* FillRideListRows(int first, int count);

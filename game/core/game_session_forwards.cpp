@@ -383,7 +383,7 @@ RideListModel* GameSession::CloseRideList() { return game().CloseRideList(); }
 RideListModel* GameSession::RefreshRideListNames() { return game().RefreshRideListNames(); }
 RideListModel* GameSession::ClearRideListChanges() { return game().ClearRideListChanges(); }
 RideListModel* GameSession::SelectRideListClass(int listClass) { return game().SelectRideListClass(listClass); }
-RideListModel* GameSession::SetRideListSort(int infoType) { return game().SetRideListSort(infoType); }
+RideListModel* GameSession::SetRideListInfoType(int infoType) { return game().SetRideListInfoType(infoType); }
 RideListModel* GameSession::SortRideList(int key) { return game().SortRideList(key); }
 RideListModel* GameSession::OpenOrCloseAllRides(int open) { return game().OpenOrCloseAllRides(open); }
 RideListModel* GameSession::FillRideListRows(int first, int count) { return game().FillRideListRows(first, count); }

@@ -1,34 +1,12 @@
 #include "game/core/list_models.h"
 
-#include "game/core/GameState.h"
 #include "game/core/game_text.h"
-#include "game/core/window_update.h"
-#include "game/rides/ride_info.h"
-#include "game/rides/ride_table.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
 
-// The list windows are not built yet: a refresh marks the model changed, and the ride
-// list keeps only its name cache (no sorted rows exist to re-sort).
+// The staff list is not built yet: a refresh marks the model changed. The guest list
+// lives in list_models_guest.cpp, the ride list in list_models_ride.cpp.
 namespace {
 StaffListModel s_Staff;
-RideListModel s_Rides;
-
-struct RideNameCache {
-    uint8_t m_Cached[RIDE_COUNT];
-    char m_Names[RIDE_COUNT][RIDE_LIST_NAME_BYTES];
-};
-RideNameCache s_RideNames;
-char s_NoName[RIDE_LIST_NAME_BYTES];
-
-void cache_ride_name(int ride) {
-    char* out = s_RideNames.m_Names[ride];
-    out[0] = 0;
-    if (const Ride* r = ride_get_used(ride))
-        ride_format_name(*r, out, RIDE_LIST_NAME_BYTES);
-    s_RideNames.m_Cached[ride] = 1;
-}
-
-void forget_ride_names() { s_RideNames = RideNameCache{}; }
 
 template <typename Model>
 void refresh(Model& model, uint16_t id) {
@@ -39,56 +17,24 @@ void refresh(Model& model, uint16_t id) {
 }  // namespace
 
 StaffListModel* staff_list_model() { return &s_Staff; }
-RideListModel* ride_list_model() { return &s_Rides; }
 
 void list_models_reset_all() {
     guest_list_reset();
     s_Staff = StaffListModel{};
-    s_Rides = RideListModel{};
-    forget_ride_names();
+    ride_list_reset(false);
 }
 
 void list_models_reset_and_name_rides() {
-    list_models_reset_all();
-    for (int i = 0; i < RIDE_COUNT; ++i)
-        cache_ride_name(i);
-}
-
-const char* ride_list_cached_ride_name(int ride) {
-    if (ride < 0 || ride >= RIDE_COUNT) {
-        s_NoName[0] = 0;
-        return s_NoName;
-    }
-    if (!s_RideNames.m_Cached[ride])
-        cache_ride_name(ride);
-    return s_RideNames.m_Names[ride];
-}
-
-void ride_list_update_ride_name(int ride) {
-    if (ride < 0 || ride >= RIDE_COUNT)
-        return;
-    cache_ride_name(ride);
-    refresh(s_Rides, uint16_t(ride));
+    guest_list_reset();
+    s_Staff = StaffListModel{};
+    ride_list_reset(true);
 }
 
 void list_models_tick() {
     guest_list_tick();
-    for (int i = 0; i < RIDE_COUNT; ++i) {
-        Ride& ride = g_GameState.m_Park.m_Rides[i];
-        if (!ride_is_used(ride) || ride.m_WindowRefresh == 0)
-            continue;
-        ride.m_WindowRefresh = 0;
-        post_window_update(WINDOW_UPDATE_RIDE, uint16_t(i));
-    }
+    ride_list_tick();
 }
 
-void ride_list_on_window_update(uint16_t ride) {
-    if (ride == 0xFFFF)
-        forget_ride_names();
-    else if (ride < RIDE_COUNT)
-        cache_ride_name(ride);
-    refresh(s_Rides, ride);
-}
 void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }
 
 void dropdown_list_reset(DropdownList& list) {

@@ -24,10 +24,3 @@ void staff_list_fill_rows(int, int) {}
 void staff_list_close() { *staff_list_model() = StaffListModel{}; }
 void staff_list_clear_changes() { staff_list_model()->m_Changed = 0; }
 
-void ride_list_select_class(int) {}
-void ride_list_set_info_type(int) {}
-void ride_list_set_sort(int) {}
-void ride_list_open_close_all(int) {}
-void ride_list_fill_rows(int, int) {}
-void ride_list_close() { *ride_list_model() = RideListModel{}; }
-void ride_list_clear_changes() { ride_list_model()->m_Changed = 0; }

@@ -31,13 +31,4 @@ void guest_list_fill_rows(int first, int count);
 void guest_list_close();
 void guest_list_clear_changes();
 
-// 0 rides, 1 shops and stalls, 2 facilities.
-void ride_list_select_class(int listClass);
-void ride_list_set_info_type(int infoType);
-void ride_list_set_sort(int key);
-// 1 opens every ride, 0 closes them.
-void ride_list_open_close_all(int open);
-void ride_list_fill_rows(int first, int count);
-void ride_list_close();
-void ride_list_clear_changes();
-// The cached ride names: list_models.h.
+// The ride list: list_models.h.

@@ -112,6 +112,7 @@ void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time
     case OBJECT_PREVIEW_STAFF: finance_entity_preview_image(record, animate, t); break;
     case OBJECT_PREVIEW_BANNER: ride_button_image_misc(record, animate, t); break;
     case OBJECT_PREVIEW_RIDE: ride_button_image(record, animate, t); break;
+    case OBJECT_PREVIEW_RIDE_TAB: ride_list_tab_image(record, animate, t); break;
     case OBJECT_PREVIEW_NUMBERED: g.m_Images[0] = NUMBERED_BASE + record->m_Kind; break;
     case OBJECT_PREVIEW_INVENTION: editor_invention_preview_images(record, animate, t); break;
     default: break;

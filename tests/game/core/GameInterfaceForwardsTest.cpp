@@ -83,7 +83,7 @@ TEST_F(GameInterfaceForwards, ListWindowsMarkTheirListOpenAndAnswerTheirModels) 
     EXPECT_EQ(Interface().OpenStaffList(), staff_list_model());
     EXPECT_EQ(Interface().FillGuestListRows(0, 10), guest_list_model());
     ride_list_on_window_update(3);
-    EXPECT_EQ(Interface().ClearRideListChanges()->m_Changed, 0);
+    EXPECT_EQ(Interface().ClearRideListChanges()->m_ListChanged, 0);
 }
 
 TEST_F(GameInterfaceForwards, FinanceMarketingAndTheParkMapAnswerTheirRecords) {

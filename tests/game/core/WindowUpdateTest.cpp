@@ -115,14 +115,15 @@ TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels) {
         EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{c.call})) << "type " << c.type;
     }
 
+    ride_list_open();
+    ride_list_clear_changes();
     hud.m_Calls.clear();
     apply_window_update(WINDOW_UPDATE_RIDE_LIST, 0xFFFF);
     apply_window_update(WINDOW_UPDATE_GUEST_LIST, 17);
     apply_window_update(WINDOW_UPDATE_STAFF_LIST, 0xFFFF);
     apply_window_update(WINDOW_UPDATE_STAFF_LIST, 9);
     EXPECT_TRUE(hud.m_Calls.empty());
-    EXPECT_EQ(ride_list_model()->m_RefreshCount, 1u);
-    EXPECT_EQ(ride_list_model()->m_LastRefresh, 0xFFFF);
+    EXPECT_EQ(ride_list_model()->m_ListChanged, 1);
     EXPECT_EQ(staff_list_model()->m_RefreshCount, 2u);
     EXPECT_EQ(staff_list_model()->m_Changed, 1);
 
@@ -175,6 +176,8 @@ TEST_F(WindowUpdates, AFullQueueAppliesTheOverflowAtOnce) {
 
 TEST_F(WindowUpdates, FullRefreshReplacesTheBatch) {
     RecordingHudTarget hud;
+    ride_list_open();
+    ride_list_clear_changes();
     begin_window_update_batch();
     post_window_update(WINDOW_UPDATE_PARK, 0);
     request_full_window_refresh();
@@ -182,7 +185,7 @@ TEST_F(WindowUpdates, FullRefreshReplacesTheBatch) {
     flush_window_updates();
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"RefreshAllLayouts"}));
     EXPECT_EQ(staff_list_model()->m_LastRefresh, 0xFFFF);
-    EXPECT_EQ(ride_list_model()->m_RefreshCount, 0u);
+    EXPECT_EQ(ride_list_model()->m_ListChanged, 0);
     for (int v = 0; v < GAME_VIEW_COUNT; ++v)
         for (int w = 0; w < VIEW_COLUMN_WORDS; ++w)
             ASSERT_EQ(view_column_mask(v)[w], ~0u);
@@ -201,8 +204,10 @@ TEST_F(WindowUpdates, WithoutAHudOnlyTheListModelsHear) {
     post_window_update(WINDOW_UPDATE_GUEST_LIST, 3);
     request_full_window_refresh();
     flush_window_updates();
+    ride_list_cached_ride_name(4);
+    g_GameState.m_Park.m_Rides[4].m_Type = RIDE_TYPE_NONE;
     post_window_update(WINDOW_UPDATE_RIDE_LIST, 4);
-    EXPECT_EQ(ride_list_model()->m_LastRefresh, 4);
+    EXPECT_STREQ(ride_list_cached_ride_name(4), "-blank-");  // the ride list heard
 }
 
 TEST_F(ViewInvalidation, MarksAndClears) {
