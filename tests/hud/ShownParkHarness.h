@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "game/core/game_interface.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "gui/GUIObject.h"
 #include "hud/IExternalObject.h"
 #include "tests/support/HudHarness.h"
 
@@ -25,6 +29,17 @@ public:
 
 private:
     GameSession* m_Session;
+};
+
+// A box of frame pixels from the bottom left, end exclusive.
+struct FrameBox {
+    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;
+    // Inside the box grown by `margin` on every side (a negative margin shrinks it).
+    bool Holds(int x, int y, int margin = 0) const {
+        return x >= m_X0 - margin && x < m_X1 + margin && y >= m_Y0 - margin && y < m_Y1 + margin;
+    }
+    bool Inside(int x, int y, int inset) const { return Holds(x, y, -inset); }
+    int Area() const { return std::max(0, m_X1 - m_X0) * std::max(0, m_Y1 - m_Y0); }
 };
 
 struct ShownParkHarness : HudHarness {
@@ -46,6 +61,26 @@ struct ShownParkHarness : HudHarness {
         m_Drawer = std::make_unique<ParkDrawer>(m_Session);
         Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
         Frames(10);
+    }
+
+    int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
+    int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
+    // A widget's drawn box on screen, cut to the screen.
+    FrameBox BoxOf(GUIObject* widget) const {
+        MthVector2 min{0, 0}, max{0, 0};
+        widget->GetClipBounds(&min, &max);
+        return FrameBox{std::max(0, int(min.x)), std::max(0, int(min.y)), std::min(Width(), int(max.x)),
+                        std::min(Height(), int(max.y))};
+    }
+    // The colours inside the box.
+    std::set<uint32_t> Colours(const std::vector<uint8_t>& frame, const FrameBox& box) const {
+        std::set<uint32_t> seen;
+        for (int y = box.m_Y0; y < box.m_Y1; ++y)
+            for (int x = box.m_X0; x < box.m_X1; ++x) {
+                const uint8_t* p = FramePixel(frame, x, y);
+                seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            }
+        return seen;
     }
 
     void TearDown() override {

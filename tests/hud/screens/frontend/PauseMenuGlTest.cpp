@@ -21,26 +21,12 @@
 
 namespace {
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-    bool Holds(int x, int y, int margin) const {
-        return x >= m_X0 - margin && x < m_X1 + margin && y >= m_Y0 - margin && y < m_Y1 + margin;
-    }
-    int Area() const { return (m_X1 - m_X0) * (m_Y1 - m_Y0); }
-};
+using Box = FrameBox;
 
 struct PauseMenuGl : ShownParkHarness {
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/PauseMenuGl_" + name + ".png");
-    }
-    int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
-    int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    Box BoxOf(GUIObject* widget) const {
-        MthVector2 min{0, 0}, max{0, 0};
-        widget->GetClipBounds(&min, &max);
-        return Box{std::max(0, int(min.x)), std::max(0, int(min.y)), std::min(Width(), int(max.x)),
-                   std::min(Height(), int(max.y))};
     }
 };
 

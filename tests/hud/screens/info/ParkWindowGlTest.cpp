@@ -23,36 +23,13 @@
 
 namespace {
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-    bool Inside(int x, int y, int inset) const {
-        return x >= m_X0 + inset && x < m_X1 - inset && y >= m_Y0 + inset && y < m_Y1 - inset;
-    }
-};
+using Box = FrameBox;
 
 struct ParkWindowGl : ShownParkHarness {
     // The frame as drawn after two more, rows top to bottom.
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/ParkWindowGl_" + name + ".png");
-    }
-    int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
-    int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    Box BoxOf(GUIObject* widget) const {
-        MthVector2 min{0, 0}, max{0, 0};
-        widget->GetClipBounds(&min, &max);
-        return Box{std::max(0, int(min.x)), std::max(0, int(min.y)), std::min(Width(), int(max.x)),
-                   std::min(Height(), int(max.y))};
-    }
-    // The colours inside the box.
-    std::set<uint32_t> Colours(const std::vector<uint8_t>& frame, const Box& box) const {
-        std::set<uint32_t> seen;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x) {
-                const uint8_t* p = FramePixel(frame, x, y);
-                seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
-            }
-        return seen;
     }
     // Pixels that differ between the frames: in the box's edge band (outside `inset`), and deeper in.
     void Changes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box, int inset, int* edge,
