@@ -23,4 +23,3 @@ void staff_list_hire(int) {}
 void staff_list_fill_rows(int, int) {}
 void staff_list_close() { *staff_list_model() = StaffListModel{}; }
 void staff_list_clear_changes() { staff_list_model()->m_Changed = 0; }
-
