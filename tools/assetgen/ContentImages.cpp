@@ -9,6 +9,7 @@
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentFonts.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentZoom.h"
 
@@ -699,6 +700,7 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
     std::vector<uint32_t> named;
     for (const auto& [index, use] : recorder.Uses())
         named.push_back(index);
+    ok = ok && content_add_people(writer, &named, error);
     ok = ok && content_add_fixed_images(writer, &named, error);
     ok = ok && content_add_zoom_chains(writer, drawn, named, zoom, error);
     if (recorded)
