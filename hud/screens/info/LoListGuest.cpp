@@ -857,20 +857,18 @@ void LoListGuest::OnInfoTypeEvent(int eventType) {
 bool LoListGuest::OnPopupAnswer(GUIObject* sender, int eventType) {
     if (eventType != GUI_EVENT_RELEASE)
         return false;
-    const int n = HudLayoutManager::GetTextSelectorIndex(sender, PopupPrefix());
+    // The selector answers for rows it does not have: only the two kinds are taken.
+    const int n = info_list_answer(sender, PopupPrefix(), SUMMARY_KINDS, "LoListGuest: summary kind");
     if (n == -1)
         return false;
     m_PopupAnswered = true;
     m_PopupOpener = -1;
-    // The selector answers for rows it does not have: only the two kinds are taken.
-    if (n >= 0 && n < SUMMARY_KINDS) {
+    if (n >= 0) {
         if (g_GameSession != nullptr)
             m_Model = g_GameSession->SetGuestListGroupMode(n);
         ClearSelection();
         LabelInfoTypeButton();
         FillRows();
-    } else if (n >= 0) {
-        engine_log("LoListGuest: summary kind %d is not offered", n);
     }
     g_HudManager->ButtonSetOff(m_Widgets[SLOT_INFO_TYPE]);
     return true;
