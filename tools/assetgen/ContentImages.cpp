@@ -680,7 +680,7 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
 }
 
 const std::vector<ContentSpritePass>& content_sprite_passes() {
-    static const std::vector<ContentSpritePass> passes = {content_track_pass};
+    static const std::vector<ContentSpritePass> passes = {content_models_pass, content_track_pass};
     return passes;
 }
 
@@ -707,7 +707,6 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
     std::vector<uint32_t> named;
     for (const auto& [index, use] : recorder.Uses())
         named.push_back(index);
-    ok = ok && content_add_people(writer, &named, error);
     ok = ok && content_add_fixed_images(writer, &named, error);
     std::vector<std::string> pass_lines;
     ContentPassContext context{writer, named, pass_lines, *error};

@@ -16,6 +16,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
+#include "tools/assetgen/ContentTrack.h"
 
 namespace {
 
@@ -126,12 +127,15 @@ ContentMaterial ramp(int r, int shift = 0) {
     return m;
 }
 
-ContentMaterial remap1(int shift = 0) {
+ContentMaterial remap(int colour, int shift = 0) {
     ContentMaterial m;
     m.m_Remap = true;
+    m.m_RemapColour = colour;
     m.m_ShadeShift = shift;
     return m;
 }
+
+ContentMaterial remap1(int shift = 0) { return remap(1, shift); }
 
 }  // namespace
 
@@ -212,7 +216,7 @@ void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const Con
         const float f = seat_row(s, row);
         for (int seat = 0; seat < 2; ++seat) {
             const float l = (seat == 0 ? 1.0f : -1.0f) * s.m_Width * 0.24f;
-            const ContentMaterial shirt = seat == 0 ? remap1() : ramp(CONTENT_RAMP_REMAP_2);
+            const ContentMaterial shirt = seat == 0 ? remap1() : remap(2);
             draw_box(canvas, fr, f - 1.5f, f + 0.8f, l - 1.8f, l + 1.8f, floor + 2.0f, floor + 7.5f, shirt);
             draw_limb(canvas, fr, l - 2.1f, f, floor + 7.0f, f + 2.5f, floor + 5.0f, 1.0f, shirt);
             draw_limb(canvas, fr, l + 2.1f, f, floor + 7.0f, f + 2.5f, floor + 5.0f, 1.0f, shirt);
@@ -225,13 +229,13 @@ void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const Con
     }
     draw_body(canvas, fr, s, remap1());
     // Trim: a rail along each side's top and the bumpers.
-    const ContentMaterial trim = ramp(CONTENT_RAMP_REMAP_2, 1);
+    const ContentMaterial trim = remap(2, 1);
     draw_box(canvas, fr, -hl, hl, -hw - 0.3f, -hw + 1.8f, top - 2.5f, top - 1.5f, trim);
     draw_box(canvas, fr, -hl, hl, hw - 1.8f, hw + 0.3f, top - 2.5f, top - 1.5f, trim);
     draw_box(canvas, fr, hl, hl + 1.0f, -hw + 1.0f, hw - 1.0f, floor + 0.5f, floor + 2.5f, trim);
     draw_box(canvas, fr, -hl - 1.0f, -hl, -hw + 1.0f, hw - 1.0f, floor + 0.5f, floor + 2.5f, trim);
     // Seats: a cushion and a back for each row.
-    const ContentMaterial seat = ramp(CONTENT_RAMP_REMAP_3);
+    const ContentMaterial seat = remap(3);
     for (int row = 0; row < s.m_Rows; ++row) {
         const float f = seat_row(s, row);
         draw_box(canvas, fr, f - 2.5f, f + 1.5f, -hw + 1.5f, hw - 1.5f, floor + 2.0f, floor + 3.0f, seat);
@@ -427,7 +431,7 @@ void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose) {
         return;
     }
     const ContentMaterial shirt = remap1();
-    const ContentMaterial trousers = ramp(CONTENT_RAMP_REMAP_2);
+    const ContentMaterial trousers = remap(2);
     const ContentMaterial skin = ramp(RAMP_SKIN, 1);
     const ContentMaterial hair = ramp(RAMP_EARTH, -2);
     const ContentMaterial shoes = ramp(RAMP_GREY, -7);
@@ -552,6 +556,15 @@ bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, 
         }
         named->push_back(index);
     }
+    return true;
+}
+
+bool content_models_pass(ContentPassContext& context) {
+    const size_t before = context.m_Named.size();
+    if (!content_add_people(context.m_Writer, &context.m_Named, &context.m_Error))
+        return false;
+    context.m_Lines.push_back("people: " + std::to_string(context.m_Named.size() - before) +
+                              " person images and item layers drawn");
     return true;
 }
 
@@ -721,6 +734,11 @@ const std::vector<ContentRideObjectRecipe>& content_ride_object_recipes() {
         twin.m_Length = 24;
         twin.m_Rows = 2;
         r.push_back({24, "RCAR24", "Two-row cars", twin, CAR_GROUPS_SLOPES, 0});
+        // The stall: entry 0 holds its four pictures (an eighth of the headings).
+        ContentRideObjectRecipe stall{28, "RSTALL28", "Drinks stall", car, VEHICLE_IMAGE_GROUP_BASE_EIGHTH, 0};
+        stall.m_Cars = false;
+        stall.m_ShopItem = SHOP_ITEM_DRINK;
+        r.push_back(stall);
         return r;
     }();
     return s_Recipes;
@@ -735,14 +753,15 @@ ObjectFileWriter ride_object_writer(const ContentRideObjectRecipe& recipe) {
     w.SetU8(RIDE_OBJECT_MIN_CARS, 2);
     w.SetU8(RIDE_OBJECT_MAX_CARS, 4);
     w.SetU8(RIDE_OBJECT_FIXED_TRAIN_COUNT, RIDE_OBJECT_FIXED_TRAINS_NONE);
+    w.SetU8(RIDE_OBJECT_SHOP_ITEM, recipe.m_ShopItem);
     const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
     w.SetU16(e + VEHICLE_ENTRY_IMAGE_GROUPS, uint16_t(VEHICLE_IMAGE_GROUP_USED | recipe.m_Groups));
     w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, 20000 + 1000 * uint32_t(recipe.m_Shape.m_Length));
     w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
-    const uint8_t seats = uint8_t(2 * recipe.m_Shape.m_Rows);
+    const uint8_t seats = recipe.m_Cars ? uint8_t(2 * recipe.m_Shape.m_Rows) : 0;
     w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, seats);
     w.SetU32(e + VEHICLE_ENTRY_FLAGS, recipe.m_Flags);
-    w.SetU8(e + VEHICLE_ENTRY_RIDER_IMAGE_SETS, uint8_t(recipe.m_Shape.m_Rows));
+    w.SetU8(e + VEHICLE_ENTRY_RIDER_IMAGE_SETS, recipe.m_Cars ? uint8_t(recipe.m_Shape.m_Rows) : 0);
     w.SetU8(e + VEHICLE_ENTRY_PAINT_KIND, 0);
     w.SetU8(e + VEHICLE_ENTRY_EXTRA_PAINT_KIND, 1);
     w.SetU8(e + VEHICLE_ENTRY_RUNNING_SOUND, 255);
@@ -774,6 +793,16 @@ ContentPicture draw_preview(const ContentCarShape& shape) {
     return p;
 }
 
+// A frame no recipe draws yet: a block in the remap colours filling its recorded box.
+void draw_use_block(ContentCanvas& canvas, const ContentUse& use) {
+    const float a0 = float(use.m_AnchorX + use.m_BoxX0), b0 = float(use.m_AnchorY + use.m_BoxY0);
+    const float a1 = std::max(float(use.m_AnchorX + use.m_BoxX1), a0 + 2.0f);
+    const float b1 = std::max(float(use.m_AnchorY + use.m_BoxY1), b0 + 2.0f);
+    const float z0 = float(use.m_BoxZ0), z1 = std::max(float(use.m_BoxZ1), z0 + 2.0f);
+    canvas.Box(a0, b0, z0, a1, b1, z0 + (z1 - z0) * 0.7f, remap1());
+    canvas.Box(a0, b0, z0 + (z1 - z0) * 0.7f, a1, b1, z1, remap(2));
+}
+
 bool store(const ContentPicture& p, ObjectFileImage* image) {
     SpriteDataWriter scratch;
     if (p.m_Width == 0 || !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
@@ -796,8 +825,9 @@ uint32_t content_ride_object_table(const std::vector<uint8_t>& record) {
     return PREVIEWS + lay_out_entry(copy.data() + RIDE_OBJECT_VEHICLE_ENTRIES, PREVIEWS);
 }
 
-bool content_draw_ride_object(ContentObject& object, const ContentCarShape& shape, const ContentCarPoses& poses,
-                              uint32_t count, std::string* error) {
+bool content_draw_ride_object(ContentObject& object, const ContentRideObjectRecipe& recipe,
+                              const ContentCarPoses& poses, uint32_t count, std::string* error) {
+    const ContentCarShape& shape = recipe.m_Shape;
     char reason[160];
     std::string id(object.m_Writer.Header().m_Identifier, sizeof(object.m_Writer.Header().m_Identifier));
     id.erase(id.find_last_not_of(' ') + 1);
@@ -832,6 +862,31 @@ bool content_draw_ride_object(ContentObject& object, const ContentCarShape& shap
         }
         object.m_Margins[index] = ContentObjectMargin{int(shape.m_Length), 8, 24};
     }
+    // The frames the track painters add from the object's first entry image on.
+    object.m_Recorded.SetHeight(0);
+    for (const auto& [frame, use] : content_track_object_frames(recipe.m_RideType)) {
+        const uint32_t index = PREVIEWS + frame;
+        if (index >= count) {
+            std::snprintf(reason, sizeof(reason), "object %s: image %u lies outside its table", name, unsigned(index));
+            *error = reason;
+            return false;
+        }
+        ContentPicture& p = object.m_Pictures[index];
+        content_track_object_picture(recipe.m_RideType, frame, use, &p);
+        if (p.m_Width == 0)
+            draw_tight(
+                use.m_Use, -80, -120, 160, 160, [&](ContentCanvas& c) { draw_use_block(c, use.m_Use); }, &p);
+        if (!store(p, &images[index])) {
+            std::snprintf(reason, sizeof(reason), "object %s: image %u could not be stored", name, unsigned(index));
+            *error = reason;
+            return false;
+        }
+        object.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, use.m_Use.m_AnchorZ, use.m_Use.m_AnchorX,
+                              use.m_Use.m_AnchorY, use.m_Use.m_BoxX1 - use.m_Use.m_BoxX0,
+                              use.m_Use.m_BoxY1 - use.m_Use.m_BoxY0, use.m_Use.m_BoxZ1 - use.m_Use.m_BoxZ0,
+                              use.m_Use.m_AnchorX + use.m_Use.m_BoxX0, use.m_Use.m_AnchorY + use.m_Use.m_BoxY0,
+                              use.m_Use.m_AnchorZ + use.m_Use.m_BoxZ0);
+    }
     object.m_Writer.SetImages(images);
     return true;
 }
@@ -843,8 +898,9 @@ bool content_build_ride_objects(std::vector<ContentObject>* objects, std::string
         const uint32_t count = content_ride_object_table(object.m_Writer.Record());
         ContentCarPoses poses;
         object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
-        content_record_vehicle(object.m_Recorded, object.m_Writer.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
-        if (!content_draw_ride_object(object, recipe.m_Shape, poses, count, error))
+        if (recipe.m_Cars)
+            content_record_vehicle(object.m_Recorded, object.m_Writer.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
+        if (!content_draw_ride_object(object, recipe, poses, count, error))
             return false;
         objects->push_back(std::move(object));
     }

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
-
-// The ramps the second and third remap colours occupy (202-213 and 46-57): a material of
-// one of them draws pixels the blitter recolours.
-constexpr int CONTENT_RAMP_REMAP_2 = 16;
-constexpr int CONTENT_RAMP_REMAP_3 = 3;
 
 // ---- Cars ----
 
@@ -87,6 +83,8 @@ void content_record_people(ContentRecorder& recorder);
 // drew to `named`. False, naming the image, for a recorded id outside the sprite data file
 // or one the person table does not name.
 bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error);
+// The same as a pass of the sprite data build, its count as a line.
+bool content_models_pass(ContentPassContext& context);
 
 // ---- Ride objects ----
 
@@ -98,7 +96,9 @@ struct ContentRideObjectRecipe {
     const char* m_Name;
     ContentCarShape m_Shape;
     uint16_t m_Groups;
-    uint32_t m_Flags;  // the vehicle entry's flags
+    uint32_t m_Flags;          // the vehicle entry's flags
+    bool m_Cars = true;        // false: a stall, whose entry holds its four pictures
+    uint8_t m_ShopItem = 255;  // what a stall sells
 };
 const std::vector<ContentRideObjectRecipe>& content_ride_object_recipes();
 
@@ -119,12 +119,13 @@ constexpr uint32_t CONTENT_RIDE_OBJECT_IMAGES_MAX = 1u << 16;
 uint32_t content_ride_object_table(const std::vector<uint8_t>& record);
 
 // Draws the recorded images of a ride object (its recorder filled, `poses` by image) into a
-// table of `count`: the preview, each vehicle image by its first pose, the rest a
+// table of `count`: the preview, each vehicle image by its first pose, each frame the track
+// painters of `ride_type` add (a stall's pictures, by the track pass's recipe), the rest a
 // transparent pixel. False, naming the object and image, for an image outside the table.
-bool content_draw_ride_object(ContentObject& object, const ContentCarShape& shape, const ContentCarPoses& poses,
-                              uint32_t count, std::string* error);
+bool content_draw_ride_object(ContentObject& object, const ContentRideObjectRecipe& recipe,
+                              const ContentCarPoses& poses, uint32_t count, std::string* error);
 
-// The ride objects of the test park's ride types with their vehicle images drawn,
-// appended to `objects`. False, naming the object and image, when an image lies past its
-// object's table or cannot be drawn.
+// The ride objects of the test park's ride types with their vehicle images drawn, and its
+// stall of type 28 with its pictures, appended to `objects`. False, naming the object and image, when an image lies
+// past its object's table or cannot be drawn.
 bool content_build_ride_objects(std::vector<ContentObject>* objects, std::string* error);

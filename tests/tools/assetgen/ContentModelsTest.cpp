@@ -11,6 +11,7 @@
 #include "game/paint/sprite_data.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_paint.h"
+#include "game/peeps/peep_types.h"
 #include "game/rides/ride_object.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tools/assetgen/ContentImages.h"
@@ -83,6 +84,8 @@ std::vector<uint8_t> record_of(const ContentObject& o) {
 
 std::string id_of(const ContentObject& o) { return std::string(o.m_Writer.FinalHeader().m_Identifier, 8); }
 
+bool is_stall(const ContentObject& o) { return record_of(o)[RIDE_OBJECT_RIDE_TYPES] == 28; }
+
 uint16_t groups_of(const ContentObject& o) {
     return read_le16(record_of(o).data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS);
 }
@@ -100,8 +103,16 @@ TEST(ContentRideObjects, OneObjectPerRideTypeWithItsVehicleEntry) {
         types.insert(r[RIDE_OBJECT_RIDE_TYPES]);
         const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
         EXPECT_TRUE(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_USED);
-        EXPECT_GT(e[VEHICLE_ENTRY_SEAT_COUNT], 0);
         EXPECT_EQ(e[VEHICLE_ENTRY_RIDER_IMAGE_SETS] * 2, e[VEHICLE_ENTRY_SEAT_COUNT]);
+        if (is_stall(o)) {
+            // Its four pictures, one per direction, from the shop painter.
+            EXPECT_EQ(r[RIDE_OBJECT_SHOP_ITEM], SHOP_ITEM_DRINK);
+            EXPECT_EQ(o.m_Pictures.size(), FLAT + 4);
+            for (uint32_t d = 0; d < 4; ++d)
+                EXPECT_EQ(o.m_Recorded.Uses().count(FLAT + d), 1u) << d;
+        } else {
+            EXPECT_GT(e[VEHICLE_ENTRY_SEAT_COUNT], 0);
+        }
         // Every recorded image is drawn and lies in the table; the rest stay one clear pixel.
         EXPECT_EQ(o.m_Pictures.size(), content_ride_object_table(r));
         EXPECT_GT(o.m_Pictures[0].m_Width, 0);  // the preview
@@ -110,12 +121,14 @@ TEST(ContentRideObjects, OneObjectPerRideTypeWithItsVehicleEntry) {
             EXPECT_GT(o.m_Pictures[index].m_Width, 0) << index;
         }
     }
-    EXPECT_EQ(types, (std::set<int>{72, 11, 5, 22, 24}));
+    EXPECT_EQ(types, (std::set<int>{72, 11, 5, 22, 24, 28}));
 }
 
 TEST(ContentRideObjects, EachHeadingDiffersFromItsNeighbourAndPitchGroupsDiffer) {
     ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
     for (const ContentObject& o : ride_art().m_Objects) {
+        if (is_stall(o))
+            continue;
         SCOPED_TRACE(id_of(o));
         for (uint32_t d = 0; d < 32; ++d) {
             ASSERT_EQ(o.m_Recorded.Uses().count(FLAT + d), 1u) << d;
@@ -135,6 +148,8 @@ TEST(ContentRideObjects, EachHeadingDiffersFromItsNeighbourAndPitchGroupsDiffer)
 TEST(ContentRideObjects, CarsCarryTheirThreeRemapColoursAndRidersTheirTwo) {
     ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
     for (const ContentObject& o : ride_art().m_Objects) {
+        if (is_stall(o))
+            continue;
         SCOPED_TRACE(id_of(o));
         const std::vector<uint8_t> r = record_of(o);
         const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
@@ -165,9 +180,9 @@ TEST(ContentRideObjects, AnImagePastTheTableStopsTheBuildNamingIt) {
     content_record_vehicle(object.m_Recorded, w.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
     // A table that stops after the flat headings: the first slope image lies past it.
     std::string error;
-    EXPECT_FALSE(content_draw_ride_object(object, recipe.m_Shape, poses, FLAT + 32, &error));
+    EXPECT_FALSE(content_draw_ride_object(object, recipe, poses, FLAT + 32, &error));
     EXPECT_EQ(error, "object RCAR11: image " + std::to_string(SLOPES) + " lies outside its table");
-    EXPECT_TRUE(content_draw_ride_object(object, recipe.m_Shape, poses, content_ride_object_table(w.Record()), &error))
+    EXPECT_TRUE(content_draw_ride_object(object, recipe, poses, content_ride_object_table(w.Record()), &error))
         << error;
 }
 
