@@ -387,8 +387,8 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     if (!people && !date && !money) {
         char text[TEXT_BYTES];
         std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-        make_text(content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -(h - 36.0f) / 2.0f, 0.65f, LIGHT_INK,
-                  GUIText::JUSTIFY_CENTER, w - 16.0f, text);
+        make_text(panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, LIGHT_INK, GUIText::JUSTIFY_CENTER,
+                  w - 16.0f, text);
         list->SetContentSize(w - 8.0f, h - 36.0f);
         return;
     }
