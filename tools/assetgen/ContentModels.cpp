@@ -691,8 +691,11 @@ void content_record_vehicle(ContentRecorder& recorder, const std::vector<uint8_t
     const int seats = e[VEHICLE_ENTRY_SEAT_COUNT];
     const int frames = std::max<int>(e[VEHICLE_ENTRY_ANIMATION_FRAMES], 1);
     // Every pitch and bank code the motion runs hold; the painter picks among the groups
-    // the entry names and falls back to simpler ones for the rest.
-    constexpr int PITCH_CODES = 60, BANK_CODES = 20;
+    // the entry names and falls back to simpler ones for the rest. Without a banked group
+    // (5-11) every bank falls back to the level car's images, so level alone is run.
+    constexpr int PITCH_CODES = 60;
+    constexpr uint16_t BANKED_GROUPS = 0x0FE0;
+    const int BANK_CODES = (read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & BANKED_GROUPS) ? 20 : 1;
     for (int riders : {0, seats})
         for (int frame = 0; frame < frames; ++frame)
             for (int pitch = 0; pitch < PITCH_CODES; ++pitch)
@@ -756,7 +759,8 @@ ObjectFileWriter ride_object_writer(const ContentRideObjectRecipe& recipe) {
     w.SetU8(RIDE_OBJECT_SHOP_ITEM, recipe.m_ShopItem);
     const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
     w.SetU16(e + VEHICLE_ENTRY_IMAGE_GROUPS, uint16_t(VEHICLE_IMAGE_GROUP_USED | recipe.m_Groups));
-    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, 20000 + 1000 * uint32_t(recipe.m_Shape.m_Length));
+    // Cars a train apart by their length and a little more, in motion units (8716 a unit).
+    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, uint32_t((recipe.m_Shape.m_Length + 2.0f) * 8716.0f));
     w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
     const uint8_t seats = recipe.m_Cars ? uint8_t(2 * recipe.m_Shape.m_Rows) : 0;
     w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, seats);
