@@ -182,15 +182,8 @@ TEST_F(GuestWindowOverview, LocateFollowsTheGuestAndAgainStopsUnlessSomethingEls
     EXPECT_FALSE(window->GetPersonView().IsLocateToggled());
 
     // A second guest's window for the case of another window's Locate.
-    Peep* other = nullptr;
-    peep_for_each([&](SpriteRecord& s) {
-        Peep* p = peep_of(&s);
-        if (other == nullptr && p != &Guest() && p->m_PeepType == PEEP_TYPE_GUEST)
-            other = p;
-    });
-    ASSERT_NE(other, nullptr);
-    Settle(*other, DROP_X, DROP_Y);
-    const Locator second = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other->m_Index).m_Locator;
+    const Peep& other = OtherGuest(DROP_X, DROP_Y);
+    const Locator second = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator;
 
     enum Between { TRACKING, SOUND_LINK, OTHER_LOCATE };
     const std::pair<const char*, Between> cases[] = {
@@ -223,6 +216,58 @@ TEST_F(GuestWindowOverview, LocateFollowsTheGuestAndAgainStopsUnlessSomethingEls
         PressLocate();
         EXPECT_NE(Followed(), int64_t(GuestId()));
     }
+}
+
+TEST_F(GuestWindowOverview, TheMiniViewFollowsTheGuestAndATapOnItIsATapOnTheParkUnlessAGuestIsHeld) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* view = GUIMiniView::FromObject(window->GetMiniView());
+    ASSERT_NE(view, nullptr);
+    const int index = view->GetDrawViewIndex();
+    ASSERT_NE(index, -1);
+    // The game knows the view that shows the guest, and the view draws around it.
+    EXPECT_EQ(window->Data().m_Argument, index);
+    EXPECT_TRUE(view->GetDrawEnabled());
+    EXPECT_TRUE(window->MiniViewHitTest(Centre(view)));
+    EXPECT_FALSE(window->MiniViewHitTest(Centre(ViewSlot(PersonView::SLOT_PICK_UP))));
+    EXPECT_FALSE(window->MiniViewHitTest(Centre(Slot(LoInfoVisitor::OVERVIEW_TRACKING))));
+
+    // A tap on the view opens the window of what it shows there.
+    Peep& other = OtherGuest(DROP_X, DROP_Y);
+    PickPerson(other);
+    Press(view);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
+    HudLayout* second = Layouts()->FindLayoutByCategoryAndSubject(
+        HUD_CATEGORY_INFO, uint64_t(m_Session->GetLocatorUniqueId(
+                               m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator)));
+    ASSERT_NE(second, nullptr);
+    second->CloseNow();
+    Frames(1);
+
+    // Held, the guest is off the map: the view stops drawing and its taps go nowhere.
+    PressPickUp();
+    ASSERT_TRUE(Held());
+    Frames(1);
+    EXPECT_FALSE(view->GetDrawEnabled());
+    PickPerson(other);
+    Press(view);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+    EXPECT_TRUE(Held());
+}
+
+TEST_F(GuestWindowOverview, ViewsLetGoByTheGameAreTakenAgainAtTheNextFrame) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* view = GUIMiniView::FromObject(window->GetMiniView());
+    ASSERT_NE(view, nullptr);
+    window->ReleaseMiniView();
+    EXPECT_EQ(view->GetDrawViewIndex(), -1);
+    EXPECT_EQ(window->Data().m_Argument, -1);
+    Frames(1);
+    EXPECT_NE(view->GetDrawViewIndex(), -1);
+    EXPECT_EQ(window->Data().m_Argument, view->GetDrawViewIndex());
 }
 
 TEST_F(GuestWindowOverview, ANewThoughtScrollsInFromTheRightAt48UnitsASecondAndStandsWhilePaused) {
