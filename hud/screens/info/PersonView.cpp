@@ -30,6 +30,7 @@ namespace {
 constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
 constexpr int FOLLOW_ZOOM = 2;
 constexpr int FOCUS_KIND_GUEST = 1;
+constexpr int FOCUS_NO_INDEX = 0;
 
 // Frames of the UI sheet.
 constexpr int FRAME_PICK_UP = 73;
@@ -379,8 +380,9 @@ void PersonView::PressLocate() {
     } else {
         g_GameSession->SetViewFollowTarget(0, int64_t(m_Subject), FOLLOW_ZOOM);
         m_LocateToggle = true;
-        const int sprite = m_Record != nullptr ? int(m_Record->m_Person.m_Sprite) : -1;
-        g_HudManager->SetFocusTarget(FOCUS_KIND_GUEST, sprite, int64_t(m_Subject));
+        const bool guest = m_FocusKind == FOCUS_KIND_GUEST;
+        const int index = guest && m_Record != nullptr ? int(m_Record->m_Person.m_Sprite) : FOCUS_NO_INDEX;
+        g_HudManager->SetFocusTarget(m_FocusKind, index, int64_t(m_Subject));
     }
     char name[64];
     if (g_HudEventManager != nullptr && info_subject_name(name, sizeof name, FOCUS_EVENT, m_Subject))
@@ -456,11 +458,14 @@ void PersonView::ResumeHold() {
     }
 }
 
-bool PersonView::MiniViewHitTest(const MthVector2& point, GUIObject* other) const {
+bool PersonView::MiniViewHitTest(const MthVector2& point, std::initializer_list<GUIObject*> others) const {
     GUIObject* view = GetMiniView();
     if (view == nullptr || !hud_widget_covers(view, point))
         return false;
-    for (GUIObject* button : {SlotObject(SLOT_PICK_UP), SlotObject(SLOT_LOCATE), other})
+    for (GUIObject* button : {SlotObject(SLOT_PICK_UP), SlotObject(SLOT_LOCATE)})
+        if (hud_widget_covers(button, point))
+            return false;
+    for (GUIObject* button : others)
         if (hud_widget_covers(button, point))
             return false;
     return true;

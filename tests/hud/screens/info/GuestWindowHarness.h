@@ -23,6 +23,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -134,8 +135,7 @@ protected:
         GuestWindowPick::Hit() = InteractionRecord{PAINT_KIND_WATER, uint16_t(tx * 32), uint16_t(ty * 32), surface};
     }
     void PickPerson(Peep& p) {
-        GuestWindowPick::Hit() =
-            InteractionRecord{PAINT_KIND_ENTITY, uint16_t(p.m_X & ~31), uint16_t(p.m_Y & ~31), &p};
+        GuestWindowPick::Hit() = InteractionRecord{PAINT_KIND_ENTITY, uint16_t(p.m_X & ~31), uint16_t(p.m_Y & ~31), &p};
     }
     void PickNothing() { GuestWindowPick::Hit() = InteractionRecord{}; }
     // Another guest than the window's, walking on a path tile.

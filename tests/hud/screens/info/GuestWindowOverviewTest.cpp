@@ -116,11 +116,10 @@ TEST_F(GuestWindowOverview, WithAPointerTheGhostFollowsItTheNextTapDropsAndATapW
 }
 
 TEST_F(GuestWindowOverview, AHeldGuestIsPutBackWhenThePageOrTheWindowGoes) {
-    enum Way { TAB, CLOSE_BUTTON, LAYOUTS, PARK_LEFT };
+    enum Way { TAB, CLOSE_BUTTON, PAD_CLOSE, LAYOUTS, PARK_LEFT };
     const std::pair<const char*, Way> cases[] = {
-        {"another tab", TAB},
-        {"the close button", CLOSE_BUTTON},
-        {"closed by the layouts", LAYOUTS},
+        {"another tab", TAB},           {"the close button", CLOSE_BUTTON},
+        {"the pad's close", PAD_CLOSE}, {"closed by the layouts", LAYOUTS},
         {"the park left", PARK_LEFT},
     };
     for (const auto& [name, way] : cases) {
@@ -133,6 +132,7 @@ TEST_F(GuestWindowOverview, AHeldGuestIsPutBackWhenThePageOrTheWindowGoes) {
         switch (way) {
         case TAB: PressSlot(LoInfoVisitor::TAB_SLOT + VISITOR_TAB_STATISTICS); break;
         case CLOSE_BUTTON: PressSlot(5); break;
+        case PAD_CLOSE: Window()->OnNotify(HUD_EVENT_CLOSE, "", ""); break;
         case LAYOUTS:
             Layouts()->CloseLayoutsOfTypeWithAnim(LAYOUT_INFO_VISITOR, "AlphaOutAnim");
             Wait(1.0f);
