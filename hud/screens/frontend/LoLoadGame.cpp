@@ -281,9 +281,9 @@ void LoLoadGame::ShowSave(int n) {
     m_SelectedIndex = n;
     const SavedGameEntry* e = saved_game_entry_at(n);
     if (e == nullptr) {
-        m_SelectedIndex = -1;
-        m_SelectedFile[0] = '\0';
         engine_log("LoLoadGame ERROR Save game not found %d", n);
+        // The last save's details would otherwise stay under a selection that is gone.
+        ClearDetails();
         return;
     }
     copy_text(m_SelectedFile, e->m_FileName);
