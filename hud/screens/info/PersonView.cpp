@@ -120,8 +120,8 @@ void PersonView::EndPage() {
     m_SoundLinked = false;
     m_DropMarked = false;
     m_TapCandidate = false;
-    if (MayPickUp() && IsHeld() && g_GameSession != nullptr)
-        g_GameSession->CancelGuestPickUp();
+    // Only this window's person: the record may be older than another window's pick-up.
+    PutBack();
     m_DrawViewIndex = -1;
 }
 

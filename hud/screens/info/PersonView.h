@@ -49,8 +49,8 @@ public:
     void BuildLocate(int layer, GUIObject* parent);
     void BuildSoundLink(int layer, GUIObject* parent);
     void Resize(float w, float h);
-    // The page goes: the link is dropped and a held person put back (the widgets are the
-    // window's to destroy).
+    // The page goes: the link is dropped and the person put back if it is the one held (the
+    // widgets are the window's to destroy).
     void EndPage();
 
     // From the record: the view draws and centres on the person unless off the map; the
