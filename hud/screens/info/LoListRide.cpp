@@ -282,10 +282,10 @@ int LoListRide::ScrollRow() const {
     const GUIContentView* content = Content();
     if (content == nullptr)
         return 0;
+    // The content's offset is in layout units, as the rows are placed.
     MthVector2 at{0.0f, 0.0f};
     content->GetPosition(&at);
-    const float row = ROW_HEIGHT * UIScale();
-    return at.y > 0.0f && row > 0.0f ? int(at.y / row) : 0;
+    return at.y > 0.0f ? int(at.y / ROW_HEIGHT) : 0;
 }
 
 void LoListRide::DestroyRow(int i) {
@@ -641,7 +641,7 @@ void LoListRide::Refresh() {
     if (IsFinished() || m_Busy)
         return;
     GUIContentView* content = Content();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, true))
+    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
         m_SnapRequest = true;
     FillRows();
 }
