@@ -429,6 +429,7 @@ void LoListRide::OpenInfoTypePopup(bool dragSelect) {
     if (g_HudLayoutManager == nullptr)
         return;
     m_OfferedCount = OfferedColumns(m_Tab, NoMoney(), m_Offered);
+    m_OfferedTab = m_Tab;
     const int current = m_Model != nullptr ? m_Model->m_InfoColumn : 0;
     m_Entries = TextSelectorEntryList{};
     m_Entries.m_Count = uint8_t(m_OfferedCount);
@@ -496,8 +497,9 @@ bool LoListRide::OnPopupAnswer(GUIObject* sender, int eventType) {
     if (info_subject_name(prefix, sizeof prefix, INFO_TYPE_REPLY, GetSubject()) &&
         (n = HudLayoutManager::GetTextSelectorIndex(sender, prefix)) != -1) {
         slot = SLOT_INFO_TYPE;
-        // The selector answers for rows 0 to 63 whatever it showed: only an offered entry counts.
-        if (n >= 0 && n < m_OfferedCount) {
+        // The selector answers for rows 0 to 63 whatever it showed: only an entry offered for the
+        // tab still shown counts.
+        if (n >= 0 && n < m_OfferedCount && m_OfferedTab == m_Tab) {
             m_Model = g_GameSession->SetRideListInfoType(m_Offered[n]);
             ClearSelection();
             LabelInfoButton();

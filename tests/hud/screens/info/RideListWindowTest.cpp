@@ -243,6 +243,16 @@ TEST_F(RideListWindow, TheLastEntryWithoutMoneyIsTheAgeAndAnAnswerPastTheEntries
     list->OnEvent(stray, GUI_EVENT_RELEASE);
     for (uint8_t r : m_Rides)
         EXPECT_EQ(R(r).m_Status, RIDE_STATUS_OPEN) << int(r);
+
+    // Offered on the rides tab, answered on the shops tab: the fourth entry (queue length there)
+    // would land as profit, which a park without money does not show.
+    ASSERT_TRUE(Choose(INFO_TYPE, 0));
+    ASSERT_TRUE(Tap("RideListInfoType"));
+    list->OnEvent(list->GetTabs().m_Buttons[1], GUI_EVENT_RELEASE);
+    ASSERT_EQ(list->GetCurrentTab(), 1);
+    stray->SetId((std::string(INFO_TYPE) + "TextSelector3").c_str());
+    list->OnEvent(stray, GUI_EVENT_RELEASE);
+    EXPECT_EQ(Model().m_InfoColumn, RIDE_LIST_STATUS);
     lo_box_destroy(stray);
 }
 
