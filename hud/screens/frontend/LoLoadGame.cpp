@@ -469,6 +469,9 @@ bool LoLoadGame::Update(float dt) {
             content->SetDraggable(!popUp);
         list->SetCanCollide(!popUp && !yesNo && !message);
     }
+    // A screen that takes no input (a save or a hand-over under way) opens no pop-up.
+    if (!AcceptsInput())
+        m_Rows.CancelPress();
     const int row = m_Rows.UpdatePress(dt);
     if (row >= 0 && PrepareRowAction(row)) {
         open_delete_rename_popup(m_Rows.RowView(row), POPUP_PREFIX, !m_ActionIsAutosave);
