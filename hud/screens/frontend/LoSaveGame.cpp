@@ -44,6 +44,7 @@ constexpr int ARROW_REGION = 84;
 constexpr float PANEL_WIDTH = 180.0f;
 constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
+constexpr float NAME_WIDTH = 156.0f;
 constexpr float PICKER_SIZE = 256.0f;
 constexpr float PICKER_RIGHT = 196.0f;
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -142,9 +143,10 @@ void LoSaveGame::BuildWidgets() {
 
     t.Reset();
     t.UseFileListButtonStyle();
-    t.SetListButtonSize(156.0f, 20.0f);
-    m_Widgets[NAME_BUTTON] = t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT,
-                                              GUI_ANCHOR_TOP, "", "SaveGameName", true, 4.0f + 78.0f, -44.0f);
+    t.SetListButtonSize(NAME_WIDTH, 20.0f);
+    m_Widgets[NAME_BUTTON] =
+        t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
+                         "SaveGameName", true, 4.0f + NAME_WIDTH / 2.0f, -44.0f);
     t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
 
     t.Reset();
