@@ -282,10 +282,10 @@ int LoListRide::ScrollRow() const {
     const GUIContentView* content = Content();
     if (content == nullptr)
         return 0;
+    // The content's offset is in layout units, as the rows are placed.
     MthVector2 at{0.0f, 0.0f};
     content->GetPosition(&at);
-    const float row = ROW_HEIGHT * UIScale();
-    return at.y > 0.0f && row > 0.0f ? int(at.y / row) : 0;
+    return at.y > 0.0f ? int(at.y / ROW_HEIGHT) : 0;
 }
 
 void LoListRide::DestroyRow(int i) {
@@ -429,6 +429,7 @@ void LoListRide::OpenInfoTypePopup(bool dragSelect) {
     if (g_HudLayoutManager == nullptr)
         return;
     m_OfferedCount = OfferedColumns(m_Tab, NoMoney(), m_Offered);
+    m_OfferedTab = m_Tab;
     const int current = m_Model != nullptr ? m_Model->m_InfoColumn : 0;
     m_Entries = TextSelectorEntryList{};
     m_Entries.m_Count = uint8_t(m_OfferedCount);
@@ -496,8 +497,9 @@ bool LoListRide::OnPopupAnswer(GUIObject* sender, int eventType) {
     if (info_subject_name(prefix, sizeof prefix, INFO_TYPE_REPLY, GetSubject()) &&
         (n = HudLayoutManager::GetTextSelectorIndex(sender, prefix)) != -1) {
         slot = SLOT_INFO_TYPE;
-        // The selector answers for rows 0 to 63 whatever it showed: only an offered entry counts.
-        if (n >= 0 && n < m_OfferedCount) {
+        // The selector answers for rows 0 to 63 whatever it showed: only an entry offered for the
+        // tab still shown counts.
+        if (n >= 0 && n < m_OfferedCount && m_OfferedTab == m_Tab) {
             m_Model = g_GameSession->SetRideListInfoType(m_Offered[n]);
             ClearSelection();
             LabelInfoButton();
@@ -641,7 +643,7 @@ void LoListRide::Refresh() {
     if (IsFinished() || m_Busy)
         return;
     GUIContentView* content = Content();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, true))
+    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
         m_SnapRequest = true;
     FillRows();
 }

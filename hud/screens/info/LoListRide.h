@@ -144,5 +144,6 @@ private:
     float m_Height = BODY_HEIGHT;
     uint8_t m_Offered[RIDE_LIST_COLUMN_COUNT] = {};
     int m_OfferedCount = 0;
+    int m_OfferedTab = -1;
     TextSelectorEntryList m_Entries{};
 };

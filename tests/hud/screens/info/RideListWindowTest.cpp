@@ -14,7 +14,9 @@
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
@@ -48,18 +50,18 @@ protected:
             Stub(type, window);
     }
 
-    void PlayPark(bool noMoney = false) {
+    void PlayPark(bool noMoney = false, int rides = RIDES) {
         test_park_clear();
         TestParkBuilder builder(m_Dir.Path());
-        builder.SetMapSize(TEST_PARK_STATION_X + RIDES * TestParkBuilder::RideSpacing() + 8);
+        builder.SetMapSize(TEST_PARK_STATION_X + rides * TestParkBuilder::RideSpacing() + 8);
         ASSERT_TRUE(builder.Build());
-        ASSERT_TRUE(builder.ManyRides(RIDES, 50));
+        ASSERT_TRUE(builder.ManyRides(rides, 50));
         m_Rides.push_back(builder.Park().m_Ride);
         for (uint8_t r : builder.Park().m_MoreRides)
             m_Rides.push_back(r);
         m_Stalls = builder.Park().m_MoreStalls;
-        ASSERT_EQ(m_Rides.size(), size_t(RIDES));
-        ASSERT_EQ(m_Stalls.size(), size_t(RIDES - 1));
+        ASSERT_EQ(m_Rides.size(), size_t(rides));
+        ASSERT_EQ(m_Stalls.size(), size_t(rides - 1));
         StartPlayedPark(noMoney);
         SetNoMoney(noMoney);
         // The status and popularity texts.
@@ -241,6 +243,16 @@ TEST_F(RideListWindow, TheLastEntryWithoutMoneyIsTheAgeAndAnAnswerPastTheEntries
     list->OnEvent(stray, GUI_EVENT_RELEASE);
     for (uint8_t r : m_Rides)
         EXPECT_EQ(R(r).m_Status, RIDE_STATUS_OPEN) << int(r);
+
+    // Offered on the rides tab, answered on the shops tab: the fourth entry (queue length there)
+    // would land as profit, which a park without money does not show.
+    ASSERT_TRUE(Choose(INFO_TYPE, 0));
+    ASSERT_TRUE(Tap("RideListInfoType"));
+    list->OnEvent(list->GetTabs().m_Buttons[1], GUI_EVENT_RELEASE);
+    ASSERT_EQ(list->GetCurrentTab(), 1);
+    stray->SetId((std::string(INFO_TYPE) + "TextSelector3").c_str());
+    list->OnEvent(stray, GUI_EVENT_RELEASE);
+    EXPECT_EQ(Model().m_InfoColumn, RIDE_LIST_STATUS);
     lo_box_destroy(stray);
 }
 
@@ -400,4 +412,80 @@ TEST_F(RideListWindow, SortFollowsTheColumnShownAndAValueChangeKeepsTheOrder) {
     Frames(1);
     EXPECT_EQ(Names(), std::vector<std::string>({"d", "b", "e", "c", "a"}));
     EXPECT_NE(list->GetRowValue(RowOf(m_Rides[0]))->GetText(), before);
+}
+
+TEST_F(RideListWindow, TheRowsArePagedFromTwoAboveTheScrollRowAndEndAtTheLastRide) {
+    constexpr int MANY = 20;
+    PlayPark();
+    // More rides than the map holds side by side: copies of the first ride's record in free
+    // slots (the list reads only the records), the game paused.
+    m_Session->SetPaused(true);
+    for (int k = RIDES; k < MANY; ++k) {
+        const uint8_t slot = ride_get_free_slot();
+        ASSERT_NE(slot, RIDE_INDEX_NONE);
+        g_GameState.m_Park.m_Rides[slot] = g_GameState.m_Park.m_Rides[m_Rides[0]];
+    }
+    ::LoListRide* list = Open();
+    ASSERT_NE(list, nullptr);
+    // Body 122: a list of 117, ten rows shown, a pool of 14.
+    ASSERT_EQ(list->GetPoolSize(), 14);
+    EXPECT_EQ(list->GetFirstRow(), 0);
+    EXPECT_EQ(list->GetRowCount(), 14);
+    GUIContentView* content = list->GetList()->GetContentView();
+    ASSERT_NE(content, nullptr);
+    // The content's offset and the rows' places are layout units.
+    const float row = LoListRide::ROW_HEIGHT;
+    struct Case {
+        int m_ScrollRow;
+        int m_First;
+    };
+    // Scroll row 4 pages from 2; the last scroll row (10) pulls the page back to end at 19.
+    for (const Case& c : {Case{4, 2}, Case{10, MANY - 14}, Case{1, 0}}) {
+        SCOPED_TRACE(c.m_ScrollRow);
+        const MthVector2 at{0.0f, row * float(c.m_ScrollRow) + 1.0f};
+        content->SetPosition(&at);
+        Frames(1);
+        EXPECT_EQ(list->GetFirstRow(), c.m_First);
+        ASSERT_EQ(list->GetRowCount(), 14);
+        EXPECT_EQ(Model().m_FirstRow, c.m_First);
+        // Each row view sits at its list position in the content.
+        MthVector2 p{0.0f, 0.0f};
+        list->GetRow(0)->GetPosition(&p);
+        EXPECT_NEAR(p.y, -(float(c.m_First) + 0.5f) * row, 0.5f);
+    }
+
+    // At the end when a ride is added: the list follows to the new end.
+    float limits[4];
+    content->GetLimits(limits);
+    const MthVector2 end{0.0f, limits[3]};
+    content->SetPosition(&end);
+    Frames(1);
+    const uint8_t slot = ride_get_free_slot();
+    g_GameState.m_Park.m_Rides[slot] = g_GameState.m_Park.m_Rides[m_Rides[0]];
+    ride_list_on_window_update(0xFFFF);
+    Wait(3.0f);
+    ASSERT_EQ(Model().m_Count, MANY + 1);
+    content->GetLimits(limits);
+    EXPECT_GT(limits[3], end.y);
+    MthVector2 now{0.0f, 0.0f};
+    content->GetPosition(&now);
+    EXPECT_NEAR(now.y, limits[3], 1.0f) << "target " << content->GetTargetPos().y << " moving " << content->IsMoving();
+    EXPECT_EQ(list->GetFirstRow() + list->GetRowCount(), MANY + 1);
+}
+
+TEST_F(RideListWindow, WithAPointerThePopupOpensOnThePressAndTheButtonStaysOnUntilTheAnswer) {
+    PlayPark();
+    PointerMode(true);
+    ::LoListRide* list = Open();
+    ASSERT_NE(list, nullptr);
+    GUIObject* button = list->GetWidget(LoListRide::SLOT_INFO_TYPE);
+    list->OnEvent(button, GUI_EVENT_PRESS);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 1) << "open before the release";
+    EXPECT_TRUE(GUIButtonBar::FromObject(button)->GetToggleState()) << "kept on while the pop-up is open";
+    list->OnEvent(button, GUI_EVENT_RELEASE);
+    ASSERT_TRUE(Click((std::string(INFO_TYPE) + "TextSelector2").c_str()));
+    Frames(1);
+    EXPECT_EQ(Model().m_InfoColumn, RIDE_LIST_SATISFACTION);
+    EXPECT_FALSE(GUIButtonBar::FromObject(button)->GetToggleState());
 }
