@@ -262,9 +262,10 @@ void PersonView::StepViews() {
         SetUpMiniView();
         m_ViewsReleased = false;
     }
-    // Another window's view took the listener.
+    // Another window's view took the listener. Asked now: the manager's stored id is a frame
+    // old, from before a link made since, which would drop every new link at once.
     if (m_SoundLinked && g_HudLayoutManager != nullptr &&
-        (view == nullptr || g_HudLayoutManager->GetTopMiniViewId() != view->GetDrawViewIndex())) {
+        (view == nullptr || g_HudLayoutManager->FindTopMiniView() != view->GetDrawViewIndex())) {
         m_SoundLinked = false;
         if (GUIObject* icon = SlotObject(SLOT_LINK_ICON))
             icon->SetCanDraw(false);

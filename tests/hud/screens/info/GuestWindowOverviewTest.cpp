@@ -256,6 +256,34 @@ TEST_F(GuestWindowOverview, TheMiniViewFollowsTheGuestAndATapOnItIsATapOnThePark
     EXPECT_TRUE(Held());
 }
 
+TEST_F(GuestWindowOverview, OnlyTheTopLinkedWindowKeepsTheSoundLink) {
+    PlayPark();
+    ::LoInfoVisitor* first = Open();
+    ASSERT_NE(first, nullptr);
+    GUIObject* firstIcon = ViewSlot(PersonView::SLOT_LINK_ICON);
+    ASSERT_NE(firstIcon, nullptr);
+    EXPECT_FALSE(firstIcon->GetCanDraw());
+    // The status line is a link target too.
+    PressSlot(LoInfoVisitor::OVERVIEW_STATUS);
+    Frames(2);
+    EXPECT_TRUE(first->HasMiniView());
+    EXPECT_TRUE(firstIcon->GetCanDraw());
+    EXPECT_EQ(Layouts()->GetTopMiniViewId(), first->GetPersonView().GetDrawViewIndex());
+
+    // A second guest's window above it links its own view: the first one's link goes out.
+    const Peep& other = OtherGuest(DROP_X, DROP_Y);
+    auto* second = static_cast<::LoInfoVisitor*>(Hud()->GetHudGame()->OpenGuestInfoForObject(
+        m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator));
+    ASSERT_NE(second, nullptr);
+    Frames(1);
+    Press(second->GetWidget(int(LoInfoVisitor::OVERVIEW_PERSON_VIEW) + PersonView::SLOT_LINK_AREA));
+    Frames(2);
+    EXPECT_TRUE(second->HasMiniView());
+    EXPECT_FALSE(first->HasMiniView());
+    EXPECT_FALSE(firstIcon->GetCanDraw());
+    EXPECT_EQ(Layouts()->GetTopMiniViewId(), second->GetPersonView().GetDrawViewIndex());
+}
+
 TEST_F(GuestWindowOverview, ViewsLetGoByTheGameAreTakenAgainAtTheNextFrame) {
     PlayPark();
     ::LoInfoVisitor* window = Open();
