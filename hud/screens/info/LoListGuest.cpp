@@ -181,10 +181,8 @@ void LoListGuest::BuildFrame(int placement) {
         m_Widgets[i] = frame[i];
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetAutoScale(false, 0.0f);
-    // The tab buttons draw the model's own picture records, which live as long as the game.
     t.UseRoundButtonStyle();
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_Model != nullptr ? m_Model->m_TabImages : nullptr,
-                 sizeof(ObjectPreviewRecord), 0u);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
 }
@@ -467,16 +465,13 @@ void LoListGuest::FillRows() {
     for (Row& row : m_Pool)
         if (row.m_View != nullptr)
             ReleaseRowChildren(row);
-    if (g_GameSession == nullptr || GetContent() == nullptr) {
-        m_RowCount = 0;
-        return;
-    }
-    m_Model = g_GameSession->GetGuestListData();
-    if (m_Model == nullptr)
-        return;
-    if (m_CurrentTab == TAB_LIST)
+    m_RowCount = 0;
+    if (g_GameSession != nullptr && GetContent() != nullptr)
+        m_Model = g_GameSession->GetGuestListData();
+    const bool shown = g_GameSession != nullptr && GetContent() != nullptr && m_Model != nullptr;
+    if (shown && m_CurrentTab == TAB_LIST)
         FillListRows();
-    else if (m_CurrentTab == TAB_SUMMARY)
+    else if (shown && m_CurrentTab == TAB_SUMMARY)
         FillSummaryRows();
     // Pooled views past the page go.
     for (int i = m_RowCount; i < POOL_MAX; ++i) {
@@ -485,6 +480,8 @@ void LoListGuest::FillRows() {
     }
     if (m_Selected >= m_RowCount)
         m_Selected = -1;
+    if (!shown)
+        return;
     m_Model = g_GameSession->ClearGuestListChanges();
     if (m_SnapRequested && m_RowCount > 0)
         SnapToLastRow();
