@@ -158,9 +158,16 @@ bool TestParkBuilder::Paths() {
 bool TestParkBuilder::Ride() { return RideAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y, &m_Park.m_Ride); }
 
 bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
+    return RideOfTypeAt(RIDE_TYPE, m_Park.m_CarSlot, circuit(), station_x, station_y, ride);
+}
+
+const std::vector<int>& TestParkBuilder::Circuit() { return circuit(); }
+
+bool TestParkBuilder::RideOfTypeAt(uint8_t ride_type, int slot, const std::vector<int>& pieces, int station_x,
+                                   int station_y, uint8_t* ride) {
     int32_t index = RIDE_INDEX_NONE;
-    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, RIDE_TYPE, m_Park.m_CarSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
-        ADD_FAILURE() << "create ride";
+    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, ride_type, slot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "create ride of type " << int(ride_type) << ", reason " << g_GameCommandErrorReason;
         return false;
     }
     *ride = uint8_t(index);
@@ -169,7 +176,7 @@ bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
     int y = station_y * TILE;
     int z = TEST_PARK_LAND * 8;
     int dir = 0;
-    for (int type : circuit()) {
+    for (int type : pieces) {
         const TrackPieceGeometry* g = track_piece_geometry(set, type);
         if (g == nullptr) {
             ADD_FAILURE() << "no piece " << type;
@@ -179,8 +186,8 @@ bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
         const int32_t piece = index | type << 8;
         if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, APPLY, origin, dir, piece, 0, nullptr, nullptr) ==
             GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << "track piece " << type << " at " << x / TILE << "," << y / TILE << ", reason "
-                          << g_GameCommandErrorReason;
+            ADD_FAILURE() << "ride type " << int(ride_type) << ": track piece " << type << " at " << x / TILE << ","
+                          << y / TILE << ", reason " << g_GameCommandErrorReason;
             return false;
         }
         int dx = 0;

@@ -110,6 +110,12 @@ public:
     // The ride with its first station piece on (station_x, station_y), its entrance and exit
     // on the row below, facing the station; not opened.
     bool RideAt(int station_x, int station_y, uint8_t* ride);
+    // The same for a ride of `ride_type` from object `slot` along `pieces` (the first three
+    // its station), laid from the first station piece towards -x.
+    bool RideOfTypeAt(uint8_t ride_type, int slot, const std::vector<int>& pieces, int station_x, int station_y,
+                      uint8_t* ride);
+    // The pieces of the ride's circuit.
+    static const std::vector<int>& Circuit();
     // A one-piece facility of `type` from object `slot` on (tx, ty) facing `direction`,
     // priced (unless 0) and opened.
     bool FacilityAt(int tx, int ty, int direction, uint8_t type, int slot, uint16_t price, uint8_t* index);
