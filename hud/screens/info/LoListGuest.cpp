@@ -465,16 +465,13 @@ void LoListGuest::FillRows() {
     for (Row& row : m_Pool)
         if (row.m_View != nullptr)
             ReleaseRowChildren(row);
-    if (g_GameSession == nullptr || GetContent() == nullptr) {
-        m_RowCount = 0;
-        return;
-    }
-    m_Model = g_GameSession->GetGuestListData();
-    if (m_Model == nullptr)
-        return;
-    if (m_CurrentTab == TAB_LIST)
+    m_RowCount = 0;
+    if (g_GameSession != nullptr && GetContent() != nullptr)
+        m_Model = g_GameSession->GetGuestListData();
+    const bool shown = g_GameSession != nullptr && GetContent() != nullptr && m_Model != nullptr;
+    if (shown && m_CurrentTab == TAB_LIST)
         FillListRows();
-    else if (m_CurrentTab == TAB_SUMMARY)
+    else if (shown && m_CurrentTab == TAB_SUMMARY)
         FillSummaryRows();
     // Pooled views past the page go.
     for (int i = m_RowCount; i < POOL_MAX; ++i) {
@@ -483,6 +480,8 @@ void LoListGuest::FillRows() {
     }
     if (m_Selected >= m_RowCount)
         m_Selected = -1;
+    if (!shown)
+        return;
     m_Model = g_GameSession->ClearGuestListChanges();
     if (m_SnapRequested && m_RowCount > 0)
         SnapToLastRow();
