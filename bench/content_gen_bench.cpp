@@ -1,9 +1,7 @@
 // The content generator's first set (record, draw, encode) in memory, against loading the
-// result and drawing every image once: the generator's cost as a multiple of a load; and
-// the rides' art per image against the land's.
+// result and drawing every image once: the generator's cost as a multiple of a load.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -12,8 +10,8 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
-#include "tools/assetgen/ContentRecord.h"
 #include "tools/assetgen/ContentTrack.h"
 
 namespace {
@@ -42,45 +40,61 @@ void BM_ContentObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_ContentObjects)->Unit(benchmark::kMillisecond);
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The rides' art: every ride type's track painters recorded and their images drawn, per
-// image, beside the land's recipe per image (recorded and drawn the same way): x_land.
-void BM_ContentRideArt(benchmark::State& state) {
-    double land_per_image = 0;
-    {
-        const auto start = std::chrono::steady_clock::now();
-        ContentRecorder land;
-        content_record_land(land);
+// The ride-art passes per image they draw, beside the land's recipe per image: `x_land` is a
+// pass's time per image as a multiple of the land's (recording and drawing both counted; the
+// track pass records once a process, so its later rounds time the drawing alone).
+void BM_ContentRideArtPerImage(benchmark::State& state) {
+    double land = 0, people = 0, track = 0, objects = 0;
+    double land_images = 0, people_images = 0, track_images = 0, object_images = 0;
+    for (auto _ : state) {
         SpriteDataWriter writer;
         std::string error;
-        content_add_recorded_images(writer, land, &error);
-        land_per_image = seconds_since(start) / double(std::max<size_t>(land.Uses().size(), 1));
-    }
-    double total = 0;
-    size_t images = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const ContentTrackRecording recording = content_record_track();
-        SpriteDataWriter writer;
+        auto t0 = std::chrono::steady_clock::now();
+        ContentRecorder recorder;
+        content_record_land(recorder);
+        content_add_recorded_images(writer, recorder, &error);
+        land += seconds_since(t0);
+        land_images += double(recorder.Uses().size());
         std::vector<uint32_t> named;
         std::vector<std::string> lines;
-        std::string error;
         ContentPassContext context{writer, named, lines, error};
-        const bool ok = content_track_draw(context, recording);
-        total += seconds_since(start);
-        images += recording.m_Images.size();
-        benchmark::DoNotOptimize(ok);
+        for (ContentSpritePass pass : content_sprite_passes()) {
+            const size_t before = named.size();
+            t0 = std::chrono::steady_clock::now();
+            pass(context);
+            const double t = seconds_since(t0);
+            const double n = double(named.size() - before);
+            if (pass == content_models_pass) {
+                people += t;
+                people_images += n;
+            } else if (pass == content_track_pass) {
+                track += t;
+                track_images += n;
+            }
+        }
+        t0 = std::chrono::steady_clock::now();
+        std::vector<ContentObject> rides;
+        content_build_ride_objects(&rides, &error);
+        objects += seconds_since(t0);
+        for (const ContentObject& o : rides)
+            object_images += double(o.m_Recorded.Uses().size());
+        benchmark::DoNotOptimize(writer);
     }
-    const double per_image = total / double(std::max<size_t>(images, 1));
-    state.counters["images"] = double(images) / double(state.iterations());
-    state.counters["us_per_image"] = per_image * 1e6;
-    state.counters["land_us_per_image"] = land_per_image * 1e6;
-    state.counters["x_land"] = land_per_image > 0 ? per_image / land_per_image : 0;
+    const auto per = [](double t, double n) { return n > 0 ? t / n * 1e6 : 0.0; };
+    const double x = per(land, land_images);
+    state.counters["land_us"] = x;
+    state.counters["people_us"] = per(people, people_images);
+    state.counters["people_x_land"] = x > 0 ? per(people, people_images) / x : 0;
+    state.counters["track_us"] = per(track, track_images);
+    state.counters["track_x_land"] = x > 0 ? per(track, track_images) / x : 0;
+    state.counters["ride_objects_us"] = per(objects, object_images);
+    state.counters["ride_objects_x_land"] = x > 0 ? per(objects, object_images) / x : 0;
 }
-BENCHMARK(BM_ContentRideArt)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ContentRideArtPerImage)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ContentLoadAndDraw(benchmark::State& state) {
     cGame_Utils_Memory::Create();
