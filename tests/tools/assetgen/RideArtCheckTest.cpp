@@ -1,7 +1,8 @@
-// The test park with a ride of each of its ride types, a stall and guests, run until a train
-// of each ride has left its station and drawn with the generated art through the screenshot
-// path: each ride's part of the picture shows its track and its trains in their colours, the
-// stall its colours, the paths their guests; two runs write the same file.
+// The test park with a ride of each of its ride types on the generated ride objects, the
+// generated stall and guests, run until a train of each ride has left its station and drawn
+// with the generated art through the screenshot path as one picture: each ride's part shows
+// its track and its running trains in their colours, the stall its colours, the paths their
+// guests; two runs write the same file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ struct Shot {
     int m_Ticks = 0;
 };
 
-class RideArtCheck : public TestParkTest {
+class RideArtCheckPark : public TestParkTest {
 protected:
     void SetUp() override {
         cGame_Utils_Memory::Create();
@@ -157,7 +158,7 @@ protected:
         for (size_t k = 0; k < std::size(RIDES); ++k) {
             uint8_t ride = RIDE_INDEX_NONE;
             ASSERT_TRUE(
-                b.RideOfTypeAt(RIDES[k].m_Type, slots[k], TestParkBuilder::Circuit(), x, TEST_PARK_STATION_Y, &ride));
+                b.TrackedRideAt(RIDES[k].m_Type, slots[k], TestParkBuilder::Circuit(), x, TEST_PARK_STATION_Y, &ride));
             Ride* r = ride_get_used(ride);
             ASSERT_NE(r, nullptr);
             for (uint8_t& c : r->m_TrackMainColours)
@@ -310,7 +311,7 @@ bool holds_any(const Seen& s, const std::set<uint32_t>& colours, const std::set<
     return false;
 }
 
-TEST_F(RideArtCheck, EveryRideShowsItsTrackAndRunningTrainsTheStallAndGuestsTheirColours) {
+TEST_F(RideArtCheckPark, EveryRideShowsItsTrackAndRunningTrainsTheStallAndGuestsTheirColours) {
     Shot first, second;
     Take("ride_art", &first);
     if (HasFatalFailure())
