@@ -1,6 +1,6 @@
 // The ride window's graphs tab as the player sees it over the shown park: once the ride has
-// run (its record filled as a run fills it), the graph box shows the grid and the trace over its green background; without a graph
-// the box is the bare background. The frames are kept beside the test binary
+// run (its record filled as a run fills it), the graph box shows the grid and the trace over its green background;
+// without a graph the box is the bare background. The frames are kept beside the test binary
 // (RideWindowGraphsGl_*.png).
 #include <gtest/gtest.h>
 
