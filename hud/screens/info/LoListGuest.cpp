@@ -736,8 +736,8 @@ void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
     }
     const int row = RowOfView(sender);
     if (row >= 0) {
+        // Only a press makes a row busy: a pointer resting over the list enters its rows too.
         switch (eventType) {
-        case GUI_EVENT_TOUCH_ENTER: m_Busy = true; break;
         case GUI_EVENT_TOUCH_LEAVE:
         case GUI_EVENT_RELEASE_OUTSIDE: m_Busy = false; break;
         case GUI_EVENT_PRESS: OnRowPress(row); break;

@@ -453,6 +453,16 @@ TEST_F(GuestListWindow, WithAPointerThePopupOpensOnThePress) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(Model().m_SummaryKind, 0);
     EXPECT_FALSE(GUIButtonBar::FromObject(button)->GetToggleState());
+
+    // A pointer resting over a row holds nothing: the list still follows the park.
+    const MthVector2 over = Centre(Widget("GuestListView1"));
+    MoveMouse(over.x, over.y);
+    Frames(2);
+    EXPECT_FALSE(Window()->IsRowBusy());
+    m_Guests.push_back(park_test_add_guest());
+    apply_window_update(WINDOW_UPDATE_GUEST_LIST, 0xFFFF);
+    Frames(2);
+    EXPECT_EQ(Count(), "101 HUD_GUEST_GUESTS");
 }
 
 TEST_F(GuestListWindow, TheSummaryKindPopupTakesOnlyItsTwoEntries) {

@@ -84,6 +84,9 @@ protected:
         peep_pickup_reset();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
+        if (m_Rides > 1) {
+            ASSERT_TRUE(builder.ManyRides(m_Rides, 10));
+        }
         ASSERT_TRUE(builder.Arrivals(0));
         m_Park = builder.Park();
         for (int i = 0; i < 3; ++i)
@@ -194,6 +197,7 @@ protected:
     bool Held() const { return peep_pickup_held() == m_Guest->m_Index; }
 
     TestPark m_Park;
+    int m_Rides = 1;  // more makes the park with ManyRides (rides and stalls along the path)
     Peep* m_Guest = nullptr;
     LocatorPickGuard m_Pick;
 };
