@@ -146,14 +146,14 @@ void LoSaveGame::BuildWidgets() {
     t.SetListButtonSize(NAME_WIDTH, 20.0f);
     m_Widgets[NAME_BUTTON] =
         t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
-                         "SaveGameName", true, 4.0f + NAME_WIDTH / 2.0f, -44.0f);
+                         "SaveGameName", true, 2.0f + NAME_WIDTH / 2.0f, -44.0f);
     t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
 
     t.Reset();
     t.UseButtonStyle33();
     t.SetButtonSize(20.0f, 20.0f);
     m_Widgets[KEYBOARD_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_RIGHT,
-                                              GUI_ANCHOR_TOP, "SaveGameKeyboard", -12.0f, -44.0f);
+                                              GUI_ANCHOR_TOP, "SaveGameKeyboard", -11.0f, -44.0f);
 
     const auto text_button = [&](const char* key, const char* id, int horz, float x) {
         t.Reset();

@@ -706,7 +706,7 @@ void LoListGuest::Refresh() {
     if (IsFinished() || m_Busy || g_GameSession == nullptr)
         return;
     GUIContentView* content = GetContent();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, true))
+    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
         m_SnapRequested = true;
     m_Model = g_GameSession->GetGuestListData();
     LabelInfoTypeButton();

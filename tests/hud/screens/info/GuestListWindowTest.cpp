@@ -353,14 +353,25 @@ TEST_F(GuestListWindow, AtTheEndTheListFollowsANewEnd) {
     PlayPark();
     ::LoListGuest* window = Open();
     ASSERT_NE(window, nullptr);
+    // Two rows short of the end (more than 16 units): a new guest leaves the view where it is.
+    const float shortOfEnd = EndOfList() - 2.0f * LoListGuest::LIST_ROW_HEIGHT;
+    ScrollTo(shortOfEnd);
+    m_Guests.push_back(park_test_add_guest());
+    apply_window_update(WINDOW_UPDATE_GUEST_LIST, 0xFFFF);
+    Wait(1.0f);
+    EXPECT_EQ(Count(), "101 HUD_GUEST_GUESTS");
+    MthVector2 kept{0.0f, 0.0f};
+    window->GetContent()->GetPosition(&kept);
+    EXPECT_FLOAT_EQ(kept.y, shortOfEnd);
+
     ScrollTo(EndOfList());
     const float end = EndOfList();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         m_Guests.push_back(park_test_add_guest());
     apply_window_update(WINDOW_UPDATE_GUEST_LIST, 0xFFFF);
     Wait(1.0f);
     EXPECT_EQ(Count(), "105 HUD_GUEST_GUESTS");
-    EXPECT_FLOAT_EQ(EndOfList(), end + 5.0f * LoListGuest::LIST_ROW_HEIGHT);
+    EXPECT_FLOAT_EQ(EndOfList(), end + 4.0f * LoListGuest::LIST_ROW_HEIGHT);
     MthVector2 at{0.0f, 0.0f};
     window->GetContent()->GetPosition(&at);
     EXPECT_NEAR(at.y, EndOfList(), 1.0f);
