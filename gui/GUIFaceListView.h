@@ -28,6 +28,7 @@ public:
 
     // At most 64 are drawn.
     void SetFaceCount(int32_t count) { m_faceCount = count; }
+    int32_t GetFaceCount() const { return m_faceCount; }
     // Indexes outside 0 to 63 are ignored.
     void SetFace(int32_t index, int32_t region) {
         if (index >= 0 && index < MAX_FACES)

@@ -10,6 +10,7 @@
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
 
 const uint8_t CONTENT_RIDE_COLOURS[32][3] = {
@@ -677,8 +678,14 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
     return true;
 }
 
+const std::vector<ContentSpritePass>& content_sprite_passes() {
+    static const std::vector<ContentSpritePass> passes = {content_track_pass};
+    return passes;
+}
+
 bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded,
-                               ContentFontAdvances* advances, ContentZoomReport* zoom) {
+                               ContentFontAdvances* advances, ContentZoomReport* zoom,
+                               std::vector<std::string>* lines) {
     sprite_data_add_standard_images(writer);
     content_add_colour_maps(writer);
     ContentFontAdvances font_advances;
@@ -700,6 +707,12 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
     for (const auto& [index, use] : recorder.Uses())
         named.push_back(index);
     ok = ok && content_add_fixed_images(writer, &named, error);
+    std::vector<std::string> pass_lines;
+    ContentPassContext context{writer, named, pass_lines, *error};
+    for (ContentSpritePass pass : content_sprite_passes())
+        ok = ok && pass(context);
+    if (lines)
+        *lines = pass_lines;
     ok = ok && content_add_zoom_chains(writer, drawn, named, zoom, error);
     if (recorded)
         *recorded = recorder;

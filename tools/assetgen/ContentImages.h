@@ -60,10 +60,25 @@ void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, fl
 bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error,
                                  std::vector<struct ContentZoomSource>* sources = nullptr);
 
+// A pass drawing images beyond the land's (the rides' art): it records what its painters use
+// and draws it before the zoomed-out chains are made, appending every id it filled to
+// `m_Named` (no reduction goes there) and what it counted to `m_Lines`. False with the
+// reason in `m_Error` stops the build.
+struct ContentPassContext {
+    SpriteDataWriter& m_Writer;
+    std::vector<uint32_t>& m_Named;
+    std::vector<std::string>& m_Lines;
+    std::string& m_Error;
+};
+using ContentSpritePass = bool (*)(ContentPassContext& context);
+// The passes every build runs, in order.
+const std::vector<ContentSpritePass>& content_sprite_passes();
+
 // The whole sprite data file: standard images, colour maps, the fonts, the images the
-// land (ground, water, edges, park fences) and support painters use, and their zoomed-out
-// chains. What was recorded, the fonts' advances and what got a chain go to `recorded`,
-// `advances` and `zoom` when given. False with a reason
-// when a step fails.
+// land (ground, water, edges, park fences) and support painters use, the passes' images,
+// and the land's zoomed-out chains. What was recorded, the fonts' advances, what got a
+// chain and the passes' lines go to `recorded`, `advances`, `zoom` and `lines` when given.
+// False with a reason when a step fails.
 bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, ContentRecorder* recorded = nullptr,
-                               ContentFontAdvances* advances = nullptr, struct ContentZoomReport* zoom = nullptr);
+                               ContentFontAdvances* advances = nullptr, struct ContentZoomReport* zoom = nullptr,
+                               std::vector<std::string>* lines = nullptr);

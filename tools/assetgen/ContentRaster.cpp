@@ -53,7 +53,7 @@ bool inside_edge(float ax, float ay, float bx, float by, float px, float py) {
 uint8_t content_material_index(const ContentMaterial& material, int shade) {
     const int s = std::clamp(shade + material.m_ShadeShift, material.m_Land ? CONTENT_LAND_FLOOR : 0, 11);
     if (material.m_Remap)
-        return uint8_t(243 + s);
+        return uint8_t((material.m_RemapColour == 2 ? 202 : material.m_RemapColour == 3 ? 46 : 243) + s);
     return uint8_t(10 + 12 * std::clamp(material.m_Ramp, 0, 17) + s);
 }
 

@@ -13,11 +13,12 @@ struct ContentPoint {
     float m_A, m_B, m_Z;
 };
 
-// Where a material's colours come from: a fixed ramp (0-17) or the first remap colour.
+// Where a material's colours come from: a fixed ramp (0-17) or a remap colour.
 struct ContentMaterial {
     int m_Ramp = 0;
     bool m_Remap = false;
-    int m_ShadeShift = 0;  // added to the lit shade (darker below zero)
+    int m_RemapColour = 1;  // with m_Remap: 1 the ramp 243-254, 2 202-213, 3 46-57
+    int m_ShadeShift = 0;   // added to the lit shade (darker below zero)
     // Land: lit from a light that tells a hill's four sides apart (two shades or more), its
     // lit faces within shades 4-10 so a fold one shade off either still fits, and no shade
     // below the ambient floor, 3.

@@ -45,10 +45,13 @@ int main(int argc, char** argv) {
     }
     SpriteDataWriter writer;
     ContentZoomReport zoom;
-    if (!content_build_sprite_data(writer, &error, nullptr, nullptr, &zoom)) {
+    std::vector<std::string> lines;
+    if (!content_build_sprite_data(writer, &error, nullptr, nullptr, &zoom, &lines)) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());
         return 1;
     }
+    for (const std::string& line : lines)
+        std::printf("make_content: %s\n", line.c_str());
     for (const std::string& line : zoom.m_Lines)
         std::printf("make_content: %s\n", line.c_str());
     if (!writer.WriteFile(argv[1])) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/EngineLog.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
@@ -11,6 +12,7 @@
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
+#include "gui/GUIView.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -64,6 +66,38 @@ bool info_subject_name(char* out, size_t capacity, const char* format, uint64_t 
 bool info_is_own_name(const char* name, const char* format, uint64_t subject) {
     char own[NAME_BYTES];
     return name != nullptr && info_subject_name(own, sizeof own, format, subject) && std::strcmp(name, own) == 0;
+}
+
+int info_list_answer(GUIObject* sender, const char* name, int count, const char* what) {
+    const int n = HudLayoutManager::GetTextSelectorIndex(sender, name);
+    if (n == -1 || n == -2)
+        return n;
+    if (n < 0 || n >= count) {
+        engine_log("%s %d is not in the list", what != nullptr ? what : "row", n);
+        return -2;
+    }
+    return n;
+}
+
+void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
+    if (object == nullptr)
+        return;
+    if (parent != nullptr)
+        object->SetParent(parent);
+    object->SetHorzAnchor(horz);
+    object->SetVertAnchor(vert);
+    object->SetSize(w, h);
+    object->SetPositionXY(x, y);
+}
+
+GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
+                        const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    info_place(view, parent, horz, vert, x, y, w, h);
+    view->SetColorV(colour);
+    return view;
 }
 
 bool info_show_change_error() {

@@ -10,6 +10,7 @@
 
 class GUIButtonBasaltDraw;
 class GUIObject;
+class GUIView;
 class HudLayout;
 struct DragLayoutParts;
 struct Locator;
@@ -47,6 +48,17 @@ bool info_owns_widget(GUIObject* const (&widgets)[N], const GUIObject* object) {
 
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
+
+// A text selector's answer for `name`, bounded by the `count` rows the list holds: -1 when the
+// sender is no answer of that selector, -2 for the dismiss or a row past the list (logged as
+// "<what> <row> is not in the list"; the selector offers rows its list may not hold), else the row.
+int info_list_answer(GUIObject* sender, const char* name, int count, const char* what);
+
+// Parent (when given), anchors, size and position in one call.
+void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
+// A plain coloured view placed as info_place does; null when none can be made.
+GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
+                        const float colour[4]);
 
 // A press on the title arms it; a drag beyond the threshold or a release elsewhere disarms.
 class InfoTitleTap {

@@ -398,21 +398,16 @@ void LoFinanceCampaign::OnEvent(GUIObject* sender, int eventType) {
     }
     char name[64];
     GetPopupName(name, sizeof name);
-    const int n = HudLayoutManager::GetTextSelectorIndex(sender, name);
-    if (n == -2 || n >= 0)
-        m_PopupAnswered = true;
-    if (n == -2) {
-        g_HudManager->ButtonSetOff(target);
-    } else if (n >= 0 && target != nullptr) {
-        // The selector names rows the list may not hold: only a row of the list is sent.
-        if (m_Data != nullptr && n < entry_count(m_Data->m_Targets) && g_GameSession != nullptr) {
-            m_Data = g_GameSession->SetCampaignMenuChoice(0, n);
-            ShowValues();
-        } else {
-            engine_log("LoFinanceCampaign: target %d is not in the list", n);
-        }
-        g_HudManager->ButtonSetOff(target);
+    const int count = m_Data != nullptr ? entry_count(m_Data->m_Targets) : 0;
+    const int n = info_list_answer(sender, name, count, "LoFinanceCampaign: target");
+    if (n == -1)
+        return;
+    m_PopupAnswered = true;
+    if (n >= 0 && target != nullptr && g_GameSession != nullptr) {
+        m_Data = g_GameSession->SetCampaignMenuChoice(0, n);
+        ShowValues();
     }
+    g_HudManager->ButtonSetOff(target);
 }
 
 void LoFinanceCampaign::OnTouchEnded(int, const MthVector2&) { m_HeldWidget = -1; }

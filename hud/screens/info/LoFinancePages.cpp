@@ -350,19 +350,14 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
     }
     char name[64];
     info_subject_name(name, sizeof name, LEVEL_POPUP_NAME, GetSubject());
-    const int n = HudLayoutManager::GetTextSelectorIndex(sender, name);
-    if (n == -2 || n >= 0)
-        m_LevelPopupAnswered = true;
-    if (n == -2) {
-        g_HudManager->ButtonSetOff(level);
-    } else if (n >= 0 && level != nullptr) {
-        // The selector names rows the list may not hold: only a row of the list is sent.
-        if (m_Data != nullptr && n < entry_count(m_Data->m_FundingList) && g_GameSession != nullptr) {
-            m_Data = g_GameSession->FinanceMenuChoice(2, n);
-            UpdateTab();
-        } else {
-            engine_log("LoFinance: research level %d is not in the list", n);
-        }
-        g_HudManager->ButtonSetOff(level);
+    const int count = m_Data != nullptr ? entry_count(m_Data->m_FundingList) : 0;
+    const int n = info_list_answer(sender, name, count, "LoFinance: research level");
+    if (n == -1)
+        return;
+    m_LevelPopupAnswered = true;
+    if (n >= 0 && level != nullptr && g_GameSession != nullptr) {
+        m_Data = g_GameSession->FinanceMenuChoice(2, n);
+        UpdateTab();
     }
+    g_HudManager->ButtonSetOff(level);
 }

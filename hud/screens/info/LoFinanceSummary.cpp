@@ -84,17 +84,9 @@ void set_ink(GUIObject* object, const float ink[4]) {
 
 GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                    const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
-    view->SetColorV(colour);
-    view->SetCanCollide(false);
+    GUIView* view = info_make_view(layer, parent, horz, vert, x, y, w, h, colour);
+    if (view != nullptr)
+        view->SetCanCollide(false);
     return view;
 }
 

@@ -64,25 +64,6 @@ void warn(const char* message) {
         g_HudManager->ShowWarning(message, WARNING_SECONDS);
 }
 
-void place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        object->SetParent(parent);
-    object->SetHorzAnchor(horz);
-    object->SetVertAnchor(vert);
-    object->SetSize(w, h);
-    object->SetPositionXY(x, y);
-}
-
-GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
-                   const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    place(view, parent, horz, vert, x, y, w, h);
-    view->SetColorV(colour);
-    return view;
-}
-
 // An icon button at the top-right or bottom-right of the page: the picture in every state over
 // the backings normal, pressed, disabled and off.
 GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* id, float x, float y, int picture,
@@ -124,7 +105,7 @@ void LoInfoPark::BuildStatusPage() {
     const float w = m_Width - 4.0f;
 
     if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
-        place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
+        info_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
         object->SetColorV(NO_TINT);
         object->SetCanCollide(true);
         m_Widgets[SLOT_PREVIEW] = object;
@@ -157,7 +138,7 @@ void LoInfoPark::BuildStatusPage() {
     }
 
     m_Widgets[SLOT_STRIP] =
-        make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w, STRIP_HEIGHT, STRIP_INK);
+        info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w, STRIP_HEIGHT, STRIP_INK);
     if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
         if (body != nullptr)
             status->SetParent(body);
@@ -176,12 +157,13 @@ void LoInfoPark::BuildStatusPage() {
     m_Widgets[SLOT_LOCATE] =
         make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f, FRAME_LOCATE, BACK_PRESSED, false);
 
-    if (GUIView* area = make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+    if (GUIView* area =
+            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
         area->SetCanCollide(true);
         m_Widgets[SLOT_LISTEN_AREA] = area;
     }
     if (GUIView* icon =
-            make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
+            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
         icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
         icon->SetColorV(LINK_TINT);
         icon->SetCanDraw(m_ListenerLinked);

@@ -567,15 +567,12 @@ int LoInfoRide::HandleListAnswer(GUIObject* sender, int eventType, int slot, con
                                  const DropdownList& list) {
     if (sender == nullptr || eventType != GUI_EVENT_RELEASE || g_GameSession == nullptr)
         return -1;
-    const int n = HudLayoutManager::GetTextSelectorIndex(sender, SubjectName(prefixFormat));
-    if (n == -1)
-        return -1;
-    // The selector answers for rows 0 to 63 whatever the list holds.
     const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-    int answer = -2;
-    if (n >= 0 && n < count) {
-        g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, menuId, n);
-        answer = n;
+    const int answer = info_list_answer(sender, SubjectName(prefixFormat), count, "LoInfoRide: row");
+    if (answer == -1)
+        return -1;
+    if (answer >= 0) {
+        g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, menuId, answer);
         if (CloseIfGone())
             return answer;
         ShowAdjustError();

@@ -75,25 +75,6 @@ constexpr int NEXT_STATUS_DESIGNER[2][2][3] = {
     {{STATE_CLOSED, STATE_CLOSED, STATE_TESTING}, {STATE_CLOSED, STATE_OPEN, STATE_CLOSED}},
 };
 
-void place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        object->SetParent(parent);
-    object->SetHorzAnchor(horz);
-    object->SetVertAnchor(vert);
-    object->SetSize(w, h);
-    object->SetPositionXY(x, y);
-}
-
-GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
-                   const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    place(view, parent, horz, vert, x, y, w, h);
-    view->SetColorV(colour);
-    return view;
-}
-
 // An icon button at the right edge of the view: the picture over the usual backings.
 GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* id, float x, float y, int picture) {
     if (g_HudTemplates == nullptr)
@@ -153,8 +134,8 @@ void LoInfoRide::BuildMainTab() {
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoConstruction", -14.0f, -38.0f, FRAME_CONSTRUCT);
     m_Widgets[MAIN_DEMOLISH] =
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoDelete", -14.0f, -62.0f, FRAME_DEMOLISH);
-    m_Widgets[MAIN_STATUS_BAR] =
-        make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, w, STATUS_BAR_HEIGHT, STRIP_INK);
+    m_Widgets[MAIN_STATUS_BAR] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, w,
+                                                STATUS_BAR_HEIGHT, STRIP_INK);
     if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
         if (body != nullptr)
             status->SetParent(body);
@@ -172,14 +153,14 @@ void LoInfoRide::BuildMainTab() {
     }
     m_Widgets[MAIN_LOCATE] = make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 12.0f, FRAME_LOCATE);
     if (GUIView* icon =
-            make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
+            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
         icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
         icon->SetColorV(LINK_TINT);
         icon->SetCanDraw(false);
         m_Widgets[MAIN_LINK_ICON] = icon;
     }
     if (GUIView* target =
-            make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
         target->SetCanCollide(true);
         m_Widgets[MAIN_LINK_TARGET] = target;
     }
@@ -210,7 +191,7 @@ void LoInfoRide::BuildMainView() {
     GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer);
     if (object == nullptr)
         return;
-    place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_MiniWidth, m_MiniHeight);
+    info_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_MiniWidth, m_MiniHeight);
     object->SetColorV(NO_TINT);
     object->SetCanCollide(true);
     m_Widgets[MAIN_VIEW] = object;

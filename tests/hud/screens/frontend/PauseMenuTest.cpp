@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "game/core/editor.h"
+#include "game/core/editor_internal.h"
 #include "game/core/game_session.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
@@ -16,6 +18,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/HudPause.h"
 #include "hud/screens/frontend/LoPause.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
@@ -251,6 +254,193 @@ TEST_F(PauseMenu, WithoutAPauseObjectAButtonPlaysItsSoundOnly) {
     EXPECT_FALSE(Sounds().empty());
     EXPECT_FALSE(Open(LAYOUT_OPTIONS));
     EXPECT_EQ(Toggled(), "00000");
+}
+
+// ---- The editor variant ----------------------------------------------------------------------------
+
+constexpr uint8_t STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
+constexpr uint8_t STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
+
+class PauseMenuEditor : public PauseMenu {
+protected:
+    // The editor running (as its main bar does it: paused, the menu opened without a pause
+    // object), its file screens stood in by stubs.
+    void OpenEditorMenu(uint8_t kind, bool savingLandscape = false) {
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudEditor();
+        Status().m_Kind = kind;
+        for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE, LAYOUT_EDITOR_LOAD,
+                         LAYOUT_EDITOR_SAVE, LAYOUT_LOAD_GAME})
+            Stub(type);
+        if (savingLandscape) {
+            ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_SAVE_LANDSCAPE, false), nullptr);
+        }
+        // Past the object stage, where the selection is always accepted.
+        editor_set_stage(EDITOR_STAGE_LANDSCAPE);
+        m_Session->SetPaused(true);
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_PAUSE, false), nullptr);
+        Frames(1);
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_TRUE(Menu()->IsEditorVariant());
+    }
+    std::string EditorToggled() const {
+        std::string out;
+        for (GUIButtonFrame* button :
+             {Menu()->GetEditorOptionsButton(), Menu()->GetEditorLoadLandscapeButton(),
+              Menu()->GetEditorSaveLandscapeButton(), Menu()->GetDesignerLoadButton(), Menu()->GetDesignerSaveButton()})
+            out += button != nullptr && !button->GetToggleState() ? '1' : '0';
+        return out;
+    }
+    // A row's distance from the panel's top edge (rows sit at the panel's centre, y up).
+    float FromTop(GUIButtonFrame* button) const {
+        MthVector2 at{};
+        button->GetPosition(&at);
+        return Menu()->GetPanel()->GetHeight() * 0.5f - at.y;
+    }
+    void Click(GUIButtonFrame* button) {
+        ASSERT_NE(button, nullptr);
+        Menu()->OnEvent(button, GUI_EVENT_RELEASE);
+    }
+};
+
+TEST_F(PauseMenuEditor, TheStatusKindAndAnOpenSaveLandscapeScreenChooseTheRows) {
+    struct Case {
+        uint8_t m_Kind;
+        bool m_Saving;
+        float m_Height;
+        bool m_Landscape;
+        bool m_Designer;
+        float m_QuitFromTop;
+    };
+    const Case cases[] = {
+        {STATUS_SCENARIO_EDITOR, false, LoPause::EDITOR_PANEL_HEIGHT, true, false, 89.5f},
+        {STATUS_TRACK_DESIGNER, false, LoPause::EDITOR_PANEL_HEIGHT, false, true, 89.5f},
+        {STATUS_SCENARIO_EDITOR, true, LoPause::EDITOR_SHORT_PANEL_HEIGHT, false, false, 39.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.m_Kind) * 10 + int(c.m_Saving));
+        Restart(m_Options);
+        OpenEditorMenu(c.m_Kind, c.m_Saving);
+        EXPECT_FLOAT_EQ(Menu()->GetPanel()->GetHeight(), c.m_Height);
+        EXPECT_EQ(Menu()->GetOptionsButton(), nullptr);
+        ASSERT_NE(Menu()->GetEditorOptionsButton(), nullptr);
+        ASSERT_NE(Menu()->GetEditorQuitButton(), nullptr);
+        EXPECT_EQ(Menu()->GetEditorLoadLandscapeButton() != nullptr, c.m_Landscape);
+        EXPECT_EQ(Menu()->GetEditorSaveLandscapeButton() != nullptr, c.m_Landscape);
+        EXPECT_EQ(Menu()->GetDesignerLoadButton() != nullptr, c.m_Designer);
+        EXPECT_EQ(Menu()->GetDesignerSaveButton() != nullptr, c.m_Designer);
+        EXPECT_EQ(Widget("PauseEditorLoadLandscape") != nullptr, c.m_Landscape);
+        EXPECT_NEAR(FromTop(Menu()->GetEditorOptionsButton()), 14.5f, 0.01f);
+        EXPECT_NEAR(FromTop(Menu()->GetEditorQuitButton()), c.m_QuitFromTop, 0.01f);
+        EXPECT_EQ(EditorToggled(), "00000");
+    }
+}
+
+TEST_F(PauseMenuEditor, EachFileButtonTogglesItsScreenAndClosesTheOthers) {
+    struct Case {
+        uint8_t m_Kind;
+        int m_Row;  // 1 load, 2 save
+        int m_Type;
+        int m_State;
+        const char* m_Toggled;
+    };
+    const Case cases[] = {
+        {STATUS_SCENARIO_EDITOR, 1, LAYOUT_EDITOR_LOAD_LANDSCAPE, 2, "01000"},
+        {STATUS_SCENARIO_EDITOR, 2, LAYOUT_EDITOR_SAVE_LANDSCAPE, 3, "00100"},
+        {STATUS_TRACK_DESIGNER, 1, LAYOUT_EDITOR_LOAD, 4, "00010"},
+        {STATUS_TRACK_DESIGNER, 2, LAYOUT_EDITOR_SAVE, 5, "00001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Type);
+        Restart(m_Options);
+        OpenEditorMenu(c.m_Kind);
+        const bool designer = c.m_Kind == STATUS_TRACK_DESIGNER;
+        GUIButtonFrame* button =
+            c.m_Row == 1 ? (designer ? Menu()->GetDesignerLoadButton() : Menu()->GetEditorLoadLandscapeButton())
+                         : (designer ? Menu()->GetDesignerSaveButton() : Menu()->GetEditorSaveLandscapeButton());
+        Click(Menu()->GetEditorOptionsButton());
+        EXPECT_TRUE(Open(LAYOUT_OPTIONS));
+        EXPECT_EQ(Menu()->GetEditorSubState(), 1);
+        EXPECT_EQ(EditorToggled(), "10000");
+        Hud()->SetConstructionMode(HUD_CONSTRUCTION_TERRAFORM);
+        Click(button);
+        EXPECT_TRUE(Open(c.m_Type));
+        EXPECT_EQ(Menu()->GetEditorSubState(), c.m_State);
+        EXPECT_EQ(EditorToggled(), c.m_Toggled);
+        EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_NONE);
+        Settle();
+        EXPECT_FALSE(Open(LAYOUT_OPTIONS));
+        // Again: closed at once.
+        Click(button);
+        EXPECT_FALSE(Open(c.m_Type));
+        EXPECT_EQ(Menu()->GetEditorSubState(), 0);
+        EXPECT_EQ(EditorToggled(), "00000");
+    }
+}
+
+TEST_F(PauseMenuEditor, ASaveScreenThatClosedItselfGivesTheNormalLookBack) {
+    OpenEditorMenu(STATUS_SCENARIO_EDITOR);
+    Click(Menu()->GetEditorSaveLandscapeButton());
+    ASSERT_EQ(Menu()->GetEditorSubState(), 3);
+    Layouts()->CloseLayoutsOfType(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+    Frames(1);
+    EXPECT_EQ(Menu()->GetEditorSubState(), 0);
+    EXPECT_EQ(EditorToggled(), "00000");
+}
+
+TEST_F(PauseMenuEditor, ARefusedObjectSelectionWarnsAndOpensNothing) {
+    OpenEditorMenu(STATUS_SCENARIO_EDITOR);
+    // The object stage with nothing chosen: the selection cannot be saved.
+    editor_set_stage(EDITOR_STAGE_OBJECT_SELECTION);
+    ASSERT_EQ(m_Session->ValidateObjectSelection(), 0);
+    Click(Menu()->GetEditorSaveLandscapeButton());
+    EXPECT_FALSE(Open(LAYOUT_EDITOR_SAVE_LANDSCAPE));
+    EXPECT_EQ(Menu()->GetEditorSubState(), 0);
+    EXPECT_TRUE(Open(LAYOUT_WARNING));
+}
+
+TEST_F(PauseMenuEditor, AnOpenSpeedSelectorHidesWhileASubScreenIsOpen) {
+    OpenEditorMenu(STATUS_TRACK_DESIGNER);
+    Hud()->OpenSpeedSelector(Menu()->GetEditorOptionsButton(), "EditorSpeedPopUp", 0);
+    Frames(1);
+    HudLayout* speed = FindLayout(LAYOUT_SPEED_SELECTOR);
+    ASSERT_NE(speed, nullptr);
+    ASSERT_NE(speed->GetRoot(), nullptr);
+    EXPECT_TRUE(speed->GetRoot()->GetCanDraw());
+    Click(Menu()->GetEditorOptionsButton());
+    Frames(1);
+    EXPECT_FALSE(speed->GetRoot()->GetCanDraw());
+    Click(Menu()->GetEditorOptionsButton());
+    Frames(1);
+    EXPECT_TRUE(speed->GetRoot()->GetCanDraw());
+}
+
+TEST_F(PauseMenuEditor, QuitAsksNoGivesItBackYesLeavesTheEditor) {
+    OpenEditorMenu(STATUS_SCENARIO_EDITOR);
+    Click(Menu()->GetEditorLoadLandscapeButton());
+    ASSERT_TRUE(Open(LAYOUT_EDITOR_LOAD_LANDSCAPE));
+    Click(Menu()->GetEditorQuitButton());
+    EXPECT_FALSE(Menu()->GetEditorQuitButton()->IsEnabled());
+    EXPECT_EQ(Menu()->GetEditorSubState(), 0);
+    EXPECT_TRUE(Open(LAYOUT_DIALOG_YES_NO));
+    EXPECT_FALSE(Open(LAYOUT_EDITOR_LOAD_LANDSCAPE));
+    ASSERT_TRUE(Answer("QuitEditor", false));
+    EXPECT_TRUE(Menu()->GetEditorQuitButton()->IsEnabled());
+    EXPECT_NE(Hud()->GetHudEditor(), nullptr);
+    Settle();
+
+    Click(Menu()->GetEditorQuitButton());
+    ASSERT_TRUE(Answer("QuitEditor", true));
+    EXPECT_FALSE(m_Session->IsPaused());
+    EXPECT_EQ(Menu(), nullptr);
+    ASSERT_NE(Hud()->GetHudEditor(), nullptr);
+    EXPECT_TRUE(Hud()->GetHudEditor()->IsQuitting());
+    // A second quit does nothing more.
+    Hud()->GetHudEditor()->QuitEditor();
+    Wait(2.0f * HudHarnessResources::ANIM_SECONDS + 0.5f);
+    EXPECT_EQ(Hud()->GetHudEditor(), nullptr);
+    EXPECT_EQ(g_HudEditor, nullptr);
+    EXPECT_NE(Hud()->GetHudFrontend(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+#include "hud/screens/common/SavedGameRows.h"
+
+#include <strings.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "game/files/saved_games.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+
+namespace {
+
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float ROW_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr char EXTENSION[] = ".sv6";
+
+}  // namespace
+
+const SavedGameEntry* saved_game_entry_at(int n) {
+    if (n < 0 || g_GameSession == nullptr)
+        return nullptr;
+    const SavedGameEntry* e = g_GameSession->GetSavedGameList();
+    for (int i = 0; i < n && e != nullptr; ++i)
+        e = e->m_Next;
+    return e;
+}
+
+bool saved_game_entry_is_autosave(const SavedGameEntry& entry) {
+    return strcasecmp(entry.m_FileName, AUTOSAVE_FILE_NAME) == 0;
+}
+
+bool saved_game_entry_base_name(const SavedGameEntry& entry, char* out, size_t capacity) {
+    if (out == nullptr || capacity == 0)
+        return false;
+    out[0] = '\0';
+    const size_t length = strnlen(entry.m_FileName, sizeof entry.m_FileName);
+    const size_t ext = sizeof EXTENSION - 1;
+    if (length <= ext || length >= sizeof entry.m_FileName ||
+        strcasecmp(entry.m_FileName + length - ext, EXTENSION) != 0 || length - ext >= capacity)
+        return false;
+    std::memcpy(out, entry.m_FileName, length - ext);
+    out[length - ext] = '\0';
+    return true;
+}
+
+void saved_game_entry_date_text(const SavedGameEntry& entry, char* out, size_t capacity) {
+    if (out == nullptr || capacity == 0)
+        return;
+    char key[32];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", entry.m_Month < 12 ? int(entry.m_Month) : 0);
+    std::snprintf(out, capacity, "%d %s %d %02d:%02d:%02d", int(entry.m_Day), hud_text(key), int(entry.m_Year),
+                  int(entry.m_Hour), int(entry.m_Minute), int(entry.m_Second));
+}
+
+SavedGameRows::SavedGameRows(const char* rowPrefix, int layer) : m_Layer(layer) {
+    std::snprintf(m_Prefix, sizeof m_Prefix, "%s", rowPrefix != nullptr ? rowPrefix : "");
+    for (int& entry : m_Map)
+        entry = -1;
+}
+
+void SavedGameRows::Clear() {
+    for (int i = 0; i < MAX_ROWS; ++i)
+        if (m_Rows[i] != nullptr)
+            lo_box_destroy(m_Rows[i]);  // the label goes with it
+    Forget();
+}
+
+void SavedGameRows::Forget() {
+    CancelPress();
+    for (int i = 0; i < MAX_ROWS; ++i) {
+        m_Rows[i] = nullptr;
+        m_Labels[i] = nullptr;
+        m_Map[i] = -1;
+    }
+    m_RowCount = 0;
+    m_Highlighted = -1;
+}
+
+int SavedGameRows::Build(GUIObject* content, float rowWidth) {
+    Clear();
+    if (content == nullptr || g_GameSession == nullptr)
+        return 0;
+    int i = 0;
+    for (const SavedGameEntry* e = g_GameSession->GetSavedGameList(); e != nullptr && i < MAX_ROWS;
+         e = e->m_Next, ++i) {
+        GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        if (row == nullptr)
+            break;
+        char id[PREFIX_BYTES + 16];
+        std::snprintf(id, sizeof id, "%s%d", m_Prefix, i);
+        row->SetParent(content);
+        row->SetHorzAnchor(GUI_ANCHOR_LEFT);
+        row->SetVertAnchor(GUI_ANCHOR_TOP);
+        row->SetSize(rowWidth, ROW_HEIGHT);
+        row->SetPositionXY(rowWidth / 2.0f, -(ROW_HEIGHT * float(i) + ROW_HEIGHT / 2.0f));
+        row->SetColorV(CLEAR);
+        row->SetCanCollide(true);
+        row->SetId(id);
+        row->SetObjectAnimSet(hud_anim_set());
+        if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
+            label->SetParent(row);
+            label->SetHorzAnchor(GUI_ANCHOR_LEFT);
+            label->SetVertAnchor(GUI_ANCHOR_CENTER);
+            label->SetPositionXY(4.0f, 0.0f);
+            label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+            label->SetCharSize(0.65f, 0.65f);
+            label->SetColorV(ROW_INK);
+            label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+            label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+            label->SetMaxWidth(true, rowWidth - 8.0f);
+            label->SetAutoScale(true, 0.35f);
+            label->SetCanCollide(false);
+            label->SetObjectAnimSet(hud_anim_set());
+            char name[sizeof e->m_DisplayName];
+            std::snprintf(name, sizeof name, "%.*s", int(sizeof name - 1), e->m_DisplayName);
+            label->SetText(name);
+            m_Labels[i] = label;
+        }
+        m_Rows[i] = row;
+        m_Map[i] = i;
+    }
+    m_RowCount = i;
+    return m_RowCount;
+}
+
+int SavedGameRows::RowOf(const GUIObject* sender) const {
+    const char* id = sender != nullptr ? sender->GetId() : nullptr;
+    const size_t prefix = std::strlen(m_Prefix);
+    if (id == nullptr || prefix == 0 || std::strncmp(id, m_Prefix, prefix) != 0)
+        return -1;
+    const char* digits = id + prefix;
+    if (*digits < '0' || *digits > '9')
+        return -1;
+    char* end = nullptr;
+    const long row = std::strtol(digits, &end, 10);
+    if (end == nullptr || *end != '\0' || row < 0 || row >= m_RowCount || row >= MAX_ROWS)
+        return -1;
+    // The very widget built for the row: a stale or foreign widget of that name is not it.
+    return m_Rows[row] == sender ? int(row) : -1;
+}
+
+int SavedGameRows::EntryOf(int row) const { return row >= 0 && row < m_RowCount ? m_Map[row] : -1; }
+
+GUIView* SavedGameRows::RowView(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
+
+void SavedGameRows::Highlight(int row) {
+    for (int i = 0; i < m_RowCount; ++i) {
+        if (m_Rows[i] != nullptr)
+            m_Rows[i]->SetColorV(CLEAR);
+        if (m_Labels[i] != nullptr)
+            m_Labels[i]->SetColorV(ROW_INK);
+    }
+    m_Highlighted = -1;
+    if (row < 0 || row >= m_RowCount || m_Rows[row] == nullptr)
+        return;
+    m_Rows[row]->SetColorV(GOLD);
+    if (m_Labels[row] != nullptr)
+        m_Labels[row]->SetColorV(BLACK);
+    m_Highlighted = row;
+}
+
+void SavedGameRows::StartPress(int row) {
+    if (row < 0 || row >= m_RowCount || m_Rows[row] == nullptr) {
+        CancelPress();
+        return;
+    }
+    m_Hold = 0.0f;
+    m_Pressing = true;
+    m_PressedRow = row;
+    m_PressedView = m_Rows[row];
+}
+
+void SavedGameRows::CancelPress() {
+    m_Hold = 0.0f;
+    m_Pressing = false;
+    m_PressedRow = -1;
+    m_PressedView = nullptr;
+}
+
+int SavedGameRows::UpdatePress(float dt) {
+    if (!m_Pressing)
+        return -1;
+    m_Hold += dt;
+    if (m_Hold <= LONG_PRESS_SECONDS)
+        return -1;
+    const int row = m_PressedRow;
+    GUIView* view = m_PressedView;
+    CancelPress();
+    if (row < 0 || row >= m_RowCount || m_Rows[row] != view || view == nullptr)
+        return -1;
+    // Lifting the finger must not also pick the row.
+    if (HelixEngine* engine = HelixEngine::GetInstance())
+        engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
+    return row;
+}

@@ -1,0 +1,659 @@
+#include "hud/screens/frontend/LoLoadGame.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "game/files/saved_games.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIPreviewView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudFrontend.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/common/DeleteRenamePopup.h"
+
+HUD_LAYOUT(LAYOUT_LOAD_GAME, HUD_OPEN_WITH_ARG, lo_load_game_create) { return new LoLoadGame(); }
+
+namespace {
+
+constexpr int LAYER = 15;
+constexpr int BACKDROP_REGION = 245;
+constexpr int ARROW_REGION = 84;
+constexpr float LINE_STEP = 12.0f;
+constexpr float TITLE_BAR_HEIGHT = 20.0f;
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
+constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float BAR_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr float DARK_INK[4] = {0.15f, 0.12f, 0.1f, 1.0f};
+constexpr const char* ROW_PREFIX = "LoadGameView";
+constexpr const char* POPUP_PREFIX = "LoadGamePopUp";
+constexpr const char* LOAD_QUESTION = "LoadGame";
+constexpr const char* DELETE_QUESTION = "LoadDeleteGame";
+constexpr const char* RENAME_REQUESTER = "LoadRenameName";
+constexpr const char* BACK_ID = "LoadGameBack";
+constexpr const char* LOAD_ID = "LoadGameLoad";
+constexpr int LOAD_QUESTION_KIND = 9;    // load and cancel
+constexpr int DELETE_QUESTION_KIND = 6;  // delete and cancel
+
+void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
+    if (parent != nullptr)
+        widget->SetParent(parent);
+    widget->SetHorzAnchor(horz);
+    widget->SetVertAnchor(vert);
+    widget->SetSize(w, h);
+    widget->SetPositionXY(x, y);
+    widget->SetObjectAnimSet(hud_anim_set());
+}
+
+GUIView* make_view(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region,
+                   const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    if (view == nullptr)
+        return nullptr;
+    place(view, parent, horz, vert, x, y, w, h);
+    if (region >= 0)
+        view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
+    view->SetColorV(colour);
+    view->SetCanCollide(false);
+    return view;
+}
+
+GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, float scale, const float colour[4],
+                   int justify, float maxWidth, const char* string) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(vert);
+    label->SetPositionXY(x, y);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetCharSize(scale, scale);
+    label->SetColorV(colour);
+    label->SetHorzJustify(justify);
+    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    label->SetMaxWidth(true, maxWidth);
+    label->SetAutoScale(true, 0.35f);
+    label->SetCanCollide(false);
+    label->SetObjectAnimSet(hud_anim_set());
+    label->SetText(string != nullptr ? string : "");
+    return label;
+}
+
+void set_text(GUIObject* widget, const char* string) {
+    if (GUIText* label = GUIText::FromObject(widget))
+        label->SetText(string != nullptr ? string : "");
+}
+
+void show(GUIObject* widget, bool on) {
+    if (widget != nullptr)
+        widget->SetCanDraw(on);
+}
+
+GUIMultiView* make_list(GUIObject* parent, float x, float y, float w, float h, int vert) {
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
+    if (list == nullptr)
+        return nullptr;
+    list->SetParent(parent);
+    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    list->SetVertAnchor(vert);
+    list->SetSize(w, h);
+    list->SetPositionXY(x, y);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+    return list;
+}
+
+GUIContentView* content_of(GUIObject* list) {
+    GUIMultiView* view = GUIMultiView::FromObject(list);
+    return view != nullptr ? view->GetContentView() : nullptr;
+}
+
+// A name the session handed over, copied at once into the screen's own bounded field.
+template <size_t N>
+void copy_text(char (&out)[N], const char* text) {
+    std::snprintf(out, N, "%s", text != nullptr ? text : "");
+}
+
+}  // namespace
+
+LoLoadGame::LoLoadGame() : m_Rows(ROW_PREFIX, LAYER) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    BuildWidgets();
+}
+
+LoLoadGame::~LoLoadGame() { ReleaseWidgets(); }
+
+bool LoLoadGame::IsInPark() const { return HudFrontend::Instance() == nullptr && g_HudGame != nullptr; }
+
+void LoLoadGame::ReleaseWidgets() {
+    // The rows, lists and texts hang from these four.
+    m_Rows.Forget();
+    for (int slot : {ROOT, BACKDROP, PREVIEW_PANEL, STATISTICS_PANEL})
+        lo_box_destroy(m_Widgets[slot]);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+}
+
+void LoLoadGame::BuildWidgets() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || g_HudTemplates == nullptr)
+        return;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float left = float(config.m_SafeAreaLeft) / s, right = float(config.m_SafeAreaRight) / s;
+    const float top = float(config.m_SafeAreaTop) / s, bottom = float(config.m_SafeAreaBottom) / s;
+    m_Width = float(config.m_ScreenWidth) / s - left - right;
+    m_Height = float(config.m_ScreenHeight) / s - top - bottom;
+    m_Left = left;
+    m_Bottom = bottom;
+    const float W = m_Width, H = m_Height, P = H / 2.0f, L = (W - 120.0f) / 2.0f;
+    m_PreviewSize = P;
+    m_StatisticsWidth = P + 4.0f;
+    m_StatisticsHeight = H - P - 12.0f;
+    m_RowWidth = L - 10.0f;
+    const float middleY = (bottom - top) / 2.0f;
+    HudTemplates& t = *g_HudTemplates;
+    const bool inPark = IsInPark();
+
+    m_Widgets[BACKDROP] = make_view(nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, left + (W - 120.0f) / 2.0f, middleY,
+                                    W - 120.0f + 48.0f, H + 48.0f, BACKDROP_REGION, BLACK);
+
+    t.Reset();
+    t.SetPanelFrame(1);
+    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT,
+                                      GUI_ANCHOR_CENTER, "LoadGameRoot", left + L / 2.0f + 8.0f, middleY, L, H);
+    if ((m_Widgets[ROOT] = panel) == nullptr)
+        return;
+    panel->SetCanCollide(true);
+    m_Widgets[SCREEN_TITLE] =
+        make_text(panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, inPark ? 4.0f : 24.0f, -12.0f, 0.85f, TITLE_INK,
+                  GUIText::JUSTIFY_LEFT, L - 32.0f, hud_text("HUD_LOADSAVE_LOAD_GAME"));
+    if (!inPark) {
+        t.Reset();
+        t.SetButtonSize(20.0f, 20.0f);
+        t.SetButtonFrames(111, 111, 111, 111, 127, 128, 127, 127);
+        m_Widgets[BACK_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_LEFT,
+                                              GUI_ANCHOR_TOP, BACK_ID, 12.0f, -12.0f);
+    }
+
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* frame = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), panel, GUI_ANCHOR_CENTER,
+                                      GUI_ANCHOR_BOTTOM, "LoadGameListFrame", 0.0f, (H - 24.0f) / 2.0f, L, H - 24.0f);
+    if ((m_Widgets[LIST_FRAME] = frame) != nullptr) {
+        GUIMultiView* list = make_list(frame, 0.0f, 0.0f, L - 6.0f, H - 30.0f, GUI_ANCHOR_CENTER);
+        if ((m_Widgets[LIST] = list) != nullptr) {
+            list->SetId("LoadGameList");
+            if (GUIContentView* content = list->GetContentView())
+                content->SetColorV(LIST_TINT);
+        }
+        m_Widgets[NO_SAVES_TEXT] = make_text(frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
+                                             GUIText::JUSTIFY_CENTER, L - 16.0f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+        show(m_Widgets[NO_SAVES_TEXT], false);
+    }
+
+    // The preview: a square panel right of the list near the top, its title bar over the picture.
+    const float columnX = left + 8.0f + L + 4.0f + (P + 6.0f) / 2.0f;
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* previewPanel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                    "LoadGamePreviewPanel", columnX, -(top + 2.0f + (P + 6.0f) / 2.0f), P + 6.0f, P + 6.0f);
+    if ((m_Widgets[PREVIEW_PANEL] = previewPanel) != nullptr) {
+        previewPanel->SetCanCollide(true);
+        if (GUIPreviewView* view = GUIPreviewView::FromObject(lo_box_spawn(GUITYPE_PREVIEW_VIEW, LAYER))) {
+            place(view, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P);
+            view->SetColorV(CLEAR);
+            view->SetCanCollide(false);
+            view->SetPreview(false, 0, 0);
+            m_Widgets[PREVIEW] = view;
+        }
+        m_Widgets[TITLE_BAR] = make_view(previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f,
+                                         -(3.0f + TITLE_BAR_HEIGHT / 2.0f), P, TITLE_BAR_HEIGHT, -1, BAR_SHADE);
+        m_Widgets[TITLE_TEXT] =
+            make_text(m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, WHITE,
+                      GUIText::JUSTIFY_CENTER, P - 8.0f, hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+        m_Widgets[SAVED_ON_TEXT] = make_text(previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, 0.55f,
+                                             WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, "");
+        char unavailable[TEXT_BYTES];
+        std::snprintf(unavailable, sizeof unavailable, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+        m_Widgets[PREVIEW_UNAVAILABLE_TEXT] =
+            make_text(previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, LIGHT_INK,
+                      GUIText::JUSTIFY_CENTER, P - 8.0f, unavailable);
+        show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], false);
+    }
+    BuildStatistics(nullptr);
+
+    RebuildList();
+    if (m_Rows.GetRowCount() > 0) {
+        m_Rows.Highlight(0);
+        ShowSave(m_Rows.EntryOf(0));
+    }
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->UnhighlightAll();
+}
+
+// ---- The list ---------------------------------------------------------------------------------------
+
+void LoLoadGame::RebuildList() {
+    m_Rows.CancelPress();
+    m_SelectedIndex = -1;
+    GUIContentView* content = content_of(m_Widgets[LIST]);
+    if (content == nullptr) {
+        m_Rows.Clear();
+        return;
+    }
+    const int rows = m_Rows.Build(content, m_RowWidth);
+    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST]))
+        list->SetContentSize(m_RowWidth, SavedGameRows::ROW_HEIGHT * float(rows));
+    show(m_Widgets[NO_SAVES_TEXT], rows == 0);
+}
+
+void LoLoadGame::ShowSave(int n) {
+    m_SelectedIndex = n;
+    const SavedGameEntry* e = saved_game_entry_at(n);
+    if (e == nullptr) {
+        m_SelectedIndex = -1;
+        m_SelectedFile[0] = '\0';
+        engine_log("LoLoadGame ERROR Save game not found %d", n);
+        return;
+    }
+    copy_text(m_SelectedFile, e->m_FileName);
+    m_SelectedLocation = e->m_Folder;
+    BuildStatistics(e);
+
+    char date[FILE_BYTES];
+    saved_game_entry_date_text(*e, date, sizeof date);
+    char savedOn[TEXT_BYTES];
+    std::snprintf(savedOn, sizeof savedOn, "%s %s", hud_text("HUD_LOADSAVE_FILE_SAVED_ON"), date);
+    set_text(m_Widgets[SAVED_ON_TEXT], savedOn);
+
+    bool previewShown = false;
+    if (e->m_Info.m_HasPreview != 0 && g_GameSession != nullptr)
+        previewShown = g_GameSession->LoadFilePreview(e->m_FileName, e->m_Folder, e->m_Info, 0);
+    else if (g_GameSession != nullptr)
+        g_GameSession->ClearFilePreview();
+    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PREVIEW]))
+        preview->SetPreview(previewShown, previewShown ? e->m_Info.m_PreviewWidth : 0,
+                            previewShown ? e->m_Info.m_PreviewHeight : 0);
+    show(m_Widgets[SAVED_ON_TEXT], true);
+    show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], !previewShown);
+    // Without a picture the file's own name says which save it is.
+    char title[sizeof e->m_Info.m_ParkName];
+    std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1),
+                  previewShown ? e->m_Info.m_ParkName : e->m_DisplayName);
+    set_text(m_Widgets[TITLE_TEXT], title);
+}
+
+void LoLoadGame::ClearDetails() {
+    BuildStatistics(nullptr);
+    set_text(m_Widgets[TITLE_TEXT], hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+    show(m_Widgets[TITLE_TEXT], true);
+    set_text(m_Widgets[SAVED_ON_TEXT], "");
+    show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], false);
+    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PREVIEW]))
+        preview->SetPreview(false, 0, 0);
+    if (g_GameSession != nullptr)
+        g_GameSession->ClearFilePreview();
+    m_SelectedIndex = -1;
+    m_SelectedFile[0] = '\0';
+}
+
+// ---- Statistics -------------------------------------------------------------------------------------
+
+void LoLoadGame::ReleaseStatistics() {
+    lo_box_destroy(m_Widgets[STATISTICS_PANEL]);
+    m_Widgets[STATISTICS_PANEL] = nullptr;
+    m_Widgets[STATISTICS_LIST] = nullptr;
+    m_Widgets[LOAD_BUTTON] = nullptr;
+    m_StatisticsLines = 0;
+}
+
+void LoLoadGame::AddStatisticsLine(GUIObject* content, int line, float y, const char* label, const char* value) {
+    (void)line;
+    const float inner = m_StatisticsWidth - 16.0f;
+    make_text(content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK, GUIText::JUSTIFY_LEFT, inner * 0.6f,
+              label);
+    make_text(content, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -6.0f, y, 0.65f, VALUE_INK, GUIText::JUSTIFY_RIGHT,
+              inner * 0.5f, value);
+    ++m_StatisticsLines;
+}
+
+void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
+    ReleaseStatistics();
+    if (g_HudTemplates == nullptr)
+        return;
+    const float P = m_PreviewSize, w = m_StatisticsWidth, h = m_StatisticsHeight;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float s = engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float top = engine != nullptr ? float(engine->GetConfig().m_SafeAreaTop) / s : 0.0f;
+    const float columnX = m_Left + 8.0f + (m_Width - 120.0f) / 2.0f + 4.0f + (P + 6.0f) / 2.0f;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                                      "LoadGameStatistics", columnX, -(top + 2.0f + P + 6.0f + 4.0f + h / 2.0f), w, h);
+    if ((m_Widgets[STATISTICS_PANEL] = panel) == nullptr)
+        return;
+    panel->SetCanCollide(true);
+    GUIMultiView* list = make_list(panel, 0.0f, -4.0f, w - 8.0f, h - 36.0f, GUI_ANCHOR_TOP);
+    m_Widgets[STATISTICS_LIST] = list;
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    if (content != nullptr)
+        content->SetColorV(CLEAR);
+
+    t.Reset();
+    t.SetTextButtonSize(86.0f, 20.0f);
+    t.SetTextButtonLabelColourNormal(DARK_INK[0], DARK_INK[1], DARK_INK[2], DARK_INK[3]);
+    t.SetTextButtonLabelColourPressed(DARK_INK[0], DARK_INK[1], DARK_INK[2], DARK_INK[3]);
+    GUIButtonFrame* load =
+        t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM,
+                         hud_text("HUD_LOADSAVE_LOAD_GAME_BUTTON"), LOAD_ID, 0.0f, 16.0f);
+    if ((m_Widgets[LOAD_BUTTON] = load) != nullptr)
+        load->SetEnabled(false);
+
+    if (entry == nullptr || content == nullptr)
+        return;
+    const FileExtensionInfo& info = entry->m_Info;
+    const bool people = info.m_HasSummary != 0, date = info.m_HasDate != 0, money = info.m_HasMoney != 0;
+    if (!people && !date && !money) {
+        char text[TEXT_BYTES];
+        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+        make_text(panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, LIGHT_INK, GUIText::JUSTIFY_CENTER,
+                  w - 16.0f, text);
+        list->SetContentSize(w - 8.0f, h - 36.0f);
+        return;
+    }
+    char label[TEXT_BYTES];
+    char value[TEXT_BYTES];
+    int line = 0;
+    auto y_of = [](int n) { return -(2.0f + LINE_STEP * float(n) + LINE_STEP / 2.0f); };
+    if (date) {
+        char month[32];
+        std::snprintf(month, sizeof month, "%s%d", "HUD_DATE_MONTH", info.m_Month < 12 ? int(info.m_Month) : 0);
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_LOADSAVE_GAME_DATE"));
+        std::snprintf(value, sizeof value, "%s %d, %s %d", hud_text(month), int(info.m_Day) + 1,
+                      hud_text("HUD_DATE_YEAR"), int(info.m_Year));
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+    }
+    if (people) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%u", unsigned(info.m_Guests));
+        group_thousands(digits, value, sizeof value);
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_PARK_GUESTS_IN_PARK"));
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+    }
+    if (date) {
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_LOADSAVE_PARK_RATING"));
+        std::snprintf(value, sizeof value, "%d", int(info.m_Rating));
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+    }
+    if (people) {
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_LOADSAVE_RIDES_IN_PARK"));
+        std::snprintf(value, sizeof value, "%d", int(info.m_Rides));
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+    }
+    if (money) {
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_FINANCE_CASH"));
+        format_money(value, sizeof value, info.m_Cash);
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_FINANCE_LOAN"));
+        format_money_whole(value, sizeof value, info.m_Loan);
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
+        format_money_whole(value, sizeof value, info.m_ParkValue);
+        AddStatisticsLine(content, line, y_of(line), label, value);
+        ++line;
+    }
+    const char* outcome = entry->m_Completed ? hud_text("HUD_LOADSAVE_OBJECTIVE_COMPLETED")
+                          : entry->m_Failed  ? hud_text("HUD_LOADSAVE_OBJECTIVE_FAILED")
+                                             : "";
+    make_text(content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(line) - 6.0f, 0.65f, LIGHT_INK,
+              GUIText::JUSTIFY_CENTER, w - 16.0f, outcome);
+    list->SetContentSize(w - 8.0f, people ? float(line + 2) * LINE_STEP + 6.0f : float(line) * LINE_STEP);
+}
+
+// ---- Frames and input -------------------------------------------------------------------------------
+
+GUIButton* LoLoadGame::LoadButton() const { return static_cast<GUIButtonFrame*>(m_Widgets[LOAD_BUTTON]); }
+
+bool LoLoadGame::DialogOpen() const {
+    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
+}
+
+bool LoLoadGame::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    const bool yesNo = DialogOpen();
+    if (!yesNo)
+        if (GUIButton* load = LoadButton())
+            load->SetEnabled(m_SelectedIndex != -1);
+    const bool popUp = layouts != nullptr && layouts->IsLayoutOpen(LAYOUT_TEXT_SELECTOR);
+    const bool message = layouts != nullptr && layouts->IsLayoutOpen(LAYOUT_DIALOG);
+    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST])) {
+        if (GUIContentView* content = list->GetContentView())
+            content->SetDraggable(!popUp);
+        list->SetCanCollide(!popUp && !yesNo && !message);
+    }
+    const int row = m_Rows.UpdatePress(dt);
+    if (row >= 0 && PrepareRowAction(row)) {
+        open_delete_rename_popup(m_Rows.RowView(row), POPUP_PREFIX, !m_ActionIsAutosave);
+        m_Rows.Highlight(row);
+        ShowSave(m_Rows.EntryOf(row));
+    }
+    return finished;
+}
+
+void LoLoadGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    (void)index;
+    // A drag scrolls the list; it is not a long press.
+    if (m_Rows.IsPressing() && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        m_Rows.CancelPress();
+}
+
+void LoLoadGame::OnTouchEnded(int index, const MthVector2& position) {
+    (void)index;
+    (void)position;
+    m_Rows.CancelPress();
+}
+
+bool LoLoadGame::HitTest(const MthVector2& point) {
+    for (int slot : {ROOT, PREVIEW_PANEL, STATISTICS_PANEL, LOAD_BUTTON})
+        if (hud_widget_covers(m_Widgets[slot], point))
+            return true;
+    return false;
+}
+
+bool LoLoadGame::PrepareRowAction(int row) {
+    const SavedGameEntry* e = saved_game_entry_at(m_Rows.EntryOf(row));
+    m_ActionName[0] = m_ActionFile[0] = m_ActionDate[0] = '\0';
+    m_ActionIsAutosave = false;
+    if (e == nullptr || g_GameSession == nullptr) {
+        engine_log("LoLoadGame ERROR Save game not found %d", m_Rows.EntryOf(row));
+        return false;
+    }
+    // The entry's own file is what delete and rename act on: the sanitised display name of the
+    // autosave ("__(autosave)__") may well be another save of the player's.
+    if (!saved_game_entry_base_name(*e, m_ActionFile, sizeof m_ActionFile)) {
+        engine_log("LoLoadGame ERROR Save game %d has no usable file name", m_Rows.EntryOf(row));
+        return false;
+    }
+    copy_text(m_ActionName, g_GameSession->SanitiseFileName(e->m_DisplayName));
+    saved_game_entry_date_text(*e, m_ActionDate, sizeof m_ActionDate);
+    m_ActionIsAutosave = saved_game_entry_is_autosave(*e);
+    return true;
+}
+
+void LoLoadGame::AskDelete() {
+    if (g_HudManager == nullptr || m_ActionFile[0] == '\0')
+        return;
+    g_HudManager->ClosePopups();
+    char question[TEXT_BYTES * 2];
+    std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", hud_text("HUD_DELETE"), m_ActionName, m_ActionDate,
+                  hud_text("HUD_ARE_YOU_SURE"));
+    g_HudManager->ShowYesNoDialog(question, DELETE_QUESTION, DELETE_QUESTION_KIND);
+}
+
+void LoLoadGame::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput() || sender == nullptr)
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    HudManager* hud = g_HudManager;
+    GUIObject* back = m_Widgets[BACK_BUTTON];
+    GUIObject* load = m_Widgets[LOAD_BUTTON];
+    const int row = m_Rows.RowOf(sender);
+    if (eventType == GUI_EVENT_PRESS) {
+        GUIObject* list = m_Widgets[LIST];
+        GUIObject* statistics = m_Widgets[STATISTICS_LIST];
+        if ((list != nullptr && (sender == list || sender == content_of(list))) ||
+            (statistics != nullptr && (sender == statistics || sender == content_of(statistics))) ||
+            sender == m_Widgets[PREVIEW_PANEL]) {
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->UnhighlightAll();
+        } else if ((sender == back && back != nullptr) || (sender == load && load != nullptr)) {
+            if (hud != nullptr)
+                hud->PlayClickSound();
+        } else if (row >= 0 && !DialogOpen()) {
+            m_Rows.StartPress(row);
+        }
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    const char* id = sender->GetId();
+    HudFrontend* frontend = HudFrontend::Instance();
+    auto is = [id](const char* prefix, const char* suffix) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%s", prefix, suffix);
+        return id != nullptr && std::strcmp(id, name) == 0;
+    };
+    if (is(LOAD_QUESTION, "DialogYes")) {
+        if (IsInPark() && m_SelectedIndex != -1 && g_GameSession != nullptr &&
+            g_GameSession->CheckScenarioFile(m_SelectedFile, m_SelectedLocation))
+            g_HudGame->ResumeGame(m_SelectedFile, m_SelectedLocation);
+        return;
+    }
+    if (is(LOAD_QUESTION, "DialogNo")) {
+        if (GUIButton* button = LoadButton())
+            button->SetEnabled(true);
+        return;
+    }
+    if (is(DELETE_QUESTION, "DialogYes")) {
+        if (g_GameSession != nullptr && m_ActionFile[0] != '\0')
+            g_GameSession->DeleteSavedPark(m_ActionFile);
+        m_ActionFile[0] = '\0';
+        ClearDetails();
+        RebuildList();
+        return;
+    }
+    if (back != nullptr && sender == back) {
+        if (hud != nullptr)
+            hud->PlayReleaseSoundPanned();
+        if (frontend != nullptr)
+            frontend->OpenMainMenu();
+        CloseNow();
+        return;
+    }
+    if (load != nullptr && sender == load) {
+        if (hud != nullptr)
+            hud->PlayReleaseSound();
+        if (m_SelectedIndex == -1 || m_SelectedFile[0] == '\0')
+            return;
+        if (frontend != nullptr) {
+            // A park of a scenario still locked is not loaded: the press does nothing more.
+            if (g_GameSession != nullptr && g_GameSession->CheckScenarioFile(m_SelectedFile, m_SelectedLocation)) {
+                frontend->RequestLoadGame(m_SelectedFile, m_SelectedLocation);
+                CloseNow();
+            }
+        } else if (IsInPark() && hud != nullptr) {
+            if (GUIButton* button = LoadButton())
+                button->SetEnabled(false);
+            hud->ClosePopups();
+            hud->ShowYesNoDialog(hud_text("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS"), LOAD_QUESTION,
+                                 LOAD_QUESTION_KIND);
+        }
+        return;
+    }
+    switch (delete_rename_popup_answer(sender, POPUP_PREFIX)) {
+    case DELETE_RENAME_RENAME:
+        // The autosave's rename entry is greyed; an answer for it anyway renames nothing.
+        if (hud != nullptr && m_ActionFile[0] != '\0' && !m_ActionIsAutosave)
+            hud->OpenNameKeyboard(RENAME_REQUESTER, m_ActionName);
+        return;
+    case DELETE_RENAME_DELETE: AskDelete(); return;
+    case DELETE_RENAME_DISMISSED: return;
+    case DELETE_RENAME_NONE: break;
+    }
+    if (row >= 0 && !DialogOpen()) {
+        m_Rows.CancelPress();
+        if (hud != nullptr)
+            hud->PlayReleaseSound();
+        m_Rows.Highlight(row);
+        ShowSave(m_Rows.EntryOf(row));
+    }
+}
+
+void LoLoadGame::OnNotify(int kind, const char* name, const char* text) {
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || std::strcmp(name, RENAME_REQUESTER) != 0)
+        return;
+    Rename(text);
+}
+
+void LoLoadGame::Rename(const char* typed) {
+    if (g_GameSession == nullptr || typed == nullptr || m_ActionFile[0] == '\0' || m_ActionIsAutosave)
+        return;
+    // The session answers a shared buffer: the name is the screen's own from here on.
+    copy_text(m_RenameTo, g_GameSession->SanitiseFileName(typed));
+    // Nothing typed, only spaces, or the same name: nothing to do.
+    if (m_RenameTo[std::strspn(m_RenameTo, " ")] == '\0' || std::strcmp(m_RenameTo, m_ActionFile) == 0)
+        return;
+    if (g_GameSession->SavedParkExists(m_RenameTo)) {
+        if (g_HudManager != nullptr) {
+            g_HudManager->ClosePopups();
+            char message[TEXT_BYTES];
+            std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo,
+                          "Filename already exists");
+            g_HudManager->ShowDialog(message);
+        }
+        return;
+    }
+    if (g_GameSession->RenameSavedPark(m_ActionFile, m_RenameTo) == 0)
+        engine_log("LoLoadGame: the rename of \"%s\" to \"%s\" failed", m_ActionFile, m_RenameTo);
+    m_ActionFile[0] = '\0';
+    ClearDetails();
+    RebuildList();
+}

@@ -1,0 +1,903 @@
+#include "hud/screens/info/LoListGuest.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFaceListView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_LIST_GUEST, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_TWO_ARGS, lo_list_guest_create) {
+    return args.m_Form == HUD_OPEN_WITH_TWO_ARGS ? LoListGuest::CreateWithFilter(args.m_A, args.m_B)
+                                                 : LoListGuest::Create();
+}
+
+namespace {
+
+constexpr const char* TAB_NAME = "GuestListTab%d";
+constexpr const char* LIST_ROW_NAME = "GuestListView%d";
+constexpr const char* SUMMARY_ROW_NAME = "GuestListAllView%d";
+constexpr const char* LIST_POPUP = "GuestListGuestsSearchType%llX";
+constexpr const char* SUMMARY_POPUP = "GuestListAllSearchType%llX";
+constexpr int SUMMARY_KINDS = 2;  // actions, thoughts
+constexpr int ID_BYTES = 64;
+
+// The frame's header; the list starts 50 below the window's top, the count text under it.
+constexpr float HEADER_HEIGHT = 39.0f;
+constexpr float LIST_TOP = 50.0f;
+constexpr float COUNT_ROOM = 16.0f;
+constexpr float SUMMARY_FOOT = 4.0f;
+constexpr float END_MARGIN = 16.0f;
+constexpr float NAME_SHARE = 0.3f;
+constexpr float GROUP_NAME_SHARE = 0.85f;
+constexpr float CHAR_SIZE = 0.6f;
+constexpr float COUNT_CHAR_SIZE = 0.65f;
+constexpr int ARROW_REGION = 84;
+constexpr float LIST_ARROW_SIZE = 12.0f;
+constexpr float SUMMARY_ARROW_SIZE = 16.0f;
+constexpr float INFO_BUTTON_WIDTH = 80.0f;
+constexpr float INFO_BUTTON_HEIGHT = 20.0f;
+
+constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float COUNT_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float SELECTED_ROW[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
+constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+
+int clamp_count(int32_t count, int most) { return count < 0 ? 0 : (count > most ? most : int(count)); }
+
+// A face the sheet has, else the unknown face.
+int face_region(int face) {
+    return face >= 0 && face < LoListGuest::FACE_COUNT ? LoListGuest::FACE_REGION + face
+                                                       : LoListGuest::UNKNOWN_FACE_REGION;
+}
+
+GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
+                   const float colour[4], int justify) {
+    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (text == nullptr)
+        return nullptr;
+    text->SetParent(parent);
+    text->SetHorzAnchor(horz);
+    text->SetVertAnchor(vert);
+    text->SetPositionXY(x, y);
+    text->SetCharSize(size, size);
+    text->SetColorV(colour);
+    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    text->SetHorzJustify(justify);
+    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    return text;
+}
+
+// A row text shortened to its room; the record's text is copied first (its own bytes may lack
+// an end).
+void set_fitted(GUIText* text, const char* source, size_t sourceBytes, float width) {
+    if (text == nullptr)
+        return;
+    char shown[GUEST_LIST_TEXT_BYTES * 2] = {};
+    const size_t n = sourceBytes < sizeof shown - 1 ? sourceBytes : sizeof shown - 1;
+    std::memcpy(shown, source, n);
+    shown[n] = '\0';
+    text->SetText(shown);
+    fit_text_to_width(shown, sizeof shown, text, width, CHAR_SIZE, CHAR_SIZE);
+}
+
+GUIView* make_image(int layer, GUIObject* parent, int region, float x, float size) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    view->SetParent(parent);
+    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    view->SetVertAnchor(GUI_ANCHOR_CENTER);
+    view->SetSize(size, size);
+    view->SetPositionXY(x, 0.0f);
+    view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
+    view->SetCanCollide(false);
+    return view;
+}
+
+bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
+
+HudLayout* open_guest_window(void* context) {
+    return HudGame::OpenGuestInfoForObject(*static_cast<const Locator*>(context));
+}
+
+}  // namespace
+
+HudLayout* LoListGuest::Create() { return new LoListGuest(false, GUEST_FILTER_NONE, 0); }
+
+HudLayout* LoListGuest::CreateWithFilter(int filterType, int filterValue) {
+    return new LoListGuest(true, filterType, filterValue);
+}
+
+LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    SetCategory(HUD_CATEGORY_INFO);
+    const uint8_t type = filtered ? uint8_t(filterType) : uint8_t(GUEST_FILTER_NONE);
+    const uint8_t value = filtered ? uint8_t(filterValue) : 0;
+    if (g_GameSession != nullptr) {
+        m_Model = g_GameSession->OpenGuestList();
+        g_GameSession->SetGuestListGroupMode(type == GUEST_FILTER_THINKING_OF_RIDE ? 1 : 0);
+        m_Model = g_GameSession->SetGuestListRideFilter(type, value);
+    }
+    BuildFrame(filtered ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_AT_POINTER);
+    BuildTab();
+    UpdateTabButtons();
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        g_HudTemplates->ClampDragLayoutX(m_Frame);
+        PlaceAtFreeSpot();
+        g_HudTemplates->ClampDragLayoutY(m_Frame);
+    }
+}
+
+LoListGuest::~LoListGuest() {
+    if (g_GameSession != nullptr)
+        g_GameSession->CloseGuestList();
+    m_Model = nullptr;
+    ReleaseWidgets();
+}
+
+// ---- Frame ----------------------------------------------------------------------------------------
+
+void LoListGuest::BuildFrame(int placement) {
+    m_Layer = AcquireInfoLayer();
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, BASE_WIDTH, BASE_HEIGHT) ==
+        nullptr)
+        return;
+    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
+                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
+                                     m_Frame.m_Strip,  m_Frame.m_Body};
+    for (int i = 0; i < FRAME_SLOTS; ++i)
+        m_Widgets[i] = frame[i];
+    if (m_Frame.m_Title != nullptr)
+        m_Frame.m_Title->SetAutoScale(false, 0.0f);
+    // The tab buttons draw the model's own picture records, which live as long as the game.
+    t.UseRoundButtonStyle();
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_Model != nullptr ? m_Model->m_TabImages : nullptr,
+                 sizeof(ObjectPreviewRecord), 0u);
+    for (int i = 0; i < TAB_COUNT; ++i)
+        m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
+}
+
+void LoListGuest::ShowTitle(const char* text) {
+    if (m_Frame.m_Title == nullptr)
+        return;
+    char shown[TITLE_BYTES];
+    utf8_copy_bounded(shown, sizeof shown, text != nullptr ? text : "");
+    m_Frame.m_Title->SetText(shown);
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
+}
+
+void LoListGuest::SetWindowHeight(float height) {
+    m_Height = height;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+}
+
+GUIMultiView* LoListGuest::GetList() const { return GUIMultiView::FromObject(m_Widgets[SLOT_LIST]); }
+
+GUIContentView* LoListGuest::GetContent() const {
+    GUIMultiView* list = m_Widgets[SLOT_LIST] != nullptr ? GetList() : nullptr;
+    return list != nullptr ? list->GetContentView() : nullptr;
+}
+
+// ---- Tabs -------------------------------------------------------------------------------------------
+
+void LoListGuest::BuildTab() {
+    m_PopupOpener = -1;
+    m_Busy = false;
+    m_Selected = -1;
+    m_SelectedItem = -1;
+    switch (m_CurrentTab) {
+    case TAB_LIST: BuildListTab(); break;
+    case TAB_SUMMARY: BuildSummaryTab(); break;
+    default: engine_log("LoListGuest Error : Unknown tab"); break;
+    }
+}
+
+void LoListGuest::ClearTab() {
+    ReleaseRows();
+    for (int slot = SLOT_INFO_TYPE; slot < WIDGET_SLOTS; ++slot) {
+        lo_box_destroy(m_Widgets[slot]);
+        m_Widgets[slot] = nullptr;
+    }
+}
+
+void LoListGuest::BuildListTab() {
+    if (g_GameSession != nullptr)
+        m_Model = g_GameSession->SetGuestListViewMode(0);
+    m_RowHeight = LIST_ROW_HEIGHT;
+    m_ScrollRow = 0;
+    m_PoolSize = LIST_POOL;
+    m_LastCount = 0;
+    if (m_Width != BASE_WIDTH && g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutWidth(m_Frame, BASE_WIDTH);
+    m_Width = BASE_WIDTH;
+    SetWindowHeight(LIST_HEIGHT);
+
+    char title[TITLE_BYTES];
+    if (m_Model == nullptr || m_Model->m_FilterTitle[0] == '\0') {
+        utf8_copy_bounded(title, sizeof title, hud_text("HUD_GUEST_ALL_GUESTS"));
+    } else {
+        char filter[GUEST_LIST_TITLE_BYTES + 1] = {};
+        std::memcpy(filter, m_Model->m_FilterTitle, GUEST_LIST_TITLE_BYTES);
+        std::snprintf(title, sizeof title, " %s%s", m_Prefix, filter);
+    }
+    ShowTitle(title);
+    BuildInfoTypeButton();
+    BuildListView(LIST_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - COUNT_ROOM, LIST_ARROW_SIZE, nullptr, nullptr);
+    FillRows();
+
+    if (m_Frame.m_Body != nullptr) {
+        GUIText* count = make_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 4.0f, 7.5f,
+                                   COUNT_CHAR_SIZE, COUNT_INK, GUIText::JUSTIFY_LEFT);
+        if (count != nullptr)
+            count->SetMaxWidth(true, m_Width - 8.0f);
+        m_Widgets[SLOT_COUNT] = count;
+    }
+    ShowCount();
+}
+
+void LoListGuest::BuildSummaryTab() {
+    if (g_GameSession != nullptr)
+        m_Model = g_GameSession->SetGuestListViewMode(1);
+    m_RowHeight = SUMMARY_ROW_HEIGHT;
+    m_ScrollRow = 0;
+    m_PoolSize = SUMMARY_POOL;
+    m_LastCount = 0;
+    if (m_Width != BASE_WIDTH && g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutWidth(m_Frame, BASE_WIDTH);
+    m_Width = BASE_WIDTH;
+    SetWindowHeight(SUMMARY_HEIGHT);
+    ShowTitle(hud_text("HUD_GUEST_ALL_GUESTS_SUMMARIZED"));
+    BuildInfoTypeButton();
+    BuildListView(SUMMARY_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - SUMMARY_FOOT, SUMMARY_ARROW_SIZE, "GuestAllMultiView",
+                  "GuestAllContentView");
+    FillRows();
+}
+
+void LoListGuest::BuildInfoTypeButton() {
+    if (g_HudTemplates == nullptr || m_Frame.m_Main == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetListButtonSize(INFO_BUTTON_WIDTH, INFO_BUTTON_HEIGHT);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
+    GUIButtonBar* button = t.MakeListButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "",
+                                            "GuestListInfoType", true, -INFO_BUTTON_WIDTH / 2.0f - 24.0f, -30.0f);
+    if (button == nullptr) {
+        lo_box_destroy(object);
+        return;
+    }
+    button->SetCheckParentCollision(false);
+    m_Widgets[SLOT_INFO_TYPE] = button;
+    LabelInfoTypeButton();
+}
+
+void LoListGuest::LabelInfoTypeButton() {
+    if (m_Widgets[SLOT_INFO_TYPE] == nullptr || g_HudTemplates == nullptr)
+        return;
+    const bool thoughts = m_Model != nullptr && m_Model->m_SummaryKind != 0;
+    g_HudTemplates->SetListButtonLabel(m_Widgets[SLOT_INFO_TYPE],
+                                       hud_text(thoughts ? "HUD_GUEST_THOUGHTS" : "HUD_GUEST_ACTIONS"));
+}
+
+void LoListGuest::BuildListView(float height, float arrowSize, const char* name, const char* contentName) {
+    if (m_Frame.m_Body == nullptr)
+        return;
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
+    if (list == nullptr)
+        return;
+    m_Widgets[SLOT_LIST] = list;
+    list->SetParent(m_Frame.m_Body);
+    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    list->SetVertAnchor(GUI_ANCHOR_TOP);
+    list->SetSize(m_Width - 4.0f, height);
+    list->SetPositionXY(0.0f, -(LIST_TOP - HEADER_HEIGHT) - height / 2.0f);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    if (name != nullptr)
+        list->SetId(name);
+    if (GUIContentView* content = list->GetContentView()) {
+        content->SetColorV(NO_COLOUR);
+        if (contentName != nullptr)
+            content->SetId(contentName);
+    }
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, m_RowHeight);
+}
+
+void LoListGuest::ShowCount() {
+    GUIText* text = GUIText::FromObject(m_Widgets[SLOT_COUNT]);
+    if (text == nullptr)
+        return;
+    const int count = m_Model != nullptr ? clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX) : 0;
+    char digits[16], grouped[32], shown[96];
+    std::snprintf(digits, sizeof digits, "%d", count);
+    group_thousands(digits, grouped, sizeof grouped);
+    std::snprintf(shown, sizeof shown, "%s %s", grouped, hud_text(count == 1 ? "HUD_GUEST_GUEST" : "HUD_GUEST_GUESTS"));
+    text->SetText(shown);
+}
+
+void LoListGuest::ShowFilteredList() {
+    m_CurrentTab = TAB_LIST;
+    UpdateTabButtons();
+    ClearTab();
+    BuildTab();
+}
+
+void LoListGuest::SelectTab(int filter) {
+    if (IsFinished())
+        return;
+    const uint8_t type = uint8_t(filter & 0xFF);
+    const uint8_t value = uint8_t((filter >> 8) & 0xFF);
+    m_Prefix[0] = '\0';
+    if (g_GameSession != nullptr) {
+        g_GameSession->SetGuestListGroupMode(type == GUEST_FILTER_THINKING_OF_RIDE ? 1 : 0);
+        m_Model = g_GameSession->SetGuestListRideFilter(type, value);
+    }
+    ShowFilteredList();
+}
+
+void LoListGuest::CancelModes(int thought) {
+    if (IsFinished())
+        return;
+    std::snprintf(m_Prefix, sizeof m_Prefix, "%s ", hud_text("HUD_GUEST_THINKING"));
+    if (g_GameSession != nullptr) {
+        g_GameSession->SetGuestListGroupMode(1);
+        m_Model = g_GameSession->SetGuestListThoughtFilter(thought);
+    }
+    ShowFilteredList();
+}
+
+void LoListGuest::SwitchTab(int tab) {
+    m_CurrentTab = tab;
+    if (tab == TAB_LIST) {
+        m_Prefix[0] = '\0';
+        if (g_GameSession != nullptr)
+            m_Model = g_GameSession->SetGuestListRideFilter(GUEST_FILTER_NONE, 0);
+    }
+    UpdateTabButtons();
+    ClearTab();
+    BuildTab();
+}
+
+// ---- Rows -------------------------------------------------------------------------------------------
+
+int LoListGuest::ScrollRowOfContent() const {
+    GUIContentView* content = GetContent();
+    if (content == nullptr || m_RowHeight <= 0.0f)
+        return 0;
+    MthVector2 at{0.0f, 0.0f};
+    content->GetPosition(&at);
+    const float row = at.y / m_RowHeight;
+    return row > 0.0f ? int(row) : 0;
+}
+
+bool LoListGuest::ContentIsBusy() const {
+    GUIContentView* content = GetContent();
+    return content != nullptr && (content->IsMoving() || content->IsTouchHeld());
+}
+
+int LoListGuest::PageStart(int total, int n, bool* pulled) const {
+    *pulled = false;
+    int first = m_ScrollRow < 3 ? 0 : m_ScrollRow - 2;
+    if (first + n > total) {
+        first = total - n;
+        *pulled = true;
+    }
+    return first > 0 ? first : 0;
+}
+
+void LoListGuest::ReleaseRowChildren(Row& row) {
+    for (GUIObject* child : {static_cast<GUIObject*>(row.m_Desc), static_cast<GUIObject*>(row.m_Tracking),
+                             static_cast<GUIObject*>(row.m_Face), static_cast<GUIObject*>(row.m_Faces),
+                             static_cast<GUIObject*>(row.m_Value)})
+        lo_box_destroy(child);
+    GUIView* view = row.m_View;
+    row = Row{};
+    row.m_View = view;
+}
+
+void LoListGuest::ReleaseRows() {
+    // Each row takes its children with it.
+    for (Row& row : m_Pool) {
+        lo_box_destroy(row.m_View);
+        row = Row{};
+    }
+    m_RowCount = 0;
+    m_Selected = -1;
+}
+
+LoListGuest::Row* LoListGuest::PrepareRow(int index, int position, const char* nameFormat) {
+    GUIContentView* content = GetContent();
+    if (index < 0 || index >= POOL_MAX || content == nullptr)
+        return nullptr;
+    Row& row = m_Pool[index];
+    if (row.m_View == nullptr) {
+        row.m_View = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        if (row.m_View == nullptr)
+            return nullptr;
+        row.m_View->SetParent(content);
+        row.m_View->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
+        row.m_View->SetCanCollide(true);
+    }
+    char name[ID_BYTES];
+    std::snprintf(name, sizeof name, nameFormat, index);
+    row.m_View->SetId(name);
+    row.m_View->SetSize(m_Width - 8.0f, m_RowHeight);
+    row.m_View->SetPositionXY(0.0f, -float(position) * m_RowHeight - m_RowHeight / 2.0f);
+    row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
+    row.m_Position = position;
+    return &row;
+}
+
+void LoListGuest::FillRows() {
+    for (Row& row : m_Pool)
+        if (row.m_View != nullptr)
+            ReleaseRowChildren(row);
+    if (g_GameSession == nullptr || GetContent() == nullptr) {
+        m_RowCount = 0;
+        return;
+    }
+    m_Model = g_GameSession->GetGuestListData();
+    if (m_Model == nullptr)
+        return;
+    if (m_CurrentTab == TAB_LIST)
+        FillListRows();
+    else if (m_CurrentTab == TAB_SUMMARY)
+        FillSummaryRows();
+    // Pooled views past the page go.
+    for (int i = m_RowCount; i < POOL_MAX; ++i) {
+        lo_box_destroy(m_Pool[i].m_View);
+        m_Pool[i] = Row{};
+    }
+    if (m_Selected >= m_RowCount)
+        m_Selected = -1;
+    m_Model = g_GameSession->ClearGuestListChanges();
+    if (m_SnapRequested && m_RowCount > 0)
+        SnapToLastRow();
+    m_SnapRequested = false;
+}
+
+void LoListGuest::FillListRows() {
+    const int total = clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX);
+    if (total == m_LastCount)
+        m_SnapRequested = false;
+    m_LastCount = total;
+    if (GUIMultiView* list = GetList())
+        list->SetContentSize(m_Width - 4.0f, m_RowHeight * float(total));
+    const int n = m_PoolSize < total ? m_PoolSize : total;
+    bool pulled = false;
+    const int first = PageStart(total, n, &pulled);
+    m_Model = g_GameSession->FillGuestListRows(first, n);
+    const int filled = clamp_count(m_Model->m_RowCount, GUEST_LIST_ROWS);
+    const int rows = filled < n ? filled : n;
+
+    const float w = m_Width - 8.0f;
+    const float h = m_RowHeight;
+    const float split = w * NAME_SHARE;
+    m_RowCount = 0;
+    for (int i = 0; i < rows; ++i) {
+        Row* row = PrepareRow(i, first + i, LIST_ROW_NAME);
+        if (row == nullptr)
+            break;
+        m_RowCount = i + 1;
+        const GuestListRow& entry = m_Model->m_Rows[i];
+        row->m_Item = entry.m_Sprite;
+        GUIView* view = row->m_View;
+        const bool tracked = entry.m_Tracked != 0;
+        // The name keeps clear of the face (and the tracking mark) at the end of its share.
+        const float nameRoom = split - h * (tracked ? 2.0f : 1.0f) - 2.0f;
+        row->m_Desc = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, 0.0f, CHAR_SIZE, NAME_INK,
+                                GUIText::JUSTIFY_LEFT);
+        if (row->m_Desc != nullptr) {
+            row->m_Desc->SetId("ListDesc");
+            set_fitted(row->m_Desc, entry.m_Name, sizeof entry.m_Name, nameRoom);
+        }
+        if (tracked) {
+            row->m_Tracking = make_image(m_Layer, view, TRACKING_REGION, split - h * 1.5f, h);
+            if (row->m_Tracking != nullptr)
+                row->m_Tracking->SetId("ListTracking");
+        }
+        row->m_Face = make_image(m_Layer, view, face_region(entry.m_Face), split - h / 2.0f, h);
+        if (row->m_Face != nullptr)
+            row->m_Face->SetId("ListFace");
+        row->m_Value = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, split + 2.0f, 0.0f, CHAR_SIZE,
+                                 VALUE_INK, GUIText::JUSTIFY_LEFT);
+        if (row->m_Value != nullptr) {
+            row->m_Value->SetId("ListVal");
+            set_fitted(row->m_Value, entry.m_Text, sizeof entry.m_Text, w - split - 4.0f);
+        }
+    }
+}
+
+void LoListGuest::FillSummaryRows() {
+    const int total = clamp_count(m_Model->m_GroupCount, GUEST_LIST_GROUPS);
+    const bool shrank = total < m_LastCount;
+    m_LastCount = total;
+    if (GUIMultiView* list = GetList())
+        list->SetContentSize(m_Width - 4.0f, m_RowHeight * float(total));
+    const int n = m_PoolSize < total ? m_PoolSize : total;
+    bool pulled = false;
+    const int first = PageStart(total, n, &pulled);
+    if (!shrank)
+        m_SnapRequested = false;
+    else if (pulled)
+        m_SnapRequested = true;
+
+    const float w = m_Width - 8.0f;
+    const float h = m_RowHeight;
+    m_RowCount = 0;
+    for (int i = 0; i < n; ++i) {
+        const int position = first + i;
+        Row* row = PrepareRow(i, position, SUMMARY_ROW_NAME);
+        if (row == nullptr)
+            break;
+        m_RowCount = i + 1;
+        row->m_Item = position;
+        // The order names groups the model made; anything else shows an empty row.
+        const int group = m_Model->m_GroupOrder[position];
+        if (group >= total)
+            continue;
+        const GuestListGroup& entry = m_Model->m_Groups[group];
+        GUIView* view = row->m_View;
+        row->m_Desc = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, h / 4.0f, CHAR_SIZE, NAME_INK,
+                                GUIText::JUSTIFY_LEFT);
+        if (row->m_Desc != nullptr) {
+            row->m_Desc->SetId("ListDesc");
+            set_fitted(row->m_Desc, entry.m_Name, sizeof entry.m_Name, w * GROUP_NAME_SHARE - 4.0f);
+        }
+        GUIObject* spawned = lo_box_spawn(GUITYPE_FACE_LIST_VIEW, m_Layer);
+        if (spawned != nullptr && spawned->GetTypeId() != GUITYPE_FACE_LIST_VIEW) {
+            lo_box_destroy(spawned);
+            spawned = nullptr;
+        }
+        row->m_Faces = static_cast<GUIFaceListView*>(spawned);
+        if (GUIFaceListView* faces = row->m_Faces) {
+            faces->SetParent(view);
+            faces->SetHorzAnchor(GUI_ANCHOR_LEFT);
+            faces->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+            faces->SetSize(h / 2.0f, h / 2.0f);
+            faces->SetPositionXY(2.0f + h / 4.0f, h / 4.0f);
+            faces->SetColorV(NO_COLOUR);
+            faces->SetCanCollide(false);
+            faces->SetId("ListFaces");
+            const int stored = clamp_count(entry.m_FacesStored, GUEST_LIST_GROUP_FACES);
+            const int shown = stored < SHOWN_FACES ? stored : SHOWN_FACES;
+            faces->SetFaceCount(shown);
+            for (int k = 0; k < shown; ++k)
+                faces->SetFace(k, face_region(entry.m_Faces[k]));
+        }
+        char count[24];
+        std::snprintf(count, sizeof count, "(%d)", int(entry.m_GuestCount));
+        row->m_Value = make_text(m_Layer, view, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -2.0f, 0.0f, CHAR_SIZE, VALUE_INK,
+                                 GUIText::JUSTIFY_RIGHT);
+        if (row->m_Value != nullptr) {
+            row->m_Value->SetId("ListVal");
+            row->m_Value->SetText(count);
+            row->m_Value->SetMaxWidth(true, w * (1.0f - GROUP_NAME_SHARE));
+        }
+    }
+}
+
+void LoListGuest::SnapToLastRow() {
+    GUIContentView* content = GetContent();
+    if (content != nullptr && m_RowCount > 0 && m_Pool[m_RowCount - 1].m_View != nullptr)
+        content->SnapToChild(m_Pool[m_RowCount - 1].m_View, false);
+}
+
+// ---- Selection ----------------------------------------------------------------------------------------
+
+void LoListGuest::ApplyRowLook(const Row& row, bool selected) const {
+    if (row.m_View == nullptr)
+        return;
+    row.m_View->SetColorV(selected ? SELECTED_ROW : (row.m_Position % 2 == 0 ? ROW_EVEN : ROW_ODD));
+    if (row.m_Desc != nullptr)
+        row.m_Desc->SetColorV(selected ? SELECTED_INK : NAME_INK);
+    if (row.m_Value != nullptr)
+        row.m_Value->SetColorV(selected ? SELECTED_INK : VALUE_INK);
+}
+
+void LoListGuest::Select(int index) {
+    if (index < 0 || index >= m_RowCount)
+        return;
+    m_Selected = index;
+    m_SelectedItem = m_Pool[index].m_Item;
+    for (int i = 0; i < m_RowCount; ++i)
+        ApplyRowLook(m_Pool[i], i == index);
+}
+
+void LoListGuest::ClearSelection() {
+    m_Selected = -1;
+    m_SelectedItem = -1;
+    for (int i = 0; i < m_RowCount; ++i)
+        ApplyRowLook(m_Pool[i], false);
+}
+
+void LoListGuest::RefindSelection() {
+    if (m_SelectedItem < 0)
+        return;
+    for (int i = 0; i < m_RowCount; ++i)
+        if (m_Pool[i].m_Item == m_SelectedItem) {
+            Select(i);
+            return;
+        }
+    ClearSelection();
+}
+
+int LoListGuest::RowOfView(const GUIObject* object) const {
+    if (object == nullptr)
+        return -1;
+    for (int i = 0; i < m_RowCount; ++i)
+        if (m_Pool[i].m_View != nullptr && static_cast<const GUIObject*>(m_Pool[i].m_View) == object)
+            return i;
+    return -1;
+}
+
+// ---- Per frame and refresh ------------------------------------------------------------------------------
+
+bool LoListGuest::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (IsFinished())
+        return finished;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIContentView* content = GetContent();
+    if (engine != nullptr && content != nullptr && m_Frame.m_Root != nullptr) {
+        // The window changes layers as it is raised; the list's content goes with it.
+        const int layer = engine->GetGUIObjectLayer(m_Frame.m_Root);
+        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
+            engine->MoveGUIObjectToLayer(content, layer);
+    }
+    if (m_PopupOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
+        g_HudManager->ButtonSetOn(m_Widgets[m_PopupOpener]);
+    if (g_GameSession == nullptr || (m_CurrentTab != TAB_LIST && m_CurrentTab != TAB_SUMMARY))
+        return finished;
+    if (!m_Busy && !ContentIsBusy()) {
+        m_Model = g_GameSession->GetGuestListData();
+        const bool changed =
+            m_Model != nullptr && (m_Model->m_ListChanged != 0 ||
+                                   (m_CurrentTab == TAB_LIST ? m_Model->m_RowsChanged : m_Model->m_GroupsChanged) != 0);
+        if (changed) {
+            Refresh();
+            m_Model = g_GameSession->ClearGuestListChanges();
+        }
+    }
+    const int scroll = ScrollRowOfContent();
+    if (scroll != m_ScrollRow) {
+        m_ScrollRow = scroll;
+        if (m_CurrentTab == TAB_SUMMARY)
+            ClearSelection();
+        FillRows();
+        RefindSelection();
+    }
+    return finished;
+}
+
+void LoListGuest::Refresh() {
+    if (IsFinished() || m_Busy || g_GameSession == nullptr)
+        return;
+    GUIContentView* content = GetContent();
+    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, true))
+        m_SnapRequested = true;
+    m_Model = g_GameSession->GetGuestListData();
+    LabelInfoTypeButton();
+    if (m_CurrentTab == TAB_LIST)
+        ShowCount();
+    if (m_CurrentTab == TAB_LIST || m_CurrentTab == TAB_SUMMARY) {
+        FillRows();
+        RefindSelection();
+    }
+}
+
+// ---- Events -----------------------------------------------------------------------------------------
+
+void LoListGuest::OnTouchEnded(int, const MthVector2&) { m_PopupOpener = -1; }
+
+void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    if (OnPopupAnswer(sender, eventType))
+        return;
+    if (m_Widgets[SLOT_INFO_TYPE] != nullptr && sender == m_Widgets[SLOT_INFO_TYPE]) {
+        OnInfoTypeEvent(eventType);
+        return;
+    }
+    const int row = RowOfView(sender);
+    if (row >= 0) {
+        switch (eventType) {
+        case GUI_EVENT_TOUCH_ENTER: m_Busy = true; break;
+        case GUI_EVENT_TOUCH_LEAVE:
+        case GUI_EVENT_RELEASE_OUTSIDE: m_Busy = false; break;
+        case GUI_EVENT_PRESS: OnRowPress(row); break;
+        case GUI_EVENT_RELEASE: OnRowRelease(row); break;
+        default: break;
+        }
+        return;
+    }
+    int tab = -1;
+    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, nullptr, nullptr, sender, eventType, &tab)) {
+    case InfoFrameAction::Close: CloseNow(); return;
+    case InfoFrameAction::SwitchTab: SwitchTab(tab); return;
+    case InfoFrameAction::CurrentTabTapped:
+        // The current tab again: the list tab drops its filter.
+        g_HudManager->PlayReleaseSoundPanned();
+        SwitchTab(m_CurrentTab);
+        return;
+    case InfoFrameAction::Rename:
+    case InfoFrameAction::None: return;
+    }
+}
+
+void LoListGuest::OnRowPress(int index) {
+    Select(index);
+    m_Busy = true;
+    BringToFront();
+}
+
+void LoListGuest::OnRowRelease(int index) {
+    // A release ends the hold that the press began.
+    m_Busy = false;
+    g_HudManager->PlayReleaseSoundPanned();
+    Select(index);
+    const int item = m_Pool[index].m_Item;
+    if (m_CurrentTab == TAB_LIST)
+        OpenGuestWindow(item);
+    else if (m_CurrentTab == TAB_SUMMARY)
+        OpenGroup(item);
+}
+
+void LoListGuest::OpenGuestWindow(int sprite) {
+    if (g_GameSession == nullptr || sprite < 0 || sprite >= GUEST_LIST_LISTED_MAX)
+        return;
+    const PickResult& pick = g_GameSession->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(sprite));
+    if (pick.m_HitType < 0) {
+        engine_log("LoListGuest: guest %d is no longer there", sprite);
+        return;
+    }
+    // The session's pick record is refilled by later calls: the opener gets a copy.
+    Locator locator = pick.m_Locator;
+    info_raise_or_open(info_locator_subject(locator), open_guest_window, &locator);
+}
+
+void LoListGuest::OpenGroup(int position) {
+    if (g_GameSession == nullptr || m_Model == nullptr)
+        return;
+    const bool thoughts = m_Model->m_SummaryKind != 0;
+    std::snprintf(m_Prefix, sizeof m_Prefix, "%s ", hud_text(thoughts ? "HUD_GUEST_THINKING" : "HUD_GUEST_GUESTS_C"));
+    m_Model = g_GameSession->FilterGuestListByGroup(position);
+    ShowFilteredList();
+    if (GUIButtonBasaltDraw* list = m_Tabs.m_Buttons[TAB_LIST])
+        list->SetEnabled(true);
+}
+
+// ---- Summary-kind pop-up ----------------------------------------------------------------------------
+
+const char* LoListGuest::PopupPrefix() {
+    info_subject_name(m_PopupName, sizeof m_PopupName, m_CurrentTab == TAB_SUMMARY ? SUMMARY_POPUP : LIST_POPUP,
+                      GetSubject());
+    return m_PopupName;
+}
+
+void LoListGuest::OpenSummaryKindPopup(bool dragSelect) {
+    GUIObject* button = m_Widgets[SLOT_INFO_TYPE];
+    if (g_HudLayoutManager == nullptr || button == nullptr)
+        return;
+    g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_TEXT_SELECTOR);
+    m_PopupAnswered = false;
+    HudLayout* selector = g_HudLayoutManager->OpenLayoutWithString(LAYOUT_TEXT_SELECTOR, PopupPrefix(), false);
+    if (selector == nullptr)
+        return;
+    selector->SetWidthFrom(button);
+    selector->SetDragSelect(dragSelect);
+    const int kind = m_Model != nullptr ? m_Model->m_SummaryKind : 0;
+    selector->AddEntry(hud_text("HUD_GUEST_ACTIONS"), true, kind);
+    selector->AddEntry(hud_text("HUD_GUEST_THOUGHTS"), true, kind);
+    selector->AttachTo(button, 2, 0.0f);
+}
+
+void LoListGuest::OnInfoTypeEvent(int eventType) {
+    GUIObject* button = m_Widgets[SLOT_INFO_TYPE];
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+        if (pointer_mode()) {
+            m_PopupOpener = SLOT_INFO_TYPE;
+            OpenSummaryKindPopup(true);
+        }
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    g_HudManager->PlayReleaseSoundPanned();
+    if (!pointer_mode()) {
+        OpenSummaryKindPopup(false);
+        return;
+    }
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->EndTextSelectorDrag();
+    // The release came after the pop-up's answer and lit the button again.
+    if (m_PopupAnswered)
+        g_HudManager->ButtonSetOff(button);
+}
+
+bool LoListGuest::OnPopupAnswer(GUIObject* sender, int eventType) {
+    if (eventType != GUI_EVENT_RELEASE)
+        return false;
+    // The selector answers for rows it does not have: only the two kinds are taken.
+    const int n = info_list_answer(sender, PopupPrefix(), SUMMARY_KINDS, "LoListGuest: summary kind");
+    if (n == -1)
+        return false;
+    m_PopupAnswered = true;
+    m_PopupOpener = -1;
+    if (n >= 0) {
+        if (g_GameSession != nullptr)
+            m_Model = g_GameSession->SetGuestListGroupMode(n);
+        ClearSelection();
+        LabelInfoTypeButton();
+        FillRows();
+    }
+    g_HudManager->ButtonSetOff(m_Widgets[SLOT_INFO_TYPE]);
+    return true;
+}
+
+// ---- Hit tests and views ----------------------------------------------------------------------------
+
+void LoListGuest::ReleaseWidgets() {
+    ReleaseRows();
+    // The tab's widgets and the frame's hang from the shadow and the root.
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    m_Frame = DragLayoutParts{};
+    m_Tabs.Forget();
+}
+
+bool LoListGuest::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
+
+GUIObject* LoListGuest::GetRoot() { return m_Frame.m_Root; }
+
+GUIObject* LoListGuest::GetHighlightTarget() { return m_Frame.m_Main; }
+
+GUIObject* LoListGuest::GetDragView() { return GetContent(); }
+
+bool LoListGuest::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
+
+void LoListGuest::OnScreenResized() {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+}

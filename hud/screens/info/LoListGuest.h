@@ -1,0 +1,192 @@
+#pragma once
+// The guest list window (layout type 43): a movable information window over the game's guest
+// list model. Tab 0 lists guests (all in the park, or those of a filter) one per row, tab 1
+// summarises them as groups of equal actions or thoughts. A guest row opens that guest's window,
+// a group row lists the guests of that group on tab 0. Only a page of the list is ever built:
+// a pool of row views follows the scroll position, and the model formats just those rows.
+//
+// The window reads the model only through the session's guest-list calls, each of which hands
+// back the model; every index read from it is bounded before use.
+//
+// Widgets: slots 0 to 9 the frame, 10 and 11 the tab buttons, 12 the info-type button, 13 the
+// list, 14 the count text; the pooled rows beside them.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "game/core/list_models.h"
+#include "hud/HudLayout.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIContentView;
+class GUIFaceListView;
+class GUIMultiView;
+class GUIObject;
+class GUIText;
+class GUIView;
+
+class LoListGuest : public HudLayout {
+public:
+    static constexpr int WIDGET_SLOTS = 20;
+    static constexpr int FRAME_SLOTS = 10;
+    static constexpr int SLOT_TAB = 10;  // two
+    static constexpr int SLOT_INFO_TYPE = 12;
+    static constexpr int SLOT_LIST = 13;
+    static constexpr int SLOT_COUNT = 14;
+    static constexpr int TAB_COUNT = 2;
+    static constexpr int TAB_LIST = 0;
+    static constexpr int TAB_SUMMARY = 1;
+    static constexpr int POOL_MAX = 64;
+    static constexpr int LIST_POOL = 12;
+    static constexpr int SUMMARY_POOL = 8;
+    static constexpr float LIST_ROW_HEIGHT = 12.0f;
+    static constexpr float SUMMARY_ROW_HEIGHT = 24.0f;
+    static constexpr float BASE_WIDTH = 240.0f;
+    static constexpr float BASE_HEIGHT = 162.0f;
+    static constexpr float LIST_HEIGHT = 113.0f;
+    static constexpr float SUMMARY_HEIGHT = 100.0f;
+    // The summary draws at most this many of a group's stored faces.
+    static constexpr int SHOWN_FACES = 39;
+    // Faces the sheet has (0 to 12); any other is drawn as the unknown face.
+    static constexpr int FACE_COUNT = 13;
+    static constexpr int FACE_REGION = 150;
+    static constexpr int UNKNOWN_FACE_REGION = 71;
+    static constexpr int TRACKING_REGION = 74;
+    static constexpr int PREFIX_BYTES = 128;
+    static constexpr int TITLE_BYTES = 2 * GUEST_LIST_TITLE_BYTES + 8;
+
+    // A pooled row: its view, the children it shows, and what it stands for (a guest's sprite
+    // index on tab 0, a group-order position on tab 1) at which list position.
+    struct Row {
+        GUIView* m_View = nullptr;
+        GUIText* m_Desc = nullptr;
+        GUIView* m_Tracking = nullptr;
+        GUIView* m_Face = nullptr;
+        GUIFaceListView* m_Faces = nullptr;
+        GUIText* m_Value = nullptr;
+        int m_Item = -1;
+        int m_Position = -1;
+    };
+
+    // No filter, or a ride filter (types 3, 4 and 5 with a ride index; both read as bytes).
+    LoListGuest(bool filtered, int filterType, int filterValue);
+    // The model is closed (every guest's map highlight goes), then the widgets.
+    ~LoListGuest() override;
+
+    static HudLayout* Create();
+    static HudLayout* CreateWithFilter(int filterType, int filterValue);
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    bool Update(float dt) override;
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    GUIObject* GetHighlightTarget() override;
+    GUIObject* GetDragView() override;
+    bool OwnsWidget(GUIObject* object) override;
+    // Re-filters an open list: the filter type in the low byte of `filter`, the ride in the
+    // next, as the ride window's customer buttons pass them. Lands on tab 0.
+    void SelectTab(int filter) override;
+    // Lists the guests whose newest thought is of type `thought`, on tab 0.
+    void CancelModes(int thought) override;
+    int GetCurrentTab() override { return m_CurrentTab; }
+    void OnScreenResized() override;
+
+    // ---- Read back ----------------------------------------------------------------------------
+    const GuestListModel* Model() const { return m_Model; }
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const InfoTabRow& GetTabs() const { return m_Tabs; }
+    GUIMultiView* GetList() const;
+    GUIContentView* GetContent() const;
+    // The rows built by the last fill (pool indices 0 to count - 1).
+    int GetRowCount() const { return m_RowCount; }
+    const Row* GetRow(int index) const { return index >= 0 && index < m_RowCount ? &m_Pool[index] : nullptr; }
+    int GetScrollRow() const { return m_ScrollRow; }
+    int GetPoolSize() const { return m_PoolSize; }
+    float GetRowHeight() const { return m_RowHeight; }
+    float GetWindowHeight() const { return m_Height; }
+    int GetSelected() const { return m_Selected; }
+    const char* GetPrefix() const { return m_Prefix; }
+    // A row is held or dragged: the pool is left as it is.
+    bool IsRowBusy() const { return m_Busy; }
+
+private:
+    void BuildFrame(int placement);
+    void UpdateTabButtons() { m_Tabs.Apply(m_CurrentTab); }
+    // The current tab's widgets built anew (rows, info-type button, list, count text).
+    void BuildTab();
+    void ClearTab();
+    void BuildListTab();
+    void BuildSummaryTab();
+    // The list view and its content on the body, below the tab row.
+    void BuildListView(float bodyHeight, float arrowSize, const char* name, const char* contentName);
+    void BuildInfoTypeButton();
+    void LabelInfoTypeButton();
+    void ShowTitle(const char* text);
+    void ShowCount();
+    void SetWindowHeight(float height);
+    // Back on tab 0 under the model's current filter.
+    void ShowFilteredList();
+
+    // The pool follows the scroll row: tab 0 pages the model, tab 1 reads its groups.
+    void FillRows();
+    void FillListRows();
+    void FillSummaryRows();
+    // The first list position of a page of `n` rows of `total` around the scroll row; `pulled`
+    // says whether the page had to move back to end at the last row.
+    int PageStart(int total, int n, bool* pulled) const;
+    Row* PrepareRow(int index, int position, const char* nameFormat);
+    void ReleaseRowChildren(Row& row);
+    void ReleaseRows();
+    void SnapToLastRow();
+    int ScrollRowOfContent() const;
+    bool ContentIsBusy() const;
+
+    // Selection: one pooled row in the selected look; re-found by its item after a refill.
+    void Select(int index);
+    void ClearSelection();
+    void RefindSelection();
+    void ApplyRowLook(const Row& row, bool selected) const;
+    int RowOfView(const GUIObject* object) const;
+
+    void OnRowPress(int index);
+    void OnRowRelease(int index);
+    void OpenGuestWindow(int sprite);
+    void OpenGroup(int position);
+    // A tab button released: tab 0 clears any filter.
+    void SwitchTab(int tab);
+
+    // The summary-kind pop-up on the info-type button.
+    void OpenSummaryKindPopup(bool dragSelect);
+    const char* PopupPrefix();
+    // The pop-up's answer; false when the sender is not one of its entries.
+    bool OnPopupAnswer(GUIObject* sender, int eventType);
+    void OnInfoTypeEvent(int eventType);
+
+    GuestListModel* m_Model = nullptr;
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    DragLayoutParts m_Frame;
+    InfoTabRow m_Tabs;
+    Row m_Pool[POOL_MAX];
+    int m_RowCount = 0;
+    int m_Layer = -1;
+    int m_CurrentTab = TAB_LIST;
+    char m_Prefix[PREFIX_BYTES] = {};
+    float m_RowHeight = LIST_ROW_HEIGHT;
+    int m_PoolSize = LIST_POOL;
+    int m_ScrollRow = 0;  // the one the pool was last filled for
+    int m_Selected = -1;
+    int m_SelectedItem = -1;
+    bool m_Busy = false;
+    bool m_SnapRequested = false;
+    int m_LastCount = 0;
+    int m_PopupOpener = -1;
+    bool m_PopupAnswered = false;
+    char m_PopupName[64] = {};
+    float m_Width = BASE_WIDTH;
+    float m_Height = BASE_HEIGHT;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// The rides' art: every ride type's track painters run over a small map through the
+// recording observer; each image they add keeps, beside its anchor and box union, the piece
+// that first used it, and is drawn from the track shape model (rails, ties and a spine along
+// the piece's centre curve), a stand-in from the piece's declared slopes and banks, or the
+// station, stall and flat-ride recipes, fitted to its recorded box.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentRecord.h"
+
+// What an image is to the piece that adds it.
+enum ContentTrackRole : uint8_t {
+    CONTENT_ROLE_TRACK,
+    CONTENT_ROLE_PLATFORM,
+    CONTENT_ROLE_WALL,
+    CONTENT_ROLE_ROOF,
+    CONTENT_ROLE_FENCE,
+    CONTENT_ROLE_FLOOR,
+    CONTENT_ROLE_SUPPORT,
+    CONTENT_ROLE_COUNT,
+};
+const char* content_track_role_name(int role);
+
+// The piece an image was first used by: ride type, track type, direction (the painter's),
+// sequence and role; for an object image, the frame offset it was added at is its index.
+struct ContentPieceKey {
+    uint8_t m_RideType = 0;
+    uint8_t m_TrackType = 0;
+    uint8_t m_Direction = 0;
+    uint8_t m_Sequence = 0;
+    uint8_t m_Role = CONTENT_ROLE_TRACK;
+};
+
+constexpr int CONTENT_RIDE_TYPES = 91;
+
+struct ContentTrackUse {
+    ContentUse m_Use;
+    ContentPieceKey m_First;
+    std::array<bool, CONTENT_RIDE_TYPES> m_RideTypes{};  // every ride type that reached it
+    bool m_OtherPieces = false;                          // reached by a piece other than the first
+};
+
+// The images (g1 ids, by index) and, per ride type, the frames of its object's first vehicle
+// entry (shop pictures, flat-ride parts: by offset from its first image).
+struct ContentTrackRecording {
+    std::map<uint32_t, ContentTrackUse> m_Images;
+    std::map<int, std::map<uint32_t, ContentTrackUse>> m_ObjectFrames;
+    std::vector<std::string> m_Conflicts;
+    uint64_t m_Paints = 0;   // painter runs made
+    uint64_t m_Skipped = 0;  // slots skipped: nothing added in their plain state
+};
+
+// Records every ride type with painters, every (track type, direction, sequence) of its row
+// at the four view rotations and in the variants the painters read (lift, alternate form,
+// cable-lift run, block closed, station signal, countdown, station past the ride's four,
+// a tick cycle where the picture moves, the station's entrance beside the tile or not, the
+// land painted first or not). Leaves the map cleared. Ride types in [first, last].
+ContentTrackRecording content_record_track(int first = 0, int last = CONTENT_RIDE_TYPES - 1);
+// The recording of every ride type, made once per process.
+const ContentTrackRecording& content_track_recording();
+
+// How an image was drawn.
+enum ContentTrackRecipe : uint8_t {
+    CONTENT_RECIPE_SHAPED,     // the piece's centre curve
+    CONTENT_RECIPE_STAND_IN,   // the declared slopes and banks across the box
+    CONTENT_RECIPE_STATION,    // platform, wall, roof, fence, floor
+    CONTENT_RECIPE_STRUCTURE,  // a flat ride's structure, a support piece, a block
+    CONTENT_RECIPE_STALL,      // a shop's kiosk
+    CONTENT_RECIPE_PART,       // a flat ride's moving part, posed by frame
+    CONTENT_RECIPE_COUNT,
+};
+const char* content_track_recipe_name(int recipe);
+
+// The recipe an image takes and how far it may reach past its box (painter units).
+ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use);
+ContentMargin content_track_margin(const ContentTrackUse& use);
+
+// Draws one g1 image into a canvas whose origin is its sprite point; false when nothing
+// could be drawn by the recipe (the caller then falls back).
+bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas,
+                              ContentTrackRecipe* used = nullptr);
+
+// An object's frames the track painters of `ride_type` add (empty for none), and the
+// picture of one (a stall's kiosk facing direction `frame`, a flat ride's part posed by it).
+const std::map<uint32_t, ContentTrackUse>& content_track_object_frames(int ride_type);
+bool content_draw_track_object_frame(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentCanvas& canvas);
+// The same drawn and cropped, as the object writer stores it.
+void content_track_object_picture(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentPicture* picture);
+
+// What the pass drew: images by recipe, ids left to another pass, ride types sharing ids.
+struct ContentTrackReport {
+    std::array<uint32_t, CONTENT_RECIPE_COUNT> m_ByRecipe{};
+    uint32_t m_Drawn = 0;
+    uint32_t m_LeftToOthers = 0;  // ids another pass drew first
+    // Lines "ride types A B ...: N ids (first id, ...)" for ids two ride types reach.
+    std::vector<std::string> m_Sharing;
+    // Image id -> recipe used, for the tests.
+    std::map<uint32_t, uint8_t> m_Recipes;
+};
+
+// The pass: draws every recorded g1 id not drawn yet into the writer. Its report goes to
+// `report` when given.
+bool content_track_draw(ContentPassContext& context, const ContentTrackRecording& recording,
+                        ContentTrackReport* report = nullptr);
+// content_track_draw over the process's recording, its counts and sharing report as lines.
+bool content_track_pass(ContentPassContext& context);
+// The report of the last pass run in this process.
+const ContentTrackReport& content_track_last_report();
