@@ -17,6 +17,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/game_tick.h"
 #include "game/core/le_fields.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
@@ -48,6 +49,7 @@ public:
     static constexpr uint8_t FLAT_TYPE = 21;
     static constexpr uint8_t MAZE_TYPE = 20;
     static constexpr uint8_t STALL_TYPE = TestParkBuilder::STALL_TYPE;
+    static constexpr uint8_t CAR_TYPE = TestParkBuilder::RIDE_TYPE;  // tracked, window type 4
     // Straight, stations, lift, banks, gentle slopes, 3 x 3 turns, brakes.
     static constexpr uint32_t GROUPS = 1u << 1 | 1u << 2 | 1u << 3 | 1u << 6 | 1u << 8 | 1u << 16 | 1u << 24;
     // An empty spot of owned flat land, away from the park's ride and paths.
@@ -87,7 +89,12 @@ public:
             ASSERT_TRUE(plugin_find_loaded(h, &type, slots[i])) << "object " << i;
         }
         plugin_reinit_all();
+        // The rides read the loaded objects, not the park tests' stand-ins.
+        m_Objects.reset();
         SetParkGroups(TRACK_TYPE, GROUPS);
+        // The session tests leave the per-tick work out; the construction's own (the next
+        // piece's ghost and the notice to the window) is what these tests drive.
+        game_tick_slots().m_Always[0] = GameSlot{"ride_construction_refresh", ride_construction_refresh};
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
         g_GameViewRenderer->SetDeviceSize(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight);
@@ -139,6 +146,7 @@ public:
         const int slot = type == TRACK_TYPE  ? m_TrackSlot
                          : type == FLAT_TYPE ? m_FlatSlot
                          : type == MAZE_TYPE ? m_MazeSlot
+                         : type == CAR_TYPE  ? m_Park.m_CarSlot
                                              : m_Park.m_StallSlot;
         Tool()->SetSelectorItem(0);
         const RideConstructionState& state = Tool()->CreateRide(slot, type, 0, 0);
