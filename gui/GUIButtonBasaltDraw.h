@@ -34,6 +34,7 @@ public:
         m_object = entry;
         m_previewMode = previewMode;
     }
+    const void* GetObject() const { return m_object; }
     void SetFrameIndex(int32_t index) { m_frameIndex = index; }
     void SetAnimate(bool on) { m_animate = on; }
     // 1 to 4; others mean none.

@@ -602,6 +602,7 @@ public:
     void UpdatePathArrows();
 
     void GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
+    void GetWorldInfo(const Locator& locator, WorldInfoRecord* record, int32_t page);
     void GetCursorInfo(const Locator& locator, CursorInfoRecord* record);
     int GetLocatorTrainHead(const Locator& locator);
     void GetLocatorTrainCars(const Locator& locator, TrainCarList* list);

@@ -262,8 +262,11 @@ void GameInterface::UpdatePathArrows() { footpath_tool_update_arrows(); }
 // ---- Located objects ----
 
 void GameInterface::GetWorldInfo(const Locator& locator, WorldInfoRecord* record) {
+    GetWorldInfo(locator, record, LOCATOR_PERSON_ARGUMENT_NONE);
+}
+void GameInterface::GetWorldInfo(const Locator& locator, WorldInfoRecord* record, int32_t page) {
     if (record)
-        locator_world_info(locator, record, LOCATOR_PERSON_ARGUMENT_NONE);
+        locator_world_info(locator, record, page);
 }
 void GameInterface::GetCursorInfo(const Locator& locator, CursorInfoRecord* record) {
     if (record)

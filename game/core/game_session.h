@@ -510,6 +510,9 @@ public:
     // Located objects: the session's world-info record is refilled after each change.
     const WorldInfoRecord& GetWorldInfo(const Locator& locator);
     WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
+    // `page`: the page a person's window shows (-1 keeps the one last told), which the
+    // person's fill reads.
+    WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record, int32_t page);
     const CursorInfoRecord& GetCursorInfo(const Locator& locator);
     int GetLocatorTrainHead(const Locator& locator);
     const TrainCarList& GetLocatorTrainCars(const Locator& locator);

@@ -15,10 +15,14 @@ GameInterface& game() { return *g_GameInterface; }
 // ---- Located objects ----
 
 WorldInfoRecord* GameSession::GetWorldInfo(const Locator& locator, WorldInfoRecord* record) {
+    return GetWorldInfo(locator, record, -1);
+}
+
+WorldInfoRecord* GameSession::GetWorldInfo(const Locator& locator, WorldInfoRecord* record, int32_t page) {
     if (!record)
         return nullptr;
     record->m_Type = LOCATOR_INFO_NONE;
-    game().GetWorldInfo(locator, record);
+    game().GetWorldInfo(locator, record, page);
     return record;
 }
 
@@ -210,8 +214,11 @@ void GameSession::MovePickedGuest(int32_t sx, int32_t sy) {
     if (!(game().GetViewOptionFlags() & 0x0001))
         mask |= DROP_PICK_LAND;
     game().LocateAtScreenPoint(0, sx, sy, mask, &m_Pick);
-    if (m_Pick.m_HitType < 0)
+    if (m_Pick.m_HitType < 0) {
+        // No ground under the point: no drop there, and none left from an earlier point.
+        game().TestGuestDrop(0, -1, -1, 0);
         return;
+    }
     game().TestGuestDrop(int(m_Pick.m_Entity), m_Pick.m_TileX, m_Pick.m_TileY, int32_t(m_Pick.m_TileZ));
 }
 

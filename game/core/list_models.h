@@ -89,8 +89,8 @@ enum : uint8_t {
 };
 
 struct RideListRow {
-    const char* m_Name;  // the ride's entry in the name cache
-    char m_Value[RIDE_LIST_VALUE_BYTES];
+    const char* m_Name;                   // the ride's entry in the name cache
+    char m_Value[RIDE_LIST_VALUE_BYTES];  // display (UTF-8) text, as the names
     uint8_t m_Ride;
     uint8_t m_Changed;
     uint8_t m_Crashed;     // a vehicle crashed

@@ -156,7 +156,11 @@ void row_text(RideListRow& row) {
     GameTextArgs args;
     game_text_args_clear(args);
     const uint16_t id = value_text(row.m_Ride, s_Model.m_InfoColumn, args);
-    format_string(id, row.m_Value, sizeof(row.m_Value), &args);
+    // Shown as it is, like the cached names: in display form (a currency sign or an accented
+    // letter of the game's set would otherwise reach the window as a stray byte).
+    char text[RIDE_LIST_VALUE_BYTES];
+    format_string(id, text, sizeof(text), &args);
+    game_charset_to_utf8(text, row.m_Value, sizeof(row.m_Value));
 }
 
 void collect(int32_t& count, uint32_t& hash) {

@@ -17,6 +17,7 @@ namespace {
 SavedGameEntry s_Entries[SAVED_GAME_ENTRY_COUNT];
 SavedGameEntry* s_InUse = nullptr;
 SavedGameEntry* s_Free = nullptr;
+int s_EntryLimit = SAVED_GAME_ENTRY_COUNT;
 
 void unlink(SavedGameEntry*& head, SavedGameEntry* e) {
     if (e->m_Prev)
@@ -75,8 +76,13 @@ void saved_games_list_clear() {
     s_Free = nullptr;
     for (int i = SAVED_GAME_ENTRY_COUNT - 1; i >= 0; --i) {
         s_Entries[i] = SavedGameEntry{};
-        push_head(s_Free, &s_Entries[i]);
+        if (i < s_EntryLimit)
+            push_head(s_Free, &s_Entries[i]);
     }
+}
+
+void saved_games_set_entry_limit_for_test(int limit) {
+    s_EntryLimit = limit >= 1 && limit <= SAVED_GAME_ENTRY_COUNT ? limit : SAVED_GAME_ENTRY_COUNT;
 }
 
 void saved_games_list_scan() {

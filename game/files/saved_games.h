@@ -25,6 +25,9 @@ struct SavedGameEntry {
 };
 
 void saved_games_list_clear();
+// Tests: the list holds at most `limit` entries (1..SAVED_GAME_ENTRY_COUNT) from the next
+// clear on; anything else puts the whole list back.
+void saved_games_set_entry_limit_for_test(int limit);
 // Adds the autosave, then every listed ".sv6" file, then sorts.
 void saved_games_list_scan();
 void saved_games_refresh();

@@ -422,6 +422,25 @@ void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, fl
     draw_corners_part(canvas, c, a0, a1, b0, b1, lift, m);
 }
 
+void content_draw_fence(ContentCanvas& canvas, float a0, float b0, float z0, float a1, float b1, float z1,
+                        const ContentMaterial& m) {
+    // Posts every eight units along the long side and two rails.
+    const bool along_a = a1 - a0 >= b1 - b0;
+    const float length = along_a ? a1 - a0 : b1 - b0;
+    const float h = z1 - z0;
+    for (float t = 0.0f; t <= length - 2.0f; t += 8.0f) {
+        const float u = std::min(t, length - 2.0f);
+        if (along_a)
+            canvas.Box(a0 + u, b0, z0, a0 + u + 2.0f, b1, z1, m);
+        else
+            canvas.Box(a0, b0 + u, z0, a1, b0 + u + 2.0f, z1, m);
+    }
+    for (const float rail : {0.4f, 0.85f}) {
+        const float rz = z0 + h * rail;
+        canvas.Box(a0, b0, rz - 1.0f, a1, b1, rz + 1.0f, m);
+    }
+}
+
 ContentMargin content_margin(uint32_t index) {
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
         (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST))
@@ -546,22 +565,8 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     ContentMaterial m;
     m.m_ShadeShift = 1;
     if (index >= FENCE_FIRST && index <= FENCE_LAST) {
-        // Park fence: posts every eight units along the long side and two rails.
         m.m_Ramp = RAMP_EARTH;
-        const bool along_a = a1 - a0 >= b1 - b0;
-        const float length = along_a ? a1 - a0 : b1 - b0;
-        const float h = z1 - z0;
-        for (float t = 0.0f; t <= length - 2.0f; t += 8.0f) {
-            const float u = std::min(t, length - 2.0f);
-            if (along_a)
-                canvas.Box(a0 + u, b0, z0, a0 + u + 2.0f, b1, z1, m);
-            else
-                canvas.Box(a0, b0 + u, z0, a1, b0 + u + 2.0f, z1, m);
-        }
-        for (const float rail : {0.4f, 0.85f}) {
-            const float rz = z0 + h * rail;
-            canvas.Box(a0, b0, rz - 1.0f, a1, b1, rz + 1.0f, m);
-        }
+        content_draw_fence(canvas, a0, b0, z0, a1, b1, z1, m);
         return true;
     }
     if (index >= WOODEN_FIRST && index <= WOODEN_LAST && a1 - a0 >= 8.0f && b1 - b0 >= 8.0f) {

@@ -54,6 +54,11 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
 void content_draw_slope(ContentCanvas& canvas, int slope, float a0, float a1, float b0, float b1, float lift,
                         const ContentMaterial& m);
 
+// A fence in the box (a0, b0, z0)-(a1, b1, z1): posts every 8 units along its long side
+// and two rails.
+void content_draw_fence(ContentCanvas& canvas, float a0, float b0, float z0, float a1, float b1, float z1,
+                        const ContentMaterial& m);
+
 // Draws every recorded image by its recipe; the run-length ones go to `sources` with their
 // screen phase when given. False, naming the image in `error`, for an image no recipe
 // covers or one a recipe cannot store.

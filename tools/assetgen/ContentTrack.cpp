@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "game/core/GameState.h"
@@ -76,6 +77,7 @@ struct Recorder {
     std::vector<Pending> m_Pending;
     uint64_t m_Hash = 0;  // of the current paint's adds (does a tick move the picture?)
     uint32_t m_Adds = 0;
+    bool m_Station = false;  // the current paint set up station images
 
     static uint8_t role_of_id(uint32_t index, const PaintObservedAdd& a) {
         if (index >= 22173 && index <= 22176)
@@ -162,9 +164,11 @@ void on_attach(void* user, uint32_t image, int16_t x, int16_t y) {
 }
 
 void on_call(void* user, const PaintObservedCall& call) {
+    auto* r = static_cast<Recorder*>(user);
+    if (call.m_Kind == PAINT_CALL_STATION_IMAGES || call.m_Kind == PAINT_CALL_STATION_NEXT)
+        r->m_Station = true;
     if (call.m_Depth != 0)
         return;
-    auto* r = static_cast<Recorder*>(user);
     uint8_t role = CONTENT_ROLE_TRACK;
     switch (call.m_Kind) {
     case PAINT_CALL_STATION_WALL: role = CONTENT_ROLE_WALL; break;
@@ -311,6 +315,7 @@ ContentTrackRecording content_record_track(int first, int last) {
         if (d == nullptr || d->m_Table == nullptr)
             continue;
         ride.m_Type = uint8_t(rt);
+        const bool flat = ride_type_has_flags(rt, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK);
         // Rows in type order, so the first use is the lowest track type's.
         std::vector<std::pair<int, size_t>> rows;
         for (size_t i = 0; i < d->m_RowCount; ++i)
@@ -328,11 +333,13 @@ ContentTrackRecording content_record_track(int first, int last) {
                     // The plain element at each rotation (element direction turned back, so
                     // the painter sees `dir` every time).
                     uint32_t adds = 0;
+                    rec.m_Station = false;
                     for (int r = 0; r < 4; ++r) {
                         track_element_set_direction(e, (dir - r) & 3);
                         paint_element(rec, e, r, true);
                         adds += rec.m_Adds;
                     }
+                    const bool station = rec.m_Station;
                     track_element_set_direction(e, dir);
                     if (adds == 0) {
                         // Nothing for this slot: its other states are not tried.
@@ -346,16 +353,21 @@ ContentTrackRecording content_record_track(int first, int last) {
                         paint_element(rec, e, 0, true);
                     }
                     clear_variant(e);
-                    for (uint16_t key : beside) {
-                        ride.m_Entrances[0] = key;
-                        paint_element(rec, e, 0, true);
-                    }
+                    // Stations and flat rides tell the tiles beside their entrance apart.
+                    if (station || flat)
+                        for (uint16_t key : beside) {
+                            ride.m_Entrances[0] = key;
+                            paint_element(rec, e, 0, true);
+                        }
                     ride.m_Entrances[0] = RIDE_TILE_NONE;
-                    // Ticks: every frame of a picture that moves within 32 ticks.
+                    // Ticks: every frame of a picture that moves within 64 ticks (tick 1 moves
+                    // what turns every tick, 63 what turns at any slower power of two).
                     paint_element(rec, e, 0, true);
                     const uint64_t still = rec.m_Hash;
                     bool moves = false;
-                    for (uint32_t ticks = 1; ticks <= 32 && !moves; ticks *= 2) {
+                    for (uint32_t ticks : {1u, 63u}) {
+                        if (moves)
+                            break;
                         g_GameState.m_Park.m_ScenarioTicks = ticks;
                         paint_element(rec, e, 0, true);
                         moves = rec.m_Hash != still;
@@ -384,38 +396,689 @@ const ContentTrackRecording& content_track_recording() {
     return *s_Recording;
 }
 
-// ---- Drawing (stub) ----
-ContentTrackRecipe content_track_recipe_of(const ContentTrackUse&) { return CONTENT_RECIPE_STRUCTURE; }
-ContentMargin content_track_margin(const ContentTrackUse&) { return {2, 1, 1}; }
-bool content_draw_track_image(uint32_t, const ContentTrackUse&, ContentCanvas&, ContentTrackRecipe*) { return false; }
+// ---- Drawing -----------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+
+int set_of(int ride_type) {
+    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ? TRACK_SET_FLAT_RIDE : TRACK_SET_STANDARD;
+}
+
+bool is_flat_ride(int ride_type) {
+    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+}
+
+// The centre curve of each (set, type), in units; empty where the model has no shape.
+struct Curve {
+    std::vector<ContentPoint> m_Points;
+    std::vector<float> m_Roll;  // degrees, left positive
+};
+
+const Curve& curve_of(int set, int type) {
+    static std::map<int, Curve> s_Curves;
+    const int key = set * 256 + type;
+    auto it = s_Curves.find(key);
+    if (it != s_Curves.end())
+        return it->second;
+    Curve c;
+    const TrackSourceRow* row = track_source_row(set, type);
+    std::vector<TrackCurveSample> samples;
+    if (row != nullptr && row->m_Shape != TRACK_SHAPE_NONE && row->m_Shape != TRACK_SHAPE_FOOTPRINT &&
+        track_shape_curve(*row, samples)) {
+        // A point a unit along: the rails are drawn a step at a time.
+        constexpr float ONE = float(TRACK_FIXED_ONE);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const TrackCurveSample& p = samples[i];
+            const ContentPoint q{float(p.m_X) / ONE, float(p.m_Y) / ONE, float(p.m_Z) / ONE};
+            if (!c.m_Points.empty() && i + 1 < samples.size()) {
+                const ContentPoint& l = c.m_Points.back();
+                const float d = std::abs(q.m_A - l.m_A) + std::abs(q.m_B - l.m_B) + std::abs(q.m_Z - l.m_Z);
+                if (d < 1.0f)
+                    continue;
+            }
+            c.m_Points.push_back(q);
+            c.m_Roll.push_back(float(p.m_Roll) / ONE);
+        }
+    }
+    return s_Curves.emplace(key, std::move(c)).first->second;
+}
+
+// A point of the piece frame turned to direction `d` about the tile's centre.
+ContentPoint turn(ContentPoint p, int d) {
+    for (int k = 0; k < (d & 3); ++k)
+        p = {p.m_B, 32.0f - p.m_A, p.m_Z};
+    return p;
+}
+
+ContentPoint turn_vector(ContentPoint v, int d) {
+    for (int k = 0; k < (d & 3); ++k)
+        v = {v.m_B, -v.m_A, v.m_Z};
+    return v;
+}
+
+// The box an image may fill, in the canvas frame (its tile, z from its sprite point).
+struct Clip {
+    float m_A0, m_A1, m_B0, m_B1, m_Z0, m_Z1;
+    bool Holds(const ContentPoint& p) const {
+        return p.m_A >= m_A0 && p.m_A <= m_A1 && p.m_B >= m_B0 && p.m_B <= m_B1 && p.m_Z >= m_Z0 && p.m_Z <= m_Z1;
+    }
+};
+
+Clip clip_of(const ContentUse& u, const ContentMargin& m) {
+    const float ax = float(u.m_AnchorX), ay = float(u.m_AnchorY);
+    return {ax + float(u.m_BoxX0 - m.m_Sides), ax + float(u.m_BoxX1 + m.m_Sides), ay + float(u.m_BoxY0 - m.m_Sides),
+            ay + float(u.m_BoxY1 + m.m_Sides), float(u.m_BoxZ0 - m.m_Below),      float(u.m_BoxZ1 + m.m_Above)};
+}
+
+ContentMaterial remap(int colour, int shift = 0) {
+    ContentMaterial m;
+    m.m_Remap = true;
+    m.m_RemapColour = colour;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+ContentPoint add(ContentPoint p, ContentPoint v, float k) {
+    return {p.m_A + v.m_A * k, p.m_B + v.m_B * k, p.m_Z + v.m_Z * k};
+}
+
+ContentPoint normalised(ContentPoint v) {
+    const float l = std::sqrt(v.m_A * v.m_A + v.m_B * v.m_B + v.m_Z * v.m_Z);
+    return l > 0.0f ? ContentPoint{v.m_A / l, v.m_B / l, v.m_Z / l} : ContentPoint{0, 0, 0};
+}
+
+ContentPoint cross(ContentPoint u, ContentPoint v) {
+    return {u.m_B * v.m_Z - u.m_Z * v.m_B, u.m_Z * v.m_A - u.m_A * v.m_Z, u.m_A * v.m_B - u.m_B * v.m_A};
+}
+
+// Draws a quad only when all of it lies in the clip.
+bool clipped_quad(ContentCanvas& canvas, const Clip& clip, const ContentPoint& p0, const ContentPoint& p1,
+                  const ContentPoint& p2, const ContentPoint& p3, const ContentMaterial& m) {
+    if (!clip.Holds(p0) || !clip.Holds(p1) || !clip.Holds(p2) || !clip.Holds(p3))
+        return false;
+    canvas.Quad(p0, p1, p2, p3, m);
+    return true;
+}
+
+// Two rails (remap 1) on ties (remap 2) over a spine (remap 3) along a path with its roll,
+// each part drawn where it lies inside the clip. True when anything was drawn.
+bool draw_track_path(ContentCanvas& canvas, const Clip& clip, const std::vector<ContentPoint>& path,
+                     const std::vector<float>& roll) {
+    if (path.size() < 2)
+        return false;
+    const size_t n = path.size();
+    std::vector<ContentPoint> side(n), up(n);
+    ContentPoint last_lateral{0, -1, 0};
+    for (size_t i = 0; i < n; ++i) {
+        const ContentPoint& a = path[i > 0 ? i - 1 : 0];
+        const ContentPoint& b = path[i + 1 < n ? i + 1 : n - 1];
+        const ContentPoint t = normalised({b.m_A - a.m_A, b.m_B - a.m_B, b.m_Z - a.m_Z});
+        ContentPoint lateral = normalised({-t.m_B, t.m_A, 0});
+        if (lateral.m_A == 0 && lateral.m_B == 0)
+            lateral = last_lateral;  // straight up or down: the side held from before
+        last_lateral = lateral;
+        ContentPoint u = normalised(cross(t, lateral));
+        if (u.m_Z < 0 && t.m_Z * t.m_Z < 0.5f)
+            u = {-u.m_A, -u.m_B, -u.m_Z};
+        const float r = roll[i] * PI / 180.0f;
+        side[i] =
+            add({lateral.m_A * std::cos(r), lateral.m_B * std::cos(r), lateral.m_Z * std::cos(r)}, u, std::sin(r));
+        up[i] = add({u.m_A * std::cos(r), u.m_B * std::cos(r), u.m_Z * std::cos(r)}, lateral, -std::sin(r));
+    }
+    const auto at = [&](size_t i, float across, float above) {
+        return add(add(path[i], side[i], across), up[i], above);
+    };
+    bool drawn = false;
+    const ContentMaterial rail = remap(1, 1), rail_side = remap(1, -1), tie = remap(2), spine = remap(3),
+                          spine_side = remap(3, -2);
+    float run = 0.0f;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const size_t j = i + 1;
+        const ContentPoint& p = path[i];
+        const ContentPoint& q = path[j];
+        const float step = std::sqrt((q.m_A - p.m_A) * (q.m_A - p.m_A) + (q.m_B - p.m_B) * (q.m_B - p.m_B) +
+                                     (q.m_Z - p.m_Z) * (q.m_Z - p.m_Z));
+        // The spine: a bar under the centre line.
+        drawn |= clipped_quad(canvas, clip, at(i, -2.0f, -2.5f), at(j, -2.0f, -2.5f), at(j, 2.0f, -2.5f),
+                              at(i, 2.0f, -2.5f), spine);
+        drawn |= clipped_quad(canvas, clip, at(i, 2.0f, -2.5f), at(j, 2.0f, -2.5f), at(j, 2.0f, -5.0f),
+                              at(i, 2.0f, -5.0f), spine_side);
+        drawn |= clipped_quad(canvas, clip, at(i, -2.0f, -2.5f), at(j, -2.0f, -2.5f), at(j, -2.0f, -5.0f),
+                              at(i, -2.0f, -5.0f), spine_side);
+        // A tie every four units.
+        if (std::fmod(run, 4.0f) + step >= 4.0f || i == 0)
+            drawn |= clipped_quad(canvas, clip, at(i, -6.5f, 0.0f), at(j, -6.5f, 0.0f), at(j, 6.5f, 0.0f),
+                                  at(i, 6.5f, 0.0f), tie);
+        run += step;
+        // The rails.
+        for (const float w : {-4.5f, 4.5f}) {
+            drawn |= clipped_quad(canvas, clip, at(i, w - 0.9f, 1.5f), at(j, w - 0.9f, 1.5f), at(j, w + 0.9f, 1.5f),
+                                  at(i, w + 0.9f, 1.5f), rail);
+            drawn |= clipped_quad(canvas, clip, at(i, w + 0.9f, 1.5f), at(j, w + 0.9f, 1.5f), at(j, w + 0.9f, 0.2f),
+                                  at(i, w + 0.9f, 0.2f), rail_side);
+        }
+    }
+    return drawn;
+}
+
+// The part of a piece's curve on the image's tile, in the canvas frame, with its lowest and
+// highest z there.
+bool tile_path(const ContentTrackUse& use, std::vector<ContentPoint>* path, std::vector<float>* roll, float* z_lo,
+               float* z_hi) {
+    const ContentPieceKey& k = use.m_First;
+    const int set = set_of(k.m_RideType);
+    const Curve& c = curve_of(set, k.m_TrackType);
+    if (c.m_Points.empty())
+        return false;
+    const TrackBlock* block = track_piece_block(set, k.m_TrackType, k.m_Sequence);
+    const ContentPoint origin = block != nullptr ? ContentPoint{float(block->m_X), float(block->m_Y), float(block->m_Z)}
+                                                 : ContentPoint{0, 0, 0};
+    const ContentPoint shift = turn_vector(origin, k.m_Direction);
+    *z_lo = 1e9f;
+    *z_hi = -1e9f;
+    for (size_t i = 0; i < c.m_Points.size(); ++i) {
+        const ContentPoint t = turn(c.m_Points[i], k.m_Direction);
+        const ContentPoint local{t.m_A - shift.m_A, t.m_B - shift.m_B, t.m_Z - origin.m_Z - float(use.m_Use.m_AnchorZ)};
+        if (local.m_A < -2.0f || local.m_A > 34.0f || local.m_B < -2.0f || local.m_B > 34.0f)
+            continue;
+        path->push_back(local);
+        roll->push_back(c.m_Roll[i]);
+        *z_lo = std::min(*z_lo, local.m_Z);
+        *z_hi = std::max(*z_hi, local.m_Z);
+    }
+    return path->size() >= 2;
+}
+
+float slope_rate(uint8_t code) {
+    switch (code) {
+    case TRACK_SLOPE_GENTLE_UP: return 0.5f;
+    case TRACK_SLOPE_STEEP_UP: return 2.0f;
+    case TRACK_SLOPE_GENTLE_DOWN: return -0.5f;
+    case TRACK_SLOPE_STEEP_DOWN: return -2.0f;
+    case TRACK_SLOPE_VERTICAL_UP: return 4.0f;
+    case TRACK_SLOPE_VERTICAL_DOWN: return -4.0f;
+    default: return 0.0f;
+    }
+}
+
+float bank_roll(uint8_t code) {
+    switch (code) {
+    case 1: return 12.5f;
+    case TRACK_BANK_LEFT: return 25.0f;
+    case 3: return -12.5f;
+    case TRACK_BANK_RIGHT: return -25.0f;
+    case TRACK_BANK_UPSIDE_DOWN: return 180.0f;
+    default: return 0.0f;
+    }
+}
+
+bool is_diagonal(const TrackSourceRow* row) { return row != nullptr && row->m_Shape == TRACK_SHAPE_DIAGONAL; }
+
+// The stand-in's path: the declared entry and exit slope and bank across the box along its
+// long axis (the diagonal layout's across its diagonal), in the travel direction where it
+// lies along it, starting at the box's floor.
+void stand_in_path(const ContentTrackUse& use, std::vector<ContentPoint>* path, std::vector<float>* roll, float* rise) {
+    const ContentPieceKey& k = use.m_First;
+    const ContentUse& u = use.m_Use;
+    const TrackSourceRow* row = track_source_row(set_of(k.m_RideType), k.m_TrackType);
+    const float s0 = row ? slope_rate(row->m_EntrySlope) : 0.0f, s1 = row ? slope_rate(row->m_ExitSlope) : 0.0f;
+    const float r0 = row ? bank_roll(row->m_EntryBank) : 0.0f, r1 = row ? bank_roll(row->m_ExitBank) : 0.0f;
+    const float a0 = float(u.m_AnchorX + u.m_BoxX0), a1 = float(u.m_AnchorX + u.m_BoxX1);
+    const float b0 = float(u.m_AnchorY + u.m_BoxY0), b1 = float(u.m_AnchorY + u.m_BoxY1);
+    const float ca = (a0 + a1) * 0.5f, cb = (b0 + b1) * 0.5f;
+    ContentPoint from, to;
+    const ContentPoint travel = turn_vector({-1, 0, 0}, k.m_Direction);
+    if (is_diagonal(row)) {
+        const ContentPoint h = turn_vector({-1, 1, 0}, k.m_Direction);
+        const float half = std::min(a1 - a0, b1 - b0) * 0.5f;
+        from = {ca - h.m_A * half, cb - h.m_B * half, 0};
+        to = {ca + h.m_A * half, cb + h.m_B * half, 0};
+    } else if (a1 - a0 >= b1 - b0) {
+        const float sign = travel.m_A != 0 ? travel.m_A : 1.0f;
+        from = {sign < 0 ? a1 : a0, cb, 0};
+        to = {sign < 0 ? a0 : a1, cb, 0};
+    } else {
+        const float sign = travel.m_B != 0 ? travel.m_B : 1.0f;
+        from = {ca, sign < 0 ? b1 : b0, 0};
+        to = {ca, sign < 0 ? b0 : b1, 0};
+    }
+    const float length =
+        std::sqrt((to.m_A - from.m_A) * (to.m_A - from.m_A) + (to.m_B - from.m_B) * (to.m_B - from.m_B));
+    const int steps = std::max(2, int(length));
+    std::vector<float> z(size_t(steps) + 1);
+    float lo = 0.0f, hi = 0.0f;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        z[size_t(i)] = length * (s0 * t + (s1 - s0) * t * t * 0.5f);
+        lo = std::min(lo, z[size_t(i)]);
+        hi = std::max(hi, z[size_t(i)]);
+    }
+    const float base = float(u.m_BoxZ0) + 5.0f - lo;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        path->push_back({from.m_A + (to.m_A - from.m_A) * t, from.m_B + (to.m_B - from.m_B) * t, base + z[size_t(i)]});
+        roll->push_back(r0 + (r1 - r0) * t);
+    }
+    *rise = hi - lo;
+}
+
+// The box of a use, thin sides given a body.
+struct Body {
+    float m_A0, m_A1, m_B0, m_B1, m_Z0, m_Z1;
+};
+
+Body body_of(const ContentUse& u) {
+    Body b{float(u.m_AnchorX + u.m_BoxX0),
+           float(u.m_AnchorX + u.m_BoxX1),
+           float(u.m_AnchorY + u.m_BoxY0),
+           float(u.m_AnchorY + u.m_BoxY1),
+           float(u.m_BoxZ0),
+           float(u.m_BoxZ1)};
+    const auto widen = [](float& lo, float& hi) {
+        if (hi - lo < 2.0f) {
+            const float c = (lo + hi) * 0.5f;
+            lo = c - 1.5f;
+            hi = c + 1.5f;
+        }
+    };
+    widen(b.m_A0, b.m_A1);
+    widen(b.m_B0, b.m_B1);
+    if (b.m_Z1 - b.m_Z0 < 1.0f)
+        b.m_Z1 = b.m_Z0 + 1.0f;
+    return b;
+}
+
+ContentMaterial grey(int shift = 0) {
+    ContentMaterial m;
+    m.m_Ramp = 0;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+bool draw_station(const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    switch (use.m_First.m_Role) {
+    case CONTENT_ROLE_FENCE:
+        content_draw_fence(canvas, b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
+        break;
+    case CONTENT_ROLE_WALL:
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
+        canvas.Outline(remap(1), 3);
+        break;
+    case CONTENT_ROLE_ROOF: {
+        // A slab at the top on a post at each corner.
+        const float slab = std::min(3.0f, b.m_Z1 - b.m_Z0);
+        const float p = 2.0f;
+        if (b.m_Z1 - slab > b.m_Z0)
+            for (const float pa : {b.m_A0, b.m_A1 - p})
+                for (const float pb : {b.m_B0, b.m_B1 - p})
+                    canvas.Box(pa, pb, b.m_Z0, pa + p, pb + p, b.m_Z1 - slab, grey(1));
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z1 - slab, b.m_A1, b.m_B1, b.m_Z1, remap(1));
+        canvas.Outline(remap(1), 3);
+        break;
+    }
+    case CONTENT_ROLE_FLOOR:
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, grey(-2));
+        canvas.Speckle(uint32_t(b.m_A0 * 7 + b.m_B0 * 13), 80, grey(), 6);
+        canvas.Outline(grey(), 4);
+        break;
+    default:
+        // A platform (and an end piece): a slab with its edge in the first remap colour.
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, grey(-3));
+        canvas.Outline(remap(1), 5);
+        break;
+    }
+    return true;
+}
+
+// A flat ride's structure, a support piece or anything else: a tower section where the box
+// is tall, a floor where it is flat, else a body under a cover.
+bool draw_structure(const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    const float w = std::max(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0), h = b.m_Z1 - b.m_Z0;
+    if (use.m_First.m_Role == CONTENT_ROLE_SUPPORT) {
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
+        return true;
+    }
+    if (h > 1.5f * w && h >= 8.0f) {
+        // A tower section: a column with a band every 8 units.
+        const float ia = (b.m_A1 - b.m_A0) * 0.2f, ib = (b.m_B1 - b.m_B0) * 0.2f;
+        canvas.Box(b.m_A0 + ia, b.m_B0 + ib, b.m_Z0, b.m_A1 - ia, b.m_B1 - ib, b.m_Z1, remap(1));
+        for (float z = b.m_Z0 + 6.0f; z + 2.0f <= b.m_Z1; z += 8.0f)
+            canvas.Box(b.m_A0, b.m_B0, z, b.m_A1, b.m_B1, z + 2.0f, remap(2));
+        return true;
+    }
+    if (h < 6.0f) {
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1, 1));
+        canvas.Outline(remap(2), 4);
+        return true;
+    }
+    // A body under a cover.
+    const float split = b.m_Z0 + h * 0.7f;
+    canvas.Box(b.m_A0 + 1, b.m_B0 + 1, b.m_Z0, b.m_A1 - 1, b.m_B1 - 1, split, remap(1));
+    canvas.Box(b.m_A0, b.m_B0, split, b.m_A1, b.m_B1, b.m_Z1, remap(2, 1));
+    return true;
+}
+
+// How far the track's curve on its tile rises and falls past the box.
+void track_reach(const ContentTrackUse& use, float* below, float* above) {
+    *below = 0.0f;
+    *above = 0.0f;
+    std::vector<ContentPoint> path;
+    std::vector<float> roll;
+    float lo = 0, hi = 0;
+    if (tile_path(use, &path, &roll, &lo, &hi)) {
+        *below = std::max(0.0f, float(use.m_Use.m_BoxZ0) - lo);
+        *above = std::max(0.0f, hi - float(use.m_Use.m_BoxZ1));
+    }
+    float rise = 0;
+    path.clear();
+    roll.clear();
+    stand_in_path(use, &path, &roll, &rise);
+    *above = std::max(*above, rise + 5.0f - float(use.m_Use.m_BoxZ1 - use.m_Use.m_BoxZ0));
+}
+
+}  // namespace
+
+ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
+    const ContentPieceKey& k = use.m_First;
+    if (k.m_Role == CONTENT_ROLE_SUPPORT)
+        return CONTENT_RECIPE_STRUCTURE;
+    if (k.m_Role != CONTENT_ROLE_TRACK)
+        return CONTENT_RECIPE_STATION;
+    if (is_flat_ride(k.m_RideType))
+        return CONTENT_RECIPE_STRUCTURE;
+    return curve_of(set_of(k.m_RideType), k.m_TrackType).m_Points.empty() ? CONTENT_RECIPE_STAND_IN
+                                                                          : CONTENT_RECIPE_SHAPED;
+}
+
+ContentMargin content_track_margin(const ContentTrackUse& use) {
+    const ContentTrackRecipe recipe = content_track_recipe_of(use);
+    if (recipe != CONTENT_RECIPE_SHAPED && recipe != CONTENT_RECIPE_STAND_IN)
+        return {2, 1, 1};  // the box's body
+    // Rails, ties and spine reach a few units past the centre line; a sloped piece climbs
+    // past a box drawn flat.
+    float below = 0, above = 0;
+    track_reach(use, &below, &above);
+    return {4, 6 + int(std::ceil(below)), 6 + int(std::ceil(above))};
+}
+
+bool content_draw_track_image(uint32_t, const ContentTrackUse& use, ContentCanvas& canvas, ContentTrackRecipe* used) {
+    ContentTrackRecipe recipe = content_track_recipe_of(use);
+    bool drawn = false;
+    const Clip clip = clip_of(use.m_Use, content_track_margin(use));
+    if (recipe == CONTENT_RECIPE_SHAPED) {
+        std::vector<ContentPoint> path;
+        std::vector<float> roll;
+        float lo = 0, hi = 0;
+        drawn = tile_path(use, &path, &roll, &lo, &hi) && draw_track_path(canvas, clip, path, roll);
+        if (!drawn)
+            recipe = CONTENT_RECIPE_STAND_IN;  // nothing of the curve lies in the box
+    }
+    if (!drawn && recipe == CONTENT_RECIPE_STAND_IN) {
+        std::vector<ContentPoint> path;
+        std::vector<float> roll;
+        float rise = 0;
+        stand_in_path(use, &path, &roll, &rise);
+        drawn = draw_track_path(canvas, clip, path, roll);
+        if (!drawn)
+            recipe = CONTENT_RECIPE_STRUCTURE;
+    }
+    if (!drawn && recipe == CONTENT_RECIPE_STATION)
+        drawn = draw_station(use, canvas);
+    if (!drawn) {
+        recipe = CONTENT_RECIPE_STRUCTURE;
+        drawn = draw_structure(use, canvas);
+    }
+    if (used)
+        *used = recipe;
+    return drawn;
+}
+
+// ---- Object frames -----------------------------------------------------------------------------------
+
 const std::map<uint32_t, ContentTrackUse>& content_track_object_frames(int ride_type) {
     static const std::map<uint32_t, ContentTrackUse> none;
     const auto& all = content_track_recording().m_ObjectFrames;
     const auto it = all.find(ride_type);
     return it != all.end() ? it->second : none;
 }
-bool content_draw_track_object_frame(int, uint32_t, const ContentTrackUse&, ContentCanvas&) { return false; }
-void content_track_object_picture(int, uint32_t, const ContentTrackUse&, ContentPicture*) {}
+
 namespace {
-ContentTrackReport s_LastReport;
+
+// A kiosk: a body in the first remap colour, a counter in the second on the side its
+// direction faces, an awning striped in both over it and a flat roof.
+void draw_kiosk(const Body& b, int direction, ContentCanvas& canvas) {
+    const float h = b.m_Z1 - b.m_Z0;
+    const float body_top = b.m_Z0 + h * 0.7f;
+    const float inset = 3.0f;
+    const float a0 = b.m_A0 + inset, a1 = b.m_A1 - inset, b0 = b.m_B0 + inset, b1 = b.m_B1 - inset;
+    canvas.Box(a0, b0, b.m_Z0, a1, b1, body_top, remap(1));
+    canvas.Box(a0 - 1, b0 - 1, body_top, a1 + 1, b1 + 1, body_top + 3.0f, remap(2, 1));
+    // The counter and the awning over it, on side `direction` (-a, +b, +a, -b).
+    const float cz = b.m_Z0 + h * 0.35f;
+    const float az0 = body_top - 2.0f, az1 = body_top - 9.0f;
+    const int stripes = 6;
+    switch (direction & 3) {
+    case 0:
+        canvas.Box(b.m_A0, b0, cz - 2, a0, b1, cz + 1, remap(2));
+        for (int s = 0; s < stripes; ++s) {
+            const float t0 = b0 + (b1 - b0) * float(s) / stripes, t1 = b0 + (b1 - b0) * float(s + 1) / stripes;
+            canvas.Quad({a0, t0, az0}, {a0, t1, az0}, {b.m_A0, t1, az1}, {b.m_A0, t0, az1}, remap(1 + s % 2, 1));
+        }
+        break;
+    case 1:
+        canvas.Box(a0, b1, cz - 2, a1, b.m_B1, cz + 1, remap(2));
+        for (int s = 0; s < stripes; ++s) {
+            const float t0 = a0 + (a1 - a0) * float(s) / stripes, t1 = a0 + (a1 - a0) * float(s + 1) / stripes;
+            canvas.Quad({t0, b1, az0}, {t1, b1, az0}, {t1, b.m_B1, az1}, {t0, b.m_B1, az1}, remap(1 + s % 2, 1));
+        }
+        break;
+    case 2:
+        canvas.Box(a1, b0, cz - 2, b.m_A1, b1, cz + 1, remap(2));
+        for (int s = 0; s < stripes; ++s) {
+            const float t0 = b0 + (b1 - b0) * float(s) / stripes, t1 = b0 + (b1 - b0) * float(s + 1) / stripes;
+            canvas.Quad({a1, t0, az0}, {a1, t1, az0}, {b.m_A1, t1, az1}, {b.m_A1, t0, az1}, remap(1 + s % 2, 1));
+        }
+        break;
+    default:
+        canvas.Box(a0, b.m_B0, cz - 2, a1, b0, cz + 1, remap(2));
+        for (int s = 0; s < stripes; ++s) {
+            const float t0 = a0 + (a1 - a0) * float(s) / stripes, t1 = a0 + (a1 - a0) * float(s + 1) / stripes;
+            canvas.Quad({t0, b0, az0}, {t1, b0, az0}, {t1, b.m_B0, az1}, {t0, b.m_B0, az1}, remap(1 + s % 2, 1));
+        }
+        break;
+    }
 }
-bool content_track_draw(ContentPassContext&, const ContentTrackRecording& recording, ContentTrackReport* report) {
-    (void)recording;
-    if (report)
-        *report = {};
+
+// A moving part posed by its frame: a hub with an arm turned by frame x 360/32 degrees and
+// a car at its end, inside the box.
+void draw_part(const Body& b, uint32_t frame, ContentCanvas& canvas) {
+    const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+    const float reach = std::max(2.0f, std::min(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0) * 0.5f - 4.0f);
+    const float h = b.m_Z1 - b.m_Z0;
+    const float angle = float(frame % 32) * 2.0f * PI / 32.0f;
+    const float da = std::cos(angle), db = std::sin(angle);
+    const float hub_z = b.m_Z0 + h * 0.5f;
+    canvas.Box(ca - 2, cb - 2, b.m_Z0, ca + 2, cb + 2, hub_z + 2, remap(2));
+    const ContentPoint side{-db, da, 0};
+    const ContentPoint p0{ca, cb, hub_z}, p1{ca + da * reach, cb + db * reach, hub_z};
+    canvas.Quad(add(p0, side, -1), add(p1, side, -1), add(p1, side, 1), add(p0, side, 1), remap(2, 1));
+    const float car = std::min(4.0f, reach * 0.5f + 1.0f);
+    const float cz = std::max(b.m_Z0, hub_z - 6.0f);
+    canvas.Box(p1.m_A - car, p1.m_B - car, cz, p1.m_A + car, p1.m_B + car, std::min(b.m_Z1, cz + 7.0f), remap(1));
+}
+
+}  // namespace
+
+bool content_draw_track_object_frame(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    if (ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_STALL_OR_FACILITY))
+        draw_kiosk(b, int(frame), canvas);
+    else
+        draw_part(b, frame, canvas);
     return true;
 }
-bool content_track_pass(ContentPassContext& context) {
-    const ContentTrackRecording& r = content_track_recording();
-    char line[200];
-    size_t frames = 0;
-    for (const auto& [rt, f] : r.m_ObjectFrames)
-        frames += f.size();
-    std::snprintf(line, sizeof line,
-                  "ride art: %zu images, %zu object frames, %llu paints, %llu slots skipped, %zu conflicts",
-                  r.m_Images.size(), frames, (unsigned long long)r.m_Paints, (unsigned long long)r.m_Skipped,
-                  r.m_Conflicts.size());
-    context.m_Lines.push_back(line);
-    return content_track_draw(context, r, &s_LastReport);
+
+// ---- The pass ----------------------------------------------------------------------------------------
+
+void content_track_canvas_bounds(const ContentUse& u, const ContentMargin& m, int* left, int* top, int* width,
+                                 int* height) {
+    const Clip c = clip_of(u, m);
+    const float oa = float(u.m_AnchorX), ob = float(u.m_AnchorY);
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const float a : {c.m_A0, c.m_A1})
+        for (const float b : {c.m_B0, c.m_B1})
+            for (const float z : {c.m_Z0, c.m_Z1}) {
+                const float sx = (b - a) - (ob - oa) - float(u.m_ScreenDX);
+                const float sy = (a + b) * 0.5f - z - (oa + ob) * 0.5f - float(u.m_ScreenDY);
+                x0 = std::min(x0, sx);
+                x1 = std::max(x1, sx);
+                y0 = std::min(y0, sy);
+                y1 = std::max(y1, sy);
+            }
+    *left = int(std::floor(x0)) - 2;
+    *top = int(std::floor(y0)) - 2;
+    *width = int(std::ceil(x1)) + 2 - *left;
+    *height = int(std::ceil(y1)) + 2 - *top;
 }
+
+namespace {
+
+// Draws into a canvas just round the box and its margin (the recipes never reach past it),
+// then crops. A recipe that leaves it empty gets a small block at the box's centre.
+bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::function<bool(ContentCanvas&)>& draw,
+                 ContentPicture* picture) {
+    int left = 0, top = 0, width = 0, height = 0;
+    content_track_canvas_bounds(u, m, &left, &top, &width, &height);
+    ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                         u.m_ScreenDY);
+    if (!draw(canvas))
+        return false;
+    const int phase = u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX;
+    canvas.Crop(phase, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height,
+                &picture->m_Pixels);
+    if (picture->m_Width == 0) {
+        const Body b = body_of(u);
+        const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+        canvas.Box(ca - 1.5f, cb - 1.5f, b.m_Z0, ca + 1.5f, cb + 1.5f, b.m_Z0 + 2.0f, grey(1));
+        canvas.Crop(phase, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height,
+                    &picture->m_Pixels);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool content_track_picture(uint32_t index, const ContentTrackUse& use, ContentPicture* picture,
+                           ContentTrackRecipe* used) {
+    return draw_fitted(
+        use.m_Use, content_track_margin(use),
+        [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture);
+}
+
+namespace {
+
+ContentTrackReport s_LastReport;
+
+std::string ride_types_text(const std::array<bool, CONTENT_RIDE_TYPES>& types) {
+    std::string s;
+    for (int t = 0; t < CONTENT_RIDE_TYPES; ++t)
+        if (types[size_t(t)])
+            s += (s.empty() ? "" : " ") + std::to_string(t);
+    return s;
+}
+
+}  // namespace
+
+bool content_track_draw(ContentPassContext& context, const ContentTrackRecording& recording,
+                        ContentTrackReport* report) {
+    ContentTrackReport r;
+    if (!recording.m_Conflicts.empty()) {
+        context.m_Error = "ride art: " + recording.m_Conflicts.front();
+        return false;
+    }
+    std::set<uint32_t> named(context.m_Named.begin(), context.m_Named.end());
+    std::map<std::string, std::pair<uint32_t, uint32_t>> sharing;  // ride types -> count, first id
+    for (const auto& [index, use] : recording.m_Images) {
+        char reason[160];
+        if (index >= SPRITE_FILE_ENTRY_COUNT) {
+            std::snprintf(reason, sizeof reason,
+                          "ride art: image %u (ride type %d, track type %d) lies outside the sprite data file",
+                          unsigned(index), use.m_First.m_RideType, use.m_First.m_TrackType);
+            context.m_Error = reason;
+            return false;
+        }
+        int types = 0;
+        for (bool t : use.m_RideTypes)
+            types += t ? 1 : 0;
+        if (types > 1) {
+            auto& entry = sharing[ride_types_text(use.m_RideTypes)];
+            if (entry.first++ == 0)
+                entry.second = index;
+        }
+        if (named.count(index)) {
+            ++r.m_LeftToOthers;
+            continue;
+        }
+        ContentPicture p;
+        ContentTrackRecipe used = CONTENT_RECIPE_STRUCTURE;
+        const bool drawn = content_track_picture(index, use, &p, &used);
+        if (!drawn || p.m_Width == 0) {
+            const ContentUse& u = use.m_Use;
+            std::snprintf(reason, sizeof reason,
+                          "ride art: image %u (ride type %d, track type %d) has no recipe (box %d %d %d - %d %d %d)",
+                          unsigned(index), use.m_First.m_RideType, use.m_First.m_TrackType, u.m_BoxX0, u.m_BoxY0,
+                          u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
+            context.m_Error = reason;
+            return false;
+        }
+        if (!context.m_Writer.SetRle(index, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data())) {
+            std::snprintf(reason, sizeof reason, "ride art: image %u could not be stored (%d x %d)", unsigned(index),
+                          p.m_Width, p.m_Height);
+            context.m_Error = reason;
+            return false;
+        }
+        context.m_Named.push_back(index);
+        ++r.m_ByRecipe[used];
+        ++r.m_Drawn;
+        r.m_Recipes[index] = uint8_t(used);
+    }
+    for (const auto& [types, entry] : sharing)
+        r.m_Sharing.push_back("ride types " + types + ": " + std::to_string(entry.first) + " ids (first " +
+                              std::to_string(entry.second) + ")");
+    if (report)
+        *report = r;
+    return true;
+}
+
+bool content_track_pass(ContentPassContext& context) {
+    const ContentTrackRecording& recording = content_track_recording();
+    if (!content_track_draw(context, recording, &s_LastReport))
+        return false;
+    const ContentTrackReport& r = s_LastReport;
+    size_t frames = 0;
+    for (const auto& [rt, f] : recording.m_ObjectFrames)
+        frames += f.size();
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "ride art: %u images drawn (shaped %u, stand-in %u, station %u, structure %u), %u left to other "
+                  "passes, %zu object frames; %llu painter runs, %llu empty slots skipped",
+                  r.m_Drawn, r.m_ByRecipe[CONTENT_RECIPE_SHAPED], r.m_ByRecipe[CONTENT_RECIPE_STAND_IN],
+                  r.m_ByRecipe[CONTENT_RECIPE_STATION], r.m_ByRecipe[CONTENT_RECIPE_STRUCTURE], r.m_LeftToOthers,
+                  frames, (unsigned long long)recording.m_Paints, (unsigned long long)recording.m_Skipped);
+    context.m_Lines.push_back(line);
+    for (const std::string& s : r.m_Sharing)
+        context.m_Lines.push_back("ride art: shared: " + s);
+    return true;
+}
+
 const ContentTrackReport& content_track_last_report() { return s_LastReport; }
+
+void content_track_object_picture(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentPicture* picture) {
+    draw_fitted(
+        use.m_Use, {2, 1, 1},
+        [&](ContentCanvas& canvas) { return content_draw_track_object_frame(ride_type, frame, use, canvas); }, picture);
+}

@@ -86,6 +86,13 @@ ContentMargin content_track_margin(const ContentTrackUse& use);
 bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas,
                               ContentTrackRecipe* used = nullptr);
 
+// The same drawn and cropped as the pass stores it (a canvas round the box and its margin).
+bool content_track_picture(uint32_t index, const ContentTrackUse& use, ContentPicture* picture,
+                           ContentTrackRecipe* used = nullptr);
+// The screen rectangle (from the sprite point) of a use's box grown by `margin`, projected.
+void content_track_canvas_bounds(const ContentUse& use, const ContentMargin& margin, int* left, int* top, int* width,
+                                 int* height);
+
 // An object's frames the track painters of `ride_type` add (empty for none), and the
 // picture of one (a stall's kiosk facing direction `frame`, a flat ride's part posed by it).
 const std::map<uint32_t, ContentTrackUse>& content_track_object_frames(int ride_type);

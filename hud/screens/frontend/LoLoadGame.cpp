@@ -281,9 +281,9 @@ void LoLoadGame::ShowSave(int n) {
     m_SelectedIndex = n;
     const SavedGameEntry* e = saved_game_entry_at(n);
     if (e == nullptr) {
-        m_SelectedIndex = -1;
-        m_SelectedFile[0] = '\0';
         engine_log("LoLoadGame ERROR Save game not found %d", n);
+        // The last save's details would otherwise stay under a selection that is gone.
+        ClearDetails();
         return;
     }
     copy_text(m_SelectedFile, e->m_FileName);
@@ -469,6 +469,9 @@ bool LoLoadGame::Update(float dt) {
             content->SetDraggable(!popUp);
         list->SetCanCollide(!popUp && !yesNo && !message);
     }
+    // A screen that takes no input (a save or a hand-over under way) opens no pop-up.
+    if (!AcceptsInput())
+        m_Rows.CancelPress();
     const int row = m_Rows.UpdatePress(dt);
     if (row >= 0 && PrepareRowAction(row)) {
         open_delete_rename_popup(m_Rows.RowView(row), POPUP_PREFIX, !m_ActionIsAutosave);

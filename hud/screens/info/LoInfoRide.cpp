@@ -206,11 +206,19 @@ void LoInfoRide::BuildTab() {
     case RIDE_TAB_MAIN: BuildMainTab(); break;
     case RIDE_TAB_OPERATING: BuildOperatingTab(); break;
     case RIDE_TAB_MAINTENANCE: BuildMaintenanceTab(); break;
+    case RIDE_TAB_VEHICLES: BuildVehiclesTab(); break;
+    case RIDE_TAB_COLOURS: BuildColoursTab(); break;
+    case RIDE_TAB_MUSIC: BuildMusicTab(); break;
+    case RIDE_TAB_RESULTS: BuildRatingsTab(); break;
+    case RIDE_TAB_GRAPHS: BuildGraphsTab(); break;
+    case RIDE_TAB_INCOME: BuildIncomeTab(); break;
+    case RIDE_TAB_CUSTOMERS: BuildCustomersTab(); break;
     default: engine_log("LoInfoRide Error : Unknown tab"); break;
     }
 }
 
 void LoInfoRide::ClearTab() {
+    LeaveTab();
     m_MiniViewLinked = false;
     for (int i = TAB_SLOT; i < WIDGET_SLOTS; ++i) {
         lo_box_destroy(m_Widgets[i]);
@@ -223,6 +231,13 @@ void LoInfoRide::UpdateTab() {
     case RIDE_TAB_MAIN: RefreshMainTab(); break;
     case RIDE_TAB_OPERATING: RefreshOperatingTab(); break;
     case RIDE_TAB_MAINTENANCE: RefreshMaintenanceTab(); break;
+    case RIDE_TAB_VEHICLES: RefreshVehiclesTab(); break;
+    case RIDE_TAB_COLOURS: RefreshColoursTab(); break;
+    case RIDE_TAB_MUSIC: RefreshMusicTab(); break;
+    case RIDE_TAB_RESULTS: RefreshRatingsTab(); break;
+    case RIDE_TAB_GRAPHS: RefreshGraphsTab(); break;
+    case RIDE_TAB_INCOME: RefreshIncomeTab(); break;
+    case RIDE_TAB_CUSTOMERS: RefreshCustomersTab(); break;
     default: break;
     }
 }
@@ -237,6 +252,13 @@ void LoInfoRide::TickTab(float dt) {
     case RIDE_TAB_MAIN: TickMainTab(dt); break;
     case RIDE_TAB_OPERATING: TickOperatingTab(dt); break;
     case RIDE_TAB_MAINTENANCE: TickMaintenanceTab(dt); break;
+    case RIDE_TAB_VEHICLES: TickVehiclesTab(dt); break;
+    case RIDE_TAB_COLOURS: TickColoursTab(dt); break;
+    case RIDE_TAB_MUSIC: TickMusicTab(dt); break;
+    case RIDE_TAB_RESULTS: TickRatingsTab(dt); break;
+    case RIDE_TAB_GRAPHS: TickGraphsTab(dt); break;
+    case RIDE_TAB_INCOME: TickIncomeTab(dt); break;
+    case RIDE_TAB_CUSTOMERS: TickCustomersTab(dt); break;
     default: break;
     }
 }
@@ -246,6 +268,40 @@ void LoInfoRide::OnTabEvent(GUIObject* sender, int eventType) {
     case RIDE_TAB_MAIN: OnMainTabEvent(sender, eventType); break;
     case RIDE_TAB_OPERATING: OnOperatingTabEvent(sender, eventType); break;
     case RIDE_TAB_MAINTENANCE: OnMaintenanceTabEvent(sender, eventType); break;
+    case RIDE_TAB_VEHICLES: OnVehiclesTabEvent(sender, eventType); break;
+    case RIDE_TAB_COLOURS: OnColoursTabEvent(sender, eventType); break;
+    case RIDE_TAB_MUSIC: OnMusicTabEvent(sender, eventType); break;
+    case RIDE_TAB_RESULTS: OnRatingsTabEvent(sender, eventType); break;
+    case RIDE_TAB_GRAPHS: OnGraphsTabEvent(sender, eventType); break;
+    case RIDE_TAB_INCOME: OnIncomeTabEvent(sender, eventType); break;
+    case RIDE_TAB_CUSTOMERS: OnCustomersTabEvent(sender, eventType); break;
+    default: break;
+    }
+}
+
+void LoInfoRide::OnTabNotify(int kind, const char* name, const char* text) {
+    switch (m_CurrentTab) {
+    case RIDE_TAB_MAIN: OnMainNotify(kind, name, text); break;
+    case RIDE_TAB_VEHICLES: OnVehiclesNotify(kind, name, text); break;
+    case RIDE_TAB_COLOURS: OnColoursNotify(kind, name, text); break;
+    case RIDE_TAB_MUSIC: OnMusicNotify(kind, name, text); break;
+    case RIDE_TAB_RESULTS: OnRatingsNotify(kind, name, text); break;
+    case RIDE_TAB_GRAPHS: OnGraphsNotify(kind, name, text); break;
+    case RIDE_TAB_INCOME: OnIncomeNotify(kind, name, text); break;
+    case RIDE_TAB_CUSTOMERS: OnCustomersNotify(kind, name, text); break;
+    default: break;
+    }
+}
+
+void LoInfoRide::LeaveTab() {
+    switch (m_CurrentTab) {
+    case RIDE_TAB_VEHICLES: LeaveVehiclesTab(); break;
+    case RIDE_TAB_COLOURS: LeaveColoursTab(); break;
+    case RIDE_TAB_MUSIC: LeaveMusicTab(); break;
+    case RIDE_TAB_RESULTS: LeaveRatingsTab(); break;
+    case RIDE_TAB_GRAPHS: LeaveGraphsTab(); break;
+    case RIDE_TAB_INCOME: LeaveIncomeTab(); break;
+    case RIDE_TAB_CUSTOMERS: LeaveCustomersTab(); break;
     default: break;
     }
 }
@@ -338,8 +394,7 @@ void LoInfoRide::OnTouchEnded(int, const MthVector2&) { m_SelectorOwner = -1; }
 void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {
     if (IsFinished())
         return;
-    if (m_CurrentTab == RIDE_TAB_MAIN)
-        OnMainNotify(kind, name, text);
+    OnTabNotify(kind, name, text);
     if (kind == HUD_EVENT_FOCUS_PRESSED) {
         if (!IsOwnName(name, FOCUS_EVENT))
             m_Focused = false;

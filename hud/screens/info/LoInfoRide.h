@@ -7,8 +7,9 @@
 // Files: the frame, the title, the tab dispatch, the list-button protocol and the held +/-
 // state here (LoInfoRide.cpp); the shared spinner and switch rows (LoInfoRideRows.cpp); one
 // file per tab: main (LoInfoRideMain.cpp), operating (LoInfoRideOperating.cpp), maintenance
-// (LoInfoRideMaintenance.cpp). Tabs 1 and 4 to 9 are not built yet: they log
-// "LoInfoRide Error : Unknown tab".
+// (LoInfoRideMaintenance.cpp), vehicles (LoInfoRideVehicles.cpp), colours and music
+// (LoInfoRideColours.cpp), ratings (LoInfoRideRatings.cpp), graphs (LoInfoRideGraphs.cpp), income
+// and customers (LoInfoRideIncome.cpp). A tab not built yet logs "LoInfoRide Error : Unknown tab".
 //
 // Widgets: slots 0 to 9 the frame, 10 to 19 the tab buttons, 20 spare, 21 to 215 the current
 // tab's widgets (destroyed together by ClearTab). A tab names its own slots from TAB_SLOT up.
@@ -170,6 +171,8 @@ public:
     void UpdateTab();
     void TickTab(float dt);
     void OnTabEvent(GUIObject* sender, int eventType);
+    void OnTabNotify(int kind, const char* name, const char* text);
+    void LeaveTab();
     void UpdateTabButtons();
     // The refilled record's refusal as a 2-second warning.
     void ShowAdjustError();
@@ -243,6 +246,76 @@ public:
     void TickMaintenanceTab(float dt);
     void RefreshMaintenanceTab();
     void OnMaintenanceTabEvent(GUIObject* sender, int eventType);
+
+    // ---- Tab 1, vehicles (LoInfoRideVehicles.cpp) -----------------------------------------
+    void BuildVehiclesTab();
+    void TickVehiclesTab(float dt);
+    void RefreshVehiclesTab();
+    void OnVehiclesTabEvent(GUIObject* sender, int eventType);
+    void OnVehiclesNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveVehiclesTab();
+    // Vehicles tab state.
+
+    // ---- Tab 4, colours (LoInfoRideColours.cpp) -------------------------------------------
+    void BuildColoursTab();
+    void TickColoursTab(float dt);
+    void RefreshColoursTab();
+    void OnColoursTabEvent(GUIObject* sender, int eventType);
+    void OnColoursNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveColoursTab();
+    // Colours tab state.
+
+    // ---- Tab 5, music (LoInfoRideColours.cpp) ---------------------------------------------
+    void BuildMusicTab();
+    void TickMusicTab(float dt);
+    void RefreshMusicTab();
+    void OnMusicTabEvent(GUIObject* sender, int eventType);
+    void OnMusicNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveMusicTab();
+    // Music tab state.
+
+    // ---- Tab 6, ratings and design save (LoInfoRideRatings.cpp) ---------------------------
+    void BuildRatingsTab();
+    void TickRatingsTab(float dt);
+    void RefreshRatingsTab();
+    void OnRatingsTabEvent(GUIObject* sender, int eventType);
+    void OnRatingsNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveRatingsTab();
+    // Ratings tab state.
+
+    // ---- Tab 7, graphs (LoInfoRideGraphs.cpp) ---------------------------------------------
+    void BuildGraphsTab();
+    void TickGraphsTab(float dt);
+    void RefreshGraphsTab();
+    void OnGraphsTabEvent(GUIObject* sender, int eventType);
+    void OnGraphsNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveGraphsTab();
+    // Graphs tab state.
+
+    // ---- Tab 8, income (LoInfoRideIncome.cpp) ---------------------------------------------
+    void BuildIncomeTab();
+    void TickIncomeTab(float dt);
+    void RefreshIncomeTab();
+    void OnIncomeTabEvent(GUIObject* sender, int eventType);
+    void OnIncomeNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveIncomeTab();
+    // Income tab state.
+
+    // ---- Tab 9, customers (LoInfoRideIncome.cpp) ------------------------------------------
+    void BuildCustomersTab();
+    void TickCustomersTab(float dt);
+    void RefreshCustomersTab();
+    void OnCustomersTabEvent(GUIObject* sender, int eventType);
+    void OnCustomersNotify(int kind, const char* name, const char* text);
+    // The tab goes (another tab, the window closing).
+    void LeaveCustomersTab();
+    // Customers tab state.
 
     // ---- Operating and maintenance tabs: slots and row helpers ---------------------------------
     // A plain switch row in consecutive slots: the switch, then its label. Slot numbers of the

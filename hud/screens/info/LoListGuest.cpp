@@ -181,10 +181,8 @@ void LoListGuest::BuildFrame(int placement) {
         m_Widgets[i] = frame[i];
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetAutoScale(false, 0.0f);
-    // The tab buttons draw the model's own picture records, which live as long as the game.
     t.UseRoundButtonStyle();
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_Model != nullptr ? m_Model->m_TabImages : nullptr,
-                 sizeof(ObjectPreviewRecord), 0u);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "game/core/list_models.h"
+#include "game/paint/sprite_preview.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -168,6 +169,9 @@ private:
     void OnInfoTypeEvent(int eventType);
 
     GuestListModel* m_Model = nullptr;
+    // What the tab buttons draw: picture records of their own kind. The model's tab records are
+    // of the game's object kind, which the buttons must not be handed.
+    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;

@@ -261,6 +261,25 @@ TEST_F(LoadGameScreen, InAParkLoadAsksFirstAndNoKeepsThePark) {
     ASSERT_TRUE(Answer("LoadGame", true));
     EXPECT_EQ(Hud()->GetHudGame()->GetPendingAction(), HUD_GAME_PENDING_RESUME);
     EXPECT_STREQ(Hud()->GetHudGame()->GetPendingFileName(), "a.sv6");
+    // The park's own hand-over ends the pause, which closes this screen.
+    EXPECT_EQ(g_HudPause, nullptr);
+    Settle();
+    EXPECT_EQ(Screen(), nullptr);
+}
+
+TEST_F(LoadGameScreen, ASaveThatIsNoLongerListedClearsTheSelection) {
+    BarePark("a.sv6");
+    LoLoadGame* screen = OpenOnFrontEnd();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetSelectedIndex(), 0);
+    screen->ShowSave(5);
+    Frames(1);
+    EXPECT_EQ(screen->GetSelectedIndex(), -1);
+    EXPECT_TRUE(Logs().Contains("LoLoadGame ERROR Save game not found 5"));
+    EXPECT_EQ(Text(LoLoadGame::TITLE_TEXT), "HUD_LOADSAVE_SELECT_A_SAVE_GAME");
+    EXPECT_FALSE(LoadEnabled());
+    ASSERT_TRUE(Tap("LoadGameLoad"));
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
 }
 
 // ---- The long press -------------------------------------------------------------------------------

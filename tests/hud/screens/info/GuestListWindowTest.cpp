@@ -3,6 +3,7 @@
 // the guest window a row opens, and the map flashing the list in front.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/map/park_map.h"
 #include "game/peeps/peep_types.h"
 #include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFaceListView.h"
 #include "gui/GUIManager.h"
@@ -82,7 +84,7 @@ protected:
         StartPlayedPark(false);
         m_Session->SetPaused(true);
         park_test_load_texts({TEXT_PEEP_WALKING, TEXT_PEEP_QUEUING_FOR, TEXT_PEEP_ON_RIDE, TEXT_THOUGHT,
-                              TEXT_GUEST_LIST_TITLE_RIDE, TEXT_GUEST_LIST_TITLE_THOUGHTS});
+                              TEXT_THOUGHT + 10, TEXT_GUEST_LIST_TITLE_RIDE, TEXT_GUEST_LIST_TITLE_THOUGHTS});
         m_Guests.clear();
         for (int i = 0; i < guests; ++i) {
             SpriteRecord* guest = park_test_add_guest();
@@ -222,6 +224,30 @@ TEST_F(GuestListWindow, TappingTheListTabClearsTheFilter) {
     EXPECT_EQ(Model().m_ListedCount, 1);
 }
 
+TEST_F(GuestListWindow, CancelModesListsTheGuestsThinkingOneThought) {
+    PlayPark();
+    for (int i : {3, 30, 60})
+        P(m_Guests[size_t(i)]).m_Thoughts[0] = PeepThought{10, 255, 0, 0};
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Tap("GuestListTab1"));
+    // As the recent-messages window shows a thought: back on tab 0 with the thinking prefix.
+    Window()->CancelModes(10);
+    ::LoListGuest* window = Window();
+    EXPECT_EQ(window->GetCurrentTab(), LoListGuest::TAB_LIST);
+    EXPECT_EQ(Model().m_FilterType, GUEST_FILTER_THOUGHT);
+    EXPECT_EQ(Model().m_SummaryKind, 1);
+    EXPECT_EQ(Model().m_ListedCount, 3);
+    EXPECT_EQ(Title(), " HUD_GUEST_THINKING " + std::string(Model().m_FilterTitle));
+    ASSERT_EQ(window->GetRowCount(), 3);
+    EXPECT_EQ(window->GetRow(0)->m_Item, m_Guests[3]->m_Index);
+    EXPECT_EQ(TextOf(window->GetRow(0)->m_Value), "T" + std::to_string(TEXT_THOUGHT + 10));
+    // A thought past the table lists nobody and shows no rows.
+    window->CancelModes(100000);
+    EXPECT_EQ(Model().m_ListedCount, 0);
+    EXPECT_EQ(Window()->GetRowCount(), 0);
+    EXPECT_EQ(Count(), "0 HUD_GUEST_GUESTS");
+}
+
 TEST_F(GuestListWindow, AGroupTapListsThatGroupOnTheListTab) {
     PlayPark();
     for (int i = 0; i < 30; ++i)
@@ -275,6 +301,15 @@ TEST_F(GuestListWindow, TheCountHasTheSingularKeyAndThousandsSeparators) {
         ASSERT_NE(Open(), nullptr);
         EXPECT_EQ(Count(), c.m_Shown);
         EXPECT_EQ(Window()->GetRowCount(), c.m_Guests < LoListGuest::LIST_POOL ? c.m_Guests : LoListGuest::LIST_POOL);
+        // The tab buttons read picture records of their own kind, never the model's object records.
+        for (int tab = 0; tab < LoListGuest::TAB_COUNT; ++tab) {
+            GUIButtonBasaltDraw* button = Window()->GetTabs().m_Buttons[tab];
+            ASSERT_NE(button, nullptr);
+            const auto entry = reinterpret_cast<uintptr_t>(button->GetObject());
+            const auto model = reinterpret_cast<uintptr_t>(Window()->Model());
+            ASSERT_NE(entry, 0u);
+            EXPECT_TRUE(entry + sizeof(SpritePreviewRecord) <= model || entry >= model + sizeof(GuestListModel));
+        }
         Layouts()->CloseLayoutsOfType(LAYOUT_LIST_GUEST);
         Frames(1);
     }
@@ -349,6 +384,15 @@ TEST_F(GuestListWindow, ARowTapOpensOrRaisesTheGuestWindowUnlessSevenArePinned) 
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
     Layouts()->CloseLayoutsOfType(LAYOUT_INFO_VISITOR);
     Frames(1);
+
+    // A guest that is gone by the time of the tap (its slot no longer a person) opens nothing.
+    SpriteRecord* gone = sprite_get(Window()->GetRow(4)->m_Item);
+    const uint8_t kind = gone->m_Kind;
+    gone->m_Kind = SPRITE_KIND_LITTER;
+    ASSERT_TRUE(TapRow("GuestListView%d", 4));
+    gone->m_Kind = kind;
+    EXPECT_EQ(s_Opens, 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 0);
 
     // Seven information windows that will not close: the tap opens nothing.
     StubLayoutShape pinned;

@@ -1,0 +1,610 @@
+#include "hud/screens/frontend/LoSaveGame.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_session.h"
+#include "game/files/saved_games.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/common/DeleteRenamePopup.h"
+#include "hud/screens/frontend/HudPause.h"
+
+HUD_LAYOUT(LAYOUT_SAVE_GAME, HUD_OPEN_LAYOUT, lo_save_game_create) { return new LoSaveGame(); }
+
+namespace {
+
+constexpr const char* POPUP_PREFIX = "SaveGamePopUp";
+constexpr const char* REPLACE_PREFIX = "SaveGame";
+constexpr const char* DELETE_PREFIX = "DeleteGame";
+constexpr const char* CHANGE_NAME_REQUESTER = "SaveChangeName";
+constexpr const char* RENAME_REQUESTER = "SaveRenameName";
+constexpr const char* ROW_ID = "SaveGameView%d";
+constexpr const char* ROW_LABEL_ID = "SaveGameText";
+constexpr int ARROW_REGION = 84;
+constexpr float PANEL_WIDTH = 180.0f;
+constexpr float PANEL_HEIGHT = 88.0f;
+constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
+constexpr float PICKER_SIZE = 256.0f;
+constexpr float PICKER_RIGHT = 196.0f;
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
+constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr size_t TEXT_BYTES = 512;
+
+MthVector2 screen_in_ui_units() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return MthVector2{0.0f, 0.0f};
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    return MthVector2{float(engine->GetConfig().m_ScreenWidth) / s, float(engine->GetConfig().m_ScreenHeight) / s};
+}
+
+GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float colour[4],
+                   int justify, float maxWidth, const char* string) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
+    label->SetPositionXY(x, y);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetCharSize(scale, scale);
+    label->SetColorV(colour);
+    label->SetHorzJustify(justify);
+    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    label->SetMaxWidth(true, maxWidth);
+    label->SetAutoScale(true, 0.35f);
+    label->SetObjectAnimSet(hud_anim_set());
+    label->SetText(string != nullptr ? string : "");
+    return label;
+}
+
+// A text copied whole into a field, or cut on a character when it does not fit.
+void copy_text(char* out, size_t capacity, const char* text) {
+    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
+}
+
+bool is_blank(const char* name) {
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c != ' ')
+            return false;
+    return true;
+}
+
+bool same_id(GUIObject* sender, const char* id) {
+    const char* own = sender != nullptr ? sender->GetId() : nullptr;
+    return own != nullptr && std::strcmp(own, id) == 0;
+}
+
+bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
+
+// The entry's own file without its extension (listed saves have no other "." in their names).
+void own_file_base(char* out, size_t capacity, const SavedGameEntry& entry) {
+    copy_text(out, capacity, entry.m_FileName);
+    if (char* dot = std::strrchr(out, '.'))
+        *dot = '\0';
+}
+
+}  // namespace
+
+LoSaveGame::LoSaveGame() {
+    for (int& index : m_RowMap)
+        index = -1;
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    BuildWidgets();
+}
+
+LoSaveGame::~LoSaveGame() { ReleaseWidgets(); }
+
+// ---- Building ---------------------------------------------------------------------------------------
+
+void LoSaveGame::BuildWidgets() {
+    SetSaveName(g_GameSession != nullptr ? g_GameSession->GetScenarioFileName() : "");
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
+                    "SaveGamePanel", -PANEL_RIGHT, 0.0f, PANEL_WIDTH, PANEL_HEIGHT);
+    m_Widgets[PANEL] = panel;
+    if (panel == nullptr)
+        return;
+    panel->SetCanCollide(true);
+    m_Widgets[TITLE] = make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -9.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT,
+                                 PANEL_WIDTH - 12.0f, hud_text("HUD_LOADSAVE_SAVE_PARK"));
+    char text[TEXT_BYTES];
+    std::snprintf(text, sizeof text, "%s:", hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"));
+    m_Widgets[LABEL] = make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -24.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT,
+                                 PANEL_WIDTH - 12.0f, text);
+
+    t.Reset();
+    t.UseFileListButtonStyle();
+    t.SetListButtonSize(156.0f, 20.0f);
+    m_Widgets[NAME_BUTTON] = t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT,
+                                              GUI_ANCHOR_TOP, "", "SaveGameName", true, 4.0f + 78.0f, -44.0f);
+    t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
+
+    t.Reset();
+    t.UseButtonStyle33();
+    t.SetButtonSize(20.0f, 20.0f);
+    m_Widgets[KEYBOARD_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_RIGHT,
+                                              GUI_ANCHOR_TOP, "SaveGameKeyboard", -12.0f, -44.0f);
+
+    const auto text_button = [&](const char* key, const char* id, int horz, float x) {
+        t.Reset();
+        t.UseKeyButtonStyle();
+        t.SetTextButtonSize(86.0f, 20.0f);
+        GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, horz,
+                                                  GUI_ANCHOR_BOTTOM, hud_text(key), id, x, 14.0f);
+        if (button != nullptr)
+            if (GUIText* label = button->GetLabel()) {
+                label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+                label->SetPositionXY(0.0f, 0.0f);
+            }
+        return button;
+    };
+    m_Widgets[SAVE_BUTTON] = text_button("HUD_LOADSAVE_SAVE", "SaveGameSave", GUI_ANCHOR_RIGHT, -45.0f);
+    m_Widgets[CANCEL_BUTTON] = text_button("HUD_LOADSAVE_CANCEL", "SaveGameCancel", GUI_ANCHOR_LEFT, 45.0f);
+    RefreshSaveButton();
+}
+
+void LoSaveGame::ReleaseWidgets() {
+    ClosePicker();
+    lo_box_destroy(m_Widgets[PANEL]);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;  // the rest are the panel's children
+}
+
+void LoSaveGame::OpenSavePicker() {
+    CancelPress();
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    const MthVector2 screen = screen_in_ui_units();
+    GUIView* backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, PICKER_LAYER));
+    if (backdrop == nullptr)
+        return;
+    m_Widgets[PICKER_BACKDROP] = backdrop;
+    backdrop->SetId("SaveGamePicker");
+    backdrop->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    backdrop->SetVertAnchor(GUI_ANCHOR_CENTER);
+    backdrop->SetSize(screen.x, screen.y);
+    backdrop->SetPositionXY(0.0f, 0.0f);
+    backdrop->SetColorV(CLEAR);
+    backdrop->SetCanCollide(true);
+
+    t.Reset();
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, PICKER_LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
+                    "SaveGamePickerPanel", -PICKER_RIGHT, 0.0f, PICKER_SIZE, PICKER_SIZE);
+    m_Widgets[PICKER_PANEL] = panel;
+    if (panel == nullptr)
+        return;
+    panel->SetCanCollide(true);
+    char title[TEXT_BYTES];
+    std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"),
+                  hud_text("HUD_IMPORT_PARK"));
+    m_Widgets[PICKER_TITLE] = make_text(PICKER_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK,
+                                        GUIText::JUSTIFY_LEFT, PICKER_SIZE - 12.0f, title);
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, PICKER_LAYER), panel, GUI_ANCHOR_CENTER,
+                                      GUI_ANCHOR_BOTTOM, "SaveGamePickerInner", 0.0f, 118.0f, 252.0f, 232.0f);
+    m_Widgets[PICKER_INNER] = inner;
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, PICKER_LAYER));
+    m_Widgets[PICKER_LIST] = list;
+    if (list == nullptr || inner == nullptr)
+        return;
+    list->SetParent(inner);
+    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    list->SetVertAnchor(GUI_ANCHOR_CENTER);
+    list->SetSize(248.0f, 228.0f);
+    list->SetPositionXY(0.0f, 0.0f);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetColorV(LIST_SHADE);
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+    RebuildPickerList();
+}
+
+void LoSaveGame::ClosePicker() {
+    DestroyRows();
+    // The list, title and inner panel are the picker panel's children.
+    lo_box_destroy(m_Widgets[PICKER_PANEL]);
+    lo_box_destroy(m_Widgets[PICKER_BACKDROP]);
+    for (Widget slot : {PICKER_BACKDROP, PICKER_PANEL, PICKER_INNER, PICKER_TITLE, PICKER_LIST})
+        m_Widgets[slot] = nullptr;
+    CancelPress();
+}
+
+void LoSaveGame::DestroyRows() {
+    for (int row = 0; row < m_RowCount; ++row) {
+        lo_box_destroy(m_Rows[row]);
+        m_Rows[row] = nullptr;
+        m_RowMap[row] = -1;
+    }
+    m_RowCount = 0;
+}
+
+void LoSaveGame::RebuildPickerList() {
+    CancelPress();
+    DestroyRows();
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
+    if (list == nullptr || g_GameSession == nullptr)
+        return;
+    const SavedGameEntry* entry = g_GameSession->GetSavedGameList();
+    for (int i = 0; entry != nullptr && i < MAX_ROWS; entry = entry->m_Next, ++i)
+        AddRow(i, *entry);
+    list->SetContentSize(ROW_WIDTH, ROW_HEIGHT * float(m_RowCount));
+}
+
+void LoSaveGame::AddRow(int row, const SavedGameEntry& entry) {
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, PICKER_LAYER));
+    if (content == nullptr || view == nullptr) {
+        lo_box_destroy(view);
+        return;
+    }
+    char id[32];
+    std::snprintf(id, sizeof id, ROW_ID, row);
+    view->SetParent(content);
+    view->SetId(id);
+    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    view->SetVertAnchor(GUI_ANCHOR_TOP);
+    view->SetSize(ROW_WIDTH, ROW_HEIGHT);
+    view->SetPositionXY(ROW_WIDTH / 2.0f, -(ROW_HEIGHT * float(row) + ROW_HEIGHT / 2.0f));
+    view->SetColorV(CLEAR);
+    view->SetCanCollide(true);
+    view->SetObjectAnimSet(hud_anim_set());
+    if (GUIText* label = make_text(PICKER_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
+                                   GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, entry.m_DisplayName)) {
+        label->SetId(ROW_LABEL_ID);
+        label->SetCanCollide(false);
+    }
+    m_Rows[row] = view;
+    m_RowMap[row] = row;
+    m_RowCount = row + 1;
+}
+
+void LoSaveGame::HighlightRow(int chosen) {
+    for (int row = 0; row < m_RowCount; ++row) {
+        GUIView* view = m_Rows[row];
+        if (view == nullptr)
+            continue;
+        view->SetColorV(row == chosen ? CHOSEN_FILL : CLEAR);
+        if (GUIText* label = GUIText::FromObject(view->FindChildById(ROW_LABEL_ID, false)))
+            label->SetColorV(row == chosen ? CHOSEN_INK : ROW_INK);
+    }
+}
+
+int LoSaveGame::RowOf(GUIObject* sender) const {
+    if (sender == nullptr)
+        return -1;
+    for (int row = 0; row < m_RowCount; ++row)
+        if (m_Rows[row] != nullptr && sender == static_cast<GUIObject*>(m_Rows[row]))
+            return row;
+    return -1;
+}
+
+const SavedGameEntry* LoSaveGame::FindEntry(int index) {
+    const SavedGameEntry* entry = g_GameSession != nullptr && index >= 0 ? g_GameSession->GetSavedGameList() : nullptr;
+    for (int i = 0; entry != nullptr && i < index; ++i)
+        entry = entry->m_Next;
+    if (entry == nullptr)
+        engine_log("LoSaveGame ERROR Save game not found %d", index);
+    return entry;
+}
+
+// ---- Names ------------------------------------------------------------------------------------------
+
+void LoSaveGame::SetSaveName(const char* text) {
+    // The session answers in a buffer of its own: copied at once.
+    const char* safe = g_GameSession != nullptr ? g_GameSession->SanitiseFileName(text != nullptr ? text : "") : "";
+    copy_text(m_SaveName, sizeof m_SaveName, safe);
+    if (g_HudTemplates != nullptr && m_Widgets[NAME_BUTTON] != nullptr)
+        g_HudTemplates->SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
+    RefreshSaveButton();
+}
+
+void LoSaveGame::RefreshSaveButton() {
+    // The slot holds the frame button built for it.
+    if (auto* save = static_cast<GUIButtonFrame*>(m_Widgets[SAVE_BUTTON]))
+        save->SetEnabled(!is_blank(m_SaveName));
+}
+
+bool LoSaveGame::PrepareRowAction(int row) {
+    m_ActionIndex = -1;
+    const int index = row >= 0 && row < m_RowCount ? m_RowMap[row] : -1;
+    m_SelectedIndex = index;
+    const SavedGameEntry* entry = FindEntry(index);
+    if (entry == nullptr) {
+        m_SelectedIndex = -1;
+        return false;
+    }
+    m_ActionIndex = index;
+    m_ActionIsAutosave = std::strcmp(entry->m_FileName, AUTOSAVE_FILE_NAME) == 0;
+    copy_text(m_ActionName, sizeof m_ActionName, g_GameSession->SanitiseFileName(entry->m_DisplayName));
+    copy_text(m_ActionDisplayName, sizeof m_ActionDisplayName, entry->m_DisplayName);
+    own_file_base(m_ActionFile, sizeof m_ActionFile, *entry);
+    char key[32];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", int(entry->m_Month));
+    std::snprintf(m_ActionDate, sizeof m_ActionDate, "%d %s %d %02d:%02d:%02d", int(entry->m_Day), hud_text(key),
+                  int(entry->m_Year), int(entry->m_Hour), int(entry->m_Minute), int(entry->m_Second));
+    return true;
+}
+
+void LoSaveGame::TakeRowName(int row) {
+    const int index = row >= 0 && row < m_RowCount ? m_RowMap[row] : -1;
+    const SavedGameEntry* entry = FindEntry(index);
+    if (entry == nullptr) {
+        m_SelectedIndex = -1;
+        return;
+    }
+    m_SelectedIndex = index;
+    SetSaveName(entry->m_DisplayName);
+}
+
+// ---- Frame and input --------------------------------------------------------------------------------
+
+void LoSaveGame::CancelPress() {
+    m_Pressing = false;
+    m_HoldTime = 0.0f;
+    m_PressedRow = -1;
+    m_PressedView = nullptr;
+}
+
+bool LoSaveGame::IgnoresEvents() const {
+    if (!AcceptsInput())
+        return true;
+    return g_HudResourceManager != nullptr &&
+           (g_HudResourceManager->IsSavingScreenShown() || g_HudResourceManager->IsLoadingScreenShown());
+}
+
+bool LoSaveGame::Update(float dt) {
+    HudLayout::Update(dt);
+    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST])) {
+        const bool selectorOpen = layout_open(LAYOUT_TEXT_SELECTOR);
+        m_ListTakesTouches = !selectorOpen && !layout_open(LAYOUT_DIALOG_YES_NO) && !layout_open(LAYOUT_DIALOG);
+        if (GUIContentView* content = list->GetContentView())
+            content->SetDraggable(!selectorOpen);
+    }
+    if (m_Pressing) {
+        m_HoldTime += dt;
+        if (m_HoldTime > LONG_PRESS_SECONDS && m_PressedRow >= 0) {
+            GUIView* view = m_PressedView;
+            if (PrepareRowAction(m_PressedRow) && view != nullptr) {
+                open_delete_rename_popup(view, POPUP_PREFIX, !m_ActionIsAutosave);
+                // Lifting the finger must not also take the row's name.
+                if (HelixEngine* engine = HelixEngine::GetInstance())
+                    engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
+            }
+            CancelPress();
+        }
+    }
+    return IsFinished();
+}
+
+void LoSaveGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    (void)index;
+    if (m_Pressing && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        CancelPress();
+}
+
+void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
+    (void)index;
+    (void)position;
+    // A finger lifted anywhere ends the press: no pop-up opens after it has gone.
+    CancelPress();
+}
+
+void LoSaveGame::OnScreenResized() {
+    if (GUIView* backdrop = GUIView::FromObject(m_Widgets[PICKER_BACKDROP])) {
+        const MthVector2 screen = screen_in_ui_units();
+        backdrop->SetSize(screen.x, screen.y);
+    }
+}
+
+bool LoSaveGame::HitTest(const MthVector2& point) {
+    return hud_widget_covers(m_Widgets[PANEL], point) || hud_widget_covers(m_Widgets[PICKER_BACKDROP], point);
+}
+
+void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
+    if (IgnoresEvents())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    HudManager& hud = *g_HudManager;
+    const int row = RowOf(sender);
+    if (eventType == GUI_EVENT_PRESS) {
+        GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
+        if (list != nullptr && sender == static_cast<GUIObject*>(list->GetContentView())) {
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->UnhighlightAll();
+        } else if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[KEYBOARD_BUTTON] ||
+                   sender == m_Widgets[SAVE_BUTTON] || sender == m_Widgets[CANCEL_BUTTON]) {
+            hud.PlayClickSound();
+        } else if (row >= 0 && m_ListTakesTouches) {
+            HighlightRow(row);
+            m_Pressing = true;
+            m_HoldTime = 0.0f;
+            m_PressedRow = row;
+            m_PressedView = m_Rows[row];
+        }
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    if (same_id(sender, "SaveGameDialogYes")) {
+        ReplaceConfirmed();
+        return;
+    }
+    if (same_id(sender, "DeleteGameDialogYes")) {
+        DeleteConfirmed();
+        return;
+    }
+    if (sender == m_Widgets[NAME_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        ClosePicker();
+        OpenSavePicker();
+        return;
+    }
+    if (sender == m_Widgets[KEYBOARD_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        hud.OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName);
+        return;
+    }
+    if (sender == m_Widgets[CANCEL_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        if (g_HudPause != nullptr)
+            g_HudPause->CloseSaveScreen();
+        return;
+    }
+    if (sender == m_Widgets[SAVE_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        Save();
+        return;
+    }
+    if (sender == m_Widgets[PICKER_BACKDROP]) {
+        ClosePicker();
+        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
+        return;
+    }
+    switch (delete_rename_popup_answer(sender, POPUP_PREFIX)) {
+    case DELETE_RENAME_RENAME:
+        if (m_ActionIndex >= 0 && !m_ActionIsAutosave)
+            hud.OpenNameKeyboard(RENAME_REQUESTER, m_ActionName);
+        return;
+    case DELETE_RENAME_DELETE: AskDelete(); return;
+    case DELETE_RENAME_DISMISSED: return;
+    case DELETE_RENAME_NONE: break;
+    }
+    if (row >= 0 && m_ListTakesTouches) {
+        hud.PlayReleaseSound();
+        HighlightRow(row);
+        TakeRowName(row);
+        ClosePicker();
+        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
+    }
+}
+
+void LoSaveGame::OnNotify(int kind, const char* name, const char* text) {
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || IgnoresEvents())
+        return;
+    if (std::strcmp(name, CHANGE_NAME_REQUESTER) == 0)
+        SetSaveName(text);
+    else if (std::strcmp(name, RENAME_REQUESTER) == 0)
+        Rename(text);
+}
+
+// ---- Actions ----------------------------------------------------------------------------------------
+
+void LoSaveGame::ShowLimitMessage() {
+    if (g_HudManager == nullptr)
+        return;
+    g_HudManager->ClosePopups();
+    g_HudManager->ShowDialog(hud_text("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
+}
+
+void LoSaveGame::Save() {
+    if (g_GameSession == nullptr || g_HudManager == nullptr || is_blank(m_SaveName))
+        return;
+    if (g_GameSession->SavedParkExists(m_SaveName)) {
+        char question[TEXT_BYTES];
+        std::snprintf(question, sizeof question, "%s \"%s\"?", hud_text("HUD_LOADSAVE_REPLACE_EXISTING_FILE"),
+                      m_SaveName);
+        g_HudManager->ClosePopups();
+        g_HudManager->ShowYesNoDialog(question, REPLACE_PREFIX, REPLACE_DIALOG_KIND);
+    } else if (g_GameSession->HasFreeSavedGameEntry()) {
+        if (g_HudPause != nullptr)
+            g_HudPause->RequestSave(m_SaveName);
+    } else {
+        ShowLimitMessage();
+    }
+}
+
+void LoSaveGame::ReplaceConfirmed() {
+    if (g_GameSession == nullptr || is_blank(m_SaveName))
+        return;
+    if (!g_GameSession->HasFreeSavedGameEntry()) {
+        ShowLimitMessage();
+        return;
+    }
+    // Nothing is deleted first: the save replaces the old file only once the new one is whole.
+    if (g_HudPause != nullptr)
+        g_HudPause->RequestSave(m_SaveName);
+}
+
+void LoSaveGame::AskDelete() {
+    if (g_HudManager == nullptr || m_ActionIndex < 0)
+        return;
+    g_HudManager->ClosePopups();
+    char question[TEXT_BYTES];
+    std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", hud_text("HUD_DELETE"), m_ActionDisplayName,
+                  m_ActionDate, hud_text("HUD_ARE_YOU_SURE"));
+    g_HudManager->ShowYesNoDialog(question, DELETE_PREFIX, DELETE_DIALOG_KIND);
+}
+
+void LoSaveGame::DeleteConfirmed() {
+    if (g_GameSession == nullptr || m_ActionIndex < 0)
+        return;
+    g_GameSession->DeleteSavedPark(m_ActionFile);
+    m_ActionIndex = -1;
+    m_SelectedIndex = -1;
+    RebuildPickerList();
+}
+
+void LoSaveGame::Rename(const char* text) {
+    if (g_GameSession == nullptr || g_HudManager == nullptr || m_ActionIndex < 0 || m_ActionIsAutosave)
+        return;
+    char renamed[NAME_BYTES];
+    copy_text(renamed, sizeof renamed, g_GameSession->SanitiseFileName(text));
+    // A blank name is refused as an empty one: it would make a file of spaces.
+    if (is_blank(renamed) || std::strcmp(renamed, m_ActionName) == 0)
+        return;
+    copy_text(m_RenameTo, sizeof m_RenameTo, renamed);
+    if (g_GameSession->SavedParkExists(m_RenameTo)) {
+        char message[TEXT_BYTES];
+        std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo,
+                      "Filename already exists");
+        g_HudManager->ClosePopups();
+        g_HudManager->ShowDialog(message);
+        return;
+    }
+    if (g_GameSession->RenameSavedPark(m_ActionFile, m_RenameTo) == 0)
+        engine_log("LoSaveGame: \"%s\" could not be renamed to \"%s\"", m_ActionFile, m_RenameTo);
+    m_ActionIndex = -1;
+    m_SelectedIndex = -1;
+    RebuildPickerList();
+}

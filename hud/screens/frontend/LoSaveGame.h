@@ -1,0 +1,133 @@
+#pragma once
+// The save screen of a paused park (layout type 22): a small panel showing the name the park
+// will be saved as, a keyboard to type another, and a picker of the existing saves (GUI layer
+// 16, above the panel) to take a name from, where a long press on a save offers delete and
+// rename. Save hands the name to the pause object (HudPause::RequestSave), which saves once
+// this screen has gone; an existing name asks first. Opened and closed by the pause object.
+// Every event is ignored while the loading/saving overlay shows. Main thread only.
+//
+// Ids: the panel "SaveGamePanel", the name button "SaveGameName", the keyboard button
+// "SaveGameKeyboard", save "SaveGameSave", cancel "SaveGameCancel", the picker's backdrop
+// "SaveGamePicker", a picker row "SaveGameView%d" with its label "SaveGameText".
+//
+// Delete and rename act on the picked entry's own file, never on a name made from its display
+// name: the autosave's display name sanitises to another save's name. The autosave row offers
+// delete only. A save name that is empty or blank keeps Save disabled.
+
+#include <cstdint>
+
+#include "hud/HudLayout.h"
+
+class GUIButtonBar;
+class GUIButtonFrame;
+class GUIButtonIcon;
+class GUIMultiView;
+class GUIObject;
+class GUIView;
+struct SavedGameEntry;
+
+class LoSaveGame : public HudLayout {
+public:
+    static constexpr int LAYER = 15;
+    static constexpr int PICKER_LAYER = 16;
+    static constexpr int MAX_ROWS = 1024;
+    static constexpr int NAME_BYTES = 64;
+    static constexpr float ROW_WIDTH = 246.0f;
+    static constexpr float ROW_HEIGHT = 24.0f;
+    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    // Yes/no dialog button labels: save and cancel, delete and cancel.
+    static constexpr int REPLACE_DIALOG_KIND = 7;
+    static constexpr int DELETE_DIALOG_KIND = 6;
+
+    enum Widget {
+        PANEL,
+        TITLE,
+        LABEL,
+        NAME_BUTTON,
+        KEYBOARD_BUTTON,
+        SAVE_BUTTON,
+        CANCEL_BUTTON,
+        PICKER_BACKDROP,
+        PICKER_PANEL,
+        PICKER_INNER,
+        PICKER_TITLE,
+        PICKER_LIST,
+        WIDGET_SLOTS
+    };
+
+    LoSaveGame();
+    ~LoSaveGame() override;
+
+    void ReleaseWidgets() override;
+    // Base update; the picker list's drag and touches follow the open pop-ups and dialogs; a
+    // row held past the long-press time opens the delete/rename pop-up.
+    bool Update(float dt) override;
+    // A move beyond the drag threshold, or the finger lifted, ends a row press.
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& position) override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    // The keyboard's answers: "SaveChangeName" and "SaveRenameName".
+    void OnNotify(int kind, const char* name, const char* text) override;
+    void OnScreenResized() override;
+    // Inside the panel or the picker's backdrop.
+    bool HitTest(const MthVector2& point) override;
+    bool IsModal() override { return true; }
+    GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
+
+    const char* GetSaveName() const { return m_SaveName; }
+    GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
+    int GetRowCount() const { return m_RowCount; }
+    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
+    int GetSelectedIndex() const { return m_SelectedIndex; }
+    bool IsPressing() const { return m_Pressing; }
+
+private:
+    void BuildWidgets();
+    void OpenSavePicker();
+    void ClosePicker();
+    void RebuildPickerList();
+    void DestroyRows();
+    void AddRow(int row, const SavedGameEntry& entry);
+    void HighlightRow(int row);
+    // The row a widget is, or -1.
+    int RowOf(GUIObject* sender) const;
+    // The entry of a save index, or null (logged).
+    static const SavedGameEntry* FindEntry(int index);
+    // The row's entry becomes the target of the pop-up's delete and rename; false when gone.
+    bool PrepareRowAction(int row);
+    void TakeRowName(int row);
+    void SetSaveName(const char* text);
+    // Save is enabled only for a name that is not blank.
+    void RefreshSaveButton();
+    void CancelPress();
+    void Save();
+    void ReplaceConfirmed();
+    void ShowLimitMessage();
+    void AskDelete();
+    void DeleteConfirmed();
+    void Rename(const char* text);
+    bool IgnoresEvents() const;
+
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    GUIView* m_Rows[MAX_ROWS] = {};
+    int m_RowMap[MAX_ROWS];
+    int m_RowCount = 0;
+    int m_SelectedIndex = -1;
+    char m_SaveName[NAME_BYTES] = {};
+    // The pop-up's target: its save index, sanitised display name and date, and its own file
+    // (the file name without the ".sv6").
+    int m_ActionIndex = -1;
+    bool m_ActionIsAutosave = false;
+    char m_ActionName[NAME_BYTES] = {};
+    char m_ActionDisplayName[NAME_BYTES] = {};
+    char m_ActionDate[NAME_BYTES] = {};
+    char m_ActionFile[NAME_BYTES] = {};
+    char m_RenameTo[NAME_BYTES] = {};
+    // A row press.
+    bool m_Pressing = false;
+    float m_HoldTime = 0.0f;
+    int m_PressedRow = -1;
+    GUIView* m_PressedView = nullptr;
+    bool m_ListTakesTouches = true;
+};

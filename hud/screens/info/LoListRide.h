@@ -1,0 +1,149 @@
+#pragma once
+// The ride list (layout type 41): a movable information window over the game's ride list
+// model, one tab per ride class (rides, shops and stalls, facilities). Each row shows a ride's
+// name and one information column chosen from a pop-up; the list sorts by that column, opens
+// or closes all its rides at once, and a row tap raises or opens that ride's window. Every
+// game access goes through the session's ride-list calls.
+//
+// The rows are a pool of views over the visible part of the list: the model is asked for a
+// page from two rows above the first visible one, and the pool is refilled whenever the
+// scroll row changes or the model reports a change.
+
+#include <cstdint>
+
+#include "game/core/list_models.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIContentView;
+class GUIMultiView;
+class GUIObject;
+class GUIText;
+class GUIView;
+
+class LoListRide : public HudLayout {
+public:
+    static constexpr int POOL_MAX = 64;
+    static constexpr int TAB_COUNT = RIDE_LIST_TABS;
+    static constexpr float BASE_WIDTH = 240.0f;
+    static constexpr float BASE_HEIGHT = 182.0f;
+    static constexpr float BODY_HEIGHT = 122.0f;
+    static constexpr float ROW_HEIGHT = 12.0f;
+
+    // The window's widget slots: the frame's ten parts, the tabs, the controls, the list.
+    enum Slot : int {
+        FRAME_SLOTS = 10,
+        SLOT_TAB = FRAME_SLOTS,  // three
+        SLOT_INFO_TYPE = SLOT_TAB + TAB_COUNT,
+        SLOT_SORT,
+        SLOT_OPEN_CLOSE,
+        SLOT_LIST,
+        SLOT_COUNT,
+    };
+
+    // Rides tab, status column, sorted by name.
+    LoListRide();
+    // The model closed, then the widgets released.
+    ~LoListRide() override;
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    bool Update(float dt) override;
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    GUIObject* GetHighlightTarget() override;
+    GUIObject* GetDragView() override;
+    bool OwnsWidget(GUIObject* object) override;
+    int GetCurrentTab() override { return m_Tab; }
+    void OnScreenResized() override;
+
+    // The info columns the pop-up offers on a tab, in its order: status, popularity and
+    // satisfaction, profit unless the park has no money, and on the rides tab the rest (running
+    // costs again only with money). Answers the count (at most RIDE_LIST_COLUMN_COUNT).
+    static int OfferedColumns(int tab, bool noMoney, uint8_t (&columns)[RIDE_LIST_COLUMN_COUNT]);
+    // The text key naming an info column ("" outside 0..10).
+    static const char* ColumnKey(int column);
+
+    // ---- Read back ------------------------------------------------------------------------------
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const InfoTabRow& GetTabs() const { return m_Tabs; }
+    GUIMultiView* GetList() const { return m_List; }
+    int GetPoolSize() const { return m_PoolSize; }
+    // The rows built by the last fill, their list positions from GetFirstRow on.
+    int GetRowCount() const { return m_RowCount; }
+    int GetFirstRow() const { return m_FirstRow; }
+    GUIView* GetRow(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_View : nullptr; }
+    int GetRowRide(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Ride : -1; }
+    bool IsRowAlert(int i) const { return i >= 0 && i < m_RowCount && m_Pool[i].m_Alert; }
+    GUIText* GetRowName(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Name : nullptr; }
+    GUIText* GetRowValue(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Value : nullptr; }
+    int GetSelectedRide() const { return m_SelectedRide; }
+    int GetSelectedRow() const { return m_Selected; }
+    // The pop-up's entries as last offered.
+    int GetOfferedCount() const { return m_OfferedCount; }
+
+private:
+    struct PoolRow {
+        GUIView* m_View = nullptr;
+        GUIText* m_Name = nullptr;
+        GUIText* m_Value = nullptr;
+        int m_Ride = -1;
+        bool m_Alert = false;
+    };
+
+    bool NoMoney() const;
+    void BuildFrame();
+    void BuildControls();
+    void UpdateTabButtons();
+    void BuildTab();
+    void ReleaseTab();
+    void FillRows();
+    void BuildRow(int i, int position, const RideListRow& row);
+    void DestroyRow(int i);
+    void ShowSelection();
+    void FindSelection();
+    void ClearSelection();
+    void LabelInfoButton();
+    int ScrollRow() const;
+    GUIContentView* Content() const;
+    int RowOfView(const GUIObject* object) const;
+    void OpenInfoTypePopup(bool dragSelect);
+    void OpenOpenClosePopup(bool dragSelect);
+    // A list button's press and release (pointer: the press opens with drag-select and the
+    // release ends the drag; touch: the release opens). True when the sender was the button.
+    bool OnPopupButton(GUIObject* sender, int eventType, int slot);
+    // A pop-up's answer: true when the sender was one of the window's pop-up buttons.
+    bool OnPopupAnswer(GUIObject* sender, int eventType);
+    void OpenRideWindow(int ride);
+
+    GUIObject* m_Widgets[SLOT_COUNT] = {};
+    DragLayoutParts m_Frame;
+    InfoTabRow m_Tabs;
+    GUIMultiView* m_List = nullptr;
+    RideListModel* m_Model = nullptr;
+    PoolRow m_Pool[POOL_MAX];
+    int m_Layer = -1;
+    int m_Tab = 0;
+    int m_PoolSize = 0;
+    int m_RowCount = 0;
+    int m_FirstRow = 0;
+    int m_ScrollRow = 0;
+    int m_LastScrollRow = 0;
+    int m_LastCount = -1;
+    int m_Selected = -1;
+    int m_SelectedRide = -1;
+    int m_PopupOpener = -1;
+    bool m_Busy = false;
+    bool m_SnapRequest = false;
+    float m_Width = BASE_WIDTH;
+    float m_Height = BODY_HEIGHT;
+    uint8_t m_Offered[RIDE_LIST_COLUMN_COUNT] = {};
+    int m_OfferedCount = 0;
+    int m_OfferedTab = -1;
+    TextSelectorEntryList m_Entries{};
+};

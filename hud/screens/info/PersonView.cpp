@@ -1,0 +1,467 @@
+#include "hud/screens/info/PersonView.h"
+
+#include <cmath>
+
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "game/core/locator_registry.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/peeps/person_window.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+namespace {
+
+constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
+constexpr int FOLLOW_ZOOM = 2;
+constexpr int FOCUS_KIND_GUEST = 1;
+
+// Frames of the UI sheet.
+constexpr int FRAME_PICK_UP = 73;
+constexpr int FRAME_LOCATE = 60;
+constexpr int FRAME_BORDER = 193;
+constexpr int FRAME_LINK = 209;
+constexpr int BACK_PICK_UP_NORMAL = 3;
+constexpr int BACK_PICK_UP_PRESSED = 4;
+constexpr int BACK_PICK_UP_OFF = 125;
+constexpr int BACK_LOCATE_IDLE = 3;
+constexpr int BACK_LOCATE_FOLLOWING = 125;
+
+constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
+constexpr float LOCATE_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float LOCATE_BACK_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
+constexpr float DISABLED_TINT[4] = {0.75f, 0.7f, 0.65f, 0.0f};
+
+void place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
+    if (parent != nullptr)
+        object->SetParent(parent);
+    object->SetHorzAnchor(horz);
+    object->SetVertAnchor(vert);
+    object->SetSize(w, h);
+    object->SetPositionXY(x, y);
+}
+
+GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
+                   const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    place(view, parent, horz, vert, x, y, w, h);
+    view->SetColorV(colour);
+    return view;
+}
+
+GUIButtonIcon* button_of(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
+                                                                           : nullptr;
+}
+
+GUIMiniView* mini_view_of(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
+}
+
+void warn(const char* message) {
+    if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
+        g_HudManager->ShowWarning(message, PersonView::WARNING_SECONDS);
+}
+
+}  // namespace
+
+void PersonView::Attach(const Locator& locator, WorldInfoRecord* record, uint64_t subject, GUIObject** slots) {
+    m_Locator = locator;
+    m_Record = record;
+    m_Subject = subject;
+    m_Slots = slots;
+}
+
+void PersonView::SetWorldPosition(int32_t x, int32_t y, int32_t z) {
+    m_WorldX = x;
+    m_WorldY = y;
+    m_WorldZ = z;
+}
+
+bool PersonView::IsHeld() const { return m_Record != nullptr && m_Record->m_Person.m_BeingPickedUp != 0; }
+
+bool PersonView::MayPickUp() const { return m_Record != nullptr && m_Record->m_Person.m_MayPickUp != 0; }
+
+bool PersonView::PointerMode() const { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
+
+GUIButtonIcon* PersonView::Button(int slot) const { return button_of(SlotObject(slot)); }
+
+GUIMiniView* PersonView::GetMiniView() const { return mini_view_of(SlotObject(SLOT_MINI_VIEW)); }
+
+void PersonView::BeginPage() {
+    m_LocateToggle = false;
+    m_DropMarked = false;
+    m_TapCandidate = false;
+    m_ViewsReleased = false;
+    m_DrawViewIndex = -1;
+}
+
+void PersonView::EndPage() {
+    m_SoundLinked = false;
+    m_DropMarked = false;
+    m_TapCandidate = false;
+    if (MayPickUp() && IsHeld() && g_GameSession != nullptr)
+        g_GameSession->CancelGuestPickUp();
+    m_DrawViewIndex = -1;
+}
+
+// ---- Building -------------------------------------------------------------------------------------
+
+void PersonView::BuildMiniView(int layer, GUIObject* parent, float w, float h) {
+    if (m_Slots == nullptr)
+        return;
+    GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, layer);
+    if (object == nullptr)
+        return;
+    place(object, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
+    object->SetColorV(NO_TINT);
+    object->SetCanCollide(true);
+    m_Slots[SLOT_MINI_VIEW] = object;
+    SetUpMiniView();
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetPanelFrame(FRAME_BORDER);
+    t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
+    GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, layer);
+    GUIFrameView* border = t.MakePanel(frame, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, w, h);
+    if (border == nullptr) {
+        lo_box_destroy(frame);
+        return;
+    }
+    border->SetColorV(CLEAR);
+    border->SetCanCollide(false);
+    m_Slots[SLOT_BORDER] = border;
+}
+
+// A view centred where the window was opened, at the usual zoom, drawing only once the
+// refresh has centred it on the person; the game learns which view shows the person.
+void PersonView::SetUpMiniView() {
+    GUIMiniView* view = GetMiniView();
+    if (view == nullptr)
+        return;
+    view->Setup(m_WorldX, m_WorldY, m_WorldZ, 0);
+    view->SetDrawEnabled(false);
+    m_DrawViewIndex = view->GetDrawViewIndex();
+    if (g_GameSession == nullptr)
+        return;
+    if (m_DrawViewIndex != -1)
+        g_GameSession->ResetViewZoom(m_DrawViewIndex);
+    g_GameSession->PersonWindowAdjustValue(m_Locator, m_Record, PERSON_WINDOW_VALUE_VIEW, m_DrawViewIndex);
+}
+
+void PersonView::BuildPickUp(int layer, GUIObject* parent) {
+    if (m_Slots == nullptr || g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.UseButtonStyle33();
+    t.SetButtonFrames(FRAME_PICK_UP, FRAME_PICK_UP, FRAME_PICK_UP, FRAME_PICK_UP, BACK_PICK_UP_NORMAL,
+                      BACK_PICK_UP_PRESSED, BACK_PICK_UP_OFF, BACK_PICK_UP_OFF);
+    t.SetButtonTintDisabled(DISABLED_TINT[0], DISABLED_TINT[1], DISABLED_TINT[2], DISABLED_TINT[3]);
+    t.SetButtonIconTintDisabled(DISABLED_TINT[0], DISABLED_TINT[1], DISABLED_TINT[2], DISABLED_TINT[3]);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
+    GUIButtonIcon* button =
+        t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, "InfoMovePerson", 14.0f, 14.0f);
+    if (button == nullptr) {
+        lo_box_destroy(object);
+        return;
+    }
+    button->SetToggle(true);
+    button->SetToggleState(true);
+    m_Slots[SLOT_PICK_UP] = button;
+}
+
+void PersonView::BuildLocate(int layer, GUIObject* parent) {
+    if (m_Slots == nullptr || g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.UseButtonStyle60();
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
+    GUIButtonIcon* button =
+        t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f);
+    if (button == nullptr) {
+        lo_box_destroy(object);
+        return;
+    }
+    m_Slots[SLOT_LOCATE] = button;
+}
+
+void PersonView::BuildSoundLink(int layer, GUIObject* parent) {
+    if (m_Slots == nullptr)
+        return;
+    if (GUIView* area = make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+        area->SetCanCollide(true);
+        m_Slots[SLOT_LINK_AREA] = area;
+    }
+    if (GUIView* icon =
+            make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
+        icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
+        icon->SetColorV(LINK_TINT);
+        icon->SetCanDraw(m_SoundLinked);
+        m_Slots[SLOT_LINK_ICON] = icon;
+    }
+}
+
+void PersonView::Resize(float w, float h) {
+    if (GUIObject* border = SlotObject(SLOT_BORDER))
+        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
+            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
+    if (GUIMiniView* view = GetMiniView()) {
+        view->SetSize(w, h);
+        view->ResizeView();
+    }
+}
+
+// ---- Every frame ----------------------------------------------------------------------------------
+
+void PersonView::Refresh() {
+    if (m_Record == nullptr)
+        return;
+    const PersonWindowRecord& person = m_Record->m_Person;
+    if (GUIMiniView* view = GetMiniView()) {
+        if (person.m_OffMap != 0) {
+            view->SetDrawEnabled(false);
+        } else {
+            view->SetDrawEnabled(true);
+            if (g_GameSession != nullptr && m_DrawViewIndex != -1)
+                g_GameSession->ZoomViewToObject(m_DrawViewIndex, m_Locator, 0, 0);
+        }
+    }
+    if (GUIButtonIcon* pickUp = Button(SLOT_PICK_UP)) {
+        if (!pickUp->IsPressed())
+            pickUp->SetToggleState(person.m_BeingPickedUp == 0);
+        pickUp->SetEnabled(person.m_MayPickUp != 0);
+    }
+}
+
+void PersonView::StepViews() {
+    GUIMiniView* view = GetMiniView();
+    if (m_ViewsReleased && view != nullptr) {
+        SetUpMiniView();
+        m_ViewsReleased = false;
+    }
+    // Another window's view took the listener.
+    if (m_SoundLinked && g_HudLayoutManager != nullptr &&
+        (view == nullptr || g_HudLayoutManager->GetTopMiniViewId() != view->GetDrawViewIndex())) {
+        m_SoundLinked = false;
+        if (GUIObject* icon = SlotObject(SLOT_LINK_ICON))
+            icon->SetCanDraw(false);
+    }
+}
+
+void PersonView::StepControls() {
+    if (g_GameSession == nullptr)
+        return;
+    GUIButtonIcon* locate = Button(SLOT_LOCATE);
+    if (locate != nullptr && !locate->IsPressed()) {
+        const int64_t followed = g_GameSession->GetViewSubjectInfo(0, 0).m_UniqueId;
+        const bool following = followed != -1 && uint64_t(followed) == m_Subject;
+        if (!following)
+            m_LocateToggle = false;
+        DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
+        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, FRAME_LOCATE, false, LOCATE_TINT, nullptr, nullptr, sheet,
+                              following ? BACK_LOCATE_FOLLOWING : BACK_LOCATE_IDLE, false, LOCATE_BACK_TINT);
+        locate->ShowState(GUI_BUTTON_STATE_NORMAL);
+    }
+    // With a pointer the held person hangs under it wherever it is over the park.
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (PointerMode() && MayPickUp() && IsHeld() && engine != nullptr) {
+        const MthVector2 at = engine->GetPointerPosition();
+        if (g_HudLayoutManager == nullptr || !g_HudLayoutManager->IsPointOverLayout(at)) {
+            g_GameSession->MovePickedGuest(int32_t(std::lround(at.x)), int32_t(std::lround(at.y)));
+            m_DropMarked = true;
+        }
+    }
+}
+
+// ---- Input ----------------------------------------------------------------------------------------
+
+bool PersonView::OnEvent(GUIObject* sender, int eventType) {
+    if (sender == nullptr || m_Slots == nullptr || g_HudManager == nullptr)
+        return false;
+    GUIObject* view = SlotObject(SLOT_MINI_VIEW);
+    GUIObject* pickUp = SlotObject(SLOT_PICK_UP);
+    GUIObject* locate = SlotObject(SLOT_LOCATE);
+    GUIObject* link = SlotObject(SLOT_LINK_AREA);
+    const bool control = sender == pickUp || sender == locate || sender == link;
+    if (sender != view && !control)
+        return false;
+    if (eventType == GUI_EVENT_PRESS) {
+        if (control)
+            g_HudManager->PlayClickSound();
+        return true;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return true;
+    if (sender != locate)
+        m_LocateToggle = false;
+    if (sender == view) {
+        // A tap on the view is a tap on the park in its view, unless somebody is held.
+        GUIMiniView* mini = GetMiniView();
+        if (mini != nullptr && mini->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
+            !g_HudLayoutManager->GetCollectedLayoutFlags())
+            g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), mini->GetDrawViewIndex());
+    } else if (sender == pickUp) {
+        g_HudManager->PlayReleaseSoundPanned();
+        PressPickUp();
+        Refresh();
+    } else if (sender == locate) {
+        PressLocate();
+    } else {
+        g_HudManager->PlayReleaseSoundPanned();
+        ToggleSoundLink();
+    }
+    return true;
+}
+
+void PersonView::PressPickUp() {
+    if (g_GameSession == nullptr || !MayPickUp())
+        return;
+    if (!IsHeld()) {
+        g_GameSession->PickUpGuest(m_Locator);
+        m_DropMarked = false;
+    } else if (PointerMode() || !m_DropMarked) {
+        // With a pointer the drop is a tap on the park; the button only puts the person back.
+        g_GameSession->CancelGuestPickUp();
+    } else {
+        Drop();
+    }
+    g_GameSession->GetWorldInfo(m_Locator, m_Record);
+}
+
+void PersonView::Drop() {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return;
+    const PeepPickupDropResult& result = g_GameSession->DropPickedGuest();
+    if (result.m_Status == 1) {
+        g_HudManager->CloseMenusAndResetSpeed();
+        m_DropMarked = false;
+    } else {
+        // Still held; the message says why.
+        char message[PEEP_PICKUP_MESSAGE_BYTES];
+        utf8_copy_bounded(message, sizeof message, result.m_Message);
+        warn(message);
+    }
+}
+
+void PersonView::PressLocate() {
+    if (g_HudManager == nullptr || g_GameSession == nullptr)
+        return;
+    if (g_HudLayoutManager != nullptr)
+        if (HudLayout* bar = g_HudLayoutManager->FindLayout(LAYOUT_MAIN01))
+            bar->SelectTab(0);
+    g_HudManager->PlayReleaseSoundPanned();
+    g_GameSession->ClearViewAlternateTarget(0, LOCATOR_UNIQUE_NONE);
+    if (m_LocateToggle) {
+        g_HudManager->ClearFocus();
+        m_LocateToggle = false;
+    } else {
+        g_GameSession->SetViewFollowTarget(0, int64_t(m_Subject), FOLLOW_ZOOM);
+        m_LocateToggle = true;
+        const int sprite = m_Record != nullptr ? int(m_Record->m_Person.m_Sprite) : -1;
+        g_HudManager->SetFocusTarget(FOCUS_KIND_GUEST, sprite, int64_t(m_Subject));
+    }
+    char name[64];
+    if (g_HudEventManager != nullptr && info_subject_name(name, sizeof name, FOCUS_EVENT, m_Subject))
+        g_HudEventManager->PushEvent(HUD_EVENT_FOCUS_PRESSED, name, "");
+}
+
+void PersonView::ToggleSoundLink() {
+    m_SoundLinked = !m_SoundLinked;
+    if (GUIObject* icon = SlotObject(SLOT_LINK_ICON))
+        icon->SetCanDraw(m_SoundLinked);
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->FindTopMiniView();
+}
+
+void PersonView::OnFocusPressed(const char* name) {
+    if (!info_is_own_name(name, FOCUS_EVENT, m_Subject))
+        m_LocateToggle = false;
+}
+
+void PersonView::OnTouchBegan(const MthVector2& at) {
+    m_TapCandidate = true;
+    m_TouchAt = at;
+}
+
+void PersonView::OnTouchMoved(const MthVector2& from, const MthVector2& to) {
+    if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        m_TapCandidate = false;
+}
+
+// A tap on the park while this window's person is held: with a finger it marks the drop,
+// with a pointer it drops there (or puts the person back when no drop is marked).
+void PersonView::OnTouchEnded(const MthVector2& at) {
+    const bool tap = m_TapCandidate;
+    m_TapCandidate = false;
+    if (!tap || g_GameSession == nullptr || !MayPickUp() || !IsHeld())
+        return;
+    if (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(at))
+        return;
+    if (!PointerMode()) {
+        g_GameSession->MovePickedGuest(int32_t(std::lround(at.x)), int32_t(std::lround(at.y)));
+        m_DropMarked = true;
+    } else if (m_DropMarked) {
+        Drop();
+    } else {
+        g_GameSession->CancelGuestPickUp();
+    }
+    g_GameSession->GetWorldInfo(m_Locator, m_Record);
+}
+
+void PersonView::ReleaseViews() {
+    GUIMiniView* view = GetMiniView();
+    if (view == nullptr)
+        return;
+    view->SetDrawViewIndex(-1);
+    m_DrawViewIndex = -1;
+    if (g_GameSession != nullptr)
+        g_GameSession->PersonWindowAdjustValue(m_Locator, m_Record, PERSON_WINDOW_VALUE_VIEW, -1);
+    m_ViewsReleased = true;
+}
+
+void PersonView::PutBack() {
+    if (g_GameSession != nullptr)
+        g_GameSession->ReleasePickedGuest(m_Locator);
+}
+
+void PersonView::ResumeHold() {
+    if (m_Record == nullptr || g_GameSession == nullptr)
+        return;
+    const PersonWindowRecord& person = m_Record->m_Person;
+    if (person.m_OffMap != 0 && person.m_MayPickUp != 0 && person.m_BeingPickedUp == 0) {
+        g_GameSession->PickUpGuest(m_Locator);
+        g_GameSession->GetWorldInfo(m_Locator, m_Record);
+    }
+}
+
+bool PersonView::MiniViewHitTest(const MthVector2& point, GUIObject* other) const {
+    GUIObject* view = GetMiniView();
+    if (view == nullptr || !hud_widget_covers(view, point))
+        return false;
+    for (GUIObject* button : {SlotObject(SLOT_PICK_UP), SlotObject(SLOT_LOCATE), other})
+        if (hud_widget_covers(button, point))
+            return false;
+    return true;
+}

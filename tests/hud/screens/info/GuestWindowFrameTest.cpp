@@ -1,0 +1,84 @@
+// The guest window's frame: opening on a tapped guest, the tab row packed by the guest's tab
+// mask, switching tabs, the rename through the keyboard and the title after a refresh.
+#include "game/peeps/guest_create.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "tests/hud/screens/info/GuestWindowHarness.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+class GuestWindowFrame : public GuestWindowHarness {};
+
+TEST_F(GuestWindowFrame, ATappedGuestOpensItsWindowWithItsIdAsSubject) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetSubject(), GuestId());
+    EXPECT_EQ(window->GetCategory(), HUD_CATEGORY_INFO);
+    EXPECT_EQ(window->GetCurrentTab(), VISITOR_TAB_OVERVIEW);
+    EXPECT_FLOAT_EQ(window->GetWidth(), 180.0f);
+    EXPECT_FLOAT_EQ(window->GetHeight(), 100.0f);
+    EXPECT_STREQ(window->GetName(), window->Data().m_Name);
+}
+
+TEST_F(GuestWindowFrame, TheTabButtonsArePackedAndTheMoneyTabIsLeftOutWithoutMoney) {
+    struct Case {
+        bool m_NoMoney;
+        int m_Count;
+    };
+    for (const Case& c : {Case{false, 6}, Case{true, 5}}) {
+        SCOPED_TRACE(c.m_NoMoney ? "no money" : "money");
+        PlayPark(c.m_NoMoney);
+        uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
+        flags = c.m_NoMoney ? flags | PARK_FLAG_NO_MONEY : flags & ~uint32_t(PARK_FLAG_NO_MONEY);
+        ::LoInfoVisitor* window = Open();
+        ASSERT_NE(window, nullptr);
+        int packed = 0;
+        for (int tab = 0; tab < LoInfoVisitor::TAB_COUNT; ++tab) {
+            GUIButtonBasaltDraw* button = window->GetTabs().m_Buttons[tab];
+            ASSERT_EQ(button != nullptr, !(c.m_NoMoney && tab == VISITOR_TAB_MONEY)) << tab;
+            if (button == nullptr)
+                continue;
+            char id[32];
+            std::snprintf(id, sizeof id, "GuestInfoTab%d", tab);
+            EXPECT_EQ(button->GetId(), std::string(id));
+            MthVector2 at{0.0f, 0.0f};
+            button->GetPosition(&at);
+            EXPECT_FLOAT_EQ(at.x, 14.0f + 22.0f * float(packed)) << tab;
+            ++packed;
+        }
+        EXPECT_EQ(packed, c.m_Count);
+        window->CloseNow();
+        Frames(1);
+    }
+}
+
+TEST_F(GuestWindowFrame, ATabButtonSwitchesThePageAndTheCurrentTabsButtonRebuildsNothing) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    GUIObject* view = window->GetMiniView();
+    ASSERT_NE(view, nullptr);
+    for (int tab : {VISITOR_TAB_STATISTICS, VISITOR_TAB_RIDES, VISITOR_TAB_MONEY, VISITOR_TAB_THOUGHTS,
+                    VISITOR_TAB_CARRYING, VISITOR_TAB_OVERVIEW}) {
+        SCOPED_TRACE(tab);
+        PressSlot(LoInfoVisitor::TAB_SLOT + tab);
+        EXPECT_EQ(window->GetCurrentTab(), tab);
+        EXPECT_EQ(window->GetMiniView() != nullptr, tab == VISITOR_TAB_OVERVIEW);
+        // Only the current tab's button shows the selected look.
+        for (int other = 0; other < LoInfoVisitor::TAB_COUNT; ++other)
+            EXPECT_EQ(window->GetTabs().m_Buttons[other]->GetToggleState(), other != tab) << other;
+    }
+    // The overview's button again: the same page stays.
+    GUIObject* shown = window->GetMiniView();
+    PressSlot(LoInfoVisitor::TAB_SLOT + VISITOR_TAB_OVERVIEW);
+    EXPECT_EQ(window->GetMiniView(), shown);
+    EXPECT_TRUE(!window->GetTabs().m_Buttons[VISITOR_TAB_OVERVIEW]->GetToggleState());
+    // A tab outside the row builds nothing.
+    LogCapture log;
+    window->SelectTab(LoInfoVisitor::TAB_COUNT);
+    EXPECT_TRUE(log.Contains("LoInfoVisitor Error : Unknown tab"));
+    EXPECT_EQ(window->GetCurrentTab(), VISITOR_TAB_OVERVIEW);
+}
+
+}  // namespace
