@@ -346,6 +346,11 @@ void LoInfoVisitor::OnNotify(int kind, const char* name, const char* text) {
         m_View.OnFocusPressed(name);
         return;
     }
+    // The pad's close: the window goes, its guest goes back first.
+    if (kind == HUD_EVENT_CLOSE) {
+        m_View.PutBack();
+        return;
+    }
     if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
         return;
     if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject()))
@@ -386,7 +391,7 @@ void LoInfoVisitor::OnTouchEnded(int, const MthVector2& at) {
 bool LoInfoVisitor::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
 bool LoInfoVisitor::MiniViewHitTest(const MthVector2& point) {
-    return m_CurrentTab == VISITOR_TAB_OVERVIEW && m_View.MiniViewHitTest(point, m_Widgets[OVERVIEW_TRACKING]);
+    return m_CurrentTab == VISITOR_TAB_OVERVIEW && m_View.MiniViewHitTest(point, {m_Widgets[OVERVIEW_TRACKING]});
 }
 
 GUIObject* LoInfoVisitor::GetRoot() { return m_Frame.m_Root; }

@@ -30,6 +30,7 @@ namespace {
 constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
 constexpr int FOLLOW_ZOOM = 2;
 constexpr int FOCUS_KIND_GUEST = 1;
+constexpr int FOCUS_NO_INDEX = 0;
 
 // Frames of the UI sheet.
 constexpr int FRAME_PICK_UP = 73;
@@ -119,8 +120,8 @@ void PersonView::EndPage() {
     m_SoundLinked = false;
     m_DropMarked = false;
     m_TapCandidate = false;
-    if (MayPickUp() && IsHeld() && g_GameSession != nullptr)
-        g_GameSession->CancelGuestPickUp();
+    // Only this window's person: the record may be older than another window's pick-up.
+    PutBack();
     m_DrawViewIndex = -1;
 }
 
@@ -261,9 +262,10 @@ void PersonView::StepViews() {
         SetUpMiniView();
         m_ViewsReleased = false;
     }
-    // Another window's view took the listener.
+    // Another window's view took the listener. Asked now: the manager's stored id is a frame
+    // old, from before a link made since, which would drop every new link at once.
     if (m_SoundLinked && g_HudLayoutManager != nullptr &&
-        (view == nullptr || g_HudLayoutManager->GetTopMiniViewId() != view->GetDrawViewIndex())) {
+        (view == nullptr || g_HudLayoutManager->FindTopMiniView() != view->GetDrawViewIndex())) {
         m_SoundLinked = false;
         if (GUIObject* icon = SlotObject(SLOT_LINK_ICON))
             icon->SetCanDraw(false);
@@ -379,8 +381,9 @@ void PersonView::PressLocate() {
     } else {
         g_GameSession->SetViewFollowTarget(0, int64_t(m_Subject), FOLLOW_ZOOM);
         m_LocateToggle = true;
-        const int sprite = m_Record != nullptr ? int(m_Record->m_Person.m_Sprite) : -1;
-        g_HudManager->SetFocusTarget(FOCUS_KIND_GUEST, sprite, int64_t(m_Subject));
+        const bool guest = m_FocusKind == FOCUS_KIND_GUEST;
+        const int index = guest && m_Record != nullptr ? int(m_Record->m_Person.m_Sprite) : FOCUS_NO_INDEX;
+        g_HudManager->SetFocusTarget(m_FocusKind, index, int64_t(m_Subject));
     }
     char name[64];
     if (g_HudEventManager != nullptr && info_subject_name(name, sizeof name, FOCUS_EVENT, m_Subject))
@@ -456,11 +459,14 @@ void PersonView::ResumeHold() {
     }
 }
 
-bool PersonView::MiniViewHitTest(const MthVector2& point, GUIObject* other) const {
+bool PersonView::MiniViewHitTest(const MthVector2& point, std::initializer_list<GUIObject*> others) const {
     GUIObject* view = GetMiniView();
     if (view == nullptr || !hud_widget_covers(view, point))
         return false;
-    for (GUIObject* button : {SlotObject(SLOT_PICK_UP), SlotObject(SLOT_LOCATE), other})
+    for (GUIObject* button : {SlotObject(SLOT_PICK_UP), SlotObject(SLOT_LOCATE)})
+        if (hud_widget_covers(button, point))
+            return false;
+    for (GUIObject* button : others)
         if (hud_widget_covers(button, point))
             return false;
     return true;

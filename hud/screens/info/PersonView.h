@@ -9,6 +9,7 @@
 // it refills through the session calls it makes.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/Mth.h"
 #include "game/core/locator_types.h"
@@ -35,6 +36,8 @@ public:
     void Attach(const Locator& locator, WorldInfoRecord* record, uint64_t subject, GUIObject** slots);
     // The world point the mini view is first centred on.
     void SetWorldPosition(int32_t x, int32_t y, int32_t z);
+    // The HUD focus kind Locate sets: 1 (a guest, with its sprite index), or 0 (no index).
+    void SetFocusKind(int kind) { m_FocusKind = kind; }
 
     // The page is built: the state of a former page goes (locate, drop mark, touches).
     void BeginPage();
@@ -46,8 +49,8 @@ public:
     void BuildLocate(int layer, GUIObject* parent);
     void BuildSoundLink(int layer, GUIObject* parent);
     void Resize(float w, float h);
-    // The page goes: the link is dropped and a held person put back (the widgets are the
-    // window's to destroy).
+    // The page goes: the link is dropped and the person put back if it is the one held (the
+    // widgets are the window's to destroy).
     void EndPage();
 
     // From the record: the view draws and centres on the person unless off the map; the
@@ -85,8 +88,8 @@ public:
     bool IsDropMarked() const { return m_DropMarked; }
     GUIMiniView* GetMiniView() const;
     int GetDrawViewIndex() const { return m_DrawViewIndex; }
-    // On the mini view and not on its buttons (nor on `other`, a window's own button there).
-    bool MiniViewHitTest(const MthVector2& point, GUIObject* other) const;
+    // On the mini view and not on its buttons (nor on `others`, the window's own buttons there).
+    bool MiniViewHitTest(const MthVector2& point, std::initializer_list<GUIObject*> others) const;
 
 private:
     GUIObject* SlotObject(int slot) const { return m_Slots != nullptr ? m_Slots[slot] : nullptr; }
@@ -105,6 +108,7 @@ private:
     int32_t m_WorldY = 0;
     int32_t m_WorldZ = 0;
     int m_DrawViewIndex = -1;
+    int m_FocusKind = 1;
     bool m_ViewsReleased = false;
     bool m_SoundLinked = false;
     bool m_LocateToggle = false;

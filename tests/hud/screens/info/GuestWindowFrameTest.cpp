@@ -1,5 +1,6 @@
-// The guest window's frame: opening on a tapped guest, the tab row packed by the guest's tab
-// mask, switching tabs, the rename through the keyboard and the title after a refresh.
+// The guest window's frame: opening on a tapped guest or beside the pointer, the tab row
+// packed by the guest's tab mask, switching tabs, the rename through the keyboard and the
+// title after a refresh.
 #include "game/peeps/guest_create.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "tests/hud/screens/info/GuestWindowHarness.h"
@@ -7,7 +8,11 @@
 
 namespace {
 
-class GuestWindowFrame : public GuestWindowHarness {};
+class GuestWindowFrame : public GuestWindowHarness {
+protected:
+    std::string GuestName() { return m_Session->GetWorldInfo(GuestLocator()).m_Person.m_Name; }
+    std::string Title() const { return Window()->GetFrame().m_Title->GetText(); }
+};
 
 TEST_F(GuestWindowFrame, ATappedGuestOpensItsWindowWithItsIdAsSubject) {
     PlayPark();
@@ -79,6 +84,53 @@ TEST_F(GuestWindowFrame, ATabButtonSwitchesThePageAndTheCurrentTabsButtonRebuild
     window->SelectTab(LoInfoVisitor::TAB_COUNT);
     EXPECT_TRUE(log.Contains("LoInfoVisitor Error : Unknown tab"));
     EXPECT_EQ(window->GetCurrentTab(), VISITOR_TAB_OVERVIEW);
+}
+
+TEST_F(GuestWindowFrame, ARenameFromItsOwnKeyboardReachesTheGameWithReservedCharactersReplaced) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    const std::string before = GuestName();
+    // Answers meant for other windows: a longer name, another subject, the park's rename.
+    for (const std::string& name :
+         {Subject("InfoVisitorText%llX") + "0", std::string("InfoVisitorText") + "FFFF", Subject("InfoParkText%llX")}) {
+        SCOPED_TRACE(name);
+        Type(name.c_str(), "Other");
+        Frames(1);
+        EXPECT_EQ(GuestName(), before);
+        EXPECT_EQ(Title(), before);
+    }
+    Type(Subject("InfoVisitorText%llX").c_str(), "A(B");
+    Frames(1);
+    EXPECT_EQ(GuestName(), "A_B");
+    EXPECT_STREQ(window->GetName(), "A_B");
+    EXPECT_EQ(Title(), "A_B");
+}
+
+TEST_F(GuestWindowFrame, TheTitleFollowsTheGuestsNameAtARefresh) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(peep_rename(Guest().m_Index, "Zed"), 1);
+    window->Refresh();
+    EXPECT_EQ(Title(), "Zed");
+    EXPECT_STREQ(window->GetName(), "Zed");
+}
+
+TEST_F(GuestWindowFrame, FromTheRideWindowItOpensInTheTopCornerAwayFromThePointer) {
+    PlayPark();
+    const float W = float(m_Options.m_ScreenWidth);
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "pointer on the left" : "pointer on the right");
+        TapAt(MthVector2{left ? 100.0f : W - 100.0f, 400.0f});
+        ::LoInfoVisitor* window = Open(false);
+        ASSERT_NE(window, nullptr);
+        MthVector2 at{0.0f, 0.0f};
+        window->GetRoot()->GetPosition(&at);
+        EXPECT_EQ(at.x > W / 2.0f, left) << at.x;
+        window->CloseNow();
+        Frames(1);
+    }
 }
 
 }  // namespace

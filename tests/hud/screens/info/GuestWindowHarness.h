@@ -23,6 +23,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -35,7 +36,7 @@
 #include "tests/support/TestParkBuilder.h"
 
 // What a scripted pick of the park finds: the element of kind `m_Kind` on a tile, when the
-// pick's mask takes that kind; nothing otherwise.
+// pick's mask takes that kind (a person whatever the mask); nothing otherwise.
 struct GuestWindowPick {
     static InteractionRecord& Hit() {
         static InteractionRecord hit{};
@@ -44,7 +45,9 @@ struct GuestWindowPick {
     static const InteractionRecord* Pick(const DrawingTarget&, int32_t, uint32_t, uint16_t, int32_t, int32_t,
                                          uint32_t mask, Locator*) {
         const InteractionRecord& hit = Hit();
-        if (hit.m_Kind == PAINT_KIND_NONE || !(mask & (1u << (hit.m_Kind - 1))))
+        if (hit.m_Kind == PAINT_KIND_NONE)
+            return nullptr;
+        if (hit.m_Kind != PAINT_KIND_ENTITY && !(mask & (1u << (hit.m_Kind - 1))))
             return nullptr;
         return &hit;
     }
@@ -81,6 +84,9 @@ protected:
         peep_pickup_reset();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
+        if (m_Rides > 1) {
+            ASSERT_TRUE(builder.ManyRides(m_Rides, 10));
+        }
         ASSERT_TRUE(builder.Arrivals(0));
         m_Park = builder.Park();
         for (int i = 0; i < 3; ++i)
@@ -131,7 +137,22 @@ protected:
         surface_element_set_water_level(surface, TEST_PARK_LAND / 2 + 1);
         GuestWindowPick::Hit() = InteractionRecord{PAINT_KIND_WATER, uint16_t(tx * 32), uint16_t(ty * 32), surface};
     }
+    void PickPerson(Peep& p) {
+        GuestWindowPick::Hit() = InteractionRecord{PAINT_KIND_ENTITY, uint16_t(p.m_X & ~31), uint16_t(p.m_Y & ~31), &p};
+    }
     void PickNothing() { GuestWindowPick::Hit() = InteractionRecord{}; }
+    // Another guest than the window's, walking on a path tile.
+    Peep& OtherGuest(int tx, int ty) {
+        Peep* other = nullptr;
+        peep_for_each([&](SpriteRecord& s) {
+            Peep* p = peep_of(&s);
+            if (other == nullptr && p != m_Guest && p->m_PeepType == PEEP_TYPE_GUEST)
+                other = p;
+        });
+        EXPECT_NE(other, nullptr);
+        Settle(*other, tx, ty);
+        return *other;
+    }
 
     // ---- The window -------------------------------------------------------------------------------
     // Opened as a tap on the guest opens it (or by reference, beside the pointer), then a frame.
@@ -175,6 +196,7 @@ protected:
     bool Held() const { return peep_pickup_held() == m_Guest->m_Index; }
 
     TestPark m_Park;
+    int m_Rides = 1;  // more makes the park with ManyRides (rides and stalls along the path)
     Peep* m_Guest = nullptr;
     LocatorPickGuard m_Pick;
 };

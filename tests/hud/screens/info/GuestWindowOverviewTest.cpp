@@ -116,11 +116,10 @@ TEST_F(GuestWindowOverview, WithAPointerTheGhostFollowsItTheNextTapDropsAndATapW
 }
 
 TEST_F(GuestWindowOverview, AHeldGuestIsPutBackWhenThePageOrTheWindowGoes) {
-    enum Way { TAB, CLOSE_BUTTON, LAYOUTS, PARK_LEFT };
+    enum Way { TAB, CLOSE_BUTTON, PAD_CLOSE, LAYOUTS, PARK_LEFT };
     const std::pair<const char*, Way> cases[] = {
-        {"another tab", TAB},
-        {"the close button", CLOSE_BUTTON},
-        {"closed by the layouts", LAYOUTS},
+        {"another tab", TAB},           {"the close button", CLOSE_BUTTON},
+        {"the pad's close", PAD_CLOSE}, {"closed by the layouts", LAYOUTS},
         {"the park left", PARK_LEFT},
     };
     for (const auto& [name, way] : cases) {
@@ -133,6 +132,7 @@ TEST_F(GuestWindowOverview, AHeldGuestIsPutBackWhenThePageOrTheWindowGoes) {
         switch (way) {
         case TAB: PressSlot(LoInfoVisitor::TAB_SLOT + VISITOR_TAB_STATISTICS); break;
         case CLOSE_BUTTON: PressSlot(5); break;
+        case PAD_CLOSE: Window()->OnNotify(HUD_EVENT_CLOSE, "", ""); break;
         case LAYOUTS:
             Layouts()->CloseLayoutsOfTypeWithAnim(LAYOUT_INFO_VISITOR, "AlphaOutAnim");
             Wait(1.0f);
@@ -182,15 +182,8 @@ TEST_F(GuestWindowOverview, LocateFollowsTheGuestAndAgainStopsUnlessSomethingEls
     EXPECT_FALSE(window->GetPersonView().IsLocateToggled());
 
     // A second guest's window for the case of another window's Locate.
-    Peep* other = nullptr;
-    peep_for_each([&](SpriteRecord& s) {
-        Peep* p = peep_of(&s);
-        if (other == nullptr && p != &Guest() && p->m_PeepType == PEEP_TYPE_GUEST)
-            other = p;
-    });
-    ASSERT_NE(other, nullptr);
-    Settle(*other, DROP_X, DROP_Y);
-    const Locator second = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other->m_Index).m_Locator;
+    const Peep& other = OtherGuest(DROP_X, DROP_Y);
+    const Locator second = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator;
 
     enum Between { TRACKING, SOUND_LINK, OTHER_LOCATE };
     const std::pair<const char*, Between> cases[] = {
@@ -223,6 +216,86 @@ TEST_F(GuestWindowOverview, LocateFollowsTheGuestAndAgainStopsUnlessSomethingEls
         PressLocate();
         EXPECT_NE(Followed(), int64_t(GuestId()));
     }
+}
+
+TEST_F(GuestWindowOverview, TheMiniViewFollowsTheGuestAndATapOnItIsATapOnTheParkUnlessAGuestIsHeld) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* view = GUIMiniView::FromObject(window->GetMiniView());
+    ASSERT_NE(view, nullptr);
+    const int index = view->GetDrawViewIndex();
+    ASSERT_NE(index, -1);
+    // The game knows the view that shows the guest, and the view draws around it.
+    EXPECT_EQ(window->Data().m_Argument, index);
+    EXPECT_TRUE(view->GetDrawEnabled());
+    EXPECT_TRUE(window->MiniViewHitTest(Centre(view)));
+    EXPECT_FALSE(window->MiniViewHitTest(Centre(ViewSlot(PersonView::SLOT_PICK_UP))));
+    EXPECT_FALSE(window->MiniViewHitTest(Centre(Slot(LoInfoVisitor::OVERVIEW_TRACKING))));
+
+    // A tap on the view opens the window of what it shows there.
+    Peep& other = OtherGuest(DROP_X, DROP_Y);
+    PickPerson(other);
+    Press(view);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
+    HudLayout* second = Layouts()->FindLayoutByCategoryAndSubject(
+        HUD_CATEGORY_INFO, uint64_t(m_Session->GetLocatorUniqueId(
+                               m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator)));
+    ASSERT_NE(second, nullptr);
+    second->CloseNow();
+    Frames(1);
+
+    // Held, the guest is off the map: the view stops drawing and its taps go nowhere.
+    PressPickUp();
+    ASSERT_TRUE(Held());
+    Frames(1);
+    EXPECT_FALSE(view->GetDrawEnabled());
+    PickPerson(other);
+    Press(view);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+    EXPECT_TRUE(Held());
+}
+
+TEST_F(GuestWindowOverview, OnlyTheTopLinkedWindowKeepsTheSoundLink) {
+    PlayPark();
+    ::LoInfoVisitor* first = Open();
+    ASSERT_NE(first, nullptr);
+    GUIObject* firstIcon = ViewSlot(PersonView::SLOT_LINK_ICON);
+    ASSERT_NE(firstIcon, nullptr);
+    EXPECT_FALSE(firstIcon->GetCanDraw());
+    // The status line is a link target too.
+    PressSlot(LoInfoVisitor::OVERVIEW_STATUS);
+    Frames(2);
+    EXPECT_TRUE(first->HasMiniView());
+    EXPECT_TRUE(firstIcon->GetCanDraw());
+    EXPECT_EQ(Layouts()->GetTopMiniViewId(), first->GetPersonView().GetDrawViewIndex());
+
+    // A second guest's window above it links its own view: the first one's link goes out.
+    const Peep& other = OtherGuest(DROP_X, DROP_Y);
+    auto* second = static_cast<::LoInfoVisitor*>(Hud()->GetHudGame()->OpenGuestInfoForObject(
+        m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator));
+    ASSERT_NE(second, nullptr);
+    Frames(1);
+    Press(second->GetWidget(int(LoInfoVisitor::OVERVIEW_PERSON_VIEW) + PersonView::SLOT_LINK_AREA));
+    Frames(2);
+    EXPECT_TRUE(second->HasMiniView());
+    EXPECT_FALSE(first->HasMiniView());
+    EXPECT_FALSE(firstIcon->GetCanDraw());
+    EXPECT_EQ(Layouts()->GetTopMiniViewId(), second->GetPersonView().GetDrawViewIndex());
+}
+
+TEST_F(GuestWindowOverview, ViewsLetGoByTheGameAreTakenAgainAtTheNextFrame) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* view = GUIMiniView::FromObject(window->GetMiniView());
+    ASSERT_NE(view, nullptr);
+    window->ReleaseMiniView();
+    EXPECT_EQ(view->GetDrawViewIndex(), -1);
+    EXPECT_EQ(window->Data().m_Argument, -1);
+    Frames(1);
+    EXPECT_NE(view->GetDrawViewIndex(), -1);
+    EXPECT_EQ(window->Data().m_Argument, view->GetDrawViewIndex());
 }
 
 TEST_F(GuestWindowOverview, ANewThoughtScrollsInFromTheRightAt48UnitsASecondAndStandsWhilePaused) {
