@@ -423,9 +423,10 @@ void LoRideConstruction::ControllerUpdate() {
         press(RIDECONS_DELETE);
         return;
     }
-    if (fires(PAD_FORWARD) && ride->IsPieceAvailable(RIDE_CODE_FORWARD))
+    // A pressed control may end the tool: it is looked up again after each.
+    if (fires(PAD_FORWARD) && tool() != nullptr && tool()->IsPieceAvailable(RIDE_CODE_FORWARD))
         press(RIDECONS_FORWARD);
-    if (fires(PAD_BACKWARD) && ride->IsPieceAvailable(RIDE_CODE_BACKWARD))
+    if (fires(PAD_BACKWARD) && tool() != nullptr && tool()->IsPieceAvailable(RIDE_CODE_BACKWARD))
         press(RIDECONS_BACKWARD);
 
     // Curve stepping: 46 towards the list's start, 47 towards its end.
