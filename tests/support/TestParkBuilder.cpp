@@ -186,6 +186,8 @@ bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
     return TrackedRideAt(RIDE_TYPE, m_Park.m_CarSlot, circuit(), station_x, station_y, ride);
 }
 
+const std::vector<int>& TestParkBuilder::Circuit() { return circuit(); }
+
 bool TestParkBuilder::TrackedRideAt(uint8_t ride_type, int slot, const std::vector<int>& pieces, int station_x,
                                     int station_y, uint8_t* ride) {
     int32_t index = RIDE_INDEX_NONE;

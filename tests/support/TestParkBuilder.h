@@ -132,6 +132,8 @@ public:
     // The same for a ride of `ride_type` from object `slot` on a circuit of `pieces`.
     bool TrackedRideAt(uint8_t ride_type, int slot, const std::vector<int>& pieces, int station_x, int station_y,
                        uint8_t* ride);
+    // The pieces of the ride's circuit (the first three its station).
+    static const std::vector<int>& Circuit();
     // A one-piece facility of `type` from object `slot` on (tx, ty) facing `direction`,
     // priced (unless 0) and opened.
     bool FacilityAt(int tx, int ty, int direction, uint8_t type, int slot, uint16_t price, uint8_t* index);

@@ -26,6 +26,7 @@
 #include "hud/HudManager.h"
 #include "hud/LoPopupSelector.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoListGuest.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
 #include "tests/support/HudHarness.h"
@@ -50,7 +51,7 @@ HudLayout* record_guest_window(const HudLayoutArgs& args) {
     ++s_Opens;
     HudLayout* window = StubLayout::Create(args);
     if (window != nullptr && g_GameSession != nullptr)
-        window->SetSubject(uint64_t(g_GameSession->GetLocatorUniqueId(s_Opened)));
+        window->SetSubject(info_locator_subject(s_Opened));
     return window;
 }
 
@@ -435,7 +436,7 @@ TEST_F(GuestListWindow, ARowTapOpensTheGameGuestWindowOnThatGuest) {
     ASSERT_TRUE(TapRow("GuestListView%d", 1));
     ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
     const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(sprite)).m_Locator;
-    EXPECT_EQ(FindLayout(LAYOUT_INFO_VISITOR)->GetSubject(), uint64_t(m_Session->GetLocatorUniqueId(locator)));
+    EXPECT_EQ(FindLayout(LAYOUT_INFO_VISITOR)->GetSubject(), info_locator_subject(locator));
     ASSERT_TRUE(TapRow("GuestListView%d", 1));
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
 }

@@ -119,7 +119,8 @@ protected:
     Locator GuestLocator() const {
         return m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, m_Guest->m_Index).m_Locator;
     }
-    uint64_t GuestId() const { return uint64_t(m_Session->GetLocatorUniqueId(GuestLocator())); }
+    // The window's subject: the guest's locator id (kind 8 + 256 x sprite).
+    uint64_t GuestId() const { return GuestLocator().m_Id; }
 
     // ---- Picks ------------------------------------------------------------------------------------
     // Taps on the park find the path on a tile, the water on one, or nothing.
