@@ -349,7 +349,9 @@ void LoInfoRide::Refresh() {
         return;
     if (!AcceptsInput())
         return;
-    UpdateTab();
+    // The colours tab refreshes after its own changes only.
+    if (m_CurrentTab != RIDE_TAB_COLOURS)
+        UpdateTab();
 }
 
 // ---- Events -------------------------------------------------------------------------------------------
@@ -385,11 +387,22 @@ void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoInfoRide::OnTouchBegan(int, const MthVector2&) {}
+void LoInfoRide::OnTouchBegan(int, const MthVector2& at) {
+    if (m_CurrentTab == RIDE_TAB_COLOURS)
+        OnColoursTouchBegan(at);
+}
 
-void LoInfoRide::OnTouchMoved(int, const MthVector2&, const MthVector2& to) { m_TitleTap.Moved(to); }
+void LoInfoRide::OnTouchMoved(int, const MthVector2&, const MthVector2& to) {
+    m_TitleTap.Moved(to);
+    if (m_CurrentTab == RIDE_TAB_COLOURS)
+        OnColoursTouchMoved(to);
+}
 
-void LoInfoRide::OnTouchEnded(int, const MthVector2&) { m_SelectorOwner = -1; }
+void LoInfoRide::OnTouchEnded(int, const MthVector2& at) {
+    m_SelectorOwner = -1;
+    if (m_CurrentTab == RIDE_TAB_COLOURS)
+        OnColoursTouchEnded(at);
+}
 
 void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {
     if (IsFinished())
