@@ -405,7 +405,7 @@ bool LoInfoRide::HandleSwatchButton(GUIObject* sender, int eventType, int slot, 
     }
     if (eventType == GUI_EVENT_RELEASE) {
         // A swatch is a toggle only for its look: it stays on.
-        if (GUIButton* button = GUIButton::FromObject(sender))
+        if (GUIButtonIcon* button = GUIButtonIcon::FromObject(sender))
             button->SetToggleState(true);
         if (g_HudLayoutManager == nullptr)
             return true;
