@@ -2,6 +2,7 @@
 // result and drawing every image once: the generator's cost as a multiple of a load.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentTrack.h"
 
 namespace {
 
@@ -36,6 +39,62 @@ void BM_ContentObjects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ContentObjects)->Unit(benchmark::kMillisecond);
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The ride-art passes per image they draw, beside the land's recipe per image: `x_land` is a
+// pass's time per image as a multiple of the land's (recording and drawing both counted; the
+// track pass records once a process, so its later rounds time the drawing alone).
+void BM_ContentRideArtPerImage(benchmark::State& state) {
+    double land = 0, people = 0, track = 0, objects = 0;
+    double land_images = 0, people_images = 0, track_images = 0, object_images = 0;
+    for (auto _ : state) {
+        SpriteDataWriter writer;
+        std::string error;
+        auto t0 = std::chrono::steady_clock::now();
+        ContentRecorder recorder;
+        content_record_land(recorder);
+        content_add_recorded_images(writer, recorder, &error);
+        land += seconds_since(t0);
+        land_images += double(recorder.Uses().size());
+        std::vector<uint32_t> named;
+        std::vector<std::string> lines;
+        ContentPassContext context{writer, named, lines, error};
+        for (ContentSpritePass pass : content_sprite_passes()) {
+            const size_t before = named.size();
+            t0 = std::chrono::steady_clock::now();
+            pass(context);
+            const double t = seconds_since(t0);
+            const double n = double(named.size() - before);
+            if (pass == content_models_pass) {
+                people += t;
+                people_images += n;
+            } else if (pass == content_track_pass) {
+                track += t;
+                track_images += n;
+            }
+        }
+        t0 = std::chrono::steady_clock::now();
+        std::vector<ContentObject> rides;
+        content_build_ride_objects(&rides, &error);
+        objects += seconds_since(t0);
+        for (const ContentObject& o : rides)
+            object_images += double(o.m_Recorded.Uses().size());
+        benchmark::DoNotOptimize(writer);
+    }
+    const auto per = [](double t, double n) { return n > 0 ? t / n * 1e6 : 0.0; };
+    const double x = per(land, land_images);
+    state.counters["land_us"] = x;
+    state.counters["people_us"] = per(people, people_images);
+    state.counters["people_x_land"] = x > 0 ? per(people, people_images) / x : 0;
+    state.counters["track_us"] = per(track, track_images);
+    state.counters["track_x_land"] = x > 0 ? per(track, track_images) / x : 0;
+    state.counters["ride_objects_us"] = per(objects, object_images);
+    state.counters["ride_objects_x_land"] = x > 0 ? per(objects, object_images) / x : 0;
+}
+BENCHMARK(BM_ContentRideArtPerImage)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ContentLoadAndDraw(benchmark::State& state) {
     cGame_Utils_Memory::Create();

@@ -30,6 +30,11 @@ public:
         m_previewKind = kind;
         m_drawEnabled = true;
     }
+    void SetDrawEnabled(bool on) { m_drawEnabled = on; }
+    bool IsDrawEnabled() const { return m_drawEnabled; }
+    int32_t GetGuest() const { return m_guestId; }
+    int32_t GetColour() const { return m_guestColour; }
+    int32_t GetKind() const { return m_previewKind; }
 
 protected:
     bool m_drawEnabled = false;

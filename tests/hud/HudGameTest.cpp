@@ -13,6 +13,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/MapTestSupport.h"
 #include "tests/support/ParkTestSupport.h"
@@ -92,9 +93,10 @@ protected:
             s_Hit = InteractionRecord{PAINT_KIND_ENTITY, 64, 64, guest};
         return guest;
     }
-    int64_t PickedId() {
+    // The subject of the picked object's window.
+    uint64_t PickedId() {
         const PickResult& pick = m_Session->LocateAtScreenPoint(0, 500, 300, ::HudGame::TAP_PICK_MASK);
-        return m_Session->GetLocatorUniqueId(pick.m_Locator);
+        return info_locator_subject(pick.m_Locator);
     }
 };
 
@@ -142,7 +144,7 @@ TEST_F(HudGame, ATappedGuestsOpenWindowIsRaisedNotDoubledAndTheSkipFlagIsConsume
     Tap(PARK_POINT);
     ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
     HudLayout* guestWindow = FindLayout(LAYOUT_INFO_VISITOR);
-    guestWindow->SetSubject(uint64_t(PickedId()));
+    guestWindow->SetSubject(PickedId());
     // Another window opened later lies above it.
     Layouts()->OpenLayout(LAYOUT_INFO_PARK, false);
     Frames(1);

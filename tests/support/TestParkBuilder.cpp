@@ -1,6 +1,7 @@
 #include "tests/support/TestParkBuilder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -68,6 +69,30 @@ ObjectFileWriter stall_object() {
     ObjectFileWriter w = ride_object("TPSTALL", "Test stall", TestParkBuilder::STALL_TYPE);
     w.SetU8(RIDE_OBJECT_SHOP_ITEM, SHOP_ITEM_DRINK);
     return w;
+}
+
+// A ride object of `ride_type` with a car of two seats (the art rides: their track is drawn).
+ObjectFileWriter art_object(const char* id, uint8_t ride_type) {
+    ObjectFileWriter w = ride_object(id, "Test ride", ride_type);
+    w.SetU8(RIDE_OBJECT_MIN_CARS, 2);
+    w.SetU8(RIDE_OBJECT_MAX_CARS, 4);
+    w.SetU8(RIDE_OBJECT_FIXED_TRAIN_COUNT, RIDE_OBJECT_FIXED_TRAINS_NONE);
+    const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
+    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, 20000);
+    w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
+    w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, 2);
+    return w;
+}
+
+// The art rides' circuits: one-tile turns round a rectangle of three by five tiles, or two
+// three-tile turns at each end of the station.
+const std::vector<int>& small_circuit() {
+    static const std::vector<int> s_Pieces = {1, 1, 1, 50, 0, 50, 0, 0, 0, 50, 0, 50};
+    return s_Pieces;
+}
+const std::vector<int>& round_circuit() {
+    static const std::vector<int> s_Pieces = {1, 1, 1, 42, 42, 0, 0, 0, 42, 42};
+    return s_Pieces;
 }
 
 ObjectFileWriter park_entrance_object() {
@@ -158,9 +183,16 @@ bool TestParkBuilder::Paths() {
 bool TestParkBuilder::Ride() { return RideAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y, &m_Park.m_Ride); }
 
 bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
+    return TrackedRideAt(RIDE_TYPE, m_Park.m_CarSlot, circuit(), station_x, station_y, ride);
+}
+
+const std::vector<int>& TestParkBuilder::Circuit() { return circuit(); }
+
+bool TestParkBuilder::TrackedRideAt(uint8_t ride_type, int slot, const std::vector<int>& pieces, int station_x,
+                                    int station_y, uint8_t* ride) {
     int32_t index = RIDE_INDEX_NONE;
-    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, RIDE_TYPE, m_Park.m_CarSlot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
-        ADD_FAILURE() << "create ride";
+    if (issue(GAME_COMMAND_CREATE_RIDE, 0, 0, ride_type, slot, 0, 0, &index) == GAME_COMMAND_FAILURE) {
+        ADD_FAILURE() << "create ride of type " << int(ride_type) << ", reason " << g_GameCommandErrorReason;
         return false;
     }
     *ride = uint8_t(index);
@@ -169,7 +201,7 @@ bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
     int y = station_y * TILE;
     int z = TEST_PARK_LAND * 8;
     int dir = 0;
-    for (int type : circuit()) {
+    for (int type : pieces) {
         const TrackPieceGeometry* g = track_piece_geometry(set, type);
         if (g == nullptr) {
             ADD_FAILURE() << "no piece " << type;
@@ -179,8 +211,8 @@ bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
         const int32_t piece = index | type << 8;
         if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, APPLY, origin, dir, piece, 0, nullptr, nullptr) ==
             GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << "track piece " << type << " at " << x / TILE << "," << y / TILE << ", reason "
-                          << g_GameCommandErrorReason;
+            ADD_FAILURE() << "ride type " << int(ride_type) << " track piece " << type << " at " << x / TILE << ","
+                          << y / TILE << ", reason " << g_GameCommandErrorReason;
             return false;
         }
         int dx = 0;
@@ -200,6 +232,32 @@ bool TestParkBuilder::RideAt(int station_x, int station_y, uint8_t* ride) {
     EXPECT_NE(in, GAME_COMMAND_FAILURE) << "ride entrance";
     EXPECT_NE(out, GAME_COMMAND_FAILURE) << "ride exit";
     return in != GAME_COMMAND_FAILURE && out != GAME_COMMAND_FAILURE;
+}
+
+bool TestParkBuilder::ArtRides() {
+    for (size_t i = 0; i < std::size(TEST_PARK_ART_RIDES); ++i) {
+        const TestParkArtRide& a = TEST_PARK_ART_RIDES[i];
+        char id[9];
+        std::snprintf(id, sizeof id, "TPART%02d", int(a.m_Type));
+        const ObjectFileWriter w = art_object(id, a.m_Type);
+        object_file_write(m_Folder, w);
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+        const ObjectHeader h = w.FinalHeader();
+        int type = -1, slot = -1;
+        if (plugin_load(h) != 1 || !plugin_find_loaded(h, &type, &slot)) {
+            ADD_FAILURE() << "object " << id;
+            return false;
+        }
+        plugin_reinit_all();
+        uint8_t ride = 255;
+        if (!TrackedRideAt(a.m_Type, slot, a.m_Round ? round_circuit() : small_circuit(), a.m_StationX, a.m_StationY,
+                           &ride))
+            return false;
+        m_Park.m_ArtRides.push_back(ride);
+    }
+    return true;
 }
 
 int TestParkBuilder::RideSpacing() {

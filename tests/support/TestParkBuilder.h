@@ -49,6 +49,21 @@ inline constexpr TestParkPath TEST_PARK_ARRIVAL_PATHS[] = {
     {62, 73, 0x08, false},
 };
 
+// The rides ArtRides lays beside the park (their track drawn, not opened): ride type, station,
+// and whether its circuit turns by three-tile turns (else by one-tile turns).
+struct TestParkArtRide {
+    uint8_t m_Type;
+    int m_StationX;
+    int m_StationY;
+    bool m_Round;
+};
+inline constexpr TestParkArtRide TEST_PARK_ART_RIDES[] = {
+    {24, 100, 40, false},
+    {11, 100, 52, false},
+    {5, 100, 64, true},
+    {22, 100, 76, false},
+};
+
 // What the builder made; -1 or 255 where a step has not run.
 struct TestPark {
     int m_CarSlot = -1;           // ride object slot of the powered car (ride type 72)
@@ -60,6 +75,7 @@ struct TestPark {
     int m_Handyman = -1;
     std::vector<uint8_t> m_MoreRides;  // ManyRides' rides and stalls, in order along the path
     std::vector<uint8_t> m_MoreStalls;
+    std::vector<uint8_t> m_ArtRides;  // ArtRides' rides, in TEST_PARK_ART_RIDES order
 };
 
 class TestParkBuilder {
@@ -100,6 +116,9 @@ public:
     // exit path, with a stall (drinks at `stall_price`) facing the path beside each one.
     // Needs the map wide enough (SetMapSize) for the count.
     bool ManyRides(int count, uint16_t stall_price);
+    // TEST_PARK_ART_RIDES, each with an object of its ride type written and loaded, its
+    // circuit, entrance and exit (after Build).
+    bool ArtRides();
     // Tiles from one ride's first station piece to the next one's.
     static int RideSpacing();
     // The tiles the ride's circuit covers, as offsets from its first station piece (cut
@@ -110,6 +129,11 @@ public:
     // The ride with its first station piece on (station_x, station_y), its entrance and exit
     // on the row below, facing the station; not opened.
     bool RideAt(int station_x, int station_y, uint8_t* ride);
+    // The same for a ride of `ride_type` from object `slot` on a circuit of `pieces`.
+    bool TrackedRideAt(uint8_t ride_type, int slot, const std::vector<int>& pieces, int station_x, int station_y,
+                       uint8_t* ride);
+    // The pieces of the ride's circuit (the first three its station).
+    static const std::vector<int>& Circuit();
     // A one-piece facility of `type` from object `slot` on (tx, ty) facing `direction`,
     // priced (unless 0) and opened.
     bool FacilityAt(int tx, int ty, int direction, uint8_t type, int slot, uint16_t price, uint8_t* index);

@@ -9,6 +9,7 @@
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentFonts.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -684,7 +685,7 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
 }
 
 const std::vector<ContentSpritePass>& content_sprite_passes() {
-    static const std::vector<ContentSpritePass> passes = {content_track_pass};
+    static const std::vector<ContentSpritePass> passes = {content_models_pass, content_track_pass};
     return passes;
 }
 

@@ -10,6 +10,7 @@
 #include "game/map/small_scenery.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/common/ToolFiles.h"
 
@@ -829,5 +830,5 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
             objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
     for (ContentObject& o : catalogued)
         objects->push_back(std::move(o));
-    return true;
+    return content_build_ride_objects(objects, error);
 }

@@ -18,6 +18,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoMain01.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ void LoMain01::OpenFollowedWindow() {
     const int kind = locator_kind(locator);
     if (kind == LOCATOR_KIND_NONE)
         return;
-    const uint64_t subject = uint64_t(g_GameSession->GetLocatorUniqueId(locator));
+    const uint64_t subject = info_locator_subject(locator);
     if (HudLayout* open = layouts->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, subject)) {
         open->OnSubjectTapped(locator);
         open->Highlight();

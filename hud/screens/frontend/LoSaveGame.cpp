@@ -26,6 +26,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
+#include "hud/screens/common/SavedGameRows.h"
 #include "hud/screens/frontend/HudPause.h"
 
 HUD_LAYOUT(LAYOUT_SAVE_GAME, HUD_OPEN_LAYOUT, lo_save_game_create) { return new LoSaveGame(); }
@@ -43,6 +44,7 @@ constexpr int ARROW_REGION = 84;
 constexpr float PANEL_WIDTH = 180.0f;
 constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
+constexpr float NAME_WIDTH = 156.0f;
 constexpr float PICKER_SIZE = 256.0f;
 constexpr float PICKER_RIGHT = 196.0f;
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -105,13 +107,6 @@ bool same_id(GUIObject* sender, const char* id) {
 
 bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
-// The entry's own file without its extension (listed saves have no other "." in their names).
-void own_file_base(char* out, size_t capacity, const SavedGameEntry& entry) {
-    copy_text(out, capacity, entry.m_FileName);
-    if (char* dot = std::strrchr(out, '.'))
-        *dot = '\0';
-}
-
 }  // namespace
 
 LoSaveGame::LoSaveGame() {
@@ -148,16 +143,17 @@ void LoSaveGame::BuildWidgets() {
 
     t.Reset();
     t.UseFileListButtonStyle();
-    t.SetListButtonSize(156.0f, 20.0f);
-    m_Widgets[NAME_BUTTON] = t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT,
-                                              GUI_ANCHOR_TOP, "", "SaveGameName", true, 4.0f + 78.0f, -44.0f);
+    t.SetListButtonSize(NAME_WIDTH, 20.0f);
+    m_Widgets[NAME_BUTTON] =
+        t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
+                         "SaveGameName", true, 2.0f + NAME_WIDTH / 2.0f, -44.0f);
     t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
 
     t.Reset();
     t.UseButtonStyle33();
     t.SetButtonSize(20.0f, 20.0f);
     m_Widgets[KEYBOARD_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_RIGHT,
-                                              GUI_ANCHOR_TOP, "SaveGameKeyboard", -12.0f, -44.0f);
+                                              GUI_ANCHOR_TOP, "SaveGameKeyboard", -11.0f, -44.0f);
 
     const auto text_button = [&](const char* key, const char* id, int horz, float x) {
         t.Reset();
@@ -318,9 +314,7 @@ int LoSaveGame::RowOf(GUIObject* sender) const {
 }
 
 const SavedGameEntry* LoSaveGame::FindEntry(int index) {
-    const SavedGameEntry* entry = g_GameSession != nullptr && index >= 0 ? g_GameSession->GetSavedGameList() : nullptr;
-    for (int i = 0; entry != nullptr && i < index; ++i)
-        entry = entry->m_Next;
+    const SavedGameEntry* entry = saved_game_entry_at(index);
     if (entry == nullptr)
         engine_log("LoSaveGame ERROR Save game not found %d", index);
     return entry;
@@ -352,15 +346,18 @@ bool LoSaveGame::PrepareRowAction(int row) {
         m_SelectedIndex = -1;
         return false;
     }
+    // Delete and rename go to the entry's own file; one whose name is not a save's is not
+    // offered them.
+    if (!saved_game_entry_base_name(*entry, m_ActionFile, sizeof m_ActionFile)) {
+        engine_log("LoSaveGame: \"%s\" is not a saved park's file; no delete or rename", entry->m_FileName);
+        m_SelectedIndex = -1;
+        return false;
+    }
     m_ActionIndex = index;
-    m_ActionIsAutosave = std::strcmp(entry->m_FileName, AUTOSAVE_FILE_NAME) == 0;
+    m_ActionIsAutosave = saved_game_entry_is_autosave(*entry);
     copy_text(m_ActionName, sizeof m_ActionName, g_GameSession->SanitiseFileName(entry->m_DisplayName));
     copy_text(m_ActionDisplayName, sizeof m_ActionDisplayName, entry->m_DisplayName);
-    own_file_base(m_ActionFile, sizeof m_ActionFile, *entry);
-    char key[32];
-    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", int(entry->m_Month));
-    std::snprintf(m_ActionDate, sizeof m_ActionDate, "%d %s %d %02d:%02d:%02d", int(entry->m_Day), hud_text(key),
-                  int(entry->m_Year), int(entry->m_Hour), int(entry->m_Minute), int(entry->m_Second));
+    saved_game_entry_date_text(*entry, m_ActionDate, sizeof m_ActionDate);
     return true;
 }
 

@@ -44,7 +44,7 @@ HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* con
 }
 
 uint64_t info_locator_subject(const Locator& locator) {
-    if (locator_kind(locator) == LOCATOR_KIND_RIDE)
+    if (locator_kind(locator) == LOCATOR_KIND_RIDE || locator_kind(locator) == LOCATOR_KIND_PERSON)
         return locator.m_Id;
     return g_GameSession != nullptr ? uint64_t(g_GameSession->GetLocatorUniqueId(locator)) : 0;
 }

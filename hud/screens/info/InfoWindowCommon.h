@@ -25,9 +25,9 @@ HudLayout* info_raise_or_open(uint64_t subject, InfoWindowOpener open, void* con
 // Below seven information windows, or the oldest one closed ("Too many info boxes" otherwise).
 bool info_make_room();
 
-// The subject id of an object's information window: a ride's is its locator id (kind 7 + 256 x
-// index, what the game's window updates and removals name, whichever part of it was picked);
-// any other object's its unique id.
+// The subject id of an object's information window: a ride's and a person's is its locator id
+// (kind 7 or 8 + 256 x index, what the game's window updates and removals name, whichever part
+// was picked, on the map or off it); any other object's its unique id.
 uint64_t info_locator_subject(const Locator& locator);
 
 // `format` holds one "%llX" for the subject. False (and `out` empty) when it does not fit.

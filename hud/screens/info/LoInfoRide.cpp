@@ -508,7 +508,7 @@ void LoInfoRide::OpenRiderWindow(const Locator& pick) {
     const uint32_t count = riders.m_Count <= CAR_RIDERS_MAX ? riders.m_Count : CAR_RIDERS_MAX;
     for (uint32_t i = 0; i < count; ++i) {
         const Locator rider = riders.m_Riders[i];
-        const uint64_t id = uint64_t(g_GameSession->GetLocatorUniqueId(rider));
+        const uint64_t id = info_locator_subject(rider);
         HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id);
         if (open != nullptr && !open->IsFinished()) {
             if (open->GetCurrentTab() == 0)

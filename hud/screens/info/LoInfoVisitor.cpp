@@ -87,8 +87,7 @@ LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t wor
         g_HudManager->PlayWindowSound();
     SetCategory(HUD_CATEGORY_INFO);
     m_Locator = locator;
-    if (g_GameSession != nullptr)
-        SetSubject(uint64_t(g_GameSession->GetLocatorUniqueId(m_Locator)));
+    SetSubject(info_locator_subject(m_Locator));
     FillInfo(PAGE_ALL);
     m_WorldX = worldX;
     m_WorldY = worldY;

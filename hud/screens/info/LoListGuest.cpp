@@ -465,16 +465,13 @@ void LoListGuest::FillRows() {
     for (Row& row : m_Pool)
         if (row.m_View != nullptr)
             ReleaseRowChildren(row);
-    if (g_GameSession == nullptr || GetContent() == nullptr) {
-        m_RowCount = 0;
-        return;
-    }
-    m_Model = g_GameSession->GetGuestListData();
-    if (m_Model == nullptr)
-        return;
-    if (m_CurrentTab == TAB_LIST)
+    m_RowCount = 0;
+    if (g_GameSession != nullptr && GetContent() != nullptr)
+        m_Model = g_GameSession->GetGuestListData();
+    const bool shown = g_GameSession != nullptr && GetContent() != nullptr && m_Model != nullptr;
+    if (shown && m_CurrentTab == TAB_LIST)
         FillListRows();
-    else if (m_CurrentTab == TAB_SUMMARY)
+    else if (shown && m_CurrentTab == TAB_SUMMARY)
         FillSummaryRows();
     // Pooled views past the page go.
     for (int i = m_RowCount; i < POOL_MAX; ++i) {
@@ -483,6 +480,8 @@ void LoListGuest::FillRows() {
     }
     if (m_Selected >= m_RowCount)
         m_Selected = -1;
+    if (!shown)
+        return;
     m_Model = g_GameSession->ClearGuestListChanges();
     if (m_SnapRequested && m_RowCount > 0)
         SnapToLastRow();
@@ -707,7 +706,7 @@ void LoListGuest::Refresh() {
     if (IsFinished() || m_Busy || g_GameSession == nullptr)
         return;
     GUIContentView* content = GetContent();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, true))
+    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
         m_SnapRequested = true;
     m_Model = g_GameSession->GetGuestListData();
     LabelInfoTypeButton();
@@ -737,8 +736,8 @@ void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
     }
     const int row = RowOfView(sender);
     if (row >= 0) {
+        // Only a press makes a row busy: a pointer resting over the list enters its rows too.
         switch (eventType) {
-        case GUI_EVENT_TOUCH_ENTER: m_Busy = true; break;
         case GUI_EVENT_TOUCH_LEAVE:
         case GUI_EVENT_RELEASE_OUTSIDE: m_Busy = false; break;
         case GUI_EVENT_PRESS: OnRowPress(row); break;

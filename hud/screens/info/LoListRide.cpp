@@ -153,10 +153,8 @@ void LoListRide::BuildFrame() {
         m_Widgets[i] = frame[i];
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text(TITLE_KEYS[0]));
-    // The model's tab records live as long as the game: the buttons draw from them.
     t.UseRoundButtonStyle();
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_Model != nullptr ? m_Model->m_TabImages : nullptr,
-                 sizeof(ObjectPreviewRecord), 0);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
     BuildControls();

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "game/core/list_models.h"
+#include "game/paint/sprite_preview.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
@@ -84,6 +85,10 @@ public:
     GUIText* GetRowValue(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Value : nullptr; }
     int GetSelectedRide() const { return m_SelectedRide; }
     int GetSelectedRow() const { return m_Selected; }
+    // The picture record tab button i draws.
+    const SpritePreviewRecord* GetTabPicture(int i) const {
+        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
+    }
     // The pop-up's entries as last offered.
     int GetOfferedCount() const { return m_OfferedCount; }
 
@@ -124,6 +129,9 @@ private:
     GUIObject* m_Widgets[SLOT_COUNT] = {};
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
+    // The tab buttons read whole picture records: the model's tab records are object records of
+    // another (smaller) shape and are never handed to them.
+    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     GUIMultiView* m_List = nullptr;
     RideListModel* m_Model = nullptr;
     PoolRow m_Pool[POOL_MAX];

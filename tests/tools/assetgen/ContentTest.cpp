@@ -621,7 +621,8 @@ TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
     plugin_reinit_all();
     for (size_t k = 0; k < headers.size(); ++k) {
         const ContentObject& o = built().m_Objects[k];
-        if (o.m_Recorded.Uses().empty())
+        // Vehicle images are sorted by the cars' own boxes (ContentRideObjects checks them).
+        if (o.m_Recorded.Uses().empty() || o.m_Writer.Type() == OBJECT_TYPE_RIDE)
             continue;
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);

@@ -10,6 +10,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentTrack.h"
 
 namespace {
@@ -194,6 +195,11 @@ TEST(ContentTrack, EveryRecordedIdIsDrawnAndNothingElseInItsRange) {
         named.insert(index);
     for (const ContentFixedImage& f : content_fixed_images())
         named.insert(f.m_Index);
+    // The people and their item layers, drawn by the models' pass.
+    ContentRecorder people;
+    content_record_people(people);
+    for (const auto& [index, use] : people.Uses())
+        named.insert(index);
     named.insert(SPRITE_BUILT_IN_IMAGE);
     // The land's zoomed-out reductions sit in free slots among them.
     for (uint32_t id = 0; id < SPRITE_FILE_ENTRY_COUNT; ++id) {

@@ -113,7 +113,8 @@ TEST_F(MainBarFollow, TappingThePanelOpensThePersonsWindowOnceThenHighlightsIt) 
     ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_STAFF), 0);
     auto* window = static_cast<StubLayout*>(FindLayout(LAYOUT_INFO_VISITOR));
-    window->SetSubject(uint64_t(m_Id));  // the stand-in knows no subject of its own
+    // The stand-in knows no subject of its own: the person's locator id, as the guest window's.
+    window->SetSubject(LOCATOR_KIND_PERSON + 256u * m_Sprite);
     TapAt(Centre(Panel()));
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
     EXPECT_EQ(window->m_SubjectTaps, 1);

@@ -123,7 +123,7 @@ protected:
     const ParkFileProvider* m_Scripted = nullptr;
 };
 
-TEST_F(PauseSaveLoad, AParkSavedRenamedAndLoadedFromTheFrontEndComesBackAsSaved) {
+TEST_F(PauseSaveLoad, SaveGameThenRenameThenLoadGameFromTheFrontEndBringsTheParkBackAsSaved) {
     PlayBuiltPark();
     const ParkFacts saved = ParkFacts::Now();
     ASSERT_EQ(saved.m_Name, "Flow Park");
@@ -176,7 +176,7 @@ TEST_F(PauseSaveLoad, AParkSavedRenamedAndLoadedFromTheFrontEndComesBackAsSaved)
     EXPECT_STREQ(m_Session->GetScenarioFileName(), "B");
 }
 
-TEST_F(PauseSaveLoad, AFailedWriteWhileReplacingASaveKeepsItShowsTheErrorAndThePlayGoesOn) {
+TEST_F(PauseSaveLoad, AFailedSaveGameWriteWhileReplacingKeepsTheOldFileShowsTheErrorAndPlayGoesOn) {
     PlayBuiltPark();
     ScriptedFiles(false);
     SaveAs("A");

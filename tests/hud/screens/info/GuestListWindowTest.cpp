@@ -24,7 +24,9 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/LoPopupSelector.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoListGuest.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
 #include "tests/support/HudHarness.h"
@@ -49,7 +51,7 @@ HudLayout* record_guest_window(const HudLayoutArgs& args) {
     ++s_Opens;
     HudLayout* window = StubLayout::Create(args);
     if (window != nullptr && g_GameSession != nullptr)
-        window->SetSubject(uint64_t(g_GameSession->GetLocatorUniqueId(s_Opened)));
+        window->SetSubject(info_locator_subject(s_Opened));
     return window;
 }
 
@@ -351,14 +353,25 @@ TEST_F(GuestListWindow, AtTheEndTheListFollowsANewEnd) {
     PlayPark();
     ::LoListGuest* window = Open();
     ASSERT_NE(window, nullptr);
+    // Two rows short of the end (more than 16 units): a new guest leaves the view where it is.
+    const float shortOfEnd = EndOfList() - 2.0f * LoListGuest::LIST_ROW_HEIGHT;
+    ScrollTo(shortOfEnd);
+    m_Guests.push_back(park_test_add_guest());
+    apply_window_update(WINDOW_UPDATE_GUEST_LIST, 0xFFFF);
+    Wait(1.0f);
+    EXPECT_EQ(Count(), "101 HUD_GUEST_GUESTS");
+    MthVector2 kept{0.0f, 0.0f};
+    window->GetContent()->GetPosition(&kept);
+    EXPECT_FLOAT_EQ(kept.y, shortOfEnd);
+
     ScrollTo(EndOfList());
     const float end = EndOfList();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         m_Guests.push_back(park_test_add_guest());
     apply_window_update(WINDOW_UPDATE_GUEST_LIST, 0xFFFF);
     Wait(1.0f);
     EXPECT_EQ(Count(), "105 HUD_GUEST_GUESTS");
-    EXPECT_FLOAT_EQ(EndOfList(), end + 5.0f * LoListGuest::LIST_ROW_HEIGHT);
+    EXPECT_FLOAT_EQ(EndOfList(), end + 4.0f * LoListGuest::LIST_ROW_HEIGHT);
     MthVector2 at{0.0f, 0.0f};
     window->GetContent()->GetPosition(&at);
     EXPECT_NEAR(at.y, EndOfList(), 1.0f);
@@ -407,6 +420,60 @@ TEST_F(GuestListWindow, ARowTapOpensOrRaisesTheGuestWindowUnlessSevenArePinned) 
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 0);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), 7);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_LIST_GUEST), 1);
+}
+
+TEST_F(GuestListWindow, ARowTapOpensTheGameGuestWindowOnThatGuest) {
+    PlayPark();
+    // The registered guest window in place of the recording stub.
+    HudLayoutRegistry::Unregister(LAYOUT_INFO_VISITOR);
+    for (int i = 0; i < g_HudLayoutTableCount; ++i)
+        if (g_HudLayoutTable[i].m_Type == LAYOUT_INFO_VISITOR)
+            HudLayoutRegistry::Register(LAYOUT_INFO_VISITOR, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
+                                        g_HudLayoutTable[i].m_Name);
+    ASSERT_NE(HudLayoutRegistry::Find(LAYOUT_INFO_VISITOR), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    const int sprite = Window()->GetRow(1)->m_Item;
+    ASSERT_TRUE(TapRow("GuestListView%d", 1));
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+    const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(sprite)).m_Locator;
+    EXPECT_EQ(FindLayout(LAYOUT_INFO_VISITOR)->GetSubject(), info_locator_subject(locator));
+    ASSERT_TRUE(TapRow("GuestListView%d", 1));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
+}
+
+TEST_F(GuestListWindow, WithAPointerThePopupOpensOnThePress) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(Open(), nullptr);
+    GUIObject* button = Window()->GetWidget(LoListGuest::SLOT_INFO_TYPE);
+    ASSERT_NE(button, nullptr);
+    const MthVector2 at = Centre(button);
+    MoveMouse(at.x, at.y);
+    Engine()->MouseButtonDown(0);
+    const int touch = Engine()->TouchAddPosition(&at, -1);
+    ASSERT_GE(touch, 0);
+    Frames(2);
+    auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    ASSERT_NE(selector, nullptr) << "opened by the press";
+    EXPECT_TRUE(selector->IsDragSelect());
+    EXPECT_TRUE(GUIButtonBar::FromObject(button)->GetToggleState()) << "kept lit while the list is held open";
+    // Let go off the list: dismissed, the kind kept, the button unlit.
+    Engine()->MouseButtonUp();
+    Engine()->TouchRemovePosition(touch);
+    Frames(4);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
+    EXPECT_EQ(Model().m_SummaryKind, 0);
+    EXPECT_FALSE(GUIButtonBar::FromObject(button)->GetToggleState());
+
+    // A pointer resting over a row holds nothing: the list still follows the park.
+    const MthVector2 over = Centre(Widget("GuestListView1"));
+    MoveMouse(over.x, over.y);
+    Frames(2);
+    EXPECT_FALSE(Window()->IsRowBusy());
+    m_Guests.push_back(park_test_add_guest());
+    apply_window_update(WINDOW_UPDATE_GUEST_LIST, 0xFFFF);
+    Frames(2);
+    EXPECT_EQ(Count(), "101 HUD_GUEST_GUESTS");
 }
 
 TEST_F(GuestListWindow, TheSummaryKindPopupTakesOnlyItsTwoEntries) {

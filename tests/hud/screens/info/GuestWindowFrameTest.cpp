@@ -1,7 +1,9 @@
 // The guest window's frame: opening on a tapped guest or beside the pointer, the tab row
 // packed by the guest's tab mask, switching tabs, the rename through the keyboard and the
 // title after a refresh.
+#include "game/core/hud_bridge.h"
 #include "game/peeps/guest_create.h"
+#include "game/peeps/peep.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "tests/hud/screens/info/GuestWindowHarness.h"
 #include "tests/support/LogCapture.h"
@@ -131,6 +133,38 @@ TEST_F(GuestWindowFrame, FromTheRideWindowItOpensInTheTopCornerAwayFromThePointe
         window->CloseNow();
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game names the guest by its locator id: a window update refreshes the window, the guest
+// leaving the world closes it, and a window opened on a guest off the map has the same subject.
+TEST_F(GuestWindowFrame, TheGameFindsTheWindowByTheGuestsIdOnOrOffTheMap) {
+    PlayPark();
+    ::LoInfoVisitor* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetSubject(), uint64_t(LOCATOR_KIND_PERSON + 256u * Guest().m_Index));
+    // Renamed elsewhere (another record than the window's): the game's window update for the
+    // guest reaches the window.
+    WorldInfoRecord other{};
+    m_Session->PersonWindowAdjustString(GuestLocator(), &other, 1, "Zed");
+    ASSERT_EQ(GuestName(), "Zed");
+    EXPECT_NE(Title(), "Zed");
+    hud_bridge_refresh_window(hud_bridge_get(), int32_t(LOCATOR_KIND_PERSON + 256u * Guest().m_Index), 0, 0);
+    EXPECT_EQ(Title(), "Zed");
+    window->CloseNow();
+    Frames(1);
+
+    peep_pickup_begin(Guest().m_Index);
+    ASSERT_EQ(Guest().m_X, SPRITE_LOCATION_NULL);
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetSubject(), GuestId());
+    peep_remove(Guest());
+    Wait(1.0f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 0);
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ protected:
         peep_pickup_reset();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
+        if (m_Rides > 1) {
+            ASSERT_TRUE(builder.ManyRides(m_Rides, 10));
+        }
         ASSERT_TRUE(builder.Arrivals(0));
         m_Park = builder.Park();
         for (int i = 0; i < 3; ++i)
@@ -116,7 +119,8 @@ protected:
     Locator GuestLocator() const {
         return m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, m_Guest->m_Index).m_Locator;
     }
-    uint64_t GuestId() const { return uint64_t(m_Session->GetLocatorUniqueId(GuestLocator())); }
+    // The window's subject: the guest's locator id (kind 8 + 256 x sprite).
+    uint64_t GuestId() const { return GuestLocator().m_Id; }
 
     // ---- Picks ------------------------------------------------------------------------------------
     // Taps on the park find the path on a tile, the water on one, or nothing.
@@ -193,6 +197,7 @@ protected:
     bool Held() const { return peep_pickup_held() == m_Guest->m_Index; }
 
     TestPark m_Park;
+    int m_Rides = 1;  // more makes the park with ManyRides (rides and stalls along the path)
     Peep* m_Guest = nullptr;
     LocatorPickGuard m_Pick;
 };

@@ -239,8 +239,7 @@ TEST_F(GuestWindowOverview, TheMiniViewFollowsTheGuestAndATapOnItIsATapOnThePark
     Press(view);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
     HudLayout* second = Layouts()->FindLayoutByCategoryAndSubject(
-        HUD_CATEGORY_INFO, uint64_t(m_Session->GetLocatorUniqueId(
-                               m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator)));
+        HUD_CATEGORY_INFO, m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, other.m_Index).m_Locator.m_Id);
     ASSERT_NE(second, nullptr);
     second->CloseNow();
     Frames(1);

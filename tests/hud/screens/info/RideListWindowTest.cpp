@@ -177,9 +177,12 @@ TEST_F(RideListWindow, OpensOnTheRidesWithTheStatusSortedByName) {
         EXPECT_NE(Widget(RowId(i).c_str()), nullptr) << i;
         EXPECT_FALSE(list->GetRowValue(i)->GetText().empty()) << "the status of row " << i;
     }
-    // The current tab's button is the selected, animated one.
-    for (int t = 0; t < LoListRide::TAB_COUNT; ++t)
+    // The current tab's button is the selected, animated one. Each draws a whole picture record
+    // of the window's own (the button reads its entry as one).
+    for (int t = 0; t < LoListRide::TAB_COUNT; ++t) {
         EXPECT_EQ(list->GetTabs().m_Buttons[t]->GetToggleState(), t != 0) << t;
+        EXPECT_EQ(list->GetTabs().m_Buttons[t]->GetObject(), list->GetTabPicture(t)) << t;
+    }
 
     // Closing the window closes the model.
     ASSERT_TRUE(Tap("DragLayoutClose"));

@@ -184,7 +184,7 @@ TEST_F(RideWindowMain, EachTapOnAFullCarOpensTheNextRidersWindow) {
     Locator guest{};
     guest.m_Id = LOCATOR_KIND_PERSON | uint64_t(sprite_index_of(first)) << 8;
     guest.m_Pointer = first;
-    one->SetSubject(uint64_t(m_Session->GetLocatorUniqueId(guest)));
+    one->SetSubject(info_locator_subject(guest));
     tap();
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 2);
     // The first rider's window moved off its first tab: the next tap brings it back only.

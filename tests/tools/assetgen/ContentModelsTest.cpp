@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
+#include "game/map/plugin.h"
+#include "game/paint/sprite_data.h"
+#include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_paint.h"
+#include "game/peeps/peep_types.h"
+#include "game/rides/ride_object.h"
+#include "tests/support/ObjectTestFolders.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
+
+namespace {
+
+// Entry 0's images start after the three previews; group 1 follows the 32 flat headings.
+constexpr uint32_t FLAT = 3;
+constexpr uint32_t SLOPES = FLAT + 32;
+constexpr uint32_t SLOPE_GENTLE = SLOPES + 8;  // pitch 2, by heading
+
+bool same(const ContentPicture& a, const ContentPicture& b) {
+    return a.m_XOffset == b.m_XOffset && a.m_YOffset == b.m_YOffset && a.m_Width == b.m_Width &&
+           a.m_Height == b.m_Height && a.m_Pixels == b.m_Pixels;
+}
+
+// Pixels of each remap colour (1: 243-254, 2: 202-213, 3: 46-57) and of anything else.
+struct Colours {
+    int m_Remap[4] = {0, 0, 0, 0};
+};
+Colours colours_of(const ContentPicture& p) {
+    Colours c;
+    for (uint8_t v : p.m_Pixels) {
+        if (v == 0)
+            continue;
+        const int k = v >= 243 && v <= 254 ? 1 : v >= 202 && v <= 213 ? 2 : v >= 46 && v <= 57 ? 3 : 0;
+        ++c.m_Remap[k];
+    }
+    return c;
+}
+
+ContentPicture person(const ContentPersonPose& pose) {
+    ContentCanvas canvas(-24, -48, 48, 64, {0, 0, 0});
+    content_draw_person(canvas, pose);
+    ContentPicture p;
+    canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
+    return p;
+}
+
+// The topmost opaque row of a picture, in screen rows from the sprite point.
+int top_row(const ContentPicture& p) {
+    for (int y = 0; y < p.m_Height; ++y)
+        for (int x = 0; x < p.m_Width; ++x)
+            if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0)
+                return p.m_YOffset + y;
+    return INT32_MAX;
+}
+
+struct RideArt {
+    std::vector<ContentObject> m_Objects;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const RideArt& ride_art() {
+    static RideArt* s_Art = [] {
+        auto* a = new RideArt;
+        a->m_Ok = content_build_ride_objects(&a->m_Objects, &a->m_Error);
+        return a;
+    }();
+    return *s_Art;
+}
+
+std::vector<uint8_t> record_of(const ContentObject& o) {
+    std::vector<uint8_t> d = o.m_Writer.Data();
+    d.resize(RIDE_OBJECT_RECORD_BYTES);
+    return d;
+}
+
+std::string id_of(const ContentObject& o) { return std::string(o.m_Writer.FinalHeader().m_Identifier, 8); }
+
+bool is_stall(const ContentObject& o) { return record_of(o)[RIDE_OBJECT_RIDE_TYPES] == 28; }
+
+uint16_t groups_of(const ContentObject& o) {
+    return read_le16(record_of(o).data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS);
+}
+
+}  // namespace
+
+// ---- Cars ----
+
+TEST(ContentRideObjects, OneObjectPerRideTypeWithItsVehicleEntry) {
+    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+    std::set<int> types;
+    for (const ContentObject& o : ride_art().m_Objects) {
+        const std::vector<uint8_t> r = record_of(o);
+        ASSERT_EQ(o.m_Writer.Type(), OBJECT_TYPE_RIDE);
+        types.insert(r[RIDE_OBJECT_RIDE_TYPES]);
+        const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
+        EXPECT_TRUE(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_USED);
+        EXPECT_EQ(e[VEHICLE_ENTRY_RIDER_IMAGE_SETS] * 2, e[VEHICLE_ENTRY_SEAT_COUNT]);
+        if (is_stall(o)) {
+            // Its four pictures, one per direction, from the shop painter.
+            EXPECT_EQ(r[RIDE_OBJECT_SHOP_ITEM], SHOP_ITEM_DRINK);
+            EXPECT_EQ(o.m_Pictures.size(), FLAT + 4);
+            for (uint32_t d = 0; d < 4; ++d)
+                EXPECT_EQ(o.m_Recorded.Uses().count(FLAT + d), 1u) << d;
+        } else {
+            EXPECT_GT(e[VEHICLE_ENTRY_SEAT_COUNT], 0);
+        }
+        // Every recorded image is drawn and lies in the table; the rest stay one clear pixel.
+        EXPECT_EQ(o.m_Pictures.size(), content_ride_object_table(r));
+        EXPECT_GT(o.m_Pictures[0].m_Width, 0);  // the preview
+        for (const auto& [index, use] : o.m_Recorded.Uses()) {
+            ASSERT_LT(index, o.m_Pictures.size());
+            EXPECT_GT(o.m_Pictures[index].m_Width, 0) << index;
+        }
+    }
+    EXPECT_EQ(types, (std::set<int>{72, 11, 5, 22, 24, 28}));
+}
+
+TEST(ContentRideObjects, EachHeadingDiffersFromItsNeighbourAndPitchGroupsDiffer) {
+    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+    for (const ContentObject& o : ride_art().m_Objects) {
+        if (is_stall(o))
+            continue;
+        SCOPED_TRACE(id_of(o));
+        for (uint32_t d = 0; d < 32; ++d) {
+            ASSERT_EQ(o.m_Recorded.Uses().count(FLAT + d), 1u) << d;
+            EXPECT_FALSE(same(o.m_Pictures[FLAT + d], o.m_Pictures[FLAT + (d + 1) % 32])) << d;
+        }
+        if (!(groups_of(o) & 2))
+            continue;
+        for (uint32_t d = 0; d < 32; ++d) {
+            ASSERT_EQ(o.m_Recorded.Uses().count(SLOPE_GENTLE + d), 1u) << d;
+            EXPECT_FALSE(same(o.m_Pictures[FLAT + d], o.m_Pictures[SLOPE_GENTLE + d])) << d;
+            // Climbing and falling the same slope differ too.
+            EXPECT_FALSE(same(o.m_Pictures[SLOPE_GENTLE + d], o.m_Pictures[SLOPE_GENTLE + 32 + d])) << d;
+        }
+    }
+}
+
+TEST(ContentRideObjects, CarsCarryTheirThreeRemapColoursAndRidersTheirTwo) {
+    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+    for (const ContentObject& o : ride_art().m_Objects) {
+        if (is_stall(o))
+            continue;
+        SCOPED_TRACE(id_of(o));
+        const std::vector<uint8_t> r = record_of(o);
+        const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
+        const uint32_t per_car = content_ride_object_table(r) - FLAT;
+        const uint32_t car_images = per_car / (1u + e[VEHICLE_ENTRY_RIDER_IMAGE_SETS]);
+        for (uint32_t d : {0u, 5u, 12u, 27u}) {
+            const Colours car = colours_of(o.m_Pictures[FLAT + d]);
+            EXPECT_GT(car.m_Remap[1], 0) << d;
+            EXPECT_GT(car.m_Remap[2], 0) << d;
+            EXPECT_GT(car.m_Remap[3], 0) << d;
+            // The first rider set: two people in the first and second colours, over the car.
+            ASSERT_EQ(o.m_Recorded.Uses().count(FLAT + car_images + d), 1u) << d;
+            const Colours riders = colours_of(o.m_Pictures[FLAT + car_images + d]);
+            EXPECT_GT(riders.m_Remap[1], 0) << d;
+            EXPECT_GT(riders.m_Remap[2], 0) << d;
+            EXPECT_EQ(riders.m_Remap[3], 0) << d;
+        }
+    }
+}
+
+TEST(ContentRideObjects, AnImagePastTheTableStopsTheBuildNamingIt) {
+    const ContentRideObjectRecipe& recipe = content_ride_object_recipes()[1];
+    ObjectFileWriter w(OBJECT_TYPE_RIDE, recipe.m_Identifier, recipe.m_Name);
+    w.SetU16(RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS, VEHICLE_IMAGE_GROUP_USED | 2);
+    ContentObject object{w, ContentRecorder{}, {}, {}};
+    ContentCarPoses poses;
+    object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
+    content_record_vehicle(object.m_Recorded, w.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
+    // A table that stops after the flat headings: the first slope image lies past it.
+    std::string error;
+    EXPECT_FALSE(content_draw_ride_object(object, recipe, poses, FLAT + 32, &error));
+    EXPECT_EQ(error, "object RCAR11: image " + std::to_string(SLOPES) + " lies outside its table");
+    EXPECT_TRUE(content_draw_ride_object(object, recipe, poses, content_ride_object_table(w.Record()), &error))
+        << error;
+}
+
+// The object manager lays the images out as they were recorded.
+struct ContentRideObjectLoad : ObjectTestFolders {
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        ObjectTestFolders::SetUp();
+    }
+    void TearDown() override {
+        ObjectTestFolders::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+};
+
+TEST_F(ContentRideObjectLoad, TheLoadedEntryFindsEveryRecordedImage) {
+    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+    std::vector<ObjectHeader> headers;
+    for (const ContentObject& o : ride_art().m_Objects)
+        headers.push_back(Resource(o.m_Writer));
+    BuildList();
+    for (const ObjectHeader& h : headers)
+        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+    plugin_reinit_all();
+    for (size_t k = 0; k < headers.size(); ++k) {
+        const ContentObject& o = ride_art().m_Objects[k];
+        SCOPED_TRACE(std::string(headers[k].m_Identifier, 8));
+        int type = -1, slot = -1;
+        ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
+        const RideObject* object = ride_object_record(slot);
+        ASSERT_NE(object, nullptr);
+        const RideVehicleEntry& entry = object->Entry(0);
+        EXPECT_EQ(entry.FirstImage(), object->FirstImage() + FLAT);
+        EXPECT_EQ(entry.ImagesPerCar() * (1u + entry.RiderImageSets()) + FLAT, o.m_Pictures.size());
+        if (groups_of(o) & 2) {
+            EXPECT_EQ(entry.GroupImage(1), object->FirstImage() + SLOPES);
+        }
+        for (const auto& [index, use] : o.m_Recorded.Uses()) {
+            const SpriteEntry* s = sprite_table_get(object->FirstImage() + index);
+            ASSERT_NE(s, nullptr) << index;
+            EXPECT_EQ(s->m_Width, o.m_Pictures[index].m_Width) << index;
+        }
+    }
+}
+
+// ---- People ----
+
+TEST(ContentModels, PeopleDifferByDirectionAndWearTheirTwoColours) {
+    const ContentPersonPose poses[] = {
+        {0, 0, 0, 0, CONTENT_LAYER_PERSON}, {0, 0, 0, 3, CONTENT_LAYER_PERSON},  {0, 0, PEEP_ANIM_STANDING, 0, 0},
+        {0, 0, PEEP_ANIM_SITTING, 0, 0},    {0, 5, 13, 7, CONTENT_LAYER_PERSON}, {0, 0, PEEP_ANIM_GROUP_HELD, 2, 0},
+    };
+    for (ContentPersonPose pose : poses) {
+        SCOPED_TRACE("group " + std::to_string(pose.m_Group) + " frame " + std::to_string(pose.m_Frame));
+        ContentPicture views[4];
+        for (int d = 0; d < 4; ++d) {
+            pose.m_Direction = d;
+            views[d] = person(pose);
+            const Colours c = colours_of(views[d]);
+            EXPECT_GT(c.m_Remap[1], 0) << d;  // shirt
+            EXPECT_GT(c.m_Remap[2], 0) << d;  // trousers
+        }
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                EXPECT_FALSE(same(views[a], views[b])) << a << " and " << b;
+    }
+}
+
+TEST(ContentModels, WalkFramesDiffer) {
+    const int frames = peep_animation_frame_count(0, 0);
+    ASSERT_GT(frames, 1);
+    for (int d = 0; d < 4; ++d)
+        for (int f = 0; f < frames; ++f) {
+            const ContentPicture a = person({d, 0, 0, f, CONTENT_LAYER_PERSON});
+            const ContentPicture b = person({d, 0, 0, (f + 1) % frames, CONTENT_LAYER_PERSON});
+            EXPECT_FALSE(same(a, b)) << "direction " << d << " frame " << f;
+        }
+}
+
+TEST(ContentModels, ItemLayersFollowTheirPeopleAndTheBalloonFloatsOverTheHead) {
+    struct Layer {
+        uint32_t m_First;
+        int m_Layer;
+    };
+    for (const Layer l :
+         {Layer{PEEP_PAINT_HAT_FIRST, CONTENT_LAYER_HAT}, Layer{PEEP_PAINT_BALLOON_FIRST, CONTENT_LAYER_BALLOON},
+          Layer{PEEP_PAINT_UMBRELLA_FIRST, CONTENT_LAYER_UMBRELLA}})
+        for (uint32_t k = 0; k < PEEP_PAINT_ITEM_RANGE; ++k) {
+            ContentPersonPose body, item;
+            ASSERT_TRUE(content_person_pose(l.m_First + k, &body));
+            ASSERT_TRUE(content_person_pose(l.m_First + k + PEEP_PAINT_ITEM_STEP, &item));
+            EXPECT_EQ(item.m_Layer, l.m_Layer);
+            EXPECT_EQ(item.m_Direction, body.m_Direction);
+            EXPECT_EQ(item.m_Frame, body.m_Frame);
+            const ContentPicture layer = person(item);
+            EXPECT_GT(colours_of(layer).m_Remap[1], 0);
+            if (l.m_Layer != CONTENT_LAYER_BALLOON)
+                continue;
+            // The balloon's colour lies wholly above the person's head.
+            const ContentPicture p = person(body);
+            const int head = top_row(p);
+            int below = 0;
+            for (int y = 0; y < layer.m_Height; ++y)
+                for (int x = 0; x < layer.m_Width; ++x) {
+                    const uint8_t v = layer.m_Pixels[size_t(y) * size_t(layer.m_Width) + size_t(x)];
+                    if (v >= 243 && v <= 254 && layer.m_YOffset + y >= head)
+                        ++below;
+                }
+            EXPECT_EQ(below, 0) << k;
+            EXPECT_LT(top_row(layer) + 6, head) << k;
+        }
+}
+
+TEST(ContentModels, EveryPersonImageIsRecordedAndDrawn) {
+    // What the person table names, by its own walk: every set, group and frame, four views.
+    std::set<uint32_t> table;
+    for (int set = 0; set < PEEP_SPRITE_SET_COUNT; ++set)
+        for (int group = 0; group < PEEP_ANIM_GROUP_COUNT; ++group)
+            for (int step = 0; step < peep_animation_frame_count(set, group); ++step)
+                for (uint32_t d = 0; d < 4; ++d)
+                    table.insert(peep_animation_group(set, group).m_FirstImage + d +
+                                 4u * peep_animation_frame(set, group, step));
+    ContentRecorder recorder;
+    content_record_people(recorder);
+    std::set<uint32_t> people, layers;
+    for (const auto& [index, use] : recorder.Uses()) {
+        ASSERT_GE(index, 6444u);
+        ASSERT_LE(index, 14256u);
+        const bool layer = (index >= PEEP_PAINT_HAT_FIRST + 32 && index < PEEP_PAINT_HAT_FIRST + 64) ||
+                           (index >= PEEP_PAINT_BALLOON_FIRST + 32 && index < PEEP_PAINT_BALLOON_FIRST + 64) ||
+                           (index >= PEEP_PAINT_UMBRELLA_FIRST + 32 && index < PEEP_PAINT_UMBRELLA_FIRST + 64);
+        (layer ? layers : people).insert(index);
+    }
+    EXPECT_EQ(people, table);
+    EXPECT_EQ(layers.size(), 3u * PEEP_PAINT_ITEM_RANGE);
+    // The whole sprite data file holds each of them, drawn.
+    SpriteDataWriter writer;
+    std::string error;
+    ASSERT_TRUE(content_build_sprite_data(writer, &error)) << error;
+    size_t drawn_people = 0, drawn_layers = 0;
+    for (uint32_t i : people)
+        drawn_people += writer.Entry(i).m_Width > 0 && !writer.Data(i).empty();
+    for (uint32_t i : layers)
+        drawn_layers += writer.Entry(i).m_Width > 0 && !writer.Data(i).empty();
+    EXPECT_EQ(drawn_people, people.size());
+    EXPECT_EQ(drawn_layers, layers.size());
+}
+
+// ---- Determinism ----
+
+TEST(ContentDeterminism, RideArtTwiceGivesIdenticalBytes) {
+    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+    std::vector<ContentObject> again;
+    std::string error;
+    ASSERT_TRUE(content_build_ride_objects(&again, &error)) << error;
+    ASSERT_EQ(again.size(), ride_art().m_Objects.size());
+    for (size_t i = 0; i < again.size(); ++i)
+        EXPECT_TRUE(again[i].m_Writer.FileBytes() == ride_art().m_Objects[i].m_Writer.FileBytes()) << i;
+    SpriteDataWriter a, b;
+    std::vector<uint32_t> named_a, named_b;
+    ASSERT_TRUE(content_add_people(a, &named_a, &error)) << error;
+    ASSERT_TRUE(content_add_people(b, &named_b, &error)) << error;
+    EXPECT_EQ(named_a, named_b);
+    EXPECT_TRUE(a.Bytes() == b.Bytes());
+}

@@ -1,0 +1,356 @@
+// The test park with a ride of each of its ride types on the generated ride objects, the
+// generated stall and guests, run until a train of each ride has left its station and drawn
+// with the generated art through the screenshot path as one picture: each ride's part shows
+// its track and its running trains in their colours, the stall its colours, the paths their
+// guests; two runs write the same file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/game_command.h"
+#include "game/core/game_memory.h"
+#include "game/core/park.h"
+#include "game/core/screenshot.h"
+#include "game/core/sprite.h"
+#include "game/files/filer.h"
+#include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
+#include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_types.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/track_data.h"
+#include "game/rides/vehicle.h"
+#include "tests/support/HeadlessParkRun.h"
+#include "tests/support/PngReadBack.h"
+#include "tests/support/TestParkBuilder.h"
+#include "tools/assetgen/ContentModels.h"
+
+namespace {
+
+struct ArtRide {
+    uint8_t m_Type;
+    const char* m_Identifier;
+    uint8_t m_TrackColour;
+    uint8_t m_CarColour;
+};
+// Colours no two rides share, so each ride's pixels are its own.
+constexpr ArtRide RIDES[] = {
+    {72, "RCAR72", 7, 28}, {11, "RCAR11", 14, 20}, {5, "RCAR05", 17, 10}, {22, "RCAR22", 24, 4}, {24, "RCAR24", 26, 12},
+};
+
+constexpr uint8_t STALL_COLOURS[2] = {30, 9};
+constexpr int TICKS_MAX = 40000;
+constexpr int GUESTS = 16;  // called in by the arrival routine, one every 32 ticks
+constexpr int GUESTS_WALKING = 4;
+constexpr uint16_t FEE = 10;
+
+// A box of screen pixels (end exclusive).
+struct ScreenBox {
+    int m_X0 = INT32_MAX, m_Y0 = INT32_MAX, m_X1 = INT32_MIN, m_Y1 = INT32_MIN;
+    void Add(int x, int y) {
+        m_X0 = std::min(m_X0, x);
+        m_Y0 = std::min(m_Y0, y);
+        m_X1 = std::max(m_X1, x + 1);
+        m_Y1 = std::max(m_Y1, y + 1);
+    }
+    // The world box (x0..x1, y0..y1, z0..z1) as the main view projects it at rotation 0.
+    void AddWorld(int x0, int y0, int z0, int x1, int y1, int z1) {
+        for (int c = 0; c < 8; ++c) {
+            int32_t sx = 0, sy = 0;
+            paint_world_to_screen(uint16_t(c & 1 ? x1 : x0), uint16_t(c & 2 ? y1 : y0), uint16_t(c & 4 ? z1 : z0), &sx,
+                                  &sy, 0);
+            Add(sx, sy);
+        }
+    }
+};
+
+// The palette colours of remap colour `colour`'s ramp, as the blitter draws it.
+std::set<uint32_t> ramp_of(uint8_t colour) {
+    std::set<uint32_t> out;
+    const uint8_t* map = colour_map_data(colour);
+    for (int k = 243; k < 255 && map != nullptr; ++k) {
+        const PaletteEntry& e = game_palette[map[k]];
+        out.insert(uint32_t(e.m_Red) << 16 | uint32_t(e.m_Green) << 8 | e.m_Blue);
+    }
+    return out;
+}
+
+struct Shot {
+    PngReadBack m_Png;
+    std::string m_Bytes;
+    ScreenshotArea m_Area{};
+    std::vector<ScreenBox> m_Rides;                           // by RIDES
+    std::vector<std::vector<std::vector<ScreenBox>>> m_Cars;  // by RIDES: each running train's cars
+    ScreenBox m_Stall;
+    std::vector<std::pair<ScreenBox, uint8_t>> m_Guests;  // on the paths, with their shirts
+    int m_Ticks = 0;
+};
+
+class RideArtCheckPark : public TestParkTest {
+protected:
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        TestParkTest::SetUp();
+        filer_set_search_path(SCREENSHOT_FILE_PATH, m_Documents.Path().c_str());
+        guest_trails_restart();
+        track_data_init_motion();
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        palette_set_default();
+        // The ride objects as the build wrote them into the resource folder.
+        std::string error;
+        ASSERT_TRUE(content_build_ride_objects(&m_Objects, &error)) << error;
+        ASSERT_EQ(m_Objects.size(), std::size(RIDES) + 1);
+        for (size_t k = 0; k < m_Objects.size(); ++k) {
+            const ObjectHeader h = m_Objects[k].m_Writer.FinalHeader();
+            if (k < std::size(RIDES)) {
+                ASSERT_EQ(std::string(h.m_Identifier, 8).rfind(RIDES[k].m_Identifier, 0), 0u);
+            }
+            std::ifstream file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + object_file_name(h), std::ios::binary);
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            ASSERT_TRUE(bytes == m_Objects[k].m_Writer.FileBytes()) << object_file_name(h);
+        }
+    }
+    void TearDown() override {
+        TestParkTest::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+
+    // The park built afresh, run until a train of each ride has left its station, and shot.
+    void Take(const char* name, Shot* shot) {
+        test_park_clear();
+        plugin_data_init();
+        std::vector<ObjectHeader> headers;
+        for (const ContentObject& o : m_Objects)
+            headers.push_back(Resource(o.m_Writer));
+        TestParkBuilder b(m_Resources.Path());
+        b.SetMapSize(160);
+        ASSERT_TRUE(b.Objects());
+        std::vector<int> slots;
+        for (const ObjectHeader& h : headers) {
+            ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+            int type = -1, slot = -1;
+            ASSERT_TRUE(plugin_find_loaded(h, &type, &slot));
+            slots.push_back(slot);
+        }
+        plugin_reinit_all();
+        ASSERT_TRUE(b.Land());
+        g_GameState.m_Park.m_Finance.m_Cash = 50000000;
+        finance_rescramble_cash();
+        ASSERT_TRUE(b.ParkEntrance() && b.Paths());
+        std::vector<uint8_t> rides;
+        int x = TEST_PARK_STATION_X;
+        for (size_t k = 0; k < std::size(RIDES); ++k) {
+            uint8_t ride = RIDE_INDEX_NONE;
+            ASSERT_TRUE(
+                b.TrackedRideAt(RIDES[k].m_Type, slots[k], TestParkBuilder::Circuit(), x, TEST_PARK_STATION_Y, &ride));
+            Ride* r = ride_get_used(ride);
+            ASSERT_NE(r, nullptr);
+            for (uint8_t& c : r->m_TrackMainColours)
+                c = RIDES[k].m_TrackColour;
+            for (auto& c : r->m_VehicleColours)
+                c[0] = RIDES[k].m_CarColour;
+            // One train of two cars: trains of their own never meet.
+            r->m_ProposedNumTrains = 1;
+            r->m_ProposedNumCarsPerTrain = 2;
+            ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, ride,
+                                         RIDE_STATUS_OPEN, 0, 0, nullptr, nullptr),
+                      GAME_COMMAND_FAILURE)
+                << "open ride " << k << ", reason " << g_GameCommandErrorReason;
+            rides.push_back(ride);
+            x += TestParkBuilder::RideSpacing();
+        }
+        uint8_t stall = RIDE_INDEX_NONE;
+        ASSERT_TRUE(b.FacilityAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 2, 28, slots.back(), 12, &stall));
+        ASSERT_TRUE(b.Relay(TEST_PARK_STALL_X + 1, TEST_PARK_STALL_Y));
+        ride_get_used(stall)->m_TrackMainColours[0] = STALL_COLOURS[0];
+        ride_get_used(stall)->m_TrackAdditionalColours[0] = STALL_COLOURS[1];
+        ASSERT_TRUE(b.Arrivals(FEE));
+        // Until a train of every ride has left its station, guests walk the paths and a train
+        // is out on its track.
+        const auto running = [&](uint8_t ride) {
+            const Ride* r = ride_get_used(ride);
+            for (int t = 0; r != nullptr && t < r->m_NumTrains && t < RIDE_TRAIN_COUNT; ++t) {
+                const SpriteRecord* head = r->m_Trains[t] == SPRITE_INDEX_NONE ? nullptr : sprite_get(r->m_Trains[t]);
+                if (head != nullptr && vehicle_get_status(head) == VEHICLE_STATUS_TRAVELLING)
+                    return true;
+            }
+            return false;
+        };
+        const auto walking = [] {
+            int n = 0;
+            peep_for_each([&](SpriteRecord& s) {
+                const Peep& p = *peep_of(&s);
+                n += !p.m_OutsidePark && p.m_State == PEEP_STATE_WALKING;
+            });
+            return n;
+        };
+        int called = 0;
+        std::vector<bool> left(rides.size(), false);
+        for (; shot->m_Ticks < TICKS_MAX; ++shot->m_Ticks) {
+            if ((shot->m_Ticks & 31) == 0 && called < GUESTS) {
+                park_generate_new_guest();
+                ++called;
+            }
+            headless_park_tick();
+            for (size_t k = 0; k < rides.size(); ++k)
+                left[k] = left[k] || running(rides[k]);
+            if (walking() >= GUESTS_WALKING && std::count(left.begin(), left.end(), false) == 0 &&
+                std::any_of(rides.begin(), rides.end(), running))
+                break;
+        }
+        ASSERT_LT(shot->m_Ticks, TICKS_MAX) << "no moment with guests walking, every ride run and a train out";
+        // Each ride's box: its track elements; each running train's cars.
+        ScreenBox all;
+        shot->m_Rides.assign(rides.size(), ScreenBox{});
+        shot->m_Cars.assign(rides.size(), {});
+        for (int ty = 0; ty < map_get_size(); ++ty)
+            for (int tx = 0; tx < map_get_size(); ++tx)
+                for (const TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr;
+                     e = tile_element_is_last(e) ? nullptr : e + 1) {
+                    if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK)
+                        continue;
+                    const uint8_t ride = track_element_get_ride(e);
+                    const int z0 = tile_element_get_base(e) * 8, z1 = tile_element_get_clearance(e) * 8;
+                    ScreenBox* box = ride == stall ? &shot->m_Stall : nullptr;
+                    for (size_t k = 0; k < rides.size(); ++k)
+                        if (ride == rides[k])
+                            box = &shot->m_Rides[k];
+                    if (box == nullptr)
+                        continue;
+                    box->AddWorld(tx * 32, ty * 32, z0, tx * 32 + 32, ty * 32 + 32, z1);
+                    all.AddWorld(tx * 32, ty * 32, z0, tx * 32 + 32, ty * 32 + 32, z1 + 32);
+                }
+        for (size_t k = 0; k < rides.size(); ++k) {
+            const Ride* r = ride_get_used(rides[k]);
+            for (int t = 0; t < r->m_NumTrains && t < RIDE_TRAIN_COUNT; ++t) {
+                const SpriteRecord* car = r->m_Trains[t] == SPRITE_INDEX_NONE ? nullptr : sprite_get(r->m_Trains[t]);
+                if (car == nullptr || vehicle_get_status(car) != VEHICLE_STATUS_TRAVELLING)
+                    continue;
+                shot->m_Cars[k].emplace_back();
+                for (int n = 0; car != nullptr && n < 16; ++n) {
+                    ScreenBox box;
+                    box.AddWorld(car->m_X - 8, car->m_Y - 8, car->m_Z - 2, car->m_X + 8, car->m_Y + 8, car->m_Z + 12);
+                    shot->m_Cars[k].back().push_back(box);
+                    const uint16_t next = vehicle_get_next_car(car);
+                    car = next == SPRITE_INDEX_NONE ? nullptr : sprite_get(next);
+                }
+            }
+        }
+        peep_for_each([&](SpriteRecord& s) {
+            const Peep& p = *peep_of(&s);
+            if (p.m_X == int16_t(0x8000) || p.m_OutsidePark || p.m_State != PEEP_STATE_WALKING)
+                return;
+            ScreenBox box;
+            box.AddWorld(p.m_X - 2, p.m_Y - 2, p.m_Z + 4, p.m_X + 2, p.m_Y + 2, p.m_Z + 12);
+            shot->m_Guests.push_back({box, p.m_ShirtColour});
+        });
+        // The area round every ride, at zoom 0.
+        constexpr int MARGIN = 32;
+        shot->m_Area =
+            ScreenshotArea{int16_t(all.m_X0 - MARGIN), int16_t(all.m_Y0 - MARGIN),
+                           uint16_t(all.m_X1 - all.m_X0 + 2 * MARGIN), uint16_t(all.m_Y1 - all.m_Y0 + 2 * MARGIN), 0};
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name);
+        ASSERT_EQ(write_screenshot_png(shot->m_Area, 0, 0, &result), 1);
+        std::ifstream in(result.m_Path, std::ios::binary);
+        shot->m_Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        shot->m_Png = png_read_back(result.m_Path);
+        ASSERT_TRUE(shot->m_Png.m_Ok);
+    }
+
+    TempDir m_Documents;
+    std::vector<uint8_t> m_SpriteData;
+    std::vector<ContentObject> m_Objects;
+};
+
+// Pixels of a box (in the view's screen units) that the picture holds.
+struct Seen {
+    int m_Pixels = 0, m_Background = 0;
+    std::set<uint32_t> m_Colours;
+};
+Seen seen_in(const Shot& shot, const ScreenBox& box) {
+    Seen s;
+    const PngReadBack& png = shot.m_Png;
+    const int channels = png.m_ColorType == 6 ? 4 : 3;
+    const PaletteEntry& bg = game_palette[0];
+    for (int y = std::max(box.m_Y0, int(shot.m_Area.m_Top)); y < box.m_Y1; ++y)
+        for (int x = std::max(box.m_X0, int(shot.m_Area.m_Left)); x < box.m_X1; ++x) {
+            const int px = x - shot.m_Area.m_Left, py = y - shot.m_Area.m_Top;
+            if (px >= int(png.m_Width) || py >= int(png.m_Height))
+                continue;
+            const uint8_t* p = &png.m_Pixels[(size_t(py) * png.m_Width + size_t(px)) * size_t(channels)];
+            ++s.m_Pixels;
+            s.m_Background += p[0] == bg.m_Red && p[1] == bg.m_Green && p[2] == bg.m_Blue;
+            s.m_Colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    return s;
+}
+
+// Whether the box shows a colour of the set that the bare land round it never shows (a
+// ramp built of nearest palette colours may share some with the grass).
+bool holds_any(const Seen& s, const std::set<uint32_t>& colours, const std::set<uint32_t>& land) {
+    for (uint32_t c : colours)
+        if (s.m_Colours.count(c) && !land.count(c))
+            return true;
+    return false;
+}
+
+TEST_F(RideArtCheckPark, EveryRideShowsItsTrackAndRunningTrainsTheStallAndGuestsTheirColours) {
+    Shot first, second;
+    Take("ride_art", &first);
+    if (HasFatalFailure())
+        return;
+    Take("ride_art", &second);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(first.m_Ticks, second.m_Ticks);
+    EXPECT_TRUE(first.m_Bytes == second.m_Bytes) << "two runs wrote different pictures";
+    // The land alone: a strip along the picture's top, where nothing stands.
+    ScreenBox bare;
+    bare.Add(first.m_Area.m_Left, first.m_Area.m_Top);
+    bare.Add(first.m_Area.m_Left + first.m_Area.m_Width - 1, first.m_Area.m_Top + 24);
+    const std::set<uint32_t> land = seen_in(first, bare).m_Colours;
+    int trains = 0;
+    for (size_t k = 0; k < std::size(RIDES); ++k) {
+        SCOPED_TRACE(std::string("ride type ") + std::to_string(RIDES[k].m_Type));
+        const Seen ride = seen_in(first, first.m_Rides[k]);
+        ASSERT_GT(ride.m_Pixels, 0);
+        EXPECT_LE(2 * ride.m_Background, ride.m_Pixels);
+        EXPECT_TRUE(holds_any(ride, ramp_of(RIDES[k].m_TrackColour), land)) << "no track colour";
+        // Each running train: a car of it shows the ride's car colour.
+        for (const std::vector<ScreenBox>& train : first.m_Cars[k]) {
+            int shown = 0;
+            for (const ScreenBox& car : train)
+                shown += holds_any(seen_in(first, car), ramp_of(RIDES[k].m_CarColour), land);
+            EXPECT_GT(shown, 0) << "no car of a running train shows its colour";
+            ++trains;
+        }
+    }
+    EXPECT_GT(trains, 0) << "no train out when the picture was taken";
+    const Seen stall = seen_in(first, first.m_Stall);
+    EXPECT_TRUE(holds_any(stall, ramp_of(STALL_COLOURS[0]), land));
+    EXPECT_TRUE(holds_any(stall, ramp_of(STALL_COLOURS[1]), land));
+    ASSERT_FALSE(first.m_Guests.empty());
+    int guests = 0;
+    for (const auto& [box, shirt] : first.m_Guests)
+        guests += holds_any(seen_in(first, box), ramp_of(shirt), land);
+    EXPECT_GT(guests, 0) << "no guest on the paths shows its shirt";
+}
+
+}  // namespace
