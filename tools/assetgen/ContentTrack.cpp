@@ -427,7 +427,7 @@ const Curve& curve_of(int set, int type) {
     std::vector<TrackCurveSample> samples;
     if (row != nullptr && row->m_Shape != TRACK_SHAPE_NONE && row->m_Shape != TRACK_SHAPE_FOOTPRINT &&
         track_shape_curve(*row, samples)) {
-        // A point a unit along: the rails are drawn a step at a time.
+        // A point two units along: the rails are drawn a step at a time.
         constexpr float ONE = float(TRACK_FIXED_ONE);
         for (size_t i = 0; i < samples.size(); ++i) {
             const TrackCurveSample& p = samples[i];
@@ -435,7 +435,7 @@ const Curve& curve_of(int set, int type) {
             if (!c.m_Points.empty() && i + 1 < samples.size()) {
                 const ContentPoint& l = c.m_Points.back();
                 const float d = std::abs(q.m_A - l.m_A) + std::abs(q.m_B - l.m_B) + std::abs(q.m_Z - l.m_Z);
-                if (d < 1.0f)
+                if (d < 2.0f)
                     continue;
             }
             c.m_Points.push_back(q);
