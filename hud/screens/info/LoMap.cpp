@@ -44,8 +44,8 @@ struct LegendEntry {
     int m_Colour;
 };
 constexpr LegendEntry LEGEND[LoMap::LEGEND_ENTRIES] = {
-    {"HUD_MAP_RIDE", 0},          {"HUD_MAP_FOOD_STALL", 1},  {"HUD_MAP_DRINK_STALL", 2}, {"HUD_MAP_SOUVENIR_STALL", 3},
-    {"HUD_MAP_INFO_KIOSK", 4},    {"HUD_MAP_FIRST_AID", 5},   {"HUD_MAP_ATM", 6},         {"HUD_MAP_RESTROOM", 7},
+    {"HUD_MAP_RIDE", 0},       {"HUD_MAP_FOOD_STALL", 1}, {"HUD_MAP_DRINK_STALL", 2}, {"HUD_MAP_SOUVENIR_STALL", 3},
+    {"HUD_MAP_INFO_KIOSK", 4}, {"HUD_MAP_FIRST_AID", 5},  {"HUD_MAP_ATM", 6},         {"HUD_MAP_RESTROOM", 7},
 };
 
 float ui_scale() {
@@ -167,7 +167,6 @@ void LoMap::BuildMapWidget(const float background[4]) {
     map->SetColorV(background);
     map->SetCanCollide(true);
     map->SetDrawMap(true);
-    map->SetId("MapView");
     m_Widgets[MAP_SLOT] = map;
 }
 
@@ -287,7 +286,11 @@ void LoMap::OnTouchBegan(int index, const MthVector2& at) {
     if (m_CurrentTab == 0)
         EditorTouchBegan(index, at);
     HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine == nullptr || !InsideMap(at) || engine->GetTouchCount() != 2)
+    if (engine == nullptr || !InsideMap(at))
+        return;
+    if (engine->GetTouchCount() == 1)
+        m_PressStart = at;
+    if (engine->GetTouchCount() != 2)
         return;
     MthVector2 other{0.0f, 0.0f};
     engine->TouchGetOtherTouch(&other, index);
@@ -304,7 +307,8 @@ void LoMap::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to
         EditorTouchMoved(index, from, to);
     if (!m_MapPressed || !InsideMap(to) || g_HudManager == nullptr || g_GameSession == nullptr)
         return;
-    if (g_HudManager->IsBeyondDragThreshold(from, to))
+    // Measured from the press too: a slow drag of small steps is no tap.
+    if (g_HudManager->IsBeyondDragThreshold(from, to) || g_HudManager->IsBeyondDragThreshold(m_PressStart, to))
         m_TapValid = false;
     HelixEngine* engine = HelixEngine::GetInstance();
     const int touches = engine != nullptr ? engine->GetTouchCount() : 1;

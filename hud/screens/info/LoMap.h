@@ -116,6 +116,7 @@ private:
     int m_ScrollRegion = -1;
     bool m_MapPressed = false;
     bool m_TapValid = false;
+    MthVector2 m_PressStart{0.0f, 0.0f};
     float m_MapWidth = MAP_WIDTH;
     float m_MapHeight = MAP_HEIGHT;
     // A pinch counts only when both fingers began on the map.
