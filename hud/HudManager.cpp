@@ -683,9 +683,9 @@ void HudManager::CloseInfoWindows() {
         m_LayoutManager->CloseLayoutsOfType(type);
 }
 
-void HudManager::OpenSaveTrack(int ride) {
+void HudManager::OpenSaveTrack(int withScenery) {
     if (m_LayoutManager != nullptr)
-        m_LayoutManager->OpenLayoutWithArg(LAYOUT_SAVE_TRACK, ride, true);
+        m_LayoutManager->OpenLayoutWithArg(LAYOUT_SAVE_TRACK, withScenery, true);
 }
 
 void HudManager::CancelParkInfoModes() {

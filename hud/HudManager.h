@@ -247,8 +247,9 @@ public:
     // ---- Windows --------------------------------------------------------------------------------
     // The information windows and lists close (35 to 41, 43, 42, 46, 45, 48, 49, 47).
     void CloseInfoWindows();
-    // The track-save window (type 23) for the ride.
-    void OpenSaveTrack(int ride);
+    // The design save window (type 23) for the design's source ride, with the selected scenery
+    // or without.
+    void OpenSaveTrack(int withScenery);
     // The park window leaves its map overlay modes.
     void CancelParkInfoModes();
     // The speed selector, the game unpaused, the menus (7, 58, 61, 62, 59 unless the editor is
@@ -285,6 +286,8 @@ public:
     bool CloudCanSync() override;
     bool CloudSaveData(const void* data, size_t length) override;
     void TutorialIdle(int code) override;
+    // The open ride construction window (layout 29) hears HUD event 9 at once.
+    void NotifyRideConstructionWindow() override;
     // News reach the message bar in a park; the bar closes when the game archives the item.
     void ShowMessage(const NewsDisplayRecord& record) override;
     void CloseMessage() override;
@@ -326,6 +329,9 @@ public:
     // Tool state (0, 0, 0, 26, 18, 24), settings, map zoom 2, the world-tap block and the camera
     // focus back to their start; the construction mode stays.
     void ResetToolState();
+    // Set while a ride window selects scenery for a design save: one window at a time.
+    void SetDesignScenerySelecting(bool on) { m_DesignScenerySelecting = on ? 1 : 0; }
+    bool IsDesignScenerySelecting() const { return m_DesignScenerySelecting != 0; }
     void SetWorldTapBlocked(bool blocked) { m_WorldTapBlocked = blocked ? 1 : 0; }
     bool IsWorldTapBlocked() const { return m_WorldTapBlocked != 0; }
     void SetSkipNextWindowRaise(bool skip) { m_SkipNextWindowRaise = skip ? 1 : 0; }
@@ -524,6 +530,7 @@ private:
     int32_t m_ToolSettings[TOOL_SETTINGS] = {};
     float m_MapZoom = 2.0f;
     int32_t m_ConstructionMode = HUD_CONSTRUCTION_NONE;
+    uint8_t m_DesignScenerySelecting = 0;
     uint8_t m_FocusKind = 0;
     uint16_t m_FocusIndex = 0;
     int64_t m_FocusUniqueId = 0;

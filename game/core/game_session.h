@@ -256,6 +256,10 @@ public:
     const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
     const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
     const RideConstructionState& UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    // The construction moved to a tile (world units) and height the caller picked (first-piece
+    // positioning, the maze cursor); the screen point goes with it.
+    const RideConstructionState& UpdateRideConstructionAtScreenPoint(int32_t x, int32_t y, int32_t height, int32_t sx,
+                                                                     int32_t sy);
     const RideConstructionTitle& GetRideConstructionTitle();
     const RideConstructionState& RideConstructionButton(int button);
     const RideConstructionState& SelectSpecialTrackPiece(int piece);
@@ -503,6 +507,17 @@ public:
     // result byte (1 saved) and its message.
     const uint8_t* SaveTrackDesign(int ride, const char* name);
 
+    // The design save's source ride and the scenery saved with it (game_session_designs.cpp).
+    void SetTrackDesignSourceRide(int ride);
+    // The selection for the ride's design: the source ride set, then the selection input mode.
+    void BeginTrackDesignScenerySelect(int ride);
+    void SelectNearbyTrackDesignScenery();
+    void ClearTrackDesignScenery();
+    // Adds or removes the picked scenery item (a locator of a map element; anything else does
+    // nothing). Byte 0 is 1 when done, 0 when refused with the text after it.
+    const uint8_t* ToggleTrackDesignScenery(const Locator& locator);
+    int GetTrackDesignSceneryCount();
+
     // Located objects: the session's world-info record is refilled after each change.
     const WorldInfoRecord& GetWorldInfo(const Locator& locator);
     WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
@@ -645,6 +660,7 @@ private:
     TrackDesignPlaceStatus m_DesignPlace{};
     TrackDesignPreview m_DesignPreview{};
     uint8_t m_DesignSaveResult[257] = {};
+    uint8_t m_DesignSceneryResult[257] = {};
     char m_TrailText[256] = {};
     Locator m_NearestStaffLocator;
     ViewTargetRecord m_ViewTarget;

@@ -1,7 +1,11 @@
 // The session's staff patrol tool and ride design operations: tools keep their input
 // mode, records are the session's own.
+#include <cstring>
+
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/files/track_design_scenery.h"
+#include "game/map/tile_element.h"
 
 namespace {
 
@@ -100,3 +104,32 @@ const uint8_t* GameSession::SaveTrackDesign(int ride, const char* name) {
     game().SaveTrackDesign(m_DesignSaveResult, game().GetTrackDesignSceneryCount() > 0 ? 1 : 0, name);
     return m_DesignSaveResult;
 }
+
+// ---- Design source and scenery ----
+
+void GameSession::SetTrackDesignSourceRide(int ride) { game().SetTrackDesignSourceRide(ride); }
+
+void GameSession::BeginTrackDesignScenerySelect(int ride) {
+    game().SetTrackDesignSourceRide(ride);
+    BeginTrackDesignScenerySelect();
+}
+
+void GameSession::SelectNearbyTrackDesignScenery() { game().SelectNearbyTrackDesignScenery(); }
+
+void GameSession::ClearTrackDesignScenery() { game().ClearTrackDesignScenery(); }
+
+const uint8_t* GameSession::ToggleTrackDesignScenery(const Locator& locator) {
+    std::memset(m_DesignSceneryResult, 0, sizeof m_DesignSceneryResult);
+    m_DesignSceneryResult[0] = 1;
+    // Only a map element is scenery; the pick's pointer is checked against the store.
+    if (locator.m_ElementFlag != 1)
+        return m_DesignSceneryResult;
+    const TrackDesignScenerySelectPick pick = track_design_scenery_pick_of(static_cast<TileElement*>(locator.m_Pointer),
+                                                                           int32_t(locator.m_X), int32_t(locator.m_Y));
+    if (pick.m_Found)
+        game().ToggleTrackDesignScenery(m_DesignSceneryResult, pick);
+    m_DesignSceneryResult[sizeof m_DesignSceneryResult - 1] = 0;
+    return m_DesignSceneryResult;
+}
+
+int GameSession::GetTrackDesignSceneryCount() { return game().GetTrackDesignSceneryCount(); }

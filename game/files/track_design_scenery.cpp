@@ -278,6 +278,21 @@ void track_design_scenery_toggle(uint8_t* result, const TrackDesignScenerySelect
     }
 }
 
+TrackDesignScenerySelectPick track_design_scenery_pick_of(TileElement* element, int32_t x, int32_t y) {
+    TrackDesignScenerySelectPick pick;
+    if (element == nullptr || !map_element_in_store(element) || tile_element_is_free_slot(element))
+        return pick;
+    const int kind = pick_kind_of(tile_element_get_kind(element));
+    if (kind < 0)
+        return pick;
+    pick.m_Found = true;
+    pick.m_Kind = uint8_t(kind);
+    pick.m_X = x;
+    pick.m_Y = y;
+    pick.m_Element = element;
+    return pick;
+}
+
 void track_design_scenery_find(const uint8_t* header, int x, int y, int z, int flags, int colour1, int colour2) {
     const int n = entry_count();
     for (int i = 0; i < n; ++i) {

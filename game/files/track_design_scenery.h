@@ -40,6 +40,9 @@ void track_design_scenery_select_end();
 bool track_design_scenery_select_is_active();
 
 void track_design_scenery_toggle(uint8_t* result, const TrackDesignScenerySelectPick& pick);
+// The pick of a map element at world (x, y): found only for an element of the store of a kind
+// the selection takes (small and large scenery, walls, footpaths).
+TrackDesignScenerySelectPick track_design_scenery_pick_of(TileElement* element, int32_t x, int32_t y);
 // Adds (remove 0) or removes the element: 1, or 0 when an add does not fit.
 int track_design_scenery_set(int remove, TileElement* element, int kind, int x, int y);
 // Whether the element's items fit (a large scenery item counts its tiles in both lists).

@@ -60,6 +60,14 @@ struct Frame {
         r.m_L = c * m_L + s * m_U;
         return r;
     }
+    // The same axes `k` times as long: a model drawn smaller about its origin.
+    Frame Scaled(float k) const {
+        Frame r = *this;
+        r.m_F = k * m_F;
+        r.m_L = k * m_L;
+        r.m_U = k * m_U;
+        return r;
+    }
     Frame Moved(float f, float l, float u) const {
         Frame r = *this;
         r.m_Origin = m_Origin + f * m_F + l * m_L + u * m_U;
@@ -364,6 +372,7 @@ constexpr float HEAD = 6.8f;
 constexpr float ARM = 4.0f;
 constexpr float LEG = 6.0f;
 constexpr float ARM_SIDE = 2.55f;
+constexpr float PERSON_SCALE = 0.7f;
 
 // A hand's place (forward, up) in the torso's frame; side +1 is the left.
 void hand_of(const Body& b, float side, float* f, float* u) {
@@ -391,7 +400,10 @@ bool content_person_pose(uint32_t image, ContentPersonPose* pose) {
 
 void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose) {
     const Body b = body_of(pose);
-    const Frame fr = heading_frame(float((pose.m_Direction & 3) * 8));
+    // Drawn at 0.7 of the model's units, so the person and what it carries stay
+    // inside its animation group's bounds (8 pixels each side, 16 above, 5 below).
+    constexpr float K = PERSON_SCALE;
+    const Frame fr = heading_frame(float((pose.m_Direction & 3) * 8)).Scaled(K);
     const float hip = b.m_Hip + b.m_Bob;
     const Frame torso = fr.Moved(0, 0, hip).Pitched(b.m_Lean);
     const ContentPoint head = torso.At(0.2f, 0, HEAD);
@@ -402,27 +414,27 @@ void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose) {
         switch (pose.m_Layer) {
         case CONTENT_LAYER_HAT:
             // A brim and a crown on the head.
-            draw_sphere(canvas, {head.m_A, head.m_B, head.m_Z + 1.3f}, 2.5f, 0.5f, item);
-            draw_sphere(canvas, {head.m_A, head.m_B, head.m_Z + 2.1f}, 1.6f, 1.3f, remap1(1));
+            draw_sphere(canvas, torso.At(0.2f, 0, HEAD + 1.3f), 2.5f * K, 0.5f * K, item);
+            draw_sphere(canvas, torso.At(0.2f, 0, HEAD + 2.1f), 1.6f * K, 1.3f * K, remap1(1));
             break;
         case CONTENT_LAYER_BALLOON: {
-            // On a string from the hand to well over the head.
-            const float top = HEAD + 6.5f;
-            draw_limb(canvas, torso, ARM_SIDE, hf, hu, hf - 0.6f, top, 0.5f, ramp(RAMP_GREY, 3));
-            const ContentPoint c = torso.At(hf - 0.6f, ARM_SIDE, top + 2.8f);
-            draw_sphere(canvas, c, 2.6f, 3.0f, item);
+            // Over the head on a string from the hand.
+            const float centre = HEAD + 6.2f;
+            draw_limb(canvas, torso, ARM_SIDE, hf, hu, 0.2f, centre - 2.9f, 0.5f, ramp(RAMP_GREY, 3));
+            draw_sphere(canvas, torso.At(0.2f, 0, centre), 2.6f * K, 2.9f * K, item);
             break;
         }
         default: {
-            // A pole from the hand and a canopy of ten panels over the head.
+            // A pole from the hand to a canopy of ten panels centred over the head.
             const float crown = HEAD + 4.5f;
-            draw_limb(canvas, torso, ARM_SIDE, hf, hu, hf, crown, 0.6f, ramp(RAMP_GREY, -3));
-            const ContentPoint apex = torso.At(hf, ARM_SIDE, crown + 1.2f);
+            draw_limb(canvas, torso, ARM_SIDE, hf, hu, 0.2f, crown, 0.6f, ramp(RAMP_GREY, -3));
+            const ContentPoint apex = torso.At(0.2f, 0, crown + 1.2f);
             constexpr int RIBS = 10;
+            const float r = 6.0f * K, drop = 2.8f * K;
             for (int k = 0; k < RIBS; ++k) {
                 const float a0 = 2.0f * PI * float(k) / float(RIBS), a1 = 2.0f * PI * float(k + 1) / float(RIBS);
-                const ContentPoint p0{apex.m_A + 6.5f * std::cos(a0), apex.m_B + 6.5f * std::sin(a0), apex.m_Z - 2.8f};
-                const ContentPoint p1{apex.m_A + 6.5f * std::cos(a1), apex.m_B + 6.5f * std::sin(a1), apex.m_Z - 2.8f};
+                const ContentPoint p0{apex.m_A + r * std::cos(a0), apex.m_B + r * std::sin(a0), apex.m_Z - drop};
+                const ContentPoint p1{apex.m_A + r * std::cos(a1), apex.m_B + r * std::sin(a1), apex.m_Z - drop};
                 canvas.Triangle(p0, p1, apex, remap1(k % 2 == 0 ? 0 : -2));
             }
             break;
@@ -451,8 +463,8 @@ void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose) {
     }
     // Torso, head and hair.
     draw_box(canvas, torso, -1.1f, 1.1f, -2.0f, 2.0f, -0.5f, SHOULDER + 0.4f, shirt);
-    draw_sphere(canvas, head, 1.7f, 1.9f, skin);
-    draw_sphere(canvas, torso.At(-0.35f, 0, HEAD + 0.5f), 1.65f, 1.5f, hair);
+    draw_sphere(canvas, head, 1.7f * K, 1.9f * K, skin);
+    draw_sphere(canvas, torso.At(-0.35f, 0, HEAD + 0.3f), 1.65f * K, 1.4f * K, hair);
     // Arms: shirt sleeves to the elbow, then skin.
     for (const float side : {1.0f, -1.0f}) {
         const float l = side * ARM_SIDE;

@@ -115,6 +115,7 @@ void LoInfoRide::FillInfo() {
 bool LoInfoRide::CloseIfGone() {
     if (m_Info.m_Type == LOCATOR_KIND_RIDE && m_Info.m_Ride.m_Result == 0)
         return false;
+    EndScenerySelect();
     if (m_Frame.m_Close != nullptr)
         m_Frame.m_Close->SetEnabled(false);
     CloseNow();
@@ -309,9 +310,10 @@ void LoInfoRide::LeaveTab() {
 void LoInfoRide::SelectTab(int tab) {
     if (tab < 0 || tab >= TAB_COUNT || (tab != 0 && ((m_Info.m_Ride.m_TabMask >> tab) & 1u) == 0))
         return;
+    // The old tab's widgets and state go first: its leave step runs for it.
+    ClearTab();
     m_CurrentTab = tab;
     UpdateTabButtons();
-    ClearTab();
     BuildTab();
 }
 
@@ -366,7 +368,10 @@ void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
         return;
     int tab = -1;
     switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, TitleObject(), &m_TitleTap, sender, eventType, &tab)) {
-    case InfoFrameAction::Close: CloseNow(); return;
+    case InfoFrameAction::Close:
+        EndScenerySelect();
+        CloseNow();
+        return;
     case InfoFrameAction::Rename: {
         m_Focused = false;
         char requester[64];
@@ -375,9 +380,9 @@ void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
         return;
     }
     case InfoFrameAction::SwitchTab:
+        ClearTab();
         m_CurrentTab = tab;
         UpdateTabButtons();
-        ClearTab();
         BuildTab();
         return;
     case InfoFrameAction::CurrentTabTapped: UpdateTabButtons(); return;
@@ -385,11 +390,22 @@ void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoInfoRide::OnTouchBegan(int, const MthVector2&) {}
+void LoInfoRide::OnTouchBegan(int index, const MthVector2& at) {
+    if (m_CurrentTab == RIDE_TAB_RESULTS)
+        OnRatingsTouchBegan(index, at);
+}
 
-void LoInfoRide::OnTouchMoved(int, const MthVector2&, const MthVector2& to) { m_TitleTap.Moved(to); }
+void LoInfoRide::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    m_TitleTap.Moved(to);
+    if (m_CurrentTab == RIDE_TAB_RESULTS)
+        OnRatingsTouchMoved(index, from, to);
+}
 
-void LoInfoRide::OnTouchEnded(int, const MthVector2&) { m_SelectorOwner = -1; }
+void LoInfoRide::OnTouchEnded(int index, const MthVector2& at) {
+    m_SelectorOwner = -1;
+    if (m_CurrentTab == RIDE_TAB_RESULTS)
+        OnRatingsTouchEnded(index, at);
+}
 
 void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {
     if (IsFinished())

@@ -286,6 +286,61 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveRatingsTab();
     // Ratings tab state.
+    // The result rows in their order: a row's caption and value in two slots from RT_ROWS.
+    enum RatingsRow : int {
+        RATING_EXCITEMENT,
+        RATING_INTENSITY,
+        RATING_NAUSEA,
+        RATING_MAX_SPEED,
+        RATING_AVERAGE_SPEED,
+        RATING_RIDE_TIME,
+        RATING_RIDE_LENGTH,
+        RATING_GOLF_HOLES,
+        RATING_POSITIVE_G,
+        RATING_NEGATIVE_G,
+        RATING_LATERAL_G,
+        RATING_AIR_TIME,
+        RATING_DROPS,
+        RATING_HIGHEST_DROP,
+        RATING_INVERSIONS,
+        RATING_ROW_COUNT,
+    };
+    static constexpr int RT_BADGE = TAB_SLOT;
+    static constexpr int RT_NO_RESULTS = TAB_SLOT + 1;
+    static constexpr int RT_SAVE = TAB_SLOT + 2;
+    static constexpr int RT_ROWS = TAB_SLOT + 3;
+    static constexpr int RatingsCaptionSlot(int row) { return RT_ROWS + 2 * row; }
+    static constexpr int RatingsValueSlot(int row) { return RT_ROWS + 2 * row + 1; }
+    // The scenery page, built in the tab's place while scenery is chosen for a design.
+    static constexpr int SC_TITLE = RT_ROWS + 2 * RATING_ROW_COUNT;
+    static constexpr int SC_NEARBY = SC_TITLE + 1;
+    static constexpr int SC_RESET = SC_TITLE + 2;
+    static constexpr int SC_CANCEL = SC_TITLE + 3;
+    static constexpr int SC_SAVE_DESIGN = SC_TITLE + 4;
+    static constexpr int RT_SLOT_END = SC_TITLE + 5;
+    // The save button and, on the scenery page, the reset button shown as the record says.
+    void UpdateDesignButtons();
+    void BuildScenerySelectPage();
+    // Once per page: the HUD's flag, the game's selection mode and the count.
+    void BeginScenerySelect();
+    // Only while selecting; also on closing, on a tab switch and when the ride goes.
+    void EndScenerySelect();
+    void OnRatingsTouchBegan(int index, const MthVector2& at);
+    void OnRatingsTouchMoved(int index, const MthVector2& from, const MthVector2& to);
+    void OnRatingsTouchEnded(int index, const MthVector2& at);
+    bool IsSelectingScenery() const { return m_SelectingScenery; }
+    bool IsOnScenerySelectPage() const { return m_ScenerySelectPage; }
+    int GetDesignSceneryCount() const { return m_DesignSceneryCount; }
+    void ShowRatings();
+    void PressSaveDesign();
+    bool RefuseBrandedSave();
+    void PickDesignScenery(const MthVector2& at);
+    bool m_ResultsShown = false;  // the test-results bit when the tab was built
+    bool m_ScenerySelectPage = false;
+    bool m_SelectingScenery = false;
+    bool m_WithScenery = false;
+    bool m_SceneryTapCandidate = false;
+    int m_DesignSceneryCount = 0;
 
     // ---- Tab 7, graphs (LoInfoRideGraphs.cpp) ---------------------------------------------
     void BuildGraphsTab();
@@ -296,6 +351,51 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveGraphsTab();
     // Graphs tab state.
+    static constexpr int GRAPH_COUNT = 4;
+    static constexpr float GRAPH_CONTENT_WIDTH = (BASE_WIDTH - 4.0f) * 8.0f;  // eight window widths
+    static constexpr int GRAPH_TIME_LABELS_MAX = 48;
+    static constexpr int GRAPH_VALUE_LABELS_MAX = 64;
+    static constexpr int GR_PANEL = TAB_SLOT;
+    static constexpr int GR_SCROLLER = TAB_SLOT + 1;
+    static constexpr int GR_GRAPH = TAB_SLOT + 2;
+    static constexpr int GR_MARKER = TAB_SLOT + 3;
+    static constexpr int GR_TITLE = TAB_SLOT + 4;
+    static constexpr int GR_BUTTONS = TAB_SLOT + 5;  // four, by the offered graphs
+    static constexpr int GR_DATA_PANEL = GR_BUTTONS + GRAPH_COUNT;
+    static constexpr int GR_DATA_TEXT = GR_DATA_PANEL + 1;
+    static constexpr int GR_VALUE_STRIP = GR_DATA_PANEL + 2;
+    static constexpr int GR_TIME_LABELS = GR_VALUE_STRIP + 1;
+    static constexpr int GR_VALUE_LABELS = GR_TIME_LABELS + GRAPH_TIME_LABELS_MAX;
+    static constexpr int GR_SLOT_END = GR_VALUE_LABELS + GRAPH_VALUE_LABELS_MAX;
+    void LayoutGraphsTab();
+    void SelectGraph();
+    void BuildTimeAxis();
+    void BuildValueAxis();
+    void DestroyTimeAxis();
+    void DestroyValueAxis();
+    void SetAxisLabelsAlpha(bool visible);
+    int GetSelectedGraph() const { return m_SelectedGraph; }
+    bool IsGraphFollowing() const { return m_GraphFollowing; }
+    bool AreGraphAxesVisible() const { return m_GraphAxesVisible; }
+    int GetTimeLabelCount() const { return m_TimeLabelCount; }
+    int GetValueLineCount() const { return m_ValueLineCount; }
+    float GetGraphContentWidth() const { return m_GraphContentWidth; }
+    float GetGraphContentHeight() const { return m_GraphContentHeight; }
+    int m_SelectedGraph = -1;  // kept while the window lives
+    bool m_GraphFollowing = true;
+    bool m_GraphAxesVisible = false;
+    bool m_GraphHadMeasurement = false;
+    int m_TimeLabelCount = 0;
+    int m_ValueLabelCount = 0;
+    int m_ValueLineCount = 0;
+    float m_GraphGridY = 10.0f;
+    float m_GraphScaleX = 1.5f;
+    float m_GraphScaleY = 2.0f;
+    float m_GraphYOffset = 0.0f;
+    float m_GraphContentWidth = GRAPH_CONTENT_WIDTH;
+    float m_GraphContentHeight = 120.0f;
+    float m_GraphScrollerWidth = 224.0f;
+    float m_GraphScrollerHeight = 120.0f;
 
     // ---- Tab 8, income (LoInfoRideIncome.cpp) ---------------------------------------------
     void BuildIncomeTab();
@@ -306,6 +406,28 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveIncomeTab();
     // Income tab state.
+    // A label row in consecutive slots: the caption, then the value after it.
+    static constexpr int LABEL_ROW_CAPTION = 0;
+    static constexpr int LABEL_ROW_VALUE = 1;
+    static constexpr int LABEL_ROW_SLOTS = 2;
+    // The income tab's widgets: per price its spinner row, same-price switch row and profit
+    // row, then the four money rows.
+    static constexpr int IN_PRICE = TAB_SLOT;
+    static constexpr int IN_SAME_PRICE = IN_PRICE + SPINNER_ROW_SLOTS;
+    static constexpr int IN_ITEM_PROFIT = IN_SAME_PRICE + 2;
+    static constexpr int IN_PRICE_ROWS = SPINNER_ROW_SLOTS + 2 + LABEL_ROW_SLOTS;
+    static constexpr int IN_SECOND_PRICE = IN_PRICE + IN_PRICE_ROWS;
+    static constexpr int IN_SECOND_SAME_PRICE = IN_SAME_PRICE + IN_PRICE_ROWS;
+    static constexpr int IN_SECOND_ITEM_PROFIT = IN_ITEM_PROFIT + IN_PRICE_ROWS;
+    static constexpr int IN_INCOME = IN_PRICE + 2 * IN_PRICE_ROWS;
+    static constexpr int IN_RUNNING_COST = IN_INCOME + LABEL_ROW_SLOTS;
+    static constexpr int IN_PROFIT = IN_RUNNING_COST + LABEL_ROW_SLOTS;
+    static constexpr int IN_TOTAL_PROFIT = IN_PROFIT + LABEL_ROW_SLOTS;
+    static constexpr int IN_SLOT_END = IN_TOTAL_PROFIT + LABEL_ROW_SLOTS;
+    // A label row of the income or customers tab: caption and empty value, or nothing.
+    void BuildLabelRow(GUIObject* parent, int firstSlot, const char* caption, float y, float width);
+    // Shown or hidden with its value.
+    void ShowLabelRow(int firstSlot, bool shown, const char* value);
 
     // ---- Tab 9, customers (LoInfoRideIncome.cpp) ------------------------------------------
     void BuildCustomersTab();
@@ -316,6 +438,23 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveCustomersTab();
     // Customers tab state.
+    // The customers tab's label rows (a shop has no queue or favourite rows, and a row per
+    // item it sells), then its guest-list buttons (a shop has only the first).
+    static constexpr int CU_CUSTOMERS = TAB_SLOT;
+    static constexpr int CU_POPULARITY = CU_CUSTOMERS + LABEL_ROW_SLOTS;
+    static constexpr int CU_SATISFACTION = CU_POPULARITY + LABEL_ROW_SLOTS;
+    static constexpr int CU_QUEUE_TIME = CU_SATISFACTION + LABEL_ROW_SLOTS;
+    static constexpr int CU_ITEMS_SOLD = CU_QUEUE_TIME + LABEL_ROW_SLOTS;  // two rows
+    static constexpr int CU_TOTAL_CUSTOMERS = CU_ITEMS_SOLD + 2 * LABEL_ROW_SLOTS;
+    static constexpr int CU_FAVOURITE = CU_TOTAL_CUSTOMERS + LABEL_ROW_SLOTS;
+    static constexpr int CU_BUILT = CU_FAVOURITE + LABEL_ROW_SLOTS;
+    static constexpr int CU_GUESTS_THOUGHTS = CU_BUILT + LABEL_ROW_SLOTS;
+    static constexpr int CU_GUESTS_ON = CU_GUESTS_THOUGHTS + 1;
+    static constexpr int CU_GUESTS_QUEUE = CU_GUESTS_ON + 1;
+    static constexpr int CU_SLOT_END = CU_GUESTS_QUEUE + 1;
+    // The guest list with a ride filter for this ride: the open list re-filtered and
+    // highlighted, else one opened when there is room for it.
+    void ShowGuestsOfRide(int filterType);
 
     // ---- Operating and maintenance tabs: slots and row helpers ---------------------------------
     // A plain switch row in consecutive slots: the switch, then its label. Slot numbers of the

@@ -292,8 +292,35 @@ TEST(ContentModels, ItemLayersFollowTheirPeopleAndTheBalloonFloatsOverTheHead) {
                         ++below;
                 }
             EXPECT_EQ(below, 0) << k;
-            EXPECT_LT(top_row(layer) + 6, head) << k;
+            EXPECT_LT(top_row(layer) + 3, head) << k;
         }
+}
+
+// Every person image and item layer stays inside its animation group's bounds, which the
+// game takes as the person's screen box (half width, above, below).
+TEST(ContentModels, PeopleAndTheirItemsStayInsideTheirGroupsBounds) {
+    ContentRecorder recorder;
+    content_record_people(recorder);
+    for (const auto& [index, use] : recorder.Uses()) {
+        ContentPersonPose pose;
+        ASSERT_TRUE(content_person_pose(index, &pose)) << index;
+        const PeepAnimationGroup& g = peep_animation_group(pose.m_Set, pose.m_Group);
+        const ContentPicture p = person(pose);
+        int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+        for (int y = 0; y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x)
+                if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
+                    x0 = std::min(x0, p.m_XOffset + x);
+                    x1 = std::max(x1, p.m_XOffset + x);
+                    y0 = std::min(y0, p.m_YOffset + y);
+                    y1 = std::max(y1, p.m_YOffset + y);
+                }
+        ASSERT_LE(x0, x1) << index << " is empty";
+        EXPECT_GE(x0, -int(g.m_Width)) << index;
+        EXPECT_LT(x1, int(g.m_Width)) << index;
+        EXPECT_GE(y0, -int(g.m_HeightBelow)) << index;  // the table's extent above the position
+        EXPECT_LT(y1, int(g.m_HeightAbove)) << index;   // and below it
+    }
 }
 
 TEST(ContentModels, EveryPersonImageIsRecordedAndDrawn) {
