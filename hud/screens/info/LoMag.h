@@ -46,6 +46,8 @@ public:
     GUIView* GetBottomBar() const { return m_BottomBar; }
     GUIText* GetTopText() const { return m_TopText; }
     GUIText* GetBottomText() const { return m_BottomText; }
+    static constexpr int CROSS_LINES = 4;
+    GUIView* GetCrossLine(int i) const { return i >= 0 && i < CROSS_LINES ? m_Cross[i] : nullptr; }
 
 private:
     void Build(const Locator& located);
@@ -68,7 +70,7 @@ private:
     GUIText* m_BottomText = nullptr;
     GUIMiniView* m_MiniView = nullptr;
     // The crosshair's four lines, children of the panel (gone with it).
-    GUIView* m_Cross[4] = {};
+    GUIView* m_Cross[CROSS_LINES] = {};
     float m_Width = SIZE;
     WorldInfoRecord m_Info{};
 };
