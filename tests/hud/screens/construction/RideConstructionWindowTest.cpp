@@ -250,4 +250,37 @@ TEST_F(RideConstructionWindow, TheSpecialPieceListShowsUnavailableEntriesDisable
     EXPECT_EQ(Record().m_Result, result);
 }
 
+TEST_F(RideConstructionWindow, ABrakePieceChosenFromTheListSetsItsSpeedInStepsOfTwo) {
+    PlayPark();
+    NewRide(TRACK_TYPE);
+    TapTile(FREE_X, FREE_Y);
+    TapSlot(RIDECONS_PLACE);
+    Frames(2);
+    TapSlot(RIDECONS_DIR_ST);
+    // The brake piece from the special-piece list.
+    int brakes = -1;
+    for (int i = 0; i < Tool()->GetSpecialCount(); ++i)
+        if (Tool()->GetSpecial(i)->m_Value == 99)
+            brakes = i;
+    ASSERT_GE(brakes, 0);
+    TapSlot(RIDECONS_SPECIAL);
+    char id[64];
+    std::snprintf(id, sizeof id, "RideConstructionTextSelector%d", brakes);
+    ASSERT_TRUE(Tap(id));
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(Tool()->IsBrakesSelected());
+    EXPECT_TRUE(Drawn(W(RIDECONS_SPEED_UP)));
+    EXPECT_FALSE(Drawn(W(RIDECONS_ROLL_ST)));
+    // The game's speed moves by 2; the window shows it in miles per hour.
+    const int speed = g_RideConstruction.m_Selection.m_BrakeSpeed;
+    const int32_t shown = Tool()->GetPieceSpeed();
+    TapSlot(RIDECONS_SPEED_UP);
+    EXPECT_EQ(g_RideConstruction.m_Selection.m_BrakeSpeed, speed + 2);
+    EXPECT_GT(Tool()->GetPieceSpeed(), shown);
+    TapSlot(RIDECONS_SPEED_DOWN);
+    EXPECT_EQ(g_RideConstruction.m_Selection.m_BrakeSpeed, speed);
+    EXPECT_EQ(Tool()->GetPieceSpeed(), shown);
+}
+
 }  // namespace
