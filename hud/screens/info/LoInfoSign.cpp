@@ -22,8 +22,14 @@ constexpr int FRAME_DELETE = 69;
 constexpr int BACK_PRESSED = 2;
 
 // The sign's colours in its world info: the main colour, then the second one its text takes.
-constexpr LoInfoSignBanner::Kind SIGN{"LoInfoSign",  "InfoSignText%llX", "InfoSignSelector1%llX",
-                                      "InfoSignSelector2%llX", 0, 1, LoInfoSignBanner::SLOT_SIGN_DELETE, false};
+constexpr LoInfoSignBanner::Kind SIGN{"LoInfoSign",
+                                      "InfoSignText%llX",
+                                      "InfoSignSelector1%llX",
+                                      "InfoSignSelector2%llX",
+                                      0,
+                                      1,
+                                      LoInfoSignBanner::SLOT_SIGN_DELETE,
+                                      false};
 
 }  // namespace
 

@@ -251,8 +251,7 @@ void LoInfoSignBanner::OpenSelector(int slot, bool dragSelect) {
     if (!main && m_Kind.m_BannerTextPalette)
         g_HudLayoutManager->OpenBannerColourSelector(m_Widgets[slot], prefix, m_TextColour, dragSelect);
     else
-        g_HudLayoutManager->OpenColourSelector(m_Widgets[slot], prefix, main ? m_MainColour : m_TextColour,
-                                               dragSelect);
+        g_HudLayoutManager->OpenColourSelector(m_Widgets[slot], prefix, main ? m_MainColour : m_TextColour, dragSelect);
 }
 
 // The entry chosen is stored only when it is a colour of the button's palette; the selector's

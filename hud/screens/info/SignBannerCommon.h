@@ -60,14 +60,14 @@ public:
 
     // What a kind of window tells the shared code.
     struct Kind {
-        const char* m_Class;          // for log lines
-        const char* m_Requester;      // keyboard requester, one "%llX"
-        const char* m_MainPrefix;     // colour-selector prefixes, one "%llX" each
+        const char* m_Class;       // for log lines
+        const char* m_Requester;   // keyboard requester, one "%llX"
+        const char* m_MainPrefix;  // colour-selector prefixes, one "%llX" each
         const char* m_TextPrefix;
-        int m_MainIndex;              // where the world info keeps each colour
+        int m_MainIndex;  // where the world info keeps each colour
         int m_TextIndex;
         int m_DeleteSlot;
-        bool m_BannerTextPalette;     // the text colour comes from the banner text palette
+        bool m_BannerTextPalette;  // the text colour comes from the banner text palette
     };
 
 protected:
