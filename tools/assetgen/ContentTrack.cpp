@@ -427,7 +427,7 @@ const Curve& curve_of(int set, int type) {
     std::vector<TrackCurveSample> samples;
     if (row != nullptr && row->m_Shape != TRACK_SHAPE_NONE && row->m_Shape != TRACK_SHAPE_FOOTPRINT &&
         track_shape_curve(*row, samples)) {
-        // A point a unit along: the rails are drawn a step at a time.
+        // A point two units along: the rails are drawn a step at a time.
         constexpr float ONE = float(TRACK_FIXED_ONE);
         for (size_t i = 0; i < samples.size(); ++i) {
             const TrackCurveSample& p = samples[i];
@@ -435,7 +435,7 @@ const Curve& curve_of(int set, int type) {
             if (!c.m_Points.empty() && i + 1 < samples.size()) {
                 const ContentPoint& l = c.m_Points.back();
                 const float d = std::abs(q.m_A - l.m_A) + std::abs(q.m_B - l.m_B) + std::abs(q.m_Z - l.m_Z);
-                if (d < 1.0f)
+                if (d < 2.0f)
                     continue;
             }
             c.m_Points.push_back(q);
@@ -559,6 +559,23 @@ bool draw_track_path(ContentCanvas& canvas, const Clip& clip, const std::vector<
             drawn |= clipped_quad(canvas, clip, at(i, w + 0.9f, 1.5f), at(j, w + 0.9f, 1.5f), at(j, w + 0.9f, 0.2f),
                                   at(i, w + 0.9f, 0.2f), rail_side);
         }
+    }
+    return drawn;
+}
+
+// A side of the track (a trough's or a tube's wall, a side rail) in a thin box: a panel in the
+// second remap colour from the path up by `height`, following its rise, a strip of the first
+// along its top.
+bool draw_side_wall(ContentCanvas& canvas, const Clip& clip, const std::vector<ContentPoint>& path, float height) {
+    const float h = std::clamp(height - 5.0f, 3.0f, 16.0f);
+    bool drawn = false;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const ContentPoint &p = path[i], &q = path[i + 1];
+        const ContentPoint p0{p.m_A, p.m_B, p.m_Z - 4.0f}, q0{q.m_A, q.m_B, q.m_Z - 4.0f};
+        const ContentPoint p1{p.m_A, p.m_B, p.m_Z - 4.0f + h}, q1{q.m_A, q.m_B, q.m_Z - 4.0f + h};
+        const ContentPoint p2{p.m_A, p.m_B, p.m_Z - 2.0f + h}, q2{q.m_A, q.m_B, q.m_Z - 2.0f + h};
+        drawn |= clipped_quad(canvas, clip, p0, q0, q1, p1, remap(2));
+        drawn |= clipped_quad(canvas, clip, p1, q1, q2, p2, remap(1, 1));
     }
     return drawn;
 }
@@ -822,7 +839,13 @@ bool content_draw_track_image(uint32_t, const ContentTrackUse& use, ContentCanva
         std::vector<float> roll;
         float rise = 0;
         stand_in_path(use, &path, &roll, &rise);
-        drawn = draw_track_path(canvas, clip, path, roll);
+        const ContentUse& u = use.m_Use;
+        const int thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0);
+        const int tall = u.m_BoxZ1 - u.m_BoxZ0;
+        if (thin <= 3 && tall >= 6)
+            drawn = draw_side_wall(canvas, clip, path, float(tall) - rise);
+        else
+            drawn = draw_track_path(canvas, clip, path, roll);
         if (!drawn)
             recipe = CONTENT_RECIPE_STRUCTURE;
     }
@@ -1044,6 +1067,8 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
         context.m_Named.push_back(index);
         ++r.m_ByRecipe[used];
         ++r.m_Drawn;
+        if (used == CONTENT_RECIPE_STAND_IN && content_track_recipe_of(use) == CONTENT_RECIPE_SHAPED)
+            ++r.m_ShapedMissed;
         r.m_Recipes[index] = uint8_t(used);
     }
     for (const auto& [types, entry] : sharing)
@@ -1064,11 +1089,13 @@ bool content_track_pass(ContentPassContext& context) {
         frames += f.size();
     char line[300];
     std::snprintf(line, sizeof line,
-                  "ride art: %u images drawn (shaped %u, stand-in %u, station %u, structure %u), %u left to other "
-                  "passes, %zu object frames; %llu painter runs, %llu empty slots skipped",
+                  "ride art: %u images drawn (shaped %u, stand-in %u of which %u shaped pieces' images whose box the "
+                  "curve misses, station %u, structure %u), %u left to other passes, %zu object frames; %llu painter "
+                  "runs, %llu empty slots skipped",
                   r.m_Drawn, r.m_ByRecipe[CONTENT_RECIPE_SHAPED], r.m_ByRecipe[CONTENT_RECIPE_STAND_IN],
-                  r.m_ByRecipe[CONTENT_RECIPE_STATION], r.m_ByRecipe[CONTENT_RECIPE_STRUCTURE], r.m_LeftToOthers,
-                  frames, (unsigned long long)recording.m_Paints, (unsigned long long)recording.m_Skipped);
+                  r.m_ShapedMissed, r.m_ByRecipe[CONTENT_RECIPE_STATION], r.m_ByRecipe[CONTENT_RECIPE_STRUCTURE],
+                  r.m_LeftToOthers, frames, (unsigned long long)recording.m_Paints,
+                  (unsigned long long)recording.m_Skipped);
     context.m_Lines.push_back(line);
     for (const std::string& s : r.m_Sharing)
         context.m_Lines.push_back("ride art: shared: " + s);

@@ -104,6 +104,7 @@ void content_track_object_picture(int ride_type, uint32_t frame, const ContentTr
 struct ContentTrackReport {
     std::array<uint32_t, CONTENT_RECIPE_COUNT> m_ByRecipe{};
     uint32_t m_Drawn = 0;
+    uint32_t m_ShapedMissed = 0;  // stand-ins of shaped pieces whose curve misses the image's box
     uint32_t m_LeftToOthers = 0;  // ids another pass drew first
     // Lines "ride types A B ...: N ids (first id, ...)" for ids two ride types reach.
     std::vector<std::string> m_Sharing;

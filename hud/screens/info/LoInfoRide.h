@@ -406,6 +406,28 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveIncomeTab();
     // Income tab state.
+    // A label row in consecutive slots: the caption, then the value after it.
+    static constexpr int LABEL_ROW_CAPTION = 0;
+    static constexpr int LABEL_ROW_VALUE = 1;
+    static constexpr int LABEL_ROW_SLOTS = 2;
+    // The income tab's widgets: per price its spinner row, same-price switch row and profit
+    // row, then the four money rows.
+    static constexpr int IN_PRICE = TAB_SLOT;
+    static constexpr int IN_SAME_PRICE = IN_PRICE + SPINNER_ROW_SLOTS;
+    static constexpr int IN_ITEM_PROFIT = IN_SAME_PRICE + 2;
+    static constexpr int IN_PRICE_ROWS = SPINNER_ROW_SLOTS + 2 + LABEL_ROW_SLOTS;
+    static constexpr int IN_SECOND_PRICE = IN_PRICE + IN_PRICE_ROWS;
+    static constexpr int IN_SECOND_SAME_PRICE = IN_SAME_PRICE + IN_PRICE_ROWS;
+    static constexpr int IN_SECOND_ITEM_PROFIT = IN_ITEM_PROFIT + IN_PRICE_ROWS;
+    static constexpr int IN_INCOME = IN_PRICE + 2 * IN_PRICE_ROWS;
+    static constexpr int IN_RUNNING_COST = IN_INCOME + LABEL_ROW_SLOTS;
+    static constexpr int IN_PROFIT = IN_RUNNING_COST + LABEL_ROW_SLOTS;
+    static constexpr int IN_TOTAL_PROFIT = IN_PROFIT + LABEL_ROW_SLOTS;
+    static constexpr int IN_SLOT_END = IN_TOTAL_PROFIT + LABEL_ROW_SLOTS;
+    // A label row of the income or customers tab: caption and empty value, or nothing.
+    void BuildLabelRow(GUIObject* parent, int firstSlot, const char* caption, float y, float width);
+    // Shown or hidden with its value.
+    void ShowLabelRow(int firstSlot, bool shown, const char* value);
 
     // ---- Tab 9, customers (LoInfoRideIncome.cpp) ------------------------------------------
     void BuildCustomersTab();
@@ -416,6 +438,23 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveCustomersTab();
     // Customers tab state.
+    // The customers tab's label rows (a shop has no queue or favourite rows, and a row per
+    // item it sells), then its guest-list buttons (a shop has only the first).
+    static constexpr int CU_CUSTOMERS = TAB_SLOT;
+    static constexpr int CU_POPULARITY = CU_CUSTOMERS + LABEL_ROW_SLOTS;
+    static constexpr int CU_SATISFACTION = CU_POPULARITY + LABEL_ROW_SLOTS;
+    static constexpr int CU_QUEUE_TIME = CU_SATISFACTION + LABEL_ROW_SLOTS;
+    static constexpr int CU_ITEMS_SOLD = CU_QUEUE_TIME + LABEL_ROW_SLOTS;  // two rows
+    static constexpr int CU_TOTAL_CUSTOMERS = CU_ITEMS_SOLD + 2 * LABEL_ROW_SLOTS;
+    static constexpr int CU_FAVOURITE = CU_TOTAL_CUSTOMERS + LABEL_ROW_SLOTS;
+    static constexpr int CU_BUILT = CU_FAVOURITE + LABEL_ROW_SLOTS;
+    static constexpr int CU_GUESTS_THOUGHTS = CU_BUILT + LABEL_ROW_SLOTS;
+    static constexpr int CU_GUESTS_ON = CU_GUESTS_THOUGHTS + 1;
+    static constexpr int CU_GUESTS_QUEUE = CU_GUESTS_ON + 1;
+    static constexpr int CU_SLOT_END = CU_GUESTS_QUEUE + 1;
+    // The guest list with a ride filter for this ride: the open list re-filtered and
+    // highlighted, else one opened when there is room for it.
+    void ShowGuestsOfRide(int filterType);
 
     // ---- Operating and maintenance tabs: slots and row helpers ---------------------------------
     // A plain switch row in consecutive slots: the switch, then its label. Slot numbers of the

@@ -39,7 +39,7 @@ constexpr float PAGE_HEIGHT = 74.0f;
 constexpr int TEXT_BYTES = 160;
 // Scenery: small and large items, walls and footpaths; the pick plays no sound.
 constexpr uint32_t SCENERY_PICK_MASK = 0x80330;
-constexpr int MAIN_VIEW = 0;
+constexpr int PARK_VIEW = 0;  // the main park view (the class has its own MAIN_VIEW slot)
 
 // Red above these (G-forces x 100, the intensity x 100); the negative G below its own.
 constexpr int INTENSITY_ALARM = 1000;
@@ -456,7 +456,7 @@ void LoInfoRide::OnRatingsTouchEnded(int, const MthVector2& at) {
 void LoInfoRide::PickDesignScenery(const MthVector2& at) {
     if (g_GameSession == nullptr || (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(at)))
         return;
-    const PickResult& pick = g_GameSession->LocateAtScreenPoint(MAIN_VIEW, int32_t(std::lround(at.x)),
+    const PickResult& pick = g_GameSession->LocateAtScreenPoint(PARK_VIEW, int32_t(std::lround(at.x)),
                                                                 int32_t(std::lround(at.y)), SCENERY_PICK_MASK);
     if (pick.m_HitType < 0)
         return;

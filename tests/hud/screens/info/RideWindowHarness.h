@@ -63,7 +63,22 @@ protected:
         StartPlayedPark(false);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);
     }
+    // The park with the stall and a second stall of the same item, priced alike, beside the
+    // first (off the paths); no staff.
+    void PlayParkWithSecondStall() {
+        test_park_clear();
+        TestParkBuilder builder(m_Dir.Path());
+        ASSERT_TRUE(builder.Build());
+        ASSERT_TRUE(builder.Stall(STALL_PRICE));
+        ASSERT_TRUE(builder.FacilityAt(TEST_PARK_STALL_X - 1, TEST_PARK_STALL_Y, 2, TestParkBuilder::STALL_TYPE,
+                                       builder.Park().m_StallSlot, STALL_PRICE, &m_SecondStall));
+        m_Park = builder.Park();
+        StartPlayedPark(false);
+        ASSERT_NE(Hud()->GetHudGame(), nullptr);
+    }
     const TestPark& Park() const { return m_Park; }
+    // PlayParkWithSecondStall's second stall.
+    uint8_t SecondStall() const { return m_SecondStall; }
     // The game run (unpaused) until the ride's first train has a car, at most `frames` frames.
     void RunUntilTrains(int ride, int frames = 600) {
         m_Session->SetPaused(false);
@@ -203,4 +218,5 @@ protected:
 
 private:
     TestPark m_Park;
+    uint8_t m_SecondStall = 255;
 };

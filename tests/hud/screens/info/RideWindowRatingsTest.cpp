@@ -2,8 +2,14 @@
 // fixture park.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "game/core/locator.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session_types.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_types.h"
@@ -12,6 +18,20 @@
 #include "hud/HudText.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
 #include "tests/support/StubLayout.h"
+
+namespace {
+
+// What the park view holds under every point: set by the test.
+InteractionRecord s_Under{};
+std::vector<uint32_t> s_Masks;
+const InteractionRecord* scripted_pick(const DrawingTarget&, int32_t, uint32_t, uint16_t, int32_t, int32_t,
+                                       uint32_t mask, Locator*) {
+    s_Masks.push_back(mask);
+    // Only the scenery kinds see it.
+    return s_Under.m_Kind != PAINT_KIND_NONE && (mask & 0x20) != 0 ? &s_Under : nullptr;
+}
+
+}  // namespace
 
 class RideWindowRatings : public RideWindowHarness {
 protected:
@@ -51,6 +71,22 @@ protected:
         ASSERT_NE(button, nullptr) << slot;
         window->OnEvent(button, GUI_EVENT_PRESS);
         window->OnEvent(button, GUI_EVENT_RELEASE);
+    }
+    // A point of the park view under no window.
+    MthVector2 OpenGround() const {
+        for (float y = 40.0f; y < 600.0f; y += 40.0f)
+            for (float x = 40.0f; x < 900.0f; x += 40.0f)
+                if (!Layouts()->IsPointOverLayout(MthVector2{x, y}))
+                    return MthVector2{x, y};
+        ADD_FAILURE() << "no open ground";
+        return MthVector2{0.0f, 0.0f};
+    }
+    void TouchAt(const MthVector2& at) {
+        const int touch = Engine()->TouchAddPosition(&at, -1);
+        ASSERT_GE(touch, 0);
+        Frames(1);
+        Engine()->TouchRemovePosition(touch);
+        Frames(1);
     }
     ::LoInfoRide* OpenScenerySelect() {
         Tested();
@@ -236,4 +272,35 @@ TEST_F(RideWindowRatings, ABrandedRideRefusesTheSave) {
     EXPECT_FALSE(window->IsSelectingScenery());
     Frames(1);
     EXPECT_EQ(WarningText(), "HUD_RIDE_TALLPINE_RIDE_CANT_SAVE");
+}
+
+TEST_F(RideWindowRatings, ATapOnSceneryTogglesItAndADragPicksNothing) {
+    PlayPark();
+    ::LoInfoRide* window = OpenScenerySelect();
+    ASSERT_NE(window, nullptr);
+    LocatorPickGuard guard(scripted_pick);
+    // The path on the far side of the junction, away from the ride.
+    const int tx = TEST_PARK_PATHS[3].m_X, ty = TEST_PARK_PATHS[3].m_Y;
+    TileElement* path = map_get_first_element_at(tx * 32, ty * 32);
+    while (path != nullptr && tile_element_get_kind(path) != TILE_ELEMENT_KIND_PATH)
+        path = map_next_element(path);
+    ASSERT_NE(path, nullptr);
+    s_Under = InteractionRecord{PAINT_KIND_FOOTPATH, uint16_t(tx * 32), uint16_t(ty * 32), path};
+    const MthVector2 ground = OpenGround();
+
+    s_Masks.clear();
+    TouchAt(ground);
+    EXPECT_NE(std::find(s_Masks.begin(), s_Masks.end(), 0x80330u), s_Masks.end()) << "the scenery kinds";
+    EXPECT_EQ(window->GetDesignSceneryCount(), 1);
+    EXPECT_TRUE(Shown(::LoInfoRide::SC_RESET)) << "with a count";
+    TouchAt(ground);
+    EXPECT_EQ(window->GetDesignSceneryCount(), 0) << "a second tap takes it out again";
+
+    DragPoints(ground, MthVector2{ground.x + 60.0f, ground.y + 60.0f}, 6);
+    EXPECT_EQ(window->GetDesignSceneryCount(), 0) << "a drag is no tap";
+
+    // Over the window nothing is picked.
+    TouchAt(Centre(Slot(::LoInfoRide::SC_TITLE)));
+    EXPECT_EQ(window->GetDesignSceneryCount(), 0);
+    s_Under = InteractionRecord{};
 }
