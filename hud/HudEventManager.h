@@ -20,12 +20,13 @@ enum HudEventId : int32_t {
     HUD_EVENT_KEYBOARD_TEXT = 3,       // name: the requester, text: what was typed
     HUD_EVENT_CLOSE = 4,               // never queued: the pad's close action sends it directly
     HUD_EVENT_NEWS_READ = 5,
-    HUD_EVENT_PATROL_MODE = 6,     // "InfoStaffPatrolOn%llX" or "ListStaffPatrol"
-    HUD_EVENT_PAINT_MODE = 7,      // "InfoRidePaintOn%llX" or "InfoRidePaintOnScenery"
-    HUD_EVENT_UNITS_CHANGED = 8,   // empty name and text
-    HUD_EVENT_FOCUS_PRESSED = 10,  // "InfoFocusPressed%llX" or "InfoFocusPressedAll"
-    HUD_EVENT_TRACKING_MODE = 11,  // "InfoVisitorTrack%llX"
-    HUD_EVENT_DESIGN_SAVED = 12,   // text: the design name, a line break, the saved text
+    HUD_EVENT_PATROL_MODE = 6,        // "InfoStaffPatrolOn%llX" or "ListStaffPatrol"
+    HUD_EVENT_PAINT_MODE = 7,         // "InfoRidePaintOn%llX" or "InfoRidePaintOnScenery"
+    HUD_EVENT_UNITS_CHANGED = 8,      // empty name and text
+    HUD_EVENT_RIDE_CONSTRUCTION = 9,  // never queued: the construction state was recomputed
+    HUD_EVENT_FOCUS_PRESSED = 10,     // "InfoFocusPressed%llX" or "InfoFocusPressedAll"
+    HUD_EVENT_TRACKING_MODE = 11,     // "InfoVisitorTrack%llX"
+    HUD_EVENT_DESIGN_SAVED = 12,      // text: the design name, a line break, the saved text
 };
 
 struct HudEvent {

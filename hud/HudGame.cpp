@@ -241,10 +241,10 @@ void HudGame::OpenSceneryTool() {
     set_construction_mode(HUD_CONSTRUCTION_SCENERY);
 }
 
-void HudGame::OpenRideTool(int ride) {
+void HudGame::OpenRideTool(bool withSelector) {
     CloseConstructionTools();
     if (m_Ride == nullptr)
-        m_Ride = new HudRide(ride);
+        m_Ride = new HudRide(withSelector);
     set_construction_mode(HUD_CONSTRUCTION_RIDE);
 }
 
@@ -566,9 +566,11 @@ bool HudGame::DraggingWithMouse() const {
 }
 
 void HudGame::OnTouchBegan(int index, const MthVector2& position) {
-    // The footpath tool hears a touch before the windows do (it ignores the pointer itself).
+    // The tools hear a touch before the windows do (they ignore the pointer themselves).
     if (m_Path != nullptr)
         m_Path->OnTouchBegan(index, position);
+    if (m_Ride != nullptr)
+        m_Ride->OnTouchBegan(index, position);
     if (DraggingWithMouse())
         return;
     m_TapCandidate = 1;
@@ -587,6 +589,8 @@ void HudGame::OnTouchBegan(int index, const MthVector2& position) {
 void HudGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     if (m_Path != nullptr)
         m_Path->OnTouchMoved(index, from, to);
+    if (m_Ride != nullptr)
+        m_Ride->OnTouchMoved(index, from, to);
     if (DraggingWithMouse())
         return;
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
@@ -613,6 +617,8 @@ bool HudGame::OverHud(const MthVector2& point) const {
 void HudGame::OnTouchEnded(int index, const MthVector2& position) {
     if (m_Path != nullptr)
         m_Path->OnTouchEnded(index, position);
+    if (m_Ride != nullptr)
+        m_Ride->OnTouchEnded(index, position);
     if (DraggingWithMouse())
         return;
     m_LongPressArmed = 0;

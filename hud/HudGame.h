@@ -69,7 +69,8 @@ public:
     void CloseConstructionTools();
     void OpenTerraformTool();
     void OpenSceneryTool();
-    void OpenRideTool(int ride);
+    // With the selector (the build bar, the messages) or for an existing ride (its window).
+    void OpenRideTool(bool withSelector);
     void OpenPathTool();
     void CloseSceneryTool();
     void CloseRideTool();

@@ -286,6 +286,8 @@ public:
     bool CloudCanSync() override;
     bool CloudSaveData(const void* data, size_t length) override;
     void TutorialIdle(int code) override;
+    // The open ride construction window (layout 29) hears HUD event 9 at once.
+    void NotifyRideConstructionWindow() override;
     // News reach the message bar in a park; the bar closes when the game archives the item.
     void ShowMessage(const NewsDisplayRecord& record) override;
     void CloseMessage() override;

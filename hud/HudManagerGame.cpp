@@ -563,6 +563,13 @@ void HudManager::ForwardTo3DView(int32_t amount, int32_t x, int32_t y, int32_t z
         g_Hud3DView->ShowFloatingInfo(0, amount, x, y, z);
 }
 
+void HudManager::NotifyRideConstructionWindow() {
+    if (m_LayoutManager == nullptr)
+        return;
+    if (HudLayout* window = m_LayoutManager->FindLayout(LAYOUT_RIDE_CONSTRUCTION))
+        window->OnNotify(HUD_EVENT_RIDE_CONSTRUCTION, "", "");
+}
+
 void HudManager::TutorialIdle(int code) {
     if (g_HudTutorialManager != nullptr)
         g_HudTutorialManager->UpdateIdleHint(code);

@@ -556,6 +556,7 @@ public:
     RideConstructionState* SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
     // The construction ghost moved to the tile under the screen point.
     RideConstructionState* UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    RideConstructionState* UpdateRideConstructionAtTile(int32_t x, int32_t y, int32_t height, int32_t sx, int32_t sy);
     void GetRideConstructionTitle(RideConstructionTitle* record);
     RideConstructionState* RideConstructionButton(int button);
     RideConstructionState* SelectSpecialTrackPiece(int piece);

@@ -179,6 +179,13 @@ RideConstructionState* GameInterface::UpdateRideConstructionAtScreenPoint(int vi
     return g_RideConstruction.m_Record;
 }
 
+RideConstructionState* GameInterface::UpdateRideConstructionAtTile(int32_t x, int32_t y, int32_t height, int32_t,
+                                                                   int32_t) {
+    ride_construction_tap(x, y, height);
+    ride_construction_refresh();
+    return g_RideConstruction.m_Record;
+}
+
 void GameInterface::GetRideConstructionTitle(RideConstructionTitle* record) { ride_construction_get_title(record); }
 
 RideConstructionState* GameInterface::RideConstructionButton(int button) {

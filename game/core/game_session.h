@@ -256,6 +256,10 @@ public:
     const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
     const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
     const RideConstructionState& UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
+    // The construction moved to a tile (world units) and height the caller picked (first-piece
+    // positioning, the maze cursor); the screen point goes with it.
+    const RideConstructionState& UpdateRideConstructionAtScreenPoint(int32_t x, int32_t y, int32_t height, int32_t sx,
+                                                                     int32_t sy);
     const RideConstructionTitle& GetRideConstructionTitle();
     const RideConstructionState& RideConstructionButton(int button);
     const RideConstructionState& SelectSpecialTrackPiece(int piece);

@@ -547,6 +547,12 @@ const RideConstructionState& GameSession::UpdateRideConstructionAtScreenPoint(in
     return m_Construction;
 }
 
+const RideConstructionState& GameSession::UpdateRideConstructionAtScreenPoint(int32_t x, int32_t y, int32_t height,
+                                                                              int32_t sx, int32_t sy) {
+    g_GameInterface->UpdateRideConstructionAtTile(x, y, height, sx, sy);
+    return m_Construction;
+}
+
 const RideConstructionTitle& GameSession::GetRideConstructionTitle() {
     g_GameInterface->GetRideConstructionTitle(&m_ConstructionTitle);
     return m_ConstructionTitle;

@@ -66,6 +66,7 @@ void HudBridgeTarget::ForwardTo3DView(int32_t, int32_t, int32_t, int32_t) {}
 bool HudBridgeTarget::CloudCanSync() { return false; }
 bool HudBridgeTarget::CloudSaveData(const void*, size_t) { return false; }
 void HudBridgeTarget::TutorialIdle(int) {}
+void HudBridgeTarget::NotifyRideConstructionWindow() {}
 
 void hud_bridge_set_target(HudBridgeTarget* target) { s_Target = target; }
 HudBridgeTarget* hud_bridge_target() { return s_Target; }
@@ -328,4 +329,9 @@ void hud_bridge_set_music_volume(HudBridge*, int channel, float volume) {
 void hud_bridge_set_music_pan(HudBridge*, int channel, float pan) {
     if (SoundManager* manager = sound())
         manager->SetMusicPan(channel, pan);
+}
+
+void hud_bridge_notify_ride_construction(HudBridge*) {
+    if (s_Target)
+        s_Target->NotifyRideConstructionWindow();
 }

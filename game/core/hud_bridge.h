@@ -53,6 +53,9 @@ public:
     virtual bool CloudCanSync();
     virtual bool CloudSaveData(const void* data, size_t length);
     virtual void TutorialIdle(int code);
+    // The game recomputed the next construction piece and its ghost: the open ride construction
+    // window reads the state again.
+    virtual void NotifyRideConstructionWindow();
 };
 
 // The HUD manager registers itself here; null: no HUD.
@@ -100,6 +103,7 @@ void hud_bridge_forward_to_3d_view(HudBridge* bridge, int32_t a, int32_t b, int3
 bool hud_bridge_cloud_can_sync(HudBridge* bridge);
 bool hud_bridge_cloud_save_data(HudBridge* bridge, const void* data, size_t length);
 void hud_bridge_tutorial_idle(HudBridge* bridge, int code);
+void hud_bridge_notify_ride_construction(HudBridge* bridge);
 
 // Sound requests, to the sound manager when one exists; the neutral results are
 // 0 (not playing) and -1 (no channel, no length).

@@ -1082,6 +1082,7 @@ void construction_frame() {
                 refresh_options();
                 if (RideConstructionState* r = rec())
                     r->m_Cost = c.m_GhostCost;
+                hud_bridge_notify_ride_construction(hud_bridge_get());
             } else if (!track_selection_resolve()) {
                 construction_remove_ghosts();
             }

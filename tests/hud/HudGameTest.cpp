@@ -275,7 +275,7 @@ TEST_F(HudGame, ARightClickOnTrackRemovesNothingWhileItsConstructionIsClosed) {
         SCOPED_TRACE(c.m_Name);
         Game()->CloseConstructionTools();
         if (c.m_Mode == HUD_CONSTRUCTION_RIDE)
-            Game()->OpenRideTool(0);
+            Game()->OpenRideTool(false);
         else if (c.m_Mode == HUD_CONSTRUCTION_SCENERY)
             Game()->OpenSceneryTool();
         s_Hit = c.m_Path ? InteractionRecord{PAINT_KIND_FOOTPATH, TRACK_X + 32, TRACK_Y, path}

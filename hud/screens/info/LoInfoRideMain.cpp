@@ -563,9 +563,9 @@ void LoInfoRide::PressConstruct() {
     if (IsFinished())
         return;
     if (g_HudGame != nullptr)
-        g_HudGame->OpenRideTool(0);
+        g_HudGame->OpenRideTool(false);
     if (g_HudRide != nullptr)
-        g_HudRide->OpenRideConstruction(result, 1, GetSubject());
+        g_HudRide->OpenRideConstruction(result, true, GetSubject());
     if (g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
         g_HudLayoutManager->ArrangeInfoLayouts(layer);
     else

@@ -22,7 +22,7 @@ namespace {
 constexpr int FINANCE_TABS = 6;
 constexpr int PARK_TAB_AWARDS = 6;
 constexpr int PARK_TAB_RATING = 1;
-constexpr int RIDE_TOOL_ARGUMENT = 1;
+constexpr bool RIDE_TOOL_WITH_SELECTOR = true;
 constexpr float SHOW_INFO_X = -32.0f;
 constexpr float ONLY_BUTTON_X = -12.0f;
 constexpr float BUTTON_SIZE = 20.0f;
@@ -157,7 +157,7 @@ void show_research(const NewsDisplayRecord& record, bool arrangeAlways) {
     }
     const bool toolWasActive = g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE;
     if (ride)
-        g_HudGame->OpenRideTool(RIDE_TOOL_ARGUMENT);
+        g_HudGame->OpenRideTool(RIDE_TOOL_WITH_SELECTOR);
     else
         g_HudGame->OpenSceneryTool();
     selector = layouts->FindLayout(type);
