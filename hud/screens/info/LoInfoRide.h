@@ -109,8 +109,8 @@ public:
     // window's (paint mode of the colours tab).
     bool OnWorldPick(const Locator& picked) override;
     void OnSubjectTapped(const Locator& subject) override { OnWorldPick(subject); }
-    // Paint mode: world taps are the window's.
-    bool IsBusy() override { return m_PaintMode; }
+    // Paint mode and the design's scenery selection: world taps are the window's.
+    bool IsBusy() override { return m_PaintMode || m_SelectingScenery; }
     // The mini view is the HUD's linked view.
     bool HasMiniView() override { return m_MiniViewLinked; }
     // Links the mini view (switching to tab 0 first).
