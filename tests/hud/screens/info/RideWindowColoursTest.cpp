@@ -20,10 +20,13 @@
 #include "game/rides/ride_window.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
+#include "hud/HudColour.h"
 #include "hud/HudEventManager.h"
+#include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
 
@@ -178,6 +181,40 @@ TEST_F(RideWindowColours, AChosenMainColourReachesTheSelectedScheme) {
     ChooseColour(W::CL_TRACK_SWATCH, "InfoRideSchemeColour0%llX", 30);
     EXPECT_EQ(TheRide().m_TrackMainColours[2], 30);
     EXPECT_EQ(TheRide().m_TrackMainColours[0], 7);
+}
+
+TEST_F(RideWindowColours, ASwatchShowsItsPaletteColourAndWindowUpdatesLeaveTheTabAlone) {
+    PlayPark();
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    // The swatch's colour in its normal look.
+    const auto shown = [&](float out[4]) {
+        GUIButtonIcon* swatch = GUIButtonIcon::FromObject(Slot(W::CL_TRACK_SWATCH));
+        ASSERT_NE(swatch, nullptr);
+        GUIButtonIcon::StateRecord* record = swatch->GetRecord(GUI_BUTTON_STATE_NORMAL);
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 4; ++i)
+            out[i] = record->m_Color[i];
+    };
+    ChooseColour(W::CL_TRACK_SWATCH, "InfoRideSchemeColour0%llX", 5);
+    HudColour five{};
+    hud_palette_colour(5, &five);
+    float before[4];
+    shown(before);
+    EXPECT_FLOAT_EQ(before[0], five.m_Rgba[0]);
+    EXPECT_FLOAT_EQ(before[1], five.m_Rgba[1]);
+    EXPECT_FLOAT_EQ(before[2], five.m_Rgba[2]);
+
+    // The game changes the colour and posts the ride's window update: the record follows, the
+    // swatch keeps what the tab last showed.
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 22, 9), 0);
+    window->Refresh();
+    EXPECT_EQ(Data().m_TrackColours[0], 9);
+    float after[4];
+    shown(after);
+    EXPECT_FLOAT_EQ(after[0], before[0]);
+    EXPECT_FLOAT_EQ(after[1], before[1]);
+    EXPECT_FLOAT_EQ(after[2], before[2]);
 }
 
 TEST_F(RideWindowColours, AnUnusedColourHidesItsSwatch) {
