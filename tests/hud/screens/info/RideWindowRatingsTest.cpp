@@ -180,6 +180,7 @@ TEST_F(RideWindowRatings, TheSceneryPageCountsNearbySceneryAndShowsResetOnlyWith
     ::LoInfoRide* window = OpenScenerySelect();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Hud()->IsDesignScenerySelecting());
+    EXPECT_TRUE(Layouts()->AnyLayoutBusy()) << "taps in the park are the selection's";
     EXPECT_EQ(window->GetDesignSceneryCount(), 0);
     EXPECT_FALSE(Shown(::LoInfoRide::SC_RESET)) << "nothing chosen yet";
     EXPECT_TRUE(Shown(::LoInfoRide::SC_NEARBY));
@@ -198,6 +199,7 @@ TEST_F(RideWindowRatings, TheSceneryPageCountsNearbySceneryAndShowsResetOnlyWith
     EXPECT_FALSE(window->IsOnScenerySelectPage());
     EXPECT_FALSE(window->IsSelectingScenery());
     EXPECT_FALSE(Hud()->IsDesignScenerySelecting());
+    EXPECT_FALSE(Layouts()->AnyLayoutBusy());
     EXPECT_NE(Slot(::LoInfoRide::RT_SAVE), nullptr);
 }
 
