@@ -155,28 +155,7 @@ void LoBasaltButtonSelector::OnEvent(GUIObject* sender, int eventType) {
     if (!HearsEvent(sender, eventType))
         return;
     const int entry = EntryIndex(sender);
-    if (eventType == GUI_EVENT_TOUCH_ENTER) {
-        if (sender == m_Catcher) {
-            Hover(nullptr, -1);
-        } else if (entry >= 0) {
-            Hover(m_Buttons[entry], entry);
-            if (m_HoverFrame != nullptr) {
-                MthVector2 at{0.0f, 0.0f};
-                m_Buttons[entry]->GetPosition(&at);
-                m_HoverFrame->SetPositionXY(at.x, at.y - 2.0f);
-                m_HoverFrame->SetCanDraw(true);
-            }
-        }
-    }
-    if (m_DragSelect)
-        return;
-    if (eventType == GUI_EVENT_RELEASE && (sender == m_Catcher || entry >= 0)) {
-        if (entry >= 0 && g_HudManager != nullptr)
-            g_HudManager->PlayReleaseSoundPanned();
-        CloseNow();
-    } else if (eventType == GUI_EVENT_PRESS && entry >= 0 && g_HudManager != nullptr) {
-        g_HudManager->PlayClickSound();
-    }
+    OnGridEvent(sender, eventType, entry >= 0 ? m_Buttons[entry] : nullptr, entry, m_HoverFrame, -2.0f);
 }
 
 void LoBasaltButtonSelector::OnTouchEnded(int, const MthVector2& position) {
@@ -187,14 +166,7 @@ void LoBasaltButtonSelector::OnTouchEnded(int, const MthVector2& position) {
 bool LoBasaltButtonSelector::Update(float dt) {
     HudLayout::Update(dt);
     CloseIfEmpty();
-    if (m_HoverFrame != nullptr && PointerMode()) {
-        const MthVector2 p = EnginePointer();
-        bool over = false;
-        for (int i = 0; i < m_EntryCount && !over; ++i)
-            over = Contains(m_Buttons[i], p);
-        if (!Contains(m_Panel, p) || !over)
-            m_HoverFrame->SetCanDraw(false);
-    }
+    HideHighlightOffEntries(m_HoverFrame, m_Buttons, m_EntryCount);
     StepCloseCountdown(-1);
     return IsFinished();
 }

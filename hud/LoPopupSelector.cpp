@@ -171,6 +171,37 @@ void LoPopupSelector::Hover(GUIButton* button, int index) {
     m_HoveredIndex = button != nullptr ? index : -1;
 }
 
+void LoPopupSelector::OnGridEvent(GUIObject* sender, int eventType, GUIButton* entry, int index, GUIObject* highlight,
+                                  float dy) {
+    if (eventType == GUI_EVENT_TOUCH_ENTER) {
+        if (sender == m_Catcher) {
+            Hover(nullptr, -1);
+        } else if (entry != nullptr) {
+            Hover(entry, index);
+            if (highlight != nullptr) {
+                MthVector2 at{0.0f, 0.0f};
+                entry->GetPosition(&at);
+                highlight->SetPositionXY(at.x, at.y + dy);
+                highlight->SetCanDraw(true);
+            }
+        }
+    }
+    if (m_DragSelect)
+        return;
+    if (eventType == GUI_EVENT_RELEASE && (sender == m_Catcher || entry != nullptr)) {
+        if (entry != nullptr && g_HudManager != nullptr)
+            g_HudManager->PlayReleaseSoundPanned();
+        CloseNow();
+    } else if (eventType == GUI_EVENT_PRESS && entry != nullptr && g_HudManager != nullptr) {
+        g_HudManager->PlayClickSound();
+    }
+}
+
+void LoPopupSelector::HideHighlightUnless(GUIObject* highlight, bool overEntry, const MthVector2& pointer) {
+    if (highlight != nullptr && PointerMode() && (!overEntry || !Contains(m_Panel, pointer)))
+        highlight->SetCanDraw(false);
+}
+
 void LoPopupSelector::StepCloseCountdown(int stayOpen) {
     if (m_CloseCountdown <= 0)
         return;

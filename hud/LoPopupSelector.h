@@ -83,6 +83,22 @@ protected:
     void EndDragOver(GUIObject* area, const MthVector2& position);
     // The hovered entry (null and -1 clear it).
     void Hover(GUIButton* button, int index);
+    // A grid entry's events (`entry` the sender's entry, null when it is none, at `index`):
+    // 21 hovers it and shows `highlight` at its place moved by `dy` (the catcher clears the
+    // hover); without drag select 24 on an entry plays the release sound and closes, on the
+    // catcher closes, and 23 on an entry clicks.
+    void OnGridEvent(GUIObject* sender, int eventType, GUIButton* entry, int index, GUIObject* highlight, float dy);
+    // In pointer mode the highlight shows only while the pointer is on the panel and over one of
+    // the entries.
+    template <typename Entry>
+    void HideHighlightOffEntries(GUIObject* highlight, Entry* const* entries, int count) {
+        const MthVector2 p = EnginePointer();
+        bool over = false;
+        for (int i = 0; i < count && !over; ++i)
+            over = Contains(entries[i], p);
+        HideHighlightUnless(highlight, over, p);
+    }
+    void HideHighlightUnless(GUIObject* highlight, bool overEntry, const MthVector2& pointer);
     // One frame of the drag-select close: after the countdown the selector closes, with the
     // release sound when an entry is hovered; the entry `stayOpen` keeps it open.
     void StepCloseCountdown(int stayOpen);

@@ -143,28 +143,7 @@ void LoColourSelector::OnEvent(GUIObject* sender, int eventType) {
     if (!HearsEvent(sender, eventType))
         return;
     const int entry = EntryIndex(sender);
-    if (eventType == GUI_EVENT_TOUCH_ENTER) {
-        if (sender == m_Catcher) {
-            Hover(nullptr, -1);
-        } else if (entry >= 0) {
-            Hover(m_Entries[entry], entry);
-            if (m_Highlight != nullptr) {
-                MthVector2 at{0.0f, 0.0f};
-                m_Entries[entry]->GetPosition(&at);
-                m_Highlight->SetPositionXY(at.x, at.y);
-                m_Highlight->SetCanDraw(true);
-            }
-        }
-    }
-    if (m_DragSelect)
-        return;
-    if (eventType == GUI_EVENT_RELEASE && (sender == m_Catcher || entry >= 0)) {
-        if (entry >= 0 && g_HudManager != nullptr)
-            g_HudManager->PlayReleaseSoundPanned();
-        CloseNow();
-    } else if (eventType == GUI_EVENT_PRESS && entry >= 0 && g_HudManager != nullptr) {
-        g_HudManager->PlayClickSound();
-    }
+    OnGridEvent(sender, eventType, entry >= 0 ? m_Entries[entry] : nullptr, entry, m_Highlight, 0.0f);
 }
 
 void LoColourSelector::OnTouchEnded(int, const MthVector2& position) {
@@ -175,14 +154,7 @@ void LoColourSelector::OnTouchEnded(int, const MthVector2& position) {
 bool LoColourSelector::Update(float dt) {
     HudLayout::Update(dt);
     CloseIfEmpty();
-    if (m_Highlight != nullptr && PointerMode()) {
-        const MthVector2 p = EnginePointer();
-        bool over = false;
-        for (int n = 0; n < MAX_ENTRIES && !over; ++n)
-            over = Contains(m_Entries[n], p);
-        if (!Contains(m_Panel, p) || !over)
-            m_Highlight->SetCanDraw(false);
-    }
+    HideHighlightOffEntries(m_Highlight, m_Entries, MAX_ENTRIES);
     StepCloseCountdown(-1);
     return IsFinished();
 }
