@@ -268,6 +268,9 @@ public:
     // LOCATOR_KEEP_COLOUR keeps that one); `result` gets what was found.
     void RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3,
                               PickResult* result);
+    // Gives the whole track piece under the point colour scheme `scheme` (0..3) when the piece
+    // belongs to `ride`; true when a piece was painted. No command, no cost.
+    bool PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy, int ride, int scheme);
     void LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result);
     int64_t GetLocatorUniqueId(const Locator& locator);
     // With a ride's secondary index (512 + train: its first car); -1 when it names nothing.

@@ -11,9 +11,11 @@
 #include "game/core/game_interface.h"
 #include "game/core/locator.h"
 #include "game/core/locator_edit.h"
+#include "game/core/locator_objects.h"
 #include "game/core/locator_registry.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/map/tile_element.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
@@ -21,6 +23,7 @@
 #include "game/paint/sprite_preview_cache.h"
 #include "game/peeps/peep_info.h"
 #include "game/rides/ride_info.h"
+#include "game/rides/track_nav.h"
 
 static_assert(sizeof(GameViewScroll) == GAME_VIEW_SCROLL_RECORD_BYTES);
 static_assert(offsetof(GameViewScroll, m_DragActive) == GAME_VIEW_SCROLL_DRAG_BYTE);
@@ -541,6 +544,23 @@ void GameInterface::RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int c
     LocateAtScreenPoint(view, sx, sy, REPAINT_MASK, r);
     if (r->m_HitType >= 0)
         locator_repaint(r->m_Locator, colour1, colour2, colour3);
+}
+
+bool GameInterface::PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy, int ride, int scheme) {
+    if (scheme < 0 || scheme > 3 || ride < 0 || ride > 254)
+        return false;
+    PickResult pick{};
+    LocateAtScreenPoint(view, sx, sy, RIDE_TRACK_MASK, &pick);
+    if (pick.m_HitType < 0 || pick.m_Entity != 0 || pick.m_Locator.m_ElementFlag != 1)
+        return false;
+    const TileElement* element = locator_element(pick.m_Locator);
+    // Only a piece of the asking ride: another ride's track is never touched.
+    if (element == nullptr || tile_element_get_kind(element) != TILE_ELEMENT_KIND_TRACK ||
+        track_element_get_ride(element) != ride)
+        return false;
+    return track_piece_get_origin(pick.m_TileX & ~31, pick.m_TileY & ~31, tile_element_get_base(element) * 8,
+                                  track_element_get_type(element), track_element_get_direction(element),
+                                  TRACK_ORIGIN_SET_COLOUR_SCHEME, scheme, nullptr);
 }
 
 void GameInterface::LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result) {

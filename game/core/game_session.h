@@ -435,6 +435,9 @@ public:
                                   uint8_t* edge, int* kind, int flags);
     const PickResult& LocateRideEntranceAtScreenPoint(int view, int32_t sx, int32_t sy, int station, int side);
     const PickResult& RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3);
+    // The ride window's paint mode: the track piece under the point takes the colour scheme
+    // when it is the ride's own.
+    bool PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy, int ride, int scheme);
     const PickResult& LocatorFromTypeAndIndex(int type, uint32_t index);
     // The low byte is the type, the next 16 bits the index.
     const PickResult& LocatorFromUniqueId(int64_t uniqueId);

@@ -298,6 +298,9 @@ const PickResult& GameSession::RepaintAtScreenPoint(int view, int32_t sx, int32_
     game().RepaintAtScreenPoint(view, sx, sy, colour1, colour2, colour3, &m_Pick);
     return m_Pick;
 }
+bool GameSession::PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy, int ride, int scheme) {
+    return game().PaintRideTrackAtScreenPoint(view, sx, sy, ride, scheme);
+}
 const PickResult& GameSession::LocatorFromTypeAndIndex(int type, uint32_t index) {
     // An unknown type or index fills nothing: it must not answer with the last pick.
     m_Pick.m_HitType = LOCATOR_HIT_NONE;

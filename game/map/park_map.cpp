@@ -66,7 +66,14 @@ uint8_t s_Image[PARK_MAP_SIZE * PARK_MAP_SIZE];
 uint8_t s_Picture[PARK_MAP_SIZE * PARK_MAP_SIZE];
 int s_Row = -1;
 int s_LastRotation = NO_ROTATION;
-ParkMapRecord s_Record{};
+// No surface until the first opening: a zeroed record would name view 0, the main view, and
+// the opening would give that view back.
+ParkMapRecord closed_record() {
+    ParkMapRecord record{};
+    record.m_View = -1;
+    return record;
+}
+ParkMapRecord s_Record = closed_record();
 
 float clamp_scroll(float v) { return v < 0.0f ? 0.0f : (v > float(PARK_MAP_SIZE) ? float(PARK_MAP_SIZE) : v); }
 int clamp_int(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
@@ -428,8 +435,7 @@ void park_map_draw_vehicles(uint8_t* picture) {
 }
 
 void park_map_reset_image_state() {
-    s_Record = ParkMapRecord{};
-    s_Record.m_View = -1;
+    s_Record = closed_record();
     s_Row = -1;
     s_LastRotation = NO_ROTATION;
 }

@@ -351,7 +351,9 @@ void LoInfoRide::Refresh() {
         return;
     if (!AcceptsInput())
         return;
-    UpdateTab();
+    // The colours tab refreshes after its own changes only.
+    if (m_CurrentTab != RIDE_TAB_COLOURS)
+        UpdateTab();
 }
 
 // ---- Events -------------------------------------------------------------------------------------------
@@ -393,18 +395,24 @@ void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
 void LoInfoRide::OnTouchBegan(int index, const MthVector2& at) {
     if (m_CurrentTab == RIDE_TAB_RESULTS)
         OnRatingsTouchBegan(index, at);
+    else if (m_CurrentTab == RIDE_TAB_COLOURS)
+        OnColoursTouchBegan(at);
 }
 
 void LoInfoRide::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     m_TitleTap.Moved(to);
     if (m_CurrentTab == RIDE_TAB_RESULTS)
         OnRatingsTouchMoved(index, from, to);
+    else if (m_CurrentTab == RIDE_TAB_COLOURS)
+        OnColoursTouchMoved(to);
 }
 
 void LoInfoRide::OnTouchEnded(int index, const MthVector2& at) {
     m_SelectorOwner = -1;
     if (m_CurrentTab == RIDE_TAB_RESULTS)
         OnRatingsTouchEnded(index, at);
+    else if (m_CurrentTab == RIDE_TAB_COLOURS)
+        OnColoursTouchEnded(at);
 }
 
 void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {

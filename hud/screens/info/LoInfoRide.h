@@ -109,8 +109,8 @@ public:
     // window's (paint mode of the colours tab).
     bool OnWorldPick(const Locator& picked) override;
     void OnSubjectTapped(const Locator& subject) override { OnWorldPick(subject); }
-    // Paint mode: world taps are the window's.
-    bool IsBusy() override { return m_PaintMode; }
+    // Paint mode and the design's scenery selection: world taps are the window's.
+    bool IsBusy() override { return m_PaintMode || m_SelectingScenery; }
     // The mini view is the HUD's linked view.
     bool HasMiniView() override { return m_MiniViewLinked; }
     // Links the mini view (switching to tab 0 first).
@@ -256,6 +256,17 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveVehiclesTab();
     // Vehicles tab state.
+    static constexpr int VH_TYPE_TEXT = TAB_SLOT;      // one vehicle type: its name
+    static constexpr int VH_TYPE_LIST = TAB_SLOT + 1;  // else the list
+    static constexpr int VH_DESCRIPTION = TAB_SLOT + 2;
+    static constexpr int VH_CAPACITY_LABEL = TAB_SLOT + 3;
+    static constexpr int VH_CAPACITY_VALUE = TAB_SLOT + 4;
+    static constexpr int VH_FACTOR_LABEL = TAB_SLOT + 5;  // excitement, intensity, nausea
+    static constexpr int VH_FACTOR_VALUE = TAB_SLOT + 8;
+    static constexpr int VH_STRIP = TAB_SLOT + 11;
+    static constexpr int VH_TRAINS_LIST = TAB_SLOT + 12;
+    static constexpr int VH_CARS_LIST = TAB_SLOT + 13;
+    static constexpr int VH_SLOT_END = TAB_SLOT + 14;
 
     // ---- Tab 4, colours (LoInfoRideColours.cpp) -------------------------------------------
     void BuildColoursTab();
@@ -266,6 +277,37 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveColoursTab();
     // Colours tab state.
+    void OnColoursTouchBegan(const MthVector2& at);
+    void OnColoursTouchMoved(const MthVector2& to);
+    void OnColoursTouchEnded(const MthVector2& at);
+    // Paint mode on (the hint shown, the lower rows hidden, the other windows told) or off.
+    void SetPaintMode(bool on);
+    // A swatch in a palette colour; 255 hides it.
+    void ShowColourSwatch(int slot, uint8_t colour);
+    // The selected scheme painted on the piece under the point, unless a window covers it.
+    void PaintAt(const MthVector2& at);
+    // A swatch's press and release open the colour selector; true when the event was its.
+    bool HandleSwatchButton(GUIObject* sender, int eventType, int slot, const char* prefixFormat, uint8_t colour);
+    // A colour answer for the swatch: -1 not its; -2 dismissed; else the colour, sent as value
+    // `valueId` (only a colour of the palette offered).
+    int HandleSwatchAnswer(GUIObject* sender, int eventType, int slot, const char* prefixFormat, int valueId);
+    static constexpr int CL_TRACK_PREVIEW = TAB_SLOT;
+    static constexpr int CL_SCHEME_LIST = TAB_SLOT + 1;
+    static constexpr int CL_PAINT = TAB_SLOT + 2;
+    static constexpr int CL_PAINT_HINT = TAB_SLOT + 3;
+    static constexpr int CL_TRACK_SWATCH = TAB_SLOT + 4;  // main, additional, support
+    static constexpr int CL_MAZE_PREVIEW = TAB_SLOT + 7;
+    static constexpr int CL_MAZE_LIST = TAB_SLOT + 8;
+    static constexpr int CL_ENTRANCE_LIST = TAB_SLOT + 9;
+    static constexpr int CL_ENTRANCE_PREVIEW = TAB_SLOT + 10;
+    static constexpr int CL_VEHICLE_PREVIEW = TAB_SLOT + 11;
+    static constexpr int CL_VEHICLE_METHOD = TAB_SLOT + 12;
+    static constexpr int CL_VEHICLE_SWATCH = TAB_SLOT + 13;  // body, trim, additional
+    static constexpr int CL_VEHICLE_CHOICE = TAB_SLOT + 16;
+    static constexpr int CL_SLOT_END = TAB_SLOT + 17;
+    bool IsPaintMode() const { return m_PaintMode; }
+    bool m_PaintTapArmed = false;
+    MthVector2 m_PaintTapAt{};
 
     // ---- Tab 5, music (LoInfoRideColours.cpp) ---------------------------------------------
     void BuildMusicTab();
@@ -276,6 +318,10 @@ public:
     // The tab goes (another tab, the window closing).
     void LeaveMusicTab();
     // Music tab state.
+    static constexpr int MU_SWITCH = TAB_SLOT;
+    static constexpr int MU_LABEL = TAB_SLOT + 1;
+    static constexpr int MU_STYLE_LIST = TAB_SLOT + 2;
+    static constexpr int MU_SLOT_END = TAB_SLOT + 3;
 
     // ---- Tab 6, ratings and design save (LoInfoRideRatings.cpp) ---------------------------
     void BuildRatingsTab();

@@ -1,10 +1,232 @@
-// The ride window's vehicles tab. Not built yet: the tab logs that it is unknown.
-#include "engine/EngineLog.h"
+// Tab 1 of the ride window: the vehicle type with its description, capacity and the rating
+// factors it adds, a strip of the ride's trains drawn by the game, and the choice of type,
+// number of trains and cars per train. The rows depend on the vehicle type, so a new type
+// rebuilds the tab.
+#include <cstdio>
+
+#include "game/core/game_session.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/info/LoInfoRide.h"
 
-void LoInfoRide::BuildVehiclesTab() { engine_log("LoInfoRide Error : Unknown tab"); }
-void LoInfoRide::TickVehiclesTab(float) {}
-void LoInfoRide::RefreshVehiclesTab() {}
-void LoInfoRide::OnVehiclesTabEvent(GUIObject*, int) {}
+namespace {
+
+constexpr const char* TYPE_PREFIX = "InfoRideDescriptionCarTypes%llX";
+constexpr const char* TRAINS_PREFIX = "InfoRideDescriptionVehicleCount%llX";
+constexpr const char* CARS_PREFIX = "InfoRideDescriptionVehicleLength%llX";
+constexpr int MENU_TYPE = 5;
+constexpr int MENU_TRAINS = 6;
+constexpr int MENU_CARS = 7;
+constexpr int PREVIEW_TAB = 1;
+
+constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
+constexpr float LIST_HEIGHT = 16.0f;
+constexpr float LIST_STEP = 18.0f;
+constexpr float LINE_STEP = 12.0f;
+constexpr float TEXT_SCALE = 0.65f;
+constexpr float DESCRIPTION_WIDTH = 220.0f;
+constexpr float STRIP_WIDTH = 224.0f;
+constexpr float STRIP_HEIGHT = 32.0f;
+constexpr float STRIP_ITEM_WIDTH = 300.0f;
+constexpr float STRIP_ITEM_HEIGHT = 40.0f;
+constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float DARK_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr int TEXT_BYTES = 128;
+constexpr const char* FACTOR_KEYS[3] = {"HUD_RIDE_EXCITEMENT_FACTOR", "HUD_RIDE_INTENSITY_FACTOR",
+                                        "HUD_RIDE_NAUSEA_FACTOR"};
+
+int entry_count(const DropdownList& list) {
+    return list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+}
+
+GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
+    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (text == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        text->SetParent(parent);
+    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    text->SetVertAnchor(GUI_ANCHOR_TOP);
+    text->SetPositionXY(x, y);
+    text->SetCharSize(TEXT_SCALE, TEXT_SCALE);
+    text->SetColorV(ink);
+    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+    text->SetVertJustify(vertJustify);
+    text->SetPremultipliedAlpha(true);
+    return text;
+}
+
+GUIButtonBar* make_list_button(int layer, GUIObject* parent, const char* name, float x, float y, float width) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetListButtonSize(width, LIST_HEIGHT);
+    t.SetListButtonLabelColourNormal(LABEL_INK[0], LABEL_INK[1], LABEL_INK[2], LABEL_INK[3]);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, layer);
+    GUIButtonBar* button = t.MakeListButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true, x, y);
+    if (button == nullptr)
+        lo_box_destroy(object);
+    return button;
+}
+
+void set_text(GUIObject* object, const char* shown) {
+    if (GUIText* text = GUIText::FromObject(object))
+        text->SetText(shown != nullptr ? shown : "");
+}
+
+}  // namespace
+
+void LoInfoRide::BuildVehiclesTab() {
+    // The strip has a first picture before the first frame.
+    if (g_GameSession != nullptr)
+        g_GameSession->RenderRideVehiclePreview(&m_Info, PREVIEW_TAB, 0.0f);
+    GUIObject* body = GetBody();
+    const RideWindowData& d = m_Info.m_Ride;
+    float y = -2.0f;
+    if (entry_count(d.m_VehicleObjects) == 1) {
+        Slot(VH_TYPE_TEXT) = make_text(m_Layer, body, 4.0f, y - LIST_HEIGHT / 2.0f, LABEL_INK, GUIText::JUSTIFY_CENTER);
+    } else {
+        Slot(VH_TYPE_LIST) =
+            make_list_button(m_Layer, body, nullptr, WIDTH / 2.0f, y - LIST_HEIGHT / 2.0f, WIDTH - 2.0f);
+    }
+    y -= LIST_STEP;
+
+    if (GUIText* text = make_text(m_Layer, body, 4.0f, y, DARK_INK, GUIText::JUSTIFY_TOP)) {
+        Slot(VH_DESCRIPTION) = text;
+        text->SetMaxWidth(true, DESCRIPTION_WIDTH);
+        text->SetText(d.m_VehicleDescription);
+        // The wrapped text's own height moves the rows below it.
+        text->RebuildIfDirty();
+        const float scale = text->GetUIScale();
+        y -= scale > 0.0f ? text->GetHeight() / scale : text->GetHeight();
+    }
+    y -= 2.0f;
+
+    char caption[TEXT_BYTES];
+    GUIText* parts[2] = {nullptr, nullptr};
+    if (g_HudTemplates != nullptr) {
+        std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_CAPACITY"));
+        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, WIDTH - 8.0f,
+                                       TEXT_SCALE);
+        Slot(VH_CAPACITY_LABEL) = parts[0];
+        Slot(VH_CAPACITY_VALUE) = parts[1];
+    }
+    y -= LINE_STEP;
+    if ((d.m_OptionMask & RIDE_OPTION_RATING_FACTORS) != 0 && g_HudTemplates != nullptr) {
+        for (int i = 0; i < 3; ++i) {
+            if (d.m_RatingFactors[i] == 0)
+                continue;
+            std::snprintf(caption, sizeof caption, "%s:", hud_text(FACTOR_KEYS[i]));
+            g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, WIDTH - 8.0f,
+                                           TEXT_SCALE);
+            Slot(VH_FACTOR_LABEL + i) = parts[0];
+            Slot(VH_FACTOR_VALUE + i) = parts[1];
+            y -= LINE_STEP;
+        }
+    }
+    y -= 2.0f;
+
+    if (GUISimpleMiniView* strip = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
+        Slot(VH_STRIP) = strip;
+        if (body != nullptr)
+            strip->SetParent(body);
+        strip->SetHorzAnchor(GUI_ANCHOR_LEFT);
+        strip->SetVertAnchor(GUI_ANCHOR_TOP);
+        strip->SetSize(STRIP_WIDTH, STRIP_HEIGHT);
+        strip->SetPositionXY(WIDTH / 2.0f, y - STRIP_HEIGHT / 2.0f);
+        strip->SetDrawViewIndex(d.m_PreviewViewId);
+        strip->SetItemRegion(0);
+        strip->SetItemContentSize(true, false, STRIP_ITEM_WIDTH, STRIP_ITEM_HEIGHT);
+        strip->SetDrawEnabled(true);
+        strip->SetCanScissor(true);
+        strip->SetCanCollide(false);
+    }
+    y -= STRIP_HEIGHT + 2.0f;
+
+    const bool cars = entry_count(d.m_Cars) > 0;
+    if (entry_count(d.m_Trains) > 0 || cars) {
+        const float half = WIDTH / 2.0f - 2.0f;
+        Slot(VH_TRAINS_LIST) =
+            make_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - LIST_HEIGHT / 2.0f, half);
+        if (cars)
+            Slot(VH_CARS_LIST) =
+                make_list_button(m_Layer, body, nullptr, WIDTH - 2.0f - half / 2.0f, y - LIST_HEIGHT / 2.0f, half);
+        y -= LIST_STEP;
+    }
+    SetWindowWidth(WIDTH);
+    SetWindowHeight(-y + 2.0f);
+    UpdateTab();
+}
+
+void LoInfoRide::TickVehiclesTab(float dt) {
+    // The game moves the trains along the strip.
+    if (g_GameSession != nullptr)
+        g_GameSession->RenderRideVehiclePreview(&m_Info, PREVIEW_TAB, dt);
+}
+
+void LoInfoRide::RefreshVehiclesTab() {
+    const RideWindowData& d = m_Info.m_Ride;
+    SetEntryButtonText(VH_TYPE_LIST, d.m_VehicleObjects);
+    if (entry_count(d.m_VehicleObjects) > 0)
+        set_text(GetWidget(VH_TYPE_TEXT), d.m_VehicleObjects.m_Entries[0].m_Text);
+    // A drag-select pop-up tints its owner's label; it comes back once the pop-up is gone.
+    if (g_HudLayoutManager != nullptr && !g_HudLayoutManager->IsLayoutOpen(LAYOUT_TEXT_SELECTOR)) {
+        GUIButtonBar* type = GUIButtonBar::FromObject(GetWidget(VH_TYPE_LIST));
+        if (type != nullptr && type->GetLabel() != nullptr)
+            type->GetLabel()->SetColorV(LABEL_INK);
+    }
+    set_text(GetWidget(VH_CAPACITY_VALUE), d.m_VehicleCapacity);
+    for (int i = 0; i < 3; ++i) {
+        char value[32] = "";
+        if (d.m_RatingFactors[i] != 0)
+            std::snprintf(value, sizeof value, "%s%d%%", "+", int(d.m_RatingFactors[i]));
+        set_text(GetWidget(VH_FACTOR_VALUE + i), value);
+    }
+    if (GUISimpleMiniView* strip = GUISimpleMiniView::FromObject(GetWidget(VH_STRIP)))
+        strip->SetDrawViewIndex(d.m_PreviewViewId);
+    SetEntryButtonText(VH_TRAINS_LIST, d.m_Trains);
+    SetEntryButtonText(VH_CARS_LIST, d.m_Cars);
+}
+
+void LoInfoRide::OnVehiclesTabEvent(GUIObject* sender, int eventType) {
+    if (sender == nullptr)
+        return;
+    RideWindowData& d = m_Info.m_Ride;
+    if (HandleListButton(sender, eventType, VH_TYPE_LIST, TYPE_PREFIX, d.m_VehicleObjects) ||
+        HandleListButton(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, d.m_Trains) ||
+        HandleListButton(sender, eventType, VH_CARS_LIST, CARS_PREFIX, d.m_Cars))
+        return;
+    const int type = HandleListAnswer(sender, eventType, VH_TYPE_LIST, TYPE_PREFIX, MENU_TYPE, d.m_VehicleObjects);
+    if (type != -1) {
+        // The description and the factor rows belong to the type.
+        if (type >= 0 && !IsFinished()) {
+            ClearTab();
+            BuildTab();
+        }
+        return;
+    }
+    const int trains = HandleListAnswer(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, MENU_TRAINS, d.m_Trains);
+    if (trains != -1) {
+        if (trains >= 0 && !IsFinished())
+            UpdateTab();
+        return;
+    }
+    const int cars = HandleListAnswer(sender, eventType, VH_CARS_LIST, CARS_PREFIX, MENU_CARS, d.m_Cars);
+    if (cars >= 0 && !IsFinished())
+        UpdateTab();
+}
+
 void LoInfoRide::OnVehiclesNotify(int, const char*, const char*) {}
+
 void LoInfoRide::LeaveVehiclesTab() {}

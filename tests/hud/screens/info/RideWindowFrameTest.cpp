@@ -69,7 +69,7 @@ TEST_F(RideWindowFrame, AShopsWindowHasOnlyTheTabsOfItsMaskPackedFromTheLeft) {
     }
 }
 
-TEST_F(RideWindowFrame, TheCurrentTabsButtonRebuildsNothingAnotherSwitchesAndUnbuiltTabsLog) {
+TEST_F(RideWindowFrame, TheCurrentTabsButtonRebuildsNothingAnotherSwitches) {
     PlayPark(false, false);
     ::LoInfoRide* window = OpenRide();
     ASSERT_NE(window, nullptr);
@@ -84,9 +84,6 @@ TEST_F(RideWindowFrame, TheCurrentTabsButtonRebuildsNothingAnotherSwitchesAndUnb
     GUIObject* first = window->GetWidget(LoInfoRide::MAIN_VIEW);
     EXPECT_TRUE(first == nullptr || first->GetTypeId() != GUITYPE_MINI_VIEW);
     EXPECT_EQ(window->GetMiniView(), nullptr);
-    Logs().Clear();
-    window->SelectTab(RIDE_TAB_VEHICLES);
-    EXPECT_TRUE(Logs().Contains("LoInfoRide Error : Unknown tab"));
 }
 
 TEST_F(RideWindowFrame, ARefusedRenameKeepsTheTitleAndReservedCharactersReachTheGameReplaced) {

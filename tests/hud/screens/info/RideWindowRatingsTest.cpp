@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/locator.h"
+#include "game/files/track_design_save.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session_types.h"
@@ -179,6 +180,7 @@ TEST_F(RideWindowRatings, TheSceneryPageCountsNearbySceneryAndShowsResetOnlyWith
     ::LoInfoRide* window = OpenScenerySelect();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Hud()->IsDesignScenerySelecting());
+    EXPECT_TRUE(Layouts()->AnyLayoutBusy()) << "taps in the park are the selection's";
     EXPECT_EQ(window->GetDesignSceneryCount(), 0);
     EXPECT_FALSE(Shown(::LoInfoRide::SC_RESET)) << "nothing chosen yet";
     EXPECT_TRUE(Shown(::LoInfoRide::SC_NEARBY));
@@ -197,6 +199,7 @@ TEST_F(RideWindowRatings, TheSceneryPageCountsNearbySceneryAndShowsResetOnlyWith
     EXPECT_FALSE(window->IsOnScenerySelectPage());
     EXPECT_FALSE(window->IsSelectingScenery());
     EXPECT_FALSE(Hud()->IsDesignScenerySelecting());
+    EXPECT_FALSE(Layouts()->AnyLayoutBusy());
     EXPECT_NE(Slot(::LoInfoRide::RT_SAVE), nullptr);
 }
 
@@ -245,20 +248,52 @@ TEST_F(RideWindowRatings, TheSelectionEndsWhenTheRideGoes) {
     EXPECT_EQ(m_Session->GetToolFlags().m_DesignScenerySelection, 0);
 }
 
-TEST_F(RideWindowRatings, ASecondSaveIsIgnoredWhileScenerySelectionRuns) {
-    PlayPark();
-    ::LoInfoRide* window = OpenScenerySelect();
-    ASSERT_NE(window, nullptr);
-    // Another window's save: the HUD's flag says a selection runs, so the page stays as it is
-    // and the game's selection is not begun again.
-    window->SelectTab(RIDE_TAB_RESULTS);
-    ASSERT_FALSE(window->IsSelectingScenery());
-    Hud()->SetDesignScenerySelecting(true);
-    Frames(1);
-    Activate(window, ::LoInfoRide::RT_SAVE);
-    EXPECT_FALSE(window->IsOnScenerySelectPage());
-    EXPECT_FALSE(window->IsSelectingScenery());
-    Hud()->SetDesignScenerySelecting(false);
+TEST_F(RideWindowRatings, ASecondWindowsSaveIsIgnoredWhileTheFirstSelectsScenery) {
+    // The fixture park with a second copy of the ride beside it, both tested.
+    test_park_clear();
+    TestParkBuilder builder(m_Dir.Path());
+    ASSERT_TRUE(builder.Build());
+    uint8_t second = RIDE_INDEX_NONE;
+    ASSERT_TRUE(builder.RideAt(TEST_PARK_STATION_X + TestParkBuilder::RideSpacing(), TEST_PARK_STATION_Y, &second));
+    const int first = builder.Park().m_Ride;
+    StartPlayedPark(false);
+    for (int ride : {first, int(second)}) {
+        Ride* r = ride_get_used(ride);
+        ASSERT_NE(r, nullptr);
+        r->m_Lifecycle |= RIDE_LIFECYCLE_TESTED;
+        r->m_Lifecycle &= ~RIDE_LIFECYCLE_RATED_WITHOUT_TEST;
+    }
+    auto open = [&](int ride) -> ::LoInfoRide* {
+        const Locator locator = RideLocator(ride);
+        Hud()->GetHudGame()->OpenRideInfo(&locator);
+        Frames(1);
+        auto* window = static_cast<::LoInfoRide*>(
+            Layouts()->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, info_locator_subject(locator)));
+        if (window != nullptr)
+            window->SelectTab(RIDE_TAB_RESULTS);
+        Frames(1);
+        return window;
+    };
+    ::LoInfoRide* a = open(first);
+    ::LoInfoRide* b = open(second);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, b);
+    ASSERT_NE(b->GetWidget(::LoInfoRide::RT_SAVE), nullptr);
+
+    Activate(a, ::LoInfoRide::RT_SAVE);
+    ASSERT_TRUE(a->IsSelectingScenery());
+    Activate(b, ::LoInfoRide::RT_SAVE);
+    EXPECT_FALSE(b->IsOnScenerySelectPage());
+    EXPECT_FALSE(b->IsSelectingScenery());
+    EXPECT_EQ(track_design_source_ride(), first) << "the first window's design stays the one saved";
+
+    // Once the first is cancelled the second may begin.
+    Activate(a, ::LoInfoRide::SC_CANCEL);
+    EXPECT_FALSE(Hud()->IsDesignScenerySelecting());
+    Activate(b, ::LoInfoRide::RT_SAVE);
+    EXPECT_TRUE(b->IsSelectingScenery());
+    EXPECT_EQ(track_design_source_ride(), int(second));
 }
 
 TEST_F(RideWindowRatings, ABrandedRideRefusesTheSave) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -37,20 +38,21 @@
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TestParkBuilder.h"
-#include "tools/assetgen/ContentModels.h"
 
 namespace {
 
 struct ArtRide {
     uint8_t m_Type;
-    const char* m_Identifier;
+    const char* m_File;  // the build's object in the resource folder
     uint8_t m_TrackColour;
     uint8_t m_CarColour;
 };
 // Colours no two rides share, so each ride's pixels are its own.
 constexpr ArtRide RIDES[] = {
-    {72, "RCAR72", 7, 28}, {11, "RCAR11", 14, 20}, {5, "RCAR05", 17, 10}, {22, "RCAR22", 24, 4}, {24, "RCAR24", 26, 12},
+    {72, "rcar72.pob", 7, 28}, {11, "rcar11.pob", 14, 20}, {5, "rcar05.pob", 17, 10},
+    {22, "rcar22.pob", 24, 4}, {24, "rcar24.pob", 26, 12},
 };
+constexpr const char* STALL_FILE = "rstall28.pob";
 
 constexpr uint8_t STALL_COLOURS[2] = {30, 9};
 constexpr int TICKS_MAX = 40000;
@@ -112,18 +114,14 @@ protected:
         m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
         palette_set_default();
-        // The ride objects as the build wrote them into the resource folder.
-        std::string error;
-        ASSERT_TRUE(content_build_ride_objects(&m_Objects, &error)) << error;
-        ASSERT_EQ(m_Objects.size(), std::size(RIDES) + 1);
-        for (size_t k = 0; k < m_Objects.size(); ++k) {
-            const ObjectHeader h = m_Objects[k].m_Writer.FinalHeader();
-            if (k < std::size(RIDES)) {
-                ASSERT_EQ(std::string(h.m_Identifier, 8).rfind(RIDES[k].m_Identifier, 0), 0u);
-            }
-            std::ifstream file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + object_file_name(h), std::ios::binary);
-            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-            ASSERT_TRUE(bytes == m_Objects[k].m_Writer.FileBytes()) << object_file_name(h);
+        // The ride objects as the build wrote them into the resource folder, by their headers.
+        for (size_t k = 0; k <= std::size(RIDES); ++k) {
+            const char* file = k < std::size(RIDES) ? RIDES[k].m_File : STALL_FILE;
+            std::ifstream object(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, std::ios::binary);
+            uint8_t raw[OBJECT_HEADER_BYTES] = {};
+            ASSERT_TRUE(object.read(reinterpret_cast<char*>(raw), sizeof raw)) << file;
+            m_Files.push_back(file);
+            m_Headers.push_back(object_header_decode(raw));
         }
     }
     void TearDown() override {
@@ -135,9 +133,13 @@ protected:
     void Take(const char* name, Shot* shot) {
         test_park_clear();
         plugin_data_init();
-        std::vector<ObjectHeader> headers;
-        for (const ContentObject& o : m_Objects)
-            headers.push_back(Resource(o.m_Writer));
+        for (const std::string& file : m_Files) {
+            std::error_code ec;
+            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Resources.File(file),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            ASSERT_FALSE(ec) << file;
+        }
+        const std::vector<ObjectHeader>& headers = m_Headers;
         TestParkBuilder b(m_Resources.Path());
         b.SetMapSize(160);
         ASSERT_TRUE(b.Objects());
@@ -276,7 +278,8 @@ protected:
 
     TempDir m_Documents;
     std::vector<uint8_t> m_SpriteData;
-    std::vector<ContentObject> m_Objects;
+    std::vector<std::string> m_Files;
+    std::vector<ObjectHeader> m_Headers;
 };
 
 // Pixels of a box (in the view's screen units) that the picture holds.

@@ -1,0 +1,126 @@
+#include "hud/screens/info/LoInfoBanner.h"
+
+#include <cstdio>
+
+#include "engine/EngineLog.h"
+#include "game/core/game_session.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUITypes.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+
+HUD_LAYOUT(LAYOUT_INFO_BANNER, HUD_OPEN_INFO_LAYOUT, lo_info_banner_create) {
+    if (args.m_Locator == nullptr || locator_kind(*args.m_Locator) != LOCATOR_KIND_BANNER) {
+        engine_log("LoInfoBanner Error : Not a banner");
+        return nullptr;
+    }
+    return new LoInfoBanner(*args.m_Locator);
+}
+
+namespace {
+
+constexpr int FRAME_DELETE = 69;
+constexpr int FRAME_NO_ENTRY = 80;
+constexpr int BACK_PRESSED = 2;
+constexpr int BACK_TOGGLED = 124;
+constexpr int NO_ENTRY_INDEX = 0;
+constexpr float NO_ENTRY_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+
+// The banner's world info: the no-entry flag, the main colour, the text colour.
+constexpr LoInfoSignBanner::Kind BANNER{"LoInfoBanner",
+                                        "InfoBannerText%llX",
+                                        "InfoBannerSelector%llX",
+                                        "InfoBannerTextSelector%llX",
+                                        1,
+                                        2,
+                                        LoInfoSignBanner::SLOT_BANNER_DELETE,
+                                        true};
+
+GUIButton* toggle_of(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButton*>(object) : nullptr;
+}
+
+}  // namespace
+
+LoInfoBanner::LoInfoBanner(const Locator& locator) : LoInfoSignBanner(BANNER, locator) {
+    BuildFrame();
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->Reset();
+    int row = 0;
+    m_Widgets[SLOT_TEXT_COLOUR] = MakeColourButton("SignInfoTextColor", row++);
+    m_TextColour = m_TextColourShown = InfoColour(BANNER.m_TextIndex);
+    PaintSwatch(SLOT_TEXT_COLOUR, m_TextColour);
+    const int main = InfoColour(BANNER.m_MainIndex);
+    if (main != LOCATOR_COLOUR_NONE) {
+        m_Widgets[SLOT_MAIN_COLOUR] = MakeColourButton("SignInfoMainColor", row++);
+        m_MainColour = m_MainColourShown = main;
+        PaintSwatch(SLOT_MAIN_COLOUR, main);
+    }
+    if (GUIButtonIcon* noEntry =
+            MakePictureButton("BannerInfoNoEntry", row++, FRAME_NO_ENTRY, BACK_TOGGLED, NO_ENTRY_TINT)) {
+        noEntry->SetToggle(true);
+        noEntry->SetToggleState(InfoColour(NO_ENTRY_INDEX) == 0);
+        m_Widgets[SLOT_NO_ENTRY] = noEntry;
+    }
+    m_Widgets[SLOT_BANNER_DELETE] = MakePictureButton("BannerInfoDelete", row, FRAME_DELETE, BACK_PRESSED);
+    Update(0.0f);
+    ShowTitle();
+    Place();
+}
+
+bool LoInfoBanner::LetsGuestsPass() const {
+    GUIButton* noEntry = toggle_of(m_Widgets[SLOT_NO_ENTRY]);
+    return noEntry != nullptr && noEntry->GetToggleState();
+}
+
+void LoInfoBanner::ShowTitle() {
+    char title[TEXT_BYTES * 4];
+    if (LetsGuestsPass())
+        std::snprintf(title, sizeof title, "%s: '%s'", hud_text("HUD_SIGN_BANNER"), m_TextBuffer);
+    else
+        std::snprintf(title, sizeof title, "%s: %s", hud_text("HUD_SIGN_BANNER"), hud_text("HUD_SIGN_BANNER_NOENTRY"));
+    ShowTitleText(title);
+}
+
+void LoInfoBanner::StoreText(const char* text) {
+    if (g_GameSession != nullptr)
+        m_Info = g_GameSession->SetBannerText(m_Locator, text);
+}
+
+void LoInfoBanner::StoreMainColour(int colour) {
+    if (g_GameSession != nullptr)
+        m_Info = g_GameSession->SetBannerColour(m_Locator, colour);
+}
+
+void LoInfoBanner::StoreTextColour(int colour) {
+    if (g_GameSession != nullptr)
+        m_Info = g_GameSession->SetBannerTextColour(m_Locator, colour);
+}
+
+bool LoInfoBanner::OnOwnEvent(GUIObject* sender, int eventType) {
+    GUIButton* noEntry = toggle_of(m_Widgets[SLOT_NO_ENTRY]);
+    if (noEntry == nullptr || sender != m_Widgets[SLOT_NO_ENTRY])
+        return false;
+    if (eventType != GUI_EVENT_RELEASE)
+        return true;
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayReleaseSoundPanned();
+    // The toggle has flipped already: on lets guests through.
+    if (g_GameSession != nullptr)
+        m_Info = g_GameSession->SetBannerNoEntry(m_Locator, !noEntry->GetToggleState());
+    Update(0.0f);
+    ShowTitle();
+    return true;
+}
+
+// The text colour is the banner's only while guests pass.
+void LoInfoBanner::StepOwn() {
+    GUIObject* text = m_Widgets[SLOT_TEXT_COLOUR];
+    const bool shown = LetsGuestsPass();
+    if (text != nullptr && text->GetCanDraw() != shown) {
+        text->SetCanDraw(shown);
+        text->SetCanCollide(shown);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The banner window (layout type 35): a path banner, with its text colour (while guests may
+// pass), its main colour when the banner's object has one, the no-entry toggle and delete.
+
+#include "hud/screens/info/SignBannerCommon.h"
+
+class LoInfoBanner : public LoInfoSignBanner {
+public:
+    explicit LoInfoBanner(const Locator& locator);
+
+    // The no-entry toggle is on while guests may pass.
+    bool LetsGuestsPass() const;
+
+protected:
+    void ShowTitle() override;
+    bool TitleEditable() const override { return LetsGuestsPass(); }
+    void StoreText(const char* text) override;
+    void StoreMainColour(int colour) override;
+    void StoreTextColour(int colour) override;
+    bool OnOwnEvent(GUIObject* sender, int eventType) override;
+    void StepOwn() override;
+};

@@ -1,0 +1,143 @@
+#pragma once
+// What the sign window and the banner window share: a small movable window with a live preview
+// of the object, its text in the title (a tap edits it), colour swatch buttons down the right
+// edge that open the colour selector, and a delete button. The two windows differ in their
+// buttons, their title, their palettes and the session setters they call.
+
+#include <cstdint>
+
+#include "game/core/locator_types.h"
+#include "hud/HudLayout.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIButtonIcon;
+class GUIMiniView;
+class GUIObject;
+
+class LoInfoSignBanner : public HudLayout {
+public:
+    static constexpr int WIDGET_SLOTS = 21;
+    static constexpr int TEXT_BYTES = 32;
+    enum Slot : int {
+        SLOT_PREVIEW = 10,
+        SLOT_BORDER = 11,
+        SLOT_MAIN_COLOUR = 12,
+        SLOT_TEXT_COLOUR = 13,
+        SLOT_SIGN_DELETE = 15,
+        SLOT_NO_ENTRY = 15,
+        SLOT_BANNER_DELETE = 16,
+    };
+    // Swatch regions of the UI sheet: the 32 ride colours and the banner text colours.
+    static constexpr int SWATCH_REGION = 204;
+    static constexpr int BANNER_SWATCH_REGION = 244;
+
+    ~LoInfoSignBanner() override;
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    void OnNotify(int kind, const char* name, const char* text) override;
+    bool Update(float dt) override;
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    bool MiniViewHitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    GUIObject* GetHighlightTarget() override;
+    GUIObject* GetMiniView() override;
+    bool OwnsWidget(GUIObject* object) override { return info_owns_widget(m_Widgets, object); }
+    // The game let all its views go: the preview takes a new one at the next update.
+    void ReleaseMiniView() override;
+    void OnScreenResized() override;
+
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const char* GetText() const { return m_TextBuffer; }
+    int GetMainColour() const { return m_MainColour; }
+    int GetTextColour() const { return m_TextColour; }
+    int GetSelectorButton() const { return m_SelectorButton; }
+
+    // What a kind of window tells the shared code.
+    struct Kind {
+        const char* m_Class;       // for log lines
+        const char* m_Requester;   // keyboard requester, one "%llX"
+        const char* m_MainPrefix;  // colour-selector prefixes, one "%llX" each
+        const char* m_TextPrefix;
+        int m_MainIndex;  // where the world info keeps each colour
+        int m_TextIndex;
+        int m_DeleteSlot;
+        bool m_BannerTextPalette;  // the text colour comes from the banner text palette
+    };
+
+protected:
+    explicit LoInfoSignBanner(const Kind& kind, const Locator& locator);
+    // Everything after the buttons: placed on screen. The subclass builds its buttons between
+    // BuildFrame and Place.
+    void BuildFrame();
+    void Place();
+
+    // A colour swatch toggle at the top-right of the body, `row` steps down; null when it
+    // cannot be made.
+    GUIButtonIcon* MakeColourButton(const char* id, int row);
+    // A picture button at the top-right of the body, `row` steps down; the backings normal,
+    // pressed, normal and `offBacking`.
+    GUIButtonIcon* MakePictureButton(const char* id, int row, int picture, int offBacking,
+                                     const float* toggledTint = nullptr);
+    void PaintSwatch(int slot, int colour);
+    void FillInfo();
+
+    virtual void ShowTitle() = 0;
+    // Whether a title tap opens the keyboard now.
+    virtual bool TitleEditable() const { return true; }
+    virtual void StoreText(const char* text) = 0;
+    virtual void StoreMainColour(int colour) = 0;
+    virtual void StoreTextColour(int colour) = 0;
+    // The subclass's own buttons (after the shared ones had their chance); true when handled.
+    virtual bool OnOwnEvent(GUIObject* sender, int eventType) {
+        (void)sender;
+        (void)eventType;
+        return false;
+    }
+    // Per frame, after the shared step.
+    virtual void StepOwn() {}
+
+    // "%s: '%s'" with the key's text and the object's text, fitted to the window.
+    void ShowTitleText(const char* text);
+    GUIObject* TitleObject() const;
+    int InfoColour(int index) const;
+
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    DragLayoutParts m_Frame;
+    InfoTitleTap m_TitleTap;
+    Locator m_Locator{};
+    WorldInfoRecord m_Info{};
+    char m_TextBuffer[TEXT_BYTES] = {};
+    int m_MainColour = LOCATOR_COLOUR_NONE;
+    int m_MainColourShown = LOCATOR_COLOUR_NONE;
+    int m_TextColour = LOCATOR_COLOUR_NONE;
+    int m_TextColourShown = LOCATOR_COLOUR_NONE;
+    int32_t m_FocusX = 0;
+    int32_t m_FocusY = 0;
+    int32_t m_FocusZ = 0;
+    int m_Layer = -1;
+    float m_PreviewWidth = 124.0f;
+    float m_PreviewHeight = 96.0f;
+    bool m_PreviewResetPending = false;
+    float m_Width = 128.0f;
+    float m_Height = 96.0f;
+    int m_SelectorButton = -1;
+
+private:
+    void SetUpPreview();
+    void OpenSelector(int slot, bool dragSelect);
+    // A colour selector's answer; false when the sender is none of this window's.
+    bool OnSelectorAnswer(GUIObject* sender);
+    bool IsColourButton(const GUIObject* sender, int* slot) const;
+    void Delete();
+
+    Kind m_Kind;
+};
+
+// The sign's and banner's colour ranges: a ride colour 0..31, a banner text colour 1..13.
+bool sign_banner_colour_valid(int colour, bool bannerText);

@@ -1,0 +1,418 @@
+// The ride window's colours and music tabs in the played fixture park: colours chosen through
+// the colour selector reach the ride, paint mode paints only the window's own ride and is held
+// by one window at a time, and the music switch and style list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/game_command.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_types.h"
+#include "game/paint/game_view_list.h"
+#include "game/paint/sprite_data.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_window.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "hud/HudColour.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+#include "tests/hud/screens/info/RideWindowHarness.h"
+
+namespace {
+
+using W = ::LoInfoRide;
+
+bool drawn(GUIObject* widget) { return widget != nullptr && widget->GetCanDraw(); }
+
+// Any button kind (the checked casts match one type each).
+GUIButton* button_of(GUIObject* widget) { return dynamic_cast<GUIButton*>(widget); }
+
+bool toggle_state(GUIObject* widget) {
+    GUIButton* button = button_of(widget);
+    return button != nullptr && button->GetToggleState();
+}
+
+std::string list_label(GUIObject* widget) {
+    GUIButtonBar* bar = GUIButtonBar::FromObject(widget);
+    return bar != nullptr && bar->GetLabel() != nullptr ? bar->GetLabel()->GetText() : std::string();
+}
+
+bool enabled(GUIObject* widget) {
+    GUIButton* button = button_of(widget);
+    return button != nullptr && button->IsEnabled();
+}
+
+// The first entry of a list with the value, -1 when none has it.
+int entry_of(const DropdownList& list, int value) {
+    for (int i = 0; i < list.m_Count && i < DROPDOWN_LIST_MAX; ++i)
+        if (list.m_Entries[i].m_Value == value)
+            return i;
+    return -1;
+}
+
+// The loaded objects themselves, where the harness looks in its table of test objects.
+const uint8_t* loaded_ride_object(int slot) {
+    const uint8_t* data = plugin_slot_data(OBJECT_TYPE_RIDE, slot);
+    return data != nullptr && plugin_slot_length(OBJECT_TYPE_RIDE, slot) >= RIDE_OBJECT_RECORD_BYTES ? data : nullptr;
+}
+
+}  // namespace
+
+class RideWindowColours : public RideWindowHarness {
+protected:
+    Ride& TheRide() { return *ride_get_used(Park().m_Ride); }
+    // The park with its car's object as loaded.
+    void PlayWithObjects() {
+        PlayPark();
+        m_Objects.emplace(loaded_ride_object);
+    }
+    void TearDown() override {
+        m_Objects.reset();
+        RideWindowHarness::TearDown();
+    }
+    std::optional<RideObjectLookupGuard> m_Objects;
+    // The window and its shadow moved as a drag of the title moves them.
+    static void MoveWindow(W* window, const MthVector2& by) {
+        for (GUIObject* part : {static_cast<GUIObject*>(window->GetFrame().m_Shadow), window->GetRoot()})
+            if (part != nullptr)
+                part->MoveBy(by);
+    }
+    W* OpenColours() {
+        W* window = OpenRide(RIDE_TAB_COLOURS);
+        EXPECT_NE(window, nullptr);
+        EXPECT_EQ(window != nullptr ? window->GetCurrentTab() : -1, RIDE_TAB_COLOURS);
+        return window;
+    }
+    // A colour chosen on the swatch in the slot, as a finger chooses it.
+    void ChooseColour(int slot, const char* prefixFormat, int colour) {
+        Press(slot);
+        ASSERT_NE(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+        ASSERT_TRUE(Tap((Subject(prefixFormat) + "ColourSelector" + std::to_string(colour)).c_str()));
+        Frames(3);
+    }
+    // A list entry chosen on the list button in the slot.
+    void ChooseEntry(int slot, const char* prefixFormat, int entry) {
+        Press(slot);
+        ASSERT_NE(FindLayout(LAYOUT_TEXT_SELECTOR), nullptr);
+        ASSERT_TRUE(Choose(Subject(prefixFormat).c_str(), entry));
+        Frames(1);
+    }
+
+    // ---- Painting -----------------------------------------------------------------------------------
+    // The art loaded so that picks find what the painters draw, view 0 over the station.
+    void ShowStation() {
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        g_GameInterface->GetViewList()->SetViewCentre(0, TEST_PARK_STATION_X * 32 + 16, TEST_PARK_STATION_Y * 32 + 16,
+                                                      TEST_PARK_LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
+        Frames(1);
+    }
+    // A second ride of the same type with one flat piece on the tile (its index).
+    int SecondRide(int tx, int ty) {
+        int32_t index = -1;
+        const uint32_t apply = GAME_COMMAND_FLAG_APPLY;
+        EXPECT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, apply, TestParkBuilder::RIDE_TYPE,
+                                     Park().m_CarSlot, 0, 0, &index, nullptr),
+                  GAME_COMMAND_FAILURE);
+        EXPECT_NE(game_command_issue(GAME_COMMAND_PLACE_TRACK, tx * 32, ty * 32, apply, TEST_PARK_LAND * 8, 0,
+                                     index & 0xFF, 0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE);
+        return index;
+    }
+    static TileElement* TrackAt(int tx, int ty) {
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK)
+                return e;
+        return nullptr;
+    }
+    static int SchemeAt(int tx, int ty) {
+        TileElement* e = TrackAt(tx, ty);
+        return e != nullptr ? track_element_get_colour_scheme(e) : -1;
+    }
+    // Where the middle of a tile's track shows, as touches give it.
+    MthVector2 TilePoint(int tx, int ty) const {
+        int32_t sx = 0, sy = 0;
+        EXPECT_TRUE(m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, TEST_PARK_LAND * 8 + 4, &sx, &sy));
+        return MthVector2{float(sx), float(m_Options.m_ScreenHeight - 1 - sy)};
+    }
+    // The scheme to paint with chosen, paint mode on.
+    void StartPainting(int scheme) {
+        ChooseEntry(W::CL_SCHEME_LIST, "InfoRideColoursSchemeName%llX", scheme);
+        Press(W::CL_PAINT);
+        ASSERT_TRUE(Window()->IsPaintMode());
+    }
+
+    std::vector<uint8_t> m_SpriteData;
+};
+
+// ---- Colours --------------------------------------------------------------------------------------------
+
+TEST_F(RideWindowColours, AChosenMainColourReachesTheSelectedScheme) {
+    PlayPark();
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Data().m_OptionMask & RIDE_OPTION_COLOUR_SCHEMES, 0u);
+    ASSERT_NE(Data().m_TrackColours[0], RIDE_WINDOW_COLOUR_NONE);
+    ASSERT_TRUE(drawn(Slot(W::CL_TRACK_SWATCH)));
+    ASSERT_NE(TheRide().m_TrackMainColours[0], 7);
+
+    ChooseColour(W::CL_TRACK_SWATCH, "InfoRideSchemeColour0%llX", 7);
+    EXPECT_EQ(TheRide().m_TrackMainColours[0], 7);
+    EXPECT_EQ(Data().m_TrackColours[0], 7);
+    EXPECT_EQ(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+    EXPECT_TRUE(toggle_state(Slot(W::CL_TRACK_SWATCH)));
+
+    // Another scheme selected: its colours are the ones changed.
+    ChooseEntry(W::CL_SCHEME_LIST, "InfoRideColoursSchemeName%llX", 2);
+    ASSERT_EQ(Data().m_ColourSchemes.m_Selected, 2);
+    ChooseColour(W::CL_TRACK_SWATCH, "InfoRideSchemeColour0%llX", 30);
+    EXPECT_EQ(TheRide().m_TrackMainColours[2], 30);
+    EXPECT_EQ(TheRide().m_TrackMainColours[0], 7);
+}
+
+TEST_F(RideWindowColours, ASwatchShowsItsPaletteColourAndWindowUpdatesLeaveTheTabAlone) {
+    PlayPark();
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    // The swatch's colour in its normal look.
+    const auto shown = [&](float out[4]) {
+        GUIButtonIcon* swatch = GUIButtonIcon::FromObject(Slot(W::CL_TRACK_SWATCH));
+        ASSERT_NE(swatch, nullptr);
+        GUIButtonIcon::StateRecord* record = swatch->GetRecord(GUI_BUTTON_STATE_NORMAL);
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 4; ++i)
+            out[i] = record->m_Color[i];
+    };
+    ChooseColour(W::CL_TRACK_SWATCH, "InfoRideSchemeColour0%llX", 5);
+    HudColour five{};
+    hud_palette_colour(5, &five);
+    float before[4];
+    shown(before);
+    EXPECT_FLOAT_EQ(before[0], five.m_Rgba[0]);
+    EXPECT_FLOAT_EQ(before[1], five.m_Rgba[1]);
+    EXPECT_FLOAT_EQ(before[2], five.m_Rgba[2]);
+
+    // The game changes the colour and posts the ride's window update: the record follows, the
+    // swatch keeps what the tab last showed.
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 22, 9), 0);
+    window->Refresh();
+    EXPECT_EQ(Data().m_TrackColours[0], 9);
+    float after[4];
+    shown(after);
+    EXPECT_FLOAT_EQ(after[0], before[0]);
+    EXPECT_FLOAT_EQ(after[1], before[1]);
+    EXPECT_FLOAT_EQ(after[2], before[2]);
+}
+
+TEST_F(RideWindowColours, AnUnusedColourHidesItsSwatch) {
+    PlayWithObjects();
+    ASSERT_NE(OpenColours(), nullptr);
+    int hidden = 0;
+    for (int i = 0; i < 3; ++i) {
+        const uint8_t track = Data().m_TrackColours[i];
+        const uint8_t vehicle = Data().m_VehicleColours[i];
+        EXPECT_EQ(drawn(Slot(W::CL_TRACK_SWATCH + i)), track != RIDE_WINDOW_COLOUR_NONE) << i;
+        EXPECT_EQ(drawn(Slot(W::CL_VEHICLE_SWATCH + i)), vehicle != RIDE_WINDOW_COLOUR_NONE) << i;
+        if (vehicle == RIDE_WINDOW_COLOUR_NONE && Slot(W::CL_VEHICLE_SWATCH + i) != nullptr) {
+            EXPECT_FALSE(toggle_state(Slot(W::CL_VEHICLE_SWATCH + i))) << i;
+            ++hidden;
+        }
+    }
+    // The fixture's car has no trim or third colour.
+    EXPECT_GE(hidden, 1);
+}
+
+TEST_F(RideWindowColours, AnAnswerOffThePaletteChangesNothing) {
+    PlayPark();
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    const uint8_t before = TheRide().m_TrackMainColours[0];
+    for (const char* n : {"32", "-3", "255"}) {
+        GUIObject* forged = lo_box_spawn(GUITYPE_BUTTON, window->GetLayer());
+        ASSERT_NE(forged, nullptr);
+        forged->SetId((Subject("InfoRideSchemeColour0%llX") + "ColourSelector" + n).c_str());
+        window->OnEvent(forged, GUI_EVENT_RELEASE);
+        lo_box_destroy(forged);
+        EXPECT_EQ(TheRide().m_TrackMainColours[0], before) << n;
+    }
+}
+
+TEST_F(RideWindowColours, ThePerCarMethodRebuildsWithTheCarList) {
+    PlayWithObjects();
+    TheRide().m_NumTrains = 1;
+    TheRide().m_NumCarsPerTrain = 3;
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_CLOSED), 0);
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Data().m_OptionMask & RIDE_OPTION_VEHICLE_SCHEMES, 0u);
+    const int perCar = entry_of(Data().m_VehicleSchemes, 2);
+    ASSERT_GE(perCar, 0);
+    EXPECT_EQ(Slot(W::CL_VEHICLE_CHOICE), nullptr);
+    const int builds = window->GetBuildCount();
+
+    ChooseEntry(W::CL_VEHICLE_METHOD, "InfoRideColoursSchemeVehicleMethod%llX", perCar);
+    EXPECT_EQ(TheRide().m_VehicleColourScheme & 3, 2);
+    EXPECT_EQ(window->GetBuildCount(), builds + 1);
+    ASSERT_TRUE(drawn(Slot(W::CL_VEHICLE_CHOICE)));
+    EXPECT_EQ(Data().m_VehicleSets.m_Count, TheRide().m_NumCarsPerTrain);
+
+    // The second car's body colour.
+    ChooseEntry(W::CL_VEHICLE_CHOICE, "InfoRideColoursSchemeVehicleChoice%llX", 1);
+    ChooseColour(W::CL_VEHICLE_SWATCH, "InfoRideVehicleColour0%llX", 12);
+    EXPECT_EQ(TheRide().m_VehicleColours[1][0], 12);
+}
+
+// ---- Paint mode -----------------------------------------------------------------------------------------
+
+TEST_F(RideWindowColours, PaintModeIsHeldByOneWindowAndEndsForATool) {
+    PlayPark();
+    const int second = SecondRide(TEST_PARK_STATION_X + TestParkBuilder::RideSpacing(), TEST_PARK_STATION_Y);
+    ASSERT_GE(second, 0);
+    W* a = Open(RideLocator(Park().m_Ride), false);
+    ASSERT_NE(a, nullptr);
+    a->SelectTab(RIDE_TAB_COLOURS);
+    const Locator other = RideLocator(second);
+    Hud()->GetHudGame()->OpenRideInfo(&other);
+    Frames(1);
+    auto* b =
+        static_cast<W*>(Layouts()->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, info_locator_subject(other)));
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, b);
+    b->SelectTab(RIDE_TAB_COLOURS);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+
+    // B, the newer window, is on top: a tap on its button.
+    ASSERT_NE(b->GetWidget(W::CL_PAINT), nullptr);
+    TapAt(Centre(b->GetWidget(W::CL_PAINT)));
+    Frames(1);  // its notice delivered
+    ASSERT_TRUE(b->IsPaintMode());
+    EXPECT_TRUE(b->IsBusy());
+    EXPECT_TRUE(drawn(b->GetWidget(W::CL_PAINT_HINT)));
+    EXPECT_FALSE(toggle_state(b->GetWidget(W::CL_PAINT)));
+
+    // A's button lies under B: its activation as the button sends it (the toggle flipped first).
+    GUIButton* paintA = button_of(a->GetWidget(W::CL_PAINT));
+    ASSERT_NE(paintA, nullptr);
+    paintA->SetToggleState(false);
+    a->OnEvent(paintA, GUI_EVENT_RELEASE);
+    Frames(1);
+    ASSERT_TRUE(a->IsPaintMode());
+    EXPECT_FALSE(b->IsPaintMode());
+    EXPECT_FALSE(drawn(b->GetWidget(W::CL_PAINT_HINT)));
+    EXPECT_TRUE(toggle_state(b->GetWidget(W::CL_PAINT)));
+
+    Events()->PushEvent(HUD_EVENT_PAINT_MODE, "InfoRidePaintOnScenery", "");
+    Frames(1);
+    EXPECT_FALSE(a->IsPaintMode());
+    EXPECT_FALSE(a->IsBusy());
+}
+
+TEST_F(RideWindowColours, ATapPaintsTheOwnRidesPieceOnlyAndATouchDragPaintsNothing) {
+    PlayPark();
+    const int otherX = TEST_PARK_STATION_X + 2;
+    const int otherY = TEST_PARK_STATION_Y + 3;
+    const int second = SecondRide(otherX, otherY);
+    ASSERT_GE(second, 0);
+    ShowStation();
+    ASSERT_NE(OpenColours(), nullptr);
+    StartPainting(2);
+    ASSERT_EQ(SchemeAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y), 0);
+    ASSERT_EQ(SchemeAt(otherX, otherY), 0);
+
+    // A drag in touch mode is no tap.
+    DragPoints(TilePoint(TEST_PARK_STATION_X, TEST_PARK_STATION_Y),
+               TilePoint(TEST_PARK_STATION_X - 2, TEST_PARK_STATION_Y), 8);
+    EXPECT_EQ(SchemeAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y), 0);
+    EXPECT_EQ(SchemeAt(TEST_PARK_STATION_X - 2, TEST_PARK_STATION_Y), 0);
+
+    TapAt(TilePoint(TEST_PARK_STATION_X, TEST_PARK_STATION_Y));
+    EXPECT_EQ(SchemeAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y), 2);
+    EXPECT_EQ(SchemeAt(TEST_PARK_STATION_X - 1, TEST_PARK_STATION_Y), 0);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), 1);
+
+    // Another ride's piece is not this window's.
+    TapAt(TilePoint(otherX, otherY));
+    EXPECT_EQ(SchemeAt(otherX, otherY), 0);
+    EXPECT_TRUE(Window()->IsPaintMode());
+}
+
+TEST_F(RideWindowColours, APointerDragPaintsEveryPiecePassedButNotThroughTheWindow) {
+    PlayPark();
+    ShowStation();
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    StartPainting(3);
+    PointerMode(true);
+    DragPoints(TilePoint(TEST_PARK_STATION_X, TEST_PARK_STATION_Y),
+               TilePoint(TEST_PARK_STATION_X - 2, TEST_PARK_STATION_Y), 12);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(SchemeAt(TEST_PARK_STATION_X - i, TEST_PARK_STATION_Y), 3) << i;
+
+    // Another scheme, and the window moved over the station: a press there is the window's.
+    PointerMode(false);
+    ChooseEntry(W::CL_SCHEME_LIST, "InfoRideColoursSchemeName%llX", 1);
+    ASSERT_TRUE(window->IsPaintMode());
+    ASSERT_TRUE(drawn(window->GetWidget(W::CL_PAINT_HINT)));
+    const MthVector2 station = TilePoint(TEST_PARK_STATION_X, TEST_PARK_STATION_Y);
+    const MthVector2 hint = Centre(window->GetWidget(W::CL_PAINT_HINT));
+    MoveWindow(window, MthVector2{station.x - hint.x, station.y - hint.y});
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(station));
+    PointerMode(true);
+    DragPoints(station, MthVector2{station.x + 2.0f, station.y}, 2);
+    EXPECT_EQ(SchemeAt(TEST_PARK_STATION_X, TEST_PARK_STATION_Y), 3);
+}
+
+// ---- Music ----------------------------------------------------------------------------------------------
+
+class RideWindowMusic : public RideWindowHarness {
+protected:
+    Ride& TheRide() { return *ride_get_used(Park().m_Ride); }
+};
+
+TEST_F(RideWindowMusic, OffDisablesTheStyleListButKeepsItsLabelAndOnReachesTheRide) {
+    PlayPark();
+    TheRide().m_Lifecycle &= ~uint32_t(RIDE_LIFECYCLE_MUSIC_ON);
+    W* window = OpenRide(RIDE_TAB_MUSIC);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetCurrentTab(), RIDE_TAB_MUSIC);
+    ASSERT_EQ(Data().m_MusicOn, 0);
+    ASSERT_GT(Data().m_MusicStyles.m_Count, 0);
+    ASSERT_LT(Data().m_MusicStyles.m_Selected, Data().m_MusicStyles.m_Count);
+    EXPECT_EQ(Text(W::MU_LABEL), "HUD_RIDE_PLAY_MUSIC");
+    EXPECT_FALSE(toggle_state(Slot(W::MU_SWITCH)));
+    EXPECT_FALSE(enabled(Slot(W::MU_STYLE_LIST)));
+    EXPECT_EQ(list_label(Slot(W::MU_STYLE_LIST)),
+              Data().m_MusicStyles.m_Entries[Data().m_MusicStyles.m_Selected].m_Text);
+
+    Press(W::MU_SWITCH);
+    EXPECT_NE(TheRide().m_Lifecycle & RIDE_LIFECYCLE_MUSIC_ON, 0u);
+    EXPECT_TRUE(toggle_state(Slot(W::MU_SWITCH)));
+    EXPECT_TRUE(enabled(Slot(W::MU_STYLE_LIST)));
+
+    // A style chosen reaches the ride.
+    const DropdownList& styles = Data().m_MusicStyles;
+    if (styles.m_Count > 1) {
+        const int other = styles.m_Selected == 0 ? 1 : 0;
+        const int value = styles.m_Entries[other].m_Value;
+        Press(W::MU_STYLE_LIST);
+        ASSERT_TRUE(Choose(Subject("InfoRideMusicStyle%llX").c_str(), other));
+        Frames(1);
+        EXPECT_EQ(TheRide().m_MusicStyle, value);
+    }
+}
