@@ -8,6 +8,7 @@
 #include "game/core/game_audio.h"
 #include "game/core/game_interface.h"
 #include "game/core/list_models.h"
+#include "game/core/list_models_staff.h"
 #include "game/core/list_windows.h"
 #include "game/core/locator_edit.h"
 #include "game/core/locator_info.h"
@@ -344,7 +345,7 @@ void GameInterface::ReleasePickedGuest(const Locator& locator) {
 void GameInterface::MarkListWindowOpen(int list) { list_windows_mark_open(list); }
 
 StaffListModel* GameInterface::OpenStaffList() {
-    *staff_list_model() = StaffListModel{};
+    staff_list_open();
     return staff_list_model();
 }
 StaffListModel* GameInterface::CloseStaffList() {
@@ -359,9 +360,9 @@ StaffListModel* GameInterface::BuildStaffList(int type) {
     staff_list_select_type(type);
     return staff_list_model();
 }
-StaffListModel* GameInterface::SelectStaffListType(int type, int colour) {
+StaffListModel* GameInterface::SetStaffListUniformColour(int type, int colour) {
     staff_list_select_type(type);
-    staff_list_set_uniform_colour(colour);
+    staff_list_set_uniform_colour(type, colour);
     return staff_list_model();
 }
 StaffListModel* GameInterface::HireStaff(int type) {

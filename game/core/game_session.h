@@ -585,7 +585,7 @@ public:
     StaffListModel* CloseStaffList();
     StaffListModel* ClearStaffListChanges();
     StaffListModel* BuildStaffList(int type);
-    StaffListModel* SelectStaffListType(int type, int colour);
+    StaffListModel* SetStaffListUniformColour(int type, int colour);
     StaffListModel* HireStaff(int type);
     StaffListModel* FillStaffListRows(int first, int count);
     StaffListModel* GetStaffListData();

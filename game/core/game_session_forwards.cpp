@@ -361,8 +361,8 @@ StaffListModel* GameSession::OpenStaffList() { return game().OpenStaffList(); }
 StaffListModel* GameSession::CloseStaffList() { return game().CloseStaffList(); }
 StaffListModel* GameSession::ClearStaffListChanges() { return game().ClearStaffListChanges(); }
 StaffListModel* GameSession::BuildStaffList(int type) { return game().BuildStaffList(type); }
-StaffListModel* GameSession::SelectStaffListType(int type, int colour) {
-    return game().SelectStaffListType(type, colour);
+StaffListModel* GameSession::SetStaffListUniformColour(int type, int colour) {
+    return game().SetStaffListUniformColour(type, colour);
 }
 StaffListModel* GameSession::HireStaff(int type) { return game().HireStaff(type); }
 StaffListModel* GameSession::FillStaffListRows(int first, int count) { return game().FillStaffListRows(first, count); }

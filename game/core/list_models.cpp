@@ -1,32 +1,21 @@
 #include "game/core/list_models.h"
+#include "game/core/list_models_staff.h"
 
 #include "game/core/game_text.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
 
-// The staff list is not built yet: a refresh marks the model changed. The guest list
-// lives in list_models_guest.cpp, the ride list in list_models_ride.cpp.
-namespace {
-StaffListModel s_Staff;
-
-template <typename Model>
-void refresh(Model& model, uint16_t id) {
-    model.m_Changed = 1;
-    ++model.m_RefreshCount;
-    model.m_LastRefresh = id;
-}
-}  // namespace
-
-StaffListModel* staff_list_model() { return &s_Staff; }
+// The reset and tick entry points of the three list models (list_models_guest.cpp,
+// list_models_staff.cpp, list_models_ride.cpp) and the dropdown and value-range helpers.
 
 void list_models_reset_all() {
     guest_list_reset();
-    s_Staff = StaffListModel{};
+    staff_list_reset();
     ride_list_reset(false);
 }
 
 void list_models_reset_and_name_rides() {
     guest_list_reset();
-    s_Staff = StaffListModel{};
+    staff_list_reset();
     ride_list_reset(true);
 }
 
@@ -34,8 +23,6 @@ void list_models_tick() {
     guest_list_tick();
     ride_list_tick();
 }
-
-void staff_list_on_window_update(uint16_t sprite) { refresh(s_Staff, sprite); }
 
 void dropdown_list_reset(DropdownList& list) {
     list.m_Count = 0;

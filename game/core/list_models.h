@@ -9,11 +9,7 @@
 
 struct GuestListModel;
 
-struct StaffListModel {
-    uint8_t m_Changed;
-    uint32_t m_RefreshCount;
-    uint16_t m_LastRefresh;  // sprite index, 0xFFFF: all
-};
+struct StaffListModel;
 
 GuestListModel* guest_list_model();
 StaffListModel* staff_list_model();
@@ -24,9 +20,6 @@ void list_models_reset_and_name_rides();
 
 // Once per unpaused tick: the guest regrouping and the ride windows' refresh requests.
 void list_models_tick();
-
-// Refreshes for one entry (sprite index) or for all (0xFFFF).
-void staff_list_on_window_update(uint16_t sprite);
 
 constexpr int DROPDOWN_LIST_MAX = 64;
 constexpr int DROPDOWN_TEXT_BYTES = 64;

@@ -1,5 +1,5 @@
-// The open marks; the staff list's operations keep what the model holds and only clear
-// its changed flag on request. The guest list lives in list_models_guest.cpp.
+// The open marks of the list windows. The models live in list_models_guest.cpp,
+// list_models_staff.cpp and list_models_ride.cpp.
 #include "game/core/list_windows.h"
 
 #include "game/core/game_tick.h"
@@ -16,10 +16,3 @@ void list_windows_mark_open(int list) {
     else if (list == 2)
         g_ListWindowFlags |= GUEST_LIST_OPEN;
 }
-
-void staff_list_select_type(int) {}
-void staff_list_set_uniform_colour(int) {}
-void staff_list_hire(int) {}
-void staff_list_fill_rows(int, int) {}
-void staff_list_close() { *staff_list_model() = StaffListModel{}; }
-void staff_list_clear_changes() { staff_list_model()->m_Changed = 0; }

@@ -6,14 +6,7 @@
 // it is in front.
 void list_windows_mark_open(int list);
 
-// Type 0 to 3 (3: no uniform colour).
-void staff_list_select_type(int type);
-void staff_list_set_uniform_colour(int colour);
-void staff_list_hire(int type);
-// Up to 32 visible rows from `first`.
-void staff_list_fill_rows(int first, int count);
-void staff_list_close();
-void staff_list_clear_changes();
+// The staff list: list_models.h.
 
 // Sets up the tab icons, rebuilds the summary and filters the list.
 void guest_list_open();

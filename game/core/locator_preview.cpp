@@ -4,6 +4,7 @@
 
 #include "game/core/editor.h"
 #include "game/core/list_models.h"
+#include "game/core/list_models_staff.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/paint/drawing_target.h"
@@ -105,6 +106,7 @@ void object_button_image(ObjectPreviewRecord* record, int animate, uint32_t time
     const uint32_t t = time * OWNER_TIME_SCALE;
     switch (record->m_Category) {
     case OBJECT_PREVIEW_PEEP_TYPES: peep_type_preview_images(record, animate, t); break;
+    case OBJECT_PREVIEW_STAFF_TAB: staff_list_tab_image(record, animate, t); break;
     case OBJECT_PREVIEW_GUEST_TAB: guest_list_tab_image(record, animate, t); break;
     case OBJECT_PREVIEW_PERSON: peep_get_preview_image(record, animate, t); break;
     case OBJECT_PREVIEW_OWN_IMAGE: g.m_Images[0] = record->m_OwnImage; break;

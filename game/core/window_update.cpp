@@ -7,6 +7,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/hud_bridge.h"
 #include "game/core/list_models.h"
+#include "game/core/list_models_staff.h"
 #include "game/core/map_selection.h"
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"

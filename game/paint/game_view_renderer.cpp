@@ -613,10 +613,24 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     const int32_t left = x + w / 2 - int32_t(s * map.m_CentreX);
     const int32_t bottom = y + h / 2 - int32_t(s * map.m_CentreY);
     const int32_t side = int32_t(512.0f * s);
+    // The whole image is drawn at the map's scale: only the widget's box may show it.
+    GLboolean scissored = GL_FALSE;
+    GLint box[4] = {0, 0, 0, 0};
+    if (m_HasGL) {
+        scissored = glIsEnabled(GL_SCISSOR_TEST);
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
+    }
     DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
     DrawMapViewMarker(float(left + int32_t(s * float(map.m_MarkerX))),
                       float(bottom + int32_t(s * float(map.m_MarkerY))), 0.0f, 0.0f, float(map.m_MarkerHalfWidth),
                       float(map.m_MarkerHalfHeight));
+    if (m_HasGL) {
+        glScissor(box[0], box[1], box[2], box[3]);
+        if (!scissored)
+            glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void GameViewRenderer::DrawMapViewMarker(float x, float y, float, float, float w, float h) {

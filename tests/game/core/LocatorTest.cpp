@@ -490,9 +490,12 @@ TEST(LocatorPreview, ButtonImageByCategory) {
     r.m_Kind = 0;
     object_button_image(&r, 1, 1);  // animation time 32
     EXPECT_EQ(r.m_Group.m_Images[0], 5296u);
+    // The staff list's tabs (their pictures: the StaffListModel suite); past the four types
+    // the tab base image.
     r.m_Category = OBJECT_PREVIEW_STAFF_TAB;
+    r.m_Kind = 4;
     object_button_image(&r, 1, 1);
-    EXPECT_EQ(r.m_Group.m_Images[0], 5477u);
+    EXPECT_EQ(r.m_Group.m_Images[0], 5235u);
 }
 
 }  // namespace

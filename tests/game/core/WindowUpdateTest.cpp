@@ -7,6 +7,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/list_models.h"
+#include "game/core/list_models_staff.h"
 #include "game/core/sprite.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHudTarget.h"
@@ -117,6 +118,8 @@ TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels) {
 
     ride_list_open();
     ride_list_clear_changes();
+    staff_list_open();
+    staff_list_clear_changes();
     hud.m_Calls.clear();
     apply_window_update(WINDOW_UPDATE_RIDE_LIST, 0xFFFF);
     apply_window_update(WINDOW_UPDATE_GUEST_LIST, 17);
@@ -124,8 +127,7 @@ TEST_F(WindowUpdates, TypesMapToRefreshCodesAndListModels) {
     apply_window_update(WINDOW_UPDATE_STAFF_LIST, 9);
     EXPECT_TRUE(hud.m_Calls.empty());
     EXPECT_EQ(ride_list_model()->m_ListChanged, 1);
-    EXPECT_EQ(staff_list_model()->m_RefreshCount, 2u);
-    EXPECT_EQ(staff_list_model()->m_Changed, 1);
+    EXPECT_EQ(staff_list_model()->m_ListChanged, 1);
 
     LogCapture log;
     apply_window_update(99, 0);
@@ -178,13 +180,15 @@ TEST_F(WindowUpdates, FullRefreshReplacesTheBatch) {
     RecordingHudTarget hud;
     ride_list_open();
     ride_list_clear_changes();
+    staff_list_open();
+    staff_list_clear_changes();
     begin_window_update_batch();
     post_window_update(WINDOW_UPDATE_PARK, 0);
     request_full_window_refresh();
     post_window_update(WINDOW_UPDATE_FINANCE, 0);
     flush_window_updates();
     EXPECT_EQ(hud.m_Calls, (std::vector<std::string>{"RefreshAllLayouts"}));
-    EXPECT_EQ(staff_list_model()->m_LastRefresh, 0xFFFF);
+    EXPECT_EQ(staff_list_model()->m_ListChanged, 1);
     EXPECT_EQ(ride_list_model()->m_ListChanged, 0);
     for (int v = 0; v < GAME_VIEW_COUNT; ++v)
         for (int w = 0; w < VIEW_COLUMN_WORDS; ++w)

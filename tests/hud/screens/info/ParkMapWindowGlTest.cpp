@@ -1,6 +1,6 @@
 // The park map window and the magnifier over the shown park, drawn on a headless GL harness:
-// the map's box shows the park image (many colours, not one fill) in both modes and the legend
-// swatches in their colours on the rides tab; the magnifier's box shows the park close up
+// the map's image shows in its box, and only there, in both modes, and the legend swatches
+// show their colours on the rides tab; the magnifier's box shows the park close up
 // with its crosshair. The frames are kept beside the test binary (ParkMapWindowGl_*.png,
 // MagnifierGl_*.png).
 #include <gtest/gtest.h>
@@ -53,9 +53,60 @@ struct ShownWindowGl : ShownParkHarness {
     }
 };
 
+struct ParkMapWindowGl : ShownWindowGl {
+    // The game draws the map image in its frame step, which the harness does not run: the
+    // test runs it, the image centred on the main view and then drawn whole.
+    void DrawMap() {
+        for (int i = 0; i < PARK_MAP_SIZE / PARK_MAP_ROWS_PER_UPDATE; ++i)
+            park_map_update();
+        Frames(2);
+    }
+};
 struct MagnifierGl : ShownWindowGl {};
 
 }  // namespace
+
+TEST_F(ParkMapWindowGl, GLTheMapDrawsInsideItsBoxInBothModesWithTheLegendSwatches) {
+    Show();
+    auto* map = static_cast<LoMap*>(Layouts()->OpenLayout(LAYOUT_MAP, false));
+    ASSERT_NE(map, nullptr);
+    DrawMap();
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        if (tab == 1) {
+            ASSERT_TRUE(Tap("MapTab1"));
+            DrawMap();
+        }
+        GUIMapView* view = map->GetMapView();
+        ASSERT_NE(view, nullptr);
+        const Box box = BoxOf(view);
+        ASSERT_GT(box.Area(), 0);
+        const std::string name = tab == 0 ? "ParkMapWindowGl_land" : "ParkMapWindowGl_rides";
+        const std::vector<uint8_t> frame = Frame(name);
+        view->SetDrawMap(false);
+        const std::vector<uint8_t> bare = Frame(name + "_off");
+        view->SetDrawMap(true);
+        // The image is drawn at the map's scale, far larger than the widget: it shows in the
+        // box and nowhere else on the screen.
+        EXPECT_GT(Changed(frame, bare, box), box.Area() / 4);
+        EXPECT_GE(Colours(frame, Inset(box, 2)).size(), 3u);
+        const Box screen{0, 0, Width(), Height()};
+        EXPECT_EQ(Changed(frame, bare, screen), Changed(frame, bare, box));
+        if (tab == 0)
+            continue;
+        const ParkMapRecord& record = park_map_record();
+        ASSERT_NE(record.m_InGame, 0);
+        for (int i = 0; i < LoMap::LEGEND_ENTRIES; ++i) {
+            SCOPED_TRACE(i);
+            GUIObject* swatch = map->GetWidget(LoMap::LEGEND_SLOT + 2 * i);
+            ASSERT_NE(swatch, nullptr);
+            const Box s = BoxOf(swatch);
+            ASSERT_GT(s.Area(), 0);
+            const uint8_t(&rgb)[3] = record.m_Legend[i];
+            EXPECT_TRUE(Near(FramePixel(frame, (s.m_X0 + s.m_X1) / 2, (s.m_Y0 + s.m_Y1) / 2), rgb, 3));
+        }
+    }
+}
 
 TEST_F(MagnifierGl, GLTheMagnifierShowsTheParkCloseUpWithItsCrosshair) {
     Show();

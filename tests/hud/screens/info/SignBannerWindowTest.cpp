@@ -15,6 +15,7 @@
 #include "game/map/wall.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "hud/Hud3DView.h"
@@ -388,6 +389,24 @@ TEST_F(SignBannerWindow, ABannerRemovedByTheGameClosesItsWindowAtTheNextRefresh)
     Hud()->RefreshAllLayouts();
     Frames(1);
     EXPECT_EQ(Window(LAYOUT_INFO_BANNER), nullptr);
+}
+
+TEST_F(SignBannerWindow, ThePreviewTakesTapsOffItsButtonsAndANewViewAfterTheGameLetsItsViewsGo) {
+    const Locator banner = PlaceBanner(true);
+    LoInfoSignBanner* w = Open(banner);
+    ASSERT_NE(w, nullptr);
+    GUIMiniView* preview = GUIMiniView::FromObject(w->GetMiniView());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FLOAT_EQ(preview->GetWidth(), 124.0f);
+    EXPECT_FLOAT_EQ(preview->GetHeight(), 96.0f);
+    EXPECT_NE(preview->GetDrawViewIndex(), -1);
+    EXPECT_TRUE(w->MiniViewHitTest(Centre(preview)));
+    for (const char* id : {"SignInfoTextColor", "SignInfoMainColor", "BannerInfoNoEntry", "BannerInfoDelete"})
+        EXPECT_FALSE(w->MiniViewHitTest(Centre(Widget(id)))) << id;
+    w->ReleaseMiniView();
+    EXPECT_EQ(preview->GetDrawViewIndex(), -1);
+    Frames(1);
+    EXPECT_NE(preview->GetDrawViewIndex(), -1);
 }
 
 TEST_F(SignBannerWindow, InPointerModeAPressOpensTheSelectorAndADragReleaseAppliesIt) {
