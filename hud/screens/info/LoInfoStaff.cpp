@@ -1,0 +1,925 @@
+#include "hud/screens/info/LoInfoStaff.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "game/peeps/peep_info.h"
+#include "game/peeps/person_window.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+
+// The layout table reads a registration from one line.
+// clang-format off
+HUD_LAYOUT(LAYOUT_INFO_STAFF, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJECT, lo_info_staff_create) {
+    // clang-format on
+    if (args.m_Form == HUD_OPEN_INFO_LAYOUT)
+        return args.m_Locator != nullptr ? LoInfoStaff::Create(*args.m_Locator) : nullptr;
+    const auto* locator = static_cast<const Locator*>(args.m_Object);
+    return locator != nullptr ? LoInfoStaff::CreateForObject(*locator) : nullptr;
+}
+
+namespace {
+
+constexpr const char* TAB_NAME = "StaffInfoTab%d";
+constexpr const char* RENAME_REQUESTER = "InfoStaffText%llX";
+constexpr const char* PATROL_EVENT = "InfoStaffPatrolOn%llX";
+constexpr const char* SACK_PREFIX = "DeleteStaff%llX";
+constexpr const char* SACK_YES = "DeleteStaff%llXDialogYes";
+constexpr const char* COSTUME_PREFIX = "InfoStaffCostumeName%llX";
+constexpr int PAGE_ALL = -1;
+constexpr int SACK_DIALOG_KIND = 5;
+constexpr int PATROL_CURSOR = 20;
+// Persons, paths, land and the like: whatever a patrol cell can be picked on.
+constexpr uint32_t PATROL_PICK_MASK = 528385;
+constexpr float WARNING_SECONDS = 2.0f;
+constexpr float STATS_SECONDS = 1.0f;
+constexpr size_t TYPED_BYTES = 128;
+constexpr size_t TEXT_BYTES = 256;
+constexpr uint16_t THIS_YEAR = 0xFFFF;
+
+void copy_name(char* out, size_t capacity, const char* text) {
+    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
+}
+
+bool is_person(const Locator& locator) { return locator_kind(locator) == LOCATOR_KIND_PERSON; }
+
+GUIButtonIcon* button_of(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
+                                                                           : nullptr;
+}
+
+void set_text(GUIObject* object, const char* shown) {
+    if (GUIText* text = GUIText::FromObject(object))
+        text->SetText(shown != nullptr ? shown : "");
+}
+
+}  // namespace
+
+LoInfoStaff* LoInfoStaff::Create(const Locator& picked) {
+    if (!is_person(picked)) {
+        engine_log("LoInfoStaff Error : Not a person");
+        return nullptr;
+    }
+    return new LoInfoStaff(picked, picked.m_X, picked.m_Y, picked.m_Z, true);
+}
+
+LoInfoStaff* LoInfoStaff::CreateForObject(const Locator& locator) {
+    if (!is_person(locator)) {
+        engine_log("LoInfoStaff Error : Not a person");
+        return nullptr;
+    }
+    return new LoInfoStaff(locator, locator.m_X, locator.m_Y, locator.m_Z, false);
+}
+
+LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, bool resumeHold) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    SetCategory(HUD_CATEGORY_INFO);
+    m_Locator = locator;
+    SetSubject(info_locator_subject(m_Locator));
+    FillInfo(PAGE_ALL);
+    m_View.Attach(m_Locator, &m_Info, GetSubject(), &m_Widgets[PATROL_PERSON_VIEW]);
+    m_View.SetWorldPosition(worldX, worldY, worldZ);
+    // Locate follows the member by its id alone.
+    m_View.SetFocusKind(0);
+    BuildFrame();
+    BuildTab();
+    m_Tabs.Apply(m_CurrentTab);
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        g_HudTemplates->ClampDragLayoutX(m_Frame);
+        PlaceAtFreeSpot();
+        g_HudTemplates->ClampDragLayoutY(m_Frame);
+        g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
+    }
+    if (resumeHold)
+        m_View.ResumeHold();
+    if (m_CurrentTab == TAB_PATROL)
+        RefreshPatrol();
+}
+
+LoInfoStaff::~LoInfoStaff() {
+    m_View.PutBack();
+    ReleaseWidgets();
+}
+
+void LoInfoStaff::FillInfo(int page) {
+    if (g_GameSession != nullptr)
+        g_GameSession->GetWorldInfo(m_Locator, &m_Info, page);
+}
+
+// ---- Frame ----------------------------------------------------------------------------------------
+
+void LoInfoStaff::BuildFrame() {
+    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
+    m_Layer = AcquireInfoLayer();
+    if (g_HudTemplates == nullptr)
+        return;
+    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, true, false, true, false,
+                                         DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
+                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
+    for (int i = 0; i < 10; ++i)
+        m_Widgets[i] = frame[i];
+    if (m_Frame.m_Title != nullptr)
+        m_Frame.m_Title->SetAutoScale(false, 0.0f);
+    ShowTitle();
+    if (GUIObject* title = TitleObject()) {
+        title->SetId("DragLayoutTitleName");
+        title->SetHasToolTip(true);
+    }
+    g_HudTemplates->UseRoundButtonStyle();
+    const uint32_t skip = ~m_Info.m_Person.m_Tabs & ((1u << TAB_COUNT) - 1u);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, &m_Info.m_Person.m_Previews[0],
+                 sizeof(ObjectPreviewRecord), skip);
+    for (int i = 0; i < TAB_COUNT; ++i)
+        m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
+}
+
+GUIObject* LoInfoStaff::TitleObject() const {
+    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
+}
+
+void LoInfoStaff::ShowTitle() {
+    if (m_Frame.m_Title == nullptr)
+        return;
+    char shown[NAME_BYTES];
+    copy_name(shown, sizeof shown, m_Name);
+    m_Frame.m_Title->SetText(shown);
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
+}
+
+void LoInfoStaff::ApplySize(float width, float height) {
+    m_Width = width;
+    m_Height = height;
+    if (g_HudTemplates != nullptr) {
+        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    }
+}
+
+void LoInfoStaff::ShowAdjustError() {
+    const PersonWindowRecord& person = m_Info.m_Person;
+    if (person.m_Message == 0 || person.m_MessageText[0] == '\0' || g_HudManager == nullptr)
+        return;
+    char message[sizeof person.m_MessageText + 1];
+    copy_name(message, sizeof message, person.m_MessageText);
+    g_HudManager->ShowWarning(message, WARNING_SECONDS);
+}
+
+// ---- Tabs -----------------------------------------------------------------------------------------
+
+void LoInfoStaff::BuildTab() {
+    m_PressedWidget = -1;
+    m_View.BeginPage();
+    switch (m_CurrentTab) {
+    case TAB_PATROL: BuildPatrol(); return;
+    case TAB_ORDERS: BuildOrders(); return;
+    case TAB_STATISTICS: BuildStatistics(); return;
+    default: engine_log("LoInfoStaff Error : Unknown tab"); return;
+    }
+}
+
+void LoInfoStaff::RefreshTab() {
+    if (!AcceptsInput())
+        return;
+    switch (m_CurrentTab) {
+    case TAB_PATROL: RefreshPatrol(); return;
+    case TAB_ORDERS: RefreshOrders(); return;
+    case TAB_STATISTICS: RefreshStatistics(); return;
+    default: return;
+    }
+}
+
+// The page's widgets go; the member this window holds is put back and its editing ended first.
+void LoInfoStaff::ReleasePage() {
+    m_View.EndPage();
+    if (m_PatrolEditing)
+        StopPatrolEditing();
+    for (int i = FIRST_PAGE_SLOT; i < WIDGET_SLOTS; ++i) {
+        lo_box_destroy(m_Widgets[i]);
+        m_Widgets[i] = nullptr;
+    }
+    for (int& id : m_OrderIds)
+        id = 0;
+    m_PressedWidget = -1;
+}
+
+void LoInfoStaff::SwitchTab(int tab) {
+    m_CurrentTab = tab;
+    m_Tabs.Apply(m_CurrentTab);
+    ReleasePage();
+    BuildTab();
+}
+
+void LoInfoStaff::SelectTab(int) {
+    if (m_CurrentTab == TAB_PATROL && m_Widgets[PATROL_BUTTON] != nullptr)
+        StartPatrolEditing();
+}
+
+void LoInfoStaff::ReleaseWidgets() {
+    ReleasePage();
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    m_Frame = DragLayoutParts{};
+    m_Tabs.Forget();
+}
+
+// ---- The HUD's calls ------------------------------------------------------------------------------
+
+bool LoInfoStaff::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (!AcceptsInput())
+        return finished;
+    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+    if (pointer && m_PressedWidget >= 0)
+        g_HudManager->ButtonSetOn(GetWidget(m_PressedWidget));
+    switch (m_CurrentTab) {
+    case TAB_PATROL:
+        m_View.StepViews();
+        RefreshPatrol();
+        m_View.StepControls();
+        break;
+    case TAB_ORDERS: HudLayoutManager::ShowSelectedEntryOnButton(m_Widgets[ORDERS_COSTUME], &m_CostumeRows); break;
+    case TAB_STATISTICS:
+        m_StatsTimer += dt;
+        if (m_StatsTimer > STATS_SECONDS) {
+            m_StatsTimer = 0.0f;
+            RefreshStatistics();
+        }
+        break;
+    default: break;
+    }
+    if (pointer && m_PatrolEditing && g_HudLayoutManager != nullptr &&
+        !g_HudLayoutManager->IsPointOverLayout(g_HudManager->GetPointerPosition()))
+        g_HudManager->SetCursor(PATROL_CURSOR);
+    return finished;
+}
+
+void LoInfoStaff::Refresh() {
+    FillInfo(PAGE_ALL);
+    RefreshTab();
+}
+
+void LoInfoStaff::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    // The sack answer names this window's subject; it is heard on every page.
+    if (eventType == GUI_EVENT_RELEASE && info_is_own_name(sender->GetId(), SACK_YES, GetSubject())) {
+        Sack();
+        return;
+    }
+    if (m_CurrentTab == TAB_PATROL && OnPatrolEvent(sender, eventType))
+        return;
+    if (m_CurrentTab == TAB_ORDERS && OnOrdersEvent(sender, eventType))
+        return;
+    int tab = -1;
+    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, TitleObject(), &m_TitleTap, sender, eventType, &tab)) {
+    case InfoFrameAction::Close:
+        m_View.PutBack();
+        CloseNow();
+        return;
+    case InfoFrameAction::Rename: OpenRename(); return;
+    case InfoFrameAction::SwitchTab: SwitchTab(tab); return;
+    case InfoFrameAction::CurrentTabTapped: m_Tabs.Apply(m_CurrentTab); return;
+    case InfoFrameAction::None: return;
+    }
+}
+
+void LoInfoStaff::OpenRename() {
+    m_View.ClearLocateToggle();
+    char requester[64];
+    if (g_HudManager != nullptr && info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
+        g_HudManager->OpenKeyboard(requester, m_Name, NAME_BYTES);
+}
+
+void LoInfoStaff::OnNotify(int kind, const char* name, const char* text) {
+    if (IsFinished())
+        return;
+    if (kind == HUD_EVENT_PATROL_MODE) {
+        // Another window took the patrol tool: this one stops showing its editing, the tool is
+        // the other's now.
+        if (m_CurrentTab == TAB_PATROL && m_PatrolEditing && !info_is_own_name(name, PATROL_EVENT, GetSubject())) {
+            m_PatrolEditing = false;
+            if (GUIButtonIcon* patrol = button_of(m_Widgets[PATROL_BUTTON]))
+                patrol->SetToggleState(true);
+        }
+        return;
+    }
+    if (kind == HUD_EVENT_FOCUS_PRESSED) {
+        m_View.OnFocusPressed(name);
+        return;
+    }
+    if (kind == HUD_EVENT_CLOSE) {
+        m_View.PutBack();
+        return;
+    }
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
+        return;
+    if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject()))
+        return;
+    char typed[TYPED_BYTES];
+    copy_name(typed, sizeof typed, text);
+    g_GameSession->ReplaceReservedFileCharacters(typed);
+    g_GameSession->PersonWindowAdjustString(m_Locator, &m_Info, PERSON_WINDOW_STRING_NAME, typed);
+    ShowAdjustError();
+    FillInfo(PAGE_ALL);
+    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
+    ShowTitle();
+}
+
+void LoInfoStaff::OnTouchBegan(int, const MthVector2& at) {
+    if (!AcceptsInput() || m_CurrentTab != TAB_PATROL)
+        return;
+    m_View.OnTouchBegan(at);
+    m_PatrolTapCandidate = true;
+}
+
+void LoInfoStaff::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
+    m_TitleTap.Moved(to);
+    if (m_CurrentTab != TAB_PATROL)
+        return;
+    m_View.OnTouchMoved(from, to);
+    if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        m_PatrolTapCandidate = false;
+}
+
+void LoInfoStaff::OnTouchEnded(int, const MthVector2& at) {
+    m_PressedWidget = -1;
+    if (!AcceptsInput() || m_CurrentTab != TAB_PATROL)
+        return;
+    m_View.OnTouchEnded(at);
+    const bool tap = m_PatrolTapCandidate;
+    m_PatrolTapCandidate = false;
+    if (tap && m_PatrolEditing)
+        PatrolTap(at);
+    RefreshPatrol();
+}
+
+bool LoInfoStaff::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
+
+bool LoInfoStaff::MiniViewHitTest(const MthVector2& point) {
+    return m_CurrentTab == TAB_PATROL &&
+           m_View.MiniViewHitTest(point, {m_Widgets[PATROL_BUTTON], m_Widgets[PATROL_SACK]});
+}
+
+GUIObject* LoInfoStaff::GetRoot() { return m_Frame.m_Root; }
+
+GUIObject* LoInfoStaff::GetHighlightTarget() { return m_Frame.m_Main; }
+
+GUIObject* LoInfoStaff::GetMiniView() {
+    return m_CurrentTab == TAB_PATROL ? static_cast<GUIObject*>(m_View.GetMiniView()) : nullptr;
+}
+
+bool LoInfoStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
+
+// Whoever is held goes back; a member of this window left hanging is held again.
+void LoInfoStaff::OnBroughtToFront() {
+    if (g_GameSession == nullptr)
+        return;
+    g_GameSession->CancelGuestPickUp();
+    FillInfo(PAGE_ALL);
+    m_View.ResumeHold();
+}
+
+void LoInfoStaff::OnScreenResized() {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    if (m_CurrentTab == TAB_PATROL)
+        RelayPatrol();
+}
+
+void LoInfoStaff::OnClosing() {
+    m_View.PutBack();
+    if (m_PatrolEditing)
+        StopPatrolEditing();
+}
+
+bool LoInfoStaff::BlocksWorldInput() { return m_Info.m_Person.m_BeingPickedUp != 0; }
+
+int LoInfoStaff::OrderToggleSlot(int id) const {
+    for (int row = 0; row < ORDER_ROWS; ++row)
+        if (m_OrderIds[row] == id && id != 0)
+            return ORDERS_FIRST_ROW + 3 * row;
+    return -1;
+}
+
+// ---- The patrol page ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float PATROL_EXTRA_HEIGHT = 82.0f;
+constexpr float BASE_HEIGHT = 18.0f;
+constexpr float VIEW_HEIGHT = 96.0f;
+constexpr float STRIP_HEIGHT = 20.0f;
+constexpr float STATUS_SCALE = 0.6f;
+constexpr int FRAME_PATROL = 72;
+constexpr int FRAME_SACK = 69;
+constexpr int BACK_NORMAL = 1;
+constexpr int BACK_PRESSED = 2;
+constexpr int BACK_OFF = 124;
+
+constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float STATUS_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+
+GUIButtonIcon* make_icon_button(int layer, GUIObject* parent, const char* id, float x, float y) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
+    GUIButtonIcon* button = g_HudTemplates->MakeButton(object, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, x, y);
+    if (button == nullptr)
+        lo_box_destroy(object);
+    return button;
+}
+
+}  // namespace
+
+void LoInfoStaff::BuildPatrol() {
+    m_View.ClearLocateToggle();
+    FillInfo(TAB_PATROL);
+    m_Width = DEFAULT_WIDTH;
+    m_ViewWidth = m_Width - 4.0f;
+    m_ViewHeight = VIEW_HEIGHT;
+    GUIObject* body = m_Frame.m_Body;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->Reset();
+    m_View.BuildMiniView(m_Layer, body, m_ViewWidth, m_ViewHeight);
+
+    if (g_HudTemplates != nullptr) {
+        HudTemplates& t = *g_HudTemplates;
+        t.UseButtonStyle33();
+        t.SetButtonFrames(FRAME_PATROL, FRAME_PATROL, FRAME_PATROL, FRAME_PATROL, BACK_NORMAL, BACK_PRESSED, BACK_OFF,
+                          BACK_OFF);
+        t.SetButtonTintNormal(0.25f, 0.5f, 1.0f, 1.0f);
+        t.SetButtonTintToggled(0.25f, 0.5f, 1.0f, 1.0f);
+        if (GUIButtonIcon* patrol = make_icon_button(m_Layer, body, "StaffInfoPatrolArea", -14.0f, -14.0f)) {
+            // Toggled (shown off) while not editing.
+            patrol->SetToggle(true);
+            patrol->SetToggleState(true);
+            m_Widgets[PATROL_BUTTON] = patrol;
+        }
+        t.UseButtonStyle33();
+        t.SetButtonFrames(FRAME_SACK, FRAME_SACK, FRAME_SACK, FRAME_SACK, BACK_NORMAL, BACK_PRESSED, BACK_NORMAL,
+                          BACK_PRESSED);
+        m_Widgets[PATROL_SACK] = make_icon_button(m_Layer, body, "StaffInfoSack", -14.0f, -38.0f);
+    }
+
+    if (GUIView* bar = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
+                                      STRIP_HEIGHT, STRIP_INK)) {
+        m_Widgets[PATROL_STATUS_BAR] = bar;
+        if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
+            status->SetParent(bar);
+            status->SetHorzAnchor(GUI_ANCHOR_CENTER);
+            status->SetVertAnchor(GUI_ANCHOR_CENTER);
+            status->SetPositionXY(0.0f, 0.0f);
+            status->SetCharSize(STATUS_SCALE, STATUS_SCALE);
+            status->SetColorV(STATUS_INK);
+            status->SetFont(hud_ui_item(HUD_ITEM_FONT));
+            status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+            status->SetVertJustify(GUIText::JUSTIFY_CENTER);
+            status->SetCanCollide(true);
+            m_Widgets[PATROL_STATUS] = status;
+        }
+    }
+
+    m_View.BuildPickUp(m_Layer, body);
+    m_View.BuildLocate(m_Layer, body);
+    m_View.BuildSoundLink(m_Layer, body);
+
+    RefreshPatrol();
+    m_View.ResumeHold();
+    ApplySize(m_Width, BASE_HEIGHT + PATROL_EXTRA_HEIGHT);
+}
+
+void LoInfoStaff::RelayPatrol() {
+    if (GUIObject* bar = m_Widgets[PATROL_STATUS_BAR])
+        bar->SetSize(m_Width - 4.0f, STRIP_HEIGHT);
+    m_ViewWidth = m_Width - 4.0f;
+    m_ViewHeight = m_Height - 4.0f;
+    m_View.Resize(m_ViewWidth, m_ViewHeight);
+}
+
+void LoInfoStaff::RefreshPatrol() {
+    FillInfo(PAGE_ALL);
+    const PersonWindowRecord& person = m_Info.m_Person;
+    if (GUIText* status = GUIText::FromObject(m_Widgets[PATROL_STATUS])) {
+        char shown[sizeof person.m_Status + 1];
+        copy_name(shown, sizeof shown, person.m_Status);
+        fit_text_to_width(shown, sizeof shown, status, m_Width - 50.0f, STATUS_SCALE, STATUS_SCALE);
+        status->SetText(shown);
+    }
+    m_View.Refresh();
+}
+
+bool LoInfoStaff::OnPatrolEvent(GUIObject* sender, int eventType) {
+    if (m_View.OnEvent(sender, eventType))
+        return true;
+    GUIObject* patrol = m_Widgets[PATROL_BUTTON];
+    GUIObject* sack = m_Widgets[PATROL_SACK];
+    GUIObject* status = m_Widgets[PATROL_STATUS];
+    if (sender != patrol && sender != sack && sender != status)
+        return false;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+        return true;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return true;
+    g_HudManager->PlayReleaseSoundPanned();
+    m_View.ClearLocateToggle();
+    if (sender == status) {
+        m_View.ToggleSoundLink();
+    } else if (sender == sack) {
+        AskSack();
+    } else if (GUIButtonIcon* button = button_of(patrol)) {
+        // The toggle flipped on activation: on (shown off) means editing was switched off.
+        if (button->GetToggleState()) {
+            m_PatrolEditing = false;
+            if (g_GameSession != nullptr)
+                g_GameSession->EndStaffPatrolTool();
+        } else {
+            StartPatrolEditing();
+        }
+    }
+    return true;
+}
+
+void LoInfoStaff::StartPatrolEditing() {
+    if (GUIButtonIcon* patrol = button_of(m_Widgets[PATROL_BUTTON]))
+        patrol->SetToggleState(false);
+    m_PatrolEditing = true;
+    if (g_GameSession != nullptr)
+        g_GameSession->BeginStaffPatrolTool(m_Locator);
+    char name[64];
+    if (g_HudEventManager != nullptr && info_subject_name(name, sizeof name, PATROL_EVENT, GetSubject()))
+        g_HudEventManager->PushEvent(HUD_EVENT_PATROL_MODE, name, "");
+}
+
+void LoInfoStaff::StopPatrolEditing() {
+    m_PatrolEditing = false;
+    if (GUIButtonIcon* patrol = button_of(m_Widgets[PATROL_BUTTON]))
+        patrol->SetToggleState(true);
+    if (g_GameSession != nullptr)
+        g_GameSession->EndStaffPatrolTool();
+}
+
+// A tap on the park (view 0) or inside an information window's live view (that view) toggles
+// the cell under it; any other part of a window, and pop-ups, take nothing.
+void LoInfoStaff::PatrolTap(const MthVector2& at) {
+    if (g_GameSession == nullptr || g_HudLayoutManager == nullptr)
+        return;
+    int view = 0;
+    if (g_HudLayoutManager->IsPointOverLayout(at)) {
+        if (g_HudLayoutManager->IsPointOverPopup(at))
+            return;
+        HudLayout* window = g_HudLayoutManager->FindTopLayoutOfCategoryAt(HUD_CATEGORY_INFO, at);
+        GUIObject* object = window != nullptr ? window->GetMiniView() : nullptr;
+        if (object == nullptr || object->GetTypeId() != GUITYPE_MINI_VIEW)
+            return;
+        auto* mini = static_cast<GUIMiniView*>(object);
+        if (!mini->GetDrawEnabled() || !hud_widget_covers(mini, at) || !window->MiniViewHitTest(at))
+            return;
+        view = mini->GetDrawViewIndex();
+    }
+    const PickResult& pick = g_GameSession->LocateAtScreenPoint(view, int32_t(std::lround(at.x)),
+                                                                int32_t(std::lround(at.y)), PATROL_PICK_MASK);
+    if (pick.m_HitType >= 0)
+        g_GameSession->ToggleStaffPatrolTile(pick.m_TileX, pick.m_TileY);
+}
+
+void LoInfoStaff::AskSack() {
+    g_HudManager->ClosePopups();
+    char question[TEXT_BYTES + NAME_BYTES + 8];
+    std::snprintf(question, sizeof question, "%s %s?", hud_text("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK"), m_Name);
+    char prefix[64];
+    if (info_subject_name(prefix, sizeof prefix, SACK_PREFIX, GetSubject()))
+        g_HudManager->ShowYesNoDialog(question, prefix, SACK_DIALOG_KIND);
+}
+
+// The HUD closes the window when the member leaves the world; a refusal keeps it open.
+void LoInfoStaff::Sack() {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return;
+    m_View.ClearLocateToggle();
+    const ToolResult result = g_GameSession->DestroyLocatedObject(m_Locator, 0);
+    if (result.m_Code < 0) {
+        char message[512] = {};
+        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
+        g_HudManager->ShowDialog(message);
+        return;
+    }
+    int32_t x = 0, y = 0, z = 0;
+    if (GameInterface* game = g_GameSession->GetGameInterface())
+        game->GetLastCommandPosition(&x, &y, &z);
+    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
+        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
+}
+
+// ---- The orders page ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float ORDER_SPACING = 22.0f;
+constexpr float ORDER_LABEL_SCALE = 0.65f;
+constexpr float ORDER_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float PICTURE_TINT[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+struct OrderRow {
+    int m_Picture;
+    const char* m_Key;
+    int m_Id;
+};
+constexpr OrderRow HANDYMAN_ROWS[] = {
+    {165, "HUD_STAFF_SWEEP_FOOTPATHS", PERSON_WINDOW_BOOL_ORDER_0},
+    {166, "HUD_STAFF_WATER_GARDENS", PERSON_WINDOW_BOOL_ORDER_1},
+    {167, "HUD_STAFF_EMPTY_LITTER_BINS", PERSON_WINDOW_BOOL_ORDER_2},
+    {168, "HUD_STAFF_MOW_GRASS", PERSON_WINDOW_BOOL_ORDER_3},
+};
+constexpr OrderRow MECHANIC_ROWS[] = {
+    {163, "HUD_STAFF_INSPECT_RIDES", PERSON_WINDOW_BOOL_MECHANIC_0},
+    {164, "HUD_STAFF_FIX_RIDES", PERSON_WINDOW_BOOL_MECHANIC_1},
+};
+
+// The order flag of an adjust id in the record; false for any other id.
+bool order_on(const PersonWindowRecord& person, int id) {
+    if (id >= PERSON_WINDOW_BOOL_ORDER_0 && id <= PERSON_WINDOW_BOOL_ORDER_3)
+        return person.m_HandymanOrders[id - PERSON_WINDOW_BOOL_ORDER_0] != 0;
+    if (id >= PERSON_WINDOW_BOOL_MECHANIC_0 && id <= PERSON_WINDOW_BOOL_MECHANIC_1)
+        return person.m_MechanicOrders[id - PERSON_WINDOW_BOOL_MECHANIC_0] != 0;
+    return false;
+}
+
+}  // namespace
+
+void LoInfoStaff::BuildOrders() {
+    FillInfo(TAB_ORDERS);
+    const float w = DEFAULT_WIDTH;
+    float h = 0.0f;
+    float y = -2.0f;
+    GUIObject* body = m_Frame.m_Body;
+    const uint32_t kind = m_Info.m_Person.m_Extras;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->Reset();
+    if ((kind & PEEP_WINDOW_EXTRA_COSTUMES) != 0 && g_HudTemplates != nullptr) {
+        HudTemplates& t = *g_HudTemplates;
+        t.UseFileListButtonStyle();
+        t.SetListButtonSize(w - 2.0f, 16.0f);
+        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
+        if (GUIButtonBar* costume = t.MakeListButton(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "",
+                                                     "StaffInfoCostume", false, 0.0f, -10.0f))
+            m_Widgets[ORDERS_COSTUME] = costume;
+        else
+            lo_box_destroy(object);
+        h = 18.0f;
+        y = -20.0f;
+    }
+    int row = 0;
+    if ((kind & PEEP_WINDOW_EXTRA_HANDYMAN) != 0) {
+        for (const OrderRow& r : HANDYMAN_ROWS)
+            AddOrderRow(row++, y - 10.0f - ORDER_SPACING * float(&r - HANDYMAN_ROWS), r.m_Picture, r.m_Key, r.m_Id);
+        h += 88.0f;
+        y -= 88.0f;
+    }
+    if ((kind & PEEP_WINDOW_EXTRA_MECHANIC) != 0) {
+        for (const OrderRow& r : MECHANIC_ROWS)
+            AddOrderRow(row++, y - 10.0f - ORDER_SPACING * float(&r - MECHANIC_ROWS), r.m_Picture, r.m_Key, r.m_Id);
+        h += 44.0f;
+    }
+    RefreshOrders();
+    ApplySize(w, BASE_HEIGHT + h + 2.0f);
+}
+
+void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, int id) {
+    if (row < 0 || row >= ORDER_ROWS || g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    GUIObject* body = m_Frame.m_Body;
+    const int slot = ORDERS_FIRST_ROW + 3 * row;
+    m_OrderIds[row] = id;
+    t.UseToggleButtonStyle();
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
+    if (GUIButtonIcon* toggle = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, 12.0f, y)) {
+        toggle->SetToggle(true);
+        m_Widgets[slot] = toggle;
+    } else {
+        lo_box_destroy(object);
+    }
+    if (GUIView* icon =
+            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 27.0f, y, 10.0f, 10.0f, PICTURE_TINT)) {
+        icon->SetTexture(hud_ui_item(HUD_ITEM_UI), picture, false, true);
+        icon->SetColorV(PICTURE_TINT);
+        icon->SetCanCollide(false);
+        m_Widgets[slot + 1] = icon;
+    }
+    if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
+        label->SetParent(body);
+        label->SetHorzAnchor(GUI_ANCHOR_LEFT);
+        label->SetVertAnchor(GUI_ANCHOR_TOP);
+        label->SetPositionXY(34.0f, y);
+        label->SetCharSize(ORDER_LABEL_SCALE, ORDER_LABEL_SCALE);
+        label->SetColorV(ORDER_INK);
+        label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+        label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+        label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+        label->SetMaxWidth(true, DEFAULT_WIDTH - 36.0f);
+        label->SetAutoScale(true, 0.3f);
+        label->SetText(hud_text(key));
+        m_Widgets[slot + 2] = label;
+    }
+}
+
+// The selector's rows from the record's costume list, bounded by both lists.
+void LoInfoStaff::FillCostumeRows() {
+    const DropdownList& list = m_Info.m_Person.m_Costumes;
+    m_CostumeRows = TextSelectorEntryList{};
+    int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    if (count > TextSelectorEntryList::MAX_ENTRIES)
+        count = TextSelectorEntryList::MAX_ENTRIES;
+    m_CostumeRows.m_Count = uint8_t(count);
+    m_CostumeRows.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
+    for (int i = 0; i < count; ++i) {
+        copy_name(m_CostumeRows.m_Entries[i].m_Text, sizeof m_CostumeRows.m_Entries[i].m_Text,
+                  list.m_Entries[i].m_Text);
+        m_CostumeRows.m_Entries[i].m_Disabled = list.m_Entries[i].m_Flag;
+    }
+}
+
+void LoInfoStaff::RefreshOrders() {
+    FillCostumeRows();
+    HudLayoutManager::ShowSelectedEntryOnButton(m_Widgets[ORDERS_COSTUME], &m_CostumeRows);
+    for (int row = 0; row < ORDER_ROWS; ++row)
+        if (GUIButtonIcon* toggle = button_of(m_Widgets[ORDERS_FIRST_ROW + 3 * row]))
+            toggle->SetToggleState(order_on(m_Info.m_Person, m_OrderIds[row]));
+}
+
+bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
+    GUIObject* costume = m_Widgets[ORDERS_COSTUME];
+    const bool pointer = g_HudManager->IsMouseUI();
+    char prefix[64];
+    const bool named = info_subject_name(prefix, sizeof prefix, COSTUME_PREFIX, GetSubject());
+    if (costume != nullptr && sender == costume) {
+        if (eventType == GUI_EVENT_PRESS) {
+            g_HudManager->PlayClickSound();
+            if (pointer && named && g_HudLayoutManager != nullptr) {
+                m_PressedWidget = ORDERS_COSTUME;
+                FillCostumeRows();
+                g_HudLayoutManager->OpenTextSelector(costume, prefix, &m_CostumeRows, true);
+            }
+        } else if (eventType == GUI_EVENT_RELEASE) {
+            g_HudManager->PlayReleaseSoundPanned();
+            if (g_HudLayoutManager != nullptr) {
+                if (pointer) {
+                    g_HudLayoutManager->EndTextSelectorDrag();
+                } else if (named) {
+                    FillCostumeRows();
+                    g_HudLayoutManager->OpenTextSelector(costume, prefix, &m_CostumeRows, false);
+                }
+            }
+        }
+        return true;
+    }
+    for (int row = 0; row < ORDER_ROWS; ++row) {
+        GUIObject* toggle = m_Widgets[ORDERS_FIRST_ROW + 3 * row];
+        if (toggle == nullptr || sender != toggle)
+            continue;
+        if (eventType == GUI_EVENT_PRESS) {
+            g_HudManager->PlayClickSound();
+        } else if (eventType == GUI_EVENT_RELEASE) {
+            g_HudManager->PlayReleaseSoundPanned();
+            GUIButtonIcon* button = button_of(toggle);
+            if (g_GameSession != nullptr && button != nullptr) {
+                g_GameSession->PersonWindowAdjustBool(m_Locator, &m_Info, m_OrderIds[row], button->GetToggleState());
+                ShowAdjustError();
+            }
+            RefreshOrders();
+        }
+        return true;
+    }
+    if (eventType != GUI_EVENT_RELEASE || !named)
+        return false;
+    // A costume answer counts only for a row the list holds.
+    const int answer = info_list_answer(sender, prefix, m_CostumeRows.m_Count, "LoInfoStaff: costume");
+    if (answer == -1)
+        return false;
+    if (answer >= 0 && g_GameSession != nullptr) {
+        g_GameSession->PersonWindowAdjustMenuOption(m_Locator, &m_Info, PERSON_WINDOW_MENU_COSTUME, answer);
+        ShowAdjustError();
+        RefreshOrders();
+    }
+    g_HudManager->ButtonSetOff(costume);
+    m_PressedWidget = -1;
+    return true;
+}
+
+// ---- The statistics page --------------------------------------------------------------------------
+
+namespace {
+
+constexpr float STAT_SCALE = 0.65f;
+constexpr float STAT_STEP = 12.0f;
+
+}  // namespace
+
+void LoInfoStaff::BuildStatistics() {
+    FillInfo(TAB_STATISTICS);
+    m_StatsTimer = 0.0f;
+    const float w = DEFAULT_WIDTH;
+    float h = 12.0f;
+    float y = -2.0f;
+    const PersonWindowRecord& person = m_Info.m_Person;
+    auto pair = [&](int row, const char* key, float at) {
+        if (g_HudTemplates == nullptr)
+            return;
+        char caption[TEXT_BYTES];
+        std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
+        GUIText* parts[2] = {nullptr, nullptr};
+        g_HudTemplates->MakeShadowText(parts, m_Layer, m_Frame.m_Body, caption, 4.0f, at, w - 8.0f, STAT_SCALE);
+        m_Widgets[STATS_FIRST_PAIR + 2 * row] = parts[0];
+        m_Widgets[STATS_FIRST_PAIR + 2 * row + 1] = parts[1];
+    };
+    if (person.m_TakesMoney != 0) {
+        pair(STAT_WAGE, "HUD_STAFF_WAGES", -8.0f);
+        h = 24.0f;
+        y = -14.0f;
+    }
+    pair(STAT_EMPLOYED, "HUD_STAFF_EMPLOYED", y - 6.0f);
+    y -= STAT_STEP;
+    if ((person.m_Extras & PEEP_WINDOW_EXTRA_HANDYMAN) != 0) {
+        const char* keys[] = {"HUD_STAFF_LAWNS_MOWN", "HUD_STAFF_GARDENS_WATERED", "HUD_STAFF_LITTER_SWEPT",
+                              "HUD_STAFF_BINS_EMPTIED"};
+        y -= 2.0f;
+        for (int i = 0; i < 4; ++i)
+            pair(STAT_LAWNS + i, keys[i], y - 6.0f - STAT_STEP * float(i));
+        y -= 4.0f * STAT_STEP;
+        h += 50.0f;
+    }
+    if ((person.m_Extras & PEEP_WINDOW_EXTRA_MECHANIC) != 0) {
+        const char* keys[] = {"HUD_STAFF_RIDES_INSPECTED", "HUD_STAFF_RIDES_FIXED"};
+        y -= 2.0f;
+        for (int i = 0; i < 2; ++i)
+            pair(STAT_INSPECTED + i, keys[i], y - 6.0f - STAT_STEP * float(i));
+        h += 26.0f;
+    }
+    RefreshStatistics();
+    ApplySize(w, BASE_HEIGHT + h + 4.0f);
+}
+
+void LoInfoStaff::RefreshStatistics() {
+    const PersonWindowRecord& person = m_Info.m_Person;
+    char shown[TEXT_BYTES];
+    auto value = [&](int row) { return m_Widgets[STATS_FIRST_PAIR + 2 * row + 1]; };
+    if (person.m_TakesMoney != 0) {
+        char money[64];
+        format_money(money, sizeof money, int64_t(uint16_t(person.m_Wage)));
+        std::snprintf(shown, sizeof shown, "%s %s", money, hud_text("HUD_PER_MONTH"));
+        set_text(value(STAT_WAGE), shown);
+    }
+    char key[48];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(person.m_HireMonth));
+    char month[96];
+    copy_name(month, sizeof month, hud_text(key));
+    const uint16_t year = uint16_t(person.m_HireYear);
+    if (year == THIS_YEAR)
+        std::snprintf(shown, sizeof shown, "%s, %s", month, hud_text("HUD_RIDE_THIS_YEAR"));
+    else
+        std::snprintf(shown, sizeof shown, "%s, %s %d", month, hud_text("HUD_DATE_YEAR"), int(year) + 1);
+    set_text(value(STAT_EMPLOYED), shown);
+    auto count = [&](int row, int16_t number) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%d", int(uint16_t(number)));
+        group_thousands(digits, shown, sizeof shown);
+        set_text(value(row), shown);
+    };
+    for (int i = 0; i < 4; ++i)
+        count(STAT_LAWNS + i, person.m_HandymanCounts[i]);
+    for (int i = 0; i < 2; ++i)
+        count(STAT_INSPECTED + i, person.m_MechanicCounts[i]);
+}

@@ -1,0 +1,679 @@
+#include "hud/screens/info/LoListStaff.h"
+
+#include <cstdio>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "game/core/locator_types.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudColour.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+
+HUD_LAYOUT(LAYOUT_LIST_STAFF, HUD_OPEN_LAYOUT, lo_list_staff_create) { return new LoListStaff(); }
+
+namespace {
+
+constexpr const char* TAB_NAME = "StaffListTab%d";
+constexpr const char* ROW_NAME = "StaffListView%d";
+constexpr const char* UNIFORM_PREFIX = "StaffListUniformColor";
+constexpr const char* TITLE_KEYS[LoListStaff::TAB_COUNT] = {"HUD_STAFF_STAFF_HANDYMEN", "HUD_STAFF_STAFF_MECHANICS",
+                                                            "HUD_STAFF_STAFF_SECURITY_GUARDS",
+                                                            "HUD_STAFF_STAFF_ENTERTAINERS"};
+constexpr int UNIFORMED_TYPES = 3;
+constexpr int ENTERTAINERS = 3;
+constexpr int MAX_INFO_COLOUR = 31;
+
+constexpr int NAME_BYTES = 64;
+constexpr float HIRE_X = -105.0f;
+constexpr float HIRE_WIDTH = 126.0f;
+constexpr float HIRE_HEIGHT = 20.0f;
+constexpr float HEADER_Y = -30.0f;
+constexpr float LABEL_SIZE = 0.65f;
+// In the header row, right of the hire button (clear of the list below).
+constexpr float UNIFORM_X = -12.0f;
+constexpr float LIST_Y = -50.0f;
+constexpr float END_MARGIN = 8.0f;
+constexpr float TEXT_SIZE = 0.65f;
+constexpr int ARROW_REGION = 84;
+constexpr float ARROW_SIZE = 12.0f;
+constexpr int SWATCH_REGION = 204;
+constexpr int PATROL_REGION = 72;
+constexpr int COSTUME_REGION = 210;
+constexpr int MECHANIC_REGION = 163;
+constexpr int HANDYMAN_REGION = 165;
+constexpr int ICON_NORMAL = 1;
+constexpr int ICON_PRESSED = 2;
+constexpr int ICON_TOGGLED = 124;
+constexpr float WARNING_SECONDS = 2.0f;
+
+constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
+constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
+constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float PATROL_TINT[4] = {0.25f, 0.5f, 1.0f, 1.0f};
+constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+GUIText* make_row_text(int layer, GUIObject* parent, const char* id, float x, int justify, const float colour[4],
+                       const char* shown) {
+    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (text == nullptr)
+        return nullptr;
+    text->SetParent(parent);
+    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    text->SetVertAnchor(GUI_ANCHOR_CENTER);
+    text->SetPositionXY(x, 0.0f);
+    text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
+    text->SetColorV(colour);
+    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    text->SetHorzJustify(justify);
+    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    text->SetId(id);
+    text->SetText(shown);
+    return text;
+}
+
+// A square picture of the UI sheet with its left edge at x.
+GUIView* make_icon(int layer, GUIObject* parent, const char* id, int region, float x, float size, const float tint[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    view->SetParent(parent);
+    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    view->SetVertAnchor(GUI_ANCHOR_CENTER);
+    view->SetSize(size, size);
+    view->SetPositionXY(x + size / 2.0f, 0.0f);
+    view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
+    view->SetColorV(tint);
+    view->SetCanCollide(false);
+    view->SetId(id);
+    return view;
+}
+
+HudLayout* open_staff_window(void* context) {
+    return HudGame::OpenStaffInfoForObject(*static_cast<const Locator*>(context));
+}
+
+bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
+
+}  // namespace
+
+LoListStaff::LoListStaff() {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    SetCategory(HUD_CATEGORY_INFO);
+    if (g_GameSession != nullptr) {
+        g_GameSession->OpenStaffList();
+        m_Model = g_GameSession->BuildStaffList(0);
+    }
+    BuildFrame();
+    BuildTab();
+    m_Tabs.Apply(m_Tab);
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        g_HudTemplates->ClampDragLayoutX(m_Frame);
+        PlaceAtFreeSpot();
+        g_HudTemplates->ClampDragLayoutY(m_Frame);
+    }
+}
+
+LoListStaff::~LoListStaff() {
+    if (g_GameSession != nullptr)
+        g_GameSession->CloseStaffList();
+    m_Model = nullptr;
+    ReleaseWidgets();
+}
+
+bool LoListStaff::NoMoney() const { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
+
+// ---- Frame ----------------------------------------------------------------------------------------
+
+void LoListStaff::BuildFrame() {
+    m_Layer = AcquireInfoLayer();
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, true, true, false, BASE_WIDTH,
+                               BASE_HEIGHT) == nullptr)
+        return;
+    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
+                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
+                                     m_Frame.m_Strip,  m_Frame.m_Body};
+    for (int i = 0; i < FRAME_SLOTS; ++i)
+        m_Widgets[i] = frame[i];
+    t.UseRoundButtonStyle();
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
+    for (int i = 0; i < TAB_COUNT; ++i)
+        m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
+
+    t.Reset();
+    t.UseKeyButtonStyle();
+    t.SetTextButtonSize(HIRE_WIDTH, HIRE_HEIGHT);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
+    GUIButtonFrame* hire = t.MakeTextButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "",
+                                            "StaffListHire", HIRE_X, HEADER_Y);
+    if (hire == nullptr) {
+        lo_box_destroy(object);
+    } else if (GUIText* label = hire->GetLabel()) {
+        label->SetPositionXY(0.0f, 0.0f);
+        label->SetCharSize(LABEL_SIZE, LABEL_SIZE);
+        label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        label->SetMaxWidth(true, HIRE_WIDTH - 8.0f);
+        label->SetAutoScale(true, 0.1f);
+    }
+    m_Widgets[SLOT_HIRE] = hire;
+}
+
+void LoListStaff::LabelHire() {
+    auto* hire = GUIButtonFrame::FromObject(m_Widgets[SLOT_HIRE]);
+    if (hire == nullptr || hire->GetLabel() == nullptr)
+        return;
+    char label[NAME_BYTES * 3];
+    if (NoMoney() || m_Model == nullptr) {
+        utf8_copy_bounded(label, sizeof label, hud_text("HUD_STAFF_HIRE"));
+    } else {
+        char wage[NAME_BYTES];
+        format_money(wage, sizeof wage, int64_t(m_Model->m_Wage));
+        std::snprintf(label, sizeof label, "%s (%s %s)", hud_text("HUD_STAFF_HIRE"), wage, hud_text("HUD_PER_MONTH"));
+    }
+    hire->GetLabel()->SetText(label);
+}
+
+void LoListStaff::BuildUniformButton() {
+    if (g_HudTemplates == nullptr || m_Frame.m_Main == nullptr || m_Tab >= UNIFORMED_TYPES)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.UseSwatchButtonStyle();
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
+    GUIButtonIcon* button = t.MakeButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
+                                         "StaffListUniformColor", UNIFORM_X, HEADER_Y);
+    if (button == nullptr) {
+        lo_box_destroy(object);
+        return;
+    }
+    button->SetCheckParentCollision(false);
+    button->SetToggle(true);
+    m_Widgets[SLOT_UNIFORM] = button;
+    PaintUniform(m_Model != nullptr ? m_Model->m_UniformColour : 0);
+}
+
+void LoListStaff::PaintUniform(int colour) {
+    GUIButtonIcon* button = GUIButtonIcon::FromObject(m_Widgets[SLOT_UNIFORM]);
+    if (button == nullptr)
+        return;
+    HudColour swatch{};
+    hud_palette_colour(colour, &swatch);
+    DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
+    struct Look {
+        int m_State;
+        int m_Back;
+    };
+    for (const Look& look : {Look{GUI_BUTTON_STATE_NORMAL, ICON_NORMAL}, Look{GUI_BUTTON_STATE_DOWN, ICON_PRESSED},
+                             Look{GUI_BUTTON_STATE_OFF, ICON_TOGGLED}})
+        button->SetStateImage(look.m_State, sheet, SWATCH_REGION, false, swatch.m_Rgba, nullptr, nullptr, sheet,
+                              look.m_Back, false, WHITE);
+    button->SetState(GUI_BUTTON_STATE_NORMAL);
+    button->SetToggleState(true);
+}
+
+// ---- Tabs -----------------------------------------------------------------------------------------
+
+void LoListStaff::BuildTab() {
+    if (m_Tab < 0 || m_Tab >= TAB_COUNT) {
+        engine_log("LoListStaff Error : Unknown tab");
+        return;
+    }
+    if (g_GameSession != nullptr)
+        m_Model = g_GameSession->BuildStaffList(m_Tab);
+    m_ScrollRow = m_LastScrollRow = 0;
+    m_Width = BASE_WIDTH;
+    m_Height = BODY_HEIGHT;
+    m_PoolSize = 12;
+    LabelHire();
+    BuildUniformButton();
+
+    if (m_Frame.m_Body != nullptr) {
+        const float listHeight = m_Height - 5.0f;
+        m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
+        if (m_List != nullptr) {
+            m_List->SetParent(m_Frame.m_Main);
+            m_List->SetHorzAnchor(GUI_ANCHOR_CENTER);
+            m_List->SetVertAnchor(GUI_ANCHOR_TOP);
+            m_List->SetSize(m_Width - 4.0f, listHeight);
+            m_List->SetPositionXY(0.0f, LIST_Y - listHeight / 2.0f);
+            m_List->SetOrderType(GUIMultiView::ORDER_TOP);
+            if (GUIContentView* content = m_List->GetContentView())
+                content->SetColorV(NO_COLOUR);
+            m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
+            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, 0.0f,
+                                            ROW_HEIGHT);
+        }
+        m_Widgets[SLOT_LIST] = m_List;
+    }
+    FillRows();
+    if (m_Frame.m_Title != nullptr) {
+        char title[NAME_BYTES * 2];
+        utf8_copy_bounded(title, sizeof title, hud_text(TITLE_KEYS[m_Tab]));
+        m_Frame.m_Title->SetText(title);
+        if (g_HudTemplates != nullptr)
+            g_HudTemplates->FitText(title, sizeof title, m_Frame.m_Title, m_Width);
+    }
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutSize(m_Frame, m_Width, m_Height);
+}
+
+void LoListStaff::ReleaseTab() {
+    for (int i = 0; i < POOL_MAX; ++i)
+        DestroyRow(i);
+    m_RowCount = 0;
+    lo_box_destroy(m_List);
+    m_List = nullptr;
+    m_Widgets[SLOT_LIST] = nullptr;
+    lo_box_destroy(m_Widgets[SLOT_UNIFORM]);
+    m_Widgets[SLOT_UNIFORM] = nullptr;
+    m_SelectorOpener = -1;
+    m_LastCount = -1;
+    m_Selected = -1;
+    m_SelectedSprite = -1;
+}
+
+void LoListStaff::ReleaseWidgets() {
+    ReleaseTab();
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    m_Frame = DragLayoutParts{};
+    m_Tabs.Forget();
+}
+
+// ---- Rows ------------------------------------------------------------------------------------------
+
+GUIContentView* LoListStaff::Content() const { return m_List != nullptr ? m_List->GetContentView() : nullptr; }
+
+int LoListStaff::ScrollRow() const {
+    const GUIContentView* content = Content();
+    if (content == nullptr)
+        return 0;
+    // The content's offset is in layout units, as the rows are placed.
+    MthVector2 at{0.0f, 0.0f};
+    content->GetPosition(&at);
+    return at.y > 0.0f ? int(at.y / ROW_HEIGHT) : 0;
+}
+
+void LoListStaff::DestroyRow(int i) {
+    PoolRow& row = m_Pool[i];
+    lo_box_destroy(row.m_View);
+    row = PoolRow{};
+}
+
+void LoListStaff::FillRows() {
+    if (m_List == nullptr || g_GameSession == nullptr)
+        return;
+    m_Model = g_GameSession->GetStaffListData();
+    int total = m_Model != nullptr ? m_Model->m_Count : 0;
+    total = total < 0 ? 0 : total > STAFF_LIST_MAX ? STAFF_LIST_MAX : total;
+    if (total == m_LastCount)
+        m_SnapRequest = false;
+    m_LastCount = total;
+    m_List->SetContentSize(m_Width - 4.0f, ROW_HEIGHT * float(total));
+
+    const int n = m_PoolSize < total ? m_PoolSize : total;
+    int first = m_ScrollRow < 3 ? 0 : m_ScrollRow - 2;
+    if (first + n > total)
+        first = total - n;
+    m_Model = g_GameSession->FillStaffListRows(first, n);
+    int built = m_Model != nullptr ? m_Model->m_RowCount : 0;
+    built = built < 0 ? 0 : built > n ? n : built;
+    built = built > STAFF_LIST_ROWS ? STAFF_LIST_ROWS : built;
+    for (int i = 0; i < built; ++i)
+        BuildRow(i, first + i, m_Model->m_Rows[i]);
+    for (int i = built; i < POOL_MAX; ++i)
+        DestroyRow(i);
+    m_RowCount = built;
+    m_FirstRow = first;
+    g_GameSession->ClearStaffListChanges();
+
+    if (m_SnapRequest && total > 0 && built > 0)
+        if (GUIContentView* content = Content())
+            content->SnapToChild(m_Pool[built - 1].m_View, false);
+    m_SnapRequest = false;
+    FindSelection();
+}
+
+void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
+    PoolRow& row = m_Pool[i];
+    GUIContentView* content = Content();
+    if (content == nullptr)
+        return;
+    if (row.m_View == nullptr) {
+        row.m_View = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        if (row.m_View == nullptr)
+            return;
+        row.m_View->SetParent(content);
+        row.m_View->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
+        row.m_View->SetCanCollide(true);
+        char name[NAME_BYTES];
+        std::snprintf(name, sizeof name, ROW_NAME, i);
+        row.m_View->SetId(name);
+    } else {
+        lo_box_destroy(row.m_Name);
+        lo_box_destroy(row.m_Value);
+        lo_box_destroy(row.m_Patrol);
+        for (GUIView*& work : row.m_Work)
+            lo_box_destroy(work);
+    }
+    const GUIView* kept = row.m_View;
+    row = PoolRow{};
+    row.m_View = const_cast<GUIView*>(kept);
+    const float r = ROW_HEIGHT;
+    const float w = m_Width - 4.0f;
+    const float f = 0.75f * r;
+    // Room for the type's icons after the name: none, two orders, the patrol only, a costume.
+    static constexpr float ICON_SLOTS[TAB_COUNT] = {0.0f, 2.0f, 4.0f, 3.0f};
+    static constexpr int VALUE_SLOTS[TAB_COUNT] = {5, 3, 1, 2};
+    const int type = m_Tab >= 0 && m_Tab < TAB_COUNT ? m_Tab : 0;
+    const float e = 0.3f * w + 16.0f + ICON_SLOTS[type] * f;
+    row.m_View->SetSize(w, r);
+    row.m_View->SetPositionXY(0.0f, -float(position) * r - r / 2.0f);
+    row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
+    row.m_Sprite = source.m_Sprite;
+
+    char name[STAFF_LIST_TEXT_BYTES];
+    utf8_copy_bounded(name, sizeof name, source.m_Name);
+    row.m_Name = make_row_text(m_Layer, row.m_View, "ListDesc", 2.0f, GUIText::JUSTIFY_LEFT, NAME_INK, name);
+    if (row.m_Name != nullptr)
+        fit_text_to_width(name, sizeof name, row.m_Name, e - 6.0f, TEXT_SIZE, TEXT_SIZE);
+
+    if ((source.m_Flags & STAFF_ROW_PATROL) != 0)
+        row.m_Patrol = make_icon(m_Layer, row.m_View, "ListPatrol", PATROL_REGION, e, f, PATROL_TINT);
+    if (type == ENTERTAINERS) {
+        row.m_Work[0] = make_icon(m_Layer, row.m_View, "ListWork1", COSTUME_REGION + source.m_Costume, e + f, r, WHITE);
+    } else if (type == 1 || type == 0) {
+        const int icons = type == 1 ? 2 : 4;
+        const int shift = type == 1 ? 4 : 0;
+        const int region = type == 1 ? MECHANIC_REGION : HANDYMAN_REGION;
+        for (int k = 0; k < icons; ++k) {
+            if ((source.m_Flags & (1u << (shift + k))) == 0)
+                continue;
+            char id[24];
+            std::snprintf(id, sizeof id, "ListWork%d", k + 1);
+            row.m_Work[k] = make_icon(m_Layer, row.m_View, id, region + k, e + f * float(k + 1), f, WHITE);
+        }
+    }
+
+    char action[STAFF_LIST_TEXT_BYTES];
+    utf8_copy_bounded(action, sizeof action, source.m_Action);
+    const float valueX = e + f * float(VALUE_SLOTS[type]) - 2.0f;
+    row.m_Value = make_row_text(m_Layer, row.m_View, "ListVal", valueX, GUIText::JUSTIFY_LEFT, VALUE_INK, action);
+    if (row.m_Value != nullptr) {
+        row.m_Value->SetMaxWidth(true, w - valueX - 4.0f);
+        row.m_Value->SetAutoScale(true, 0.1f);
+    }
+}
+
+int LoListStaff::RowOfView(const GUIObject* object) const {
+    if (object == nullptr)
+        return -1;
+    for (int i = 0; i < m_RowCount; ++i)
+        if (m_Pool[i].m_View != nullptr && m_Pool[i].m_View == object)
+            return i;
+    return -1;
+}
+
+void LoListStaff::ShowSelection() {
+    for (int i = 0; i < m_RowCount; ++i) {
+        PoolRow& row = m_Pool[i];
+        if (row.m_View == nullptr)
+            continue;
+        const bool selected = i == m_Selected;
+        const int position = m_FirstRow + i;
+        row.m_View->SetColorV(selected ? ROW_SELECTED : position % 2 == 0 ? ROW_EVEN : ROW_ODD);
+        if (row.m_Name != nullptr)
+            row.m_Name->SetColorV(selected ? SELECTED_INK : NAME_INK);
+        if (row.m_Value != nullptr)
+            row.m_Value->SetColorV(selected ? SELECTED_INK : VALUE_INK);
+    }
+}
+
+void LoListStaff::FindSelection() {
+    m_Selected = -1;
+    for (int i = 0; i < m_RowCount && m_SelectedSprite >= 0; ++i)
+        if (m_Pool[i].m_Sprite == m_SelectedSprite) {
+            m_Selected = i;
+            break;
+        }
+    if (m_Selected < 0)
+        m_SelectedSprite = -1;
+    ShowSelection();
+}
+
+// ---- Hiring and members' windows -------------------------------------------------------------------
+
+void LoListStaff::Hire() {
+    if (g_GameSession == nullptr || m_Tab < 0 || m_Tab >= TAB_COUNT)
+        return;
+    m_Model = g_GameSession->HireStaff(m_Tab);
+    if (m_Model == nullptr)
+        return;
+    if (m_Model->m_Hired != 0) {
+        // A copy: the next fill may change the model. Not on the map yet (x 0x8000): the window
+        // is found and opened by the member's id, never by a position.
+        Locator hired = m_Model->m_HiredStaff;
+        g_GameSession->ClearStaffListChanges();
+        FillRows();
+        info_raise_or_open(info_locator_subject(hired), open_staff_window, &hired);
+    } else if (m_Model->m_HireFailed != 0) {
+        char error[STAFF_LIST_ERROR_BYTES];
+        utf8_copy_bounded(error, sizeof error, m_Model->m_HireError);
+        g_GameSession->ClearStaffListChanges();
+        if (g_HudManager != nullptr)
+            g_HudManager->ShowWarning(error, WARNING_SECONDS);
+    }
+}
+
+void LoListStaff::OpenMemberWindow(int sprite) {
+    if (sprite < 0 || g_GameSession == nullptr)
+        return;
+    const PickResult& result = g_GameSession->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(sprite));
+    Locator locator = result.m_Locator;
+    if (result.m_HitType == LOCATOR_HIT_NONE || locator_kind(locator) != LOCATOR_KIND_PERSON)
+        return;
+    info_raise_or_open(info_locator_subject(locator), open_staff_window, &locator);
+}
+
+// ---- Uniform colour ------------------------------------------------------------------------------------
+
+void LoListStaff::OpenUniformSelector(bool dragSelect) {
+    if (g_HudLayoutManager == nullptr || m_Widgets[SLOT_UNIFORM] == nullptr)
+        return;
+    const int colour = m_Model != nullptr ? m_Model->m_UniformColour : 0;
+    g_HudLayoutManager->OpenColourSelector(m_Widgets[SLOT_UNIFORM], UNIFORM_PREFIX, colour, dragSelect);
+}
+
+bool LoListStaff::OnUniformEvent(GUIObject* sender, int eventType) {
+    if (sender == nullptr || sender != m_Widgets[SLOT_UNIFORM] || g_HudManager == nullptr)
+        return false;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+        if (pointer_mode()) {
+            m_SelectorOpener = SLOT_UNIFORM;
+            OpenUniformSelector(true);
+        }
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        g_HudManager->PlayReleaseSoundPanned();
+        if (pointer_mode()) {
+            if (g_HudLayoutManager != nullptr)
+                g_HudLayoutManager->EndColourSelectorDrag();
+        } else {
+            OpenUniformSelector(false);
+        }
+        if (auto* button = GUIButtonIcon::FromObject(m_Widgets[SLOT_UNIFORM]))
+            button->SetToggleState(false);
+    }
+    return true;
+}
+
+bool LoListStaff::OnSelectorAnswer(GUIObject* sender, int eventType) {
+    if (eventType != GUI_EVENT_RELEASE)
+        return false;
+    const int n = HudLayoutManager::GetColourSelectorIndex(sender, UNIFORM_PREFIX);
+    if (n == -1)
+        return false;
+    m_SelectorOpener = -1;
+    auto* button = GUIButtonIcon::FromObject(m_Widgets[SLOT_UNIFORM]);
+    if (n == -2) {
+        if (button != nullptr)
+            button->SetToggleState(true);
+        return true;
+    }
+    // Only a palette colour, and only for a uniformed type still shown.
+    if (n < 0 || n > MAX_INFO_COLOUR || m_Tab < 0 || m_Tab >= UNIFORMED_TYPES || button == nullptr ||
+        g_GameSession == nullptr)
+        return true;
+    m_Model = g_GameSession->SetStaffListUniformColour(m_Tab, n);
+    PaintUniform(m_Model != nullptr ? m_Model->m_UniformColour : n);
+    return true;
+}
+
+// ---- Events ------------------------------------------------------------------------------------------
+
+void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    if (OnSelectorAnswer(sender, eventType))
+        return;
+    int tab = -1;
+    switch (info_frame_event(m_Frame, m_Tabs, m_Tab, nullptr, nullptr, sender, eventType, &tab)) {
+    case InfoFrameAction::Close: CloseNow(); return;
+    case InfoFrameAction::SwitchTab:
+        m_Tab = tab;
+        m_Tabs.Apply(m_Tab);
+        ReleaseTab();
+        BuildTab();
+        return;
+    case InfoFrameAction::CurrentTabTapped: m_Tabs.Apply(m_Tab); return;
+    case InfoFrameAction::Rename:
+    case InfoFrameAction::None: break;
+    }
+    if (OnUniformEvent(sender, eventType))
+        return;
+    if (sender == m_Widgets[SLOT_HIRE]) {
+        if (eventType == GUI_EVENT_PRESS) {
+            g_HudManager->PlayClickSound();
+        } else if (eventType == GUI_EVENT_RELEASE) {
+            g_HudManager->PlayReleaseSoundPanned();
+            Hire();
+        }
+        return;
+    }
+    const int row = RowOfView(sender);
+    if (row < 0)
+        return;
+    switch (eventType) {
+    case GUI_EVENT_TOUCH_ENTER: m_Busy = true; break;
+    case GUI_EVENT_TOUCH_LEAVE: m_Busy = false; break;
+    case GUI_EVENT_PRESS:
+        m_Selected = row;
+        m_SelectedSprite = m_Pool[row].m_Sprite;
+        m_Busy = true;
+        ShowSelection();
+        BringToFront();
+        break;
+    case GUI_EVENT_RELEASE:
+        g_HudManager->PlayReleaseSoundPanned();
+        m_Selected = row;
+        m_SelectedSprite = m_Pool[row].m_Sprite;
+        // A tap ends with no leave: the release ends the drag too.
+        m_Busy = false;
+        ShowSelection();
+        OpenMemberWindow(m_SelectedSprite);
+        break;
+    default: break;
+    }
+}
+
+void LoListStaff::OnTouchEnded(int, const MthVector2&) { m_SelectorOpener = -1; }
+
+// ---- Per frame and refresh ---------------------------------------------------------------------------
+
+bool LoListStaff::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (IsFinished())
+        return finished;
+    if (m_SelectorOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
+        g_HudManager->IconButtonSetOn(m_Widgets[m_SelectorOpener]);
+    GUIContentView* content = Content();
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine != nullptr && content != nullptr && m_Frame.m_Root != nullptr) {
+        // The window changes layers as it is raised; the list's content goes with it.
+        const int layer = engine->GetGUIObjectLayer(m_Frame.m_Root);
+        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
+            engine->MoveGUIObjectToLayer(content, layer);
+    }
+    if (!m_Busy && g_GameSession != nullptr) {
+        const StaffListModel* model = g_GameSession->GetStaffListData();
+        if (model != nullptr && (model->m_ListChanged != 0 || model->m_RowsChanged != 0 || model->m_Hired != 0 ||
+                                 model->m_HireFailed != 0)) {
+            Refresh();
+            g_GameSession->ClearStaffListChanges();
+        }
+    }
+    m_ScrollRow = ScrollRow();
+    if (m_ScrollRow != m_LastScrollRow) {
+        m_LastScrollRow = m_ScrollRow;
+        FillRows();
+    }
+    return finished;
+}
+
+void LoListStaff::Refresh() {
+    if (IsFinished() || m_Busy)
+        return;
+    GUIContentView* content = Content();
+    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
+        m_SnapRequest = true;
+    FillRows();
+}
+
+// ---- Hit tests and views -------------------------------------------------------------------------------
+
+bool LoListStaff::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
+
+GUIObject* LoListStaff::GetRoot() { return m_Frame.m_Root; }
+
+GUIObject* LoListStaff::GetHighlightTarget() { return m_Frame.m_Main; }
+
+GUIObject* LoListStaff::GetDragView() { return Content(); }
+
+bool LoListStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
+
+void LoListStaff::OnScreenResized() {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+}

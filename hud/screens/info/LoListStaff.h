@@ -1,0 +1,133 @@
+#pragma once
+// The staff list (layout type 42): a movable information window over the game's staff list
+// model, one tab per staff type (handymen, mechanics, security guards, entertainers). Each row
+// shows a member's name, patrol and order icons (or an entertainer's costume) and the current
+// action; the window hires a member of the type (showing the new member's window), sets the
+// type's uniform colour, and a row tap raises or opens that member's window. Every game access
+// goes through the session's staff-list calls.
+//
+// The rows are a pool of views over the visible part of the list, paged as the other lists.
+
+#include <cstdint>
+
+#include "game/core/list_models_staff.h"
+#include "game/paint/sprite_preview.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoWindowCommon.h"
+
+class GUIContentView;
+class GUIMultiView;
+class GUIObject;
+class GUIText;
+class GUIView;
+
+class LoListStaff : public HudLayout {
+public:
+    static constexpr int POOL_MAX = 64;
+    static constexpr int TAB_COUNT = 4;
+    static constexpr int WORK_ICONS = 4;
+    static constexpr float BASE_WIDTH = 260.0f;
+    static constexpr float BASE_HEIGHT = 162.0f;
+    static constexpr float BODY_HEIGHT = 100.0f;
+    static constexpr float ROW_HEIGHT = 12.0f;
+
+    enum Slot : int {
+        FRAME_SLOTS = 10,
+        SLOT_TAB = FRAME_SLOTS,  // four
+        SLOT_HIRE = SLOT_TAB + TAB_COUNT,
+        SLOT_UNIFORM,
+        SLOT_LIST,
+        SLOT_COUNT,
+    };
+
+    // Handymen listed.
+    LoListStaff();
+    // The model closed (the staff's map highlight goes with it), then the widgets released.
+    ~LoListStaff() override;
+
+    void ReleaseWidgets() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchEnded(int index, const MthVector2& at) override;
+    bool Update(float dt) override;
+    void Refresh() override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    GUIObject* GetHighlightTarget() override;
+    GUIObject* GetDragView() override;
+    bool OwnsWidget(GUIObject* object) override;
+    int GetCurrentTab() override { return m_Tab; }
+    void OnScreenResized() override;
+
+    // ---- Read back ------------------------------------------------------------------------------
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
+    const DragLayoutParts& GetFrame() const { return m_Frame; }
+    const InfoTabRow& GetTabs() const { return m_Tabs; }
+    int GetRowCount() const { return m_RowCount; }
+    int GetFirstRow() const { return m_FirstRow; }
+    GUIView* GetRow(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_View : nullptr; }
+    int GetRowSprite(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Sprite : -1; }
+    GUIText* GetRowName(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Name : nullptr; }
+    GUIText* GetRowValue(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Value : nullptr; }
+    // The picture record tab button i draws.
+    const SpritePreviewRecord* GetTabPicture(int i) const {
+        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
+    }
+
+private:
+    struct PoolRow {
+        GUIView* m_View = nullptr;
+        GUIText* m_Name = nullptr;
+        GUIText* m_Value = nullptr;
+        GUIView* m_Patrol = nullptr;
+        GUIView* m_Work[WORK_ICONS] = {};
+        int m_Sprite = -1;
+    };
+
+    bool NoMoney() const;
+    void BuildFrame();
+    void BuildTab();
+    void ReleaseTab();
+    void LabelHire();
+    void BuildUniformButton();
+    void PaintUniform(int colour);
+    void FillRows();
+    void BuildRow(int i, int position, const StaffListRow& row);
+    void DestroyRow(int i);
+    void ShowSelection();
+    void FindSelection();
+    int ScrollRow() const;
+    GUIContentView* Content() const;
+    int RowOfView(const GUIObject* object) const;
+    void Hire();
+    void OpenMemberWindow(int sprite);
+    void OpenUniformSelector(bool dragSelect);
+    bool OnUniformEvent(GUIObject* sender, int eventType);
+    bool OnSelectorAnswer(GUIObject* sender, int eventType);
+
+    GUIObject* m_Widgets[SLOT_COUNT] = {};
+    DragLayoutParts m_Frame;
+    InfoTabRow m_Tabs;
+    // The tab buttons read whole picture records: the model's tab records are object records of
+    // another (smaller) shape and are never handed to them.
+    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
+    GUIMultiView* m_List = nullptr;
+    StaffListModel* m_Model = nullptr;
+    PoolRow m_Pool[POOL_MAX];
+    int m_Layer = -1;
+    int m_Tab = 0;
+    int m_PoolSize = 12;
+    int m_RowCount = 0;
+    int m_FirstRow = 0;
+    int m_ScrollRow = 0;
+    int m_LastScrollRow = 0;
+    int m_LastCount = -1;
+    int m_Selected = -1;
+    int m_SelectedSprite = -1;
+    int m_SelectorOpener = -1;
+    bool m_Busy = false;
+    bool m_SnapRequest = false;
+    float m_Width = BASE_WIDTH;
+    float m_Height = BODY_HEIGHT;
+};
