@@ -23,7 +23,6 @@ StaffListModel s_Model;
 constexpr uint16_t FLAG_LIST_HIGHLIGHT = 0x0200;
 constexpr uint16_t ALL_STAFF = 0xFFFF;
 constexpr int STAFF_TYPES = 4;
-constexpr uint16_t HIRE_ERROR_TITLE = 1704;
 constexpr int32_t OFF_MAP_X = 0x8000;
 constexpr uint8_t PICK_KIND_PERSON = 2;
 constexpr uint8_t COSTUME_FIRST_SET = 4;
@@ -133,7 +132,7 @@ void staff_list_set_uniform_colour(int type, int colour) {
 }
 
 void staff_list_hire(int type) {
-    g_GameCommandErrorTitle = HIRE_ERROR_TITLE;
+    g_GameCommandErrorTitle = TEXT_CANT_HIRE_STAFF;
     int32_t sprite = 0;
     int32_t unused = 0;
     const int32_t result = game_command_issue(GAME_COMMAND_HIRE_STAFF, OFF_MAP_X, 0, GAME_COMMAND_FLAG_APPLY, 0, type,
