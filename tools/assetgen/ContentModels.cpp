@@ -889,9 +889,11 @@ bool content_draw_ride_object(ContentObject& object, const ContentRideObjectReci
         }
         ContentPicture& p = object.m_Pictures[index];
         content_track_object_picture(recipe.m_RideType, frame, use, &p);
+        // A named copy: a structured binding cannot be captured by every compiler the build uses.
+        const auto& frameUse = use.m_Use;
         if (p.m_Width == 0)
             draw_tight(
-                use.m_Use, -80, -120, 160, 160, [&](ContentCanvas& c) { draw_use_block(c, use.m_Use); }, &p);
+                frameUse, -80, -120, 160, 160, [&](ContentCanvas& c) { draw_use_block(c, frameUse); }, &p);
         if (!store(p, &images[index])) {
             std::snprintf(reason, sizeof(reason), "object %s: image %u could not be stored", name, unsigned(index));
             *error = reason;
