@@ -255,6 +255,21 @@ void LoScenerySelector::BuildToolPanel() {
 bool LoScenerySelector::OnToolPanelEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || g_HudScenery == nullptr || g_HudManager == nullptr || sender == nullptr)
         return false;
+    if (sender == m_Frame.m_Close || (sender == m_Frame.m_CloseHit && m_Frame.m_CloseHit != nullptr)) {
+        const bool area = sender == m_Frame.m_CloseHit;
+        if (eventType == GUI_EVENT_PRESS) {
+            if (area)
+                g_HudManager->PressButton(m_Frame.m_Close);
+            else
+                g_HudManager->PlayClickSound();
+        } else if (eventType == GUI_EVENT_TOUCH_LEAVE && area) {
+            g_HudManager->ReleaseButton(m_Frame.m_Close);
+        } else if (eventType == GUI_EVENT_RELEASE) {
+            g_HudManager->PlayReleaseSoundPanned();
+            RequestClose();
+        }
+        return true;
+    }
     int which = -1;
     for (int i = 0; i < PANEL_BUTTONS && which < 0; ++i)
         if (sender == m_Buttons[i])
