@@ -292,3 +292,43 @@ TEST_F(SceneryPanel, AColourAnswerSetsTheColourTheSelectorWasOpenedFor) {
     EXPECT_EQ(Tool()->GetColour2(), second);
     EXPECT_FALSE(Active(Sel::PANEL_COLOUR2));
 }
+
+TEST_F(SceneryPanel, BuildRemoveAndFixSayWhatATapDoes) {
+    Open(false);
+    Choose(SCENERY_TEST_BIN);
+    Frames(1);
+    auto label = [](GUIButtonFrame* b) {
+        return b != nullptr && b->GetLabel() != nullptr ? b->GetLabel()->GetText() : "";
+    };
+    GUIButtonFrame* build = Window()->GetPanelTextButton(Sel::PANEL_BUILD);
+    GUIButtonFrame* remove = Window()->GetPanelTextButton(Sel::PANEL_REMOVE);
+    GUIButtonFrame* fix = Window()->GetPanelTextButton(Sel::PANEL_FIX);
+    ASSERT_NE(build, nullptr);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_NE(fix, nullptr);
+    struct Case {
+        bool m_Ghost, m_Paint, m_Remove, m_Repair;
+        GUIButtonFrame* m_Shown;
+        const char* m_Label;
+        bool m_Enabled;
+    };
+    const Case cases[] = {
+        {false, false, false, false, build, "(HUD_SCENERY_SELECT_POSITION)", false},
+        {true, false, false, false, build, "HUD_SCENERY_BUILD:", true},
+        {false, true, false, false, build, "HUD_SCENERY_TAP_SCENERY_TO_REPAINT", false},
+        {false, false, true, false, remove, "(HUD_SCENERY_TAP_SCENERY)", false},
+        {false, false, false, true, fix, "(HUD_SCENERY_SELECT_ITEM_TO_REPAIR)", false},
+    };
+    for (const Case& c : cases) {
+        Tool()->SetRemoveMode(c.m_Remove);
+        Tool()->SetRepairMode(c.m_Repair);
+        Tool()->SetPaintMode(c.m_Paint);
+        Tool()->SetGhostValid(c.m_Ghost);
+        Tool()->SetItemPlaced(true);
+        Frames(1);
+        for (GUIButtonFrame* b : {build, remove, fix})
+            EXPECT_EQ(Drawn(b), b == c.m_Shown) << c.m_Label;
+        EXPECT_EQ(label(c.m_Shown), c.m_Label);
+        EXPECT_EQ(Enabled(c.m_Shown), c.m_Enabled) << c.m_Label;
+    }
+}

@@ -22,6 +22,34 @@ struct PadInput : PhysicalInputInterface {
 
 class SceneryPointer : public SceneryHarness {
 protected:
+    // The controller actions the scenery screens read, one pad input each.
+    static constexpr int ACTIONS[] = {12, 14, 39, 33, 34, 35, 36, 40, 41};
+    static constexpr int INPUTS = int(sizeof ACTIONS / sizeof ACTIONS[0]);
+    void BindPad() {
+        for (int i = 0; i < INPUTS; ++i)
+            m_Pad.SetPhysicalInput(i, &m_Inputs[i]);
+        Engine()->SetGamepadState(&m_Pad);
+        Engine()->GamepadInitBindings(76);
+        for (int i = 0; i < INPUTS; ++i)
+            Engine()->GamepadSetBindingUniversal(i, 1u, ACTIONS[i]);
+    }
+    void TearDown() override {
+        Engine()->SetGamepadState(nullptr);
+        SceneryHarness::TearDown();
+    }
+    void Press(int action) {
+        for (int i = 0; i < INPUTS; ++i)
+            if (ACTIONS[i] == action) {
+                m_Inputs[i].Hold(true);
+                Frames(1);
+                m_Inputs[i].Hold(false);
+                Frames(1);
+                return;
+            }
+        ADD_FAILURE() << "action " << action << " not bound";
+    }
+    GamepadState m_Pad;
+    PadInput m_Inputs[INPUTS];
     void SetUp() override {
         SceneryHarness::SetUp();
         PlayPark();
@@ -178,22 +206,7 @@ TEST_F(SceneryPointer, Key16StartsAHeightDragThatFollowsThePointer) {
 }
 
 TEST_F(SceneryPointer, QuickRemoveNeedsTheViewZoomedInAndThePointerOffTheHud) {
-    // Actions 12 (quick remove), 14 (remove) and 39 (leave), one pad input each.
-    GamepadState pad;
-    PadInput inputs[3];
-    const int actions[3] = {12, 14, 39};
-    for (int i = 0; i < 3; ++i)
-        pad.SetPhysicalInput(i, &inputs[i]);
-    Engine()->SetGamepadState(&pad);
-    Engine()->GamepadInitBindings(76);
-    for (int i = 0; i < 3; ++i)
-        Engine()->GamepadSetBindingUniversal(i, 1u, actions[i]);
-    auto press = [&](int i) {
-        inputs[i].Hold(true);
-        Frames(1);
-        inputs[i].Hold(false);
-        Frames(1);
-    };
+    BindPad();
     Choose(SCENERY_TEST_TREE);
     Tool()->SetCursorKind(8);
     const MthVector2 park = TilePoint(FREE_X, FREE_Y);
@@ -209,15 +222,40 @@ TEST_F(SceneryPointer, QuickRemoveNeedsTheViewZoomedInAndThePointerOffTheHud) {
         const MthVector2 at = c.m_OverHud ? Centre(Window()->GetFrame().m_TitleBar) : park;
         Hover(at);
         Hud()->SetPointerPosition(at);
-        press(0);
+        Press(12);
         EXPECT_EQ(Tool()->IsRemoveMode(), c.m_Enters) << c.m_Zoom << " " << c.m_OverHud;
         EXPECT_EQ(g_HudSceneryQuickRemove, c.m_Enters) << c.m_Zoom << " " << c.m_OverHud;
     }
     EXPECT_EQ(Tool()->GetCursorKind(), 12);
     // Left: the cursor comes back and remove mode ends.
-    press(2);
+    Press(39);
     EXPECT_FALSE(Tool()->IsRemoveMode());
     EXPECT_FALSE(g_HudSceneryQuickRemove);
     EXPECT_EQ(Tool()->GetCursorKind(), 8);
-    Engine()->SetGamepadState(nullptr);
+}
+
+TEST_F(SceneryPointer, TheGamepadHeightModeDragsTheHeightUnderItsOwnCursor) {
+    BindPad();
+    Choose(SCENERY_TEST_TREE);
+    Tool()->SetCursorKind(8);
+    Hover(TilePoint(FREE_X, FREE_Y));
+    ASSERT_TRUE(Tool()->IsGhostValid());
+    Press(35);
+    EXPECT_TRUE(Window()->IsGamepadHeightMode());
+    EXPECT_TRUE(Window()->IsKey16Held());
+    EXPECT_TRUE(Tool()->IsHeightDragActive());
+    EXPECT_EQ(Tool()->GetCursorKind(), 25);
+    EXPECT_EQ(Hud()->GetCursor(), 5);
+    // Turns while in it; a second press of either height action ends it.
+    const int rotation = Tool()->GetRotation();
+    Press(34);
+    EXPECT_EQ(Tool()->GetRotation(), (rotation + 1) % 4);
+    Press(33);
+    EXPECT_EQ(Tool()->GetRotation(), rotation);
+    Press(36);
+    EXPECT_FALSE(Window()->IsGamepadHeightMode());
+    EXPECT_FALSE(Window()->IsKey16Held());
+    EXPECT_FALSE(Tool()->IsHeightDragActive());
+    EXPECT_EQ(Tool()->GetCursorKind(), 8);
+    EXPECT_EQ(Hud()->GetCursor(), 11);
 }
