@@ -28,7 +28,7 @@
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
 
-HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT, lo_scenery_selector_create) { return new LoScenerySelector(); }
+HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_scenery_selector_create) { return new LoScenerySelector(); }
 
 namespace {
 
@@ -114,11 +114,13 @@ int index_by_format(const char* id, const char* format) {
 
 }  // namespace
 
+namespace {
+// The newest window: a closed one may wait in its slot for a frame while the next opens.
+LoScenerySelector* s_OpenSelector = nullptr;
+}  // namespace
+
 LoScenerySelector* lo_scenery_selector() {
-    if (g_HudLayoutManager == nullptr)
-        return nullptr;
-    HudLayout* layout = g_HudLayoutManager->FindLayout(LAYOUT_SCENERY_SELECTOR);
-    return layout != nullptr && !layout->IsFinished() ? static_cast<LoScenerySelector*>(layout) : nullptr;
+    return s_OpenSelector != nullptr && !s_OpenSelector->IsFinished() ? s_OpenSelector : nullptr;
 }
 
 float LoScenerySelector::WidthFor(bool pointer, int tabCount) {
@@ -139,12 +141,17 @@ LoScenerySelector::LoScenerySelector() {
     m_HeldColourButton = HELD_COLOUR_NONE;
     m_LocatedX = m_LocatedY = m_LocatedHeight = m_LocatedEdge = m_LocatedQuadrant = -1;
     m_Expanded = false;
+    s_OpenSelector = this;
     BuildWidgets();
     if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr)
         g_HudTemplates->ClampDragLayoutToScreen(m_Frame);
 }
 
-LoScenerySelector::~LoScenerySelector() { ReleaseWidgets(); }
+LoScenerySelector::~LoScenerySelector() {
+    if (s_OpenSelector == this)
+        s_OpenSelector = nullptr;
+    ReleaseWidgets();
+}
 
 void LoScenerySelector::ReadTabList() { m_TabList = hud_scenery_tab_list(); }
 
