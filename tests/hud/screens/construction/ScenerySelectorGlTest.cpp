@@ -85,40 +85,16 @@ TEST_F(ScenerySelectorGl, GLItemBoxesDrawTheItemPreviews) {
     LoScenerySelector* window = lo_scenery_selector();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->GetItemSlots(), int(SCENERY_TEST_ITEMS));
-    for (int i = 0; i < SCENERY_TEST_ITEMS; ++i) { static const float c0[4] = {1, 1, 1, 0}; window->GetItemButton(i)->SetColorV(c0); window->GetItemFrame(i)->SetCanDraw(true); }
     const std::vector<uint8_t> shown = Frame("items");
-    {
-        const auto& c = g_GameInterface->GetSpritePreviewCache()->Counts();
-        int ww = 0, wh = 0;
-        Engine()->GetWindowSize(&ww, &wh);
-        std::printf("DBG window %d x %d setups %d\n", ww, wh, g_GameViewRenderer->Counts().m_Setups);
-        std::printf("DBG renderer active %d gl %d mode %d\n", int(g_GameViewRenderer->IsActive()), 0, int(m_Session->GetStatus().m_Kind));
-        std::printf("DBG cache frames %d draws %d paints %d resets %d\n", c.m_Frames, c.m_Draws, c.m_Paints, c.m_Resets);
-    }
     std::vector<Box> boxes;
     for (int i = 0; i < SCENERY_TEST_ITEMS; ++i) {
         GUIButtonBasaltDraw* button = window->GetItemButton(i);
         ASSERT_NE(button, nullptr) << i;
         ASSERT_NE(button->GetObject(), nullptr) << i;
         boxes.push_back(BoxOf(button));
-        {
-            const auto* r = static_cast<const SpritePreviewRecord*>(button->GetObject());
-            std::printf("DBG item %d frames %d ipf %d w %d h %d img %u alpha %f\n", i, r->m_FrameCount, r->m_ImagesPerFrame, r->m_Width[0], r->m_Height[0], r->m_Images[0][0], button->GetMasterAlpha());
-        }
         button->SetObject(nullptr, false);
     }
     const std::vector<uint8_t> empty = Frame("empty");
-    {
-        int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1, n = 0;
-        for (int y = 0; y < Height(); ++y)
-            for (int x = 0; x < Width(); ++x)
-                if (FramePixelDiffers(shown, empty, x, y)) {
-                    ++n;
-                    x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
-                }
-        std::printf("DBG changed %d in %d,%d..%d,%d\n", n, x0, y0, x1, y1);
-        for (const Box& b : boxes) std::printf("DBG box %d,%d..%d,%d\n", b.m_X0, b.m_Y0, b.m_X1, b.m_Y1);
-    }
     for (int i = 0; i < SCENERY_TEST_ITEMS; ++i) {
         const Box& b = boxes[size_t(i)];
         ASSERT_GT(b.m_X1, b.m_X0) << i;
