@@ -28,7 +28,9 @@
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
 
-HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT, lo_scenery_selector_create) { return new LoScenerySelector(); }
+HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_scenery_selector_create) {
+    return new LoScenerySelector();
+}
 
 namespace {
 
@@ -114,11 +116,13 @@ int index_by_format(const char* id, const char* format) {
 
 }  // namespace
 
+namespace {
+// The newest window: a closed one may wait in its slot for a frame while the next opens.
+LoScenerySelector* s_OpenSelector = nullptr;
+}  // namespace
+
 LoScenerySelector* lo_scenery_selector() {
-    if (g_HudLayoutManager == nullptr)
-        return nullptr;
-    HudLayout* layout = g_HudLayoutManager->FindLayout(LAYOUT_SCENERY_SELECTOR);
-    return layout != nullptr && !layout->IsFinished() ? static_cast<LoScenerySelector*>(layout) : nullptr;
+    return s_OpenSelector != nullptr && !s_OpenSelector->IsFinished() ? s_OpenSelector : nullptr;
 }
 
 float LoScenerySelector::WidthFor(bool pointer, int tabCount) {
@@ -139,12 +143,17 @@ LoScenerySelector::LoScenerySelector() {
     m_HeldColourButton = HELD_COLOUR_NONE;
     m_LocatedX = m_LocatedY = m_LocatedHeight = m_LocatedEdge = m_LocatedQuadrant = -1;
     m_Expanded = false;
+    s_OpenSelector = this;
     BuildWidgets();
     if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr)
         g_HudTemplates->ClampDragLayoutToScreen(m_Frame);
 }
 
-LoScenerySelector::~LoScenerySelector() { ReleaseWidgets(); }
+LoScenerySelector::~LoScenerySelector() {
+    if (s_OpenSelector == this)
+        s_OpenSelector = nullptr;
+    ReleaseWidgets();
+}
 
 void LoScenerySelector::ReadTabList() { m_TabList = hud_scenery_tab_list(); }
 
@@ -180,9 +189,9 @@ void LoScenerySelector::BuildWidgets() {
         t.Reset();
         t.SetPanelFrame(LIST_PANEL_FRAME);
         t.SetPanelColour(LIST_PANEL_COLOUR[0], LIST_PANEL_COLOUR[1], LIST_PANEL_COLOUR[2], LIST_PANEL_COLOUR[3]);
-        m_ListFrame = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_InfoLayer), m_Frame.m_Body, GUI_ANCHOR_LEFT,
-                                  GUI_ANCHOR_TOP, nullptr, m_ListWidth / 2.0f + 4.0f, -32.5f, m_ListWidth + 4.0f,
-                                  m_ListHeight + 2.0f);
+        m_ListFrame =
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_InfoLayer), m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                        nullptr, m_ListWidth / 2.0f + 4.0f, -32.5f, m_ListWidth + 4.0f, m_ListHeight + 2.0f);
         BuildToolPanel();
     }
     BuildTexts();
@@ -203,9 +212,9 @@ void LoScenerySelector::BuildTabButton(int tab) {
     const float x = TAB_X + TAB_STEP * float(tab), y = -m_TitleOffset - 10.0f;
     if (m_Tabs[tab] == nullptr) {
         g_HudTemplates->Reset();
-        m_Tabs[tab] = g_HudTemplates->MakeBasaltDrawButton(lo_box_spawn(GUITYPE_BUTTON_BASALT_DRAW, m_InfoLayer),
-                                                           m_Frame.m_Main, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
-                                                           &entry->m_Preview, name, x, y);
+        m_Tabs[tab] =
+            g_HudTemplates->MakeBasaltDrawButton(lo_box_spawn(GUITYPE_BUTTON_BASALT_DRAW, m_InfoLayer), m_Frame.m_Main,
+                                                 GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, &entry->m_Preview, name, x, y);
         return;
     }
     GUIButtonBasaltDraw* button = m_Tabs[tab];
@@ -258,7 +267,7 @@ void LoScenerySelector::MakeItemPicture(int item, int rotation) {
     const SpritePreviewRecord& source = entry->m_Preview;
     picture = source;
     // The frame count is bounded by the record's arrays before it is used as a divisor.
-    const int frames = source.m_FrameCount < 1                     ? 1
+    const int frames = source.m_FrameCount < 1                       ? 1
                        : source.m_FrameCount > SPRITE_PREVIEW_FRAMES ? SPRITE_PREVIEW_FRAMES
                                                                      : source.m_FrameCount;
     const int f = ((rotation % frames) + frames) % frames;
@@ -850,7 +859,8 @@ bool LoScenerySelector::OwnsWidget(GUIObject* object) {
     for (const GUIObject* w : frame)
         if (w == object)
             return true;
-    const GUIObject* own[] = {m_ListFrame, m_Preview, m_List, m_Marker, m_ItemLine, m_RemovalLine, m_RepairLine, m_Hint};
+    const GUIObject* own[] = {m_ListFrame, m_Preview,     m_List,       m_Marker,
+                              m_ItemLine,  m_RemovalLine, m_RepairLine, m_Hint};
     for (const GUIObject* w : own)
         if (w == object)
             return true;
