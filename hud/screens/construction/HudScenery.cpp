@@ -731,7 +731,10 @@ void HudScenery::OnTouchMoved(int, const MthVector2& from, const MthVector2& to)
         return;
     if (m_HeightDragActive)
         DragHeightTo(to.y);
-    if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+    // A drag that changed the height is no tap, however short: its release neither moves
+    // nor builds the piece.
+    if ((m_HeightDragActive && m_DragMoved) ||
+        (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to)))
         m_TapPending = false;
 }
 

@@ -60,9 +60,10 @@ class SceneryHarness : public HudHarness {
 public:
     static constexpr int LAND = TEST_PARK_LAND;  // base height of the flat land
     static constexpr int LAND_Z = LAND * 8;      // the same in height units
-    // Empty spots of owned flat land, away from the ride and the paths.
-    static constexpr int FREE_X = 56;
-    static constexpr int FREE_Y = 60;
+    // Empty owned flat land, away from the ride, its track and the paths: this tile and the next
+    // eight in +x hold nothing but their surface.
+    static constexpr int FREE_X = 46;
+    static constexpr int FREE_Y = 66;
     // A path of the fixture joined on edges 1 and 3 (its sides 0 and 2 are open).
     static constexpr int PATH_X = 62;
     static constexpr int PATH_Y = 69;
@@ -195,14 +196,27 @@ public:
         return true;
     }
 
-    // `count` solid images of w x h standing on their anchor.
+    // `count` solid images of w x h (w below 128) standing on their anchor, as run-length rows
+    // (the form the game's own images take: a ghost's translucent draw covers their pixels).
     static std::vector<ObjectFileImage> Blocks(int count, int w, int h) {
         ObjectFileImage image;
         image.m_Width = int16_t(w);
         image.m_Height = int16_t(h);
         image.m_XOffset = int16_t(-w / 2);
         image.m_YOffset = int16_t(-h);
-        image.m_Pixels.assign(size_t(w * h), ITEM_COLOUR);
+        image.m_Flags = 0x04;  // run-length rows
+        std::vector<uint8_t>& px = image.m_Pixels;
+        const size_t row_bytes = size_t(2 + w);
+        for (int row = 0; row < h; ++row) {
+            const size_t at = size_t(h) * 2 + size_t(row) * row_bytes;
+            px.push_back(uint8_t(at & 0xFF));
+            px.push_back(uint8_t(at >> 8));
+        }
+        for (int row = 0; row < h; ++row) {
+            px.push_back(uint8_t(0x80 | w));  // one run, the row's last
+            px.push_back(0);
+            px.insert(px.end(), size_t(w), ITEM_COLOUR);
+        }
         return std::vector<ObjectFileImage>(size_t(count), image);
     }
 
