@@ -36,6 +36,8 @@ void icon_preview(uint32_t image, uint8_t group, SpritePreviewRecord& out) {
     out.m_FrameCount = 1;
     out.m_ImagesPerFrame = 1;
     out.m_Images[0][0] = image;
+    // Placed by their top-left corners: an image's own offsets would put it outside the picture.
+    out.m_TopLeft = 1;
     out.m_IdentityA = IDENTITY_GROUP_ICON;
     out.m_IdentityB = group;
     out.m_IdentityWord = image;
@@ -58,6 +60,7 @@ void item_preview(const ScenerySelectorItem& in, SpritePreviewRecord& out) {
         if (second)
             out.m_Images[f][1] = in.m_SecondImages[f];
     }
+    out.m_TopLeft = 1;
     out.m_IdentityA = IDENTITY_ITEM;
     out.m_IdentityB = in.m_Kind;
     out.m_IdentityWord = in.m_Id;

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/paint/game_view_renderer.h"
-#include "game/paint/sprite_preview_cache.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIFrameView.h"
 #include "hud/HudResourceManager.h"
