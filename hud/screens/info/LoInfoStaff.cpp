@@ -275,8 +275,10 @@ bool LoInfoStaff::Update(float dt) {
         break;
     default: break;
     }
-    if (pointer && m_PatrolEditing && g_HudLayoutManager != nullptr &&
-        !g_HudLayoutManager->IsPointOverLayout(g_HudManager->GetPointerPosition()))
+    // The mouse where it hovers now (the HUD's own point is the last touch's).
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (pointer && m_PatrolEditing && g_HudLayoutManager != nullptr && engine != nullptr &&
+        !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
         g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;
 }

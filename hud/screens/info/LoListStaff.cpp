@@ -777,8 +777,9 @@ bool LoListStaff::Update(float dt) {
         m_LastScrollRow = m_ScrollRow;
         FillRows();
     }
-    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr &&
-        !g_HudLayoutManager->IsPointOverLayout(g_HudManager->GetPointerPosition()))
+    // The mouse where it hovers now (the HUD's own point is the last touch's).
+    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
+        !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
         g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;
 }

@@ -394,4 +394,19 @@ TEST_F(StaffListWindow, PatrolModeShowsTheTypesAreasUntilATabSwitchOrClose) {
     EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
 }
 
+TEST_F(StaffListWindow, InPointerModePatrolModeShowsItsCursorWhereTheMouseHoversOffTheWindows) {
+    PlayPark();
+    ASSERT_NE(Open(), nullptr);
+    PointerMode(true);
+    ASSERT_TRUE(Click("StaffListPatrol"));
+    Frames(1);
+    ASSERT_TRUE(List()->IsPatrolMode());
+    const MthVector2 park{5.0f, 5.0f};
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(park));
+    // The mouse hovering off the windows after the click on the list.
+    MoveMouse(park.x, park.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), 10);
+}
+
 }  // namespace staff_list_window_test

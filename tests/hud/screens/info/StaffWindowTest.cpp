@@ -222,6 +222,19 @@ TEST_F(StaffWindow, ThePatrolButtonStartsAndEndsEditing) {
     EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
 }
 
+TEST_F(StaffWindow, InPointerModeEditingShowsItsCursorWhereTheMouseHoversOffTheWindows) {
+    PlayPark();
+    ::LoInfoStaff* window = OpenStaff(Hire(STAFF_HANDYMAN));
+    ASSERT_NE(window, nullptr);
+    MoveTo(window, 200.0f, 500.0f);
+    PointerMode(true);
+    window->SelectTab(0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(PARK_POINT));
+    MoveMouse(PARK_POINT.x, PARK_POINT.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), 20);
+}
+
 TEST_F(StaffWindow, ATapTogglesOnePatrolCellADragNone) {
     PlayPark();
     const int a = Hire(STAFF_HANDYMAN);
