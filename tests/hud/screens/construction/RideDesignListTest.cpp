@@ -368,13 +368,50 @@ TEST_F(RideDesignList, PlacingHandsTheQuotedNameOnAndWarnsOfAMissingVehicle) {
     EXPECT_GT(warning->GetLifetime(), 7.0f);
 }
 
-TEST_F(RideDesignList, BackReturnsToTheSelectorAndCustomBuildsFromScratch) {
+TEST_F(RideDesignList, BackCloseAndCustomBuild) {
+    // Back: the selector again, the tool kept.
+    OpenSelect();
+    ASSERT_TRUE(Tap("DragLayoutBack"));
+    Settle();
+    EXPECT_EQ(List(), nullptr);
+    ASSERT_NE(Tool(), nullptr);
+    // The cancel key ends the tool and every construction screen with it.
+    Tool()->OpenRideDesignList(m_Park.m_CarSlot, CAR_TYPE);
+    Settle();
+    ASSERT_NE(List(), nullptr);
+    m_Session->SetKeyBinding(8, 27);  // escape
+    Key(8);
+    Settle();
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_EQ(Tool(), nullptr);
+    // A custom ride of the chosen type: built from scratch in the construction window.
     OpenSelect();
     ASSERT_TRUE(Tap("RideDesignCustom"));
     Settle();
     EXPECT_EQ(List(), nullptr);
     ASSERT_NE(Window(), nullptr);
-    EXPECT_NE(Tool()->GetRide(), RIDE_CONSTRUCTION_NO_RIDE);
+    ASSERT_NE(Tool()->GetRide(), RIDE_CONSTRUCTION_NO_RIDE);
+    EXPECT_EQ(ride_get_used(Tool()->GetRide())->m_Type, CAR_TYPE);
+}
+
+TEST_F(RideDesignList, PointerHoverShowsADesignAndAClickPlacesIt) {
+    PointerMode(true);
+    OpenSelect();
+    LoRideDesign* list = List();
+    ASSERT_EQ(list->GetSelectedDesign(), 0);
+    // No build button with a pointer; the cost reads "HUD_COST: ...".
+    EXPECT_EQ(list->GetDetail(LoRideDesign::DETAIL_BUILD), nullptr);
+    EXPECT_EQ(TextOf(list->GetDetail(LoRideDesign::DETAIL_COST)).rfind("HUD_COST: ", 0), 0u);
+    const MthVector2 at = Centre(list->GetRowView(1));
+    MoveMouse(at.x, at.y);
+    Frames(2);
+    EXPECT_EQ(list->GetSelectedDesign(), 1);
+    EXPECT_EQ(list->GetShownName(), Quoted(SHIPPED_DESIGN));
+    EXPECT_NE(List(), nullptr);
+    ASSERT_TRUE(Click("RideDesignView1"));
+    Frames(2);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_EQ(Tool()->GetDesignRotation(), 0);
 }
 
 }  // namespace
