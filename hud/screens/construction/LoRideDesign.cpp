@@ -83,6 +83,9 @@ constexpr int POSITIVE_G_LIMIT = 500;
 constexpr int NEGATIVE_G_LIMIT = -200;
 constexpr int LATERAL_G_LIMIT = 280;
 
+// The list whose preview views the session holds now.
+const LoRideDesign* s_PreviewViewsOwner = nullptr;
+
 bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 void enable(GUIObject* w, bool on) {
     if (GUIButton* b = dynamic_cast<GUIButton*>(w))
@@ -216,6 +219,7 @@ void LoRideDesign::BuildWidgets() {
         const int h = int(m_PreviewHeight * s) & ~3;
         g_GameSession->CreateTrackDesignPreviewViews(w, h);
         m_PreviewViewsCreated = true;
+        s_PreviewViewsOwner = this;
     }
 
     HudTemplates& t = *g_HudTemplates;
@@ -706,6 +710,11 @@ void LoRideDesign::ReleasePreviewViews() {
     if (!m_PreviewViewsCreated)
         return;
     m_PreviewViewsCreated = false;
+    // A list that closes with a fade can outlive its successor's opening: the views are the
+    // newest list's then, and stay.
+    if (s_PreviewViewsOwner != this)
+        return;
+    s_PreviewViewsOwner = nullptr;
     if (g_GameSession != nullptr)
         g_GameSession->ReleaseTrackDesignPreviewViews();
 }

@@ -394,6 +394,27 @@ TEST_F(RideDesignList, BackCloseAndCustomBuild) {
     EXPECT_EQ(ride_get_used(Tool()->GetRide())->m_Type, CAR_TYPE);
 }
 
+TEST_F(RideDesignList, AListClosingAfterItsSuccessorOpenedLeavesItThePreviewViews) {
+    OpenSelect();
+    LoRideDesign* first = List();
+    auto* second = static_cast<LoRideDesign*>(
+        g_HudLayoutManager->OpenLayoutWithTwoArgs(LAYOUT_RIDE_DESIGN, m_Park.m_CarSlot, CAR_TYPE, true));
+    ASSERT_NE(second, nullptr);
+    Settle();
+    const int view = m_Session->InitTrackDesignPreview(second->GetRotation()).m_View;
+    const GameView* shown = g_GameInterface->GetViewList()->View(view);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->m_InUse);
+    first->CloseNow();
+    Settle();
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(g_GameInterface->GetViewList()->View(view)->m_InUse);
+    // The last list to go releases them.
+    second->CloseNow();
+    Settle();
+    EXPECT_FALSE(g_GameInterface->GetViewList()->View(view)->m_InUse);
+}
+
 TEST_F(RideDesignList, PointerHoverShowsADesignAndAClickPlacesIt) {
     PointerMode(true);
     OpenSelect();
