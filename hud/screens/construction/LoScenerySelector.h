@@ -263,6 +263,11 @@ private:
     const SceneryTab* CurrentTab() const;
     const SceneryTabItem* SelectedItem() const;
     GUIText* MakeLine();
+    // Slot i's picture: the item's frame at the rotation, as the only frame (the picture
+    // buttons draw a record's first frame).
+    void MakeItemPicture(int item, int rotation);
+    // Where item i's frame stands in the pointer grid (eight a row from x = 24).
+    MthVector2 PointerItemPosition(int item) const;
 
     bool m_Pointer = false;
     int m_InfoLayer = 0;
@@ -294,7 +299,10 @@ private:
     float m_LineBaseline = 12.0f;
     float m_FrameHeight = LIST_HEIGHT - 2.0f;
     const SceneryTabList* m_TabList = nullptr;
+    int32_t m_CurrentGroup = -1;  // the current tab's group, followed when the tabs move
     GUIFrameView* m_Highlighted = nullptr;
+    // What the item buttons draw; the window's own, so a re-read list never changes them.
+    SpritePreviewRecord m_ItemPictures[ITEM_SLOTS] = {};
 
     // Pointer arrangement.
     bool m_Expanded = false;
