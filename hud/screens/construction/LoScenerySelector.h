@@ -248,6 +248,27 @@ public:
     bool IsKey16Held() const { return m_Key16Held; }
     bool IsKey17Held() const { return m_Key17Held; }
     bool IsGamepadHeightMode() const { return m_GamepadHeightMode; }
+
+    // The panel's own steps.
+    // Colour 1, 2 or 3's selector at its button (press-to-open: held open, dragging to choose).
+    void OpenColourFor(int which, bool pressToOpen);
+    // An activation of a tool button (its toggle flipped already) or of Build, Remove or Fix.
+    void ActivateToolButton(int which);
+    void ActivateTextButton(int which);
+    // Remove, repair, paint and cluster mode but the button's off, their buttons inactive.
+    void SwitchOtherModesOff(int which);
+    // A colour selector's answer for this window: 0..31 becomes the target colour; true when
+    // the sender was one of its entries.
+    bool TakeColourReply(GUIObject* sender);
+    // A line set to the text, shortened to the item line box and placed at it.
+    void FitLine(GUIText* text, const char* value);
+    void PackPointerColours();
+    void ForgetLocatedPoint();
+    void MatchKeyDown();
+    void HeightKeyDown();
+
+private:
+    bool m_GamepadKey17 = false;  // key 17 pressed by the gamepad and not yet released
     // ==== End of the tool panel ======================================================================
 
 private:

@@ -404,4 +404,28 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsOverTheListAfterTheDelayAndCollap
     EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
 }
 
+TEST_F(ScenerySelector, ChoosingTheChosenItemResetsTheHeight) {
+    Groups({4});
+    Play();
+    OpenTool();
+    TapWidget(Item(1));
+    Tool()->SetHeightSet(true);
+    Tool()->SetHeightOffset(24);
+    TapWidget(Item(1));
+    EXPECT_EQ(Tool()->GetSelectedItem(), 1);
+    EXPECT_FALSE(Tool()->IsHeightSet());
+    EXPECT_EQ(Tool()->GetHeightOffset(), 0);
+}
+
+TEST_F(ScenerySelector, TheCloseButtonEndsTheTool) {
+    Groups({2});
+    Play();
+    OpenTool();
+    TapWidget("DragLayoutClose");
+    Frames(2);
+    EXPECT_EQ(Tool(), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Hud()->GetConstructionMode(), 0);
+}
+
 }  // namespace
