@@ -1,6 +1,8 @@
 // The ride selector window in the played fixture park: tabs, items, choosing, the research page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,24 +18,23 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/construction/LoRideSelector.h"
-#include "tests/hud/screens/construction/RideConstructionHarness.h"
+#include "tests/hud/screens/construction/TrackDesignHarness.h"
 
 namespace {
 
-class RideSelector : public RideConstructionHarness {
+class RideSelector : public TrackDesignHarness {
 public:
     RideSelector() {
-        // The real selector in place of the construction tests' stand-in.
-        HudLayoutRegistry::Unregister(LAYOUT_RIDE_SELECTOR);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == LAYOUT_RIDE_SELECTOR)
-                HudLayoutRegistry::Register(LAYOUT_RIDE_SELECTOR, g_HudLayoutTable[i].m_Forms,
-                                            g_HudLayoutTable[i].m_Factory, g_HudLayoutTable[i].m_Name);
+        // The design list stands in: what the selector hands over is what is looked at.
+        StubLayoutShape window;
+        window.m_Window = true;
+        Stub(LAYOUT_RIDE_DESIGN, window);
     }
 
-    // The park with the fixture's five ride objects invented; all of them are of category 0.
+    // The design park (two shipped designs of the park's ride) with the fixture's five ride
+    // objects invented; all of them are of category 0.
     void Play() {
-        PlayPark();
+        PlayDesignPark();
         for (const auto& [type, slot] : Rides())
             research_item_invented(research_ride_item(type, slot), false);
     }
@@ -106,7 +107,7 @@ public:
     void TearDown() override {
         for (Ride* r : m_Filled)
             r->m_Type = RIDE_TYPE_NONE;
-        RideConstructionHarness::TearDown();
+        TrackDesignHarness::TearDown();
     }
     std::vector<Ride*> m_Filled;
 };
@@ -238,6 +239,32 @@ TEST_F(RideSelector, ChoosingAnItemCreatesTheRideAndOpensItsConstruction) {
     ASSERT_NE(Tool(), nullptr);
     ASSERT_NE(Tool()->GetRide(), RIDE_CONSTRUCTION_NO_RIDE);
     EXPECT_EQ(g_GameState.m_Park.m_Rides[Tool()->GetRide()].m_Type, FLAT_TYPE);
+}
+
+TEST_F(RideSelector, AnItemWithDesignsCountsThemAndOpensTheDesignList) {
+    Play();
+    Open();
+    const std::pair<int, int> car = Find(CAR_TYPE, m_Park.m_CarSlot);
+    Selector()->SelectRide(m_Park.m_CarSlot, CAR_TYPE);
+    EXPECT_EQ(Choice(), car);
+    EXPECT_EQ(Text(RIDESEL_DESIGNS), "2 HUD_RIDE_DESIGNS_AVAILABLE");
+    // A user design of the type counts too, once the selector looks again.
+    ASSERT_TRUE(SaveUserDesign("Loop A"));
+    Selector()->SelectRide(m_Park.m_CarSlot, CAR_TYPE);
+    EXPECT_EQ(Text(RIDESEL_DESIGNS), "3 HUD_RIDE_DESIGNS_AVAILABLE");
+    const int rides = int(std::count_if(std::begin(g_GameState.m_Park.m_Rides), std::end(g_GameState.m_Park.m_Rides),
+                                        [](const Ride& r) { return ride_is_used(r); }));
+    ASSERT_TRUE(Tap("RideSelectorBuild"));
+    Frames(30);
+    EXPECT_TRUE(IsOpen(LAYOUT_RIDE_DESIGN));
+    EXPECT_FALSE(IsOpen(LAYOUT_RIDE_SELECTOR));
+    ASSERT_NE(Tool(), nullptr);
+    EXPECT_EQ(Tool()->GetDesignListEntry(), m_Park.m_CarSlot);
+    EXPECT_EQ(Tool()->GetDesignListRideType(), CAR_TYPE);
+    // No ride is made for a design: the design list decides.
+    EXPECT_EQ(int(std::count_if(std::begin(g_GameState.m_Park.m_Rides), std::end(g_GameState.m_Park.m_Rides),
+                                [](const Ride& r) { return ride_is_used(r); })),
+              rides);
 }
 
 TEST_F(RideSelector, ARefusedCreationKeepsTheSelectorWithTheWarning) {
