@@ -381,6 +381,33 @@ TEST_F(RideSelector, TheResearchPageShowsTheStatusAndTheLastInventionChoosesIt) 
     EXPECT_TRUE(SelectedLook(S(RIDESEL_TAB + 0)));
 }
 
+TEST_F(RideSelector, TheLastSceneryInventionSwitchesToTheSceneryTool) {
+    Play();
+    g_GameState.m_Park.m_Research.m_LastInventedItem = 0;  // the first scenery group
+    Open();
+    ASSERT_TRUE(Tap("RideSelectorTab6"));
+    EXPECT_EQ(Text(RIDESEL_LAST_KIND), "HUD_RIDE_TREE_SCENERY");
+    ASSERT_TRUE(Tap("RideSelectorInvention"));
+    Frames(30);
+    EXPECT_EQ(Tool(), nullptr);
+    EXPECT_FALSE(IsOpen(LAYOUT_RIDE_SELECTOR));
+    EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_SCENERY);
+}
+
+TEST_F(RideSelector, TheWheelScrollsTheItems) {
+    Play();
+    Open();
+    GUIContentView* content = Selector()->GetItemList()->GetContentView();
+    ASSERT_NE(content, nullptr);
+    MthVector2 before{0.0f, 0.0f}, after{0.0f, 0.0f};
+    content->GetPosition(&before);
+    const MthVector2 at = Centre(S(RIDESEL_LIST));
+    MoveMouse(at.x, at.y);
+    Wheel(0.0f, -1.0f);
+    content->GetPosition(&after);
+    EXPECT_LT(after.x, before.x);
+}
+
 TEST_F(RideSelector, TheFundingButtonOpensTheFinanceResearchTabAndEndsTheTool) {
     Play();
     Open();
