@@ -916,6 +916,15 @@ bool LoRideSelector::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (finished || IsFinished())
         return finished;
+    GUIMultiView* list = GetItemList();
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine != nullptr && content != nullptr && m_Frame.m_Root != nullptr) {
+        // The window changes layers as it is raised; the item list goes with it.
+        const int layer = engine->GetGUIObjectLayer(m_Frame.m_Root);
+        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
+            engine->MoveGUIObjectToLayer(content, layer);
+    }
     if (GetTab() != RESEARCH_TAB)
         RefreshBuildButton();
     if (m_Pointer)
