@@ -151,8 +151,7 @@ void LoInfoStaff::BuildFrame() {
     }
     g_HudTemplates->UseRoundButtonStyle();
     const uint32_t skip = ~m_Info.m_Person.m_Tabs & ((1u << TAB_COUNT) - 1u);
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, &m_Info.m_Person.m_Previews[0],
-                 sizeof(ObjectPreviewRecord), skip);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
 }
