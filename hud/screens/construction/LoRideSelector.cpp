@@ -40,11 +40,12 @@ constexpr int FINANCE_RESEARCH_TAB = 5;
 constexpr float TAB_X = 14.0f;
 constexpr float TAB_STEP = 22.0f;
 constexpr float TAB_Y = -30.0f;
-constexpr float BODY_PANEL_HEIGHT = 58.0f;
-constexpr float BODY_PANEL_Y = 30.0f;
+// The strip under the item area that holds the item's texts (and the build button).
+constexpr float STRIP_HEIGHT = 26.0f;
 constexpr float ITEM_AREA_INSET = 65.0f;  // the item area ends this far above the body's bottom
 constexpr float ITEM_BUTTON = 36.0f;
 constexpr float BUILD_WIDTH = 96.0f;
+constexpr float POINTER_COST_WIDTH = 80.0f;
 constexpr float BUILD_HEIGHT = 20.0f;
 constexpr float BUILD_RIGHT = 50.0f;
 constexpr float BUILD_UP = 12.0f;
@@ -228,7 +229,7 @@ void LoRideSelector::BuildWidgets() {
         t.SetPanelColour(1.0f, 1.0f, 1.0f, 0.0f);
         m_Widgets[RIDESEL_BODY_PANEL] =
             t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
-                        nullptr, m_Width / 2.0f, BODY_PANEL_Y, m_Width, BODY_PANEL_HEIGHT);
+                        nullptr, m_Width / 2.0f, STRIP_HEIGHT / 2.0f, m_Width, STRIP_HEIGHT);
     }
     BuildTabs();
     UpdateTabs();
@@ -293,13 +294,16 @@ void LoRideSelector::BuildItems() {
     HudTemplates& t = *g_HudTemplates;
     show(m_Widgets[RIDESEL_BODY_PANEL], true);
     GUIObject* panel = m_Widgets[RIDESEL_BODY_PANEL] != nullptr ? m_Widgets[RIDESEL_BODY_PANEL] : body;
-    MakeText(RIDESEL_NAME, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -4.0f, NAME_SCALE, ROW_LIGHT,
+    // The name and the design text on the strip's top line, the description under them, left of
+    // the build button (or of the pointer mode's cost).
+    const float right = m_Pointer ? POINTER_COST_WIDTH : BUILD_WIDTH + 8.0f;
+    MakeText(RIDESEL_NAME, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -2.0f, NAME_SCALE, ROW_LIGHT,
              GUIText::JUSTIFY_LEFT);
-    if (GUIText* d = MakeText(RIDESEL_DESCRIPTION, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -16.0f, SMALL_SCALE,
+    if (GUIText* d = MakeText(RIDESEL_DESCRIPTION, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 6.0f, 2.0f, SMALL_SCALE,
                               ROW_LIGHT, GUIText::JUSTIFY_LEFT))
-        d->SetMaxWidth(false, m_Width - 28.0f);
-    MakeText(RIDESEL_DESIGNS, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 6.0f, 4.0f, SMALL_SCALE, ROW_LIGHT,
-             GUIText::JUSTIFY_LEFT);
+        d->SetMaxWidth(false, m_Width - 28.0f - right);
+    MakeText(RIDESEL_DESIGNS, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -right, -2.0f, SMALL_SCALE, ROW_LIGHT,
+             GUIText::JUSTIFY_RIGHT);
 
     // The item area: a panel holding the scrolling list of item frames.
     t.Reset();
@@ -391,7 +395,7 @@ void LoRideSelector::BuildItems() {
                 t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
                             nullptr, -ITEM_SIZE, -ITEM_SIZE / 2.0f, ITEM_SIZE + 4.0f, ITEM_SIZE + 4.0f);
         show(m_Widgets[RIDESEL_MARKER], false);
-        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 4.0f, SMALL_SCALE, INK,
+        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, INK,
                  GUIText::JUSTIFY_RIGHT);
     } else {
         t.Reset();
