@@ -146,6 +146,9 @@ public:
     bool HasLargeTurnIcons() const { return m_LargeTurnIcons; }
     bool IsHelixSelected() const { return m_HelixSelected; }
     int32_t GetDesignListEntry() const { return m_DesignListEntry; }
+    // The quarter turn the design list showed the chosen design at; placement starts from it.
+    int GetDesignRotation() const { return m_DesignRotation; }
+    void SetDesignRotation(int rotation) { m_DesignRotation = rotation & 3; }
     int32_t GetDesignListRideType() const { return m_DesignListRideType; }
     // The construction window was opened for an existing ride (its window's button).
     bool IsActive() const { return m_Active; }
@@ -211,6 +214,7 @@ private:
     bool m_HelixSelected = false;
     int32_t m_DesignListEntry = -1;
     int32_t m_DesignListRideType = -1;
+    int m_DesignRotation = 0;
     bool m_Active = false;
     uint64_t m_InfoSubject = 0;
     bool m_ConstructionOwned = false;
