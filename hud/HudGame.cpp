@@ -571,6 +571,8 @@ void HudGame::OnTouchBegan(int index, const MthVector2& position) {
         m_Path->OnTouchBegan(index, position);
     if (m_Ride != nullptr)
         m_Ride->OnTouchBegan(index, position);
+    if (m_Scenery != nullptr)
+        m_Scenery->OnTouchBegan(index, position);
     if (DraggingWithMouse())
         return;
     m_TapCandidate = 1;
@@ -591,6 +593,8 @@ void HudGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& 
         m_Path->OnTouchMoved(index, from, to);
     if (m_Ride != nullptr)
         m_Ride->OnTouchMoved(index, from, to);
+    if (m_Scenery != nullptr)
+        m_Scenery->OnTouchMoved(index, from, to);
     if (DraggingWithMouse())
         return;
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
@@ -619,6 +623,8 @@ void HudGame::OnTouchEnded(int index, const MthVector2& position) {
         m_Path->OnTouchEnded(index, position);
     if (m_Ride != nullptr)
         m_Ride->OnTouchEnded(index, position);
+    if (m_Scenery != nullptr)
+        m_Scenery->OnTouchEnded(index, position);
     if (DraggingWithMouse())
         return;
     m_LongPressArmed = 0;

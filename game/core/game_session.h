@@ -506,9 +506,31 @@ public:
     int BuildTrackDesignList(int ride_type, int variant);
     int BuildTrackDesignExportList();
     const TrackDesignPreview& LoadTrackDesignPreview(int index, int rotation, int with_scenery);
-    // The design of the ride under `name`, with the selected scenery when there is any; the
-    // result byte (1 saved) and its message.
-    const uint8_t* SaveTrackDesign(int ride, const char* name);
+    // The design of the source ride under `name`, with the selected scenery when asked; the
+    // result byte (1 saved) and its message. The write replaces an older file only once the
+    // new one is complete.
+    const uint8_t* SaveTrackDesign(int withScenery, const char* name);
+
+    // The design screens' calls on the current list, the preview held and the user designs'
+    // files (game_session_designs.cpp). Names are without ".td6".
+    // "<<NO TRACK DESIGN AT THIS INDEX" past the end of the list.
+    const char* GetTrackDesignName(int index);
+    // The source ride's name in safe form, "NoRideName" without one.
+    const char* GetTrackDesignRideName();
+    // The preview held, turned to `rotation` (mod 4) and its view; not measured again.
+    const TrackDesignPreview& InitTrackDesignPreview(int rotation);
+    // The preview held, measured again with or without the design's scenery.
+    const TrackDesignPreview& UpdateTrackDesignPreview(int withScenery);
+    void ReleaseTrackDesignPreviewViews();
+    // -3 empty or unsafe name, -2 not a user design, -1 the name is taken (or the rename
+    // failed), 0 renamed. Never replaces a file.
+    int RenameTrackDesign(int index, const char* name);
+    // -1 not a user design, 0 deleted.
+    int DeleteTrackDesign(int index);
+    // Deletes the user design of that name; 1 when a file went.
+    int DeleteTrackDesignFile(const char* name);
+    // 1 a shipped design of the name exists, else 2 a user design, else 0.
+    int TrackDesignFileExists(const char* name);
 
     // The design save's source ride and the scenery saved with it (game_session_designs.cpp).
     void SetTrackDesignSourceRide(int ride);

@@ -99,11 +99,38 @@ const TrackDesignPreview& GameSession::LoadTrackDesignPreview(int index, int rot
     return m_DesignPreview;
 }
 
-const uint8_t* GameSession::SaveTrackDesign(int ride, const char* name) {
-    game().SetTrackDesignSourceRide(ride);
-    game().SaveTrackDesign(m_DesignSaveResult, game().GetTrackDesignSceneryCount() > 0 ? 1 : 0, name);
+const uint8_t* GameSession::SaveTrackDesign(int withScenery, const char* name) {
+    std::memset(m_DesignSaveResult, 0, sizeof m_DesignSaveResult);
+    game().SaveTrackDesign(m_DesignSaveResult, withScenery ? 1 : 0, name);
+    m_DesignSaveResult[sizeof m_DesignSaveResult - 1] = 0;
     return m_DesignSaveResult;
 }
+
+// ---- The design screens' calls ----
+
+const char* GameSession::GetTrackDesignName(int index) { return game().GetTrackDesignName(index); }
+
+const char* GameSession::GetTrackDesignRideName() { return game().GetTrackDesignRideName(); }
+
+const TrackDesignPreview& GameSession::InitTrackDesignPreview(int rotation) {
+    game().InitTrackDesignPreview(&m_DesignPreview, rotation & 3);
+    return m_DesignPreview;
+}
+
+const TrackDesignPreview& GameSession::UpdateTrackDesignPreview(int withScenery) {
+    game().UpdateTrackDesignPreview(&m_DesignPreview, withScenery ? 1 : 0);
+    return m_DesignPreview;
+}
+
+void GameSession::ReleaseTrackDesignPreviewViews() { game().ReleaseTrackDesignPreviewViews(); }
+
+int GameSession::RenameTrackDesign(int index, const char* name) { return game().RenameTrackDesign(index, name); }
+
+int GameSession::DeleteTrackDesign(int index) { return game().DeleteTrackDesign(index); }
+
+int GameSession::DeleteTrackDesignFile(const char* name) { return game().DeleteTrackDesignFile(name); }
+
+int GameSession::TrackDesignFileExists(const char* name) { return game().TrackDesignFileExists(name); }
 
 // ---- Design source and scenery ----
 

@@ -1,7 +1,12 @@
 #include "game/files/filer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -751,6 +756,30 @@ bool filer_rename(const char* from, const char* to, int path) {
         return false;
     // The rename replaces the file of the new name in one step.
     return std::rename(a.c_str(), b.c_str()) == 0;
+}
+
+bool filer_rename_no_replace(const char* from, const char* to, int path) {
+    std::string a, b;
+    if (path == FILER_PATH_RESOURCES || !path_of(from, path, a) || !path_of(to, path, b))
+        return false;
+    if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        engine_log("cGame_Utils_Filer: rename of %s to %s failed: %s", from, to, std::strerror(errno));
+        return false;
+    }
+    // A folder without the no-replace rename: a hard link is refused onto an existing name
+    // just the same, and the old name goes once the new one holds the file.
+    if (link(a.c_str(), b.c_str()) != 0) {
+        engine_log("cGame_Utils_Filer: rename of %s to %s failed: %s", from, to, std::strerror(errno));
+        return false;
+    }
+    if (unlink(a.c_str()) != 0) {
+        engine_log("cGame_Utils_Filer: %s kept beside %s: %s", from, to, std::strerror(errno));
+        unlink(b.c_str());
+        return false;
+    }
+    return true;
 }
 
 int filer_full_path(char* buffer, size_t length, const char* name, int path) {

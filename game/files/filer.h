@@ -160,6 +160,9 @@ void filer_file_date(const char* name, int path, uint16_t* year, uint8_t* month,
 bool filer_delete(const char* name, int path);
 // Replaces any file of the new name.
 bool filer_rename(const char* from, const char* to, int path);
+// Renames only while no file of the new name exists, checked and done in one step; false
+// (both files as they were) when one does or the rename fails.
+bool filer_rename_no_replace(const char* from, const char* to, int path);
 // 1 and the whole path in the buffer; 0 (buffer "") for resources or a path that does not fit.
 int filer_full_path(char* buffer, size_t length, const char* name, int path);
 

@@ -478,11 +478,15 @@ int track_design_rename(int i, const char* new_name) {
         return -2;
     char to[128];
     design_file_name(to, sizeof to, new_name);
-    if (filer_stat_size(to, FILER_PATH_DOCUMENTS) > 0)
+    if (filer_exists(to, FILER_PATH_DOCUMENTS))
         return -1;
     char from[128];
     design_file_name(from, sizeof from, track_design_name_at(i));
-    filer_rename(from, to, FILER_PATH_DOCUMENTS);
+    // A file of the new name that appears after the check is kept: the rename then fails.
+    if (!filer_rename_no_replace(from, to, FILER_PATH_DOCUMENTS)) {
+        engine_log("Rename of design %s to %s failed", from, to);
+        return -1;
+    }
     track_design_index_rebuild(1);
     return 0;
 }

@@ -422,9 +422,11 @@ int32_t place_small(int tx, int ty, int z, int flags, int quadrant, int slot, in
     const bool full_tile = (info.m_Flags & SMALL_SCENERY_FLAG_FULL_TILE) != 0;
     const int rot = rotatable ? (rotation - view_current_rotation()) & 3 : s_Place.m_Rotation;
     const bool ghost = (flags & SCENERY_TOOL_GHOST) != 0;
+    // A height search tries ghosts: a test builds nothing and charges nothing.
+    const bool trial = ghost || (flags & SCENERY_TOOL_HEIGHT_SEARCH) != 0;
     scenery_tool_remove_ghosts();
     auto try_at = [&](int index, int x, int y, int h, int r, int q) {
-        if (ghost)
+        if (trial)
             return scenery_tool_place_by_type(index, SCENERY_TOOL_KIND_SMALL, 0, x, y, h, q, r, slot, colours);
         return issue(GAME_COMMAND_PLACE_SMALL_SCENERY, x, y, APPLY | editor_free(), h, slot, (q & 3) | (r << 8),
                      colours & 0xFFFF);

@@ -4,6 +4,7 @@
 
 #include "game/paint/image_id.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_group.h"
 
 void sprite_group_compute_bounds(SpritePreviewRecord& record, int keep) {
     const int frames = std::min<int>(record.m_FrameCount, SPRITE_PREVIEW_FRAMES);
@@ -43,4 +44,20 @@ void sprite_group_compute_bounds(SpritePreviewRecord& record, int keep) {
         record.m_Width[f] = int16_t(right - left);
         record.m_Height[f] = int16_t(bottom - top);
     }
+}
+
+void sprite_preview_from_group(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
+                               SpritePreviewRecord* out) {
+    if (out == nullptr)
+        return;
+    *out = SpritePreviewRecord{};
+    out->m_FrameCount = 1;
+    const int count = std::min<int>(group.m_Count, SPRITE_PREVIEW_IMAGES);
+    out->m_ImagesPerFrame = uint8_t(count);
+    for (int i = 0; i < count; ++i)
+        out->m_Images[0][i] = group.m_Images[i];
+    out->m_IdentityA = identityA;
+    out->m_IdentityB = identityB;
+    out->m_IdentityWord = count > 0 ? group.m_Images[0] : 0;
+    sprite_group_compute_bounds(*out, 0);
 }

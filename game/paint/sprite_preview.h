@@ -31,3 +31,10 @@ struct SpritePreviewRecord {
 // unless `keep`, where each image's top-left lies inside the picture. Counts past the
 // record's arrays are taken as its largest.
 void sprite_group_compute_bounds(SpritePreviewRecord& record, int keep);
+
+struct SpriteGroup;
+// A group's first images (at most SPRITE_PREVIEW_IMAGES) as a one-frame picture measured
+// from their entries; the identity bytes are the cache key's upper half, the first image
+// its word.
+void sprite_preview_from_group(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
+                               SpritePreviewRecord* out);

@@ -360,6 +360,19 @@ ContentTrackRecording content_record_track(int first, int last) {
                             paint_element(rec, e, 0, true);
                         }
                     ride.m_Entrances[0] = RIDE_TILE_NONE;
+                    // The walls and roofs come from the entrance style, and style 0 has none:
+                    // every style, with the entrance beside the tile and without.
+                    if (station)
+                        for (int style = 1; style < TRACK_STATION_STYLE_COUNT; ++style) {
+                            ride.m_EntranceStyle = uint8_t(style);
+                            paint_element(rec, e, 0, true);
+                            for (uint16_t key : beside) {
+                                ride.m_Entrances[0] = key;
+                                paint_element(rec, e, 0, true);
+                            }
+                            ride.m_Entrances[0] = RIDE_TILE_NONE;
+                        }
+                    ride.m_EntranceStyle = 0;
                     // Ticks: every frame of a picture that moves within 64 ticks (tick 1 moves
                     // what turns every tick, 63 what turns at any slower power of two).
                     paint_element(rec, e, 0, true);

@@ -24,20 +24,6 @@ bool over_layout(const MthVector2& point) {
 
 bool terraform_open() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM); }
 
-// A type's picture as the picture buttons draw it: one frame of the group's images.
-void to_preview(const SpriteGroup& group, uint8_t identity, uint8_t kind, SpritePreviewRecord& out) {
-    out = SpritePreviewRecord{};
-    out.m_FrameCount = 1;
-    const int count = group.m_Count < SPRITE_PREVIEW_IMAGES ? group.m_Count : SPRITE_PREVIEW_IMAGES;
-    out.m_ImagesPerFrame = uint8_t(count);
-    for (int i = 0; i < count; ++i)
-        out.m_Images[0][i] = group.m_Images[i];
-    out.m_IdentityA = identity;
-    out.m_IdentityB = kind;
-    out.m_IdentityWord = count > 0 ? group.m_Images[0] : 0;
-    sprite_group_compute_bounds(out, 0);
-}
-
 int touch_count() {
     HelixEngine* e = HelixEngine::GetInstance();
     return e != nullptr ? e->GetTouchCount() : 0;
@@ -120,8 +106,8 @@ void HudPath::CopyState(const FootpathPanelRecord& record) {
     m_Types.m_Selected = record.m_SelectedIndex >= 0 && record.m_SelectedIndex < count ? record.m_SelectedIndex : -1;
     std::memcpy(m_Types.m_Ids, record.m_TypeSlots, sizeof m_Types.m_Ids);
     for (int i = 0; i < HUD_PATH_TYPES; ++i) {
-        to_preview(record.m_PathImages[i], record.m_TypeSlots[i], 0, m_Types.m_PathEntries[i]);
-        to_preview(record.m_QueueImages[i], record.m_TypeSlots[i], 1, m_Types.m_QueueEntries[i]);
+        sprite_preview_from_group(record.m_PathImages[i], record.m_TypeSlots[i], 0, &m_Types.m_PathEntries[i]);
+        sprite_preview_from_group(record.m_QueueImages[i], record.m_TypeSlots[i], 1, &m_Types.m_QueueEntries[i]);
     }
     for (int i = 0; i < HUD_PATH_BOX_BUTTONS; ++i)
         m_ButtonStates[i] = record.m_ButtonStates[i];

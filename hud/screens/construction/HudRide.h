@@ -123,6 +123,8 @@ public:
     void SetSelectorItem(int item) { m_SelectorItem = item; }
     uint8_t GetChosenRideType() const { return m_ChosenRideType; }
     uint8_t GetChosenVehicle() const { return m_ChosenVehicle; }
+    int32_t GetCreationA() const { return m_CreationA; }
+    int32_t GetCreationB() const { return m_CreationB; }
     void SetChosen(uint8_t rideType, uint8_t vehicle, int32_t a, int32_t b) {
         m_ChosenRideType = rideType;
         m_ChosenVehicle = vehicle;

@@ -8,7 +8,9 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
+#include "game/core/locator_preview.h"
 #include "game/core/locator_types.h"
+#include "game/paint/sprite_preview.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
@@ -77,6 +79,18 @@ int info_list_answer(GUIObject* sender, const char* name, int count, const char*
         return -2;
     }
     return n;
+}
+
+void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pictures, size_t stride) {
+    if (records == nullptr || pictures == nullptr || stride < sizeof(SpritePreviewRecord))
+        return;
+    for (int i = 0; i < count; ++i) {
+        ObjectPreviewRecord record = records[i];
+        object_button_image(&record, 0, 0);
+        SpritePreviewRecord picture;
+        sprite_preview_from_group(record.m_Group, record.m_Category, record.m_Kind, &picture);
+        std::memcpy(static_cast<uint8_t*>(pictures) + size_t(i) * stride, &picture, sizeof picture);
+    }
 }
 
 void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {

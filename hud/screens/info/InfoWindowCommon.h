@@ -14,6 +14,7 @@ class GUIView;
 class HudLayout;
 struct DragLayoutParts;
 struct Locator;
+struct ObjectPreviewRecord;
 
 constexpr int INFO_TAB_MAX = 10;
 
@@ -53,6 +54,10 @@ bool info_show_change_error();
 // sender is no answer of that selector, -2 for the dismiss or a row past the list (logged as
 // "<what> <row> is not in the list"; the selector offers rows its list may not hold), else the row.
 int info_list_answer(GUIObject* sender, const char* name, int count, const char* what);
+
+// The pictures the tab buttons draw from a model's tab records (still frames): `count` records
+// into the pictures every `stride` bytes (at least a picture record's size) from `pictures`.
+void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pictures, size_t stride);
 
 // Parent (when given), anchors, size and position in one call.
 void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);

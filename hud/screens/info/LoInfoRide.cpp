@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_INFO_RIDE, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJECT, lo_info_ride_create) {
     // A reference comes as the ride's locator.
@@ -143,8 +144,16 @@ void LoInfoRide::BuildFrame(int placement) {
         title->SetId("DragLayoutTitleName");
         title->SetHasToolTip(true);
     }
+    // The game's tab records name the icons; the buttons draw pictures made from them.
     static_assert(sizeof m_TabPictures == sizeof RideWindowData{}.m_TabButtons);
-    std::memcpy(m_TabPictures, m_Info.m_Ride.m_TabButtons, sizeof m_TabPictures);
+    ObjectPreviewRecord records[TAB_COUNT] = {};
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        const RideTabButton& b = m_Info.m_Ride.m_TabButtons[i];
+        records[i].m_Category = b.m_Category;
+        records[i].m_Kind = b.m_SubKind;
+        records[i].m_ColourEntry = b.m_Ride;
+    }
+    info_tab_pictures(records, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     // Tab 0 always shows; the others by the ride's mask.
     const uint32_t skip = ~(m_Info.m_Ride.m_TabMask | 1u) & RIDE_WINDOW_ALL_TABS;
     g_HudTemplates->UseRoundButtonStyle();

@@ -259,8 +259,10 @@ void LoInfoRide::TickMainTab(float) {
                 return;
         }
     }
+    // Another window's view took the listener. Asked now: the manager's stored id is a frame
+    // old, from before a link made since.
     if (m_MiniViewLinked && g_HudLayoutManager != nullptr &&
-        (view == nullptr || g_HudLayoutManager->GetTopMiniViewId() != view->GetDrawViewIndex())) {
+        (view == nullptr || g_HudLayoutManager->FindTopMiniView() != view->GetDrawViewIndex())) {
         m_MiniViewLinked = false;
         if (GUIObject* icon = m_Widgets[MAIN_LINK_ICON])
             icon->SetCanDraw(false);

@@ -147,6 +147,8 @@ LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue) {
         g_GameSession->SetGuestListGroupMode(type == GUEST_FILTER_THINKING_OF_RIDE ? 1 : 0);
         m_Model = g_GameSession->SetGuestListRideFilter(type, value);
     }
+    if (m_Model != nullptr)
+        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     BuildFrame(filtered ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_AT_POINTER);
     BuildTab();
     UpdateTabButtons();

@@ -102,6 +102,8 @@ LoListRide::LoListRide() {
         // Sorted by the column shown, which is the status: by name.
         m_Model = g_GameSession->SortRideList(model != nullptr ? model->m_InfoColumn : 0);
     }
+    if (m_Model != nullptr)
+        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     BuildFrame();
     BuildTab();
     UpdateTabButtons();

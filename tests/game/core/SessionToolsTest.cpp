@@ -212,7 +212,8 @@ TEST_F(SessionTools, AFailedDesignLoadAndSaveSayWhy) {
     const TrackDesignPreview& preview = m_Session->LoadTrackDesignPreview(5000, 0, 0);
     EXPECT_EQ(preview.m_Loaded, 0);
     EXPECT_STREQ(preview.m_Name, TRACK_DESIGN_FAILED_TO_LOAD);
-    const uint8_t* result = m_Session->SaveTrackDesign(RIDE_CONSTRUCTION_NO_RIDE, "none");
+    m_Session->SetTrackDesignSourceRide(RIDE_CONSTRUCTION_NO_RIDE);
+    const uint8_t* result = m_Session->SaveTrackDesign(0, "none");
     EXPECT_EQ(result[0], 0);
     EXPECT_NE(result[1], 0);
 }

@@ -336,6 +336,28 @@ TEST_F(TrackDesignSave, RenameAndDeleteKeepToUserDesigns) {
     EXPECT_EQ(track_design_list_user(), 1);
 }
 
+// The rename never replaces: a file of the new name that the check does not see (here an
+// empty one) stays, and a rename that fails is reported, both files as they were.
+TEST_F(TrackDesignSave, ARenameThatCannotHappenReplacesNothingAndSaysSo) {
+    TestParkBuilder builder(m_Resources.Path());
+    const int ride = BuildRide(builder);
+    save_plain(ride, "One");
+    save_plain(ride, "Two");
+    ASSERT_EQ(track_design_list_user(), 2);
+    const std::string one = read_file(m_Documents.File("One.td6"));
+    ASSERT_TRUE(m_Documents.Write("Late.td6", std::string()));
+    EXPECT_EQ(track_design_rename(0, "Late"), -1);
+    EXPECT_EQ(read_file(m_Documents.File("One.td6")), one);
+    EXPECT_EQ(read_file(m_Documents.File("Late.td6")), "");
+
+    // The listed file went behind the list's back.
+    ASSERT_TRUE(filer_delete("Two.td6", FILER_PATH_DOCUMENTS));
+    EXPECT_EQ(track_design_rename(1, "Three"), -1);
+    EXPECT_EQ(track_design_file_exists("Three"), 0);
+    EXPECT_EQ(track_design_rename(0, "Three"), 0);
+    EXPECT_EQ(read_file(m_Documents.File("Three.td6")), one);
+}
+
 namespace {
 
 int s_ScratchTrackTries = 0;

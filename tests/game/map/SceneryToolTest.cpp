@@ -247,3 +247,19 @@ TEST_F(SceneryTools, TheRepairToolTakesOnlyBrokenAdditions) {
     EXPECT_EQ(record.m_PaidCost, 15);
     EXPECT_EQ(record.m_X, X + 16);
 }
+
+TEST_F(SceneryTools, SmallHeightSearchTriesGhostsAndBuildsNothing) {
+    SmallSceneryObject tree;
+    tree.flags = SMALL_SCENERY_FLAG_FULL_TILE | SMALL_SCENERY_FLAG_RAISABLE;
+    scenery_test_small_object(0, tree);
+    const int64_t cash = finance_get_cash();
+    int up = -1;
+    int down = -1;
+    place(X, Y, (LAND + 2) * 8, SCENERY_TOOL_HEIGHT_SEARCH | SCENERY_TOOL_MANY_STEPS, SCENERY_TOOL_KIND_SMALL, 0, 0, 0,
+          &up, &down);
+    EXPECT_EQ(up, (LAND + 2) * 8);
+    EXPECT_GT(down, 0);
+    EXPECT_EQ(path_test_count(COL, ROW, TILE_ELEMENT_KIND_SMALL_SCENERY), 0);
+    EXPECT_EQ(ghosts_on_map(), 0);
+    EXPECT_EQ(finance_get_cash(), cash);
+}

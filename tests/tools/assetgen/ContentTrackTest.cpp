@@ -250,6 +250,26 @@ TEST(ContentTrack, NonEmptyCountsEqualRecordedCountsPerRange) {
     EXPECT_EQ(r.m_Drawn + r.m_LeftToOthers, recording().m_Images.size());
 }
 
+// Station walls and roofs come from the ride's entrance style: every style's set is recorded
+// with both roles and drawn.
+TEST(ContentTrack, EveryStationStyleHasItsWallsAndRoofDrawn) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    for (int style = 1; style < TRACK_STATION_STYLE_COUNT; ++style) {
+        const uint32_t base = g_StationStyles[style].m_ImageBase & 0x7FFFF;
+        int walls = 0, roofs = 0;
+        for (uint32_t id = base; id < base + 12; ++id) {
+            const auto it = recording().m_Images.find(id);
+            if (it == recording().m_Images.end())
+                continue;
+            walls += it->second.m_First.m_Role == CONTENT_ROLE_WALL ? 1 : 0;
+            roofs += it->second.m_First.m_Role == CONTENT_ROLE_ROOF ? 1 : 0;
+            EXPECT_TRUE(drawn(built().m_Writer, id)) << "style " << style << " id " << id;
+        }
+        EXPECT_GT(walls, 0) << "style " << style;
+        EXPECT_GT(roofs, 0) << "style " << style;
+    }
+}
+
 // Every track image lies inside its recorded box, projected, grown by its recipe's margin.
 TEST(ContentTrack, EveryImageFitsItsBoxAndMargin) {
     int checked = 0;

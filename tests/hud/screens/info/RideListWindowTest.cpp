@@ -10,7 +10,9 @@
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
 #include "game/core/list_models.h"
+#include "game/core/locator_preview.h"
 #include "game/core/text_codes.h"
+#include "game/paint/sprite_preview.h"
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonBasaltDraw.h"
@@ -182,6 +184,17 @@ TEST_F(RideListWindow, OpensOnTheRidesWithTheStatusSortedByName) {
     for (int t = 0; t < LoListRide::TAB_COUNT; ++t) {
         EXPECT_EQ(list->GetTabs().m_Buttons[t]->GetToggleState(), t != 0) << t;
         EXPECT_EQ(list->GetTabs().m_Buttons[t]->GetObject(), list->GetTabPicture(t)) << t;
+        // Each picture is the game's still icon of its tab, not a blank record.
+        ObjectPreviewRecord icon = Model().m_TabImages[t];
+        object_button_image(&icon, 0, 0);
+        const SpritePreviewRecord* picture = list->GetTabPicture(t);
+        EXPECT_EQ(picture->m_FrameCount, 1) << t;
+        ASSERT_GE(picture->m_ImagesPerFrame, 1) << t;
+        EXPECT_NE(picture->m_Images[0][0], 0u) << t;
+        EXPECT_EQ(picture->m_Images[0][0], icon.m_Group.m_Images[0]) << t;
+        if (t > 0) {
+            EXPECT_NE(picture->m_Images[0][0], list->GetTabPicture(t - 1)->m_Images[0][0]) << t;
+        }
     }
 
     // Closing the window closes the model.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/core/game_text.h"
+#include "game/paint/sprite_preview.h"
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIMiniView.h"
@@ -58,6 +59,12 @@ TEST_F(RideWindowFrame, AShopsWindowHasOnlyTheTabsOfItsMaskPackedFromTheLeft) {
             MthVector2 at{0.0f, 0.0f};
             button->GetPosition(&at);
             EXPECT_FLOAT_EQ(at.x, 14.0f + 22.0f * float(packed)) << tab;
+            // The button draws a picture made from the game's tab icon, never a blank record.
+            const auto* picture = static_cast<const SpritePreviewRecord*>(button->GetObject());
+            ASSERT_NE(picture, nullptr) << tab;
+            EXPECT_EQ(picture->m_FrameCount, 1) << tab;
+            ASSERT_GE(picture->m_ImagesPerFrame, 1) << tab;
+            EXPECT_NE(picture->m_Images[0][0], 0u) << tab;
             ++packed;
         }
         EXPECT_EQ(window->GetTabs().m_Count, packed);

@@ -248,4 +248,19 @@ TEST_F(RideWindowMain, AViewAnswerPastTheListsEntriesOnlyReleasesTheButton) {
     lo_box_destroy(row);
 }
 
+// The link is checked against the top mini view as it stands, not the id the manager stored
+// at the end of the previous frame (which would drop every new link at once).
+TEST_F(RideWindowMain, ALinkMadeThisFrameHoldsOverTheNextFrames) {
+    PlayPark(false, false);
+    ASSERT_NE(OpenRide(), nullptr);
+    Frames(1);
+    GUIObject* icon = Slot(LoInfoRide::MAIN_LINK_ICON);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->GetCanDraw());
+    Press(LoInfoRide::MAIN_LINK_TARGET);
+    EXPECT_TRUE(icon->GetCanDraw());
+    Frames(3);
+    EXPECT_TRUE(icon->GetCanDraw());
+}
+
 }  // namespace
