@@ -327,32 +327,33 @@ void locator_from_pick(const InteractionRecord* pick, PickResult* result, int pl
         return;
     PickResult& r = *result;
     Locator& l = r.m_Locator;
-    r.m_HitType = element_type_to_locator_kind(pick->m_Kind);
+    // A ghost (a pick of ghosts only) names its element as the real one would.
+    const int kind = pick->m_Kind & ~PAINT_KIND_GHOST;
+    r.m_HitType = element_type_to_locator_kind(kind);
     r.m_TileX = pick->m_TileX;
     r.m_TileY = pick->m_TileY;
     set_id(l, LOCATOR_KIND_NONE, 0);
     l.m_X = int16_t(pick->m_TileX);
     l.m_Y = int16_t(pick->m_TileY);
-    if (names_element(pick->m_Kind, pick->m_Element)) {
+    if (names_element(kind, pick->m_Element)) {
         TileElement* e = static_cast<TileElement*>(pick->m_Element);
         if (!map_element_in_store(e)) {
-            engine_log("Locator: pick of kind %d names no element of the store", int(pick->m_Kind));
+            engine_log("Locator: pick of kind %d names no element of the store", kind);
             clear_result(result);
             return;
         }
         const int z = tile_element_get_base(e) * HEIGHT_UNIT;
         r.m_TileZ = uint32_t(z);
         l.m_ElementFlag = 1;
-        l.m_PickKind =
-            pick->m_Kind == PAINT_KIND_PATH_ADDITION ? LOCATOR_PICK_PATH_ADDITION : LOCATOR_PICK_MAP_POSITION;
+        l.m_PickKind = kind == PAINT_KIND_PATH_ADDITION ? LOCATOR_PICK_PATH_ADDITION : LOCATOR_PICK_MAP_POSITION;
         l.m_Z = int16_t(z);
         l.m_Pointer = e;
         set_key(l, e, pick->m_TileX, pick->m_TileY, z);
         if (tile_element_kind_is_valid(e))
-            name_element(l, e, pick->m_Kind);
+            name_element(l, e, kind);
         return;
     }
-    if (pick->m_Kind == PAINT_KIND_ENTITY && pick->m_Element != nullptr) {
+    if (kind == PAINT_KIND_ENTITY && pick->m_Element != nullptr) {
         SpriteRecord* sprite = static_cast<SpriteRecord*>(pick->m_Element);
         r.m_Entity = 1;
         l.m_Pointer = sprite;

@@ -355,8 +355,10 @@ const ParkMapRecord* park_map_draw_overlay(int x, int y) {
             park_map_draw_vehicles(s_Picture);
         else
             park_map_draw_peeps(s_Picture);
+        // Into the surface's drawing area, as the renderer uploads it: the surface's bitmap is
+        // wider than the map, so its full rows lie farther apart than the drawn area's.
         if (IndexedBitmap* bitmap = views->View(s_Record.m_View)->m_Bitmap)
-            bitmap->CopyRows(s_Picture, PARK_MAP_SIZE, PARK_MAP_SIZE);
+            bitmap->CopyRowsToArea(s_Picture, PARK_MAP_SIZE, PARK_MAP_SIZE);
     }
     const int rotation = view_current_rotation() & 3;
     main_view_marker_point(rotation, &s_Record.m_MarkerX, &s_Record.m_MarkerY);

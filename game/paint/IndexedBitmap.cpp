@@ -158,4 +158,14 @@ void IndexedBitmap::CopyRows(const uint8_t* source, int32_t source_pitch, int32_
         std::memcpy(m_Pixels + size_t(i) * size_t(PitchOf(m_Width)), source + size_t(i) * size_t(source_pitch), bytes);
 }
 
+void IndexedBitmap::CopyRowsToArea(const uint8_t* source, int32_t source_pitch, int32_t rows) {
+    const int32_t n = rows < m_ClipHeight ? rows : m_ClipHeight;
+    if (!source || n < 1 || source_pitch < 1)
+        return;
+    const size_t bytes = size_t(source_pitch < m_ClipWidth ? source_pitch : m_ClipWidth);
+    uint8_t* area = GetPixels();
+    for (int32_t i = 0; i < n; ++i)
+        std::memcpy(area + size_t(i) * size_t(m_Pitch), source + size_t(i) * size_t(source_pitch), bytes);
+}
+
 void IndexedBitmap::Clear() { std::memset(m_Pixels, 0, BufferBytes()); }

@@ -60,6 +60,9 @@ public:
     // Copies min(rows, height) rows of min(width, source pitch) bytes into the full bitmap;
     // nothing for a source pitch below 1. The source holds rows x source pitch bytes.
     void CopyRows(const uint8_t* source, int32_t source_pitch, int32_t rows);
+    // The same into the drawing area, the layout the renderer uploads: min(rows, clip height)
+    // rows of min(clip width, source pitch) bytes, pitch bytes apart from the region offset.
+    void CopyRowsToArea(const uint8_t* source, int32_t source_pitch, int32_t rows);
     // Every byte of the buffer 0.
     void Clear();
 

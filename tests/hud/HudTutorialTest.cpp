@@ -178,8 +178,9 @@ TEST_F(HudTutorial, TheLaterRowsWaitForTheirConditionsAndTouchModeEndsTheChainAt
         {{23}, false, true, false, -1, 0.0f},
         {{23}, false, true, true, 25, 5.0f},
         {{23}, false, false, true, -1, 0.0f},
-        {{25}, false, true, true, 26, 5.0f},
-        {{8, 20}, true, true, true, 9, 10.0f},  // the first row that holds wins
+        // The scenery tool opens its selector, whose own hint (23) comes first unless seen.
+        {{23, 25}, false, true, true, 26, 5.0f},
+        {{8, 20, 23}, true, true, true, 9, 10.0f},  // the first row that holds wins
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("hint " + std::to_string(c.m_Hint) + " pointer " + std::to_string(c.m_Pointer));

@@ -248,6 +248,27 @@ public:
     bool IsKey16Held() const { return m_Key16Held; }
     bool IsKey17Held() const { return m_Key17Held; }
     bool IsGamepadHeightMode() const { return m_GamepadHeightMode; }
+
+    // The panel's own steps.
+    // Colour 1, 2 or 3's selector at its button (press-to-open: held open, dragging to choose).
+    void OpenColourFor(int which, bool pressToOpen);
+    // An activation of a tool button (its toggle flipped already) or of Build, Remove or Fix.
+    void ActivateToolButton(int which);
+    void ActivateTextButton(int which);
+    // Remove, repair, paint and cluster mode but the button's off, their buttons inactive.
+    void SwitchOtherModesOff(int which);
+    // A colour selector's answer for this window: 0..31 becomes the target colour; true when
+    // the sender was one of its entries.
+    bool TakeColourReply(GUIObject* sender);
+    // A line set to the text, shortened to the item line box and placed at it.
+    void FitLine(GUIText* text, const char* value);
+    void PackPointerColours();
+    void ForgetLocatedPoint();
+    void MatchKeyDown();
+    void HeightKeyDown();
+
+private:
+    bool m_GamepadKey17 = false;  // key 17 pressed by the gamepad and not yet released
     // ==== End of the tool panel ======================================================================
 
 private:
@@ -263,6 +284,11 @@ private:
     const SceneryTab* CurrentTab() const;
     const SceneryTabItem* SelectedItem() const;
     GUIText* MakeLine();
+    // Slot i's picture: the item's frame at the rotation, as the only frame (the picture
+    // buttons draw a record's first frame).
+    void MakeItemPicture(int item, int rotation);
+    // Where item i's frame stands in the pointer grid (eight a row from x = 24).
+    MthVector2 PointerItemPosition(int item) const;
 
     bool m_Pointer = false;
     int m_InfoLayer = 0;
@@ -294,7 +320,10 @@ private:
     float m_LineBaseline = 12.0f;
     float m_FrameHeight = LIST_HEIGHT - 2.0f;
     const SceneryTabList* m_TabList = nullptr;
+    int32_t m_CurrentGroup = -1;  // the current tab's group, followed when the tabs move
     GUIFrameView* m_Highlighted = nullptr;
+    // What the item buttons draw; the window's own, so a re-read list never changes them.
+    SpritePreviewRecord m_ItemPictures[ITEM_SLOTS] = {};
 
     // Pointer arrangement.
     bool m_Expanded = false;

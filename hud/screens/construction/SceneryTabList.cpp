@@ -36,6 +36,8 @@ void icon_preview(uint32_t image, uint8_t group, SpritePreviewRecord& out) {
     out.m_FrameCount = 1;
     out.m_ImagesPerFrame = 1;
     out.m_Images[0][0] = image;
+    // Placed by their top-left corners: an image's own offsets would put it outside the picture.
+    out.m_TopLeft = 1;
     out.m_IdentityA = IDENTITY_GROUP_ICON;
     out.m_IdentityB = group;
     out.m_IdentityWord = image;
@@ -58,6 +60,7 @@ void item_preview(const ScenerySelectorItem& in, SpritePreviewRecord& out) {
         if (second)
             out.m_Images[f][1] = in.m_SecondImages[f];
     }
+    out.m_TopLeft = 1;
     out.m_IdentityA = IDENTITY_ITEM;
     out.m_IdentityB = in.m_Kind;
     out.m_IdentityWord = in.m_Id;
@@ -72,7 +75,7 @@ void read_item(const ScenerySelectorItem& in, SceneryTabItem& out) {
     out.m_Variant = uint8_t(in.m_Id & 0xFF);
     out.m_CursorKind = in.m_Cursor;
     switch (in.m_Kind) {
-    case SCENERY_ITEM_SMALL:
+    case SCENERY_TAB_SMALL:
         out.m_QuadrantPlacement = in.m_QuadrantChoice != 0;
         out.m_FixedHeight = in.m_Raising == 0;
         out.m_CanRotate = in.m_Rotation != 0;
@@ -80,16 +83,16 @@ void read_item(const ScenerySelectorItem& in, SceneryTabItem& out) {
         // Bit 0 the primary colour, bit 1 the secondary.
         out.m_ColourMask = uint8_t(in.m_Colours & 3);
         break;
-    case SCENERY_ITEM_PATH_ADDITION:
+    case SCENERY_TAB_PATH_ADDITION:
         // Stands on the footpath it is put on; only these break and are repaired.
         out.m_FixedHeight = 1;
         out.m_CanRepair = 1;
         break;
-    case SCENERY_ITEM_WALL:
+    case SCENERY_TAB_WALL:
         out.m_EdgePlacement = 1;
         out.m_ColourMask = first_colours(in.m_Colours);
         break;
-    case SCENERY_ITEM_LARGE:
+    case SCENERY_TAB_LARGE:
         out.m_CanRotate = 1;
         out.m_ColourMask = first_colours(in.m_Colours);
         break;

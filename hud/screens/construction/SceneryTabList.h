@@ -19,11 +19,11 @@ constexpr int SCENERY_GROUP_OTHER = 19;  // the group of the items no group name
 
 // Item kinds (the placement tool's kinds).
 enum : uint8_t {
-    SCENERY_ITEM_SMALL = 0,
-    SCENERY_ITEM_PATH_ADDITION = 1,
-    SCENERY_ITEM_WALL = 2,
-    SCENERY_ITEM_LARGE = 3,
-    SCENERY_ITEM_BANNER = 4,
+    SCENERY_TAB_SMALL = 0,
+    SCENERY_TAB_PATH_ADDITION = 1,
+    SCENERY_TAB_WALL = 2,
+    SCENERY_TAB_LARGE = 3,
+    SCENERY_TAB_BANNER = 4,
 };
 
 struct SceneryTabItem {

@@ -115,6 +115,21 @@ bool LoInfoBanner::OnOwnEvent(GUIObject* sender, int eventType) {
     return true;
 }
 
+void LoInfoBanner::Refresh() {
+    LoInfoSignBanner::Refresh();
+    GUIButton* noEntry = toggle_of(m_Widgets[SLOT_NO_ENTRY]);
+    const int flag = InfoColour(NO_ENTRY_INDEX);
+    if (IsFinished() || noEntry == nullptr || flag == LOCATOR_COLOUR_NONE)
+        return;
+    // A stale toggle would send the setting the banner already has on its next tap.
+    const bool pass = flag == 0;
+    if (noEntry->GetToggleState() == pass)
+        return;
+    noEntry->SetToggleState(pass);
+    StepOwn();
+    ShowTitle();
+}
+
 // The text colour is the banner's only while guests pass.
 void LoInfoBanner::StepOwn() {
     GUIObject* text = m_Widgets[SLOT_TEXT_COLOUR];

@@ -10,6 +10,9 @@ public:
 
     // The no-entry toggle is on while guests may pass.
     bool LetsGuestsPass() const;
+    // Colours, and the no-entry setting changed elsewhere: the toggle, the title and the
+    // text-colour button follow the game's flag.
+    void Refresh() override;
 
 protected:
     void ShowTitle() override;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
+#include "game/paint/sprite_preview.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
@@ -99,6 +100,10 @@ public:
     const PersonView& GetPersonView() const { return m_View; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     int GetShownTab() const { return m_CurrentTab; }
+    // The picture record tab button i draws.
+    const SpritePreviewRecord* GetTabPicture(int i) const {
+        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
+    }
     bool IsPatrolEditing() const { return m_PatrolEditing; }
     float GetWidth() const { return m_Width; }
     float GetHeight() const { return m_Height; }
@@ -144,6 +149,9 @@ private:
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     InfoTitleTap m_TitleTap;
+    // The tab buttons read whole picture records: the record's previews are object records of
+    // another (smaller) shape, made into pictures here and never handed to them.
+    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     Locator m_Locator{};
     WorldInfoRecord m_Info{};
     char m_Name[NAME_BYTES] = {};

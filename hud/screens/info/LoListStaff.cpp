@@ -1,6 +1,8 @@
 #include "hud/screens/info/LoListStaff.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
@@ -19,6 +21,7 @@
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/HudColour.h"
+#include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr const char* TAB_NAME = "StaffListTab%d";
 constexpr const char* ROW_NAME = "StaffListView%d";
 constexpr const char* UNIFORM_PREFIX = "StaffListUniformColor";
+constexpr const char* PATROL_EVENT = "ListStaffPatrol";
 constexpr const char* TITLE_KEYS[LoListStaff::TAB_COUNT] = {"HUD_STAFF_STAFF_HANDYMEN", "HUD_STAFF_STAFF_MECHANICS",
                                                             "HUD_STAFF_STAFF_SECURITY_GUARDS",
                                                             "HUD_STAFF_STAFF_ENTERTAINERS"};
@@ -61,6 +65,10 @@ constexpr int HANDYMAN_REGION = 165;
 constexpr int ICON_NORMAL = 1;
 constexpr int ICON_PRESSED = 2;
 constexpr int ICON_TOGGLED = 124;
+constexpr float PATROL_X = -32.0f;
+constexpr int PATROL_CURSOR = 10;
+// Persons, paths and land: whatever a park tap can find a nearest member from.
+constexpr uint32_t NEAREST_PICK_MASK = 0x81001;
 constexpr float WARNING_SECONDS = 2.0f;
 
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -115,6 +123,8 @@ HudLayout* open_staff_window(void* context) {
     return HudGame::OpenStaffInfoForObject(*static_cast<const Locator*>(context));
 }
 
+HudLayout* open_staff_window_first_tab(void* context) { return HudGame::OpenStaffInfoFirstTab(context); }
+
 bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 }  // namespace
@@ -127,6 +137,7 @@ LoListStaff::LoListStaff() {
         g_GameSession->OpenStaffList();
         m_Model = g_GameSession->BuildStaffList(0);
     }
+    ShowTabPictures();
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_Tab);
@@ -182,6 +193,24 @@ void LoListStaff::BuildFrame() {
         label->SetAutoScale(true, 0.1f);
     }
     m_Widgets[SLOT_HIRE] = hire;
+
+    t.Reset();
+    t.UseButtonStyle33();
+    t.SetButtonFrames(PATROL_REGION, PATROL_REGION, PATROL_REGION, PATROL_REGION, ICON_NORMAL, ICON_PRESSED,
+                      ICON_PRESSED, ICON_TOGGLED);
+    t.SetButtonTintNormal(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
+    t.SetButtonTintToggled(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
+    object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
+    GUIButtonIcon* patrol =
+        t.MakeButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListPatrol", PATROL_X, HEADER_Y);
+    if (patrol == nullptr) {
+        lo_box_destroy(object);
+    } else {
+        // Toggled (shown off) while patrol mode is off.
+        patrol->SetToggle(true);
+        patrol->SetToggleState(true);
+    }
+    m_Widgets[SLOT_PATROL] = patrol;
 }
 
 void LoListStaff::LabelHire() {
@@ -284,6 +313,8 @@ void LoListStaff::BuildTab() {
 }
 
 void LoListStaff::ReleaseTab() {
+    if (m_PatrolMode)
+        StopPatrolMode();
     for (int i = 0; i < POOL_MAX; ++i)
         DestroyRow(i);
     m_RowCount = 0;
@@ -504,6 +535,87 @@ void LoListStaff::OpenMemberWindow(int sprite) {
     info_raise_or_open(info_locator_subject(locator), open_staff_window, &locator);
 }
 
+// ---- Patrol mode --------------------------------------------------------------------------------------
+
+bool LoListStaff::OnPatrolEvent(GUIObject* sender, int eventType) {
+    if (sender == nullptr || sender != m_Widgets[SLOT_PATROL] || g_HudManager == nullptr)
+        return false;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        g_HudManager->PlayReleaseSoundPanned();
+        // The toggle flipped on activation: on (shown off) means patrol mode was switched off.
+        auto* button = GUIButtonIcon::FromObject(sender);
+        if (button != nullptr && button->GetToggleState())
+            StopPatrolMode();
+        else
+            StartPatrolMode();
+    }
+    return true;
+}
+
+// The whole type's patrol areas are shown; other windows drop their own patrol editing.
+void LoListStaff::StartPatrolMode() {
+    if (g_GameSession == nullptr || m_Tab < 0 || m_Tab >= TAB_COUNT)
+        return;
+    if (auto* button = GUIButtonIcon::FromObject(m_Widgets[SLOT_PATROL]))
+        button->SetToggleState(false);
+    m_PatrolMode = true;
+    g_GameSession->BeginStaffTypePatrolTool(m_Tab);
+    if (g_HudEventManager != nullptr)
+        g_HudEventManager->PushEvent(HUD_EVENT_PATROL_MODE, PATROL_EVENT, "");
+}
+
+void LoListStaff::StopPatrolMode() {
+    m_PatrolMode = false;
+    m_TapPending = false;
+    if (auto* button = GUIButtonIcon::FromObject(m_Widgets[SLOT_PATROL]))
+        button->SetToggleState(true);
+    if (g_GameSession != nullptr)
+        g_GameSession->EndStaffPatrolTool();
+}
+
+void LoListStaff::OnNotify(int kind, const char* name, const char* text) {
+    (void)text;
+    if (IsFinished() || kind != HUD_EVENT_PATROL_MODE || !m_PatrolMode)
+        return;
+    if (name != nullptr && std::strcmp(name, PATROL_EVENT) == 0)
+        return;
+    // The tool is the other window's now: only the mode's look goes.
+    m_PatrolMode = false;
+    m_TapPending = false;
+    if (auto* button = GUIButtonIcon::FromObject(m_Widgets[SLOT_PATROL]))
+        button->SetToggleState(true);
+}
+
+// A tap on the open park finds the member of the type nearest to it, whose window shows its
+// patrol page with editing on.
+void LoListStaff::PatrolTap(const MthVector2& at) {
+    if (g_GameSession == nullptr || g_HudLayoutManager == nullptr || g_HudLayoutManager->IsPointOverLayout(at))
+        return;
+    const PickResult& pick = g_GameSession->LocateAtScreenPoint(0, int32_t(std::lround(at.x)),
+                                                                int32_t(std::lround(at.y)), NEAREST_PICK_MASK);
+    if (pick.m_HitType < 0)
+        return;
+    const Locator* nearest = g_GameSession->FindNearestStaff(m_Tab, pick.m_TileX, pick.m_TileY);
+    if (nearest == nullptr || locator_kind(*nearest) != LOCATOR_KIND_PERSON)
+        return;
+    // The member with its position, as a tap on it would give (the window's view opens there).
+    const PickResult& member =
+        g_GameSession->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(nearest->m_Id >> 8));
+    Locator locator = member.m_HitType != LOCATOR_HIT_NONE ? member.m_Locator : *nearest;
+    if (HudLayout* open =
+            g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, info_locator_subject(locator));
+        open != nullptr && !open->IsFinished()) {
+        open->Raise();
+        open->Highlight();
+        open->SelectTab(0);
+        return;
+    }
+    if (info_make_room())
+        open_staff_window_first_tab(&locator);
+}
+
 // ---- Uniform colour ------------------------------------------------------------------------------------
 
 void LoListStaff::OpenUniformSelector(bool dragSelect) {
@@ -555,6 +667,7 @@ bool LoListStaff::OnSelectorAnswer(GUIObject* sender, int eventType) {
         return true;
     m_Model = g_GameSession->SetStaffListUniformColour(m_Tab, n);
     PaintUniform(m_Model != nullptr ? m_Model->m_UniformColour : n);
+    ShowTabPictures();
     return true;
 }
 
@@ -582,6 +695,8 @@ void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
     case InfoFrameAction::None: break;
     }
     if (OnUniformEvent(sender, eventType))
+        return;
+    if (OnPatrolEvent(sender, eventType))
         return;
     if (sender == m_Widgets[SLOT_HIRE]) {
         if (eventType == GUI_EVENT_PRESS) {
@@ -618,7 +733,20 @@ void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoListStaff::OnTouchEnded(int, const MthVector2&) { m_SelectorOpener = -1; }
+void LoListStaff::OnTouchBegan(int, const MthVector2&) { m_TapPending = m_PatrolMode; }
+
+void LoListStaff::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
+    if (m_PatrolMode && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        m_TapPending = false;
+}
+
+void LoListStaff::OnTouchEnded(int, const MthVector2& at) {
+    m_SelectorOpener = -1;
+    const bool tap = m_TapPending;
+    m_TapPending = false;
+    if (tap && m_PatrolMode && AcceptsInput())
+        PatrolTap(at);
+}
 
 // ---- Per frame and refresh ---------------------------------------------------------------------------
 
@@ -649,12 +777,24 @@ bool LoListStaff::Update(float dt) {
         m_LastScrollRow = m_ScrollRow;
         FillRows();
     }
+    // The mouse where it hovers now (the HUD's own point is the last touch's).
+    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
+        !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
+        g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;
+}
+
+// The tab icons wear the types' uniform colours.
+void LoListStaff::ShowTabPictures() {
+    if (m_Model != nullptr)
+        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
 }
 
 void LoListStaff::Refresh() {
     if (IsFinished() || m_Busy)
         return;
+    // A uniform colour set elsewhere comes with a refresh of every window.
+    ShowTabPictures();
     GUIContentView* content = Content();
     if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
         m_SnapRequest = true;

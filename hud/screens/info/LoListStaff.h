@@ -3,8 +3,9 @@
 // model, one tab per staff type (handymen, mechanics, security guards, entertainers). Each row
 // shows a member's name, patrol and order icons (or an entertainer's costume) and the current
 // action; the window hires a member of the type (showing the new member's window), sets the
-// type's uniform colour, and a row tap raises or opens that member's window. Every game access
-// goes through the session's staff-list calls.
+// type's uniform colour, and a row tap raises or opens that member's window. In patrol mode the
+// park shows the patrol areas of the whole type and a tap on the park opens the nearest member's
+// window with its patrol editing on. Every game access goes through the session's calls.
 //
 // The rows are a pool of views over the visible part of the list, paged as the other lists.
 
@@ -37,6 +38,7 @@ public:
         FRAME_SLOTS = 10,
         SLOT_TAB = FRAME_SLOTS,  // four
         SLOT_HIRE = SLOT_TAB + TAB_COUNT,
+        SLOT_PATROL,
         SLOT_UNIFORM,
         SLOT_LIST,
         SLOT_COUNT,
@@ -49,7 +51,11 @@ public:
 
     void ReleaseWidgets() override;
     void OnEvent(GUIObject* sender, int eventType) override;
+    void OnTouchBegan(int index, const MthVector2& at) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& at) override;
+    // Another window took the patrol tool: patrol mode off, the tool left to it.
+    void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
     bool HitTest(const MthVector2& point) override;
@@ -59,6 +65,8 @@ public:
     bool OwnsWidget(GUIObject* object) override;
     int GetCurrentTab() override { return m_Tab; }
     void OnScreenResized() override;
+    // In patrol mode park taps are the list's: nothing else opens a window from them.
+    bool BlocksWorldInput() override { return m_PatrolMode && m_Widgets[SLOT_PATROL] != nullptr; }
 
     // ---- Read back ------------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
@@ -66,6 +74,7 @@ public:
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     int GetRowCount() const { return m_RowCount; }
     int GetFirstRow() const { return m_FirstRow; }
+    bool IsPatrolMode() const { return m_PatrolMode; }
     GUIView* GetRow(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_View : nullptr; }
     int GetRowSprite(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Sprite : -1; }
     GUIText* GetRowName(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Name : nullptr; }
@@ -102,6 +111,11 @@ private:
     int RowOfView(const GUIObject* object) const;
     void Hire();
     void OpenMemberWindow(int sprite);
+    bool OnPatrolEvent(GUIObject* sender, int eventType);
+    void ShowTabPictures();
+    void StartPatrolMode();
+    void StopPatrolMode();
+    void PatrolTap(const MthVector2& at);
     void OpenUniformSelector(bool dragSelect);
     bool OnUniformEvent(GUIObject* sender, int eventType);
     bool OnSelectorAnswer(GUIObject* sender, int eventType);
@@ -110,7 +124,7 @@ private:
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The tab buttons read whole picture records: the model's tab records are object records of
-    // another (smaller) shape and are never handed to them.
+    // another (smaller) shape, made into pictures here and never handed to them.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     GUIMultiView* m_List = nullptr;
     StaffListModel* m_Model = nullptr;
@@ -128,6 +142,8 @@ private:
     int m_SelectorOpener = -1;
     bool m_Busy = false;
     bool m_SnapRequest = false;
+    bool m_PatrolMode = false;
+    bool m_TapPending = false;
     float m_Width = BASE_WIDTH;
     float m_Height = BODY_HEIGHT;
 };

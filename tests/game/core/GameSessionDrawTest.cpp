@@ -2,12 +2,16 @@
 // without a main view, object pictures through the cache (huge times too).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "game/core/game_session.h"
 #include "game/files/filer.h"
 #include "game/files/park_file_info.h"
+#include "game/map/park_map.h"
+#include "game/paint/IndexedBitmap.h"
+#include "game/paint/game_view_list.h"
 #include "game/paint/sprite_preview_cache.h"
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -138,4 +142,27 @@ TEST_F(GameSessionFilePreview, AFileWithoutAReadablePreviewLeavesNone) {
     EXPECT_FALSE(m_Session->LoadFilePreview(NAME, FILER_PATH_RESOURCES, m_Info, 0));
     EXPECT_FALSE(m_Session->HasFilePreview());
     EXPECT_TRUE(log.Contains("File preview"));
+}
+
+// The map's picture lands in its surface's drawing area, row for row as the renderer uploads it
+// (the surface's bitmap is wider than the map: its full rows lie farther apart).
+TEST_F(GameSessionDraw, TheParkMapsPictureFillsItsSurfacesDrawingArea) {
+    ASSERT_NE(m_Session->OpenParkMap(176, 128, 0.5f), nullptr);
+    for (int i = 0; i < PARK_MAP_SIZE / PARK_MAP_ROWS_PER_UPDATE; ++i)
+        park_map_update();
+    const int view = park_map_record().m_View;
+    ASSERT_GE(view, 0);
+    m_Session->DrawParkMap(10, 20);
+    const IndexedBitmap* bitmap = m_Session->GetGameInterface()->GetViewList()->View(view)->m_Bitmap;
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_GT(bitmap->GetWidth(), PARK_MAP_SIZE);
+    ASSERT_EQ(bitmap->GetClipWidth(), PARK_MAP_SIZE);
+    ASSERT_EQ(bitmap->GetClipHeight(), PARK_MAP_SIZE);
+    const uint8_t* image = park_map_image();
+    int differing = 0;
+    for (int row = 0; row < PARK_MAP_SIZE; ++row)
+        differing += std::memcmp(bitmap->GetPixels() + size_t(row) * size_t(bitmap->GetPitch()),
+                                 image + size_t(row) * PARK_MAP_SIZE, PARK_MAP_SIZE) != 0;
+    EXPECT_EQ(differing, 0);
+    m_Session->CloseParkMap();
 }

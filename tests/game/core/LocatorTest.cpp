@@ -115,6 +115,17 @@ TEST_F(LocatorPick, ElementKinds) {
               LOCATOR_PICK_PATH_ADDITION);
 }
 
+// A pick of ghosts only (a construction preview under the finger) names the ghost's element.
+TEST_F(LocatorPick, AGhostPickNamesItsElement) {
+    TileElement* e = map_test_add(320, 352, TILE_ELEMENT_KIND_SMALL_SCENERY, 20, 24, 0xF, true);
+    ASSERT_NE(e, nullptr);
+    const PickResult r = pick_of(PAINT_KIND_SMALL_SCENERY | PAINT_KIND_GHOST, e);
+    EXPECT_EQ(r.m_HitType, PAINT_KIND_SMALL_SCENERY - 1);
+    EXPECT_EQ(locator_kind(r.m_Locator), LOCATOR_KIND_SCENERY);
+    EXPECT_EQ(r.m_TileZ, 160u);
+    EXPECT_EQ(map_find_element_from_locator(r.m_Locator), e);
+}
+
 TEST_F(LocatorPick, SurfaceIsAMapPositionOrThePark) {
     g_GameState.m_Park.m_Head.m_Entrances[0] = {1000, 1100, 112, 0, 0};
     TileElement* surface = map_get_surface_element_at(320, 352);

@@ -158,6 +158,29 @@ TEST(IndexedBitmap, CopyRowsAndClear) {
     EXPECT_EQ(b.GetPitch(), 16);
 }
 
+TEST(IndexedBitmap, CopyRowsToAreaFillsTheDrawingAreaAsItIsUploaded) {
+    // A clip narrower than the bitmap: the area's rows are its own pitch apart.
+    IndexedBitmap b(8, 4);
+    b.SetClipSize(4, 2);
+    std::vector<uint8_t> source(6 * 3);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = uint8_t(i + 1);
+    b.CopyRowsToArea(source.data(), 6, 3);
+    const uint8_t* px = b.GetPixels();
+    EXPECT_EQ((std::vector<uint8_t>(px, px + 8)), (std::vector<uint8_t>{1, 2, 3, 4, 7, 8, 9, 10}));
+    EXPECT_EQ((std::vector<uint8_t>(px + 8, px + 32)), std::vector<uint8_t>(24, 0)) << "nothing past the area";
+    // A region: from its offset, its own pitch (width rounded up to 4) apart.
+    b.Clear();
+    b.DefineRegion(0, 16, 2, 2);
+    b.SelectRegion(0);
+    b.CopyRowsToArea(source.data(), 6, 2);
+    b.SelectRegion(8);
+    EXPECT_EQ((std::vector<uint8_t>(b.GetPixels() + 16, b.GetPixels() + 22)), (std::vector<uint8_t>{1, 2, 0, 0, 7, 8}));
+    b.CopyRowsToArea(nullptr, 6, 2);
+    b.CopyRowsToArea(source.data(), 0, 2);
+    b.CopyRowsToArea(source.data(), 6, 0);
+}
+
 TEST(IndexedBitmap, EveryDrawingAreaLiesInsideTheBuffer) {
     // Widths off the 4-byte pitch: the full bitmap, a clip and a region are each drawn
     // through whole, pitch x rows, as the view and the upload walk them.

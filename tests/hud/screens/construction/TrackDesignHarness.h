@@ -18,6 +18,7 @@
 #include "game/files/track_design_scenery.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
+#include "gui/GUIButtonBar.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/screens/frontend/LoDialog.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
@@ -115,7 +116,7 @@ public:
         Frames(1);
         Gui()->RefreshAllLayouts(true);
     }
-    HudLayout* SaveTrack() const { return FindLayout(LAYOUT_SAVE_TRACK); }
+    HudLayout* SaveTrackLayout() const { return FindLayout(LAYOUT_SAVE_TRACK); }
 
     // ---- Reading back ------------------------------------------------------------------------------
     bool IsOpen(int type) const {
@@ -137,10 +138,20 @@ public:
         const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
         return dialog != nullptr && !dialog->IsFinished() ? dialog->GetKind() : -1;
     }
+    // The keyboard's answer for the requester, the keyboard closed as its own answer closes it.
+    void TypeAndClose(const char* requester, const char* text) {
+        Type(requester, text);
+        Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
+        Frames(1);
+    }
+    // A tap beside every panel, at the screen's left edge.
+    void TapBeside() { TapAt(MthVector2{8.0f, float(m_Options.m_ScreenHeight) / 2.0f}); }
     // The widget's text, or its list-button label ("" for neither).
     static std::string TextOf(GUIObject* w) {
         if (GUIText* text = GUIText::FromObject(w))
             return text->GetText();
+        if (GUIButtonBar* bar = GUIButtonBar::FromObject(w))
+            return bar->GetLabel() != nullptr ? bar->GetLabel()->GetText() : std::string();
         return Label(w);
     }
     // Lets the screens' fades and holds run out.

@@ -166,7 +166,9 @@ TEST_F(MessageBar, ShowInfoOpensOrRaisesWhatTheMessageIsAbout) {
 
 TEST_F(MessageBar, ResearchOpensItsSelectorOnlyWhenTheSelectorExists) {
     PlayPark();
-    // No scenery selector yet: a line, and no tool left running with nothing to end it.
+    // A build without a scenery selector: a line, and no tool left running with nothing to
+    // end it.
+    HudLayoutRegistry::Unregister(LAYOUT_SCENERY_SELECTOR);
     Show(Message(6, 9));
     ASSERT_TRUE(Tap("MessageShowInfo"));
     EXPECT_TRUE(Logs().Contains("no scenery selector"));

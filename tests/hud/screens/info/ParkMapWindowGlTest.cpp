@@ -5,13 +5,20 @@
 // MagnifierGl_*.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
+#include "game/map/map.h"
 #include "game/map/park_map.h"
+#include "game/map/tile_element.h"
+#include "game/paint/IndexedBitmap.h"
+#include "game/paint/game_view_list.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIView.h"
@@ -61,6 +68,47 @@ struct ParkMapWindowGl : ShownWindowGl {
             park_map_update();
         Frames(2);
     }
+    // The frame against the map's picture: each screen pixel of the box (clear of its edges
+    // and of the view marker) holds the palette colour of the image pixel under its centre,
+    // image row 0 at the top. The pixels showing the park (not the image's background), those
+    // matching, and the distinct picture colours among them.
+    struct Match {
+        int m_Samples = 0;
+        int m_Matching = 0;
+        std::set<int> m_Indices;
+    };
+    Match MatchPicture(const std::vector<uint8_t>& frame, const Box& box) const {
+        Match out;
+        const ParkMapRecord& map = park_map_record();
+        const IndexedBitmap* bitmap = g_GameInterface->GetViewList()->View(map.m_View)->m_Bitmap;
+        const uint8_t* picture = park_map_image();
+        const uint8_t* palette = bitmap->GetPalette();
+        const float s = map.m_Scale;
+        const float left = float(map.m_WidgetX + map.m_DisplayWidth / 2 - int(s * map.m_CentreX));
+        const float bottom = float(map.m_WidgetY + map.m_DisplayHeight / 2 - int(s * map.m_CentreY));
+        const float markerX = left + s * float(map.m_MarkerX);
+        const float markerY = bottom + s * float(PARK_MAP_SIZE - map.m_MarkerY);
+        for (int y = box.m_Y0 + 3; y < box.m_Y1 - 3; ++y)
+            for (int x = box.m_X0 + 3; x < box.m_X1 - 3; ++x) {
+                const int column = int(std::floor((float(x) + 0.5f - left) / s));
+                const int row = PARK_MAP_SIZE - 1 - int(std::floor((float(y) + 0.5f - bottom) / s));
+                if (column < 0 || column >= PARK_MAP_SIZE || row < 0 || row >= PARK_MAP_SIZE)
+                    continue;
+                if (std::fabs(float(x) - markerX) < float(map.m_MarkerHalfWidth) + 12.0f &&
+                    std::fabs(float(y) - markerY) < float(map.m_MarkerHalfHeight) + 12.0f)
+                    continue;
+                const uint8_t index = picture[row * PARK_MAP_SIZE + column];
+                if (index == PARK_MAP_BACKGROUND)
+                    continue;
+                const uint8_t rgb[3] = {palette[4 * index], palette[4 * index + 1], palette[4 * index + 2]};
+                ++out.m_Samples;
+                if (Near(FramePixel(frame, x, y), rgb, 3)) {
+                    ++out.m_Matching;
+                    out.m_Indices.insert(index);
+                }
+            }
+        return out;
+    }
 };
 struct MagnifierGl : ShownWindowGl {};
 
@@ -68,6 +116,12 @@ struct MagnifierGl : ShownWindowGl {};
 
 TEST_F(ParkMapWindowGl, GLTheMapDrawsInsideItsBoxInBothModesWithTheLegendSwatches) {
     Show();
+    // Two blocks of other land beside the map's middle, so the land shows in several colours.
+    const int middle = map_get_size() / 2;
+    for (int ty = middle - 8; ty < middle + 8; ++ty)
+        for (int tx = middle - 8; tx < middle + 8; ++tx)
+            if (TileElement* surface = map_get_surface_element_at(tx * 32, ty * 32))
+                surface_element_set_style(surface, tx < middle ? 1 : 3);
     auto* map = static_cast<LoMap*>(Layouts()->OpenLayout(LAYOUT_MAP, false));
     ASSERT_NE(map, nullptr);
     DrawMap();
@@ -90,6 +144,11 @@ TEST_F(ParkMapWindowGl, GLTheMapDrawsInsideItsBoxInBothModesWithTheLegendSwatche
         // box and nowhere else on the screen.
         EXPECT_GT(Changed(frame, bare, box), box.Area() / 4);
         EXPECT_GE(Colours(frame, Inset(box, 2)).size(), 3u);
+        // What shows is the park's picture, pixel for pixel: the land's colours, not stripes.
+        const Match match = MatchPicture(frame, box);
+        ASSERT_GT(match.m_Samples, 50);
+        EXPECT_GE(match.m_Matching, match.m_Samples * 95 / 100) << match.m_Matching << " of " << match.m_Samples;
+        EXPECT_GE(match.m_Indices.size(), tab == 0 ? 3u : 2u) << "the land's colours";
         const Box screen{0, 0, Width(), Height()};
         EXPECT_EQ(Changed(frame, bare, screen), Changed(frame, bare, box));
         if (tab == 0)

@@ -380,6 +380,36 @@ TEST_F(SignBannerWindow, AColourChangedElsewhereIsRepaintedAtTheNextRefresh) {
     EXPECT_EQ(Swatch(Widget("SignInfoMainColor")), Palette(3));
 }
 
+TEST_F(SignBannerWindow, ANoEntryChangedElsewhereIsReadAgainAtTheNextRefresh) {
+    const Locator banner = PlaceBanner(false);
+    LoInfoSignBanner* w = Open(banner);
+    ASSERT_NE(w, nullptr);
+    const std::string open = Title(w);
+    auto* noEntry = GUIButtonIcon::FromObject(Widget("BannerInfoNoEntry"));
+    ASSERT_NE(noEntry, nullptr);
+    ASSERT_TRUE(noEntry->GetToggleState());
+
+    m_Session->SetBannerNoEntry(banner, true);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
+    EXPECT_FALSE(noEntry->GetToggleState());
+    EXPECT_EQ(Title(w), "HUD_SIGN_BANNER: HUD_SIGN_BANNER_NOENTRY");
+    EXPECT_FALSE(Widget("SignInfoTextColor")->GetCanDraw());
+    // The next tap lets guests pass again, as the toggle now says.
+    ASSERT_TRUE(Tap("BannerInfoNoEntry"));
+    EXPECT_EQ(Info(banner).m_Colours[0], 0);
+
+    m_Session->SetBannerNoEntry(banner, true);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
+    m_Session->SetBannerNoEntry(banner, false);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
+    EXPECT_TRUE(noEntry->GetToggleState());
+    EXPECT_EQ(Title(w), open);
+    EXPECT_TRUE(Widget("SignInfoTextColor")->GetCanDraw());
+}
+
 TEST_F(SignBannerWindow, ABannerRemovedByTheGameClosesItsWindowAtTheNextRefresh) {
     const Locator banner = PlaceBanner(false);
     ASSERT_NE(Open(banner), nullptr);

@@ -10,23 +10,29 @@
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
 #include "game/core/game_session.h"
+#include "game/core/game_text.h"
 #include "game/core/list_models_staff.h"
 #include "game/core/locator_types.h"
 #include "game/core/sprite.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/staff.h"
+#include "game/peeps/staff_patrol.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/HudColour.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/frontend/LoMain01.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoListStaff.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
+#include "tests/support/LanguageFileBuilder.h"
 #include "tests/support/StubLayout.h"
 #include "tests/support/TestParkBuilder.h"
 
@@ -50,19 +56,33 @@ HudLayout* record_staff_window(const HudLayoutArgs& args) {
 class StaffListWindow : public PlayedParkHarness {
 protected:
     StaffListWindow() {
+        StubWindows(false);
+        s_Opened = Locator{};
+        s_Opens = 0;
+    }
+    ~StaffListWindow() override {
+        if (g_GameSession != nullptr)
+            staff_patrol_tool_end();
+        game_text_unload_language();
+    }
+    // The staff window stood in by the recording stub; the main bar the game's own when asked.
+    void StubWindows(bool realMainBar) {
+        HudLayoutRegistry::Reset();
         StubLayoutShape rootless;
         rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
+        if (!realMainBar)
+            Stub(LAYOUT_MAIN01, rootless);
         Stub(LAYOUT_MAIN02, rootless);
+        Stub(LAYOUT_PAUSE, rootless);
         StubLayoutShape window;
         window.m_Window = true;
         Stub(LAYOUT_INFO_STAFF, window);
         HudLayoutRegistry::Unregister(LAYOUT_INFO_STAFF);
         HudLayoutRegistry::Register(LAYOUT_INFO_STAFF, HUD_OPEN_INFO_LAYOUT, &record_staff_window, "StaffWindow");
-        s_Opened = Locator{};
-        s_Opens = 0;
     }
 
+    // The played park with the staff's default names in the game's texts (the game loads its
+    // language at start-up; the harness leaves that to the test).
     void PlayPark(bool noMoney = false) {
         test_park_clear();
         TestParkBuilder builder(m_Dir.Path());
@@ -70,6 +90,14 @@ protected:
         StartPlayedPark(noMoney);
         m_Session->SetPaused(true);
         SetNoMoney(noMoney);
+        const std::string number(1, char(TEXT_FORMAT_INT32));
+        const std::string file = make_language_file({{TEXT_STAFF_NAME_HANDYMAN, "Handyman " + number},
+                                                     {TEXT_STAFF_NAME_MECHANIC, "Mechanic " + number},
+                                                     {TEXT_STAFF_NAME_SECURITY, "Security Guard " + number},
+                                                     {TEXT_STAFF_NAME_ENTERTAINER, "Entertainer " + number}});
+        game_text_unload_language();
+        set_game_language(0);
+        ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
     }
     void SetNoMoney(bool noMoney) {
         uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
@@ -266,6 +294,8 @@ TEST_F(StaffListWindow, RowsShowTheListedTypeWithItsIconsAndATapOpensTheMember) 
     }
     EXPECT_TRUE(HasChild(List()->GetRow(0), "ListDesc"));
     EXPECT_TRUE(HasChild(List()->GetRow(0), "ListVal"));
+    EXPECT_EQ(List()->GetRowName(0)->GetText(), "Handyman 1");
+    EXPECT_EQ(List()->GetRowName(1)->GetText(), "Handyman 2");
     for (int t = 0; t < LoListStaff::TAB_COUNT; ++t)
         EXPECT_EQ(List()->GetTabs().m_Buttons[t]->GetObject(), List()->GetTabPicture(t)) << t;
 
@@ -285,6 +315,98 @@ TEST_F(StaffListWindow, RowsShowTheListedTypeWithItsIconsAndATapOpensTheMember) 
     Frames(1);
     EXPECT_EQ(List(), nullptr);
     EXPECT_EQ(m_Session->GetStaffListData()->m_StaffType, STAFF_LIST_CLOSED);
+}
+
+TEST_F(StaffListWindow, TheTabIconAndTheMainBarTintFollowAUniformColour) {
+    StubWindows(true);
+    PlayPark();
+    auto* bar = static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetUniformView(0), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Tap("StaffListUniformColor"));
+    ASSERT_TRUE(Tap("StaffListUniformColorColourSelector5"));
+    Frames(1);
+    ASSERT_EQ(g_GameState.m_Park.m_Values.m_StaffColours[STAFF_TYPE_HANDYMAN], 5);
+
+    // The handyman tab's icon is remapped to the new colour (remap mode 1, first colour 5): the
+    // game's still icon of the tab, drawn by its button.
+    ObjectPreviewRecord tab = m_Session->GetStaffListData()->m_TabImages[STAFF_TYPE_HANDYMAN];
+    object_button_image(&tab, 0, 0);
+    EXPECT_EQ(tab.m_Group.m_Images[0] >> 19 & 31u, 5u);
+    EXPECT_EQ(tab.m_Group.m_Images[0] >> 29, 1u);
+    const SpritePreviewRecord* picture = List()->GetTabPicture(STAFF_TYPE_HANDYMAN);
+    EXPECT_EQ(List()->GetTabs().m_Buttons[STAFF_TYPE_HANDYMAN]->GetObject(), picture);
+    ASSERT_EQ(picture->m_ImagesPerFrame, 1);
+    EXPECT_EQ(picture->m_Images[0][0], tab.m_Group.m_Images[0]);
+    // A colour set elsewhere reaches the icon with the next refresh.
+    m_Session->SetStaffListUniformColour(STAFF_TYPE_HANDYMAN, 9);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
+    EXPECT_EQ(List()->GetTabPicture(STAFF_TYPE_HANDYMAN)->m_Images[0][0] >> 19 & 31u, 9u);
+    m_Session->SetStaffListUniformColour(STAFF_TYPE_HANDYMAN, 5);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
+    // The main bar's handyman swatch in palette colour 5.
+    HudColour five{};
+    hud_palette_colour(5, &five);
+    float tint[4] = {};
+    bar->GetUniformView(0)->GetColor(tint);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(tint[i], i == 3 ? 1.0f : five.m_Rgba[i]) << i;
+}
+
+TEST_F(StaffListWindow, PatrolModeShowsTheTypesAreasUntilATabSwitchOrClose) {
+    PlayPark();
+    ASSERT_NE(Open(), nullptr);
+    auto* patrol = static_cast<GUIButtonIcon*>(Widget("StaffListPatrol"));
+    ASSERT_NE(patrol, nullptr);
+    EXPECT_TRUE(patrol->GetToggleState());
+    ASSERT_TRUE(ShowTab(STAFF_TYPE_SECURITY));
+    ASSERT_TRUE(Tap("StaffListPatrol"));
+    Frames(1);
+    EXPECT_TRUE(List()->IsPatrolMode());
+    EXPECT_FALSE(patrol->GetToggleState());
+    EXPECT_EQ(staff_patrol_tool_selection(), uint16_t(STAFF_TYPE_SECURITY | STAFF_PATROL_TOOL_NOT_EDITING));
+    // Its own announcement keeps the mode.
+    EXPECT_TRUE(List()->IsPatrolMode());
+    // Park taps are the list's now.
+    EXPECT_TRUE(Layouts()->GetCollectedLayoutFlags());
+
+    ASSERT_TRUE(ShowTab(STAFF_TYPE_MECHANIC));
+    EXPECT_FALSE(List()->IsPatrolMode());
+    EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
+    EXPECT_TRUE(static_cast<GUIButtonIcon*>(Widget("StaffListPatrol"))->GetToggleState());
+
+    // The button again ends it; so does closing the window.
+    ASSERT_TRUE(Tap("StaffListPatrol"));
+    Frames(1);
+    ASSERT_EQ(staff_patrol_tool_selection(), uint16_t(STAFF_TYPE_MECHANIC | STAFF_PATROL_TOOL_NOT_EDITING));
+    ASSERT_TRUE(Tap("StaffListPatrol"));
+    Frames(1);
+    EXPECT_FALSE(List()->IsPatrolMode());
+    EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
+    ASSERT_TRUE(Tap("StaffListPatrol"));
+    Frames(1);
+    ASSERT_TRUE(Tap("DragLayoutClose"));
+    Frames(1);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
+}
+
+TEST_F(StaffListWindow, InPointerModePatrolModeShowsItsCursorWhereTheMouseHoversOffTheWindows) {
+    PlayPark();
+    ASSERT_NE(Open(), nullptr);
+    PointerMode(true);
+    ASSERT_TRUE(Click("StaffListPatrol"));
+    Frames(1);
+    ASSERT_TRUE(List()->IsPatrolMode());
+    const MthVector2 park{5.0f, 5.0f};
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(park));
+    // The mouse hovering off the windows after the click on the list.
+    MoveMouse(park.x, park.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), 10);
 }
 
 }  // namespace staff_list_window_test

@@ -1,6 +1,8 @@
 // The staff window in the played fixture park: staff hired onto its paths, windows opened as a
 // tap on a member opens them, and the patrol editing, orders, costume, statistics and sack
 // read back from the game.
+#include "game/core/game_text.h"
+#include "game/core/locator_preview.h"
 #include "game/core/park.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/person_window.h"
@@ -13,7 +15,9 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/screens/info/LoInfoStaff.h"
+#include "hud/screens/info/LoListStaff.h"
 #include "tests/hud/screens/info/GuestWindowHarness.h"
+#include "tests/support/LanguageFileBuilder.h"
 
 namespace {
 
@@ -39,6 +43,21 @@ protected:
     ~StaffWindow() override {
         if (g_GameSession != nullptr)
             staff_patrol_tool_end();
+        game_text_unload_language();
+    }
+
+    // The played park with the staff's default names in the game's texts (the game loads its
+    // language at start-up; the harness leaves that to the test).
+    void PlayPark(bool noMoney = false) {
+        GuestWindowHarness::PlayPark(noMoney);
+        const std::string number(1, char(TEXT_FORMAT_INT32));
+        const std::string file = make_language_file({{TEXT_STAFF_NAME_HANDYMAN, "Handyman " + number},
+                                                     {TEXT_STAFF_NAME_MECHANIC, "Mechanic " + number},
+                                                     {TEXT_STAFF_NAME_SECURITY, "Security Guard " + number},
+                                                     {TEXT_STAFF_NAME_ENTERTAINER, "Entertainer " + number}});
+        game_text_unload_language();
+        set_game_language(0);
+        ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
     }
 
     // A member of the type hired onto the walk tile; its sprite index.
@@ -120,6 +139,7 @@ TEST_F(StaffWindow, TheTabButtonsFollowTheTypeAGuardHasTwo) {
         ::LoInfoStaff* window = OpenStaff(Hire(c.m_Type));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetSubject(), window->GetLocator().m_Id);
+        EXPECT_EQ(std::string(window->GetName()), c.m_Type == STAFF_HANDYMAN ? "Handyman 1" : "Security Guard 1");
         EXPECT_FLOAT_EQ(window->GetWidth(), 160.0f);
         EXPECT_FLOAT_EQ(window->GetHeight(), 100.0f);
         std::vector<float> xs;
@@ -128,6 +148,14 @@ TEST_F(StaffWindow, TheTabButtonsFollowTheTypeAGuardHasTwo) {
                 MthVector2 at{0.0f, 0.0f};
                 tab->GetPosition(&at);
                 xs.push_back(at.x);
+                // Whole picture records of the window's own, made from the record's object previews:
+                // the game's still icon of each tab.
+                EXPECT_EQ(window->GetTabs().m_Buttons[i]->GetObject(), window->GetTabPicture(i)) << i;
+                ObjectPreviewRecord icon = window->Data().m_Previews[i];
+                object_button_image(&icon, 0, 0);
+                ASSERT_EQ(window->GetTabPicture(i)->m_ImagesPerFrame, 1) << i;
+                EXPECT_EQ(window->GetTabPicture(i)->m_Images[0][0], icon.m_Group.m_Images[0]) << i;
+                EXPECT_NE(icon.m_Group.m_Images[0], OBJECT_PREVIEW_DEFAULT_IMAGE) << i;
                 char id[32];
                 std::snprintf(id, sizeof id, "StaffInfoTab%d", i);
                 EXPECT_EQ(tab->GetId(), std::string(id));
@@ -194,6 +222,19 @@ TEST_F(StaffWindow, ThePatrolButtonStartsAndEndsEditing) {
     EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
 }
 
+TEST_F(StaffWindow, InPointerModeEditingShowsItsCursorWhereTheMouseHoversOffTheWindows) {
+    PlayPark();
+    ::LoInfoStaff* window = OpenStaff(Hire(STAFF_HANDYMAN));
+    ASSERT_NE(window, nullptr);
+    MoveTo(window, 200.0f, 500.0f);
+    PointerMode(true);
+    window->SelectTab(0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(PARK_POINT));
+    MoveMouse(PARK_POINT.x, PARK_POINT.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), 20);
+}
+
 TEST_F(StaffWindow, ATapTogglesOnePatrolCellADragNone) {
     PlayPark();
     const int a = Hire(STAFF_HANDYMAN);
@@ -244,6 +285,76 @@ TEST_F(StaffWindow, ATapInsideAnotherWindowsMiniViewEditsButItsButtonsDoNot) {
     EXPECT_TRUE(Covers(a, CELL_X, CELL_Y));
     EXPECT_EQ(PatrolCells(Staff(a)), 1);
     EXPECT_EQ(PatrolCells(Staff(b)), 0);
+}
+
+// ---- The staff list's patrol mode -----------------------------------------------------------------
+
+TEST_F(StaffWindow, AParkTapInTheListsPatrolModeOpensTheNearestMemberEditing) {
+    PlayPark();
+    Hire(STAFF_HANDYMAN);
+    const int second = Hire(STAFF_HANDYMAN, DROP_X, DROP_Y);
+    Layouts()->OpenLayout(LAYOUT_LIST_STAFF, true);
+    Frames(1);
+    auto* list = static_cast<::LoListStaff*>(FindLayout(LAYOUT_LIST_STAFF));
+    ASSERT_NE(list, nullptr);
+    list->GetFrame().m_Root->SetPositionXY(200.0f, 200.0f);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(PARK_POINT));
+
+    ASSERT_TRUE(Tap("StaffListPatrol"));
+    Frames(1);
+    ASSERT_TRUE(list->IsPatrolMode());
+    EXPECT_EQ(staff_patrol_tool_selection(), uint16_t(STAFF_HANDYMAN | STAFF_PATROL_TOOL_NOT_EDITING));
+
+    // Beside the second handyman (a tile off his own).
+    PickLand(DROP_X + 1, DROP_Y);
+    TapAt(PARK_POINT);
+    Frames(1);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_STAFF), 1);
+    auto* window = static_cast<::LoInfoStaff*>(
+        Layouts()->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, StaffLocator(second).m_Id));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetShownTab(), LoInfoStaff::TAB_PATROL);
+    EXPECT_TRUE(window->IsPatrolEditing());
+    EXPECT_EQ(staff_patrol_tool_selection(), uint16_t(second));
+    // The window took the tool: the list's mode is off, its button back.
+    EXPECT_FALSE(list->IsPatrolMode());
+    EXPECT_TRUE(ToggledOn(list->GetWidget(LoListStaff::SLOT_PATROL)));
+}
+
+TEST_F(StaffWindow, AStaffWindowTakingThePatrolToolTurnsTheListsModeOffWithoutEndingIt) {
+    PlayPark();
+    const int a = Hire(STAFF_MECHANIC);
+    ::LoInfoStaff* window = OpenStaff(a);
+    MoveTo(window, 700.0f, 200.0f);
+    Layouts()->OpenLayout(LAYOUT_LIST_STAFF, true);
+    Frames(1);
+    auto* list = static_cast<::LoListStaff*>(FindLayout(LAYOUT_LIST_STAFF));
+    ASSERT_NE(list, nullptr);
+    list->GetFrame().m_Root->SetPositionXY(200.0f, 500.0f);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    Press(list->GetWidget(LoListStaff::SLOT_TAB + STAFF_MECHANIC));
+    ASSERT_EQ(list->GetCurrentTab(), STAFF_MECHANIC);
+    Press(list->GetWidget(LoListStaff::SLOT_PATROL));
+    Frames(1);
+    ASSERT_TRUE(list->IsPatrolMode());
+    EXPECT_TRUE(list->BlocksWorldInput());
+
+    window->SelectTab(0);
+    Frames(1);
+    EXPECT_TRUE(window->IsPatrolEditing());
+    EXPECT_FALSE(list->IsPatrolMode());
+    EXPECT_FALSE(list->BlocksWorldInput());
+    EXPECT_TRUE(ToggledOn(list->GetWidget(LoListStaff::SLOT_PATROL)));
+    EXPECT_EQ(staff_patrol_tool_selection(), uint16_t(a));
+
+    // The list no longer owns the tool: closing it leaves the window's editing alone.
+    list->CloseNow();
+    Frames(1);
+    EXPECT_EQ(staff_patrol_tool_selection(), uint16_t(a));
+    EXPECT_TRUE(window->IsPatrolEditing());
 }
 
 // ---- Orders and costume ---------------------------------------------------------------------------

@@ -1,0 +1,664 @@
+#include "hud/screens/construction/LoSaveTrack.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "engine/StringUtils.h"
+#include "game/core/game_session.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/common/DeleteRenamePopup.h"
+
+HUD_LAYOUT(LAYOUT_SAVE_TRACK, HUD_OPEN_WITH_ARG, lo_save_track_create) { return LoSaveTrack::Create(args.m_A); }
+
+namespace {
+
+constexpr const char* POPUP_PREFIX = "SaveTrackPopUp";
+constexpr const char* REPLACE_PREFIX = "SaveTrack";
+constexpr const char* DELETE_PREFIX = "DeleteTrack";
+constexpr const char* CHANGE_NAME_REQUESTER = "TrackChangeName";
+constexpr const char* RENAME_REQUESTER = "TrackRenameName";
+constexpr const char* ROW_ID = "SaveTrackView%d";
+constexpr const char* ROW_LABEL_ID = "SaveTrackText";
+constexpr const char* NO_RIDE_NAME = "NoRideName";
+constexpr const char* NAME_TAKEN = "Filename already exists";
+constexpr int ARROW_REGION = 84;
+constexpr float PANEL_WIDTH = 180.0f;
+constexpr float PANEL_HEIGHT = 88.0f;
+constexpr float PANEL_RIGHT = 94.0f;  // the panel's centre from the right edge
+constexpr float NAME_WIDTH = 156.0f;
+constexpr float LIST_SIZE = 256.0f;
+constexpr float LIST_RIGHT = 132.0f;
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
+constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr size_t TEXT_BYTES = 512;
+
+MthVector2 screen_in_ui_units() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return MthVector2{0.0f, 0.0f};
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    return MthVector2{float(engine->GetConfig().m_ScreenWidth) / s, float(engine->GetConfig().m_ScreenHeight) / s};
+}
+
+GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float colour[4],
+                   float maxWidth, const char* string) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(GUI_ANCHOR_TOP);
+    label->SetPositionXY(x, y);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetCharSize(scale, scale);
+    label->SetColorV(colour);
+    label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    label->SetMaxWidth(true, maxWidth);
+    label->SetAutoScale(true, 0.35f);
+    label->SetObjectAnimSet(hud_anim_set());
+    label->SetText(string != nullptr ? string : "");
+    return label;
+}
+
+// A full-screen transparent view that takes the touches around a panel.
+GUIView* make_blocker(int layer, const char* id) {
+    GUIView* blocker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (blocker == nullptr)
+        return nullptr;
+    const MthVector2 screen = screen_in_ui_units();
+    blocker->SetId(id);
+    blocker->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    blocker->SetVertAnchor(GUI_ANCHOR_CENTER);
+    blocker->SetSize(screen.x, screen.y);
+    blocker->SetPositionXY(0.0f, 0.0f);
+    blocker->SetColorV(CLEAR);
+    blocker->SetCanCollide(true);
+    return blocker;
+}
+
+// The session's safe form of a name, copied at once (the session answers in a buffer of its
+// own) and cut so that the extension fits beside it. Safe names are plain ASCII.
+void safe_name(char (&out)[LoSaveTrack::NAME_BYTES], const char* text) {
+    const char* safe = g_GameSession != nullptr ? g_GameSession->SanitiseFileName(text != nullptr ? text : "") : "";
+    std::snprintf(out, sizeof out, "%.*s", LoSaveTrack::NAME_CHARS, safe != nullptr ? safe : "");
+}
+
+bool is_blank(const char* name) {
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c != ' ')
+            return false;
+    return true;
+}
+
+bool same_id(GUIObject* sender, const char* id) {
+    const char* own = sender != nullptr ? sender->GetId() : nullptr;
+    return own != nullptr && std::strcmp(own, id) == 0;
+}
+
+bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
+
+void show_message(const char* text) {
+    if (g_HudManager == nullptr)
+        return;
+    g_HudManager->ClosePopups();
+    g_HudManager->ShowDialog(text);
+}
+
+}  // namespace
+
+LoSaveTrack::LoSaveTrack(int withScenery) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    for (int& design : m_RowTable)
+        design = -1;
+    m_WithScenery = withScenery != 0;
+    BuildDialog();
+}
+
+LoSaveTrack::~LoSaveTrack() {
+    CancelHold();
+    ReleaseWidgets();
+}
+
+// ---- Building ---------------------------------------------------------------------------------------
+
+void LoSaveTrack::BuildDialog() {
+    const char* rideName = g_GameSession != nullptr ? g_GameSession->GetTrackDesignRideName() : nullptr;
+    SetSaveName(rideName != nullptr && *rideName != '\0' ? rideName : NO_RIDE_NAME);
+    if (is_blank(m_SaveName))
+        SetSaveName(NO_RIDE_NAME);
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    m_Widgets[BLOCKER] = make_blocker(LAYER, "SaveTrackBlocker");
+    t.Reset();
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
+                    "SaveTrackPanel", -PANEL_RIGHT, 0.0f, PANEL_WIDTH, PANEL_HEIGHT);
+    m_Widgets[PANEL] = panel;
+    if (panel == nullptr)
+        return;
+    panel->SetCanCollide(true);
+    m_Widgets[TITLE] = make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -9.0f, 0.85f, TITLE_INK, PANEL_WIDTH - 12.0f,
+                                 hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"));
+    char text[TEXT_BYTES];
+    std::snprintf(text, sizeof text, "%s:", hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"));
+    m_Widgets[LABEL] =
+        make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -24.0f, 0.65f, LABEL_INK, PANEL_WIDTH - 12.0f, text);
+
+    t.Reset();
+    t.UseFileListButtonStyle();
+    t.SetListButtonSize(NAME_WIDTH, 20.0f);
+    m_Widgets[NAME_BUTTON] =
+        t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
+                         "SaveTrackName", true, 2.0f + NAME_WIDTH / 2.0f, -44.0f);
+    t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
+
+    t.Reset();
+    t.UseButtonStyle33();
+    t.SetButtonSize(20.0f, 20.0f);
+    m_Widgets[KEYBOARD_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_RIGHT,
+                                              GUI_ANCHOR_TOP, "SaveTrackKeyboard", -11.0f, -44.0f);
+
+    const auto text_button = [&](const char* key, const char* id, int horz, float x) {
+        t.Reset();
+        t.UseKeyButtonStyle();
+        t.SetTextButtonSize(86.0f, 20.0f);
+        GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, horz,
+                                                  GUI_ANCHOR_BOTTOM, hud_text(key), id, x, 14.0f);
+        if (button != nullptr)
+            if (GUIText* label = button->GetLabel()) {
+                label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+                label->SetPositionXY(0.0f, 0.0f);
+            }
+        return button;
+    };
+    m_Widgets[SAVE_BUTTON] = text_button("HUD_LOADSAVE_SAVE", "SaveTrackSave", GUI_ANCHOR_RIGHT, -45.0f);
+    m_Widgets[CANCEL_BUTTON] = text_button("HUD_LOADSAVE_CANCEL", "SaveTrackCancel", GUI_ANCHOR_LEFT, 45.0f);
+    RefreshSaveButton();
+}
+
+void LoSaveTrack::ReleaseWidgets() {
+    DestroyList();
+    lo_box_destroy(m_Widgets[PANEL]);
+    lo_box_destroy(m_Widgets[BLOCKER]);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;  // the rest are the panel's children
+}
+
+void LoSaveTrack::BuildList() {
+    DestroyList();
+    CancelHold();
+    if (g_HudTemplates == nullptr)
+        return;
+    HudTemplates& t = *g_HudTemplates;
+    m_Widgets[LIST_BLOCKER] = make_blocker(LIST_LAYER, "SaveTrackListBlocker");
+    t.Reset();
+    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LIST_LAYER), nullptr, GUI_ANCHOR_RIGHT,
+                                      GUI_ANCHOR_CENTER, "SaveTrackListPanel", -LIST_RIGHT, 0.0f, LIST_SIZE, LIST_SIZE);
+    m_Widgets[LIST_PANEL] = panel;
+    if (panel == nullptr)
+        return;
+    panel->SetCanCollide(true);
+    char title[TEXT_BYTES];
+    std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"),
+                  hud_text("HUD_IMPORT_RIDE_DESIGN"));
+    m_Widgets[LIST_TITLE] =
+        make_text(LIST_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK, LIST_SIZE - 12.0f, title);
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LIST_LAYER), panel, GUI_ANCHOR_CENTER,
+                                      GUI_ANCHOR_BOTTOM, "SaveTrackListInner", 0.0f, 118.0f, 252.0f, 232.0f);
+    m_Widgets[LIST_INNER] = inner;
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LIST_LAYER));
+    m_Widgets[LIST_VIEW] = list;
+    if (list == nullptr || inner == nullptr)
+        return;
+    list->SetParent(inner);
+    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    list->SetVertAnchor(GUI_ANCHOR_CENTER);
+    list->SetSize(248.0f, 228.0f);
+    list->SetPositionXY(0.0f, 0.0f);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetColorV(LIST_SHADE);
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+    m_FirstVisible = 0;
+    RebuildRows();
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->UnhighlightAll();
+}
+
+void LoSaveTrack::DestroyList() {
+    DestroyRows();
+    // The list, title and inner panel are the list panel's children.
+    lo_box_destroy(m_Widgets[LIST_PANEL]);
+    lo_box_destroy(m_Widgets[LIST_BLOCKER]);
+    for (Widget slot : {LIST_BLOCKER, LIST_PANEL, LIST_INNER, LIST_TITLE, LIST_VIEW})
+        m_Widgets[slot] = nullptr;
+    m_ListLength = 0;
+    CancelHold();
+}
+
+void LoSaveTrack::DestroyRows() {
+    for (int row = 0; row < ROW_LIMIT; ++row) {
+        lo_box_destroy(m_Rows[row]);
+        m_Rows[row] = nullptr;
+        m_RowTable[row] = -1;
+    }
+    m_RowCount = 0;
+}
+
+void LoSaveTrack::RebuildRows() {
+    // A row held in the old rows is no longer the same design.
+    CancelHold();
+    DestroyRows();
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
+    if (list == nullptr || g_GameSession == nullptr)
+        return;
+    int length = g_GameSession->BuildTrackDesignExportList();
+    length = length < 0 ? 0 : length;
+    m_ListLength = length;
+    const int shown = length < ROW_LIMIT ? length : ROW_LIMIT;
+    list->SetContentSize(ROW_WIDTH, ROW_HEIGHT * float(length));
+    int first = m_FirstVisible <= 2 ? 0 : m_FirstVisible - 2;
+    if (first + shown > length)
+        first = length - shown;
+    for (int i = 0; i < shown; ++i)
+        AddRow(i, first + i);
+    m_RowCount = shown;
+    ShowRowsSelected(-1);
+}
+
+void LoSaveTrack::AddRow(int row, int design) {
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LIST_LAYER));
+    if (content == nullptr || view == nullptr) {
+        lo_box_destroy(view);
+        return;
+    }
+    char id[32];
+    std::snprintf(id, sizeof id, ROW_ID, row);
+    view->SetParent(content);
+    view->SetId(id);
+    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    view->SetVertAnchor(GUI_ANCHOR_TOP);
+    view->SetSize(ROW_WIDTH, ROW_HEIGHT);
+    view->SetPositionXY(ROW_WIDTH / 2.0f, -(ROW_HEIGHT * float(design)) - ROW_HEIGHT / 2.0f);
+    view->SetColorV(CLEAR);
+    view->SetCanCollide(true);
+    view->SetObjectAnimSet(hud_anim_set());
+    if (GUIText* label = make_text(LIST_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
+                                   ROW_WIDTH - 8.0f, g_GameSession->GetTrackDesignName(design))) {
+        label->SetId(ROW_LABEL_ID);
+        label->SetCanCollide(false);
+    }
+    m_Rows[row] = view;
+    m_RowTable[row] = design;
+}
+
+// The pressed row, else the row of the selected design, shows chosen.
+void LoSaveTrack::ShowRowsSelected(int pressedRow) {
+    for (int row = 0; row < m_RowCount; ++row) {
+        GUIView* view = m_Rows[row];
+        if (view == nullptr)
+            continue;
+        const bool chosen =
+            pressedRow >= 0 ? row == pressedRow : m_SelectedDesign >= 0 && m_RowTable[row] == m_SelectedDesign;
+        view->SetColorV(chosen ? CHOSEN_FILL : CLEAR);
+        if (GUIText* label = GUIText::FromObject(view->FindChildById(ROW_LABEL_ID, false)))
+            label->SetColorV(chosen ? CHOSEN_INK : ROW_INK);
+    }
+}
+
+int LoSaveTrack::RowOf(GUIObject* sender) const {
+    if (sender == nullptr)
+        return -1;
+    for (int row = 0; row < m_RowCount; ++row)
+        if (m_Rows[row] != nullptr && sender == static_cast<GUIObject*>(m_Rows[row]))
+            // A row answers only for a design the list still has.
+            return m_RowTable[row] >= 0 && m_RowTable[row] < m_ListLength ? row : -1;
+    return -1;
+}
+
+int LoSaveTrack::FirstVisibleRow() const {
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
+    const GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    if (content == nullptr)
+        return 0;
+    MthVector2 at{0.0f, 0.0f};
+    content->GetPosition(&at);
+    return at.y > 0.0f ? int(at.y / ROW_HEIGHT) : 0;
+}
+
+// ---- Names ------------------------------------------------------------------------------------------
+
+void LoSaveTrack::SetSaveName(const char* text) {
+    safe_name(m_SaveName, text);
+    if (g_HudTemplates != nullptr && m_Widgets[NAME_BUTTON] != nullptr)
+        g_HudTemplates->SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
+    RefreshSaveButton();
+}
+
+void LoSaveTrack::RefreshSaveButton() {
+    // The slot holds the frame button built for it.
+    if (auto* save = static_cast<GUIButtonFrame*>(m_Widgets[SAVE_BUTTON]))
+        save->SetEnabled(!is_blank(m_SaveName));
+}
+
+// ---- Frame and input --------------------------------------------------------------------------------
+
+void LoSaveTrack::CancelHold() {
+    m_Holding = false;
+    m_HeldTime = 0.0f;
+    m_HeldRow = -1;
+    m_HeldView = nullptr;
+}
+
+bool LoSaveTrack::Update(float dt) {
+    HudLayout::Update(dt);
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
+    if (list != nullptr) {
+        const bool popUpOpen = layout_open(LAYOUT_TEXT_SELECTOR);
+        m_ListTakesTouches = !popUpOpen && !layout_open(LAYOUT_DIALOG_YES_NO) && !layout_open(LAYOUT_DIALOG);
+        if (GUIContentView* content = list->GetContentView())
+            content->SetDraggable(!popUpOpen);
+    }
+    if (m_Holding) {
+        m_HeldTime += dt;
+        if (m_HeldTime > HOLD_SECONDS) {
+            const int row = m_HeldRow;
+            GUIView* view = m_HeldView;
+            const int design = row >= 0 && row < m_RowCount ? m_RowTable[row] : -1;
+            CancelHold();
+            if (view != nullptr && design >= 0 && design < m_ListLength && g_GameSession != nullptr) {
+                m_HeldDesign = design;
+                utf8_copy_bounded(m_HeldListName, sizeof m_HeldListName, g_GameSession->GetTrackDesignName(design));
+                safe_name(m_HeldName, m_HeldListName);
+                open_delete_rename_popup(view, POPUP_PREFIX);
+                // Lifting the finger must not also choose the row.
+                if (HelixEngine* engine = HelixEngine::GetInstance())
+                    engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
+            }
+        }
+    }
+    if (list != nullptr) {
+        const int first = FirstVisibleRow();
+        if (first != m_FirstVisible) {
+            m_FirstVisible = first;
+            RebuildRows();
+        }
+    }
+    return IsFinished();
+}
+
+void LoSaveTrack::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    (void)index;
+    if (m_Holding && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        CancelHold();
+}
+
+void LoSaveTrack::OnTouchEnded(int index, const MthVector2& position) {
+    (void)index;
+    (void)position;
+    // No pop-up opens after the finger has gone.
+    CancelHold();
+}
+
+void LoSaveTrack::OnMouseWheel(float dx, float dy) {
+    (void)dx;
+    if (g_HudTemplates != nullptr && m_Widgets[LIST_VIEW] != nullptr)
+        g_HudTemplates->ScrollListByWheel(m_Widgets[LIST_VIEW], 0.0f, dy, 1.0f);
+}
+
+void LoSaveTrack::OnScreenResized() {
+    const MthVector2 screen = screen_in_ui_units();
+    if (GUIView* blocker = GUIView::FromObject(m_Widgets[BLOCKER]))
+        blocker->SetSize(screen.x, screen.y);
+    if (GUIView* blocker = GUIView::FromObject(m_Widgets[LIST_BLOCKER]))
+        blocker->SetSize(screen.x, screen.y);
+}
+
+bool LoSaveTrack::HitTest(const MthVector2& point) {
+    return hud_widget_covers(m_Widgets[PANEL], point) || hud_widget_covers(m_Widgets[LIST_BLOCKER], point) ||
+           hud_widget_covers(m_Widgets[BLOCKER], point);
+}
+
+void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput() || IsFinished())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (sender == nullptr || g_HudManager == nullptr)
+        return;
+    HudManager& hud = *g_HudManager;
+    const int row = RowOf(sender);
+    if (eventType == GUI_EVENT_PRESS) {
+        if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[KEYBOARD_BUTTON] ||
+            sender == m_Widgets[SAVE_BUTTON] || sender == m_Widgets[CANCEL_BUTTON]) {
+            hud.PlayClickSound();
+        } else if (row >= 0 && m_ListTakesTouches) {
+            ShowRowsSelected(row);
+            m_Holding = true;
+            m_HeldTime = 0.0f;
+            m_HeldRow = row;
+            m_HeldView = m_Rows[row];
+        }
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    if (same_id(sender, "SaveTrackDialogYes")) {
+        ReplaceConfirmed();
+        return;
+    }
+    if (same_id(sender, "DeleteTrackDialogYes")) {
+        DeleteConfirmed();
+        return;
+    }
+    switch (delete_rename_popup_answer(sender, POPUP_PREFIX)) {
+    case DELETE_RENAME_DELETE: AskDelete(); return;
+    case DELETE_RENAME_RENAME:
+        if (m_HeldDesign >= 0)
+            hud.OpenNameKeyboard(RENAME_REQUESTER, m_HeldName);
+        return;
+    case DELETE_RENAME_DISMISSED: return;
+    case DELETE_RENAME_NONE: break;
+    }
+    if (sender == m_Widgets[NAME_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        BuildList();
+    } else if (sender == m_Widgets[KEYBOARD_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        hud.OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName);
+    } else if (sender == m_Widgets[SAVE_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        Save();
+    } else if (sender == m_Widgets[CANCEL_BUTTON]) {
+        hud.PlayReleaseSoundPanned();
+        CloseNow();
+    } else if (sender == m_Widgets[BLOCKER]) {
+        CloseNow();
+    } else if (sender == m_Widgets[LIST_BLOCKER]) {
+        DestroyList();
+        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
+    } else if (row >= 0 && m_ListTakesTouches) {
+        ChooseRow(row);
+    }
+}
+
+void LoSaveTrack::OnNotify(int kind, const char* name, const char* text) {
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || !AcceptsInput() || IsFinished())
+        return;
+    if (std::strcmp(name, CHANGE_NAME_REQUESTER) == 0)
+        SetSaveName(text);
+    else if (std::strcmp(name, RENAME_REQUESTER) == 0)
+        Rename(text);
+}
+
+void LoSaveTrack::ChooseRow(int row) {
+    if (g_HudManager == nullptr || g_GameSession == nullptr)
+        return;
+    g_HudManager->PlayReleaseSound();
+    ShowRowsSelected(row);
+    m_SelectedRow = row;
+    m_SelectedDesign = m_RowTable[row];
+    SetSaveName(g_GameSession->GetTrackDesignName(m_SelectedDesign));
+    DestroyList();
+    g_HudManager->ButtonSetOff(m_Widgets[NAME_BUTTON]);
+}
+
+// ---- Saving -----------------------------------------------------------------------------------------
+
+void LoSaveTrack::Save() {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return;
+    char name[NAME_BYTES];
+    std::memcpy(name, m_SaveName, sizeof name);
+    SetSaveName(name);
+    // An empty name would make the hidden file ".td6".
+    if (is_blank(m_SaveName)) {
+        engine_log("LoSaveTrack: no design saved under an empty name");
+        return;
+    }
+    switch (g_GameSession->TrackDesignFileExists(m_SaveName)) {
+    case 1: {
+        char message[TEXT_BYTES];
+        std::snprintf(message, sizeof message, "%s\n%s", hud_text("HUD_RIDE_UNABLE_TO_SAVE_RIDE"),
+                      hud_text("HUD_RIDE_CANNOT_OVERWRITE_INTERNAL"));
+        show_message(message);
+        return;
+    }
+    case 2: {
+        char question[TEXT_BYTES];
+        std::snprintf(question, sizeof question, "%s \"%s\"?", hud_text("HUD_LOADSAVE_REPLACE_EXISTING_FILE"),
+                      m_SaveName);
+        g_HudManager->ClosePopups();
+        g_HudManager->ShowYesNoDialog(question, REPLACE_PREFIX, REPLACE_DIALOG_KIND);
+        return;
+    }
+    case 0: SaveNow(); return;
+    default: return;
+    }
+}
+
+void LoSaveTrack::SaveNow() {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return;
+    const uint8_t* result = g_GameSession->SaveTrackDesign(m_WithScenery ? 1 : 0, m_SaveName);
+    char message[TEXT_BYTES];
+    if (result != nullptr && result[0] != 0)
+        std::snprintf(message, sizeof message, "%s\n%s", m_SaveName, hud_text("HUD_RIDE_HAS_BEEN_SAVED"));
+    else
+        std::snprintf(message, sizeof message, "%.256s",
+                      result != nullptr ? reinterpret_cast<const char*>(result + 1) : "");
+    g_HudManager->ShowDialog(message);
+    if (HudEventManager* events = g_HudManager->GetEventManager())
+        events->PushEvent(HUD_EVENT_DESIGN_SAVED, "", "");
+    CloseNow();
+}
+
+void LoSaveTrack::ReplaceConfirmed() {
+    // Nothing is deleted first: the save replaces the old design only once the new one is
+    // complete, so a failed save keeps it. A shipped design is never replaced.
+    if (g_GameSession != nullptr && !is_blank(m_SaveName) && g_GameSession->HasStorageSpace(REPLACE_SPACE) &&
+        g_GameSession->TrackDesignFileExists(m_SaveName) != 1) {
+        SaveNow();
+        return;
+    }
+    CloseNow();
+}
+
+// ---- Delete and rename ------------------------------------------------------------------------------
+
+bool LoSaveTrack::FindHeldDesign() {
+    if (g_GameSession == nullptr || m_HeldDesign < 0)
+        return false;
+    const int length = g_GameSession->BuildTrackDesignExportList();
+    if (m_HeldDesign < length && std::strcmp(g_GameSession->GetTrackDesignName(m_HeldDesign), m_HeldListName) == 0)
+        return true;
+    for (int i = 0; i < length; ++i) {
+        if (std::strcmp(g_GameSession->GetTrackDesignName(i), m_HeldListName) == 0) {
+            m_HeldDesign = i;
+            return true;
+        }
+    }
+    engine_log("LoSaveTrack: the design \"%s\" is no longer listed", m_HeldListName);
+    m_HeldDesign = -1;
+    return false;
+}
+
+void LoSaveTrack::AskDelete() {
+    if (g_HudManager == nullptr || m_HeldDesign < 0)
+        return;
+    g_HudManager->ClosePopups();
+    char question[TEXT_BYTES];
+    std::snprintf(question, sizeof question, "%s \"%s\"\n%s", hud_text("HUD_DELETE"), m_HeldName,
+                  hud_text("HUD_ARE_YOU_SURE"));
+    g_HudManager->ShowYesNoDialog(question, DELETE_PREFIX, DELETE_DIALOG_KIND);
+}
+
+void LoSaveTrack::DeleteConfirmed() {
+    if (g_GameSession == nullptr || m_HeldDesign < 0)
+        return;
+    if (!FindHeldDesign() || g_GameSession->DeleteTrackDesign(m_HeldDesign) == -1) {
+        char message[TEXT_BYTES];
+        std::snprintf(message, sizeof message, "%s %s!\n%s", hud_text("HUD_RIDE_UNABLE_TO_DELETE"), m_HeldName,
+                      hud_text("HUD_RIDE_INTERNAL_DATA"));
+        show_message(message);
+    }
+    m_HeldDesign = -1;
+    m_SelectedDesign = -1;
+    RebuildRows();
+}
+
+void LoSaveTrack::Rename(const char* text) {
+    if (g_GameSession == nullptr || m_HeldDesign < 0)
+        return;
+    char renamed[NAME_BYTES];
+    safe_name(renamed, text);
+    if (is_blank(renamed) || std::strcmp(renamed, m_HeldName) == 0)
+        return;
+    const int result = FindHeldDesign() ? g_GameSession->RenameTrackDesign(m_HeldDesign, renamed) : -2;
+    const char* reason = result == -1   ? NAME_TAKEN
+                         : result == -2 ? hud_text("HUD_RIDE_INTERNAL_DATA")
+                         : result == -3 ? hud_text("HUD_RIDE_FILENAME_UNSUITABLE")
+                                        : nullptr;
+    if (reason != nullptr) {
+        char message[TEXT_BYTES];
+        std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), renamed, reason);
+        show_message(message);
+        return;
+    }
+    m_HeldDesign = -1;
+    m_SelectedDesign = -1;
+    RebuildRows();
+}

@@ -1,0 +1,431 @@
+// The scenery selector window over groups a test lays out (an empty group, nine items, twenty
+// groups, a group that comes later): the item chosen on opening and after each choice, the
+// item remembered per group, the two arrangements' widths and grids, a new group's tab, the
+// rotation of the previews, the hover preview and the pointer arrangement's expand and
+// collapse, and lists whose counts run past their arrays.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/game_session.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIMultiViewBasalt.h"
+#include "gui/GUIText.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/screens/construction/HudScenery.h"
+#include "hud/screens/construction/LoScenerySelector.h"
+#include "hud/screens/construction/SceneryTabList.h"
+#include "tests/support/HudHarness.h"
+
+namespace {
+
+// A tab of `items` items for group `group`; item i costs 10 (i + 1) and draws images
+// 1000 g + 10 i + r, one frame per rotation r, 30 + i wide.
+void fill_tab(SceneryTab& tab, int group, int items) {
+    tab = SceneryTab{};
+    tab.m_GroupId = group;
+    std::snprintf(tab.m_Name, sizeof tab.m_Name, "Group %d", group);
+    tab.m_ItemCount = items;
+    tab.m_Preview.m_FrameCount = 1;
+    for (int i = 0; i < items && i < SCENERY_TAB_ITEMS_MAX; ++i) {
+        SceneryTabItem& item = tab.m_Items[i];
+        std::snprintf(item.m_Name, sizeof item.m_Name, "Item %d.%d", group, i);
+        item.m_Cost = int16_t(10 * (i + 1));
+        item.m_Kind = SCENERY_TAB_SMALL;
+        item.m_Variant = uint8_t(i);
+        item.m_CanRotate = 1;
+        item.m_ColourMask = 1;
+        item.m_Preview.m_FrameCount = 4;
+        item.m_Preview.m_ImagesPerFrame = 1;
+        for (int r = 0; r < 4; ++r) {
+            item.m_Preview.m_Images[r][0] = uint32_t(1000 * group + 10 * i + r);
+            item.m_Preview.m_Width[r] = int16_t(30 + i);
+            item.m_Preview.m_Height[r] = 30;
+        }
+    }
+}
+
+class ScenerySelector : public HudHarness {
+protected:
+    void SetUp() override {
+        HudHarness::SetUp();
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN01, rootless);
+        Stub(LAYOUT_MAIN02, rootless);
+    }
+    void TearDown() override {
+        if (g_HudGame != nullptr)
+            g_HudGame->CloseSceneryTool();
+        hud_scenery_set_tab_list_source(nullptr);
+        HudHarness::TearDown();
+    }
+
+    // Groups 0, 1, 2... holding these many items, handed to the window in place of the park's.
+    SceneryTabList& Groups(const std::vector<int>& items) {
+        auto list = std::make_unique<SceneryTabList>();
+        list->m_TabCount = int(items.size());
+        for (size_t t = 0; t < items.size() && t < size_t(SCENERY_TABS_MAX); ++t)
+            fill_tab(list->m_Tabs[t], int(t), items[t]);
+        m_Lists.push_back(std::move(list));
+        hud_scenery_set_tab_list_source(m_Lists.back().get());
+        return *m_Lists.back();
+    }
+    // The park played with the touch-screen option on (or off, `pointer`).
+    void Play(bool pointer = false) {
+        PointerMode(pointer);
+        ASSERT_TRUE(BuildTestPark());
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudGame();
+        const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
+        Frames(2);
+        ASSERT_NE(g_HudGame, nullptr);
+    }
+    void OpenTool() {
+        g_HudGame->OpenSceneryTool();
+        Frames(2);
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_NE(Tool(), nullptr);
+        ASSERT_NE(Window(), nullptr);
+    }
+    void CloseTool() {
+        g_HudGame->CloseSceneryTool();
+        Frames(2);
+        ASSERT_EQ(Window(), nullptr);
+    }
+    HudScenery* Tool() const { return g_HudScenery; }
+    LoScenerySelector* Window() const { return lo_scenery_selector(); }
+    static std::string Tab(int i) { return "ScenerySelectorTab" + std::to_string(i); }
+    static std::string Item(int i) { return "ScenerySelectorItem" + std::to_string(i); }
+    void TapWidget(const std::string& id) {
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_TRUE(Tap(id.c_str())) << id;
+        Gui()->RefreshAllLayouts(true);
+    }
+    std::string Line() const {
+        GUIText* line = Window() != nullptr ? Window()->GetItemLine() : nullptr;
+        return line != nullptr ? line->GetText() : std::string("<none>");
+    }
+    MthVector2 FrameCentre(int i) const {
+        GUIFrameView* frame = Window()->GetItemFrame(i);
+        EXPECT_NE(frame, nullptr) << i;
+        return frame != nullptr ? Centre(frame) : MthVector2{-1.0f, -1.0f};
+    }
+
+    std::vector<std::unique_ptr<SceneryTabList>> m_Lists;
+};
+
+TEST_F(ScenerySelector, AnEmptyGroupChoosesNothingAndShowsAnEmptyLine) {
+    Groups({3, 0});
+    Play();
+    OpenTool();
+    EXPECT_EQ(Tool()->GetSelectedItem(), 0);
+    EXPECT_EQ(Line(), "Item 0.0");
+    TapWidget(Tab(1));
+    EXPECT_EQ(Window()->GetCurrentTab(), 1);
+    EXPECT_EQ(Window()->GetItemSlots(), 0);
+    EXPECT_EQ(Tool()->GetSelectedItem(), -1);
+    EXPECT_FALSE(Tool()->IsItemPlaced());
+    EXPECT_EQ(Line(), "");
+}
+
+TEST_F(ScenerySelector, TheRememberedItemIsChosenAndOnePastTheCountChoosesTheLast) {
+    struct Case {
+        int m_Remembered;
+        int m_Chosen;
+    };
+    const Case cases[] = {{0, 0}, {2, 2}, {3, 2}, {90, 2}};
+    Groups({3});
+    Play();
+    for (const Case& c : cases) {
+        Hud()->SetToolSetting(0, c.m_Remembered);
+        OpenTool();
+        EXPECT_EQ(Tool()->GetSelectedItem(), c.m_Chosen) << c.m_Remembered;
+        EXPECT_EQ(Tool()->GetCost(), 10 * (c.m_Chosen + 1)) << c.m_Remembered;
+        EXPECT_EQ(Tool()->GetListPrice(), 10 * (c.m_Chosen + 1)) << c.m_Remembered;
+        EXPECT_EQ(Line(), "Item 0." + std::to_string(c.m_Chosen)) << c.m_Remembered;
+        EXPECT_EQ(Window()->GetHighlightedFrame(), Window()->GetItemFrame(c.m_Chosen)) << c.m_Remembered;
+        CloseTool();
+    }
+}
+
+TEST_F(ScenerySelector, ChoosingAnItemCopiesItIntoTheToolAndRemembersIt) {
+    SceneryTabList& list = Groups({4, 2});
+    SceneryTabItem& wall = list.m_Tabs[0].m_Items[3];
+    wall.m_Kind = SCENERY_TAB_WALL;
+    wall.m_Variant = 77;
+    wall.m_EdgePlacement = 1;
+    wall.m_CanRotate = 0;
+    wall.m_FixedHeight = 1;
+    wall.m_CanRepair = 1;
+    wall.m_CanCluster = 1;
+    wall.m_ColourMask = 5;
+    wall.m_CursorKind = 19;
+    Play();
+    OpenTool();
+    TapWidget(Item(3));
+    EXPECT_EQ(Tool()->GetSelectedItem(), 3);
+    EXPECT_EQ(Hud()->GetToolSetting(0), 3);
+    EXPECT_EQ(Tool()->GetItemKind(), SCENERY_TAB_WALL);
+    EXPECT_EQ(Tool()->GetItemVariant(), 77);
+    EXPECT_TRUE(Tool()->IsEdgePlacement());
+    EXPECT_FALSE(Tool()->IsQuadrantPlacement());
+    EXPECT_FALSE(Tool()->CanRotate());
+    EXPECT_TRUE(Tool()->IsFixedHeight());
+    EXPECT_TRUE(Tool()->CanRepair());
+    EXPECT_TRUE(Tool()->CanCluster());
+    EXPECT_EQ(Tool()->GetColourMask(), 5);
+    EXPECT_EQ(Tool()->GetCursorKind(), 19);
+    EXPECT_EQ(Tool()->GetCost(), 40);
+    EXPECT_EQ(Line(), "Item 0.3");
+    EXPECT_EQ(Window()->GetHighlightedFrame(), Window()->GetItemFrame(3));
+}
+
+TEST_F(ScenerySelector, ReopeningTheToolShowsEachGroupsLastItem) {
+    Groups({5, 4, 3});
+    Play();
+    OpenTool();
+    TapWidget(Item(2));
+    TapWidget(Tab(1));
+    TapWidget(Item(3));
+    TapWidget(Tab(2));
+    CloseTool();
+    OpenTool();
+    // The window always opens on the first group.
+    EXPECT_EQ(Window()->GetCurrentTab(), 0);
+    EXPECT_EQ(Tool()->GetSelectedItem(), 2);
+    TapWidget(Tab(1));
+    EXPECT_EQ(Tool()->GetSelectedItem(), 3);
+    EXPECT_EQ(Line(), "Item 1.3");
+    TapWidget(Tab(2));
+    EXPECT_EQ(Tool()->GetSelectedItem(), 0);
+}
+
+TEST_F(ScenerySelector, TheTouchWindowIsTwentyTwoATabAndAtLeast344Wide) {
+    struct Case {
+        int m_Tabs;
+        float m_Width;
+    };
+    const Case cases[] = {{1, 344.0f}, {15, 344.0f}, {16, 360.0f}, {20, 448.0f}};
+    Play();
+    for (const Case& c : cases) {
+        Groups(std::vector<int>(size_t(c.m_Tabs), 1));
+        OpenTool();
+        EXPECT_FLOAT_EQ(Window()->GetWindowWidth(), c.m_Width) << c.m_Tabs;
+        ASSERT_NE(Window()->GetFrame().m_Root, nullptr);
+        EXPECT_FLOAT_EQ(Window()->GetFrame().m_Root->GetWidth(), c.m_Width) << c.m_Tabs;
+        EXPECT_NE(Window()->GetTabButton(c.m_Tabs - 1), nullptr) << c.m_Tabs;
+        EXPECT_EQ(Window()->GetTabButton(c.m_Tabs), nullptr) << c.m_Tabs;
+        CloseTool();
+    }
+    EXPECT_FLOAT_EQ(LoScenerySelector::WidthFor(true, 16), 470.0f);
+}
+
+TEST_F(ScenerySelector, NineItemsStartASecondPointerRowAtTheLeft) {
+    Groups({9});
+    Play(true);
+    OpenTool();
+    ASSERT_TRUE(Window()->IsPointerArrangement());
+    EXPECT_FLOAT_EQ(Window()->GetWindowWidth(), 470.0f);
+    ASSERT_EQ(Window()->GetItemSlots(), 9);
+    const float s = Engine()->GetUIScale();
+    const MthVector2 first = FrameCentre(0), eighth = FrameCentre(7), ninth = FrameCentre(8);
+    EXPECT_NEAR(eighth.x - first.x, 56.0f * 7.0f * s, 0.5f);
+    EXPECT_NEAR(eighth.y, first.y, 0.5f);
+    EXPECT_NEAR(ninth.x, first.x, 0.5f);
+    const float rowStep = Window()->GetItemFrame(0)->GetHeight() + 8.0f;
+    EXPECT_NEAR(first.y - ninth.y, rowStep * s, 0.5f);
+    // x = 24 from the list's left edge: half a 48-wide frame.
+    MthVector2 local{0.0f, 0.0f};
+    Window()->GetItemFrame(8)->GetPosition(&local);
+    MthVector2 origin{0.0f, 0.0f};
+    Window()->GetItemFrame(0)->GetPosition(&origin);
+    EXPECT_FLOAT_EQ(local.x, origin.x);
+}
+
+TEST_F(ScenerySelector, ANewGroupAddsItsTabWithoutRebuildingTheList) {
+    SceneryTabList& list = Groups({3, 2});
+    Play();
+    OpenTool();
+    TapWidget(Item(1));
+    GUIObject* frame = Window()->GetItemFrame(1);
+    ASSERT_NE(frame, nullptr);
+    const float width = Window()->GetWindowWidth();
+    // A group is invented: the game's scenery window update reads the groups again.
+    list.m_TabCount = 3;
+    fill_tab(list.m_Tabs[2], 7, 4);
+    Hud()->RefreshWindow(12, 0, 0);
+    Frames(1);
+    ASSERT_NE(Window()->GetTabButton(2), nullptr);
+    EXPECT_NE(Widget(Tab(2).c_str()), nullptr);
+    EXPECT_EQ(Window()->GetItemFrame(1), frame);
+    EXPECT_FALSE(frame->IsDestroyed());
+    EXPECT_EQ(Tool()->GetSelectedItem(), 1);
+    EXPECT_FLOAT_EQ(Window()->GetWindowWidth(), width);
+    TapWidget(Tab(2));
+    EXPECT_EQ(Window()->GetItemSlots(), 4);
+}
+
+TEST_F(ScenerySelector, TheCurrentGroupIsFollowedWhenAGroupComesInBeforeIt) {
+    SceneryTabList& list = Groups({3, 2});
+    Play();
+    OpenTool();
+    TapWidget(Tab(1));
+    ASSERT_EQ(Window()->GetCurrentTab(), 1);
+    // Group 5 sorts before group 1: group 1 moves to the third tab.
+    list.m_Tabs[2] = list.m_Tabs[1];
+    fill_tab(list.m_Tabs[1], 5, 6);
+    list.m_TabCount = 3;
+    Hud()->RefreshWindow(12, 0, 0);
+    Frames(1);
+    EXPECT_EQ(Window()->GetCurrentTab(), 2);
+    ASSERT_NE(Window()->GetFrame().m_Title, nullptr);
+    EXPECT_EQ(Window()->GetFrame().m_Title->GetText(), "Group 1");
+    TapWidget(Item(1));
+    EXPECT_EQ(Line(), "Item 1.1");
+}
+
+TEST_F(ScenerySelector, SelectTabTakesAGroupIdAndCarriesTheItemOver) {
+    Groups({5, 3, 6});
+    Play();
+    OpenTool();
+    TapWidget(Item(4));
+    Window()->SelectTab(2);  // group 2
+    EXPECT_EQ(Window()->GetCurrentTab(), 2);
+    EXPECT_EQ(Tool()->GetSelectedItem(), 4);
+    Window()->SelectTab(1);
+    EXPECT_EQ(Window()->GetCurrentTab(), 1);
+    EXPECT_EQ(Tool()->GetSelectedItem(), 2);  // limited to the group's last
+    Window()->SelectTab(19);                  // no tab holds it
+    EXPECT_EQ(Window()->GetCurrentTab(), 1);
+    EXPECT_EQ(Tool()->GetSelectedItem(), 2);
+}
+
+TEST_F(ScenerySelector, MatchPendingMakesATabOrItemOnlyClearIt) {
+    Groups({4, 3});
+    Play();
+    OpenTool();
+    for (const std::string& id : {Item(2), Tab(1)}) {
+        Tool()->SetMatchPending(true);
+        TapWidget(id);
+        EXPECT_FALSE(Tool()->IsMatchPending()) << id;
+        EXPECT_EQ(Window()->GetCurrentTab(), 0) << id;
+        EXPECT_EQ(Tool()->GetSelectedItem(), 0) << id;
+    }
+}
+
+TEST_F(ScenerySelector, ThePreviewsTurnWithTheTool) {
+    Groups({3});
+    Play();
+    OpenTool();
+    auto image = [this](int i) {
+        const auto* picture = static_cast<const SpritePreviewRecord*>(Window()->GetItemButton(i)->GetObject());
+        EXPECT_EQ(picture->m_FrameCount, 1);
+        return picture->m_Images[0][0];
+    };
+    const int start = Tool()->GetRotation();
+    EXPECT_EQ(image(2), uint32_t(20 + start));
+    // What the tool does on a rotate key: a quarter turn, then the window is told.
+    Tool()->RotateGhostNext();
+    Window()->OnToolChanged(0);
+    EXPECT_EQ(Tool()->GetRotation(), (start + 1) % 4);
+    EXPECT_EQ(image(2), uint32_t(20 + (start + 1) % 4));
+    EXPECT_EQ(Window()->GetPreviewWidget()->GetItemType(), (start + 1) % 4);
+}
+
+TEST_F(ScenerySelector, CountsPastTheArraysAreReadAsTheirSize) {
+    SceneryTabList& list = Groups({SCENERY_TAB_ITEMS_MAX});
+    list.m_TabCount = 1000;
+    list.m_Tabs[0].m_ItemCount = 5000;
+    list.m_Tabs[0].m_Items[5].m_Preview.m_FrameCount = 200;
+    for (int t = 1; t < SCENERY_TABS_MAX; ++t)
+        fill_tab(list.m_Tabs[t], t, -4);
+    Play();
+    Hud()->SetToolSetting(0, 4000);
+    OpenTool();
+    EXPECT_EQ(Window()->GetItemSlots(), SCENERY_TAB_ITEMS_MAX);
+    EXPECT_EQ(Tool()->GetSelectedItem(), SCENERY_TAB_ITEMS_MAX - 1);
+    EXPECT_NE(Window()->GetTabButton(SCENERY_TABS_MAX - 1), nullptr);
+    Tool()->RotateGhostNext();
+    Window()->OnToolChanged(0);
+    const auto* picture = static_cast<const SpritePreviewRecord*>(Window()->GetItemButton(5)->GetObject());
+    EXPECT_EQ(picture->m_FrameCount, 1);
+    Window()->SelectTab(3);
+    EXPECT_EQ(Window()->GetItemSlots(), 0);
+    EXPECT_EQ(Tool()->GetSelectedItem(), -1);
+    EXPECT_EQ(scenery_tab_at(&list, SCENERY_TABS_MAX), nullptr);
+    EXPECT_EQ(scenery_tab_item_at(&list.m_Tabs[0], -1), nullptr);
+}
+
+TEST_F(ScenerySelector, HoverShowsAnotherItemUntilThePointerLeavesTheList) {
+    Groups({6});
+    Play(true);
+    OpenTool();
+    TapWidget(Item(1));
+    Frames(1);
+    MoveMouse(FrameCentre(4).x, FrameCentre(4).y);
+    Frames(2);
+    EXPECT_EQ(Line(), "Item 0.4");
+    EXPECT_EQ(Tool()->GetSelectedItem(), 1);
+    EXPECT_EQ(Tool()->GetCost(), 20);
+    MoveMouse(5.0f, 5.0f);
+    Frames(2);
+    EXPECT_EQ(Line(), "Item 0.1");
+}
+
+TEST_F(ScenerySelector, ThePointerWindowExpandsOverTheListAfterTheDelayAndCollapsesOffIt) {
+    Groups({20});
+    Play(true);
+    OpenTool();
+    ASSERT_NE(Window()->GetListFrame(), nullptr);
+    EXPECT_FALSE(Window()->IsExpanded());
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
+    TapWidget(Item(2));
+    EXPECT_FLOAT_EQ(Window()->GetExpandDelay(), 0.5f);
+    const MthVector2 onList = Centre(Window()->GetListFrame());
+    MoveMouse(onList.x, onList.y);
+    Wait(0.3f);
+    EXPECT_FALSE(Window()->IsExpanded());
+    Wait(0.3f);
+    EXPECT_TRUE(Window()->IsExpanded());
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 256.0f);
+    MoveMouse(float(SCREEN_WIDTH) - 5.0f, float(SCREEN_HEIGHT) / 2.0f);
+    Frames(2);
+    EXPECT_FALSE(Window()->IsExpanded());
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
+}
+
+TEST_F(ScenerySelector, ChoosingTheChosenItemResetsTheHeight) {
+    Groups({4});
+    Play();
+    OpenTool();
+    TapWidget(Item(1));
+    Tool()->SetHeightSet(true);
+    Tool()->SetHeightOffset(24);
+    TapWidget(Item(1));
+    EXPECT_EQ(Tool()->GetSelectedItem(), 1);
+    EXPECT_FALSE(Tool()->IsHeightSet());
+    EXPECT_EQ(Tool()->GetHeightOffset(), 0);
+}
+
+TEST_F(ScenerySelector, TheCloseButtonEndsTheTool) {
+    Groups({2});
+    Play();
+    OpenTool();
+    TapWidget("DragLayoutClose");
+    Frames(2);
+    EXPECT_EQ(Tool(), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Hud()->GetConstructionMode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The staff list over the shown park as the player sees it, with the built UI art and the
+// game's own language on a headless GL harness: the list's rows show the members' order icons
+// beside their names. The frames are kept beside the test binary (StaffListWindowGl_*.png).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/game_session.h"
+#include "game/core/game_text.h"
+#include "game/map/map.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/info/LoListStaff.h"
+#include "tests/hud/ShownParkHarness.h"
+#include "tests/support/TestParkBuilder.h"
+
+namespace {
+
+using Box = FrameBox;
+
+constexpr int HANDYMAN = 0;
+
+struct StaffGl : ShownParkHarness {
+    void Show() {
+        ShowPark();
+        // The game's language, as its start-up loads it: the members' names.
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
+        const std::string language((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        game_text_unload_language();
+        set_game_language(0);
+        ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
+        Hud()->GetResourceManager()->LoadResources();
+        m_Session->SetPaused(true);
+        Hud()->SetPointerPosition(MthVector2{float(Width()) / 2.0f, float(Height()) / 2.0f});
+    }
+    // A handyman hired onto the middle of the shown map.
+    int HireHandyman() {
+        const int middle = map_get_size() / 2;
+        return test_park_hire_staff(HANDYMAN, middle, middle);
+    }
+    void TearDown() override {
+        game_text_unload_language();
+        ShownParkHarness::TearDown();
+    }
+    std::vector<uint8_t> Frame(const std::string& name) {
+        Frames(2);
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png");
+    }
+    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
+        int n = 0;
+        for (int y = box.m_Y0; y < box.m_Y1; ++y)
+            for (int x = box.m_X0; x < box.m_X1; ++x)
+                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
+        return n;
+    }
+    static std::vector<GUIObject*> WorkIcons(GUIView* row) {
+        std::vector<GUIObject*> icons;
+        for (GUIObject* child = row->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+            if (std::string(child->GetId()).rfind("ListWork", 0) == 0)
+                icons.push_back(child);
+        return icons;
+    }
+};
+
+struct StaffListWindowGl : StaffGl {};
+
+}  // namespace
+
+TEST_F(StaffListWindowGl, GLTheRowsShowOrderIconsBesideTheNames) {
+    Show();
+    ASSERT_GE(HireHandyman(), 0);
+    ASSERT_GE(HireHandyman(), 0);
+    auto* list = static_cast<LoListStaff*>(Layouts()->OpenLayout(LAYOUT_LIST_STAFF, false));
+    ASSERT_NE(list, nullptr);
+    Wait(0.5f);
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(list->GetRowName(0)->GetText(), "Handyman 1");
+
+    const std::vector<uint8_t> shown = Frame("StaffListWindowGl_rows");
+    std::vector<GUIObject*> icons;
+    for (int i = 0; i < list->GetRowCount(); ++i)
+        for (GUIObject* icon : WorkIcons(list->GetRow(i)))
+            icons.push_back(icon);
+    // A new handyman sweeps, waters and empties bins.
+    ASSERT_EQ(icons.size(), 6u);
+    for (GUIObject* icon : icons)
+        static_cast<GUIView*>(icon)->SetCanDraw(false);
+    const std::vector<uint8_t> bare = Frame("StaffListWindowGl_no_icons");
+    for (GUIObject* icon : icons)
+        static_cast<GUIView*>(icon)->SetCanDraw(true);
+
+    for (int i = 0; i < list->GetRowCount(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const Box row = BoxOf(list->GetRow(i));
+        const Box name = BoxOf(list->GetRowName(i));
+        for (GUIObject* icon : WorkIcons(list->GetRow(i))) {
+            const Box box = BoxOf(icon);
+            ASSERT_GT(box.Area(), 0);
+            EXPECT_GT(Changed(shown, bare, box), box.Area() / 8) << icon->GetId() << " is drawn";
+            EXPECT_GE(box.m_X0, name.m_X0) << "right of the name's start";
+            EXPECT_TRUE(row.Holds(box.m_X0, box.m_Y0) && row.Holds(box.m_X1 - 1, box.m_Y1 - 1)) << "in its row";
+        }
+    }
+    // The icons only, each in its own box.
+    std::vector<Box> boxes;
+    for (GUIObject* icon : icons)
+        boxes.push_back(BoxOf(icon));
+    int outside = 0;
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x) {
+            bool inside = false;
+            for (const Box& box : boxes)
+                inside = inside || box.Holds(x, y);
+            outside += !inside && FramePixelDiffers(shown, bare, x, y) ? 1 : 0;
+        }
+    EXPECT_EQ(outside, 0);
+}
