@@ -1,6 +1,6 @@
 // The ride selector as the player sees it, with the built UI art on a headless GL harness: the
 // chosen item's frame is drawn gold, the others grey, and each item shows its vehicle's
-// picture. The frames are kept beside the test binary (RideSelectorGl_*.png).
+// picture; the research page shows its texts. The frames are kept beside the test binary (RideSelectorGl_*.png).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -92,5 +92,21 @@ TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
         const std::vector<uint8_t> hidden = Frame("hidden");
         button->SetCanDraw(true);
         EXPECT_GT(Changed(shown, hidden, box), (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) / 10);
+    }
+
+    // The research page draws its texts where the items were.
+    ASSERT_TRUE(Tap("RideSelectorTab6"));
+    Frames(2);
+    Gui()->RefreshAllLayouts(true);
+    const std::vector<uint8_t> research = Frame("research");
+    for (int slot : {RIDESEL_RESEARCH_TITLE, RIDESEL_LAST_TITLE}) {
+        SCOPED_TRACE(slot);
+        GUIObject* text = selector->GetWidget(slot);
+        ASSERT_NE(text, nullptr);
+        const Box box = BoxOf(text);
+        text->SetCanDraw(false);
+        const std::vector<uint8_t> hidden = Frame("research_hidden");
+        text->SetCanDraw(true);
+        EXPECT_GT(Changed(research, hidden, box), 20);
     }
 }

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/core/news.h"
 #include "game/map/research.h"
 #include "game/map/research_types.h"
 #include "game/map/ride_selector.h"
@@ -18,6 +20,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/construction/LoRideSelector.h"
+#include "hud/screens/info/MessageCommon.h"
 #include "tests/hud/screens/construction/TrackDesignHarness.h"
 
 namespace {
@@ -220,6 +223,43 @@ TEST_F(RideSelector, OutOfRangeChoicesAreBounded) {
     Frames(2);
     ASSERT_NE(Selector(), nullptr);
     EXPECT_EQ(Choice(), (std::pair<int, int>{0, 0}));
+}
+
+TEST_F(RideSelector, AReopenedSelectorShowsTheSamePlace) {
+    Play();
+    SetCategory(m_FlatSlot, 3);
+    SetCategory(m_MazeSlot, 3);
+    Open();
+    const std::pair<int, int> maze = Find(MAZE_TYPE);
+    Selector()->SelectRide(m_MazeSlot, MAZE_TYPE);
+    ASSERT_EQ(Choice(), maze);
+    Tool()->CloseRideSelector();
+    Frames(30);
+    ASSERT_EQ(Selector(), nullptr);
+    Tool()->OpenRideSelector();
+    Frames(2);
+    ASSERT_NE(Selector(), nullptr);
+    EXPECT_EQ(Choice(), maze);
+    EXPECT_TRUE(SelectedLook(S(RIDESEL_TAB + maze.first)));
+    EXPECT_EQ(Tool()->GetChosenRideType(), MAZE_TYPE);
+}
+
+TEST_F(RideSelector, AResearchMessageAboutARideShowsThatRide) {
+    Play();
+    Open();
+    NewsDisplayRecord news{};
+    news.m_Type = MESSAGE_KIND_RESEARCH;
+    news.m_Subject = research_ride_item(FLAT_TYPE, m_FlatSlot);
+    news.m_SubjectFlag = 1;
+    news.m_ResearchItem = uint8_t(m_FlatSlot);
+    news.m_ResearchRideType = FLAT_TYPE;
+    news.m_ResearchRideFlag = 1;
+    std::memset(&news.m_Locator, 0xFF, sizeof news.m_Locator);
+    message_show_info(news, false);
+    Frames(2);
+    ASSERT_NE(Selector(), nullptr);
+    EXPECT_EQ(Choice(), Find(FLAT_TYPE, m_FlatSlot));
+    EXPECT_EQ(Tool()->GetChosenRideType(), FLAT_TYPE);
 }
 
 TEST_F(RideSelector, ChoosingAnItemCreatesTheRideAndOpensItsConstruction) {
