@@ -18,6 +18,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
+#include "hud/screens/construction/LoScenerySelector.h"
 
 namespace {
 
@@ -60,8 +61,14 @@ HudLayout* selector() {
 
 // The selector's modifier keys (pointer mode): Shift asks the many-step search, the other
 // key locks the height.
-bool shift_held() { return false; }
-bool height_lock_held() { return false; }
+bool shift_held() {
+    const LoScenerySelector* s = lo_scenery_selector();
+    return s != nullptr && s->IsKey16Held();
+}
+bool height_lock_held() {
+    const LoScenerySelector* s = lo_scenery_selector();
+    return s != nullptr && s->IsKey17Held();
+}
 
 // A fresh press: down, and its input not yet marked as handled.
 bool pad_fires(HelixEngine* e, int action) {
@@ -201,8 +208,8 @@ void HudScenery::RotatePrev() {
 
 void HudScenery::NotifySelector(int what) {
     // The selector turns its previews (0) or refreshes its height buttons (1).
-    (void)what;
-    (void)selector();
+    if (LoScenerySelector* s = lo_scenery_selector())
+        s->OnToolChanged(what);
 }
 
 void HudScenery::CancelSelectorModes() {

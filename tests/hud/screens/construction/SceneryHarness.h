@@ -1,6 +1,6 @@
 #pragma once
 // The scenery tool in a played fixture park: the test park (flat owned land at base 14, a ride,
-// paths and queues, money) with one scenery group "Test scenery" holding a tree (small scenery
+// paths and queues of a drawn footpath, money) with one scenery group "Test scenery" holding a tree (small scenery
 // on a full tile, raisable, three colours), a wall, a quarter-tile item, a bin (a footpath
 // addition) and a banner, all invented; the park HUD made with view 0 over the whole screen;
 // touches fed through the engine one step at a time. The items draw solid blocks (so that picks
@@ -70,10 +70,10 @@ public:
     // Prices as the objects give them (small scenery in whole units, the rest in tenths).
     static constexpr int TREE_PRICE = 5;
     static constexpr int TREE_REMOVAL_PRICE = 2;
-    static constexpr int WALL_PRICE = 30;
+    static constexpr int WALL_COST = 30;
     static constexpr int QUARTER_PRICE = 3;
-    static constexpr int BIN_PRICE = 40;
-    static constexpr int BANNER_PRICE = 60;
+    static constexpr int BIN_COST = 40;
+    static constexpr int BANNER_COST = 60;
     // The block colour the items draw with.
     static constexpr uint8_t ITEM_COLOUR = 102;
 
@@ -133,7 +133,7 @@ public:
         {
             ObjectFileWriter wall(OBJECT_TYPE_WALL, "TSTWALL", "Test wall");
             wall.SetU8(WALL_HEIGHT, 4);
-            wall.SetU16(WALL_PRICE, WALL_PRICE);
+            wall.SetU16(::WALL_PRICE, WALL_COST);
             wall.SetImages(Blocks(6, 18, 28));
             items.push_back(wall);
         }
@@ -148,18 +148,22 @@ public:
         {
             ObjectFileWriter bin(OBJECT_TYPE_PATH_ADDITION, "TSTBIN", "Test bin");
             bin.SetU8(PATH_ADDITION_DRAW_KIND, 1);
-            bin.SetU16(PATH_ADDITION_PRICE, BIN_PRICE);
+            bin.SetU16(PATH_ADDITION_PRICE, BIN_COST);
             bin.SetImages(Blocks(13, 8, 14));
             items.push_back(bin);
         }
         {
             ObjectFileWriter banner(OBJECT_TYPE_BANNER, "TSTBANR", "Test banner");
-            banner.SetU16(BANNER_PRICE, BANNER_PRICE);
+            banner.SetU16(::BANNER_PRICE, BANNER_COST);
             banner.SetU8(BANNER_FLAGS, 0x01);  // takes a main colour
             banner.SetImages(Blocks(8, 8, 30));
             items.push_back(banner);
         }
         // The items name the group and the group lists them.
+        // The fixture's paths are of footpath slot 0, which the park leaves empty: a footpath
+        // drawn as broad blocks, so that picks of paths (banners, bins) find them.
+        ObjectFileWriter path(OBJECT_TYPE_FOOTPATH, "TSTPATH", "Test path");
+        path.SetImages(Blocks(110, 64, 32, 16));
         ObjectFileWriter group(OBJECT_TYPE_SCENERY_GROUP, "TSTGROUP", "Test scenery");
         const ObjectHeader groupHeader = group.FinalHeader();
         std::vector<ObjectHeader> members;
@@ -169,6 +173,7 @@ public:
         }
         group.SetMembers(members);
         items.push_back(group);
+        items.push_back(path);
         return items;
     }
     void WriteSceneryObjects() {
@@ -187,8 +192,10 @@ public:
             }
             if (i < size_t(SCENERY_TEST_ITEMS))
                 m_Slots[i] = slot;
-            else
+            else if (type == OBJECT_TYPE_SCENERY_GROUP)
                 m_GroupSlot = slot;
+            else if (slot != 0)
+                ADD_FAILURE() << "the footpath took slot " << slot;
         }
         plugin_reinit_all();
         scenery_mark_all_invented();
@@ -196,14 +203,15 @@ public:
         return true;
     }
 
-    // `count` solid images of w x h (w below 128) standing on their anchor, as run-length rows
-    // (the form the game's own images take: a ghost's translucent draw covers their pixels).
-    static std::vector<ObjectFileImage> Blocks(int count, int w, int h) {
+    // `count` solid images of w x h (w below 128) standing on their anchor (or, with `lift`,
+    // reaching that far below it), as run-length rows: the form the game's own images take, whose
+    // pixels a ghost's colour map covers.
+    static std::vector<ObjectFileImage> Blocks(int count, int w, int h, int lift = 0) {
         ObjectFileImage image;
         image.m_Width = int16_t(w);
         image.m_Height = int16_t(h);
         image.m_XOffset = int16_t(-w / 2);
-        image.m_YOffset = int16_t(-h);
+        image.m_YOffset = int16_t(lift - h);
         image.m_Flags = 0x04;  // run-length rows
         std::vector<uint8_t>& px = image.m_Pixels;
         const size_t row_bytes = size_t(2 + w);
@@ -242,8 +250,8 @@ public:
         HudScenery* t = Tool();
         ASSERT_NE(t, nullptr);
         static constexpr uint8_t KINDS[SCENERY_TEST_ITEMS] = {0, 2, 0, 1, 4};
-        static constexpr int PRICES[SCENERY_TEST_ITEMS] = {TREE_PRICE * 10, WALL_PRICE, QUARTER_PRICE * 10, BIN_PRICE,
-                                                           BANNER_PRICE};
+        static constexpr int PRICES[SCENERY_TEST_ITEMS] = {TREE_PRICE * 10, WALL_COST, QUARTER_PRICE * 10, BIN_COST,
+                                                           BANNER_COST};
         t->SetSelectedItem(item);
         t->SetItemKind(KINDS[item]);
         t->SetItemVariant(uint8_t(Slot(item)));

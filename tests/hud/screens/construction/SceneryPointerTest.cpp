@@ -7,9 +7,11 @@
 #include "engine/Gamepad.h"
 #include "game/map/tile_element.h"
 #include "gui/GUIBarView.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "hud/Hud3DView.h"
 #include "hud/screens/construction/HudScenery.h"
+#include "hud/screens/construction/LoColourSelector.h"
 #include "hud/screens/construction/LoScenerySelector.h"
 #include "tests/hud/screens/construction/SceneryHarness.h"
 
@@ -258,4 +260,32 @@ TEST_F(SceneryPointer, TheGamepadHeightModeDragsTheHeightUnderItsOwnCursor) {
     EXPECT_FALSE(Tool()->IsHeightDragActive());
     EXPECT_EQ(Tool()->GetCursorKind(), 8);
     EXPECT_EQ(Hud()->GetCursor(), 11);
+}
+
+TEST_F(SceneryPointer, AColourIsChosenByPressingItsButtonAndReleasingOnTheColour) {
+    Choose(SCENERY_TEST_TREE);
+    Frames(1);
+    GUIButtonIcon* button = Window()->GetPanelButton(LoScenerySelector::PANEL_COLOUR2);
+    ASSERT_TRUE(Drawn(button));
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 at = Centre(button);
+    MoveMouse(at.x, at.y);
+    const int slot = Down(at);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_COLOUR_SELECTOR), 1);
+    EXPECT_EQ(Window()->GetHeldColourButton(), LoScenerySelector::HELD_COLOUR_FIRST + 1);
+    EXPECT_EQ(Window()->GetColourTarget(), 1);
+    Frames(2);
+    Gui()->RefreshAllLayouts(true);
+    auto* palette = static_cast<LoColourSelector*>(FindLayout(LAYOUT_COLOUR_SELECTOR));
+    GUIObject* entry = palette->GetEntry(7);
+    ASSERT_NE(entry, nullptr);
+    const MthVector2 to = Centre(entry);
+    MoveMouse(to.x, to.y);
+    Move(slot, to);
+    Up(slot);
+    Frames(3);
+    EXPECT_EQ(Tool()->GetColour2(), 7);
+    EXPECT_EQ(Window()->GetHeldColourButton(), LoScenerySelector::HELD_COLOUR_NONE);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_COLOUR_SELECTOR), 0);
+    EXPECT_TRUE(button->GetToggleState());
 }

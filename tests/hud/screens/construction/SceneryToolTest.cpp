@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Gamepad.h"
+#include "hud/HudEventManager.h"
 #include "tests/hud/screens/construction/SceneryHarness.h"
 
 namespace {
@@ -178,4 +180,294 @@ TEST_F(SceneryTool, AfterADraggedHeightTheGhostKeepsItsHeightOnAnotherTileUntilG
     TapTile(tx + 2, FREE_Y);
     EXPECT_EQ(Tool()->GetTargetX() / 32, tx + 2);
     EXPECT_NE(ElementAt(tx + 2, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, true, LAND), nullptr);
+}
+
+// ---- Removal, repair, repaint -------------------------------------------------------------------
+
+namespace {
+
+// Where the bin shows on the path: the first of its drawn sides a pick of additions finds.
+MthVector2 bin_point(const SceneryHarness& h, GameSession* s) {
+    static constexpr int AT[4][2] = {{7, 16}, {16, 25}, {25, 16}, {16, 7}};
+    for (const auto& at : AT)
+        for (int lift = 2; lift <= 12; lift += 2) {
+            const MthVector2 p = h.WorldPoint(SceneryHarness::PATH_X * 32 + at[0], SceneryHarness::PATH_Y * 32 + at[1],
+                                              SceneryHarness::LAND_Z + lift);
+            if (s->LocateAtScreenPoint(0, int32_t(p.x), int32_t(p.y), HUD_SCENERY_PICK_ADDITION).m_HitType >= 0)
+                return p;
+        }
+    ADD_FAILURE() << "no point shows the bin";
+    return MthVector2{0, 0};
+}
+
+}  // namespace
+
+TEST_F(SceneryTool, DeleteThenTwoTapsOnATreeRemoveItForItsRemovalPrice) {
+    Choose(SCENERY_TEST_TREE);
+    TapTile(FREE_X, FREE_Y);
+    TapTile(FREE_X, FREE_Y);
+    ASSERT_NE(TreeAt(FREE_X, FREE_Y), nullptr);
+    Tool()->SetRemoveMode(true);
+    EXPECT_FALSE(Tool()->IsGhostValid());
+    EXPECT_FALSE(Tool()->HasTarget());
+    const int32_t before = Cash();
+    const MthVector2 tree = ItemPoint(FREE_X, FREE_Y, LAND_Z);
+    TapAt(tree);
+    EXPECT_TRUE(Tool()->IsRemoveTargetValid());
+    EXPECT_STREQ(Tool()->GetRemoveName(), "Test tree");
+    // The object's removal price, charged only by the second tap.
+    EXPECT_EQ(Tool()->GetRemoveValue(), TREE_REMOVAL_PRICE * 10);
+    EXPECT_NE(TreeAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_EQ(Cash(), before);
+    TapAt(tree);
+    EXPECT_EQ(TreeAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_FALSE(Tool()->IsRemoveTargetValid());
+    EXPECT_EQ(Cash(), before - TREE_REMOVAL_PRICE * 10);
+    // Nothing under the next tap: no target.
+    TapAt(tree);
+    EXPECT_FALSE(Tool()->IsRemoveTargetValid());
+    EXPECT_FALSE(Tool()->HasTarget());
+}
+
+TEST_F(SceneryTool, ABrokenBinIsRepairedWithItsCostByTwoTaps) {
+    ASSERT_TRUE(PlaceBin(true));
+    Frames(1);
+    Choose(SCENERY_TEST_BIN);
+    Tool()->SetRepairMode(true);
+    const MthVector2 bin = bin_point(*this, m_Session);
+    const int32_t before = Cash();
+    TapAt(bin);
+    EXPECT_TRUE(Tool()->IsRepairTargetValid());
+    EXPECT_GT(Tool()->GetRepairValue(), 0);
+    EXPECT_TRUE(path_element_is_addition_broken(PathAt(PATH_X, PATH_Y)));
+    TapAt(bin);
+    EXPECT_FALSE(path_element_is_addition_broken(PathAt(PATH_X, PATH_Y)));
+    EXPECT_EQ(path_element_get_addition(PathAt(PATH_X, PATH_Y)), Slot(SCENERY_TEST_BIN) + 1);
+    EXPECT_FALSE(Tool()->IsRepairTargetValid());
+    EXPECT_EQ(Cash(), before - BIN_COST);
+}
+
+TEST_F(SceneryTool, AWholeBinIsNoRepairTarget) {
+    ASSERT_TRUE(PlaceBin(false));
+    Frames(1);
+    Tool()->SetRepairMode(true);
+    const int32_t before = Cash();
+    const MthVector2 bin = bin_point(*this, m_Session);
+    TapAt(bin);
+    TapAt(bin);
+    EXPECT_FALSE(Tool()->IsRepairTargetValid());
+    EXPECT_EQ(Cash(), before);
+}
+
+TEST_F(SceneryTool, RepaintRecoloursTheTappedItemAndLeavesNoGhost) {
+    Choose(SCENERY_TEST_TREE);
+    TapTile(FREE_X, FREE_Y);
+    TapTile(FREE_X, FREE_Y);
+    ASSERT_NE(TreeAt(FREE_X, FREE_Y), nullptr);
+    Tool()->SetPaintMode(true);
+    Tool()->SetColour1(12);
+    Tool()->SetColour2(20);
+    Tool()->SetColour1(40);  // not a palette colour: refused
+    EXPECT_EQ(Tool()->GetColour1(), 12);
+    const int32_t before = Cash();
+    TapAt(ItemPoint(FREE_X, FREE_Y, LAND_Z));
+    const TileElement* tree = TreeAt(FREE_X, FREE_Y);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(small_scenery_element_get_primary_colour(tree), 12);
+    EXPECT_EQ(small_scenery_element_get_secondary_colour(tree), 20);
+    EXPECT_FALSE(Tool()->IsGhostValid());
+    EXPECT_EQ(TreeAt(FREE_X, FREE_Y, true), nullptr);
+    EXPECT_EQ(CountAt(FREE_X, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY), 1);
+    EXPECT_EQ(Cash(), before);
+}
+
+// ---- Banners ------------------------------------------------------------------------------------
+
+TEST_F(SceneryTool, BuildingABannerOpensItsWindowBesideIt) {
+    Choose(SCENERY_TEST_BANNER);
+    Tool()->RotateGhostNext();  // along the path: a banner stands on a joined edge
+    const int32_t before = Cash();
+    const MthVector2 path = TilePoint(PATH_X, PATH_Y);
+    TapAt(path);
+    ASSERT_TRUE(Tool()->IsGhostValid());
+    EXPECT_NE(BannerAt(PATH_X, PATH_Y, true), nullptr);
+    TapAt(path);
+    EXPECT_NE(BannerAt(PATH_X, PATH_Y), nullptr);
+    EXPECT_EQ(Cash(), before - BANNER_COST);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), 1);
+    // The window opened by the banner: the pointer was put where it shows.
+    const MthVector2 at = Hud()->GetPointerPosition();
+    EXPECT_LT(std::abs(at.x - path.x), 40.0f);
+    EXPECT_LT(std::abs(at.y - path.y), 60.0f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_SIGN), 0);
+}
+
+TEST_F(SceneryTool, WithSevenPinnedWindowsABannerOpensNone) {
+    StubLayoutShape pinned;
+    pinned.m_Window = true;
+    pinned.m_HoldOnBack = true;
+    pinned.m_X = 80.0f;
+    pinned.m_Y = 700.0f;
+    pinned.m_Width = 20.0f;
+    pinned.m_Height = 20.0f;
+    Stub(LAYOUT_INFO_RIDE, pinned);
+    for (int i = 0; i < HudLayoutManager::MAX_INFO_WINDOWS; ++i)
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_INFO_RIDE, false), nullptr);
+    Choose(SCENERY_TEST_BANNER);
+    Tool()->RotateGhostNext();
+    TapTile(PATH_X, PATH_Y);
+    TapTile(PATH_X, PATH_Y);
+    EXPECT_NE(BannerAt(PATH_X, PATH_Y), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), 0);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), HudLayoutManager::MAX_INFO_WINDOWS);
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+TEST_F(SceneryTool, OpeningTellsTheWindowsAndTakesTheRotationAndColoursClosingGivesThemBack) {
+    // Open now, with the selector; the colour selector open beside it and the view locked.
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_SCENERY_SELECTOR), 1);
+    EXPECT_EQ(Hud()->GetConstructionMode(), 3);
+    Stub(LAYOUT_COLOUR_SELECTOR);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_COLOUR_SELECTOR, false), nullptr);
+    Tool()->RotateGhostNext();
+    Tool()->RotateGhostNext();
+    Tool()->SetColour1(3);
+    Tool()->SetColour2(4);
+    Tool()->SetColour3(5);
+    g_Hud3DView->SetScrollEnabled(false);
+    g_Hud3DView->SetZoomEnabled(false);
+    g_HudGame->CloseSceneryTool();
+    Frames(1);
+    EXPECT_EQ(Tool(), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_SCENERY_SELECTOR), 0);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_COLOUR_SELECTOR), 0);
+    EXPECT_TRUE(g_Hud3DView->IsScrollEnabled());
+    EXPECT_TRUE(g_Hud3DView->IsZoomEnabled());
+    const int32_t* state = Hud()->GetToolState();
+    EXPECT_EQ(state[1], 2);
+    EXPECT_EQ(state[2], 3);
+    EXPECT_EQ(state[3], 4);
+    EXPECT_EQ(state[4], 5);
+    // Again: the same rotation and colours, nothing chosen, and the windows hear of paint mode.
+    ListenForHudEvents();
+    OpenTool();
+    EXPECT_EQ(Tool()->GetRotation(), 2);
+    EXPECT_EQ(Tool()->GetColour1(), 3);
+    EXPECT_EQ(Tool()->GetColour2(), 4);
+    EXPECT_EQ(Tool()->GetColour3(), 5);
+    EXPECT_EQ(Tool()->GetSelectedItem(), -1);
+    EXPECT_FALSE(Tool()->HasTarget());
+    bool heard = false;
+    for (const StubNotice& n : HudEvents())
+        heard = heard || (n.m_Kind == HUD_EVENT_PAINT_MODE && n.m_Name == "InfoRidePaintOnScenery");
+    EXPECT_TRUE(heard);
+}
+
+TEST_F(SceneryTool, ClosingInRemoveOrRepairModeClearsTheMarksAndEndsThePick) {
+    Choose(SCENERY_TEST_TREE);
+    TapTile(FREE_X, FREE_Y);
+    TapTile(FREE_X, FREE_Y);
+    Tool()->SetRemoveMode(true);
+    TapAt(ItemPoint(FREE_X, FREE_Y, LAND_Z));
+    ASSERT_TRUE(Tool()->IsRemoveTargetValid());
+    g_HudGame->CloseSceneryTool();
+    Frames(1);
+    // The tree stays, and the tool's removal selection is gone with the tool.
+    EXPECT_NE(TreeAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_EQ(CountAt(FREE_X, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, true), 0);
+    OpenTool();
+    EXPECT_FALSE(Tool()->IsRemoveMode());
+    EXPECT_FALSE(Tool()->IsRemoveTargetValid());
+}
+
+TEST_F(SceneryTool, TouchesAreIgnoredInPointerModeAndATwoFingerTouchIsNoTap) {
+    Choose(SCENERY_TEST_TREE);
+    PointerMode(true);
+    TapTile(FREE_X, FREE_Y);
+    EXPECT_FALSE(Tool()->IsGhostValid());
+    PointerMode(false);
+    const MthVector2 p = TilePoint(FREE_X, FREE_Y);
+    const int other = Down(TilePoint(FREE_X + 4, FREE_Y));
+    Up(Down(p));
+    Up(other);
+    EXPECT_FALSE(Tool()->IsGhostValid());
+    EXPECT_EQ(CountAt(FREE_X, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, true), 0);
+}
+
+// ---- Quick remove (controller) ------------------------------------------------------------------
+
+namespace {
+
+struct PadButton : PhysicalInputInterface {
+    void Hold(bool held) { m_StateBits = held ? 1u : 0u; }
+};
+
+}  // namespace
+
+TEST_F(SceneryTool, QuickRemoveWorksZoomedInOffTheHudAndAlwaysGivesTheCursorBack) {
+    static constexpr int ACTIONS[] = {12, 14, 39};
+    GamepadState pad;
+    PadButton buttons[3];
+    for (int i = 0; i < 3; ++i)
+        pad.SetPhysicalInput(i, &buttons[i]);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadInitBindings(76);
+    for (int i = 0; i < 3; ++i)
+        Engine()->GamepadSetBindingUniversal(i, 1u, ACTIONS[i]);
+    auto press = [&](int index) {
+        buttons[index].Hold(true);
+        Frames(1);
+        buttons[index].Hold(false);
+        Frames(1);
+    };
+    Choose(SCENERY_TEST_TREE);
+    Tool()->SetCursorKind(17);
+    Hud()->SetPointerPosition(TilePoint(FREE_X, FREE_Y));
+    // Zoomed out to 0.6: nothing.
+    m_Session->SetViewZoomScale(0, 0.6f);
+    press(0);
+    EXPECT_FALSE(Tool()->IsRemoveMode());
+    m_Session->SetViewZoomScale(0, 1.0f);
+    ASSERT_GT(m_Session->GetViewZoomScale(0), 0.6f);
+    // Over the HUD: nothing.
+    StubLayoutShape window;
+    window.m_Window = true;
+    Stub(LAYOUT_INFO_RIDE, window);
+    HudLayout* over = Layouts()->OpenLayout(LAYOUT_INFO_RIDE, false);
+    ASSERT_NE(over, nullptr);
+    Frames(1);
+    Hud()->SetPointerPosition(Centre(over->GetRoot()));
+    press(0);
+    EXPECT_FALSE(Tool()->IsRemoveMode());
+    over->CloseNow();
+    Frames(1);
+    // Off the HUD, zoomed in: remove mode with the removal cursor, until action 39.
+    Hud()->SetPointerPosition(TilePoint(FREE_X, FREE_Y));
+    press(0);
+    EXPECT_TRUE(Tool()->IsRemoveMode());
+    EXPECT_TRUE(g_HudSceneryQuickRemove);
+    EXPECT_EQ(Tool()->GetCursorKind(), 12);
+    press(2);
+    EXPECT_FALSE(Tool()->IsRemoveMode());
+    EXPECT_FALSE(g_HudSceneryQuickRemove);
+    EXPECT_EQ(Tool()->GetCursorKind(), 17);
+    // Remove mode ended some other way (the panel's Delete): quick remove ends with it.
+    press(0);
+    ASSERT_TRUE(g_HudSceneryQuickRemove);
+    Tool()->SetRemoveMode(false);
+    Frames(1);
+    EXPECT_FALSE(g_HudSceneryQuickRemove);
+    EXPECT_EQ(Tool()->GetCursorKind(), 17);
+    // Action 14 removes the selected item and leaves.
+    TapTile(FREE_X, FREE_Y);
+    TapTile(FREE_X, FREE_Y);
+    ASSERT_NE(TreeAt(FREE_X, FREE_Y), nullptr);
+    press(0);
+    ASSERT_TRUE(Tool()->SelectRemoveTarget(ItemPoint(FREE_X, FREE_Y, LAND_Z)));
+    press(1);
+    EXPECT_EQ(TreeAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_FALSE(Tool()->IsRemoveMode());
+    EXPECT_EQ(Tool()->GetCursorKind(), 17);
+    Engine()->SetGamepadState(nullptr);
 }
