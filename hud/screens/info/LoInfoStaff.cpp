@@ -151,6 +151,7 @@ void LoInfoStaff::BuildFrame() {
     }
     g_HudTemplates->UseRoundButtonStyle();
     const uint32_t skip = ~m_Info.m_Person.m_Tabs & ((1u << TAB_COUNT) - 1u);
+    info_tab_pictures(m_Info.m_Person.m_Previews, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
@@ -274,14 +275,18 @@ bool LoInfoStaff::Update(float dt) {
         break;
     default: break;
     }
-    if (pointer && m_PatrolEditing && g_HudLayoutManager != nullptr &&
-        !g_HudLayoutManager->IsPointOverLayout(g_HudManager->GetPointerPosition()))
+    // The mouse where it hovers now (the HUD's own point is the last touch's).
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (pointer && m_PatrolEditing && g_HudLayoutManager != nullptr && engine != nullptr &&
+        !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
         g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;
 }
 
 void LoInfoStaff::Refresh() {
     FillInfo(PAGE_ALL);
+    // The member's own picture on the first tab follows a costume or uniform change.
+    info_tab_pictures(m_Info.m_Person.m_Previews, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     RefreshTab();
 }
 

@@ -150,7 +150,7 @@ private:
     InfoTabRow m_Tabs;
     InfoTitleTap m_TitleTap;
     // The tab buttons read whole picture records: the record's previews are object records of
-    // another (smaller) shape and are never handed to them.
+    // another (smaller) shape, made into pictures here and never handed to them.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     Locator m_Locator{};
     WorldInfoRecord m_Info{};

@@ -137,6 +137,7 @@ LoListStaff::LoListStaff() {
         g_GameSession->OpenStaffList();
         m_Model = g_GameSession->BuildStaffList(0);
     }
+    ShowTabPictures();
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_Tab);
@@ -666,6 +667,7 @@ bool LoListStaff::OnSelectorAnswer(GUIObject* sender, int eventType) {
         return true;
     m_Model = g_GameSession->SetStaffListUniformColour(m_Tab, n);
     PaintUniform(m_Model != nullptr ? m_Model->m_UniformColour : n);
+    ShowTabPictures();
     return true;
 }
 
@@ -775,15 +777,24 @@ bool LoListStaff::Update(float dt) {
         m_LastScrollRow = m_ScrollRow;
         FillRows();
     }
-    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr &&
-        !g_HudLayoutManager->IsPointOverLayout(g_HudManager->GetPointerPosition()))
+    // The mouse where it hovers now (the HUD's own point is the last touch's).
+    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
+        !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
         g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;
+}
+
+// The tab icons wear the types' uniform colours.
+void LoListStaff::ShowTabPictures() {
+    if (m_Model != nullptr)
+        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
 }
 
 void LoListStaff::Refresh() {
     if (IsFinished() || m_Busy)
         return;
+    // A uniform colour set elsewhere comes with a refresh of every window.
+    ShowTabPictures();
     GUIContentView* content = Content();
     if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
         m_SnapRequest = true;

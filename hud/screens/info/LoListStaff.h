@@ -112,6 +112,7 @@ private:
     void Hire();
     void OpenMemberWindow(int sprite);
     bool OnPatrolEvent(GUIObject* sender, int eventType);
+    void ShowTabPictures();
     void StartPatrolMode();
     void StopPatrolMode();
     void PatrolTap(const MthVector2& at);
@@ -123,7 +124,7 @@ private:
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The tab buttons read whole picture records: the model's tab records are object records of
-    // another (smaller) shape and are never handed to them.
+    // another (smaller) shape, made into pictures here and never handed to them.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     GUIMultiView* m_List = nullptr;
     StaffListModel* m_Model = nullptr;

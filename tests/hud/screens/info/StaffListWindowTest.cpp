@@ -329,11 +329,24 @@ TEST_F(StaffListWindow, TheTabIconAndTheMainBarTintFollowAUniformColour) {
     Frames(1);
     ASSERT_EQ(g_GameState.m_Park.m_Values.m_StaffColours[STAFF_TYPE_HANDYMAN], 5);
 
-    // The handyman tab's picture is remapped to the new colour (remap mode 1, first colour 5).
+    // The handyman tab's icon is remapped to the new colour (remap mode 1, first colour 5): the
+    // game's still icon of the tab, drawn by its button.
     ObjectPreviewRecord tab = m_Session->GetStaffListData()->m_TabImages[STAFF_TYPE_HANDYMAN];
     object_button_image(&tab, 0, 0);
     EXPECT_EQ(tab.m_Group.m_Images[0] >> 19 & 31u, 5u);
     EXPECT_EQ(tab.m_Group.m_Images[0] >> 29, 1u);
+    const SpritePreviewRecord* picture = List()->GetTabPicture(STAFF_TYPE_HANDYMAN);
+    EXPECT_EQ(List()->GetTabs().m_Buttons[STAFF_TYPE_HANDYMAN]->GetObject(), picture);
+    ASSERT_EQ(picture->m_ImagesPerFrame, 1);
+    EXPECT_EQ(picture->m_Images[0][0], tab.m_Group.m_Images[0]);
+    // A colour set elsewhere reaches the icon with the next refresh.
+    m_Session->SetStaffListUniformColour(STAFF_TYPE_HANDYMAN, 9);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
+    EXPECT_EQ(List()->GetTabPicture(STAFF_TYPE_HANDYMAN)->m_Images[0][0] >> 19 & 31u, 9u);
+    m_Session->SetStaffListUniformColour(STAFF_TYPE_HANDYMAN, 5);
+    Hud()->RefreshAllLayouts();
+    Frames(1);
     // The main bar's handyman swatch in palette colour 5.
     HudColour five{};
     hud_palette_colour(5, &five);
@@ -379,6 +392,21 @@ TEST_F(StaffListWindow, PatrolModeShowsTheTypesAreasUntilATabSwitchOrClose) {
     Frames(1);
     EXPECT_EQ(List(), nullptr);
     EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
+}
+
+TEST_F(StaffListWindow, InPointerModePatrolModeShowsItsCursorWhereTheMouseHoversOffTheWindows) {
+    PlayPark();
+    ASSERT_NE(Open(), nullptr);
+    PointerMode(true);
+    ASSERT_TRUE(Click("StaffListPatrol"));
+    Frames(1);
+    ASSERT_TRUE(List()->IsPatrolMode());
+    const MthVector2 park{5.0f, 5.0f};
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(park));
+    // The mouse hovering off the windows after the click on the list.
+    MoveMouse(park.x, park.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), 10);
 }
 
 }  // namespace staff_list_window_test

@@ -2,6 +2,7 @@
 // tap on a member opens them, and the patrol editing, orders, costume, statistics and sack
 // read back from the game.
 #include "game/core/game_text.h"
+#include "game/core/locator_preview.h"
 #include "game/core/park.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/person_window.h"
@@ -147,8 +148,14 @@ TEST_F(StaffWindow, TheTabButtonsFollowTheTypeAGuardHasTwo) {
                 MthVector2 at{0.0f, 0.0f};
                 tab->GetPosition(&at);
                 xs.push_back(at.x);
-                // Whole picture records of the window's own, not the record's object previews.
+                // Whole picture records of the window's own, made from the record's object previews:
+                // the game's still icon of each tab.
                 EXPECT_EQ(window->GetTabs().m_Buttons[i]->GetObject(), window->GetTabPicture(i)) << i;
+                ObjectPreviewRecord icon = window->Data().m_Previews[i];
+                object_button_image(&icon, 0, 0);
+                ASSERT_EQ(window->GetTabPicture(i)->m_ImagesPerFrame, 1) << i;
+                EXPECT_EQ(window->GetTabPicture(i)->m_Images[0][0], icon.m_Group.m_Images[0]) << i;
+                EXPECT_NE(icon.m_Group.m_Images[0], OBJECT_PREVIEW_DEFAULT_IMAGE) << i;
                 char id[32];
                 std::snprintf(id, sizeof id, "StaffInfoTab%d", i);
                 EXPECT_EQ(tab->GetId(), std::string(id));
@@ -213,6 +220,19 @@ TEST_F(StaffWindow, ThePatrolButtonStartsAndEndsEditing) {
     PressIn(window, LoInfoStaff::PATROL_BUTTON);
     EXPECT_FALSE(window->IsPatrolEditing());
     EXPECT_EQ(staff_patrol_tool_selection(), STAFF_PATROL_TOOL_NONE);
+}
+
+TEST_F(StaffWindow, InPointerModeEditingShowsItsCursorWhereTheMouseHoversOffTheWindows) {
+    PlayPark();
+    ::LoInfoStaff* window = OpenStaff(Hire(STAFF_HANDYMAN));
+    ASSERT_NE(window, nullptr);
+    MoveTo(window, 200.0f, 500.0f);
+    PointerMode(true);
+    window->SelectTab(0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(PARK_POINT));
+    MoveMouse(PARK_POINT.x, PARK_POINT.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), 20);
 }
 
 TEST_F(StaffWindow, ATapTogglesOnePatrolCellADragNone) {
