@@ -443,8 +443,11 @@ void content_draw_fence(ContentCanvas& canvas, float a0, float b0, float z0, flo
 }
 
 ContentMargin content_margin(uint32_t index) {
+    if (index >= CONTENT_PATROL_PATH && index <= CONTENT_PATROL_LAST)
+        return {16, 17, 1};  // a whole tile round a point box at its centre, a sloped one hanging below it
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
-        (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST))
+        (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST) ||
+        (index >= CONTENT_PATROL_FIRST && index < CONTENT_PATROL_PATH))
         return {1, 1, 33};  // sloped ground rises up to two land steps over a flat box
     if (index >= TUNNELS_FIRST && index <= TUNNELS_LAST)
         return {16, 1, 2};  // each half of an arch is sorted by a thin wall box at its side
@@ -506,6 +509,29 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         // Sets by rotation and grid: the grid sets are the odd ones.
         if (set % 2 == 1)
             canvas.Outline(m, 3);
+        return true;
+    }
+    if (index >= CONTENT_PATROL_FIRST && index <= CONTENT_PATROL_LAST) {
+        // A patrol area: the tile's shape in the first remap colour, which the overlay's map
+        // turns into the area's colour, hatched so the land or path shows between the lines.
+        ContentMaterial m;
+        m.m_Remap = true;
+        if (index < CONTENT_PATROL_PATH) {
+            draw_ground_part(canvas, int(index - CONTENT_PATROL_FIRST), 0, 32, 0, 32, 0, m);
+        } else if (index == CONTENT_PATROL_PATH) {
+            canvas.Quad({32, 32, 0}, {32, 0, 0}, {0, 0, 0}, {0, 32, 0}, m);
+        } else {
+            // Drawn from the path's top (its sprite point), falling a land step downhill.
+            constexpr int FLUSH_SLOPE[4] = {12, 9, 3, 6};
+            content_draw_slope(canvas, FLUSH_SLOPE[(index - CONTENT_PATROL_PATH - 1) & 3], 0, 32, 0, 32, -16, m);
+        }
+        // The hatch lines marked 1 and the rest 2 before the outline, which takes the
+        // shape's edge from both; the rest is then cleared.
+        constexpr uint8_t LINE = 1, GAP = 2;
+        canvas.Recolour([](int x, int y, uint8_t) { return (((x + 2 * y) % 6) + 6) % 6 < 2 ? LINE : GAP; });
+        canvas.Outline(m, 11);
+        const uint8_t line = content_material_index(m, 7);
+        canvas.Recolour([line](int, int, uint8_t v) { return v == LINE ? line : v == GAP ? uint8_t(0) : v; });
         return true;
     }
     if (index >= SELECTION_FIRST && index <= SELECTION_LAST) {
@@ -703,6 +729,7 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
     content_record_land(recorder);
     content_record_supports(recorder);
     content_record_arrow(recorder);
+    content_record_patrol(recorder);
     if (!recorder.Conflicts().empty()) {
         *error = recorder.Conflicts().front();
         return false;

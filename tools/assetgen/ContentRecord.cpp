@@ -9,6 +9,7 @@
 #include "game/core/game_utils.h"
 #include "game/core/le_fields.h"
 #include "game/core/map_selection.h"
+#include "game/core/sprite.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
@@ -21,6 +22,8 @@
 #include "game/paint/paint_surface.h"
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/staff.h"
+#include "game/peeps/staff_patrol.h"
 
 namespace {
 
@@ -117,6 +120,12 @@ void ContentRecorder::AddLike(uint32_t image, uint32_t like) {
     const auto it = m_Uses.find(index);
     if (it != m_Uses.end())
         Note(image, it->second);
+}
+
+void ContentRecorder::Take(const ContentRecorder& other, uint32_t first, uint32_t last) {
+    for (const auto& [index, use] : other.m_Uses)
+        if (index >= first && index <= last)
+            Note(index, use);
 }
 
 // ---- Land --------------------------------------------------------------------------------------------
@@ -580,4 +589,48 @@ void content_record_arrow(ContentRecorder& recorder) {
             walk_tile(COL, ROW, rotation, 0);
         }
     walk_end();
+}
+
+void content_record_patrol(ContentRecorder& recorder) {
+    // The path's own images are the object's: a recorder of its own, of which only the
+    // overlays are kept.
+    ContentRecorder walked;
+    const PaintObserver observer{on_add, on_attach, &walked};
+    walk_begin(walked, observer);
+    sprite_pool_reset();
+    int32_t cost = 0, member = -1;
+    game_command_hire_staff(0x8000, 0, GAME_COMMAND_FLAG_APPLY, 0, 0, 0, 0, &cost, &member, nullptr);
+    Peep* staff = member >= 0 ? staff_get(uint16_t(member)) : nullptr;
+    if (staff != nullptr && staff->m_TargetRide < STAFF_SLOT_COUNT) {
+        std::fill(std::begin(g_GameState.m_Park.m_StaffSlots.m_Patrol[staff->m_TargetRide]),
+                  std::end(g_GameState.m_Park.m_StaffSlots.m_Patrol[staff->m_TargetRide]), 0xFFFFFFFFu);
+        g_PaintGameInputs.m_PatrolDisplay = uint16_t(member);
+        for (int rotation = 0; rotation < 4; ++rotation)
+            for (int slope : SLOPES) {
+                shape(COL, ROW, BASE, slope);
+                walk_tile(COL, ROW, rotation, 0);
+            }
+        shape(COL, ROW, BASE, 0);
+        uint8_t* d = install_object(OBJECT_TYPE_FOOTPATH);
+        write_le32(d + FOOTPATH_FIRST_IMAGE, CONTENT_PATROL_PATH_IMAGES);
+        write_le32(d + FOOTPATH_SECOND_IMAGE, CONTENT_PATROL_PATH_IMAGES + FOOTPATH_SECOND_IMAGE_STEP);
+        TileElement* path = add_element(TILE_ELEMENT_KIND_PATH, BASE + 4, BASE + 10);
+        if (path != nullptr) {
+            path_element_set_type(path, 0);
+            path_element_set_ride(path, 255);
+            path_element_set_edges(path, 15);
+            for (int rotation = 0; rotation < 4; ++rotation)
+                for (int uphill = -1; uphill < 4; ++uphill) {
+                    path_element_set_sloped(path, uphill >= 0);
+                    path_element_set_slope_direction(path, uphill >= 0 ? uphill : 0);
+                    walk_tile(COL, ROW, rotation, 0);
+                }
+        }
+    }
+    g_PaintGameInputs.m_PatrolDisplay = STAFF_PATROL_TOOL_NONE;
+    walk_end();
+    game_state_clear();
+    sprite_pool_reset();
+    staff_build_patrol_bitmaps();
+    recorder.Take(walked, CONTENT_PATROL_FIRST, CONTENT_PATROL_LAST);
 }

@@ -26,6 +26,14 @@ struct ContentUse {
     uint32_t m_Uses = 0;
 };
 
+// The patrol overlays: 2631-2649 over land (by slope offset), 2650 over a flat path and
+// 2651-2654 over a sloped one (by its uphill direction in the view).
+constexpr uint32_t CONTENT_PATROL_FIRST = 2631;
+constexpr uint32_t CONTENT_PATROL_PATH = 2650;
+constexpr uint32_t CONTENT_PATROL_LAST = 2654;
+// Where the patrol walk's path object puts its own images (past the sprite file).
+constexpr uint32_t CONTENT_PATROL_PATH_IMAGES = 62125;
+
 class ContentRecorder {
 public:
     // The element height the next adds are relative to.
@@ -41,6 +49,8 @@ public:
     void Attach(uint32_t image, int16_t x, int16_t y);
     // An image drawn where `like` was (a colour image through its mask).
     void AddLike(uint32_t image, uint32_t like);
+    // The uses `other` recorded for indices first..last, noted here as if seen here.
+    void Take(const ContentRecorder& other, uint32_t first, uint32_t last);
 
     // By image index (the low 19 bits of an image word), in index order.
     const std::map<uint32_t, ContentUse>& Uses() const { return m_Uses; }
@@ -85,3 +95,8 @@ void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uin
 // Runs the tile walk with the construction arrow shown in its eight directions at every
 // rotation.
 void content_record_arrow(ContentRecorder& recorder);
+
+// Runs the tile walk with a member's patrol area shown over the whole map: land of every
+// slope and a path flat and sloped each way, at every rotation. Only the patrol overlay
+// images (2631-2654) are recorded.
+void content_record_patrol(ContentRecorder& recorder);

@@ -317,6 +317,43 @@ Decoded decoded(uint32_t index) {
     return d;
 }
 
+// The patrol overlays: each recorded, drawn in the first remap colour (the overlay's map
+// gives it the area's colour), hatched so what lies under shows, and inside its tile as the
+// painter places it (land of any slope rises up to two land steps, a sloped path falls one
+// from its sprite point).
+TEST_F(ContentImages, PatrolOverlaysAreHatchedTilesInTheRemapColour) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    for (uint32_t id = CONTENT_PATROL_FIRST; id <= CONTENT_PATROL_LAST; ++id) {
+        const auto it = built().m_Recorder.Uses().find(id);
+        ASSERT_NE(it, built().m_Recorder.Uses().end()) << id;
+        ContentUse tile = it->second;
+        tile.m_BoxX0 = -tile.m_AnchorX;
+        tile.m_BoxY0 = -tile.m_AnchorY;
+        tile.m_BoxX1 = 32 - tile.m_AnchorX;
+        tile.m_BoxY1 = 32 - tile.m_AnchorY;
+        tile.m_BoxZ0 = id > CONTENT_PATROL_PATH ? -16 : 0;
+        tile.m_BoxZ1 = id >= CONTENT_PATROL_PATH ? 0 : 32;
+        EXPECT_EQ(outside_box(id, tile, 1, 1, 1), "") << id;
+        const Decoded d = decoded(id);
+        ASSERT_GT(d.m_Width, 16) << id;
+        ASSERT_GT(d.m_Height, 0) << id;
+        size_t opaque = 0;
+        for (uint8_t v : d.m_Pixels)
+            if (v != 0) {
+                ++opaque;
+                EXPECT_TRUE(v >= 243 && v <= 254) << id << " " << int(v);
+            }
+        EXPECT_GT(opaque, d.m_Pixels.size() / 10) << id;
+        // A flat tile fills half its box, the hatch less; a steep slope seen edge-on is a
+        // sliver, all outline.
+        if (d.m_Height >= 8) {
+            EXPECT_LT(opaque, d.m_Pixels.size() / 2) << id;
+        }
+    }
+}
+
 TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
     const int outside = luma(10);
     for (const auto& [index, use] : built().m_Recorder.Uses()) {
