@@ -1,6 +1,7 @@
 // The staff list over the shown park as the player sees it, with the built UI art and the
 // game's own language on a headless GL harness: the list's rows show the members' order icons
-// beside their names. The frames are kept beside the test binary (StaffListWindowGl_*.png).
+// beside their names, and a staff window editing its member's patrol area shows the area
+// over the park where a tap put a cell. The frames are kept beside the test binary (StaffListWindowGl_*.png).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,13 +11,20 @@
 
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
+#include "game/core/locator.h"
+#include "game/core/sprite.h"
 #include "game/map/map.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/staff_patrol.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/info/LoInfoStaff.h"
 #include "hud/screens/info/LoListStaff.h"
 #include "tests/hud/ShownParkHarness.h"
 #include "tests/support/TestParkBuilder.h"
@@ -70,6 +78,7 @@ struct StaffGl : ShownParkHarness {
 };
 
 struct StaffListWindowGl : StaffGl {};
+struct StaffWindowGl : StaffGl {};
 
 }  // namespace
 
@@ -121,4 +130,41 @@ TEST_F(StaffListWindowGl, GLTheRowsShowOrderIconsBesideTheNames) {
             outside += !inside && FramePixelDiffers(shown, bare, x, y) ? 1 : 0;
         }
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(StaffWindowGl, GLEditingShowsThePatrolAreaWhereATapPutACell) {
+    Show();
+    const int member = HireHandyman();
+    ASSERT_GE(member, 0);
+    const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, member).m_Locator;
+    auto* window = static_cast<LoInfoStaff*>(HudGame::OpenStaffInfoForObject(locator));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetFrame().m_Root, nullptr);
+    window->GetFrame().m_Root->SetPositionXY(20.0f, 20.0f);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    window->SelectTab(0);
+    ASSERT_TRUE(window->IsPatrolEditing());
+    const std::vector<uint8_t> before = Frame("StaffWindowGl_patrol_none");
+
+    // A tap on the park, well clear of the window.
+    const MthVector2 at{float(Width()) * 0.6f, float(Height()) * 0.6f};
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(at));
+    const int touch = Engine()->TouchAddPosition(&at, -1);
+    Frames(1);
+    Engine()->TouchRemovePosition(touch);
+    Frames(1);
+    const Peep& staff = *peep_of(sprite_get(member));
+    int cells = 0;
+    for (int ty = 0; ty < 256; ty += 4)
+        for (int tx = 0; tx < 256; tx += 4)
+            cells += staff_patrol_covers(staff, tx * 32, ty * 32) ? 1 : 0;
+    ASSERT_EQ(cells, 1);
+    const std::vector<uint8_t> after = Frame("StaffWindowGl_patrol_cell");
+
+    // The cell (four tiles a side) lies round the tapped point: the hatch changes many of
+    // the pixels there.
+    const int x = int(at.x), y = int(at.y);
+    const Box near{x - 16, y - 8, x + 16, y + 8};
+    EXPECT_GT(Changed(before, after, near), near.Area() / 6);
 }
