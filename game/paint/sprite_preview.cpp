@@ -52,6 +52,8 @@ void sprite_preview_from_group(const SpriteGroup& group, uint8_t identityA, uint
         return;
     *out = SpritePreviewRecord{};
     out->m_FrameCount = 1;
+    // The measuring places each image's top-left; its own offsets would move it again.
+    out->m_TopLeft = 1;
     const int count = std::min<int>(group.m_Count, SPRITE_PREVIEW_IMAGES);
     out->m_ImagesPerFrame = uint8_t(count);
     for (int i = 0; i < count; ++i)

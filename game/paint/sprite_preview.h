@@ -25,6 +25,9 @@ struct SpritePreviewRecord {
     uint8_t m_IdentityB;
     uint32_t m_IdentityWord;
     uint8_t m_HalfSize;  // with fixed origin: drawn at zoom 1
+    // Non-zero: the images' ids carry their own remap colours (as the game draws them); the
+    // cache's preset colours are not put in.
+    uint8_t m_OwnColours;
 };
 
 // Each frame's width and height over its images' entries (2 x 2 without images) and,
@@ -34,7 +37,7 @@ void sprite_group_compute_bounds(SpritePreviewRecord& record, int keep);
 
 struct SpriteGroup;
 // A group's first images (at most SPRITE_PREVIEW_IMAGES) as a one-frame picture measured
-// from their entries; the identity bytes are the cache key's upper half, the first image
-// its word.
+// from their entries, each drawn by its top-left corner where the measuring placed it; the identity bytes are the cache
+// key's upper half, the first image its word.
 void sprite_preview_from_group(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
                                SpritePreviewRecord* out);

@@ -47,6 +47,7 @@ void one_image(SpritePreviewRecord& record, uint32_t image) {
     record.m_TopLeft = 1;
     record.m_GlassLayer = 0;
     record.m_FixedOrigin = 0;
+    record.m_OwnColours = 0;
     record.m_Images[0][0] = image;
     sprite_group_compute_bounds(record, 0);
 }
@@ -306,11 +307,11 @@ void SpritePreviewCache::Paint(const SpritePreviewRecord& record) {
         record.m_ImagesPerFrame < SPRITE_PREVIEW_IMAGES ? record.m_ImagesPerFrame : SPRITE_PREVIEW_IMAGES;
     for (int i = 0; i < images; ++i) {
         uint32_t id = record.m_Images[f][i];
-        if (id & IMAGE_ID_COLOUR_MAP) {
+        if (!record.m_OwnColours && (id & IMAGE_ID_COLOUR_MAP)) {
             id = (id & ~(31u << IMAGE_ID_COLOUR_1_SHIFT)) | c0 << IMAGE_ID_COLOUR_1_SHIFT;
             if (id & IMAGE_ID_REMAP_COLOURS)
                 id = (id & ~(31u << IMAGE_ID_COLOUR_2_SHIFT)) | c1 << IMAGE_ID_COLOUR_2_SHIFT;
-        } else if (id & IMAGE_ID_REMAP_COLOURS) {
+        } else if (!record.m_OwnColours && (id & IMAGE_ID_REMAP_COLOURS)) {
             id = (id & ~(31u << IMAGE_ID_COLOUR_1_SHIFT) & ~(31u << IMAGE_ID_COLOUR_2_SHIFT)) |
                  c0 << IMAGE_ID_COLOUR_1_SHIFT | c1 << IMAGE_ID_COLOUR_2_SHIFT;
         }

@@ -89,6 +89,8 @@ void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pict
         object_button_image(&record, 0, 0);
         SpritePreviewRecord picture;
         sprite_preview_from_group(record.m_Group, record.m_Category, record.m_Kind, &picture);
+        // The game's tab images name their colours (a uniform, a guest's shirt) themselves.
+        picture.m_OwnColours = 1;
         std::memcpy(static_cast<uint8_t*>(pictures) + size_t(i) * stride, &picture, sizeof picture);
     }
 }

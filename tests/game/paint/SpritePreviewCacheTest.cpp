@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "game/paint/IndexedBitmap.h"
+#include "game/paint/sprite_group.h"
 #include "tests/game/paint/PaintTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace preview_cache_tests {
 namespace {
 
-constexpr uint32_t IMG_SMALL = 20700;  // 65 boxes of 8 x 8
-constexpr uint32_t IMG_64 = 20800;     // 64 x 64
-constexpr uint32_t IMG_65 = 20801;     // 65 x 10
-constexpr uint32_t IMG_256 = 20802;    // 256 x 256
-constexpr uint32_t IMG_257 = 20803;    // 257 x 1
+constexpr uint32_t IMG_SMALL = 20700;   // 65 boxes of 8 x 8
+constexpr uint32_t IMG_64 = 20800;      // 64 x 64
+constexpr uint32_t IMG_65 = 20801;      // 65 x 10
+constexpr uint32_t IMG_256 = 20802;     // 256 x 256
+constexpr uint32_t IMG_257 = 20803;     // 257 x 1
+constexpr uint32_t IMG_PERSON = 20804;  // 8 x 12 of remap colour 245 at offsets (-5, -20), as a person
 
 // The suite is named after the class; the class itself is ::SpritePreviewCache here.
 struct SpritePreviewCache : SpriteTableTest {
@@ -24,6 +26,8 @@ struct SpritePreviewCache : SpriteTableTest {
         sprite_data_add_numbered_boxes(w, IMG_65, 1, 65, 10, 0, 0);
         sprite_data_add_numbered_boxes(w, IMG_256, 1, 256, 256, 0, 0);
         sprite_data_add_numbered_boxes(w, IMG_257, 1, 257, 1, 0, 0);
+        const std::vector<uint8_t> person(8 * 12, 245);
+        w.SetRle(IMG_PERSON, 8, 12, -5, -20, person.data());
         LoadTable(w);
     }
     static SpritePreviewRecord one(uint32_t image) {
@@ -64,6 +68,33 @@ TEST_F(SpritePreviewCache, SizeClassesAndTheRefusedFrame) {
     cache.Allocate(&r);
     EXPECT_EQ(cache.Scratch().GetClipWidth(), 64);
     EXPECT_EQ(cache.Scratch().GetPixels()[63 * cache.Scratch().GetPitch() + 63], sprite_data_numbered_box_colour(0));
+}
+
+// A group's picture (a window's tab image) is placed by its images' top-left corners, so an
+// image far from its own point fills the picture; with its own colours the id's colour map
+// draws it whatever the preset colours, without them the preset colour does.
+TEST_F(SpritePreviewCache, AGroupPictureFillsItselfInTheColoursItsIdNames) {
+    ::SpritePreviewCache cache;
+    cache.BeginFrame();
+    cache.SetRemapColours(9, 9, 9);
+    SpriteGroup group{};
+    group.m_Count = 1;
+    group.m_Images[0] = 0x20000000u | 5u << 19 | IMG_PERSON;
+    for (const uint8_t own : {1, 0}) {
+        SCOPED_TRACE(int(own));
+        SpritePreviewRecord r{};
+        sprite_preview_from_group(group, 1, 2, &r);
+        r.m_OwnColours = own;
+        ASSERT_EQ(r.m_Width[0], 8);
+        ASSERT_EQ(r.m_Height[0], 12);
+        ASSERT_GE(cache.Allocate(&r), 0);
+        const uint8_t expected = sprite_data_test_map_entry(own ? 5 : 9, 245);
+        int matching = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 8; ++x)
+                matching += cache.Scratch().GetPixels()[y * cache.Scratch().GetPitch() + x] == expected ? 1 : 0;
+        EXPECT_EQ(matching, 8 * 12);
+    }
 }
 
 TEST_F(SpritePreviewCache, APictureIsPaintedOnceAndAFullFrameReplacesSlotZero) {
