@@ -145,8 +145,8 @@ void LoInfoVisitor::BuildFrame(int placement) {
     }
     g_HudTemplates->UseRoundButtonStyle();
     const uint32_t skip = ~(m_Info.m_Person.m_Tabs >> FIRST_TAB_BIT) & ((1u << TAB_COUNT) - 1u);
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, &m_Info.m_Person.m_Previews[FIRST_TAB_BIT],
-                 sizeof(ObjectPreviewRecord), skip);
+    info_tab_pictures(&m_Info.m_Person.m_Previews[FIRST_TAB_BIT], TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
+    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
 }
@@ -298,6 +298,8 @@ bool LoInfoVisitor::Update(float dt) {
 
 void LoInfoVisitor::Refresh() {
     FillInfo(PAGE_ALL);
+    // The guest's own picture on the first tab follows a change of colours.
+    info_tab_pictures(&m_Info.m_Person.m_Previews[FIRST_TAB_BIT], TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     RefreshTab();
     copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     ShowTitle();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
+#include "game/paint/sprite_preview.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -73,6 +74,10 @@ public:
     const char* GetName() const { return m_Name; }
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
+    // The picture record tab button i draws.
+    const SpritePreviewRecord* GetTabPicture(int i) const {
+        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
+    }
     const Locator& GetLocator() const { return m_Locator; }
     const PersonWindowRecord& Data() const { return m_Info.m_Person; }
     const PersonView& GetPersonView() const { return m_View; }
@@ -110,6 +115,8 @@ private:
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
+    // The buttons read whole picture records: made from the person record's tab previews.
+    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     InfoTitleTap m_TitleTap;
     Locator m_Locator{};
     WorldInfoRecord m_Info{};

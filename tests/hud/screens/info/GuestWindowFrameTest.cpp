@@ -2,6 +2,7 @@
 // packed by the guest's tab mask, switching tabs, the rename through the keyboard and the
 // title after a refresh.
 #include "game/core/hud_bridge.h"
+#include "game/core/locator_preview.h"
 #include "game/peeps/guest_create.h"
 #include "game/peeps/peep.h"
 #include "gui/GUIButtonBasaltDraw.h"
@@ -53,6 +54,13 @@ TEST_F(GuestWindowFrame, TheTabButtonsArePackedAndTheMoneyTabIsLeftOutWithoutMon
             button->GetPosition(&at);
             EXPECT_FLOAT_EQ(at.x, 14.0f + 22.0f * float(packed)) << tab;
             ++packed;
+            // Whole picture records of the window's own, from the record's tab previews: the
+            // game's still icon of each tab.
+            EXPECT_EQ(button->GetObject(), window->GetTabPicture(tab)) << tab;
+            ObjectPreviewRecord icon = window->Data().m_Previews[3 + tab];
+            object_button_image(&icon, 0, 0);
+            ASSERT_EQ(window->GetTabPicture(tab)->m_ImagesPerFrame, 1) << tab;
+            EXPECT_EQ(window->GetTabPicture(tab)->m_Images[0][0], icon.m_Group.m_Images[0]) << tab;
         }
         EXPECT_EQ(packed, c.m_Count);
         window->CloseNow();
