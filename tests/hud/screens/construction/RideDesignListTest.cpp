@@ -8,6 +8,10 @@
 
 #include "game/files/track_design_preview.h"
 #include "game/files/track_design_scenery.h"
+#include "game/map/research.h"
+#include "game/map/research_types.h"
+#include "game/map/ride_selector.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIView.h"
@@ -413,6 +417,60 @@ TEST_F(RideDesignList, AListClosingAfterItsSuccessorOpenedLeavesItThePreviewView
     second->CloseNow();
     Settle();
     EXPECT_FALSE(g_GameInterface->GetViewList()->View(view)->m_InUse);
+}
+
+TEST_F(RideDesignList, TheTitleNamesTheChosenRideAndTheSceneryToggleMeasuresAgain) {
+    research_item_invented(research_ride_item(CAR_TYPE, m_Park.m_CarSlot), false);
+    g_HudGame->OpenRideTool(true);
+    ASSERT_NE(Tool(), nullptr);
+    // The selector's entry for the park ride's type and vehicle.
+    const RideSelectorTabs* groups = m_Session->GetRideSelectorGroups();
+    int tab = -1, item = -1;
+    for (int t = 0; t < RIDE_SELECTOR_TAB_COUNT && tab < 0; ++t)
+        for (int i = 0; i < groups->m_Tabs[t].m_EntryCount; ++i)
+            if (groups->m_Tabs[t].m_Entries[i].m_RideType == CAR_TYPE &&
+                groups->m_Tabs[t].m_Entries[i].m_VehicleSlot == m_Park.m_CarSlot) {
+                tab = t;
+                item = i;
+                break;
+            }
+    ASSERT_GE(tab, 0);
+    const std::string ride = groups->m_Tabs[tab].m_Entries[item].m_Name;
+    Tool()->SetSelectorTab(tab);
+    Tool()->SetSelectorItem(item);
+    Tool()->CloseRideSelector();
+    Tool()->OpenRideDesignList(m_Park.m_CarSlot, CAR_TYPE);
+    Settle();
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(TextOf(List()->Frame().m_Title), "HUD_RIDE_MAX_SELECT " + ride + " HUD_RIDE_MAX_DESIGN");
+
+    EXPECT_TRUE(List()->IsSceneryIncluded());
+    EXPECT_TRUE(static_cast<GUIButton*>(List()->GetDetail(LoRideDesign::DETAIL_SCENERY))->GetToggleState());
+    ASSERT_TRUE(Tap("ToggleScenery"));
+    EXPECT_FALSE(List()->IsSceneryIncluded());
+    EXPECT_FALSE(static_cast<GUIButton*>(List()->GetDetail(LoRideDesign::DETAIL_SCENERY))->GetToggleState());
+    EXPECT_EQ(m_Session->InitTrackDesignPreview(0).m_WithScenery, 0);
+    // Another design keeps the choice.
+    ASSERT_TRUE(TapRow(1));
+    EXPECT_EQ(m_Session->InitTrackDesignPreview(0).m_WithScenery, 0);
+}
+
+TEST_F(RideDesignList, ADesignThatNoLongerLoadsIsShownAsAFailureAndCanStillBeDeleted) {
+    WriteDesigns("Orphan", 2, true);
+    // Damaged after the index took it: listed, but its file no longer reads.
+    ASSERT_TRUE(m_Documents.Write("Orphan 1.td6", "damaged"));
+    OpenManage();
+    LoRideDesign* list = List();
+    ASSERT_EQ(list->GetListLength(), 2);
+    EXPECT_EQ(list->GetShownName(), Quoted("FAILTOLOAD"));
+    ASSERT_TRUE(Tap("RideDesignDelete"));
+    ASSERT_TRUE(Answer("RideDesignDeleteRide", true));
+    Settle();
+    EXPECT_FALSE(UserFileExists("Orphan 1"));
+    EXPECT_TRUE(UserFileExists("Orphan 2"));
+    ASSERT_EQ(list->GetListLength(), 1);
+    EXPECT_EQ(list->GetShownName(), Quoted("Orphan 2"));
 }
 
 TEST_F(RideDesignList, PointerHoverShowsADesignAndAClickPlacesIt) {
