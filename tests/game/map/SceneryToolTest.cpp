@@ -280,3 +280,16 @@ TEST_F(SceneryTools, SmallHeightSearchTriesGhostsAndBuildsNothing) {
     EXPECT_EQ(ghosts_on_map(), 0);
     EXPECT_EQ(finance_get_cash(), cash);
 }
+
+TEST_F(SceneryTools, AWallThatCarriesTextIsReportedAsASign) {
+    for (uint8_t scroll : {uint8_t(0), uint8_t(255)}) {
+        SCOPED_TRACE(int(scroll));
+        path_test_wall_object(0, 4, 0, 0, scroll);
+        int window = 0;
+        const int x = scroll == 0 ? X : X + 32;
+        ASSERT_NE(scenery_tool_place_unpaused(x, Y, LAND * 8, 0, 0, SCENERY_TOOL_KIND_WALL, 0, 0, 0, nullptr, nullptr,
+                                              &window),
+                  GAME_COMMAND_FAILURE);
+        EXPECT_EQ(window, scroll == 0 ? SCENERY_TOOL_WINDOW_SIGN : SCENERY_TOOL_WINDOW_NONE);
+    }
+}
