@@ -46,10 +46,12 @@ TEST_F(TerraformLand, ATapSelectsTheTileAndShowsRaiseAndLowerCosts) {
 
 TEST_F(TerraformLand, ATapOnNothingClearsTheSelectionAndTheHintReturns) {
     SelectArea();
-    TapAt(MthVector2{2.0f, 2.0f});  // off the map's edge at the screen's corner
+    // Above the map's top corner the view shows nothing.
+    CentreOn(1, 1);
+    Frames(1);
+    TapAt(MthVector2{float(m_Options.m_ScreenWidth) / 2.0f, float(m_Options.m_ScreenHeight) - 8.0f});
     LoTerraform* w = Window();
-    if (w->IsSelectionValid())
-        GTEST_SKIP() << "the corner of the screen shows land";
+    EXPECT_FALSE(w->IsSelectionValid());
     EXPECT_TRUE(Drawn(w->GetHintButton()));
     EXPECT_FALSE(Drawn(w->GetRaiseButton()));
     EXPECT_EQ(w->GetRaiseCost(), 0);
