@@ -19,6 +19,7 @@
 #include "game/map/scenery_tool.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_pickup.h"
+#include "game/rides/research_texts.h"
 #include "game/rides/ride_construction.h"
 #include "game/rides/ride_window_preview.h"
 
@@ -461,6 +462,12 @@ public:
     void GetNewsArchive(NewsDisplayRecord* records, int capacity, int* count);
     void ArchiveFrontNewsItem();
     RideSelectorTabs* GetRideSelectorGroups();
+
+    // Research status (the ride selector's research page): the session's record refilled from
+    // the park's research state at each call.
+    const ResearchStatusTexts& GetResearchStatus();
+    ResearchStatusTexts m_ResearchStatus{};
+
     void SelectPathType(int index);
     void HandlePathConstructionBoxButton(int button);
     void PlacePathAt(int x, int y, int z, int direction, bool entrance);

@@ -4,6 +4,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/locator.h"
+#include "game/rides/research_texts.h"
 
 namespace {
 
@@ -347,6 +348,12 @@ void GameSession::GetNewsArchive(NewsDisplayRecord* records, int capacity, int* 
 }
 void GameSession::ArchiveFrontNewsItem() { game().ArchiveFrontNewsItem(); }
 RideSelectorTabs* GameSession::GetRideSelectorGroups() { return game().GetRideSelectorGroups(); }
+
+const ResearchStatusTexts& GameSession::GetResearchStatus() {
+    research_get_status_texts(&m_ResearchStatus);
+    return m_ResearchStatus;
+}
+
 void GameSession::SelectPathType(int index) { game().SelectPathType(index); }
 void GameSession::HandlePathConstructionBoxButton(int button) { game().HandlePathConstructionBoxButton(button); }
 void GameSession::PlacePathAt(int x, int y, int z, int direction, bool entrance) {

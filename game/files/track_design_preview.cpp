@@ -17,7 +17,9 @@
 #include "game/files/track_design_scenery.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
+#include "game/paint/drawing_target.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/view_render.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
@@ -127,6 +129,11 @@ void show_views(bool placed) {
         s_Views->SetViewCentre(s_ViewIds[i], (b.m_MinX + b.m_MaxX) / 2, (b.m_MinY + b.m_MaxY) / 2,
                                (b.m_MinZ + b.m_MaxZ) / 2, 0, 1);
         s_Views->SetZoomLevel(s_ViewIds[i], track_design_preview_zoom(b.m_MaxX - b.m_MinX, b.m_MaxY - b.m_MinY), 0);
+        // The frame loop never paints flagged views, and once the scratch map is put back the
+        // design is gone: the pictures are taken now, while it stands there.
+        DrawingTarget target{};
+        if (s_Views->GetDrawingTarget(s_ViewIds[i], &target))
+            game_view_render(target, s_ViewIds[i], uint32_t(i), s_Views->GetRenderFlags(s_ViewIds[i]));
     }
 }
 

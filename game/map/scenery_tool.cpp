@@ -831,15 +831,28 @@ int32_t remove_command(TileElement* e, int x, int y, uint32_t flags, bool additi
 
 TileElement* selected(Selection& s) { return s.m_Selected ? map_element_locator_find(&s.m_Element) : nullptr; }
 
+// A selection that takes nothing leaves nothing of the one before in the record (no cost,
+// no refusal).
+void unselect(Selection& s) {
+    map_invalidate_marked_elements();
+    marked_elements_clear();
+    s.m_Selected = false;
+    if (s.m_Record != nullptr) {
+        s.m_Record->m_Head.m_Code = CODE_READY;
+        s.m_Record->m_Head.m_MessageId = 0;
+        s.m_Record->m_Head.m_Message[0] = 0;
+        s.m_Record->m_Head.m_Cost = 0;
+        s.m_Record->m_HasCost = 0;
+    }
+}
+
 }  // namespace
 
 void scenery_remove_tool_begin(SceneryToolRecord* record) { begin(s_Remove, record); }
 
 void scenery_remove_tool_select(int kind_filter, TileElement* element, int x, int y) {
     Selection& s = s_Remove;
-    map_invalidate_marked_elements();
-    marked_elements_clear();
-    s.m_Selected = false;
+    unselect(s);
     if (element == nullptr || !map_element_in_store(element) || !map_coords_valid(x, y))
         return;
     const int tx = x & ~(MAP_TILE_SIZE - 1);
@@ -928,9 +941,7 @@ void scenery_pick_tool_begin(SceneryToolRecord* record) { begin(s_Pick, record);
 
 void scenery_pick_tool_select(int kind_filter, TileElement* element, int x, int y) {
     Selection& s = s_Pick;
-    map_invalidate_marked_elements();
-    marked_elements_clear();
-    s.m_Selected = false;
+    unselect(s);
     if (kind_filter != SCENERY_TOOL_FILTER_ADDITIONS || element == nullptr || !map_element_in_store(element) ||
         !map_coords_valid(x, y) || tile_element_get_kind(element) != TILE_ELEMENT_KIND_PATH ||
         path_element_get_addition(element) == 0 || !path_element_is_addition_broken(element))

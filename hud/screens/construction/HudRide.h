@@ -67,6 +67,8 @@ public:
     // Back to nothing chosen (the selector reopens on it).
     void ResetSelection();
     void ClearPlaced() { m_Placed = false; }
+    // No positioning tap is awaited (first piece, entrance, exit).
+    void ClearPositioning() { m_PositioningFirst = m_PlacingEntrance = m_PlacingExit = false; }
 
     // The construction window is open and the game waits for a positioning tap (first piece,
     // entrance or exit) / for nothing of that.

@@ -580,10 +580,12 @@ void HudScenery::RemoveTarget() {
     if (g_GameSession != nullptr) {
         const int32_t cost = g_GameSession->RemoveSelectedScenery();
         const SceneryToolRecord& r = g_GameSession->GetSceneryRemovalRecord();
-        if (cost == GAME_COMMAND_FAILURE || r.m_Head.m_Code < 0)
+        if (r.m_Head.m_Code < 0)
             ShowRecordMessage(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message);
+        else if (cost == GAME_COMMAND_FAILURE)
+            engine_log("Scenery tool: nothing selected to remove");
         else
-            // The removal record carries no position: the refund floats at the target.
+            // The removal record carries no position: the amount floats at the target.
             ShowFloatingCost(cost, m_MessageX + 16, m_MessageY + 16, m_MessageZ);
     }
     m_RemoveTargetValid = false;
@@ -634,8 +636,10 @@ void HudScenery::RepairTarget() {
     if (g_GameSession != nullptr) {
         const int32_t cost = g_GameSession->ApplySceneryPick();
         const SceneryToolRecord& r = g_GameSession->GetSceneryPickRecord();
-        if (cost == GAME_COMMAND_FAILURE || r.m_Head.m_Code < 0)
+        if (r.m_Head.m_Code < 0)
             ShowRecordMessage(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message);
+        else if (cost == GAME_COMMAND_FAILURE)
+            engine_log("Scenery tool: nothing selected to repair");
         else
             ShowFloatingCost(cost, r.m_X, r.m_Y, r.m_Z);
     }

@@ -16,6 +16,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/construction/LoRideSelector.h"
 
 namespace {
 
@@ -141,9 +142,16 @@ void show_research(const NewsDisplayRecord& record, bool arrangeAlways) {
     const int type = ride ? LAYOUT_RIDE_SELECTOR : LAYOUT_SCENERY_SELECTOR;
     // The ride selector takes the item's two bytes in one: first | second << 8.
     const int tab = ride ? int(record.m_ResearchItem) | int(record.m_ResearchRideType) << 8 : record.m_ResearchItem;
+    // The ride selector shows the ride itself; any other window takes the bytes as its tab.
+    auto show_item = [&](HudLayout* window) {
+        if (auto* rides = dynamic_cast<LoRideSelector*>(window); rides != nullptr && ride)
+            rides->SelectRide(record.m_ResearchItem, record.m_ResearchRideType);
+        else
+            window->SelectTab(tab);
+    };
     HudLayout* selector = layouts->FindLayout(type);
     if (selector != nullptr && !selector->IsFinished()) {
-        selector->SelectTab(tab);
+        show_item(selector);
         if (arrangeAlways)
             layouts->ArrangeInfoLayouts(-1);
         return;
@@ -164,7 +172,7 @@ void show_research(const NewsDisplayRecord& record, bool arrangeAlways) {
     if (selector == nullptr)
         selector = layouts->OpenLayout(type, true);
     if (selector != nullptr)
-        selector->SelectTab(tab);
+        show_item(selector);
     if (arrangeAlways || !toolWasActive)
         layouts->ArrangeInfoLayouts(-1);
 }

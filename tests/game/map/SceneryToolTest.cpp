@@ -248,6 +248,23 @@ TEST_F(SceneryTools, TheRepairToolTakesOnlyBrokenAdditions) {
     EXPECT_EQ(record.m_X, X + 16);
 }
 
+TEST_F(SceneryTools, ASelectionThatTakesNothingLeavesNoCostOfTheLastOne) {
+    path_test_addition_object(0, 0, 15);
+    TileElement* path = path_test_add_path(COL, ROW, LAND, 0x01);
+    path_element_set_addition(path, 1);
+    path_element_set_addition_broken(path, true);
+    SceneryToolRecord record{};
+    scenery_pick_tool_begin(&record);
+    scenery_pick_tool_select(SCENERY_TOOL_FILTER_ADDITIONS, path, X, Y);
+    ASSERT_EQ(record.m_HasCost, 1);
+    path_element_set_addition_broken(path, false);
+    scenery_pick_tool_select(SCENERY_TOOL_FILTER_ADDITIONS, path, X, Y);
+    EXPECT_EQ(scenery_pick_tool_selected(), nullptr);
+    EXPECT_EQ(record.m_HasCost, 0);
+    EXPECT_EQ(record.m_Head.m_Cost, 0);
+    EXPECT_GE(record.m_Head.m_Code, 0);
+}
+
 TEST_F(SceneryTools, SmallHeightSearchTriesGhostsAndBuildsNothing) {
     SmallSceneryObject tree;
     tree.flags = SMALL_SCENERY_FLAG_FULL_TILE | SMALL_SCENERY_FLAG_RAISABLE;

@@ -471,3 +471,19 @@ TEST_F(SceneryTool, QuickRemoveWorksZoomedInOffTheHudAndAlwaysGivesTheCursorBack
     EXPECT_EQ(Tool()->GetCursorKind(), 17);
     Engine()->SetGamepadState(nullptr);
 }
+
+TEST_F(SceneryTool, ABinTappedOntoLandWithoutAPathIsLocatedOnTheLand) {
+    Choose(SCENERY_TEST_BIN);
+    TapTile(FREE_X, FREE_Y);
+    EXPECT_EQ(Tool()->GetTargetX() / 32, FREE_X);
+    EXPECT_EQ(Tool()->GetTargetY() / 32, FREE_Y);
+    EXPECT_EQ(Tool()->GetBaseHeight(), LAND_Z);
+    EXPECT_FALSE(Tool()->IsGhostValid());  // an addition needs a path
+    // On the path: the bin's ghost stands there.
+    TapTile(PATH_X, PATH_Y);
+    EXPECT_EQ(Tool()->GetTargetX() / 32, PATH_X);
+    EXPECT_TRUE(Tool()->IsGhostValid());
+    // The ghost goes with the tool's clear; the path is as it was.
+    Tool()->ClearGhost();
+    EXPECT_EQ(path_element_get_addition(PathAt(PATH_X, PATH_Y)), 0);
+}

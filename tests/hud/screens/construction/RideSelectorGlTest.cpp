@@ -1,0 +1,112 @@
+// The ride selector as the player sees it, with the built UI art on a headless GL harness: the
+// chosen item's frame is drawn gold, the others grey, and each item shows its vehicle's
+// picture; the research page shows its texts. The frames are kept beside the test binary (RideSelectorGl_*.png).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/map/research.h"
+#include "game/map/research_types.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/construction/LoRideSelector.h"
+#include "tests/hud/screens/construction/TrackDesignHarness.h"
+
+namespace {
+
+struct Box {
+    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
+};
+
+class RideSelectorGl : public TrackDesignHarness {
+public:
+    RideSelectorGl() { m_Options.m_Gl = true; }
+    std::vector<uint8_t> Frame(const char* name) {
+        Frames(2);
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideSelectorGl_" + name + ".png");
+    }
+    int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
+    int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
+    static Box BoxOf(GUIObject* widget) {
+        MthVector2 min{0, 0}, max{0, 0};
+        widget->GetClipBounds(&min, &max);
+        return Box{int(min.x) + 1, int(min.y) + 1, int(max.x) - 1, int(max.y) - 1};
+    }
+    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
+        int n = 0;
+        for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
+            for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
+                n += FramePixelDiffers(a, b, x, y);
+        return n;
+    }
+    // The mean of each colour channel over the frame's band outside its picture button.
+    void Band(const std::vector<uint8_t>& frame, GUIObject* item, GUIObject* button, float mean[3]) const {
+        const Box outer = BoxOf(item), inner = BoxOf(button);
+        double sum[3] = {0, 0, 0};
+        int n = 0;
+        for (int y = outer.m_Y0; y < outer.m_Y1; ++y)
+            for (int x = outer.m_X0; x < outer.m_X1; ++x) {
+                if (x >= inner.m_X0 - 2 && x < inner.m_X1 + 2 && y >= inner.m_Y0 - 2 && y < inner.m_Y1 + 2)
+                    continue;
+                const uint8_t* p = FramePixel(frame, x, y);
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += p[c];
+                ++n;
+            }
+        for (int c = 0; c < 3; ++c)
+            mean[c] = n > 0 ? float(sum[c] / n) : 0.0f;
+    }
+};
+
+}  // namespace
+
+TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
+    PlayDesignPark();
+    Hud()->GetResourceManager()->LoadResources();
+    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
+        research_item_invented(research_ride_item(type, slot), false);
+    g_HudGame->OpenRideTool(true);
+    Frames(30);  // the opening fade
+    Gui()->RefreshAllLayouts(true);
+    auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_GE(selector->GetItemCount(), 2);
+    ASSERT_EQ(Tool()->GetSelectorItem(), 0);
+    const std::vector<uint8_t> shown = Frame("items");
+
+    float chosen[3], other[3];
+    Band(shown, selector->GetItemFrame(0), selector->GetItemButton(0), chosen);
+    Band(shown, selector->GetItemFrame(1), selector->GetItemButton(1), other);
+    // Gold: red and green well above blue; grey: the channels close together and darker.
+    EXPECT_GT(chosen[0] - chosen[2], 40.0f);
+    EXPECT_GT(chosen[1] - chosen[2], 25.0f);
+    EXPECT_LT(other[0] - other[2], 20.0f);
+    EXPECT_GT(chosen[0], other[0]);
+
+    // Each item button draws over its frame: hiding it changes its box.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        GUIObject* button = selector->GetItemButton(i);
+        const Box box = BoxOf(button);
+        ASSERT_GT(box.m_X1 - box.m_X0, 8);
+        button->SetCanDraw(false);
+        const std::vector<uint8_t> hidden = Frame("hidden");
+        button->SetCanDraw(true);
+        EXPECT_GT(Changed(shown, hidden, box), (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) / 10);
+    }
+
+    // The research page draws its texts where the items were.
+    ASSERT_TRUE(Tap("RideSelectorTab6"));
+    Frames(2);
+    Gui()->RefreshAllLayouts(true);
+    const std::vector<uint8_t> research = Frame("research");
+    for (int slot : {RIDESEL_RESEARCH_TITLE, RIDESEL_LAST_TITLE}) {
+        SCOPED_TRACE(slot);
+        GUIObject* text = selector->GetWidget(slot);
+        ASSERT_NE(text, nullptr);
+        const Box box = BoxOf(text);
+        text->SetCanDraw(false);
+        const std::vector<uint8_t> hidden = Frame("research_hidden");
+        text->SetCanDraw(true);
+        EXPECT_GT(Changed(research, hidden, box), 20);
+    }
+}
