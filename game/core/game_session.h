@@ -550,6 +550,10 @@ public:
     const uint8_t* ToggleTrackDesignScenery(const Locator& locator);
     int GetTrackDesignSceneryCount();
 
+    // The placement tool's build: the design built for real at the tile the ghost was last
+    // placed on (up to seven heights); the placement record with the charge and the new ride.
+    const TrackDesignPlaceStatus& PlaceTrackDesign();
+
     // Located objects: the session's world-info record is refilled after each change.
     const WorldInfoRecord& GetWorldInfo(const Locator& locator);
     WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record);

@@ -160,3 +160,19 @@ const uint8_t* GameSession::ToggleTrackDesignScenery(const Locator& locator) {
 }
 
 int GameSession::GetTrackDesignSceneryCount() { return game().GetTrackDesignSceneryCount(); }
+
+// ---- Ride design build ----
+
+const TrackDesignPlaceStatus& GameSession::PlaceTrackDesign() {
+    // The game leaves the record as it was when the ghost has not been over a tile yet (or the
+    // tool is not running), and adds its flags to the earlier ones: start from a refusal with
+    // the flags clear, so that nothing built never reads as built.
+    m_DesignPlace.m_State = TRACK_DESIGN_TOOL_ERROR;
+    m_DesignPlace.m_TextId = 0;
+    m_DesignPlace.m_Message[0] = '\0';
+    m_DesignPlace.m_PlacedEntrance = 0;
+    m_DesignPlace.m_PlacedNone = 0;
+    if (m_DesignToolActive)
+        game().RefreshTrackDesignTool();
+    return m_DesignPlace;
+}

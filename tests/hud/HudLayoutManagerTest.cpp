@@ -70,7 +70,12 @@ TEST_F(HudLayoutManager, UnknownTypesAndWrongFormsLogTheLineAndNothingOpens) {
         {"0", [](::HudLayoutManager& m) { return m.OpenLayout(0, false); }, 1},
         {"67", [](::HudLayoutManager& m) { return m.OpenLayout(67, false); }, 1},
         {"-1", [](::HudLayoutManager& m) { return m.OpenLayout(-1, false); }, 1},
-        {"unregistered 5", [](::HudLayoutManager& m) { return m.OpenLayout(5, false); }, 1},
+        {"unregistered",
+         [](::HudLayoutManager& m) {
+             HudLayoutRegistry::Unregister(LAYOUT_TERRAFORM);
+             return m.OpenLayout(LAYOUT_TERRAFORM, false);
+         },
+         1},
         {"pause by the wrong form", [](::HudLayoutManager& m) { return m.OpenLayoutWithArg(LAYOUT_PAUSE, 3, true); },
          1},
         {"8 by OpenLayout", [](::HudLayoutManager& m) { return m.OpenLayout(8, false); }, 0},

@@ -573,6 +573,14 @@ const std::map<std::string, IconFn>& icon_table() {
              p.Arrowhead(ex - std::sin(a1) * 0.12f, ey + std::cos(a1) * 0.12f, -std::sin(a1), std::cos(a1), 0.28f,
                          0.36f);
          }},
+        {"mirror",
+         [](UiPen& p, int) {
+             // Two halves facing each other across a dashed axis.
+             for (int i = 0; i < 4; ++i)
+                 p.Rect(0.46f, 0.1f + 0.22f * float(i), 0.54f, 0.22f + 0.22f * float(i));
+             p.Polygon({{0.38f, 0.22f}, {0.38f, 0.78f}, {0.1f, 0.78f}});
+             p.Polygon({{0.62f, 0.22f}, {0.62f, 0.78f}, {0.9f, 0.78f}});
+         }},
         {"magnifier",
          [](UiPen& p, int) {
              p.Ring(0.42f, 0.42f, 0.22f, 0.1f);

@@ -66,6 +66,9 @@ bool name_contains(const char* name, const char* word) {
     return false;
 }
 
+// The ghost's cost: the record's cost field (the one after it is what a build charged).
+int64_t design_cost(const TrackDesignPlaceStatus& status) { return int64_t(int32_t(uint32_t(status.m_GhostResult))); }
+
 bool name_contains_all(const char* name, const char* const* words, int count) {
     for (int i = 0; i < count; ++i)
         if (!name_contains(name, words != nullptr ? words[i] : nullptr))
@@ -316,7 +319,7 @@ bool HudRide::PlaceDesignAtScreenPoint(const MthVector2& point, uint32_t mask) {
     m_DesignZ = int32_t(pick.m_TileZ);
     const TrackDesignPlaceStatus& status = g_GameSession->PlaceTrackDesignAt(m_DesignX, m_DesignY);
     if (status.m_State >= 0) {
-        m_DesignCost = status.m_Cost;
+        m_DesignCost = design_cost(status);
         m_DesignRide = status.m_GhostRide;
         return true;
     }
@@ -334,10 +337,12 @@ void HudRide::RefreshDesignGhost() {
         return;
     const TrackDesignPlaceStatus& status = g_GameSession->PlaceTrackDesignAt(m_DesignX, m_DesignY);
     if (status.m_State >= 0) {
-        m_DesignCost = status.m_Cost;
+        m_DesignCost = design_cost(status);
+        m_DesignRide = status.m_GhostRide;
         return;
     }
     m_DesignCost = 0;
+    m_Placed = false;
     if (g_HudManager != nullptr) {
         char text[sizeof status.m_Message + 1];
         session_error_text(text, sizeof text, status.m_TextId, status.m_Message);

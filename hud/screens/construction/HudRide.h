@@ -91,8 +91,17 @@ public:
     bool UpdateAtLandPoint(const MthVector2& point, int32_t height);
     // The design ghost at the picked tile; the design cost, or 0 after a refusal.
     bool PlaceDesignAtScreenPoint(const MthVector2& point, uint32_t mask);
-    // The design ghost again on its tile (only while placed); a refusal always shows.
+    // The design ghost again on its tile (only while placed); a refusal always shows and leaves
+    // no ghost.
     void RefreshDesignGhost();
+    // The design tool's cost and ghost ride as a record of the game's left them.
+    void SetDesignResult(int64_t cost, uint8_t ride) {
+        m_DesignCost = cost;
+        m_DesignRide = ride;
+    }
+    // The construction of a ride built from a design is this tool's, as a created ride's is:
+    // the tool ends it when it goes.
+    void TakeConstruction() { m_ConstructionOwned = true; }
 
     // ---- Special pieces -------------------------------------------------------------------------------
     // Words are lower case; a name contains a word when it holds it case-insensitively.

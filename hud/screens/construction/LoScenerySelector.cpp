@@ -530,8 +530,9 @@ void LoScenerySelector::SetItemLine(const char* text) {
     if (m_ItemLine == nullptr)
         return;
     ComputeItemLineBox();
+    // A name is read no further than its field, ended or not.
     char line[SCENERY_TAB_NAME_BYTES];
-    std::snprintf(line, sizeof line, "%s", text != nullptr ? text : "");
+    std::snprintf(line, sizeof line, "%.*s", SCENERY_TAB_NAME_BYTES - 1, text != nullptr ? text : "");
     m_ItemLine->SetText(line);
     fit_text_to_width(line, sizeof line, m_ItemLine, m_LineBoxWidth, LINE_SCALE, LINE_SCALE);
     m_ItemLine->SetPositionXY(m_LineBoxCentre, m_LineBaseline);
@@ -552,8 +553,11 @@ void LoScenerySelector::RefreshTabLooks() {
     }
     const SceneryTab* tab = CurrentTab();
     m_CurrentGroup = tab != nullptr ? tab->m_GroupId : -1;
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetText(tab != nullptr ? tab->m_Name : "");
+    if (m_Frame.m_Title != nullptr) {
+        char title[SCENERY_TAB_NAME_BYTES];
+        std::snprintf(title, sizeof title, "%.*s", SCENERY_TAB_NAME_BYTES - 1, tab != nullptr ? tab->m_Name : "");
+        m_Frame.m_Title->SetText(title);
+    }
     RefreshRaiseLowerLooks();
 }
 

@@ -661,8 +661,10 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
     }
     // 9. The item line.
     show(m_ItemLine, building && !paint);
-    // 10.
-    if (m_Pointer && e != nullptr && !HitTest(e->GetPointerPosition()))
+    // 10. The cost of the ghost as it stands (the pointer arrangement's hover preview shows
+    // another item's price while the pointer is on the window). The touch arrangement follows
+    // the ghost too: a tap moves it without telling the window.
+    if (!m_Pointer || (e != nullptr && !HitTest(e->GetPointerPosition())))
         RefreshItemCost();
     // 11.
     ComputeItemLineBox();

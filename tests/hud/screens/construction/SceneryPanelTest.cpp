@@ -10,6 +10,7 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
+#include "hud/HudText.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/construction/LoScenerySelector.h"
 #include "tests/hud/screens/construction/SceneryHarness.h"
@@ -331,4 +332,25 @@ TEST_F(SceneryPanel, BuildRemoveAndFixSayWhatATapDoes) {
         EXPECT_EQ(label(c.m_Shown), c.m_Label);
         EXPECT_EQ(Enabled(c.m_Shown), c.m_Enabled) << c.m_Label;
     }
+}
+
+TEST_F(SceneryPanel, TheTouchArrangementShowsTheCostOfTheGhostAsItStands) {
+    Open(false);
+    Choose(SCENERY_TEST_TREE);
+    Frames(1);
+    GUIText* cost = Window()->GetCostText(0);
+    ASSERT_NE(cost, nullptr);
+    // No ghost yet: no cost.
+    EXPECT_FALSE(Drawn(cost));
+    Window()->ShowItemCost(9990);  // something the ghost will not cost
+    TapTile(FREE_X, FREE_Y);
+    ASSERT_TRUE(Tool()->IsGhostValid());
+    Frames(1);
+    char money[HUD_MONEY_TEXT_BYTES];
+    format_money_whole(money, sizeof money, Tool()->GetCost());
+    EXPECT_TRUE(Drawn(cost));
+    EXPECT_EQ(cost->GetText(), money);
+    GUIButtonFrame* build = Window()->GetPanelTextButton(Sel::PANEL_BUILD);
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(build->GetLabel()->GetText(), "HUD_SCENERY_BUILD:");
 }

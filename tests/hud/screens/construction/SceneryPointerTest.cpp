@@ -289,3 +289,23 @@ TEST_F(SceneryPointer, AColourIsChosenByPressingItsButtonAndReleasingOnTheColour
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_COLOUR_SELECTOR), 0);
     EXPECT_TRUE(button->GetToggleState());
 }
+
+TEST_F(SceneryPointer, TheRotateKeyTurnsOnlyATurnableItemAndTheCancelKeyEndsTheTool) {
+    m_Session->SetKeyBinding(13, 82);  // R
+    m_Session->SetKeyBinding(8, 27);   // escape
+    struct Case {
+        int m_Item;
+        int m_Turns;
+    };
+    for (const Case c : {Case{SCENERY_TEST_TREE, 1}, Case{SCENERY_TEST_BIN, 0}}) {
+        Choose(c.m_Item);
+        Frames(1);
+        const int rotation = Tool()->GetRotation();
+        Key(13);
+        EXPECT_EQ(Tool()->GetRotation(), (rotation + c.m_Turns) % 4) << c.m_Item;
+    }
+    Key(8);
+    Frames(2);
+    EXPECT_EQ(Tool(), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_SCENERY_SELECTOR), 0);
+}

@@ -342,9 +342,11 @@ TEST_F(ScenerySelector, ThePreviewsTurnWithTheTool) {
     EXPECT_EQ(Window()->GetPreviewWidget()->GetItemType(), (start + 1) % 4);
 }
 
-TEST_F(ScenerySelector, CountsPastTheArraysAreReadAsTheirSize) {
+TEST_F(ScenerySelector, CountsAndNamesPastTheirFieldsAreReadWithinThem) {
     SceneryTabList& list = Groups({SCENERY_TAB_ITEMS_MAX});
     list.m_TabCount = 1000;
+    std::memset(list.m_Tabs[0].m_Name, 'g', sizeof list.m_Tabs[0].m_Name);
+    std::memset(list.m_Tabs[0].m_Items[SCENERY_TAB_ITEMS_MAX - 1].m_Name, 'n', SCENERY_TAB_NAME_BYTES);
     list.m_Tabs[0].m_ItemCount = 5000;
     list.m_Tabs[0].m_Items[5].m_Preview.m_FrameCount = 200;
     for (int t = 1; t < SCENERY_TABS_MAX; ++t)
@@ -355,6 +357,9 @@ TEST_F(ScenerySelector, CountsPastTheArraysAreReadAsTheirSize) {
     EXPECT_EQ(Window()->GetItemSlots(), SCENERY_TAB_ITEMS_MAX);
     EXPECT_EQ(Tool()->GetSelectedItem(), SCENERY_TAB_ITEMS_MAX - 1);
     EXPECT_NE(Window()->GetTabButton(SCENERY_TABS_MAX - 1), nullptr);
+    EXPECT_EQ(Window()->GetFrame().m_Title->GetText(), std::string(SCENERY_TAB_NAME_BYTES - 1, 'g'));
+    EXPECT_LE(Line().size(), size_t(SCENERY_TAB_NAME_BYTES - 1));
+    EXPECT_EQ(Line().substr(0, 3), "nnn");
     Tool()->RotateGhostNext();
     Window()->OnToolChanged(0);
     const auto* picture = static_cast<const SpritePreviewRecord*>(Window()->GetItemButton(5)->GetObject());
