@@ -282,14 +282,14 @@ TEST_F(SceneryTools, SmallHeightSearchTriesGhostsAndBuildsNothing) {
 }
 
 TEST_F(SceneryTools, AWallThatCarriesTextIsReportedAsASign) {
-    for (uint8_t scroll : {uint8_t(0), uint8_t(255)}) {
-        SCOPED_TRACE(int(scroll));
-        path_test_wall_object(0, 4, 0, 0, scroll);
+    path_test_wall_object(0, 4, 0, 0, 0);    // a sign
+    path_test_wall_object(1, 4, 0, 0, 255);  // a plain wall
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
         int window = 0;
-        const int x = scroll == 0 ? X : X + 32;
-        ASSERT_NE(scenery_tool_place_unpaused(x, Y, LAND * 8, 0, 0, SCENERY_TOOL_KIND_WALL, 0, 0, 0, nullptr, nullptr,
-                                              &window),
+        ASSERT_NE(scenery_tool_place_unpaused(X + 32 * slot, Y, LAND * 8, 0, 0, SCENERY_TOOL_KIND_WALL, slot, 0, 0,
+                                              nullptr, nullptr, &window),
                   GAME_COMMAND_FAILURE);
-        EXPECT_EQ(window, scroll == 0 ? SCENERY_TOOL_WINDOW_SIGN : SCENERY_TOOL_WINDOW_NONE);
+        EXPECT_EQ(window, slot == 0 ? SCENERY_TOOL_WINDOW_SIGN : SCENERY_TOOL_WINDOW_NONE);
     }
 }
