@@ -93,7 +93,9 @@ void warn(const TrackDesignPlaceStatus& status) {
         return;
     char text[sizeof status.m_Message + 1];
     session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
-    g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+    // A build before the ghost was anywhere has no reason to tell.
+    if (text[0] != '\0')
+        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
 }
 // A fresh press: down, and not held over from an earlier frame.
 bool pad_fires(HelixEngine* e, int action) {
@@ -508,13 +510,15 @@ void LoRideDesignPlace::RefreshTexts() {
 void LoRideDesignPlace::PointerHover() {
     HudRide* ride = tool();
     HelixEngine* e = engine();
-    if (ride == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseButtonHeld || !AcceptsInput())
+    if (ride == nullptr || e == nullptr || g_GameSession == nullptr || !AcceptsInput())
         return;
     const MthVector2 p = e->GetPointerPosition();
     if (over_layout(p))
         return;
     if (g_HudManager != nullptr)
         g_HudManager->SetCursor(CURSOR_BUILD);
+    if (m_MouseButtonHeld)
+        return;
     const PickResult& pick = g_GameSession->LocateAtScreenPoint(PICK_VIEW, whole(p.x), whole(p.y), PICK_HOVER);
     if (pick.m_HitType < 0)
         return;
