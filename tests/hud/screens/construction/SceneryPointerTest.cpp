@@ -310,7 +310,7 @@ TEST_F(SceneryPointer, TheRotateKeyTurnsOnlyATurnableItemAndTheCancelKeyEndsTheT
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_SCENERY_SELECTOR), 0);
 }
 
-// Safe form: a fixed-height item has no action that ends the mode, so choosing one ends it.
+// A fixed-height item has no action that ends the mode, so choosing one ends it.
 TEST_F(SceneryPointer, ChoosingAFixedHeightItemEndsTheGamepadHeightMode) {
     BindPad();
     Choose(SCENERY_TEST_TREE);

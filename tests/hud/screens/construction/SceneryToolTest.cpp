@@ -514,3 +514,18 @@ TEST_F(SceneryTool, AMatchTakesTheHeightOfTheObjectTappedForTheGhost) {
     EXPECT_EQ(Tool()->GetHeightOffset(), 16);
     EXPECT_NE(ElementAt(FREE_X + 4, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, true, LAND + 2), nullptr);
 }
+
+TEST_F(SceneryTool, BuildingAWallThatCarriesTextOpensTheSignWindow) {
+    // The fixture's wall made a sign (its object's scroll mode set).
+    uint8_t* wall = plugin_slot_data(OBJECT_TYPE_WALL, Slot(SCENERY_TEST_WALL));
+    ASSERT_NE(wall, nullptr);
+    wall[::WALL_SCROLL_MODE] = 0;
+    Choose(SCENERY_TEST_WALL);
+    const MthVector2 at = EdgePoint(FREE_X, FREE_Y, 0);
+    TapAt(at);
+    ASSERT_TRUE(Tool()->IsGhostValid());
+    TapAt(at);
+    EXPECT_NE(WallAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_SIGN), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), 0);
+}
