@@ -237,16 +237,13 @@ GUIObject* LoRideDesignPlace::MakeIcon(int slot, const char* name, int image, fl
 }
 
 void LoRideDesignPlace::ReleaseWidgets() {
-    // Children before parents: the preview hangs from its panel, the rest from the body.
-    for (int slot = RDPLACE_SLOTS - 1; slot >= 10; --slot) {
-        const int s = slot == RDPLACE_PREVIEW_PANEL ? RDPLACE_PREVIEW
-                      : slot == RDPLACE_PREVIEW     ? RDPLACE_PREVIEW_PANEL
-                                                    : slot;
-        if (m_Widgets[s] != nullptr) {
-            lo_box_destroy(m_Widgets[s]);
-            m_Widgets[s] = nullptr;
+    // Children before parents (the preview hangs from its panel, one slot before it), the rest
+    // from the body, everything from the shadow and the root.
+    for (int slot = RDPLACE_SLOTS - 1; slot >= 10; --slot)
+        if (m_Widgets[slot] != nullptr) {
+            lo_box_destroy(m_Widgets[slot]);
+            m_Widgets[slot] = nullptr;
         }
-    }
     lo_box_destroy(m_Frame.m_Shadow);
     lo_box_destroy(m_Frame.m_Root);
     m_Frame = DragLayoutParts{};
