@@ -1,8 +1,11 @@
 // The terraform window: tabs and the remembered tab, sizes and their limits, corners under a
 // turning view, the height drag on the arrows, errors once per drag, and closing.
+#include "engine/Gamepad.h"
 #include "game/core/finance.h"
+#include "gui/GUIBarView.h"
 #include "gui/GUITypes.h"
 #include "hud/Hud3DView.h"
+#include "hud/screens/construction/LoPathConstruction.h"
 #include "tests/hud/screens/construction/TerraformHarness.h"
 
 class LoTerraformAccess {
@@ -12,8 +15,15 @@ public:
 
 namespace {
 
+// One pad button: held while its state bit is set.
+struct PadInput : PhysicalInputInterface {
+    void Hold(bool held) { m_StateBits = held ? 1u : 0u; }
+};
+
 class TerraformWindow : public TerraformHarness {
 protected:
+    PadInput m_PadInputs[2];
+    GamepadState m_Pad;
     void SelectArea(bool editor = false) {
         PlayTerraformPark(editor);
         OpenTerraform();
@@ -235,10 +245,50 @@ TEST_F(TerraformWindow, ClosingOverARunningFootpathToolKeepsItsMode) {
     Frames(2);
     Gui()->RefreshAllLayouts(true);
     ASSERT_NE(Window(), nullptr);
+    // Beside the footpath window's title bar, to its right.
+    auto* path = static_cast<LoPathConstruction*>(FindLayout(LAYOUT_PATH_CONSTRUCTION));
+    MthVector2 bar{0, 0}, own{0, 0};
+    path->GetTitleBar()->GetScreenPosition(&bar);
+    Window()->GetFrame().m_TitleBar->GetScreenPosition(&own);
+    EXPECT_GT(own.x, bar.x);
     EXPECT_TRUE(Window()->OnBack());
     Frames(1);
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_PATH);
+}
+
+TEST_F(TerraformWindow, TheCancelConstructionKeyClosesTheWindowAndEndsTheTool) {
+    SelectArea();
+    m_Session->SetKeyBinding(8, 27);  // escape
+    Key(8);
+    Frames(1);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_NONE);
+    EXPECT_EQ(m_Session->GetTerraformRecord().m_Head.m_Code, TOOL_ERROR_IDLE);
+}
+
+TEST_F(TerraformWindow, ControllerActionsGrowAndShrinkTheArea) {
+    GamepadState& pad = m_Pad;
+    PadInput* inputs = m_PadInputs;
+    for (int i = 0; i < 2; ++i)
+        pad.SetPhysicalInput(i, &inputs[i]);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadInitBindings(76);
+    Engine()->GamepadSetBindingUniversal(0, 1u, 42);
+    Engine()->GamepadSetBindingUniversal(1, 1u, 43);
+    SelectArea();
+    auto press = [&](int i) {
+        inputs[i].Hold(true);
+        Frames(1);
+        inputs[i].Hold(false);
+        Frames(1);
+    };
+    press(0);
+    EXPECT_EQ(Window()->GetToolSize(), 2);
+    press(0);
+    EXPECT_EQ(Window()->GetToolSize(), 3);
+    press(1);
+    EXPECT_EQ(Window()->GetToolSize(), 2);
 }
 
 }  // namespace
