@@ -285,8 +285,18 @@ void GameInterface::ClearSelectionList() {
 }
 
 void GameInterface::SetSelectionMarkers(int tileX, int tileY, int size, int kind, int wholeTiles) {
-    selection_rect_set(tileX, tileY, size, turned_marker_kind(kind, view_current_rotation() & 3));
-    g_MapSelection.m_CornerMode = wholeTiles == 0;
+    const int turned = turned_marker_kind(kind, view_current_rotation() & 3);
+    selection_rect_set(tileX, tileY, size, turned);
+    // The land tools move the marked corner, or whole tiles over an area; one tile with whole
+    // tiles marked (size 0) is the smoothing of the land around it.
+    MapSelection& s = g_MapSelection;
+    if (wholeTiles == 0) {
+        s.m_CornerMode = true;
+        s.m_Corner = uint8_t(turned & 3);
+    } else {
+        s.m_CornerMode = size >= 1;
+        s.m_Corner = uint8_t(MAP_SELECTION_WHOLE_TILES);
+    }
     views_mark_all_dirty();
 }
 

@@ -168,7 +168,7 @@ const TrackDesignPlaceStatus& GameSession::PlaceTrackDesign() {
     // tool is not running), and adds its flags to the earlier ones: start from a refusal with
     // the flags clear, so that nothing built never reads as built.
     m_DesignPlace.m_State = TRACK_DESIGN_TOOL_ERROR;
-    m_DesignPlace.m_TextId = 0;
+    m_DesignPlace.m_TextId = TRACK_DESIGN_TOOL_TEXT_IN_MESSAGE;  // with no text: nothing to tell
     m_DesignPlace.m_Message[0] = '\0';
     m_DesignPlace.m_PlacedEntrance = 0;
     m_DesignPlace.m_PlacedNone = 0;

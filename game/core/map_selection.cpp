@@ -96,7 +96,10 @@ void game_set_pick_highlight(bool on) {
 }
 
 int selection_land_corner() {
-    return g_MapSelection.m_CornerMode ? (g_MapSelection.m_Corner & 3) : MAP_SELECTION_WHOLE_TILES;
+    const MapSelection& s = g_MapSelection;
+    if (!s.m_CornerMode || s.m_Corner == MAP_SELECTION_WHOLE_TILES)
+        return MAP_SELECTION_WHOLE_TILES;
+    return s.m_Corner & 3;
 }
 
 void game_get_selection_centre_land(bool water, int* x, int* y, int* height) {

@@ -36,7 +36,8 @@ struct MapSelection {
     int32_t m_MarkedKind;  // what the marked elements are marked for
     uint8_t m_Highlight;   // the pick highlight is on
     uint8_t m_HighlightColour;
-    // The land tool moves one corner (m_Corner, 0-3) of each tile rather than whole tiles.
+    // The land tool raises and lowers with the game's area commands: one corner (m_Corner 0-3)
+    // of each tile, or whole tiles (m_Corner 4); off, it smooths the land around the centre.
     bool m_CornerMode;
     uint8_t m_Corner;
     // The construction arrow: its tile (world units), height and direction.

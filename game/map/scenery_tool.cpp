@@ -20,6 +20,7 @@
 #include "game/map/marked_elements.h"
 #include "game/map/plugin.h"
 #include "game/map/small_scenery.h"
+#include "game/map/wall.h"
 #include "game/paint/view_render.h"
 #include "game/rides/ride_construction.h"
 
@@ -302,7 +303,8 @@ int32_t place_addition(int tx, int ty, int z, int flags, int slot) {
     return r;
 }
 
-int32_t place_wall(int tx, int ty, int z, int flags, int edge, int slot, int colours, int steps, int* up, int* down) {
+int32_t place_wall(int tx, int ty, int z, int flags, int edge, int slot, int colours, int steps, int* up, int* down,
+                   int* window) {
     scenery_tool_remove_ghosts();
     auto ghost = [&](int h) {
         return scenery_tool_place_by_type(0, SCENERY_TOOL_KIND_WALL, 0, tx, ty, h, edge, 0, slot, colours);
@@ -319,8 +321,14 @@ int32_t place_wall(int tx, int ty, int z, int flags, int edge, int slot, int col
     const int32_t r = place_rising(gz, z, steps, [&](int h) {
         return issue(GAME_COMMAND_PLACE_WALL, tx, ty, APPLY | editor_free(), h, slot, edge & 3, colours);
     });
-    if (r != FAILURE)
+    if (r != FAILURE) {
         play_at_command_position();
+        // A wall that carries text is a sign: its window opens for the text.
+        const uint8_t* object = plugin_slot_data(OBJECT_TYPE_WALL, slot);
+        if (window && object != nullptr && plugin_slot_length(OBJECT_TYPE_WALL, slot) > WALL_SCROLL_MODE &&
+            object[WALL_SCROLL_MODE] != WALL_SCROLL_MODE_NONE)
+            *window = SCENERY_TOOL_WINDOW_SIGN;
+    }
     return r;
 }
 
@@ -589,7 +597,7 @@ int32_t scenery_tool_place(int x, int y, int z, int flags, int quadrant, int kin
     switch (kind) {
     case SCENERY_TOOL_KIND_ADDITION: r = place_addition(tx, ty, z, flags, slot); break;
     case SCENERY_TOOL_KIND_WALL:
-        r = place_wall(tx, ty, z, flags, quadrant, slot, colours, steps, height_up, height_down);
+        r = place_wall(tx, ty, z, flags, quadrant, slot, colours, steps, height_up, height_down, window_kind);
         break;
     case SCENERY_TOOL_KIND_LARGE:
         r = place_large(tx, ty, z, flags, slot, direction, colours, steps, height_up, height_down, window_kind);

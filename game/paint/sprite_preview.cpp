@@ -52,8 +52,6 @@ void sprite_preview_from_group(const SpriteGroup& group, uint8_t identityA, uint
         return;
     *out = SpritePreviewRecord{};
     out->m_FrameCount = 1;
-    // The measuring places each image's top-left; its own offsets would move it again.
-    out->m_TopLeft = 1;
     const int count = std::min<int>(group.m_Count, SPRITE_PREVIEW_IMAGES);
     out->m_ImagesPerFrame = uint8_t(count);
     for (int i = 0; i < count; ++i)
@@ -61,5 +59,8 @@ void sprite_preview_from_group(const SpriteGroup& group, uint8_t identityA, uint
     out->m_IdentityA = identityA;
     out->m_IdentityB = identityB;
     out->m_IdentityWord = count > 0 ? group.m_Images[0] : 0;
+    // The placements below already hold the images' own offsets: drawn by their top-left
+    // corners, or the offsets would count twice and push the picture out of its box.
+    out->m_TopLeft = 1;
     sprite_group_compute_bounds(*out, 0);
 }

@@ -93,7 +93,9 @@ void warn(const TrackDesignPlaceStatus& status) {
         return;
     char text[sizeof status.m_Message + 1];
     session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
-    g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+    // A build before the ghost was anywhere has no reason to tell.
+    if (text[0] != '\0')
+        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
 }
 // A fresh press: down, and not held over from an earlier frame.
 bool pad_fires(HelixEngine* e, int action) {
@@ -235,16 +237,13 @@ GUIObject* LoRideDesignPlace::MakeIcon(int slot, const char* name, int image, fl
 }
 
 void LoRideDesignPlace::ReleaseWidgets() {
-    // Children before parents: the preview hangs from its panel, the rest from the body.
-    for (int slot = RDPLACE_SLOTS - 1; slot >= 10; --slot) {
-        const int s = slot == RDPLACE_PREVIEW_PANEL ? RDPLACE_PREVIEW
-                      : slot == RDPLACE_PREVIEW     ? RDPLACE_PREVIEW_PANEL
-                                                    : slot;
-        if (m_Widgets[s] != nullptr) {
-            lo_box_destroy(m_Widgets[s]);
-            m_Widgets[s] = nullptr;
+    // Children before parents (the preview hangs from its panel, one slot before it), the rest
+    // from the body, everything from the shadow and the root.
+    for (int slot = RDPLACE_SLOTS - 1; slot >= 10; --slot)
+        if (m_Widgets[slot] != nullptr) {
+            lo_box_destroy(m_Widgets[slot]);
+            m_Widgets[slot] = nullptr;
         }
-    }
     lo_box_destroy(m_Frame.m_Shadow);
     lo_box_destroy(m_Frame.m_Root);
     m_Frame = DragLayoutParts{};
@@ -508,13 +507,15 @@ void LoRideDesignPlace::RefreshTexts() {
 void LoRideDesignPlace::PointerHover() {
     HudRide* ride = tool();
     HelixEngine* e = engine();
-    if (ride == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseButtonHeld || !AcceptsInput())
+    if (ride == nullptr || e == nullptr || g_GameSession == nullptr || !AcceptsInput())
         return;
     const MthVector2 p = e->GetPointerPosition();
     if (over_layout(p))
         return;
     if (g_HudManager != nullptr)
         g_HudManager->SetCursor(CURSOR_BUILD);
+    if (m_MouseButtonHeld)
+        return;
     const PickResult& pick = g_GameSession->LocateAtScreenPoint(PICK_VIEW, whole(p.x), whole(p.y), PICK_HOVER);
     if (pick.m_HitType < 0)
         return;

@@ -25,6 +25,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
+#include "hud/screens/common/SaveScreenCommon.h"
 
 HUD_LAYOUT(LAYOUT_SAVE_TRACK, HUD_OPEN_WITH_ARG, lo_save_track_create) { return LoSaveTrack::Create(args.m_A); }
 
@@ -40,10 +41,7 @@ constexpr const char* ROW_LABEL_ID = "SaveTrackText";
 constexpr const char* NO_RIDE_NAME = "NoRideName";
 constexpr const char* NAME_TAKEN = "Filename already exists";
 constexpr int ARROW_REGION = 84;
-constexpr float PANEL_WIDTH = 180.0f;
-constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float PANEL_RIGHT = 94.0f;  // the panel's centre from the right edge
-constexpr float NAME_WIDTH = 156.0f;
 constexpr float LIST_SIZE = 256.0f;
 constexpr float LIST_RIGHT = 132.0f;
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -57,42 +55,12 @@ constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
-MthVector2 screen_in_ui_units() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine == nullptr)
-        return MthVector2{0.0f, 0.0f};
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
-    return MthVector2{float(engine->GetConfig().m_ScreenWidth) / s, float(engine->GetConfig().m_ScreenHeight) / s};
-}
-
-GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float colour[4],
-                   float maxWidth, const char* string) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
-    if (label == nullptr)
-        return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(GUI_ANCHOR_TOP);
-    label->SetPositionXY(x, y);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(scale, scale);
-    label->SetColorV(colour);
-    label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    label->SetMaxWidth(true, maxWidth);
-    label->SetAutoScale(true, 0.35f);
-    label->SetObjectAnimSet(hud_anim_set());
-    label->SetText(string != nullptr ? string : "");
-    return label;
-}
-
 // A full-screen transparent view that takes the touches around a panel.
 GUIView* make_blocker(int layer, const char* id) {
     GUIView* blocker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
     if (blocker == nullptr)
         return nullptr;
-    const MthVector2 screen = screen_in_ui_units();
+    const MthVector2 screen = save_screen_in_ui_units();
     blocker->SetId(id);
     blocker->SetHorzAnchor(GUI_ANCHOR_CENTER);
     blocker->SetVertAnchor(GUI_ANCHOR_CENTER);
@@ -156,52 +124,19 @@ void LoSaveTrack::BuildDialog() {
         SetSaveName(NO_RIDE_NAME);
     if (g_HudTemplates == nullptr)
         return;
-    HudTemplates& t = *g_HudTemplates;
     m_Widgets[BLOCKER] = make_blocker(LAYER, "SaveTrackBlocker");
-    t.Reset();
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
-                    "SaveTrackPanel", -PANEL_RIGHT, 0.0f, PANEL_WIDTH, PANEL_HEIGHT);
-    m_Widgets[PANEL] = panel;
-    if (panel == nullptr)
+    const SaveScreenPanel built =
+        save_screen_build_panel(LAYER, "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
+                                hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), LABEL_INK, m_SaveName);
+    m_Widgets[PANEL] = built.m_Panel;
+    m_Widgets[TITLE] = built.m_Title;
+    m_Widgets[LABEL] = built.m_Label;
+    m_Widgets[NAME_BUTTON] = built.m_Name;
+    m_Widgets[KEYBOARD_BUTTON] = built.m_Keyboard;
+    m_Widgets[SAVE_BUTTON] = built.m_Save;
+    m_Widgets[CANCEL_BUTTON] = built.m_Cancel;
+    if (built.m_Panel == nullptr)
         return;
-    panel->SetCanCollide(true);
-    m_Widgets[TITLE] = make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -9.0f, 0.85f, TITLE_INK, PANEL_WIDTH - 12.0f,
-                                 hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"));
-    char text[TEXT_BYTES];
-    std::snprintf(text, sizeof text, "%s:", hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"));
-    m_Widgets[LABEL] =
-        make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -24.0f, 0.65f, LABEL_INK, PANEL_WIDTH - 12.0f, text);
-
-    t.Reset();
-    t.UseFileListButtonStyle();
-    t.SetListButtonSize(NAME_WIDTH, 20.0f);
-    m_Widgets[NAME_BUTTON] =
-        t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
-                         "SaveTrackName", true, 2.0f + NAME_WIDTH / 2.0f, -44.0f);
-    t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
-
-    t.Reset();
-    t.UseButtonStyle33();
-    t.SetButtonSize(20.0f, 20.0f);
-    m_Widgets[KEYBOARD_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_RIGHT,
-                                              GUI_ANCHOR_TOP, "SaveTrackKeyboard", -11.0f, -44.0f);
-
-    const auto text_button = [&](const char* key, const char* id, int horz, float x) {
-        t.Reset();
-        t.UseKeyButtonStyle();
-        t.SetTextButtonSize(86.0f, 20.0f);
-        GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, horz,
-                                                  GUI_ANCHOR_BOTTOM, hud_text(key), id, x, 14.0f);
-        if (button != nullptr)
-            if (GUIText* label = button->GetLabel()) {
-                label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-                label->SetPositionXY(0.0f, 0.0f);
-            }
-        return button;
-    };
-    m_Widgets[SAVE_BUTTON] = text_button("HUD_LOADSAVE_SAVE", "SaveTrackSave", GUI_ANCHOR_RIGHT, -45.0f);
-    m_Widgets[CANCEL_BUTTON] = text_button("HUD_LOADSAVE_CANCEL", "SaveTrackCancel", GUI_ANCHOR_LEFT, 45.0f);
     RefreshSaveButton();
 }
 
@@ -230,8 +165,8 @@ void LoSaveTrack::BuildList() {
     char title[TEXT_BYTES];
     std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"),
                   hud_text("HUD_IMPORT_RIDE_DESIGN"));
-    m_Widgets[LIST_TITLE] =
-        make_text(LIST_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK, LIST_SIZE - 12.0f, title);
+    m_Widgets[LIST_TITLE] = save_screen_text(LIST_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK,
+                                             GUIText::JUSTIFY_LEFT, LIST_SIZE - 12.0f, title);
     t.Reset();
     t.SetPanelFrame(13);
     GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LIST_LAYER), panel, GUI_ANCHOR_CENTER,
@@ -317,8 +252,9 @@ void LoSaveTrack::AddRow(int row, int design) {
     view->SetColorV(CLEAR);
     view->SetCanCollide(true);
     view->SetObjectAnimSet(hud_anim_set());
-    if (GUIText* label = make_text(LIST_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
-                                   ROW_WIDTH - 8.0f, g_GameSession->GetTrackDesignName(design))) {
+    if (GUIText* label =
+            save_screen_text(LIST_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
+                             GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, g_GameSession->GetTrackDesignName(design))) {
         label->SetId(ROW_LABEL_ID);
         label->SetCanCollide(false);
     }
@@ -441,7 +377,7 @@ void LoSaveTrack::OnMouseWheel(float dx, float dy) {
 }
 
 void LoSaveTrack::OnScreenResized() {
-    const MthVector2 screen = screen_in_ui_units();
+    const MthVector2 screen = save_screen_in_ui_units();
     if (GUIView* blocker = GUIView::FromObject(m_Widgets[BLOCKER]))
         blocker->SetSize(screen.x, screen.y);
     if (GUIView* blocker = GUIView::FromObject(m_Widgets[LIST_BLOCKER]))

@@ -958,7 +958,15 @@ void LoScenerySelector::UpdateGamepad() {
             ApplyRotation();
         }
     }
-    // 3. The height mode.
+    // 3. The height mode. An item of fixed height chosen while it is on ends it: no action could
+    // turn it off for that item, and its drag would hold the hover.
+    if (tool->IsFixedHeight() && m_GamepadHeightMode) {
+        m_GamepadHeightMode = false;
+        if (tool->GetCursorKind() == HEIGHT_MODE_CURSOR_KIND)
+            tool->SetCursorKind(m_SavedCursorKind);
+        PointerKeyUp(KEY_SHIFT);
+        return;
+    }
     if (tool->IsFixedHeight() || over)
         return;
     bool toggle = pad_fires(e, PAD_HEIGHT_MODE_A) || pad_fires(e, PAD_HEIGHT_MODE_B);

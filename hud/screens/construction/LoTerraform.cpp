@@ -193,7 +193,7 @@ void LoTerraform::BuildTab() {
     m_SurfacePainting = false;
     m_EdgePainting = false;
     m_SameTile = false;
-    m_DragError = 0;
+    m_DragErrorShown = false;
     m_StyleHeld = TERRAFORM_STYLE_NONE;
     m_DragSelect = false;
     if (m_Tab < TERRAFORM_TABS)
@@ -436,10 +436,15 @@ void LoTerraform::UpdateSizeRules() {
 
 void LoTerraform::ShowError(int32_t code, int32_t messageId, const char* message, bool drag) {
     if (drag) {
-        // Once per error during a drag.
-        if (code == m_DragError)
+        // Once per error during a drag. The game gives every refusal the same code, so the
+        // reason's text tells errors apart as well.
+        uint32_t key = 2166136261u ^ uint32_t(code);
+        for (const char* c = message; c != nullptr && *c != '\0'; ++c)
+            key = (key ^ uint8_t(*c)) * 16777619u;
+        if (m_DragErrorShown && key == m_DragError)
             return;
-        m_DragError = code;
+        m_DragError = key;
+        m_DragErrorShown = true;
     }
     if (g_HudManager == nullptr)
         return;
@@ -461,12 +466,10 @@ bool LoTerraform::Raise(bool drag) {
     const TerraformRecord& r = g_GameSession->RaiseTerraform();
     const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
     if (!ok) {
-        // A drag remembers the error code (the text id when the game gives one).
-        ShowError(r.m_Head.m_MessageId != 0 ? r.m_Head.m_MessageId : r.m_Head.m_Code, r.m_Head.m_MessageId,
-                  r.m_Head.m_Message, drag);
+        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, drag);
     } else {
         ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
-        m_DragError = 0;
+        m_DragErrorShown = false;
     }
     ReadToolState();
     PlaceArrows();
@@ -480,11 +483,10 @@ bool LoTerraform::Lower(bool drag) {
     const TerraformRecord& r = g_GameSession->LowerTerraform();
     const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
     if (!ok) {
-        ShowError(r.m_Head.m_MessageId != 0 ? r.m_Head.m_MessageId : r.m_Head.m_Code, r.m_Head.m_MessageId,
-                  r.m_Head.m_Message, drag);
+        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, drag);
     } else {
         ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
-        m_DragError = 0;
+        m_DragErrorShown = false;
     }
     ReadToolState();
     PlaceArrows();
@@ -684,7 +686,7 @@ void LoTerraform::BeginTouchDrag(float y) {
     m_DragStartHeight = m_PointHeight;
     m_DragHeight = m_PointHeight & ~7;
     m_DragSteps = 0;
-    m_DragError = 0;
+    m_DragErrorShown = false;
 }
 
 void LoTerraform::BeginPointerDrag(float y, int height) {
@@ -694,7 +696,7 @@ void LoTerraform::BeginPointerDrag(float y, int height) {
     m_DragStartHeight = height;
     m_DragHeight = height & ~7;
     m_DragSteps = 0;
-    m_DragError = 0;
+    m_DragErrorShown = false;
 }
 
 void LoTerraform::DragTo(float y) {
@@ -755,7 +757,7 @@ void LoTerraform::OnTouchMoved(int, const MthVector2& from, const MthVector2& to
 }
 
 void LoTerraform::OnTouchEnded(int, const MthVector2& point) {
-    m_DragError = 0;
+    m_DragErrorShown = false;
     m_TouchDown = false;
     m_PointerDrag = false;
     if (!AcceptsInput()) {

@@ -257,7 +257,8 @@ private:
     int m_DragStartHeight = 0;
     int m_DragHeight = 0;
     int m_DragSteps = 0;
-    int32_t m_DragError = 0;  // 0: none shown during this drag
+    uint32_t m_DragError = 0;  // the last error shown during this drag (code and text)
+    bool m_DragErrorShown = false;
     int m_LastTapX = -1;
     int m_LastTapY = -1;
     int m_LastTapHeight = -1;

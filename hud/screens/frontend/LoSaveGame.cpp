@@ -26,6 +26,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
+#include "hud/screens/common/SaveScreenCommon.h"
 #include "hud/screens/common/SavedGameRows.h"
 #include "hud/screens/frontend/HudPause.h"
 
@@ -41,10 +42,7 @@ constexpr const char* RENAME_REQUESTER = "SaveRenameName";
 constexpr const char* ROW_ID = "SaveGameView%d";
 constexpr const char* ROW_LABEL_ID = "SaveGameText";
 constexpr int ARROW_REGION = 84;
-constexpr float PANEL_WIDTH = 180.0f;
-constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
-constexpr float NAME_WIDTH = 156.0f;
 constexpr float PICKER_SIZE = 256.0f;
 constexpr float PICKER_RIGHT = 196.0f;
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -57,36 +55,6 @@ constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
-
-MthVector2 screen_in_ui_units() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine == nullptr)
-        return MthVector2{0.0f, 0.0f};
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
-    return MthVector2{float(engine->GetConfig().m_ScreenWidth) / s, float(engine->GetConfig().m_ScreenHeight) / s};
-}
-
-GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float colour[4],
-                   int justify, float maxWidth, const char* string) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
-    if (label == nullptr)
-        return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
-    label->SetPositionXY(x, y);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(scale, scale);
-    label->SetColorV(colour);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    label->SetMaxWidth(true, maxWidth);
-    label->SetAutoScale(true, 0.35f);
-    label->SetObjectAnimSet(hud_anim_set());
-    label->SetText(string != nullptr ? string : "");
-    return label;
-}
 
 // A text copied whole into a field, or cut on a character when it does not fit.
 void copy_text(char* out, size_t capacity, const char* text) {
@@ -125,51 +93,18 @@ void LoSaveGame::BuildWidgets() {
     SetSaveName(g_GameSession != nullptr ? g_GameSession->GetScenarioFileName() : "");
     if (g_HudTemplates == nullptr)
         return;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
-                    "SaveGamePanel", -PANEL_RIGHT, 0.0f, PANEL_WIDTH, PANEL_HEIGHT);
-    m_Widgets[PANEL] = panel;
-    if (panel == nullptr)
+    const SaveScreenPanel built =
+        save_screen_build_panel(LAYER, "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
+                                hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), WHITE, m_SaveName);
+    m_Widgets[PANEL] = built.m_Panel;
+    m_Widgets[TITLE] = built.m_Title;
+    m_Widgets[LABEL] = built.m_Label;
+    m_Widgets[NAME_BUTTON] = built.m_Name;
+    m_Widgets[KEYBOARD_BUTTON] = built.m_Keyboard;
+    m_Widgets[SAVE_BUTTON] = built.m_Save;
+    m_Widgets[CANCEL_BUTTON] = built.m_Cancel;
+    if (built.m_Panel == nullptr)
         return;
-    panel->SetCanCollide(true);
-    m_Widgets[TITLE] = make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -9.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT,
-                                 PANEL_WIDTH - 12.0f, hud_text("HUD_LOADSAVE_SAVE_PARK"));
-    char text[TEXT_BYTES];
-    std::snprintf(text, sizeof text, "%s:", hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"));
-    m_Widgets[LABEL] = make_text(LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -24.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT,
-                                 PANEL_WIDTH - 12.0f, text);
-
-    t.Reset();
-    t.UseFileListButtonStyle();
-    t.SetListButtonSize(NAME_WIDTH, 20.0f);
-    m_Widgets[NAME_BUTTON] =
-        t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
-                         "SaveGameName", true, 2.0f + NAME_WIDTH / 2.0f, -44.0f);
-    t.SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
-
-    t.Reset();
-    t.UseButtonStyle33();
-    t.SetButtonSize(20.0f, 20.0f);
-    m_Widgets[KEYBOARD_BUTTON] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), panel, GUI_ANCHOR_RIGHT,
-                                              GUI_ANCHOR_TOP, "SaveGameKeyboard", -11.0f, -44.0f);
-
-    const auto text_button = [&](const char* key, const char* id, int horz, float x) {
-        t.Reset();
-        t.UseKeyButtonStyle();
-        t.SetTextButtonSize(86.0f, 20.0f);
-        GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, horz,
-                                                  GUI_ANCHOR_BOTTOM, hud_text(key), id, x, 14.0f);
-        if (button != nullptr)
-            if (GUIText* label = button->GetLabel()) {
-                label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-                label->SetPositionXY(0.0f, 0.0f);
-            }
-        return button;
-    };
-    m_Widgets[SAVE_BUTTON] = text_button("HUD_LOADSAVE_SAVE", "SaveGameSave", GUI_ANCHOR_RIGHT, -45.0f);
-    m_Widgets[CANCEL_BUTTON] = text_button("HUD_LOADSAVE_CANCEL", "SaveGameCancel", GUI_ANCHOR_LEFT, 45.0f);
     RefreshSaveButton();
 }
 
@@ -185,7 +120,7 @@ void LoSaveGame::OpenSavePicker() {
     if (g_HudTemplates == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    const MthVector2 screen = screen_in_ui_units();
+    const MthVector2 screen = save_screen_in_ui_units();
     GUIView* backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, PICKER_LAYER));
     if (backdrop == nullptr)
         return;
@@ -209,8 +144,8 @@ void LoSaveGame::OpenSavePicker() {
     char title[TEXT_BYTES];
     std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"),
                   hud_text("HUD_IMPORT_PARK"));
-    m_Widgets[PICKER_TITLE] = make_text(PICKER_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK,
-                                        GUIText::JUSTIFY_LEFT, PICKER_SIZE - 12.0f, title);
+    m_Widgets[PICKER_TITLE] = save_screen_text(PICKER_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK,
+                                               GUIText::JUSTIFY_LEFT, PICKER_SIZE - 12.0f, title);
     t.Reset();
     t.SetPanelFrame(13);
     GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, PICKER_LAYER), panel, GUI_ANCHOR_CENTER,
@@ -283,8 +218,8 @@ void LoSaveGame::AddRow(int row, const SavedGameEntry& entry) {
     view->SetColorV(CLEAR);
     view->SetCanCollide(true);
     view->SetObjectAnimSet(hud_anim_set());
-    if (GUIText* label = make_text(PICKER_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
-                                   GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, entry.m_DisplayName)) {
+    if (GUIText* label = save_screen_text(PICKER_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
+                                          GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, entry.m_DisplayName)) {
         label->SetId(ROW_LABEL_ID);
         label->SetCanCollide(false);
     }
@@ -427,7 +362,7 @@ void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
 
 void LoSaveGame::OnScreenResized() {
     if (GUIView* backdrop = GUIView::FromObject(m_Widgets[PICKER_BACKDROP])) {
-        const MthVector2 screen = screen_in_ui_units();
+        const MthVector2 screen = save_screen_in_ui_units();
         backdrop->SetSize(screen.x, screen.y);
     }
 }

@@ -280,3 +280,16 @@ TEST_F(SceneryTools, SmallHeightSearchTriesGhostsAndBuildsNothing) {
     EXPECT_EQ(ghosts_on_map(), 0);
     EXPECT_EQ(finance_get_cash(), cash);
 }
+
+TEST_F(SceneryTools, AWallThatCarriesTextIsReportedAsASign) {
+    path_test_wall_object(0, 4, 0, 0, 0);    // a sign
+    path_test_wall_object(1, 4, 0, 0, 255);  // a plain wall
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        int window = 0;
+        ASSERT_NE(scenery_tool_place_unpaused(X + 32 * slot, Y, LAND * 8, 0, 0, SCENERY_TOOL_KIND_WALL, slot, 0, 0,
+                                              nullptr, nullptr, &window),
+                  GAME_COMMAND_FAILURE);
+        EXPECT_EQ(window, slot == 0 ? SCENERY_TOOL_WINDOW_SIGN : SCENERY_TOOL_WINDOW_NONE);
+    }
+}

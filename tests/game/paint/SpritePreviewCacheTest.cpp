@@ -4,6 +4,7 @@
 
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/sprite_group.h"
+#include "game/paint/sprite_preview.h"
 #include "tests/game/paint/PaintTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -15,7 +16,8 @@ constexpr uint32_t IMG_64 = 20800;      // 64 x 64
 constexpr uint32_t IMG_65 = 20801;      // 65 x 10
 constexpr uint32_t IMG_256 = 20802;     // 256 x 256
 constexpr uint32_t IMG_257 = 20803;     // 257 x 1
-constexpr uint32_t IMG_PERSON = 20804;  // 8 x 12 of remap colour 245 at offsets (-5, -20), as a person
+constexpr uint32_t IMG_PERSON = 20805;  // 8 x 12 of remap colour 245 at offsets (-5, -20), as a person
+constexpr uint32_t IMG_OFFSET = 20804;  // 16 x 12, its point 8 right of and 10 below its top-left
 
 // The suite is named after the class; the class itself is ::SpritePreviewCache here.
 struct SpritePreviewCache : SpriteTableTest {
@@ -28,6 +30,7 @@ struct SpritePreviewCache : SpriteTableTest {
         sprite_data_add_numbered_boxes(w, IMG_257, 1, 257, 1, 0, 0);
         const std::vector<uint8_t> person(8 * 12, 245);
         w.SetRle(IMG_PERSON, 8, 12, -5, -20, person.data());
+        sprite_data_add_numbered_boxes(w, IMG_OFFSET, 1, 16, 12, -8, -10);
         LoadTable(w);
     }
     static SpritePreviewRecord one(uint32_t image) {
@@ -70,10 +73,9 @@ TEST_F(SpritePreviewCache, SizeClassesAndTheRefusedFrame) {
     EXPECT_EQ(cache.Scratch().GetPixels()[63 * cache.Scratch().GetPitch() + 63], sprite_data_numbered_box_colour(0));
 }
 
-// A group's picture (a window's tab image) is placed by its images' top-left corners, so an
-// image far from its own point fills the picture; with its own colours the id's colour map
-// draws it whatever the preset colours, without them the preset colour does.
-TEST_F(SpritePreviewCache, AGroupPictureFillsItselfInTheColoursItsIdNames) {
+// A picture with its own colours (a window's tab image: a uniform, a guest's shirt) is drawn
+// in the colour map its id names whatever the preset colours; without, the preset colour.
+TEST_F(SpritePreviewCache, APictureWithItsOwnColoursKeepsTheMapItsIdNames) {
     ::SpritePreviewCache cache;
     cache.BeginFrame();
     cache.SetRemapColours(9, 9, 9);
@@ -95,6 +97,25 @@ TEST_F(SpritePreviewCache, AGroupPictureFillsItselfInTheColoursItsIdNames) {
                 matching += cache.Scratch().GetPixels()[y * cache.Scratch().GetPitch() + x] == expected ? 1 : 0;
         EXPECT_EQ(matching, 8 * 12);
     }
+}
+
+// A group's picture holds the images' own offsets in its placements: it fills its box from
+// corner to corner, however far the image's point lies from its top-left.
+TEST_F(SpritePreviewCache, APictureMadeFromAGroupFillsItsBox) {
+    ::SpritePreviewCache cache;
+    cache.BeginFrame();
+    SpriteGroup group{};
+    group.m_Count = 1;
+    group.m_Images[0] = IMG_OFFSET;
+    SpritePreviewRecord r;
+    sprite_preview_from_group(group, 1, 2, &r);
+    ASSERT_EQ(r.m_Width[0], 16);
+    ASSERT_EQ(r.m_Height[0], 12);
+    ASSERT_GE(cache.Allocate(&r), 0);
+    const IndexedBitmap& scratch = cache.Scratch();
+    const uint8_t colour = sprite_data_numbered_box_colour(0);
+    EXPECT_EQ(scratch.GetPixels()[0], colour);
+    EXPECT_EQ(scratch.GetPixels()[11 * scratch.GetPitch() + 15], colour);
 }
 
 TEST_F(SpritePreviewCache, APictureIsPaintedOnceAndAFullFrameReplacesSlotZero) {

@@ -1,7 +1,10 @@
 // Placing a ride design: the mirror button by ride type, turning and mirroring with and
 // without a ghost, the pointer's ghost, and the build's hand-over to the ride's window or the
 // construction window.
+#include <algorithm>
 #include <cstring>
+
+#include "engine/Gamepad.h"
 
 #include "game/files/track_design_file.h"
 #include "game/files/track_design_place.h"
@@ -273,6 +276,74 @@ TEST_F(RideDesignPlace, ARefusedBuildWarnsAndKeepsTheTool) {
     EXPECT_FALSE(Tool()->IsPlaced());
     EXPECT_TRUE(IsOpen(LAYOUT_RIDE_DESIGN_PLACE));
     EXPECT_TRUE(track_design_tool_active());
+}
+
+// One pad button: held while its state bit is set.
+struct PadInput : PhysicalInputInterface {
+    void Hold(bool held) { m_StateBits = held ? 1u : 0u; }
+};
+
+TEST_F(RideDesignPlace, TheKeysAndTheControllerTurnMirrorAndCancel) {
+    constexpr int ACTIONS[] = {33, 34, 37};
+    GamepadState pad;
+    PadInput inputs[3];
+    for (int i = 0; i < 3; ++i)
+        pad.SetPhysicalInput(i, &inputs[i]);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadInitBindings(76);
+    for (int i = 0; i < 3; ++i)
+        Engine()->GamepadSetBindingUniversal(i, 1u, ACTIONS[i]);
+    PlayPark();
+    struct Case {
+        uint8_t m_Type;  // of the design
+        int m_Action;    // a controller action, else the rotate key
+        int m_Turn;      // quarter turns the rotation makes, 4 for a mirror image
+    };
+    const Case cases[] = {
+        {CAR_TYPE, 33, 3}, {CAR_TYPE, 34, 1}, {CAR_TYPE, 37, 4}, {FLAT_TYPE, 37, 0}, {CAR_TYPE, -1, 1}};
+    m_Session->SetKeyBinding(13, 82);
+    m_Session->SetKeyBinding(8, 27);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Action * 1000 + c.m_Type);
+        LoadParkDesign();
+        g_TrackDesign[TD_RIDE_TYPE] = c.m_Type;
+        OpenPlace();
+        TapTile(FREE_X, FREE_Y);
+        const bool placed = Tool()->IsPlaced();
+        const int rotation = track_design_rotation();
+        if (c.m_Action < 0) {
+            Key(13);
+        } else {
+            PadInput& input = inputs[std::find(std::begin(ACTIONS), std::end(ACTIONS), c.m_Action) - ACTIONS];
+            input.Hold(true);
+            Frames(1);
+            input.Hold(false);
+            Frames(1);
+        }
+        const int expected = c.m_Turn == 4 ? (4 - rotation) & 3 : (rotation + c.m_Turn) & 3;
+        EXPECT_EQ(track_design_rotation(), expected);
+        EXPECT_EQ(Tool()->IsPlaced(), placed);
+        // The cancel key ends the tool and its ghost.
+        Key(8);
+        Frames(2);
+        EXPECT_EQ(g_HudRide, nullptr);
+        EXPECT_FALSE(track_design_tool_active());
+        EXPECT_EQ(GhostElements(), 0);
+    }
+    Engine()->SetGamepadState(nullptr);
+}
+
+TEST_F(RideDesignPlace, ABuildBeforeTheGhostWasAnywhereBuildsNothingAndSaysNothing) {
+    PlayPark();
+    LoadParkDesign();
+    OpenPlace();
+    const int rides = RideCount();
+    Place()->Build();
+    Frames(1);
+    EXPECT_EQ(RideCount(), rides);
+    EXPECT_EQ(FindLayout(LAYOUT_WARNING), nullptr);
+    EXPECT_TRUE(IsOpen(LAYOUT_RIDE_DESIGN_PLACE));
+    EXPECT_NE(g_HudRide, nullptr);
 }
 
 }  // namespace

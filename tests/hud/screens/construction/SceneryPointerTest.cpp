@@ -309,3 +309,22 @@ TEST_F(SceneryPointer, TheRotateKeyTurnsOnlyATurnableItemAndTheCancelKeyEndsTheT
     EXPECT_EQ(Tool(), nullptr);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_SCENERY_SELECTOR), 0);
 }
+
+// A fixed-height item has no action that ends the mode, so choosing one ends it.
+TEST_F(SceneryPointer, ChoosingAFixedHeightItemEndsTheGamepadHeightMode) {
+    BindPad();
+    Choose(SCENERY_TEST_TREE);
+    Hover(TilePoint(FREE_X, FREE_Y));
+    Press(35);
+    ASSERT_TRUE(Window()->IsGamepadHeightMode());
+    ASSERT_TRUE(Tool()->IsHeightDragActive());
+    Choose(SCENERY_TEST_BIN);
+    Frames(1);
+    EXPECT_FALSE(Window()->IsGamepadHeightMode());
+    EXPECT_FALSE(Window()->IsKey16Held());
+    EXPECT_FALSE(Tool()->IsHeightDragActive());
+    EXPECT_TRUE(g_Hud3DView->IsScrollEnabled());
+    // The hover places again: the bin's ghost on the path.
+    Hover(TilePoint(PATH_X, PATH_Y));
+    EXPECT_TRUE(Tool()->IsGhostValid());
+}

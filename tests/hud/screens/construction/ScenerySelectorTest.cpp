@@ -334,12 +334,17 @@ TEST_F(ScenerySelector, ThePreviewsTurnWithTheTool) {
     };
     const int start = Tool()->GetRotation();
     EXPECT_EQ(image(2), uint32_t(20 + start));
-    // What the tool does on a rotate key: a quarter turn, then the window is told.
-    Tool()->RotateGhostNext();
-    Window()->OnToolChanged(0);
+    // The bars' and keys' rotate: a quarter turn, and the tool tells the window.
+    Tool()->RotateNext();
     EXPECT_EQ(Tool()->GetRotation(), (start + 1) % 4);
     EXPECT_EQ(image(2), uint32_t(20 + (start + 1) % 4));
     EXPECT_EQ(Window()->GetPreviewWidget()->GetItemType(), (start + 1) % 4);
+    Tool()->RotatePrev();
+    Tool()->RotatePrev();
+    EXPECT_EQ(image(0), uint32_t((start + 3) % 4));
+    // A list built after the turn draws at it too.
+    Window()->SelectTab(0);
+    EXPECT_EQ(image(1), uint32_t(10 + (start + 3) % 4));
 }
 
 TEST_F(ScenerySelector, CountsAndNamesPastTheirFieldsAreReadWithinThem) {

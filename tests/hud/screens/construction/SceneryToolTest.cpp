@@ -294,6 +294,9 @@ TEST_F(SceneryTool, BuildingABannerOpensItsWindowBesideIt) {
     TapAt(path);
     EXPECT_NE(BannerAt(PATH_X, PATH_Y), nullptr);
     EXPECT_EQ(Cash(), before - BANNER_COST);
+    // A fixed-height piece ends its target with the build.
+    EXPECT_FALSE(Tool()->HasTarget());
+    EXPECT_FALSE(Tool()->IsGhostValid());
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), 1);
     // The window opened by the banner: the pointer was put where it shows.
     const MthVector2 at = Hud()->GetPointerPosition();
@@ -486,4 +489,43 @@ TEST_F(SceneryTool, ABinTappedOntoLandWithoutAPathIsLocatedOnTheLand) {
     // The ghost goes with the tool's clear; the path is as it was.
     Tool()->ClearGhost();
     EXPECT_EQ(path_element_get_addition(PathAt(PATH_X, PATH_Y)), 0);
+}
+
+TEST_F(SceneryTool, AMatchTakesTheHeightOfTheObjectTappedForTheGhost) {
+    Choose(SCENERY_TEST_TREE);
+    // A tree two steps up on one tile.
+    TapTile(FREE_X, FREE_Y);
+    Tool()->SetHeightSet(true);
+    Tool()->Raise();
+    Tool()->Raise();
+    ASSERT_EQ(Tool()->GetHeightOffset(), 16);
+    Tool()->Build();
+    ASSERT_NE(ElementAt(FREE_X, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, false, LAND + 2), nullptr);
+    // On the ground on another tile, then a match on that tree.
+    Tool()->SetHeightSet(false);
+    Tool()->SetHeightOffset(0);
+    TapTile(FREE_X + 4, FREE_Y);
+    ASSERT_EQ(Tool()->GetTargetX() / 32, FREE_X + 4);
+    Tool()->SetHeightSet(true);
+    Tool()->SetMatchPending(true);
+    TapAt(ItemPoint(FREE_X, FREE_Y, LAND_Z + 16));
+    EXPECT_FALSE(Tool()->IsMatchPending());
+    EXPECT_EQ(Tool()->GetTargetX() / 32, FREE_X + 4);
+    EXPECT_EQ(Tool()->GetHeightOffset(), 16);
+    EXPECT_NE(ElementAt(FREE_X + 4, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, true, LAND + 2), nullptr);
+}
+
+TEST_F(SceneryTool, BuildingAWallThatCarriesTextOpensTheSignWindow) {
+    // The fixture's wall made a sign (its object's scroll mode set).
+    uint8_t* wall = plugin_slot_data(OBJECT_TYPE_WALL, Slot(SCENERY_TEST_WALL));
+    ASSERT_NE(wall, nullptr);
+    wall[::WALL_SCROLL_MODE] = 0;
+    Choose(SCENERY_TEST_WALL);
+    const MthVector2 at = EdgePoint(FREE_X, FREE_Y, 0);
+    TapAt(at);
+    ASSERT_TRUE(Tool()->IsGhostValid());
+    TapAt(at);
+    EXPECT_NE(WallAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_SIGN), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), 0);
 }

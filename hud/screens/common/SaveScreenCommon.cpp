@@ -1,0 +1,109 @@
+#include "hud/screens/common/SaveScreenCommon.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/HelixEngine.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+
+namespace {
+
+constexpr float PANEL_WIDTH = 180.0f;
+constexpr float PANEL_HEIGHT = 88.0f;
+constexpr float NAME_WIDTH = 156.0f;
+constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
+
+std::string id_of(const char* prefix, const char* part) { return std::string(prefix) + part; }
+
+}  // namespace
+
+MthVector2 save_screen_in_ui_units() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return MthVector2{0.0f, 0.0f};
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    return MthVector2{float(engine->GetConfig().m_ScreenWidth) / s, float(engine->GetConfig().m_ScreenHeight) / s};
+}
+
+GUIText* save_screen_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float colour[4],
+                          int justify, float maxWidth, const char* string) {
+    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (label == nullptr)
+        return nullptr;
+    if (parent != nullptr)
+        label->SetParent(parent);
+    label->SetHorzAnchor(horz);
+    label->SetVertAnchor(horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
+    label->SetPositionXY(x, y);
+    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    label->SetCharSize(scale, scale);
+    label->SetColorV(colour);
+    label->SetHorzJustify(justify);
+    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    label->SetMaxWidth(true, maxWidth);
+    label->SetAutoScale(true, 0.35f);
+    label->SetObjectAnimSet(hud_anim_set());
+    label->SetText(string != nullptr ? string : "");
+    return label;
+}
+
+SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float right, const char* title,
+                                        const char* label, const float labelColour[4], const char* name) {
+    SaveScreenPanel out;
+    if (g_HudTemplates == nullptr)
+        return out;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
+                    id_of(prefix, "Panel").c_str(), -right, 0.0f, PANEL_WIDTH, PANEL_HEIGHT);
+    out.m_Panel = panel;
+    if (panel == nullptr)
+        return out;
+    panel->SetCanCollide(true);
+    out.m_Title = save_screen_text(layer, panel, GUI_ANCHOR_LEFT, 6.0f, -9.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT,
+                                   PANEL_WIDTH - 12.0f, title);
+    char text[512];
+    std::snprintf(text, sizeof text, "%s:", label != nullptr ? label : "");
+    out.m_Label = save_screen_text(layer, panel, GUI_ANCHOR_LEFT, 6.0f, -24.0f, 0.65f, labelColour,
+                                   GUIText::JUSTIFY_LEFT, PANEL_WIDTH - 12.0f, text);
+
+    t.Reset();
+    t.UseFileListButtonStyle();
+    t.SetListButtonSize(NAME_WIDTH, 20.0f);
+    out.m_Name = t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, layer), panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
+                                  id_of(prefix, "Name").c_str(), true, 2.0f + NAME_WIDTH / 2.0f, -44.0f);
+    t.SetListButtonLabel(out.m_Name, name);
+
+    t.Reset();
+    t.UseButtonStyle33();
+    t.SetButtonSize(20.0f, 20.0f);
+    out.m_Keyboard = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
+                                  id_of(prefix, "Keyboard").c_str(), -11.0f, -44.0f);
+
+    const auto text_button = [&](const char* key, const char* part, int horz, float x) {
+        t.Reset();
+        t.UseKeyButtonStyle();
+        t.SetTextButtonSize(86.0f, 20.0f);
+        GUIButtonFrame* button =
+            t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), panel, horz, GUI_ANCHOR_BOTTOM, hud_text(key),
+                             id_of(prefix, part).c_str(), x, 14.0f);
+        if (button != nullptr)
+            if (GUIText* caption = button->GetLabel()) {
+                caption->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+                caption->SetPositionXY(0.0f, 0.0f);
+            }
+        return button;
+    };
+    out.m_Save = text_button("HUD_LOADSAVE_SAVE", "Save", GUI_ANCHOR_RIGHT, -45.0f);
+    out.m_Cancel = text_button("HUD_LOADSAVE_CANCEL", "Cancel", GUI_ANCHOR_LEFT, 45.0f);
+    return out;
+}
