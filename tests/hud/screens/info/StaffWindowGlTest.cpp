@@ -16,6 +16,7 @@
 #include "game/map/map.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/staff_patrol.h"
+#include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -167,4 +168,25 @@ TEST_F(StaffWindowGl, GLEditingShowsThePatrolAreaWhereATapPutACell) {
     const int x = int(at.x), y = int(at.y);
     const Box near{x - 16, y - 8, x + 16, y + 8};
     EXPECT_GT(Changed(before, after, near), near.Area() / 6);
+}
+
+// Each tab's picture (a member of the type in the uniform colour, the entertainer in his
+// costume) is drawn: hiding the pictures changes each tab's box.
+TEST_F(StaffListWindowGl, GLEveryTabShowsItsPicture) {
+    Show();
+    auto* list = static_cast<LoListStaff*>(Layouts()->OpenLayout(LAYOUT_LIST_STAFF, false));
+    ASSERT_NE(list, nullptr);
+    Wait(0.5f);
+    const std::vector<uint8_t> shown = Frame("StaffListWindowGl_tabs");
+    for (int i = 0; i < LoListStaff::TAB_COUNT; ++i) {
+        ASSERT_NE(list->GetTabs().m_Buttons[i], nullptr) << i;
+        list->GetTabs().m_Buttons[i]->SetObject(nullptr, true);
+    }
+    const std::vector<uint8_t> bare = Frame("StaffListWindowGl_tabs_bare");
+    for (int i = 0; i < LoListStaff::TAB_COUNT; ++i) {
+        list->GetTabs().m_Buttons[i]->SetObject(list->GetTabPicture(i), true);
+        const Box box = BoxOf(list->GetTabs().m_Buttons[i]);
+        ASSERT_GT(box.Area(), 0) << i;
+        EXPECT_GT(Changed(shown, bare, box), box.Area() / 20) << "tab " << i;
+    }
 }
