@@ -259,6 +259,20 @@ void HudScenery::ForgetTarget() {
     m_TargetElement = Locator{};
 }
 
+// A picked element becomes the target; the same spot again (tile, height, element) arms the
+// second tap.
+void HudScenery::TakeTarget(const PickResult& pick) {
+    m_SameSpot = m_HasElement && pick.m_TileX == m_TargetX && pick.m_TileY == m_TargetY &&
+                 int(pick.m_TileZ) == m_BaseHeight && same_element(pick.m_Locator, m_TargetElement);
+    m_TargetX = m_MessageX = pick.m_TileX;
+    m_TargetY = m_MessageY = pick.m_TileY;
+    m_BaseHeight = m_ReferenceHeight = m_MessageZ = int(pick.m_TileZ);
+    m_TargetEdge = pick.m_Edge == PICK_NONE ? -1 : pick.m_Edge;
+    m_TargetQuadrant = pick.m_Quarter == PICK_NONE ? -1 : pick.m_Quarter;
+    m_TargetElement = pick.m_Locator;
+    m_HasElement = true;
+}
+
 void HudScenery::ClearGhost() {
     m_GhostValid = false;
     if (g_GameSession != nullptr)
@@ -551,15 +565,7 @@ bool HudScenery::SelectRemoveTarget(const MthVector2& point, uint32_t mask) {
         return false;
     }
     const PickResult pick = p;
-    m_SameSpot = m_HasElement && pick.m_TileX == m_TargetX && pick.m_TileY == m_TargetY &&
-                 int(pick.m_TileZ) == m_BaseHeight && same_element(pick.m_Locator, m_TargetElement);
-    m_TargetX = m_MessageX = pick.m_TileX;
-    m_TargetY = m_MessageY = pick.m_TileY;
-    m_BaseHeight = m_ReferenceHeight = m_MessageZ = int(pick.m_TileZ);
-    m_TargetEdge = pick.m_Edge == PICK_NONE ? -1 : pick.m_Edge;
-    m_TargetQuadrant = pick.m_Quarter == PICK_NONE ? -1 : pick.m_Quarter;
-    m_TargetElement = pick.m_Locator;
-    m_HasElement = true;
+    TakeTarget(pick);
     const SceneryToolRecord& r = g_GameSession->SelectSceneryForRemoval(pick.m_Locator);
     if (r.m_Head.m_Code < 0)
         ShowRecordMessage(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message);
@@ -607,15 +613,7 @@ bool HudScenery::SelectRepairTarget(const MthVector2& point, uint32_t mask) {
     const PickResult pick = p;
     if (g_HudManager != nullptr)
         g_HudManager->CloseMenusAndResetSpeed();
-    m_SameSpot = m_HasElement && pick.m_TileX == m_TargetX && pick.m_TileY == m_TargetY &&
-                 int(pick.m_TileZ) == m_BaseHeight && same_element(pick.m_Locator, m_TargetElement);
-    m_TargetX = m_MessageX = pick.m_TileX;
-    m_TargetY = m_MessageY = pick.m_TileY;
-    m_BaseHeight = m_ReferenceHeight = m_MessageZ = int(pick.m_TileZ);
-    m_TargetEdge = pick.m_Edge == PICK_NONE ? -1 : pick.m_Edge;
-    m_TargetQuadrant = pick.m_Quarter == PICK_NONE ? -1 : pick.m_Quarter;
-    m_TargetElement = pick.m_Locator;
-    m_HasElement = true;
+    TakeTarget(pick);
     const SceneryToolRecord& r = g_GameSession->SelectSceneryPick(pick.m_Locator);
     if (r.m_Head.m_Code < 0)
         ShowRecordMessage(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message);

@@ -229,6 +229,7 @@ private:
     int Colours() const;
     const SceneryPlacementRecord& Place(int height, int flags);
     void ForgetTarget();
+    void TakeTarget(const PickResult& pick);
     void ShowRecordMessage(int code, int messageId, const char* text) const;
     void ShowFloatingCost(int64_t cost, int x, int y, int z) const;
     void CancelSelectorModes();
