@@ -7,9 +7,12 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
+#include "gui/GUIView.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
@@ -20,6 +23,12 @@ constexpr float PANEL_WIDTH = 180.0f;
 constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float NAME_WIDTH = 156.0f;
 constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float PICKER_SIZE = 256.0f;
+constexpr int ARROW_REGION = 84;
+constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 
 std::string id_of(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
@@ -105,5 +114,58 @@ SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float rig
     };
     out.m_Save = text_button("HUD_LOADSAVE_SAVE", "Save", GUI_ANCHOR_RIGHT, -45.0f);
     out.m_Cancel = text_button("HUD_LOADSAVE_CANCEL", "Cancel", GUI_ANCHOR_LEFT, 45.0f);
+    return out;
+}
+
+GUIView* save_screen_blocker(int layer, const char* id) {
+    GUIView* blocker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (blocker == nullptr)
+        return nullptr;
+    const MthVector2 screen = save_screen_in_ui_units();
+    blocker->SetId(id);
+    blocker->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    blocker->SetVertAnchor(GUI_ANCHOR_CENTER);
+    blocker->SetSize(screen.x, screen.y);
+    blocker->SetPositionXY(0.0f, 0.0f);
+    blocker->SetColorV(CLEAR);
+    blocker->SetCanCollide(true);
+    return blocker;
+}
+
+SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float right, const char* what) {
+    SaveScreenPicker out;
+    if (g_HudTemplates == nullptr)
+        return out;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
+                    id_of(prefix, "Panel").c_str(), -right, 0.0f, PICKER_SIZE, PICKER_SIZE);
+    out.m_Panel = panel;
+    if (panel == nullptr)
+        return out;
+    panel->SetCanCollide(true);
+    char title[512];
+    std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"), what);
+    out.m_Title = save_screen_text(layer, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT,
+                                   PICKER_SIZE - 12.0f, title);
+    t.Reset();
+    t.SetPanelFrame(13);
+    out.m_Inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM,
+                              id_of(prefix, "Inner").c_str(), 0.0f, 118.0f, 252.0f, 232.0f);
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, layer));
+    out.m_List = list;
+    if (list == nullptr || out.m_Inner == nullptr)
+        return out;
+    list->SetParent(out.m_Inner);
+    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    list->SetVertAnchor(GUI_ANCHOR_CENTER);
+    list->SetSize(248.0f, 228.0f);
+    list->SetPositionXY(0.0f, 0.0f);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetColorV(LIST_SHADE);
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     return out;
 }

@@ -8,8 +8,10 @@
 
 class GUIButtonFrame;
 class GUIFrameView;
+class GUIMultiView;
 class GUIObject;
 class GUIText;
+class GUIView;
 
 // The screen in UI units; zero without an engine.
 MthVector2 save_screen_in_ui_units();
@@ -32,3 +34,17 @@ struct SaveScreenPanel {
 // panel nothing else is made.
 SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float right, const char* title,
                                         const char* label, const float labelColour[4], const char* name);
+
+// A transparent view over the whole screen that takes the touches around a panel.
+GUIView* save_screen_blocker(int layer, const char* id);
+
+// The list of existing files beside a save panel: a 256-unit panel at `right` from the screen's
+// right edge titled "select an existing <what>", an inner frame and a scrolling list, named
+// "<prefix>Panel" and "<prefix>Inner". Without the panel nothing else is made.
+struct SaveScreenPicker {
+    GUIFrameView* m_Panel = nullptr;
+    GUIText* m_Title = nullptr;
+    GUIFrameView* m_Inner = nullptr;
+    GUIMultiView* m_List = nullptr;
+};
+SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float right, const char* what);

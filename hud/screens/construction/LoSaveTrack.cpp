@@ -40,36 +40,14 @@ constexpr const char* ROW_ID = "SaveTrackView%d";
 constexpr const char* ROW_LABEL_ID = "SaveTrackText";
 constexpr const char* NO_RIDE_NAME = "NoRideName";
 constexpr const char* NAME_TAKEN = "Filename already exists";
-constexpr int ARROW_REGION = 84;
 constexpr float PANEL_RIGHT = 94.0f;  // the panel's centre from the right edge
-constexpr float LIST_SIZE = 256.0f;
 constexpr float LIST_RIGHT = 132.0f;
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
 constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
-
-// A full-screen transparent view that takes the touches around a panel.
-GUIView* make_blocker(int layer, const char* id) {
-    GUIView* blocker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (blocker == nullptr)
-        return nullptr;
-    const MthVector2 screen = save_screen_in_ui_units();
-    blocker->SetId(id);
-    blocker->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    blocker->SetVertAnchor(GUI_ANCHOR_CENTER);
-    blocker->SetSize(screen.x, screen.y);
-    blocker->SetPositionXY(0.0f, 0.0f);
-    blocker->SetColorV(CLEAR);
-    blocker->SetCanCollide(true);
-    return blocker;
-}
 
 // The session's safe form of a name, copied at once (the session answers in a buffer of its
 // own) and cut so that the extension fits beside it. Safe names are plain ASCII.
@@ -124,7 +102,7 @@ void LoSaveTrack::BuildDialog() {
         SetSaveName(NO_RIDE_NAME);
     if (g_HudTemplates == nullptr)
         return;
-    m_Widgets[BLOCKER] = make_blocker(LAYER, "SaveTrackBlocker");
+    m_Widgets[BLOCKER] = save_screen_blocker(LAYER, "SaveTrackBlocker");
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
                                 hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), LABEL_INK, m_SaveName);
@@ -153,39 +131,15 @@ void LoSaveTrack::BuildList() {
     CancelHold();
     if (g_HudTemplates == nullptr)
         return;
-    HudTemplates& t = *g_HudTemplates;
-    m_Widgets[LIST_BLOCKER] = make_blocker(LIST_LAYER, "SaveTrackListBlocker");
-    t.Reset();
-    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LIST_LAYER), nullptr, GUI_ANCHOR_RIGHT,
-                                      GUI_ANCHOR_CENTER, "SaveTrackListPanel", -LIST_RIGHT, 0.0f, LIST_SIZE, LIST_SIZE);
-    m_Widgets[LIST_PANEL] = panel;
-    if (panel == nullptr)
+    m_Widgets[LIST_BLOCKER] = save_screen_blocker(LIST_LAYER, "SaveTrackListBlocker");
+    const SaveScreenPicker built =
+        save_screen_build_picker(LIST_LAYER, "SaveTrackList", LIST_RIGHT, hud_text("HUD_IMPORT_RIDE_DESIGN"));
+    m_Widgets[LIST_PANEL] = built.m_Panel;
+    m_Widgets[LIST_TITLE] = built.m_Title;
+    m_Widgets[LIST_INNER] = built.m_Inner;
+    m_Widgets[LIST_VIEW] = built.m_List;
+    if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
-    panel->SetCanCollide(true);
-    char title[TEXT_BYTES];
-    std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"),
-                  hud_text("HUD_IMPORT_RIDE_DESIGN"));
-    m_Widgets[LIST_TITLE] = save_screen_text(LIST_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK,
-                                             GUIText::JUSTIFY_LEFT, LIST_SIZE - 12.0f, title);
-    t.Reset();
-    t.SetPanelFrame(13);
-    GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LIST_LAYER), panel, GUI_ANCHOR_CENTER,
-                                      GUI_ANCHOR_BOTTOM, "SaveTrackListInner", 0.0f, 118.0f, 252.0f, 232.0f);
-    m_Widgets[LIST_INNER] = inner;
-    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LIST_LAYER));
-    m_Widgets[LIST_VIEW] = list;
-    if (list == nullptr || inner == nullptr)
-        return;
-    list->SetParent(inner);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(GUI_ANCHOR_CENTER);
-    list->SetSize(248.0f, 228.0f);
-    list->SetPositionXY(0.0f, 0.0f);
-    list->SetOrderType(GUIMultiView::ORDER_TOP);
-    if (GUIContentView* content = list->GetContentView())
-        content->SetColorV(LIST_SHADE);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     m_FirstVisible = 0;
     RebuildRows();
     if (g_HudLayoutManager != nullptr)

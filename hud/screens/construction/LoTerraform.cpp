@@ -459,28 +459,15 @@ void LoTerraform::ShowCost(int64_t cost, int x, int y, int z) {
         g_Hud3DView->ShowFloatingCost(VIEW, int32_t(cost), x, y, z);
 }
 
-bool LoTerraform::Raise(bool drag) {
-    close_menus();
-    if (!m_SelectionValid || g_GameSession == nullptr || m_Tab == TERRAFORM_TAB_CLEAR)
-        return false;
-    const TerraformRecord& r = g_GameSession->RaiseTerraform();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok) {
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, drag);
-    } else {
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
-        m_DragErrorShown = false;
-    }
-    ReadToolState();
-    PlaceArrows();
-    return ok;
-}
+bool LoTerraform::Raise(bool drag) { return Step(true, drag); }
 
-bool LoTerraform::Lower(bool drag) {
+bool LoTerraform::Lower(bool drag) { return Step(false, drag); }
+
+bool LoTerraform::Step(bool up, bool drag) {
     close_menus();
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab == TERRAFORM_TAB_CLEAR)
         return false;
-    const TerraformRecord& r = g_GameSession->LowerTerraform();
+    const TerraformRecord& r = up ? g_GameSession->RaiseTerraform() : g_GameSession->LowerTerraform();
     const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
     if (!ok) {
         ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, drag);

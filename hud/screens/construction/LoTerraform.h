@@ -166,6 +166,8 @@ private:
     void PointerHover();
     void ShowError(int32_t code, int32_t messageId, const char* message, bool drag);
     void ShowCost(int64_t cost, int x, int y, int z);
+    // One raise or lower of the selection, its cost or error shown.
+    bool Step(bool up, bool drag);
     void RestoreViewInput();
     bool PointerMode() const;
 

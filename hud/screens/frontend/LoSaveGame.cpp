@@ -41,19 +41,13 @@ constexpr const char* CHANGE_NAME_REQUESTER = "SaveChangeName";
 constexpr const char* RENAME_REQUESTER = "SaveRenameName";
 constexpr const char* ROW_ID = "SaveGameView%d";
 constexpr const char* ROW_LABEL_ID = "SaveGameText";
-constexpr int ARROW_REGION = 84;
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
-constexpr float PICKER_SIZE = 256.0f;
 constexpr float PICKER_RIGHT = 196.0f;
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
 // A text copied whole into a field, or cut on a character when it does not fit.
@@ -119,52 +113,17 @@ void LoSaveGame::OpenSavePicker() {
     CancelPress();
     if (g_HudTemplates == nullptr)
         return;
-    HudTemplates& t = *g_HudTemplates;
-    const MthVector2 screen = save_screen_in_ui_units();
-    GUIView* backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, PICKER_LAYER));
-    if (backdrop == nullptr)
+    m_Widgets[PICKER_BACKDROP] = save_screen_blocker(PICKER_LAYER, "SaveGamePicker");
+    if (m_Widgets[PICKER_BACKDROP] == nullptr)
         return;
-    m_Widgets[PICKER_BACKDROP] = backdrop;
-    backdrop->SetId("SaveGamePicker");
-    backdrop->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    backdrop->SetVertAnchor(GUI_ANCHOR_CENTER);
-    backdrop->SetSize(screen.x, screen.y);
-    backdrop->SetPositionXY(0.0f, 0.0f);
-    backdrop->SetColorV(CLEAR);
-    backdrop->SetCanCollide(true);
-
-    t.Reset();
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, PICKER_LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
-                    "SaveGamePickerPanel", -PICKER_RIGHT, 0.0f, PICKER_SIZE, PICKER_SIZE);
-    m_Widgets[PICKER_PANEL] = panel;
-    if (panel == nullptr)
+    const SaveScreenPicker built =
+        save_screen_build_picker(PICKER_LAYER, "SaveGamePicker", PICKER_RIGHT, hud_text("HUD_IMPORT_PARK"));
+    m_Widgets[PICKER_PANEL] = built.m_Panel;
+    m_Widgets[PICKER_TITLE] = built.m_Title;
+    m_Widgets[PICKER_INNER] = built.m_Inner;
+    m_Widgets[PICKER_LIST] = built.m_List;
+    if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
-    panel->SetCanCollide(true);
-    char title[TEXT_BYTES];
-    std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"),
-                  hud_text("HUD_IMPORT_PARK"));
-    m_Widgets[PICKER_TITLE] = save_screen_text(PICKER_LAYER, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK,
-                                               GUIText::JUSTIFY_LEFT, PICKER_SIZE - 12.0f, title);
-    t.Reset();
-    t.SetPanelFrame(13);
-    GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, PICKER_LAYER), panel, GUI_ANCHOR_CENTER,
-                                      GUI_ANCHOR_BOTTOM, "SaveGamePickerInner", 0.0f, 118.0f, 252.0f, 232.0f);
-    m_Widgets[PICKER_INNER] = inner;
-    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, PICKER_LAYER));
-    m_Widgets[PICKER_LIST] = list;
-    if (list == nullptr || inner == nullptr)
-        return;
-    list->SetParent(inner);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(GUI_ANCHOR_CENTER);
-    list->SetSize(248.0f, 228.0f);
-    list->SetPositionXY(0.0f, 0.0f);
-    list->SetOrderType(GUIMultiView::ORDER_TOP);
-    if (GUIContentView* content = list->GetContentView())
-        content->SetColorV(LIST_SHADE);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     RebuildPickerList();
 }
 
