@@ -6,6 +6,7 @@
 // session, published in g_GameSession. Main thread only.
 #include <cstdint>
 
+#include "game/core/editor_state_record.h"
 #include "game/core/file_exchange_types.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session_types.h"
@@ -160,36 +161,39 @@ public:
     void StepImportRefresh();
     const ImportRefreshRecord& GetImportRefresh() const { return m_ImportRefresh; }
 
-    // ---- Editor (game_session_editor.cpp): each syncs the game flags to the HUD after ----
-    int EditorPreviousStage();
-    int EditorNextStage();
+    // ---- Editor (game_session_editor.cpp): each refills the editor record after and
+    // returns it; the HUD's copy of the game flags follows too ----
+    const EditorStateRecord* EditorPreviousStage();
+    const EditorStateRecord* EditorNextStage();
     int ValidateObjectSelection();
-    int ToggleObjectSelection(int entry);
-    void ShowObjectPreview(int entry);
-    int EditorAdjustValue(int id, int32_t value);
-    int EditorAdjustBool(int id, bool on);
-    int EditorAdjustString(int id, const char* text);
-    int EditorAdjustMenuOption(int id, int entry);
-    void BeginLandOwnershipTool();
-    void EndLandOwnershipTool();
-    void ApplyLandOwnership();
-    void SetLandOwnershipToolArea(int x, int y, int size);
-    void SetLandOwnershipType(int type);
-    void BeginGuestSpawnTool();
-    void EndGuestSpawnTool();
-    void PlaceGuestSpawn();
-    void SetGuestSpawnToolPosition(int x, int y, int z, int direction);
-    void BeginParkEntranceTool();
-    void EndParkEntranceTool();
+    const EditorStateRecord* ToggleObjectSelection(int entry);
+    const EditorStateRecord* ShowObjectPreview(int entry);
+    const EditorStateRecord* EditorAdjustValue(int id, int32_t value);
+    const EditorStateRecord* EditorAdjustBool(int id, bool on);
+    const EditorStateRecord* EditorAdjustString(int id, const char* text);
+    const EditorStateRecord* EditorAdjustMenuOption(int id, int entry);
+    const EditorStateRecord* BeginLandOwnershipTool();
+    const EditorStateRecord* EndLandOwnershipTool();
+    const EditorStateRecord* ApplyLandOwnership();
+    const EditorStateRecord* SetLandOwnershipToolArea(int x, int y, int size);
+    const EditorStateRecord* SetLandOwnershipType(int type);
+    const EditorStateRecord* BeginGuestSpawnTool();
+    const EditorStateRecord* EndGuestSpawnTool();
+    const EditorStateRecord* PlaceGuestSpawn();
+    const EditorStateRecord* SetGuestSpawnToolPosition(int x, int y, int z, int direction);
+    const EditorStateRecord* BeginParkEntranceTool();
+    const EditorStateRecord* EndParkEntranceTool();
     // Moves the entrance ghost to what lies under the main view's point.
-    void UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy);
-    void RotateParkEntranceTool(int direction);
-    void PlaceParkEntrance();
-    void RemoveParkEntranceWithTool();
-    void ChangeMapSize(int step);
-    void ShuffleInventions();
-    void MoveInvention(int entry, int target);
-    void ShowInventionPreview(int entry);
+    const EditorStateRecord* UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy);
+    const EditorStateRecord* RotateParkEntranceTool(int direction);
+    const EditorStateRecord* PlaceParkEntrance();
+    const EditorStateRecord* RemoveParkEntranceWithTool();
+    const EditorStateRecord* ChangeMapSize(int step);
+    const EditorStateRecord* ShuffleInventions();
+    const EditorStateRecord* MoveInvention(int entry, int target);
+    const EditorStateRecord* ShowInventionPreview(int entry);
+    // The record as last refilled.
+    const EditorStateRecord& GetEditorRecord() const { return m_EditorRecord; }
 
     // ---- Tools (game_session_tools.cpp) ----
     // Terraform: land or water over an area; size 0 moves one corner of one tile (land).
@@ -277,7 +281,8 @@ public:
 
     // ---- Forwards (game_session_forwards.cpp): the game interface's answer unchanged, or
     // the session's own record filled by it ----
-    void SyncGameFlagsToHud();
+    // The HUD's copy of the game flags, then the editor record, refilled.
+    const EditorStateRecord* SyncGameFlagsToHud();
     int GetFileListPeakCount() const;
     bool HasInvalidParkData() const;
     void ClearInvalidParkData();
@@ -671,6 +676,8 @@ private:
         return d;
     }
     void SaveScenarioFile(const char* baseName, const char* extension, int finished, int workspace);
+    // The HUD's copy of the game flags, then every part of the editor record.
+    const EditorStateRecord* RefillEditorRecord();
     void ClearToolFlags();
     const TerraformRecord& TerraformChange(bool raise);
     // Paints the enabled styles (a test when asked): the cost, or the no-result value.
@@ -681,6 +688,7 @@ private:
     GameStatusRecord m_Status;
     QuickResumeRecord m_Resume;
     PickResult m_Pick;
+    EditorStateRecord m_EditorRecord;
     WorldInfoRecord m_WorldInfo;
     TrainCarList m_TrainCars;
     CarRiderList m_CarRiders;

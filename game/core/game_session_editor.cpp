@@ -1,123 +1,144 @@
 // The editor's operations from the screens: each forwards, then the HUD's copy of the
-// game flags follows what changed.
-#include <type_traits>
-
+// game flags and the editor record follow what changed.
+#include "game/core/editor_state_record.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 
-namespace {
-
-template <typename F>
-auto synced(F&& call) {
-    if constexpr (std::is_void_v<decltype(call())>) {
-        call();
-        g_GameInterface->SyncGameFlagsToHud();
-    } else {
-        auto result = call();
-        g_GameInterface->SyncGameFlagsToHud();
-        return result;
-    }
+const EditorStateRecord* GameSession::RefillEditorRecord() {
+    g_GameInterface->SyncGameFlagsToHud();
+    editor_record_fill_base(m_EditorRecord);
+    editor_record_fill_objects(m_EditorRecord);
+    editor_record_fill_inventions(m_EditorRecord);
+    editor_record_fill_map_tools(m_EditorRecord);
+    editor_record_fill_objective(m_EditorRecord);
+    editor_record_fill_options(m_EditorRecord);
+    return &m_EditorRecord;
 }
 
-}  // namespace
-
-int GameSession::EditorPreviousStage() {
-    return synced([] { return g_GameInterface->EditorPreviousStage(); });
+const EditorStateRecord* GameSession::EditorPreviousStage() {
+    g_GameInterface->EditorPreviousStage();
+    return RefillEditorRecord();
 }
-int GameSession::EditorNextStage() {
-    return synced([] { return g_GameInterface->EditorNextStage(); });
+const EditorStateRecord* GameSession::EditorNextStage() {
+    g_GameInterface->EditorNextStage();
+    return RefillEditorRecord();
 }
 int GameSession::ValidateObjectSelection() { return g_GameInterface->ValidateObjectSelection(); }
-int GameSession::ToggleObjectSelection(int entry) {
-    return synced([=] { return g_GameInterface->ToggleObjectSelection(entry); });
+const EditorStateRecord* GameSession::ToggleObjectSelection(int entry) {
+    g_GameInterface->ToggleObjectSelection(entry);
+    return RefillEditorRecord();
 }
-void GameSession::ShowObjectPreview(int entry) {
-    synced([=] { g_GameInterface->ShowObjectPreview(entry); });
+const EditorStateRecord* GameSession::ShowObjectPreview(int entry) {
+    g_GameInterface->ShowObjectPreview(entry);
+    return RefillEditorRecord();
 }
-int GameSession::EditorAdjustValue(int id, int32_t value) {
-    return synced([=] { return g_GameInterface->EditorAdjustValue(id, value); });
+const EditorStateRecord* GameSession::EditorAdjustValue(int id, int32_t value) {
+    g_GameInterface->EditorAdjustValue(id, value);
+    return RefillEditorRecord();
 }
-int GameSession::EditorAdjustBool(int id, bool on) {
-    return synced([=] { return g_GameInterface->EditorAdjustBool(id, on); });
+const EditorStateRecord* GameSession::EditorAdjustBool(int id, bool on) {
+    g_GameInterface->EditorAdjustBool(id, on);
+    return RefillEditorRecord();
 }
-int GameSession::EditorAdjustString(int id, const char* text) {
-    return synced([=] { return g_GameInterface->EditorAdjustString(id, text); });
+const EditorStateRecord* GameSession::EditorAdjustString(int id, const char* text) {
+    g_GameInterface->EditorAdjustString(id, text);
+    return RefillEditorRecord();
 }
-int GameSession::EditorAdjustMenuOption(int id, int entry) {
-    return synced([=] { return g_GameInterface->EditorAdjustMenuOption(id, entry); });
+const EditorStateRecord* GameSession::EditorAdjustMenuOption(int id, int entry) {
+    g_GameInterface->EditorAdjustMenuOption(id, entry);
+    return RefillEditorRecord();
 }
 
-void GameSession::BeginLandOwnershipTool() {
+const EditorStateRecord* GameSession::BeginLandOwnershipTool() {
     m_LandOwnershipActive = 1;
     RefreshInputMode(0);
-    synced([] { g_GameInterface->BeginLandOwnershipTool(); });
+    g_GameInterface->BeginLandOwnershipTool();
+    return RefillEditorRecord();
 }
-void GameSession::EndLandOwnershipTool() {
+const EditorStateRecord* GameSession::EndLandOwnershipTool() {
     m_LandOwnershipActive = 0;
     RefreshInputMode(0);
-    synced([] { g_GameInterface->EndLandOwnershipTool(); });
+    g_GameInterface->EndLandOwnershipTool();
+    return RefillEditorRecord();
 }
-void GameSession::ApplyLandOwnership() {
-    synced([] { g_GameInterface->ApplyLandOwnership(); });
+const EditorStateRecord* GameSession::ApplyLandOwnership() {
+    g_GameInterface->ApplyLandOwnership();
+    return RefillEditorRecord();
 }
-void GameSession::SetLandOwnershipToolArea(int x, int y, int size) {
-    synced([=] { g_GameInterface->SetLandOwnershipToolArea(x, y, size); });
+const EditorStateRecord* GameSession::SetLandOwnershipToolArea(int x, int y, int size) {
+    g_GameInterface->SetLandOwnershipToolArea(x, y, size);
+    return RefillEditorRecord();
 }
-void GameSession::SetLandOwnershipType(int type) {
-    synced([=] { g_GameInterface->SetLandOwnershipType(type); });
+const EditorStateRecord* GameSession::SetLandOwnershipType(int type) {
+    g_GameInterface->SetLandOwnershipType(type);
+    return RefillEditorRecord();
 }
 
-void GameSession::BeginGuestSpawnTool() {
+const EditorStateRecord* GameSession::BeginGuestSpawnTool() {
     m_GuestSpawnActive = 1;
     RefreshInputMode(0);
-    synced([] { g_GameInterface->BeginGuestSpawnTool(); });
+    g_GameInterface->BeginGuestSpawnTool();
+    return RefillEditorRecord();
 }
-void GameSession::EndGuestSpawnTool() {
+const EditorStateRecord* GameSession::EndGuestSpawnTool() {
     m_GuestSpawnActive = 0;
     RefreshInputMode(0);
-    synced([] { g_GameInterface->EndGuestSpawnTool(); });
+    g_GameInterface->EndGuestSpawnTool();
+    return RefillEditorRecord();
 }
-void GameSession::PlaceGuestSpawn() {
-    synced([] { g_GameInterface->PlaceGuestSpawn(); });
+const EditorStateRecord* GameSession::PlaceGuestSpawn() {
+    g_GameInterface->PlaceGuestSpawn();
+    return RefillEditorRecord();
 }
-void GameSession::SetGuestSpawnToolPosition(int x, int y, int z, int direction) {
-    synced([=] { g_GameInterface->SetGuestSpawnToolPosition(x, y, z, direction); });
+const EditorStateRecord* GameSession::SetGuestSpawnToolPosition(int x, int y, int z, int direction) {
+    g_GameInterface->SetGuestSpawnToolPosition(x, y, z, direction);
+    return RefillEditorRecord();
 }
 
-void GameSession::BeginParkEntranceTool() {
+const EditorStateRecord* GameSession::BeginParkEntranceTool() {
     m_ParkEntranceActive = 1;
     RefreshInputMode(0);
-    synced([] { g_GameInterface->BeginParkEntranceTool(); });
+    g_GameInterface->BeginParkEntranceTool();
+    return RefillEditorRecord();
 }
-void GameSession::EndParkEntranceTool() {
+const EditorStateRecord* GameSession::EndParkEntranceTool() {
     m_ParkEntranceActive = 0;
     RefreshInputMode(1);
-    synced([] { g_GameInterface->EndParkEntranceTool(); });
+    g_GameInterface->EndParkEntranceTool();
+    return RefillEditorRecord();
 }
-void GameSession::UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy) {
+const EditorStateRecord* GameSession::UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy) {
     constexpr uint32_t ENTRANCE_PICK_MASK = 32769;
     g_GameInterface->LocateAtScreenPoint(0, sx, sy, ENTRANCE_PICK_MASK, &m_Pick);
-    synced([this] { g_GameInterface->UpdateParkEntranceTool(m_Pick.m_Locator); });
+    g_GameInterface->UpdateParkEntranceTool(m_Pick.m_Locator);
+    return RefillEditorRecord();
 }
-void GameSession::RotateParkEntranceTool(int direction) {
-    synced([=] { g_GameInterface->RotateParkEntranceTool(direction); });
+const EditorStateRecord* GameSession::RotateParkEntranceTool(int direction) {
+    g_GameInterface->RotateParkEntranceTool(direction);
+    return RefillEditorRecord();
 }
-void GameSession::PlaceParkEntrance() {
-    synced([] { g_GameInterface->PlaceParkEntrance(); });
+const EditorStateRecord* GameSession::PlaceParkEntrance() {
+    g_GameInterface->PlaceParkEntrance();
+    return RefillEditorRecord();
 }
-void GameSession::RemoveParkEntranceWithTool() {
-    synced([] { g_GameInterface->RemoveParkEntranceWithTool(); });
+const EditorStateRecord* GameSession::RemoveParkEntranceWithTool() {
+    g_GameInterface->RemoveParkEntranceWithTool();
+    return RefillEditorRecord();
 }
 
-void GameSession::ChangeMapSize(int step) {
-    synced([=] { g_GameInterface->ChangeMapSize(step); });
+const EditorStateRecord* GameSession::ChangeMapSize(int step) {
+    g_GameInterface->ChangeMapSize(step);
+    return RefillEditorRecord();
 }
-void GameSession::ShuffleInventions() {
-    synced([] { g_GameInterface->ShuffleInventions(); });
+const EditorStateRecord* GameSession::ShuffleInventions() {
+    g_GameInterface->ShuffleInventions();
+    return RefillEditorRecord();
 }
-void GameSession::MoveInvention(int entry, int target) {
-    synced([=] { g_GameInterface->MoveInvention(entry, target); });
+const EditorStateRecord* GameSession::MoveInvention(int entry, int target) {
+    g_GameInterface->MoveInvention(entry, target);
+    return RefillEditorRecord();
 }
-void GameSession::ShowInventionPreview(int entry) {
-    synced([=] { g_GameInterface->ShowInventionPreview(entry); });
+const EditorStateRecord* GameSession::ShowInventionPreview(int entry) {
+    g_GameInterface->ShowInventionPreview(entry);
+    return RefillEditorRecord();
 }

@@ -17,7 +17,7 @@ constexpr int64_t FOLLOW_NOTHING = -1;
 
 // ---- General and files ----
 
-void GameSession::SyncGameFlagsToHud() { game().SyncGameFlagsToHud(); }
+const EditorStateRecord* GameSession::SyncGameFlagsToHud() { return RefillEditorRecord(); }
 int GameSession::GetFileListPeakCount() const { return game().GetFileListPeakCount(); }
 bool GameSession::HasInvalidParkData() const { return game().HasInvalidParkData(); }
 void GameSession::ClearInvalidParkData() { game().ClearInvalidParkData(); }

@@ -1,52 +1,127 @@
 #pragma once
-// The scenario editor's and track designer's HUD object: its stage, taps on the world passed on
-// by windows, closing its tools, and leaving the editor. Its bars and stages come with the
-// editor's screens. Published in g_HudEditor while one exists.
+// The scenario editor's and track designer's HUD object, in place of the park HUD while an
+// editor mode runs: it owns the park-view input and at most one in-world tool, opens the
+// stage bar and the stage screens, moves between stages, and runs saves, loads and the quit
+// only once the screen that asked for them has closed. Published in g_HudEditor while one
+// exists.
 
 #include <cstdint>
 
 #include "engine/Mth.h"
 #include "hud/IExternalObject.h"
 
+struct EditorStateRecord;
+class Hud3DView;
+class HudPath;
+class HudRide;
+class HudScenery;
+
 class HudEditor;
 inline HudEditor* g_HudEditor = nullptr;
+
+// What waits for its asking screen to close (or for the game to finish it).
+enum EditorPendingAction : int32_t {
+    EDITOR_PENDING_NONE = 0,
+    EDITOR_PENDING_QUIT = 3,
+    EDITOR_PENDING_LEAVING = 4,
+    EDITOR_PENDING_SAVE_LANDSCAPE = 5,
+    EDITOR_PENDING_SAVE_WORKSPACE = 6,
+    EDITOR_PENDING_SAVE_SCENARIO = 7,
+    EDITOR_PENDING_LOAD_EDITOR = 8,
+    EDITOR_PENDING_LOADING_EDITOR = 9,
+    EDITOR_PENDING_LOAD_SAVED_GAME = 10,
+    EDITOR_PENDING_LOADING_SAVED_GAME = 11,
+    EDITOR_PENDING_LOAD_DESIGNER = 12,
+    EDITOR_PENDING_LOADING_DESIGNER = 13,
+    EDITOR_PENDING_SAVING_SCENARIO = 14,
+};
 
 class HudEditor : public IExternalObject {
 public:
     static constexpr int STAGE_SAVE_LANDSCAPE = 5;
+    static constexpr int NAME_BYTES = 64;
 
     HudEditor();
     ~HudEditor() override;
     HudEditor(const HudEditor&) = delete;
     HudEditor& operator=(const HudEditor&) = delete;
 
-    // True once the object has ended (HudManager then deletes it). A requested quit hands over
-    // to the front end once the editor's main bar has gone; HudManager deletes this object on
-    // the way, so nothing of it is used after that.
+    // The per-frame step; never ends the object itself (HudManager deletes it once the
+    // front end runs).
     bool Update(float dt) override;
     void MarkFinished() { m_Finished = 1; }
 
-    // The editor's stage (5: the landscape is being saved).
-    int GetStage() const { return m_Stage; }
-    // Construction mode off; the terraform window, the tools, the pop-ups and the speed
-    // selector close.
-    void CloseAllTools();
-    // Acts once: the main bar, the tools, the stage screens, the help box, the pop-ups and then
-    // every screen close, input stops, and the editor is left for the front end.
-    void QuitEditor();
-    bool IsQuitting() const { return m_Quit != 0; }
+    // ---- The record: every caller of an editor operation of the session stores its answer ----
+    void SetStateRecord(const EditorStateRecord* record) { m_StateRecord = record; }
+    const EditorStateRecord* GetStateRecord() const { return m_StateRecord; }
 
-    // A tap on the world passed on by a window (nothing yet).
-    void OpenInfoAtPoint(const MthVector2& point, int view) {
-        (void)point;
-        (void)view;
+    // ---- Stages ----
+    int GetStage() const;
+    void NextStage();
+    void PreviousStage();
+    void OpenStageLayout();
+    void CloseStageLayouts();
+
+    // ---- Tools: opening one closes every other first ----
+    void CloseAllTools();
+    void OpenTerraform();
+    void OpenSceneryTool();
+    void OpenPathTool();
+    void OpenRideTool(int flag);
+    void CloseSceneryTool();
+    void ClosePathTool();
+    void CloseRideTool();
+    HudScenery* GetSceneryTool() const { return m_SceneryTool; }
+    HudPath* GetPathTool() const { return m_PathTool; }
+    HudRide* GetRideTool() const { return m_RideTool; }
+    Hud3DView* GetViewInput() const { return m_ViewInput; }
+
+    // ---- Saves, loads and the quit, run once the asking screen has gone ----
+    void RequestSaveLandscape(const char* name);
+    void RequestSaveWorkspace(const char* name);
+    void RequestSaveScenario(const char* name);
+    void RequestLoadIntoScenarioEditor(const char* name, int32_t location);
+    void RequestLoadSavedGame(const char* name, int32_t location);
+    void RequestLoadIntoTrackDesigner(const char* name, int32_t location);
+    // Acts once.
+    void QuitEditor();
+    bool IsQuitting() const {
+        return m_PendingAction == EDITOR_PENDING_QUIT || m_PendingAction == EDITOR_PENDING_LEAVING;
     }
-    // A finished load no longer pending; a save-then-quit becomes a quit (nothing yet).
-    void ClearFinishedLoad() {}
-    void ContinueQuitAfterSave() {}
+    int32_t GetPendingAction() const { return m_PendingAction; }
+    // A finished load: the next update rebuilds the stage bar and the stage screen.
+    void ClearFinishedLoad();
+    // A finished scenario save becomes the quit.
+    void ContinueQuitAfterSave();
+
+    // A tap on the world: the sign, banner or (in the track designer) ride window.
+    void OpenInfoAtPoint(const MthVector2& point, int view);
+
+    // ---- Engine events ----
+    void OnTouchBegan(int index, const MthVector2& position) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    void OnTouchEnded(int index, const MthVector2& position) override;
+    void OnInputPressed(int keyCode, int modifiers) override;
+    void OnInputReleased(int keyCode, int modifiers) override;
+    void OnMouseWheel(float dx, float dy) override;
+    void OnMouseButtonDown(int button) override;
+    void OnMouseButtonUp() override;
+    void OnEvent(GUIObject* sender, int eventType) override;
 
 private:
-    int m_Stage = 0;
+    const EditorStateRecord* m_StateRecord = nullptr;
+    int32_t m_PendingAction = EDITOR_PENDING_NONE;
+    char m_SaveName[NAME_BYTES] = {};
+    char m_LoadName[NAME_BYTES] = {};
+    int32_t m_LoadLocation = 0;
+    Hud3DView* m_ViewInput = nullptr;
+    HudScenery* m_SceneryTool = nullptr;
+    HudPath* m_PathTool = nullptr;
+    HudRide* m_RideTool = nullptr;
+    MthVector2 m_LastPointer{};
+    uint8_t m_Started = 0;
+    uint8_t m_TapPending = 0;
+    uint8_t m_ClickPending = 0;
+    uint8_t m_StillClick = 0;
     uint8_t m_Finished = 0;
-    uint8_t m_Quit = 0;
 };
