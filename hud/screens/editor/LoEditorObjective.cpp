@@ -622,12 +622,13 @@ void LoEditorObjective::OnEvent(GUIObject* sender, int eventType) {
     const EditorStateRecord* record = Record();
     if (editButton && record != nullptr) {
         hud.PlayReleaseSoundPanned();
+        // The keyboard's length counts the text's end as well.
         if (is_sender(sender, m_ParkNameEdit))
-            hud.OpenKeyboard(PARK_NAME_FIELD, record->m_ParkName, NAME_CHARACTERS);
+            hud.OpenKeyboard(PARK_NAME_FIELD, record->m_ParkName, NAME_CHARACTERS + 1);
         else if (is_sender(sender, m_ScenarioNameEdit))
-            hud.OpenKeyboard(SCENARIO_NAME_FIELD, record->m_ScenarioName, NAME_CHARACTERS);
+            hud.OpenKeyboard(SCENARIO_NAME_FIELD, record->m_ScenarioName, NAME_CHARACTERS + 1);
         else
-            hud.OpenKeyboard(DESCRIPTION_FIELD, record->m_ScenarioDetails, DESCRIPTION_CHARACTERS);
+            hud.OpenKeyboard(DESCRIPTION_FIELD, record->m_ScenarioDetails, DESCRIPTION_CHARACTERS + 1);
         return;
     }
     if (is_sender(sender, m_Brand)) {
