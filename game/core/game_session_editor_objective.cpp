@@ -40,6 +40,10 @@ void editor_record_fill_objective(EditorStateRecord& record) {
     record.m_ObjectiveList = editor_objective_list();
     record.m_ClimateList = editor_climate_list();
     record.m_ScenarioGroupList = editor_category_list();
+    // The lists are made when the stage opens; what is chosen since is the park's.
+    dropdown_list_select_value(record.m_ObjectiveList, park.m_ObjectiveType);
+    dropdown_list_select_value(record.m_ClimateList, park.m_Climate.m_Type);
+    dropdown_list_select_value(record.m_ScenarioGroupList, editor_scenario_category());
 
     const EditorObjectiveFields& shown = editor_objective_fields();
     const uint8_t type = park.m_ObjectiveType;

@@ -275,11 +275,10 @@ void LoEditorObjective::BuildContent() {
         keep(button);
         return button;
     };
-    const auto step_button = [&](const char* id, float x, float y, int backing, int normal, int pressed) {
+    const auto step_button = [&](const char* id, float x, float y, int frame, int normal, int pressed) {
         t.Reset();
-        t.UseTabButtonStyle();
         t.SetButtonSize(STEP_SIZE, STEP_SIZE);
-        t.SetButtonFrames(normal, pressed, pressed, pressed, backing, backing, backing, backing);
+        t.SetButtonFrames(frame, frame, frame, frame, normal, normal, pressed, pressed);
         GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
         GUIButtonIcon* button = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, x, y);
         if (button == nullptr)

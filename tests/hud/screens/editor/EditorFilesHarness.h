@@ -18,6 +18,8 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
 #include "hud/screens/editor/EditorSaveWindow.h"
 #include "hud/screens/editor/LoEditorObjective.h"
 #include "hud/screens/frontend/LoDialog.h"
@@ -40,6 +42,8 @@ protected:
         EditorHarness::TearDown();
     }
 
+    // The built UI art and font in place of the harness's stand-ins (before the window opens).
+    void LoadUiArt() { Hud()->GetResourceManager()->LoadResources(); }
     // The application's own files from a folder of their own from now on.
     void SeparateShippedFiles() {
         filer_set_search_path(FILER_PATH_RESOURCES, m_Shipped.Path().c_str());
@@ -65,8 +69,9 @@ protected:
         ASSERT_EQ(Record().m_Stage, uint32_t(EDITOR_STAGE_OBJECTIVE));
         Editor()->CloseStageLayouts();
         Editor()->OpenStageLayout();
-        if (!Open(LAYOUT_EDITOR_OBJECTIVE))
+        if (!Open(LAYOUT_EDITOR_OBJECTIVE)) {
             ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_OBJECTIVE, false), nullptr);
+        }
         Frames(2);
         ASSERT_NE(Objective(), nullptr);
     }

@@ -13,6 +13,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoKeyboard.h"
+#include "hud/LoWarning.h"
 #include "tests/hud/screens/editor/EditorFilesHarness.h"
 
 namespace {
@@ -24,15 +25,14 @@ protected:
     void SetUp() override {
         EditorFilesHarness::SetUp();
         EnterScenarioEditor();
+        PointerMode(false);
     }
     // The objective stage with no description, so that the window is as high as its rows.
     void OpenPlain(bool noMoney = false, bool freeEntry = false) {
         OpenObjectiveStage([this, noMoney, freeEntry] {
             m_Session->EditorAdjustString(29, "");
-            if (noMoney)
-                m_Session->EditorAdjustBool(0, true);
-            if (freeEntry)
-                m_Session->EditorAdjustMenuOption(17, 0);
+            m_Session->EditorAdjustBool(0, noMoney);
+            m_Session->EditorAdjustMenuOption(17, freeEntry ? 0 : 1);
         });
     }
     std::vector<Row> Shown() const {
@@ -84,8 +84,9 @@ TEST_F(EditorObjective, EachObjectiveShowsItsRowsWithTheirLabelsAndTheWindowHeig
         const float base = 22.0f * float(c.m_Rows.size() + 1) + 106.0f;
         EXPECT_FLOAT_EQ(Objective()->GetBaseHeight(), base);
         EXPECT_FLOAT_EQ(Objective()->GetBodyHeight(), base);
-        if (c.m_FirstLabel != nullptr)
+        if (c.m_FirstLabel != nullptr) {
             EXPECT_EQ(Text(Objective()->GetRowLabel(c.m_Rows[0])), Label(c.m_FirstLabel));
+        }
         for (int r = 0; r < LoEditorObjective::ROW_COUNT; ++r) {
             const bool shown = Objective()->GetRowLabel(Row(r)) != nullptr;
             EXPECT_EQ(shown, std::find(c.m_Rows.begin(), c.m_Rows.end(), Row(r)) != c.m_Rows.end()) << "row " << r;
@@ -98,39 +99,44 @@ TEST_F(EditorObjective, EachObjectiveShowsItsRowsWithTheirLabelsAndTheWindowHeig
 TEST_F(EditorObjective, GuestsByADateShowsTheCountInThousandsAndTheYear) {
     OpenPlain();
     ASSERT_NO_FATAL_FAILURE(ChooseObjective(1));
+    // A new scenario asks for 1,000 guests by the end of year 4.
+    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_GUESTS)), "1,000");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Tap("EdtObjectiveGuestsPlus"));
+    EXPECT_EQ(Guests(), 1500);
     EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_GUESTS)), "1,500");
+    ASSERT_TRUE(Tap("EdtObjectiveDateMinus"));
+    EXPECT_EQ(Record().m_ObjectiveDate.m_Current, 3);
     EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_DATE)),
               std::string(hud_text("HUD_DATE_MONTHLONG9")) + ", " + hud_text("HUD_DATE_YEAR") + " 3");
-    ASSERT_TRUE(Tap("EdtObjectiveDatePlus"));
-    EXPECT_EQ(Record().m_ObjectiveDate.m_Current, 4);
-    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_DATE)),
-              std::string(hud_text("HUD_DATE_MONTHLONG9")) + ", " + hud_text("HUD_DATE_YEAR") + " 4");
     // The park-value objective shows its money in the game's currency.
     ASSERT_NO_FATAL_FAILURE(ChooseObjective(2));
-    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_MONEY)), Money(Record().m_ObjectiveValueB.m_Current));
+    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_MONEY)),
+              Money(Record().m_ObjectiveValueB.m_Current));
+    EXPECT_EQ(Record().m_ObjectiveValueB.m_Current, 500000);
 }
 
 TEST_F(EditorObjective, AHeldPlusStepsAtHalfASecondThenEveryTenthAndTheReleaseAddsNone) {
     OpenPlain();
     ASSERT_NO_FATAL_FAILURE(ChooseObjective(1));
-    ASSERT_EQ(Guests(), 1500);
+    ASSERT_EQ(Guests(), 1000);
     // A tap steps once, on its release.
     ASSERT_TRUE(Tap("EdtObjectiveGuestsPlus"));
-    EXPECT_EQ(Guests(), 1600);
+    EXPECT_EQ(Guests(), 1100);
 
     Gui()->RefreshAllLayouts(true);
     const MthVector2 at = Centre(Widget("EdtObjectiveGuestsPlus"));
     const int slot = Engine()->TouchAddPosition(&at, -1);
     Wait(0.45f);
-    EXPECT_EQ(Guests(), 1600);
+    EXPECT_EQ(Guests(), 1100);
     Wait(0.1f);  // past 0.5 s: the first repeat
-    EXPECT_EQ(Guests(), 1700);
+    EXPECT_EQ(Guests(), 1200);
     Wait(0.25f);  // 0.8 s held: two more
-    EXPECT_EQ(Guests(), 1900);
+    EXPECT_EQ(Guests(), 1400);
     Engine()->TouchRemovePosition(slot);
     Frames(2);
-    EXPECT_EQ(Guests(), 1900);
-    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_GUESTS)), "1,900");
+    EXPECT_EQ(Guests(), 1400);
+    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_GUESTS)), "1,400");
 }
 
 TEST_F(EditorObjective, StepsStayInsideTheRowsBounds) {
@@ -155,7 +161,7 @@ TEST_F(EditorObjective, SelectorAnswersBeyondTheirListChangeNothing) {
     const int objectives = Record().m_ObjectiveList.m_Count;
     ASSERT_GT(objectives, 0);
     // The selector names rows its list may not hold.
-    GUIView* stray = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, 20));
+    GUIView* stray = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, 15));
     ASSERT_NE(stray, nullptr);
     stray->SetId("EditorObjectiveClimateTextSelector9");
     Objective()->OnEvent(stray, GUI_EVENT_RELEASE);
@@ -205,6 +211,7 @@ TEST_F(EditorObjective, TheDescriptionKeyboardTakes128CharactersTheNames32) {
 }
 
 TEST_F(EditorObjective, ALongDescriptionMakesTheWindowTaller) {
+    LoadUiArt();  // the built font: its lines have their height
     OpenPlain();
     const float plain = Objective()->GetBodyHeight();
     ASSERT_FLOAT_EQ(plain, Objective()->GetBaseHeight());
