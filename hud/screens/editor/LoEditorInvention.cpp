@@ -6,6 +6,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/editor_state_record.h"
 #include "game/core/game_session.h"
+#include "gui/GUIBarView.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -248,8 +249,8 @@ void LoEditorInvention::BuildButtons() {
     t.UseEditorButtonStyle();
     t.SetTextButtonSize(SHUFFLE_WIDTH, SHUFFLE_HEIGHT);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-    m_Shuffle = t.MakeTextButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, hud_text("HUD_EDITOR_RANDOM_SHUFFLE"),
-                                 SHUFFLE_ID, SHUFFLE_X, SHUFFLE_Y);
+    m_Shuffle = t.MakeTextButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
+                                 hud_text("HUD_EDITOR_RANDOM_SHUFFLE"), SHUFFLE_ID, SHUFFLE_X, SHUFFLE_Y);
     if (m_Shuffle == nullptr) {
         lo_box_destroy(object);
     } else if (GUIText* label = m_Shuffle->GetLabel()) {
@@ -703,12 +704,29 @@ GUIObject* LoEditorInvention::GetDragView2() { return Content(BOTTOM); }
 bool LoEditorInvention::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
-    GUIObject* owned[] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,         m_Frame.m_TitleBar,
-                          m_Frame.m_Title,  m_Frame.m_Body,  m_TopLabel,             m_BottomLabel,
-                          m_MoveDown,       m_MoveUp,        m_OrderUp,              m_OrderDown,
-                          m_Shuffle,        m_PreviewPanel,  m_PreviewView,          m_NoImage,
-                          m_PreviewName,    m_GroupLabel,    m_GroupText,            m_Lists[TOP].m_Panel,
-                          m_Lists[TOP].m_View, m_Lists[BOTTOM].m_Panel, m_Lists[BOTTOM].m_View};
+    GUIObject* owned[] = {m_Frame.m_Shadow,
+                          m_Frame.m_Root,
+                          m_Frame.m_Main,
+                          m_Frame.m_TitleBar,
+                          m_Frame.m_Title,
+                          m_Frame.m_Body,
+                          m_TopLabel,
+                          m_BottomLabel,
+                          m_MoveDown,
+                          m_MoveUp,
+                          m_OrderUp,
+                          m_OrderDown,
+                          m_Shuffle,
+                          m_PreviewPanel,
+                          m_PreviewView,
+                          m_NoImage,
+                          m_PreviewName,
+                          m_GroupLabel,
+                          m_GroupText,
+                          m_Lists[TOP].m_Panel,
+                          m_Lists[TOP].m_View,
+                          m_Lists[BOTTOM].m_Panel,
+                          m_Lists[BOTTOM].m_View};
     for (GUIObject* widget : owned)
         if (widget != nullptr && widget == object)
             return true;
