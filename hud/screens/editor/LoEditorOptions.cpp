@@ -419,7 +419,7 @@ void LoEditorOptions::SetRowValue(int slot, const char* labelKey, int kind, cons
 }
 
 void LoEditorOptions::SetToggle(int slot, uint8_t on) {
-    if (GUIButton* button = GUIButton::FromObject(m_Widgets[slot]))
+    if (GUIButtonIcon* button = GUIButtonIcon::FromObject(m_Widgets[slot]))
         button->SetToggleState(on != 0);
 }
 
@@ -443,7 +443,7 @@ void LoEditorOptions::RefreshTab() {
                             : count > 0 ? hud_text("HUD_EDITOR_NO_SELECTED_ENTRY")
                                         : hud_text("HUD_EDITOR_NO_ENTRIES");
         g_HudTemplates->SetListButtonLabel(m_Widgets[SLOT_ENTRY_TYPE], label);
-        if (GUIButton* button = GUIButton::FromObject(m_Widgets[SLOT_ENTRY_TYPE]))
+        if (GUIButtonBar* button = GUIButtonBar::FromObject(m_Widgets[SLOT_ENTRY_TYPE]))
             button->SetEnabled(selected);
     }
 }
@@ -576,7 +576,7 @@ void LoEditorOptions::OnEvent(GUIObject* sender, int eventType) {
         if (toggleId >= 0 && g_GameSession != nullptr) {
             if (hud != nullptr)
                 hud->PlayReleaseSoundPanned();
-            GUIButton* button = GUIButton::FromObject(sender);
+            GUIButtonIcon* button = GUIButtonIcon::FromObject(sender);
             const bool on = button != nullptr && button->GetToggleState();
             Store(g_GameSession->EditorAdjustBool(toggleId, on));
             if (toggleId == 0) {
