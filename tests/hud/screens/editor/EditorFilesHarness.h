@@ -53,6 +53,11 @@ protected:
                 Stub(type, rootless);
     }
 
+    void SetUp() override {
+        FrontEndHarness::SetUp();
+        filer_set_search_path(FILER_PATH_DOCUMENTS, m_Docs.Path().c_str());
+    }
+
     // HudEditor running at the stage, the record refilled and handed to it.
     void EnterEditor(uint8_t stage, uint8_t kind = KIND_SCENARIO_EDITOR) {
         filer_set_search_path(FILER_PATH_DOCUMENTS, m_Docs.Path().c_str());
@@ -98,6 +103,7 @@ protected:
         });
     }
     void SaveScenarioFile(const std::string& file, bool workspace) {
+        editor_set_file_kind(false, workspace);
         RealFiles([&] {
             int error = 0;
             ASSERT_TRUE(scenario_save_begin(file.c_str(), FILER_PATH_DOCUMENTS, false, workspace) != 0) << file;

@@ -14,8 +14,10 @@ namespace {
 
 class EditorLoadWorkspace : public EditorBrowserHarness {
 protected:
+    void EnterDesigner() { EnterEditor(EDITOR_STAGE_TRACK_DESIGNER, KIND_TRACK_DESIGNER); }
     EditorFileBrowser* OpenScreen() {
-        EnterEditor(EDITOR_STAGE_TRACK_DESIGNER, KIND_TRACK_DESIGNER);
+        if (Editor() == nullptr)
+            EnterDesigner();
         return Open(LAYOUT_EDITOR_LOAD);
     }
     EditorFileBrowser* Screen() const { return Browser(LAYOUT_EDITOR_LOAD); }
@@ -25,6 +27,13 @@ protected:
         ASSERT_TRUE(PopUpOpen());
         ASSERT_TRUE(Choose("EditorLoadWorkspacePopUp", entry));
         Frames(1);
+    }
+    // The keyboard's answer, and the keyboard gone as its OK button leaves it.
+    void TypeRename(const char* requester, const char* text) {
+        Type(requester, text);
+        Frames(2);
+        Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
+        Settle();
     }
     std::string Title() const { return TextOf(Screen()->GetWidget(EditorFileBrowser::TITLE)); }
 };
@@ -47,6 +56,7 @@ TEST_F(EditorLoadWorkspace, OneDisabledTabAndAnEmptyList) {
 }
 
 TEST_F(EditorLoadWorkspace, AWorkspaceWithoutASummaryKeepsThePreviousTitle) {
+    EnterDesigner();
     SaveScenarioFile("Drawn.rd6", true);
     WriteWorkspace("Plain");
     EditorFileBrowser* b = OpenScreen();
@@ -73,8 +83,7 @@ TEST_F(EditorLoadWorkspace, ARenameOntoAnExistingWorkspaceIsRefused) {
     const std::string a = Bytes("A.rd6"), b = Bytes("B.rd6");
     ASSERT_NE(OpenScreen(), nullptr);
     PopUp(0, 1);
-    Type("EditorSaveRename", "B");
-    Frames(2);
+    TypeRename("EditorSaveRename", "B");
     EXPECT_EQ(Message(), "HUD_RIDE_UNABLE_TO_RENAME_TO B\nFilename already exists");
     EXPECT_EQ(Bytes("A.rd6"), a);
     EXPECT_EQ(Bytes("B.rd6"), b);
@@ -82,8 +91,7 @@ TEST_F(EditorLoadWorkspace, ARenameOntoAnExistingWorkspaceIsRefused) {
     Settle();
 
     PopUp(0, 1);
-    Type("EditorSaveRename", "C");
-    Frames(2);
+    TypeRename("EditorSaveRename", "C");
     EXPECT_FALSE(Exists("A.rd6"));
     EXPECT_EQ(Bytes("C.rd6"), a);
     EXPECT_EQ(Screen()->GetSelectedEntry(), -1);

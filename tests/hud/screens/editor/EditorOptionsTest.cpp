@@ -30,9 +30,7 @@ protected:
         auto* w = static_cast<LoEditorOptions*>(FindLayout(LAYOUT_EDITOR_OPTIONS));
         return w != nullptr && !w->IsFinished() ? w : nullptr;
     }
-    std::string Value(int row) const {
-        return TextOf(Window()->GetWidget(row + LoEditorOptions::ROW_VALUE));
-    }
+    std::string Value(int row) const { return TextOf(Window()->GetWidget(row + LoEditorOptions::ROW_VALUE)); }
     static std::string Plus(int row) { return "EdtOptionsPlus" + std::to_string(row); }
     static std::string Minus(int row) { return "EdtOptionsMinus" + std::to_string(row); }
     bool Toggled(int slot) const {
