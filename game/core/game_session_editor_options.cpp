@@ -33,16 +33,17 @@ enum : int {
     SWITCH_HARDER_GUESTS = 16,
 };
 
-// The tab pictures: a coin for money, a guest, the park's sign.
-constexpr uint32_t PARK_TAB_IMAGE = 5458;
+// The tab pictures: a stall for money, the guests' tab picture, a ride for the park.
+constexpr uint32_t FINANCIAL_TAB_IMAGE = 5386;
+constexpr uint32_t PARK_TAB_IMAGE = 5477;
 
 void fill_tab_images(ObjectPreviewRecord (&images)[3]) {
     for (ObjectPreviewRecord& r : images)
         r = ObjectPreviewRecord{};
-    images[0].m_Category = OBJECT_PREVIEW_STAFF;
-    images[0].m_Kind = 0;
-    images[1].m_Category = OBJECT_PREVIEW_PEEP_TYPES;
-    images[1].m_Kind = 1;
+    images[0].m_Category = OBJECT_PREVIEW_OWN_IMAGE;
+    images[0].m_OwnImage = FINANCIAL_TAB_IMAGE;
+    images[1].m_Category = OBJECT_PREVIEW_GUEST_TAB;
+    images[1].m_Kind = 0;
     images[2].m_Category = OBJECT_PREVIEW_OWN_IMAGE;
     images[2].m_OwnImage = PARK_TAB_IMAGE;
 }

@@ -362,7 +362,7 @@ void LoEditorOptions::CreateRow(int slot, GUIObject* content, float x, float y, 
     }
     t.UseTabButtonStyle();
     t.SetButtonSize(height, height);
-    t.SetButtonFrames(131, 132, 132, 132, 21, 21, 21, 21);
+    t.SetButtonFrames(21, 21, 21, 21, 131, 132, 132, 132);
     const float plusX = x - 8.0f + width - height / 2.0f - 2.0f;
     std::snprintf(id, sizeof id, "EdtOptionsPlus%d", slot);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
@@ -391,7 +391,7 @@ void LoEditorOptions::CreateRow(int slot, GUIObject* content, float x, float y, 
         m_Widgets[slot + ROW_VALUE] = value;
     }
 
-    t.SetButtonFrames(127, 128, 128, 128, 20, 20, 20, 20);
+    t.SetButtonFrames(20, 20, 20, 20, 127, 128, 128, 128);
     std::snprintf(id, sizeof id, "EdtOptionsMinus%d", slot);
     object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
     if ((m_Widgets[slot + ROW_MINUS] = t.MakeButton(object, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id,
