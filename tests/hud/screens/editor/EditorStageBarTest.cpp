@@ -382,6 +382,13 @@ TEST_F(EditorStageBar, TheGamepadStepsTheSpeedRoundAndRunsAPausedGame) {
         PadPress(c.m_Input);
         EXPECT_EQ(m_Session->GetGameSpeed(), c.m_To) << c.m_Input << c.m_From;
     }
+    // A held button steps once.
+    m_Session->SetGameSpeed(0);
+    m_PadInputs[0].Hold(true);
+    Frames(3);
+    m_PadInputs[0].Hold(false);
+    Frames(1);
+    EXPECT_EQ(m_Session->GetGameSpeed(), 1);
     // Paused from the menu: the step presses the pause button first.
     ASSERT_TRUE(Tap("Main01Pause"));
     Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
