@@ -1,7 +1,8 @@
 #pragma once
-// The editor as an author reaches it (EditorHarness), with the objective window and the save
-// windows read back, and scenario, landscape and workspace files put into the temp Documents
-// folder or a separate folder of the application's own files.
+// The editor's options window and file browsers over a running editor HUD: HudEditor made over
+// the harness park at the asked stage, a Documents folder of its own (apart from the resources
+// folder) and fixture files written into it, by the project's chunk code (small files without
+// preview or summary) or by the game's own saves (with them).
 
 #include <gtest/gtest.h>
 
@@ -10,143 +11,177 @@
 #include <vector>
 
 #include "game/core/editor.h"
+#include "game/core/editor_internal.h"
 #include "game/core/editor_state_record.h"
+#include "game/core/game_session.h"
 #include "game/files/filer.h"
+#include "game/files/park_file.h"
+#include "game/files/park_load.h"
+#include "game/files/saved_games.h"
 #include "game/files/scenario_list.h"
-#include "gui/GUIButtonBar.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
-#include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
-#include "hud/HudResourceManager.h"
-#include "hud/screens/editor/EditorSaveWindow.h"
-#include "hud/screens/editor/LoEditorObjective.h"
+#include "hud/screens/editor/EditorFileBrowser.h"
+#include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoDialog.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
-#include "platform/host/AtomicFile.h"
-#include "tests/hud/screens/editor/EditorHarness.h"
+#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/support/ParkFileFixtures.h"
 #include "tests/support/ScenarioFileFixtures.h"
 #include "tests/support/TempDir.h"
 
-class EditorFilesHarness : public EditorHarness {
+class EditorFilesHarness : public FrontEndHarness {
 protected:
-    // Stage bytes of the files the lists sort: finished, an unfinished landscape, a workspace.
-    static constexpr uint8_t FINISHED = 0xFF;
-    static constexpr uint8_t LANDSCAPE = 1;
-    static constexpr uint8_t WORKSPACE = 0x80 | 6;
+    static constexpr uint8_t KIND_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
+    static constexpr uint8_t KIND_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
+    static constexpr uint8_t LANDSCAPE_STAGE = EDITOR_STAGE_LANDSCAPE;
+    static constexpr uint8_t WORKSPACE_STAGE = EDITOR_STAGE_WORKSPACE_MARK | EDITOR_STAGE_TRACK_DESIGNER;
 
-    EditorFilesHarness() { UseRegisteredScreen(LAYOUT_DIALOG); }
-    void TearDown() override {
-        atomic_file_fail_after(-1);
-        EditorHarness::TearDown();
+    EditorFilesHarness() {
+        for (int type : {LAYOUT_EDITOR_OPTIONS, LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_LOAD})
+            UseRegisteredScreen(type);
+        // The editor's other screens are not under test here.
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        for (int type = LAYOUT_EDITOR_MAIN01; type <= LAYOUT_EDITOR_SAVE; ++type)
+            if (type != LAYOUT_EDITOR_OPTIONS && type != LAYOUT_EDITOR_LOAD_LANDSCAPE && type != LAYOUT_EDITOR_LOAD)
+                Stub(type, rootless);
     }
 
-    // The built UI art and font in place of the harness's stand-ins (before the window opens).
-    void LoadUiArt() { Hud()->GetResourceManager()->LoadResources(); }
-    // The application's own files from a folder of their own from now on.
-    void SeparateShippedFiles() {
-        filer_set_search_path(FILER_PATH_RESOURCES, m_Shipped.Path().c_str());
-        scenario_list_scan();
+    void SetUp() override {
+        FrontEndHarness::SetUp();
+        filer_set_search_path(FILER_PATH_DOCUMENTS, m_Docs.Path().c_str());
     }
-    // A small scenario file (its stage byte says what it is), the lists scanned again.
-    void Put(bool documents, const std::string& file, const char* name, uint8_t stage) {
-        const TempDir& folder = documents ? m_Dir : m_Shipped;
-        ASSERT_TRUE(folder.Write(file, scenario_fixture_file(scenario_fixture_info(name, 4, stage))));
-        scenario_list_scan();
-    }
-    std::string Bytes(const std::string& file) const { return read_file(m_Dir.File(file)); }
-    bool Exists(const std::string& file) const { return std::filesystem::exists(m_Dir.File(file)); }
 
-    // ---- The objective stage ----
-    // From the options stage on by the session's step (which fills the objective lists), the
-    // stage's window open. `prepare` runs at the options stage first.
-    template <typename Prepare>
-    void OpenObjectiveStage(Prepare prepare) {
-        GoToStage(EDITOR_STAGE_OPTIONS);
-        prepare();
-        Editor()->SetStateRecord(m_Session->EditorNextStage());
-        ASSERT_EQ(Record().m_Stage, uint32_t(EDITOR_STAGE_OBJECTIVE));
-        Editor()->CloseStageLayouts();
-        Editor()->OpenStageLayout();
-        if (!Open(LAYOUT_EDITOR_OBJECTIVE)) {
-            ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_OBJECTIVE, false), nullptr);
-        }
-        Frames(2);
-        ASSERT_NE(Objective(), nullptr);
-    }
-    void OpenObjectiveStage() {
-        OpenObjectiveStage([] {});
-    }
-    LoEditorObjective* Objective() const {
-        auto* window = static_cast<LoEditorObjective*>(FindLayout(LAYOUT_EDITOR_OBJECTIVE));
-        return window != nullptr && !window->IsFinished() ? window : nullptr;
-    }
-    // The objective list's entry of an objective type, -1 when it is not offered.
-    int ObjectiveEntry(int type) const {
-        const DropdownList& list = Record().m_ObjectiveList;
-        for (int i = 0; i < list.m_Count; ++i)
-            if (list.m_Entries[i].m_Value == type)
-                return i;
-        return -1;
-    }
-    // The objective chosen by its list button and the selector.
-    void ChooseObjective(int type) {
-        const int entry = ObjectiveEntry(type);
-        ASSERT_GE(entry, 0) << "type " << type;
-        ASSERT_TRUE(Tap("EdtObjectiveObjective"));
-        ASSERT_TRUE(Choose("EditorObjectiveObjective", entry));
+    // HudEditor running at the stage, the record refilled and handed to it.
+    void EnterEditor(uint8_t stage, uint8_t kind = KIND_SCENARIO_EDITOR) {
+        filer_set_search_path(FILER_PATH_DOCUMENTS, m_Docs.Path().c_str());
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudEditor();
+        Status().m_Kind = kind;
+        editor_set_stage(stage);
+        Refresh();
         Frames(1);
     }
-    std::string Text(const GUIText* text) const { return text != nullptr ? text->GetText() : "<none>"; }
-    std::string ListLabel(LoEditorObjective::ListButton list) const {
-        GUIButtonBar* bar = Objective()->GetListButton(list);
-        return bar != nullptr && bar->GetLabel() != nullptr ? bar->GetLabel()->GetText() : "<none>";
+    HudEditor* Editor() const { return Hud()->GetHudEditor(); }
+    const EditorStateRecord& Refresh() {
+        const EditorStateRecord* record = m_Session->SyncGameFlagsToHud();
+        if (Editor() != nullptr)
+            Editor()->SetStateRecord(record);
+        return *record;
     }
+    const EditorStateRecord& Record() const { return m_Session->GetEditorRecord(); }
 
-    // ---- The save windows ----
-    EditorSaveWindow* SaveWindow(int type) const {
-        auto* window = static_cast<EditorSaveWindow*>(FindLayout(type));
-        return window != nullptr && !window->IsFinished() ? window : nullptr;
+    // ---- Fixture files ----------------------------------------------------------------------------
+    // A scenario-kind file with header and info only (no preview, no summary); `shown` is the
+    // name its info carries.
+    void WriteScenarioKind(const std::string& file, uint8_t stage, const std::string& shown = "") {
+        const std::string name = shown.empty() ? file.substr(0, file.rfind('.')) : shown;
+        ASSERT_TRUE(m_Docs.Write(file, scenario_fixture_file(scenario_fixture_info(name.c_str(), 4, stage)))) << file;
     }
-    std::string NameLabel(int type) const {
-        GUIButtonBar* bar = GUIButtonBar::FromObject(SaveWindow(type)->GetWidget(EditorSaveWindow::NAME_BUTTON));
-        return bar != nullptr && bar->GetLabel() != nullptr ? bar->GetLabel()->GetText() : "<none>";
+    void WriteLandscape(const std::string& name, const std::string& shown = "") {
+        WriteScenarioKind(name + ".sc6", LANDSCAPE_STAGE, shown);
     }
-    bool SaveEnabled(int type) const {
-        auto* save = static_cast<GUIButtonFrame*>(SaveWindow(type)->GetWidget(EditorSaveWindow::SAVE_BUTTON));
-        return save != nullptr && save->IsEnabled();
+    void WriteWorkspace(const std::string& name) { WriteScenarioKind(name + ".rd6", WORKSPACE_STAGE); }
+    void WriteScenario(const std::string& name) { WriteScenarioKind(name + ".sc6", EDITOR_STAGE_FINISHED); }
+    // A saved park with neither preview nor summary.
+    void BarePark(const std::string& name) {
+        ASSERT_TRUE(m_Docs.Write(name + ".sv6", park_file_fixture_minimal(PARK_FILE_KIND_SAVED_PARK, 0)));
     }
-    // The picker's rows as shown, in order.
-    std::vector<std::string> Rows(int type, const char* textId) const {
-        std::vector<std::string> rows;
-        const EditorSaveWindow* window = SaveWindow(type);
-        for (int i = 0; window != nullptr && i < window->GetRowCount(); ++i) {
-            GUIView* row = window->GetRow(i);
-            GUIText* text = row != nullptr ? GUIText::FromObject(row->FindChildById(textId, false)) : nullptr;
-            rows.push_back(text != nullptr ? text->GetText() : "<none>");
-        }
-        return rows;
+    // The harness park saved by the game's own saves (preview and summary included), past the
+    // session's scripted files.
+    void SavePark(const std::string& name) {
+        RealFiles([&] {
+            int error = 0;
+            ASSERT_TRUE(game_save_begin((name + ".sv6").c_str(), FILER_PATH_DOCUMENTS) != 0) << name;
+            ASSERT_EQ(park_file_fixture_run(game_save_step, &error), 1) << name << " error " << error;
+        });
     }
-    // The open message's text, or "" without one.
+    void SaveScenarioFile(const std::string& file, bool workspace) {
+        editor_set_file_kind(false, workspace);
+        RealFiles([&] {
+            int error = 0;
+            ASSERT_TRUE(scenario_save_begin(file.c_str(), FILER_PATH_DOCUMENTS, false, workspace) != 0) << file;
+            ASSERT_EQ(park_file_fixture_run(scenario_save_step, &error), 1) << file << " error " << error;
+        });
+    }
+    template <typename Body>
+    void RealFiles(Body body) {
+        const ParkFileProvider* scripted = &park_file_provider();
+        park_file_provider_set(nullptr);
+        body();
+        park_file_provider_set(scripted);
+    }
+    // The session's lists read the folder again.
+    void Rescan() {
+        scenario_list_scan();
+        m_Session->RefreshSavedGames();
+    }
+    std::string Bytes(const std::string& file) const { return read_file(m_Docs.File(file)); }
+    bool Exists(const std::string& file) const { return std::filesystem::exists(m_Docs.File(file)); }
+
+    // ---- Reading back -----------------------------------------------------------------------------
+    std::string TextOf(GUIObject* widget) const {
+        GUIText* text = widget != nullptr ? GUIText::FromObject(widget) : nullptr;
+        return text != nullptr ? text->GetText() : "?";
+    }
+    static bool Shown(GUIObject* widget) { return widget != nullptr && widget->GetCanDraw(); }
     std::string Message() const {
-        const auto* dialog = static_cast<const LoDialog*>(FindLayout(LAYOUT_DIALOG));
-        return dialog != nullptr && !dialog->IsFinished() ? dialog->GetMessage() : "";
+        auto* dialog = static_cast<LoDialog*>(FindLayout(LAYOUT_DIALOG));
+        return dialog != nullptr && dialog->GetMessage() != nullptr ? dialog->GetMessage() : "";
     }
-    std::string Question() const {
-        const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
-        return dialog != nullptr && !dialog->IsFinished() && dialog->GetText() != nullptr ? dialog->GetText()->GetText()
-                                                                                          : "";
-    }
-    // A touch at the screen's bottom-left corner, outside every panel.
-    void TapCorner() {
-        const MthVector2 at{4.0f, 4.0f};
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        Frames(1);
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
+    LoDialogYesNo* Question() const { return static_cast<LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO)); }
+    bool PopUpOpen() const { return FindLayout(LAYOUT_TEXT_SELECTOR) != nullptr; }
+    int ReleaseSounds() const {
+        int n = 0;
+        for (const HudHarnessSound& s : Sounds())
+            n += s.m_Channel == 2 ? 1 : 0;
+        return n;
     }
     void Settle() { Wait(HudHarnessResources::ANIM_SECONDS + 0.2f); }
 
-    TempDir m_Shipped;
+    TempDir m_Docs;
+};
+
+// The browsers' shared reading back.
+class EditorBrowserHarness : public EditorFilesHarness {
+protected:
+    EditorFileBrowser* Browser(int type) const {
+        auto* screen = static_cast<EditorFileBrowser*>(FindLayout(type));
+        return screen != nullptr && !screen->IsFinished() ? screen : nullptr;
+    }
+    EditorFileBrowser* Open(int type) {
+        Rescan();
+        if (Layouts()->OpenLayout(type, false) == nullptr)
+            return nullptr;
+        Frames(2);
+        return Browser(type);
+    }
+    bool ConfirmEnabled(EditorFileBrowser* b) const {
+        auto* confirm = static_cast<GUIButtonFrame*>(b->GetWidget(EditorFileBrowser::CONFIRM));
+        return confirm != nullptr && confirm->IsEnabled();
+    }
+    std::string ConfirmLabel(EditorFileBrowser* b) const {
+        auto* confirm = static_cast<GUIButtonFrame*>(b->GetWidget(EditorFileBrowser::CONFIRM));
+        return confirm != nullptr && confirm->GetLabel() != nullptr ? confirm->GetLabel()->GetText() : "?";
+    }
+    std::vector<std::string> Labels(EditorFileBrowser* b) const {
+        std::vector<std::string> labels;
+        for (int row = 0; row < b->GetRowCount(); ++row) {
+            GUIView* view = b->GetRow(row);
+            GUIText* label = view != nullptr ? GUIText::FromObject(view->GetFirstChild()) : nullptr;
+            labels.push_back(label != nullptr ? label->GetText() : "?");
+        }
+        return labels;
+    }
+    // The preview drawn: it is given the file's picture size only when it is on.
+    static bool PreviewOn(EditorFileBrowser* b) {
+        GUIPreviewView* preview = GUIPreviewView::FromObject(b->GetWidget(EditorFileBrowser::PREVIEW));
+        return preview != nullptr && preview->GetPreviewValues()[0] > 0;
+    }
 };

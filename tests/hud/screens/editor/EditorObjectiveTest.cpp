@@ -14,16 +14,16 @@
 #include "hud/HudText.h"
 #include "hud/LoKeyboard.h"
 #include "hud/LoWarning.h"
-#include "tests/hud/screens/editor/EditorFilesHarness.h"
+#include "tests/hud/screens/editor/EditorSaveHarness.h"
 
 namespace {
 
 using Row = LoEditorObjective::Row;
 
-class EditorObjective : public EditorFilesHarness {
+class EditorObjective : public EditorSaveHarness {
 protected:
     void SetUp() override {
-        EditorFilesHarness::SetUp();
+        EditorSaveHarness::SetUp();
         EnterScenarioEditor();
         PointerMode(false);
     }

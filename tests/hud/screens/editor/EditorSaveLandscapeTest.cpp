@@ -14,16 +14,16 @@
 #include "hud/HudEventManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/editor/LoEditorSaveLandscape.h"
-#include "tests/hud/screens/editor/EditorFilesHarness.h"
+#include "tests/hud/screens/editor/EditorSaveHarness.h"
 
 namespace {
 
 constexpr int SAVE = LAYOUT_EDITOR_SAVE_LANDSCAPE;
 
-class EditorSaveLandscape : public EditorFilesHarness {
+class EditorSaveLandscape : public EditorSaveHarness {
 protected:
     void SetUp() override {
-        EditorFilesHarness::SetUp();
+        EditorSaveHarness::SetUp();
         EnterScenarioEditor();
         if (HasFatalFailure())
             return;

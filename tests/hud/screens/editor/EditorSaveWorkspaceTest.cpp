@@ -11,16 +11,16 @@
 #include "gui/GUITypes.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudResourceManager.h"
-#include "tests/hud/screens/editor/EditorFilesHarness.h"
+#include "tests/hud/screens/editor/EditorSaveHarness.h"
 
 namespace {
 
 constexpr int SAVE = LAYOUT_EDITOR_SAVE;
 
-class EditorSaveWorkspace : public EditorFilesHarness {
+class EditorSaveWorkspace : public EditorSaveHarness {
 protected:
     void SetUp() override {
-        EditorFilesHarness::SetUp();
+        EditorSaveHarness::SetUp();
         EnterTrackDesigner();
         if (HasFatalFailure())
             return;

@@ -13,11 +13,11 @@
 #include "hud/HudFrontend.h"
 #include "hud/screens/editor/LoEditorSaveLandscape.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
-#include "tests/hud/screens/editor/EditorFilesHarness.h"
+#include "tests/hud/screens/editor/EditorSaveHarness.h"
 
 namespace {
 
-class EditorScenarioFlow : public EditorFilesHarness {
+class EditorScenarioFlow : public EditorSaveHarness {
 protected:
     EditorScenarioFlow() { UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION); }
 

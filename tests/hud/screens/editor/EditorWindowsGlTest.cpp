@@ -11,7 +11,7 @@
 #include "game/core/game_session.h"
 #include "gui/GUIManager.h"
 #include "hud/screens/editor/LoEditorSaveLandscape.h"
-#include "tests/hud/screens/editor/EditorFilesHarness.h"
+#include "tests/hud/screens/editor/EditorSaveHarness.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ struct Box {
     int Area() const { return std::max(0, m_X1 - m_X0) * std::max(0, m_Y1 - m_Y0); }
 };
 
-class EditorWindowsGl : public EditorFilesHarness {
+class EditorWindowsGl : public EditorSaveHarness {
 protected:
     void SetUp() override {
-        EditorFilesHarness::SetUp();
+        EditorSaveHarness::SetUp();
         EnterScenarioEditor();
         if (HasFatalFailure())
             return;
