@@ -38,6 +38,7 @@ class EditorHarness : public FrontEndHarness {
 public:
     static constexpr uint8_t STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;  // 5
     static constexpr uint8_t STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;   // 6
+    static constexpr uint8_t STATUS_EXPORT = GAME_STATUS_PLAYING_FIRST + 5;           // 8
 
     // The fixture objects by identifier (also their names in the list).
     static constexpr const char* PATH = "EPATH";
