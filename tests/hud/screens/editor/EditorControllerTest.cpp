@@ -43,7 +43,8 @@ protected:
         window.m_Window = true;
         window.m_X = 900.0f;  // away from the tapped point
         window.m_Y = 100.0f;
-        for (int type : {LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN, LAYOUT_INFO_RIDE, LAYOUT_INFO_PARK})
+        // The landscape bar's map too, so that it covers no tapped point.
+        for (int type : {LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN, LAYOUT_INFO_RIDE, LAYOUT_INFO_PARK, LAYOUT_MAP})
             Stub(type, window);
         StubLayoutShape rootless;
         rootless.m_Root = false;
@@ -105,7 +106,11 @@ protected:
         return info_locator_subject(
             m_Session->LocateAtScreenPoint(0, int32_t(WORLD_POINT.x), int32_t(WORLD_POINT.y), 0x2800).m_Locator);
     }
-    int InfoWindows() const { return CountLayoutsOfCategory(HUD_CATEGORY_INFO); }
+    // The windows a tap opens.
+    int TapWindows() const {
+        return CountLayoutsOfType(LAYOUT_INFO_BANNER) + CountLayoutsOfType(LAYOUT_INFO_SIGN) +
+               CountLayoutsOfType(LAYOUT_INFO_RIDE);
+    }
     // The stub of an open window of the type.
     StubLayout* Window(int type) const {
         for (StubLayout* stub : StubLayout::Alive())
@@ -171,7 +176,7 @@ TEST_F(EditorController, OpeningOneToolClosesTheOthersAndReopeningReplacesIt) {
 TEST_F(EditorController, AWorkspaceSaveStartsOnlyOnceItsScreenHasGone) {
     EnterTrackDesigner();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_SAVE, 0, false), nullptr);
+    ASSERT_NE(OpenScreen(LAYOUT_EDITOR_SAVE), nullptr);
     Editor()->RequestSaveWorkspace("my track");
     EXPECT_EQ(Editor()->GetPendingAction(), EDITOR_PENDING_SAVE_WORKSPACE);
     // Nothing closes with the request: the editor's screens stay.
@@ -215,7 +220,7 @@ TEST_F(EditorController, QuitTwiceQuitsOnceAfterTheBarTheWindowsAndTheSavingOver
     EXPECT_FALSE(Open(LAYOUT_EDITOR_OBJECT));
 
     // A window, the bar and the saving overlay each hold the quit back.
-    HudLayout* bar = Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_MAIN01, 0, false);
+    HudLayout* bar = OpenScreen(LAYOUT_EDITOR_MAIN01);
     ASSERT_NE(bar, nullptr);
     Locator nowhere{};
     ASSERT_NE(Layouts()->OpenInfoLayout(LAYOUT_INFO_PARK, nowhere, false), nullptr);
@@ -265,19 +270,19 @@ TEST_F(EditorController, ATapOpensTheSignOrBannerWindowInTheLandscapeStageAndNot
 
     Aim(PAINT_KIND_TRACK, RIDE_TILE, track);
     TapWorld();
-    EXPECT_EQ(InfoWindows(), 0);
+    EXPECT_EQ(TapWindows(), 0);
 
     Aim(PAINT_KIND_WALL, SIGN_TILE, sign);
     DragWorld();
-    EXPECT_EQ(InfoWindows(), 0);
+    EXPECT_EQ(TapWindows(), 0);
     TapWorld();
     ASSERT_NE(Window(LAYOUT_INFO_SIGN), nullptr);
-    EXPECT_EQ(InfoWindows(), 1);
+    EXPECT_EQ(TapWindows(), 1);
     // As a real window does: it names the sign it shows.
     Window(LAYOUT_INFO_SIGN)->SetSubject(PickedSubject());
     // Tapped again: the open window hears of it and is highlighted, no second opens.
     TapWorld();
-    EXPECT_EQ(InfoWindows(), 1);
+    EXPECT_EQ(TapWindows(), 1);
     EXPECT_EQ(Window(LAYOUT_INFO_SIGN)->m_SubjectTaps, 1);
 
     // With a tool active nothing opens.
@@ -285,42 +290,45 @@ TEST_F(EditorController, ATapOpensTheSignOrBannerWindowInTheLandscapeStageAndNot
     ASSERT_TRUE(RunUntilGone(LAYOUT_INFO_SIGN));
     Editor()->OpenSceneryTool();
     TapWorld();
-    EXPECT_EQ(InfoWindows(), 0);
+    EXPECT_EQ(TapWindows(), 0);
     Editor()->CloseAllTools();
     // Nor in a stage without taps.
     GoToStage(EDITOR_STAGE_OPTIONS);
     TapWorld();
-    EXPECT_EQ(InfoWindows(), 0);
+    EXPECT_EQ(TapWindows(), 0);
 }
 
 TEST_F(EditorController, InTheTrackDesignerARideOpensItsWindow) {
     EnterTrackDesigner();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_TRACK_DESIGNER);
+    // The designer's bar opens the ride tool at once; with it a tap opens nothing.
     TileElement* track = AddRide();
     Aim(PAINT_KIND_TRACK, RIDE_TILE, track);
+    if (Editor()->GetRideTool() != nullptr) {
+        TapWorld();
+        EXPECT_EQ(TapWindows(), 0);
+    }
+    Editor()->CloseAllTools();
+    Frames(1);
     TapWorld();
     EXPECT_NE(Window(LAYOUT_INFO_RIDE), nullptr);
-    EXPECT_EQ(InfoWindows(), 1);
+    EXPECT_EQ(TapWindows(), 1);
 }
 
-TEST_F(EditorController, WithSevenWindowsOpenTheOldestGivesWayOrNothingOpens) {
+TEST_F(EditorController, WithSevenWindowsOpenTheOldestGivesWay) {
     EnterScenarioEditor();
     ASSERT_FALSE(HasFatalFailure());
     GoToStage(EDITOR_STAGE_LANDSCAPE);
     TileElement* sign = AddSign();
-    for (int i = 0; i < 7; ++i) {
-        Locator l{};
-        l.m_Id = uint64_t(LOCATOR_KIND_PARK) << 56 | uint64_t(i + 1);
-        ASSERT_NE(Layouts()->OpenInfoLayout(LAYOUT_INFO_PARK, l, false), nullptr) << i;
-    }
-    Frames(1);
-    ASSERT_EQ(InfoWindows(), 7);
+    Locator nowhere{};
+    while (CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS)
+        ASSERT_NE(Layouts()->OpenInfoLayout(LAYOUT_INFO_PARK, nowhere, false), nullptr);
     Aim(PAINT_KIND_WALL, SIGN_TILE, sign);
     TapWorld();
-    EXPECT_NE(Window(LAYOUT_INFO_SIGN), nullptr);
     Frames(30);
-    EXPECT_EQ(InfoWindows(), 7);
+    EXPECT_NE(Window(LAYOUT_INFO_SIGN), nullptr);
+    EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), HudLayoutManager::MAX_INFO_WINDOWS);
 }
 
 // ---- Pending actions ----------------------------------------------------------------------------------
@@ -328,7 +336,7 @@ TEST_F(EditorController, WithSevenWindowsOpenTheOldestGivesWayOrNothingOpens) {
 TEST_F(EditorController, ALoadAskedForWhileASaveWaitsIsIgnoredAndTheSaveCompletes) {
     EnterTrackDesigner();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_SAVE, 0, false), nullptr);
+    ASSERT_NE(OpenScreen(LAYOUT_EDITOR_SAVE), nullptr);
     Editor()->RequestSaveWorkspace("kept");
     Editor()->RequestLoadIntoTrackDesigner("other.td6", 1);
     Editor()->QuitEditor();
@@ -395,7 +403,7 @@ TEST_F(EditorController, AFinishedLoadRebuildsTheBarAndTheLoadedStagesScreen) {
     EnterScenarioEditor();
     ASSERT_FALSE(HasFatalFailure());
     GoToStage(EDITOR_STAGE_LANDSCAPE);
-    ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_LOAD_LANDSCAPE, 0, false), nullptr);
+    ASSERT_NE(OpenScreen(LAYOUT_EDITOR_LOAD_LANDSCAPE), nullptr);
     Editor()->RequestLoadIntoScenarioEditor("hills.sc6", 1);
     EXPECT_FALSE(Open(LAYOUT_EDITOR_MAIN01));
     EXPECT_FALSE(Open(LAYOUT_EDITOR_LANDSCAPE));

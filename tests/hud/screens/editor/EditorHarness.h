@@ -76,6 +76,13 @@ protected:
             Editor()->SetStateRecord(record);
         return *record;
     }
+    // A screen opened with argument 0 through the opener its type takes (as the controller does).
+    HudLayout* OpenScreen(int type) {
+        const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+        if (entry != nullptr && (entry->m_Forms & HUD_OPEN_WITH_ARG) == 0)
+            return Layouts()->OpenLayout(type, false);
+        return Layouts()->OpenLayoutWithArg(type, 0, false);
+    }
     bool Open(int type) const {
         const HudLayout* layout = FindLayout(type);
         return layout != nullptr && !layout->IsFinished();
