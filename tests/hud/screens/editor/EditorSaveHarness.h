@@ -12,6 +12,7 @@
 #include "game/core/editor.h"
 #include "game/core/editor_state_record.h"
 #include "game/files/filer.h"
+#include "game/files/park_load.h"
 #include "game/files/scenario_list.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
@@ -39,7 +40,19 @@ protected:
     EditorSaveHarness() { UseRegisteredScreen(LAYOUT_DIALOG); }
     void TearDown() override {
         atomic_file_fail_after(-1);
+        ScriptedFiles();
         EditorHarness::TearDown();
+    }
+
+    // The game's own saves and loads from now on, in place of the harness's scripted ones.
+    void GameFiles() {
+        if (m_Scripted == nullptr)
+            m_Scripted = &park_file_provider();
+        park_file_provider_set(nullptr);
+    }
+    void ScriptedFiles() {
+        if (m_Scripted != nullptr)
+            park_file_provider_set(m_Scripted);
     }
 
     // The built UI art and font in place of the harness's stand-ins (before the window opens).
@@ -149,4 +162,5 @@ protected:
     void Settle() { Wait(HudHarnessResources::ANIM_SECONDS + 0.2f); }
 
     TempDir m_Shipped;
+    const ParkFileProvider* m_Scripted = nullptr;
 };

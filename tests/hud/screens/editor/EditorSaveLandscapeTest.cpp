@@ -29,6 +29,7 @@ protected:
             return;
         PointerMode(false);
         SeparateShippedFiles();
+        GameFiles();
     }
     // The window as the pause menu (mode 0) or the last stage (mode 1) opens it.
     void OpenSave(int mode) {
@@ -78,7 +79,7 @@ TEST_F(EditorSaveLandscape, RightAfterANewScenarioTheNameReadsNewScenarioInBothM
     }
 }
 
-TEST_F(EditorSaveLandscape, DISABLED_ANewNameRequestsTheSaveAtOnceAndTheWindowCloses) {
+TEST_F(EditorSaveLandscape, ANewNameRequestsTheSaveAtOnceAndTheWindowCloses) {
     ASSERT_NO_FATAL_FAILURE(OpenSave(LoEditorSaveLandscape::MODE_LANDSCAPE));
     TypeName("Hill/Top");
     EXPECT_STREQ(Window()->GetSaveName(), "Hill_Top");
@@ -91,7 +92,7 @@ TEST_F(EditorSaveLandscape, DISABLED_ANewNameRequestsTheSaveAtOnceAndTheWindowCl
     EXPECT_NE(Editor(), nullptr);  // a landscape save returns to the editor
 }
 
-TEST_F(EditorSaveLandscape, DISABLED_AnExistingNameAsksFirstAndAFailedReplaceKeepsTheOldFileAndSaysSo) {
+TEST_F(EditorSaveLandscape, AnExistingNameAsksFirstAndAFailedReplaceKeepsTheOldFileAndSaysSo) {
     Put(true, "Hill.sc6", "Hill", LANDSCAPE);
     const std::string old = Bytes("Hill.sc6");
     ASSERT_NO_FATAL_FAILURE(OpenSave(LoEditorSaveLandscape::MODE_LANDSCAPE));

@@ -26,6 +26,7 @@ protected:
             return;
         PointerMode(false);
         SeparateShippedFiles();
+        GameFiles();
     }
     void OpenSave() {
         Layouts()->CloseLayoutsOfType(SAVE);
@@ -42,7 +43,7 @@ protected:
     std::vector<std::string> PickerRows() const { return Rows(SAVE, "EditorSaveText"); }
 };
 
-TEST_F(EditorSaveWorkspace, DISABLED_ANewWorkspaceSavesAsWorkspace) {
+TEST_F(EditorSaveWorkspace, ANewWorkspaceSavesAsWorkspace) {
     ASSERT_NO_FATAL_FAILURE(OpenSave());
     EXPECT_STREQ(Window()->GetSaveName(), "workspace");
     EXPECT_EQ(NameLabel(SAVE), "workspace");
@@ -72,7 +73,7 @@ TEST_F(EditorSaveWorkspace, ThePickerListsEveryWorkspaceByItsDisplayNameAndATapT
     EXPECT_EQ(Question(), std::string(hud_text("HUD_LOADSAVE_REPLACE_EXISTING_FILE")) + " \"Beta\"?");
 }
 
-TEST_F(EditorSaveWorkspace, DISABLED_AReplaceIsAskedFirstAndAFailedWriteKeepsTheOldFile) {
+TEST_F(EditorSaveWorkspace, AReplaceIsAskedFirstAndAFailedWriteKeepsTheOldFile) {
     Put(true, "Ride.rd6", "Ride", WORKSPACE);
     const std::string old = Bytes("Ride.rd6");
     ASSERT_NO_FATAL_FAILURE(OpenSave());

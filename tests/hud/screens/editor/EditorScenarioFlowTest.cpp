@@ -29,31 +29,18 @@ protected:
         const GUIText* text = GUIText::FromObject(Picker()->GetWidget(slot));
         return text != nullptr ? text->GetText() : "<none>";
     }
-    // The stage bar's next arrow when it is there, else the controller's step.
+    // The stage bar's next arrow, as the author moves on.
     void Next() {
-        if (Widget("EditObjectiveNext") != nullptr) {
-            ASSERT_TRUE(Tap("EditObjectiveNext"));
-        } else {
-            Editor()->NextStage();
-        }
+        ASSERT_TRUE(Tap("EditObjectiveNext"));
         Frames(2);
-        if (Record().m_Stage != EDITOR_STAGE_SAVE) {
-            // The controller's step is not in yet: the session's, and the stage's window.
-            Editor()->SetStateRecord(m_Session->EditorNextStage());
-            Editor()->CloseStageLayouts();
-            Editor()->OpenStageLayout();
-            Frames(1);
-        }
-        if (!Open(LAYOUT_EDITOR_SAVE_LANDSCAPE)) {
-            ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_SAVE_LANDSCAPE, 1, false), nullptr);
-        }
-        Frames(1);
     }
 };
 
-TEST_F(EditorScenarioFlow, DISABLED_AScenarioMadeToItsEndIsListedInThePickerWithItsObjective) {
+TEST_F(EditorScenarioFlow, AScenarioMadeToItsEndIsListedInThePickerWithItsObjective) {
     ASSERT_NO_FATAL_FAILURE(EnterScenarioEditor());
     PointerMode(false);
+    SeparateShippedFiles();
+    GameFiles();
     ASSERT_NO_FATAL_FAILURE(OpenObjectiveStage());
 
     // The objective: guests by a date, 1,500 guests by the end of year 3.
@@ -88,7 +75,9 @@ TEST_F(EditorScenarioFlow, DISABLED_AScenarioMadeToItsEndIsListedInThePickerWith
     ASSERT_TRUE(Tap("SaveLandscapeSave"));
     EXPECT_EQ(Question(), "");
 
-    // Saved, and the editor quits to the front end.
+    // Saved, and the editor quits to the front end (whose title park is the harness's).
+    ASSERT_TRUE(RunUntil([this] { return Editor() == nullptr || Editor()->IsQuitting(); }, 600)) << "status " << Kind();
+    ScriptedFiles();
     ASSERT_TRUE(RunUntil([this] { return Front() != nullptr && Kind() == GAME_STATUS_PLAYING_FIRST; }, 600))
         << "status " << Kind();
     EXPECT_EQ(Editor(), nullptr);

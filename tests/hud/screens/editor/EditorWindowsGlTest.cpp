@@ -116,8 +116,10 @@ TEST_F(EditorSaveLandscapeGl, ThePanelDrawsAtTheRightFromThePauseMenuAndInTheMid
         EXPECT_NEAR(centreX, expectedX, 2.0f);
         EXPECT_NEAR(centreY, float(Height()) / 2.0f, 2.0f);
         EXPECT_NEAR(float(panel.m_X1 - panel.m_X0), 180.0f * scale, 2.0f);
+        // The stage bar along the bottom is left out: its speed mark blinks while paused.
+        const int above = int(64.0f * scale);
         int inside = 0, outside = 0;
-        for (int y = 0; y < Height(); ++y)
+        for (int y = above; y < Height(); ++y)
             for (int x = 0; x < Width(); ++x) {
                 if (!FramePixelDiffers(before, shown, x, y))
                     continue;
