@@ -1,0 +1,239 @@
+// The object selection window of the editor's first stage over a fixture object set.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/core/editor.h"
+#include "game/core/editor_state_record.h"
+#include "game/core/park_start.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_selection.h"
+#include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudEditor.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/editor/LoEditorObject.h"
+#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/support/ObjectFileBuilder.h"
+
+namespace {
+
+constexpr int RIDES = 100;
+constexpr uint8_t STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
+// The designer that picks the ride object of a design (game mode 6).
+constexpr uint8_t STATUS_OBJECT_DESIGNER = GAME_STATUS_PLAYING_FIRST + 4;
+
+class EditorObjects : public FrontEndHarness {
+protected:
+    // 100 rides, and two objects of every other type but the scenario text.
+    void WriteObjects() {
+        char id[16], name[32];
+        for (int i = 0; i < RIDES; ++i) {
+            std::snprintf(id, sizeof id, "RIDE%03d", i);
+            std::snprintf(name, sizeof name, "Ride %03d", i);
+            object_file_write(m_Dir.Path(), ObjectFileWriter(OBJECT_TYPE_RIDE, id, name));
+        }
+        for (int type = OBJECT_TYPE_SMALL_SCENERY; type <= OBJECT_TYPE_WATER; ++type)
+            for (int k = 0; k < 2; ++k) {
+                std::snprintf(id, sizeof id, "OBJ%d%c", type, 'A' + k);
+                std::snprintf(name, sizeof name, "Object %d %c", type, 'A' + k);
+                object_file_write(m_Dir.Path(), ObjectFileWriter(type, id, name));
+            }
+        plugin_data_init();
+        // The cache check counts the files; the list is then built from them.
+        if (plugin_list_load_cache())
+            return;
+        plugin_list_rebuild_begin();
+        for (int i = 0; i < 10000 && !plugin_list_rebuild_step(); ++i) {
+        }
+    }
+
+    // The editor entered as its game mode does it, the controller made over it, the window open.
+    void EnterEditor(bool designer = false) {
+        StartFrontEnd(false);
+        Hud()->DeleteModeObjects();
+        WriteObjects();
+        ASSERT_GT(plugin_list_count(), RIDES);
+        if (designer)
+            editor_new_workspace3();
+        else
+            editor_new_scenario();
+        Status().m_Kind = designer ? STATUS_OBJECT_DESIGNER : STATUS_SCENARIO_EDITOR;
+        Hud()->CreateHudEditor();
+        ASSERT_NE(g_HudEditor, nullptr);
+        g_HudEditor->SetStateRecord(m_Session->SyncGameFlagsToHud());
+        Frames(1);
+        if (FindLayout(LAYOUT_EDITOR_OBJECT) == nullptr)
+            Layouts()->OpenLayout(LAYOUT_EDITOR_OBJECT, false);
+        Frames(1);
+        ASSERT_NE(Window(), nullptr);
+    }
+    void TearDown() override {
+        Hud()->DeleteModeObjects();
+        editor_reset_state();
+        plugin_selection_free();
+        game_mode_set_editor_flags(0);
+        plugin_data_init();
+        FrontEndHarness::TearDown();
+    }
+
+    LoEditorObject* Window() const { return static_cast<LoEditorObject*>(FindLayout(LAYOUT_EDITOR_OBJECT)); }
+    const EditorStateRecord& Record() const { return *g_HudEditor->GetStateRecord(); }
+    const EditorObjectEntry& EntryOfRow(int row) const { return Record().m_ObjectEntries[Window()->GetRowObject(row)]; }
+    std::string Text(GUIText* text) const { return text != nullptr ? text->GetText() : "<none>"; }
+    // The types that have a tab, in order ("0579" ...).
+    std::string Tabs() const {
+        std::string out;
+        for (int t = 0; t < INFO_TAB_MAX; ++t)
+            if (Window()->GetTabs().m_Buttons[t] != nullptr)
+                out += char('0' + t);
+        return out;
+    }
+    void ScrollTo(float y) {
+        GUIContentView* content = Window()->GetList()->GetContentView();
+        const MthVector2 at{0.0f, y};
+        content->SetPosition(&at);
+        Frames(1);
+    }
+};
+
+TEST_F(EditorObjects, ThirteenRowsAreReboundAroundTheScrollRow) {
+    EnterEditor();
+    LoEditorObject* w = Window();
+    ASSERT_EQ(Record().m_TabEntryCount[OBJECT_TYPE_RIDE], RIDES);
+    struct Case {
+        const char* m_Name;
+        float m_Y;  // content offset, layout units
+        int m_First;
+    };
+    float limits[4];
+    w->GetList()->GetContentView()->GetLimits(limits);
+    const Case cases[] = {
+        {"top", 0.0f, 0},
+        {"row 1", 1.0f * LoEditorObject::ROW_HEIGHT + 1.0f, 0},
+        {"row 10", 10.0f * LoEditorObject::ROW_HEIGHT + 1.0f, 8},
+        {"bottom", limits[3], RIDES - LoEditorObject::ROW_POOL},
+        {"top again", 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        ScrollTo(c.m_Y);
+        EXPECT_EQ(w->GetRowsMade(), LoEditorObject::ROW_POOL);
+        ASSERT_EQ(w->GetRowCount(), LoEditorObject::ROW_POOL);
+        for (int i = 0; i < LoEditorObject::ROW_POOL; ++i) {
+            const int p = c.m_First + i;
+            ASSERT_EQ(w->GetRowEntry(i), p);
+            char name[32];
+            std::snprintf(name, sizeof name, "Ride %03d", p);
+            EXPECT_EQ(Text(w->GetRowText(i)), name);
+            MthVector2 at{0.0f, 0.0f};
+            w->GetRowView(i)->GetPosition(&at);
+            EXPECT_NEAR(at.y, -float(p) * LoEditorObject::ROW_HEIGHT - LoEditorObject::ROW_HEIGHT / 2.0f, 0.5f);
+        }
+    }
+    // Every row widget is one of the pool's, named by its pool index.
+    EXPECT_NE(Widget("EditorObjectListView12"), nullptr);
+    EXPECT_EQ(Widget("EditorObjectListView13"), nullptr);
+    for (const char* id : {"EditorObjectListButton12", "EditorObjectListLock12", "EditorObjectListText12"})
+        EXPECT_NE(Widget(id), nullptr) << id;
+}
+
+TEST_F(EditorObjects, TheAdvancedToggleAddsTheSceneryTabsAndReturnsToRides) {
+    EnterEditor();
+    EXPECT_EQ(Tabs(), "05789");
+    ASSERT_TRUE(Tap("EditorObjectTab5"));
+    EXPECT_EQ(Window()->GetCurrentTab(), OBJECT_TYPE_FOOTPATH);
+    EXPECT_EQ(Window()->GetRowCount(), 2);
+    ASSERT_TRUE(Tap("EditorObjectAdvanced"));
+    EXPECT_TRUE(Window()->IsAdvanced());
+    EXPECT_EQ(Tabs(), "0123456789");
+    EXPECT_EQ(Window()->GetCurrentTab(), OBJECT_TYPE_RIDE);
+    EXPECT_EQ(Window()->GetRowCount(), LoEditorObject::ROW_POOL);
+    EXPECT_EQ(Window()->GetSelectedRow(), 0);
+    EXPECT_STREQ(Record().m_PreviewName, "Ride 000");
+    // The shown tab is the one that cannot be tapped.
+    EXPECT_FALSE(Window()->GetTabs().m_Buttons[0]->IsEnabled());
+    EXPECT_TRUE(Window()->GetTabs().m_Buttons[1]->IsEnabled());
+    ASSERT_TRUE(Tap("EditorObjectAdvanced"));
+    EXPECT_EQ(Tabs(), "05789");
+}
+
+TEST_F(EditorObjects, TheDesignerHasNoAdvancedToggle) {
+    EnterEditor(true);
+    EXPECT_EQ(Window()->GetAdvancedToggle(), nullptr);
+    EXPECT_EQ(Widget("EditorObjectAdvanced"), nullptr);
+    // It lists rides only: the scenery types never get a tab.
+    EXPECT_EQ(Tabs().find_first_not_of("0"), std::string::npos) << Tabs();
+}
+
+TEST_F(EditorObjects, ACheckOverTheMaximumShowsTheRefusalAndStaysUnticked) {
+    EnterEditor();
+    ASSERT_TRUE(Tap("EditorObjectTab8"));
+    ASSERT_EQ(Record().m_TabMaximum[OBJECT_TYPE_PARK_ENTRANCE], 1);
+    ASSERT_TRUE(Tap("EditorObjectListButton0"));
+    EXPECT_TRUE(Record().m_Accepted);
+    EXPECT_TRUE(Window()->GetRowCheck(0)->GetToggleState());
+    EXPECT_EQ(EntryOfRow(0).m_Selected, 1);
+    EXPECT_EQ(Record().m_TabSelectedCount[OBJECT_TYPE_PARK_ENTRANCE], 1);
+    EXPECT_EQ(FindLayout(LAYOUT_WARNING), nullptr);
+
+    ASSERT_TRUE(Tap("EditorObjectListButton1"));
+    EXPECT_FALSE(Record().m_Accepted);
+    EXPECT_FALSE(Window()->GetRowCheck(1)->GetToggleState());
+    EXPECT_EQ(EntryOfRow(1).m_Selected, 0);
+    EXPECT_EQ(Record().m_TabSelectedCount[OBJECT_TYPE_PARK_ENTRANCE], 1);
+    auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(Record().m_RefusalText[0], '\0');
+    EXPECT_EQ(Text(warning->GetText()), Record().m_RefusalText);
+    EXPECT_FLOAT_EQ(warning->GetLifetime(), 2.0f);
+    // The tapped row is still the highlighted and previewed one.
+    EXPECT_EQ(Window()->GetSelectedRow(), 1);
+    EXPECT_STREQ(Record().m_PreviewName, "Object 8 B");
+}
+
+TEST_F(EditorObjects, ARowTapOutsideTheBoxPreviewsWithoutSelecting) {
+    EnterEditor();
+    EXPECT_STREQ(Record().m_PreviewName, "Ride 000");
+    ASSERT_TRUE(Tap("EditorObjectListView3"));
+    EXPECT_EQ(Window()->GetSelectedRow(), 3);
+    EXPECT_EQ(Window()->GetSelectedEntry(), 3);
+    EXPECT_STREQ(Record().m_PreviewName, "Ride 003");
+    EXPECT_EQ(Text(Window()->GetPreviewName()), "Ride 003");
+    EXPECT_EQ(EntryOfRow(3).m_Selected, 0);
+    EXPECT_FALSE(Window()->GetRowCheck(3)->GetToggleState());
+    EXPECT_EQ(Record().m_TabSelectedCount[OBJECT_TYPE_RIDE], 0);
+    EXPECT_EQ(FindLayout(LAYOUT_WARNING), nullptr);
+    // Scrolled away and back, the tapped entry is highlighted again.
+    ScrollTo(40.0f * LoEditorObject::ROW_HEIGHT);
+    EXPECT_EQ(Window()->GetSelectedRow(), -1);
+    ScrollTo(0.0f);
+    EXPECT_EQ(Window()->GetSelectedRow(), 3);
+}
+
+TEST_F(EditorObjects, APreviewWithoutAnImageSaysSo) {
+    EnterEditor();
+    // A ride draws its picture into the preview view.
+    ASSERT_GE(Record().m_PreviewView, 0);
+    EXPECT_EQ(Record().m_PreviewNoImage, 0);
+    EXPECT_EQ(Text(Window()->GetNoImageText()), "");
+    EXPECT_EQ(Window()->GetPreviewView()->GetDrawViewIndex(), Record().m_PreviewView);
+    // Water has none.
+    ASSERT_TRUE(Tap("EditorObjectTab9"));
+    EXPECT_STREQ(Record().m_PreviewName, "Object 9 A");
+    EXPECT_EQ(Record().m_PreviewNoImage, 1);
+    EXPECT_EQ(Record().m_PreviewView, -1);
+    EXPECT_EQ(Text(Window()->GetNoImageText()), "(HUD_EDITOR_NO_IMAGE)");
+    EXPECT_EQ(Window()->GetPreviewView()->GetDrawViewIndex(), -1);
+    EXPECT_EQ(Text(Window()->GetPreviewName()), "Object 9 A");
+}
+
+}  // namespace
