@@ -251,6 +251,17 @@ void peep_make_generated_name(Peep& guest) {
     guest.m_NameId = uint16_t(STRING_ID_GUEST_NAME_FIRST + ((b * 1025) & 0x3FFF));
 }
 
+namespace {
+
+void rename_to(Peep& p, bool numbered) {
+    if (numbered)
+        p.m_NameId = PEEP_NAME_NUMBERED;
+    else
+        peep_make_generated_name(p);
+}
+
+}  // namespace
+
 void peep_set_generated_names(bool numbered) {
     // One guest changes at a time, each from the head of the list on: a change moves only
     // that guest and leaves it with a name of the other kind, so the guests to change are
@@ -267,14 +278,18 @@ void peep_set_generated_names(bool numbered) {
         if (to_change(*p, numbered))
             changing.push_back(p);
     }
+    if (peep_name_order_ready_to_resort(changing.size())) {
+        // A sound list: every name at once, then one sort.
+        for (Peep* p : changing)
+            rename_to(*p, numbered);
+        peep_name_order_resort(changing);
+        changing.clear();
+    }
     for (Peep* p : changing) {
         // A damaged list may hold a guest twice; it changes once.
         if (!to_change(*p, numbered))
             continue;
-        if (numbered)
-            p->m_NameId = PEEP_NAME_NUMBERED;
-        else
-            peep_make_generated_name(*p);
+        rename_to(*p, numbered);
         peep_sort_into_list(*p);
     }
     request_full_window_refresh();

@@ -283,6 +283,27 @@ void link_by_walk(NameOrder& order, Peep& peep) {
     }
 }
 
+// Whether the index holds the people list as it stands, link for link, every entry made
+// from the name its person has now.
+bool index_is_list(const NameOrder& order) {
+    if (!order.m_Indexed || order.m_Generation != game_text_generation() ||
+        order.m_Size != g_GameState.m_Park.m_SpritePool.m_ListCounts[SPRITE_LIST_PEOPLE >> 1])
+        return false;
+    uint16_t at = people_head();
+    uint16_t previous = SPRITE_INDEX_NONE;
+    for (const std::vector<NameEntry>& chunk : order.m_Chunks)
+        for (const NameEntry& entry : chunk) {
+            const Peep* here = list_peep(at);
+            if (entry.m_Slot != at || here == nullptr || here->m_Previous != previous ||
+                here->m_List != SPRITE_LIST_PEOPLE || here->m_NameId != entry.m_NameId ||
+                here->m_GuestId != entry.m_GuestId)
+                return false;
+            previous = at;
+            at = here->m_Next;
+        }
+    return at == SPRITE_INDEX_NONE;
+}
+
 }  // namespace
 
 void peep_name_order_link(Peep& peep) {
@@ -332,3 +353,65 @@ void peep_name_order_reset() {
 }
 
 bool peep_name_order_indexed() { return name_order().m_Indexed; }
+
+bool peep_name_order_ready_to_resort(size_t changing) {
+    NameOrder& order = name_order();
+    if (!index_is_list(order))
+        build_index(order);
+    return index_is_list(order) && order.m_NextSequence <= UINT32_MAX - changing;
+}
+
+void peep_name_order_resort(const std::vector<Peep*>& renamed) {
+    NameOrder& order = name_order();
+    std::vector<uint8_t> moving(SPRITE_SLOT_COUNT, 0);
+    for (const Peep* p : renamed)
+        moving[p->m_Index] = 1;
+    // Each renamed person goes in after every entry of its key that was there before it,
+    // as one change after another would put it: the entries kept, in order, merged with
+    // the new ones sorted by key and then by the order they changed in.
+    std::vector<NameEntry> kept;
+    kept.reserve(order.m_Size);
+    for (const std::vector<NameEntry>& chunk : order.m_Chunks)
+        for (const NameEntry& entry : chunk)
+            if (!moving[entry.m_Slot])
+                kept.push_back(entry);
+    std::vector<NameEntry> fresh;
+    fresh.reserve(renamed.size());
+    for (const Peep* p : renamed) {
+        name_of(order, *p);
+        fresh.push_back(make_entry(order, p->m_Index));
+    }
+    // The new entries are in the order they changed in, so a stable sort by key alone
+    // keeps that order among equal keys.
+    const auto key_less = [&order](const NameEntry& a, const NameEntry& b) {
+        if (a.m_High != b.m_High)
+            return a.m_High < b.m_High;
+        if (a.m_Low != b.m_Low)
+            return a.m_Low < b.m_Low;
+        return compare_keys(order, a, b) < 0;
+    };
+    std::stable_sort(fresh.begin(), fresh.end(), key_less);
+    const auto less = [&order](const NameEntry& a, const NameEntry& b) { return entry_less(order, a, b); };
+    std::vector<NameEntry> all(kept.size() + fresh.size());
+    std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), all.begin(), less);
+
+    const uint32_t next = order.m_NextSequence;
+    const uint32_t generation = order.m_Generation;
+    clear_index(order);
+    order.m_NextSequence = next;
+    uint16_t previous = SPRITE_INDEX_NONE;
+    people_head() = all.empty() ? SPRITE_INDEX_NONE : all.front().m_Slot;
+    for (const NameEntry& entry : all) {
+        Peep* here = list_peep(entry.m_Slot);
+        here->m_Previous = previous;
+        here->m_Next = SPRITE_INDEX_NONE;
+        if (Peep* before = list_peep(previous))
+            before->m_Next = entry.m_Slot;
+        if (order.m_Chunks.empty() || order.m_Chunks.back().size() >= CHUNK_MOST / 2)
+            order.m_Chunks.emplace_back();
+        insert_entry(order, {order.m_Chunks.size() - 1, order.m_Chunks.back().size()}, entry);
+        previous = entry.m_Slot;
+    }
+    order.m_Indexed = true;
+    order.m_Generation = generation;
+}

@@ -4,7 +4,9 @@
 // in that order. Neither is saved and neither decides alone: the list's links stay the
 // truth, an index that does not agree with them is rebuilt from them, and a list that is
 // not in name order (a park file may carry any) is walked as it always was.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct Peep;
 
@@ -13,6 +15,12 @@ struct Peep;
 void peep_name_order_link(Peep& peep);
 // The person in slot `index` has left the people list's links.
 void peep_name_order_forget(uint16_t index);
+// Whether `changing` people can be renamed together and re-sorted by
+// peep_name_order_resort: the index then holds the list as it stands.
+bool peep_name_order_ready_to_resort(size_t changing);
+// After every one of `renamed` (on the list, in the order they changed) has its new name:
+// the list as if each had been re-sorted in turn by peep_name_order_link.
+void peep_name_order_resort(const std::vector<Peep*>& renamed);
 // Drops every kept name and the index: the game state or its texts changed under them.
 void peep_name_order_reset();
 // Whether the list was found in name order, so that the last link was a search.

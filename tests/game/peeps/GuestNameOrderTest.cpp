@@ -256,6 +256,29 @@ TEST_F(GuestNameOrder, AListOutOfOrderIsWalkedUntilItIsInOrderAgain) {
     EXPECT_TRUE(peep_name_order_indexed());
 }
 
+// A list out of name order cannot be sorted at once: the switch walks it guest by guest.
+TEST_F(GuestNameOrder, TheNameSwitchOnAListOutOfOrderIsTheWalks) {
+    ReferenceList ref;
+    Crowd(ref, 40);
+    std::vector<uint16_t> reversed(ref.m_Order.rbegin(), ref.m_Order.rend());
+    for (size_t i = 0; i < reversed.size(); ++i) {
+        SpriteRecord* s = sprite_get(reversed[i]);
+        s->m_Previous = i == 0 ? SPRITE_INDEX_NONE : reversed[i - 1];
+        s->m_Next = i + 1 == reversed.size() ? SPRITE_INDEX_NONE : reversed[i + 1];
+    }
+    g_GameState.m_Park.m_SpritePool.m_ListHeads[SPRITE_LIST_PEOPLE >> 1] = reversed[0];
+    ASSERT_TRUE(sprite_pool_after_load());
+    auto before = std::make_unique<GameState>();
+    std::memcpy(before.get(), &g_GameState, sizeof(GameState));
+    peep_set_generated_names(true);
+    const std::vector<uint16_t> game = GameList();
+    std::memcpy(&g_GameState, before.get(), sizeof(GameState));
+    ReferenceList walked = ReferenceOfGame();
+    ASSERT_EQ(walked.m_Order, reversed);
+    walked.SwitchNames(true);
+    EXPECT_EQ(game, walked.m_Order);
+}
+
 TEST_F(GuestNameOrder, ALanguageChangeIsSeenByTheNextArrival) {
     ReferenceList ref;
     Crowd(ref, 50);
