@@ -1,4 +1,5 @@
-// The object selection window of the editor's first stage over a fixture object set.
+// The object selection window of the editor's first stage, entered from the front end, over a
+// fixture object set of 100 rides and two objects of every other type.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,9 +8,10 @@
 
 #include "game/core/editor.h"
 #include "game/core/editor_state_record.h"
-#include "game/core/park_start.h"
+#include "game/files/filer.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_selection.h"
+#include "game/rides/ride_type_tables.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -17,77 +19,75 @@
 #include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
 #include "hud/LoWarning.h"
-#include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/editor/LoEditorObject.h"
-#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/hud/screens/editor/EditorHarness.h"
 #include "tests/support/ObjectFileBuilder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 constexpr int RIDES = 100;
-constexpr uint8_t STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-// The designer that picks the ride object of a design (game mode 6).
-constexpr uint8_t STATUS_OBJECT_DESIGNER = GAME_STATUS_PLAYING_FIRST + 4;
 
-class EditorObjects : public FrontEndHarness {
+class EditorObjects : public EditorHarness {
 protected:
-    // 100 rides, and two objects of every other type but the scenario text.
-    void WriteObjects() {
-        char id[16], name[32];
-        for (int i = 0; i < RIDES; ++i) {
-            std::snprintf(id, sizeof id, "RIDE%03d", i);
-            std::snprintf(name, sizeof name, "Ride %03d", i);
-            object_file_write(m_Dir.Path(), ObjectFileWriter(OBJECT_TYPE_RIDE, id, name));
-        }
-        for (int type = OBJECT_TYPE_SMALL_SCENERY; type <= OBJECT_TYPE_WATER; ++type)
-            for (int k = 0; k < 2; ++k) {
-                std::snprintf(id, sizeof id, "OBJ%d%c", type, 'A' + k);
-                std::snprintf(name, sizeof name, "Object %d %c", type, 'A' + k);
-                object_file_write(m_Dir.Path(), ObjectFileWriter(type, id, name));
-            }
-        plugin_data_init();
-        // The cache check counts the files; the list is then built from them.
-        if (plugin_list_load_cache())
-            return;
-        plugin_list_rebuild_begin();
-        for (int i = 0; i < 10000 && !plugin_list_rebuild_step(); ++i) {
-        }
-    }
-
-    // The editor entered as its game mode does it, the controller made over it, the window open.
-    void EnterEditor(bool designer = false) {
-        StartFrontEnd(false);
-        Hud()->DeleteModeObjects();
-        WriteObjects();
-        ASSERT_GT(plugin_list_count(), RIDES);
+    // The editor entered from the front end, its object list then replaced by the larger set
+    // and the object stage begun again over it, the window open.
+    void EnterWithObjects(bool designer = false) {
         if (designer)
-            editor_new_workspace3();
+            EnterTrackDesigner();
         else
-            editor_new_scenario();
-        Status().m_Kind = designer ? STATUS_OBJECT_DESIGNER : STATUS_SCENARIO_EDITOR;
-        Hud()->CreateHudEditor();
-        ASSERT_NE(g_HudEditor, nullptr);
-        g_HudEditor->SetStateRecord(m_Session->SyncGameFlagsToHud());
-        Frames(1);
+            EnterScenarioEditor();
+        ASSERT_FALSE(HasFatalFailure());
+        WriteObjects();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(plugin_list_count(), RIDES + 2 * (OBJECT_TYPE_WATER - OBJECT_TYPE_SMALL_SCENERY + 1));
+        GoToStage(EDITOR_STAGE_OBJECT_SELECTION);
         if (FindLayout(LAYOUT_EDITOR_OBJECT) == nullptr)
             Layouts()->OpenLayout(LAYOUT_EDITOR_OBJECT, false);
         Frames(1);
         ASSERT_NE(Window(), nullptr);
     }
-    void TearDown() override {
-        Hud()->DeleteModeObjects();
-        editor_reset_state();
-        plugin_selection_free();
-        game_mode_set_editor_flags(0);
+
+    // 100 rides of a type the track designer offers, and two objects of every other type but
+    // the scenario text.
+    void WriteObjects() {
+        int rideType = 0;
+        while (rideType < RIDE_TYPE_COUNT && !ride_type_has_flags(rideType, RIDE_TYPE_FLAG_BIT_11))
+            ++rideType;
+        ASSERT_LT(rideType, RIDE_TYPE_COUNT);
+        char id[16], name[32];
+        for (int i = 0; i < RIDES; ++i) {
+            std::snprintf(id, sizeof id, "RIDE%03d", i);
+            std::snprintf(name, sizeof name, "Ride %03d", i);
+            ObjectFileWriter ride(OBJECT_TYPE_RIDE, id, name);
+            ride.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(rideType));
+            ride.SetU8(RIDE_OBJECT_RIDE_TYPES + 1, 255);
+            ride.SetU8(RIDE_OBJECT_RIDE_TYPES + 2, 255);
+            object_file_write(m_Set.Path(), ride);
+        }
+        for (int type = OBJECT_TYPE_SMALL_SCENERY; type <= OBJECT_TYPE_WATER; ++type)
+            for (int k = 0; k < 2; ++k) {
+                std::snprintf(id, sizeof id, "OBJ%d%c", type, 'A' + k);
+                std::snprintf(name, sizeof name, "Object %d %c", type, 'A' + k);
+                object_file_write(m_Set.Path(), ObjectFileWriter(type, id, name));
+            }
+        const std::string resources = filer_search_path(FILER_PATH_RESOURCES);
+        filer_set_search_path(FILER_PATH_RESOURCES, m_Set.Path().c_str());
         plugin_data_init();
-        FrontEndHarness::TearDown();
+        // The cache check counts the files; the list is then built from them.
+        if (plugin_list_load_cache() != 1) {
+            plugin_list_rebuild_begin();
+            for (int i = 0; i < 1000 && !plugin_list_rebuild_step(); ++i) {
+            }
+        }
+        filer_set_search_path(FILER_PATH_RESOURCES, resources.c_str());
     }
 
+    // The record the window last handed to the controller.
+    const EditorStateRecord& Stored() const { return *Editor()->GetStateRecord(); }
     LoEditorObject* Window() const { return static_cast<LoEditorObject*>(FindLayout(LAYOUT_EDITOR_OBJECT)); }
-    const EditorStateRecord& Record() const { return *g_HudEditor->GetStateRecord(); }
-    const EditorObjectEntry& EntryOfRow(int row) const { return Record().m_ObjectEntries[Window()->GetRowObject(row)]; }
+    const EditorObjectEntry& EntryOfRow(int row) const { return Stored().m_ObjectEntries[Window()->GetRowObject(row)]; }
     std::string Text(GUIText* text) const { return text != nullptr ? text->GetText() : "<none>"; }
     // The types that have a tab, in order ("0579" ...).
     std::string Tabs() const {
@@ -103,10 +103,12 @@ protected:
         content->SetPosition(&at);
         Frames(1);
     }
+
+    TempDir m_Set;
 };
 
 TEST_F(EditorObjects, ThirteenRowsAreReboundAroundTheScrollRow) {
-    EnterEditor();
+    EnterWithObjects();
     LoEditorObject* w = Window();
     ASSERT_EQ(Record().m_TabEntryCount[OBJECT_TYPE_RIDE], RIDES);
     struct Case {
@@ -147,7 +149,7 @@ TEST_F(EditorObjects, ThirteenRowsAreReboundAroundTheScrollRow) {
 }
 
 TEST_F(EditorObjects, TheAdvancedToggleAddsTheSceneryTabsAndReturnsToRides) {
-    EnterEditor();
+    EnterWithObjects();
     EXPECT_EQ(Tabs(), "05789");
     ASSERT_TRUE(Tap("EditorObjectTab5"));
     EXPECT_EQ(Window()->GetCurrentTab(), OBJECT_TYPE_FOOTPATH);
@@ -167,15 +169,15 @@ TEST_F(EditorObjects, TheAdvancedToggleAddsTheSceneryTabsAndReturnsToRides) {
 }
 
 TEST_F(EditorObjects, TheDesignerHasNoAdvancedToggle) {
-    EnterEditor(true);
+    EnterWithObjects(true);
     EXPECT_EQ(Window()->GetAdvancedToggle(), nullptr);
     EXPECT_EQ(Widget("EditorObjectAdvanced"), nullptr);
-    // It lists rides only: the scenery types never get a tab.
-    EXPECT_EQ(Tabs().find_first_not_of("0"), std::string::npos) << Tabs();
+    // Park entrances and water have a maximum of 0 there.
+    EXPECT_EQ(Tabs(), "057");
 }
 
 TEST_F(EditorObjects, ACheckOverTheMaximumShowsTheRefusalAndStaysUnticked) {
-    EnterEditor();
+    EnterWithObjects();
     ASSERT_TRUE(Tap("EditorObjectTab8"));
     ASSERT_EQ(Record().m_TabMaximum[OBJECT_TYPE_PARK_ENTRANCE], 1);
     ASSERT_TRUE(Tap("EditorObjectListButton0"));
@@ -201,7 +203,7 @@ TEST_F(EditorObjects, ACheckOverTheMaximumShowsTheRefusalAndStaysUnticked) {
 }
 
 TEST_F(EditorObjects, ARowTapOutsideTheBoxPreviewsWithoutSelecting) {
-    EnterEditor();
+    EnterWithObjects();
     EXPECT_STREQ(Record().m_PreviewName, "Ride 000");
     ASSERT_TRUE(Tap("EditorObjectListView3"));
     EXPECT_EQ(Window()->GetSelectedRow(), 3);
@@ -220,7 +222,7 @@ TEST_F(EditorObjects, ARowTapOutsideTheBoxPreviewsWithoutSelecting) {
 }
 
 TEST_F(EditorObjects, APreviewWithoutAnImageSaysSo) {
-    EnterEditor();
+    EnterWithObjects();
     // A ride draws its picture into the preview view.
     ASSERT_GE(Record().m_PreviewView, 0);
     EXPECT_EQ(Record().m_PreviewNoImage, 0);
