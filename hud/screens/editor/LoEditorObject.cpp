@@ -361,13 +361,21 @@ void LoEditorObject::BindRows() {
     const EditorStateRecord* record = Record();
     for (int i = 0; i < m_RowCount; ++i)
         BindRow(i, start + i, record->m_TabEntries[m_Tab] + start + i);
-    // Rows past the count stay made but hidden.
+    // Rows past the count stay made, neither drawn nor touched.
     for (int i = m_RowCount; i < ROW_POOL; ++i) {
         Row& row = m_Rows[i];
-        if (row.m_View != nullptr)
-            row.m_View->SetVisible(false);
+        ShowRow(row, false);
         row.m_Object = row.m_Entry = -1;
     }
+}
+
+void LoEditorObject::ShowRow(Row& row, bool shown) {
+    if (row.m_View == nullptr)
+        return;
+    row.m_View->SetCanDraw(shown);
+    row.m_View->SetCanCollide(shown);
+    if (row.m_Check != nullptr)
+        row.m_Check->SetCanCollide(shown);
 }
 
 void LoEditorObject::BindRow(int i, int position, int object) {
@@ -414,7 +422,7 @@ void LoEditorObject::BindRow(int i, int position, int object) {
             row.m_Text->SetId(name);
         }
     }
-    row.m_View->SetVisible(true);
+    ShowRow(row, true);
     row.m_View->SetPositionXY(0.0f, -float(position) * ROW_HEIGHT - ROW_HEIGHT / 2.0f);
     row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
     if (row.m_Check != nullptr)

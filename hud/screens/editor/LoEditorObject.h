@@ -101,6 +101,7 @@ private:
     int TabEntries() const;
     void BindRows();
     void BindRow(int i, int position, int object);
+    static void ShowRow(Row& row, bool shown);
     void Highlight(int row);
     void SelectFirstRow();
     void Preview(int object);

@@ -11,6 +11,7 @@
 #include "game/files/filer.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_selection.h"
+#include "game/paint/palette.h"
 #include "game/rides/ride_type_tables.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int RIDES = 100;
+constexpr uint8_t PICTURE_COLOUR = 0x3A;
 
 class EditorObjects : public EditorHarness {
 protected:
@@ -49,6 +51,17 @@ protected:
         ASSERT_NE(Window(), nullptr);
     }
 
+    // The first ride's preview picture fills the preview view (112 x 112 from its top left); the
+    // other images are the writer's 1 x 1 placeholders.
+    static std::vector<ObjectFileImage> PictureImages() {
+        std::vector<ObjectFileImage> images(4);
+        images[0].m_Width = images[0].m_Height = 112;
+        images[0].m_Pixels.assign(112 * 112, PICTURE_COLOUR);
+        for (size_t i = 1; i < images.size(); ++i)
+            images[i].m_Pixels = {uint8_t(10 + i)};
+        return images;
+    }
+
     // 100 rides of a type the track designer offers, and two objects of every other type but
     // the scenario text.
     void WriteObjects() {
@@ -61,6 +74,8 @@ protected:
             std::snprintf(id, sizeof id, "RIDE%03d", i);
             std::snprintf(name, sizeof name, "Ride %03d", i);
             ObjectFileWriter ride(OBJECT_TYPE_RIDE, id, name);
+            if (i == 0)
+                ride.SetImages(PictureImages());
             ride.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(rideType));
             ride.SetU8(RIDE_OBJECT_RIDE_TYPES + 1, 255);
             ride.SetU8(RIDE_OBJECT_RIDE_TYPES + 2, 255);
@@ -72,7 +87,8 @@ protected:
                 std::snprintf(name, sizeof name, "Object %d %c", type, 'A' + k);
                 object_file_write(m_Set.Path(), ObjectFileWriter(type, id, name));
             }
-        const std::string resources = filer_search_path(FILER_PATH_RESOURCES);
+        // The objects are read from the resource folder whenever the game loads one (a preview, the
+        // selection applied), so it stays theirs.
         filer_set_search_path(FILER_PATH_RESOURCES, m_Set.Path().c_str());
         plugin_data_init();
         // The cache check counts the files; the list is then built from them.
@@ -81,7 +97,6 @@ protected:
             for (int i = 0; i < 1000 && !plugin_list_rebuild_step(); ++i) {
             }
         }
-        filer_set_search_path(FILER_PATH_RESOURCES, resources.c_str());
     }
 
     // The record the window last handed to the controller.
@@ -236,6 +251,63 @@ TEST_F(EditorObjects, APreviewWithoutAnImageSaysSo) {
     EXPECT_EQ(Text(Window()->GetNoImageText()), "(HUD_EDITOR_NO_IMAGE)");
     EXPECT_EQ(Window()->GetPreviewView()->GetDrawViewIndex(), -1);
     EXPECT_EQ(Text(Window()->GetPreviewName()), "Object 9 A");
+}
+
+TEST_F(EditorObjects, RowsStayInsideTheEntriesTheRecordHolds) {
+    EnterWithObjects();
+    // A record claiming more rides than it holds entries: only those it holds are bound.
+    EditorStateRecord claimed = Record();
+    claimed.m_TabEntryCount[OBJECT_TYPE_RIDE] = 500;
+    claimed.m_ObjectEntryCount = 50;
+    Editor()->SetStateRecord(&claimed);
+    ScrollTo(60.0f * LoEditorObject::ROW_HEIGHT);
+    ASSERT_EQ(Window()->GetRowCount(), LoEditorObject::ROW_POOL);
+    EXPECT_EQ(Window()->GetRowEntry(0), 50 - LoEditorObject::ROW_POOL);
+    EXPECT_EQ(Window()->GetRowObject(LoEditorObject::ROW_POOL - 1), 49);
+    // One without entries binds nothing.
+    claimed.m_ObjectEntries = nullptr;
+    ScrollTo(0.0f);
+    EXPECT_EQ(Window()->GetRowCount(), 0);
+    Editor()->SetStateRecord(&Record());
+    Frames(1);
+}
+
+using EditorObjectsGl = EditorObjects;
+
+TEST_F(EditorObjectsGl, ThePreviewBoxShowsTheSelectedObjectsPicture) {
+    EnterWithObjects();
+    // The start-up steps only count here: the colours the views are shown in.
+    palette_set_default();
+    GUISimpleMiniView* view = Window()->GetPreviewView();
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    view->GetClipBounds(&min, &max);
+    const int x0 = int(min.x) + 2, y0 = int(min.y) + 2, x1 = int(max.x) - 2, y1 = int(max.y) - 2;
+    ASSERT_GT(x1 - x0, 40);
+    ASSERT_GT(y1 - y0, 40);
+    const auto frame = [this](const char* name) {
+        Frames(2);
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/EditorObjectsGl_" + name + ".png");
+    };
+    ASSERT_STREQ(Record().m_PreviewName, "Ride 000");
+    const std::vector<uint8_t> picture = frame("picture");
+    ASSERT_TRUE(Tap("EditorObjectTab9"));
+    ASSERT_EQ(Record().m_PreviewNoImage, 1);
+    const std::vector<uint8_t> none = frame("no_image");
+    ASSERT_TRUE(Tap("EditorObjectTab0"));
+    ASSERT_TRUE(Tap("EditorObjectListView1"));
+    ASSERT_STREQ(Record().m_PreviewName, "Ride 001");
+    const std::vector<uint8_t> placeholder = frame("placeholder");
+    // The picture fills the box where the placeholder ride draws one pixel on the view's
+    // background; without an image the box shows the panel, not that background.
+    int pictured = 0, drawn = 0, area = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            ++area;
+            pictured += FramePixelDiffers(picture, placeholder, x, y) ? 1 : 0;
+            drawn += FramePixelDiffers(placeholder, none, x, y) ? 1 : 0;
+        }
+    EXPECT_GT(pictured, area * 9 / 10) << pictured << " of " << area;
+    EXPECT_GT(drawn, area * 3 / 4) << drawn << " of " << area;
 }
 
 }  // namespace
