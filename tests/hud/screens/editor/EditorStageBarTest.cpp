@@ -204,6 +204,20 @@ TEST_F(EditorStageBar, AHeldPauseOpensOnlyTheSpeedPopUpInTheTrackDesigner) {
         Frames(1);
         EXPECT_FALSE(Open(LAYOUT_PAUSE));
         EXPECT_FALSE(m_Session->IsPaused());
+        // With a pointer the held pop-up picks where the button comes up.
+        Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
+        PointerMode(true);
+        Frames(2);
+        const MthVector2 at = Centre(Bar()->GetPauseButton());
+        MoveMouse(at.x, at.y);
+        Engine()->MouseButtonDown(0);
+        const int held = Press(at);
+        Wait(0.4f);
+        ASSERT_NE(SpeedPopUp(), nullptr);
+        EXPECT_TRUE(SpeedPopUp()->IsDragSelect());
+        Engine()->MouseButtonUp();
+        Lift(held);
+        EXPECT_FALSE(Open(LAYOUT_PAUSE));
     }
 }
 
