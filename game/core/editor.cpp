@@ -497,6 +497,13 @@ void editor_clear_stage_flag() {
         begin_object_selection();
 }
 
+void editor_restore_stage_after_save() {
+    if (editor_stage() == EDITOR_STAGE_FINISHED)
+        editor_set_stage(g_EditorSession.m_RememberedStage);
+    else if (editor_stage() & EDITOR_STAGE_WORKSPACE_MARK)
+        editor_set_stage(uint8_t(editor_stage() & ~EDITOR_STAGE_WORKSPACE_MARK));
+}
+
 void editor_set_file_kind(bool finished, bool workspace) {
     g_EditorSession.m_RememberedStage = editor_stage();
     if (finished)

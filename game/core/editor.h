@@ -76,6 +76,8 @@ void editor_reset_to_object_stage();
 void editor_clear_stage_flag();
 // Before a scenario save: keeps the stage byte and marks the file finished or a workspace.
 void editor_set_file_kind(bool finished, bool workspace);
+// After the save (made or failed): the stage the editor stood in before it, so editing goes on.
+void editor_restore_stage_after_save();
 // Before an editor load: back to stage 1 unless a track designer mode is active.
 void editor_prepare_load();
 // The file the editor opens after an editor switch (null or "" for none; names are
