@@ -234,4 +234,113 @@ TEST_F(EditorLandscapeBar, AToolButtonRaisesItsStackedScreenInsteadOfOpeningTheT
     }
 }
 
+TEST_F(EditorLandscapeBar, TheToolButtonsOpenTheirToolsThroughTheEditor) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* m_Id;
+        int m_Mode;
+        int m_Type;
+    } cases[] = {{"Main02Terraform", HUD_CONSTRUCTION_TERRAFORM, LAYOUT_TERRAFORM},
+                 {"Main02Scenery", HUD_CONSTRUCTION_SCENERY, LAYOUT_SCENERY_SELECTOR},
+                 {"Main02Path", HUD_CONSTRUCTION_PATH, LAYOUT_PATH_CONSTRUCTION}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Id);
+        ASSERT_TRUE(Tap(c.m_Id));
+        Frames(1);
+        EXPECT_EQ(Mode(), c.m_Mode);
+        EXPECT_TRUE(Open(c.m_Type));
+    }
+    // One tool at a time.
+    EXPECT_EQ(Editor()->GetSceneryTool(), nullptr);
+    EXPECT_FALSE(Open(LAYOUT_TERRAFORM));
+}
+
+TEST_F(EditorLandscapeBar, TerraformDuringAFootpathRunOpensOnlyItsWindowAndKeepsTheRun) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Tap("Main02Path"));
+    HudPath* path = Editor()->GetPathTool();
+    ASSERT_NE(path, nullptr);
+    // A run started on the land in the middle of the view.
+    ASSERT_TRUE(Tap("PathConsTab1"));
+    ASSERT_TRUE(path->PlaceAtScreenPoint(
+        MthVector2{float(Hud()->GetScreenWidth()) / 2.0f, float(Hud()->GetScreenHeight()) / 2.0f}));
+    ASSERT_TRUE(path->IsConstructing());
+    ASSERT_TRUE(Tap("Main02Terraform"));
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TERRAFORM), 1);
+    EXPECT_EQ(Editor()->GetPathTool(), path);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
+
+    // Without a run the terraform tool replaces the footpath tool.
+    Layouts()->CloseLayoutsOfType(LAYOUT_TERRAFORM);
+    Editor()->OpenPathTool();
+    Frames(2);
+    ASSERT_NE(Editor()->GetPathTool(), nullptr);
+    ASSERT_FALSE(Editor()->GetPathTool()->IsConstructing());
+    ASSERT_TRUE(Tap("Main02Terraform"));
+    Frames(1);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_TERRAFORM);
+    EXPECT_EQ(Editor()->GetPathTool(), nullptr);
+}
+
+TEST_F(EditorLandscapeBar, RotatingWithTheSceneryToolTurnsItsPieceWithTheView) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Tap("Main02Scenery"));
+    HudScenery* scenery = Editor()->GetSceneryTool();
+    ASSERT_NE(scenery, nullptr);
+    const int view = m_Session->GetViewRotation(0);
+    const int piece = scenery->GetRotation();
+    ASSERT_TRUE(Tap("Main01RotateRight"));
+    EXPECT_EQ(m_Session->GetViewRotation(0), (view + 1) % 4);
+    EXPECT_EQ(scenery->GetRotation(), (piece + 1) % 4);
+    ASSERT_TRUE(Tap("Main01RotateLeft"));
+    ASSERT_TRUE(Tap("Main01RotateLeft"));
+    EXPECT_EQ(scenery->GetRotation(), (piece + 3) % 4);
+    m_Session->SetKeyBinding(12, 212);
+    Key(12);
+    EXPECT_EQ(scenery->GetRotation(), (piece + 2) % 4);
+    EXPECT_EQ(m_Session->GetViewRotation(0), (view + 2) % 4);
+}
+
+TEST_F(EditorLandscapeBar, WithSevenPinnedWindowsTheToolButtonsOpenNothing) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    FillWithPinnedWindows();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* id : {"Main02Terraform", "Main02Scenery", "Main02Path"}) {
+        ASSERT_TRUE(Tap(id));
+        Frames(1);
+        EXPECT_EQ(Mode(), HUD_CONSTRUCTION_NONE) << id;
+    }
+    EXPECT_FALSE(Open(LAYOUT_TERRAFORM));
+    EXPECT_EQ(Editor()->GetSceneryTool(), nullptr);
+    EXPECT_EQ(Editor()->GetPathTool(), nullptr);
+    EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), HudLayoutManager::MAX_INFO_WINDOWS);
+}
+
+TEST_F(EditorLandscapeBar, TheTerraformKeysOpenItsTabsAndTheBuildKeysTheirTools) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int tab = 0; tab < 3; ++tab) {
+        const int action = 2 + tab;
+        SCOPED_TRACE(action);
+        m_Session->SetKeyBinding(action, 200 + action);
+        Key(action);
+        Frames(1);
+        EXPECT_EQ(Mode(), HUD_CONSTRUCTION_TERRAFORM);
+        HudLayout* window = FindLayout(LAYOUT_TERRAFORM);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetCurrentTab(), tab);
+    }
+    m_Session->SetKeyBinding(5, 205);
+    Key(5);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_SCENERY);
+    m_Session->SetKeyBinding(6, 206);
+    Key(6);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
+}
+
 }  // namespace
