@@ -308,6 +308,8 @@ TEST_F(EditorLandscapeBar, RotatingWithTheSceneryToolTurnsItsPieceWithTheView) {
 TEST_F(EditorLandscapeBar, WithSevenPinnedWindowsTheToolButtonsOpenNothing) {
     EnterLandscape();
     ASSERT_FALSE(HasFatalFailure());
+    // The map would be the oldest window, and it closes when asked.
+    CloseMap();
     FillWithPinnedWindows();
     ASSERT_FALSE(HasFatalFailure());
     for (const char* id : {"Main02Terraform", "Main02Scenery", "Main02Path"}) {
@@ -319,6 +321,13 @@ TEST_F(EditorLandscapeBar, WithSevenPinnedWindowsTheToolButtonsOpenNothing) {
     EXPECT_EQ(Editor()->GetSceneryTool(), nullptr);
     EXPECT_EQ(Editor()->GetPathTool(), nullptr);
     EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), HudLayoutManager::MAX_INFO_WINDOWS);
+    // With one window that closes when asked, it makes room.
+    Layouts()->CloseLayoutsOfType(PINNED);
+    Frames(2);
+    OpenWindows(HudLayoutManager::MAX_INFO_WINDOWS, false);
+    ASSERT_TRUE(Tap("Main02Path"));
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
+    EXPECT_EQ(CountLayoutsOfType(PINNED), HudLayoutManager::MAX_INFO_WINDOWS - 1);
 }
 
 TEST_F(EditorLandscapeBar, TheTerraformKeysOpenItsTabsAndTheBuildKeysTheirTools) {
