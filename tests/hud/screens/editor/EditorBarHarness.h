@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "game/paint/game_view_list.h"
+#include "game/paint/sprite_data.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIObject.h"
 #include "hud/HudLayoutManager.h"
@@ -40,6 +47,23 @@ protected:
     void CloseMenus() {
         Layouts()->CloseLayoutsOfType(LAYOUT_TEXT_SELECTOR);
         Frames(2);
+    }
+
+    // The built sprite data, so that picks find what the painters draw.
+    void LoadSprites() {
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    }
+    // View 0 centred on the tile's surface; where that shows on the screen, as touches count.
+    MthVector2 CentreOn(int tx, int ty) {
+        const TileElement* ground = map_get_surface_element_at(tx * 32, ty * 32);
+        const int z = ground != nullptr ? tile_element_get_base(ground) * 8 : 0;
+        g_GameInterface->GetViewList()->SetViewCentre(0, tx * 32 + 16, ty * 32 + 16, z, GAME_VIEW_MOVE_JUMP, 1);
+        Frames(1);
+        int32_t sx = 0, sy = 0;
+        EXPECT_TRUE(m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, z, &sx, &sy));
+        return MthVector2{float(sx), float(Hud()->GetScreenHeight() - 1 - sy)};
     }
 
     // ---- Touches, a frame after each step --------------------------------------------------------
@@ -92,4 +116,7 @@ protected:
         EXPECT_TRUE(window == nullptr || window->IsSliding());
         return window;
     }
+
+private:
+    std::vector<uint8_t> m_SpriteData;
 };

@@ -264,8 +264,9 @@ TEST_F(EditorLandscapeBar, TerraformDuringAFootpathRunOpensOnlyItsWindowAndKeeps
     ASSERT_NE(path, nullptr);
     // A run started on the land in the middle of the view.
     ASSERT_TRUE(Tap("PathConsTab1"));
-    ASSERT_TRUE(path->PlaceAtScreenPoint(
-        MthVector2{float(Hud()->GetScreenWidth()) / 2.0f, float(Hud()->GetScreenHeight()) / 2.0f}));
+    LoadSprites();
+    ASSERT_FALSE(HasFatalFailure());
+    TapAt(CentreOn(60, 60));
     ASSERT_TRUE(path->IsConstructing());
     ASSERT_TRUE(Tap("Main02Terraform"));
     Frames(1);
@@ -326,6 +327,7 @@ TEST_F(EditorLandscapeBar, WithSevenPinnedWindowsTheToolButtonsOpenNothing) {
     Frames(2);
     OpenWindows(HudLayoutManager::MAX_INFO_WINDOWS, false);
     ASSERT_TRUE(Tap("Main02Path"));
+    Frames(1);
     EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
     EXPECT_EQ(CountLayoutsOfType(PINNED), HudLayoutManager::MAX_INFO_WINDOWS - 1);
 }

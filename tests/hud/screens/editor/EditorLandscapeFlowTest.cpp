@@ -41,7 +41,8 @@ TEST_F(EditorLandscapeFlow, TheStageBringsItsBarAndTheMapAndTheNextStageTakesThe
     ASSERT_TRUE(Tap("Main01Map"));
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAP), 1);
 
-    Editor()->NextStage();
+    // On to the next stage (the park's set-up checks left to the controller's own tests).
+    GoToStage(EDITOR_STAGE_INVENTIONS);
     Settle();
     ASSERT_EQ(Record().m_Stage, EDITOR_STAGE_INVENTIONS);
     EXPECT_FALSE(Open(LAYOUT_EDITOR_LANDSCAPE));
@@ -50,7 +51,7 @@ TEST_F(EditorLandscapeFlow, TheStageBringsItsBarAndTheMapAndTheNextStageTakesThe
     EXPECT_EQ(Mode(), HUD_CONSTRUCTION_NONE);
 
     // Back again: a new bar opens the map once more.
-    Editor()->PreviousStage();
+    GoToStage(EDITOR_STAGE_LANDSCAPE);
     Settle();
     ASSERT_EQ(Record().m_Stage, EDITOR_STAGE_LANDSCAPE);
     EXPECT_TRUE(Open(LAYOUT_EDITOR_LANDSCAPE));
