@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Gamepad.h"
+#include "engine/HelixEngine.h"
 #include "game/core/editor.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUITypes.h"
@@ -15,6 +17,15 @@
 #include "tests/hud/screens/editor/EditorBarHarness.h"
 
 namespace {
+
+// A pad stick pushed sideways by the amount set.
+struct PadStick : PhysicalInputInterface {
+    float m_X = 0.0f;
+    void GetAxes(float* x, float* y) override {
+        *x = m_X;
+        *y = 0.0f;
+    }
+};
 
 class EditorLandscapeBar : public EditorBarHarness {
 protected:
@@ -352,6 +363,47 @@ TEST_F(EditorLandscapeBar, TheTerraformKeysOpenItsTabsAndTheBuildKeysTheirTools)
     m_Session->SetKeyBinding(6, 206);
     Key(6);
     EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
+}
+
+TEST_F(EditorLandscapeBar, TheGamepadPutsThePointerOnTheScenerySpotAndWalksAlongTheTools) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    Engine()->GamepadInitBindings(76);
+    GamepadState pad;
+    PhysicalInputInterface toBar;
+    PadStick stick;
+    pad.SetPhysicalInput(5, &toBar);
+    pad.SetPhysicalInput(21, &stick);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadSetBindingUniversal(5, 1u, 73);
+    Engine()->GamepadSetBindingUniversal(21, 1u, 1);
+    // The engine's pointer counts pixels, the widgets' boxes layout units.
+    const auto on = [this](const char* id) {
+        const float s = Engine()->GetUIScale() != 0.0f ? Engine()->GetUIScale() : 1.0f;
+        const MthVector2 p = Engine()->GetPointerPosition();
+        MthVector2 min{0, 0}, max{0, 0};
+        Widget(id)->GetClipBounds(&min, &max);
+        return p.x / s >= min.x && p.x / s <= max.x && p.y / s >= min.y && p.y / s <= max.y;
+    };
+    const auto push = [this](PhysicalInputInterface& input) {
+        input.m_StateBits = 1;
+        Frames(1);
+        input.m_StateBits = 0;
+        Frames(1);
+    };
+    push(toBar);
+    EXPECT_TRUE(on("Main02Scenery"));
+    stick.m_X = 1.0f;
+    push(stick);
+    EXPECT_TRUE(on("Main02Path"));
+    // Past the last button the pointer stays.
+    push(stick);
+    EXPECT_TRUE(on("Main02Path"));
+    stick.m_X = -1.0f;
+    push(stick);
+    push(stick);
+    EXPECT_TRUE(on("Main02Terraform"));
+    Engine()->SetGamepadState(nullptr);
 }
 
 }  // namespace
