@@ -76,6 +76,8 @@ void editor_reset_to_object_stage();
 void editor_clear_stage_flag();
 // Before a scenario save: keeps the stage byte and marks the file finished or a workspace.
 void editor_set_file_kind(bool finished, bool workspace);
+// After the save (made or failed): the stage the editor stood in before it, so editing goes on.
+void editor_restore_stage_after_save();
 // Before an editor load: back to stage 1 unless a track designer mode is active.
 void editor_prepare_load();
 // The file the editor opens after an editor switch (null or "" for none; names are
@@ -150,8 +152,13 @@ int editor_invention_unresearched_count();
 int editor_invention_divider();
 const EditorInventionRecord* editor_invention_record(int index);
 void editor_shuffle_inventions();
+// Moves the entry to stand before `to`; fixed items, markers and places past the end of
+// research are refused.
 void editor_move_invention(int from, int to);
+// An entry that is no item (or -1) ends the preview.
 void draw_invention_preview(int entry);
+// Where the previewed item stands now, -1 none.
+int editor_invention_preview_entry();
 // Button images by category (0, 1, 2, others), animated with `time` when asked.
 uint32_t editor_invention_preview_images(int category, bool animate, uint32_t time);
 

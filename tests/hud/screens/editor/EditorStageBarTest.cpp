@@ -19,68 +19,59 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
 #include "hud/LoSpeedSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/editor/LoEditorMain01.h"
-#include "tests/hud/screens/frontend/MainBarHarness.h"
+#include "tests/hud/screens/editor/EditorHarness.h"
 
 namespace {
-
-constexpr uint8_t STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr uint8_t STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
 
 // One pad button: held while its state bit is set.
 struct PadInput : PhysicalInputInterface {
     void Hold(bool held) { m_StateBits = held ? 1u : 0u; }
 };
 
-class EditorStageBar : public PlayedParkHarness {
+class EditorStageBar : public EditorHarness {
 protected:
     EditorStageBar() {
-        // The stage screens and the menus the answers close stand in; the pause menu is the
-        // build's own.
+        // The menus a speed answer closes stand in as windows.
         StubLayoutShape window;
         window.m_Window = true;
-        for (int type :
-             {LAYOUT_EDITOR_OBJECT, LAYOUT_EDITOR_LANDSCAPE, LAYOUT_EDITOR_INVENTION, LAYOUT_EDITOR_OPTIONS,
-              LAYOUT_EDITOR_OBJECTIVE, LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE,
-              LAYOUT_EDITOR_TRACK_DESIGNER, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE, LAYOUT_OPTIONS, LAYOUT_RIDE_DESIGN})
+        for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE})
             Stub(type, window);
     }
-    // The editor running with its bar: the controller made, the session's status kind, the
-    // stage as the session reports it.
-    void StartEditor(uint8_t kind, int stage) {
-        Hud()->DeleteModeObjects();
-        Hud()->CreateHudEditor();
-        Status().m_Kind = kind;
-        SetStage(stage);
-        Frames(1);
+    // The editor entered from the front end with its bar, at the stage.
+    void StartEditor(bool designer, int stage) {
+        if (designer)
+            EnterTrackDesigner();
+        else
+            EnterScenarioEditor();
+        ASSERT_FALSE(HasFatalFailure());
         if (Bar() == nullptr) {
             ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_MAIN01, false), nullptr);
         }
-        Frames(1);
+        SetStage(stage);
         ASSERT_NE(Bar(), nullptr);
     }
+    // The stage as the session reports it; the bar reads only the record.
     void SetStage(int stage) {
         editor_set_stage(uint8_t(stage));
-        ASSERT_NE(g_HudEditor, nullptr);
-        g_HudEditor->SetStateRecord(m_Session->SyncGameFlagsToHud());
+        Refresh();
+        Frames(1);
     }
     // The workspace made from a saved park, as the record tells it.
     void MadeFromPark(int stage) {
         SetStage(stage);
-        m_FromPark = m_Session->GetEditorRecord();
+        m_FromPark = Record();
         m_FromPark.m_StartedFromPark = 1;
-        g_HudEditor->SetStateRecord(&m_FromPark);
+        Editor()->SetStateRecord(&m_FromPark);
+        Frames(1);
     }
     LoEditorMain01* Bar() const {
         auto* bar = static_cast<LoEditorMain01*>(FindLayout(LAYOUT_EDITOR_MAIN01));
         return bar != nullptr && !bar->IsFinished() ? bar : nullptr;
-    }
-    bool Open(int type) const {
-        const HudLayout* layout = FindLayout(type);
-        return layout != nullptr && !layout->IsFinished();
     }
     LoSpeedSelector* SpeedPopUp() const { return static_cast<LoSpeedSelector*>(FindLayout(LAYOUT_SPEED_SELECTOR)); }
     void Settle() { Wait(HudHarnessResources::ANIM_SECONDS + 0.1f); }
@@ -123,7 +114,7 @@ protected:
 
 TEST_F(EditorStageBar, TheStageChoosesTheTitleAndTheArrows) {
     struct Case {
-        uint8_t m_Kind;
+        bool m_Designer;
         int m_Stage;
         bool m_FromPark;
         const char* m_Title;
@@ -132,29 +123,32 @@ TEST_F(EditorStageBar, TheStageChoosesTheTitleAndTheArrows) {
         bool m_NextShown;
         const char* m_Next;
     };
+    // By editor: the scenario editor's stages, then the track designer's.
     const Case cases[] = {
-        {STATUS_SCENARIO_EDITOR, 0, false, "HUD_EDITOR_OBJECT_SELECTION", false, "", true, "EditObjectNext"},
-        {STATUS_TRACK_DESIGNER, 0, false, "HUD_EDITOR_OBJECT_SELECTION", false, "", true, "EditObjectTrackNext"},
-        {STATUS_SCENARIO_EDITOR, 1, false, "HUD_EDITOR_LANDSCAPE_EDITOR", true, "EditLandscapeBack", true,
-         "EditLandscapeNext"},
-        {STATUS_SCENARIO_EDITOR, 2, false, "HUD_EDITOR_INVENTION_LIST", true, "EditInventionBack", true,
-         "EditInventionNext"},
-        {STATUS_SCENARIO_EDITOR, 3, false, "HUD_EDITOR_OPTIONS_SELECTION", true, "EditOptionsBack", true,
-         "EditOptionsNext"},
-        {STATUS_SCENARIO_EDITOR, 4, false, "HUD_EDITOR_OBJECTIVE_SELECTION", true, "EditObjectiveBack", true,
-         "EditObjectiveNext"},
-        {STATUS_SCENARIO_EDITOR, 5, false, "HUD_EDITOR_SAVE_SCENARIO", true, "EditSaveScenarioBack", false, ""},
-        {STATUS_TRACK_DESIGNER, 6, false, "HUD_EDITOR_TRACK_DESIGNER", true, "EditLandscapeBack", false, ""},
-        {STATUS_TRACK_DESIGNER, 7, false, "HUD_EDITOR_TRACK_MANAGER", true, "", false, ""},
+        {false, 0, false, "HUD_EDITOR_OBJECT_SELECTION", false, "", true, "EditObjectNext"},
+        {false, 1, false, "HUD_EDITOR_LANDSCAPE_EDITOR", true, "EditLandscapeBack", true, "EditLandscapeNext"},
+        {false, 2, false, "HUD_EDITOR_INVENTION_LIST", true, "EditInventionBack", true, "EditInventionNext"},
+        {false, 3, false, "HUD_EDITOR_OPTIONS_SELECTION", true, "EditOptionsBack", true, "EditOptionsNext"},
+        {false, 4, false, "HUD_EDITOR_OBJECTIVE_SELECTION", true, "EditObjectiveBack", true, "EditObjectiveNext"},
+        {false, 5, false, "HUD_EDITOR_SAVE_SCENARIO", true, "EditSaveScenarioBack", false, ""},
         // Made from a saved park: the objective is the first stage, the save stage goes back.
-        {STATUS_SCENARIO_EDITOR, 4, true, "HUD_EDITOR_OBJECTIVE_SELECTION", false, "EditObjectiveBack", true,
-         "EditObjectiveNext"},
-        {STATUS_SCENARIO_EDITOR, 5, true, "HUD_EDITOR_SAVE_SCENARIO", true, "EditSaveScenarioBack", false, ""},
+        {false, 4, true, "HUD_EDITOR_OBJECTIVE_SELECTION", false, "EditObjectiveBack", true, "EditObjectiveNext"},
+        {false, 5, true, "HUD_EDITOR_SAVE_SCENARIO", true, "EditSaveScenarioBack", false, ""},
+        {true, 6, false, "HUD_EDITOR_TRACK_DESIGNER", true, "EditLandscapeBack", false, ""},
+        {true, 0, false, "HUD_EDITOR_OBJECT_SELECTION", false, "", true, "EditObjectTrackNext"},
+        {true, 7, false, "HUD_EDITOR_TRACK_MANAGER", true, "", false, ""},
     };
+    bool started = false, designer = false;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.m_Stage * 10 + int(c.m_FromPark));
-        Restart(m_Options);
-        StartEditor(c.m_Kind, 0);
+        SCOPED_TRACE(int(c.m_Designer) * 100 + c.m_Stage * 10 + int(c.m_FromPark));
+        if (!started || designer != c.m_Designer) {
+            if (started)
+                Restart(m_Options);
+            StartEditor(c.m_Designer, c.m_Stage);
+            ASSERT_FALSE(HasFatalFailure());
+            started = true;
+            designer = c.m_Designer;
+        }
         if (c.m_FromPark)
             MadeFromPark(c.m_Stage);
         else
@@ -162,7 +156,7 @@ TEST_F(EditorStageBar, TheStageChoosesTheTitleAndTheArrows) {
         Settle();
         LoEditorMain01* bar = Bar();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->GetTitleText()->GetText(), c.m_Title);
+        EXPECT_EQ(bar->GetTitleText()->GetText(), hud_text(c.m_Title));
         EXPECT_EQ(bar->IsBackShown(), c.m_BackShown);
         EXPECT_EQ(bar->IsNextShown(), c.m_NextShown);
         EXPECT_TRUE(c.m_BackShown ? Shown(bar->GetBackButton()) : Hidden(bar->GetBackButton()));
@@ -172,59 +166,64 @@ TEST_F(EditorStageBar, TheStageChoosesTheTitleAndTheArrows) {
     }
     // A stage the bar does not know is named by its number.
     SetStage(9);
-    Frames(1);
     EXPECT_EQ(Bar()->GetTitleText()->GetText(), "Unknown Stage 9");
 }
 
 TEST_F(EditorStageBar, AHeldPauseOpensOnlyTheSpeedPopUpInTheTrackDesigner) {
-    struct Case {
-        uint8_t m_Kind;
-        int m_Stage;
-        bool m_PopUp;  // else the lift opens the pause menu
-    };
-    const Case cases[] = {
-        {STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER, true},
-        {STATUS_SCENARIO_EDITOR, EDITOR_STAGE_LANDSCAPE, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.m_Kind));
-        Restart(m_Options);
-        StartEditor(c.m_Kind, c.m_Stage);
+    for (bool designer : {true, false}) {
+        SCOPED_TRACE(designer);
+        if (!designer)
+            Restart(m_Options);
+        StartEditor(designer, designer ? EDITOR_STAGE_TRACK_DESIGNER : EDITOR_STAGE_LANDSCAPE);
+        ASSERT_FALSE(HasFatalFailure());
         const int slot = Press(Centre(Bar()->GetPauseButton()));
         EXPECT_TRUE(Bar()->IsHolding());
         Wait(0.25f);
         EXPECT_EQ(SpeedPopUp(), nullptr);
         Wait(0.1f);
-        EXPECT_EQ(SpeedPopUp() != nullptr, c.m_PopUp);
+        EXPECT_EQ(SpeedPopUp() != nullptr, designer);
         EXPECT_FALSE(Open(LAYOUT_PAUSE));
         Lift(slot);
         Frames(1);
-        EXPECT_EQ(Open(LAYOUT_PAUSE), !c.m_PopUp);
-        EXPECT_EQ(m_Session->IsPaused() != 0, !c.m_PopUp);
+        // In the designer the lift is no tap; in the scenario editor it opens the menu.
+        EXPECT_EQ(Open(LAYOUT_PAUSE), !designer);
+        EXPECT_EQ(m_Session->IsPaused() != 0, !designer);
         // The toggle shows the menu: off while it is open.
-        EXPECT_EQ(Bar()->GetPauseButton()->GetToggleState(), c.m_PopUp);
+        EXPECT_EQ(Bar()->GetPauseButton()->GetToggleState(), designer);
+        if (!designer)
+            continue;
+        // No ignore is left behind: the next tap opens the menu, and with it the pop-up.
+        Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
+        Frames(2);
+        ASSERT_TRUE(Tap("Main01Pause"));
+        EXPECT_TRUE(Open(LAYOUT_PAUSE));
+        EXPECT_TRUE(m_Session->IsPaused());
+        EXPECT_NE(SpeedPopUp(), nullptr);
+        // Again: the menus close and the game runs.
+        ASSERT_TRUE(Tap("Main01Pause"));
+        Frames(1);
+        EXPECT_FALSE(Open(LAYOUT_PAUSE));
+        EXPECT_FALSE(m_Session->IsPaused());
+        // With a pointer the held pop-up picks where the button comes up.
+        Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
+        PointerMode(true);
+        Frames(2);
+        const MthVector2 at = Centre(Bar()->GetPauseButton());
+        MoveMouse(at.x, at.y);
+        Engine()->MouseButtonDown(0);
+        const int held = Press(at);
+        Wait(0.4f);
+        ASSERT_NE(SpeedPopUp(), nullptr);
+        EXPECT_TRUE(SpeedPopUp()->IsDragSelect());
+        Engine()->MouseButtonUp();
+        Lift(held);
+        EXPECT_FALSE(Open(LAYOUT_PAUSE));
     }
-    // No ignore is left behind: the next tap opens the menu, and with it the pop-up.
-    Restart(m_Options);
-    StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
-    const int slot = Press(Centre(Bar()->GetPauseButton()));
-    Wait(0.4f);
-    Lift(slot);
-    Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
-    Frames(2);
-    ASSERT_TRUE(Tap("Main01Pause"));
-    EXPECT_TRUE(Open(LAYOUT_PAUSE));
-    EXPECT_TRUE(m_Session->IsPaused());
-    EXPECT_NE(SpeedPopUp(), nullptr);
-    // Again: the menus close and the game runs.
-    ASSERT_TRUE(Tap("Main01Pause"));
-    Frames(1);
-    EXPECT_FALSE(Open(LAYOUT_PAUSE));
-    EXPECT_FALSE(m_Session->IsPaused());
 }
 
 TEST_F(EditorStageBar, AHoldThatDragsOrStartsPausedOpensNoPopUp) {
-    StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     MthVector2 at = Centre(Bar()->GetPauseButton());
     const int slot = Press(at);
     at.x -= 8.0f;
@@ -250,7 +249,8 @@ TEST_F(EditorStageBar, AHoldThatDragsOrStartsPausedOpensNoPopUp) {
 }
 
 TEST_F(EditorStageBar, TheSpeedIconShowsTheSpeedAndBlinks) {
-    StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     GUIView* icon = Bar()->GetSpeedIcon();
     GUIView* area = Bar()->GetSpeedTouchArea();
     ASSERT_NE(icon, nullptr);
@@ -297,12 +297,13 @@ TEST_F(EditorStageBar, TheSpeedIconShowsTheSpeedAndBlinks) {
     Frames(2);
     EXPECT_TRUE(icon->GetCanDraw());
     SetStage(EDITOR_STAGE_OBJECT_SELECTION);
-    Frames(1);
     EXPECT_FALSE(icon->GetCanDraw());
     EXPECT_FALSE(area->GetCanDraw());
 }
 
 TEST_F(EditorStageBar, TheSpeedIconOpensThePopUp) {
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     struct Case {
         bool m_Pointer;  // a pointer opens it on the press with drag selection, a finger on the lift
         bool m_Paused;
@@ -310,12 +311,11 @@ TEST_F(EditorStageBar, TheSpeedIconOpensThePopUp) {
     };
     for (const Case& c : {Case{false, false, true}, Case{true, false, true}, Case{false, true, false}}) {
         SCOPED_TRACE(int(c.m_Pointer) * 10 + int(c.m_Paused));
-        Restart(m_Options);
+        Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
         PointerMode(c.m_Pointer);
-        StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
         m_Session->SetGameSpeed(1);
         m_Session->SetPaused(c.m_Paused);
-        Frames(1);
+        Frames(2);
         GUIView* area = Bar()->GetSpeedTouchArea();
         ASSERT_TRUE(area->GetCanDraw());
         const MthVector2 at = Centre(area);
@@ -338,14 +338,16 @@ TEST_F(EditorStageBar, TheSpeedIconOpensThePopUp) {
 }
 
 TEST_F(EditorStageBar, ASpeedAnswerSetsTheSpeedAndClosesTheMenus) {
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     struct Case {
         int m_Stage;
         bool m_KeepsSaveLandscape;  // the save stage's own screen
     };
     for (const Case& c : {Case{EDITOR_STAGE_LANDSCAPE, false}, Case{EDITOR_STAGE_SAVE, true}}) {
         SCOPED_TRACE(c.m_Stage);
-        Restart(m_Options);
-        StartEditor(STATUS_TRACK_DESIGNER, c.m_Stage);
+        SetStage(c.m_Stage);
+        m_Session->SetGameSpeed(0);
         ASSERT_TRUE(Tap("Main01Pause"));
         ASSERT_TRUE(Open(LAYOUT_PAUSE));
         for (int type : {LAYOUT_OPTIONS, LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE})
@@ -359,11 +361,14 @@ TEST_F(EditorStageBar, ASpeedAnswerSetsTheSpeedAndClosesTheMenus) {
         for (int type : {LAYOUT_PAUSE, LAYOUT_OPTIONS, LAYOUT_EDITOR_LOAD_LANDSCAPE})
             EXPECT_FALSE(Open(type)) << type;
         EXPECT_EQ(Open(LAYOUT_EDITOR_SAVE_LANDSCAPE), c.m_KeepsSaveLandscape);
+        Layouts()->CloseLayoutsOfType(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+        Frames(2);
     }
 }
 
 TEST_F(EditorStageBar, AnEntryNameOutsideTheFourSpeedsChangesNothing) {
-    StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     m_Session->SetGameSpeed(1);
     m_Session->SetPaused(true);
     for (const char* id : {"EditorSpeedPopUpSpeedSelector4", "EditorSpeedPopUpSpeedSelector-1"}) {
@@ -379,7 +384,8 @@ TEST_F(EditorStageBar, AnEntryNameOutsideTheFourSpeedsChangesNothing) {
 
 TEST_F(EditorStageBar, TheGamepadStepsTheSpeedRoundAndRunsAPausedGame) {
     BindPad();
-    StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     struct Case {
         int m_Input;  // 0 up, 1 down
         int m_From;
@@ -390,6 +396,13 @@ TEST_F(EditorStageBar, TheGamepadStepsTheSpeedRoundAndRunsAPausedGame) {
         PadPress(c.m_Input);
         EXPECT_EQ(m_Session->GetGameSpeed(), c.m_To) << c.m_Input << c.m_From;
     }
+    // A held button steps once.
+    m_Session->SetGameSpeed(0);
+    m_PadInputs[0].Hold(true);
+    Frames(3);
+    m_PadInputs[0].Hold(false);
+    Frames(1);
+    EXPECT_EQ(m_Session->GetGameSpeed(), 1);
     // Paused from the menu: the step presses the pause button first.
     ASSERT_TRUE(Tap("Main01Pause"));
     Layouts()->CloseLayoutsOfType(LAYOUT_SPEED_SELECTOR);
@@ -405,7 +418,8 @@ TEST_F(EditorStageBar, TheGamepadStepsTheSpeedRoundAndRunsAPausedGame) {
 }
 
 TEST_F(EditorStageBar, ThePauseKeyOpensAndClosesTheMenu) {
-    StartEditor(STATUS_SCENARIO_EDITOR, EDITOR_STAGE_LANDSCAPE);
+    StartEditor(false, EDITOR_STAGE_LANDSCAPE);
+    ASSERT_FALSE(HasFatalFailure());
     m_Session->SetKeyBinding(LoEditorMain01::KEY_ACTION_PAUSE, 'P');
     Key(LoEditorMain01::KEY_ACTION_PAUSE);
     EXPECT_TRUE(Open(LAYOUT_PAUSE));
@@ -419,7 +433,8 @@ TEST_F(EditorStageBar, ThePauseKeyOpensAndClosesTheMenu) {
 }
 
 TEST_F(EditorStageBar, AnArrowStepsTheStageAndResetsTheSpeed) {
-    StartEditor(STATUS_SCENARIO_EDITOR, EDITOR_STAGE_INVENTIONS);
+    StartEditor(false, EDITOR_STAGE_INVENTIONS);
+    ASSERT_FALSE(HasFatalFailure());
     Settle();
     m_Session->SetGameSpeed(2);
     ClearSounds();
@@ -429,7 +444,8 @@ TEST_F(EditorStageBar, AnArrowStepsTheStageAndResetsTheSpeed) {
 }
 
 TEST_F(EditorStageBar, OnlyTheCornerPanelThePlateAndTheSpeedAreaAreHit) {
-    StartEditor(STATUS_TRACK_DESIGNER, EDITOR_STAGE_TRACK_DESIGNER);
+    StartEditor(true, EDITOR_STAGE_TRACK_DESIGNER);
+    ASSERT_FALSE(HasFatalFailure());
     m_Session->SetGameSpeed(1);
     Frames(1);
     LoEditorMain01* bar = Bar();
