@@ -39,8 +39,6 @@ protected:
         TouchMode();
         SelectRequiredObjects();
         GoToStage(EDITOR_STAGE_LANDSCAPE);
-        if (!Open(LAYOUT_EDITOR_LANDSCAPE))
-            Layouts()->OpenLayout(LAYOUT_EDITOR_LANDSCAPE, false);
         Settle();
         ASSERT_NE(Landscape(), nullptr);
     }

@@ -15,13 +15,11 @@ class EditorTrackDesignerBar : public EditorBarHarness {
 protected:
     static constexpr float HELD = 0.35f;
 
-    // The designer entered, its bar open and its first update done.
+    // The designer entered (the controller opens the bar), its first update done.
     void EnterDesigner() {
         EnterTrackDesigner();
         ASSERT_FALSE(HasFatalFailure());
         TouchMode();
-        if (!Open(LAYOUT_EDITOR_TRACK_DESIGNER))
-            Layouts()->OpenLayout(LAYOUT_EDITOR_TRACK_DESIGNER, false);
         Settle();
         ASSERT_NE(Designer(), nullptr);
     }
