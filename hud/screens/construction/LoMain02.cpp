@@ -1,9 +1,5 @@
 #include "hud/screens/construction/LoMain02.h"
 
-#include <vector>
-
-#include "engine/Gamepad.h"
-#include "engine/HelixEngine.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -15,6 +11,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudRide.h"
 
@@ -24,9 +21,6 @@ namespace {
 
 constexpr int LAYER = 15;
 constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-// Gamepad actions: put the pointer on the bar, and move it along the bar.
-constexpr int ACTION_POINTER_TO_BAR = 73;
-constexpr int ACTION_MOVE = 1;
 // The hotkeys' actions and the terraform tab each opens (-1: none).
 constexpr int ACTION_ADJUST_LAND = 2;
 constexpr int ACTION_ADJUST_WATER = 3;
@@ -60,20 +54,11 @@ constexpr int RIDE_SCREENS[] = {LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN, LAYOUT
                                 LAYOUT_RIDE_CONSTRUCTION};
 
 HudLayout* open_screen_of(int button) {
-    HudLayoutManager* layouts = g_HudLayoutManager;
-    if (layouts == nullptr)
-        return nullptr;
-    const auto first = [layouts](const auto& types) -> HudLayout* {
-        for (int type : types)
-            if (HudLayout* open = layouts->FindLayout(type); open != nullptr && !open->IsFinished())
-                return open;
-        return nullptr;
-    };
     switch (button) {
-    case LoMain02::TERRAFORM: return first(TERRAFORM_SCREENS);
-    case LoMain02::SCENERY: return first(SCENERY_SCREENS);
-    case LoMain02::PATH: return first(PATH_SCREENS);
-    default: return first(RIDE_SCREENS);
+    case LoMain02::TERRAFORM: return build_bar_open_screen(TERRAFORM_SCREENS);
+    case LoMain02::SCENERY: return build_bar_open_screen(SCENERY_SCREENS);
+    case LoMain02::PATH: return build_bar_open_screen(PATH_SCREENS);
+    default: return build_bar_open_screen(RIDE_SCREENS);
     }
 }
 
@@ -86,23 +71,6 @@ bool keeps_running_build() {
         return path->IsConstructing();
     HudRide* ride = g_HudGame->GetRideTool();
     return ride != nullptr && ride->IsBuilding();
-}
-
-HudRect bounds_of(GUIObject* widget) {
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    if (widget != nullptr)
-        widget->GetClipBounds(&min, &max);
-    return HudRect{min.x, min.y, max.x, max.y};
-}
-
-bool inside(const HudRect& r, const MthVector2& p) {
-    return p.x >= r.m_X0 && p.x <= r.m_X1 && p.y >= r.m_Y0 && p.y <= r.m_Y1;
-}
-
-float ui_scale() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;
-    return s != 0.0f ? s : 1.0f;
 }
 
 }  // namespace
@@ -178,10 +146,10 @@ GUIObject* LoMain02::GetRoot() { return m_Panel; }
 bool LoMain02::HitTest(const MthVector2& point) {
     if (m_Panel == nullptr || !m_Panel->GetCanDraw())
         return false;
-    HudRect r = bounds_of(m_Panel);
+    HudRect r = build_bar_bounds(m_Panel);
     r.m_X0 -= HIT_MARGIN;
     r.m_Y0 -= HIT_MARGIN;
-    return inside(r, point);
+    return build_bar_inside(r, point);
 }
 
 int LoMain02::ButtonOf(const GUIObject* sender) const {
@@ -227,13 +195,7 @@ void LoMain02::Activate(int button) {
     hud->PlayReleaseSoundPanned();
     const int before = hud->GetConstructionMode();
     if (HudLayout* open = open_screen_of(button)) {
-        // A tool already open is raised, never closed.
-        if (open->IsSliding()) {
-            open->BringToFront();
-            open->SlideBack();
-        } else {
-            open->Highlight();
-        }
+        build_bar_raise(open);
     } else if (layouts->MakeRoomForInfoWindow()) {
         // Room means the oldest window really went: a pinned one asked to close stays.
         switch (button) {
@@ -248,11 +210,7 @@ void LoMain02::Activate(int button) {
         default: g_HudGame->OpenRideTool(true); break;
         }
     }
-    const int after = hud->GetConstructionMode();
-    if (after == HUD_CONSTRUCTION_NONE)
-        layouts->RestoreInfoLayouts();
-    else if (before == HUD_CONSTRUCTION_NONE)
-        layouts->ArrangeInfoLayouts(-1);
+    build_bar_settle_windows(before, false);
 }
 
 void LoMain02::OnInputPressed(int keyCode, int modifiers) {
@@ -288,47 +246,11 @@ void LoMain02::OnInputPressed(int keyCode, int modifiers) {
 
 bool LoMain02::Update(float dt) {
     HudLayout::Update(dt);
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (g_HudGame != nullptr && engine != nullptr && engine->HasGamepadBindings())
-        UpdateGamepad();
+    if (g_HudGame != nullptr && m_Panel != nullptr) {
+        GUIObject* row[BUTTON_COUNT];
+        for (int b = 0; b < BUTTON_COUNT; ++b)
+            row[b] = m_Buttons[b];
+        build_bar_update_gamepad(m_Buttons[RIDES], row, BUTTON_COUNT);
+    }
     return IsFinished();
-}
-
-void LoMain02::UpdateGamepad() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (m_Panel == nullptr || m_Buttons[TERRAFORM] == nullptr || m_Buttons[RIDES] == nullptr)
-        return;
-    const float scale = ui_scale();
-    const GamepadActionState toBar = engine->GamepadGetActionState(ACTION_POINTER_TO_BAR);
-    if ((toBar.m_State & 1u) != 0 && (toBar.m_Input == nullptr || toBar.m_Input->m_Flag == 0)) {
-        const HudRect r = bounds_of(m_Buttons[RIDES]);
-        engine->SetPointerPosition(MthVector2{(r.m_X0 + r.m_X1) / 2.0f * scale, (r.m_Y0 + r.m_Y1) / 2.0f * scale});
-    }
-    const GamepadActionValues move = engine->GamepadGetActionValues(ACTION_MOVE);
-    if (!move.m_Pressed || move.m_X == 0.0f)
-        return;
-    // The pointer is in screen pixels, the bar's bounds in layout units.
-    const MthVector2 screen = engine->GetPointerPosition();
-    const MthVector2 pointer{screen.x / scale, screen.y / scale};
-    const HudRect low = bounds_of(m_Buttons[TERRAFORM]);
-    const HudRect high = bounds_of(m_Buttons[RIDES]);
-    const HudRect box{low.m_X0, low.m_Y0, high.m_X1, high.m_Y1};
-    if (!inside(box, pointer))
-        return;
-    std::vector<HudFocusCandidate> candidates;
-    HudRect origin{pointer.x - 0.5f, pointer.y - 0.5f, pointer.x + 0.5f, pointer.y + 0.5f};
-    for (GUIButtonIcon* button : m_Buttons) {
-        if (button == nullptr)
-            continue;
-        const HudRect r = bounds_of(button);
-        if (inside(r, pointer))
-            origin = r;
-        else
-            candidates.push_back(HudFocusCandidate{r, button});
-    }
-    GUIObject* found = HudLayoutManager::FindSnapTargetHorizontal(origin, box, candidates, move.m_X);
-    if (found == nullptr)
-        return;
-    const HudRect r = bounds_of(found);
-    engine->SetPointerPosition(MthVector2{(r.m_X0 + r.m_X1) / 2.0f * scale, (box.m_Y0 + box.m_Y1) / 2.0f * scale});
 }

@@ -37,7 +37,6 @@ private:
     int ButtonOf(const GUIObject* sender) const;
     // Raises the tool's open screen, or opens the tool when there is room.
     void Activate(int button);
-    void UpdateGamepad();
 
     GUIButtonFrame* m_Panel = nullptr;
     GUIButtonIcon* m_Buttons[BUTTON_COUNT] = {};

@@ -11,12 +11,12 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/frontend/LoMain01.h"
 
 namespace {
 
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
-constexpr const char* VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";
 constexpr float PRESSED_TINT[4] = {0.35f, 0.3f, 0.25f, 1.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int SPEED_SELECTOR_WITH_CATCHER = 0;
@@ -90,7 +90,7 @@ void LoMain01::UpdateLongPresses(float dt) {
         m_ViewOptionsTimer += dt;
         if (m_ViewOptionsTimer > LONG_PRESS_SECONDS) {
             if (g_HudManager != nullptr)
-                g_HudManager->OpenViewOptionsMenu(m_ViewOptionsButton, VIEW_OPTIONS_PREFIX);
+                g_HudManager->OpenViewOptionsMenu(m_ViewOptionsButton, BUILD_BAR_VIEW_OPTIONS_PREFIX);
             // Only a map widget under the finger gets the lift; an ignore left on the other
             // would swallow its next tap.
             if (engine != nullptr)
@@ -155,11 +155,5 @@ void LoMain01::OnPopUpAnswer(GUIObject* sender) {
     const int speed = HudLayoutManager::GetSpeedSelectorIndex(sender, SPEED_PREFIX);
     if (speed >= 0 && speed <= 3)
         g_GameSession->SetGameSpeed(unsigned(speed));
-    const int option = HudLayoutManager::GetTextSelectorIndex(sender, VIEW_OPTIONS_PREFIX);
-    if (option >= 0 && option < VIEW_OPTIONS) {
-        g_GameSession->SetViewOption(option, !g_GameSession->GetViewOption(option));
-        if (g_HudLayoutManager != nullptr)
-            if (HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS))
-                options->RefreshOptions();
-    }
+    build_bar_answer_view_option(sender);
 }

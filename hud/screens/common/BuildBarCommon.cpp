@@ -1,0 +1,132 @@
+#include "hud/screens/common/BuildBarCommon.h"
+
+#include <vector>
+
+#include "engine/Gamepad.h"
+#include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "gui/GUIObject.h"
+#include "gui/GUITypes.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+
+namespace {
+
+// Gamepad actions: put the pointer on the bar, and move it along the bar.
+constexpr int ACTION_POINTER_TO_BAR = 73;
+constexpr int ACTION_MOVE = 1;
+
+MthVector2 centre_of(const HudRect& r) { return MthVector2{(r.m_X0 + r.m_X1) / 2.0f, (r.m_Y0 + r.m_Y1) / 2.0f}; }
+
+}  // namespace
+
+HudLayout* build_bar_open_screen(const int* types, int count) {
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    if (layouts == nullptr || types == nullptr)
+        return nullptr;
+    for (int i = 0; i < count; ++i)
+        if (HudLayout* open = layouts->FindLayout(types[i]); open != nullptr && !open->IsFinished())
+            return open;
+    return nullptr;
+}
+
+void build_bar_raise(HudLayout* screen) {
+    if (screen == nullptr)
+        return;
+    if (screen->IsSliding()) {
+        screen->BringToFront();
+        screen->SlideBack();
+    } else {
+        screen->Highlight();
+    }
+}
+
+void build_bar_settle_windows(int modeBefore, bool restackAlways) {
+    if (g_HudManager == nullptr || g_HudLayoutManager == nullptr)
+        return;
+    const int after = g_HudManager->GetConstructionMode();
+    if (after == HUD_CONSTRUCTION_NONE)
+        g_HudLayoutManager->RestoreInfoLayouts();
+    else if (restackAlways || modeBefore == HUD_CONSTRUCTION_NONE)
+        g_HudLayoutManager->ArrangeInfoLayouts(-1);
+}
+
+HudRect build_bar_bounds(GUIObject* widget) {
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    if (widget != nullptr)
+        widget->GetClipBounds(&min, &max);
+    return HudRect{min.x, min.y, max.x, max.y};
+}
+
+bool build_bar_inside(const HudRect& r, const MthVector2& p) {
+    return p.x >= r.m_X0 && p.x <= r.m_X1 && p.y >= r.m_Y0 && p.y <= r.m_Y1;
+}
+
+float build_bar_ui_scale() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;
+    return s != 0.0f ? s : 1.0f;
+}
+
+void build_bar_update_gamepad(GUIObject* home, GUIObject* const* row, int count) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || !engine->HasGamepadBindings() || row == nullptr || count <= 0 || row[0] == nullptr ||
+        row[count - 1] == nullptr)
+        return;
+    const float scale = build_bar_ui_scale();
+    const GamepadActionState toBar = engine->GamepadGetActionState(ACTION_POINTER_TO_BAR);
+    if (home != nullptr && (toBar.m_State & 1u) != 0 && (toBar.m_Input == nullptr || toBar.m_Input->m_Flag == 0)) {
+        const MthVector2 c = centre_of(build_bar_bounds(home));
+        engine->SetPointerPosition(MthVector2{c.x * scale, c.y * scale});
+    }
+    const GamepadActionValues move = engine->GamepadGetActionValues(ACTION_MOVE);
+    if (!move.m_Pressed || move.m_X == 0.0f)
+        return;
+    // The pointer is in screen pixels, the bar's bounds in layout units.
+    const MthVector2 screen = engine->GetPointerPosition();
+    const MthVector2 pointer{screen.x / scale, screen.y / scale};
+    const HudRect low = build_bar_bounds(row[0]);
+    const HudRect high = build_bar_bounds(row[count - 1]);
+    const HudRect box{low.m_X0, low.m_Y0, high.m_X1, high.m_Y1};
+    if (!build_bar_inside(box, pointer))
+        return;
+    std::vector<HudFocusCandidate> candidates;
+    HudRect origin{pointer.x - 0.5f, pointer.y - 0.5f, pointer.x + 0.5f, pointer.y + 0.5f};
+    for (int i = 0; i < count; ++i) {
+        if (row[i] == nullptr)
+            continue;
+        const HudRect r = build_bar_bounds(row[i]);
+        if (build_bar_inside(r, pointer))
+            origin = r;
+        else
+            candidates.push_back(HudFocusCandidate{r, row[i]});
+    }
+    GUIObject* found = HudLayoutManager::FindSnapTargetHorizontal(origin, box, candidates, move.m_X);
+    if (found == nullptr)
+        return;
+    const HudRect r = build_bar_bounds(found);
+    engine->SetPointerPosition(MthVector2{centre_of(r).x * scale, centre_of(box).y * scale});
+}
+
+void build_bar_ignore_release(GUIObject* const* widgets, int count) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || widgets == nullptr)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (widgets[i] != nullptr && widgets[i]->HasTouchInside())
+            engine->AddEventIgnore(widgets[i], GUI_EVENT_RELEASE);
+}
+
+bool build_bar_answer_view_option(GUIObject* sender) {
+    if (g_GameSession == nullptr || sender == nullptr)
+        return false;
+    const int option = HudLayoutManager::GetTextSelectorIndex(sender, BUILD_BAR_VIEW_OPTIONS_PREFIX);
+    if (option < 0 || option >= BUILD_BAR_VIEW_OPTIONS)
+        return false;
+    g_GameSession->SetViewOption(option, !g_GameSession->GetViewOption(option));
+    if (g_HudLayoutManager != nullptr)
+        if (HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS))
+            options->RefreshOptions();
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the bars over the park view share: the park's build bar and the editor's landscape and
+// track designer bars raise a tool's open screen or open the tool under the seven-window rule,
+// let the information windows slide with the construction mode, walk a gamepad pointer along
+// their row of tool buttons, and answer the view-options menu a held map button opens.
+
+#include "engine/Mth.h"
+#include "hud/HudLayoutManager.h"
+
+class GUIObject;
+class HudLayout;
+
+// The view options the menu offers (0..9); an entry's number outside them is no answer.
+inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;
+inline constexpr const char* BUILD_BAR_VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";
+
+// The first open (not finished) screen of the types, or null.
+HudLayout* build_bar_open_screen(const int* types, int count);
+template <int N>
+HudLayout* build_bar_open_screen(const int (&types)[N]) {
+    return build_bar_open_screen(types, N);
+}
+
+// A stacked (sliding) screen comes to the front and slides back to its place; any other is
+// highlighted. A raised tool is never closed.
+void build_bar_raise(HudLayout* screen);
+
+// The information windows after a tool button: back in place when no construction mode is
+// left; into their stack when one became active where none was (or, with `restackAlways`,
+// whenever one is active).
+void build_bar_settle_windows(int modeBefore, bool restackAlways);
+
+// The drawn box of a widget in layout units (empty at the origin without one).
+HudRect build_bar_bounds(GUIObject* widget);
+bool build_bar_inside(const HudRect& r, const MthVector2& p);
+// The engine's UI scale (1 without an engine or with a zero scale).
+float build_bar_ui_scale();
+
+// Gamepad focus for a row of buttons (left to right): the pointer-to-bar action puts the
+// pointer on `home`'s centre on its first frame; a horizontal push while the pointer lies on
+// the row moves it to the neighbouring button. Nothing without gamepad bindings.
+void build_bar_update_gamepad(GUIObject* home, GUIObject* const* row, int count);
+
+// Ignores the coming release of those of the widgets the held touch is still inside (one left
+// on a widget the finger is not on would swallow that widget's next tap).
+void build_bar_ignore_release(GUIObject* const* widgets, int count);
+
+// A reply of the view-options menu: entry n (0..9) inverts view option n and an open options
+// screen re-reads its options. False when the sender is no such entry.
+bool build_bar_answer_view_option(GUIObject* sender);

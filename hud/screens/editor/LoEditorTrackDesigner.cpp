@@ -1,0 +1,96 @@
+#include "hud/screens/editor/LoEditorTrackDesigner.h"
+
+#include "game/core/game_session.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUITypes.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/screens/editor/HudEditor.h"
+
+HUD_LAYOUT(LAYOUT_EDITOR_TRACK_DESIGNER, HUD_OPEN_LAYOUT, lo_editor_track_designer_create) {
+    return new LoEditorTrackDesigner();
+}
+
+namespace {
+
+constexpr int SCENERY_SCREENS[] = {LAYOUT_SCENERY_SELECTOR};
+constexpr int PATH_SCREENS[] = {LAYOUT_PATH_CONSTRUCTION};
+constexpr int RIDE_SCREENS[] = {LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN, LAYOUT_RIDE_DESIGN_PLACE,
+                                LAYOUT_RIDE_CONSTRUCTION};
+
+constexpr LoEditorToolBar::ToolShape TOOLS[LoEditorToolBar::TOOL_COUNT] = {
+    {"Main02Scenery", 64, 127, 128, 12.0f, 2.0f, SCENERY_SCREENS, 1},
+    {"Main02Path", 68, 129, 130, 36.0f, 1.0f, PATH_SCREENS, 1},
+    {"Main02Rides", 104, 131, 132, 60.0f, 2.0f, RIDE_SCREENS, 4},
+};
+
+// Key actions.
+constexpr int ACTION_BUILD_SCENERY = 5;
+constexpr int ACTION_BUILD_PATHS = 6;
+constexpr int ACTION_BUILD_NEW_RIDE = 7;
+constexpr int ACTION_ROTATE = 12;
+constexpr int ACTION_SHOW_MAP = 31;
+constexpr int ACTION_INCREASE_SPEED = 35;
+constexpr int ACTION_DECREASE_SPEED = 36;
+
+constexpr int WITH_SELECTOR = 1;
+
+}  // namespace
+
+// The view-options button carries no name: the bar has no map button of its own.
+LoEditorTrackDesigner::LoEditorTrackDesigner() : LoEditorToolBar(nullptr, TOOLS, true) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+}
+
+void LoEditorTrackDesigner::OnFirstUpdate() { g_HudEditor->OpenRideTool(WITH_SELECTOR); }
+
+void LoEditorTrackDesigner::OpenTool(int tool) {
+    switch (tool) {
+    case SCENERY: g_HudEditor->OpenSceneryTool(); break;
+    case PATH: g_HudEditor->OpenPathTool(); break;
+    case RIDES: g_HudEditor->OpenRideTool(WITH_SELECTOR); break;
+    default: break;
+    }
+}
+
+void LoEditorTrackDesigner::StepSpeed(int step) {
+    if (g_GameSession == nullptr)
+        return;
+    const int speed = g_GameSession->GetGameSpeed();
+    // A speed outside 0..3 counts as the nearest end before the step.
+    const int from = speed < 0 ? 0 : speed >= SPEEDS ? SPEEDS - 1 : speed;
+    g_GameSession->SetGameSpeed(unsigned((from + step + SPEEDS) % SPEEDS));
+}
+
+void LoEditorTrackDesigner::OnInputPressed(int keyCode, int modifiers) {
+    (void)modifiers;
+    if (!AcceptsInput() || g_HudManager == nullptr)
+        return;
+    HudManager& hud = *g_HudManager;
+    if (hud.IsKeyForAction(keyCode, ACTION_ROTATE)) {
+        hud.PlayReleaseSoundCentred();
+        Rotate(-1);
+        return;
+    }
+    struct Hotkey {
+        int m_Action;
+        int m_Tool;
+    };
+    static constexpr Hotkey HOTKEYS[] = {
+        {ACTION_BUILD_SCENERY, SCENERY}, {ACTION_BUILD_PATHS, PATH}, {ACTION_BUILD_NEW_RIDE, RIDES}};
+    for (const Hotkey& k : HOTKEYS)
+        if (hud.IsKeyForAction(keyCode, k.m_Action)) {
+            OnEvent(GetToolButton(k.m_Tool), GUI_EVENT_RELEASE);
+            return;
+        }
+    if (hud.IsKeyForAction(keyCode, ACTION_SHOW_MAP)) {
+        OnEvent(GetMapButton(), GUI_EVENT_RELEASE);
+    } else if (hud.IsKeyForAction(keyCode, ACTION_INCREASE_SPEED)) {
+        hud.PlayReleaseSoundCentred();
+        StepSpeed(1);
+    } else if (hud.IsKeyForAction(keyCode, ACTION_DECREASE_SPEED)) {
+        hud.PlayReleaseSoundCentred();
+        StepSpeed(-1);
+    }
+}
