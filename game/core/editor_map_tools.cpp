@@ -335,7 +335,8 @@ void editor_update_park_entrance_tool(const Locator& record) {
         editor_park_entrance_ghost_at(s_Entrance.m_X, s_Entrance.m_Y, s_Entrance.m_Direction);
         return;
     }
-    if (kind != LOCATOR_KIND_RIDE || !record.m_ElementFlag)
+    // A picked park entrance names the park; the element decides either way.
+    if ((kind != LOCATOR_KIND_RIDE && kind != LOCATOR_KIND_PARK) || !record.m_ElementFlag)
         return;
     const LocatorElementKey& k = record.m_Key;
     if (!map_coords_valid(k.m_X, k.m_Y))

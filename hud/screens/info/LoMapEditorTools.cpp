@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
-constexpr int TOOL_LAYER = 17;
 constexpr float WARNING_SECONDS = 2.0f;
 constexpr float ROW = 20.0f;
 constexpr float TOOL_LABEL_SCALE = 0.65f;
@@ -208,8 +207,11 @@ void LoMap::BuildToolButtons() {
         t.SetTextButtonFrames(15, 15, 11, 11);
         t.SetTextButtonLabelScale(TOOL_LABEL_SCALE, TOOL_LABEL_SCALE);
         t.SetTextButtonSize(m_Width / 3.0f - 2.0f, ROW);
+        // On the window's own layer: above it (the selectors' rows lie lower) the row would
+        // take the touches meant for an ownership pop-up opened over it, and show through
+        // windows in front of the map.
         GUIButtonFrame* button =
-            t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, TOOL_LAYER), m_Frame.m_Body, GUI_ANCHOR_CENTER,
+            t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer), m_Frame.m_Body, GUI_ANCHOR_CENTER,
                              GUI_ANCHOR_TOP, hud_text(TOOL_KEYS[i]), TOOL_NAMES[i], 0.0f, 0.0f);
         if (button == nullptr)
             continue;
@@ -225,7 +227,8 @@ void LoMap::PlaceToolButtons() {
     for (int i = 0; i < TOOL_COUNT; ++i)
         if (GUIObject* button = m_Widgets[TOOL_BUTTON_SLOT + i]) {
             button->SetSize(b, ROW);
-            button->SetPositionXY(float(i - 1) * b, -(m_MapHeight + 4.0f + ROW / 2.0f));
+            // Between the map's bottom (3 under its height) and the panel's top.
+            button->SetPositionXY(float(i - 1) * b, -(m_MapHeight + 2.0f + ROW / 2.0f));
         }
 }
 
@@ -791,9 +794,11 @@ void LoMap::EditorUpdate(float dt) {
     }
     if (GUIObject* held = m_SizeRepeat.Update(dt))
         MapSizeStep(held == m_Widgets[MAP_LARGER_SLOT] ? 1 : -1);
-    if (m_ToolMode == TOOL_NONE || !pointer_mode() || g_HudManager == nullptr)
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (m_ToolMode == TOOL_NONE || !pointer_mode() || engine == nullptr)
         return;
-    const MthVector2 at = g_HudManager->GetPointerPosition();
+    // Where the mouse is, pressed or not.
+    const MthVector2 at = engine->GetPointerPosition();
     if (over_layout(at))
         return;
     m_ToolPositionValid = false;
