@@ -295,6 +295,7 @@ void editor_reset_state() {
     s.m_Researched = 0;
     s.m_Unresearched = 0;
     s.m_Divider = -1;
+    s.m_InventionPreviewed = 0;
     dropdown_list_reset(s.m_ObjectiveTypes);
     dropdown_list_reset(s.m_Climates);
     dropdown_list_reset(s.m_Categories);
@@ -464,6 +465,7 @@ void editor_leave_inventions() {
     release_preview_view();
     free_block(EDITOR_BLOCK_INVENTIONS);
     st().m_InventionCount = 0;
+    st().m_InventionPreviewed = 0;
 }
 
 void editor_enter_inventions() {
@@ -594,19 +596,29 @@ void editor_shuffle_inventions() {
 
 void editor_move_invention(int from, int to) {
     editor_begin_call();
+    // Only within the researched and to-research parts: the pairs after the end of research
+    // are no place for an item.
+    const int end = research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH);
     const uint32_t item = uint32_t(research_list_item(from));
-    if (!(item & (INVENTION_FLAG_ALWAYS_RESEARCHED | INVENTION_FLAG_USED_BY_RIDE)))
+    if (end < 0 || from < 0 || from >= end || to < 0 || to > end)
+        engine_log("Editor: invention move %d before %d refused", from, to);
+    else if (!(item & (INVENTION_FLAG_ALWAYS_RESEARCHED | INVENTION_FLAG_USED_BY_RIDE)))
         research_move_item(from, to);
     build_invention_list();
 }
 
 void draw_invention_preview(int entry) {
     editor_begin_call();
+    EditorState& s = st();
+    s.m_InventionPreviewed = 0;
     if (entry < 0 || entry >= invention_table_length())
         return;
     const int32_t item = research_list_item(entry);
     if (research_item_is_marker(item))
         return;
+    s.m_InventionPreviewed = 1;
+    s.m_InventionPreviewItem = uint32_t(item);
+    s.m_PreviewDrawn = 0;
     DrawingTarget target{};
     if (!preview_target(&target))
         return;
@@ -617,7 +629,18 @@ void draw_invention_preview(int entry) {
     if (data)
         PlugInInitialise_DisplayInfo(data, plugin_slot_length(type, slot), type, EDITOR_PREVIEW_SIZE / 2,
                                      EDITOR_PREVIEW_SIZE / 2, &target, false, nullptr, 0);
-    st().m_PreviewDrawn = data ? 1 : 0;
+    s.m_PreviewDrawn = data ? 1 : 0;
+}
+
+int editor_invention_preview_entry() {
+    const EditorState& s = st();
+    if (!s.m_InventionPreviewed)
+        return -1;
+    const int n = invention_table_length();
+    for (int i = 0; i < n; ++i)
+        if (uint32_t(research_list_item(i)) == s.m_InventionPreviewItem)
+            return i;
+    return -1;
 }
 
 uint32_t editor_invention_preview_images(int category, bool animate, uint32_t time) {

@@ -150,8 +150,13 @@ int editor_invention_unresearched_count();
 int editor_invention_divider();
 const EditorInventionRecord* editor_invention_record(int index);
 void editor_shuffle_inventions();
+// Moves the entry to stand before `to`; fixed items, markers and places past the end of
+// research are refused.
 void editor_move_invention(int from, int to);
+// An entry that is no item (or -1) ends the preview.
 void draw_invention_preview(int entry);
+// Where the previewed item stands now, -1 none.
+int editor_invention_preview_entry();
 // Button images by category (0, 1, 2, others), animated with `time` when asked.
 uint32_t editor_invention_preview_images(int category, bool animate, uint32_t time);
 

@@ -24,6 +24,9 @@ struct EditorState {
     int32_t m_Researched;
     int32_t m_Unresearched;
     int32_t m_Divider = -1;
+    // The invention the preview shows, by its item (it keeps its preview as it moves).
+    uint8_t m_InventionPreviewed;
+    uint32_t m_InventionPreviewItem;
     DropdownList m_ObjectiveTypes;
     DropdownList m_Climates;
     DropdownList m_Categories;

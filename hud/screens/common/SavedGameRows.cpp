@@ -13,6 +13,7 @@
 #include "gui/GUIView.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/HudText.h"
 #include "hud/LoWarning.h"
 
 namespace {
@@ -59,6 +60,44 @@ void saved_game_entry_date_text(const SavedGameEntry& entry, char* out, size_t c
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", entry.m_Month < 12 ? int(entry.m_Month) : 0);
     std::snprintf(out, capacity, "%d %s %d %02d:%02d:%02d", int(entry.m_Day), hud_text(key), int(entry.m_Year),
                   int(entry.m_Hour), int(entry.m_Minute), int(entry.m_Second));
+}
+
+void saved_game_statistics(const SavedGameEntry& entry, SavedGameStatistics* out) {
+    if (out == nullptr)
+        return;
+    *out = SavedGameStatistics{};
+    const FileExtensionInfo& info = entry.m_Info;
+    const bool people = info.m_HasSummary != 0, date = info.m_HasDate != 0, money = info.m_HasMoney != 0;
+    out->m_People = people;
+    out->m_Any = people || date || money;
+    auto line = [out](const char* key) -> char* {
+        std::snprintf(out->m_Label[out->m_Count], SavedGameStatistics::TEXT_BYTES, "%s:", hud_text(key));
+        return out->m_Value[out->m_Count++];
+    };
+    constexpr size_t N = SavedGameStatistics::TEXT_BYTES;
+    if (date) {
+        char month[32];
+        std::snprintf(month, sizeof month, "%s%d", "HUD_DATE_MONTH", info.m_Month < 12 ? int(info.m_Month) : 0);
+        std::snprintf(line("HUD_LOADSAVE_GAME_DATE"), N, "%s %d, %s %d", hud_text(month), int(info.m_Day) + 1,
+                      hud_text("HUD_DATE_YEAR"), int(info.m_Year));
+    }
+    if (people) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%u", unsigned(info.m_Guests));
+        group_thousands(digits, line("HUD_PARK_GUESTS_IN_PARK"), N);
+    }
+    if (date)
+        std::snprintf(line("HUD_LOADSAVE_PARK_RATING"), N, "%d", int(info.m_Rating));
+    if (people)
+        std::snprintf(line("HUD_LOADSAVE_RIDES_IN_PARK"), N, "%d", int(info.m_Rides));
+    if (money) {
+        format_money(line("HUD_FINANCE_CASH"), N, info.m_Cash);
+        format_money_whole(line("HUD_FINANCE_LOAN"), N, info.m_Loan);
+        format_money_whole(line("HUD_MAIN_PARK_VALUE"), N, info.m_ParkValue);
+    }
+    out->m_Outcome = entry.m_Completed ? hud_text("HUD_LOADSAVE_OBJECTIVE_COMPLETED")
+                     : entry.m_Failed  ? hud_text("HUD_LOADSAVE_OBJECTIVE_FAILED")
+                                       : "";
 }
 
 SavedGameRows::SavedGameRows(const char* rowPrefix, int layer) : m_Layer(layer) {

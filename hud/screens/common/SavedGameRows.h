@@ -22,6 +22,21 @@ bool saved_game_entry_base_name(const SavedGameEntry& entry, char* out, size_t c
 // The file's date as "%d %s %d %02d:%02d:%02d" (day, month name, year, time).
 void saved_game_entry_date_text(const SavedGameEntry& entry, char* out, size_t capacity);
 
+// The statistics lines a saved park's summary gives, in the order the file screens show them:
+// date, guests, rating, rides, cash, loan, park value (each present only with its data), then
+// the objective's outcome ("" when neither completed nor failed).
+struct SavedGameStatistics {
+    static constexpr int MAX_LINES = 7;
+    static constexpr int TEXT_BYTES = 128;
+    int m_Count = 0;
+    bool m_Any = false;                        // any of the summary's three parts present
+    bool m_People = false;                     // the guests-and-rides part present
+    char m_Label[MAX_LINES][TEXT_BYTES] = {};  // "<text>:"
+    char m_Value[MAX_LINES][TEXT_BYTES] = {};
+    const char* m_Outcome = "";
+};
+void saved_game_statistics(const SavedGameEntry& entry, SavedGameStatistics* out);
+
 class SavedGameRows {
 public:
     static constexpr int MAX_ROWS = 1024;

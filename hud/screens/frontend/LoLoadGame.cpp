@@ -151,6 +151,16 @@ LoLoadGame::LoLoadGame() : m_Rows(ROW_PREFIX, LAYER) {
 
 LoLoadGame::~LoLoadGame() { ReleaseWidgets(); }
 
+void LoLoadGame::StyleInfoTextBright(GUIText* text) {
+    if (text == nullptr)
+        return;
+    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    text->SetCharSize(0.65f, 0.65f);
+    text->SetColorV(LIGHT_INK);
+    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
+}
+
 bool LoLoadGame::IsInPark() const { return HudFrontend::Instance() == nullptr && g_HudGame != nullptr; }
 
 void LoLoadGame::ReleaseWidgets() {
@@ -382,9 +392,9 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
 
     if (entry == nullptr || content == nullptr)
         return;
-    const FileExtensionInfo& info = entry->m_Info;
-    const bool people = info.m_HasSummary != 0, date = info.m_HasDate != 0, money = info.m_HasMoney != 0;
-    if (!people && !date && !money) {
+    SavedGameStatistics lines;
+    saved_game_statistics(*entry, &lines);
+    if (!lines.m_Any) {
         char text[TEXT_BYTES];
         std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
         make_text(panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, LIGHT_INK, GUIText::JUSTIFY_CENTER,
@@ -392,59 +402,13 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
         list->SetContentSize(w - 8.0f, h - 36.0f);
         return;
     }
-    char label[TEXT_BYTES];
-    char value[TEXT_BYTES];
-    int line = 0;
     auto y_of = [](int n) { return -(2.0f + LINE_STEP * float(n) + LINE_STEP / 2.0f); };
-    if (date) {
-        char month[32];
-        std::snprintf(month, sizeof month, "%s%d", "HUD_DATE_MONTH", info.m_Month < 12 ? int(info.m_Month) : 0);
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_LOADSAVE_GAME_DATE"));
-        std::snprintf(value, sizeof value, "%s %d, %s %d", hud_text(month), int(info.m_Day) + 1,
-                      hud_text("HUD_DATE_YEAR"), int(info.m_Year));
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-    }
-    if (people) {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%u", unsigned(info.m_Guests));
-        group_thousands(digits, value, sizeof value);
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_PARK_GUESTS_IN_PARK"));
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-    }
-    if (date) {
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_LOADSAVE_PARK_RATING"));
-        std::snprintf(value, sizeof value, "%d", int(info.m_Rating));
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-    }
-    if (people) {
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_LOADSAVE_RIDES_IN_PARK"));
-        std::snprintf(value, sizeof value, "%d", int(info.m_Rides));
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-    }
-    if (money) {
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_FINANCE_CASH"));
-        format_money(value, sizeof value, info.m_Cash);
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_FINANCE_LOAN"));
-        format_money_whole(value, sizeof value, info.m_Loan);
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-        std::snprintf(label, sizeof label, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
-        format_money_whole(value, sizeof value, info.m_ParkValue);
-        AddStatisticsLine(content, line, y_of(line), label, value);
-        ++line;
-    }
-    const char* outcome = entry->m_Completed ? hud_text("HUD_LOADSAVE_OBJECTIVE_COMPLETED")
-                          : entry->m_Failed  ? hud_text("HUD_LOADSAVE_OBJECTIVE_FAILED")
-                                             : "";
+    const int line = lines.m_Count;
+    for (int i = 0; i < line; ++i)
+        AddStatisticsLine(content, i, y_of(i), lines.m_Label[i], lines.m_Value[i]);
     make_text(content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(line) - 6.0f, 0.65f, LIGHT_INK,
-              GUIText::JUSTIFY_CENTER, w - 16.0f, outcome);
-    list->SetContentSize(w - 8.0f, people ? float(line + 2) * LINE_STEP + 6.0f : float(line) * LINE_STEP);
+              GUIText::JUSTIFY_CENTER, w - 16.0f, lines.m_Outcome);
+    list->SetContentSize(w - 8.0f, lines.m_People ? float(line + 2) * LINE_STEP + 6.0f : float(line) * LINE_STEP);
 }
 
 // ---- Frames and input -------------------------------------------------------------------------------

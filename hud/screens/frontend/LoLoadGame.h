@@ -17,6 +17,7 @@
 
 class GUIButton;
 class GUIObject;
+class GUIText;
 struct SavedGameEntry;
 
 class LoLoadGame : public HudLayout {
@@ -46,6 +47,9 @@ public:
 
     LoLoadGame();
     ~LoLoadGame() override;
+
+    // The look of a saved park's statistics label: small, light, left-justified, centred upright.
+    static void StyleInfoTextBright(GUIText* text);
 
     void BuildWidgets();
     void ReleaseWidgets() override;
