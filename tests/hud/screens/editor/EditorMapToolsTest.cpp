@@ -61,10 +61,11 @@ protected:
         EnterScenarioEditor();
         if (HasFatalFailure())
             return;
-        SelectRequiredObjects();
-        Editor()->SetStateRecord(m_Session->EditorNextStage());
-        ASSERT_EQ(Record().m_Stage, EDITOR_STAGE_LANDSCAPE);
         PointerMode(pointer);
+        SelectRequiredObjects();
+        Editor()->NextStage();
+        Frames(2);
+        ASSERT_EQ(Record().m_Stage, EDITOR_STAGE_LANDSCAPE);
         Frames(2);
         CentreOn(TX, TY);
     }
@@ -384,8 +385,7 @@ TEST_F(EditorMapTools, ExclusivityThePathToolEndsTheLandToolAndTheLandToolCloses
 
     // The path tool takes over: the land tool ends and the panel empties.
     Editor()->OpenPathTool();
-    if (Editor()->GetPathTool() == nullptr)
-        GTEST_SKIP() << "the editor HUD opens no path tool yet";
+    ASSERT_NE(Editor()->GetPathTool(), nullptr);
     Frames(2);
     EXPECT_EQ(map->GetToolMode(), LoMap::TOOL_NONE);
     EXPECT_EQ(editor_ownership_tool().m_Active, 0);
