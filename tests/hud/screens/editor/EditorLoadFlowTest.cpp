@@ -1,11 +1,12 @@
 // Loading from the editor's file browsers as an author does it, in the editor entered from the
 // front end, with files the game itself saved into the Documents folder: the browser closes at
 // the confirmation, the controller loads once it has gone, and the editor's bar and stage screen
-// come back for the loaded file; a saved park becomes an unnamed landscape, a park to convert the
-// objective stage, a workspace the track designer; a load that fails ends on the front end with
-// its error shown.
+// come back for the loaded file; a saved park becomes an unnamed landscape, a park to convert
+// goes as the saved-park load into the editor, a workspace into the track designer; a load that
+// fails ends on the front end with its error shown.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "game/core/GameState.h"
@@ -42,7 +43,10 @@ protected:
         ASSERT_NE(scenario_save_begin(file, FILER_PATH_DOCUMENTS, false, workspace), 0) << file;
         ASSERT_EQ(park_file_fixture_run(scenario_save_step, &error), 1) << file << " error " << error;
     }
+    // The park saved as a park of the player's own (not one of the title park's lineage, whose
+    // locked scenario would keep it off the list).
     void SavePark(const char* file) {
+        std::memset(g_GameState.m_Park.m_ScenarioFileName, 0, sizeof g_GameState.m_Park.m_ScenarioFileName);
         int error = 0;
         ASSERT_NE(game_save_begin(file, FILER_PATH_DOCUMENTS), 0) << file;
         ASSERT_EQ(park_file_fixture_run(game_save_step, &error), 1) << file << " error " << error;
@@ -115,7 +119,7 @@ TEST_F(EditorLoadFlow, ASavedParkLoadsAsAnUnnamedLandscapeWithoutRides) {
     EXPECT_TRUE(Open(LAYOUT_EDITOR_MAIN01));
 }
 
-TEST_F(EditorLoadFlow, AParkToConvertAsksTheConvertQuestionAndBecomesAScenarioAtItsObjective) {
+TEST_F(EditorLoadFlow, AParkToConvertAsksTheConvertQuestionAndGoesAsTheSavedParkLoad) {
     Enter(false);
     GoToStage(EDITOR_STAGE_LANDSCAPE);
     SavePark("Visit.sv6");
@@ -131,10 +135,11 @@ TEST_F(EditorLoadFlow, AParkToConvertAsksTheConvertQuestionAndBecomesAScenarioAt
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->GetKind(), 10);
     ASSERT_TRUE(Answer("EditorLoadLandscape", true));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetPendingAction(), EDITOR_PENDING_LOAD_SAVED_GAME);
     ASSERT_TRUE(RunUntil([this] { return Editor() != nullptr && Editor()->GetPendingAction() == 0; }, 600));
     Frames(3);
     EXPECT_EQ(Kind(), STATUS_SCENARIO_EDITOR);
-    EXPECT_EQ(editor_stage(), EDITOR_STAGE_OBJECTIVE);
     EXPECT_TRUE(Open(LAYOUT_EDITOR_MAIN01));
 }
 
