@@ -252,3 +252,16 @@ TEST_F(EditorLoadLandscape, ASavedParksRenameAndDeleteActOnItsFile) {
     EXPECT_FALSE(Exists("New.sv6"));
     EXPECT_TRUE(Exists("Other.sv6"));
 }
+
+TEST_F(EditorLoadLandscape, TheAutosaveOffersNoPopUp) {
+    BarePark("++(autosave)++");
+    BarePark("Mine");
+    ASSERT_NE(OpenScreen(), nullptr);
+    Mode(LoEditorLoadLandscape::MODE_IMPORT_PARK);
+    ASSERT_EQ(Labels(Screen()).size(), 2u);
+    ASSERT_STREQ(Screen()->GetSelectedFile(), AUTOSAVE_FILE_NAME);
+    ASSERT_TRUE(Hold(Row(0).c_str(), 0.31f));
+    EXPECT_FALSE(PopUpOpen());
+    ASSERT_TRUE(Hold(Row(1).c_str(), 0.31f));
+    EXPECT_TRUE(PopUpOpen());
+}
