@@ -24,7 +24,9 @@ public:
     void Render() override;
 
     void SetDrawEnabled(bool on) { m_drawEnabled = on; }
+    bool IsDrawEnabled() const { return m_drawEnabled; }
     void SetDrawViewIndex(int32_t index) { m_drawViewIndex = index; }
+    int32_t GetDrawViewIndex() const { return m_drawViewIndex; }
     void SetItemRegion(int32_t region) { m_itemRegion = region; }
     // Content of w x h layout units fitted into the widget by height or by width, times
     // `scale`, and centred.

@@ -309,14 +309,19 @@ void LoEditorMain01::UpdateGamepad() {
     g_HudManager->GamepadTogglePause(m_PauseButton);
     g_HudManager->GamepadToggleOptions(m_PauseButton);
     HelixEngine* engine = HelixEngine::GetInstance();
-    // A fresh press only: not one held over from an earlier frame.
-    const auto fires = [engine](int action) {
+    // Only on the first frame of a press: a held button steps once.
+    const auto fires = [engine](int action, bool& wasHeld) {
         const GamepadActionState state = engine->GamepadGetActionState(action);
-        return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
+        const bool held = (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
+        const bool fresh = held && !wasHeld;
+        wasHeld = held;
+        return fresh;
     };
-    if (fires(PAD_SPEED_UP))
+    const bool up = fires(PAD_SPEED_UP, m_PadUpHeld);
+    const bool down = fires(PAD_SPEED_DOWN, m_PadDownHeld);
+    if (up)
         StepSpeed(1);
-    else if (fires(PAD_SPEED_DOWN))
+    else if (down)
         StepSpeed(SPEED_COUNT - 1);
 }
 

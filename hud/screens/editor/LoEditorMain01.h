@@ -85,4 +85,7 @@ private:
     bool m_Holding = false;
     GUIObject* m_HeldButton = nullptr;
     float m_BlinkTime = 0.0f;
+    // The speed steps' pad buttons as last frame saw them.
+    bool m_PadUpHeld = false;
+    bool m_PadDownHeld = false;
 };

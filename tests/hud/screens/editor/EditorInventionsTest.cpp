@@ -16,6 +16,7 @@
 #include "game/map/research.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudResourceManager.h"
@@ -247,6 +248,10 @@ TEST_F(EditorInventions, AFixedItemPreviewsButOffersNoMove) {
     EXPECT_EQ(Text(Window()->GetGroupText()), GROUP_NAME);
     // No object draws it.
     EXPECT_EQ(Text(Window()->GetNoImageText()), std::string("(") + hud_text("HUD_EDITOR_NO_IMAGE") + ")");
+    EXPECT_EQ(Record().m_PreviewNoImage, 1);
+    ASSERT_NE(Window()->GetPreviewView(), nullptr);
+    EXPECT_FALSE(Window()->GetPreviewView()->IsDrawEnabled());
+    EXPECT_EQ(Window()->GetPreviewView()->GetDrawViewIndex(), -1);
     for (GUIObject* button :
          {static_cast<GUIObject*>(Window()->GetMoveDown()), static_cast<GUIObject*>(Window()->GetMoveUp()),
           static_cast<GUIObject*>(Window()->GetOrderUp()), static_cast<GUIObject*>(Window()->GetOrderDown())})

@@ -2,6 +2,7 @@
 // point, the tools panel and the import questions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -109,10 +110,19 @@ TEST_F(MainMenu, TwoWaitingFilesAreOfferedByTheFirstMenuAndByTheImportButton) {
     ASSERT_TRUE(Answer("FEImportConfirmation", false));
     Frames(20);
     EXPECT_EQ(Question().second, -1);
+    // No deletes what waited and the menu counts none; two more arrive and are counted.
+    EXPECT_FALSE(std::filesystem::exists(m_Dir.File("first.sc_")));
+    EXPECT_EQ(Menu()->GetWaitingFiles(), 0u);
+    ASSERT_TRUE(m_Dir.Write("first.sc_", "received"));
+    ASSERT_TRUE(m_Dir.Write("second.sv_", "received"));
+    Menu()->Refresh();
     ASSERT_TRUE(Tap("MainMenuImport"));
     EXPECT_EQ(Question(), std::make_pair(std::string("Import 2 Files?"), 2));
     EXPECT_NE(Widget("FEImportConfirmationDialogNo"), nullptr);
     ASSERT_TRUE(Answer("FEImportConfirmation", false));
+    ASSERT_TRUE(m_Dir.Write("first.sc_", "received"));
+    ASSERT_TRUE(m_Dir.Write("second.sv_", "received"));
+    Menu()->Refresh();
     // A later menu of the run does not ask when it opens.
     Front()->CloseFrontEndScreens();
     Wait(1.0f);
