@@ -250,6 +250,8 @@ void HudManager::OnSaveFailed(const GameStatusRecord& status) {
         game->FinishLoad();
     if (m_ResourceManager != nullptr)
         m_ResourceManager->OnGameEvent(HUD_EVENT_GAME_SAVE_FINISHED);
+    if (m_HudEditor != nullptr)
+        m_HudEditor->OnSaveFailed();
     char text[LOAD_ERROR_TEXT_BYTES];
     load_save_error_text(text, sizeof text, status.m_ErrorCode, 0, 0, nullptr);
     ShowDialog(text);

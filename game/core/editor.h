@@ -76,6 +76,8 @@ void editor_reset_to_object_stage();
 void editor_clear_stage_flag();
 // Before a scenario save: keeps the stage byte and marks the file finished or a workspace.
 void editor_set_file_kind(bool finished, bool workspace);
+// After the save (made or failed): the stage the editor stood in before it, so editing goes on.
+void editor_restore_stage_after_save();
 // Before an editor load: back to stage 1 unless a track designer mode is active.
 void editor_prepare_load();
 // The file the editor opens after an editor switch (null or "" for none; names are
@@ -90,10 +92,13 @@ void editor_clear_pending_file();
 
 int editor_validate_object_selection();
 int editor_toggle_object_selection(int entry);
+// An entry outside the list closes the preview.
 void editor_show_object_preview(int entry);
 // The preview view (-1 none) and whether a preview was drawn into it.
 int editor_preview_view();
 bool editor_preview_drawn();
+// The object list entry the preview shows, -1 none.
+int editor_preview_entry();
 
 // ---- Settings -----------------------------------------------------------------------------------
 

@@ -377,6 +377,9 @@ void GameInterface::CheckPendingEditorFile(GameStatusRecord& status) {
 
 void GameInterface::SetUpMode(GameStatusRecord& status) {
     const int32_t from = m_CurrentMode;
+    // The file kept the save's stage mark; the workspace goes on where it was.
+    if (from >= GAME_MODE_SAVE_SCENARIO && from <= GAME_MODE_SAVE_WORKSPACE && is_editor(m_RequestedMode))
+        editor_restore_stage_after_save();
     switch (m_RequestedMode) {
     case GAME_MODE_TITLE_PARK:
         AcquireMainView();

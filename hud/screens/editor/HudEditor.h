@@ -38,7 +38,15 @@ enum EditorPendingAction : int32_t {
 
 class HudEditor : public IExternalObject {
 public:
+    // The stage word of the record.
+    static constexpr int STAGE_OBJECT_SELECTION = 0;
+    static constexpr int STAGE_LANDSCAPE = 1;
+    static constexpr int STAGE_INVENTIONS = 2;
+    static constexpr int STAGE_OPTIONS = 3;
+    static constexpr int STAGE_OBJECTIVE = 4;
     static constexpr int STAGE_SAVE_LANDSCAPE = 5;
+    static constexpr int STAGE_TRACK_DESIGNER = 6;
+    static constexpr int STAGE_DESIGN_MANAGER = 7;
     static constexpr int NAME_BYTES = 64;
 
     HudEditor();
@@ -93,6 +101,10 @@ public:
     void ClearFinishedLoad();
     // A finished scenario save becomes the quit.
     void ContinueQuitAfterSave();
+    // A save the game could not make: after a scenario save the next update brings the stage
+    // bar and the stage screen back over the kept workspace (the others closed nothing).
+    void OnSaveFailed();
+    bool IsStarted() const { return m_Started != 0; }
 
     // A tap on the world: the sign, banner or (in the track designer) ride window.
     void OpenInfoAtPoint(const MthVector2& point, int view);
@@ -109,6 +121,20 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
 
 private:
+    void StartEditor();
+    void CreateViewInput();
+    // The waiting save, load or quit once its screen has gone; true when this object is gone.
+    bool RunPendingAction();
+    void ChangeStage(bool forward);
+    // False (with a line) while another action is pending or when the name does not fit.
+    bool TakeRequest(const char* name, char* into);
+    void RequestLoad(int32_t action, const char* name, int32_t location);
+    void TearDownForRequest(bool designerBar);
+    void OpenInfoFor(const MthVector2& point, int view);
+    void UpdatePointer(float dt);
+    void PointerConstructionClick(const MthVector2& point, bool selector);
+    bool DraggingWithPointer() const;
+
     const EditorStateRecord* m_StateRecord = nullptr;
     int32_t m_PendingAction = EDITOR_PENDING_NONE;
     char m_SaveName[NAME_BYTES] = {};

@@ -237,6 +237,19 @@ TEST_F(EditorStages, FileKindAndStageFlag) {
     EXPECT_EQ(editor_stage(), EDITOR_STAGE_LANDSCAPE);
 }
 
+TEST_F(EditorStages, AfterASaveTheStageBeforeItComesBack) {
+    for (bool finished : {false, true}) {
+        editor_set_stage(EDITOR_STAGE_SAVE);
+        editor_set_file_kind(finished, !finished);
+        editor_restore_stage_after_save();
+        EXPECT_EQ(editor_stage(), EDITOR_STAGE_SAVE) << finished;
+    }
+    editor_set_stage(EDITOR_STAGE_LANDSCAPE);
+    editor_set_file_kind(false, false);
+    editor_restore_stage_after_save();
+    EXPECT_EQ(editor_stage(), EDITOR_STAGE_LANDSCAPE);
+}
+
 // ---- Values -------------------------------------------------------------------------------------
 
 TEST_F(EditorValues, ValueClamping) {

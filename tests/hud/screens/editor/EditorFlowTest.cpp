@@ -1,6 +1,9 @@
 // The editor as an author goes through it: from the front end into the scenario editor or the
-// track designer, through the stages with their screens, and back.
+// track designer, the stage bar and the stage screen opened, the object selection refused or
+// taken, and the stages stepped forward and back.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/hud/screens/editor/EditorHarness.h"
 
@@ -8,27 +11,57 @@ namespace {
 
 using EditorFlow = EditorHarness;
 
-TEST_F(EditorFlow, TheFrontEndOpensTheScenarioEditorAndTheTrackDesigner) {
+TEST_F(EditorFlow, FromTheFrontEndThroughTheObjectStageToTheLandscapeAndBack) {
     EnterScenarioEditor();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Kind(), STATUS_SCENARIO_EDITOR);
     EXPECT_EQ(g_GameInterface->GetCurrentMode(), GAME_MODE_SCENARIO_EDITOR);
     EXPECT_EQ(Front(), nullptr);
     EXPECT_EQ(g_HudEditor, Editor());
-    EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_OBJECT_SELECTION);
-    EXPECT_GE(Object(RIDE), 0);
-    EXPECT_FALSE(m_Session->EditorNextStage()->m_Accepted);
+    EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_OBJECT_SELECTION);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_MAIN01), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_OBJECT), 1);
+    EXPECT_NE(Editor()->GetViewInput(), nullptr);
+
     SelectRequiredObjects();
-    EXPECT_TRUE(m_Session->EditorNextStage()->m_Accepted);
-    EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_LANDSCAPE);
+    Editor()->NextStage();
+    Frames(2);
+    EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_LANDSCAPE);
+    EXPECT_TRUE(Open(LAYOUT_EDITOR_LANDSCAPE));
+    EXPECT_FALSE(Open(LAYOUT_EDITOR_OBJECT));
+    EXPECT_TRUE(Open(LAYOUT_EDITOR_MAIN01));
+
+    Editor()->PreviousStage();
+    Frames(2);
+    EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_OBJECT_SELECTION);
+    EXPECT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
+    EXPECT_FALSE(Open(LAYOUT_EDITOR_LANDSCAPE));
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_MAIN01), 1);
 }
 
-TEST_F(EditorFlow, TheTrackDesignerStartsAtItsDesignStage) {
+TEST_F(EditorFlow, ARefusedSelectionKeepsTheObjectScreenAndWarnsWithTheGamesText) {
+    EnterScenarioEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Select(RIDE));  // a ride, but no footpath
+    Editor()->NextStage();
+    Frames(1);
+    EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_OBJECT_SELECTION);
+    ASSERT_FALSE(Record().m_Accepted);
+    const std::string refusal = Record().m_RefusalText;
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
+    EXPECT_TRUE(Open(LAYOUT_WARNING));
+    EXPECT_EQ(Logs().Count("HudManager: warning (2.0 s): " + refusal), 1);
+}
+
+TEST_F(EditorFlow, TheTrackDesignerStartsAtItsDesignStageWithItsBar) {
     EnterTrackDesigner();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Kind(), STATUS_TRACK_DESIGNER);
     EXPECT_EQ(g_GameInterface->GetCurrentMode(), GAME_MODE_TRACK_DESIGNER);
     EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_TRACK_DESIGNER);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_MAIN01), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_TRACK_DESIGNER), 1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_OBJECT), 0);
 }
 
 }  // namespace

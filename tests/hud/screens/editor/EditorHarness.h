@@ -38,6 +38,7 @@ class EditorHarness : public FrontEndHarness {
 public:
     static constexpr uint8_t STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;  // 5
     static constexpr uint8_t STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;   // 6
+    static constexpr uint8_t STATUS_EXPORT = GAME_STATUS_PLAYING_FIRST + 5;           // 8
 
     // The fixture objects by identifier (also their names in the list).
     static constexpr const char* PATH = "EPATH";
@@ -74,6 +75,13 @@ protected:
         if (Editor() != nullptr)
             Editor()->SetStateRecord(record);
         return *record;
+    }
+    // A screen opened with argument 0 through the opener its type takes (as the controller does).
+    HudLayout* OpenScreen(int type) {
+        const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+        if (entry != nullptr && (entry->m_Forms & HUD_OPEN_WITH_ARG) == 0)
+            return Layouts()->OpenLayout(type, false);
+        return Layouts()->OpenLayoutWithArg(type, 0, false);
     }
     bool Open(int type) const {
         const HudLayout* layout = FindLayout(type);
