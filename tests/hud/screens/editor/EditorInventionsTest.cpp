@@ -82,6 +82,7 @@ protected:
         }
         Frames(1);
         ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_INVENTION), 1);
     }
     LoEditorInvention* Window() const {
         auto* window = static_cast<LoEditorInvention*>(FindLayout(LAYOUT_EDITOR_INVENTION));
