@@ -63,6 +63,9 @@ TEST_F(EditorLoadLandscape, OnlyTheFirst1024FilesGetRows) {
     EXPECT_EQ(b->GetRowCount(), 1024);
     EXPECT_EQ(Widget(Row(1024).c_str()), nullptr);
     EXPECT_NE(Widget(Row(1023).c_str()), nullptr);
+    // A file past the rows is counted but never selected.
+    b->SelectRow(1027);
+    EXPECT_EQ(b->GetSelectedEntry(), 0);
 }
 
 TEST_F(EditorLoadLandscape, EachModeListsItsFilesAndLabelsItsButton) {
