@@ -110,6 +110,7 @@ void release_preview_view() {
             views->ReleaseView(s.m_PreviewView);
     s.m_PreviewView = -1;
     s.m_PreviewDrawn = 0;
+    s.m_PreviewEntry = -1;
 }
 
 // The preview view, made once: 112 by 112, a preview its owner draws, zoom 0, rotation
@@ -546,6 +547,11 @@ int editor_toggle_object_selection(int entry) {
 
 void editor_show_object_preview(int entry) {
     editor_begin_call();
+    if (entry < 0 || entry >= plugin_selection_entry_count()) {
+        st().m_PreviewEntry = -1;
+        return;
+    }
+    st().m_PreviewEntry = entry;
     DrawingTarget target{};
     const bool have = preview_target(&target);
     plugin_selection_set_preview_target(have ? &target : nullptr);
@@ -556,6 +562,7 @@ void editor_show_object_preview(int entry) {
 
 int editor_preview_view() { return st().m_PreviewView; }
 bool editor_preview_drawn() { return st().m_PreviewDrawn != 0; }
+int editor_preview_entry() { return st().m_PreviewEntry; }
 
 // ---- Inventions ---------------------------------------------------------------------------------
 

@@ -92,10 +92,13 @@ void editor_clear_pending_file();
 
 int editor_validate_object_selection();
 int editor_toggle_object_selection(int entry);
+// An entry outside the list closes the preview.
 void editor_show_object_preview(int entry);
 // The preview view (-1 none) and whether a preview was drawn into it.
 int editor_preview_view();
 bool editor_preview_drawn();
+// The object list entry the preview shows, -1 none.
+int editor_preview_entry();
 
 // ---- Settings -----------------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@ struct EditorState {
     char m_Error[EDITOR_ERROR_BYTES];
     int32_t m_PreviewView = -1;  // none
     uint8_t m_PreviewDrawn;
+    int32_t m_PreviewEntry = -1;  // the object list entry previewed, -1 none
     void* m_Blocks[EDITOR_BLOCK_COUNT];
     uint32_t m_BlockGeneration;  // the pool's generation the blocks came from
     int32_t m_InventionCount;
