@@ -41,12 +41,9 @@ protected:
 };
 
 TEST_F(EditorStageBarGl, TheStagePlateAtTheBottomCentreShowsItsTitle) {
+    Hud()->GetResourceManager()->LoadResources();  // the built art, fonts and texts
     EnterScenarioEditor();
     ASSERT_FALSE(HasFatalFailure());
-    Hud()->GetResourceManager()->LoadResources();  // the built art, fonts and texts
-    if (Bar() == nullptr) {
-        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_MAIN01, false), nullptr);
-    }
     editor_set_stage(EDITOR_STAGE_LANDSCAPE);
     Refresh();
     Wait(0.5f);

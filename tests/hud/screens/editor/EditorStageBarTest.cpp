@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Gamepad.h"
+#include "game/core/GameState.h"
 #include "game/core/editor.h"
 #include "game/core/editor_internal.h"
 #include "game/core/editor_state_record.h"
@@ -42,18 +43,16 @@ protected:
         for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE})
             Stub(type, window);
     }
-    // The editor entered from the front end with its bar, at the stage.
+    // The editor entered from the front end, at the stage.
     void StartEditor(bool designer, int stage) {
         if (designer)
             EnterTrackDesigner();
         else
             EnterScenarioEditor();
         ASSERT_FALSE(HasFatalFailure());
-        if (Bar() == nullptr) {
-            ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_MAIN01, false), nullptr);
-        }
-        SetStage(stage);
+        // The controller opens the bar as the editor starts.
         ASSERT_NE(Bar(), nullptr);
+        SetStage(stage);
     }
     // The stage as the session reports it; the bar reads only the record.
     void SetStage(int stage) {
@@ -61,13 +60,11 @@ protected:
         Refresh();
         Frames(1);
     }
-    // The workspace made from a saved park, as the record tells it.
+    // The workspace made from a saved park: the converted park's flag, as the record reports it.
     void MadeFromPark(int stage) {
+        g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_CONVERTED;
         SetStage(stage);
-        m_FromPark = Record();
-        m_FromPark.m_StartedFromPark = 1;
-        Editor()->SetStateRecord(&m_FromPark);
-        Frames(1);
+        ASSERT_TRUE(Record().m_StartedFromPark);
     }
     LoEditorMain01* Bar() const {
         auto* bar = static_cast<LoEditorMain01*>(FindLayout(LAYOUT_EDITOR_MAIN01));
@@ -107,7 +104,6 @@ protected:
         Frames(1);
     }
 
-    EditorStateRecord m_FromPark{};
     PadInput m_PadInputs[2];
     GamepadState m_Pad;
 };
@@ -439,8 +435,18 @@ TEST_F(EditorStageBar, AnArrowStepsTheStageAndResetsTheSpeed) {
     m_Session->SetGameSpeed(2);
     ClearSounds();
     ASSERT_TRUE(Tap("EditInventionBack"));
+    EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_LANDSCAPE);
     EXPECT_EQ(m_Session->GetGameSpeed(), 0);
     EXPECT_GE(Sounds().size(), 2u);  // the click and the release
+    Settle();
+    EXPECT_STREQ(Bar()->GetBackButton()->GetId(), "EditLandscapeBack");
+    EXPECT_EQ(Bar()->GetTitleText()->GetText(), hud_text("HUD_EDITOR_LANDSCAPE_EDITOR"));
+    // The landscape stage back to the object selection: no way back from there.
+    ASSERT_TRUE(Tap("EditLandscapeBack"));
+    EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_OBJECT_SELECTION);
+    Settle();
+    EXPECT_TRUE(Hidden(Bar()->GetBackButton()));
+    EXPECT_TRUE(Shown(Bar()->GetNextButton()));
 }
 
 TEST_F(EditorStageBar, OnlyTheCornerPanelThePlateAndTheSpeedAreaAreHit) {
