@@ -26,6 +26,8 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/info/LoMap.h"
 #include "tests/hud/screens/editor/EditorHarness.h"
 
@@ -164,6 +166,16 @@ TEST_F(EditorMapTools, OwnershipTapPlacesTheMarkerASecondTapAppliesAndTheSizeBut
     EXPECT_EQ(Label(LoMap::OWNERSHIP_LIST_SLOT), "HUD_MAP_LAND_FOR_SALE");
     Wait(0.5f);  // the pop-up gone
     EXPECT_EQ(Editor()->GetStateRecord(), &Record());
+
+    // An answer for a row the list does not hold leaves the type as it is.
+    for (const char* row : {"TextSelector5", "TextSelector63"}) {
+        GUIObject* stray = lo_box_spawn(GUITYPE_VIEW, 1);
+        ASSERT_NE(stray, nullptr);
+        stray->SetId((std::string(prefix) + row).c_str());
+        Layouts()->BroadcastGuiEvent(stray, GUI_EVENT_RELEASE);
+        lo_box_destroy(stray);
+        EXPECT_EQ(Record().m_OwnershipType, 3) << row;
+    }
 
     TapTile(TX, TY);
     EXPECT_TRUE(map->IsToolPositionValid());
