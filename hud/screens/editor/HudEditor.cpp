@@ -34,7 +34,6 @@ constexpr uint32_t TAP_PICK_MASK = 0x2800;
 constexpr uint32_t HOVER_PICK_MASK = 0x42800;
 constexpr uint32_t CONSTRUCTION_PICK_MASK = 0xC4800;
 constexpr float WARNING_SECONDS = 2.0f;
-constexpr int CURSOR_HAND = 6;
 constexpr int SAVE_SCENARIO_MODE = 1;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }

@@ -48,6 +48,7 @@ public:
     static constexpr int STAGE_TRACK_DESIGNER = 6;
     static constexpr int STAGE_DESIGN_MANAGER = 7;
     static constexpr int NAME_BYTES = 64;
+    static constexpr int CURSOR_HAND = 6;
 
     HudEditor();
     ~HudEditor() override;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/core/game_config.h"
 #include "game/core/locator.h"
 #include "game/map/map.h"
 #include "game/map/plugin_internal.h"
@@ -35,6 +36,14 @@ constexpr MthVector2 WORLD_POINT{300.0f, 500.0f};
 constexpr int SIGN_TILE = 40;
 constexpr int RIDE_TILE = 44;
 constexpr int RIDE_INDEX = 3;
+
+// Elements of the kind on the tile.
+int path_count(int tile, int kind) {
+    int n = 0;
+    for (TileElement* e = map_get_first_element_at(tile * 32, tile * 32); e != nullptr; e = map_next_element(e))
+        n += tile_element_get_kind(e) == kind ? 1 : 0;
+    return n;
+}
 
 class EditorController : public EditorHarness {
 protected:
@@ -329,6 +338,61 @@ TEST_F(EditorController, WithSevenWindowsOpenTheOldestGivesWay) {
     Frames(30);
     EXPECT_NE(Window(LAYOUT_INFO_SIGN), nullptr);
     EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), HudLayoutManager::MAX_INFO_WINDOWS);
+}
+
+TEST_F(EditorController, ParkDataTheGameFlaggedInvalidIsReportedOnce) {
+    EnterScenarioEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    game_set_invalid_park_data();
+    Frames(3);
+    int dialogs = 0;
+    for (StubLayout* stub : StubLayout::Alive())
+        dialogs += stub->GetLayoutId() == LAYOUT_DIALOG && stub->m_Text == "HUD_PARK_INVALID_DATA";
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(m_Session->HasInvalidParkData());
+}
+
+// ---- Pointer mode ----------------------------------------------------------------------------------
+
+TEST_F(EditorController, APointerClickWithABuildScreenOpenRemovesWhatIsUnderItButNoRide) {
+    EnterScenarioEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    GoToStage(EDITOR_STAGE_LANDSCAPE);
+    PointerMode(true);
+    TileElement* sign = AddSign();
+    TileElement* track = AddRide();
+    const auto click = [this](bool drag) {
+        MoveMouse(WORLD_POINT.x, WORLD_POINT.y);
+        Frames(1);
+        Engine()->MouseButtonDown(0);
+        Frames(1);
+        if (drag) {
+            MoveMouse(WORLD_POINT.x + 120.0f, WORLD_POINT.y);
+            Frames(1);
+        }
+        Engine()->MouseButtonUp();
+        Frames(1);
+    };
+    // No build screen: over a sign the pointer shows the hand, and a click removes nothing.
+    Aim(PAINT_KIND_WALL, SIGN_TILE, sign);
+    MoveMouse(WORLD_POINT.x, WORLD_POINT.y);
+    Frames(1);
+    EXPECT_EQ(Hud()->GetCursor(), HudEditor::CURSOR_HAND);
+    click(false);
+    EXPECT_EQ(path_count(SIGN_TILE, TILE_ELEMENT_KIND_WALL), 1);
+
+    Editor()->OpenTerraform();
+    Frames(1);
+    // A ride is never removed this way; a dragged click is the view's.
+    Aim(PAINT_KIND_TRACK, RIDE_TILE, track);
+    click(false);
+    EXPECT_EQ(path_count(RIDE_TILE, TILE_ELEMENT_KIND_TRACK), 1);
+    Aim(PAINT_KIND_WALL, SIGN_TILE, sign);
+    click(true);
+    EXPECT_EQ(path_count(SIGN_TILE, TILE_ELEMENT_KIND_WALL), 1);
+    // A still click on the sign goes to the game's removal.
+    click(false);
+    EXPECT_EQ(path_count(SIGN_TILE, TILE_ELEMENT_KIND_WALL), 0);
 }
 
 // ---- Pending actions ----------------------------------------------------------------------------------

@@ -22,15 +22,16 @@ TEST_F(EditorFlow, FromTheFrontEndThroughTheObjectStageToTheLandscapeAndBack) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_OBJECT), 1);
     EXPECT_NE(Editor()->GetViewInput(), nullptr);
 
+    // The stage bar's arrows.
     SelectRequiredObjects();
-    Editor()->NextStage();
+    ASSERT_TRUE(Tap("EditObjectNext"));
     Frames(2);
     EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_LANDSCAPE);
     EXPECT_TRUE(Open(LAYOUT_EDITOR_LANDSCAPE));
     EXPECT_FALSE(Open(LAYOUT_EDITOR_OBJECT));
     EXPECT_TRUE(Open(LAYOUT_EDITOR_MAIN01));
 
-    Editor()->PreviousStage();
+    ASSERT_TRUE(Tap("EditLandscapeBack"));
     Frames(2);
     EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_OBJECT_SELECTION);
     EXPECT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
@@ -42,8 +43,7 @@ TEST_F(EditorFlow, ARefusedSelectionKeepsTheObjectScreenAndWarnsWithTheGamesText
     EnterScenarioEditor();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Select(RIDE));  // a ride, but no footpath
-    Editor()->NextStage();
-    Frames(1);
+    ASSERT_TRUE(Tap("EditObjectNext"));
     EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_OBJECT_SELECTION);
     ASSERT_FALSE(Record().m_Accepted);
     const std::string refusal = Record().m_RefusalText;

@@ -163,7 +163,9 @@ private:
             for (int i = 0; i < 100 && !plugin_list_rebuild_step(); ++i) {
             }
         }
-        filer_set_search_path(FILER_PATH_RESOURCES, m_Dir.Path().c_str());
+        // The game reads an object's file again whenever it loads one (a preview, the selection
+        // applied): the resources stay on the objects' folder, with the front end's park beside them.
+        ASSERT_TRUE(m_Objects.Write("quandle park.sea", "title"));
     }
 
     void Enter(bool designer) {
@@ -173,6 +175,7 @@ private:
         ASSERT_TRUE(RunUntil([this] { return Hud()->IsHudStarted(); }, 600));
         ASSERT_TRUE(RunUntil([this] { return Kind() == GAME_STATUS_PLAYING_FIRST && Front() != nullptr; }));
         WriteObjects();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(plugin_list_count(), 6);
         if (designer)
             Front()->RequestTrackDesigner();
