@@ -35,6 +35,7 @@ constexpr const char* SHUFFLE_ID = "EdtInventionRandom";
 constexpr int NAME_BYTES = 64;
 constexpr int TEXT_BYTES = 256;
 
+constexpr float TOP_ABOVE_CENTRE = 125.0f;
 constexpr float LABEL_X = 4.0f;
 constexpr float TOP_LABEL_Y = -18.0f;
 constexpr float BOTTOM_LABEL_Y = -130.0f;
@@ -172,12 +173,12 @@ void LoEditorInvention::BuildWidgets() {
         nullptr)
         return;
     SetFocusable(false);
+    // Centred across, its top 125 above the middle: the root stands at the window's top centre.
     HelixEngine* e = HelixEngine::GetInstance();
-    if (e != nullptr && m_Frame.m_Root != nullptr) {
-        const float s = ui_scale();
-        m_Frame.m_Root->SetPositionXYScaled(float(e->GetConfig().m_ScreenWidth) / 2.0f - (WIDTH / 2.0f) * s,
-                                            float(e->GetConfig().m_ScreenHeight) / 2.0f + 125.0f * s, false, false);
-    }
+    if (e != nullptr && m_Frame.m_Root != nullptr)
+        m_Frame.m_Root->SetPositionXYScaled(float(e->GetConfig().m_ScreenWidth) / 2.0f,
+                                            float(e->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * ui_scale(),
+                                            false, false);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_EDITOR_INVENTION_LIST"));
     if (m_Frame.m_Body == nullptr)

@@ -82,6 +82,7 @@ protected:
         }
         Frames(1);
         ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_INVENTION), 1);
     }
     LoEditorInvention* Window() const {
         auto* window = static_cast<LoEditorInvention*>(FindLayout(LAYOUT_EDITOR_INVENTION));
@@ -297,6 +298,29 @@ TEST_F(EditorInventions, ShuffleClearsTheSelectionAndThePreview) {
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, bottom);
     EXPECT_EQ(Window()->GetRowCount(TOP), 2);
+}
+
+TEST_F(EditorInventions, TheSelectedRowIsDrawnHighlighted) {
+    OpenInventions(3, 3, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TapRow(BOTTOM, 1));
+    Frames(2);
+    const auto pixel = [this](GUIObject* widget) {
+        // Off the row's text, which starts at its left end.
+        const MthVector2 at = Centre(widget);
+        return Pixel(int(at.x) + 40, int(at.y));
+    };
+    const Rgba selected = pixel(Window()->GetRowView(BOTTOM, 1));
+    EXPECT_GT(selected.r, 230);
+    EXPECT_GT(selected.g, 190);
+    EXPECT_LT(selected.b, 100);
+    const Rgba plain = pixel(Window()->GetRowView(BOTTOM, 0));
+    EXPECT_LT(plain.r, 80);
+    EXPECT_LT(plain.g, 80);
+    // The fixed row, tapped, stays as it was.
+    ASSERT_TRUE(TapRow(TOP, 0));
+    Frames(2);
+    EXPECT_LT(pixel(Window()->GetRowView(TOP, 0)).r, 80);
 }
 
 // ---- Bounds ------------------------------------------------------------------------------------------
