@@ -29,6 +29,9 @@ constexpr int ARROW_REGION = 84;
 constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
 std::string id_of(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
@@ -173,4 +176,48 @@ SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float r
     list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
     list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     return out;
+}
+
+GUIView* save_screen_add_row(int layer, GUIObject* list, const char* id, const char* labelId, int place,
+                             const char* text) {
+    GUIMultiView* multi = GUIMultiView::FromObject(list);
+    GUIContentView* content = multi != nullptr ? multi->GetContentView() : nullptr;
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (content == nullptr || view == nullptr) {
+        lo_box_destroy(view);
+        return nullptr;
+    }
+    view->SetParent(content);
+    view->SetId(id);
+    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
+    view->SetVertAnchor(GUI_ANCHOR_TOP);
+    view->SetSize(SAVE_SCREEN_ROW_WIDTH, SAVE_SCREEN_ROW_HEIGHT);
+    view->SetPositionXY(SAVE_SCREEN_ROW_WIDTH / 2.0f,
+                        -(SAVE_SCREEN_ROW_HEIGHT * float(place) + SAVE_SCREEN_ROW_HEIGHT / 2.0f));
+    view->SetColorV(CLEAR);
+    view->SetCanCollide(true);
+    view->SetObjectAnimSet(hud_anim_set());
+    if (GUIText* label = save_screen_text(layer, view, GUI_ANCHOR_LEFT, 4.0f, -SAVE_SCREEN_ROW_HEIGHT / 2.0f, 0.65f,
+                                          ROW_INK, GUIText::JUSTIFY_LEFT, SAVE_SCREEN_ROW_WIDTH - 8.0f, text)) {
+        label->SetId(labelId);
+        label->SetCanCollide(false);
+    }
+    return view;
+}
+
+void save_screen_show_row(GUIView* row, const char* labelId, bool chosen) {
+    if (row == nullptr)
+        return;
+    row->SetColorV(chosen ? CHOSEN_FILL : CLEAR);
+    if (GUIText* label = GUIText::FromObject(row->FindChildById(labelId, false)))
+        label->SetColorV(chosen ? CHOSEN_INK : ROW_INK);
+}
+
+int save_screen_row_of(GUIView* const* rows, int count, GUIObject* sender) {
+    if (sender == nullptr)
+        return -1;
+    for (int row = 0; row < count; ++row)
+        if (rows[row] != nullptr && sender == static_cast<GUIObject*>(rows[row]))
+            return row;
+    return -1;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the two save screens (a park, a ride design) share: the screen's size in UI units, their
-// text style, and the panel with its title, "saved as" line, name field, keyboard button and
-// Save / Cancel buttons, named "<prefix>Panel", "<prefix>Name", "<prefix>Keyboard",
-// "<prefix>Save" and "<prefix>Cancel".
+// What the save screens (a park, a ride design, the editor's files) share: the screen's size in
+// UI units, their text style, the panel with its title, "saved as" line, name field, keyboard
+// button and Save / Cancel buttons, named "<prefix>Panel", "<prefix>Name", "<prefix>Keyboard",
+// "<prefix>Save" and "<prefix>Cancel", and the picker with its rows.
 
 #include "engine/Mth.h"
 
@@ -49,3 +49,16 @@ struct SaveScreenPicker {
     GUIMultiView* m_List = nullptr;
 };
 SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float right, const char* what);
+
+// A picker row: 246 by 24 units, its label inked as chosen or not.
+constexpr float SAVE_SCREEN_ROW_WIDTH = 246.0f;
+constexpr float SAVE_SCREEN_ROW_HEIGHT = 24.0f;
+
+// A row `id` in the list's content at place `place` from the top, its label `labelId` showing
+// `text`; null (nothing made) without the list's content.
+GUIView* save_screen_add_row(int layer, GUIObject* list, const char* id, const char* labelId, int place,
+                             const char* text);
+// The row filled and its label inked as chosen, or both plain.
+void save_screen_show_row(GUIView* row, const char* labelId, bool chosen);
+// The place among the first `count` rows of the widget, or -1.
+int save_screen_row_of(GUIView* const* rows, int count, GUIObject* sender);

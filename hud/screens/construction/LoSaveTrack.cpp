@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
-#include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
 #include "gui/GUIButton.h"
@@ -26,6 +25,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenHold.h"
 
 HUD_LAYOUT(LAYOUT_SAVE_TRACK, HUD_OPEN_WITH_ARG, lo_save_track_create) { return LoSaveTrack::Create(args.m_A); }
 
@@ -42,11 +42,7 @@ constexpr const char* NO_RIDE_NAME = "NoRideName";
 constexpr const char* NAME_TAKEN = "Filename already exists";
 constexpr float PANEL_RIGHT = 94.0f;  // the panel's centre from the right edge
 constexpr float LIST_RIGHT = 132.0f;
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
 // The session's safe form of a name, copied at once (the session answers in a buffer of its
@@ -67,8 +63,6 @@ bool same_id(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     return own != nullptr && std::strcmp(own, id) == 0;
 }
-
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
 void show_message(const char* text) {
     if (g_HudManager == nullptr)
@@ -188,30 +182,12 @@ void LoSaveTrack::RebuildRows() {
 }
 
 void LoSaveTrack::AddRow(int row, int design) {
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LIST_LAYER));
-    if (content == nullptr || view == nullptr) {
-        lo_box_destroy(view);
-        return;
-    }
     char id[32];
     std::snprintf(id, sizeof id, ROW_ID, row);
-    view->SetParent(content);
-    view->SetId(id);
-    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    view->SetVertAnchor(GUI_ANCHOR_TOP);
-    view->SetSize(ROW_WIDTH, ROW_HEIGHT);
-    view->SetPositionXY(ROW_WIDTH / 2.0f, -(ROW_HEIGHT * float(design)) - ROW_HEIGHT / 2.0f);
-    view->SetColorV(CLEAR);
-    view->SetCanCollide(true);
-    view->SetObjectAnimSet(hud_anim_set());
-    if (GUIText* label =
-            save_screen_text(LIST_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
-                             GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, g_GameSession->GetTrackDesignName(design))) {
-        label->SetId(ROW_LABEL_ID);
-        label->SetCanCollide(false);
-    }
+    GUIView* view = save_screen_add_row(LIST_LAYER, m_Widgets[LIST_VIEW], id, ROW_LABEL_ID, design,
+                                        g_GameSession->GetTrackDesignName(design));
+    if (view == nullptr)
+        return;
     m_Rows[row] = view;
     m_RowTable[row] = design;
 }
@@ -219,25 +195,16 @@ void LoSaveTrack::AddRow(int row, int design) {
 // The pressed row, else the row of the selected design, shows chosen.
 void LoSaveTrack::ShowRowsSelected(int pressedRow) {
     for (int row = 0; row < m_RowCount; ++row) {
-        GUIView* view = m_Rows[row];
-        if (view == nullptr)
-            continue;
         const bool chosen =
             pressedRow >= 0 ? row == pressedRow : m_SelectedDesign >= 0 && m_RowTable[row] == m_SelectedDesign;
-        view->SetColorV(chosen ? CHOSEN_FILL : CLEAR);
-        if (GUIText* label = GUIText::FromObject(view->FindChildById(ROW_LABEL_ID, false)))
-            label->SetColorV(chosen ? CHOSEN_INK : ROW_INK);
+        save_screen_show_row(m_Rows[row], ROW_LABEL_ID, chosen);
     }
 }
 
 int LoSaveTrack::RowOf(GUIObject* sender) const {
-    if (sender == nullptr)
-        return -1;
-    for (int row = 0; row < m_RowCount; ++row)
-        if (m_Rows[row] != nullptr && sender == static_cast<GUIObject*>(m_Rows[row]))
-            // A row answers only for a design the list still has.
-            return m_RowTable[row] >= 0 && m_RowTable[row] < m_ListLength ? row : -1;
-    return -1;
+    const int row = save_screen_row_of(m_Rows, m_RowCount, sender);
+    // A row answers only for a design the list still has.
+    return row >= 0 && m_RowTable[row] >= 0 && m_RowTable[row] < m_ListLength ? row : -1;
 }
 
 int LoSaveTrack::FirstVisibleRow() const {
@@ -267,38 +234,20 @@ void LoSaveTrack::RefreshSaveButton() {
 
 // ---- Frame and input --------------------------------------------------------------------------------
 
-void LoSaveTrack::CancelHold() {
-    m_Holding = false;
-    m_HeldTime = 0.0f;
-    m_HeldRow = -1;
-    m_HeldView = nullptr;
-}
+void LoSaveTrack::CancelHold() { m_Hold.Cancel(); }
 
 bool LoSaveTrack::Update(float dt) {
     HudLayout::Update(dt);
     GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
-    if (list != nullptr) {
-        const bool popUpOpen = layout_open(LAYOUT_TEXT_SELECTOR);
-        m_ListTakesTouches = !popUpOpen && !layout_open(LAYOUT_DIALOG_YES_NO) && !layout_open(LAYOUT_DIALOG);
-        if (GUIContentView* content = list->GetContentView())
-            content->SetDraggable(!popUpOpen);
-    }
-    if (m_Holding) {
-        m_HeldTime += dt;
-        if (m_HeldTime > HOLD_SECONDS) {
-            const int row = m_HeldRow;
-            GUIView* view = m_HeldView;
-            const int design = row >= 0 && row < m_RowCount ? m_RowTable[row] : -1;
-            CancelHold();
-            if (view != nullptr && design >= 0 && design < m_ListLength && g_GameSession != nullptr) {
-                m_HeldDesign = design;
-                utf8_copy_bounded(m_HeldListName, sizeof m_HeldListName, g_GameSession->GetTrackDesignName(design));
-                safe_name(m_HeldName, m_HeldListName);
-                open_delete_rename_popup(view, POPUP_PREFIX);
-                // Lifting the finger must not also choose the row.
-                if (HelixEngine* engine = HelixEngine::GetInstance())
-                    engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
-            }
+    int row = -1;
+    GUIView* view = nullptr;
+    if (m_Hold.Step(dt, list, &row, &view)) {
+        const int design = row >= 0 && row < m_RowCount ? m_RowTable[row] : -1;
+        if (view != nullptr && design >= 0 && design < m_ListLength && g_GameSession != nullptr) {
+            m_HeldDesign = design;
+            utf8_copy_bounded(m_HeldListName, sizeof m_HeldListName, g_GameSession->GetTrackDesignName(design));
+            safe_name(m_HeldName, m_HeldListName);
+            save_screen_hold_popup(view, POPUP_PREFIX);
         }
     }
     if (list != nullptr) {
@@ -313,8 +262,7 @@ bool LoSaveTrack::Update(float dt) {
 
 void LoSaveTrack::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     (void)index;
-    if (m_Holding && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
-        CancelHold();
+    m_Hold.Moved(from, to);
 }
 
 void LoSaveTrack::OnTouchEnded(int index, const MthVector2& position) {
@@ -326,21 +274,16 @@ void LoSaveTrack::OnTouchEnded(int index, const MthVector2& position) {
 
 void LoSaveTrack::OnMouseWheel(float dx, float dy) {
     (void)dx;
-    if (g_HudTemplates != nullptr && m_Widgets[LIST_VIEW] != nullptr)
-        g_HudTemplates->ScrollListByWheel(m_Widgets[LIST_VIEW], 0.0f, dy, 1.0f);
+    save_screen_wheel(m_Widgets[LIST_VIEW], dy);
 }
 
 void LoSaveTrack::OnScreenResized() {
-    const MthVector2 screen = save_screen_in_ui_units();
-    if (GUIView* blocker = GUIView::FromObject(m_Widgets[BLOCKER]))
-        blocker->SetSize(screen.x, screen.y);
-    if (GUIView* blocker = GUIView::FromObject(m_Widgets[LIST_BLOCKER]))
-        blocker->SetSize(screen.x, screen.y);
+    save_screen_fit_to_screen(m_Widgets[BLOCKER]);
+    save_screen_fit_to_screen(m_Widgets[LIST_BLOCKER]);
 }
 
 bool LoSaveTrack::HitTest(const MthVector2& point) {
-    return hud_widget_covers(m_Widgets[PANEL], point) || hud_widget_covers(m_Widgets[LIST_BLOCKER], point) ||
-           hud_widget_covers(m_Widgets[BLOCKER], point);
+    return save_screen_covers(point, m_Widgets[PANEL], m_Widgets[LIST_BLOCKER], m_Widgets[BLOCKER]);
 }
 
 void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
@@ -355,12 +298,8 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
         if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[KEYBOARD_BUTTON] ||
             sender == m_Widgets[SAVE_BUTTON] || sender == m_Widgets[CANCEL_BUTTON]) {
             hud.PlayClickSound();
-        } else if (row >= 0 && m_ListTakesTouches) {
+        } else if (m_Hold.Press(row, GetRow(row))) {
             ShowRowsSelected(row);
-            m_Holding = true;
-            m_HeldTime = 0.0f;
-            m_HeldRow = row;
-            m_HeldView = m_Rows[row];
         }
         return;
     }
@@ -400,7 +339,7 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
     } else if (sender == m_Widgets[LIST_BLOCKER]) {
         DestroyList();
         hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
-    } else if (row >= 0 && m_ListTakesTouches) {
+    } else if (m_Hold.TakesRow(row)) {
         ChooseRow(row);
     }
 }

@@ -21,6 +21,8 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
+#include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenHold.h"
 
 class GUIObject;
 class GUIView;
@@ -35,9 +37,8 @@ public:
     static constexpr int NAME_BYTES = 64;
     static constexpr int NAME_CHARS = NAME_BYTES - 1 - 4;
     static constexpr int LIST_NAME_BYTES = 256;
-    static constexpr float ROW_WIDTH = 246.0f;
-    static constexpr float ROW_HEIGHT = 24.0f;
-    static constexpr float HOLD_SECONDS = 0.3f;
+    static constexpr float ROW_WIDTH = SAVE_SCREEN_ROW_WIDTH;
+    static constexpr float ROW_HEIGHT = SAVE_SCREEN_ROW_HEIGHT;
     static constexpr int REPLACE_DIALOG_KIND = 7;
     static constexpr int DELETE_DIALOG_KIND = 6;
     static constexpr uint64_t REPLACE_SPACE = 4096;
@@ -90,7 +91,7 @@ public:
     int GetRowDesign(int row) const { return row >= 0 && row < m_RowCount ? m_RowTable[row] : -1; }
     int GetSelectedDesign() const { return m_SelectedDesign; }
     int GetHeldDesign() const { return m_HeldDesign; }
-    bool IsHolding() const { return m_Holding; }
+    bool IsHolding() const { return m_Hold.m_Pressing; }
 
 private:
     void BuildDialog();
@@ -130,9 +131,5 @@ private:
     int m_HeldDesign = -1;
     char m_HeldListName[LIST_NAME_BYTES] = {};
     char m_HeldName[NAME_BYTES] = {};
-    bool m_Holding = false;
-    float m_HeldTime = 0.0f;
-    int m_HeldRow = -1;
-    GUIView* m_HeldView = nullptr;
-    bool m_ListTakesTouches = true;
+    SaveScreenHold m_Hold;
 };

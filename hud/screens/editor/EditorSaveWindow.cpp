@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
-#include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
 #include "game/files/scenario_list.h"
@@ -24,15 +23,12 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/editor/EditorFileRows.h"
 
 namespace {
 
 constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 constexpr size_t ID_BYTES = 64;
 
@@ -54,8 +50,6 @@ bool has_id(GUIObject* sender, const char* prefix, const char* suffix) {
     const size_t n = std::strlen(prefix);
     return std::strncmp(own, prefix, n) == 0 && std::strcmp(own + n, suffix) == 0;
 }
-
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
 void centre(GUIObject* widget) {
     if (widget == nullptr)
@@ -160,30 +154,12 @@ void EditorSaveWindow::FillPicker() {
 void EditorSaveWindow::AddRow(const char* text, int position, int list) {
     if (m_RowCount >= MAX_ROWS)
         return;
-    GUIMultiView* view = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
-    GUIContentView* content = view != nullptr ? view->GetContentView() : nullptr;
-    GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, PICKER_LAYER));
-    if (content == nullptr || row == nullptr) {
-        lo_box_destroy(row);
-        return;
-    }
     const int i = m_RowCount;
     char id[ID_BYTES];
     std::snprintf(id, sizeof id, m_Names.m_RowId, i);
-    row->SetParent(content);
-    row->SetId(id);
-    row->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    row->SetVertAnchor(GUI_ANCHOR_TOP);
-    row->SetSize(ROW_WIDTH, ROW_HEIGHT);
-    row->SetPositionXY(ROW_WIDTH / 2.0f, -(ROW_HEIGHT * float(i) + ROW_HEIGHT / 2.0f));
-    row->SetColorV(CLEAR);
-    row->SetCanCollide(true);
-    row->SetObjectAnimSet(hud_anim_set());
-    if (GUIText* label = save_screen_text(PICKER_LAYER, row, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
-                                          GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, text)) {
-        label->SetId(m_Names.m_RowTextId);
-        label->SetCanCollide(false);
-    }
+    GUIView* row = save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, m_Names.m_RowTextId, i, text);
+    if (row == nullptr)
+        return;
     m_Rows[i] = row;
     m_Table[i][0] = position;
     m_Table[i][1] = list;
@@ -191,24 +167,11 @@ void EditorSaveWindow::AddRow(const char* text, int position, int list) {
 }
 
 void EditorSaveWindow::HighlightRow(int chosen) {
-    for (int row = 0; row < m_RowCount; ++row) {
-        GUIView* view = m_Rows[row];
-        if (view == nullptr)
-            continue;
-        view->SetColorV(row == chosen ? CHOSEN_FILL : CLEAR);
-        if (GUIText* label = GUIText::FromObject(view->FindChildById(m_Names.m_RowTextId, false)))
-            label->SetColorV(row == chosen ? CHOSEN_INK : ROW_INK);
-    }
+    for (int row = 0; row < m_RowCount; ++row)
+        save_screen_show_row(m_Rows[row], m_Names.m_RowTextId, row == chosen);
 }
 
-int EditorSaveWindow::RowOf(GUIObject* sender) const {
-    if (sender == nullptr)
-        return -1;
-    for (int row = 0; row < m_RowCount; ++row)
-        if (m_Rows[row] != nullptr && sender == static_cast<GUIObject*>(m_Rows[row]))
-            return row;
-    return -1;
-}
+int EditorSaveWindow::RowOf(GUIObject* sender) const { return save_screen_row_of(m_Rows, m_RowCount, sender); }
 
 // ---- Names ------------------------------------------------------------------------------------------
 
@@ -256,11 +219,7 @@ bool EditorSaveWindow::PrepareRowAction(int row) {
 
 // ---- Frame and input --------------------------------------------------------------------------------
 
-void EditorSaveWindow::CancelPress() {
-    m_Pressing = false;
-    m_HoldTime = 0.0f;
-    m_PressedRow = -1;
-}
+void EditorSaveWindow::CancelPress() { m_Hold.Cancel(); }
 
 bool EditorSaveWindow::IgnoresEvents() const {
     if (!AcceptsInput())
@@ -272,32 +231,19 @@ bool EditorSaveWindow::IgnoresEvents() const {
 bool EditorSaveWindow::Update(float dt) {
     // The base step runs: a close with an animation must be able to end.
     HudLayout::Update(dt);
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST])) {
-        const bool selectorOpen = layout_open(LAYOUT_TEXT_SELECTOR);
-        m_ListTakesTouches = !selectorOpen && !layout_open(LAYOUT_DIALOG_YES_NO) && !layout_open(LAYOUT_DIALOG);
-        if (GUIContentView* content = list->GetContentView())
-            content->SetDraggable(!selectorOpen);
-    }
-    if (m_Pressing) {
-        m_HoldTime += dt;
-        if (m_HoldTime > LONG_PRESS_SECONDS) {
-            GUIView* view = GetRow(m_PressedRow);
-            if (view != nullptr && PrepareRowAction(m_PressedRow)) {
-                open_delete_rename_popup(view, m_Names.m_PopupPrefix);
-                // Lifting the finger must not also take the row's name.
-                if (HelixEngine* engine = HelixEngine::GetInstance())
-                    engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
-            }
-            CancelPress();
-        }
+    int held = -1;
+    GUIView* pressed = nullptr;
+    if (m_Hold.Step(dt, m_Widgets[PICKER_LIST], &held, &pressed)) {
+        GUIView* view = GetRow(held);
+        if (view != nullptr && PrepareRowAction(held))
+            save_screen_hold_popup(view, m_Names.m_PopupPrefix);
     }
     return IsFinished();
 }
 
 void EditorSaveWindow::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     (void)index;
-    if (m_Pressing && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
-        CancelPress();
+    m_Hold.Moved(from, to);
 }
 
 void EditorSaveWindow::OnTouchEnded(int index, const MthVector2& position) {
@@ -308,19 +254,13 @@ void EditorSaveWindow::OnTouchEnded(int index, const MthVector2& position) {
 
 void EditorSaveWindow::OnMouseWheel(float dx, float dy) {
     (void)dx;
-    if (g_HudTemplates != nullptr && m_Widgets[PICKER_LIST] != nullptr)
-        g_HudTemplates->ScrollListByWheel(m_Widgets[PICKER_LIST], 0.0f, dy, 1.0f);
+    save_screen_wheel(m_Widgets[PICKER_LIST], dy);
 }
 
-void EditorSaveWindow::OnScreenResized() {
-    if (GUIView* backdrop = GUIView::FromObject(m_Widgets[PICKER_BACKDROP])) {
-        const MthVector2 screen = save_screen_in_ui_units();
-        backdrop->SetSize(screen.x, screen.y);
-    }
-}
+void EditorSaveWindow::OnScreenResized() { save_screen_fit_to_screen(m_Widgets[PICKER_BACKDROP]); }
 
 bool EditorSaveWindow::HitTest(const MthVector2& point) {
-    return hud_widget_covers(m_Widgets[PANEL], point) || hud_widget_covers(m_Widgets[PICKER_BACKDROP], point);
+    return save_screen_covers(point, m_Widgets[PANEL], m_Widgets[PICKER_BACKDROP]);
 }
 
 void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
@@ -334,11 +274,8 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     if (eventType == GUI_EVENT_PRESS) {
         if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[EDIT_BUTTON] || sender == m_Widgets[SAVE_BUTTON]) {
             hud.PlayClickSound();
-        } else if (row >= 0 && m_ListTakesTouches) {
+        } else if (m_Hold.Press(row, GetRow(row))) {
             HighlightRow(row);
-            m_Pressing = true;
-            m_HoldTime = 0.0f;
-            m_PressedRow = row;
         }
         return;
     }
@@ -405,7 +342,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     case DELETE_RENAME_DISMISSED: return;
     case DELETE_RENAME_NONE: break;
     }
-    if (row >= 0 && m_ListTakesTouches) {
+    if (m_Hold.TakesRow(row)) {
         hud.PlayReleaseSound();
         HighlightRow(row);
         TakeRow(row);

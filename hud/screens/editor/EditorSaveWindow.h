@@ -16,6 +16,8 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
+#include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenHold.h"
 
 class GUIView;
 struct ScenarioListEntry;
@@ -39,9 +41,8 @@ public:
     static constexpr int PICKER_LAYER = 16;
     static constexpr int MAX_ROWS = 1024;
     static constexpr int NAME_BYTES = 64;
-    static constexpr float ROW_WIDTH = 246.0f;
-    static constexpr float ROW_HEIGHT = 24.0f;
-    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    static constexpr float ROW_WIDTH = SAVE_SCREEN_ROW_WIDTH;
+    static constexpr float ROW_HEIGHT = SAVE_SCREEN_ROW_HEIGHT;
     static constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
     static constexpr float PICKER_RIGHT = 196.0f;
     static constexpr int REPLACE_DIALOG_KIND = 7;
@@ -85,7 +86,7 @@ public:
     bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
     int GetRowCount() const { return m_RowCount; }
     GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
-    bool IsPressing() const { return m_Pressing; }
+    bool IsPressing() const { return m_Hold.m_Pressing; }
 
 protected:
     explicit EditorSaveWindow(const EditorSaveNames& names);
@@ -143,8 +144,5 @@ private:
     char m_ActionFile[NAME_BYTES] = {};  // and its own file, without the extension
     bool m_ActionReady = false;
     char m_RenameTo[NAME_BYTES] = {};
-    bool m_Pressing = false;
-    float m_HoldTime = 0.0f;
-    int m_PressedRow = -1;
-    bool m_ListTakesTouches = true;
+    SaveScreenHold m_Hold;
 };

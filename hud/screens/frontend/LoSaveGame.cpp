@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
-#include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
 #include "game/files/saved_games.h"
@@ -27,6 +26,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/common/SavedGameRows.h"
 #include "hud/screens/frontend/HudPause.h"
 
@@ -43,11 +43,7 @@ constexpr const char* ROW_ID = "SaveGameView%d";
 constexpr const char* ROW_LABEL_ID = "SaveGameText";
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
 constexpr float PICKER_RIGHT = 196.0f;
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
 // A text copied whole into a field, or cut on a character when it does not fit.
@@ -66,8 +62,6 @@ bool same_id(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     return own != nullptr && std::strcmp(own, id) == 0;
 }
-
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
 }  // namespace
 
@@ -159,53 +153,23 @@ void LoSaveGame::RebuildPickerList() {
 }
 
 void LoSaveGame::AddRow(int row, const SavedGameEntry& entry) {
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, PICKER_LAYER));
-    if (content == nullptr || view == nullptr) {
-        lo_box_destroy(view);
-        return;
-    }
     char id[32];
     std::snprintf(id, sizeof id, ROW_ID, row);
-    view->SetParent(content);
-    view->SetId(id);
-    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    view->SetVertAnchor(GUI_ANCHOR_TOP);
-    view->SetSize(ROW_WIDTH, ROW_HEIGHT);
-    view->SetPositionXY(ROW_WIDTH / 2.0f, -(ROW_HEIGHT * float(row) + ROW_HEIGHT / 2.0f));
-    view->SetColorV(CLEAR);
-    view->SetCanCollide(true);
-    view->SetObjectAnimSet(hud_anim_set());
-    if (GUIText* label = save_screen_text(PICKER_LAYER, view, GUI_ANCHOR_LEFT, 4.0f, -ROW_HEIGHT / 2.0f, 0.65f, ROW_INK,
-                                          GUIText::JUSTIFY_LEFT, ROW_WIDTH - 8.0f, entry.m_DisplayName)) {
-        label->SetId(ROW_LABEL_ID);
-        label->SetCanCollide(false);
-    }
+    GUIView* view =
+        save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, ROW_LABEL_ID, row, entry.m_DisplayName);
+    if (view == nullptr)
+        return;
     m_Rows[row] = view;
     m_RowMap[row] = row;
     m_RowCount = row + 1;
 }
 
 void LoSaveGame::HighlightRow(int chosen) {
-    for (int row = 0; row < m_RowCount; ++row) {
-        GUIView* view = m_Rows[row];
-        if (view == nullptr)
-            continue;
-        view->SetColorV(row == chosen ? CHOSEN_FILL : CLEAR);
-        if (GUIText* label = GUIText::FromObject(view->FindChildById(ROW_LABEL_ID, false)))
-            label->SetColorV(row == chosen ? CHOSEN_INK : ROW_INK);
-    }
+    for (int row = 0; row < m_RowCount; ++row)
+        save_screen_show_row(m_Rows[row], ROW_LABEL_ID, row == chosen);
 }
 
-int LoSaveGame::RowOf(GUIObject* sender) const {
-    if (sender == nullptr)
-        return -1;
-    for (int row = 0; row < m_RowCount; ++row)
-        if (m_Rows[row] != nullptr && sender == static_cast<GUIObject*>(m_Rows[row]))
-            return row;
-    return -1;
-}
+int LoSaveGame::RowOf(GUIObject* sender) const { return save_screen_row_of(m_Rows, m_RowCount, sender); }
 
 const SavedGameEntry* LoSaveGame::FindEntry(int index) {
     const SavedGameEntry* entry = saved_game_entry_at(index);
@@ -268,12 +232,7 @@ void LoSaveGame::TakeRowName(int row) {
 
 // ---- Frame and input --------------------------------------------------------------------------------
 
-void LoSaveGame::CancelPress() {
-    m_Pressing = false;
-    m_HoldTime = 0.0f;
-    m_PressedRow = -1;
-    m_PressedView = nullptr;
-}
+void LoSaveGame::CancelPress() { m_Hold.Cancel(); }
 
 bool LoSaveGame::IgnoresEvents() const {
     if (!AcceptsInput())
@@ -284,32 +243,16 @@ bool LoSaveGame::IgnoresEvents() const {
 
 bool LoSaveGame::Update(float dt) {
     HudLayout::Update(dt);
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST])) {
-        const bool selectorOpen = layout_open(LAYOUT_TEXT_SELECTOR);
-        m_ListTakesTouches = !selectorOpen && !layout_open(LAYOUT_DIALOG_YES_NO) && !layout_open(LAYOUT_DIALOG);
-        if (GUIContentView* content = list->GetContentView())
-            content->SetDraggable(!selectorOpen);
-    }
-    if (m_Pressing) {
-        m_HoldTime += dt;
-        if (m_HoldTime > LONG_PRESS_SECONDS && m_PressedRow >= 0) {
-            GUIView* view = m_PressedView;
-            if (PrepareRowAction(m_PressedRow) && view != nullptr) {
-                open_delete_rename_popup(view, POPUP_PREFIX, !m_ActionIsAutosave);
-                // Lifting the finger must not also take the row's name.
-                if (HelixEngine* engine = HelixEngine::GetInstance())
-                    engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
-            }
-            CancelPress();
-        }
-    }
+    int held = -1;
+    GUIView* view = nullptr;
+    if (m_Hold.Step(dt, m_Widgets[PICKER_LIST], &held, &view) && held >= 0 && PrepareRowAction(held))
+        save_screen_hold_popup(view, POPUP_PREFIX, !m_ActionIsAutosave);
     return IsFinished();
 }
 
 void LoSaveGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     (void)index;
-    if (m_Pressing && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
-        CancelPress();
+    m_Hold.Moved(from, to);
 }
 
 void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
@@ -319,15 +262,10 @@ void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
     CancelPress();
 }
 
-void LoSaveGame::OnScreenResized() {
-    if (GUIView* backdrop = GUIView::FromObject(m_Widgets[PICKER_BACKDROP])) {
-        const MthVector2 screen = save_screen_in_ui_units();
-        backdrop->SetSize(screen.x, screen.y);
-    }
-}
+void LoSaveGame::OnScreenResized() { save_screen_fit_to_screen(m_Widgets[PICKER_BACKDROP]); }
 
 bool LoSaveGame::HitTest(const MthVector2& point) {
-    return hud_widget_covers(m_Widgets[PANEL], point) || hud_widget_covers(m_Widgets[PICKER_BACKDROP], point);
+    return save_screen_covers(point, m_Widgets[PANEL], m_Widgets[PICKER_BACKDROP]);
 }
 
 void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
@@ -346,12 +284,8 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
         } else if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[KEYBOARD_BUTTON] ||
                    sender == m_Widgets[SAVE_BUTTON] || sender == m_Widgets[CANCEL_BUTTON]) {
             hud.PlayClickSound();
-        } else if (row >= 0 && m_ListTakesTouches) {
+        } else if (m_Hold.Press(row, GetRow(row))) {
             HighlightRow(row);
-            m_Pressing = true;
-            m_HoldTime = 0.0f;
-            m_PressedRow = row;
-            m_PressedView = m_Rows[row];
         }
         return;
     }
@@ -401,7 +335,7 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
     case DELETE_RENAME_DISMISSED: return;
     case DELETE_RENAME_NONE: break;
     }
-    if (row >= 0 && m_ListTakesTouches) {
+    if (m_Hold.TakesRow(row)) {
         hud.PlayReleaseSound();
         HighlightRow(row);
         TakeRowName(row);

@@ -17,6 +17,8 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
+#include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenHold.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
@@ -32,9 +34,8 @@ public:
     static constexpr int PICKER_LAYER = 16;
     static constexpr int MAX_ROWS = 1024;
     static constexpr int NAME_BYTES = 64;
-    static constexpr float ROW_WIDTH = 246.0f;
-    static constexpr float ROW_HEIGHT = 24.0f;
-    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    static constexpr float ROW_WIDTH = SAVE_SCREEN_ROW_WIDTH;
+    static constexpr float ROW_HEIGHT = SAVE_SCREEN_ROW_HEIGHT;
     // Yes/no dialog button labels: save and cancel, delete and cancel.
     static constexpr int REPLACE_DIALOG_KIND = 7;
     static constexpr int DELETE_DIALOG_KIND = 6;
@@ -80,7 +81,7 @@ public:
     int GetRowCount() const { return m_RowCount; }
     GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
     int GetSelectedIndex() const { return m_SelectedIndex; }
-    bool IsPressing() const { return m_Pressing; }
+    bool IsPressing() const { return m_Hold.m_Pressing; }
 
 private:
     void BuildWidgets();
@@ -125,9 +126,5 @@ private:
     char m_ActionFile[NAME_BYTES] = {};
     char m_RenameTo[NAME_BYTES] = {};
     // A row press.
-    bool m_Pressing = false;
-    float m_HoldTime = 0.0f;
-    int m_PressedRow = -1;
-    GUIView* m_PressedView = nullptr;
-    bool m_ListTakesTouches = true;
+    SaveScreenHold m_Hold;
 };
