@@ -221,3 +221,21 @@ int save_screen_row_of(GUIView* const* rows, int count, GUIObject* sender) {
             return row;
     return -1;
 }
+
+bool save_screen_is_blank(const char* name) {
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c != ' ')
+            return false;
+    return true;
+}
+
+void save_screen_refresh_save(GUIObject* save, const char* name) {
+    // The slot holds the frame button built for it.
+    if (auto* button = static_cast<GUIButtonFrame*>(save))
+        button->SetEnabled(!save_screen_is_blank(name));
+}
+
+bool save_screen_overlay_shown() {
+    return g_HudResourceManager != nullptr &&
+           (g_HudResourceManager->IsSavingScreenShown() || g_HudResourceManager->IsLoadingScreenShown());
+}

@@ -62,3 +62,10 @@ GUIView* save_screen_add_row(int layer, GUIObject* list, const char* id, const c
 void save_screen_show_row(GUIView* row, const char* labelId, bool chosen);
 // The place among the first `count` rows of the widget, or -1.
 int save_screen_row_of(GUIView* const* rows, int count, GUIObject* sender);
+
+// Empty or only spaces: no file is saved or renamed under such a name.
+bool save_screen_is_blank(const char* name);
+// Save enabled only for a name that is not blank; the button is the panel's frame button.
+void save_screen_refresh_save(GUIObject* save, const char* name);
+// The loading or saving overlay shows: the screens ignore every event meanwhile.
+bool save_screen_overlay_shown();

@@ -52,13 +52,6 @@ void safe_name(char (&out)[LoSaveTrack::NAME_BYTES], const char* text) {
     std::snprintf(out, sizeof out, "%.*s", LoSaveTrack::NAME_CHARS, safe != nullptr ? safe : "");
 }
 
-bool is_blank(const char* name) {
-    for (const char* c = name; *c != '\0'; ++c)
-        if (*c != ' ')
-            return false;
-    return true;
-}
-
 bool same_id(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     return own != nullptr && std::strcmp(own, id) == 0;
@@ -92,7 +85,7 @@ LoSaveTrack::~LoSaveTrack() {
 void LoSaveTrack::BuildDialog() {
     const char* rideName = g_GameSession != nullptr ? g_GameSession->GetTrackDesignRideName() : nullptr;
     SetSaveName(rideName != nullptr && *rideName != '\0' ? rideName : NO_RIDE_NAME);
-    if (is_blank(m_SaveName))
+    if (save_screen_is_blank(m_SaveName))
         SetSaveName(NO_RIDE_NAME);
     if (g_HudTemplates == nullptr)
         return;
@@ -226,11 +219,7 @@ void LoSaveTrack::SetSaveName(const char* text) {
     RefreshSaveButton();
 }
 
-void LoSaveTrack::RefreshSaveButton() {
-    // The slot holds the frame button built for it.
-    if (auto* save = static_cast<GUIButtonFrame*>(m_Widgets[SAVE_BUTTON]))
-        save->SetEnabled(!is_blank(m_SaveName));
-}
+void LoSaveTrack::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
 
 // ---- Frame and input --------------------------------------------------------------------------------
 
@@ -374,7 +363,7 @@ void LoSaveTrack::Save() {
     std::memcpy(name, m_SaveName, sizeof name);
     SetSaveName(name);
     // An empty name would make the hidden file ".td6".
-    if (is_blank(m_SaveName)) {
+    if (save_screen_is_blank(m_SaveName)) {
         engine_log("LoSaveTrack: no design saved under an empty name");
         return;
     }
@@ -418,8 +407,8 @@ void LoSaveTrack::SaveNow() {
 void LoSaveTrack::ReplaceConfirmed() {
     // Nothing is deleted first: the save replaces the old design only once the new one is
     // complete, so a failed save keeps it. A shipped design is never replaced.
-    if (g_GameSession != nullptr && !is_blank(m_SaveName) && g_GameSession->HasStorageSpace(REPLACE_SPACE) &&
-        g_GameSession->TrackDesignFileExists(m_SaveName) != 1) {
+    if (g_GameSession != nullptr && !save_screen_is_blank(m_SaveName) &&
+        g_GameSession->HasStorageSpace(REPLACE_SPACE) && g_GameSession->TrackDesignFileExists(m_SaveName) != 1) {
         SaveNow();
         return;
     }
@@ -474,7 +463,7 @@ void LoSaveTrack::Rename(const char* text) {
         return;
     char renamed[NAME_BYTES];
     safe_name(renamed, text);
-    if (is_blank(renamed) || std::strcmp(renamed, m_HeldName) == 0)
+    if (save_screen_is_blank(renamed) || std::strcmp(renamed, m_HeldName) == 0)
         return;
     const int result = FindHeldDesign() ? g_GameSession->RenameTrackDesign(m_HeldDesign, renamed) : -2;
     const char* reason = result == -1   ? NAME_TAKEN

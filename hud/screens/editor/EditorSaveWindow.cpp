@@ -36,13 +36,6 @@ void copy_text(char* out, size_t capacity, const char* text) {
     utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
 }
 
-bool is_blank(const char* name) {
-    for (const char* c = name; *c != '\0'; ++c)
-        if (*c != ' ')
-            return false;
-    return true;
-}
-
 bool has_id(GUIObject* sender, const char* prefix, const char* suffix) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     if (own == nullptr)
@@ -183,11 +176,7 @@ void EditorSaveWindow::SetSaveName(const char* text) {
     RefreshSaveButton();
 }
 
-void EditorSaveWindow::RefreshSaveButton() {
-    // A blank name would save a file of no name or of spaces.
-    if (auto* save = static_cast<GUIButtonFrame*>(m_Widgets[SAVE_BUTTON]))
-        save->SetEnabled(!is_blank(m_SaveName));
-}
+void EditorSaveWindow::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
 
 void EditorSaveWindow::TakeRow(int row) {
     if (row < 0 || row >= m_RowCount)
@@ -221,12 +210,7 @@ bool EditorSaveWindow::PrepareRowAction(int row) {
 
 void EditorSaveWindow::CancelPress() { m_Hold.Cancel(); }
 
-bool EditorSaveWindow::IgnoresEvents() const {
-    if (!AcceptsInput())
-        return true;
-    return g_HudResourceManager != nullptr &&
-           (g_HudResourceManager->IsSavingScreenShown() || g_HudResourceManager->IsLoadingScreenShown());
-}
+bool EditorSaveWindow::IgnoresEvents() const { return !AcceptsInput() || save_screen_overlay_shown(); }
 
 bool EditorSaveWindow::Update(float dt) {
     // The base step runs: a close with an animation must be able to end.
@@ -307,7 +291,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     }
     if (sender == m_Widgets[SAVE_BUTTON]) {
         hud.PlayReleaseSoundPanned();
-        if (is_blank(m_SaveName) || g_GameSession == nullptr)
+        if (save_screen_is_blank(m_SaveName) || g_GameSession == nullptr)
             return;
         if (FileExists(m_SaveName)) {
             char question[TEXT_BYTES];
@@ -373,7 +357,7 @@ void EditorSaveWindow::ShowRefusal(const char* subject) {
 }
 
 void EditorSaveWindow::SaveNow(const char* refusalSubject) {
-    if (g_GameSession == nullptr || is_blank(m_SaveName))
+    if (g_GameSession == nullptr || save_screen_is_blank(m_SaveName))
         return;
     if (g_GameSession->CanSaveOverExisting() == 0) {
         ShowRefusal(refusalSubject);
@@ -387,7 +371,7 @@ void EditorSaveWindow::Rename(const char* text) {
     if (g_GameSession == nullptr || g_HudManager == nullptr || !m_ActionReady)
         return;
     copy_text(m_RenameTo, sizeof m_RenameTo, SafeName(text));
-    if (is_blank(m_RenameTo) || std::strcmp(m_RenameTo, m_ActionFile) == 0)
+    if (save_screen_is_blank(m_RenameTo) || std::strcmp(m_RenameTo, m_ActionFile) == 0)
         return;
     char message[TEXT_BYTES];
     if (FileExists(m_RenameTo)) {

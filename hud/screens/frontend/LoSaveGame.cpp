@@ -51,13 +51,6 @@ void copy_text(char* out, size_t capacity, const char* text) {
     utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
 }
 
-bool is_blank(const char* name) {
-    for (const char* c = name; *c != '\0'; ++c)
-        if (*c != ' ')
-            return false;
-    return true;
-}
-
 bool same_id(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     return own != nullptr && std::strcmp(own, id) == 0;
@@ -189,11 +182,7 @@ void LoSaveGame::SetSaveName(const char* text) {
     RefreshSaveButton();
 }
 
-void LoSaveGame::RefreshSaveButton() {
-    // The slot holds the frame button built for it.
-    if (auto* save = static_cast<GUIButtonFrame*>(m_Widgets[SAVE_BUTTON]))
-        save->SetEnabled(!is_blank(m_SaveName));
-}
+void LoSaveGame::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
 
 bool LoSaveGame::PrepareRowAction(int row) {
     m_ActionIndex = -1;
@@ -234,12 +223,7 @@ void LoSaveGame::TakeRowName(int row) {
 
 void LoSaveGame::CancelPress() { m_Hold.Cancel(); }
 
-bool LoSaveGame::IgnoresEvents() const {
-    if (!AcceptsInput())
-        return true;
-    return g_HudResourceManager != nullptr &&
-           (g_HudResourceManager->IsSavingScreenShown() || g_HudResourceManager->IsLoadingScreenShown());
-}
+bool LoSaveGame::IgnoresEvents() const { return !AcceptsInput() || save_screen_overlay_shown(); }
 
 bool LoSaveGame::Update(float dt) {
     HudLayout::Update(dt);
@@ -363,7 +347,7 @@ void LoSaveGame::ShowLimitMessage() {
 }
 
 void LoSaveGame::Save() {
-    if (g_GameSession == nullptr || g_HudManager == nullptr || is_blank(m_SaveName))
+    if (g_GameSession == nullptr || g_HudManager == nullptr || save_screen_is_blank(m_SaveName))
         return;
     if (g_GameSession->SavedParkExists(m_SaveName)) {
         char question[TEXT_BYTES];
@@ -380,7 +364,7 @@ void LoSaveGame::Save() {
 }
 
 void LoSaveGame::ReplaceConfirmed() {
-    if (g_GameSession == nullptr || is_blank(m_SaveName))
+    if (g_GameSession == nullptr || save_screen_is_blank(m_SaveName))
         return;
     if (!g_GameSession->HasFreeSavedGameEntry()) {
         ShowLimitMessage();
@@ -416,7 +400,7 @@ void LoSaveGame::Rename(const char* text) {
     char renamed[NAME_BYTES];
     copy_text(renamed, sizeof renamed, g_GameSession->SanitiseFileName(text));
     // A blank name is refused as an empty one: it would make a file of spaces.
-    if (is_blank(renamed) || std::strcmp(renamed, m_ActionName) == 0)
+    if (save_screen_is_blank(renamed) || std::strcmp(renamed, m_ActionName) == 0)
         return;
     copy_text(m_RenameTo, sizeof m_RenameTo, renamed);
     if (g_GameSession->SavedParkExists(m_RenameTo)) {
