@@ -230,3 +230,30 @@ TEST_F(EditorObjective, ALongDescriptionMakesTheWindowTaller) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorObjective, WithAPointerAListOpensOnThePressAndTheReleaseOnAnEntryChoosesIt) {
+    PointerMode(true);
+    OpenPlain();
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 at = Centre(Widget("EdtObjectiveClimate"));
+    MoveMouse(at.x, at.y);
+    const int slot = Engine()->TouchAddPosition(&at, -1);
+    Frames(2);
+    ASSERT_TRUE(Open(LAYOUT_TEXT_SELECTOR)) << "opened on the press";
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 entry = Centre(Widget("EditorObjectiveClimateTextSelector3"));
+    for (int i = 1; i <= 4; ++i) {
+        const MthVector2 step{at.x + (entry.x - at.x) * float(i) / 4.0f, at.y + (entry.y - at.y) * float(i) / 4.0f};
+        MoveMouse(step.x, step.y);
+        Engine()->TouchMovePosition(slot, &step);
+        Frames(1);
+    }
+    Engine()->TouchRemovePosition(slot);
+    Frames(2);
+    EXPECT_EQ(Record().m_ClimateList.m_Selected, 3);
+    EXPECT_EQ(ListLabel(LoEditorObjective::LIST_CLIMATE), Record().m_ClimateList.m_Entries[3].m_Text);
+}
+
+}  // namespace
