@@ -11,10 +11,10 @@ struct RunOptions {
     std::string m_Resources;
     std::string m_WidgetDump;  // the widget tree written here at exit, a line a widget
     bool m_Log = false;
-    bool m_Play = false;     // --play: the built default park is played, not the front end
-    bool m_MouseUI = false;  // --mouse-ui: the touch-screen option off for the run
-    bool m_Help = false;     // --help: print the usage and stop
-    bool m_NoVideo = false;  // --no-video: no launch sequence before the engine starts
+    bool m_Play = false;                   // --play: the built default park is played, not the front end
+    bool m_MouseUI = false;                // --mouse-ui: the touch-screen option off for the run
+    bool m_Help = false;                   // --help: print the usage and stop
+    bool m_NoVideo = false;                // --no-video: no launch sequence before the engine starts
     std::vector<std::string> m_OpenFiles;  // --open FILE (repeatable) and bare file arguments, in order
 };
 

@@ -68,7 +68,8 @@ private:
 // the wait. No decoder exists here and no window is open yet, so nothing is shown and
 // nothing skips it; a missing video starts the game at once.
 void run_launch_video(AppShell& shell, const host::KeyWindow& window) {
-    const std::string video = host::HostVideoPlayer::FindVideo(app_shell_launch_video_name(window.width, window.height));
+    const std::string video =
+        host::HostVideoPlayer::FindVideo(app_shell_launch_video_name(window.width, window.height));
     const bool launchedBefore = app_shell_read_launch(host::UserDefaults::Shared());
     shell.ShowLaunchVideo(video, video.empty() ? 0.0f : host::HostVideoPlayer::ReadDuration(video), launchedBefore);
     constexpr float frame = 1.0f / 60.0f;

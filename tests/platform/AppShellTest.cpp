@@ -164,20 +164,24 @@ TEST(HostLifecycle, AQuitWaitsForTheQuickResumeSave) {
     int frames = 0;
     double clock = 0.0;
     // The save ends after three frames: the quit returns once it has.
-    EXPECT_TRUE(shell.Quit([&] {
-        ++frames;
-        clock += 0.5;
-    }, [&] { return frames < 3; }, [&] { return clock; }));
+    EXPECT_TRUE(shell.Quit(
+        [&] {
+            ++frames;
+            clock += 0.5;
+        },
+        [&] { return frames < 3; }, [&] { return clock; }));
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(app.m_Calls, (std::vector<std::string>{"resign", "background"}));
     // A save that never ends is given up after ten seconds.
     frames = 0;
     clock = 0.0;
     LogCapture log;
-    EXPECT_FALSE(shell.Quit([&] {
-        ++frames;
-        clock += 0.5;
-    }, [] { return true; }, [&] { return clock; }));
+    EXPECT_FALSE(shell.Quit(
+        [&] {
+            ++frames;
+            clock += 0.5;
+        },
+        [] { return true; }, [&] { return clock; }));
     EXPECT_EQ(frames, 20);
     EXPECT_TRUE(log.Contains("did not finish"));
 }
