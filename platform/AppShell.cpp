@@ -32,7 +32,7 @@ const char* app_shell_launch_video_name(int width, int height) {
     const double larger = width > height ? width : height;
     const double smaller = width > height ? height : width;
     const double r = smaller > 0 ? larger / smaller : 0.0;
-    engine_log("Aspect ratio %f %f %f", r, std::fabs(r - 1.0), r - 1.0);
+    engine_print("Aspect ratio %f %f %f", r, std::fabs(r - 1.0), r - 1.0);
     const char* name = "default_video";
     if (std::fabs(r - 13.0 / 6.0) < 0.01)
         name = "19.5x9_Landscape";
@@ -46,7 +46,7 @@ const char* app_shell_launch_video_name(int width, int height) {
         name = "3X2_Landscape";
     else if (r >= 1.32 && r <= 1.44)
         name = "4.3x3_Landscape";
-    engine_log("Video Path Url is %s", name);
+    engine_print("Video Path Url is %s", name);
     return name;
 }
 
@@ -65,8 +65,8 @@ int app_shell_supported_orientations(int mask) {
 
 void AppShell::ShowLaunchVideo(const std::string& videoPath, float seconds, bool isNotFirstLaunch) {
     if (videoPath.empty()) {
-        engine_log("Video file not found for device resolution. Using fallback.");
-        engine_log("Launch video not found, skipping.");
+        engine_print("Video file not found for device resolution. Using fallback.");
+        engine_print("Launch video not found, skipping.");
         RunStartUp();
         return;
     }

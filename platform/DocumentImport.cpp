@@ -134,7 +134,7 @@ bool DocumentImport::ParkFile(const std::string& path, std::string* parkedPath) 
         engine_warn("Import failed: %s (%s)", path.c_str(), error.c_str());
         return false;
     }
-    engine_log("Imported file %s successfully!", target.c_str());
+    engine_print("Imported file %s successfully!", target.c_str());
     if (parkedPath != nullptr)
         *parkedPath = target;
     return true;
@@ -157,7 +157,7 @@ int DocumentImport::CleanInbox() {
         }
         closedir(dir);
     }
-    engine_log("Deleted %d temp inbox files", removed);
+    engine_print("Deleted %d temp inbox files", removed);
     return removed;
 }
 

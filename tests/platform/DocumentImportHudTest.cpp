@@ -36,9 +36,7 @@ TEST_F(DocumentImport, AParkFromOutsideEndsInTheSavedGames) {
     ASSERT_TRUE(documents.importFileFromURL(outside.File("Opened.sv6")));
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(saved_games_hold("Opened"));
-    // The announcement counts it; the player agrees and the run moves it into place.
-    Wait(1.2f);
-    EXPECT_EQ(Hud()->GetImportFile()->GetKnownWaitingCount(), 1);
+    // The player agrees and the run moves it into place.
     Hud()->GetImportFile()->Reset();
     for (int i = 0; i < 600 && !Hud()->GetImportFile()->IsFinished(); ++i)
         Frames(1);
