@@ -258,6 +258,8 @@ void editor_set_guest_spawn_tool_position(int x, int y, int z, int direction) {
 
 bool editor_guest_spawn_candidate() { return s_Spawn.m_X != NO_CANDIDATE; }
 
+EditorSpawnCandidate editor_guest_spawn_tool() { return {s_Spawn.m_X, s_Spawn.m_Y, s_Spawn.m_Z, s_Spawn.m_Direction}; }
+
 void editor_place_guest_spawn() {
     editor_begin_call();
     if (!editor_guest_spawn_candidate())
@@ -333,7 +335,8 @@ void editor_update_park_entrance_tool(const Locator& record) {
         editor_park_entrance_ghost_at(s_Entrance.m_X, s_Entrance.m_Y, s_Entrance.m_Direction);
         return;
     }
-    if (kind != LOCATOR_KIND_RIDE || !record.m_ElementFlag)
+    // A picked park entrance names the park; the element decides either way.
+    if ((kind != LOCATOR_KIND_RIDE && kind != LOCATOR_KIND_PARK) || !record.m_ElementFlag)
         return;
     const LocatorElementKey& k = record.m_Key;
     if (!map_coords_valid(k.m_X, k.m_Y))
@@ -380,6 +383,25 @@ void editor_remove_park_entrance_with_tool() {
 }
 
 uint8_t editor_park_entrance_tool_state() { return s_Entrance.m_State; }
+
+void editor_park_entrance_tool_position(int* x, int* y) {
+    int px = NO_POSITION;
+    int py = NO_POSITION;
+    // A refused ghost leaves the remembered tile but nothing to place.
+    if (s_Entrance.m_State == EDITOR_ENTRANCE_TOOL_GHOST && s_Entrance.m_Ghost) {
+        px = s_Entrance.m_GhostX;
+        py = s_Entrance.m_GhostY;
+    } else if (s_Entrance.m_State == EDITOR_ENTRANCE_TOOL_EXISTING && s_Entrance.m_X != NO_CANDIDATE) {
+        px = s_Entrance.m_X;
+        py = s_Entrance.m_Y;
+    }
+    if (x != nullptr)
+        *x = px;
+    if (y != nullptr)
+        *y = py;
+}
+
+int editor_park_entrance_tool_direction() { return s_Entrance.m_Direction & 3; }
 
 // ---- Map size -----------------------------------------------------------------------------------
 

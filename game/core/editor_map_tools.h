@@ -57,6 +57,14 @@ void editor_set_guest_spawn_tool_position(int x, int y, int z, int direction);
 void editor_place_guest_spawn();
 // Whether a candidate is placed.
 bool editor_guest_spawn_candidate();
+// The candidate's position (x 0xFFFF: none) and direction.
+struct EditorSpawnCandidate {
+    uint16_t m_X;
+    uint16_t m_Y;
+    int32_t m_Z;
+    uint8_t m_Direction;
+};
+EditorSpawnCandidate editor_guest_spawn_tool();
 
 // ---- Park entrance ------------------------------------------------------------------------------
 
@@ -75,6 +83,11 @@ void editor_rotate_park_entrance_tool(int direction);
 void editor_place_park_entrance();
 void editor_remove_park_entrance_with_tool();
 uint8_t editor_park_entrance_tool_state();
+// Where the tool's action would act: the ghost, or the existing entrance it is over; x -1
+// when neither.
+void editor_park_entrance_tool_position(int* x, int* y);
+// The direction new ghosts take, 0 to 3.
+int editor_park_entrance_tool_direction();
 
 // ---- Map size -----------------------------------------------------------------------------------
 

@@ -668,12 +668,12 @@ bool EditorFileBrowser::PrepareRowAction(int row) {
             location = e->m_Folder;
         }
     } else if (const SavedGameEntry* e = saved_game_entry_at(row)) {
-        // The autosave is never renamed and is not offered here.
-        if (!saved_game_entry_is_autosave(*e)) {
-            display = e->m_DisplayName;
-            file = e->m_FileName;
-            location = e->m_Folder;
-        }
+        // The autosave is never renamed, and is not offered here.
+        if (saved_game_entry_is_autosave(*e))
+            return false;
+        display = e->m_DisplayName;
+        file = e->m_FileName;
+        location = e->m_Folder;
     }
     if (display == nullptr) {
         engine_log("%s ERROR Save game not found %d", m_Names.m_Log, row);

@@ -584,9 +584,7 @@ void LoEditorObject::OnEvent(GUIObject* sender, int eventType) {
     if (advanced) {
         g_HudManager->PlayReleaseSoundPanned();
         m_Advanced = m_AdvancedToggle->GetToggleState();
-        ClosePreview();
-        m_FirstRow = m_LastFirstRow = 0;
-        m_SelectedRow = -1;
+        // The other tab set: back to rides (showing a tab closes the preview first).
         m_Tab = 0;
         BuildTabs();
         ShowTab(0);

@@ -174,6 +174,8 @@ void LoMap::BuildMapTab() {
     if (g_GameSession != nullptr)
         m_Record = g_GameSession->SetParkMapMode(PARK_MAP_MODE_LAND);
     BuildMapWidget(LAND_BACKGROUND);
+    if (BuildEditorTools())
+        return;
     SetPageWidth(m_Width);
     SetPageHeight(m_MapHeight + 6.0f);
 }
@@ -369,7 +371,7 @@ void LoMap::OnEvent(GUIObject* sender, int eventType) {
         ClearTab();
         BuildTab();
         // Back on tab 0 no tool is active.
-        EndEditorTool();
+        StopEditorTool();
         return;
     case InfoFrameAction::CurrentTabTapped: m_Tabs.Apply(m_CurrentTab); return;
     case InfoFrameAction::Rename:
@@ -389,7 +391,7 @@ bool LoMap::Update(float dt) {
     return finished;
 }
 
-bool LoMap::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
+bool LoMap::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point) || EditorHitTest(point); }
 
 GUIObject* LoMap::GetRoot() { return m_Frame.m_Root; }
 

@@ -6,9 +6,13 @@
 // draws the image while the window is open; the window only keeps the session's map in step
 // with its widget.
 //
-// In the scenario editor tab 0 also carries the map tools; their steps are the hooks below,
-// empty here.
+// In the scenario editor tab 0 also carries the map tools (LoMapEditorTools.cpp): under the
+// map a row of three tool toggles (land ownership and map size, park entrances, the guests'
+// start) and the active tool's panel. Taps on the park view place the tool and a second tap
+// on the same tile applies it; with a pointer the tool follows the pointer and a click
+// applies it. A tool ends with its window, a tab switch or another construction tool.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Mth.h"
@@ -19,6 +23,7 @@
 
 class GUIMapView;
 class GUIObject;
+struct EditorStateRecord;
 struct ParkMapRecord;
 
 class LoMap : public HudLayout {
@@ -75,6 +80,55 @@ public:
     // within 1 to 2 whatever the distance.
     static float PinchZoom(float startZoom, float startDistance, float distance);
 
+    // ---- Editor map tools -----------------------------------------------------------------------
+    enum EditorToolMode : int { TOOL_NONE = 0, TOOL_LAND = 1, TOOL_ENTRANCE = 2, TOOL_GUESTS = 3 };
+    static constexpr int TOOL_COUNT = 3;
+    // Tab 0 slots after the map (the legend's slots on tab 1).
+    static constexpr int TOOL_BUTTON_SLOT = 14;  // three, in mode order
+    static constexpr int TOOL_PANEL_SLOT = 17;
+    static constexpr int PANEL_FIRST_SLOT = 18;  // the panel's widgets, by tool:
+    // land
+    static constexpr int SIZE_LABEL_SLOT = 18;
+    static constexpr int SIZE_BOX_SLOT = 19;
+    static constexpr int SIZE_TEXT_SLOT = 20;
+    static constexpr int MAP_SMALLER_SLOT = 21;
+    static constexpr int MAP_LARGER_SLOT = 22;
+    static constexpr int OWNERSHIP_LIST_SLOT = 23;
+    static constexpr int TOOL_SMALLER_SLOT = 24;
+    static constexpr int TOOL_LARGER_SLOT = 25;
+    static constexpr int LAND_ACTION_SLOT = 26;
+    // entrance
+    static constexpr int ENTRANCE_PLACE_SLOT = 18;
+    static constexpr int ENTRANCE_REMOVE_SLOT = 19;
+    static constexpr int ENTRANCE_ROTATE_SLOT = 20;
+    // guests
+    static constexpr int GUEST_SET_SLOT = 18;
+    static constexpr int GUEST_ROTATE_SLOT = 19;
+    static constexpr int TOOL_SIZE_MIN = 1;
+    static constexpr int TOOL_SIZE_MAX = 8;
+    static constexpr float LAND_PANEL_HEIGHT = 64.0f;
+    static constexpr float SMALL_PANEL_HEIGHT = 20.0f;
+    static constexpr float NO_PANEL_HEIGHT = -2.0f;
+    // World picks: the ground, and the guests' start tried first (by touch, by pointer).
+    static constexpr uint32_t PICK_GROUND = 0x80001;
+    static constexpr uint32_t PICK_GUEST_TOUCH = 0x80820;
+    static constexpr uint32_t PICK_GUEST_POINTER = 0x80800;
+
+    bool AreEditorToolsShown() const { return m_ToolsShown; }
+    int GetToolMode() const { return m_ToolMode; }
+    int GetToolSize() const { return m_ToolSize; }
+    bool IsToolPositionValid() const { return m_ToolPositionValid; }
+    bool IsEntranceRemoveMode() const { return m_RemoveMode; }
+    int GetGuestStartDirection() const { return m_GuestStartDirection; }
+    float GetToolPanelHeight() const { return m_ToolPanelHeight; }
+    const EditorStateRecord* GetEditorRecord() const { return m_EditorRecord; }
+    // A tool's name prefix for the ownership pop-up ("%llX" of the subject).
+    void OwnershipPopupPrefix(char* out, size_t capacity) const;
+    // The text of an ownership type 0 to 4 ("Unknown" otherwise).
+    static const char* OwnershipText(int type);
+    // The map size a step may ask for: only while the record's size is one the map may have.
+    static bool MapSizeStepAllowed(const EditorStateRecord* record);
+
 private:
     void BuildFrame();
     void BuildTab();
@@ -91,15 +145,45 @@ private:
     float Zoom() const;
     bool InsideMap(const MthVector2& point) const;
 
-    // Editor map tools: empty outside the editor's tools.
-    void SetUpEditorTools() {}
-    void EndEditorTool() {}
-    void EditorTouchBegan(int, const MthVector2&) {}
-    void EditorTouchMoved(int, const MthVector2&, const MthVector2&) {}
-    void EditorTouchEnded(int, const MthVector2&) {}
-    void EditorEvent(GUIObject*, int) {}
-    void EditorUpdate(float) {}
-    void EditorRelayout() {}
+    // Editor map tools (LoMapEditorTools.cpp); each does nothing without the tools.
+    void SetUpEditorTools();
+    // The tool row and panel of tab 0 with the page's size; false without the tools.
+    bool BuildEditorTools();
+    bool EditorHitTest(const MthVector2& point);
+    // Ends the running tool (its marker or ghost goes); callers set the mode.
+    void EndEditorTool();
+    // Ended and no tool chosen: a tab switch.
+    void StopEditorTool();
+    void EditorTouchBegan(int index, const MthVector2& at);
+    void EditorTouchMoved(int index, const MthVector2& from, const MthVector2& to);
+    void EditorTouchEnded(int index, const MthVector2& at);
+    void EditorEvent(GUIObject* sender, int eventType);
+    void EditorUpdate(float dt);
+    void EditorRelayout();
+
+    void BuildToolButtons();
+    void PlaceToolButtons();
+    void BuildToolPanel();
+    void BuildLandPanel();
+    void BuildEntrancePanel();
+    void BuildGuestPanel();
+    void ClearToolPanel();
+    void ApplyToolButtons();
+    void RefreshEditorTools();
+    void ChooseTool(int mode);
+    void CloseOtherConstructionTool();
+    bool OnToolPanelEvent(GUIObject* sender, int eventType);
+    void OpenOwnershipPopup(bool dragSelect);
+    void MapSizeStep(int step);
+    void ChangeToolSize(int step);
+    void RotateTool();
+    // Places the tool at a screen point; a touch warns of a refusal, the pointer does not.
+    void PickToolPlace(const MthVector2& at, bool fromTouch);
+    void ApplyToolAction();
+    void ForgetLastPick();
+    // Stores the answer of an editor call (here and with the editor HUD); true when accepted.
+    bool TakeEditorRecord(const EditorStateRecord* record);
+    bool TakeAndWarn(const EditorStateRecord* record, bool warn = true);
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
     DragLayoutParts m_Frame;
@@ -129,4 +213,25 @@ private:
     MthVector2 m_PinchOtherCurrent{0.0f, 0.0f};
     float m_LegendHeight = 4.0f;
     int m_HeldWidget = -1;
+
+    // Editor map tools.
+    bool m_ToolsShown = false;
+    int m_ToolMode = TOOL_NONE;
+    int m_ToolSize = 1;
+    bool m_TapEligible = false;
+    bool m_ToolPositionValid = false;
+    bool m_SameSpot = false;
+    int m_LastPickX = -1;
+    int m_LastPickY = -1;
+    int m_LastPickZ = 0;
+    bool m_RemoveMode = false;
+    bool m_ActionApplied = false;
+    int m_GuestStartDirection = 0;
+    float m_ToolTop = 0.0f;
+    float m_ToolPanelY = 0.0f;
+    float m_ToolPanelHeight = NO_PANEL_HEIGHT;
+    // The map size buttons' hold; a refusal warns once per press.
+    InfoHoldRepeat m_SizeRepeat;
+    bool m_SizeWarningAllowed = true;
+    const EditorStateRecord* m_EditorRecord = nullptr;
 };

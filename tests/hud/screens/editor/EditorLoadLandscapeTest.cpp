@@ -63,6 +63,9 @@ TEST_F(EditorLoadLandscape, OnlyTheFirst1024FilesGetRows) {
     EXPECT_EQ(b->GetRowCount(), 1024);
     EXPECT_EQ(Widget(Row(1024).c_str()), nullptr);
     EXPECT_NE(Widget(Row(1023).c_str()), nullptr);
+    // A file past the rows is counted but never selected.
+    b->SelectRow(1027);
+    EXPECT_EQ(b->GetSelectedEntry(), 0);
 }
 
 TEST_F(EditorLoadLandscape, EachModeListsItsFilesAndLabelsItsButton) {
@@ -251,4 +254,17 @@ TEST_F(EditorLoadLandscape, ASavedParksRenameAndDeleteActOnItsFile) {
     Settle();
     EXPECT_FALSE(Exists("New.sv6"));
     EXPECT_TRUE(Exists("Other.sv6"));
+}
+
+TEST_F(EditorLoadLandscape, TheAutosaveOffersNoPopUp) {
+    BarePark("++(autosave)++");
+    BarePark("Mine");
+    ASSERT_NE(OpenScreen(), nullptr);
+    Mode(LoEditorLoadLandscape::MODE_IMPORT_PARK);
+    ASSERT_EQ(Labels(Screen()).size(), 2u);
+    ASSERT_STREQ(Screen()->GetSelectedFile(), AUTOSAVE_FILE_NAME);
+    ASSERT_TRUE(Hold(Row(0).c_str(), 0.31f));
+    EXPECT_FALSE(PopUpOpen());
+    ASSERT_TRUE(Hold(Row(1).c_str(), 0.31f));
+    EXPECT_TRUE(PopUpOpen());
 }

@@ -253,6 +253,34 @@ TEST_F(EditorObjects, APreviewWithoutAnImageSaysSo) {
     EXPECT_EQ(Text(Window()->GetPreviewName()), "Object 9 A");
 }
 
+TEST_F(EditorObjects, NextWithARefusedSelectionKeepsTheWindowAndShowsTheRefusal) {
+    EnterWithObjects();
+    LoEditorObject* window = Window();
+    ASSERT_NE(Widget("EditObjectNext"), nullptr);
+    // Nothing is ticked yet: the game refuses the selection.
+    ASSERT_TRUE(Tap("EditObjectNext"));
+    EXPECT_EQ(editor_stage(), EDITOR_STAGE_OBJECT_SELECTION);
+    EXPECT_FALSE(Record().m_Accepted);
+    EXPECT_EQ(Window(), window);
+    EXPECT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
+    EXPECT_FALSE(Open(LAYOUT_EDITOR_LANDSCAPE));
+    auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(Record().m_RefusalText[0], '\0');
+    EXPECT_EQ(Text(warning->GetText()), Record().m_RefusalText);
+
+    // Ticked in the window, the required objects let the editor move on and the window close.
+    for (const char* tab : {"EditorObjectTab0", "EditorObjectTab5", "EditorObjectTab8", "EditorObjectTab9"}) {
+        ASSERT_TRUE(Tap(tab)) << tab;
+        ASSERT_TRUE(Tap("EditorObjectListButton0")) << tab;
+        EXPECT_TRUE(Record().m_Accepted) << tab;
+    }
+    ASSERT_TRUE(Tap("EditObjectNext"));
+    EXPECT_EQ(editor_stage(), EDITOR_STAGE_LANDSCAPE);
+    EXPECT_TRUE(RunUntil([this] { return !Open(LAYOUT_EDITOR_OBJECT); }));
+    EXPECT_TRUE(Open(LAYOUT_EDITOR_LANDSCAPE));
+}
+
 TEST_F(EditorObjects, RowsStayInsideTheEntriesTheRecordHolds) {
     EnterWithObjects();
     // A record claiming more rides than it holds entries: only those it holds are bound.

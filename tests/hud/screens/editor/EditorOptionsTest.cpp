@@ -11,7 +11,9 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUITypes.h"
 #include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/editor/LoEditorOptions.h"
 #include "tests/hud/screens/editor/EditorFilesHarness.h"
 
@@ -216,4 +218,20 @@ TEST_F(EditorOptions, TheCurrentTabsButtonRebuildsNothing) {
     GUIButton* tab = GUIButtonBasaltDraw::FromObject(Window()->GetWidget(LoEditorOptions::SLOT_TAB));
     ASSERT_NE(tab, nullptr);
     EXPECT_FALSE(tab->GetToggleState()) << "the current tab keeps its look";
+}
+
+TEST_F(EditorOptions, AnEntryTypeAnswerPastTheListSendsNothing) {
+    ASSERT_NE(OpenWindow(), nullptr);
+    SwitchTab(LoEditorOptions::TAB_PARK);
+    const uint32_t flags = Park().m_Head.m_Flags;
+    const uint16_t fee = Park().m_Head.m_EntranceFee;
+    // The selector names rows its list may not hold: an answer for row 5 of two.
+    GUIObject* forged = lo_box_spawn(GUITYPE_VIEW, 15);
+    ASSERT_NE(forged, nullptr);
+    forged->SetId("EditorOptionsParkEntryTypeTextSelector5");
+    Window()->OnEvent(forged, GUI_EVENT_RELEASE);
+    lo_box_destroy(forged);
+    EXPECT_EQ(Park().m_Head.m_Flags, flags);
+    EXPECT_EQ(Park().m_Head.m_EntranceFee, fee);
+    EXPECT_TRUE(Logs().Contains("LoEditorOptions: entry type 5 is not in the list"));
 }
