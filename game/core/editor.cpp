@@ -17,6 +17,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/files/file_names.h"
 #include "game/map/banner.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
@@ -270,6 +271,9 @@ void editor_set_stage(uint8_t stage) { park().m_Mode.m_EditorStage = stage; }
 
 void editor_set_park_file_name(const char* name) {
     string_copy_bounded(g_EditorSession.m_ParkFileName, name, sizeof g_EditorSession.m_ParkFileName);
+    // The file layer's names follow: the save windows offer them ("new scenario", "workspace").
+    file_set_park_file_name(name);
+    file_set_display_name(name);
 }
 
 void editor_save_objective() {

@@ -317,6 +317,8 @@ public:
     bool DeleteScenarioFile(const char* name);
     int RenameScenarioFile(const char* from, const char* to);
     bool LandscapeFileExists(const char* name) const;
+    // A workspace (".rd6") of that name, without its extension, in the documents folder.
+    bool WorkspaceFileExists(const char* name) const;
     bool DeleteWorkspaceFile(const char* name);
     int RenameWorkspaceFile(const char* from, const char* to);
     void ReplaceReservedFileCharacters(char* text);

@@ -59,6 +59,8 @@ bool GameSession::ScenarioFileExists(const char* name) const { return game().Sce
 bool GameSession::DeleteScenarioFile(const char* name) { return game().DeleteScenarioFile(name); }
 int GameSession::RenameScenarioFile(const char* from, const char* to) { return game().RenameScenarioFile(from, to); }
 bool GameSession::LandscapeFileExists(const char* name) const { return game().LandscapeFileExists(name); }
+// The game's test of that name looks for the workspace extension.
+bool GameSession::WorkspaceFileExists(const char* name) const { return game().LandscapeFileExists(name); }
 bool GameSession::DeleteWorkspaceFile(const char* name) { return game().DeleteWorkspaceFile(name); }
 int GameSession::RenameWorkspaceFile(const char* from, const char* to) { return game().RenameWorkspaceFile(from, to); }
 void GameSession::ReplaceReservedFileCharacters(char* text) { game().ReplaceReservedFileCharacters(text); }

@@ -65,7 +65,8 @@ GUIText* save_screen_text(int layer, GUIObject* parent, int horz, float x, float
 }
 
 SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float right, const char* title,
-                                        const char* label, const float labelColour[4], const char* name) {
+                                        const char* label, const float labelColour[4], const char* name,
+                                        bool withCancel) {
     SaveScreenPanel out;
     if (g_HudTemplates == nullptr)
         return out;
@@ -98,10 +99,10 @@ SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float rig
     out.m_Keyboard = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
                                   id_of(prefix, "Keyboard").c_str(), -11.0f, -44.0f);
 
-    const auto text_button = [&](const char* key, const char* part, int horz, float x) {
+    const auto text_button = [&](const char* key, const char* part, int horz, float x, float width) {
         t.Reset();
         t.UseKeyButtonStyle();
-        t.SetTextButtonSize(86.0f, 20.0f);
+        t.SetTextButtonSize(width, 20.0f);
         GUIButtonFrame* button =
             t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), panel, horz, GUI_ANCHOR_BOTTOM, hud_text(key),
                              id_of(prefix, part).c_str(), x, 14.0f);
@@ -112,8 +113,12 @@ SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float rig
             }
         return button;
     };
-    out.m_Save = text_button("HUD_LOADSAVE_SAVE", "Save", GUI_ANCHOR_RIGHT, -45.0f);
-    out.m_Cancel = text_button("HUD_LOADSAVE_CANCEL", "Cancel", GUI_ANCHOR_LEFT, 45.0f);
+    if (!withCancel) {
+        out.m_Save = text_button("HUD_LOADSAVE_SAVE", "Save", GUI_ANCHOR_CENTER, 0.0f, PANEL_WIDTH - 4.0f);
+        return out;
+    }
+    out.m_Save = text_button("HUD_LOADSAVE_SAVE", "Save", GUI_ANCHOR_RIGHT, -45.0f, 86.0f);
+    out.m_Cancel = text_button("HUD_LOADSAVE_CANCEL", "Cancel", GUI_ANCHOR_LEFT, 45.0f, 86.0f);
     return out;
 }
 

@@ -31,9 +31,10 @@ struct SaveScreenPanel {
 };
 
 // The panel at `right` from the screen's right edge, the name field showing `name`. Without a
-// panel nothing else is made.
+// panel nothing else is made. Without `withCancel` Save alone spans the panel's foot.
 SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float right, const char* title,
-                                        const char* label, const float labelColour[4], const char* name);
+                                        const char* label, const float labelColour[4], const char* name,
+                                        bool withCancel = true);
 
 // A transparent view over the whole screen that takes the touches around a panel.
 GUIView* save_screen_blocker(int layer, const char* id);

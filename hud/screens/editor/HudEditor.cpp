@@ -195,10 +195,11 @@ bool HudEditor::RunPendingAction() {
     if (g_HudManager == nullptr || g_GameSession == nullptr)
         return false;
     if (m_PendingAction == EDITOR_PENDING_QUIT) {
-        const bool waiting = is_open(LAYOUT_EDITOR_MAIN01) ||
-                             (g_HudLayoutManager != nullptr && g_HudLayoutManager->CountLayoutsOfCategory(1) > 0) ||
-                             (g_HudManager->GetResourceManager() != nullptr &&
-                              g_HudManager->GetResourceManager()->IsSavingScreenShown());
+        const bool waiting =
+            is_open(LAYOUT_EDITOR_MAIN01) ||
+            (g_HudLayoutManager != nullptr && g_HudLayoutManager->CountLayoutsOfCategory(HUD_CATEGORY_INFO) > 0) ||
+            (g_HudManager->GetResourceManager() != nullptr &&
+             g_HudManager->GetResourceManager()->IsSavingScreenShown());
         if (waiting)
             return false;
         g_HudManager->CloseInfoWindows();

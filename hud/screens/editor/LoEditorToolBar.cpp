@@ -52,8 +52,6 @@ void reset_style(HudTemplates& t) {
     t.SetButtonIconTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-bool drawn_and_covers(GUIObject* widget, const MthVector2& point) { return hud_widget_covers(widget, point); }
-
 }  // namespace
 
 LoEditorToolBar::LoEditorToolBar(const char* mapId, const ToolShape* tools, bool restackAlways)
@@ -129,8 +127,8 @@ void LoEditorToolBar::ReleaseWidgets() {
 }
 
 bool LoEditorToolBar::HitTest(const MthVector2& point) {
-    return drawn_and_covers(m_RotateRightArea, point) || drawn_and_covers(m_RotateLeftArea, point) ||
-           drawn_and_covers(m_MapArea, point) || drawn_and_covers(m_Plate, point);
+    return hud_widget_covers(m_RotateRightArea, point) || hud_widget_covers(m_RotateLeftArea, point) ||
+           hud_widget_covers(m_MapArea, point) || hud_widget_covers(m_Plate, point);
 }
 
 GUIButtonIcon* LoEditorToolBar::ButtonOfArea(const GUIObject* area) const {

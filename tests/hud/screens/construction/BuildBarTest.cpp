@@ -1,14 +1,24 @@
 // The build menu bar in a played park: raising an open tool's screen, opening a tool under the
 // seven-window rule, terraforming over a running footpath build, the windows sliding with the
-// mode, the hotkeys and the widened touch areas.
+// mode, the hotkeys, the pad's moves along the bar and the widened touch areas.
 #include "hud/screens/construction/LoMain02.h"
 
+#include "engine/Gamepad.h"
 #include "hud/HudEditor.h"
 #include "tests/hud/screens/construction/FootpathHarness.h"
 
 HudLayout* lo_main02_create(const HudLayoutArgs& args);
 
 namespace {
+
+// A pad input: a button held while its state bit is set, or a stick held at m_X.
+struct PadInput : PhysicalInputInterface {
+    void GetAxes(float* x, float* y) override {
+        *x = m_X;
+        *y = 0.0f;
+    }
+    float m_X = 0.0f;
+};
 
 class BuildBar : public FootpathHarness {
 public:
@@ -192,6 +202,43 @@ TEST_F(BuildBar, TheWideTerraformAreaAndTheMarginsCountAsTheBar) {
     EXPECT_TRUE(Bar()->HitTest(MthVector2{pmin.x - 60.0f, pmin.y - 60.0f}));
     EXPECT_FALSE(Bar()->HitTest(MthVector2{pmin.x - 70.0f, pmin.y}));
     EXPECT_FALSE(Bar()->HitTest(MthVector2{pmax.x + 5.0f, pmax.y}));
+}
+
+TEST_F(BuildBar, ThePadPutsThePointerOnTheRidesButtonAndMovesItButtonByButton) {
+    PadInput inputs[2];  // the stick (move), the to-the-bar button
+    GamepadState pad;
+    for (int i = 0; i < 2; ++i)
+        pad.SetPhysicalInput(i, &inputs[i]);
+    Engine()->SetGamepadState(&pad);
+    Engine()->GamepadInitBindings(76);
+    Engine()->GamepadSetBindingUniversal(0, 1u, 1);
+    Engine()->GamepadSetBindingUniversal(1, 1u, 73);
+    const auto hold = [&](PadInput& input, float x) {
+        input.m_X = x;
+        input.m_StateBits = 1;
+        Frames(1);
+        input.m_StateBits = 0;
+        Frames(1);
+    };
+    // The bar's bounds are layout units, the pointer screen pixels.
+    const auto at = [&](int button) {
+        return Engine()->GetPointerPosition().x == Centre(Bar()->GetButton(button)).x * Engine()->GetUIScale();
+    };
+    MoveMouse(5.0f, 5.0f);
+    hold(inputs[0], -1.0f);  // off the bar the stick leaves the pointer
+    EXPECT_FLOAT_EQ(Engine()->GetPointerPosition().x, 5.0f);
+    hold(inputs[1], 0.0f);
+    EXPECT_TRUE(at(LoMain02::RIDES));
+    // Left to the end of the row, where it stays, then back right.
+    for (int b : {LoMain02::PATH, LoMain02::SCENERY, LoMain02::TERRAFORM, LoMain02::TERRAFORM}) {
+        hold(inputs[0], -1.0f);
+        EXPECT_TRUE(at(b)) << b;
+    }
+    hold(inputs[0], 1.0f);
+    EXPECT_TRUE(at(LoMain02::SCENERY));
+    // The moves only walk the pointer: no tool opened.
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_NONE);
+    Engine()->SetGamepadState(nullptr);
 }
 
 }  // namespace

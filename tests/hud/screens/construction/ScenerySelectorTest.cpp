@@ -1,8 +1,8 @@
 // The scenery selector window over groups a test lays out (an empty group, nine items, twenty
 // groups, a group that comes later): the item chosen on opening and after each choice, the
 // item remembered per group, the two arrangements' widths and grids, a new group's tab, the
-// rotation of the previews, the hover preview and the pointer arrangement's expand and
-// collapse, and lists whose counts run past their arrays.
+// rotation of the previews, the touch list snapped near the chosen item, the hover preview and
+// the pointer arrangement's expand and collapse, and lists whose counts run past their arrays.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -439,3 +439,24 @@ TEST_F(ScenerySelector, TheCloseButtonEndsTheTool) {
 }
 
 }  // namespace
+TEST_F(ScenerySelector, TheTouchListOpensSnappedTwoItemsBeforeTheChosenOne) {
+    Groups({24});
+    Play();
+    for (int chosen : {0, 1, 2, 10}) {
+        SCOPED_TRACE(chosen);
+        Hud()->SetToolSetting(0, chosen);
+        OpenTool();
+        ASSERT_FALSE(Window()->IsPointerArrangement());
+        MthVector2 list{0, 0}, end{0, 0}, first{0, 0};
+        Window()->GetList()->GetClipBounds(&list, &end);
+        Window()->GetItemFrame(0)->GetClipBounds(&first, &end);
+        if (chosen < 2) {
+            EXPECT_FLOAT_EQ(first.x, list.x);  // not scrolled
+        } else {
+            // The list's start is snapped to the item two before: the chosen one is the third.
+            EXPECT_NEAR(FrameCentre(chosen - 2).x, list.x, 0.5f);
+            EXPECT_LT(first.x, list.x - 10.0f);
+        }
+        CloseTool();
+    }
+}

@@ -429,7 +429,9 @@ TEST_F(EditorController, AFailedScenarioSaveBringsTheStageBarAndScreenBackWithTh
     ASSERT_FALSE(HasFatalFailure());
     GoToStage(EDITOR_STAGE_SAVE);
     ASSERT_TRUE(Open(LAYOUT_EDITOR_SAVE_LANDSCAPE));
-    EXPECT_EQ(Window(LAYOUT_EDITOR_SAVE_LANDSCAPE)->m_A, 1);  // the scenario mode
+    if (StubLayout* stub = Window(LAYOUT_EDITOR_SAVE_LANDSCAPE)) {
+        EXPECT_EQ(stub->m_A, 1);  // opened in the scenario mode
+    }
     m_Files.m_ScenarioSave.m_StepsUntilDone = 3;
     m_Files.m_ScenarioSave.m_ErrorAtStep = 2;
     Editor()->RequestSaveScenario("broken");

@@ -22,8 +22,13 @@ TEST_F(EditorFlow, FromTheFrontEndThroughTheObjectStageToTheLandscapeAndBack) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_EDITOR_OBJECT), 1);
     EXPECT_NE(Editor()->GetViewInput(), nullptr);
 
-    // The stage bar's arrows.
-    SelectRequiredObjects();
+    // A ride ticked in the object window (its rides tab, the fixture's only type of two), the
+    // types with one object each through the session; then the stage bar's arrow.
+    ASSERT_TRUE(Tap("EditorObjectListButton0"));
+    EXPECT_TRUE(Record().m_Accepted);
+    EXPECT_EQ(Record().m_TabSelectedCount[OBJECT_TYPE_RIDE], 1);
+    for (const char* id : {PATH, ENTRANCE, WATER})
+        EXPECT_TRUE(Select(id)) << id;
     ASSERT_TRUE(Tap("EditObjectNext"));
     Frames(2);
     EXPECT_EQ(Editor()->GetStage(), HudEditor::STAGE_LANDSCAPE);

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int RIDES = 100;
 constexpr uint8_t PICTURE_COLOUR = 0x3A;
+constexpr const char* ALWAYS_SELECTED_PATH = "TARMAC";
 
 class EditorObjects : public EditorHarness {
 protected:
@@ -84,6 +85,9 @@ protected:
         for (int type = OBJECT_TYPE_SMALL_SCENERY; type <= OBJECT_TYPE_WATER; ++type)
             for (int k = 0; k < 2; ++k) {
                 std::snprintf(id, sizeof id, "OBJ%d%c", type, 'A' + k);
+                // The first footpath is one the game always selects.
+                if (type == OBJECT_TYPE_FOOTPATH && k == 0)
+                    std::snprintf(id, sizeof id, "%s", ALWAYS_SELECTED_PATH);
                 std::snprintf(name, sizeof name, "Object %d %c", type, 'A' + k);
                 object_file_write(m_Set.Path(), ObjectFileWriter(type, id, name));
             }
@@ -272,13 +276,29 @@ TEST_F(EditorObjects, NextWithARefusedSelectionKeepsTheWindowAndShowsTheRefusal)
     // Ticked in the window, the required objects let the editor move on and the window close.
     for (const char* tab : {"EditorObjectTab0", "EditorObjectTab5", "EditorObjectTab8", "EditorObjectTab9"}) {
         ASSERT_TRUE(Tap(tab)) << tab;
-        ASSERT_TRUE(Tap("EditorObjectListButton0")) << tab;
+        ASSERT_TRUE(Tap("EditorObjectListButton1")) << tab;
         EXPECT_TRUE(Record().m_Accepted) << tab;
     }
     ASSERT_TRUE(Tap("EditObjectNext"));
     EXPECT_EQ(editor_stage(), EDITOR_STAGE_LANDSCAPE);
     EXPECT_TRUE(RunUntil([this] { return !Open(LAYOUT_EDITOR_OBJECT); }));
     EXPECT_TRUE(Open(LAYOUT_EDITOR_LANDSCAPE));
+}
+
+TEST_F(EditorObjects, AnObjectTheGameAlwaysSelectsIsLockedAndStaysTicked) {
+    EnterWithObjects();
+    ASSERT_TRUE(Tap("EditorObjectTab5"));
+    ASSERT_EQ(Window()->GetRowCount(), 2);
+    EXPECT_EQ(EntryOfRow(0).m_Lock[2], 1);
+    EXPECT_TRUE(Window()->GetRowLock(0)->GetCanDraw());
+    EXPECT_FALSE(Window()->GetRowLock(1)->GetCanDraw());
+    EXPECT_TRUE(Window()->GetRowCheck(0)->GetToggleState());
+    ASSERT_TRUE(Tap("EditorObjectListButton0"));
+    EXPECT_FALSE(Record().m_Accepted);
+    EXPECT_TRUE(Window()->GetRowCheck(0)->GetToggleState());
+    EXPECT_EQ(EntryOfRow(0).m_Selected, 1);
+    EXPECT_TRUE(Window()->GetRowLock(0)->GetCanDraw());
+    EXPECT_NE(FindLayout(LAYOUT_WARNING), nullptr);
 }
 
 TEST_F(EditorObjects, RowsStayInsideTheEntriesTheRecordHolds) {

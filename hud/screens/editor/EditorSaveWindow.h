@@ -1,0 +1,150 @@
+#pragma once
+// What the editor's two save windows share (the landscape or scenario save, the workspace
+// save): a small panel with a title, the will-be-saved-as line, a name button, a keyboard
+// button and Save, and the picker of existing files (GUI layer 16) that the name button opens.
+// A tap on a picker row takes its name; a long press offers delete and rename; a tap beside the
+// picker closes it. Saving over an existing file asks first. The save itself is the editor
+// controller's, run once the window has gone. Every event is ignored while the saving overlay
+// shows. Main thread only.
+//
+// Safe forms: a confirmed replace deletes nothing (the save writes a temporary file and
+// replaces the old one only once it is whole); a name that is empty or blank keeps Save
+// disabled; delete and rename act on the picked entry's own file in the documents folder (none
+// is offered for the application's own files); a rename never replaces a file and a refused
+// rename is shown; names the session answers in its static buffers are copied at once.
+
+#include <cstdint>
+
+#include "hud/HudLayout.h"
+
+class GUIView;
+struct ScenarioListEntry;
+
+// The ids and texts one save window uses.
+struct EditorSaveNames {
+    const char* m_Prefix;           // the panel's ids: "<prefix>Panel", "<prefix>Name", ...
+    const char* m_RowId;            // a picker row, with one "%d"
+    const char* m_RowTextId;        // its text
+    const char* m_PopupPrefix;      // the delete/rename pop-up
+    const char* m_ReplacePrefix;    // the replace question
+    const char* m_DeletePrefix;     // the delete question
+    const char* m_ChangeNameField;  // the keyboard for the save name
+    const char* m_RenameField;      // the keyboard for a rename
+    const char* m_Extension;        // of the files listed: "sc6" or "rd6"
+};
+
+class EditorSaveWindow : public HudLayout {
+public:
+    static constexpr int LAYER = 15;
+    static constexpr int PICKER_LAYER = 16;
+    static constexpr int MAX_ROWS = 1024;
+    static constexpr int NAME_BYTES = 64;
+    static constexpr float ROW_WIDTH = 246.0f;
+    static constexpr float ROW_HEIGHT = 24.0f;
+    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    static constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
+    static constexpr float PICKER_RIGHT = 196.0f;
+    static constexpr int REPLACE_DIALOG_KIND = 7;
+    static constexpr int DELETE_DIALOG_KIND = 6;
+
+    enum Widget {
+        PANEL,
+        TITLE,
+        LABEL,
+        NAME_BUTTON,
+        EDIT_BUTTON,
+        SAVE_BUTTON,
+        PICKER_BACKDROP,
+        PICKER_FRAME,
+        PICKER_LIST_PANEL,
+        PICKER_TITLE,
+        PICKER_LIST,
+        WIDGET_SLOTS
+    };
+
+    ~EditorSaveWindow() override;
+
+    void ReleaseWidgets() override;
+    // The picker list's drag and touches follow the open selectors and dialogs; a row held past
+    // the long-press time opens the delete/rename pop-up.
+    bool Update(float dt) override;
+    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    // A finger lifted anywhere ends a row press: no pop-up opens after it has gone.
+    void OnTouchEnded(int index, const MthVector2& position) override;
+    void OnMouseWheel(float dx, float dy) override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void OnNotify(int kind, const char* name, const char* text) override;
+    void OnScreenResized() override;
+    // Inside the panel or the picker's backdrop.
+    bool HitTest(const MthVector2& point) override;
+    bool IsModal() override { return true; }
+    GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
+
+    const char* GetSaveName() const { return m_SaveName; }
+    GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
+    int GetRowCount() const { return m_RowCount; }
+    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
+    bool IsPressing() const { return m_Pressing; }
+
+protected:
+    explicit EditorSaveWindow(const EditorSaveNames& names);
+
+    // The panel and, when `centred`, the panel and picker in the screen's middle (else at the
+    // right). Called by the subclass's constructor.
+    void Build(bool centred, const char* title, const char* label, const char* pickerWhat);
+    // A picker row showing `text` for the entry at `position` of list `list`.
+    void AddRow(const char* text, int position, int list);
+
+    // ---- What differs between the windows ----
+    virtual const char* InitialName() const = 0;
+    // AddRow for each file listed, in order.
+    virtual void FillRows() = 0;
+    // The entry of a row's place, or null (logged).
+    virtual const ScenarioListEntry* RowEntry(int position, int list) const = 0;
+    // The session's safe form of a typed name (in the session's buffer).
+    virtual const char* SafeName(const char* text) const = 0;
+    virtual bool FileExists(const char* name) const = 0;
+    virtual void DeleteFile(const char* name) const = 0;
+    virtual bool RenameFile(const char* from, const char* to) const = 0;
+    virtual void RequestSave(const char* name) const = 0;
+    // What the refusal from the save button names.
+    virtual const char* RefusalSubject() const = 0;
+    // The rename-refused message's last line.
+    virtual const char* RenameClashText() const = 0;
+
+private:
+    void OpenPicker();
+    void ClosePicker();
+    void FillPicker();
+    void DestroyRows();
+    void HighlightRow(int row);
+    int RowOf(GUIObject* sender) const;
+    void TakeRow(int row);
+    // The row's entry becomes the pop-up's target; false when it is gone or not the player's.
+    bool PrepareRowAction(int row);
+    void SetSaveName(const char* text);
+    void RefreshSaveButton();
+    void CancelPress();
+    void SaveNow(const char* refusalSubject);
+    void ShowRefusal(const char* subject);
+    void Rename(const char* text);
+    bool IgnoresEvents() const;
+
+    EditorSaveNames m_Names;
+    bool m_Centred = false;
+    char m_PickerWhat[NAME_BYTES] = {};
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    GUIView* m_Rows[MAX_ROWS] = {};
+    int32_t m_Table[MAX_ROWS][2] = {};  // per row: the entry's position and its list
+    int m_RowCount = 0;
+    char m_SaveName[NAME_BYTES] = {};
+    char m_ActionName[NAME_BYTES] = {};  // the pop-up's target: what its row shows
+    char m_ActionFile[NAME_BYTES] = {};  // and its own file, without the extension
+    bool m_ActionReady = false;
+    char m_RenameTo[NAME_BYTES] = {};
+    bool m_Pressing = false;
+    float m_HoldTime = 0.0f;
+    int m_PressedRow = -1;
+    bool m_ListTakesTouches = true;
+};

@@ -1,0 +1,111 @@
+// A scenario made to its end: in the scenario editor the objective "guests by a date" gets its
+// guests and year and the scenario its names, the next stage is the save, the scenario is saved
+// as "My Park", the editor quits to the front end, and the scenario picker's other-scenarios
+// mode lists "My Park" with its objective.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/game_session.h"
+#include "game/files/park_file.h"
+#include "game/files/park_file_info.h"
+#include "gui/GUIText.h"
+#include "hud/HudFrontend.h"
+#include "hud/screens/editor/LoEditorSaveLandscape.h"
+#include "hud/screens/frontend/LoLoadScenarioProgression.h"
+#include "tests/hud/screens/editor/EditorSaveHarness.h"
+
+namespace {
+
+class EditorScenarioFlow : public EditorSaveHarness {
+protected:
+    EditorScenarioFlow() { UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION); }
+
+    LoLoadScenarioProgression* Picker() const {
+        auto* picker = static_cast<LoLoadScenarioProgression*>(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION));
+        return picker != nullptr && !picker->IsFinished() ? picker : nullptr;
+    }
+    std::string PickerText(int slot) const {
+        const GUIText* text = GUIText::FromObject(Picker()->GetWidget(slot));
+        return text != nullptr ? text->GetText() : "<none>";
+    }
+    // The stage bar's next arrow, as the author moves on.
+    void Next() {
+        ASSERT_TRUE(Tap("EditObjectiveNext"));
+        Frames(2);
+    }
+};
+
+TEST_F(EditorScenarioFlow, AScenarioMadeToItsEndIsListedInThePickerWithItsObjective) {
+    ASSERT_NO_FATAL_FAILURE(EnterScenarioEditor());
+    PointerMode(false);
+    SeparateShippedFiles();
+    GameFiles();
+    ASSERT_NO_FATAL_FAILURE(OpenObjectiveStage());
+
+    // The objective: guests by a date, 1,500 guests by the end of year 3.
+    ASSERT_NO_FATAL_FAILURE(ChooseObjective(1));
+    while (Record().m_ObjectiveValueA.m_Current < 1500)
+        ASSERT_TRUE(Tap("EdtObjectiveGuestsPlus"));
+    EXPECT_EQ(Text(Objective()->GetRowValue(LoEditorObjective::ROW_GUESTS)), "1,500");
+    while (Record().m_ObjectiveDate.m_Current > 3)
+        ASSERT_TRUE(Tap("EdtObjectiveDateMinus"));
+    EXPECT_EQ(Record().m_ObjectiveDate.m_Current, 3);
+    // The names.
+    ASSERT_TRUE(Tap("EdtObjectiveParkName"));
+    Type("EditorObjectiveParkName", "My Park");
+    Frames(1);
+    ASSERT_TRUE(Tap("EdtObjectiveScenarioName"));
+    Type("EditorObjectiveScenarioName", "My Park");
+    Frames(1);
+    EXPECT_STREQ(Record().m_ParkName, "My Park");
+    EXPECT_STREQ(Record().m_ScenarioName, "My Park");
+    Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
+    Frames(1);
+
+    // Stage 5: the save window in its scenario mode.
+    ASSERT_NO_FATAL_FAILURE(Next());
+    EXPECT_EQ(Record().m_Stage, uint32_t(EDITOR_STAGE_SAVE));
+    EXPECT_FALSE(Open(LAYOUT_EDITOR_OBJECTIVE));
+    auto* save = static_cast<LoEditorSaveLandscape*>(SaveWindow(LAYOUT_EDITOR_SAVE_LANDSCAPE));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetMode(), LoEditorSaveLandscape::MODE_SCENARIO);
+    Type("LandscapeChangeName", "My Park");
+    Frames(1);
+    ASSERT_TRUE(Tap("SaveLandscapeSave"));
+    EXPECT_EQ(Question(), "");
+
+    // Saved, and the editor quits to the front end (whose title park is the harness's).
+    ASSERT_TRUE(RunUntil([this] { return Editor() == nullptr || Editor()->IsQuitting(); }, 600)) << "status " << Kind();
+    ScriptedFiles();
+    ASSERT_TRUE(RunUntil([this] { return Front() != nullptr && Kind() == GAME_STATUS_PLAYING_FIRST; }, 600))
+        << "status " << Kind();
+    EXPECT_EQ(Editor(), nullptr);
+    ASSERT_TRUE(Exists("My Park.sc6"));
+    ASSERT_TRUE(scenario_file_read_info("My Park.sc6", FILER_PATH_DOCUMENTS));
+    EXPECT_EQ(park_file_info().m_Stage, 0xFF);
+    EXPECT_EQ(park_file_info().m_ObjectiveType, 1);
+    EXPECT_EQ(park_file_info().m_ObjectiveGuests, 1500);
+    EXPECT_EQ(park_file_info().m_ObjectiveYears, 3);
+
+    // Listed in the picker's other-scenarios mode, with its objective.
+    Front()->OpenScenarioPicker(0);
+    Frames(2);
+    ASSERT_NE(Picker(), nullptr);
+    if (Picker()->GetListMode() != LoLoadScenarioProgression::MODE_OTHER) {
+        ASSERT_TRUE(Tap("ScenarioPickerOther"));
+    }
+    ASSERT_EQ(Picker()->GetListMode(), LoLoadScenarioProgression::MODE_OTHER);
+    EXPECT_STREQ(Picker()->GetSelectedFile(), "My Park.sc6");
+    EXPECT_EQ(Picker()->GetSelectedLocation(), FILER_PATH_DOCUMENTS);
+    EXPECT_EQ(PickerText(LoLoadScenarioProgression::NAME_TEXT), "My Park");
+    const ScenarioListEntry* entry = nullptr;
+    for (const ScenarioListEntry* e = m_Session->GetScenarioFileList(); e != nullptr; e = e->m_SortedNext)
+        if (std::string(e->m_FileName) == "My Park.sc6")
+            entry = e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(std::string(entry->m_ObjectiveText), "");
+    EXPECT_EQ(PickerText(LoLoadScenarioProgression::OBJECTIVE_TEXT), entry->m_ObjectiveText);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The track designer's bar: the ride tool its first update opens, the view-options button's tap
+// and long press, the build buttons raising their stacked screens or opening their tools under
+// the seven-window rule, and the keys (rotation, map, tools, the game speed round).
+#include <gtest/gtest.h>
+
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUITypes.h"
+#include "hud/screens/construction/HudRide.h"
+#include "hud/screens/editor/LoEditorTrackDesigner.h"
+#include "tests/hud/screens/editor/EditorBarHarness.h"
+
+namespace {
+
+class EditorTrackDesignerBar : public EditorBarHarness {
+protected:
+    static constexpr float HELD = 0.35f;
+
+    // The designer entered (the controller opens the bar), its first update done.
+    void EnterDesigner() {
+        EnterTrackDesigner();
+        ASSERT_FALSE(HasFatalFailure());
+        TouchMode();
+        Settle();
+        ASSERT_NE(Designer(), nullptr);
+    }
+    LoEditorTrackDesigner* Designer() const {
+        return static_cast<LoEditorTrackDesigner*>(Bar(LAYOUT_EDITOR_TRACK_DESIGNER));
+    }
+    GUIObject* ViewButton() const { return Designer()->GetMapButton(); }
+    HudLayout* Map() const { return FindLayout(LAYOUT_MAP); }
+};
+
+TEST_F(EditorTrackDesignerBar, TheFirstUpdateOpensTheRideToolWithItsSelector) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Designer()->IsFirstUpdatePending());
+    ASSERT_NE(Editor()->GetRideTool(), nullptr);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_RIDE);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_SELECTOR), 1);
+    // Once only.
+    Layouts()->CloseLayoutsOfType(LAYOUT_RIDE_SELECTOR);
+    Wait(0.5f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_SELECTOR), 0);
+}
+
+TEST_F(EditorTrackDesignerBar, TheBuildPlateCarriesSceneryPathAndRidesAndTheViewButtonHasNoName) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    float last = -1.0f;
+    for (int tool = 0; tool < LoEditorToolBar::TOOL_COUNT; ++tool) {
+        const char* id = tool == 0 ? "Main02Scenery" : tool == 1 ? "Main02Path" : "Main02Rides";
+        GUIObject* button = Widget(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button, Designer()->GetToolButton(tool));
+        EXPECT_GT(Centre(button).x, last) << id;
+        last = Centre(button).x;
+    }
+    EXPECT_EQ(Widget("Main02Terraform"), nullptr);
+    EXPECT_EQ(Widget("Main01Map"), nullptr);
+    ASSERT_NE(ViewButton(), nullptr);
+    EXPECT_TRUE(Designer()->HitTest(Centre(ViewButton())));
+    EXPECT_FALSE(Designer()->GetToolPlate()->IsEnabled());
+}
+
+TEST_F(EditorTrackDesignerBar, ALongPressOpensTheMenuNotTheMapAndATapShowsTheMap) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Map(), nullptr);
+    HoldWidget(ViewButton(), HELD);
+    ASSERT_NE(ViewOptions(), nullptr);
+    EXPECT_EQ(Map(), nullptr);
+    EXPECT_FALSE(Designer()->IsHolding());
+    CloseMenus();
+
+    TapWidget(ViewButton());
+    EXPECT_EQ(ViewOptions(), nullptr);
+    HudLayout* map = Map();
+    ASSERT_NE(map, nullptr);
+    // A second tap raises the one open.
+    TapWidget(ViewButton());
+    EXPECT_EQ(Map(), map);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAP), 1);
+}
+
+TEST_F(EditorTrackDesignerBar, ADragCancelsTheLongPress) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    MthVector2 at = Centre(ViewButton());
+    const int slot = Engine()->TouchAddPosition(&at, -1);
+    ASSERT_GE(slot, 0);
+    Frames(2);
+    ASSERT_TRUE(Designer()->IsHolding());
+    at.x -= 40.0f;
+    Engine()->TouchMovePosition(slot, &at);
+    Wait(HELD);
+    EXPECT_FALSE(Designer()->IsHolding());
+    EXPECT_EQ(ViewOptions(), nullptr);
+    Engine()->TouchRemovePosition(slot);
+    Frames(1);
+}
+
+TEST_F(EditorTrackDesignerBar, ABuildButtonWithItsWindowStackedBringsItBack) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    HudRide* ride = Editor()->GetRideTool();
+    const struct {
+        const char* m_Id;
+        int m_Type;
+    } cases[] = {{"Main02Scenery", LAYOUT_SCENERY_SELECTOR},
+                 {"Main02Path", LAYOUT_PATH_CONSTRUCTION},
+                 {"Main02Rides", LAYOUT_RIDE_CONSTRUCTION}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Id);
+        // The ride tool's own selector out of the way: the stand-in is the open ride screen.
+        Layouts()->CloseLayoutsOfType(LAYOUT_RIDE_SELECTOR);
+        Frames(2);
+        HudLayout* window = OpenStackedWindow(c.m_Type);
+        ASSERT_NE(window, nullptr);
+        const int mode = Mode();
+        ASSERT_TRUE(Tap(c.m_Id));
+        EXPECT_EQ(FindLayout(c.m_Type), window);
+        EXPECT_EQ(CountLayoutsOfType(c.m_Type), 1);
+        EXPECT_EQ(window->GetAnimState(), HUD_ANIM_SLIDING_BACK);
+        // The tool was not opened again.
+        EXPECT_EQ(Mode(), mode);
+        EXPECT_EQ(Editor()->GetRideTool(), ride);
+        Layouts()->CloseLayoutsOfType(c.m_Type);
+        Frames(2);
+    }
+}
+
+TEST_F(EditorTrackDesignerBar, WithSevenPinnedWindowsTheBuildButtonsOpenNothing) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    Editor()->CloseAllTools();
+    Editor()->CloseRideTool();
+    Frames(2);
+    ASSERT_EQ(Mode(), HUD_CONSTRUCTION_NONE);
+    FillWithPinnedWindows();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* id : {"Main02Scenery", "Main02Path", "Main02Rides"}) {
+        ASSERT_TRUE(Tap(id));
+        EXPECT_EQ(Mode(), HUD_CONSTRUCTION_NONE) << id;
+    }
+    EXPECT_EQ(Editor()->GetSceneryTool(), nullptr);
+    EXPECT_EQ(Editor()->GetPathTool(), nullptr);
+    EXPECT_EQ(Editor()->GetRideTool(), nullptr);
+    // One window that can close makes room: the oldest goes and the tool opens.
+    Layouts()->CloseLayoutsOfType(PINNED);
+    Frames(2);
+    OpenWindows(HudLayoutManager::MAX_INFO_WINDOWS, false);
+    ASSERT_TRUE(Tap("Main02Path"));
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
+    EXPECT_NE(Editor()->GetPathTool(), nullptr);
+}
+
+TEST_F(EditorTrackDesignerBar, TheSpeedKeysStepRoundAndTheOtherKeysActAsTheirButtons) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    m_Session->SetKeyBinding(35, 235);
+    m_Session->SetKeyBinding(36, 236);
+    const struct {
+        int m_From;
+        int m_Action;
+        int m_To;
+    } steps[] = {{0, 35, 1}, {2, 35, 3}, {3, 35, 0}, {3, 36, 2}, {1, 36, 0}, {0, 36, 3}};
+    for (const auto& s : steps) {
+        m_Session->SetGameSpeed(unsigned(s.m_From));
+        Key(s.m_Action);
+        EXPECT_EQ(m_Session->GetGameSpeed(), s.m_To) << s.m_From << " key " << s.m_Action;
+    }
+
+    const int start = m_Session->GetViewRotation(0);
+    m_Session->SetKeyBinding(12, 212);
+    Key(12);
+    EXPECT_EQ(m_Session->GetViewRotation(0), (start + 3) % 4);
+    m_Session->SetKeyBinding(31, 231);
+    Key(31);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAP), 1);
+    m_Session->SetKeyBinding(6, 206);
+    Key(6);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_PATH);
+    m_Session->SetKeyBinding(5, 205);
+    Key(5);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_SCENERY);
+    m_Session->SetKeyBinding(7, 207);
+    Key(7);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_RIDE);
+}
+
+TEST_F(EditorTrackDesignerBar, TheRotationsTurnTheViewBothWays) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    const int start = m_Session->GetViewRotation(0);
+    ASSERT_TRUE(Tap("Main01RotateRight"));
+    EXPECT_EQ(m_Session->GetViewRotation(0), (start + 1) % 4);
+    ASSERT_TRUE(Tap("Main01RotateLeft"));
+    ASSERT_TRUE(Tap("Main01RotateLeft"));
+    EXPECT_EQ(m_Session->GetViewRotation(0), (start + 3) % 4);
+}
+
+}  // namespace
