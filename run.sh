@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised tree and runs the game.
 # Flags are passed to the game: --headless, --frames N, --screenshot FILE,
-# --resources DIR, --log. Without a display the game runs headless.
+# --resources DIR, --log, --no-video, --open FILE (or bare file names). Without a
+# display the game runs headless.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -152,6 +152,7 @@ void HudImportFile::UpdateIdle(float dt) {
 
 void HudImportFile::Announce(int waiting) {
     HudManager* hud = g_HudManager;
+    engine_log("Import: %d files waiting", waiting);
     char text[512];
     if (hud->GetHudFrontend() != nullptr) {
         if (HudLayout* menu = main_menu()) {

@@ -24,7 +24,7 @@ bool parse_frames(const char* text, int& out) {
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--help]";
+           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--help] [FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -48,12 +48,21 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_MouseUI = true;
             continue;
         }
+        if (option == "--no-video") {
+            out.m_NoVideo = true;
+            continue;
+        }
+        // A bare argument is a file to open, as with --open.
+        if (!option.empty() && option[0] != '-') {
+            out.m_OpenFiles.push_back(option);
+            continue;
+        }
         if (option == "--help") {
             out.m_Help = true;
             continue;
         }
         const bool frames = option == "--frames";
-        const bool file = option == "--screenshot" || option == "--widget-dump";
+        const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open";
         if (!frames && !file && option != "--resources") {
             reason = "unknown argument \"" + option + "\"";
             return false;
@@ -77,6 +86,8 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--screenshot")
             out.m_Screenshot = value;
+        else if (option == "--open")
+            out.m_OpenFiles.push_back(value);
         else if (option == "--widget-dump")
             out.m_WidgetDump = value;
         else

@@ -1,9 +1,12 @@
 // parkwright: the game's entry point.
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineLog.h"
@@ -15,15 +18,20 @@
 #include "game/core/game_session.h"
 #include "game/core/game_tick.h"
 #include "game/files/filer.h"
+#include "game/files/quick_dump.h"
 #include "gui/GUIManager.h"
 #include "hud/AppManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudWidgetDump.h"
+#include "platform/AppShell.h"
+#include "platform/DocumentImport.h"
+#include "platform/HostDocumentInbox.h"
 #include "platform/RunOptions.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/SoundHardware.h"
+#include "platform/host/UserDefaults.h"
 
 namespace {
 
@@ -36,6 +44,39 @@ void set_game_folders() {
     filer_set_search_path(2, (player + "/extended").c_str());
     filer_set_search_path(3, (player + "/photos").c_str());
     filer_set_search_path(4, (player + "/external").c_str());
+}
+
+// SIGINT and SIGTERM ask for the same orderly quit as closing the window.
+volatile std::sig_atomic_t s_StopRequested = 0;
+void on_stop_signal(int) { s_StopRequested = 1; }
+
+// The application manager as the shell's life-cycle target.
+class AppManagerLifecycle : public AppLifecycleTarget {
+public:
+    explicit AppManagerLifecycle(AppManager& app) : m_App(app) {}
+    void OnWillResignActive() override { m_App.OnWillResignActive(); }
+    void OnDidEnterBackground() override { m_App.OnDidEnterBackground(); }
+    void OnWillEnterForeground() override { m_App.OnWillEnterForeground(); }
+    void OnDidBecomeActive() override { m_App.OnDidBecomeActive(); }
+    void OnFileImported() override { m_App.ImportOpenedFiles(); }
+
+private:
+    AppManager& m_App;
+};
+
+// The launch video before the engine exists, by the wall clock: its length, the dissolve and
+// the wait. No decoder exists here and no window is open yet, so nothing is shown and
+// nothing skips it; a missing video starts the game at once.
+void run_launch_video(AppShell& shell, const host::KeyWindow& window) {
+    const std::string video =
+        host::HostVideoPlayer::FindVideo(app_shell_launch_video_name(window.width, window.height));
+    const bool launchedBefore = app_shell_read_launch(host::UserDefaults::Shared());
+    shell.ShowLaunchVideo(video, video.empty() ? 0.0f : host::HostVideoPlayer::ReadDuration(video), launchedBefore);
+    constexpr float frame = 1.0f / 60.0f;
+    while (shell.GetStage() != AppShell::Stage::Started && s_StopRequested == 0) {
+        shell.Update(frame);
+        std::this_thread::sleep_for(std::chrono::duration<float>(frame));
+    }
 }
 
 bool start_up_failed() { return game_init_failure_step() >= 0 && !game_init_is_done(); }
@@ -80,7 +121,19 @@ int main(int argc, char** argv) {
     window.kind = host::choose_drawable_kind(options.m_Headless);
     host::key_window_set(window);
 
-    HelixEngineConfig config = helix_startup_config();
+    std::signal(SIGINT, on_stop_signal);
+    std::signal(SIGTERM, on_stop_signal);
+    // Files given on the command line are parked before anything starts; the game offers
+    // them once its import count runs.
+    DocumentImport documents(host::player_data_folder());
+    HostDocumentInbox inbox(documents);
+    AppShell shell(nullptr);
+    documents.SetImportedNotice([&shell] { shell.FileImported(); });
+    if (!options.m_NoVideo)
+        run_launch_video(shell, window);
+    inbox.OpenAll(options.m_OpenFiles);
+
+    HelixEngineConfig config = app_shell_engine_config();
     config.m_LoggingEnabled = options.m_Log ? 1 : 0;
     auto* engine = new HelixEngineiPhone(&config);
     iPhoneEAGLView* view = engine->GetView();
@@ -100,8 +153,12 @@ int main(int argc, char** argv) {
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });
-    // No launch video here: the application is active from the start.
-    app->OnDidBecomeActive();
+    // The application manager gets its one activation now; the window's life cycle and the
+    // files dropped on it reach it from here on.
+    AppManagerLifecycle target(*app);
+    shell.SetTarget(&target);
+    HostAppLifecycle lifecycle(shell, [&inbox](const char* path) { inbox.Open(path); });
+    HostAppLifecycle::Listen(&lifecycle);
 
     // The main loop is the view's: a window runs until it is closed or the frame count is
     // reached; a headless run stops after its frame count (60 when none is given).
@@ -110,10 +167,33 @@ int main(int argc, char** argv) {
         frames = 60;
     // Nothing to play ends the run: a start-up that stopped (a bad language file or object set)
     // or a front end without a park.
+    bool quit = false;
+    double lastPoll = view->Now();
     while (frames < 0 || view->GetTickCount() < frames) {
-        if (!view->RunLoopOnce() || game_init_stopped() || app->TitleParkFailed())
+        if (s_StopRequested != 0 || !view->RunLoopOnce() || lifecycle.QuitRequested()) {
+            quit = true;
             break;
+        }
+        if (game_init_stopped() || app->TitleParkFailed())
+            break;
+        const double now = view->Now();
+        inbox.Poll(float(now - lastPoll));
+        lastPoll = now;
     }
+    // A quit from the window or a signal: the game resigns and goes to the background as on
+    // the phone, and the quick-resume save it starts is finished before the process ends.
+    if (quit) {
+        const auto start = std::chrono::steady_clock::now();
+        shell.Quit(
+            [] {
+                qds_save_step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            },
+            [] { return qds_save_active(); },
+            [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
+    }
+    HostAppLifecycle::Listen(nullptr);
+    shell.SetTarget(nullptr);
 
     int status = 0;
     engine_log("Game ticks run: %u", unsigned(game_tick_run_total()));

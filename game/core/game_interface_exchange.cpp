@@ -195,10 +195,10 @@ int32_t GameInterface::CountImportFiles() {
     return total;
 }
 
+// The kinds imported stay: the refresh that follows the last import reads them.
 void GameInterface::ResetImportStatus(ImportStatusRecord* record) {
     *record = ImportStatusRecord{};
     record->m_State = FILE_IMPORT_RESET;
-    std::memset(s_Imported, 0, sizeof(s_Imported));
 }
 
 void GameInterface::ScanImportFiles(ImportStatusRecord* record) {

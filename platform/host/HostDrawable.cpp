@@ -305,6 +305,21 @@ void HostDrawable::CancelAll(HostInputSink& sink) {
     }
 }
 
+namespace {
+HostWindowListener s_WindowListener = nullptr;
+void* s_WindowContext = nullptr;
+
+void tell_window(HostWindowEvent event, const char* path = nullptr) {
+    if (s_WindowListener != nullptr)
+        s_WindowListener(s_WindowContext, event, path);
+}
+}  // namespace
+
+void host_window_listener_set(HostWindowListener listener, void* context) {
+    s_WindowListener = listener;
+    s_WindowContext = context;
+}
+
 bool HostDrawable::PollEvents(HostInputSink& sink) {
     if (m_Kind != DrawableKind::Window)
         return true;
@@ -320,13 +335,30 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-        case SDL_QUIT: open = false; break;
+        case SDL_QUIT:
+            open = false;
+            tell_window(HostWindowEvent::Closed);
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file != nullptr) {
+                tell_window(HostWindowEvent::FileDropped, e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 open = false;
+                tell_window(HostWindowEvent::Closed);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 CancelAll(sink);
                 sink.OnHostFocusLost();
+                tell_window(HostWindowEvent::FocusLost);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                tell_window(HostWindowEvent::FocusGained);
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                tell_window(HostWindowEvent::Minimized);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                tell_window(HostWindowEvent::Restored);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_Window != nullptr) {
                 SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_Window), &m_PixelWidth, &m_PixelHeight);
                 SDL_GetWindowSize(static_cast<SDL_Window*>(m_Window), &m_PointWidth, &m_PointHeight);

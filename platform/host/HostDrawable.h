@@ -67,6 +67,12 @@ constexpr int CURSOR_SHAPE_HAND = 6;
 constexpr int CURSOR_SHAPE_ARROW = 7;
 constexpr int CURSOR_SHAPE_MOVE = 31;
 
+// What the window tells the application beyond input: its life cycle and files dropped on it.
+enum class HostWindowEvent { FocusLost, Minimized, Restored, FocusGained, Closed, FileDropped };
+// One listener for the process (null to stop); `path` is set for FileDropped only.
+using HostWindowListener = void (*)(void* context, HostWindowEvent event, const char* path);
+void host_window_listener_set(HostWindowListener listener, void* context);
+
 class HostInputSink {
 public:
     virtual ~HostInputSink() = default;

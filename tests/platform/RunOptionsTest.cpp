@@ -47,6 +47,17 @@ TEST(AppRunOptions, AcceptsEveryFlag) {
     EXPECT_EQ(parse({"--frames", "2147483647"}).m_Options.m_Frames, 2147483647);
     EXPECT_EQ(parse({"--frames", "007"}).m_Options.m_Frames, 7);
     EXPECT_TRUE(parse({"--help"}).m_Options.m_Help);
+    EXPECT_FALSE(none.m_Options.m_NoVideo);
+    EXPECT_TRUE(none.m_Options.m_OpenFiles.empty());
+}
+
+TEST(AppRunOptions, FilesToOpenKeepTheirOrder) {
+    Parsed p = parse({"a.sv6", "--open", "b.sc6", "--no-video", "--open", "c d.td6", "e"});
+    ASSERT_TRUE(p.m_Ok) << p.m_Reason;
+    EXPECT_TRUE(p.m_Options.m_NoVideo);
+    EXPECT_EQ(p.m_Options.m_OpenFiles, (std::vector<std::string>{"a.sv6", "b.sc6", "c d.td6", "e"}));
+    EXPECT_NE(std::string(run_options_usage()).find("--no-video"), std::string::npos);
+    EXPECT_NE(std::string(run_options_usage()).find("--open FILE"), std::string::npos);
 }
 
 TEST(AppRunOptions, RefusesWithAReason) {
@@ -70,7 +81,9 @@ TEST(AppRunOptions, RefusesWithAReason) {
         {{"--resources", ""}, "--resources needs a folder name"},
         {{"--headless", "--resources"}, "--resources needs a value"},
         {{"--fast"}, "unknown argument \"--fast\""},
-        {{"--help", "extra"}, "unknown argument \"extra\""},
+        {{"--help", "-x"}, "unknown argument \"-x\""},
+        {{"--open", ""}, "--open needs a file name"},
+        {{"park.sv6", "--open"}, "--open needs a value"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.m_Args);

@@ -124,7 +124,7 @@ bool kind_exists(int kind, const char* name) {
         return false;
     switch (kind) {
     case KIND_SCENARIO: return g_GameSession->ScenarioFileExists(name);
-    case KIND_WORKSPACE: return g_GameSession->LandscapeFileExists(name);
+    case KIND_WORKSPACE: return g_GameSession->WorkspaceFileExists(name);
     case KIND_SAVED_PARK: return g_GameSession->SavedParkExists(name);
     default: return false;
     }

@@ -1,0 +1,76 @@
+// Files reaching the game on the desktop: the command line, a drop on the window and the
+// polled Inbox, and the Inbox cleaned after them.
+#include "platform/HostDocumentInbox.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/AppShell.h"
+#include "platform/DocumentImport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class HostInbox : public ::testing::Test {
+protected:
+    HostInbox() : m_Import(m_Docs.Path()), m_Inbox(m_Import) {
+        m_Import.SetImportedNotice([this] { ++m_Notices; });
+    }
+    std::string InboxFile(const std::string& name) const { return "Inbox/" + name; }
+
+    TempDir m_Docs;
+    TempDir m_Outside;
+    DocumentImport m_Import;
+    HostDocumentInbox m_Inbox;
+    int m_Notices = 0;
+};
+
+}  // namespace
+
+TEST_F(HostInbox, FilesInTheInboxAreParkedOnThePollWithOneNotice) {
+    ASSERT_TRUE(m_Docs.Write(InboxFile("one.sv6"), "1"));
+    ASSERT_TRUE(m_Docs.Write(InboxFile("two.td6"), "2"));
+    EXPECT_EQ(m_Inbox.Poll(0.5f), 0);
+    EXPECT_TRUE(std::filesystem::exists(m_Docs.File(InboxFile("one.sv6"))));
+    LogCapture log;
+    EXPECT_EQ(m_Inbox.Poll(0.6f), 2);
+    EXPECT_EQ(read_file(m_Docs.File("one.sv_")), "1");
+    EXPECT_EQ(read_file(m_Docs.File("two.td_")), "2");
+    EXPECT_EQ(m_Notices, 1);
+    EXPECT_TRUE(log.Contains("Deleted 2 temp inbox files"));
+    EXPECT_FALSE(std::filesystem::exists(m_Docs.File(InboxFile("one.sv6"))));
+    EXPECT_EQ(m_Inbox.PollNow(), 0);
+    EXPECT_EQ(m_Notices, 1);
+}
+
+TEST_F(HostInbox, TheCleanupLeavesFoldersAndLinks) {
+    ASSERT_TRUE(m_Outside.Write("keep.sv6", "outside"));
+    ASSERT_TRUE(m_Docs.Write(InboxFile("sub/inner.sv6"), "inner"));
+    ASSERT_TRUE(m_Docs.Write(InboxFile("plain.sv6"), "plain"));
+    ASSERT_EQ(symlink(m_Outside.File("keep.sv6").c_str(), m_Docs.File(InboxFile("link.sv6")).c_str()), 0);
+    LogCapture log;
+    EXPECT_EQ(m_Inbox.PollNow(), 1);
+    EXPECT_TRUE(log.Contains("Deleted 1 temp inbox files"));
+    EXPECT_FALSE(std::filesystem::exists(m_Docs.File(InboxFile("plain.sv6"))));
+    EXPECT_EQ(read_file(m_Docs.File(InboxFile("sub/inner.sv6"))), "inner");
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Docs.File(InboxFile("link.sv6"))));
+    EXPECT_EQ(read_file(m_Outside.File("keep.sv6")), "outside");
+    EXPECT_FALSE(std::filesystem::exists(m_Docs.File("link.sv_")));
+}
+
+TEST_F(HostInbox, CommandLineAndDroppedFilesAreParked) {
+    ASSERT_TRUE(m_Outside.Write("a.sv6", "a"));
+    ASSERT_TRUE(m_Outside.Write("b.sc6", "b"));
+    EXPECT_EQ(m_Inbox.OpenAll({m_Outside.File("a.sv6"), m_Outside.File("none.sv6")}), 1);
+    AppShell shell(nullptr);
+    HostAppLifecycle lifecycle(shell, [this](const char* path) { m_Inbox.Open(path); });
+    lifecycle.OnWindowEvent(host::HostWindowEvent::FileDropped, m_Outside.File("b.sc6").c_str());
+    EXPECT_EQ(read_file(m_Docs.File("a.sv_")), "a");
+    EXPECT_EQ(read_file(m_Docs.File("b.sc_")), "b");
+    EXPECT_EQ(m_Notices, 2);
+}
