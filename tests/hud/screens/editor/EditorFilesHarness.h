@@ -144,6 +144,13 @@ protected:
         return n;
     }
     void Settle() { Wait(HudHarnessResources::ANIM_SECONDS + 0.2f); }
+    // The keyboard's answer, and the keyboard gone as its OK button leaves it.
+    void TypeRename(const char* requester, const char* text) {
+        Type(requester, text);
+        Frames(2);
+        Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
+        Settle();
+    }
 
     TempDir m_Docs;
 };

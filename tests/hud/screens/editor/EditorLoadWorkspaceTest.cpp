@@ -28,13 +28,6 @@ protected:
         ASSERT_TRUE(Choose("EditorLoadWorkspacePopUp", entry));
         Frames(1);
     }
-    // The keyboard's answer, and the keyboard gone as its OK button leaves it.
-    void TypeRename(const char* requester, const char* text) {
-        Type(requester, text);
-        Frames(2);
-        Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
-        Settle();
-    }
     std::string Title() const { return TextOf(Screen()->GetWidget(EditorFileBrowser::TITLE)); }
 };
 
