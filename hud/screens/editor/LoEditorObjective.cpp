@@ -54,13 +54,13 @@ constexpr const char* PARK_NAME_FIELD = "EditorObjectiveParkName";
 constexpr const char* SCENARIO_NAME_FIELD = "EditorObjectiveScenarioName";
 constexpr const char* DESCRIPTION_FIELD = "EditorObjectiveScenarioDescription";
 
-struct RowSpec {
+struct RowShape {
     int m_Uses;  // EDITOR_OBJECTIVE_USES_*
     int m_Setting;
     const char* m_Name;
     const char* m_LabelKey;  // the money row's follows the objective
 };
-constexpr RowSpec ROWS[LoEditorObjective::ROW_COUNT] = {
+constexpr RowShape ROWS[LoEditorObjective::ROW_COUNT] = {
     {EDITOR_OBJECTIVE_USES_GUESTS, SETTING_VALUE_A, "Guests", "HUD_EDITOR_NUMBER_OF_GUESTS"},
     {EDITOR_OBJECTIVE_USES_MONEY, SETTING_VALUE_B, "Money", nullptr},
     {EDITOR_OBJECTIVE_USES_DATE, SETTING_DATE, "Date", "HUD_EDITOR_OBJECTIVE_DATE"},

@@ -42,7 +42,7 @@ constexpr const char* TITLES[LoEditorOptions::TAB_COUNT] = {"HUD_EDITOR_OPTIONS_
 
 enum ValueKind { VALUE_MONEY, VALUE_SCALE_PERCENT, VALUE_WHOLE_PERCENT };
 
-struct RowSpec {
+struct RowShape {
     int m_Slot;
     int m_Tab;
     const char* m_Label;
@@ -51,7 +51,7 @@ struct RowSpec {
     int m_Id;  // the session's value id
 };
 
-constexpr RowSpec ROWS[] = {
+constexpr RowShape ROWS[] = {
     {LoEditorOptions::SLOT_CASH, LoEditorOptions::TAB_FINANCIAL, "HUD_EDITOR_INITAL_CASH", VALUE_MONEY,
      &EditorStateRecord::m_InitialCash, 2},
     {LoEditorOptions::SLOT_LOAN, LoEditorOptions::TAB_FINANCIAL, "HUD_EDITOR_INITAL_LOAN", VALUE_MONEY,
@@ -76,7 +76,7 @@ constexpr RowSpec ROWS[] = {
      &EditorStateRecord::m_EntryPrice, 20},
 };
 
-struct ToggleSpec {
+struct ToggleShape {
     int m_Slot;
     int m_Tab;
     const char* m_Name;
@@ -85,7 +85,7 @@ struct ToggleSpec {
     int m_Id;  // the session's switch id
 };
 
-constexpr ToggleSpec TOGGLES[] = {
+constexpr ToggleShape TOGGLES[] = {
     {LoEditorOptions::SLOT_NO_MONEY, LoEditorOptions::TAB_FINANCIAL, "EdtOptionsNoMoney", "HUD_EDITOR_OPTIONS_NO_MONEY",
      &EditorStateRecord::m_NoMoney, 0},
     {LoEditorOptions::SLOT_MARKETING, LoEditorOptions::TAB_FINANCIAL, "EdtOptionsForbibMarketing",
@@ -106,8 +106,8 @@ constexpr ToggleSpec TOGGLES[] = {
      "HUD_EDITOR_GUEST_GENERATION_HIGHER", &EditorStateRecord::m_HarderGuestGeneration, 16},
 };
 
-const ToggleSpec* toggle_spec(int slot) {
-    for (const ToggleSpec& t : TOGGLES)
+const ToggleShape* toggle_shape(int slot) {
+    for (const ToggleShape& t : TOGGLES)
         if (t.m_Slot == slot)
             return &t;
     return nullptr;
@@ -321,8 +321,8 @@ void LoEditorOptions::BuildParkPage(GUIObject* content) {
         }
         for (int slot :
              {SLOT_FORBID_TREES, SLOT_FORBID_LANDSCAPE, SLOT_FORBID_HIGH, SLOT_HARDER_RATING, SLOT_HARDER_GUESTS}) {
-            const ToggleSpec* spec = toggle_spec(slot);
-            CreateToggle(slot, content, spec->m_Name, spec->m_Label, y);
+            const ToggleShape* shape = toggle_shape(slot);
+            CreateToggle(slot, content, shape->m_Name, shape->m_Label, y);
             y -= LINE;
             height += LINE;
         }
@@ -427,13 +427,13 @@ void LoEditorOptions::RefreshTab() {
     const EditorStateRecord* record = Record();
     if (!AcceptsInput() || record == nullptr)
         return;
-    for (const ToggleSpec& toggle : TOGGLES)
+    for (const ToggleShape& toggle : TOGGLES)
         if (toggle.m_Tab == m_CurrentTab)
             SetToggle(toggle.m_Slot, record->*toggle.m_Flag);
     const DropdownList& types = record->m_ParkEntryTypeList;
     const int count = types.m_Count <= DROPDOWN_LIST_MAX ? types.m_Count : DROPDOWN_LIST_MAX;
     const bool charged = types.m_Selected < count && types.m_Selected != 0;
-    for (const RowSpec& row : ROWS)
+    for (const RowShape& row : ROWS)
         if (row.m_Tab == m_CurrentTab)
             SetRowValue(row.m_Slot, row.m_Label, row.m_Kind, record->*row.m_Field,
                         row.m_Slot != SLOT_ENTRY_PRICE || charged);
@@ -456,7 +456,7 @@ void LoEditorOptions::Store(const EditorStateRecord* record) {
 bool LoEditorOptions::IsRowButton(const GUIObject* sender) const {
     if (sender == nullptr)
         return false;
-    for (const RowSpec& row : ROWS)
+    for (const RowShape& row : ROWS)
         if (row.m_Tab == m_CurrentTab &&
             (sender == m_Widgets[row.m_Slot + ROW_MINUS] || sender == m_Widgets[row.m_Slot + ROW_PLUS]))
             return true;
@@ -467,16 +467,16 @@ bool LoEditorOptions::StepRow(GUIObject* sender) {
     const EditorStateRecord* record = Record();
     if (sender == nullptr || record == nullptr || g_GameSession == nullptr)
         return false;
-    for (const RowSpec& spec : ROWS) {
-        if (spec.m_Tab != m_CurrentTab)
+    for (const RowShape& shape : ROWS) {
+        if (shape.m_Tab != m_CurrentTab)
             continue;
-        const EditorValueRow& row = record->*spec.m_Field;
+        const EditorValueRow& row = record->*shape.m_Field;
         int32_t value = 0;
-        if (sender == m_Widgets[spec.m_Slot + ROW_MINUS]) {
+        if (sender == m_Widgets[shape.m_Slot + ROW_MINUS]) {
             if (row.m_Minimum >= row.m_Current)
                 return true;
             value = row.m_Current - row.m_Step;
-        } else if (sender == m_Widgets[spec.m_Slot + ROW_PLUS]) {
+        } else if (sender == m_Widgets[shape.m_Slot + ROW_PLUS]) {
             if (row.m_Current >= row.m_Maximum)
                 return true;
             value = row.m_Current + row.m_Step;
@@ -486,7 +486,7 @@ bool LoEditorOptions::StepRow(GUIObject* sender) {
         // The session clamps what lies beyond the bounds and keeps a refusal text the window does
         // not show. It also calls the highest entry, land and rights prices too high while
         // storing them: the value at the bound is kept, and no message is wanted either way.
-        Store(g_GameSession->EditorAdjustValue(spec.m_Id, value));
+        Store(g_GameSession->EditorAdjustValue(shape.m_Id, value));
         RefreshTab();
         return true;
     }
@@ -494,8 +494,8 @@ bool LoEditorOptions::StepRow(GUIObject* sender) {
 }
 
 int LoEditorOptions::ToggleId(const GUIObject* sender) const {
-    const ToggleSpec* spec = toggle_spec(slot_of(m_Widgets, sender));
-    return spec != nullptr && spec->m_Tab == m_CurrentTab && sender == m_Widgets[spec->m_Slot] ? spec->m_Id : -1;
+    const ToggleShape* shape = toggle_shape(slot_of(m_Widgets, sender));
+    return shape != nullptr && shape->m_Tab == m_CurrentTab && sender == m_Widgets[shape->m_Slot] ? shape->m_Id : -1;
 }
 
 // ---- Frames and input -----------------------------------------------------------------------------
