@@ -13,6 +13,7 @@
 #include "engine/iPhoneEAGLView.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/HostDrawable.h"
+#include "platform/host/HostFrameQueue.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
     CreateTextureLoader();
@@ -87,6 +88,8 @@ void HelixEngineiPhone::Shutdown() {
 }
 
 void HelixEngineiPhone::Update(float dt) {
+    // Host services' completions run here, on the frame thread, before anything reads them.
+    host::FrameQueue::Shared().Drain();
     HelixEngine::Update(dt);
     if (m_pAudio != nullptr)
         m_pAudio->Update(dt);
