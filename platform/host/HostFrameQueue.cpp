@@ -54,4 +54,4 @@ FrameQueue& FrameQueue::Shared() {
     return queue;
 }
 
-} // namespace host
+}  // namespace host

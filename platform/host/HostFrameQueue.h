@@ -42,4 +42,4 @@ private:
     bool m_HasFrameThread = false;
 };
 
-} // namespace host
+}  // namespace host

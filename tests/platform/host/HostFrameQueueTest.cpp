@@ -60,4 +60,4 @@ TEST(HostFrameQueue, AFullQueueDropsNewTasksAndClearDropsWaitingOnes) {
     EXPECT_EQ(ran, 0);
 }
 
-} // namespace
+}  // namespace
