@@ -12,6 +12,7 @@
 #include "engine/iPhoneAudio.h"
 #include "engine/iPhoneEAGLView.h"
 #include "platform/PlatformServices.h"
+#include "platform/cloud/CloudManageriOS.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
 
@@ -55,8 +56,12 @@ void HelixEngineiPhone::Init() {
         if (m_Config.m_SocialLogInAtStart)
             m_pSocialManager->LogIn();
     }
-    if (m_pCloudManager == nullptr)
-        m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
+    if (m_pCloudManager == nullptr) {
+        char documents[512];
+        GetDocumentsPath(documents, sizeof documents);
+        m_pCloudManager =
+            new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(), documents);
+    }
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }
 

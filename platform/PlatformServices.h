@@ -17,12 +17,6 @@ public:
     SocialManagerHost(SocialEventCallback callback, void* userData) { SetCallback(callback, userData); }
 };
 
-// No cloud storage exists here: every operation keeps the base's neutral answer.
-class CloudManagerHost : public CloudManager {
-public:
-    CloudManagerHost(CloudEventCallback callback, void* userData) { SetCallback(callback, userData); }
-};
-
 // Plays full-view movies; nothing in the game starts one and no movie codec exists here, so a
 // request is logged and nothing plays.
 class MoviePlayer {

@@ -24,7 +24,8 @@ bool parse_frames(const char* text, int& out) {
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--help] [FILE]...";
+           "[--log] [--play] [--mouse-ui] [--no-video] [--cloud-folder DIR] [--no-cloud] [--open FILE]... [--help] "
+           "[FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -52,6 +53,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_NoVideo = true;
             continue;
         }
+        if (option == "--no-cloud") {
+            out.m_NoCloud = true;
+            continue;
+        }
         // A bare argument is a file to open, as with --open.
         if (!option.empty() && option[0] != '-') {
             out.m_OpenFiles.push_back(option);
@@ -63,7 +68,7 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         const bool frames = option == "--frames";
         const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open";
-        if (!frames && !file && option != "--resources") {
+        if (!frames && !file && option != "--resources" && option != "--cloud-folder") {
             reason = "unknown argument \"" + option + "\"";
             return false;
         }
@@ -90,6 +95,8 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_OpenFiles.push_back(value);
         else if (option == "--widget-dump")
             out.m_WidgetDump = value;
+        else if (option == "--cloud-folder")
+            out.m_CloudFolder = value;
         else
             out.m_Resources = value;
     }

@@ -15,6 +15,8 @@ struct RunOptions {
     bool m_MouseUI = false;                // --mouse-ui: the touch-screen option off for the run
     bool m_Help = false;                   // --help: print the usage and stop
     bool m_NoVideo = false;                // --no-video: no launch sequence before the engine starts
+    std::string m_CloudFolder;             // --cloud-folder DIR: the cloud container for the run
+    bool m_NoCloud = false;                // --no-cloud: no cloud storage at all
     std::vector<std::string> m_OpenFiles;  // --open FILE (repeatable) and bare file arguments, in order
 };
 

@@ -27,6 +27,7 @@
 #include "platform/DocumentImport.h"
 #include "platform/HostDocumentInbox.h"
 #include "platform/RunOptions.h"
+#include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
 
     HelixEngineConfig config = app_shell_engine_config();
     config.m_LoggingEnabled = options.m_Log ? 1 : 0;
+    host::cloud_container_configure(options.m_CloudFolder, !options.m_NoCloud);
     auto* engine = new HelixEngineiPhone(&config);
     iPhoneEAGLView* view = engine->GetView();
     if (view == nullptr) {
