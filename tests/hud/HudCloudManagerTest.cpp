@@ -50,6 +50,7 @@ protected:
         host::FrameQueue::Shared().Clear();
         cloud_reset();
         records_clear();
+        filer_set_cloud_folder("");
         HudHarness::TearDown();
     }
 
