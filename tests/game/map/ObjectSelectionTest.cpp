@@ -241,11 +241,11 @@ TEST_F(ObjectSelection, TheObjectOnlyEditorKeepsOneRideObject) {
 
 TEST_F(ObjectSelection, TheObjectOnlyEditorOffersRidesButNotStalls) {
     game_mode_set_editor_flags(EDITOR_MODE_WORKSPACE_6);
-    const std::vector<ObjectHeader> h = List({research_test_ride("RIDEA", {0, 255, 255}),
-                                              research_test_ride("RIDEB", {0, 255, 255}),
-                                              research_test_ride("RIDEC", {1, 255, 255}, RIDE_OBJECT_FLAG_OWN_NAME),
-                                              research_test_ride("RIDED", {1, 255, 255}, RIDE_OBJECT_FLAG_OWN_NAME),
-                                              research_test_ride("STALLA", {28, 255, 255})});
+    const std::vector<ObjectHeader> h =
+        List({research_test_ride("RIDEA", {0, 255, 255}), research_test_ride("RIDEB", {0, 255, 255}),
+              research_test_ride("RIDEC", {1, 255, 255}, RIDE_OBJECT_FLAG_OWN_NAME),
+              research_test_ride("RIDED", {1, 255, 255}, RIDE_OBJECT_FLAG_OWN_NAME),
+              research_test_ride("STALLA", {28, 255, 255})});
     plugin_selection_init(0);
     auto hidden = [&](size_t i) { return (plugin_selection_byte(Index(h[i])) & PLUGIN_SELECTION_HIDDEN) != 0; };
     EXPECT_FALSE(hidden(0));

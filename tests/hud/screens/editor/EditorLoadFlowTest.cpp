@@ -165,7 +165,8 @@ TEST_F(EditorLoadFlow, AConvertedParkSavedMidwayGoesOnAtItsStageWithItsNames) {
     Type("LandscapeChangeName", "Midway");
     Frames(1);
     ASSERT_TRUE(Tap("SaveLandscapeSave"));
-    ASSERT_TRUE(RunUntil([this] { return std::filesystem::exists(m_Dir.File("Midway.sc6")) && Kind() == STATUS_SCENARIO_EDITOR; }, 600))
+    ASSERT_TRUE(RunUntil(
+        [this] { return std::filesystem::exists(m_Dir.File("Midway.sc6")) && Kind() == STATUS_SCENARIO_EDITOR; }, 600))
         << "status " << Kind();
     Frames(3);
     EXPECT_EQ(editor_stage(), EDITOR_STAGE_OPTIONS);
@@ -176,7 +177,9 @@ TEST_F(EditorLoadFlow, AConvertedParkSavedMidwayGoesOnAtItsStageWithItsNames) {
     Type("LandscapeChangeName", "Midway 2");
     Frames(1);
     ASSERT_TRUE(Tap("SaveLandscapeSave"));
-    ASSERT_TRUE(RunUntil([this] { return std::filesystem::exists(m_Dir.File("Midway 2.sc6")) && Kind() == STATUS_SCENARIO_EDITOR; }, 600));
+    ASSERT_TRUE(RunUntil(
+        [this] { return std::filesystem::exists(m_Dir.File("Midway 2.sc6")) && Kind() == STATUS_SCENARIO_EDITOR; },
+        600));
     Frames(3);
     EXPECT_EQ(editor_stage(), EDITOR_STAGE_OPTIONS);
     EXPECT_STREQ(g_GameState.m_Park.m_ScenarioName, "Kept");
