@@ -33,13 +33,12 @@ HudCloudManager::HudCloudManager() {
     if (HelixEngine* e = HelixEngine::GetInstance())
         e->SetExternalCloudHandler(this);
     g_HudCloudManager = this;
-    // The engine's switch and a first load; the connection error waits for the player's own
-    // switch (the HUD's texts do not exist yet, and the player's option is not known here).
+    // Switched on for the engine only: the session is not made yet, and a load starts only once
+    // the game is initialised (the player's own switch, StartCloudOnce, does it). The connection
+    // error waits for that switch too (the HUD's texts do not exist yet).
     m_Enabled = true;
     if (HelixEngine* e = HelixEngine::GetInstance())
         e->CloudSetEnabled(true);
-    if (IsCloudSupported())
-        LoadDocumentsFromCloud();
 }
 
 HudCloudManager::~HudCloudManager() {
