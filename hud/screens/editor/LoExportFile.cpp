@@ -299,10 +299,15 @@ void LoExportFile::BuildWidgets() {
     GUIButtonFrame* exportButton =
         t.MakeTextButton(object, root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, hud_text("HUD_EXPORT_EXPORT_FILE"),
                          "ExportFileExport", -(P + 6.0f) / 2.0f - 3.0f, 12.0f);
-    if (exportButton == nullptr)
+    if (exportButton == nullptr) {
         lo_box_destroy(object);
-    else
+    } else {
         exportButton->SetEnabled(false);
+        if (GUIText* label = exportButton->GetLabel()) {
+            label->SetPositionXY(0.0f, 0.0f);
+            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        }
+    }
     m_Widgets[EXPORT] = exportButton;
 
     BuildList();
