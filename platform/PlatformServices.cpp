@@ -25,11 +25,7 @@ void MusicLibraryPlayer::ShowMediaPicker() { engine_log("MusicLibraryPlayer: no 
 // ---- Mail ----------------------------------------------------------------------------------------
 
 iPhoneEmail::iPhoneEmail(HelixEngine* engine, std::unique_ptr<host::MailOutbox> outbox)
-    : m_Engine(engine), m_Outbox(std::move(outbox)), m_Self(std::make_shared<iPhoneEmail*>(this)) {
-    if (m_Outbox == nullptr)
-        m_Outbox = std::make_unique<host::HostMailOutbox>(host::HostMailOutbox::DefaultFolder(),
-                                                          host::HostMailOutbox::DefaultOptions());
-}
+    : m_Engine(engine), m_Outbox(std::move(outbox)), m_Self(std::make_shared<iPhoneEmail*>(this)) {}
 
 iPhoneEmail::~iPhoneEmail() {
     m_Self.reset();
@@ -64,8 +60,19 @@ void iPhoneEmail::OpenEmail(const char* subject, const char* body, const char* a
         m_Engine->NotifyEmailResult(1);
         return;
     }
-    if (m_Outbox == nullptr || !m_Outbox->CanSendMail()) {
+    // The player folder is looked for only once a mail is asked for.
+    if (m_Outbox == nullptr)
+        m_Outbox = std::make_unique<host::HostMailOutbox>(host::HostMailOutbox::DefaultFolder(),
+                                                          host::HostMailOutbox::DefaultOptions());
+    if (!m_Outbox->CanSendMail()) {
         engine_log("Mail: no writable outbox, no mail can be sent");
+        m_Engine->NotifyEmailResult(1);
+        return;
+    }
+    // The sheet's close comes through the frame queue; a queue too full to take it would leave
+    // the engine paused, so the mail fails at once instead.
+    if (host::FrameQueue::Shared().Pending() + 2 > host::FrameQueue::MAX_PENDING) {
+        engine_log("Mail: the frame queue is full, no mail can be sent");
         m_Engine->NotifyEmailResult(1);
         return;
     }

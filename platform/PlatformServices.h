@@ -62,7 +62,7 @@ private:
 // told to the engine (failed when the write failed).
 class iPhoneEmail {
 public:
-    // Without an outbox the host's one in the player folder is used.
+    // Without an outbox the host's one in the player folder is used (made at the first mail).
     explicit iPhoneEmail(HelixEngine* engine, std::unique_ptr<host::MailOutbox> outbox = nullptr);
     ~iPhoneEmail();
     iPhoneEmail(const iPhoneEmail&) = delete;
