@@ -24,7 +24,7 @@ bool parse_frames(const char* text, int& out) {
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--help] [FILE]...";
+           "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--open FILE]... [--help] [FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -50,6 +50,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--no-video") {
             out.m_NoVideo = true;
+            continue;
+        }
+        if (option == "--no-game-centre") {
+            out.m_NoGameCentre = true;
             continue;
         }
         // A bare argument is a file to open, as with --open.
