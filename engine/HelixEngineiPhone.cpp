@@ -56,9 +56,9 @@ void HelixEngineiPhone::Init() {
     if (m_pSocialManager == nullptr) {
         // The local game centre unless the run asked for none.
         if (host::game_centre_enabled())
-            m_pSocialManager = new SocialManageriOS(
-                &HelixEngine::OnSocialEvent, this,
-                std::make_unique<host::LocalGameCentre>(host::player_data_folder()), this);
+            m_pSocialManager =
+                new SocialManageriOS(&HelixEngine::OnSocialEvent, this,
+                                     std::make_unique<host::LocalGameCentre>(host::player_data_folder()), this);
         else
             m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
         if (m_Config.m_SocialLogInAtStart)

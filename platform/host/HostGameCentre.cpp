@@ -153,8 +153,9 @@ bool read_post_image(const std::string& path, std::string& bytes, const char*& e
     else
         ok = false;
     if (!ok)
-        engine_log("HostGameCentre: %s is not a regular PNG or JPEG file of at most %zu bytes; the post goes without it",
-                   path.c_str(), LocalGameCentre::MAX_IMAGE);
+        engine_log(
+            "HostGameCentre: %s is not a regular PNG or JPEG file of at most %zu bytes; the post goes without it",
+            path.c_str(), LocalGameCentre::MAX_IMAGE);
     return ok;
 }
 
@@ -341,7 +342,8 @@ void LocalGameCentre::Authenticate(Done done) {
     std::string id, alias;
     const bool signIn = ReadConfig(id, alias);
     if (!signIn || Fails(GameCentreOp::Authenticate)) {
-        engine_log("HostGameCentre: sign-in refused (%s)", signIn ? "a fault" : ("signin is off in " + ConfigPath()).c_str());
+        engine_log("HostGameCentre: sign-in refused (%s)",
+                   signIn ? "a fault" : ("signin is off in " + ConfigPath()).c_str());
         m_Authenticated = false;
         Complete([done, signIn] { done(signIn ? ERROR_FAULT : ERROR_NOT_SIGNED_IN); });
         return;
@@ -378,8 +380,8 @@ bool LocalGameCentre::LoadStore() {
     std::map<std::string, double> achievements;
     std::vector<GameCentreDescription> descriptions;
     std::vector<Board> boards;
-    for (const TiXmlElement* e = root->FirstChildElement("Achievement"); e != nullptr && achievements.size() < MAX_ACHIEVEMENTS;
-         e = e->NextSiblingElement("Achievement")) {
+    for (const TiXmlElement* e = root->FirstChildElement("Achievement");
+         e != nullptr && achievements.size() < MAX_ACHIEVEMENTS; e = e->NextSiblingElement("Achievement")) {
         double percent = 0.0;
         if (e->Attribute("identifier") != nullptr && parse_percent(e->Attribute("percent"), percent))
             achievements[cut(e->Attribute("identifier"))] = percent;
@@ -460,7 +462,8 @@ bool LocalGameCentre::PresentDashboard(GameCentreDashboard kind, const std::stri
     text += "\nPlayer: " + m_PlayerAlias + " (" + m_PlayerId + ")\n\nAchievements\n";
     char line[256];
     for (const auto& [identifier, percent] : m_Achievements) {
-        snprintf(line, sizeof line, "  %s %.0f%%%s\n", identifier.c_str(), percent, percent >= 100.0 ? " completed" : "");
+        snprintf(line, sizeof line, "  %s %.0f%%%s\n", identifier.c_str(), percent,
+                 percent >= 100.0 ? " completed" : "");
         text += line;
     }
     text += "\nLeaderboards\n";
@@ -483,8 +486,7 @@ void LocalGameCentre::ShowBanner(const std::string& title, const std::string& me
         m_BannerHook(title, message);
 }
 
-void LocalGameCentre::ShowSignInAlert(const char* header, const char* content, const char* signIn,
-                                      const char* notNow) {
+void LocalGameCentre::ShowSignInAlert(const char* header, const char* content, const char* signIn, const char* notNow) {
     engine_log("HostGameCentre: alert \"%s\" \"%s\" [%s] [%s]", header, content, signIn, notNow);
     engine_log("HostGameCentre: to sign in, set signin=on in %s", ConfigPath().c_str());
 }
@@ -565,8 +567,7 @@ void ScriptedGameCentre::ShowBanner(const std::string& title, const std::string&
 
 void ScriptedGameCentre::ShowSignInAlert(const char*, const char*, const char*, const char*) { ++m_Alerts; }
 
-void ScriptedGameCentre::Post(int service, const std::string&, const std::string&, const std::string&,
-                              PostDone done) {
+void ScriptedGameCentre::Post(int service, const std::string&, const std::string&, const std::string&, PostDone done) {
     const bool sent = CanPost(service) && !Fails(GameCentreOp::Post);
     m_Posts += sent ? 1 : 0;
     Complete([done, sent] { done(sent); });

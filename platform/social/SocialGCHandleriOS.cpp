@@ -183,23 +183,21 @@ void SocialGCHandleriOS::updateAchievements() {
     }
     if (m_AchInfoDownloadState == REQUESTED && m_AchInfoDownloadAttemptCount <= MAX_ATTEMPTS) {
         m_AchInfoDownloadState = RUNNING;
-        m_Service->LoadAchievementDescriptions(
-            [this](int error, const std::vector<host::GameCentreDescription>& list) {
-                if (error != 0) {
-                    m_AchInfoDownloadState = REQUESTED;
-                    ++m_AchInfoDownloadAttemptCount;
-                    engine_log("SocialGCHandler: Error downloading achievement descriptions. %d", error);
-                    return;
-                }
-                m_AchInfoDownloadState = DONE;
-                m_AchievementInfoDictionary.clear();
-                for (const host::GameCentreDescription& d : list)
-                    m_AchievementInfoDictionary[d.m_Identifier] = d;
-                engine_log("SocialGCHandler: Achievement descriptions downloaded.");
-            });
+        m_Service->LoadAchievementDescriptions([this](int error, const std::vector<host::GameCentreDescription>& list) {
+            if (error != 0) {
+                m_AchInfoDownloadState = REQUESTED;
+                ++m_AchInfoDownloadAttemptCount;
+                engine_log("SocialGCHandler: Error downloading achievement descriptions. %d", error);
+                return;
+            }
+            m_AchInfoDownloadState = DONE;
+            m_AchievementInfoDictionary.clear();
+            for (const host::GameCentreDescription& d : list)
+                m_AchievementInfoDictionary[d.m_Identifier] = d;
+            engine_log("SocialGCHandler: Achievement descriptions downloaded.");
+        });
     }
-    if (!m_IsUploadingAchievement && !m_AchievementQueue.empty() &&
-        m_AchievementUploadAttemptCount <= MAX_ATTEMPTS) {
+    if (!m_IsUploadingAchievement && !m_AchievementQueue.empty() && m_AchievementUploadAttemptCount <= MAX_ATTEMPTS) {
         const SocialGCAchievementData item = m_AchievementQueue.back();
         m_IsUploadingAchievement = true;
         host::GameCentreAchievement* achievement = getAchievementForIdentifier(item.m_GCID);
@@ -406,17 +404,10 @@ void SocialGCHandleriOS::presentDashboard(host::GameCentreDashboard kind, const 
         engine_log("SocialGCHandleriOS: the dashboard could not be shown");
     // Nothing here waits for the player: the dashboard is finished at once.
     switch (kind) {
-    case host::GameCentreDashboard::Main:
-        gameCenterViewControllerDidFinish();
-        break;
-    case host::GameCentreDashboard::Leaderboard:
-        leaderboardViewControllerDidFinish();
-        break;
-    case host::GameCentreDashboard::Achievements:
-        achievementViewControllerDidFinish();
-        break;
-    default:
-        break;
+    case host::GameCentreDashboard::Main: gameCenterViewControllerDidFinish(); break;
+    case host::GameCentreDashboard::Leaderboard: leaderboardViewControllerDidFinish(); break;
+    case host::GameCentreDashboard::Achievements: achievementViewControllerDidFinish(); break;
+    default: break;
     }
 }
 
@@ -452,13 +443,11 @@ void SocialGCHandleriOS::gameCenterViewControllerDidFinish() {
 }
 
 void SocialGCHandleriOS::leaderboardViewControllerDidFinish() {
-    finish_dashboard(m_SocialManageriOS, m_DashboardLaunched,
-                     "SocialGCHandleriOS: leaderboardViewControllerDidFinish");
+    finish_dashboard(m_SocialManageriOS, m_DashboardLaunched, "SocialGCHandleriOS: leaderboardViewControllerDidFinish");
 }
 
 void SocialGCHandleriOS::achievementViewControllerDidFinish() {
-    finish_dashboard(m_SocialManageriOS, m_DashboardLaunched,
-                     "SocialGCHandleriOS: achievementViewControllerDidFinish");
+    finish_dashboard(m_SocialManageriOS, m_DashboardLaunched, "SocialGCHandleriOS: achievementViewControllerDidFinish");
 }
 
 void SocialGCHandleriOS::showNotification(const char* title, const char* message) {
