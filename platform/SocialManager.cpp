@@ -398,7 +398,6 @@ bool SocialManager::ParseXml(const char* text, size_t length, const char* path) 
     // The parser reads up to a NUL: one inside the text ends it there.
     const std::string copy(text, strnlen(text, length));
     TiXmlDocument doc;
-    doc.SetTabSize(0);
     doc.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error()) {
         engine_log("SocialManager: Cant't load file! %s Line %d and column %d.", doc.ErrorDesc(), doc.ErrorRow(),
