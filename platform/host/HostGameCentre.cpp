@@ -348,16 +348,19 @@ void LocalGameCentre::Authenticate(Done done) {
         Complete([done, signIn] { done(signIn ? ERROR_FAULT : ERROR_NOT_SIGNED_IN); });
         return;
     }
-    if (!m_Authenticated || id != m_PlayerId) {
-        m_Achievements.clear();
-        m_Boards.clear();
-        m_Descriptions.clear();
-    }
-    m_PlayerId = id;
-    m_PlayerAlias = alias;
-    m_Authenticated = true;
-    LoadStore();
-    Complete([done] { done(0); });
+    // Signed in only when the answer arrives, as a real service's player is.
+    Complete([this, done, id, alias] {
+        if (!m_Authenticated || id != m_PlayerId) {
+            m_Achievements.clear();
+            m_Boards.clear();
+            m_Descriptions.clear();
+        }
+        m_PlayerId = id;
+        m_PlayerAlias = alias;
+        m_Authenticated = true;
+        LoadStore();
+        done(0);
+    });
 }
 
 bool LocalGameCentre::LoadStore() {
@@ -539,10 +542,14 @@ bool ScriptedGameCentre::Fails(GameCentreOp op) {
 
 void ScriptedGameCentre::Authenticate(Done done) {
     const bool ok = m_SignInSucceeds && !Fails(GameCentreOp::Authenticate);
-    m_Authenticated = ok;
-    m_PlayerId = m_Id;
-    m_PlayerAlias = m_Alias;
-    Complete([done, ok] { done(ok ? 0 : ERROR_NOT_SIGNED_IN); });
+    if (!ok)
+        m_Authenticated = false;
+    Complete([this, done, ok] {
+        m_Authenticated = ok;
+        m_PlayerId = m_Id;
+        m_PlayerAlias = m_Alias;
+        done(ok ? 0 : ERROR_NOT_SIGNED_IN);
+    });
 }
 
 void ScriptedGameCentre::ReportAchievement(const std::string& identifier, double percent, Done done) {
