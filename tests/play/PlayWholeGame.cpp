@@ -38,7 +38,7 @@ constexpr int LAND = 14;
 constexpr int SPINE = 2;
 // Layout types.
 constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, HINT = 51, PICKER = 17, FOOTPATH = 30,
-              LOAD_GAME = 16;
+              LOAD_GAME = 21;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 void nap(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
@@ -217,6 +217,7 @@ public:
         }
     }
 
+    void Detach() { m_Pid = -1; }
     void Kill() {
         if (m_Pid > 0) {
             kill(m_Pid, SIGKILL);
@@ -426,6 +427,11 @@ void Play::Step(int n, const char* name, const std::function<void()>& body) {
     }
     std::printf("step %d %s: ok %.1f\n", n, name, seconds_since(start));
     std::fflush(stdout);
+    const char* stop = std::getenv("PLAY_STOP_AFTER");
+    if (stop != nullptr && std::atoi(stop) == n && m_Game != nullptr) {
+        m_Game->Detach();
+        throw StepFailed{"stopped"};
+    }
 }
 
 PlayWidget Play::WaitWidget(const std::string& what, bool byText, double deadline) {
