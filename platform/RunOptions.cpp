@@ -42,8 +42,8 @@ bool parse_window(const char* text, int& width, int& height) {
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--trace FILE] [--shot-dir DIR] [--window WxH] "
-           "[--help] [FILE]...";
+           "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--open FILE]... [--trace FILE] "
+           "[--shot-dir DIR] [--window WxH] [--help] [FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -69,6 +69,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--no-video") {
             out.m_NoVideo = true;
+            continue;
+        }
+        if (option == "--no-game-centre") {
+            out.m_NoGameCentre = true;
             continue;
         }
         // A bare argument is a file to open, as with --open.

@@ -15,6 +15,7 @@ struct RunOptions {
     bool m_MouseUI = false;                // --mouse-ui: the touch-screen option off for the run
     bool m_Help = false;                   // --help: print the usage and stop
     bool m_NoVideo = false;                // --no-video: no launch sequence before the engine starts
+    bool m_NoGameCentre = false;           // --no-game-centre: achievements kept locally, no game centre
     std::vector<std::string> m_OpenFiles;  // --open FILE (repeatable) and bare file arguments, in order
     // Test aids, inert unless given.
     std::string m_Trace;    // --trace FILE: a line per screen, status, view and park event

@@ -29,6 +29,7 @@
 #include "platform/HostDocumentInbox.h"
 #include "platform/RunOptions.h"
 #include "platform/host/HostDrawable.h"
+#include "platform/host/HostGameCentre.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/SoundHardware.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         run_launch_video(shell, window);
     inbox.OpenAll(options.m_OpenFiles);
 
+    host::game_centre_set_enabled(!options.m_NoGameCentre);
     HelixEngineConfig config = app_shell_engine_config();
     config.m_LoggingEnabled = options.m_Log ? 1 : 0;
     auto* engine = new HelixEngineiPhone(&config);

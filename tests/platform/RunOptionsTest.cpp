@@ -48,6 +48,8 @@ TEST(AppRunOptions, AcceptsEveryFlag) {
     EXPECT_EQ(parse({"--frames", "007"}).m_Options.m_Frames, 7);
     EXPECT_TRUE(parse({"--help"}).m_Options.m_Help);
     EXPECT_FALSE(none.m_Options.m_NoVideo);
+    EXPECT_FALSE(none.m_Options.m_NoGameCentre);
+    EXPECT_TRUE(parse({"--no-game-centre"}).m_Options.m_NoGameCentre);
     EXPECT_TRUE(none.m_Options.m_OpenFiles.empty());
 }
 
