@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "game/core/file_exchange_types.h"
@@ -98,6 +99,21 @@ TEST_F(LoExportFile, AParkWithoutAPreviewShowsTheUnavailableTextItsOwnNameAndNoD
             EXPECT_GT(screen->GetStatisticsLineCount(), 2);
         }
     }
+}
+
+TEST_F(LoExportFile, AnEntryGoneFromTheListLeavesNothingSelected) {
+    BarePark("First");
+    BarePark("Second");
+    ExportScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetRowCount(), 2);
+    ASSERT_TRUE(std::filesystem::remove(m_Docs.File("Second.sv6")));
+    m_Session->RefreshSavedGames();
+    screen->SelectRow(1);
+    EXPECT_EQ(Logs().Count("LoExportFile ERROR Save game not found 1"), 1);
+    EXPECT_EQ(screen->GetSelectedRow(), -1);
+    Frames(1);
+    EXPECT_FALSE(ExportEnabled(screen));
 }
 
 TEST_F(LoExportFile, DesignPreviewViewsExistOnlyWhileTheDesignTabIsShown) {
