@@ -196,6 +196,7 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
     uint64_t window_bits = position < limit ? equal_pairs(data, total, position) : 0;
     while (position < limit) {
         if (used + ROOM > BUFFER_BYTES) {
+            coded += uint32_t(used);
             ok = sink(context, out, used);
             used = 0;
             if (!ok)
@@ -219,15 +220,13 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
             const uint64_t ends = (pairs ^ mask) & (~uint64_t(0) >> shift) & ~uint64_t(1);
             if (ends != 0) {
                 const uint32_t n = uint32_t(__builtin_ctzll(ends) + repeat);
-                const uint32_t kept = repeat ? 1 : n;
+                const uint32_t kept = n + ((1 - n) & uint32_t(mask));  // 1 for a repeat run
                 out[used] = uint8_t(((n - 1) ^ uint32_t(mask)) - uint32_t(mask));
                 if (kept <= 16 && position + 16 <= total)
                     std::memcpy(out + used + 1, data + position, 16);
                 else
                     std::memcpy(out + used + 1, data + position, kept);
-                const uint32_t code = 1 + kept;
-                used += code;
-                coded += code;
+                used += 1 + kept;
                 position += n;
                 continue;
             }
@@ -237,7 +236,6 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
                 out[used] = uint8_t(1 - int(n));
                 out[used + 1] = data[position];
                 used += 2;
-                coded += 2;
                 position += n;
                 continue;
             }
@@ -247,7 +245,6 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
             out[used] = uint8_t(1 - int(n));
             out[used + 1] = data[position];
             used += 2;
-            coded += 2;
         } else {
             out[used] = uint8_t(n - 1);
             if (n <= 16 && position + 16 <= total)
@@ -255,12 +252,13 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
             else
                 std::memcpy(out + used + 1, data + position, n);
             used += 1 + n;
-            coded += 1 + n;
         }
         position += n;
     }
-    if (ok && used > 0)
+    if (ok && used > 0) {
+        coded += uint32_t(used);
         ok = sink(context, out, used);
+    }
     m_Position = position;
     m_Coded += coded;
     m_Failed = !ok;
