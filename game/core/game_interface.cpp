@@ -412,7 +412,7 @@ void GameInterface::SetUpMode(GameStatusRecord& status) {
             game_mode_reset_lists();
             game_mode_enter_scenario_editor(true);
         } else if (from >= GAME_MODE_SAVE_SCENARIO && from <= GAME_MODE_SAVE_WORKSPACE) {
-            game_mode_enter_scenario_editor(true);
+            game_mode_return_to_scenario_editor();
         } else {
             game_mode_enter_scenario_editor(false);
         }
