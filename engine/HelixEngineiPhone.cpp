@@ -15,6 +15,9 @@
 #include "platform/PlatformServices.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
+#include "platform/host/HostGameCentre.h"
+#include "platform/host/ResourceRoot.h"
+#include "platform/social/SocialManageriOS.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
     CreateTextureLoader();
@@ -52,7 +55,13 @@ void HelixEngineiPhone::Init() {
         m_pAudio = new iPhoneAudio();
     CreatePlatformMembers();
     if (m_pSocialManager == nullptr) {
-        m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
+        // The local game centre unless the run asked for none.
+        if (host::game_centre_enabled())
+            m_pSocialManager =
+                new SocialManageriOS(&HelixEngine::OnSocialEvent, this,
+                                     std::make_unique<host::LocalGameCentre>(host::player_data_folder()), this);
+        else
+            m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
         if (m_Config.m_SocialLogInAtStart)
             m_pSocialManager->LogIn();
     }
