@@ -208,7 +208,10 @@ bool saved_game_read_scenario_name(const char* name, int location, char out[256]
         file_skip_chunk(read.File());
     const bool large = (header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES) != 0;
     const uint32_t length = large ? PARK_FILE_STATE_BYTES : PARK_FILE_STATE_SHORT_BYTES;
-    std::vector<uint8_t> block(length);
+    // The list reads every saved park: the block's buffer is kept between reads rather than
+    // made and cleared each time (a read that succeeds fills all of it).
+    static thread_local std::vector<uint8_t> block;
+    block.resize(length);
     if (!read.Exact(block.data(), length))
         return false;
     const uint32_t slots = large ? SPRITE_SLOT_COUNT : SPRITE_BASE_SLOT_COUNT;
