@@ -121,7 +121,9 @@ bool file_read_extension_info(const char* name, int location, FileExtensionInfo*
         *completed = false;
     if (failed)
         *failed = false;
-    ListRead read(name, location, true);
+    // Only the head, the trailer and the blocks it points at are read: a file of the player's
+    // is read where it lies rather than loaded whole (the lists read every one).
+    ListRead read(name, location, location == FILER_PATH_RESOURCES);
     ParkFileHeader header{};
     if (!read.File() ||
         !read.Header(expecting_scenario ? PARK_FILE_KIND_SCENARIO : PARK_FILE_KIND_SAVED_PARK, &header) ||
