@@ -300,6 +300,11 @@ std::string SocialManager::DataFilePath(bool workingCopy) {
 }
 
 bool SocialManager::Save() {
+    // Without a documents folder the name would be taken from the root.
+    if (m_DocumentsFolder.empty()) {
+        engine_log("SocialManager: No documents folder; the data file is not written.");
+        return false;
+    }
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     auto* social = new TiXmlElement("Social");
@@ -357,6 +362,8 @@ bool SocialManager::Save() {
 }
 
 bool SocialManager::Load() {
+    if (m_DocumentsFolder.empty())
+        return false;
     // A working copy left by an older build holds the data in plain text: it goes.
     remove_if_present(DataFilePath(true));
     const std::string path = DataFilePath(false);

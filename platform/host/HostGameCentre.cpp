@@ -56,6 +56,8 @@ bool read_capped(const std::string& path, size_t limit, std::string& out) {
     fclose(file);
     if (tooLarge)
         engine_log("HostGameCentre: %s is larger than %zu bytes; it is not read", path.c_str(), limit);
+    else if (failed)
+        engine_log("HostGameCentre: cannot read %s", path.c_str());
     return !tooLarge && !failed;
 }
 
@@ -368,10 +370,8 @@ bool LocalGameCentre::LoadStore() {
     if (access(path.c_str(), F_OK) != 0)
         return true;
     std::string text;
-    if (!read_capped(path, MAX_FILE, text)) {
-        engine_log("HostGameCentre: cannot read %s", path.c_str());
+    if (!read_capped(path, MAX_FILE, text))
         return false;
-    }
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlElement* root = doc.RootElement();

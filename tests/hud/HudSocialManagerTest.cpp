@@ -148,6 +148,19 @@ TEST_F(HudSocialManager, AReportedGroupUnlocksItsAchievementOnce) {
     EXPECT_EQ(service->m_AchievementReports.size(), 1u);
 }
 
+TEST_F(HudSocialManager, TheLocalGameCentreShowsTheBannerAsALine) {
+    ASSERT_TRUE(m_Dir.Write("player/GameCentre/config.ini", "id=G:5\n"));
+    ASSERT_TRUE(m_Dir.Write("player/GameCentre/" + host::base64_url("G:5") + ".xml",
+                            "<GameCentre><Description identifier=\"vlkcag_complete_ruby\" title=\"Ruby\"/>"
+                            "<Leaderboard identifier=\"board\"/></GameCentre>"));
+    Install(std::make_unique<host::LocalGameCentre>(m_Dir.File("player")));
+    SignIn();
+    hud_bridge_report_group_complete(hud_bridge_get(), 2);
+    Steps(3);
+    EXPECT_TRUE(Logs().Contains("HostGameCentre: banner \"Achievement Unlocked!\": Ruby"));
+    EXPECT_EQ(m_Events.Count(11), 1);
+}
+
 TEST_F(HudSocialManager, TheBonusGroupIsTheLastAchievement) {
     InstallScripted();
     hud_bridge_report_bonus_complete(hud_bridge_get());

@@ -183,4 +183,13 @@ TEST_F(SocialDataFile, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(read_file(m_Dir.File("SocialData.sav")), before);
 }
 
+TEST_F(SocialDataFile, NoDocumentsFolderWritesNothing) {
+    m_Manager.SetDocumentsFolder("");
+    m_Manager.UnlockAchievement(0, false, 100.0f);
+    EXPECT_FALSE(m_Manager.Save());
+    EXPECT_FALSE(m_Manager.Load());
+    EXPECT_TRUE(m_Log.Contains("No documents folder"));
+    EXPECT_FALSE(file_present("/SocialData.sav"));
+}
+
 }  // namespace
