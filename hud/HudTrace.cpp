@@ -111,9 +111,9 @@ std::string hud_park_facts_line(const HudParkFacts& f) {
             name += c;
     return "name=\"" + name + "\" date=" + std::to_string(f.m_MonthYear) + "/" + std::to_string(f.m_MonthProgress) +
            " cash=" + std::to_string(f.m_Cash) + " loan=" + std::to_string(f.m_Loan) +
-           " open=" + std::to_string(f.m_Open ? 1 : 0) + " guests=" + std::to_string(f.m_GuestsInPark) + " paths=" + std::to_string(f.m_PathTiles) +
-           " rides=" + list(f.m_Rides) + " gates=" + list(f.m_Gates) + " entrances=" + list(f.m_Entrances) +
-           " exits=" + list(f.m_Exits) + " map=" + hash;
+           " open=" + std::to_string(f.m_Open ? 1 : 0) + " guests=" + std::to_string(f.m_GuestsInPark) +
+           " paths=" + std::to_string(f.m_PathTiles) + " rides=" + list(f.m_Rides) + " gates=" + list(f.m_Gates) +
+           " entrances=" + list(f.m_Entrances) + " exits=" + list(f.m_Exits) + " map=" + hash;
 }
 
 HudTrace::~HudTrace() {

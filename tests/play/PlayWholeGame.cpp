@@ -219,10 +219,6 @@ public:
         }
     }
 
-    void Detach() {
-        std::printf("play: the game goes on as process %d\n", int(m_Pid));
-        m_Pid = -1;
-    }
     void Kill() {
         if (m_Pid > 0) {
             kill(m_Pid, SIGKILL);
@@ -437,11 +433,6 @@ void Play::Step(int n, const char* name, const std::function<void()>& body) {
     }
     std::printf("step %d %s: ok %.1f\n", n, name, seconds_since(start));
     std::fflush(stdout);
-    const char* stop = std::getenv("PLAY_STOP_AFTER");
-    if (stop != nullptr && std::atoi(stop) == n && m_Game != nullptr) {
-        m_Game->Detach();
-        throw StepFailed{"stopped"};
-    }
 }
 
 PlayWidget Play::WaitWidget(const std::string& what, bool byText, double deadline) {
@@ -548,8 +539,9 @@ void Play::Scenario() {
             continue;
         const int x = (list->m_X0 + list->m_X1) / 2;
         const int y0 = list->m_Y1 - 40;
-        const int dy = std::max(-(list->m_Y1 - list->m_Y0 - 80), std::min(list->m_Y1 - list->m_Y0 - 80,
-                                                                      (list->m_Y0 + list->m_Y1) / 2 - text->CentreY()));
+        const int dy =
+            std::max(-(list->m_Y1 - list->m_Y0 - 80),
+                     std::min(list->m_Y1 - list->m_Y0 - 80, (list->m_Y0 + list->m_Y1) / 2 - text->CentreY()));
         m_Game->Drag({{x, y0}, {x, y0 + dy}});
     }
     from = m_Game->Mark();
