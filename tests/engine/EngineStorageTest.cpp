@@ -170,8 +170,10 @@ struct MailRecorder : IExternalObject {
 TEST_F(EngineStorage, ServiceMembersAnswerWithoutAService) {
     MailRecorder recorder;
     m_Engine->SetExternalSystemHandler(&recorder);
+    // No outbox can be made where a file stands in its place: failed at once.
+    ASSERT_TRUE(m_Data.Write("parkwright/Outbox", "not a folder"));
     m_Engine->OpenEmail("subject", "<b>body</b>", nullptr, nullptr);
-    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});   // no mail account: failed at once
+    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});
     EXPECT_EQ(m_Engine->GetEngineUpdatePauseCount(), 0);  // and nothing stays paused
     m_Engine->SaveImageToPhotos(nullptr, 0, 0, 0);
     std::vector<uint8_t> pixels(4 * 3 * 4, 0x7F);
