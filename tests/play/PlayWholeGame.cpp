@@ -40,7 +40,7 @@ constexpr int SPINE = 2;
 constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, HINT = 51, PICKER = 17, FOOTPATH = 30,
               LOAD_GAME = 21, RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22,
               KEYBOARD = 13, YES_NO = 11, SPEED_SELECTOR = 34;
-constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1;
+constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 void nap(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
@@ -812,6 +812,15 @@ void Play::Quit() {
 }
 
 void Play::Restart() {
+    // The park was quit to the front end: a start must not resume it.
+    for (int waited = 0; waited < 600; ++waited) {
+        const std::string log = read_file(m_Game->LogPath());
+        if (log.find("HUD started: a park") != std::string::npos)
+            fail("the start resumed a quick-resume dump of the park that was quit to the front end");
+        if (log.find("HUD started: the front end") != std::string::npos)
+            break;
+        nap(0.1);
+    }
     MainMenu();
     size_t from = m_Game->Mark();
     m_Game->Tap(WIDTH / 2, HEIGHT - 120);
@@ -828,6 +837,8 @@ void Play::Restart() {
                          from, 60.0, "load of the saved park");
     m_Loaded = play_parse_park(m_Game->TraceLines()[loaded]);
     m_Game->WaitExact("layout open " + std::to_string(MAIN01), from, 30.0);
+    // The loading screen's hint goes once the park is drawn.
+    m_Game->WaitExact("layout close " + std::to_string(LOADING_HINT), loaded, 30.0);
 }
 
 void Play::AsItWas() {
@@ -840,14 +851,18 @@ void Play::AsItWas() {
         fail("the loaded park differs from the saved one:" + list);
     }
     // The park area as the save's picture showed it: the view between the top bar and the hints'
-    // band, left of the pause menu's side. Guests walk a step or two meanwhile.
-    nap(0.5);
-    const Game::Shot shot = m_Game->TakeShot();
-    int total = 0;
-    const int differing = play_box_differing(m_Step7.m_Image, shot.m_Image, 0, 80, 700, 490, 24, total);
-    if (total == 0 || differing * 50 > total)
-        fail(std::to_string(differing) + " of " + std::to_string(total) + " pixels of the park area differ from " +
-             m_Step7.m_Png);
+    // band, left of the pause menu's side. Guests walk a step or two meanwhile, and the first
+    // frames after the load may still be drawing: the last of a few tries counts.
+    int total = 0, differing = 0;
+    for (int tries = 0; tries < 10; ++tries) {
+        nap(0.5);
+        const Game::Shot shot = m_Game->TakeShot();
+        differing = play_box_differing(m_Step7.m_Image, shot.m_Image, 0, 80, 700, 490, 24, total);
+        if (total > 0 && differing * 50 <= total)
+            return;
+    }
+    fail(std::to_string(differing) + " of " + std::to_string(total) + " pixels of the park area differ from " +
+         m_Step7.m_Png);
 }
 
 int Play::Run() {
