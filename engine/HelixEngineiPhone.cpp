@@ -11,6 +11,7 @@
 #include "engine/MT19937.h"
 #include "engine/iPhoneAudio.h"
 #include "engine/iPhoneEAGLView.h"
+#include "platform/IPhoneDeviceUtils.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
@@ -253,7 +254,7 @@ void HelixEngineiPhone::GetWindowSize(int* width, int* height) {
     if (height != nullptr)
         *height = m_pView != nullptr ? m_pView->GetWindowY() : 0;
 }
-int HelixEngineiPhone::GetDPIFromDevice(bool* isKnown) { return DeviceUtils::GetDPIFromDevice(isKnown); }
+int HelixEngineiPhone::GetDPIFromDevice(bool* isKnown) { return IPhoneDeviceUtils::GetDPIFromDevice(isKnown); }
 int HelixEngineiPhone::GetMaxTextureSize() { return m_pView != nullptr ? m_pView->GetMaxTextureSize() : 1024; }
 void HelixEngineiPhone::SetScissorRect(int x, int y, int width, int height) {
     if (m_pView != nullptr)

@@ -1,7 +1,5 @@
 #include "platform/PlatformServices.h"
 
-#include <sys/utsname.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -133,32 +131,4 @@ void iPhoneEmail::Finish() {
     m_Engine->PauseExternalUpdates(false);
     m_Engine->PauseDraw(false);
     m_Engine->NotifyEmailResult(sent ? 0 : 1);
-}
-
-void DeviceUtils::GetDeviceNameCode(char* buffer, size_t capacity) {
-    if (buffer == nullptr || capacity == 0)
-        return;
-    struct utsname names;
-    if (uname(&names) != 0) {
-        buffer[0] = '\0';
-        return;
-    }
-    snprintf(buffer, capacity, "%s", names.machine);
-}
-
-int DeviceUtils::GetGfxSettingsFromDevice() {
-    char code[256];
-    GetDeviceNameCode(code, sizeof code);
-    if (code[0] == '\0') {
-        engine_log("Can't find device name for graphics settings!");
-        return 5;
-    }
-    // Model codes of the phone family carry a comma; this machine's never does.
-    return 5;
-}
-
-int DeviceUtils::GetDPIFromDevice(bool* isKnown) {
-    if (isKnown != nullptr)
-        *isKnown = false;
-    return 96;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The platform service objects the engine creates on this machine. They keep the interfaces
 // of the phone's services (game centre, cloud documents, music library, movie player, mail
-// composer, network, device queries) where no such service exists here.
+// composer, network) where no such service exists here. Device queries: platform/IPhoneDeviceUtils.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -92,14 +92,3 @@ private:
 
 // The network object: every operation does nothing on this platform.
 class NetworkSession {};
-
-// Device queries.
-class DeviceUtils {
-public:
-    // The machine's model code (uname's machine field), e.g. "x86_64".
-    static void GetDeviceNameCode(char* buffer, size_t capacity);
-    // The graphics settings level 0 to 5; a model code without a comma gives 5.
-    static int GetGfxSettingsFromDevice();
-    // Dots per inch; `isKnown` receives false when the fallback value was used.
-    static int GetDPIFromDevice(bool* isKnown);
-};

@@ -43,11 +43,8 @@ protected:
         HudHarness::TearDown();
     }
 
-    // An engine frame with the host's completions first, as the platform engine runs them.
-    void Frame() {
-        host::FrameQueue::Shared().Drain();
-        Frames(1);
-    }
+    // An engine frame; the harness runs the host's completions first, as the platform engine does.
+    void Frame() { Frames(1); }
     // The sheet up for a frame, then closed.
     void Compose(const char* subject, const char* body, const char* path, const char* type) {
         m_Email->OpenEmail(subject, body, path, type);
