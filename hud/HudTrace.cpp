@@ -63,6 +63,7 @@ HudParkFacts hud_park_facts() {
     f.m_Cash = park.m_Finance.m_Cash;
     f.m_Loan = park.m_Finance.m_Loan;
     f.m_GuestsInPark = park.m_GuestsInPark;
+    f.m_Open = (park.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
     for (int i = 0; i < RIDE_COUNT; ++i) {
         const Ride& r = park.m_Rides[i];
         if (r.m_Type == RIDE_TYPE_NONE)
@@ -110,9 +111,9 @@ std::string hud_park_facts_line(const HudParkFacts& f) {
             name += c;
     return "name=\"" + name + "\" date=" + std::to_string(f.m_MonthYear) + "/" + std::to_string(f.m_MonthProgress) +
            " cash=" + std::to_string(f.m_Cash) + " loan=" + std::to_string(f.m_Loan) +
-           " guests=" + std::to_string(f.m_GuestsInPark) + " paths=" + std::to_string(f.m_PathTiles) +
-           " rides=" + list(f.m_Rides) + " gates=" + list(f.m_Gates) + " entrances=" + list(f.m_Entrances) +
-           " exits=" + list(f.m_Exits) + " map=" + hash;
+           " open=" + std::to_string(f.m_Open ? 1 : 0) + " guests=" + std::to_string(f.m_GuestsInPark) +
+           " paths=" + std::to_string(f.m_PathTiles) + " rides=" + list(f.m_Rides) + " gates=" + list(f.m_Gates) +
+           " entrances=" + list(f.m_Entrances) + " exits=" + list(f.m_Exits) + " map=" + hash;
 }
 
 HudTrace::~HudTrace() {

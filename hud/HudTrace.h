@@ -25,6 +25,7 @@ struct HudParkFacts {
     std::string m_Name;
     uint32_t m_MonthYear = 0, m_MonthProgress = 0;
     int64_t m_Cash = 0, m_Loan = 0;
+    bool m_Open = false;
     uint32_t m_GuestsInPark = 0;
     int m_PathTiles = 0;
     std::string m_Rides;      // "id:type:status:customers" joined by ';'
@@ -36,7 +37,7 @@ struct HudParkFacts {
 
 // The facts of the park in the game state now.
 HudParkFacts hud_park_facts();
-// "name=\"...\" date=... cash=... loan=... guests=... paths=... rides=... gates=... entrances=...
+// "name=\"...\" date=... cash=... loan=... open=0|1 guests=... paths=... rides=... gates=... entrances=...
 // exits=... map=<16 hex digits>"; empty lists as "-".
 std::string hud_park_facts_line(const HudParkFacts& facts);
 

@@ -3,6 +3,8 @@
 #include "tests/play/PlayDriver.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "game/paint/paint_session.h"
 #include "hud/HudLayoutManager.h"
@@ -173,6 +175,30 @@ TEST(PlayDriver, ShotsCompareByBoxAndTolerance) {
     ASSERT_TRUE(dir.Write("bad.png", "not a picture"));
     EXPECT_FALSE(play_read_png(dir.File("bad.png"), ia, error));
     EXPECT_NE(error.find("bad.png"), std::string::npos);
+}
+
+// The fixture the whole game is played in: the same bytes from every run.
+int run_tool(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), nullptr) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PlayDriver, TheFixtureIsTheSameBytesEachTime) {
+    TempDir a, b;
+    ASSERT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture", a.Path()}), 0);
+    ASSERT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture", b.Path()}), 0);
+    const std::string first = read_file(a.File("Play Test.sc6"));
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_EQ(first, read_file(b.File("Play Test.sc6")));
+    EXPECT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture"}), 2);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ constexpr int LAND = 14;
 constexpr int SPINE = 2;
 // Layout types.
 constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, HINT = 51, PICKER = 17, FOOTPATH = 30,
-              LOAD_GAME = 21;
+              LOAD_GAME = 21, RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22,
+              KEYBOARD = 13, YES_NO = 11, SPEED_SELECTOR = 34;
+constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 void nap(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
@@ -217,7 +219,6 @@ public:
         }
     }
 
-    void Detach() { m_Pid = -1; }
     void Kill() {
         if (m_Pid > 0) {
             kill(m_Pid, SIGKILL);
@@ -361,6 +362,8 @@ public:
     }
     void Type(const std::string& text) { xdotool({"type", "--delay", "60", text}, 30.0); }
     void Key(const std::string& key) { xdotool({"key", key}); }
+    // The keyboard goes to the window (no window manager gives it the focus).
+    void Focus() { xdotool({"windowfocus", m_Window}); }
 
     const std::string& LastDump() const { return m_LastDumpText; }
     const std::string& LogPath() const { return m_Log; }
@@ -397,6 +400,8 @@ private:
     void Scenario();
     void Path();
     void Ride();
+    void PlaceAt(int tileX, int tileY, const std::string& label);
+    PlayWidget TapIdEnding(const std::string& suffix, double deadline);
     void Open();
     void Guests();
     void Save();
@@ -407,9 +412,10 @@ private:
     std::string m_Binary, m_Work, m_Table;
     Game* m_Game = nullptr;
     Game::Shot m_Step2, m_Step7;
-    std::map<std::string, std::string> m_Saved;
+    std::map<std::string, std::string> m_Saved, m_Loaded;
     int m_GateX = 0, m_GateY = 0;
     int m_Paths = 0;
+    int m_Ride = -1;
     bool m_HintsOff = false;
 };
 
@@ -427,11 +433,6 @@ void Play::Step(int n, const char* name, const std::function<void()>& body) {
     }
     std::printf("step %d %s: ok %.1f\n", n, name, seconds_since(start));
     std::fflush(stdout);
-    const char* stop = std::getenv("PLAY_STOP_AFTER");
-    if (stop != nullptr && std::atoi(stop) == n && m_Game != nullptr) {
-        m_Game->Detach();
-        throw StepFailed{"stopped"};
-    }
 }
 
 PlayWidget Play::WaitWidget(const std::string& what, bool byText, double deadline) {
@@ -503,24 +504,39 @@ void Play::Scenario() {
     TapWidget(Text("HUD_FRONTEND_START_PROGRESSION"), true);
     m_Game->WaitExact("layout open " + std::to_string(PICKER), from, 15.0);
     TapWidget("ScenarioPickerOther");
-    // The row of the fixture, scrolled into the list by drags.
-    PlayWidget row;
+    // The row of the fixture, scrolled into the list by drags, tapped once the list is still;
+    // the details then show its name.
+    int lastY = -1;
     for (int tries = 0;; ++tries) {
-        nap(0.5);
+        if (tries >= 12)
+            fail("the \"Play Test\" row could not be chosen");
+        nap(0.4);
         const Game::Shot shot = m_Game->TakeShot();
         const PlayWidget* list = shot.m_Dump.FindId("ScenarioPickerList", WIDTH, HEIGHT);
         const PlayWidget* text = nullptr;
+        bool shown = false;
         for (const PlayWidget& w : shot.m_Dump.m_Widgets)
-            if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Text == "Play Test")
-                text = &w;
+            if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Text == "Play Test") {
+                if (list != nullptr && w.m_X0 >= list->m_X1)
+                    shown = true;
+                else
+                    text = &w;
+            }
+        if (shown)
+            break;
         if (list == nullptr || text == nullptr)
             fail("the other scenarios show no \"Play Test\" row");
-        if (text->CentreY() > list->m_Y0 + 20 && text->CentreY() < list->m_Y1 - 20) {
-            row = *text;
-            break;
+        // The part of the row the list shows.
+        const int top = std::max(text->m_Y0, list->m_Y0), bottom = std::min(text->m_Y1, list->m_Y1);
+        const bool inList = bottom - top >= 12;
+        if (inList && text->CentreY() == lastY) {
+            m_Game->Tap(text->CentreX(), (top + bottom) / 2);
+            lastY = -1;
+            continue;
         }
-        if (tries >= 6)
-            fail("the \"Play Test\" row never scrolled into the list");
+        lastY = text->CentreY();
+        if (inList)
+            continue;
         const int x = (list->m_X0 + list->m_X1) / 2;
         const int y0 = list->m_Y1 - 40;
         const int dy =
@@ -528,7 +544,6 @@ void Play::Scenario() {
                      std::min(list->m_Y1 - list->m_Y0 - 80, (list->m_Y0 + list->m_Y1) / 2 - text->CentreY()));
         m_Game->Drag({{x, y0}, {x, y0 + dy}});
     }
-    m_Game->Tap(row.CentreX(), row.CentreY());
     from = m_Game->Mark();
     TapWidget("ScenarioPickerPlay");
     const size_t loaded =
@@ -591,13 +606,264 @@ void Play::Path() {
     m_Game->WaitExact("layout close " + std::to_string(FOOTPATH), from, 10.0);
 }
 
-void Play::Ride() { fail("not written yet"); }
-void Play::Open() {}
-void Play::Guests() {}
-void Play::Save() {}
-void Play::Quit() {}
-void Play::Restart() {}
-void Play::AsItWas() {}
+// The label of the construction window's place button.
+std::string place_label(const PlayDump& dump) {
+    const PlayWidget* place = dump.FindId("RideConsPlace", WIDTH, HEIGHT);
+    if (place == nullptr)
+        return std::string();
+    for (const PlayWidget& w : dump.m_Widgets)
+        if (w.m_Drawn && w.m_Type == "GUIText" && !w.m_Text.empty() && w.CentreX() > place->m_X0 &&
+            w.CentreX() < place->m_X1 && w.CentreY() > place->m_Y0 && w.CentreY() < place->m_Y1 && w.m_Text[0] != '$')
+            return w.m_Text;
+    return std::string();
+}
+
+// Points at the tile (the pointer's hover moves the tool's ghost there) until the place button
+// reads `label`, then taps the place button.
+void Play::PlaceAt(int tileX, int tileY, const std::string& label) {
+    const PlayView view = m_Game->View();
+    int x = 0, y = 0;
+    play_tile_to_window(view, tileX, tileY, LAND, x, y);
+    std::string shown;
+    for (int tries = 0; tries < 8; ++tries) {
+        m_Game->MoveTo(x + 3, y + 2);
+        nap(0.2);
+        m_Game->MoveTo(x, y);
+        nap(0.4);
+        const Game::Shot shot = m_Game->TakeShot();
+        shown = place_label(shot.m_Dump);
+        if (shown == label) {
+            const PlayWidget* place = shot.m_Dump.FindId("RideConsPlace", WIDTH, HEIGHT);
+            m_Game->Tap(place->CentreX(), place->CentreY());
+            return;
+        }
+    }
+    fail("at tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " the place button reads \"" + shown +
+         "\", not \"" + label + "\"");
+}
+
+void Play::Ride() {
+    ClearHints();
+    size_t from = m_Game->Mark();
+    TapWidget("Main02Rides");
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 10.0);
+    // The one ride the park offers.
+    from = m_Game->Mark();
+    TapWidget("RideSelectorItem0");
+    m_Game->WaitExact("layout open " + std::to_string(CONSTRUCTION), from, 10.0);
+    // The window is moved aside by its title, off the land beside the path.
+    const PlayWidget title = WaitWidget("DragLayoutTitle", false, 5.0);
+    m_Game->Drag({{title.CentreX(), title.CentreY()}, {WIDTH - 170, title.CentreY()}});
+    // The ride two tiles east of the path, its entrance between them, its exit to the north.
+    const int rx = m_GateX + 2, ry = m_GateY - SPINE - 4;
+    const int32_t cash = std::atoi(m_Game->TakeShot().m_Park.at("cash").c_str());
+    PlaceAt(rx, ry, Text("HUD_SCENERY_BUILD") + ":");
+    PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"));
+    PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"));
+    m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 10.0);
+    const Game::Shot shot = m_Game->TakeShot();
+    const std::string rides = shot.m_Park.at("rides");
+    int id = 0, type = 0, status = 0, customers = 0;
+    if (std::sscanf(rides.c_str(), "%d:%d:%d:%d", &id, &type, &status, &customers) != 4 ||
+        rides.find(';') != std::string::npos)
+        fail("not one ride: rides=" + rides);
+    if (type != FLAT_RIDE_TYPE)
+        fail("the ride is of type " + std::to_string(type) + ", not the flat ride");
+    if (shot.m_Park.at("entrances") == "-" || shot.m_Park.at("exits") == "-")
+        fail("the ride has no entrance or no exit");
+    if (std::atoi(shot.m_Park.at("cash").c_str()) >= cash)
+        fail("building the ride cost nothing");
+    m_Ride = id;
+}
+// The ride's status in a park line's rides field ("id:type:status:customers").
+int ride_field(const std::map<std::string, std::string>& park, int field) {
+    auto it = park.find("rides");
+    int v[4] = {-1, -1, -1, -1};
+    if (it == park.end() || std::sscanf(it->second.c_str(), "%d:%d:%d:%d", &v[0], &v[1], &v[2], &v[3]) != 4)
+        return -1;
+    return v[field];
+}
+
+PlayWidget Play::TapIdEnding(const std::string& suffix, double deadline) {
+    const auto start = Clock::now();
+    for (;;) {
+        const Game::Shot shot = m_Game->TakeShot();
+        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
+            if (w.m_Drawn && w.m_Id.size() >= suffix.size() &&
+                w.m_Id.compare(w.m_Id.size() - suffix.size(), suffix.size(), suffix) == 0 && w.CentreX() >= 0 &&
+                w.CentreX() < WIDTH && w.CentreY() >= 0 && w.CentreY() < HEIGHT) {
+                m_Game->Tap(w.CentreX(), w.CentreY());
+                return w;
+            }
+        if (seconds_since(start) > deadline)
+            fail("no widget \"..." + suffix + "\" drawn");
+        nap(0.3);
+    }
+}
+
+void Play::Open() {
+    // The ride window the finished ride opened: its status button until the ride is open.
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_WINDOW), 0, 10.0);
+    for (int tries = 0;; ++tries) {
+        const Game::Shot shot = m_Game->TakeShot();
+        if (ride_field(shot.m_Park, 2) == RIDE_OPEN)
+            break;
+        if (tries >= 4)
+            fail("the ride's status is " + std::to_string(ride_field(shot.m_Park, 2)) + ", not open");
+        TapWidget("RideInfoState");
+        nap(0.5);
+    }
+    // The park window's status tab opens the park.
+    size_t from = m_Game->Mark();
+    TapWidget("Main01Park");
+    m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 10.0);
+    for (int tries = 0;; ++tries) {
+        const Game::Shot shot = m_Game->TakeShot();
+        if (shot.m_Park.at("open") == "1")
+            break;
+        if (tries >= 3)
+            fail("the park did not open");
+        if (shot.m_Dump.FindId("ParkInfoState", WIDTH, HEIGHT) == nullptr)
+            TapWidget("ParkInfoTab0");
+        TapWidget("ParkInfoState");
+        nap(0.5);
+    }
+    // The fastest speed, from the speed selector the pause button opens; the pause closes again.
+    from = m_Game->Mark();
+    TapWidget("Main01Pause");
+    m_Game->WaitExact("layout open " + std::to_string(SPEED_SELECTOR), from, 10.0);
+    TapWidget("GameSpeedPopUpSpeedSelector3");
+    nap(0.3);
+    if (m_Game->LayoutOpen(PAUSE)) {
+        from = m_Game->Mark();
+        TapWidget("Main01Pause");
+        m_Game->WaitExact("layout close " + std::to_string(PAUSE), from, 10.0);
+    }
+}
+
+void Play::Guests() {
+    const auto start = Clock::now();
+    for (;;) {
+        const Game::Shot shot = m_Game->TakeShot();
+        const int guests = std::atoi(shot.m_Park.at("guests").c_str());
+        const int customers = ride_field(shot.m_Park, 3);
+        if (guests >= 1 && customers >= 1)
+            return;
+        if (seconds_since(start) > 90.0)
+            fail("after 90 s " + std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
+                 " customers on the ride");
+        nap(2.0);
+    }
+}
+
+void Play::Save() {
+    ClearHints();
+    // The windows close first, so the saved park's picture shows the park.
+    for (int tries = 0; tries < 4 && (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW)); ++tries) {
+        TapWidget("DragLayoutClose");
+        nap(0.6);
+    }
+    if (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW))
+        fail("the ride and park windows did not close");
+    size_t from = m_Game->Mark();
+    TapWidget("Main01Pause");
+    m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+    from = m_Game->Mark();
+    TapWidget("PauseSaveGame");
+    m_Game->WaitExact("layout open " + std::to_string(SAVE_GAME), from, 10.0);
+    from = m_Game->Mark();
+    TapWidget("SaveGameKeyboard");
+    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
+    nap(0.5);
+    m_Game->Focus();
+    for (int i = 0; i < 24; ++i)
+        m_Game->Key("BackSpace");
+    m_Game->Type("Play Test");
+    m_Game->Key("Return");
+    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
+    from = m_Game->Mark();
+    TapWidget("SaveGameSave");
+    const size_t saved = m_Game->WaitLine([](const std::string& l) { return l.rfind("park after=save ", 0) == 0; },
+                                          from, 60.0, "park line after the save");
+    m_Saved = play_parse_park(m_Game->TraceLines()[saved]);
+    m_Step7 = m_Game->TakeShot();
+    const std::string file = m_Work + "/data/parkwright/Play Test.sv6";
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || st.st_size <= 0)
+        fail("no \"Play Test.sv6\" in the documents folder");
+}
+
+void Play::Quit() {
+    size_t from = m_Game->Mark();
+    if (!m_Game->LayoutOpen(PAUSE)) {
+        TapWidget("Main01Pause");
+        m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+    }
+    from = m_Game->Mark();
+    TapWidget("PauseQuit");
+    m_Game->WaitExact("layout open " + std::to_string(YES_NO), from, 10.0);
+    TapIdEnding("DialogYes", 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
+    const int status = m_Game->Stop(60.0);
+    if (status != 0)
+        fail("the game exited with " + std::to_string(status) + " after SIGTERM, not 0");
+    if (read_file(m_Game->LogPath()).find("Quit: the quick-resume save is done") == std::string::npos)
+        fail("the log has no quick-resume save before the exit");
+}
+
+void Play::Restart() {
+    // The park was quit to the front end: a start must not resume it.
+    for (int waited = 0; waited < 600; ++waited) {
+        const std::string log = read_file(m_Game->LogPath());
+        if (log.find("HUD started: a park") != std::string::npos)
+            fail("the start resumed a quick-resume dump of the park that was quit to the front end");
+        if (log.find("HUD started: the front end") != std::string::npos)
+            break;
+        nap(0.1);
+    }
+    MainMenu();
+    size_t from = m_Game->Mark();
+    m_Game->Tap(WIDTH / 2, HEIGHT - 120);
+    nap(0.4);
+    TapWidget(Text("HUD_FRONTEND_LOAD_PARK"), true);
+    m_Game->WaitExact("layout open " + std::to_string(LOAD_GAME), from, 15.0);
+    nap(0.5);
+    TapWidget("Play Test", true);
+    nap(0.5);
+    from = m_Game->Mark();
+    TapWidget("LoadGameLoad");
+    const size_t loaded =
+        m_Game->WaitLine([](const std::string& l) { return l.rfind("park after=load name=\"Play Test\"", 0) == 0; },
+                         from, 60.0, "load of the saved park");
+    m_Loaded = play_parse_park(m_Game->TraceLines()[loaded]);
+    m_Game->WaitExact("layout open " + std::to_string(MAIN01), from, 30.0);
+    // The loading screen's hint goes once the park is drawn.
+    m_Game->WaitExact("layout close " + std::to_string(LOADING_HINT), loaded, 30.0);
+}
+
+void Play::AsItWas() {
+    const std::vector<std::string> differ = play_park_differences(m_Saved, m_Loaded);
+    if (!differ.empty()) {
+        std::string list;
+        for (const std::string& key : differ)
+            list += " " + key + ": " + (m_Saved.count(key) ? m_Saved.at(key) : "-") + " -> " +
+                    (m_Loaded.count(key) ? m_Loaded.at(key) : "-");
+        fail("the loaded park differs from the saved one:" + list);
+    }
+    // The park area as the save's picture showed it: the view between the top bar and the hints'
+    // band, left of the pause menu's side. Guests walk a step or two meanwhile, and the first
+    // frames after the load may still be drawing: the last of a few tries counts.
+    int total = 0, differing = 0;
+    for (int tries = 0; tries < 10; ++tries) {
+        nap(0.5);
+        const Game::Shot shot = m_Game->TakeShot();
+        differing = play_box_differing(m_Step7.m_Image, shot.m_Image, 0, 80, 700, 490, 24, total);
+        if (total > 0 && differing * 50 <= total)
+            return;
+    }
+    fail(std::to_string(differing) + " of " + std::to_string(total) + " pixels of the park area differ from " +
+         m_Step7.m_Png);
+}
 
 int Play::Run() {
     const std::string bin = fs::path(m_Binary).parent_path().string();

@@ -20,8 +20,10 @@ done
 [ -x "$bin/make_scenarios" ] || { echo "play_whole_game: no make_scenarios beside $game"; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
-timeout 230 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work"
+# The driver's lines go to the output and, for a failed run, into the work folder too.
+timeout 230 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" >"$work/driver.txt" 2>&1
 rc=$?
+cat "$work/driver.txt"
 if [ "$rc" -eq 0 ]; then
   rm -rf "$work"
   exit 0
