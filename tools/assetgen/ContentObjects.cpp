@@ -876,6 +876,11 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
                 return true;
         return false;
     };
+    // The twister is the game's flat twist ride, not a track ride, so a park has a flat ride to build.
+    constexpr uint8_t TWIST_RIDE_TYPE = 21;
+    for (ObjectFileWriter& w : set)
+        if (w.Type() == OBJECT_TYPE_RIDE && std::memcmp(w.Header().m_Identifier, "TWIST1  ", 8) == 0)
+            w.SetU8(RIDE_OBJECT_RIDE_TYPES, TWIST_RIDE_TYPE);
     for (size_t i = 0; i < set.size(); ++i)
         if (int(i) != path_at && int(i) != tree_at && !catalogued_as(set[i]))
             objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
