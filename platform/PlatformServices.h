@@ -1,7 +1,8 @@
 #pragma once
 // The platform service objects the engine creates on this machine. They keep the interfaces
-// of the phone's services (game centre, cloud documents, music library, movie player, mail
-// composer, network, device queries) where no such service exists here.
+// of the phone's services (game centre, cloud documents, mail composer, network, device
+// queries) where no such service exists here. The movie and music-library players are in
+// MediaPlayers.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,35 +22,6 @@ public:
 class CloudManagerHost : public CloudManager {
 public:
     CloudManagerHost(CloudEventCallback callback, void* userData) { SetCallback(callback, userData); }
-};
-
-// Plays full-view movies; nothing in the game starts one and no movie codec exists here, so a
-// request is logged and nothing plays.
-class MoviePlayer {
-public:
-    void Play(const char* name, const char* extension);
-    // True when a movie was playing.
-    bool Stop();
-    bool IsPlaying() const { return m_Playing; }
-    void Pause() {}
-    void Resume() {}
-
-private:
-    bool m_Playing = false;
-};
-
-// The device's music library; none exists here. The volume is remembered.
-class MusicLibraryPlayer {
-public:
-    void ShowMediaPicker();
-    void Pause() {}
-    void Resume() {}
-    bool IsPlaying() const { return false; }
-    void SetVolume(float volume) { m_Volume = volume; }
-    float GetVolume() const { return m_Volume; }
-
-private:
-    float m_Volume = 1.0f;
 };
 
 // Mail composition. No mail account exists here, so every request reports failure at once

@@ -24,7 +24,7 @@ bool parse_frames(const char* text, int& out) {
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--help] [FILE]...";
+           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--music FOLDER|LIST.m3u] [--help] [FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -62,7 +62,8 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             continue;
         }
         const bool frames = option == "--frames";
-        const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open";
+        const bool file =
+            option == "--screenshot" || option == "--widget-dump" || option == "--open" || option == "--music";
         if (!frames && !file && option != "--resources") {
             reason = "unknown argument \"" + option + "\"";
             return false;
@@ -88,6 +89,8 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_Screenshot = value;
         else if (option == "--open")
             out.m_OpenFiles.push_back(value);
+        else if (option == "--music")
+            out.m_Music = value;
         else if (option == "--widget-dump")
             out.m_WidgetDump = value;
         else

@@ -16,6 +16,7 @@ struct RunOptions {
     bool m_Help = false;                   // --help: print the usage and stop
     bool m_NoVideo = false;                // --no-video: no launch sequence before the engine starts
     std::vector<std::string> m_OpenFiles;  // --open FILE (repeatable) and bare file arguments, in order
+    std::string m_Music;                   // --music PATH: the music library, a folder or a ".m3u" list
 };
 
 // The usage line, without a newline.
