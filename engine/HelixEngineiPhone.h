@@ -11,7 +11,7 @@
 class iPhoneAudio;
 class iPhoneEAGLView;
 class iPhoneEAGLViewController;
-class MailComposer;
+class iPhoneEmail;
 class MusicPickerHost;
 class NetworkSession;
 class iPhoneMoviePlayer;
@@ -187,6 +187,8 @@ public:
     void PauseMovie() override;
     void ResumeMovie() override;
     void OpenEmail(const char* subject, const char* body, const char* attachmentPath, const char* mimeType) override;
+    // The mail composer (null before the platform members are made).
+    iPhoneEmail* GetEmail() const { return m_pEmail; }
     void ReservedMail1() override {}
     void ReservedMail2() override {}
     int GetSystemLanguage() override;
@@ -222,6 +224,6 @@ protected:
     MusicPickerHost* m_pMusicPickerHost = nullptr;  // what the library's picker pauses: this engine
     NetworkSession* m_pNetwork = nullptr;
     iPhoneMoviePlayer* m_pMoviePlayer = nullptr;
-    MailComposer* m_pMailComposer = nullptr;
+    iPhoneEmail* m_pEmail = nullptr;
     bool m_PlatformShutDown = false;
 };
