@@ -82,6 +82,7 @@ bool AppShell::Skip() {
     m_Video.Stop();
     m_Stage = Stage::Dissolving;
     m_Timer = 0.0f;
+    engine_print("Launch video skipped");
     return true;
 }
 
