@@ -202,6 +202,44 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
             if (!ok)
                 break;
         }
+        // A whole window at a time: each block of set pair bits is a repeat run (the block
+        // and one byte more), each gap before one a literal run, so the runs come off the
+        // blocks' first and last bits without one run's end waiting for the one before.
+        // Only blocks ending inside the window are taken; what is left (a block reaching
+        // its end, a literal that may go on) starts the next window.
+        if (position + 64 <= limit && uint64_t(position) + 128 <= total) {
+            const uint64_t bits = equal_pairs(data, total, position);
+            uint64_t starts = bits & ~(bits << 1);
+            uint64_t lasts = bits & ~(bits >> 1);
+            if (bits >> 63) {
+                starts &= ~(uint64_t(1) << (63 - __builtin_clzll(starts)));
+                lasts &= ~(uint64_t(1) << 63);
+            }
+            if (starts != 0) {
+                const uint8_t* p = data + position;
+                uint8_t* o = out + used;
+                uint32_t at = 0;
+                do {
+                    const uint32_t s = uint32_t(__builtin_ctzll(starts));
+                    const uint32_t e = uint32_t(__builtin_ctzll(lasts));
+                    starts &= starts - 1;
+                    lasts &= lasts - 1;
+                    const uint32_t gap = s - at;
+                    o[0] = uint8_t(gap - 1);
+                    std::memcpy(o + 1, p + at, 16);
+                    if (gap > 16)
+                        std::memcpy(o + 1, p + at, gap);
+                    o += (gap + 1) & (0 - uint32_t(gap != 0));
+                    o[0] = uint8_t(s - e - 1);  // -(e - s + 1): e - s + 2 bytes
+                    o[1] = p[s];
+                    o += 2;
+                    at = e + 2;
+                } while (starts != 0);
+                used = size_t(o - out);
+                position += at;
+                continue;
+            }
+        }
         // Runs that end inside the window of pair bits are read off it, without a branch on
         // their kind (map elements are runs of one to three bytes). The window is taken
         // again from here once fewer than 16 of its places are left.

@@ -391,17 +391,17 @@ Bytes two_pass_rle_chunk(const Bytes& data) {
     return out;
 }
 
-// Runs of random kinds and lengths (1 to 300 equal bytes, 1 to 200 changing ones), cut
-// to `size`.
-Bytes random_runs(uint32_t seed, size_t size) {
+// Runs of random kinds and lengths (1 to 300 equal bytes, 1 to 200 changing ones unless
+// told otherwise), cut to `size`.
+Bytes random_runs(uint32_t seed, size_t size, uint32_t longest_repeat = 300, uint32_t longest_literal = 200) {
     Bytes data;
     while (data.size() < size) {
         seed = seed * 1664525u + 1013904223u;
         const uint32_t r = seed >> 8;
         if (r % 3 == 0)
-            data.insert(data.end(), 1 + r % 300, uint8_t(r >> 12));
+            data.insert(data.end(), 1 + r % longest_repeat, uint8_t(r >> 12));
         else
-            for (uint32_t i = 0; i < 1 + r % 200; ++i)
+            for (uint32_t i = 0; i < 1 + r % longest_literal; ++i)
                 data.push_back(uint8_t(i * 7 + (r >> 16)));
     }
     data.resize(size);
@@ -435,6 +435,10 @@ std::vector<std::pair<const char*, Bytes>> rle_cases() {
     cases.emplace_back("short runs", short_runs(5000));
     for (uint32_t seed : {1u, 2u, 3u})
         cases.emplace_back("random runs", random_runs(seed, 20000 + seed * 17));
+    // Many runs to a 64-byte stretch, some reaching across any such stretch.
+    for (uint32_t seed : {4u, 5u})
+        cases.emplace_back("short random runs", random_runs(seed, 20000 + seed * 13, 70, 70));
+    cases.emplace_back("tiny random runs", random_runs(6u, 20011, 4, 3));
     // Runs ending in each of the last 20 bytes.
     for (size_t tail = 1; tail <= 20; ++tail)
         cases.emplace_back("tail", join({counting(70), run(tail, 3), counting(20 - tail)}));
