@@ -429,6 +429,8 @@ std::vector<std::pair<const char*, Bytes>> rle_cases() {
         {"literal 127", counting(127)},
         {"literal 128", counting(128)},
         {"mixed", join({counting(129), run(3, 1), counting(2), run(254, 4), counting(1), run(127, 0)})},
+        // More runs of 127 than one hand-over of the coder holds.
+        {"1,100,000 equal bytes", join({counting(3), run(1100000, 0), counting(3)})},
     };
     for (size_t n : {126, 127, 128, 129, 253, 254, 255, 381, 382})
         cases.emplace_back("run", join({counting(5), run(n, 0xAB), counting(3)}));
