@@ -8,6 +8,7 @@
 
 #include "game/core/le_fields.h"
 #include "game/map/small_scenery.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
@@ -695,6 +696,15 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
             }
             continue;
         }
+        if (row.m_Type == OBJECT_TYPE_RIDE) {
+            ContentObject stall{ObjectFileWriter(OBJECT_TYPE_RIDE, "", ""), ContentRecorder{}, {}, {}};
+            if (!content_build_stall(row, &stall, error)) {
+                *error = where + *error;
+                return false;
+            }
+            objects->push_back(std::move(stall));
+            continue;
+        }
         if (row.m_Type != OBJECT_TYPE_SMALL_SCENERY)
             continue;
         ObjectFileWriter writer(OBJECT_TYPE_SMALL_SCENERY, row.m_Identifier.c_str(), row.m_Name.c_str());
@@ -824,10 +834,17 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     }
     set[size_t(group_at)].SetMembers(members);
 
-    // The rest as the object writer makes them.
-    for (size_t i = 0; i < set.size(); ++i)
-        if (int(i) != path_at && int(i) != tree_at)
-            objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
+    // The park entrance drawn; the rest as the object writer makes them.
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (int(i) == path_at || int(i) == tree_at)
+            continue;
+        if (set[i].Type() == OBJECT_TYPE_PARK_ENTRANCE) {
+            if (!content_build_park_entrance(set[i], objects, error))
+                return false;
+            continue;
+        }
+        objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
+    }
     for (ContentObject& o : catalogued)
         objects->push_back(std::move(o));
     return content_build_ride_objects(objects, error);
