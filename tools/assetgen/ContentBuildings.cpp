@@ -71,8 +71,10 @@ public:
 
     void Box(float x0, float y0, float z0, float x1, float y1, float z1, const ContentMaterial& m) {
         const ContentPoint p = m_Frame.At(x0, y0, z0), q = m_Frame.At(x1, y1, z1);
-        const float a0 = std::max(std::min(p.m_A, q.m_A), m_Clip.m_A0), a1 = std::min(std::max(p.m_A, q.m_A), m_Clip.m_A1);
-        const float b0 = std::max(std::min(p.m_B, q.m_B), m_Clip.m_B0), b1 = std::min(std::max(p.m_B, q.m_B), m_Clip.m_B1);
+        const float a0 = std::max(std::min(p.m_A, q.m_A), m_Clip.m_A0),
+                    a1 = std::min(std::max(p.m_A, q.m_A), m_Clip.m_A1);
+        const float b0 = std::max(std::min(p.m_B, q.m_B), m_Clip.m_B0),
+                    b1 = std::min(std::max(p.m_B, q.m_B), m_Clip.m_B1);
         const float lo = std::min(p.m_Z, q.m_Z), hi = std::max(p.m_Z, q.m_Z);
         if (a0 >= a1 || b0 >= b1 || lo >= hi)
             return;
@@ -102,10 +104,11 @@ public:
         const float rt = top_r < 0 ? r : top_r;
         std::vector<ContentPoint> top;
         for (int k = 0; k < sides; ++k) {
-            const float l0 = 2.0f * PI * (float(k) + 0.5f) / float(sides), l1 = 2.0f * PI * (float(k) + 1.5f) / float(sides);
+            const float l0 = 2.0f * PI * (float(k) + 0.5f) / float(sides),
+                        l1 = 2.0f * PI * (float(k) + 1.5f) / float(sides);
             Quad({cx + r * std::cos(l0), cy + r * std::sin(l0), z0}, {cx + r * std::cos(l1), cy + r * std::sin(l1), z0},
-                 {cx + rt * std::cos(l1), cy + rt * std::sin(l1), z1}, {cx + rt * std::cos(l0), cy + rt * std::sin(l0), z1},
-                 m);
+                 {cx + rt * std::cos(l1), cy + rt * std::sin(l1), z1},
+                 {cx + rt * std::cos(l0), cy + rt * std::sin(l0), z1}, m);
             top.push_back({cx + rt * std::cos(l0), cy + rt * std::sin(l0), z1});
         }
         if (rt > 0.05f)
@@ -482,16 +485,16 @@ Clip clip_of(int ride_type, uint32_t frame, const ContentTrackUse& use) {
     return clip;
 }
 
-Look look_of(const ContentStallSpec& spec, float box_height) {
-    Look look{spec.m_Kind, icon_of(spec.m_Item, spec.m_Kind), ramp(spec.m_Trim),
-              spec.m_Height > 0 ? spec.m_Height : default_height(spec.m_Kind)};
+Look look_of(const ContentStall& shop, float box_height) {
+    Look look{shop.m_Kind, icon_of(shop.m_Item, shop.m_Kind), ramp(shop.m_Trim),
+              shop.m_Height > 0 ? shop.m_Height : default_height(shop.m_Kind)};
     look.m_Height = std::min(look.m_Height, std::max(box_height, 8.0f));
     return look;
 }
 
-void draw_frame(ContentCanvas& canvas, const ContentStallSpec& spec, uint32_t frame, const ContentTrackUse& use) {
-    Model m(canvas, Frame{use.m_First.m_Direction, 1.0f}, clip_of(spec.m_RideType, frame, use));
-    draw_building(m, look_of(spec, float(use.m_Use.m_BoxZ1)));
+void draw_frame(ContentCanvas& canvas, const ContentStall& shop, uint32_t frame, const ContentTrackUse& use) {
+    Model m(canvas, Frame{use.m_First.m_Direction, 1.0f}, clip_of(shop.m_RideType, frame, use));
+    draw_building(m, look_of(shop, float(use.m_Use.m_BoxZ1)));
 }
 
 struct KindName {
@@ -530,8 +533,8 @@ bool number(const std::string& s, int lo, int hi, int* v) {
 
 }  // namespace
 
-bool content_stall_spec(const ContentCatalogueRow& row, ContentStallSpec* spec, std::string* reason) {
-    ContentStallSpec s;
+bool content_stall_read(const ContentCatalogueRow& row, ContentStall* shop, std::string* reason) {
+    ContentStall s;
     bool known = false;
     for (const KindName& k : KINDS)
         if (row.m_Recipe == k.m_Recipe) {
@@ -568,29 +571,29 @@ bool content_stall_spec(const ContentCatalogueRow& row, ContentStallSpec* spec, 
     if (!row.m_Colours.empty() && row.m_Colours[0] >= 0)
         s.m_Trim = row.m_Colours[0];
     s.m_Height = float(row.m_Height);
-    *spec = s;
+    *shop = s;
     return true;
 }
 
-void content_stall_picture(const ContentStallSpec& spec, uint32_t frame, const ContentTrackUse& use,
+void content_stall_picture(const ContentStall& shop, uint32_t frame, const ContentTrackUse& use,
                            ContentPicture* picture) {
     bool drawn = false;
     content_draw_use(
         use.m_Use,
         [&](ContentCanvas& canvas) {
-            draw_frame(canvas, spec, frame, use);
+            draw_frame(canvas, shop, frame, use);
             return true;
         },
         picture, &drawn);
 }
 
 void content_draw_kiosk_frame(ContentCanvas& canvas, int ride_type, uint32_t frame, const ContentTrackUse& use) {
-    ContentStallSpec spec;
-    spec.m_RideType = ride_type;
-    spec.m_Item = ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_SELLS_DRINKS) ? SHOP_ITEM_DRINK
+    ContentStall shop;
+    shop.m_RideType = ride_type;
+    shop.m_Item = ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_SELLS_DRINKS) ? SHOP_ITEM_DRINK
                   : ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_SELLS_FOOD) ? SHOP_ITEM_BURGER
-                                                                               : SHOP_ITEM_BALLOON;
-    draw_frame(canvas, spec, frame, use);
+                                                                              : SHOP_ITEM_BALLOON;
+    draw_frame(canvas, shop, frame, use);
 }
 
 // ---- Stall objects -----------------------------------------------------------------------------------
@@ -617,10 +620,10 @@ bool store(const ContentPicture& p, ObjectFileImage* image) {
 
 // The selection list's preview: the building facing the viewer's right, half as big again,
 // centred in the list's frame.
-ContentPicture stall_preview(const ContentStallSpec& spec) {
+ContentPicture stall_preview(const ContentStall& shop) {
     ContentCanvas canvas(-PREVIEW_SIZE, -PREVIEW_SIZE * 2, PREVIEW_SIZE * 2, PREVIEW_SIZE * 3, {0, 0, 0});
     Model m(canvas, Frame{2, 1.5f}, Clip{});
-    draw_building(m, look_of(spec, 46.0f));
+    draw_building(m, look_of(shop, 46.0f));
     ContentPicture p;
     canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
     p.m_XOffset = (PREVIEW_SIZE - p.m_Width) / 2;
@@ -631,17 +634,17 @@ ContentPicture stall_preview(const ContentStallSpec& spec) {
 }  // namespace
 
 bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, std::string* error) {
-    ContentStallSpec spec;
-    if (!content_stall_spec(row, &spec, error))
+    ContentStall shop;
+    if (!content_stall_read(row, &shop, error))
         return false;
-    const std::map<uint32_t, ContentTrackUse>& frames = content_track_object_frames(spec.m_RideType);
+    const std::map<uint32_t, ContentTrackUse>& frames = content_track_object_frames(shop.m_RideType);
     if (frames.empty()) {
-        *error = "ride type " + std::to_string(spec.m_RideType) + " asks for no picture";
+        *error = "ride type " + std::to_string(shop.m_RideType) + " asks for no picture";
         return false;
     }
     const uint32_t reach = frames.rbegin()->first + 1;
     ObjectFileWriter w(OBJECT_TYPE_RIDE, row.m_Identifier.c_str(), row.m_Name.c_str());
-    w.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(spec.m_RideType));
+    w.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(shop.m_RideType));
     w.SetU32(RIDE_OBJECT_FLAGS, 0);
     w.SetU8(RIDE_OBJECT_MIN_CARS, 2);
     w.SetU8(RIDE_OBJECT_MAX_CARS, 4);
@@ -650,7 +653,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
     uint8_t second = SHOP_ITEM_NONE;
     if (plus != std::string::npos)
         item_named(row.m_Parameters[1].substr(plus + 1), &second);
-    w.SetU8(RIDE_OBJECT_SHOP_ITEM, spec.m_Item);
+    w.SetU8(RIDE_OBJECT_SHOP_ITEM, shop.m_Item);
     w.SetU8(RIDE_OBJECT_SECOND_SHOP_ITEM, second);
     // Entry 0 holds the pictures: four (an eighth of the headings), or sixteen (a half base)
     // for the painters that use more.
@@ -670,7 +673,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
     w.SetU8(e + VEHICLE_ENTRY_PAINT_KIND, 0);
     w.SetU8(e + VEHICLE_ENTRY_EXTRA_PAINT_KIND, 1);
     w.SetU8(e + VEHICLE_ENTRY_RUNNING_SOUND, 255);
-    w.Parts() = {1, spec.m_Main, spec.m_Additional, spec.m_Main, 0};
+    w.Parts() = {1, shop.m_Main, shop.m_Additional, shop.m_Main, 0};
     const uint32_t count = content_ride_object_table(w.Record());
 
     ContentObject o{w, ContentRecorder{}, {}, {}};
@@ -680,7 +683,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
         image.m_Pixels = {0};
     o.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
     o.m_Pictures.assign(count, ContentPicture{});
-    o.m_Pictures[0] = stall_preview(spec);
+    o.m_Pictures[0] = stall_preview(shop);
     if (!store(o.m_Pictures[0], &images[0])) {
         *error = "object " + row.m_Identifier + ": its preview could not be stored";
         return false;
@@ -691,15 +694,15 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
             *error = "object " + row.m_Identifier + ": image " + std::to_string(index) + " lies outside its table";
             return false;
         }
-        content_stall_picture(spec, frame, use, &o.m_Pictures[index]);
+        content_stall_picture(shop, frame, use, &o.m_Pictures[index]);
         if (!store(o.m_Pictures[index], &images[index])) {
             *error = "object " + row.m_Identifier + ": picture " + std::to_string(frame) + " is empty or too wide";
             return false;
         }
         o.m_Margins[index] = ContentObjectMargin{2, 1, 2};
         const ContentUse& u = use.m_Use;
-        o.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, u.m_AnchorZ, u.m_AnchorX, u.m_AnchorY, u.m_BoxX1 - u.m_BoxX0,
-                         u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
+        o.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, u.m_AnchorZ, u.m_AnchorX, u.m_AnchorY,
+                         u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
                          u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
     o.m_Writer.SetImages(images);

@@ -66,23 +66,23 @@ enum ContentBuildingKind : uint8_t {
 };
 
 // A catalogue row of type `stall`, read: the ride type, what it sells, its colour preset.
-struct ContentStallSpec {
+struct ContentStall {
     ContentBuildingKind m_Kind = CONTENT_BUILDING_KIOSK;
     int m_RideType = 0;
     uint8_t m_Item = 255;  // 255: sells nothing
     uint8_t m_Main = 0, m_Additional = 0;
-    int m_Trim = 2;     // the counter's and frame's ramp
+    int m_Trim = 2;      // the counter's and frame's ramp
     float m_Height = 0;  // units; 0: the recipe's own
 };
 // Reads a stall row's recipe and parameters (ride type, item or "none", main and additional
 // colour 0-31). False with the reason for a ride type that is no stall or facility, an
 // unknown item or a colour out of range.
-bool content_stall_spec(const ContentCatalogueRow& row, ContentStallSpec* spec, std::string* reason);
+bool content_stall_read(const ContentCatalogueRow& row, ContentStall* shop, std::string* reason);
 
 // One stall picture: frame `frame` of the ride type's pictures (content_track_object_frames)
 // with its recorded use. A frame whose direction has two pictures is the back or the front
 // half of the building, cut along its thin box.
-void content_stall_picture(const ContentStallSpec& spec, uint32_t frame, const ContentTrackUse& use,
+void content_stall_picture(const ContentStall& shop, uint32_t frame, const ContentTrackUse& use,
                            ContentPicture* picture);
 
 // The kiosk in its track-recipe form, for pictures no object chooses: a stall of

@@ -54,12 +54,9 @@ constexpr Recipe RECIPES[] = {
     {OBJECT_TYPE_SMALL_SCENERY, "pane"},     {OBJECT_TYPE_SMALL_SCENERY, "fountain"},
     {OBJECT_TYPE_SMALL_SCENERY, "windmill"}, {OBJECT_TYPE_SMALL_SCENERY, "clock"},
     {OBJECT_TYPE_SMALL_SCENERY, "beacon"},   {OBJECT_TYPE_SCENERY_GROUP, "tab"},
-    {OBJECT_TYPE_FOOTPATH, "deck"},
-    {OBJECT_TYPE_RIDE, "kiosk"},
-    {OBJECT_TYPE_RIDE, "toilets"},
-    {OBJECT_TYPE_RIDE, "firstaid"},
-    {OBJECT_TYPE_RIDE, "information"},
-    {OBJECT_TYPE_RIDE, "cashpoint"},
+    {OBJECT_TYPE_FOOTPATH, "deck"},          {OBJECT_TYPE_RIDE, "kiosk"},
+    {OBJECT_TYPE_RIDE, "toilets"},           {OBJECT_TYPE_RIDE, "firstaid"},
+    {OBJECT_TYPE_RIDE, "information"},       {OBJECT_TYPE_RIDE, "cashpoint"},
 };
 
 // The palette's ramps by name (rN names ramp N).
@@ -215,9 +212,9 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
         }
         // Stalls: a ride type that has a stall painter, what it sells, its colours.
         if (row.m_Type == OBJECT_TYPE_RIDE) {
-            ContentStallSpec spec;
+            ContentStall shop;
             std::string reason;
-            if (!content_stall_spec(row, &spec, &reason))
+            if (!content_stall_read(row, &shop, &reason))
                 return fail(number_of_line, reason);
         }
         rows->push_back(row);

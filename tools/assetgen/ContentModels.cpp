@@ -892,7 +892,7 @@ bool content_draw_ride_object(ContentObject& object, const ContentRideObjectReci
         if (recipe.m_Cars) {
             content_track_object_picture(recipe.m_RideType, frame, use, &p);
         } else {
-            ContentStallSpec stall;
+            ContentStall stall;
             stall.m_RideType = recipe.m_RideType;
             stall.m_Item = recipe.m_ShopItem;
             content_stall_picture(stall, frame, use, &p);

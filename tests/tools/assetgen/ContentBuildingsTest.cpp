@@ -219,10 +219,10 @@ TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
             continue;
         const ContentObject* o = object_named(row.m_Identifier);
         ASSERT_NE(o, nullptr) << row.m_Identifier;
-        ContentStallSpec spec;
+        ContentStall shop;
         std::string reason;
-        ASSERT_TRUE(content_stall_spec(row, &spec, &reason)) << reason;
-        by_type[spec.m_RideType] = o;
+        ASSERT_TRUE(content_stall_read(row, &shop, &reason)) << reason;
+        by_type[shop.m_RideType] = o;
         stalls.push_back(o);
         headers.push_back(Resource(o->m_Writer));
     }
@@ -274,8 +274,9 @@ TEST(ContentBuildings, BadStallRowsAreRefusedWithTheirLine) {
         {"stall | SB1 | B | - | - | 0 | 0 | - | tower | 30 drink 1 2 | grey", "unknown recipe"},
         {"stall | SB1 | B | - | - | 0 | 0 | GA | kiosk | 30 drink 1 2 | grey", "only a scenery item has a group"},
     };
-    const std::string good = "group | GA | A | - | - | 0 | 0 | - | tab | TA1 | grey\n"
-                             "small | TA1 | A | - | full | 16 | 1 | GA | block | 4 | grey\n";
+    const std::string good =
+        "group | GA | A | - | - | 0 | 0 | - | tab | TA1 | grey\n"
+        "small | TA1 | A | - | full | 16 | 1 | GA | block | 4 | grey\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Line);
         TempDir dir, out;
@@ -312,21 +313,4 @@ TEST(ContentDeterminism, BuildingsRepeat) {
     ASSERT_TRUE(gates().m_Ok);
     for (uint32_t id = CONTENT_GATE_FIRST; id <= CONTENT_GATE_LAST; ++id)
         EXPECT_EQ(signature(again.m_Writer, id), signature(gates().m_Writer, id)) << id;
-}
-// TEMPDUMP
-#include <cstdio>
-TEST(ContentBuildingsDump, Dump) {
-    std::filesystem::create_directories("/tmp/pics");
-    for (const ContentObject& o : built().m_Objects) {
-        const std::string id = id_of(o);
-        for (size_t i = 0; i < o.m_Pictures.size(); ++i) {
-            const ContentPicture& p = o.m_Pictures[i];
-            if (p.m_Width == 0) continue;
-            FILE* f = std::fopen(("/tmp/pics/" + id + "_" + std::to_string(i) + ".raw").c_str(), "wb");
-            int hdr[4] = {p.m_XOffset, p.m_YOffset, p.m_Width, p.m_Height};
-            std::fwrite(hdr, sizeof hdr, 1, f);
-            std::fwrite(p.m_Pixels.data(), 1, p.m_Pixels.size(), f);
-            std::fclose(f);
-        }
-    }
 }
