@@ -22,6 +22,7 @@
 #include "tests/support/TempDir.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
+#include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/common/ToolFiles.h"
 
@@ -43,6 +44,16 @@ const Gates& gates() {
         return g;
     }();
     return *s_Gates;
+}
+
+// The whole sprite file, as the build writes it.
+const Gates& sprite_file() {
+    static Gates* s_File = [] {
+        auto* g = new Gates;
+        g->m_Ok = content_build_sprite_data(g->m_Writer, &g->m_Error);
+        return g;
+    }();
+    return *s_File;
 }
 
 struct Built {
@@ -136,12 +147,12 @@ std::vector<std::string> folder_files(const std::string& folder) {
 }  // namespace
 
 // 22703-22910: each style's sixteen images (thirty-two with glass) are reached by the
-// painter and drawn; nothing else.
+// painter and drawn, and the sprite file the build writes holds all 208.
 TEST(ContentBuildings, EveryGateImageIsReachedAndDrawn) {
-    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    ASSERT_TRUE(sprite_file().m_Ok) << sprite_file().m_Error;
     int non_empty = 0;
     for (uint32_t id = CONTENT_GATE_FIRST; id <= CONTENT_GATE_LAST; ++id) {
-        const SpriteFileEntry& e = gates().m_Writer.Entry(id);
+        const SpriteFileEntry& e = sprite_file().m_Writer.Entry(id);
         non_empty += e.m_Width > 1 && e.m_Height > 1 ? 1 : 0;
     }
     EXPECT_EQ(non_empty, 208);
