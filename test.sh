@@ -29,6 +29,13 @@ configure_build build-release release
 ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
 ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
 ./scripts/run-fuzzers.sh build-fuzz || status=1
+# The whole game played once more through the interface, on the optimised game ./run.sh
+# starts (exit 77: skipped for want of xvfb-run or xdotool, with the reason printed).
+play_status=0
+sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_whole_game || play_status=$?
+if [ $play_status -ne 0 ] && [ $play_status -ne 77 ]; then
+  status=1
+fi
 
 tree_after=$(git status --porcelain 2>/dev/null || true)
 if [ "$tree_before" != "$tree_after" ]; then

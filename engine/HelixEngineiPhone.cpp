@@ -11,9 +11,14 @@
 #include "engine/MT19937.h"
 #include "engine/iPhoneAudio.h"
 #include "engine/iPhoneEAGLView.h"
+#include "platform/IPhoneDeviceUtils.h"
 #include "platform/PlatformServices.h"
+#include "platform/cloud/CloudManageriOS.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
+#include "platform/host/HostGameCentre.h"
+#include "platform/host/ResourceRoot.h"
+#include "platform/social/SocialManageriOS.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
     CreateTextureLoader();
@@ -51,12 +56,22 @@ void HelixEngineiPhone::Init() {
         m_pAudio = new iPhoneAudio();
     CreatePlatformMembers();
     if (m_pSocialManager == nullptr) {
-        m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
+        // The local game centre unless the run asked for none.
+        if (host::game_centre_enabled())
+            m_pSocialManager =
+                new SocialManageriOS(&HelixEngine::OnSocialEvent, this,
+                                     std::make_unique<host::LocalGameCentre>(host::player_data_folder()), this);
+        else
+            m_pSocialManager = new SocialManagerHost(&HelixEngine::OnSocialEvent, this);
         if (m_Config.m_SocialLogInAtStart)
             m_pSocialManager->LogIn();
     }
-    if (m_pCloudManager == nullptr)
-        m_pCloudManager = new CloudManagerHost(&HelixEngine::OnCloudEvent, this);
+    if (m_pCloudManager == nullptr) {
+        char documents[512];
+        GetDocumentsPath(documents, sizeof documents);
+        m_pCloudManager =
+            new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(), documents);
+    }
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }
 
@@ -244,7 +259,7 @@ void HelixEngineiPhone::GetWindowSize(int* width, int* height) {
     if (height != nullptr)
         *height = m_pView != nullptr ? m_pView->GetWindowY() : 0;
 }
-int HelixEngineiPhone::GetDPIFromDevice(bool* isKnown) { return DeviceUtils::GetDPIFromDevice(isKnown); }
+int HelixEngineiPhone::GetDPIFromDevice(bool* isKnown) { return IPhoneDeviceUtils::GetDPIFromDevice(isKnown); }
 int HelixEngineiPhone::GetMaxTextureSize() { return m_pView != nullptr ? m_pView->GetMaxTextureSize() : 1024; }
 void HelixEngineiPhone::SetScissorRect(int x, int y, int width, int height) {
     if (m_pView != nullptr)

@@ -11,7 +11,7 @@
 class iPhoneAudio;
 class iPhoneEAGLView;
 class iPhoneEAGLViewController;
-class MailComposer;
+class iPhoneEmail;
 class MoviePlayer;
 class MusicLibraryPlayer;
 class NetworkSession;
@@ -186,6 +186,8 @@ public:
     void PauseMovie() override;
     void ResumeMovie() override;
     void OpenEmail(const char* subject, const char* body, const char* attachmentPath, const char* mimeType) override;
+    // The mail composer (null before the platform members are made).
+    iPhoneEmail* GetEmail() const { return m_pEmail; }
     void ReservedMail1() override {}
     void ReservedMail2() override {}
     int GetSystemLanguage() override;
@@ -218,6 +220,6 @@ protected:
     MusicLibraryPlayer* m_pMusicLibrary = nullptr;
     NetworkSession* m_pNetwork = nullptr;
     MoviePlayer* m_pMoviePlayer = nullptr;
-    MailComposer* m_pMailComposer = nullptr;
+    iPhoneEmail* m_pEmail = nullptr;
     bool m_PlatformShutDown = false;
 };

@@ -15,8 +15,8 @@ void HelixEngineiPhone::CreatePlatformMembers() {
         m_pNetwork = new NetworkSession();
     if (m_pMoviePlayer == nullptr)
         m_pMoviePlayer = new MoviePlayer();
-    if (m_pMailComposer == nullptr)
-        m_pMailComposer = new MailComposer(this);
+    if (m_pEmail == nullptr)
+        m_pEmail = new iPhoneEmail(this);
 }
 
 void HelixEngineiPhone::ReleaseNetworkAndMusicLibrary() {
@@ -29,8 +29,8 @@ void HelixEngineiPhone::ReleaseNetworkAndMusicLibrary() {
 void HelixEngineiPhone::ReleaseMovieAndMail() {
     delete m_pMoviePlayer;
     m_pMoviePlayer = nullptr;
-    delete m_pMailComposer;
-    m_pMailComposer = nullptr;
+    delete m_pEmail;
+    m_pEmail = nullptr;
 }
 
 bool HelixEngineiPhone::HasMusicLibraryPlayer() { return m_pMusicLibrary != nullptr; }
@@ -82,8 +82,8 @@ void HelixEngineiPhone::ResumeMovie() {
 
 void HelixEngineiPhone::OpenEmail(const char* subject, const char* body, const char* attachmentPath,
                                   const char* mimeType) {
-    if (m_pMailComposer != nullptr)
-        m_pMailComposer->OpenEmail(subject, body, attachmentPath, mimeType);
+    if (m_pEmail != nullptr)
+        m_pEmail->OpenEmail(subject, body, attachmentPath, mimeType);
 }
 
 // From the first preferred locale of the environment: "en" gives 3 with the country "GB",

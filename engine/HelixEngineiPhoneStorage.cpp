@@ -12,9 +12,8 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/StringUtils.h"
-#include "platform/PlatformServices.h"
+#include "platform/IPhoneDeviceUtils.h"
 #include "platform/host/AtomicFile.h"
-#include "platform/host/PngFile.h"
 #include "platform/host/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/UserDefaults.h"
@@ -182,33 +181,13 @@ void HelixEngineiPhone::GetDeviceUniqueId(char* buffer, size_t capacity) {
 }
 
 void HelixEngineiPhone::GetDeviceNameCode(char* buffer, size_t capacity) {
-    DeviceUtils::GetDeviceNameCode(buffer, capacity);
+    IPhoneDeviceUtils::GetDeviceNameCode(buffer, capacity);
 }
 
-// There is no photo library here: pictures go to "Pictures" in the player's documents folder,
-// and the System handler hears the outcome as it would from the library.
+// The photo library writes at once, so the answer is the outcome; the System handler hears it
+// again on the next frame, as from the platform's library.
 bool HelixEngineiPhone::SaveImageToPhotos(const void* pixels, int length, int width, int height) {
-    bool saved = false;
-    char documents[512];
-    if (pixels != nullptr && width > 0 && height > 0 && length >= 0 &&
-        static_cast<size_t>(length) >= static_cast<size_t>(width) * static_cast<size_t>(height) * 4 &&
-        GetDocumentsPath(documents, sizeof documents)) {
-        std::string folder = std::string(documents) + "/Pictures";
-        if (host::make_folders(folder)) {
-            char name[64];
-            snprintf(name, sizeof name, "/picture-%lld", static_cast<long long>(time(nullptr)));
-            std::string base = folder + name;
-            std::string path = base + ".png";
-            for (int n = 2; file_exists(path.c_str()) && n < 100; ++n)
-                path = base + "-" + std::to_string(n) + ".png";
-            saved = host::png_write_rgba(path, static_cast<const uint8_t*>(pixels), static_cast<size_t>(length), width,
-                                         height, false);
-        }
-    }
-    if (!saved)
-        engine_log("SaveImageToPhotos: the picture could not be saved");
-    NotifyImageSaved(saved ? 0 : 1);
-    return true;
+    return IPhoneDeviceUtils::SaveImageToPhotos(pixels, length, width, height);
 }
 
 // ---- Animation sets from the resource folder -----------------------------------------------

@@ -27,7 +27,7 @@
 #include "engine/HelixEngineiPhone.h"
 #include "engine/MT19937.h"
 #include "hud/IExternalObject.h"
-#include "platform/PlatformServices.h"
+#include "platform/IPhoneDeviceUtils.h"
 #include "platform/host/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/iPhoneEAGLViewController.h"
@@ -250,6 +250,7 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     hx_shader_programs_forget();
 
     float screenScale = context->GetScale();
+    IPhoneDeviceUtils::SetMainScreenScale(screenScale);
     if (config.m_ContentScale == 0.0f)
         config.m_ContentScale = screenScale;
     config.m_ScreenWidth = static_cast<int32_t>(static_cast<float>(config.m_ScreenWidth) * config.m_ContentScale);
@@ -260,7 +261,7 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
                static_cast<double>(config.m_ScreenHeight));
 
     if (config.m_GraphicsLevel == 6)
-        config.m_GraphicsLevel = DeviceUtils::GetGfxSettingsFromDevice();
+        config.m_GraphicsLevel = IPhoneDeviceUtils::GetGfxSettingsFromDevice();
 
     if (!context->MakeCurrent()) {
         DestroyContext();

@@ -448,6 +448,7 @@ void HudManager::OnEmailResult(int failed) {
 void HudManager::OnImageSaved(int result) {
     if (!m_ScreenshotPending)
         return;
+    engine_log("HudManager: the pending screenshot %s", result ? "failed" : "was saved");
     if (g_GameSession != nullptr)
         g_GameSession->OnSnapshotComplete(result);
     m_ScreenshotPending = 0;
@@ -843,7 +844,7 @@ void HudManager::SetPendingScreenshot(int destination, const char* fileName) {
     m_ScreenshotDestination = destination;
 }
 
-void HudManager::SetScreenshotName(const char* fileName) { copy_file_name(m_ScreenshotName, fileName); }
+void HudManager::SetScreenshotFileName(const char* fileName) { copy_file_name(m_ScreenshotName, fileName); }
 
 void HudManager::ShowScreenshotResult(int destination, int failed) {
     if (failed) {

@@ -374,9 +374,9 @@ public:
     // ---- Screenshots ----------------------------------------------------------------------------
     // The name is copied whole or refused with a line (a cut name would name another file).
     void SetPendingScreenshot(int destination, const char* fileName);
-    void SetScreenshotName(const char* fileName);
+    void SetScreenshotFileName(const char* fileName);
     bool IsScreenshotPending() const { return m_ScreenshotPending != 0; }
-    const char* GetScreenshotName() const { return m_ScreenshotName; }
+    const char* GetScreenshotFileName() const { return m_ScreenshotName; }
     // The failure, or where the picture went (1: the documents folder, else the photos).
     void ShowScreenshotResult(int destination, int failed);
 

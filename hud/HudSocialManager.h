@@ -1,28 +1,28 @@
 #pragma once
-// The HUD's side of the achievements service, as far as HudManager and the game bridge reach
-// it. The local achievements come with the platform services; this is the least form until
-// then (unlocks are logged).
+// The game's side of achievements: registers itself as the engine's social handler and the
+// game's eleven achievements (one per scenario group, the bonus group last) with the
+// achievement manager, and unlocks one when the game reports its group completed. The HUD
+// manager makes it and deletes it; one exists at a time.
 
-#include "engine/EngineLog.h"
+#include "hud/IExternalObject.h"
 
-class HudSocialManager {
+class HudSocialManager : public IExternalObject {
 public:
     static constexpr int ACHIEVEMENTS = 11;
 
     static HudSocialManager* Create() { return new HudSocialManager(); }
-    HudSocialManager(const HudSocialManager&) = delete;
-    HudSocialManager& operator=(const HudSocialManager&) = delete;
-    virtual ~HudSocialManager() = default;
+    // Gives the social handler up.
+    ~HudSocialManager() override;
 
-    // Achievements 0 to 10; others are refused with a line.
-    void UnlockAchievement(int index) {
-        if (index < 0 || index >= ACHIEVEMENTS) {
-            engine_log("HudSocialManager: no achievement %d", index);
-            return;
-        }
-        engine_log("HudSocialManager: achievement %d unlocked", index);
-    }
+    // Achievements 0 to 10, in full, with the banner; other indices do nothing.
+    void UnlockAchievement(unsigned index);
+
+    // The achievement's name in the data file and its game centre identifier.
+    static const char* Key(int index);
+    static const char* Identifier(int index);
 
 private:
-    HudSocialManager() = default;
+    HudSocialManager();
 };
+
+extern HudSocialManager* g_HudSocialManager;

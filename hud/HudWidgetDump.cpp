@@ -7,7 +7,10 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 
-std::string hud_dump_widgets(GUIManager* gui) {
+namespace {
+
+// One code path for both origins: a positive height turns y upside down.
+std::string dump(GUIManager* gui, float flipHeight) {
     std::string out;
     if (gui == nullptr)
         return out;
@@ -19,14 +22,30 @@ std::string hud_dump_widgets(GUIManager* gui) {
                 continue;
             MthVector2 min{0, 0}, max{0, 0};
             widget->GetClipBounds(&min, &max);
+            if (flipHeight > 0.0f) {
+                const float top = flipHeight - max.y, bottom = flipHeight - min.y;
+                min.y = top;
+                max.y = bottom;
+            }
             const char* text =
                 widget->GetTypeId() == GUITYPE_TEXT ? static_cast<GUIText*>(widget)->GetText().c_str() : "";
-            std::snprintf(line, sizeof line, "L%d S%d %s \"%s\" [%.0f,%.0f %.0f,%.0f] %s a=%.2f \"%s\"\n", layer, slot,
-                          widget->GetTypeName(), widget->GetId(), double(min.x), double(min.y), double(max.x),
-                          double(max.y), widget->GetCanDraw() ? "drawn" : "hidden",
-                          double(widget->GetAlpha() * widget->GetMasterAlpha()), text);
+            const int written = std::snprintf(
+                line, sizeof line, "L%d S%d %s \"%s\" [%.0f,%.0f %.0f,%.0f] %s a=%.2f \"%s\"\n", layer, slot,
+                widget->GetTypeName(), widget->GetId(), double(min.x), double(min.y), double(max.x), double(max.y),
+                widget->GetCanDraw() ? "drawn" : "hidden", double(widget->GetAlpha() * widget->GetMasterAlpha()), text);
+            // A cut text still ends its line, so the next widget starts a line of its own.
+            if (written >= int(sizeof line))
+                line[sizeof line - 2] = '\n';
             out += line;
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string hud_dump_widgets(GUIManager* gui) { return dump(gui, 0.0f); }
+
+std::string hud_dump_widgets_from_top(GUIManager* gui, float screenHeight) {
+    return dump(gui, screenHeight > 0.0f ? screenHeight : 0.0f);
 }

@@ -9,3 +9,6 @@ class GUIManager;
 //   L<layer> S<slot> <type> "<id>" [x0,y0 x1,y1] drawn|hidden a=<alpha> "<text>"
 // (the alpha is the colour's times the master alpha an animation sets). Empty without a manager.
 std::string hud_dump_widgets(GUIManager* gui);
+// The same lines with each rectangle in window pixels from the top left of a screen
+// `screenHeight` pixels high (y0 the top edge, y1 the bottom one).
+std::string hud_dump_widgets_from_top(GUIManager* gui, float screenHeight);

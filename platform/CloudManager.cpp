@@ -1,6 +1,7 @@
 #include "platform/CloudManager.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/EngineLog.h"
 
@@ -48,4 +49,43 @@ void CloudManager::ReportError(CloudEventRecord* event, int32_t code, const char
     snprintf(event->m_Text, sizeof event->m_Text, "%s", text != nullptr ? text : "");
     engine_log("CloudManager: Error! %s", event->m_Text);
     SendEvent(event);
+}
+
+bool CloudManager::OnDocumentStateChanged(const char* name, const CloudDocEntry& version) {
+    if (name == nullptr)
+        return false;
+    CloudDocList* matched = nullptr;
+    for (CloudDocList& doc : m_Documents) {
+        if (std::strcmp(doc.m_Name, name) != 0)
+            continue;
+        for (const CloudDocEntry& known : doc.m_Versions)
+            if (known.m_ModificationTime == version.m_ModificationTime)
+                return false;
+        matched = &doc;
+    }
+    if (matched == nullptr) {
+        CloudDocList doc;
+        snprintf(doc.m_Name, sizeof doc.m_Name, "%s", name);
+        doc.m_Versions.push_back(version);
+        m_Documents.push_back(std::move(doc));
+    } else {
+        matched->m_Versions.push_back(version);
+    }
+    return true;
+}
+
+void CloudManager::ClearDocumentList() { std::vector<CloudDocList>().swap(m_Documents); }
+
+void CloudManager::TrimFileList(CloudFileList* files) {
+    if (files == nullptr)
+        return;
+    if (files->m_Count <= 0) {
+        files->m_Count = 0;
+        return;
+    }
+    const int32_t count = files->m_Count < 64 ? files->m_Count : 64;
+    int32_t used = 0;
+    while (used < count && files->m_Paths[used][0] != '\0')
+        ++used;
+    files->m_Count = used;
 }

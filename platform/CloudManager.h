@@ -121,6 +121,16 @@ public:
         m_UserData = userData;
     }
 
+    // Records a version of a document in conflict: true when it is new to the list (a version
+    // with exactly the same modification time counts as known, whatever its path).
+    bool OnDocumentStateChanged(const char* name, const CloudDocEntry& version);
+    // Forgets every document in conflict (a new cloud query starts).
+    void ClearDocumentList();
+    // Cuts the count to the leading non-empty paths (0 for a count of 0 or less).
+    static void TrimFileList(CloudFileList* files);
+
+    bool IsBusy() const { return m_Busy; }
+
 protected:
     CloudEventCallback m_Callback = nullptr;
     void* m_UserData = nullptr;

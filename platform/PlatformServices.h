@@ -1,13 +1,16 @@
 #pragma once
 // The platform service objects the engine creates on this machine. They keep the interfaces
 // of the phone's services (game centre, cloud documents, music library, movie player, mail
-// composer, network, device queries) where no such service exists here.
+// composer, network) where no such service exists here. Device queries: platform/IPhoneDeviceUtils.h.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/CloudManager.h"
 #include "platform/SocialManager.h"
+#include "platform/host/HostMailOutbox.h"
 
 class HelixEngine;
 
@@ -15,12 +18,6 @@ class HelixEngine;
 class SocialManagerHost : public SocialManager {
 public:
     SocialManagerHost(SocialEventCallback callback, void* userData) { SetCallback(callback, userData); }
-};
-
-// No cloud storage exists here: every operation keeps the base's neutral answer.
-class CloudManagerHost : public CloudManager {
-public:
-    CloudManagerHost(CloudEventCallback callback, void* userData) { SetCallback(callback, userData); }
 };
 
 // Plays full-view movies; nothing in the game starts one and no movie codec exists here, so a
@@ -52,27 +49,40 @@ private:
     float m_Volume = 1.0f;
 };
 
-// Mail composition. No mail account exists here, so every request reports failure at once
-// and nothing is paused.
-class MailComposer {
+// The mail composer. The sheet of this machine is the outbox (platform/host/HostMailOutbox.h):
+// with no writable outbox the request fails at once and nothing is paused; otherwise the
+// engine's updates, the HUD objects' updates and drawing pause while the sheet is up (one whole
+// frame), then the mail is written, the three pause counts are given back and the result is
+// told to the engine (failed when the write failed).
+class iPhoneEmail {
 public:
-    explicit MailComposer(HelixEngine* engine) : m_Engine(engine) {}
+    // Without an outbox the host's one in the player folder is used (made at the first mail).
+    explicit iPhoneEmail(HelixEngine* engine, std::unique_ptr<host::MailOutbox> outbox = nullptr);
+    ~iPhoneEmail();
+    iPhoneEmail(const iPhoneEmail&) = delete;
+    iPhoneEmail& operator=(const iPhoneEmail&) = delete;
+
+    // Each argument may be null. The attachment needs both a path and a MIME type.
     void OpenEmail(const char* subject, const char* body, const char* attachmentPath, const char* mimeType);
+    bool IsSheetShown() const { return m_Shown; }
+    host::MailOutbox* GetOutbox() const { return m_Outbox.get(); }
+    void SetOutbox(std::unique_ptr<host::MailOutbox> outbox);
+
+    // The attachment's name: the whole last path component, or "" when it holds no dot (or
+    // is no name at all), which attaches nothing.
+    static std::string AttachmentName(const char* path);
 
 private:
+    void Present();
+    void Finish();
+
     HelixEngine* m_Engine;
+    std::unique_ptr<host::MailOutbox> m_Outbox;
+    host::MailMessage m_Message;
+    bool m_Shown = false;
+    // The frame tasks of a sheet hold this weakly: a composer that has gone ends nothing.
+    std::shared_ptr<iPhoneEmail*> m_Self;
 };
 
 // The network object: every operation does nothing on this platform.
 class NetworkSession {};
-
-// Device queries.
-class DeviceUtils {
-public:
-    // The machine's model code (uname's machine field), e.g. "x86_64".
-    static void GetDeviceNameCode(char* buffer, size_t capacity);
-    // The graphics settings level 0 to 5; a model code without a comma gives 5.
-    static int GetGfxSettingsFromDevice();
-    // Dots per inch; `isKnown` receives false when the fallback value was used.
-    static int GetDPIFromDevice(bool* isKnown);
-};

@@ -1,6 +1,7 @@
 #include "platform/RunOptions.h"
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -20,11 +21,29 @@ bool parse_frames(const char* text, int& out) {
     return true;
 }
 
+// "WxH", each side digits only from 64 to 8192: a window the HUD can lay out and GL can make.
+bool parse_window(const char* text, int& width, int& height) {
+    const char* x = std::strchr(text, 'x');
+    if (x == nullptr)
+        return false;
+    const std::string w(text, size_t(x - text));
+    int wv = 0, hv = 0;
+    if (!parse_frames(w.c_str(), wv) || !parse_frames(x + 1, hv))
+        return false;
+    constexpr int smallest = 64, largest = 8192;
+    if (wv < smallest || wv > largest || hv < smallest || hv > largest)
+        return false;
+    width = wv;
+    height = hv;
+    return true;
+}
+
 }  // namespace
 
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--open FILE]... [--help] [FILE]...";
+           "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] [--no-cloud] "
+           "[--open FILE]... [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] [FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -52,6 +71,14 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_NoVideo = true;
             continue;
         }
+        if (option == "--no-game-centre") {
+            out.m_NoGameCentre = true;
+            continue;
+        }
+        if (option == "--no-cloud") {
+            out.m_NoCloud = true;
+            continue;
+        }
         // A bare argument is a file to open, as with --open.
         if (!option.empty() && option[0] != '-') {
             out.m_OpenFiles.push_back(option);
@@ -62,8 +89,11 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             continue;
         }
         const bool frames = option == "--frames";
-        const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open";
-        if (!frames && !file && option != "--resources") {
+        const bool window = option == "--window";
+        const bool file =
+            option == "--screenshot" || option == "--widget-dump" || option == "--open" || option == "--trace";
+        if (!frames && !window && !file && option != "--resources" && option != "--shot-dir" &&
+            option != "--cloud-folder") {
             reason = "unknown argument \"" + option + "\"";
             return false;
         }
@@ -80,6 +110,13 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             }
             continue;
         }
+        if (window) {
+            if (!parse_window(value, out.m_WindowWidth, out.m_WindowHeight)) {
+                reason = std::string("--window takes WxH, each side from 64 to 8192, not \"") + value + "\"";
+                return false;
+            }
+            continue;
+        }
         if (value[0] == '\0') {
             reason = option + (file ? " needs a file name" : " needs a folder name");
             return false;
@@ -90,6 +127,12 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_OpenFiles.push_back(value);
         else if (option == "--widget-dump")
             out.m_WidgetDump = value;
+        else if (option == "--trace")
+            out.m_Trace = value;
+        else if (option == "--shot-dir")
+            out.m_ShotDir = value;
+        else if (option == "--cloud-folder")
+            out.m_CloudFolder = value;
         else
             out.m_Resources = value;
     }

@@ -15,13 +15,22 @@ struct RunOptions {
     bool m_MouseUI = false;                // --mouse-ui: the touch-screen option off for the run
     bool m_Help = false;                   // --help: print the usage and stop
     bool m_NoVideo = false;                // --no-video: no launch sequence before the engine starts
+    bool m_NoGameCentre = false;           // --no-game-centre: achievements kept locally, no game centre
+    std::string m_CloudFolder;             // --cloud-folder DIR: the cloud container for the run
+    bool m_NoCloud = false;                // --no-cloud: no cloud storage at all
     std::vector<std::string> m_OpenFiles;  // --open FILE (repeatable) and bare file arguments, in order
+    // Test aids, inert unless given.
+    std::string m_Trace;    // --trace FILE: a line per screen, status, view and park event
+    std::string m_ShotDir;  // --shot-dir DIR: SIGUSR1 writes the next frame and the widget tree here
+    int m_WindowWidth = 0;  // --window WxH: the window's size in points (0: the default)
+    int m_WindowHeight = 0;
 };
 
 // The usage line, without a newline.
 const char* run_options_usage();
 
 // Parses argv[1..argc-1] into `out`. False, with a one-line reason, for an unknown
-// option, a missing value, an empty file or folder name, or a frame count that is not
-// a whole number from 0 to the largest frame count.
+// option, a missing value, an empty file or folder name, a frame count that is not
+// a whole number from 0 to the largest frame count, or a window size that is not
+// "WxH" with each side from 64 to 8192.
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason);

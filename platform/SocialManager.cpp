@@ -1,8 +1,20 @@
 #include "platform/SocialManager.h"
 
+#include <tinyxml.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
+
+#include "engine/EngineLog.h"
+#include "platform/host/AtomicFile.h"
+#include "platform/host/HostGameCentre.h"
+#include "platform/host/RegularFile.h"
 
 namespace {
 
@@ -79,15 +91,16 @@ void SocialManager::ResetAchievements() {
 }
 
 int32_t SocialManager::SubmitScore(int32_t leaderboardId, int64_t score) {
-    // The local score table comes with the achievement service; here the score is only announced.
-    (void)score;
     SocialEventRecord event;
     event.m_Type = 12;
     event.m_LeaderboardId = leaderboardId;
     SendEvent(&event);
-    if (FindLeaderboard(leaderboardId) == nullptr)
+    SocialLeaderboardRecord* board = FindLeaderboard(leaderboardId);
+    if (board == nullptr) {
         ReportError(&event, 5, "Leaderboard doesn't exist.");
-    return -1;
+        return -1;
+    }
+    return AddLocalScore(score, board);
 }
 
 int64_t SocialManager::GetBestScore(int32_t leaderboardId) {
@@ -107,20 +120,20 @@ void SocialManager::OnOnlineUnlockResult(int32_t achievementId, bool success) {
     SocialEventRecord event;
     event.m_Type = 11;
     event.m_AchievementId = achievementId;
-    if (success)
-        SendEvent(&event);
-    else
+    SendEvent(&event);
+    if (!success)
         ReportError(&event, 6, "Failed to unlock online achievement.");
+    Save();
 }
 
 void SocialManager::OnOnlineSubmitResult(int32_t leaderboardId, bool success) {
     SocialEventRecord event;
     event.m_Type = 13;
     event.m_LeaderboardId = leaderboardId;
-    if (success)
-        SendEvent(&event);
-    else
+    SendEvent(&event);
+    if (!success)
         ReportError(&event, 7, "Failed to submit online score.");
+    Save();
 }
 
 void SocialManager::SendEvent(SocialEventRecord* event) {
@@ -136,6 +149,7 @@ void SocialManager::ReportError(SocialEventRecord* event, int32_t code, const ch
     event->m_Type = 1;
     event->m_Code = code;
     copy_text(event->m_Text, sizeof event->m_Text, text);
+    engine_log("SocialManager: Error! %s", event->m_Text);
     SendEvent(event);
 }
 
@@ -198,3 +212,262 @@ int32_t SocialManager::FindAchievementIdByName(const char* text) const { return 
 int32_t SocialManager::FindLeaderboardIdByName(const char* text) const { return find_by_name(m_Leaderboards, text); }
 int32_t SocialManager::FindAchievementIdByNumber(int32_t n) const { return find_by_number(m_Achievements, n); }
 int32_t SocialManager::FindLeaderboardIdByNumber(int32_t n) const { return find_by_number(m_Leaderboards, n); }
+
+// ---- Local scores ----------------------------------------------------------------------------
+
+int32_t SocialManager::InsertScore(const SocialScoreEntry& entry, SocialLeaderboardRecord* board) {
+    if (board == nullptr || (board->m_SortOrder != 0 && board->m_SortOrder != 1))
+        return -1;
+    constexpr int32_t COUNT = int32_t(sizeof board->m_Scores / sizeof board->m_Scores[0]);
+    int32_t position = -1;
+    for (int32_t i = 0; i < COUNT && position < 0; ++i) {
+        const SocialScoreEntry& old = board->m_Scores[i];
+        const bool beaten = board->m_SortOrder == 0 ? old.m_Value < entry.m_Value : old.m_Value > entry.m_Value;
+        if (old.m_Empty || beaten)
+            position = i;
+    }
+    if (position < 0)
+        return -1;
+    for (int32_t i = COUNT - 1; i > position; --i)
+        board->m_Scores[i] = board->m_Scores[i - 1];
+    board->m_Scores[position] = entry;
+    board->m_Scores[position].m_Empty = false;
+    return position;
+}
+
+int32_t SocialManager::AddLocalScore(int64_t score, SocialLeaderboardRecord* board) {
+    SocialScoreEntry entry;
+    entry.m_Value = score;
+    copy_text(entry.m_PlayerName, sizeof entry.m_PlayerName, GetUserName());
+    copy_text(entry.m_PlayerId, sizeof entry.m_PlayerId, GetUserID());
+    return InsertScore(entry, board);
+}
+
+// ---- The data file -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t SCORES = 10;
+
+// A position-dependent XOR: its own inverse, so one rule reads and writes.
+uint8_t obfuscation_key(size_t i) { return uint8_t(0x5Au + 31u * uint32_t(i & 0xFFu) + uint32_t(i >> 8)); }
+
+// Whole text as a decimal integer within [lo, hi]; false leaves `out` alone.
+bool parse_integer(const char* text, long long lo, long long hi, long long& out) {
+    if (text == nullptr || *text == '\0')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < lo || value > hi)
+        return false;
+    out = value;
+    return true;
+}
+
+// A finite number; out-of-range progress is brought into 0..100.
+bool parse_percentage(const char* text, float& out) {
+    if (text == nullptr || *text == '\0')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const double value = strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(value))
+        return false;
+    out = float(value < 0.0 ? 0.0 : value > 100.0 ? 100.0 : value);
+    return true;
+}
+
+bool remove_if_present(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+}  // namespace
+
+void SocialManager::Obfuscate(uint8_t* bytes, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        bytes[i] ^= obfuscation_key(i);
+}
+
+std::string SocialManager::DataFileName(const char* userId, bool workingCopy) {
+    const char* extension = workingCopy ? ".xml" : ".sav";
+    if (userId == nullptr || userId[0] == '\0')
+        return std::string("SocialData") + extension;
+    // The URL-safe alphabet: "/" of the standard one would make a sub-path.
+    return "SocialData_" + host::base64_url(userId) + extension;
+}
+
+std::string SocialManager::DataFilePath(bool workingCopy) {
+    return m_DocumentsFolder + "/" + DataFileName(GetUserID(), workingCopy);
+}
+
+bool SocialManager::Save() {
+    // Without a documents folder the name would be taken from the root.
+    if (m_DocumentsFolder.empty()) {
+        engine_log("SocialManager: No documents folder; the data file is not written.");
+        return false;
+    }
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto* social = new TiXmlElement("Social");
+    doc.LinkEndChild(social);
+    social->SetAttribute("version", "1.0.0");
+    char number[64];
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    snprintf(number, sizeof number, "%llu",
+             (unsigned long long)std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    social->SetAttribute("UTC", number);
+    auto* players = new TiXmlElement("Players");
+    social->LinkEndChild(players);
+    auto* player = new TiXmlElement("Player");
+    players->LinkEndChild(player);
+    player->SetAttribute("ID", GetUserID());
+    player->SetAttribute("Name", GetUserName());
+    auto* achievements = new TiXmlElement("Achievements");
+    player->LinkEndChild(achievements);
+    for (const SocialAchievementRecord& r : m_Achievements) {
+        auto* e = new TiXmlElement("Achievement");
+        e->SetAttribute("key", r.m_Key);
+        e->SetAttribute("unlocked", r.m_Unlocked ? 1 : 0);
+        snprintf(number, sizeof number, "%f", double(r.m_Percentage));
+        e->SetAttribute("percentage", number);
+        achievements->LinkEndChild(e);
+    }
+    auto* leaderboards = new TiXmlElement("Leaderboards");
+    player->LinkEndChild(leaderboards);
+    for (const SocialLeaderboardRecord& board : m_Leaderboards) {
+        auto* e = new TiXmlElement("Leaderboard");
+        e->SetAttribute("key", board.m_Key);
+        for (const SocialScoreEntry& score : board.m_Scores) {
+            auto* s = new TiXmlElement("ScoreData");
+            s->SetAttribute("empty", score.m_Empty ? 1 : 0);
+            snprintf(number, sizeof number, "%lld", (long long)score.m_Value);
+            s->SetAttribute("scoreValue", number);
+            s->SetAttribute("playerID", score.m_PlayerId);
+            s->SetAttribute("playerName", score.m_PlayerName);
+            e->LinkEndChild(s);
+        }
+        leaderboards->LinkEndChild(e);
+    }
+    // Built and transformed in memory: no plain copy is ever written.
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    std::string bytes = printer.Str();
+    Obfuscate(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    remove_if_present(DataFilePath(true));
+    std::string error;
+    if (!write_file_atomic(DataFilePath(false), bytes.data(), bytes.size(), &error)) {
+        engine_log("SocialManager: Can't write the data file! %s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SocialManager::Load() {
+    if (m_DocumentsFolder.empty())
+        return false;
+    // A working copy left by an older build holds the data in plain text: it goes.
+    remove_if_present(DataFilePath(true));
+    const std::string path = DataFilePath(false);
+    if (access(path.c_str(), F_OK) != 0)
+        return false;
+    std::FILE* file = open_regular_file(path.c_str());
+    if (file == nullptr) {
+        engine_log("SocialManager: Can't open binary file!");
+        return false;
+    }
+    std::string bytes;
+    char buffer[16384];
+    bool tooLarge = false;
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        if (bytes.size() + n > MAX_DATA_FILE) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (tooLarge) {
+        engine_log("SocialManager: The data file %s is larger than %zu bytes; it is not read.", path.c_str(),
+                   MAX_DATA_FILE);
+        return false;
+    }
+    if (failed) {
+        engine_log("SocialManager: Can't open binary file!");
+        return false;
+    }
+    Obfuscate(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    return ParseXml(bytes.data(), bytes.size(), path.c_str());
+}
+
+bool SocialManager::ParseXml(const char* text, size_t length, const char* path) {
+    if (text == nullptr)
+        return false;
+    // The parser reads up to a NUL: one inside the text ends it there.
+    const std::string copy(text, strnlen(text, length));
+    TiXmlDocument doc;
+    doc.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error()) {
+        engine_log("SocialManager: Cant't load file! %s Line %d and column %d.", doc.ErrorDesc(), doc.ErrorRow(),
+                   doc.ErrorCol());
+        return false;
+    }
+    const TiXmlElement* social = doc.RootElement();
+    if (social == nullptr || strcmp(social->Value(), "Social") != 0) {
+        engine_log("SocialManager: Not a Social file! %s", path != nullptr ? path : "");
+        return false;
+    }
+    ReadPlayers(social);
+    return true;
+}
+
+void SocialManager::ReadPlayers(const TiXmlElement* social) {
+    const TiXmlElement* players = social != nullptr ? social->FirstChildElement("Players") : nullptr;
+    const TiXmlElement* player = players != nullptr ? players->FirstChildElement("Player") : nullptr;
+    if (player == nullptr)
+        return;
+    long long number = 0;
+    const TiXmlElement* achievements = player->FirstChildElement("Achievements");
+    for (const TiXmlElement* e = achievements != nullptr ? achievements->FirstChildElement("Achievement") : nullptr;
+         e != nullptr; e = e->NextSiblingElement("Achievement")) {
+        if (e->Attribute("key") == nullptr)
+            continue;
+        // Keys are cut to the records' size, as every text read from the file.
+        char key[sizeof(SocialAchievementRecord::m_Key)];
+        copy_text(key, sizeof key, e->Attribute("key"));
+        for (SocialAchievementRecord& r : m_Achievements) {
+            if (strcmp(r.m_Key, key) != 0)
+                continue;
+            if (parse_integer(e->Attribute("unlocked"), INT32_MIN, INT32_MAX, number))
+                r.m_Unlocked = number > 0;
+            parse_percentage(e->Attribute("percentage"), r.m_Percentage);
+            break;
+        }
+    }
+    const TiXmlElement* leaderboards = player->FirstChildElement("Leaderboards");
+    for (const TiXmlElement* e = leaderboards != nullptr ? leaderboards->FirstChildElement("Leaderboard") : nullptr;
+         e != nullptr; e = e->NextSiblingElement("Leaderboard")) {
+        if (e->Attribute("key") == nullptr)
+            continue;
+        // Keys are cut to the records' size, as every text read from the file.
+        char key[sizeof(SocialAchievementRecord::m_Key)];
+        copy_text(key, sizeof key, e->Attribute("key"));
+        for (SocialLeaderboardRecord& board : m_Leaderboards) {
+            if (strcmp(board.m_Key, key) != 0)
+                continue;
+            int32_t i = 0;
+            for (const TiXmlElement* s = e->FirstChildElement("ScoreData"); s != nullptr && i < SCORES;
+                 s = s->NextSiblingElement("ScoreData"), ++i) {
+                SocialScoreEntry& entry = board.m_Scores[i];
+                if (parse_integer(s->Attribute("empty"), INT32_MIN, INT32_MAX, number))
+                    entry.m_Empty = number != 0;
+                if (parse_integer(s->Attribute("scoreValue"), INT64_MIN, INT64_MAX, number))
+                    entry.m_Value = number;
+                if (const char* id = s->Attribute("playerID"))
+                    copy_text(entry.m_PlayerId, sizeof entry.m_PlayerId, id);
+                if (const char* name = s->Attribute("playerName"))
+                    copy_text(entry.m_PlayerName, sizeof entry.m_PlayerName, name);
+            }
+            break;
+        }
+    }
+}

@@ -5,10 +5,13 @@
 // events to the social handler. The base answers the account and dashboard operations with
 // neutral defaults; the local achievement state and its data file come with the service.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class SocialManager;
+class TiXmlElement;
 
 struct SocialEventRecord {
     int32_t m_Type = 0;
@@ -114,9 +117,40 @@ public:
     int32_t FindAchievementIdByNumber(int32_t n) const;
     int32_t FindLeaderboardIdByNumber(int32_t n) const;
 
+    // The score at the first place it beats (ties go behind), the last place dropping; its
+    // place, or -1 when it beats none or the sort order keeps no local scores.
+    int32_t InsertScore(const SocialScoreEntry& entry, SocialLeaderboardRecord* board);
+    // The score with the player's name and id; its place or -1.
+    int32_t AddLocalScore(int64_t score, SocialLeaderboardRecord* board);
+
+    // The per-player data file in the documents folder. Save writes it whole and atomically;
+    // Load reads it when it exists. Both leave the in-memory state alone on failure.
+    bool Save();
+    bool Load();
+    // Parses a data file's text into the records; false, with a log line, when it is not one.
+    bool ParseXml(const char* text, size_t length, const char* path);
+    void ReadPlayers(const TiXmlElement* social);
+
+    // The folder the data file lives in (the engine's documents folder).
+    void SetDocumentsFolder(const std::string& folder) { m_DocumentsFolder = folder; }
+    const std::string& GetDocumentsFolder() const { return m_DocumentsFolder; }
+    // "SocialData.sav" for an empty id, else "SocialData_<id in URL-safe base64>.sav"; the
+    // working copy's name ends ".xml".
+    static std::string DataFileName(const char* userId, bool workingCopy = false);
+    std::string DataFilePath(bool workingCopy = false);
+
+    const std::vector<SocialAchievementRecord>& GetAchievements() const { return m_Achievements; }
+    const std::vector<SocialLeaderboardRecord>& GetLeaderboards() const { return m_Leaderboards; }
+
+    // The data file holds its XML through this reversible byte rule. It only keeps the file
+    // from being read or edited as plain text; it is obfuscation, not protection.
+    static void Obfuscate(uint8_t* bytes, size_t length);
+    static constexpr size_t MAX_DATA_FILE = 1u << 20;
+
 protected:
     SocialEventCallback m_Callback = nullptr;
     void* m_UserData = nullptr;
     std::vector<SocialAchievementRecord> m_Achievements;
     std::vector<SocialLeaderboardRecord> m_Leaderboards;
+    std::string m_DocumentsFolder;
 };

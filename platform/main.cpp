@@ -22,12 +22,15 @@
 #include "gui/GUIManager.h"
 #include "hud/AppManager.h"
 #include "hud/HudGame.h"
+#include "hud/HudTrace.h"
 #include "hud/HudWidgetDump.h"
 #include "platform/AppShell.h"
 #include "platform/DocumentImport.h"
 #include "platform/HostDocumentInbox.h"
 #include "platform/RunOptions.h"
+#include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostDrawable.h"
+#include "platform/host/HostGameCentre.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/SoundHardware.h"
@@ -119,10 +122,20 @@ int main(int argc, char** argv) {
     host::audio_prefer_silence_without_hardware();
     host::KeyWindow window;
     window.kind = host::choose_drawable_kind(options.m_Headless);
+    if (options.m_WindowWidth > 0) {
+        window.width = options.m_WindowWidth;
+        window.height = options.m_WindowHeight;
+    }
     host::key_window_set(window);
 
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
+    // The test aids (--trace, --shot-dir) are inert unless asked for.
+    HudTrace trace;
+    if (!trace.Start(options.m_Trace, options.m_ShotDir, reason)) {
+        fprintf(stderr, "parkwright: %s\n", reason.c_str());
+        return 2;
+    }
     // Files given on the command line are parked before anything starts; the game offers
     // them once its import count runs.
     DocumentImport documents(host::player_data_folder());
@@ -133,8 +146,10 @@ int main(int argc, char** argv) {
         run_launch_video(shell, window);
     inbox.OpenAll(options.m_OpenFiles);
 
+    host::game_centre_set_enabled(!options.m_NoGameCentre);
     HelixEngineConfig config = app_shell_engine_config();
     config.m_LoggingEnabled = options.m_Log ? 1 : 0;
+    host::cloud_container_configure(options.m_CloudFolder, !options.m_NoCloud);
     auto* engine = new HelixEngineiPhone(&config);
     iPhoneEAGLView* view = engine->GetView();
     if (view == nullptr) {
@@ -174,6 +189,7 @@ int main(int argc, char** argv) {
             quit = true;
             break;
         }
+        trace.Poll(view, engine->GetGUIManager());
         if (game_init_stopped() || app->TitleParkFailed())
             break;
         const double now = view->Now();

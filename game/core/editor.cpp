@@ -348,6 +348,12 @@ void editor_convert_loaded_game(bool resetStage) {
         park_to_scenario(resetStage);
         return;
     }
+    editor_resume_after_save();
+}
+
+// A park made from a saved game keeps its saved-game mark, so converting again after a save
+// would reset the stage and the scenario's names the author has set since.
+void editor_resume_after_save() {
     palette_load_base();
     game_tick_reset_totals();
     g_EditorSession.m_NewScenario = false;

@@ -57,6 +57,8 @@ void editor_new_scenario_from_park();
 // The same for a loaded saved park (park flag 18); `resetStage` also puts the stage to 0
 // and the category to 4. Anything else only gets the palette and cleared counters.
 void editor_convert_loaded_game(bool resetStage);
+// Back in the editor after one of its saves: the park in memory is already the editor's.
+void editor_resume_after_save();
 
 // ---- Stage machine ------------------------------------------------------------------------------
 

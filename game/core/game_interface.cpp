@@ -313,6 +313,10 @@ void GameInterface::CaptureMainView() {
 
 void GameInterface::ChangeMode(GameStatusRecord& status) {
     qds_save_finish();
+    // A park or editor left for the front end is never resumed, even when the game is closed
+    // before the title park is up (which deletes the dumps too).
+    if (m_RequestedMode == GAME_MODE_LOAD_FRONT_END && is_park_or_editor(m_CurrentMode))
+        qds_delete_all();
     m_PreviewCache->Reset();
     m_ViewList->ReleaseAll();
     locator_registry_invalidate();
@@ -412,7 +416,7 @@ void GameInterface::SetUpMode(GameStatusRecord& status) {
             game_mode_reset_lists();
             game_mode_enter_scenario_editor(true);
         } else if (from >= GAME_MODE_SAVE_SCENARIO && from <= GAME_MODE_SAVE_WORKSPACE) {
-            game_mode_enter_scenario_editor(true);
+            game_mode_return_to_scenario_editor();
         } else {
             game_mode_enter_scenario_editor(false);
         }

@@ -147,11 +147,12 @@ int32_t GameInterface::ExportFile(FileExportRecord* record, const char* name, in
     record->m_State = FILE_EXPORT_NOT_A_PARK_FILE;
     if (!name)
         return record->m_State;
+    // The whole extension: "a.sv6x" is no park file. Only a regular file of the folder itself
+    // leaves, never what a symlink points at.
     const char* extension = extension_of(name);
-    if (strncasecmp(extension, "td6", 3) != 0 && strncasecmp(extension, "sv6", 3) != 0 &&
-        strncasecmp(extension, "sc6", 3) != 0)
+    if (strcasecmp(extension, "td6") != 0 && strcasecmp(extension, "sv6") != 0 && strcasecmp(extension, "sc6") != 0)
         return record->m_State;
-    if (!filer_exists(name, FILER_PATH_DOCUMENTS))
+    if (!filer_exists(name, FILER_PATH_DOCUMENTS) || !regular_file(name))
         return record->m_State;
     char path[FILE_EXPORT_PATH_BYTES];
     if (!filer_full_path(path, sizeof(path), name, FILER_PATH_DOCUMENTS))

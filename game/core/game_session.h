@@ -773,6 +773,9 @@ public:
     // "Screen snapshot - size %d"; the picture of the main view's area at the size code. The
     // saved name, or null when no picture was made.
     const char* TakeScreenSnapshot(int sizeCode);
+    // What a size code asks of the screenshot pop-up: 1 (ask first, then the documents folder)
+    // for the whole park (0), 2 (the photo library at once) for the view sizes 1 to 3, 0 else.
+    static int GetScreenshotAction(int sizeCode);
     // A preview block as a park file holds it; anything but a whole 512 x 512 block is
     // refused with a line and leaves no preview. The grey factor greys the palette at draw.
     bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);

@@ -86,6 +86,12 @@ const char* GameSession::TakeScreenSnapshot(int sizeCode) {
     return m_SnapshotName;
 }
 
+int GameSession::GetScreenshotAction(int sizeCode) {
+    if (sizeCode == SCREENSHOT_SIZE_WHOLE_PARK)
+        return 1;
+    return sizeCode >= SCREENSHOT_SIZE_VIEW && sizeCode <= SCREENSHOT_SIZE_TRIPLE ? 2 : 0;
+}
+
 bool GameSession::LoadFilePreview(const uint8_t* block, size_t size, int greyFactor) {
     ClearFilePreview();
     m_FilePreview.m_GreyFactor = uint8_t(greyFactor);

@@ -295,6 +295,11 @@ void game_mode_enter_scenario_editor(bool fromSavedGame) {
         editor_new_scenario();
 }
 
+void game_mode_return_to_scenario_editor() {
+    list_models_reset_all();
+    editor_resume_after_save();
+}
+
 void game_mode_enter_editor_from(bool convert, int stage) {
     list_models_reset_all();
     if (convert)

@@ -65,6 +65,8 @@ void game_mode_front_end_begin();
 void game_mode_end();
 void game_mode_end_save();
 void game_mode_enter_scenario_editor(bool fromSavedGame);
+// The scenario editor again after one of its saves, with the park as it was.
+void game_mode_return_to_scenario_editor();
 void game_mode_enter_editor_from(bool convert, int stage);
 void game_mode_enter_track_designer();
 void game_mode_enter_mode6();

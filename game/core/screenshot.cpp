@@ -58,6 +58,44 @@ Box whole_park_box(int rotation) {
 
 int32_t round_up_32(int32_t v) { return (v + 31) & ~31; }
 
+size_t s_WholeParkLimit = 0;
+
+size_t whole_park_limit() { return s_WholeParkLimit != 0 ? s_WholeParkLimit : SCREENSHOT_WHOLE_PARK_PIXELS_MAX; }
+
+// The file's size is counted before anything is taken for it: a park too big for one picture
+// is refused with its size instead of being rendered, strip by strip, into a file too big to use.
+bool whole_park_fits(const Box& box, uint16_t zoom) {
+    if (box.m_Width < 0 || box.m_Height < 0 || zoom > 3)
+        return false;
+    const size_t w = size_t(box.m_Width) >> zoom;
+    const size_t h = size_t(box.m_Height) >> zoom;
+    const size_t limit = whole_park_limit();
+    if (w != 0 && h > limit / w) {
+        engine_log("Screenshot: the whole park is %zu x %zu pixels, more than the %zu a picture may hold", w, h, limit);
+        return false;
+    }
+    return true;
+}
+
+// The first of "EntireParkScreenshot", " (2)" .. " (99)" with no file yet in the documents.
+bool free_whole_park_name(char* out, size_t capacity) {
+    static const char* const BASE = "EntireParkScreenshot";
+    for (int n = 1; n <= SCREENSHOT_NAME_NUMBER_MAX; ++n) {
+        if (n == 1)
+            snprintf(out, capacity, "%s", BASE);
+        else
+            snprintf(out, capacity, "%s (%d)", BASE, n);
+        char file_name[128];
+        if (snprintf(file_name, sizeof file_name, "%s.png", out) < 0)
+            break;
+        if (!filer_exists(file_name, SCREENSHOT_FILE_PATH))
+            return true;
+    }
+    engine_log("Screenshot: every name from %s to %s (%d) is taken", BASE, BASE, SCREENSHOT_NAME_NUMBER_MAX);
+    out[0] = 0;
+    return false;
+}
+
 void local_time_name(char* out, size_t capacity) {
     const time_t now = time_t(get_time_now());
     struct tm local;
@@ -109,7 +147,8 @@ void take_screenshot(const ScreenshotArea& area, int rotation, uint16_t render_f
 
     ScreenshotArea shot{};
     if (size_code == SCREENSHOT_SIZE_WHOLE_PARK) {
-        snprintf(result->m_Name, sizeof result->m_Name, "%s", "EntireParkScreenshot");
+        if (!whole_park_fits(box, area.m_Zoom) || !free_whole_park_name(result->m_Name, sizeof result->m_Name))
+            return;
         if (!box_to_area(box, area.m_Zoom, &shot))
             return;
         result->m_Result = write_screenshot_png(shot, rotation, render_flags, result);
@@ -162,8 +201,9 @@ int view_render_region(const ScreenshotArea& area, int rotation, uint16_t render
 
     int made = 0;
     if (HelixEngine* engine = HelixEngine::GetInstance()) {
-        engine->SaveImageToPhotos(rgba, int(pixels * 4), w, h);
-        made = 1;
+        made = engine->SaveImageToPhotos(rgba, int(pixels * 4), w, h) ? 1 : 0;
+        if (!made)
+            engine_log("Screenshot: the photo library did not take the picture");
     } else {
         engine_log("Screenshot: no engine to take the picture");
     }
@@ -210,3 +250,5 @@ int write_screenshot_png(const ScreenshotArea& area, int rotation, uint16_t rend
 }
 
 int game_get_screenshot_scale(int large) { return large ? 2 : 1; }
+
+void screenshot_set_whole_park_limit(size_t pixels) { s_WholeParkLimit = pixels; }

@@ -3,6 +3,7 @@
 // the platform's photo library as RGBA, or the whole park written as a PNG file in
 // strips. Both render through the ordinary view renderer into game memory pool buffers,
 // with view 1 as the working view. Main thread only.
+#include <cstddef>
 #include <cstdint>
 
 // The area asked for, in screen units at zoom 0.
@@ -39,10 +40,19 @@ constexpr int SCREENSHOT_WORK_VIEW = 1;
 // A strip of the whole-park file holds at most this many pixels.
 constexpr int64_t SCREENSHOT_STRIP_PIXELS_MAX = 0x800000;
 constexpr int SCREENSHOT_FILE_PATH = 1;  // the documents search path
+// The whole-park file holds at most this many pixels; a larger park is refused before anything
+// is rendered.
+constexpr size_t SCREENSHOT_WHOLE_PARK_PIXELS_MAX = size_t(1) << 28;
+// "EntireParkScreenshot" then " (2)" up to this: the file never replaces an older one.
+constexpr int SCREENSHOT_NAME_NUMBER_MAX = 99;
 
 // Makes a picture (size codes 1 to 3) or the whole-park file (0) of the area for view
 // rotation 0 to 3. An area that the enlargement takes past the screen's 16-bit range, a
-// size code outside 0 to 3, or any failure gives result 0 and kind -1.
+// size code outside 0 to 3, or any failure gives result 0 and kind -1. The whole park is
+// "EntireParkScreenshot", or the first of "EntireParkScreenshot (2)" to " (99)" whose file is
+// not there yet (none free: a line and failure); a park over SCREENSHOT_WHOLE_PARK_PIXELS_MAX
+// pixels fails with a line giving its size. A picture succeeds only when the photo library
+// took it.
 void take_screenshot(const ScreenshotArea& area, int rotation, uint16_t render_flags, int size_code,
                      ScreenshotResult* result);
 // Writes "<name>.png" (the result's name, cut to 127 characters) in the documents path
@@ -50,7 +60,10 @@ void take_screenshot(const ScreenshotArea& area, int rotation, uint16_t render_f
 // file of that name is kept otherwise).
 int write_screenshot_png(const ScreenshotArea& area, int rotation, uint16_t render_flags, ScreenshotResult* result);
 // Renders the area as RGBA (alpha 255, bottom row first) and hands it to the engine's
-// photo library: 1 when it did. Sizes the pool cannot hold give 0.
+// photo library: 1 when the library saved it. Sizes the pool cannot hold give 0.
 int view_render_region(const ScreenshotArea& area, int rotation, uint16_t render_flags);
 // 2 when the large size is asked for, else 1.
 int game_get_screenshot_scale(int large);
+// Test seam: the whole park's pixel limit in place of SCREENSHOT_WHOLE_PARK_PIXELS_MAX; 0 takes
+// the constant back.
+void screenshot_set_whole_park_limit(size_t pixels);

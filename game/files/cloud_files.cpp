@@ -16,8 +16,8 @@
 
 namespace {
 
-// Bits 0 to 31: slots holding a received file. Changed only by atomic OR (cloud thread)
-// and AND (main thread).
+// Bits 0 to 31: slots holding a received file; bits 32 to 63: slots claimed by a receiver
+// (set before its copy, so a slot is never taken twice). Changed only by atomic OR and AND.
 std::atomic<uint64_t> s_SlotMask{0};
 int s_Merged = 0;
 int s_UploadState = CLOUD_UPLOAD_IDLE;
@@ -136,13 +136,16 @@ void cloud_receive_file(const char* path) {
     bool read = false;
     for (int slot = 0; slot < CLOUD_SLOT_COUNT; ++slot) {
         const uint64_t bit = uint64_t(1) << slot;
-        if (s_SlotMask.load() & bit)
+        // One atomic claim before the copy, so that two receivers never share a slot.
+        const uint64_t claim = bit << CLOUD_SLOT_COUNT;
+        if (s_SlotMask.fetch_or(claim) & claim)
             continue;
         char name[16];
         cloud_slot_name(name, slot);
         engine_log("Copying cloud file to slot %d as %s", slot, name);
         if (!read) {
             if (!read_whole(path, FILER_PATH_ABSOLUTE, &bytes)) {
+                s_SlotMask.fetch_and(~claim);
                 engine_log("Cloud file couldn't be read: %s", path);
                 return;
             }
@@ -153,6 +156,7 @@ void cloud_receive_file(const char* path) {
             engine_log("Copy successful!");
             return;
         }
+        s_SlotMask.fetch_and(~claim);
     }
     engine_log("Cloud file dropped: no slot could take it");
 }
@@ -205,7 +209,7 @@ void cloud_poll_incoming() {
             cloud_slot_name(name, slot);
             cloud_handle_incoming_file(name);
             filer_delete(name, FILER_PATH_DOCUMENTS);
-            s_SlotMask.fetch_and(~bit);
+            s_SlotMask.fetch_and(~(bit | bit << CLOUD_SLOT_COUNT));
         }
         if (s_Merged > 0)
             records_save(true);
@@ -265,6 +269,6 @@ void cloud_reset() {
 void cloud_set_upload_countdown(int frames) { s_Countdown = frames; }
 int cloud_upload_countdown() { return s_Countdown; }
 int cloud_upload_state() { return s_UploadState; }
-uint64_t cloud_slot_mask() { return s_SlotMask.load(); }
+uint64_t cloud_slot_mask() { return s_SlotMask.load() & 0xFFFFFFFFu; }
 void cloud_add_merged(int count) { s_Merged += count; }
 void cloud_set_clock(CloudClock clock) { s_Clock = clock; }

@@ -41,6 +41,7 @@ void cloud_reset();
 void cloud_set_upload_countdown(int frames);
 int cloud_upload_countdown();
 int cloud_upload_state();
+// The slots holding a received file (bits 0 to 31).
 uint64_t cloud_slot_mask();
 // Records merged during the current poll.
 void cloud_add_merged(int count);

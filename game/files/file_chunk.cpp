@@ -287,19 +287,23 @@ void file_checksum_add(const void* data, uint32_t length) {
 }
 
 bool file_checksum_needs_adjust() {
-    for (int y = 0; y < MAP_TILE_COLUMNS; ++y) {
-        for (int x = 0; x < MAP_TILE_COLUMNS; ++x) {
-            for (const TileElement* e = map_get_first_element_at(x * MAP_TILE_SIZE, y * MAP_TILE_SIZE); e;
-                 e = map_next_element(const_cast<TileElement*>(e))) {
-                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK || track_element_get_type(e) != 100)
-                    continue;
+    // Every tile's run, tile by tile as the map walk goes, read straight off the tile index.
+    const TileGrid& g = g_TileGrid;
+    if (g.m_Store == nullptr)
+        return false;
+    for (uint32_t tile = 0; tile < uint32_t(MAP_TILE_COUNT); ++tile) {
+        for (uint32_t i = g.m_Tiles[tile]; i < g.m_End; ++i) {
+            const TileElement* e = g.m_Store + i;
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_type(e) == 100) {
                 const int ride = track_element_get_ride(e);
-                if (ride < 0 || ride >= RIDE_COUNT)
-                    continue;
-                const RideTypeDefaultsEntry* d = ride_type_defaults(g_GameState.m_Park.m_Rides[ride].m_Type);
-                if (d && (d->m_FlagsC & RIDE_DEFAULTS_C_BOOSTERS))
-                    return true;
+                if (ride >= 0 && ride < RIDE_COUNT) {
+                    const RideTypeDefaultsEntry* d = ride_type_defaults(g_GameState.m_Park.m_Rides[ride].m_Type);
+                    if (d && (d->m_FlagsC & RIDE_DEFAULTS_C_BOOSTERS))
+                        return true;
+                }
             }
+            if (tile_element_is_last(e))
+                break;
         }
     }
     return false;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/core/le_fields.h"
 
 namespace {
@@ -22,35 +26,6 @@ uint8_t rotate_right(uint8_t b, unsigned n) {
     return n ? uint8_t(b >> n | b << (8 - n)) : b;
 }
 
-// Encoded runs are collected into a small buffer before they reach the sink.
-struct RunWriter {
-    RunWriter(FileChunkSink sink, void* context) : m_Sink(sink), m_Context(context) {}
-    FileChunkSink m_Sink;
-    void* m_Context;
-    uint8_t m_Buffer[4096] = {};
-    size_t m_Used = 0;
-    bool m_Ok = true;
-
-    void Put(const uint8_t* bytes, size_t length) {
-        while (m_Ok && length > 0) {
-            if (m_Used == sizeof(m_Buffer))
-                Flush();
-            size_t n = sizeof(m_Buffer) - m_Used;
-            if (n > length)
-                n = length;
-            std::memcpy(m_Buffer + m_Used, bytes, n);
-            m_Used += n;
-            bytes += n;
-            length -= n;
-        }
-    }
-    void Flush() {
-        if (m_Ok && m_Used > 0)
-            m_Ok = m_Sink(m_Context, m_Buffer, m_Used);
-        m_Used = 0;
-    }
-};
-
 bool append_to_vector(void* context, const uint8_t* bytes, size_t length) {
     static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), bytes,
                                                         bytes + length);
@@ -66,14 +41,6 @@ uint64_t load_word(const uint8_t* p) {
     std::memcpy(&w, p, sizeof w);
     return w;
 }
-
-// The index of the first zero byte of a little-endian word read from memory, 8 for none.
-int first_zero_byte(uint64_t x) {
-    const uint64_t flags = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-    return flags == 0 ? 8 : __builtin_ctzll(flags) / 8;
-}
-
-constexpr bool LITTLE_ENDIAN_WORDS = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 }  // namespace
 
@@ -97,53 +64,108 @@ uint32_t file_byte_sum(const uint8_t* bytes, size_t length) {
     return sum;
 }
 
-bool file_rle_next_run(const uint8_t* data, uint32_t total, uint32_t position, uint32_t* run_length) {
+namespace {
+
+// Bit i of a window: data[base + i] == data[base + i + 1], for the 64 places from base (a
+// window's base is a multiple of 64; places whose pair passes the data's end are 0). Runs
+// are read off these bits, so a run is found in a few steps however short it is.
+inline uint64_t equal_pairs(const uint8_t* data, uint32_t total, uint32_t base) {
+    const uint8_t* p = data + base;
+#if defined(__SSE2__)
+    if (uint64_t(base) + 65 <= total) {
+        uint64_t bits = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k + 1));
+            bits |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu) << (16 * k);
+        }
+        return bits;
+    }
+#endif
+    uint64_t bits = 0;
+    for (uint32_t i = 0; i < 64 && base + i + 1 < total; ++i)
+        if (p[i] == p[i + 1])
+            bits |= uint64_t(1) << i;
+    return bits;
+}
+
+// How many of the first `most` bytes equal the first.
+inline uint32_t same_bytes(const uint8_t* p, uint32_t most) {
+    uint32_t n = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(char(p[0]));
+    for (; n + 16 <= most; n += 16) {
+        const uint32_t equal = uint32_t(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n)), first)));
+        if (equal != 0xFFFFu)
+            return n + uint32_t(__builtin_ctz(~equal));
+    }
+#endif
+    while (n < most && p[n] == p[0])
+        ++n;
+    return n;
+}
+
+// The window of pair bits last looked at.
+struct PairWindow {
+    uint32_t m_Base = UINT32_MAX;
+    uint64_t m_Bits = 0;
+
+    uint64_t At(const uint8_t* data, uint32_t total, uint32_t base) {
+        if (base != m_Base) {
+            m_Base = base;
+            m_Bits = equal_pairs(data, total, base);
+        }
+        return m_Bits;
+    }
+};
+
+// A repeat run is a byte and the equal bytes after it, up to 127; a literal run goes up to
+// 127 bytes and ends before two equal bytes (which start a repeat run of their own).
+[[gnu::always_inline]] inline bool next_run(const uint8_t* data, uint32_t total, uint32_t position,
+                                            uint32_t* run_length, PairWindow& window) {
     const uint32_t remaining = total - position;
     if (remaining <= 1) {
         *run_length = remaining;
         return false;
     }
-    const uint8_t* p = data + position;
-    if (p[0] == p[1]) {
-        // Up to 127 equal bytes, eight at a time while a whole word fits.
-        const uint32_t most = std::min<uint32_t>(127, remaining);
-        const uint64_t pattern = 0x0101010101010101ull * p[0];
-        uint32_t length = 2;
-        while (length + 8 <= most && load_word(p + length) == pattern)
-            length += 8;
-        while (length < most && p[length] == p[0])
-            ++length;
-        *run_length = length;
-        return true;
-    }
-    // Up to 127 bytes, ended before two equal bytes (which start a repeat run of their own).
     const uint32_t most = std::min<uint32_t>(127, remaining);
-    uint32_t length = 1;
-    if (LITTLE_ENDIAN_WORDS) {
-        // Eight neighbour pairs at a time while both words lie inside the run and the data.
-        while (length + 8 <= most && length + 9 <= remaining) {
-            const int equal = first_zero_byte(load_word(p + length) ^ load_word(p + length + 1));
-            if (equal < 8) {
-                *run_length = length + uint32_t(equal);
-                return false;
-            }
-            length += 8;
-        }
-    }
-    while (length < most) {
-        if (length + 1 < remaining && p[length] == p[length + 1])
+    const bool repeat = data[position] == data[position + 1];
+    // The first place from `position` (repeat) or after it (literal) whose pair bit is
+    // clear (repeat) or set (literal).
+    uint32_t at = repeat ? position : position + 1;
+    const uint32_t stop = position + most;
+    while (at < stop) {
+        const uint32_t base = at & ~63u;
+        uint64_t bits = window.At(data, total, base);
+        if (repeat)
+            bits = ~bits;
+        bits >>= at - base;
+        if (bits != 0) {
+            at += uint32_t(__builtin_ctzll(bits));
             break;
-        ++length;
+        }
+        at = base + 64;
     }
-    *run_length = length;
-    return false;
+    // A repeat run holds the byte at the first unequal pair too.
+    const uint32_t length = repeat ? at - position + 1 : at - position;
+    *run_length = std::min(length, most);
+    return repeat;
+}
+
+}  // namespace
+
+bool file_rle_next_run(const uint8_t* data, uint32_t total, uint32_t position, uint32_t* run_length) {
+    PairWindow window;
+    return next_run(data, total, position, run_length, window);
 }
 
 uint32_t file_rle_coded_length(const uint8_t* data, uint32_t length) {
+    PairWindow window;
     uint32_t coded = 0;
     for (uint32_t position = 0; position < length;) {
         uint32_t n = 0;
-        coded += file_rle_next_run(data, length, position, &n) ? 2 : 1 + n;
+        coded += next_run(data, length, position, &n, window) ? 2 : 1 + n;
         position += n;
     }
     return coded;
@@ -157,25 +179,90 @@ bool file_rle_encode(const uint8_t* data, uint32_t length, FileChunkSink sink, v
 bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
     if (m_Failed)
         return false;
-    RunWriter writer(sink, context);
+    // The code goes straight into this buffer, handed on whenever a whole literal run might
+    // not fit any more; short literals are copied sixteen bytes at a time.
+    constexpr size_t BUFFER_BYTES = 16384;
+    constexpr size_t ROOM = 1 + 127 + 16;
+    uint8_t out[BUFFER_BYTES];
+    size_t used = 0;
+    bool ok = true;
+    PairWindow window;
     limit = std::min(limit, m_Length);
-    while (m_Position < limit && writer.m_Ok) {
-        uint32_t n = 0;
-        if (file_rle_next_run(m_Data, m_Length, m_Position, &n)) {
-            const uint8_t run[2] = {uint8_t(1 - int(n)), m_Data[m_Position]};
-            writer.Put(run, 2);
-            m_Coded += 2;
-        } else {
-            const uint8_t control = uint8_t(n - 1);
-            writer.Put(&control, 1);
-            writer.Put(m_Data + m_Position, n);
-            m_Coded += 1 + n;
+    const uint32_t total = m_Length;
+    const uint8_t* data = m_Data;
+    uint32_t position = m_Position;
+    uint32_t coded = 0;
+    uint32_t window_base = position;
+    uint64_t window_bits = position < limit ? equal_pairs(data, total, position) : 0;
+    while (position < limit) {
+        if (used + ROOM > BUFFER_BYTES) {
+            coded += uint32_t(used);
+            ok = sink(context, out, used);
+            used = 0;
+            if (!ok)
+                break;
         }
-        m_Position += n;
+        // Runs that end inside the window of pair bits are read off it, without a branch on
+        // their kind (map elements are runs of one to three bytes). The window is taken
+        // again from here once fewer than 16 of its places are left.
+        uint32_t shift = position - window_base;
+        if (shift > 48) {
+            window_base = position;
+            window_bits = equal_pairs(data, total, position);
+            shift = 0;
+        }
+        {
+            const uint64_t pairs = window_bits >> shift;
+            // All ones for a repeat run: its end is the first unequal pair, a literal's the
+            // first equal one after its first byte (bit 0 is clear either way).
+            const uint64_t repeat = pairs & 1;
+            const uint64_t mask = 0 - repeat;
+            const uint64_t ends = (pairs ^ mask) & (~uint64_t(0) >> shift) & ~uint64_t(1);
+            if (ends != 0) {
+                const uint32_t n = uint32_t(__builtin_ctzll(ends) + repeat);
+                const uint32_t kept = n + ((1 - n) & uint32_t(mask));  // 1 for a repeat run
+                out[used] = uint8_t(((n - 1) ^ uint32_t(mask)) - uint32_t(mask));
+                if (kept <= 16 && position + 16 <= total)
+                    std::memcpy(out + used + 1, data + position, 16);
+                else
+                    std::memcpy(out + used + 1, data + position, kept);
+                used += 1 + kept;
+                position += n;
+                continue;
+            }
+            // A long repeat run (a park's state block is mostly runs of zeros).
+            if (repeat) {
+                const uint32_t n = same_bytes(data + position, std::min<uint32_t>(127, total - position));
+                out[used] = uint8_t(1 - int(n));
+                out[used + 1] = data[position];
+                used += 2;
+                position += n;
+                continue;
+            }
+        }
+        uint32_t n = 0;
+        if (next_run(data, total, position, &n, window)) {
+            out[used] = uint8_t(1 - int(n));
+            out[used + 1] = data[position];
+            used += 2;
+        } else {
+            out[used] = uint8_t(n - 1);
+            if (n <= 16 && position + 16 <= total)
+                std::memcpy(out + used + 1, data + position, 16);
+            else
+                std::memcpy(out + used + 1, data + position, n);
+            used += 1 + n;
+        }
+        position += n;
     }
-    writer.Flush();
-    m_Failed = !writer.m_Ok;
-    return writer.m_Ok;
+    if (ok && used > 0) {
+        coded += uint32_t(used);
+        ok = sink(context, out, used);
+    }
+    m_Position = position;
+    m_Coded += coded;
+    m_Failed = !ok;
+    return ok;
 }
 
 // ---- Rotated and scrambled -------------------------------------------------------

@@ -69,6 +69,18 @@ const std::string& folder_of(const cGame_Utils_Filer* filer, int path) {
     return path == FILER_PATH_ENGINE_MANAGED ? filer->m_EngineManaged : filer->m_Paths[path];
 }
 
+// The cloud container's documents folder (the cloud service's thread reads files there).
+std::mutex s_CloudFolderMutex;
+std::string s_CloudFolder;
+
+bool file_is_directly_in(const std::string& path, const std::string& folder) {
+    if (folder.empty())
+        return false;
+    const size_t n = folder.size() - (folder.back() == '/' ? 1 : 0);
+    return path.size() > n + 1 && path.compare(0, n, folder, 0, n) == 0 && path[n] == '/' &&
+           path.find('/', n + 1) == std::string::npos;
+}
+
 // A search path 5 name: a path the program built, inside one of its folders.
 bool absolute_name_is_known(const char* name) {
     if (!name || std::strlen(name) > FILER_PATH_MAX)
@@ -76,6 +88,11 @@ bool absolute_name_is_known(const char* name) {
     const std::string path = name;
     if (!path_is_plain(path))
         return false;
+    {
+        std::lock_guard<std::mutex> lock(s_CloudFolderMutex);
+        if (file_is_directly_in(path, s_CloudFolder))
+            return true;
+    }
     const cGame_Utils_Filer* filer = filer_get();
     for (int i = 0; i < FILER_SEARCH_PATH_COUNT; ++i) {
         if (i == FILER_PATH_ABSOLUTE)
@@ -254,6 +271,11 @@ void filer_destroy() {
     s_Scan = ScanState{};
     std::lock_guard<std::mutex> lock(s_HandleMutex);
     std::fill(std::begin(s_HandleTaken), std::end(s_HandleTaken), false);
+}
+
+void filer_set_cloud_folder(const char* directory) {
+    std::lock_guard<std::mutex> lock(s_CloudFolderMutex);
+    s_CloudFolder = directory && std::strlen(directory) <= FILER_PATH_MAX ? directory : "";
 }
 
 void filer_set_search_path(int path, const char* directory) {

@@ -100,6 +100,9 @@ void filer_destroy();
 void filer_init_paths(cGame_Utils_Filer* filer, int pass);
 // Paths 0 to 4 and 6.
 void filer_set_search_path(int path, const char* directory);
+// Files directly in the cloud container's documents folder may be named by absolute path
+// (received cloud files are read from there); empty: none.
+void filer_set_cloud_folder(const char* directory);
 const char* filer_search_path(int path);
 
 // A free handle or null ("Failed to assign internal handle" when all eight are open).

@@ -121,7 +121,9 @@ bool file_read_extension_info(const char* name, int location, FileExtensionInfo*
         *completed = false;
     if (failed)
         *failed = false;
-    ListRead read(name, location, true);
+    // Only the head, the trailer and the blocks it points at are read: a file of the player's
+    // is read where it lies rather than loaded whole (the lists read every one).
+    ListRead read(name, location, location == FILER_PATH_RESOURCES);
     ParkFileHeader header{};
     if (!read.File() ||
         !read.Header(expecting_scenario ? PARK_FILE_KIND_SCENARIO : PARK_FILE_KIND_SAVED_PARK, &header) ||
@@ -208,7 +210,10 @@ bool saved_game_read_scenario_name(const char* name, int location, char out[256]
         file_skip_chunk(read.File());
     const bool large = (header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES) != 0;
     const uint32_t length = large ? PARK_FILE_STATE_BYTES : PARK_FILE_STATE_SHORT_BYTES;
-    std::vector<uint8_t> block(length);
+    // The list reads every saved park: the block's buffer is kept between reads rather than
+    // made and cleared each time (a read that succeeds fills all of it).
+    static thread_local std::vector<uint8_t> block;
+    block.resize(length);
     if (!read.Exact(block.data(), length))
         return false;
     const uint32_t slots = large ? SPRITE_SLOT_COUNT : SPRITE_BASE_SLOT_COUNT;

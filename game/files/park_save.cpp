@@ -198,7 +198,6 @@ bool write_trail_start() {
     write_le32(marker, PARK_FILE_TRAIL_MARKER);
     if (!write_raw(marker, sizeof(marker)))
         return false;
-    guest_trails_validate();
     s_Tail.m_Piece = 0;
     return true;
 }
@@ -207,6 +206,10 @@ bool write_trail_start() {
 int trail_piece() {
     const uint32_t done = s_Tail.m_Piece;
     const uint32_t n = std::min(PARK_FILE_TRAIL_PIECE_BYTES, GUEST_TRAIL_STORE_BYTES - done);
+    // Empty records are validated a piece at a time, just before the piece is coded (the
+    // store does not change during a save, so the bytes are those of validating it whole).
+    if (!s_Tail.m_ChunkOpen)
+        guest_trails_validate_bytes(done, n);
     const int r = chunk_piece(FILE_CHUNK_RLE_BACK_REFERENCES, guest_trail_store() + done, n);
     if (r != 1)
         return r;

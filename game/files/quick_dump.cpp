@@ -556,6 +556,9 @@ void qds_mark_resumed(const char* name, int location) {
 }
 
 void qds_delete_all() {
+    // A dump still on its way would be put in place after the deletion and offer a park that
+    // was left: it is finished first, then deleted with the rest.
+    qds_save_finish();
     filer_delete(file_get_fixed_name(QDS_FIXED_DEZU), FILER_PATH_DOCUMENTS);
     filer_delete(file_get_fixed_name(QDS_FIXED_AUTO), FILER_PATH_DOCUMENTS);
 }

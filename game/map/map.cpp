@@ -299,6 +299,18 @@ void map_defragment_elements() {
         return;
     }
     map_store_changed();
+    // A store already packed tile by tile (each tile's run right behind the one before)
+    // would be copied to where it is: only the slots behind it are cleared, as the pack
+    // leaves them. Saves and dumps pack a store that mostly is.
+    uint32_t packed = 0;
+    int tile = 0;
+    for (; tile < MAP_TILE_COUNT && g.m_Tiles[tile] == packed && packed < g.m_End; ++tile)
+        packed += run_length(packed);
+    if (tile == MAP_TILE_COUNT && packed <= g.m_Capacity) {
+        std::memset(g.m_Store + packed, 0, size_t(g.m_Capacity - packed) * sizeof(TileElement));
+        map_rebuild_tile_pointers();
+        return;
+    }
     TileElement* buffer = map_pack_buffer();
     std::memset(buffer, 0, size_t(g.m_Capacity) * sizeof(TileElement));
     uint32_t w = 0;

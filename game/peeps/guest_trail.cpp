@@ -1,5 +1,6 @@
 #include "game/peeps/guest_trail.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -142,10 +143,36 @@ void guest_trails_check_loaded() {
     });
 }
 
-void guest_trails_validate() {
-    for (GuestTrail& t : s_Trails)
-        if (is_empty(t))
-            std::memset(t.m_Events, 0xFF, sizeof(t.m_Events));
+namespace {
+
+// Whether every slot byte is 0xFF already (most empty records at every save after the
+// first): a read is cheaper than writing them again.
+bool all_unused(const GuestTrail& t) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(t.m_Events);
+    uint64_t all = ~uint64_t(0);
+    size_t i = 0;
+    for (; i + 8 <= sizeof(t.m_Events); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes + i, sizeof w);
+        all &= w;
+    }
+    for (; i < sizeof(t.m_Events); ++i)
+        all &= bytes[i] | ~uint64_t(0xFF);
+    return all == ~uint64_t(0);
+}
+
+}  // namespace
+
+void guest_trails_validate() { guest_trails_validate_bytes(0, GUEST_TRAIL_STORE_BYTES); }
+
+void guest_trails_validate_bytes(uint32_t first_byte, uint32_t length) {
+    if (length == 0 || first_byte >= GUEST_TRAIL_STORE_BYTES)
+        return;
+    const uint32_t first = first_byte / GUEST_TRAIL_RECORD_BYTES;
+    const uint32_t last = std::min(first_byte + (length - 1), GUEST_TRAIL_STORE_BYTES - 1) / GUEST_TRAIL_RECORD_BYTES;
+    for (uint32_t i = first; i <= last; ++i)
+        if (is_empty(s_Trails[i]) && !all_unused(s_Trails[i]))
+            std::memset(s_Trails[i].m_Events, 0xFF, sizeof(s_Trails[i].m_Events));
 }
 
 void guest_trails_forget_ride(int ride) {

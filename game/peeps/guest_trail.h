@@ -87,6 +87,9 @@ void guest_trails_restart();
 void guest_trails_check_loaded();
 // Before a save: every empty record's slots become 0xFF.
 void guest_trails_validate();
+// The same for the records holding any of the store's bytes [first_byte, first_byte + length):
+// a writer validates each piece of the store just before coding it.
+void guest_trails_validate_bytes(uint32_t first_byte, uint32_t length);
 // A demolished ride: events naming it lose the ride.
 void guest_trails_forget_ride(int ride);
 

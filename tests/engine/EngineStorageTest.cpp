@@ -162,22 +162,18 @@ TEST_F(EngineStorage, FixedAnswersAndNotImplementedLines) {
 namespace {
 struct MailRecorder : IExternalObject {
     void OnEmailResult(int failed) override { m_Results.push_back(failed); }
-    void OnImageSaved(int failed) override { m_Saved.push_back(failed); }
-    std::vector<int> m_Results, m_Saved;
+    std::vector<int> m_Results;
 };
 }  // namespace
 
 TEST_F(EngineStorage, ServiceMembersAnswerWithoutAService) {
     MailRecorder recorder;
     m_Engine->SetExternalSystemHandler(&recorder);
+    // No outbox can be made where a file stands in its place: failed at once.
+    ASSERT_TRUE(m_Data.Write("parkwright/Outbox", "not a folder"));
     m_Engine->OpenEmail("subject", "<b>body</b>", nullptr, nullptr);
-    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});   // no mail account: failed at once
+    EXPECT_EQ(recorder.m_Results, std::vector<int>{1});
     EXPECT_EQ(m_Engine->GetEngineUpdatePauseCount(), 0);  // and nothing stays paused
-    m_Engine->SaveImageToPhotos(nullptr, 0, 0, 0);
-    std::vector<uint8_t> pixels(4 * 3 * 4, 0x7F);
-    m_Engine->SaveImageToPhotos(pixels.data(), 10, 4, 3);  // too short for 4 x 3: refused
-    m_Engine->SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 4, 3);
-    EXPECT_EQ(recorder.m_Saved, (std::vector<int>{1, 1, 0}));
     EXPECT_FALSE(m_Engine->StopMovie());
     EXPECT_FALSE(m_Engine->IsMoviePlaying());
     EXPECT_TRUE(m_Engine->HasNetwork());

@@ -269,10 +269,10 @@ TEST_F(HudManager, ToolSettingsOutsideTheirRangeAreRefused) {
 TEST_F(HudManager, AScreenshotNameThatDoesNotFitIsRefusedWhole) {
     Hud()->SetPendingScreenshot(1, "park.png");
     EXPECT_TRUE(Hud()->IsScreenshotPending());
-    EXPECT_STREQ(Hud()->GetScreenshotName(), "park.png");
+    EXPECT_STREQ(Hud()->GetScreenshotFileName(), "park.png");
     const std::string longName(::HudManager::SCREENSHOT_NAME_BYTES, 'a');
-    Hud()->SetScreenshotName(longName.c_str());
-    EXPECT_STREQ(Hud()->GetScreenshotName(), "park.png");
+    Hud()->SetScreenshotFileName(longName.c_str());
+    EXPECT_STREQ(Hud()->GetScreenshotFileName(), "park.png");
     EXPECT_TRUE(Logs().Contains("screenshot name of 256 bytes refused"));
 }
 

@@ -48,6 +48,8 @@ TEST(AppRunOptions, AcceptsEveryFlag) {
     EXPECT_EQ(parse({"--frames", "007"}).m_Options.m_Frames, 7);
     EXPECT_TRUE(parse({"--help"}).m_Options.m_Help);
     EXPECT_FALSE(none.m_Options.m_NoVideo);
+    EXPECT_FALSE(none.m_Options.m_NoGameCentre);
+    EXPECT_TRUE(parse({"--no-game-centre"}).m_Options.m_NoGameCentre);
     EXPECT_TRUE(none.m_Options.m_OpenFiles.empty());
 }
 
@@ -58,6 +60,25 @@ TEST(AppRunOptions, FilesToOpenKeepTheirOrder) {
     EXPECT_EQ(p.m_Options.m_OpenFiles, (std::vector<std::string>{"a.sv6", "b.sc6", "c d.td6", "e"}));
     EXPECT_NE(std::string(run_options_usage()).find("--no-video"), std::string::npos);
     EXPECT_NE(std::string(run_options_usage()).find("--open FILE"), std::string::npos);
+}
+
+TEST(AppRunOptions, TestAidsAreOffUnlessGiven) {
+    Parsed none = parse({});
+    ASSERT_TRUE(none.m_Ok);
+    EXPECT_TRUE(none.m_Options.m_Trace.empty());
+    EXPECT_TRUE(none.m_Options.m_ShotDir.empty());
+    EXPECT_EQ(none.m_Options.m_WindowWidth, 0);
+    EXPECT_EQ(none.m_Options.m_WindowHeight, 0);
+
+    Parsed p = parse({"--trace", "t.txt", "--shot-dir", "shots", "--window", "960x640"});
+    ASSERT_TRUE(p.m_Ok) << p.m_Reason;
+    EXPECT_EQ(p.m_Options.m_Trace, "t.txt");
+    EXPECT_EQ(p.m_Options.m_ShotDir, "shots");
+    EXPECT_EQ(p.m_Options.m_WindowWidth, 960);
+    EXPECT_EQ(p.m_Options.m_WindowHeight, 640);
+    EXPECT_EQ(parse({"--window", "64x8192"}).m_Options.m_WindowHeight, 8192);
+    for (const char* flag : {"--trace FILE", "--shot-dir DIR", "--window WxH"})
+        EXPECT_NE(std::string(run_options_usage()).find(flag), std::string::npos) << flag;
 }
 
 TEST(AppRunOptions, RefusesWithAReason) {
@@ -84,6 +105,16 @@ TEST(AppRunOptions, RefusesWithAReason) {
         {{"--help", "-x"}, "unknown argument \"-x\""},
         {{"--open", ""}, "--open needs a file name"},
         {{"park.sv6", "--open"}, "--open needs a value"},
+        {{"--trace", ""}, "--trace needs a file name"},
+        {{"--shot-dir", ""}, "--shot-dir needs a folder name"},
+        {{"--shot-dir"}, "--shot-dir needs a value"},
+        {{"--window", "960"}, "--window takes WxH, each side from 64 to 8192, not \"960\""},
+        {{"--window", "63x640"}, "not \"63x640\""},
+        {{"--window", "960x8193"}, "not \"960x8193\""},
+        {{"--window", "960x-640"}, "not \"960x-640\""},
+        {{"--window", "x640"}, "not \"x640\""},
+        {{"--window", "960x640x24"}, "not \"960x640x24\""},
+        {{"--window"}, "--window needs a value"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.m_Args);

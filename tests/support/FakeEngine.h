@@ -2,6 +2,7 @@
 // An engine with every platform operation stubbed, for tests of the engine's own logic.
 // It records the calls tests care about (movie pause and resume, program switches).
 
+#include <cstdio>
 #include <string>
 
 #include "engine/HelixEngine.h"
@@ -17,6 +18,10 @@ public:
     uint32_t m_Bound = 0;
     uint32_t m_Program = 0;
     int m_SystemLanguage = 2;
+    // The documents folder the engine answers (none while empty).
+    std::string m_DocumentsPath;
+    // A cloud manager for the engine to use, owned by the caller (null: none).
+    void UseCloudManager(CloudManager* manager) { m_pCloudManager = manager; }
 
     void SetBoundTexture(uint32_t glName) override { m_Bound = glName; }
     uint32_t GetBoundTexture() override { return m_Bound; }
@@ -51,7 +56,12 @@ public:
     bool GetBundleResourcePath(char* buffer, size_t capacity, const char*, const char*) override {
         return Empty(buffer, capacity);
     }
-    bool GetDocumentsPath(char* buffer, size_t capacity) override { return Empty(buffer, capacity); }
+    bool GetDocumentsPath(char* buffer, size_t capacity) override {
+        if (m_DocumentsPath.empty() || m_DocumentsPath.size() >= capacity)
+            return Empty(buffer, capacity);
+        snprintf(buffer, capacity, "%s", m_DocumentsPath.c_str());
+        return true;
+    }
     bool GetEngineManagedPath(char* buffer, size_t capacity) override { return Empty(buffer, capacity); }
     bool GetDocumentsPath2(char* buffer, size_t capacity) override { return Empty(buffer, capacity); }
     int GetExternalDocumentPath() override { return 0; }

@@ -16,6 +16,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudWidgetDump.h"
 #include "platform/host/AudioKit.h"
+#include "platform/host/HostFrameQueue.h"
 #include "platform/host/PngFile.h"
 #include "tests/support/FontFixtures.h"
 #include "tests/support/TestParkBuilder.h"
@@ -130,6 +131,8 @@ void HudHarness::Start() {
 }
 
 void HudHarness::Stop() {
+    // A completion left over would reach the next test's engine.
+    host::FrameQueue::Shared().Clear();
     m_Listener = nullptr;
     m_App.reset();
     m_Sounds = nullptr;
@@ -170,8 +173,11 @@ bool HudHarness::BuildTestPark() {
 
 void HudHarness::Frames(int count, float dt) {
     for (int i = 0; i < count; ++i) {
-        if (m_Recording != nullptr)
+        if (m_Recording != nullptr) {
             m_Recording->Clear();
+            // The platform engine runs the host services' completions first in its update.
+            host::FrameQueue::Shared().Drain();
+        }
         m_pEngine->Update(dt);
         m_pEngine->Draw();
         if (m_Recording != nullptr)

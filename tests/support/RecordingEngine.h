@@ -10,6 +10,7 @@
 
 #include "engine/HXShader.h"
 #include "engine/HXShaderLightmap.h"
+#include "platform/IPhoneDeviceUtils.h"
 #include "tests/support/FakeEngine.h"
 
 struct DrawRecord {
@@ -69,6 +70,12 @@ public:
     bool m_PointerDevice = false;  // a mouse drives the GUI: touch 0 follows the pointer
 
     std::vector<int> m_CursorShapes;  // every shape the HUD asked for, in order
+
+    // Pictures go to the photo library as the platform engine's do; off, they are refused.
+    bool m_PhotoLibrary = false;
+    bool SaveImageToPhotos(const void* pixels, int length, int width, int height) override {
+        return m_PhotoLibrary && IPhoneDeviceUtils::SaveImageToPhotos(pixels, length, width, height);
+    }
 
     bool HasPointerDevice() override { return m_PointerDevice; }
     void SetCursorShape(int cursorId) override { m_CursorShapes.push_back(cursorId); }

@@ -79,6 +79,7 @@ public:
     float m_WheelY = 0.0f;
     int m_Updates = 0;
     int m_Refreshes = 0;
+    int m_OptionRefreshes = 0;
     std::vector<int> m_Tabs;  // every tab selected, in order
     int m_SubjectTaps = 0;    // OnSubjectTapped calls
     int m_Layer = -1;         // the layer its constructor built on
@@ -99,6 +100,7 @@ public:
     int GetCurrentTab() override { return m_Shape.m_TracksTab ? (m_Tabs.empty() ? m_A : m_Tabs.back()) : -1; }
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
+    void RefreshOptions() override { ++m_OptionRefreshes; }
     void SelectTab(int tab) override { m_Tabs.push_back(tab); }
     void CancelModes(int argument) override { m_CancelModes.push_back(argument); }
     void OnSubjectTapped(const Locator&) override { ++m_SubjectTaps; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "game/core/le_fields.h"
@@ -834,7 +835,12 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     }
     set[size_t(group_at)].SetMembers(members);
 
-    // The park entrance drawn; the rest as the object writer makes them.
+    // The rest as the object writer makes them, the park entrance drawn; the twister is the
+    // game's flat twist ride, not a track ride, so a park has a flat ride to build.
+    constexpr uint8_t TWIST_RIDE_TYPE = 21;
+    for (ObjectFileWriter& w : set)
+        if (w.Type() == OBJECT_TYPE_RIDE && std::memcmp(w.Header().m_Identifier, "TWIST1  ", 8) == 0)
+            w.SetU8(RIDE_OBJECT_RIDE_TYPES, TWIST_RIDE_TYPE);
     for (size_t i = 0; i < set.size(); ++i) {
         if (int(i) == path_at || int(i) == tree_at)
             continue;

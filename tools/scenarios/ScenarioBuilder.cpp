@@ -183,6 +183,9 @@ bool ParkBuild::Objects() {
         required.push_back(false);
     }
     for (const char* id : DEFAULT_OBJECTS) {
+        const std::string name = id;
+        if (m_D.m_OnlyNamedObjects && name != "PKENT1" && name != "WTRCYAN")
+            continue;
         wanted.push_back({-1, id});
         required.push_back(false);
     }
@@ -615,6 +618,10 @@ void ParkBuild::Preview() {
         cx = (m_Water[0].x0 + m_Water[0].x1) / 2;
         cy = (m_Water[0].y0 + m_Water[0].y1) / 2;
     }
+    if (m_D.m_ViewGate) {
+        cx = m_GateX;
+        cy = m_GateY;
+    }
     paint_world_to_screen(uint16_t(at(cx) + 16), uint16_t(at(cy) + 16), uint16_t(LAND * 8), &sx, &sy, 0);
     static uint8_t pixels[64 * 64];
     DrawingTarget t{};
@@ -630,6 +637,11 @@ void ParkBuild::Preview() {
     view = ParkSavedView{};
     view.m_X = int16_t(sx);
     view.m_Y = int16_t(sy);
+    // On the entrance, one level out: the land beside the entrance fits the window.
+    if (m_D.m_ViewGate) {
+        view.m_OldZoom = 1;
+        view.m_ZoomLevel = 1;
+    }
     file_set_loaded_version(FILE_VERSION_NEW_VIEW_ZOOM);
 }
 
@@ -870,4 +882,62 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
         job.m_Descriptions += line;
     }
     return scenario_builder_run(job, error);
+}
+
+// ---- The play fixture ---------------------------------------------------------------------------
+
+bool scenario_builder_write_play_fixture(const std::string& object_folder, const std::string& out_folder,
+                                         std::string& error) {
+    ScenarioDescription d;
+    d.m_Name = PLAY_FIXTURE_NAME;
+    d.m_Line = 1;
+    d.m_Size = 50;
+    d.m_Seed = 129;
+    d.m_Border = 4;
+    d.m_Sale = SCENARIO_SALE_NONE;
+    d.m_Fence = false;
+    d.m_GateSide = 's';
+    d.m_Empty = true;
+    d.m_Paths = SCENARIO_PATHS_NONE;
+    d.m_Cash = 50000;
+    d.m_Loan = 0;
+    d.m_MaxLoan = 20000;
+    d.m_Entry = SCENARIO_ENTRY_PARK;
+    d.m_Fee = 100;
+    d.m_Open = false;
+    d.m_ObjectiveType = 1;
+    d.m_ObjectiveYears = 3;
+    d.m_ObjectiveGuests = 500;
+    d.m_ViewGate = true;
+    d.m_OnlyNamedObjects = true;
+    d.m_Objects = {"TWIST1"};
+    d.m_Category = EDITOR_SCENARIO_CATEGORY_OTHER;
+    d.m_Details = "A flat field to build a first ride on.";
+
+    cGame_Utils_Memory::Create();
+    filer_set_search_path(FILER_PATH_RESOURCES, object_folder.c_str());
+    std::error_code ec;
+    std::filesystem::create_directories(out_folder, ec);
+    const std::string stage = out_folder + "/play_fixture.tmp";
+    std::filesystem::remove_all(stage, ec);
+    std::filesystem::create_directories(stage, ec);
+    filer_set_search_path(FILER_PATH_EXTENDED, stage.c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, stage.c_str());
+    plugin_data_init();
+    if (!plugin_list_load_cache()) {
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+    }
+    load_graphics_dat();
+    const std::string file = std::string(PLAY_FIXTURE_NAME) + ".sc6";
+    ParkBuild build(d, "play fixture");
+    std::string bytes;
+    bool ok = build.Run(error) && save_plain(file, error) && tool_read_file(stage + "/" + file, bytes, error) &&
+              tool_write_if_changed(out_folder + "/" + file, bytes, error);
+    plugin_data_init();
+    filer_destroy();
+    cGame_Utils_Memory::Destroy();
+    std::filesystem::remove_all(stage, ec);
+    return ok;
 }

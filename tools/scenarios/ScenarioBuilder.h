@@ -41,3 +41,11 @@ struct ScenarioBuild {
 const ScenarioBuild* scenario_builds();
 // Writes the fixture set into `out_folder` from the objects of `object_folder`.
 bool scenario_builder_write(const std::string& object_folder, const std::string& out_folder, std::string& error);
+
+// The park a whole game is played in: "Play Test.sc6" written into `out_folder` (a player's
+// documents folder), a flat owned field of 50 tiles with the entrance on its south side and
+// two tiles of path, no scenery, 50,000 in cash and no loan, the park closed, one flat ride
+// ("TWIST1") and one footpath ("TARMAC") to build with, the view on the entrance.
+constexpr const char* PLAY_FIXTURE_NAME = "Play Test";
+bool scenario_builder_write_play_fixture(const std::string& object_folder, const std::string& out_folder,
+                                         std::string& error);

@@ -60,6 +60,11 @@ struct ScenarioDescription {
     // Where the park's first view (and its preview) centres: the middle of the map, or the
     // first water placed (the middle when there is none).
     bool m_ViewWater = false;
+    bool m_ViewGate = false;  // the view on the park entrance instead
+
+    // Only the always-selected objects, the entrance and water, and those named: no other
+    // rides or footpaths.
+    bool m_OnlyNamedObjects = false;
 
     int m_Category = -1;  // -1: the row's
     int m_Climate = 0;

@@ -1,5 +1,7 @@
 // Writes the packaged scenarios: make_scenarios <descriptions> <object folder> <out folder>
 // [workers]. One file per row of the built-in table, each from its description.
+// make_scenarios --play-fixture <folder> [object folder] writes the park a whole game is
+// played in into a player's documents folder (objects from the build's resources by default).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +10,18 @@
 #include "tools/scenarios/ScenarioBuilder.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--play-fixture") {
+        if (argc != 3 && argc != 4) {
+            std::fprintf(stderr, "usage: make_scenarios --play-fixture <folder> [object folder]\n");
+            return 2;
+        }
+        std::string error;
+        if (!scenario_builder_write_play_fixture(argc == 4 ? argv[3] : PW_RESOURCE_DIR_DEFAULT, argv[2], error)) {
+            std::fprintf(stderr, "make_scenarios: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr, "usage: make_scenarios <descriptions> <object folder> <out folder> [workers]\n");
         return 2;

@@ -24,6 +24,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_OBJECT, HUD_OPEN_LAYOUT, lo_editor_object_create) { return new LoEditorObject(); }
 
@@ -387,17 +388,11 @@ void LoEditorObject::BindRow(int i, int position, int object) {
     const EditorObjectEntry& entry = record->m_ObjectEntries[object];
     char name[NAME_BYTES];
     if (row.m_View == nullptr) {
-        row.m_View = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        row.m_View = info_list_row_view(m_Layer, content, ROW_VIEW_NAME, i);
         if (row.m_View == nullptr)
             return;
-        row.m_View->SetParent(content);
-        row.m_View->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
         row.m_View->SetSize(ROW_WIDTH, ROW_VIEW_HEIGHT);
-        row.m_View->SetCanCollide(true);
         row.m_View->SetCanScissor(true);
-        std::snprintf(name, sizeof name, ROW_VIEW_NAME, i);
-        row.m_View->SetId(name);
 
         HudTemplates& t = *g_HudTemplates;
         t.Reset();

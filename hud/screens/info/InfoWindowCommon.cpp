@@ -13,6 +13,7 @@
 #include "game/paint/sprite_preview.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/HudLayout.h"
@@ -113,6 +114,39 @@ GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float 
         return nullptr;
     info_place(view, parent, horz, vert, x, y, w, h);
     view->SetColorV(colour);
+    return view;
+}
+
+int info_list_scroll_row(const GUIContentView* content, float rowHeight) {
+    if (content == nullptr || rowHeight <= 0.0f)
+        return 0;
+    // The content's offset is in layout units, as the rows are placed.
+    MthVector2 at{0.0f, 0.0f};
+    content->GetPosition(&at);
+    return at.y > 0.0f ? int(at.y / rowHeight) : 0;
+}
+
+int info_list_first_row(int scrollRow, int shown, int total, bool* pulled) {
+    int first = scrollRow < 3 ? 0 : scrollRow - 2;
+    const bool past = first + shown > total;
+    if (past)
+        first = total - shown;
+    if (pulled != nullptr)
+        *pulled = past;
+    return first > 0 ? first : 0;
+}
+
+GUIView* info_list_row_view(int layer, GUIObject* content, const char* idFormat, int index) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    view->SetParent(content);
+    view->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    view->SetVertAnchor(GUI_ANCHOR_TOP);
+    view->SetCanCollide(true);
+    char name[64];
+    std::snprintf(name, sizeof name, idFormat, index);
+    view->SetId(name);
     return view;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Mth.h"
 
 class GUIButtonBasaltDraw;
+class GUIContentView;
 class GUIObject;
 class GUIView;
 class HudLayout;
@@ -64,6 +65,14 @@ void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float 
 // A plain coloured view placed as info_place does; null when none can be made.
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]);
+
+// Pooled list rows. The row a scrolled content shows at its top (0 above the start); the first of
+// `shown` rows the pool builds: two rows above the top row, pulled back so the pool ends at the
+// list's end (`pulled` says it was); a row's view spawned into the content by its top centre,
+// named by the format and the row's pool index.
+int info_list_scroll_row(const GUIContentView* content, float rowHeight);
+int info_list_first_row(int scrollRow, int shown, int total, bool* pulled = nullptr);
+GUIView* info_list_row_view(int layer, GUIObject* content, const char* idFormat, int index);
 
 // A press on the title arms it; a drag beyond the threshold or a release elsewhere disarms.
 class InfoTitleTap {

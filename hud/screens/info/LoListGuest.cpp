@@ -394,15 +394,7 @@ void LoListGuest::SwitchTab(int tab) {
 
 // ---- Rows -------------------------------------------------------------------------------------------
 
-int LoListGuest::ScrollRowOfContent() const {
-    GUIContentView* content = GetContent();
-    if (content == nullptr || m_RowHeight <= 0.0f)
-        return 0;
-    MthVector2 at{0.0f, 0.0f};
-    content->GetPosition(&at);
-    const float row = at.y / m_RowHeight;
-    return row > 0.0f ? int(row) : 0;
-}
+int LoListGuest::ScrollRowOfContent() const { return info_list_scroll_row(GetContent(), m_RowHeight); }
 
 bool LoListGuest::ContentIsBusy() const {
     GUIContentView* content = GetContent();
@@ -410,13 +402,7 @@ bool LoListGuest::ContentIsBusy() const {
 }
 
 int LoListGuest::PageStart(int total, int n, bool* pulled) const {
-    *pulled = false;
-    int first = m_ScrollRow < 3 ? 0 : m_ScrollRow - 2;
-    if (first + n > total) {
-        first = total - n;
-        *pulled = true;
-    }
-    return first > 0 ? first : 0;
+    return info_list_first_row(m_ScrollRow, n, total, pulled);
 }
 
 void LoListGuest::ReleaseRowChildren(Row& row) {
@@ -445,17 +431,14 @@ LoListGuest::Row* LoListGuest::PrepareRow(int index, int position, const char* n
         return nullptr;
     Row& row = m_Pool[index];
     if (row.m_View == nullptr) {
-        row.m_View = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        row.m_View = info_list_row_view(m_Layer, content, nameFormat, index);
         if (row.m_View == nullptr)
             return nullptr;
-        row.m_View->SetParent(content);
-        row.m_View->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
-        row.m_View->SetCanCollide(true);
+    } else {
+        char name[ID_BYTES];
+        std::snprintf(name, sizeof name, nameFormat, index);
+        row.m_View->SetId(name);
     }
-    char name[ID_BYTES];
-    std::snprintf(name, sizeof name, nameFormat, index);
-    row.m_View->SetId(name);
     row.m_View->SetSize(m_Width - 8.0f, m_RowHeight);
     row.m_View->SetPositionXY(0.0f, -float(position) * m_RowHeight - m_RowHeight / 2.0f);
     row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);

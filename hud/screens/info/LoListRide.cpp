@@ -278,15 +278,7 @@ void LoListRide::ReleaseWidgets() {
 
 GUIContentView* LoListRide::Content() const { return m_List != nullptr ? m_List->GetContentView() : nullptr; }
 
-int LoListRide::ScrollRow() const {
-    const GUIContentView* content = Content();
-    if (content == nullptr)
-        return 0;
-    // The content's offset is in layout units, as the rows are placed.
-    MthVector2 at{0.0f, 0.0f};
-    content->GetPosition(&at);
-    return at.y > 0.0f ? int(at.y / ROW_HEIGHT) : 0;
-}
+int LoListRide::ScrollRow() const { return info_list_scroll_row(Content(), ROW_HEIGHT); }
 
 void LoListRide::DestroyRow(int i) {
     PoolRow& row = m_Pool[i];
@@ -308,9 +300,7 @@ void LoListRide::FillRows() {
     m_List->SetContentSize(m_Width - 4.0f, ROW_HEIGHT * float(total));
 
     const int n = m_PoolSize < total ? m_PoolSize : total;
-    int first = m_ScrollRow < 3 ? 0 : m_ScrollRow - 2;
-    if (first + n > total)
-        first = total - n;
+    const int first = info_list_first_row(m_ScrollRow, n, total);
     m_Model = g_GameSession->FillRideListRows(first, n);
     int built = m_Model != nullptr ? m_Model->m_RowCount : 0;
     built = built < 0 ? 0 : built > n ? n : built;
@@ -336,16 +326,9 @@ void LoListRide::BuildRow(int i, int position, const RideListRow& source) {
     if (content == nullptr)
         return;
     if (row.m_View == nullptr) {
-        row.m_View = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        row.m_View = info_list_row_view(m_Layer, content, ROW_NAME, i);
         if (row.m_View == nullptr)
             return;
-        row.m_View->SetParent(content);
-        row.m_View->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
-        row.m_View->SetCanCollide(true);
-        char name[NAME_BYTES];
-        std::snprintf(name, sizeof name, ROW_NAME, i);
-        row.m_View->SetId(name);
     } else {
         lo_box_destroy(row.m_Name);
         lo_box_destroy(row.m_Value);

@@ -343,15 +343,7 @@ void LoListStaff::ReleaseWidgets() {
 
 GUIContentView* LoListStaff::Content() const { return m_List != nullptr ? m_List->GetContentView() : nullptr; }
 
-int LoListStaff::ScrollRow() const {
-    const GUIContentView* content = Content();
-    if (content == nullptr)
-        return 0;
-    // The content's offset is in layout units, as the rows are placed.
-    MthVector2 at{0.0f, 0.0f};
-    content->GetPosition(&at);
-    return at.y > 0.0f ? int(at.y / ROW_HEIGHT) : 0;
-}
+int LoListStaff::ScrollRow() const { return info_list_scroll_row(Content(), ROW_HEIGHT); }
 
 void LoListStaff::DestroyRow(int i) {
     PoolRow& row = m_Pool[i];
@@ -371,9 +363,7 @@ void LoListStaff::FillRows() {
     m_List->SetContentSize(m_Width - 4.0f, ROW_HEIGHT * float(total));
 
     const int n = m_PoolSize < total ? m_PoolSize : total;
-    int first = m_ScrollRow < 3 ? 0 : m_ScrollRow - 2;
-    if (first + n > total)
-        first = total - n;
+    const int first = info_list_first_row(m_ScrollRow, n, total);
     m_Model = g_GameSession->FillStaffListRows(first, n);
     int built = m_Model != nullptr ? m_Model->m_RowCount : 0;
     built = built < 0 ? 0 : built > n ? n : built;
@@ -399,16 +389,9 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
     if (content == nullptr)
         return;
     if (row.m_View == nullptr) {
-        row.m_View = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        row.m_View = info_list_row_view(m_Layer, content, ROW_NAME, i);
         if (row.m_View == nullptr)
             return;
-        row.m_View->SetParent(content);
-        row.m_View->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
-        row.m_View->SetCanCollide(true);
-        char name[NAME_BYTES];
-        std::snprintf(name, sizeof name, ROW_NAME, i);
-        row.m_View->SetId(name);
     } else {
         lo_box_destroy(row.m_Name);
         lo_box_destroy(row.m_Value);

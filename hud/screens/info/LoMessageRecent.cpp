@@ -58,9 +58,10 @@ const char* show_info_name(uint8_t kind) {
     }
 }
 
-// The text of `key` followed by the number.
+// The text of `key` followed by the number. Without a text table the answer is the key itself,
+// so the key must outlive the call; each answer is used before the next call.
 const char* numbered_text(const char* key, int n) {
-    char full[ID_BYTES];
+    static char full[ID_BYTES];
     std::snprintf(full, sizeof full, "%s%d", key, n);
     return hud_text(full);
 }

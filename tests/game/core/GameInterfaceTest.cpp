@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,18 @@ TEST_F(GameInterfaceModes, TheDumpCounterCountsTicksDueNotTicksRun) {
     EXPECT_EQ(m_Files.m_DumpBegins, (std::vector<bool>{true, true}));
     EXPECT_EQ(Interface().GetTicksSincePeriodicDump(), 0);
     EXPECT_EQ(m_Files.m_DumpSteps - stepsBefore, 301);
+}
+
+TEST_F(GameInterfaceModes, AParkLeftForTheFrontEndLeavesNoDumpToResume) {
+    StartPark();
+    ASSERT_TRUE(m_Dir.Write("auto.qds", "dump"));
+    ASSERT_TRUE(m_Dir.Write("dezu.qds", "dump"));
+    m_Files.m_ScenarioLoad.m_StepsUntilDone = 3;
+    m_Session->StartFrontEnd();
+    Frame();
+    ASSERT_EQ(Mode(), GAME_MODE_LOAD_FRONT_END);  // the title park is not up yet
+    EXPECT_FALSE(std::filesystem::exists(m_Dir.File("auto.qds")));
+    EXPECT_FALSE(std::filesystem::exists(m_Dir.File("dezu.qds")));
 }
 
 TEST_F(GameInterfaceModes, TheBackgroundDumpNeedsMoreThan200Ticks) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 #include <string>
@@ -177,6 +178,8 @@ TEST_F(ImportExport, ExportStates) {
     ASSERT_TRUE(m_Dir.Write("Upper.SC6", "scenario"));
     ASSERT_TRUE(m_Dir.Write("Empty.td6", ""));
     ASSERT_TRUE(m_Dir.Write("Notes.txt", "text"));
+    ASSERT_TRUE(m_Dir.Write("Long.sv6x", "park"));
+    ASSERT_EQ(symlink(m_Dir.File("Park.sv6").c_str(), m_Dir.File("Link.sv6").c_str()), 0);
     struct Case {
         const char* m_Name;
         int m_Location;
@@ -190,6 +193,11 @@ TEST_F(ImportExport, ExportStates) {
         {"Missing.td6", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
         {"Notes.txt", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
         {"../Park.sv6", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
+        {"..", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
+        {"/etc/passwd.sv6", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
+        // The whole extension counts, and a link is not followed out of the folder.
+        {"Long.sv6x", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
+        {"Link.sv6", FILER_PATH_DOCUMENTS, FILE_EXPORT_NOT_A_PARK_FILE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);

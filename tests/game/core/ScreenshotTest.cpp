@@ -15,6 +15,7 @@
 #include "game/paint/palette.h"
 #include "game/paint/view_render.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TempDir.h"
 
@@ -245,4 +246,49 @@ TEST_F(Screenshot, AParkFileThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(result.m_Result, 0);
     EXPECT_EQ(result.m_Kind, SCREENSHOT_KIND_FAILED);
     EXPECT_EQ(g_GameMemory->TotalAllocated(), idle);
+}
+
+// The whole park never replaces an older file: the next free " (n)" name, none when all are taken.
+TEST_F(Screenshot, WholeParkFilesTakeTheNextFreeNameUntilNoneIsLeft) {
+    ASSERT_TRUE(map_set_size(50));
+    const ScreenshotArea view{0, 0, 64, 64, 3};
+    ScreenshotResult result{};
+    take_screenshot(view, 0, 0, SCREENSHOT_SIZE_WHOLE_PARK, &result);
+    ASSERT_EQ(result.m_Result, 1);
+    EXPECT_STREQ(result.m_Name, "EntireParkScreenshot");
+    ASSERT_TRUE(m_Dir.Write("EntireParkScreenshot (2).png", "an older picture"));
+    take_screenshot(view, 0, 0, SCREENSHOT_SIZE_WHOLE_PARK, &result);
+    ASSERT_EQ(result.m_Result, 1);
+    EXPECT_STREQ(result.m_Name, "EntireParkScreenshot (3)");
+    EXPECT_EQ(std::string(result.m_Path), m_Dir.File("EntireParkScreenshot (3).png"));
+    EXPECT_EQ(read_file(m_Dir.File("EntireParkScreenshot (2).png")), "an older picture");
+
+    for (int n = 4; n <= SCREENSHOT_NAME_NUMBER_MAX; ++n)
+        ASSERT_TRUE(m_Dir.Write("EntireParkScreenshot (" + std::to_string(n) + ").png", "taken"));
+    s_Renders.clear();
+    LogCapture log;
+    take_screenshot(view, 0, 0, SCREENSHOT_SIZE_WHOLE_PARK, &result);
+    EXPECT_EQ(result.m_Result, 0);
+    EXPECT_EQ(result.m_Kind, SCREENSHOT_KIND_FAILED);
+    EXPECT_TRUE(log.Contains("every name from EntireParkScreenshot to EntireParkScreenshot (99) is taken"));
+    EXPECT_TRUE(s_Renders.empty());
+}
+
+// The size is counted before anything is rendered: a park over the limit fails with its size.
+TEST_F(Screenshot, AWholeParkOverThePixelLimitIsRefusedWithItsSize) {
+    ASSERT_TRUE(map_set_size(50));  // 3200 x 3648, at zoom 2 800 x 912
+    EXPECT_EQ(SCREENSHOT_WHOLE_PARK_PIXELS_MAX, size_t(1) << 28);
+    ScreenshotResult result{};
+    LogCapture log;
+    screenshot_set_whole_park_limit(800 * 912);
+    take_screenshot(ScreenshotArea{0, 0, 64, 64, 2}, 0, 0, SCREENSHOT_SIZE_WHOLE_PARK, &result);
+    EXPECT_EQ(result.m_Result, 1) << "exactly the limit";
+    s_Renders.clear();
+    screenshot_set_whole_park_limit(800 * 912 - 1);
+    take_screenshot(ScreenshotArea{0, 0, 64, 64, 2}, 0, 0, SCREENSHOT_SIZE_WHOLE_PARK, &result);
+    screenshot_set_whole_park_limit(0);
+    EXPECT_EQ(result.m_Result, 0);
+    EXPECT_EQ(result.m_Kind, SCREENSHOT_KIND_FAILED);
+    EXPECT_TRUE(log.Contains("the whole park is 800 x 912 pixels, more than the 729599 a picture may hold"));
+    EXPECT_TRUE(s_Renders.empty());
 }

@@ -349,19 +349,74 @@ TEST_F(FileChunkFiles, StateIsSavedAndRestored) {
 
 namespace {
 
-// The writer before it coded in one pass: the stored length worked out by a first pass,
-// then the head and the code.
+// The run rule byte by byte: a repeat run is a byte and the equal bytes after it, up to
+// 127; a literal run goes up to 127 bytes and ends before two equal bytes.
+bool byte_rule_run(const Bytes& d, uint32_t position, uint32_t* run) {
+    const uint32_t remaining = uint32_t(d.size()) - position;
+    if (remaining <= 1) {
+        *run = remaining;
+        return false;
+    }
+    const uint8_t* p = d.data() + position;
+    uint32_t length = p[0] == p[1] ? 2 : 1;
+    if (length == 2) {
+        while (length <= 126 && length < remaining && p[length] == p[0])
+            ++length;
+    } else {
+        while (length < 127 && length < remaining && !(length + 1 < remaining && p[length] == p[length + 1]))
+            ++length;
+    }
+    *run = length;
+    return p[0] == p[1];
+}
+
+// The writer before it coded in one pass, byte by byte: the stored length worked out by a
+// first pass, then the head and the code.
 Bytes two_pass_rle_chunk(const Bytes& data) {
+    Bytes code;
+    for (uint32_t at = 0; at < data.size();) {
+        uint32_t n = 0;
+        if (byte_rule_run(data, at, &n)) {
+            code.push_back(uint8_t(1 - int(n)));
+            code.push_back(data[at]);
+        } else {
+            code.push_back(uint8_t(n - 1));
+            code.insert(code.end(), data.begin() + at, data.begin() + at + n);
+        }
+        at += n;
+    }
     Bytes out = {FILE_CHUNK_RLE, 0, 0, 0, 0};
-    write_le32(out.data() + 1, file_rle_coded_length(data.data(), uint32_t(data.size())));
-    file_rle_encode(
-        data.data(), uint32_t(data.size()),
-        [](void* context, const uint8_t* bytes, size_t length) {
-            static_cast<Bytes*>(context)->insert(static_cast<Bytes*>(context)->end(), bytes, bytes + length);
-            return true;
-        },
-        &out);
+    write_le32(out.data() + 1, uint32_t(code.size()));
+    out.insert(out.end(), code.begin(), code.end());
     return out;
+}
+
+// Runs of random kinds and lengths (1 to 300 equal bytes, 1 to 200 changing ones), cut
+// to `size`.
+Bytes random_runs(uint32_t seed, size_t size) {
+    Bytes data;
+    while (data.size() < size) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t r = seed >> 8;
+        if (r % 3 == 0)
+            data.insert(data.end(), 1 + r % 300, uint8_t(r >> 12));
+        else
+            for (uint32_t i = 0; i < 1 + r % 200; ++i)
+                data.push_back(uint8_t(i * 7 + (r >> 16)));
+    }
+    data.resize(size);
+    return data;
+}
+
+// Eight-byte records of one- to three-byte runs, as map elements code.
+Bytes short_runs(size_t records) {
+    Bytes data;
+    for (size_t i = 0; i < records; ++i) {
+        const uint8_t k = uint8_t(i * 13);
+        const Bytes record = {uint8_t(k & 3), 0, 0, uint8_t(i % 5), uint8_t(i % 5), uint8_t(i % 5), k, uint8_t(k + 1)};
+        data.insert(data.end(), record.begin(), record.end());
+    }
+    return data;
 }
 
 // Empty, one byte, 300,000 bytes, runs of 126 to 382, literal runs of 127 and 128, and a
@@ -377,6 +432,12 @@ std::vector<std::pair<const char*, Bytes>> rle_cases() {
     };
     for (size_t n : {126, 127, 128, 129, 253, 254, 255, 381, 382})
         cases.emplace_back("run", join({counting(5), run(n, 0xAB), counting(3)}));
+    cases.emplace_back("short runs", short_runs(5000));
+    for (uint32_t seed : {1u, 2u, 3u})
+        cases.emplace_back("random runs", random_runs(seed, 20000 + seed * 17));
+    // Runs ending in each of the last 20 bytes.
+    for (size_t tail = 1; tail <= 20; ++tail)
+        cases.emplace_back("tail", join({counting(70), run(tail, 3), counting(20 - tail)}));
     return cases;
 }
 
@@ -387,6 +448,7 @@ TEST(FileChunkCodec, OnePassCodeEqualsTheTwoPassWriter) {
         SCOPED_TRACE(std::string(what) + " of " + std::to_string(data.size()));
         const Bytes expected = two_pass_rle_chunk(data);
         EXPECT_EQ(encode(FILE_CHUNK_RLE, data), expected);
+        EXPECT_EQ(file_rle_coded_length(data.data(), uint32_t(data.size())), expected.size() - FILE_CHUNK_HEAD_BYTES);
         // The same code however the calls cut it.
         for (uint32_t step : {1u, 7u, 126u, 4096u}) {
             Bytes code;
@@ -444,41 +506,12 @@ TEST_F(FileChunkFiles, RunLengthChunksWrittenInOnePassOrInPiecesEqualTheTwoPassW
 // The run finder against the byte-by-byte rule it must keep: at every place of buffers of
 // short and long runs, literals and ends in any position.
 TEST(FileChunkCodec, RunsAreFoundAsTheByteRuleFindsThem) {
-    const auto reference = [](const Bytes& d, uint32_t position, uint32_t* run) {
-        const uint32_t remaining = uint32_t(d.size()) - position;
-        if (remaining <= 1) {
-            *run = remaining;
-            return false;
-        }
-        const uint8_t* p = d.data() + position;
-        uint32_t length = p[0] == p[1] ? 2 : 1;
-        if (length == 2) {
-            while (length <= 126 && length < remaining && p[length] == p[0])
-                ++length;
-        } else {
-            while (length < 127 && length < remaining && !(length + 1 < remaining && p[length] == p[length + 1]))
-                ++length;
-        }
-        *run = length;
-        return p[0] == p[1];
-    };
-    uint32_t seed = 99;
     for (int round = 0; round < 40; ++round) {
-        Bytes data;
-        while (data.size() < 3000) {
-            seed = seed * 1664525u + 1013904223u;
-            const uint32_t r = seed >> 8;
-            if (r % 3 == 0)
-                data.insert(data.end(), 1 + r % 300, uint8_t(r >> 12));
-            else
-                for (uint32_t i = 0; i < 1 + r % 200; ++i)
-                    data.push_back(uint8_t(i * 7 + (r >> 16)));
-        }
-        data.resize(3000 - size_t(round));
+        const Bytes data = random_runs(99u + uint32_t(round), 3000 - size_t(round));
         for (uint32_t at = 0; at < data.size(); ++at) {
             uint32_t got = 0, want = 0;
             const bool repeat = file_rle_next_run(data.data(), uint32_t(data.size()), at, &got);
-            ASSERT_EQ(repeat, reference(data, at, &want)) << at;
+            ASSERT_EQ(repeat, byte_rule_run(data, at, &want)) << at;
             ASSERT_EQ(got, want) << "at " << at << " of " << data.size();
         }
     }

@@ -273,6 +273,20 @@ TEST_F(QuickDump, ASecondSnapshotDumpCompletesTheFirst) {
     EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
 }
 
+TEST_F(QuickDump, DeletingTheDumpsAlsoRemovesOneStillBeingWritten) {
+    ASSERT_TRUE(qds_begin_save(true));
+    for (int i = 0; i < 2 * QDS_STEP_CALLS; ++i)
+        qds_save_step();
+    ASSERT_TRUE(qds_save_active());
+    qds_delete_all();
+    EXPECT_FALSE(qds_save_active());
+    for (int i = 0; i < 10 * QDS_STEP_CALLS; ++i)
+        qds_save_step();
+    EXPECT_FALSE(Exists("auto.qds"));
+    EXPECT_FALSE(Exists("temp.qds"));
+    EXPECT_EQ(qds_find_latest(), QDS_NONE);
+}
+
 TEST_F(QuickDump, CallsBetweenDumpsWarmTheSnapshotBlocksAndTheDumpIsUnchanged) {
     ASSERT_TRUE(Dump(true, 100));
     const std::string cold = Bytes("auto.qds");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -438,4 +439,24 @@ TEST_F(MapStore, LandButtonImagesAnimateByTime) {
                          Case{1, true, 4 * 16, 5477}, Case{1, false, 40, 5477}, Case{2, true, 40, 5235}}) {
         EXPECT_EQ(map_get_preview_image(c.sub_kind, c.animate, c.time), c.image) << c.sub_kind << " " << c.time;
     }
+}
+
+// A store packed already keeps every run where it is, and what lay behind its end is
+// cleared as a pack clears it.
+TEST_F(MapStore, DefragmentingAPackedStoreClearsOnlyWhatLiesBehindIt) {
+    map_test_add(64, 64, TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
+    map_test_add(96, 64, TILE_ELEMENT_KIND_PATH, 16, 20, 0x3);
+    map_defragment_elements();
+    const uint32_t end = g_TileGrid.m_End;
+    std::vector<TileElement> runs(g_TileGrid.m_Store, g_TileGrid.m_Store + end);
+    std::vector<uint32_t> tiles(g_TileGrid.m_Tiles, g_TileGrid.m_Tiles + MAP_TILE_COUNT);
+    for (uint32_t i = end; i < end + 40 && i < g_TileGrid.m_Capacity; ++i)
+        std::memset(&g_TileGrid.m_Store[i], 0x5A, sizeof(TileElement));
+    map_defragment_elements();
+    EXPECT_EQ(g_TileGrid.m_End, end);
+    EXPECT_EQ(std::memcmp(runs.data(), g_TileGrid.m_Store, end * sizeof(TileElement)), 0);
+    EXPECT_EQ(std::memcmp(tiles.data(), g_TileGrid.m_Tiles, sizeof(g_TileGrid.m_Tiles)), 0);
+    const auto* rest = reinterpret_cast<const uint8_t*>(g_TileGrid.m_Store + end);
+    const size_t rest_bytes = size_t(g_TileGrid.m_Capacity - end) * sizeof(TileElement);
+    EXPECT_EQ(std::count(rest, rest + rest_bytes, uint8_t(0)), std::ptrdiff_t(rest_bytes));
 }

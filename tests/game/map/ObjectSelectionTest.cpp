@@ -239,6 +239,22 @@ TEST_F(ObjectSelection, TheObjectOnlyEditorKeepsOneRideObject) {
     EXPECT_EQ(plugin_selection_type_maximum(OBJECT_TYPE_WALL), 0);
 }
 
+TEST_F(ObjectSelection, TheObjectOnlyEditorOffersRidesButNotStalls) {
+    game_mode_set_editor_flags(EDITOR_MODE_WORKSPACE_6);
+    const std::vector<ObjectHeader> h =
+        List({research_test_ride("RIDEA", {0, 255, 255}), research_test_ride("RIDEB", {0, 255, 255}),
+              research_test_ride("RIDEC", {1, 255, 255}, RIDE_OBJECT_FLAG_OWN_NAME),
+              research_test_ride("RIDED", {1, 255, 255}, RIDE_OBJECT_FLAG_OWN_NAME),
+              research_test_ride("STALLA", {28, 255, 255})});
+    plugin_selection_init(0);
+    auto hidden = [&](size_t i) { return (plugin_selection_byte(Index(h[i])) & PLUGIN_SELECTION_HIDDEN) != 0; };
+    EXPECT_FALSE(hidden(0));
+    EXPECT_TRUE(hidden(1));  // the second of its type without a listing of its own
+    EXPECT_FALSE(hidden(2));
+    EXPECT_FALSE(hidden(3));
+    EXPECT_TRUE(hidden(4));  // a stall has no design
+}
+
 TEST_F(ObjectSelection, TheCheckNamesWhatIsMissing) {
     int type = -1;
     plugin_selection_init(0);

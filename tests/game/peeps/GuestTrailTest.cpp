@@ -149,3 +149,29 @@ TEST_F(GuestTrailTest, DisplayStacksEventsAtOnePlace) {
 }
 
 }  // namespace
+
+// A save validates the store a piece at a time: the records holding any byte of the piece,
+// and only those, and only empty ones.
+TEST_F(GuestTrailTest, ValidatingBytesEmptiesTheRecordsHoldingThemOnly) {
+    auto* store = reinterpret_cast<GuestTrail*>(guest_trail_store());
+    for (int i = 0; i < 4; ++i) {
+        std::memset(&store[i], 0, sizeof(GuestTrail));
+        store[i].m_Current = i == 3 ? 1 : 0;  // record 3 holds a trail
+    }
+    const auto unused = [&](int i) {
+        for (const GuestTrailEvent& e : store[i].m_Events)
+            if (e.m_Type != 0xFF || e.m_Parameter != 0xFF)
+                return false;
+        return true;
+    };
+    guest_trails_validate_bytes(2 * GUEST_TRAIL_RECORD_BYTES - 1, GUEST_TRAIL_RECORD_BYTES + 2);
+    EXPECT_FALSE(unused(0));
+    EXPECT_TRUE(unused(1));
+    EXPECT_TRUE(unused(2));
+    EXPECT_EQ(store[3].m_Events[0].m_Type, 0);
+    guest_trails_validate_bytes(0, 0);
+    EXPECT_FALSE(unused(0));
+    guest_trails_validate();
+    EXPECT_TRUE(unused(0));
+    EXPECT_EQ(store[3].m_Events[5].m_Type, 0);
+}

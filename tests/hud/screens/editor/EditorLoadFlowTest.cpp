@@ -6,7 +6,9 @@
 // fails ends on the front end with its error shown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "game/core/GameState.h"
@@ -141,6 +143,46 @@ TEST_F(EditorLoadFlow, AParkToConvertAsksTheConvertQuestionAndGoesAsTheSavedPark
     Frames(3);
     EXPECT_EQ(Kind(), STATUS_SCENARIO_EDITOR);
     EXPECT_TRUE(Open(LAYOUT_EDITOR_MAIN01));
+}
+
+TEST_F(EditorLoadFlow, AConvertedParkSavedMidwayGoesOnAtItsStageWithItsNames) {
+    Enter(false);
+    GoToStage(EDITOR_STAGE_LANDSCAPE);
+    // As every park that was played carries it.
+    g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_CONVERTED;
+    SavePark("Visit.sv6");
+    EditorFileBrowser* b = OpenBrowser(LAYOUT_EDITOR_LOAD_LANDSCAPE);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(Tap("EditorLoadLandscapeTab3"));
+    ASSERT_TRUE(Pick(b, "EditorLoadLandscapeView", "Visit.sv6"));
+    Confirm("EditorLoadLandscape", LAYOUT_EDITOR_LOAD_LANDSCAPE);
+    ASSERT_EQ(Kind(), STATUS_SCENARIO_EDITOR);
+    GoToStage(EDITOR_STAGE_OPTIONS);
+    std::snprintf(g_GameState.m_Park.m_ScenarioName, sizeof g_GameState.m_Park.m_ScenarioName, "%s", "Kept");
+    // Saved from the pause menu's landscape save; the editor comes back to the same park.
+    ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_SAVE_LANDSCAPE, 0, false), nullptr);
+    Frames(1);
+    Type("LandscapeChangeName", "Midway");
+    Frames(1);
+    ASSERT_TRUE(Tap("SaveLandscapeSave"));
+    ASSERT_TRUE(RunUntil(
+        [this] { return std::filesystem::exists(m_Dir.File("Midway.sc6")) && Kind() == STATUS_SCENARIO_EDITOR; }, 600))
+        << "status " << Kind();
+    Frames(3);
+    EXPECT_EQ(editor_stage(), EDITOR_STAGE_OPTIONS);
+    EXPECT_STREQ(g_GameState.m_Park.m_ScenarioName, "Kept");
+    // A second save changes nothing either.
+    ASSERT_NE(Layouts()->OpenLayoutWithArg(LAYOUT_EDITOR_SAVE_LANDSCAPE, 0, false), nullptr);
+    Frames(1);
+    Type("LandscapeChangeName", "Midway 2");
+    Frames(1);
+    ASSERT_TRUE(Tap("SaveLandscapeSave"));
+    ASSERT_TRUE(RunUntil(
+        [this] { return std::filesystem::exists(m_Dir.File("Midway 2.sc6")) && Kind() == STATUS_SCENARIO_EDITOR; },
+        600));
+    Frames(3);
+    EXPECT_EQ(editor_stage(), EDITOR_STAGE_OPTIONS);
+    EXPECT_STREQ(g_GameState.m_Park.m_ScenarioName, "Kept");
 }
 
 TEST_F(EditorLoadFlow, AWorkspaceLoadsIntoTheTrackDesigner) {

@@ -4,6 +4,7 @@
 // and the HUD event queue, and the variants open, close and follow the main bar.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoOptions.h"
 #include "hud/screens/frontend/LoTutorialHint.h"
+#include "platform/cloud/CloudManageriOS.h"
+#include "platform/host/HostCloudContainer.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -249,6 +253,23 @@ protected:
             return m_Session->GetGridlines();
         return m_Session->GetConstructionMarkers();
     }
+
+    // A machine with cloud storage, so that the cloud option's switches load rather than show
+    // the connection error over the screens.
+    void SetUp() override {
+        MainBarHarness::SetUp();
+        m_CloudManager =
+            std::make_unique<CloudManageriOS>(&HelixEngine::OnCloudEvent, Engine(), m_CloudContainer, m_Dir.Path());
+        Recording()->UseCloudManager(m_CloudManager.get());
+    }
+    void TearDown() override {
+        Recording()->UseCloudManager(nullptr);
+        m_CloudManager.reset();
+        MainBarHarness::TearDown();
+    }
+    TempDir m_CloudFolder;
+    host::HostCloudFolder m_CloudContainer{m_CloudFolder.Path()};
+    std::unique_ptr<CloudManageriOS> m_CloudManager;
 };
 
 // ---- Front end ----------------------------------------------------------------------------------

@@ -124,14 +124,13 @@ TEST_F(PauseMenu, OptionsTwiceOpensAndClosesTheOptionsScreen) {
     EXPECT_TRUE(m_Session->IsPaused());
 }
 
-TEST_F(PauseMenu, ScreenshotWhileOptionsAreOpenClosesThemAndAsksForTheScreenshotPopUp) {
+TEST_F(PauseMenu, ScreenshotWhileOptionsAreOpenClosesThemAndOpensTheScreenshotPopUp) {
     Pause();
     ASSERT_TRUE(Tap("PauseOptions"));
     Settle();
     ASSERT_TRUE(Open(LAYOUT_OPTIONS));
     ASSERT_TRUE(Tap("PauseScreenshot"));
-    // The screenshot pop-up is not built yet: the layout manager says so.
-    EXPECT_TRUE(Logs().Contains("Unknown Layout type"));
+    EXPECT_TRUE(Open(LAYOUT_SCREENSHOT));
     EXPECT_EQ(SubState(), HUD_PAUSE_SCREENSHOT);
     EXPECT_EQ(Toggled(), "01000");
     Settle();

@@ -1,0 +1,806 @@
+#include "hud/screens/editor/LoExportFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
+#include "game/core/file_exchange_types.h"
+#include "game/core/game_session.h"
+#include "game/files/filer.h"
+#include "game/files/saved_games.h"
+#include "game/files/scenario_list.h"
+#include "game/files/track_design_preview.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIPreviewView.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUIText.h"
+#include "gui/GUITypes.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/common/FileScreenWidgets.h"
+#include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/frontend/LoLoadGame.h"
+
+HUD_LAYOUT(LAYOUT_EXPORT_FILE, HUD_OPEN_LAYOUT, lo_export_file_create) { return new LoExportFile(); }
+
+namespace {
+
+constexpr int LAYER = 15;
+constexpr int STRIP_LAYER = 17;
+constexpr int ARROW_REGION = 84;
+constexpr float LINE_STEP = 12.0f;
+constexpr const char* PREFIX = "ExportFile";
+constexpr const char* ROW_PREFIX = "ExportFileView";
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float WARN_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
+constexpr float TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+constexpr float STRIP_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr int INTENSITY_LIMIT = 1000;
+constexpr int POSITIVE_G_LIMIT = 500;
+constexpr int NEGATIVE_G_LIMIT = -200;
+constexpr int LATERAL_G_LIMIT = 280;
+
+constexpr const char* TAB_LABELS[LoExportFile::KIND_COUNT] = {
+    "HUD_EXPORT_EXPORT_SAVED_PARK", "HUD_EXPORT_EXPORT_PARK_SCENARIO", "HUD_EXPORT_EXPORT_RIDE_DESIGN"};
+constexpr const char* TITLES[LoExportFile::KIND_COUNT] = {
+    "HUD_EXPORT_SELECT_A_SAVED_PARK", "HUD_EXPORT_SELECT_A_PARK_SCENARIO", "HUD_EXPORT_SELECT_A_RIDE_DESIGN"};
+constexpr const char* MIME_TYPES[LoExportFile::KIND_COUNT] = {
+    "application/vlk2savefile", "application/vlk2scenariofile", "application/vlk2trackfile"};
+
+// Scenarios offered: the player's own (documents folder), finished or in a plain editor stage;
+// workspaces and the application's own files stay.
+bool scenario_offered(const ScenarioListEntry& e) { return e.m_Folder == FILER_PATH_DOCUMENTS && !e.m_Workspace; }
+
+const ScenarioListEntry* scenario_at(int n) {
+    if (n < 0 || g_GameSession == nullptr)
+        return nullptr;
+    const ScenarioListEntry* e = g_GameSession->GetScenarioFileList();
+    for (int i = 0; i < n && e != nullptr; ++i)
+        e = e->m_SortedNext;
+    return e;
+}
+
+template <size_t N>
+void copy_text(char (&out)[N], const char* text) {
+    std::snprintf(out, N, "%s", text != nullptr ? text : "");
+}
+
+using file_screen::make_text;
+using file_screen::place;
+using file_screen::set_text;
+using file_screen::show;
+
+GUIMultiView* make_list(GUIObject* parent, float w, float h, float arrowSize) {
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
+    if (list == nullptr)
+        return nullptr;
+    place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, -1.0f);
+    return list;
+}
+
+}  // namespace
+
+LoExportFile::LoExportFile() {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayWindowSound();
+    BuildWidgets();
+    RefreshHeader();
+    SelectRow(0);
+}
+
+LoExportFile::~LoExportFile() {
+    ReleaseDesignViews();
+    ReleaseWidgets();
+}
+
+void LoExportFile::ReleaseWidgets() {
+    // Everything hangs from the root panel.
+    lo_box_destroy(m_Widgets[ROOT]);
+    for (GUIObject*& widget : m_Widgets)
+        widget = nullptr;
+    for (int i = 0; i < MAX_ROWS; ++i) {
+        m_Rows[i] = nullptr;
+        m_RowTexts[i] = nullptr;
+    }
+    m_RowCount = 0;
+    m_StatisticsLines = 0;
+}
+
+// ---- Building -------------------------------------------------------------------------------------
+
+void LoExportFile::BuildWidgets() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || g_HudTemplates == nullptr)
+        return;
+    if (g_GameSession != nullptr)
+        g_GameSession->ClearFilePreview();
+    const HelixEngineConfig& config = engine->GetConfig();
+    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float left = float(config.m_SafeAreaLeft) / s, right = float(config.m_SafeAreaRight) / s;
+    const float W = float(config.m_ScreenWidth) / s - left - right, S = float(config.m_ScreenHeight) / s;
+    const float A = W - 40.0f, E = S - 14.0f, P = E / 2.0f;
+    m_Width = A;
+    m_Height = E;
+    m_Preview = P;
+    m_ListWidth = A - P - 12.0f;
+    m_ListHeight = E - 26.0f;
+    m_RowWidth = m_ListWidth - 2.0f;
+    m_StatisticsWidth = P + 6.0f;
+    m_StatisticsHeight = E - P - 55.0f;
+    const float q = (A - 24.0f) / 3.0f;
+    HudTemplates& t = *g_HudTemplates;
+
+    // 2: the root panel, the back button in its corner and the tab row under its top edge.
+    t.Reset();
+    t.SetPanelFrame(13);
+    t.SetPanelColour(0.375f, 0.35f, 0.325f, 1.0f);
+    GUIFrameView* root = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT,
+                                     GUI_ANCHOR_CENTER, "ExportFileRoot", left + 8.0f + A / 2.0f, 0.0f, A, E);
+    if ((m_Widgets[ROOT] = root) == nullptr)
+        return;
+    root->SetCanCollide(true);
+    t.SetPanelFrame(12);
+    t.SetPanelColour(0.55f, 0.5f, 0.45f, 1.0f);
+    m_Widgets[TAB_ROW] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
+                                     "ExportFileTabRow", 0.0f, -12.0f, A, 24.0f);
+    t.Reset();
+    t.SetButtonSize(20.0f, 20.0f);
+    t.SetButtonFrames(111, 111, 111, 111, 127, 128, 127, 127);
+    m_Widgets[BACK] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), root, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                                   "ExportFileBack", 12.0f, -12.0f);
+
+    // 3: the tabs.
+    t.Reset();
+    t.UseRoundButtonStyle();
+    t.SetListButtonFrames(15, 11, 11, 11);
+    t.SetListButtonBorder(12.0f, 12.0f);
+    t.SetListButtonTintNormal(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
+    t.SetListButtonTintToggled(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonTintDisabled(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonLabelColourNormal(0.15f, 0.1f, 0.05f, 1.0f);
+    t.SetListButtonLabelColourPressed(0.05f, 0.0f, 0.0f, 1.0f);
+    t.SetListButtonLabelColourDisabled(1.0f, 0.85f, 0.25f, 1.0f);
+    t.SetListButtonLabelColourToggled(1.0f, 0.85f, 0.25f, 1.0f);
+    t.SetListButtonSize(q, 20.0f);
+    t.Record().m_ListButtonsToggle = 1;
+    for (int k = 0; k < KIND_COUNT; ++k) {
+        char id[NAME_BYTES];
+        std::snprintf(id, sizeof id, "ExportFileTab%d", k);
+        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER);
+        GUIButtonBar* tab = t.MakeListButton(object, root, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, hud_text(TAB_LABELS[k]), id,
+                                             false, 22.0f + q / 2.0f + float(k) * q, -12.0f);
+        if (tab == nullptr)
+            lo_box_destroy(object);
+        m_Widgets[TAB + k] = tab;
+    }
+
+    // 4: the list panel, bottom left.
+    t.Reset();
+    t.SetPanelFrame(13);
+    m_Widgets[LIST_PANEL] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, GUI_ANCHOR_LEFT,
+                                        GUI_ANCHOR_BOTTOM, "ExportFileListPanel", m_ListWidth / 2.0f + 2.0f,
+                                        m_ListHeight / 2.0f + 2.0f, m_ListWidth, m_ListHeight);
+
+    // 5: the preview frame, top right, with both previews, the title strip, the date and the
+    // unavailable text.
+    GUIFrameView* frame = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
+                                      "ExportFilePreviewFrame", -(P + 6.0f) / 2.0f - 3.0f, -(P + 6.0f) / 2.0f - 24.0f,
+                                      P + 6.0f, P + 6.0f);
+    if ((m_Widgets[PREVIEW_FRAME] = frame) != nullptr) {
+        if (GUIPreviewView* view = GUIPreviewView::FromObject(lo_box_spawn(GUITYPE_PREVIEW_VIEW, LAYER))) {
+            place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P);
+            view->SetColorV(CLEAR);
+            view->SetCanCollide(false);
+            view->SetPreview(false, 0, 0);
+            view->SetId("ExportFilePreview");
+            m_Widgets[PARK_PREVIEW] = view;
+        }
+        if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, LAYER))) {
+            place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P * DESIGN_ASPECT);
+            view->SetColorV(CLEAR);
+            view->SetContentSize(true, false, P, P, 1.0f);
+            view->SetCanScissor(true);
+            view->SetCanCollide(false);
+            view->SetDrawEnabled(false);
+            view->SetId("ExportFileDesignPreview");
+            m_Widgets[DESIGN_PREVIEW] = view;
+        }
+        if (GUIView* strip = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, STRIP_LAYER))) {
+            place(strip, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -13.0f, P, 20.0f);
+            strip->SetColorV(STRIP_SHADE);
+            strip->SetCanCollide(false);
+            m_Widgets[TITLE_STRIP] = strip;
+            m_Widgets[TITLE] =
+                make_text(STRIP_LAYER, strip, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+                          GUIText::JUSTIFY_CENTER, P - 8.0f, 0.2f, hud_text("HUD_EXPORT_SELECT_A_SAVED_PARK"));
+        }
+        m_Widgets[DATE] = make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 4.0f, 0.85f, TITLE_INK,
+                                    GUIText::JUSTIFY_CENTER, P - 8.0f, 0.2f, "", HUD_ITEM_FONT_OUTLINED);
+        char text[128];
+        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+        m_Widgets[UNAVAILABLE] =
+            make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+                      GUIText::JUSTIFY_CENTER, P - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
+        show(m_Widgets[UNAVAILABLE], false);
+    }
+
+    // 6: the export button, bottom right, disabled until a row is chosen.
+    t.Reset();
+    t.SetTextButtonSize(P + 6.0f, 20.0f);
+    t.SetTextButtonFrames(1, 2, 1, 2);
+    t.SetTextButtonTintNormal(0.75f, 1.0f, 0.25f, 1.0f);
+    t.SetTextButtonTintDisabled(0.25f, 0.25f, 0.25f, 1.0f);
+    t.SetTextButtonLabelColourNormal(0.0f, 0.0f, 0.0f, 1.0f);
+    t.SetTextButtonLabelColourDisabled(0.25f, 0.25f, 0.25f, 1.0f);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER);
+    GUIButtonFrame* exportButton =
+        t.MakeTextButton(object, root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, hud_text("HUD_EXPORT_EXPORT_FILE"),
+                         "ExportFileExport", -(P + 6.0f) / 2.0f - 3.0f, 12.0f);
+    if (exportButton == nullptr) {
+        lo_box_destroy(object);
+    } else {
+        exportButton->SetEnabled(false);
+        if (GUIText* label = exportButton->GetLabel()) {
+            label->SetPositionXY(0.0f, 0.0f);
+            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        }
+    }
+    m_Widgets[EXPORT] = exportButton;
+
+    BuildList();
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->UnhighlightAll();
+}
+
+void LoExportFile::BuildList() {
+    m_Selected = -1;
+    m_FileName[0] = m_DisplayName[0] = '\0';
+    for (int i = 0; i < MAX_ROWS; ++i) {
+        m_Rows[i] = nullptr;
+        m_RowTexts[i] = nullptr;
+        m_Sources[i] = -1;
+    }
+    m_RowCount = 0;
+    lo_box_destroy(m_Widgets[LIST]);  // its rows with it
+    m_Widgets[LIST] = nullptr;
+    lo_box_destroy(m_Widgets[NO_SAVES]);
+    m_Widgets[NO_SAVES] = nullptr;
+    GUIObject* panel = m_Widgets[LIST_PANEL];
+    if (panel == nullptr)
+        return;
+    GUIMultiView* list = make_list(panel, m_ListWidth - 2.0f, m_ListHeight - 4.0f, 24.0f);
+    if ((m_Widgets[LIST] = list) == nullptr)
+        return;
+    list->SetId("ExportFileList");
+    GUIContentView* content = list->GetContentView();
+    if (content != nullptr)
+        content->SetColorV(LIST_TINT);
+
+    auto add_row = [&](int source, const char* text) {
+        GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+        if (row == nullptr || content == nullptr)
+            return false;
+        const int i = m_RowCount;
+        char id[NAME_BYTES];
+        std::snprintf(id, sizeof id, "%s%d", ROW_PREFIX, i);
+        place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_RowWidth / 2.0f, -ROW_HEIGHT * float(i) - 10.0f,
+              m_RowWidth, ROW_HEIGHT);
+        row->SetColorV(CLEAR);
+        row->SetCanCollide(true);
+        row->SetId(id);
+        m_RowTexts[i] = make_text(LAYER, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, LIGHT_INK,
+                                  GUIText::JUSTIFY_LEFT, m_RowWidth - 8.0f, 0.35f, text);
+        m_Rows[i] = row;
+        m_Sources[i] = source;
+        m_RowCount = i + 1;
+        return true;
+    };
+    if (g_GameSession != nullptr) {
+        char text[NAME_BYTES + 4];
+        switch (m_Kind) {
+        case KIND_SAVED_PARKS: {
+            int n = 0;
+            for (const SavedGameEntry* e = g_GameSession->GetSavedGameList(); e != nullptr && m_RowCount < MAX_ROWS;
+                 e = e->m_Next, ++n) {
+                std::snprintf(text, sizeof text, "%.*s", int(sizeof e->m_DisplayName - 1), e->m_DisplayName);
+                if (!add_row(n, text))
+                    break;
+            }
+            break;
+        }
+        case KIND_SCENARIOS: {
+            int n = 0;
+            for (const ScenarioListEntry* e = g_GameSession->GetScenarioFileList();
+                 e != nullptr && m_RowCount < MAX_ROWS; e = e->m_SortedNext, ++n) {
+                if (!scenario_offered(*e))
+                    continue;
+                std::snprintf(text, sizeof text, "%.*s", int(sizeof e->m_BaseName - 1), e->m_BaseName);
+                if (!add_row(n, text))
+                    break;
+            }
+            break;
+        }
+        default: {
+            const int count = g_GameSession->BuildTrackDesignExportList();
+            for (int n = 0; n < count && m_RowCount < MAX_ROWS; ++n) {
+                std::snprintf(text, sizeof text, "\"%.*s\"", NAME_BYTES - 1, g_GameSession->GetTrackDesignName(n));
+                if (!add_row(n, text))
+                    break;
+            }
+            break;
+        }
+        }
+    }
+    list->SetAutoContentSize(true);
+    if (m_RowCount == 0)
+        m_Widgets[NO_SAVES] =
+            make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
+                      GUIText::JUSTIFY_CENTER, m_ListWidth - 8.0f, 0.35f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+}
+
+void LoExportFile::RefreshHeader() {
+    set_text(m_Widgets[TITLE], hud_text(TITLES[m_Kind]));
+    set_text(m_Widgets[DATE], "");
+    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
+        preview->SetPreview(false, 0, 0);
+    for (int k = 0; k < KIND_COUNT; ++k) {
+        if (GUIButton* tab = static_cast<GUIButtonBar*>(m_Widgets[TAB + k])) {
+            tab->SetToggleState(k != m_Kind);
+            tab->SetEnabled(k != m_Kind);
+        }
+    }
+}
+
+void LoExportFile::HighlightRow(int row) {
+    for (int i = 0; i < m_RowCount; ++i) {
+        if (m_Rows[i] != nullptr)
+            m_Rows[i]->SetColorV(i == row ? GOLD : CLEAR);
+        if (m_RowTexts[i] != nullptr)
+            m_RowTexts[i]->SetColorV(i == row ? BLACK : LIGHT_INK);
+    }
+}
+
+void LoExportFile::StopPreviews() {
+    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
+        preview->SetPreview(false, 0, 0);
+    if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(m_Widgets[DESIGN_PREVIEW]))
+        view->SetDrawEnabled(false);
+}
+
+void LoExportFile::ReleaseDesignViews() {
+    if (!m_DesignViews)
+        return;
+    m_DesignViews = false;
+    if (g_GameSession != nullptr)
+        g_GameSession->ReleaseTrackDesignPreviewViews();
+}
+
+void LoExportFile::FitFrame(bool design) {
+    const float P = m_Preview, h = design ? P * DESIGN_ASPECT : P;
+    if (GUIObject* frame = m_Widgets[PREVIEW_FRAME]) {
+        frame->SetSize(P + 6.0f, h + 6.0f);
+        frame->SetPositionXY(-(P + 6.0f) / 2.0f - 3.0f, -(h + 6.0f) / 2.0f - 24.0f);
+    }
+}
+
+// ---- Changing the kind ------------------------------------------------------------------------------
+
+void LoExportFile::SetKind(int kind) {
+    if (kind < 0 || kind >= KIND_COUNT)
+        return;
+    StopPreviews();
+    ReleaseDesignViews();
+    ReleaseStatistics();
+    m_Kind = kind;
+    RefreshHeader();
+    BuildList();
+    if (kind == KIND_DESIGNS) {
+        FitFrame(true);
+        HelixEngine* engine = HelixEngine::GetInstance();
+        const float s = engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+        // Whole pixels, a multiple of 4, for both sides of the square source.
+        const int side = (int(m_Preview * s) / 4) * 4;
+        if (g_GameSession != nullptr && !m_DesignViews && side > 0) {
+            g_GameSession->CreateTrackDesignPreviewViews2(side, side);
+            m_DesignViews = true;
+        }
+        SelectRow(0);
+    } else {
+        SelectRow(0);
+        FitFrame(false);
+    }
+}
+
+// ---- Selection ------------------------------------------------------------------------------------
+
+void LoExportFile::ShowParkPreview(const char* file, int location, const FileExtensionInfo& info, bool present) {
+    bool shown = false;
+    if (present && g_GameSession != nullptr)
+        shown = g_GameSession->LoadFilePreview(file, location, info, 0);
+    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
+        preview->SetPreview(shown, shown ? info.m_PreviewWidth : 0, shown ? info.m_PreviewHeight : 0);
+    show(m_Widgets[UNAVAILABLE], !shown);
+}
+
+void LoExportFile::ShowDate(const SavedGameEntry& entry) {
+    char date[NAME_BYTES * 2];
+    saved_game_entry_date_text(entry, date, sizeof date);
+    char text[NAME_BYTES * 4];
+    std::snprintf(text, sizeof text, "%s %s", hud_text("HUD_LOADSAVE_FILE_SAVED_ON"), date);
+    set_text(m_Widgets[DATE], text);
+}
+
+void LoExportFile::SelectRow(int row) {
+    // Only a row the list built answers.
+    if (row < 0 || row >= m_RowCount)
+        return;
+    HighlightRow(row);
+    StopPreviews();
+    m_Selected = row;
+    m_FileName[0] = m_DisplayName[0] = '\0';
+    const int source = m_Sources[row];
+    switch (m_Kind) {
+    case KIND_SAVED_PARKS: {
+        const SavedGameEntry* e = saved_game_entry_at(source);
+        if (e == nullptr) {
+            engine_log("LoExportFile ERROR Save game not found %d", source);
+            m_Selected = -1;
+            return;
+        }
+        copy_text(m_FileName, e->m_FileName);
+        copy_text(m_DisplayName, e->m_DisplayName);
+        ShowParkStatistics(*e);
+        const bool present = e->m_Info.m_HasPreview != 0;
+        ShowParkPreview(e->m_FileName, e->m_Folder, e->m_Info, present);
+        if (present) {
+            char title[sizeof e->m_Info.m_ParkName];
+            std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1), e->m_Info.m_ParkName);
+            set_text(m_Widgets[TITLE], title);
+            ShowDate(*e);
+        } else {
+            set_text(m_Widgets[TITLE], m_DisplayName);
+            set_text(m_Widgets[DATE], "");
+        }
+        return;
+    }
+    case KIND_SCENARIOS: {
+        const ScenarioListEntry* e = scenario_at(source);
+        if (e == nullptr) {
+            engine_log("LoExportFile ERROR Scenario not found %d", source);
+            m_Selected = -1;
+            return;
+        }
+        copy_text(m_FileName, e->m_FileName);
+        copy_text(m_DisplayName, e->m_BaseName);
+        char details[sizeof e->m_Details];
+        std::snprintf(details, sizeof details, "%.*s", int(sizeof details - 1), e->m_Details);
+        ShowDescription(details);
+        char title[sizeof e->m_DisplayName];
+        std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1), e->m_DisplayName);
+        set_text(m_Widgets[TITLE], title);
+        ShowParkPreview(e->m_FileName, e->m_Folder, e->m_Info, e->m_Info.m_HasPreview != 0);
+        set_text(m_Widgets[DATE], "");
+        return;
+    }
+    default: {
+        if (g_GameSession == nullptr)
+            return;
+        const TrackDesignPreview& preview = g_GameSession->LoadTrackDesignPreview(source, 0, 1);
+        show(m_Widgets[TITLE_STRIP], true);
+        char name[NAME_BYTES];
+        copy_text(name, g_GameSession->GetTrackDesignName(source));
+        std::snprintf(m_FileName, sizeof m_FileName, "%.*s.td6", NAME_BYTES - 5, name);
+        copy_text(m_DisplayName, name);
+        ShowDesignStatistics(preview);
+        const bool measured = preview.m_Measured != 0;
+        if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(m_Widgets[DESIGN_PREVIEW])) {
+            view->SetDrawViewIndex(int32_t(preview.m_View));
+            view->SetDrawEnabled(measured);
+        }
+        show(m_Widgets[UNAVAILABLE], !measured);
+        set_text(m_Widgets[TITLE], m_DisplayName);
+        set_text(m_Widgets[DATE], "");
+        return;
+    }
+    }
+}
+
+// ---- Statistics -----------------------------------------------------------------------------------
+
+void LoExportFile::ReleaseStatistics() {
+    lo_box_destroy(m_Widgets[STATISTICS_PANEL]);
+    m_Widgets[STATISTICS_PANEL] = nullptr;
+    m_Widgets[STATISTICS_LIST] = nullptr;
+    m_StatisticsLines = 0;
+}
+
+GUIObject* LoExportFile::BuildStatisticsPanel() {
+    ReleaseStatistics();
+    if (g_HudTemplates == nullptr || m_Widgets[ROOT] == nullptr)
+        return nullptr;
+    const bool design = m_Kind == KIND_DESIGNS;
+    const float w = m_StatisticsWidth, h = design ? m_Height - m_Preview * DESIGN_ASPECT - 55.0f : m_StatisticsHeight;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetPanelFrame(13);
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), m_Widgets[ROOT], GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
+                    "ExportFileStatistics", -w / 2.0f - 3.0f, h / 2.0f + 24.0f, w, h);
+    if ((m_Widgets[STATISTICS_PANEL] = panel) == nullptr)
+        return nullptr;
+    GUIMultiView* list = make_list(panel, w - 4.0f, h - 4.0f, 18.0f);
+    m_Widgets[STATISTICS_LIST] = list;
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    if (content != nullptr)
+        content->SetColorV(CLEAR);
+    return content;
+}
+
+void LoExportFile::AddStatistic(GUIObject* content, int line, const char* key, const char* value, bool warn) {
+    const float w = m_StatisticsWidth - 8.0f, y = -(LINE_STEP * float(line) + LINE_STEP / 2.0f);
+    char caption[NAME_BYTES * 2];
+    std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
+    GUIText* label = make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK,
+                               GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, caption);
+    if (label == nullptr)
+        return;
+    char id[NAME_BYTES];
+    std::snprintf(id, sizeof id, "ExportFileLine%d", line);
+    label->SetId(id);
+    make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, warn ? WARN_INK : VALUE_INK,
+              GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, value);
+    ++m_StatisticsLines;
+}
+
+void LoExportFile::ShowParkStatistics(const SavedGameEntry& entry) {
+    GUIObject* content = BuildStatisticsPanel();
+    if (content == nullptr)
+        return;
+    SavedGameStatistics lines;
+    saved_game_statistics(entry, &lines);
+    if (!lines.m_Any) {
+        char text[128];
+        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+        GUIText* t =
+            make_text(LAYER, m_Widgets[STATISTICS_PANEL], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f,
+                      TITLE_INK, GUIText::JUSTIFY_CENTER, m_StatisticsWidth - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
+        if (t != nullptr)
+            t->SetId("ExportFileStatisticsUnavailable");
+        return;
+    }
+    // The label's text is already "<text>:"; the value beside it.
+    const float w = m_StatisticsWidth - 8.0f;
+    for (int i = 0; i < lines.m_Count; ++i) {
+        const float y = -(LINE_STEP * float(i) + LINE_STEP / 2.0f);
+        GUIText* label = make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK,
+                                   GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, lines.m_Label[i]);
+        LoLoadGame::StyleInfoTextBright(label);
+        if (label == nullptr)
+            continue;
+        char id[NAME_BYTES];
+        std::snprintf(id, sizeof id, "ExportFileLine%d", i);
+        label->SetId(id);
+        make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, VALUE_INK,
+                  GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, lines.m_Value[i]);
+        ++m_StatisticsLines;
+    }
+    make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f,
+              -(LINE_STEP * float(lines.m_Count) + LINE_STEP / 2.0f) - 6.0f, 0.65f, LIGHT_INK, GUIText::JUSTIFY_CENTER,
+              w, 0.35f, lines.m_Outcome);
+    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]))
+        list->SetContentSize(m_StatisticsWidth - 4.0f, lines.m_People ? LINE_STEP * float(lines.m_Count + 2) + 6.0f
+                                                                      : LINE_STEP * float(lines.m_Count));
+}
+
+void LoExportFile::ShowDescription(const char* text) {
+    GUIObject* content = BuildStatisticsPanel();
+    if (content == nullptr)
+        return;
+    GUIText* description = make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -2.0f, 0.65f, LIGHT_INK,
+                                     GUIText::JUSTIFY_CENTER, m_StatisticsWidth - 4.0f, 0.35f, text);
+    if (description != nullptr) {
+        description->SetVertJustify(GUIText::JUSTIFY_TOP);
+        description->SetAutoScale(false, 1.0f);
+        description->SetId("ExportFileDescription");
+    }
+    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]))
+        list->SetAutoContentSize(true);
+}
+
+void LoExportFile::ShowDesignStatistics(const TrackDesignPreview& p) {
+    GUIObject* content = BuildStatisticsPanel();
+    if (content == nullptr)
+        return;
+    char value[NAME_BYTES * 2];
+    int n = 0;
+    auto rating = [&](const char* key, int hundredths, bool warn) {
+        std::snprintf(value, sizeof value, "%.2f %s", double(hundredths) / 100.0, hud_text("HUD_RIDE_APPROX"));
+        AddStatistic(content, n++, key, value, warn);
+    };
+    rating("HUD_RIDE_EXCITEMENT_RATING", p.m_Excitement, false);
+    rating("HUD_RIDE_INTENSITY_RATING", p.m_Intensity, p.m_Intensity > INTENSITY_LIMIT);
+    rating("HUD_RIDE_NAUSEA_RATING", p.m_Nausea, false);
+    if (p.m_Statistics & TRACK_DESIGN_STAT_FOOTPRINT) {
+        std::snprintf(value, sizeof value, "%d x %d %s", int(p.m_FootprintX), int(p.m_FootprintY),
+                      hud_text("HUD_RIDE_BLOCKS"));
+        AddStatistic(content, n++, "HUD_RIDE_SPACE_REQUIRED", value, false);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_HOLES) {
+        std::snprintf(value, sizeof value, "%d", int(p.m_Holes));
+        AddStatistic(content, n++, "HUD_RIDE_GOLF_HOLES", value, false);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_SPEEDS) {
+        format_speed(value, sizeof value, int(p.m_MaxSpeed));
+        AddStatistic(content, n++, "HUD_RIDE_MAX_SPEED", value, false);
+        format_speed(value, sizeof value, int(p.m_AverageSpeed));
+        AddStatistic(content, n++, "HUD_RIDE_AVERAGE_SPEED", value, false);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_LENGTH) {
+        format_length(value, sizeof value, int(p.m_RideLength));
+        AddStatistic(content, n++, "HUD_RIDE_RIDE_LENGTH", value, false);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_G_FORCES) {
+        format_g_force(value, sizeof value, p.m_MaxPositiveG);
+        AddStatistic(content, n++, "HUD_RIDE_MAX_POSITIVE_G", value, p.m_MaxPositiveG > POSITIVE_G_LIMIT);
+        format_g_force(value, sizeof value, p.m_MaxNegativeG);
+        AddStatistic(content, n++, "HUD_RIDE_MAX_NEGATIVE_G", value, p.m_MaxNegativeG < NEGATIVE_G_LIMIT);
+        format_g_force(value, sizeof value, p.m_MaxLateralG);
+        AddStatistic(content, n++, "HUD_RIDE_MAX_LATERAL_G", value, p.m_MaxLateralG > LATERAL_G_LIMIT);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_AIR_TIME) {
+        format_seconds_hundredths(value, sizeof value, uint32_t(uint16_t(p.m_AirTime)));
+        AddStatistic(content, n++, "HUD_RIDE_TOTAL_AIR_TIME", value, false);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_DROPS) {
+        std::snprintf(value, sizeof value, "%d", int(p.m_Drops));
+        AddStatistic(content, n++, "HUD_RIDE_DROPS", value, false);
+        format_length(value, sizeof value, int(p.m_HighestDrop));
+        AddStatistic(content, n++, "HUD_RIDE_HIGHEST_DROP_HEIGHT", value, false);
+    }
+    if (p.m_Statistics & TRACK_DESIGN_STAT_INVERSIONS) {
+        std::snprintf(value, sizeof value, "%d", int(p.m_Inversions));
+        AddStatistic(content, n++, "HUD_RIDE_INVERSIONS", value, false);
+    }
+    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]))
+        list->SetContentSize(m_StatisticsWidth - 4.0f, LINE_STEP * float(n));
+}
+
+// ---- Exporting ------------------------------------------------------------------------------------
+
+void LoExportFile::AskExport() {
+    HudManager* hud = g_HudManager;
+    if (hud == nullptr || m_Selected < 0 || m_FileName[0] == '\0')
+        return;
+    if (GUIButton* button = static_cast<GUIButtonFrame*>(m_Widgets[EXPORT]))
+        button->SetEnabled(false);
+    hud->ClosePopups();
+    char question[NAME_BYTES * 4];
+    std::snprintf(question, sizeof question, "%s\n\"%s\"?", hud_text("HUD_EXPORT_EXPORT"), m_DisplayName);
+    hud->ShowYesNoDialog(question, PREFIX, QUESTION_KIND);
+}
+
+void LoExportFile::Export() {
+    GameSession* session = g_GameSession;
+    if (session == nullptr || m_Selected < 0 || m_FileName[0] == '\0')
+        return;
+    const char* type = MIME_TYPES[m_Kind];
+    session->BeginExport();
+    // The session checks the name: a plain name of the documents folder, with a park,
+    // scenario or design extension, naming a regular file there.
+    session->ExportFile(m_FileName, FILER_PATH_DOCUMENTS);
+    const FileExportRecord& status = session->GetExportStatus();
+    if (status.m_State == FILE_EXPORT_PREPARED) {
+        char path[FILE_EXPORT_PATH_BYTES];
+        copy_text(path, status.m_Path);
+        engine_log("Got export name data %s", path);
+        char subject[NAME_BYTES * 4];
+        std::snprintf(subject, sizeof subject, "%s - %s", hud_text("HUD_EXPORT_EMAIL_HEADER"), m_DisplayName);
+        if (HelixEngine* engine = HelixEngine::GetInstance())
+            engine->OpenEmail(subject, hud_text("HUD_EXPORT_EMAIL_BODY"), path, type);
+    }
+    session->ClearExportStatus();
+}
+
+// ---- Frames and input -----------------------------------------------------------------------------
+
+bool LoExportFile::DialogOpen() const {
+    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
+}
+
+bool LoExportFile::Update(float dt) {
+    const bool finished = HudLayout::Update(dt);
+    if (!DialogOpen())
+        if (GUIButton* button = static_cast<GUIButtonFrame*>(m_Widgets[EXPORT]))
+            button->SetEnabled(m_Selected != -1);
+    return finished;
+}
+
+void LoExportFile::OnMouseWheel(float dx, float dy) {
+    (void)dx;
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f);
+}
+
+bool LoExportFile::HitTest(const MthVector2& point) { return hud_widget_covers(m_Widgets[ROOT], point); }
+
+void LoExportFile::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput() || sender == nullptr)
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    HudManager* hud = g_HudManager;
+    GUIObject* back = m_Widgets[BACK];
+    GUIObject* exportButton = m_Widgets[EXPORT];
+    int tab = -1;
+    for (int k = 0; k < KIND_COUNT; ++k)
+        if (m_Widgets[TAB + k] != nullptr && sender == m_Widgets[TAB + k])
+            tab = k;
+
+    if (eventType == GUI_EVENT_PRESS) {
+        if (((back != nullptr && sender == back) || (exportButton != nullptr && sender == exportButton) || tab >= 0) &&
+            hud != nullptr)
+            hud->PlayClickSound();
+        return;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return;
+    const char* id = sender->GetId();
+    if (id != nullptr && std::strcmp(id, "ExportFileDialogYes") == 0) {
+        Export();
+        return;
+    }
+    if (back != nullptr && sender == back) {
+        if (hud != nullptr)
+            hud->PlayReleaseSound();
+        if (g_HudEditor != nullptr)
+            g_HudEditor->QuitEditor();
+        CloseNow();
+        return;
+    }
+    if (exportButton != nullptr && sender == exportButton) {
+        if (hud != nullptr)
+            hud->PlayReleaseSound();
+        AskExport();
+        return;
+    }
+    if (tab >= 0) {
+        if (hud != nullptr)
+            hud->PlayReleaseSound();
+        SetKind(tab);
+        return;
+    }
+    for (int i = 0; i < m_RowCount; ++i) {
+        if (m_Rows[i] != nullptr && sender == m_Rows[i]) {
+            if (DialogOpen())
+                return;
+            if (hud != nullptr)
+                hud->PlayReleaseSound();
+            SelectRow(i);
+            return;
+        }
+    }
+}

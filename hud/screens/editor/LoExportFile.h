@@ -1,0 +1,115 @@
+#pragma once
+// The export screen (layout 24), the whole interface of the export mode: a full-height modal
+// panel with three tabs (saved parks, scenarios of the documents folder, the player's ride
+// designs), the list on the left and the selection's preview, title, date and statistics on
+// the right. Exporting asks first, then has the session locate the entry's own file in the
+// documents folder and hands it to the mail composer; the back button quits the editor.
+//
+// Rows keep list positions only: an entry is looked up again when it is chosen, so a list
+// that changed meanwhile is seen as a missing entry. Main thread only.
+
+#include "hud/HudLayout.h"
+
+class GUIMultiView;
+class GUIObject;
+class GUIText;
+class GUIView;
+struct SavedGameEntry;
+struct TrackDesignPreview;
+
+class LoExportFile : public HudLayout {
+public:
+    static constexpr int MAX_ROWS = 1024;
+    static constexpr int NAME_BYTES = 64;
+    static constexpr float ROW_HEIGHT = 20.0f;
+    static constexpr float DESIGN_ASPECT = 0.58648646f;
+    static constexpr int QUESTION_KIND = 3;
+
+    enum Kind { KIND_SAVED_PARKS, KIND_SCENARIOS, KIND_DESIGNS, KIND_COUNT };
+
+    enum Slot {
+        ROOT,
+        TAB_ROW,
+        LIST,
+        LIST_PANEL,
+        PREVIEW_FRAME,
+        PARK_PREVIEW,
+        DESIGN_PREVIEW,
+        TITLE_STRIP,
+        TITLE,
+        DATE,
+        UNAVAILABLE,
+        BACK,
+        EXPORT,
+        TAB,  // TAB + kind
+        STATISTICS_PANEL = TAB + KIND_COUNT,
+        STATISTICS_LIST,
+        NO_SAVES,
+        WIDGET_SLOTS
+    };
+
+    LoExportFile();
+    ~LoExportFile() override;
+
+    void OnMouseWheel(float dx, float dy) override;
+    void OnEvent(GUIObject* sender, int eventType) override;
+    void ReleaseWidgets() override;
+    bool Update(float dt) override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override { return m_Widgets[ROOT]; }
+    bool IsModal() override { return true; }
+
+    // ---- Read back ----------------------------------------------------------------------------
+    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
+    int GetKind() const { return m_Kind; }
+    int GetRowCount() const { return m_RowCount; }
+    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
+    int GetSelectedRow() const { return m_Selected; }
+    const char* GetFileName() const { return m_FileName; }
+    const char* GetDisplayName() const { return m_DisplayName; }
+    bool DesignViewsCreated() const { return m_DesignViews; }
+    int GetStatisticsLineCount() const { return m_StatisticsLines; }
+
+    void SetKind(int kind);
+    void SelectRow(int row);
+
+private:
+    void BuildWidgets();
+    void BuildList();
+    void RefreshHeader();
+    void HighlightRow(int row);
+    void StopPreviews();
+    void ReleaseDesignViews();
+    void FitFrame(bool design);
+    void ShowParkPreview(const char* file, int location, const struct FileExtensionInfo& info, bool present);
+    void ShowDate(const SavedGameEntry& entry);
+    void ReleaseStatistics();
+    GUIObject* BuildStatisticsPanel();
+    void ShowParkStatistics(const SavedGameEntry& entry);
+    void ShowDescription(const char* text);
+    void ShowDesignStatistics(const TrackDesignPreview& preview);
+    void AddStatistic(GUIObject* content, int line, const char* key, const char* value, bool warn);
+    void AskExport();
+    void Export();
+    bool DialogOpen() const;
+
+    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    GUIView* m_Rows[MAX_ROWS] = {};
+    GUIText* m_RowTexts[MAX_ROWS] = {};
+    int m_Sources[MAX_ROWS] = {};  // the entry's place in its whole list
+    int m_RowCount = 0;
+    int m_Kind = KIND_SAVED_PARKS;
+    int m_Selected = -1;
+    char m_FileName[NAME_BYTES] = {};
+    char m_DisplayName[NAME_BYTES] = {};
+    bool m_DesignViews = false;
+    int m_StatisticsLines = 0;
+    float m_Width = 0.0f;    // A
+    float m_Height = 0.0f;   // E
+    float m_Preview = 0.0f;  // P
+    float m_ListWidth = 0.0f;
+    float m_ListHeight = 0.0f;
+    float m_RowWidth = 0.0f;
+    float m_StatisticsWidth = 0.0f;
+    float m_StatisticsHeight = 0.0f;
+};

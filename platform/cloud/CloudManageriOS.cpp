@@ -1,0 +1,153 @@
+#include "platform/cloud/CloudManageriOS.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EngineLog.h"
+#include "platform/cloud/iCloudHandler.h"
+
+CloudManageriOS::CloudManageriOS(CloudEventCallback callback, void* userData, host::HostCloudContainer& container,
+                                 std::string localFolder)
+    : m_Handler(std::make_unique<iCloudHandler>(container)),
+      m_Container(container),
+      m_LocalFolder(std::move(localFolder)) {
+    SetCallback(callback, userData);
+    m_Handler->setCloudManageriOS(this);
+    // The new-changes flag is known from the start.
+    CheckAllSaves();
+}
+
+CloudManageriOS::~CloudManageriOS() = default;
+
+void CloudManageriOS::SetEnabled(bool enable) {
+    if (m_Handler != nullptr)
+        m_Handler->setEnableiCloud(enable);
+}
+
+bool CloudManageriOS::IsEnabled() { return m_Handler != nullptr && m_Handler->isEnabled(); }
+
+bool CloudManageriOS::CanSupport() { return m_Handler != nullptr && m_Handler->canSupportiCloud(); }
+
+void CloudManageriOS::LoadLocalDocumentsFromCloud(CloudFileList* files) {
+    if (m_Handler == nullptr || files == nullptr)
+        return;
+    TrimFileList(files);
+    m_Handler->loadLocalDocumentsFromCloud(*files);
+}
+
+void CloudManageriOS::SaveLocalDocumentsToCloud(CloudFileList* files) {
+    if (m_Handler == nullptr || files == nullptr)
+        return;
+    TrimFileList(files);
+    m_Handler->saveLocalDocumentsToCloud(*files);
+    CheckAllSaves();
+}
+
+bool CloudManageriOS::CopyFile(const char* destination, const char* source) {
+    return m_Handler != nullptr && m_Handler->copyFile(destination, source);
+}
+
+void CloudManageriOS::ResolveConflictsInFile(const char* fileName) {
+    if (m_Handler != nullptr)
+        m_Handler->resolveConflictsInFile(fileName);
+}
+
+// The lines of the cloud operations go to the engine's log.
+void CloudManageriOS::Log(const char* text) {
+    if (text != nullptr)
+        engine_log("%s", text);
+}
+
+void CloudManageriOS::Logf(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    Log(line);
+}
+
+const char* CloudManageriOS::GetCloudPathForFileName(const char* fileName) {
+    m_PathText = m_Handler != nullptr ? m_Handler->getCloudPathForFileName(fileName) : std::string();
+    return m_PathText.c_str();
+}
+
+bool CloudManageriOS::GetNewChangesAvailable() {
+    return m_Handler != nullptr && m_Handler->getIsNewCloudChangesAvailable();
+}
+
+void CloudManageriOS::SetNewChangesAvailable(bool available) {
+    if (m_Handler != nullptr)
+        m_Handler->setIsNewCloudChangesAvailable(available);
+}
+
+void CloudManageriOS::Update(float dt) {
+    if (m_Handler == nullptr)
+        return;
+    CloudManager::Update(dt);
+    m_Handler->update(dt);
+}
+
+void CloudManageriOS::OnDidAddConflict(CloudDocList* list) {
+    Log("OnDidAddConflict");
+    CloudEventRecord event;
+    event.m_Type = CloudEvent_DidAddConflict;
+    event.m_Conflict = list;
+    SendEvent(&event);
+}
+
+namespace {
+
+void copy_text(char* out, size_t capacity, const char* text) {
+    std::snprintf(out, capacity, "%s", text != nullptr ? text : "");
+}
+
+}  // namespace
+
+void CloudManageriOS::OnError(int32_t code, const char* name, const char* path) {
+    Log("OnError");
+    CloudEventRecord event;
+    copy_text(event.m_Name, sizeof event.m_Name, name);
+    copy_text(event.m_Path, sizeof event.m_Path, path);
+    ReportError(&event, code, "");
+}
+
+void CloudManageriOS::OnNoFilesFound() {
+    Log("OnNoFilesFound");
+    CloudEventRecord event;
+    event.m_Type = CloudEvent_NoFilesFound;
+    SendEvent(&event);
+}
+
+void CloudManageriOS::OnDidLoadFromCloud(const char* name, const char* path) {
+    Log("OnDidLoadFromCloud");
+    CloudEventRecord event;
+    event.m_Type = CloudEvent_DidLoadFromCloud;
+    copy_text(event.m_Name, sizeof event.m_Name, name);
+    copy_text(event.m_Path, sizeof event.m_Path, path);
+    SendEvent(&event);
+}
+
+void CloudManageriOS::OnDidLoadAllFromCloud() {
+    Log("OnDidLoadAllFromCloud");
+    CloudEventRecord event;
+    event.m_Type = CloudEvent_DidLoadAllFromCloud;
+    SendEvent(&event);
+}
+
+void CloudManageriOS::OnDidSaveToCloud(const char* name, const char* path) {
+    Log("OnDidSaveToCloud");
+    CloudEventRecord event;
+    event.m_Type = CloudEvent_DidSaveToCloud;
+    copy_text(event.m_Name, sizeof event.m_Name, name);
+    copy_text(event.m_Path, sizeof event.m_Path, path);
+    SendEvent(&event);
+}
+
+void CloudManageriOS::OnDidSaveAllToCloud() {
+    Log("OnDidSaveAllToCloud");
+    CloudEventRecord event;
+    event.m_Type = CloudEvent_DidSaveAllToCloud;
+    SendEvent(&event);
+}

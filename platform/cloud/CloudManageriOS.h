@@ -1,0 +1,76 @@
+#pragma once
+// The cloud manager over the host's cloud container: documents through its iCloudHandler,
+// saved parks (".sv6" in the documents folder) by plain copies between the local folder and
+// the container's documents folder, compared by modification date.
+//
+// Names in the container are written by other machines, so only safe ".sv6" names come down,
+// and every copy goes through a temporary that is renamed over its target: a failed copy
+// never costs the file it would have replaced.
+
+#include <memory>
+#include <string>
+
+#include "platform/CloudManager.h"
+#include "platform/host/HostCloudContainer.h"
+
+class iCloudHandler;
+
+class CloudManageriOS : public CloudManager {
+public:
+    // `localFolder` is the player's documents folder.
+    CloudManageriOS(CloudEventCallback callback, void* userData, host::HostCloudContainer& container,
+                    std::string localFolder);
+    ~CloudManageriOS() override;
+
+    void SetEnabled(bool enable) override;
+    bool IsEnabled() override;
+    bool CanSupport() override;
+    void LoadLocalDocumentsFromCloud(CloudFileList* files) override;
+    void SaveLocalDocumentsToCloud(CloudFileList* files) override;
+    bool CopyFile(const char* destination, const char* source) override;
+    void ResolveConflictsInFile(const char* fileName) override;
+    void CheckAllSaves() override;
+    bool CheckFile(const char* fileName) override;
+    void Log(const char* text) override;
+    const char* GetCloudPathForFileName(const char* fileName) override;
+    void UploadFile(const char* fileName) override;
+    void DownloadAllSaves() override;
+    void DownloadFile(const char* fileName) override;
+    bool GetNewChangesAvailable() override;
+    void SetNewChangesAvailable(bool available) override;
+    const char* GetInfoText() override;
+    void Update(float dt) override;
+    void OnDidAddConflict(CloudDocList* list) override;
+
+    virtual void OnError(int32_t code, const char* name, const char* path);
+    virtual void OnNoFilesFound();
+    virtual void OnDidLoadFromCloud(const char* name, const char* path);
+    virtual void OnDidLoadAllFromCloud();
+    virtual void OnDidSaveToCloud(const char* name, const char* path);
+    virtual void OnDidSaveAllToCloud();
+
+    // The container's documents folder, or empty (with a line on the error stream) when none.
+    std::string GetCloudDocumentsURL();
+    const std::string& GetLocalFolder() const { return m_LocalFolder; }
+    iCloudHandler* GetHandler() const { return m_Handler.get(); }
+
+    // A name another machine may have written that is safe to bring down: a plain file name
+    // (no folder, not hidden, no control characters, under 64 bytes) ending in ".sv6".
+    static bool IsSafeSaveName(const char* name);
+
+private:
+    void Logf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The ".sv6" entries of the cloud folder; false after logging why not.
+    bool ListCloudSaves(std::string* cloud, std::vector<std::string>* names, bool allEntries);
+    // Steps a to c of a download of one cloud file.
+    void DownloadOne(const std::string& cloud, const std::string& name);
+    // The cloud copy is strictly later than the local one; false after logging a failure.
+    bool CompareDates(const std::string& cloud, const std::string& name, bool* newer, bool* failed,
+                      std::string* localDate, std::string* cloudDate);
+
+    std::unique_ptr<iCloudHandler> m_Handler;
+    host::HostCloudContainer& m_Container;
+    std::string m_LocalFolder;
+    std::string m_PathText;
+    std::string m_InfoText;
+};
