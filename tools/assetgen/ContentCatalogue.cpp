@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int SMALL_HEIGHT_MIN = 8;  // units
+
 struct Named {
     const char* m_Name;
     uint32_t m_Value;
@@ -328,6 +330,11 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
         }
         if (!number(trim(cols[5]), 0, 255, &row.m_Height))
             return fail(number_of_line, "height \"" + trim(cols[5]) + "\" is not 0-255");
+        // The painter boxes an item 4 units under its height: a lower one is a flat box the
+        // land under it hides.
+        if (row.m_Type == OBJECT_TYPE_SMALL_SCENERY && row.m_Height < SMALL_HEIGHT_MIN)
+            return fail(number_of_line, "height " + std::to_string(row.m_Height) + " is below " +
+                                            std::to_string(SMALL_HEIGHT_MIN) + " units");
         if (!number(trim(cols[6]), 0, 30000, &row.m_Price))
             return fail(number_of_line, "price \"" + trim(cols[6]) + "\" is not 0-30000");
         row.m_Group = trim(cols[7]);
