@@ -741,7 +741,7 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
         named.push_back(index);
     ok = ok && content_add_fixed_images(writer, &named, error);
     std::vector<std::string> pass_lines;
-    ContentPassContext context{writer, named, pass_lines, *error};
+    ContentPassContext context{writer, named, pass_lines, *error, &drawn};
     for (ContentSpritePass pass : content_sprite_passes())
         ok = ok && pass(context);
     if (lines)

@@ -17,6 +17,7 @@
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentZoom.h"
 
 namespace {
 
@@ -541,7 +542,8 @@ void content_record_people(ContentRecorder& recorder) {
     paint_session_set_observer(nullptr);
 }
 
-bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error) {
+bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error,
+                        std::vector<ContentZoomSource>* zoom) {
     ContentRecorder recorder;
     content_record_people(recorder);
     char reason[120];
@@ -567,13 +569,22 @@ bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, 
             return false;
         }
         named->push_back(index);
+        // Halved twice: people are drawn up to zoom 2. A person walks any pixel, so no
+        // one screen grid fits every use; the sprite point's own is taken.
+        if (zoom) {
+            ContentZoomSource source;
+            source.m_Index = index;
+            source.m_Levels = PEEP_PAINT_ZOOM_LIMIT;
+            source.m_Picture = std::move(p);
+            zoom->push_back(std::move(source));
+        }
     }
     return true;
 }
 
 bool content_models_pass(ContentPassContext& context) {
     const size_t before = context.m_Named.size();
-    if (!content_add_people(context.m_Writer, &context.m_Named, &context.m_Error))
+    if (!content_add_people(context.m_Writer, &context.m_Named, &context.m_Error, context.m_ZoomSources))
         return false;
     context.m_Lines.push_back("people: " + std::to_string(context.m_Named.size() - before) +
                               " person images and item layers drawn");

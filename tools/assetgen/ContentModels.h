@@ -80,9 +80,11 @@ void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose);
 void content_record_people(ContentRecorder& recorder);
 
 // Records and draws every person image and item layer into `writer`, appending each id it
-// drew to `named`. False, naming the image, for a recorded id outside the sprite data file
-// or one the person table does not name.
-bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error);
+// drew to `named` and, when `zoom` is given, each picture to it for its half- and
+// quarter-size versions (people are drawn up to zoom 2). False, naming the image, for a
+// recorded id outside the sprite data file or one the person table does not name.
+bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error,
+                        std::vector<struct ContentZoomSource>* zoom = nullptr);
 // The same as a pass of the sprite data build, its count as a line.
 bool content_models_pass(ContentPassContext& context);
 

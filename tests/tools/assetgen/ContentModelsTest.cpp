@@ -9,6 +9,7 @@
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_data_types.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_paint.h"
 #include "game/peeps/peep_types.h"
@@ -88,6 +89,41 @@ bool is_stall(const ContentObject& o) { return record_of(o)[RIDE_OBJECT_RIDE_TYP
 
 uint16_t groups_of(const ContentObject& o) {
     return read_le16(record_of(o).data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS);
+}
+
+// The whole sprite data file, built once.
+struct SpriteData {
+    SpriteDataWriter m_Writer;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const SpriteData& sprite_data() {
+    static SpriteData* s_Data = [] {
+        auto* d = new SpriteData;
+        d->m_Ok = content_build_sprite_data(d->m_Writer, &d->m_Error);
+        return d;
+    }();
+    return *s_Data;
+}
+
+// An image and its half-size versions, down the zoom offsets.
+std::vector<uint32_t> chain_of(const SpriteDataWriter& w, uint32_t image) {
+    std::vector<uint32_t> chain{image};
+    while ((w.Entry(image).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) && w.Entry(image).m_ZoomOffset <= image &&
+           chain.size() < 8)
+        chain.push_back(image -= w.Entry(image).m_ZoomOffset);
+    return chain;
+}
+
+bool drawn_at(const SpriteDataWriter& w, uint32_t image) {
+    return w.Entry(image).m_Width > 0 && w.Entry(image).m_Height > 0 && !w.Data(image).empty();
+}
+
+bool same_entry(const SpriteDataWriter& w, uint32_t a, uint32_t b) {
+    const SpriteFileEntry ea = w.Entry(a), eb = w.Entry(b);
+    return ea.m_Width == eb.m_Width && ea.m_Height == eb.m_Height && ea.m_XOffset == eb.m_XOffset &&
+           ea.m_YOffset == eb.m_YOffset && w.Data(a) == w.Data(b);
 }
 
 }  // namespace
@@ -345,17 +381,47 @@ TEST(ContentModels, EveryPersonImageIsRecordedAndDrawn) {
     }
     EXPECT_EQ(people, table);
     EXPECT_EQ(layers.size(), 3u * PEEP_PAINT_ITEM_RANGE);
-    // The whole sprite data file holds each of them, drawn.
-    SpriteDataWriter writer;
-    std::string error;
-    ASSERT_TRUE(content_build_sprite_data(writer, &error)) << error;
+    // The whole sprite data file holds each of them, drawn, with its half and quarter size
+    // (the painter draws people up to zoom 2).
+    const SpriteDataWriter& writer = sprite_data().m_Writer;
+    ASSERT_TRUE(sprite_data().m_Ok) << sprite_data().m_Error;
     size_t drawn_people = 0, drawn_layers = 0;
-    for (uint32_t i : people)
-        drawn_people += writer.Entry(i).m_Width > 0 && !writer.Data(i).empty();
-    for (uint32_t i : layers)
-        drawn_layers += writer.Entry(i).m_Width > 0 && !writer.Data(i).empty();
+    for (const std::set<uint32_t>* ids : {&people, &layers})
+        for (uint32_t i : *ids) {
+            const std::vector<uint32_t> chain = chain_of(writer, i);
+            const bool drawn = chain.size() == 1 + PEEP_PAINT_ZOOM_LIMIT &&
+                               std::all_of(chain.begin(), chain.end(), [&](uint32_t k) { return drawn_at(writer, k); });
+            EXPECT_TRUE(drawn) << i << ": " << chain.size() - 1 << " sizes down";
+            (ids == &people ? drawn_people : drawn_layers) += drawn;
+        }
     EXPECT_EQ(drawn_people, people.size());
     EXPECT_EQ(drawn_layers, layers.size());
+}
+
+// Zoomed out, a walker still turns and steps, and the balloon still floats over the head.
+TEST(ContentModels, ZoomedOutPeopleKeepTheirDirectionsStepsAndBalloons) {
+    ASSERT_TRUE(sprite_data().m_Ok) << sprite_data().m_Error;
+    const SpriteDataWriter& w = sprite_data().m_Writer;
+    const auto at_zoom = [&](uint32_t image, int zoom) { return chain_of(w, image).at(size_t(zoom)); };
+    const uint32_t walk = peep_animation_group(0, 0).m_FirstImage;
+    const int frames = peep_animation_frame_count(0, 0);
+    for (int zoom = 1; zoom <= PEEP_PAINT_ZOOM_LIMIT; ++zoom) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        for (uint32_t a = 0; a < 4; ++a)
+            for (uint32_t b = a + 1; b < 4; ++b)
+                EXPECT_FALSE(same_entry(w, at_zoom(walk + a, zoom), at_zoom(walk + b, zoom))) << a << " and " << b;
+        int moved = 0;
+        for (uint32_t d = 0; d < 4; ++d)
+            for (int f = 0; f < frames; ++f)
+                moved += !same_entry(w, at_zoom(walk + d + 4u * uint32_t(f), zoom),
+                                     at_zoom(walk + d + 4u * uint32_t((f + 1) % frames), zoom));
+        EXPECT_GE(moved, 4 * frames / 2);
+        for (uint32_t k = 0; k < PEEP_PAINT_ITEM_RANGE; ++k) {
+            const SpriteFileEntry body = w.Entry(at_zoom(PEEP_PAINT_BALLOON_FIRST + k, zoom));
+            const SpriteFileEntry balloon = w.Entry(at_zoom(PEEP_PAINT_BALLOON_FIRST + PEEP_PAINT_ITEM_STEP + k, zoom));
+            EXPECT_LT(balloon.m_YOffset, body.m_YOffset) << k;
+        }
+    }
 }
 
 // ---- Determinism ----
