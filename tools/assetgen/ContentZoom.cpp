@@ -218,25 +218,25 @@ namespace {
 constexpr uint32_t GROUND_NORMAL[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
 
 // Edge faces come before the grid sets: both draw from the 1532 slots under the land's
-// images, and a cliff zoomed out matters more than the grid, which is an aid. So do the
-// people's half sizes (their quarters take what is left at the end): a guest is seen at
-// every zoom the painter draws it at.
+// images, and a cliff zoomed out matters more than the grid, which is an aid. People come
+// after the land: their halves first, then their quarters from the slots left, since the
+// slots under the lowest of them are too few for both.
 enum Priority {
     GROUND_SET,
     EDGE_FACES,
-    WATER,
-    PEOPLE,        // the person table's images and the item layers, drawn up to zoom 2
     GROUND_OTHER,  // grid and underground sets
+    WATER,
     TUNNELS,
     OVERLAYS,
     PARK_FENCES,
+    PEOPLE,  // the person table's images and the item layers, drawn up to zoom 2
     OTHER,
     NONE,  // never drawn zoomed out
     PRIORITY_COUNT
 };
 constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "edge faces", "water",       "people", "grid ground sets",
-    "tunnels",     "overlays",   "park fences", "others", ""};
+    "ground sets", "edge faces",  "grid ground sets", "water",  "tunnels",
+    "overlays",    "park fences", "people",           "others", ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
