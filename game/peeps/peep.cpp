@@ -26,6 +26,7 @@
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/peep_walk.h"
 #include "game/peeps/staff.h"
 #include "game/peeps/staff_behaviour.h"
@@ -575,20 +576,28 @@ void update_all_guests() {
 }
 
 void guest_update_tick(Peep& peep) {
+    // The side bits say which of the colder lines (thoughts, previous ride, flags) this
+    // person needs; a clear bit means its field is empty.
+    const uint8_t bits = peep_tick_bits(*peep_sprite(peep));
     if (peep.m_PeepType == PEEP_TYPE_GUEST) {
-        if (peep.m_PreviousRide != RIDE_INDEX_NONE) {
-            if (peep.m_PreviousRideTimer < 0xFFFF)
-                ++peep.m_PreviousRideTimer;
-            if (peep.m_PreviousRideTimer >= PREVIOUS_RIDE_FORGET_TICKS)
-                peep.m_PreviousRide = RIDE_INDEX_NONE;
+        if (bits & PEEP_TICK_PREVIOUS_RIDE) {
+            if (peep.m_PreviousRide != RIDE_INDEX_NONE) {
+                if (peep.m_PreviousRideTimer < 0xFFFF)
+                    ++peep.m_PreviousRideTimer;
+                if (peep.m_PreviousRideTimer >= PREVIOUS_RIDE_FORGET_TICKS)
+                    peep.m_PreviousRide = RIDE_INDEX_NONE;
+            }
+            if (peep.m_PreviousRide == RIDE_INDEX_NONE)
+                peep_tick_bits_clear(*peep_sprite(peep), PEEP_TICK_PREVIOUS_RIDE);
         }
-        peep_thoughts_age(peep);
+        if (bits & PEEP_TICK_THOUGHTS)
+            peep_thoughts_age(peep);
     }
     const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
     int gain = peep.m_Energy;
     if (peep.m_Energy <= 94 && queuing)
         gain = 95;
-    if ((peep.m_PeepFlags & PEEP_FLAG_SLOW_WALK) && !queuing)
+    if ((bits & PEEP_TICK_FLAGS) && (peep.m_PeepFlags & PEEP_FLAG_SLOW_WALK) && !queuing)
         gain /= 2;
     if (peep.m_Action == PEEP_ACTION_NONE && (peep.m_NextFlags & PEEP_NEXT_SLOPED))
         gain = queuing ? gain / 2 + gain / 4 : gain / 2;
@@ -598,7 +607,8 @@ void guest_update_tick(Peep& peep) {
         peep_call_state_handler(peep);
         return;
     }
-    apply_tile_effects(peep);
+    if (bits & PEEP_TICK_FLAGS)
+        apply_tile_effects(peep);
 }
 
 void guest_update_periodic(Peep& peep, int c) {
