@@ -1,5 +1,6 @@
 #include "game/peeps/peep.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/EngineLog.h"
@@ -96,7 +97,17 @@ uint16_t rand16() { return uint16_t(game_random() & 0xFFFF); }
 void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
 
 // The people list runs in name order, all over the pool: the update walk asks for the
-// next two records while it updates this one. A record is not aligned to cache lines.
+// records a few people ahead, by the order the last tick's walk met them (a stale trail
+// only fetches the wrong records), and for the next one on the list. A record is not
+// aligned to cache lines.
+constexpr int TRAIL_AHEAD = 8;
+struct WalkTrail {
+    uint16_t m_Slots[2][SPRITE_SLOT_COUNT];
+    int m_Count[2] = {0, 0};
+    int m_Current = 0;
+};
+WalkTrail s_Trail;
+
 void prefetch_person(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
         return;
@@ -544,16 +555,27 @@ void update_all_guests() {
     if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
         return;
     const uint32_t tick = ticks();
+    const int last = s_Trail.m_Current;
+    s_Trail.m_Current ^= 1;
+    uint16_t* trail = s_Trail.m_Slots[s_Trail.m_Current];
+    const uint16_t* last_trail = s_Trail.m_Slots[last];
+    const int last_count = s_Trail.m_Count[last];
+    int& count = s_Trail.m_Count[s_Trail.m_Current];
+    count = 0;
+    int fetched = std::min(TRAIL_AHEAD, last_count);
+    for (int i = 0; i < fetched; ++i)
+        prefetch_person(last_trail[i]);
     uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
     int c = 0;
     for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
         Peep* peep = listed_person(at);
         if (peep == nullptr)
             return;
+        trail[count++] = at;
+        if (fetched < last_count)
+            prefetch_person(last_trail[fetched++]);
         const uint16_t next = peep->m_Next;
         prefetch_person(next);
-        if (next < SPRITE_SLOT_COUNT)
-            prefetch_person(state().m_Sprites[next].m_Next);
         bool present = true;
         if (((tick ^ uint32_t(c)) & 127) == 0) {
             guest_update_periodic(*peep, c);
