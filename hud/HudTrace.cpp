@@ -98,6 +98,7 @@ HudParkFacts hud_park_facts() {
             f.m_PathTiles += path ? 1 : 0;
         }
     f.m_MapHash = h;
+    f.m_Rain = park.m_Climate.m_CurrentEffect;
     return f;
 }
 
@@ -113,7 +114,8 @@ std::string hud_park_facts_line(const HudParkFacts& f) {
            " cash=" + std::to_string(f.m_Cash) + " loan=" + std::to_string(f.m_Loan) +
            " open=" + std::to_string(f.m_Open ? 1 : 0) + " guests=" + std::to_string(f.m_GuestsInPark) +
            " paths=" + std::to_string(f.m_PathTiles) + " rides=" + list(f.m_Rides) + " gates=" + list(f.m_Gates) +
-           " entrances=" + list(f.m_Entrances) + " exits=" + list(f.m_Exits) + " map=" + hash;
+           " entrances=" + list(f.m_Entrances) + " exits=" + list(f.m_Exits) + " rain=" + std::to_string(f.m_Rain) +
+           " map=" + hash;
 }
 
 HudTrace::~HudTrace() {

@@ -33,12 +33,13 @@ struct HudParkFacts {
     std::string m_Entrances;  // the rides' entrance tiles
     std::string m_Exits;      // the rides' exit tiles
     uint64_t m_MapHash = 0;   // of every tile's elements, ghosts left out
+    int m_Rain = 0;           // the overlay the views draw: 0 none, 1 light rain, 2 heavy
 };
 
 // The facts of the park in the game state now.
 HudParkFacts hud_park_facts();
 // "name=\"...\" date=... cash=... loan=... open=0|1 guests=... paths=... rides=... gates=... entrances=...
-// exits=... map=<16 hex digits>"; empty lists as "-".
+// exits=... rain=0|1|2 map=<16 hex digits>"; empty lists as "-".
 std::string hud_park_facts_line(const HudParkFacts& facts);
 
 class HudTrace {

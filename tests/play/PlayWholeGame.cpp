@@ -852,19 +852,26 @@ void Play::AsItWas() {
     }
     // The park area as the save's picture showed it: the view between the top bar and the hints'
     // band, left of the pause menu's side. Guests walk a step or two meanwhile, and the first
-    // frames after the load may still be drawing: the last of a few tries counts.
+    // frames after the load may still be drawing: the last of a few tries counts. Falling rain
+    // is drawn over the views and moves every frame, so a rainy picture can't be compared.
+    if (m_Step7.m_Park.count("rain") && m_Step7.m_Park.at("rain") != "0") {
+        std::printf("step 10: it rained in the saved park's picture; the pictures are not compared\n");
+        return;
+    }
     int total = 0, differing = 0;
     for (int tries = 0; tries < 10; ++tries) {
         nap(0.5);
         const Game::Shot shot = m_Game->TakeShot();
+        if (shot.m_Park.count("rain") && shot.m_Park.at("rain") != "0") {
+            std::printf("step 10: it rains in the loaded park; the pictures are not compared\n");
+            return;
+        }
         differing = play_box_differing(m_Step7.m_Image, shot.m_Image, 0, 80, 700, 490, 24, total);
         if (total > 0 && differing * 50 <= total)
             return;
     }
-    // Known fault: after a window with a park view closes, the park views sometimes draw noise
-    // (see the shots), so the picture can't decide this step yet; the park line above does.
-    std::printf("step 10 warning: %d of %d pixels of the park area differ from %s\n", differing, total,
-                m_Step7.m_Png.c_str());
+    fail("the park area differs from the saved picture: " + std::to_string(differing) + " of " + std::to_string(total) +
+         " pixels (" + m_Step7.m_Png + ")");
 }
 
 int Play::Run() {

@@ -5,8 +5,11 @@
 #include <set>
 #include <sstream>
 
+#include "game/map/footpath.h"
+#include "game/map/large_scenery.h"
 #include "game/map/plugin_types.h"
 #include "game/map/small_scenery.h"
+#include "game/map/wall.h"
 
 namespace {
 
@@ -16,9 +19,10 @@ struct Named {
 };
 
 constexpr Named TYPES[] = {
-    {"small", OBJECT_TYPE_SMALL_SCENERY},
-    {"group", OBJECT_TYPE_SCENERY_GROUP},
-    {"path", OBJECT_TYPE_FOOTPATH},
+    {"small", OBJECT_TYPE_SMALL_SCENERY},    {"group", OBJECT_TYPE_SCENERY_GROUP},
+    {"path", OBJECT_TYPE_FOOTPATH},          {"wall", OBJECT_TYPE_WALL},
+    {"large", OBJECT_TYPE_LARGE_SCENERY},    {"banner", OBJECT_TYPE_BANNER},
+    {"addition", OBJECT_TYPE_PATH_ADDITION},
 };
 
 constexpr Named SMALL_FLAGS[] = {
@@ -38,6 +42,43 @@ constexpr Named SMALL_FLAGS[] = {
     {"raisable", SMALL_SCENERY_FLAG_RAISABLE},
     {"fills", SMALL_SCENERY_FLAG_FILLS_TILE},
     {"nosupports", SMALL_SCENERY_FLAG_NO_SUPPORTS},
+    {"sequence", SMALL_SCENERY_FLAG_FRAME_SEQUENCE},
+    {"shifted", SMALL_SCENERY_FLAG_SEQUENCE_SHIFTED},
+};
+
+// Where a flag of the other types goes.
+enum FlagPlace { IN_FLAGS, IN_FLAGS_B, AS_SIGN };
+
+struct TypeFlag {
+    int m_Type;
+    const char* m_Name;
+    uint32_t m_Value;
+    FlagPlace m_Place;
+};
+
+constexpr TypeFlag TYPE_FLAGS[] = {
+    {OBJECT_TYPE_WALL, "primary", WALL_FLAG_PRIMARY_COLOUR, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "glass", WALL_FLAG_TWO_SIDED, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "noslant", WALL_FLAG_NO_SLANT, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "backs", WALL_FLAG_SECOND_IMAGE_SET, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "door", WALL_FLAG_DOOR, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "secondary", WALL_FLAG_TWO_COLOURS, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "tertiary", WALL_FLAG_THREE_COLOURS, IN_FLAGS},
+    {OBJECT_TYPE_WALL, "sign", 0, AS_SIGN},
+    {OBJECT_TYPE_LARGE_SCENERY, "primary", LARGE_SCENERY_FLAG_PRIMARY_COLOUR, IN_FLAGS},
+    {OBJECT_TYPE_LARGE_SCENERY, "secondary", LARGE_SCENERY_FLAG_SECONDARY_COLOUR, IN_FLAGS},
+    {OBJECT_TYPE_LARGE_SCENERY, "lettering", LARGE_SCENERY_FLAG_LETTERING, IN_FLAGS},
+    {OBJECT_TYPE_LARGE_SCENERY, "animated", LARGE_SCENERY_FLAG_ANIMATED, IN_FLAGS},
+    {OBJECT_TYPE_LARGE_SCENERY, "nosupports", LARGE_SCENERY_TILE_NO_SUPPORTS, IN_FLAGS_B},
+    {OBJECT_TYPE_LARGE_SCENERY, "sign", 0, AS_SIGN},
+    {OBJECT_TYPE_BANNER, "recolourable", 0x01, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "bin", 0x0001, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "bench", 0x0002, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "fountain", PATH_ADDITION_FLAG_FOUNTAIN_A, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "snow", PATH_ADDITION_FLAG_FOUNTAIN_B, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "noqueue", PATH_ADDITION_FLAG_NOT_ON_QUEUE, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "noslope", PATH_ADDITION_FLAG_NOT_ON_SLOPE, IN_FLAGS},
+    {OBJECT_TYPE_PATH_ADDITION, "queueonly", PATH_ADDITION_FLAG_QUEUE_ONLY, IN_FLAGS},
 };
 
 struct Recipe {
@@ -46,13 +87,32 @@ struct Recipe {
 };
 
 constexpr Recipe RECIPES[] = {
-    {OBJECT_TYPE_SMALL_SCENERY, "round"},    {OBJECT_TYPE_SMALL_SCENERY, "fir"},
-    {OBJECT_TYPE_SMALL_SCENERY, "shrub"},    {OBJECT_TYPE_SMALL_SCENERY, "block"},
-    {OBJECT_TYPE_SMALL_SCENERY, "flowers"},  {OBJECT_TYPE_SMALL_SCENERY, "statue"},
-    {OBJECT_TYPE_SMALL_SCENERY, "pane"},     {OBJECT_TYPE_SMALL_SCENERY, "fountain"},
-    {OBJECT_TYPE_SMALL_SCENERY, "windmill"}, {OBJECT_TYPE_SMALL_SCENERY, "clock"},
-    {OBJECT_TYPE_SMALL_SCENERY, "beacon"},   {OBJECT_TYPE_SCENERY_GROUP, "tab"},
+    {OBJECT_TYPE_SMALL_SCENERY, "round"},
+    {OBJECT_TYPE_SMALL_SCENERY, "fir"},
+    {OBJECT_TYPE_SMALL_SCENERY, "shrub"},
+    {OBJECT_TYPE_SMALL_SCENERY, "block"},
+    {OBJECT_TYPE_SMALL_SCENERY, "flowers"},
+    {OBJECT_TYPE_SMALL_SCENERY, "statue"},
+    {OBJECT_TYPE_SMALL_SCENERY, "pane"},
+    {OBJECT_TYPE_SMALL_SCENERY, "fountain"},
+    {OBJECT_TYPE_SMALL_SCENERY, "windmill"},
+    {OBJECT_TYPE_SMALL_SCENERY, "clock"},
+    {OBJECT_TYPE_SMALL_SCENERY, "beacon"},
+    {OBJECT_TYPE_SMALL_SCENERY, "flag"},
+    {OBJECT_TYPE_SCENERY_GROUP, "tab"},
     {OBJECT_TYPE_FOOTPATH, "deck"},
+    {OBJECT_TYPE_WALL, "brick"},
+    {OBJECT_TYPE_WALL, "stone"},
+    {OBJECT_TYPE_WALL, "timber"},
+    {OBJECT_TYPE_WALL, "glass"},
+    {OBJECT_TYPE_WALL, "fence"},
+    {OBJECT_TYPE_LARGE_SCENERY, "building"},
+    {OBJECT_TYPE_LARGE_SCENERY, "board"},
+    {OBJECT_TYPE_BANNER, "banner"},
+    {OBJECT_TYPE_PATH_ADDITION, "lamp"},
+    {OBJECT_TYPE_PATH_ADDITION, "bin"},
+    {OBJECT_TYPE_PATH_ADDITION, "bench"},
+    {OBJECT_TYPE_PATH_ADDITION, "nozzle"},
 };
 
 // The palette's ramps by name (rN names ramp N).
@@ -107,6 +167,71 @@ bool identifier_ok(const std::string& s) {
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
             return false;
     return true;
+}
+
+// A frame sequence: parameters 2 and 3 are its frames ("0,1,2,1") and the ticks per frame as
+// a shift; the count must be a power of two, as the painter masks the tick with it.
+bool read_frames(ContentCatalogueRow& row, std::string* lacks) {
+    if (row.m_Parameters.size() < 3) {
+        *lacks = "a frame sequence needs its frames and delay as parameters 2 and 3";
+        return false;
+    }
+    std::istringstream in(row.m_Parameters[1]);
+    for (std::string f; std::getline(in, f, ',');) {
+        int frame = 0;
+        if (!number(f, 0, 62, &frame)) {
+            *lacks = "frame \"" + f + "\" is not 0-62";
+            return false;
+        }
+        row.m_Frames.push_back(uint8_t(frame));
+    }
+    const size_t n = row.m_Frames.size();
+    if (n < 2 || n > 64 || (n & (n - 1)) != 0) {
+        *lacks = "a frame sequence has 2, 4, ... 64 frames, this one " + std::to_string(n);
+        return false;
+    }
+    if (!number(row.m_Parameters[2], 0, 6, &row.m_FrameDelay)) {
+        *lacks = "frame delay \"" + row.m_Parameters[2] + "\" is not 0-6";
+        return false;
+    }
+    return true;
+}
+
+// Flags that ask for images only some recipes draw.
+bool recipe_fits_flags(ContentCatalogueRow& row, std::string* lacks) {
+    const std::string& r = row.m_Recipe;
+    const auto refuse = [&](const std::string& flag) {
+        *lacks = "flag " + flag + " asks images recipe " + r + " lacks";
+        return false;
+    };
+    switch (row.m_Type) {
+    case OBJECT_TYPE_SMALL_SCENERY:
+        if ((row.m_Flags & SMALL_SCENERY_FLAG_FRAME_SEQUENCE) != 0) {
+            if (r != "flag")
+                return refuse("sequence");
+            return read_frames(row, lacks);
+        }
+        if (r == "flag") {
+            *lacks = "recipe flag draws a frame sequence: the row needs flag sequence";
+            return false;
+        }
+        return true;
+    case OBJECT_TYPE_WALL:
+        if ((row.m_Flags & WALL_FLAG_TWO_SIDED) && r != "glass")
+            return refuse("glass");
+        if ((row.m_Flags & WALL_FLAG_DOOR) && r != "brick" && r != "stone" && r != "timber")
+            return refuse("door");
+        if ((row.m_Flags & WALL_FLAG_TWO_SIDED) && (row.m_Flags & WALL_FLAG_SECOND_IMAGE_SET)) {
+            *lacks = "flags glass and backs ask the same images for two pictures";
+            return false;
+        }
+        return true;
+    case OBJECT_TYPE_LARGE_SCENERY:
+        if ((row.m_Flags & LARGE_SCENERY_FLAG_LETTERING) && (r != "board" || row.m_TilesA * row.m_TilesB != 1))
+            return refuse("lettering (a board of one tile)");
+        return true;
+    default: return true;
+    }
 }
 
 }  // namespace
@@ -166,6 +291,16 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
                     row.m_Flags |= n.m_Value;
                     known = true;
                 }
+            for (const TypeFlag& n : TYPE_FLAGS)
+                if (row.m_Type == n.m_Type && f == n.m_Name) {
+                    if (n.m_Place == IN_FLAGS)
+                        row.m_Flags |= n.m_Value;
+                    else if (n.m_Place == IN_FLAGS_B)
+                        row.m_FlagsB = uint8_t(row.m_FlagsB | n.m_Value);
+                    else
+                        row.m_Sign = true;
+                    known = true;
+                }
             if (!known)
                 return fail(number_of_line, "unknown flag \"" + f + "\"");
         }
@@ -177,8 +312,13 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
                 row.m_Flags |= SMALL_SCENERY_FLAG_HALF_TILE;
             else if (row.m_Size != "quarter")
                 return fail(number_of_line, "size \"" + row.m_Size + "\" is not full, half or quarter");
+        } else if (row.m_Type == OBJECT_TYPE_LARGE_SCENERY) {
+            const size_t x = row.m_Size.find('x');
+            if (x == std::string::npos || !number(row.m_Size.substr(0, x), 1, 4, &row.m_TilesA) ||
+                !number(row.m_Size.substr(x + 1), 1, 4, &row.m_TilesB))
+                return fail(number_of_line, "size \"" + row.m_Size + "\" is not AxB tiles, 1-4 each");
         } else if (row.m_Size != "-") {
-            return fail(number_of_line, "only small scenery has a size");
+            return fail(number_of_line, "only small and large scenery have a size");
         }
         if (!number(trim(cols[5]), 0, 255, &row.m_Height))
             return fail(number_of_line, "height \"" + trim(cols[5]) + "\" is not 0-255");
@@ -191,6 +331,9 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
         for (const std::string& p : words(cols[9]))
             if (p != "-")
                 row.m_Parameters.push_back(p);
+        std::string lacks;
+        if (!recipe_fits_flags(row, &lacks))
+            return fail(number_of_line, lacks);
         for (const std::string& c : words(cols[10])) {
             if (c == "-")
                 continue;

@@ -19,6 +19,11 @@ struct ContentCatalogueRow {
     std::string m_Recipe;
     std::vector<std::string> m_Parameters;  // groups: their members
     std::vector<int> m_Colours;             // ramps 0-17, or -1 for the first remap colour
+    uint8_t m_FlagsB = 0;                   // walls: the second flag byte
+    bool m_Sign = false;                    // walls, large scenery: text from a banner slot
+    int m_TilesA = 1, m_TilesB = 1;         // large scenery: the piece's tiles along a and b
+    std::vector<uint8_t> m_Frames;          // small scenery with a frame sequence: its frames
+    int m_FrameDelay = 0;                   // ticks per frame as a shift
 };
 
 // The recipes each type may use.

@@ -13,6 +13,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentScenery.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -367,56 +368,10 @@ bool draw_tree(const TreeRecipe& tree, uint32_t index, const ContentUse& use, Co
 
 // ---- Objects -----------------------------------------------------------------------------------------
 
-// The drawn images of one object, by image; unrecorded ones stay a transparent pixel.
 bool draw_object_images(ContentObject& object, uint32_t count,
                         const std::function<bool(uint32_t, const ContentUse&, ContentCanvas&)>& draw,
                         const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error, int reach = 0) {
-    std::vector<ObjectFileImage> images(count);
-    object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
-    object.m_Pictures.assign(count, ContentPicture{});
-    for (ObjectFileImage& image : images)
-        image.m_Pixels = {0};
-    char reason[160];
-    for (const auto& [index, use] : object.m_Recorded.Uses()) {
-        const char* id = object.m_Writer.Header().m_Identifier;
-        if (index >= count) {
-            std::snprintf(reason, sizeof(reason), "object %.8s: image %u lies outside its table", id, unsigned(index));
-            *error = reason;
-            return false;
-        }
-        ContentPicture p;
-        bool drawn = false;
-        const uint32_t i = index;
-        const ContentUse& u = use;
-        content_draw_use(
-            use, [&](ContentCanvas& canvas) { return draw(i, u, canvas); }, &p, &drawn, reach);
-        if (p.m_Width > CONTENT_IMAGE_WIDTH_MAX) {
-            std::snprintf(reason, sizeof(reason), "object %.8s: image %u is %d pixels wide, over %d", id,
-                          unsigned(index), p.m_Width, CONTENT_IMAGE_WIDTH_MAX);
-            *error = reason;
-            return false;
-        }
-        SpriteDataWriter scratch;
-        if (!drawn || p.m_Width == 0 ||
-            !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data())) {
-            std::snprintf(reason, sizeof(reason), "object %.8s: image %u %s", id, unsigned(index),
-                          drawn ? "could not be stored" : "has no recipe");
-            *error = reason;
-            return false;
-        }
-        const SpriteFileEntry& entry = scratch.Entry(0);
-        ObjectFileImage& image = images[index];
-        image.m_Width = entry.m_Width;
-        image.m_Height = entry.m_Height;
-        image.m_XOffset = entry.m_XOffset;
-        image.m_YOffset = entry.m_YOffset;
-        image.m_Flags = entry.m_Flags;
-        image.m_Pixels = scratch.Data(0);
-        object.m_Margins[index] = margin(index);
-        object.m_Pictures[index] = std::move(p);
-    }
-    object.m_Writer.SetImages(images);
-    return true;
+    return content_draw_object_images(object, count, draw, margin, error, reach);
 }
 
 int find(const std::vector<ObjectFileWriter>& set, int type) {
@@ -500,6 +455,8 @@ bool recipe_draws(const std::string& recipe, uint32_t index) {
 
 // Draws image `index` of a small scenery row; false when its recipe has no such image.
 bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    if (row.m_Recipe == "flag")
+        return content_draw_scenery_flag(row, index, use, canvas);
     if (!recipe_draws(row.m_Recipe, index))
         return false;
     const Extent e = extent_of(use);
@@ -696,19 +653,39 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
             }
             continue;
         }
-        if (row.m_Type != OBJECT_TYPE_SMALL_SCENERY)
+        const auto g = group_of.find(row.m_Identifier);
+        const ObjectHeader* group = g != group_of.end() ? &g->second : nullptr;
+        if (row.m_Type != OBJECT_TYPE_SMALL_SCENERY) {
+            if (row.m_Type == OBJECT_TYPE_SCENERY_GROUP)
+                continue;
+            ContentObject built{
+                ObjectFileWriter(row.m_Type, row.m_Identifier.c_str(), row.m_Name.c_str()), ContentRecorder{}, {}, {}};
+            if (!content_build_scenery_object(row, group, &built, error)) {
+                *error = where + *error;
+                return false;
+            }
+            objects->push_back(std::move(built));
             continue;
+        }
         ObjectFileWriter writer(OBJECT_TYPE_SMALL_SCENERY, row.m_Identifier.c_str(), row.m_Name.c_str());
         writer.SetU32(SMALL_SCENERY_FLAGS, row.m_Flags);
         writer.SetU8(SMALL_SCENERY_HEIGHT, uint8_t(row.m_Height));
         writer.SetU16(SMALL_SCENERY_PRICE, uint16_t(row.m_Price));
         writer.SetU16(SMALL_SCENERY_REMOVAL_PRICE, uint16_t(row.m_Price / 2));
-        const auto g = group_of.find(row.m_Identifier);
-        writer.SetGroup(g != group_of.end() ? &g->second : nullptr);
+        writer.SetGroup(group);
+        if (!row.m_Frames.empty()) {
+            // The frame sequence, the painter's mask of it and its delay.
+            writer.Parts() = row.m_Frames;
+            writer.Parts().push_back(SMALL_SCENERY_FRAME_END);
+            writer.SetU16(SMALL_SCENERY_FRAME_COUNT, uint16_t(row.m_Frames.size()));
+            writer.SetU16(SMALL_SCENERY_ANIMATION_MASK, uint16_t(row.m_Frames.size() - 1));
+            writer.SetU16(SMALL_SCENERY_ANIMATION_DELAY, uint16_t(row.m_FrameDelay));
+        }
         ContentObject item{writer, ContentRecorder{}, {}, {}};
         constexpr uint32_t SPAN = 256;
         item.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, SPAN);
-        content_record_small_scenery(item.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, row.m_Flags, uint8_t(row.m_Height));
+        content_record_small_scenery(item.m_Recorded, CONTENT_OBJECT_IMAGE_BASE, row.m_Flags, uint8_t(row.m_Height),
+                                     row.m_Frames, row.m_FrameDelay);
         if (!item.m_Recorded.Conflicts().empty()) {
             *error = where + item.m_Recorded.Conflicts().front();
             return false;
@@ -716,7 +693,8 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
         // The image table reaches as far as the painter was seen to go.
         uint32_t count = 4;
         for (const auto& [index, use] : item.m_Recorded.Uses()) {
-            if (!recipe_draws(row.m_Recipe, index)) {
+            if (!(row.m_Recipe == "flag" ? content_scenery_flag_draws(row, index)
+                                         : recipe_draws(row.m_Recipe, index))) {
                 *error = where + "its flags ask image " + std::to_string(index) + ", which recipe " + row.m_Recipe +
                          " lacks";
                 return false;
@@ -766,6 +744,71 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
 }
 
 }  // namespace
+
+// The drawn images of one object, by image; unrecorded ones stay a transparent pixel unless
+// `direct` gives them.
+bool content_draw_object_images(ContentObject& object, uint32_t count,
+                                const std::function<bool(uint32_t, const ContentUse&, ContentCanvas&)>& draw,
+                                const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error,
+                                int reach, const std::function<bool(uint32_t, ContentPicture*)>& direct) {
+    std::vector<ObjectFileImage> images(count);
+    object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
+    object.m_Pictures.assign(count, ContentPicture{});
+    for (ObjectFileImage& image : images)
+        image.m_Pixels = {0};
+    char reason[160];
+    const char* id = object.m_Writer.Header().m_Identifier;
+    const auto fail = [&](uint32_t index, const char* what) {
+        std::snprintf(reason, sizeof(reason), "object %.8s: image %u %s", id, unsigned(index), what);
+        *error = reason;
+        return false;
+    };
+    const auto store = [&](uint32_t index, ContentPicture&& p) {
+        SpriteDataWriter scratch;
+        if (p.m_Width == 0 || !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
+            return false;
+        const SpriteFileEntry& entry = scratch.Entry(0);
+        ObjectFileImage& image = images[index];
+        image.m_Width = entry.m_Width;
+        image.m_Height = entry.m_Height;
+        image.m_XOffset = entry.m_XOffset;
+        image.m_YOffset = entry.m_YOffset;
+        image.m_Flags = entry.m_Flags;
+        image.m_Pixels = scratch.Data(0);
+        object.m_Margins[index] = margin(index);
+        object.m_Pictures[index] = std::move(p);
+        return true;
+    };
+    for (const auto& [index, use] : object.m_Recorded.Uses()) {
+        if (index >= count) {
+            std::snprintf(reason, sizeof(reason), "object %.8s: image %u lies outside its table", id, unsigned(index));
+            *error = reason;
+            return false;
+        }
+        ContentPicture p;
+        bool drawn = false;
+        const uint32_t i = index;
+        const ContentUse& u = use;
+        content_draw_use(
+            use, [&](ContentCanvas& canvas) { return draw(i, u, canvas); }, &p, &drawn, reach);
+        if (p.m_Width > CONTENT_IMAGE_WIDTH_MAX) {
+            std::snprintf(reason, sizeof(reason), "object %.8s: image %u is %d pixels wide, over %d", id,
+                          unsigned(index), p.m_Width, CONTENT_IMAGE_WIDTH_MAX);
+            *error = reason;
+            return false;
+        }
+        if (!drawn || !store(index, std::move(p)))
+            return fail(index, drawn ? "could not be stored" : "has no recipe");
+    }
+    if (direct)
+        for (uint32_t index = 0; index < count; ++index) {
+            ContentPicture p;
+            if (!object.m_Recorded.Uses().count(index) && direct(index, &p) && !store(index, std::move(p)))
+                return fail(index, "could not be stored");
+        }
+    object.m_Writer.SetImages(images);
+    return true;
+}
 
 bool content_build_objects(std::vector<ContentObject>* objects, std::string* error, const std::string& catalogue_path) {
     objects->clear();
@@ -825,14 +868,21 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     }
     set[size_t(group_at)].SetMembers(members);
 
-    // The rest as the object writer makes them; the twister is the game's flat twist ride,
-    // not a track ride, so a park has a flat ride to build.
+    // The rest as the object writer makes them, but where the catalogue draws one of them.
+    const auto catalogued_as = [&catalogued](const ObjectFileWriter& w) {
+        for (const ContentObject& o : catalogued)
+            if (o.m_Writer.Type() == w.Type() &&
+                std::memcmp(o.m_Writer.FinalHeader().m_Identifier, w.FinalHeader().m_Identifier, 8) == 0)
+                return true;
+        return false;
+    };
+    // The twister is the game's flat twist ride, not a track ride, so a park has a flat ride to build.
     constexpr uint8_t TWIST_RIDE_TYPE = 21;
     for (ObjectFileWriter& w : set)
         if (w.Type() == OBJECT_TYPE_RIDE && std::memcmp(w.Header().m_Identifier, "TWIST1  ", 8) == 0)
             w.SetU8(RIDE_OBJECT_RIDE_TYPES, TWIST_RIDE_TYPE);
     for (size_t i = 0; i < set.size(); ++i)
-        if (int(i) != path_at && int(i) != tree_at)
+        if (int(i) != path_at && int(i) != tree_at && !catalogued_as(set[i]))
             objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
     for (ContentObject& o : catalogued)
         objects->push_back(std::move(o));

@@ -3,10 +3,12 @@
 // set get images drawn from what the painters were seen to use, in place of the object
 // writer's placeholders.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
@@ -28,6 +30,15 @@ struct ContentObject {
     std::vector<ContentObjectMargin> m_Margins;  // by image
     std::vector<ContentPicture> m_Pictures;      // by image, as drawn (0 x 0 where none was)
 };
+
+// Draws an object's images: each recorded one by `draw` on a canvas round its use (grown by
+// `reach` pixels), those `direct` gives (unrecorded ones it returns true for) as they are;
+// the rest stay a transparent pixel. False, naming object and image, for an image no recipe
+// draws, one wider than the writer stores or one that cannot be stored.
+bool content_draw_object_images(ContentObject& object, uint32_t count,
+                                const std::function<bool(uint32_t, const ContentUse&, ContentCanvas&)>& draw,
+                                const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error,
+                                int reach = 0, const std::function<bool(uint32_t, ContentPicture*)>& direct = {});
 
 // The project's own objects: the writer's standard set with the footpath "TARMAC" and the
 // trees "TG1", "TSH0" and "TRF" drawn (the tree group holding all three). False, naming

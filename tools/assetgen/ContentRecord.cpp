@@ -10,6 +10,8 @@
 #include "game/core/le_fields.h"
 #include "game/core/map_selection.h"
 #include "game/core/sprite.h"
+#include "game/map/banner.h"
+#include "game/map/large_scenery.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
@@ -17,6 +19,7 @@
 #include "game/map/plugin_types.h"
 #include "game/map/small_scenery.h"
 #include "game/map/tile_element.h"
+#include "game/map/wall.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_surface.h"
@@ -428,9 +431,10 @@ void walk_end() {
     map_init();
 }
 
-// An object record of `type` in slot 0 (the object manager frees it).
-uint8_t* install_object(int type) {
-    const uint32_t length = OBJECT_RECORD_BYTES[type];
+// An object record of `type` in slot 0 (the object manager frees it), with `extra` bytes
+// after it for the type's own parts.
+uint8_t* install_object(int type, uint32_t extra = 0) {
+    const uint32_t length = OBJECT_RECORD_BYTES[type] + extra;
     auto* data = static_cast<uint8_t*>(std::calloc(1, length));
     ObjectHeader header;
     header.m_Flags = uint8_t(type);
@@ -526,13 +530,24 @@ void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t 
     walk_end();
 }
 
-void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height) {
+void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height,
+                                  const std::vector<uint8_t>& frames, int delay) {
     const PaintObserver observer{on_add, on_attach, &recorder};
     walk_begin(recorder, observer);
-    uint8_t* d = install_object(OBJECT_TYPE_SMALL_SCENERY);
+    const bool sequence = (flags & SMALL_SCENERY_FLAG_FRAME_SEQUENCE) != 0 && !frames.empty();
+    uint8_t* d = install_object(OBJECT_TYPE_SMALL_SCENERY, sequence ? uint32_t(frames.size()) + 1 : 0);
     write_le32(d + SMALL_SCENERY_FIRST_IMAGE, first);
     write_le32(d + SMALL_SCENERY_FLAGS, flags);
     d[SMALL_SCENERY_HEIGHT] = height;
+    if (sequence) {
+        const uint32_t at = OBJECT_RECORD_BYTES[OBJECT_TYPE_SMALL_SCENERY];
+        std::copy(frames.begin(), frames.end(), d + at);
+        d[at + frames.size()] = SMALL_SCENERY_FRAME_END;
+        write_le32(d + SMALL_SCENERY_FRAME_OFFSET, at);
+        write_le16(d + SMALL_SCENERY_FRAME_COUNT, uint16_t(frames.size()));
+        write_le16(d + SMALL_SCENERY_ANIMATION_DELAY, uint16_t(delay));
+        write_le16(d + SMALL_SCENERY_ANIMATION_MASK, uint16_t(frames.size() - 1));
+    }
     TileElement* item = add_element(TILE_ELEMENT_KIND_SMALL_SCENERY, BASE, BASE + (height + 7) / 8);
     if (item != nullptr) {
         small_scenery_element_set_slot(item, 0);
@@ -541,9 +556,11 @@ void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uin
         if (flags & SMALL_SCENERY_FLAG_WITHERS)
             ages = {0, SMALL_SCENERY_WITHER_AGE_1, SMALL_SCENERY_WITHER_AGE_2};
         // Animated items over enough ticks for every frame (by position: four ticks a frame).
-        const bool animated = (flags & (SMALL_SCENERY_FLAG_ANIMATION_CYCLE | SMALL_SCENERY_FLAG_ANIMATION_TURNING |
-                                        SMALL_SCENERY_FLAG_ANIMATION_BY_POSITION)) != 0;
-        const uint32_t ticks = animated ? 64 : 1;
+        const bool animated =
+            (flags & (SMALL_SCENERY_FLAG_ANIMATION_CYCLE | SMALL_SCENERY_FLAG_ANIMATION_TURNING |
+                      SMALL_SCENERY_FLAG_ANIMATION_BY_POSITION | SMALL_SCENERY_FLAG_FRAME_SEQUENCE)) != 0;
+        // A sequence over a whole turn of its frames.
+        const uint32_t ticks = sequence ? std::max<uint32_t>(64, uint32_t(frames.size()) << delay) : animated ? 64 : 1;
         const uint32_t tick_before = g_GameState.m_Date.m_TickCounter;
         const RealTimeClock clock_before = g_RealTimeClock;
         for (int age : ages)
@@ -571,6 +588,147 @@ void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uin
                 }
         g_GameState.m_Date.m_TickCounter = tick_before;
         g_RealTimeClock = clock_before;
+    }
+    walk_end();
+}
+
+void content_record_wall(ContentRecorder& recorder, uint32_t first, uint8_t flags, uint8_t height, uint8_t flags_b,
+                         bool sign) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    banner_reset_all();
+    uint8_t* d = install_object(OBJECT_TYPE_WALL);
+    write_le32(d + WALL_FIRST_IMAGE, first);
+    d[WALL_FLAGS] = flags;
+    d[WALL_HEIGHT] = height;
+    d[WALL_FLAGS_B] = flags_b;
+    d[WALL_SCROLL_MODE] = sign ? 0 : WALL_SCROLL_MODE_NONE;
+    TileElement* wall = add_element(TILE_ELEMENT_KIND_WALL, BASE, BASE + height);
+    if (wall != nullptr) {
+        wall_element_set_slot(wall, 0);
+        if (sign)
+            wall_element_set_banner_slot(wall, banner_allocate(BANNER_ALLOCATE_INITIALISE));
+        const bool door = (flags & WALL_FLAG_DOOR) != 0;
+        const int slants = (flags & WALL_FLAG_NO_SLANT) || door ? 1 : 3;
+        // Doors at every frame, closed over land and open across a ride's track; animated
+        // walls over their eight frames.
+        const int frames = door ? 16 : 1;
+        const uint32_t ticks = (flags_b & WALL_FLAG_B_ANIMATED) ? 8 : 1;
+        const uint32_t ticks_before = g_GameState.m_Park.m_ScenarioTicks;
+        for (uint32_t tick = 0; tick < ticks; ++tick)
+            for (int frame = 0; frame < frames; ++frame)
+                for (int on_track = 0; on_track < (door ? 2 : 1); ++on_track)
+                    for (int slant = 0; slant < slants; ++slant)
+                        for (int edge = 0; edge < 4; ++edge)
+                            for (int rotation = 0; rotation < 4; ++rotation) {
+                                g_GameState.m_Park.m_ScenarioTicks = tick;
+                                tile_element_set_direction(wall, edge);
+                                wall_element_set_slant(wall, slant);
+                                wall_element_set_door(wall, on_track != 0);
+                                wall_element_set_door_frame(wall, frame);
+                                walk_tile(COL, ROW, rotation, 0);
+                            }
+        g_GameState.m_Park.m_ScenarioTicks = ticks_before;
+    }
+    banner_reset_all();
+    walk_end();
+}
+
+void content_record_large_scenery(ContentRecorder& recorder, uint32_t first, uint8_t flags,
+                                  const std::vector<ContentLargeTile>& tiles) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    const uint32_t list_bytes = uint32_t(tiles.size()) * LARGE_SCENERY_TILE_BYTES + 2;
+    uint8_t* d = install_object(OBJECT_TYPE_LARGE_SCENERY, list_bytes);
+    const uint32_t at = OBJECT_RECORD_BYTES[OBJECT_TYPE_LARGE_SCENERY];
+    write_le32(d + LARGE_SCENERY_FIRST_IMAGE, first);
+    // The piece's own images do not depend on its sign: recorded as no sign.
+    d[LARGE_SCENERY_FLAGS] = uint8_t(flags & ~LARGE_SCENERY_FLAG_LETTERING);
+    d[LARGE_SCENERY_SCROLL_MODE] = LARGE_SCENERY_NOT_A_SIGN;
+    write_le32(d + LARGE_SCENERY_LETTERING, 0xFFFFFFFF);
+    write_le32(d + LARGE_SCENERY_TILES, at);
+    uint8_t* p = d + at;
+    for (const ContentLargeTile& t : tiles) {
+        write_le16(p, uint16_t(t.m_X));
+        write_le16(p + 2, uint16_t(t.m_Y));
+        write_le16(p + 4, 0);
+        p[6] = t.m_Height;
+        write_le16(p + 7, t.m_Flags);
+        p += LARGE_SCENERY_TILE_BYTES;
+    }
+    write_le16(p, LARGE_SCENERY_TILES_END);
+    for (size_t index = 0; index < tiles.size(); ++index) {
+        TileElement* piece = add_element(TILE_ELEMENT_KIND_LARGE_SCENERY, BASE, BASE + (tiles[index].m_Height + 7) / 8);
+        if (piece == nullptr)
+            break;
+        large_scenery_element_set_slot(piece, 0);
+        large_scenery_element_set_tile_index(piece, int(index));
+        for (int direction = 0; direction < 4; ++direction)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                large_scenery_element_set_direction(piece, direction);
+                walk_tile(COL, ROW, rotation, 0);
+            }
+        map_remove_element(piece);
+    }
+    walk_end();
+}
+
+void content_record_banner(ContentRecorder& recorder, uint32_t first) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    banner_reset_all();
+    uint8_t* d = install_object(OBJECT_TYPE_BANNER);
+    write_le32(d + BANNER_FIRST_IMAGE, first);
+    d[BANNER_SCROLL_MODE] = 0;
+    TileElement* banner = add_element(TILE_ELEMENT_KIND_BANNER, BASE + 2, BASE + 5);
+    if (banner != nullptr) {
+        banner_element_set_slot(banner, banner_allocate(BANNER_ALLOCATE_INITIALISE));
+        for (int position = 0; position < 4; ++position)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                banner_element_set_position(banner, position);
+                walk_tile(COL, ROW, rotation, 0);
+            }
+    }
+    banner_reset_all();
+    walk_end();
+}
+
+void content_record_path_addition(ContentRecorder& recorder, uint32_t first, uint8_t draw_kind, uint16_t flags) {
+    const PaintObserver observer{on_add, on_attach, &recorder};
+    walk_begin(recorder, observer);
+    uint8_t* a = install_object(OBJECT_TYPE_PATH_ADDITION);
+    write_le32(a + PATH_ADDITION_FIRST_IMAGE, first);
+    write_le16(a + PATH_ADDITION_FLAGS, flags);
+    a[PATH_ADDITION_DRAW_KIND] = draw_kind;
+    a[PATH_ADDITION_PROPERTY] = 1;
+    // The path under it: images well past the addition's, which the recorder leaves out.
+    uint8_t* d = install_object(OBJECT_TYPE_FOOTPATH);
+    write_le32(d + FOOTPATH_FIRST_IMAGE, first + 4096);
+    write_le32(d + FOOTPATH_SECOND_IMAGE, first + 4096 + FOOTPATH_SECOND_IMAGE_STEP);
+    TileElement* path = add_element(TILE_ELEMENT_KIND_PATH, BASE, BASE + 4);
+    if (path != nullptr) {
+        path_element_set_type(path, 0);
+        path_element_set_ride(path, 255);
+        path_element_set_addition(path, 1);
+        TileElement* land = surface(COL, ROW);
+        // Every side open or joined, flat and sloped each way, whole and broken, bins full and
+        // empty, at every rotation.
+        for (int uphill = -1; uphill < 4; ++uphill) {
+            path_element_set_sloped(path, uphill >= 0);
+            path_element_set_slope_direction(path, uphill >= 0 ? uphill : 0);
+            tile_element_set_clearance(path, BASE + (uphill >= 0 ? 6 : 4));
+            surface_element_set_slope(land, uphill >= 0 ? FLUSH_SLOPE[uphill] : 0);
+            for (int broken = 0; broken < 2; ++broken)
+                for (const uint8_t fill : {uint8_t(0), uint8_t(0xFF)})
+                    for (int edges = 0; edges < 16; ++edges)
+                        for (int rotation = 0; rotation < 4; ++rotation) {
+                            path_element_set_addition_broken(path, broken != 0);
+                            path->m_Bytes[7] = fill;
+                            path_element_set_edges(path, edges);
+                            walk_tile(COL, ROW, rotation, 0);
+                        }
+        }
+        surface_element_set_slope(land, 0);
     }
     walk_end();
 }

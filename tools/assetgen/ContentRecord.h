@@ -89,8 +89,37 @@ void content_record_footpath(ContentRecorder& recorder, uint32_t first, uint8_t 
 // Runs the tile walk over one small scenery item (`flags`, `height` as its object's
 // record) whose images start at `first`, in each direction and quarter at every rotation;
 // withering items at each age stage, animated ones over every frame's ticks, clocks at
-// every hour and minute.
-void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height);
+// every hour and minute, items with a frame sequence (`frames`, `delay` ticks a frame as a
+// shift) over a whole turn of it.
+void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uint32_t flags, uint8_t height,
+                                  const std::vector<uint8_t>& frames = {}, int delay = 0);
+
+// Runs the tile walk over one wall or fence (its record's flags, height in height units,
+// second flags, text or none) on each edge at every rotation: each slant it allows, doors
+// at every frame closed and open across a track, animated walls at each of their ticks.
+void content_record_wall(ContentRecorder& recorder, uint32_t first, uint8_t flags, uint8_t height, uint8_t flags_b,
+                         bool sign);
+
+// One tile of a large scenery piece: its offset from the origin (world units), height and
+// tile flags.
+struct ContentLargeTile {
+    int16_t m_X, m_Y;
+    uint8_t m_Height;
+    uint16_t m_Flags;
+};
+
+// Runs the tile walk over each tile of a large scenery piece in each direction at every
+// rotation. Its lettering's glyphs are not recorded: they are pictures of their own.
+void content_record_large_scenery(ContentRecorder& recorder, uint32_t first, uint8_t flags,
+                                  const std::vector<ContentLargeTile>& tiles);
+
+// Runs the tile walk over a banner on each side of its tile at every rotation.
+void content_record_banner(ContentRecorder& recorder, uint32_t first);
+
+// Runs the tile walk over a path addition of `draw_kind` (0 lamps, 1 bins, 2 benches, 3
+// fountain nozzles) on a path joined on every set of sides, flat and sloped, whole and broken,
+// bins full and empty, at every rotation.
+void content_record_path_addition(ContentRecorder& recorder, uint32_t first, uint8_t draw_kind, uint16_t flags);
 
 // Runs the tile walk with the construction arrow shown in its eight directions at every
 // rotation.

@@ -14,6 +14,7 @@
 #include "gui/GUIGlyphTable.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/PngFile.h"
+#include "tools/assetgen/ContentOverlays.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -831,5 +832,5 @@ bool content_ui_make(const std::string& censusPath, const std::string& animsPath
     ContentUiOutput output;
     if (!content_ui_build(census, censusPath, anims, animsPath, boldFont, &output, error))
         return false;
-    return content_ui_write(output, folder, error);
+    return content_ui_write(output, folder, error) && content_overlays_write(folder, error);
 }

@@ -912,6 +912,9 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     d.m_OnlyNamedObjects = true;
     d.m_Objects = {"TWIST1"};
     d.m_Category = EDITOR_SCENARIO_CATEGORY_OTHER;
+    // A dry climate: rain, drawn over the views and moving every frame, leaves a picture that
+    // can't be compared with an earlier one.
+    d.m_Climate = 2;
     d.m_Details = "A flat field to build a first ride on.";
 
     cGame_Utils_Memory::Create();

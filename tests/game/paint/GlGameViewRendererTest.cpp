@@ -1,6 +1,7 @@
 // The view renderer on a headless OpenGL ES 2 context.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,77 @@ TEST(GlGameViewRenderer, AZeroDeviceSizeDrawsNothing) {
     renderer.DrawBlank();
     EXPECT_TRUE(rgba_near(gl.PixelAt(W / 2, H / 2), 0, 255, 0, 255));
     EXPECT_FALSE(log.Contains("Trying to identify shader to use"));
+}
+
+namespace {
+
+// Pixels of the frame whose colour moved by more than a glance notices.
+int changed_pixels(const HeadlessEngine& gl, const std::vector<Rgba>& before, int w, int h) {
+    int changed = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba p = gl.PixelAt(x, y);
+            const Rgba& q = before[size_t(y) * size_t(w) + size_t(x)];
+            if (std::abs(p.r - q.r) > 24 || std::abs(p.g - q.g) > 24 || std::abs(p.b - q.b) > 24)
+                ++changed;
+        }
+    return changed;
+}
+
+}  // namespace
+
+// The built overlay files, not their stand-in patterns: rain is sparse streaks the park shows
+// through, the claw stands on a clear ground.
+TEST(GlGameViewRenderer, TheBuiltRainAndClawLeaveTheParkInSight) {
+    constexpr int FW = 256, FH = 192;
+    HeadlessEngine gl(FW, FH);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();
+    filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
+    GameViewRenderer renderer;
+    renderer.Setup();
+    ASSERT_TRUE(renderer.IsActive());
+    IndexedBitmap bitmap(FW, FH);
+    for (int y = 0; y < FH; ++y)
+        for (int x = 0; x < FW; ++x)
+            bitmap.GetPixels()[y * bitmap.GetPitch() + x] = uint8_t(1 + (x / 8 + y / 8) % 2);
+    bitmap.SetPaletteEntry(1, 68, 145, 48, 255);
+    bitmap.SetPaletteEntry(2, 60, 128, 40, 255);
+    renderer.DrawIndexedBitmap(&bitmap, 0, 0, FW, FH, GAME_VIEW_OVERLAY_NONE);
+    std::vector<Rgba> plain;
+    for (int y = 0; y < FH; ++y)
+        for (int x = 0; x < FW; ++x)
+            plain.push_back(gl.PixelAt(x, y));
+
+    int changed[2] = {};
+    for (int heavy = 0; heavy < 2; ++heavy) {
+        SCOPED_TRACE(heavy);
+        for (uint32_t frame : {0u, 5u, 15u}) {
+            renderer.m_FrameCounter = frame;
+            renderer.DrawIndexedBitmap(&bitmap, 0, 0, FW, FH,
+                                       heavy ? GAME_VIEW_OVERLAY_HEAVY_RAIN : GAME_VIEW_OVERLAY_LIGHT_RAIN);
+            const int n = changed_pixels(gl, plain, FW, FH);
+            EXPECT_GT(n, FW * FH / 200) << "the rain shows";
+            EXPECT_LT(n, FW * FH * (heavy ? 3 : 1) / 8) << "and the park shows through it";
+            changed[heavy] += n;
+        }
+    }
+    EXPECT_GT(changed[1], changed[0]) << "heavy rain is denser than light";
+
+    renderer.DrawIndexedBitmap(&bitmap, 0, 0, FW, FH, GAME_VIEW_OVERLAY_NONE);
+    renderer.DrawGrabOverlay(64.0f, 64.0f, 64.0f, 64.0f);
+    const Rgba corner = gl.PixelAt(66, 66);
+    const Rgba& under = plain[66 * FW + 66];
+    EXPECT_TRUE(rgba_near(corner, under.r, under.g, under.b, 255, 2)) << "the claw's corners are clear";
+    int claw = 0;
+    for (int y = 64; y < 128; ++y)
+        for (int x = 64; x < 128; ++x) {
+            const Rgba p = gl.PixelAt(x, y);
+            claw += p.r > 120 && p.b > 120 ? 1 : 0;
+        }
+    EXPECT_GT(claw, 200) << "the claw is drawn";
+    EXPECT_LT(claw, 64 * 64 / 2);
 }
 
 namespace {

@@ -57,7 +57,10 @@ TEST(UiArt, TwoRunsWriteByteIdenticalFiles) {
                                                "UIOther.png",
                                                "UIOther.xml",
                                                "UI_NSW.png",
-                                               "magnifyingglassicon.png"};
+                                               "magnifyingglassicon.png",
+                                               "pincers.tga",
+                                               "rainheavy.tga",
+                                               "rainlight.tga"};
     EXPECT_EQ(names, expected);
     for (const std::string& name : names) {
         const std::string bytes = read_file(a.File(name));

@@ -1,0 +1,289 @@
+// The catalogue's walls, fences, large scenery, banners, path additions and flags on poles:
+// each loads through the object manager with every image its painter reaches drawn, each
+// feature reaches its images, the pictures hold no lone pixels or holes, and rows asking
+// images their recipe lacks are refused.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_types.h"
+#include "game/map/scenery_group.h"
+#include "game/paint/sprite_data.h"
+#include "tests/support/ObjectTestFolders.h"
+#include "tests/support/TempDir.h"
+#include "tools/assetgen/ContentCatalogue.h"
+#include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentScenery.h"
+#include "tools/common/ToolFiles.h"
+
+namespace {
+
+struct Built {
+    std::vector<ContentCatalogueRow> m_Rows;
+    std::vector<ContentObject> m_Objects;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const Built& built() {
+    static Built* s_Built = [] {
+        auto* b = new Built;
+        std::string text;
+        b->m_Ok = tool_read_file(PW_SCENERY_CATALOGUE, text, b->m_Error) &&
+                  content_catalogue_parse(text, "scenery_catalogue.txt", &b->m_Rows, &b->m_Error) &&
+                  content_build_objects(&b->m_Objects, &b->m_Error);
+        return b;
+    }();
+    return *s_Built;
+}
+
+std::string id_of(const ContentObject& o) {
+    std::string id(o.m_Writer.FinalHeader().m_Identifier, 8);
+    return id.substr(0, id.find(' '));
+}
+
+const ContentObject* object_named(const std::string& identifier) {
+    for (const ContentObject& o : built().m_Objects)
+        if (id_of(o) == identifier)
+            return &o;
+    return nullptr;
+}
+
+bool is_new_kind(const ContentCatalogueRow& row) {
+    return row.m_Type == OBJECT_TYPE_WALL || row.m_Type == OBJECT_TYPE_LARGE_SCENERY ||
+           row.m_Type == OBJECT_TYPE_BANNER || row.m_Type == OBJECT_TYPE_PATH_ADDITION || row.m_Recipe == "flag";
+}
+
+struct ContentSceneryLoad : ObjectTestFolders {
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        ObjectTestFolders::SetUp();
+    }
+    void TearDown() override {
+        ObjectTestFolders::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+};
+
+// The picture's pixel at (x, y), 0 outside it.
+uint8_t at(const ContentPicture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.m_Width || y >= p.m_Height)
+        return 0;
+    return p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)];
+}
+
+}  // namespace
+
+// Every wall, large piece, banner, addition and flag loads and validates; every image of its
+// table is drawn and stored (none the one-pixel placeholder); its group holds it.
+TEST_F(ContentSceneryLoad, EveryObjectLoadsWithEveryImageDrawn) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    std::vector<ObjectHeader> headers;
+    for (const ContentObject& o : built().m_Objects)
+        headers.push_back(Resource(o.m_Writer));
+    BuildList();
+    for (const ObjectHeader& h : headers)
+        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+    plugin_reinit_all();
+    int checked = 0;
+    for (const ContentCatalogueRow& row : built().m_Rows) {
+        if (!is_new_kind(row))
+            continue;
+        SCOPED_TRACE(row.m_Identifier);
+        const ContentObject* o = object_named(row.m_Identifier);
+        ASSERT_NE(o, nullptr);
+        const size_t k = size_t(o - built().m_Objects.data());
+        int type = -1, slot = -1;
+        ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
+        EXPECT_EQ(type, row.m_Type);
+        ASSERT_FALSE(o->m_Recorded.Uses().empty());
+        // Every type keeps its first image at byte 2; large scenery with lettering has its
+        // glyphs before it.
+        uint32_t first = read_le32(plugin_slot_data(type, slot) + 2);
+        first -= content_scenery_glyph_images(row);
+        for (uint32_t index = 0; index < o->m_Pictures.size(); ++index) {
+            const SpriteEntry* e = sprite_table_get(first + index);
+            ASSERT_NE(e, nullptr) << index;
+            EXPECT_GT(e->m_DataSize, 1u) << index;
+            EXPECT_GT(int(e->m_Width) * int(e->m_Height), 2) << index;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+}
+
+// A row per feature: the images the painter reaches for it were recorded and drawn.
+TEST(ContentScenery, EachFeatureReachesItsImages) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    struct Case {
+        const char* m_Identifier;
+        const char* m_Feature;
+        std::vector<uint32_t> m_Reached;  // first, last pairs
+    } cases[] = {
+        {"WBR1A", "brick wall, straight and slanted both ways", {0, 5}},
+        {"WST1", "stone wall", {0, 5}},
+        {"WTB1", "timber wall in a remap colour", {0, 5}},
+        {"WGL1", "glass wall: frames and the two-sided glass", {0, 11}},
+        {"WDR1", "door: 16 frames of two images in each direction", {0, 127}},
+        {"WSG1", "sign wall", {0, 5}},
+        {"WPF1", "fence with back images, no slant", {0, 1, 6, 7}},
+        {"LGBLOCK1", "large scenery of one tile", {4, 7}},
+        {"LGWARE1", "building cut by tile (3 x 2)", {4, 27}},
+        {"LGHOUSE1", "building in two remap colours (2 x 1)", {4, 11}},
+        {"LGSCRL1", "sign board", {4, 7}},
+        {"BN1", "banner: two poles on each side", {0, 7}},
+        {"LAMP1", "lamps (addition 0): whole and broken", {1, 8}},
+        {"LITTER1", "bins (addition 1): full, broken, empty", {1, 12}},
+        {"BENCH1", "benches (addition 2): whole and broken", {1, 8}},
+        {"JUMPFNT1", "fountain nozzles (addition 3)", {1, 4}},
+        {"TFL1", "frame sequence (flag 15), shifted past the pole", {0, 35}},
+        {"TFL2", "frame sequence (flag 15) over the base images", {0, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.m_Identifier) + ": " + c.m_Feature);
+        const ContentObject* o = object_named(c.m_Identifier);
+        ASSERT_NE(o, nullptr);
+        for (size_t k = 0; k + 1 < c.m_Reached.size(); k += 2)
+            for (uint32_t i = c.m_Reached[k]; i <= c.m_Reached[k + 1]; ++i) {
+                EXPECT_TRUE(o->m_Recorded.Uses().count(i)) << i;
+                ASSERT_LT(i, o->m_Pictures.size());
+                EXPECT_GT(o->m_Pictures[i].m_Width * o->m_Pictures[i].m_Height, 4) << i;
+            }
+    }
+    // Lettering: four glyph images a character before the board's own, all drawn.
+    const ContentObject* board = object_named("LGSIGN1");
+    ASSERT_NE(board, nullptr);
+    const ContentCatalogueRow* row = nullptr;
+    for (const ContentCatalogueRow& r : built().m_Rows)
+        if (r.m_Identifier == "LGSIGN1")
+            row = &r;
+    ASSERT_NE(row, nullptr);
+    const uint32_t glyphs = content_scenery_glyph_images(*row);
+    EXPECT_GE(glyphs, 4u * 37);
+    ASSERT_EQ(board->m_Pictures.size(), size_t(glyphs + 8));
+    for (uint32_t i = 0; i < glyphs + 8; ++i)
+        EXPECT_GT(board->m_Pictures[i].m_Width * board->m_Pictures[i].m_Height, 3) << i;
+    // Image 0 of every addition is its icon (the scenery lists draw it); previews of large
+    // scenery are the whole piece.
+    for (const char* id : {"LAMP1", "LITTER1", "BENCH1", "JUMPFNT1"}) {
+        const ContentObject* o = object_named(id);
+        ASSERT_NE(o, nullptr);
+        EXPECT_GT(o->m_Pictures[0].m_Width * o->m_Pictures[0].m_Height, 4) << id;
+    }
+    const ContentObject* ware = object_named("LGWARE1");
+    ASSERT_NE(ware, nullptr);
+    EXPECT_GT(ware->m_Pictures[0].m_Width, ware->m_Pictures[4].m_Width) << "the preview shows the whole piece";
+}
+
+// Object images get no zoomed-out chains, so their recipes keep features two pixels or more:
+// no opaque pixel stands alone, and no lone transparent pixel is left inside a body.
+TEST(ContentScenery, PicturesHaveNoLonePixelsOrHoles) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    for (const ContentCatalogueRow& row : built().m_Rows) {
+        if (!is_new_kind(row))
+            continue;
+        const ContentObject* o = object_named(row.m_Identifier);
+        ASSERT_NE(o, nullptr) << row.m_Identifier;
+        for (uint32_t i = content_scenery_glyph_images(row); i < o->m_Pictures.size(); ++i) {
+            const ContentPicture& p = o->m_Pictures[i];
+            int lone = 0, holes = 0;
+            for (int y = 0; y < p.m_Height; ++y)
+                for (int x = 0; x < p.m_Width; ++x) {
+                    const int around = (at(p, x - 1, y) != 0) + (at(p, x + 1, y) != 0) + (at(p, x, y - 1) != 0) +
+                                       (at(p, x, y + 1) != 0);
+                    if (at(p, x, y) != 0 && around == 0)
+                        ++lone;
+                    if (at(p, x, y) == 0 && around == 4)
+                        ++holes;
+                }
+            EXPECT_EQ(lone, 0) << row.m_Identifier << " image " << i;
+            EXPECT_LE(holes, 1) << row.m_Identifier << " image " << i;
+        }
+    }
+}
+
+// The walls and the path addition the object selection always selects are drawn objects of
+// their types, and each scenery group holds items of the kinds its theme names.
+TEST(ContentScenery, TheListedIdentifiersArePresent) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const std::pair<const char*, int> listed[] = {
+        {"WMF", OBJECT_TYPE_WALL},
+        {"WBR1A", OBJECT_TYPE_WALL},
+        {"BENCH1", OBJECT_TYPE_PATH_ADDITION},
+    };
+    for (const auto& [id, type] : listed) {
+        const ContentObject* o = object_named(id);
+        ASSERT_NE(o, nullptr) << id;
+        EXPECT_EQ(o->m_Writer.Type(), type) << id;
+        EXPECT_FALSE(o->m_Recorded.Uses().empty()) << id << " is drawn, not the writer's placeholder";
+    }
+    std::set<std::string> ids;
+    for (const ContentObject& o : built().m_Objects)
+        EXPECT_TRUE(ids.insert(id_of(o)).second) << id_of(o) << " twice";
+    const std::pair<const char*, int> themes[] = {
+        {"SCGWALLS", OBJECT_TYPE_WALL},          {"SCGFENCE", OBJECT_TYPE_WALL},
+        {"SCGPATHX", OBJECT_TYPE_PATH_ADDITION}, {"SCGPATHX", OBJECT_TYPE_BANNER},
+        {"SCGINDUS", OBJECT_TYPE_LARGE_SCENERY}, {"SCGWALLS", OBJECT_TYPE_LARGE_SCENERY},
+    };
+    for (const auto& [group, type] : themes) {
+        const ContentCatalogueRow* g = nullptr;
+        for (const ContentCatalogueRow& r : built().m_Rows)
+            if (r.m_Identifier == group)
+                g = &r;
+        ASSERT_NE(g, nullptr) << group;
+        bool found = false;
+        for (const std::string& m : g->m_Parameters) {
+            const ContentObject* o = object_named(m);
+            found = found || (o != nullptr && o->m_Writer.Type() == type);
+        }
+        EXPECT_TRUE(found) << group << " holds no object of type " << type;
+    }
+}
+
+// Rows whose flags ask images their recipe lacks, or which are malformed for their type, stop
+// the build with their file and line.
+TEST(ContentScenery, BadRowsAreRefusedWithTheirLine) {
+    const std::string good =
+        "group | GA | A | - | - | 0 | 0 | - | tab | WA1 | grey\n"
+        "wall | WA1 | A | - | - | 32 | 1 | GA | brick | - | red\n";
+    struct Case {
+        const char* m_Line;
+        const char* m_Reason;
+    } cases[] = {
+        {"wall | WB1 | B | glass | - | 32 | 1 | - | brick | - | red", "flag glass asks images recipe brick lacks"},
+        {"wall | WB1 | B | door | - | 32 | 1 | - | fence | - | red", "flag door asks images recipe fence lacks"},
+        {"wall | WB1 | B | glass backs | - | 32 | 1 | - | glass | - | red", "the same images"},
+        {"wall | WB1 | B | withers | - | 32 | 1 | - | brick | - | red", "unknown flag"},
+        {"wall | WB1 | B | - | full | 32 | 1 | - | brick | - | red", "only small and large scenery have a size"},
+        {"wall | WB1 | B | - | - | 32 | 1 | - | round | - | red", "unknown recipe"},
+        {"large | LB1 | B | lettering | 2x1 | 32 | 1 | - | board | - | grey", "flag lettering"},
+        {"large | LB1 | B | lettering | 1x1 | 32 | 1 | - | building | - | grey", "flag lettering"},
+        {"large | LB1 | B | - | 5x1 | 32 | 1 | - | building | - | grey", "is not AxB tiles"},
+        {"addition | AB1 | B | - | - | 0 | 1 | - | teapot | - | grey", "unknown recipe"},
+        {"small | TB1 | B | sequence | quarter | 32 | 1 | - | block | 2 0,1 2 | grey", "flag sequence asks images"},
+        {"small | TB1 | B | - | quarter | 32 | 1 | - | flag | 2 | grey", "needs flag sequence"},
+        {"small | TB1 | B | sequence | quarter | 32 | 1 | - | flag | 2 0,1,2 2 | grey", "2, 4, ... 64 frames"},
+        {"small | TB1 | B | sequence | quarter | 32 | 1 | - | flag | 2 | grey", "its frames and delay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Line);
+        TempDir dir;
+        ASSERT_TRUE(dir.Write("catalogue.txt", good + c.m_Line + "\n"));
+        std::vector<ContentObject> objects;
+        std::string error;
+        EXPECT_FALSE(content_build_objects(&objects, &error, dir.File("catalogue.txt")));
+        EXPECT_NE(error.find("catalogue.txt:3: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.m_Reason), std::string::npos) << error;
+        EXPECT_TRUE(objects.empty());
+    }
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("catalogue.txt", good));
+    std::vector<ContentObject> objects;
+    std::string error;
+    EXPECT_TRUE(content_build_objects(&objects, &error, dir.File("catalogue.txt"))) << error;
+}
