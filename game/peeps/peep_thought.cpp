@@ -56,23 +56,6 @@ void peep_insert_thought(Peep& guest, uint8_t type, uint8_t argument) {
 }
 
 void peep_thoughts_age(Peep& guest) {
-    // Mostly every thought is old (freshness 2 to 27) with its timer short of wrapping,
-    // and each timer just counts on: that case is found and done without a branch a slot.
-    bool listed = true;
-    bool counting = true;
-    uint8_t timers[PEEP_THOUGHT_SLOTS];
-    for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i) {
-        const PeepThought& t = guest.m_Thoughts[i];
-        listed = listed & (t.m_Type != PEEP_THOUGHT_NONE);
-        const bool counts = t.m_Freshness >= 2 && t.m_Freshness < PEEP_THOUGHT_FORGET_FRESHNESS && t.m_Timer != 0xFF;
-        counting = counting & (!listed | counts);
-        timers[i] = uint8_t(t.m_Timer + (listed ? 1 : 0));
-    }
-    if (counting && guest.m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE) {
-        for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i)
-            guest.m_Thoughts[i].m_Timer = timers[i];
-        return;
-    }
     int oldest_new = -1;
     bool showing = false;
     for (int i = 0; i < PEEP_THOUGHT_SLOTS;) {
