@@ -2,9 +2,10 @@
 // use) through the stepwise savers and loaders, each beside a floor measured in the same
 // run: reading the same file's bytes and decoding every chunk of it, which any loader has
 // to pay. The save's figures: its time on the game thread (its steps up to handing the
-// file to the file layer's worker), its longest step, and its whole time to the end of
-// the commit; the load's: its whole time. All but the save's whole time are taken by the
-// thread's CPU clock.
+// file to the file layer's worker, and the saved-park list made after it), its longest
+// step, and its whole time to the end of the commit; the load's: its whole time. All but
+// the save's whole time are taken by the thread's CPU clock. The save runs beside 0 and
+// 10 other full saved parks in the folder (the list after each save shows them all).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
+#include "game/files/saved_games.h"
 #include "game/map/map.h"
 
 namespace {
@@ -118,9 +120,25 @@ double read_and_decode_ms() {
     return best;
 }
 
+// Copies of the park's file as "other <i>.sv6" for i below `count`, none above.
+bool place_other_parks(int count) {
+    const std::string folder = bench_documents_folder("park-bench");
+    std::error_code error;
+    for (int i = 0; i < 100; ++i) {
+        const std::string other = folder + "/other " + std::to_string(i) + ".sv6";
+        if (i >= count)
+            std::filesystem::remove(other, error);
+        else if (!std::filesystem::exists(other) && !std::filesystem::copy_file(folder + "/bench.sv6", other, error))
+            return false;
+    }
+    return true;
+}
+
 void BM_SaveFullPark(benchmark::State& state) {
-    if (!setup())
+    if (!setup() || !save() || !place_other_parks(int(state.range(0))))
         return state.SkipWithError("no folder");
+    // The other parks listed once, as the game's start has.
+    saved_games_refresh();
     SaveTimes sum;
     for (auto _ : state) {
         SaveTimes t;
@@ -138,8 +156,9 @@ void BM_SaveFullPark(benchmark::State& state) {
     state.counters["floor_ms"] = floor;
     state.counters["ratio"] = floor > 0 ? sum.m_GameThread / n / floor : 0.0;
     state.counters["elements"] = double(g_TileGrid.m_End);
+    state.counters["listed"] = double(saved_games_count());
 }
-BENCHMARK(BM_SaveFullPark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFullPark)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullPark(benchmark::State& state) {
     if (!setup() || !save())

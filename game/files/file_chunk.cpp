@@ -291,6 +291,14 @@ bool file_checksum_needs_adjust() {
     const TileGrid& g = g_TileGrid;
     if (g.m_Store == nullptr)
         return false;
+    // The runs lie in the store's first slots: a store without a single booster piece there
+    // (most parks) is answered in one walk over it.
+    bool booster = false;
+    for (uint32_t i = 0; i < g.m_End && !booster; ++i)
+        booster = tile_element_get_kind(g.m_Store + i) == TILE_ELEMENT_KIND_TRACK &&
+                  track_element_get_type(g.m_Store + i) == 100;
+    if (!booster)
+        return false;
     for (uint32_t tile = 0; tile < uint32_t(MAP_TILE_COUNT); ++tile) {
         for (uint32_t i = g.m_Tiles[tile]; i < g.m_End; ++i) {
             const TileElement* e = g.m_Store + i;

@@ -89,11 +89,21 @@ inline uint64_t equal_pairs(const uint8_t* data, uint32_t total, uint32_t base) 
     return bits;
 }
 
-// How many of the first `most` bytes equal the first.
+// How many of the first `most` bytes equal the first; a long stretch is looked at 64
+// bytes at a time.
 inline uint32_t same_bytes(const uint8_t* p, uint32_t most) {
     uint32_t n = 0;
 #if defined(__SSE2__)
     const __m128i first = _mm_set1_epi8(char(p[0]));
+    const auto same = [&](uint32_t at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), first);
+    };
+    for (; n + 64 <= most; n += 64) {
+        const __m128i all =
+            _mm_and_si128(_mm_and_si128(same(n), same(n + 16)), _mm_and_si128(same(n + 32), same(n + 48)));
+        if (_mm_movemask_epi8(all) != 0xFFFF)
+            break;
+    }
     for (; n + 16 <= most; n += 16) {
         const uint32_t equal = uint32_t(
             _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n)), first)));
@@ -201,6 +211,72 @@ bool FileRleEncoder::Encode(uint32_t limit, FileChunkSink sink, void* context) {
             used = 0;
             if (!ok)
                 break;
+        }
+        // A whole window at a time: each block of set pair bits is a repeat run (the block
+        // and one byte more), each gap before one a literal run, so the runs come off the
+        // blocks' first and last bits without one run's end waiting for the one before.
+        // Only blocks ending inside the window are taken; what is left (a block reaching
+        // its end, a literal that may go on) starts the next window.
+        if (position + 64 <= limit && uint64_t(position) + 128 <= total) {
+            const uint64_t bits = equal_pairs(data, total, position);
+            // At least 65 equal bytes (a park's state block has long runs of zeros, the trail
+            // store of 0xFF): as many runs of 127 as the stretch holds, the buffer has room for
+            // and start before the limit; the rest is coded as any other runs.
+            if (bits == ~uint64_t(0)) {
+                const uint32_t room = uint32_t(BUFFER_BYTES - ROOM - used) / 2;
+                const uint32_t before_limit = (limit - position + 126) / 127;
+                const uint32_t most = std::min<uint32_t>(total - position, 127 * std::min(room, before_limit));
+                const uint32_t same = same_bytes(data + position, most);
+                const uint8_t byte = data[position];
+                if (same >= 127) {
+                    const uint32_t runs = same / 127;
+                    for (uint32_t i = 0; i < runs; ++i) {
+                        out[used + 2 * i] = uint8_t(1 - 127);
+                        out[used + 2 * i + 1] = byte;
+                    }
+                    used += 2 * size_t(runs);
+                    position += 127 * runs;
+                    continue;
+                }
+                // Fewer than 127 with room for one run: the stretch ended, one run of it.
+                if (room > 0) {
+                    out[used] = uint8_t(1 - int(same));
+                    out[used + 1] = byte;
+                    used += 2;
+                    position += same;
+                    continue;
+                }
+            }
+            uint64_t starts = bits & ~(bits << 1);
+            uint64_t lasts = bits & ~(bits >> 1);
+            if (bits >> 63) {
+                starts &= ~(uint64_t(1) << (63 - __builtin_clzll(starts)));
+                lasts &= ~(uint64_t(1) << 63);
+            }
+            if (starts != 0) {
+                const uint8_t* p = data + position;
+                uint8_t* o = out + used;
+                uint32_t at = 0;
+                do {
+                    const uint32_t s = uint32_t(__builtin_ctzll(starts));
+                    const uint32_t e = uint32_t(__builtin_ctzll(lasts));
+                    starts &= starts - 1;
+                    lasts &= lasts - 1;
+                    const uint32_t gap = s - at;
+                    o[0] = uint8_t(gap - 1);
+                    std::memcpy(o + 1, p + at, 16);
+                    if (gap > 16)
+                        std::memcpy(o + 1, p + at, gap);
+                    o += (gap + 1) & (0 - uint32_t(gap != 0));
+                    o[0] = uint8_t(s - e - 1);  // -(e - s + 1): e - s + 2 bytes
+                    o[1] = p[s];
+                    o += 2;
+                    at = e + 2;
+                } while (starts != 0);
+                used = size_t(o - out);
+                position += at;
+                continue;
+            }
         }
         // Runs that end inside the window of pair bits are read off it, without a branch on
         // their kind (map elements are runs of one to three bytes). The window is taken

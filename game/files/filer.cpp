@@ -733,6 +733,22 @@ uint32_t filer_file_time(const char* name, int path) {
     return uint32_t(st.st_mtime);
 }
 
+bool filer_file_stamp(const char* name, int path, FilerFileStamp* stamp) {
+    if (!stamp)
+        return false;
+    *stamp = FilerFileStamp{};
+    std::string full;
+    struct stat st;
+    if (path > FILER_PATH_ABSOLUTE || !path_of(name, path, full) || !stat_regular(full, st))
+        return false;
+    stamp->m_Device = uint64_t(st.st_dev);
+    stamp->m_Inode = uint64_t(st.st_ino);
+    stamp->m_Size = int64_t(st.st_size);
+    stamp->m_ModifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp->m_ChangedNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return true;
+}
+
 void filer_file_date(const char* name, int path, uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* hour,
                      uint8_t* minute, uint8_t* second) {
     uint16_t y = 0;

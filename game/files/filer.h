@@ -160,6 +160,18 @@ uint32_t filer_stat_size(const char* name, int path);
 uint32_t filer_file_time(const char* name, int path);
 void filer_file_date(const char* name, int path, uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* hour,
                      uint8_t* minute, uint8_t* second);
+// What tells one state of a regular file from another without reading it: a write
+// replaces the file (a new inode) and any change moves its times. Search paths 0 to 5;
+// false (all 0) when the file is missing or not regular.
+struct FilerFileStamp {
+    uint64_t m_Device = 0;
+    uint64_t m_Inode = 0;
+    int64_t m_Size = 0;
+    int64_t m_ModifiedNs = 0;
+    int64_t m_ChangedNs = 0;
+    bool operator==(const FilerFileStamp&) const = default;
+};
+bool filer_file_stamp(const char* name, int path, FilerFileStamp* stamp);
 bool filer_delete(const char* name, int path);
 // Replaces any file of the new name.
 bool filer_rename(const char* from, const char* to, int path);

@@ -1,6 +1,8 @@
 #include "game/files/park_file_info.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/EngineLog.h"
@@ -71,6 +73,141 @@ private:
     FilerHandle* m_File = nullptr;
 };
 
+// A header the list takes: of the kind asked for, with objects counted from 0 and some flag set.
+bool header_listed(const ParkFileHeader& header, uint8_t kind) {
+    return header.m_Kind == kind && header.m_ObjectCount >= 0 && header.m_Flags != 0;
+}
+
+// A list's record of a park file from its trailer and the preview and summary blocks (null where a block is missing or
+// unreadable).
+bool describe(const ParkFileTrailer& trailer, const uint8_t* preview, const uint8_t* s, FileExtensionInfo* info,
+              bool* completed, bool* failed, bool expecting_scenario) {
+    if (preview) {
+        info->m_HasPreview = 1;
+        info->m_PreviewWidth = read_le16(preview);
+        info->m_PreviewHeight = read_le16(preview + 2);
+        info->m_PreviewOffset = trailer.m_PreviewOffset;
+    }
+    if (!s)
+        return info->m_HasPreview != 0;
+    info->m_HasSummary = 1;
+    info->m_Guests = read_le16(s + PARK_SUMMARY_GUESTS);
+    info->m_OwnedLand = read_le16(s + PARK_SUMMARY_OWNED_LAND);
+    info->m_Rides = read_le16(s + PARK_SUMMARY_RIDES);
+    info->m_MapSize = read_le16(s + PARK_SUMMARY_MAP_SIZE);
+    std::memcpy(info->m_ParkName, s + PARK_SUMMARY_PARK_NAME, 254);
+    info->m_ParkName[254] = 0;
+    if (expecting_scenario)
+        return true;
+    const uint16_t month_year = read_le16(s + PARK_SUMMARY_MONTH_YEAR);
+    const uint32_t progress = read_le16(s + PARK_SUMMARY_MONTH_PROGRESS);
+    const int month = month_year & 7;
+    info->m_HasDate = 1;
+    info->m_Day = uint16_t(MONTH_DAYS[month] * progress / 65536);
+    info->m_Month = uint16_t(month + 2);
+    info->m_Year = uint16_t((month_year >> 3) + 1);
+    info->m_Rating = read_le16(s + PARK_SUMMARY_RATING);
+    if (!(read_le32(s + PARK_SUMMARY_PARK_FLAGS) & PARK_FLAG_NO_MONEY)) {
+        info->m_HasMoney = 1;
+        info->m_Cash = int32_t(read_le32(s + PARK_SUMMARY_CASH));
+        info->m_Loan = int32_t(read_le32(s + PARK_SUMMARY_LOAN));
+        info->m_ParkValue = int32_t(read_le32(s + PARK_SUMMARY_PARK_VALUE));
+        info->m_CompanyValue = int32_t(read_le32(s + PARK_SUMMARY_COMPANY_VALUE));
+    }
+    const uint32_t outcome = read_le32(s + PARK_SUMMARY_OUTCOME);
+    *completed = outcome != 0x80000000u && outcome != 0x80000001u;
+    *failed = outcome == 0x80000001u;
+    return true;
+}
+
+bool read_extension_info(const char* name, int location, FileExtensionInfo* info, bool* completed, bool* failed,
+                         bool expecting_scenario) {
+    // Only the head, the trailer and the blocks it points at are read: a file of the player's
+    // is read where it lies rather than loaded whole (the lists read every one).
+    ListRead read(name, location, location == FILER_PATH_RESOURCES);
+    ParkFileHeader header{};
+    if (!read.File() ||
+        !read.Header(expecting_scenario ? PARK_FILE_KIND_SCENARIO : PARK_FILE_KIND_SAVED_PARK, &header) ||
+        header.m_Flags == 0)
+        return false;
+    ParkFileTrailer trailer{};
+    int32_t size = 0;
+    if (!read.Trailer(&trailer, &size))
+        return false;
+    const bool preview = (header.m_Flags & PARK_FILE_FLAG_PREVIEW) && read.Seek(trailer.m_PreviewOffset, size) &&
+                         read.Exact(s_Preview.data(), PARK_FILE_PREVIEW_BYTES);
+    uint8_t s[PARK_FILE_SUMMARY_BYTES];
+    const bool summary = (header.m_Flags & PARK_FILE_FLAG_SUMMARY) && read.Seek(trailer.m_SummaryOffset, size) &&
+                         read.Exact(s, sizeof(s));
+    return describe(trailer, preview ? s_Preview.data() : nullptr, summary ? s : nullptr, info, completed, failed,
+                    expecting_scenario);
+}
+
+bool read_scenario_name(const char* name, int location, char out[256]) {
+    ListRead read(name, location, true);
+    if (!read.File() || !file_verify_checksum(read.File()))
+        return false;
+    ParkFileHeader header{};
+    if (!read.Header(PARK_FILE_KIND_SAVED_PARK, &header))
+        return false;
+    for (int i = 0; i < header.m_ObjectCount; ++i) {
+        uint8_t raw[OBJECT_HEADER_BYTES];
+        if (filer_read(read.File(), sizeof(raw), raw) != int32_t(sizeof(raw)))
+            return false;
+        file_skip_chunk(read.File());
+    }
+    for (int i = 0; i < 3; ++i)  // object table, date, map
+        file_skip_chunk(read.File());
+    const bool large = (header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES) != 0;
+    const uint32_t length = large ? PARK_FILE_STATE_BYTES : PARK_FILE_STATE_SHORT_BYTES;
+    // The block's buffer is kept between reads rather than made and cleared each time (a
+    // read that succeeds fills all of it).
+    static thread_local std::vector<uint8_t> block;
+    block.resize(length);
+    if (!read.Exact(block.data(), length))
+        return false;
+    const uint32_t slots = large ? SPRITE_SLOT_COUNT : SPRITE_BASE_SLOT_COUNT;
+    std::memcpy(out, block.data() + 4 + slots * 256 + offsetof(ParkState, m_ScenarioFileName), 256);
+    out[255] = 0;
+    return true;
+}
+
+// What the list reads found in a file, kept with the file's stamp: the lists read every
+// file each time they are made, and nearly all are as they were.
+struct KeptReads {
+    FilerFileStamp m_Stamp;
+    bool m_HasName = false;
+    bool m_NameFound = false;
+    char m_ScenarioName[256] = {};
+    // Read as a saved park [0] and as a scenario [1].
+    bool m_HasInfo[2] = {};
+    bool m_InfoFound[2] = {};
+    bool m_Completed[2] = {};
+    bool m_Failed[2] = {};
+    FileExtensionInfo m_Info[2] = {};
+};
+constexpr size_t KEPT_FILES_MOST = 4096;
+std::unordered_map<std::string, KeptReads> s_Kept;
+
+// The kept reads of the file as it is now (new and empty when it has changed), by its
+// whole path; null for a file without a stamp or a path (missing, or a resource file):
+// such a file is read every time.
+KeptReads* kept_for(const char* name, int location) {
+    char path[FILER_PATH_MAX + 1];
+    FilerFileStamp stamp;
+    if (!name || !filer_full_path(path, sizeof(path), name, location) || !filer_file_stamp(name, location, &stamp))
+        return nullptr;
+    const auto it = s_Kept.find(path);
+    if (it != s_Kept.end() && it->second.m_Stamp == stamp)
+        return &it->second;
+    if (it == s_Kept.end() && s_Kept.size() >= KEPT_FILES_MOST)
+        s_Kept.clear();
+    KeptReads& kept = s_Kept[path];
+    kept = KeptReads{};
+    kept.m_Stamp = stamp;
+    return &kept;
+}
+
 // The checksum and the header of the kind; a scenario's info too.
 bool classify_read(const char* name, uint8_t kind, ParkFileInfo* info) {
     ListRead read(name, FILER_PATH_DOCUMENTS, true);
@@ -116,64 +253,31 @@ bool file_read_extension_info(const char* name, int location, FileExtensionInfo*
                               bool expecting_scenario) {
     if (!info)
         return false;
+    const int as = expecting_scenario ? 1 : 0;
+    KeptReads* kept = kept_for(name, location);
+    if (kept && !kept->m_HasInfo[as]) {
+        kept->m_Info[as] = FileExtensionInfo{};
+        kept->m_InfoFound[as] = read_extension_info(name, location, &kept->m_Info[as], &kept->m_Completed[as],
+                                                    &kept->m_Failed[as], expecting_scenario);
+        kept->m_HasInfo[as] = true;
+    }
     *info = FileExtensionInfo{};
-    if (completed)
-        *completed = false;
-    if (failed)
-        *failed = false;
-    // Only the head, the trailer and the blocks it points at are read: a file of the player's
-    // is read where it lies rather than loaded whole (the lists read every one).
-    ListRead read(name, location, location == FILER_PATH_RESOURCES);
-    ParkFileHeader header{};
-    if (!read.File() ||
-        !read.Header(expecting_scenario ? PARK_FILE_KIND_SCENARIO : PARK_FILE_KIND_SAVED_PARK, &header) ||
-        header.m_Flags == 0)
-        return false;
-    ParkFileTrailer trailer{};
-    int32_t size = 0;
-    if (!read.Trailer(&trailer, &size))
-        return false;
-    if ((header.m_Flags & PARK_FILE_FLAG_PREVIEW) && read.Seek(trailer.m_PreviewOffset, size) &&
-        read.Exact(s_Preview.data(), PARK_FILE_PREVIEW_BYTES)) {
-        info->m_HasPreview = 1;
-        info->m_PreviewWidth = read_le16(s_Preview.data());
-        info->m_PreviewHeight = read_le16(s_Preview.data() + 2);
-        info->m_PreviewOffset = trailer.m_PreviewOffset;
+    bool c = false;
+    bool f = false;
+    bool found = false;
+    if (kept) {
+        *info = kept->m_Info[as];
+        c = kept->m_Completed[as];
+        f = kept->m_Failed[as];
+        found = kept->m_InfoFound[as];
+    } else {
+        found = read_extension_info(name, location, info, &c, &f, expecting_scenario);
     }
-    uint8_t s[PARK_FILE_SUMMARY_BYTES];
-    if (!(header.m_Flags & PARK_FILE_FLAG_SUMMARY) || !read.Seek(trailer.m_SummaryOffset, size) ||
-        !read.Exact(s, sizeof(s)))
-        return info->m_HasPreview != 0;
-    info->m_HasSummary = 1;
-    info->m_Guests = read_le16(s + PARK_SUMMARY_GUESTS);
-    info->m_OwnedLand = read_le16(s + PARK_SUMMARY_OWNED_LAND);
-    info->m_Rides = read_le16(s + PARK_SUMMARY_RIDES);
-    info->m_MapSize = read_le16(s + PARK_SUMMARY_MAP_SIZE);
-    std::memcpy(info->m_ParkName, s + PARK_SUMMARY_PARK_NAME, 254);
-    info->m_ParkName[254] = 0;
-    if (expecting_scenario)
-        return true;
-    const uint16_t month_year = read_le16(s + PARK_SUMMARY_MONTH_YEAR);
-    const uint32_t progress = read_le16(s + PARK_SUMMARY_MONTH_PROGRESS);
-    const int month = month_year & 7;
-    info->m_HasDate = 1;
-    info->m_Day = uint16_t(MONTH_DAYS[month] * progress / 65536);
-    info->m_Month = uint16_t(month + 2);
-    info->m_Year = uint16_t((month_year >> 3) + 1);
-    info->m_Rating = read_le16(s + PARK_SUMMARY_RATING);
-    if (!(read_le32(s + PARK_SUMMARY_PARK_FLAGS) & PARK_FLAG_NO_MONEY)) {
-        info->m_HasMoney = 1;
-        info->m_Cash = int32_t(read_le32(s + PARK_SUMMARY_CASH));
-        info->m_Loan = int32_t(read_le32(s + PARK_SUMMARY_LOAN));
-        info->m_ParkValue = int32_t(read_le32(s + PARK_SUMMARY_PARK_VALUE));
-        info->m_CompanyValue = int32_t(read_le32(s + PARK_SUMMARY_COMPANY_VALUE));
-    }
-    const uint32_t outcome = read_le32(s + PARK_SUMMARY_OUTCOME);
     if (completed)
-        *completed = outcome != 0x80000000u && outcome != 0x80000001u;
+        *completed = c;
     if (failed)
-        *failed = outcome == 0x80000001u;
-    return true;
+        *failed = f;
+    return found;
 }
 
 bool file_read_preview_block(const char* name, int location, const FileExtensionInfo& info) {
@@ -194,33 +298,48 @@ bool saved_game_read_scenario_name(const char* name, int location, char out[256]
     if (!out)
         return false;
     out[0] = 0;
-    ListRead read(name, location, true);
-    if (!read.File() || !file_verify_checksum(read.File()))
-        return false;
-    ParkFileHeader header{};
-    if (!read.Header(PARK_FILE_KIND_SAVED_PARK, &header))
-        return false;
-    for (int i = 0; i < header.m_ObjectCount; ++i) {
-        uint8_t raw[OBJECT_HEADER_BYTES];
-        if (filer_read(read.File(), sizeof(raw), raw) != int32_t(sizeof(raw)))
-            return false;
-        file_skip_chunk(read.File());
+    KeptReads* kept = kept_for(name, location);
+    if (!kept)
+        return read_scenario_name(name, location, out);
+    if (!kept->m_HasName) {
+        kept->m_NameFound = read_scenario_name(name, location, kept->m_ScenarioName);
+        kept->m_HasName = true;
     }
-    for (int i = 0; i < 3; ++i)  // object table, date, map
-        file_skip_chunk(read.File());
-    const bool large = (header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES) != 0;
-    const uint32_t length = large ? PARK_FILE_STATE_BYTES : PARK_FILE_STATE_SHORT_BYTES;
-    // The list reads every saved park: the block's buffer is kept between reads rather than
-    // made and cleared each time (a read that succeeds fills all of it).
-    static thread_local std::vector<uint8_t> block;
-    block.resize(length);
-    if (!read.Exact(block.data(), length))
-        return false;
-    const uint32_t slots = large ? SPRITE_SLOT_COUNT : SPRITE_BASE_SLOT_COUNT;
-    std::memcpy(out, block.data() + 4 + slots * 256 + offsetof(ParkState, m_ScenarioFileName), 256);
-    out[255] = 0;
-    return true;
+    std::memcpy(out, kept->m_ScenarioName, 256);
+    return kept->m_NameFound;
 }
+
+bool saved_game_reads_kept(const char* name, int location) {
+    const KeptReads* kept = kept_for(name, location);
+    return kept && kept->m_HasName && kept->m_HasInfo[0];
+}
+
+void saved_game_keep_written(const char* name, int location, const ParkFileWritten& written) {
+    KeptReads* kept = kept_for(name, location);
+    if (!kept)
+        return;
+    const ParkFileHeader header = park_file_decode_header(written.m_Header);
+    ParkFileTrailer trailer{};
+    if (!header_listed(header, PARK_FILE_KIND_SAVED_PARK) || !park_file_decode_trailer(written.m_Trailer, &trailer))
+        return;
+    // As the reads would find them: a block the trailer points outside the file is not read.
+    const auto inside = [&](int32_t offset) { return park_file_trailer_target(offset, written.m_Size) >= 0; };
+    const uint8_t* preview =
+        (header.m_Flags & PARK_FILE_FLAG_PREVIEW) && inside(trailer.m_PreviewOffset) ? written.m_Preview : nullptr;
+    const uint8_t* summary =
+        (header.m_Flags & PARK_FILE_FLAG_SUMMARY) && inside(trailer.m_SummaryOffset) ? written.m_Summary : nullptr;
+    kept->m_Info[0] = FileExtensionInfo{};
+    kept->m_Completed[0] = kept->m_Failed[0] = false;
+    kept->m_InfoFound[0] =
+        describe(trailer, preview, summary, &kept->m_Info[0], &kept->m_Completed[0], &kept->m_Failed[0], false);
+    kept->m_HasInfo[0] = true;
+    std::memcpy(kept->m_ScenarioName, written.m_ScenarioName, 256);
+    kept->m_ScenarioName[255] = 0;
+    kept->m_NameFound = true;
+    kept->m_HasName = true;
+}
+
+void park_file_reads_forget() { s_Kept.clear(); }
 
 int scenario_file_classify(const char* name) {
     ParkFileInfo info{};

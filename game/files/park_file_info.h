@@ -43,6 +43,27 @@ const uint8_t* file_preview_block();
 // bytes, the last always 0.
 bool saved_game_read_scenario_name(const char* name, int location, char out[256]);
 
+// The two reads above and the scenario name are kept by the file's whole path with its
+// stamp (filer_file_stamp) and given again, without reading, while the stamp stays the
+// same; resource files and the preview block are read every time.
+// Whether both reads the saved-park list makes of the file are kept for it as it is now.
+bool saved_game_reads_kept(const char* name, int location);
+// What a save of a park has just put in place, as the reads would find it: the encoded
+// header and trailer, the file's size, the preview and summary blocks and the scenario
+// name of its state block. Kept for the file now in place, so the list made after the
+// save reads nothing back.
+struct ParkFileWritten {
+    uint8_t m_Header[PARK_FILE_HEADER_BYTES];
+    uint8_t m_Trailer[PARK_FILE_TRAILER_BYTES];
+    int32_t m_Size;
+    const uint8_t* m_Preview;  // PARK_FILE_PREVIEW_BYTES
+    const uint8_t* m_Summary;  // PARK_FILE_SUMMARY_BYTES
+    uint8_t m_ScenarioName[256];
+};
+void saved_game_keep_written(const char* name, int location, const ParkFileWritten& written);
+// Forgets every kept read (tests; the next reads read the files).
+void park_file_reads_forget();
+
 // Received files (documents folder): 0 finished scenario, 1 landscape or workspace, 2
 // saved park, -1 invalid.
 int scenario_file_classify(const char* name);

@@ -22,7 +22,9 @@
 #include "game/files/file_names.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
+#include "game/files/park_file_info.h"
 #include "game/files/park_load.h"
+#include "game/files/saved_games.h"
 #include "game/files/scenario_list.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
@@ -72,6 +74,11 @@ struct SaveTail {
     int32_t m_SummaryAt = -1;
     int32_t m_TrailAt = 0;
     uint32_t m_Commit = 0;  // the file layer's ticket once the file is handed over
+    int m_Location = 0;
+    bool m_NameTaken = false;
+    bool m_ListBegun = false;
+    // What the saved-park list would read back of the file, kept as it is written.
+    ParkFileWritten m_Written{};
 };
 SaveTail s_Tail;
 
@@ -129,9 +136,9 @@ void prepare_state() {
 bool write_header(uint8_t kind) {
     ParkFileSession& s = park_file_session();
     s.m_Header = park_file_make_header(kind);
-    uint8_t bytes[PARK_FILE_HEADER_BYTES];
+    uint8_t* bytes = s_Tail.m_Written.m_Header;
     park_file_encode_header(s.m_Header, bytes);
-    return write_chunk(FILE_CHUNK_ROTATED, bytes, sizeof(bytes));
+    return write_chunk(FILE_CHUNK_ROTATED, bytes, PARK_FILE_HEADER_BYTES);
 }
 
 bool write_objects() {
@@ -171,7 +178,13 @@ int state_block_piece(uint32_t park_bytes) {
         park_file_short_form_make();
         s_Tail.m_ShortForm = true;
     }
-    const int r = chunk_piece(FILE_CHUNK_RLE_BACK_REFERENCES, &g_GameState.m_StateWord, length);
+    const auto* block = reinterpret_cast<const uint8_t*>(&g_GameState.m_StateWord);
+    const int r = chunk_piece(FILE_CHUNK_RLE_BACK_REFERENCES, block, length);
+    if (r == 1 && park_bytes >= offsetof(ParkState, m_ScenarioFileName) + 256) {
+        std::memcpy(s_Tail.m_Written.m_ScenarioName, block + 4 + slots * 256 + offsetof(ParkState, m_ScenarioFileName),
+                    256);
+        s_Tail.m_NameTaken = true;
+    }
     if (r != 0 && s_Tail.m_ShortForm) {
         park_file_short_form_undo();
         s_Tail.m_ShortForm = false;
@@ -227,10 +240,11 @@ bool write_trailer(int32_t preview_at, int32_t summary_at, int32_t trail_at) {
     t.m_PreviewOffset = preview_at - size;
     t.m_SummaryOffset = summary_at - size;
     t.m_TrailOffset = trail_at ? trail_at - size : 0;
-    uint8_t bytes[PARK_FILE_TRAILER_BYTES];
+    uint8_t* bytes = s_Tail.m_Written.m_Trailer;
     park_file_encode_trailer(t, bytes);
-    if (!write_raw(bytes, sizeof(bytes)))
+    if (!write_raw(bytes, PARK_FILE_TRAILER_BYTES))
         return false;
+    s_Tail.m_Written.m_Size = size;
     uint32_t sum = file_checksum();
     if (file_checksum_needs_adjust() || (park_file_session().m_Header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES))
         sum += 2;
@@ -316,12 +330,18 @@ int tail_step(bool scenario, const char** what) {
         r = result == FILER_COMMIT_DONE ? 1 : -1;
         if (r == 1 && scenario)
             g_GameState.m_Park.m_Mode.m_EditorStage &= uint8_t(~0x80u);
+        if (r == 1 && !scenario && s_Tail.m_NameTaken) {
+            // The list made next finds this file as the save wrote it, without reading it.
+            s_Tail.m_Written.m_Preview = s_Preview.data();
+            s_Tail.m_Written.m_Summary = s_Summary;
+            saved_game_keep_written(park_file_session().m_FileName, s_Tail.m_Location, s_Tail.m_Written);
+        }
         break;
     }
     case SaveStage::SavedList:
-        saved_games_list_clear();
-        saved_games_list_scan();
-        r = 1;
+        // Made again over as many steps as there are changed files to read, one a step.
+        r = saved_games_list_scan_step(!s_Tail.m_ListBegun) ? 1 : 0;
+        s_Tail.m_ListBegun = true;
         break;
     case SaveStage::Objects:
         plugin_reinit_all();
@@ -353,6 +373,7 @@ int begin_save(ParkFileJob job, const char* name, int location, int steps) {
     FilerHandle* file = filer_open_write(name, location, true);
     if (!file)
         return 0;
+    s_Tail.m_Location = location;
     s = ParkFileSession{};
     s.m_File = file;
     s.m_Job = job;

@@ -18,6 +18,9 @@ SavedGameEntry s_Entries[SAVED_GAME_ENTRY_COUNT];
 SavedGameEntry* s_InUse = nullptr;
 SavedGameEntry* s_Free = nullptr;
 int s_EntryLimit = SAVED_GAME_ENTRY_COUNT;
+// The names a scan over calls has still to look at.
+std::vector<std::string> s_ScanNames;
+size_t s_ScanAt = 0;
 
 void unlink(SavedGameEntry*& head, SavedGameEntry* e) {
     if (e->m_Prev)
@@ -85,24 +88,59 @@ void saved_games_set_entry_limit_for_test(int limit) {
     s_EntryLimit = limit >= 1 && limit <= SAVED_GAME_ENTRY_COUNT ? limit : SAVED_GAME_ENTRY_COUNT;
 }
 
-void saved_games_list_scan() {
+namespace {
+
+// The files a scan adds, in its order: the autosave, then every listed ".sv6" file.
+std::vector<std::string> listed_names() {
+    std::vector<std::string> listed;
     if (filer_stat_size(AUTOSAVE_FILE_NAME, FILER_PATH_DOCUMENTS) > 0)
-        saved_games_add(AUTOSAVE_FILE_NAME, FILER_PATH_DOCUMENTS);
+        listed.emplace_back(AUTOSAVE_FILE_NAME);
     // Names first: the adds read the files.
     std::vector<std::string> names;
     for (const FilerFileRecord* f = filer_find_first("sv6", FILER_PATH_DOCUMENTS); f; f = filer_find_next())
         names.emplace_back(f->m_Name);
     filer_find_close();
-    for (const std::string& name : names) {
+    for (std::string& name : names) {
         // The scan mask also matches longer extensions ("a.sv6x"): the list takes only ".sv6".
         if (!file_has_extension(name.c_str(), "sv6") || name == AUTOSAVE_FILE_NAME)
             continue;
         char base[64];
         park_file_base_name(base, name.c_str());
         if (file_name_is_safe(base))
-            saved_games_add(name.c_str(), FILER_PATH_DOCUMENTS);
+            listed.push_back(std::move(name));
     }
+    return listed;
+}
+
+}  // namespace
+
+void saved_games_list_scan() {
+    for (const std::string& name : listed_names())
+        saved_games_add(name.c_str(), FILER_PATH_DOCUMENTS);
     saved_games_sort();
+}
+
+bool saved_games_list_scan_step(bool begin) {
+    if (begin) {
+        s_ScanNames = listed_names();
+        s_ScanAt = 0;
+    }
+    while (s_ScanAt < s_ScanNames.size()) {
+        const char* name = s_ScanNames[s_ScanAt++].c_str();
+        if (saved_game_reads_kept(name, FILER_PATH_DOCUMENTS))
+            continue;
+        // The reads an entry makes, now kept for the scan.
+        char scenario[256];
+        FileExtensionInfo info{};
+        saved_game_read_scenario_name(name, FILER_PATH_DOCUMENTS, scenario);
+        file_read_extension_info(name, FILER_PATH_DOCUMENTS, &info, nullptr, nullptr, false);
+        return false;
+    }
+    s_ScanNames.clear();
+    s_ScanAt = 0;
+    saved_games_list_clear();
+    saved_games_list_scan();
+    return true;
 }
 
 void saved_games_refresh() {

@@ -31,6 +31,10 @@ void saved_games_set_entry_limit_for_test(int limit);
 // Adds the autosave, then every listed ".sv6" file, then sorts.
 void saved_games_list_scan();
 void saved_games_refresh();
+// The list made again over calls, reading at most one file a call: the files whose reads
+// are not kept (park_file_info.h) are read one a call, then the list is cleared and scanned
+// (reading none). True once it is made; `begin` starts over from the folder's names.
+bool saved_games_list_scan_step(bool begin);
 SavedGameEntry* saved_games_head();
 bool saved_games_has_free_entry();
 // Fills the free list's first entry; a usable park moves to the head of the in-use list

@@ -7,6 +7,7 @@
 #include "game/paint/default_palette.h"
 #include "game/paint/sprite_data_types.h"
 #include "game/paint/sprite_draw.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentModels.h"
@@ -711,7 +712,8 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
 }
 
 const std::vector<ContentSpritePass>& content_sprite_passes() {
-    static const std::vector<ContentSpritePass> passes = {content_models_pass, content_track_pass};
+    static const std::vector<ContentSpritePass> passes = {content_models_pass, content_buildings_pass,
+                                                          content_track_pass};
     return passes;
 }
 

@@ -391,17 +391,17 @@ Bytes two_pass_rle_chunk(const Bytes& data) {
     return out;
 }
 
-// Runs of random kinds and lengths (1 to 300 equal bytes, 1 to 200 changing ones), cut
-// to `size`.
-Bytes random_runs(uint32_t seed, size_t size) {
+// Runs of random kinds and lengths (1 to 300 equal bytes, 1 to 200 changing ones unless
+// told otherwise), cut to `size`.
+Bytes random_runs(uint32_t seed, size_t size, uint32_t longest_repeat = 300, uint32_t longest_literal = 200) {
     Bytes data;
     while (data.size() < size) {
         seed = seed * 1664525u + 1013904223u;
         const uint32_t r = seed >> 8;
         if (r % 3 == 0)
-            data.insert(data.end(), 1 + r % 300, uint8_t(r >> 12));
+            data.insert(data.end(), 1 + r % longest_repeat, uint8_t(r >> 12));
         else
-            for (uint32_t i = 0; i < 1 + r % 200; ++i)
+            for (uint32_t i = 0; i < 1 + r % longest_literal; ++i)
                 data.push_back(uint8_t(i * 7 + (r >> 16)));
     }
     data.resize(size);
@@ -429,12 +429,18 @@ std::vector<std::pair<const char*, Bytes>> rle_cases() {
         {"literal 127", counting(127)},
         {"literal 128", counting(128)},
         {"mixed", join({counting(129), run(3, 1), counting(2), run(254, 4), counting(1), run(127, 0)})},
+        // More runs of 127 than one hand-over of the coder holds.
+        {"1,100,000 equal bytes", join({counting(3), run(1100000, 0), counting(3)})},
     };
     for (size_t n : {126, 127, 128, 129, 253, 254, 255, 381, 382})
         cases.emplace_back("run", join({counting(5), run(n, 0xAB), counting(3)}));
     cases.emplace_back("short runs", short_runs(5000));
     for (uint32_t seed : {1u, 2u, 3u})
         cases.emplace_back("random runs", random_runs(seed, 20000 + seed * 17));
+    // Many runs to a 64-byte stretch, some reaching across any such stretch.
+    for (uint32_t seed : {4u, 5u})
+        cases.emplace_back("short random runs", random_runs(seed, 20000 + seed * 13, 70, 70));
+    cases.emplace_back("tiny random runs", random_runs(6u, 20011, 4, 3));
     // Runs ending in each of the last 20 bytes.
     for (size_t tail = 1; tail <= 20; ++tail)
         cases.emplace_back("tail", join({counting(70), run(tail, 3), counting(20 - tail)}));

@@ -19,6 +19,7 @@
 #include "game/files/park_file_info.h"
 #include "game/files/park_load.h"
 #include "game/files/received_files.h"
+#include "game/files/saved_games.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/research.h"
@@ -413,6 +414,157 @@ TEST_F(ParkFile, ListReadersGiveTheSummaryAndTheScenarioName) {
     EXPECT_STREQ(park_file_info().m_Name, "Forest");
     EXPECT_EQ(park_file_info().m_Stage, g_GameState.m_Park.m_Mode.m_EditorStage);
     EXPECT_FALSE(scenario_file_read_info("l.sv6", FILER_PATH_DOCUMENTS));
+}
+
+namespace {
+
+// What the saved-park list shows of each file, in its order.
+struct ListedPark {
+    std::string m_File;
+    bool m_Usable, m_Completed, m_Failed;
+    FileExtensionInfo m_Info;
+    bool operator==(const ListedPark& o) const {
+        return m_File == o.m_File && m_Usable == o.m_Usable && m_Completed == o.m_Completed && m_Failed == o.m_Failed &&
+               std::memcmp(&m_Info, &o.m_Info, sizeof(m_Info)) == 0;
+    }
+};
+std::vector<ListedPark> listed_parks() {
+    std::vector<ListedPark> list;
+    for (const SavedGameEntry* e = saved_games_head(); e; e = e->m_Next)
+        list.push_back({e->m_FileName, e->m_Usable, e->m_Completed, e->m_Failed, e->m_Info});
+    return list;
+}
+// The list as it stands, and as a scan that reads every file afresh makes it.
+void expect_list_as_read_afresh(const char* when) {
+    SCOPED_TRACE(when);
+    const std::vector<ListedPark> kept = listed_parks();
+    park_file_reads_forget();
+    saved_games_refresh();
+    const std::vector<ListedPark> fresh = listed_parks();
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_TRUE(kept[i] == fresh[i]) << kept[i].m_File << " against " << fresh[i].m_File;
+}
+std::vector<int> listed_guests() {
+    std::vector<int> guests;
+    for (const SavedGameEntry* e = saved_games_head(); e; e = e->m_Next)
+        guests.push_back(e->m_Info.m_HasSummary ? e->m_Info.m_Guests : -1);
+    return guests;
+}
+
+}  // namespace
+
+TEST_F(ParkFile, ASavedParkIsListedAsAFreshReadFindsItWithoutBeingReadBack) {
+    const struct {
+        const char* m_File;
+        bool m_NoMoney;
+        uint32_t m_Outcome;
+        const char* m_Scenario;
+    } cases[] = {
+        {"money.sv6", false, 0x80000000u, "Park 1.SC6"},
+        {"no money.sv6", true, 0x80000000u, "Other.SC6"},
+        {"won.sv6", false, 1234u, ""},
+        {"lost.sv6", false, 0x80000001u, "Lost.SC6"},
+    };
+    saved_games_list_clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_File);
+        ParkState& p = g_GameState.m_Park;
+        if (c.m_NoMoney)
+            p.m_Head.m_Flags |= PARK_FLAG_NO_MONEY;
+        else
+            p.m_Head.m_Flags &= ~PARK_FLAG_NO_MONEY;
+        p.m_ObjectiveOutcome = int32_t(c.m_Outcome);
+        std::snprintf(p.m_ScenarioFileName, sizeof(p.m_ScenarioFileName), "%s", c.m_Scenario);
+        ASSERT_TRUE(SaveGame(c.m_File));
+        // Kept by the save itself: the list it made did not read the file.
+        EXPECT_TRUE(saved_game_reads_kept(c.m_File, FILER_PATH_DOCUMENTS));
+        char kept[256];
+        ASSERT_TRUE(saved_game_read_scenario_name(c.m_File, FILER_PATH_DOCUMENTS, kept));
+        FileExtensionInfo info{};
+        bool completed = false, failed = false;
+        ASSERT_TRUE(file_read_extension_info(c.m_File, FILER_PATH_DOCUMENTS, &info, &completed, &failed, false));
+        park_file_reads_forget();
+        EXPECT_FALSE(saved_game_reads_kept(c.m_File, FILER_PATH_DOCUMENTS));
+        char fresh[256];
+        ASSERT_TRUE(saved_game_read_scenario_name(c.m_File, FILER_PATH_DOCUMENTS, fresh));
+        EXPECT_EQ(std::memcmp(kept, fresh, sizeof(kept)), 0);
+        EXPECT_STREQ(kept, c.m_Scenario);
+        FileExtensionInfo read{};
+        bool read_completed = true, read_failed = true;
+        ASSERT_TRUE(
+            file_read_extension_info(c.m_File, FILER_PATH_DOCUMENTS, &read, &read_completed, &read_failed, false));
+        EXPECT_EQ(std::memcmp(&info, &read, sizeof(info)), 0);
+        EXPECT_EQ(completed, read_completed);
+        EXPECT_EQ(failed, read_failed);
+        EXPECT_EQ(info.m_HasMoney, c.m_NoMoney ? 0 : 1);
+    }
+    expect_list_as_read_afresh("after the saves");
+    EXPECT_EQ(saved_games_count(), 4);
+}
+
+TEST_F(ParkFile, TheSavedParkListFollowsSavesRenamesDeletesAndChangedFiles) {
+    saved_games_list_clear();
+    ASSERT_TRUE(SaveGame("a.sv6"));
+    NewPark(2);
+    std::string second;
+    ASSERT_TRUE(SaveGame("b.sv6", &second));
+    EXPECT_EQ(listed_guests(), (std::vector<int>{12, 24}));
+    expect_list_as_read_afresh("two saves");
+
+    // Saved over: the new file's summary.
+    NewPark(3);
+    ASSERT_TRUE(SaveGame("a.sv6"));
+    EXPECT_EQ(listed_guests(), (std::vector<int>{36, 24}));
+    expect_list_as_read_afresh("saved over");
+
+    // Changed by another hand: read again at the next scan, damaged or whole.
+    ASSERT_TRUE(Write("b.sv6", second.substr(0, second.size() / 2)));
+    saved_games_refresh();
+    EXPECT_EQ(listed_guests(), (std::vector<int>{36, -1}));
+    expect_list_as_read_afresh("cut short");
+    ASSERT_TRUE(Write("b.sv6", second));
+    saved_games_refresh();
+    EXPECT_EQ(listed_guests(), (std::vector<int>{36, 24}));
+
+    ASSERT_EQ(saved_game_rename("b", "c"), 1);
+    ASSERT_EQ(listed_parks().size(), 2u);
+    EXPECT_EQ(listed_parks()[1].m_File, "c.sv6");
+    EXPECT_EQ(listed_guests(), (std::vector<int>{36, 24}));
+    expect_list_as_read_afresh("renamed");
+
+    saved_games_remove_entry("a");
+    EXPECT_EQ(listed_guests(), (std::vector<int>{24}));
+    saved_games_refresh();
+    EXPECT_EQ(listed_guests(), (std::vector<int>{24}));
+    expect_list_as_read_afresh("deleted");
+}
+
+TEST_F(ParkFile, AListMadeOverStepsReadsOneChangedFileAStep) {
+    saved_games_list_clear();
+    std::vector<std::string> bytes(3);
+    for (int i = 0; i < 3; ++i) {
+        NewPark(i + 1);
+        ASSERT_TRUE(SaveGame(("p" + std::to_string(i) + ".sv6").c_str(), &bytes[size_t(i)]));
+    }
+    const std::vector<ListedPark> whole = listed_parks();
+    // Two files put in place anew (the same bytes, a new file each): two steps read, one
+    // makes the list.
+    for (int i : {0, 2}) {
+        ASSERT_TRUE(Write("anew", bytes[size_t(i)]));
+        std::filesystem::rename(m_Documents.File("anew"), m_Documents.File("p" + std::to_string(i) + ".sv6"));
+    }
+    saved_games_list_clear();
+    int steps = 1;
+    for (bool begin = true; !saved_games_list_scan_step(begin); begin = false) {
+        ++steps;
+        ASSERT_LT(steps, 10);
+    }
+    EXPECT_EQ(steps, 3);
+    const std::vector<ListedPark> stepped = listed_parks();
+    ASSERT_EQ(stepped.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i)
+        EXPECT_TRUE(stepped[i] == whole[i]) << whole[i].m_File;
 }
 
 TEST_F(ParkFile, ReceivedFilesAreClassifiedByTheirContent) {

@@ -269,6 +269,7 @@ TEST(ContentScenery, BadRowsAreRefusedWithTheirLine) {
         {"small | TB1 | B | - | quarter | 32 | 1 | - | flag | 2 | grey", "needs flag sequence"},
         {"small | TB1 | B | sequence | quarter | 32 | 1 | - | flag | 2 0,1,2 2 | grey", "2, 4, ... 64 frames"},
         {"small | TB1 | B | sequence | quarter | 32 | 1 | - | flag | 2 | grey", "its frames and delay"},
+        {"small | TB1 | B | - | full | 4 | 1 | - | block | 10 | grey", "height 4 is below 8 units"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Line);

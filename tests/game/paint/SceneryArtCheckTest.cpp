@@ -1,0 +1,241 @@
+// The build's scenery as the game shows it: a park made by game commands with every scenery
+// object the content generator wrote (SceneryParkBuilder), drawn with the build's sprite data
+// and texts through the screenshot path's renderer at each view rotation. Taking each item
+// away again changes the picture inside the item's projected box and nowhere round it; two
+// builds give the same PNGs (scenery_art_check_<rotation>.png beside the test binary).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/core/game_memory.h"
+#include "game/core/game_text.h"
+#include "game/core/screenshot.h"
+#include "game/map/plugin.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "platform/host/PngFile.h"
+#include "tests/support/FakeEngine.h"
+#include "tests/support/SceneryParkBuilder.h"
+#include "tests/support/TestParkBuilder.h"
+
+namespace {
+
+class PhotoEngine : public FakeEngine {
+public:
+    PhotoEngine() : FakeEngine(&s_Config) {}
+    bool SaveImageToPhotos(const void* pixels, int length, int, int) override {
+        const auto* bytes = static_cast<const uint8_t*>(pixels);
+        m_Pixels.assign(bytes, bytes + length);
+        return true;
+    }
+    std::vector<uint8_t> m_Pixels;
+
+private:
+    inline static HelixEngineConfig s_Config = helix_startup_config();
+};
+
+constexpr int ROTATIONS = 4;
+constexpr int MARGIN = 32;          // screen pixels round the park's tiles
+constexpr int HILL_REACH = 6 * 32;  // world units round the hill's top tile its slopes reach
+constexpr int HILL_HEIGHT = 64;
+constexpr int WINDOW = 96;          // pixels round an item's box a removal is looked for in
+constexpr int CHANGED_ENOUGH = 40;  // pixels an item's removal changes (or half its box)
+constexpr int BOX_SLACK = 2;        // pixels past its box a removal may change
+
+// A box of screen pixels (end exclusive).
+struct ScreenBox {
+    int m_X0 = INT32_MAX, m_Y0 = INT32_MAX, m_X1 = INT32_MIN, m_Y1 = INT32_MIN;
+    void AddWorld(int x0, int y0, int z0, int x1, int y1, int z1, int rotation) {
+        for (int c = 0; c < 8; ++c) {
+            int32_t sx = 0, sy = 0;
+            paint_world_to_screen(uint16_t(c & 1 ? x1 : x0), uint16_t(c & 2 ? y1 : y0), uint16_t(c & 4 ? z1 : z0), &sx,
+                                  &sy, uint8_t(rotation));
+            m_X0 = std::min(m_X0, int(sx));
+            m_Y0 = std::min(m_Y0, int(sy));
+            m_X1 = std::max(m_X1, int(sx) + 1);
+            m_Y1 = std::max(m_Y1, int(sy) + 1);
+        }
+    }
+    bool Holds(int x, int y, int slack) const {
+        return x >= m_X0 - slack && x < m_X1 + slack && y >= m_Y0 - slack && y < m_Y1 + slack;
+    }
+};
+
+// A picture of the park at one rotation, top row first.
+struct Frame {
+    ScreenshotArea m_Area{};
+    std::vector<uint32_t> m_Pixels;
+};
+
+struct SceneryArt : TestParkTest {
+    void SetUp() override {
+        TestParkTest::SetUp();
+        if (g_GameMemory == nullptr) {
+            cGame_Utils_Memory::Create();
+            m_OwnMemory = true;
+        }
+        m_Engine.Init();
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // The game's own texts: a new sign shows its default text.
+        std::ifstream texts(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
+        const std::string language((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
+        game_text_unload_language();
+        ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
+    }
+    void TearDown() override {
+        game_text_unload_language();
+        std::memset(game_palette, 0, sizeof game_palette);
+        if (m_OwnMemory)
+            cGame_Utils_Memory::Destroy();
+        TestParkTest::TearDown();
+    }
+
+    // The park built afresh with the build's sprite data.
+    bool Build(SceneryParkBuilder* scenery) {
+        test_park_clear();
+        plugin_data_init();
+        if (sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()) != 1) {
+            ADD_FAILURE() << sprite_data_last_error();
+            return false;
+        }
+        palette_set_default();
+        TestParkBuilder park(m_Resources.Path());
+        return park.Land() && scenery->Build();
+    }
+
+    // The screen area of a box at `rotation` with `margin` pixels round it.
+    static ScreenshotArea AreaOf(const ScreenBox& box, int margin) {
+        return ScreenshotArea{int16_t(box.m_X0 - margin), int16_t(box.m_Y0 - margin),
+                              uint16_t(box.m_X1 - box.m_X0 + 2 * margin), uint16_t(box.m_Y1 - box.m_Y0 + 2 * margin),
+                              0};
+    }
+    // The whole park at `rotation`: every item, the lake and the hill.
+    static ScreenshotArea ParkArea(const SceneryParkBuilder& scenery, int rotation) {
+        ScreenBox box;
+        for (const SceneryParkItem& item : scenery.Placed())
+            box.AddWorld(item.m_X0, item.m_Y0, item.m_Z0, item.m_X1, item.m_Y1, item.m_Z1, rotation);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0, hx = 0, hy = 0;
+        SceneryParkBuilder::Lake(&x0, &y0, &x1, &y1);
+        SceneryParkBuilder::Hill(&hx, &hy);
+        box.AddWorld(x0 * 32, y0 * 32, 0, x1 * 32, y1 * 32, TEST_PARK_LAND * 8, rotation);
+        box.AddWorld(hx * 32 - HILL_REACH, hy * 32 - HILL_REACH, TEST_PARK_LAND * 8, hx * 32 + HILL_REACH,
+                     hy * 32 + HILL_REACH, TEST_PARK_LAND * 8 + HILL_HEIGHT, rotation);
+        return AreaOf(box, MARGIN);
+    }
+
+    Frame Render(const ScreenshotArea& area, int rotation) {
+        Frame f;
+        f.m_Area = area;
+        m_Engine.m_Pixels.clear();
+        EXPECT_EQ(view_render_region(f.m_Area, rotation, 0), 1);
+        const int w = f.m_Area.m_Width, h = f.m_Area.m_Height;
+        if (m_Engine.m_Pixels.size() != size_t(w) * size_t(h) * 4)
+            return f;
+        // The photo is bottom row first.
+        f.m_Pixels.resize(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = &m_Engine.m_Pixels[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4];
+                f.m_Pixels[size_t(y) * size_t(w) + size_t(x)] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            }
+        return f;
+    }
+
+    // The frame as a PNG file beside the test binary: its bytes.
+    static std::string Png(const Frame& f, int rotation) {
+        std::vector<uint8_t> rgba;
+        rgba.reserve(f.m_Pixels.size() * 4);
+        for (uint32_t c : f.m_Pixels)
+            for (uint8_t b : {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(255)})
+                rgba.push_back(b);
+        const std::string path =
+            std::string(PW_TEST_BINARY_DIR) + "/scenery_art_check_" + std::to_string(rotation) + ".png";
+        if (!host::png_write_rgba(path, rgba.data(), rgba.size(), f.m_Area.m_Width, f.m_Area.m_Height, false))
+            return {};
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    PhotoEngine m_Engine;
+    std::vector<uint8_t> m_SpriteData;
+    bool m_OwnMemory = false;
+};
+
+}  // namespace
+
+TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    SceneryParkBuilder scenery(m_Resources.Path());
+    ASSERT_TRUE(Build(&scenery));
+    const std::vector<SceneryParkItem>& items = scenery.Placed();
+    // Every loaded object stands in the park.
+    std::set<std::string> placed;
+    for (const SceneryParkItem& item : items)
+        placed.insert(item.m_Identifier);
+    for (const std::string& id : scenery.Loaded())
+        EXPECT_TRUE(placed.count(id)) << id << " is not in the park";
+
+    // Taken away last first, so nothing an item stands on goes before it; each rotation's
+    // picture round the item before and after.
+    for (size_t k = items.size(); k-- > 0;) {
+        const SceneryParkItem item = items[k];
+        std::vector<ScreenBox> boxes(ROTATIONS);
+        std::vector<Frame> before;
+        for (int r = 0; r < ROTATIONS; ++r) {
+            boxes[size_t(r)].AddWorld(item.m_X0, item.m_Y0, item.m_Z0, item.m_X1, item.m_Y1, item.m_Z1, r);
+            before.push_back(Render(AreaOf(boxes[size_t(r)], WINDOW), r));
+            ASSERT_FALSE(before.back().m_Pixels.empty()) << item.m_Identifier << " at rotation " << r;
+        }
+        ASSERT_TRUE(scenery.Remove(k)) << item.m_Identifier;
+        for (int r = 0; r < ROTATIONS; ++r) {
+            const Frame after = Render(before[size_t(r)].m_Area, r);
+            ASSERT_EQ(after.m_Pixels.size(), before[size_t(r)].m_Pixels.size());
+            const ScreenBox& box = boxes[size_t(r)];
+            const ScreenshotArea& a = after.m_Area;
+            int inside = 0, area = 0, outside = 0, reach = 0;
+            for (int y = 0; y < a.m_Height; ++y)
+                for (int x = 0; x < a.m_Width; ++x) {
+                    const int sx = x + a.m_Left, sy = y + a.m_Top;
+                    const size_t i = size_t(y) * a.m_Width + size_t(x);
+                    const bool changed = after.m_Pixels[i] != before[size_t(r)].m_Pixels[i];
+                    if (box.Holds(sx, sy, 0)) {
+                        ++area;
+                        inside += changed;
+                    } else if (changed && !box.Holds(sx, sy, BOX_SLACK)) {
+                        ++outside;
+                        reach = std::max({reach, box.m_X0 - sx, sx - box.m_X1 + 1, box.m_Y0 - sy, sy - box.m_Y1 + 1});
+                    }
+                }
+            EXPECT_GE(inside, std::min(CHANGED_ENOUGH, area / 2))
+                << item.m_Identifier << " at rotation " << r << ": " << inside << " of " << area << " pixels changed";
+            EXPECT_EQ(outside, 0) << item.m_Identifier << " at rotation " << r << ": " << outside
+                                  << " pixels changed past its box, up to " << reach << " beyond it";
+        }
+    }
+}
+
+TEST_F(SceneryArt, TwoBuildsGiveTheSamePictureAtEachRotation) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    std::vector<std::string> first;
+    for (int run = 0; run < 2; ++run) {
+        SceneryParkBuilder scenery(m_Resources.Path());
+        ASSERT_TRUE(Build(&scenery));
+        for (int r = 0; r < ROTATIONS; ++r) {
+            const std::string png = Png(Render(ParkArea(scenery, r), r), r);
+            ASSERT_FALSE(png.empty()) << "rotation " << r;
+            if (run == 0)
+                first.push_back(png);
+            else
+                EXPECT_TRUE(png == first[size_t(r)]) << "two builds, two pictures at rotation " << r;
+        }
+    }
+}
