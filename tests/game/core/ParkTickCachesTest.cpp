@@ -123,26 +123,19 @@ TEST_F(ParkTickCaches, DroppedBeforeEveryTickOrKeptTheBusyParkEndsByteIdentical)
 // The tick bits of the park that went on are not those of the saved one: the load drops
 // them and the next tick builds them from the loaded records.
 TEST_F(ParkTickCaches, AParkSavedMidRunAndLoadedGoesOnAsTheUnbrokenRun) {
-    constexpr int SAVE_DAY = 2;
-    constexpr int GO_ON_DAYS = 3;
-    research_list_set_empty();
-    BusyParkBuilder builder(m_Resources.Path());
-    ASSERT_TRUE(builder.Build(BusyParkLayout{}));
-    ASSERT_EQ(builder.AddGuests(PLACED_GUESTS, 5), PLACED_GUESTS);
-    const auto arrivals = [](int, int tick) {
-        if ((tick & 7) == 0 && g_GameState.m_Park.m_GuestsInPark < GUEST_LIMIT)
-            park_generate_new_guest();
-    };
+    constexpr int SAVE_DAY = 20;
+    constexpr int GO_ON_DAYS = 5;
+    ASSERT_TRUE(BuildPark());
     HeadlessParkRun a;
-    ASSERT_TRUE(a.RunDays(SAVE_DAY, arrivals)) << a.Failure();
+    ASSERT_TRUE(RunDays(a, SAVE_DAY));
     rename_guests(true);
     ASSERT_TRUE(SaveGame("mid_run.sv6"));
-    ASSERT_TRUE(a.RunDays(GO_ON_DAYS, arrivals)) << a.Failure();
+    ASSERT_TRUE(RunDays(a, GO_ON_DAYS));
     const std::vector<uint8_t> went_on = headless_park_state_bytes();
 
-    ASSERT_TRUE(LoadGame("mid_run.sv6"));
+    ASSERT_TRUE(LoadGame("mid_run.sv6", false));
     HeadlessParkRun b;
-    ASSERT_TRUE(b.RunDays(GO_ON_DAYS, arrivals)) << b.Failure();
+    ASSERT_TRUE(RunDays(b, GO_ON_DAYS));
     EXPECT_TRUE(peep_tick_bits_cover_pool());
     const std::string difference = headless_park_first_difference(went_on, headless_park_state_bytes());
     EXPECT_TRUE(difference.empty()) << difference;
