@@ -32,6 +32,7 @@ constexpr int WALL_X = 18, WALL_Y = 31, WALL_STEP = 3, WALL_RUN = 3;
 constexpr int LARGE_X = 18, LARGE_Y = 37, LARGE_STEP = 5;
 constexpr int PATH_X = 18, PATH_Y = 42, PATH_STEP = 3;
 constexpr int STRIP_X = 18, STRIP_Y = 45, STRIP_LENGTH = 9;  // additions on every other tile from the second
+constexpr int GATE_X = 56, GATE_Y = 36, GATE_DIRECTION = 3;  // the middle tile
 constexpr int STALL_X = 18, STALL_Y = 49, STALL_STEP = 3;
 constexpr int LAKE_X0 = 40, LAKE_Y0 = 40, LAKE_X1 = 47, LAKE_Y1 = 46, LAKE_DEPTH = 2;
 constexpr int HILL_X = 54, HILL_Y = 24, HILL_STEPS = 4;
@@ -50,9 +51,9 @@ std::string unpadded(const ObjectHeader& h) {
 }
 
 bool is_scenery(int type) {
-    return type == OBJECT_TYPE_RIDE || type == OBJECT_TYPE_SMALL_SCENERY || type == OBJECT_TYPE_LARGE_SCENERY ||
-           type == OBJECT_TYPE_WALL || type == OBJECT_TYPE_BANNER || type == OBJECT_TYPE_PATH_ADDITION ||
-           type == OBJECT_TYPE_FOOTPATH;
+    return type == OBJECT_TYPE_RIDE || type == OBJECT_TYPE_PARK_ENTRANCE || type == OBJECT_TYPE_SMALL_SCENERY ||
+           type == OBJECT_TYPE_LARGE_SCENERY || type == OBJECT_TYPE_WALL || type == OBJECT_TYPE_BANNER ||
+           type == OBJECT_TYPE_PATH_ADDITION || type == OBJECT_TYPE_FOOTPATH;
 }
 
 // Every element on the park's tiles, tile by tile.
@@ -310,6 +311,10 @@ bool SceneryParkBuilder::Items() {
             break;
         }
         case OBJECT_TYPE_BANNER: banners.push_back(&o); break;
+        case OBJECT_TYPE_PARK_ENTRANCE:
+            ok = Place(o, "park entrance",
+                       {{GAME_COMMAND_PLACE_PARK_ENTRANCE, GATE_X * TILE, GATE_Y * TILE, land / 2, GATE_DIRECTION}});
+            break;
         case OBJECT_TYPE_RIDE: {
             const int x = STALL_X + STALL_STEP * stalls;
             const int direction = stalls & 3;
@@ -377,6 +382,12 @@ bool SceneryParkBuilder::Remove(size_t index) {
             large_done = true;
             c = {GAME_COMMAND_REMOVE_LARGE_SCENERY,     x, y, base, large_scenery_element_get_tile_index(e),
                  large_scenery_element_get_direction(e)};
+            break;
+        case TILE_ELEMENT_KIND_ENTRANCE:
+            if (large_done)
+                continue;
+            large_done = true;
+            c = {GAME_COMMAND_REMOVE_PARK_ENTRANCE, GATE_X * TILE, GATE_Y * TILE, base / 2};
             break;
         case TILE_ELEMENT_KIND_TRACK:
             if (large_done)
