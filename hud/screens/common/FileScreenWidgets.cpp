@@ -70,6 +70,19 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, fl
     return text;
 }
 
+GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region,
+                   const float colour[4]) {
+    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    place(view, parent, horz, vert, x, y, w, h);
+    if (region >= 0)
+        view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
+    view->SetColorV(colour);
+    view->SetCanCollide(false);
+    return view;
+}
+
 void set_text(GUIObject* widget, const char* string) {
     if (GUIText* text = GUIText::FromObject(widget))
         text->SetText(string != nullptr ? string : "");

@@ -21,6 +21,9 @@ void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, fl
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float maxWidth, float shrink, const char* string,
                    int font = HUD_ITEM_FONT);
+// A plain view, or a picture of the UI sheet when `region` is not negative; not touchable.
+GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region,
+                   const float colour[4]);
 void set_text(GUIObject* widget, const char* string);
 void show(GUIObject* widget, bool on);
 
@@ -45,7 +48,7 @@ int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int r
 GUIText* make_no_saves(int layer, GUIObject* area, float width);
 
 // ---- The preview -------------------------------------------------------------------------------------
-// The square preview view, `size` wide, centred in `frame`, showing nothing yet.
+// The square preview view, `size` wide, centred in `frame`, showing nothing yet; named `id` when given.
 GUIObject* make_preview_view(int layer, GUIObject* frame, float size, const char* id);
 // The shaded title band along the frame's top with its title text (stored in `*title`).
 GUIObject* make_title_band(int layer, GUIObject* frame, float width, const char* text, GUIText** title);

@@ -28,12 +28,20 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
+#include "hud/screens/common/FileScreenWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOAD_GAME, HUD_OPEN_WITH_ARG, lo_load_game_create) { return new LoLoadGame(); }
+
+using file_screen::make_text;
+using file_screen::make_view;
+using file_screen::set_text;
+using file_screen::show;
 
 namespace {
 
 constexpr int LAYER = 15;
+// How far a text shrinks to fit its width.
+constexpr float SHRINK = 0.35f;
 constexpr int BACKDROP_REGION = 245;
 constexpr int ARROW_REGION = 84;
 constexpr float LINE_STEP = 12.0f;
@@ -58,62 +66,6 @@ constexpr const char* BACK_ID = "LoadGameBack";
 constexpr const char* LOAD_ID = "LoadGameLoad";
 constexpr int LOAD_QUESTION_KIND = 9;    // load and cancel
 constexpr int DELETE_QUESTION_KIND = 6;  // delete and cancel
-
-void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        widget->SetParent(parent);
-    widget->SetHorzAnchor(horz);
-    widget->SetVertAnchor(vert);
-    widget->SetSize(w, h);
-    widget->SetPositionXY(x, y);
-    widget->SetObjectAnimSet(hud_anim_set());
-}
-
-GUIView* make_view(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region,
-                   const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
-    if (view == nullptr)
-        return nullptr;
-    place(view, parent, horz, vert, x, y, w, h);
-    if (region >= 0)
-        view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
-    view->SetColorV(colour);
-    view->SetCanCollide(false);
-    return view;
-}
-
-GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, float scale, const float colour[4],
-                   int justify, float maxWidth, const char* string) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
-    if (label == nullptr)
-        return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(vert);
-    label->SetPositionXY(x, y);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(scale, scale);
-    label->SetColorV(colour);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    label->SetMaxWidth(true, maxWidth);
-    label->SetAutoScale(true, 0.35f);
-    label->SetCanCollide(false);
-    label->SetObjectAnimSet(hud_anim_set());
-    label->SetText(string != nullptr ? string : "");
-    return label;
-}
-
-void set_text(GUIObject* widget, const char* string) {
-    if (GUIText* label = GUIText::FromObject(widget))
-        label->SetText(string != nullptr ? string : "");
-}
-
-void show(GUIObject* widget, bool on) {
-    if (widget != nullptr)
-        widget->SetCanDraw(on);
-}
 
 GUIMultiView* make_list(GUIObject* parent, float x, float y, float w, float h, int vert) {
     GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
@@ -193,8 +145,8 @@ void LoLoadGame::BuildWidgets() {
     HudTemplates& t = *g_HudTemplates;
     const bool inPark = IsInPark();
 
-    m_Widgets[BACKDROP] = make_view(nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, left + (W - 120.0f) / 2.0f, middleY,
-                                    W - 120.0f + 48.0f, H + 48.0f, BACKDROP_REGION, BLACK);
+    m_Widgets[BACKDROP] = make_view(LAYER, nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, left + (W - 120.0f) / 2.0f,
+                                    middleY, W - 120.0f + 48.0f, H + 48.0f, BACKDROP_REGION, BLACK);
 
     t.Reset();
     t.SetPanelFrame(1);
@@ -204,8 +156,8 @@ void LoLoadGame::BuildWidgets() {
         return;
     panel->SetCanCollide(true);
     m_Widgets[SCREEN_TITLE] =
-        make_text(panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, inPark ? 4.0f : 24.0f, -12.0f, 0.85f, TITLE_INK,
-                  GUIText::JUSTIFY_LEFT, L - 32.0f, hud_text("HUD_LOADSAVE_LOAD_GAME"));
+        make_text(LAYER, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, inPark ? 4.0f : 24.0f, -12.0f, 0.85f, TITLE_INK,
+                  GUIText::JUSTIFY_LEFT, L - 32.0f, SHRINK, hud_text("HUD_LOADSAVE_LOAD_GAME"));
     if (!inPark) {
         t.Reset();
         t.SetButtonSize(20.0f, 20.0f);
@@ -225,8 +177,9 @@ void LoLoadGame::BuildWidgets() {
             if (GUIContentView* content = list->GetContentView())
                 content->SetColorV(LIST_TINT);
         }
-        m_Widgets[NO_SAVES_TEXT] = make_text(frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
-                                             GUIText::JUSTIFY_CENTER, L - 16.0f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+        m_Widgets[NO_SAVES_TEXT] =
+            make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
+                      GUIText::JUSTIFY_CENTER, L - 16.0f, SHRINK, hud_text("HUD_LOADSAVE_NO_SAVES"));
         show(m_Widgets[NO_SAVES_TEXT], false);
     }
 
@@ -239,25 +192,19 @@ void LoLoadGame::BuildWidgets() {
                     "LoadGamePreviewPanel", columnX, -(top + 2.0f + (P + 6.0f) / 2.0f), P + 6.0f, P + 6.0f);
     if ((m_Widgets[PREVIEW_PANEL] = previewPanel) != nullptr) {
         previewPanel->SetCanCollide(true);
-        if (GUIPreviewView* view = GUIPreviewView::FromObject(lo_box_spawn(GUITYPE_PREVIEW_VIEW, LAYER))) {
-            place(view, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P);
-            view->SetColorV(CLEAR);
-            view->SetCanCollide(false);
-            view->SetPreview(false, 0, 0);
-            m_Widgets[PREVIEW] = view;
-        }
-        m_Widgets[TITLE_BAR] = make_view(previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f,
+        m_Widgets[PREVIEW] = file_screen::make_preview_view(LAYER, previewPanel, P, nullptr);
+        m_Widgets[TITLE_BAR] = make_view(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f,
                                          -(3.0f + TITLE_BAR_HEIGHT / 2.0f), P, TITLE_BAR_HEIGHT, -1, BAR_SHADE);
         m_Widgets[TITLE_TEXT] =
-            make_text(m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, WHITE,
-                      GUIText::JUSTIFY_CENTER, P - 8.0f, hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
-        m_Widgets[SAVED_ON_TEXT] = make_text(previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, 0.55f,
-                                             WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, "");
+            make_text(LAYER, m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, WHITE,
+                      GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+        m_Widgets[SAVED_ON_TEXT] = make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f,
+                                             0.55f, WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
         char unavailable[TEXT_BYTES];
         std::snprintf(unavailable, sizeof unavailable, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
         m_Widgets[PREVIEW_UNAVAILABLE_TEXT] =
-            make_text(previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, LIGHT_INK,
-                      GUIText::JUSTIFY_CENTER, P - 8.0f, unavailable);
+            make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, LIGHT_INK,
+                      GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, unavailable);
         show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], false);
     }
     BuildStatistics(nullptr);
@@ -350,10 +297,10 @@ void LoLoadGame::ReleaseStatistics() {
 void LoLoadGame::AddStatisticsLine(GUIObject* content, int line, float y, const char* label, const char* value) {
     (void)line;
     const float inner = m_StatisticsWidth - 16.0f;
-    make_text(content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK, GUIText::JUSTIFY_LEFT, inner * 0.6f,
-              label);
-    make_text(content, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -6.0f, y, 0.65f, VALUE_INK, GUIText::JUSTIFY_RIGHT,
-              inner * 0.5f, value);
+    make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK, GUIText::JUSTIFY_LEFT,
+              inner * 0.6f, SHRINK, label);
+    make_text(LAYER, content, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -6.0f, y, 0.65f, VALUE_INK, GUIText::JUSTIFY_RIGHT,
+              inner * 0.5f, SHRINK, value);
     ++m_StatisticsLines;
 }
 
@@ -397,8 +344,8 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     if (!lines.m_Any) {
         char text[TEXT_BYTES];
         std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-        make_text(panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, LIGHT_INK, GUIText::JUSTIFY_CENTER,
-                  w - 16.0f, text);
+        make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, LIGHT_INK,
+                  GUIText::JUSTIFY_CENTER, w - 16.0f, SHRINK, text);
         list->SetContentSize(w - 8.0f, h - 36.0f);
         return;
     }
@@ -406,8 +353,8 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     const int line = lines.m_Count;
     for (int i = 0; i < line; ++i)
         AddStatisticsLine(content, i, y_of(i), lines.m_Label[i], lines.m_Value[i]);
-    make_text(content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(line) - 6.0f, 0.65f, LIGHT_INK,
-              GUIText::JUSTIFY_CENTER, w - 16.0f, lines.m_Outcome);
+    make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(line) - 6.0f, 0.65f, LIGHT_INK,
+              GUIText::JUSTIFY_CENTER, w - 16.0f, SHRINK, lines.m_Outcome);
     list->SetContentSize(w - 8.0f, lines.m_People ? float(line + 2) * LINE_STEP + 6.0f : float(line) * LINE_STEP);
 }
 

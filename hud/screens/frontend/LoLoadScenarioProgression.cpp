@@ -30,14 +30,23 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/FileScreenWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOAD_SCENARIO_PROGRESSION, HUD_OPEN_WITH_ARG, lo_load_scenario_progression_create) {
     return new LoLoadScenarioProgression(args.m_A);
 }
 
+using file_screen::make_text;
+using file_screen::make_view;
+using file_screen::place;
+using file_screen::set_text;
+using file_screen::show;
+
 namespace {
 
 constexpr int LAYER = 15;
+// How far a text shrinks to fit its width.
+constexpr float SHRINK = 0.35f;
 constexpr int ARROW_REGION = 84;
 constexpr int TICK_REGION = 23;
 constexpr int LOCK_REGION = 228;
@@ -56,62 +65,6 @@ constexpr const char* PLAY_ID = "ScenarioPickerPlay";
 constexpr const char* SWITCH_ID = "ScenarioPickerOther";
 // The text keys of the two further scenario sets' names.
 constexpr const char* SET_NAME_KEYS[3] = {nullptr, "HUD_LOADSAVE_SCENARIO_SET_ONE", "HUD_LOADSAVE_SCENARIO_SET_TWO"};
-
-void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        widget->SetParent(parent);
-    widget->SetHorzAnchor(horz);
-    widget->SetVertAnchor(vert);
-    widget->SetSize(w, h);
-    widget->SetPositionXY(x, y);
-    widget->SetObjectAnimSet(hud_anim_set());
-}
-
-// A plain view, or a picture of the UI sheet when a region is given.
-GUIView* make_view(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region,
-                   const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
-    if (view == nullptr)
-        return nullptr;
-    place(view, parent, horz, vert, x, y, w, h);
-    if (region >= 0)
-        view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
-    view->SetColorV(colour);
-    view->SetCanCollide(false);
-    return view;
-}
-
-GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, float scale, int font,
-                   const float colour[4], int justify, float maxWidth, const char* string) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
-    if (label == nullptr)
-        return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(vert);
-    label->SetPositionXY(x, y);
-    label->SetFont(hud_ui_item(font));
-    label->SetCharSize(scale, scale);
-    label->SetColorV(colour);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    label->SetMaxWidth(true, maxWidth);
-    label->SetAutoScale(true, 0.35f);
-    label->SetObjectAnimSet(hud_anim_set());
-    label->SetText(string != nullptr ? string : "");
-    return label;
-}
-
-void set_text(GUIObject* widget, const char* string) {
-    if (GUIText* label = GUIText::FromObject(widget))
-        label->SetText(string != nullptr ? string : "");
-}
-
-void show(GUIObject* widget, bool on) {
-    if (widget != nullptr)
-        widget->SetCanDraw(on);
-}
 
 HudColour group_colour(int index, float alpha) {
     HudColour colour{{1.0f, 1.0f, 1.0f, 1.0f}};
@@ -212,7 +165,7 @@ void LoLoadScenarioProgression::BuildWidgets() {
     const float w = m_Width, h = m_Height;
     HudTemplates& t = *g_HudTemplates;
 
-    GUIView* root = make_view(nullptr, 1, 1, 0.0f, 0.0f, float(config.m_ScreenWidth) / s,
+    GUIView* root = make_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, float(config.m_ScreenWidth) / s,
                               float(config.m_ScreenHeight) / s, -1, BLACK);
     if ((m_Widgets[ROOT] = root) == nullptr)
         return;
@@ -231,7 +184,7 @@ void LoLoadScenarioProgression::BuildWidgets() {
         std::snprintf(title, sizeof title, "%s - %s", hud_text("HUD_LOADSAVE_LOAD_SCENARIO"),
                       hud_text(SET_NAME_KEYS[m_ScenarioSet]));
     m_Widgets[TITLE] =
-        make_text(panel, 0, 0, 40.0f, -16.0f, 0.85f, HUD_ITEM_FONT, TITLE_INK, GUIText::JUSTIFY_LEFT, w - 48.0f, title);
+        make_text(LAYER, panel, 0, 0, 40.0f, -16.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT, w - 48.0f, SHRINK, title);
 
     t.Reset();
     t.SetButtonSize(28.0f, 28.0f);
@@ -280,7 +233,8 @@ void LoLoadScenarioProgression::BuildWidgets() {
             view->SetPreview(false, 0, 0);
             m_Widgets[PREVIEW] = view;
         }
-        m_Widgets[LOCK] = make_view(details, 1, 0, 0.0f, -(4.0f + preview / 2.0f), 40.0f, 40.0f, LOCK_REGION, WHITE);
+        m_Widgets[LOCK] =
+            make_view(LAYER, details, 1, 0, 0.0f, -(4.0f + preview / 2.0f), 40.0f, 40.0f, LOCK_REGION, WHITE);
         show(m_Widgets[LOCK], false);
         if (GUITallpineView* brand = GUITallpineView::FromObject(lo_box_spawn(GUITYPE_TALLPINE_VIEW, LAYER))) {
             place(brand, details, 2, 0, -(4.0f + 12.5f), -(4.0f + 17.5f), 25.0f, 35.0f);
@@ -291,13 +245,13 @@ void LoLoadScenarioProgression::BuildWidgets() {
         }
         const float barY = -(8.0f + preview + 8.0f);
         const HudColour bar = group_colour(0, 0.66f);
-        m_Widgets[NAME_BAR] = make_view(details, 1, 0, 0.0f, barY, inner, 16.0f, -1, bar.m_Rgba);
-        m_Widgets[NAME_TEXT] = make_text(m_Widgets[NAME_BAR], 1, 1, 0.0f, 0.0f, 0.65f, HUD_ITEM_FONT, WHITE,
-                                         GUIText::JUSTIFY_CENTER, inner - 8.0f, "");
-        m_Widgets[DESCRIPTION_BOX] = make_view(details, 1, 0, 0.0f, barY - 28.0f, inner, 36.0f, -1, SHADE);
+        m_Widgets[NAME_BAR] = make_view(LAYER, details, 1, 0, 0.0f, barY, inner, 16.0f, -1, bar.m_Rgba);
+        m_Widgets[NAME_TEXT] = make_text(LAYER, m_Widgets[NAME_BAR], 1, 1, 0.0f, 0.0f, 0.65f, WHITE,
+                                         GUIText::JUSTIFY_CENTER, inner - 8.0f, SHRINK, "");
+        m_Widgets[DESCRIPTION_BOX] = make_view(LAYER, details, 1, 0, 0.0f, barY - 28.0f, inner, 36.0f, -1, SHADE);
         m_Widgets[DESCRIPTION] =
-            make_text(m_Widgets[DESCRIPTION_BOX], 1, 1, 0.0f, 0.0f, 0.65f, HUD_ITEM_FONT, WHITE,
-                      GUIText::JUSTIFY_CENTER, inner - 8.0f, hud_text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
+            make_text(LAYER, m_Widgets[DESCRIPTION_BOX], 1, 1, 0.0f, 0.0f, 0.65f, WHITE, GUIText::JUSTIFY_CENTER,
+                      inner - 8.0f, SHRINK, hud_text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
         if (GUIText* description = GUIText::FromObject(m_Widgets[DESCRIPTION]))
             description->SetMaxHeight(true, 36.0f);
     }
@@ -310,13 +264,13 @@ void LoLoadScenarioProgression::BuildWidgets() {
                                      -(2.0f + detailsWidth / 2.0f), 2.0f + infoHeight / 2.0f, detailsWidth, infoHeight);
     if ((m_Widgets[INFO_PANEL] = info) != nullptr) {
         m_Widgets[OBJECTIVE_LABEL] =
-            make_text(info, 0, 0, 6.0f, -9.0f, 0.65f, HUD_ITEM_FONT, WHITE, GUIText::JUSTIFY_LEFT, inner, "");
+            make_text(LAYER, info, 0, 0, 6.0f, -9.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT, inner, SHRINK, "");
         m_Widgets[OBJECTIVE_TEXT] =
-            make_text(info, 0, 0, 6.0f, -21.0f, 0.65f, HUD_ITEM_FONT, WHITE, GUIText::JUSTIFY_LEFT, inner, "");
+            make_text(LAYER, info, 0, 0, 6.0f, -21.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT, inner, SHRINK, "");
         const int lines[3] = {COMPLETED_BY, COMPLETED_ON, COMPANY_VALUE};
         for (int i = 0; i < 3; ++i)
-            m_Widgets[lines[i]] = make_text(info, 0, 2, 6.0f, 58.0f - 11.0f * float(i), 0.65f, HUD_ITEM_FONT, DARK_INK,
-                                            GUIText::JUSTIFY_LEFT, inner, "");
+            m_Widgets[lines[i]] = make_text(LAYER, info, 0, 2, 6.0f, 58.0f - 11.0f * float(i), 0.65f, DARK_INK,
+                                            GUIText::JUSTIFY_LEFT, inner, SHRINK, "");
         t.Reset();
         t.SetTextButtonSize(inner - 16.0f, 24.0f);
         text_button_style(t, false);
@@ -421,8 +375,10 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
         const HudColour tint = group_colour(g, 0.75f);
         // A plain band of the group's colour: the sheet's image 84 is the lists' scroll arrow,
         // which stretched to a column reads as a huge triangle.
-        make_view(content, 0, 0, x, -(m_ListHeight - 8.0f) / 2.0f, columnWidth, m_ListHeight - 12.0f, -1, tint.m_Rgba);
-        GUIView* column = make_view(content, 0, 0, x, -columnHeight / 2.0f, columnWidth, columnHeight, -1, CLEAR);
+        make_view(LAYER, content, 0, 0, x, -(m_ListHeight - 8.0f) / 2.0f, columnWidth, m_ListHeight - 12.0f, -1,
+                  tint.m_Rgba);
+        GUIView* column =
+            make_view(LAYER, content, 0, 0, x, -columnHeight / 2.0f, columnWidth, columnHeight, -1, CLEAR);
         if ((m_Columns[g] = column) == nullptr || head == nullptr)
             continue;
         BuildGroupTitle(column, g, titles++, columnWidth);
@@ -442,7 +398,7 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
 
 void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, int titleNumber, float width) {
     const float rh = m_RowHeight;
-    GUIView* title = make_view(column, 1, 0, 0.0f, -0.75f * rh - 4.0f, width, 1.5f * rh, -1, CLEAR);
+    GUIView* title = make_view(LAYER, column, 1, 0, 0.0f, -0.75f * rh - 4.0f, width, 1.5f * rh, -1, CLEAR);
     if (title == nullptr)
         return;
     char id[ID_BYTES];
@@ -454,18 +410,19 @@ void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, in
         make_ring(title, ringX, outer, 2.0f * rh / 4.0f, RING_BACK, RING_SEGMENTS);
         const HudColour colour = group_colour(group, 1.0f);
         m_Rings[group] = make_ring(title, ringX, outer, 2.0f * rh / 4.0f, colour.m_Rgba, 0);
-        m_Ticks[group] = make_view(title, 1, 1, ringX, 0.0f, rh, rh, TICK_REGION, WHITE);
+        m_Ticks[group] = make_view(LAYER, title, 1, 1, ringX, 0.0f, rh, rh, TICK_REGION, WHITE);
         show(m_Ticks[group], false);
     }
     const bool bonus = group >= REGULAR_GROUPS;
-    make_view(title, 1, 1, -width / 4.0f, 0.0f, rh, rh, bonus ? 259 : 221, WHITE);
-    make_view(title, 1, 1, width / 4.0f, 0.0f, rh, rh, bonus ? 260 : 222, WHITE);
+    make_view(LAYER, title, 1, 1, -width / 4.0f, 0.0f, rh, rh, bonus ? 259 : 221, WHITE);
+    make_view(LAYER, title, 1, 1, width / 4.0f, 0.0f, rh, rh, bonus ? 260 : 222, WHITE);
     if (g_GameSession != nullptr && g_GameSession->CountUnlockedInGroup(group) == 0)
-        m_Locks[group] = make_view(title, 1, 1, width / 2.0f - rh * 0.5f - 4.0f, 0.0f, rh, rh, LOCK_REGION, WHITE);
+        m_Locks[group] =
+            make_view(LAYER, title, 1, 1, width / 2.0f - rh * 0.5f - 4.0f, 0.0f, rh, rh, LOCK_REGION, WHITE);
     char key[ID_BYTES];
     std::snprintf(key, sizeof key, "%s%d", "HUD_SCENARIOGROUP", group);
-    make_text(title, 1, 1, 0.0f, 0.0f, 0.75f, HUD_ITEM_FONT_OUTLINED, WHITE, GUIText::JUSTIFY_CENTER, width / 2.0f,
-              hud_text(key));
+    make_text(LAYER, title, 1, 1, 0.0f, 0.0f, 0.75f, WHITE, GUIText::JUSTIFY_CENTER, width / 2.0f, SHRINK,
+              hud_text(key), HUD_ITEM_FONT_OUTLINED);
 }
 
 void LoLoadScenarioProgression::AddGroupButton(GUIObject* column, const ScenarioListEntry& entry, int group, int index,
@@ -492,9 +449,9 @@ void LoLoadScenarioProgression::AddGroupButton(GUIObject* column, const Scenario
     if (entry.m_Completed) {
         if (group < REGULAR_GROUPS)
             m_GroupCompleted[group] += 1.0f;
-        make_view(button, 1, 1, markX, 0.0f, rh - 4.0f, rh - 4.0f, TICK_REGION, WHITE);
+        make_view(LAYER, button, 1, 1, markX, 0.0f, rh - 4.0f, rh - 4.0f, TICK_REGION, WHITE);
     } else if (!entry.m_Unlocked) {
-        make_view(button, 1, 1, markX, 0.0f, rh - 4.0f, rh - 4.0f, LOCK_REGION, WHITE);
+        make_view(LAYER, button, 1, 1, markX, 0.0f, rh - 4.0f, rh - 4.0f, LOCK_REGION, WHITE);
         button->SetEnabled(false);
     }
     m_Buttons[k] = {index, group};
@@ -516,14 +473,14 @@ void LoLoadScenarioProgression::BuildCategoryRows() {
         if (!any)
             continue;
         const HudColour colour = group_colour(l, 0.5f);
-        if (GUIView* bar = make_view(content, 1, 0, 0.0f, -(rh * float(m_RowCount) + rh / 2.0f), width, rh - 2.0f, -1,
-                                     colour.m_Rgba)) {
+        if (GUIView* bar = make_view(LAYER, content, 1, 0, 0.0f, -(rh * float(m_RowCount) + rh / 2.0f), width,
+                                     rh - 2.0f, -1, colour.m_Rgba)) {
             char id[ID_BYTES];
             std::snprintf(id, sizeof id, "TitleView%d", titles);
             bar->SetId(id);
             char key[ID_BYTES];
             std::snprintf(key, sizeof key, "%s%d", "HUD_SCENARIOGROUPORIG", l);
-            make_text(bar, 1, 1, 0.0f, 0.0f, 0.65f, HUD_ITEM_FONT, WHITE, GUIText::JUSTIFY_CENTER, width - 8.0f,
+            make_text(LAYER, bar, 1, 1, 0.0f, 0.0f, 0.65f, WHITE, GUIText::JUSTIFY_CENTER, width - 8.0f, SHRINK,
                       hud_text(key));
         }
         ++titles;
@@ -548,7 +505,8 @@ void LoLoadScenarioProgression::BuildCategoryRows() {
             button->SetToggle(true);
             button->SetToggleState(false);
             if (e->m_Completed)
-                make_view(button, 1, 1, -width / 2.0f + rh / 2.0f, 0.0f, rh - 4.0f, rh - 4.0f, TICK_REGION, WHITE);
+                make_view(LAYER, button, 1, 1, -width / 2.0f + rh / 2.0f, 0.0f, rh - 4.0f, rh - 4.0f, TICK_REGION,
+                          WHITE);
             m_Buttons[k] = {index, l};
             ++m_ButtonCount;
             if (m_FirstListed[0] < 0) {
