@@ -52,6 +52,15 @@ void build_bar_settle_windows(int modeBefore, bool restackAlways) {
         g_HudLayoutManager->ArrangeInfoLayouts(-1);
 }
 
+void build_bar_windows_after_tool() {
+    if (g_HudLayoutManager == nullptr)
+        return;
+    if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
+        g_HudLayoutManager->ArrangeInfoLayouts(-1);
+    else
+        g_HudLayoutManager->RestoreInfoLayouts();
+}
+
 HudRect build_bar_bounds(GUIObject* widget) {
     MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
     if (widget != nullptr)

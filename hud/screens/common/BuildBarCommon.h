@@ -2,7 +2,8 @@
 // What the bars over the park view share: the park's build bar and the editor's landscape and
 // track designer bars raise a tool's open screen or open the tool under the seven-window rule,
 // let the information windows slide with the construction mode, walk a gamepad pointer along
-// their row of tool buttons, and answer the view-options menu a held map button opens.
+// their row of tool buttons, and answer the view-options menu a held map button opens. The
+// tools' own windows settle the information windows through it when they let their tool go.
 
 #include "engine/Mth.h"
 #include "hud/HudLayoutManager.h"
@@ -29,6 +30,9 @@ void build_bar_raise(HudLayout* screen);
 // left; into their stack when one became active where none was (or, with `restackAlways`,
 // whenever one is active).
 void build_bar_settle_windows(int modeBefore, bool restackAlways);
+// The information windows once a tool's window has let its tool go: in their stack while a
+// construction mode is still active, back in place otherwise.
+void build_bar_windows_after_tool();
 
 // The drawn box of a widget in layout units (empty at the origin without one).
 HudRect build_bar_bounds(GUIObject* widget);

@@ -24,6 +24,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudPath.h"
 
 HUD_LAYOUT(LAYOUT_PATH_CONSTRUCTION, HUD_OPEN_LAYOUT, lo_path_construction_create) { return new LoPathConstruction(); }
@@ -866,12 +867,7 @@ bool LoPathConstruction::OnBack() {
     if (g_HudGame != nullptr)
         g_HudGame->ClosePathTool();
     // (The editor controller's close comes with the editor; it has no footpath tool yet.)
-    if (g_HudLayoutManager != nullptr) {
-        if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
-            g_HudLayoutManager->ArrangeInfoLayouts(-1);
-        else
-            g_HudLayoutManager->RestoreInfoLayouts();
-    }
+    build_bar_windows_after_tool();
     return true;
 }
 

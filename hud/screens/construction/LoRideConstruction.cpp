@@ -28,6 +28,7 @@
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_construction_create) {
@@ -614,7 +615,7 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
         if (state.m_Complete != 0) {
             close_type(LAYOUT_TERRAFORM);
             CloseTool();
-            ArrangeOrRestore();
+            build_bar_windows_after_tool();
         }
         return true;
     }
@@ -635,15 +636,6 @@ void LoRideConstruction::CloseTool() {
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
     // (The editor controller's close comes with the editor; it has no ride tool yet.)
-}
-
-void LoRideConstruction::ArrangeOrRestore() {
-    if (g_HudLayoutManager == nullptr)
-        return;
-    if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
-        g_HudLayoutManager->ArrangeInfoLayouts(-1);
-    else
-        g_HudLayoutManager->RestoreInfoLayouts();
 }
 
 void LoRideConstruction::Refresh() {
@@ -667,7 +659,7 @@ bool LoRideConstruction::OnBack() {
         tool()->ClearPlaced();
     enable(m_Frame.m_Close, false);
     CloseTool();
-    ArrangeOrRestore();
+    build_bar_windows_after_tool();
     return true;
 }
 

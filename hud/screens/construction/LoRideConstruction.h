@@ -188,7 +188,6 @@ private:
     void PressBack();
     void SpecialReply(GUIObject* sender);
     void CloseTool();
-    void ArrangeOrRestore();
     // Input helpers (LoRideConstructionInput.cpp).
     void PointerUpdate();
     void ControllerUpdate();

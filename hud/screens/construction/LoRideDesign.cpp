@@ -34,6 +34,7 @@
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN, HUD_OPEN_WITH_TWO_ARGS, lo_ride_design_create) {
@@ -984,12 +985,7 @@ bool LoRideDesign::OnBack() {
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
     // (The editor's ride tool closes with the editor controller's own close.)
-    if (g_HudLayoutManager != nullptr) {
-        if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
-            g_HudLayoutManager->ArrangeInfoLayouts(-1);
-        else
-            g_HudLayoutManager->RestoreInfoLayouts();
-    }
+    build_bar_windows_after_tool();
     return true;
 }
 

@@ -31,6 +31,7 @@
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_create) {
@@ -369,19 +370,10 @@ void LoRideDesignPlace::CloseTool() {
     // (The editor controller has no ride tool yet.)
 }
 
-void LoRideDesignPlace::ArrangeOrRestore() {
-    if (g_HudLayoutManager == nullptr)
-        return;
-    if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
-        g_HudLayoutManager->ArrangeInfoLayouts(-1);
-    else
-        g_HudLayoutManager->RestoreInfoLayouts();
-}
-
 bool LoRideDesignPlace::OnBack() {
     enable(m_Frame.m_Close, false);
     CloseTool();
-    ArrangeOrRestore();
+    build_bar_windows_after_tool();
     return true;
 }
 

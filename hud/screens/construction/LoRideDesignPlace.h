@@ -111,7 +111,6 @@ private:
     void PointerHover();
     void ControllerUpdate();
     void CloseTool();
-    void ArrangeOrRestore();
 
     GUIObject* m_Widgets[RDPLACE_SLOTS] = {};
     DragLayoutParts m_Frame;

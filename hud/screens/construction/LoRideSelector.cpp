@@ -28,6 +28,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_SELECTOR, HUD_OPEN_LAYOUT, lo_ride_selector_create) { return new LoRideSelector(); }
@@ -771,12 +772,7 @@ void LoRideSelector::Refresh() {
 bool LoRideSelector::OnBack() {
     enable(m_Frame.m_Close, false);
     CloseTool();
-    if (g_HudLayoutManager != nullptr) {
-        if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
-            g_HudLayoutManager->ArrangeInfoLayouts(-1);
-        else
-            g_HudLayoutManager->RestoreInfoLayouts();
-    }
+    build_bar_windows_after_tool();
     return true;
 }
 

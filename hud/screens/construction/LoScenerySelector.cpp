@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -928,12 +929,7 @@ void LoScenerySelector::RequestClose() {
     // A window whose tool is already gone closes by itself.
     if (tool() == nullptr && !IsFinished())
         CloseNow();
-    if (g_HudLayoutManager != nullptr) {
-        if (g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE)
-            g_HudLayoutManager->ArrangeInfoLayouts(-1);
-        else
-            g_HudLayoutManager->RestoreInfoLayouts();
-    }
+    build_bar_windows_after_tool();
 }
 
 bool LoScenerySelector::OnBack() {
