@@ -89,65 +89,50 @@ void CloudManageriOS::Update(float dt) {
     m_Handler->update(dt);
 }
 
-void CloudManageriOS::OnDidAddConflict(CloudDocList* list) {
-    Log("OnDidAddConflict");
-    CloudEventRecord event;
-    event.m_Type = CloudEvent_DidAddConflict;
-    event.m_Conflict = list;
-    SendEvent(&event);
-}
-
 namespace {
 
-void copy_text(char* out, size_t capacity, const char* text) {
-    std::snprintf(out, capacity, "%s", text != nullptr ? text : "");
+// An event of the handler's, about the file named when one is given.
+CloudEventRecord cloud_event(int32_t type, const char* name = nullptr, const char* path = nullptr) {
+    CloudEventRecord event;
+    event.m_Type = type;
+    std::snprintf(event.m_Name, sizeof event.m_Name, "%s", name != nullptr ? name : "");
+    std::snprintf(event.m_Path, sizeof event.m_Path, "%s", path != nullptr ? path : "");
+    return event;
 }
 
 }  // namespace
 
+void CloudManageriOS::Notify(const char* what, CloudEventRecord event) {
+    Log(what);
+    SendEvent(&event);
+}
+
+void CloudManageriOS::OnDidAddConflict(CloudDocList* list) {
+    CloudEventRecord event = cloud_event(CloudEvent_DidAddConflict);
+    event.m_Conflict = list;
+    Notify("OnDidAddConflict", event);
+}
+
 void CloudManageriOS::OnError(int32_t code, const char* name, const char* path) {
     Log("OnError");
-    CloudEventRecord event;
-    copy_text(event.m_Name, sizeof event.m_Name, name);
-    copy_text(event.m_Path, sizeof event.m_Path, path);
+    CloudEventRecord event = cloud_event(0, name, path);
     ReportError(&event, code, "");
 }
 
-void CloudManageriOS::OnNoFilesFound() {
-    Log("OnNoFilesFound");
-    CloudEventRecord event;
-    event.m_Type = CloudEvent_NoFilesFound;
-    SendEvent(&event);
-}
+void CloudManageriOS::OnNoFilesFound() { Notify("OnNoFilesFound", cloud_event(CloudEvent_NoFilesFound)); }
 
 void CloudManageriOS::OnDidLoadFromCloud(const char* name, const char* path) {
-    Log("OnDidLoadFromCloud");
-    CloudEventRecord event;
-    event.m_Type = CloudEvent_DidLoadFromCloud;
-    copy_text(event.m_Name, sizeof event.m_Name, name);
-    copy_text(event.m_Path, sizeof event.m_Path, path);
-    SendEvent(&event);
+    Notify("OnDidLoadFromCloud", cloud_event(CloudEvent_DidLoadFromCloud, name, path));
 }
 
 void CloudManageriOS::OnDidLoadAllFromCloud() {
-    Log("OnDidLoadAllFromCloud");
-    CloudEventRecord event;
-    event.m_Type = CloudEvent_DidLoadAllFromCloud;
-    SendEvent(&event);
+    Notify("OnDidLoadAllFromCloud", cloud_event(CloudEvent_DidLoadAllFromCloud));
 }
 
 void CloudManageriOS::OnDidSaveToCloud(const char* name, const char* path) {
-    Log("OnDidSaveToCloud");
-    CloudEventRecord event;
-    event.m_Type = CloudEvent_DidSaveToCloud;
-    copy_text(event.m_Name, sizeof event.m_Name, name);
-    copy_text(event.m_Path, sizeof event.m_Path, path);
-    SendEvent(&event);
+    Notify("OnDidSaveToCloud", cloud_event(CloudEvent_DidSaveToCloud, name, path));
 }
 
 void CloudManageriOS::OnDidSaveAllToCloud() {
-    Log("OnDidSaveAllToCloud");
-    CloudEventRecord event;
-    event.m_Type = CloudEvent_DidSaveAllToCloud;
-    SendEvent(&event);
+    Notify("OnDidSaveAllToCloud", cloud_event(CloudEvent_DidSaveAllToCloud));
 }

@@ -60,6 +60,8 @@ public:
 
 private:
     void Logf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Logs which step ended and sends its event.
+    void Notify(const char* what, CloudEventRecord event);
     // The ".sv6" entries of the cloud folder; false after logging why not.
     bool ListCloudSaves(std::string* cloud, std::vector<std::string>* names, bool allEntries);
     // Steps a to c of a download of one cloud file.
