@@ -31,36 +31,49 @@ private:
     GameSession* m_Session;
 };
 
-// A box of frame pixels from the bottom left, end exclusive.
-struct FrameBox {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;
-    // Inside the box grown by `margin` on every side (a negative margin shrinks it).
-    bool Holds(int x, int y, int margin = 0) const {
-        return x >= m_X0 - margin && x < m_X1 + margin && y >= m_Y0 - margin && y < m_Y1 + margin;
+// The built sprite data file read into `bytes` and loaded.
+inline void load_built_sprite_data(std::vector<uint8_t>& bytes) {
+    std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1) << sprite_data_last_error();
+}
+
+// A harness whose session's park is drawn under the widgets once DrawPark has run, and taken
+// out of the engine again at the end.
+template <class Harness>
+struct ParkDrawnUnder : Harness {
+    // The start-up runs to its end first: it goes on once the renderer is active and would put
+    // the front end's HUD in place of the park's.
+    void DrawPark() {
+        palette_set_default();  // the start-up steps only count here
+        this->m_Session->OnBecomeActive();
+        for (int i = 0; i < 60 && this->m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
+            this->Frames(1);
+        ASSERT_EQ(this->m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
+        ASSERT_NE(g_GameInterface, nullptr);
+        g_GameInterface->RequestBuiltTitlePark();
+        this->m_Session->EnsureRendererActive();
+        m_Drawer = std::make_unique<ParkDrawer>(this->m_Session);
+        this->Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
+        this->Frames(10);
     }
-    bool Inside(int x, int y, int inset) const { return Holds(x, y, -inset); }
-    int Area() const { return std::max(0, m_X1 - m_X0) * std::max(0, m_Y1 - m_Y0); }
+
+    void TearDown() override {
+        if (m_Drawer != nullptr && this->Engine() != nullptr)
+            this->Engine()->RemoveExternalObject(m_Drawer.get());
+        Harness::TearDown();
+    }
+
+    std::unique_ptr<ParkDrawer> m_Drawer;
 };
 
-struct ShownParkHarness : HudHarness {
+struct ShownParkHarness : ParkDrawnUnder<HudHarness> {
     ShownParkHarness() { m_Options.m_Gl = true; }
 
     void ShowPark() {
         ASSERT_TRUE(BuildTestPark());
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();  // the start-up steps only count here
-        m_Session->OnBecomeActive();
-        for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
-            Frames(1);
-        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
-        ASSERT_NE(g_GameInterface, nullptr);
-        g_GameInterface->RequestBuiltTitlePark();
-        m_Session->EnsureRendererActive();
-        m_Drawer = std::make_unique<ParkDrawer>(m_Session);
-        Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
-        Frames(10);
+        ASSERT_NO_FATAL_FAILURE(load_built_sprite_data(m_SpriteData));
+        DrawPark();
     }
 
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
@@ -83,12 +96,5 @@ struct ShownParkHarness : HudHarness {
         return seen;
     }
 
-    void TearDown() override {
-        if (m_Drawer != nullptr && Engine() != nullptr)
-            Engine()->RemoveExternalObject(m_Drawer.get());
-        HudHarness::TearDown();
-    }
-
     std::vector<uint8_t> m_SpriteData;
-    std::unique_ptr<ParkDrawer> m_Drawer;
 };

@@ -7,6 +7,7 @@
 #include "engine/SoundManager.h"
 #include "game/core/game_session.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIObject.h"
 #include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/HudEventManager.h"
@@ -424,6 +425,22 @@ bool HudHarness::FramePixelDiffers(const std::vector<uint8_t>& a, const std::vec
         if (std::abs(int(p[c]) - int(q[c])) > 2)
             return true;
     return false;
+}
+
+int HudHarness::FramePixelsChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                   const FrameBox& box) const {
+    const int w = Engine()->GetConfig().m_ScreenWidth, h = Engine()->GetConfig().m_ScreenHeight;
+    int n = 0;
+    for (int y = std::max(0, box.m_Y0); y < std::min(h, box.m_Y1); ++y)
+        for (int x = std::max(0, box.m_X0); x < std::min(w, box.m_X1); ++x)
+            n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
+    return n;
+}
+
+FrameBox HudHarness::InnerBoxOf(GUIObject* widget) {
+    MthVector2 min{0, 0}, max{0, 0};
+    widget->GetClipBounds(&min, &max);
+    return FrameBox{int(min.x) + 1, int(min.y) + 1, int(max.x) - 1, int(max.y) - 1};
 }
 
 void HudHarness::ListenForHudEvents() {

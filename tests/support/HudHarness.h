@@ -16,6 +16,7 @@
 // with others (Restart; a GL test lives in a GL test file). Screens stand in through Stub (a
 // StubLayout per type) or are the registered ones.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +32,23 @@
 
 class AppManager;
 class GUIManager;
+class GUIObject;
 class HudEventManager;
 class HudHarnessSounds;
 class HudLayoutManager;
 class HudManager;
 class HudTemplates;
+
+// A box of frame pixels from the bottom left, end exclusive.
+struct FrameBox {
+    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;
+    // Inside the box grown by `margin` on every side (a negative margin shrinks it).
+    bool Holds(int x, int y, int margin = 0) const {
+        return x >= m_X0 - margin && x < m_X1 + margin && y >= m_Y0 - margin && y < m_Y1 + margin;
+    }
+    bool Inside(int x, int y, int inset) const { return Holds(x, y, -inset); }
+    int Area() const { return std::max(0, m_X1 - m_X0) * std::max(0, m_Y1 - m_Y0); }
+};
 
 struct HudHarnessOptions {
     bool m_Gl = false;  // a headless GL engine instead of the recording one
@@ -165,6 +178,10 @@ public:
     const uint8_t* FramePixel(const std::vector<uint8_t>& frame, int x, int y) const;
     // Whether the pixel differs by more than 2 in a colour channel between two such frames.
     bool FramePixelDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const;
+    // The pixels of the box, cut to the screen, that differ so between two such frames.
+    int FramePixelsChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const;
+    // A widget's drawn box a pixel in from its edges (clear of a frame's antialiased rim).
+    static FrameBox InnerBoxOf(GUIObject* widget);
     // Opens the listener: a rootless stub of the spare layout type 65 that takes a slot and
     // records every HUD notification delivered from then on.
     void ListenForHudEvents();

@@ -38,9 +38,7 @@ constexpr int MINUS_Y = 3;  // map direction
 // The screen-relative box code (2..5) of a map direction in the view rotation.
 int direction_code(int direction, int rotation) { return ((direction + rotation) & 3) + 2; }
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-};
+using Box = FrameBox;
 
 struct FootpathGl : ShownParkHarness {
     std::vector<uint8_t> Frame(const char* name) {
@@ -49,18 +47,6 @@ struct FootpathGl : ShownParkHarness {
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
-            for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
-                n += FramePixelDiffers(a, b, x, y);
-        return n;
-    }
-    Box BoxOf(GUIObject* widget) const {
-        MthVector2 min{0, 0}, max{0, 0};
-        widget->GetClipBounds(&min, &max);
-        return Box{int(min.x) + 1, int(min.y) + 1, int(max.x) - 1, int(max.y) - 1};
-    }
     // Where the middle of the tile's surface shows (touch and pixel rows count up).
     MthVector2 TilePoint(int tx, int ty) const {
         const TileElement* ground = map_get_surface_element_at(tx * 32, ty * 32);
@@ -132,7 +118,7 @@ TEST_F(FootpathGl, ThePreviewShowsTheNextPieceAndABuiltRunShowsInThePark) {
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(preview->GetCanDraw());
     ASSERT_GE(tool->GetPreviewView(), 0);
-    const Box box = BoxOf(preview);
+    const Box box = InnerBoxOf(preview);
     ASSERT_GT(box.m_X1 - box.m_X0, 40);
     const int area = (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0);
     const std::vector<uint8_t> shown = Frame("preview");
@@ -140,7 +126,7 @@ TEST_F(FootpathGl, ThePreviewShowsTheNextPieceAndABuiltRunShowsInThePark) {
     const std::vector<uint8_t> blank = Frame("no_preview");
     preview->SetDrawEnabled(true);
     // The piece covers part of the box, not all of it: a picture, not a fill.
-    const int piece = Changed(shown, blank, box);
+    const int piece = FramePixelsChanged(shown, blank, box);
     EXPECT_GT(piece, area / 20) << "the next piece is drawn in the box";
     EXPECT_LT(piece, area) << "around it the box stays clear";
 
@@ -153,7 +139,8 @@ TEST_F(FootpathGl, ThePreviewShowsTheNextPieceAndABuiltRunShowsInThePark) {
     ASSERT_EQ(Window(), nullptr);
     const std::vector<uint8_t> after = Frame("after");
     for (int i = 1; i <= RUN; ++i)
-        EXPECT_GT(Changed(before, after, TileBox(START_X, START_Y - i)), 40) << "the path shows on tile " << i;
+        EXPECT_GT(FramePixelsChanged(before, after, TileBox(START_X, START_Y - i)), 40)
+            << "the path shows on tile " << i;
     // A tile beyond the run is as it was.
-    EXPECT_EQ(Changed(before, after, TileBox(START_X, START_Y - RUN - 2)), 0);
+    EXPECT_EQ(FramePixelsChanged(before, after, TileBox(START_X, START_Y - RUN - 2)), 0);
 }

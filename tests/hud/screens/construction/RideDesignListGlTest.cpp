@@ -14,9 +14,7 @@
 
 namespace {
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-};
+using Box = FrameBox;
 
 class RideDesignListGl : public TrackDesignHarness {
 public:
@@ -27,13 +25,6 @@ public:
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
-            for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
-                n += FramePixelDiffers(a, b, x, y);
-        return n;
-    }
     size_t Colours(const std::vector<uint8_t>& frame, const Box& box) const {
         std::set<uint32_t> seen;
         for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
@@ -42,11 +33,6 @@ public:
                 seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
             }
         return seen.size();
-    }
-    static Box BoxOf(GUIObject* widget) {
-        MthVector2 min{0, 0}, max{0, 0};
-        widget->GetClipBounds(&min, &max);
-        return Box{int(min.x) + 1, int(min.y) + 1, int(max.x) - 1, int(max.y) - 1};
     }
 };
 
@@ -66,7 +52,7 @@ TEST_F(RideDesignListGl, ThePreviewBoxShowsTheDesignsTrack) {
     ASSERT_EQ(list->GetSelectedDesign(), 0);
     auto* preview = GUISimpleMiniView::FromObject(list->GetDetail(LoRideDesign::DETAIL_PREVIEW));
     ASSERT_NE(preview, nullptr);
-    const Box box = BoxOf(preview);
+    const Box box = InnerBoxOf(preview);
     ASSERT_GT(box.m_X1 - box.m_X0, 100);
     ASSERT_GT(box.m_Y1 - box.m_Y0, 50);
     const std::vector<uint8_t> shown = Frame("preview");
@@ -76,7 +62,7 @@ TEST_F(RideDesignListGl, ThePreviewBoxShowsTheDesignsTrack) {
     const std::vector<uint8_t> empty = Frame("empty");
     preview->SetDrawEnabled(true);
     const int area = (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0);
-    EXPECT_GT(Changed(shown, empty, box), area / 20);
+    EXPECT_GT(FramePixelsChanged(shown, empty, box), area / 20);
     // The track is a picture, not a fill: many more colours in the box than the name and the
     // button over the backdrop give.
     EXPECT_GT(Colours(shown, box), Colours(empty, box) + 32u);
@@ -86,5 +72,5 @@ TEST_F(RideDesignListGl, ThePreviewBoxShowsTheDesignsTrack) {
     Frames(4);
     const std::vector<uint8_t> turned = Frame("turned");
     EXPECT_EQ(list->GetRotation(), 1);
-    EXPECT_GT(Changed(shown, turned, box), area / 50);
+    EXPECT_GT(FramePixelsChanged(shown, turned, box), area / 50);
 }

@@ -30,21 +30,12 @@
 
 namespace {
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-};
+using Box = FrameBox;
 
 struct RideDesignPlaceGl : ShownParkHarness {
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideDesignPlaceGl_" + name + ".png");
-    }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
-            for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
-                n += FramePixelDiffers(a, b, x, y);
-        return n;
     }
     // Where the middle of the tile's surface shows (touch and pixel rows count up).
     MthVector2 TilePoint(int tx, int ty) const {
@@ -60,19 +51,8 @@ struct RideDesignPlaceGl : ShownParkHarness {
     }
     // As ShowPark, on the park built already.
     void ShowBuiltPark() {
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();
-        m_Session->OnBecomeActive();
-        for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
-            Frames(1);
-        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
-        g_GameInterface->RequestBuiltTitlePark();
-        m_Session->EnsureRendererActive();
-        m_Drawer = std::make_unique<ParkDrawer>(m_Session);
-        Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
-        Frames(10);
+        ASSERT_NO_FATAL_FAILURE(load_built_sprite_data(m_SpriteData));
+        DrawPark();
     }
     static bool GhostOn(int tx, int ty) {
         for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e; e = map_next_element(e))
@@ -129,14 +109,14 @@ TEST_F(RideDesignPlaceGl, TheGhostOfTheDesignDrawsAtTheTappedTile) {
     EXPECT_EQ(tool->GetDesignTileY(), ty * 32);
     ASSERT_TRUE(GhostOn(tx, ty));
     const std::vector<uint8_t> ghost = Frame("ghost");
-    EXPECT_GT(Changed(before, ghost, TileBox(tx, ty)), 40) << "the ghost shows on the tapped tile";
+    EXPECT_GT(FramePixelsChanged(before, ghost, TileBox(tx, ty)), 40) << "the ghost shows on the tapped tile";
     // Away from the design the park looks as it did.
-    EXPECT_EQ(Changed(before, ghost, TileBox(tx - 8, ty + 8)), 0);
+    EXPECT_EQ(FramePixelsChanged(before, ghost, TileBox(tx - 8, ty + 8)), 0);
 
     // The ghost goes with the tool.
     g_HudGame->CloseRideTool();
     Frames(20);
     EXPECT_FALSE(track_design_tool_active());
     const std::vector<uint8_t> after = Frame("after");
-    EXPECT_LT(Changed(before, after, TileBox(tx, ty)), 5);
+    EXPECT_LT(FramePixelsChanged(before, after, TileBox(tx, ty)), 5);
 }

@@ -13,9 +13,7 @@
 
 namespace {
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-};
+using Box = FrameBox;
 
 class RideSelectorGl : public TrackDesignHarness {
 public:
@@ -26,21 +24,9 @@ public:
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    static Box BoxOf(GUIObject* widget) {
-        MthVector2 min{0, 0}, max{0, 0};
-        widget->GetClipBounds(&min, &max);
-        return Box{int(min.x) + 1, int(min.y) + 1, int(max.x) - 1, int(max.y) - 1};
-    }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = std::max(0, box.m_Y0); y < std::min(Height(), box.m_Y1); ++y)
-            for (int x = std::max(0, box.m_X0); x < std::min(Width(), box.m_X1); ++x)
-                n += FramePixelDiffers(a, b, x, y);
-        return n;
-    }
     // The mean of each colour channel over the frame's band outside its picture button.
     void Band(const std::vector<uint8_t>& frame, GUIObject* item, GUIObject* button, float mean[3]) const {
-        const Box outer = BoxOf(item), inner = BoxOf(button);
+        const Box outer = InnerBoxOf(item), inner = InnerBoxOf(button);
         double sum[3] = {0, 0, 0};
         int n = 0;
         for (int y = outer.m_Y0; y < outer.m_Y1; ++y)
@@ -86,12 +72,12 @@ TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         GUIObject* button = selector->GetItemButton(i);
-        const Box box = BoxOf(button);
+        const Box box = InnerBoxOf(button);
         ASSERT_GT(box.m_X1 - box.m_X0, 8);
         button->SetCanDraw(false);
         const std::vector<uint8_t> hidden = Frame("hidden");
         button->SetCanDraw(true);
-        EXPECT_GT(Changed(shown, hidden, box), (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) / 10);
+        EXPECT_GT(FramePixelsChanged(shown, hidden, box), (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) / 10);
     }
 
     // The research page draws its texts where the items were.
@@ -103,10 +89,10 @@ TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
         SCOPED_TRACE(slot);
         GUIObject* text = selector->GetWidget(slot);
         ASSERT_NE(text, nullptr);
-        const Box box = BoxOf(text);
+        const Box box = InnerBoxOf(text);
         text->SetCanDraw(false);
         const std::vector<uint8_t> hidden = Frame("research_hidden");
         text->SetCanDraw(true);
-        EXPECT_GT(Changed(research, hidden, box), 20);
+        EXPECT_GT(FramePixelsChanged(research, hidden, box), 20);
     }
 }

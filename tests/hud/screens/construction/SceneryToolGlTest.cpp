@@ -20,32 +20,16 @@
 
 namespace {
 
-class SceneryToolGl : public SceneryHarness {
+class SceneryToolGl : public ParkDrawnUnder<SceneryHarness> {
 protected:
     SceneryToolGl() { m_Options.m_Gl = true; }
-    void TearDown() override {
-        if (m_Drawer != nullptr && Engine() != nullptr)
-            Engine()->RemoveExternalObject(m_Drawer.get());
-        SceneryHarness::TearDown();
-    }
     // The built park drawn under the widgets with the built palette and UI art, the fixture's
     // scenery loaded into it, and an empty flat tile found on the screen.
     void ShowPark() {
         WriteSceneryObjects();
         ASSERT_TRUE(BuildTestPark());
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();
-        m_Session->OnBecomeActive();
-        for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
-            Frames(1);
-        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
-        g_GameInterface->RequestBuiltTitlePark();
-        m_Session->EnsureRendererActive();
-        m_Drawer = std::make_unique<ParkDrawer>(m_Session);
-        Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
-        Frames(10);
+        ASSERT_NO_FATAL_FAILURE(load_built_sprite_data(m_SpriteData));
+        ASSERT_NO_FATAL_FAILURE(DrawPark());
         Hud()->GetResourceManager()->LoadResources();
         PointerMode(false);
         ASSERT_TRUE(LoadSceneryObjects());
@@ -93,20 +77,11 @@ protected:
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/SceneryToolGl_" + name + ".png");
     }
     // Pixels that differ between two frames inside the box.
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const {
-        const int w = Engine()->GetConfig().m_ScreenWidth, h = Engine()->GetConfig().m_ScreenHeight;
-        int n = 0;
-        for (int y = std::max(0, box.m_Y0); y < std::min(h, box.m_Y1); ++y)
-            for (int x = std::max(0, box.m_X0); x < std::min(w, box.m_X1); ++x)
-                n += FramePixelDiffers(a, b, x, y);
-        return n;
-    }
     // Where the tree stands on a tile: its block, 20 wide and 40 high, above the tile's middle.
     FrameBox TreeBox(int tx, int ty) const {
         const MthVector2 p = SurfacePoint(tx, ty);
         return FrameBox{int(p.x) - 8, int(p.y) + 2, int(p.x) + 8, int(p.y) + 36};
     }
-    std::unique_ptr<ParkDrawer> m_Drawer;
     int m_TileX = 0, m_TileY = 0, m_TileZ = 0;
 };
 
@@ -136,11 +111,11 @@ TEST_F(SceneryToolGl, GLTheGhostAndThenTheBuiltTreeAppearAtTheTappedTile) {
     const std::vector<uint8_t> built = Frame("built");
     const int area = here.Area();
     // Most of the block shows the ghost, then the tree, which is not drawn as the ghost was.
-    EXPECT_GT(Changed(empty, ghost, here), area / 2);
-    EXPECT_GT(Changed(empty, built, here), area / 2);
-    EXPECT_GT(Changed(ghost, built, here), area / 2);
+    EXPECT_GT(FramePixelsChanged(empty, ghost, here), area / 2);
+    EXPECT_GT(FramePixelsChanged(empty, built, here), area / 2);
+    EXPECT_GT(FramePixelsChanged(ghost, built, here), area / 2);
     // Nothing of it on another tile.
-    EXPECT_EQ(Changed(empty, built, away), 0);
+    EXPECT_EQ(FramePixelsChanged(empty, built, away), 0);
     tool.reset();
     Frames(2);
     EXPECT_EQ(TreeAt(m_TileX, m_TileY, true), nullptr);

@@ -76,13 +76,6 @@ struct TerraformGl : ShownParkHarness {
         return FrameBox{std::max(0, int(p.x) - half), std::max(0, int(p.y) - half), std::min(Width(), int(p.x) + half),
                         std::min(Height(), int(p.y) + half)};
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y);
-        return n;
-    }
     // Pixels of the arrows' pure green (the park's greens carry red and blue).
     int Green(const std::vector<uint8_t>& frame, const FrameBox& box) const {
         int n = 0;
@@ -125,8 +118,8 @@ TEST_F(TerraformGl, GLTheSizeIndicatorAndTheArrowsShowAtTheSelection) {
     MthVector2 min{0, 0}, max{0, 0};
     w->GetSizeIndicator()->GetClipBounds(&min, &max);
     const FrameBox cells = Around(MthVector2{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f}, 30);
-    EXPECT_GT(Changed(three, four, cells), 20) << "the indicator follows the size";
-    EXPECT_GT(Changed(idle, three, cells), 20) << "the indicator replaces the corner diamond";
+    EXPECT_GT(FramePixelsChanged(three, four, cells), 20) << "the indicator follows the size";
+    EXPECT_GT(FramePixelsChanged(idle, three, cells), 20) << "the indicator replaces the corner diamond";
 
     ASSERT_NE(w->GetArrow(0), nullptr);
     const FrameBox arrows = Around(w->GetArrowPoint(), 40);
@@ -161,5 +154,5 @@ TEST_F(TerraformGl, GLTheRaisedAreaShowsInTheParkView) {
     const FrameBox area = Around(TilePoint(m_TileX, m_TileY), 160);
     EXPECT_EQ(Soil(flat, area), 0);
     EXPECT_GT(Soil(raised, area), 200);
-    EXPECT_GT(Changed(flat, raised, area), 200);
+    EXPECT_GT(FramePixelsChanged(flat, raised, area), 200);
 }

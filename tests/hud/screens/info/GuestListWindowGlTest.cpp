@@ -31,13 +31,6 @@ struct GuestListWindowGl : ShownParkHarness {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/GuestListWindowGl_" + name + ".png");
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
     // The colour most pixels of the box have.
     uint32_t Commonest(const std::vector<uint8_t>& frame, const Box& box) const {
         std::map<uint32_t, int> counts;
@@ -123,8 +116,8 @@ TEST_F(GuestListWindowGl, TheRowsBoxShowsAlternatingRowColoursWithFaces) {
     const std::vector<uint8_t> bare = Frame("no_faces");
     const Box face0 = BoxOf(window->GetRow(0)->m_Face);
     ASSERT_GT(face0.Area(), 0);
-    EXPECT_GT(Changed(shown, bare, face0), face0.Area() / 4) << "the face is what fills its box";
+    EXPECT_GT(FramePixelsChanged(shown, bare, face0), face0.Area() / 4) << "the face is what fills its box";
     const Box row0 = BoxOf(window->GetRow(0)->m_View);
     const Box rest{face0.m_X1 + 2, row0.m_Y0, row0.m_X1 - 12, row0.m_Y1};
-    EXPECT_EQ(Changed(shown, bare, rest), 0) << "and leaves the rest of the row alone";
+    EXPECT_EQ(FramePixelsChanged(shown, bare, rest), 0) << "and leaves the rest of the row alone";
 }

@@ -31,13 +31,6 @@ struct GuestWindowGl : ShownParkHarness {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/GuestWindowGl_" + name + ".png");
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace
@@ -79,6 +72,6 @@ TEST_F(GuestWindowGl, TheOverviewsMiniViewShowsTheGroundAroundTheGuest) {
     m_Session->PickUpGuest(locator);
     const std::vector<uint8_t> blank = Frame("held");
     EXPECT_FALSE(view->GetDrawEnabled());
-    EXPECT_GT(Changed(shown, blank, open), open.Area() / 2) << "the guest's surroundings fill the box";
+    EXPECT_GT(FramePixelsChanged(shown, blank, open), open.Area() / 2) << "the guest's surroundings fill the box";
     m_Session->CancelGuestPickUp();
 }

@@ -51,13 +51,6 @@ struct ShownWindowGl : ShownParkHarness {
                 return false;
         return true;
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
 };
 
 struct ParkMapWindowGl : ShownWindowGl {
@@ -142,7 +135,7 @@ TEST_F(ParkMapWindowGl, GLTheMapDrawsInsideItsBoxInBothModesWithTheLegendSwatche
         view->SetDrawMap(true);
         // The image is drawn at the map's scale, far larger than the widget: it shows in the
         // box and nowhere else on the screen.
-        EXPECT_GT(Changed(frame, bare, box), box.Area() / 4);
+        EXPECT_GT(FramePixelsChanged(frame, bare, box), box.Area() / 4);
         EXPECT_GE(Colours(frame, Inset(box, 2)).size(), 3u);
         // What shows is the park's picture, pixel for pixel: the land's colours, not stripes.
         const Match match = MatchPicture(frame, box);
@@ -150,7 +143,7 @@ TEST_F(ParkMapWindowGl, GLTheMapDrawsInsideItsBoxInBothModesWithTheLegendSwatche
         EXPECT_GE(match.m_Matching, match.m_Samples * 95 / 100) << match.m_Matching << " of " << match.m_Samples;
         EXPECT_GE(match.m_Indices.size(), tab == 0 ? 3u : 2u) << "the land's colours";
         const Box screen{0, 0, Width(), Height()};
-        EXPECT_EQ(Changed(frame, bare, screen), Changed(frame, bare, box));
+        EXPECT_EQ(FramePixelsChanged(frame, bare, screen), FramePixelsChanged(frame, bare, box));
         if (tab == 0)
             continue;
         const ParkMapRecord& record = park_map_record();
@@ -196,7 +189,7 @@ TEST_F(MagnifierGl, GLTheMagnifierShowsTheParkCloseUpWithItsCrosshair) {
     const int cx = (box.m_X0 + box.m_X1) / 2;
     const int cy = (box.m_Y0 + box.m_Y1) / 2;
     const Box cross{cx - 20, cy - 20, cx + 20, cy + 20};
-    EXPECT_GT(Changed(shown, bare, cross), 40) << "the crosshair lies over the centre";
+    EXPECT_GT(FramePixelsChanged(shown, bare, cross), 40) << "the crosshair lies over the centre";
     const Box corner{box.m_X0 + 2, box.m_Y0 + 2, box.m_X0 + 20, box.m_Y0 + 20};
-    EXPECT_EQ(Changed(shown, bare, corner), 0) << "and nowhere near the corners";
+    EXPECT_EQ(FramePixelsChanged(shown, bare, corner), 0) << "and nowhere near the corners";
 }

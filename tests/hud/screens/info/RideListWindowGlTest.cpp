@@ -27,13 +27,6 @@ struct RideListWindowGl : ShownParkHarness {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideListWindowGl_" + name + ".png");
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
     static Box Cut(const Box& a, const Box& b) {
         return Box{std::max(a.m_X0, b.m_X0), std::max(a.m_Y0, b.m_Y0), std::min(a.m_X1, b.m_X1),
                    std::min(a.m_Y1, b.m_Y1)};
@@ -72,7 +65,7 @@ TEST_F(RideListWindowGl, GLTheRowsBoxShowsTextRows) {
         const Box row = Cut(BoxOf(list->GetRow(i)), box);
         ASSERT_GT(row.Area(), 0);
         lowest = std::min(lowest, row.m_Y0);
-        EXPECT_GT(Changed(shown, bare, row), 20) << "its text is drawn";
+        EXPECT_GT(FramePixelsChanged(shown, bare, row), 20) << "its text is drawn";
         // Under the text the row is one fill (its edges left out for the blending).
         const Box inner{row.m_X0 + 2, row.m_Y0 + 2, row.m_X1 - 2, row.m_Y1 - 2};
         EXPECT_LE(Colours(bare, inner).size(), 2u);
@@ -86,5 +79,5 @@ TEST_F(RideListWindowGl, GLTheRowsBoxShowsTextRows) {
     }
     // Below the last row the box shows no row text.
     const Box rest{box.m_X0, box.m_Y0, box.m_X1, lowest};
-    EXPECT_EQ(Changed(shown, bare, rest), 0);
+    EXPECT_EQ(FramePixelsChanged(shown, bare, rest), 0);
 }

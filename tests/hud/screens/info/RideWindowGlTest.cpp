@@ -33,13 +33,6 @@ struct RideWindowGl : ShownParkHarness {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideWindowGl_" + name + ".png");
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace
@@ -78,15 +71,15 @@ TEST_F(RideWindowGl, TheMiniViewShowsTheRideUnderItsFrameAndTheTabStripIsDrawn) 
     view->SetDrawEnabled(false);
     const std::vector<uint8_t> blank = Frame("no_view");
     view->SetDrawEnabled(true);
-    EXPECT_GT(Changed(shown, blank, open), open.Area() / 2) << "the ride is what fills the box";
+    EXPECT_GT(FramePixelsChanged(shown, blank, open), open.Area() / 2) << "the ride is what fills the box";
 
     GUIObject* frame = window->GetWidget(LoInfoRide::MAIN_VIEW_FRAME);
     ASSERT_NE(frame, nullptr);
     frame->SetCanDraw(false);
     const std::vector<uint8_t> bare = Frame("no_frame");
     frame->SetCanDraw(true);
-    EXPECT_GT(Changed(shown, bare, box), 200) << "the frame lies over the box";
-    EXPECT_EQ(Changed(shown, bare, open), 0) << "and leaves the view inside it alone";
+    EXPECT_GT(FramePixelsChanged(shown, bare, box), 200) << "the frame lies over the box";
+    EXPECT_EQ(FramePixelsChanged(shown, bare, open), 0) << "and leaves the view inside it alone";
 
     // The tab strip: each present tab's button draws.
     GUIButtonBasaltDraw* tab0 = window->GetTabs().m_Buttons[0];
@@ -97,5 +90,5 @@ TEST_F(RideWindowGl, TheMiniViewShowsTheRideUnderItsFrameAndTheTabStripIsDrawn) 
         if (GUIButtonBasaltDraw* button = window->GetTabs().m_Buttons[t])
             button->SetCanDraw(false);
     const std::vector<uint8_t> noTabs = Frame("no_tabs");
-    EXPECT_GT(Changed(shown, noTabs, tabBox), tabBox.Area() / 4) << "the tab strip is drawn";
+    EXPECT_GT(FramePixelsChanged(shown, noTabs, tabBox), tabBox.Area() / 4) << "the tab strip is drawn";
 }

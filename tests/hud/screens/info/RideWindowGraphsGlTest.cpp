@@ -26,13 +26,6 @@ struct RideWindowGraphsGl : ShownParkHarness {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideWindowGraphsGl_" + name + ".png");
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace
@@ -83,5 +76,5 @@ TEST_F(RideWindowGraphsGl, TheGraphBoxIsDrawnAfterTheRideHasRun) {
 
     graph->SetGraph(-1);
     const std::vector<uint8_t> bare = Frame("none");
-    EXPECT_GT(Changed(drawn, bare, box), 100) << "the grid and the trace are what the measurement adds";
+    EXPECT_GT(FramePixelsChanged(drawn, bare, box), 100) << "the grid and the trace are what the measurement adds";
 }

@@ -62,13 +62,6 @@ struct StaffGl : ShownParkHarness {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png");
     }
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
     static std::vector<GUIObject*> WorkIcons(GUIView* row) {
         std::vector<GUIObject*> icons;
         for (GUIObject* child = row->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
@@ -113,7 +106,7 @@ TEST_F(StaffListWindowGl, GLTheRowsShowOrderIconsBesideTheNames) {
         for (GUIObject* icon : WorkIcons(list->GetRow(i))) {
             const Box box = BoxOf(icon);
             ASSERT_GT(box.Area(), 0);
-            EXPECT_GT(Changed(shown, bare, box), box.Area() / 8) << icon->GetId() << " is drawn";
+            EXPECT_GT(FramePixelsChanged(shown, bare, box), box.Area() / 8) << icon->GetId() << " is drawn";
             EXPECT_GE(box.m_X0, name.m_X0) << "right of the name's start";
             EXPECT_TRUE(row.Holds(box.m_X0, box.m_Y0) && row.Holds(box.m_X1 - 1, box.m_Y1 - 1)) << "in its row";
         }
@@ -167,7 +160,7 @@ TEST_F(StaffWindowGl, GLEditingShowsThePatrolAreaWhereATapPutACell) {
     // the pixels there.
     const int x = int(at.x), y = int(at.y);
     const Box near{x - 16, y - 8, x + 16, y + 8};
-    EXPECT_GT(Changed(before, after, near), near.Area() / 6);
+    EXPECT_GT(FramePixelsChanged(before, after, near), near.Area() / 6);
 }
 
 // Each tab's picture (a member of the type in the uniform colour, the entertainer in his
@@ -187,6 +180,6 @@ TEST_F(StaffListWindowGl, GLEveryTabShowsItsPicture) {
         list->GetTabs().m_Buttons[i]->SetObject(list->GetTabPicture(i), true);
         const Box box = BoxOf(list->GetTabs().m_Buttons[i]);
         ASSERT_GT(box.Area(), 0) << i;
-        EXPECT_GT(Changed(shown, bare, box), box.Area() / 20) << "tab " << i;
+        EXPECT_GT(FramePixelsChanged(shown, bare, box), box.Area() / 20) << "tab " << i;
     }
 }
