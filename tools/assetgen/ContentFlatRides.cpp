@@ -13,10 +13,7 @@
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
-#include "game/paint/paint_supports.h"
-#include "game/paint/paint_surface.h"
 #include "game/paint/paint_track.h"
-#include "game/paint/paint_tunnels.h"
 #include "game/paint/sprite_data_types.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/view_render.h"
@@ -32,20 +29,12 @@
 
 namespace {
 
-constexpr int COL = 40;  // the piece's origin tile, in a 9 x 9 block of level land
-constexpr int ROW = 40;
-constexpr int LAND = 8;
-constexpr int TRACK_BASE = LAND + 4;
-constexpr int RIDE = 3;
-constexpr uint8_t MAIN = 3, ADDITIONAL = 7, SUPPORTS = 9, CAR_MAIN = 11, CAR_TRIM = 12;
+constexpr uint8_t CAR_MAIN = 11, CAR_TRIM = 12;
 // Riders wear a colour nothing else of the ride takes, so their pictures are told apart.
 constexpr uint8_t RIDER_COLOUR = 29;
 constexpr uint8_t SHOW_SHIRT = 21;
-// The object's first vehicle image lies past the sprite file, so its frames are told from g1
-// ids (the painters bound it by the sprite table, not by the file).
-constexpr uint32_t OBJECT_IMAGE = 40000;
-constexpr uint32_t OBJECT_FRAMES = 0x10000;
-constexpr uint32_t INDEX_MASK = 0x7FFFF;
+constexpr uint32_t OBJECT_IMAGE = CONTENT_SCENE_OBJECT_IMAGE;
+constexpr uint32_t OBJECT_FRAMES = CONTENT_SCENE_OBJECT_FRAMES;
 // The walk-through show's pictures: 46 a direction.
 constexpr uint32_t SHOW_FIRST = 20607;
 constexpr uint32_t SHOW_COUNT = 4 * 46;
@@ -54,9 +43,6 @@ constexpr uint16_t CAR_SLOT = 0, GUEST_SLOT = 1;
 constexpr uint32_t PREVIEWS = 3;
 constexpr int PREVIEW_SIZE = 112;
 constexpr float PI = 3.14159265f;
-
-uint8_t s_Object[RIDE_OBJECT_RECORD_BYTES];
-const uint8_t* object_lookup(int slot) { return slot == 0 ? s_Object : nullptr; }
 
 struct Recorder {
     ContentFlatRideRecording* m_Out = nullptr;
@@ -79,7 +65,7 @@ struct Recorder {
 
 void on_add(void* user, const PaintObservedAdd& a) {
     auto* r = static_cast<Recorder*>(user);
-    const uint32_t index = a.m_Image & INDEX_MASK;
+    const uint32_t index = a.m_Image & CONTENT_SCENE_INDEX_MASK;
     ContentRecorder* target = nullptr;
     if (index >= OBJECT_IMAGE && index < OBJECT_IMAGE + OBJECT_FRAMES)
         target = &r->Object(r->m_Key.m_RideType);
@@ -112,35 +98,14 @@ void on_add(void* user, const PaintObservedAdd& a) {
 
 void on_attach(void*, uint32_t, int16_t, int16_t) {}
 
-Ride& the_ride() { return g_GameState.m_Park.m_Rides[RIDE]; }
+Ride& the_ride() { return g_GameState.m_Park.m_Rides[CONTENT_SCENE_RIDE]; }
 Vehicle& the_car() { return *vehicle_of(&g_GameState.m_Sprites[CAR_SLOT]); }
 
 // One run of the element through the track dispatch at `rotation`, as the tile painter
 // makes it, the land painted first.
 void paint_element(Recorder& r, TileElement* e, int rotation) {
     DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
-    PaintSession& s = g_PaintSession;
-    const int x = COL * MAP_TILE_SIZE, y = ROW * MAP_TILE_SIZE;
-    paint_session_use_slots(nullptr, 0);
-    s.m_Target = &target;
-    s.m_Rotation = uint32_t(rotation & 3);
-    s.m_PaintFlags = 0;
-    s.m_PickMode = 0;
-    s.m_Interaction = nullptr;
-    s.m_EndMarker = PAINT_POOL_END_MARKER;
-    s.m_TileX = int16_t(x);
-    s.m_TileY = int16_t(y);
-    s.m_OriginX = int16_t(x + (rotation == 1 || rotation == 2 ? 32 : 0));
-    s.m_OriginY = int16_t(y + (rotation == 2 || rotation == 3 ? 32 : 0));
-    s.m_BoxOffsetX = s.m_BoxOffsetY = s.m_BoxOffsetZ = 0;
-    paint_session_reset();
-    g_PaintInteraction = InteractionRecord{PAINT_KIND_NONE, uint16_t(x), uint16_t(y), e};
-    paint_supports_reset();
-    paint_tunnels_reset();
-    paint_set_segment_heights_for_slope(0, uint16_t(LAND * 8));
-    g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;
-    g_PaintTileSurface = map_get_surface_element_at(x, y);
-    g_PaintTileContent = 0;
+    content_scene_paint_begin(&target, e, rotation, true);
     const int32_t height = tile_element_get_base(e) * 8;
     for (auto& [rt, rec] : r.m_Objects)
         rec.SetHeight(height);
@@ -148,7 +113,7 @@ void paint_element(Recorder& r, TileElement* e, int rotation) {
     r.m_Show.SetHeight(height);
     r.m_Frames = 0;
     paint_track_element(e, (track_element_get_direction(e) + rotation) & 3, height);
-    s.m_Target = nullptr;
+    g_PaintSession.m_Target = nullptr;
     ++r.m_Out->m_Paints;
 }
 
@@ -162,11 +127,6 @@ void reset_car() {
         k = GUEST_SLOT;
     for (uint8_t& c : v.m_RiderColours)
         c = RIDER_COLOUR;
-}
-
-int tiles_of(const TrackPaintDeclaration& d, size_t i) {
-    const track_paint_detail::Shape shape = track_paint_detail::shape(d.m_Rows, d.m_RowCount, int(i));
-    return !shape.m_Direct && shape.m_Tiles > 1 ? shape.m_Tiles : 1;
 }
 
 // Every state of the car (and the show) a painter reads, one field swept at a time from
@@ -205,37 +165,11 @@ ContentFlatRideRecording content_record_flat_rides() {
     ContentFlatRideRecording out;
     Recorder rec;
     rec.m_Out = &out;
-    game_state_clear();
-    plugin_data_init();
-    map_init();
-    sprite_pool_reset();
-    rides_reset_all();
-    g_PaintGameInputs = PaintGameInputs{};
-    for (int row = ROW - 4; row <= ROW + 4; ++row)
-        for (int col = COL - 4; col <= COL + 4; ++col) {
-            TileElement* s = map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE);
-            tile_element_set_base(s, LAND);
-            tile_element_set_clearance(s, LAND);
-            surface_element_set_slope(s, 0);
-        }
-    std::memset(s_Object, 0, sizeof s_Object);
-    write_le32(s_Object + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_FIRST_IMAGE, OBJECT_IMAGE);
-    RideObjectLookupGuard objects(object_lookup);
-    Ride& ride = the_ride();
-    ride.m_Object = 0;
-    for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
-        ride.m_TrackMainColours[scheme] = MAIN;
-        ride.m_TrackAdditionalColours[scheme] = ADDITIONAL;
-        ride.m_TrackSupportColours[scheme] = SUPPORTS;
-    }
+    Ride& ride = content_scene_begin(4);  // a 9 x 9 block of land
+    RideObjectLookupGuard objects(content_scene_object);
     for (auto& colours : ride.m_VehicleColours) {
         colours[0] = CAR_MAIN;
         colours[1] = CAR_TRIM;
-    }
-    ride.m_EntranceStyle = 0;
-    for (int st = 0; st < RIDE_STATION_COUNT; ++st) {
-        ride.m_Entrances[st] = RIDE_TILE_NONE;
-        ride.m_Exits[st] = RIDE_TILE_NONE;
     }
     // A train built, every train its one car; a guest to ride in every seat and be shown.
     ride.m_Lifecycle = RIDE_LIFECYCLE_TRAINS_BUILT;
@@ -252,12 +186,9 @@ ContentFlatRideRecording content_record_flat_rides() {
     guest.m_TrousersColour = RIDER_COLOUR;
     reset_car();
     g_GameState.m_Park.m_ScenarioTicks = 0;
-    TileElement* e = map_insert_element(COL * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE, TRACK_BASE, 0x0F);
+    TileElement* e = content_scene_track_element();
     if (e == nullptr)
         return out;
-    tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
-    tile_element_set_clearance(e, TRACK_BASE + 4);
-    track_element_set_ride(e, RIDE);
     const PaintObserver observer{on_add, on_attach, &rec, nullptr};
     paint_session_set_observer(&observer);
     for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt) {
@@ -266,13 +197,8 @@ ContentFlatRideRecording content_record_flat_rides() {
             ride_type_has_flags(rt, RIDE_TYPE_FLAG_STALL_OR_FACILITY))
             continue;
         ride.m_Type = uint8_t(rt);
-        std::vector<std::pair<int, size_t>> rows;
-        for (size_t i = 0; i < d->m_RowCount; ++i)
-            if (d->m_Rows[i].m_Kind != TRACK_ROW_NOTHING)
-                rows.emplace_back(d->m_Rows[i].m_Type, i);
-        std::sort(rows.begin(), rows.end());
-        for (const auto& [type, i] : rows) {
-            const int tiles = tiles_of(*d, i);
+        for (const auto& [type, i] : content_scene_rows(*d)) {
+            const int tiles = content_scene_tiles(*d, i);
             for (int dir = 0; dir < 4; ++dir)
                 for (int seq = 0; seq < tiles; ++seq) {
                     rec.m_Key = ContentPieceKey{uint8_t(rt), uint8_t(type), uint8_t(dir), uint8_t(seq)};
@@ -299,9 +225,7 @@ ContentFlatRideRecording content_record_flat_rides() {
         }
     }
     paint_session_set_observer(nullptr);
-    for (const auto& [rt, r] : rec.m_Objects)
-        for (const std::string& c : r.Conflicts())
-            out.m_Conflicts.push_back("ride type " + std::to_string(rt) + " object " + c);
+    content_scene_object_conflicts(rec.m_Objects, &out.m_Conflicts);
     for (const std::string& c : rec.m_Show.Conflicts())
         out.m_Conflicts.push_back("show " + c);
     rides_reset_all();

@@ -42,24 +42,114 @@ const char* content_track_recipe_name(int recipe) {
     return recipe >= 0 && recipe < CONTENT_RECIPE_COUNT ? NAMES[recipe] : "?";
 }
 
+// ---- The scene ---------------------------------------------------------------------------------------
+
+namespace {
+
+uint8_t s_SceneObject[RIDE_OBJECT_RECORD_BYTES];
+
+}  // namespace
+
+const uint8_t* content_scene_object(int slot) { return slot == 0 ? s_SceneObject : nullptr; }
+
+Ride& content_scene_begin(int reach) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    sprite_pool_reset();
+    rides_reset_all();
+    g_PaintGameInputs = PaintGameInputs{};
+    constexpr int COL = CONTENT_SCENE_COL, ROW = CONTENT_SCENE_ROW;
+    for (int row = ROW - reach; row <= ROW + reach; ++row)
+        for (int col = COL - reach; col <= COL + reach; ++col) {
+            TileElement* s = map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE);
+            tile_element_set_base(s, CONTENT_SCENE_LAND);
+            tile_element_set_clearance(s, CONTENT_SCENE_LAND);
+            surface_element_set_slope(s, 0);
+        }
+    std::memset(s_SceneObject, 0, sizeof s_SceneObject);
+    write_le32(s_SceneObject + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_FIRST_IMAGE, CONTENT_SCENE_OBJECT_IMAGE);
+    Ride& ride = g_GameState.m_Park.m_Rides[CONTENT_SCENE_RIDE];
+    ride.m_Object = 0;
+    for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
+        ride.m_TrackMainColours[scheme] = 3;
+        ride.m_TrackAdditionalColours[scheme] = 7;
+        ride.m_TrackSupportColours[scheme] = 9;
+    }
+    ride.m_EntranceStyle = 0;
+    for (int st = 0; st < RIDE_STATION_COUNT; ++st) {
+        ride.m_Entrances[st] = RIDE_TILE_NONE;
+        ride.m_Exits[st] = RIDE_TILE_NONE;
+    }
+    return ride;
+}
+
+TileElement* content_scene_track_element() {
+    TileElement* e = map_insert_element(CONTENT_SCENE_COL * MAP_TILE_SIZE, CONTENT_SCENE_ROW * MAP_TILE_SIZE,
+                                        CONTENT_SCENE_TRACK_BASE, 0x0F);
+    if (e == nullptr)
+        return nullptr;
+    tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_set_clearance(e, CONTENT_SCENE_TRACK_BASE + 4);
+    track_element_set_ride(e, CONTENT_SCENE_RIDE);
+    return e;
+}
+
+void content_scene_paint_begin(DrawingTarget* target, TileElement* e, int rotation, bool landPainted) {
+    PaintSession& s = g_PaintSession;
+    const int x = CONTENT_SCENE_COL * MAP_TILE_SIZE, y = CONTENT_SCENE_ROW * MAP_TILE_SIZE;
+    paint_session_use_slots(nullptr, 0);
+    s.m_Target = target;
+    s.m_Rotation = uint32_t(rotation & 3);
+    s.m_PaintFlags = 0;
+    s.m_PickMode = 0;
+    s.m_Interaction = nullptr;
+    s.m_EndMarker = PAINT_POOL_END_MARKER;
+    s.m_TileX = int16_t(x);
+    s.m_TileY = int16_t(y);
+    s.m_OriginX = int16_t(x + (rotation == 1 || rotation == 2 ? 32 : 0));
+    s.m_OriginY = int16_t(y + (rotation == 2 || rotation == 3 ? 32 : 0));
+    s.m_BoxOffsetX = s.m_BoxOffsetY = s.m_BoxOffsetZ = 0;
+    paint_session_reset();
+    g_PaintInteraction = InteractionRecord{PAINT_KIND_NONE, uint16_t(x), uint16_t(y), e};
+    paint_supports_reset();
+    paint_tunnels_reset();
+    g_PaintTileSurface = nullptr;
+    g_PaintTileContent = 0;
+    if (landPainted) {
+        paint_set_segment_heights_for_slope(0, uint16_t(CONTENT_SCENE_LAND * 8));
+        g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;
+        g_PaintTileSurface = map_get_surface_element_at(x, y);
+    }
+}
+
+std::vector<std::pair<int, size_t>> content_scene_rows(const TrackPaintDeclaration& d) {
+    std::vector<std::pair<int, size_t>> rows;
+    for (size_t i = 0; i < d.m_RowCount; ++i)
+        if (d.m_Rows[i].m_Kind != TRACK_ROW_NOTHING)
+            rows.emplace_back(d.m_Rows[i].m_Type, i);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int content_scene_tiles(const TrackPaintDeclaration& d, size_t i) {
+    const track_paint_detail::Shape shape = track_paint_detail::shape(d.m_Rows, d.m_RowCount, int(i));
+    const bool dispatched = !shape.m_Direct && shape.m_Tiles > 1;
+    return dispatched ? shape.m_Tiles : 1;
+}
+
+void content_scene_object_conflicts(const std::map<int, ContentRecorder>& objects, std::vector<std::string>* out) {
+    for (const auto& [rt, r] : objects)
+        for (const std::string& c : r.Conflicts())
+            out->push_back("ride type " + std::to_string(rt) + " object " + c);
+}
+
 // ---- Recording ---------------------------------------------------------------------------------------
 
 namespace {
 
-constexpr int COL = 40;  // the painted tile, in a 3 x 3 block of land
-constexpr int ROW = 40;
-constexpr int LAND = 8;  // land height steps under the block
-constexpr int TRACK_BASE = LAND + 4;
-constexpr int RIDE = 3;
-constexpr uint8_t MAIN = 3, ADDITIONAL = 7, SUPPORTS = 9;
-// The ride object's first vehicle image: far past the sprite file, so its frames are told
-// apart from g1 ids (the painters bound it by the sprite table, not by the file).
-constexpr uint32_t OBJECT_IMAGE = 40000;
-constexpr uint32_t OBJECT_FRAMES = 0x10000;
-constexpr uint32_t IMAGE_INDEX_MASK = 0x7FFFF;
-
-uint8_t s_Object[RIDE_OBJECT_RECORD_BYTES];
-const uint8_t* object_lookup(int slot) { return slot == 0 ? s_Object : nullptr; }
+constexpr uint32_t OBJECT_IMAGE = CONTENT_SCENE_OBJECT_IMAGE;
+constexpr uint32_t OBJECT_FRAMES = CONTENT_SCENE_OBJECT_FRAMES;
 
 // The painters' adds and attaches, held until the call that made them is known.
 struct Pending {
@@ -115,7 +205,7 @@ struct Recorder {
 
     void Flush(uint8_t call_role) {
         for (const Pending& p : m_Pending) {
-            const uint32_t image = (p.m_Attach ? p.m_Image : p.m_Add.m_Image) & IMAGE_INDEX_MASK;
+            const uint32_t image = (p.m_Attach ? p.m_Image : p.m_Add.m_Image) & CONTENT_SCENE_INDEX_MASK;
             const bool object = image >= OBJECT_IMAGE && image < OBJECT_IMAGE + OBJECT_FRAMES;
             ContentRecorder& r = object ? ObjectRecorder() : m_G1;
             if (p.m_Attach) {
@@ -209,62 +299,20 @@ void clear_variant(TileElement* e) {
     track_element_set_countdown(e, 0);  // with the station and its signal
 }
 
-Ride& the_ride() { return g_GameState.m_Park.m_Rides[RIDE]; }
-
-void set_land(int base) {
-    for (int row = ROW - 1; row <= ROW + 1; ++row)
-        for (int col = COL - 1; col <= COL + 1; ++col) {
-            TileElement* s = map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE);
-            tile_element_set_base(s, base);
-            tile_element_set_clearance(s, base);
-            surface_element_set_slope(s, 0);
-        }
-}
-
 // One run of the element through the track dispatch at `rotation`, as the tile painter
 // makes it: the tile's session, its support state as the land leaves it (when painted
 // first), then the element.
 void paint_element(Recorder& r, TileElement* e, int rotation, bool land_painted) {
     DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
-    PaintSession& s = g_PaintSession;
-    const int x = COL * MAP_TILE_SIZE, y = ROW * MAP_TILE_SIZE;
-    paint_session_use_slots(nullptr, 0);
-    s.m_Target = &target;
-    s.m_Rotation = uint32_t(rotation & 3);
-    s.m_PaintFlags = 0;
-    s.m_PickMode = 0;
-    s.m_Interaction = nullptr;
-    s.m_EndMarker = PAINT_POOL_END_MARKER;
-    s.m_TileX = int16_t(x);
-    s.m_TileY = int16_t(y);
-    s.m_OriginX = int16_t(x + (rotation == 1 || rotation == 2 ? 32 : 0));
-    s.m_OriginY = int16_t(y + (rotation == 2 || rotation == 3 ? 32 : 0));
-    s.m_BoxOffsetX = s.m_BoxOffsetY = s.m_BoxOffsetZ = 0;
-    paint_session_reset();
-    g_PaintInteraction = InteractionRecord{PAINT_KIND_NONE, uint16_t(x), uint16_t(y), e};
-    paint_supports_reset();
-    paint_tunnels_reset();
-    g_PaintTileSurface = nullptr;
-    g_PaintTileContent = 0;
-    if (land_painted) {
-        paint_set_segment_heights_for_slope(0, uint16_t(LAND * 8));
-        g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;
-        g_PaintTileSurface = map_get_surface_element_at(x, y);
-    }
+    content_scene_paint_begin(&target, e, rotation, land_painted);
     r.m_Height = tile_element_get_base(e) * 8;
     r.m_G1.SetHeight(r.m_Height);
     r.m_Hash = 1469598103934665603ull;
     r.m_Adds = 0;
     paint_track_element(e, (track_element_get_direction(e) + rotation) & 3, r.m_Height);
     r.Flush(CONTENT_ROLE_TRACK);
-    s.m_Target = nullptr;
+    g_PaintSession.m_Target = nullptr;
     ++r.m_Out->m_Paints;
-}
-
-int tiles_of(const TrackPaintDeclaration& d, size_t i) {
-    const track_paint_detail::Shape shape = track_paint_detail::shape(d.m_Rows, d.m_RowCount, int(i));
-    const bool dispatched = !shape.m_Direct && shape.m_Tiles > 1;
-    return dispatched ? shape.m_Tiles : 1;
 }
 
 }  // namespace
@@ -273,42 +321,20 @@ ContentTrackRecording content_record_track(int first, int last) {
     ContentTrackRecording out;
     Recorder rec;
     rec.m_Out = &out;
-    game_state_clear();
-    plugin_data_init();
-    map_init();
-    sprite_pool_reset();
-    rides_reset_all();
-    g_PaintGameInputs = PaintGameInputs{};
-    set_land(LAND);
-    std::memset(s_Object, 0, sizeof s_Object);
-    write_le32(s_Object + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_FIRST_IMAGE, OBJECT_IMAGE);
-    RideObjectLookupGuard objects(object_lookup);
-    Ride& ride = the_ride();
-    ride.m_Object = 0;
-    for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
-        ride.m_TrackMainColours[scheme] = MAIN;
-        ride.m_TrackAdditionalColours[scheme] = ADDITIONAL;
-        ride.m_TrackSupportColours[scheme] = SUPPORTS;
-    }
+    Ride& ride = content_scene_begin(1);  // a 3 x 3 block of land
+    RideObjectLookupGuard objects(content_scene_object);
     ride.m_VehicleColours[0][0] = 11;
     ride.m_VehicleColours[0][1] = 12;
-    ride.m_EntranceStyle = 0;
     ride.m_Lifecycle = 0;
-    for (int st = 0; st < RIDE_STATION_COUNT; ++st) {
-        ride.m_Entrances[st] = RIDE_TILE_NONE;
-        ride.m_Exits[st] = RIDE_TILE_NONE;
-    }
     for (uint16_t& t : ride.m_Trains)
         t = SPRITE_INDEX_NONE;
     g_GameState.m_Park.m_ScenarioTicks = 0;
-    TileElement* e = map_insert_element(COL * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE, TRACK_BASE, 0x0F);
+    TileElement* e = content_scene_track_element();
     if (e == nullptr)
         return out;
-    tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
-    tile_element_set_clearance(e, TRACK_BASE + 4);
-    track_element_set_ride(e, RIDE);
     const PaintObserver observer{on_add, on_attach, &rec, on_call};
     paint_session_set_observer(&observer);
+    constexpr int COL = CONTENT_SCENE_COL, ROW = CONTENT_SCENE_ROW;
     const uint16_t beside[4] = {uint16_t((COL - 1) | ROW << 8), uint16_t(COL | (ROW + 1) << 8),
                                 uint16_t((COL + 1) | ROW << 8), uint16_t(COL | (ROW - 1) << 8)};
     for (int rt = std::max(first, 0); rt <= std::min(last, CONTENT_RIDE_TYPES - 1); ++rt) {
@@ -317,14 +343,8 @@ ContentTrackRecording content_record_track(int first, int last) {
             continue;
         ride.m_Type = uint8_t(rt);
         const bool flat = ride_type_has_flags(rt, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK);
-        // Rows in type order, so the first use is the lowest track type's.
-        std::vector<std::pair<int, size_t>> rows;
-        for (size_t i = 0; i < d->m_RowCount; ++i)
-            if (d->m_Rows[i].m_Kind != TRACK_ROW_NOTHING)
-                rows.emplace_back(d->m_Rows[i].m_Type, i);
-        std::sort(rows.begin(), rows.end());
-        for (const auto& [type, i] : rows) {
-            const int tiles = tiles_of(*d, i);
+        for (const auto& [type, i] : content_scene_rows(*d)) {
+            const int tiles = content_scene_tiles(*d, i);
             for (int dir = 0; dir < 4; ++dir)
                 for (int seq = 0; seq < tiles; ++seq) {
                     rec.m_Key = ContentPieceKey{uint8_t(rt), uint8_t(type), uint8_t(dir), uint8_t(seq)};
@@ -396,9 +416,7 @@ ContentTrackRecording content_record_track(int first, int last) {
     }
     paint_session_set_observer(nullptr);
     out.m_Conflicts = rec.m_G1.Conflicts();
-    for (const auto& [rt, r] : rec.m_Objects)
-        for (const std::string& c : r.Conflicts())
-            out.m_Conflicts.push_back("ride type " + std::to_string(rt) + " object " + c);
+    content_scene_object_conflicts(rec.m_Objects, &out.m_Conflicts);
     rides_reset_all();
     plugin_data_init();
     map_init();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/assetgen/ContentImages.h"
@@ -55,6 +56,43 @@ struct ContentTrackRecording {
     uint64_t m_Paints = 0;   // painter runs made
     uint64_t m_Skipped = 0;  // slots skipped: nothing added in their plain state
 };
+
+// ---- The scene the ride recorders paint in -----------------------------------------------------------
+// One track element of ride CONTENT_SCENE_RIDE on a tile of level land. The ride object's
+// first vehicle image lies far past the sprite file, so its frames are told apart from g1 ids
+// (the painters bound it by the sprite table, not by the file).
+struct DrawingTarget;
+struct Ride;
+struct TileElement;
+struct TrackPaintDeclaration;
+
+constexpr int CONTENT_SCENE_COL = 40;  // the painted tile
+constexpr int CONTENT_SCENE_ROW = 40;
+constexpr int CONTENT_SCENE_LAND = 8;  // land height steps round the tile
+constexpr int CONTENT_SCENE_TRACK_BASE = CONTENT_SCENE_LAND + 4;
+constexpr int CONTENT_SCENE_RIDE = 3;
+constexpr uint32_t CONTENT_SCENE_OBJECT_IMAGE = 40000;
+constexpr uint32_t CONTENT_SCENE_OBJECT_FRAMES = 0x10000;
+constexpr uint32_t CONTENT_SCENE_INDEX_MASK = 0x7FFFF;
+
+// Clears the game state, map, sprites and rides, levels the land `reach` tiles round the tile,
+// and sets up the ride: object slot 0 (the record content_scene_object gives while a
+// RideObjectLookupGuard holds it), track colours 3, 7 and 9, entrance style 0, no entrances
+// or exits; gives the ride.
+Ride& content_scene_begin(int reach);
+const uint8_t* content_scene_object(int slot);
+// The ride's track element on the tile, clear of state; null when it cannot be placed.
+TileElement* content_scene_track_element();
+// Starts one paint of `e` at `rotation` into `target` as the tile painter does: the tile's
+// session, its support state as the land leaves it when `landPainted` (else no surface).
+void content_scene_paint_begin(DrawingTarget* target, TileElement* e, int rotation, bool landPainted);
+// The declaration's rows that paint, as (track type, row), in type order: a first use is
+// the lowest track type's.
+std::vector<std::pair<int, size_t>> content_scene_rows(const TrackPaintDeclaration& d);
+// The tiles of row `i` its painter tells apart.
+int content_scene_tiles(const TrackPaintDeclaration& d, size_t i);
+// The object recorders' conflicts, each "ride type N object <conflict>".
+void content_scene_object_conflicts(const std::map<int, ContentRecorder>& objects, std::vector<std::string>* out);
 
 // Records every ride type with painters, every (track type, direction, sequence) of its row
 // at the four view rotations and in the variants the painters read (lift, alternate form,
