@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
-#include "tests/support/ObjectTestFolders.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentImages.h"
@@ -27,6 +26,8 @@
 #include "tools/common/ToolFiles.h"
 
 namespace {
+
+using ContentBuildingsLoad = ContentObjectFolders;
 
 struct Gates {
     SpriteDataWriter m_Writer;
@@ -54,37 +55,6 @@ const Gates& sprite_file() {
         return g;
     }();
     return *s_File;
-}
-
-struct Built {
-    std::vector<ContentObject> m_Objects;
-    std::vector<ContentCatalogueRow> m_Rows;
-    std::string m_Error;
-    bool m_Ok = false;
-};
-
-const Built& built() {
-    static Built* s_Built = [] {
-        auto* b = new Built;
-        std::string text;
-        b->m_Ok = tool_read_file(PW_SCENERY_CATALOGUE, text, b->m_Error) &&
-                  content_catalogue_parse(text, "scenery_catalogue.txt", &b->m_Rows, &b->m_Error) &&
-                  content_build_objects(&b->m_Objects, &b->m_Error);
-        return b;
-    }();
-    return *s_Built;
-}
-
-std::string id_of(const ContentObject& o) {
-    std::string id(o.m_Writer.FinalHeader().m_Identifier, 8);
-    return id.substr(0, id.find(' '));
-}
-
-const ContentObject* object_named(const std::string& identifier) {
-    for (const ContentObject& o : built().m_Objects)
-        if (id_of(o) == identifier)
-            return &o;
-    return nullptr;
 }
 
 // The pixels of a run-length image the writer holds, row by row.
@@ -125,17 +95,6 @@ std::vector<int> signature(const SpriteDataWriter& w, uint32_t index) {
 }
 
 constexpr int STALL_TYPES[] = {28, 29, 30, 31, 32, 34, 35, 36, 45, 48, 80, 82, 83, 84};
-
-struct ContentBuildingsLoad : ObjectTestFolders {
-    void SetUp() override {
-        cGame_Utils_Memory::Create();
-        ObjectTestFolders::SetUp();
-    }
-    void TearDown() override {
-        ObjectTestFolders::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
-};
 
 std::vector<std::string> folder_files(const std::string& folder) {
     std::vector<std::string> names;
@@ -201,8 +160,8 @@ TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
 // The park entrance's twelve images: three tiles in four directions, in fixed colours (it
 // is drawn without the ride colours), the two sides mirror images.
 TEST(ContentBuildings, ParkEntranceHasTwelveImages) {
-    ASSERT_TRUE(built().m_Ok) << built().m_Error;
-    const ContentObject* park = object_named("PKENT1");
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+    const ContentObject* park = catalogue_object("PKENT1");
     ASSERT_NE(park, nullptr);
     ASSERT_EQ(park->m_Recorded.Uses().size(), 12u);
     ASSERT_EQ(park->m_Pictures.size(), 12u);
@@ -221,14 +180,14 @@ TEST(ContentBuildings, ParkEntranceHasTwelveImages) {
 // A stall or facility object for every stall and facility ride type, the listed ones among
 // them; each loads, and every picture its painter reaches is drawn in its colours.
 TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
-    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     std::map<int, const ContentObject*> by_type;
     std::vector<ObjectHeader> headers;
     std::vector<const ContentObject*> stalls;
-    for (const ContentCatalogueRow& row : built().m_Rows) {
+    for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
         if (row.m_Type != OBJECT_TYPE_RIDE)
             continue;
-        const ContentObject* o = object_named(row.m_Identifier);
+        const ContentObject* o = catalogue_object(row.m_Identifier);
         ASSERT_NE(o, nullptr) << row.m_Identifier;
         ContentStall shop;
         std::string reason;
@@ -240,14 +199,14 @@ TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
     for (int type : STALL_TYPES)
         EXPECT_TRUE(by_type.count(type)) << type;
     for (const char* id : {"TLT1", "ATM1", "FAID1", "INFOK", "DRNKS", "CNDYF", "BURGB", "BALLN"})
-        EXPECT_NE(object_named(id), nullptr) << id;
+        EXPECT_NE(catalogue_object(id), nullptr) << id;
     BuildList();
     for (const ObjectHeader& h : headers)
         ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
     plugin_reinit_all();
     for (size_t k = 0; k < stalls.size(); ++k) {
         const ContentObject& o = *stalls[k];
-        SCOPED_TRACE(id_of(o));
+        SCOPED_TRACE(catalogue_id_of(o));
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         const RideObject* object = ride_object_record(slot);

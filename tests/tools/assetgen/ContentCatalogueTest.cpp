@@ -9,61 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/map/scenery_group.h"
 #include "game/map/small_scenery.h"
 #include "game/paint/sprite_data.h"
-#include "tests/support/ObjectTestFolders.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
 
-struct Catalogue {
-    std::vector<ContentCatalogueRow> m_Rows;
-    std::vector<ContentObject> m_Objects;
-    std::string m_Error;
-    bool m_Ok = false;
-};
-
-const Catalogue& catalogue() {
-    static Catalogue* s_Catalogue = [] {
-        auto* c = new Catalogue;
-        std::string text;
-        c->m_Ok = tool_read_file(PW_SCENERY_CATALOGUE, text, c->m_Error) &&
-                  content_catalogue_parse(text, "scenery_catalogue.txt", &c->m_Rows, &c->m_Error) &&
-                  content_build_objects(&c->m_Objects, &c->m_Error);
-        return c;
-    }();
-    return *s_Catalogue;
-}
-
-std::string id_of(const ContentObject& o) {
-    std::string id(o.m_Writer.FinalHeader().m_Identifier, 8);
-    return id.substr(0, id.find(' '));
-}
-
-const ContentObject* object_named(const std::string& identifier) {
-    for (const ContentObject& o : catalogue().m_Objects)
-        if (id_of(o) == identifier)
-            return &o;
-    return nullptr;
-}
-
-struct ContentCatalogueLoad : ObjectTestFolders {
-    void SetUp() override {
-        cGame_Utils_Memory::Create();
-        ObjectTestFolders::SetUp();
-    }
-    void TearDown() override {
-        ObjectTestFolders::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
-};
+using ContentCatalogueLoad = ContentObjectFolders;
 
 std::vector<std::string> folder_files(const std::string& folder) {
     std::vector<std::string> names;
@@ -77,19 +36,19 @@ std::vector<std::string> folder_files(const std::string& folder) {
 // Every catalogue object loads and validates; each image its painter reaches is drawn (not
 // the one-pixel placeholder) and stored; each group holds its members.
 TEST_F(ContentCatalogueLoad, EveryObjectLoadsWithEveryReachedImageDrawn) {
-    ASSERT_TRUE(catalogue().m_Ok) << catalogue().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     std::vector<ObjectHeader> headers;
-    for (const ContentObject& o : catalogue().m_Objects)
+    for (const ContentObject& o : built_catalogue().m_Objects)
         headers.push_back(Resource(o.m_Writer));
     BuildList();
     for (const ObjectHeader& h : headers)
         ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
     plugin_reinit_all();
-    for (const ContentCatalogueRow& row : catalogue().m_Rows) {
+    for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
         SCOPED_TRACE(row.m_Identifier);
-        const ContentObject* o = object_named(row.m_Identifier);
+        const ContentObject* o = catalogue_object(row.m_Identifier);
         ASSERT_NE(o, nullptr);
-        const size_t k = size_t(o - catalogue().m_Objects.data());
+        const size_t k = size_t(o - built_catalogue().m_Objects.data());
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         EXPECT_EQ(type, row.m_Type);
@@ -110,7 +69,7 @@ TEST_F(ContentCatalogueLoad, EveryObjectLoadsWithEveryReachedImageDrawn) {
 
 // A row per painter feature: the images it reaches were recorded and drawn.
 TEST(ContentCatalogue, EachFeatureReachesItsImages) {
-    ASSERT_TRUE(catalogue().m_Ok) << catalogue().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     struct Case {
         const char* m_Identifier;
         const char* m_Feature;
@@ -130,7 +89,7 @@ TEST(ContentCatalogue, EachFeatureReachesItsImages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.m_Identifier) + ": " + c.m_Feature);
-        const ContentObject* o = object_named(c.m_Identifier);
+        const ContentObject* o = catalogue_object(c.m_Identifier);
         ASSERT_NE(o, nullptr);
         for (uint32_t i = c.m_First; i <= c.m_Last; ++i) {
             EXPECT_TRUE(o->m_Recorded.Uses().count(i)) << i;
@@ -141,7 +100,7 @@ TEST(ContentCatalogue, EachFeatureReachesItsImages) {
     // Sizes as the rows say.
     for (const auto& [id, flag] : std::vector<std::pair<const char*, uint32_t>>{
              {"TSH2", SMALL_SCENERY_FLAG_HALF_TILE}, {"TSH4", SMALL_SCENERY_FLAG_FULL_TILE}}) {
-        const ContentObject* o = object_named(id);
+        const ContentObject* o = catalogue_object(id);
         ASSERT_NE(o, nullptr);
         ContentObject copy = *o;
         EXPECT_TRUE(read_le32(copy.m_Writer.Record().data() + SMALL_SCENERY_FLAGS) & flag) << id;
@@ -150,7 +109,7 @@ TEST(ContentCatalogue, EachFeatureReachesItsImages) {
 
 // The groups and footpaths the object selection names are all built.
 TEST(ContentCatalogue, TheListedGroupsAndFootpathsArePresent) {
-    ASSERT_TRUE(catalogue().m_Ok) << catalogue().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     const std::pair<const char*, int> listed[] = {
         {"SCGTREES", OBJECT_TYPE_SCENERY_GROUP}, {"SCGSHRUB", OBJECT_TYPE_SCENERY_GROUP},
         {"SCGGARDN", OBJECT_TYPE_SCENERY_GROUP}, {"SCGFENCE", OBJECT_TYPE_SCENERY_GROUP},
@@ -162,14 +121,14 @@ TEST(ContentCatalogue, TheListedGroupsAndFootpathsArePresent) {
         {"PATHASH", OBJECT_TYPE_FOOTPATH},
     };
     for (const auto& [id, type] : listed) {
-        const ContentObject* o = object_named(id);
+        const ContentObject* o = catalogue_object(id);
         ASSERT_NE(o, nullptr) << id;
         EXPECT_EQ(o->m_Writer.Type(), type) << id;
     }
     // Each identifier once.
     std::set<std::string> ids;
-    for (const ContentObject& o : catalogue().m_Objects)
-        EXPECT_TRUE(ids.insert(id_of(o)).second) << id_of(o);
+    for (const ContentObject& o : built_catalogue().m_Objects)
+        EXPECT_TRUE(ids.insert(catalogue_id_of(o)).second) << catalogue_id_of(o);
 }
 
 // A bad row stops the generator with its file and line, and nothing is written.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
@@ -16,7 +15,7 @@
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
-#include "tests/support/ObjectTestFolders.h"
+#include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentImages.h"
@@ -363,16 +362,7 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
 }
 
 // The object manager lays the images out as they were recorded.
-struct ContentRideObjectLoad : ObjectTestFolders {
-    void SetUp() override {
-        cGame_Utils_Memory::Create();
-        ObjectTestFolders::SetUp();
-    }
-    void TearDown() override {
-        ObjectTestFolders::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
-};
+using ContentRideObjectLoad = ContentObjectFolders;
 
 TEST_F(ContentRideObjectLoad, TheLoadedEntryFindsEveryRecordedImage) {
     ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;

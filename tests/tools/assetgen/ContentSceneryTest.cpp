@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_memory.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
 #include "game/map/scenery_group.h"
 #include "game/paint/sprite_data.h"
-#include "tests/support/ObjectTestFolders.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentScenery.h"
@@ -23,52 +22,12 @@
 
 namespace {
 
-struct Built {
-    std::vector<ContentCatalogueRow> m_Rows;
-    std::vector<ContentObject> m_Objects;
-    std::string m_Error;
-    bool m_Ok = false;
-};
-
-const Built& built() {
-    static Built* s_Built = [] {
-        auto* b = new Built;
-        std::string text;
-        b->m_Ok = tool_read_file(PW_SCENERY_CATALOGUE, text, b->m_Error) &&
-                  content_catalogue_parse(text, "scenery_catalogue.txt", &b->m_Rows, &b->m_Error) &&
-                  content_build_objects(&b->m_Objects, &b->m_Error);
-        return b;
-    }();
-    return *s_Built;
-}
-
-std::string id_of(const ContentObject& o) {
-    std::string id(o.m_Writer.FinalHeader().m_Identifier, 8);
-    return id.substr(0, id.find(' '));
-}
-
-const ContentObject* object_named(const std::string& identifier) {
-    for (const ContentObject& o : built().m_Objects)
-        if (id_of(o) == identifier)
-            return &o;
-    return nullptr;
-}
+using ContentSceneryLoad = ContentObjectFolders;
 
 bool is_new_kind(const ContentCatalogueRow& row) {
     return row.m_Type == OBJECT_TYPE_WALL || row.m_Type == OBJECT_TYPE_LARGE_SCENERY ||
            row.m_Type == OBJECT_TYPE_BANNER || row.m_Type == OBJECT_TYPE_PATH_ADDITION || row.m_Recipe == "flag";
 }
-
-struct ContentSceneryLoad : ObjectTestFolders {
-    void SetUp() override {
-        cGame_Utils_Memory::Create();
-        ObjectTestFolders::SetUp();
-    }
-    void TearDown() override {
-        ObjectTestFolders::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
-};
 
 // The picture's pixel at (x, y), 0 outside it.
 uint8_t at(const ContentPicture& p, int x, int y) {
@@ -82,22 +41,22 @@ uint8_t at(const ContentPicture& p, int x, int y) {
 // Every wall, large piece, banner, addition and flag loads and validates; every image of its
 // table is drawn and stored (none the one-pixel placeholder); its group holds it.
 TEST_F(ContentSceneryLoad, EveryObjectLoadsWithEveryImageDrawn) {
-    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     std::vector<ObjectHeader> headers;
-    for (const ContentObject& o : built().m_Objects)
+    for (const ContentObject& o : built_catalogue().m_Objects)
         headers.push_back(Resource(o.m_Writer));
     BuildList();
     for (const ObjectHeader& h : headers)
         ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
     plugin_reinit_all();
     int checked = 0;
-    for (const ContentCatalogueRow& row : built().m_Rows) {
+    for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
         if (!is_new_kind(row))
             continue;
         SCOPED_TRACE(row.m_Identifier);
-        const ContentObject* o = object_named(row.m_Identifier);
+        const ContentObject* o = catalogue_object(row.m_Identifier);
         ASSERT_NE(o, nullptr);
-        const size_t k = size_t(o - built().m_Objects.data());
+        const size_t k = size_t(o - built_catalogue().m_Objects.data());
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         EXPECT_EQ(type, row.m_Type);
@@ -119,7 +78,7 @@ TEST_F(ContentSceneryLoad, EveryObjectLoadsWithEveryImageDrawn) {
 
 // A row per feature: the images the painter reaches for it were recorded and drawn.
 TEST(ContentScenery, EachFeatureReachesItsImages) {
-    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     struct Case {
         const char* m_Identifier;
         const char* m_Feature;
@@ -146,7 +105,7 @@ TEST(ContentScenery, EachFeatureReachesItsImages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.m_Identifier) + ": " + c.m_Feature);
-        const ContentObject* o = object_named(c.m_Identifier);
+        const ContentObject* o = catalogue_object(c.m_Identifier);
         ASSERT_NE(o, nullptr);
         for (size_t k = 0; k + 1 < c.m_Reached.size(); k += 2)
             for (uint32_t i = c.m_Reached[k]; i <= c.m_Reached[k + 1]; ++i) {
@@ -156,10 +115,10 @@ TEST(ContentScenery, EachFeatureReachesItsImages) {
             }
     }
     // Lettering: four glyph images a character before the board's own, all drawn.
-    const ContentObject* board = object_named("LGSIGN1");
+    const ContentObject* board = catalogue_object("LGSIGN1");
     ASSERT_NE(board, nullptr);
     const ContentCatalogueRow* row = nullptr;
-    for (const ContentCatalogueRow& r : built().m_Rows)
+    for (const ContentCatalogueRow& r : built_catalogue().m_Rows)
         if (r.m_Identifier == "LGSIGN1")
             row = &r;
     ASSERT_NE(row, nullptr);
@@ -171,11 +130,11 @@ TEST(ContentScenery, EachFeatureReachesItsImages) {
     // Image 0 of every addition is its icon (the scenery lists draw it); previews of large
     // scenery are the whole piece.
     for (const char* id : {"LAMP1", "LITTER1", "BENCH1", "JUMPFNT1"}) {
-        const ContentObject* o = object_named(id);
+        const ContentObject* o = catalogue_object(id);
         ASSERT_NE(o, nullptr);
         EXPECT_GT(o->m_Pictures[0].m_Width * o->m_Pictures[0].m_Height, 4) << id;
     }
-    const ContentObject* ware = object_named("LGWARE1");
+    const ContentObject* ware = catalogue_object("LGWARE1");
     ASSERT_NE(ware, nullptr);
     EXPECT_GT(ware->m_Pictures[0].m_Width, ware->m_Pictures[4].m_Width) << "the preview shows the whole piece";
 }
@@ -183,11 +142,11 @@ TEST(ContentScenery, EachFeatureReachesItsImages) {
 // Object images get no zoomed-out chains, so their recipes keep features two pixels or more:
 // no opaque pixel stands alone, and no lone transparent pixel is left inside a body.
 TEST(ContentScenery, PicturesHaveNoLonePixelsOrHoles) {
-    ASSERT_TRUE(built().m_Ok) << built().m_Error;
-    for (const ContentCatalogueRow& row : built().m_Rows) {
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+    for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
         if (!is_new_kind(row))
             continue;
-        const ContentObject* o = object_named(row.m_Identifier);
+        const ContentObject* o = catalogue_object(row.m_Identifier);
         ASSERT_NE(o, nullptr) << row.m_Identifier;
         for (uint32_t i = content_scenery_glyph_images(row); i < o->m_Pictures.size(); ++i) {
             const ContentPicture& p = o->m_Pictures[i];
@@ -210,21 +169,21 @@ TEST(ContentScenery, PicturesHaveNoLonePixelsOrHoles) {
 // The walls and the path addition the object selection always selects are drawn objects of
 // their types, and each scenery group holds items of the kinds its theme names.
 TEST(ContentScenery, TheListedIdentifiersArePresent) {
-    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     const std::pair<const char*, int> listed[] = {
         {"WMF", OBJECT_TYPE_WALL},
         {"WBR1A", OBJECT_TYPE_WALL},
         {"BENCH1", OBJECT_TYPE_PATH_ADDITION},
     };
     for (const auto& [id, type] : listed) {
-        const ContentObject* o = object_named(id);
+        const ContentObject* o = catalogue_object(id);
         ASSERT_NE(o, nullptr) << id;
         EXPECT_EQ(o->m_Writer.Type(), type) << id;
         EXPECT_FALSE(o->m_Recorded.Uses().empty()) << id << " is drawn, not the writer's placeholder";
     }
     std::set<std::string> ids;
-    for (const ContentObject& o : built().m_Objects)
-        EXPECT_TRUE(ids.insert(id_of(o)).second) << id_of(o) << " twice";
+    for (const ContentObject& o : built_catalogue().m_Objects)
+        EXPECT_TRUE(ids.insert(catalogue_id_of(o)).second) << catalogue_id_of(o) << " twice";
     const std::pair<const char*, int> themes[] = {
         {"SCGWALLS", OBJECT_TYPE_WALL},          {"SCGFENCE", OBJECT_TYPE_WALL},
         {"SCGPATHX", OBJECT_TYPE_PATH_ADDITION}, {"SCGPATHX", OBJECT_TYPE_BANNER},
@@ -232,13 +191,13 @@ TEST(ContentScenery, TheListedIdentifiersArePresent) {
     };
     for (const auto& [group, type] : themes) {
         const ContentCatalogueRow* g = nullptr;
-        for (const ContentCatalogueRow& r : built().m_Rows)
+        for (const ContentCatalogueRow& r : built_catalogue().m_Rows)
             if (r.m_Identifier == group)
                 g = &r;
         ASSERT_NE(g, nullptr) << group;
         bool found = false;
         for (const std::string& m : g->m_Parameters) {
-            const ContentObject* o = object_named(m);
+            const ContentObject* o = catalogue_object(m);
             found = found || (o != nullptr && o->m_Writer.Type() == type);
         }
         EXPECT_TRUE(found) << group << " holds no object of type " << type;

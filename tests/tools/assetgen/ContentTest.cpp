@@ -14,7 +14,7 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
-#include "tests/support/ObjectTestFolders.h"
+#include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentRecord.h"
@@ -636,16 +636,7 @@ TEST(ContentRecord, PathSurfacesAreOutlinedOnlyWhereTheyEnd) {
 
 // The objects load through the object manager; each recorded image is drawable,
 // non-empty and inside its box as the game projects it, grown by its recipe's margin.
-struct ContentObjectLoad : ObjectTestFolders {
-    void SetUp() override {
-        cGame_Utils_Memory::Create();
-        ObjectTestFolders::SetUp();
-    }
-    void TearDown() override {
-        ObjectTestFolders::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
-};
+using ContentObjectLoad = ContentObjectFolders;
 
 TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
