@@ -44,13 +44,6 @@ struct EditorScreensGl : ShownParkHarness {
         Hud()->GetHudEditor()->SetStateRecord(m_Session->SyncGameFlagsToHud());
         m_Session->SetPaused(true);  // nothing moves between the frames compared
     }
-    int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
     TempDir m_Docs;
 };
 
@@ -85,7 +78,7 @@ TEST_F(EditorLoadLandscapeGl, ASavedParksPreviewAndStatisticsAreDrawn) {
 
     const FrameBox preview = BoxOf(screen->GetWidget(EditorFileBrowser::PREVIEW));
     ASSERT_GT(preview.Area(), 0);
-    EXPECT_GT(Differing(bare, full, preview), preview.Area() / 2) << "the picture fills the preview box";
+    EXPECT_GT(FramePixelsChanged(bare, full, preview), preview.Area() / 2) << "the picture fills the preview box";
     EXPECT_GT(Colours(full, preview).size(), 8u) << "a picture, not a plain fill";
 
     ASSERT_GT(screen->GetInfoLineCount(), 3);
@@ -110,7 +103,7 @@ TEST_F(EditorOptionsGl, TheWindowDrawsTheRowsOfItsTab) {
             GUIObject* widget = window->GetWidget(row + part);
             ASSERT_NE(widget, nullptr) << row << "/" << part;
             const FrameBox box = BoxOf(widget);
-            EXPECT_GT(Differing(park, shown, box), 0) << row << "/" << part << " is drawn";
+            EXPECT_GT(FramePixelsChanged(park, shown, box), 0) << row << "/" << part << " is drawn";
             EXPECT_GE(Colours(shown, box).size(), 2u) << row << "/" << part;
         }
     }

@@ -62,13 +62,6 @@ struct LoExportFileGl : ShownParkHarness {
         Gui()->RefreshAllLayouts(true);
         return screen;
     }
-    int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const {
-        int n = 0;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x)
-                n += FramePixelDiffers(a, b, x, y) ? 1 : 0;
-        return n;
-    }
     // The box in interface units from the screen's bottom left, in pixels.
     FrameBox Units(float x0, float y0, float x1, float y1) const {
         const float s = Engine()->GetUIScale();
@@ -119,7 +112,7 @@ TEST_F(LoExportFileGl, TheRootTabsRowsAndPreviewFrameAreDrawnInTheirBoxes) {
         ASSERT_NE(b.m_Widget, nullptr) << b.m_What;
         const FrameBox got = BoxOf(b.m_Widget);
         ExpectNear(got, b.m_Want, b.m_What);
-        EXPECT_GT(Differing(park, shown, got), got.Area() / 4) << b.m_What << " is drawn";
+        EXPECT_GT(FramePixelsChanged(park, shown, got), got.Area() / 4) << b.m_What << " is drawn";
         EXPECT_GE(Colours(shown, got).size(), 2u) << b.m_What;
     }
 }
