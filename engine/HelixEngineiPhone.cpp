@@ -108,6 +108,7 @@ void HelixEngineiPhone::Update(float dt) {
     HelixEngine::Update(dt);
     if (m_pAudio != nullptr)
         m_pAudio->Update(dt);
+    UpdatePlatformMembers(dt);
     EngineThread();
 }
 

@@ -12,9 +12,10 @@ class iPhoneAudio;
 class iPhoneEAGLView;
 class iPhoneEAGLViewController;
 class iPhoneEmail;
-class MoviePlayer;
-class MusicLibraryPlayer;
+class MusicPickerHost;
 class NetworkSession;
+class iPhoneMoviePlayer;
+class iPhoneiPodMusicPlayer;
 
 class HelixEngineiPhone : public HelixEngine {
 public:
@@ -211,15 +212,18 @@ protected:
     void CreatePlatformMembers();
     void ReleaseNetworkAndMusicLibrary();
     void ReleaseMovieAndMail();
+    // The movie's clock and the library music, once a frame.
+    void UpdatePlatformMembers(float dt);
 
     TextureLoader* m_pLoader = nullptr;
     iPhoneEAGLView* m_pView = nullptr;
     uint32_t m_BoundTexture = 0;
     uint32_t m_CurrentProgram = 0;
     iPhoneAudio* m_pAudio = nullptr;
-    MusicLibraryPlayer* m_pMusicLibrary = nullptr;
+    iPhoneiPodMusicPlayer* m_pMusicLibrary = nullptr;
+    MusicPickerHost* m_pMusicPickerHost = nullptr;  // what the library's picker pauses: this engine
     NetworkSession* m_pNetwork = nullptr;
-    MoviePlayer* m_pMoviePlayer = nullptr;
+    iPhoneMoviePlayer* m_pMoviePlayer = nullptr;
     iPhoneEmail* m_pEmail = nullptr;
     bool m_PlatformShutDown = false;
 };

@@ -6,15 +6,42 @@
 #include <cstring>
 
 #include "engine/HelixEngineiPhone.h"
+#include "platform/MediaPlayers.h"
 #include "platform/PlatformServices.h"
 
+namespace {
+
+// The library's picker holds the engine still while it is shown, and its music replaces the
+// game's own track.
+class EngineMusicPickerHost : public MusicPickerHost {
+public:
+    explicit EngineMusicPickerHost(HelixEngineiPhone& engine) : m_Engine(engine) {}
+    void PauseCounts() override { Move(true); }
+    void ResumeCounts() override { Move(false); }
+    void StopGameTrack() override { m_Engine.StopMusic(); }
+
+private:
+    void Move(bool pause) {
+        m_Engine.PauseEngineUpdates(pause);
+        m_Engine.PauseExternalUpdates(pause);
+        m_Engine.PauseDraw(pause);
+    }
+    HelixEngineiPhone& m_Engine;
+};
+
+}  // namespace
+
 void HelixEngineiPhone::CreatePlatformMembers() {
-    if (m_pView != nullptr && m_pMusicLibrary == nullptr)
-        m_pMusicLibrary = new MusicLibraryPlayer();
+    // The music library exists only with a view and a configured source that holds tracks.
+    if (m_pView != nullptr && m_pMusicLibrary == nullptr) {
+        if (m_pMusicPickerHost == nullptr)
+            m_pMusicPickerHost = new EngineMusicPickerHost(*this);
+        m_pMusicLibrary = iPhoneiPodMusicPlayer::Create(music_library_source(), *m_pMusicPickerHost).release();
+    }
     if (m_pNetwork == nullptr)
         m_pNetwork = new NetworkSession();
     if (m_pMoviePlayer == nullptr)
-        m_pMoviePlayer = new MoviePlayer();
+        m_pMoviePlayer = new iPhoneMoviePlayer([this] { NotifyMovieFinished(); });
     if (m_pEmail == nullptr)
         m_pEmail = new iPhoneEmail(this);
 }
@@ -24,6 +51,15 @@ void HelixEngineiPhone::ReleaseNetworkAndMusicLibrary() {
     m_pNetwork = nullptr;
     delete m_pMusicLibrary;
     m_pMusicLibrary = nullptr;
+    delete m_pMusicPickerHost;
+    m_pMusicPickerHost = nullptr;
+}
+
+void HelixEngineiPhone::UpdatePlatformMembers(float dt) {
+    if (m_pMoviePlayer != nullptr)
+        m_pMoviePlayer->Update(dt);
+    if (m_pMusicLibrary != nullptr)
+        m_pMusicLibrary->Update();
 }
 
 void HelixEngineiPhone::ReleaseMovieAndMail() {

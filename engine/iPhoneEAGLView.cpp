@@ -240,11 +240,16 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
         engine_log("No OpenGL ES API %d", config.m_GraphicsAPI);
         return false;
     }
-    context = new host::HostDrawable();
-    if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion)) {
-        delete context;
-        context = nullptr;
-        return false;
+    // The window the launch opened is this view's when it fits; else one is opened here.
+    context =
+        host::prepared_drawable_take(kind, static_cast<int>(width), static_cast<int>(height), glesVersion).release();
+    if (context == nullptr) {
+        context = new host::HostDrawable();
+        if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion)) {
+            delete context;
+            context = nullptr;
+            return false;
+        }
     }
     hx_gl_context_changed();
     hx_shader_programs_forget();

@@ -82,6 +82,7 @@ bool AppShell::Skip() {
     m_Video.Stop();
     m_Stage = Stage::Dissolving;
     m_Timer = 0.0f;
+    engine_print("Launch video skipped");
     return true;
 }
 
@@ -104,6 +105,14 @@ void AppShell::Update(float dt) {
         }
         break;
     default: break;
+    }
+}
+
+float AppShell::GetLaunchBrightness() const {
+    switch (m_Stage) {
+    case Stage::Playing: return 1.0f;
+    case Stage::Dissolving: return m_Timer >= DISSOLVE_SECONDS ? 0.0f : 1.0f - m_Timer / DISSOLVE_SECONDS;
+    default: return 0.0f;
     }
 }
 
@@ -166,6 +175,33 @@ bool AppShell::Quit(const std::function<void()>& pumpFrame, const std::function<
     }
     engine_log("Quit: the quick-resume save is done");
     return true;
+}
+
+bool AppLaunch::Frame(float dt) {
+    if (m_Drawable != nullptr && !m_Drawable->PollEvents(*this))
+        return false;
+    m_Shell.Update(dt);
+    if (m_Drawable != nullptr && m_Shell.GetStage() != AppShell::Stage::Started)
+        m_Screen.Draw(m_Shell.GetLaunchBrightness());
+    return true;
+}
+
+void AppLaunch::OnHostTouches(host::TouchPhase phase, const host::HostTouch* touches, int count) {
+    (void)touches;
+    if (phase == host::TouchPhase::Began && count > 0)
+        m_Shell.Skip();
+}
+
+void AppLaunch::OnHostKey(int keyCode, bool down, int modifiers) {
+    (void)keyCode;
+    (void)modifiers;
+    if (down)
+        m_Shell.Skip();
+}
+
+void AppLaunch::OnHostRightButton(bool down) {
+    if (down)
+        m_Shell.Skip();
 }
 
 void HostAppLifecycle::OnWindowEvent(host::HostWindowEvent event, const char* path) {

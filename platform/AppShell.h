@@ -9,6 +9,7 @@
 #include "engine/HelixEngineConfig.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostVideoPlayer.h"
+#include "platform/host/LaunchScreen.h"
 
 // The launch video's resource name for a screen of `width` × `height` (either way round).
 const char* app_shell_launch_video_name(int width, int height);
@@ -58,6 +59,9 @@ public:
     void Update(float dt);
     Stage GetStage() const { return m_Stage; }
     bool IsSkippable() const { return m_Skippable; }
+    // How bright the launch's picture is: full while the video plays, fading out over the
+    // dissolve, black while the shell waits and before and after the launch.
+    float GetLaunchBrightness() const;
     const host::HostVideoPlayer& GetVideo() const { return m_Video; }
 
     // The application manager exists: it receives one activation and every later event.
@@ -89,6 +93,27 @@ private:
     int m_Activations = 0;
     bool m_Skippable = false;
     bool m_StartedUp = false;
+};
+
+// The launch before the engine in a drawable of its own (null: nothing shown, nothing read):
+// each frame the window's events are read (a click or a key skips, as far as the shell
+// allows), the shell steps and its picture is drawn.
+class AppLaunch : public host::HostInputSink {
+public:
+    AppLaunch(AppShell& shell, host::HostDrawable* drawable, host::LaunchScreen& screen)
+        : m_Shell(shell), m_Drawable(drawable), m_Screen(screen) {}
+    // One frame of `dt` seconds; false once the window was asked to close.
+    bool Frame(float dt);
+
+    void OnHostTouches(host::TouchPhase phase, const host::HostTouch* touches, int count) override;
+    void OnHostLayout() override {}
+    void OnHostKey(int keyCode, bool down, int modifiers) override;
+    void OnHostRightButton(bool down) override;
+
+private:
+    AppShell& m_Shell;
+    host::HostDrawable* m_Drawable;
+    host::LaunchScreen& m_Screen;
 };
 
 // Turns the window's events into the shell's notifications: focus lost → resign active,

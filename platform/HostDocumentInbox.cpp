@@ -7,7 +7,12 @@
 
 #include "platform/DocumentImport.h"
 
-bool HostDocumentInbox::Open(const std::string& path) { return m_Import.importFileFromURL(path); }
+bool HostDocumentInbox::Open(const std::string& path) {
+    // The import cleans the Inbox after its file: what waits there unpolled is taken in first,
+    // not deleted unread.
+    PollNow();
+    return m_Import.importFileFromURL(path);
+}
 
 int HostDocumentInbox::OpenAll(const std::vector<std::string>& paths) {
     int parked = 0;

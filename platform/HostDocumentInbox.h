@@ -14,7 +14,8 @@ public:
 
     explicit HostDocumentInbox(DocumentImport& import) : m_Import(import) {}
 
-    // A file opened from the command line or dropped on the window; true when parked.
+    // A file opened from the command line or dropped on the window; true when parked. Files
+    // waiting in the Inbox are parked before it.
     bool Open(const std::string& path);
     // Each in order; the number parked.
     int OpenAll(const std::vector<std::string>& paths);

@@ -10,6 +10,14 @@
 #include "platform/host/RegularFile.h"
 #include "platform/host/ResourceRoot.h"
 
+namespace {
+std::string s_MusicSource;
+}
+
+void music_library_source_set(const std::string& source) { s_MusicSource = source; }
+
+const std::string& music_library_source() { return s_MusicSource; }
+
 bool iPhoneMoviePlayer::Play(const char* name, const char* extension) {
     std::string path;
     struct stat info;
@@ -20,16 +28,18 @@ bool iPhoneMoviePlayer::Play(const char* name, const char* extension) {
         NotifyMovieFinished();
         return false;
     }
+    m_Paused = false;
     m_Video.Play(host::HostVideoPlayer::ReadDuration(path));
     return true;
 }
 
 void iPhoneMoviePlayer::Update(float dt) {
-    if (m_Video.Update(dt))
+    if (!m_Paused && m_Video.Update(dt))
         NotifyMovieFinished();
 }
 
 bool iPhoneMoviePlayer::Stop() {
+    m_Paused = false;
     if (!m_Video.Stop())
         return false;
     NotifyMovieFinished();
@@ -96,9 +106,16 @@ std::unique_ptr<iPhoneiPodMusicPlayer> iPhoneiPodMusicPlayer::Create(const std::
     return std::unique_ptr<iPhoneiPodMusicPlayer>(new iPhoneiPodMusicPlayer(std::move(tracks), host));
 }
 
+iPhoneiPodMusicPlayer::~iPhoneiPodMusicPlayer() {
+    // The counts a shown picker paused are the engine's: they are given back.
+    if (m_PickerShown)
+        m_Host.ResumeCounts();
+}
+
 void iPhoneiPodMusicPlayer::ShowMediaPicker() {
     if (m_PickerShown)
         return;
+    m_Track.reset();
     m_PickerShown = true;
     m_Host.PauseCounts();
 }
@@ -107,12 +124,73 @@ void iPhoneiPodMusicPlayer::OnPickerDone(bool picked) {
     if (!m_PickerShown)
         return;
     m_PickerShown = false;
-    if (picked) {
-        m_Playlist = m_Tracks;
-        m_Host.StopGameTrack();
-        m_Playing = true;
-    }
     m_Host.ResumeCounts();
+    if (!picked)
+        return;
+    m_Playlist = m_Tracks;
+    PlayFrom(0);
+    m_Host.StopGameTrack();
+}
+
+void iPhoneiPodMusicPlayer::Update() {
+    if (m_PickerShown)
+        OnPickerDone(true);
+    if (m_Track != nullptr)
+        m_Track->Update();
+    if (m_TrackEnded) {
+        m_TrackEnded = false;
+        PlayFrom(size_t(m_Current + 1));
+    }
+}
+
+void iPhoneiPodMusicPlayer::PlayFrom(size_t index) {
+    m_Track.reset();
+    m_Current = -1;
+    m_Paused = false;
+    for (size_t i = index; i < m_Playlist.size(); ++i) {
+        std::unique_ptr<host::MusicPlayer> track = host::MusicPlayer::Create(m_Playlist[i].c_str());
+        if (track == nullptr) {
+            engine_log("Music track %s cannot be played; skipped", m_Playlist[i].c_str());
+            continue;
+        }
+        track->SetDelegate(this);
+        track->SetVolume(m_Volume);
+        if (!track->Play())
+            continue;
+        m_Track = std::move(track);
+        m_Current = int(i);
+        return;
+    }
+}
+
+void iPhoneiPodMusicPlayer::MusicPlayerDidFinish(host::MusicPlayer* player, bool success) {
+    (void)player;
+    (void)success;
+    // The next track starts after the player's update has returned.
+    m_TrackEnded = true;
+}
+
+void iPhoneiPodMusicPlayer::MusicPlayerInterruptionEnded(host::MusicPlayer* player) {
+    if (!m_Paused)
+        player->Play();
+}
+
+void iPhoneiPodMusicPlayer::Pause() {
+    m_Paused = true;
+    if (m_Track != nullptr)
+        m_Track->Pause();
+}
+
+void iPhoneiPodMusicPlayer::Resume() {
+    m_Paused = false;
+    if (m_Track != nullptr)
+        m_Track->Play();
+}
+
+void iPhoneiPodMusicPlayer::SetVolume(float volume) {
+    m_Volume = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
+    if (m_Track != nullptr)
+        m_Track->SetVolume(m_Volume);
 }
 
 bool HasMusicLibraryPlayer(const std::string& source) {

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "platform/host/HostVideoPlayer.h"
+#include "platform/host/MusicPlayer.h"
+
+// The music source the player configured: a folder or a ".m3u" list, "" for none. The engine
+// reads it when it makes its music-library player.
+void music_library_source_set(const std::string& source);
+const std::string& music_library_source();
 
 class iPhoneMoviePlayer {
 public:
@@ -22,6 +28,10 @@ public:
     // True when a movie was playing.
     bool Stop();
     bool IsPlaying() const { return m_Video.IsPlaying(); }
+    // A paused movie keeps its place: its clock stands until Resume.
+    void Pause() { m_Paused = m_Video.IsPlaying(); }
+    void Resume() { m_Paused = false; }
+    bool IsPaused() const { return m_Paused; }
     // A touch stops a playing movie and is swallowed (true); without a movie it goes on.
     bool OnTouch();
     void NotifyMovieFinished();
@@ -29,6 +39,7 @@ public:
 private:
     host::HostVideoPlayer m_Video;
     std::function<void()> m_OnFinished;
+    bool m_Paused = false;
 };
 
 // The tracks of a folder (sorted by name) or of a ".m3u" list (its lines that are not
@@ -55,33 +66,51 @@ public:
     virtual void StopGameTrack() = 0;
 };
 
-class iPhoneiPodMusicPlayer {
+// Plays the tracks of the configured library one after another through the host's music
+// player. No picker window exists here: a picker shown takes the configured playlist at the
+// next update.
+class iPhoneiPodMusicPlayer : private host::MusicPlayerDelegate {
 public:
     // Null when `source` is empty or holds no track: the machine has no music library.
     static std::unique_ptr<iPhoneiPodMusicPlayer> Create(const std::string& source, MusicPickerHost& host);
+    ~iPhoneiPodMusicPlayer() override;
 
-    // Pauses the counts until the player picks or cancels.
+    // Stops the library music and pauses the counts until the player picks or cancels.
     void ShowMediaPicker();
-    // The picker's answer: a pick takes the configured playlist and stops the game's track.
+    // The picker's answer: a pick takes the configured playlist, plays it and stops the game's
+    // track; a cancel leaves the library music stopped.
     void OnPickerDone(bool picked);
+    // Frame thread, once a frame: a shown picker answers, the track plays on or the next starts.
+    void Update();
     bool IsPickerShown() const { return m_PickerShown; }
-    bool IsPlaying() const { return m_Playing; }
-    void Pause() { m_Playing = false; }
-    void Resume() { m_Playing = !m_Playlist.empty(); }
+    bool IsPlaying() const { return m_Track != nullptr && m_Track->IsPlaying(); }
+    void Pause();
+    void Resume();
     const std::vector<std::string>& GetPlaylist() const { return m_Playlist; }
-    void SetVolume(float volume) { m_Volume = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume; }
+    // The playlist entry playing, -1 for none.
+    int GetCurrentTrack() const { return m_Track != nullptr ? m_Current : -1; }
+    void SetVolume(float volume);
     float GetVolume() const { return m_Volume; }
 
 private:
     iPhoneiPodMusicPlayer(std::vector<std::string> tracks, MusicPickerHost& host)
         : m_Tracks(std::move(tracks)), m_Host(host) {}
+    // Plays the first entry from `index` on that the host player reads; none: nothing plays.
+    void PlayFrom(size_t index);
+    void MusicPlayerDidFinish(host::MusicPlayer* player, bool success) override;
+    void MusicPlayerDecodeError(host::MusicPlayer* player) override { (void)player; }
+    void MusicPlayerInterruptionBegan(host::MusicPlayer* player) override { (void)player; }
+    void MusicPlayerInterruptionEnded(host::MusicPlayer* player) override;
 
     std::vector<std::string> m_Tracks;
     std::vector<std::string> m_Playlist;
     MusicPickerHost& m_Host;
+    std::unique_ptr<host::MusicPlayer> m_Track;
+    int m_Current = -1;
     float m_Volume = 1.0f;
     bool m_PickerShown = false;
-    bool m_Playing = false;
+    bool m_TrackEnded = false;
+    bool m_Paused = false;
 };
 
 // True when a music library player can be made for the configured source.

@@ -7,19 +7,6 @@
 #include "engine/HelixEngine.h"
 #include "platform/host/HostFrameQueue.h"
 
-void MoviePlayer::Play(const char* name, const char* extension) {
-    engine_log("MoviePlayer: cannot play %s.%s on this platform", name != nullptr ? name : "",
-               extension != nullptr ? extension : "");
-}
-
-bool MoviePlayer::Stop() {
-    bool was = m_Playing;
-    m_Playing = false;
-    return was;
-}
-
-void MusicLibraryPlayer::ShowMediaPicker() { engine_log("MusicLibraryPlayer: no music library on this platform"); }
-
 // ---- Mail ----------------------------------------------------------------------------------------
 
 iPhoneEmail::iPhoneEmail(HelixEngine* engine, std::unique_ptr<host::MailOutbox> outbox)

@@ -1,7 +1,8 @@
 #pragma once
 // The platform service objects the engine creates on this machine. They keep the interfaces
-// of the phone's services (game centre, cloud documents, music library, movie player, mail
-// composer, network) where no such service exists here. Device queries: platform/IPhoneDeviceUtils.h.
+// of the phone's services (game centre, cloud documents, mail composer, network) where no such
+// service exists here. Device queries: platform/IPhoneDeviceUtils.h. The movie and music-library
+// players are in MediaPlayers.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,35 +19,6 @@ class HelixEngine;
 class SocialManagerHost : public SocialManager {
 public:
     SocialManagerHost(SocialEventCallback callback, void* userData) { SetCallback(callback, userData); }
-};
-
-// Plays full-view movies; nothing in the game starts one and no movie codec exists here, so a
-// request is logged and nothing plays.
-class MoviePlayer {
-public:
-    void Play(const char* name, const char* extension);
-    // True when a movie was playing.
-    bool Stop();
-    bool IsPlaying() const { return m_Playing; }
-    void Pause() {}
-    void Resume() {}
-
-private:
-    bool m_Playing = false;
-};
-
-// The device's music library; none exists here. The volume is remembered.
-class MusicLibraryPlayer {
-public:
-    void ShowMediaPicker();
-    void Pause() {}
-    void Resume() {}
-    bool IsPlaying() const { return false; }
-    void SetVolume(float volume) { m_Volume = volume; }
-    float GetVolume() const { return m_Volume; }
-
-private:
-    float m_Volume = 1.0f;
 };
 
 // The mail composer. The sheet of this machine is the outbox (platform/host/HostMailOutbox.h):

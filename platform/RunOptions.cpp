@@ -43,7 +43,8 @@ bool parse_window(const char* text, int& width, int& height) {
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
            "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] [--no-cloud] "
-           "[--open FILE]... [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] [FILE]...";
+           "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] "
+           "[FILE]...";
 }
 
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason) {
@@ -90,8 +91,8 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         const bool frames = option == "--frames";
         const bool window = option == "--window";
-        const bool file =
-            option == "--screenshot" || option == "--widget-dump" || option == "--open" || option == "--trace";
+        const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open" ||
+                          option == "--trace" || option == "--music";
         if (!frames && !window && !file && option != "--resources" && option != "--shot-dir" &&
             option != "--cloud-folder") {
             reason = "unknown argument \"" + option + "\"";
@@ -125,6 +126,8 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_Screenshot = value;
         else if (option == "--open")
             out.m_OpenFiles.push_back(value);
+        else if (option == "--music")
+            out.m_Music = value;
         else if (option == "--widget-dump")
             out.m_WidgetDump = value;
         else if (option == "--trace")

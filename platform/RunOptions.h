@@ -19,6 +19,7 @@ struct RunOptions {
     std::string m_CloudFolder;             // --cloud-folder DIR: the cloud container for the run
     bool m_NoCloud = false;                // --no-cloud: no cloud storage at all
     std::vector<std::string> m_OpenFiles;  // --open FILE (repeatable) and bare file arguments, in order
+    std::string m_Music;                   // --music PATH: the music library, a folder or a ".m3u" list
     // Test aids, inert unless given.
     std::string m_Trace;    // --trace FILE: a line per screen, status, view and park event
     std::string m_ShotDir;  // --shot-dir DIR: SIGUSR1 writes the next frame and the widget tree here

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,10 +28,12 @@
 #include "platform/AppShell.h"
 #include "platform/DocumentImport.h"
 #include "platform/HostDocumentInbox.h"
+#include "platform/MediaPlayers.h"
 #include "platform/RunOptions.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostGameCentre.h"
+#include "platform/host/LaunchScreen.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/SoundHardware.h"
@@ -67,19 +70,44 @@ private:
     AppManager& m_App;
 };
 
-// The launch video before the engine exists, by the wall clock: its length, the dissolve and
-// the wait. No decoder exists here and no window is open yet, so nothing is shown and
-// nothing skips it; a missing video starts the game at once.
-void run_launch_video(AppShell& shell, const host::KeyWindow& window) {
+// The launch video before the engine exists, by the wall clock: its still in the window the
+// engine takes over afterwards, the dissolve and the wait; a click or key skips it on a later
+// launch. A missing video starts the game at once. False when the window was closed or the
+// process asked to stop before the game started.
+bool run_launch_video(AppShell& shell, const host::KeyWindow& window) {
     const std::string video =
         host::HostVideoPlayer::FindVideo(app_shell_launch_video_name(window.width, window.height));
     const bool launchedBefore = app_shell_read_launch(host::UserDefaults::Shared());
-    shell.ShowLaunchVideo(video, video.empty() ? 0.0f : host::HostVideoPlayer::ReadDuration(video), launchedBefore);
+    if (video.empty()) {
+        shell.ShowLaunchVideo(video, 0.0f, launchedBefore);
+        return true;
+    }
+    // The engine draws through OpenGL ES 2 (graphics API 1); its view takes this drawable.
+    auto drawable = std::make_unique<host::HostDrawable>();
+    host::LaunchScreen screen;
+    std::string still;
+    if (drawable->Create(window.kind, window.width, window.height, 2)) {
+        drawable->DisableScreenSaver();
+        host::resource_path("video/main_screen.png", still);
+        screen.Open(*drawable, still);
+    } else {
+        drawable.reset();
+    }
+    shell.ShowLaunchVideo(video, host::HostVideoPlayer::ReadDuration(video), launchedBefore);
+    AppLaunch launch(shell, drawable.get(), screen);
     constexpr float frame = 1.0f / 60.0f;
-    while (shell.GetStage() != AppShell::Stage::Started && s_StopRequested == 0) {
-        shell.Update(frame);
+    bool open = true;
+    while (shell.GetStage() != AppShell::Stage::Started) {
+        if (s_StopRequested != 0 || !launch.Frame(frame)) {
+            open = false;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::duration<float>(frame));
     }
+    screen.Close();
+    if (open && drawable != nullptr)
+        host::prepared_drawable_set(std::move(drawable));
+    return open;
 }
 
 bool start_up_failed() { return game_init_failure_step() >= 0 && !game_init_is_done(); }
@@ -142,18 +170,28 @@ int main(int argc, char** argv) {
     HostDocumentInbox inbox(documents);
     AppShell shell(nullptr);
     documents.SetImportedNotice([&shell] { shell.FileImported(); });
-    if (!options.m_NoVideo)
-        run_launch_video(shell, window);
+    // The window's life cycle and dropped files are heard from the launch on; the shell
+    // drops the life cycle until the application manager exists.
+    HostAppLifecycle lifecycle(shell, [&inbox](const char* path) { inbox.Open(path); });
+    HostAppLifecycle::Listen(&lifecycle);
+    if (!options.m_NoVideo && !run_launch_video(shell, window)) {
+        HostAppLifecycle::Listen(nullptr);
+        return 0;
+    }
     inbox.OpenAll(options.m_OpenFiles);
 
+    // The engine makes its music-library player only for a configured source.
+    music_library_source_set(options.m_Music);
     host::game_centre_set_enabled(!options.m_NoGameCentre);
     HelixEngineConfig config = app_shell_engine_config();
     config.m_LoggingEnabled = options.m_Log ? 1 : 0;
     host::cloud_container_configure(options.m_CloudFolder, !options.m_NoCloud);
     auto* engine = new HelixEngineiPhone(&config);
+    host::prepared_drawable_set(nullptr);  // a launch window the view did not take
     iPhoneEAGLView* view = engine->GetView();
     if (view == nullptr) {
         fprintf(stderr, "parkwright: no OpenGL ES 2 surface could be made\n");
+        HostAppLifecycle::Listen(nullptr);
         delete engine;
         return 1;
     }
@@ -168,12 +206,10 @@ int main(int argc, char** argv) {
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });
-    // The application manager gets its one activation now; the window's life cycle and the
-    // files dropped on it reach it from here on.
+    // The application manager gets its one activation now; the window's life cycle reaches it
+    // from here on.
     AppManagerLifecycle target(*app);
     shell.SetTarget(&target);
-    HostAppLifecycle lifecycle(shell, [&inbox](const char* path) { inbox.Open(path); });
-    HostAppLifecycle::Listen(&lifecycle);
 
     // The main loop is the view's: a window runs until it is closed or the frame count is
     // reached; a headless run stops after its frame count (60 when none is given).

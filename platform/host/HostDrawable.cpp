@@ -15,6 +15,7 @@ namespace host {
 namespace {
 
 KeyWindow s_KeyWindow;
+std::unique_ptr<HostDrawable> s_Prepared;
 
 bool env_set(const char* name) {
     const char* value = getenv(name);
@@ -61,6 +62,18 @@ int host_key_code(int32_t sdlKey) {
 
 void key_window_set(const KeyWindow& window) { s_KeyWindow = window; }
 const KeyWindow& key_window() { return s_KeyWindow; }
+
+void prepared_drawable_set(std::unique_ptr<HostDrawable> drawable) { s_Prepared = std::move(drawable); }
+
+std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion) {
+    std::unique_ptr<HostDrawable> drawable = std::move(s_Prepared);
+    if (drawable != nullptr && (drawable->GetKind() != kind || drawable->GetPointWidth() != width ||
+                                drawable->GetPointHeight() != height || drawable->GetGLESVersion() != glesVersion))
+        drawable.reset();
+    return drawable;
+}
+
+bool prepared_drawable_waiting() { return s_Prepared != nullptr; }
 
 bool display_available() { return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY"); }
 

@@ -11,6 +11,7 @@
 // the engine is created; by default there is none and the engine runs without a view.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/host/HeadlessGL.h"
@@ -195,5 +196,13 @@ private:
     static constexpr int CURSOR_KINDS = 3;  // arrow, hand, move
     void* m_Cursors[CURSOR_KINDS] = {};     // SDL_Cursor, made on first use
 };
+
+// A drawable opened before the engine (the launch's window) is handed to the engine's view
+// here instead of the view opening a second one. Take gives it only when it is of the kind,
+// size and GL version asked for (else it is closed and null comes back); either way the slot
+// is empty afterwards.
+void prepared_drawable_set(std::unique_ptr<HostDrawable> drawable);
+std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion);
+bool prepared_drawable_waiting();
 
 }  // namespace host

@@ -74,3 +74,12 @@ TEST_F(HostInbox, CommandLineAndDroppedFilesAreParked) {
     EXPECT_EQ(read_file(m_Docs.File("b.sc_")), "b");
     EXPECT_EQ(m_Notices, 2);
 }
+
+TEST_F(HostInbox, FilesWaitingInTheInboxAreParkedBeforeAnOpenCleansIt) {
+    ASSERT_TRUE(m_Outside.Write("a.sv6", "a"));
+    ASSERT_TRUE(m_Docs.Write(InboxFile("waiting.sv6"), "w"));
+    EXPECT_TRUE(m_Inbox.Open(m_Outside.File("a.sv6")));
+    EXPECT_EQ(read_file(m_Docs.File("a.sv_")), "a");
+    EXPECT_EQ(read_file(m_Docs.File("waiting.sv_")), "w");
+    EXPECT_FALSE(std::filesystem::exists(m_Docs.File(InboxFile("waiting.sv6"))));
+}

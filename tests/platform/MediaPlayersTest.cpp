@@ -81,6 +81,13 @@ TEST(MediaPlayers, ThePickersCancelLeavesThePauseCountsAsTheyWere) {
     player->OnPickerDone(true);
     EXPECT_EQ(host.m_Paused, 0);
     EXPECT_EQ(host.m_Stops, 1);
-    EXPECT_TRUE(player->IsPlaying());
     EXPECT_EQ(player->GetPlaylist(), std::vector<std::string>{dir.File("music/a.ogg")});
+    // A track the host player cannot read is skipped: nothing plays.
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->GetCurrentTrack(), -1);
+    // A player dropped while its picker is shown gives the counts back.
+    player->ShowMediaPicker();
+    EXPECT_EQ(host.m_Paused, 1);
+    player.reset();
+    EXPECT_EQ(host.m_Paused, 0);
 }

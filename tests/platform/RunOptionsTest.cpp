@@ -54,12 +54,14 @@ TEST(AppRunOptions, AcceptsEveryFlag) {
 }
 
 TEST(AppRunOptions, FilesToOpenKeepTheirOrder) {
-    Parsed p = parse({"a.sv6", "--open", "b.sc6", "--no-video", "--open", "c d.td6", "e"});
+    Parsed p = parse({"a.sv6", "--open", "b.sc6", "--no-video", "--open", "c d.td6", "--music", "songs.m3u", "e"});
     ASSERT_TRUE(p.m_Ok) << p.m_Reason;
     EXPECT_TRUE(p.m_Options.m_NoVideo);
+    EXPECT_EQ(p.m_Options.m_Music, "songs.m3u");
     EXPECT_EQ(p.m_Options.m_OpenFiles, (std::vector<std::string>{"a.sv6", "b.sc6", "c d.td6", "e"}));
     EXPECT_NE(std::string(run_options_usage()).find("--no-video"), std::string::npos);
     EXPECT_NE(std::string(run_options_usage()).find("--open FILE"), std::string::npos);
+    EXPECT_NE(std::string(run_options_usage()).find("--music FOLDER|LIST.m3u"), std::string::npos);
 }
 
 TEST(AppRunOptions, TestAidsAreOffUnlessGiven) {
@@ -105,6 +107,8 @@ TEST(AppRunOptions, RefusesWithAReason) {
         {{"--help", "-x"}, "unknown argument \"-x\""},
         {{"--open", ""}, "--open needs a file name"},
         {{"park.sv6", "--open"}, "--open needs a value"},
+        {{"--music", ""}, "--music needs a file name"},
+        {{"--music"}, "--music needs a value"},
         {{"--trace", ""}, "--trace needs a file name"},
         {{"--shot-dir", ""}, "--shot-dir needs a folder name"},
         {{"--shot-dir"}, "--shot-dir needs a value"},

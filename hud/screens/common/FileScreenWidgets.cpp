@@ -1,11 +1,41 @@
 #include "hud/screens/common/FileScreenWidgets.h"
 
+#include <cstdio>
+
+#include "game/core/game_session.h"
+#include "game/files/saved_games.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
+#include "gui/GUIView.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/frontend/LoLoadGame.h"
 
 namespace file_screen {
+
+namespace {
+
+constexpr int ARROW_REGION = 84;
+constexpr float LINE_STEP = 12.0f;
+constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+constexpr float BAND_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+
+}  // namespace
 
 void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
     if (parent != nullptr)
@@ -48,6 +78,214 @@ void set_text(GUIObject* widget, const char* string) {
 void show(GUIObject* widget, bool on) {
     if (widget != nullptr)
         widget->SetCanDraw(on);
+}
+
+// ---- Templates ---------------------------------------------------------------------------------------
+
+void style_tabs(HudTemplates& t, float w, float h) {
+    t.UseRoundButtonStyle();
+    t.SetListButtonFrames(15, 11, 11, 11);
+    t.SetListButtonBorder(12.0f, 12.0f);
+    t.SetListButtonTintNormal(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
+    t.SetListButtonTintToggled(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonTintDisabled(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonLabelColourNormal(0.15f, 0.1f, 0.05f, 1.0f);
+    t.SetListButtonLabelColourPressed(0.05f, 0.0f, 0.0f, 1.0f);
+    t.SetListButtonLabelColourDisabled(1.0f, 0.85f, 0.25f, 1.0f);
+    t.SetListButtonLabelColourToggled(1.0f, 0.85f, 0.25f, 1.0f);
+    t.SetListButtonSize(w, h);
+    t.Record().m_ListButtonsToggle = 1;
+}
+
+void style_confirm_button(HudTemplates& t, float w) {
+    t.SetTextButtonSize(w, 20.0f);
+    t.SetTextButtonFrames(1, 2, 1, 2);
+    t.SetTextButtonTintNormal(0.75f, 1.0f, 0.25f, 1.0f);
+    t.SetTextButtonTintDisabled(0.25f, 0.25f, 0.25f, 1.0f);
+    t.SetTextButtonLabelColourNormal(0.0f, 0.0f, 0.0f, 1.0f);
+    t.SetTextButtonLabelColourDisabled(0.25f, 0.25f, 0.25f, 1.0f);
+}
+
+// ---- The file list -----------------------------------------------------------------------------------
+
+GUIMultiView* make_list(int layer, GUIObject* parent, float w, float h, float arrowSize) {
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, layer));
+    if (list == nullptr)
+        return nullptr;
+    place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, -1.0f);
+    return list;
+}
+
+GUIContentView* make_row_list(int layer, GUIObject* area, float w, float h, const char* id, GUIMultiView** list) {
+    *list = make_list(layer, area, w, h, 24.0f);
+    if (*list == nullptr)
+        return nullptr;
+    (*list)->SetId(id);
+    GUIContentView* content = (*list)->GetContentView();
+    if (content != nullptr)
+        content->SetColorV(LIST_TINT);
+    return content;
+}
+
+GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float width, float height, const char* text,
+                 GUIText** label) {
+    *label = nullptr;
+    if (content == nullptr)
+        return nullptr;
+    GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (row == nullptr)
+        return nullptr;
+    place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, width / 2.0f, -height * float(index) - height / 2.0f, width,
+          height);
+    row->SetColorV(CLEAR);
+    row->SetCanCollide(true);
+    row->SetId(id);
+    *label = make_text(layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, LIGHT_INK,
+                       GUIText::JUSTIFY_LEFT, width - 8.0f, 0.35f, text);
+    return row;
+}
+
+int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row) {
+    for (int i = 0; i < count; ++i) {
+        if (rows[i] != nullptr)
+            rows[i]->SetColorV(CLEAR);
+        if (labels[i] != nullptr)
+            labels[i]->SetColorV(LIGHT_INK);
+    }
+    if (row < 0 || row >= count || rows[row] == nullptr)
+        return -1;
+    rows[row]->SetColorV(GOLD);
+    if (labels[row] != nullptr)
+        labels[row]->SetColorV(BLACK);
+    return row;
+}
+
+GUIText* make_no_saves(int layer, GUIObject* area, float width) {
+    return make_text(layer, area, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
+                     GUIText::JUSTIFY_CENTER, width - 8.0f, 0.35f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+}
+
+// ---- The preview -------------------------------------------------------------------------------------
+
+GUIObject* make_preview_view(int layer, GUIObject* frame, float size, const char* id) {
+    GUIPreviewView* view = GUIPreviewView::FromObject(lo_box_spawn(GUITYPE_PREVIEW_VIEW, layer));
+    if (view == nullptr)
+        return nullptr;
+    place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, size, size);
+    view->SetColorV(CLEAR);
+    view->SetCanCollide(false);
+    view->SetPreview(false, 0, 0);
+    view->SetId(id);
+    return view;
+}
+
+GUIObject* make_title_band(int layer, GUIObject* frame, float width, const char* text, GUIText** title) {
+    *title = nullptr;
+    GUIView* band = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    if (band == nullptr)
+        return nullptr;
+    place(band, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -13.0f, width, 20.0f);
+    band->SetColorV(BAND_SHADE);
+    band->SetCanCollide(false);
+    *title = make_text(layer, band, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+                       GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text);
+    return band;
+}
+
+GUIText* make_date_line(int layer, GUIObject* frame, float width) {
+    return make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 4.0f, 0.85f, TITLE_INK,
+                     GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, "", HUD_ITEM_FONT_OUTLINED);
+}
+
+GUIText* make_preview_unavailable(int layer, GUIObject* frame, float width) {
+    char text[128];
+    std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+    GUIText* unavailable = make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+                                     GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
+    show(unavailable, false);
+    return unavailable;
+}
+
+void show_file_preview(GUIObject* preview, GUIObject* unavailable, const char* file, int location,
+                       const FileExtensionInfo& info, bool present) {
+    bool shown = false;
+    if (present && g_GameSession != nullptr)
+        shown = g_GameSession->LoadFilePreview(file, location, info, 0);
+    if (GUIPreviewView* view = GUIPreviewView::FromObject(preview))
+        view->SetPreview(shown, shown ? info.m_PreviewWidth : 0, shown ? info.m_PreviewHeight : 0);
+    show(unavailable, !shown);
+}
+
+// ---- The info panel ----------------------------------------------------------------------------------
+
+GUIObject* make_info_panel(HudTemplates& t, int layer, GUIObject* parent, const char* id, float w, float h,
+                           GUIObject** panel, GUIMultiView** list) {
+    *list = nullptr;
+    t.Reset();
+    t.SetPanelFrame(13);
+    *panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, id,
+                         -w / 2.0f - 3.0f, h / 2.0f + 24.0f, w, h);
+    if (*panel == nullptr)
+        return nullptr;
+    *list = make_list(layer, *panel, w - 4.0f, h - 4.0f, 18.0f);
+    GUIContentView* content = *list != nullptr ? (*list)->GetContentView() : nullptr;
+    if (content != nullptr)
+        content->SetColorV(CLEAR);
+    return content;
+}
+
+GUIText* make_description(int layer, GUIObject* content, float width, const char* text) {
+    GUIText* description = make_text(layer, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -2.0f, 0.65f, LIGHT_INK,
+                                     GUIText::JUSTIFY_CENTER, width - 4.0f, 0.35f, text);
+    if (description != nullptr) {
+        description->SetVertJustify(GUIText::JUSTIFY_TOP);
+        description->SetAutoScale(false, 1.0f);
+    }
+    return description;
+}
+
+int show_saved_game_statistics(int layer, GUIObject* panel, GUIObject* content, GUIMultiView* list,
+                               const SavedGameEntry& entry, float width, float top, const char* prefix) {
+    SavedGameStatistics lines;
+    saved_game_statistics(entry, &lines);
+    char id[96];
+    if (!lines.m_Any) {
+        char text[128];
+        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+        GUIText* t = make_text(layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+                               GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
+        if (t != nullptr) {
+            std::snprintf(id, sizeof id, "%sStatisticsUnavailable", prefix);
+            t->SetId(id);
+        }
+        return 0;
+    }
+    // The label's text is already "<text>:"; the value beside it.
+    auto y_of = [top](int n) { return -(top + LINE_STEP * float(n) + LINE_STEP / 2.0f); };
+    const float w = width - 8.0f;
+    int shown = 0;
+    for (int i = 0; i < lines.m_Count; ++i) {
+        GUIText* label = make_text(layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y_of(i), 0.65f, LIGHT_INK,
+                                   GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, lines.m_Label[i]);
+        LoLoadGame::StyleInfoTextBright(label);
+        if (label == nullptr)
+            continue;
+        std::snprintf(id, sizeof id, "%sLine%d", prefix, i);
+        label->SetId(id);
+        make_text(layer, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, VALUE_INK,
+                  GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, lines.m_Value[i]);
+        ++shown;
+    }
+    make_text(layer, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(lines.m_Count) - 6.0f, 0.65f, LIGHT_INK,
+              GUIText::JUSTIFY_CENTER, w, 0.35f, lines.m_Outcome);
+    if (list != nullptr)
+        list->SetContentSize(width - 4.0f, lines.m_People ? LINE_STEP * float(lines.m_Count + 2) + 6.0f
+                                                          : LINE_STEP * float(lines.m_Count));
+    return shown;
 }
 
 }  // namespace file_screen

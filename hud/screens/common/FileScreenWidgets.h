@@ -1,10 +1,17 @@
 #pragma once
-// Small widget steps shared by the editor's file browsers and the export screen.
+// Widget steps shared by the editor's file browsers and the export screen: both show a file list
+// on the left and the selection's preview over an info panel on the right.
 
 #include "hud/HudResourceManager.h"
 
+class GUIContentView;
+class GUIMultiView;
 class GUIObject;
 class GUIText;
+class GUIView;
+class HudTemplates;
+struct FileExtensionInfo;
+struct SavedGameEntry;
 
 namespace file_screen {
 
@@ -16,5 +23,51 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, fl
                    int font = HUD_ITEM_FONT);
 void set_text(GUIObject* widget, const char* string);
 void show(GUIObject* widget, bool on);
+
+// ---- Templates ---------------------------------------------------------------------------------------
+// The mode tabs' round, toggling list-button style, `w` by `h`.
+void style_tabs(HudTemplates& t, float w, float h);
+// The green confirm button's style, `w` wide.
+void style_confirm_button(HudTemplates& t, float w);
+
+// ---- The file list -----------------------------------------------------------------------------------
+// A scrolling list centred in `parent`: rows stacked from the top, a scroll bar and arrows.
+GUIMultiView* make_list(int layer, GUIObject* parent, float w, float h, float arrowSize);
+// The file list inside `area`, named `id`, its content tinted; the content, or null.
+GUIContentView* make_row_list(int layer, GUIObject* area, float w, float h, const char* id, GUIMultiView** list);
+// Row `index` of a file list: a clear, touchable strip `width` wide named `id`, with its name left
+// in it (stored in `*label`). Null, spawning nothing, without a content view.
+GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float width, float height, const char* text,
+                 GUIText** label);
+// Gold behind the chosen row and its name black, every other row plain; the row lit, or -1.
+int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row);
+// The "no saves" line centred in an empty list's area.
+GUIText* make_no_saves(int layer, GUIObject* area, float width);
+
+// ---- The preview -------------------------------------------------------------------------------------
+// The square preview view, `size` wide, centred in `frame`, showing nothing yet.
+GUIObject* make_preview_view(int layer, GUIObject* frame, float size, const char* id);
+// The shaded title band along the frame's top with its title text (stored in `*title`).
+GUIObject* make_title_band(int layer, GUIObject* frame, float width, const char* text, GUIText** title);
+// The date line along the frame's bottom.
+GUIText* make_date_line(int layer, GUIObject* frame, float width);
+// "(preview unavailable)" centred in the frame, hidden.
+GUIText* make_preview_unavailable(int layer, GUIObject* frame, float width);
+// Loads the file's preview into `preview` when it has one; the unavailable text otherwise.
+void show_file_preview(GUIObject* preview, GUIObject* unavailable, const char* file, int location,
+                       const FileExtensionInfo& info, bool present);
+
+// ---- The info panel ----------------------------------------------------------------------------------
+// The info panel in the parent's bottom right, `w` by `h`, with a scrolling list inside; the list's
+// clear content, or null. `*panel` and `*list` get the widgets built.
+GUIObject* make_info_panel(HudTemplates& t, int layer, GUIObject* parent, const char* id, float w, float h,
+                           GUIObject** panel, GUIMultiView** list);
+// A scenario's description filling the info list from its top.
+GUIText* make_description(int layer, GUIObject* content, float width, const char* text);
+// A saved park's statistics lines ("<prefix>Line%d") in the info list, `top` below its top edge,
+// with the objective's outcome under them; "(statistics unavailable)" in the panel when the file
+// carries none. The lines shown.
+int show_saved_game_statistics(int layer, GUIObject* panel, GUIObject* content, GUIMultiView* list,
+                               const SavedGameEntry& entry, float width, float top, const char* prefix);
 
 }  // namespace file_screen

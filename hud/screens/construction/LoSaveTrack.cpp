@@ -25,6 +25,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 
 HUD_LAYOUT(LAYOUT_SAVE_TRACK, HUD_OPEN_WITH_ARG, lo_save_track_create) { return LoSaveTrack::Create(args.m_A); }
@@ -55,13 +56,6 @@ void safe_name(char (&out)[LoSaveTrack::NAME_BYTES], const char* text) {
 bool same_id(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
     return own != nullptr && std::strcmp(own, id) == 0;
-}
-
-void show_message(const char* text) {
-    if (g_HudManager == nullptr)
-        return;
-    g_HudManager->ClosePopups();
-    g_HudManager->ShowDialog(text);
 }
 
 }  // namespace
@@ -135,9 +129,7 @@ void LoSaveTrack::BuildList() {
 
 void LoSaveTrack::DestroyList() {
     DestroyRows();
-    // The list, title and inner panel are the list panel's children.
-    lo_box_destroy(m_Widgets[LIST_PANEL]);
-    lo_box_destroy(m_Widgets[LIST_BLOCKER]);
+    save_screen_close_picker(m_Widgets[LIST_PANEL], m_Widgets[LIST_BLOCKER]);
     for (Widget slot : {LIST_BLOCKER, LIST_PANEL, LIST_INNER, LIST_TITLE, LIST_VIEW})
         m_Widgets[slot] = nullptr;
     m_ListLength = 0;
@@ -145,11 +137,9 @@ void LoSaveTrack::DestroyList() {
 }
 
 void LoSaveTrack::DestroyRows() {
-    for (int row = 0; row < ROW_LIMIT; ++row) {
-        lo_box_destroy(m_Rows[row]);
-        m_Rows[row] = nullptr;
-        m_RowTable[row] = -1;
-    }
+    save_screen_destroy_rows(m_Rows, ROW_LIMIT);
+    for (int& design : m_RowTable)
+        design = -1;
     m_RowCount = 0;
 }
 
@@ -214,9 +204,7 @@ int LoSaveTrack::FirstVisibleRow() const {
 
 void LoSaveTrack::SetSaveName(const char* text) {
     safe_name(m_SaveName, text);
-    if (g_HudTemplates != nullptr && m_Widgets[NAME_BUTTON] != nullptr)
-        g_HudTemplates->SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
-    RefreshSaveButton();
+    save_screen_show_name(m_Widgets[NAME_BUTTON], m_Widgets[SAVE_BUTTON], m_SaveName);
 }
 
 void LoSaveTrack::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
@@ -372,17 +360,10 @@ void LoSaveTrack::Save() {
         char message[TEXT_BYTES];
         std::snprintf(message, sizeof message, "%s\n%s", hud_text("HUD_RIDE_UNABLE_TO_SAVE_RIDE"),
                       hud_text("HUD_RIDE_CANNOT_OVERWRITE_INTERNAL"));
-        show_message(message);
+        save_screen_show_message(message);
         return;
     }
-    case 2: {
-        char question[TEXT_BYTES];
-        std::snprintf(question, sizeof question, "%s \"%s\"?", hud_text("HUD_LOADSAVE_REPLACE_EXISTING_FILE"),
-                      m_SaveName);
-        g_HudManager->ClosePopups();
-        g_HudManager->ShowYesNoDialog(question, REPLACE_PREFIX, REPLACE_DIALOG_KIND);
-        return;
-    }
+    case 2: save_screen_ask_replace(m_SaveName, REPLACE_PREFIX, REPLACE_DIALOG_KIND); return;
     case 0: SaveNow(); return;
     default: return;
     }
@@ -437,11 +418,7 @@ bool LoSaveTrack::FindHeldDesign() {
 void LoSaveTrack::AskDelete() {
     if (g_HudManager == nullptr || m_HeldDesign < 0)
         return;
-    g_HudManager->ClosePopups();
-    char question[TEXT_BYTES];
-    std::snprintf(question, sizeof question, "%s \"%s\"\n%s", hud_text("HUD_DELETE"), m_HeldName,
-                  hud_text("HUD_ARE_YOU_SURE"));
-    g_HudManager->ShowYesNoDialog(question, DELETE_PREFIX, DELETE_DIALOG_KIND);
+    save_screen_ask_delete(m_HeldName, nullptr, DELETE_PREFIX, DELETE_DIALOG_KIND);
 }
 
 void LoSaveTrack::DeleteConfirmed() {
@@ -451,7 +428,7 @@ void LoSaveTrack::DeleteConfirmed() {
         char message[TEXT_BYTES];
         std::snprintf(message, sizeof message, "%s %s!\n%s", hud_text("HUD_RIDE_UNABLE_TO_DELETE"), m_HeldName,
                       hud_text("HUD_RIDE_INTERNAL_DATA"));
-        show_message(message);
+        save_screen_show_message(message);
     }
     m_HeldDesign = -1;
     m_SelectedDesign = -1;
@@ -471,9 +448,7 @@ void LoSaveTrack::Rename(const char* text) {
                          : result == -3 ? hud_text("HUD_RIDE_FILENAME_UNSUITABLE")
                                         : nullptr;
     if (reason != nullptr) {
-        char message[TEXT_BYTES];
-        std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), renamed, reason);
-        show_message(message);
+        save_screen_show_rename_refused(renamed, reason);
         return;
     }
     m_HeldDesign = -1;

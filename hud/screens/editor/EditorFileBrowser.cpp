@@ -38,18 +38,6 @@
 namespace {
 
 constexpr int LAYER = 15;
-constexpr int ARROW_REGION = 84;
-constexpr float LINE_STEP = 12.0f;
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float BAND_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr int LOAD_QUESTION_KIND = 9;
 constexpr int CONVERT_QUESTION_KIND = 10;
 constexpr int DELETE_QUESTION_KIND = 6;
@@ -153,25 +141,12 @@ void kind_delete(int kind, const char* name) {
     }
 }
 
-using file_screen::make_text;
-using file_screen::place;
 using file_screen::set_text;
 using file_screen::show;
 
 void preview_off(GUIObject* widget) {
     if (GUIPreviewView* preview = GUIPreviewView::FromObject(widget))
         preview->SetPreview(false, 0, 0);
-}
-
-GUIMultiView* make_list(GUIObject* parent, float w, float h, float arrowSize) {
-    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
-    if (list == nullptr)
-        return nullptr;
-    place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
-    list->SetOrderType(GUIMultiView::ORDER_TOP);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, -1.0f);
-    return list;
 }
 
 }  // namespace
@@ -250,19 +225,7 @@ void EditorFileBrowser::BuildWidgets() {
                                       GUI_ANCHOR_BOTTOM, Id("Backdrop"), 0.0f, (H - strip) / 2.0f, W, H - strip);
 
     // The mode tabs.
-    t.UseRoundButtonStyle();
-    t.SetListButtonFrames(15, 11, 11, 11);
-    t.SetListButtonBorder(12.0f, 12.0f);
-    t.SetListButtonTintNormal(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
-    t.SetListButtonTintToggled(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonTintDisabled(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonLabelColourNormal(0.15f, 0.1f, 0.05f, 1.0f);
-    t.SetListButtonLabelColourPressed(0.05f, 0.0f, 0.0f, 1.0f);
-    t.SetListButtonLabelColourDisabled(1.0f, 0.85f, 0.25f, 1.0f);
-    t.SetListButtonLabelColourToggled(1.0f, 0.85f, 0.25f, 1.0f);
-    t.SetListButtonSize(q, ws ? 20.0f : 30.0f);
-    t.Record().m_ListButtonsToggle = 1;
+    file_screen::style_tabs(t, q, ws ? 20.0f : 30.0f);
     for (int k = 0; k < m_ModeCount; ++k) {
         GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER);
         GUIButtonBar* tab =
@@ -286,42 +249,18 @@ void EditorFileBrowser::BuildWidgets() {
         t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, Id("PreviewPanel"),
                     -d / 2.0f - 6.0f, -d / 2.0f - (ws ? 27.0f : 37.0f), d + 6.0f, d + 6.0f);
     if ((m_Widgets[PREVIEW_PANEL] = panel) != nullptr) {
-        if (GUIPreviewView* view = GUIPreviewView::FromObject(lo_box_spawn(GUITYPE_PREVIEW_VIEW, LAYER))) {
-            place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, d, d);
-            view->SetColorV(CLEAR);
-            view->SetCanCollide(false);
-            view->SetPreview(false, 0, 0);
-            view->SetId(Id("Preview"));
-            m_Widgets[PREVIEW] = view;
-        }
-        if (GUIView* band = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-            place(band, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -13.0f, d, 20.0f);
-            band->SetColorV(BAND_SHADE);
-            band->SetCanCollide(false);
-            m_Widgets[TITLE_BAND] = band;
-            m_Widgets[TITLE] = make_text(LAYER, band, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f,
-                                         TITLE_INK, GUIText::JUSTIFY_CENTER, d - 8.0f, 0.2f, "");
-        }
-        m_Widgets[DATE] = make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 4.0f, 0.85f, TITLE_INK,
-                                    GUIText::JUSTIFY_CENTER, d - 8.0f, 0.2f, "", HUD_ITEM_FONT_OUTLINED);
-        if (!ws) {
-            char text[128];
-            std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
-            m_Widgets[PREVIEW_UNAVAILABLE] =
-                make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
-                          GUIText::JUSTIFY_CENTER, d - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
-            show(m_Widgets[PREVIEW_UNAVAILABLE], false);
-        }
+        m_Widgets[PREVIEW] = file_screen::make_preview_view(LAYER, panel, d, Id("Preview"));
+        GUIText* title = nullptr;
+        m_Widgets[TITLE_BAND] = file_screen::make_title_band(LAYER, panel, d, "", &title);
+        m_Widgets[TITLE] = title;
+        m_Widgets[DATE] = file_screen::make_date_line(LAYER, panel, d);
+        if (!ws)
+            m_Widgets[PREVIEW_UNAVAILABLE] = file_screen::make_preview_unavailable(LAYER, panel, d);
     }
 
     // The confirm button.
     t.Reset();
-    t.SetTextButtonSize(d + 6.0f, 20.0f);
-    t.SetTextButtonFrames(1, 2, 1, 2);
-    t.SetTextButtonTintNormal(0.75f, 1.0f, 0.25f, 1.0f);
-    t.SetTextButtonTintDisabled(0.25f, 0.25f, 0.25f, 1.0f);
-    t.SetTextButtonLabelColourNormal(0.0f, 0.0f, 0.0f, 1.0f);
-    t.SetTextButtonLabelColourDisabled(0.25f, 0.25f, 0.25f, 1.0f);
+    file_screen::style_confirm_button(t, d + 6.0f);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER);
     GUIButtonFrame* confirm = t.MakeTextButton(object, main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
                                                hud_text("HUD_LOAD_1"), Id("Confirm"), -(d + 6.0f) / 2.0f - 3.0f, 13.0f);
@@ -354,13 +293,11 @@ void EditorFileBrowser::BuildList() {
     GUIObject* area = m_Widgets[LIST_AREA];
     if (area == nullptr)
         return;
-    GUIMultiView* list = make_list(area, m_ListWidth - 2.0f, m_ListHeight - 4.0f, 24.0f);
+    GUIMultiView* list = nullptr;
+    GUIContentView* content =
+        file_screen::make_row_list(LAYER, area, m_ListWidth - 2.0f, m_ListHeight - 4.0f, Id("List"), &list);
     if ((m_Widgets[LIST] = list) == nullptr)
         return;
-    list->SetId(Id("List"));
-    GUIContentView* content = list->GetContentView();
-    if (content != nullptr)
-        content->SetColorV(LIST_TINT);
 
     const int kind = Mode().m_List;
     m_EntryCount = list_count(kind);
@@ -369,20 +306,13 @@ void EditorFileBrowser::BuildList() {
         !is_scenario_list(kind) && g_GameSession != nullptr ? g_GameSession->GetSavedGameList() : nullptr;
     for (int i = 0; i < MAX_ROWS && content != nullptr && (scenario != nullptr || saved != nullptr); ++i) {
         const char* name = scenario != nullptr ? scenario->m_DisplayName : saved->m_DisplayName;
-        GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
-        if (row == nullptr)
-            break;
         char id[NAME_BYTES];
         std::snprintf(id, sizeof id, "%s%d", m_Names.m_Rows, i);
-        place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_RowWidth / 2.0f,
-              -ROW_HEIGHT * float(i) - ROW_HEIGHT / 2.0f, m_RowWidth, ROW_HEIGHT);
-        row->SetColorV(CLEAR);
-        row->SetCanCollide(true);
-        row->SetId(id);
         char shown[NAME_BYTES];
         std::snprintf(shown, sizeof shown, "%.*s", int(sizeof shown - 1), name);
-        m_RowTexts[i] = make_text(LAYER, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, LIGHT_INK,
-                                  GUIText::JUSTIFY_LEFT, m_RowWidth - 8.0f, 0.35f, shown);
+        GUIView* row = file_screen::add_row(LAYER, content, id, i, m_RowWidth, ROW_HEIGHT, shown, &m_RowTexts[i]);
+        if (row == nullptr)
+            break;
         m_Rows[i] = row;
         m_RowCount = i + 1;
         if (scenario != nullptr)
@@ -392,9 +322,7 @@ void EditorFileBrowser::BuildList() {
     }
     list->SetAutoContentSize(true);
     if (m_EntryCount == 0)
-        m_Widgets[NO_SAVES] =
-            make_text(LAYER, area, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
-                      GUIText::JUSTIFY_CENTER, m_ListWidth - 8.0f, 0.35f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+        m_Widgets[NO_SAVES] = file_screen::make_no_saves(LAYER, area, m_ListWidth);
 }
 
 void EditorFileBrowser::RefreshHeader() {
@@ -437,30 +365,13 @@ void EditorFileBrowser::SetMode(int mode) {
 }
 
 void EditorFileBrowser::HighlightRow(int row) {
-    for (int i = 0; i < m_RowCount; ++i) {
-        if (m_Rows[i] != nullptr)
-            m_Rows[i]->SetColorV(CLEAR);
-        if (m_RowTexts[i] != nullptr)
-            m_RowTexts[i]->SetColorV(LIGHT_INK);
-    }
-    m_Highlighted = -1;
-    if (row < 0 || row >= m_RowCount || m_Rows[row] == nullptr)
-        return;
-    m_Rows[row]->SetColorV(GOLD);
-    if (m_RowTexts[row] != nullptr)
-        m_RowTexts[row]->SetColorV(BLACK);
-    m_Highlighted = row;
+    m_Highlighted = file_screen::highlight_row(m_Rows, m_RowTexts, m_RowCount, row);
 }
 
 // ---- Selection ------------------------------------------------------------------------------------
 
 void EditorFileBrowser::ShowPreview(const char* file, int location, const FileExtensionInfo& info, bool present) {
-    bool shown = false;
-    if (present && g_GameSession != nullptr)
-        shown = g_GameSession->LoadFilePreview(file, location, info, 0);
-    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PREVIEW]))
-        preview->SetPreview(shown, shown ? info.m_PreviewWidth : 0, shown ? info.m_PreviewHeight : 0);
-    show(m_Widgets[PREVIEW_UNAVAILABLE], !shown && m_Widgets[PREVIEW_UNAVAILABLE] != nullptr);
+    file_screen::show_file_preview(m_Widgets[PREVIEW], m_Widgets[PREVIEW_UNAVAILABLE], file, location, info, present);
 }
 
 void EditorFileBrowser::ShowDate(int day, int month, int year, int hour, int minute, int second) {
@@ -543,19 +454,10 @@ GUIObject* EditorFileBrowser::BuildInfoPanel() {
     ReleaseInfo();
     if (g_HudTemplates == nullptr || m_Widgets[MAIN] == nullptr)
         return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetPanelFrame(13);
-    const float p = m_InfoWidth, r = m_InfoHeight;
-    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), m_Widgets[MAIN], GUI_ANCHOR_RIGHT,
-                                      GUI_ANCHOR_BOTTOM, Id("Info"), -p / 2.0f - 3.0f, r / 2.0f + 24.0f, p, r);
-    if ((m_Widgets[INFO_PANEL] = panel) == nullptr)
-        return nullptr;
-    GUIMultiView* list = make_list(panel, p - 4.0f, r - 4.0f, 18.0f);
+    GUIMultiView* list = nullptr;
+    GUIObject* content = file_screen::make_info_panel(*g_HudTemplates, LAYER, m_Widgets[MAIN], Id("Info"), m_InfoWidth,
+                                                      m_InfoHeight, &m_Widgets[INFO_PANEL], &list);
     m_Widgets[INFO_LIST] = list;
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    if (content != nullptr)
-        content->SetColorV(CLEAR);
     return content;
 }
 
@@ -563,13 +465,8 @@ void EditorFileBrowser::ShowDetails(const char* details) {
     GUIObject* content = BuildInfoPanel();
     if (content == nullptr)
         return;
-    GUIText* text = make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -2.0f, 0.65f, LIGHT_INK,
-                              GUIText::JUSTIFY_CENTER, m_InfoWidth - 4.0f, 0.35f, details);
-    if (text != nullptr) {
-        text->SetVertJustify(GUIText::JUSTIFY_TOP);
-        text->SetAutoScale(false, 1.0f);
+    if (file_screen::make_description(LAYER, content, m_InfoWidth, details) != nullptr)
         m_InfoLines = 1;
-    }
     if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[INFO_LIST]))
         list->SetAutoContentSize(true);
 }
@@ -578,38 +475,9 @@ void EditorFileBrowser::ShowStatistics(const SavedGameEntry& entry) {
     GUIObject* content = BuildInfoPanel();
     if (content == nullptr)
         return;
-    const float p = m_InfoWidth;
-    SavedGameStatistics lines;
-    saved_game_statistics(entry, &lines);
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[INFO_LIST]);
-    if (!lines.m_Any) {
-        char text[128];
-        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-        GUIText* t = make_text(LAYER, m_Widgets[INFO_PANEL], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f,
-                               TITLE_INK, GUIText::JUSTIFY_CENTER, p - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
-        if (t != nullptr)
-            t->SetId(Id("StatisticsUnavailable"));
-        return;
-    }
-    auto y_of = [](int n) { return -(2.0f + LINE_STEP * float(n) + LINE_STEP / 2.0f); };
-    for (int i = 0; i < lines.m_Count; ++i) {
-        GUIText* label = make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y_of(i), 0.65f, LIGHT_INK,
-                                   GUIText::JUSTIFY_LEFT, (p - 8.0f) * 0.55f, 0.5f, lines.m_Label[i]);
-        LoLoadGame::StyleInfoTextBright(label);
-        if (label == nullptr)
-            continue;
-        char id[NAME_BYTES];
-        std::snprintf(id, sizeof id, "%sLine%d", m_Names.m_Screen, i);
-        label->SetId(id);
-        make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, VALUE_INK,
-                  GUIText::JUSTIFY_LEFT, (p - 8.0f) * 0.45f, 0.5f, lines.m_Value[i]);
-        ++m_InfoLines;
-    }
-    make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(lines.m_Count) - 6.0f, 0.65f, LIGHT_INK,
-              GUIText::JUSTIFY_CENTER, p - 8.0f, 0.35f, lines.m_Outcome);
-    if (list != nullptr)
-        list->SetContentSize(
-            p - 4.0f, lines.m_People ? LINE_STEP * float(lines.m_Count + 2) + 6.0f : LINE_STEP * float(lines.m_Count));
+    m_InfoLines = file_screen::show_saved_game_statistics(LAYER, m_Widgets[INFO_PANEL], content,
+                                                          GUIMultiView::FromObject(m_Widgets[INFO_LIST]), entry,
+                                                          m_InfoWidth, 2.0f, m_Names.m_Screen);
 }
 
 // ---- Delete, rename and load ------------------------------------------------------------------------

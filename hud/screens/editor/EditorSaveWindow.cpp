@@ -23,6 +23,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/editor/EditorFileRows.h"
 
@@ -117,20 +118,16 @@ void EditorSaveWindow::OpenPicker() {
 
 void EditorSaveWindow::ClosePicker() {
     DestroyRows();
-    // The list, its panel and the title are the frame's children.
-    lo_box_destroy(m_Widgets[PICKER_FRAME]);
-    lo_box_destroy(m_Widgets[PICKER_BACKDROP]);
+    save_screen_close_picker(m_Widgets[PICKER_FRAME], m_Widgets[PICKER_BACKDROP]);
     for (Widget slot : {PICKER_BACKDROP, PICKER_FRAME, PICKER_LIST_PANEL, PICKER_TITLE, PICKER_LIST})
         m_Widgets[slot] = nullptr;
     CancelPress();
 }
 
 void EditorSaveWindow::DestroyRows() {
-    for (int row = 0; row < m_RowCount; ++row) {
-        lo_box_destroy(m_Rows[row]);
-        m_Rows[row] = nullptr;
+    save_screen_destroy_rows(m_Rows, m_RowCount);
+    for (int row = 0; row < m_RowCount; ++row)
         m_Table[row][0] = m_Table[row][1] = -1;
-    }
     m_RowCount = 0;
 }
 
@@ -171,9 +168,7 @@ int EditorSaveWindow::RowOf(GUIObject* sender) const { return save_screen_row_of
 void EditorSaveWindow::SetSaveName(const char* text) {
     // The session answers in a buffer of its own: copied at once.
     copy_text(m_SaveName, sizeof m_SaveName, SafeName(text != nullptr ? text : ""));
-    if (g_HudTemplates != nullptr && m_Widgets[NAME_BUTTON] != nullptr)
-        g_HudTemplates->SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
-    RefreshSaveButton();
+    save_screen_show_name(m_Widgets[NAME_BUTTON], m_Widgets[SAVE_BUTTON], m_SaveName);
 }
 
 void EditorSaveWindow::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
@@ -293,15 +288,10 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
         hud.PlayReleaseSoundPanned();
         if (save_screen_is_blank(m_SaveName) || g_GameSession == nullptr)
             return;
-        if (FileExists(m_SaveName)) {
-            char question[TEXT_BYTES];
-            std::snprintf(question, sizeof question, "%s \"%s\"?", hud_text("HUD_LOADSAVE_REPLACE_EXISTING_FILE"),
-                          m_SaveName);
-            hud.ClosePopups();
-            hud.ShowYesNoDialog(question, m_Names.m_ReplacePrefix, REPLACE_DIALOG_KIND);
-        } else {
+        if (FileExists(m_SaveName))
+            save_screen_ask_replace(m_SaveName, m_Names.m_ReplacePrefix, REPLACE_DIALOG_KIND);
+        else
             SaveNow(RefusalSubject());
-        }
         return;
     }
     if (sender == m_Widgets[PICKER_BACKDROP]) {
@@ -311,13 +301,8 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     }
     switch (delete_rename_popup_answer(sender, m_Names.m_PopupPrefix)) {
     case DELETE_RENAME_DELETE:
-        if (m_ActionReady) {
-            char question[TEXT_BYTES];
-            std::snprintf(question, sizeof question, "%s \"%s\"\n%s", hud_text("HUD_DELETE"), m_ActionName,
-                          hud_text("HUD_ARE_YOU_SURE"));
-            hud.ClosePopups();
-            hud.ShowYesNoDialog(question, m_Names.m_DeletePrefix, DELETE_DIALOG_KIND);
-        }
+        if (m_ActionReady)
+            save_screen_ask_delete(m_ActionName, nullptr, m_Names.m_DeletePrefix, DELETE_DIALOG_KIND);
         return;
     case DELETE_RENAME_RENAME:
         if (m_ActionReady)
@@ -347,13 +332,10 @@ void EditorSaveWindow::OnNotify(int kind, const char* name, const char* text) {
 // ---- Actions ----------------------------------------------------------------------------------------
 
 void EditorSaveWindow::ShowRefusal(const char* subject) {
-    if (g_HudManager == nullptr)
-        return;
     char message[TEXT_BYTES];
     std::snprintf(message, sizeof message, "%s \"%s\"!\n%s", hud_text("HUD_LOADSAVE_UNABLE_TO_SAVE"),
                   subject != nullptr ? subject : "", hud_text("HUD_LOADSAVE_SAVE_LANDSCAPE_LIMIT"));
-    g_HudManager->ClosePopups();
-    g_HudManager->ShowDialog(message);
+    save_screen_show_message(message);
 }
 
 void EditorSaveWindow::SaveNow(const char* refusalSubject) {
@@ -373,21 +355,15 @@ void EditorSaveWindow::Rename(const char* text) {
     copy_text(m_RenameTo, sizeof m_RenameTo, SafeName(text));
     if (save_screen_is_blank(m_RenameTo) || std::strcmp(m_RenameTo, m_ActionFile) == 0)
         return;
-    char message[TEXT_BYTES];
     if (FileExists(m_RenameTo)) {
-        std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo,
-                      RenameClashText());
-        g_HudManager->ClosePopups();
-        g_HudManager->ShowDialog(message);
+        save_screen_show_rename_refused(m_RenameTo, RenameClashText());
         return;
     }
     m_ActionReady = false;
     if (!RenameFile(m_ActionFile, m_RenameTo)) {
         // Refused by the session (the name appeared meanwhile, or the move failed): said, not
         // passed over as done.
-        std::snprintf(message, sizeof message, "%s %s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo);
-        g_HudManager->ClosePopups();
-        g_HudManager->ShowDialog(message);
+        save_screen_show_rename_refused(m_RenameTo, nullptr);
     }
     if (IsPickerOpen())
         FillPicker();

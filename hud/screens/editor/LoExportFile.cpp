@@ -41,21 +41,13 @@ namespace {
 
 constexpr int LAYER = 15;
 constexpr int STRIP_LAYER = 17;
-constexpr int ARROW_REGION = 84;
 constexpr float LINE_STEP = 12.0f;
 constexpr const char* PREFIX = "ExportFile";
 constexpr const char* ROW_PREFIX = "ExportFileView";
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float WARN_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
-constexpr float TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float STRIP_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr int INTENSITY_LIMIT = 1000;
 constexpr int POSITIVE_G_LIMIT = 500;
 constexpr int NEGATIVE_G_LIMIT = -200;
@@ -90,17 +82,6 @@ using file_screen::make_text;
 using file_screen::place;
 using file_screen::set_text;
 using file_screen::show;
-
-GUIMultiView* make_list(GUIObject* parent, float w, float h, float arrowSize) {
-    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
-    if (list == nullptr)
-        return nullptr;
-    place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
-    list->SetOrderType(GUIMultiView::ORDER_TOP);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, -1.0f);
-    return list;
-}
 
 }  // namespace
 
@@ -175,19 +156,7 @@ void LoExportFile::BuildWidgets() {
 
     // 3: the tabs.
     t.Reset();
-    t.UseRoundButtonStyle();
-    t.SetListButtonFrames(15, 11, 11, 11);
-    t.SetListButtonBorder(12.0f, 12.0f);
-    t.SetListButtonTintNormal(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
-    t.SetListButtonTintToggled(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonTintDisabled(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonLabelColourNormal(0.15f, 0.1f, 0.05f, 1.0f);
-    t.SetListButtonLabelColourPressed(0.05f, 0.0f, 0.0f, 1.0f);
-    t.SetListButtonLabelColourDisabled(1.0f, 0.85f, 0.25f, 1.0f);
-    t.SetListButtonLabelColourToggled(1.0f, 0.85f, 0.25f, 1.0f);
-    t.SetListButtonSize(q, 20.0f);
-    t.Record().m_ListButtonsToggle = 1;
+    file_screen::style_tabs(t, q, 20.0f);
     for (int k = 0; k < KIND_COUNT; ++k) {
         char id[NAME_BYTES];
         std::snprintf(id, sizeof id, "ExportFileTab%d", k);
@@ -212,14 +181,7 @@ void LoExportFile::BuildWidgets() {
                                       "ExportFilePreviewFrame", -(P + 6.0f) / 2.0f - 3.0f, -(P + 6.0f) / 2.0f - 24.0f,
                                       P + 6.0f, P + 6.0f);
     if ((m_Widgets[PREVIEW_FRAME] = frame) != nullptr) {
-        if (GUIPreviewView* view = GUIPreviewView::FromObject(lo_box_spawn(GUITYPE_PREVIEW_VIEW, LAYER))) {
-            place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P);
-            view->SetColorV(CLEAR);
-            view->SetCanCollide(false);
-            view->SetPreview(false, 0, 0);
-            view->SetId("ExportFilePreview");
-            m_Widgets[PARK_PREVIEW] = view;
-        }
+        m_Widgets[PARK_PREVIEW] = file_screen::make_preview_view(LAYER, frame, P, "ExportFilePreview");
         if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, LAYER))) {
             place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P * DESIGN_ASPECT);
             view->SetColorV(CLEAR);
@@ -230,33 +192,17 @@ void LoExportFile::BuildWidgets() {
             view->SetId("ExportFileDesignPreview");
             m_Widgets[DESIGN_PREVIEW] = view;
         }
-        if (GUIView* strip = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, STRIP_LAYER))) {
-            place(strip, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -13.0f, P, 20.0f);
-            strip->SetColorV(STRIP_SHADE);
-            strip->SetCanCollide(false);
-            m_Widgets[TITLE_STRIP] = strip;
-            m_Widgets[TITLE] =
-                make_text(STRIP_LAYER, strip, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
-                          GUIText::JUSTIFY_CENTER, P - 8.0f, 0.2f, hud_text("HUD_EXPORT_SELECT_A_SAVED_PARK"));
-        }
-        m_Widgets[DATE] = make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 4.0f, 0.85f, TITLE_INK,
-                                    GUIText::JUSTIFY_CENTER, P - 8.0f, 0.2f, "", HUD_ITEM_FONT_OUTLINED);
-        char text[128];
-        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
-        m_Widgets[UNAVAILABLE] =
-            make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
-                      GUIText::JUSTIFY_CENTER, P - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
-        show(m_Widgets[UNAVAILABLE], false);
+        GUIText* title = nullptr;
+        m_Widgets[TITLE_STRIP] =
+            file_screen::make_title_band(STRIP_LAYER, frame, P, hud_text("HUD_EXPORT_SELECT_A_SAVED_PARK"), &title);
+        m_Widgets[TITLE] = title;
+        m_Widgets[DATE] = file_screen::make_date_line(LAYER, frame, P);
+        m_Widgets[UNAVAILABLE] = file_screen::make_preview_unavailable(LAYER, frame, P);
     }
 
     // 6: the export button, bottom right, disabled until a row is chosen.
     t.Reset();
-    t.SetTextButtonSize(P + 6.0f, 20.0f);
-    t.SetTextButtonFrames(1, 2, 1, 2);
-    t.SetTextButtonTintNormal(0.75f, 1.0f, 0.25f, 1.0f);
-    t.SetTextButtonTintDisabled(0.25f, 0.25f, 0.25f, 1.0f);
-    t.SetTextButtonLabelColourNormal(0.0f, 0.0f, 0.0f, 1.0f);
-    t.SetTextButtonLabelColourDisabled(0.25f, 0.25f, 0.25f, 1.0f);
+    file_screen::style_confirm_button(t, P + 6.0f);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER);
     GUIButtonFrame* exportButton =
         t.MakeTextButton(object, root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, hud_text("HUD_EXPORT_EXPORT_FILE"),
@@ -293,28 +239,19 @@ void LoExportFile::BuildList() {
     GUIObject* panel = m_Widgets[LIST_PANEL];
     if (panel == nullptr)
         return;
-    GUIMultiView* list = make_list(panel, m_ListWidth - 2.0f, m_ListHeight - 4.0f, 24.0f);
+    GUIMultiView* list = nullptr;
+    GUIContentView* content =
+        file_screen::make_row_list(LAYER, panel, m_ListWidth - 2.0f, m_ListHeight - 4.0f, "ExportFileList", &list);
     if ((m_Widgets[LIST] = list) == nullptr)
         return;
-    list->SetId("ExportFileList");
-    GUIContentView* content = list->GetContentView();
-    if (content != nullptr)
-        content->SetColorV(LIST_TINT);
 
     auto add_row = [&](int source, const char* text) {
-        GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
-        if (row == nullptr || content == nullptr)
-            return false;
         const int i = m_RowCount;
         char id[NAME_BYTES];
         std::snprintf(id, sizeof id, "%s%d", ROW_PREFIX, i);
-        place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_RowWidth / 2.0f, -ROW_HEIGHT * float(i) - 10.0f,
-              m_RowWidth, ROW_HEIGHT);
-        row->SetColorV(CLEAR);
-        row->SetCanCollide(true);
-        row->SetId(id);
-        m_RowTexts[i] = make_text(LAYER, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, LIGHT_INK,
-                                  GUIText::JUSTIFY_LEFT, m_RowWidth - 8.0f, 0.35f, text);
+        GUIView* row = file_screen::add_row(LAYER, content, id, i, m_RowWidth, ROW_HEIGHT, text, &m_RowTexts[i]);
+        if (row == nullptr)
+            return false;
         m_Rows[i] = row;
         m_Sources[i] = source;
         m_RowCount = i + 1;
@@ -358,9 +295,7 @@ void LoExportFile::BuildList() {
     }
     list->SetAutoContentSize(true);
     if (m_RowCount == 0)
-        m_Widgets[NO_SAVES] =
-            make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
-                      GUIText::JUSTIFY_CENTER, m_ListWidth - 8.0f, 0.35f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+        m_Widgets[NO_SAVES] = file_screen::make_no_saves(LAYER, panel, m_ListWidth);
 }
 
 void LoExportFile::RefreshHeader() {
@@ -376,14 +311,7 @@ void LoExportFile::RefreshHeader() {
     }
 }
 
-void LoExportFile::HighlightRow(int row) {
-    for (int i = 0; i < m_RowCount; ++i) {
-        if (m_Rows[i] != nullptr)
-            m_Rows[i]->SetColorV(i == row ? GOLD : CLEAR);
-        if (m_RowTexts[i] != nullptr)
-            m_RowTexts[i]->SetColorV(i == row ? BLACK : LIGHT_INK);
-    }
-}
+void LoExportFile::HighlightRow(int row) { file_screen::highlight_row(m_Rows, m_RowTexts, m_RowCount, row); }
 
 void LoExportFile::StopPreviews() {
     if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
@@ -439,12 +367,7 @@ void LoExportFile::SetKind(int kind) {
 // ---- Selection ------------------------------------------------------------------------------------
 
 void LoExportFile::ShowParkPreview(const char* file, int location, const FileExtensionInfo& info, bool present) {
-    bool shown = false;
-    if (present && g_GameSession != nullptr)
-        shown = g_GameSession->LoadFilePreview(file, location, info, 0);
-    if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
-        preview->SetPreview(shown, shown ? info.m_PreviewWidth : 0, shown ? info.m_PreviewHeight : 0);
-    show(m_Widgets[UNAVAILABLE], !shown);
+    file_screen::show_file_preview(m_Widgets[PARK_PREVIEW], m_Widgets[UNAVAILABLE], file, location, info, present);
 }
 
 void LoExportFile::ShowDate(const SavedGameEntry& entry) {
@@ -545,19 +468,10 @@ GUIObject* LoExportFile::BuildStatisticsPanel() {
         return nullptr;
     const bool design = m_Kind == KIND_DESIGNS;
     const float w = m_StatisticsWidth, h = design ? m_Height - m_Preview * DESIGN_ASPECT - 55.0f : m_StatisticsHeight;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetPanelFrame(13);
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), m_Widgets[ROOT], GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-                    "ExportFileStatistics", -w / 2.0f - 3.0f, h / 2.0f + 24.0f, w, h);
-    if ((m_Widgets[STATISTICS_PANEL] = panel) == nullptr)
-        return nullptr;
-    GUIMultiView* list = make_list(panel, w - 4.0f, h - 4.0f, 18.0f);
+    GUIMultiView* list = nullptr;
+    GUIObject* content = file_screen::make_info_panel(*g_HudTemplates, LAYER, m_Widgets[ROOT], "ExportFileStatistics",
+                                                      w, h, &m_Widgets[STATISTICS_PANEL], &list);
     m_Widgets[STATISTICS_LIST] = list;
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    if (content != nullptr)
-        content->SetColorV(CLEAR);
     return content;
 }
 
@@ -581,53 +495,17 @@ void LoExportFile::ShowParkStatistics(const SavedGameEntry& entry) {
     GUIObject* content = BuildStatisticsPanel();
     if (content == nullptr)
         return;
-    SavedGameStatistics lines;
-    saved_game_statistics(entry, &lines);
-    if (!lines.m_Any) {
-        char text[128];
-        std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-        GUIText* t =
-            make_text(LAYER, m_Widgets[STATISTICS_PANEL], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f,
-                      TITLE_INK, GUIText::JUSTIFY_CENTER, m_StatisticsWidth - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
-        if (t != nullptr)
-            t->SetId("ExportFileStatisticsUnavailable");
-        return;
-    }
-    // The label's text is already "<text>:"; the value beside it.
-    const float w = m_StatisticsWidth - 8.0f;
-    for (int i = 0; i < lines.m_Count; ++i) {
-        const float y = -(LINE_STEP * float(i) + LINE_STEP / 2.0f);
-        GUIText* label = make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK,
-                                   GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, lines.m_Label[i]);
-        LoLoadGame::StyleInfoTextBright(label);
-        if (label == nullptr)
-            continue;
-        char id[NAME_BYTES];
-        std::snprintf(id, sizeof id, "ExportFileLine%d", i);
-        label->SetId(id);
-        make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, VALUE_INK,
-                  GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, lines.m_Value[i]);
-        ++m_StatisticsLines;
-    }
-    make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f,
-              -(LINE_STEP * float(lines.m_Count) + LINE_STEP / 2.0f) - 6.0f, 0.65f, LIGHT_INK, GUIText::JUSTIFY_CENTER,
-              w, 0.35f, lines.m_Outcome);
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]))
-        list->SetContentSize(m_StatisticsWidth - 4.0f, lines.m_People ? LINE_STEP * float(lines.m_Count + 2) + 6.0f
-                                                                      : LINE_STEP * float(lines.m_Count));
+    m_StatisticsLines = file_screen::show_saved_game_statistics(LAYER, m_Widgets[STATISTICS_PANEL], content,
+                                                                GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]),
+                                                                entry, m_StatisticsWidth, 0.0f, PREFIX);
 }
 
 void LoExportFile::ShowDescription(const char* text) {
     GUIObject* content = BuildStatisticsPanel();
     if (content == nullptr)
         return;
-    GUIText* description = make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -2.0f, 0.65f, LIGHT_INK,
-                                     GUIText::JUSTIFY_CENTER, m_StatisticsWidth - 4.0f, 0.35f, text);
-    if (description != nullptr) {
-        description->SetVertJustify(GUIText::JUSTIFY_TOP);
-        description->SetAutoScale(false, 1.0f);
+    if (GUIText* description = file_screen::make_description(LAYER, content, m_StatisticsWidth, text))
         description->SetId("ExportFileDescription");
-    }
     if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]))
         list->SetAutoContentSize(true);
 }

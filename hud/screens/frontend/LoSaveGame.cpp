@@ -26,6 +26,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/common/SavedGameRows.h"
 #include "hud/screens/frontend/HudPause.h"
@@ -44,7 +45,6 @@ constexpr const char* ROW_LABEL_ID = "SaveGameText";
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
 constexpr float PICKER_RIGHT = 196.0f;
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr size_t TEXT_BYTES = 512;
 
 // A text copied whole into a field, or cut on a character when it does not fit.
 void copy_text(char* out, size_t capacity, const char* text) {
@@ -116,20 +116,16 @@ void LoSaveGame::OpenSavePicker() {
 
 void LoSaveGame::ClosePicker() {
     DestroyRows();
-    // The list, title and inner panel are the picker panel's children.
-    lo_box_destroy(m_Widgets[PICKER_PANEL]);
-    lo_box_destroy(m_Widgets[PICKER_BACKDROP]);
+    save_screen_close_picker(m_Widgets[PICKER_PANEL], m_Widgets[PICKER_BACKDROP]);
     for (Widget slot : {PICKER_BACKDROP, PICKER_PANEL, PICKER_INNER, PICKER_TITLE, PICKER_LIST})
         m_Widgets[slot] = nullptr;
     CancelPress();
 }
 
 void LoSaveGame::DestroyRows() {
-    for (int row = 0; row < m_RowCount; ++row) {
-        lo_box_destroy(m_Rows[row]);
-        m_Rows[row] = nullptr;
+    save_screen_destroy_rows(m_Rows, m_RowCount);
+    for (int row = 0; row < m_RowCount; ++row)
         m_RowMap[row] = -1;
-    }
     m_RowCount = 0;
 }
 
@@ -177,9 +173,7 @@ void LoSaveGame::SetSaveName(const char* text) {
     // The session answers in a buffer of its own: copied at once.
     const char* safe = g_GameSession != nullptr ? g_GameSession->SanitiseFileName(text != nullptr ? text : "") : "";
     copy_text(m_SaveName, sizeof m_SaveName, safe);
-    if (g_HudTemplates != nullptr && m_Widgets[NAME_BUTTON] != nullptr)
-        g_HudTemplates->SetListButtonLabel(m_Widgets[NAME_BUTTON], m_SaveName);
-    RefreshSaveButton();
+    save_screen_show_name(m_Widgets[NAME_BUTTON], m_Widgets[SAVE_BUTTON], m_SaveName);
 }
 
 void LoSaveGame::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
@@ -339,22 +333,13 @@ void LoSaveGame::OnNotify(int kind, const char* name, const char* text) {
 
 // ---- Actions ----------------------------------------------------------------------------------------
 
-void LoSaveGame::ShowLimitMessage() {
-    if (g_HudManager == nullptr)
-        return;
-    g_HudManager->ClosePopups();
-    g_HudManager->ShowDialog(hud_text("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
-}
+void LoSaveGame::ShowLimitMessage() { save_screen_show_message(hud_text("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT")); }
 
 void LoSaveGame::Save() {
     if (g_GameSession == nullptr || g_HudManager == nullptr || save_screen_is_blank(m_SaveName))
         return;
     if (g_GameSession->SavedParkExists(m_SaveName)) {
-        char question[TEXT_BYTES];
-        std::snprintf(question, sizeof question, "%s \"%s\"?", hud_text("HUD_LOADSAVE_REPLACE_EXISTING_FILE"),
-                      m_SaveName);
-        g_HudManager->ClosePopups();
-        g_HudManager->ShowYesNoDialog(question, REPLACE_PREFIX, REPLACE_DIALOG_KIND);
+        save_screen_ask_replace(m_SaveName, REPLACE_PREFIX, REPLACE_DIALOG_KIND);
     } else if (g_GameSession->HasFreeSavedGameEntry()) {
         if (g_HudPause != nullptr)
             g_HudPause->RequestSave(m_SaveName);
@@ -378,11 +363,7 @@ void LoSaveGame::ReplaceConfirmed() {
 void LoSaveGame::AskDelete() {
     if (g_HudManager == nullptr || m_ActionIndex < 0)
         return;
-    g_HudManager->ClosePopups();
-    char question[TEXT_BYTES];
-    std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", hud_text("HUD_DELETE"), m_ActionDisplayName,
-                  m_ActionDate, hud_text("HUD_ARE_YOU_SURE"));
-    g_HudManager->ShowYesNoDialog(question, DELETE_PREFIX, DELETE_DIALOG_KIND);
+    save_screen_ask_delete(m_ActionDisplayName, m_ActionDate, DELETE_PREFIX, DELETE_DIALOG_KIND);
 }
 
 void LoSaveGame::DeleteConfirmed() {
@@ -404,11 +385,7 @@ void LoSaveGame::Rename(const char* text) {
         return;
     copy_text(m_RenameTo, sizeof m_RenameTo, renamed);
     if (g_GameSession->SavedParkExists(m_RenameTo)) {
-        char message[TEXT_BYTES];
-        std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo,
-                      "Filename already exists");
-        g_HudManager->ClosePopups();
-        g_HudManager->ShowDialog(message);
+        save_screen_show_rename_refused(m_RenameTo, "Filename already exists");
         return;
     }
     if (g_GameSession->RenameSavedPark(m_ActionFile, m_RenameTo) == 0)

@@ -1,12 +1,16 @@
 // The ride construction window as the player sees it, with the built UI art on a headless GL
 // harness: a track ride's window shows its direction and slope rows in their boxes, and the
-// ghost of the first piece shows in the park at the cursor's tile. The frames are kept beside
+// ghost of the next piece shows in the park at the cursor's tile. The frames are kept beside
 // the test binary (RideConstructionGl_*.png).
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "game/paint/palette.h"
 #include "hud/HudResourceManager.h"
+#include "tests/hud/ShownParkHarness.h"
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
 
 namespace {
@@ -18,6 +22,27 @@ struct Box {
 class RideConstructionGl : public RideConstructionHarness {
 public:
     RideConstructionGl() { m_Options.m_Gl = true; }
+    // The park drawn under the widgets, as the game shows it, so the frames hold the ghost.
+    // The start-up runs to its end first: it goes on once the renderer is active and would put
+    // the front end's HUD in place of the park's.
+    void DrawPark() {
+        palette_set_default();
+        m_Session->OnBecomeActive();
+        for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
+            Frames(1);
+        ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
+        g_GameInterface->RequestBuiltTitlePark();
+        m_Session->EnsureRendererActive();
+        m_Drawer = std::make_unique<ParkDrawer>(m_Session);
+        Engine()->AddWorldLayerExternalObject(m_Drawer.get(), 0);
+        Frames(10);
+    }
+    void TearDown() override {
+        if (m_Drawer != nullptr && Engine() != nullptr)
+            Engine()->RemoveExternalObject(m_Drawer.get());
+        RideConstructionHarness::TearDown();
+    }
+    std::unique_ptr<ParkDrawer> m_Drawer;
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/RideConstructionGl_" + name + ".png");
@@ -38,6 +63,12 @@ public:
     }
     int RideIndexBuilt() const { return m_Built; }
     int m_Built = -1;
+    static bool GhostTrackOn(int tx, int ty) {
+        for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && tile_element_is_ghost(e))
+                return true;
+        return false;
+    }
     Box TileBox(int tx, int ty) const {
         const MthVector2 p = TilePoint(tx, ty);
         return Box{int(p.x) - 10, int(p.y) - 6, int(p.x) + 10, int(p.y) + 6};
@@ -47,8 +78,10 @@ public:
 }  // namespace
 
 TEST_F(RideConstructionGl, TheRowsDrawInTheirBoxesAndTheGhostAtTheCursorTile) {
+    DrawPark();
     PlayPark();
     Hud()->GetResourceManager()->LoadResources();
+    const std::vector<uint8_t> bare = Frame("park");
     NewRide(TRACK_TYPE);
     ASSERT_EQ(Window()->GetWindowType(), 5);
     TapTile(FREE_X, FREE_Y);
@@ -77,13 +110,14 @@ TEST_F(RideConstructionGl, TheRowsDrawInTheirBoxesAndTheGhostAtTheCursorTile) {
         w->SetCanDraw(true);
         EXPECT_GT(Changed(shown, hidden, box), (box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) / 10);
     }
-    // The next piece's ghost stands on the cursor's tile: it goes with the tool.
+    // The next piece's ghost stands on the cursor's tile, where the park showed bare land; it
+    // goes with the tool, the built pieces stay.
     const int tx = Tool()->GetCursorX() / 32, ty = Tool()->GetCursorY() / 32;
+    EXPECT_TRUE(GhostTrackOn(tx, ty));
+    EXPECT_GT(Changed(bare, shown, TileBox(tx, ty)), 60);
     g_HudGame->CloseRideTool();
     Frames(30);
     ASSERT_EQ(Window(), nullptr);
-    const std::vector<uint8_t> after = Frame("after");
-    EXPECT_GT(Changed(shown, after, TileBox(tx, ty)), 20);
-    // The built station stays.
+    EXPECT_FALSE(GhostTrackOn(tx, ty));
     EXPECT_EQ(TrackElementsOf(RideIndexBuilt()), 2);
 }
