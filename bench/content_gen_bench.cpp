@@ -13,6 +13,7 @@
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentZoom.h"
 
 namespace {
 
@@ -95,6 +96,39 @@ void BM_ContentRideArtPerImage(benchmark::State& state) {
     state.counters["ride_objects_x_land"] = x > 0 ? per(objects, object_images) / x : 0;
 }
 BENCHMARK(BM_ContentRideArtPerImage)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The zoom pass per image it reduces, beside the land's recipe per image: the land recorded
+// and drawn, then its run-length images given their chains (`zoom_x_land` the pass's time
+// per reduced image as a multiple of the land's per drawn image).
+void BM_ContentZoomPerImage(benchmark::State& state) {
+    double land = 0, zoom = 0, land_images = 0, reduced = 0;
+    for (auto _ : state) {
+        SpriteDataWriter writer;
+        std::string error;
+        auto t0 = std::chrono::steady_clock::now();
+        ContentRecorder recorder;
+        content_record_land(recorder);
+        std::vector<ContentZoomSource> drawn;
+        content_add_recorded_images(writer, recorder, &error, &drawn);
+        land += seconds_since(t0);
+        land_images += double(recorder.Uses().size());
+        std::vector<uint32_t> named;
+        for (const auto& [index, use] : recorder.Uses())
+            named.push_back(index);
+        ContentZoomReport report;
+        t0 = std::chrono::steady_clock::now();
+        content_add_zoom_chains(writer, drawn, named, &report, &error);
+        zoom += seconds_since(t0);
+        reduced += double(report.m_Stored);
+        benchmark::DoNotOptimize(writer);
+    }
+    const auto per = [](double t, double n) { return n > 0 ? t / n * 1e6 : 0.0; };
+    const double x = per(land, land_images);
+    state.counters["land_us"] = x;
+    state.counters["zoom_us"] = per(zoom, reduced);
+    state.counters["zoom_x_land"] = x > 0 ? per(zoom, reduced) / x : 0;
+}
+BENCHMARK(BM_ContentZoomPerImage)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ContentLoadAndDraw(benchmark::State& state) {
     cGame_Utils_Memory::Create();

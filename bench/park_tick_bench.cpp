@@ -36,6 +36,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -240,9 +241,9 @@ void BM_ActiveParkTick(benchmark::State& state) {
     state.counters["arrivals_per_1000_ticks"] =
         ticks ? 1000.0 * double(g_GameState.m_Park.m_Admissions.m_EnteredTotal - entered) / ticks : 0;
     int states[PEEP_STATE_COUNT] = {};
-    // Guests whose thoughts age this tick: a "thoughts to age" side bit would let only
-    // the others skip the thought lines.
-    int guests = 0, thinking = 0;
+    // Guests whose thoughts age this tick, and guests whose tick bits are all clear (they
+    // skip the record line of the thoughts, the previous ride and the flags).
+    int guests = 0, thinking = 0, idle = 0;
     peep_for_each([&](SpriteRecord& sprite) {
         const Peep& p = *peep_of(&sprite);
         if (p.m_PeepType == PEEP_TYPE_GUEST && p.m_State < PEEP_STATE_COUNT)
@@ -250,9 +251,11 @@ void BM_ActiveParkTick(benchmark::State& state) {
         if (p.m_PeepType == PEEP_TYPE_GUEST) {
             ++guests;
             thinking += p.m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE ? 1 : 0;
+            idle += peep_tick_bits(sprite) == 0 ? 1 : 0;
         }
     });
     state.counters["thoughts_to_age_%"] = guests ? 100.0 * thinking / guests : 0.0;
+    state.counters["idle_guests_%"] = guests ? 100.0 * idle / guests : 0.0;
     for (int i = 0; i < PEEP_STATE_COUNT; ++i)
         if (states[i] > 0)
             state.counters["guests_state_" + std::to_string(i)] = states[i];

@@ -33,6 +33,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
@@ -99,6 +100,7 @@ bool restore_front_end(bool copy) {
     if (copy)
         std::memcpy(&g_GameState, s_Snapshot.m_Block, sizeof(GameState));
     peep_name_order_reset();
+    peep_tick_bits_drop();
     game_mode_set_editor_flags(EDITOR_MODE_TITLE_PARK);
     map_rebuild_tile_pointers();
     sprite_rebuild_spatial_hash();

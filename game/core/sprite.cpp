@@ -9,6 +9,7 @@
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_name_order.h"
+#include "game/peeps/peep_tick_bits.h"
 
 namespace {
 
@@ -363,6 +364,7 @@ int sprite_spare_count() {
 
 void sprite_pool_reset() {
     peep_name_order_reset();
+    peep_tick_bits_drop();
     g_GameState.m_Park.m_Head.m_Flags &= ~PARK_FLAG_EXTENDED_SPRITES;
     std::memset(slots(), 0, sizeof(SpriteRecord) * SPRITE_SLOT_COUNT);
     SpritePoolState& state = pool();
@@ -492,6 +494,7 @@ bool sprite_pool_check() {
 
 void sprite_pool_repair() {
     peep_name_order_reset();
+    peep_tick_bits_drop();
     SpritePoolState& state = pool();
     if (!extended()) {
         // A slot just taken (kind still free, on the new list) is in use as well.
@@ -533,6 +536,7 @@ void sprite_pool_repair() {
 
 bool sprite_pool_after_load() {
     peep_name_order_reset();
+    peep_tick_bits_drop();
     bool sound = sprite_pool_check();
     if (!sound) {
         engine_log("Sprite pool from the file is inconsistent");

@@ -21,6 +21,7 @@
 #include "game/paint/game_view_list.h"
 #include "game/paint/view_render.h"
 #include "game/peeps/peep_name_order.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 
@@ -230,6 +231,7 @@ int track_design_measure() {
 
     std::memcpy(&g_GameState, state.get(), sizeof(GameState));
     peep_name_order_reset();
+    peep_tick_bits_drop();
     g_TileGrid = *grid;
     return ok;
 }

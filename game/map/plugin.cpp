@@ -547,6 +547,13 @@ uint32_t plugin_slot_length(int type, int slot) {
     return position < 0 ? 0 : s_Plugin.m_Lengths[position];
 }
 
+const uint8_t* plugin_slot_record(int type, int slot, uint32_t bytes) {
+    const int position = plugin_position(type, slot);
+    if (position < 0 || !s_Plugin.m_Data[position] || s_Plugin.m_Lengths[position] < bytes)
+        return nullptr;
+    return s_Plugin.m_Data[position];
+}
+
 const ObjectHeader* plugin_slot_header(int type, int slot) {
     const int position = plugin_position(type, slot);
     return position < 0 ? nullptr : &s_Plugin.m_Headers[position];

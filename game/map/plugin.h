@@ -36,6 +36,8 @@ void plugin_data_init();
 // length, and its header record (kept after an unload).
 uint8_t* plugin_slot_data(int type, int slot);
 uint32_t plugin_slot_length(int type, int slot);
+// The data of a loaded object whose decoded length is at least `bytes`, else null.
+const uint8_t* plugin_slot_record(int type, int slot, uint32_t bytes);
 const ObjectHeader* plugin_slot_header(int type, int slot);
 // The editor's selection byte of a slot (null out of range).
 uint8_t* plugin_slot_selection(int type, int slot);

@@ -13,6 +13,7 @@
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "text_ids.h"
 
 namespace {
@@ -237,6 +238,7 @@ int peep_rename(uint16_t sprite_index, const char* text) {
             if (peep_name_matches_special(name, effect.m_Entry))
                 peep->m_PeepFlags |= 1u << effect.m_Bit;
         }
+        peep_tick_bits_note(*peep);
     }
     return 1;
 }

@@ -21,6 +21,7 @@
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/peep_walk.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -383,6 +384,7 @@ void count_visit(Ride& ride, bool sale) {
 void refuse_stall(Peep& p, Ride& ride, int index) {
     p.m_PreviousRide = uint8_t(index);
     p.m_PreviousRideTimer = 0;
+    peep_tick_bits_note(p);
     count_visit(ride, false);
 }
 

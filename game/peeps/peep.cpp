@@ -1,5 +1,6 @@
 #include "game/peeps/peep.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/EngineLog.h"
@@ -26,6 +27,7 @@
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/peep_walk.h"
 #include "game/peeps/staff.h"
 #include "game/peeps/staff_behaviour.h"
@@ -95,7 +97,17 @@ uint16_t rand16() { return uint16_t(game_random() & 0xFFFF); }
 void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
 
 // The people list runs in name order, all over the pool: the update walk asks for the
-// next two records while it updates this one. A record is not aligned to cache lines.
+// records a few people ahead, by the order the last tick's walk met them (a stale trail
+// only fetches the wrong records), and for the next one on the list. A record is not
+// aligned to cache lines.
+constexpr int TRAIL_AHEAD = 8;
+struct WalkTrail {
+    uint16_t m_Slots[2][SPRITE_SLOT_COUNT];
+    int m_Count[2] = {0, 0};
+    int m_Current = 0;
+};
+WalkTrail s_Trail;
+
 void prefetch_person(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
         return;
@@ -543,16 +555,27 @@ void update_all_guests() {
     if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
         return;
     const uint32_t tick = ticks();
+    const int last = s_Trail.m_Current;
+    s_Trail.m_Current ^= 1;
+    uint16_t* trail = s_Trail.m_Slots[s_Trail.m_Current];
+    const uint16_t* last_trail = s_Trail.m_Slots[last];
+    const int last_count = s_Trail.m_Count[last];
+    int& count = s_Trail.m_Count[s_Trail.m_Current];
+    count = 0;
+    int fetched = std::min(TRAIL_AHEAD, last_count);
+    for (int i = 0; i < fetched; ++i)
+        prefetch_person(last_trail[i]);
     uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
     int c = 0;
     for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
         Peep* peep = listed_person(at);
         if (peep == nullptr)
             return;
+        trail[count++] = at;
+        if (fetched < last_count)
+            prefetch_person(last_trail[fetched++]);
         const uint16_t next = peep->m_Next;
         prefetch_person(next);
-        if (next < SPRITE_SLOT_COUNT)
-            prefetch_person(state().m_Sprites[next].m_Next);
         bool present = true;
         if (((tick ^ uint32_t(c)) & 127) == 0) {
             guest_update_periodic(*peep, c);
@@ -575,20 +598,28 @@ void update_all_guests() {
 }
 
 void guest_update_tick(Peep& peep) {
+    // The side bits say which of the colder lines (thoughts, previous ride, flags) this
+    // person needs; a clear bit means its field is empty.
+    const uint8_t bits = peep_tick_bits(*peep_sprite(peep));
     if (peep.m_PeepType == PEEP_TYPE_GUEST) {
-        if (peep.m_PreviousRide != RIDE_INDEX_NONE) {
-            if (peep.m_PreviousRideTimer < 0xFFFF)
-                ++peep.m_PreviousRideTimer;
-            if (peep.m_PreviousRideTimer >= PREVIOUS_RIDE_FORGET_TICKS)
-                peep.m_PreviousRide = RIDE_INDEX_NONE;
+        if (bits & PEEP_TICK_PREVIOUS_RIDE) {
+            if (peep.m_PreviousRide != RIDE_INDEX_NONE) {
+                if (peep.m_PreviousRideTimer < 0xFFFF)
+                    ++peep.m_PreviousRideTimer;
+                if (peep.m_PreviousRideTimer >= PREVIOUS_RIDE_FORGET_TICKS)
+                    peep.m_PreviousRide = RIDE_INDEX_NONE;
+            }
+            if (peep.m_PreviousRide == RIDE_INDEX_NONE)
+                peep_tick_bits_clear(*peep_sprite(peep), PEEP_TICK_PREVIOUS_RIDE);
         }
-        peep_thoughts_age(peep);
+        if (bits & PEEP_TICK_THOUGHTS)
+            peep_thoughts_age(peep);
     }
     const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
     int gain = peep.m_Energy;
     if (peep.m_Energy <= 94 && queuing)
         gain = 95;
-    if ((peep.m_PeepFlags & PEEP_FLAG_SLOW_WALK) && !queuing)
+    if ((bits & PEEP_TICK_FLAGS) && (peep.m_PeepFlags & PEEP_FLAG_SLOW_WALK) && !queuing)
         gain /= 2;
     if (peep.m_Action == PEEP_ACTION_NONE && (peep.m_NextFlags & PEEP_NEXT_SLOPED))
         gain = queuing ? gain / 2 + gain / 4 : gain / 2;
@@ -598,7 +629,8 @@ void guest_update_tick(Peep& peep) {
         peep_call_state_handler(peep);
         return;
     }
-    apply_tile_effects(peep);
+    if (bits & PEEP_TICK_FLAGS)
+        apply_tile_effects(peep);
 }
 
 void guest_update_periodic(Peep& peep, int c) {

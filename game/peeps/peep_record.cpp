@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/peeps/peep_tick_bits.h"
 
 static_assert(sizeof(Peep) == sizeof(SpriteRecord));
 static_assert(offsetof(Peep, m_NextInTile) == offsetof(SpriteRecord, m_NextInTile));
@@ -42,18 +43,24 @@ uint32_t peep_field_u32(const SpriteRecord& peep, int offset) {
 }
 
 void peep_set_field_u8(SpriteRecord& peep, int offset, uint8_t value) {
-    if (in_record(offset, 1))
-        bytes(peep)[offset] = value;
+    if (!in_record(offset, 1))
+        return;
+    bytes(peep)[offset] = value;
+    peep_tick_bits_note(peep);
 }
 
 void peep_set_field_u16(SpriteRecord& peep, int offset, uint16_t value) {
-    if (in_record(offset, 2))
-        write_le16(bytes(peep) + offset, value);
+    if (!in_record(offset, 2))
+        return;
+    write_le16(bytes(peep) + offset, value);
+    peep_tick_bits_note(peep);
 }
 
 void peep_set_field_u32(SpriteRecord& peep, int offset, uint32_t value) {
-    if (in_record(offset, 4))
-        write_le32(bytes(peep) + offset, value);
+    if (!in_record(offset, 4))
+        return;
+    write_le32(bytes(peep) + offset, value);
+    peep_tick_bits_note(peep);
 }
 
 uint16_t peep_list_first() { return sprite_list_head(SPRITE_LIST_PEOPLE); }

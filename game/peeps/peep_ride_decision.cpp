@@ -12,6 +12,7 @@
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -100,6 +101,7 @@ struct Decision {
         if (!m_Thinking) {
             m_Guest.m_PreviousRide = uint8_t(m_Index);
             m_Guest.m_PreviousRideTimer = 0;
+            peep_tick_bits_note(m_Guest);
         }
         return Refuse();
     }

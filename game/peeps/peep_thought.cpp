@@ -3,6 +3,8 @@
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_tick_bits.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void peep_insert_thought(Peep& guest, uint8_t type, uint8_t argument) {
     for (int i = PEEP_THOUGHT_SLOTS - 1; i > 0; --i)
         guest.m_Thoughts[i] = guest.m_Thoughts[i - 1];
     guest.m_Thoughts[0] = {type, argument, 0, 0};
+    peep_tick_bits_note(guest);
     guest.m_WindowFlags |= PEEP_WINDOW_THOUGHTS;
     post_window_update(WINDOW_UPDATE_GUEST_LIST, guest.m_Index);
 }
@@ -83,4 +86,6 @@ void peep_thoughts_age(Peep& guest) {
         guest.m_Thoughts[oldest_new].m_Freshness = 1;
         guest.m_WindowFlags |= PEEP_WINDOW_THOUGHTS;
     }
+    if (guest.m_Thoughts[0].m_Type == PEEP_THOUGHT_NONE)
+        peep_tick_bits_clear(*peep_sprite(guest), PEEP_TICK_THOUGHTS);
 }

@@ -25,6 +25,7 @@
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
 #include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
@@ -939,6 +940,7 @@ void peep_update_sprite_set(Peep& p) {
         p.m_PeepFlags |= PEEP_FLAG_SLOW_WALK;
     else
         p.m_PeepFlags &= ~PEEP_FLAG_SLOW_WALK;
+    peep_tick_bits_note(p);
     p.m_AnimGroup = PEEP_ANIM_GROUP_NONE;
     peep_update_action_sprite(p);
     if (p.m_State == PEEP_STATE_SITTING || p.m_State == PEEP_STATE_WATCHING) {

@@ -13,6 +13,7 @@
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/peep_walk.h"
 #include "game/peeps/staff_patrol.h"
 #include "text_ids.h"
@@ -206,6 +207,7 @@ void game_command_set_staff_orders(int32_t, int32_t, uint32_t flags, int32_t spr
                 staff->m_PeepFlags |= PEEP_FLAG_SLOW_WALK;
             else
                 staff->m_PeepFlags &= ~PEEP_FLAG_SLOW_WALK;
+            peep_tick_bits_note(*staff);
             staff->m_ActionStep = 0;
             peep_update_action_sprite(*staff);
             invalidate_entity(peep_sprite(*staff));
@@ -316,6 +318,7 @@ void staff_update_security_sprite(Peep& staff) {
         staff.m_PeepFlags |= PEEP_FLAG_SLOW_WALK;
     else
         staff.m_PeepFlags &= ~PEEP_FLAG_SLOW_WALK;
+    peep_tick_bits_note(staff);
     invalidate_entity(peep_sprite(staff));
     peep_update_action_sprite(staff);
     take_group_bounds(staff, staff.m_AnimGroup);

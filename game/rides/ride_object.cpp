@@ -144,7 +144,6 @@ void type_object_map_ready() {
 uint32_t RideVehicleEntry::CarSpacing() const { return read_le32(m_Bytes + VEHICLE_ENTRY_CAR_SPACING); }
 uint16_t RideVehicleEntry::CarMass() const { return read_le16(m_Bytes + VEHICLE_ENTRY_CAR_MASS); }
 uint16_t RideVehicleEntry::ImageGroups() const { return read_le16(m_Bytes + VEHICLE_ENTRY_IMAGE_GROUPS); }
-uint32_t RideVehicleEntry::Flags() const { return read_le32(m_Bytes + VEHICLE_ENTRY_FLAGS); }
 uint16_t RideVehicleEntry::ImagesPerStep() const { return read_le16(m_Bytes + VEHICLE_ENTRY_IMAGES_PER_STEP); }
 uint32_t RideVehicleEntry::FirstImage() const { return read_le32(m_Bytes + VEHICLE_ENTRY_FIRST_IMAGE); }
 uint32_t RideVehicleEntry::GroupImage(int group) const {
@@ -160,13 +159,6 @@ uint32_t RideVehicleEntry::LoadingPositionsOffset() const {
 uint16_t RideObject::NameString() const { return read_le16(m_Bytes + RIDE_OBJECT_NAME); }
 uint16_t RideObject::DescriptionString() const { return read_le16(m_Bytes + RIDE_OBJECT_DESCRIPTION); }
 uint32_t RideObject::FirstImage() const { return read_le32(m_Bytes + RIDE_OBJECT_FIRST_IMAGE); }
-uint32_t RideObject::Flags() const { return read_le32(m_Bytes + RIDE_OBJECT_FLAGS); }
-const RideVehicleEntry& RideObject::Entry(int i) const {
-    if (i < 0 || i >= RIDE_OBJECT_VEHICLE_ENTRY_COUNT)
-        i = 0;
-    return *reinterpret_cast<const RideVehicleEntry*>(m_Bytes + RIDE_OBJECT_VEHICLE_ENTRIES +
-                                                      uint32_t(i) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES);
-}
 uint32_t RideObject::ColourPresetsOffset() const { return read_le32(m_Bytes + RIDE_OBJECT_COLOUR_PRESETS); }
 uint32_t RideObject::TrackPieceGroups(int i) const {
     return i == 0 || i == 1 ? read_le32(m_Bytes + RIDE_OBJECT_TRACK_PIECE_GROUPS + 4 * uint32_t(i)) : 0;
@@ -311,8 +303,7 @@ const uint8_t* ride_object_get(int slot) {
         return nullptr;
     if (s_Lookup)
         return s_Lookup(slot);
-    const uint8_t* data = plugin_slot_data(OBJECT_TYPE_RIDE, slot);
-    return data && plugin_slot_length(OBJECT_TYPE_RIDE, slot) >= RIDE_OBJECT_RECORD_BYTES ? data : nullptr;
+    return plugin_slot_record(OBJECT_TYPE_RIDE, slot, RIDE_OBJECT_RECORD_BYTES);
 }
 
 const RideObject* ride_object_record(int slot) { return reinterpret_cast<const RideObject*>(ride_object_get(slot)); }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/le_fields.h"
 #include "game/map/plugin_types.h"
 
 struct DrawingTarget;
@@ -143,7 +144,7 @@ struct RideVehicleEntry {
     uint8_t SeatCount() const { return m_Bytes[VEHICLE_ENTRY_SEAT_COUNT]; }
     uint16_t ImageGroups() const;
     bool Used() const { return (ImageGroups() & VEHICLE_IMAGE_GROUP_USED) != 0; }
-    uint32_t Flags() const;
+    uint32_t Flags() const { return read_le32(m_Bytes + VEHICLE_ENTRY_FLAGS); }
     uint16_t ImagesPerStep() const;
     uint32_t FirstImage() const;
     // Group 1 to 13; 14 reads group 12's slot.
@@ -163,7 +164,7 @@ struct RideObject {
     uint16_t NameString() const;
     uint16_t DescriptionString() const;
     uint32_t FirstImage() const;
-    uint32_t Flags() const;
+    uint32_t Flags() const { return read_le32(m_Bytes + RIDE_OBJECT_FLAGS); }
     uint8_t RideType(int i) const { return i >= 0 && i < 3 ? m_Bytes[RIDE_OBJECT_RIDE_TYPES + i] : 255; }
     uint8_t MinCars() const { return m_Bytes[RIDE_OBJECT_MIN_CARS]; }
     uint8_t MaxCars() const { return m_Bytes[RIDE_OBJECT_MAX_CARS]; }
@@ -174,7 +175,11 @@ struct RideObject {
     uint8_t ThirdCarEntry() const { return m_Bytes[RIDE_OBJECT_THIRD_CAR_ENTRY]; }
     uint8_t LastCarEntry() const { return m_Bytes[RIDE_OBJECT_LAST_CAR_ENTRY]; }
     // Entries 0 to 3; any other index reads entry 0.
-    const RideVehicleEntry& Entry(int i) const;
+    const RideVehicleEntry& Entry(int i) const {
+        const uint32_t at = i >= 0 && i < RIDE_OBJECT_VEHICLE_ENTRY_COUNT ? uint32_t(i) : 0u;
+        return *reinterpret_cast<const RideVehicleEntry*>(m_Bytes + RIDE_OBJECT_VEHICLE_ENTRIES +
+                                                          at * RIDE_OBJECT_VEHICLE_ENTRY_BYTES);
+    }
     uint32_t ColourPresetsOffset() const;
     uint8_t MaxHeight() const { return m_Bytes[RIDE_OBJECT_MAX_HEIGHT]; }
     uint32_t TrackPieceGroups(int i) const;

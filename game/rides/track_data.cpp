@@ -221,19 +221,6 @@ VehicleMotionRun vehicle_motion_data_get(int kind, int type_and_direction) {
     return {VEHICLE_MOTION_DATA_BLOCK + offset, read_le16(VEHICLE_MOTION_DATA_BLOCK + offset - 2)};
 }
 
-bool vehicle_motion_point(const VehicleMotionRun& run, int index, VehicleMotionPoint& out) {
-    if (!run.m_Points || index < 0 || index >= run.m_Count)
-        return false;
-    const uint8_t* p = run.m_Points + VEHICLE_MOTION_POINT_BYTES * index;
-    out.m_X = int16_t(read_le16(p));
-    out.m_Y = int16_t(read_le16(p + 2));
-    out.m_Z = int16_t(read_le16(p + 4));
-    out.m_Direction = p[6];
-    out.m_Pitch = p[7];
-    out.m_Bank = p[8];
-    return true;
-}
-
 VehicleMotionAnimation vehicle_motion_data_length(int animation) {
     if (!s_AnimationTable || animation < 0 || animation >= VEHICLE_MOTION_ANIMATION_COUNT)
         return {};

@@ -10,6 +10,8 @@
 // tables (only this module and its tests read them).
 #include <cstdint>
 
+#include "game/core/le_fields.h"
+
 // ---- Constants ----
 
 constexpr int TRACK_TYPE_COUNT = 256;
@@ -200,8 +202,19 @@ struct VehicleMotionAnimation {
 void track_data_init_motion();
 // The run of (kind, track type x 4 + direction); empty when absent or not yet set up.
 VehicleMotionRun vehicle_motion_data_get(int kind, int type_and_direction);
-// Point `index` of `run`; false when out of range.
-bool vehicle_motion_point(const VehicleMotionRun& run, int index, VehicleMotionPoint& out);
+// Point `index` of `run`; false when out of range. Inline: the car walk reads one a step.
+inline bool vehicle_motion_point(const VehicleMotionRun& run, int index, VehicleMotionPoint& out) {
+    if (!run.m_Points || index < 0 || index >= run.m_Count)
+        return false;
+    const uint8_t* p = run.m_Points + VEHICLE_MOTION_POINT_BYTES * index;
+    out.m_X = int16_t(read_le16(p));
+    out.m_Y = int16_t(read_le16(p + 2));
+    out.m_Z = int16_t(read_le16(p + 4));
+    out.m_Direction = p[6];
+    out.m_Pitch = p[7];
+    out.m_Bank = p[8];
+    return true;
+}
 // A mini golf player animation; empty when absent.
 VehicleMotionAnimation vehicle_motion_data_length(int animation);
 

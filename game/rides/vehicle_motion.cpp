@@ -81,6 +81,7 @@ struct Step {
     Vehicle* m_Leading = nullptr;
     Ride* m_Ride = nullptr;
     const RideObject* m_Object = nullptr;  // the record of the head's object slot
+    uint32_t m_ObjectFlags = 0;            // its flags
     int m_ObjectSlot = -1;
     int m_Set = TRACK_SET_STANDARD;
     int m_HeightOffset = 0;
@@ -97,6 +98,9 @@ struct Step {
     // The step's last run lookup (cars of a train mostly share a piece).
     int m_RunKey = -1;
     VehicleMotionRun m_Run;
+    // The step's last station look-up of a piece type.
+    int m_SidesType = -1;
+    bool m_SidesStation = false;
 };
 Step s_Step;
 
@@ -125,6 +129,9 @@ struct Walk {
     bool m_OldBoxMarked;
 };
 
+// vehicle_check_collision for a car whose entry flags the walk holds.
+bool check_collision(Vehicle* car, uint32_t flags, int x, int y, int z, uint16_t other, uint16_t* hit);
+
 // The car's box before its walk, marked for redraw once at its first point: the box
 // only changes when the walk has ended (marking is idempotent).
 void mark_old_box(Walk& w) {
@@ -136,7 +143,7 @@ void mark_old_box(Walk& w) {
 
 bool flag(uint32_t flags, int bit) { return (flags >> bit) & 1u; }
 
-uint32_t object_flags() { return s_Step.m_Object ? s_Step.m_Object->Flags() : 0; }
+uint32_t object_flags() { return s_Step.m_ObjectFlags; }
 
 // vehicle_entry_flags for a car during the step: a car of the head's object slot reads
 // the record the step already looked up.
@@ -682,7 +689,8 @@ After forward_point(Walk& w) {
     car->m_RemainingDistance -= cost;
     if (car == s_Step.m_Leading && s_Step.m_Velocity >= 0) {
         uint16_t hit = SPRITE_INDEX_NONE;
-        if (vehicle_check_collision(car, w.m_X, w.m_Y, w.m_Z, car->m_PrevOnRide, &hit)) {
+        if (!(car->m_UpdateFlags & VEHICLE_UPDATE_COLLISIONS_OFF) &&
+            check_collision(car, w.m_Flags, w.m_X, w.m_Y, w.m_Z, car->m_PrevOnRide, &hit)) {
             set_budget(car, -1);
             Vehicle* other = vehicle_get(hit);
             Vehicle* other_head = other ? vehicle_train_head(other) : nullptr;
@@ -729,7 +737,8 @@ After backward_point(Walk& w) {
     car->m_RemainingDistance += cost;
     if (car == s_Step.m_Leading && s_Step.m_Velocity < 0) {
         uint16_t hit = SPRITE_INDEX_NONE;
-        if (vehicle_check_collision(car, w.m_X, w.m_Y, w.m_Z, car->m_NextOnRide, &hit)) {
+        if (!(car->m_UpdateFlags & VEHICLE_UPDATE_COLLISIONS_OFF) &&
+            check_collision(car, w.m_Flags, w.m_X, w.m_Y, w.m_Z, car->m_NextOnRide, &hit)) {
             set_budget(car, VEHICLE_STEP_BUDGET);
             Vehicle* other = vehicle_get(hit);
             Vehicle* other_head = other ? vehicle_train_head(other) : nullptr;
@@ -776,7 +785,11 @@ void walk_forwards(Walk& w) {
 void report_position(const Walk& w) {
     Vehicle* car = w.m_Car;
     const int type = car_type(car);
-    if (car->m_MotionKind != 2 && (track_block_sides(s_Step.m_Set, type, 0) & TRACK_SIDES_STATION)) {
+    if (type != s_Step.m_SidesType) {
+        s_Step.m_SidesType = type;
+        s_Step.m_SidesStation = (track_block_sides(s_Step.m_Set, type, 0) & TRACK_SIDES_STATION) != 0;
+    }
+    if (car->m_MotionKind != 2 && s_Step.m_SidesStation) {
         s_Step.m_Result |= MOTION_ON_STATION;
         if (s_Step.m_Station < 0)
             if (const TileElement* e = vehicle_track_element(car)) {
@@ -1041,13 +1054,15 @@ uint8_t vehicle_running_state(const Ride& ride) {
 // ---- The step ----
 
 uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
-    const uint32_t flags = vehicle_entry_flags(head);
+    const RideObject* object = ride_object_record(head->m_RideObject);
+    const uint32_t flags = object ? object->Entry(head->m_Entry).Flags() : 0;
     if (flags & VEHICLE_ENTRY_FLAG_MINI_GOLF)
         return vehicle_update_mini_golf_motion(head, station);
     s_Step = Step{};
     s_Step.m_Head = head;
     s_Step.m_Ride = ride_get_used(head->m_Ride);
-    s_Step.m_Object = ride_object_record(head->m_RideObject);
+    s_Step.m_Object = object;
+    s_Step.m_ObjectFlags = object ? object->Flags() : 0;
     s_Step.m_ObjectSlot = head->m_RideObject;
     s_Step.m_Set = track_ride_table_set(head->m_Ride);
     if (s_Step.m_Ride) {
@@ -1142,12 +1157,7 @@ bool bump_stands(Vehicle* car, const Vehicle* other, int x, int y) {
     return other->m_Status != 7;
 }
 
-}  // namespace
-
-bool vehicle_check_collision(Vehicle* car, int x, int y, int z, uint16_t other, uint16_t* hit) {
-    if (car->m_UpdateFlags & VEHICLE_UPDATE_COLLISIONS_OFF)
-        return false;
-    const uint32_t flags = vehicle_entry_flags(car);
+bool check_collision(Vehicle* car, uint32_t flags, int x, int y, int z, uint16_t other, uint16_t* hit) {
     if (!flag(flags, 22)) {
         car->m_BumpState = 0;
         Vehicle* o = vehicle_get(other);
@@ -1206,6 +1216,14 @@ bool vehicle_check_collision(Vehicle* car, int x, int y, int z, uint16_t other, 
     }
     car->m_BumpState = 0;
     return false;
+}
+
+}  // namespace
+
+bool vehicle_check_collision(Vehicle* car, int x, int y, int z, uint16_t other, uint16_t* hit) {
+    if (car->m_UpdateFlags & VEHICLE_UPDATE_COLLISIONS_OFF)
+        return false;
+    return check_collision(car, vehicle_entry_flags(car), x, y, z, other, hit);
 }
 
 // ---- Test seams ----

@@ -45,6 +45,26 @@ void for_each_car(Vehicle* head, F f) {
         f(car);
 }
 
+// The cars in the order the last tick's walk met them: a train's cars lie anywhere in the
+// pool and are found link by link, so the walk fetches the records a few cars ahead by
+// this trail. A stale trail only fetches the wrong records.
+constexpr int TRAIL_AHEAD = 12;
+struct CarTrail {
+    uint16_t m_Slots[2][SPRITE_SLOT_COUNT];
+    int m_Count[2] = {0, 0};
+    int m_Current = 0;
+};
+CarTrail s_Trail;
+
+void prefetch_car(uint16_t index) {
+    if (index >= SPRITE_SLOT_COUNT)
+        return;
+    const char* record = reinterpret_cast<const char*>(&g_GameState.m_Sprites[index]);
+    for (size_t at = 0; at < sizeof(SpriteRecord); at += 64)
+        __builtin_prefetch(record + at, 1);
+    __builtin_prefetch(record + sizeof(SpriteRecord) - 1, 1);
+}
+
 bool pitch_in(int pitch, int low, int high) { return pitch >= low && pitch <= high; }
 
 // Any car on a pitch that makes riders scream in the direction of travel.
@@ -178,12 +198,27 @@ void vehicles_update_all() {
     if ((g_EditorModeFlags & EDITOR_MODE_TRACK_DESIGNER) &&
         g_GameState.m_Park.m_Mode.m_EditorStage != EDITOR_STAGE_TRACK_DESIGNER)
         return;
+    const int last = s_Trail.m_Current;
+    s_Trail.m_Current ^= 1;
+    uint16_t* trail = s_Trail.m_Slots[s_Trail.m_Current];
+    const uint16_t* last_trail = s_Trail.m_Slots[last];
+    const int last_count = s_Trail.m_Count[last];
+    int count = 0;
+    int fetched = 0;
     uint16_t next = sprite_list_head(SPRITE_LIST_VEHICLES);
     for (int n = 0; next != SPRITE_INDEX_NONE && n < SPRITE_SLOT_COUNT; ++n) {
+        for (const int until = std::min(last_count, count + TRAIL_AHEAD); fetched < until;)
+            prefetch_car(last_trail[fetched++]);
         SpriteRecord* s = sprite_get(next);
         next = s->m_Next;
         if (s->m_Kind != SPRITE_KIND_VEHICLE || s->m_List != SPRITE_LIST_VEHICLES)
             break;
-        vehicle_update(vehicle_of(s));
+        Vehicle* head = vehicle_of(s);
+        for_each_car(head, [&](Vehicle* car) {
+            if (count < SPRITE_SLOT_COUNT)
+                trail[count++] = vehicle_index(car);
+        });
+        vehicle_update(head);
     }
+    s_Trail.m_Count[s_Trail.m_Current] = count;
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include "game/core/game_command.h"
@@ -16,6 +17,7 @@
 #include "game/map/plugin.h"
 #include "game/map/small_scenery.h"
 #include "game/map/tile_element.h"
+#include "game/rides/ride_type_tables.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
@@ -30,6 +32,8 @@ constexpr int WALL_X = 18, WALL_Y = 31, WALL_STEP = 3, WALL_RUN = 3;
 constexpr int LARGE_X = 18, LARGE_Y = 37, LARGE_STEP = 5;
 constexpr int PATH_X = 18, PATH_Y = 42, PATH_STEP = 3;
 constexpr int STRIP_X = 18, STRIP_Y = 45, STRIP_LENGTH = 9;  // additions on every other tile from the second
+constexpr int GATE_X = 56, GATE_Y = 36, GATE_DIRECTION = 3;  // the middle tile
+constexpr int STALL_X = 18, STALL_Y = 49, STALL_STEP = 3;
 constexpr int LAKE_X0 = 40, LAKE_Y0 = 40, LAKE_X1 = 47, LAKE_Y1 = 46, LAKE_DEPTH = 2;
 constexpr int HILL_X = 54, HILL_Y = 24, HILL_STEPS = 4;
 constexpr int HILL_FENCE_X0 = 49, HILL_FENCE_X1 = 60;
@@ -47,8 +51,9 @@ std::string unpadded(const ObjectHeader& h) {
 }
 
 bool is_scenery(int type) {
-    return type == OBJECT_TYPE_SMALL_SCENERY || type == OBJECT_TYPE_LARGE_SCENERY || type == OBJECT_TYPE_WALL ||
-           type == OBJECT_TYPE_BANNER || type == OBJECT_TYPE_PATH_ADDITION || type == OBJECT_TYPE_FOOTPATH;
+    return type == OBJECT_TYPE_RIDE || type == OBJECT_TYPE_PARK_ENTRANCE || type == OBJECT_TYPE_SMALL_SCENERY ||
+           type == OBJECT_TYPE_LARGE_SCENERY || type == OBJECT_TYPE_WALL || type == OBJECT_TYPE_BANNER ||
+           type == OBJECT_TYPE_PATH_ADDITION || type == OBJECT_TYPE_FOOTPATH;
 }
 
 // Every element on the park's tiles, tile by tile.
@@ -156,6 +161,15 @@ bool SceneryParkBuilder::Objects() {
             ADD_FAILURE() << "object " << unpadded(h) << " not loaded";
             return false;
         }
+        if (type == OBJECT_TYPE_RIDE) {
+            // Of the ride objects only the stalls and facilities stand in this park.
+            const uint8_t* data = plugin_slot_data(OBJECT_TYPE_RIDE, slot);
+            const int ride_type = data != nullptr ? data[RIDE_OBJECT_RIDE_TYPES] : -1;
+            if (!ride_type_is_stall_or_facility(ride_type))
+                continue;
+            m_Objects.push_back({unpadded(h), type, slot, ride_type});
+            continue;
+        }
         m_Objects.push_back({unpadded(h), type, slot});
     }
     plugin_reinit_all();
@@ -188,13 +202,21 @@ bool SceneryParkBuilder::Land() {
 
 bool SceneryParkBuilder::Place(const Object& object, const char* what,
                                const std::vector<std::vector<int32_t>>& commands) {
+    return Keep(object, what, [&] {
+        for (const std::vector<int32_t>& c : commands)
+            if (issue(c) == GAME_COMMAND_FAILURE) {
+                ADD_FAILURE() << what << " " << object.m_Identifier << " at " << c[1] / TILE << "," << c[2] / TILE
+                              << " refused, reason " << g_GameCommandErrorReason;
+                return false;
+            }
+        return true;
+    });
+}
+
+bool SceneryParkBuilder::Keep(const Object& object, const char* what, const std::function<bool()>& build) {
     const Snapshot before = snapshot();
-    for (const std::vector<int32_t>& c : commands)
-        if (issue(c) == GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << what << " " << object.m_Identifier << " at " << c[1] / TILE << "," << c[2] / TILE
-                          << " refused, reason " << g_GameCommandErrorReason;
-            return false;
-        }
+    if (!build())
+        return false;
     SceneryParkItem item;
     item.m_Identifier = object.m_Identifier;
     item.m_Type = object.m_Type;
@@ -222,7 +244,7 @@ bool SceneryParkBuilder::Items() {
     // Signs and banners take slots of the banner table, empty as a new park has it.
     banner_reset_all();
     const int land = TEST_PARK_LAND;
-    int small = 0, walls = 0, large = 0, paths = 0, additions = 0;
+    int small = 0, walls = 0, large = 0, paths = 0, additions = 0, stalls = 0;
     int tarmac = -1;
     for (const Object& o : m_Objects)
         if (o.m_Type == OBJECT_TYPE_FOOTPATH && o.m_Identifier == "TARMAC")
@@ -289,6 +311,21 @@ bool SceneryParkBuilder::Items() {
             break;
         }
         case OBJECT_TYPE_BANNER: banners.push_back(&o); break;
+        case OBJECT_TYPE_PARK_ENTRANCE:
+            ok = Place(o, "park entrance",
+                       {{GAME_COMMAND_PLACE_PARK_ENTRANCE, GATE_X * TILE, GATE_Y * TILE, land / 2, GATE_DIRECTION}});
+            break;
+        case OBJECT_TYPE_RIDE: {
+            const int x = STALL_X + STALL_STEP * stalls;
+            const int direction = stalls & 3;
+            ++stalls;
+            ok = Keep(o, "stall", [&] {
+                TestParkBuilder park(m_Folder);
+                uint8_t index = 0;
+                return park.FacilityAt(x, STALL_Y, direction, uint8_t(o.m_RideType), o.m_Slot, 0, &index);
+            });
+            break;
+        }
         default: break;
         }
         if (!ok)
@@ -345,6 +382,18 @@ bool SceneryParkBuilder::Remove(size_t index) {
             large_done = true;
             c = {GAME_COMMAND_REMOVE_LARGE_SCENERY,     x, y, base, large_scenery_element_get_tile_index(e),
                  large_scenery_element_get_direction(e)};
+            break;
+        case TILE_ELEMENT_KIND_ENTRANCE:
+            if (large_done)
+                continue;
+            large_done = true;
+            c = {GAME_COMMAND_REMOVE_PARK_ENTRANCE, GATE_X * TILE, GATE_Y * TILE, base / 2};
+            break;
+        case TILE_ELEMENT_KIND_TRACK:
+            if (large_done)
+                continue;
+            large_done = true;
+            c = {GAME_COMMAND_DEMOLISH_RIDE, 0, 0, track_element_get_ride(e)};
             break;
         case TILE_ELEMENT_KIND_BANNER:
             c = {GAME_COMMAND_REMOVE_BANNER, x, y, base, banner_element_get_position(e)};

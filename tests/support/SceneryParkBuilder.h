@@ -1,13 +1,14 @@
 #pragma once
 // The build's own scenery in a park made through game commands: every scenery object the
 // content generator wrote (small and large scenery, walls and fences, banners, path
-// additions, footpaths) loaded from the resource folder and placed apart on flat land, walls
+// additions, footpaths, stalls and facilities) loaded from the resource folder and placed apart on flat land, walls
 // and fences in runs, a fence run over a hill, the additions and a banner on a path, and a
 // lake with a sand bank. Each placed item keeps the map elements it added or changed, so a
 // test can take it away again through the game's removal commands. Runs after
 // TestParkBuilder's Land (the map cleared, owned, flat at TEST_PARK_LAND).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,12 @@ private:
         std::string m_Identifier;
         int m_Type = -1;
         int m_Slot = -1;
+        int m_RideType = -1;  // stalls and facilities
     };
-    // Runs `place` and keeps what it changed in the park's tiles as a new item.
+    // Issues `commands` and keeps what they changed in the park's tiles as a new item.
     bool Place(const Object& object, const char* what, const std::vector<std::vector<int32_t>>& commands);
+    // Runs `build` and keeps what it changed in the park's tiles as a new item.
+    bool Keep(const Object& object, const char* what, const std::function<bool()>& build);
 
     std::string m_Folder;
     std::vector<Object> m_Objects;

@@ -10,6 +10,7 @@
 #include "game/map/plugin_types.h"
 #include "game/map/small_scenery.h"
 #include "game/map/wall.h"
+#include "tools/assetgen/ContentBuildings.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr Named TYPES[] = {
     {"small", OBJECT_TYPE_SMALL_SCENERY},    {"group", OBJECT_TYPE_SCENERY_GROUP},
     {"path", OBJECT_TYPE_FOOTPATH},          {"wall", OBJECT_TYPE_WALL},
     {"large", OBJECT_TYPE_LARGE_SCENERY},    {"banner", OBJECT_TYPE_BANNER},
-    {"addition", OBJECT_TYPE_PATH_ADDITION},
+    {"addition", OBJECT_TYPE_PATH_ADDITION}, {"stall", OBJECT_TYPE_RIDE},
 };
 
 constexpr Named SMALL_FLAGS[] = {
@@ -115,6 +116,11 @@ constexpr Recipe RECIPES[] = {
     {OBJECT_TYPE_PATH_ADDITION, "bin"},
     {OBJECT_TYPE_PATH_ADDITION, "bench"},
     {OBJECT_TYPE_PATH_ADDITION, "nozzle"},
+    {OBJECT_TYPE_RIDE, "kiosk"},
+    {OBJECT_TYPE_RIDE, "toilets"},
+    {OBJECT_TYPE_RIDE, "firstaid"},
+    {OBJECT_TYPE_RIDE, "information"},
+    {OBJECT_TYPE_RIDE, "cashpoint"},
 };
 
 // The palette's ramps by name (rN names ramp N).
@@ -356,6 +362,13 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
                 return fail(number_of_line, "unknown colour \"" + c + "\"");
             row.m_Colours.push_back(ramp);
         }
+        // Stalls: a ride type that has a stall painter, what it sells, its colours.
+        if (row.m_Type == OBJECT_TYPE_RIDE) {
+            ContentStall shop;
+            std::string reason;
+            if (!content_stall_read(row, &shop, &reason))
+                return fail(number_of_line, reason);
+        }
         rows->push_back(row);
     }
     // Groups hold existing items, and each item names the group that holds it.
@@ -372,7 +385,8 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
             const auto it = by_id.find(m);
             if (it == by_id.end())
                 return fail(r.m_Line, "group " + r.m_Identifier + " names a missing member " + m);
-            if (it->second->m_Type == OBJECT_TYPE_SCENERY_GROUP || it->second->m_Type == OBJECT_TYPE_FOOTPATH)
+            if (it->second->m_Type == OBJECT_TYPE_SCENERY_GROUP || it->second->m_Type == OBJECT_TYPE_FOOTPATH ||
+                it->second->m_Type == OBJECT_TYPE_RIDE)
                 return fail(r.m_Line, "group " + r.m_Identifier + " names " + m + ", which is no scenery item");
             if (holder.count(m))
                 return fail(r.m_Line, m + " is already in group " + holder[m]);
@@ -380,7 +394,7 @@ bool content_catalogue_parse(const std::string& text, const std::string& file, s
         }
     }
     for (const ContentCatalogueRow& r : *rows) {
-        if (r.m_Type == OBJECT_TYPE_SCENERY_GROUP || r.m_Type == OBJECT_TYPE_FOOTPATH) {
+        if (r.m_Type == OBJECT_TYPE_SCENERY_GROUP || r.m_Type == OBJECT_TYPE_FOOTPATH || r.m_Type == OBJECT_TYPE_RIDE) {
             if (r.m_Group != "-")
                 return fail(r.m_Line, "only a scenery item has a group");
             continue;

@@ -7,6 +7,7 @@
 #include "game/paint/default_palette.h"
 #include "game/paint/sprite_data_types.h"
 #include "game/paint/sprite_draw.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentModels.h"
@@ -284,6 +285,8 @@ void crease_ground_fold(ContentCanvas& canvas, int offset, const ContentMaterial
     canvas.Crease(a, b, [colour](uint8_t) { return colour; });
 }
 
+constexpr uint32_t GROUND_SPECKLE_PER_MILLE = 60;
+
 // One shade darker, not below the land's floor (index 1-9 and the cycles kept).
 uint8_t land_darker(uint8_t v) {
     if (v < 10 || v >= 226)
@@ -491,7 +494,15 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         m.m_Ramp = set == 0 || set == 1 ? RAMP_GRASS : set == 9 || set == 10 ? RAMP_SAND : int((set * 7 + 1) % 18);
         m.m_Land = true;
         draw_ground(canvas, offset, m);
-        canvas.Speckle(index, 60, m, 4);
+        // Speckles one shade darker than their face: a texture that box filters to the
+        // face's own shade, so the zoomed-out views these sets serve show no stipple.
+        canvas.Recolour([index](int x, int y, uint8_t v) {
+            uint32_t h = index * 2654435761u ^ uint32_t(x) * 40503u ^ uint32_t(y) * 2246822519u;
+            h ^= h >> 15;
+            h *= 2246822519u;
+            h ^= h >> 13;
+            return h % 1000u < GROUND_SPECKLE_PER_MILLE ? land_darker(v) : v;
+        });
         crease_ground_fold(canvas, offset, m);
         if (set % 2 == 1)
             canvas.Outline(m, 3);
@@ -711,7 +722,8 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
 }
 
 const std::vector<ContentSpritePass>& content_sprite_passes() {
-    static const std::vector<ContentSpritePass> passes = {content_models_pass, content_track_pass};
+    static const std::vector<ContentSpritePass> passes = {content_models_pass, content_buildings_pass,
+                                                          content_track_pass};
     return passes;
 }
 

@@ -16,6 +16,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentTrack.h"
 
 namespace {
@@ -888,7 +889,14 @@ bool content_draw_ride_object(ContentObject& object, const ContentRideObjectReci
             return false;
         }
         ContentPicture& p = object.m_Pictures[index];
-        content_track_object_picture(recipe.m_RideType, frame, use, &p);
+        if (recipe.m_Cars) {
+            content_track_object_picture(recipe.m_RideType, frame, use, &p);
+        } else {
+            ContentStall stall;
+            stall.m_RideType = recipe.m_RideType;
+            stall.m_Item = recipe.m_ShopItem;
+            content_stall_picture(stall, frame, use, &p);
+        }
         // A named copy: a structured binding cannot be captured by every compiler the build uses.
         const auto& frameUse = use.m_Use;
         if (p.m_Width == 0)

@@ -9,6 +9,7 @@
 
 #include "game/core/le_fields.h"
 #include "game/map/small_scenery.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
@@ -653,6 +654,15 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
             }
             continue;
         }
+        if (row.m_Type == OBJECT_TYPE_RIDE) {
+            ContentObject stall{ObjectFileWriter(OBJECT_TYPE_RIDE, "", ""), ContentRecorder{}, {}, {}};
+            if (!content_build_stall(row, &stall, error)) {
+                *error = where + *error;
+                return false;
+            }
+            objects->push_back(std::move(stall));
+            continue;
+        }
         const auto g = group_of.find(row.m_Identifier);
         const ObjectHeader* group = g != group_of.end() ? &g->second : nullptr;
         if (row.m_Type != OBJECT_TYPE_SMALL_SCENERY) {
@@ -876,14 +886,22 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
                 return true;
         return false;
     };
-    // The twister is the game's flat twist ride, not a track ride, so a park has a flat ride to build.
+    // The park entrance is drawn. The twister is the game's flat twist ride, not a track
+    // ride, so a park has a flat ride to build.
     constexpr uint8_t TWIST_RIDE_TYPE = 21;
     for (ObjectFileWriter& w : set)
         if (w.Type() == OBJECT_TYPE_RIDE && std::memcmp(w.Header().m_Identifier, "TWIST1  ", 8) == 0)
             w.SetU8(RIDE_OBJECT_RIDE_TYPES, TWIST_RIDE_TYPE);
-    for (size_t i = 0; i < set.size(); ++i)
-        if (int(i) != path_at && int(i) != tree_at && !catalogued_as(set[i]))
-            objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (int(i) == path_at || int(i) == tree_at || catalogued_as(set[i]))
+            continue;
+        if (set[i].Type() == OBJECT_TYPE_PARK_ENTRANCE) {
+            if (!content_build_park_entrance(set[i], objects, error))
+                return false;
+            continue;
+        }
+        objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
+    }
     for (ContentObject& o : catalogued)
         objects->push_back(std::move(o));
     return content_build_ride_objects(objects, error);

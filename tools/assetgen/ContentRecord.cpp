@@ -27,6 +27,9 @@
 #include "game/paint/view_render.h"
 #include "game/peeps/staff.h"
 #include "game/peeps/staff_patrol.h"
+#include "game/rides/entrance_paint.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_types.h"
 
 namespace {
 
@@ -791,4 +794,67 @@ void content_record_patrol(ContentRecorder& recorder) {
     sprite_pool_reset();
     staff_build_patrol_bitmaps();
     recorder.Take(walked, CONTENT_PATROL_FIRST, CONTENT_PATROL_LAST);
+}
+
+// ---- Entrances ---------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t GATE_FIRST = 22703;
+constexpr uint32_t GATE_LAST = 22910;
+constexpr int GATE_RIDE = 0;
+constexpr int PARK_ENTRANCE_IMAGES = 12;
+
+}  // namespace
+
+void content_record_entrances(ContentRecorder& gates, ContentRecorder& park, uint32_t park_first) {
+    ContentRecorder walked;
+    const PaintObserver observer{on_add, on_attach, &walked};
+    walk_begin(walked, observer);
+    rides_reset_all();
+    Ride& ride = g_GameState.m_Park.m_Rides[GATE_RIDE];
+    ride.m_Type = 72;
+    ride.m_Status = RIDE_STATUS_CLOSED;
+    ride.m_TrackMainColours[0] = 3;
+    ride.m_TrackAdditionalColours[0] = 7;
+    TileElement* gate = add_element(TILE_ELEMENT_KIND_ENTRANCE, BASE, BASE + 7);
+    if (gate != nullptr) {
+        entrance_element_set_ride(gate, GATE_RIDE);
+        tile_element_set_ghost(gate, true);
+        for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
+            ride.m_EntranceStyle = uint8_t(style);
+            for (int kind : {ENTRANCE_KIND_RIDE_ENTRANCE, ENTRANCE_KIND_RIDE_EXIT}) {
+                entrance_element_set_entrance_kind(gate, kind);
+                tile_element_set_clearance(gate, BASE + (kind == ENTRANCE_KIND_RIDE_EXIT ? 5 : 7));
+                for (int rotation = 0; rotation < 4; ++rotation)
+                    for (int direction = 0; direction < 4; ++direction) {
+                        entrance_element_set_direction(gate, direction);
+                        walk_tile(COL, ROW, rotation, 0);
+                    }
+            }
+        }
+    }
+    walk_end();
+    rides_reset_all();
+    gates.Take(walked, GATE_FIRST, GATE_LAST);
+
+    park.SetRange(park_first, PARK_ENTRANCE_IMAGES);
+    const PaintObserver park_observer{on_add, on_attach, &park};
+    walk_begin(park, park_observer);
+    uint8_t* d = install_object(OBJECT_TYPE_PARK_ENTRANCE);
+    write_le32(d + PARK_ENTRANCE_FIRST_IMAGE, park_first);
+    TileElement* tile = add_element(TILE_ELEMENT_KIND_ENTRANCE, BASE, BASE + 12);
+    if (tile != nullptr) {
+        entrance_element_set_entrance_kind(tile, ENTRANCE_KIND_PARK_ENTRANCE);
+        tile_element_set_ghost(tile, true);
+        for (int sequence = 0; sequence < 3; ++sequence) {
+            entrance_element_set_sequence(tile, sequence);
+            for (int rotation = 0; rotation < 4; ++rotation)
+                for (int direction = 0; direction < 4; ++direction) {
+                    entrance_element_set_direction(tile, direction);
+                    walk_tile(COL, ROW, rotation, 0);
+                }
+        }
+    }
+    walk_end();
 }

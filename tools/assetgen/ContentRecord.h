@@ -129,3 +129,10 @@ void content_record_arrow(ContentRecorder& recorder);
 // slope and a path flat and sloped each way, at every rotation. Only the patrol overlay
 // images (2631-2654) are recorded.
 void content_record_patrol(ContentRecorder& recorder);
+
+// The entrances. The gates: a ride entrance and exit of every entrance style, each
+// direction at every rotation; the park entrance: its three tiles, each direction at every
+// rotation, its object's images starting at `park_first`. Ghost elements, so no sign is
+// asked for (signs are made at run time; the gate images are the same). The gates' ids
+// (22703-22910) go to `gates`, the park entrance's to `park` by their place in its table.
+void content_record_entrances(ContentRecorder& gates, ContentRecorder& park, uint32_t park_first);

@@ -26,6 +26,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/track_data/TrackShape.h"
 #include "tools/track_data/TrackSource.h"
 
@@ -884,51 +885,6 @@ const std::map<uint32_t, ContentTrackUse>& content_track_object_frames(int ride_
 
 namespace {
 
-// A kiosk: a body in the first remap colour, a counter in the second on the side its
-// direction faces, an awning striped in both over it and a flat roof.
-void draw_kiosk(const Body& b, int direction, ContentCanvas& canvas) {
-    const float h = b.m_Z1 - b.m_Z0;
-    const float body_top = b.m_Z0 + h * 0.7f;
-    const float inset = 3.0f;
-    const float a0 = b.m_A0 + inset, a1 = b.m_A1 - inset, b0 = b.m_B0 + inset, b1 = b.m_B1 - inset;
-    canvas.Box(a0, b0, b.m_Z0, a1, b1, body_top, remap(1));
-    canvas.Box(a0 - 1, b0 - 1, body_top, a1 + 1, b1 + 1, body_top + 3.0f, remap(2, 1));
-    // The counter and the awning over it, on side `direction` (-a, +b, +a, -b).
-    const float cz = b.m_Z0 + h * 0.35f;
-    const float az0 = body_top - 2.0f, az1 = body_top - 9.0f;
-    const int stripes = 6;
-    switch (direction & 3) {
-    case 0:
-        canvas.Box(b.m_A0, b0, cz - 2, a0, b1, cz + 1, remap(2));
-        for (int s = 0; s < stripes; ++s) {
-            const float t0 = b0 + (b1 - b0) * float(s) / stripes, t1 = b0 + (b1 - b0) * float(s + 1) / stripes;
-            canvas.Quad({a0, t0, az0}, {a0, t1, az0}, {b.m_A0, t1, az1}, {b.m_A0, t0, az1}, remap(1 + s % 2, 1));
-        }
-        break;
-    case 1:
-        canvas.Box(a0, b1, cz - 2, a1, b.m_B1, cz + 1, remap(2));
-        for (int s = 0; s < stripes; ++s) {
-            const float t0 = a0 + (a1 - a0) * float(s) / stripes, t1 = a0 + (a1 - a0) * float(s + 1) / stripes;
-            canvas.Quad({t0, b1, az0}, {t1, b1, az0}, {t1, b.m_B1, az1}, {t0, b.m_B1, az1}, remap(1 + s % 2, 1));
-        }
-        break;
-    case 2:
-        canvas.Box(a1, b0, cz - 2, b.m_A1, b1, cz + 1, remap(2));
-        for (int s = 0; s < stripes; ++s) {
-            const float t0 = b0 + (b1 - b0) * float(s) / stripes, t1 = b0 + (b1 - b0) * float(s + 1) / stripes;
-            canvas.Quad({a1, t0, az0}, {a1, t1, az0}, {b.m_A1, t1, az1}, {b.m_A1, t0, az1}, remap(1 + s % 2, 1));
-        }
-        break;
-    default:
-        canvas.Box(a0, b.m_B0, cz - 2, a1, b0, cz + 1, remap(2));
-        for (int s = 0; s < stripes; ++s) {
-            const float t0 = a0 + (a1 - a0) * float(s) / stripes, t1 = a0 + (a1 - a0) * float(s + 1) / stripes;
-            canvas.Quad({t0, b0, az0}, {t1, b0, az0}, {t1, b.m_B0, az1}, {t0, b.m_B0, az1}, remap(1 + s % 2, 1));
-        }
-        break;
-    }
-}
-
 // A moving part posed by its frame: a hub with an arm turned by frame x 360/32 degrees and
 // a car at its end, inside the box.
 void draw_part(const Body& b, uint32_t frame, ContentCanvas& canvas) {
@@ -952,7 +908,7 @@ void draw_part(const Body& b, uint32_t frame, ContentCanvas& canvas) {
 bool content_draw_track_object_frame(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentCanvas& canvas) {
     const Body b = body_of(use.m_Use);
     if (ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_STALL_OR_FACILITY))
-        draw_kiosk(b, int(frame), canvas);
+        content_draw_kiosk_frame(canvas, ride_type, frame, use);
     else
         draw_part(b, frame, canvas);
     return true;

@@ -123,6 +123,43 @@ uint8_t reduce_block(const uint8_t* px, int count) {
     return nearest_in_class(major, r, g, b, opaque);
 }
 
+// The colour of an n x n area of full-size pixels (rows top down) as reduce_block colours
+// a block: 0 when none is opaque.
+uint8_t reduce_area(const uint8_t* px, int n) {
+    const ClassTable& t = classes();
+    int per_class[CLASS_COUNT] = {};
+    int count[256] = {};
+    int opaque = 0, first_class = -1, r = 0, g = 0, b = 0;
+    for (int i = 0; i < n * n; ++i) {
+        if (px[i] == 0)
+            continue;
+        ++opaque;
+        ++count[px[i]];
+        const int c = t.m_Class[px[i]];
+        ++per_class[c];
+        if (first_class < 0)
+            first_class = c;
+        const DefaultPaletteColour& col = PALETTE_DEFAULT[px[i]];
+        r += col.m_Red;
+        g += col.m_Green;
+        b += col.m_Blue;
+    }
+    if (opaque == 0)
+        return 0;
+    int major = first_class;
+    for (int c = 0; c < CLASS_COUNT; ++c)
+        if (per_class[c] > per_class[major])
+            major = c;
+    if (major == CLASS_WATER_1 || major == CLASS_WATER_2) {
+        uint8_t best = 0;
+        for (int v = 0; v < 256; ++v)
+            if (t.m_Class[v] == major && count[v] > count[best])
+                best = uint8_t(v);
+        return best;
+    }
+    return nearest_in_class(major, r, g, b, opaque);
+}
+
 }  // namespace
 
 ContentZoomSource content_zoom_reduce(const ContentZoomSource& image) {
@@ -144,12 +181,35 @@ ContentZoomSource content_zoom_reduce(const ContentZoomSource& image) {
                    ? p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)]
                    : 0;
     };
+    // The full-size image and its corner on the screen, for the colours.
+    const ContentZoomSource& full = image.m_Full != nullptr ? *image.m_Full : image;
+    out.m_Level = image.m_Level + 1;
+    out.m_Full = &full;
+    const ContentPicture& f = full.m_Picture;
+    const int fx0 = full.m_PhaseX + f.m_XOffset, fy0 = full.m_PhaseY + f.m_YOffset;
+    const int n = 1 << out.m_Level;
+    std::vector<uint8_t> under(size_t(n) * size_t(n));
     int x_min = width, y_min = height, x_max = -1, y_max = -1;
     for (int j = 0; j < height; ++j)
         for (int i = 0; i < width; ++i) {
             const int u = 2 * (left + i) - x0, v = 2 * (top + j) - y0;
             const uint8_t block[4] = {at(u, v), at(u + 1, v), at(u, v + 1), at(u + 1, v + 1)};
-            const uint8_t c = reduce_block(block, 4);
+            uint8_t c = reduce_block(block, 4);
+            if (c != 0 && out.m_Level > 1) {
+                // The full-size pixels the block covers, with the same bottom-left one.
+                const int fu = (left + i) * n - fx0, fv = (top + j) * n - fy0;
+                for (int dy = 0; dy < n; ++dy)
+                    for (int dx = 0; dx < n; ++dx) {
+                        const int uu = fu + dx, vv = fv + dy;
+                        under[size_t(dy) * size_t(n) + size_t(dx)] =
+                            uu >= 0 && vv >= 0 && uu < f.m_Width && vv < f.m_Height
+                                ? f.m_Pixels[size_t(vv) * size_t(f.m_Width) + size_t(uu)]
+                                : 0;
+                    }
+                const uint8_t whole = reduce_area(under.data(), n);
+                if (whole != 0)
+                    c = whole;
+            }
             pixels[size_t(j) * size_t(width) + size_t(i)] = c;
             if (c != 0) {
                 x_min = std::min(x_min, i);
@@ -304,6 +364,7 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
         ++seen[pr];
         uint32_t parent = source->m_Index;
         ContentZoomSource image = *source;
+        image.m_Full = source;  // every level's colours come from the full-size pixels
         std::vector<uint32_t> fresh_slots;
         int tail = 0;  // the levels a stored reduction already carries
         for (int level = 1; level <= source->m_Levels; ++level) {

@@ -17,12 +17,18 @@ struct ContentZoomSource {
     ContentPicture m_Picture;
     int m_PhaseX = 0, m_PhaseY = 0;
     int m_Levels = 3;  // how far down its chain may go
+    // A reduction's: how many halvings from the full-size image, and that image (it must
+    // outlive the chain), whose pixels colour every level.
+    int m_Level = 0;
+    const ContentZoomSource* m_Full = nullptr;
 };
 
 // The image at half size: 2 x 2 blocks of screen pixels, each opaque when two of its four
 // pixels are or its bottom-left one is (the pixel the blitter samples, so pieces that tile
-// the screen still do, chained or not), coloured the nearest colour of the block's most common ramp to the block's
-// mean colour (the water cycles take their most common index). The result's phases are
+// the screen still do, chained or not), coloured the nearest colour of the most common ramp
+// to the mean colour of the full-size pixels under the block (the water cycles take their
+// most common index): a quarter or eighth size is the box filter of the full image, not of
+// a rounded half, so speckles even out instead of staying as dots. The result's phases are
 // those of the halved sprite point.
 ContentZoomSource content_zoom_reduce(const ContentZoomSource& image);
 

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
@@ -21,9 +25,29 @@ void save_screen_show_name(GUIObject* nameButton, GUIObject* save, const char* n
     save_screen_refresh_save(save, name);
 }
 
-void save_screen_close_picker(GUIObject* panel, GUIObject* backdrop) {
-    lo_box_destroy(panel);
-    lo_box_destroy(backdrop);
+void save_screen_store_panel(const SaveScreenPanel& built, GUIObject** slots, bool withCancel) {
+    slots[0] = built.m_Panel;
+    slots[1] = built.m_Title;
+    slots[2] = built.m_Label;
+    slots[3] = built.m_Name;
+    slots[4] = built.m_Keyboard;
+    slots[5] = built.m_Save;
+    if (withCancel)
+        slots[6] = built.m_Cancel;
+}
+
+void save_screen_store_picker(const SaveScreenPicker& built, GUIObject** slots) {
+    slots[1] = built.m_Panel;
+    slots[2] = built.m_Inner;
+    slots[3] = built.m_Title;
+    slots[4] = built.m_List;
+}
+
+void save_screen_close_picker(GUIObject** slots) {
+    lo_box_destroy(slots[1]);
+    lo_box_destroy(slots[0]);
+    for (int i = 0; i < SAVE_SCREEN_PICKER_SLOTS; ++i)
+        slots[i] = nullptr;
 }
 
 void save_screen_destroy_rows(GUIView** rows, int count) {

@@ -5,12 +5,21 @@
 
 class GUIObject;
 class GUIView;
+struct SaveScreenPanel;
+struct SaveScreenPicker;
 
 // The name field shows `name` and Save follows it.
 void save_screen_show_name(GUIObject* nameButton, GUIObject* save, const char* name);
 
-// The picker's panel and backdrop destroyed (the list, title and inner frame are the panel's).
-void save_screen_close_picker(GUIObject* panel, GUIObject* backdrop);
+// A screen keeps its panel's widgets in consecutive slots: panel, title, label, name field,
+// keyboard button, Save, and Cancel where it has one.
+void save_screen_store_panel(const SaveScreenPanel& built, GUIObject** slots, bool withCancel = true);
+// And its picker's in five: backdrop (made by the screen), panel, inner frame, title, list.
+constexpr int SAVE_SCREEN_PICKER_SLOTS = 5;
+void save_screen_store_picker(const SaveScreenPicker& built, GUIObject** slots);
+// The picker's panel and backdrop destroyed (the list, title and inner frame are the panel's)
+// and its five slots emptied.
+void save_screen_close_picker(GUIObject** slots);
 // The first `count` rows destroyed and forgotten.
 void save_screen_destroy_rows(GUIView** rows, int count);
 

@@ -87,13 +87,10 @@ void LoSaveTrack::BuildDialog() {
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
                                 hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), LABEL_INK, m_SaveName);
-    m_Widgets[PANEL] = built.m_Panel;
-    m_Widgets[TITLE] = built.m_Title;
-    m_Widgets[LABEL] = built.m_Label;
-    m_Widgets[NAME_BUTTON] = built.m_Name;
-    m_Widgets[KEYBOARD_BUTTON] = built.m_Keyboard;
-    m_Widgets[SAVE_BUTTON] = built.m_Save;
-    m_Widgets[CANCEL_BUTTON] = built.m_Cancel;
+    static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 &&
+                      KEYBOARD_BUTTON == PANEL + 4 && SAVE_BUTTON == PANEL + 5 && CANCEL_BUTTON == PANEL + 6,
+                  "the panel's slots follow each other");
+    save_screen_store_panel(built, &m_Widgets[PANEL]);
     if (built.m_Panel == nullptr)
         return;
     RefreshSaveButton();
@@ -115,10 +112,7 @@ void LoSaveTrack::BuildList() {
     m_Widgets[LIST_BLOCKER] = save_screen_blocker(LIST_LAYER, "SaveTrackListBlocker");
     const SaveScreenPicker built =
         save_screen_build_picker(LIST_LAYER, "SaveTrackList", LIST_RIGHT, hud_text("HUD_IMPORT_RIDE_DESIGN"));
-    m_Widgets[LIST_PANEL] = built.m_Panel;
-    m_Widgets[LIST_TITLE] = built.m_Title;
-    m_Widgets[LIST_INNER] = built.m_Inner;
-    m_Widgets[LIST_VIEW] = built.m_List;
+    save_screen_store_picker(built, &m_Widgets[LIST_BLOCKER]);
     if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
     m_FirstVisible = 0;
@@ -129,9 +123,10 @@ void LoSaveTrack::BuildList() {
 
 void LoSaveTrack::DestroyList() {
     DestroyRows();
-    save_screen_close_picker(m_Widgets[LIST_PANEL], m_Widgets[LIST_BLOCKER]);
-    for (Widget slot : {LIST_BLOCKER, LIST_PANEL, LIST_INNER, LIST_TITLE, LIST_VIEW})
-        m_Widgets[slot] = nullptr;
+    static_assert(LIST_PANEL == LIST_BLOCKER + 1 && LIST_INNER == LIST_BLOCKER + 2 && LIST_TITLE == LIST_BLOCKER + 3 &&
+                      LIST_VIEW == LIST_BLOCKER + 4,
+                  "the picker's slots follow each other");
+    save_screen_close_picker(&m_Widgets[LIST_BLOCKER]);
     m_ListLength = 0;
     CancelHold();
 }

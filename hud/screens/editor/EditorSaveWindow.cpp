@@ -73,12 +73,10 @@ void EditorSaveWindow::Build(bool centred, const char* title, const char* label,
         return;
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, m_Names.m_Prefix, PANEL_RIGHT, title, label, LABEL_INK, m_SaveName, false);
-    m_Widgets[PANEL] = built.m_Panel;
-    m_Widgets[TITLE] = built.m_Title;
-    m_Widgets[LABEL] = built.m_Label;
-    m_Widgets[NAME_BUTTON] = built.m_Name;
-    m_Widgets[EDIT_BUTTON] = built.m_Keyboard;
-    m_Widgets[SAVE_BUTTON] = built.m_Save;
+    static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 && EDIT_BUTTON == PANEL + 4 &&
+                      SAVE_BUTTON == PANEL + 5,
+                  "the panel's slots follow each other");
+    save_screen_store_panel(built, &m_Widgets[PANEL], false);
     if (built.m_Panel == nullptr)
         return;
     if (m_Centred)
@@ -105,10 +103,7 @@ void EditorSaveWindow::OpenPicker() {
     if (m_Widgets[PICKER_BACKDROP] == nullptr)
         return;
     const SaveScreenPicker built = save_screen_build_picker(PICKER_LAYER, id, PICKER_RIGHT, m_PickerWhat);
-    m_Widgets[PICKER_FRAME] = built.m_Panel;
-    m_Widgets[PICKER_TITLE] = built.m_Title;
-    m_Widgets[PICKER_LIST_PANEL] = built.m_Inner;
-    m_Widgets[PICKER_LIST] = built.m_List;
+    save_screen_store_picker(built, &m_Widgets[PICKER_BACKDROP]);
     if (m_Centred)
         centre(built.m_Panel);
     if (built.m_List == nullptr || built.m_Inner == nullptr)
@@ -118,9 +113,10 @@ void EditorSaveWindow::OpenPicker() {
 
 void EditorSaveWindow::ClosePicker() {
     DestroyRows();
-    save_screen_close_picker(m_Widgets[PICKER_FRAME], m_Widgets[PICKER_BACKDROP]);
-    for (Widget slot : {PICKER_BACKDROP, PICKER_FRAME, PICKER_LIST_PANEL, PICKER_TITLE, PICKER_LIST})
-        m_Widgets[slot] = nullptr;
+    static_assert(PICKER_FRAME == PICKER_BACKDROP + 1 && PICKER_LIST_PANEL == PICKER_BACKDROP + 2 &&
+                      PICKER_TITLE == PICKER_BACKDROP + 3 && PICKER_LIST == PICKER_BACKDROP + 4,
+                  "the picker's slots follow each other");
+    save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
     CancelPress();
 }
 

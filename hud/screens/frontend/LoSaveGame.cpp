@@ -77,13 +77,10 @@ void LoSaveGame::BuildWidgets() {
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
                                 hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), WHITE, m_SaveName);
-    m_Widgets[PANEL] = built.m_Panel;
-    m_Widgets[TITLE] = built.m_Title;
-    m_Widgets[LABEL] = built.m_Label;
-    m_Widgets[NAME_BUTTON] = built.m_Name;
-    m_Widgets[KEYBOARD_BUTTON] = built.m_Keyboard;
-    m_Widgets[SAVE_BUTTON] = built.m_Save;
-    m_Widgets[CANCEL_BUTTON] = built.m_Cancel;
+    static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 &&
+                      KEYBOARD_BUTTON == PANEL + 4 && SAVE_BUTTON == PANEL + 5 && CANCEL_BUTTON == PANEL + 6,
+                  "the panel's slots follow each other");
+    save_screen_store_panel(built, &m_Widgets[PANEL]);
     if (built.m_Panel == nullptr)
         return;
     RefreshSaveButton();
@@ -105,10 +102,7 @@ void LoSaveGame::OpenSavePicker() {
         return;
     const SaveScreenPicker built =
         save_screen_build_picker(PICKER_LAYER, "SaveGamePicker", PICKER_RIGHT, hud_text("HUD_IMPORT_PARK"));
-    m_Widgets[PICKER_PANEL] = built.m_Panel;
-    m_Widgets[PICKER_TITLE] = built.m_Title;
-    m_Widgets[PICKER_INNER] = built.m_Inner;
-    m_Widgets[PICKER_LIST] = built.m_List;
+    save_screen_store_picker(built, &m_Widgets[PICKER_BACKDROP]);
     if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
     RebuildPickerList();
@@ -116,9 +110,10 @@ void LoSaveGame::OpenSavePicker() {
 
 void LoSaveGame::ClosePicker() {
     DestroyRows();
-    save_screen_close_picker(m_Widgets[PICKER_PANEL], m_Widgets[PICKER_BACKDROP]);
-    for (Widget slot : {PICKER_BACKDROP, PICKER_PANEL, PICKER_INNER, PICKER_TITLE, PICKER_LIST})
-        m_Widgets[slot] = nullptr;
+    static_assert(PICKER_PANEL == PICKER_BACKDROP + 1 && PICKER_INNER == PICKER_BACKDROP + 2 &&
+                      PICKER_TITLE == PICKER_BACKDROP + 3 && PICKER_LIST == PICKER_BACKDROP + 4,
+                  "the picker's slots follow each other");
+    save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
     CancelPress();
 }
 

@@ -5,20 +5,26 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/StringUtils.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
 #include "game/core/locator_preview.h"
 #include "game/core/locator_types.h"
 #include "game/paint/sprite_preview.h"
+#include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 
@@ -278,4 +284,92 @@ InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow&
             titleTap->Disarm();
     }
     return InfoFrameAction::None;
+}
+
+// ---- List views and frames ------------------------------------------------------------------------
+
+namespace {
+
+constexpr int LIST_ARROW_REGION = 84;
+constexpr float LIST_CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float LIST_BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+constexpr float LIST_ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+
+}  // namespace
+
+GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h, float y, float arrowSize,
+                                  float arrowStep) {
+    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, layer));
+    if (list == nullptr)
+        return nullptr;
+    list->SetParent(parent);
+    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    list->SetVertAnchor(GUI_ANCHOR_TOP);
+    list->SetSize(w, h);
+    list->SetPositionXY(0.0f, y);
+    list->SetOrderType(GUIMultiView::ORDER_TOP);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetColorV(LIST_CLEAR);
+    list->AddVerticalScrollBar(nullptr, 0, LIST_BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), LIST_ARROW_REGION, LIST_ARROW_COLOUR, arrowSize, 0.0f,
+                                  arrowStep);
+    return list;
+}
+
+GUIText* info_list_row_text(int layer, GUIObject* parent, const char* id, int horz, float x, int justify,
+                            const float colour[4], const char* shown) {
+    constexpr float size = 0.65f;
+    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    if (text == nullptr)
+        return nullptr;
+    text->SetParent(parent);
+    text->SetHorzAnchor(horz);
+    text->SetVertAnchor(GUI_ANCHOR_CENTER);
+    text->SetPositionXY(x, 0.0f);
+    text->SetCharSize(size, size);
+    text->SetColorV(colour);
+    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
+    text->SetHorzJustify(justify);
+    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    text->SetId(id);
+    text->SetText(shown);
+    return text;
+}
+
+void info_frame_slots(const DragLayoutParts& frame, GUIObject** widgets) {
+    GUIObject* const parts[INFO_FRAME_SLOTS] = {frame.m_Shadow, frame.m_Root,  frame.m_Main,     frame.m_TitleBar,
+                                                frame.m_Title,  frame.m_Close, frame.m_CloseHit, frame.m_Back,
+                                                frame.m_Strip,  frame.m_Body};
+    for (int i = 0; i < INFO_FRAME_SLOTS; ++i)
+        widgets[i] = parts[i];
+}
+
+void info_tab_slots(const InfoTabRow& tabs, int count, GUIObject** slots) {
+    for (int i = 0; i < count && i < INFO_TAB_MAX; ++i)
+        slots[i] = tabs.m_Buttons[i];
+}
+
+void info_release_frame(DragLayoutParts& frame, InfoTabRow& tabs, GUIObject** widgets, int count) {
+    lo_box_destroy(frame.m_Shadow);
+    lo_box_destroy(frame.m_Root);
+    for (int i = 0; i < count; ++i)
+        widgets[i] = nullptr;
+    frame = DragLayoutParts{};
+    tabs.Forget();
+}
+
+GUIObject* info_title_object(const DragLayoutParts& frame) {
+    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+    return pointer ? static_cast<GUIObject*>(frame.m_TitleBar) : static_cast<GUIObject*>(frame.m_Root);
+}
+
+void info_show_title(GUIText* title, const char* text, size_t capacity, float width) {
+    if (title == nullptr)
+        return;
+    char shown[512];
+    capacity = capacity < sizeof shown ? capacity : sizeof shown;
+    utf8_copy_bounded(shown, capacity, text != nullptr ? text : "");
+    title->SetText(shown);
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->FitText(shown, capacity, title, width);
 }

@@ -10,10 +10,13 @@
 
 class GUIButtonBasaltDraw;
 class GUIContentView;
+class GUIMultiView;
 class GUIObject;
+class GUIText;
 class GUIView;
 class HudLayout;
 struct DragLayoutParts;
+struct InfoTabRow;
 struct Locator;
 struct ObjectPreviewRecord;
 
@@ -73,6 +76,42 @@ GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float 
 int info_list_scroll_row(const GUIContentView* content, float rowHeight);
 int info_list_first_row(int scrollRow, int shown, int total, bool* pulled = nullptr);
 GUIView* info_list_row_view(int layer, GUIObject* content, const char* idFormat, int index);
+
+// Pooled list rows, continued. The list of a list window, `w` by `h`, centred across the top of
+// `parent` with its centre `y` below it: rows stacked from the top on a clear content, a scroll
+// bar and arrows stepping `arrowStep`. A row's text, centred on its row's height at `x`.
+GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h, float y, float arrowSize,
+                                  float arrowStep);
+GUIText* info_list_row_text(int layer, GUIObject* parent, const char* id, int horz, float x, int justify,
+                            const float colour[4], const char* shown);
+// The pool row whose view the object is, among the first `count`, or -1.
+template <typename Row>
+int info_list_row_of(const Row* pool, int count, const GUIObject* object) {
+    if (object == nullptr)
+        return -1;
+    for (int i = 0; i < count; ++i)
+        if (pool[i].m_View != nullptr && static_cast<const GUIObject*>(pool[i].m_View) == object)
+            return i;
+    return -1;
+}
+
+// A window's frame. Its ten parts go into the first ten widget slots, in the parts' order; the
+// tab row's buttons into `count` slots from `slots`.
+constexpr int INFO_FRAME_SLOTS = 10;
+void info_frame_slots(const DragLayoutParts& frame, GUIObject** widgets);
+void info_tab_slots(const InfoTabRow& tabs, int count, GUIObject** slots);
+// The frame destroyed (everything left hangs from the shadow and the root), every slot emptied,
+// the parts and the tab buttons forgotten.
+void info_release_frame(DragLayoutParts& frame, InfoTabRow& tabs, GUIObject** widgets, int count);
+template <size_t N>
+void info_release_frame(DragLayoutParts& frame, InfoTabRow& tabs, GUIObject* (&widgets)[N]) {
+    info_release_frame(frame, tabs, widgets, int(N));
+}
+// What takes the title taps: the title bar with a pointer, the whole title panel with a finger.
+GUIObject* info_title_object(const DragLayoutParts& frame);
+// The title shows `text` fitted to `width`, cut in a copy of `capacity` bytes: the whole text
+// stays the window's.
+void info_show_title(GUIText* title, const char* text, size_t capacity, float width);
 
 // A press on the title arms it; a drag beyond the threshold or a release elsewhere disarms.
 class InfoTitleTap {

@@ -81,10 +81,7 @@ void LoInfoPark::BuildFrame(bool placeTop) {
         return;
     g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placeTop ? HUD_PLACE_TOP_AT_POINTER : HUD_PLACE_AT_POINTER,
                                          true, false, true, false, m_BaseWidth, m_BaseHeight);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetAutoScale(false, 0.0f);
     ShowTitle();
@@ -97,26 +94,13 @@ void LoInfoPark::BuildFrame(bool placeTop) {
     if (m_Info.m_Park != nullptr)
         std::memcpy(m_TabPictures, m_Info.m_Park->m_Pages, sizeof m_TabPictures);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, PARK_WINDOW_PAGE_BYTES, skip);
-    for (int i = 0; i < TAB_COUNT; ++i)
-        m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
+    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[TAB_SLOT]);
 }
 
 // The root is the title bar for a finger; with a pointer the title panel takes the taps.
-GUIObject* LoInfoPark::TitleObject() const {
-    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
-    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
-}
+GUIObject* LoInfoPark::TitleObject() const { return info_title_object(m_Frame); }
 
-void LoInfoPark::ShowTitle() {
-    if (m_Frame.m_Title == nullptr)
-        return;
-    // Fitted in a copy: the whole name is what the keyboard offers.
-    char shown[NAME_BYTES];
-    copy_name(shown, sizeof shown, m_NameBuffer);
-    m_Frame.m_Title->SetText(shown);
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
-}
+void LoInfoPark::ShowTitle() { info_show_title(m_Frame.m_Title, m_NameBuffer, NAME_BYTES, m_Width); }
 
 void LoInfoPark::SetWindowWidth(float width) {
     m_Width = width;
@@ -182,12 +166,7 @@ void LoInfoPark::ReleaseWidgets() {
     ReleasePage();
     // The rest hangs from the shadow and the root.
     lo_box_destroy(m_Widgets[FIRST_PAGE_SLOT]);
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 void LoInfoPark::SelectTab(int tab) {

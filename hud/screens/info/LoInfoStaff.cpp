@@ -138,10 +138,7 @@ void LoInfoStaff::BuildFrame() {
         return;
     g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, true, false, true, false,
                                          DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetAutoScale(false, 0.0f);
     ShowTitle();
@@ -153,24 +150,12 @@ void LoInfoStaff::BuildFrame() {
     const uint32_t skip = ~m_Info.m_Person.m_Tabs & ((1u << TAB_COUNT) - 1u);
     info_tab_pictures(m_Info.m_Person.m_Previews, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
-    for (int i = 0; i < TAB_COUNT; ++i)
-        m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
+    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[TAB_SLOT]);
 }
 
-GUIObject* LoInfoStaff::TitleObject() const {
-    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
-    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
-}
+GUIObject* LoInfoStaff::TitleObject() const { return info_title_object(m_Frame); }
 
-void LoInfoStaff::ShowTitle() {
-    if (m_Frame.m_Title == nullptr)
-        return;
-    char shown[NAME_BYTES];
-    copy_name(shown, sizeof shown, m_Name);
-    m_Frame.m_Title->SetText(shown);
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
-}
+void LoInfoStaff::ShowTitle() { info_show_title(m_Frame.m_Title, m_Name, NAME_BYTES, m_Width); }
 
 void LoInfoStaff::ApplySize(float width, float height) {
     m_Width = width;
@@ -242,12 +227,7 @@ void LoInfoStaff::SelectTab(int) {
 
 void LoInfoStaff::ReleaseWidgets() {
     ReleasePage();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- The HUD's calls ------------------------------------------------------------------------------

@@ -131,10 +131,7 @@ void LoInfoVisitor::BuildFrame(int placement) {
         return;
     g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, DEFAULT_WIDTH,
                                          DEFAULT_HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     m_Page.m_Body = m_Frame.m_Body;
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetAutoScale(false, 0.0f);
@@ -147,26 +144,13 @@ void LoInfoVisitor::BuildFrame(int placement) {
     const uint32_t skip = ~(m_Info.m_Person.m_Tabs >> FIRST_TAB_BIT) & ((1u << TAB_COUNT) - 1u);
     info_tab_pictures(&m_Info.m_Person.m_Previews[FIRST_TAB_BIT], TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
-    for (int i = 0; i < TAB_COUNT; ++i)
-        m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
+    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[TAB_SLOT]);
 }
 
 // With a pointer the title bar takes the taps; with a finger the whole title panel.
-GUIObject* LoInfoVisitor::TitleObject() const {
-    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
-    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
-}
+GUIObject* LoInfoVisitor::TitleObject() const { return info_title_object(m_Frame); }
 
-void LoInfoVisitor::ShowTitle() {
-    if (m_Frame.m_Title == nullptr)
-        return;
-    // Fitted in a copy: the whole name is what the keyboard offers.
-    char shown[NAME_BYTES];
-    copy_name(shown, sizeof shown, m_Name);
-    m_Frame.m_Title->SetText(shown);
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
-}
+void LoInfoVisitor::ShowTitle() { info_show_title(m_Frame.m_Title, m_Name, NAME_BYTES, m_Width); }
 
 void LoInfoVisitor::ApplySize(float width, float height) {
     m_Width = width;
@@ -258,12 +242,7 @@ void LoInfoVisitor::SelectTab(int tab) {
 
 void LoInfoVisitor::ReleaseWidgets() {
     ReleasePage();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
     m_Page.m_Body = nullptr;
 }
 

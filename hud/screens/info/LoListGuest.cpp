@@ -53,7 +53,6 @@ constexpr float NAME_SHARE = 0.3f;
 constexpr float GROUP_NAME_SHARE = 0.85f;
 constexpr float CHAR_SIZE = 0.6f;
 constexpr float COUNT_CHAR_SIZE = 0.65f;
-constexpr int ARROW_REGION = 84;
 constexpr float LIST_ARROW_SIZE = 12.0f;
 constexpr float SUMMARY_ARROW_SIZE = 16.0f;
 constexpr float INFO_BUTTON_WIDTH = 80.0f;
@@ -67,8 +66,6 @@ constexpr float COUNT_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float SELECTED_ROW[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 
 int clamp_count(int32_t count, int most) { return count < 0 ? 0 : (count > most ? most : int(count)); }
 
@@ -176,28 +173,15 @@ void LoListGuest::BuildFrame(int placement) {
     if (t.BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, BASE_WIDTH, BASE_HEIGHT) ==
         nullptr)
         return;
-    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                     m_Frame.m_Strip,  m_Frame.m_Body};
-    for (int i = 0; i < FRAME_SLOTS; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetAutoScale(false, 0.0f);
     t.UseRoundButtonStyle();
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
-    for (int i = 0; i < TAB_COUNT; ++i)
-        m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
+    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[SLOT_TAB]);
 }
 
-void LoListGuest::ShowTitle(const char* text) {
-    if (m_Frame.m_Title == nullptr)
-        return;
-    char shown[TITLE_BYTES];
-    utf8_copy_bounded(shown, sizeof shown, text != nullptr ? text : "");
-    m_Frame.m_Title->SetText(shown);
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
-}
+void LoListGuest::ShowTitle(const char* text) { info_show_title(m_Frame.m_Title, text, TITLE_BYTES, m_Width); }
 
 void LoListGuest::SetWindowHeight(float height) {
     m_Height = height;
@@ -316,25 +300,16 @@ void LoListGuest::LabelInfoTypeButton() {
 void LoListGuest::BuildListView(float height, float arrowSize, const char* name, const char* contentName) {
     if (m_Frame.m_Body == nullptr)
         return;
-    GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
+    GUIMultiView* list = info_list_make_view(m_Layer, m_Frame.m_Body, m_Width - 4.0f, height,
+                                             -(LIST_TOP - HEADER_HEIGHT) - height / 2.0f, arrowSize, m_RowHeight);
     if (list == nullptr)
         return;
     m_Widgets[SLOT_LIST] = list;
-    list->SetParent(m_Frame.m_Body);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(GUI_ANCHOR_TOP);
-    list->SetSize(m_Width - 4.0f, height);
-    list->SetPositionXY(0.0f, -(LIST_TOP - HEADER_HEIGHT) - height / 2.0f);
-    list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (name != nullptr)
         list->SetId(name);
-    if (GUIContentView* content = list->GetContentView()) {
-        content->SetColorV(NO_COLOUR);
+    if (GUIContentView* content = list->GetContentView())
         if (contentName != nullptr)
             content->SetId(contentName);
-    }
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, m_RowHeight);
 }
 
 void LoListGuest::ShowCount() {
@@ -639,14 +614,7 @@ void LoListGuest::RefindSelection() {
     ClearSelection();
 }
 
-int LoListGuest::RowOfView(const GUIObject* object) const {
-    if (object == nullptr)
-        return -1;
-    for (int i = 0; i < m_RowCount; ++i)
-        if (m_Pool[i].m_View != nullptr && static_cast<const GUIObject*>(m_Pool[i].m_View) == object)
-            return i;
-    return -1;
-}
+int LoListGuest::RowOfView(const GUIObject* object) const { return info_list_row_of(m_Pool, m_RowCount, object); }
 
 // ---- Per frame and refresh ------------------------------------------------------------------------------
 
@@ -860,13 +828,7 @@ bool LoListGuest::OnPopupAnswer(GUIObject* sender, int eventType) {
 
 void LoListGuest::ReleaseWidgets() {
     ReleaseRows();
-    // The tab's widgets and the frame's hang from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 bool LoListGuest::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }

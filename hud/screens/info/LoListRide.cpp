@@ -55,12 +55,8 @@ constexpr float SORT_X = 0.0f;
 constexpr float OPEN_CLOSE_X = 72.0f;
 constexpr float END_MARGIN = 8.0f;
 constexpr float TEXT_SIZE = 0.65f;
-constexpr int ARROW_REGION = 84;
 constexpr float ARROW_SIZE = 12.0f;
 
-constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
@@ -69,25 +65,6 @@ constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float SELECTED_ALERT_INK[4] = {0.2f, 0.0f, 0.0f, 1.0f};
-
-GUIText* make_row_text(int layer, GUIObject* parent, const char* id, int horz, float x, int justify,
-                       const float colour[4], const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
-    if (text == nullptr)
-        return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, 0.0f);
-    text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    text->SetId(id);
-    text->SetText(shown);
-    return text;
-}
 
 }  // namespace
 
@@ -148,17 +125,12 @@ void LoListRide::BuildFrame() {
     if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, true, true, false, BASE_WIDTH,
                                BASE_HEIGHT) == nullptr)
         return;
-    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                     m_Frame.m_Strip,  m_Frame.m_Body};
-    for (int i = 0; i < FRAME_SLOTS; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text(TITLE_KEYS[0]));
     t.UseRoundButtonStyle();
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
-    for (int i = 0; i < TAB_COUNT; ++i)
-        m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
+    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[SLOT_TAB]);
     BuildControls();
 }
 
@@ -224,31 +196,13 @@ void LoListRide::BuildTab() {
     m_PoolSize = pool < POOL_MAX ? pool : POOL_MAX;
 
     if (m_Frame.m_Body != nullptr) {
-        m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
-        if (m_List != nullptr) {
-            m_List->SetParent(m_Frame.m_Body);
-            m_List->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            m_List->SetVertAnchor(GUI_ANCHOR_TOP);
-            m_List->SetSize(m_Width - 4.0f, listHeight);
-            m_List->SetPositionXY(0.0f, -listHeight / 2.0f - 3.0f);
-            m_List->SetOrderType(GUIMultiView::ORDER_TOP);
-            if (GUIContentView* content = m_List->GetContentView())
-                content->SetColorV(NO_COLOUR);
-            m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
-            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, 0.0f,
-                                            ROW_HEIGHT);
-        }
+        m_List = info_list_make_view(m_Layer, m_Frame.m_Body, m_Width - 4.0f, listHeight, -listHeight / 2.0f - 3.0f,
+                                     ARROW_SIZE, ROW_HEIGHT);
         m_Widgets[SLOT_LIST] = m_List;
     }
     FillRows();
     LabelInfoButton();
-    if (m_Frame.m_Title != nullptr) {
-        char title[NAME_BYTES * 2];
-        utf8_copy_bounded(title, sizeof title, hud_text(TITLE_KEYS[m_Tab]));
-        m_Frame.m_Title->SetText(title);
-        if (g_HudTemplates != nullptr)
-            g_HudTemplates->FitText(title, sizeof title, m_Frame.m_Title, m_Width);
-    }
+    info_show_title(m_Frame.m_Title, hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2, m_Width);
     if (g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutSize(m_Frame, m_Width, m_Height);
 }
@@ -265,13 +219,7 @@ void LoListRide::ReleaseTab() {
 
 void LoListRide::ReleaseWidgets() {
     ReleaseTab();
-    // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- Rows ------------------------------------------------------------------------------------------
@@ -346,29 +294,22 @@ void LoListRide::BuildRow(int i, int position, const RideListRow& source) {
 
     char name[RIDE_LIST_NAME_BYTES];
     utf8_copy_bounded(name, sizeof name, source.m_Name != nullptr ? source.m_Name : "");
-    row.m_Name =
-        make_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT, NAME_INK, name);
+    row.m_Name = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
+                                    NAME_INK, name);
     if (row.m_Name != nullptr)
         fit_text_to_width(name, sizeof name, row.m_Name, half, TEXT_SIZE, TEXT_SIZE);
 
     char value[RIDE_LIST_VALUE_BYTES];
     utf8_copy_bounded(value, sizeof value, source.m_Value);
-    row.m_Value = make_row_text(m_Layer, row.m_View, "ListVal", GUI_ANCHOR_RIGHT, -2.0f, GUIText::JUSTIFY_RIGHT,
-                                row.m_Alert ? ALERT_INK : VALUE_INK, value);
+    row.m_Value = info_list_row_text(m_Layer, row.m_View, "ListVal", GUI_ANCHOR_RIGHT, -2.0f, GUIText::JUSTIFY_RIGHT,
+                                     row.m_Alert ? ALERT_INK : VALUE_INK, value);
     if (row.m_Value != nullptr) {
         row.m_Value->SetMaxWidth(true, half - 4.0f);
         row.m_Value->SetAutoScale(true, 0.1f);
     }
 }
 
-int LoListRide::RowOfView(const GUIObject* object) const {
-    if (object == nullptr)
-        return -1;
-    for (int i = 0; i < m_RowCount; ++i)
-        if (m_Pool[i].m_View != nullptr && m_Pool[i].m_View == object)
-            return i;
-    return -1;
-}
+int LoListRide::RowOfView(const GUIObject* object) const { return info_list_row_of(m_Pool, m_RowCount, object); }
 
 void LoListRide::ShowSelection() {
     for (int i = 0; i < m_RowCount; ++i) {

@@ -55,7 +55,6 @@ constexpr float UNIFORM_X = -12.0f;
 constexpr float LIST_Y = -50.0f;
 constexpr float END_MARGIN = 8.0f;
 constexpr float TEXT_SIZE = 0.65f;
-constexpr int ARROW_REGION = 84;
 constexpr float ARROW_SIZE = 12.0f;
 constexpr int SWATCH_REGION = 204;
 constexpr int PATROL_REGION = 72;
@@ -71,9 +70,6 @@ constexpr int PATROL_CURSOR = 10;
 constexpr uint32_t NEAREST_PICK_MASK = 0x81001;
 constexpr float WARNING_SECONDS = 2.0f;
 
-constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
@@ -82,25 +78,6 @@ constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float PATROL_TINT[4] = {0.25f, 0.5f, 1.0f, 1.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-
-GUIText* make_row_text(int layer, GUIObject* parent, const char* id, float x, int justify, const float colour[4],
-                       const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
-    if (text == nullptr)
-        return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, 0.0f);
-    text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    text->SetId(id);
-    text->SetText(shown);
-    return text;
-}
 
 // A square picture of the UI sheet with its left edge at x.
 GUIView* make_icon(int layer, GUIObject* parent, const char* id, int region, float x, float size, const float tint[4]) {
@@ -167,15 +144,10 @@ void LoListStaff::BuildFrame() {
     if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, true, true, false, BASE_WIDTH,
                                BASE_HEIGHT) == nullptr)
         return;
-    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                     m_Frame.m_Strip,  m_Frame.m_Body};
-    for (int i = 0; i < FRAME_SLOTS; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     t.UseRoundButtonStyle();
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
-    for (int i = 0; i < TAB_COUNT; ++i)
-        m_Widgets[SLOT_TAB + i] = m_Tabs.m_Buttons[i];
+    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[SLOT_TAB]);
 
     t.Reset();
     t.UseKeyButtonStyle();
@@ -284,30 +256,12 @@ void LoListStaff::BuildTab() {
 
     if (m_Frame.m_Body != nullptr) {
         const float listHeight = m_Height - 5.0f;
-        m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
-        if (m_List != nullptr) {
-            m_List->SetParent(m_Frame.m_Main);
-            m_List->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            m_List->SetVertAnchor(GUI_ANCHOR_TOP);
-            m_List->SetSize(m_Width - 4.0f, listHeight);
-            m_List->SetPositionXY(0.0f, LIST_Y - listHeight / 2.0f);
-            m_List->SetOrderType(GUIMultiView::ORDER_TOP);
-            if (GUIContentView* content = m_List->GetContentView())
-                content->SetColorV(NO_COLOUR);
-            m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
-            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, 0.0f,
-                                            ROW_HEIGHT);
-        }
+        m_List = info_list_make_view(m_Layer, m_Frame.m_Main, m_Width - 4.0f, listHeight, LIST_Y - listHeight / 2.0f,
+                                     ARROW_SIZE, ROW_HEIGHT);
         m_Widgets[SLOT_LIST] = m_List;
     }
     FillRows();
-    if (m_Frame.m_Title != nullptr) {
-        char title[NAME_BYTES * 2];
-        utf8_copy_bounded(title, sizeof title, hud_text(TITLE_KEYS[m_Tab]));
-        m_Frame.m_Title->SetText(title);
-        if (g_HudTemplates != nullptr)
-            g_HudTemplates->FitText(title, sizeof title, m_Frame.m_Title, m_Width);
-    }
+    info_show_title(m_Frame.m_Title, hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2, m_Width);
     if (g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutSize(m_Frame, m_Width, m_Height);
 }
@@ -331,12 +285,7 @@ void LoListStaff::ReleaseTab() {
 
 void LoListStaff::ReleaseWidgets() {
     ReleaseTab();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- Rows ------------------------------------------------------------------------------------------
@@ -417,7 +366,8 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
 
     char name[STAFF_LIST_TEXT_BYTES];
     utf8_copy_bounded(name, sizeof name, source.m_Name);
-    row.m_Name = make_row_text(m_Layer, row.m_View, "ListDesc", 2.0f, GUIText::JUSTIFY_LEFT, NAME_INK, name);
+    row.m_Name = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
+                                    NAME_INK, name);
     if (row.m_Name != nullptr)
         fit_text_to_width(name, sizeof name, row.m_Name, e - 6.0f, TEXT_SIZE, TEXT_SIZE);
 
@@ -441,21 +391,15 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
     char action[STAFF_LIST_TEXT_BYTES];
     utf8_copy_bounded(action, sizeof action, source.m_Action);
     const float valueX = e + f * float(VALUE_SLOTS[type]) - 2.0f;
-    row.m_Value = make_row_text(m_Layer, row.m_View, "ListVal", valueX, GUIText::JUSTIFY_LEFT, VALUE_INK, action);
+    row.m_Value = info_list_row_text(m_Layer, row.m_View, "ListVal", GUI_ANCHOR_LEFT, valueX, GUIText::JUSTIFY_LEFT,
+                                     VALUE_INK, action);
     if (row.m_Value != nullptr) {
         row.m_Value->SetMaxWidth(true, w - valueX - 4.0f);
         row.m_Value->SetAutoScale(true, 0.1f);
     }
 }
 
-int LoListStaff::RowOfView(const GUIObject* object) const {
-    if (object == nullptr)
-        return -1;
-    for (int i = 0; i < m_RowCount; ++i)
-        if (m_Pool[i].m_View != nullptr && m_Pool[i].m_View == object)
-            return i;
-    return -1;
-}
+int LoListStaff::RowOfView(const GUIObject* object) const { return info_list_row_of(m_Pool, m_RowCount, object); }
 
 void LoListStaff::ShowSelection() {
     for (int i = 0; i < m_RowCount; ++i) {

@@ -3,9 +3,12 @@
 // and texts through the screenshot path's renderer at each view rotation. Taking each item
 // away again changes the picture inside the item's projected box and nowhere round it; two
 // builds give the same PNGs (scenery_art_check_<rotation>.png beside the test binary).
+// Zoomed out, bare grass is no rougher than the full-size view box filtered to that size,
+// and each tree keeps its share of pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -49,6 +52,8 @@ constexpr int HILL_HEIGHT = 64;
 constexpr int WINDOW = 96;          // pixels round an item's box a removal is looked for in
 constexpr int CHANGED_ENOUGH = 40;  // pixels an item's removal changes (or half its box)
 constexpr int BOX_SLACK = 2;        // pixels past its box a removal may change
+constexpr int GRASS_X = 56;         // a tile amid bare grass
+constexpr int GRASS_Y = 46;
 
 // A box of screen pixels (end exclusive).
 struct ScreenBox {
@@ -137,7 +142,7 @@ struct SceneryArt : TestParkTest {
         f.m_Area = area;
         m_Engine.m_Pixels.clear();
         EXPECT_EQ(view_render_region(f.m_Area, rotation, 0), 1);
-        const int w = f.m_Area.m_Width, h = f.m_Area.m_Height;
+        const int w = f.m_Area.m_Width >> area.m_Zoom, h = f.m_Area.m_Height >> area.m_Zoom;
         if (m_Engine.m_Pixels.size() != size_t(w) * size_t(h) * 4)
             return f;
         // The photo is bottom row first.
@@ -238,4 +243,94 @@ TEST_F(SceneryArt, TwoBuildsGiveTheSamePictureAtEachRotation) {
                 EXPECT_TRUE(png == first[size_t(r)]) << "two builds, two pictures at rotation " << r;
         }
     }
+}
+
+namespace {
+
+constexpr int ZOOMS = 4;
+constexpr int ZOOM_GRID = 1 << (ZOOMS - 1);  // areas on the most zoomed-out pixel grid
+
+// An area of whole pixels at every zoom: its edges on the zoom-3 grid.
+ScreenshotArea zoomable(const ScreenshotArea& a, uint16_t zoom) {
+    const int x0 = int(a.m_Left) & ~(ZOOM_GRID - 1), y0 = int(a.m_Top) & ~(ZOOM_GRID - 1);
+    const int x1 = (int(a.m_Left) + a.m_Width + ZOOM_GRID - 1) & ~(ZOOM_GRID - 1);
+    const int y1 = (int(a.m_Top) + a.m_Height + ZOOM_GRID - 1) & ~(ZOOM_GRID - 1);
+    return ScreenshotArea{int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0), zoom};
+}
+
+// Luma relative to white (0-1), as the eye weighs the colours.
+double luminance(uint32_t rgb) {
+    return (299.0 * double((rgb >> 16) & 255) + 587.0 * double((rgb >> 8) & 255) + 114.0 * double(rgb & 255)) /
+           (255.0 * 1000.0);
+}
+
+// The mean luminance step between horizontal neighbours of a w x h picture.
+double mean_step(const std::vector<double>& l, int w, int h) {
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x + 1 < w; ++x)
+            sum += std::fabs(l[size_t(y) * size_t(w) + size_t(x) + 1] - l[size_t(y) * size_t(w) + size_t(x)]);
+    return sum / double(h * (w - 1));
+}
+
+}  // namespace
+
+TEST_F(SceneryArt, ZoomedOutGrassIsNoRougherThanItsReductionAndTreesKeepTheirShare) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    SceneryParkBuilder scenery(m_Resources.Path());
+    ASSERT_TRUE(Build(&scenery));
+    // Bare grass: the middle of a block of tiles nothing stands on.
+    int32_t cx = 0, cy = 0;
+    paint_world_to_screen(uint16_t(GRASS_X * 32), uint16_t(GRASS_Y * 32), uint16_t(TEST_PARK_LAND * 8), &cx, &cy, 0);
+    const ScreenshotArea grass = zoomable(ScreenshotArea{int16_t(cx - 128), int16_t(cy - 64), 256, 128, 0}, 0);
+    const Frame full = Render(grass, 0);
+    ASSERT_FALSE(full.m_Pixels.empty());
+    for (int z = 1; z < ZOOMS; ++z) {
+        SCOPED_TRACE(testing::Message() << "zoom " << z);
+        const int n = 1 << z, w = grass.m_Width >> z, h = grass.m_Height >> z;
+        ScreenshotArea zoomed = grass;
+        zoomed.m_Zoom = uint16_t(z);
+        const Frame out = Render(zoomed, 0);
+        ASSERT_EQ(out.m_Pixels.size(), size_t(w) * size_t(h));
+        std::vector<double> shown, reduced;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                shown.push_back(luminance(out.m_Pixels[size_t(y) * size_t(w) + size_t(x)]));
+                double sum = 0;
+                for (int dy = 0; dy < n; ++dy)
+                    for (int dx = 0; dx < n; ++dx)
+                        sum += luminance(full.m_Pixels[size_t(y * n + dy) * grass.m_Width + size_t(x * n + dx)]);
+                reduced.push_back(sum / double(n * n));
+            }
+        EXPECT_LE(mean_step(shown, w, h), 1.25 * mean_step(reduced, w, h));
+    }
+    // Each tree: the pixels its removal changes at each zoom against its zoom-0 count.
+    int trees = 0;
+    for (size_t k = 0; k < scenery.Placed().size(); ++k) {
+        const SceneryParkItem& item = scenery.Placed()[k];
+        if (item.m_Identifier != "TG1" && item.m_Identifier != "TRF" && item.m_Identifier != "TSH0")
+            continue;
+        ++trees;
+        ScreenBox box;
+        box.AddWorld(item.m_X0, item.m_Y0, item.m_Z0, item.m_X1, item.m_Y1, item.m_Z1, 0);
+        std::vector<Frame> with;
+        for (int z = 0; z < ZOOMS; ++z)
+            with.push_back(Render(zoomable(AreaOf(box, ZOOM_GRID), uint16_t(z)), 0));
+        const std::string id = item.m_Identifier;
+        ASSERT_TRUE(scenery.Remove(k)) << id;
+        int count[ZOOMS] = {};
+        for (int z = 0; z < ZOOMS; ++z) {
+            const Frame without = Render(with[size_t(z)].m_Area, 0);
+            ASSERT_EQ(without.m_Pixels.size(), with[size_t(z)].m_Pixels.size()) << id;
+            for (size_t i = 0; i < without.m_Pixels.size(); ++i)
+                count[z] += without.m_Pixels[i] != with[size_t(z)].m_Pixels[i];
+        }
+        ASSERT_GT(count[0], 0) << id;
+        for (int z = 1; z < ZOOMS; ++z) {
+            const double share = double(count[z]) * double(1 << (2 * z)) / double(count[0]);
+            EXPECT_GE(share, 0.6) << id << " at zoom " << z << ": " << count[z] << " pixels, " << count[0] << " at 0";
+            EXPECT_LE(share, 1.4) << id << " at zoom " << z << ": " << count[z] << " pixels, " << count[0] << " at 0";
+        }
+    }
+    EXPECT_EQ(trees, 3);
 }

@@ -4,6 +4,7 @@
 #include "game/core/sprite.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
+#include "game/peeps/peep_tick_bits.h"
 #include "tests/game/peeps/PeepTestSupport.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(PeepUpdateTest, MovementBudgetCallsTheHandler) {
         p.m_State = c.m_State;
         p.m_PeepFlags = c.m_Slow ? uint32_t(PEEP_FLAG_SLOW_WALK) : 0u;
         p.m_NextFlags = c.m_Sloped ? uint8_t(PEEP_NEXT_SLOPED) : uint8_t(0);
+        peep_tick_bits_note(p);  // the flags were set past their setters
         HandlerGuard guard(c.m_State, count_call);
         s_Calls = 0;
         for (int t = 0; t < 256; ++t)

@@ -94,7 +94,8 @@ TEST_F(ContentCatalogueLoad, EveryObjectLoadsWithEveryReachedImageDrawn) {
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         EXPECT_EQ(type, row.m_Type);
         ASSERT_FALSE(o->m_Recorded.Uses().empty());
-        const uint32_t first = read_le32(plugin_slot_data(type, slot) + 2);  // every type's first image
+        // A ride object's first image follows its three strings; every other type's its name.
+        const uint32_t first = read_le32(plugin_slot_data(type, slot) + (type == OBJECT_TYPE_RIDE ? 4 : 2));
         for (const auto& [index, use] : o->m_Recorded.Uses()) {
             const SpriteEntry* e = sprite_table_get(first + index);
             ASSERT_NE(e, nullptr) << index;

@@ -8,6 +8,7 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data_types.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
@@ -199,6 +200,9 @@ TEST(ContentTrack, EveryRecordedIdIsDrawnAndNothingElseInItsRange) {
     ContentRecorder people;
     content_record_people(people);
     for (const auto& [index, use] : people.Uses())
+        named.insert(index);
+    // The entrance gates, drawn by the buildings' pass.
+    for (const auto& [index, use] : content_entrance_recording().m_Gates.Uses())
         named.insert(index);
     named.insert(SPRITE_BUILT_IN_IMAGE);
     // The land's zoomed-out reductions sit in free slots among them.

@@ -132,6 +132,26 @@ TEST(ContentZoom, BlocksTakeTheirMajorityRampAndOpacity) {
     }
 }
 
+// A quarter or eighth is coloured from the full-size pixels under it, not from a rounded
+// half: a field of one shade with a few pixels a shade darker, placed so that every
+// halving's ties fall to the darker one, stays the field's shade at the eighth size.
+TEST(ContentZoom, DeeperLevelsBoxFilterTheFullSizePicture) {
+    constexpr uint8_t FIELD = 77, DARKER = 76;  // two neighbouring shades of one ramp
+    std::vector<uint8_t> pixels(64, FIELD);
+    for (int y = 0; y < 8; y += 2)
+        for (int x = 0; x < 2; ++x)
+            pixels[size_t(y) * 8 + size_t(x)] = DARKER;
+    const ContentZoomSource full = picture(8, 8, pixels);
+    const ContentZoomSource half = content_zoom_reduce(full);
+    const ContentZoomSource quarter = content_zoom_reduce(half);
+    const ContentZoomSource eighth = content_zoom_reduce(quarter);
+    ASSERT_EQ(half.m_Picture.m_Pixels.size(), 16u);
+    EXPECT_EQ(half.m_Picture.m_Pixels[0], DARKER);  // two of four: the tie
+    ASSERT_EQ(eighth.m_Picture.m_Pixels.size(), 1u);
+    EXPECT_EQ(eighth.m_Picture.m_Pixels[0], FIELD);  // eight of 64
+    EXPECT_EQ(eighth.m_Level, 3);
+}
+
 TEST(ContentZoom, FreeSlotsLeaveNamedIdsAndThePersonTable) {
     const std::vector<uint32_t> free = content_zoom_free_slots({100, 5000});
     const std::set<uint32_t> slots(free.begin(), free.end());

@@ -1,0 +1,34 @@
+#pragma once
+// Bits beside the sprite pool, one byte a slot, that tell the guest update which of a
+// person's colder record lines it needs this tick: thoughts to age, a refused ride to
+// forget, and flags the tick reads (effects on the guests around, the slow walk). A clear
+// bit lets an idle person skip the line; a set bit sends the update to the record as
+// before, so a bit left set after its field emptied costs only time. Each bit is set by
+// the setter of its field (peep_tick_bits_note after the write); whatever replaces the
+// state or the pool wholesale (a load, a clear, a restore) drops them, and the next look
+// rebuilds them from the records. Never saved.
+#include <cstdint>
+
+struct Peep;
+struct SpriteRecord;
+
+enum : uint8_t {
+    PEEP_TICK_THOUGHTS = 1,       // m_Thoughts[0] holds a thought
+    PEEP_TICK_PREVIOUS_RIDE = 2,  // m_PreviousRide is a ride
+    PEEP_TICK_FLAGS = 4,          // m_PeepFlags holds an effect or the slow walk
+};
+
+// The bits of the person in `sprite`'s slot (rebuilt first when dropped).
+uint8_t peep_tick_bits(const SpriteRecord& sprite);
+// The record's bits as its fields give them now.
+uint8_t peep_tick_bits_of(const SpriteRecord& sprite);
+// After a write to any of the fields the bits follow: the slot's bits from its record.
+void peep_tick_bits_note(const SpriteRecord& sprite);
+void peep_tick_bits_note(const Peep& peep);
+// Clears `bits` of the slot: the tick saw those fields empty.
+void peep_tick_bits_clear(const SpriteRecord& sprite, uint8_t bits);
+// The state or the pool changed under the bits.
+void peep_tick_bits_drop();
+// For tests: true when no slot has a bit clear that its record sets (the kept bits cover
+// a rebuild); `slot` gets the first that does not.
+bool peep_tick_bits_cover_pool(int* slot = nullptr);

@@ -1,0 +1,327 @@
+// The park's buildings: every entrance style's gate images, the park entrance's twelve
+// images, and a stall or facility object for every stall and facility ride type, each
+// picture the painters reach drawn and byte-stable; bad stall rows are refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/game_memory.h"
+#include "game/core/le_fields.h"
+#include "game/map/plugin.h"
+#include "game/paint/sprite_data.h"
+#include "game/rides/entrance_paint.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_type_tables.h"
+#include "tests/support/ObjectTestFolders.h"
+#include "tests/support/TempDir.h"
+#include "tools/assetgen/ContentBuildings.h"
+#include "tools/assetgen/ContentCatalogue.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentObjects.h"
+#include "tools/common/ToolFiles.h"
+
+namespace {
+
+struct Gates {
+    SpriteDataWriter m_Writer;
+    std::vector<uint32_t> m_Named;
+    std::vector<std::string> m_Lines;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const Gates& gates() {
+    static Gates* s_Gates = [] {
+        auto* g = new Gates;
+        ContentPassContext context{g->m_Writer, g->m_Named, g->m_Lines, g->m_Error};
+        g->m_Ok = content_buildings_pass(context);
+        return g;
+    }();
+    return *s_Gates;
+}
+
+// The whole sprite file, as the build writes it.
+const Gates& sprite_file() {
+    static Gates* s_File = [] {
+        auto* g = new Gates;
+        g->m_Ok = content_build_sprite_data(g->m_Writer, &g->m_Error);
+        return g;
+    }();
+    return *s_File;
+}
+
+struct Built {
+    std::vector<ContentObject> m_Objects;
+    std::vector<ContentCatalogueRow> m_Rows;
+    std::string m_Error;
+    bool m_Ok = false;
+};
+
+const Built& built() {
+    static Built* s_Built = [] {
+        auto* b = new Built;
+        std::string text;
+        b->m_Ok = tool_read_file(PW_SCENERY_CATALOGUE, text, b->m_Error) &&
+                  content_catalogue_parse(text, "scenery_catalogue.txt", &b->m_Rows, &b->m_Error) &&
+                  content_build_objects(&b->m_Objects, &b->m_Error);
+        return b;
+    }();
+    return *s_Built;
+}
+
+std::string id_of(const ContentObject& o) {
+    std::string id(o.m_Writer.FinalHeader().m_Identifier, 8);
+    return id.substr(0, id.find(' '));
+}
+
+const ContentObject* object_named(const std::string& identifier) {
+    for (const ContentObject& o : built().m_Objects)
+        if (id_of(o) == identifier)
+            return &o;
+    return nullptr;
+}
+
+// The pixels of a run-length image the writer holds, row by row.
+std::vector<uint8_t> pixels_of(const SpriteDataWriter& w, uint32_t index) {
+    const SpriteFileEntry& e = w.Entry(index);
+    const std::vector<uint8_t>& d = w.Data(index);
+    std::vector<uint8_t> out(size_t(e.m_Width) * size_t(e.m_Height), 0);
+    if ((e.m_Flags & SPRITE_FLAG_RLE) == 0)
+        return out;
+    for (int y = 0; y < e.m_Height; ++y) {
+        size_t at = size_t(d[size_t(y) * 2]) | (size_t(d[size_t(y) * 2 + 1]) << 8);
+        for (;;) {
+            const uint8_t len = d[at] & SPRITE_RLE_LENGTH_MASK;
+            const bool last = (d[at] & SPRITE_RLE_LAST_RUN) != 0;
+            const uint8_t x = d[at + 1];
+            for (int i = 0; i < len; ++i)
+                out[size_t(y) * size_t(e.m_Width) + x + size_t(i)] = d[at + 2 + size_t(i)];
+            at += 2 + len;
+            if (last)
+                break;
+        }
+    }
+    return out;
+}
+
+bool remapped(const std::vector<uint8_t>& pixels) {
+    return std::any_of(pixels.begin(), pixels.end(),
+                       [](uint8_t v) { return (v >= 243 && v <= 254) || (v >= 202 && v <= 213); });
+}
+
+// An image's place and pixels, to tell two images apart.
+std::vector<int> signature(const SpriteDataWriter& w, uint32_t index) {
+    const SpriteFileEntry& e = w.Entry(index);
+    std::vector<int> s = {e.m_XOffset, e.m_YOffset, e.m_Width, e.m_Height};
+    for (uint8_t v : pixels_of(w, index))
+        s.push_back(v);
+    return s;
+}
+
+constexpr int STALL_TYPES[] = {28, 29, 30, 31, 32, 34, 35, 36, 45, 48, 80, 82, 83, 84};
+
+struct ContentBuildingsLoad : ObjectTestFolders {
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        ObjectTestFolders::SetUp();
+    }
+    void TearDown() override {
+        ObjectTestFolders::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+};
+
+std::vector<std::string> folder_files(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+// 22703-22910: each style's sixteen images (thirty-two with glass) are reached by the
+// painter and drawn, and the sprite file the build writes holds all 208.
+TEST(ContentBuildings, EveryGateImageIsReachedAndDrawn) {
+    ASSERT_TRUE(sprite_file().m_Ok) << sprite_file().m_Error;
+    int non_empty = 0;
+    for (uint32_t id = CONTENT_GATE_FIRST; id <= CONTENT_GATE_LAST; ++id) {
+        const SpriteFileEntry& e = sprite_file().m_Writer.Entry(id);
+        non_empty += e.m_Width > 1 && e.m_Height > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(non_empty, 208);
+    EXPECT_EQ(content_entrance_recording().m_Gates.Uses().size(), 208u);
+    EXPECT_EQ(gates().m_Named.size(), 208u);
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
+        SCOPED_TRACE(content_entrance_theme(style));
+        const uint32_t base = g_EntranceStyles[style].m_ImageBase;
+        const uint32_t span = style == 8 ? 32 : 16;
+        for (uint32_t k = 0; k < span; ++k)
+            EXPECT_TRUE(content_entrance_recording().m_Gates.Uses().count(base + k)) << k;
+    }
+}
+
+// Each style wears the ride's colours; its entrance differs by direction (the board faces
+// the path) and from its exit; the glass style's panes are images of their own.
+TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
+    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    const SpriteDataWriter& w = gates().m_Writer;
+    std::set<std::string> themes;
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
+        SCOPED_TRACE(style);
+        EXPECT_TRUE(themes.insert(content_entrance_theme(style)).second);
+        const uint32_t base = g_EntranceStyles[style].m_ImageBase;
+        bool colours = false;
+        for (uint32_t k = 0; k < 16; ++k)
+            colours = colours || remapped(pixels_of(w, base + k));
+        EXPECT_TRUE(colours);
+        for (uint32_t piece : {0u, 4u}) {
+            std::set<std::vector<int>> seen;
+            for (uint32_t d = 0; d < 4; ++d)
+                EXPECT_TRUE(seen.insert(signature(w, base + piece + d)).second) << piece << " " << d;
+            EXPECT_NE(signature(w, base + piece), signature(w, base + 8 + piece));
+        }
+        ContentGatePiece p;
+        ASSERT_TRUE(content_gate_piece(base + 13, &p));
+        EXPECT_TRUE(p.m_Style == style && p.m_Exit && p.m_Front && !p.m_Glass && p.m_Direction == 1);
+    }
+    ContentGatePiece glass;
+    ASSERT_TRUE(content_gate_piece(22831 + 20, &glass));
+    EXPECT_TRUE(glass.m_Glass && glass.m_Front && !glass.m_Exit);
+    EXPECT_FALSE(content_gate_piece(22702, &glass));
+    EXPECT_FALSE(content_gate_piece(22911, &glass));
+}
+
+// The park entrance's twelve images: three tiles in four directions, in fixed colours (it
+// is drawn without the ride colours), the two sides mirror images.
+TEST(ContentBuildings, ParkEntranceHasTwelveImages) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const ContentObject* park = object_named("PKENT1");
+    ASSERT_NE(park, nullptr);
+    ASSERT_EQ(park->m_Recorded.Uses().size(), 12u);
+    ASSERT_EQ(park->m_Pictures.size(), 12u);
+    std::set<std::vector<uint8_t>> seen;
+    for (uint32_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const ContentPicture& p = park->m_Pictures[i];
+        EXPECT_GT(p.m_Width * p.m_Height, 100);
+        EXPECT_FALSE(remapped(p.m_Pixels));
+        EXPECT_TRUE(seen.insert(p.m_Pixels).second);
+    }
+    // The middle's box starts 32 up: its arch stands on the sides' towers.
+    EXPECT_EQ(park->m_Recorded.Uses().at(0).m_BoxZ0, 32);
+}
+
+// A stall or facility object for every stall and facility ride type, the listed ones among
+// them; each loads, and every picture its painter reaches is drawn in its colours.
+TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    std::map<int, const ContentObject*> by_type;
+    std::vector<ObjectHeader> headers;
+    std::vector<const ContentObject*> stalls;
+    for (const ContentCatalogueRow& row : built().m_Rows) {
+        if (row.m_Type != OBJECT_TYPE_RIDE)
+            continue;
+        const ContentObject* o = object_named(row.m_Identifier);
+        ASSERT_NE(o, nullptr) << row.m_Identifier;
+        ContentStall shop;
+        std::string reason;
+        ASSERT_TRUE(content_stall_read(row, &shop, &reason)) << reason;
+        by_type[shop.m_RideType] = o;
+        stalls.push_back(o);
+        headers.push_back(Resource(o->m_Writer));
+    }
+    for (int type : STALL_TYPES)
+        EXPECT_TRUE(by_type.count(type)) << type;
+    for (const char* id : {"TLT1", "ATM1", "FAID1", "INFOK", "DRNKS", "CNDYF", "BURGB", "BALLN"})
+        EXPECT_NE(object_named(id), nullptr) << id;
+    BuildList();
+    for (const ObjectHeader& h : headers)
+        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+    plugin_reinit_all();
+    for (size_t k = 0; k < stalls.size(); ++k) {
+        const ContentObject& o = *stalls[k];
+        SCOPED_TRACE(id_of(o));
+        int type = -1, slot = -1;
+        ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
+        const RideObject* object = ride_object_record(slot);
+        ASSERT_NE(object, nullptr);
+        const int ride_type = object->RideType(0);
+        const auto& frames = content_track_object_frames(ride_type);
+        ASSERT_EQ(frames.size(), ride_type == 36 || ride_type == 48 ? 6u : 4u) << ride_type;
+        std::set<std::vector<uint8_t>> seen;
+        for (const auto& [frame, use] : frames) {
+            const uint32_t image = object->Entry(0).FirstImage() + frame;
+            const SpriteEntry* e = sprite_table_get(image);
+            ASSERT_NE(e, nullptr) << frame;
+            EXPECT_GT(int(e->m_Width) * int(e->m_Height), 100) << frame;
+            const ContentPicture& p = o.m_Pictures[image - object->FirstImage()];
+            EXPECT_EQ(e->m_Width, p.m_Width) << frame;
+            EXPECT_TRUE(remapped(p.m_Pixels)) << frame;
+            EXPECT_TRUE(seen.insert(p.m_Pixels).second) << frame;
+        }
+        EXPECT_GT(o.m_Pictures[0].m_Width * o.m_Pictures[0].m_Height, 1000);
+    }
+    // The pictogram tells two kiosks of one painter apart.
+    EXPECT_NE(by_type.at(28)->m_Pictures[3].m_Pixels, by_type.at(30)->m_Pictures[3].m_Pixels);
+}
+
+// A bad stall row stops the generator with its file and line, and nothing is written.
+TEST(ContentBuildings, BadStallRowsAreRefusedWithTheirLine) {
+    struct Case {
+        const char* m_Line;
+        const char* m_Reason;
+    } cases[] = {
+        {"stall | SB1 | B | - | - | 0 | 0 | - | kiosk | 72 drink 1 2 | grey", "ride type 72 is no stall"},
+        {"stall | SB1 | B | - | - | 0 | 0 | - | kiosk | 30 teapot 1 2 | grey", "unknown item"},
+        {"stall | SB1 | B | - | - | 0 | 0 | - | kiosk | 30 drink 1 40 | grey", "not ride colours"},
+        {"stall | SB1 | B | - | - | 0 | 0 | - | kiosk | 30 drink | grey", "its ride type, item"},
+        {"stall | SB1 | B | - | - | 0 | 0 | - | tower | 30 drink 1 2 | grey", "unknown recipe"},
+        {"stall | SB1 | B | - | - | 0 | 0 | GA | kiosk | 30 drink 1 2 | grey", "only a scenery item has a group"},
+    };
+    const std::string good =
+        "group | GA | A | - | - | 0 | 0 | - | tab | TA1 | grey\n"
+        "small | TA1 | A | - | full | 16 | 1 | GA | block | 4 | grey\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Line);
+        TempDir dir, out;
+        ASSERT_TRUE(dir.Write("catalogue.txt", good + c.m_Line + "\n"));
+        std::vector<ContentObject> objects;
+        std::string error;
+        EXPECT_FALSE(content_build_objects(&objects, &error, dir.File("catalogue.txt")));
+        EXPECT_NE(error.find("catalogue.txt:3: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.m_Reason), std::string::npos) << error;
+        const std::string command = std::string("\"") + PW_MAKE_CONTENT + "\" \"" + out.File("g1.dat") + "\" \"" +
+                                    out.Path() + "\" \"" + dir.File("catalogue.txt") + "\" \"" +
+                                    out.File("objects.manifest") + "\" > /dev/null 2>&1";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        EXPECT_TRUE(folder_files(out.Path()).empty());
+    }
+}
+
+// The entrances recorded again and their pictures drawn again come out the same.
+TEST(ContentDeterminism, BuildingsRepeat) {
+    ContentRecorder gate_uses, park_uses;
+    content_record_entrances(gate_uses, park_uses, CONTENT_OBJECT_IMAGE_BASE);
+    const ContentEntranceRecording& first = content_entrance_recording();
+    ASSERT_EQ(gate_uses.Uses().size(), first.m_Gates.Uses().size());
+    ASSERT_EQ(park_uses.Uses().size(), first.m_Park.Uses().size());
+    for (const auto& [index, use] : gate_uses.Uses()) {
+        const ContentUse& u = first.m_Gates.Uses().at(index);
+        EXPECT_TRUE(u.m_BoxX0 == use.m_BoxX0 && u.m_BoxY1 == use.m_BoxY1 && u.m_BoxZ1 == use.m_BoxZ1 &&
+                    u.m_Uses == use.m_Uses)
+            << index;
+    }
+    Gates again;
+    ContentPassContext context{again.m_Writer, again.m_Named, again.m_Lines, again.m_Error};
+    ASSERT_TRUE(content_buildings_pass(context)) << again.m_Error;
+    ASSERT_TRUE(gates().m_Ok);
+    for (uint32_t id = CONTENT_GATE_FIRST; id <= CONTENT_GATE_LAST; ++id)
+        EXPECT_EQ(signature(again.m_Writer, id), signature(gates().m_Writer, id)) << id;
+}
