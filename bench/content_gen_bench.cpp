@@ -9,6 +9,7 @@
 #include "game/core/game_memory.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
+#include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
@@ -49,8 +50,8 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 // pass's time per image as a multiple of the land's (recording and drawing both counted; the
 // track pass records once a process, so its later rounds time the drawing alone).
 void BM_ContentRideArtPerImage(benchmark::State& state) {
-    double land = 0, people = 0, track = 0, objects = 0;
-    double land_images = 0, people_images = 0, track_images = 0, object_images = 0;
+    double land = 0, people = 0, flat = 0, track = 0, objects = 0;
+    double land_images = 0, people_images = 0, flat_images = 0, track_images = 0, object_images = 0;
     for (auto _ : state) {
         SpriteDataWriter writer;
         std::string error;
@@ -72,6 +73,9 @@ void BM_ContentRideArtPerImage(benchmark::State& state) {
             if (pass == content_models_pass) {
                 people += t;
                 people_images += n;
+            } else if (pass == content_flat_rides_pass) {
+                flat += t;
+                flat_images += n;
             } else if (pass == content_track_pass) {
                 track += t;
                 track_images += n;
@@ -90,6 +94,8 @@ void BM_ContentRideArtPerImage(benchmark::State& state) {
     state.counters["land_us"] = x;
     state.counters["people_us"] = per(people, people_images);
     state.counters["people_x_land"] = x > 0 ? per(people, people_images) / x : 0;
+    state.counters["flat_rides_us"] = per(flat, flat_images);
+    state.counters["flat_rides_x_land"] = x > 0 ? per(flat, flat_images) / x : 0;
     state.counters["track_us"] = per(track, track_images);
     state.counters["track_x_land"] = x > 0 ? per(track, track_images) / x : 0;
     state.counters["ride_objects_us"] = per(objects, object_images);

@@ -12,6 +12,7 @@
 #include "game/core/park_start.h"
 #include "game/core/text_codes.h"
 #include "game/map/banner.h"
+#include "game/map/footpath.h"
 #include "game/map/large_scenery.h"
 #include "game/map/map.h"
 #include "game/map/small_scenery.h"
@@ -216,6 +217,8 @@ int32_t locator_destroy(const Locator& l, bool testOnly, int32_t* cost) {
         }
     }
     out = game_command_issue(command, x, y, flags, v[0], v[1], v[2], v[3]);
+    if (out != GAME_COMMAND_FAILURE && !testOnly && kind == LOCATOR_KIND_FOOTPATH_ADDITION)
+        footpath_clear_addition(element_of(l), x, y);
     if (out != GAME_COMMAND_FAILURE && kind != LOCATOR_KIND_PERSON)
         game_audio_play_ui_sound(LOCATOR_DESTROY_SOUND);
     return out;

@@ -472,6 +472,15 @@ int footpath_clearance_callback(TileElement** scan) {
 
 int32_t footpath_last_addition_price() { return s_AdditionPrice; }
 
+void footpath_clear_addition(TileElement* path, int x, int y) {
+    if (path == nullptr || tile_element_get_kind(path) != TILE_ELEMENT_KIND_PATH)
+        return;
+    path_element_set_addition(path, 0);
+    path_element_set_addition_ghost(path, false);
+    path_element_set_addition_broken(path, false);
+    invalidate_tile(x, y);
+}
+
 void footpath_remove_banners(TileElement* path, int x, int y) {
     if (path == nullptr)
         return;

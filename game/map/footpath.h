@@ -82,6 +82,11 @@ int footpath_clearance_callback(TileElement** scan);
 // broken, else 0.
 int32_t footpath_last_addition_price();
 
+// Takes the path's addition away (also its ghost and broken bits) and redraws the tile:
+// command 17 asked for no addition succeeds and keeps the one there, so a removal that went
+// through it finishes here.
+void footpath_clear_addition(TileElement* path, int x, int y);
+
 // Removes, through command 51, the banners that follow the path element on its tile, up
 // to the next path element.
 void footpath_remove_banners(TileElement* path, int x, int y);

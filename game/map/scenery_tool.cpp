@@ -184,15 +184,6 @@ int slope_of(const TileElement* path) {
     return (path_element_is_sloped(path) ? FOOTPATH_SLOPE_SLOPED : 0) | path_element_get_slope_direction(path);
 }
 
-// Command 17 cannot take an addition away (an addition of 0 changes nothing), so the
-// addition is cleared on the element itself.
-void clear_addition(TileElement* path, int x, int y) {
-    path_element_set_addition(path, 0);
-    path_element_set_addition_ghost(path, false);
-    path_element_set_addition_broken(path, false);
-    invalidate_tile(x, y);
-}
-
 void restore_addition() {
     PlacementState& s = s_Place;
     TileElement* path = map_element_locator_find(&s.m_AdditionPath);
@@ -203,7 +194,7 @@ void restore_addition() {
                            s.m_AdditionBase, s.m_AdditionPathBits, s.m_AdditionSlope, s.m_AdditionBefore);
     path = map_element_locator_find(&s.m_AdditionPath);
     if (path != nullptr && path_element_is_addition_ghost(path))
-        clear_addition(path, s.m_AdditionX, s.m_AdditionY);
+        footpath_clear_addition(path, s.m_AdditionX, s.m_AdditionY);
 }
 
 void clear_tile_list() {
@@ -933,7 +924,7 @@ int32_t scenery_remove_tool_apply() {
     const int32_t r = remove_command(e, s.m_X, s.m_Y, APPLY, s.m_Addition);
     if (r != FAILURE && s.m_Addition) {
         if (TileElement* path = map_element_locator_find(&s.m_Element))
-            clear_addition(path, s.m_X, s.m_Y);
+            footpath_clear_addition(path, s.m_X, s.m_Y);
     }
     if (r != FAILURE) {
         forget(s);

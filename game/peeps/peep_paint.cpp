@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ZOOM_LIMIT = 2;
 constexpr uint8_t ACTION_NONE_IDLE = 254;
 constexpr uint32_t MODE_TWO_COLOURS = IMAGE_ID_REMAP_COLOURS | IMAGE_ID_COLOUR_MAP;
 constexpr uint32_t MODE_ONE_COLOUR = IMAGE_ID_COLOUR_MAP;
@@ -17,7 +16,7 @@ constexpr uint32_t MODE_ONE_COLOUR = IMAGE_ID_COLOUR_MAP;
 }  // namespace
 
 void paint_peep(const SpriteRecord* person, int z, int direction) {
-    if (person == nullptr || paint_current_zoom() > ZOOM_LIMIT ||
+    if (person == nullptr || paint_current_zoom() > PEEP_PAINT_ZOOM_LIMIT ||
         (g_PaintSession.m_PaintFlags & PAINT_FLAG_HIDE_PEOPLE))
         return;
     const Peep& p = *peep_of(person);

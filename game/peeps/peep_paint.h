@@ -11,6 +11,9 @@ constexpr unsigned PEEP_PAINT_UMBRELLA_FIRST = 11232;
 constexpr unsigned PEEP_PAINT_ITEM_RANGE = 32;
 constexpr unsigned PEEP_PAINT_ITEM_STEP = 32;
 
+// People are not drawn on views zoomed out further than this.
+constexpr int PEEP_PAINT_ZOOM_LIMIT = 2;
+
 // Paints the person at height z; direction is the person's direction seen from the
 // view times 8 (0 to 31).
 void paint_peep(const SpriteRecord* person, int z, int direction);

@@ -9,6 +9,7 @@
 #include "game/paint/sprite_draw.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
+#include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
@@ -723,7 +724,7 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
 
 const std::vector<ContentSpritePass>& content_sprite_passes() {
     static const std::vector<ContentSpritePass> passes = {content_models_pass, content_buildings_pass,
-                                                          content_track_pass};
+                                                          content_flat_rides_pass, content_track_pass};
     return passes;
 }
 
@@ -753,7 +754,7 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
         named.push_back(index);
     ok = ok && content_add_fixed_images(writer, &named, error);
     std::vector<std::string> pass_lines;
-    ContentPassContext context{writer, named, pass_lines, *error};
+    ContentPassContext context{writer, named, pass_lines, *error, &drawn};
     for (ContentSpritePass pass : content_sprite_passes())
         ok = ok && pass(context);
     if (lines)

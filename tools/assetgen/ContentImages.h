@@ -68,12 +68,14 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
 // A pass drawing images beyond the land's (the rides' art): it records what its painters use
 // and draws it before the zoomed-out chains are made, appending every id it filled to
 // `m_Named` (no reduction goes there) and what it counted to `m_Lines`. False with the
-// reason in `m_Error` stops the build.
+// reason in `m_Error` stops the build. Images it wants zoomed-out versions of go to
+// `m_ZoomSources` when given.
 struct ContentPassContext {
     SpriteDataWriter& m_Writer;
     std::vector<uint32_t>& m_Named;
     std::vector<std::string>& m_Lines;
     std::string& m_Error;
+    std::vector<struct ContentZoomSource>* m_ZoomSources = nullptr;
 };
 using ContentSpritePass = bool (*)(ContentPassContext& context);
 // The passes every build runs, in order.

@@ -17,7 +17,10 @@
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentBuildings.h"
+#include "tools/assetgen/ContentCars.h"
+#include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentZoom.h"
 
 namespace {
 
@@ -151,19 +154,39 @@ ContentMaterial remap1(int shift = 0) { return remap(1, shift); }
 // ---- Cars --------------------------------------------------------------------------------------------
 
 float content_pitch_degrees(int pitch) {
-    // The motion runs' codes: 1-4 climbing, 5-8 the same falling; on the diagonal, 50-52
-    // climbing gently, between and steeply, 53-55 falling.
-    constexpr float CLIMB[5] = {0.0f, 11.25f, 22.5f, 40.4f, 58.3f};
-    constexpr float DIAGONAL[3] = {19.5f, 37.0f, 54.7f};
+    // The motion runs' codes (the angle rows of the track model): 1-4 climbing, 5-8 the
+    // same falling, 9-16 on up through the vertical (10) to over the top (16), 17-23 the
+    // same falling; on the diagonal 50-52 climbing, 53-55 falling. Through a corkscrew
+    // (24-43: left up, left down, right up, right down, five phases each) the climb is the
+    // phase's share of 45 degrees.
+    constexpr float CLIMB[5] = {0.0f, 11.25f, 22.5f, 40.35f, 58.3f};
+    constexpr float OVER[8] = {88.4f, 90.0f, 105.0f, 120.0f, 135.0f, 150.0f, 165.0f, 180.0f};
+    constexpr float DIAGONAL[3] = {8.1f, 16.2f, 48.9f};
     if (pitch >= 0 && pitch <= 4)
         return CLIMB[pitch];
     if (pitch >= 5 && pitch <= 8)
         return -CLIMB[pitch - 4];
+    if (pitch >= 9 && pitch <= 16)
+        return OVER[pitch - 9];
+    if (pitch >= 17 && pitch <= 23)
+        return -OVER[pitch - 17];
+    if (pitch >= 24 && pitch <= 43) {
+        const int k = pitch - 24;
+        const float phase = 30.0f + 30.0f * float(k % 5);
+        return (k / 5 % 2 == 0 ? 45.0f : -45.0f) * std::sin(phase * DEGREES);
+    }
     if (pitch >= 50 && pitch <= 52)
         return DIAGONAL[pitch - 50];
     if (pitch >= 53 && pitch <= 55)
         return -DIAGONAL[pitch - 53];
     return 0.0f;
+}
+
+float content_corkscrew_roll_degrees(int pitch) {
+    if (pitch < 24 || pitch > 43)
+        return 0.0f;
+    const int k = pitch - 24;
+    return (k < 10 ? 1.0f : -1.0f) * (30.0f + 30.0f * float(k % 5));
 }
 
 float content_bank_degrees(int bank) {
@@ -214,7 +237,7 @@ void draw_body(ContentCanvas& canvas, const Frame& fr, const ContentCarShape& s,
 void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const ContentCarPose& pose) {
     const Frame fr = heading_frame(car_heading(pose))
                          .Pitched(content_pitch_degrees(pose.m_Pitch))
-                         .Rolled(content_bank_degrees(pose.m_Bank));
+                         .Rolled(content_bank_degrees(pose.m_Bank) + content_corkscrew_roll_degrees(pose.m_Pitch));
     const float hl = s.m_Length * 0.5f, hw = s.m_Width * 0.5f, floor = s.m_Lift, top = s.m_Lift + s.m_Height;
     if (pose.m_Riders > 0) {
         // Two people side by side in the row: the body drawn first only to hide what it
@@ -542,7 +565,8 @@ void content_record_people(ContentRecorder& recorder) {
     paint_session_set_observer(nullptr);
 }
 
-bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error) {
+bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error,
+                        std::vector<ContentZoomSource>* zoom) {
     ContentRecorder recorder;
     content_record_people(recorder);
     char reason[120];
@@ -568,13 +592,22 @@ bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, 
             return false;
         }
         named->push_back(index);
+        // Halved twice: people are drawn up to zoom 2. A person walks any pixel, so no
+        // one screen grid fits every use; the sprite point's own is taken.
+        if (zoom) {
+            ContentZoomSource source;
+            source.m_Index = index;
+            source.m_Levels = PEEP_PAINT_ZOOM_LIMIT;
+            source.m_Picture = std::move(p);
+            zoom->push_back(std::move(source));
+        }
     }
     return true;
 }
 
 bool content_models_pass(ContentPassContext& context) {
     const size_t before = context.m_Named.size();
-    if (!content_add_people(context.m_Writer, &context.m_Named, &context.m_Error))
+    if (!content_add_people(context.m_Writer, &context.m_Named, &context.m_Error, context.m_ZoomSources))
         return false;
     context.m_Lines.push_back("people: " + std::to_string(context.m_Named.size() - before) +
                               " person images and item layers drawn");
@@ -667,10 +700,6 @@ void vehicle_on_add(void* user, const PaintObservedAdd& a) {
     ++w->m_Adds;
 }
 
-constexpr uint32_t CAR_GROUPS_FLAT = 0;
-constexpr uint32_t CAR_GROUPS_SLOPES = 1u << 1;
-constexpr uint32_t CAR_GROUPS_DIAGONAL = 1u << 4;
-
 }  // namespace
 
 void content_record_vehicle(ContentRecorder& recorder, const std::vector<uint8_t>& record, uint32_t first,
@@ -733,23 +762,23 @@ const std::vector<ContentRideObjectRecipe>& content_ride_object_recipes() {
         ContentCarShape car;
         car.m_Length = 22;
         car.m_Bogies = false;
-        r.push_back({72, "RCAR72", "Open cars", car, CAR_GROUPS_FLAT, VEHICLE_ENTRY_FLAG_POWERED});
+        r.push_back({72, "RCAR72", "Open cars", car, content_car_groups(72), VEHICLE_ENTRY_FLAG_POWERED});
         ContentCarShape mine;
         mine.m_Length = 20;
         mine.m_Height = 6;
-        r.push_back({11, "RCAR11", "Bench cars", mine, CAR_GROUPS_SLOPES, 0});
+        r.push_back({11, "RCAR11", "Bench cars", mine, content_car_groups(11), 0});
         ContentCarShape low;
         low.m_Length = 18;
         low.m_Width = 11;
         low.m_Lift = 2;
-        r.push_back({5, "RCAR05", "Low cars", low, CAR_GROUPS_SLOPES | CAR_GROUPS_DIAGONAL, 0});
+        r.push_back({5, "RCAR05", "Low cars", low, content_car_groups(5), 0});
         ContentCarShape tall;
         tall.m_Height = 8;
-        r.push_back({22, "RCAR22", "High-sided cars", tall, CAR_GROUPS_SLOPES, 0});
+        r.push_back({22, "RCAR22", "High-sided cars", tall, content_car_groups(22), 0});
         ContentCarShape twin;
         twin.m_Length = 24;
         twin.m_Rows = 2;
-        r.push_back({24, "RCAR24", "Two-row cars", twin, CAR_GROUPS_SLOPES, 0});
+        r.push_back({24, "RCAR24", "Two-row cars", twin, content_car_groups(24), 0});
         // The stall: entry 0 holds its four pictures (an eighth of the headings).
         ContentRideObjectRecipe stall{28, "RSTALL28", "Drinks stall", car, VEHICLE_IMAGE_GROUP_BASE_EIGHTH, 0};
         stall.m_Cars = false;
@@ -842,6 +871,18 @@ uint32_t content_ride_object_table(const std::vector<uint8_t>& record) {
     return PREVIEWS + lay_out_entry(copy.data() + RIDE_OBJECT_VEHICLE_ENTRIES, PREVIEWS);
 }
 
+uint32_t content_ride_object_group_first(const std::vector<uint8_t>& record, int group) {
+    std::vector<uint8_t> copy(record);
+    copy.resize(std::max<size_t>(copy.size(), RIDE_OBJECT_RECORD_BYTES));
+    uint8_t* e = copy.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
+    lay_out_entry(e, PREVIEWS);
+    if (group == 0)
+        return PREVIEWS;
+    if (group < 1 || group > 14 || !(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & (1u << group)))
+        return 0;
+    return read_le32(e + GROUPS[group].m_Slot);
+}
+
 bool content_draw_ride_object(ContentObject& object, const ContentRideObjectRecipe& recipe,
                               const ContentCarPoses& poses, uint32_t count, std::string* error) {
     const ContentCarShape& shape = recipe.m_Shape;
@@ -930,5 +971,5 @@ bool content_build_ride_objects(std::vector<ContentObject>* objects, std::string
             return false;
         objects->push_back(std::move(object));
     }
-    return true;
+    return content_build_flat_ride_objects(objects, error);
 }

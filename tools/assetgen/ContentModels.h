@@ -37,11 +37,13 @@ struct ContentCarPose {
     int m_Riders = 0;
 };
 
-// The angle in degrees (nose up positive) of a pitch code; codes the model has no slope
-// for give 0.
+// The angle in degrees (nose up positive) of a pitch code; codes the track model never
+// gives (44-49, 56-59) give 0.
 float content_pitch_degrees(int pitch);
 // The roll in degrees (left positive) of a bank code.
 float content_bank_degrees(int bank);
+// The roll a corkscrew's pitch code (24-43) carries, its phase; 0 for the other codes.
+float content_corkscrew_roll_degrees(int pitch);
 
 // Draws the car (remap 1 body, 2 trim, 3 seats) or its riders with the car's point at
 // the canvas's origin.
@@ -80,9 +82,11 @@ void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose);
 void content_record_people(ContentRecorder& recorder);
 
 // Records and draws every person image and item layer into `writer`, appending each id it
-// drew to `named`. False, naming the image, for a recorded id outside the sprite data file
-// or one the person table does not name.
-bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error);
+// drew to `named` and, when `zoom` is given, each picture to it for its half- and
+// quarter-size versions (people are drawn up to zoom 2). False, naming the image, for a
+// recorded id outside the sprite data file or one the person table does not name.
+bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, std::string* error,
+                        std::vector<struct ContentZoomSource>* zoom = nullptr);
 // The same as a pass of the sprite data build, its count as a line.
 bool content_models_pass(ContentPassContext& context);
 
@@ -117,6 +121,9 @@ constexpr uint32_t CONTENT_RIDE_OBJECT_IMAGES_MAX = 1u << 16;
 // The size of a ride object's image table: three previews, then entry 0's images as the
 // object manager lays them out for `record`.
 uint32_t content_ride_object_table(const std::vector<uint8_t>& record);
+// Where image group `group` (0 the level base images, 1-14) of entry 0 starts in that
+// table; 0 when the entry does not name it.
+uint32_t content_ride_object_group_first(const std::vector<uint8_t>& record, int group);
 
 // Draws the recorded images of a ride object (its recorder filled, `poses` by image) into a
 // table of `count`: the preview, each vehicle image by its first pose, each frame the track
@@ -125,7 +132,8 @@ uint32_t content_ride_object_table(const std::vector<uint8_t>& record);
 bool content_draw_ride_object(ContentObject& object, const ContentRideObjectRecipe& recipe,
                               const ContentCarPoses& poses, uint32_t count, std::string* error);
 
-// The ride objects of the test park's ride types with their vehicle images drawn, and its
-// stall of type 28 with its pictures, appended to `objects`. False, naming the object and image, when an image lies
+// The ride objects of the test park's ride types with their vehicle images drawn, its
+// stall of type 28 with its pictures and the flat rides' objects (ContentFlatRides.h),
+// appended to `objects`. False, naming the object and image, when an image lies
 // past its object's table or cannot be drawn.
 bool content_build_ride_objects(std::vector<ContentObject>* objects, std::string* error);

@@ -7,6 +7,7 @@
 
 #include "game/paint/default_palette.h"
 #include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_paint.h"
 
 namespace {
 
@@ -277,7 +278,9 @@ namespace {
 constexpr uint32_t GROUND_NORMAL[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
 
 // Edge faces come before the grid sets: both draw from the 1532 slots under the land's
-// images, and a cliff zoomed out matters more than the grid, which is an aid.
+// images, and a cliff zoomed out matters more than the grid, which is an aid. People come
+// after the land: their halves first, then their quarters from the slots left, since the
+// slots under the lowest of them are too few for both.
 enum Priority {
     GROUND_SET,
     EDGE_FACES,
@@ -286,12 +289,14 @@ enum Priority {
     TUNNELS,
     OVERLAYS,
     PARK_FENCES,
+    PEOPLE,  // the person table's images and the item layers, drawn up to zoom 2
     OTHER,
     NONE,  // never drawn zoomed out
     PRIORITY_COUNT
 };
 constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "edge faces", "grid ground sets", "water", "tunnels", "overlays", "park fences", "others", ""};
+    "ground sets", "edge faces",  "grid ground sets", "water",  "tunnels",
+    "overlays",    "park fences", "people",           "others", ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
@@ -310,12 +315,17 @@ Priority priority_of(uint32_t index) {
         return OVERLAYS;
     if (index >= 22911 && index <= 22916)
         return PARK_FENCES;
+    if (index >= 6444 && index <= 14256)
+        return PEOPLE;
     if (index >= 2695 && index <= 3074)
         return NONE;  // the grass tables serve zoom 0 only
     if (index >= 5804 && index <= 6443)
         return NONE;  // height markers likewise
     return OTHER;
 }
+
+// How far down a class's chains go: people are not drawn past zoom 2.
+int deepest(Priority p) { return p == PEOPLE ? PEEP_PAINT_ZOOM_LIMIT : 3; }
 
 int opaque_area(const ContentPicture& p) {
     return int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
@@ -359,15 +369,20 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
     int chained[PRIORITY_COUNT] = {}, full[PRIORITY_COUNT] = {}, seen[PRIORITY_COUNT] = {};
     ContentZoomReport r;
     char reason[160];
-    for (const ContentZoomSource* source : order) {
-        const Priority pr = priority_of(source->m_Index);
-        ++seen[pr];
-        uint32_t parent = source->m_Index;
-        ContentZoomSource image = *source;
-        image.m_Full = source;  // every level's colours come from the full-size pixels
+    // Reductions stored fresh with their pictures: where a later round goes on.
+    struct Fresh {
+        uint32_t m_Slot;
+        ContentZoomSource m_Image;
+    };
+    // Chains `start` down from its level `first` (1: its half size) to `last`.
+    const auto chain = [&](const ContentZoomSource& start, int first, int last, std::vector<Fresh>* fresh) {
+        uint32_t parent = start.m_Index;
+        ContentZoomSource image = start;
+        // Every level's colours come from the full-size pixels.
+        image.m_Full = start.m_Full != nullptr ? start.m_Full : &start;
         std::vector<uint32_t> fresh_slots;
         int tail = 0;  // the levels a stored reduction already carries
-        for (int level = 1; level <= source->m_Levels; ++level) {
+        for (int level = first; level <= last; ++level) {
             ContentZoomSource half = content_zoom_reduce(image);
             if (half.m_Picture.m_Width == 0) {
                 // A thin line gone at this size: drawing the last reduction subsampled
@@ -393,14 +408,14 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
                 slot = *std::prev(below);
                 if (named_set.count(slot) != 0 || slot >= parent) {
                     std::snprintf(reason, sizeof(reason), "zoom slot %u of image %u is not free", unsigned(slot),
-                                  unsigned(source->m_Index));
+                                  unsigned(start.m_Index));
                     *error = reason;
                     return false;
                 }
                 const ContentPicture& q = half.m_Picture;
                 if (!writer.SetRle(slot, q.m_Width, q.m_Height, q.m_XOffset, q.m_YOffset, q.m_Pixels.data())) {
                     std::snprintf(reason, sizeof(reason), "zoom image of %u could not be stored in %u",
-                                  unsigned(source->m_Index), unsigned(slot));
+                                  unsigned(start.m_Index), unsigned(slot));
                     *error = reason;
                     return false;
                 }
@@ -408,6 +423,11 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
                 if (known == stored.end() || slot < known->second)
                     stored[key] = slot;
                 fresh_slots.push_back(slot);
+                if (fresh) {
+                    half.m_Index = slot;
+                    half.m_Levels = start.m_Levels;
+                    fresh->push_back({slot, half});
+                }
                 ++r.m_Stored;
             }
             SpriteFileEntry entry = writer.Entry(parent);
@@ -420,22 +440,50 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
             parent = slot;
             image = half;
         }
-        const int levels = int(fresh_slots.size()) + tail;
         for (size_t i = 0; i < fresh_slots.size(); ++i)
             depth[fresh_slots[i]] = int(fresh_slots.size() - i) + tail;
+        return true;
+    };
+    // People get their halves first and their quarters from the slots left: there are
+    // not slots enough under the lowest of them for both.
+    std::vector<Fresh> halves;
+    const auto quarters = [&] {
+        for (const Fresh& h : halves)
+            if (!chain(h.m_Image, 2, h.m_Image.m_Levels, nullptr))
+                return false;
+        halves.clear();
+        return true;
+    };
+    for (const ContentZoomSource* source : order) {
+        const Priority pr = priority_of(source->m_Index);
+        if (pr > PEOPLE && !halves.empty() && !quarters())
+            return false;
+        const bool person = pr == PEOPLE;
+        if (!chain(*source, 1, person ? std::min(source->m_Levels, 1) : source->m_Levels, person ? &halves : nullptr))
+            return false;
+    }
+    if (!quarters())
+        return false;
+    for (const ContentZoomSource* source : order) {
+        const Priority pr = priority_of(source->m_Index);
+        ++seen[pr];
+        int levels = 0;
+        for (uint32_t at = source->m_Index; writer.Entry(at).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE; ++levels)
+            at -= writer.Entry(at).m_ZoomOffset;
         if (levels > 0) {
             ++chained[pr];
             ++r.m_Chained;
         }
-        if (levels >= 3)
+        if (levels >= deepest(pr))
             ++full[pr];
     }
     for (int p = 0; p < NONE; ++p) {
         if (seen[p] == 0)
             continue;
         char line[160];
-        std::snprintf(line, sizeof(line), "zoom chains: %s: %d of %d images chained, %d to the eighth size",
-                      PRIORITY_NAMES[p], chained[p], seen[p], full[p]);
+        std::snprintf(line, sizeof(line), "zoom chains: %s: %d of %d images chained, %d to the %s size",
+                      PRIORITY_NAMES[p], chained[p], seen[p], full[p],
+                      deepest(Priority(p)) == 2 ? "quarter" : "eighth");
         r.m_Lines.emplace_back(line);
     }
     char line[160];

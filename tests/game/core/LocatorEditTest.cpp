@@ -136,6 +136,24 @@ TEST_F(LocatorEdits, FootpathInTheEditorCostsNothing) {
     EXPECT_EQ(cost, 0);
 }
 
+// Command 17 asked for no addition keeps the one there: the removal takes it off itself, and a
+// test of the removal leaves it.
+TEST_F(LocatorEdits, RemovingAnAdditionTakesItOffThePath) {
+    GameCommandIssuerGuard executor(nullptr);
+    game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
+    TileElement* e = add(320, 320, TILE_ELEMENT_KIND_PATH, 10);
+    path_element_set_addition(e, 3);
+    path_element_set_addition_broken(e, true);
+    const Locator l = locator_of(LOCATOR_KIND_FOOTPATH_ADDITION, 320, 320, e);
+    int32_t cost = -1;
+    ASSERT_NE(locator_destroy(l, true, &cost), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(path_element_get_addition(e), 3);
+    ASSERT_NE(locator_destroy(l, false, &cost), GAME_COMMAND_FAILURE);
+    EXPECT_EQ(path_element_get_addition(e), 0);
+    EXPECT_FALSE(path_element_is_addition_broken(e));
+    EXPECT_EQ(tile_element_get_kind(map_get_first_element_at(320, 320)), TILE_ELEMENT_KIND_PATH) << "the path stays";
+}
+
 TEST_F(LocatorEdits, RepaintByKind) {
     TileElement* tree = add(320, 320, TILE_ELEMENT_KIND_SMALL_SCENERY, 10);
     small_scenery_element_set_primary_colour(tree, 1);

@@ -10,6 +10,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
+#include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentTrack.h"
@@ -205,6 +206,9 @@ TEST(ContentTrack, EveryRecordedIdIsDrawnAndNothingElseInItsRange) {
     for (const auto& [index, use] : content_entrance_recording().m_Gates.Uses())
         named.insert(index);
     named.insert(SPRITE_BUILT_IN_IMAGE);
+    // The walk-through show's guest pictures, drawn by the flat rides' pass.
+    for (const auto& [index, show] : content_flat_ride_recording().m_Show)
+        named.insert(index);
     // The land's zoomed-out reductions sit in free slots among them.
     for (uint32_t id = 0; id < SPRITE_FILE_ENTRY_COUNT; ++id) {
         for (uint32_t at = id; at < SPRITE_FILE_ENTRY_COUNT;) {

@@ -1,0 +1,528 @@
+#include "tools/assetgen/ContentFlatRides.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "game/core/GameState.h"
+#include "game/core/le_fields.h"
+#include "game/core/sprite.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/paint_supports.h"
+#include "game/paint/paint_surface.h"
+#include "game/paint/paint_track.h"
+#include "game/paint/paint_tunnels.h"
+#include "game/paint/sprite_data_types.h"
+#include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/view_render.h"
+#include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_record.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_type_tables.h"
+#include "game/rides/vehicle.h"
+#include "game/rides/vehicle_motion.h"
+#include "tools/assetgen/ContentModels.h"
+#include "tools/sprite_data/SpriteDataWriter.h"
+
+namespace {
+
+constexpr int COL = 40;  // the piece's origin tile, in a 9 x 9 block of level land
+constexpr int ROW = 40;
+constexpr int LAND = 8;
+constexpr int TRACK_BASE = LAND + 4;
+constexpr int RIDE = 3;
+constexpr uint8_t MAIN = 3, ADDITIONAL = 7, SUPPORTS = 9, CAR_MAIN = 11, CAR_TRIM = 12;
+// Riders wear a colour nothing else of the ride takes, so their pictures are told apart.
+constexpr uint8_t RIDER_COLOUR = 29;
+constexpr uint8_t SHOW_SHIRT = 21;
+// The object's first vehicle image lies past the sprite file, so its frames are told from g1
+// ids (the painters bound it by the sprite table, not by the file).
+constexpr uint32_t OBJECT_IMAGE = 40000;
+constexpr uint32_t OBJECT_FRAMES = 0x10000;
+constexpr uint32_t INDEX_MASK = 0x7FFFF;
+// The walk-through show's pictures: 46 a direction.
+constexpr uint32_t SHOW_FIRST = 20607;
+constexpr uint32_t SHOW_COUNT = 4 * 46;
+constexpr int SHOW_FRAMES = 48;
+constexpr uint16_t CAR_SLOT = 0, GUEST_SLOT = 1;
+constexpr uint32_t PREVIEWS = 3;
+constexpr int PREVIEW_SIZE = 112;
+constexpr float PI = 3.14159265f;
+
+uint8_t s_Object[RIDE_OBJECT_RECORD_BYTES];
+const uint8_t* object_lookup(int slot) { return slot == 0 ? s_Object : nullptr; }
+
+struct Recorder {
+    ContentFlatRideRecording* m_Out = nullptr;
+    std::map<int, ContentRecorder> m_Objects;
+    ContentRecorder m_Show;
+    ContentPieceKey m_Key;
+    int m_ShowDirection = 0;
+    int m_ShowFrame = 0;
+    uint32_t m_Frames = 0;  // object frames and show pictures the current paint added
+
+    ContentRecorder& Object(int ride_type) {
+        auto it = m_Objects.find(ride_type);
+        if (it == m_Objects.end()) {
+            it = m_Objects.emplace(ride_type, ContentRecorder()).first;
+            it->second.SetRange(OBJECT_IMAGE, OBJECT_FRAMES);
+        }
+        return it->second;
+    }
+};
+
+void on_add(void* user, const PaintObservedAdd& a) {
+    auto* r = static_cast<Recorder*>(user);
+    const uint32_t index = a.m_Image & INDEX_MASK;
+    ContentRecorder* target = nullptr;
+    if (index >= OBJECT_IMAGE && index < OBJECT_IMAGE + OBJECT_FRAMES)
+        target = &r->Object(r->m_Key.m_RideType);
+    else if (index >= SHOW_FIRST && index < SHOW_FIRST + SHOW_COUNT)
+        target = &r->m_Show;
+    if (target == nullptr)
+        return;
+    ++r->m_Frames;
+    target->Add(a.m_Image, a.m_Z, a.m_OffX, a.m_OffY, a.m_LenX, a.m_LenY, a.m_LenZ, a.m_BoxX, a.m_BoxY, a.m_BoxZ,
+                a.m_Rotation);
+    const auto& uses = target->Uses();
+    if (target == &r->m_Show) {
+        ContentShowPicture& s = r->m_Out->m_Show[index];
+        if (s.m_Use.m_Uses == 0) {
+            s.m_Direction = r->m_ShowDirection;
+            s.m_Frame = r->m_ShowFrame;
+        }
+        s.m_Use = uses.at(index);
+        return;
+    }
+    const uint32_t frame = index - OBJECT_IMAGE;
+    ContentFlatRideFrame& f = r->m_Out->m_Frames[r->m_Key.m_RideType][frame];
+    if (f.m_Use.m_Use.m_Uses == 0) {
+        f.m_Use.m_First = r->m_Key;
+        f.m_Riders = ((a.m_Image >> 19) & 31) == RIDER_COLOUR && (a.m_Image & 0x20000000u) != 0;
+    }
+    f.m_Use.m_Use = uses.at(frame);
+    f.m_Use.m_RideTypes[size_t(r->m_Key.m_RideType)] = true;
+}
+
+void on_attach(void*, uint32_t, int16_t, int16_t) {}
+
+Ride& the_ride() { return g_GameState.m_Park.m_Rides[RIDE]; }
+Vehicle& the_car() { return *vehicle_of(&g_GameState.m_Sprites[CAR_SLOT]); }
+
+// One run of the element through the track dispatch at `rotation`, as the tile painter
+// makes it, the land painted first.
+void paint_element(Recorder& r, TileElement* e, int rotation) {
+    DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
+    PaintSession& s = g_PaintSession;
+    const int x = COL * MAP_TILE_SIZE, y = ROW * MAP_TILE_SIZE;
+    paint_session_use_slots(nullptr, 0);
+    s.m_Target = &target;
+    s.m_Rotation = uint32_t(rotation & 3);
+    s.m_PaintFlags = 0;
+    s.m_PickMode = 0;
+    s.m_Interaction = nullptr;
+    s.m_EndMarker = PAINT_POOL_END_MARKER;
+    s.m_TileX = int16_t(x);
+    s.m_TileY = int16_t(y);
+    s.m_OriginX = int16_t(x + (rotation == 1 || rotation == 2 ? 32 : 0));
+    s.m_OriginY = int16_t(y + (rotation == 2 || rotation == 3 ? 32 : 0));
+    s.m_BoxOffsetX = s.m_BoxOffsetY = s.m_BoxOffsetZ = 0;
+    paint_session_reset();
+    g_PaintInteraction = InteractionRecord{PAINT_KIND_NONE, uint16_t(x), uint16_t(y), e};
+    paint_supports_reset();
+    paint_tunnels_reset();
+    paint_set_segment_heights_for_slope(0, uint16_t(LAND * 8));
+    g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Flags |= 0x01;
+    g_PaintTileSurface = map_get_surface_element_at(x, y);
+    g_PaintTileContent = 0;
+    const int32_t height = tile_element_get_base(e) * 8;
+    for (auto& [rt, rec] : r.m_Objects)
+        rec.SetHeight(height);
+    r.Object(r.m_Key.m_RideType).SetHeight(height);
+    r.m_Show.SetHeight(height);
+    r.m_Frames = 0;
+    paint_track_element(e, (track_element_get_direction(e) + rotation) & 3, height);
+    s.m_Target = nullptr;
+    ++r.m_Out->m_Paints;
+}
+
+void reset_car() {
+    Vehicle& v = the_car();
+    std::memset(&v, 0, sizeof v);
+    v.m_Kind = SPRITE_KIND_VEHICLE;
+    v.m_PrevOnRide = v.m_NextOnRide = v.m_NextCar = SPRITE_INDEX_NONE;
+    v.m_RiderCount = 32;
+    for (uint16_t& k : v.m_Riders)
+        k = GUEST_SLOT;
+    for (uint8_t& c : v.m_RiderColours)
+        c = RIDER_COLOUR;
+}
+
+int tiles_of(const TrackPaintDeclaration& d, size_t i) {
+    const track_paint_detail::Shape shape = track_paint_detail::shape(d.m_Rows, d.m_RowCount, int(i));
+    return !shape.m_Direct && shape.m_Tiles > 1 ? shape.m_Tiles : 1;
+}
+
+// Every state of the car (and the show) a painter reads, one field swept at a time from
+// the rest state with every seat taken.
+void sweep(Recorder& r, TileElement* e) {
+    Vehicle& v = the_car();
+    const auto run = [&](auto&& set, int from, int to, int step = 1) {
+        for (int k = from; k <= to; k += step) {
+            reset_car();
+            set(v, k);
+            paint_element(r, e, 0);
+        }
+    };
+    run([](Vehicle& c, int k) { c.m_Pitch = uint8_t(k); }, 0, 255);
+    run([](Vehicle& c, int k) { c.m_Header14[16] = uint8_t(k); }, 0, 31);
+    run([](Vehicle& c, int k) { c.m_Bank = uint8_t(k); }, 0, 31);
+    run([](Vehicle& c, int k) { c.m_AnimationFrame = uint8_t(k); }, 0, 63);
+    run([](Vehicle& c, int k) { c.m_RestraintPosition = uint8_t(k); }, 0, 255, 16);
+    run([](Vehicle& c, int k) { c.m_RiderCount = uint8_t(k); }, 0, 32);
+    run([](Vehicle& c, int k) { c.m_SwingAngle = int16_t(k); }, 0, 15);
+    reset_car();
+    Ride& ride = the_ride();
+    ride.m_SlideInUse = 1;
+    for (int f = 0; f < SHOW_FRAMES; ++f) {
+        ride.m_SlideProgress = uint8_t(f);
+        r.m_ShowFrame = f;
+        paint_element(r, e, 0);
+    }
+    ride.m_SlideInUse = 0;
+    ride.m_SlideProgress = 0;
+}
+
+}  // namespace
+
+ContentFlatRideRecording content_record_flat_rides() {
+    ContentFlatRideRecording out;
+    Recorder rec;
+    rec.m_Out = &out;
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    sprite_pool_reset();
+    rides_reset_all();
+    g_PaintGameInputs = PaintGameInputs{};
+    for (int row = ROW - 4; row <= ROW + 4; ++row)
+        for (int col = COL - 4; col <= COL + 4; ++col) {
+            TileElement* s = map_get_surface_element_at(col * MAP_TILE_SIZE, row * MAP_TILE_SIZE);
+            tile_element_set_base(s, LAND);
+            tile_element_set_clearance(s, LAND);
+            surface_element_set_slope(s, 0);
+        }
+    std::memset(s_Object, 0, sizeof s_Object);
+    write_le32(s_Object + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_FIRST_IMAGE, OBJECT_IMAGE);
+    RideObjectLookupGuard objects(object_lookup);
+    Ride& ride = the_ride();
+    ride.m_Object = 0;
+    for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
+        ride.m_TrackMainColours[scheme] = MAIN;
+        ride.m_TrackAdditionalColours[scheme] = ADDITIONAL;
+        ride.m_TrackSupportColours[scheme] = SUPPORTS;
+    }
+    for (auto& colours : ride.m_VehicleColours) {
+        colours[0] = CAR_MAIN;
+        colours[1] = CAR_TRIM;
+    }
+    ride.m_EntranceStyle = 0;
+    for (int st = 0; st < RIDE_STATION_COUNT; ++st) {
+        ride.m_Entrances[st] = RIDE_TILE_NONE;
+        ride.m_Exits[st] = RIDE_TILE_NONE;
+    }
+    // A train built, every train its one car; a guest to ride in every seat and be shown.
+    ride.m_Lifecycle = RIDE_LIFECYCLE_TRAINS_BUILT;
+    for (uint16_t& t : ride.m_Trains)
+        t = CAR_SLOT;
+    ride.m_NumTrains = RIDE_TRAIN_COUNT;
+    ride.m_NumStations = 1;
+    ride.m_SlideGuest = GUEST_SLOT;
+    ride.m_SlideShirtColour = SHOW_SHIRT;
+    Peep& guest = *peep_of(&g_GameState.m_Sprites[GUEST_SLOT]);
+    guest.m_Kind = SPRITE_KIND_PERSON;
+    guest.m_List = SPRITE_LIST_PEOPLE;
+    guest.m_ShirtColour = RIDER_COLOUR;
+    guest.m_TrousersColour = RIDER_COLOUR;
+    reset_car();
+    g_GameState.m_Park.m_ScenarioTicks = 0;
+    TileElement* e = map_insert_element(COL * MAP_TILE_SIZE, ROW * MAP_TILE_SIZE, TRACK_BASE, 0x0F);
+    if (e == nullptr)
+        return out;
+    tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+    tile_element_set_clearance(e, TRACK_BASE + 4);
+    track_element_set_ride(e, RIDE);
+    const PaintObserver observer{on_add, on_attach, &rec, nullptr};
+    paint_session_set_observer(&observer);
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt) {
+        const TrackPaintDeclaration* d = track_paint_declaration(rt);
+        if (d == nullptr || d->m_Table == nullptr || !ride_type_has_flags(rt, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ||
+            ride_type_has_flags(rt, RIDE_TYPE_FLAG_STALL_OR_FACILITY))
+            continue;
+        ride.m_Type = uint8_t(rt);
+        std::vector<std::pair<int, size_t>> rows;
+        for (size_t i = 0; i < d->m_RowCount; ++i)
+            if (d->m_Rows[i].m_Kind != TRACK_ROW_NOTHING)
+                rows.emplace_back(d->m_Rows[i].m_Type, i);
+        std::sort(rows.begin(), rows.end());
+        for (const auto& [type, i] : rows) {
+            const int tiles = tiles_of(*d, i);
+            for (int dir = 0; dir < 4; ++dir)
+                for (int seq = 0; seq < tiles; ++seq) {
+                    rec.m_Key = ContentPieceKey{uint8_t(rt), uint8_t(type), uint8_t(dir), uint8_t(seq)};
+                    rec.m_ShowDirection = dir;
+                    track_element_set_type(e, type);
+                    track_element_set_sequence(e, seq);
+                    // The rest state at every rotation; a tile that adds no moving part in
+                    // it, with a guest shown or not, is not swept.
+                    uint32_t frames = 0;
+                    reset_car();
+                    for (int show = 0; show < 2; ++show) {
+                        ride.m_SlideInUse = uint8_t(show);
+                        for (int rot = 0; rot < 4; ++rot) {
+                            track_element_set_direction(e, (dir - rot) & 3);
+                            paint_element(rec, e, rot);
+                            frames += rec.m_Frames;
+                        }
+                    }
+                    ride.m_SlideInUse = 0;
+                    track_element_set_direction(e, dir);
+                    if (frames > 0)
+                        sweep(rec, e);
+                }
+        }
+    }
+    paint_session_set_observer(nullptr);
+    for (const auto& [rt, r] : rec.m_Objects)
+        for (const std::string& c : r.Conflicts())
+            out.m_Conflicts.push_back("ride type " + std::to_string(rt) + " object " + c);
+    for (const std::string& c : rec.m_Show.Conflicts())
+        out.m_Conflicts.push_back("show " + c);
+    rides_reset_all();
+    sprite_pool_reset();
+    plugin_data_init();
+    map_init();
+    return out;
+}
+
+const ContentFlatRideRecording& content_flat_ride_recording() {
+    static const ContentFlatRideRecording* s_Recording = new ContentFlatRideRecording(content_record_flat_rides());
+    return *s_Recording;
+}
+
+// ---- The show's pictures -----------------------------------------------------------------------------
+
+namespace {
+
+// A walking guest crossing the structure's box over the show's frames, facing along its
+// long side in the piece's direction: drawn at the painter-frame point `origin` stands for.
+void show_pose(const ContentShowPicture& s, ContentPoint* origin, ContentPersonPose* pose) {
+    const ContentUse& u = s.m_Use;
+    const float ca = 0.5f * float(u.m_BoxX0 + u.m_BoxX1), cb = 0.5f * float(u.m_BoxY0 + u.m_BoxY1);
+    const float la = float(u.m_BoxX1 - u.m_BoxX0), lb = float(u.m_BoxY1 - u.m_BoxY0);
+    const float t = float(s.m_Frame) / float(SHOW_FRAMES - 1) - 0.5f;
+    const bool along_a = la >= lb;
+    const float a = ca + (along_a ? t * la * 0.6f : 0.0f), b = cb + (along_a ? 0.0f : t * lb * 0.6f);
+    *origin = {-a, -b, -float(u.m_BoxZ0) - 2.0f};
+    const int walk_frames = std::max(peep_animation_frame_count(0, 0), 1);
+    *pose = ContentPersonPose{};
+    pose->m_Direction = (s.m_Direction + (along_a ? 0 : 1)) & 3;
+    pose->m_Frame = s.m_Frame % walk_frames;
+}
+
+}  // namespace
+
+bool content_flat_rides_pass(ContentPassContext& context) {
+    const ContentFlatRideRecording& rec = content_flat_ride_recording();
+    char reason[160];
+    if (!rec.m_Conflicts.empty()) {
+        context.m_Error = rec.m_Conflicts.front();
+        return false;
+    }
+    int drawn = 0;
+    for (const auto& [index, show] : rec.m_Show) {
+        if (index >= SPRITE_FILE_ENTRY_COUNT) {
+            std::snprintf(reason, sizeof(reason), "show picture %u lies outside the sprite data file", unsigned(index));
+            context.m_Error = reason;
+            return false;
+        }
+        constexpr int LEFT = -64, TOP = -96, SIZE = 128;
+        ContentPoint origin{};
+        ContentPersonPose pose;
+        show_pose(show, &origin, &pose);
+        ContentCanvas canvas(LEFT, TOP, SIZE, SIZE, origin, show.m_Use.m_ScreenDX, show.m_Use.m_ScreenDY);
+        content_draw_person(canvas, pose);
+        ContentPicture p;
+        canvas.Crop(show.m_Use.m_AnchorY - show.m_Use.m_AnchorX + show.m_Use.m_ScreenDX, &p.m_XOffset, &p.m_YOffset,
+                    &p.m_Width, &p.m_Height, &p.m_Pixels);
+        if (p.m_Width == 0 ||
+            !context.m_Writer.SetRle(index, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data())) {
+            std::snprintf(reason, sizeof(reason), "show picture %u could not be drawn", unsigned(index));
+            context.m_Error = reason;
+            return false;
+        }
+        context.m_Named.push_back(index);
+        ++drawn;
+    }
+    context.m_Lines.push_back("flat rides: " + std::to_string(drawn) + " show pictures drawn, " +
+                              std::to_string(rec.m_Frames.size()) + " ride types' moving parts recorded in " +
+                              std::to_string(rec.m_Paints) + " painter runs");
+    return true;
+}
+
+// ---- The objects ------------------------------------------------------------------------------------
+
+std::string content_flat_ride_object_name(int ride_type) {
+    char id[16];
+    std::snprintf(id, sizeof(id), "RFLAT%02d", ride_type);
+    return id;
+}
+
+namespace {
+
+ContentMaterial remap_of(int colour, int shift = 0) {
+    ContentMaterial m;
+    m.m_Remap = true;
+    m.m_RemapColour = colour;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+ContentMaterial ramp_of(int ramp, int shift = 0) {
+    ContentMaterial m;
+    m.m_Ramp = ramp;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+// Riders: pairs of seated people (shirts in the pair's two colours) on a ring turned by
+// the frame, inside the frame's box.
+void draw_riders(const ContentUse& u, uint32_t frame, ContentCanvas& canvas) {
+    const float ca = float(u.m_AnchorX) + 0.5f * float(u.m_BoxX0 + u.m_BoxX1);
+    const float cb = float(u.m_AnchorY) + 0.5f * float(u.m_BoxY0 + u.m_BoxY1);
+    const float reach = std::max(1.0f, 0.5f * float(std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0)) - 4.0f);
+    const float z = float(u.m_BoxZ0) + std::min(8.0f, 0.3f * float(std::max(u.m_BoxZ1 - u.m_BoxZ0, 1)));
+    const float turn = float(frame % 32) * 2.0f * PI / 32.0f;
+    for (int seat = 0; seat < 2; ++seat) {
+        // Side by side across the screen, so neither hides the other at any turn.
+        const float side = 1.6f * (float(seat) - 0.5f);
+        const float a = ca + reach * std::cos(turn) - side, b = cb + reach * std::sin(turn) + side;
+        canvas.Box(a - 1.2f, b - 1.2f, z, a + 1.2f, b + 1.2f, z + 4.0f, remap_of(seat + 1));
+        canvas.Box(a - 0.9f, b - 0.9f, z + 4.0f, a + 0.9f, b + 0.9f, z + 6.0f, ramp_of(2, 1));
+    }
+}
+
+bool store(const ContentPicture& p, ObjectFileImage* image) {
+    SpriteDataWriter scratch;
+    if (p.m_Width == 0 || !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
+        return false;
+    const SpriteFileEntry& entry = scratch.Entry(0);
+    image->m_Width = entry.m_Width;
+    image->m_Height = entry.m_Height;
+    image->m_XOffset = entry.m_XOffset;
+    image->m_YOffset = entry.m_YOffset;
+    image->m_Flags = entry.m_Flags;
+    image->m_Pixels = scratch.Data(0);
+    return true;
+}
+
+ObjectFileWriter flat_ride_writer(int ride_type) {
+    const std::string id = content_flat_ride_object_name(ride_type);
+    char name[32];
+    std::snprintf(name, sizeof(name), "Flat ride %d", ride_type);
+    ObjectFileWriter w(OBJECT_TYPE_RIDE, id.c_str(), name);
+    w.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(ride_type));
+    w.SetU8(RIDE_OBJECT_RIDE_TYPES + 1, 255);
+    w.SetU8(RIDE_OBJECT_RIDE_TYPES + 2, 255);
+    w.SetU32(RIDE_OBJECT_FLAGS, 0);
+    w.SetU8(RIDE_OBJECT_MIN_CARS, 1);
+    w.SetU8(RIDE_OBJECT_MAX_CARS, 1);
+    w.SetU8(RIDE_OBJECT_FIXED_TRAIN_COUNT, RIDE_OBJECT_FIXED_TRAINS_NONE);
+    w.SetU8(RIDE_OBJECT_SHOP_ITEM, 255);
+    // The painters draw the moving parts from entry 0's first image on; the car itself
+    // draws nothing of its own (the paint kind that ends the program).
+    const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
+    w.SetU16(e + VEHICLE_ENTRY_IMAGE_GROUPS, uint16_t(VEHICLE_IMAGE_GROUP_USED | VEHICLE_IMAGE_GROUP_BASE_EIGHTH));
+    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, 8716);
+    w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
+    constexpr uint8_t SEATS = 16;
+    w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, SEATS);
+    w.SetU8(e + VEHICLE_ENTRY_PAINT_KIND, 1);
+    w.SetU8(e + VEHICLE_ENTRY_EXTRA_PAINT_KIND, 1);
+    w.SetU8(e + VEHICLE_ENTRY_RUNNING_SOUND, 255);
+    std::vector<uint8_t>& parts = w.Parts();
+    parts = {1, CAR_MAIN, CAR_TRIM, 12, SEATS};
+    for (uint8_t k = 0; k < SEATS; ++k)
+        parts.push_back(k);
+    return w;
+}
+
+}  // namespace
+
+bool content_build_flat_ride_objects(std::vector<ContentObject>* objects, std::string* error) {
+    const ContentFlatRideRecording& rec = content_flat_ride_recording();
+    if (!rec.m_Conflicts.empty()) {
+        *error = rec.m_Conflicts.front();
+        return false;
+    }
+    char reason[160];
+    for (const auto& [rt, frames] : rec.m_Frames) {
+        if (frames.empty())
+            continue;
+        const std::string id = content_flat_ride_object_name(rt);
+        ContentObject object{flat_ride_writer(rt), ContentRecorder{}, {}, {}};
+        const uint32_t count = PREVIEWS + frames.rbegin()->first + 1;
+        std::vector<ObjectFileImage> images(count);
+        for (ObjectFileImage& image : images)
+            image.m_Pixels = {0};
+        object.m_Margins.assign(count, ContentObjectMargin{2, 1, 1});
+        object.m_Pictures.assign(count, ContentPicture{});
+        object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
+        object.m_Recorded.SetHeight(0);
+        for (const auto& [frame, f] : frames) {
+            const uint32_t index = PREVIEWS + frame;
+            ContentPicture& p = object.m_Pictures[index];
+            if (f.m_Riders) {
+                const ContentUse& u = f.m_Use.m_Use;
+                int left = 0, top = 0, width = 0, height = 0;
+                content_track_canvas_bounds(u, ContentMargin{2, 1, 1}, &left, &top, &width, &height);
+                ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f},
+                                     u.m_ScreenDX, u.m_ScreenDY);
+                draw_riders(u, frame, canvas);
+                canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &p.m_XOffset, &p.m_YOffset, &p.m_Width,
+                            &p.m_Height, &p.m_Pixels);
+            } else {
+                content_track_object_picture(rt, frame, f.m_Use, &p);
+            }
+            if (!store(p, &images[index])) {
+                std::snprintf(reason, sizeof(reason), "object %s: frame %u could not be drawn", id.c_str(),
+                              unsigned(frame));
+                *error = reason;
+                return false;
+            }
+            const ContentUse& u = f.m_Use.m_Use;
+            object.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, u.m_AnchorZ, u.m_AnchorX, u.m_AnchorY,
+                                  u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0,
+                                  u.m_AnchorX + u.m_BoxX0, u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
+        }
+        // The preview: the first frame at rest, centred in the selection list's frame.
+        ContentPicture preview = object.m_Pictures[PREVIEWS + frames.begin()->first];
+        preview.m_XOffset = (PREVIEW_SIZE - preview.m_Width) / 2;
+        preview.m_YOffset = (PREVIEW_SIZE - preview.m_Height) / 2;
+        object.m_Pictures[0] = preview;
+        if (!store(preview, &images[0])) {
+            std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", id.c_str());
+            *error = reason;
+            return false;
+        }
+        object.m_Writer.SetImages(images);
+        objects->push_back(std::move(object));
+    }
+    return true;
+}
