@@ -124,10 +124,13 @@ TEST_F(FilerFixture, AHeldWriteReachesTheFileOnlyThroughItsCommit) {
         ASSERT_NE(out, nullptr);
         EXPECT_EQ(filer_tell(out), 0);
         EXPECT_EQ(filer_write(out, 5, "newer"), 5);
+        LogCapture log;
         const uint32_t failing = filer_close_in_background(out, nullptr, 0);
         atomic_file_fail_after(-1);
         EXPECT_EQ(filer_commit_result(failing, 10000), FILER_COMMIT_FAILED);
         atomic_file_fail_next(AtomicFileStep::None);
+        EXPECT_TRUE(log.Contains("cannot write"));
+        EXPECT_TRUE(log.Contains("the old file is kept"));
         EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "abXYefgh");
         EXPECT_FALSE(filer_exists("a.sv6.tmp", 1));
     }
@@ -136,6 +139,25 @@ TEST_F(FilerFixture, AHeldWriteReachesTheFileOnlyThroughItsCommit) {
     EXPECT_EQ(filer_write(out, 3, "now"), 3);
     EXPECT_TRUE(filer_close(out));
     EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "now");
+}
+
+// A write opened while a held write's commit is on its way waits for it (the buffer it
+// reuses is back from the worker, the result kept for its ticket); so does quitting.
+TEST_F(FilerFixture, AWriteOrAQuitWaitsForTheCommitOnItsWay) {
+    FilerHandle* first = filer_open_write_held("a.sv6", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(filer_write(first, 5, "first"), 5);
+    const uint32_t a = filer_close_in_background(first, nullptr, 0);
+    ASSERT_NE(a, 0u);
+    FilerHandle* second = filer_open_write_held("b.sv6", 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "first");
+    EXPECT_EQ(filer_write(second, 6, "second"), 6);
+    const uint32_t b = filer_close_in_background(second, nullptr, 0);
+    ASSERT_NE(b, 0u);
+    EXPECT_EQ(filer_commit_result(a, 0), FILER_COMMIT_DONE);
+    filer_destroy();
+    EXPECT_EQ(read_file(m_Dir.File("b.sv6")), "second");
 }
 
 // A stamp changes with the file: a replacement (a new file) or a write of another size.
