@@ -93,8 +93,12 @@ struct SceneryArt : TestParkTest {
             m_OwnMemory = true;
         }
         m_Engine.Init();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read whole: byte by byte, the 11 MB file took a good part of the suite's time.
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+        m_SpriteData.resize(size > 0 ? size_t(size) : 0);
+        if (in.seekg(0) && !in.read(reinterpret_cast<char*>(m_SpriteData.data()), size))
+            m_SpriteData.clear();
         // The game's own texts: a new sign shows its default text.
         std::ifstream texts(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
         const std::string language((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
