@@ -15,9 +15,9 @@ public:
     explicit HostDocumentInbox(DocumentImport& import) : m_Import(import) {}
 
     // A file opened from the command line or dropped on the window; true when parked. Files
-    // waiting in the Inbox are parked before it.
+    // waiting in the Inbox are parked before it; a file in the Inbox itself is parked with them.
     bool Open(const std::string& path);
-    // Each in order; the number parked.
+    // Those in the Inbox in one pass of it, then the others in order; the number parked.
     int OpenAll(const std::vector<std::string>& paths);
     // Counts down and, when due, parks every regular file directly inside the Inbox; the
     // number parked (one notice for all of them).
@@ -26,6 +26,10 @@ public:
     int PollNow();
 
 private:
+    // Parks every regular file directly inside the Inbox and the `wanted` names in it, cleans
+    // it and gives one notice; whether each wanted name was parked in `wantedParked`.
+    int ParkInbox(const std::vector<std::string>& wanted, std::vector<char>* wantedParked);
+
     DocumentImport& m_Import;
     float m_Timer = 0.0f;
 };

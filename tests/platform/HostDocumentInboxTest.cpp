@@ -83,3 +83,45 @@ TEST_F(HostInbox, FilesWaitingInTheInboxAreParkedBeforeAnOpenCleansIt) {
     EXPECT_EQ(read_file(m_Docs.File("waiting.sv_")), "w");
     EXPECT_FALSE(std::filesystem::exists(m_Docs.File(InboxFile("waiting.sv6"))));
 }
+
+// The phone's hand-over: the file is put into the Inbox and its path given. It is parked once,
+// with whatever else waits there, in however many spellings of the Inbox; one notice, no
+// refusal, and the Inbox is empty after.
+TEST_F(HostInbox, AFileOpenedFromInsideTheInboxIsParkedOnce) {
+    const std::string cases[] = {m_Docs.File(InboxFile("handed.sv6")), m_Docs.File(InboxFile("../Inbox/./handed.sv6"))};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        std::filesystem::remove(m_Docs.File("handed.sv_"));
+        std::filesystem::remove(m_Docs.File("waiting.sv_"));
+        m_Notices = 0;
+        ASSERT_TRUE(m_Docs.Write(InboxFile("handed.sv6"), "h"));
+        ASSERT_TRUE(m_Docs.Write(InboxFile("waiting.sv6"), "w"));
+        LogCapture log;
+        EXPECT_TRUE(m_Inbox.Open(path));
+        EXPECT_EQ(read_file(m_Docs.File("handed.sv_")), "h");
+        EXPECT_EQ(read_file(m_Docs.File("waiting.sv_")), "w");
+        EXPECT_EQ(m_Notices, 1);
+        EXPECT_EQ(log.Count("Imported file"), 2);
+        EXPECT_FALSE(log.Contains("Import refused"));
+        EXPECT_TRUE(std::filesystem::is_empty(m_Docs.File("Inbox")));
+    }
+}
+
+// Several given together, an outside file before them: the outside file's open does not clean
+// the Inbox files named after it away unparked. A named Inbox file that is not there is refused.
+TEST_F(HostInbox, InboxFilesGivenWithOthersAreAllParked) {
+    ASSERT_TRUE(m_Outside.Write("a.sv6", "a"));
+    ASSERT_TRUE(m_Docs.Write(InboxFile("one.sv6"), "1"));
+    ASSERT_TRUE(m_Docs.Write(InboxFile("two.sv6"), "2"));
+    LogCapture log;
+    EXPECT_EQ(m_Inbox.OpenAll({m_Outside.File("a.sv6"), m_Docs.File(InboxFile("one.sv6")),
+                               m_Docs.File(InboxFile("two.sv6")), m_Docs.File(InboxFile("none.sv6"))}),
+              3);
+    EXPECT_EQ(read_file(m_Docs.File("a.sv_")), "a");
+    EXPECT_EQ(read_file(m_Docs.File("one.sv_")), "1");
+    EXPECT_EQ(read_file(m_Docs.File("two.sv_")), "2");
+    EXPECT_EQ(log.Count("Import refused"), 1);
+    EXPECT_TRUE(log.Contains("Inbox/none.sv6 (No such file or directory)"));
+    EXPECT_FALSE(m_Inbox.Open(m_Docs.File(InboxFile("none.sv6"))));
+    EXPECT_EQ(m_Notices, 2);
+}

@@ -2,8 +2,9 @@
 // The ride tool and its construction window in a played fixture park: the test park (flat owned
 // land at base 14, a ride of type 72 and a stall of type 28, money) with three more ride
 // objects loaded: a tracked ride of type 0 (straight, stations, lift, banks, gentle slopes,
-// turns and brakes), a flat ride of type 21 and a maze of type 20. The park HUD is made with
-// view 0 over the whole screen; touches go through the engine one step at a time.
+// turns and brakes), a flat ride of type 21 and a maze of type 20, and the game's language. The
+// park HUD is made with view 0 over the whole screen; touches go through the engine one step at
+// a time.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/game_text.h"
 #include "game/core/game_tick.h"
 #include "game/core/le_fields.h"
 #include "game/map/map.h"
@@ -68,11 +70,23 @@ public:
             Stub(type, window);
     }
 
+    void TearDown() override {
+        game_text_unload_language();
+        HudHarness::TearDown();
+    }
+
     void PlayPark() {
         PointerMode(false);
         std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
         m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        // The game's language, as its start-up loads it before the objects: the rides' names
+        // are made of its texts.
+        std::ifstream text(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
+        m_Language.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+        game_text_unload_language();
+        set_game_language(0);
+        ASSERT_TRUE(load_language_file_bytes(m_Language.data(), m_Language.size()));
         const ObjectFileWriter writers[3] = {TrackObject(), Plain("RCFLAT", "Test flat", FLAT_TYPE),
                                              Plain("RCMAZE", "Test maze", MAZE_TYPE)};
         for (const ObjectFileWriter& w : writers)
@@ -222,6 +236,7 @@ public:
     static int32_t Cash() { return finance_get_cash(); }
 
     std::vector<uint8_t> m_SpriteData;
+    std::string m_Language;
     TestPark m_Park;
     int m_TrackSlot = -1;
     int m_FlatSlot = -1;

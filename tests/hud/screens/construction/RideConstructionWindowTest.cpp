@@ -125,6 +125,16 @@ TEST_F(RideConstructionWindow, TheControlsCarryTheirNamesAndCodes) {
     EXPECT_FALSE(w->SendCode(-3));
 }
 
+// The title is the ride's name, as the game names a new ride of the type, and the window's word.
+TEST_F(RideConstructionWindow, TheTitleNamesTheRide) {
+    PlayPark();
+    NewRide(FLAT_TYPE);
+    char type[64];
+    get_string(uint16_t(2 + FLAT_TYPE), type, sizeof type);
+    ASSERT_STRNE(type, "");
+    EXPECT_EQ(Window()->GetFrame().m_Title->GetText(), std::string(type) + " 1 HUD_RIDE_CONSTRUCTION");
+}
+
 TEST_F(RideConstructionWindow, LayoutRules) {
     PlayPark();
     // Type 0 without a maze option or a height button.
