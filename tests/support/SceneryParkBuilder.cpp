@@ -43,7 +43,7 @@ constexpr int STALL_X = 18, STALL_Y = 49, STALL_STEP = 3;
 // A ride per entrance style: a station piece along x, the exit on its -y side, the entrance on its +y side.
 constexpr int GATES_X = 18, GATES_Y = 55, GATES_STEP = 3;
 constexpr int STATION_PIECE = 1;
-constexpr int APPEARANCE_ENTRANCE_STYLE = 6;  // the part command 0 sets
+constexpr int APPEARANCE_ENTRANCE_STYLE = 6;  // which of the ride's looks command 0 sets
 constexpr int LAKE_X0 = 40, LAKE_Y0 = 40, LAKE_X1 = 47, LAKE_Y1 = 46, LAKE_DEPTH = 2;
 constexpr int HILL_X = 54, HILL_Y = 24, HILL_STEPS = 4;
 constexpr int HILL_FENCE_X0 = 49, HILL_FENCE_X1 = 60;
