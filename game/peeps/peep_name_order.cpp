@@ -1,6 +1,7 @@
 #include "game/peeps/peep_name_order.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct NameOrder {
     std::vector<KeptName> m_Names = std::vector<KeptName>(SPRITE_SLOT_COUNT);
     // The index: sorted runs of entries, each run after the one before, none empty.
     std::vector<std::vector<NameEntry>> m_Chunks;
+    // Each chunk's last entry, side by side, so that finding a chunk reads no chunk.
+    std::vector<NameEntry> m_Lasts;
     size_t m_Size = 0;
     uint32_t m_NextSequence = 0;
     // Per slot: its entry while it is in the index.
@@ -58,10 +61,10 @@ NameOrder& name_order() {
     return s_Order;
 }
 
-uint64_t big_endian_word(const std::string& key, size_t from) {
+uint64_t big_endian_word(const uint8_t* bytes) {
     uint64_t word = 0;
     for (size_t i = 0; i < 8; ++i)
-        word = (word << 8) | (from + i < key.size() ? uint8_t(key[from + i]) : 0u);
+        word = (word << 8) | bytes[i];
     return word;
 }
 
@@ -119,9 +122,11 @@ const std::string& name_of(NameOrder& order, const Peep& peep) {
 // A new entry for the slot's kept key, after every entry already in.
 NameEntry make_entry(NameOrder& order, uint16_t slot) {
     const std::string& key = order.m_Names[slot].m_Key;
+    uint8_t prefix[16] = {};
+    std::memcpy(prefix, key.data(), std::min(key.size(), sizeof(prefix)));
     NameEntry entry;
-    entry.m_High = big_endian_word(key, 0);
-    entry.m_Low = big_endian_word(key, 8);
+    entry.m_High = big_endian_word(prefix);
+    entry.m_Low = big_endian_word(prefix + 8);
     entry.m_Sequence = order.m_NextSequence++;
     entry.m_GuestId = order.m_Names[slot].m_GuestId;
     entry.m_NameId = order.m_Names[slot].m_NameId;
@@ -135,6 +140,7 @@ void clear_index(NameOrder& order) {
         for (const NameEntry& entry : chunk)
             order.m_InIndex[entry.m_Slot] = 0;
     order.m_Chunks.clear();
+    order.m_Lasts.clear();
     order.m_Size = 0;
     order.m_NextSequence = 0;
     order.m_Indexed = false;
@@ -148,13 +154,18 @@ struct IndexPlace {
 };
 IndexPlace place_of(const NameOrder& order, const NameEntry& entry) {
     const auto less = [&order](const NameEntry& a, const NameEntry& b) { return entry_less(order, a, b); };
-    const auto chunk =
-        std::lower_bound(order.m_Chunks.begin(), order.m_Chunks.end(), entry,
-                         [&less](const std::vector<NameEntry>& c, const NameEntry& e) { return less(c.back(), e); });
-    if (chunk == order.m_Chunks.end())
+    const auto last = std::lower_bound(order.m_Lasts.begin(), order.m_Lasts.end(), entry, less);
+    if (last == order.m_Lasts.end())
         return {order.m_Chunks.size() - 1, order.m_Chunks.back().size()};
-    return {size_t(chunk - order.m_Chunks.begin()),
-            size_t(std::lower_bound(chunk->begin(), chunk->end(), entry, less) - chunk->begin())};
+    const size_t at = size_t(last - order.m_Lasts.begin());
+    const std::vector<NameEntry>& chunk = order.m_Chunks[at];
+    return {at, size_t(std::lower_bound(chunk.begin(), chunk.end(), entry, less) - chunk.begin())};
+}
+
+// A new, empty chunk after the others; its first entry gives it its last.
+void add_chunk(NameOrder& order) {
+    order.m_Chunks.emplace_back();
+    order.m_Lasts.emplace_back();
 }
 
 const NameEntry* entry_before(const NameOrder& order, IndexPlace place) {
@@ -172,7 +183,7 @@ const NameEntry* entry_at(const NameOrder& order, IndexPlace place) {
 
 void insert_entry(NameOrder& order, IndexPlace place, const NameEntry& entry) {
     if (order.m_Chunks.empty()) {
-        order.m_Chunks.emplace_back();
+        add_chunk(order);
         place = {0, 0};
     }
     std::vector<NameEntry>& chunk = order.m_Chunks[place.m_Chunk];
@@ -180,8 +191,10 @@ void insert_entry(NameOrder& order, IndexPlace place, const NameEntry& entry) {
     if (chunk.size() > CHUNK_MOST) {
         std::vector<NameEntry> upper(chunk.begin() + ptrdiff_t(CHUNK_MOST / 2), chunk.end());
         chunk.resize(CHUNK_MOST / 2);
+        order.m_Lasts.insert(order.m_Lasts.begin() + ptrdiff_t(place.m_Chunk) + 1, upper.back());
         order.m_Chunks.insert(order.m_Chunks.begin() + ptrdiff_t(place.m_Chunk) + 1, std::move(upper));
     }
+    order.m_Lasts[place.m_Chunk] = order.m_Chunks[place.m_Chunk].back();
     order.m_Entry[entry.m_Slot] = entry;
     order.m_InIndex[entry.m_Slot] = 1;
     ++order.m_Size;
@@ -207,7 +220,7 @@ void build_index(NameOrder& order) {
             return;
         }
         if (order.m_Chunks.empty() || order.m_Chunks.back().size() >= CHUNK_MOST / 2)
-            order.m_Chunks.emplace_back();
+            add_chunk(order);
         insert_entry(order, {order.m_Chunks.size() - 1, order.m_Chunks.back().size()}, make_entry(order, at));
         previous = at;
         previous_name = &name;
@@ -225,28 +238,42 @@ bool link_by_index(NameOrder& order, Peep& peep) {
     const IndexPlace place = order.m_Chunks.empty() ? IndexPlace{0, 0} : place_of(order, entry);
     const NameEntry* before_entry = order.m_Chunks.empty() ? nullptr : entry_before(order, place);
     const NameEntry* after_entry = order.m_Chunks.empty() ? nullptr : entry_at(order, place);
-    const uint16_t before_index = before_entry ? before_entry->m_Slot : SPRITE_INDEX_NONE;
-    const uint16_t after_index = after_entry ? after_entry->m_Slot : SPRITE_INDEX_NONE;
-    Peep* before = list_peep(before_index);
-    Peep* after = list_peep(after_index);
-    uint16_t& head = people_head();
-    const bool linked =
-        (before ? before->m_Next : head) == after_index && (after == nullptr || after->m_Previous == before_index);
-    const auto sound = [](const Peep* p, const NameEntry* e) {
-        return p == nullptr ||
-               (p->m_List == SPRITE_LIST_PEOPLE && p->m_NameId == e->m_NameId && p->m_GuestId == e->m_GuestId);
+    // What the neighbours' entries say, kept before the entry goes in and moves them.
+    struct Said {
+        uint16_t m_Slot = SPRITE_INDEX_NONE;
+        uint16_t m_NameId = 0;
+        uint32_t m_GuestId = 0;
     };
-    if (!linked || !sound(before, before_entry) || !sound(after, after_entry))
+    const auto said = [](const NameEntry* e) { return e ? Said{e->m_Slot, e->m_NameId, e->m_GuestId} : Said{}; };
+    const Said before_said = said(before_entry);
+    const Said after_said = said(after_entry);
+    Peep* before = list_peep(before_said.m_Slot);
+    Peep* after = list_peep(after_said.m_Slot);
+    // The neighbours' records are far apart in the pool: their reads start now and overlap
+    // the entry's going in, which a failed check undoes by dropping the whole index.
+    for (const Peep* p : {before, after})
+        if (p) {
+            __builtin_prefetch(&p->m_Next);
+            __builtin_prefetch(&p->m_GuestId);
+        }
+    insert_entry(order, place, entry);
+    uint16_t& head = people_head();
+    const bool linked = (before ? before->m_Next : head) == after_said.m_Slot &&
+                        (after == nullptr || after->m_Previous == before_said.m_Slot);
+    const auto sound = [](const Peep* p, const Said& e) {
+        return p == nullptr ||
+               (p->m_List == SPRITE_LIST_PEOPLE && p->m_NameId == e.m_NameId && p->m_GuestId == e.m_GuestId);
+    };
+    if (!linked || !sound(before, before_said) || !sound(after, after_said))
         return false;
-    peep.m_Previous = before_index;
-    peep.m_Next = after_index;
+    peep.m_Previous = before_said.m_Slot;
+    peep.m_Next = after_said.m_Slot;
     if (before)
         before->m_Next = self;
     else
         head = self;
     if (after)
         after->m_Previous = self;
-    insert_entry(order, place, entry);
     return true;
 }
 
@@ -339,8 +366,12 @@ void peep_name_order_forget(uint16_t index) {
         return;
     }
     chunk.erase(chunk.begin() + ptrdiff_t(place.m_At));
-    if (chunk.empty())
+    if (chunk.empty()) {
         order.m_Chunks.erase(order.m_Chunks.begin() + ptrdiff_t(place.m_Chunk));
+        order.m_Lasts.erase(order.m_Lasts.begin() + ptrdiff_t(place.m_Chunk));
+    } else {
+        order.m_Lasts[place.m_Chunk] = chunk.back();
+    }
     order.m_InIndex[index] = 0;
     --order.m_Size;
 }
@@ -408,7 +439,7 @@ void peep_name_order_resort(const std::vector<Peep*>& renamed) {
         if (Peep* before = list_peep(previous))
             before->m_Next = entry.m_Slot;
         if (order.m_Chunks.empty() || order.m_Chunks.back().size() >= CHUNK_MOST / 2)
-            order.m_Chunks.emplace_back();
+            add_chunk(order);
         insert_entry(order, {order.m_Chunks.size() - 1, order.m_Chunks.back().size()}, entry);
         previous = entry.m_Slot;
     }

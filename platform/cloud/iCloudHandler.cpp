@@ -75,7 +75,6 @@ void iCloudHandler::loadLocalDocumentsFromCloud(const CloudFileList& files) {
 }
 
 void iCloudHandler::update(float dt) {
-    (void)dt;
     if (nextQueryCount > 0 && !localFileArray.empty()) {
         if (m_Query != nullptr && m_Query->IsStarted() && !m_Query->IsStopped())
             m_Query->Stop();
@@ -99,7 +98,14 @@ void iCloudHandler::update(float dt) {
     }
     if (processQueries && loadCount == loadCountMax)
         processQueries = false;
-    // The container has no notices of its own: it is looked at once an update.
+    // The container has no notices of its own: it is looked at once every SCAN_SECONDS, and
+    // in the next update after this process changed it or a document was added.
+    m_ScanTimer += dt;
+    if (m_ScanTimer < SCAN_SECONDS && !m_ScanDue && m_Container.Changes() == m_ScannedChanges)
+        return;
+    m_ScanTimer = 0.0f;
+    m_ScanDue = false;
+    m_ScannedChanges = m_Container.Changes();
     if (m_Query != nullptr)
         m_Query->Poll();
     for (const std::unique_ptr<CloudDoc>& doc : m_Docs)
@@ -134,6 +140,7 @@ void iCloudHandler::queryDidUpdateForLoad() {
 
 CloudDoc* iCloudHandler::NewDoc(const std::string& url, double loadDate) {
     m_Docs.push_back(std::make_unique<CloudDoc>(*this, url));
+    m_ScanDue = true;  // its versions are looked at in the next update
     CloudDoc* doc = m_Docs.back().get();
     doc->setCloudManageriOS(pCloudManageriOS);
     doc->setLoadDate(loadDate);

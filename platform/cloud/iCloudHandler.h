@@ -24,6 +24,9 @@ struct CloudQueryPredicate {
 
 class iCloudHandler {
 public:
+    // How often the query and the documents' versions are looked at for changes made outside.
+    static constexpr float SCAN_SECONDS = 1.0f;
+
     explicit iCloudHandler(host::HostCloudContainer& container);
     ~iCloudHandler();
     iCloudHandler(const iCloudHandler&) = delete;
@@ -83,5 +86,8 @@ private:
     int loadCountMax = 0;
     bool downloadingData = false;
     bool isNewCloudChangesAvailable = false;
+    float m_ScanTimer = 0.0f;
+    bool m_ScanDue = false;
+    uint64_t m_ScannedChanges = 0;
     std::shared_ptr<iCloudHandler*> m_Self;
 };

@@ -178,6 +178,7 @@ bool HostCloudFolder::Scan(const std::vector<std::string>& names, std::vector<Cl
 }
 
 bool HostCloudFolder::StartDownload(const std::string& path) {
+    NoteChange();
     struct stat st;
     return is_regular(path, &st);
 }
@@ -211,6 +212,7 @@ std::vector<CloudFileVersion> HostCloudFolder::ConflictVersions(const std::strin
 }
 
 bool HostCloudFolder::RemoveOtherVersions(const std::string& path) {
+    NoteChange();
     bool all = true;
     for (const CloudFileVersion& version : HostCloudFolder::ConflictVersions(path)) {
         if (unlink(version.m_Path.c_str()) != 0) {
@@ -261,6 +263,7 @@ bool HostCloudFolder::Attributes(const std::string& path, CloudFileInfo* out, st
 }
 
 bool HostCloudFolder::MakeFolders(const std::string& folder, std::string* error) {
+    NoteChange();
     if (make_folders(folder))
         return true;
     set_error(error, reason(folder));
@@ -268,6 +271,7 @@ bool HostCloudFolder::MakeFolders(const std::string& folder, std::string* error)
 }
 
 bool HostCloudFolder::Remove(const std::string& path, std::string* error) {
+    NoteChange();
     if (unlink(path.c_str()) == 0)
         return true;
     set_error(error, reason(path));
@@ -275,6 +279,7 @@ bool HostCloudFolder::Remove(const std::string& path, std::string* error) {
 }
 
 bool HostCloudFolder::Copy(const std::string& from, const std::string& to, std::string* error) {
+    NoteChange();
     std::FILE* in = open_regular_file(from.c_str());
     if (in == nullptr) {
         set_error(error, reason(from));
@@ -350,10 +355,12 @@ bool HostCloudFolder::ReadFile(const std::string& path, size_t limit, std::vecto
 }
 
 bool HostCloudFolder::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    NoteChange();
     return write_file_atomic(path, bytes.data(), bytes.size(), error);
 }
 
 bool HostCloudFolder::CreateEmpty(const std::string& path, std::string* error) {
+    NoteChange();
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         set_error(error, reason(path));

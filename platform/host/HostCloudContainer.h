@@ -90,6 +90,17 @@ public:
 
     // The process-wide container the engine's cloud manager uses (a HostCloudFolder).
     static HostCloudContainer& Shared();
+
+    // Grows with each change made through the container (a write, copy, removal, folder or
+    // download asked for), so that a poller looks again at once rather than at its next turn.
+    // Every implementation's changing calls note it.
+    uint64_t Changes() const { return m_Changes; }
+
+protected:
+    void NoteChange() { ++m_Changes; }
+
+private:
+    uint64_t m_Changes = 0;
 };
 
 // Sets up the shared container before the engine starts: the folder (empty: the default

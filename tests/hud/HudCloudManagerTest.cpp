@@ -22,6 +22,7 @@
 #include "hud/HudManager.h"
 #include "platform/CloudManager.h"
 #include "platform/cloud/CloudManageriOS.h"
+#include "platform/cloud/iCloudHandler.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostFrameQueue.h"
@@ -66,10 +67,11 @@ protected:
     int Dialogs() const { return CountLayoutsOfType(LAYOUT_DIALOG); }
     // Frames with the frame queue drained first, as the platform engine does, and the game's
     // poll of the received slots (the harness's game never finishes its own start-up steps).
-    void CloudFrames(int count) {
+    // Files another machine changes are seen by frames iCloudHandler::SCAN_SECONDS apart.
+    void CloudFrames(int count, float dt = FRAME) {
         for (int i = 0; i < count; ++i) {
             host::FrameQueue::Shared().Drain();
-            Frames(1);
+            Frames(1, dt);
             cloud_poll_incoming();
         }
     }
@@ -193,7 +195,7 @@ TEST_F(HudCloudManager, ConflictingVersionsAreMergedAndResolvedOnce) {
     ASSERT_EQ(utimensat(AT_FDCWD, CloudFile(name + ".conflict-1").c_str(), t1, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, CloudFile(name + ".conflict-2").c_str(), t2, 0), 0);
     LogCapture log;
-    CloudFrames(4);
+    CloudFrames(4, iCloudHandler::SCAN_SECONDS);
     const std::vector<std::string> lines = log.Lines();
     std::vector<std::string> received;
     for (const std::string& line : lines)

@@ -3,12 +3,20 @@
 # own X server, three runs. The first sends nothing (its view stays put: the "before" picture);
 # the second drags with the left button (touch UI) and turns the wheel up twice; the third,
 # with --mouse-ui, does the same with a right-button drag. Each run ends by SIGTERM (the
-# window's quit) once its input is sent, and logs view 0 at the park HUD's start and at exit.
-# Passes when the quiet run's view did not move, each driven run's centre moved and its zoom
-# went in two steps, and each driven run's picture differs from the quiet one in a fifth of its pixels.
+# window's quit) once the game has taken its input, and logs view 0 at the park HUD's start and
+# at exit. Passes when the quiet run's view did not move, each driven run's centre moved and its
+# zoom went in two steps, and each driven run's picture differs from the quiet one in a fifth of
+# its pixels.
+# No step waits a fixed time for the game: after each input it asks for a shot (SIGUSR1 with
+# --shot-dir) and waits for the trace's "shot <n>" line, so the input was read in a frame that
+# has been drawn; a loaded machine only makes the run slower. After each wheel turn it waits for
+# the trace's view line to show the new zoom. Without xvfb-run or xdotool it skips (exit 77).
 # usage: xvfb_park_view_test.sh GAME SHOT_CHECK WORKDIR
 set -u
 game="$1" check="$2" work="$3"
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "park_view: skipped, no $tool"; exit 77; }
+done
 mkdir -p "$work"
 failed=0
 fail() { echo "park_view: $1"; failed=1; }
@@ -17,46 +25,70 @@ fail() { echo "park_view: $1"; failed=1; }
 run() {
   name="$1" button="$2"
   shift 2
-  log="$work/$name.log" shot="$work/$name.png"
-  rm -f "$log" "$shot"
-  timeout 100 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
-    game="$1" log="$2" shot="$3" button="$4"
-    shift 4
-    "$game" --play --log --screenshot "$shot" "$@" >"$log" 2>&1 &
+  log="$work/$name.log" shot="$work/$name.png" trace="$work/$name.trace" shots="$work/$name.shots"
+  rm -rf "$log" "$shot" "$trace" "$shots"
+  mkdir -p "$shots"
+  timeout 95 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
+    game="$1" log="$2" shot="$3" trace="$4" shots="$5" button="$6"
+    shift 6
+    "$game" --play --log --screenshot "$shot" --trace "$trace" --shot-dir "$shots" "$@" >"$log" 2>&1 &
     pid=$!
-    wid=$(timeout 30 xdotool search --sync --name "^Parkwright$" | head -n 1)
-    if [ -z "$wid" ]; then kill "$pid" 2>/dev/null; echo "no window"; exit 3; fi
-    i=0
+    stop() { kill "$pid" 2>/dev/null; wait "$pid"; echo "$1"; exit "$2"; }
+    wid=$(timeout 40 xdotool search --sync --name "^Parkwright$" | head -n 1)
+    [ -n "$wid" ] || stop "no window" 3
+    # waited SECONDS: true while less than SECONDS have passed since $since.
+    waited() { [ $(($(date +%s) - since)) -lt "$1" ]; }
+    since=$(date +%s)
     # The park HUD has started and the renderer has picked its shader (a slow first frame).
     while ! grep -q "^Park view at start" "$log" || ! grep -q "^SHADERUSE" "$log"; do
-      i=$((i + 1))
-      if [ "$i" -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null; echo "the park HUD did not start"; exit 4
-      fi
+      waited 60 && kill -0 "$pid" 2>/dev/null || stop "the park HUD did not start" 4
       sleep 0.1
     done
-    sleep 1
+    count=0
+    # A frame drawn after everything sent so far: shot $count written (or not: it is only a clock).
+    frame() {
+      kill -USR1 "$pid" 2>/dev/null || stop "the game ended" 5
+      since=$(date +%s)
+      until grep -qE "^shot $count( failed)?$" "$trace" 2>/dev/null; do
+        waited 20 && kill -0 "$pid" 2>/dev/null || stop "shot $count was not written" 5
+        sleep 0.05
+      done
+      count=$((count + 1))
+    }
+    # The zoom of the last view line traced.
+    zoom() { sed -n "s/^view [-0-9.]* [-0-9.]* \([0-9.]*\) [0-9]*$/\1/p" "$trace" | tail -n 1; }
+    # wheel: one turn up, then wait until the traced zoom is no longer the one before it.
+    wheel() {
+      before=$(zoom)
+      xdotool click 4
+      since=$(date +%s)
+      while [ "$(zoom)" = "$before" ]; do
+        waited 20 && kill -0 "$pid" 2>/dev/null || stop "the wheel did not zoom (still $before)" 6
+        sleep 0.05
+      done
+    }
+    frame
     if [ "$button" -ne 0 ]; then
-      # Slow enough that a loaded machine still draws frames while the button is down (a mouse
-      # drag scrolls by how far the pointer moved between frames).
-      xdotool mousemove --window "$wid" 700 500 mousedown "$button"
-      sleep 0.4
+      # A mouse drag scrolls by how far the pointer moved between frames: a frame after each step.
+      xdotool mousemove --window "$wid" 700 500
+      frame
+      xdotool mousedown "$button"
+      frame
       for step in 1 2 3 4 5 6 7 8; do
         xdotool mousemove --window "$wid" $((700 - step * 30)) $((500 - step * 20))
-        sleep 0.15
+        frame
       done
-      sleep 0.5
       xdotool mouseup "$button"
-      sleep 0.5
+      frame
       xdotool mousemove --window "$wid" 512 384
-      xdotool click 4
-      sleep 0.4
-      xdotool click 4
+      frame
+      wheel
+      wheel
     fi
-    sleep 1
+    frame
     kill -TERM "$pid"
     wait "$pid"
-  ' sh "$game" "$log" "$shot" "$button" "$@"
+  ' sh "$game" "$log" "$shot" "$trace" "$shots" "$button" "$@"
   rc=$?
   [ "$rc" -eq 0 ] || { fail "$name: the run failed ($rc)"; tail -20 "$log"; }
 }
@@ -86,4 +118,6 @@ compare touch
 compare mouse
 "$check" "$work/quiet.png" "$work/touch.png" || fail "the touch run's picture is the quiet one's"
 "$check" "$work/quiet.png" "$work/mouse.png" || fail "the mouse run's picture is the quiet one's"
+# The shots were only the runs' clock.
+[ "$failed" -ne 0 ] || rm -rf "$work/quiet.shots" "$work/touch.shots" "$work/mouse.shots"
 exit "$failed"

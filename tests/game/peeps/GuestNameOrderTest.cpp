@@ -291,4 +291,27 @@ TEST_F(GuestNameOrder, ALanguageChangeIsSeenByTheNextArrival) {
     EXPECT_EQ(GameList(), ref.m_Order);
 }
 
+// Numbers changed behind the index: the first arrival's neighbours no longer carry the
+// names their entries were made from, so it walks, and the index it dropped holds nothing
+// of that arrival when it is built again and the arrival leaves.
+TEST_F(GuestNameOrder, NeighboursChangedBehindTheIndexSendTheArrivalToTheWalk) {
+    ReferenceList ref;
+    Crowd(ref, 30);
+    ASSERT_TRUE(peep_name_order_indexed());
+    for (uint16_t i : ref.m_Order) {
+        peep_of(sprite_get(i))->m_GuestId += 1000;
+        ref.m_Names[i] = Name(i);
+    }
+    const uint16_t first = Arrive(ref, false);
+    EXPECT_FALSE(peep_name_order_indexed());
+    EXPECT_EQ(GameList(), ref.m_Order);
+    for (int i = 0; i < 6; ++i)
+        Arrive(ref, i % 2 == 0);
+    EXPECT_TRUE(peep_name_order_indexed());
+    peep_remove(*peep_of(sprite_get(first)));
+    ref.m_Order.erase(std::find(ref.m_Order.begin(), ref.m_Order.end(), first));
+    Arrive(ref, false);
+    EXPECT_EQ(GameList(), ref.m_Order);
+}
+
 }  // namespace

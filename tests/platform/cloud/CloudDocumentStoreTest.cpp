@@ -71,7 +71,7 @@ TEST_F(CloudDocumentStore, AnUnchangedDocumentIsCountedButNotReloaded) {
     EXPECT_FALSE(Handler().isProcessingQueries());
     m_Events.clear();
     ASSERT_TRUE(WriteCloud("b.bin", "B2", 2000));
-    Frame(3);
+    Frame(3, iCloudHandler::SCAN_SECONDS);
     ASSERT_EQ(Types(), (std::vector<int>{CloudEvent_DidLoadFromCloud, CloudEvent_DidLoadAllFromCloud,
                                          CloudEvent_DidSaveAllToCloud}));
     EXPECT_EQ(m_Events[0].m_Name, "b.bin");
@@ -163,12 +163,12 @@ TEST_F(CloudDocumentStore, ConflictCopiesAreNoticedOnceAndResolvedAway) {
     ASSERT_EQ(Types(), std::vector<int>{CloudEvent_DidLoadFromCloud});
     m_Events.clear();
     ASSERT_TRUE(WriteCloud("a.bin.conflict-1", "other", 900));
-    Frame(2);
+    Frame(2, iCloudHandler::SCAN_SECONDS);
     ASSERT_EQ(Types(), std::vector<int>{CloudEvent_DidAddConflict});
     EXPECT_EQ(m_Events[0].m_Versions, (std::vector<std::string>{CloudFile("a.bin"), CloudFile("a.bin.conflict-1")}));
     m_Events.clear();
     ASSERT_TRUE(WriteCloud("a (conflicted copy 2026-12-29).bin", "third", 950));
-    Frame(2);
+    Frame(2, iCloudHandler::SCAN_SECONDS);
     ASSERT_EQ(Types(), std::vector<int>{CloudEvent_DidAddConflict});
     EXPECT_EQ(m_Events[0].m_Versions, std::vector<std::string>{CloudFile("a (conflicted copy 2026-12-29).bin")});
     ASSERT_EQ(m_Manager->GetDocumentList().size(), 1u);
@@ -182,6 +182,36 @@ TEST_F(CloudDocumentStore, ConflictCopiesAreNoticedOnceAndResolvedAway) {
     EXPECT_FALSE(Exists(CloudFile("a (conflicted copy 2026-12-29).bin")));
     EXPECT_EQ(read_file(CloudFile("a.bin")), "current");
     EXPECT_EQ(Types(), std::vector<int>{CloudEvent_ConflictsResolved});
+}
+
+// Updates without a change leave the folder alone for a second; a change made through the
+// container is looked at in the very next update; one made by others once the second is over.
+TEST_F(CloudDocumentStore, TheFolderIsLookedAtOnceASecondOrAtOnceAfterItsOwnChange) {
+    ASSERT_TRUE(WriteCloud("a.bin", "current", 1000));
+    Load({"a.bin"});
+    Frame(3);
+    ASSERT_EQ(Types(), std::vector<int>{CloudEvent_DidLoadFromCloud});
+    m_Events.clear();
+    const int scans = m_Container.m_Scans;
+    Frame(30);
+    EXPECT_EQ(m_Container.m_Scans, scans);
+
+    std::string error;
+    ASSERT_TRUE(m_Container.WriteFile(CloudFile("a.bin.conflict-1"), {'o'}, &error)) << error;
+    Frame();
+    EXPECT_EQ(m_Container.m_Scans, scans + 1);
+    Frame();
+    EXPECT_EQ(Types(), std::vector<int>{CloudEvent_DidAddConflict});
+
+    m_Events.clear();
+    ASSERT_TRUE(WriteCloud("a.bin.conflict-2", "other", 900));
+    Frame(57);  // 58 updates since the last look
+    EXPECT_TRUE(m_Events.empty());
+    EXPECT_EQ(m_Container.m_Scans, scans + 1);
+    Frame(4);
+    EXPECT_EQ(m_Container.m_Scans, scans + 2);
+    ASSERT_EQ(Types(), std::vector<int>{CloudEvent_DidAddConflict});
+    EXPECT_EQ(m_Events[0].m_Versions, std::vector<std::string>{CloudFile("a.bin.conflict-2")});
 }
 
 // A copy goes through a temporary: a copy that fails half-way leaves the destination whole.

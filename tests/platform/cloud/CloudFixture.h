@@ -52,11 +52,12 @@ protected:
         self->m_Events.push_back(copy);
     }
 
-    // The engine's order: completions first, then the manager's update.
-    void Frame(int count = 1) {
+    // The engine's order: completions first, then the manager's update. Files others change
+    // are looked at once every iCloudHandler::SCAN_SECONDS: frames that far apart see them.
+    void Frame(int count = 1, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) {
             host::FrameQueue::Shared().Drain();
-            m_Manager->Update(1.0f / 60.0f);
+            m_Manager->Update(dt);
         }
     }
     std::vector<int> Types() const {
