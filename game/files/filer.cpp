@@ -169,6 +169,9 @@ void reset_handle(FilerHandle& h) {
     h.m_KeyStream = nullptr;
     h.m_KeyLength = 0;
     h.m_FullPath.clear();
+    h.m_Held = false;
+    h.m_HeldBytes = {};
+    h.m_HeldAt = 0;
 }
 
 FilerHandle* take_handle() {
@@ -392,11 +395,33 @@ FilerHandle* filer_open_write(const char* name, int path, bool binary) {
 }
 FilerHandle* filer_open_update(const char* name, int path) { return filer_open(name, path, FILER_MODE_UPDATE, true); }
 
+namespace {
+
+// The buffer of the last held write, back from the worker: the next one reuses its room
+// (a park file is megabytes). Main thread.
+std::vector<uint8_t> s_HeldSpare;
+
+}  // namespace
+
+FilerHandle* filer_open_write_held(const char* name, int path) {
+    FilerHandle* h = filer_open(name, path, FILER_MODE_WRITE, true);
+    if (!h)
+        return nullptr;
+    h->m_Held = true;
+    h->m_HeldBytes = std::move(s_HeldSpare);
+    s_HeldSpare = {};
+    h->m_HeldBytes.clear();
+    h->m_HeldAt = 0;
+    return h;
+}
+
 bool filer_close(FilerHandle* handle) {
     if (!is_handle(handle))
         return true;
     bool ok = true;
     if (handle->m_Writer.IsOpen()) {
+        if (handle->m_Held && !handle->m_HeldBytes.empty())
+            handle->m_Writer.Write(handle->m_HeldBytes.data(), handle->m_HeldBytes.size());
         ok = handle->m_Writer.Commit();
         if (!ok)
             note_write_error(handle->m_Writer.GetError());
@@ -433,6 +458,9 @@ void collect_commit() {
         return;
     c.m_Results.emplace_back(c.m_Running, c.m_Worker.Collect());
     c.m_Running = 0;
+    std::vector<uint8_t> bytes = c.m_Worker.TakeBytes();
+    if (bytes.capacity() > s_HeldSpare.capacity())
+        s_HeldSpare = std::move(bytes);
 }
 
 }  // namespace
@@ -450,10 +478,11 @@ uint32_t filer_close_in_background(FilerHandle* handle, const char* rename_to, i
     }
     filer_wait_for_commits();
     HXAtomicFile file = std::move(handle->m_Writer);
+    std::vector<uint8_t> bytes = std::move(handle->m_HeldBytes);
     handle->m_File = nullptr;
     release_handle(handle);
     BackgroundCommits& c = commits();
-    if (!c.m_Worker.Start(std::move(file), target))
+    if (!c.m_Worker.Start(std::move(file), target, std::move(bytes)))
         return 0;
     c.m_Running = ++c.m_LastTicket;
     return c.m_Running;
@@ -525,6 +554,21 @@ int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data) {
         return 0;
     if (!data || length > uint32_t(INT32_MAX))
         return 0;
+    if (handle->m_Held) {
+        const uint64_t end = uint64_t(handle->m_HeldAt) + length;
+        if (end > uint64_t(INT32_MAX))
+            return 0;
+        std::vector<uint8_t>& held = handle->m_HeldBytes;
+        if (end > held.size()) {
+            // Doubling room: a park file's thousands of pieces are not copied again each time.
+            if (end > held.capacity())
+                held.reserve(std::max<size_t>(size_t(end), std::max<size_t>(held.capacity() * 2, 65536)));
+            held.resize(size_t(end));
+        }
+        std::memcpy(held.data() + handle->m_HeldAt, data, length);
+        handle->m_HeldAt = uint32_t(end);
+        return int32_t(length);
+    }
     if (handle->m_Writer.IsOpen()) {
         if (handle->m_Writer.Write(data, length))
             return int32_t(length);
@@ -557,6 +601,11 @@ int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data) {
 int32_t filer_seek(FilerHandle* handle, int32_t offset) {
     if (!is_handle(handle))
         return -1;
+    if (handle->m_Held) {
+        const uint32_t size = uint32_t(handle->m_HeldBytes.size());
+        handle->m_HeldAt = offset < 0 ? size : std::min(uint32_t(offset), size);
+        return int32_t(handle->m_HeldAt);
+    }
     if (handle->m_Memory) {
         const uint32_t size = uint32_t(handle->m_Size);
         handle->m_MemoryPosition = offset < 0 ? size : std::min(uint32_t(offset), size);
@@ -574,6 +623,8 @@ int32_t filer_seek(FilerHandle* handle, int32_t offset) {
 int32_t filer_tell(FilerHandle* handle) {
     if (!is_handle(handle))
         return -1;
+    if (handle->m_Held)
+        return int32_t(handle->m_HeldAt);
     if (handle->m_Memory)
         return int32_t(handle->m_MemoryPosition);
     if (!handle->m_File)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/host/AtomicFile.h"
 
@@ -67,7 +68,11 @@ struct FilerHandle {
     uint8_t* m_KeyStream = nullptr;  // the key of a scrambled handle (m_Key), else null
     uint32_t m_KeyLength = 0;
     uint8_t m_Key[FILER_KEY_LENGTH] = {};
-    HXAtomicFile m_Writer;   // the write of a write handle
+    HXAtomicFile m_Writer;  // the write of a write handle
+    // A held write's bytes (filer_open_write_held) and its position in them.
+    bool m_Held = false;
+    std::vector<uint8_t> m_HeldBytes;
+    uint32_t m_HeldAt = 0;
     std::string m_FullPath;  // where an update handle is written back
 };
 
@@ -112,6 +117,11 @@ FilerHandle* filer_open(const char* name, int path, int mode, bool binary);
 FilerHandle* filer_open_read(const char* name, int path, bool binary);
 FilerHandle* filer_open_write(const char* name, int path, bool binary);
 FilerHandle* filer_open_update(const char* name, int path);
+// A binary write handle whose bytes are held in memory (written, sought and told there)
+// and reach the temporary, made at open as for any write, only when the handle is
+// closed: on the file layer's worker by filer_close_in_background, so that the game
+// thread never waits for the writes themselves. A write that fails there fails the commit.
+FilerHandle* filer_open_write_held(const char* name, int path);
 // Closes and frees the handle (null allowed): false when a write or update could not
 // replace the file (the old one then stays).
 bool filer_close(FilerHandle* handle);

@@ -1,6 +1,7 @@
 // Saving parks and scenarios, one step per frame. A save writes "<name>.tmp" (the file
-// layer's write handle) and replaces the file only when the last step has written every
-// byte and the checksum; a failed write ends the save with -5 and the old file stays.
+// layer's held write handle: the bytes are kept in memory and written on its worker) and
+// replaces the file only when every byte and the checksum are written; a failed write
+// ends the save with -5 and the old file stays.
 // After the fixed first steps each step writes one piece: the map and the sprite and
 // state block a quarter of a megabyte of input at a time (one chunk each, coded across
 // its steps), then the scenario's state pieces, the preview, the summary, the trail store
@@ -370,7 +371,7 @@ int begin_save(ParkFileJob job, const char* name, int location, int steps) {
         return 0;
     }
     drop_tail();
-    FilerHandle* file = filer_open_write(name, location, true);
+    FilerHandle* file = filer_open_write_held(name, location);
     if (!file)
         return 0;
     s_Tail.m_Location = location;

@@ -214,7 +214,7 @@ bool write_file_atomic(const std::string& path, const void* bytes, size_t length
 
 HXBackgroundCommit::~HXBackgroundCommit() { Collect(); }
 
-bool HXBackgroundCommit::Start(HXAtomicFile&& file, const std::string& rename_to) {
+bool HXBackgroundCommit::Start(HXAtomicFile&& file, const std::string& rename_to, std::vector<uint8_t> bytes) {
     if (m_Pending || !file.IsOpen()) {
         engine_log("AtomicFile: %s cannot be committed now, the old file is kept", file.GetPath().c_str());
         file.Abort();
@@ -222,6 +222,7 @@ bool HXBackgroundCommit::Start(HXAtomicFile&& file, const std::string& rename_to
     }
     m_File = std::move(file);
     m_RenameTo = rename_to;
+    m_Bytes = std::move(bytes);
     m_Result = false;
     m_Finished.store(false, std::memory_order_relaxed);
     m_Pending = true;
@@ -230,6 +231,9 @@ bool HXBackgroundCommit::Start(HXAtomicFile&& file, const std::string& rename_to
 }
 
 void HXBackgroundCommit::Run() {
+    // A failed write marks the file failed: the commit then refuses it and keeps the old one.
+    if (!m_Bytes.empty())
+        m_File.Write(m_Bytes.data(), m_Bytes.size());
     bool ok = m_File.Commit();
     if (ok && !m_RenameTo.empty()) {
         const std::string& from = m_File.GetPath();
@@ -264,4 +268,13 @@ bool HXBackgroundCommit::Collect() {
         m_Thread.join();
     m_Pending = false;
     return m_Result;
+}
+
+std::vector<uint8_t> HXBackgroundCommit::TakeBytes() {
+    if (m_Pending)
+        return {};
+    std::vector<uint8_t> bytes = std::move(m_Bytes);
+    m_Bytes = {};
+    bytes.clear();
+    return bytes;
 }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class HXAtomicFile {
 public:
@@ -77,10 +78,10 @@ public:
     HXBackgroundCommit(const HXBackgroundCommit&) = delete;
     HXBackgroundCommit& operator=(const HXBackgroundCommit&) = delete;
 
-    // Starts committing `file`, then renaming it to `rename_to` when that is not empty.
-    // False (the write abandoned, the old file kept) when the write is not open or an
-    // earlier commit is not collected yet.
-    bool Start(HXAtomicFile&& file, const std::string& rename_to = {});
+    // Starts committing `file`, then renaming it to `rename_to` when that is not empty;
+    // `bytes` are written to it first, on the worker. False (the write abandoned, the old
+    // file kept) when the write is not open or an earlier commit is not collected yet.
+    bool Start(HXAtomicFile&& file, const std::string& rename_to = {}, std::vector<uint8_t> bytes = {});
     // Started and not collected yet.
     bool Pending() const { return m_Pending; }
     // The worker is done, so Collect does not wait.
@@ -90,12 +91,15 @@ public:
     // Waits for the worker and gives its result once: true when the commit (and the
     // rename) went through; false also when nothing was pending.
     bool Collect();
+    // The buffer of the bytes written on the worker, once collected (emptied, its room kept).
+    std::vector<uint8_t> TakeBytes();
 
 private:
     void Run();
 
     HXAtomicFile m_File;
     std::string m_RenameTo;
+    std::vector<uint8_t> m_Bytes;
     std::thread m_Thread;
     std::mutex m_Mutex;  // with the condition, tells a waiter that the worker is done
     std::condition_variable m_Done;

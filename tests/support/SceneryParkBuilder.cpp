@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "game/core/game_command.h"
@@ -17,7 +19,11 @@
 #include "game/map/plugin.h"
 #include "game/map/small_scenery.h"
 #include "game/map/tile_element.h"
+#include "game/rides/entrance_paint.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/ride_types.h"
+#include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
@@ -34,6 +40,10 @@ constexpr int PATH_X = 18, PATH_Y = 42, PATH_STEP = 3;
 constexpr int STRIP_X = 18, STRIP_Y = 45, STRIP_LENGTH = 9;  // additions on every other tile from the second
 constexpr int GATE_X = 56, GATE_Y = 36, GATE_DIRECTION = 3;  // the middle tile
 constexpr int STALL_X = 18, STALL_Y = 49, STALL_STEP = 3;
+// A ride per entrance style: a station piece along x, the exit on its -y side, the entrance on its +y side.
+constexpr int GATES_X = 18, GATES_Y = 55, GATES_STEP = 3;
+constexpr int STATION_PIECE = 1;
+constexpr int APPEARANCE_ENTRANCE_STYLE = 6;  // which of the ride's looks command 0 sets
 constexpr int LAKE_X0 = 40, LAKE_Y0 = 40, LAKE_X1 = 47, LAKE_Y1 = 46, LAKE_DEPTH = 2;
 constexpr int HILL_X = 54, HILL_Y = 24, HILL_STEPS = 4;
 constexpr int HILL_FENCE_X0 = 49, HILL_FENCE_X1 = 60;
@@ -162,10 +172,14 @@ bool SceneryParkBuilder::Objects() {
             return false;
         }
         if (type == OBJECT_TYPE_RIDE) {
-            // Of the ride objects only the stalls and facilities stand in this park.
+            // Of the ride objects the stalls and facilities stand in this park, and the first car
+            // of the test park's ride type, which carries the entrances.
             const uint8_t* data = plugin_slot_data(OBJECT_TYPE_RIDE, slot);
             const int ride_type = data != nullptr ? data[RIDE_OBJECT_RIDE_TYPES] : -1;
-            if (!ride_type_is_stall_or_facility(ride_type))
+            const bool gates = ride_type == TestParkBuilder::RIDE_TYPE &&
+                               std::none_of(m_Objects.begin(), m_Objects.end(),
+                                            [](const Object& o) { return o.m_RideType == TestParkBuilder::RIDE_TYPE; });
+            if (!ride_type_is_stall_or_facility(ride_type) && !gates)
                 continue;
             m_Objects.push_back({unpadded(h), type, slot, ride_type});
             continue;
@@ -219,6 +233,7 @@ bool SceneryParkBuilder::Keep(const Object& object, const char* what, const std:
         return false;
     SceneryParkItem item;
     item.m_Identifier = object.m_Identifier;
+    item.m_Label = object.m_Identifier;
     item.m_Type = object.m_Type;
     item.m_Slot = object.m_Slot;
     item.m_Elements = added(before, snapshot());
@@ -316,6 +331,10 @@ bool SceneryParkBuilder::Items() {
                        {{GAME_COMMAND_PLACE_PARK_ENTRANCE, GATE_X * TILE, GATE_Y * TILE, land / 2, GATE_DIRECTION}});
             break;
         case OBJECT_TYPE_RIDE: {
+            if (!ride_type_is_stall_or_facility(o.m_RideType)) {
+                ok = Gates(o);
+                break;
+            }
             const int x = STALL_X + STALL_STEP * stalls;
             const int direction = stalls & 3;
             ++stalls;
@@ -352,6 +371,46 @@ bool SceneryParkBuilder::Items() {
     return false;
 }
 
+bool SceneryParkBuilder::Gates(const Object& object) {
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
+        const int x = (GATES_X + GATES_STEP * style) * TILE, y = GATES_Y * TILE;
+        int32_t ride = RIDE_INDEX_NONE;
+        g_GameCommandErrorReason = STRING_ID_NONE;
+        if (game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, FLAGS, object.m_RideType, object.m_Slot, 0, 0, &ride,
+                               nullptr) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "creating a ride of " << object.m_Identifier << " refused, reason "
+                          << g_GameCommandErrorReason;
+            return false;
+        }
+        if (issue({GAME_COMMAND_SET_RIDE_APPEARANCE, 0, 0, ride, APPEARANCE_ENTRANCE_STYLE, style}) ==
+            GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "entrance style " << style << " refused, reason " << g_GameCommandErrorReason;
+            return false;
+        }
+        const TrackPieceGeometry* g = track_piece_geometry(track_ride_table_set(ride), STATION_PIECE);
+        const int origin = TEST_PARK_LAND * 8 - (g != nullptr ? g->m_EntryHeight : 0);
+        // The station is the track's: it stands under the gates, and their items are the
+        // exit and the entrance, each facing it.
+        if (issue({GAME_COMMAND_PLACE_TRACK, x, y, origin, 0, ride | STATION_PIECE << 8}) == GAME_COMMAND_FAILURE) {
+            ADD_FAILURE() << "station of " << object.m_Identifier << " at " << x / TILE << "," << y / TILE
+                          << " refused, reason " << g_GameCommandErrorReason;
+            return false;
+        }
+        const char* parts[] = {"exit", "entrance"};
+        const std::vector<int32_t> commands[] = {
+            {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, x, y - TILE, 1, ride, 1, 0},
+            {GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, x, y + TILE, 3, ride, 0, 0},
+        };
+        for (size_t k = 0; k < std::size(parts); ++k) {
+            const std::string what = std::string("ride ") + parts[k];
+            if (!Place(object, what.c_str(), {commands[k]}))
+                return false;
+            m_Items.back().m_Label = object.m_Identifier + " " + parts[k] + " style " + std::to_string(style);
+        }
+    }
+    return true;
+}
+
 std::vector<std::string> SceneryParkBuilder::Loaded() const {
     std::vector<std::string> out;
     for (const Object& o : m_Objects)
@@ -384,6 +443,11 @@ bool SceneryParkBuilder::Remove(size_t index) {
                  large_scenery_element_get_direction(e)};
             break;
         case TILE_ELEMENT_KIND_ENTRANCE:
+            if (entrance_element_get_entrance_kind(e) != ENTRANCE_KIND_PARK_ENTRANCE) {
+                c = {GAME_COMMAND_REMOVE_RIDE_ENTRANCE_EXIT, x, y, entrance_element_get_ride(e),
+                     entrance_element_get_station(e)};
+                break;
+            }
             if (large_done)
                 continue;
             large_done = true;

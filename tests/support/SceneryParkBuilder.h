@@ -2,8 +2,9 @@
 // The build's own scenery in a park made through game commands: every scenery object the
 // content generator wrote (small and large scenery, walls and fences, banners, path
 // additions, footpaths, stalls and facilities) loaded from the resource folder and placed apart on flat land, walls
-// and fences in runs, a fence run over a hill, the additions and a banner on a path, and a
-// lake with a sand bank. Each placed item keeps the map elements it added or changed, so a
+// and fences in runs, a fence run over a hill, the additions and a banner on a path, a
+// lake with a sand bank, and a ride of the build's type-72 car for each entrance style, its
+// station, entrance and exit in that style. Each placed item keeps the map elements it added or changed, so a
 // test can take it away again through the game's removal commands. Runs after
 // TestParkBuilder's Land (the map cleared, owned, flat at TEST_PARK_LAND).
 
@@ -29,6 +30,7 @@ struct SceneryParkElement {
 
 struct SceneryParkItem {
     std::string m_Identifier;  // the object's, unpadded
+    std::string m_Label;       // what it is, for messages: the identifier, and the part of a ride
     int m_Type = -1;           // object type
     int m_Slot = -1;
     // The world box of its elements: their tiles, from the lowest base to the highest
@@ -63,12 +65,14 @@ private:
         std::string m_Identifier;
         int m_Type = -1;
         int m_Slot = -1;
-        int m_RideType = -1;  // stalls and facilities
+        int m_RideType = -1;  // ride objects
     };
     // Issues `commands` and keeps what they changed in the park's tiles as a new item.
     bool Place(const Object& object, const char* what, const std::vector<std::vector<int32_t>>& commands);
     // Runs `build` and keeps what it changed in the park's tiles as a new item.
     bool Keep(const Object& object, const char* what, const std::function<bool()>& build);
+    // A ride of `object` for each entrance style on a station piece, its exit and entrance kept as items.
+    bool Gates(const Object& object);
 
     std::string m_Folder;
     std::vector<Object> m_Objects;

@@ -29,6 +29,9 @@
 #include "game/paint/sprite_preview.h"
 #include "game/paint/sprite_preview_cache.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/guest_create.h"
+#include "game/peeps/peep_info.h"
+#include "game/peeps/peep_record.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_ratings_calc.h"
 #include "game/rides/ride_type_tables.h"
@@ -464,6 +467,66 @@ void record_sale_markers(std::vector<ContentFixedImage>* out) {
     map_init();
     plugin_data_init();
     game_state_clear();
+}
+
+// The person window's tab pictures as its preview records pick them, every kind still and
+// animated; the face tab over the guest's moods, so each face it can show is met.
+constexpr int PERSON_TAB_FACE = 4;
+constexpr int PERSON_TAB_FACES = 100;  // a face's part: 100 + its index
+
+void record_person_previews(std::vector<ContentFixedImage>* out) {
+    game_state_clear();
+    plugin_data_init();
+    map_init();
+    sprite_pool_reset();
+    std::map<uint32_t, int> seen;  // image: part
+    SpriteRecord* s = guest_create(20 * 32 + 16, 20 * 32 + 16, 48);
+    const auto look = [&](int kind) {
+        for (int animated = 0; animated < 2; ++animated)
+            for (uint32_t t = 0; t < 256; ++t) {
+                ObjectPreviewRecord r{};
+                r.m_Category = OBJECT_PREVIEW_PERSON;
+                r.m_Kind = uint8_t(kind);
+                r.m_OwnImage = s->m_Index;
+                peep_get_preview_image(&r, animated, t);
+                const uint32_t image = r.m_Group.m_Images[0] & INDEX_MASK;
+                if (image > OBJECT_PREVIEW_DEFAULT_IMAGE && image <= ICONS_LAST)
+                    seen.emplace(image, kind == PERSON_TAB_FACE ? PERSON_TAB_FACES + peep_get_face_index(*s) : kind);
+            }
+    };
+    if (s != nullptr) {
+        Peep& p = *peep_of(s);
+        for (int kind = 0; kind < PEEP_WINDOW_PREVIEWS; ++kind)
+            if (kind != PERSON_TAB_FACE)
+                look(kind);
+        // Happiness over its range, then each other mood alone.
+        const struct {
+            uint8_t m_Angry, m_Nausea, m_Energy;
+        } moods[] = {{0, 0, 128}, {0, 150, 128}, {0, 180, 128}, {0, 210, 128}, {0, 0, 60}, {0, 0, 40}, {1, 0, 128}};
+        for (const auto& m : moods)
+            for (int happiness = 0; happiness < 256; happiness += m.m_Nausea == 0 && m.m_Energy == 128 ? 1 : 256) {
+                p.m_AngryTimer = m.m_Angry;
+                p.m_Nausea = m.m_Nausea;
+                p.m_Energy = m.m_Energy;
+                p.m_Happiness = uint8_t(happiness);
+                look(PERSON_TAB_FACE);
+            }
+    }
+    map_init();
+    plugin_data_init();
+    game_state_clear();
+    sprite_pool_reset();
+    std::map<int, std::pair<uint32_t, uint32_t>> runs;
+    for (const auto& [image, part] : seen) {
+        auto it = runs.find(part);
+        if (it == runs.end())
+            runs[part] = {image, image};
+        else
+            it->second = {std::min(it->second.first, image), std::max(it->second.second, image)};
+    }
+    for (const auto& [image, part] : seen)
+        out->push_back({image, CONTENT_FIXED_PERSON_TAB, part, int(image - runs[part].first),
+                        int(runs[part].second - runs[part].first + 1), 0, 0, 0});
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------
@@ -1241,6 +1304,173 @@ void draw_sale_marker(Sheet& s, const ContentFixedImage& f) {
     }
 }
 
+// A guest's face by its index: happiness from a frown with a tear (0) to a wide open grin (6),
+// tired (7) and very tired (8) with drooping and closed eyes, queasy (9), sick (10, a drop
+// of sweat running) and throwing up (11) ever greener, and red with anger (12, steam
+// puffing).
+void draw_face(Sheet& s, int face, int frame) {
+    const uint8_t ink = colour(50, 35, 30);
+    int r = 250, g = 210, b = 60;
+    if (face == 9)
+        r = 215, g = 215, b = 80;
+    else if (face == 10 || face == 11)
+        r = 150, g = 200, b = 90;
+    else if (face == 12)
+        r = 230, g = 80, b = 50;
+    const uint8_t skin = colour(r, g, b), light = colour(std::min(r + 25, 255), std::min(g + 30, 255), b + 40),
+                  dark = colour(r * 3 / 4, g * 3 / 4, b * 3 / 4);
+    s.Disc(11.5f, 12.5f, 10.0f, [&](float dx, float dy, int, int) {
+        const float d = dx * dx + dy * dy;
+        return d > 0.92f ? uint8_t(0) : d > 0.72f ? ink : dx + dy < -0.7f ? light : dx + dy > 0.8f ? dark : skin;
+    });
+    // The eyes.
+    for (const int ex : {8, 14}) {
+        if (face == 7) {  // heavy lids
+            for (int x = ex - 1; x <= ex + 1; ++x) {
+                s.Set(x, 10, dark);
+                s.Set(x, 11, ink);
+            }
+        } else if (face == 8) {  // shut
+            s.Set(ex - 1, 10, ink);
+            s.Set(ex, 11, ink);
+            s.Set(ex + 1, 10, ink);
+        } else if (face == 6) {  // smiling eyes
+            s.Set(ex - 1, 10, ink);
+            s.Set(ex, 9, ink);
+            s.Set(ex + 1, 10, ink);
+        } else {
+            for (int y = 9; y <= 10; ++y)
+                for (int x = ex; x <= ex + 1; ++x)
+                    s.Set(x, y, ink);
+        }
+    }
+    if (face == 12)  // brows drawn down to the nose
+        for (int i = 0; i < 3; ++i) {
+            s.Set(7 + i, 6 + i, ink);
+            s.Set(16 - i, 6 + i, ink);
+        }
+    // The mouth: a curve from frown to smile.
+    constexpr float CURVE[13] = {-1.0f, -0.6f, -0.25f, 0.25f, 0.65f, 0.8f, 1.0f, 0.0f, -0.15f, 0.0f, 0.0f, 0.0f, -0.9f};
+    const float c = CURVE[std::clamp(face, 0, 12)];
+    if (face == 11) {  // open, and what comes out of it falling further each frame
+        s.Disc(11.5f, 16.5f, 2.6f, [&](float, float, int, int) { return colour(110, 30, 30); });
+        const uint8_t sick = colour(120, 170, 40), sick_dark = colour(80, 120, 30);
+        const int reach = 18 + (frame % 8);
+        for (int y = 18; y <= reach && y < 24; ++y)
+            for (int x = 10; x <= 13; ++x)
+                if (((x + y + frame) % 3) != 0)
+                    s.Set(x, y, x > 11 ? sick_dark : sick);
+    } else if (face == 9 || face == 10) {  // wavering
+        for (int x = 7; x <= 16; ++x)
+            s.Set(x, 17 + int(std::lround(std::sin(float(x) * 1.3f + float(frame) * 1.57f))), ink);
+    } else {
+        for (int x = 7; x <= 16; ++x) {
+            const float u = (float(x) - 11.5f) / 5.0f;
+            const int y = int(std::lround(16.5f + c * 3.5f * (0.5f - u * u)));
+            s.Set(x, y, ink);
+            if (face == 6)  // wide open
+                for (int yy = 15; yy < y; ++yy)
+                    s.Set(x, yy, yy == 15 ? colour(245, 245, 240) : colour(150, 40, 40));
+        }
+    }
+    if (face == 0)  // a tear
+        for (int y = 12; y < 15; ++y)
+            s.Set(7, y, colour(90, 160, 235));
+    if (face == 10) {  // a drop of sweat running down the brow
+        const int y = 4 + frame * 2;
+        s.Set(18, y, colour(120, 180, 240));
+        s.Set(18, y + 1, colour(70, 130, 220));
+        s.Set(19, y + 1, colour(70, 130, 220));
+    }
+    if (face == 12)  // steam from one side and then the other
+        for (int i = 0; i < 3; ++i) {
+            const int x = (frame & 1) ? 19 + i : 4 - i;
+            s.Set(x, 3 - i + (frame & 2 ? 0 : 1), colour(235, 235, 235));
+            s.Set(x, 2 - i + (frame & 2 ? 0 : 1), colour(200, 200, 205));
+        }
+    if (face == 8)  // a "z" over the head
+        for (int i = 0; i < 4; ++i) {
+            s.Set(18 + i, 0, ink);
+            s.Set(21 - i, i, ink);
+            s.Set(18 + i, 3, ink);
+        }
+}
+
+// A person window's tab: a thought bubble whose dots come one by one (thoughts), a clipboard
+// whose orders are ticked off (a member's orders), a bag (what a guest carries), a face.
+void draw_person_tab(Sheet& s, const ContentFixedImage& f) {
+    const uint8_t ink = colour(40, 40, 55), white = colour(248, 248, 244);
+    if (f.m_Part >= PERSON_TAB_FACES) {
+        draw_face(s, f.m_Part - PERSON_TAB_FACES, f.m_Frame);
+        return;
+    }
+    switch (f.m_Part) {
+    case 7: {
+        const float bubbles[5][3] = {
+            {12.5f, 9.0f, 7.0f}, {7.5f, 10.5f, 5.0f}, {17.5f, 10.5f, 5.0f}, {6.0f, 18.0f, 2.2f}, {3.0f, 21.5f, 1.4f}};
+        for (const auto& b : bubbles)
+            s.Disc(b[0], b[1], b[2] + 1.0f, [&](float, float, int, int) { return ink; });
+        for (const auto& b : bubbles)
+            s.Disc(b[0], b[1], b[2], [&](float, float, int, int) { return white; });
+        for (int k = 0; k < f.m_Frame % 4; ++k)
+            for (int y = 10; y <= 11; ++y)
+                for (int x = 8 + 4 * k; x <= 9 + 4 * k; ++x)
+                    s.Set(x, y, ink);
+        break;
+    }
+    case 1: {
+        const uint8_t board = colour(170, 120, 70), board_dark = colour(110, 75, 45), grey = colour(150, 150, 160);
+        for (int y = 3; y < 23; ++y)
+            for (int x = 4; x < 20; ++x)
+                s.Set(x, y, x == 4 || y == 3 || x == 19 || y == 22 ? board_dark : board);
+        for (int y = 6; y < 21; ++y)
+            for (int x = 6; x < 18; ++x)
+                s.Set(x, y, white);
+        for (int y = 1; y < 5; ++y)
+            for (int x = 9; x < 15; ++x)
+                s.Set(x, y, y == 1 ? colour(200, 200, 210) : grey);
+        const int ticked = f.m_Frame / 2;
+        for (int row = 0; row < 3; ++row) {
+            const int y = 8 + 4 * row;
+            for (int i = 0; i < 3; ++i) {
+                s.Set(7 + i, y, ink);
+                s.Set(7 + i, y + 2, ink);
+                s.Set(7, y + i, ink);
+                s.Set(9, y + i, ink);
+            }
+            for (int x = 11; x < 17; ++x)
+                s.Set(x, y + 1, grey);
+            if (row < ticked) {
+                const uint8_t green = colour(40, 160, 60);
+                s.Set(7, y, green);
+                s.Set(8, y + 1, green);
+                s.Set(9, y, green);
+                s.Set(10, y - 1, green);
+            }
+        }
+        break;
+    }
+    case 8: {
+        const uint8_t leather = colour(165, 105, 55), leather_dark = colour(115, 70, 35), buckle = colour(240, 200, 60);
+        for (int x = 7; x <= 16; ++x) {  // the handle
+            const float u = (float(x) - 11.5f) / 4.5f;
+            s.Set(x, int(std::lround(3.0f + 4.0f * u * u)), leather_dark);
+        }
+        for (int y = 8; y < 23; ++y)
+            for (int x = 4; x < 20; ++x) {
+                const bool corner = (y == 8 || y == 22) && (x == 4 || x == 19);
+                if (!corner)
+                    s.Set(x, y, x == 4 || x == 19 || y == 22 ? leather_dark : y < 13 ? leather_dark : leather);
+            }
+        for (int y = 12; y < 15; ++y)
+            for (int x = 11; x < 13; ++x)
+                s.Set(x, y, buckle);
+        break;
+    }
+    default: break;
+    }
+}
+
 ContentPicture draw_fixed(const ContentFixedImage& f) {
     ContentPicture p;
     switch (f.m_Kind) {
@@ -1279,6 +1509,11 @@ ContentPicture draw_fixed(const ContentFixedImage& f) {
     case CONTENT_FIXED_PREVIEW_OVERLAY: {
         Sheet s(0, 0, 12, 12);
         draw_overlay(s, f);
+        return s.Crop();
+    }
+    case CONTENT_FIXED_PERSON_TAB: {
+        Sheet s(0, 0, 24, 24);
+        draw_person_tab(s, f);
         return s.Crop();
     }
     case CONTENT_FIXED_SALE_MARKER: {
@@ -1323,6 +1558,7 @@ std::vector<ContentFixedImage> content_fixed_images() {
     record_class_icons(&all);
     record_awards(&all);
     record_sale_markers(&all);
+    record_person_previews(&all);  // after the lists whose runs its tabs share
     std::stable_sort(all.begin(), all.end(),
                      [](const ContentFixedImage& a, const ContentFixedImage& b) { return a.m_Index < b.m_Index; });
     all.erase(

@@ -1,9 +1,9 @@
 #pragma once
 // The sprite file's fixed images beyond the land and the supports: the effect sprites as
 // their own updates animate them, the built-in cable-lift car, the height-marker labels,
-// the ride window's track previews and its window icons, the award pictures and the land
-// painter's sale markers. Each list is taken from the code that draws the images (its
-// painters, updates and tables), never copied by hand.
+// the ride window's track previews and its window icons, the award pictures, the person
+// window's tab pictures and the land painter's sale markers. Each list is taken from the
+// code that draws the images (its painters, updates and tables), never copied by hand.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +32,7 @@ enum ContentFixedKind : int {
     CONTENT_FIXED_AWARD,            // the park window's awards, by award type
     CONTENT_FIXED_PREVIEW_OVERLAY,  // pictures a person-type preview lays over its base
     CONTENT_FIXED_SALE_MARKER,      // land (0) and construction rights (1) for sale
+    CONTENT_FIXED_PERSON_TAB,       // the person window's tabs: preview kind, a face at 100 + face
     CONTENT_FIXED_KIND_COUNT,
 };
 
@@ -41,7 +42,7 @@ struct ContentFixedImage {
     int m_Kind = 0;  // ContentFixedKind
     // Particle shape, cable-lift group, marker set, preview half, icon run, jet kind and
     // quarter, duck direction, litter type, land icon (surface styles, then edges at 100), item type,
-    // ride class, award type, overlay's place in its preview, sale kind.
+    // ride class, award type, overlay's place in its preview, sale kind, person tab.
     int m_Part = 0;
     int m_Frame = 0;   // its place in its run (a marker's value, a car's image in its group)
     int m_Frames = 0;  // the run's length

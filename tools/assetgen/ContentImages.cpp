@@ -197,7 +197,9 @@ constexpr uint32_t ARROW_FIRST = 3143;
 constexpr uint32_t ARROW_LAST = 3150;
 constexpr int RAMP_GREY = 0;
 constexpr int RAMP_EARTH = 1;
+constexpr int RAMP_YELLOW = 4;
 constexpr int RAMP_GRASS = 5;
+constexpr int RAMP_SKY = 10;
 constexpr int RAMP_WATER = 15;
 constexpr int RAMP_SAND = 17;
 
@@ -451,7 +453,8 @@ ContentMargin content_margin(uint32_t index) {
         return {16, 17, 1};  // a whole tile round a point box at its centre, a sloped one hanging below it
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
         (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST) ||
-        (index >= CONTENT_PATROL_FIRST && index < CONTENT_PATROL_PATH))
+        (index >= CONTENT_PATROL_FIRST && index < CONTENT_PATROL_PATH) ||
+        (index >= CONTENT_OWNED_FIRST && index <= CONTENT_OWNED_LAST))
         return {1, 1, 33};  // sloped ground rises up to two land steps over a flat box
     if (index >= TUNNELS_FIRST && index <= TUNNELS_LAST)
         return {16, 1, 2};  // each half of an arch is sorted by a thin wall box at its side
@@ -463,6 +466,18 @@ ContentMargin content_margin(uint32_t index) {
 }
 
 namespace {
+
+// An overlay's shape hatched so what lies under shows: lines one pixel in three wide,
+// rising to the right (`slant` 1) or falling (-1), outlined in shade 11. The lines are
+// marked 1 and the rest 2 before the outline, which takes the shape's edge from both;
+// the rest is then cleared.
+void hatch(ContentCanvas& canvas, const ContentMaterial& m, int line_shade, int slant) {
+    constexpr uint8_t LINE = 1, GAP = 2;
+    canvas.Recolour([slant](int x, int y, uint8_t) { return (((x + 2 * slant * y) % 6) + 6) % 6 < 2 ? LINE : GAP; });
+    canvas.Outline(m, 11);
+    const uint8_t line = content_material_index(m, line_shade);
+    canvas.Recolour([line](int, int, uint8_t v) { return v == LINE ? line : v == GAP ? uint8_t(0) : v; });
+}
 
 bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     if (index >= PLAIN_FIRST && index < BLEND_COLOURS_FIRST) {
@@ -537,13 +552,18 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
             constexpr int FLUSH_SLOPE[4] = {12, 9, 3, 6};
             content_draw_slope(canvas, FLUSH_SLOPE[(index - CONTENT_PATROL_PATH - 1) & 3], 0, 32, 0, 32, -16, m);
         }
-        // The hatch lines marked 1 and the rest 2 before the outline, which takes the
-        // shape's edge from both; the rest is then cleared.
-        constexpr uint8_t LINE = 1, GAP = 2;
-        canvas.Recolour([](int x, int y, uint8_t) { return (((x + 2 * y) % 6) + 6) % 6 < 2 ? LINE : GAP; });
-        canvas.Outline(m, 11);
-        const uint8_t line = content_material_index(m, 7);
-        canvas.Recolour([line](int, int, uint8_t v) { return v == LINE ? line : v == GAP ? uint8_t(0) : v; });
+        hatch(canvas, m, 7, 1);
+        return true;
+    }
+    if (index >= CONTENT_OWNED_FIRST && index <= CONTENT_OWNED_LAST) {
+        // Owned land hatched in yellow, owned construction rights the other way in sky blue:
+        // drawn plain over the ground, so the two read apart and from a patrol area.
+        const bool rights = index >= CONTENT_RIGHTS_FIRST;
+        ContentMaterial m;
+        m.m_Ramp = rights ? RAMP_SKY : RAMP_YELLOW;
+        draw_ground_part(canvas, int(index - (rights ? CONTENT_RIGHTS_FIRST : CONTENT_OWNED_FIRST)), 0, 32, 0, 32, 0,
+                         m);
+        hatch(canvas, m, 9, rights ? -1 : 1);
         return true;
     }
     if (index >= SELECTION_FIRST && index <= SELECTION_LAST) {

@@ -291,6 +291,12 @@ void content_record_land(ContentRecorder& recorder) {
                         // Park fences on all four edges.
                         surface_element_set_ownership(surface(col, ROW), 0x0F);
                         paint_one(recorder, col, ROW, rotation, 0);
+                        // Owned land and owned construction rights as the land and rights
+                        // tools show them (what is for sale is a marker of the fixed images).
+                        surface_element_set_ownership(surface(col, ROW), 0x20);
+                        paint_one(recorder, col, ROW, rotation, PAINT_FLAG_ENTRY_POINTS);
+                        surface_element_set_ownership(surface(col, ROW), 0x10);
+                        paint_one(recorder, col, ROW, rotation, PAINT_FLAG_RIGHTS);
                         surface_element_set_ownership(surface(col, ROW), 0);
                     }
                     shape(col, ROW, nb, 0);

@@ -31,6 +31,11 @@ struct ContentUse {
 constexpr uint32_t CONTENT_PATROL_FIRST = 2631;
 constexpr uint32_t CONTENT_PATROL_PATH = 2650;
 constexpr uint32_t CONTENT_PATROL_LAST = 2654;
+// The land and rights tools' overlays by slope offset: owned land 2657-2675, owned
+// construction rights 2676-2694.
+constexpr uint32_t CONTENT_OWNED_FIRST = 2657;
+constexpr uint32_t CONTENT_RIGHTS_FIRST = 2676;
+constexpr uint32_t CONTENT_OWNED_LAST = 2694;
 // Where the patrol walk's path object puts its own images (past the sprite file).
 constexpr uint32_t CONTENT_PATROL_PATH_IMAGES = 62125;
 
@@ -71,8 +76,8 @@ private:
 
 // Runs the land painter over every slope at every rotation with each image-picking
 // factor varied in turn (neighbour heights, water, grass length and tile parity, grid,
-// see-through land and walls, selection markers, park fences, every tunnel type on both
-// front edges and the vertical opening), recording into `recorder`. Leaves the map cleared.
+// see-through land and walls, selection markers, park fences, owned land and rights,
+// every tunnel type on both front edges and the vertical opening), recording into `recorder`. Leaves the map cleared.
 void content_record_land(ContentRecorder& recorder);
 
 // Runs the support painters: wooden supports of every type on every land slope, with and

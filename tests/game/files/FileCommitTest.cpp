@@ -1,7 +1,7 @@
 // Dumps and saves whose files are committed on the file layer's worker: written in pieces,
 // byte for byte what the writer that coded each chunk whole in two passes wrote; reported
-// written only once the commit is done; and a commit failing at its sync or rename keeps the
-// old file and reports the failure. These also run in the ThreadSanitizer tree.
+// written only once the commit is done; and a commit failing at its write, sync or rename
+// keeps the old file and reports the failure. These also run in the ThreadSanitizer tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -189,10 +189,11 @@ TEST_F(ParkFileCommit, ASaveInStepsIsWhatTheTwoPassWriterWrote) {
     EXPECT_TRUE(Bytes("b.sv6") == saved);
 }
 
-TEST_F(ParkFileCommit, ACommitFailingAtItsSyncOrRenameKeepsTheOldFile) {
+TEST_F(ParkFileCommit, ACommitFailingAtItsWriteSyncOrRenameKeepsTheOldFile) {
     ASSERT_EQ(Save("a.sv6"), 0);
     const std::string old = Bytes("a.sv6");
-    for (AtomicFileStep step : {AtomicFileStep::Sync, AtomicFileStep::Rename}) {
+    // The save's bytes are written on the worker: a failing write fails its commit.
+    for (AtomicFileStep step : {AtomicFileStep::Write, AtomicFileStep::Sync, AtomicFileStep::Rename}) {
         SCOPED_TRACE(int(step));
         g_GameState.m_Park.m_ParkRating = uint16_t(g_GameState.m_Park.m_ParkRating + 1);
         atomic_file_fail_next(step);

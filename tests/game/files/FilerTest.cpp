@@ -93,6 +93,95 @@ TEST_F(FilerFixture, WriteReplacesTheFileOnlyWhenClosedWhole) {
     EXPECT_FALSE(filer_exists("a.cfg.tmp", 1));
 }
 
+// A held write: written, sought back and patched in memory; the file is replaced only by
+// the commit, on the worker or at a close, and a write failing there keeps the old file.
+TEST_F(FilerFixture, AHeldWriteReachesTheFileOnlyThroughItsCommit) {
+    ASSERT_TRUE(m_Dir.Write("a.sv6", "old"));
+    FilerHandle* out = filer_open_write_held("a.sv6", 1);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(filer_write(out, 6, "abcdef"), 6);
+    EXPECT_EQ(filer_tell(out), 6);
+    EXPECT_EQ(filer_seek(out, 2), 2);
+    EXPECT_EQ(filer_write(out, 2, "XY"), 2);
+    EXPECT_EQ(filer_seek(out, 100), 6);  // clamped to what is held
+    EXPECT_EQ(filer_seek(out, -1), 6);
+    EXPECT_EQ(filer_write(out, 2, "gh"), 2);
+    EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "old");
+    const uint32_t ticket = filer_close_in_background(out, nullptr, 0);
+    ASSERT_NE(ticket, 0u);
+    EXPECT_EQ(filer_commit_result(ticket, 10000), FILER_COMMIT_DONE);
+    EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "abXYefgh");
+
+    // Again (the buffer of the last one reused), failing on the worker at the write and
+    // after some bytes; then closed at once.
+    for (const bool after_bytes : {false, true}) {
+        SCOPED_TRACE(after_bytes);
+        if (after_bytes)
+            atomic_file_fail_after(3);
+        else
+            atomic_file_fail_next(AtomicFileStep::Write);
+        out = filer_open_write_held("a.sv6", 1);
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(filer_tell(out), 0);
+        EXPECT_EQ(filer_write(out, 5, "newer"), 5);
+        LogCapture log;
+        const uint32_t failing = filer_close_in_background(out, nullptr, 0);
+        atomic_file_fail_after(-1);
+        EXPECT_EQ(filer_commit_result(failing, 10000), FILER_COMMIT_FAILED);
+        atomic_file_fail_next(AtomicFileStep::None);
+        EXPECT_TRUE(log.Contains("cannot write"));
+        EXPECT_TRUE(log.Contains("the old file is kept"));
+        EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "abXYefgh");
+        EXPECT_FALSE(filer_exists("a.sv6.tmp", 1));
+    }
+    out = filer_open_write_held("a.sv6", 1);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(filer_write(out, 3, "now"), 3);
+    EXPECT_TRUE(filer_close(out));
+    EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "now");
+}
+
+// A write opened while a held write's commit is on its way waits for it (the buffer it
+// reuses is back from the worker, the result kept for its ticket); so does quitting.
+TEST_F(FilerFixture, AWriteOrAQuitWaitsForTheCommitOnItsWay) {
+    FilerHandle* first = filer_open_write_held("a.sv6", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(filer_write(first, 5, "first"), 5);
+    const uint32_t a = filer_close_in_background(first, nullptr, 0);
+    ASSERT_NE(a, 0u);
+    FilerHandle* second = filer_open_write_held("b.sv6", 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(read_file(m_Dir.File("a.sv6")), "first");
+    EXPECT_EQ(filer_write(second, 6, "second"), 6);
+    const uint32_t b = filer_close_in_background(second, nullptr, 0);
+    ASSERT_NE(b, 0u);
+    EXPECT_EQ(filer_commit_result(a, 0), FILER_COMMIT_DONE);
+    filer_destroy();
+    EXPECT_EQ(read_file(m_Dir.File("b.sv6")), "second");
+}
+
+// A stamp changes with the file: a replacement (a new file) or a write of another size.
+TEST_F(FilerFixture, AFileStampFollowsReplacementsAndWrites) {
+    ASSERT_TRUE(m_Dir.Write("a.sv6", "one"));
+    FilerFileStamp first, again, replaced, grown, missing;
+    ASSERT_TRUE(filer_file_stamp("a.sv6", 1, &first));
+    ASSERT_TRUE(filer_file_stamp("a.sv6", 1, &again));
+    EXPECT_TRUE(first == again);
+    EXPECT_EQ(first.m_Size, 3);
+    FilerHandle* out = filer_open_write("a.sv6", 1, true);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(filer_write(out, 3, "two"), 3);
+    ASSERT_TRUE(filer_close(out));
+    ASSERT_TRUE(filer_file_stamp("a.sv6", 1, &replaced));
+    EXPECT_FALSE(replaced == first);
+    ASSERT_TRUE(m_Dir.Write("a.sv6", "three"));
+    ASSERT_TRUE(filer_file_stamp("a.sv6", 1, &grown));
+    EXPECT_FALSE(grown == replaced);
+    EXPECT_FALSE(filer_file_stamp("missing.sv6", 1, &missing));
+    EXPECT_TRUE(missing == FilerFileStamp{});
+    EXPECT_FALSE(filer_file_stamp("a.sv6", FILER_PATH_ENGINE_MANAGED, &missing));
+}
+
 namespace {
 
 struct FilerHandles : FilerFixture {

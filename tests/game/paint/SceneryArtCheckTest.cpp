@@ -1,6 +1,7 @@
 // The build's scenery as the game shows it: a park made by game commands with every scenery
-// object the content generator wrote (SceneryParkBuilder), drawn with the build's sprite data
-// and texts through the screenshot path's renderer at each view rotation. Taking each item
+// object the content generator wrote and a ride entrance and exit of every entrance style
+// (SceneryParkBuilder), drawn with the build's sprite data and texts through the
+// screenshot path's renderer at each view rotation. Taking each item
 // away again changes the picture inside the item's projected box and nowhere round it; two
 // builds give the same PNGs (scenery_art_check_<rotation>.png beside the test binary).
 // Zoomed out, bare grass is no rougher than the full-size view box filtered to that size,
@@ -15,15 +16,19 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/game_memory.h"
 #include "game/core/game_text.h"
 #include "game/core/screenshot.h"
 #include "game/map/plugin.h"
+#include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/rides/entrance_paint.h"
+#include "game/rides/ride_table.h"
 #include "platform/host/PngFile.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/SceneryParkBuilder.h"
@@ -88,8 +93,12 @@ struct SceneryArt : TestParkTest {
             m_OwnMemory = true;
         }
         m_Engine.Init();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read whole: byte by byte, the 11 MB file took a good part of the suite's time.
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+        m_SpriteData.resize(size > 0 ? size_t(size) : 0);
+        if (in.seekg(0) && !in.read(reinterpret_cast<char*>(m_SpriteData.data()), size))
+            m_SpriteData.clear();
         // The game's own texts: a new sign shows its default text.
         std::ifstream texts(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
         const std::string language((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
@@ -188,6 +197,26 @@ TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
         placed.insert(item.m_Identifier);
     for (const std::string& id : scenery.Loaded())
         EXPECT_TRUE(placed.count(id)) << id << " is not in the park";
+    // A ride entrance and a ride exit of every entrance style, each an item of its own.
+    std::set<std::pair<int, int>> gates;
+    for (const SceneryParkItem& item : items) {
+        int held = 0;
+        for (const SceneryParkElement& p : item.m_Elements) {
+            const TileElement* e = &p.m_Element;
+            if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_ENTRANCE ||
+                entrance_element_get_entrance_kind(e) == ENTRANCE_KIND_PARK_ENTRANCE)
+                continue;
+            ++held;
+            const Ride* ride = ride_get_used(entrance_element_get_ride(e));
+            ASSERT_NE(ride, nullptr) << item.m_Label;
+            gates.insert({ride->m_EntranceStyle, entrance_element_get_entrance_kind(e)});
+        }
+        EXPECT_LE(held, 1) << item.m_Label;
+    }
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style)
+        for (int kind : {ENTRANCE_KIND_RIDE_ENTRANCE, ENTRANCE_KIND_RIDE_EXIT})
+            EXPECT_TRUE(gates.count({style, kind}))
+                << "no ride " << (kind ? "exit" : "entrance") << " of style " << style;
 
     // Taken away last first, so nothing an item stands on goes before it; each rotation's
     // picture round the item before and after.
@@ -198,9 +227,9 @@ TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
         for (int r = 0; r < ROTATIONS; ++r) {
             boxes[size_t(r)].AddWorld(item.m_X0, item.m_Y0, item.m_Z0, item.m_X1, item.m_Y1, item.m_Z1, r);
             before.push_back(Render(AreaOf(boxes[size_t(r)], WINDOW), r));
-            ASSERT_FALSE(before.back().m_Pixels.empty()) << item.m_Identifier << " at rotation " << r;
+            ASSERT_FALSE(before.back().m_Pixels.empty()) << item.m_Label << " at rotation " << r;
         }
-        ASSERT_TRUE(scenery.Remove(k)) << item.m_Identifier;
+        ASSERT_TRUE(scenery.Remove(k)) << item.m_Label;
         for (int r = 0; r < ROTATIONS; ++r) {
             const Frame after = Render(before[size_t(r)].m_Area, r);
             ASSERT_EQ(after.m_Pixels.size(), before[size_t(r)].m_Pixels.size());
@@ -221,8 +250,8 @@ TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
                     }
                 }
             EXPECT_GE(inside, std::min(CHANGED_ENOUGH, area / 2))
-                << item.m_Identifier << " at rotation " << r << ": " << inside << " of " << area << " pixels changed";
-            EXPECT_EQ(outside, 0) << item.m_Identifier << " at rotation " << r << ": " << outside
+                << item.m_Label << " at rotation " << r << ": " << inside << " of " << area << " pixels changed";
+            EXPECT_EQ(outside, 0) << item.m_Label << " at rotation " << r << ": " << outside
                                   << " pixels changed past its box, up to " << reach << " beyond it";
         }
     }

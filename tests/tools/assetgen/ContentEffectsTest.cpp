@@ -109,6 +109,13 @@ TEST(ContentEffects, FramesHaveTheCountsAndSizesTheCodeExpects) {
         {CONTENT_FIXED_PREVIEW_OVERLAY, 2, 23236, 1},
         {CONTENT_FIXED_SALE_MARKER, 0, 22994, 1},
         {CONTENT_FIXED_SALE_MARKER, 1, 22995, 1},
+        {CONTENT_FIXED_PERSON_TAB, 7, 5304, 8},     // thoughts
+        {CONTENT_FIXED_PERSON_TAB, 1, 5353, 8},     // a member's orders
+        {CONTENT_FIXED_PERSON_TAB, 8, 5361, 1},     // what a guest carries
+        {CONTENT_FIXED_PERSON_TAB, 106, 5325, 1},   // the widest grin
+        {CONTENT_FIXED_PERSON_TAB, 110, 5329, 4},   // sick
+        {CONTENT_FIXED_PERSON_TAB, 111, 5333, 16},  // throwing up
+        {CONTENT_FIXED_PERSON_TAB, 112, 5349, 4},   // angry
     };
     std::map<std::pair<int, int>, std::set<uint32_t>> seen;
     for (const ContentFixedImage& f : b.m_Fixed)
@@ -161,10 +168,14 @@ TEST(ContentEffects, IconsFitTheirPlacesAndEachAwardHasItsOwnPicture) {
     ASSERT_TRUE(b.m_Ok) << b.m_Error;
     std::set<std::vector<uint8_t>> awards;
     int award_count = 0;
+    std::map<int, std::vector<uint8_t>> faces;  // each face's first frame
     for (const ContentFixedImage& f : b.m_Fixed) {
         const SpriteFileEntry& e = b.m_Writer.Entry(f.m_Index);
+        if (f.m_Kind == CONTENT_FIXED_PERSON_TAB && f.m_Part >= 100)
+            faces.emplace(f.m_Part, pixels_of(b.m_Writer, f.m_Index));
         switch (f.m_Kind) {
         case CONTENT_FIXED_CLASS_ICON:  // a tab's 24 x 24 face
+        case CONTENT_FIXED_PERSON_TAB:
             EXPECT_TRUE(e.m_XOffset >= 0 && e.m_YOffset >= 0 && e.m_XOffset + e.m_Width <= 24 &&
                         e.m_YOffset + e.m_Height <= 24)
                 << f.m_Index;
@@ -186,6 +197,12 @@ TEST(ContentEffects, IconsFitTheirPlacesAndEachAwardHasItsOwnPicture) {
     }
     EXPECT_EQ(award_count, 17);
     EXPECT_EQ(int(awards.size()), award_count) << "two awards share a picture";
+    // Faces 0-4 and 6-12 (no mood picks face 5); each its own.
+    EXPECT_EQ(faces.size(), 12u);
+    std::set<std::vector<uint8_t>> distinct;
+    for (const auto& [part, picture] : faces)
+        distinct.insert(picture);
+    EXPECT_EQ(distinct.size(), faces.size()) << "two faces share a picture";
     EXPECT_NE(pixels_of(b.m_Writer, 22994), pixels_of(b.m_Writer, 22995));
 }
 

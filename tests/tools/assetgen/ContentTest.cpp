@@ -201,6 +201,7 @@ TEST(ContentRecord, LandUsesEverySlopeOfTheGroundGrassAndWater) {
         {5083, 5083},                  // flat water
         {22911, 22912},                // park fences
         {3075, 3131},                  // selection overlays
+        {2657, 2694},                  // owned land and owned construction rights
         {3156, 3156},                  // the shortest metal column
         {1607, 1610},                  // the vertical tunnel's floor pieces
         {1611, 1621},                  // edge style 0: front faces, back faces over water (their slanted
@@ -317,41 +318,52 @@ Decoded decoded(uint32_t index) {
     return d;
 }
 
-// The patrol overlays: each recorded, drawn in the first remap colour (the overlay's map
-// gives it the area's colour), hatched so what lies under shows, and inside its tile as the
-// painter places it (land of any slope rises up to two land steps, a sloped path falls one
-// from its sprite point).
-TEST_F(ContentImages, PatrolOverlaysAreHatchedTilesInTheRemapColour) {
+// The tile overlays: each recorded, hatched so what lies under shows, and inside its tile
+// as the painter places it (land of any slope rises up to two land steps, a sloped path
+// falls one from its sprite point). Patrol areas are in the first remap colour (the
+// overlay's map gives it the area's colour); owned land and owned rights are drawn plain,
+// each in a ramp of its own.
+TEST_F(ContentImages, TileOverlaysAreHatchedTilesInTheirColours) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     const std::vector<uint8_t>& bytes = built().m_Bytes;
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
-    for (uint32_t id = CONTENT_PATROL_FIRST; id <= CONTENT_PATROL_LAST; ++id) {
-        const auto it = built().m_Recorder.Uses().find(id);
-        ASSERT_NE(it, built().m_Recorder.Uses().end()) << id;
-        ContentUse tile = it->second;
-        tile.m_BoxX0 = -tile.m_AnchorX;
-        tile.m_BoxY0 = -tile.m_AnchorY;
-        tile.m_BoxX1 = 32 - tile.m_AnchorX;
-        tile.m_BoxY1 = 32 - tile.m_AnchorY;
-        tile.m_BoxZ0 = id > CONTENT_PATROL_PATH ? -16 : 0;
-        tile.m_BoxZ1 = id >= CONTENT_PATROL_PATH ? 0 : 32;
-        EXPECT_EQ(outside_box(id, tile, 1, 1, 1), "") << id;
-        const Decoded d = decoded(id);
-        ASSERT_GT(d.m_Width, 16) << id;
-        ASSERT_GT(d.m_Height, 0) << id;
-        size_t opaque = 0;
-        for (uint8_t v : d.m_Pixels)
-            if (v != 0) {
-                ++opaque;
-                EXPECT_TRUE(v >= 243 && v <= 254) << id << " " << int(v);
+    const struct {
+        uint32_t m_First, m_Last;
+        int m_Low, m_High;  // the colours it is drawn in
+    } sets[] = {
+        {CONTENT_PATROL_FIRST, CONTENT_PATROL_LAST, 243, 254},
+        {CONTENT_OWNED_FIRST, CONTENT_RIGHTS_FIRST - 1, 58, 69},  // yellow
+        {CONTENT_RIGHTS_FIRST, CONTENT_OWNED_LAST, 130, 141},     // sky blue
+    };
+    for (const auto& set : sets)
+        for (uint32_t id = set.m_First; id <= set.m_Last; ++id) {
+            const auto it = built().m_Recorder.Uses().find(id);
+            ASSERT_NE(it, built().m_Recorder.Uses().end()) << id;
+            const bool path = id >= CONTENT_PATROL_PATH && id <= CONTENT_PATROL_LAST;
+            ContentUse tile = it->second;
+            tile.m_BoxX0 = -tile.m_AnchorX;
+            tile.m_BoxY0 = -tile.m_AnchorY;
+            tile.m_BoxX1 = 32 - tile.m_AnchorX;
+            tile.m_BoxY1 = 32 - tile.m_AnchorY;
+            tile.m_BoxZ0 = path && id > CONTENT_PATROL_PATH ? -16 : 0;
+            tile.m_BoxZ1 = path ? 0 : 32;
+            EXPECT_EQ(outside_box(id, tile, 1, 1, 1), "") << id;
+            const Decoded d = decoded(id);
+            ASSERT_GT(d.m_Width, 16) << id;
+            ASSERT_GT(d.m_Height, 0) << id;
+            size_t opaque = 0;
+            for (uint8_t v : d.m_Pixels)
+                if (v != 0) {
+                    ++opaque;
+                    EXPECT_TRUE(v >= set.m_Low && v <= set.m_High) << id << " " << int(v);
+                }
+            EXPECT_GT(opaque, d.m_Pixels.size() / 10) << id;
+            // A flat tile fills half its box, the hatch less; a steep slope seen edge-on is a
+            // sliver, all outline.
+            if (d.m_Height >= 8) {
+                EXPECT_LT(opaque, d.m_Pixels.size() / 2) << id;
             }
-        EXPECT_GT(opaque, d.m_Pixels.size() / 10) << id;
-        // A flat tile fills half its box, the hatch less; a steep slope seen edge-on is a
-        // sliver, all outline.
-        if (d.m_Height >= 8) {
-            EXPECT_LT(opaque, d.m_Pixels.size() / 2) << id;
         }
-    }
 }
 
 TEST_F(ContentImages, OutsideIsDarkerThanAnyLandOrWaterPixel) {
