@@ -8,11 +8,14 @@
 // median and 99th percentile tick and the floor in microseconds, the mean's ratio to the
 // floor, the real-time factor (a tick is 25 ms of play) and each tick slot's share of the
 // tick in percent; the active park adds its guests by state and its arrivals per 1,000 ticks.
+// With PW_TICK_HASH=N in the environment the active park runs N more ticks after warming up
+// and prints a hash of its whole state: a change meant to save time only prints the same line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -205,6 +208,26 @@ void call_in_guests() {
         park_generate_new_guest();
 }
 
+// The PW_TICK_HASH check, on the first build only (the library builds the park again for
+// each of its runs): N more ticks, then the state's bytes hashed (64-bit FNV-1a).
+void print_state_hash() {
+    static bool s_Printed = false;
+    const char* value = std::getenv("PW_TICK_HASH");
+    if (value == nullptr || s_Printed)
+        return;
+    s_Printed = true;
+    const int ticks = std::clamp(std::atoi(value), 0, 1000000);
+    for (int t = 0; t < ticks; ++t) {
+        headless_park_tick();
+        call_in_guests();
+    }
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t b : headless_park_state_bytes())
+        hash = (hash ^ b) * 1099511628211ull;
+    std::printf("state after %d more ticks: %016llx, %d people\n", ticks, static_cast<unsigned long long>(hash),
+                int(sprite_list_count(SPRITE_LIST_PEOPLE)));
+}
+
 bool build_active_park() {
     test_park_clear();
     const std::string& folder = bench_documents_folder("active-park-bench");
@@ -227,6 +250,7 @@ bool build_active_park() {
         headless_park_tick();
         call_in_guests();
     }
+    print_state_hash();
     collect_records();
     return true;
 }
