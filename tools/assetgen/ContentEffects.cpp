@@ -291,6 +291,19 @@ constexpr uint32_t ICONS_FIRST = 5235;
 constexpr uint32_t ICONS_LAST = 5631;
 constexpr uint32_t PERSON_IMAGES_LAST = 14256;
 
+// Each part's first and last image among the images seen (image: part).
+std::map<int, std::pair<uint32_t, uint32_t>> part_runs(const std::map<uint32_t, int>& seen) {
+    std::map<int, std::pair<uint32_t, uint32_t>> runs;
+    for (const auto& [image, part] : seen) {
+        auto it = runs.find(part);
+        if (it == runs.end())
+            runs[part] = {image, image};
+        else
+            it->second = {std::min(it->second.first, image), std::max(it->second.second, image)};
+    }
+    return runs;
+}
+
 void record_icons(std::vector<ContentFixedImage>* out) {
     // Part: 0 the default, 1 + tab for the ride tabs, 20 + kind for the other window icons.
     std::map<uint32_t, int> seen, overlays;
@@ -339,14 +352,7 @@ void record_icons(std::vector<ContentFixedImage>* out) {
     // The weather icons (part 70).
     for (const WeatherTableEntry& w : g_WeatherTable)
         seen.emplace(w.m_IconSprite & INDEX_MASK, 70);
-    std::map<int, std::pair<uint32_t, uint32_t>> runs;
-    for (const auto& [image, part] : seen) {
-        auto it = runs.find(part);
-        if (it == runs.end())
-            runs[part] = {image, image};
-        else
-            it->second = {std::min(it->second.first, image), std::max(it->second.second, image)};
-    }
+    std::map<int, std::pair<uint32_t, uint32_t>> runs = part_runs(seen);
     for (const auto& [image, part] : seen) {
         if ((image < ICONS_FIRST || image > ICONS_LAST) && part != 70)
             continue;
@@ -516,14 +522,7 @@ void record_person_previews(std::vector<ContentFixedImage>* out) {
     plugin_data_init();
     game_state_clear();
     sprite_pool_reset();
-    std::map<int, std::pair<uint32_t, uint32_t>> runs;
-    for (const auto& [image, part] : seen) {
-        auto it = runs.find(part);
-        if (it == runs.end())
-            runs[part] = {image, image};
-        else
-            it->second = {std::min(it->second.first, image), std::max(it->second.second, image)};
-    }
+    std::map<int, std::pair<uint32_t, uint32_t>> runs = part_runs(seen);
     for (const auto& [image, part] : seen)
         out->push_back({image, CONTENT_FIXED_PERSON_TAB, part, int(image - runs[part].first),
                         int(runs[part].second - runs[part].first + 1), 0, 0, 0});
