@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +18,7 @@
 #include "gui/GUIObject.h"
 #include "hud/IExternalObject.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/TempDir.h"
 
 // Draws the session's park in the engine's world layer, under the widgets.
 class ParkDrawer : public IExternalObject {
@@ -31,10 +30,10 @@ private:
     GameSession* m_Session;
 };
 
-// The built sprite data file read into `bytes` and loaded.
+// The built sprite data file read into `bytes` (whole, not byte by byte: it is 11 MB) and loaded.
 inline void load_built_sprite_data(std::vector<uint8_t>& bytes) {
-    std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string file = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
+    bytes.assign(file.begin(), file.end());
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1) << sprite_data_last_error();
 }
 

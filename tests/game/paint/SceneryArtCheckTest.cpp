@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,6 +30,7 @@
 #include "platform/host/PngFile.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/SceneryParkBuilder.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
@@ -94,14 +93,10 @@ struct SceneryArt : TestParkTest {
         }
         m_Engine.Init();
         // Read whole: byte by byte, the 11 MB file took a good part of the suite's time.
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
-        m_SpriteData.resize(size > 0 ? size_t(size) : 0);
-        if (in.seekg(0) && !in.read(reinterpret_cast<char*>(m_SpriteData.data()), size))
-            m_SpriteData.clear();
+        const std::string sprites = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
+        m_SpriteData.assign(sprites.begin(), sprites.end());
         // The game's own texts: a new sign shows its default text.
-        std::ifstream texts(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
-        const std::string language((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
+        const std::string language = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
         game_text_unload_language();
         ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
     }
@@ -175,8 +170,7 @@ struct SceneryArt : TestParkTest {
             std::string(PW_TEST_BINARY_DIR) + "/scenery_art_check_" + std::to_string(rotation) + ".png";
         if (!host::png_write_rgba(path, rgba.data(), rgba.size(), f.m_Area.m_Width, f.m_Area.m_Height, false))
             return {};
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return read_file(path);
     }
 
     PhotoEngine m_Engine;
