@@ -29,6 +29,8 @@ public:
     // Moves past bytes without reading them out.
     virtual void Skip(uint32_t length) = 0;
     virtual uint32_t Position() const = 0;
+    // The next `length` bytes where they lie, passed over; null when they must be read out.
+    virtual const uint8_t* View(uint32_t) { return nullptr; }
 };
 
 class FileSource : public ChunkSource {
@@ -49,6 +51,7 @@ public:
         const int32_t at = filer_tell(m_Handle);
         return at < 0 ? 0 : uint32_t(at);
     }
+    const uint8_t* View(uint32_t length) override { return filer_read_view(m_Handle, length); }
 
 private:
     FilerHandle* m_Handle;
@@ -116,10 +119,14 @@ uint32_t read_chunk(ChunkSource& source, void* buffer, uint32_t buffer_size) {
         uint32_t left = stored;
         while (left > 0) {
             const uint32_t n = std::min<uint32_t>(left, sizeof(s_Piece));
-            if (source.Read(s_Piece, n) != n)
-                return 0;  // a short payload
+            const uint8_t* piece = source.View(n);
+            if (!piece) {
+                if (source.Read(s_Piece, n) != n)
+                    return 0;  // a short payload
+                piece = s_Piece;
+            }
             left -= n;
-            if (!decoder.Feed(s_Piece, n)) {
+            if (!decoder.Feed(piece, n)) {
                 // Too much for the buffer, or a reference before its start: the chunk
                 // fails, its payload consumed.
                 s_LastReadCut = true;
@@ -266,9 +273,13 @@ bool file_verify_checksum(FilerHandle* handle) {
     uint32_t sum = 0;
     for (uint32_t left = uint32_t(size) - 4; left > 0;) {
         const uint32_t n = std::min<uint32_t>(left, sizeof(s_Piece));
-        if (filer_read(handle, n, s_Piece) != int32_t(n))
-            return false;
-        sum += file_byte_sum(s_Piece, n);
+        const uint8_t* piece = filer_read_view(handle, n);
+        if (!piece) {
+            if (filer_read(handle, n, s_Piece) != int32_t(n))
+                return false;
+            piece = s_Piece;
+        }
+        sum += file_byte_sum(piece, n);
         left -= n;
     }
     uint8_t tail[4];

@@ -547,6 +547,18 @@ int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer) {
     return int32_t(n);
 }
 
+const uint8_t* filer_read_view(FilerHandle* handle, uint32_t length) {
+    if (!is_handle(handle) || !handle->m_Memory || !(handle->m_Flags & (FILER_FLAG_READ | FILER_FLAG_UPDATE)) ||
+        (handle->m_Flags & FILER_FLAG_SCRAMBLED))
+        return nullptr;
+    const uint32_t size = uint32_t(handle->m_Size);
+    if (handle->m_MemoryPosition > size || length > size - handle->m_MemoryPosition)
+        return nullptr;
+    const uint8_t* bytes = handle->m_Memory + handle->m_MemoryPosition;
+    handle->m_MemoryPosition += length;
+    return bytes;
+}
+
 int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data) {
     if (!is_handle(handle))
         return -1;

@@ -146,6 +146,10 @@ void filer_wait_for_commits();
 const char* filer_write_error();
 // Bytes read; -1 for a null handle, 0 for a handle that does not read.
 int32_t filer_read(FilerHandle* handle, uint32_t length, void* buffer);
+// The next `length` bytes of a read handle held in memory, passed over as a read would
+// pass them: no copy. Null (nothing moved) for a handle not in memory, one that
+// descrambles its reads, or fewer bytes left.
+const uint8_t* filer_read_view(FilerHandle* handle, uint32_t length);
 // Bytes written (fewer when a write failed: the write then fails at close); -1 for null.
 int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data);
 // An offset of 0 or more is a position, a negative one the end; a memory-backed handle

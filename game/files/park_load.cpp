@@ -218,11 +218,18 @@ bool read_date() {
     return true;
 }
 
+// The map chunk overwrites the front of the store: only what lies behind it is cleared.
+// A chunk that fails leaves the store cleared whole (the failed load then empties the
+// park anyway).
 bool read_map() {
-    std::memset(g_GameState.m_Elements, 0, sizeof(g_GameState.m_Elements));
-    map_clear_element_store();
+    if (g_TileGrid.m_Store != g_GameState.m_Elements)
+        map_clear_element_store();
     const uint32_t n = file_read_chunk(file_current_file(), g_GameState.m_Elements, PARK_FILE_MAP_MAX_BYTES);
-    return n > 0 && n % sizeof(TileElement) == 0 && !file_chunk_last_read_cut();
+    const bool ok = n > 0 && n % sizeof(TileElement) == 0 && !file_chunk_last_read_cut();
+    const uint32_t kept = ok ? n : 0;
+    std::memset(reinterpret_cast<uint8_t*>(g_GameState.m_Elements) + kept, 0, sizeof(g_GameState.m_Elements) - kept);
+    map_store_forget_index();
+    return ok;
 }
 
 // The sprite (and state) block: its size follows the header's sprite flag.
@@ -277,7 +284,10 @@ bool read_saved_trails(bool flagged) {
 }
 
 // Map elements a loaded park could index tables with and that no fix-up repairs.
-bool map_validate_after_load() {
+bool map_validate_after_load(const MapLoadScan* scan = nullptr) {
+    // No element the load's walk saw can fail the checks below.
+    if (map_load_scan_holds(scan) && !scan->m_WideFields)
+        return true;
     bool ok = true;
     for (uint32_t i = 0; i < g_TileGrid.m_End; ++i) {
         const TileElement* e = &g_TileGrid.m_Store[i];
@@ -313,21 +323,24 @@ void terminate_state_texts() {
         text[USER_STRING_BYTES - 1] = 0;
 }
 
+// What the walk of the loaded store found, for the checks and fix-ups after it.
+MapLoadScan s_MapScan;
+
 // The last step of every loader: object set-up, map and sprite upkeep, the checks and
 // the fix-ups. False when the loaded records cannot be used.
 bool finish_load(bool game, bool qds) {
     terminate_state_texts();
     plugin_reinit_all();
-    map_compact_and_index_after_load();
+    map_compact_and_index_after_load(&s_MapScan);
     ride_construction_state_reset();
     sprite_pool_after_load();
     const bool rides_ok = rides_validate_after_load();
     const bool peeps_ok = peeps_validate_after_load();
     const bool vehicles_ok = vehicles_validate_after_load();
-    const bool map_ok = map_validate_after_load();
+    const bool map_ok = map_validate_after_load(&s_MapScan);
     if (!(rides_ok && peeps_ok && vehicles_ok && map_ok))
         return false;
-    file_after_load_fixups();
+    file_after_load_fixups(&s_MapScan);
     ride_ratings_after_load();
     if (game && !qds) {
         scenario_fixup_oasis();
@@ -792,14 +805,14 @@ void file_set_loaded_version(uint32_t version) { s_LoadedVersion = version; }
 
 // ---- Fix-ups ----------------------------------------------------------------------------------
 
-void file_after_load_fixups() {
+void file_after_load_fixups(const MapLoadScan* scan) {
     finance_fix_after_load();
     peep_pickup_after_load();
     research_fix_after_load();
-    track_remove_broken_pieces();
+    track_remove_broken_pieces(scan);
     rides_clamp_cars_per_train_after_load();
     rides_recount_block_sections_after_load();
-    map_remove_ghost_elements();
+    map_remove_ghost_elements(scan);
 }
 
 void rides_recount_queues() {

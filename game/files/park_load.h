@@ -12,6 +12,8 @@
 
 #include "game/files/quick_dump.h"
 
+struct MapLoadScan;
+
 int scenario_load_begin(const char* name, int location);
 int scenario_load_step(int* percent, int* error);
 int editor_load_begin(const char* name, int location);
@@ -37,8 +39,9 @@ uint32_t file_loaded_version();
 void file_set_loaded_version(uint32_t version);
 
 // Run by every load, in this order: the invention list against the loaded objects,
-// broken track pieces, cars per train, block sections, ghost elements.
-void file_after_load_fixups();
+// broken track pieces, cars per train, block sections, ghost elements. The map passes
+// take what the load's walk of the store found when `scan` still holds.
+void file_after_load_fixups(const MapLoadScan* scan = nullptr);
 // Marks every track piece as the objective's (objective type 9) or clears the marks,
 // and the rides' lifecycle bit 0x8000 with them.
 void track_elements_mark_for_objective();

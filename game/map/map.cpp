@@ -62,6 +62,7 @@ bool is_first_of_run(const TileElement* e) {
 
 TileElement* map_pack_buffer() { return s_PackBuffer; }
 void map_store_changed() { ++s_StoreGeneration; }
+uint32_t map_store_generation() { return s_StoreGeneration; }
 uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
 // ---- Walking a tile -----------------------------------------------------------------------------
@@ -369,6 +370,11 @@ void map_clear_element_store() {
     std::memset(g.m_Store, 0, size_t(slots) * sizeof(TileElement));
     // The index is stale until the store is read and indexed again.
     g.m_End = 0;
+}
+
+void map_store_forget_index() {
+    map_store_changed();
+    g_TileGrid.m_End = 0;
 }
 
 void map_grid_reset() {

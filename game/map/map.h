@@ -88,6 +88,9 @@ void map_defragment_elements();
 bool map_rebuild_tile_pointers();
 // Zeroes the first 0x80000 bytes of the store before a park is read into it.
 void map_clear_element_store();
+// The store's index forgotten as the clear above leaves it, its bytes kept: for a reader
+// that writes the store whole.
+void map_store_forget_index();
 // Points the grid at the game state's store (done once at start-up and by map_init).
 void map_grid_reset();
 

@@ -17,3 +17,5 @@ int map_steep_double_corner(int slope);
 // Every change to the store other than a compaction step calls this (it forgets what
 // the compaction remembered about free slots).
 void map_store_changed();
+// Counts those changes (and every element added or removed).
+uint32_t map_store_generation();

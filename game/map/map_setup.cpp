@@ -12,6 +12,8 @@
 #include "game/map/map_internal.h"
 #include "game/map/water.h"
 #include "game/rides/ride_map.h"
+#include "game/rides/ride_types.h"
+#include "game/rides/track_data.h"
 
 namespace {
 
@@ -253,14 +255,41 @@ namespace {
 // run ends, holds one surface and known kinds only, and all runs fit. The end of the last
 // run in *end, each run's first slot in `starts` when given. A saved park's store always
 // is, so its load only clears what lies behind.
-bool map_store_is_packed(const TileGrid& g, uint32_t capacity, uint32_t* end, uint32_t* starts) {
+// What the load scan notes of one element: held track, work for the ghost clean-up,
+// fields the load check looks at closely.
+struct ElementNotes {
+    bool m_Track = false;
+    bool m_Ghost = false;
+    bool m_Wide = false;
+};
+
+void note_element(const TileElement& e, ElementNotes* notes) {
+    const int kind = tile_element_get_kind(&e);
+    const bool ghost = tile_element_is_ghost(&e);
+    if (kind == TILE_ELEMENT_KIND_TRACK) {
+        notes->m_Track = true;
+        notes->m_Ghost |= track_element_is_highlighted(&e);
+        notes->m_Wide |= track_element_get_station(&e) >= RIDE_STATION_COUNT ||
+                         track_element_get_type(&e) >= TRACK_FLAT_RIDE_TYPE_COUNT;
+    } else if (kind == TILE_ELEMENT_KIND_PATH) {
+        notes->m_Ghost |= !ghost && path_element_is_addition_ghost(&e) && path_element_get_addition(&e) != 0;
+    } else if (kind == TILE_ELEMENT_KIND_ENTRANCE) {
+        notes->m_Wide |= entrance_element_get_station(&e) >= RIDE_STATION_COUNT;
+    }
+    notes->m_Ghost |= ghost && kind != TILE_ELEMENT_KIND_SURFACE;
+}
+
+bool map_store_is_packed(const TileGrid& g, uint32_t capacity, uint32_t* end, uint32_t* starts,
+                         MapLoadScan* scan = nullptr) {
     uint32_t r = 0;
+    bool wide = false;
     for (int tile = 0; tile < MAP_TILE_COUNT; ++tile) {
         if (starts)
             starts[tile] = r;
         const uint32_t later_tiles = uint32_t(MAP_TILE_COUNT - tile - 1);
         bool has_surface = false;
         bool ended = false;
+        ElementNotes notes;
         while (r < capacity && !ended) {
             const TileElement& in = g.m_Store[r++];
             ended = tile_element_is_last(&in);
@@ -272,11 +301,22 @@ bool map_store_is_packed(const TileGrid& g, uint32_t capacity, uint32_t* end, ui
             if (r + later_tiles + ((has_surface || surface) ? 0 : 1) > capacity)
                 return false;
             has_surface = has_surface || surface;
+            if (scan && !surface)
+                note_element(in, &notes);
         }
         if (!ended || !has_surface)
             return false;
+        if (scan) {
+            scan->m_TrackTiles[size_t(tile)] = notes.m_Track;
+            scan->m_GhostTiles[size_t(tile)] = notes.m_Ghost;
+            if (notes.m_Track)
+                scan->m_TrackColumns[size_t(tile % MAP_TILE_COLUMNS)] = true;
+            wide |= notes.m_Wide;
+        }
     }
     *end = r;
+    if (scan)
+        scan->m_WideFields = wide;
     return true;
 }
 
@@ -349,14 +389,22 @@ void map_compact_after_load() {
     }
 }
 
-bool map_compact_and_index_after_load() {
+bool map_load_scan_holds(const MapLoadScan* scan) {
+    return scan && scan->m_Filled && scan->m_Generation == map_store_generation();
+}
+
+bool map_compact_and_index_after_load(MapLoadScan* scan) {
     TileGrid& g = g_TileGrid;
     uint32_t capacity = g.m_Capacity;
     if (capacity > map_pack_buffer_capacity())
         capacity = map_pack_buffer_capacity();
     uint32_t packed_end = 0;
+    if (scan) {
+        scan->m_Filled = false;
+        scan->m_TrackColumns.reset();
+    }
     // The runs found sound are the tiles' runs: the rebuild would find the same starts.
-    if (!map_store_is_packed(g, capacity, &packed_end, g.m_Tiles)) {
+    if (!map_store_is_packed(g, capacity, &packed_end, g.m_Tiles, scan)) {
         map_compact_after_load();
         return map_rebuild_tile_pointers();
     }
@@ -364,14 +412,23 @@ bool map_compact_and_index_after_load() {
     std::memset(&g.m_Store[packed_end], 0, size_t(capacity - packed_end) * sizeof(TileElement));
     map_store_changed();
     g.m_End = packed_end;
+    if (scan) {
+        scan->m_Filled = true;
+        scan->m_Generation = map_store_generation();
+    }
     return true;
 }
 
-void map_remove_ghost_elements() {
+void map_remove_ghost_elements(const MapLoadScan* scan) {
     bool noted[RIDE_COUNT] = {};
     const int limit = map_get_playable_limit();
+    // The scan's tiles are those with anything to do: the commands below only remove
+    // elements, so no other tile gains any work while the pass runs.
+    const std::bitset<MAP_TILE_COUNT>* work = map_load_scan_holds(scan) ? &scan->m_GhostTiles : nullptr;
     for (int y = 0; y < limit && y < MAP_WORLD_SIZE; y += MAP_TILE_SIZE) {
         for (int x = 0; x < limit && x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
+            if (work && !(*work)[size_t(map_tile_index(x, y))])
+                continue;
             TilePass pass{x, y};
             // The element before pass.index while the walk has only stepped on (the tile
             // unchanged), so a tile's walk is not restarted from its first element at every step.

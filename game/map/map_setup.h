@@ -6,6 +6,7 @@
 // map_compact_after_load, map_rebuild_tile_pointers, and (in the after-load fix-ups)
 // map_remove_ghost_elements. The passes that remove elements through game commands
 // rescan a tile after every command and always end, also when commands are refused.
+#include <bitset>
 #include <cstdint>
 
 #include "game/core/game_command.h"
@@ -42,9 +43,25 @@ void map_clear_outside_tile(int x, int y);
 // store is repaired to one run with one surface per tile (runs that overrun the store
 // are cut, missing surfaces added); either raises the invalid-park-data flag.
 void map_compact_after_load();
+// What the walk that finds a loaded store sound learns on the way, so the after-load
+// passes need not each walk the whole store again: the tiles holding track, the tiles
+// holding anything the ghost clean-up acts on (a ghost, highlighted track, a ghost
+// addition on a path), and whether any track or entrance has a station of 4 or more or
+// any track a type above 252. It holds while no element was added or removed since; a
+// pass given one that does not hold walks the store itself.
+struct MapLoadScan {
+    bool m_Filled = false;
+    uint32_t m_Generation = 0;
+    bool m_WideFields = false;
+    std::bitset<MAP_TILE_COUNT> m_TrackTiles;
+    std::bitset<MAP_TILE_COLUMNS> m_TrackColumns;
+    std::bitset<MAP_TILE_COUNT> m_GhostTiles;
+};
+bool map_load_scan_holds(const MapLoadScan* scan);
 // The pack above, then the tile pointers rebuilt (as map_rebuild_tile_pointers); a sound
-// store is indexed in the same walk that finds it sound. False when the index needed a repair.
-bool map_compact_and_index_after_load();
+// store is indexed in the same walk that finds it sound, which fills `scan` when given.
+// False when the index needed a repair.
+bool map_compact_and_index_after_load(MapLoadScan* scan = nullptr);
 // Removes the construction previews saved with a park, and the rides left without
-// track by that.
-void map_remove_ghost_elements();
+// track by that; only the tiles `scan` names when it holds.
+void map_remove_ghost_elements(const MapLoadScan* scan = nullptr);

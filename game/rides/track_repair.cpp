@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
@@ -95,12 +96,17 @@ void find_track_tiles(TrackTiles* found) {
 
 }  // namespace
 
-void track_remove_broken_pieces() {
+void track_remove_broken_pieces(const MapLoadScan* scan) {
     // Most tiles hold no track, and the judging pass costs a tile's worth of bookkeeping.
     // Judging a tile removes elements of that tile only, so the tiles holding track are
     // known before the first is judged.
     TrackTiles tracks;
-    find_track_tiles(&tracks);
+    if (map_load_scan_holds(scan)) {
+        tracks.m_Tiles = scan->m_TrackTiles;
+        tracks.m_Columns = scan->m_TrackColumns;
+    } else {
+        find_track_tiles(&tracks);
+    }
     for (int x = 0; x < MAP_WORLD_SIZE; x += MAP_TILE_SIZE) {
         if (!tracks.m_Columns.test(size_t(x / MAP_TILE_SIZE)))
             continue;

@@ -5,8 +5,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "game/core/game_config.h"
+#include "game/rides/track_repair.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
 
@@ -327,4 +330,120 @@ TEST_F(MapCleanup, RemovalPassesEndWhateverTheCommandsDo) {
         map_clear_outside_tile(0, 30 * 32);
         EXPECT_GE(map_count_elements_at(0, 30 * 32), 1);
     }
+}
+
+namespace {
+
+// What the after-load passes leave: the state's bytes, the tile index, the flag, the
+// commands and the log lines.
+struct PassesOutcome {
+    std::vector<uint8_t> m_State;
+    std::vector<uint32_t> m_Tiles;
+    bool m_Invalid = false;
+    std::vector<std::vector<int32_t>> m_Commands;
+    std::vector<std::string> m_Log;
+};
+
+}  // namespace
+
+// The map passes after a load, given what the walk that found the store sound learnt,
+// act exactly as when each walks the store itself: on sound and damaged stores, with
+// ghosts, highlights, ghost additions and broken track, and on a store changed after
+// the walk.
+TEST_F(MapCleanup, PassesGivenTheLoadWalkActAsPassesThatWalkTheStore) {
+    for (int ride : {5, 6, 7})
+        g_GameState.m_Park.m_Rides[ride].m_Type = 1;
+    TileElement addition = map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF);
+    path_element_set_addition(&addition, 3);
+    path_element_set_addition_ghost(&addition, true);
+    // The track repair clears the highlight of complete pieces, never of maze tiles.
+    TileElement highlighted = track(14, 6, TRACK_TYPE_MAZE, false);
+    track_element_set_highlighted(&highlighted, true);
+    // One block of a 2 x 2 turn: an incomplete piece.
+    TileElement broken = track(16, 7, 42, false);
+    track_element_set_sequence(&broken, 2);
+    const std::map<int, std::vector<TileElement>> ghosts = {
+        {tile_of(10, 10), {map_test_surface(14), map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF, true)}},
+        {tile_of(11, 10), {map_test_surface(14), addition}},
+        {tile_of(11, 11), {map_test_surface(14), highlighted}},
+        {tile_of(12, 40),
+         {map_test_surface(14), track(14, 5, 10, true), map_test_element(TILE_ELEMENT_KIND_WALL, 14, 18, 0, true)}},
+        {tile_of(100, 3),
+         {map_test_surface(14), track(20, 6, 10, false),
+          map_test_element(TILE_ELEMENT_KIND_SMALL_SCENERY, 16, 20, 0x1, true)}},
+        {tile_of(149, 12), {map_test_surface(14), map_test_element(TILE_ELEMENT_KIND_PATH, 14, 18, 0xF, true)}},
+    };
+    std::map<int, std::vector<TileElement>> with_broken = ghosts;
+    with_broken[tile_of(60, 60)] = {map_test_surface(14), broken};
+    std::map<int, std::vector<TileElement>> unknown_kind = ghosts;
+    unknown_kind[tile_of(30, 30)] = {map_test_surface(14), map_test_element(9, 16, 18, 0xF)};
+    std::map<int, std::vector<TileElement>> two_surfaces = with_broken;
+    two_surfaces[tile_of(31, 30)] = {map_test_surface(14), map_test_surface(12)};
+    struct Case {
+        const char* m_What;
+        const std::map<int, std::vector<TileElement>>* m_Tiles;
+        bool m_GhostAfterWalk;
+        bool m_Holds;           // after the walk
+        bool m_HoldsForGhosts;  // after the track repair too
+    };
+    const Case cases[] = {
+        {"ghosts on a sound store", &ghosts, false, true, true},
+        {"broken track beside ghosts", &with_broken, false, true, false},
+        {"an element of an unknown kind", &unknown_kind, false, false, false},
+        {"a tile with two surfaces", &two_surfaces, false, false, false},
+        {"a ghost added after the walk", &ghosts, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        map_test_write_store([&](int t, std::vector<TileElement>& run) {
+            auto it = c.m_Tiles->find(t);
+            if (it != c.m_Tiles->end())
+                run = it->second;
+        });
+        const std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&g_GameState),
+                                          reinterpret_cast<const uint8_t*>(&g_GameState) + sizeof(GameState));
+        PassesOutcome outcomes[2];
+        for (int with_scan = 0; with_scan < 2; ++with_scan) {
+            std::memcpy(&g_GameState, before.data(), before.size());
+            map_set_invalid_park_data(false);
+            g_MapCommandCalls.clear();
+            g_MapCommandReply = map_test_remove_as_commanded;
+            LogCapture log;
+            MapLoadScan scan;
+            MapLoadScan* given = with_scan ? &scan : nullptr;
+            map_compact_and_index_after_load(given);
+            if (c.m_GhostAfterWalk) {
+                TileElement* e = map_insert_element(20 * 32, 20 * 32, 14, 0xF);
+                ASSERT_NE(e, nullptr);
+                tile_element_set_kind(e, TILE_ELEMENT_KIND_PATH);
+                tile_element_set_ghost(e, true);
+            }
+            if (with_scan) {
+                EXPECT_EQ(map_load_scan_holds(&scan), c.m_Holds);
+            }
+            track_remove_broken_pieces(given);
+            if (with_scan) {
+                EXPECT_EQ(map_load_scan_holds(&scan), c.m_HoldsForGhosts);
+            }
+            map_remove_ghost_elements(given);
+            PassesOutcome& o = outcomes[with_scan];
+            const auto* state = reinterpret_cast<const uint8_t*>(&g_GameState);
+            o.m_State.assign(state, state + sizeof(GameState));
+            o.m_Tiles.assign(g_TileGrid.m_Tiles, g_TileGrid.m_Tiles + MAP_TILE_COUNT);
+            o.m_Invalid = map_get_invalid_park_data();
+            for (const MapCommandCall& call : g_MapCommandCalls)
+                o.m_Commands.push_back(
+                    {call.command, call.x, call.y, int32_t(call.flags), call.v1, call.v2, call.v3, call.v4});
+            o.m_Log = log.Lines();
+        }
+        EXPECT_TRUE(outcomes[0].m_State == outcomes[1].m_State);
+        EXPECT_TRUE(outcomes[0].m_Tiles == outcomes[1].m_Tiles);
+        EXPECT_EQ(outcomes[0].m_Invalid, outcomes[1].m_Invalid);
+        EXPECT_EQ(outcomes[0].m_Commands, outcomes[1].m_Commands);
+        EXPECT_EQ(outcomes[0].m_Log, outcomes[1].m_Log);
+        // The passes had work to do: the ghosts went.
+        EXPECT_EQ(run_at(10, 10).size(), 1u);
+        EXPECT_EQ(run_at(20, 20).size(), 1u);
+    }
+    map_set_invalid_park_data(false);
 }
