@@ -2,8 +2,8 @@
 // Laying down a map: the flat new maps, the tiles at and beyond the edge of the
 // playable area, and the clean-up after a park is loaded into the store.
 //
-// A load runs, in order: map_clear_element_store, the file layer fills the store,
-// map_compact_after_load, map_rebuild_tile_pointers, and (in the after-load fix-ups)
+// A load runs, in order: the file layer fills the store and clears what lies behind
+// it, map_compact_and_index_after_load, and (in the after-load fix-ups)
 // map_remove_ghost_elements. The passes that remove elements through game commands
 // rescan a tile after every command and always end, also when commands are refused.
 #include <bitset>
